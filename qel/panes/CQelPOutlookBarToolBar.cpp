@@ -1,10 +1,9 @@
 // The page toolbar of a navigation pane (see the header).
-#include "CQelPOutlookBarToolBar.h"
-
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPOutlookBarToolBar.h"
 #include "CQelPOutlookCustomizeButton.h"
 #include "CQelPOutlookWnd.h"
 #include "CQelPTabInfo.h"
@@ -125,8 +124,8 @@ void CQelPOutlookBarToolBar::AdjustLocations() {
     if (pCustomize != NULL) pCustomize->GetInvisibleButtons().RemoveAll();
 
     // As many page icons as fit beside the customize button, the first pages first.
-    const int nFit = std::max(0, (rectClient.Width() - cxCustomize + kPageIconOverlap) /
-                                     std::max(1, (int)sizeButton.cx - kPageIconOverlap));
+    const int nFit = std::max(
+        0, (rectClient.Width() - cxCustomize + kPageIconOverlap) / std::max(1, (int)sizeButton.cx - kPageIconOverlap));
     const int yTop = rectClient.top - g_QelGlobalUtils.ScaleByDPI(1);
     int xRight = rectClient.right + kPageIconOverlap;
     for (int i = GetCount() - 1; i >= 0; i--) {

@@ -1,7 +1,6 @@
 // The customize button of a navigation pane's page toolbar (see the header).
-#include "CQelPOutlookCustomizeButton.h"
-
 #include "CQelPMenuImages.h"
+#include "CQelPOutlookCustomizeButton.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
@@ -19,17 +18,17 @@ CString LoadOutlookMenuText(UINT uiId) {
 
 }  // namespace
 
-void CQelPOutlookCustomizeButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, BOOL, BOOL,
-                                         BOOL bHighlight, BOOL, BOOL) {
+void CQelPOutlookCustomizeButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, BOOL, BOOL, BOOL bHighlight,
+                                         BOOL, BOOL) {
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     const BOOL bMenuOpen = m_pPopupMenu != NULL;
     // The look's text state: pressed while the menu is open, else highlighted or regular.
     const CQelPVisualManager::QelButtonState state = bMenuOpen    ? CQelPVisualManager::ButtonsIsPressed
                                                      : bHighlight ? CQelPVisualManager::ButtonsIsHighlighted
                                                                   : CQelPVisualManager::ButtonsIsRegular;
-    pLook->OnFillButtonInterior(pDC, this, rect,
-                                (bHighlight || bMenuOpen) ? CQelPVisualManager::ButtonsIsHighlighted
-                                                          : CQelPVisualManager::ButtonsIsRegular);
+    pLook->OnFillButtonInterior(
+        pDC, this, rect,
+        (bHighlight || bMenuOpen) ? CQelPVisualManager::ButtonsIsHighlighted : CQelPVisualManager::ButtonsIsRegular);
     const int nVariant = CQelPMenuImages::GetStateByColor(pLook->GetToolbarButtonTextColor(this, state), FALSE);
     // A chevron over a down arrow, the pair centred.
     const CSize sizeGlyph = CQelPMenuImages::Size();
@@ -49,10 +48,10 @@ CQelPPopupMenu* CQelPOutlookCustomizeButton::CreatePopupMenu() {
         if (pItem != NULL && m_iCustomizeCmdId > 0 && pItem->m_nID == (UINT)m_iCustomizeCmdId) pMenu->RemoveItem(i);
     }
     if (pMenu->GetMenuItemCount() > 0) pMenu->InsertSeparator();
-    pMenu->InsertItem(CQelPToolbarMenuButton(CmdShowMoreButtons, NULL, -1,
-                                             LoadOutlookMenuText(IDS_QELP_OUTLOOK_MORE_BUTTONS)));
-    pMenu->InsertItem(CQelPToolbarMenuButton(CmdShowFewerButtons, NULL, -1,
-                                             LoadOutlookMenuText(IDS_QELP_OUTLOOK_FEWER_BUTTONS)));
+    pMenu->InsertItem(
+        CQelPToolbarMenuButton(CmdShowMoreButtons, NULL, -1, LoadOutlookMenuText(IDS_QELP_OUTLOOK_MORE_BUTTONS)));
+    pMenu->InsertItem(
+        CQelPToolbarMenuButton(CmdShowFewerButtons, NULL, -1, LoadOutlookMenuText(IDS_QELP_OUTLOOK_FEWER_BUTTONS)));
     pMenu->InsertItem(CQelPToolbarMenuButton(CmdOptions, NULL, -1, LoadOutlookMenuText(IDS_QELP_OUTLOOK_OPTIONS)));
     return pMenu;
 }

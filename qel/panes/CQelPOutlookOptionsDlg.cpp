@@ -1,7 +1,6 @@
 // The navigation pane options dialog (see the header).
-#include "CQelPOutlookOptionsDlg.h"
-
 #include "CQelPOutlookBar.h"
+#include "CQelPOutlookOptionsDlg.h"
 #include "CQelPOutlookWnd.h"
 #include "qel/QelNavigationResources.h"
 

@@ -1,7 +1,6 @@
 // The popup of a collapsed navigation pane's page (see the header).
-#include "CQelPOutlookPopupWnd.h"
-
 #include "CQelPOutlookBar.h"
+#include "CQelPOutlookPopupWnd.h"
 #include "CQelPOutlookWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPShadowWnd.h"
@@ -41,8 +40,8 @@ BOOL CQelPOutlookPopupWnd::Create(CWnd* pPage, const CRect& rectScreen) {
         s_strClassName =
             AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursorW(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1), NULL);
     CWnd* pOwner = AfxGetMainWnd();
-    return CreateEx(WS_EX_DLGMODALFRAME, s_strClassName, _T(""), WS_POPUP | WS_VISIBLE | WS_BORDER, rectScreen,
-                    pOwner, 0);
+    return CreateEx(WS_EX_DLGMODALFRAME, s_strClassName, _T(""), WS_POPUP | WS_VISIBLE | WS_BORDER, rectScreen, pOwner,
+                    0);
 }
 
 int CQelPOutlookPopupWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {

@@ -171,8 +171,8 @@ void CQelPOutlookWnd::PlaceCaptionButtons() {
     CQelPOutlookPopupButton* pCollapse = m_arCaptionButtons[0];
     const CSize sizeGlyph = CQelPMenuImages::Size();
     const int cx = 2 * sizeGlyph.cx, cy = 2 * sizeGlyph.cy;
-    pCollapse->m_rect = CRect(m_rectCaption.right - cx, m_rectCaption.top + 2, m_rectCaption.right,
-                              m_rectCaption.top + 2 + cy);
+    pCollapse->m_rect =
+        CRect(m_rectCaption.right - cx, m_rectCaption.top + 2, m_rectCaption.right, m_rectCaption.top + 2 + cy);
     pCollapse->m_nGlyph = m_bCollapsed ? CQelPMenuImages::IdArrowRightLarge : CQelPMenuImages::IdArrowLeftLarge;
     pCollapse->m_bEnabled = !m_bCollapsed;
     if (m_pToolTip->GetSafeHwnd() != NULL) {
@@ -196,7 +196,8 @@ void CQelPOutlookWnd::UpdateCollapsedCaption() {
                rectClient.right, 0);
     rect.bottom = rect.top + nTextLength + g_QelGlobalUtils.ScaleByDPI(kVerticalCaptionExtra);
     if (!m_rectSplitter.IsRectEmpty())
-        rect.bottom = std::min(rect.bottom, m_rectSplitter.top - g_QelGlobalUtils.ScaleByDPI(kVerticalCaptionSplitterGap));
+        rect.bottom =
+            std::min(rect.bottom, m_rectSplitter.top - g_QelGlobalUtils.ScaleByDPI(kVerticalCaptionSplitterGap));
     if (rect.bottom <= rect.top) rect.SetRectEmpty();
     pCaption->m_rect = rect;
     pCaption->m_strText = strText;

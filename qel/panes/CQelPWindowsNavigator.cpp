@@ -2,6 +2,7 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"

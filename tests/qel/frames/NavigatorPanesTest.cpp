@@ -40,6 +40,14 @@ private:
     SHORT(WINAPI* savedNavigator_)(int);
 };
 
+// Ctrl+Tab on the frame; the navigator it opened, or NULL.
+CQelPWindowsNavigator* OpenNavigatorWithCtrlTab(CQelPMDIFrameWnd* pFrame) {
+    if (!pFrame->m_Impl.ProcessKeyboard(VK_TAB)) return NULL;
+    CQelPPopupWindow* pHost =
+        DYNAMIC_DOWNCAST(CQelPPopupWindow, CWnd::FromHandlePermanent(pFrame->m_Impl.m_hwndNavigator));
+    return pHost != NULL ? DYNAMIC_DOWNCAST(CQelPWindowsNavigator, pHost->GetContentDialog()) : NULL;
+}
+
 }  // namespace
 
 TEST(NavigatorPanes, TheTabsAndTheAutoHiddenPanesAreListedButNoTabbedPane) {
@@ -70,11 +78,7 @@ TEST(NavigatorPanes, TheTabsAndTheAutoHiddenPanesAreListedButNoTabbedPane) {
 
     {
         CtrlScope ctrl;
-        ASSERT_TRUE(pFrame->m_Impl.ProcessKeyboard(VK_TAB));
-        CQelPPopupWindow* pHost =
-            DYNAMIC_DOWNCAST(CQelPPopupWindow, CWnd::FromHandlePermanent(pFrame->m_Impl.m_hwndNavigator));
-        ASSERT_NE(nullptr, pHost);
-        CQelPWindowsNavigator* pNavigator = DYNAMIC_DOWNCAST(CQelPWindowsNavigator, pHost->GetContentDialog());
+        CQelPWindowsNavigator* pNavigator = OpenNavigatorWithCtrlTab(pFrame);
         ASSERT_NE(nullptr, pNavigator);
         std::set<HWND> listed;
         for (int i = 0; i < pNavigator->GetPaneCount(); i++) listed.insert(pNavigator->GetPane(i)->m_hwnd);
@@ -114,11 +118,7 @@ TEST(NavigatorPanes, TheFocusedPaneIsSelectedFirstAndUpAndDownCrossBetweenTheLis
     ASSERT_EQ(panes[1]->GetSafeHwnd(), ::GetFocus());
     {
         CtrlScope ctrl;
-        ASSERT_TRUE(pFrame->m_Impl.ProcessKeyboard(VK_TAB));
-        CQelPPopupWindow* pHost =
-            DYNAMIC_DOWNCAST(CQelPPopupWindow, CWnd::FromHandlePermanent(pFrame->m_Impl.m_hwndNavigator));
-        ASSERT_NE(nullptr, pHost);
-        CQelPWindowsNavigator* pNavigator = DYNAMIC_DOWNCAST(CQelPWindowsNavigator, pHost->GetContentDialog());
+        CQelPWindowsNavigator* pNavigator = OpenNavigatorWithCtrlTab(pFrame);
         ASSERT_NE(nullptr, pNavigator);
         ASSERT_EQ(2, pNavigator->GetPaneCount());
         ASSERT_EQ(2, pNavigator->GetDocumentCount());

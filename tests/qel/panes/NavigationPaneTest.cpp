@@ -48,8 +48,8 @@ protected:
         ASSERT_TRUE(frame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 620)));
         // A fixed bar: control-bar style 0.
         const DWORD dwControlBarStyle = 0;
-        ASSERT_TRUE(bar.Create(L"Navigation", frame, CRect(0, 0, 200, 500), kNavigationBarId, WS_CHILD | WS_VISIBLE | CBRS_LEFT,
-                               dwControlBarStyle));
+        ASSERT_TRUE(bar.Create(L"Navigation", frame, CRect(0, 0, 200, 500), kNavigationBarId,
+                               WS_CHILD | WS_VISIBLE | CBRS_LEFT, dwControlBarStyle));
         recorder = std::make_unique<MessageRecorder>(frame->GetSafeHwnd());
         bar.SetNavigationPaneMode(TRUE);
         // The base look's margin of caption bar texts, the splitter's height.
@@ -167,8 +167,7 @@ TEST_F(NavigationPaneFixture, APageIconOpensItsPageAndTellsTheFrame) {
     EXPECT_EQ(0, recorder->Count(WM_COMMAND)) << "the icon sends no command";
     // The active page's icon is a checked check box.
     toolbar.OnUpdateCmdUI(frame, FALSE);
-    EXPECT_EQ((UINT)(TBBS_CHECKBOX | TBBS_CHECKED),
-              toolbar.GetButton(0)->m_nStyle & (TBBS_CHECKBOX | TBBS_CHECKED));
+    EXPECT_EQ((UINT)(TBBS_CHECKBOX | TBBS_CHECKED), toolbar.GetButton(0)->m_nStyle & (TBBS_CHECKBOX | TBBS_CHECKED));
 }
 
 TEST_F(NavigationPaneFixture, TheBarTakesNoDroppedBarAndItsCaptionFollowsThePage) {
@@ -271,8 +270,7 @@ TEST_F(NavigationPaneFixture, EscInThePopupOfTheCollapsedPageGivesThePageBack) {
     pPopup->GetWindowRect(rectPopup);
     EXPECT_EQ(200, rectPopup.Width()) << "the expanded width";
     // The shadow is a layered window beside the popup.
-    if (CQelPShadowWnd* pShadow = pPopup->GetShadow())
-        EXPECT_TRUE(pShadow->GetExStyle() & WS_EX_LAYERED);
+    if (CQelPShadowWnd* pShadow = pPopup->GetShadow()) EXPECT_TRUE(pShadow->GetExStyle() & WS_EX_LAYERED);
     const HWND hwndPopup = pPopup->GetSafeHwnd();
 
     MSG msg = {hwndPopup, WM_KEYDOWN, VK_ESCAPE, 0};
