@@ -168,6 +168,9 @@ public:
     BOOL EnterDragMode(BOOL bChangeHotPoint) override;
     void StoreRecentDockInfo() override;
     virtual void StoreRecentTabInfo();
+    // The pane as a list shows it (the window navigator): label = window
+    // text, tooltip empty, icon = the small icon (GetIcon(FALSE)), not owned.
+    virtual void GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon);
     virtual void RestoreRecentDocking() { DockToTarget(NULL, NULL, 3); }
     void UndockControlBar(BOOL bDelay = FALSE) override;
     void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;

@@ -138,6 +138,13 @@ CQelPDockingControlBar* CQelPDockingControlBar::AttachToTabWnd(CQelPDockingContr
     return bAdded ? this : NULL;
 }
 
+void CQelPDockingControlBar::GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon) {
+    GetWindowText(strLabel);
+    strToolTip.Empty();
+    hIcon = GetIcon(FALSE);
+    bOwnIcon = FALSE;
+}
+
 void CQelPDockingControlBar::StoreRecentTabInfo() {
     CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar();
     if (pTabbed == NULL) return;

@@ -110,6 +110,15 @@ void CQelPMDIChildWnd::GetTabInfo(CString& strLabel, CString& strToolTip, HICON&
     bOwnIcon = FALSE;
 }
 
+void CQelPMDIChildWnd::GetWindowsNavigatorInfo(CString& strLabel, CString& strDescription, HICON& hIcon,
+                                               BOOL& bOwnIcon) {
+    GetWindowText(strLabel);
+    strDescription.Empty();
+    if (CDocument* pDoc = GetActiveDocument()) strDescription = pDoc->GetPathName();
+    hIcon = GetFrameIcon();
+    bOwnIcon = FALSE;
+}
+
 BOOL CQelPMDIChildWnd::CloseBackstageView() {
     // No backstage view exists in this library build.
     return FALSE;

@@ -81,6 +81,12 @@ public:
     // Label = window text or the document's file name with extension;
     // tooltip = the path name; icon = GetFrameIcon; own icon = FALSE.
     virtual void GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon);
+    // Whether the window navigator lists the child (TRUE).
+    virtual BOOL IsListedInWindowsNavigator() { return TRUE; }
+    // The child's entry in the window navigator: label = window text,
+    // description = the active document's path name (empty without one),
+    // icon = GetFrameIcon, own icon = FALSE.
+    virtual void GetWindowsNavigatorInfo(CString& strLabel, CString& strDescription, HICON& hIcon, BOOL& bOwnIcon);
     // TRUE unless the child hosts a docking pane.
     virtual BOOL IsDocumentChild() const { return m_pHostedPane == NULL; }
     virtual BOOL CloseBackstageView();

@@ -39,7 +39,8 @@ BOOL ReadsVisiblePageButtons() {
 
 }  // namespace
 
-CQelPOutlookBar::CQelPOutlookBar() : m_lstCustomPages(10), m_pFontCaption(NULL), m_bCaptionFromPage(TRUE) {}
+CQelPOutlookBar::CQelPOutlookBar()
+    : m_lstCustomPages(10), m_pFontCaption(NULL), m_bCaptionFromPage(TRUE), m_bNavigationPaneMode(FALSE) {}
 
 CQelPOutlookBar::~CQelPOutlookBar() {
     while (!m_lstCustomPages.IsEmpty()) delete m_lstCustomPages.RemoveHead();
@@ -91,10 +92,22 @@ CQelPOutlookWnd* CQelPOutlookBar::GetOutlookWnd() const { return DYNAMIC_DOWNCAS
 
 void CQelPOutlookBar::GetBarName(CString& strName) const { strName = m_strBarName; }
 
+void CQelPOutlookBar::GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon) {
+    CQelPBaseTabbedBar::GetTabInfo(strLabel, strToolTip, hIcon, bOwnIcon);
+    CString strName;
+    GetBarName(strName);
+    if (!strName.IsEmpty()) strLabel = strName;
+}
+
 // ---- Docking --------------------------------------------------------------------------------
 
+void CQelPOutlookBar::SetNavigationPaneMode(BOOL bOn) {
+    m_bNavigationPaneMode = bOn;
+    if (CQelPOutlookWnd* pWnd = GetOutlookWnd()) pWnd->RecalcLayout();
+}
+
 BOOL CQelPOutlookBar::CanAcceptBar(const CQelPBaseControlBar* pBar) const {
-    if (pBar == NULL) return FALSE;
+    if (pBar == NULL || m_bNavigationPaneMode) return FALSE;
     if (CanFloat()) return CQelPBaseTabbedBar::CanAcceptBar(pBar);
     return pBar->IsKindOf(RUNTIME_CLASS(CQelPOutlookBarDockingPane)) ||
            pBar->IsKindOf(RUNTIME_CLASS(CQelPOutlookBarPane)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPOutlookBar));

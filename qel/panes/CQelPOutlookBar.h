@@ -53,6 +53,19 @@ public:
     void SetCaptionFromPage(BOOL bOn = TRUE) { m_bCaptionFromPage = bOn; }
     BOOL IsCaptionFromPage() const { return m_bCaptionFromPage; }
 
+    // ---- Navigation-pane mode ---------------------------------------------------------------
+    // The outlook window shows a caption, the active page, a splitter, the
+    // chosen number of large page buttons and a toolbar of page icons. In
+    // this mode the bar accepts no dropped bar, its caption follows the
+    // active page and its pages' registry state is not loaded. The window is
+    // laid out again.
+    void SetNavigationPaneMode(BOOL bOn = TRUE);
+    BOOL IsNavigationPaneMode() const { return m_bNavigationPaneMode; }
+    BOOL IsCaptionFollowsTab() const override {
+        return m_bNavigationPaneMode || CQelPBaseTabbedBar::IsCaptionFollowsTab();
+    }
+    BOOL LoadsTabStates() const override { return !m_bNavigationPaneMode; }
+
     // ---- Custom pages --------------------------------------------------------------------
     int GetCustomPageCount() const { return (int)m_lstCustomPages.GetCount(); }
     const CObList& GetCustomPages() const { return m_lstCustomPages; }
@@ -64,6 +77,8 @@ public:
     // outlook panes, outlook bar panes and outlook bars.
     BOOL CanAcceptBar(const CQelPBaseControlBar* pBar) const override;
     void GetBarName(CString& strName) const override;
+    // The docking pane's answer, labelled with the bar's name when it has one.
+    void GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon) override;
     // A floating bar: the outlook window's page-button areas. A fixed bar:
     // the whole client area (screen coordinates) on top.
     void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
@@ -94,8 +109,9 @@ protected:
     // The pane of a custom page with that id, created when the bar holds none.
     CQelPOutlookBarPane* CustomPageFor(UINT uiID, const CString& strName, LPCTSTR lpszProfileName);
 
-    CObList m_lstCustomPages;  // CQelPOutlookBarPane* the bar created and deletes
-    CFont* m_pFontCaption;     // caption font of the outlook window; NULL = regular
-    CString m_strBarName;      // the name given at creation
-    BOOL m_bCaptionFromPage;   // the caption shows the active page's label
+    CObList m_lstCustomPages;    // CQelPOutlookBarPane* the bar created and deletes
+    CFont* m_pFontCaption;       // caption font of the outlook window; NULL = regular
+    CString m_strBarName;        // the name given at creation
+    BOOL m_bCaptionFromPage;     // the caption shows the active page's label
+    BOOL m_bNavigationPaneMode;  // the outlook window looks like a navigation pane
 };

@@ -10,6 +10,8 @@
 #include "CQelPOutlookBar.h"
 #include "CQelPOutlookBarPane.h"
 #include "CQelPOutlookButton.h"
+#include "CQelPOutlookCustomizeButton.h"
+#include "CQelPOutlookPopupButton.h"
 #include "CQelPOutlookWnd.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPTooltipManager.h"
@@ -19,6 +21,11 @@
 
 IMPLEMENT_DYNCREATE(CQelPOutlookWnd, CQelPBaseTabWnd)
 
+namespace {
+// The window's commands run from 61952 (show more large buttons) to 61962.
+const UINT kLastNavigationCommand = 61962;
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CQelPOutlookWnd, CQelPBaseTabWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
@@ -26,6 +33,15 @@ BEGIN_MESSAGE_MAP(CQelPOutlookWnd, CQelPBaseTabWnd)
     ON_WM_ERASEBKGND()
     ON_WM_SETCURSOR()
     ON_MESSAGE(WM_PRINTCLIENT, &CQelPOutlookWnd::OnPrintClient)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_CANCELMODE()
+    ON_MESSAGE(WM_MOUSELEAVE, &CQelPOutlookWnd::OnMouseLeave)
+    ON_COMMAND_RANGE(CQelPOutlookCustomizeButton::CmdShowMoreButtons, kLastNavigationCommand,
+                     &CQelPOutlookWnd::OnNavigationCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(CQelPOutlookCustomizeButton::CmdShowMoreButtons, kLastNavigationCommand,
+                               &CQelPOutlookWnd::OnUpdateNavigationCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -47,7 +63,23 @@ CQelPOutlookWnd::CQelPOutlookWnd()
       m_bUserLayout(FALSE),
       m_bScrollButtons(FALSE),
       m_nPageButtonTextAlign(TextAlignCentre),
-      m_bPrinting(FALSE) {
+      m_bPrinting(FALSE),
+      m_rectCaption(0, 0, 0, 0),
+      m_bCaptionShown(TRUE),
+      m_bCollapsible(FALSE),
+      m_bCollapsed(FALSE),
+      m_pCollapsedPage(NULL),
+      m_bPopupOpen(FALSE),
+      m_nExpandedWidth(0),
+      m_bCustomizeButton(TRUE),
+      m_rectSplitter(0, 0, 0, 0),
+      m_bSplitterDragging(FALSE),
+      m_nMaxPageButtons(0),
+      m_sizePageImage(0, 0),
+      m_bAlphaImages(FALSE),
+      m_bTrackingLeave(FALSE),
+      m_strCollapseText(_T("Minimize")),
+      m_strExpandText(_T("Expand")) {
     m_bIsOutlookWnd = TRUE;
     m_bActivateOnBtnUp = TRUE;
     m_bEnableTabSwap = FALSE;
@@ -57,7 +89,7 @@ CQelPOutlookWnd::CQelPOutlookWnd()
     }
 }
 
-CQelPOutlookWnd::~CQelPOutlookWnd() {}
+CQelPOutlookWnd::~CQelPOutlookWnd() { DeleteCaptionButtons(); }
 
 BOOL CQelPOutlookWnd::Create(const RECT& rect, CWnd* pParentWnd, UINT nID) {
     if (!CWnd::Create(NULL, _T(""), kOutlookWindowStyle, rect, pParentWnd, nID)) return FALSE;
@@ -71,6 +103,12 @@ int CQelPOutlookWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (lpCreateStruct->lpszName == NULL || lpCreateStruct->lpszName[0] == 0) SetWindowText(_T("ShortcutsContainer"));
     CreateScrollButton(m_btnUp, CQelPMenuImages::IdArrowUpLarge);
     CreateScrollButton(m_btnDown, CQelPMenuImages::IdArrowDownLarge);
+    CreatePageToolbar();
+    LOGFONT lf = {};
+    g_QelGlobalData.fontRegular.GetLogFont(&lf);
+    lf.lfEscapement = lf.lfOrientation = 900;
+    m_fontVertical.CreateFontIndirect(&lf);
+    m_nExpandedWidth = std::max(m_nExpandedWidth, (int)lpCreateStruct->cx);
     // A window without its tooltip control still works.
     if (CQelPTooltipManager::CreateToolTip(m_pToolTip, this, QelTooltipTab))
         m_pToolTip->SetWindowPos(CWnd::FromHandle(HWND_TOP), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -122,6 +160,15 @@ BOOL CQelPOutlookWnd::ShowsPageButtons() const { return GetVisibleTabsNum() > 1 
 
 void CQelPOutlookWnd::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
+    if (m_bCollapsible) {
+        // Wider than a collapsed strip, the window counts as expanded.
+        if (GetCollapsedWidth() + 10 < cx) {
+            m_nExpandedWidth = cx;
+            m_bCollapsed = FALSE;
+        } else {
+            m_bCollapsed = TRUE;
+        }
+    }
     RecalcLayout();
 }
 
@@ -134,6 +181,13 @@ void CQelPOutlookWnd::RecalcLayout() {
     CRect rectLayout;
     GetClientRect(rectLayout);
     rectLayout.DeflateRect(m_nBorderSize + 1, m_nBorderSize + 1);
+    if (IsNavigationPaneMode()) {
+        RecalcNavigationLayout(rectLayout);
+        return;
+    }
+    for (int i = 0; i < m_arCaptionButtons.GetSize(); i++) m_arCaptionButtons[i]->m_rect.SetRectEmpty();
+    m_rectCaption.SetRectEmpty();
+    m_rectSplitter.SetRectEmpty();
     m_rectPageArea = rectLayout;
     if (ShowsPageButtons()) {
         m_rectPageArea.DeflateRect(0, 1);
@@ -145,6 +199,7 @@ void CQelPOutlookWnd::RecalcLayout() {
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     else
         ShowWindow(SW_HIDE);
+    if (m_wndPageToolbar.GetSafeHwnd() != NULL) m_wndPageToolbar.ShowWindow(SW_HIDE);
     for (CQelPOutlookSrcrollButton* pButton : {&m_btnUp, &m_btnDown})
         if (pButton->GetSafeHwnd() != NULL)
             pButton->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -200,6 +255,8 @@ void CQelPOutlookWnd::PlacePageWindows() {
             continue;
         }
         CWnd* pWnd = pTab->m_pWnd;
+        if (m_bCollapsible && i == m_iActiveTab && pWnd->GetSafeHwnd() != NULL && !pWnd->IsWindowVisible())
+            pWnd->ShowWindow(SW_SHOWNOACTIVATE);
         if (pWnd->GetSafeHwnd() != NULL) {
             // Moved by a user action, an outlook bar pane only re-places its buttons.
             CQelPOutlookBarPane* pPane =
@@ -305,7 +362,7 @@ void CQelPOutlookWnd::PaintContents(CDC* pDC) {
         pDC->SelectObject(pOldBrush);
         rectClient.DeflateRect(b, b);
     }
-    if (m_bDrawSeparator) {
+    if (m_rectSplitter.IsRectEmpty() && m_bDrawSeparator) {
         CPen pen(PS_SOLID, 1, gd.clrThemeShadow);
         CPen* pOldPen = pDC->SelectObject(&pen);
         pDC->MoveTo(m_rectPageArea.left - 1, m_rectPageArea.bottom);
@@ -323,11 +380,13 @@ void CQelPOutlookWnd::PaintContents(CDC* pDC) {
     CRect rectLayout = rectClient;
     rectLayout.DeflateRect(1, 1);
     if (m_bDrawFrame) pLook->OnDrawOutlookWndBorder(pDC, rectLayout);
+    if (!m_rectSplitter.IsRectEmpty()) pLook->OnDrawOutlookBarSplitter(pDC, m_rectSplitter);
     if (m_bScrollButtons && m_iActiveTab == m_iTabsNum - 1) {
         const int H = GetTabsHeight();
         CRect rectStrip(rectLayout.left, rectLayout.bottom - H, rectLayout.right, rectLayout.bottom);
         pDC->FillRect(rectStrip, &gd.brThemeFace);
     }
+    PaintNavigationParts(pDC);
     pDC->SetBkMode(nOldBkMode);
     pDC->SelectObject(pOldFont);
 }
@@ -340,7 +399,9 @@ void CQelPOutlookWnd::DrawPageButton(CDC* pDC, int iTab, BOOL bAllowPressed) {
     QelGlobalData& gd = g_QelGlobalData;
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     const BOOL bHot = iTab == m_iHighlighted;
-    const BOOL bPressed = bAllowPressed && iTab == m_iPressed;
+    const BOOL bNavigation = IsNavigationPaneMode();
+    // In a navigation pane the active page's button stays pressed.
+    const BOOL bPressed = bAllowPressed && (iTab == m_iPressed || (bNavigation && iTab == m_iActiveTab));
 
     COLORREF clrText = gd.clrThemeText;
     if (!(m_iTabsNum == 1 && m_bSingleTabInert)) {
@@ -367,7 +428,7 @@ void CQelPOutlookWnd::DrawPageButton(CDC* pDC, int iTab, BOOL bAllowPressed) {
     rectText.right -= 2 * nMargin;
     if (pTab->m_bIsDetachable) rectText.right -= 3;
     UINT uiAlign = DT_CENTER;
-    if (m_nPageButtonTextAlign == TextAlignLeft)
+    if (m_nPageButtonTextAlign == TextAlignLeft || bNavigation)
         uiAlign = DT_LEFT;
     else if (m_nPageButtonTextAlign == TextAlignRight)
         uiAlign = DT_RIGHT;
@@ -384,10 +445,14 @@ void CQelPOutlookWnd::DrawPageButton(CDC* pDC, int iTab, BOOL bAllowPressed) {
 }
 
 BOOL CQelPOutlookWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (m_rectSplitter.PtInRect(point)) {
+        ::SetCursor(::LoadCursorW(NULL, IDC_SIZENS));
+        return TRUE;
+    }
     if (!(m_iTabsNum == 1 && m_bSingleTabInert)) {
-        CPoint point;
-        ::GetCursorPos(&point);
-        ScreenToClient(&point);
         if (GetTabFromPoint(point) >= 0) {
             ::SetCursor(g_QelGlobalData.GetHandCursor());
             return TRUE;
@@ -411,8 +476,10 @@ BOOL CQelPOutlookWnd::SetActiveTab(int iTab) {
 
     if (pOldWnd->GetSafeHwnd() != NULL && pOldWnd != pNewWnd) pOldWnd->ShowWindow(SW_HIDE);
     RecalcLayout();
-    pNewWnd->ShowWindow(SW_SHOW);
-    pNewWnd->BringWindowToTop();
+    if (!m_bCollapsed) {
+        pNewWnd->ShowWindow(SW_SHOW);
+        pNewWnd->BringWindowToTop();
+    }
     // A window moved while the dock manager holds its layout lays itself out
     // on a size change: one pixel wider, then back.
     const BOOL bOldLock = CQelPDockManager::LayoutSuspended;

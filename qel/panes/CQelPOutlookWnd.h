@@ -8,19 +8,26 @@
 // one, and forward their clicks to the outlook bar (CQelPOutlookBar::
 // OnScrollPage).
 //
-// This class carries the outlook window as its outlook bar shows it in its
-// plain form: layout, painting, page changes, page areas for docking, the
-// scroll buttons, the cursor and the page-button drop of outlook buttons.
-// The number of large page buttons that the navigation-pane form shows is
-// kept here, since the outlook bar saves it with its pages; that form
-// itself (caption, splitter, page toolbar, options dialog, collapsed state)
-// and the sliding page animation are not built: a page change shows the new
-// page at once.
+// While its outlook bar is in navigation-pane mode the window looks like a
+// navigation pane (CQelPOutlookWndNavigation.cpp): a caption with the active
+// page's name, the page, a splitter, the chosen number of large page
+// buttons and a toolbar of page icons (CQelPOutlookBarToolBar) whose
+// customize button shows more or fewer large buttons or opens the options
+// (CQelPOutlookOptionsDlg). A collapsible window shrinks to a strip with the
+// page's name written upwards, which opens the page in a popup
+// (CQelPOutlookPopupWnd).
+//
+// A page change shows the new page at once: the sliding page animation is
+// not built.
 #pragma once
+#include <afxtempl.h>
+
 #include "CQelPBaseTabWnd.h"
+#include "CQelPOutlookBarToolBar.h"
 #include "CQelPOutlookSrcrollButton.h"
 
 class CQelPOutlookBar;
+class CQelPOutlookPopupButton;
 
 class CQelPOutlookWnd : public CQelPBaseTabWnd {
     DECLARE_DYNCREATE(CQelPOutlookWnd)
@@ -52,6 +59,50 @@ public:
     int GetVisiblePageButtons() const { return m_nVisiblePageButtons; }
     void SetVisiblePageButtons(int nButtons) { m_nVisiblePageButtons = nButtons; }
 
+    // ---- Navigation-pane mode ------------------------------------------------------
+    // The parent outlook bar is in navigation-pane mode.
+    BOOL IsNavigationPaneMode() const;
+    // One large page button more or fewer, laid out as a user action.
+    virtual void ShowMoreButtons();
+    virtual void ShowFewerButtons();
+    virtual BOOL CanShowMoreButtons() const { return m_nVisiblePageButtons < m_nMaxPageButtons; }
+    virtual BOOL CanShowFewerButtons() const { return m_nVisiblePageButtons > 0; }
+    // Runs the options dialog; OK lays the window out again.
+    virtual void ShowOptionsDialog();
+    int GetMaxPageButtons() const { return m_nMaxPageButtons; }
+    // The window may collapse to a narrow strip; laid out again.
+    void SetCollapsible(BOOL bCollapsible = TRUE);
+    BOOL IsCollapsible() const { return m_bCollapsible; }
+    BOOL IsCollapsed() const { return m_bCollapsed; }
+    // Collapses (bCollapsed FALSE: expected expanded now) or expands the
+    // window by moving its bar's slider; FALSE when the window is not in the
+    // expected state or its parent is no outlook bar.
+    BOOL ToggleCollapsed(BOOL bCollapsed);
+    // The width of the collapsed strip: 25 px, or the tab image and its margins.
+    int GetCollapsedWidth() const;
+    int GetExpandedWidth() const { return m_nExpandedWidth; }
+    // Opens the active page of the collapsed window in a popup beside it.
+    BOOL OpenCollapsedPopup();
+    BOOL IsPopupOpen() const { return m_bPopupOpen; }
+    // The popup of the collapsed page is gone.
+    void OnPopupClosed() { m_bPopupOpen = FALSE; }
+    void ShowCaption(BOOL bShow = TRUE) { m_bCaptionShown = bShow; }
+    void EnablePageToolbarCustomizeButton(BOOL bEnable = TRUE) { m_bCustomizeButton = bEnable; }
+    // Fills the page toolbar with the pages that have no large button.
+    void RebuildPageToolbar();
+    CQelPOutlookBarToolBar& GetPageToolbar() { return m_wndPageToolbar; }
+    CRect GetCaptionRect() const { return m_rectCaption; }
+    CRect GetSplitterRect() const { return m_rectSplitter; }
+    // The images of the page toolbar (empty: the tab images are used).
+    CImageList& GetPageImages() { return m_imagesPages; }
+    void SetPageImageSize(CSize size, BOOL bAlpha = FALSE) {
+        m_sizePageImage = size;
+        m_bAlphaImages = bAlpha;
+    }
+    // The caption buttons of a collapsible window (0: collapse, 1: vertical caption).
+    int GetCaptionButtonCount() const { return (int)m_arCaptionButtons.GetSize(); }
+    CQelPOutlookPopupButton* GetCaptionButton(int i) const { return m_arCaptionButtons[i]; }
+
     void SetBorderSize(int nSize) { m_nBorderSize = nSize; }
     int GetBorderSize() const { return m_nBorderSize; }
     void SetPageButtonTextAlign(int nAlign) { m_nPageButtonTextAlign = nAlign; }
@@ -70,6 +121,10 @@ public:
     // No target on a visible page button; the parent elsewhere.
     CWnd* FindTargetWnd(const CPoint& point) override;
     void OnChangeTabs() override { m_nVisiblePageButtons = -1; }
+    BOOL IsTabDetachable(int iTab) const override {
+        return !IsNavigationPaneMode() && CQelPBaseTabWnd::IsTabDetachable(iTab);
+    }
+    BOOL IsRestoreTabState() const override { return !IsNavigationPaneMode(); }
     DROPEFFECT OnDragEnterButton(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override {
         return OnDragOverButton(pDataObject, dwKeyState, point);
     }
@@ -90,7 +145,33 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnNavigationCommand(UINT uiCmd);
+    afx_msg void OnUpdateNavigationCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
+
+    // ---- Navigation-pane mode (CQelPOutlookWndNavigation.cpp) ----------------------
+    // Lays out caption, page area, splitter, large page buttons and page toolbar.
+    void RecalcNavigationLayout(const CRect& rectLayout);
+    void PlaceCaptionButtons();
+    // The vertical caption of the collapsed window (caption button 1).
+    void UpdateCollapsedCaption();
+    // Caption, caption buttons and splitter.
+    void PaintNavigationParts(CDC* pDC);
+    void DrawCaptionButton(CDC* pDC, CQelPOutlookPopupButton* pButton);
+    // Height of the page toolbar: the page (or tab) image height and 12 px.
+    int GetPageToolbarHeight() const;
+    void CreatePageToolbar();
+    // Mouse over the splitter and the caption buttons; TRUE when handled.
+    BOOL OnNavigationButtonDown(CPoint point);
+    void OnNavigationButtonUp(CPoint point);
+    void OnNavigationMouseMove(UINT nFlags, CPoint point);
+    void DeleteCaptionButtons();
+    CString GetCaptionText() const;
 
     // The scroll buttons' clicks go to the outlook bar.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -122,4 +203,26 @@ protected:
     CQelPOutlookSrcrollButton m_btnDown;  // on the next page's button
     int m_nPageButtonTextAlign;           // TextAlignLeft, TextAlignRight, else centred
     BOOL m_bPrinting;                     // set while WM_PRINTCLIENT paints
+
+    // Navigation-pane mode.
+    CRect m_rectCaption;                      // the caption; empty outside the mode
+    BOOL m_bCaptionShown;                     // a caption is shown in the mode
+    BOOL m_bCollapsible;                      // the window may collapse
+    BOOL m_bCollapsed;                        // collapsed to a strip
+    CWnd* m_pCollapsedPage;                   // the active page window while collapsed
+    BOOL m_bPopupOpen;                        // a popup shows the collapsed page
+    int m_nExpandedWidth;                     // width before collapsing
+    BOOL m_bCustomizeButton;                  // the page toolbar ends in a customize button
+    CRect m_rectSplitter;                     // between the page and the large buttons
+    BOOL m_bSplitterDragging;                 // the user drags the splitter
+    CQelPOutlookBarToolBar m_wndPageToolbar;  // icons of the pages without a large button
+    int m_nMaxPageButtons;                    // the most large buttons the height allows
+    CImageList m_imagesPages;                 // the application's page images
+    CSize m_sizePageImage;                    // their size
+    BOOL m_bAlphaImages;                      // they carry alpha
+    BOOL m_bTrackingLeave;                    // mouse-leave tracking is armed
+    CFont m_fontVertical;                     // the regular font turned by 90 degrees
+    CString m_strCollapseText;                // tooltip of the collapse button
+    CString m_strExpandText;                  // its tooltip while collapsed
+    CArray<CQelPOutlookPopupButton*, CQelPOutlookPopupButton*> m_arCaptionButtons;  // owned
 };

@@ -1,0 +1,282 @@
+// The outlook bar in navigation-pane mode: how many large page buttons the
+// height allows, the splitter, the page toolbar and its icons, the options
+// dialog, the collapsed width and the popup of the collapsed page.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "CQelPFrameWnd.h"
+#include "CQelPOutlookBar.h"
+#include "CQelPOutlookBarToolBar.h"
+#include "CQelPOutlookCustomizeButton.h"
+#include "CQelPOutlookOptionsDlg.h"
+#include "CQelPOutlookPopupButton.h"
+#include "CQelPOutlookPopupWnd.h"
+#include "CQelPOutlookWnd.h"
+#include "CQelPShadowWnd.h"
+#include "CQelPToolbarButton.h"
+#include "CQelPVisualManager.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
+
+namespace {
+
+// The page buttons' height is the font's; the tests fix it.
+struct OutlookTabsHeight : CQelPOutlookWnd {
+    static void Set(CQelPOutlookWnd* pWnd, int nHeight) {
+        int CQelPBaseTabWnd::*pHeight = &OutlookTabsHeight::m_nTabsHeight;
+        pWnd->*pHeight = nHeight;
+    }
+};
+
+const UINT kNavigationBarId = 0x78;
+const int kButtonHeight = 30;
+// The page toolbar: 16 px images (no images given) and 12 px.
+const int kToolbarHeight = 28;
+
+}  // namespace
+
+// A visible frame holding an outlook bar in navigation-pane mode with pages
+// of plain child windows; its outlook window is sized to a layout height.
+class NavigationPaneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = new CQelPFrameWnd;
+        ASSERT_TRUE(frame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 620)));
+        // A fixed bar: control-bar style 0.
+        const DWORD dwControlBarStyle = 0;
+        ASSERT_TRUE(bar.Create(L"Navigation", frame, CRect(0, 0, 200, 500), kNavigationBarId,
+                               WS_CHILD | WS_VISIBLE | CBRS_LEFT, dwControlBarStyle));
+        recorder = std::make_unique<MessageRecorder>(frame->GetSafeHwnd());
+        bar.SetNavigationPaneMode(TRUE);
+        // The base look's margin of caption bar texts, the splitter's height.
+        look.Set(QelVMSlot_GetCaptionBarTextMargin, 8);
+    }
+    void TearDown() override {
+        recorder.reset();
+        if (bar.GetSafeHwnd() != NULL) bar.DestroyWindow();
+        for (auto& page : pages)
+            if (page->GetSafeHwnd() != NULL) page->DestroyWindow();
+        if (frame->GetSafeHwnd() != NULL) frame->DestroyWindow();
+    }
+    CQelPOutlookWnd* Wnd() { return bar.GetOutlookWnd(); }
+    // nPages pages; the layout rectangle nLayoutHeight high (the window is 2 px more).
+    void Make(int nPages, int nLayoutHeight) {
+        for (int i = 0; i < nPages; i++) {
+            pages.push_back(std::make_unique<CWnd>());
+            ASSERT_TRUE(pages.back()->CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 10, 10), Wnd(), 300 + i));
+            CString strLabel;
+            strLabel.Format(L"Page %d", i + 1);
+            Wnd()->AddTab(pages.back().get(), strLabel, (UINT)-1, FALSE);
+        }
+        OutlookTabsHeight::Set(Wnd(), kButtonHeight);
+        Wnd()->SetWindowPos(NULL, 0, 0, 200, nLayoutHeight + 2, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        Wnd()->RecalcLayout();
+    }
+    CRect PageButton(int i) {
+        CRect rect;
+        Wnd()->GetTabRect(i, rect);
+        return rect;
+    }
+    int LargeButtons() {
+        int n = 0;
+        for (int i = 0; i < Wnd()->GetTabsNum(); i++)
+            if (!PageButton(i).IsRectEmpty()) n++;
+        return n;
+    }
+
+    RecordingLookScope look;
+    CQelPFrameWnd* frame = nullptr;
+    std::unique_ptr<MessageRecorder> recorder;
+    CQelPOutlookBar bar;
+    std::vector<std::unique_ptr<CWnd>> pages;
+};
+
+TEST_F(NavigationPaneFixture, SixPagesInFourHundredPixelsGetAtMostFiveLargeButtons) {
+    Make(6, 400);
+    // (400 - 30 - 28) / (2 x 30) = 5.
+    EXPECT_EQ(5, Wnd()->GetMaxPageButtons());
+    EXPECT_EQ(5, LargeButtons());
+    EXPECT_FALSE(Wnd()->CanShowMoreButtons());
+    EXPECT_TRUE(Wnd()->CanShowFewerButtons());
+    // Layout rectangle (1, 1, 199, 401): the toolbar takes the last 28 px,
+    // five buttons of 30 px stand above it, the splitter above them.
+    const CRect rectSplitter = Wnd()->GetSplitterRect();
+    EXPECT_EQ(401 - (5 * kButtonHeight + kToolbarHeight), rectSplitter.bottom);
+    EXPECT_EQ(8, rectSplitter.Height());
+    for (int i = 0; i < 5; i++) EXPECT_EQ(rectSplitter.bottom + i * kButtonHeight, PageButton(i).top) << i;
+    EXPECT_TRUE(PageButton(5).IsRectEmpty()) << "the sixth page is an icon";
+    // The caption is at the top, the page area between it and the splitter.
+    EXPECT_EQ(Wnd()->GetCaptionRect().bottom, Wnd()->GetPageArea().top);
+    EXPECT_EQ(rectSplitter.top, Wnd()->GetPageArea().bottom);
+    // The page toolbar: one page icon and the customize button, at the bottom.
+    CQelPOutlookBarToolBar& toolbar = Wnd()->GetPageToolbar();
+    CRect rectToolbar;
+    toolbar.GetWindowRect(rectToolbar);
+    Wnd()->ScreenToClient(rectToolbar);
+    EXPECT_EQ(CPoint(1, 401 - kToolbarHeight), rectToolbar.TopLeft());
+    ASSERT_EQ(2, toolbar.GetCount());
+    EXPECT_EQ(5, toolbar.GetPageOfButton(0));
+    EXPECT_EQ(L"Page 6", toolbar.GetButton(0)->m_strText);
+    EXPECT_TRUE(toolbar.GetButton(1)->IsKindOf(RUNTIME_CLASS(CQelPOutlookCustomizeButton)));
+    // Fewer, down to none: every page an icon.
+    for (int n = 4; n >= 0; n--) {
+        Wnd()->ShowFewerButtons();
+        EXPECT_EQ(n, LargeButtons());
+    }
+    EXPECT_FALSE(Wnd()->CanShowFewerButtons());
+    EXPECT_EQ(7, toolbar.GetCount());
+    Wnd()->ShowMoreButtons();
+    EXPECT_EQ(1, LargeButtons());
+}
+
+TEST_F(NavigationPaneFixture, DraggingTheSplitterUpTwoAndAHalfButtonsAddsTwo) {
+    Make(6, 400);
+    for (int i = 0; i < 3; i++) Wnd()->ShowFewerButtons();
+    ASSERT_EQ(2, LargeButtons());
+    const CRect rectSplitter = Wnd()->GetSplitterRect();
+    const CPoint ptDown(50, rectSplitter.CenterPoint().y);
+    Wnd()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptDown.x, ptDown.y));
+    EXPECT_EQ(Wnd()->GetSafeHwnd(), ::GetCapture()) << rectSplitter.top << " " << rectSplitter.bottom;
+    const int yMove = rectSplitter.top - kButtonHeight * 5 / 2;
+    Wnd()->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptDown.x, yMove));
+    Wnd()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptDown.x, yMove));
+    EXPECT_EQ(4, LargeButtons());
+    EXPECT_EQ(rectSplitter.bottom - 2 * kButtonHeight, Wnd()->GetSplitterRect().bottom);
+    EXPECT_NE(Wnd()->GetSafeHwnd(), ::GetCapture());
+}
+
+TEST_F(NavigationPaneFixture, APageIconOpensItsPageAndTellsTheFrame) {
+    Make(6, 400);
+    ASSERT_TRUE(Wnd()->SetActiveTab(0));
+    recorder->Clear();
+    CQelPOutlookBarToolBar& toolbar = Wnd()->GetPageToolbar();
+    ASSERT_EQ(5, toolbar.GetPageOfButton(0));
+    const CRect rectIcon = toolbar.GetButton(0)->Rect();
+    ASSERT_FALSE(rectIcon.IsRectEmpty());
+    EXPECT_EQ(0u, toolbar.GetButton(0)->m_nStyle & TBBS_DISABLED);
+    // The toolbar's click of the icon (its release over the pressed button).
+    EXPECT_TRUE(toolbar.OnSendCommand(toolbar.GetButton(0)));
+    EXPECT_EQ(5, Wnd()->GetActiveTab());
+    EXPECT_EQ(std::vector<WPARAM>{5}, recorder->WParamsOf(QelM_ONCHANGE_ACTIVE_TAB));
+    for (const auto& entry : recorder->entries())
+        if (entry.msg == QelM_ONCHANGE_ACTIVE_TAB) EXPECT_EQ(0, entry.lParam);
+    EXPECT_EQ(0, recorder->Count(WM_COMMAND)) << "the icon sends no command";
+    // The active page's icon is a checked check box.
+    toolbar.OnUpdateCmdUI(frame, FALSE);
+    EXPECT_EQ((UINT)(TBBS_CHECKBOX | TBBS_CHECKED), toolbar.GetButton(0)->m_nStyle & (TBBS_CHECKBOX | TBBS_CHECKED));
+}
+
+TEST_F(NavigationPaneFixture, TheBarTakesNoDroppedBarAndItsCaptionFollowsThePage) {
+    Make(2, 400);
+    CQelPOutlookBar other;
+    EXPECT_FALSE(bar.CanAcceptBar(&other));
+    EXPECT_TRUE(bar.IsCaptionFollowsTab());
+    EXPECT_FALSE(bar.LoadsTabStates());
+    EXPECT_FALSE(Wnd()->IsTabDetachable(0));
+    bar.SetNavigationPaneMode(FALSE);
+    EXPECT_TRUE(bar.LoadsTabStates());
+    EXPECT_TRUE(Wnd()->GetSplitterRect().IsRectEmpty());
+    EXPECT_TRUE(Wnd()->GetCaptionRect().IsRectEmpty());
+}
+
+TEST_F(NavigationPaneFixture, TheOptionsDialogKeepsAPageCheckedAndAppliesOrderAndVisibility) {
+    Make(3, 400);
+    CQelPOutlookOptionsDlg dlg(*Wnd());
+    ASSERT_TRUE(dlg.Create(17004, Wnd()));
+    CString strTitle;
+    dlg.GetWindowText(strTitle);
+    EXPECT_EQ(L"导航窗格选项", strTitle);
+    CQelPCheckListBox& list = dlg.GetPageList();
+    ASSERT_EQ(3, list.GetCount());
+    CWnd* pOK = dlg.GetDlgItem(IDOK);
+    // Space on each selected item removes its check mark: none left, no OK.
+    for (int i = 0; i < 3; i++) {
+        list.SetCurSel(i);
+        list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+        EXPECT_EQ(0, list.GetCheck(i)) << i;
+        EXPECT_EQ(i < 2, pOK->IsWindowEnabled() != FALSE) << i;
+    }
+    // Reset: the first order, every page checked.
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(16613, BN_CLICKED), (LPARAM)dlg.GetDlgItem(16613)->GetSafeHwnd());
+    EXPECT_EQ(3, list.GetCheckCount());
+    EXPECT_TRUE(pOK->IsWindowEnabled());
+    // Page 1 moves down, page 2 (now first) is hidden; OK applies both.
+    list.SetCurSel(0);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(17026, BN_CLICKED), (LPARAM)dlg.GetDlgItem(17026)->GetSafeHwnd());
+    EXPECT_EQ(1, list.GetCurSel());
+    list.SetCurSel(0);
+    list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)pOK->GetSafeHwnd());
+    CString strLabel;
+    Wnd()->GetTabLabel(0, strLabel);
+    EXPECT_EQ(L"Page 2", strLabel);
+    EXPECT_FALSE(Wnd()->IsTabVisible(0));
+    Wnd()->GetTabLabel(1, strLabel);
+    EXPECT_EQ(L"Page 1", strLabel);
+    EXPECT_TRUE(Wnd()->IsTabVisible(1));
+    if (dlg.GetSafeHwnd() != NULL) dlg.DestroyWindow();
+}
+
+TEST_F(NavigationPaneFixture, TheCustomizeMenuTextsComeFromTheLibrary) {
+    const struct {
+        UINT id;
+        const wchar_t* text;
+    } cases[] = {{17029, L"显示更多按钮"}, {17030, L"显示更少按钮"}, {17031, L"导航窗格选项..."}};
+    for (const auto& c : cases) {
+        CString str;
+        EXPECT_TRUE(str.LoadString(c.id)) << c.id;
+        EXPECT_EQ(c.text, str);
+    }
+    EXPECT_EQ(61952, CQelPOutlookCustomizeButton::CmdShowMoreButtons);
+    EXPECT_EQ(61953, CQelPOutlookCustomizeButton::CmdShowFewerButtons);
+    EXPECT_EQ(61954, CQelPOutlookCustomizeButton::CmdOptions);
+}
+
+TEST_F(NavigationPaneFixture, ACollapsedWindowIsTwentyFivePixelsOrItsImageAndMargins) {
+    Make(2, 400);
+    EXPECT_EQ(25, Wnd()->GetCollapsedWidth()) << "no images";
+    CImageList images;
+    ASSERT_TRUE(images.Create(32, 32, ILC_COLOR32, 1, 1));
+    ASSERT_TRUE(ImageList_SetImageCount(images.GetSafeHandle(), 1));
+    ASSERT_TRUE(Wnd()->SetImageList(images.Detach()));
+    EXPECT_EQ(32 + 8, Wnd()->GetCollapsedWidth());
+}
+
+TEST_F(NavigationPaneFixture, EscInThePopupOfTheCollapsedPageGivesThePageBack) {
+    Make(3, 400);
+    ASSERT_TRUE(Wnd()->SetActiveTab(1));
+    Wnd()->SetCollapsible(TRUE);
+    ASSERT_EQ(2, Wnd()->GetCaptionButtonCount());
+    EXPECT_EQ(CQelPOutlookPopupButton::KindCollapse, Wnd()->GetCaptionButton(0)->m_nKind);
+    // Narrowed to a strip, the window counts as collapsed; its caption is
+    // the active page's label written upwards.
+    Wnd()->SetWindowPos(NULL, 0, 0, 25, 402, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    ASSERT_TRUE(Wnd()->IsCollapsed());
+    EXPECT_FALSE(pages[1]->IsWindowVisible());
+    EXPECT_EQ(L"Page 2", Wnd()->GetCaptionButton(1)->m_strText);
+    EXPECT_FALSE(Wnd()->GetCaptionButton(1)->m_rect.IsRectEmpty());
+
+    ASSERT_TRUE(Wnd()->OpenCollapsedPopup());
+    EXPECT_TRUE(Wnd()->IsPopupOpen());
+    CWnd* pPopupWnd = pages[1]->GetParent();
+    CQelPOutlookPopupWnd* pPopup = DYNAMIC_DOWNCAST(CQelPOutlookPopupWnd, pPopupWnd);
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(pages[1]->IsWindowVisible());
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    EXPECT_EQ(200, rectPopup.Width()) << "the expanded width";
+    // The shadow is a layered window beside the popup.
+    if (CQelPShadowWnd* pShadow = pPopup->GetShadow()) EXPECT_TRUE(pShadow->GetExStyle() & WS_EX_LAYERED);
+    const HWND hwndPopup = pPopup->GetSafeHwnd();
+
+    MSG msg = {hwndPopup, WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_TRUE(pPopup->PreTranslateMessage(&msg));
+    EXPECT_EQ(Wnd(), pages[1]->GetParent());
+    EXPECT_FALSE(pages[1]->IsWindowVisible());
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hwndPopup); }, 2000));
+    EXPECT_FALSE(Wnd()->IsPopupOpen());
+}
