@@ -1,10 +1,9 @@
 // The ribbon element's behaviour: tooltips and texts, commands and command
 // updates, the popup-menu link, key tips, accessibility, copies, finders,
 // customization lists and the search over element texts.
-#include "CQelPBaseRibbonElement.h"
-
 #include <algorithm>
 
+#include "CQelPBaseRibbonElement.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
@@ -36,7 +35,8 @@ bool IsUserToolId(UINT id) {
 // The ribbon bar that shows the element, directly or through its category.
 CQelPRibbonBar* RibbonBarOfElement(const CQelPBaseRibbonElement* pElement) {
     CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pElement->GetParentRibbonBar());
-    if (pBar == NULL && pElement->GetParentCategory() != NULL) pBar = pElement->GetParentCategory()->GetParentRibbonBar();
+    if (pBar == NULL && pElement->GetParentCategory() != NULL)
+        pBar = pElement->GetParentCategory()->GetParentRibbonBar();
     return pBar;
 }
 
@@ -229,7 +229,8 @@ void CQelPBaseRibbonElement::ClosePopupMenu() {
         m_pPopupMenu->SetParentRibbonElement(NULL);
         m_pPopupMenu->CloseMenu();
     }
-    m_pPopupMenu = NULL;
+    // The link goes, and the dropped-down state with it.
+    if (m_pPopupMenu != NULL || m_bIsDroppedDown) SetDroppedDown(NULL);
     m_bNotifyBeforeMenu = FALSE;
 }
 
@@ -544,8 +545,9 @@ int CQelPBaseRibbonElement::AddToListBox(CListBox* pListBox, BOOL /*bDeep*/) {
 }
 
 CQelPGridRow* CQelPBaseRibbonElement::AddToGrid(CQelPGridCtrl* pGrid, CQelPGridRow* pParentRow) {
-    if (pGrid == NULL || QelRibbonIds::IsNoCommand(m_nID) || IsSeparator() || QelRibbonIds::IsRecentFileCommand(m_nID) ||
-        IsHidden() || (g_pUserToolsManager != NULL && g_pUserToolsManager->IsUserToolCommand(m_nID)))
+    if (pGrid == NULL || QelRibbonIds::IsNoCommand(m_nID) || IsSeparator() ||
+        QelRibbonIds::IsRecentFileCommand(m_nID) || IsHidden() ||
+        (g_pUserToolsManager != NULL && g_pUserToolsManager->IsUserToolCommand(m_nID)))
         return NULL;
     // One row per command id on its level.
     if (pParentRow != NULL) {
@@ -575,8 +577,8 @@ CQelPGridRow* CQelPBaseRibbonElement::AddToGrid(CQelPGridCtrl* pGrid, CQelPGridR
     return pRow;
 }
 
-void CQelPBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect,
-                                          BOOL /*bIsSelected*/, BOOL /*bHighlighted*/) {
+void CQelPBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL /*bIsSelected*/,
+                                          BOOL /*bHighlighted*/) {
     BOOL bDisabled = m_bIsDisabled;
     m_bIsDisabled = FALSE;
     if (m_bDrawDefaultIcon) {

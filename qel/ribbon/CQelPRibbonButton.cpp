@@ -1,12 +1,11 @@
 // The ribbon button: data, images, text measurement and the three sizes.
-#include "CQelPRibbonButton.h"
-
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "QelGlobalData.h"
@@ -143,9 +142,7 @@ void CQelPRibbonButton::SetDescription(LPCTSTR lpszText) {
 
 void CQelPRibbonButton::CleanUpSizes() { m_sizeTextRight = m_sizeTextBottom = CSize(0, 0); }
 
-int CQelPRibbonButton::GetTextOffset() const {
-    return m_bIsBackstageViewMode ? m_szMargin.cx / 3 : m_szMargin.cx;
-}
+int CQelPRibbonButton::GetTextOffset() const { return m_bIsBackstageViewMode ? m_szMargin.cx / 3 : m_szMargin.cx; }
 
 int CQelPRibbonButton::GetMenuArrowWidth() { return CQelPMenuImages::Size().cx; }
 
@@ -261,7 +258,8 @@ CSize CQelPRibbonButton::DrawBottomText(CDC* pDC, BOOL bCalcOnly) {
                     strLine1 = RemoveMnemonics(strLine1);
                     strLine2 = RemoveMnemonics(strLine2);
                 }
-                int cx = std::max<int>((int)pDC->GetTextExtent(strLine1).cx, cxArrow + (int)pDC->GetTextExtent(strLine2).cx);
+                int cx =
+                    std::max<int>((int)pDC->GetTextExtent(strLine1).cx, cxArrow + (int)pDC->GetTextExtent(strLine2).cx);
                 if (cx < cxBest) {
                     cxBest = cx;
                     m_nWrapIndex = nBreak;
@@ -305,16 +303,15 @@ CSize CQelPRibbonButton::DrawBottomText(CDC* pDC, BOOL bCalcOnly) {
 int CQelPRibbonButton::GetGroupExtra() const {
     if (m_pParentGroup == NULL) return 0;
     switch (m_Location) {
-        case 1:  // the only element
-            return 2;
-        case 2:  // first
-            return 1;
-        case 3:  // last
-            return m_pParentGroup->GetCount() == 2 ? 0 : 1;
-        case 4:  // middle
-            return 2;
-        default:
-            return 0;
+    case 1:  // the only element
+        return 2;
+    case 2:  // first
+        return 1;
+    case 3:  // last
+        return m_pParentGroup->GetCount() == 2 ? 0 : 1;
+    case 4:  // middle
+        return 2;
+    default: return 0;
     }
 }
 
@@ -423,7 +420,8 @@ BOOL CQelPRibbonButton::IsDrawImageAsIcon() const {
     if (pBar == NULL) return FALSE;
     // The look's choice (IconByLook) is a slot the looks do not carry yet:
     // they answer "images".
-    if (m_bQuickAccessMode && m_pParentMenu == NULL) return pBar->GetQuickAccessIconOption() == CQelPRibbonBar::IconAlways;
+    if (m_bQuickAccessMode && m_pParentMenu == NULL)
+        return pBar->GetQuickAccessIconOption() == CQelPRibbonBar::IconAlways;
     if (m_bIsTabElement) return pBar->GetTabRowIconOption() == CQelPRibbonBar::IconAlways;
     if (m_bIsBackstageViewMode && !g_QelGlobalData.IsHighContrastScheme())
         return pBar->GetBackstageIconOption() == CQelPRibbonBar::IconAlways;

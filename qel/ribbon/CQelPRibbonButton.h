@@ -182,42 +182,42 @@ protected:
     // Frees the icons and the menu the button owns.
     void ReleaseOwnedHandles();
 
-    CSize m_sizeTextRight;                      // single-line text extent (with description)
-    CSize m_sizeTextBottom;                     // two-line text extent under a large image
-    int m_nSmallImageIndex;                     // -1: none
-    int m_nLargeImageIndex;                     // -1: none
-    HMENU m_hMenu;                              // menu shown by the button
-    BOOL m_bRightAlignMenu;                     // the menu opens at the right edge
-    BOOL m_bIsDefaultCommand;                   // split: command part and menu part
-    int m_nMenuArrowMargin;                     // extra width of a split menu part
-    BOOL m_bAutodestroyMenu;                    // the button destroys the menu handle
-    CSize m_szMargin;                           // horizontal and vertical inner margins
-    CRect m_rectMenu;                           // menu part of a split button
-    CRect m_rectCommand;                        // command part of a split button
-    BOOL m_bMenuOnBottom;                       // large split: between image and text
-    BOOL m_bIsMenuHighlighted;                  // mouse over the menu part
-    BOOL m_bIsCommandHighlighted;               // mouse over the command part
-    HICON m_hIconDraw;                          // cached 16 x 16 icon for icon drawing
-    HICON m_hIcon;                              // the large (main) icon
-    HICON m_hIconSmall;                         // the small icon
-    BOOL m_bAutoDestroyIcon;                    // the button destroys both icons
-    BOOL m_bAlphaBlendIcon;                     // the icons are drawn with their alpha
-    BOOL m_bSmallIconMode;                      // the icon exists in small size only
-    BOOL m_bExtraFlag;                          // returned by GetExtraFlag
-    BOOL m_bNoDroppedLook;                      // drawn without its dropped-down state
-    BOOL m_bIsLargeImage;                       // decided by OnAfterChangeRect
-    BOOL m_bNoSubItemsInLists;                  // lists get the button alone
-    BOOL m_bIsWindowsMenu;                      // sub-items are the MDI child windows
-    int m_nWindowsMenuItems;                    // generated window items at the end
-    CArray<int, int> m_arWordIndexes;           // spaces where the text may wrap
-    int m_nWrapIndex;                           // break used for two lines, -1: one line
-    CQelPRibbonElementArray m_arSubItems;       // menu items, owned
-    int m_nCheckKind;                           // 1: copies become check boxes, 2: radio buttons
-    UINT m_uiPopupDlgID;                        // dialog shown instead of a menu
-    int m_nPopupDlgData;                        // passed to the popup dialog
-    CWnd* m_pPopupDlgWnd;                       // the open popup dialog
-    int m_nPopupDlgOption;                      // passed to the popup dialog menu
-    BOOL m_bPopupDlgRightAligned;               // the popup dialog opens at the right edge
-    int m_nButtonValue;                         // plain value, copied by CopyFrom
-    BOOL m_bSingleLineText;                     // a large button never wraps its text
+    CSize m_sizeTextRight;                 // single-line text extent (with description)
+    CSize m_sizeTextBottom;                // two-line text extent under a large image
+    int m_nSmallImageIndex;                // -1: none
+    int m_nLargeImageIndex;                // -1: none
+    HMENU m_hMenu;                         // menu shown by the button
+    BOOL m_bRightAlignMenu;                // the menu opens at the right edge
+    BOOL m_bIsDefaultCommand;              // split: command part and menu part
+    int m_nMenuArrowMargin;                // extra width of a split menu part
+    BOOL m_bAutodestroyMenu;               // the button destroys the menu handle
+    CSize m_szMargin;                      // horizontal and vertical inner margins
+    CRect m_rectMenu;                      // menu part of a split button
+    CRect m_rectCommand;                   // command part of a split button
+    BOOL m_bMenuOnBottom;                  // large split: between image and text
+    BOOL m_bIsMenuHighlighted;             // mouse over the menu part
+    BOOL m_bIsCommandHighlighted;          // mouse over the command part
+    HICON m_hIconDraw;                     // cached 16 x 16 icon for icon drawing
+    HICON m_hIcon;                         // the large (main) icon
+    HICON m_hIconSmall;                    // the small icon
+    BOOL m_bAutoDestroyIcon;               // the button destroys both icons
+    BOOL m_bAlphaBlendIcon;                // the icons are drawn with their alpha
+    BOOL m_bSmallIconMode;                 // the icon exists in small size only
+    BOOL m_bExtraFlag;                     // returned by GetExtraFlag
+    BOOL m_bNoDroppedLook;                 // drawn without its dropped-down state
+    BOOL m_bIsLargeImage;                  // decided by OnAfterChangeRect
+    BOOL m_bNoSubItemsInLists;             // lists get the button alone
+    BOOL m_bIsWindowsMenu;                 // sub-items are the MDI child windows
+    int m_nWindowsMenuItems;               // generated window items at the end
+    CArray<int, int> m_arWordIndexes;      // spaces where the text may wrap
+    int m_nWrapIndex;                      // break used for two lines, -1: one line
+    CQelPRibbonElementArray m_arSubItems;  // menu items, owned
+    int m_nCheckKind;                      // 1: copies become check boxes, 2: radio buttons
+    UINT m_uiPopupDlgID;                   // dialog shown instead of a menu
+    int m_nPopupDlgData;                   // passed to the popup dialog
+    CWnd* m_pPopupDlgWnd;                  // the open popup dialog
+    int m_nPopupDlgOption;                 // passed to the popup dialog menu
+    BOOL m_bPopupDlgRightAligned;          // the popup dialog opens at the right edge
+    int m_nButtonValue;                    // plain value, copied by CopyFrom
+    BOOL m_bSingleLineText;                // a large button never wraps its text
 };

@@ -1,10 +1,9 @@
 // The ribbon button's menus, mouse and keyboard input, key tips,
 // accessibility, tooltip and copies.
-#include "CQelPRibbonButton.h"
-
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPRibbonCheckBox.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
@@ -105,7 +104,8 @@ BOOL CQelPRibbonButton::OnShowPopupMenu() {
 
     if (m_arSubItems.GetSize() == 0) {
         if (m_hMenu == NULL) return FALSE;
-        CPoint pt = m_bRightAlignMenu || bRTL ? CPoint(m_rect.right, m_rect.bottom) : CPoint(m_rect.left, m_rect.bottom);
+        CPoint pt =
+            m_bRightAlignMenu || bRTL ? CPoint(m_rect.right, m_rect.bottom) : CPoint(m_rect.left, m_rect.bottom);
         pOwner->ClientToScreen(&pt);
         // A menu open outside the host closes first.
         CQelPPopupMenu* pActive = CQelPPopupMenu::GetActiveMenu();
@@ -161,7 +161,8 @@ void CQelPRibbonButton::FillWindowList() {
         m_arSubItems.Add(pItem);
         ++m_nWindowsMenuItems;
     }
-    if (pFrame->m_uiWindowsDlgMenuId != 0 && (m_nWindowsMenuItems >= kMaxListedWindows || pFrame->m_bShowWindowsDlgAlways)) {
+    if (pFrame->m_uiWindowsDlgMenuId != 0 &&
+        (m_nWindowsMenuItems >= kMaxListedWindows || pFrame->m_bShowWindowsDlgAlways)) {
         CQelPRibbonButton* pItem = new CQelPRibbonButton(pFrame->m_uiWindowsDlgMenuId, pFrame->m_strWindowsDlgMenuText);
         pItem->SetDefaultMenuLook(TRUE);
         pItem->SetGenerated(TRUE);

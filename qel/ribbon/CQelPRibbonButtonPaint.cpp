@@ -1,12 +1,11 @@
 // The ribbon button's drawing: the ribbon look, the classic menu item and
 // the list row, and its images.
-#include "CQelPRibbonButton.h"
-
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
@@ -85,7 +84,8 @@ void CQelPRibbonButton::DrawImage(CDC* pDC, BOOL bSmall, CRect rectImage) {
         if (m_hIconDraw == NULL) m_hIconDraw = CreateDrawIcon();
         hIcon = m_hIconDraw;
     }
-    if (hIcon == NULL) hIcon = bSmall && m_hIconSmall != NULL ? m_hIconSmall : (m_hIcon != NULL ? m_hIcon : m_hIconSmall);
+    if (hIcon == NULL)
+        hIcon = bSmall && m_hIconSmall != NULL ? m_hIconSmall : (m_hIcon != NULL ? m_hIcon : m_hIconSmall);
     if (hIcon == NULL) {
         if (rectImage.IsRectEmpty()) return;
         int nIndex = bSmall ? m_nSmallImageIndex : m_nLargeImageIndex;
@@ -155,7 +155,9 @@ COLORREF CQelPRibbonButton::OnFillBackground(CDC* pDC) {
     return CQelPVisualManager::GetInstance()->OnFillRibbonButton(pDC, this);
 }
 
-void CQelPRibbonButton::OnDrawBorder(CDC* pDC) { CQelPVisualManager::GetInstance()->OnDrawRibbonButtonBorder(pDC, this); }
+void CQelPRibbonButton::OnDrawBorder(CDC* pDC) {
+    CQelPVisualManager::GetInstance()->OnDrawRibbonButtonBorder(pDC, this);
+}
 
 void CQelPRibbonButton::OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow) {
     int nGlyph = ArrowDown;
@@ -227,7 +229,8 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
     CRect rectImage = rectInner;
     if (m_bIsLargeImage && !m_bTextOnRight) {
         rectImage.left = rectInner.left + (rectInner.Width() - sizeImage.cx) / 2;
-        rectImage.top = bDrawText ? m_rect.top + 1 + m_szMargin.cy : rectInner.top + (rectInner.Height() - sizeImage.cy) / 2;
+        rectImage.top =
+            bDrawText ? m_rect.top + 1 + m_szMargin.cy : rectInner.top + (rectInner.Height() - sizeImage.cy) / 2;
         if (m_bIsDefaultCommand && HasMenu() && bDrawText) {
             // Large split: the command part ends 3 pixels under the image.
             m_bMenuOnBottom = TRUE;

@@ -1,10 +1,9 @@
 // The ribbon buttons group: children, images, the row layout and drawing.
-#include "CQelPRibbonButtonsGroup.h"
-
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPVisualManager.h"
 
@@ -21,7 +20,8 @@ int GroupLocation(int i, int n) {
 
 }  // namespace
 
-CQelPRibbonButtonsGroup::CQelPRibbonButtonsGroup() : m_bDisabledImagesGenerated(FALSE), m_bLikeQuickAccessToolbar(FALSE) {}
+CQelPRibbonButtonsGroup::CQelPRibbonButtonsGroup()
+    : m_bDisabledImagesGenerated(FALSE), m_bLikeQuickAccessToolbar(FALSE) {}
 
 CQelPRibbonButtonsGroup::~CQelPRibbonButtonsGroup() { RemoveAll(); }
 
@@ -134,7 +134,8 @@ void CQelPRibbonButtonsGroup::OnAfterChangeRect(CDC* pDC) {
     const CSize sizeMargin = bQAT ? g_QelGlobalUtils.ScaleSizeByDPI(pLook->GetRibbonButtonsGroupMargin()) : CSize(0, 0);
 
     CRect rectRow = m_rect;
-    if (!bQAT && !m_bIsOnRibbonBar && m_pParentMenu == NULL) rectRow.DeflateRect(pLook->GetRibbonButtonsGroupBorder(), 0);
+    if (!bQAT && !m_bIsOnRibbonBar && m_pParentMenu == NULL)
+        rectRow.DeflateRect(pLook->GetRibbonButtonsGroupBorder(), 0);
     int x = rectRow.left + (bQAT ? 2 : 0);
     const int nCount = (int)m_arButtons.GetSize();
     int nRight = rectRow.right;
@@ -249,7 +250,8 @@ void CQelPRibbonButtonsGroup::OnRTLChanged(BOOL bIsRTL) {
 }
 
 void CQelPRibbonButtonsGroup::OnUpdateCmdUI(CQelPRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
-    for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i) m_arButtons[i]->OnUpdateCmdUI(pCmdUI, pTarget, bDisableIfNoHndler);
+    for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i)
+        m_arButtons[i]->OnUpdateCmdUI(pCmdUI, pTarget, bDisableIfNoHndler);
 }
 
 void CQelPRibbonButtonsGroup::OnVisualManagerChanged() {
@@ -302,11 +304,11 @@ BOOL CQelPRibbonButtonsGroup::AddToSearchResults(const CStringArray& arWords, CQ
 // --- searches -----------------------------------------------------------
 
 // The first child's non-NULL answer to a query.
-#define QEL_GROUP_FIRST_HIT(call)                                         \
-    for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i) {                 \
-        CQelPBaseRibbonElement* pHit = m_arButtons[i]->call;              \
-        if (pHit != NULL) return pHit;                                    \
-    }                                                                     \
+#define QEL_GROUP_FIRST_HIT(call) \
+    for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i) { \
+        CQelPBaseRibbonElement* pHit = m_arButtons[i]->call; \
+        if (pHit != NULL) return pHit; \
+    } \
     return NULL
 
 CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::Find(const CQelPBaseRibbonElement* pElement) {
@@ -323,7 +325,9 @@ CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::FindByIDNonCustom(UINT uiCmdID)
     QEL_GROUP_FIRST_HIT(FindByIDNonCustom(uiCmdID));
 }
 
-CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::FindByData(DWORD_PTR dwData) { QEL_GROUP_FIRST_HIT(FindByData(dwData)); }
+CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::FindByData(DWORD_PTR dwData) {
+    QEL_GROUP_FIRST_HIT(FindByData(dwData));
+}
 
 CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::FindBySourceElement(CQelPBaseRibbonElement* pSource) {
     QEL_GROUP_FIRST_HIT(FindBySourceElement(pSource));

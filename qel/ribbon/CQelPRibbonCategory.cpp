@@ -1,7 +1,6 @@
 // The ribbon category: image lists and panels its elements ask for.
-#include "CQelPRibbonCategory.h"
-
 #include "CQelPBaseRibbonElement.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonCategory, CQelPBaseAccessibleObject)

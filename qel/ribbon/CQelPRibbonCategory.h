@@ -45,10 +45,10 @@ public:
     CQelPRibbonPanel* FindPanelWithElem(const CQelPBaseRibbonElement* pElement) const;
 
 protected:
-    CQelPRibbonBar* m_pParentRibbonBar;  // the bar that owns the category
-    CString m_strName;                   // tab text
-    CString m_strKeys;                   // key tip of the tab
-    CQelPToolBarImages m_SmallImages;    // small images of the elements
-    CQelPToolBarImages m_LargeImages;    // large images of the elements
+    CQelPRibbonBar* m_pParentRibbonBar;                       // the bar that owns the category
+    CString m_strName;                                        // tab text
+    CString m_strKeys;                                        // key tip of the tab
+    CQelPToolBarImages m_SmallImages;                         // small images of the elements
+    CQelPToolBarImages m_LargeImages;                         // large images of the elements
     CArray<CQelPRibbonPanel*, CQelPRibbonPanel*> m_arPanels;  // owned
 };

@@ -1,8 +1,7 @@
 // The ribbon check box and radio button.
-#include "CQelPRibbonCheckBox.h"
-
 #include <algorithm>
 
+#include "CQelPRibbonCheckBox.h"
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonCheckBox, CQelPRibbonButton)
@@ -68,7 +67,8 @@ void CQelPRibbonCheckBox::OnDrawOnList(CDC* pDC, CString strText, int nTextOffse
         const int nSide = rect.Height();
         rectMark = CRect(CPoint(rect.left + (nTextOffset - nSide) / 2, rect.top), CSize(nSide, nSide));
     } else {
-        rectMark = CRect(CPoint(rect.left, rect.top + (rect.Height() - nTextOffset) / 2), CSize(nTextOffset, nTextOffset));
+        rectMark =
+            CRect(CPoint(rect.left, rect.top + (rect.Height() - nTextOffset) / 2), CSize(nTextOffset, nTextOffset));
     }
     OnDrawMarkOnList(pDC, rectMark, bIsSelected, bHighlighted);
     CRect rectText = rect;

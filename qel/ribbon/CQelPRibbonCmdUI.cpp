@@ -1,7 +1,6 @@
 // The ribbon's command-update object.
-#include "CQelPRibbonCmdUI.h"
-
 #include "CQelPBaseRibbonElement.h"
+#include "CQelPRibbonCmdUI.h"
 
 CQelPRibbonCmdUI::CQelPRibbonCmdUI() : m_pUpdated(NULL) {}
 

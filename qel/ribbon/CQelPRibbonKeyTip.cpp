@@ -1,17 +1,16 @@
 // The ribbon key tip window.
-#include "CQelPRibbonKeyTip.h"
-
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPMemDC.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonKeyTip.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonKeyTip, CWnd)
 
 BEGIN_MESSAGE_MAP(CQelPRibbonKeyTip, CWnd)
-ON_WM_PAINT()
-ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {

@@ -1,8 +1,7 @@
 // The ribbon label.
-#include "CQelPRibbonLabel.h"
-
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonLabel.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 

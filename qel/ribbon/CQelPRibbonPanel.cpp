@@ -1,10 +1,9 @@
 // The ribbon panel: elements, rectangle, modes and the menu layout.
-#include "CQelPRibbonPanel.h"
-
 #include <algorithm>
 
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonPanel, CQelPBaseAccessibleObject)
 

@@ -1,8 +1,7 @@
 // The ribbon panel menu bar: the panel it shows and clicks on its elements.
-#include "CQelPRibbonPanelMenuBar.h"
-
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonPanelMenuBar, CQelPPopupMenuBar)
 

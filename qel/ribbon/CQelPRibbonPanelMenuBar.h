@@ -35,9 +35,9 @@ public:
     virtual void OnClickElement(CQelPBaseRibbonElement* pElement, CPoint point);
 
 protected:
-    CQelPRibbonPanel* m_pPanel;          // the panel shown
-    BOOL m_bOwnsPanel;                   // the panel was built by this bar
-    CQelPRibbonCategory* m_pCategory;    // category of the panel, or NULL
-    BOOL m_bMenuMode;                    // the panel is laid out as a menu
-    BOOL m_bIsDefaultMenuLook;           // the elements draw as classic menu items
+    CQelPRibbonPanel* m_pPanel;        // the panel shown
+    BOOL m_bOwnsPanel;                 // the panel was built by this bar
+    CQelPRibbonCategory* m_pCategory;  // category of the panel, or NULL
+    BOOL m_bMenuMode;                  // the panel is laid out as a menu
+    BOOL m_bIsDefaultMenuLook;         // the elements draw as classic menu items
 };

@@ -1,6 +1,5 @@
 // The ribbon radio button.
 #include "CQelPRibbonRadioButton.h"
-
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonRadioButton, CQelPRibbonCheckBox)
@@ -13,7 +12,7 @@ void CQelPRibbonRadioButton::OnDrawCheckBox(CDC* pDC, CRect rectCheck) {
     const BOOL bHot = IsHotForDrawing();
     const BOOL bPressedHot = m_bIsPressed && bHot;
     CQelPVisualManager::GetInstance()->OnDrawRadioButton(pDC, rectCheck, m_bIsChecked || bPressedHot, bHot, bPressedHot,
-                                                          !m_bIsDisabled);
+                                                         !m_bIsDisabled);
 }
 
 void CQelPRibbonRadioButton::OnDrawMarkOnList(CDC* pDC, CRect rectCheck, BOOL /*bIsSelected*/, BOOL /*bHighlighted*/) {

@@ -1,9 +1,8 @@
 // The ribbon separator.
-#include "CQelPRibbonSeparator.h"
-
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonSeparator.h"
 #include "CQelPVisualManager.h"
 #include "qel/QelRibbonResources.h"
 
@@ -30,8 +29,8 @@ int CQelPRibbonSeparator::AddToListBox(CListBox* pListBox, BOOL /*bDeep*/) {
     return nIndex;
 }
 
-void CQelPRibbonSeparator::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect,
-                                        BOOL /*bIsSelected*/, BOOL /*bHighlighted*/) {
+void CQelPRibbonSeparator::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL /*bIsSelected*/,
+                                        BOOL /*bHighlighted*/) {
     CRect rectText = rect;
     rectText.left += nTextOffset;
     rectText.DeflateRect(g_QelGlobalUtils.ScaleByDPI(3), 0);

@@ -35,25 +35,21 @@ Mode ModeOf(const CQelPBaseRibbonElement& e) {
 
 struct ModeCase {
     BOOL large, intermediate, compact;
-    Mode initial;           // SetInitialMode(FALSE)
-    BOOL initialTaken;      // its result
-    Mode oneRow;            // SetInitialMode(TRUE)
+    Mode initial;       // SetInitialMode(FALSE)
+    BOOL initialTaken;  // its result
+    Mode oneRow;        // SetInitialMode(TRUE)
     BOOL oneRowTaken;
-    BOOL canCompactAtStart; // CanBeCompacted after SetInitialMode(FALSE)
-    Mode down1, down2;      // SetCompactMode(TRUE) once and twice from the initial mode
-    Mode upFromOneRow;      // SetCompactMode(FALSE) from the one-row mode
+    BOOL canCompactAtStart;  // CanBeCompacted after SetInitialMode(FALSE)
+    Mode down1, down2;       // SetCompactMode(TRUE) once and twice from the initial mode
+    Mode upFromOneRow;       // SetCompactMode(FALSE) from the one-row mode
 };
 
 // Every combination of the three abilities.
 const ModeCase kModeCases[] = {
-    {FALSE, FALSE, FALSE, R, FALSE, R, FALSE, FALSE, R, R, R},
-    {FALSE, FALSE, TRUE, R, FALSE, C, TRUE, FALSE, R, R, R},
-    {FALSE, TRUE, FALSE, I, TRUE, I, TRUE, FALSE, I, I, I},
-    {FALSE, TRUE, TRUE, I, TRUE, C, TRUE, TRUE, C, C, I},
-    {TRUE, FALSE, FALSE, R, TRUE, R, FALSE, FALSE, R, R, R},
-    {TRUE, FALSE, TRUE, R, TRUE, C, TRUE, FALSE, R, R, R},
-    {TRUE, TRUE, FALSE, R, TRUE, I, TRUE, TRUE, I, I, I},
-    {TRUE, TRUE, TRUE, R, TRUE, C, TRUE, TRUE, I, C, I},
+    {FALSE, FALSE, FALSE, R, FALSE, R, FALSE, FALSE, R, R, R}, {FALSE, FALSE, TRUE, R, FALSE, C, TRUE, FALSE, R, R, R},
+    {FALSE, TRUE, FALSE, I, TRUE, I, TRUE, FALSE, I, I, I},    {FALSE, TRUE, TRUE, I, TRUE, C, TRUE, TRUE, C, C, I},
+    {TRUE, FALSE, FALSE, R, TRUE, R, FALSE, FALSE, R, R, R},   {TRUE, FALSE, TRUE, R, TRUE, C, TRUE, FALSE, R, R, R},
+    {TRUE, TRUE, FALSE, R, TRUE, I, TRUE, TRUE, I, I, I},      {TRUE, TRUE, TRUE, R, TRUE, C, TRUE, TRUE, I, C, I},
 };
 
 TEST(RibbonElementModes, TheThreeAbilitiesDecideEveryModeStep) {
@@ -69,8 +65,9 @@ TEST(RibbonElementModes, TheThreeAbilitiesDecideEveryModeStep) {
         EXPECT_EQ(c.down1, ModeOf(e));
         e.SetCompactMode(TRUE);
         EXPECT_EQ(c.down2, ModeOf(e));
-        EXPECT_EQ(c.down2 == C ? ModeElement::Compact() : c.down2 == I ? ModeElement::Intermediate()
-                                                                         : ModeElement::Regular(),
+        EXPECT_EQ(c.down2 == C   ? ModeElement::Compact()
+                  : c.down2 == I ? ModeElement::Intermediate()
+                                 : ModeElement::Regular(),
                   e.GetSize(dc.get()));
 
         EXPECT_EQ(c.oneRowTaken, e.SetInitialMode(TRUE));
