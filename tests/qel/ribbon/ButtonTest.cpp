@@ -3,8 +3,8 @@
 // accessibility.
 #include <gtest/gtest.h>
 
-#include "CQelPMenuImages.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
@@ -260,7 +260,7 @@ TEST(RibbonButtonKeyTip, InAPanelTheTipsSitOnThePanelsBottomOrTheButtonsMiddle) 
     pPanel->Add(pLow);
     pPanel->Add(pSpanning);
     pPanel->Add(pHigh);
-    pLow->SetRect(CRect(10, 50, 60, 70));       // below the middle of the panel's content (40)
+    pLow->SetRect(CRect(10, 50, 60, 70));        // below the middle of the panel's content (40)
     pSpanning->SetRect(CRect(70, 30, 120, 50));  // across the middle
     pHigh->SetRect(CRect(130, 5, 180, 25));      // above it
     const CSize S = pLow->GetKeyTipSize(dc.get());
@@ -277,7 +277,8 @@ TEST(RibbonButtonKeyTip, BackstageTipsWithAndWithoutSubItems) {
     const CRect R(0, 100, 120, 140);
     b.SetRect(R);
     const CSize S = b.GetKeyTipSize(dc.get());
-    EXPECT_EQ(CRect(CPoint(R.left + 15 + S.cx / 2, (R.top + R.bottom) / 2 - S.cy), S), b.GetKeyTipRect(dc.get(), FALSE));
+    EXPECT_EQ(CRect(CPoint(R.left + 15 + S.cx / 2, (R.top + R.bottom) / 2 - S.cy), S),
+              b.GetKeyTipRect(dc.get(), FALSE));
     b.AddSubItem(new CQelPRibbonButton(101, L"page"));
     EXPECT_EQ(CRect(CPoint(R.left + 15 - S.cx, R.top - 1), S), b.GetKeyTipRect(dc.get(), FALSE));
 }

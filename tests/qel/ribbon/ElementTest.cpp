@@ -307,7 +307,7 @@ class UpdateFrame : public CFrameWnd {
 public:
     int updates = 0;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
-        if (nID == 0x3001 && nCode == CN_UPDATE_COMMAND_UI) {
+        if (nID == 0x3001 && (UINT)nCode == CN_UPDATE_COMMAND_UI) {
             if (pHandlerInfo == NULL) {
                 ++updates;
                 CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);

@@ -121,8 +121,8 @@ TEST(RibbonKeyTip, AnElementScrolledOutOfItsMenuGetsNoWindow) {
     CQelPRibbonPanel panel(L"menu");
     panel.SetMenuMode(TRUE);
     CQelPRibbonPanelMenuBar bar(&panel);
-    ASSERT_TRUE(bar.CWnd::CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100),
-                                   &host, 1));
+    ASSERT_TRUE(
+        bar.CWnd::CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &host, 1));
     CQelPRibbonButton b(100, L"&Open");
     b.SetParentMenu(&bar);
     b.SetRect(CRect(0, 120, 200, 142));  // below the bar's client area
