@@ -46,6 +46,17 @@ class CQelPRibbonPanelMenuBar;
 typedef CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> CQelPRibbonElementArray;
 typedef CArray<CQelPRibbonKeyTip*, CQelPRibbonKeyTip*> CQelPRibbonKeyTipArray;
 
+// The first non-NULL answer of a query asked of each element of a list in
+// order (containers search their children with it), or NULL.
+template <class Query>
+CQelPBaseRibbonElement* QelFirstRibbonHit(const CQelPRibbonElementArray& arElements, Query query) {
+    for (INT_PTR i = 0; i < arElements.GetSize(); ++i) {
+        CQelPBaseRibbonElement* pHit = query(arElements[i]);
+        if (pHit != NULL) return pHit;
+    }
+    return NULL;
+}
+
 // Command ids the ribbon treats specially.
 namespace QelRibbonIds {
 const UINT WindowListItem = 0xFF00;  // a window-list item: the MDI child's handle is the element's data

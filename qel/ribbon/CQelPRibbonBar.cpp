@@ -54,9 +54,6 @@ CFont* CQelPRibbonBar::GetBoldFont() {
 void CQelPRibbonBar::HideKeyTips() { ++m_nHideKeyTipsCountForTest; }
 
 CQelPBaseRibbonElement* CQelPRibbonBar::GetDroppedDown() {
-    for (INT_PTR i = 0; i < m_arrElements.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pDropped = m_arrElements[i] != NULL ? m_arrElements[i]->GetDroppedDown() : NULL;
-        if (pDropped != NULL) return pDropped;
-    }
-    return NULL;
+    return QelFirstRibbonHit(m_arrElements,
+                             [](CQelPBaseRibbonElement* p) { return p != NULL ? p->GetDroppedDown() : NULL; });
 }

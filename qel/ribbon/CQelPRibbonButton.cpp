@@ -553,47 +553,27 @@ void CQelPRibbonButton::OnVisualManagerChanged() {
 
 CQelPBaseRibbonElement* CQelPRibbonButton::Find(const CQelPBaseRibbonElement* pElement) {
     if (pElement == this) return this;
-    for (INT_PTR i = 0; i < m_arSubItems.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pFound = m_arSubItems[i]->Find(pElement);
-        if (pFound != NULL) return pFound;
-    }
-    return NULL;
+    return QelFirstRibbonHit(m_arSubItems, [&](CQelPBaseRibbonElement* p) { return p->Find(pElement); });
 }
 
 CQelPBaseRibbonElement* CQelPRibbonButton::FindByID(UINT uiCmdID) {
     if (m_nID == uiCmdID) return this;
-    for (INT_PTR i = 0; i < m_arSubItems.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pFound = m_arSubItems[i]->FindByID(uiCmdID);
-        if (pFound != NULL) return pFound;
-    }
-    return NULL;
+    return QelFirstRibbonHit(m_arSubItems, [&](CQelPBaseRibbonElement* p) { return p->FindByID(uiCmdID); });
 }
 
 CQelPBaseRibbonElement* CQelPRibbonButton::FindByIDNonCustom(UINT uiCmdID) {
     if (m_nID == uiCmdID && !m_bIsCustom) return this;
-    for (INT_PTR i = 0; i < m_arSubItems.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pFound = m_arSubItems[i]->FindByIDNonCustom(uiCmdID);
-        if (pFound != NULL) return pFound;
-    }
-    return NULL;
+    return QelFirstRibbonHit(m_arSubItems, [&](CQelPBaseRibbonElement* p) { return p->FindByIDNonCustom(uiCmdID); });
 }
 
 CQelPBaseRibbonElement* CQelPRibbonButton::FindByData(DWORD_PTR dwData) {
     if (m_dwData == dwData) return this;
-    for (INT_PTR i = 0; i < m_arSubItems.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pFound = m_arSubItems[i]->FindByData(dwData);
-        if (pFound != NULL) return pFound;
-    }
-    return NULL;
+    return QelFirstRibbonHit(m_arSubItems, [&](CQelPBaseRibbonElement* p) { return p->FindByData(dwData); });
 }
 
 CQelPBaseRibbonElement* CQelPRibbonButton::FindBySourceElement(CQelPBaseRibbonElement* pSource) {
     if (m_pOriginal == pSource) return this;
-    for (INT_PTR i = 0; i < m_arSubItems.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pFound = m_arSubItems[i]->FindBySourceElement(pSource);
-        if (pFound != NULL) return pFound;
-    }
-    return NULL;
+    return QelFirstRibbonHit(m_arSubItems, [&](CQelPBaseRibbonElement* p) { return p->FindBySourceElement(pSource); });
 }
 
 void CQelPRibbonButton::GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements) {

@@ -303,45 +303,43 @@ BOOL CQelPRibbonButtonsGroup::AddToSearchResults(const CStringArray& arWords, CQ
 
 // --- searches -----------------------------------------------------------
 
-// The first child's non-NULL answer to a query.
-#define QEL_GROUP_FIRST_HIT(call) \
-    for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i) { \
-        CQelPBaseRibbonElement* pHit = m_arButtons[i]->call; \
-        if (pHit != NULL) return pHit; \
-    } \
-    return NULL
-
 CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::Find(const CQelPBaseRibbonElement* pElement) {
-    for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pHit = m_arButtons[i]->Find(pElement);
-        if (pHit != NULL) return pHit;
-    }
-    return CQelPBaseRibbonElement::Find(pElement);
+    CQelPBaseRibbonElement* pHit =
+        QelFirstRibbonHit(m_arButtons, [&](CQelPBaseRibbonElement* p) { return p->Find(pElement); });
+    return pHit != NULL ? pHit : CQelPBaseRibbonElement::Find(pElement);
 }
 
-CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::FindByID(UINT uiCmdID) { QEL_GROUP_FIRST_HIT(FindByID(uiCmdID)); }
+CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::FindByID(UINT uiCmdID) {
+    return QelFirstRibbonHit(m_arButtons, [&](CQelPBaseRibbonElement* p) { return p->FindByID(uiCmdID); });
+}
 
 CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::FindByIDNonCustom(UINT uiCmdID) {
-    QEL_GROUP_FIRST_HIT(FindByIDNonCustom(uiCmdID));
+    return QelFirstRibbonHit(m_arButtons, [&](CQelPBaseRibbonElement* p) { return p->FindByIDNonCustom(uiCmdID); });
 }
 
 CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::FindByData(DWORD_PTR dwData) {
-    QEL_GROUP_FIRST_HIT(FindByData(dwData));
+    return QelFirstRibbonHit(m_arButtons, [&](CQelPBaseRibbonElement* p) { return p->FindByData(dwData); });
 }
 
 CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::FindBySourceElement(CQelPBaseRibbonElement* pSource) {
-    QEL_GROUP_FIRST_HIT(FindBySourceElement(pSource));
+    return QelFirstRibbonHit(m_arButtons, [&](CQelPBaseRibbonElement* p) { return p->FindBySourceElement(pSource); });
 }
 
-CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::GetPressed() { QEL_GROUP_FIRST_HIT(GetPressed()); }
+CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::GetPressed() {
+    return QelFirstRibbonHit(m_arButtons, [](CQelPBaseRibbonElement* p) { return p->GetPressed(); });
+}
 
-CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::GetDroppedDown() { QEL_GROUP_FIRST_HIT(GetDroppedDown()); }
+CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::GetDroppedDown() {
+    return QelFirstRibbonHit(m_arButtons, [](CQelPBaseRibbonElement* p) { return p->GetDroppedDown(); });
+}
 
-CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::GetHighlighted() { QEL_GROUP_FIRST_HIT(GetHighlighted()); }
+CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::GetHighlighted() {
+    return QelFirstRibbonHit(m_arButtons, [](CQelPBaseRibbonElement* p) { return p->GetHighlighted(); });
+}
 
-CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::GetFocused() { QEL_GROUP_FIRST_HIT(GetFocused()); }
-
-#undef QEL_GROUP_FIRST_HIT
+CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::GetFocused() {
+    return QelFirstRibbonHit(m_arButtons, [](CQelPBaseRibbonElement* p) { return p->GetFocused(); });
+}
 
 CQelPBaseRibbonElement* CQelPRibbonButtonsGroup::HitTest(CPoint point) {
     for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i)

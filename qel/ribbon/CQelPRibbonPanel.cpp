@@ -45,19 +45,11 @@ BOOL CQelPRibbonPanel::HasElement(const CQelPBaseRibbonElement* pElement) const 
 }
 
 CQelPBaseRibbonElement* CQelPRibbonPanel::FindByID(UINT uiCmdID) const {
-    for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pFound = m_arElements[i]->FindByID(uiCmdID);
-        if (pFound != NULL) return pFound;
-    }
-    return NULL;
+    return QelFirstRibbonHit(m_arElements, [&](CQelPBaseRibbonElement* p) { return p->FindByID(uiCmdID); });
 }
 
 CQelPBaseRibbonElement* CQelPRibbonPanel::GetDroppedDown() const {
-    for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pDropped = m_arElements[i]->GetDroppedDown();
-        if (pDropped != NULL) return pDropped;
-    }
-    return NULL;
+    return QelFirstRibbonHit(m_arElements, [](CQelPBaseRibbonElement* p) { return p->GetDroppedDown(); });
 }
 
 void CQelPRibbonPanel::SetCaptionHeight(int nHeight) {

@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
 
     printf("%d ribbon buttons, %d word breaks, %d wrapped on two lines, best of %d passes\n", kButtons, nBreaks,
            nWrapped, passes);
-    printf("texts measured and wrapped, three sizes   %10.1f ms (%.2f us a button)\n", fresh, fresh * 1000.0 / kButtons);
+    printf("texts measured and wrapped, three sizes   %10.1f ms (%.2f us a button)\n", fresh,
+           fresh * 1000.0 / kButtons);
     printf("cached extents, three sizes               %10.1f ms (%.2f us a button)\n", cached,
            cached * 1000.0 / kButtons);
     return 0;

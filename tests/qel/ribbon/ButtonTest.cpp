@@ -1,7 +1,9 @@
 // The ribbon button: text wrapping, its three sizes, the large-image
 // decision, key tips, drawing states, split input, the window list,
 // accessibility.
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuImages.h"
@@ -412,7 +414,9 @@ TEST(RibbonButtonWindowList, TenChildrenListNineWindowsAndTheWindowsItem) {
             checked += pItem->IsChecked() ? 1 : 0;
             EXPECT_TRUE(pItem->IsGenerated());
             if (pass == 0) firstTexts.push_back(pItem->GetText());
-            if (pass == 1) EXPECT_EQ(firstTexts[i - 1], pItem->GetText());
+            if (pass == 1) {
+                EXPECT_EQ(firstTexts[i - 1], pItem->GetText());
+            }
         }
         EXPECT_EQ(1, checked);
         EXPECT_EQ(0xE130u, items[10]->GetID());

@@ -1,6 +1,8 @@
 // The ribbon element base: size modes, texts, hosting, commands, the popup
 // menu link, key tips, accessibility, copies, lists and search.
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
@@ -211,8 +213,11 @@ TEST(RibbonElementCommand, TheCommandIsSentToTheHostsParentOrPostedWithDelay) {
     EXPECT_EQ(0, h.frameLog.Count(WM_COMMAND)) << "posted, not yet received";
     PumpUntil([&] { return h.frameLog.Count(WM_COMMAND) == 1; });
     EXPECT_EQ(1, h.frameLog.Count(WM_COMMAND));
-    for (const auto& entry : h.frameLog.entries())
-        if (entry.msg == WM_COMMAND) EXPECT_EQ(0, entry.lParam);
+    for (const auto& entry : h.frameLog.entries()) {
+        if (entry.msg == WM_COMMAND) {
+            EXPECT_EQ(0, entry.lParam);
+        }
+    }
 }
 
 TEST(RibbonElementCommand, ASetTargetGetsTheCommandInsteadOfTheFrame) {
