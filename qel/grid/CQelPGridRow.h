@@ -127,6 +127,8 @@ public:
     DWORD_PTR GetData() const { return m_dwData; }
     void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
     BOOL IsGroup() const { return m_bGroup; }
+    // Makes the row one that takes sub-rows (AddSubItem), as a group row.
+    void AllowSubItems() { m_bGroup = TRUE; }
     DWORD GetFlags() const { return m_dwFlags; }
     BOOL IsEnabled() const { return m_bEnabled; }
     void Enable(BOOL bEnable = TRUE) { m_bEnabled = bEnable; }

@@ -1,5 +1,6 @@
 // The ribbon bar: look settings, layout and element search.
 #include "CQelPRibbonBar.h"
+#include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonBar, CWnd)
 
@@ -8,7 +9,15 @@ CQelPRibbonBar::CQelPRibbonBar()
       m_nThemeLook(0),
       m_nLayoutCountForTest(0),
       m_dwVisibilityMask((DWORD)-1),
-      m_bReplaceFrameCaption(FALSE) {}
+      m_bReplaceFrameCaption(FALSE),
+      m_pBoldFont(NULL),
+      m_nHideKeyTipsCountForTest(0),
+      m_nQuickAccessIconOption(IconByLook),
+      m_nTabRowIconOption(IconByLook),
+      m_nBackstageIconOption(IconByLook),
+      m_bHideDisabledSearchResults(FALSE),
+      m_bAlternateImages(FALSE),
+      m_bQuickAccessToolbarOnTop(FALSE) {}
 
 CQelPRibbonBar::~CQelPRibbonBar() {}
 
@@ -35,5 +44,16 @@ void CQelPRibbonBar::GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement
                                      BOOL /*bIncludeFloaty*/) {
     arr.RemoveAll();
     for (INT_PTR i = 0; i < m_arrElements.GetSize(); ++i)
-        if (m_arrElements[i] != NULL && m_arrElements[i]->GetID() == uiCmdID) arr.Add(m_arrElements[i]);
+        if (m_arrElements[i] != NULL) m_arrElements[i]->GetElementsByID(uiCmdID, arr);
+}
+
+CFont* CQelPRibbonBar::GetBoldFont() {
+    return m_pBoldFont != NULL && m_pBoldFont->GetSafeHandle() != NULL ? m_pBoldFont : &g_QelGlobalData.fontBold;
+}
+
+void CQelPRibbonBar::HideKeyTips() { ++m_nHideKeyTipsCountForTest; }
+
+CQelPBaseRibbonElement* CQelPRibbonBar::GetDroppedDown() {
+    return QelFirstRibbonHit(m_arrElements,
+                             [](CQelPBaseRibbonElement* p) { return p != NULL ? p->GetDroppedDown() : NULL; });
 }

@@ -4,8 +4,12 @@
 // by command id, the visibility mask that filters elements (-1: none) and
 // whether it replaces the frame caption, and the image strip that a frame's
 // backstage dialogs draw at their top right (empty: nothing loads it yet).
-// The ribbon subsystem completes it with its categories, panels, drawing and
-// input, and fills that strip.
+// Its elements ask it for the bold font of menu headings and descriptions,
+// the label of separators in customization lists, its key tip hiding, the
+// options that choose icons for elements in the quick access toolbar, on the
+// tab row and in the backstage view, whether disabled elements stay out of
+// searches and which element's menu is open. The ribbon subsystem completes
+// it with its categories, panels, drawing and input, and fills that strip.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -35,7 +39,7 @@ public:
 
     // Elements of the bar (not owned; their owners outlive the bar).
     void AddElement(CQelPBaseRibbonElement* pElement) { m_arrElements.Add(pElement); }
-    // Empties arr, then appends every element with the command id.
+    // Empties arr, then appends every element (and sub-item) with the command id.
     void GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
                          BOOL bIncludeFloaty = FALSE);
 
@@ -50,6 +54,41 @@ public:
     void SetVisibilityMask(DWORD dwMask) { m_dwVisibilityMask = dwMask; }
     DWORD GetVisibilityMask() const { return m_dwVisibilityMask; }
 
+    // --- what the elements ask of the bar -----------------------------------
+    // The bar's own bold font, else the display record's bold font.
+    virtual CFont* GetBoldFont();
+    void SetBoldFont(CFont* pFont) { m_pBoldFont = pFont; }
+    // Hides the key tips that are shown (none are shown in this build).
+    virtual void HideKeyTips();
+    // How often HideKeyTips ran, read by tests only.
+    int GetHideKeyTipsCountForTest() const { return m_nHideKeyTipsCountForTest; }
+    // Label of a separator row in customization lists; empty: the library's
+    // own label (string 17095).
+    virtual CString GetSeparatorLabel() const { return m_strSeparatorLabel; }
+    void SetSeparatorLabel(LPCTSTR lpszLabel) { m_strSeparatorLabel = lpszLabel; }
+    // Icon options (0: ask the look, 2: icons, else images) of elements in
+    // the quick access toolbar, on the tab row and in the backstage view.
+    enum IconOption { IconByLook = 0, IconNever = 1, IconAlways = 2 };
+    virtual int GetQuickAccessIconOption() const { return m_nQuickAccessIconOption; }
+    virtual int GetTabRowIconOption() const { return m_nTabRowIconOption; }
+    virtual int GetBackstageIconOption() const { return m_nBackstageIconOption; }
+    void SetIconOptions(int nQuickAccess, int nTabRow, int nBackstage) {
+        m_nQuickAccessIconOption = nQuickAccess;
+        m_nTabRowIconOption = nTabRow;
+        m_nBackstageIconOption = nBackstage;
+    }
+    // Disabled elements stay out of search results.
+    virtual BOOL IsHideDisabledSearchResults() const { return m_bHideDisabledSearchResults; }
+    void SetHideDisabledSearchResults(BOOL bHide) { m_bHideDisabledSearchResults = bHide; }
+    // Disabled images of buttons groups are made grey from their images.
+    virtual BOOL IsAlternateImages() const { return m_bAlternateImages; }
+    void SetAlternateImages(BOOL bSet) { m_bAlternateImages = bSet; }
+    // The quick access toolbar sits on top, in the caption.
+    virtual BOOL IsQuickAccessToolbarOnTop() const { return m_bQuickAccessToolbarOnTop; }
+    void SetQuickAccessToolbarOnTop(BOOL bSet) { m_bQuickAccessToolbarOnTop = bSet; }
+    // The element (of those added) whose popup menu is open, or NULL.
+    virtual CQelPBaseRibbonElement* GetDroppedDown();
+
 protected:
     BOOL m_bScenicLook;                   // scenic layout of the bar
     int m_nThemeLook;                     // look value of the selected theme
@@ -58,5 +97,14 @@ protected:
     DWORD m_dwVisibilityMask;             // elements sharing no bit are hidden; -1 none
     BOOL m_bReplaceFrameCaption;          // the bar replaces the frame caption
     CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;
-    CQelPToolBarImages m_FrameImages;  // image of the frame's backstage dialogs
+    CQelPToolBarImages m_FrameImages;   // image of the frame's backstage dialogs
+    CFont* m_pBoldFont;                 // the bar's own bold font, or NULL
+    int m_nHideKeyTipsCountForTest;     // HideKeyTips calls, read by tests only
+    CString m_strSeparatorLabel;        // label of separator rows; empty: the library's
+    int m_nQuickAccessIconOption;       // IconOption of quick access copies
+    int m_nTabRowIconOption;            // IconOption of tab-row elements
+    int m_nBackstageIconOption;         // IconOption of backstage elements
+    BOOL m_bHideDisabledSearchResults;  // disabled elements stay out of searches
+    BOOL m_bAlternateImages;            // groups make grey disabled images
+    BOOL m_bQuickAccessToolbarOnTop;    // the quick access toolbar sits in the caption
 };

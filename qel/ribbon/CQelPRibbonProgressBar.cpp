@@ -24,7 +24,7 @@ void CQelPRibbonProgressBar::SetRange(int nMin, int nMax) {
 }
 
 void CQelPRibbonProgressBar::SetPos(int nPos, BOOL bRedraw) {
-    m_nPos = m_nMin < m_nMax ? std::min(std::max(nPos, m_nMin), m_nMax) : m_nMin;
+    m_nPos = m_nMin < m_nMax ? std::min<int>(std::max<int>(nPos, m_nMin), m_nMax) : m_nMin;
     // Drawing of the element in a panel comes with the ribbon; a model
     // redraws nothing.
     (void)bRedraw;
@@ -48,15 +48,15 @@ void CQelPRibbonProgressBar::CalculateChunkRect(const CRect& rectBar, CRect* pCh
     // A block a quarter of the bar long whose leading edge runs over the bar
     // and past it as the position goes over the range.
     if (m_bIsVertical) {
-        int nBlock = std::max(1, rectBar.Height() / 4);
+        int nBlock = std::max<int>(1, rectBar.Height() / 4);
         int nEdge = rectBar.bottom - (int)((rectBar.Height() + nBlock) * offset / range);
-        pChunk->top = std::max((int)rectBar.top, nEdge);
-        pChunk->bottom = std::min((int)rectBar.bottom, nEdge + nBlock);
+        pChunk->top = std::max<int>((int)rectBar.top, nEdge);
+        pChunk->bottom = std::min<int>((int)rectBar.bottom, nEdge + nBlock);
     } else {
-        int nBlock = std::max(1, rectBar.Width() / 4);
+        int nBlock = std::max<int>(1, rectBar.Width() / 4);
         int nEdge = rectBar.left + (int)((rectBar.Width() + nBlock) * offset / range);
-        pChunk->right = std::min((int)rectBar.right, nEdge);
-        pChunk->left = std::max((int)rectBar.left, nEdge - nBlock);
+        pChunk->right = std::min<int>((int)rectBar.right, nEdge);
+        pChunk->left = std::max<int>((int)rectBar.left, nEdge - nBlock);
     }
     if (pChunk->IsRectEmpty()) pChunk->SetRectEmpty();
 }

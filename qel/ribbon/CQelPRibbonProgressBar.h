@@ -16,6 +16,11 @@ public:
     CQelPRibbonProgressBar(UINT nID = 0, int nWidth = 0, int nHeight = 0, BOOL bIsVertical = FALSE);
     ~CQelPRibbonProgressBar() override;
 
+    // The model's own width by its height; the element's sizing in a panel
+    // comes with its part of the ribbon, and so does its drawing.
+    CSize GetRegularSize(CDC* /*pDC*/) override { return CSize(m_nWidth, ModelHeight()); }
+    void OnDraw(CDC* /*pDC*/) override {}
+
     void SetRange(int nMin, int nMax);
     // Clamped to the range; bRedraw FALSE draws nothing.
     void SetPos(int nPos, BOOL bRedraw = TRUE);
@@ -32,6 +37,8 @@ public:
     void CalculateChunkRect(const CRect& rectBar, CRect* pChunk) const;
 
 protected:
+    int ModelHeight() const { return m_nHeight; }
+
     int m_nMin;
     int m_nMax;
     int m_nPos;

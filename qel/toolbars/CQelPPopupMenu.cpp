@@ -1,5 +1,6 @@
 // The library's popup menu window (see the header).
 #include "CCmdUsageCount.h"
+#include "CQelPBaseRibbonElement.h"
 #include "CQelPCaptionButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPContextMenuManager.h"
@@ -73,6 +74,7 @@ CQelPPopupMenu::CQelPPopupMenu()
     : m_bCloseParent(TRUE),
       m_pMessageWnd(NULL),
       m_pParentBtn(NULL),
+      m_pParentRibbonElement(NULL),
       m_iDropDirection(0),
       m_bTrackMode(FALSE),
       m_bRightAlign(FALSE),
@@ -730,6 +732,11 @@ void CQelPPopupMenu::OnDestroy() {
         QelShowAllCommands = FALSE;
     }
     if (m_pCustPage != NULL) m_pCustPage->OnContextMenuClosed(this);
+    if (m_pParentRibbonElement != NULL) {
+        CQelPBaseRibbonElement* pElement = m_pParentRibbonElement;
+        m_pParentRibbonElement = NULL;
+        pElement->SetDroppedDown(NULL);
+    }
     SetActiveMenu(FALSE);
     CWnd* pFrame = GetTopLevelFrameOrOverride(this);
     CQelPFrameImpl::TellFrameClosePopupMenu(pFrame, this);

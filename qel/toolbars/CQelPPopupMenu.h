@@ -32,8 +32,10 @@
 // show and close hooks decide and hear about every top-level opening, and the
 // frame's logo hook draws the logo band. The window answers accessibility
 // as a popup menu. The chevron's quick customize menus are filled in
-// CQelPPopupMenuItems.cpp. Not carried: the layered shadow window of ribbon
-// menus and the look's connected sub-menus, which the ribbon completes.
+// CQelPPopupMenuItems.cpp. A ribbon element that opens a menu is linked to
+// it both ways (SetParentRibbonElement). Not carried: the layered shadow
+// window of ribbon menus and the look's connected sub-menus, which the
+// ribbon completes.
 #pragma once
 #include <afxwin.h>
 
@@ -42,6 +44,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPScrollBar.h"
 
+class CQelPBaseRibbonElement;
 class CQelPMenuPage;
 class CQelPToolbarMenuButton;
 
@@ -90,6 +93,12 @@ public:
     // Reloads the menu with all its commands (Ctrl+Down, the show-all item).
     void ExpandToAllCommands();
     BOOL HasOwnerButton() const { return m_pParentBtn != NULL; }
+    // The ribbon element whose menu this is (NULL: none). The element keeps
+    // the menu as its popup menu; a menu that goes away tells the element,
+    // which leaves its dropped-down state.
+    void SetParentRibbonElement(CQelPBaseRibbonElement* pElement) { m_pParentRibbonElement = pElement; }
+    CQelPBaseRibbonElement* GetParentRibbonElement() const { return m_pParentRibbonElement; }
+    BOOL IsClosing() const { return m_bClosing; }
 
     // Accessibility of the menu window: a popup menu (0x0B) named after its
     // opener ("PopupMenu" without one); other child ids are the item bar's.
@@ -197,25 +206,26 @@ public:
     HMENU GetHMenu() const { return m_hMenu; }
     BOOL IsIdle() const { return TRUE; }
 
-    BOOL m_bCloseParent;                   // destroying this menu closes its parent (the cascade)
-    CWnd* m_pMessageWnd;                   // receives the commands
-    CQelPMenuPage* m_pCustPage = NULL;     // the customization page that shows this menu, NULL none
-    CString m_strCaption;                  // window title of a customization page's menu
-    CQelPToolbarMenuButton* m_pParentBtn;  // the item that opened this menu
-    int m_iDropDirection;                  // 0 free, 1 below, 2 above, 3 right, 4 left of the owner
-    BOOL m_bTrackMode;                     // tracked by the context-menu manager
-    BOOL m_bRightAlign;                    // x is the menu's right edge
-    BOOL m_bListMode;                      // a drop-down list (copied into the bar)
-    BOOL m_bClosedByEscape;                // Escape closed the menu
-    int m_iMaxWidth;                       // item bar's maximum width, -1 none
-    int m_iMaxHeight;                      // -1: none; else cut to whole rows and scrolled
-    BOOL m_bScrollable;                    // the items do not all fit
-    BOOL m_bResizable;                     // the height can be changed with the resize bar
-    int m_iMinResizeHeight;                // lower bound of a resized height
-    BOOL m_bIsResizeBarOnTop;              // the bar stands above the items
-    BOOL m_bResizing;                      // the resize loop runs
-    BOOL m_bWasResized;                    // the user sized the menu: m_sizeUser holds
-    CSize m_sizeUser;                      // the size the user gave
+    BOOL m_bCloseParent;                             // destroying this menu closes its parent (the cascade)
+    CWnd* m_pMessageWnd;                             // receives the commands
+    CQelPMenuPage* m_pCustPage = NULL;               // the customization page that shows this menu, NULL none
+    CString m_strCaption;                            // window title of a customization page's menu
+    CQelPToolbarMenuButton* m_pParentBtn;            // the item that opened this menu
+    CQelPBaseRibbonElement* m_pParentRibbonElement;  // the ribbon element that opened it, or NULL
+    int m_iDropDirection;                            // 0 free, 1 below, 2 above, 3 right, 4 left of the owner
+    BOOL m_bTrackMode;                               // tracked by the context-menu manager
+    BOOL m_bRightAlign;                              // x is the menu's right edge
+    BOOL m_bListMode;                                // a drop-down list (copied into the bar)
+    BOOL m_bClosedByEscape;                          // Escape closed the menu
+    int m_iMaxWidth;                                 // item bar's maximum width, -1 none
+    int m_iMaxHeight;                                // -1: none; else cut to whole rows and scrolled
+    BOOL m_bScrollable;                              // the items do not all fit
+    BOOL m_bResizable;                               // the height can be changed with the resize bar
+    int m_iMinResizeHeight;                          // lower bound of a resized height
+    BOOL m_bIsResizeBarOnTop;                        // the bar stands above the items
+    BOOL m_bResizing;                                // the resize loop runs
+    BOOL m_bWasResized;                              // the user sized the menu: m_sizeUser holds
+    CSize m_sizeUser;                                // the size the user gave
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

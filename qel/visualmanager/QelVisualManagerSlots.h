@@ -495,7 +495,7 @@ struct QelPWinUITilesColors;
     X(379, COLORREF, GetRibbonCaptionTextColor, (CQelPRibbonBar* pBar, BOOL bActive), STUB, QelNoColor) \
     X(380, int, GetRibbonQuickAccessToolbarOffset, (), STUB, 0) \
     X(381, CSize, GetRibbonButtonsGroupMargin, (), STUB, CSize(0, 0)) \
-    X(382, int, RibbonSlot382, (), STUB, 0) \
+    X(382, int, GetRibbonButtonsGroupBorder, (), STUB, 0) \
     X(383, CSize, GetRibbonMenuImageMargin, (), STUB, CSize(0, 0)) \
     X(384, COLORREF, GetRibbonCheckBoxTextColor, (BOOL bDisabled), STUB, QelNoColor) \
     X(385, BOOL, IsRibbonQuickAccessToolbarImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
@@ -551,7 +551,7 @@ struct QelPWinUITilesColors;
     X(435, COLORREF, GetBackstageTextColor, (), STUB, QelNoColor) \
     X(436, COLORREF, GetBackstageLargeLabelTextColor, (), STUB, QelNoColor) \
     X(437, BOOL, UsesWhiteDialogBackground, (), STUB, TRUE) \
-    X(438, BOOL, RibbonSlot438, (), STUB, FALSE) \
+    X(438, BOOL, UsesTranslucentDisabledKeyTips, (), STUB, FALSE) \
     X(439, void, SetBackstageMode, (int nMode), STUB, QELP_VM_NOTHING) \
     X(440, void, RibbonSlot440, (), STUB, QELP_VM_NOTHING) \
     X(441, void, OnDrawRibbonMenuArrow, (CDC* pDC, CRect rect, int nImage, BOOL bDisabled), STUB, QELP_VM_NOTHING) \

@@ -1,6 +1,6 @@
 // Puts back, when the scope ends, the display record's fields that tests set
 // to play a display: the DPI scale and scaling, the bits per pixel, the
-// high-colour effects and the high-contrast flags.
+// high-colour effects, the high-contrast flags and the right-to-left flag.
 #pragma once
 #include "QelGlobalData.h"
 
@@ -23,6 +23,7 @@ public:
         g_QelGlobalData.bHighColorEffects = highColorEffects_;
         g_QelGlobalData.bIsHighContrastBlack = highContrastBlack_;
         g_QelGlobalData.bIsHighContrastWhite = highContrastWhite_;
+        g_QelGlobalData.bIsRTL = rtl_;
     }
 
 private:
@@ -32,4 +33,5 @@ private:
     BOOL highColorEffects_ = g_QelGlobalData.bHighColorEffects;
     BOOL highContrastBlack_ = g_QelGlobalData.bIsHighContrastBlack;
     BOOL highContrastWhite_ = g_QelGlobalData.bIsHighContrastWhite;
+    BOOL rtl_ = g_QelGlobalData.bIsRTL;
 };

@@ -16,6 +16,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRegistry.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPShellManager.h"
 #include "CQelPToolBar.h"
 #include "FakeKeyNames.h"
@@ -113,7 +114,7 @@ TEST(KeyboardManager, StoredTableOfEighteenBytesGivesThreeEntriesAndFiltersComma
     forbidden.AddTail(200);
     CQelPToolBar::SetNonPermittedCommands(forbidden);
     CQelPRibbonBar ribbon;
-    CQelPBaseRibbonElement print;
+    CQelPRibbonButton print;  // the element base is abstract
     print.SetID(300);
     print.SetVisibilityMask(0x2);
     ribbon.AddElement(&print);

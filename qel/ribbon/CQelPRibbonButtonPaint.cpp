@@ -1,0 +1,336 @@
+// The ribbon button's drawing: the ribbon look, the classic menu item and
+// the list row, and its images.
+#include <algorithm>
+
+#include "CQelPGlobalUtils.h"
+#include "CQelPMenuImages.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonButtonsGroup.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPToolbarMenuButton.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+
+namespace {
+
+// Menu-arrow glyphs of the look (OnDrawRibbonMenuArrow).
+enum RibbonArrowGlyph {
+    ArrowDown = 0,
+    ArrowRight = 1,
+    ArrowRightRTL = 9,
+    ArrowDownLarge = 13,
+    ArrowPanelMenu = 14,
+    ArrowPanelMenuRTL = 17,
+};
+
+// The window's layout runs right to left.
+bool IsRightToLeft(CWnd* pWnd) {
+    return pWnd != NULL && pWnd->GetSafeHwnd() != NULL && (pWnd->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+}
+
+// The flags the ribbon look changes for one drawing, put back at the end.
+class SavedButtonState {
+public:
+    SavedButtonState(BOOL& bDisabled, BOOL& bDropped, BOOL& bHighlighted, BOOL& bMenuHot, BOOL& bCommandHot)
+        : rDisabled_(bDisabled),
+          rDropped_(bDropped),
+          rHighlighted_(bHighlighted),
+          rMenuHot_(bMenuHot),
+          rCommandHot_(bCommandHot),
+          disabled_(bDisabled),
+          dropped_(bDropped),
+          highlighted_(bHighlighted),
+          menuHot_(bMenuHot),
+          commandHot_(bCommandHot) {}
+    ~SavedButtonState() {
+        rDisabled_ = disabled_;
+        rDropped_ = dropped_;
+        rHighlighted_ = highlighted_;
+        rMenuHot_ = menuHot_;
+        rCommandHot_ = commandHot_;
+    }
+
+private:
+    BOOL &rDisabled_, &rDropped_, &rHighlighted_, &rMenuHot_, &rCommandHot_;
+    BOOL disabled_, dropped_, highlighted_, menuHot_, commandHot_;
+};
+
+}  // namespace
+
+// --- images -------------------------------------------------------------
+
+void CQelPRibbonButton::DrawImage(CDC* pDC, BOOL bSmall, CRect rectImage) {
+    if (m_bSearchResultMode && !HasImage(TRUE)) return;
+    CQelPRibbonButton* pSource = SourceButton();
+    if (pSource != NULL && m_hIconDraw == NULL) {
+        // The source draws itself with the copy's state.
+        BOOL bDisabled = pSource->m_bIsDisabled;
+        CRect rect = pSource->m_rect;
+        BOOL bOnList = pSource->m_bIsDrawingOnList;
+        pSource->m_bIsDisabled = m_bIsDisabled;
+        pSource->m_rect = m_rect;
+        pSource->m_bIsDrawingOnList = m_bIsDrawingOnList;
+        pSource->DrawImage(pDC, bSmall, rectImage);
+        pSource->m_bIsDisabled = bDisabled;
+        pSource->m_rect = rect;
+        pSource->m_bIsDrawingOnList = bOnList;
+        return;
+    }
+    HICON hIcon = NULL;
+    if (IsDrawImageAsIcon() && !m_bSkipIconImage) {
+        if (m_hIconDraw == NULL) m_hIconDraw = CreateDrawIcon();
+        hIcon = m_hIconDraw;
+    }
+    if (hIcon == NULL)
+        hIcon = bSmall && m_hIconSmall != NULL ? m_hIconSmall : (m_hIcon != NULL ? m_hIcon : m_hIconSmall);
+    if (hIcon == NULL) {
+        if (rectImage.IsRectEmpty()) return;
+        int nIndex = bSmall ? m_nSmallImageIndex : m_nLargeImageIndex;
+        if (m_pParentGroup != NULL && m_pParentGroup->GetImageSize() != CSize(0, 0))
+            m_pParentGroup->DrawButtonImage(pDC, rectImage, this, nIndex);
+        else if (m_pParent != NULL)
+            m_pParent->DrawImage(pDC, rectImage, nIndex, !bSmall, m_bIsDisabled);
+        return;
+    }
+    CSize sizeIcon = g_QelGlobalUtils.ScaleSizeByDPI(bSmall || hIcon == m_hIconDraw ? 16 : 32,
+                                                     bSmall || hIcon == m_hIconDraw ? 16 : 32);
+    CPoint pt(rectImage.left + (rectImage.Width() - sizeIcon.cx) / 2,
+              rectImage.top + (rectImage.Height() - sizeIcon.cy) / 2);
+    UINT uiFlags = DI_NORMAL;
+    if (IsRightToLeft(GetParentWnd())) uiFlags |= DI_NOMIRROR;
+    if (m_bIsDisabled)
+        ::DrawState(pDC->GetSafeHdc(), NULL, NULL, (LPARAM)hIcon, 0, pt.x, pt.y, sizeIcon.cx, sizeIcon.cy,
+                    DST_ICON | DSS_DISABLED);
+    else
+        ::DrawIconEx(pDC->GetSafeHdc(), pt.x, pt.y, hIcon, sizeIcon.cx, sizeIcon.cy, 0, NULL, uiFlags);
+}
+
+HICON CQelPRibbonButton::GetIcon(BOOL bLarge) {
+    if (!HasImage(!bLarge)) return NULL;
+    CQelPRibbonButton* pSource = SourceButton();
+    if (pSource != NULL) return pSource->GetIcon(bLarge);
+    HICON hIcon = bLarge ? (m_hIcon != NULL ? m_hIcon : m_hIconSmall) : (m_hIconSmall != NULL ? m_hIconSmall : m_hIcon);
+    if (hIcon != NULL) return ::CopyIcon(hIcon);
+    int nIndex = bLarge ? m_nLargeImageIndex : m_nSmallImageIndex;
+    if (m_pParentGroup != NULL && m_pParentGroup->GetImageSize() != CSize(0, 0))
+        return m_pParentGroup->ExtractIcon(nIndex);
+    if (m_pParent != NULL)
+        return (bLarge ? m_pParent->GetLargeImages() : m_pParent->GetSmallImages()).ExtractIcon(nIndex);
+    return NULL;
+}
+
+HICON CQelPRibbonButton::CreateDrawIcon() {
+    CQelPRibbonButton* pSource = SourceButton();
+    if (pSource != NULL) return pSource->CreateDrawIcon();
+    HICON hIcon = m_hIconSmall != NULL ? m_hIconSmall : m_hIcon;
+    if (hIcon != NULL) return ::CopyIcon(hIcon);
+    if (m_pParentGroup != NULL && m_pParentGroup->GetImageSize() != CSize(0, 0))
+        return m_pParentGroup->ExtractIcon(m_nSmallImageIndex);
+    if (m_pParent != NULL && m_pParent->GetSmallImages().GetBitsPerPixel() == 32)
+        return m_pParent->GetSmallImages().ExtractIcon(m_nSmallImageIndex);
+    return NULL;
+}
+
+BOOL CQelPRibbonButton::OnDrawMenuImage(CDC* pDC, CRect rect) {
+    DrawImage(pDC, TRUE, rect);
+    return TRUE;
+}
+
+void CQelPRibbonButton::DrawImageEnabled(CDC* pDC, BOOL bSmall, CRect rectImage) {
+    BOOL bDisabled = m_bIsDisabled;
+    BOOL bOnList = m_bIsDrawingOnList;
+    m_bIsDisabled = FALSE;
+    m_bIsDrawingOnList = TRUE;
+    DrawImage(pDC, bSmall, rectImage);
+    m_bIsDisabled = bDisabled;
+    m_bIsDrawingOnList = bOnList;
+}
+
+// --- the look's parts ---------------------------------------------------
+
+COLORREF CQelPRibbonButton::OnFillBackground(CDC* pDC) {
+    return CQelPVisualManager::GetInstance()->OnFillRibbonButton(pDC, this);
+}
+
+void CQelPRibbonButton::OnDrawBorder(CDC* pDC) {
+    CQelPVisualManager::GetInstance()->OnDrawRibbonButtonBorder(pDC, this);
+}
+
+void CQelPRibbonButton::OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow) {
+    int nGlyph = ArrowDown;
+    if (GetMenuPanelMode() != 0) nGlyph = IsRightToLeft(GetParentWnd()) ? ArrowPanelMenuRTL : ArrowPanelMenu;
+    CQelPVisualManager::GetInstance()->OnDrawRibbonMenuArrow(pDC, rectMenuArrow, nGlyph, m_bIsDisabled);
+}
+
+// --- drawing ------------------------------------------------------------
+
+BOOL CQelPRibbonButton::DrawClassicMenuItem(CDC* pDC) {
+    if (!m_bIsDefaultMenuLook || m_bQuickAccessMode || m_bIsLargeImage || (m_bSearchResultMode && !m_bMenuItemLook))
+        return FALSE;
+    CQelPToolbarMenuButton item(m_nID, HasMenu() ? m_hMenu : NULL, -1, m_strText);
+    item.m_pWndParent = GetAccessibleOwnerWnd();
+    if (m_bIsRadio) item.SetRadio();
+    if (m_bIsChecked) item.m_nStyle |= TBBS_CHECKED;
+    if (m_bIsDisabled) item.m_nStyle |= TBBS_DISABLED;
+    // A disabled item shows the keyboard's place only.
+    BOOL bHighlight = m_bIsDisabled ? m_bIsFocused : (m_bIsHighlighted || m_bIsFocused);
+    item.DrawMenuItem(pDC, m_rect, NULL, FALSE, bHighlight);
+    return TRUE;
+}
+
+void CQelPRibbonButton::OnDraw(CDC* pDC) {
+    if (m_rect.IsRectEmpty()) return;
+    if (DrawClassicMenuItem(pDC)) return;
+
+    SavedButtonState saved(m_bIsDisabled, m_bIsDroppedDown, m_bIsHighlighted, m_bIsMenuHighlighted,
+                           m_bIsCommandHighlighted);
+    const BOOL bHasCommand = !QelRibbonIds::IsNoCommand(m_nID);
+    if (m_bIsDisabled && (HasMenu() || HasPin())) {
+        if (m_bIsDefaultCommand || bHasCommand)
+            m_bIsHighlighted = FALSE;
+        else if (!m_bForcedDisabledLook)
+            m_bIsDisabled = FALSE;  // a menu-only button still opens its menu
+    }
+    if (m_bNoDroppedLook) m_bIsDroppedDown = FALSE;
+    if (m_bIsFocused) m_bIsHighlighted = m_bIsMenuHighlighted = m_bIsCommandHighlighted = TRUE;
+
+    // The menu part at the right.
+    CRect rectMenuArrow(0, 0, 0, 0);
+    m_rectMenu.SetRectEmpty();
+    m_rectCommand.SetRectEmpty();
+    if (HasMenu() || HasPin()) {
+        rectMenuArrow = m_rect;
+        rectMenuArrow.left = m_rect.right - m_nMenuArrowMargin - GetMenuArrowWidth();
+        if (m_sizeTextRight.cx == 0 && !m_bQuickAccessMode) rectMenuArrow.left -= 2;
+        rectMenuArrow.bottom -= m_nMenuArrowMargin;
+        if (m_bIsDefaultCommand) {
+            m_rectMenu = m_rect;
+            m_rectMenu.left = rectMenuArrow.left - 1;
+            m_rectCommand = m_rect;
+            m_rectCommand.right = m_rectMenu.left;
+            m_bMenuOnBottom = FALSE;
+        }
+    }
+    const BOOL bDrawText = !IsApplicationButton() && !m_bQuickAccessMode && !m_bIsOneRow && !m_bCompactMode;
+    if (bDrawText && m_bIsLargeImage && !m_bTextOnRight) rectMenuArrow.SetRectEmpty();  // under the text
+
+    // The image.
+    CSize sizeImage = GetImageSize(!m_bIsLargeImage);
+    BOOL bDefaultImage = FALSE;
+    if ((m_bQuickAccessMode || m_bIsOneRow || m_bSearchResultMode) && sizeImage == CSize(0, 0)) {
+        sizeImage = g_QelGlobalUtils.ScaleSizeByDPI(16, 16);
+        bDefaultImage = TRUE;
+    }
+    CRect rectInner = m_rect;
+    rectInner.DeflateRect(m_szMargin);
+    CRect rectImage = rectInner;
+    if (m_bIsLargeImage && !m_bTextOnRight) {
+        rectImage.left = rectInner.left + (rectInner.Width() - sizeImage.cx) / 2;
+        rectImage.top =
+            bDrawText ? m_rect.top + 1 + m_szMargin.cy : rectInner.top + (rectInner.Height() - sizeImage.cy) / 2;
+        if (m_bIsDefaultCommand && HasMenu() && bDrawText) {
+            // Large split: the command part ends 3 pixels under the image.
+            m_bMenuOnBottom = TRUE;
+            m_rectCommand = m_rect;
+            m_rectCommand.bottom = rectImage.top + sizeImage.cy + 3;
+            m_rectMenu = m_rect;
+            m_rectMenu.top = m_rectCommand.bottom;
+        }
+    } else {
+        rectImage.left = rectInner.left + m_sizeExtra.cx / 2;
+        rectImage.top = rectInner.top + (rectInner.Height() - sizeImage.cy) / 2;
+    }
+    rectImage.right = rectImage.left + sizeImage.cx;
+    rectImage.bottom = rectImage.top + sizeImage.cy;
+
+    COLORREF clrText = IsApplicationButton() ? (COLORREF)-1 : OnFillBackground(pDC);
+    if (bDefaultImage || (sizeImage != CSize(0, 0) && !HasImage(!m_bIsLargeImage) && m_bDrawDefaultIcon))
+        CQelPVisualManager::GetInstance()->OnDrawDropDownArrow(pDC, rectImage, m_bIsDisabled);
+    else if (IsImageVisible())
+        DrawImage(pDC, !m_bIsLargeImage, rectImage);
+
+    if (bDrawText) {
+        COLORREF clrOld = (COLORREF)-1;
+        if (clrText == (COLORREF)-1 && m_bIsDisabled && (m_bIsDefaultCommand || bHasCommand))
+            clrText = CQelPVisualManager::GetInstance()->GetDisabledTextColor();
+        if (clrText != (COLORREF)-1) clrOld = pDC->SetTextColor(clrText);
+        if (m_bIsLargeImage && !m_bTextOnRight) {
+            DrawBottomText(pDC, FALSE);
+        } else {
+            CRect rectText = rectInner;
+            if (m_nTextLeftOverride > 0)
+                rectText.left = m_rect.left + m_nTextLeftOverride + 3 * m_szMargin.cx;
+            else
+                rectText.left = sizeImage.cx > 0 ? rectImage.right + GetTextOffset() : rectInner.left;
+            if (m_bIsTabElement) rectText.OffsetRect(0, 2);
+            if (!rectMenuArrow.IsRectEmpty()) rectText.right = std::min<int>(rectText.right, rectMenuArrow.left);
+            if (m_bShowDescription && !m_strDescription.IsEmpty()) {
+                CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, GetParentWnd());
+                CFont* pOldFont = pDC->SelectObject(pBar != NULL ? pBar->GetBoldFont() : &g_QelGlobalData.fontBold);
+                int cyText = pDC->GetTextExtent(L"O").cy;
+                CRect rectTitle = rectText;
+                rectTitle.top = rectInner.top + (rectInner.Height() - m_sizeTextRight.cy) / 2;
+                rectTitle.bottom = rectTitle.top + cyText;
+                DoDrawText(pDC, m_strText, rectTitle, DT_SINGLELINE | DT_END_ELLIPSIS);
+                pDC->SelectObject(pOldFont);
+                CRect rectDescr = rectText;
+                rectDescr.top = rectTitle.top + cyText + m_szMargin.cy;
+                rectDescr.right -= m_szMargin.cx;
+                DoDrawText(pDC, m_strDescription, rectDescr, DT_WORDBREAK | DT_END_ELLIPSIS);
+            } else {
+                DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_END_ELLIPSIS | DT_VCENTER);
+            }
+        }
+        if (clrOld != (COLORREF)-1) pDC->SetTextColor(clrOld);
+    }
+    if (!IsApplicationButton()) {
+        if (!rectMenuArrow.IsRectEmpty()) OnDrawMenuArrow(pDC, rectMenuArrow);
+        BOOL bDisabled = m_bIsDisabled;
+        if (HasMenu()) m_bIsDisabled = FALSE;
+        OnDrawBorder(pDC);
+        m_bIsDisabled = bDisabled;
+    }
+}
+
+void CQelPRibbonButton::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL /*bIsSelected*/,
+                                     BOOL /*bHighlighted*/) {
+    BOOL bDisabled = m_bIsDisabled;
+    BOOL bOnList = m_bIsDrawingOnList;
+    m_bIsDisabled = m_bIsDisabledInList;
+    m_bIsDrawingOnList = TRUE;
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    CRect rectImage = rect;
+    rectImage.right = rect.left + nTextOffset;
+    if (m_nCheckKind == 1) {
+        pLook->OnDrawRibbonCheckMark(pDC, rectImage, m_bIsDisabled);
+    } else if (m_nCheckKind == 2) {
+        pLook->OnDrawRibbonRadioMark(pDC, rectImage, m_bIsDisabled);
+    } else if (HasImage(TRUE)) {
+        CSize sizeImage = GetImageSize(TRUE);
+        CRect rectSmall = rectImage;
+        rectSmall.DeflateRect(1, 0);
+        rectSmall.top = rect.top + (rect.Height() - sizeImage.cy) / 2;
+        rectSmall.bottom = rectSmall.top + sizeImage.cy;
+        DrawImage(pDC, TRUE, rectSmall);
+    } else if (m_bDrawDefaultIcon) {
+        pLook->OnDrawDropDownArrow(pDC, rectImage, FALSE);
+    }
+    if (HasMenu() || HasPin()) {
+        CRect rectArrow = rect;
+        rectArrow.left = rect.right - rect.Height();
+        BOOL bRTL = IsRightToLeft(GetParentWnd());
+        int nGlyph = g_QelGlobalData.GetRibbonImageScale() > 1 ? (bRTL ? ArrowPanelMenuRTL : ArrowPanelMenu)
+                                                               : (bRTL ? ArrowRightRTL : ArrowRight);
+        pLook->OnDrawRibbonMenuArrow(pDC, rectArrow, nGlyph, m_bIsDisabled);
+        rect.right = rectArrow.left;
+    }
+    CRect rectText = rect;
+    rectText.left += nTextOffset + 3;
+    rectText.right -= 3;
+    pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    m_bIsDisabled = bDisabled;
+    m_bIsDrawingOnList = bOnList;
+}

@@ -1,0 +1,257 @@
+// The ribbon buttons group, check box, radio button and label.
+#include <gtest/gtest.h>
+
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonButtonsGroup.h"
+#include "CQelPRibbonCheckBox.h"
+#include "CQelPRibbonLabel.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonRadioButton.h"
+#include "CQelPRibbonSeparator.h"
+#include "DibCanvas.h"
+#include "RibbonLook.h"
+#include "RibbonTestKit.h"
+
+namespace {
+
+// Slots of the look the tests answer.
+const int kSlotCheckBoxSize = 194;
+const int kSlotGroupBorder = 382;
+
+// A group of n compact buttons with small images of the category.
+void AddCompactButtons(CQelPRibbonButtonsGroup& group, int n) {
+    for (int i = 0; i < n; ++i) group.AddButton(new CQelPRibbonButton(100 + i, L"", 0, -1));
+}
+
+// --- buttons group ----------------------------------------------------------
+
+TEST(RibbonButtonsGroup, ThreeCompactButtonsAreTheirSumPlusTwoBordersAtPlacesTwoFourThree) {
+    RibbonLookScope look;
+    look.Set(kSlotGroupBorder, 3);
+    ImageCategory category;
+    FontDC dc;
+    CQelPRibbonButtonsGroup group;
+    group.SetParentCategory(&category);
+    AddCompactButtons(group, 3);
+    CSize size = group.GetRegularSize(dc.get());
+    int sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(group.GetButton(i)->IsCompactMode());
+        sum += group.GetButton(i)->GetSize(dc.get()).cx;
+    }
+    EXPECT_EQ(sum + 2 * 3, size.cx);
+    EXPECT_EQ(16 + 2 * 3, size.cy);
+
+    group.SetRect(CRect(0, 0, 400, 30));
+    group.OnAfterChangeRect(dc.get());
+    EXPECT_EQ(2, group.GetButton(0)->GetLocationInGroup());
+    EXPECT_EQ(4, group.GetButton(1)->GetLocationInGroup());
+    EXPECT_EQ(3, group.GetButton(2)->GetLocationInGroup());
+    // Side by side from the left border, as high as the group.
+    EXPECT_EQ(3, group.GetButton(0)->GetRect().left);
+    EXPECT_EQ(group.GetButton(0)->GetRect().right, group.GetButton(1)->GetRect().left);
+    EXPECT_EQ(30, group.GetButton(2)->GetRect().Height());
+}
+
+TEST(RibbonButtonsGroup, TheOnlyChildIsAtPlaceOne) {
+    ImageCategory category;
+    FontDC dc;
+    CQelPRibbonButtonsGroup group;
+    group.SetParentCategory(&category);
+    AddCompactButtons(group, 1);
+    group.SetRect(CRect(0, 0, 100, 30));
+    group.OnAfterChangeRect(dc.get());
+    EXPECT_EQ(1, group.GetButton(0)->GetLocationInGroup());
+}
+
+TEST(RibbonButtonsGroup, TooNarrowDropsTrailingChildrenAndAFollowingSeparator) {
+    ImageCategory category;
+    FontDC dc;
+    CQelPRibbonButtonsGroup group;
+    group.SetParentCategory(&category);
+    AddCompactButtons(group, 2);
+    group.AddButton(new CQelPRibbonSeparator);
+    AddCompactButtons(group, 1);
+    group.GetRegularSize(dc.get());
+    const int cxFirst = group.GetButton(0)->GetSize(dc.get()).cx;
+    group.SetRect(CRect(0, 0, cxFirst + 5, 30));
+    group.OnAfterChangeRect(dc.get());
+    EXPECT_FALSE(group.GetButton(0)->GetRect().IsRectEmpty());
+    EXPECT_TRUE(group.GetButton(1)->GetRect().IsRectEmpty());
+    EXPECT_TRUE(group.GetButton(2)->GetRect().IsRectEmpty()) << "the separator after a dropped child";
+    EXPECT_TRUE(group.GetButton(3)->GetRect().IsRectEmpty());
+}
+
+TEST(RibbonButtonsGroup, AnIndexOutsideTheListIsAnInvalidArgument) {
+    CQelPRibbonButtonsGroup group;
+    AddCompactButtons(group, 2);
+    for (int index : {-1, 2}) {
+        bool thrown = false;
+        try {
+            group.GetButton(index);
+        } catch (CInvalidArgException* e) {
+            thrown = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(thrown) << index;
+    }
+    EXPECT_EQ(1, group.GetButtonIndex(group.GetButton(1)));
+    EXPECT_EQ(-1, group.GetButtonIndex(NULL));
+}
+
+TEST(RibbonButtonsGroup, ChildrenAreFoundAndCopied) {
+    ImageCategory category;
+    CQelPRibbonButtonsGroup group;
+    group.SetParentCategory(&category);
+    AddCompactButtons(group, 3);
+    EXPECT_EQ(group.GetButton(2), group.FindByID(102));
+    EXPECT_EQ(&group, group.Find(&group));
+    EXPECT_EQ(&category, group.GetButton(1)->GetParentCategory());
+    EXPECT_EQ(&group, group.GetButton(1)->GetParentGroup());
+    CQelPRibbonButtonsGroup copy;
+    copy.CopyFrom(group);
+    ASSERT_EQ(3, copy.GetCount());
+    EXPECT_NE(group.GetButton(0), copy.GetButton(0));
+    EXPECT_EQ(101u, copy.GetButton(1)->GetID());
+    copy.SetSourceElement(&group);
+    EXPECT_EQ(group.GetButton(2), copy.GetButton(2)->GetSourceElement());
+}
+
+// --- check box and radio button ------------------------------------------------
+
+TEST(RibbonCheckBox, SizeIsTheGlyphTheTextAndTwelvePixels) {
+    RibbonLookScope look;
+    look.Set(kSlotCheckBoxSize, CSize(13, 13));
+    FontDC dc;
+    CQelPRibbonCheckBox box(100, L"Ruler");
+    box.OnCalcTextSize(dc.get());
+    const CSize text = dc.Extent(L"Ruler");
+    EXPECT_EQ(CSize(13 + text.cx + 2 + 10, std::max<int>(text.cy, 13 + 6)), box.GetSize(dc.get()));
+    EXPECT_EQ(CSize(2, 3), box.GetMargins());
+}
+
+struct CheckDrawCase {
+    int check;
+    BOOL highlighted, pressed, disabled;
+    CheckDrawRecord expected;
+};
+
+TEST(RibbonCheckBox, TheGlyphStateFollowsCheckPressAndHot) {
+    const CheckDrawCase cases[] = {
+        // Indeterminate.
+        {2, FALSE, FALSE, FALSE, {2, FALSE, FALSE, TRUE, FALSE}},
+        // Pressed while hot shows the mark until release.
+        {0, TRUE, TRUE, FALSE, {1, TRUE, TRUE, TRUE, FALSE}},
+        // Pressed but not hot: no mark.
+        {0, FALSE, TRUE, FALSE, {0, FALSE, FALSE, TRUE, FALSE}},
+        // Disabled is never hot.
+        {1, TRUE, FALSE, TRUE, {1, FALSE, FALSE, FALSE, FALSE}},
+    };
+    for (const CheckDrawCase& c : cases) {
+        RibbonLookScope look;
+        look.Set(kSlotCheckBoxSize, CSize(13, 13));
+        DibCanvas canvas(200, 40);
+        CQelPRibbonCheckBox box(100, L"Ruler");
+        box.SetChecked(c.check);
+        box.SetHighlighted(c.highlighted);
+        box.SetPressed(c.pressed);
+        box.SetDisabled(c.disabled);
+        box.SetRect(CRect(0, 0, 120, 24));
+        box.OnDraw(&canvas.cdc());
+        ASSERT_EQ(1u, RibbonLook::Checks().size());
+        const CheckDrawRecord& got = RibbonLook::Checks()[0];
+        EXPECT_EQ(c.expected.check, got.check);
+        EXPECT_EQ(c.expected.highlighted, got.highlighted);
+        EXPECT_EQ(c.expected.pressed, got.pressed);
+        EXPECT_EQ(c.expected.enabled, got.enabled);
+        EXPECT_FALSE(got.radio);
+    }
+}
+
+TEST(RibbonCheckBox, TheRadioButtonDrawsTheRadioGlyph) {
+    RibbonLookScope look;
+    look.Set(kSlotCheckBoxSize, CSize(13, 13));
+    DibCanvas canvas(200, 40);
+    CQelPRibbonRadioButton radio(100, L"Left");
+    radio.SetChecked(TRUE);
+    radio.SetRect(CRect(0, 0, 120, 24));
+    radio.OnDraw(&canvas.cdc());
+    ASSERT_EQ(1u, RibbonLook::Checks().size());
+    EXPECT_TRUE(RibbonLook::Checks()[0].radio);
+    EXPECT_EQ(1, RibbonLook::Checks()[0].check);
+}
+
+TEST(RibbonCheckBox, AccessibleRolesAndActions) {
+    QelAccessibilityData data;
+    CQelPRibbonCheckBox box(100, L"Ruler");
+    box.FillAccessibilityData(NULL, data);
+    EXPECT_EQ(44, data.m_nAccRole);
+    EXPECT_EQ(L"Check", data.m_strAccDefAction);
+    box.SetChecked(TRUE);
+    box.FillAccessibilityData(NULL, data);
+    EXPECT_EQ(L"Uncheck", data.m_strAccDefAction);
+    CQelPRibbonRadioButton radio(101, L"Left");
+    radio.FillAccessibilityData(NULL, data);
+    EXPECT_EQ(45, data.m_nAccRole);
+}
+
+// --- label ------------------------------------------------------------------------
+
+TEST(RibbonLabel, AStaticTextThatIsNoTabStop) {
+    CQelPRibbonLabel label(L"  Fonts\nF", FALSE);
+    EXPECT_EQ(L"  Fonts\nF", label.GetText()) << "kept as given";
+    EXPECT_FALSE(label.IsTabStop());
+    QelAccessibilityData data;
+    label.FillAccessibilityData(NULL, data);
+    EXPECT_EQ(41, data.m_nAccRole);
+    EXPECT_EQ(0, data.m_nAccHit);
+    EXPECT_EQ(L"", data.m_strAccDefAction);
+    CQelPRibbonLabel multi(L"Text", TRUE);
+    EXPECT_TRUE(multi.IsAlwaysLarge());
+}
+
+TEST(RibbonLabel, AMultiLineLabelWrapsAtTheFirstWidthFittingTwoImageHeights) {
+    ImageCategory category;  // large images 32 high: the text may take 64
+    FontDC dc;
+    const CString text = L"one two three four five six seven eight nine ten eleven twelve";
+    CQelPRibbonLabel label(text, TRUE);
+    label.SetParentCategory(&category);
+    CSize size = label.GetRegularSize(dc.get());
+    const int cx = size.cx - 2 * 2;
+    const int cy = size.cy - 2 * 4;
+    EXPECT_EQ(0, cx % 10);
+    EXPECT_GE(cx, 10);
+    EXPECT_LE(cx, 190);
+    CRect rect(0, 0, cx, 10000);
+    EXPECT_EQ(cy, dc->DrawText(text, rect, DT_CALCRECT | DT_WORDBREAK));
+    EXPECT_LE(cy, 64);
+    // Ten pixels less does not fit.
+    CRect narrower(0, 0, cx - 10, 10000);
+    int cyNarrower = dc->DrawText(text, narrower, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_TRUE(cyNarrower > 64 || narrower.Width() > cx - 10);
+}
+
+TEST(RibbonLabel, WithoutACategoryImageTheLabelKeepsOneLine) {
+    FontDC dc;
+    CQelPRibbonLabel label(L"one two three four five six", TRUE);
+    const CSize text = dc.Extent(L"one two three four five six");
+    EXPECT_EQ(CSize(text.cx + 2 * 2, text.cy + 2 * 4), label.GetRegularSize(dc.get()));
+}
+
+TEST(RibbonLabel, InAMenuTheLabelIsABoldHeading) {
+    CQelPRibbonPanel panel(L"menu");
+    panel.SetMenuMode(TRUE);
+    CQelPRibbonPanelMenuBar bar(&panel);
+    FontDC dc;
+    CQelPRibbonLabel label(L"Recent", FALSE);
+    label.SetParentMenu(&bar);
+    CFont* pOld = dc->SelectObject(&g_QelGlobalData.fontBold);
+    const CSize bold = dc.Extent(L"Recent");
+    dc->SelectObject(pOld);
+    EXPECT_EQ(CSize(bold.cx + 2 * 3, bold.cy + 2 * 3), label.GetRegularSize(dc.get()));
+    EXPECT_FALSE(label.IsTabStop());
+    label.SetParentMenu(NULL);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// What the ribbon tests share: an element with chosen size modes, image
+// strips of a given size, a screen-compatible DC with the regular font, and
+// a category with small and large images.
+#pragma once
+#include <afxwin.h>
+
+#include "CQelPBaseRibbonElement.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPToolBarImages.h"
+#include "DibCanvas.h"
+#include "QelGlobalData.h"
+
+// An element whose three size modes are chosen by the test; each mode has
+// its own size so that GetSize shows which one is taken.
+class ModeElement : public CQelPBaseRibbonElement {
+public:
+    ModeElement(BOOL bLarge = FALSE, BOOL bIntermediate = TRUE, BOOL bCompact = FALSE)
+        : bLarge_(bLarge), bIntermediate_(bIntermediate), bCompact_(bCompact) {}
+    static CSize Regular() { return CSize(30, 31); }
+    static CSize Intermediate() { return CSize(20, 21); }
+    static CSize Compact() { return CSize(10, 11); }
+    CSize GetRegularSize(CDC*) override { return Regular(); }
+    CSize GetIntermediateSize(CDC*) override { return Intermediate(); }
+    CSize GetCompactSize(CDC*) override { return Compact(); }
+    BOOL HasLargeMode() const override { return bLarge_; }
+    BOOL HasIntermediateMode() const override { return bIntermediate_; }
+    BOOL HasCompactMode() const override { return bCompact_; }
+    void OnDraw(CDC*) override {}
+
+private:
+    BOOL bLarge_, bIntermediate_, bCompact_;
+};
+
+// Adds n opaque images of the size to the strip.
+inline void FillStrip(CQelPToolBarImages& strip, CSize size, int n) {
+    strip.SetImageSize(size);
+    for (int i = 0; i < n; ++i) {
+        HBITMAP hbmp = OpaqueBitmap(size.cx, size.cy, [](int, int) { return RGB(200, 40, 40); });
+        strip.AddImage(hbmp, TRUE);
+        ::DeleteObject(hbmp);
+    }
+}
+
+// A category with 4 small images (16 x 16) and 4 large ones (32 x 32).
+class ImageCategory : public CQelPRibbonCategory {
+public:
+    ImageCategory() {
+        FillStrip(GetSmallImages(), CSize(16, 16), 4);
+        FillStrip(GetLargeImages(), CSize(32, 32), 4);
+    }
+};
+
+// A memory DC compatible with the screen, with the display record's regular
+// font selected.
+class FontDC {
+public:
+    FontDC() {
+        dc_.CreateCompatibleDC(NULL);
+        old_ = dc_.SelectObject(&g_QelGlobalData.fontRegular);
+    }
+    ~FontDC() { dc_.SelectObject(old_); }
+    CDC* operator->() { return &dc_; }
+    CDC* get() { return &dc_; }
+    CSize Extent(LPCTSTR lpsz) { return dc_.GetTextExtent(lpsz); }
+
+private:
+    CDC dc_;
+    CFont* old_;
+};
