@@ -187,8 +187,8 @@ TEST(PlannerViewInput, CursorsOfTheAppointmentEdges) {
         LPCTSTR cursor;  // NULL: not handled
     };
     const Case cases[] = {
-        {6, NULL},         {10, NULL},        {11, NULL},        {12, IDC_SIZEALL},
-        {13, IDC_SIZENS},  {14, IDC_SIZENS},  {15, IDC_SIZEWE},  {16, IDC_SIZEWE},
+        {6, NULL},        {10, NULL},       {11, NULL},       {12, IDC_SIZEALL},
+        {13, IDC_SIZENS}, {14, IDC_SIZENS}, {15, IDC_SIZEWE}, {16, IDC_SIZEWE},
     };
     for (const Case& c : cases) {
         v.forcedHit = c.hit;
@@ -279,6 +279,45 @@ TEST(PlannerViewInput, ARefusedUpdateRestoresIntervalAndExceptionFlag) {
     EXPECT_EQ(DateText(start), DateText(pOccurrence->GetStart()));
     EXPECT_EQ(DateText(finish), DateText(pOccurrence->GetFinish()));
     EXPECT_FALSE(pOccurrence->IsRecurrenceException());
+}
+
+TEST(PlannerViewInput, TheEditorInAPlannerGoesThroughItsUpdate) {
+    PlannerTestWindow w;
+    w.ctrl.SetStorageRTC(RUNTIME_CLASS(RefusingStorage));
+    w.View().AdjustLayout(FALSE);
+    const int row = w.View().GetRowHeight();
+    ASSERT_GT(row, 0);
+    CQelPAppointment* pApp = w.Add(At(2024, 3, 4, 9), At(2024, 3, 4, 10), L"old");
+    w.ctrl.SelectAppointment(pApp, TRUE, FALSE);
+
+    // Taller than a row: multi-line with vertical scrolling; a row high: one line.
+    pApp->SetRectEdit(CRect(10, 100, 200, 100 + 2 * row));
+    ASSERT_TRUE(pApp->BeginEdit(&w.ctrl));
+    const DWORD tall = (DWORD)::GetWindowLong(pApp->GetEditControl()->GetSafeHwnd(), GWL_STYLE);
+    EXPECT_TRUE(tall & ES_MULTILINE);
+    EXPECT_TRUE(tall & ES_AUTOVSCROLL);
+    pApp->EndEdit(TRUE);
+    pApp->SetRectEdit(CRect(10, 100, 200, 100 + row));
+    ASSERT_TRUE(pApp->BeginEdit(&w.ctrl));
+    const DWORD oneRow = (DWORD)::GetWindowLong(pApp->GetEditControl()->GetSafeHwnd(), GWL_STYLE);
+    EXPECT_FALSE(oneRow & ES_MULTILINE);
+    EXPECT_TRUE(oneRow & ES_AUTOHSCROLL);
+
+    // A refused update puts the old text back.
+    pApp->GetEditControl()->SetWindowText(L"new");
+    EXPECT_TRUE(pApp->EndEdit(FALSE));
+    EXPECT_EQ(L"old", pApp->GetDescription());
+}
+
+TEST(PlannerViewInput, AnAcceptedEditKeepsTheNewText) {
+    PlannerTestWindow w;
+    CQelPAppointment* pApp = w.Add(At(2024, 3, 4, 9), At(2024, 3, 4, 10), L"old");
+    w.ctrl.SelectAppointment(pApp, TRUE, FALSE);
+    pApp->SetRectEdit(CRect(10, 100, 200, 130));
+    ASSERT_TRUE(pApp->BeginEdit(&w.ctrl));
+    pApp->GetEditControl()->SetWindowText(L"new");
+    EXPECT_TRUE(pApp->EndEdit(FALSE));
+    EXPECT_EQ(L"new", pApp->GetDescription());
 }
 
 // The planner data block of these appointments, offered as a drag would.
