@@ -1,7 +1,6 @@
-#include "CQelPPlannerDropTarget.h"
-
 #include <afxwin.h>
 
+#include "CQelPPlannerDropTarget.h"
 #include "CQelPPlannerManagerCtrl.h"
 
 namespace {
@@ -22,8 +21,7 @@ DROPEFFECT CQelPPlannerDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pData
     return m_pPlanner != NULL ? m_pPlanner->OnDragEnter(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
 }
 
-DROPEFFECT CQelPPlannerDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
-                                              CPoint point) {
+DROPEFFECT CQelPPlannerDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
     if (!CQelPPlannerManagerCtrl::IsPlannerDataAvailable(pDataObject)) return DROPEFFECT_NONE;
     (void)pWnd;
     return m_pPlanner != NULL ? m_pPlanner->OnDragOver(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;

@@ -1,7 +1,5 @@
 // CQelPPlannerManagerCtrl: construction, the views, storage, query and
 // selection, painting and the messages routed to the current view.
-#include "CQelPPlannerManagerCtrl.h"
-
 #include <algorithm>
 
 #include "CQelPAppointment.h"
@@ -9,6 +7,7 @@
 #include "CQelPAppointmentMultiStorage.h"
 #include "CQelPAppointmentStorage.h"
 #include "CQelPPlannerClockIcons.h"
+#include "CQelPPlannerManagerCtrl.h"
 #include "CQelPPlannerView.h"
 #include "CQelPRecurrenceRuleDaily.h"
 #include "CQelPRecurrenceRuleMonthly.h"
@@ -125,7 +124,7 @@ BOOL CQelPPlannerManagerCtrl::PreCreateWindow(CREATESTRUCT& cs) {
     const int delta = CQelPPlannerView::GetTimeDeltaInMinutes(m_nTimeScale);
     const int firstHour = (int)std::max(m_dblFirstViewHour, m_dblFirstWorkingHour);
     const int firstMinute = m_dblFirstViewHour > (int)m_dblFirstWorkingHour ? MinutesOfHourValue(m_dblFirstViewHour)
-                                                                           : MinutesOfHourValue(m_dblFirstWorkingHour);
+                                                                            : MinutesOfHourValue(m_dblFirstWorkingHour);
     const COleDateTime first = m_pCurrentView->GetDate() + COleDateTimeSpan(firstHour / 24.0) +
                                COleDateTimeSpan((double)(delta * (firstMinute / delta)) / kMinutesPerDay);
     m_pCurrentView->SetSelection(first, first, TRUE);

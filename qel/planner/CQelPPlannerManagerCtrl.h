@@ -93,8 +93,7 @@ public:
     int GetSelectedAppointmentsCount() const { return (int)m_lsSelectedApps.GetCount(); }
 
     BOOL AddAppointment(CQelPAppointment* pApp, BOOL bQuery = TRUE, BOOL bRedraw = TRUE);
-    BOOL UpdateAppointment(CQelPAppointment* pApp, const COleDateTime& dtOld, BOOL bQuery = TRUE,
-                           BOOL bRedraw = TRUE);
+    BOOL UpdateAppointment(CQelPAppointment* pApp, const COleDateTime& dtOld, BOOL bQuery = TRUE, BOOL bRedraw = TRUE);
     void SelectAppointment(CQelPAppointment* pApp, BOOL bSelect, BOOL bRedraw = TRUE);
     void ClearAppointmentSelection(BOOL bRedraw = TRUE);
 
@@ -212,36 +211,36 @@ private:
     // Where DoPaint draws: the client area up to the current view's right edge.
     CRect GetPaintRect() const;
 
-    BOOL m_bReadOnly;                        // no moving, resizing, editing or dropping
-    CQelPScrollBar m_wndScrollVert;          // main vertical bar, id 1
-    CQelPScrollBar m_wndHeaderScrollVert;    // header (all-day area) bar, id 3
-    BOOL m_bShowScrollBars;                  // the views reserve room for the bars
-    BOOL m_bHeaderScrollingEnabled;          // the header bar may be shown
-    double m_dblFirstWorkingHour;            // H.MM
-    double m_dblLastWorkingHour;             // H.MM
-    double m_dblFirstViewHour;               // H.MM, day views
-    double m_dblLastViewHour;                // H.MM, day views
-    double m_dblFirstPrintHour;              // H.MM, print objects
-    double m_dblLastPrintHour;               // H.MM, print objects
-    int m_nWorkWeekDays;                     // days of the work-week view
-    int m_nType;                             // QelPlannerViewType of the current view
-    CQelPAppointmentArray m_arQueryApps;     // appointments of the current view's range, sorted
-    CQelPAppointmentList m_lsSelectedApps;   // selected appointments, in selection order
-    int m_nTimeScale;                        // rows per hour code (CQelPPlannerView::GetTimeDeltaInMinutes)
-    CImageList m_ilImages;                   // up and down markers
-    CSize m_szImage;                         // size of one marker
+    BOOL m_bReadOnly;                                 // no moving, resizing, editing or dropping
+    CQelPScrollBar m_wndScrollVert;                   // main vertical bar, id 1
+    CQelPScrollBar m_wndHeaderScrollVert;             // header (all-day area) bar, id 3
+    BOOL m_bShowScrollBars;                           // the views reserve room for the bars
+    BOOL m_bHeaderScrollingEnabled;                   // the header bar may be shown
+    double m_dblFirstWorkingHour;                     // H.MM
+    double m_dblLastWorkingHour;                      // H.MM
+    double m_dblFirstViewHour;                        // H.MM, day views
+    double m_dblLastViewHour;                         // H.MM, day views
+    double m_dblFirstPrintHour;                       // H.MM, print objects
+    double m_dblLastPrintHour;                        // H.MM, print objects
+    int m_nWorkWeekDays;                              // days of the work-week view
+    int m_nType;                                      // QelPlannerViewType of the current view
+    CQelPAppointmentArray m_arQueryApps;              // appointments of the current view's range, sorted
+    CQelPAppointmentList m_lsSelectedApps;            // selected appointments, in selection order
+    int m_nTimeScale;                                 // rows per hour code (CQelPPlannerView::GetTimeDeltaInMinutes)
+    CImageList m_ilImages;                            // up and down markers
+    CSize m_szImage;                                  // size of one marker
     CQelPPlannerView* m_pViews[QelPlannerViewCount];  // owned, index = view type
-    CQelPPlannerView* m_pCurrentView;        // m_pViews[m_nType]
-    CQelPPlannerDropTarget m_DropTarget;     // registered on this window
-    BOOL m_bCaptured;                        // the mouse is held for a move or resize
-    CWnd* m_pWndLastCapture;                 // the window that had the mouse before
-    CPoint m_ptCaptureStart;                 // where the left button went down
-    CPoint m_ptCaptureLast;                  // the last mouse point while held
-    CQelPAppointmentBaseStorage* m_pAppsStorage;  // owned
-    BOOL m_bMultiResourceStorage;            // the storage keeps resources
-    CQelPPlannerClockIcons* m_pClockIcons;   // owned
-    BOOL m_bDrawFlagsFromVM;                 // GetDrawFlags asks the look
-    DWORD m_dwDrawFlags;                     // the control's own draw flags
-    BOOL m_bUseMultiResourceStorage;         // default storage keeps resources
-    COLORREF m_clrBackground;                // cell background, QelPlannerNoColor: the look's
+    CQelPPlannerView* m_pCurrentView;                 // m_pViews[m_nType]
+    CQelPPlannerDropTarget m_DropTarget;              // registered on this window
+    BOOL m_bCaptured;                                 // the mouse is held for a move or resize
+    CWnd* m_pWndLastCapture;                          // the window that had the mouse before
+    CPoint m_ptCaptureStart;                          // where the left button went down
+    CPoint m_ptCaptureLast;                           // the last mouse point while held
+    CQelPAppointmentBaseStorage* m_pAppsStorage;      // owned
+    BOOL m_bMultiResourceStorage;                     // the storage keeps resources
+    CQelPPlannerClockIcons* m_pClockIcons;            // owned
+    BOOL m_bDrawFlagsFromVM;                          // GetDrawFlags asks the look
+    DWORD m_dwDrawFlags;                              // the control's own draw flags
+    BOOL m_bUseMultiResourceStorage;                  // default storage keeps resources
+    COLORREF m_clrBackground;                         // cell background, QelPlannerNoColor: the look's
 };

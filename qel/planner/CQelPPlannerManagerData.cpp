@@ -34,7 +34,8 @@ void DeleteLoaded(CQelPAppointmentArray& ar) {
 }  // namespace
 
 UINT CQelPPlannerManagerCtrl::GetClipboardFormat() {
-    if (g_plannerClipboardFormat == 0) g_plannerClipboardFormat = ::RegisterClipboardFormatW(kPlannerClipboardFormatName);
+    if (g_plannerClipboardFormat == 0)
+        g_plannerClipboardFormat = ::RegisterClipboardFormatW(kPlannerClipboardFormatName);
     return g_plannerClipboardFormat;
 }
 

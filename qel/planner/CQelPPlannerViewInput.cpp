@@ -176,8 +176,8 @@ BOOL CQelPPlannerView::OnLButtonDown(UINT nFlags, CPoint point) {
     const COleDateTime date = GetDateFromPoint(point);
     const COleDateTime day = QelDateOnly(date);
     const UINT resource = GetResourceFromPoint(point);
-    const BOOL unchanged = day == m_Date && date == m_Selection[0] && date == m_Selection[1] &&
-                           resource == GetCurrentResourceID();
+    const BOOL unchanged =
+        day == m_Date && date == m_Selection[0] && date == m_Selection[1] && resource == GetCurrentResourceID();
     if (QelIsEmptyDate(day) || unchanged) {
         if (redraw) RedrawPlanner();
         return TRUE;
@@ -204,8 +204,8 @@ BOOL CQelPPlannerView::OnRButtonDown(UINT /*nFlags*/, CPoint point) {
     const COleDateTime date = GetDateFromPoint(point);
     const COleDateTime day = QelDateOnly(date);
     const UINT resource = GetResourceFromPoint(point);
-    const BOOL unchanged = day == m_Date && date == m_Selection[0] && date == m_Selection[1] &&
-                           resource == GetCurrentResourceID();
+    const BOOL unchanged =
+        day == m_Date && date == m_Selection[0] && date == m_Selection[1] && resource == GetCurrentResourceID();
     if (!QelIsEmptyDate(day) && !unchanged) {
         m_Date = day;
         if (m_pPlanner != NULL && resource != m_pPlanner->GetCurrentResourceID())
@@ -279,11 +279,9 @@ BOOL CQelPPlannerView::OnMouseMove(UINT /*nFlags*/, CPoint point) {
     if (m_nCapturedHit == QelPlannerHitAppointmentTop || m_nCapturedHit == QelPlannerHitAppointmentLeft) {
         if (!(date == start)) start = WholeMinutesOf(date);
         if (start > finish) start = finish;
-    } else if (m_nCapturedHit == QelPlannerHitAppointmentBottom ||
-               m_nCapturedHit == QelPlannerHitAppointmentRight) {
+    } else if (m_nCapturedHit == QelPlannerHitAppointmentBottom || m_nCapturedHit == QelPlannerHitAppointmentRight) {
         COleDateTime d = date;
-        if (m_nCapturedHit == QelPlannerHitAppointmentRight && !m_pCapturedApp->IsAllDay())
-            d = QelAddDays(d, 1);
+        if (m_nCapturedHit == QelPlannerHitAppointmentRight && !m_pCapturedApp->IsAllDay()) d = QelAddDays(d, 1);
         if (m_nCapturedHit == QelPlannerHitAppointmentBottom) d += GetMinimumSpan();
         if (!(d == finish)) finish = WholeMinutesOf(d);
         if (finish < start) finish = start;
@@ -351,8 +349,7 @@ BOOL CQelPPlannerView::IsCaptureMatched() const {
 
 // ---- the preview of dragged appointments ----------------------------------------------
 
-DROPEFFECT CQelPPlannerView::LoadDragedAppointments(COleDataObject* pDataObject, DWORD dwKeyState,
-                                                   DROPEFFECT effect) {
+DROPEFFECT CQelPPlannerView::LoadDragedAppointments(COleDataObject* pDataObject, DWORD dwKeyState, DROPEFFECT effect) {
     if (m_pDragAppointments != NULL)
         m_pDragAppointments->RemoveAll();
     else
@@ -363,8 +360,7 @@ DROPEFFECT CQelPPlannerView::LoadDragedAppointments(COleDataObject* pDataObject,
         return DROPEFFECT_NONE;
     }
 
-    CFile* pFile = pDataObject != NULL ? pDataObject->GetFileData(CQelPPlannerManagerCtrl::GetClipboardFormat())
-                                       : NULL;
+    CFile* pFile = pDataObject != NULL ? pDataObject->GetFileData(CQelPPlannerManagerCtrl::GetClipboardFormat()) : NULL;
     if (pFile == NULL || m_pPlanner == NULL) {
         delete pFile;
         return DROPEFFECT_NONE;

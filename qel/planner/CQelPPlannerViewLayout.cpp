@@ -9,12 +9,12 @@
 #include "QelPlannerDates.h"
 
 namespace {
-const int kLayoutRowPadding = 4;        // added to the text height of a row
-const int kLayoutIconPadding = 2;       // added to an icon's height
-const int kCaptionSpare = 6;            // pixels a caption text leaves free in its day
-const int kHeaderPaneWidth = 2;         // a header column separator
-const int kHeaderPaneInset = 2;         // separators stop this far from the header's top and bottom
-const int kHeaderRightMargin = 4;       // no separator this close to the right edge
+const int kLayoutRowPadding = 4;   // added to the text height of a row
+const int kLayoutIconPadding = 2;  // added to an icon's height
+const int kCaptionSpare = 6;       // pixels a caption text leaves free in its day
+const int kHeaderPaneWidth = 2;    // a header column separator
+const int kHeaderPaneInset = 2;    // separators stop this far from the header's top and bottom
+const int kHeaderRightMargin = 4;  // no separator this close to the right edge
 
 // The width a caption text needs by the draw flags: 5/4 with big rows, 10/6
 // with tall captions, else the text's own.
@@ -62,9 +62,9 @@ void CQelPPlannerView::AdjustLayout(BOOL bRedraw) {
 
     const CSize clock = GetClockIconSize();
     const CSize icon = CQelPPlannerManagerCtrl::GetAppointmentIconSize();
-    m_nRowHeight = std::max({(int)tm.tmHeight + CQelPVisualManager::GetInstance()->GetPlannerRowExtraHeight() +
-                                 kLayoutRowPadding,
-                             (int)clock.cy + kLayoutIconPadding, (int)icon.cy + kLayoutIconPadding});
+    m_nRowHeight =
+        std::max({(int)tm.tmHeight + CQelPVisualManager::GetInstance()->GetPlannerRowExtraHeight() + kLayoutRowPadding,
+                  (int)clock.cy + kLayoutIconPadding, (int)icon.cy + kLayoutIconPadding});
 
     CRect rectClient;
     m_pPlanner->GetClientRect(rectClient);
@@ -134,8 +134,7 @@ BOOL CQelPPlannerView::IsDragedIncluded() const {
 
 BOOL CQelPPlannerView::IsReplacedByDragedCopy(const CQelPAppointment* pApp) const {
     const DROPEFFECT effect = GetDragDropEffect();
-    return pApp->IsSelected() && effect != DROPEFFECT_NONE && (effect & DROPEFFECT_COPY) == 0 &&
-           !IsCaptureMatched();
+    return pApp->IsSelected() && effect != DROPEFFECT_NONE && (effect & DROPEFFECT_COPY) == 0 && !IsCaptureMatched();
 }
 
 void CQelPPlannerView::CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFullVisible) {
@@ -150,8 +149,8 @@ void CQelPPlannerView::CheckVisibleAppointments(const COleDateTime& date, const 
             const CRect r = pApp->GetRectDraw(date);
             CRect in;
             in.IntersectRect(r, rect);
-            const BOOL visible = bFullVisible ? (in.Height() == r.Height() && in.bottom < rect.bottom)
-                                              : in.Height() > 1;
+            const BOOL visible =
+                bFullVisible ? (in.Height() == r.Height() && in.bottom < rect.bottom) : in.Height() > 1;
             pApp->SetVisibleDraw(visible, date);
         }
     }

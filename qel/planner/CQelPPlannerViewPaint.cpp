@@ -16,17 +16,17 @@
 #include "QelPlannerDates.h"
 
 namespace {
-const int kPieceInset = 3;             // side inset of a piece
-const int kShortUnselectedInset = 5;   // side inset of an unselected short appointment without frames
-const int kPieceCorner = 5;            // corner size of rounded pieces
-const int kSquareCornerWidth = 4;      // what squares a rounded corner on a continuing side
-const int kStripWidth = 6;             // duration strip, at 96 DPI
+const int kPieceInset = 3;            // side inset of a piece
+const int kShortUnselectedInset = 5;  // side inset of an unselected short appointment without frames
+const int kPieceCorner = 5;           // corner size of rounded pieces
+const int kSquareCornerWidth = 4;     // what squares a rounded corner on a continuing side
+const int kStripWidth = 6;            // duration strip, at 96 DPI
 const int kShadowDepth = 5;
 const int kShadowMinBrightness = 100;
 const int kShadowMaxBrightness = 75;
-const int kClockGap = 3;               // between the start and the finish clock
-const int kLongClockMargin = 2;        // clocks of a long piece from its edges
-const int kDescriptionLeft = 4;        // description from the content's left
+const int kClockGap = 3;         // between the start and the finish clock
+const int kLongClockMargin = 2;  // clocks of a long piece from its edges
+const int kDescriptionLeft = 4;  // description from the content's left
 const UINT kTimeTextFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 const UINT kDescriptionFormat = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
@@ -192,7 +192,8 @@ void CQelPPlannerView::DrawAppointment(CDC* pDC, CQelPAppointment* pApp, CQelPAp
     look.bHasFinish = !look.bLong || (pieceFlags & QelDrawStructFinish) != 0;
     look.bPoint = !look.bLong && pApp->GetStart() == pApp->GetFinish();
     look.bStrip = (look.dwFlags & (QelPlannerDrawStripStyle | QelPlannerDrawNoStripStyle)) == QelPlannerDrawStripStyle;
-    look.bShaped = (look.dwFlags & QelPlannerDrawRounded) || (look.bStrip && (look.dwFlags & QelPlannerDrawStripFrameColors)) ||
+    look.bShaped = (look.dwFlags & QelPlannerDrawRounded) ||
+                   (look.bStrip && (look.dwFlags & QelPlannerDrawStripFrameColors)) ||
                    ((look.dwFlags & QelPlannerDrawClippedFrame) && (look.dwFlags & QelPlannerDrawFrameAll));
     CRect rect = pDS->GetRect();
     const CRect rectPiece = rect;
@@ -299,8 +300,8 @@ void CQelPPlannerView::DrawAppointment(CDC* pDC, CQelPAppointment* pApp, CQelPAp
     const DWORD timesBit = look.bLong ? QelPlannerTimesLong : QelPlannerTimesShort;
     if (!pApp->IsAllDay() && (m_dwTimeParts & timesBit)) {
         const CSize clock = GetClockIconSize();
-        const BOOL bIcons = (IsDrawTimeAsIcons() || (look.bLong && !(look.dwFlags & QelPlannerDrawLongTimesAsText))) &&
-                            clock.cx > 0;
+        const BOOL bIcons =
+            (IsDrawTimeAsIcons() || (look.bLong && !(look.dwFlags & QelPlannerDrawLongTimesAsText))) && clock.cx > 0;
         const BOOL hideMidnight = (m_dwTimeParts & QelPlannerTimesHideMidnight) != 0;
         if (bIcons && !look.bLong) {
             if (rect.Width() >= 3 * clock.cx) {
@@ -320,8 +321,8 @@ void CQelPPlannerView::DrawAppointment(CDC* pDC, CQelPAppointment* pApp, CQelPAp
             if (look.bHasFinish && !(hideMidnight && IsMidnight(pApp->GetFinish())))
                 DrawPieceClock(this, pDC, rect.right - kLongClockMargin - clock.cx, rect, clock, pApp->GetFinish());
         } else {
-            const COLORREF clrTime = pManager->GetPlannerAppointmentTimeColor(this, look.bSelected, !look.bLong,
-                                                                               look.dwFlags);
+            const COLORREF clrTime =
+                pManager->GetPlannerAppointmentTimeColor(this, look.bSelected, !look.bLong, look.dwFlags);
             if (clrTime != QelPlannerNoColor) pDC->SetTextColor(clrTime);
             const int tw = TimeTextWidth(pDC);
             const int g = pDC->GetTextExtent(_T(" ")).cx;
@@ -378,8 +379,7 @@ void CQelPPlannerView::DrawAppointment(CDC* pDC, CQelPAppointment* pApp, CQelPAp
     if (look.bLong && look.bHasFinish && !pApp->IsAllDay()) right = std::min(right, (int)rectText.right);
     CArray<int, int> images;
     if (image.cx > 0) {
-        if (pApp->IsRecurrence() && !(look.dwFlags & QelPlannerDrawNoRecurrenceImage) &&
-            (right - x) * 2 > image.cx * 3)
+        if (pApp->IsRecurrence() && !(look.dwFlags & QelPlannerDrawNoRecurrenceImage) && (right - x) * 2 > image.cx * 3)
             images.Add(pApp->IsRecurrenceException() ? 1 : 0);
         if (!(look.dwFlags & QelPlannerDrawNoImages)) {
             int used = (int)images.GetSize() * image.cx;

@@ -15,8 +15,8 @@ namespace {
 const int kPlannerCaptionTextInset = 2;  // caption text from the left and right edges
 const int kPlannerHighlightExtra = 4;    // a highlighted caption box is this much wider than its text
 const COLORREF kPlannerCellNonWorking = RGB(128, 128, 128);
-const int kPlannerLightPercent = 25;     // second fill: the back colour towards white
-const int kPlannerFramePercent = 75;     // frame: the back colour towards black
+const int kPlannerLightPercent = 25;               // second fill: the back colour towards white
+const int kPlannerFramePercent = 75;               // frame: the back colour towards black
 const DWORD kPlannerFillFromBackground = 0x20000;  // draw flag: default fills take the planner's background
 
 // The view's type: its index in its planner control, or -1 when it has none.
@@ -73,8 +73,8 @@ COLORREF CQelPVisualManager::OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pV
     return clrText;
 }
 
-void CQelPVisualManager::OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* /*pView*/, CRect rect,
-                                                  CString strText, COLORREF clrText, int nAlign, BOOL bHighlight) {
+void CQelPVisualManager::OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* /*pView*/, CRect rect, CString strText,
+                                                  COLORREF clrText, int nAlign, BOOL bHighlight) {
     if (pDC == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
     if (bHighlight) {

@@ -113,11 +113,11 @@ TEST_F(DropTargetTest, AViewThatScrollsStepsAfterTheDelayThenEveryInterval) {
         DROPEFFECT answer;
     };
     const Step steps[] = {
-        {1000, 0, 0, 0x80000002},            // the scroll starts: the wait begins
-        {1050, 0, 0, 0x80000002},            // the delay has not passed
-        {1051, MK_CONTROL, 1, 0x80000001},   // first step; Ctrl shows the copy effect
-        {1101, 0, 1, 0x80000002},            // within the interval
-        {1102, 0, 2, 0x80000002},            // second step
+        {1000, 0, 0, 0x80000002},           // the scroll starts: the wait begins
+        {1050, 0, 0, 0x80000002},           // the delay has not passed
+        {1051, MK_CONTROL, 1, 0x80000001},  // first step; Ctrl shows the copy effect
+        {1101, 0, 1, 0x80000002},           // within the interval
+        {1102, 0, 2, 0x80000002},           // second step
     };
     for (const Step& s : steps) {
         target.now = s.now;

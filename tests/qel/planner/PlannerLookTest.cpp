@@ -54,15 +54,14 @@ TEST(PlannerLook, AMonthCaptionNeitherTodayNorSelectedIsNotDrawn) {
     DibCanvas canvas(100, 30);
     const CRect rect(0, 0, 100, 30);
     EXPECT_EQ(g_QelGlobalData.clrBtnText,
-              base.look.OnFillPlannerCaption(&canvas.cdc(), Attached(w, QelPlannerViewMonth), rect, FALSE, FALSE,
-                                             FALSE, TRUE));
+              base.look.OnFillPlannerCaption(&canvas.cdc(), Attached(w, QelPlannerViewMonth), rect, FALSE, FALSE, FALSE,
+                                             TRUE));
     EXPECT_EQ(0, canvas.CountOther(kWhite));
 
     // A week view's plain caption is filled with the face colour inside a
     // one-pixel margin, a shadow line along its bottom.
-    EXPECT_EQ(g_QelGlobalData.clrBtnText,
-              base.look.OnFillPlannerCaption(&canvas.cdc(), Attached(w, QelPlannerViewWeek), rect, FALSE, FALSE,
-                                             FALSE, TRUE));
+    EXPECT_EQ(g_QelGlobalData.clrBtnText, base.look.OnFillPlannerCaption(&canvas.cdc(), Attached(w, QelPlannerViewWeek),
+                                                                         rect, FALSE, FALSE, FALSE, TRUE));
     EXPECT_EQ(kWhite, canvas.Pixel(0, 0));
     EXPECT_EQ(g_QelGlobalData.clrBtnFace, canvas.Pixel(50, 10));
     EXPECT_EQ(g_QelGlobalData.clrBtnShadow, canvas.Pixel(50, 28));
@@ -132,8 +131,8 @@ TEST(PlannerLook, AppointmentColoursOfTheBase) {
     const COLORREF def = 0xFF000000;
     COLORREF fill = def, fill2 = def, frame = 0, frame2 = 0, text = def;
     // A selected appointment in a day view takes the highlight.
-    base.look.GetPlannerAppointmentColors(w.ctrl.GetView(QelPlannerViewDay), TRUE, TRUE, 0, fill, fill2, frame,
-                                          frame2, text);
+    base.look.GetPlannerAppointmentColors(w.ctrl.GetView(QelPlannerViewDay), TRUE, TRUE, 0, fill, fill2, frame, frame2,
+                                          text);
     EXPECT_EQ(g_QelGlobalData.clrHilite, fill);
     EXPECT_EQ(g_QelGlobalData.clrHilite, fill2);
     EXPECT_EQ(g_QelGlobalData.clrTextHilite, text);
@@ -141,8 +140,8 @@ TEST(PlannerLook, AppointmentColoursOfTheBase) {
     // Its own colour wins for an unselected one.
     fill = fill2 = RGB(10, 20, 30);
     text = def;
-    base.look.GetPlannerAppointmentColors(Attached(w, QelPlannerViewWeek), FALSE, TRUE, 0, fill, fill2, frame,
-                                          frame2, text);
+    base.look.GetPlannerAppointmentColors(Attached(w, QelPlannerViewWeek), FALSE, TRUE, 0, fill, fill2, frame, frame2,
+                                          text);
     EXPECT_EQ(RGB(10, 20, 30), fill);
     EXPECT_EQ(g_QelGlobalData.clrWindowText, text);
 }

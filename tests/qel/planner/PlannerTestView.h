@@ -92,14 +92,14 @@ public:
 
     std::vector<std::string> log;
     std::vector<CString> captionFormats{L"d"};
-    bool fixedRects = false;          // AdjustRects takes dayRects as they are
+    bool fixedRects = false;  // AdjustRects takes dayRects as they are
     std::vector<CRect> dayRects;
     COleDateTimeSpan minimumSpan{1, 0, 0, 0};
     DROPEFFECT dragScroll = DROPEFFECT_NONE;
     BOOL timeAsIcons = FALSE;
-    int forcedArea = -1;              // HitTestArea's answer when not negative
-    int forcedHit = -1;               // HitTest's answer when not negative
-    std::vector<UINT> vscrolls;       // the scroll codes OnVScroll received
+    int forcedArea = -1;         // HitTestArea's answer when not negative
+    int forcedHit = -1;          // HitTest's answer when not negative
+    std::vector<UINT> vscrolls;  // the scroll codes OnVScroll received
 };
 
 // A planner control whose views are test views; `views[type]` reads them.

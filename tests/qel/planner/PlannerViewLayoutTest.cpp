@@ -148,10 +148,10 @@ TEST(PlannerViewDates, DateFromPointCountsTheRightAndBottomEdges) {
         COleDateTime expected;
     };
     const Case cases[] = {
-        {CPoint(0, 20), At(2024, 3, 4)},     {CPoint(50, 100), At(2024, 3, 4)},
+        {CPoint(0, 20), At(2024, 3, 4)},    {CPoint(50, 100), At(2024, 3, 4)},
         {CPoint(100, 100), At(2024, 3, 4)},  // the first right edge is the first day's
-        {CPoint(101, 100), At(2024, 3, 5)},  {CPoint(250, 200), At(2024, 3, 6)},  // bottom edge
-        {CPoint(301, 100), COleDateTime()},  {CPoint(50, 201), COleDateTime()},
+        {CPoint(101, 100), At(2024, 3, 5)}, {CPoint(250, 200), At(2024, 3, 6)},  // bottom edge
+        {CPoint(301, 100), COleDateTime()}, {CPoint(50, 201), COleDateTime()},
     };
     for (const Case& c : cases) {
         const COleDateTime date = v.GetDateFromPoint(c.point);
