@@ -1,5 +1,4 @@
 #include "CQelPGanttItem.h"
-
 #include "CQelPGanttItemStorageBase.h"
 
 IMPLEMENT_SERIAL(CQelPGanttItem, CObject, 1)

@@ -33,21 +33,21 @@ public:
     CQelPGanttItemStorageBase* GetStorage() const { return m_pStorage; }
     void SetStorage(CQelPGanttItemStorageBase* pStorage) { m_pStorage = pStorage; }
 
-    int m_nA;                  // archived
-    int m_nB;                  // archived
-    int m_nC;                  // not archived
-    int m_nD;                  // archived
-    int m_nE;                  // archived
-    CString m_strText;         // the task's text
-    CString m_strText2;        // a second text
-    COleDateTime m_dtStart;    // start, the current time when made
-    COleDateTime m_dtFinish;   // finish, a day after the start when made
-    double m_dblValue;         // a value (progress, cost: the control decides)
-    COLORREF m_clrColor1;      // QelGanttNoColor: the control's
-    COLORREF m_clrColor2;      // QelGanttNoColor: the control's
-    int m_nF;                  // archived
-    int m_nG;                  // archived
-    int m_nID;                 // looked up by CQelPGanttItemStorageBase::FindItemByID
+    int m_nA;                 // archived
+    int m_nB;                 // archived
+    int m_nC;                 // not archived
+    int m_nD;                 // archived
+    int m_nE;                 // archived
+    CString m_strText;        // the task's text
+    CString m_strText2;       // a second text
+    COleDateTime m_dtStart;   // start, the current time when made
+    COleDateTime m_dtFinish;  // finish, a day after the start when made
+    double m_dblValue;        // a value (progress, cost: the control decides)
+    COLORREF m_clrColor1;     // QelGanttNoColor: the control's
+    COLORREF m_clrColor2;     // QelGanttNoColor: the control's
+    int m_nF;                 // archived
+    int m_nG;                 // archived
+    int m_nID;                // looked up by CQelPGanttItemStorageBase::FindItemByID
 
 private:
     CQelPGanttItemStorageBase* m_pStorage;  // not owned

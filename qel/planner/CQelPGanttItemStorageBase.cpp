@@ -1,6 +1,5 @@
-#include "CQelPGanttItemStorageBase.h"
-
 #include "CQelPGanttItem.h"
+#include "CQelPGanttItemStorageBase.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_SERIAL(CQelPGanttItemStorageBase, CObject, 1)
@@ -36,13 +35,9 @@ void CQelPGanttItemStorageBase::GetConnections(CQelPGanttConnectionArray& connec
 
 int CQelPGanttItemStorageBase::RemoveItemConnections(CQelPGanttItem*) { return 0; }
 
-CQelPGanttConnection* CQelPGanttItemStorageBase::AddConnection(CQelPGanttItem*, CQelPGanttItem*, int) {
-    return NULL;
-}
+CQelPGanttConnection* CQelPGanttItemStorageBase::AddConnection(CQelPGanttItem*, CQelPGanttItem*, int) { return NULL; }
 
-CQelPGanttConnection* CQelPGanttItemStorageBase::FindConnection(CQelPGanttItem*, CQelPGanttItem*) const {
-    return NULL;
-}
+CQelPGanttConnection* CQelPGanttItemStorageBase::FindConnection(CQelPGanttItem*, CQelPGanttItem*) const { return NULL; }
 
 CQelPGanttConnection* CQelPGanttItemStorageBase::FindConnectionOfType(CQelPGanttItem*, int) const { return NULL; }
 

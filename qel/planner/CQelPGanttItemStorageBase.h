@@ -19,8 +19,9 @@
 // the sending thread with SendNotifyMessageW.
 #pragma once
 #include <afxtempl.h>
-#include <cstddef>
 #include <afxwin.h>
+
+#include <cstddef>
 
 class CQelPGanttItem;
 
@@ -49,12 +50,12 @@ enum QelGanttChangeAction {
 // The change record of QelM_NM_GANTT_STORAGECHANGED: six fields, 32 bits each
 // in the 32-bit build (the item is a pointer).
 struct QelGanttStorageChange {
-    INT32 nAction;           // QelGanttChangeAction
-    INT32 nFirst;            // index of the first item concerned
-    INT32 nLast;             // index of the last item concerned
-    CQelPGanttItem* pItem;   // the item of a one-item notification, else NULL
-    UINT32 dwFlags;          // the caller's flags (0 for removals)
-    UINT32 dwReserved;       // 0
+    INT32 nAction;          // QelGanttChangeAction
+    INT32 nFirst;           // index of the first item concerned
+    INT32 nLast;            // index of the last item concerned
+    CQelPGanttItem* pItem;  // the item of a one-item notification, else NULL
+    UINT32 dwFlags;         // the caller's flags (0 for removals)
+    UINT32 dwReserved;      // 0
 };
 static_assert(offsetof(QelGanttStorageChange, nLast) == 8, "three indexes first");
 static_assert(sizeof(void*) != 4 || sizeof(QelGanttStorageChange) == 24, "six 32-bit fields");

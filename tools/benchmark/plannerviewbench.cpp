@@ -71,8 +71,7 @@ public:
 int main() {
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
     CWnd host;
-    host.CreateEx(0, AfxRegisterWndClass(0), L"plannerviewbench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, NULL,
-                  NULL);
+    host.CreateEx(0, AfxRegisterWndClass(0), L"plannerviewbench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, NULL, NULL);
     BenchPlanner planner;
     planner.SetDrawFlagsFromVisualManager(FALSE);
     planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 800), &host, 1);
@@ -86,8 +85,7 @@ int main() {
         const COleDateTime start = first + COleDateTimeSpan(i % kBenchDays, 8 + i % 10, (i * 7) % 60, 0);
         CString text;
         text.Format(L"Appointment %d", i);
-        planner.AddAppointment(new CQelPAppointment(start, start + COleDateTimeSpan(0, 1, 0, 0), text), FALSE,
-                               FALSE);
+        planner.AddAppointment(new CQelPAppointment(start, start + COleDateTimeSpan(0, 1, 0, 0), text), FALSE, FALSE);
     }
     planner.QueryAppointments();
     const double tAdded = Now();

@@ -145,7 +145,8 @@ TEST(GanttItem, ArchiveOrderAndBytes) {
     AppendGanttDouble(expected, 0.5);
     for (DWORD v : {16, 11, 12, 14}) AppendArchiveInt(expected, v);  // F, A, B, D
     AppendGanttText(expected, L"uv");
-    for (DWORD v : {(DWORD)RGB(1, 2, 3), (DWORD)RGB(4, 5, 6), (DWORD)15, (DWORD)17, (DWORD)99}) AppendArchiveInt(expected, v);
+    for (DWORD v : {(DWORD)RGB(1, 2, 3), (DWORD)RGB(4, 5, 6), (DWORD)15, (DWORD)17, (DWORD)99})
+        AppendArchiveInt(expected, v);
     EXPECT_EQ(expected, StoreBytes([&](CArchive& ar) { item.Serialize(ar); }));
 
     CQelPGanttItem loaded;

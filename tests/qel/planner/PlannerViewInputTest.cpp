@@ -41,13 +41,21 @@ void PlaceLong(CQelPAppointment* pApp) {
     pApp->SetVisibleDraw(TRUE);
 }
 
+// A short appointment on 4 March and a long one from 5 to 7 March, placed.
+struct PlacedPair {
+    explicit PlacedPair(PlannerTestWindow& w)
+        : pShort(w.Add(At(2024, 3, 4, 9), At(2024, 3, 4, 10))), pLong(w.Add(At(2024, 3, 5, 9), At(2024, 3, 7, 10))) {
+        PlaceShort(pShort);
+        PlaceLong(pLong);
+    }
+    CQelPAppointment* pShort;
+    CQelPAppointment* pLong;
+};
+
 TEST(PlannerViewInput, HitCodesOfTheBase) {
     PlannerTestWindow w;
     PlannerTestView& v = w.View();
-    CQelPAppointment* pShort = w.Add(At(2024, 3, 4, 9), At(2024, 3, 4, 10));
-    CQelPAppointment* pLong = w.Add(At(2024, 3, 5, 9), At(2024, 3, 7, 10));
-    PlaceShort(pShort);
-    PlaceLong(pLong);
+    PlacedPair pair(w);
     v.SetUpDownRects({CRect(400, 300, 410, 310)}, {CRect(420, 300, 430, 310)});
 
     struct Case {
@@ -83,10 +91,9 @@ TEST(PlannerViewInput, HitCodesOfTheBase) {
 TEST(PlannerViewInput, CtrlClickTogglesOneAppointmentAndKeepsTheRest) {
     PlannerTestWindow w;
     PlannerTestView& v = w.View();
-    CQelPAppointment* pA = w.Add(At(2024, 3, 4, 9), At(2024, 3, 4, 10));
-    CQelPAppointment* pB = w.Add(At(2024, 3, 5, 9), At(2024, 3, 7, 10));
-    PlaceShort(pA);
-    PlaceLong(pB);
+    PlacedPair pair(w);
+    CQelPAppointment* pA = pair.pShort;
+    CQelPAppointment* pB = pair.pLong;
     w.ctrl.SelectAppointment(pA, TRUE, FALSE);
     w.ctrl.SelectAppointment(pB, TRUE, FALSE);
 
