@@ -38,14 +38,18 @@ public:
         if (pWnd == NULL || pDataObj == NULL) return Refuse(pdwEffect);
         pDataObj->AddRef();
         m_data.Attach(pDataObj, TRUE);
-        *pdwEffect &= m_pOwner->OnDragEnter(pWnd, &m_data, grfKeyState, ClientPoint(pWnd, pt));
+        const CPoint point = ClientPoint(pWnd, pt);
+        if (!Scrolls(pWnd, grfKeyState, point, pdwEffect))
+            *pdwEffect &= m_pOwner->OnDragEnter(pWnd, &m_data, grfKeyState, point);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE DragOver(DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) override {
         if (pdwEffect == NULL) return E_INVALIDARG;
         CWnd* pWnd = Window();
         if (pWnd == NULL || m_data.GetIDataObject(FALSE) == NULL) return Refuse(pdwEffect);
-        *pdwEffect &= m_pOwner->OnDragOver(pWnd, &m_data, grfKeyState, ClientPoint(pWnd, pt));
+        const CPoint point = ClientPoint(pWnd, pt);
+        if (!Scrolls(pWnd, grfKeyState, point, pdwEffect))
+            *pdwEffect &= m_pOwner->OnDragOver(pWnd, &m_data, grfKeyState, point);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE DragLeave() override {
@@ -75,7 +79,17 @@ public:
         return S_OK;
     }
 
+    LPDATAOBJECT Data() { return m_data.GetIDataObject(FALSE); }
+
 private:
+    // Whether the window scrolls under the mouse; then the effect is the
+    // scroll answer's, within what the source allows, with the scroll bit.
+    BOOL Scrolls(CWnd* pWnd, DWORD grfKeyState, const CPoint& point, DWORD* pdwEffect) {
+        const DROPEFFECT scroll = m_pOwner->OnDragScroll(pWnd, grfKeyState, point);
+        if ((scroll & DROPEFFECT_SCROLL) == 0) return FALSE;
+        *pdwEffect = (*pdwEffect & scroll & ~DROPEFFECT_SCROLL) | DROPEFFECT_SCROLL;
+        return TRUE;
+    }
     CWnd* Window() const {
         if (m_pOwner == NULL || m_pOwner->m_hWnd == NULL || !::IsWindow(m_pOwner->m_hWnd)) return NULL;
         return CWnd::FromHandle(m_pOwner->m_hWnd);
@@ -95,7 +109,16 @@ private:
     COleDataObject m_data;  // the data of the drag in progress
 };
 
-COleDropTarget::COleDropTarget() : m_pDropTarget(NULL), m_hWnd(NULL) {}
+int COleDropTarget::nScrollInset = DD_DEFSCROLLINSET;
+UINT COleDropTarget::nScrollDelay = DD_DEFSCROLLDELAY;
+UINT COleDropTarget::nScrollInterval = DD_DEFSCROLLINTERVAL;
+
+COleDropTarget::COleDropTarget()
+    : m_pDropTarget(NULL),
+      m_hWnd(NULL),
+      m_nScrollCode(ScrollCodeNone),
+      m_dwLastScrollTick(0),
+      m_nScrollWait(nScrollDelay) {}
 
 COleDropTarget::~COleDropTarget() {
     Revoke();
@@ -132,3 +155,12 @@ BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) { return
 DROPEFFECT COleDropTarget::OnDropEx(CWnd*, COleDataObject*, DROPEFFECT, DROPEFFECT, CPoint) { return (DROPEFFECT)-1; }
 
 void COleDropTarget::OnDragLeave(CWnd*) {}
+
+DROPEFFECT COleDropTarget::OnDragScroll(CWnd*, DWORD, CPoint) {
+    m_nScrollCode = ScrollCodeNone;
+    return DROPEFFECT_NONE;
+}
+
+DWORD COleDropTarget::GetScrollTickCount() const { return ::GetTickCount(); }
+
+LPDATAOBJECT COleDropTarget::GetDragData() const { return m_pDropTarget != NULL ? m_pDropTarget->Data() : NULL; }

@@ -141,14 +141,36 @@ public:
     virtual DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
                                 CPoint point);
     virtual void OnDragLeave(CWnd* pWnd);
+    // Asked before OnDragEnter and OnDragOver: an answer with DROPEFFECT_SCROLL
+    // stands for theirs while the window scrolls under the mouse. The base
+    // scrolls nothing and answers DROPEFFECT_NONE.
+    virtual DROPEFFECT OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point);
 
     // The drop target OLE sees (not AddRef'ed); a test may call it directly.
     LPDROPTARGET GetDropTarget();
 
+    // The drag-scroll settings every target reads: the band along the edges
+    // (pixels) where scrolling starts, the wait before the first step and the
+    // time between steps (milliseconds). They start at the system's defaults.
+    static int nScrollInset;
+    static UINT nScrollDelay;
+    static UINT nScrollInterval;
+
+    // The scroll code meaning "not scrolling".
+    enum { ScrollCodeNone = 0xFFFF };
+
 protected:
+    // The clock of the scroll steps (GetTickCount); a test puts a clock of its own here.
+    virtual DWORD GetScrollTickCount() const;
+    // The data of the drag passing over the window (not AddRef'ed), NULL when none.
+    LPDATAOBJECT GetDragData() const;
+
     class XDropTarget;
     XDropTarget* m_pDropTarget;  // created on first use
     HWND m_hWnd;                 // the registered window, NULL when none
+    UINT m_nScrollCode;          // scroll direction now (low byte horizontal, high vertical), ScrollCodeNone
+    DWORD m_dwLastScrollTick;    // when the last step was taken (or the direction last changed)
+    UINT m_nScrollWait;          // the wait before the next step: nScrollDelay, then nScrollInterval
 
     friend class XDropTarget;
 };

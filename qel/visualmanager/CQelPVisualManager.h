@@ -133,9 +133,9 @@ public:
     COLORREF m_clrPlannerGrey;                             // planner grey, set by slot 14
     CBrush m_brThemeFill;                                  // the planner's dithered brush, made on first use
     CBrush m_brThemeShadow;                                // solid brush of clrThemeShadow, made by slot 14
-    int m_nPlannerDrawState1;                              // planner drawing state, first value
-    int m_nPlannerDrawState2;                              // planner drawing state, second value
-    int m_nPlannerView;                                    // planner view type stored by slot 275
+    int m_nPlannerDrawState1;                              // planner cell state (today), cleared by slot 274
+    int m_nPlannerDrawState2;                              // planner cell state (selected), cleared by slot 274
+    int m_nPlannerView;                                    // caption-bottom flag stored by slot 275
     int m_nRibbonImageOffsetX;                             // ribbon large-image offset, x
     int m_nRibbonImageOffsetY;                             // ribbon large-image offset, y
     COLORREF m_clrSelection;                               // reported by slot 243

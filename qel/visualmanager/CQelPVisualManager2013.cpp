@@ -180,9 +180,9 @@ BOOL CQelPVisualManager2013::IsMessageBarCloseButtonOutside() { return FALSE; }
 
 BOOL CQelPVisualManager2013::UsesPropertySheetCustomFont(CQelPPropertySheet* /*pSheet*/) { return TRUE; }
 
-BOOL CQelPVisualManager2013::IsPlannerCaptionSplit() { return IsFlatColorDisplay(); }
+BOOL CQelPVisualManager2013::IsPlannerFlatCaption() { return IsFlatColorDisplay(); }
 
-BOOL CQelPVisualManager2013::GetPlannerMonthOption() { return 2; }
+int CQelPVisualManager2013::GetPlannerWeekBarType() { return 2; }
 
 BOOL CQelPVisualManager2013::UsesGridGroupLine() { return !IsFlatColorDisplay(); }
 

@@ -36,8 +36,8 @@ public:
     virtual BOOL UsesOwnCaptionHeight() override;
     virtual BOOL IsMessageBarCloseButtonOutside() override;
     virtual BOOL UsesPropertySheetCustomFont(CQelPPropertySheet* pSheet) override;
-    virtual BOOL IsPlannerCaptionSplit() override;
-    virtual BOOL GetPlannerMonthOption() override;
+    virtual BOOL IsPlannerFlatCaption() override;
+    virtual int GetPlannerWeekBarType() override;
     virtual BOOL UsesGridGroupLine() override;
     // The grid's theme flag: set.
     virtual BOOL GetGridThemeFlag() override;

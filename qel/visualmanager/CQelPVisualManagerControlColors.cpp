@@ -3,7 +3,7 @@
 // and the colour queries of list-like controls that the flat looks answer
 // in their own colours (the base gives the system's window colours and the
 // selection colours that slot 14 stores). The planner slots that follow
-// (253-275) are built with the planner views.
+// (253-275) are in CQelPVisualManagerPlanner.cpp.
 #include "CQelPPopupWndButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"

@@ -77,6 +77,15 @@ struct QelRowChartColors;
 struct QelVisualObjectColors;
 struct QelPWinUITilesColors;
 
+// The planner rows (253-275) carry the names the planner calls them by; the
+// names they had before: 253 IsPlannerCaptionSplit, 256 OnFillPlannerArea,
+// 259 GetPlannerColorOverride, 260 GetPlannerGreyColor, 264
+// GetPlannerDefaultOption, 265 GetPlannerMonthOption, 266
+// GetPlannerHeaderExtraHeight, 267 GetPlannerTodayColor, 274
+// ResetPlannerDrawState, 275 SetPlannerView. Row 257 takes the view in place
+// of the appointment, row 271 the day's today and selected states, and row 275
+// a caption-bottom flag (kept in m_nPlannerView) in place of a view type.
+
 // The base answer of an operation without a result.
 #define QELP_VM_NOTHING (void)0
 
@@ -362,29 +371,29 @@ struct QelPWinUITilesColors;
     X(250, COLORREF, GetControlLineColor, (CWnd* pWnd), BUILT, QelNoColor) \
     X(251, BOOL, UsesControlColors, (CWnd* pWnd), BUILT, TRUE) \
     X(252, void, OnFillControlArea, (CDC* pDC, CWnd* pWnd, CRect rect), BUILT, QELP_VM_NOTHING) \
-    X(253, BOOL, IsPlannerCaptionSplit, (), STUB, FALSE) \
-    X(254, COLORREF, OnFillPlannerCaption, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected, BOOL bNoBorder, BOOL bHorz), STUB, QelNoColor) \
-    X(255, void, OnDrawPlannerCaptionText, (CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText, COLORREF clrText, UINT nAlign, BOOL bHighlight), STUB, QELP_VM_NOTHING) \
-    X(256, void, OnFillPlannerArea, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bWorking), STUB, QELP_VM_NOTHING) \
-    X(257, void, GetPlannerAppointmentColors, (CQelPAppointment* pApp, BOOL bSelected, BOOL bAlternate, UINT nFlags, COLORREF& clrBack1, COLORREF& clrBack2, COLORREF& clrFrame1, COLORREF& clrFrame2, COLORREF& clrText), STUB, QELP_VM_NOTHING) \
-    X(258, COLORREF, GetAppointmentColor, (CQelPPlannerView* pView, CQelPAppointment* pApp), STUB, QelNoColor) \
-    X(259, COLORREF, GetPlannerColorOverride, (CQelPPlannerView* pView, COLORREF clr, BOOL bFlag1, BOOL bFlag2), STUB, QelNoColor) \
-    X(260, COLORREF, GetPlannerGreyColor, (CQelPPlannerView* pView, BOOL bFlag1, BOOL bFlag2), STUB, QelNoColor) \
-    X(261, COLORREF, OnFillPlannerTimeBar, (CDC* pDC, CQelPPlannerView* pView, CRect rect, COLORREF* pclrLine), STUB, QelNoColor) \
-    X(262, void, OnDrawPlannerTimeLine, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(263, void, OnFillPlannerWeekBar, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(264, BOOL, GetPlannerDefaultOption, (), STUB, FALSE) \
-    X(265, BOOL, GetPlannerMonthOption, (), STUB, FALSE) \
-    X(266, int, GetPlannerHeaderExtraHeight, (), STUB, 0) \
-    X(267, COLORREF, GetPlannerTodayColor, (), STUB, QelNoColor) \
-    X(268, void, OnDrawPlannerHeader, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(269, void, OnDrawPlannerHeaderPane, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(270, void, OnFillPlannerHeaderAllDay, (CDC* pDC, CQelPPlannerView* pView, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(271, void, OnDrawPlannerHeaderAllDayItem, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bFill), STUB, QELP_VM_NOTHING) \
-    X(272, COLORREF, GetPlannerSelectionColor, (CQelPPlannerView* pView), STUB, QelNoColor) \
-    X(273, COLORREF, GetPlannerSeparatorColor, (CQelPPlannerView* pView), STUB, QelNoColor) \
-    X(274, void, ResetPlannerDrawState, (int nState1, int nState2), STUB, QELP_VM_NOTHING) \
-    X(275, void, SetPlannerView, (int nViewType), STUB, QELP_VM_NOTHING) \
+    X(253, BOOL, IsPlannerFlatCaption, (), BUILT, FALSE) \
+    X(254, COLORREF, OnFillPlannerCaption, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected, BOOL bNoLine, BOOL bFlag), BUILT, QelNoColor) \
+    X(255, void, OnDrawPlannerCaptionText, (CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText, COLORREF clrText, int nAlign, BOOL bHighlight), BUILT, QELP_VM_NOTHING) \
+    X(256, void, OnFillPlannerCell, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bFlag), BUILT, QELP_VM_NOTHING) \
+    X(257, void, GetPlannerAppointmentColors, (CQelPPlannerView* pView, BOOL bSelected, BOOL bShort, DWORD dwDrawFlags, COLORREF& clrFill, COLORREF& clrFill2, COLORREF& clrFrame, COLORREF& clrFrame2, COLORREF& clrText), BUILT, QELP_VM_NOTHING) \
+    X(258, COLORREF, GetAppointmentColor, (CQelPPlannerView* pView, CQelPAppointment* pApp), BUILT, QelNoColor) \
+    X(259, COLORREF, GetPlannerAppointmentTimeColor, (CQelPPlannerView* pView, BOOL bSelected, BOOL bShort, DWORD dwDrawFlags), BUILT, QelNoColor) \
+    X(260, COLORREF, GetPlannerHourLineColor, (CQelPPlannerView* pView, BOOL bWorking, BOOL bHour), BUILT, QelNoColor) \
+    X(261, COLORREF, OnFillPlannerTimeBar, (CDC* pDC, CQelPPlannerView* pView, CRect rect, COLORREF& clrLine), BUILT, QelNoColor) \
+    X(262, void, OnDrawPlannerTimeLine, (CDC* pDC, CQelPPlannerView* pView, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(263, void, OnFillPlannerWeekBar, (CDC* pDC, CQelPPlannerView* pView, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(264, DWORD, GetPlannerDrawFlags, (), BUILT, 0) \
+    X(265, int, GetPlannerWeekBarType, (), BUILT, 1) \
+    X(266, int, GetPlannerRowExtraHeight, (), BUILT, 0) \
+    X(267, COLORREF, GetPlannerBackgroundColor, (), BUILT, QelNoColor) \
+    X(268, void, OnDrawPlannerHeader, (CDC* pDC, CQelPPlannerView* pView, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(269, void, OnDrawPlannerHeaderPane, (CDC* pDC, CQelPPlannerView* pView, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(270, void, OnFillPlannerHeaderAllDay, (CDC* pDC, CQelPPlannerView* pView, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(271, void, OnDrawPlannerHeaderAllDayItem, (CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday, BOOL bIsSelected), BUILT, QELP_VM_NOTHING) \
+    X(272, COLORREF, GetPlannerSelectionColor, (CQelPPlannerView* pView), BUILT, QelNoColor) \
+    X(273, COLORREF, GetPlannerSeparatorColor, (CQelPPlannerView* pView), BUILT, QelNoColor) \
+    X(274, void, SetPlannerCellState, (BOOL bIsToday, BOOL bIsSelected), BUILT, QELP_VM_NOTHING) \
+    X(275, void, SetPlannerCaptionBottom, (BOOL bBottom), BUILT, QELP_VM_NOTHING) \
     /* grid */ \
     X(276, void, OnFillGridBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
     X(277, void, OnDrawGridExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), STUB, QELP_VM_NOTHING) \

@@ -161,6 +161,51 @@ TEST(OleData, DropTargetSeesClientPointsAndDataWhileRegistered) {
     EXPECT_TRUE(second.Register(window.Wnd()));
 }
 
+// A target that scrolls while the pointer is in its top 10 pixels.
+class ScrollingTarget : public RecordingTarget {
+public:
+    DROPEFFECT OnDragScroll(CWnd*, DWORD dwKeyState, CPoint point) override {
+        calls.push_back("scroll");
+        if (point.y >= 10) return DROPEFFECT_NONE;
+        return DROPEFFECT_SCROLL | ((dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE);
+    }
+};
+
+TEST(OleData, DragScrollIsAskedFirstAndItsAnswerStandsWhileScrolling) {
+    OleScope ole;
+    TestWindow window(0, true);
+    ScrollingTarget target;
+    ASSERT_TRUE(target.Register(window.Wnd()));
+    COleDataSource source;
+    source.CacheGlobalData(TestFormat(), GlobalText("x"));
+    CPoint origin(0, 0);
+    ::ClientToScreen(window.Hwnd(), &origin);
+    IDropTarget* pTarget = target.GetDropTarget();
+
+    // Near the top: the scroll answer (within what the source allows) with the scroll bit.
+    POINTL top = {origin.x + 20, origin.y + 5};
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, pTarget->DragEnter(source.GetDataObject(FALSE), MK_LBUTTON, top, &effect));
+    EXPECT_EQ((DWORD)(DROPEFFECT_SCROLL | DROPEFFECT_MOVE), effect);
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    pTarget->DragOver(MK_LBUTTON | MK_CONTROL, top, &effect);
+    EXPECT_EQ((DWORD)(DROPEFFECT_SCROLL | DROPEFFECT_COPY), effect);
+    // Away from it: the target's own answer.
+    POINTL middle = {origin.x + 20, origin.y + 30};
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    pTarget->DragOver(MK_LBUTTON, middle, &effect);
+    EXPECT_EQ((DWORD)DROPEFFECT_COPY, effect);
+    EXPECT_EQ(std::vector<std::string>({"scroll", "scroll", "scroll", "over"}), target.calls);
+    pTarget->DragLeave();
+
+    // The base scrolls nothing; the settings start at the system's defaults.
+    COleDropTarget plain;
+    EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, plain.OnDragScroll(window.Wnd(), 0, CPoint(0, 0)));
+    EXPECT_EQ(11, COleDropTarget::nScrollInset);
+    EXPECT_EQ(50u, COleDropTarget::nScrollDelay);
+    EXPECT_EQ(50u, COleDropTarget::nScrollInterval);
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 // the bytes back, and load an archive from given bytes.
 #pragma once
 #include <afx.h>
+#include <afxdisp.h>
 
 #include <functional>
 #include <vector>
@@ -33,4 +34,16 @@ inline std::vector<BYTE> Bytes(std::initializer_list<int> values) {
     std::vector<BYTE> out;
     for (int v : values) out.push_back(static_cast<BYTE>(v));
     return out;
+}
+
+// A 4-byte little-endian value appended as an archive writes it.
+inline void AppendArchiveInt(std::vector<BYTE>& bytes, DWORD value) {
+    for (int i = 0; i < 4; i++) bytes.push_back(static_cast<BYTE>(value >> (8 * i)));
+}
+
+// A valid date appended as an archive writes it: its status (0), then its 8-byte value.
+inline void AppendArchiveDate(std::vector<BYTE>& bytes, const COleDateTime& date) {
+    AppendArchiveInt(bytes, 0);
+    const BYTE* p = reinterpret_cast<const BYTE*>(&date.m_dt);
+    bytes.insert(bytes.end(), p, p + 8);
 }

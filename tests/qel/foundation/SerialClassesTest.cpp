@@ -16,6 +16,8 @@
 #include "CQelPAppointmentProperty.h"
 #include "CQelPAppointmentPropertyImages.h"
 #include "CQelPAppointmentPropertyList.h"
+#include "CQelPGanttItem.h"
+#include "CQelPGanttItemStorageBase.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPRecurrence.h"
 #include "CQelPRecurrenceRuleDaily.h"
@@ -137,6 +139,8 @@ TEST(SerialClasses, PlannerClassesAreFoundWithTheirSchemas) {
         RUNTIME_CLASS(CQelPRecurrenceRuleMonthly),
         RUNTIME_CLASS(CQelPRecurrenceRuleWeekly),
         RUNTIME_CLASS(CQelPRecurrenceRuleYearly),
+        RUNTIME_CLASS(CQelPGanttItem),
+        RUNTIME_CLASS(CQelPGanttItemStorageBase),
     };
     for (const CRuntimeClass* pLinked : planner) {
         const char* name = pLinked->m_lpszClassName;

@@ -41,16 +41,6 @@ std::vector<CQelPAppointment*> LoadBlock(const std::vector<BYTE>& bytes) {
     return out;
 }
 
-void AppendDate(std::vector<BYTE>& bytes, const COleDateTime& date) {
-    for (int b : {0, 0, 0, 0}) bytes.push_back(static_cast<BYTE>(b));
-    const BYTE* p = reinterpret_cast<const BYTE*>(&date.m_dt);
-    bytes.insert(bytes.end(), p, p + 8);
-}
-
-void AppendInt(std::vector<BYTE>& bytes, DWORD value) {
-    for (int i = 0; i < 4; i++) bytes.push_back(static_cast<BYTE>(value >> (8 * i)));
-}
-
 TEST(AppointmentArchive, OneAppointmentBlockByteForByte) {
     CQelPAppointment app(At(2024, 3, 1, 9), At(2024, 3, 1, 10), L"Ab");
     CList<int, int> images;
@@ -60,18 +50,18 @@ TEST(AppointmentArchive, OneAppointmentBlockByteForByte) {
     std::vector<BYTE> expected = Bytes({0x01, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x10, 0x00});
     const char* name = "CQelPAppointment";
     expected.insert(expected.end(), name, name + 16);
-    AppendDate(expected, At(2024, 3, 1, 9));
-    AppendDate(expected, At(2024, 3, 1, 10));
+    AppendArchiveDate(expected, At(2024, 3, 1, 9));
+    AppendArchiveDate(expected, At(2024, 3, 1, 10));
     for (int b : std::initializer_list<int>{0xFF, 0xFE, 0xFF, 0x02, 'A', 0, 'b', 0})
         expected.push_back(static_cast<BYTE>(b));  // "Ab", UTF-16
-    AppendInt(expected, 0);                        // all-day
-    AppendInt(expected, 0xFF000000);               // three colours not set
-    AppendInt(expected, 0xFF000000);
-    AppendInt(expected, 0xFF000000);
-    AppendInt(expected, 0);                                         // not recurring
-    AppendInt(expected, 5);                                         // resource id
+    AppendArchiveInt(expected, 0);                 // all-day
+    AppendArchiveInt(expected, 0xFF000000);        // three colours not set
+    AppendArchiveInt(expected, 0xFF000000);
+    AppendArchiveInt(expected, 0xFF000000);
+    AppendArchiveInt(expected, 0);                                  // not recurring
+    AppendArchiveInt(expected, 5);                                  // resource id
     for (int b : {1, 0}) expected.push_back(static_cast<BYTE>(b));  // one image
-    AppendInt(expected, 3);
+    AppendArchiveInt(expected, 3);
     EXPECT_EQ(expected, StoreBlock({&app}));
 }
 

@@ -10,6 +10,7 @@
 #include "CQelPPlannerView.h"
 #include "DibCanvas.h"
 #include "PlannerTestDates.h"
+#include "PlannerTestView.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(AppointmentDraw, HitCodesOfALongAppointmentsPieces) {
 }
 
 // A view and a print object that record the pieces handed to them.
-class PieceRecordingView : public CQelPPlannerView {
+class PieceRecordingView : public PlannerTestView {
 public:
     void DrawAppointment(CDC*, CQelPAppointment*, CQelPAppointmentDrawStruct* pDS) override {
         rects.push_back(pDS->GetRect());

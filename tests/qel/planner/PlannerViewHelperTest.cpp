@@ -9,6 +9,7 @@
 #include "CQelPPlannerView.h"
 #include "PlannerLocaleScope.h"
 #include "PlannerTestDates.h"
+#include "PlannerTestView.h"
 #include "QelPlannerClock.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST(PlannerViewHelpers, LocaleValuesOfThePlannersLocale) {
 
 TEST(PlannerViewHelpers, FormatDateInThePlannersLocale) {
     PlannerLocaleScope locale(0x0809);
-    CQelPPlannerView view;
+    PlannerTestView view;
     CString text;
     view.FormatDate(At(2024, 3, 1), text, L"ddd d MMMM");
     EXPECT_EQ(L"Fri 1 March", text);

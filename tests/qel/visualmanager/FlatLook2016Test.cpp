@@ -230,12 +230,12 @@ TEST_F(FlatLook2016, The2013LookKeepsItsOwnAccentAndStyles) {
     // Queries of the 2013 look on a flat display.
     EXPECT_FALSE(pLook->IsDarkTheme());
     EXPECT_TRUE(pLook->UsesOwnCaptionHeight());
-    EXPECT_TRUE(pLook->IsPlannerCaptionSplit());
+    EXPECT_TRUE(pLook->IsPlannerFlatCaption());
     EXPECT_TRUE(pLook->RibbonSlot413());
     EXPECT_FALSE(pLook->UsesGridGroupLine());
     EXPECT_FALSE(pLook->IsMessageBarCloseButtonOutside());
     EXPECT_TRUE(pLook->UsesPropertySheetCustomFont(NULL));
-    EXPECT_EQ(2, pLook->GetPlannerMonthOption());
+    EXPECT_EQ(2, pLook->GetPlannerWeekBarType());
     EXPECT_TRUE(pLook->GetGridThemeFlag());
     EXPECT_TRUE(pLook->UsesWhiteDialogBackground());
 }
@@ -370,7 +370,7 @@ TEST_F(FlatLook2016, LowColourAndHighContrastTakeTheSystemColours) {
         EXPECT_TRUE(pLook->m_brClosePressed.GetSafeHandle() == NULL);
         EXPECT_EQ(QelNoColor, pLook->GetRibbonCaptionColor(NULL));
         EXPECT_FALSE(pLook->UsesOwnCaptionHeight());
-        EXPECT_FALSE(pLook->IsPlannerCaptionSplit());
+        EXPECT_FALSE(pLook->IsPlannerFlatCaption());
         EXPECT_FALSE(pLook->RibbonSlot413());
 
         // The XP colour model's low-colour case.

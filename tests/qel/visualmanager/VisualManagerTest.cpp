@@ -316,8 +316,8 @@ TEST_F(VisualManagerTest, SlotTableNumbersAndBaseAnswers) {
         {QelVMSlot_OnDrawTab, 98},
         {QelVMSlot_OnDrawTasksGroupCaption, 158},
         {QelVMSlot_GetCheckBoxSize, 194},
-        {QelVMSlot_OnFillPlannerArea, 256},
-        {QelVMSlot_GetPlannerDefaultOption, 264},
+        {QelVMSlot_OnFillPlannerCell, 256},
+        {QelVMSlot_GetPlannerDrawFlags, 264},
         {QelVMSlot_OnDrawGridSortArrow, 284},
         {QelVMSlot_OnFillDialogBackground, 336},
         {QelVMSlot_GetDlgBackBrush, 337},
@@ -345,7 +345,9 @@ TEST_F(VisualManagerTest, SlotTableNumbersAndBaseAnswers) {
     EXPECT_EQ(RGB(4, 5, 6), clrLabel);
     EXPECT_TRUE(vm.AllowsRibbonScenicCaption());
     EXPECT_EQ(&g_QelGlobalData.brThemeFace, vm.GetDlgBackBrush(NULL));
-    EXPECT_EQ(QelNoColor, vm.GetPlannerTodayColor());
+    // The planner's background: the today colour that the system colours set.
+    vm.OnUpdateSystemColors();
+    EXPECT_EQ(RGB(255, 255, 0), vm.GetPlannerBackgroundColor());
 }
 
 // ---------------------------------------------------------------------------

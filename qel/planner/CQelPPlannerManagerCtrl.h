@@ -1,0 +1,246 @@
+// The planner window: a child window that owns one appointment storage, five
+// views of which one is current, the array of appointments queried for the
+// current view and the list of selected ones. Every window message goes to the
+// current view first; the views call back here for the settings, the draw
+// flags, the queries, the selection and the appointment updates.
+//
+// This build carries what the views read and call: the settings and their
+// defaults, the storage and the clock icons, the query array and the
+// selection list (query, select, add, update), the planner data block
+// (save, load and shift a block of appointments), the views made by
+// CreateView with painting, sizing, fonts and the mouse, wheel, cursor,
+// scroll and timer messages routed to the current view, the drag events of
+// the drop target routed to the current view, and the background colour the
+// looks read. The notifications to the owner, removals, view switching and
+// date navigation, the linked calendar, the keyboard, tooltips, printing,
+// accessibility, the clipboard commands and dropping belong to the planner
+// control proper, which completes this class. The control's own day, work
+// week, week, month and multi-resource views come with their view classes:
+// until then CreateView makes none, and a control is created from a class
+// that overrides CreateView.
+#pragma once
+#include <afxdisp.h>
+#include <afxole.h>
+#include <afxtempl.h>
+
+#include "CQelPAppointmentBaseStorage.h"
+#include "CQelPPlannerDropTarget.h"
+#include "CQelPScrollBar.h"
+#include "CQelPWnd.h"
+
+class CQelPAppointment;
+class CQelPPlannerClockIcons;
+class CQelPPlannerView;
+
+// The view types: index of a view in the control.
+enum QelPlannerViewType {
+    QelPlannerViewDay = 0,
+    QelPlannerViewWorkWeek = 1,
+    QelPlannerViewWeek = 2,
+    QelPlannerViewMonth = 3,
+    QelPlannerViewMulti = 4,
+    QelPlannerViewCount = 5,
+};
+
+// Child ids of the two scroll bars.
+const UINT QelPlannerScrollBarID = 1;
+const UINT QelPlannerHeaderScrollBarID = 3;
+
+typedef CList<CQelPAppointment*, CQelPAppointment*> CQelPAppointmentList;
+
+class CQelPPlannerManagerCtrl : public CQelPWnd {
+    DECLARE_DYNCREATE(CQelPPlannerManagerCtrl)
+public:
+    explicit CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass = NULL, CRuntimeClass* pClockIconsClass = NULL);
+    ~CQelPPlannerManagerCtrl() override;
+
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The view of a type (QelPlannerViewType); NULL for any other value.
+    virtual CQelPPlannerView* CreateView(int nType);
+
+    // ---- views ---------------------------------------------------------------
+    CQelPPlannerView* GetView(int nType) const;
+    CQelPPlannerView* GetCurrentView() const { return m_pCurrentView; }
+    int GetType() const { return m_nType; }
+    virtual void AdjustLayout(BOOL bRedraw = TRUE);
+    virtual int HitTest(const CPoint& point) const;
+    virtual int HitTestArea(const CPoint& point) const;
+    virtual int HitTestAppointment(const CPoint& point) const;
+    virtual void GetDragScrollRect(CRect& rect);
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
+    COleDateTime GetDateStart() const;
+    COleDateTime GetDateEnd() const;
+
+    // ---- storage, query and selection ------------------------------------------
+    // Replaces the storage (deleting the old one with bDelete): a class derived
+    // from the base storage, else the default storage class.
+    void SetStorageRTC(CRuntimeClass* pClass, BOOL bDelete = TRUE);
+    CQelPAppointmentBaseStorage* GetStorage() const { return m_pAppsStorage; }
+    BOOL IsUseMultiResourceStorage() const { return m_bUseMultiResourceStorage; }
+    void SetUseMultiResourceStorage(BOOL bUse) { m_bUseMultiResourceStorage = bUse; }
+    // Replaces the clock icons object (deleting the old one with bDelete).
+    CQelPPlannerClockIcons* SetClockIconsRTC(CRuntimeClass* pClass, BOOL bDelete = TRUE);
+    CQelPPlannerClockIcons* GetClockIcons() const { return m_pClockIcons; }
+
+    virtual void QueryAppointments(CQelPAppointmentArray& ar, const COleDateTime& date1, const COleDateTime& date2);
+    // Queries the current view's range again; the selection is emptied.
+    virtual void QueryAppointments();
+    // Deletes the occurrences of the query array and empties it.
+    virtual void ClearQuery();
+    CQelPAppointmentArray& GetQueryAppointments() { return m_arQueryApps; }
+    int GetQueryAppointmentsCount() const { return (int)m_arQueryApps.GetSize(); }
+    CQelPAppointmentList& GetSelectedAppointments() { return m_lsSelectedApps; }
+    int GetSelectedAppointmentsCount() const { return (int)m_lsSelectedApps.GetCount(); }
+
+    BOOL AddAppointment(CQelPAppointment* pApp, BOOL bQuery = TRUE, BOOL bRedraw = TRUE);
+    BOOL UpdateAppointment(CQelPAppointment* pApp, const COleDateTime& dtOld, BOOL bQuery = TRUE, BOOL bRedraw = TRUE);
+    void SelectAppointment(CQelPAppointment* pApp, BOOL bSelect, BOOL bRedraw = TRUE);
+    void ClearAppointmentSelection(BOOL bRedraw = TRUE);
+
+    UINT GetCurrentResourceID() const;
+
+    // ---- the planner data block ------------------------------------------------
+    // Writes the copyable selected appointments (count, then each object);
+    // FALSE when none was written.
+    BOOL SaveAppointments(CFile* pFile);
+    // Reads a block into ar (the caller owns the objects); with a target date
+    // the earliest start, cut to its hour (day-like types) or its day (week
+    // and month), is moved onto the target. FALSE for an empty or broken block.
+    BOOL LoadAppointments(CFile* pFile, CQelPAppointmentArray& ar, int nType, const COleDateTime& dtTarget);
+    // Moves every appointment by the span, forward or back.
+    static void ShiftAppointments(CQelPAppointmentArray& ar, const COleDateTimeSpan& span, BOOL bForward);
+    static UINT GetClipboardFormat();
+    static LPCTSTR GetClipboardFormatName();
+    static BOOL IsPlannerDataAvailable(COleDataObject* pDataObject);
+
+    // ---- drag events of the drop target ----------------------------------------
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
+    // Dropping lands with the planner control; this build takes nothing.
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    CQelPPlannerDropTarget& GetDropTarget() { return m_DropTarget; }
+
+    // ---- settings the views read -----------------------------------------------
+    BOOL IsReadOnly() const { return m_bReadOnly; }
+    void SetReadOnly(BOOL bReadOnly) { m_bReadOnly = bReadOnly; }
+    BOOL IsDragDrop() const { return m_bDragDrop; }
+    DROPEFFECT GetDragDropEffect() const { return m_dragEffect; }
+    BOOL IsCaptured() const { return m_bCaptured; }
+    // The draw flags: the look's, or the control's own when those are chosen.
+    DWORD GetDrawFlags() const;
+    void SetDrawFlags(DWORD dwFlags) { m_dwDrawFlags = dwFlags; }
+    void SetDrawFlagsFromVisualManager(BOOL bFromManager) { m_bDrawFlagsFromVM = bFromManager; }
+    BOOL IsDrawFlagsFromVisualManager() const { return m_bDrawFlagsFromVM; }
+    // Hours as H.MM (9.30 is half past nine).
+    double GetFirstWorkingHourValue() const { return m_dblFirstWorkingHour; }
+    double GetLastWorkingHourValue() const { return m_dblLastWorkingHour; }
+    void SetWorkingHours(double dblFirst, double dblLast);
+    double GetFirstViewHourValue() const { return m_dblFirstViewHour; }
+    double GetLastViewHourValue() const { return m_dblLastViewHour; }
+    void SetViewHours(double dblFirst, double dblLast);
+    double GetFirstPrintHourValue() const { return m_dblFirstPrintHour; }
+    double GetLastPrintHourValue() const { return m_dblLastPrintHour; }
+    void SetPrintHours(double dblFirst, double dblLast);
+    int GetWorkWeekDays() const { return m_nWorkWeekDays; }
+    void SetWorkWeekDays(int nDays) { m_nWorkWeekDays = nDays; }
+    int GetTimeScale() const { return m_nTimeScale; }
+    void SetTimeScale(int nScale) { m_nTimeScale = nScale; }
+    BOOL IsShowScrollBars() const { return m_bShowScrollBars; }
+    void SetShowScrollBars(BOOL bShow) { m_bShowScrollBars = bShow; }
+    BOOL IsHeaderScrollingEnabled() const { return m_bHeaderScrollingEnabled; }
+    void SetHeaderScrollingEnabled(BOOL bEnable) { m_bHeaderScrollingEnabled = bEnable; }
+    // Background of the cells; QelPlannerNoColor lets the look choose.
+    COLORREF GetBackgroundColor() const { return m_clrBackground; }
+    void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
+    // The up and down markers: their list and the size of one image.
+    CImageList& GetImageList() { return m_ilImages; }
+    CSize GetImageSize() const { return m_szImage; }
+    void SetImageSize(const CSize& size) { m_szImage = size; }
+    HICON GetImageIcon(int nIndex) const;
+
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
+    virtual CScrollBar* GetHeaderScrollBarCtrl(int nBar) const;
+
+    // The appointment icons every planner shares (image width 16) and their size.
+    static CImageList& GetAppointmentIcons();
+    static CSize GetAppointmentIconSize();
+    // Draws icon `index` at the point (nothing for an index the list lacks).
+    static void DrawAppointmentIcon(CDC* pDC, const CPoint& point, int index);
+
+    // ---- painting --------------------------------------------------------------
+    virtual void DoPaint(CDC* pDC);
+    virtual void OnDraw(CDC* pDC);
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnCancelMode();
+    DECLARE_MESSAGE_MAP()
+
+    // Takes and gives back the mouse for a move or resize with the mouse.
+    void StartMouseCapture();
+    void ReleaseMouseCapture();
+
+    BOOL m_bDragDrop;         // appointments of this control are being dragged out
+    DROPEFFECT m_dragEffect;  // the last effect answered to a drag over this control
+
+private:
+    // Resorts the query array and lays the current view's appointments out
+    // again, or lays out the whole view when bWhole is set.
+    void AdjustAfterChange(BOOL bWhole, BOOL bRedraw);
+    // Whether an appointment changes the day views' layout when it comes or goes.
+    BOOL ChangesWholeLayout(const CQelPAppointment* pApp) const;
+    // Where DoPaint draws: the client area up to the current view's right edge.
+    CRect GetPaintRect() const;
+
+    BOOL m_bReadOnly;                                 // no moving, resizing, editing or dropping
+    CQelPScrollBar m_wndScrollVert;                   // main vertical bar, id 1
+    CQelPScrollBar m_wndHeaderScrollVert;             // header (all-day area) bar, id 3
+    BOOL m_bShowScrollBars;                           // the views reserve room for the bars
+    BOOL m_bHeaderScrollingEnabled;                   // the header bar may be shown
+    double m_dblFirstWorkingHour;                     // H.MM
+    double m_dblLastWorkingHour;                      // H.MM
+    double m_dblFirstViewHour;                        // H.MM, day views
+    double m_dblLastViewHour;                         // H.MM, day views
+    double m_dblFirstPrintHour;                       // H.MM, print objects
+    double m_dblLastPrintHour;                        // H.MM, print objects
+    int m_nWorkWeekDays;                              // days of the work-week view
+    int m_nType;                                      // QelPlannerViewType of the current view
+    CQelPAppointmentArray m_arQueryApps;              // appointments of the current view's range, sorted
+    CQelPAppointmentList m_lsSelectedApps;            // selected appointments, in selection order
+    int m_nTimeScale;                                 // rows per hour code (CQelPPlannerView::GetTimeDeltaInMinutes)
+    CImageList m_ilImages;                            // up and down markers
+    CSize m_szImage;                                  // size of one marker
+    CQelPPlannerView* m_pViews[QelPlannerViewCount];  // owned, index = view type
+    CQelPPlannerView* m_pCurrentView;                 // m_pViews[m_nType]
+    CQelPPlannerDropTarget m_DropTarget;              // registered on this window
+    BOOL m_bCaptured;                                 // the mouse is held for a move or resize
+    CWnd* m_pWndLastCapture;                          // the window that had the mouse before
+    CPoint m_ptCaptureStart;                          // where the left button went down
+    CPoint m_ptCaptureLast;                           // the last mouse point while held
+    CQelPAppointmentBaseStorage* m_pAppsStorage;      // owned
+    BOOL m_bMultiResourceStorage;                     // the storage keeps resources
+    CQelPPlannerClockIcons* m_pClockIcons;            // owned
+    BOOL m_bDrawFlagsFromVM;                          // GetDrawFlags asks the look
+    DWORD m_dwDrawFlags;                              // the control's own draw flags
+    BOOL m_bUseMultiResourceStorage;                  // default storage keeps resources
+    COLORREF m_clrBackground;                         // cell background, QelPlannerNoColor: the look's
+};

@@ -1,0 +1,148 @@
+// The planner's drop target, called as OLE would call it with a data object
+// on a block (Wine runs no drag loop here): planner data only, the owner's
+// answers, and scrolling a view that scrolls under a drag, on a fake clock.
+#include <afxdisp.h>
+#include <afxole.h>
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+#include "CQelPPlannerDropTarget.h"
+#include "PlannerTestView.h"
+
+namespace {
+
+// A planner control that counts the drag events its target hands it.
+class CountingPlanner : public PlannerTestCtrl {
+public:
+    DROPEFFECT OnDragEnter(COleDataObject*, DWORD, CPoint) override {
+        ++enters;
+        return DROPEFFECT_COPY;
+    }
+    DROPEFFECT OnDragOver(COleDataObject*, DWORD, CPoint) override {
+        ++overs;
+        return DROPEFFECT_MOVE;
+    }
+    BOOL OnDrop(COleDataObject*, DROPEFFECT, CPoint) override {
+        ++drops;
+        return dropAnswer;
+    }
+    void OnDragLeave() override { ++leaves; }
+    BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll) override {
+        if (bDoScroll) steps.push_back(nScrollCode);
+        return PlannerTestCtrl::OnScroll(nScrollCode, nPos, bDoScroll);
+    }
+    int enters = 0, overs = 0, drops = 0, leaves = 0;
+    BOOL dropAnswer = TRUE;
+    std::vector<UINT> steps;  // scroll codes of the steps taken
+};
+
+// A drop target on a clock the test sets.
+class ClockedTarget : public CQelPPlannerDropTarget {
+public:
+    DWORD GetScrollTickCount() const override { return now; }
+    DWORD now = 1000;
+};
+
+// Data of one format on a block.
+class BlockData {
+public:
+    explicit BlockData(CLIPFORMAT format) {
+        data_.CacheGlobalData(format, ::GlobalAlloc(GMEM_MOVEABLE, 16));
+        object_.Attach(data_.GetDataObject(TRUE), TRUE);
+    }
+    COleDataObject* Object() { return &object_; }
+
+private:
+    COleDataSource data_;
+    COleDataObject object_;
+};
+
+struct DropTargetTest : ::testing::Test {
+    DropTargetTest() : host(0, 0, 520, 420) {
+        planner.SetDrawFlagsFromVisualManager(FALSE);
+        planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), &host, 1);
+        planner.SetShowScrollBars(FALSE);
+        planner.AdjustLayout(FALSE);
+        target.Register(&planner);
+    }
+    PopupHost host;
+    CountingPlanner planner;
+    ClockedTarget target;
+};
+
+TEST_F(DropTargetTest, DataWithoutThePlannerFormatIsRefusedUnseen) {
+    BlockData text(CF_UNICODETEXT);
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDragEnter(&planner, text.Object(), 0, CPoint(50, 50)));
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDragOver(&planner, text.Object(), 0, CPoint(50, 50)));
+    EXPECT_EQ(DROPEFFECT_NONE,
+              target.OnDropEx(&planner, text.Object(), DROPEFFECT_MOVE, DROPEFFECT_MOVE, CPoint(50, 50)));
+    EXPECT_EQ(0, planner.enters + planner.overs + planner.drops);
+}
+
+TEST_F(DropTargetTest, PlannerDataGoesToTheOwner) {
+    BlockData data((CLIPFORMAT)CQelPPlannerManagerCtrl::GetClipboardFormat());
+    EXPECT_EQ(DROPEFFECT_COPY, target.OnDragEnter(&planner, data.Object(), 0, CPoint(50, 50)));
+    EXPECT_EQ(DROPEFFECT_MOVE, target.OnDragOver(&planner, data.Object(), 0, CPoint(50, 50)));
+    target.OnDragLeave(&planner);
+    EXPECT_EQ(1, planner.leaves);
+    // A drop the owner takes gives the default effect; a refused one none.
+    EXPECT_EQ(DROPEFFECT_COPY, target.OnDropEx(&planner, data.Object(), DROPEFFECT_COPY,
+                                               DROPEFFECT_COPY | DROPEFFECT_MOVE, CPoint(50, 50)));
+    planner.dropAnswer = FALSE;
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDropEx(&planner, data.Object(), DROPEFFECT_COPY,
+                                               DROPEFFECT_COPY | DROPEFFECT_MOVE, CPoint(50, 50)));
+    EXPECT_EQ(2, planner.drops);
+}
+
+TEST_F(DropTargetTest, AViewThatScrollsStepsAfterTheDelayThenEveryInterval) {
+    PlannerTestView& view = *planner.Current();
+    view.dragScroll = DROPEFFECT_SCROLL;
+    view.SetScrollTotal(10);
+    const CRect rect = view.GetRect();
+    const CPoint nearBottom(rect.CenterPoint().x, rect.bottom - 2);
+    ASSERT_EQ(11, COleDropTarget::nScrollInset);
+    ASSERT_EQ(50u, COleDropTarget::nScrollDelay);
+    ASSERT_EQ(50u, COleDropTarget::nScrollInterval);
+
+    struct Step {
+        DWORD now;
+        DWORD keys;
+        size_t stepsSoFar;
+        DROPEFFECT answer;
+    };
+    const Step steps[] = {
+        {1000, 0, 0, 0x80000002},           // the scroll starts: the wait begins
+        {1050, 0, 0, 0x80000002},           // the delay has not passed
+        {1051, MK_CONTROL, 1, 0x80000001},  // first step; Ctrl shows the copy effect
+        {1101, 0, 1, 0x80000002},           // within the interval
+        {1102, 0, 2, 0x80000002},           // second step
+    };
+    for (const Step& s : steps) {
+        target.now = s.now;
+        EXPECT_EQ(s.answer, target.OnDragScroll(&planner, s.keys, nearBottom)) << s.now;
+        EXPECT_EQ(s.stepsSoFar, planner.steps.size()) << s.now;
+    }
+    EXPECT_EQ(0x01FFu, planner.steps[0]);  // down, neither left nor right
+    // Scrolling began with the owner hearing of the drag (no planner data here: unseen).
+    // Away from the edge: no scrolling any more.
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDragScroll(&planner, 0, rect.CenterPoint()));
+    target.now = 5000;
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDragScroll(&planner, 0, rect.CenterPoint()));
+    EXPECT_EQ(2u, planner.steps.size());
+}
+
+TEST_F(DropTargetTest, OtherViewsNeverScroll) {
+    PlannerTestView& view = *planner.Current();
+    view.dragScroll = DROPEFFECT_NONE;
+    view.SetScrollTotal(10);
+    const CRect rect = view.GetRect();
+    for (DWORD now : {1000u, 2000u, 3000u}) {
+        target.now = now;
+        EXPECT_EQ(DROPEFFECT_NONE, target.OnDragScroll(&planner, 0, CPoint(rect.CenterPoint().x, rect.bottom - 2)));
+    }
+    EXPECT_TRUE(planner.steps.empty());
+}
+
+}  // namespace
