@@ -256,3 +256,40 @@ TEST_F(FlatLookTabs, DefaultMDITabBorderSizeByLook) {
     EXPECT_FALSE(Install(RUNTIME_CLASS(CQelPVisualManager2003))->QueryTabbedPaneOption());
     EXPECT_TRUE(Install(RUNTIME_CLASS(CQelPVisualManager))->QueryTabbedPaneOption());
 }
+
+// The VS2012 look draws a 3-D tab window's tabs flat: the active tab filled
+// with the hot colour one pixel short of the content; a tab with its own
+// colour filled with it one pixel in on each side, with a band of it by the
+// content, even in high contrast.
+TEST_F(FlatLookTabs, VS2012DrawsPlainTabsFlatAndOwnColoursEvenInHighContrast) {
+    CQelPVisualManagerVS2012* pLook =
+        static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    const CRect& r = TabRect;
+    {
+        DibCanvas canvas(300, 100, kUntouched);
+        pLook->OnDrawTab(&canvas.cdc(), r, 0, TRUE, &host.tab);
+        EXPECT_RGB(pLook->clrHighlight, canvas.Pixel(r.right - 3, r.top + 2));
+        EXPECT_RGB(pLook->clrHighlight, canvas.Pixel(r.left, r.bottom - 2));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.left, r.bottom - 1));
+    }
+    host.tab.SetTabBkColor(2, OwnColor);
+    for (BOOL bHighContrast : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHighContrast ? "high contrast" : "flat colours");
+        ScopedDisplay display(32, bHighContrast);
+        pLook->OnUpdateSystemColors();
+        host.tab.SetHotTab(2);
+        DibCanvas canvas(300, 100, kUntouched);
+        pLook->OnDrawTab(&canvas.cdc(), r, 2, FALSE, &host.tab);
+        host.tab.SetHotTab(-1);
+        EXPECT_RGB(OwnColor, canvas.Pixel(r.left + 1, r.top + 2));
+        EXPECT_RGB(OwnColor, canvas.Pixel(r.right - 2, r.top + 2));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.left, r.top + 2));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.right - 1, r.top + 2));
+        // The band (30 / 6 = 5 rows) reaches the content edge and the sides.
+        EXPECT_RGB(OwnColor, canvas.Pixel(r.left, r.bottom - 1));
+        EXPECT_RGB(OwnColor, canvas.Pixel(r.left, r.bottom - 5));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.left, r.bottom - 6));
+    }
+    pLook->OnUpdateSystemColors();
+}
