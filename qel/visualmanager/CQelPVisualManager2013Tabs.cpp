@@ -98,16 +98,15 @@ void CQelPVisualManager2013::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab,
 void CQelPVisualManager2013::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId,
                                                   BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
     if (pDC == NULL || !IsFlatColorDisplay() || (pTabWnd != NULL && pTabWnd->IsDialogControl())) {
-        CQelPVisualManagerVS2012::OnDrawTabButtonImage(pDC, rect, pTabWnd, nImageId, bHighlighted, bPressed,
-                                                       bDisabled);
+        CQelPVisualManagerVS2012::OnDrawTabButtonImage(pDC, rect, pTabWnd, nImageId, bHighlighted, bPressed, bDisabled);
         return;
     }
     rect.DeflateRect(1, 1);
     int nVariant = CQelPMenuImages::ImageBlack;
     if (bHighlighted) {
         // On a hot tab that is not the active one the button stands out one step further.
-        const BOOL bOnHotTab = pTabWnd != NULL && m_nDrawnTab == pTabWnd->GetHighlightedTab() &&
-                               m_nDrawnTab != pTabWnd->GetActiveTab();
+        const BOOL bOnHotTab =
+            pTabWnd != NULL && m_nDrawnTab == pTabWnd->GetHighlightedTab() && m_nDrawnTab != pTabWnd->GetActiveTab();
         CBrush* pBrush = bOnHotTab ? (bPressed ? &brHighlightChecked : &brHighlightPressed)
                                    : (bPressed ? &brHighlightPressed : &brHighlight);
         pDC->FillRect(rect, pBrush);

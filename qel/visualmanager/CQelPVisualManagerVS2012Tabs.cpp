@@ -52,7 +52,9 @@ void CQelPVisualManagerVS2012::GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLOR
                                                  COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) {
     CQelPVisualManagerVS2010::GetTabFrameColors(pTabWnd, clrDark, clrBlack, clrHighlight, clrFace, clrDarkShadow,
                                                 clrLight, pbrFace, pbrBlack);
-    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue || pTabWnd == NULL || pTabWnd->IsDialogControl() || pTabWnd->IsFlatTab()) return;
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue || pTabWnd == NULL || pTabWnd->IsDialogControl() ||
+        pTabWnd->IsFlatTab())
+        return;
     clrFace = clrBlack;
     clrBlack = IsDarkTheme() ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrThemeDkShadow;
     pbrFace = &m_brWorkspace;

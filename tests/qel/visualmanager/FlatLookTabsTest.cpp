@@ -179,8 +179,7 @@ TEST_F(FlatLookTabs, Theme25TabButtonOnTheActiveTab) {
         SCOPED_TRACE(bPressed ? "pressed" : "hot");
         DibCanvas canvas(60, 60, kUntouched);
         m_pLook->m_nDrawnTab = 0;
-        m_pLook->OnDrawTabButtonImage(&canvas.cdc(), rect, &host.tab, CQelPMenuImages::IdClose, TRUE, bPressed,
-                                      FALSE);
+        m_pLook->OnDrawTabButtonImage(&canvas.cdc(), rect, &host.tab, CQelPMenuImages::IdClose, TRUE, bPressed, FALSE);
         m_pLook->m_nDrawnTab = -1;
         EXPECT_RGB(kUntouched, canvas.Pixel(rect.left, rect.top));
         EXPECT_RGB(bPressed ? Pressed : Hot, canvas.Pixel(rect.left + 1, rect.top + 1));
@@ -201,8 +200,8 @@ TEST_F(FlatLookTabs, Theme25StripButtonVariantIsFiveOnlyForAFramesFramedMDITabs)
     ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
     {
         HotTabWnd tab;
-        ASSERT_TRUE(tab.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 300, 100), pFrame, 1000,
-                               CQelPBaseTabWnd::LOCATION_TOP));
+        ASSERT_TRUE(
+            tab.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 300, 100), pFrame, 1000, CQelPBaseTabWnd::LOCATION_TOP));
         CQelPButton button;
         EXPECT_EQ(0, m_pLook->GetMDITabsBorderSize(&tab, &button));
         tab.m_bIsMDITabs = TRUE;
