@@ -37,9 +37,7 @@ MDITabDefaults::MDITabDefaults()
       AutoColor(FALSE),
       TabListMenu(FALSE),
       TabSwap(TRUE),
-      BorderSize(CQelPVisualManager::GetInstance() != NULL
-                     ? CQelPVisualManager::GetInstance()->GetMDITabsBorderSize(NULL, NULL)
-                     : -1),
+      BorderSize(CQelPVisualManager::GetInstance() != NULL ? CQelPVisualManager::GetInstance()->GetMDITabsStyle() : -1),
       PaintOption(TRUE),
       ActiveTabButton(FALSE),
       ReuseGroups(FALSE),

@@ -28,6 +28,8 @@ void ApplyLook(CQelPTabWnd* pTabWnd) {
     const int nStyle = pLook->GetDockingTabStyle();
     if (nStyle >= 0) pTabWnd->SetTabStyle(nStyle);
     pTabWnd->SetUpperCaseLabels(pLook->UsesUpperCaseTabLabels());
+    // Whether the tab window draws the frame around its page area.
+    pTabWnd->SetDrawFrame(pLook->QueryTabbedPaneOption());
 }
 }  // namespace
 
@@ -77,8 +79,6 @@ void CQelPTabbedControlBar::ResetTabs() {
         CQelPTabWnd* pTabWnd = pBar != NULL ? DYNAMIC_DOWNCAST(CQelPTabWnd, pBar->GetTabWindow()) : NULL;
         if (pTabWnd == NULL) continue;
         ApplyLook(pTabWnd);
-        // The look's second docking-tab option: whether the tabs are framed.
-        pTabWnd->SetDrawFrame(CQelPVisualManager::GetInstance()->QueryTabbedPaneOption());
         pTabWnd->SetTabStyle(TabStyle);
         pTabWnd->RecalcLayout();
         if (AutoColor) {

@@ -459,6 +459,8 @@ COLORREF CQelPVisualManager2003::ShadePercent(COLORREF clr, BOOL bDark) { return
 // ---------------------------------------------------------------------------
 // Small queries
 
+BOOL CQelPVisualManager2003::QueryTabbedPaneOption() { return FALSE; }
+
 BOOL CQelPVisualManager2003::IsWindowsThemeUsed() { return IsThemeClassOpen(QelThemeColorSource::Window); }
 
 BOOL CQelPVisualManager2003::IsFlatHighlight() const {

@@ -61,6 +61,8 @@ public:
     virtual ~CQelPVisualManager2003();
 
     virtual void OnUpdateSystemColors() override;
+    // Tabbed panes' tab windows draw no frame around their page area.
+    virtual BOOL QueryTabbedPaneOption() override;
 
     // Small queries of the base interface.
     virtual BOOL IsWindowsThemeUsed() override;

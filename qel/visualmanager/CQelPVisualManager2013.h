@@ -8,9 +8,9 @@
 // queries, the drawing of dialogs and standard controls (combo boxes, edits,
 // lists, trees, scroll bars, tooltips, item state fills) and of grippers,
 // toolbar buttons, menus, docking captions and caption buttons, mini frames,
-// status-bar texts and auto-hide strips. A drawing slot of the base look
-// that it does not override draws as the base look draws (a STUB slot draws
-// nothing). Tabs, the outlook bar, the planner, the grid and the ribbon
+// status-bar texts, auto-hide strips and tabs. A drawing slot of the base
+// look that it does not override draws as the base look draws (a STUB slot
+// draws nothing). The outlook bar, the planner, the grid and the ribbon
 // complete the look with the drawing of their elements.
 #pragma once
 
@@ -106,6 +106,21 @@ public:
     // The auto-hide strip (CQelPVisualManagerAutoHideButtons.cpp): the pressed
     // colour for an active button, the separator colour otherwise.
     virtual void OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton) override;
+
+    // Tab windows (CQelPVisualManager2013Tabs.cpp).
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd,
+                                  COLORREF clrText) override;
+    virtual void OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override;
+    virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                   COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                   COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
+    virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual COLORREF GetActiveTabBackColor(CQelPBaseTabWnd* pTabWnd) override;
+    // The glyph variant of a strip button in a frame's tab window: the accent
+    // variant when it shows the frame's MDI tabs with their frame, else black.
+    virtual int GetMDITabsBorderSize(CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton) override;
 
 protected:
     // The glyph of a caption button (the given one, else the button's own for

@@ -110,6 +110,7 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors() {
 }
 
 int CQelPVisualManagerVS2005::GetDockingCaptionExtraHeight() { return -2; }
+int CQelPVisualManagerVS2005::GetMDITabsStyle() { return 1; }
 
 int CQelPVisualManagerVS2005::GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints) {
     const DWORD dwSide = dwAlignment & 0xF000;

@@ -23,6 +23,8 @@ public:
 
     virtual void OnUpdateSystemColors() override;
     virtual int GetDockingCaptionExtraHeight() override;
+    // The border size of a new MDI tab group: 1.
+    virtual int GetMDITabsStyle() override;
     // Property-list groups take the base look's colour, not the XP one.
     virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
     // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).

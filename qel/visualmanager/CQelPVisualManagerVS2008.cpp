@@ -49,6 +49,8 @@ void CQelPVisualManagerVS2008::OnUpdateSystemColors() {
     MakeSolidPen(penGridExpandBoxDark, CQelPDrawManager::ScaleColorPercent(clrToolBarBottomLine, 75));
 }
 
+int CQelPVisualManagerVS2008::GetMDITabsStyle() { return 4; }
+
 int CQelPVisualManagerVS2008::GetSmartDockingStyle() {
     if (g_QelGlobalData.bIsVistaPlus && g_QelGlobalData.pfnSetLayeredWindowAttributes != NULL && IsFlatColorDisplay()) {
         return 2;

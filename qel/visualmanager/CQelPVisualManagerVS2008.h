@@ -22,6 +22,8 @@ public:
 
     virtual void OnUpdateSystemColors() override;
     virtual int GetSmartDockingStyle() override;
+    // The border size of a new MDI tab group: 4.
+    virtual int GetMDITabsStyle() override;
     virtual CRect GetMenuButtonMargins() override;
     virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
 

@@ -16,9 +16,11 @@
 // lists, trees, progress bars, links, scroll bars, sliders, spins,
 // calculators, control colours), of bars, toolbar buttons, menus, docking
 // captions and caption buttons, caption bars, mini frames, the status bar,
-// sliders, the workspace, auto-hide buttons and the desktop-alert popup. A
-// drawing slot of the base look that it does not override draws as the base
-// look draws (a STUB slot draws nothing). Tabs, the outlook bar, the tasks
+// sliders, the workspace, auto-hide buttons and the desktop-alert popup, and
+// the flat tabs of 3-D tab windows with their frame colours, frame erase and
+// answers. A drawing slot of the base look that it does not override draws
+// as the base look draws (a STUB slot draws nothing). The tab buttons and
+// borders of this look, the outlook bar, the tasks
 // pane, the planner, the grid and the ribbon complete the look with the
 // drawing of their elements.
 #pragma once
@@ -231,6 +233,20 @@ public:
     virtual int GetAutoHideButtonMargin() override;
     virtual void OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd) override;
 
+    // Tab windows (CQelPVisualManagerVS2012Tabs.cpp). A 3-D tab window's
+    // tabs are flat: the active and the hot tab filled, idle tool-window
+    // tabs parted by a line, a tab's own colour as a band by the content.
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                   COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                   COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
+    virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual COLORREF GetActiveTabBackColor(CQelPBaseTabWnd* pTabWnd) override;
+    // The glyph variant of a strip button: white in the dark style or when
+    // the tab window shows a frame's MDI tabs with their frame, else black.
+    virtual int GetMDITabsBorderSize(CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton) override;
+    virtual BOOL HasTabCustomColor(CQelPBaseTabWnd* pTabWnd, int iTab) override;
+
     // Frames and their non-client painting (CQelPVisualManagerVS2012Frames.cpp).
     virtual BOOL IsDwmCompositionEnabled() override;
     virtual BOOL IsOwnerDrawnCaption() override;
@@ -268,6 +284,13 @@ protected:
     static BOOL IsMenuBar(CWnd* pWnd);
     static BOOL HoldsToolBar(CQelPMiniFrameWnd* pFrameWnd);
     static void ExcludeMiniFrameInterior(CDC* pDC, const CRect& rectBorder, const CRect& rectBorderSize);
+
+    // The tab rows' tests: a 3-D tab window (styles 0 and 3), an MDI tab
+    // group that holds the active child, and a frame's MDI tab window that
+    // draws its frame.
+    static BOOL IsPlainTabWnd(CQelPBaseTabWnd* pTabWnd);
+    static BOOL IsGroupHighlighted(CQelPBaseTabWnd* pTabWnd);
+    static BOOL ShowsFramedMDITabs(CQelPBaseTabWnd* pTabWnd);
 
     // Writes the display record's six theme colours from one row of a look's
     // table: face, text, shadow, hilite, dark shadow, light.

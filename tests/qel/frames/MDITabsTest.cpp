@@ -13,6 +13,8 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPTabWnd.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPVisualManagerVS2005.h"
+#include "CQelPVisualManagerVS2008.h"
 #include "MDITestFrames.h"
 #include "QelRegisteredMessages.h"
 
@@ -95,6 +97,31 @@ TEST(MDITabDefaultsRecord, StartsWithTheLibrarysTabOptions) {
     const int zeroes[] = {o.TabButtonMode,   o.ShowIcons,   o.OwnerToolTips, o.AutoColor,  o.TabListMenu,
                           o.ActiveTabButton, o.ReuseGroups, o.LargeFont,     o.MultiSelect};
     for (int v : zeroes) EXPECT_EQ(0, v);
+}
+
+// A new tab group's border size comes from the look installed when its
+// options are made: 1 under the VS2005 look, 4 under the VS2008 look, the
+// tab window's own 2 under the base look.
+TEST_F(MDITabs, ANewTabGroupsBorderSizeComesFromTheLook) {
+    struct Case {
+        CRuntimeClass* pLook;
+        int nBorder;
+    };
+    const Case cases[] = {{RUNTIME_CLASS(CQelPVisualManagerVS2005), 1},
+                          {RUNTIME_CLASS(CQelPVisualManagerVS2008), 4},
+                          {RUNTIME_CLASS(CQelPVisualManager), 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pLook->m_lpszClassName);
+        CQelPVisualManager::SetDefaultManager(c.pLook);
+        frame_->EnableMDITabbedGroups(TRUE, MDITabDefaults());
+        NewChild(L"alpha");
+        ASSERT_LE(1, client().Groups.GetCount());
+        EXPECT_EQ(c.nBorder, Group(0)->GetTabBorderSize());
+        frame_->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+        if (CWnd* pChild = Active()) pChild->DestroyWindow();
+    }
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManager::SetDefaultManager(NULL);
 }
 
 TEST_F(MDITabs, AChildKnowsItsFrameAndAnswersItsTab) {

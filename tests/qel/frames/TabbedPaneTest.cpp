@@ -21,6 +21,7 @@
 #include "CQelPSlider.h"
 #include "CQelPTabWnd.h"
 #include "CQelPTabbedControlBar.h"
+#include "CQelPVisualManager2003.h"
 #include "MessagePump.h"
 #include "MultiPaneFixture.h"
 #include "PaneFixture.h"
@@ -405,6 +406,25 @@ TEST_F(TabbedPaneTest, ResetTabsAppliesTheSharedLookAndTheLooksDockingTabOptions
     }
     CQelPTabbedControlBar::TabStyle = 0;
     CQelPTabbedControlBar::AutoColor = FALSE;
+}
+
+// A tabbed pane's tab window frames its page area as the installed look
+// asks: not under the 2003 look, framed under the base look, at creation
+// and again when the look changes.
+TEST_F(TabbedPaneTest, TheTabWindowsFrameFollowsTheLookAtCreationAndOnALookChange) {
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2003));
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPTabWnd* pTabs = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabbed->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    EXPECT_FALSE(pTabs->IsDrawFrame()) << "created under the 2003 look";
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    EXPECT_TRUE(pTabs->IsDrawFrame()) << "after the change to the base look";
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2003));
+    EXPECT_FALSE(pTabs->IsDrawFrame()) << "after the change back to the 2003 look";
+    CQelPVisualManager::SetDefaultManager(NULL);
+    CQelPVisualManager::DestroyInstance();
 }
 
 // Handles in the list that are no tabbed pane are passed over: a live window

@@ -1,0 +1,148 @@
+// CQelPVisualManager2013, tab windows: flat tabs with an outlined active tab,
+// their labels, the buttons on tabs, the frame colours and erase, the active
+// tab's back colour and the strip buttons' glyph variant. The 2016 look
+// inherits these. Without the flat-colour condition each row leaves the
+// drawing to the VS2012 look.
+//
+// The tab window carries none of the look flags a tab window may select
+// for itself, so every tab window here is one "without look flags": its
+// tabs take the flat drawing below.
+#include <algorithm>
+
+#include "CQelPBaseTabWnd.h"
+#include "CQelPMenuImages.h"
+#include "CQelPVisualManager2013.h"
+#include "QelBaseLookParts.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+
+using QelBaseLook::DrawPenLine;
+
+namespace {
+
+BOOL TabsAboveContent(CQelPBaseTabWnd* pTabWnd) { return pTabWnd->GetLocation() == CQelPBaseTabWnd::LOCATION_TOP; }
+
+}  // namespace
+
+void CQelPVisualManager2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
+    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2012::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bAbove = TabsAboveContent(pTabWnd);
+    const BOOL bHot = !bIsActive && iTab == pTabWnd->GetHighlightedTab();
+
+    // The active tab reaches one pixel into the content so that it joins it.
+    CRect rect = rectTab;
+    if (bIsActive) {
+        if (bAbove) {
+            rect.bottom++;
+        } else {
+            rect.top--;
+        }
+        pDC->FillSolidRect(rect, gd.clrThemeHilite);
+    } else if (bHot) {
+        rect.DeflateRect(0, 1);
+        pDC->FillRect(rect, &brHighlight);
+    }
+
+    // A tab's own colour shows as a band along the edge away from the content.
+    const COLORREF clrTab = pTabWnd->GetTabBkColor(iTab);
+    if (clrTab != QelNoColor) {
+        const int nBand = std::max(3, (int)rect.Height() / 6);
+        CRect rectBand = rect;
+        rectBand.DeflateRect(bIsActive ? 1 : 2, 0);
+        if (bAbove) {
+            rectBand.bottom = rectBand.top + nBand;
+            rect.top += nBand;
+        } else {
+            rectBand.top = rectBand.bottom - nBand;
+            rect.bottom -= nBand;
+        }
+        pDC->FillSolidRect(rectBand, clrTab);
+    }
+
+    // The active tab's outline is open towards the content.
+    if (bIsActive) {
+        CRect rectOutline = rectTab;
+        if (bAbove) {
+            rectOutline.bottom++;
+        } else {
+            rectOutline.top--;
+        }
+        const int yOuter = bAbove ? rectOutline.top : rectOutline.bottom - 1;
+        const int yInnerEnd = bAbove ? rectOutline.bottom : rectOutline.top - 1;  // left out
+        DrawPenLine(pDC, rectOutline.left, yOuter, rectOutline.left, yInnerEnd, gd.clrThemeDkShadow);
+        DrawPenLine(pDC, rectOutline.left, yOuter, rectOutline.right, yOuter, gd.clrThemeDkShadow);
+        DrawPenLine(pDC, rectOutline.right - 1, yOuter, rectOutline.right - 1, yInnerEnd, gd.clrThemeDkShadow);
+    }
+
+    COLORREF clrText = pTabWnd->GetTabTextColor(iTab);
+    if (clrText == QelNoColor) {
+        const BOOL bGroupActive = bIsActive && IsGroupHighlighted(pTabWnd);
+        clrText = (bHot || bGroupActive) ? m_clrAccentText : gd.clrThemeText;
+    }
+    OnDrawTabContent(pDC, rect, iTab, bIsActive, pTabWnd, clrText);
+}
+
+void CQelPVisualManager2013::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
+                                              CQelPBaseTabWnd* pTabWnd, COLORREF clrText) {
+    if (pDC != NULL && pTabWnd != NULL && IsFlatColorDisplay() && !pTabWnd->IsDialogControl() &&
+        pTabWnd->GetTabTextColor(iTab) == QelNoColor) {
+        clrText = (bIsActive && IsGroupHighlighted(pTabWnd)) ? m_clrAccentText : g_QelGlobalData.clrThemeText;
+    }
+    CQelPVisualManagerVS2012::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
+}
+
+void CQelPVisualManager2013::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId,
+                                                  BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
+    if (pDC == NULL || !IsFlatColorDisplay() || (pTabWnd != NULL && pTabWnd->IsDialogControl())) {
+        CQelPVisualManagerVS2012::OnDrawTabButtonImage(pDC, rect, pTabWnd, nImageId, bHighlighted, bPressed, bDisabled);
+        return;
+    }
+    rect.DeflateRect(1, 1);
+    int nVariant = CQelPMenuImages::ImageBlack;
+    if (bHighlighted) {
+        // On a hot tab that is not the active one the button stands out one step further.
+        const BOOL bOnHotTab =
+            pTabWnd != NULL && m_nDrawnTab == pTabWnd->GetHighlightedTab() && m_nDrawnTab != pTabWnd->GetActiveTab();
+        CBrush* pBrush = bOnHotTab ? (bPressed ? &brHighlightChecked : &brHighlightPressed)
+                                   : (bPressed ? &brHighlightPressed : &brHighlight);
+        pDC->FillRect(rect, pBrush);
+        nVariant = CQelPMenuImages::ImageBlack2;
+    }
+    CQelPMenuImages::DrawCentered(pDC, nImageId, rect, nVariant);
+}
+
+void CQelPVisualManager2013::GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                               COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                               COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) {
+    CQelPVisualManagerVS2012::GetTabFrameColors(pTabWnd, clrDark, clrBlack, clrHighlight, clrFace, clrDarkShadow,
+                                                clrLight, pbrFace, pbrBlack);
+    if (!IsFlatColorDisplay() || (pTabWnd != NULL && pTabWnd->IsDialogControl())) return;
+    const COLORREF clrFrame = IsDarkTheme() ? clrHighlightPressed : g_QelGlobalData.clrThemeDkShadow;
+    clrDark = clrBlack = clrHighlight = clrDarkShadow = clrLight = clrFrame;
+}
+
+BOOL CQelPVisualManager2013::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {
+    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay())
+        return CQelPVisualManagerVS2012::OnEraseTabsFrame(pDC, rect, pTabWnd);
+    const COLORREF clrActive = pTabWnd->GetTabBkColor(pTabWnd->GetActiveTab());
+    CBrush brush(clrActive != QelNoColor ? clrActive : g_QelGlobalData.clrThemeHilite);
+    pDC->FillRect(rect, &brush);
+    return TRUE;
+}
+
+COLORREF CQelPVisualManager2013::GetActiveTabBackColor(CQelPBaseTabWnd* pTabWnd) {
+    if (!IsFlatColorDisplay() || pTabWnd == NULL || pTabWnd->IsDialogControl())
+        return CQelPVisualManagerVS2012::GetActiveTabBackColor(pTabWnd);
+    return IsDarkTheme() ? clrHighlightPressed : g_QelGlobalData.clrThemeFace;
+}
+
+int CQelPVisualManager2013::GetMDITabsBorderSize(CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton) {
+    CWnd* pTab = pTabWnd;
+    if (!IsFlatColorDisplay() || pTab == NULL || pTab->GetSafeHwnd() == NULL || pTab->GetParentFrame() == NULL)
+        return CQelPVisualManagerVS2012::GetMDITabsBorderSize(pTabWnd, pButton);
+    return ShowsFramedMDITabs(pTabWnd) ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack;
+}

@@ -1,0 +1,294 @@
+// The flat looks' tab windows: theme 25 (the 2016 look, style 0) draws flat
+// tabs with an outlined active tab, its frame colours, frame erase, active
+// back colour and strip-button variants; without the flat colours (8 bits
+// per pixel, high contrast) every row draws as its fallback.
+#include "CQelPButton.h"
+#include "CQelPMenuImages.h"
+#include "CQelPTabWnd.h"
+#include "CQelPVisualManager2003.h"
+#include "CQelPVisualManagerVS2005.h"
+#include "CQelPVisualManagerVS2008.h"
+#include "CQelPVisualManagerVS2010.h"
+#include "FlatLookFixture.h"
+#include "TestWindow.h"
+
+using namespace flatlook;
+
+namespace {
+
+// Theme 25's greys.
+const COLORREF Hilite = RGB(253, 253, 253);
+const COLORREF DkShadow = RGB(171, 171, 171);
+const COLORREF Face = RGB(230, 230, 230);
+const COLORREF Hot = RGB(224, 224, 224);
+const COLORREF Pressed = RGB(197, 197, 197);
+const COLORREF Text = RGB(70, 70, 70);
+const COLORREF AccentText = RGB(13, 100, 200);
+const COLORREF OwnColor = RGB(210, 30, 40);
+
+// A tab window whose hot tab a test can set.
+class HotTabWnd : public CQelPTabWnd {
+public:
+    void SetHotTab(int iTab) { m_iHighlighted = iTab; }
+};
+
+// A plain (3-D) tab window with three tabs, tab 0 active.
+class TabHost {
+public:
+    explicit TabHost(int location, int nStyle = CQelPTabWnd::STYLE_3D) {
+        tab.Create(nStyle, CRect(0, 0, 300, 100), parent.Wnd(), 1000, location);
+        for (int i = 0; i < 3; i++) tab.InsertTab(NULL, L"Tab", -1, (UINT)-1, FALSE);
+        tab.SetActiveTab(0);
+        tab.RecalcLayout();
+    }
+    TestWindow parent;
+    HotTabWnd tab;
+};
+
+// A tab 30 pixels high (a colour band of 30 / 6 = 5 pixels).
+const CRect TabRect(20, 30, 120, 60);
+
+class FlatLookTabs : public Theme25Test {};
+
+}  // namespace
+
+// The active tab reaches one pixel into the content, filled in the hilite
+// grey and outlined in the dark shadow on its three sides away from it.
+TEST_F(FlatLookTabs, Theme25ActiveTabIsOnePixelTallerAndOutlinedOpenTowardsTheContent) {
+    for (int location : {CQelPBaseTabWnd::LOCATION_TOP, CQelPBaseTabWnd::LOCATION_BOTTOM}) {
+        const BOOL bAbove = location == CQelPBaseTabWnd::LOCATION_TOP;
+        SCOPED_TRACE(bAbove ? "tabs above" : "tabs below");
+        TabHost host(location);
+        DibCanvas canvas(300, 100, kUntouched);
+        m_pLook->OnDrawTab(&canvas.cdc(), TabRect, 0, TRUE, &host.tab);
+        const CRect& r = TabRect;
+        const int yJoin = bAbove ? r.bottom : r.top - 1;   // the row in the content
+        const int yOuter = bAbove ? r.top : r.bottom - 1;  // the edge away from it
+        const int yBeyond = bAbove ? r.bottom + 1 : r.top - 2;
+        EXPECT_RGB(Hilite, canvas.Pixel(r.right - 4, (r.top + r.bottom) / 2 + (bAbove ? 8 : -8)));
+        EXPECT_RGB(Hilite, canvas.Pixel(r.right - 4, yJoin));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.right - 4, yBeyond));
+        EXPECT_RGB(DkShadow, canvas.Pixel(r.left, r.top + 10));
+        EXPECT_RGB(DkShadow, canvas.Pixel(r.left, yJoin));
+        EXPECT_RGB(DkShadow, canvas.Pixel(r.right - 1, r.top + 10));
+        EXPECT_RGB(DkShadow, canvas.Pixel(r.right - 1, yJoin));
+        EXPECT_RGB(DkShadow, canvas.Pixel(r.left + 50, yOuter));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.right, r.top + 10));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.left - 1, r.top + 10));
+        // The label in the theme text grey.
+        EXPECT_GT(canvas.Count(Text, r), 0);
+    }
+}
+
+// The hot tab: one pixel shorter at top and bottom, the hot grey, no
+// outline, and its label stays in the theme text grey, not the accent.
+TEST_F(FlatLookTabs, Theme25HotTabIsOnePixelShorterWithAGreyLabel) {
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    host.tab.SetHotTab(1);
+    DibCanvas canvas(300, 100, kUntouched);
+    m_pLook->OnDrawTab(&canvas.cdc(), TabRect, 1, FALSE, &host.tab);
+    const CRect& r = TabRect;
+    EXPECT_RGB(kUntouched, canvas.Pixel(r.right - 4, r.top));
+    EXPECT_RGB(Hot, canvas.Pixel(r.right - 4, r.top + 1));
+    EXPECT_RGB(Hot, canvas.Pixel(r.right - 4, r.bottom - 2));
+    EXPECT_RGB(kUntouched, canvas.Pixel(r.right - 4, r.bottom - 1));
+    EXPECT_RGB(Hot, canvas.Pixel(r.left, r.top + 10));
+    EXPECT_RGB(Hot, canvas.Pixel(r.left + 50, r.top + 1));
+    EXPECT_GT(canvas.Count(Text, r), 0);
+    EXPECT_EQ(0, canvas.Count(AccentText, r));
+}
+
+// An idle tab gets no fill, only its label.
+TEST_F(FlatLookTabs, Theme25IdleTabIsOnlyItsLabel) {
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    DibCanvas canvas(300, 100, kUntouched);
+    m_pLook->OnDrawTab(&canvas.cdc(), TabRect, 2, FALSE, &host.tab);
+    EXPECT_GT(canvas.Count(Text, TabRect), 0);
+    EXPECT_RGB(kUntouched, canvas.Pixel(TabRect.right - 4, TabRect.top + 2));
+    EXPECT_RGB(kUntouched, canvas.Pixel(TabRect.right - 4, TabRect.bottom - 2));
+}
+
+// A tab's own colour: a band of height / 6 (at least 3) along the edge away
+// from the content, 1 pixel in on each side for the active tab, 2 for others.
+TEST_F(FlatLookTabs, Theme25OwnColourIsABandAwayFromTheContent) {
+    struct Case {
+        int location;
+        BOOL bActive;
+        int nHeight;
+        int nBand;
+        int nInset;
+    };
+    const Case cases[] = {
+        {CQelPBaseTabWnd::LOCATION_TOP, TRUE, 30, 5, 1},
+        {CQelPBaseTabWnd::LOCATION_TOP, FALSE, 30, 5, 2},
+        {CQelPBaseTabWnd::LOCATION_BOTTOM, FALSE, 30, 5, 2},
+        {CQelPBaseTabWnd::LOCATION_TOP, FALSE, 12, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "location " << c.location << " active " << c.bActive << " height "
+                                        << c.nHeight);
+        TabHost host(c.location);
+        const int iTab = c.bActive ? 0 : 2;
+        host.tab.SetTabBkColor(iTab, OwnColor);
+        const CRect rect(20, 30, 120, 30 + c.nHeight);
+        DibCanvas canvas(300, 100, kUntouched);
+        m_pLook->OnDrawTab(&canvas.cdc(), rect, iTab, c.bActive, &host.tab);
+        const BOOL bAbove = c.location == CQelPBaseTabWnd::LOCATION_TOP;
+        // The active tab's band lies in its extended rectangle.
+        CRect rectTab = rect;
+        if (c.bActive) rectTab.bottom++;
+        const int yBand = bAbove ? rectTab.top : rectTab.bottom - 1;
+        const int yBandEnd = bAbove ? rectTab.top + c.nBand - 1 : rectTab.bottom - c.nBand;
+        const int yPast = bAbove ? yBandEnd + 1 : yBandEnd - 1;
+        const int x = rect.left + c.nInset;
+        EXPECT_RGB(OwnColor, canvas.Pixel(x + 1, yBand + (bAbove ? 1 : -1)));
+        EXPECT_RGB(OwnColor, canvas.Pixel(x, yBandEnd));
+        EXPECT_RGB(OwnColor, canvas.Pixel(rect.right - c.nInset - 1, yBandEnd));
+        EXPECT_NE(Rgb(OwnColor), Rgb(canvas.Pixel(x, yPast)));
+        EXPECT_NE(Rgb(OwnColor), Rgb(canvas.Pixel(x - 1, yBandEnd)));
+        EXPECT_NE(Rgb(OwnColor), Rgb(canvas.Pixel(rect.right - c.nInset, yBandEnd)));
+    }
+}
+
+// The answers of theme 25 for a plain tab window.
+TEST_F(FlatLookTabs, Theme25FrameColoursEraseAndActiveBackColour) {
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    COLORREF c[6] = {0, 0, 0, 0, 0, 0};
+    CBrush* pbrFace = NULL;
+    CBrush* pbrBlack = NULL;
+    m_pLook->GetTabFrameColors(&host.tab, c[0], c[1], c[2], c[3], c[4], c[5], pbrFace, pbrBlack);
+    for (int i : {0, 1, 2, 4, 5}) EXPECT_RGB(DkShadow, c[i]) << "output " << i + 1;
+
+    DibCanvas canvas(300, 100, kUntouched);
+    EXPECT_TRUE(m_pLook->OnEraseTabsFrame(&canvas.cdc(), CRect(0, 0, 300, 100), &host.tab));
+    EXPECT_EQ(300 * 100, canvas.Count(Hilite));
+    // With the active tab's own colour the frame takes it.
+    host.tab.SetTabBkColor(0, OwnColor);
+    EXPECT_TRUE(m_pLook->OnEraseTabsFrame(&canvas.cdc(), CRect(0, 0, 300, 100), &host.tab));
+    EXPECT_EQ(300 * 100, canvas.Count(OwnColor));
+
+    EXPECT_RGB(Face, m_pLook->GetActiveTabBackColor(&host.tab));
+}
+
+// The button on the active tab: hot grey, pressed grey, glyph in the second
+// black variant; the rectangle is deflated by one.
+TEST_F(FlatLookTabs, Theme25TabButtonOnTheActiveTab) {
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    const CRect rect(10, 10, 30, 30);
+    for (BOOL bPressed : {FALSE, TRUE}) {
+        SCOPED_TRACE(bPressed ? "pressed" : "hot");
+        DibCanvas canvas(60, 60, kUntouched);
+        m_pLook->m_nDrawnTab = 0;
+        m_pLook->OnDrawTabButtonImage(&canvas.cdc(), rect, &host.tab, CQelPMenuImages::IdClose, TRUE, bPressed, FALSE);
+        m_pLook->m_nDrawnTab = -1;
+        EXPECT_RGB(kUntouched, canvas.Pixel(rect.left, rect.top));
+        EXPECT_RGB(bPressed ? Pressed : Hot, canvas.Pixel(rect.left + 1, rect.top + 1));
+        EXPECT_RGB(bPressed ? Pressed : Hot, canvas.Pixel(rect.right - 2, rect.bottom - 2));
+        // The glyph drawn in the variant.
+        DibCanvas glyph(60, 60, bPressed ? Pressed : Hot);
+        CQelPMenuImages::DrawCentered(&glyph.cdc(), CQelPMenuImages::IdClose, CRect(11, 11, 29, 29),
+                                      CQelPMenuImages::ImageBlack2);
+        for (int y = 11; y < 29; y++)
+            for (int x = 11; x < 29; x++) ASSERT_EQ(Rgb(glyph.Pixel(x, y)), Rgb(canvas.Pixel(x, y))) << x << "," << y;
+    }
+}
+
+// A strip button's glyph variant: 0 outside a frame's framed MDI tabs, the
+// second black variant (5) inside them.
+TEST_F(FlatLookTabs, Theme25StripButtonVariantIsFiveOnlyForAFramesFramedMDITabs) {
+    CFrameWnd* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+    {
+        HotTabWnd tab;
+        ASSERT_TRUE(
+            tab.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 300, 100), pFrame, 1000, CQelPBaseTabWnd::LOCATION_TOP));
+        CQelPButton button;
+        EXPECT_EQ(0, m_pLook->GetMDITabsBorderSize(&tab, &button));
+        tab.m_bIsMDITabs = TRUE;
+        tab.SetDrawFrame(TRUE);
+        EXPECT_EQ(5, m_pLook->GetMDITabsBorderSize(&tab, &button));
+        tab.SetDrawFrame(FALSE);
+        EXPECT_EQ(0, m_pLook->GetMDITabsBorderSize(&tab, &button));
+        tab.DestroyWindow();
+    }
+    pFrame->DestroyWindow();
+}
+
+// Without the flat colours (8 bits per pixel, high contrast) the tab rows
+// draw and answer as their fallback, the VS2010 look.
+TEST_F(FlatLookTabs, WithoutFlatColoursTabsDrawAsTheirFallback) {
+    for (int nCase = 0; nCase < 2; nCase++) {
+        SCOPED_TRACE(nCase == 0 ? "8 bits per pixel" : "high contrast");
+        ScopedDisplay display(nCase == 0 ? 8 : 32, nCase == 1);
+        m_pLook->OnUpdateSystemColors();
+        CQelPVisualManagerVS2010 base;
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+        for (int iTab = 0; iTab < 2; iTab++) {
+            DibCanvas flat(300, 100, kUntouched), plain(300, 100, kUntouched);
+            m_pLook->OnDrawTab(&flat.cdc(), TabRect, iTab, iTab == 0, &host.tab);
+            base.OnDrawTab(&plain.cdc(), TabRect, iTab, iTab == 0, &host.tab);
+            EXPECT_TRUE(flat.SameColors(plain)) << "tab " << iTab;
+        }
+        COLORREF f[6], b[6];
+        CBrush *pf1, *pf2, *pb1, *pb2;
+        m_pLook->GetTabFrameColors(&host.tab, f[0], f[1], f[2], f[3], f[4], f[5], pf1, pf2);
+        base.GetTabFrameColors(&host.tab, b[0], b[1], b[2], b[3], b[4], b[5], pb1, pb2);
+        for (int i = 0; i < 6; i++) EXPECT_RGB(b[i], f[i]) << "output " << i + 1;
+        EXPECT_EQ(pb1, pf1);
+        DibCanvas flat(100, 50, kUntouched), plain(100, 50, kUntouched);
+        EXPECT_EQ(base.OnEraseTabsFrame(&plain.cdc(), CRect(0, 0, 100, 50), &host.tab),
+                  m_pLook->OnEraseTabsFrame(&flat.cdc(), CRect(0, 0, 100, 50), &host.tab));
+        EXPECT_TRUE(flat.SameColors(plain));
+        EXPECT_EQ(base.GetActiveTabBackColor(&host.tab), m_pLook->GetActiveTabBackColor(&host.tab));
+        EXPECT_EQ(base.HasTabCustomColor(&host.tab, 0), m_pLook->HasTabCustomColor(&host.tab, 0));
+    }
+    m_pLook->OnUpdateSystemColors();
+}
+
+// The border size a new MDI tab group takes from the look: 1 under the
+// VS2005 look, 4 under the VS2008 look, and the tab window's own 2 under the
+// base look (which answers -1).
+TEST_F(FlatLookTabs, DefaultMDITabBorderSizeByLook) {
+    EXPECT_EQ(1, Install(RUNTIME_CLASS(CQelPVisualManagerVS2005))->GetMDITabsStyle());
+    EXPECT_EQ(4, Install(RUNTIME_CLASS(CQelPVisualManagerVS2008))->GetMDITabsStyle());
+    EXPECT_EQ(-1, Install(RUNTIME_CLASS(CQelPVisualManager))->GetMDITabsStyle());
+    EXPECT_FALSE(Install(RUNTIME_CLASS(CQelPVisualManager2003))->QueryTabbedPaneOption());
+    EXPECT_TRUE(Install(RUNTIME_CLASS(CQelPVisualManager))->QueryTabbedPaneOption());
+}
+
+// The VS2012 look draws a 3-D tab window's tabs flat: the active tab filled
+// with the hot colour one pixel short of the content; a tab with its own
+// colour filled with it one pixel in on each side, with a band of it by the
+// content, even in high contrast.
+TEST_F(FlatLookTabs, VS2012DrawsPlainTabsFlatAndOwnColoursEvenInHighContrast) {
+    CQelPVisualManagerVS2012* pLook =
+        static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    const CRect& r = TabRect;
+    {
+        DibCanvas canvas(300, 100, kUntouched);
+        pLook->OnDrawTab(&canvas.cdc(), r, 0, TRUE, &host.tab);
+        EXPECT_RGB(pLook->clrHighlight, canvas.Pixel(r.right - 3, r.top + 2));
+        EXPECT_RGB(pLook->clrHighlight, canvas.Pixel(r.left, r.bottom - 2));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.left, r.bottom - 1));
+    }
+    host.tab.SetTabBkColor(2, OwnColor);
+    for (BOOL bHighContrast : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHighContrast ? "high contrast" : "flat colours");
+        ScopedDisplay display(32, bHighContrast);
+        pLook->OnUpdateSystemColors();
+        host.tab.SetHotTab(2);
+        DibCanvas canvas(300, 100, kUntouched);
+        pLook->OnDrawTab(&canvas.cdc(), r, 2, FALSE, &host.tab);
+        host.tab.SetHotTab(-1);
+        EXPECT_RGB(OwnColor, canvas.Pixel(r.left + 1, r.top + 2));
+        EXPECT_RGB(OwnColor, canvas.Pixel(r.right - 2, r.top + 2));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.left, r.top + 2));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.right - 1, r.top + 2));
+        // The band (30 / 6 = 5 rows) reaches the content edge and the sides.
+        EXPECT_RGB(OwnColor, canvas.Pixel(r.left, r.bottom - 1));
+        EXPECT_RGB(OwnColor, canvas.Pixel(r.left, r.bottom - 5));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.left, r.bottom - 6));
+    }
+    pLook->OnUpdateSystemColors();
+}
