@@ -65,12 +65,13 @@ const CStringA& AskForAddressText() {
     return text;
 }
 
-// Holds the lookup's lock for a scope (the lock is re-entrant); with a
-// `loaded` event, waits for a pending open to end first.
+// Holds the lookup's lock for a scope (the lock is re-entrant); while an
+// announced open is `pending`, waits for its `loaded` event first. The flag
+// keeps the wait (a call into the system) off the lookups of a loaded file.
 class LockScope {
 public:
-    LockScope(CRITICAL_SECTION* lock, HANDLE loaded) : lock_(lock) {
-        if (loaded != NULL) WaitForSingleObject(loaded, INFINITE);
+    LockScope(CRITICAL_SECTION* lock, HANDLE loaded, volatile LONG* pending) : lock_(lock) {
+        if (loaded != NULL && InterlockedCompareExchange(pending, 0, 0) != 0) WaitForSingleObject(loaded, INFINITE);
         EnterCriticalSection(lock_);
     }
     ~LockScope() { LeaveCriticalSection(lock_); }
@@ -85,12 +86,14 @@ private:
 // the lock) a pending open has ended, and the lookups waiting for it go on.
 class LocationInstallScope {
 public:
-    LocationInstallScope(CRITICAL_SECTION* lock, HANDLE loaded) : lock_(lock), loaded_(loaded) {
+    LocationInstallScope(CRITICAL_SECTION* lock, HANDLE loaded, volatile LONG* pending)
+        : lock_(lock), loaded_(loaded), pending_(pending) {
         EnterCriticalSection(lock_);
     }
     ~LocationInstallScope() {
         LeaveCriticalSection(lock_);
         if (loaded_ != NULL) SetEvent(loaded_);
+        InterlockedExchange(pending_, 0);
     }
     LocationInstallScope(const LocationInstallScope&) = delete;
     LocationInstallScope& operator=(const LocationInstallScope&) = delete;
@@ -98,6 +101,7 @@ public:
 private:
     CRITICAL_SECTION* lock_;
     HANDLE loaded_;
+    volatile LONG* pending_;
 };
 
 }  // namespace
@@ -127,7 +131,8 @@ Ost_QQwry::Ost_QQwry()
       m_entryCount(0),
       m_position(0),
       m_textOutside(false),
-      m_hLoaded(CreateEventW(NULL, TRUE, TRUE, NULL)) {
+      m_hLoaded(CreateEventW(NULL, TRUE, TRUE, NULL)),
+      m_loadPending(0) {
     memset(m_entry, 0, sizeof m_entry);
     memset(m_record, 0, sizeof m_record);
     InitializeCriticalSection(&m_lock);
@@ -140,6 +145,7 @@ Ost_QQwry::~Ost_QQwry() {
 
 void Ost_QQwry::BeginLoading() {
     if (m_hLoaded != NULL) ResetEvent(m_hLoaded);
+    InterlockedExchange(&m_loadPending, 1);
 }
 
 // Reads `file` whole into `data` (sized exactly); false when its size is
@@ -168,7 +174,7 @@ bool Ost_QQwry::ReadWhole(CFile& file, std::vector<uint8_t>* data) {
 // reads its header; the data answered from before is released.
 BOOL Ost_QQwry::Install(std::vector<uint8_t>* data, bool loaded) {
     if (!loaded) std::vector<uint8_t>().swap(*data);
-    LocationInstallScope lock(&m_lock, m_hLoaded);
+    LocationInstallScope lock(&m_lock, m_hLoaded, &m_loadPending);
     m_data.swap(*data);
     m_open = loaded ? TRUE : FALSE;
     m_firstIndex = m_lastIndex = 0;
@@ -238,7 +244,7 @@ uint32_t Ost_QQwry::IndexEntry(int index) {
 }
 
 uint32_t Ost_QQwry::ReadIndexEntry(int index) {
-    LockScope lock(&m_lock, m_hLoaded);
+    LockScope lock(&m_lock, m_hLoaded, &m_loadPending);
     return IndexEntry(index);
 }
 
@@ -268,7 +274,7 @@ int Ost_QQwry::Find(uint32_t address) {
 }
 
 int Ost_QQwry::FindIndex(const char* ipText) {
-    LockScope lock(&m_lock, m_hLoaded);
+    LockScope lock(&m_lock, m_hLoaded, &m_loadPending);
     return Find(ParseIpText(ipText));
 }
 
@@ -351,7 +357,7 @@ uint32_t Ost_QQwry::Decode(int index) {
 }
 
 uint32_t Ost_QQwry::DecodeRecord(int index) {
-    LockScope lock(&m_lock, m_hLoaded);
+    LockScope lock(&m_lock, m_hLoaded, &m_loadPending);
     return Decode(index);
 }
 
@@ -411,20 +417,20 @@ CStringA Ost_QQwry::Joined(const TextSpan& country, const TextSpan& area) {
 }
 
 CStringA Ost_QQwry::ComposeLocation(int layout, uint32_t p) {
-    LockScope lock(&m_lock, m_hLoaded);
+    LockScope lock(&m_lock, m_hLoaded, &m_loadPending);
     TextSpan country, area;
     if (!ComposeSpans(layout, p, &country, &area)) return CStringA();
     return Joined(country, area);
 }
 
 CStringA Ost_QQwry::ReadString() {
-    LockScope lock(&m_lock, m_hLoaded);
+    LockScope lock(&m_lock, m_hLoaded, &m_loadPending);
     TextSpan text = TextHere();
     return CStringA(text.bytes, static_cast<int>(text.length));
 }
 
 CStringA Ost_QQwry::ReadStringAt(uint32_t offset) {
-    LockScope lock(&m_lock, m_hLoaded);
+    LockScope lock(&m_lock, m_hLoaded, &m_loadPending);
     TextSpan text = TextAt(offset);
     return CStringA(text.bytes, static_cast<int>(text.length));
 }
@@ -442,12 +448,12 @@ CStringA Ost_QQwry::LocationOf(int index) {
 }
 
 CStringA Ost_QQwry::GetLocationText(int index) {
-    LockScope lock(&m_lock, m_hLoaded);
+    LockScope lock(&m_lock, m_hLoaded, &m_loadPending);
     return LocationOf(index);
 }
 
 CStringA Ost_QQwry::LookupLocation(const char* ipText) {
     if (!ipText || !*ipText) return AskForAddressText();
-    LockScope lock(&m_lock, m_hLoaded);
+    LockScope lock(&m_lock, m_hLoaded, &m_loadPending);
     return LocationOf(Find(ParseIpText(ipText)));
 }

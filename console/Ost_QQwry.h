@@ -107,4 +107,5 @@ private:
     bool m_textOutside;           // a text offset outside the text area was met
     CRITICAL_SECTION m_lock;      // one lookup at a time
     HANDLE m_hLoaded;             // manual-reset event, reset while an announced open is pending
+    volatile LONG m_loadPending;  // 1 while an announced open is pending: lookups skip the wait otherwise
 };
