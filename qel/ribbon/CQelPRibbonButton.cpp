@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPGridRow.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
