@@ -406,25 +406,32 @@ BOOL CQelPGridCtrl::IsScrollBlocked() const {
     return m_bTracking || m_nDraggedColumn >= 0 || (m_bMouseSelecting && !m_bSelectingStarted);
 }
 
-void CQelPGridCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    // A scroll bar of another window (an in-place editor's) scrolls that window.
-    if (pScrollBar != NULL && pScrollBar->GetSafeHwnd() != m_wndScrollVert.GetSafeHwnd()) return;
-    int nThumbPos = (int)nPos;
+namespace {
+
+// The thumb position a scroll message from `pScrollBar` means for the grid's
+// own `bar`: while its thumb is dragged, the bar's 32-bit tracking position
+// (the message carries 16 bits). False for a bar of another window (an
+// in-place editor's): that one scrolls its own window.
+bool GridThumbPositionOfBar(CScrollBar& bar, UINT nSBCode, UINT nPos, CScrollBar* pScrollBar, int* pThumbPos) {
+    if (pScrollBar != NULL && pScrollBar->GetSafeHwnd() != bar.GetSafeHwnd()) return false;
+    *pThumbPos = (int)nPos;
     if (pScrollBar != NULL && (nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK)) {
         SCROLLINFO si = {sizeof(SCROLLINFO), SIF_TRACKPOS};
-        if (m_wndScrollVert.GetScrollInfo(&si, SIF_TRACKPOS)) nThumbPos = si.nTrackPos;
+        if (bar.GetScrollInfo(&si, SIF_TRACKPOS)) *pThumbPos = si.nTrackPos;
     }
-    ScrollVert(nSBCode, nThumbPos);
+    return true;
+}
+
+}  // namespace
+
+void CQelPGridCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    int nThumbPos = 0;
+    if (GridThumbPositionOfBar(m_wndScrollVert, nSBCode, nPos, pScrollBar, &nThumbPos)) ScrollVert(nSBCode, nThumbPos);
 }
 
 void CQelPGridCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    if (pScrollBar != NULL && pScrollBar->GetSafeHwnd() != m_wndScrollHorz.GetSafeHwnd()) return;
-    int nThumbPos = (int)nPos;
-    if (pScrollBar != NULL && (nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK)) {
-        SCROLLINFO si = {sizeof(SCROLLINFO), SIF_TRACKPOS};
-        if (m_wndScrollHorz.GetScrollInfo(&si, SIF_TRACKPOS)) nThumbPos = si.nTrackPos;
-    }
-    ScrollHorz(nSBCode, nThumbPos);
+    int nThumbPos = 0;
+    if (GridThumbPositionOfBar(m_wndScrollHorz, nSBCode, nPos, pScrollBar, &nThumbPos)) ScrollHorz(nSBCode, nThumbPos);
 }
 
 void CQelPGridCtrl::ScrollVert(UINT nSBCode, int nThumbPos) {

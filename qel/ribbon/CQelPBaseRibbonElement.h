@@ -30,6 +30,7 @@
 #include <afxwin.h>
 
 #include "CQelPBaseAccessibleObject.h"
+#include "QelNoColor.h"
 
 class CQelPBaseRibbonElement;
 class CQelPGridCtrl;
@@ -226,7 +227,7 @@ public:
     virtual BOOL CanBeAlignedToBottom() const { return TRUE; }
     virtual void SetMenuItemLook(BOOL bSet = TRUE) { m_bMenuItemLook = bSet; }
     virtual int DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
-                           COLORREF clrText = (COLORREF)-1);
+                           COLORREF clrText = QelNoColor);
     virtual void OnLButtonDown(CPoint point);
     virtual BOOL OnLButtonUp(CPoint /*point*/) { return FALSE; }
     virtual void OnMouseMove(CPoint point);

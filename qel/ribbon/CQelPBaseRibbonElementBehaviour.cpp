@@ -22,6 +22,7 @@
 #include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
@@ -121,9 +122,9 @@ void CQelPBaseRibbonElement::UpdateTooltipInfo() {
 int CQelPBaseRibbonElement::DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
                                        COLORREF clrText) {
     CString str = m_bSearchResultMode ? RemoveMnemonics(strText) : strText;
-    COLORREF clrOld = clrText != (COLORREF)-1 ? pDC->SetTextColor(clrText) : (COLORREF)-1;
+    COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : QelNoColor;
     int nHeight = pDC->DrawText(str, rectText, uiDTFlags);
-    if (clrText != (COLORREF)-1) pDC->SetTextColor(clrOld);
+    if (clrText != QelNoColor) pDC->SetTextColor(clrOld);
     return nHeight;
 }
 

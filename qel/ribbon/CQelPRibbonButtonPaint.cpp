@@ -13,6 +13,7 @@
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -246,17 +247,17 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
     rectImage.right = rectImage.left + sizeImage.cx;
     rectImage.bottom = rectImage.top + sizeImage.cy;
 
-    COLORREF clrText = IsApplicationButton() ? (COLORREF)-1 : OnFillBackground(pDC);
+    COLORREF clrText = IsApplicationButton() ? QelNoColor : OnFillBackground(pDC);
     if (bDefaultImage || (sizeImage != CSize(0, 0) && !HasImage(!m_bIsLargeImage) && m_bDrawDefaultIcon))
         CQelPVisualManager::GetInstance()->OnDrawDropDownArrow(pDC, rectImage, m_bIsDisabled);
     else if (IsImageVisible())
         DrawImage(pDC, !m_bIsLargeImage, rectImage);
 
     if (bDrawText) {
-        COLORREF clrOld = (COLORREF)-1;
-        if (clrText == (COLORREF)-1 && m_bIsDisabled && (m_bIsDefaultCommand || bHasCommand))
+        COLORREF clrOld = QelNoColor;
+        if (clrText == QelNoColor && m_bIsDisabled && (m_bIsDefaultCommand || bHasCommand))
             clrText = CQelPVisualManager::GetInstance()->GetDisabledTextColor();
-        if (clrText != (COLORREF)-1) clrOld = pDC->SetTextColor(clrText);
+        if (clrText != QelNoColor) clrOld = pDC->SetTextColor(clrText);
         if (m_bIsLargeImage && !m_bTextOnRight) {
             DrawBottomText(pDC, FALSE);
         } else {
@@ -284,7 +285,7 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
                 DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_END_ELLIPSIS | DT_VCENTER);
             }
         }
-        if (clrOld != (COLORREF)-1) pDC->SetTextColor(clrOld);
+        if (clrOld != QelNoColor) pDC->SetTextColor(clrOld);
     }
     if (!IsApplicationButton()) {
         if (!rectMenuArrow.IsRectEmpty()) OnDrawMenuArrow(pDC, rectMenuArrow);

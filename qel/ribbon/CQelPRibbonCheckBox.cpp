@@ -3,6 +3,7 @@
 
 #include "CQelPRibbonCheckBox.h"
 #include "CQelPVisualManager.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonCheckBox, CQelPRibbonButton)
 
@@ -41,15 +42,15 @@ void CQelPRibbonCheckBox::OnDraw(CDC* pDC) {
     CRect rectCheck(CPoint(rectInner.left + 1, rectInner.CenterPoint().y - sizeBox.cx / 2), sizeBox);
     OnDrawCheckBox(pDC, rectCheck);
 
-    COLORREF clrOld = (COLORREF)-1;
+    COLORREF clrOld = QelNoColor;
     if (m_bIsDisabled) {
         COLORREF clrText = CQelPVisualManager::GetInstance()->GetDisabledTextColor();
-        if (clrText != (COLORREF)-1) clrOld = pDC->SetTextColor(clrText);
+        if (clrText != QelNoColor) clrOld = pDC->SetTextColor(clrText);
     }
     CRect rectText = m_rect;
     rectText.left = rectCheck.right + 4;
     DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER);
-    if (clrOld != (COLORREF)-1) pDC->SetTextColor(clrOld);
+    if (clrOld != QelNoColor) pDC->SetTextColor(clrOld);
     if (m_bIsFocused) {
         CRect rectFocus = rectText;
         rectFocus.OffsetRect(-2, 0);

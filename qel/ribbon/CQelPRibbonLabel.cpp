@@ -4,6 +4,7 @@
 #include "CQelPRibbonLabel.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonLabel, CQelPRibbonButton)
 
@@ -74,12 +75,12 @@ void CQelPRibbonLabel::OnDraw(CDC* pDC) {
     CRect rectText = m_rect;
     rectText.DeflateRect(m_szMargin.cx, 0);
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    COLORREF clrOld = (COLORREF)-1;
+    COLORREF clrOld = QelNoColor;
     CFont* pOldFont = NULL;
     UINT uiFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     if (IsHeading()) {
         COLORREF clrText = pLook->OnDrawMenuLabel(pDC, m_rect);
-        if (clrText != (COLORREF)-1) clrOld = pDC->SetTextColor(clrText);
+        if (clrText != QelNoColor) clrOld = pDC->SetTextColor(clrText);
         rectText.bottom -= 2;
         pOldFont = pDC->SelectObject(BoldFont());
     } else if (m_bIsAlwaysLarge) {
@@ -91,7 +92,7 @@ void CQelPRibbonLabel::OnDraw(CDC* pDC) {
     }
     DoDrawText(pDC, m_strText, rectText, uiFormat);
     if (pOldFont != NULL) pDC->SelectObject(pOldFont);
-    if (clrOld != (COLORREF)-1) pDC->SetTextColor(clrOld);
+    if (clrOld != QelNoColor) pDC->SetTextColor(clrOld);
 }
 
 BOOL CQelPRibbonLabel::FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) {
