@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "ConsoleSeams.h"
+#include "DialogTemplateSize.h"
 #include "DriverLink.h"
 #include "ShutdownTrace.h"
 #include "StatisticsPoll.h"
@@ -32,6 +33,15 @@ const wchar_t kLocationDatabasePath[] = L"./IPList.dll";
 // The window PostDatabaseFault posts to (read by any thread).
 HWND volatile g_hFaultWindow = NULL;
 const UINT kTrayIconId = 128;
+
+// The template of each page, in the order of CvarnholdDlg::Page.
+const UINT kPageTemplates[] = {IDD_HOME_PAGE, IDD_PORT_PAGE, IDD_URL_PAGE, IDD_IPLIST_PAGE, IDD_HELP_PAGE};
+static_assert(sizeof(kPageTemplates) / sizeof(kPageTemplates[0]) == CvarnholdDlg::PageCount, "one template a page");
+
+// The hidden pages in the order they are created after the first paint.
+const CvarnholdDlg::Page kDeferredPages[] = {CvarnholdDlg::PagePort, CvarnholdDlg::PageHelp, CvarnholdDlg::PageUrlPass,
+                                             CvarnholdDlg::PageIpList};
+const int kDeferredPageCount = sizeof(kDeferredPages) / sizeof(kDeferredPages[0]);
 
 // The about box (template 100).
 class CAboutDlg : public CQelPDialog {
@@ -226,16 +236,10 @@ void CvarnholdDlg::CreatePagesAndTrayIcon() {
     }
     // The connection list follows the first paint (FinishStart).
     m_portPage.CreateConnectionListLater();
-    m_homePage.Create(IDD_HOME_PAGE, this);
-    m_portPage.Create(IDD_PORT_PAGE, this);
-    m_helpPage.Create(IDD_HELP_PAGE, this);
-    m_urlPassPage.Create(IDD_URL_PAGE, this);
-    m_ipListPage.Create(IDD_IPLIST_PAGE, this);
-    CQelPDialog* created[] = {&m_homePage, &m_portPage, &m_helpPage, &m_urlPassPage, &m_ipListPage};
     FitPageFrameToPages(rect);
     FitBannerToFrame();
-    for (CQelPDialog* page : created)
-        if (page->GetSafeHwnd() != NULL) page->MoveWindow(&rect, TRUE);
+    m_pageRect = rect;
+    // The other pages follow the first paint (FinishStart).
     ShowOnly(PageHome);
 
     m_homeButton.LoadButtonBitmap(IDR_PNG_HOME);
@@ -249,9 +253,25 @@ void CvarnholdDlg::LoadLocationBody(const CWorkerStop&, void* param) {
     static_cast<CvarnholdDlg*>(param)->m_location.OpenDatabase(kLocationDatabasePath);
 }
 
+bool CvarnholdDlg::CreatePage(Page page) {
+    CQelPDialog* window = GetPage(page);
+    if (window == NULL || GetSafeHwnd() == NULL) return false;
+    if (window->GetSafeHwnd() != NULL) return true;
+    if (!window->Create(kPageTemplates[page], this)) return false;
+    window->ShowWindow(SW_HIDE);
+    window->MoveWindow(&m_pageRect, TRUE);
+    return true;
+}
+
 bool CvarnholdDlg::RunNextStartStep() {
     if (GetSafeHwnd() == NULL) return false;
-    switch (m_nStartStep++) {
+    const int step = m_nStartStep++;
+    // A page that a page button created already is passed over.
+    if (step < kDeferredPageCount) {
+        CreatePage(kDeferredPages[step]);
+        return true;
+    }
+    switch (step - kDeferredPageCount) {
     case 0: AddTrayIcon(); return true;
     case 1: m_portPage.CreateConnectionList(); return true;
     case 2: m_pUpdateDlg->Create(IDD_UPDATE, NULL); return false;
@@ -278,16 +298,13 @@ LRESULT CvarnholdDlg::OnVersionGraphicsReady(WPARAM, LPARAM) {
 void CvarnholdDlg::FitPageFrameToPages(CRect& pageRect) {
     CWnd* frame = GetDlgItem(IDC_MAIN_PAGE_FRAME);
     if (frame == NULL) return;
-    // Each page's window still has the size its template gives it in the
-    // page's own font.
+    // The size each page's template gives it in the page's own font, the
+    // size its window is created with.
     CSize needed(0, 0);
     for (int page = PageHome; page < PageCount; ++page) {
-        CQelPDialog* window = GetPage((Page)page);
-        if (window->GetSafeHwnd() == NULL) continue;
-        CRect rect;
-        window->GetWindowRect(&rect);
-        needed.cx = std::max(needed.cx, (LONG)rect.Width());
-        needed.cy = std::max(needed.cy, (LONG)rect.Height());
+        const SIZE size = DialogTemplateWindowSize(AfxGetResourceHandle(), kPageTemplates[page], m_hWnd);
+        needed.cx = std::max(needed.cx, size.cx);
+        needed.cy = std::max(needed.cy, size.cy);
     }
     int dx = std::max(0, (int)needed.cx - pageRect.Width());
     int dy = std::max(0, (int)needed.cy - pageRect.Height());
@@ -402,6 +419,9 @@ void CvarnholdDlg::RemoveTrayIcon() {
 }
 
 void CvarnholdDlg::ShowOnly(Page shown) {
+    // A button pressed before the first paint's steps reached its page: the
+    // page comes now, so the click shows it rather than an empty frame.
+    CreatePage(shown);
     for (int page = PageHome; page < PageCount; ++page) {
         CQelPDialog* window = GetPage((Page)page);
         if (window->GetSafeHwnd() != NULL) window->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);

@@ -11,10 +11,13 @@
 //
 // Start-up shows the window first: the location database is read on a worker
 // (lookups wait for it), the version gauge's graphics are prepared on another
-// and adopted when ready, and what the first paint does not need (the
-// notification icon, the update dialog's window) is made once the dialog has
-// painted (FinishStart). The driver is opened, and the pages with their
-// stored settings are made, before the window shows.
+// and adopted when ready, and what the first paint does not need (the four
+// hidden pages, the notification icon, the update dialog's window) is made
+// once the dialog has painted (FinishStart). The driver is opened, and the
+// home page is made, before the window shows. The page frame takes its size
+// from the pages' dialog templates, so the window does not change when the
+// hidden pages come; a page button pressed before its page exists creates it
+// at once.
 //
 // g_pMainDlg is the one pointer to the dialog, set at the start of
 // OnInitDialog before any worker starts; threads reach the device, the pages
@@ -60,12 +63,18 @@ public:
     // Removes the notification icon (once; nothing when it is not there).
     void RemoveTrayIcon();
 
-    // The start-up work the first paint does not need: adds the notification
-    // icon, creates the port page's connection list dialog (which starts the
+    // The start-up work the first paint does not need: creates the hidden
+    // pages (port protection, help, URL pass, IP list: each reads its stored
+    // rules and sends them to the driver), adds the notification icon,
+    // creates the port page's connection list dialog (which starts the
     // connection monitor) and the update dialog's window (which starts the
     // update check). The first paint posts these steps one message at a
     // time; FinishStart runs those not yet run (later calls do nothing).
     void FinishStart();
+
+    // Creates the window of a page when it has none yet, in the place of the
+    // pages, hidden; answers whether the page has its window.
+    bool CreatePage(Page page);
 
     HANDLE m_hDevice;                 // the driver device; NULL until start-up opens it
     CHomeDlg m_homePage;              // template 132
@@ -87,6 +96,7 @@ public:
     CWorkerThread m_eventPoll;        // the event poll thread
     CWorkerThread m_locationLoad;     // reads the location database at start
     HBITMAP m_hWideBanner;            // the banner widened to the frame (owned), or NULL
+    CRect m_pageRect;                 // where the pages lie (client coordinates), set at start
     bool m_bStartFinishPosted;        // the first paint has posted the first start step
     int m_nStartStep;                 // the next step of FinishStart
     MainCaptionState m_captionState;  // the protection state the caption tells
@@ -100,17 +110,17 @@ protected:
     // starts the poll threads. Without a driver the operator is told and the
     // process ends.
     void OpenDriverAndStartThreads();
-    // Creates and places the pages and sets the button images; the
-    // notification icon and the update dialog's window follow the first paint
-    // (FinishStart).
+    // Sizes the page frame, creates and places the home page and sets the
+    // button images; the hidden pages, the notification icon and the update
+    // dialog's window follow the first paint (FinishStart).
     void CreatePagesAndTrayIcon();
     // The pages use a dialog font of their own, so how large they are against
     // the page frame depends on the fonts the machine has. When the largest
-    // page (as created) is larger than `pageRect` (the place inside the
-    // frame, client coordinates), the frame and the dialog grow by the
-    // difference, the controls below the frame move down and spread over the
-    // new width, and `pageRect` grows with the frame. Where every page fits,
-    // nothing changes.
+    // page (the size its template gives, measured before the pages exist) is
+    // larger than `pageRect` (the place inside the frame, client
+    // coordinates), the frame and the dialog grow by the difference, the
+    // controls below the frame move down and spread over the new width, and
+    // `pageRect` grows with the frame. Where every page fits, nothing changes.
     void FitPageFrameToPages(CRect& pageRect);
     // The banner (the picture static of bitmap 130) shows its bitmap at the
     // bitmap's size. Where the page frame is wider, the banner gets a copy as
@@ -137,7 +147,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Shows one page and hides the four others.
+    // Shows one page (creating it first when it has no window yet) and hides
+    // the four others.
     void ShowOnly(Page page);
     // The banner's picture static, or NULL.
     CWnd* FindBanner();

@@ -8,6 +8,7 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -33,6 +34,10 @@ namespace {
 const wchar_t kCloseQuestion[] = L"退出Zumbrel后保护将全面失效,是否退出保护";
 
 bool HasVisibleStyle(CWnd* window) { return (window->GetStyle() & WS_VISIBLE) != 0; }
+
+// A dialog procedure that does nothing: a page's template made into a window
+// as the dialog manager alone makes it.
+INT_PTR CALLBACK PlainPageProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 class MainDialogTest : public MainDialogFixture {
 protected:
@@ -248,15 +253,66 @@ TEST_F(MainDialogTest, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox) {
 }
 
 // The window is shown before the work its first paint does not need: the
-// notification icon, the connection list dialog (with its monitor) and the
-// update dialog's window follow the first paint, one posted step each.
-class MainDialogStartTest : public MainDialogFixture {};
+// four hidden pages, the notification icon, the connection list dialog (with
+// its monitor) and the update dialog's window follow the first paint, one
+// posted step each.
+class MainDialogStartTest : public MainDialogFixture {
+protected:
+    // The windows of the pages, in button order (NULL: not created).
+    std::vector<HWND> PageWindows(CvarnholdDlg* dlg) {
+        std::vector<HWND> windows;
+        for (int page = 0; page < CvarnholdDlg::PageCount; ++page)
+            windows.push_back(dlg->GetPage((CvarnholdDlg::Page)page)->GetSafeHwnd());
+        return windows;
+    }
+
+    // Which pages have the visible style, in button order (the dialog itself
+    // stays hidden).
+    std::vector<bool> PagesShown(CvarnholdDlg* dlg) {
+        std::vector<bool> shown;
+        for (HWND window : PageWindows(dlg))
+            shown.push_back(window != NULL && (::GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0);
+        return shown;
+    }
+
+    // The place of the pages: the page frame less 3 pixels a side (screen).
+    CRect PagePlace(CvarnholdDlg* dlg) {
+        CRect frame;
+        dlg->GetDlgItem(IDC_MAIN_PAGE_FRAME)->GetWindowRect(&frame);
+        frame.DeflateRect(3, 3);
+        return frame;
+    }
+
+    // Every child window of the dialog that is not a page, with its place
+    // on the screen, and the dialog's own place last.
+    std::vector<std::pair<HWND, CRect>> Layout(CvarnholdDlg* dlg) {
+        std::vector<std::pair<HWND, CRect>> layout;
+        std::vector<HWND> pages = PageWindows(dlg);
+        for (HWND child = ::GetWindow(dlg->m_hWnd, GW_CHILD); child != NULL; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (std::find(pages.begin(), pages.end(), child) != pages.end()) continue;
+            CRect rect;
+            ::GetWindowRect(child, &rect);
+            layout.push_back({child, rect});
+        }
+        CRect window;
+        dlg->GetWindowRect(&window);
+        layout.push_back({dlg->m_hWnd, window});
+        return layout;
+    }
+
+    void ClickButton(CvarnholdDlg* dlg, int id) {
+        dlg->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)dlg->GetDlgItem(id)->GetSafeHwnd());
+    }
+};
 
 TEST_F(MainDialogStartTest, WhatTheFirstPaintDoesNotNeedFollowsIt) {
-    CvarnholdDlg* dlg = CreateMainDialog(true, false);
+    CvarnholdDlg* dlg = CreateMainDialog(false, false);
     ASSERT_NE(nullptr, dlg);
-    for (int page = 0; page < CvarnholdDlg::PageCount; ++page)
-        EXPECT_NE(nullptr, dlg->GetPage((CvarnholdDlg::Page)page)->GetSafeHwnd()) << page;
+    // Only the home page is there before the first paint, and it shows.
+    std::vector<HWND> pages = PageWindows(dlg);
+    EXPECT_NE(nullptr, pages[CvarnholdDlg::PageHome]);
+    for (int page = CvarnholdDlg::PagePort; page < CvarnholdDlg::PageCount; ++page)
+        EXPECT_EQ(nullptr, pages[page]) << page;
     EXPECT_NE(nullptr, dlg->m_hDevice);
     EXPECT_TRUE(NotifyCalls().empty());
     EXPECT_EQ(nullptr, dlg->m_portPage.m_pConnectListDlg);
@@ -265,6 +321,15 @@ TEST_F(MainDialogStartTest, WhatTheFirstPaintDoesNotNeedFollowsIt) {
     dlg->ShowWindow(SW_SHOW);
     dlg->UpdateWindow();
     EXPECT_TRUE(PumpUntil([&] { return dlg->m_pUpdateDlg->GetSafeHwnd() != nullptr; }, 10000));
+    // Every page came, hidden behind the home page, in the place of the pages.
+    for (HWND page : PageWindows(dlg)) {
+        ASSERT_NE(nullptr, page);
+        CRect rect;
+        ::GetWindowRect(page, &rect);
+        EXPECT_EQ(PagePlace(dlg), rect);
+    }
+    EXPECT_EQ((std::vector<bool>{true, false, false, false, false}), PagesShown(dlg));
+    EXPECT_TRUE(dlg->m_ipListPage.WaitForStoredListsSent(30000));
     ASSERT_EQ(1u, NotifyCalls().size());
     EXPECT_EQ((DWORD)NIM_ADD, NotifyCalls()[0].message);
     CConnectListDlg* connections = dlg->m_portPage.m_pConnectListDlg;
@@ -281,6 +346,81 @@ TEST_F(MainDialogStartTest, WhatTheFirstPaintDoesNotNeedFollowsIt) {
     EXPECT_EQ(1u, NotifyCalls().size());
     EXPECT_EQ(connections, dlg->m_portPage.m_pConnectListDlg);
     DestroyMainDialog();
+}
+
+// The page frame is sized from the pages' templates before the pages exist:
+// nothing of the window moves or changes size when they come, and the frame
+// holds the largest page as it is created.
+TEST_F(MainDialogStartTest, TheWindowKeepsItsLayoutWhenTheHiddenPagesCome) {
+    CvarnholdDlg* dlg = CreateMainDialog(false, false);
+    ASSERT_NE(nullptr, dlg);
+    std::vector<std::pair<HWND, CRect>> before = Layout(dlg);
+    dlg->FinishStart();
+    EXPECT_EQ(before, Layout(dlg));
+
+    // The frame of a window made with every page at once: the template's
+    // frame (377 x 153 dialog units of the main dialog, less 3 pixels a
+    // side), grown to the largest page as a page's full template (controls
+    // and all) makes it.
+    CRect units(0, 0, 377, 153);
+    dlg->MapDialogRect(&units);
+    CSize expected(units.Width() - 6, units.Height() - 6);
+    for (int id : {132, 135, 136, 137, 134}) {
+        HWND page =
+            ::CreateDialogParamW(::GetModuleHandleW(NULL), MAKEINTRESOURCEW(id), dlg->m_hWnd, &PlainPageProc, 0);
+        ASSERT_NE(nullptr, page) << id;
+        CRect rect;
+        ::GetWindowRect(page, &rect);
+        ::DestroyWindow(page);
+        expected.cx = std::max(expected.cx, (LONG)rect.Width());
+        expected.cy = std::max(expected.cy, (LONG)rect.Height());
+    }
+    CRect place = PagePlace(dlg);
+    EXPECT_EQ(expected, CSize(place.Width(), place.Height()));
+    DestroyMainDialog();
+}
+
+// A page button pressed before the first paint's steps reached its page
+// creates the page at once and shows it in the place of the pages; the steps
+// that follow leave it as it is and bring the others hidden.
+TEST_F(MainDialogStartTest, APageButtonPressedBeforeItsPageExistsShowsItAtOnce) {
+    const struct {
+        int button;
+        CvarnholdDlg::Page page;
+    } cases[] = {
+        {1007, CvarnholdDlg::PagePort},
+        {1008, CvarnholdDlg::PageUrlPass},
+        {1010, CvarnholdDlg::PageIpList},
+        {1011, CvarnholdDlg::PageHelp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.button);
+        CvarnholdDlg* dlg = CreateMainDialog(false, false);
+        ASSERT_NE(nullptr, dlg);
+        ASSERT_EQ(nullptr, dlg->GetPage(c.page)->GetSafeHwnd());
+        std::vector<bool> expected(CvarnholdDlg::PageCount, false);
+        expected[c.page] = true;
+
+        ClickButton(dlg, c.button);
+        HWND page = dlg->GetPage(c.page)->GetSafeHwnd();
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(dlg->m_hWnd, ::GetParent(page));
+        CRect rect;
+        ::GetWindowRect(page, &rect);
+        EXPECT_EQ(PagePlace(dlg), rect);
+        EXPECT_EQ(expected, PagesShown(dlg));
+        // Its controls are there (the page is not an empty frame).
+        EXPECT_NE(nullptr, ::GetWindow(page, GW_CHILD));
+
+        dlg->FinishStart();
+        EXPECT_EQ(page, dlg->GetPage(c.page)->GetSafeHwnd());
+        for (HWND window : PageWindows(dlg)) EXPECT_NE(nullptr, window);
+        EXPECT_EQ(expected, PagesShown(dlg));
+        ClickButton(dlg, 1000);
+        EXPECT_EQ((std::vector<bool>{true, false, false, false, false}), PagesShown(dlg));
+        EXPECT_TRUE(dlg->m_ipListPage.WaitForStoredListsSent(30000));
+        DestroyMainDialog();
+    }
 }
 
 TEST_F(MainDialogTest, NotificationIconRecord) {

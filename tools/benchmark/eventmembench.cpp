@@ -207,6 +207,9 @@ int main(int argc, char** argv) {
             printf("the main dialog is not created\n");
             return 1;
         }
+        // The hidden dialog does not paint: what its first paint would start
+        // (the IP list page among it) runs here.
+        dlg->FinishStart();
         Pump(3000);
         int own = OwnUnixProcess();
         std::string selfName = ReadProcFile("/proc/self/comm");
