@@ -13,7 +13,7 @@
 set(VARNHOLD_SYSTEM_LIBS
   comctl32 comdlg32 gdi32 gdiplus msimg32 uxtheme dwmapi ole32 oleaut32 oleacc uuid
   shell32 shlwapi advapi32 user32 kernel32 winmm ws2_32 iphlpapi wininet urlmon version
-  imm32 winspool)
+  imm32 winspool bcrypt)
 
 # varnhold_library(<name> FOLDERS <folder>... [INCLUDES <folder>...] [EXCLUDE <file>...])
 # One static library of every source below the folders (paths relative to the
