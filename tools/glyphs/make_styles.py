@@ -44,12 +44,16 @@ are PNGs of solid rows by this rule, which the tests restate as literals:
   row r (from 0, top to bottom) of the n-th image of FIXTURE_IMAGES (from 1)
   is opaque RGB(8 * n, 16 * (r + 1), 0x60); an image has at most 15 rows
 
+and BROKEN_IMAGES are images the look must survive (a cut PNG, 1-bit
+bitmaps).
+
 Nothing is taken from another source. Run from the repository root:
     python3 tools/glyphs/make_styles.py [--fixtures]
 With --check it writes nothing and fails when a file of either set is not
 what the script makes (CI runs it).
 """
 import os
+import struct
 import sys
 
 from imagefiles import png_bytes
@@ -462,6 +466,7 @@ def write_styles():
             image_file = image.lower() + ".png"
             write_file(os.path.join(STYLE_DIR, image_file), png_bytes(imgs.images[image], 9))
             rc.append('%s PNG "%s"' % (image, image_file))
+    check_name_order(rc)
     write_file(os.path.join(STYLE_DIR, "qelstyles.rc"), ("\r\n".join(rc) + "\r\n").encode("ascii"))
 
 
@@ -545,6 +550,11 @@ FIXTURES = {
                      ("GRIPPER", [("SIZE", "4, 4")])]),
         ("SCROLLBAR", [("VERT", [("BACK_1", [("RECT", "0, 0, 4, 4")])])]),
     ])],
+    # Images that cannot be read as they should: a cut PNG, 1-bit bitmaps.
+    "BROKEN": [fixture_version([("ID_PREFIX", "BRK_")]),
+               ("MENU", [("ItemBack", [("RECT", "0, 0, 8, 4"), ("CORNERS", "1, 1, 1, 1")]),
+                         ("ItemCheck", [("SIZE", "4, 4")])]),
+               ("BARS", [("TOOLBAR", [("BUTTON", [("RECT", "0, 0, 8, 4"), ("CORNERS", "2, 2, 2, 2")])])])],
     # Every GLOBALS key, with colours of their own.
     "GLOBALS": [fixture_version(), ("GLOBALS", [
         ("BarText", colour((1, 0, 0))), ("BarFace", colour((2, 0, 0))),
@@ -561,6 +571,33 @@ FIXTURES = {
 }
 
 
+def mono_bmp_bytes(rows):
+    """A bottom-up 1-bit BMP of rows of 0 and 1 (black and white)."""
+    h, w = len(rows), len(rows[0])
+    stride = ((w + 31) // 32) * 4
+    data = bytearray()
+    for row in reversed(rows):
+        line = bytearray(stride)
+        for x, bit in enumerate(row):
+            if bit:
+                line[x // 8] |= 0x80 >> (x % 8)
+        data += line
+    palette = struct.pack("<BBBBBBBB", 0, 0, 0, 0, 255, 255, 255, 0)
+    offset = 14 + 40 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 1, 0, len(data), 2835, 2835, 2, 0)
+    return header + info + palette + bytes(data)
+
+
+# Broken images of the fixture BROKEN (prefix BRK_): a PNG cut after 40 bytes
+# and 1-bit bitmaps.
+BROKEN_IMAGES = [
+    ("BRK_MENU_ITEM_BACK", "PNG", png_bytes(fixture_rows(1, 8, 8), 9)[:40]),
+    ("BRK_MENU_ITEM_MARKER_C", "BITMAP", mono_bmp_bytes([[(x + y) % 2 for x in range(8)] for y in range(8)])),
+    ("BRK_TB_BTN", "BITMAP", mono_bmp_bytes([[x % 2 for x in range(8)] for y in range(16)])),
+]
+
+
 def write_fixtures():
     rc = ["// The theme tests' small style descriptions and images, written by",
           "// tools/glyphs/make_styles.py --fixtures (run it again after changing it).", ""]
@@ -572,7 +609,27 @@ def write_fixtures():
         file_name = "%s.png" % image.lower()
         write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(fixture_rows(n, width, rows), 9))
         rc.append('%s PNG "fixtures/%s"' % (image, file_name))
+    for image, kind, data in BROKEN_IMAGES:
+        file_name = "%s.%s" % (image.lower(), "png" if kind == "PNG" else "bmp")
+        write_file(os.path.join(FIXTURE_DIR, file_name), data)
+        rc.append('%s %s "fixtures/%s"' % (image, kind, file_name))
+    # Tests link both sets into one program.
+    check_name_order(rc + [l for l in OUTPUT.get(os.path.join(STYLE_DIR, "qelstyles.rc"), b"").decode().split("\r\n")])
     write_file(os.path.join(FIXTURE_DIR, "fixtures.rc"), ("\r\n".join(rc) + "\r\n").encode("ascii"))
+
+
+def check_name_order(rc_lines):
+    """Resource names of one type must sort alike in upper and lower case
+    (a program finds them by a binary search in one of the two): no two may
+    first differ by an underscore against a letter (FX_A beside FXB_A)."""
+    by_type = {}
+    for line in rc_lines:
+        parts = line.split()
+        if len(parts) >= 3 and not line.startswith("//"):
+            by_type.setdefault(parts[1], []).append(parts[0])
+    for kind, names in by_type.items():
+        if sorted(names, key=str.upper) != sorted(names, key=str.lower):
+            raise SystemExit("make_styles: %s names sort differently in upper and lower case" % kind)
 
 
 def check():
