@@ -10,12 +10,6 @@ namespace {
 // The share of the bottom line colour in the dark toolbar separator.
 const int kBarSeparatorDarkPercent = 95;
 
-// A solid one-pixel pen of the colour, made anew.
-void MakeBarStylePen(CPen& pen, COLORREF clr) {
-    if (pen.GetSafeHandle() != NULL) pen.DeleteObject();
-    pen.CreatePen(PS_SOLID, 1, clr);
-}
-
 }  // namespace
 
 BOOL CQelPVisualManager2007::ReadStyleBars(const CString& strItem) {
@@ -58,12 +52,12 @@ BOOL CQelPVisualManager2007::ReadStyleBars(const CString& strItem) {
         tmToolBar.ReadColor(_T("TextHighlighted"), m_clrToolBarBtnTextHighlighted);
         tmToolBar.ReadColor(_T("TextDisabled"), m_clrToolBarBtnTextDisabled);
         if (tmToolBar.ReadColor(_T("BottomLineColor"), clrToolBarBottomLine))
-            MakeBarStylePen(penBottomLine, clrToolBarBottomLine);
+            MakeSolidPen(penBottomLine, clrToolBarBottomLine);
 
         // The separators follow the bottom line, read now or before.
-        MakeBarStylePen(m_penSeparatorDark, CQelPDrawManager::MixColors(clrToolBarBottomLine, RGB(255, 255, 255),
-                                                                        kBarSeparatorDarkPercent));
-        MakeBarStylePen(m_penSeparatorLight, RGB(255, 255, 255));
+        MakeSolidPen(m_penSeparatorDark,
+                     CQelPDrawManager::MixColors(clrToolBarBottomLine, RGB(255, 255, 255), kBarSeparatorDarkPercent));
+        MakeSolidPen(m_penSeparatorLight, RGB(255, 255, 255));
     }
 
     if (tm.ExtractTag(_T("MENUBAR"), strSection)) {

@@ -40,12 +40,6 @@ const MenuGlyphColorKey kMenuGlyphColorKeys[] = {
 const int kMenuGlyphsBlack = 0;
 const int kMenuGlyphsBlack2 = 5;
 
-// A solid one-pixel pen of the colour, made anew.
-void MakeMenuStylePen(CPen& pen, COLORREF clr) {
-    if (pen.GetSafeHandle() != NULL) pen.DeleteObject();
-    pen.CreatePen(PS_SOLID, 1, clr);
-}
-
 // The colour a pen draws with.
 COLORREF SeparatorPenColor(CPen& pen) {
     LOGPEN lp = {};
@@ -166,11 +160,11 @@ BOOL CQelPVisualManager2007::ReadStyleMenu(const CString& strItem) {
     tm.ReadColor(_T("Rarely"), m_clrMenuRarely);
 
     tm.ReadColor(_T("Border"), clrMenuBorder);
-    if (tm.ReadColor(_T("Separator1"), m_clrMenuSeparator1)) MakeMenuStylePen(m_penMenuSeparator1, m_clrMenuSeparator1);
-    if (tm.ReadColor(_T("Separator2"), m_clrMenuSeparator2)) MakeMenuStylePen(m_penMenuSeparator2, m_clrMenuSeparator2);
+    if (tm.ReadColor(_T("Separator1"), m_clrMenuSeparator1)) MakeSolidPen(m_penMenuSeparator1, m_clrMenuSeparator1);
+    if (tm.ReadColor(_T("Separator2"), m_clrMenuSeparator2)) MakeSolidPen(m_penMenuSeparator2, m_clrMenuSeparator2);
     if (tm.ReadColor(_T("GroupBackground"), m_clrMenuGroupBack)) MakeSolidBrush(m_brMenuGroupBack, m_clrMenuGroupBack);
     tm.ReadColor(_T("GroupText"), m_clrMenuGroupText);
-    if (tm.ReadColor(_T("ItemBorder"), clrMenuItemBorder)) MakeMenuStylePen(penMenuItemBorder, clrMenuItemBorder);
+    if (tm.ReadColor(_T("ItemBorder"), clrMenuItemBorder)) MakeSolidPen(penMenuItemBorder, clrMenuItemBorder);
 
     m_nPopupMenuBorderSize = 1;
     tm.ReadInt(_T("BorderSize"), m_nPopupMenuBorderSize);
