@@ -25,6 +25,7 @@ have_cmd xauth   || need+=(xauth)
 have_cmd npm     || need+=(npm)
 have_cmd clang-format || need+=(clang-format)
 have_cmd ccache  || need+=(ccache)
+have_cmd python3 || need+=(python3)
 have_pkg fonts-wqy-zenhei || need+=(fonts-wqy-zenhei)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
 

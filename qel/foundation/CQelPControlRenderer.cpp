@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 
 #include "CQelPControlRenderer.h"
 #include "CQelPDrawManager.h"
@@ -176,6 +177,18 @@ BOOL CQelPControlRenderer::SmoothResize(double dblScale) {
     scale(m_Params.m_rectInter);
     m_bScaled = TRUE;
     return TRUE;
+}
+
+int CQelPControlRenderer::GetFrameCount() const {
+    const int nCount = m_Bitmap.GetCount();
+    if (nCount != 1) return nCount;
+
+    BITMAP bmp = {};
+    if (m_Bitmap.GetImageWell() == NULL ||
+        ::GetObject(m_Bitmap.GetImageWell(), sizeof(BITMAP), &bmp) != (int)sizeof(BITMAP))
+        return 0;
+    const int cyImage = m_Params.m_rectImage.Height();
+    return cyImage > 0 ? std::abs(bmp.bmHeight) / cyImage : 0;
 }
 
 void CQelPControlRenderer::CleanUp() {

@@ -29,6 +29,10 @@ public:
     virtual BOOL CopyFrom(CQelPControlRenderer& target);
 
     BOOL SmoothResize(double dblScale);
+    // The frames the renderer holds: the strip's image count, or, for one
+    // image, how many image rectangles are stacked in its bitmap (0 when the
+    // bitmap cannot be read or the image rectangle has no height).
+    int GetFrameCount() const;
 
     const CQelPControlRendererInfo& GetParams() const { return m_Params; }
     CQelPToolBarImages& GetImages() { return m_Bitmap; }

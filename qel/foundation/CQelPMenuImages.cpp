@@ -142,6 +142,11 @@ void CQelPMenuImages::SetColor(int nVariant, COLORREF clr) {
     tmp.CopyTo(target);
 }
 
+void CQelPMenuImages::ResetColor(int nVariant) {
+    const BOOL bBlack = StripIndex(nVariant) == ImageBlack2 || nVariant == ImageBlack;
+    SetColor(nVariant, bBlack ? QelNoColor : VariantTint(nVariant));
+}
+
 BOOL CQelPMenuImages::Draw(CDC* pDC, int nGlyph, const CPoint& ptImage, int nVariant, const CSize& sizeImage) {
     if (!pDC || g_bDisabled) return FALSE;
     // The drawing pass asks the look for its image shadow: a look created

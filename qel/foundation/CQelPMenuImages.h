@@ -65,6 +65,9 @@ public:
     static CSize Size();
     static int GetStateByColor(COLORREF clrBack, BOOL bDarkGlyphs = FALSE);
     static void SetColor(int nVariant, COLORREF clr);
+    // Gives a variant its own tint back (black for 0 and 5, grey, light
+    // grey, white and dark grey for 1 to 4), as Initialize made it.
+    static void ResetColor(int nVariant);
     static void CleanUp(BOOL bDisable = FALSE);
     static void GetResourceId(CSize* pSize, UINT* pId, double* pFactor);
     static BOOL CreateColoredCopy(CQelPToolBarImages& target, COLORREF clr);

@@ -760,8 +760,12 @@ BOOL CQelPTagManager::ReadControlRenderer(LPCTSTR lpszTag, CQelPControlRenderer&
 }
 
 BOOL CQelPTagManager::ReadToolBarImages(LPCTSTR lpszTag, CQelPToolBarImages& value, UINT uiResID) {
+    return ReadToolBarImages(lpszTag, value, MAKEINTRESOURCE(uiResID));
+}
+
+BOOL CQelPTagManager::ReadToolBarImages(LPCTSTR lpszTag, CQelPToolBarImages& value, LPCTSTR lpszResID) {
     CString str;
-    return ExtractTag(lpszTag, str) && ParseToolBarImages(str, value, uiResID);
+    return ExtractTag(lpszTag, str) && ParseToolBarImages(str, value, lpszResID);
 }
 
 // ---------------------------------------------------------------------------
@@ -804,6 +808,10 @@ BOOL CQelPTagManager::ParseControlRenderer(const CString& str, CQelPControlRende
 }
 
 BOOL CQelPTagManager::ParseToolBarImages(const CString& str, CQelPToolBarImages& value, UINT uiResID) {
+    return ParseToolBarImages(str, value, MAKEINTRESOURCE(uiResID));
+}
+
+BOOL CQelPTagManager::ParseToolBarImages(const CString& str, CQelPToolBarImages& value, LPCTSTR lpszResID) {
     CQelPTagManager tm(str);
 
     CSize size = value.GetImageSize();
@@ -821,7 +829,7 @@ BOOL CQelPTagManager::ParseToolBarImages(const CString& str, CQelPToolBarImages&
     const BOOL bWholeBitmap = size.cx == 0 && size.cy == 0;
     if (!bWholeBitmap) value.SetImageSize(size);
 
-    value.Load(uiResID);
+    value.LoadStr(lpszResID);
     if (bWholeBitmap) value.SetSingleImage();
 
     COLORREF clrTransparent = QelNoColor;

@@ -195,8 +195,10 @@ public:
     BOOL ReadControlRendererInfo(LPCTSTR lpszTag, CQelPControlRendererInfo& value);
     // Creates the renderer from the description and the named image resource.
     BOOL ReadControlRenderer(LPCTSTR lpszTag, CQelPControlRenderer& value, LPCTSTR lpszResID);
-    // Loads the strip from the bitmap resource with the described size and colours.
+    // Loads the strip from the image resource (PNG, else bitmap) with the
+    // described size and colours; the resource by number or by name.
     BOOL ReadToolBarImages(LPCTSTR lpszTag, CQelPToolBarImages& value, UINT uiResID);
+    BOOL ReadToolBarImages(LPCTSTR lpszTag, CQelPToolBarImages& value, LPCTSTR lpszResID);
 
     // Parsers of an element's content.
     static BOOL ParseInt(const CString& str, int& value);
@@ -220,6 +222,7 @@ public:
     static BOOL ParseControlRendererInfo(const CString& str, CQelPControlRendererInfo& value);
     static BOOL ParseControlRenderer(const CString& str, CQelPControlRenderer& value, LPCTSTR lpszResID);
     static BOOL ParseToolBarImages(const CString& str, CQelPToolBarImages& value, UINT uiResID);
+    static BOOL ParseToolBarImages(const CString& str, CQelPToolBarImages& value, LPCTSTR lpszResID);
 
     // Moves a colour whose hue is near the source colour's towards the target
     // colour; -1 in any argument returns the colour unchanged.

@@ -134,6 +134,9 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
     if (bKnown) {
         if (pClass == NULL && !m_mapThemeToClass.Lookup(nTheme, pClass)) pClass = NULL;
         if (pClass == NULL) pClass = QelFoundationNeighbours::FindLookClass(settings.lpszClassName);
+        // Another look needs none of the 2007 look's style resources.
+        if (pClass != NULL && !QelFoundationNeighbours::IsOffice2007Look(pClass))
+            QelFoundationNeighbours::ReleaseLookStyleResources();
         QelFoundationNeighbours::ApplyLookStyle(settings.family, settings.nStyle);
         if (settings.bThemedTabs) QelFoundationNeighbours::UseThemedTabs();
         // A look class that is not part of this program leaves the active look.

@@ -82,7 +82,7 @@ CRuntimeClass* FindLookClass(const char* lpszClassName) {
         RUNTIME_CLASS(CQelPVisualManagerVS2005), RUNTIME_CLASS(CQelPVisualManagerVS2008),
         RUNTIME_CLASS(CQelPVisualManagerVS2010), RUNTIME_CLASS(CQelPVisualManagerVS2012),
         RUNTIME_CLASS(CQelPVisualManager2013),   RUNTIME_CLASS(CQelPVisualManager2016),
-        RUNTIME_CLASS(CQelPVisualManagerVS2013),
+        RUNTIME_CLASS(CQelPVisualManagerVS2013), RUNTIME_CLASS(CQelPVisualManager2007),
     };
     if (lpszClassName == NULL) return NULL;
     for (CRuntimeClass* pClass : kLooks)
@@ -104,6 +104,10 @@ void ApplyLookStyle(QelThemeStyleFamily family, int nStyle) {
 void UseThemedTabs() { CQelPWinXPVisualManager::s_bThemedTabs = TRUE; }
 
 BOOL IsWindowsThemeLook(const CRuntimeClass* pClass) { return pClass == RUNTIME_CLASS(CQelPWinXPVisualManager); }
+
+BOOL IsOffice2007Look(const CRuntimeClass* pClass) {
+    return pClass != NULL && pClass->IsDerivedFrom(RUNTIME_CLASS(CQelPVisualManager2007));
+}
 
 void ApplyRibbonSettings(CWnd* pFrame, const QelThemeTabSettings& settings) {
     CQelPRibbonBar* pRibbon = NULL;

@@ -64,6 +64,9 @@ void UseThemedTabs();
 // TRUE when `pClass` is the Windows-theme look's class.
 BOOL IsWindowsThemeLook(const CRuntimeClass* pClass);
 
+// TRUE when `pClass` is the Office 2007 look or a look derived from it.
+BOOL IsOffice2007Look(const CRuntimeClass* pClass);
+
 // The ribbon bar among the children of `pFrame` (if any) takes the theme's
 // ribbon settings and lays itself out again.
 void ApplyRibbonSettings(CWnd* pFrame, const QelThemeTabSettings& settings);

@@ -1,0 +1,90 @@
+// Theme benchmark: the bitmap looks' loads and cached drawing. For each of
+// the Office 2007 look's four styles (resources/qelstyles) one load of its
+// description and images (the look installed and its colour set-up run), and
+// a three-part draw of a 16 x 48 renderer of three frames across 600 x 48
+// pixels: stretched from the nine-grid at every draw, and cut from the bitmap
+// cache's pre-rendered frame. A program, not a test: run it with
+// tools/benchmark/run.sh themebench.
+//   themebench [passes]
+#include <afxwin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "BenchSupport.h"
+#include "CQelPBitmapCache.h"
+#include "CQelPControlRenderer.h"
+#include "CQelPVisualManager2007.h"
+#include "DibCanvas.h"
+
+namespace {
+
+const CRect kDrawRect(0, 0, 600, 48);
+
+// Milliseconds of one load of a style: the look made anew and its colour
+// set-up run; false when the style is not loaded.
+bool MeasureStyleLoad(int nStyle, double& ms) {
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    CQelPVisualManager2007::ReleaseStyleResources();
+    CQelPVisualManager2007::SetStyle(nStyle);
+    const double t0 = Now();
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2007));
+    CQelPVisualManager2007* pLook = DYNAMIC_DOWNCAST(CQelPVisualManager2007, CQelPVisualManager::GetInstance());
+    ms = (Now() - t0) * 1000.0;
+    return pLook != NULL && pLook->IsStyleLoaded();
+}
+
+// The mean milliseconds of a draw, over the passes.
+template <class Draw>
+double MeasureDraw(int passes, Draw draw) {
+    draw();
+    const double t0 = Now();
+    for (int p = 0; p < passes; p++) draw();
+    ::GdiFlush();
+    return (Now() - t0) * 1000.0 / passes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int passes = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
+    AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
+    printf("themebench: %d passes\n", passes);
+    int nResult = 0;
+
+    static const char* const kStyles[] = {"blue", "black", "aqua", "silver"};
+    for (int nStyle = 0; nStyle < 4; nStyle++) {
+        double ms = 0;
+        if (!MeasureStyleLoad(nStyle, ms)) {
+            printf("  2007 style %d (%s): not loaded\n", nStyle, kStyles[nStyle]);
+            nResult = 1;
+            continue;
+        }
+        printf("  2007 style %d (%s): one load %.2f ms\n", nStyle, kStyles[nStyle], ms);
+    }
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    CQelPVisualManager2007::ReleaseStyleResources();
+
+    // A renderer of three stacked 16 x 16 frames with 4-pixel corners.
+    HBITMAP hBitmap = OpaqueBitmap(16, 48, [](int x, int y) { return RGB(x * 15, y * 5, 120); });
+    CQelPControlRenderer renderer;
+    renderer.Create(CQelPControlRendererInfo(hBitmap, 0xFF000000, CRect(0, 0, 16, 16), CRect(4, 4, 4, 4)));
+    DibCanvas canvas(kDrawRect.Width(), kDrawRect.Height());
+
+    const double msRenderer = MeasureDraw(passes, [&]() { renderer.Draw(&canvas.cdc(), kDrawRect, 1); });
+    CQelPBitmapCache cache;
+    const int nIndex = cache.AddCachedSize(kDrawRect.Height(), renderer);
+    CQelPBitmapCache::CBitmapCacheItem* pItem = cache.GetItem(nIndex);
+    if (pItem == NULL) {
+        printf("  the renderer could not be cached\n");
+        nResult = 1;
+    } else {
+        const double msCached =
+            MeasureDraw(passes, [&]() { pItem->DrawThreePart(&canvas.cdc(), kDrawRect, CSize(4, 4), 1); });
+        printf("  three-part draw of %d x %d: uncached %.4f ms, cached %.4f ms (%.1fx)\n", kDrawRect.Width(),
+               kDrawRect.Height(), msRenderer, msCached, msCached > 0 ? msRenderer / msCached : 0.0);
+    }
+    ::DeleteObject(hBitmap);
+    return nResult;
+}

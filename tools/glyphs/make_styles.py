@@ -1,0 +1,668 @@
+#!/usr/bin/env python3
+"""Writes the style descriptions of the library's bitmap looks and draws
+their images, into resources/qelstyles/ (a resource set of its own, linked by
+the theme tests and the theme benchmark, not by the console):
+
+  <PREFIX>IDX_Qel_OFFICE2007_STYLE   STYLE_XML  the Office 2007 look's four
+                                                styles BLUE_, BLACK_, AQUA_
+                                                and SILVER_
+  <ID_PREFIX><image id>              PNG        every image the readers name,
+                                                32 bits with alpha
+
+A description is ANSI text in the library's tag format, its sections in the
+order the look reads them. Each style has an image-id prefix of its own
+(Q7B_, Q7K_, Q7A_, Q7S_), so the four share one module. The colours of a
+style come from its palette below (one per style, after its name); the
+sections hold what the look reads so far:
+
+  VERSION  NUMBER 2007, TYPE 2, ID_PREFIX
+  GLOBALS  the bar, caption, highlight and dialog colours and the tooltip
+  MAINWND  caption colours, caption and frame borders (frames: active,
+           inactive), caption buttons: backgrounds (highlighted, pressed)
+           and glyphs of the normal and small sets (rows: normal, hot,
+           pressed, inactive)
+  MENU     menu colours, item background (normal, disabled), check, radio
+           and pin marks (normal, disabled), highlight, show-all and scroll
+           buttons (normal, highlighted), glyph colours
+  BARS     bar, toolbar, menu bar, status bar and caption bar colours;
+           gripper and tear-off strips; toolbar buttons (checked, hot,
+           pressed, checked hot), menu bar items (highlighted, dropped),
+           popup menu border and resize bar with its grips, status bar
+           backgrounds (active, inactive), pane border and size grip,
+           scroll bars per direction and set: track (normal, pressed),
+           arrow button (normal, hot, pressed, disabled), thumb and thumb
+           grip (normal, hot, pressed)
+
+A nine-grid image is a frame of the element per state, stacked top to
+bottom; the description gives its RECT (one frame) and CORNERS.
+
+With --fixtures the script writes tests/qel/themes/fixtures/ instead: small
+descriptions for the theme tests, each a STYLE_XML resource named
+FIX_<NAME> (fixtures.rc lists them). Their images, when a fixture has any,
+are PNGs of solid rows by this rule, which the tests restate as literals:
+
+  row r (from 0, top to bottom) of the n-th image of FIXTURE_IMAGES (from 1)
+  is opaque RGB(8 * n, 16 * (r + 1), 0x60); an image has at most 15 rows
+
+and BROKEN_IMAGES are images the look must survive (a cut PNG, 1-bit
+bitmaps).
+
+Nothing is taken from another source. Run from the repository root:
+    python3 tools/glyphs/make_styles.py [--fixtures]
+With --check it writes nothing and fails when a file of either set is not
+what the script makes (CI runs it).
+"""
+import os
+import struct
+import sys
+
+from imagefiles import png_bytes
+
+STYLE_DIR = os.path.join("resources", "qelstyles")
+FIXTURE_DIR = os.path.join("tests", "qel", "themes", "fixtures")
+
+# ---------------------------------------------------------------------------
+# Palettes: a few named colours per style; every other colour is mixed from
+# them.
+
+
+def mix(a, b, pct):
+    """pct percent of a, the rest b, per channel (the library's MixColors)."""
+    return tuple((a[i] * pct + b[i] * (100 - pct)) // 100 for i in range(3))
+
+
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+
+PALETTES = {
+    "BLUE_": {"face": (191, 219, 255), "light": (227, 239, 255), "dark": (101, 147, 207),
+              "text": (21, 66, 139), "caption": (191, 219, 255), "caption_text": (62, 106, 170),
+              "hot_light": (255, 244, 204), "hot_dark": (255, 214, 154), "border": (101, 147, 207),
+              "id_prefix": "Q7B_"},
+    "BLACK_": {"face": (83, 83, 83), "light": (200, 200, 200), "dark": (48, 48, 48),
+               "text": (255, 255, 255), "caption": (69, 69, 69), "caption_text": (210, 210, 210),
+               "hot_light": (255, 244, 204), "hot_dark": (255, 214, 154), "border": (76, 83, 92),
+               "id_prefix": "Q7K_"},
+    "AQUA_": {"face": (199, 230, 224), "light": (232, 246, 243), "dark": (96, 160, 150),
+              "text": (30, 82, 76), "caption": (199, 230, 224), "caption_text": (50, 110, 100),
+              "hot_light": (255, 244, 204), "hot_dark": (255, 214, 154), "border": (96, 160, 150),
+              "id_prefix": "Q7A_"},
+    "SILVER_": {"face": (208, 212, 221), "light": (237, 238, 242), "dark": (137, 140, 149),
+                "text": (76, 83, 92), "caption": (208, 212, 221), "caption_text": (83, 83, 83),
+                "hot_light": (255, 244, 204), "hot_dark": (255, 214, 154), "border": (137, 140, 149),
+                "id_prefix": "Q7S_"},
+}
+
+# ---------------------------------------------------------------------------
+# The tag text
+
+
+def colour(c):
+    return "%d, %d, %d" % tuple(c[:3]) if len(c) == 3 else "%d, %d, %d, %d" % tuple(c)
+
+
+def render(items, depth=0):
+    """Lines of (name, value) items; a value is text or a list of items."""
+    lines = []
+    pad = "\t" * depth
+    for name, value in items:
+        if isinstance(value, list):
+            lines.append("%s<%s>" % (pad, name))
+            lines.extend(render(value, depth + 1))
+            lines.append("%s</%s>" % (pad, name))
+        else:
+            lines.append("%s<%s>%s</%s>" % (pad, name, value, name))
+    return lines
+
+
+def description_text(sections):
+    return "\r\n".join(render([("STYLE", sections)])) + "\r\n"
+
+
+# ---------------------------------------------------------------------------
+# Images: each drawn per frame from the palette, kept by resource name.
+
+
+def shade(c, pct):
+    """c lightened (pct > 0, towards white) or darkened (pct < 0, towards black)."""
+    return mix(WHITE, c, pct) if pct >= 0 else mix(BLACK, c, -pct)
+
+
+def rounded_frame(w, h, top, bottom, edge, radius=2):
+    """One w x h frame: a vertical gradient from top to bottom inside a
+    one-pixel edge, its corners cut round by radius (alpha 0 outside)."""
+    rows = []
+    for y in range(h):
+        t = y / max(1, h - 1)
+        fill = tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3))
+        row = []
+        for x in range(w):
+            dx = max(radius - x, x - (w - 1 - radius), 0)
+            dy = max(radius - y, y - (h - 1 - radius), 0)
+            if dx and dy and dx * dx + dy * dy > radius * radius:
+                row.append((0, 0, 0, 0))
+            elif x in (0, w - 1) or y in (0, h - 1) or (dx and dy and dx * dx + dy * dy >= (radius - 1) ** 2):
+                row.append(edge + (255,))
+            else:
+                row.append(fill + (255,))
+        rows.append(row)
+    return rows
+
+
+def glyph_frame(w, h, shape, ink):
+    """One w x h glyph frame: the shape's pixels in ink, the rest clear."""
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            u, v = (x + 0.5) / w, (y + 0.5) / h
+            row.append(ink + (255,) if shape(u, v) else (0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def shape_close(u, v):
+    return 0.2 <= u <= 0.8 and 0.2 <= v <= 0.8 and (abs(u - v) < 0.11 or abs(u + v - 1) < 0.11)
+
+
+def shape_restore(u, v):
+    back = 0.38 <= u <= 0.8 and 0.2 <= v <= 0.62 and (v < 0.3 or u > 0.7)
+    front = 0.2 <= u <= 0.62 and 0.38 <= v <= 0.8 and (v < 0.48 or v > 0.7 or u < 0.3 or u > 0.52)
+    return back or front
+
+
+def shape_maximize(u, v):
+    return 0.2 <= u <= 0.8 and 0.2 <= v <= 0.8 and (v < 0.34 or v > 0.7 or u < 0.3 or u > 0.7)
+
+
+def shape_minimize(u, v):
+    return 0.2 <= u <= 0.8 and 0.62 <= v <= 0.76
+
+
+def shape_help(u, v):
+    ring = 0.3 <= ((u - 0.5) ** 2 + (v - 0.35) ** 2) ** 0.5 / 0.5 <= 0.55 and v < 0.45
+    return ring or (0.44 <= u <= 0.56 and (0.45 <= v <= 0.62 or 0.72 <= v <= 0.84))
+
+
+def shape_check(u, v):
+    return (abs(v - (0.55 + (u - 0.25))) < 0.1 and 0.25 <= u <= 0.45) or \
+           (abs(v - (0.75 - (u - 0.45) * 1.2)) < 0.1 and 0.45 <= u <= 0.8)
+
+
+def shape_radio(u, v):
+    return (u - 0.5) ** 2 + (v - 0.5) ** 2 <= 0.2 ** 2
+
+
+def shape_pin(u, v):
+    return (0.3 <= u <= 0.7 and 0.2 <= v <= 0.35) or (0.45 <= u <= 0.55 and 0.35 <= v <= 0.85) or \
+           (0.25 <= u <= 0.75 and 0.5 <= v <= 0.58)
+
+
+def shape_vline(u, v):
+    return 0.4 <= u <= 0.6
+
+
+class ImageSet:
+    """The images of one style: resource name -> PNG rows."""
+
+    def __init__(self, id_prefix):
+        self.id_prefix = id_prefix
+        self.images = {}
+
+    def add(self, image_id, frames):
+        rows = [r for frame in frames for r in frame]
+        self.images[self.id_prefix + image_id] = rows
+
+    def renderer(self, image_id, w, h, frames, corners):
+        """A nine-grid image of len(frames) frames of w x h; its description."""
+        self.add(image_id, frames)
+        return [("RECT", "0, 0, %d, %d" % (w, h)), ("CORNERS", "%d, %d, %d, %d" % corners)]
+
+    def strip(self, image_id, w, h, frames):
+        """An image list of one image w x h, its frames stacked as rows."""
+        self.add(image_id, frames)
+        return [("SIZE", "%d, %d" % (w, h))]
+
+
+# ---------------------------------------------------------------------------
+# The authored styles
+
+
+def version_section(p):
+    return ("VERSION", [("NUMBER", "2007"), ("TYPE", "2"), ("ID_PREFIX", p["id_prefix"])])
+
+
+def globals_section(p):
+    face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
+    return ("GLOBALS", [
+        ("BarText", colour(text)),
+        ("BarFace", colour(face)),
+        ("ActiveCaption", colour(p["caption"])),
+        ("CaptionText", colour(p["caption_text"])),
+        ("InactiveCaption", colour(mix(p["caption"], WHITE, 70))),
+        ("InactiveCaptionText", colour(mix(p["caption_text"], WHITE, 60))),
+        ("BarShadow", colour(mix(face, dark, 50))),
+        ("BarDkShadow", colour(dark)),
+        ("BarLight", colour(light)),
+        ("BarHilite", colour(WHITE)),
+        ("FloatToolBarBorder", colour(mix(dark, BLACK, 80))),
+        ("HighlightGradientDark", colour(p["hot_dark"])),
+        ("HighlightGradientLight", colour(p["hot_light"])),
+        ("HighlightDnGradientDark", colour(mix(p["hot_dark"], (230, 140, 60), 60))),
+        ("HighlightDnGradientLight", colour(p["hot_dark"])),
+        ("HighlightCheckedGradientDark", colour(mix(p["hot_dark"], (230, 140, 60), 80))),
+        ("HighlightCheckedGradientLight", colour(p["hot_light"])),
+        ("PressedButtonBorder", colour(mix(p["border"], BLACK, 70))),
+        ("Highlight", colour(mix(face, dark, 30))),
+        ("HighlightText", colour(WHITE)),
+        ("MenuShadowColor", colour(mix(dark, BLACK, 60))),
+        ("DlgBackColor", colour(light)),
+        ("DlgButtonsAreaColor", colour(face)),
+        ("TOOLTIP", [("COLOR_FILL", colour(WHITE)), ("COLOR_FILLGRADIENT", colour(light)),
+                     ("COLOR_TEXT", colour(mix(text, BLACK, 70))), ("COLOR_BORDER", colour(dark)),
+                     ("ROUNDED_CORNERS", "TRUE")]),
+    ])
+
+
+def frame_states(p, w, h, states, radius=2):
+    """Frames of a nine-grid, one per state: "active"/"normal" in the face
+    colours, "inactive"/"disabled" paler, "hot" and "pressed" in the
+    highlight colours."""
+    face, light, dark = p["face"], p["light"], p["dark"]
+    looks = {
+        "active": (light, face, dark), "normal": (light, face, dark),
+        "inactive": (shade(light, 40), shade(face, 40), shade(dark, 40)),
+        "disabled": (shade(light, 50), shade(face, 50), shade(dark, 50)),
+        "hot": (p["hot_light"], p["hot_dark"], p["border"]),
+        "pressed": (p["hot_dark"], shade(p["hot_dark"], -20), shade(p["border"], -30)),
+    }
+    return [rounded_frame(w, h, *looks[s], radius=radius) for s in states]
+
+
+def glyph_states(p, w, h, shape):
+    """Caption glyph rows: normal, hot, pressed, inactive."""
+    text = p["caption_text"]
+    return [glyph_frame(w, h, shape, c) for c in (text, shade(text, -30), shade(text, -50), shade(text, 50))]
+
+
+def mainwnd_section(p, imgs):
+    caption = p["caption"]
+    buttons = []
+    for set_name, suffix, size, icon in (("NORMAL", "", (26, 20), (12, 12)), ("SMALL", "_S", (18, 16), (9, 9))):
+        glyphs = []
+        for name, shape in (("CLOSE", shape_close), ("RESTORE", shape_restore), ("MAXIMIZE", shape_maximize),
+                            ("MINIMIZE", shape_minimize), ("HELP", shape_help)):
+            imgs.add("SYS_BTN_%s%s" % (name, suffix), glyph_states(p, icon[0], icon[1], shape))
+        item = [("ConstSize", "%d, %d" % size), ("IconSize", "%d, %d" % icon)]
+        buttons.append((set_name, item + [("RECT", "0, 0, 18, 18"), ("CORNERS", "3, 3, 3, 3")]))
+    imgs.add("SYS_BTN_BACK", frame_states(p, 18, 18, ("hot", "pressed"), 3))
+    imgs.add("SYS_BTN_CLOSE_BACK", [rounded_frame(18, 18, (240, 150, 130), (200, 60, 40), (140, 40, 30), 3),
+                                    rounded_frame(18, 18, (200, 60, 40), (160, 40, 30), (110, 30, 20), 3)])
+    border = lambda image_id: imgs.renderer(image_id, 12, 30, frame_states(p, 12, 30, ("active", "inactive"), 4),
+                                            (4, 4, 4, 4))
+    return ("MAINWND", [
+        ("CAPTION", [
+            ("ActiveStart", colour(shade(caption, 40))), ("ActiveFinish", colour(caption)),
+            ("InactiveStart", colour(shade(caption, 60))), ("InactiveFinish", colour(shade(caption, 30))),
+            ("ActiveText", colour(p["caption_text"])), ("InactiveText", colour(shade(p["caption_text"], 40))),
+            ("ActiveTitleText", colour(shade(p["caption_text"], -30))),
+            ("InactiveTitleText", colour(shade(p["caption_text"], 30))),
+            ("TextCenter", "TRUE"),
+            ("BORDER", border("MAINBRD_CAPTION")),
+            ("APP_BORDER", border("MAINBRD_APPCAPTION")),
+            ("BUTTONS", buttons),
+        ]),
+        ("BORDER", border("MAINBRD")),
+        ("BORDER_MDICHILD", border("MDICHILDBRD")),
+        ("BORDER_DIALOG", border("DIALOGBRD")),
+        ("MainClientArea", colour(shade(p["dark"], 20))),
+    ])
+
+
+def menu_section(p, imgs):
+    face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
+    return ("MENU", [
+        ("Light", colour(shade(light, 50))),
+        ("Rarely", colour(light)),
+        ("Border", colour(dark)),
+        ("Separator1", colour(shade(face, -15))),
+        ("Separator2", colour(WHITE)),
+        ("GroupBackground", colour(face)),
+        ("GroupText", colour(text)),
+        ("ItemBorder", colour(p["border"])),
+        ("BorderSize", "1"),
+        ("ItemBack", imgs.renderer("MENU_ITEM_BACK", 20, 20, frame_states(p, 20, 20, ("normal", "disabled")),
+                                   (2, 2, 2, 2))),
+        ("ItemCheck", imgs.strip("MENU_ITEM_MARKER_C", 16, 16,
+                                 [glyph_frame(16, 16, shape_check, c) for c in (text, shade(text, 60))])),
+        ("ItemRadio", imgs.strip("MENU_ITEM_MARKER_R", 16, 16,
+                                 [glyph_frame(16, 16, shape_radio, c) for c in (text, shade(text, 60))])),
+        ("ItemPin", imgs.strip("MENU_ITEM_PIN", 16, 16,
+                               [glyph_frame(16, 16, shape_pin, c) for c in (text, shade(text, 60))])),
+        ("ItemShowAll", imgs.renderer("MENU_ITEM_SHOWALL", 16, 12, frame_states(p, 16, 12, ("normal", "hot")),
+                                      (2, 2, 2, 2))),
+        ("Highlighted", imgs.renderer("MENU_BTN", 20, 20, frame_states(p, 20, 20, ("hot",)), (3, 3, 3, 3))),
+        ("HighlightedDisabled", imgs.renderer("MENU_BTN_DISABLED", 20, 20, frame_states(p, 20, 20, ("disabled",)),
+                                              (3, 3, 3, 3))),
+        ("ButtonBorder", imgs.renderer("MENU_BTN_V_SEPARATOR", 4, 20,
+                                       [glyph_frame(4, 20, shape_vline, p["border"])], (0, 2, 0, 2))),
+        ("ScrollBtn_T", imgs.renderer("MENU_BTN_SCROLL_T", 16, 10, frame_states(p, 16, 10, ("normal", "hot")),
+                                      (2, 2, 2, 2))),
+        ("ScrollBtn_B", imgs.renderer("MENU_BTN_SCROLL_B", 16, 10, frame_states(p, 16, 10, ("normal", "hot")),
+                                      (2, 2, 2, 2))),
+        ("TextNormal", colour(text)),
+        ("TextHighlighted", colour(shade(text, -30))),
+        ("TextDisabled", colour(shade(text, 60))),
+        ("COLORS", [("Black", colour(text)), ("Black2", colour(shade(text, -40))),
+                    ("Gray", colour(shade(text, 50))), ("LtGray", colour(shade(text, 75))),
+                    ("White", colour(WHITE)), ("DkGray", colour(shade(text, 25)))]),
+    ])
+
+
+def shape_dots(u, v):
+    return (int(u * 4) + int(v * 4)) % 2 == 0 and (u * 4) % 1 < 0.5 and (v * 4) % 1 < 0.5
+
+
+def shape_grip(u, v):
+    return (u + v) > 1.0 and ((u * 3) % 1 < 0.5) and ((v * 3) % 1 < 0.5)
+
+
+def shape_arrow(u, v):
+    return abs(u - 0.5) <= (v - 0.3) * 0.8 and v <= 0.7
+
+
+def bars_section(p, imgs):
+    face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
+
+    def nine(image_id, w, h, states, corners=(2, 2, 2, 2)):
+        return imgs.renderer(image_id, w, h, frame_states(p, w, h, states), corners)
+
+    scroll = []
+    for direction, letter in (("HORZ", "H"), ("VERT", "V")):
+        keys = []
+        for n in (1, 2):
+            keys += [
+                ("BACK_%d" % n, nine("SB_%s_BACK_%d" % (letter, n), 16, 16, ("normal", "pressed"), (1, 1, 1, 1))),
+                ("ITEM_%d" % n, nine("SB_%s_ITEM_%d" % (letter, n), 16, 16, ("normal", "hot", "pressed", "disabled"))),
+                ("THUMB_BACK_%d" % n, nine("SB_%s_THUMB_BACK_%d" % (letter, n), 16, 16, ("normal", "hot", "pressed"))),
+                ("THUMB_ICON_%d" % n, imgs.renderer("SB_%s_THUMB_ICON_%d" % (letter, n), 8, 8,
+                                                    [glyph_frame(8, 8, shape_dots, c)
+                                                     for c in (dark, shade(dark, -20), shade(dark, -40))],
+                                                    (0, 0, 0, 0))),
+            ]
+        scroll.append((direction, keys))
+    return ("BARS", [
+        ("DEFAULT", [("Bkgnd", colour(face)), ("GradientLight", colour(light)), ("GradientDark", colour(face))]),
+        ("TOOLBAR", [
+            ("GradientLight", colour(light)), ("GradientDark", colour(face)),
+            ("GradientVertLight", colour(light)), ("GradientVertDark", colour(shade(face, -5))),
+            ("CustomizeButtonGradientLight", colour(shade(dark, 40))),
+            ("CustomizeButtonGradientDark", colour(dark)),
+            ("GRIPPER", imgs.strip("GRIPPER", 4, 4, [glyph_frame(4, 4, shape_dots, dark)])),
+            ("TEAR", imgs.strip("TEAR", 8, 4, [glyph_frame(8, 4, shape_dots, dark)])),
+            ("BUTTON", nine("TB_BTN", 22, 22, ("pressed", "hot", "pressed", "hot"), (3, 3, 3, 3))),
+            ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30))),
+            ("TextDisabled", colour(shade(text, 60))),
+            ("BottomLineColor", colour(dark)),
+        ]),
+        ("MENUBAR", [
+            ("GradientLight", colour(light)), ("GradientDark", colour(face)),
+            ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30))),
+            ("TextDisabled", colour(shade(text, 60))),
+            ("BUTTON", nine("MB_BTN", 22, 22, ("hot", "pressed"), (3, 3, 3, 3))),
+        ]),
+        ("POPUPBAR", [
+            ("BORDER", nine("POPMENU_BRD", 12, 12, ("normal",), (3, 3, 3, 3))),
+            ("RESIZEBAR", [
+                ("BACK", nine("POPMENU_RSB", 12, 8, ("normal",), (1, 1, 1, 1))),
+                ("ICON_HV", imgs.strip("POPMENU_RSB_ICON_HV", 8, 8, [glyph_frame(8, 8, shape_grip, dark)])),
+                ("ICON_HVT", imgs.strip("POPMENU_RSB_ICON_HVT", 8, 8, [glyph_frame(8, 8, shape_grip, dark)])),
+                ("ICON_V", imgs.strip("POPMENU_RSB_ICON_V", 8, 4, [glyph_frame(8, 4, shape_dots, dark)])),
+            ]),
+        ]),
+        ("STATUSBAR", [
+            ("BACK", nine("SB_BACK", 12, 22, ("active", "inactive"), (2, 2, 2, 2))),
+            ("BACK_EXT", nine("SB_BACK_EXT", 12, 22, ("hot", "inactive"), (2, 2, 2, 2))),
+            ("PANEBORDER", imgs.strip("SB_PANEBRD", 2, 18, [glyph_frame(2, 18, shape_vline, dark)])),
+            ("SIZEBOX", imgs.strip("SB_SIZEBOX", 12, 12, [glyph_frame(12, 12, shape_grip, dark)])),
+            ("TextNormal", colour(text)), ("TextDisabled", colour(shade(text, 60))),
+            ("TextExtendedDisabled", colour(shade(text, 50))),
+        ]),
+        ("CAPTIONBAR", [
+            ("GradientLight", colour(light)), ("GradientDark", colour(face)),
+            ("TextNormal", colour(text)), ("TextMessage", colour(shade(text, -30))),
+        ]),
+        ("SCROLLBAR", scroll),
+    ])
+
+
+def style_sections(p, imgs):
+    return [version_section(p), globals_section(p), mainwnd_section(p, imgs), menu_section(p, imgs),
+            bars_section(p, imgs)]
+
+
+STYLE_ORDER = ["BLUE_", "BLACK_", "AQUA_", "SILVER_"]
+
+
+# The files a run makes: path -> bytes (written, or compared with --check).
+OUTPUT = {}
+
+
+def write_file(path, data):
+    OUTPUT[path] = data
+
+
+def write_styles():
+    rc = ["// The bitmap looks' style descriptions and images, written by",
+          "// tools/glyphs/make_styles.py (run it again after changing it; do not edit).", ""]
+    for prefix in STYLE_ORDER:
+        name = prefix + "IDX_Qel_OFFICE2007_STYLE"
+        file_name = name.lower() + ".xml"
+        imgs = ImageSet(PALETTES[prefix]["id_prefix"])
+        write_file(os.path.join(STYLE_DIR, file_name),
+                   description_text(style_sections(PALETTES[prefix], imgs)).encode("ascii"))
+        rc.append('%s STYLE_XML "%s"' % (name, file_name))
+        for image in sorted(imgs.images):
+            image_file = image.lower() + ".png"
+            write_file(os.path.join(STYLE_DIR, image_file), png_bytes(imgs.images[image], 9))
+            rc.append('%s PNG "%s"' % (image, image_file))
+    check_name_order(rc)
+    write_file(os.path.join(STYLE_DIR, "qelstyles.rc"), ("\r\n".join(rc) + "\r\n").encode("ascii"))
+
+
+# ---------------------------------------------------------------------------
+# Test fixtures
+
+# The images the fixtures use, in the order of the colour rule (from 1):
+# (resource name, width, rows).
+FIXTURE_IMAGES = [
+    ("FX_MAINBRD_CAPTION", 8, 12),      # 1: two 8 x 6 frames
+    ("FX_SYS_BTN_CLOSE", 4, 8),         # 2: four 4 x 2 glyph rows
+    ("FX_SYS_BTN_CLOSE_S", 4, 8),       # 3
+    ("FX_SYS_BTN_BACK", 8, 12),         # 4: two 8 x 6 frames
+    ("FX_SYS_BTN_CLOSE_BACK", 8, 12),   # 5
+    ("FX_MENU_ITEM_MARKER_C", 4, 8),    # 6: two 4 x 4 rows
+    ("X_MENU_ITEM_MARKER_C", 4, 8),     # 7: the same under the prefix X_
+    ("X_GRIPPER", 4, 4),                # 8: one 4 x 4 image
+    ("X_SB_V_BACK_1", 4, 4),            # 9
+    ("X_SB_H_BACK_1", 4, 4),            # 10: not asked for (no HORZ)
+]
+
+
+def fixture_rows(n, width, rows):
+    return [[(8 * n, 16 * (r + 1), 0x60, 255)] * width for r in range(rows)]
+
+
+def fixture_version(extra=None, number="2007"):
+    items = [("NUMBER", number)]
+    items += extra or []
+    return ("VERSION", items)
+
+
+FIXTURES = {
+    # The type: 1 is read as 10, 15 stays, none leaves 20.
+    "TYPE1": [fixture_version([("TYPE", "1")])],
+    "TYPE15": [fixture_version([("TYPE", "15")])],
+    "NOTYPE": [fixture_version()],
+    # A description of another version is refused as a whole.
+    "N2006": [fixture_version([("TYPE", "1")], number="2006"),
+              ("GLOBALS", [("BarFace", colour((1, 2, 3)))])],
+    # No VERSION: read all the same.
+    "NOVERSION": [("GLOBALS", [("BarFace", colour((10, 20, 30)))])],
+    # The image-id prefix is trimmed.
+    "PREFIX": [fixture_version([("ID_PREFIX", " X_ ")])],
+    # Only Highlight: the selection colours stay; only ActiveCaption: the
+    # inactive caption takes it.
+    "HILITEONLY": [fixture_version(), ("GLOBALS", [("Highlight", colour((200, 0, 0))),
+                                                   ("ActiveCaption", colour((0, 90, 0)))])],
+    # The prefix names the images: X_MENU_ITEM_MARKER_C.
+    "PREFIXMENU": [fixture_version([("ID_PREFIX", " X_ ")]),
+                   ("MENU", [("ItemCheck", [("SIZE", "4, 4")])])],
+    # A caption without an application border and a small button set
+    # without glyphs.
+    "MAINWND": [fixture_version([("ID_PREFIX", "FX_")]), ("MAINWND", [
+        ("CAPTION", [
+            ("ActiveStart", colour((1, 1, 1))), ("ActiveFinish", colour((2, 2, 2))),
+            ("ActiveTitleText", colour((3, 3, 3))), ("TextCenter", "true"),
+            ("BORDER", [("RECT", "0, 0, 8, 6"), ("CORNERS", "2, 2, 2, 2")]),
+            ("BUTTONS", [
+                ("NORMAL", [("ConstSize", "30, 22"), ("IconSize", "4, 2"), ("RECT", "0, 0, 8, 6"),
+                            ("CORNERS", "1, 1, 1, 1")]),
+                ("SMALL", [("ConstSize", "20, 16"), ("RECT", "0, 0, 8, 6"), ("CORNERS", "1, 1, 1, 1")]),
+            ]),
+        ]),
+        ("MainClientArea", colour((4, 4, 4))),
+    ])],
+    # A main window section without a caption.
+    "NOCAPTION": [fixture_version(), ("MAINWND", [("MainClientArea", colour((5, 5, 5)))])],
+    # A menu whose glyph colours give only Black, and no Rarely colour.
+    "MENUBLACK": [fixture_version([("ID_PREFIX", "FX_")]), ("MENU", [
+        ("GroupText", colour((7, 7, 7))), ("BorderSize", "3"),
+        ("ItemCheck", [("SIZE", "4, 4")]),
+        ("TextNormal", colour((1, 2, 3))),
+        ("COLORS", [("Black", colour((200, 0, 0)))]),
+    ])],
+    # The toolbar gripper under the prefix X_; a toolbar without vertical
+    # gradients and without a bottom line; scroll bars of one direction.
+    "BARS": [fixture_version([("ID_PREFIX", " X_ ")]), ("BARS", [
+        ("DEFAULT", [("GradientLight", colour((1, 1, 1)))]),
+        ("TOOLBAR", [("GradientLight", colour((2, 2, 2))), ("GradientDark", colour((3, 3, 3))),
+                     ("GRIPPER", [("SIZE", "4, 4")])]),
+        ("SCROLLBAR", [("VERT", [("BACK_1", [("RECT", "0, 0, 4, 4")])])]),
+    ])],
+    # Images that cannot be read as they should: a cut PNG, 1-bit bitmaps.
+    "BROKEN": [fixture_version([("ID_PREFIX", "BRK_")]),
+               ("MENU", [("ItemBack", [("RECT", "0, 0, 8, 4"), ("CORNERS", "1, 1, 1, 1")]),
+                         ("ItemCheck", [("SIZE", "4, 4")])]),
+               ("BARS", [("TOOLBAR", [("BUTTON", [("RECT", "0, 0, 8, 4"), ("CORNERS", "2, 2, 2, 2")])])])],
+    # Every GLOBALS key, with colours of their own.
+    "GLOBALS": [fixture_version(), ("GLOBALS", [
+        ("BarText", colour((1, 0, 0))), ("BarFace", colour((2, 0, 0))),
+        ("ActiveCaption", colour((3, 0, 0))), ("CaptionText", colour((4, 0, 0))),
+        ("InactiveCaption", colour((5, 0, 0))), ("InactiveCaptionText", colour((6, 0, 0))),
+        ("BarShadow", colour((7, 0, 0))), ("BarDkShadow", colour((8, 0, 0))),
+        ("BarLight", colour((9, 0, 0))), ("BarHilite", colour((10, 0, 0))),
+        ("FloatToolBarBorder", colour((11, 0, 0))),
+        ("HighlightGradientDark", colour((12, 0, 0))), ("HighlightGradientLight", colour((13, 0, 0))),
+        ("PressedButtonBorder", colour((14, 0, 0))),
+        ("Highlight", colour((15, 0, 0))), ("HighlightText", colour((16, 0, 0))),
+        ("TOOLTIP", [("COLOR_TEXT", colour((255, 0, 0)))]),
+    ])],
+}
+
+
+def mono_bmp_bytes(rows):
+    """A bottom-up 1-bit BMP of rows of 0 and 1 (black and white)."""
+    h, w = len(rows), len(rows[0])
+    stride = ((w + 31) // 32) * 4
+    data = bytearray()
+    for row in reversed(rows):
+        line = bytearray(stride)
+        for x, bit in enumerate(row):
+            if bit:
+                line[x // 8] |= 0x80 >> (x % 8)
+        data += line
+    palette = struct.pack("<BBBBBBBB", 0, 0, 0, 0, 255, 255, 255, 0)
+    offset = 14 + 40 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 1, 0, len(data), 2835, 2835, 2, 0)
+    return header + info + palette + bytes(data)
+
+
+# Broken images of the fixture BROKEN (prefix BRK_): a PNG cut after 40 bytes
+# and 1-bit bitmaps.
+BROKEN_IMAGES = [
+    ("BRK_MENU_ITEM_BACK", "PNG", png_bytes(fixture_rows(1, 8, 8), 9)[:40]),
+    ("BRK_MENU_ITEM_MARKER_C", "BITMAP", mono_bmp_bytes([[(x + y) % 2 for x in range(8)] for y in range(8)])),
+    ("BRK_TB_BTN", "BITMAP", mono_bmp_bytes([[x % 2 for x in range(8)] for y in range(16)])),
+]
+
+
+def write_fixtures():
+    rc = ["// The theme tests' small style descriptions and images, written by",
+          "// tools/glyphs/make_styles.py --fixtures (run it again after changing it).", ""]
+    for name in sorted(FIXTURES):
+        file_name = "fix_%s.xml" % name.lower()
+        write_file(os.path.join(FIXTURE_DIR, file_name), description_text(FIXTURES[name]).encode("ascii"))
+        rc.append('FIX_%s STYLE_XML "fixtures/%s"' % (name, file_name))
+    for n, (image, width, rows) in enumerate(FIXTURE_IMAGES, 1):
+        file_name = "%s.png" % image.lower()
+        write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(fixture_rows(n, width, rows), 9))
+        rc.append('%s PNG "fixtures/%s"' % (image, file_name))
+    for image, kind, data in BROKEN_IMAGES:
+        file_name = "%s.%s" % (image.lower(), "png" if kind == "PNG" else "bmp")
+        write_file(os.path.join(FIXTURE_DIR, file_name), data)
+        rc.append('%s %s "fixtures/%s"' % (image, kind, file_name))
+    # Tests link both sets into one program.
+    check_name_order(rc + [l for l in OUTPUT.get(os.path.join(STYLE_DIR, "qelstyles.rc"), b"").decode().split("\r\n")])
+    write_file(os.path.join(FIXTURE_DIR, "fixtures.rc"), ("\r\n".join(rc) + "\r\n").encode("ascii"))
+
+
+def check_name_order(rc_lines):
+    """Resource names of one type must sort alike in upper and lower case
+    (a program finds them by a binary search in one of the two): no two may
+    first differ by an underscore against a letter (FX_A beside FXB_A)."""
+    by_type = {}
+    for line in rc_lines:
+        parts = line.split()
+        if len(parts) >= 3 and not line.startswith("//"):
+            by_type.setdefault(parts[1], []).append(parts[0])
+    for kind, names in by_type.items():
+        if sorted(names, key=str.upper) != sorted(names, key=str.lower):
+            raise SystemExit("make_styles: %s names sort differently in upper and lower case" % kind)
+
+
+def check():
+    """Both sets made again must equal the files in the tree, no file more."""
+    bad = []
+    for folder in (STYLE_DIR, FIXTURE_DIR):
+        for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+            if os.path.join(folder, name) not in OUTPUT:
+                bad.append("not written by the script: " + os.path.join(folder, name))
+    for path, data in sorted(OUTPUT.items()):
+        try:
+            with open(path, "rb") as f:
+                same = f.read() == data
+        except OSError:
+            same = False
+        if not same:
+            bad.append("differs from the script's output: " + path)
+    for line in bad:
+        print("make_styles: " + line)
+    return not bad
+
+
+if __name__ == "__main__":
+    args = sys.argv[1:]
+    if "--check" in args:
+        write_styles()
+        write_fixtures()
+        sys.exit(0 if check() else 1)
+    if "--fixtures" in args:
+        write_fixtures()
+    else:
+        write_styles()
+    for path, data in OUTPUT.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
