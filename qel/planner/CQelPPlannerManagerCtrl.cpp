@@ -121,7 +121,9 @@ CQelPPlannerManagerCtrl::CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
       m_nChangeOperation(QelPlannerOperationNone),
       m_bNotifyParent(TRUE),
       m_pWndNotify(NULL),
-      m_pToolTip(NULL) {
+      m_pToolTip(NULL),
+      m_bKeepWeekSelection(FALSE),
+      m_pWndCalendar(NULL) {
     for (CQelPPlannerView*& pView : m_pViews) pView = NULL;
     GetClipboardFormat();
     SetStorageRTC(pStorageClass, TRUE);
@@ -149,6 +151,7 @@ int CQelPPlannerManagerCtrl::GetFirstDayOfWeek() {
 }
 
 CQelPPlannerManagerCtrl::~CQelPPlannerManagerCtrl() {
+    SetCalendar(NULL);
     for (CQelPPlannerView*& pView : m_pViews) {
         delete pView;
         pView = NULL;
@@ -408,6 +411,7 @@ BOOL CQelPPlannerManagerCtrl::SetCurrentResourceID(UINT id, BOOL bRedraw) {
     if (pStorage->GetCurrentResourceID() != oldID || m_pCurrentView->UpdateResources() != 0) {
         QueryAppointments();
         AdjustLayout(bRedraw);
+        UpdateCalendarsState();
     } else if (bRedraw && GetSafeHwnd() != NULL) {
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }

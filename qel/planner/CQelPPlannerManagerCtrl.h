@@ -32,6 +32,7 @@
 
 class CQelPAppointment;
 class CQelPAppointmentBaseMultiStorage;
+class CQelPCalendar;
 class CQelPPlannerClockIcons;
 class CQelPPlannerView;
 
@@ -92,6 +93,29 @@ public:
     // The number of days shown, counted from the first to the last shown date.
     int GetViewDuration() const;
     BOOL IsCompressWeekend() const;
+
+    // ---- view type, dates and the linked calendar --------------------------------
+    // Switches the view, keeping the selected appointments it still shows and,
+    // between the day-like views, the selected time.
+    void SetType(int nType, BOOL bRedraw = TRUE);
+    // Shows the day of the date (keeping the selected time of day in the
+    // day-like views).
+    void SetDate(const COleDateTime& date, BOOL bRedraw = TRUE);
+    // Shows the days from start to end in the view that fits: a whole week
+    // from its first day the week view, more days the month view, fewer the
+    // day view (or the multi-resource view while it is current).
+    void SetDateInterval(const COleDateTime& start, const COleDateTime& end, BOOL bRedraw = TRUE);
+    BOOL IsKeepWeekSelection() const { return m_bKeepWeekSelection; }
+    void SetKeepWeekSelection(BOOL bKeep) { m_bKeepWeekSelection = bKeep; }
+    // Links a month calendar that then selects the shown days and marks the
+    // days with appointments; the calendar links back (forwarding its keys and
+    // taking drops for this control). NULL unlinks.
+    void SetCalendar(CQelPCalendar* pCalendar);
+    CQelPCalendar* GetCalendar() const { return m_pWndCalendar; }
+    // With NULL the linked calendar; nothing without a calendar window.
+    void UpdateCalendar(CQelPCalendar* pCalendar = NULL);
+    void UpdateCalendarSelection(CQelPCalendar* pCalendar = NULL);
+    void UpdateCalendarsState(CQelPCalendar* pCalendar = NULL);
 
     // ---- storage, query and selection ------------------------------------------
     // Replaces the storage (deleting the old one with bDelete): a class derived
@@ -292,6 +316,17 @@ protected:
     DROPEFFECT m_dragEffect;  // the last effect answered to a drag over this control
 
 private:
+    // Sends WM_SETREDRAW when the window exists.
+    void SetRedraw(BOOL bRedraw);
+    // Whether a view type shows hours (day, work week, multi-resource).
+    static BOOL IsDayLikeType(int nType);
+    // Moves the current view's selection onto its date, keeping the times of
+    // day and the length, or onto the first working slot when that leaves
+    // the shown range.
+    void MoveSelectionToViewDate(const COleDateTime& oldStart, const COleDateTime& oldEnd);
+    // The calendar an update works on: the given one, else the linked one;
+    // NULL when it has no window.
+    CQelPCalendar* CalendarToUpdate(CQelPCalendar* pCalendar) const;
     // Begins (nOperation 1..4) or ends (0) a change operation.
     BOOL ChangeOperation(int nOperation, BOOL bResult);
     // Reads the first day of the week from the user's locale.
@@ -350,4 +385,8 @@ private:
     BOOL m_bNotifyParent;                             // send the notifications
     CWnd* m_pWndNotify;                               // their receiver; NULL: the parent
     CToolTipCtrl* m_pToolTip;                         // the planner kind of the tooltip manager
+    BOOL m_bKeepWeekSelection;                        // a whole week stays in the day view
+    CQelPCalendar* m_pWndCalendar;                    // linked calendar, not owned
+    COleDateTime m_dtCalendarFirst;                   // the calendar's shown range when its marks
+    COleDateTime m_dtCalendarLast;                    //   were refreshed last
 };

@@ -47,6 +47,7 @@ BOOL CQelPPlannerManagerCtrl::ChangeOperation(int nOperation, BOOL bResult) {
 }
 
 void CQelPPlannerManagerCtrl::OnDateChanged() {
+    UpdateCalendar();
     if (m_bNotifyParent) NotifyParent(QelP_PLANNER_DATE_CHANGED, 0, 0);
 }
 
@@ -119,6 +120,7 @@ BOOL CQelPPlannerManagerCtrl::AddAppointment(CQelPAppointment* pApp, BOOL bQuery
     const BOOL bWhole = ChangesWholeLayout(pApp);
     if (bQuery) QueryAppointments();
     AdjustAfterChange(bWhole, bRedraw);
+    if (bQuery) UpdateCalendarsState();
     return TRUE;
 }
 
@@ -130,8 +132,7 @@ BOOL CQelPPlannerManagerCtrl::UpdateAppointment(CQelPAppointment* pApp, const CO
         return FALSE;
     if (!m_pAppsStorage->Update(pApp, dtOld, FALSE)) return FALSE;
     // The re-query deletes an occurrence: the owner gets no pointer to it.
-    if (m_bNotifyParent)
-        NotifyParent(QelP_PLANNER_UPDATE_APPOINTMENT, 0, bOccurrence && bQuery ? 0 : (LPARAM)pApp);
+    if (m_bNotifyParent) NotifyParent(QelP_PLANNER_UPDATE_APPOINTMENT, 0, bOccurrence && bQuery ? 0 : (LPARAM)pApp);
     if (bQuery) {
         QueryAppointments();
     } else {
@@ -140,6 +141,7 @@ BOOL CQelPPlannerManagerCtrl::UpdateAppointment(CQelPAppointment* pApp, const CO
     }
     AdjustAfterChange(FALSE, bRedraw);
     if (m_bNotifyParent) NotifyParent(QelP_PLANNER_UPDATED_ALL_APPOINTMENTS, 0, 0, TRUE);
+    if (bQuery) UpdateCalendarsState();
     return TRUE;
 }
 
@@ -190,6 +192,7 @@ void CQelPPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bQuery, BOOL bRedr
     m_lsSelectedApps.RemoveAll();
     if (bQuery) QueryAppointments();
     AdjustAfterChange(relayout == PlannerRelayoutWhole, bRedraw);
+    if (bQuery) UpdateCalendarsState();
 }
 
 BOOL CQelPPlannerManagerCtrl::RemoveAllAppointments(BOOL bRedraw) {
@@ -204,6 +207,7 @@ BOOL CQelPPlannerManagerCtrl::RemoveAllAppointments(BOOL bRedraw) {
     if (!m_pAppsStorage->RemoveAll()) return FALSE;
     if (bRedraw && GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     if (m_bNotifyParent && !bWasEmpty) NotifyParent(QelP_PLANNER_REMOVE_ALL_APPOINTMENTS, 0, 0);
+    UpdateCalendarsState();
     return TRUE;
 }
 

@@ -68,9 +68,9 @@ TEST(PlannerControl, RegistersTheClipboardFormatByItsName) {
 
 TEST(PlannerControl, RegistersTheFourRecurrenceRulesInOrder) {
     PlannerTestCtrl ctrl;
-    CRuntimeClass* const expected[] = {RUNTIME_CLASS(CQelPRecurrenceRuleDaily), RUNTIME_CLASS(CQelPRecurrenceRuleWeekly),
-                                       RUNTIME_CLASS(CQelPRecurrenceRuleMonthly),
-                                       RUNTIME_CLASS(CQelPRecurrenceRuleYearly)};
+    CRuntimeClass* const expected[] = {
+        RUNTIME_CLASS(CQelPRecurrenceRuleDaily), RUNTIME_CLASS(CQelPRecurrenceRuleWeekly),
+        RUNTIME_CLASS(CQelPRecurrenceRuleMonthly), RUNTIME_CLASS(CQelPRecurrenceRuleYearly)};
     ASSERT_EQ(4, QelRecurrenceRuleRegistrator.GetCount());
     for (int i = 0; i < 4; i++) EXPECT_EQ(expected[i], QelRecurrenceRuleRegistrator.GetAt(i)) << i;
     PlannerTestCtrl another;
@@ -150,11 +150,11 @@ TEST(PlannerControl, WorkingHoursReadTheirMinutesFromTheDecimals) {
         int firstViewHour, firstViewMinute, lastViewHour, lastViewMinute;
     } cases[] = {
         {9.30, 18.0, 0.0, 23.0, 9, 30, 18, 0, 9, 30, 18, 0},
-        {9.3, 18.0, 0.0, 23.0, 9, 30, 18, 0, 9, 30, 18, 0},      // 0.3 * 100 + 0.05, truncated
-        {9.0, 18.0, 10.0, 23.0, 9, 0, 18, 0, 10, 0, 18, 0},      // the view starts after work
-        {9.0, 18.0, 0.0, 17.0, 9, 0, 18, 0, 9, 0, 18, 0},        // work ends after the view: 17 + 1
-        {9.0, 18.45, 0.0, 17.30, 9, 0, 18, 45, 9, 0, 18, 30},    // ... the view's minutes then
-        {8.15, 16.0, 8.45, 23.0, 8, 15, 16, 0, 8, 45, 16, 0},    // the view starts at 8:45, after 8:15
+        {9.3, 18.0, 0.0, 23.0, 9, 30, 18, 0, 9, 30, 18, 0},    // 0.3 * 100 + 0.05, truncated
+        {9.0, 18.0, 10.0, 23.0, 9, 0, 18, 0, 10, 0, 18, 0},    // the view starts after work
+        {9.0, 18.0, 0.0, 17.0, 9, 0, 18, 0, 9, 0, 18, 0},      // work ends after the view: 17 + 1
+        {9.0, 18.45, 0.0, 17.30, 9, 0, 18, 45, 9, 0, 18, 30},  // ... the view's minutes then
+        {8.15, 16.0, 8.45, 23.0, 8, 15, 16, 0, 8, 45, 16, 0},  // the view starts at 8:45, after 8:15
     };
     for (const auto& c : cases) {
         CQelPPlannerManagerCtrl ctrl;
