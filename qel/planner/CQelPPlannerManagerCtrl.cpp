@@ -90,6 +90,7 @@ BEGIN_MESSAGE_MAP(CQelPPlannerManagerCtrl, CQelPWnd)
     ON_WM_VSCROLL()
     ON_WM_TIMER()
     ON_WM_CANCELMODE()
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CQelPPlannerManagerCtrl::CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass, CRuntimeClass* pClockIconsClass)
@@ -566,83 +567,6 @@ LRESULT CQelPPlannerManagerCtrl::OnTimeChange(WPARAM, LPARAM) {
         (m_nType == QelPlannerViewDay || m_nType == QelPlannerViewWorkWeek || m_nType == QelPlannerViewMulti))
         m_pCurrentView->OnTimer(QelPlannerTimeLineTimerID);
     return 0;
-}
-
-// ---- input routed to the current view --------------------------------------------------
-
-void CQelPPlannerManagerCtrl::StartMouseCapture() {
-    m_pWndLastCapture = SetCapture();
-    m_bCaptured = TRUE;
-}
-
-void CQelPPlannerManagerCtrl::ReleaseMouseCapture() {
-    if (!m_bCaptured) return;
-    m_bCaptured = FALSE;
-    ::ReleaseCapture();
-    if (m_pWndLastCapture != NULL && ::IsWindow(m_pWndLastCapture->GetSafeHwnd())) m_pWndLastCapture->SetCapture();
-    m_pWndLastCapture = NULL;
-}
-
-void CQelPPlannerManagerCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
-    SetFocus();
-    if (m_pCurrentView == NULL) return;
-    m_pCurrentView->OnLButtonDown(nFlags, point);
-    if (HitTestArea(point) != QelPlannerHitNone) {
-        m_ptCaptureStart = m_ptCaptureLast = point;
-        StartMouseCapture();
-        m_pCurrentView->StartCapture();
-    }
-}
-
-void CQelPPlannerManagerCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
-    if (m_bCaptured) {
-        ReleaseMouseCapture();
-        if (m_pCurrentView != NULL) m_pCurrentView->StopCapture();
-    }
-    if (m_pCurrentView != NULL) m_pCurrentView->OnLButtonUp(nFlags, point);
-}
-
-void CQelPPlannerManagerCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    if (m_pCurrentView != NULL) m_pCurrentView->OnLButtonDblClk(nFlags, point);
-}
-
-void CQelPPlannerManagerCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
-    SetFocus();
-    if (m_pCurrentView != NULL) m_pCurrentView->OnRButtonDown(nFlags, point);
-}
-
-void CQelPPlannerManagerCtrl::OnMouseMove(UINT nFlags, CPoint point) {
-    m_ptCaptureLast = point;
-    if (m_pCurrentView != NULL) m_pCurrentView->OnMouseMove(nFlags, point);
-}
-
-BOOL CQelPPlannerManagerCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    return m_pCurrentView != NULL && m_pCurrentView->OnMouseWheel(nFlags, zDelta, pt);
-}
-
-BOOL CQelPPlannerManagerCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
-    if (m_pCurrentView != NULL && m_pCurrentView->OnSetCursor(pWnd, nHitTest, message)) return TRUE;
-    return CQelPWnd::OnSetCursor(pWnd, nHitTest, message);
-}
-
-void CQelPPlannerManagerCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    if (m_pCurrentView != NULL) m_pCurrentView->OnVScroll(nSBCode, nPos, pScrollBar);
-}
-
-void CQelPPlannerManagerCtrl::OnTimer(UINT_PTR nIDEvent) {
-    if (m_pCurrentView != NULL && m_pCurrentView->OnTimer(nIDEvent)) return;
-    CQelPWnd::OnTimer(nIDEvent);
-}
-
-void CQelPPlannerManagerCtrl::OnCancelMode() {
-    if (m_bCaptured) {
-        ReleaseMouseCapture();
-        if (m_pCurrentView != NULL) {
-            m_pCurrentView->RestoreCapture();
-            m_pCurrentView->StopCapture();
-        }
-    }
-    CQelPWnd::OnCancelMode();
 }
 
 // ---- drag events of the drop target -------------------------------------------------------

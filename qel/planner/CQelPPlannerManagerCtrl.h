@@ -11,12 +11,13 @@
 // clock icons, the marker images and the shared appointment icons, the query
 // array and the selection, the change operations and the notifications, the
 // working hours and resources, the planner data block, painting, sizing,
-// fonts, the time-change message and the mouse, wheel, cursor, scroll and
-// timer messages routed to the current view, and the drag events of the drop
-// target routed to the current view. The view types, date navigation and the
-// linked calendar, the keyboard, tooltips, printing, accessibility, the
-// clipboard commands and dropping belong to the planner control proper, which
-// completes this class. The control's own day, work week, week, month and
+// fonts, the time-change message, the view types, date navigation and the
+// linked calendar (CQelPPlannerManagerNavigation.cpp), the mouse and keyboard
+// with the capture of the mouse and the caption clicks
+// (CQelPPlannerManagerInput.cpp), and the drag events of the drop target
+// routed to the current view. Dragging appointments out, tooltips, printing,
+// accessibility, the clipboard commands and dropping belong to the planner
+// control proper, which completes this class. The control's own day, work week, week, month and
 // multi-resource views come with their view classes: until then CreateView
 // makes none, and a control is created from a class that overrides CreateView.
 #pragma once
@@ -281,12 +282,18 @@ public:
     // was built: 0 Sunday .. 6 Saturday.
     static int GetFirstDayOfWeek();
 
+    // ---- hooks -----------------------------------------------------------------
+    // A time interval was selected with the mouse (start before finish).
+    virtual void OnSelectTimeInterval(COleDateTime start, COleDateTime finish);
+
     // ---- painting --------------------------------------------------------------
     virtual void DoPaint(CDC* pDC);
     virtual void OnDraw(CDC* pDC);
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // While the mouse is held, Esc or Cancel and any other mouse button end the capture.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -306,16 +313,29 @@ protected:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnCancelMode();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
     // Takes and gives back the mouse for a move or resize with the mouse.
     void StartMouseCapture();
     void ReleaseMouseCapture();
+    // Whether the mouse held on selected appointments left the drag rectangle
+    // around the point where the button went down.
+    BOOL IsDragBeginning() const;
+    // Ends a drag of this control's appointments; FALSE when none ran.
+    BOOL EndDragOut();
 
     BOOL m_bDragDrop;         // appointments of this control are being dragged out
     DROPEFFECT m_dragEffect;  // the last effect answered to a drag over this control
 
 private:
+    // A click on a day or week caption of the week and month views: shows
+    // that day in the day view, or that week.
+    void OpenClickedCaption(int nHit, const CPoint& point);
+    // Tab: selects the next appointment of the query array.
+    void SelectNextAppointment();
+    // Calls OnDateChanged when the current view's date moved from `before`.
+    void NotifyIfDateMoved(const COleDateTime& before);
     // Sends WM_SETREDRAW when the window exists.
     void SetRedraw(BOOL bRedraw);
     // Whether a view type shows hours (day, work week, multi-resource).

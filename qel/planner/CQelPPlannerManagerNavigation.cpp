@@ -72,7 +72,8 @@ void CQelPPlannerManagerCtrl::SetType(int nType, BOOL bRedraw) {
 
     if (IsDayLikeType(nType)) {
         CQelPPlannerView* pView = m_pCurrentView;
-        if (oldType == QelPlannerViewWeek || !IsDateInShownRange(selStart, pView->GetDateStart(), pView->GetDateEnd()) ||
+        if (oldType == QelPlannerViewWeek ||
+            !IsDateInShownRange(selStart, pView->GetDateStart(), pView->GetDateEnd()) ||
             !IsDateInShownRange(selEnd, pView->GetDateStart(), pView->GetDateEnd())) {
             selStart = selEnd = GetFirstWorkingSlot(pView->GetDateStart());
         }

@@ -1,7 +1,6 @@
 // The planner control's view switching, date navigation and linked month
-// calendar, over test views that keep the ranges the real views keep: one
-// day (day, multi-resource), the work week and the week from Monday, and five
-// weeks from the Monday before the month's first day.
+// calendar, over test views that keep the ranges the real views keep
+// (PlannerTestRangeView.h).
 #include <afxdisp.h>
 
 #include <gtest/gtest.h>
@@ -13,76 +12,11 @@
 #include "PlannerLocaleScope.h"
 #include "PlannerTestDates.h"
 #include "PlannerTestOwner.h"
+#include "PlannerTestRangeView.h"
 #include "PlannerTestView.h"
 #include "QelPlannerDates.h"
 
 namespace {
-
-const COleDateTimeSpan kLastSecond(0, 23, 59, 59);
-
-// A view with the date model of one view type.
-class RangeTestView : public PlannerTestView {
-public:
-    explicit RangeTestView(int type) : type_(type) {}
-
-    COleDateTime CalculateDateStart(const COleDateTime& date) const override {
-        const COleDateTime day = QelDateOnly(date);
-        switch (type_) {
-            case QelPlannerViewWorkWeek:
-            case QelPlannerViewWeek:
-                return QelMondayOnOrBefore(day);
-            case QelPlannerViewMonth:
-                return QelMondayOnOrBefore(QelMakeDate(day.GetYear(), day.GetMonth(), 1));
-            default:
-                return day;
-        }
-    }
-    void SetDate(const COleDateTime& date) override {
-        m_DateStart = CalculateDateStart(date);
-        const int extra = type_ == QelPlannerViewWorkWeek ? 4
-                          : type_ == QelPlannerViewWeek   ? 6
-                          : type_ == QelPlannerViewMonth  ? 34
-                                                          : 0;
-        m_DateEnd = QelAddDays(m_DateStart, extra) + kLastSecond;
-        CQelPPlannerView::SetDate(date);
-    }
-    void SetDateInterval(const COleDateTime& start, const COleDateTime& end) override {
-        m_DateStart = QelDateOnly(start);
-        m_DateEnd = QelDateOnly(end) + kLastSecond;
-        m_Date = m_DateStart;
-        QueryAppointments();
-    }
-    void OnActivate(CQelPPlannerManagerCtrl* pPlanner, const CQelPPlannerView* pOldView) override {
-        // The views take the old view's date.
-        if (pOldView != NULL) SetDate(pOldView->GetDate());
-        CQelPPlannerView::OnActivate(pPlanner, pOldView);
-    }
-
-private:
-    int type_;
-};
-
-class RangeTestCtrl : public PlannerTestCtrl {
-public:
-    CQelPPlannerView* CreateView(int nType) override {
-        return nType >= 0 && nType < QelPlannerViewCount ? new RangeTestView(nType) : NULL;
-    }
-};
-
-// A range planner under a recording owner, showing Tuesday 5 March 2024.
-struct NavigatedPlanner {
-    explicit NavigatedPlanner(BOOL bMultiStorage = FALSE) {
-        if (bMultiStorage) ctrl.SetStorageRTC(RUNTIME_CLASS(CQelPAppointmentMultiStorage));
-        ctrl.SetDrawFlagsFromVisualManager(FALSE);
-        ctrl.SetDrawFlags(0);
-        ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), &owner, 1);
-        ctrl.GetCurrentView()->SetDate(At(2024, 3, 5));
-        FlushEvents();
-        owner.notes.clear();
-    }
-    PlannerTestOwner owner;
-    RangeTestCtrl ctrl;
-};
 
 // Records WM_SETREDRAW and checks that redrawing ends switched on.
 struct RedrawWatch {
