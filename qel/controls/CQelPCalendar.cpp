@@ -15,6 +15,8 @@
 #include "CQelPMemDC.h"
 #include "CQelPMenuImages.h"
 #include "CQelPMonthPickerWnd.h"
+#include "CQelPPlannerManagerCtrl.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -125,7 +127,8 @@ CQelPCalendar::CQelPCalendar()
       m_rectDays(0, 0, 0, 0),
       m_hWndMonthPicker(NULL),
       m_bScrolling(FALSE),
-      m_bPopup(FALSE) {
+      m_bPopup(FALSE),
+      m_pWndPlanner(NULL) {
     COleDateTime now = COleDateTime::GetCurrentTime();
     m_nFirstMonth = now.GetMonth();
     m_nFirstYear = now.GetYear();
@@ -135,7 +138,10 @@ CQelPCalendar::CQelPCalendar()
     SetDate(now);
 }
 
-CQelPCalendar::~CQelPCalendar() {}
+CQelPCalendar::~CQelPCalendar() {
+    // The linked planner must not keep a pointer to a calendar that is gone.
+    if (m_pWndPlanner != NULL) m_pWndPlanner->SetCalendar(NULL);
+}
 
 // ---------------------------------------------------------------- date rules
 
@@ -1108,8 +1114,14 @@ LRESULT CQelPCalendar::OnSetControlVMMode(WPARAM wParam, LPARAM) {
 
 BOOL CQelPCalendar::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_ESCAPE) OnDateChosen(EmptyDate());
-        return TRUE;  // the calendar has no keyboard navigation; no planner takes the keys
+        // The calendar has no keyboard navigation of its own: the keys go to
+        // the linked planner, unless a menu of the library has them.
+        if (pMsg->wParam == VK_ESCAPE)
+            OnDateChosen(EmptyDate());
+        else if (m_pWndPlanner != NULL && m_pWndPlanner->GetSafeHwnd() != NULL &&
+                 CQelPPopupMenu::GetActiveMenu() == NULL)
+            m_pWndPlanner->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+        return TRUE;
     }
     if (pMsg->message == WM_LBUTTONUP && pMsg->hwnd == m_btnToday.GetSafeHwnd()) {
         CRect rect;

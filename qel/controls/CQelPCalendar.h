@@ -11,9 +11,10 @@
 // comes through QelCalendarLocaleValue, which tests can answer in place of
 // GetLocaleInfoW.
 //
-// Not carried here: the planner link with its drop target: the class library has no OLE data objects yet and no
-// planner is linked, so the calendar accepts no drops and forwards no keys; the
-// planner subsystem completes drag and drop.
+// A planner control may be linked to the calendar (the planner's SetCalendar
+// links both ways): the calendar then sends it the keys it has no use for
+// while no library popup menu is open. Not carried here: taking appointments
+// dropped on a day, which the planner's drop completes.
 #pragma once
 
 #include <afxdisp.h>
@@ -26,6 +27,7 @@
 #include "QelCalendarColors.h"
 
 class CQelPDateTimeCtrl;
+class CQelPPlannerManagerCtrl;
 
 typedef QelCalendarColors QelPCalendarColors;
 
@@ -134,6 +136,10 @@ public:
 
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
+    // The linked planner (set by the planner's SetCalendar, which calls this).
+    void SetPlanner(CQelPPlannerManagerCtrl* pPlanner) { m_pWndPlanner = pPlanner; }
+    CQelPPlannerManagerCtrl* GetPlanner() const { return m_pWndPlanner; }
+
     // State (read by the looks and by tests).
     std::map<double, int> m_SelectedDays;  // day key -> 1
     std::map<double, int> m_MarkedDays;    // day key -> 1
@@ -177,6 +183,7 @@ public:
     HWND m_hWndMonthPicker;
     BOOL m_bScrolling;  // NextMonth/PrevMonth is re-laying out the calendar
     BOOL m_bPopup;
+    CQelPPlannerManagerCtrl* m_pWndPlanner;  // linked planner, not owned
 
 protected:
     static double DayKey(const COleDateTime& date);

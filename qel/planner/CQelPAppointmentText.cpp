@@ -130,6 +130,8 @@ CString CQelPAppointment::GetAccValue() const {
 
 int CQelPAppointment::CompareAppointments(const CQelPAppointment* a, const CQelPAppointment* b) {
     if (a == b) return 0;
+    // Removals leave NULL entries in a query array: they sort last.
+    if (a == NULL || b == NULL) return a == NULL ? 1 : -1;
     if (a->m_ResourceID != b->m_ResourceID) return a->m_ResourceID < b->m_ResourceID ? -1 : 1;
     if (QelIsSameDay(a->m_dtStart, b->m_dtStart) && a->IsLong() != b->IsLong()) return a->IsLong() ? -1 : 1;
     if (a->m_dtStart < b->m_dtStart) return -1;

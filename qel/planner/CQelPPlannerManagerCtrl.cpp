@@ -1,11 +1,14 @@
-// CQelPPlannerManagerCtrl: construction, the views, storage, query and
-// selection, painting and the messages routed to the current view.
+// CQelPPlannerManagerCtrl: construction, the views, the storage, the images,
+// the working hours and resources, painting and the messages routed to the
+// current view.
 #include <algorithm>
 
 #include "CQelPAppointment.h"
 #include "CQelPAppointmentBaseMultiStorage.h"
 #include "CQelPAppointmentMultiStorage.h"
 #include "CQelPAppointmentStorage.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPLocalResource.h"
 #include "CQelPPlannerClockIcons.h"
 #include "CQelPPlannerManagerCtrl.h"
 #include "CQelPPlannerView.h"
@@ -14,25 +17,58 @@
 #include "CQelPRecurrenceRuleRegistrator.h"
 #include "CQelPRecurrenceRuleWeekly.h"
 #include "CQelPRecurrenceRuleYearly.h"
+#include "CQelPToolBarImages.h"
+#include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelPlannerClock.h"
 #include "QelPlannerDates.h"
+#include "QelPlannerLocale.h"
+#include "QelStartup.h"
+#include "qel/QelPlannerResources.h"
 
 IMPLEMENT_DYNCREATE(CQelPPlannerManagerCtrl, CQelPWnd)
 
 namespace {
 const int kAppointmentIconWidth = 16;  // width of one shared appointment icon
+const COLORREF kPlannerImagesTransparent = RGB(255, 0, 255);
 const int kMinutesPerDay = 1440;
+const int kPlannerTooltipWidth = 150;  // widest tooltip line, pixels
 
-// The shared appointment icons and the size of one.
-CImageList& SharedAppointmentIcons() {
-    static CImageList icons;
-    return icons;
-}
+// What every planner shares: the appointment icons (no list until loaded)
+// and the first day of the week plus one (0: not read yet).
+struct SharedPlannerState {
+    CImageList icons;
+    int firstDayOfWeek = 0;
+};
+SharedPlannerState g_plannerShared QEL_STARTUP(QelStartupPlanner + 1);
 
 // The minutes of an hour value in H.MM form.
 int MinutesOfHourValue(double value) { return (int)((value - (int)value) * 100 + 0.05); }
+
+// Loads a strip of images of cx pixels (0: two images side by side, each half
+// the strip) into `list`; answers the size of one image, or an empty size.
+CSize LoadPlannerImageStrip(UINT nResID, int cx, COLORREF clrTransparent, BOOL bAutoScale, CImageList& list) {
+    CQelPLocalResource scope;
+    CQelPToolBarImages images;
+    images.SetTransparentColor(clrTransparent);
+    if (!images.Load(nResID)) return CSize(0, 0);
+    // The strip's own size first: the whole bitmap as one image.
+    BITMAP bm = {};
+    if (images.GetImageWell() == NULL || ::GetObject(images.GetImageWell(), sizeof(bm), &bm) == 0) return CSize(0, 0);
+    CSize size(cx > 0 ? cx : bm.bmWidth / 2, bm.bmHeight);
+    if (size.cx <= 0 || size.cy <= 0) return CSize(0, 0);
+    images.SetImageSize(size, TRUE);
+    if (bAutoScale && g_QelGlobalData.bDpiScaling && g_QelGlobalData.dblDpiScale != 1.0) {
+        if (images.GetBitsPerPixel() < 32) images.ConvertTo32Bits(clrTransparent);
+        g_QelGlobalUtils.ScaleImagesByDPI(images);
+    }
+    CImageList loaded;
+    if (!images.ExportToImageList(loaded)) return CSize(0, 0);
+    list.DeleteImageList();
+    list.Attach(loaded.Detach());
+    return images.GetImageSize();
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CQelPPlannerManagerCtrl, CQelPWnd)
@@ -43,6 +79,7 @@ BEGIN_MESSAGE_MAP(CQelPPlannerManagerCtrl, CQelPWnd)
     ON_WM_SIZE()
     ON_MESSAGE(WM_SETFONT, &CQelPPlannerManagerCtrl::OnSetFont)
     ON_MESSAGE(WM_GETFONT, &CQelPPlannerManagerCtrl::OnGetFont)
+    ON_MESSAGE(WM_TIMECHANGE, &CQelPPlannerManagerCtrl::OnTimeChange)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
@@ -53,6 +90,7 @@ BEGIN_MESSAGE_MAP(CQelPPlannerManagerCtrl, CQelPWnd)
     ON_WM_VSCROLL()
     ON_WM_TIMER()
     ON_WM_CANCELMODE()
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CQelPPlannerManagerCtrl::CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass, CRuntimeClass* pClockIconsClass)
@@ -80,7 +118,13 @@ CQelPPlannerManagerCtrl::CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
       m_bDrawFlagsFromVM(TRUE),
       m_dwDrawFlags(0),
       m_bUseMultiResourceStorage(FALSE),
-      m_clrBackground(QelPlannerNoColor) {
+      m_clrBackground(QelPlannerNoColor),
+      m_nChangeOperation(QelPlannerOperationNone),
+      m_bNotifyParent(TRUE),
+      m_pWndNotify(NULL),
+      m_pToolTip(NULL),
+      m_bKeepWeekSelection(FALSE),
+      m_pWndCalendar(NULL) {
     for (CQelPPlannerView*& pView : m_pViews) pView = NULL;
     GetClipboardFormat();
     SetStorageRTC(pStorageClass, TRUE);
@@ -89,11 +133,26 @@ CQelPPlannerManagerCtrl::CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
     QelRecurrenceRuleRegistrator.AddRuleClass(RUNTIME_CLASS(CQelPRecurrenceRuleWeekly));
     QelRecurrenceRuleRegistrator.AddRuleClass(RUNTIME_CLASS(CQelPRecurrenceRuleMonthly));
     QelRecurrenceRuleRegistrator.AddRuleClass(RUNTIME_CLASS(CQelPRecurrenceRuleYearly));
+    SetImages(0, kPlannerImagesTransparent, TRUE);
+    ReadFirstDayOfWeek();
     m_wndScrollVert.m_ScrollBarStyle = CQelPScrollBar::ScrollBarStyleSystem;
     m_wndHeaderScrollVert.m_ScrollBarStyle = CQelPScrollBar::ScrollBarStyleSystem;
 }
 
+void CQelPPlannerManagerCtrl::ReadFirstDayOfWeek() {
+    // The locale counts from Monday (0) to Sunday (6); the planner from Sunday.
+    const CString value = QelPlannerLocaleInfo(LOCALE_IFIRSTDAYOFWEEK, 10);
+    const int n = !value.IsEmpty() && value[0] >= L'0' && value[0] <= L'9' ? value[0] - L'0' : 0;
+    g_plannerShared.firstDayOfWeek = (n + 8) % 7 + 1;
+}
+
+int CQelPPlannerManagerCtrl::GetFirstDayOfWeek() {
+    if (g_plannerShared.firstDayOfWeek == 0) ReadFirstDayOfWeek();
+    return g_plannerShared.firstDayOfWeek - 1;
+}
+
 CQelPPlannerManagerCtrl::~CQelPPlannerManagerCtrl() {
+    SetCalendar(NULL);
     for (CQelPPlannerView*& pView : m_pViews) {
         delete pView;
         pView = NULL;
@@ -102,6 +161,7 @@ CQelPPlannerManagerCtrl::~CQelPPlannerManagerCtrl() {
     ClearQuery();
     delete m_pAppsStorage;
     delete m_pClockIcons;
+    CQelPTooltipManager::DeleteToolTip(m_pToolTip);
 }
 
 // ---- creation -------------------------------------------------------------------
@@ -121,12 +181,7 @@ BOOL CQelPPlannerManagerCtrl::PreCreateWindow(CREATESTRUCT& cs) {
     m_pCurrentView = m_pViews[m_nType];
     m_pCurrentView->OnActivate(this, NULL);
     m_pCurrentView->SetDate(QelPlannerNow());
-    const int delta = CQelPPlannerView::GetTimeDeltaInMinutes(m_nTimeScale);
-    const int firstHour = (int)std::max(m_dblFirstViewHour, m_dblFirstWorkingHour);
-    const int firstMinute = m_dblFirstViewHour > (int)m_dblFirstWorkingHour ? MinutesOfHourValue(m_dblFirstViewHour)
-                                                                            : MinutesOfHourValue(m_dblFirstWorkingHour);
-    const COleDateTime first = m_pCurrentView->GetDate() + COleDateTimeSpan(firstHour / 24.0) +
-                               COleDateTimeSpan((double)(delta * (firstMinute / delta)) / kMinutesPerDay);
+    const COleDateTime first = GetFirstWorkingSlot(m_pCurrentView->GetDate());
     m_pCurrentView->SetSelection(first, first, TRUE);
     return CQelPWnd::PreCreateWindow(cs);
 }
@@ -137,11 +192,19 @@ int CQelPPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_wndScrollVert.Create(barStyle, CRect(0, 0, 0, 0), this, QelPlannerScrollBarID);
     m_wndHeaderScrollVert.Create(barStyle, CRect(0, 0, 0, 0), this, QelPlannerHeaderScrollBarID);
     m_DropTarget.Register(this);
+    CQelPTooltipManager::CreateToolTip(m_pToolTip, this, QelTooltipPlanner);
+    if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) {
+        m_pToolTip->Activate(TRUE);
+        m_pToolTip->SetMaxTipWidth(kPlannerTooltipWidth);
+        ::SetWindowPos(m_pToolTip->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    }
     AdjustLayout(FALSE);
     return 0;
 }
 
 void CQelPPlannerManagerCtrl::OnDestroy() {
+    CQelPTooltipManager::DeleteToolTip(m_pToolTip);
+    RemoveAllAppointments(FALSE);
     if (m_pCurrentView != NULL) m_pCurrentView->OnDeactivate(NULL);
     ClearAppointmentSelection(FALSE);
     ClearQuery();
@@ -182,6 +245,26 @@ void CQelPPlannerManagerCtrl::GetDragScrollRect(CRect& rect) {
 
 BOOL CQelPPlannerManagerCtrl::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll) {
     return m_pCurrentView != NULL && m_pCurrentView->OnScroll(nScrollCode, nPos, bDoScroll);
+}
+
+COleDateTime CQelPPlannerManagerCtrl::GetDate() const {
+    return m_pCurrentView != NULL ? m_pCurrentView->GetDate() : QelEmptyDate();
+}
+
+COleDateTime CQelPPlannerManagerCtrl::GetSelectionStart() const {
+    return m_pCurrentView != NULL ? m_pCurrentView->GetSelectionStart() : QelEmptyDate();
+}
+
+COleDateTime CQelPPlannerManagerCtrl::GetSelectionEnd() const {
+    return m_pCurrentView != NULL ? m_pCurrentView->GetSelectionEnd() : QelEmptyDate();
+}
+
+int CQelPPlannerManagerCtrl::GetViewDuration() const {
+    return CQelPPlannerView::GetViewDuration(GetDateStart(), GetDateEnd());
+}
+
+BOOL CQelPPlannerManagerCtrl::IsCompressWeekend() const {
+    return m_pCurrentView != NULL && m_pCurrentView->IsCompressWeekend();
 }
 
 COleDateTime CQelPPlannerManagerCtrl::GetDateStart() const {
@@ -228,18 +311,44 @@ CScrollBar* CQelPPlannerManagerCtrl::GetHeaderScrollBarCtrl(int nBar) const {
     return const_cast<CQelPScrollBar*>(&m_wndHeaderScrollVert);
 }
 
-CImageList& CQelPPlannerManagerCtrl::GetAppointmentIcons() { return SharedAppointmentIcons(); }
+// ---- images ------------------------------------------------------------------------------
+
+BOOL CQelPPlannerManagerCtrl::SetImages(UINT nResID, COLORREF clrTransparent, BOOL bAutoScale) {
+    if (nResID == 0) {
+        nResID = IDB_QELP_PLANNER_MARKERS;
+        clrTransparent = kPlannerImagesTransparent;
+    }
+    const CSize size = LoadPlannerImageStrip(nResID, 0, clrTransparent, bAutoScale, m_ilImages);
+    if (size.cx <= 0) return FALSE;
+    m_szImage = size;
+    return TRUE;
+}
+
+BOOL CQelPPlannerManagerCtrl::LoadAppointmentIcons(UINT nResID, int cx, COLORREF clrTransparent, BOOL bAutoScale) {
+    g_plannerShared.icons.DeleteImageList();
+    if (nResID == 0 || cx <= 0) return FALSE;
+    return LoadPlannerImageStrip(nResID, cx, clrTransparent, bAutoScale, g_plannerShared.icons).cx > 0;
+}
+
+void CQelPPlannerManagerCtrl::EnsureAppointmentIcons() {
+    if (g_plannerShared.icons.GetSafeHandle() == NULL)
+        LoadAppointmentIcons(IDB_QELP_PLANNER_ICONS, kAppointmentIconWidth, kPlannerImagesTransparent, TRUE);
+}
+
+CImageList& CQelPPlannerManagerCtrl::GetAppointmentIcons() { return g_plannerShared.icons; }
 
 CSize CQelPPlannerManagerCtrl::GetAppointmentIconSize() {
+    EnsureAppointmentIcons();
     int cx = 0;
     int cy = 0;
-    const HIMAGELIST hList = SharedAppointmentIcons().GetSafeHandle();
+    const HIMAGELIST hList = g_plannerShared.icons.GetSafeHandle();
     if (hList != NULL) ImageList_GetIconSize(hList, &cx, &cy);
     return CSize(cx, cy);
 }
 
 void CQelPPlannerManagerCtrl::DrawAppointmentIcon(CDC* pDC, const CPoint& point, int index) {
-    const HIMAGELIST hList = SharedAppointmentIcons().GetSafeHandle();
+    EnsureAppointmentIcons();
+    const HIMAGELIST hList = g_plannerShared.icons.GetSafeHandle();
     if (pDC == NULL || pDC->GetSafeHdc() == NULL || hList == NULL) return;
     if (index < 0 || index >= ImageList_GetImageCount(hList)) return;
     ImageList_Draw(hList, index, pDC->GetSafeHdc(), point.x, point.y, ILD_NORMAL);
@@ -248,12 +357,14 @@ void CQelPPlannerManagerCtrl::DrawAppointmentIcon(CDC* pDC, const CPoint& point,
 // ---- storage and clock icons ---------------------------------------------------------
 
 void CQelPPlannerManagerCtrl::SetStorageRTC(CRuntimeClass* pClass, BOOL bDelete) {
-    if (bDelete) {
-        // The query array and the selection point into the old storage.
-        ClearAppointmentSelection(FALSE);
-        ClearQuery();
-        delete m_pAppsStorage;
+    // The query array and the selection point into the old storage, which
+    // may go now: both are emptied before it does, without telling the owner.
+    while (!m_lsSelectedApps.IsEmpty()) {
+        CQelPAppointment* pApp = m_lsSelectedApps.RemoveTail();
+        if (pApp != NULL) pApp->SetSelected(FALSE);
     }
+    ClearQuery();
+    if (bDelete) delete m_pAppsStorage;
     m_pAppsStorage = NULL;
     if (pClass == NULL || !pClass->IsDerivedFrom(RUNTIME_CLASS(CQelPAppointmentBaseStorage)))
         pClass = m_bUseMultiResourceStorage ? RUNTIME_CLASS(CQelPAppointmentMultiStorage)
@@ -261,6 +372,10 @@ void CQelPPlannerManagerCtrl::SetStorageRTC(CRuntimeClass* pClass, BOOL bDelete)
     m_pAppsStorage = static_cast<CQelPAppointmentBaseStorage*>(pClass->CreateObject());
     if (m_pAppsStorage != NULL)
         m_bMultiResourceStorage = m_pAppsStorage->IsKindOf(RUNTIME_CLASS(CQelPAppointmentBaseMultiStorage));
+    if (GetSafeHwnd() != NULL && m_pCurrentView != NULL) {
+        QueryAppointments();
+        AdjustLayout(TRUE);
+    }
 }
 
 CQelPPlannerClockIcons* CQelPPlannerManagerCtrl::SetClockIconsRTC(CRuntimeClass* pClass, BOOL bDelete) {
@@ -272,101 +387,106 @@ CQelPPlannerClockIcons* CQelPPlannerManagerCtrl::SetClockIconsRTC(CRuntimeClass*
     return m_pClockIcons;
 }
 
+// ---- resources and working hours ---------------------------------------------------------
+
+CQelPAppointmentBaseMultiStorage* CQelPPlannerManagerCtrl::GetMultiStorage() const {
+    if (!m_bMultiResourceStorage || m_pAppsStorage == NULL) return NULL;
+    return DYNAMIC_DOWNCAST(CQelPAppointmentBaseMultiStorage, m_pAppsStorage);
+}
+
 UINT CQelPPlannerManagerCtrl::GetCurrentResourceID() const {
-    if (!m_bMultiResourceStorage || m_pAppsStorage == NULL) return 0;
+    CQelPAppointmentBaseMultiStorage* pStorage = GetMultiStorage();
+    if (pStorage == NULL) return 0;
     const UINT id = m_pCurrentView != NULL ? m_pCurrentView->GetCurrentResourceID() : 0;
-    if (id != 0) return id;
-    return static_cast<CQelPAppointmentBaseMultiStorage*>(m_pAppsStorage)->GetCurrentResourceID();
+    return id != 0 ? id : pStorage->GetCurrentResourceID();
 }
 
-// ---- query and selection --------------------------------------------------------------
-
-void CQelPPlannerManagerCtrl::QueryAppointments(CQelPAppointmentArray& ar, const COleDateTime& date1,
-                                                const COleDateTime& date2) {
-    ar.RemoveAll();
-    if (m_pAppsStorage != NULL) m_pAppsStorage->Query(ar, date1, date2);
-}
-
-void CQelPPlannerManagerCtrl::QueryAppointments() {
-    if (m_pCurrentView == NULL) return;
-    const COleDateTime first = m_pCurrentView->GetDateStart();
-    const COleDateTime last = m_pCurrentView->GetDateEnd();
-    ClearAppointmentSelection(FALSE);
-    ClearQuery();
-    QueryAppointments(m_arQueryApps, first, last);
-}
-
-void CQelPPlannerManagerCtrl::ClearQuery() {
-    for (INT_PTR i = 0; i < m_arQueryApps.GetSize(); i++) {
-        CQelPAppointment* pApp = m_arQueryApps[i];
-        if (pApp != NULL && pApp->IsRecurrenceClone()) delete pApp;
-    }
-    m_arQueryApps.RemoveAll();
-}
-
-void CQelPPlannerManagerCtrl::SelectAppointment(CQelPAppointment* pApp, BOOL bSelect, BOOL bRedraw) {
-    if (pApp == NULL) return;
-    const INT_PTR before = m_lsSelectedApps.GetCount();
-    POSITION pos = m_lsSelectedApps.Find(pApp);
-    if (bSelect && pos == NULL) {
-        pApp->SetSelected(TRUE);
-        m_lsSelectedApps.AddTail(pApp);
-    } else if (!bSelect && pos != NULL) {
-        pApp->SetSelected(FALSE);
-        m_lsSelectedApps.RemoveAt(pos);
-    }
-    if (before != m_lsSelectedApps.GetCount() && bRedraw && GetSafeHwnd() != NULL)
-        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
-void CQelPPlannerManagerCtrl::ClearAppointmentSelection(BOOL bRedraw) {
-    if (m_lsSelectedApps.IsEmpty()) return;
-    while (!m_lsSelectedApps.IsEmpty()) {
-        CQelPAppointment* pApp = m_lsSelectedApps.RemoveTail();
-        if (pApp != NULL) pApp->SetSelected(FALSE);
-    }
-    if (bRedraw && GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
-BOOL CQelPPlannerManagerCtrl::ChangesWholeLayout(const CQelPAppointment* pApp) const {
-    return pApp->IsLong() &&
-           (m_nType == QelPlannerViewDay || m_nType == QelPlannerViewWorkWeek || m_nType == QelPlannerViewMulti);
-}
-
-void CQelPPlannerManagerCtrl::AdjustAfterChange(BOOL bWhole, BOOL bRedraw) {
-    if (!bRedraw || GetSafeHwnd() == NULL || m_pCurrentView == NULL) return;
-    if (bWhole)
-        m_pCurrentView->AdjustLayout(FALSE);
-    else
-        m_pCurrentView->AdjustAppointments();
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-}
-
-BOOL CQelPPlannerManagerCtrl::AddAppointment(CQelPAppointment* pApp, BOOL bQuery, BOOL bRedraw) {
-    if (pApp == NULL || m_pAppsStorage == NULL) return FALSE;
-    if (pApp->GetResourceID() == 0) pApp->SetResourceID(GetCurrentResourceID());
-    if (!m_pAppsStorage->Add(pApp)) return FALSE;
-    const BOOL bWhole = ChangesWholeLayout(pApp);
-    if (bQuery) QueryAppointments();
-    AdjustAfterChange(bWhole, bRedraw);
-    return TRUE;
-}
-
-BOOL CQelPPlannerManagerCtrl::UpdateAppointment(CQelPAppointment* pApp, const COleDateTime& dtOld, BOOL bQuery,
-                                                BOOL bRedraw) {
-    if (pApp == NULL || m_pAppsStorage == NULL) return FALSE;
-    if (!m_pAppsStorage->Update(pApp, dtOld, FALSE)) return FALSE;
-    if (bQuery) {
+BOOL CQelPPlannerManagerCtrl::SetCurrentResourceID(UINT id, BOOL bRedraw) {
+    CQelPAppointmentBaseMultiStorage* pStorage = GetMultiStorage();
+    if (pStorage == NULL || id == 0) return FALSE;
+    const UINT oldID = pStorage->GetCurrentResourceID();
+    if (!pStorage->SetCurrentResourceID(id)) return FALSE;
+    if (m_pCurrentView == NULL) return TRUE;
+    // A view that shows every resource side by side keeps the id itself.
+    if (m_pCurrentView->SetCurrentResourceID(id, FALSE, FALSE)) pStorage->SetCurrentResourceID(0);
+    if (pStorage->GetCurrentResourceID() != oldID || m_pCurrentView->UpdateResources() != 0) {
         QueryAppointments();
-    } else {
-        CQelPAppointment::SortAppointments(m_arQueryApps, m_arQueryApps.GetSize());
-        if (m_pCurrentView != NULL) m_pCurrentView->AdjustAppointments();
-    }
-    if (bRedraw && GetSafeHwnd() != NULL && m_pCurrentView != NULL) {
-        m_pCurrentView->AdjustAppointments();
+        AdjustLayout(bRedraw);
+        UpdateCalendarsState();
+    } else if (bRedraw && GetSafeHwnd() != NULL) {
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     return TRUE;
+}
+
+CQelPAppointment* CQelPPlannerManagerCtrl::GetRecurrence(DWORD id) const {
+    if (m_pAppsStorage == NULL) return NULL;
+    CQelPAppointmentBaseMultiStorage* pStorage = GetMultiStorage();
+    if (pStorage == NULL || pStorage->GetCurrentResourceID() != 0) return m_pAppsStorage->GetRecurrence(id);
+    // The series lives with the current resource's appointments.
+    pStorage->SetCurrentResourceID(GetCurrentResourceID());
+    CQelPAppointment* pMaster = m_pAppsStorage->GetRecurrence(id);
+    pStorage->SetCurrentResourceID(0);
+    return pMaster;
+}
+
+BOOL CQelPPlannerManagerCtrl::GetResourceWorkingHours(COleDateTime& start, COleDateTime& finish) const {
+    CQelPAppointmentMultiStorage* pStorage = DYNAMIC_DOWNCAST(CQelPAppointmentMultiStorage, GetMultiStorage());
+    if (pStorage == NULL) return FALSE;
+    const CQelPAppointmentMultiStorage::XResource* pResource = pStorage->GetResource(GetCurrentResourceID());
+    if (pResource == NULL) return FALSE;
+    start = pResource->GetWorkStart();
+    finish = pResource->GetWorkEnd();
+    return start.m_dt != 0 && finish.m_dt != 0 && start < finish;
+}
+
+int CQelPPlannerManagerCtrl::GetFirstWorkingHour(BOOL bDefault) const {
+    COleDateTime start, finish;
+    if (!bDefault && GetResourceWorkingHours(start, finish)) return start.GetHour();
+    return (int)m_dblFirstWorkingHour;
+}
+
+int CQelPPlannerManagerCtrl::GetFirstWorkingMinute(BOOL bDefault) const {
+    COleDateTime start, finish;
+    if (!bDefault && GetResourceWorkingHours(start, finish)) return start.GetMinute();
+    return MinutesOfHourValue(m_dblFirstWorkingHour);
+}
+
+int CQelPPlannerManagerCtrl::GetLastWorkingHour(BOOL bDefault) const {
+    COleDateTime start, finish;
+    if (!bDefault && GetResourceWorkingHours(start, finish)) return finish.GetHour();
+    return (int)m_dblLastWorkingHour;
+}
+
+int CQelPPlannerManagerCtrl::GetLastWorkingMinute(BOOL bDefault) const {
+    COleDateTime start, finish;
+    if (!bDefault && GetResourceWorkingHours(start, finish)) return finish.GetMinute();
+    return MinutesOfHourValue(m_dblLastWorkingHour);
+}
+
+int CQelPPlannerManagerCtrl::GetFirstViewWorkingHour() const {
+    return (int)std::max(m_dblFirstViewHour, (double)GetFirstWorkingHour(FALSE));
+}
+
+int CQelPPlannerManagerCtrl::GetFirstViewWorkingMinute() const {
+    return m_dblFirstViewHour > GetFirstWorkingHour(FALSE) ? MinutesOfHourValue(m_dblFirstViewHour)
+                                                           : GetFirstWorkingMinute(FALSE);
+}
+
+int CQelPPlannerManagerCtrl::GetLastViewWorkingHour() const {
+    const int last = GetLastWorkingHour(FALSE);
+    return last > m_dblLastViewHour ? (int)(m_dblLastViewHour + 1.0) : last;
+}
+
+int CQelPPlannerManagerCtrl::GetLastViewWorkingMinute() const {
+    return m_dblLastViewHour < GetLastWorkingHour(FALSE) ? MinutesOfHourValue(m_dblLastViewHour)
+                                                         : GetLastWorkingMinute(FALSE);
+}
+
+COleDateTime CQelPPlannerManagerCtrl::GetFirstWorkingSlot(const COleDateTime& day) const {
+    const int delta = CQelPPlannerView::GetTimeDeltaInMinutes(m_nTimeScale);
+    return day + COleDateTimeSpan(GetFirstViewWorkingHour() / 24.0) +
+           COleDateTimeSpan((double)(delta * (GetFirstViewWorkingMinute() / delta)) / kMinutesPerDay);
 }
 
 // ---- painting ----------------------------------------------------------------------------
@@ -441,81 +561,12 @@ LRESULT CQelPPlannerManagerCtrl::OnGetFont(WPARAM, LPARAM) {
     return m_pCurrentView != NULL ? (LRESULT)m_pCurrentView->GetFont(FALSE, FALSE) : 0;
 }
 
-// ---- input routed to the current view --------------------------------------------------
-
-void CQelPPlannerManagerCtrl::StartMouseCapture() {
-    m_pWndLastCapture = SetCapture();
-    m_bCaptured = TRUE;
-}
-
-void CQelPPlannerManagerCtrl::ReleaseMouseCapture() {
-    if (!m_bCaptured) return;
-    m_bCaptured = FALSE;
-    ::ReleaseCapture();
-    if (m_pWndLastCapture != NULL && ::IsWindow(m_pWndLastCapture->GetSafeHwnd())) m_pWndLastCapture->SetCapture();
-    m_pWndLastCapture = NULL;
-}
-
-void CQelPPlannerManagerCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
-    SetFocus();
-    if (m_pCurrentView == NULL) return;
-    m_pCurrentView->OnLButtonDown(nFlags, point);
-    if (HitTestArea(point) != QelPlannerHitNone) {
-        m_ptCaptureStart = m_ptCaptureLast = point;
-        StartMouseCapture();
-        m_pCurrentView->StartCapture();
-    }
-}
-
-void CQelPPlannerManagerCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
-    if (m_bCaptured) {
-        ReleaseMouseCapture();
-        if (m_pCurrentView != NULL) m_pCurrentView->StopCapture();
-    }
-    if (m_pCurrentView != NULL) m_pCurrentView->OnLButtonUp(nFlags, point);
-}
-
-void CQelPPlannerManagerCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    if (m_pCurrentView != NULL) m_pCurrentView->OnLButtonDblClk(nFlags, point);
-}
-
-void CQelPPlannerManagerCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
-    SetFocus();
-    if (m_pCurrentView != NULL) m_pCurrentView->OnRButtonDown(nFlags, point);
-}
-
-void CQelPPlannerManagerCtrl::OnMouseMove(UINT nFlags, CPoint point) {
-    m_ptCaptureLast = point;
-    if (m_pCurrentView != NULL) m_pCurrentView->OnMouseMove(nFlags, point);
-}
-
-BOOL CQelPPlannerManagerCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    return m_pCurrentView != NULL && m_pCurrentView->OnMouseWheel(nFlags, zDelta, pt);
-}
-
-BOOL CQelPPlannerManagerCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
-    if (m_pCurrentView != NULL && m_pCurrentView->OnSetCursor(pWnd, nHitTest, message)) return TRUE;
-    return CQelPWnd::OnSetCursor(pWnd, nHitTest, message);
-}
-
-void CQelPPlannerManagerCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    if (m_pCurrentView != NULL) m_pCurrentView->OnVScroll(nSBCode, nPos, pScrollBar);
-}
-
-void CQelPPlannerManagerCtrl::OnTimer(UINT_PTR nIDEvent) {
-    if (m_pCurrentView != NULL && m_pCurrentView->OnTimer(nIDEvent)) return;
-    CQelPWnd::OnTimer(nIDEvent);
-}
-
-void CQelPPlannerManagerCtrl::OnCancelMode() {
-    if (m_bCaptured) {
-        ReleaseMouseCapture();
-        if (m_pCurrentView != NULL) {
-            m_pCurrentView->RestoreCapture();
-            m_pCurrentView->StopCapture();
-        }
-    }
-    CQelPWnd::OnCancelMode();
+LRESULT CQelPPlannerManagerCtrl::OnTimeChange(WPARAM, LPARAM) {
+    // Only the day-like views draw a current-time mark.
+    if (m_pCurrentView != NULL &&
+        (m_nType == QelPlannerViewDay || m_nType == QelPlannerViewWorkWeek || m_nType == QelPlannerViewMulti))
+        m_pCurrentView->OnTimer(QelPlannerTimeLineTimerID);
+    return 0;
 }
 
 // ---- drag events of the drop target -------------------------------------------------------

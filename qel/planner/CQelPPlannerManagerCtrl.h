@@ -2,23 +2,26 @@
 // views of which one is current, the array of appointments queried for the
 // current view and the list of selected ones. Every window message goes to the
 // current view first; the views call back here for the settings, the draw
-// flags, the queries, the selection and the appointment updates.
+// flags, the queries, the selection and the appointment updates, and every
+// change of the storage or the selection goes through the operations here,
+// which tell the owner with the twenty registered planner notifications
+// (QEL_MESSAGES_PLANNER) and let it veto (CQelPPlannerManagerOperations.cpp).
 //
-// This build carries what the views read and call: the settings and their
-// defaults, the storage and the clock icons, the query array and the
-// selection list (query, select, add, update), the planner data block
-// (save, load and shift a block of appointments), the views made by
-// CreateView with painting, sizing, fonts and the mouse, wheel, cursor,
-// scroll and timer messages routed to the current view, the drag events of
-// the drop target routed to the current view, and the background colour the
-// looks read. The notifications to the owner, removals, view switching and
-// date navigation, the linked calendar, the keyboard, tooltips, printing,
+// This build carries the settings and their defaults, the storage and the
+// clock icons, the marker images and the shared appointment icons, the query
+// array and the selection, the change operations and the notifications, the
+// working hours and resources, the planner data block, painting, sizing,
+// fonts, the time-change message, the view types, date navigation and the
+// linked calendar (CQelPPlannerManagerNavigation.cpp), the mouse and keyboard
+// with the capture of the mouse and the caption clicks
+// (CQelPPlannerManagerInput.cpp), and the drag events of the drop target
+// routed to the current view. Dragging appointments out, tooltips, printing,
 // accessibility, the clipboard commands and dropping belong to the planner
-// control proper, which completes this class. The control's own day, work
-// week, week, month and multi-resource views come with their view classes:
-// until then CreateView makes none, and a control is created from a class
-// that overrides CreateView.
+// control proper, which completes this class. The control's own day, work week, week, month and
+// multi-resource views come with their view classes: until then CreateView
+// makes none, and a control is created from a class that overrides CreateView.
 #pragma once
+#include <afxcmn.h>
 #include <afxdisp.h>
 #include <afxole.h>
 #include <afxtempl.h>
@@ -29,6 +32,8 @@
 #include "CQelPWnd.h"
 
 class CQelPAppointment;
+class CQelPAppointmentBaseMultiStorage;
+class CQelPCalendar;
 class CQelPPlannerClockIcons;
 class CQelPPlannerView;
 
@@ -45,6 +50,19 @@ enum QelPlannerViewType {
 // Child ids of the two scroll bars.
 const UINT QelPlannerScrollBarID = 1;
 const UINT QelPlannerHeaderScrollBarID = 3;
+
+// The change operations: the running one is the wParam of the begin and end
+// notifications.
+enum QelPlannerChangeOperation {
+    QelPlannerOperationNone = 0,
+    QelPlannerOperationCut = 1,
+    QelPlannerOperationPaste = 2,
+    QelPlannerOperationDragOut = 3,
+    QelPlannerOperationDrop = 4,
+};
+
+// The timer id the day-like views refresh their current-time mark on.
+const UINT_PTR QelPlannerTimeLineTimerID = 1974;
 
 typedef CList<CQelPAppointment*, CQelPAppointment*> CQelPAppointmentList;
 
@@ -68,12 +86,43 @@ public:
     virtual int HitTestAppointment(const CPoint& point) const;
     virtual void GetDragScrollRect(CRect& rect);
     virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
+    COleDateTime GetDate() const;
     COleDateTime GetDateStart() const;
     COleDateTime GetDateEnd() const;
+    COleDateTime GetSelectionStart() const;
+    COleDateTime GetSelectionEnd() const;
+    // The number of days shown, counted from the first to the last shown date.
+    int GetViewDuration() const;
+    BOOL IsCompressWeekend() const;
+
+    // ---- view type, dates and the linked calendar --------------------------------
+    // Switches the view, keeping the selected appointments it still shows and,
+    // between the day-like views, the selected time.
+    void SetType(int nType, BOOL bRedraw = TRUE);
+    // Shows the day of the date (keeping the selected time of day in the
+    // day-like views).
+    void SetDate(const COleDateTime& date, BOOL bRedraw = TRUE);
+    // Shows the days from start to end in the view that fits: a whole week
+    // from its first day the week view, more days the month view, fewer the
+    // day view (or the multi-resource view while it is current).
+    void SetDateInterval(const COleDateTime& start, const COleDateTime& end, BOOL bRedraw = TRUE);
+    BOOL IsKeepWeekSelection() const { return m_bKeepWeekSelection; }
+    void SetKeepWeekSelection(BOOL bKeep) { m_bKeepWeekSelection = bKeep; }
+    // Links a month calendar that then selects the shown days and marks the
+    // days with appointments; the calendar links back (forwarding its keys and
+    // taking drops for this control). NULL unlinks.
+    void SetCalendar(CQelPCalendar* pCalendar);
+    CQelPCalendar* GetCalendar() const { return m_pWndCalendar; }
+    // With NULL the linked calendar; nothing without a calendar window.
+    void UpdateCalendar(CQelPCalendar* pCalendar = NULL);
+    void UpdateCalendarSelection(CQelPCalendar* pCalendar = NULL);
+    void UpdateCalendarsState(CQelPCalendar* pCalendar = NULL);
 
     // ---- storage, query and selection ------------------------------------------
     // Replaces the storage (deleting the old one with bDelete): a class derived
-    // from the base storage, else the default storage class.
+    // from the base storage, else the default storage class. On a live control
+    // the selection and the query array are emptied first, and the new
+    // storage is queried and laid out.
     void SetStorageRTC(CRuntimeClass* pClass, BOOL bDelete = TRUE);
     CQelPAppointmentBaseStorage* GetStorage() const { return m_pAppsStorage; }
     BOOL IsUseMultiResourceStorage() const { return m_bUseMultiResourceStorage; }
@@ -92,12 +141,48 @@ public:
     CQelPAppointmentList& GetSelectedAppointments() { return m_lsSelectedApps; }
     int GetSelectedAppointmentsCount() const { return (int)m_lsSelectedApps.GetCount(); }
 
+    POSITION GetFirstSelectedAppointment() const { return m_lsSelectedApps.GetHeadPosition(); }
+    CQelPAppointment* GetNextSelectedAppointment(POSITION& pos) const { return m_lsSelectedApps.GetNext(pos); }
+    // The first selected appointment, or NULL.
+    CQelPAppointment* GetSelectedAppointment() const;
+
+    // ---- operations on appointments; each tells the owner ----------------------
+    // Adds to the storage (the storage takes the appointment); FALSE when the
+    // owner or the storage refuses it.
     BOOL AddAppointment(CQelPAppointment* pApp, BOOL bQuery = TRUE, BOOL bRedraw = TRUE);
+    // Files an appointment again after its dates changed (dtOld: its old start).
     BOOL UpdateAppointment(CQelPAppointment* pApp, const COleDateTime& dtOld, BOOL bQuery = TRUE, BOOL bRedraw = TRUE);
+    // Removes the selected appointments the owner lets go (an occurrence the
+    // owner answers 1 for takes its whole series with it).
+    void RemoveSelectedAppointments(BOOL bQuery = TRUE, BOOL bRedraw = TRUE);
+    BOOL RemoveAllAppointments(BOOL bRedraw = TRUE);
     void SelectAppointment(CQelPAppointment* pApp, BOOL bSelect, BOOL bRedraw = TRUE);
     void ClearAppointmentSelection(BOOL bRedraw = TRUE);
+    // Selects the appointments of the query array that the list holds.
+    void RestoreAppointmentSelection(CQelPAppointmentList& list, BOOL bRedraw);
+    // Scrolls an appointment of the query array into sight.
+    BOOL EnsureVisible(CQelPAppointment* pApp, BOOL bPartialOK);
+    // Change operations (QelPlannerChangeOperation): a begin the owner refuses,
+    // or one while another runs, answers FALSE.
+    BOOL BeginChangeOperation(int nOperation) { return ChangeOperation(nOperation, FALSE); }
+    void EndChangeOperation(BOOL bResult) { ChangeOperation(QelPlannerOperationNone, bResult); }
+    int GetChangeOperation() const { return m_nChangeOperation; }
+    virtual void OnDateChanged();
 
+    // ---- notifications -----------------------------------------------------------
+    BOOL IsNotifyParent() const { return m_bNotifyParent; }
+    void SetNotifyParent(BOOL bNotify) { m_bNotifyParent = bNotify; }
+    // The receiver of the notifications; NULL: the parent window.
+    CWnd* GetNotifyWnd() const { return m_pWndNotify; }
+    void SetNotifyWnd(CWnd* pWnd) { m_pWndNotify = pWnd; }
+    // Sends (or posts) a notification to its receiver; 0 without a window or a receiver.
+    virtual LRESULT NotifyParent(UINT message, WPARAM wParam, LPARAM lParam, BOOL bPost = FALSE);
+
+    // ---- resources -----------------------------------------------------------------
     UINT GetCurrentResourceID() const;
+    BOOL SetCurrentResourceID(UINT id, BOOL bRedraw = TRUE);
+    // The series master of a recurrence id, or NULL.
+    CQelPAppointment* GetRecurrence(DWORD id) const;
 
     // ---- the planner data block ------------------------------------------------
     // Writes the copyable selected appointments (count, then each object);
@@ -133,6 +218,18 @@ public:
     void SetDrawFlags(DWORD dwFlags) { m_dwDrawFlags = dwFlags; }
     void SetDrawFlagsFromVisualManager(BOOL bFromManager) { m_bDrawFlagsFromVM = bFromManager; }
     BOOL IsDrawFlagsFromVisualManager() const { return m_bDrawFlagsFromVM; }
+    // Working hours and minutes: the current resource's own when the storage
+    // keeps resources and that resource sets both ends (start before end),
+    // else the control's; bDefault asks for the control's.
+    int GetFirstWorkingHour(BOOL bDefault = FALSE) const;
+    int GetFirstWorkingMinute(BOOL bDefault = FALSE) const;
+    int GetLastWorkingHour(BOOL bDefault = FALSE) const;
+    int GetLastWorkingMinute(BOOL bDefault = FALSE) const;
+    // The working hours clipped to the hours the day views show.
+    int GetFirstViewWorkingHour() const;
+    int GetFirstViewWorkingMinute() const;
+    int GetLastViewWorkingHour() const;
+    int GetLastViewWorkingMinute() const;
     // Hours as H.MM (9.30 is half past nine).
     double GetFirstWorkingHourValue() const { return m_dblFirstWorkingHour; }
     double GetLastWorkingHourValue() const { return m_dblLastWorkingHour; }
@@ -155,19 +252,39 @@ public:
     COLORREF GetBackgroundColor() const { return m_clrBackground; }
     void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
     // The up and down markers: their list and the size of one image.
+    // SetImages loads a strip of the two side by side (resource 0: the
+    // library's own, transparent colour 0xFF00FF); FALSE keeps the old list.
+    BOOL SetImages(UINT nResID, COLORREF clrTransparent, BOOL bAutoScale);
     CImageList& GetImageList() { return m_ilImages; }
     CSize GetImageSize() const { return m_szImage; }
     void SetImageSize(const CSize& size) { m_szImage = size; }
     HICON GetImageIcon(int nIndex) const;
 
+    // The control's tooltips (the planner kind of the tooltip manager), NULL
+    // before the window exists.
+    CToolTipCtrl* GetToolTipCtrl() const { return m_pToolTip; }
+
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
     virtual CScrollBar* GetHeaderScrollBarCtrl(int nBar) const;
 
-    // The appointment icons every planner shares (image width 16) and their size.
+    // The appointment icons every planner shares (image width 16) and their
+    // size; the library's strip is loaded on first use, and GetAppointmentIcons
+    // hands out the list as it is, so that an application may fill it itself.
+    static void EnsureAppointmentIcons();
+    // Loads the shared icons from a strip of cx-wide images; resource 0 or a
+    // width of 0 leaves none.
+    static BOOL LoadAppointmentIcons(UINT nResID, int cx, COLORREF clrTransparent, BOOL bAutoScale);
     static CImageList& GetAppointmentIcons();
     static CSize GetAppointmentIconSize();
     // Draws icon `index` at the point (nothing for an index the list lacks).
     static void DrawAppointmentIcon(CDC* pDC, const CPoint& point, int index);
+    // The first day of the week from the user's locale when the last control
+    // was built: 0 Sunday .. 6 Saturday.
+    static int GetFirstDayOfWeek();
+
+    // ---- hooks -----------------------------------------------------------------
+    // A time interval was selected with the mouse (start before finish).
+    virtual void OnSelectTimeInterval(COleDateTime start, COleDateTime finish);
 
     // ---- painting --------------------------------------------------------------
     virtual void DoPaint(CDC* pDC);
@@ -175,6 +292,8 @@ public:
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // While the mouse is held, Esc or Cancel and any other mouse button end the capture.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -183,6 +302,7 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTimeChange(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
@@ -193,16 +313,54 @@ protected:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnCancelMode();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
     // Takes and gives back the mouse for a move or resize with the mouse.
     void StartMouseCapture();
     void ReleaseMouseCapture();
+    // Whether the mouse held on selected appointments left the drag rectangle
+    // around the point where the button went down.
+    BOOL IsDragBeginning() const;
+    // Ends a drag of this control's appointments; FALSE when none ran.
+    BOOL EndDragOut();
 
     BOOL m_bDragDrop;         // appointments of this control are being dragged out
     DROPEFFECT m_dragEffect;  // the last effect answered to a drag over this control
 
 private:
+    // A click on a day or week caption of the week and month views: shows
+    // that day in the day view, or that week.
+    void OpenClickedCaption(int nHit, const CPoint& point);
+    // Tab: selects the next appointment of the query array.
+    void SelectNextAppointment();
+    // Calls OnDateChanged when the current view's date moved from `before`.
+    void NotifyIfDateMoved(const COleDateTime& before);
+    // Sends WM_SETREDRAW when the window exists.
+    void SetRedraw(BOOL bRedraw);
+    // Whether a view type shows hours (day, work week, multi-resource).
+    static BOOL IsDayLikeType(int nType);
+    // Moves the current view's selection onto its date, keeping the times of
+    // day and the length, or onto the first working slot when that leaves
+    // the shown range.
+    void MoveSelectionToViewDate(const COleDateTime& oldStart, const COleDateTime& oldEnd);
+    // The calendar an update works on: the given one, else the linked one;
+    // NULL when it has no window.
+    CQelPCalendar* CalendarToUpdate(CQelPCalendar* pCalendar) const;
+    // Begins (nOperation 1..4) or ends (0) a change operation.
+    BOOL ChangeOperation(int nOperation, BOOL bResult);
+    // Reads the first day of the week from the user's locale.
+    static void ReadFirstDayOfWeek();
+    // The first working slot of a day: its first view working hour and minute,
+    // the minute rounded down to a row of the time scale.
+    COleDateTime GetFirstWorkingSlot(const COleDateTime& day) const;
+    // The multi-resource storage's record of the current resource when it
+    // sets working hours of its own (both set, start before end), else FALSE.
+    BOOL GetResourceWorkingHours(COleDateTime& start, COleDateTime& finish) const;
+    // The storage as a multi-resource storage, or NULL.
+    CQelPAppointmentBaseMultiStorage* GetMultiStorage() const;
+    // Sets the query entry of a removed appointment to NULL.
+    void ForgetQueried(const CQelPAppointment* pApp);
     // Resorts the query array and lays the current view's appointments out
     // again, or lays out the whole view when bWhole is set.
     void AdjustAfterChange(BOOL bWhole, BOOL bRedraw);
@@ -243,4 +401,12 @@ private:
     DWORD m_dwDrawFlags;                              // the control's own draw flags
     BOOL m_bUseMultiResourceStorage;                  // default storage keeps resources
     COLORREF m_clrBackground;                         // cell background, QelPlannerNoColor: the look's
+    int m_nChangeOperation;                           // running QelPlannerChangeOperation
+    BOOL m_bNotifyParent;                             // send the notifications
+    CWnd* m_pWndNotify;                               // their receiver; NULL: the parent
+    CToolTipCtrl* m_pToolTip;                         // the planner kind of the tooltip manager
+    BOOL m_bKeepWeekSelection;                        // a whole week stays in the day view
+    CQelPCalendar* m_pWndCalendar;                    // linked calendar, not owned
+    COleDateTime m_dtCalendarFirst;                   // the calendar's shown range when its marks
+    COleDateTime m_dtCalendarLast;                    //   were refreshed last
 };

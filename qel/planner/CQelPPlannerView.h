@@ -83,6 +83,10 @@ const int QelPlannerHiddenBelow = 2;
 
 class CQelPPlannerView : public CObject {
     DECLARE_DYNAMIC(CQelPPlannerView)
+    // The control's date navigation sets the shown range and the date of the
+    // current view directly where the view keeps them.
+    friend class CQelPPlannerManagerCtrl;
+
 public:
     CQelPPlannerView();
     ~CQelPPlannerView() override;

@@ -64,6 +64,10 @@ public:
     int HitTest(const CPoint& point) const override {
         return forcedHit >= 0 ? forcedHit : CQelPPlannerView::HitTest(point);
     }
+    BOOL OnTimer(UINT_PTR nIDEvent) override {
+        timers.push_back(nIDEvent);
+        return CQelPPlannerView::OnTimer(nIDEvent);
+    }
     BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override {
         vscrolls.push_back(nSBCode);
         return CQelPPlannerView::OnVScroll(nSBCode, nPos, pScrollBar);
@@ -89,6 +93,7 @@ public:
         m_dtCaptureCurrent = now;
     }
     int RowHeightField() const { return m_nRowHeight; }
+    void SetRowHeightField(int height) { m_nRowHeight = height; }
 
     std::vector<std::string> log;
     std::vector<CString> captionFormats{L"d"};
@@ -97,9 +102,10 @@ public:
     COleDateTimeSpan minimumSpan{1, 0, 0, 0};
     DROPEFFECT dragScroll = DROPEFFECT_NONE;
     BOOL timeAsIcons = FALSE;
-    int forcedArea = -1;         // HitTestArea's answer when not negative
-    int forcedHit = -1;          // HitTest's answer when not negative
-    std::vector<UINT> vscrolls;  // the scroll codes OnVScroll received
+    int forcedArea = -1;           // HitTestArea's answer when not negative
+    int forcedHit = -1;            // HitTest's answer when not negative
+    std::vector<UINT> vscrolls;    // the scroll codes OnVScroll received
+    std::vector<UINT_PTR> timers;  // the timer ids OnTimer received
 };
 
 // A planner control whose views are test views; `views[type]` reads them.

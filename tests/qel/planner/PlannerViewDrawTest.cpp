@@ -36,6 +36,7 @@ class AppointmentIconsScope {
 public:
     AppointmentIconsScope() {
         CImageList& icons = CQelPPlannerManagerCtrl::GetAppointmentIcons();
+        icons.DeleteImageList();  // the library's own, when an earlier drawing loaded them
         icons.Create(16, 16, ILC_COLOR24, 3, 1);
         CClientDC screen(NULL);
         for (COLORREF clr : kImageColors) {

@@ -85,6 +85,7 @@ TEST(PlannerViewLayout, RowHeightIsTheTallestOfTextClockAndIcon) {
 
     // Appointment images 50 high: 52.
     CImageList& icons = CQelPPlannerManagerCtrl::GetAppointmentIcons();
+    icons.DeleteImageList();  // the library's own 16-pixel icons
     ASSERT_TRUE(icons.Create(16, 50, ILC_COLOR32, 0, 1));
     w.View().AdjustLayout(FALSE);
     EXPECT_EQ(52, w.View().RowHeightField());

@@ -1,0 +1,399 @@
+// The planner control's operations on appointments and the notifications
+// they send its owner: sent or posted, in which order, with which arguments,
+// and what each veto keeps unchanged.
+#include <afxdisp.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPAppointment.h"
+#include "CQelPPlannerManagerCtrl.h"
+#include "MessagePump.h"
+#include "PlannerTestDates.h"
+#include "PlannerTestOwner.h"
+#include "PlannerTestSeries.h"
+#include "PlannerTestView.h"
+
+namespace {
+
+// A planner child of a recording owner, showing Monday 4 to Sunday 10 March 2024.
+struct OwnedPlanner {
+    OwnedPlanner() {
+        ctrl.SetDrawFlagsFromVisualManager(FALSE);
+        ctrl.SetDrawFlags(0);
+        ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), &owner, 1);
+        ctrl.SetShowScrollBars(FALSE);
+        ctrl.Current()->SetRange(At(2024, 3, 4), At(2024, 3, 10));
+        ctrl.QueryAppointments();
+        ctrl.AdjustLayout(FALSE);
+        FlushEvents();
+        owner.notes.clear();
+    }
+    // Adds with notifications off, so that the owner's record starts clean.
+    CQelPAppointment* AddQuietly(CQelPAppointment* pApp) {
+        ctrl.SetNotifyParent(FALSE);
+        ctrl.AddAppointment(pApp, TRUE, FALSE);
+        ctrl.SetNotifyParent(TRUE);
+        return pApp;
+    }
+    CQelPAppointment* AddQuietly(const COleDateTime& start, const COleDateTime& finish) {
+        return AddQuietly(new CQelPAppointment(start, finish, L"Item"));
+    }
+    // The queried appointment that starts at the date.
+    CQelPAppointment* Queried(const COleDateTime& start) {
+        CQelPAppointmentArray& query = ctrl.GetQueryAppointments();
+        for (INT_PTR i = 0; i < query.GetSize(); i++)
+            if (query[i] != NULL && query[i]->GetStart() == start) return query[i];
+        return NULL;
+    }
+
+    PlannerTestOwner owner;
+    PlannerTestCtrl ctrl;
+};
+
+TEST(PlannerNotifications, TheTwentyNamesAreRegistered) {
+    const struct {
+        const UINT* id;
+        const wchar_t* name;
+    } names[] = {
+        {&QelP_PLANNER_ADD_APPOINTMENT, L"QelP_PLANNER_ADD_APPOINTMENT"},
+        {&QelP_PLANNER_BEFORE_SELECT_APPOINTMENT, L"QelP_PLANNER_BEFORE_SELECT_APPOINTMENT"},
+        {&QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT, L"QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT"},
+        {&QelP_PLANNER_BEGIN_CHANGE_OPERATION, L"QelP_PLANNER_BEGIN_CHANGE_OPERATION"},
+        {&QelP_PLANNER_DATE_CHANGED, L"QelP_PLANNER_DATE_CHANGED"},
+        {&QelP_PLANNER_DAYCAPTION_CLICK, L"QelP_PLANNER_DAYCAPTION_CLICK"},
+        {&QelP_PLANNER_DRAG_APPOINTMENTS, L"QelP_PLANNER_DRAG_APPOINTMENTS"},
+        {&QelP_PLANNER_DROP_APPOINTMENTS, L"QelP_PLANNER_DROP_APPOINTMENTS"},
+        {&QelP_PLANNER_END_CHANGE_OPERATION, L"QelP_PLANNER_END_CHANGE_OPERATION"},
+        {&QelP_PLANNER_ICONUPDOWN_CLICK, L"QelP_PLANNER_ICONUPDOWN_CLICK"},
+        {&QelP_PLANNER_KEYDOWN, L"QelP_PLANNER_KEYDOWN"},
+        {&QelP_PLANNER_LBUTTONDBLCLK, L"QelP_PLANNER_LBUTTONDBLCLK"},
+        {&QelP_PLANNER_REMOVE_ALL_APPOINTMENTS, L"QelP_PLANNER_REMOVE_ALL_APPOINTMENTS"},
+        {&QelP_PLANNER_REMOVE_APPOINTMENT, L"QelP_PLANNER_REMOVE_APPOINTMENT"},
+        {&QelP_PLANNER_RESOURCEID_CHANGED, L"QelP_PLANNER_RESOURCEID_CHANGED"},
+        {&QelP_PLANNER_SELECT_APPOINTMENT, L"QelP_PLANNER_SELECT_APPOINTMENT"},
+        {&QelP_PLANNER_TYPE_CHANGED, L"QelP_PLANNER_TYPE_CHANGED"},
+        {&QelP_PLANNER_UPDATED_ALL_APPOINTMENTS, L"QelP_PLANNER_UPDATED_ALL_APPOINTMENTS"},
+        {&QelP_PLANNER_UPDATE_APPOINTMENT, L"QelP_PLANNER_UPDATE_APPOINTMENT"},
+        {&QelP_PLANNER_WEEKCAPTION_CLICK, L"QelP_PLANNER_WEEKCAPTION_CLICK"},
+    };
+    for (const auto& n : names) {
+        EXPECT_NE(0u, *n.id) << n.name;
+        EXPECT_EQ(::RegisterWindowMessageW(n.name), *n.id) << n.name;
+    }
+}
+
+TEST(PlannerNotifications, AnAdditionIsAskedFirstAndCanBeRefused) {
+    OwnedPlanner p;
+    CQelPAppointment* pRefused = new CQelPAppointment(At(2024, 3, 5, 10), At(2024, 3, 5, 11), L"No");
+    p.owner.replies[QelP_PLANNER_ADD_APPOINTMENT] = -1;
+    EXPECT_FALSE(p.ctrl.AddAppointment(pRefused));
+    EXPECT_TRUE(p.ctrl.GetStorage()->IsEmpty());
+    ASSERT_EQ(1u, p.owner.notes.size());
+    EXPECT_EQ(QelP_PLANNER_ADD_APPOINTMENT, p.owner.notes[0].msg);
+    EXPECT_EQ((LPARAM)pRefused, p.owner.notes[0].lParam);
+    delete pRefused;  // a refused appointment stays the caller's
+
+    // Any other reply lets it in, and nothing follows the addition.
+    p.owner.replies[QelP_PLANNER_ADD_APPOINTMENT] = 1;
+    p.owner.notes.clear();
+    EXPECT_TRUE(p.ctrl.AddAppointment(new CQelPAppointment(At(2024, 3, 5, 10), At(2024, 3, 5, 11), L"Yes")));
+    FlushEvents();
+    ASSERT_EQ(1u, p.owner.notes.size());
+    EXPECT_EQ(1, p.ctrl.GetQueryAppointmentsCount());
+}
+
+TEST(PlannerNotifications, AnUpdateIsAskedSentAndThenPostedToAll) {
+    OwnedPlanner p;
+    CQelPAppointment* pApp = p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
+    const COleDateTime old = pApp->GetStart();
+    pApp->SetInterval(At(2024, 3, 6, 10), At(2024, 3, 6, 11));
+    EXPECT_TRUE(p.ctrl.UpdateAppointment(pApp, old, FALSE, FALSE));
+    ASSERT_EQ(2u, p.owner.notes.size());  // the posted one comes later
+    EXPECT_EQ(QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT, p.owner.notes[0].msg);
+    EXPECT_EQ((LPARAM)pApp, p.owner.notes[0].lParam);
+    EXPECT_EQ(QelP_PLANNER_UPDATE_APPOINTMENT, p.owner.notes[1].msg);
+    EXPECT_EQ((LPARAM)pApp, p.owner.notes[1].lParam);
+    FlushEvents();
+    ASSERT_EQ(3u, p.owner.notes.size());
+    EXPECT_EQ(QelP_PLANNER_UPDATED_ALL_APPOINTMENTS, p.owner.notes[2].msg);
+
+    // -1 refuses the update: the storage keeps the appointment where it was filed.
+    p.owner.notes.clear();
+    p.owner.replies[QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT] = -1;
+    const COleDateTime filed = pApp->GetStart();
+    pApp->SetInterval(At(2024, 3, 7, 10), At(2024, 3, 7, 11));
+    EXPECT_FALSE(p.ctrl.UpdateAppointment(pApp, filed, TRUE, FALSE));
+    FlushEvents();
+    ASSERT_EQ(1u, p.owner.notes.size());
+    EXPECT_EQ(QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT, p.owner.notes[0].msg);
+}
+
+TEST(PlannerNotifications, AnUpdatedOccurrenceIsReportedWithoutAPointerWhenRequeried) {
+    OwnedPlanner p;
+    p.AddQuietly(NewDailyMaster(At(2024, 3, 4), 9, 10));
+    const struct {
+        BOOL bQuery;
+        bool pointer;
+    } cases[] = {{FALSE, true}, {TRUE, false}};
+    for (const auto& c : cases) {
+        CQelPAppointment* pOccurrence = p.Queried(At(2024, 3, 6, 9));
+        ASSERT_NE(nullptr, pOccurrence);
+        ASSERT_TRUE(pOccurrence->IsRecurrenceClone());
+        p.owner.notes.clear();
+        EXPECT_TRUE(p.ctrl.UpdateAppointment(pOccurrence, pOccurrence->GetStart(), c.bQuery, FALSE));
+        const auto updates = p.owner.Of(QelP_PLANNER_UPDATE_APPOINTMENT);
+        ASSERT_EQ(1u, updates.size());
+        if (c.pointer)
+            EXPECT_EQ((LPARAM)pOccurrence, updates[0].lParam);
+        else
+            EXPECT_EQ(0, updates[0].lParam);
+        FlushEvents();
+    }
+}
+
+TEST(PlannerNotifications, SelectionChangesAreAskedAndReported) {
+    OwnedPlanner p;
+    CQelPAppointment* pApp = p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
+    p.ctrl.SelectAppointment(pApp, TRUE, FALSE);
+    ASSERT_EQ(2u, p.owner.notes.size());
+    EXPECT_EQ(QelP_PLANNER_BEFORE_SELECT_APPOINTMENT, p.owner.notes[0].msg);
+    EXPECT_EQ(TRUE, (BOOL)p.owner.notes[0].wParam);
+    EXPECT_EQ(QelP_PLANNER_SELECT_APPOINTMENT, p.owner.notes[1].msg);
+    EXPECT_EQ((LPARAM)pApp, p.owner.notes[1].lParam);
+    EXPECT_TRUE(pApp->IsSelected());
+
+    // Selecting it again, or deselecting one that is not selected, says nothing.
+    p.owner.notes.clear();
+    p.ctrl.SelectAppointment(pApp, TRUE, FALSE);
+    EXPECT_TRUE(p.owner.notes.empty());
+    CQelPAppointment* pOther = p.AddQuietly(At(2024, 3, 6, 10), At(2024, 3, 6, 11));
+    p.owner.notes.clear();
+    p.ctrl.SelectAppointment(pOther, FALSE, FALSE);
+    EXPECT_TRUE(p.owner.notes.empty());
+
+    // A non-zero answer before the change vetoes it.
+    p.owner.replies[QelP_PLANNER_BEFORE_SELECT_APPOINTMENT] = 5;
+    p.ctrl.SelectAppointment(pOther, TRUE, FALSE);
+    EXPECT_FALSE(pOther->IsSelected());
+    EXPECT_EQ(0, p.ctrl.GetSelectedAppointmentsCount());
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_SELECT_APPOINTMENT));
+}
+
+TEST(PlannerNotifications, ClearingTheSelectionReportsEachLastSelectedFirst) {
+    OwnedPlanner p;
+    CQelPAppointment* apps[3];
+    for (int i = 0; i < 3; i++) apps[i] = p.AddQuietly(At(2024, 3, 5 + i, 10), At(2024, 3, 5 + i, 11));
+    p.ctrl.SetNotifyParent(FALSE);
+    for (CQelPAppointment* pApp : apps) p.ctrl.SelectAppointment(pApp, TRUE, FALSE);
+    p.ctrl.SetNotifyParent(TRUE);
+    p.owner.replies[QelP_PLANNER_BEFORE_SELECT_APPOINTMENT] = 1;  // nothing may be asked
+    p.ctrl.ClearAppointmentSelection(FALSE);
+    ASSERT_EQ(3u, p.owner.notes.size());
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(QelP_PLANNER_SELECT_APPOINTMENT, p.owner.notes[i].msg);
+        EXPECT_EQ(FALSE, (BOOL)p.owner.notes[i].wParam);
+        EXPECT_EQ((LPARAM)apps[2 - i], p.owner.notes[i].lParam) << i;
+        EXPECT_FALSE(apps[i]->IsSelected());
+    }
+}
+
+TEST(PlannerNotifications, AnOwnerNotHandlingTheMessagesVetoesNothing) {
+    PopupHost plainOwner;
+    PlannerTestCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &plainOwner, 1));
+    ctrl.Current()->SetRange(At(2024, 3, 4), At(2024, 3, 10));
+    CQelPAppointment* pApp = new CQelPAppointment(At(2024, 3, 5, 10), At(2024, 3, 5, 11), L"");
+    EXPECT_TRUE(ctrl.AddAppointment(pApp, TRUE, FALSE));
+    CQelPAppointment* pQueried = ctrl.GetQueryAppointments()[0];
+    ctrl.SelectAppointment(pQueried, TRUE, FALSE);
+    EXPECT_EQ(1, ctrl.GetSelectedAppointmentsCount());
+    EXPECT_TRUE(ctrl.BeginChangeOperation(QelPlannerOperationCut));
+    ctrl.EndChangeOperation(TRUE);
+    ctrl.RemoveSelectedAppointments(TRUE, FALSE);
+    EXPECT_TRUE(ctrl.GetStorage()->IsEmpty());
+    FlushEvents();
+}
+
+TEST(PlannerNotifications, AnOccurrenceAnsweredOneRemovesItsSeriesOnce) {
+    OwnedPlanner p;
+    p.AddQuietly(NewDailyMaster(At(2024, 3, 4), 9, 10, 7));
+    CQelPAppointment* pTuesday = p.Queried(At(2024, 3, 5, 9));
+    CQelPAppointment* pWednesday = p.Queried(At(2024, 3, 6, 9));
+    ASSERT_NE(nullptr, pTuesday);
+    ASSERT_NE(nullptr, pWednesday);
+    p.ctrl.SetNotifyParent(FALSE);
+    p.ctrl.SelectAppointment(pTuesday, TRUE, FALSE);
+    p.ctrl.SelectAppointment(pWednesday, TRUE, FALSE);
+    p.ctrl.SetNotifyParent(TRUE);
+    p.owner.replies[QelP_PLANNER_REMOVE_APPOINTMENT] = 1;
+    p.ctrl.RemoveSelectedAppointments(TRUE, FALSE);
+    ASSERT_EQ(1, p.owner.Count(QelP_PLANNER_REMOVE_APPOINTMENT));
+    EXPECT_EQ((LPARAM)pTuesday, p.owner.Of(QelP_PLANNER_REMOVE_APPOINTMENT)[0].lParam);
+    EXPECT_EQ(nullptr, p.ctrl.GetStorage()->GetRecurrence(7));
+    EXPECT_EQ(0, p.ctrl.GetQueryAppointmentsCount());
+    EXPECT_EQ(0, p.ctrl.GetSelectedAppointmentsCount());
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_SELECT_APPOINTMENT));  // removals are not deselected one by one
+}
+
+TEST(PlannerNotifications, ARemovalAnsweredMinusOneKeepsThatAppointment) {
+    OwnedPlanner p;
+    p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
+    p.AddQuietly(At(2024, 3, 6, 10), At(2024, 3, 6, 11));
+    CQelPAppointment* pKept = p.Queried(At(2024, 3, 5, 10));
+    CQelPAppointment* pGone = p.Queried(At(2024, 3, 6, 10));
+    p.ctrl.SetNotifyParent(FALSE);
+    p.ctrl.SelectAppointment(pKept, TRUE, FALSE);
+    p.ctrl.SelectAppointment(pGone, TRUE, FALSE);
+    p.ctrl.SetNotifyParent(TRUE);
+    p.owner.answer = [pKept](UINT msg, WPARAM, LPARAM lParam) -> LRESULT {
+        return msg == QelP_PLANNER_REMOVE_APPOINTMENT && lParam == (LPARAM)pKept ? -1 : 0;
+    };
+    p.ctrl.RemoveSelectedAppointments(TRUE, FALSE);
+    EXPECT_EQ(2, p.owner.Count(QelP_PLANNER_REMOVE_APPOINTMENT));
+    ASSERT_EQ(1, p.ctrl.GetQueryAppointmentsCount());
+    EXPECT_EQ(DateText(At(2024, 3, 5, 10)), DateText(p.ctrl.GetQueryAppointments()[0]->GetStart()));
+}
+
+TEST(PlannerNotifications, RemovalsWithoutAQueryLeaveEmptyEntriesThatWalkersSkip) {
+    OwnedPlanner p;
+    p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
+    p.AddQuietly(At(2024, 3, 6, 10), At(2024, 3, 6, 11));
+    CQelPAppointment* pFirst = p.Queried(At(2024, 3, 5, 10));
+    CQelPAppointment* pSecond = p.Queried(At(2024, 3, 6, 10));
+    CQelPAppointmentList kept;
+    kept.AddTail(pSecond);
+    p.ctrl.SelectAppointment(pFirst, TRUE, FALSE);
+    p.ctrl.RemoveSelectedAppointments(FALSE, FALSE);
+    CQelPAppointmentArray& query = p.ctrl.GetQueryAppointments();
+    ASSERT_EQ(2, query.GetSize());
+    EXPECT_EQ(nullptr, query[0]);
+    // Every operation that walks the array steps over the empty entry.
+    p.ctrl.RestoreAppointmentSelection(kept, TRUE);
+    EXPECT_EQ(1, p.ctrl.GetSelectedAppointmentsCount());
+    EXPECT_TRUE(p.ctrl.UpdateAppointment(pSecond, pSecond->GetStart(), FALSE, TRUE));
+    EXPECT_FALSE(p.ctrl.EnsureVisible(pFirst, TRUE));
+    p.ctrl.AdjustLayout(TRUE);
+    p.ctrl.UpdateWindow();
+    p.ctrl.ClearQuery();
+    EXPECT_EQ(0, p.ctrl.GetQueryAppointmentsCount());
+    FlushEvents();
+}
+
+TEST(PlannerNotifications, RemovingEverythingIsReportedOnlyWhenSomethingWent) {
+    OwnedPlanner p;
+    EXPECT_TRUE(p.ctrl.RemoveAllAppointments(FALSE));
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_REMOVE_ALL_APPOINTMENTS));
+    p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
+    bool emptyWhenTold = false;
+    CQelPAppointmentBaseStorage* pStorage = p.ctrl.GetStorage();
+    p.owner.answer = [&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (msg == QelP_PLANNER_REMOVE_ALL_APPOINTMENTS) emptyWhenTold = pStorage->IsEmpty() != FALSE;
+        return 0;
+    };
+    EXPECT_TRUE(p.ctrl.RemoveAllAppointments(FALSE));
+    EXPECT_EQ(1, p.owner.Count(QelP_PLANNER_REMOVE_ALL_APPOINTMENTS));
+    EXPECT_TRUE(emptyWhenTold);
+    EXPECT_EQ(0, p.ctrl.GetQueryAppointmentsCount());
+}
+
+TEST(PlannerNotifications, ChangeOperationsDoNotNestAndTheirEndIsPosted) {
+    OwnedPlanner p;
+    EXPECT_TRUE(p.ctrl.BeginChangeOperation(QelPlannerOperationPaste));
+    ASSERT_EQ(1u, p.owner.notes.size());
+    EXPECT_EQ(QelP_PLANNER_BEGIN_CHANGE_OPERATION, p.owner.notes[0].msg);
+    EXPECT_EQ(2u, p.owner.notes[0].wParam);
+    EXPECT_FALSE(p.ctrl.BeginChangeOperation(QelPlannerOperationCut));
+    EXPECT_FALSE(p.ctrl.BeginChangeOperation(QelPlannerOperationPaste));
+    EXPECT_EQ(1u, p.owner.notes.size());
+    EXPECT_EQ(QelPlannerOperationPaste, p.ctrl.GetChangeOperation());
+
+    p.ctrl.EndChangeOperation(TRUE);
+    EXPECT_EQ(QelPlannerOperationNone, p.ctrl.GetChangeOperation());
+    EXPECT_EQ(1u, p.owner.notes.size());  // posted, not sent
+    FlushEvents();
+    const auto ends = p.owner.Of(QelP_PLANNER_END_CHANGE_OPERATION);
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(2u, ends[0].wParam);
+    EXPECT_EQ(TRUE, ends[0].lParam);
+
+    // An end without a running operation says nothing.
+    p.ctrl.EndChangeOperation(FALSE);
+    FlushEvents();
+    EXPECT_EQ(1, p.owner.Count(QelP_PLANNER_END_CHANGE_OPERATION));
+}
+
+TEST(PlannerNotifications, AnOwnerCanRefuseAChangeOperation) {
+    OwnedPlanner p;
+    p.owner.replies[QelP_PLANNER_BEGIN_CHANGE_OPERATION] = 1;
+    EXPECT_FALSE(p.ctrl.BeginChangeOperation(QelPlannerOperationDrop));
+    EXPECT_EQ(QelPlannerOperationNone, p.ctrl.GetChangeOperation());
+    p.ctrl.EndChangeOperation(TRUE);
+    FlushEvents();
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_END_CHANGE_OPERATION));
+}
+
+TEST(PlannerNotifications, AChangeOperationBegunWithNotificationsOffRunsSilently) {
+    OwnedPlanner p;
+    p.owner.replies[QelP_PLANNER_BEGIN_CHANGE_OPERATION] = 1;  // would refuse, were it asked
+    p.ctrl.SetNotifyParent(FALSE);
+    EXPECT_TRUE(p.ctrl.BeginChangeOperation(QelPlannerOperationCut));
+    EXPECT_EQ(QelPlannerOperationCut, p.ctrl.GetChangeOperation());
+    p.ctrl.EndChangeOperation(TRUE);
+    EXPECT_EQ(QelPlannerOperationNone, p.ctrl.GetChangeOperation());
+    FlushEvents();
+    EXPECT_TRUE(p.owner.notes.empty());
+}
+
+TEST(PlannerNotifications, ANotifyWindowTakesThePlaceOfTheParent) {
+    OwnedPlanner p;
+    PlannerTestOwner other;
+    p.ctrl.SetNotifyWnd(&other);
+    CQelPAppointment* pApp = p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
+    p.ctrl.SelectAppointment(pApp, TRUE, FALSE);
+    EXPECT_TRUE(p.owner.notes.empty());
+    EXPECT_EQ(1, other.Count(QelP_PLANNER_SELECT_APPOINTMENT));
+    p.ctrl.SetNotifyWnd(NULL);
+}
+
+TEST(PlannerNotifications, ARefusedInPlaceEditPutsTheTextAndExceptionBack) {
+    OwnedPlanner p;
+    p.AddQuietly(NewDailyMaster(At(2024, 3, 4), 9, 10, 3, L"Standup"));
+    CQelPAppointment* pOccurrence = p.Queried(At(2024, 3, 5, 9));
+    ASSERT_NE(nullptr, pOccurrence);
+    p.ctrl.SelectAppointment(pOccurrence, TRUE, FALSE);
+    pOccurrence->SetRectEdit(CRect(10, 30, 200, 50));
+    ASSERT_TRUE(pOccurrence->BeginEdit(&p.ctrl));
+    pOccurrence->GetEditControl()->SetWindowText(L"Moved standup");
+    p.owner.replies[QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT] = -1;
+    p.owner.notes.clear();
+    pOccurrence->EndEdit(FALSE);
+    EXPECT_EQ(1, p.owner.Count(QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT));
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_UPDATE_APPOINTMENT));
+    EXPECT_EQ(L"Standup", pOccurrence->GetDescription());
+    EXPECT_FALSE(pOccurrence->IsRecurrenceException());
+}
+
+TEST(PlannerNotifications, TheEditorIsMultiLineWhenTallerThanARow) {
+    const struct {
+        int height;
+        DWORD expected;
+        DWORD absent;
+    } cases[] = {
+        {40, ES_MULTILINE | ES_AUTOVSCROLL, ES_AUTOHSCROLL},
+        {20, ES_AUTOHSCROLL, ES_MULTILINE},
+    };
+    for (const auto& c : cases) {
+        OwnedPlanner p;
+        p.ctrl.Current()->SetRowHeightField(20);
+        CQelPAppointment* pApp = p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
+        p.ctrl.SelectAppointment(pApp, TRUE, FALSE);
+        pApp->SetRectEdit(CRect(10, 30, 200, 30 + c.height));
+        ASSERT_TRUE(pApp->BeginEdit(&p.ctrl));
+        const DWORD style = pApp->GetEditControl()->GetStyle();
+        EXPECT_EQ(c.expected, style & c.expected) << c.height;
+        EXPECT_EQ(0u, style & c.absent) << c.height;
+        pApp->EndEdit(TRUE);
+    }
+}
+
+}  // namespace
