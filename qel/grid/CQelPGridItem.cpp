@@ -198,7 +198,16 @@ void CQelPGridItem::Select(BOOL bSelect) {
         m_rectButton.SetRectEmpty();
 }
 
-void CQelPGridItem::AdjustButtonRect() { m_rectButton.SetRectEmpty(); }
+void CQelPGridItem::AdjustButtonRect() {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL || pGrid->IsReadOnly()) {
+        m_rectButton.SetRectEmpty();
+        return;
+    }
+    m_rectButton = m_Rect;
+    m_rectButton.left = m_rectButton.right - pGrid->GetButtonWidth() + 3;
+    m_rectButton.top++;
+}
 
 void CQelPGridItem::Redraw() {
     CQelPGridCtrl* pGrid = GetOwnerList();

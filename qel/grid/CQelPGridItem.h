@@ -9,13 +9,12 @@
 // What the item carries now: its fields and their defaults, the value
 // operations (SetValue, EmptyValue, AssignValue, ResetItem), the text of a
 // value (FormatItem, GetLabel) and the value of a text (ParseValue), its
-// identity in the grid (GetId), its selected flag, its layout rectangle and
-// its archive record. The grid's painting and editing work completes it with
-// the drawing operations and the in-place editors; until then an
-// item opens no editor, so the editing flag stays FALSE, and
-// AdjustButtonRect, OnEndEdit and OnPosSizeChanged keep the answers given
-// below. Merged cells come with the merged-block work (no item is merged
-// before it).
+// identity in the grid (GetId), its selected flag and button, its layout
+// rectangle, its drawing (CQelPGridItemPaint.cpp) and its archive record.
+// The grid's editing work completes it with the in-place editors; until then
+// an item opens no editor, so the editing flag stays FALSE, and OnEndEdit
+// and OnPosSizeChanged keep the answers given below. Merged cells come with
+// the merged-block work (no item is merged before it).
 //
 // Parsing keeps every number inside its type: a text whose number does not
 // fit the value's type (300 for a byte, 40000 for a 16-bit integer, a minus
@@ -43,6 +42,21 @@ enum QelGridItemFlags : DWORD {
     QelGridItemVAlignMask = 0x70,
     QelGridItemMultiLine = 0x200,  // multi-line text
     QelGridItemWordWrap = 0x400,   // word wrap (with QelGridItemMultiLine)
+};
+
+// Sides of a cell that carry a grid line.
+enum QelGridLineSides : UINT {
+    QelGridLineLeft = 0x1,
+    QelGridLineTop = 0x2,
+    QelGridLineRight = 0x4,
+    QelGridLineBottom = 0x8,
+};
+
+// Bits of a column's item alignment word.
+enum QelGridItemAlign : int {
+    QelGridAlignRight = 0x1,
+    QelGridAlignCenter = 0x2,
+    QelGridAlignImageRight = 0x1000,
 };
 
 class CQelPGridItem : public CQelPBaseAccessibleObject {
@@ -98,8 +112,8 @@ public:
     virtual BOOL OnEndEdit();
     // Called after the row laid the item out anew (old rectangle given); nothing here.
     virtual void OnPosSizeChanged(CRect rectOld) {}
-    // Places the button of a selected current item. Until the editors exist
-    // no item shows a button, so the rectangle is emptied.
+    // Places the button of a selected current item at the right end of the
+    // cell, one grid button wide; none while the grid is read only.
     virtual void AdjustButtonRect();
     // A drop-down list or a browse button.
     virtual BOOL HasButton() const { return (m_dwFlags & (QelGridItemHasList | QelGridItemHasBrowse)) != 0; }
@@ -127,6 +141,34 @@ public:
     // it was. Reading keeps the label as it is.
     virtual BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE);
     virtual void WriteToArchive(CArchive& ar);
+
+    // ---- Drawing (CQelPGridItemPaint.cpp) ------------------------------------
+
+    // The cell: background, colour scale, data bar, images and text.
+    virtual void OnDrawValue(CDC* pDC, CRect rect);
+    // The item's image (and state icon); the rectangle loses the part drawn.
+    virtual void OnDrawImage(CDC* pDC, CRect& rect);
+    virtual void OnDrawStateIcon(CDC* pDC, CRect& rect);
+    // Fills the cell's background and answers the text colour to use
+    // (QelNoColor: the DC's).
+    virtual COLORREF OnFillBackground(CDC* pDC, CRect rect);
+    virtual void OnDrawButton(CDC* pDC, CRect rectButton);
+    virtual void OnDrawBorders(CDC* pDC, CRect rect);
+    virtual void OnDrawColorScale(CDC* pDC, CRect rect);
+    virtual void OnDrawDataBar(CDC* pDC, CRect rect);
+    // The rectangle of a left-aligned single-line item's text (widened by
+    // two scaled pixels); with bExtendOnly only the given right edge is
+    // brought in to it. FALSE for other items and empty texts.
+    virtual BOOL GetTextRect(CDC* pDC, CRect& rect, BOOL bExtendOnly = FALSE);
+    // The sides of the cell that carry a grid line (QelGridLineSides):
+    // right and bottom.
+    virtual BOOL GetGridLines(UINT& nSides);
+    // The same sides as 0/1 values of a rectangle (left, top, right, bottom).
+    BOOL GetGridLinesRect(CRect& rect);
+    // The formatted value when the text was cut at its last drawing.
+    virtual CString GetValueTooltip();
+    // The item asks for its text and selection to be highlighted.
+    virtual BOOL HighlightsSelection() const { return TRUE; }
 
     // Reads (loading) or writes the archive record.
     void Serialize(CArchive& ar) override;
