@@ -64,7 +64,8 @@ void CQelPGridColumnsInfo::DrawColumn(CDC* pDC, int nColumn, CRect rect, int nTe
     BOOL bNoArrow = bNoSortArrow;
 
     CImageList* pImages = pGrid->GetHeaderImageList();
-    if (iImage >= 0 && pImages != NULL && (!bIsGroupByBox || (m_bGroupByBoxLook && !pGrid->IsPressFromOutsideHeader()))) {
+    if (iImage >= 0 && pImages != NULL &&
+        (!bIsGroupByBox || (m_bGroupByBoxLook && !pGrid->IsPressFromOutsideHeader()))) {
         const int nGap = g_QelGlobalUtils.ScaleByDPI(2);
         int cx = 0;
         int cy = 0;

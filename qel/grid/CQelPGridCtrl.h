@@ -164,6 +164,14 @@ public:
     // Ends in-place editing (taking the edited value when asked). No item is
     // edited before the grid's editing work: TRUE.
     virtual BOOL EndEditItem(BOOL bUpdateData = TRUE);
+    // An item's editor was made / is going: QelM_GRID_ITEM_BEGININPLACEEDIT
+    // is sent to the owner, QelM_GRID_ITEM_ENDINPLACEEDIT posted (control id,
+    // the grid's item-info record), and the reasons are cleared after the end.
+    virtual void OnBeginInplaceEdit(CQelPGridItem* pItem);
+    virtual void OnEndInplaceEdit(CQelPGridItem* pItem);
+    // The reason the next in-place edit starts for (the grid's editing
+    // lifecycle sets it).
+    void SetBeginEditReason(DWORD dwReason) { m_dwBeginEditReason = dwReason; }
     // Sets the rectangle's bottom from its top: the height of the rows shown.
     virtual void GetRowsTotalRect(CRect& rect);
     // The layout of every area (CQelPGridCtrlLayout.cpp).
@@ -482,6 +490,8 @@ public:
     const CString& GetBooleanText(BOOL bValue) const { return bValue ? m_strTrue : m_strFalse; }
     WCHAR GetListDelimiter() const { return m_cListDelimeter; }
     BOOL IsReadOnly() const { return m_bReadOnly; }
+    // No editing, pasting, cutting or clearing.
+    void SetReadOnly(BOOL bReadOnly = TRUE) { m_bReadOnly = bReadOnly; }
     BOOL HasRowCheckBoxes() const { return m_bRowCheckBoxes; }
     BOOL IsExpandBoxShown() const { return m_bShowExpandBoxes; }
     BOOL IsPrinting() const { return m_bIsPrinting; }

@@ -258,8 +258,8 @@ BOOL CQelPGridCtrl::OnDrawRow(CDC* pDC, CQelPGridRow* pRow) {
     const int nFirstColumn = columns.GetFirstVisibleColumn();
     int xFirstColumnEdge = INT_MAX;
     if (nFirstColumn >= 0)
-        xFirstColumnEdge = rectRow.left + columns.GetColumnWidth(nFirstColumn) + GetGroupsIndent() + nExtraOffset +
-                           nScrollShift;
+        xFirstColumnEdge =
+            rectRow.left + columns.GetColumnWidth(nFirstColumn) + GetGroupsIndent() + nExtraOffset + nScrollShift;
 
     // The strip left of the first column.
     CRect rectOffset;
@@ -287,7 +287,8 @@ BOOL CQelPGridCtrl::OnDrawRow(CDC* pDC, CQelPGridRow* pRow) {
 
     if (bFullWidthGroup || !bHasItems) {
         CRect rectFill = rectRow;
-        if (pRow->IsGroup() && m_bFixedGroupRows && m_nHorzScrollOffset > 0) rectFill.OffsetRect(m_nHorzScrollOffset, 0);
+        if (pRow->IsGroup() && m_bFixedGroupRows && m_nHorzScrollOffset > 0)
+            rectFill.OffsetRect(m_nHorzScrollOffset, 0);
         rectFill.left += nIndent;
         const BOOL bLookDrawsRow =
             !bHasItems && !m_bFlatGroups && CQelPVisualManager::GetInstance()->IsGridGroupRowOwnerDrawn();
@@ -393,7 +394,8 @@ void CQelPGridCtrl::OnFillLeftOffset(CDC* pDC, CRect rect, CQelPGridRow* pRow, B
     if (m_bFillLeftOffset) {
         if (offset.HasFill() && offset.m_clrGradient != QelNoColor && offset.m_nGradientAngle == 0) {
             offset.Draw(pDC, CRect(rect.left, rect.top, std::min<int>(xEdge, rect.right), rect.bottom), TRUE);
-            if (xEdge < rect.right) pDC->FillSolidRect(CRect(xEdge, rect.top, rect.right, rect.bottom), offset.m_clrGradient);
+            if (xEdge < rect.right)
+                pDC->FillSolidRect(CRect(xEdge, rect.top, rect.right, rect.bottom), offset.m_clrGradient);
         } else if (!offset.Draw(pDC, rect, TRUE) && m_clrGroup != QelNoColor) {
             pDC->FillSolidRect(rect, m_clrGroup);
         }
@@ -572,43 +574,43 @@ void CQelPGridCtrl::OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn) {
 }
 
 void CQelPGridCtrl::OnDrawHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info) {
-    const QelP_GRID_COLOR_DATA::ColorData& colors =
-        info.m_bSelected && m_ColorData.m_HeaderSelColors.HasFill() ? m_ColorData.m_HeaderSelColors
-                                                                   : m_ColorData.m_HeaderColors;
+    const QelP_GRID_COLOR_DATA::ColorData& colors = info.m_bSelected && m_ColorData.m_HeaderSelColors.HasFill()
+                                                        ? m_ColorData.m_HeaderSelColors
+                                                        : m_ColorData.m_HeaderColors;
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     const BOOL bPressed = info.m_nState == QelGridHeaderCellPressed;
     switch (info.m_nKind) {
-        case QelGridHeaderCellColumn:
-            if (!colors.Draw(pDC, info.m_rect))
-                GetColumnsInfo().SetBorderDrawn(pVM->OnDrawGridHeaderItemBorder(this, pDC, info.m_rect, bPressed));
-            break;
-        case QelGridHeaderCellRow:
-            if (!colors.Draw(pDC, info.m_rect)) pVM->OnDrawGridRowHeaderItemBorder(this, pDC, info.m_rect, bPressed);
-            if (m_bLineNumbers && info.m_pRow != NULL)
-                OnDrawRowNumber(pDC, info.m_pRow, info.m_rect, info.m_bSelected, bPressed);
-            break;
-        case QelGridHeaderCellSelectAll:
-            if (!colors.Draw(pDC, info.m_rect)) pVM->OnDrawGridSelectAllAreaBorder(this, pDC, info.m_rect, bPressed);
-            if (m_bHeaderSelectAllMarker) {
-                CRect rectCell = info.m_rect;
-                rectCell.DeflateRect(5, 5);
-                const int nSide = std::min(std::min(rectCell.Width(), rectCell.Height()), m_nButtonWidth - 5);
-                if (nSide > 0) {
-                    const CRect rectMarker(rectCell.right - nSide, rectCell.bottom - nSide, rectCell.right,
-                                           rectCell.bottom);
-                    pVM->OnDrawGridSortArrow(this, pDC, rectMarker, GridSelectAllMarkerValue, IsAllSelected());
-                }
+    case QelGridHeaderCellColumn:
+        if (!colors.Draw(pDC, info.m_rect))
+            GetColumnsInfo().SetBorderDrawn(pVM->OnDrawGridHeaderItemBorder(this, pDC, info.m_rect, bPressed));
+        break;
+    case QelGridHeaderCellRow:
+        if (!colors.Draw(pDC, info.m_rect)) pVM->OnDrawGridRowHeaderItemBorder(this, pDC, info.m_rect, bPressed);
+        if (m_bLineNumbers && info.m_pRow != NULL)
+            OnDrawRowNumber(pDC, info.m_pRow, info.m_rect, info.m_bSelected, bPressed);
+        break;
+    case QelGridHeaderCellSelectAll:
+        if (!colors.Draw(pDC, info.m_rect)) pVM->OnDrawGridSelectAllAreaBorder(this, pDC, info.m_rect, bPressed);
+        if (m_bHeaderSelectAllMarker) {
+            CRect rectCell = info.m_rect;
+            rectCell.DeflateRect(5, 5);
+            const int nSide = std::min(std::min(rectCell.Width(), rectCell.Height()), m_nButtonWidth - 5);
+            if (nSide > 0) {
+                const CRect rectMarker(rectCell.right - nSide, rectCell.bottom - nSide, rectCell.right,
+                                       rectCell.bottom);
+                pVM->OnDrawGridSortArrow(this, pDC, rectMarker, GridSelectAllMarkerValue, IsAllSelected());
             }
-            break;
-        default:
-            break;
+        }
+        break;
+    default: break;
     }
 }
 
 void CQelPGridCtrl::OnFillHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (info.m_nKind == QelGridHeaderCellRow) {
-        if (!m_ColorData.m_HeaderColors.Draw(pDC, info.m_rect)) pVM->OnFillGridRowHeaderBackground(this, pDC, info.m_rect);
+        if (!m_ColorData.m_HeaderColors.Draw(pDC, info.m_rect))
+            pVM->OnFillGridRowHeaderBackground(this, pDC, info.m_rect);
     } else if (info.m_nKind == QelGridHeaderCellSelectAll) {
         if (!m_ColorData.m_HeaderColors.Draw(pDC, info.m_rect))
             pVM->OnFillGridSelectAllAreaBackground(this, pDC, info.m_rect, info.m_nState == QelGridHeaderCellPressed);
@@ -617,7 +619,8 @@ void CQelPGridCtrl::OnFillHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info) {
 
 COLORREF CQelPGridCtrl::GetHeaderTextColor(BOOL bSelected, BOOL bSkip, int nColumn) {
     if (bSkip) return QelNoColor;
-    if (bSelected && m_ColorData.m_HeaderSelColors.m_clrText != QelNoColor) return m_ColorData.m_HeaderSelColors.m_clrText;
+    if (bSelected && m_ColorData.m_HeaderSelColors.m_clrText != QelNoColor)
+        return m_ColorData.m_HeaderSelColors.m_clrText;
     if (m_ColorData.m_HeaderColors.m_clrText != QelNoColor) return m_ColorData.m_HeaderColors.m_clrText;
     (void)nColumn;
     return CQelPVisualManager::GetInstance()->GetGridHeaderTextColor(this, bSelected, FALSE);
@@ -646,7 +649,8 @@ void CQelPGridCtrl::OnDrawHeaderImage(CDC* pDC, CRect rectButton, int nColumn, B
     CQelPToolBarImages* pStrip = HeaderImageStrip();
     if (nImage >= 0 && nImage < pStrip->GetCount()) {
         const BOOL bHighlighted = GetColumnsInfo().GetHighlightedButtonColumn() == nColumn;
-        CQelPVisualManager::GetInstance()->OnDrawGridHeaderMenuButton(this, pDC, rectButton, bHighlighted, FALSE, FALSE);
+        CQelPVisualManager::GetInstance()->OnDrawGridHeaderMenuButton(this, pDC, rectButton, bHighlighted, FALSE,
+                                                                      FALSE);
         const CSize sizeImage = pStrip->GetImageSize();
         if (rectButton.Width() > sizeImage.cx) {
             const int x = rectButton.left + 1 + (rectButton.Width() - sizeImage.cx) / 2;
@@ -808,12 +812,14 @@ CRect CQelPGridCtrl::GetSelectionBorderRect() {
     if (m_nHorzScrollOffset > 0 && columns.GetFrozenColumns() > 0) {
         const BOOL bCornerFrozen = columns.IsColumnFrozen(pRange->m_nLeft) || columns.IsColumnFrozen(pRange->m_nRight);
         if (!bCornerFrozen)
-            m_rectSelFrameClip.left = std::max<LONG>(m_rectSelFrameClip.left, m_rectList.left + columns.GetFrozenWidth());
+            m_rectSelFrameClip.left =
+                std::max<LONG>(m_rectSelFrameClip.left, m_rectList.left + columns.GetFrozenWidth());
     } else if (m_bRowHeader) {
         m_rectSelFrameClip.left = std::min(m_rectList.left, m_rectSelFrameClip.right);
     }
     if (m_bFilterBar)
-        m_rectSelFrameClip.top = std::min(std::max(m_rectSelFrameClip.top, m_rectFilterBar.bottom), m_rectSelFrameClip.bottom);
+        m_rectSelFrameClip.top =
+            std::min(std::max(m_rectSelFrameClip.top, m_rectFilterBar.bottom), m_rectSelFrameClip.bottom);
     return rectFrame;
 }
 
@@ -855,8 +861,7 @@ void CQelPGridCtrl::DrawCheckBox(CDC* pDC, CRect& rect, int nState, BOOL bHighli
     rect = rectBox;
 }
 
-BOOL CQelPGridCtrl::DrawItemText(CDC* pDC, CString strText, CRect rect, UINT uiFormat, const CRect* pClip,
-                                 BOOL bAsIs) {
+BOOL CQelPGridCtrl::DrawItemText(CDC* pDC, CString strText, CRect rect, UINT uiFormat, const CRect* pClip, BOOL bAsIs) {
     int nSavedDC = 0;
     if (pClip != NULL) {
         nSavedDC = pDC->SaveDC();
@@ -951,6 +956,7 @@ BOOL CQelPGridCtrl::IsAllSelected() const {
     if (nRows <= 0) return FALSE;
     const int nFirst = columns.GetColumnPos(pRange->m_nLeft);
     const int nLast = columns.GetColumnPos(pRange->m_nRight);
-    return std::min(pRange->m_nTop, pRange->m_nBottom) == 0 && std::max(pRange->m_nTop, pRange->m_nBottom) == nRows - 1 &&
-           std::min(nFirst, nLast) == 0 && std::max(nFirst, nLast) == columns.GetColumnCount(TRUE) - 1;
+    return std::min(pRange->m_nTop, pRange->m_nBottom) == 0 &&
+           std::max(pRange->m_nTop, pRange->m_nBottom) == nRows - 1 && std::min(nFirst, nLast) == 0 &&
+           std::max(nFirst, nLast) == columns.GetColumnCount(TRUE) - 1;
 }

@@ -24,15 +24,15 @@ enum QelGridHeaderCellState {
 };
 
 struct CQelPGridHeaderItemInfo {
-    int m_nKind;            // QelGridHeaderCellKind
-    int m_nState;           // QelGridHeaderCellState
-    BOOL m_bSelected;       // drawn selected
-    CRect m_rect;           // the cell, client coordinates
+    int m_nKind;               // QelGridHeaderCellKind
+    int m_nState;              // QelGridHeaderCellState
+    BOOL m_bSelected;          // drawn selected
+    CRect m_rect;              // the cell, client coordinates
     CRect m_rectInnerMargins;  // left, top, right, bottom margins inside the cell
     CRect m_rectOuterMargins;  // margins that widen the cell's clip
-    int m_nColumn;          // the column of a column header cell
-    CQelPGridRow* m_pRow;   // the row of a row header cell
-    int m_nFlags;           // free for a derived grid; the grid does not read it
+    int m_nColumn;             // the column of a column header cell
+    CQelPGridRow* m_pRow;      // the row of a row header cell
+    int m_nFlags;              // free for a derived grid; the grid does not read it
 
     CQelPGridHeaderItemInfo()
         : m_nKind(QelGridHeaderCellColumn),

@@ -11,10 +11,9 @@
 // value (FormatItem, GetLabel) and the value of a text (ParseValue), its
 // identity in the grid (GetId), its selected flag and button, its layout
 // rectangle, its drawing (CQelPGridItemPaint.cpp) and its archive record.
-// The grid's editing work completes it with the in-place editors; until then
-// an item opens no editor, so the editing flag stays FALSE, and OnEndEdit
-// and OnPosSizeChanged keep the answers given below. Merged cells come with
-// the merged-block work (no item is merged before it).
+// Its in-place editors (CQelPGridItemEdit.cpp) open through the row (mouse
+// clicks and keys reach them as the grid's interaction work routes them).
+// Merged cells come with the merged-block work (no item is merged before it).
 //
 // Parsing keeps every number inside its type: a text whose number does not
 // fit the value's type (300 for a byte, 40000 for a 16-bit integer, a minus
@@ -28,8 +27,11 @@
 #include "CQelPGridCellId.h"
 #include "QelNoColor.h"
 
+class CQelPComboBox;
+class CQelPEdit;
 class CQelPGridCtrl;
 class CQelPGridRow;
+class CQelPSpinButtonCtrl;
 
 // Bits of the item's flag word.
 enum QelGridItemFlags : DWORD {
@@ -107,8 +109,7 @@ public:
     // Tells the owner row (and through it the grid's owner) that the value
     // changed, and marks the label stale.
     virtual void NotifyChanged();
-    // Ends in-place editing. No editor exists before the grid's editing work:
-    // the item only drops its editing mark.
+    // Ends in-place editing: the editors go and the grid is told.
     virtual BOOL OnEndEdit();
     // Called after the row laid the item out anew (old rectangle given); nothing here.
     virtual void OnPosSizeChanged(CRect rectOld) {}
@@ -169,6 +170,55 @@ public:
     virtual CString GetValueTooltip();
     // The item asks for its text and selection to be highlighted.
     virtual BOOL HighlightsSelection() const { return TRUE; }
+
+    // ---- In-place editing (CQelPGridItemEdit.cpp) -----------------------------
+
+    // Opens the editors (the edit, and a drop-down list or a spin when the
+    // flags ask for them); FALSE when no edit could be made or the item does
+    // not allow editing. lptClick: the click that started it, NULL from the
+    // keyboard.
+    virtual BOOL OnEdit(LPPOINT lptClick);
+    // The edit (masked when the item has a mask, a template or valid
+    // characters), child id 1 of the grid; bDefaultFormat asks the caller to
+    // put the formatted value into it. NULL for an item without a value.
+    virtual CWnd* CreateInPlaceEdit(CRect rectEdit, BOOL& bDefaultFormat);
+    virtual CQelPEdit* CreateEditObject();
+    // The drop-down list, child id 32766 of the parent, made hidden.
+    virtual CQelPComboBox* CreateCombo(CWnd* pWndParent, CRect rect);
+    // The spin beside the edit, child id 1 of the grid.
+    virtual CQelPSpinButtonCtrl* CreateSpinControl(CRect rectSpin);
+    virtual void SetEditFont();
+    virtual void SetComboFont();
+    // The edit's and the spin's rectangles in the cell.
+    virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
+    // Takes the edit's text as the value (when it differs from the formatted
+    // value); FALSE, keeping the value, when the text does not parse.
+    virtual BOOL OnUpdateValue();
+    virtual void NotifyBeginEdit();
+    virtual void NotifyEndEdit();
+    // Colours of an editor: a brush, or 0 for the control's own.
+    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
+    // The focus went to another window (NULL: none); TRUE ends the edit.
+    virtual BOOL OnKillFocus(CWnd* pNewWnd) { return TRUE; }
+    virtual BOOL CanEndEdit() { return TRUE; }
+    // A mouse message inside the cell while editing; TRUE when it went to an editor.
+    virtual BOOL OnClickValue(UINT uiMsg, CPoint point);
+    virtual BOOL OnDblClk(CPoint point);
+    virtual void OnRClickValue(CPoint point, BOOL bSelChanged) {}
+    // The button of the cell: the drop-down list opens.
+    virtual void OnClickButton(CPoint point);
+    virtual void OnSelectCombo();
+    virtual void OnCloseCombo();
+    // A character typed into the cell; TRUE when it went to the editor.
+    virtual BOOL PushChar(UINT nChar);
+    // Runs OnClickButton and tells the row when the value's text changed.
+    void DoClickButton(CPoint point);
+    CWnd* GetInPlaceWnd() const { return m_pWndInPlace; }
+    CWnd* GetComboWnd() const { return m_pWndCombo; }
+    CWnd* GetSpinWnd() const { return m_pWndSpin; }
+    // The options of the drop-down list, with their data by position.
+    void AddOption(LPCTSTR lpszOption, DWORD dwData = 0);
+    const CStringList& GetOptions() const { return m_lstOptions; }
 
     // Reads (loading) or writes the archive record.
     void Serialize(CArchive& ar) override;

@@ -34,7 +34,8 @@ UINT ItemTextFormat(DWORD dwFlags, int nAlign) {
         uiFormat |= DT_CENTER;
     else if ((nAlign & QelGridAlignRight) != 0)
         uiFormat |= DT_RIGHT;
-    if ((dwFlags & QelGridItemVAlignTop) == 0) uiFormat |= (dwFlags & QelGridItemVAlignBottom) != 0 ? DT_BOTTOM : DT_VCENTER;
+    if ((dwFlags & QelGridItemVAlignTop) == 0)
+        uiFormat |= (dwFlags & QelGridItemVAlignBottom) != 0 ? DT_BOTTOM : DT_VCENTER;
     if ((dwFlags & QelGridItemMultiLine) == 0)
         uiFormat |= DT_SINGLELINE;
     else if ((dwFlags & QelGridItemWordWrap) != 0)
@@ -149,12 +150,10 @@ COLORREF CQelPGridItem::OnFillBackground(CDC* pDC, CRect rect) {
     rectFill.top++;
 
     const BOOL bFocused = pGrid->GetCurSelItemID() == GetId() && !pGrid->IsReadOnly();
-    const BOOL bSelected = pGrid->m_bSingleSel && pGrid->m_bWholeRowSel && m_pGridRow != NULL
-                               ? m_pGridRow->IsSelected()
-                               : IsSelected();
-    const BOOL bHighlighted = HighlightsSelection() && bSelected && m_pGridRow != NULL &&
-                              m_pGridRow->HasValueField() && !m_bInPlaceEdit &&
-                              (!bFocused || pGrid->m_bHighlightActiveItem);
+    const BOOL bSelected =
+        pGrid->m_bSingleSel && pGrid->m_bWholeRowSel && m_pGridRow != NULL ? m_pGridRow->IsSelected() : IsSelected();
+    const BOOL bHighlighted = HighlightsSelection() && bSelected && m_pGridRow != NULL && m_pGridRow->HasValueField() &&
+                              !m_bInPlaceEdit && (!bFocused || pGrid->m_bHighlightActiveItem);
     const BOOL bListMode = pGrid->GetColumnCount(TRUE) == 1 && !pGrid->m_bWholeRowSel &&
                            !pGrid->m_bShowSelectionBorder && !pGrid->m_bFullCellHighlight;
 
@@ -181,15 +180,15 @@ COLORREF CQelPGridItem::OnFillBackground(CDC* pDC, CRect rect) {
         const CQelPGridCellId id = GetId();
         if (m_clrBackground != QelNoColor) {
             pDC->FillSolidRect(rectFill, m_clrBackground);
-        } else if (pGrid->m_bAlternateRows && ((id.m_nRow != -1 || id.m_nColumn != -1) ||
-                                               (id.m_nRow == -2 && id.m_nColumn == -2))) {
+        } else if (pGrid->m_bAlternateRows &&
+                   ((id.m_nRow != -1 || id.m_nColumn != -1) || (id.m_nRow == -2 && id.m_nColumn == -2))) {
             const QelP_GRID_COLOR_DATA::ColorData& rowColors =
                 pGrid->IsRowIdEven(id) ? colors.m_EvenColors : colors.m_OddColors;
             if (rowColors.Draw(pDC, rectFill)) {
                 if (m_clrText == QelNoColor && rowColors.m_clrText != QelNoColor) clrText = rowColors.m_clrText;
             } else if (colors.m_clrBackground == QelNoColor) {
-                const BOOL bSorted = pGrid->m_bHighlightSortedColumn &&
-                                     pGrid->GetColumnsInfo().GetSortState(m_nIdColumn) != 0;
+                const BOOL bSorted =
+                    pGrid->m_bHighlightSortedColumn && pGrid->GetColumnsInfo().GetSortState(m_nIdColumn) != 0;
                 const COLORREF clrLook = pVM->OnFillGridItem(pGrid, pDC, rectFill, bHighlighted && !bListMode,
                                                              bFocused && pGrid->m_bHighlightActiveItem, bSorted);
                 if (clrText == QelNoColor) clrText = clrLook;
@@ -268,8 +267,7 @@ void CQelPGridItem::OnDrawButton(CDC* pDC, CRect rectButton) {
     const COLORREF clrOld = pDC->SetTextColor(g_QelGlobalData.clrThemeText);
     pDC->DrawText(_T("..."), rectButton, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     pDC->SetTextColor(clrOld);
-    if (m_bButtonIsDown)
-        pVM->OnFillButtonInterior(pDC, NULL, rectButton, CQelPVisualManager::ButtonsIsPressed);
+    if (m_bButtonIsDown) pVM->OnFillButtonInterior(pDC, NULL, rectButton, CQelPVisualManager::ButtonsIsPressed);
 }
 
 BOOL CQelPGridItem::GetGridLines(UINT& nSides) {

@@ -88,6 +88,16 @@ public:
     // Every ancestor expanded and not filtered out.
     virtual BOOL IsShownAfterFilter();
 
+    // ---- Editing (CQelPGridRowEdit.cpp) --------------------------------------
+
+    // Opens the editors of the item clicked (the first enabled item whose
+    // rectangle holds the point) or, from the keyboard (NULL), of the grid's
+    // current item; FALSE when none opened (a boolean from the keyboard
+    // answers TRUE without an editor, a check item FALSE).
+    virtual BOOL OnEdit(LPPOINT lptClick);
+    // Ends the edit of the item that edits; TRUE.
+    virtual BOOL OnEndEdit();
+
     // ---- Drawing (CQelPGridRowPaint.cpp) -------------------------------------
 
     // The indent area of a grouped row: the set's group colours, else the

@@ -78,7 +78,9 @@ void CQelPGridRow::OnFillLeftOffset(CDC* pDC, CRect rect, BOOL bDrawUnderline) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (!pGrid->m_bFlatGroups) {
         if (pGrid->GetColorTheme().m_GroupColors.Draw(pDC, rect)) return;
-        CBrush* pBrush = (pGrid->m_brGroupBackground.GetSafeHandle() != NULL ? &pGrid->m_brGroupBackground : pGrid->m_brBackground.GetSafeHandle() != NULL ? &pGrid->m_brBackground : NULL);
+        CBrush* pBrush = (pGrid->m_brGroupBackground.GetSafeHandle() != NULL ? &pGrid->m_brGroupBackground
+                          : pGrid->m_brBackground.GetSafeHandle() != NULL    ? &pGrid->m_brBackground
+                                                                             : NULL);
         if (pBrush != NULL) {
             pDC->FillRect(rect, pBrush);
             return;
@@ -101,9 +103,9 @@ void CQelPGridRow::OnDrawName(CDC* pDC, CRect rect) {
     }
     const QelP_GRID_COLOR_DATA& colors = pGrid->GetColorTheme();
     const BOOL bSelected = IsSelected();
-    const QelP_GRID_COLOR_DATA::ColorData& selColors =
-        pGrid->m_bFocused || !colors.m_GroupSelInactiveColors.HasFill() ? colors.m_GroupSelColors
-                                                                         : colors.m_GroupSelInactiveColors;
+    const QelP_GRID_COLOR_DATA::ColorData& selColors = pGrid->m_bFocused || !colors.m_GroupSelInactiveColors.HasFill()
+                                                           ? colors.m_GroupSelColors
+                                                           : colors.m_GroupSelInactiveColors;
     if (!pGrid->m_bFlatGroups && bSelected) {
         const CRect rectBand(rect.left, rect.top + 1, rect.right, rect.bottom);
         if (!selColors.Draw(pDC, rectBand))
@@ -125,7 +127,8 @@ void CQelPGridRow::OnDrawName(CDC* pDC, CRect rect) {
         rectFrame.bottom = rectFrame.top + sizeText.cy;
         rectFrame.InflateRect(2, 2);
         COLORREF clrFrame = colors.m_GroupColors.m_clrText;
-        if (clrFrame == QelNoColor) clrFrame = pGrid->m_bIsNotDialog ? g_QelGlobalData.clrWindowText : g_QelGlobalData.clrBtnText;
+        if (clrFrame == QelNoColor)
+            clrFrame = pGrid->m_bIsNotDialog ? g_QelGlobalData.clrWindowText : g_QelGlobalData.clrBtnText;
         pDC->Draw3dRect(rectFrame, clrFrame, clrFrame);
     }
     m_bNameIsTruncated = rectText.Width() < sizeText.cx;

@@ -6,11 +6,11 @@
 // recording one that draws nothing, so every pixel checked comes from the
 // grid's own drawing.
 #include <gtest/gtest.h>
-
 #include <utility>
 #include <vector>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPGridColorItem.h"
 #include "CQelPGridColumnsInfo.h"
 #include "CQelPGridDataStateIconSet.h"
 #include "CQelPGridItem.h"
@@ -582,7 +582,8 @@ TEST_F(GridPaint, LeftOffsetIsFilledExceptInHighContrast) {
         BOOL black;
         BOOL white;
         bool filled;
-    } cases[] = {{"normal", FALSE, FALSE, true}, {"high contrast black", TRUE, FALSE, false},
+    } cases[] = {{"normal", FALSE, FALSE, true},
+                 {"high contrast black", TRUE, FALSE, false},
                  {"high contrast white", FALSE, TRUE, false}};
     for (const auto& c : cases) {
         DisplayRecordScope display;
@@ -631,6 +632,45 @@ TEST_F(GridPaint, VirtualHitTestFindsRowsColumnsAndTheLeftOffset) {
     EXPECT_EQ(CRect(list.left, list.top - 1, list.left + grid.GetColumnsInfo().GetTotalWidth(),
                     list.top - 1 + grid.GetRowHeight()),
               grid.GetVirtualRowRect(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridPaint, ColorItemShowsItsSwatchAndTheAutomaticColourForNone) {
+    const COLORREF Chosen = RGB(1, 2, 255);
+    const COLORREF Automatic = RGB(40, 140, 40);
+    grid.AddColumns(1, 200);
+    grid.AddRows(1);
+    CQelPGridRow* pRow = grid.m_lstItems.GetHead();
+    CQelPGridColorItem* pItem = new CQelPGridColorItem;
+    pItem->SetAutomaticColor(Automatic, _T("Automatic"));
+    pRow->ReplaceItem(0, pItem);
+    grid.AdjustLayout();
+    const CRect cell = pItem->GetRect();
+    // The swatch: a cell-high square at the left, one pixel in (two at the
+    // top and left), framed in black.
+    const CRect swatch(cell.left + 2, cell.top + 2, cell.left + cell.Height() - 1, cell.bottom - 1);
+    const struct {
+        const char* name;
+        COLORREF color;
+        COLORREF fill;
+    } cases[] = {{"chosen", Chosen, Chosen}, {"automatic", QelNoColor, Automatic}};
+    for (const auto& c : cases) {
+        pItem->SetColor(c.color);
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(swatch.left, swatch.top)) << c.name;
+        EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(swatch.right - 1, swatch.bottom - 1)) << c.name;
+        CRect inside = swatch;
+        inside.DeflateRect(1, 1);
+        EXPECT_EQ(inside.Width() * inside.Height(), canvas.Count(c.fill, inside)) << c.name;
+        // The text (the hexadecimal value, or the automatic label) right of the swatch.
+        const CRect text(cell.left + cell.Height(), cell.top + 1, cell.right, cell.bottom);
+        EXPECT_GT(canvas.Count(PaintInk, text), 0) << c.name;
+    }
+    EXPECT_EQ(CString(), pItem->FormatItem()) << "the automatic label is shown only while drawing";
 }
 
 }  // namespace
