@@ -172,6 +172,8 @@ public:
     // The reason the next in-place edit starts for (the grid's editing
     // lifecycle sets it).
     void SetBeginEditReason(DWORD dwReason) { m_dwBeginEditReason = dwReason; }
+    // The offset that centres an in-place edit in a row.
+    int GetEditTopMargin() const { return m_nEditTopMargin; }
     // Sets the rectangle's bottom from its top: the height of the rows shown.
     virtual void GetRowsTotalRect(CRect& rect);
     // The layout of every area (CQelPGridCtrlLayout.cpp).

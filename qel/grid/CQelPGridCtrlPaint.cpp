@@ -218,6 +218,16 @@ void CQelPGridCtrl::DrawListRows(CDC* pDC) {
         }
         return;
     }
+    // The rows by id are the placed rows in order: the first visible one is
+    // found there at once instead of by a walk from the head.
+    if (m_bRowIndexValid && m_nFirstVisibleItem >= 0 && m_nFirstVisibleItem < m_arrRowsById.GetSize()) {
+        for (INT_PTR i = m_nFirstVisibleItem; i < m_arrRowsById.GetSize(); i++) {
+            CQelPGridRow* pRow = m_arrRowsById[i];
+            if (pRow == NULL || !OnDrawRow(pDC, pRow)) return;
+            OnDrawRowHeaderItem(pDC, pRow);
+        }
+        return;
+    }
     CList<CQelPGridRow*, CQelPGridRow*>& lst = PlacementList();
     POSITION pos = m_nFirstVisibleItem >= 0 ? lst.FindIndex(m_nFirstVisibleItem) : lst.GetHeadPosition();
     while (pos != NULL) {

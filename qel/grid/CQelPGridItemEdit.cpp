@@ -32,25 +32,21 @@ const DWORD GridEditReasonChar = 0x20000;  // a typed character started it
 // Value types whose text is edited.
 BOOL IsTextEditedType(VARTYPE vt, BOOL bWithBool, BOOL bWithCurrency) {
     switch (vt) {
-        case VT_I2:
-        case VT_I4:
-        case VT_R4:
-        case VT_R8:
-        case VT_BSTR:
-        case VT_UI1:
-        case VT_UI2:
-        case VT_UI4:
-        case VT_I8:
-        case VT_UI8:
-        case VT_INT:
-        case VT_UINT:
-            return TRUE;
-        case VT_BOOL:
-            return bWithBool;
-        case VT_CY:
-            return bWithCurrency;
-        default:
-            return FALSE;
+    case VT_I2:
+    case VT_I4:
+    case VT_R4:
+    case VT_R8:
+    case VT_BSTR:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT: return TRUE;
+    case VT_BOOL: return bWithBool;
+    case VT_CY: return bWithCurrency;
+    default: return FALSE;
     }
 }
 
@@ -133,7 +129,8 @@ CWnd* CQelPGridItem::CreateInPlaceEdit(CRect rectEdit, BOOL& bDefaultFormat) {
     CQelPEdit* pEdit = NULL;
     if (!m_strEditMask.IsEmpty() || !m_strEditTempl.IsEmpty() || !m_strValidChars.IsEmpty()) {
         CQelPMaskEdit* pMaskEdit = new CQelPMaskEdit;
-        if (!m_strEditMask.IsEmpty() && !m_strEditTempl.IsEmpty()) pMaskEdit->SetMask(m_strEditMask, m_strEditTempl, L' ');
+        if (!m_strEditMask.IsEmpty() && !m_strEditTempl.IsEmpty())
+            pMaskEdit->SetMask(m_strEditMask, m_strEditTempl, L' ');
         if (!m_strValidChars.IsEmpty()) pMaskEdit->SetValidChars(m_strValidChars);
         pMaskEdit->EnableGetMaskedCharsOnly(FALSE);
         pMaskEdit->EnableSetMaskedCharsOnly(FALSE);
@@ -184,8 +181,7 @@ CQelPSpinButtonCtrl* CQelPGridItem::CreateSpinControl(CRect rectSpin) {
     CQelPGridCtrl* pGrid = GetOwnerList();
     if (pGrid == NULL) return NULL;
     CQelPSpinButtonCtrl* pSpin = new CQelPSpinButtonCtrl;
-    const DWORD dwStyle =
-        WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS;
+    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS;
     if (!pSpin->Create(dwStyle, rectSpin, pGrid, GridEditId)) {
         delete pSpin;
         return NULL;
@@ -348,7 +344,8 @@ void CQelPGridItem::OnSelectCombo() {
 void CQelPGridItem::OnCloseCombo() {
     m_bButtonIsDown = FALSE;
     CQelPGridCtrl* pGrid = GetOwnerList();
-    if (pGrid != NULL && pGrid->GetSafeHwnd() != NULL && !m_rectButton.IsRectEmpty()) pGrid->InvalidateRect(m_rectButton);
+    if (pGrid != NULL && pGrid->GetSafeHwnd() != NULL && !m_rectButton.IsRectEmpty())
+        pGrid->InvalidateRect(m_rectButton);
     if (m_pWndInPlace != NULL && m_pWndInPlace->GetSafeHwnd() != NULL) {
         m_pWndInPlace->SetFocus();
         m_pWndInPlace->SendMessage(EM_SETSEL, 0, -1);

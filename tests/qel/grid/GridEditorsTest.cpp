@@ -3,10 +3,11 @@
 // boolean, typed characters and double clicks in the options, the edit's
 // styles, refused texts; and the check item's clicks and blank.
 #include <gtest/gtest.h>
-
 #include <vector>
 
+#include "CQelPDateTimeCtrl.h"
 #include "CQelPGridCheckItem.h"
+#include "CQelPGridDateTimeItem.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "GridTestOwner.h"
@@ -246,6 +247,60 @@ TEST_F(GridEditors, ThreeStateCheckCyclesAndBlankToggles) {
     grid.SetReadOnly(TRUE);
     pItem->OnClickValue(WM_LBUTTONDOWN, ptBox);
     EXPECT_EQ(0, pItem->GetState());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Date-time items ---------------------------------------------------------------------------------
+
+TEST(GridDateTimeEditor, MonthDisplayFollowsTheShortDateFormat) {
+    const struct {
+        LPCTSTR format;
+        int display;
+    } cases[] = {{_T("d MMMM yyyy"), 1}, {_T("dd-MMM-yy"), 0}, {_T("yyyy/M/d"), 2}, {_T("dd.MM.yyyy"), 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.display, CQelPGridDateTimeItem::MonthDisplayOfFormat(c.format)) << CStringA(c.format).GetString();
+}
+
+TEST_F(GridEditors, DateTimeEditorTakesTheDateAndReportsOnlyChangesOfHalfASecond) {
+    const double Day = 46000.5;  // a date at noon
+    const double Second = 1.0 / 86400;
+    CQelPGridDateTimeItem* pItem = Place(new CQelPGridDateTimeItem);
+    pItem->SetValue(COleVariant(COleDateTime(Day)), FALSE);
+    pItem->SetDisplayFlags(QelGridSecondsShown);  // date and time, with seconds
+    ASSERT_TRUE(row->OnEdit(NULL));
+    CQelPDateTimeCtrl* pCtrl = DYNAMIC_DOWNCAST(CQelPDateTimeCtrl, pItem->GetInPlaceWnd());
+    ASSERT_NE(nullptr, pCtrl);
+    EXPECT_EQ(1, pCtrl->GetDlgCtrlID());
+    EXPECT_NE(0u, pCtrl->GetStyle() & WS_VISIBLE);
+    EXPECT_DOUBLE_EQ(Day, pCtrl->GetDate().m_dt);
+    WCHAR szFormat[260] = {};
+    ::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, szFormat, 260);
+    EXPECT_EQ(CQelPGridDateTimeItem::MonthDisplayOfFormat(szFormat), pCtrl->GetMonthFormat());
+
+    const struct {
+        const char* name;
+        double date;
+        size_t notices;
+    } cases[] = {{"a quarter second later", Day + 0.25 * Second, 0}, {"two seconds later", Day + 2 * Second, 1}};
+    pItem->OnEndEdit();
+    for (const auto& c : cases) {
+        // A new value ends an open edit: each case opens its own.
+        pItem->SetValue(COleVariant(COleDateTime(Day)), FALSE);
+        ASSERT_TRUE(row->OnEdit(NULL)) << c.name;
+        pCtrl = DYNAMIC_DOWNCAST(CQelPDateTimeCtrl, pItem->GetInPlaceWnd());
+        ASSERT_NE(nullptr, pCtrl) << c.name;
+        owner.Clear();
+        pCtrl->SetDate(c.date);
+        EXPECT_TRUE(pItem->OnUpdateValue()) << c.name;
+        EXPECT_DOUBLE_EQ(pCtrl->GetDate().m_dt, pItem->GetValue().date) << c.name;
+        EXPECT_NEAR(c.date, pItem->GetValue().date, Second) << c.name;
+        EXPECT_EQ(c.notices, owner.NoticesOf(QelM_GRID_ITEM_CHANGED).size()) << c.name;
+        pItem->OnEndEdit();
+    }
+    EXPECT_EQ(nullptr, pItem->GetInPlaceWnd());
 }
 
 }  // namespace
