@@ -44,6 +44,10 @@ public:
     void SetDate(DATE date);
     COleDateTime GetDate() const;
     void SetAutoSize(BOOL bAutoSize);
+    // The month part's display (set before the window is made): 0 the short
+    // name, 1 the full name, 2 the number.
+    void SetMonthFormat(int nFormat) { m_nMonthFormat = nFormat; }
+    int GetMonthFormat() const { return m_nMonthFormat; }
     void SetTextColor(COLORREF clr, BOOL bRedraw = TRUE);
     void SetBackgroundColor(COLORREF clr, BOOL bRedraw = TRUE);
     void ResetLayout();

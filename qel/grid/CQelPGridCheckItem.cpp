@@ -1,5 +1,7 @@
-// A check item: its states, toggling and archive record.
+// A check item: its states, toggling, archive record, drawing and clicks.
+#include "CQelPGlobalUtils.h"
 #include "CQelPGridCheckItem.h"
+#include "CQelPGridCtrl.h"
 
 IMPLEMENT_SERIAL(CQelPGridCheckItem, CQelPGridItem, VERSIONABLE_SCHEMA | 1)
 
@@ -72,3 +74,49 @@ BOOL CQelPGridCheckItem::ReadFromArchive(CArchive& ar, BOOL bTestOnly) {
     ConvertValueToMode();
     return TRUE;
 }
+
+// ---- Drawing and input ------------------------------------------------------------------------
+
+void CQelPGridCheckItem::OnDrawValue(CDC* pDC, CRect rect) {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL) return;
+    const COLORREF clrText = OnFillBackground(pDC, rect);
+    const COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : QelNoColor;
+    const BOOL bLabel = !m_strCheckLabel.IsEmpty();
+    const int nVertAlign = (m_dwFlags & QelGridItemVAlignMask) != 0 ? (int)(m_dwFlags & QelGridItemVAlignMask)
+                                                                    : (int)QelGridItemVAlignCenter;
+    const int nHorzCentred = 2;
+    const int nHorzLeft = 0;
+    CRect rectBox = rect;
+    pGrid->DrawCheckBox(pDC, rectBox, GetState(), FALSE, FALSE, m_bEnabled, bLabel ? nHorzLeft : nHorzCentred,
+                        nVertAlign);
+    if (bLabel) {
+        CRect rectLabel = rect;
+        rectLabel.left = rectBox.right + g_QelGlobalUtils.ScaleByDPI(4);
+        OnDrawImage(pDC, rectLabel);
+        rectLabel.DeflateRect(0, g_QelGlobalUtils.ScaleByDPI(2));
+        UINT uiFormat = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+        if ((m_dwFlags & QelGridItemVAlignBottom) != 0)
+            uiFormat |= DT_BOTTOM;
+        else if ((m_dwFlags & QelGridItemVAlignTop) == 0)
+            uiFormat |= DT_VCENTER;
+        m_bTextTruncated = pGrid->DrawItemText(pDC, m_strCheckLabel, rectLabel, uiFormat);
+    }
+    if (clrOld != QelNoColor) pDC->SetTextColor(clrOld);
+}
+
+BOOL CQelPGridCheckItem::OnClickValue(UINT uiMsg, CPoint point) {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    const BOOL bPress = uiMsg == WM_LBUTTONDOWN || uiMsg == WM_RBUTTONDOWN;
+    if (pGrid != NULL && bPress && m_pWndInPlace == NULL && !pGrid->IsReadOnly() && !m_bReadOnly) {
+        if (m_strCheckLabel.IsEmpty()) return Toggle();
+        // With a label only the box toggles: the cell's first button width.
+        const CRect rectBox(m_Rect.left, m_Rect.top, m_Rect.left + pGrid->GetButtonWidth(), m_Rect.bottom);
+        if (rectBox.PtInRect(point)) return Toggle();
+    }
+    return CQelPGridItem::OnClickValue(uiMsg, point);
+}
+
+BOOL CQelPGridCheckItem::PushChar(UINT nChar) { return nChar == L' ' && Toggle(); }
+
+CString CQelPGridCheckItem::GetValueTooltip() { return m_bTextTruncated ? m_strCheckLabel : CString(); }

@@ -9,9 +9,9 @@
 // (FALSE 0, TRUE 1); switching it off keeps TRUE for state 1 only.
 //
 // What the item carries now: its state and label, toggling, its text (none:
-// the label stands for it) and its archive record (the item record, then the
-// label and the three-state flag). The grid's painting and mouse work
-// completes it with the box's drawing and its clicks.
+// the label stands for it), its archive record (the item record, then the
+// label and the three-state flag), the box's drawing and its clicks and
+// blank.
 #pragma once
 #include "CQelPGridItem.h"
 
@@ -43,6 +43,15 @@ public:
     BOOL IsCheckItem() const override { return TRUE; }
     BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE) override;
     void WriteToArchive(CArchive& ar) override;
+    // The box (centred without a label, at the left with one) and the label.
+    void OnDrawValue(CDC* pDC, CRect rect) override;
+    // A button press toggles: anywhere in a cell without a label, on the box
+    // in one with a label.
+    BOOL OnClickValue(UINT uiMsg, CPoint point) override;
+    // A blank toggles; nothing opens an editor.
+    BOOL PushChar(UINT nChar) override;
+    // The label when it was cut at its last drawing.
+    CString GetValueTooltip() override;
 
 protected:
     // The value for a state, in the type of the current mode.

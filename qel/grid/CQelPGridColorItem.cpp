@@ -1,5 +1,6 @@
 // A colour item: its colour, the text of a colour and back, its archive
-// record.
+// record and its swatch.
+#include <algorithm>
 #include <cwchar>
 
 #include "CQelPGridColorItem.h"
@@ -90,4 +91,30 @@ BOOL CQelPGridColorItem::ReadFromArchive(CArchive& ar, BOOL bTestOnly) {
     m_strOtherColor = strOtherColor;
     m_nColumnsNumber = nColumns;
     return TRUE;
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+void CQelPGridColorItem::OnDrawValue(CDC* pDC, CRect rect) {
+    // The automatic colour is drawn with its label as the text.
+    const BOOL bAutomatic = m_Color == QelNoColor;
+    if (bAutomatic) {
+        m_bShowAutoLabel = TRUE;
+        m_bLabelStale = TRUE;
+    }
+    CRect rectText = rect;
+    rectText.left = std::min<LONG>(rect.left + rect.Height(), rect.right);
+    CQelPGridItem::OnDrawValue(pDC, rectText);
+    if (bAutomatic) {
+        m_bShowAutoLabel = FALSE;
+        m_bLabelStale = TRUE;
+    }
+
+    CRect rectSwatch(rect.left, rect.top, rect.left + rect.Height(), rect.bottom);
+    rectSwatch.DeflateRect(1, 1);
+    rectSwatch.left++;
+    rectSwatch.top++;
+    if (rectSwatch.IsRectEmpty()) return;
+    pDC->FillSolidRect(rectSwatch, bAutomatic ? m_ColorAutomatic : m_Color);
+    pDC->Draw3dRect(rectSwatch, RGB(0, 0, 0), RGB(0, 0, 0));
 }

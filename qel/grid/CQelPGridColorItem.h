@@ -6,11 +6,11 @@
 // The value is a 32-bit integer holding the colour (QelNoColor at first).
 //
 // What the item carries now: its colour and its automatic colour, the text
-// of a colour and the colour of a text, and its archive record (the item
+// of a colour and the colour of a text, its archive record (the item
 // record, then the colour, the automatic colour, the automatic label, the
 // other-colours flag and label and the palette's columns; the palette
-// colours are not stored). The grid's painting and editing work completes
-// it with the swatch's drawing, the masked edit and the colour palette.
+// colours are not stored) and the swatch's drawing. The grid's editing work
+// completes it with the masked edit and the colour palette.
 #pragma once
 #include "CQelPGridItem.h"
 
@@ -42,6 +42,9 @@ public:
     BOOL ResetItem(BOOL bRedraw = TRUE) override { return FALSE; }
     BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE) override;
     void WriteToArchive(CArchive& ar) override;
+    // A swatch as wide as the cell is high at its left, framed in black,
+    // then the text (the automatic label for the automatic colour).
+    void OnDrawValue(CDC* pDC, CRect rect) override;
 
 protected:
     COLORREF m_Color;                     // the colour; QelNoColor: automatic

@@ -19,9 +19,8 @@
 // (so a column outside the table can never be resized); setters answer FALSE
 // and position queries -1.
 //
-// What the table carries now: everything but the drawing of a header item,
-// its printing and its tooltip, which come with the grid's painting and
-// printing work.
+// What the table carries now: everything but the printing of a header item,
+// which comes with the grid's printing work.
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>
@@ -178,6 +177,21 @@ public:
     int GetHighlightedButtonColumn() const { return m_nHighlightedItemBtn; }
     void SetHighlightedButtonColumn(int nColumn) { m_nHighlightedItemBtn = nColumn; }
     void SetOwner(CQelPGridCtrl* pOwner) { m_pWndList = pOwner; }
+    // The header cell drawing drew the classic 3-D border (the pressed look
+    // of a tracked column is then left to that border).
+    void SetBorderDrawn(BOOL bDrawn) { m_bDrawingBorder = bDrawn; }
+
+    // ---- Drawing (CQelPGridColumnsInfoPaint.cpp) ---------------------------------------
+
+    // Draws one header item (or, for nColumn = the column count, the free
+    // header space right of the last column): the cell through the grid, the
+    // header check box, the column image, the menu button or sort arrow and
+    // the name through the grid's text drawer; group-by box items draw their
+    // cell through the look. Printing is the print work's.
+    virtual void DrawColumn(CDC* pDC, int nColumn, CRect rect, int nTextMargin, int nArrowMargin, BOOL bIsPrinting,
+                            BOOL bNoSortArrow, BOOL bIsGroupByBox);
+    // The column's name when its header text was cut at the last drawing.
+    virtual BOOL GetColumnToolTip(int nColumn, int x, int y, CString& strText);
 
     // ---- Owner-facing settings (each lays the grid out again) ---------------------
 

@@ -28,27 +28,29 @@
 //
 // Sources: CQelPGridCtrl.cpp (construction, creation, rows, columns,
 // factories), CQelPGridCtrlLayout.cpp (areas, layout, scrolling, wheel,
-// zoom, fonts), CQelPGridCtrlVirtual.cpp (virtual mode),
-// CQelPGridCtrlColors.cpp (the colour set, its brushes and pens, the colours
-// of data bars and colour scales, the window border).
+// zoom, fonts), CQelPGridCtrlVirtual.cpp (virtual mode and its row
+// geometry), CQelPGridCtrlColors.cpp (the colour set, its brushes and pens,
+// the colours of data bars and colour scales, the window border),
+// CQelPGridCtrlPaint.cpp (the paint pass, header cells, text drawer, check
+// boxes).
 //
 // What the grid carries now: its options and state fields, creation and
 // destruction, the row and column operations, the factories, the layout with
-// scrolling, the mouse wheel and zoom, the fonts, and virtual mode with its
-// cache. The later grid work completes it; until then the operations it will
-// build keep the base answers written here:
-// - painting (the window paints nothing yet; the colour set makes its
-//   brushes and pens, and the window border is drawn);
+// scrolling, the mouse wheel and zoom, the fonts, virtual mode with its
+// cache, and painting (WM_PAINT and WM_PRINTCLIENT draw every area; the
+// selection frame is drawn around the one range the selection holds). The
+// later grid work completes it; until then the operations it will build keep
+// the base answers written here:
 // - the selection: SetCurSel only clears it (mode 0); no range is made;
 // - sorting and grouping: BuildGroups shows the rows in their own order;
 // - in-place editing (EndEditItem answers TRUE: nothing is ever being edited),
 //   keyboard, mouse clicks and hit testing, header interaction, tooltips'
 //   texts, the filter bar and the column filter (IsRowFilteredOut and
 //   IsFilterCallbackOn answer FALSE), clipboard, drag and drop (no drop
-//   target is registered), find, export, printing (the layout's print
-//   branches), merged blocks, the column chooser and the registry state,
-//   accessibility, the caption-row factory (the row class exists:
-//   CQelPGridCaptionRow).
+//   target is registered, so no drop feedback is drawn), find, export,
+//   printing (the layout's and the drawing's print branches), merged
+//   blocks, the column chooser and the registry state, accessibility, the
+//   caption-row factory (the row class exists: CQelPGridCaptionRow).
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>
@@ -59,6 +61,7 @@
 #include "CQelPGridCellId.h"
 #include "CQelPGridColumnsInfo.h"
 #include "CQelPGridDataStateIconSet.h"
+#include "CQelPGridHeaderItemInfo.h"
 #include "CQelPGridRange.h"
 #include "CQelPScrollBar.h"
 #include "CQelPToolBarImages.h"
@@ -161,6 +164,16 @@ public:
     // Ends in-place editing (taking the edited value when asked). No item is
     // edited before the grid's editing work: TRUE.
     virtual BOOL EndEditItem(BOOL bUpdateData = TRUE);
+    // An item's editor was made / is going: QelM_GRID_ITEM_BEGININPLACEEDIT
+    // is sent to the owner, QelM_GRID_ITEM_ENDINPLACEEDIT posted (control id,
+    // the grid's item-info record), and the reasons are cleared after the end.
+    virtual void OnBeginInplaceEdit(CQelPGridItem* pItem);
+    virtual void OnEndInplaceEdit(CQelPGridItem* pItem);
+    // The reason the next in-place edit starts for (the grid's editing
+    // lifecycle sets it).
+    void SetBeginEditReason(DWORD dwReason) { m_dwBeginEditReason = dwReason; }
+    // The offset that centres an in-place edit in a row.
+    int GetEditTopMargin() const { return m_nEditTopMargin; }
     // Sets the rectangle's bottom from its top: the height of the rows shown.
     virtual void GetRowsTotalRect(CRect& rect);
     // The layout of every area (CQelPGridCtrlLayout.cpp).
@@ -189,10 +202,6 @@ public:
     virtual void UpdateColors();
     // Deletes the brushes and pens of the colour set.
     virtual void CleanUpColors();
-    // Fills a selected item and answers its text colour: the inactive or
-    // active selection group of the set, else the selection brush, else the
-    // look's fill.
-    virtual COLORREF OnFillSelectedItem(CDC* pDC, const CRect& rect);
     // Measures the base height with the grid font (CQelPGridCtrlLayout.cpp).
     virtual void RecalcRowHeight();
     // The button part of a header item: empty unless the column has a filter
@@ -241,6 +250,81 @@ public:
     virtual CRect GetRowHeaderRect(CDC* pPrintDC, const CRect& rectClient);
     virtual CRect GetSelectAllRect(CDC* pPrintDC, const CRect& rectClient);
     virtual CRect GetListRect(CDC* pPrintDC, const CRect& rectClient);
+
+    // ---- Painting (CQelPGridCtrlPaint.cpp) ------------------------------------------
+
+    // One row of the paint pass; FALSE ends the rows loop (the row lies below
+    // the clip).
+    virtual BOOL OnDrawRow(CDC* pDC, CQelPGridRow* pRow);
+    // The background of the rows: the set's background brush, else the look.
+    virtual void OnFillBackground(CDC* pDC, CRect rect);
+    // Fills a selected item and answers its text colour: the inactive or
+    // active selection group of the set, else the selection brush, else the
+    // look's fill.
+    virtual COLORREF OnFillSelectedItem(CDC* pDC, const CRect& rect);
+    // The strip left of the first column (group indent, expand box, row
+    // marker); nothing in a high-contrast scheme.
+    virtual void OnFillLeftOffset(CDC* pDC, CRect rect, CQelPGridRow* pRow, BOOL bDrawEdge);
+    // The row id is even (alternate row colours).
+    virtual BOOL IsRowIdEven(const CQelPGridCellId& id) const { return (id.m_nRow & 1) == 0; }
+    // The whole paint pass into one off-screen buffer (WM_PAINT, WM_PRINTCLIENT).
+    virtual void OnDraw(CDC* pDC);
+    // The rows area: the empty-grid or no-match text, or the grid lines and rows.
+    virtual void OnDrawList(CDC* pDC);
+    virtual void OnDrawGroupByBox(CDC* pDC, CRect rect);
+    virtual void OnDrawHeader(CDC* pDC);
+    virtual void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending);
+    virtual void OnFillHeaderBackground(CDC* pDC, CRect rect);
+    // One column header cell (called back by the column table).
+    virtual void OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn);
+    // A header text colour; QelNoColor when bSkip (group-by box items) or
+    // when neither the set nor the look gives one.
+    virtual COLORREF GetHeaderTextColor(BOOL bSelected, BOOL bSkip, int nColumn);
+    virtual void OnFillRowHeaderBackground(CDC* pDC, CRect rect);
+    virtual void OnDrawRowHeaderItem(CDC* pDC, CQelPGridRow* pRow);
+    virtual void OnDrawSelectAllArea(CDC* pDC);
+    virtual void OnDrawRowNumber(CDC* pDC, CQelPGridRow* pRow, CRect rect, BOOL bSelected, BOOL bPressed);
+    virtual void OnDrawTreeLines(CDC* pDC, CQelPGridRow* pRow, CRect rect);
+    // The row header cell of the filter bar and the bar's lines.
+    virtual void OnDrawFilterBar(CDC* pDC);
+    virtual void OnFillTopStrip(CDC* pDC);
+    virtual void OnFillBottomStrip(CDC* pDC);
+    virtual void OnDrawSelectionBorder(CDC* pDC);
+    // Draws a check box in the rectangle (horizontal alignment 0 left, 1
+    // right, else centred; vertical 0x10 top, 0x40 bottom, else centred) at
+    // the grid's zoom, square; the rectangle returns the box drawn.
+    virtual void DrawCheckBox(CDC* pDC, CRect& rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled,
+                              int nHorzAlign, int nVertAlign);
+    virtual void OnDrawHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info);
+    virtual void OnFillHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info);
+    virtual void GetHeaderItemMargins(CRect& rectInner, CRect& rectOuter, const CQelPGridHeaderItemInfo& info);
+    // The frame around the one selected range (and its clip); empty when no
+    // frame is shown.
+    virtual CRect GetSelectionBorderRect();
+    // The selection frame option is on and whole rows are not selected.
+    virtual BOOL CanShowSelectionFrame() const { return m_bShowSelectionBorder && !m_bWholeRowSel; }
+    // The header image of a column's menu button: 1 ascending, 2 descending,
+    // else 0; -1 when the grid's own strip has no such image.
+    virtual int GetSortImageIndex(int nColumn, BOOL bWithSortState);
+    virtual void OnDrawHeaderImage(CDC* pDC, CRect rectButton, int nColumn, BOOL bWithSortState);
+    // The row id plus one; empty for a row without an id.
+    virtual CString GetRowNumberText(CQelPGridRow* pRow);
+    // Draws the text of an item or a header item and answers TRUE when it did
+    // not fit: a multi-line text is cut after its last whole line (with "..."
+    // when the format asks for an ellipsis); a single-line text wider than the
+    // rectangle is drawn from its start whatever its alignment. bAsIs draws
+    // the text with the format as given and answers FALSE.
+    virtual BOOL DrawItemText(CDC* pDC, CString strText, CRect rect, UINT uiFormat, const CRect* pClip = NULL,
+                              BOOL bAsIs = FALSE);
+
+    // ---- Virtual-mode row geometry (CQelPGridCtrlVirtual.cpp) ----------------------
+
+    // The rectangle of a virtual row by index; empty outside the rows.
+    CRect GetVirtualRowRect(int nIndex) const;
+    // The item of virtual mode under a client point: (row index, column) with
+    // area 2, (row index, -1) with area 1 in the row's left offset, (-1, -1)
+    // outside the rows.
+    CQelPGridCellId HitTestVirtual(CPoint point, int* pnArea = NULL);
 
     // ---- Rows ----------------------------------------------------------------------
 
@@ -408,9 +492,41 @@ public:
     const CString& GetBooleanText(BOOL bValue) const { return bValue ? m_strTrue : m_strFalse; }
     WCHAR GetListDelimiter() const { return m_cListDelimeter; }
     BOOL IsReadOnly() const { return m_bReadOnly; }
+    // No editing, pasting, cutting or clearing.
+    void SetReadOnly(BOOL bReadOnly = TRUE) { m_bReadOnly = bReadOnly; }
     BOOL HasRowCheckBoxes() const { return m_bRowCheckBoxes; }
     BOOL IsExpandBoxShown() const { return m_bShowExpandBoxes; }
     BOOL IsPrinting() const { return m_bIsPrinting; }
+    // A selected range holds the column (between its two columns' display
+    // positions).
+    BOOL IsColumnSelected(int nColumn) const;
+    // The active identifier names the whole grid, or one range holds every
+    // row and every visible column.
+    BOOL IsAllSelected() const;
+    // The column that draws the row hierarchy and carries the indents: the
+    // tree column, else the first visible one.
+    int GetTreeColumnIndex() const;
+    // Empty-grid and no-match texts (none at first: nothing is drawn).
+    void SetEmptyGridText(const CString& strText) { m_strEmptyGridText = strText; }
+    void SetFilteredOutText(const CString& strText) { m_strFilteredOutText = strText; }
+    // The images of the header menu buttons (not owned; NULL: the grid's own
+    // strip, empty at first).
+    void SetHeaderImages(CQelPToolBarImages* pImages) { m_pHeaderImages = pImages; }
+    // The images of items (not owned).
+    void SetImages(CQelPToolBarImages* pImages) { m_pImages = pImages; }
+    CQelPToolBarImages* GetImages() const { return m_pImages; }
+    BOOL IsFocused() const { return m_bFocused; }
+    BOOL IsFixedGroupRows() const { return m_bFixedGroupRows; }
+    // The column whose header item is pressed; -1: none.
+    int GetTrackedHeaderColumn() const { return m_bHeaderItemPressed && !m_bTracking ? m_nTrackColumn : -1; }
+    // The header items' image list (not owned; NULL: none).
+    CImageList* GetHeaderImageList() const { return m_pImagesHeader; }
+    void SetHeaderImageList(CImageList* pImages) { m_pImagesHeader = pImages; }
+    BOOL IsTrimTextLeft() const { return m_bTrimTextLeft; }
+    BOOL IsWholeRowSel() const { return m_bWholeRowSel; }
+    // The header press being tracked started in the group-by box or the
+    // column chooser.
+    BOOL IsPressFromOutsideHeader() const { return m_bDragFromGroupByBox || m_bDragFromChooser; }
 
     // Ends in-place editing with this reason (EndEditItem reads it).
     void SetEndEditReason(DWORD dwReason) { m_dwEndEditReason = dwReason; }
@@ -434,6 +550,8 @@ protected:
     afx_msg void OnSysColorChange();
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     // Two nested one-pixel frames in the set's border colour on the window
@@ -441,6 +559,29 @@ protected:
     void DrawOwnBorder(CDC* pDC, CRect rectWindow) const;
 
     // ---- Steps ------------------------------------------------------------------------
+
+    // Paint steps (CQelPGridCtrlPaint.cpp).
+    // Selects a clip rectangle (client coordinates) as the DC's clip region.
+    void SelectClipRect(CDC* pDC, const CRect& rect);
+    // Selects the list clip of the current pass again.
+    void SelectListClip(CDC* pDC);
+    // The corner square between the two scroll bars.
+    void FillScrollBarsCorner(CDC* pDC, const CRect& rectClient);
+    // The empty-grid or no-match text; FALSE when there is none to show.
+    BOOL DrawEmptyListText(CDC* pDC);
+    // The vertical grid lines of the rows area.
+    void DrawVerticalGridLines(CDC* pDC);
+    // Walks the rows shown from the first visible one, drawing each.
+    void DrawListRows(CDC* pDC);
+    // The prompt of an empty group-by box, and the items of its group columns.
+    void DrawGroupByBoxPrompt(CDC* pDC, CRect rect);
+    void DrawGroupByBoxItems(CDC* pDC, CRect rect);
+    // The header strip of images of the column menu buttons.
+    CQelPToolBarImages* HeaderImageStrip() { return m_pHeaderImages != NULL ? m_pHeaderImages : &m_ImagesHeader; }
+    // The row is not scrolled horizontally.
+    BOOL IsRowFixed(const CQelPGridRow* pRow) const;
+    // The corner rectangle of a selection range (item, else row).
+    CRect SelectionCornerRect(int nRow, int nColumn, BOOL bFirstCorner);
 
     // Posts QelM_GRID_ADJUST_LAYOUT to the grid unless one waits or there is
     // no window.

@@ -153,3 +153,41 @@ CQelPGridRow* CQelPGridCtrl::CreateVirtualRow(int nRowIndex) {
     pRow->Reposition(y);
     return pRow;
 }
+
+// ---- Row geometry ------------------------------------------------------------------------------
+
+CRect CQelPGridCtrl::GetVirtualRowRect(int nIndex) const {
+    if (nIndex < 0 || nIndex >= m_nVirtualRows) return CRect(0, 0, 0, 0);
+    const int nLeft = m_rectList.left - m_nHorzScrollOffset;
+    const int nTop = VirtualRowTop(nIndex);
+    return CRect(nLeft, nTop, nLeft + GetColumnsInfo().GetTotalWidth(), nTop + m_nRowHeight);
+}
+
+CQelPGridCellId CQelPGridCtrl::HitTestVirtual(CPoint point, int* pnArea) {
+    if (pnArea != NULL) *pnArea = 1;
+    const CQelPGridCellId idNone;
+    if (m_nRowHeight <= 0) return idNone;
+    const int nNumerator = point.y - m_rectList.top + m_nVertScrollOffset + 1;
+    const int nIndex = nNumerator < 0 ? -1 : nNumerator / m_nRowHeight;
+    if (nIndex < 0 || nIndex >= m_nVirtualRows || !GetVirtualRowRect(nIndex).PtInRect(point)) return idNone;
+
+    const CQelPGridColumnsInfo& columns = GetColumnsInfo();
+    const int nTreeColumn = GetTreeColumnIndex();
+    int x = m_rectList.left - m_nHorzScrollOffset;
+    for (int nCursor = 0; nCursor != columns.GetEndPos();) {
+        const int nColumn = columns.GetNextColumn(nCursor);
+        if (nColumn < 0) break;
+        int nStart = x;
+        int nWidth = columns.GetColumnWidth(nColumn);
+        if (nColumn == nTreeColumn) {
+            nWidth += GetGroupsIndent() + GetRowIndent();
+            nStart += GetRowIndent();
+        }
+        x += nWidth;
+        if (x <= point.x) continue;
+        if (point.x < nStart) return CQelPGridCellId(nIndex, -1);
+        if (pnArea != NULL) *pnArea = 2;
+        return CQelPGridCellId(nIndex, nColumn);
+    }
+    return idNone;
+}

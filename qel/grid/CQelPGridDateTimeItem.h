@@ -4,10 +4,9 @@
 // Display flags: QelGridDateShown shows the date, QelGridTimeShown the time
 // (neither set shows both), QelGridSecondsShown adds the seconds.
 //
-// What the item carries now: its display flags, its text, the style it
-// gives a date-time control (ApplyStyle) and its archive record (the item
-// record, then the display flags). The grid's editing work completes it
-// with the date-time control as its editor.
+// The item carries its display flags, its text, the style it gives a
+// date-time control (ApplyStyle), its archive record (the item record, then
+// the display flags) and its editor, the date-time control.
 #pragma once
 #include "CQelPGridItem.h"
 
@@ -43,6 +42,19 @@ public:
     CString FormatItem() override;
     BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE) override;
     void WriteToArchive(CArchive& ar) override;
+
+    // The editor: a date-time control (id 1 of the grid) with the item's
+    // parts, its date, the locale's month display and the set's colours.
+    CWnd* CreateInPlaceEdit(CRect rectEdit, BOOL& bDefaultFormat) override;
+    // Takes the control's date; a change of less than half a second is not
+    // reported.
+    BOOL OnUpdateValue() override;
+    // A character goes to the control as a key press (upper-cased).
+    BOOL PushChar(UINT nChar) override;
+    void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
+    // The control's month display for a short-date format: 1 for "MMMM", 0
+    // for "MMM", otherwise 2 (the number).
+    static int MonthDisplayOfFormat(const CString& strShortDate);
 
 protected:
     DWORD m_dwDisplayFlags;  // QelGridDateTimeFlags

@@ -160,11 +160,18 @@ void CQelPGridItem::SetDefaultFlags() {
 }
 
 void CQelPGridItem::DestroyInPlaceControls() {
-    for (CWnd** ppWnd : {&m_pWndInPlace, &m_pWndCombo, &m_pWndSpin}) {
+    const BOOL bHadEditor = m_pWndInPlace != NULL || m_pWndCombo != NULL;
+    for (CWnd** ppWnd : {&m_pWndCombo, &m_pWndInPlace, &m_pWndSpin}) {
         if (*ppWnd == NULL) continue;
         if ((*ppWnd)->GetSafeHwnd() != NULL) (*ppWnd)->DestroyWindow();
         delete *ppWnd;
         *ppWnd = NULL;
+    }
+    // A boolean's options are the grid's true and false texts, put in when
+    // its edit opened.
+    if (bHadEditor && m_varValue.vt == VT_BOOL) {
+        m_lstOptions.RemoveAll();
+        m_lstOptionData.RemoveAll();
     }
 }
 
@@ -198,18 +205,22 @@ void CQelPGridItem::Select(BOOL bSelect) {
         m_rectButton.SetRectEmpty();
 }
 
-void CQelPGridItem::AdjustButtonRect() { m_rectButton.SetRectEmpty(); }
+void CQelPGridItem::AdjustButtonRect() {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL || pGrid->IsReadOnly()) {
+        m_rectButton.SetRectEmpty();
+        return;
+    }
+    m_rectButton = m_Rect;
+    m_rectButton.left = m_rectButton.right - pGrid->GetButtonWidth() + 3;
+    m_rectButton.top++;
+}
 
 void CQelPGridItem::Redraw() {
     CQelPGridCtrl* pGrid = GetOwnerList();
     if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL || m_Rect.IsRectEmpty()) return;
     pGrid->InvalidateRect(m_Rect, TRUE);
     if (!pGrid->m_bNoUpdateWindow) pGrid->UpdateWindow();
-}
-
-BOOL CQelPGridItem::OnEndEdit() {
-    m_bInPlaceEdit = FALSE;
-    return TRUE;
 }
 
 BOOL CQelPGridItem::CanUpdateData() {

@@ -9,13 +9,11 @@
 // What the item carries now: its fields and their defaults, the value
 // operations (SetValue, EmptyValue, AssignValue, ResetItem), the text of a
 // value (FormatItem, GetLabel) and the value of a text (ParseValue), its
-// identity in the grid (GetId), its selected flag, its layout rectangle and
-// its archive record. The grid's painting and editing work completes it with
-// the drawing operations and the in-place editors; until then an
-// item opens no editor, so the editing flag stays FALSE, and
-// AdjustButtonRect, OnEndEdit and OnPosSizeChanged keep the answers given
-// below. Merged cells come with the merged-block work (no item is merged
-// before it).
+// identity in the grid (GetId), its selected flag and button, its layout
+// rectangle, its drawing (CQelPGridItemPaint.cpp) and its archive record.
+// Its in-place editors (CQelPGridItemEdit.cpp) open through the row (mouse
+// clicks and keys reach them as the grid's interaction work routes them).
+// Merged cells come with the merged-block work (no item is merged before it).
 //
 // Parsing keeps every number inside its type: a text whose number does not
 // fit the value's type (300 for a byte, 40000 for a 16-bit integer, a minus
@@ -29,8 +27,11 @@
 #include "CQelPGridCellId.h"
 #include "QelNoColor.h"
 
+class CQelPComboBox;
+class CQelPEdit;
 class CQelPGridCtrl;
 class CQelPGridRow;
+class CQelPSpinButtonCtrl;
 
 // Bits of the item's flag word.
 enum QelGridItemFlags : DWORD {
@@ -43,6 +44,21 @@ enum QelGridItemFlags : DWORD {
     QelGridItemVAlignMask = 0x70,
     QelGridItemMultiLine = 0x200,  // multi-line text
     QelGridItemWordWrap = 0x400,   // word wrap (with QelGridItemMultiLine)
+};
+
+// Sides of a cell that carry a grid line.
+enum QelGridLineSides : UINT {
+    QelGridLineLeft = 0x1,
+    QelGridLineTop = 0x2,
+    QelGridLineRight = 0x4,
+    QelGridLineBottom = 0x8,
+};
+
+// Bits of a column's item alignment word.
+enum QelGridItemAlign : int {
+    QelGridAlignRight = 0x1,
+    QelGridAlignCenter = 0x2,
+    QelGridAlignImageRight = 0x1000,
 };
 
 class CQelPGridItem : public CQelPBaseAccessibleObject {
@@ -93,13 +109,12 @@ public:
     // Tells the owner row (and through it the grid's owner) that the value
     // changed, and marks the label stale.
     virtual void NotifyChanged();
-    // Ends in-place editing. No editor exists before the grid's editing work:
-    // the item only drops its editing mark.
+    // Ends in-place editing: the editors go and the grid is told.
     virtual BOOL OnEndEdit();
     // Called after the row laid the item out anew (old rectangle given); nothing here.
     virtual void OnPosSizeChanged(CRect rectOld) {}
-    // Places the button of a selected current item. Until the editors exist
-    // no item shows a button, so the rectangle is emptied.
+    // Places the button of a selected current item at the right end of the
+    // cell, one grid button wide; none while the grid is read only.
     virtual void AdjustButtonRect();
     // A drop-down list or a browse button.
     virtual BOOL HasButton() const { return (m_dwFlags & (QelGridItemHasList | QelGridItemHasBrowse)) != 0; }
@@ -127,6 +142,83 @@ public:
     // it was. Reading keeps the label as it is.
     virtual BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE);
     virtual void WriteToArchive(CArchive& ar);
+
+    // ---- Drawing (CQelPGridItemPaint.cpp) ------------------------------------
+
+    // The cell: background, colour scale, data bar, images and text.
+    virtual void OnDrawValue(CDC* pDC, CRect rect);
+    // The item's image (and state icon); the rectangle loses the part drawn.
+    virtual void OnDrawImage(CDC* pDC, CRect& rect);
+    virtual void OnDrawStateIcon(CDC* pDC, CRect& rect);
+    // Fills the cell's background and answers the text colour to use
+    // (QelNoColor: the DC's).
+    virtual COLORREF OnFillBackground(CDC* pDC, CRect rect);
+    virtual void OnDrawButton(CDC* pDC, CRect rectButton);
+    virtual void OnDrawBorders(CDC* pDC, CRect rect);
+    virtual void OnDrawColorScale(CDC* pDC, CRect rect);
+    virtual void OnDrawDataBar(CDC* pDC, CRect rect);
+    // The rectangle of a left-aligned single-line item's text (widened by
+    // two scaled pixels); with bExtendOnly only the given right edge is
+    // brought in to it. FALSE for other items and empty texts.
+    virtual BOOL GetTextRect(CDC* pDC, CRect& rect, BOOL bExtendOnly = FALSE);
+    // The sides of the cell that carry a grid line (QelGridLineSides):
+    // right and bottom.
+    virtual BOOL GetGridLines(UINT& nSides);
+    // The same sides as 0/1 values of a rectangle (left, top, right, bottom).
+    BOOL GetGridLinesRect(CRect& rect);
+    // The formatted value when the text was cut at its last drawing.
+    virtual CString GetValueTooltip();
+    // The item asks for its text and selection to be highlighted.
+    virtual BOOL HighlightsSelection() const { return TRUE; }
+
+    // ---- In-place editing (CQelPGridItemEdit.cpp) -----------------------------
+
+    // Opens the editors (the edit, and a drop-down list or a spin when the
+    // flags ask for them); FALSE when no edit could be made or the item does
+    // not allow editing. lptClick: the click that started it, NULL from the
+    // keyboard.
+    virtual BOOL OnEdit(LPPOINT lptClick);
+    // The edit (masked when the item has a mask, a template or valid
+    // characters), child id 1 of the grid; bDefaultFormat asks the caller to
+    // put the formatted value into it. NULL for an item without a value.
+    virtual CWnd* CreateInPlaceEdit(CRect rectEdit, BOOL& bDefaultFormat);
+    virtual CQelPEdit* CreateEditObject();
+    // The drop-down list, child id 32766 of the parent, made hidden.
+    virtual CQelPComboBox* CreateCombo(CWnd* pWndParent, CRect rect);
+    // The spin beside the edit, child id 1 of the grid.
+    virtual CQelPSpinButtonCtrl* CreateSpinControl(CRect rectSpin);
+    virtual void SetEditFont();
+    virtual void SetComboFont();
+    // The edit's and the spin's rectangles in the cell.
+    virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
+    // Takes the edit's text as the value (when it differs from the formatted
+    // value); FALSE, keeping the value, when the text does not parse.
+    virtual BOOL OnUpdateValue();
+    virtual void NotifyBeginEdit();
+    virtual void NotifyEndEdit();
+    // Colours of an editor: a brush, or 0 for the control's own.
+    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
+    // The focus went to another window (NULL: none); TRUE ends the edit.
+    virtual BOOL OnKillFocus(CWnd* pNewWnd) { return TRUE; }
+    virtual BOOL CanEndEdit() { return TRUE; }
+    // A mouse message inside the cell while editing; TRUE when it went to an editor.
+    virtual BOOL OnClickValue(UINT uiMsg, CPoint point);
+    virtual BOOL OnDblClk(CPoint point);
+    virtual void OnRClickValue(CPoint point, BOOL bSelChanged) {}
+    // The button of the cell: the drop-down list opens.
+    virtual void OnClickButton(CPoint point);
+    virtual void OnSelectCombo();
+    virtual void OnCloseCombo();
+    // A character typed into the cell; TRUE when it went to the editor.
+    virtual BOOL PushChar(UINT nChar);
+    // Runs OnClickButton and tells the row when the value's text changed.
+    void DoClickButton(CPoint point);
+    CWnd* GetInPlaceWnd() const { return m_pWndInPlace; }
+    CWnd* GetComboWnd() const { return m_pWndCombo; }
+    CWnd* GetSpinWnd() const { return m_pWndSpin; }
+    // The options of the drop-down list, with their data by position.
+    void AddOption(LPCTSTR lpszOption, DWORD dwData = 0);
+    const CStringList& GetOptions() const { return m_lstOptions; }
 
     // Reads (loading) or writes the archive record.
     void Serialize(CArchive& ar) override;

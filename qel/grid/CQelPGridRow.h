@@ -16,10 +16,10 @@
 // exact as it joins or leaves the grid, moves to another parent, is hidden
 // or shown by an ancestor's expansion and is deleted.
 //
-// What the row carries now: its fields, items, tree, expansion, placement
-// and archive record. The grid's painting, editing and interaction work
-// completes it with the drawing, the editing and mouse pass-through, the hit
-// test and the name and tooltip rectangles.
+// What the row carries now: its fields, items, tree, expansion, placement,
+// archive record and drawing (CQelPGridRowPaint.cpp). The grid's editing and
+// interaction work completes it with the editing and mouse pass-through, the
+// hit test and the tooltip rectangles.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -87,6 +87,38 @@ public:
     virtual BOOL HasValueField() const { return TRUE; }
     // Every ancestor expanded and not filtered out.
     virtual BOOL IsShownAfterFilter();
+
+    // ---- Editing (CQelPGridRowEdit.cpp) --------------------------------------
+
+    // Opens the editors of the item clicked (the first enabled item whose
+    // rectangle holds the point) or, from the keyboard (NULL), of the grid's
+    // current item; FALSE when none opened (a boolean from the keyboard
+    // answers TRUE without an editor, a check item FALSE).
+    virtual BOOL OnEdit(LPPOINT lptClick);
+    // Ends the edit of the item that edits; TRUE.
+    virtual BOOL OnEndEdit();
+
+    // ---- Drawing (CQelPGridRowPaint.cpp) -------------------------------------
+
+    // The indent area of a grouped row: the set's group colours, else the
+    // grid's group (or background) brush, else the look; with bDrawUnderline
+    // a group row gets the look's group underline.
+    virtual void OnFillLeftOffset(CDC* pDC, CRect rect, BOOL bDrawUnderline);
+    // The name of a group row made by grouping (other rows show their items).
+    virtual void OnDrawName(CDC* pDC, CRect rect);
+    // A preview under the row; asked only while the grid enables previews.
+    virtual void OnDrawPreview(CDC* pDC, CRect rect) {}
+    virtual void OnDrawExpandBox(CDC* pDC, CRect rect);
+    virtual void OnDrawRowMarker(CDC* pDC, CRect rect);
+    // Every item with a rectangle, each clipped to itself and the clip given.
+    virtual void OnDrawItems(CDC* pDC, CRect rectClip);
+    // The name when it was cut at its last drawing, else empty.
+    virtual CString GetNameTooltip();
+    // Rectangles of the row's parts for the row's indent (level x level indent).
+    virtual void GetSelectionRect(CRect& rect, int nIndent) const;
+    virtual void GetNameRect(CRect& rect, int nIndent) const;
+    virtual void GetExpandBoxRect(CRect& rect, int nIndent) const;
+    virtual void GetCheckBoxRect(CRect& rect, int nIndent) const;
 
     // Reads (loading) or writes the archive record.
     void Serialize(CArchive& ar) override;

@@ -3,7 +3,9 @@
 // the rows the page cache keeps alive and the heap memory in use after the
 // first page, once the cache is full and after the last page (the cache
 // grows to its five pages and then no further); and, over 100,000 plain rows, looking up the last
-// row id beside the first. A program, not a test: run it with
+// row id beside the first; and one painted screen of the virtual grids and
+// the first and last screens of the 100,000 plain rows. A program, not a
+// test: run it with
 // tools/benchmark/run.sh gridbench.
 //   gridbench [pages]
 #include <afxwin.h>
@@ -14,6 +16,7 @@
 
 #include "BenchSupport.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 
 namespace {
@@ -104,6 +107,57 @@ void LookUp(CWnd* pParent, double& firstUs, double& lastUs) {
     grid.DestroyWindow();
 }
 
+// Microseconds per paint of the grid's client area through WM_PRINTCLIENT
+// into a bitmap of its size (the whole pass: background, header, rows).
+double PaintUs(CQelPGridCtrl& grid, int nPaints) {
+    CRect rectClient;
+    grid.GetClientRect(rectClient);
+    CClientDC dcScreen(&grid);
+    CDC dcMem;
+    dcMem.CreateCompatibleDC(&dcScreen);
+    CBitmap bmp;
+    bmp.CreateCompatibleBitmap(&dcScreen, rectClient.Width(), rectClient.Height());
+    CBitmap* pOld = dcMem.SelectObject(&bmp);
+    grid.SendMessage(WM_PRINTCLIENT, (WPARAM)dcMem.GetSafeHdc(), PRF_CLIENT);
+    const double t0 = Now();
+    for (int i = 0; i < nPaints; i++) grid.SendMessage(WM_PRINTCLIENT, (WPARAM)dcMem.GetSafeHdc(), PRF_CLIENT);
+    const double us = (Now() - t0) * 1e6 / nPaints;
+    dcMem.SelectObject(pOld);
+    return us;
+}
+
+// One screen of a virtual grid of `rows` rows, painted in its middle.
+double PaintVirtualScreen(CWnd* pParent, int rows, int nPaints) {
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 102);
+    for (int i = 0; i < kColumns; i++) grid.InsertColumn(i, L"column", 120);
+    grid.EnableVirtualMode(TRUE, AnswerRow, 0);
+    grid.SetVirtualRowCount(rows);
+    grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0));
+    for (int i = 0; i < 3; i++) grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    const double us = PaintUs(grid, nPaints);
+    grid.DestroyWindow();
+    return us;
+}
+
+// The first and the last screen of 100,000 plain rows.
+void PaintPlainScreens(CWnd* pParent, int nPaints, double& firstUs, double& lastUs) {
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 103);
+    for (int i = 0; i < kColumns; i++) grid.InsertColumn(i, L"column", 120);
+    const int kRows = 100000;
+    for (int i = 0; i < kRows; i++) {
+        CQelPGridRow* pRow = grid.CreateRow(kColumns);
+        for (int c = 0; c < kColumns; c++) pRow->GetItem(c)->SetValue(COleVariant((long)(i * kColumns + c)), FALSE);
+        grid.AddRow(pRow, FALSE);
+    }
+    grid.AdjustLayout();
+    firstUs = PaintUs(grid, nPaints);
+    grid.SendMessage(WM_VSCROLL, SB_BOTTOM);
+    lastUs = PaintUs(grid, nPaints);
+    grid.DestroyWindow();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +187,18 @@ int main(int argc, char** argv) {
     LookUp(&host, firstUs, lastUs);
     printf("100,000 plain rows: GetRow of the first id %.3f us, of the last %.3f us: %.2fx (goal: within 2x)\n",
            firstUs, lastUs, lastUs / firstUs);
+
+    const int kPaints = 200;
+    PaintVirtualScreen(&host, 1000, 20);
+    const double smallPaintUs = PaintVirtualScreen(&host, 1000, kPaints);
+    const double largePaintUs = PaintVirtualScreen(&host, 1000000, kPaints);
+    printf(
+        "paint of one screen: virtual 1,000 rows %.0f us, virtual 1,000,000 rows %.0f us: %.2fx (goal: within 1.2x)\n",
+        smallPaintUs, largePaintUs, largePaintUs / smallPaintUs);
+    double firstPaintUs = 0, lastPaintUs = 0;
+    PaintPlainScreens(&host, kPaints, firstPaintUs, lastPaintUs);
+    printf("100,000 plain rows painted: first screen %.0f us, last screen %.0f us: %.2fx (goal: within 2x)\n",
+           firstPaintUs, lastPaintUs, lastPaintUs / firstPaintUs);
 
     host.DestroyWindow();
     return 0;

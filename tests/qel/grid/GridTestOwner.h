@@ -60,15 +60,19 @@ class TestGrid : public CQelPGridCtrl {
 public:
     using CQelPGridCtrl::DrawOwnBorder;
     using CQelPGridCtrl::m_arrRowsById;
+    using CQelPGridCtrl::m_bFilteringActive;
     using CQelPGridCtrl::m_bFlatGroups;
     using CQelPGridCtrl::m_bFocused;
+    using CQelPGridCtrl::m_bGridItemBorders;
     using CQelPGridCtrl::m_bGridLines;
     using CQelPGridCtrl::m_bIsNotDialog;
+    using CQelPGridCtrl::m_bLineNumbers;
     using CQelPGridCtrl::m_bPostAdjustLayout;
     using CQelPGridCtrl::m_brBackground;
     using CQelPGridCtrl::m_brGroupBackground;
     using CQelPGridCtrl::m_bRowIndexValid;
     using CQelPGridCtrl::m_brSelBackground;
+    using CQelPGridCtrl::m_bWholeRowSel;
     using CQelPGridCtrl::m_CachedItems;
     using CQelPGridCtrl::m_fontZoomed;
     using CQelPGridCtrl::m_idActive;
@@ -78,6 +82,7 @@ public:
     using CQelPGridCtrl::m_lstSel;
     using CQelPGridCtrl::m_lstTerminalItems;
     using CQelPGridCtrl::m_nBaseHeight;
+    using CQelPGridCtrl::m_nButtonWidth;
     using CQelPGridCtrl::m_nExtraLinesTotal;
     using CQelPGridCtrl::m_nGroupByBoxHeight;
     using CQelPGridCtrl::m_nHorzScrollPage;
@@ -95,6 +100,8 @@ public:
     using CQelPGridCtrl::m_pSelRow;
     using CQelPGridCtrl::m_rectHeader;
     using CQelPGridCtrl::m_rectList;
+    using CQelPGridCtrl::m_rectRowHeader;
+    using CQelPGridCtrl::m_rectSelFrame;
     using CQelPGridCtrl::m_wndScrollHorz;
     using CQelPGridCtrl::m_wndScrollVert;
 

@@ -1,0 +1,306 @@
+// The items' in-place editors, driven through the row and the cell as the
+// grid's editing would: the edit and its text, the drop-down list of a
+// boolean, typed characters and double clicks in the options, the edit's
+// styles, refused texts; and the check item's clicks and blank.
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "CQelPDateTimeCtrl.h"
+#include "CQelPGridCheckItem.h"
+#include "CQelPGridDateTimeItem.h"
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+#include "GridTestOwner.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// Start reason of an edit begun by a typed character.
+const DWORD EditStartedByChar = 0x20000;
+
+class GridEditors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+        grid.AddColumns(1, 200);
+        grid.AddRows(1);
+        row = grid.m_lstItems.GetHead();
+    }
+    // Puts the item into the row's only cell and makes it the current item.
+    template <class TItem>
+    TItem* Place(TItem* pItem) {
+        row->ReplaceItem(0, pItem);
+        grid.AdjustLayout();
+        grid.MakeActive(row, 0);
+        return pItem;
+    }
+    CString EditText(CQelPGridItem* pItem) {
+        CString strText;
+        pItem->GetInPlaceWnd()->GetWindowText(strText);
+        return strText;
+    }
+
+    GridOwner owner;
+    TestGrid grid;
+    CQelPGridRow* row = nullptr;
+};
+
+TEST_F(GridEditors, KeyboardEditOpensEditOneWithTheFormattedValue) {
+    const struct {
+        const char* name;
+        COleVariant value;
+        LPCTSTR text;
+    } cases[] = {
+        {"text", COleVariant(_T("hello")), _T("hello")},
+        {"long", COleVariant(123L, VT_I4), _T("123")},
+        {"double", COleVariant(2.5), _T("2.50")},
+    };
+    for (const auto& c : cases) {
+        owner.Clear();
+        CQelPGridItem* pItem = Place(new CQelPGridItem(c.value));
+        ASSERT_TRUE(row->OnEdit(NULL)) << c.name;
+        CWnd* pEdit = pItem->GetInPlaceWnd();
+        ASSERT_NE(nullptr, pEdit) << c.name;
+        EXPECT_EQ(1, pEdit->GetDlgCtrlID()) << c.name;
+        EXPECT_EQ(grid.GetSafeHwnd(), ::GetParent(pEdit->GetSafeHwnd())) << c.name;
+        EXPECT_EQ(CString(c.text), EditText(pItem)) << c.name;
+        EXPECT_TRUE(pItem->IsInPlaceEditing()) << c.name;
+        EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).size()) << c.name;
+
+        const HWND hEdit = pEdit->GetSafeHwnd();
+        EXPECT_TRUE(row->OnEndEdit());
+        EXPECT_FALSE(::IsWindow(hEdit)) << c.name;
+        EXPECT_EQ(nullptr, pItem->GetInPlaceWnd()) << c.name;
+        EXPECT_TRUE(PumpUntil([&] { return !owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT).empty(); })) << c.name;
+    }
+}
+
+TEST_F(GridEditors, ReadOnlyGridOrItemWithoutEditOpensNothing) {
+    CQelPGridItem* pItem = Place(new CQelPGridItem(COleVariant(_T("x"))));
+    pItem->AllowEdit(FALSE);
+    EXPECT_FALSE(row->OnEdit(NULL));
+    EXPECT_EQ(nullptr, pItem->GetInPlaceWnd());
+    pItem->AllowEdit(TRUE);
+    grid.SetReadOnly(TRUE);
+    EXPECT_FALSE(row->OnEdit(NULL));
+    EXPECT_EQ(nullptr, pItem->GetInPlaceWnd());
+}
+
+TEST_F(GridEditors, BooleanOpensTheListOfTheGridsTextsAndLosesThemAfterTheEdit) {
+    CQelPGridItem* pItem = Place(new CQelPGridItem(COleVariant((short)VARIANT_TRUE, VT_BOOL)));
+    EXPECT_TRUE(row->OnEdit(NULL)) << "from the keyboard a boolean answers without an editor";
+    EXPECT_EQ(nullptr, pItem->GetInPlaceWnd());
+
+    CPoint ptClick = pItem->GetRect().CenterPoint();
+    ASSERT_TRUE(row->OnEdit(&ptClick));
+    CWnd* pCombo = pItem->GetComboWnd();
+    ASSERT_NE(nullptr, pCombo);
+    EXPECT_EQ(32766, pCombo->GetDlgCtrlID());
+    ASSERT_EQ(2, (int)pCombo->SendMessage(CB_GETCOUNT));
+    CString strFirst;
+    CString strSecond;
+    static_cast<CComboBox*>(pCombo)->GetLBText(0, strFirst);
+    static_cast<CComboBox*>(pCombo)->GetLBText(1, strSecond);
+    EXPECT_EQ(CString(_T("True")), strFirst);
+    EXPECT_EQ(CString(_T("False")), strSecond);
+    EXPECT_EQ(1, (int)pCombo->SendMessage(CB_GETITEMDATA, 0));
+    EXPECT_EQ(0, (int)pCombo->SendMessage(CB_GETITEMDATA, 1));
+    EXPECT_EQ(CString(_T("True")), EditText(pItem));
+
+    // A blank steps to the other value and ends the edit; the texts go with the list.
+    const HWND hCombo = pCombo->GetSafeHwnd();
+    EXPECT_FALSE(pItem->PushChar(L' '));
+    EXPECT_EQ(CString(_T("False")), pItem->FormatItem());
+    EXPECT_FALSE(::IsWindow(hCombo));
+    EXPECT_EQ(nullptr, pItem->GetComboWnd());
+    EXPECT_EQ(0, pItem->GetOptions().GetCount());
+}
+
+TEST_F(GridEditors, TypingInAReadOnlyItemPicksTheNextOptionWithThatLetter) {
+    CQelPGridItem* pItem = Place(new CQelPGridItem(COleVariant(_T("Banana"))));
+    pItem->AddOption(_T("apple"));
+    pItem->AddOption(_T("Banana"));
+    pItem->AddOption(_T("berry"));
+    pItem->SetReadOnly(TRUE);
+    grid.SetBeginEditReason(EditStartedByChar);
+    const LPCTSTR expected[] = {_T("berry"), _T("Banana"), _T("berry")};
+    for (LPCTSTR text : expected) {
+        ASSERT_TRUE(pItem->OnEdit(NULL)) << "a read-only item with options opens for a typed character";
+        EXPECT_FALSE(pItem->PushChar(L'b'));
+        EXPECT_EQ(CString(text), pItem->FormatItem());
+        EXPECT_EQ(nullptr, pItem->GetInPlaceWnd()) << "the character ends the edit";
+        grid.SetBeginEditReason(EditStartedByChar);
+    }
+    // A letter no option starts with changes nothing.
+    ASSERT_TRUE(pItem->OnEdit(NULL));
+    pItem->PushChar(L'z');
+    EXPECT_EQ(CString(_T("berry")), pItem->FormatItem());
+
+    // Without options a read-only item does not open for a typed character.
+    CQelPGridItem* pPlain = Place(new CQelPGridItem(COleVariant(_T("x"))));
+    pPlain->SetReadOnly(TRUE);
+    grid.SetBeginEditReason(EditStartedByChar);
+    EXPECT_FALSE(pPlain->OnEdit(NULL));
+}
+
+TEST_F(GridEditors, DoubleClickCyclesThroughTheOptionsAndWraps) {
+    CQelPGridItem* pItem = Place(new CQelPGridItem(COleVariant(_T("one"))));
+    pItem->AddOption(_T("one"));
+    pItem->AddOption(_T("two"));
+    pItem->AddOption(_T("three"));
+    ASSERT_TRUE(row->OnEdit(NULL));
+    const LPCTSTR expected[] = {_T("two"), _T("three"), _T("one")};
+    for (LPCTSTR text : expected) {
+        EXPECT_TRUE(pItem->OnDblClk(CPoint(-1, -1)));
+        EXPECT_EQ(CString(text), EditText(pItem));
+        EXPECT_EQ(CString(text), pItem->FormatItem());
+    }
+    pItem->OnEndEdit();
+}
+
+TEST_F(GridEditors, EditStylesFollowTheItemsLinesAndWrap) {
+    const struct {
+        const char* name;
+        DWORD flags;
+        bool multiLine;
+        bool autoHScroll;
+    } cases[] = {
+        {"single line", QelGridItemVAlignCenter, false, true},
+        {"multi-line", QelGridItemMultiLine | QelGridItemVAlignTop, true, true},
+        {"multi-line, wrapped", QelGridItemMultiLine | QelGridItemWordWrap | QelGridItemVAlignTop, true, false},
+    };
+    for (const auto& c : cases) {
+        CQelPGridItem* pItem = Place(new CQelPGridItem(COleVariant(_T("text"))));
+        pItem->SetFlags(c.flags);
+        ASSERT_TRUE(row->OnEdit(NULL)) << c.name;
+        const DWORD dwStyle = pItem->GetInPlaceWnd()->GetStyle();
+        EXPECT_EQ(c.multiLine, (dwStyle & ES_MULTILINE) != 0) << c.name;
+        EXPECT_EQ(c.autoHScroll, (dwStyle & ES_AUTOHSCROLL) != 0) << c.name;
+        EXPECT_EQ(0u, dwStyle & ES_READONLY) << c.name;
+        pItem->OnEndEdit();
+    }
+}
+
+TEST_F(GridEditors, ATextOutsideTheTypeIsRefusedAndTheValueKept) {
+    CQelPGridItem* pItem = Place(new CQelPGridItem(COleVariant((BYTE)5)));
+    ASSERT_TRUE(row->OnEdit(NULL));
+    owner.Clear();
+    pItem->GetInPlaceWnd()->SetWindowText(_T("300"));
+    EXPECT_FALSE(pItem->OnUpdateValue());
+    EXPECT_EQ(VT_UI1, pItem->GetValue().vt);
+    EXPECT_EQ(5, pItem->GetValue().bVal);
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_CHANGED).empty());
+
+    pItem->GetInPlaceWnd()->SetWindowText(_T("200"));
+    EXPECT_TRUE(pItem->OnUpdateValue());
+    EXPECT_EQ(200, pItem->GetValue().bVal);
+    EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_ITEM_CHANGED).size());
+    pItem->OnEndEdit();
+}
+
+// ---- Check items -------------------------------------------------------------------------------------
+
+TEST_F(GridEditors, CheckWithoutLabelTogglesOnAnyPressWithLabelOnlyOnTheBox) {
+    const struct {
+        const char* name;
+        LPCTSTR label;
+        UINT msg;
+        int x;  // from the cell's left
+        bool toggles;
+    } cases[] = {
+        {"no label, left press at the right end", _T(""), WM_LBUTTONDOWN, 190, true},
+        {"no label, right press", _T(""), WM_RBUTTONDOWN, 100, true},
+        {"no label, mouse move", _T(""), WM_MOUSEMOVE, 100, false},
+        {"label, press on the box", _T("Enabled"), WM_LBUTTONDOWN, 3, true},
+        {"label, press on the label", _T("Enabled"), WM_LBUTTONDOWN, 100, false},
+    };
+    for (const auto& c : cases) {
+        CQelPGridCheckItem* pItem = Place(new CQelPGridCheckItem);
+        pItem->SetLabelText(c.label);
+        const CRect cell = pItem->GetRect();
+        pItem->OnClickValue(c.msg, CPoint(cell.left + c.x, cell.CenterPoint().y));
+        EXPECT_EQ(c.toggles ? 1 : 0, pItem->GetState()) << c.name;
+    }
+}
+
+TEST_F(GridEditors, ThreeStateCheckCyclesAndBlankToggles) {
+    CQelPGridCheckItem* pItem = Place(new CQelPGridCheckItem);
+    pItem->SetThreeState(TRUE);
+    const CPoint ptBox = pItem->GetRect().CenterPoint();
+    std::vector<int> states;
+    for (int i = 0; i < 3; i++) {
+        pItem->OnClickValue(WM_LBUTTONDOWN, ptBox);
+        states.push_back(pItem->GetState());
+    }
+    EXPECT_EQ((std::vector<int>{1, 2, 0}), states);
+    EXPECT_EQ(VT_I4, pItem->GetValue().vt);
+
+    EXPECT_TRUE(pItem->PushChar(L' '));
+    EXPECT_EQ(1, pItem->GetState());
+    EXPECT_FALSE(pItem->PushChar(L'x'));
+    EXPECT_EQ(1, pItem->GetState());
+    pItem->SetState(5);
+    EXPECT_EQ(0, pItem->GetState());
+
+    // A read-only grid does not toggle on a click.
+    grid.SetReadOnly(TRUE);
+    pItem->OnClickValue(WM_LBUTTONDOWN, ptBox);
+    EXPECT_EQ(0, pItem->GetState());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Date-time items ---------------------------------------------------------------------------------
+
+TEST(GridDateTimeEditor, MonthDisplayFollowsTheShortDateFormat) {
+    const struct {
+        LPCTSTR format;
+        int display;
+    } cases[] = {{_T("d MMMM yyyy"), 1}, {_T("dd-MMM-yy"), 0}, {_T("yyyy/M/d"), 2}, {_T("dd.MM.yyyy"), 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.display, CQelPGridDateTimeItem::MonthDisplayOfFormat(c.format)) << CStringA(c.format).GetString();
+}
+
+TEST_F(GridEditors, DateTimeEditorTakesTheDateAndReportsOnlyChangesOfHalfASecond) {
+    const double Day = 46000.5;  // a date at noon
+    const double Second = 1.0 / 86400;
+    CQelPGridDateTimeItem* pItem = Place(new CQelPGridDateTimeItem);
+    pItem->SetValue(COleVariant(COleDateTime(Day)), FALSE);
+    pItem->SetDisplayFlags(QelGridSecondsShown);  // date and time, with seconds
+    ASSERT_TRUE(row->OnEdit(NULL));
+    CQelPDateTimeCtrl* pCtrl = DYNAMIC_DOWNCAST(CQelPDateTimeCtrl, pItem->GetInPlaceWnd());
+    ASSERT_NE(nullptr, pCtrl);
+    EXPECT_EQ(1, pCtrl->GetDlgCtrlID());
+    EXPECT_NE(0u, pCtrl->GetStyle() & WS_VISIBLE);
+    EXPECT_DOUBLE_EQ(Day, pCtrl->GetDate().m_dt);
+    WCHAR szFormat[260] = {};
+    ::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, szFormat, 260);
+    EXPECT_EQ(CQelPGridDateTimeItem::MonthDisplayOfFormat(szFormat), pCtrl->GetMonthFormat());
+
+    const struct {
+        const char* name;
+        double date;
+        size_t notices;
+    } cases[] = {{"a quarter second later", Day + 0.25 * Second, 0}, {"two seconds later", Day + 2 * Second, 1}};
+    pItem->OnEndEdit();
+    for (const auto& c : cases) {
+        // A new value ends an open edit: each case opens its own.
+        pItem->SetValue(COleVariant(COleDateTime(Day)), FALSE);
+        ASSERT_TRUE(row->OnEdit(NULL)) << c.name;
+        pCtrl = DYNAMIC_DOWNCAST(CQelPDateTimeCtrl, pItem->GetInPlaceWnd());
+        ASSERT_NE(nullptr, pCtrl) << c.name;
+        owner.Clear();
+        pCtrl->SetDate(c.date);
+        EXPECT_TRUE(pItem->OnUpdateValue()) << c.name;
+        EXPECT_DOUBLE_EQ(pCtrl->GetDate().m_dt, pItem->GetValue().date) << c.name;
+        EXPECT_NEAR(c.date, pItem->GetValue().date, Second) << c.name;
+        EXPECT_EQ(c.notices, owner.NoticesOf(QelM_GRID_ITEM_CHANGED).size()) << c.name;
+        pItem->OnEndEdit();
+    }
+    EXPECT_EQ(nullptr, pItem->GetInPlaceWnd());
+}
+
+}  // namespace

@@ -1,0 +1,676 @@
+// The grid's painting, rendered by WM_PRINTCLIENT into a 32-bit DIB: the
+// rows area of an empty grid, the text drawer, the cells' data bars, colour
+// scales, state icons and button, the header menu buttons, the group-by box,
+// the selection frame, the left offset, the check boxes and the virtual
+// rows' geometry. The colours are the colour set's, and the look is a
+// recording one that draws nothing, so every pixel checked comes from the
+// grid's own drawing.
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+#include "CQelPGlobalUtils.h"
+#include "CQelPGridColorItem.h"
+#include "CQelPGridColumnsInfo.h"
+#include "CQelPGridDataStateIconSet.h"
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+#include "DibCanvas.h"
+#include "DisplayRecordScope.h"
+#include "GridTestOwner.h"
+#include "QelGlobalData.h"
+#include "RecordingVisualManager.h"
+
+// A recording look that also keeps the rectangles of the grid operations the
+// tests measure (group-by box prompt and items, selection frame, check boxes).
+class GridPaintLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(GridPaintLook)
+public:
+    static std::vector<std::pair<int, CRect>>& Rects() {
+        static std::vector<std::pair<int, CRect>> rects;
+        return rects;
+    }
+    static std::vector<CRect> RectsOf(int slot) {
+        std::vector<CRect> found;
+        for (const auto& r : Rects())
+            if (r.first == slot) found.push_back(r.second);
+        return found;
+    }
+    COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override {
+        Rects().push_back({QelVMSlot_OnFillGridGroupByBoxTitleBackground, rect});
+        return RecordingVisualManager::OnFillGridGroupByBoxTitleBackground(pDC, rect);
+    }
+    BOOL OnDrawGridGroupByBoxItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override {
+        Rects().push_back({QelVMSlot_OnDrawGridGroupByBoxItemBorder, rect});
+        return RecordingVisualManager::OnDrawGridGroupByBoxItemBorder(pGrid, pDC, rect);
+    }
+    BOOL OnDrawGridSelectionBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive) override {
+        Rects().push_back({QelVMSlot_OnDrawGridSelectionBorder, rect});
+        return RecordingVisualManager::OnDrawGridSelectionBorder(pGrid, pDC, rect, bActive);
+    }
+    BOOL DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nCheck, BOOL bEnabled,
+                            BOOL bPressed) override {
+        Rects().push_back({QelVMSlot_DrawThemedCheckBox, rect});
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(GridPaintLook, RecordingVisualManager)
+
+namespace {
+
+const COLORREF PaintBack = RGB(250, 250, 240);
+const COLORREF PaintInk = RGB(0, 0, 128);
+const COLORREF PaintHLine = RGB(200, 0, 0);
+const COLORREF PaintVLine = RGB(0, 160, 0);
+const COLORREF PaintHeader = RGB(220, 220, 255);
+
+int PaintPx(int n) { return g_QelGlobalUtils.ScaleByDPI(n); }
+
+// A colour set that paints every area the tests look at in its own colour.
+QelP_GRID_COLOR_DATA PaintColorSet() {
+    QelP_GRID_COLOR_DATA set;
+    set.m_clrBackground = PaintBack;
+    set.m_clrText = PaintInk;
+    set.m_clrHorzLine = PaintHLine;
+    set.m_clrVertLine = PaintVLine;
+    set.m_HeaderColors.m_clrBackground = PaintHeader;
+    return set;
+}
+
+// An item whose painting fields the tests set.
+class PaintItem : public CQelPGridItem {
+public:
+    explicit PaintItem(const COleVariant& value = COleVariant()) : CQelPGridItem(value) {}
+    using CQelPGridItem::m_nColorScaleValue;
+    using CQelPGridItem::m_nDataBarPercent;
+    using CQelPGridItem::m_nStateIconPercent;
+};
+
+// The grid of the tests: a visible child of its owner in the recording look,
+// with the paint colour set.
+class GridPaint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GridPaintLook::Rects().clear();
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+        grid.SetColorTheme(PaintColorSet());
+    }
+    // The client area as WM_PRINTCLIENT paints it.
+    void Paint(DibCanvas& canvas) {
+        canvas.Fill(RGB(1, 2, 3));
+        ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    }
+    // One row of one column holding a PaintItem of the value.
+    PaintItem* OneCell(const COleVariant& value = COleVariant(), int nWidth = 200) {
+        grid.AddColumns(1, nWidth);
+        grid.AddRows(1);
+        CQelPGridRow* pRow = grid.m_lstItems.GetHead();
+        PaintItem* pItem = new PaintItem(value);
+        pRow->ReplaceItem(0, pItem);
+        grid.AdjustLayout();
+        return pItem;
+    }
+
+    RecordingLookScope look{RUNTIME_CLASS(GridPaintLook)};
+    GridOwner owner;
+    TestGrid grid;
+};
+
+// ---- The rows area of a grid without rows -----------------------------------------------------------
+
+TEST_F(GridPaint, EmptyGridDrawsItsVerticalLinesOnly) {
+    grid.AddColumns(3);
+    grid.m_bGridItemBorders = FALSE;
+    grid.AdjustLayout();
+    DibCanvas canvas(400, 300);
+    Paint(canvas);
+
+    const CRect list = grid.GetListArea();
+    // Each column adds its width, the first (the tree column) also the
+    // extra left offset: the base height when there is no row header.
+    const int nOffset = grid.m_nBaseHeight;
+    const int xLines[] = {list.left + 100 + nOffset - 1, list.left + 200 + nOffset - 1, list.left + 300 + nOffset - 1};
+    int nLinePixels = 0;
+    for (int x : xLines) {
+        if (x >= list.right) continue;
+        EXPECT_EQ(PaintVLine, canvas.Pixel(x, list.top + 5)) << x;
+        EXPECT_EQ(PaintVLine, canvas.Pixel(x, list.bottom - 1)) << x;
+        nLinePixels += list.Height();
+    }
+    EXPECT_EQ(nLinePixels, canvas.CountOther(PaintBack, list));
+}
+
+struct EmptyTextCase {
+    const char* name;
+    BOOL noMatch;       // a filter hides every row
+    COLORREF expected;  // colour of the text's pixels
+};
+
+TEST_F(GridPaint, EmptyGridAndNoMatchTextsAreDrawnInsideTheirInsetOnly) {
+    const EmptyTextCase cases[] = {
+        {"empty grid", FALSE, PaintInk},
+        {"no match", TRUE, g_QelGlobalData.clrThemeDkShadow},
+    };
+    grid.AddColumns(2);
+    grid.m_bGridItemBorders = FALSE;
+    grid.SetEmptyGridText(_T("No rows to show here at all"));
+    grid.SetFilteredOutText(_T("No row matches the filter"));
+    for (const EmptyTextCase& c : cases) {
+        if (c.noMatch) grid.AddRows(2);
+        grid.AdjustLayout();
+        grid.m_bFilteringActive = c.noMatch;
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+
+        const CRect list = grid.GetListArea();
+        CRect inset = list;
+        inset.DeflateRect(3 * PaintPx(3), 3 * PaintPx(2));
+        const int nInside = canvas.CountOther(PaintBack, inset);
+        EXPECT_GT(nInside, 0) << c.name;
+        EXPECT_EQ(nInside, canvas.CountOther(PaintBack, list)) << c.name << ": nothing outside the inset, no lines";
+        EXPECT_GT(canvas.Count(c.expected, inset), 0) << c.name;
+        // Centred: the text's pixels lie on both sides of the middle.
+        const CRect leftHalf(inset.left, inset.top, inset.CenterPoint().x, inset.bottom);
+        const CRect rightHalf(inset.CenterPoint().x, inset.top, inset.right, inset.bottom);
+        EXPECT_GT(canvas.CountOther(PaintBack, leftHalf), 0) << c.name;
+        EXPECT_GT(canvas.CountOther(PaintBack, rightHalf), 0) << c.name;
+    }
+}
+
+// ---- The text drawer -------------------------------------------------------------------------------
+
+// The canvas with the stock GUI font selected and transparent text.
+void PrepareTextCanvas(DibCanvas& canvas) {
+    ::SelectObject(canvas.dc(), ::GetStockObject(DEFAULT_GUI_FONT));
+    ::SetBkMode(canvas.dc(), TRANSPARENT);
+    ::SetTextColor(canvas.dc(), RGB(0, 0, 0));
+}
+
+int CanvasLineHeight(DibCanvas& canvas) {
+    TEXTMETRIC tm = {};
+    ::GetTextMetrics(canvas.dc(), &tm);
+    return tm.tmHeight;
+}
+
+TEST(GridDrawItemText, ThreeLinesInTwoAndAHalfShowTwoAndAnEllipsis) {
+    TestGrid grid;
+    DibCanvas canvas(200, 100);
+    DibCanvas expected(200, 100);
+    PrepareTextCanvas(canvas);
+    PrepareTextCanvas(expected);
+    const int h = CanvasLineHeight(canvas);
+    const CRect rect(5, 5, 150, 5 + h * 5 / 2);
+
+    const UINT format = DT_NOPREFIX | DT_END_ELLIPSIS;  // top-aligned, several lines
+    EXPECT_TRUE(grid.DrawItemText(&canvas.cdc(), _T("alpha\nbeta\ngamma"), rect, format));
+
+    // Two whole lines fit: the text loses its third line and the part of a
+    // line left at the bottom, and takes "..." after the second line.
+    CRect rectTwoLines = rect;
+    rectTwoLines.bottom -= rect.Height() % h;
+    ::DrawTextW(expected.dc(), L"alpha\nbeta...", -1, rectTwoLines,
+                format | DT_WORDBREAK | DT_EXTERNALLEADING | DT_EDITCONTROL);
+    EXPECT_TRUE(canvas.SameColors(expected));
+    EXPECT_EQ(0, canvas.CountOther(RGB(255, 255, 255), CRect(0, 5 + 2 * h, 200, 100)));
+}
+
+TEST(GridDrawItemText, ATooWideCentredLineStartsAtTheLeft) {
+    const UINT aligns[] = {DT_CENTER, DT_RIGHT};
+    for (UINT align : aligns) {
+        TestGrid grid;
+        DibCanvas canvas(120, 40);
+        DibCanvas expected(120, 40);
+        PrepareTextCanvas(canvas);
+        PrepareTextCanvas(expected);
+        const CRect rect(10, 5, 60, 30);
+        const UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | align;
+        EXPECT_TRUE(grid.DrawItemText(&canvas.cdc(), _T("MMMMMMMMMMMM"), rect, format)) << align;
+        CRect rectLeft = rect;
+        ::DrawTextW(expected.dc(), L"MMMMMMMMMMMM", -1, rectLeft, format & ~align);
+        EXPECT_TRUE(canvas.SameColors(expected)) << align;
+    }
+}
+
+TEST(GridDrawItemText, AFittingLineKeepsItsAlignmentAndIsNotCut) {
+    TestGrid grid;
+    DibCanvas canvas(200, 40);
+    DibCanvas expected(200, 40);
+    PrepareTextCanvas(canvas);
+    PrepareTextCanvas(expected);
+    const CRect rect(10, 5, 190, 30);
+    const UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_RIGHT;
+    EXPECT_FALSE(grid.DrawItemText(&canvas.cdc(), _T("abc"), rect, format));
+    CRect rectExpected = rect;
+    ::DrawTextW(expected.dc(), L"abc", -1, rectExpected, format);
+    EXPECT_TRUE(canvas.SameColors(expected));
+}
+
+// ---- Cells -------------------------------------------------------------------------------------------
+
+// The x of the rightmost pixel of the colour in the rows [top, bottom), -1 when none.
+int RightmostOf(const DibCanvas& canvas, COLORREF color, int top, int bottom) {
+    for (int x = canvas.width() - 1; x >= 0; x--)
+        for (int y = top; y < bottom; y++)
+            if (canvas.Pixel(x, y) == color) return x;
+    return -1;
+}
+
+TEST_F(GridPaint, RightAlignedTextEndsBeforeTheButton) {
+    grid.AddColumns(1, 200);
+    grid.GetColumnsInfo().GetColumn(0)->m_nItemAlign = QelGridAlignRight;
+    grid.AddRows(1);
+    CQelPGridRow* pRow = grid.m_lstItems.GetHead();
+    CQelPGridItem* pItem = new CQelPGridItem(COleVariant(_T("wide")));
+    pItem->SetFlags(pItem->GetFlags() | QelGridItemHasList);
+    pRow->ReplaceItem(0, pItem);
+    grid.AdjustLayout();
+    grid.MakeActive(pRow, 0);
+    pItem->Select(TRUE);
+    ASSERT_FALSE(pItem->GetButtonRect().IsRectEmpty());
+    DibCanvas canvas(400, 300);
+    Paint(canvas);
+
+    const CRect cell = pItem->GetRect();
+    const int xTextEnd = cell.right - PaintPx(3) - pItem->GetButtonRect().Width();
+    const int xInk = RightmostOf(canvas, PaintInk, cell.top, cell.bottom);
+    ASSERT_GE(xInk, 0);
+    EXPECT_LT(xInk, xTextEnd);
+    EXPECT_GE(xInk, xTextEnd - 4) << "the text is right-aligned to the button";
+}
+
+TEST_F(GridPaint, DataBarIsOnePixelAtZeroAndTheCellLessOneEachSideAtFull) {
+    const COLORREF Bar = RGB(30, 120, 220);
+    QelP_GRID_COLOR_DATA set = PaintColorSet();
+    set.m_DataBarColors.m_clrBackground = Bar;
+    grid.SetColorTheme(set);
+    PaintItem* pItem = OneCell();
+    const CRect cell = pItem->GetRect();
+    const int nBarHeight = cell.Height() - 1 - 2;
+    const struct {
+        int percent;
+        int width;
+    } cases[] = {{0, 1}, {50, (cell.Width() - 2) / 2}, {100, cell.Width() - 2}, {101, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        pItem->m_nDataBarPercent = c.percent;
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        EXPECT_EQ(c.width * nBarHeight, canvas.Count(Bar, cell)) << c.percent;
+        if (c.width > 0) EXPECT_EQ(Bar, canvas.Pixel(cell.left + 1, cell.top + 2)) << c.percent;
+    }
+}
+
+TEST_F(GridPaint, ColorScaleTakesTheMiddleAtFiftyAndTheHighestAboveAHundred) {
+    const COLORREF Low = RGB(200, 0, 0);
+    const COLORREF Middle = RGB(0, 200, 0);
+    const COLORREF High = RGB(0, 0, 200);
+    QelP_GRID_COLOR_DATA set = PaintColorSet();
+    set.m_clrScaleLow = Low;
+    set.m_clrScaleMiddle = Middle;
+    set.m_clrScaleHigh = High;
+    grid.SetColorTheme(set);
+    PaintItem* pItem = OneCell();
+    const struct {
+        int value;
+        COLORREF color;
+    } cases[] = {{0, Low}, {50, Middle}, {100, High}, {150, High}};
+    for (const auto& c : cases) {
+        pItem->m_nColorScaleValue = c.value;
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        const CPoint centre = pItem->GetRect().CenterPoint();
+        EXPECT_EQ(c.color, canvas.Pixel(centre.x, centre.y)) << c.value;
+    }
+}
+
+TEST_F(GridPaint, StateIconOfFourImagesTakesTheLastAtFullAndTheThirdAtNinetyNine) {
+    const COLORREF Icons[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 0, 255)};
+    CQelPGridDataStateIconSet icons;
+    icons.m_Images.SetImageSize(CSize(8, 8));
+    HBITMAP hbm = OpaqueBitmap(32, 8, [&](int x, int) { return Icons[x / 8]; });
+    ASSERT_GE(icons.m_Images.AddImage(hbm), 0);
+    ::DeleteObject(hbm);
+    ASSERT_EQ(4, icons.m_Images.GetCount());
+    grid.SetColumnIconSet(0, &icons);
+    PaintItem* pItem = OneCell();
+    const struct {
+        int percent;
+        int image;
+    } cases[] = {{0, 0}, {100, 3}, {99, 2}, {50, 1}};
+    for (const auto& c : cases) {
+        pItem->m_nStateIconPercent = c.percent;
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        for (int i = 0; i < 4; i++)
+            EXPECT_EQ(i == c.image ? 64 : 0, canvas.Count(Icons[i], pItem->GetRect())) << c.percent << " image " << i;
+    }
+    grid.SetColumnIconSet(0, NULL);
+}
+
+TEST_F(GridPaint, CheckBoxesStaySquareAtAnyZoom) {
+    const struct {
+        double zoom;
+        CSize size;  // the look's box size
+        int side;    // the side drawn
+    } cases[] = {{1.0, CSize(13, 13), 13}, {1.5, CSize(13, 13), 20}, {2.0, CSize(14, 10), 20}, {1.0, CSize(9, 15), 9}};
+    grid.SetZoomScaleRange(1.0, 2.0);
+    for (const auto& c : cases) {
+        look.Set(QelVMSlot_GetCheckBoxSize, c.size);
+        grid.SetZoomScale(c.zoom, FALSE);
+        DibCanvas canvas(100, 100);
+        CRect rect(10, 10, 90, 90);
+        grid.DrawCheckBox(&canvas.cdc(), rect, 1, FALSE, FALSE, TRUE, 2, 0x20);
+        EXPECT_EQ(c.side, rect.Width()) << c.zoom;
+        EXPECT_EQ(c.side, rect.Height()) << c.zoom;
+        EXPECT_EQ(CPoint(10 + (80 - c.side) / 2, 10 + (80 - c.side) / 2), rect.TopLeft()) << c.zoom;
+        const std::vector<CRect> drawn = GridPaintLook::RectsOf(QelVMSlot_DrawThemedCheckBox);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(rect, drawn.back()) << c.zoom;
+    }
+}
+
+// ---- Header ------------------------------------------------------------------------------------------
+
+// A grid whose columns all show the header menu button.
+class MenuButtonGrid : public TestGrid {
+public:
+    BOOL IsFilterCallbackOn(int) const override { return TRUE; }
+};
+
+TEST(GridHeaderImages, MenuButtonsShowTheImageOfTheSortState) {
+    RecordingLookScope look{RUNTIME_CLASS(GridPaintLook)};
+    GridOwner owner;
+    MenuButtonGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.SetColorTheme(PaintColorSet());
+    grid.AddColumns(3);
+    grid.GetColumnsInfo().EnableMultipleSort(TRUE);
+    grid.GetColumnsInfo().SetSortColumn(0, TRUE, TRUE);
+    grid.GetColumnsInfo().SetSortColumn(1, FALSE, TRUE);
+    grid.AdjustLayout();
+
+    const COLORREF Images[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(6, 6));
+    HBITMAP hbm = OpaqueBitmap(18, 6, [&](int x, int) { return Images[x / 6]; });
+    ASSERT_GE(strip.AddImage(hbm), 0);
+    ::DeleteObject(hbm);
+    grid.SetHeaderImages(&strip);
+
+    DibCanvas canvas(400, 300);
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    const int expected[] = {1, 2, 0};  // ascending, descending, not sorted
+    for (int nColumn = 0; nColumn < 3; nColumn++) {
+        CRect rectColumn;
+        grid.GetColumnsInfo().GetColumnRect(nColumn, rectColumn);
+        const CRect button = grid.GetHeaderButtonRect(rectColumn, nColumn);
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(i == expected[nColumn] ? 36 : 0, canvas.Count(Images[i], button))
+                << "column " << nColumn << " image " << i;
+    }
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawGridHeaderSortArrow));
+
+    // Without images the sorted columns show a sort arrow in their button.
+    CQelPToolBarImages empty;
+    grid.SetHeaderImages(&empty);
+    look.ClearLog();
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(2, look.Count(QelVMSlot_OnDrawGridHeaderSortArrow));
+    grid.SetHeaderImages(NULL);
+}
+
+TEST_F(GridPaint, HeaderTextThatDoesNotFitIsOfferedAsTheColumnTooltip) {
+    grid.InsertColumn(0, _T("A name far too long for its narrow column"), 40);
+    grid.InsertColumn(1, _T("Fits"), 200);
+    grid.AdjustLayout();
+    DibCanvas canvas(400, 300);
+    Paint(canvas);
+    CString strTip;
+    EXPECT_TRUE(grid.GetColumnsInfo().GetColumnToolTip(0, 0, 0, strTip));
+    EXPECT_EQ(CString(_T("A name far too long for its narrow column")), strTip);
+    EXPECT_FALSE(grid.GetColumnsInfo().GetColumnToolTip(1, 0, 0, strTip));
+    EXPECT_TRUE(strTip.IsEmpty());
+    EXPECT_FALSE(grid.GetColumnsInfo().GetColumnToolTip(7, 0, 0, strTip));
+}
+
+// ---- Group-by box ------------------------------------------------------------------------------------
+
+TEST_F(GridPaint, EmptyGroupByBoxShowsThePromptInItsTitleBox) {
+    // The look leaves the text colour to the grid: the set's text colour.
+    look.Set<COLORREF>(QelVMSlot_OnFillGridGroupByBoxBackground, QelNoColor);
+    look.Set<COLORREF>(QelVMSlot_OnFillGridGroupByBoxTitleBackground, QelNoColor);
+    grid.AddColumns(3);
+    grid.EnableGroupByBox(TRUE);
+    grid.AdjustLayout();
+    DibCanvas canvas(400, 300);
+    Paint(canvas);
+
+    CString strPrompt;
+    ASSERT_TRUE(strPrompt.LoadString(17064));
+    EXPECT_FALSE(strPrompt.IsEmpty());
+    CClientDC dc(&grid);
+    CFont* pOld = grid.SelectGridFont(&dc);
+    const int nTextWidth = dc.GetTextExtent(strPrompt).cx;
+    dc.SelectObject(pOld);
+
+    const std::vector<CRect> titles = GridPaintLook::RectsOf(QelVMSlot_OnFillGridGroupByBoxTitleBackground);
+    ASSERT_EQ(1u, titles.size());
+    const CRect expected(5, 5, 5 + nTextWidth + 2 * PaintPx(3), grid.GetGroupByBoxHeight() - 5);
+    EXPECT_EQ(expected, titles[0]);
+    EXPECT_GT(canvas.Count(PaintInk, titles[0]), 0) << "the prompt is drawn";
+    CRect outside = titles[0];
+    outside.left = outside.right;
+    outside.right = 400;
+    EXPECT_EQ(0, canvas.Count(PaintInk, outside));
+    EXPECT_TRUE(GridPaintLook::RectsOf(QelVMSlot_OnDrawGridGroupByBoxItemBorder).empty());
+}
+
+TEST_F(GridPaint, GroupColumnsStepDownAndRightInTheGroupByBox) {
+    grid.InsertColumn(0, _T("Name"), 100);
+    grid.InsertColumn(1, _T("Country"), 100);
+    grid.InsertColumn(2, _T("Port"), 100);
+    grid.EnableGroupByBox(TRUE);
+    grid.GetColumnsInfo().InsertGroupColumn(0, 2);
+    grid.GetColumnsInfo().InsertGroupColumn(1, 0);
+    grid.GetColumnsInfo().InsertGroupColumn(2, 1);
+    grid.AdjustLayout();
+    DibCanvas canvas(400, 300);
+    Paint(canvas);
+
+    CClientDC dc(&grid);
+    CFont* pOld = grid.SelectGridFont(&dc);
+    const LPCTSTR names[] = {_T("Port"), _T("Name"), _T("Country")};
+    std::vector<CRect> expected;
+    int x = PaintPx(9);
+    int y = PaintPx(7);
+    for (LPCTSTR name : names) {
+        const int nWidth = dc.GetTextExtent(name).cx + PaintPx(49) + PaintPx(3);
+        expected.push_back(CRect(x, y, x + nWidth, y + grid.m_nBaseHeight + PaintPx(3)));
+        x += nWidth + PaintPx(4);
+        y += PaintPx(10);
+    }
+    dc.SelectObject(pOld);
+    EXPECT_EQ(expected, GridPaintLook::RectsOf(QelVMSlot_OnDrawGridGroupByBoxItemBorder));
+    EXPECT_EQ(PaintPx(3) + 2 * PaintPx(7) + 2 * PaintPx(10) + grid.m_nBaseHeight, grid.GetGroupByBoxHeight());
+}
+
+// ---- Row numbers, selection frame, left offset --------------------------------------------------------
+
+TEST_F(GridPaint, RowNumbersAreTheRowIdsPlusOneDownTheRows) {
+    const COLORREF HeaderInk = RGB(128, 0, 64);
+    QelP_GRID_COLOR_DATA set = PaintColorSet();
+    set.m_HeaderColors.m_clrText = HeaderInk;
+    grid.SetColorTheme(set);
+    grid.AddColumns(2);
+    grid.EnableRowHeader(TRUE);
+    grid.m_bLineNumbers = TRUE;
+    grid.AddRows(3);
+    grid.AdjustLayout();
+    std::vector<CString> numbers;
+    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;)
+        numbers.push_back(grid.GetRowNumberText(grid.m_lstItems.GetNext(pos)));
+    EXPECT_EQ((std::vector<CString>{_T("1"), _T("2"), _T("3")}), numbers);
+    CQelPGridRow unplaced;
+    EXPECT_EQ(CString(), grid.GetRowNumberText(&unplaced));
+
+    DibCanvas canvas(400, 300);
+    Paint(canvas);
+    // Each row header cell carries ink: its number.
+    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;) {
+        const CRect row = grid.m_lstItems.GetNext(pos)->GetRect();
+        const CRect cell(grid.m_rectRowHeader.left, row.top, grid.m_rectRowHeader.right, row.bottom);
+        EXPECT_GT(canvas.Count(HeaderInk, cell), 0);
+    }
+}
+
+struct FrameCase {
+    const char* name;
+    BOOL wholeRow;
+    BOOL grouping;
+    int ranges;
+    bool drawn;
+};
+
+TEST_F(GridPaint, SelectionFrameOnlyAroundOneRangeOfCells) {
+    const FrameCase cases[] = {
+        {"one range", FALSE, FALSE, 1, true},
+        {"whole rows", TRUE, FALSE, 1, false},
+        {"two ranges", FALSE, FALSE, 2, false},
+        {"grouping", FALSE, TRUE, 1, false},
+    };
+    grid.AddColumns(3);
+    grid.AddRows(4);
+    grid.AdjustLayout();
+    for (const FrameCase& c : cases) {
+        GridPaintLook::Rects().clear();
+        grid.m_bWholeRowSel = c.wholeRow;
+        if (c.grouping)
+            grid.GetColumnsInfo().SetSortColumn(1);
+        else
+            grid.GetColumnsInfo().RemoveSortColumn(1);
+        grid.AdjustLayout();
+        while (!grid.m_lstSel.IsEmpty()) delete grid.m_lstSel.RemoveHead();
+        grid.m_lstSel.AddTail(new CQelPGridRange(0, 1, 1, 2));
+        if (c.ranges == 2) grid.m_lstSel.AddTail(new CQelPGridRange(2, 3, 2, 3));
+        grid.m_idActive = CQelPGridCellId(1, 0);
+        grid.m_idLastSel = CQelPGridCellId(2, 1);
+        grid.m_rectSelFrame = grid.GetSelectionBorderRect();
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+
+        const std::vector<CRect> frames = GridPaintLook::RectsOf(QelVMSlot_OnDrawGridSelectionBorder);
+        EXPECT_EQ(c.drawn ? 1u : 0u, frames.size()) << c.name;
+        if (!c.drawn || frames.empty()) continue;
+        CRect expected;
+        expected.UnionRect(grid.GetRow(1)->GetItem(0)->GetRect(), grid.GetRow(2)->GetItem(1)->GetRect());
+        expected.InflateRect(2, 1, 2, 2);
+        EXPECT_EQ(expected, frames[0]) << c.name;
+    }
+    EXPECT_TRUE(grid.CanShowSelectionFrame() || grid.m_bWholeRowSel);
+    while (!grid.m_lstSel.IsEmpty()) delete grid.m_lstSel.RemoveHead();
+}
+
+TEST_F(GridPaint, LeftOffsetIsFilledExceptInHighContrast) {
+    const COLORREF Offset = RGB(90, 60, 30);
+    QelP_GRID_COLOR_DATA set = PaintColorSet();
+    set.m_LeftOffsetColors.m_clrBackground = Offset;
+    grid.SetColorTheme(set);
+    grid.AddColumns(2);
+    grid.AddRows(3);
+    grid.AdjustLayout();
+    const struct {
+        const char* name;
+        BOOL black;
+        BOOL white;
+        bool filled;
+    } cases[] = {{"normal", FALSE, FALSE, true},
+                 {"high contrast black", TRUE, FALSE, false},
+                 {"high contrast white", FALSE, TRUE, false}};
+    for (const auto& c : cases) {
+        DisplayRecordScope display;
+        g_QelGlobalData.bIsHighContrastBlack = c.black;
+        g_QelGlobalData.bIsHighContrastWhite = c.white;
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        const CRect row = grid.m_lstItems.GetHead()->GetRect();
+        const CRect offset(row.left, row.top + 1, row.left + grid.GetRowIndent(), row.bottom);
+        EXPECT_EQ(c.filled ? offset.Width() * offset.Height() : 0, canvas.Count(Offset, offset)) << c.name;
+    }
+}
+
+// ---- Virtual rows ------------------------------------------------------------------------------------
+
+TEST_F(GridPaint, VirtualHitTestFindsRowsColumnsAndTheLeftOffset) {
+    grid.AddColumns(2);
+    grid.EnableVirtualMode(TRUE);
+    grid.SetVirtualRowCount(100);
+    grid.AdjustLayout();
+    const CRect list = grid.GetListArea();
+    const int nOffset = grid.GetRowIndent();
+    ASSERT_GT(nOffset, 0);
+    const struct {
+        const char* name;
+        CPoint point;
+        CQelPGridCellId id;
+        int area;
+    } cases[] = {
+        {"one pixel below the list top", CPoint(list.left + nOffset + 5, list.top + 1), CQelPGridCellId(0, 0), 2},
+        {"second column of row 2", CPoint(list.left + nOffset + 150, list.top + 2 * grid.GetRowHeight() + 3),
+         CQelPGridCellId(2, 1), 2},
+        {"left offset", CPoint(list.left + 2, list.top + 3), CQelPGridCellId(0, -1), 1},
+        {"right of the last column", CPoint(list.left + nOffset + 205, list.top + 3), CQelPGridCellId(-1, -1), 1},
+        {"above the list", CPoint(list.left + 50, list.top - 5), CQelPGridCellId(-1, -1), 1},
+    };
+    for (const auto& c : cases) {
+        int nArea = -7;
+        const CQelPGridCellId id = grid.HitTestVirtual(c.point, &nArea);
+        EXPECT_EQ(c.id.m_nRow, id.m_nRow) << c.name;
+        EXPECT_EQ(c.id.m_nColumn, id.m_nColumn) << c.name;
+        EXPECT_EQ(c.area, nArea) << c.name;
+    }
+    EXPECT_TRUE(grid.GetVirtualRowRect(-1).IsRectEmpty());
+    EXPECT_TRUE(grid.GetVirtualRowRect(100).IsRectEmpty());
+    EXPECT_EQ(CRect(list.left, list.top - 1, list.left + grid.GetColumnsInfo().GetTotalWidth(),
+                    list.top - 1 + grid.GetRowHeight()),
+              grid.GetVirtualRowRect(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridPaint, ColorItemShowsItsSwatchAndTheAutomaticColourForNone) {
+    const COLORREF Chosen = RGB(1, 2, 255);
+    const COLORREF Automatic = RGB(40, 140, 40);
+    grid.AddColumns(1, 200);
+    grid.AddRows(1);
+    CQelPGridRow* pRow = grid.m_lstItems.GetHead();
+    CQelPGridColorItem* pItem = new CQelPGridColorItem;
+    pItem->SetAutomaticColor(Automatic, _T("Automatic"));
+    pRow->ReplaceItem(0, pItem);
+    grid.AdjustLayout();
+    const CRect cell = pItem->GetRect();
+    // The swatch: a cell-high square at the left, one pixel in (two at the
+    // top and left), framed in black.
+    const CRect swatch(cell.left + 2, cell.top + 2, cell.left + cell.Height() - 1, cell.bottom - 1);
+    const struct {
+        const char* name;
+        COLORREF color;
+        COLORREF fill;
+    } cases[] = {{"chosen", Chosen, Chosen}, {"automatic", QelNoColor, Automatic}};
+    for (const auto& c : cases) {
+        pItem->SetColor(c.color);
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(swatch.left, swatch.top)) << c.name;
+        EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(swatch.right - 1, swatch.bottom - 1)) << c.name;
+        CRect inside = swatch;
+        inside.DeflateRect(1, 1);
+        EXPECT_EQ(inside.Width() * inside.Height(), canvas.Count(c.fill, inside)) << c.name;
+        // The text (the hexadecimal value, or the automatic label) right of the swatch.
+        const CRect text(cell.left + cell.Height(), cell.top + 1, cell.right, cell.bottom);
+        EXPECT_GT(canvas.Count(PaintInk, text), 0) << c.name;
+    }
+    EXPECT_EQ(CString(), pItem->FormatItem()) << "the automatic label is shown only while drawing";
+}
+
+}  // namespace
