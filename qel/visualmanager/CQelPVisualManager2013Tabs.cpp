@@ -1,5 +1,6 @@
 // CQelPVisualManager2013, tab windows: flat tabs with an outlined active tab,
-// their labels, the buttons on tabs, the frame colours and erase, the active
+// their labels, the buttons on tabs, the frame colours and erase, the base
+// border under document tabs, the active
 // tab's back colour and the strip buttons' glyph variant. The 2016 look
 // inherits these. Without the flat-colour condition each row leaves the
 // drawing to the VS2012 look.
@@ -92,7 +93,7 @@ void CQelPVisualManager2013::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab,
         pTabWnd->GetTabTextColor(iTab) == QelNoColor) {
         clrText = (bIsActive && IsGroupHighlighted(pTabWnd)) ? m_clrAccentText : g_QelGlobalData.clrThemeText;
     }
-    CQelPVisualManagerVS2012::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
+    CQelPVisualManager::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
 }
 
 void CQelPVisualManager2013::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId,
@@ -132,6 +133,11 @@ BOOL CQelPVisualManager2013::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTab
     CBrush brush(clrActive != QelNoColor ? clrActive : g_QelGlobalData.clrThemeHilite);
     pDC->FillRect(rect, &brush);
     return TRUE;
+}
+
+void CQelPVisualManager2013::OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder,
+                                             CPen* pPen) {
+    CQelPVisualManager::OnDrawTabBorder(pDC, pTabWnd, rectBorder, clrBorder, pPen);
 }
 
 COLORREF CQelPVisualManager2013::GetActiveTabBackColor(CQelPBaseTabWnd* pTabWnd) {

@@ -11,8 +11,10 @@
 // button texts, menu labels and resize bars, docking captions and caption
 // buttons, mini frames, status-bar texts and the desktop-alert popup. A
 // drawing slot of the base look that it does not override draws as the base
-// look draws (a STUB slot draws nothing). Tabs, the grid, the planner and the
-// ribbon complete the look with the drawing of their elements.
+// look draws (a STUB slot draws nothing). It inherits the 2013 look's tabs
+// and outlook bar and the VS2012 look's tasks pane and item strip, and
+// answers a row chart's colours itself. The grid, the planner and the ribbon
+// complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManager2013.h"
@@ -52,6 +54,7 @@ public:
     virtual void ComputeThemeColors() override;
 
     // Dialogs and standard controls (CQelPVisualManager2016Controls.cpp).
+    virtual void GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) override;
     virtual COLORREF GetDlgTextColor(CWnd* pDlg) override;
     virtual BOOL OnEraseDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) override;
     virtual CBrush* GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) override;
