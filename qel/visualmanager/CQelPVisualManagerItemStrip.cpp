@@ -169,8 +169,7 @@ void CQelPVisualManager::OnDrawItemStripItemText(CDC* pDC, CWnd* pStrip, CObject
     const COLORREF clr = bEnabled ? StripForeground(clrText, nState) : g_QelGlobalData.clrGrayedText;
     const COLORREF clrOld = pDC->SetTextColor(clr);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    pDC->DrawText(pStripItem->m_strText, rect,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    pDC->DrawText(pStripItem->m_strText, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     pDC->SetBkMode(nOldMode);
     pDC->SetTextColor(clrOld);
 }

@@ -99,19 +99,16 @@ void CQelPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* 
     }
 
     const BOOL bGlyph = bCanCollapse && !bToolBox && !pGroup->m_strName.IsEmpty();
-    const COLORREF clrText =
-        bToolBox ? gd.clrWindow : TasksCaptionTextColor(pGroup, bCanCollapse && bHighlighted);
+    const COLORREF clrText = bToolBox ? gd.clrWindow : TasksCaptionTextColor(pGroup, bCanCollapse && bHighlighted);
     CRect rectText = rectCaption;
     rectText.left = xText;
-    rectText.top +=
-        TasksMetric(pPane, QelTasksCaptionVertOffset, &CQelPVisualManager::m_nGroupCaptionVertOffset, this);
-    rectText.right -= bGlyph ? rectCaption.Height()
-                             : TasksMetric(pPane, QelTasksCaptionTextIndent,
-                                           &CQelPVisualManager::m_nGroupCaptionHorzOffset, this);
+    rectText.top += TasksMetric(pPane, QelTasksCaptionVertOffset, &CQelPVisualManager::m_nGroupCaptionVertOffset, this);
+    rectText.right -=
+        bGlyph ? rectCaption.Height()
+               : TasksMetric(pPane, QelTasksCaptionTextIndent, &CQelPVisualManager::m_nGroupCaptionHorzOffset, this);
     rectText.right = std::max(rectText.right, rectText.left);
 
-    DrawTextIn(pDC, const_cast<CFont*>(&gd.fontBold), clrText, pGroup->m_strName, rectText,
-               DT_SINGLELINE | DT_VCENTER);
+    DrawTextIn(pDC, const_cast<CFont*>(&gd.fontBold), clrText, pGroup->m_strName, rectText, DT_SINGLELINE | DT_VCENTER);
 
     if (!bGlyph) return;
     const CRect rectCell = TasksCollapseGlyphCell(rectCaption);
@@ -171,7 +168,8 @@ void CQelPVisualManager::OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageL
     CQelPTasksPane* pPane = pTask->GetPane();
     const int cxIcon = DrawTaskIcon(pDC, pIcons, pTask->m_nIcon, rectTask.TopLeft());
     CRect rectText = rectTask;
-    rectText.left += cxIcon + TasksMetric(pPane, QelTasksIconTextGap, &CQelPVisualManager::m_nTasksIconVertOffset, this);
+    rectText.left +=
+        cxIcon + TasksMetric(pPane, QelTasksIconTextGap, &CQelPVisualManager::m_nTasksIconVertOffset, this);
 
     const BOOL bLink = pTask->m_uiCommandID != 0;
     CFont* pFont = const_cast<CFont*>(&gd.fontRegular);
@@ -208,5 +206,6 @@ void CQelPVisualManager::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect
 }
 
 void CQelPVisualManager::OnDrawTasksPaneBorder(CDC* pDC, const RECT* pRect) {
-    if (pDC != NULL && pRect != NULL) pDC->Draw3dRect(pRect, g_QelGlobalData.clrThemeFace, g_QelGlobalData.clrThemeFace);
+    if (pDC != NULL && pRect != NULL)
+        pDC->Draw3dRect(pRect, g_QelGlobalData.clrThemeFace, g_QelGlobalData.clrThemeFace);
 }

@@ -126,8 +126,8 @@ void CQelPVisualManagerVS2012::OnFillItemStripItem(CDC* pDC, CWnd* pStrip, CObje
         CQelPVisualManagerVS2010::OnFillItemStripItem(pDC, pStrip, pItem, rect, nState, clrFill);
 }
 
-void CQelPVisualManagerVS2012::OnDrawItemStripItemText(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect,
-                                                       UINT nState, COLORREF clrText) {
+void CQelPVisualManagerVS2012::OnDrawItemStripItemText(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                                       COLORREF clrText) {
     const COLORREF clr = StripForegroundFlat(pStrip, nState, clrText, TRUE);
     if (clr == QelNoColor) {
         CQelPVisualManagerVS2010::OnDrawItemStripItemText(pDC, pStrip, pItem, rect, nState, clrText);
@@ -158,8 +158,7 @@ void CQelPVisualManagerVS2012::OnFillItemStripMenuButton(CDC* pDC, CWnd* pStrip,
         CQelPVisualManager::OnFillItemStripMenuButton(pDC, pStrip, pItem, rect, nState, clrFill);
 }
 
-void CQelPVisualManagerVS2012::OnDrawItemStripOverflow(CDC* pDC, CWnd* pStrip, CRect rect, UINT nState,
-                                                       COLORREF clr) {
+void CQelPVisualManagerVS2012::OnDrawItemStripOverflow(CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clr) {
     const COLORREF clrGlyph = StripForegroundFlat(pStrip, nState, clr, FALSE);
     if (clrGlyph == QelNoColor) {
         CQelPVisualManagerVS2010::OnDrawItemStripOverflow(pDC, pStrip, rect, nState, clr);

@@ -34,8 +34,7 @@ void CQelPVisualManagerVS2013::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTa
     dm.FillGradient(rect, m_clrMiniFrameCaption, m_clrMiniFrameBorder, TRUE);
 }
 
-void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
-                                         CQelPBaseTabWnd* pTabWnd) {
+void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
     if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || pTabWnd->IsDialogControl() ||
         !IsPlainTabWnd(pTabWnd)) {
         CQelPVisualManagerVS2012::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);

@@ -6,8 +6,8 @@
 
 #include <afxwin.h>
 
-#include "QelOwnLook.h"
 #include "QelNoColor.h"
+#include "QelOwnLook.h"
 #include "QelVisualManagerRecords.h"
 
 class TestItemStrip : public CWnd, public QelOwnLook {
@@ -22,9 +22,9 @@ public:
     BOOL IsVisualManagerStyle() const override { return m_bVisualManagerStyle; }
     BOOL IsAlphaDrawing() const override { return m_bAlphaDrawing; }
 
-    COLORREF m_clrBack;                   // the answer to QelM_ITEMSTRIP_GETBKCOLOR
-    BOOL m_bVisualManagerStyle = FALSE;   // drawn in the look's colours
-    BOOL m_bAlphaDrawing = FALSE;         // paints with alpha
+    COLORREF m_clrBack;                  // the answer to QelM_ITEMSTRIP_GETBKCOLOR
+    BOOL m_bVisualManagerStyle = FALSE;  // drawn in the look's colours
+    BOOL m_bAlphaDrawing = FALSE;        // paints with alpha
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {

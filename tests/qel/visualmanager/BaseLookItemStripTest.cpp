@@ -66,15 +66,12 @@ TEST_F(BaseLookItemStrip, FillsDrawNothingInTheirUnmarkedStates) {
     CQelPItemStripItem item(L"Item");
     for (UINT nState : StripStates) {
         SCOPED_TRACE(testing::Message() << "state " << nState);
-        const int nItem = ChangedStripPixels([&](CDC* pDC) {
-            m_pLook->OnFillItemStripItem(pDC, &strip, &item, StripRect, nState, QelNoColor);
-        });
-        const int nArrow = ChangedStripPixels([&](CDC* pDC) {
-            m_pLook->OnFillItemStripArrowButton(pDC, &strip, &item, StripRect, nState, QelNoColor);
-        });
-        const int nMenu = ChangedStripPixels([&](CDC* pDC) {
-            m_pLook->OnFillItemStripMenuButton(pDC, &strip, &item, StripRect, nState, QelNoColor);
-        });
+        const int nItem = ChangedStripPixels(
+            [&](CDC* pDC) { m_pLook->OnFillItemStripItem(pDC, &strip, &item, StripRect, nState, QelNoColor); });
+        const int nArrow = ChangedStripPixels(
+            [&](CDC* pDC) { m_pLook->OnFillItemStripArrowButton(pDC, &strip, &item, StripRect, nState, QelNoColor); });
+        const int nMenu = ChangedStripPixels(
+            [&](CDC* pDC) { m_pLook->OnFillItemStripMenuButton(pDC, &strip, &item, StripRect, nState, QelNoColor); });
         const int nArea = StripRect.Width() * StripRect.Height();
         // Item fills leave their last column, arrow fills their first.
         EXPECT_EQ(nState == 0 ? 0 : nArea - StripRect.Height(), nItem);

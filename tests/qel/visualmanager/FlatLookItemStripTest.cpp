@@ -5,6 +5,8 @@
 // texts; the chart's colour record and header cell. Without the flat colours
 // every row draws as its fallback.
 #include "CQelPItemStripItem.h"
+#include "CQelPMenuImages.h"
+#include "CQelPOutlookBarPane.h"
 #include "CQelPTasksPaneGroup.h"
 #include "CQelPTasksPaneTask.h"
 #include "CQelPVisualManagerXP.h"
@@ -168,6 +170,25 @@ TEST_F(FlatLookItemStrip, Theme25TasksPane) {
     EXPECT_RGB(StripHilite, tasks.Pixel(199, 50));
     EXPECT_RGB(StripHilite, tasks.Pixel(100, 40));
     EXPECT_GT(tasks.Count(StripText), 0);
+
+    // An idle scroll button and the toolbox frame are framed in the shadow.
+    const CRect rectButton(10, 10, 60, 26);
+    DibCanvas frames(220, 80, kUntouched);
+    m_pLook->OnDrawTasksPaneScrollButton(&frames.cdc(), &rectButton, 0, CQelPMenuImages::IdArrowDown, FALSE);
+    EXPECT_RGB(StripShadow, frames.Pixel(10, 15));
+    EXPECT_RGB(StripShadow, frames.Pixel(59, 15));
+    EXPECT_RGB(StripShadow, frames.Pixel(30, 25));
+    const CRect rectPane(100, 10, 200, 70);
+    m_pLook->OnDrawTasksPaneBorder(&frames.cdc(), &rectPane);
+    EXPECT_EQ(2 * 100 + 2 * 58, frames.Count(StripShadow, rectPane));
+}
+
+// An outlook bar pane lies on the bar colour (239,239,239).
+TEST_F(FlatLookItemStrip, Theme25OutlookBarPaneBackground) {
+    CQelPOutlookBarPane pane;
+    DibCanvas canvas(60, 40, kUntouched);
+    m_pLook->OnFillBarBackground(&canvas.cdc(), &pane, CRect(0, 0, 60, 40), CRect(0, 0, 60, 40), FALSE);
+    EXPECT_EQ(60 * 40, canvas.Count(RGB(239, 239, 239)));
 }
 
 // At 8 bits per pixel and in high contrast the strip rows draw as the XP

@@ -24,8 +24,10 @@ TEST_F(FlatLookOutlook, Theme25ScrollButtonsAreFilledWithoutAFrame) {
         COLORREF clrFill;
     };
     const Case cases[] = {
-        {TRUE, FALSE, RGB(224, 224, 224)}, {TRUE, TRUE, RGB(224, 224, 224)},
-        {FALSE, TRUE, RGB(222, 222, 222)}, {FALSE, FALSE, RGB(241, 241, 241)},
+        {TRUE, FALSE, RGB(224, 224, 224)},
+        {TRUE, TRUE, RGB(224, 224, 224)},
+        {FALSE, TRUE, RGB(222, 222, 222)},
+        {FALSE, FALSE, RGB(241, 241, 241)},
     };
     const CRect rect(4, 4, 36, 20);
     for (const Case& c : cases) {

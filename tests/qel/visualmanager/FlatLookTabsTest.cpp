@@ -494,3 +494,39 @@ TEST_F(FlatLookTabs, VS2013ToolWindowTabs) {
         EXPECT_EQ(300 * 30, canvas.Count(RGB(77, 96, 130)));
     }
 }
+
+// Without the flat colours the strip, strip buttons, separators, dots and
+// document border of theme 25 draw as the VS2010 look's.
+TEST_F(FlatLookTabs, WithoutFlatColoursStripRowsDrawAsTheirFallback) {
+    for (int nCase = 0; nCase < 2; nCase++) {
+        SCOPED_TRACE(nCase == 0 ? "8 bits per pixel" : "high contrast");
+        ScopedDisplay display(nCase == 0 ? 8 : 32, nCase == 1);
+        m_pLook->OnUpdateSystemColors();
+        CQelPVisualManagerVS2010 below;
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+        TabHost dots(CQelPBaseTabWnd::LOCATION_TOP, CQelPTabWnd::STYLE_CENTERED);
+        StateButton hot(TRUE, FALSE), idle(FALSE, FALSE);
+        CBrush brBack(RGB(200, 0, 0));
+        CPen pen(PS_SOLID, 1, RGB(0, 200, 0));
+        const CRect rect(0, 0, 40, 20), rectDot(50, 2, 60, 12);
+        for (int nPass = 0; nPass < 2; nPass++) {
+            SCOPED_TRACE(nPass == 0 ? "tool windows" : "documents");
+            host.tab.m_bIsMDITabs = nPass == 1;
+            DibCanvas flat(200, 60, kUntouched), plain(200, 60, kUntouched);
+            CQelPVisualManager* looks[2] = {m_pLook, &below};
+            DibCanvas* canvases[2] = {&flat, &plain};
+            for (int i = 0; i < 2; i++) {
+                CDC* pDC = &canvases[i]->cdc();
+                looks[i]->OnEraseTabsArea(pDC, rect, &host.tab);
+                looks[i]->OnEraseTabsButton(pDC, CRect(0, 20, 20, 40), &hot, &host.tab);
+                looks[i]->OnEraseTabsButton(pDC, CRect(20, 20, 40, 40), &idle, &host.tab);
+                looks[i]->OnDrawTabSeparator(pDC, &host.tab, FALSE, CRect(0, 40, 40, 44), &brBack, &pen);
+                looks[i]->OnDrawTabDot(pDC, &dots.tab, 1, &rectDot, 0, TRUE, FALSE);
+                looks[i]->OnDrawTabBorder(pDC, &host.tab, CRect(100, 0, 200, 60), RGB(0, 0, 200), &pen);
+            }
+            EXPECT_TRUE(flat.SameColors(plain));
+            EXPECT_EQ(below.GetActiveTabExtraHeight(&host.tab), m_pLook->GetActiveTabExtraHeight(&host.tab));
+        }
+    }
+    m_pLook->OnUpdateSystemColors();
+}
