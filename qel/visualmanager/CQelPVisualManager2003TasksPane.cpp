@@ -14,23 +14,17 @@
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelTasksPaneParts.h"
 #include "QelThemeParts.h"
 
 using namespace QelBaseLook;
+using namespace QelTasksPaneLook;
 
 namespace {
 
-// The expanding box's margin from the caption's left and from the text after it.
-const int k2003TasksBoxMargin = 6;
-// The margin of a caption icon.
-const int k2003TasksIconMargin = 5;
 // The menu glyphs at the right of a toolbox caption: expanded and collapsed.
 const int k2003ToolBoxExpandedGlyph = 0;
 const int k2003ToolBoxCollapsedGlyph = 7;
-
-int Metric2003(CQelPTasksPane* pPane, QelTasksMetric nMetric, int nLookValue) {
-    return pPane != NULL ? pPane->GetMetric(nMetric) : nLookValue;
-}
 
 }  // namespace
 
@@ -54,7 +48,7 @@ void CQelPVisualManager2003::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGro
     const BOOL bToolBox = pPane != NULL && pPane->IsToolBox();
     const CRect& r = pGroup->m_rect;
     CQelPDrawManager dm(*pDC);
-    int xText = r.left + Metric2003(pPane, QelTasksCaptionTextIndent, m_nGroupCaptionHorzOffset);
+    int xText = r.left + Metric(pPane, QelTasksCaptionTextIndent, m_nGroupCaptionHorzOffset);
 
     if (bToolBox) {
         const COLORREF clrDeep = CQelPDrawManager::ScaleColorPercent(clrToolBarGradientDark, 120);
@@ -64,14 +58,14 @@ void CQelPVisualManager2003::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGro
         dm.FillGradient(rectInner, CQelPDrawManager::ScaleColorPercent(clrToolBarGradientDark, 105), clrDeep, TRUE);
         if (bCanCollapse) {
             const int g = g_QelGlobalUtils.ScaleByDPI(9);
-            const int left = r.left + k2003TasksBoxMargin, top = r.top + (r.Height() - g) / 2;
+            const int left = r.left + kExpandingBoxMargin, top = r.top + (r.Height() - g) / 2;
             OnDrawExpandingBox(pDC, CRect(left, top, left + g, top + g), !pGroup->m_bIsCollapsed, gd.clrThemeText);
-            xText = left + g + k2003TasksBoxMargin;
+            xText = left + g + kExpandingBoxMargin;
         }
     } else {
         // A rounded top-left corner; the caller's clip region comes back.
-        const POINT pts[7] = {{r.left, r.bottom},         {r.left, r.top + 4}, {r.left + 1, r.top + 2},
-                              {r.left + 2, r.top + 1},    {r.left + 4, r.top}, {r.right, r.top},
+        const POINT pts[7] = {{r.left, r.bottom},      {r.left, r.top + 4}, {r.left + 1, r.top + 2},
+                              {r.left + 2, r.top + 1}, {r.left + 4, r.top}, {r.right, r.top},
                               {r.right, r.bottom}};
         ScopedClipRegion clip(pDC);
         CRgn rgn;
@@ -83,8 +77,8 @@ void CQelPVisualManager2003::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGro
     }
 
     if (bCanCollapse && pGroup->m_hIcon != NULL && pGroup->m_sizeIcon.cx < r.Width() - r.Height()) {
-        OnDrawTasksGroupIcon(pDC, pGroup, k2003TasksIconMargin, bHighlighted, bSelected, bCanCollapse);
-        xText = r.left + k2003TasksIconMargin + pGroup->m_sizeIcon.cx + k2003TasksIconMargin;
+        OnDrawTasksGroupIcon(pDC, pGroup, kCaptionIconGap, bHighlighted, bSelected, bCanCollapse);
+        xText = r.left + kCaptionIconGap + pGroup->m_sizeIcon.cx + kCaptionIconGap;
     }
 
     COLORREF clrText = gd.clrThemeText;
@@ -94,7 +88,7 @@ void CQelPVisualManager2003::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGro
     }
     CRect rectText = r;
     rectText.left = xText;
-    rectText.top += Metric2003(pPane, QelTasksCaptionVertOffset, m_nGroupCaptionVertOffset);
+    rectText.top += Metric(pPane, QelTasksCaptionVertOffset, m_nGroupCaptionVertOffset);
     rectText.right = std::max(rectText.right - (bToolBox && bCanCollapse ? r.Height() : 0), rectText.left);
     DrawTextIn(pDC, const_cast<CFont*>(&gd.fontBold), clrText, pGroup->m_strName, rectText,
                DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);

@@ -6,8 +6,8 @@
 #include "CQelPVisualManager2016.h"
 #include "QelNoColor.h"
 
-void CQelPVisualManager2016::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient,
-                                                 CRect rectClip, BOOL bNCArea) {
+void CQelPVisualManager2016::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                                 BOOL bNCArea) {
     if (pDC != NULL && IsFlat2016() && DYNAMIC_DOWNCAST(CQelPOutlookBarPane, pBar) != NULL) {
         CBrush brush(m_clrBarGradient4);
         pDC->FillRect(rectClient, &brush);

@@ -15,25 +15,16 @@
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelTasksPaneParts.h"
 
 using namespace QelBaseLook;
+using namespace QelTasksPaneLook;
 
 namespace {
 
-// The left margin of a toolbox caption's expanding box and of its text after it.
-const int kToolBoxBoxMargin = 6;
-// The gap between a group's caption icon and the caption's edge and text.
-const int kTasksCaptionIconGap = 5;
 // The menu glyphs of a group's collapse button: up (collapse) and down (expand).
 const int kTasksCollapseGlyph = 7;
 const int kTasksExpandGlyph = 0;
-
-// A metric of the pane that holds a group or task; the look's own member when
-// the element has no pane.
-int TasksMetric(CQelPTasksPane* pPane, QelTasksMetric nMetric, int CQelPVisualManager::*pLookMember,
-                CQelPVisualManager* pLook) {
-    return pPane != NULL ? pPane->GetMetric(nMetric) : pLook->*pLookMember;
-}
 
 // The caption text colour: a colour of -1 gives the window colour on a
 // special group and the window text colour on others.
@@ -69,8 +60,7 @@ void CQelPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* 
     CQelPTasksPane* pPane = pGroup->GetPane();
     const BOOL bToolBox = pPane != NULL && pPane->IsToolBox();
     const CRect& rectCaption = pGroup->m_rect;
-    int xText = rectCaption.left +
-                TasksMetric(pPane, QelTasksCaptionTextIndent, &CQelPVisualManager::m_nGroupCaptionHorzOffset, this);
+    int xText = rectCaption.left + Metric(pPane, QelTasksCaptionTextIndent, m_nGroupCaptionHorzOffset);
 
     if (bToolBox) {
         CRect rectFill = rectCaption;
@@ -79,12 +69,12 @@ void CQelPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* 
         pDC->FillRect(rectFill, &brFill);
         if (bCanCollapse) {
             const int g = g_QelGlobalUtils.ScaleByDPI(9);
-            const int left = rectFill.left + kToolBoxBoxMargin;
+            const int left = rectFill.left + kExpandingBoxMargin;
             const int top = rectFill.top + (rectFill.Height() - g) / 2;
             const CRect rectBox(left, top, left + g, top + g);
             pDC->FillRect(rectBox, const_cast<CBrush*>(&gd.brThemeFace));
             OnDrawExpandingBox(pDC, rectBox, !pGroup->m_bIsCollapsed, gd.clrThemeText);
-            xText = rectBox.right + kToolBoxBoxMargin;
+            xText = rectBox.right + kExpandingBoxMargin;
         }
     } else {
         const COLORREF clrOldBack = pDC->GetBkColor();
@@ -94,18 +84,17 @@ void CQelPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* 
 
     // The icon when it leaves room for the text.
     if (pGroup->m_hIcon != NULL && pGroup->m_sizeIcon.cx < rectCaption.Width() - rectCaption.Height()) {
-        OnDrawTasksGroupIcon(pDC, pGroup, kTasksCaptionIconGap, bHighlighted, bSelected, bCanCollapse);
-        xText = rectCaption.left + kTasksCaptionIconGap + pGroup->m_sizeIcon.cx + kTasksCaptionIconGap;
+        OnDrawTasksGroupIcon(pDC, pGroup, kCaptionIconGap, bHighlighted, bSelected, bCanCollapse);
+        xText = rectCaption.left + kCaptionIconGap + pGroup->m_sizeIcon.cx + kCaptionIconGap;
     }
 
     const BOOL bGlyph = bCanCollapse && !bToolBox && !pGroup->m_strName.IsEmpty();
     const COLORREF clrText = bToolBox ? gd.clrWindow : TasksCaptionTextColor(pGroup, bCanCollapse && bHighlighted);
     CRect rectText = rectCaption;
     rectText.left = xText;
-    rectText.top += TasksMetric(pPane, QelTasksCaptionVertOffset, &CQelPVisualManager::m_nGroupCaptionVertOffset, this);
+    rectText.top += Metric(pPane, QelTasksCaptionVertOffset, m_nGroupCaptionVertOffset);
     rectText.right -=
-        bGlyph ? rectCaption.Height()
-               : TasksMetric(pPane, QelTasksCaptionTextIndent, &CQelPVisualManager::m_nGroupCaptionHorzOffset, this);
+        bGlyph ? rectCaption.Height() : Metric(pPane, QelTasksCaptionTextIndent, m_nGroupCaptionHorzOffset);
     rectText.right = std::max(rectText.right, rectText.left);
 
     DrawTextIn(pDC, const_cast<CFont*>(&gd.fontBold), clrText, pGroup->m_strName, rectText, DT_SINGLELINE | DT_VCENTER);
@@ -123,8 +112,7 @@ void CQelPVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CQelPTasksPaneGroup* pGr
                                               BOOL /*bHighlighted*/, BOOL /*bSelected*/, BOOL /*bCanCollapse*/) {
     if (pDC == NULL || pGroup == NULL || pGroup->m_hIcon == NULL) return;
     const CRect& rectCaption = pGroup->m_rect;
-    const int v =
-        TasksMetric(pGroup->GetPane(), QelTasksCaptionVertOffset, &CQelPVisualManager::m_nGroupCaptionVertOffset, this);
+    const int v = Metric(pGroup->GetPane(), QelTasksCaptionVertOffset, m_nGroupCaptionVertOffset);
     const int cyIcon = pGroup->m_sizeIcon.cy;
     const int d = std::max(0, (int)(rectCaption.bottom - cyIcon - rectCaption.top - v) / 2);
     ::DrawIconEx(pDC->GetSafeHdc(), rectCaption.left + nIconHOffset, rectCaption.bottom - cyIcon - d, pGroup->m_hIcon,
@@ -168,8 +156,7 @@ void CQelPVisualManager::OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageL
     CQelPTasksPane* pPane = pTask->GetPane();
     const int cxIcon = DrawTaskIcon(pDC, pIcons, pTask->m_nIcon, rectTask.TopLeft());
     CRect rectText = rectTask;
-    rectText.left +=
-        cxIcon + TasksMetric(pPane, QelTasksIconTextGap, &CQelPVisualManager::m_nTasksIconVertOffset, this);
+    rectText.left += cxIcon + Metric(pPane, QelTasksIconTextGap, m_nTasksIconVertOffset);
 
     const BOOL bLink = pTask->m_uiCommandID != 0;
     CFont* pFont = const_cast<CFont*>(&gd.fontRegular);

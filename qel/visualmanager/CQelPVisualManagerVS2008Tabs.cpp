@@ -65,8 +65,7 @@ void CQelPVisualManagerVS2008::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTa
     FillWithBarGradient(pDC, pTabWnd, rect);
 }
 
-void CQelPVisualManagerVS2008::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton,
-                                                 CQelPBaseTabWnd* pTabWnd) {
+void CQelPVisualManagerVS2008::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) {
     if (pDC != NULL && pButton != NULL && !IsXPFallback() && IsSlopedStrip(pTabWnd) && !pButton->IsPushed())
         FillWithBarGradient(pDC, pButton, rect);
     CQelPVisualManager2003::OnEraseTabsButton(pDC, rect, pButton, pTabWnd);
@@ -105,9 +104,9 @@ void CQelPVisualManagerVS2008::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
     }
     const BOOL bHot = iTab == pTabWnd->GetHighlightedTab();
     if (nStyle == CQelPTabWnd::STYLE_3D_VS2005 && (bIsActive || bHot || bVistaLook)) {
-        const COLORREF clrTab =
-            bIsActive ? clrHighlight : (bHot ? clrHighlightDnGradientDark : ThemeSysColor(QelThemeColorSource::Button,
-                                                                                          COLOR_ACTIVECAPTION));
+        const COLORREF clrTab = bIsActive ? clrHighlight
+                                          : (bHot ? clrHighlightDnGradientDark
+                                                  : ThemeSysColor(QelThemeColorSource::Button, COLOR_ACTIVECAPTION));
         pTabWnd->SetTabBkColor(iTab, clrTab);
         CQelPVisualManagerVS2005::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
         pTabWnd->SetTabBkColor(iTab, QelNoColor);
@@ -172,7 +171,7 @@ void CQelPVisualManagerVS2008::DrawMirroredThemePart(CDC* pDC, int nPart, int nS
     dcMem.StretchBlt(0, 0, rect.Width(), rect.Height(), pDC, rect.left, rect.bottom - 1, rect.Width(), -rect.Height(),
                      SRCCOPY);
     DrawThemePart(m_hThemeTab, &dcMem, nPart, nState, &rectLocal);
-    pDC->StretchBlt(rect.left, rect.bottom - 1, rect.Width(), -rect.Height(), &dcMem, 0, 0, rect.Width(),
-                    rect.Height(), SRCCOPY);
+    pDC->StretchBlt(rect.left, rect.bottom - 1, rect.Width(), -rect.Height(), &dcMem, 0, 0, rect.Width(), rect.Height(),
+                    SRCCOPY);
     dcMem.SelectObject(pOld);
 }

@@ -116,7 +116,8 @@ void CQelPVisualManagerVS2010::DrawTabShape(CDC* pDC, CRect rectTab, BOOL bIsAct
         if (bBelow) {
             pDC->FillSolidRect(CRect(rectTab.left, rectTab.bottom, rectTab.right - 1, rectTab.bottom + 3), c);
         } else {
-            pDC->FillSolidRect(CRect(rectTab.left, rectTab.top - 3, rectTab.right - 1, rectTab.top), RGB(255, 255, 255));
+            pDC->FillSolidRect(CRect(rectTab.left, rectTab.top - 3, rectTab.right - 1, rectTab.top),
+                               RGB(255, 255, 255));
         }
     } else if (bTabGradient && pPoints != NULL && nPoints > 0) {
         CPen pen(PS_SOLID, 1, g_QelGlobalData.clrThemeShadow);
@@ -164,16 +165,15 @@ void CQelPVisualManagerVS2010::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPB
     rect.DeflateRect(1, 0);
     if (bHighlighted) pDC->FillRect(rect, bPressed ? &brHighlight : &brMenuItemPressed);
     const BOOL bSilver = m_nDrawnTab != pTabWnd->GetActiveTab() && !bHighlighted && !pTabWnd->m_bPropSheetTabs;
-    CQelPMenuImages::DrawCentered(pDC, nImageId, rect, bSilver ? CQelPMenuImages::ImageLtGray
-                                                               : CQelPMenuImages::ImageBlack);
+    CQelPMenuImages::DrawCentered(pDC, nImageId, rect,
+                                  bSilver ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageBlack);
     if (bHighlighted) {
         CBrush brFrame(clrMenuItemBorder);
         pDC->FrameRect(rect, &brFrame);
     }
 }
 
-void CQelPVisualManagerVS2010::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton,
-                                                 CQelPBaseTabWnd* pTabWnd) {
+void CQelPVisualManagerVS2010::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) {
     const BOOL bHot = pButton != NULL && pButton->IsHighlighted();
     if (pDC == NULL || pButton == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || pTabWnd->IsFlatTab() ||
         (VS2010TabStyle(pTabWnd) == CQelPTabWnd::STYLE_POINTER && !bHot)) {
@@ -205,8 +205,8 @@ void CQelPVisualManagerVS2010::OnDrawTabSeparator(CDC* pDC, CWnd* pWndOwner, BOO
 // Two strips of the border's height plus one inside its sides, each in the
 // active tab's colour, the top one cut at its lower corners, the bottom one
 // at its upper corners.
-void CQelPVisualManagerVS2010::OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder,
-                                               COLORREF clrBorder, CPen* pPen) {
+void CQelPVisualManagerVS2010::OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder,
+                                               CPen* pPen) {
     if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || !IsVS2010DocumentStrip(pTabWnd)) {
         CQelPVisualManagerVS2008::OnDrawTabBorder(pDC, pTabWnd, rectBorder, clrBorder, pPen);
         return;

@@ -14,6 +14,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPTabWnd.h"
 #include "CQelPVisualManagerVS2012.h"
+#include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -154,19 +155,7 @@ void CQelPVisualManagerVS2012::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
     }
 
     // The band of a tab's own colour lies next to the content.
-    if (bKeepsColor) {
-        const int nBand = std::max(3, (int)rectTab.Height() / 6);
-        CRect rectBand = rectTab;
-        if (bAbove) {
-            rectBand.top = rectBand.bottom - nBand;
-            rectTab.bottom -= nBand;
-        } else {
-            rectBand.bottom = rectBand.top + nBand;
-            rectTab.top += nBand;
-        }
-        CBrush brBand(clrTab);
-        pDC->FillRect(rectBand, &brBand);
-    }
+    if (bKeepsColor) QelBaseLook::FillTabColorBand(pDC, rectTab, !bAbove, 0, clrTab);
 
     COLORREF clrText = pTabWnd->GetTabTextColor(iTab);
     if (clrText == QelNoColor) {

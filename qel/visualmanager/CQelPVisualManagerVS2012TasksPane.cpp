@@ -13,19 +13,9 @@
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelTasksPaneParts.h"
 
-namespace {
-
-// The expanding box's margin from the caption's left and from the text after it.
-const int kVS2012TasksBoxMargin = 6;
-// The gap between a caption icon and the text after it.
-const int kVS2012TasksIconGap = 5;
-
-int VS2012TasksMetric(CQelPTasksPane* pPane, QelTasksMetric nMetric, int nLookValue) {
-    return pPane != NULL ? pPane->GetMetric(nMetric) : nLookValue;
-}
-
-}  // namespace
+using namespace QelTasksPaneLook;
 
 void CQelPVisualManagerVS2012::OnFillTasksPaneBackground(CDC* pDC, CRect rect) {
     if (pDC == NULL || !IsFlatColorDisplay()) {
@@ -53,10 +43,10 @@ void CQelPVisualManagerVS2012::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneG
     int nGlyph = 0;
     if (bCanCollapse) {
         const int g = g_QelGlobalUtils.ScaleByDPI(9);
-        const int left = rectCaption.left + kVS2012TasksBoxMargin;
+        const int left = rectCaption.left + kExpandingBoxMargin;
         const int top = rectCaption.top + (rectCaption.Height() - g) / 2;
         OnDrawExpandingBox(pDC, CRect(left, top, left + g, top + g), !pGroup->m_bIsCollapsed, gd.clrThemeText);
-        xText = left + g + kVS2012TasksBoxMargin;
+        xText = left + g + kExpandingBoxMargin;
         nGlyph = g;
     }
 
@@ -69,10 +59,10 @@ void CQelPVisualManagerVS2012::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneG
         const COLORREF clrOwn = (bCanCollapse && bHighlighted) ? pGroup->m_clrTextHot : pGroup->m_clrText;
         if (clrOwn != QelNoColor) clrText = clrOwn;
     }
-    const int nHorz = VS2012TasksMetric(pPane, QelTasksCaptionTextIndent, m_nGroupCaptionHorzOffset);
+    const int nHorz = Metric(pPane, QelTasksCaptionTextIndent, m_nGroupCaptionHorzOffset);
     CRect rectText = rectCaption;
-    rectText.left = xText + (bIcon ? pGroup->m_sizeIcon.cx + kVS2012TasksIconGap : nHorz);
-    rectText.top += VS2012TasksMetric(pPane, QelTasksCaptionVertOffset, m_nGroupCaptionVertOffset);
+    rectText.left = xText + (bIcon ? pGroup->m_sizeIcon.cx + kCaptionIconGap : nHorz);
+    rectText.top += Metric(pPane, QelTasksCaptionVertOffset, m_nGroupCaptionVertOffset);
     rectText.right = std::max(rectText.right - nHorz, rectText.left);
 
     QelBaseLook::DrawTextIn(pDC, const_cast<CFont*>(&gd.fontBold), clrText, pGroup->m_strName, rectText,
@@ -96,7 +86,7 @@ void CQelPVisualManagerVS2012::OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, C
     const int cxIcon = QelBaseLook::DrawTaskIcon(pDC, pIcons, pTask->m_nIcon, rectTask.TopLeft());
     CQelPTasksPane* pPane = pTask->GetPane();
     CRect rectText = rectTask;
-    rectText.left += cxIcon + VS2012TasksMetric(pPane, QelTasksIconTextGap, m_nTasksIconVertOffset);
+    rectText.left += cxIcon + Metric(pPane, QelTasksIconTextGap, m_nTasksIconVertOffset);
 
     const BOOL bLink = pTask->m_uiCommandID != 0;
     CFont* pFont = const_cast<CFont*>(bHighlighted ? &gd.fontUnderline : &gd.fontRegular);

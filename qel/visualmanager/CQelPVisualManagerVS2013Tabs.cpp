@@ -3,8 +3,6 @@
 // control background, outlined, open towards the content). Document tabs,
 // shaped tab windows and every tab without the flat colours keep the VS2012
 // drawing.
-#include <algorithm>
-
 #include "CQelPBaseTabWnd.h"
 #include "CQelPDrawManager.h"
 #include "CQelPTabWnd.h"
@@ -52,11 +50,7 @@ void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
     // The active tab reaches one pixel into the content so that it joins it.
     CRect rect = rectTab;
     if (bIsActive) {
-        if (bAbove) {
-            rect.bottom++;
-        } else {
-            rect.top--;
-        }
+        rect = QelBaseLook::TabJoinedToContent(rectTab, bAbove);
         pDC->FillSolidRect(rect, m_clrControlBack);
     } else if (bHot) {
         rect.DeflateRect(0, 1);
@@ -69,34 +63,11 @@ void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
 
     // A tab's own colour shows as a band along the edge by the content.
     const COLORREF clrTab = pTabWnd->GetTabBkColor(iTab);
-    if (clrTab != QelNoColor) {
-        const int nBand = std::max(3, (int)rect.Height() / 6);
-        CRect rectBand = rect;
-        rectBand.DeflateRect(bIsActive ? 1 : 2, 0);
-        if (bAbove) {
-            rectBand.top = rectBand.bottom - nBand;
-            rect.bottom -= nBand;
-        } else {
-            rectBand.bottom = rectBand.top + nBand;
-            rect.top += nBand;
-        }
-        pDC->FillSolidRect(rectBand, clrTab);
-    }
+    if (clrTab != QelNoColor) QelBaseLook::FillTabColorBand(pDC, rect, !bAbove, bIsActive ? 1 : 2, clrTab);
 
-    // The active tab's outline is open towards the content.
     if (bIsActive) {
-        CRect rectOutline = rectTab;
-        if (bAbove) {
-            rectOutline.bottom++;
-        } else {
-            rectOutline.top--;
-        }
-        const int yOuter = bAbove ? rectOutline.top : rectOutline.bottom - 1;
-        const int yInnerEnd = bAbove ? rectOutline.bottom : rectOutline.top - 1;  // left out
-        QelBaseLook::DrawPenLine(pDC, rectOutline.left, yOuter, rectOutline.left, yInnerEnd, gd.clrThemeShadow);
-        QelBaseLook::DrawPenLine(pDC, rectOutline.left, yOuter, rectOutline.right, yOuter, gd.clrThemeShadow);
-        QelBaseLook::DrawPenLine(pDC, rectOutline.right - 1, yOuter, rectOutline.right - 1, yInnerEnd,
-                                 gd.clrThemeShadow);
+        QelBaseLook::DrawTabOutlineOpenTowardsContent(pDC, QelBaseLook::TabJoinedToContent(rectTab, bAbove), bAbove,
+                                                      gd.clrThemeShadow);
     }
 
     COLORREF clrText = pTabWnd->GetTabTextColor(iTab);

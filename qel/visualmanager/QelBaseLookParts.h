@@ -1,7 +1,8 @@
 // QelBaseLookParts: what the looks' drawing sources share: a scope that
 // gives a device context its caller's clip region back, a brush fill that
 // tells whether it filled, a one-pixel pen line, a transparent text in a
-// font and colour, and the icon and one-line text of a tasks-pane task.
+// font and colour, a tab's outline and colour band, and the icon and
+// one-line text of a tasks-pane task.
 #pragma once
 
 #include <afxcmn.h>
@@ -60,6 +61,44 @@ inline void DrawTextIn(CDC* pDC, CFont* pFont, COLORREF clrText, const CString& 
     pDC->SetTextColor(clrOld);
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);
+}
+
+// A tab's rectangle one pixel longer towards the content (down for tabs
+// above the content, up for tabs below it), so that it joins the page.
+inline CRect TabJoinedToContent(CRect rectTab, BOOL bAbove) {
+    if (bAbove) {
+        rectTab.bottom++;
+    } else {
+        rectTab.top--;
+    }
+    return rectTab;
+}
+
+// The outline of a joined tab: its two sides and the edge away from the
+// content, open towards the content.
+inline void DrawTabOutlineOpenTowardsContent(CDC* pDC, const CRect& rectJoined, BOOL bAbove, COLORREF clr) {
+    const int yOuter = bAbove ? rectJoined.top : rectJoined.bottom - 1;
+    const int yInnerEnd = bAbove ? rectJoined.bottom : rectJoined.top - 1;  // left out
+    DrawPenLine(pDC, rectJoined.left, yOuter, rectJoined.left, yInnerEnd, clr);
+    DrawPenLine(pDC, rectJoined.left, yOuter, rectJoined.right, yOuter, clr);
+    DrawPenLine(pDC, rectJoined.right - 1, yOuter, rectJoined.right - 1, yInnerEnd, clr);
+}
+
+// A band of a tab's own colour along its top or bottom edge: a sixth of the
+// tab's height, at least 3 pixels, nInset pixels in from each side. The
+// tab's rectangle (its label's room) loses the band.
+inline void FillTabColorBand(CDC* pDC, CRect& rectTab, BOOL bTopEdge, int nInset, COLORREF clr) {
+    const int nBand = rectTab.Height() / 6 > 3 ? rectTab.Height() / 6 : 3;
+    CRect rectBand = rectTab;
+    rectBand.DeflateRect(nInset, 0);
+    if (bTopEdge) {
+        rectBand.bottom = rectBand.top + nBand;
+        rectTab.top += nBand;
+    } else {
+        rectBand.top = rectBand.bottom - nBand;
+        rectTab.bottom -= nBand;
+    }
+    pDC->FillSolidRect(rectBand, clr);
 }
 
 // A text as one line: carriage returns and line feeds left out.

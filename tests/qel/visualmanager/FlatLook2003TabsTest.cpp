@@ -63,7 +63,8 @@ private:
 // less 3) left of the centre: each a dark square with a light one a pixel
 // down and right.
 TEST_F(FlatLook2003Tabs, OutlookSplitterHasTenDotsFromFiveStepsLeftOfCentre) {
-    CQelPVisualManager2003* pLook = static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
     const COLORREF clrDot = pLook->clrGripper;
     const COLORREF clrLight = g_QelGlobalData.clrBtnHilite;
     ASSERT_NE(Rgb(clrDot), Rgb(clrLight));

@@ -141,12 +141,12 @@ TEST_F(FlatLookVS2010Tabs, PatternAndDocumentBorderGiveTheClipRegionBack) {
 TEST_F(FlatLookVS2010Tabs, TabAndPaneAnswersByLook) {
     struct Case {
         CRuntimeClass* pClass;
-        BOOL bHoverTracked;       // slot 113
-        BOOL bSlopedHover;        // slot 114
-        BOOL bMDIPageBorder;      // slot 120
-        int nDockingTabStyle;     // slot 121
-        BOOL bOutlookBorder;      // slot 94
-        BOOL bPreviewShadow;      // slot 447
+        BOOL bHoverTracked;    // slot 113
+        BOOL bSlopedHover;     // slot 114
+        BOOL bMDIPageBorder;   // slot 120
+        int nDockingTabStyle;  // slot 121
+        BOOL bOutlookBorder;   // slot 94
+        BOOL bPreviewShadow;   // slot 447
     };
     const Case cases[] = {
         {RUNTIME_CLASS(CQelPVisualManager), FALSE, FALSE, TRUE, -1, TRUE, TRUE},
