@@ -461,6 +461,8 @@ COLORREF CQelPVisualManager2003::ShadePercent(COLORREF clr, BOOL bDark) { return
 
 BOOL CQelPVisualManager2003::QueryTabbedPaneOption() { return FALSE; }
 
+BOOL CQelPVisualManager2003::QueryHoverTracking() { return TRUE; }
+
 BOOL CQelPVisualManager2003::IsWindowsThemeUsed() { return IsThemeClassOpen(QelThemeColorSource::Window); }
 
 BOOL CQelPVisualManager2003::IsFlatHighlight() const {

@@ -19,10 +19,12 @@
 // show-all menu item, highlighted areas without a toolbar button, calculator
 // keys, the edit browse button) and of bars, grippers, separators, menus,
 // toolbar and customize buttons, docking captions, caption bars, auto-hide
-// buttons and the desktop-alert popup. A drawing slot of the base look that
-// it does not override draws as the base look draws (a STUB slot draws
-// nothing). Tabs, the outlook bar, the tasks pane, the grid, the planner and
-// the ribbon complete the look with the drawing of their elements.
+// buttons and the desktop-alert popup, of the tab strip, tab fills, strip
+// buttons and tab frame, the outlook bar's scroll buttons, splitter and
+// caption, and the tasks pane. A drawing slot of the base look that it does
+// not override draws as the base look draws (a STUB slot draws nothing). The
+// overlapped tabs' shape, the grid, the planner and the ribbon complete the
+// look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"
@@ -63,6 +65,8 @@ public:
     virtual void OnUpdateSystemColors() override;
     // Tabbed panes' tab windows draw no frame around their page area.
     virtual BOOL QueryTabbedPaneOption() override;
+    // Sloped tabs follow the mouse.
+    virtual BOOL QueryHoverTracking() override;
 
     // Small queries of the base interface.
     virtual BOOL IsWindowsThemeUsed() override;
@@ -75,6 +79,39 @@ public:
     virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
     virtual int GetCustomizeButtonMargin() override;
     virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault) override;
+
+    // Tab windows and the outlook bar (CQelPVisualManager2003Tabs.cpp).
+    virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
+                               CQelPBaseTabWnd* pTabWnd) override;
+    // A strip button shows the strip behind it; the caller's clip region is given back.
+    virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQelPButton* pButton, UINT uiState,
+                                        CQelPBaseTabWnd* pTabWnd) override;
+    virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                   COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                   COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
+    virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                               COLORREF& clrText) override;
+    virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    virtual void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) override;
+    virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+
+    // Tasks pane (CQelPVisualManager2003TasksPane.cpp). A group caption is
+    // clipped to its rounded outline; the caller's clip region is given back.
+    virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected,
+                                         BOOL bCanCollapse) override;
+    virtual void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1,
+                                          int nValue2) override;
+    virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, BOOL bSpecial,
+                                            BOOL bNoTitle) override;
+    virtual void OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,
+                            BOOL bSelected) override;
+    virtual void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,
+                                             BOOL bHighlighted) override;
+    virtual void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox) override;
 
     // Controls (CQelPVisualManager2003Controls.cpp).
     virtual void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed,

@@ -8,9 +8,9 @@
 // queries, the drawing of dialogs and standard controls (combo boxes, edits,
 // lists, trees, scroll bars, tooltips, item state fills) and of grippers,
 // toolbar buttons, menus, docking captions and caption buttons, mini frames,
-// status-bar texts, auto-hide strips and tabs. A drawing slot of the base
-// look that it does not override draws as the base look draws (a STUB slot
-// draws nothing). The outlook bar, the planner, the grid and the ribbon
+// status-bar texts, auto-hide strips, tabs and the outlook bar. A drawing
+// slot of the base look that it does not override draws as the base look
+// draws (a STUB slot draws nothing). The planner, the grid and the ribbon
 // complete the look with the drawing of their elements.
 #pragma once
 
@@ -107,6 +107,21 @@ public:
     // colour for an active button, the separator colour otherwise.
     virtual void OnFillAutoHideStrip(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton) override;
 
+    // Outlook bar (CQelPVisualManager2013Outlook.cpp).
+    virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                               COLORREF& clrText) override;
+    virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                BOOL bEnabled) override;
+
+    // Item strip texts and arrows (CQelPVisualManager2013Outlook.cpp): the
+    // XP look's black on marked items, the VS2012 look's in a dark look.
+    virtual void OnDrawItemStripItemText(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                         COLORREF clrText) override;
+    virtual void OnDrawItemStripArrow(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                      COLORREF clr) override;
+
     // Tab windows (CQelPVisualManager2013Tabs.cpp).
     virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
     virtual void OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd,
@@ -117,6 +132,9 @@ public:
                                    COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
                                    COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
     virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    // Document tabs keep the base look's border, not the VS2012 strips.
+    virtual void OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder,
+                                 CPen* pPen) override;
     virtual COLORREF GetActiveTabBackColor(CQelPBaseTabWnd* pTabWnd) override;
     // The glyph variant of a strip button in a frame's tab window: the accent
     // variant when it shows the frame's MDI tabs with their frame, else black.

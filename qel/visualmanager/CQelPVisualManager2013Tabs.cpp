@@ -1,5 +1,6 @@
 // CQelPVisualManager2013, tab windows: flat tabs with an outlined active tab,
-// their labels, the buttons on tabs, the frame colours and erase, the active
+// their labels, the buttons on tabs, the frame colours and erase, the base
+// border under document tabs, the active
 // tab's back colour and the strip buttons' glyph variant. The 2016 look
 // inherits these. Without the flat-colour condition each row leaves the
 // drawing to the VS2012 look.
@@ -7,8 +8,6 @@
 // The tab window carries none of the look flags a tab window may select
 // for itself, so every tab window here is one "without look flags": its
 // tabs take the flat drawing below.
-#include <algorithm>
-
 #include "CQelPBaseTabWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManager2013.h"
@@ -16,7 +15,7 @@
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
-using QelBaseLook::DrawPenLine;
+using namespace QelBaseLook;
 
 namespace {
 
@@ -36,11 +35,7 @@ void CQelPVisualManager2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL b
     // The active tab reaches one pixel into the content so that it joins it.
     CRect rect = rectTab;
     if (bIsActive) {
-        if (bAbove) {
-            rect.bottom++;
-        } else {
-            rect.top--;
-        }
+        rect = TabJoinedToContent(rectTab, bAbove);
         pDC->FillSolidRect(rect, gd.clrThemeHilite);
     } else if (bHot) {
         rect.DeflateRect(0, 1);
@@ -49,34 +44,10 @@ void CQelPVisualManager2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL b
 
     // A tab's own colour shows as a band along the edge away from the content.
     const COLORREF clrTab = pTabWnd->GetTabBkColor(iTab);
-    if (clrTab != QelNoColor) {
-        const int nBand = std::max(3, (int)rect.Height() / 6);
-        CRect rectBand = rect;
-        rectBand.DeflateRect(bIsActive ? 1 : 2, 0);
-        if (bAbove) {
-            rectBand.bottom = rectBand.top + nBand;
-            rect.top += nBand;
-        } else {
-            rectBand.top = rectBand.bottom - nBand;
-            rect.bottom -= nBand;
-        }
-        pDC->FillSolidRect(rectBand, clrTab);
-    }
+    if (clrTab != QelNoColor) FillTabColorBand(pDC, rect, bAbove, bIsActive ? 1 : 2, clrTab);
 
-    // The active tab's outline is open towards the content.
-    if (bIsActive) {
-        CRect rectOutline = rectTab;
-        if (bAbove) {
-            rectOutline.bottom++;
-        } else {
-            rectOutline.top--;
-        }
-        const int yOuter = bAbove ? rectOutline.top : rectOutline.bottom - 1;
-        const int yInnerEnd = bAbove ? rectOutline.bottom : rectOutline.top - 1;  // left out
-        DrawPenLine(pDC, rectOutline.left, yOuter, rectOutline.left, yInnerEnd, gd.clrThemeDkShadow);
-        DrawPenLine(pDC, rectOutline.left, yOuter, rectOutline.right, yOuter, gd.clrThemeDkShadow);
-        DrawPenLine(pDC, rectOutline.right - 1, yOuter, rectOutline.right - 1, yInnerEnd, gd.clrThemeDkShadow);
-    }
+    if (bIsActive)
+        DrawTabOutlineOpenTowardsContent(pDC, TabJoinedToContent(rectTab, bAbove), bAbove, gd.clrThemeDkShadow);
 
     COLORREF clrText = pTabWnd->GetTabTextColor(iTab);
     if (clrText == QelNoColor) {
@@ -92,7 +63,7 @@ void CQelPVisualManager2013::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab,
         pTabWnd->GetTabTextColor(iTab) == QelNoColor) {
         clrText = (bIsActive && IsGroupHighlighted(pTabWnd)) ? m_clrAccentText : g_QelGlobalData.clrThemeText;
     }
-    CQelPVisualManagerVS2012::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
+    CQelPVisualManager::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
 }
 
 void CQelPVisualManager2013::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId,
@@ -132,6 +103,11 @@ BOOL CQelPVisualManager2013::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTab
     CBrush brush(clrActive != QelNoColor ? clrActive : g_QelGlobalData.clrThemeHilite);
     pDC->FillRect(rect, &brush);
     return TRUE;
+}
+
+void CQelPVisualManager2013::OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder,
+                                             CPen* pPen) {
+    CQelPVisualManager::OnDrawTabBorder(pDC, pTabWnd, rectBorder, clrBorder, pPen);
 }
 
 COLORREF CQelPVisualManager2013::GetActiveTabBackColor(CQelPBaseTabWnd* pTabWnd) {

@@ -299,3 +299,5 @@ BOOL CQelPVisualManager2016::UsesGridGroupLine() { return FALSE; }
 BOOL CQelPVisualManager2016::AllowsRibbonScenicCaption() { return FALSE; }
 
 BOOL CQelPVisualManager2016::UsesWhiteDialogBackground() { return FALSE; }
+
+BOOL CQelPVisualManager2016::UsesPrintPreviewPageShadow() { return FALSE; }

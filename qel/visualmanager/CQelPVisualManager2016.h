@@ -11,8 +11,10 @@
 // button texts, menu labels and resize bars, docking captions and caption
 // buttons, mini frames, status-bar texts and the desktop-alert popup. A
 // drawing slot of the base look that it does not override draws as the base
-// look draws (a STUB slot draws nothing). Tabs, the grid, the planner and the
-// ribbon complete the look with the drawing of their elements.
+// look draws (a STUB slot draws nothing). It inherits the 2013 look's tabs
+// and outlook bar and the VS2012 look's tasks pane and item strip, and
+// answers a row chart's colours and fills outlook bar panes itself. The grid, the planner and the ribbon
+// complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManager2013.h"
@@ -38,6 +40,8 @@ public:
     virtual BOOL UsesGridGroupLine() override;
     virtual BOOL AllowsRibbonScenicCaption() override;
     virtual BOOL UsesWhiteDialogBackground() override;
+    // Print preview pages get a flat frame, not a drop shadow.
+    virtual BOOL UsesPrintPreviewPageShadow() override;
     virtual void UpdateThemeFaceColors() override;
     virtual COLORREF GetFrameBorderColor(BOOL bActive) override;
     virtual CBrush* GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption) override;
@@ -51,7 +55,14 @@ public:
     virtual BOOL IsStatusBarDark() override;
     virtual void ComputeThemeColors() override;
 
+    // Outlook bar panes and dialog-look tab labels (CQelPVisualManager2016Panes.cpp).
+    virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea) override;
+    virtual void OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd,
+                                  COLORREF clrText) override;
+
     // Dialogs and standard controls (CQelPVisualManager2016Controls.cpp).
+    virtual void GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) override;
     virtual COLORREF GetDlgTextColor(CWnd* pDlg) override;
     virtual BOOL OnEraseDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) override;
     virtual CBrush* GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) override;

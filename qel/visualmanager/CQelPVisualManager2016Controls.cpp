@@ -1,7 +1,8 @@
 // CQelPVisualManager2016: dialogs and standard controls - dialog text, erase
 // and buttons area, push buttons (style 3), combo drop buttons, edits,
 // date-time and spin buttons, list boxes, headers (style 1), list and tree
-// colours, the owner-drawn scroll bars, tooltips and the control colours.
+// colours, the owner-drawn scroll bars, tooltips, the control colours and a
+// row chart's colours.
 // The console's theme 25 (style 0) reaches most of them on every paint.
 // Outside the flat-colour condition, and in style 2 (the 2013 white look)
 // where a row says so, each operation leaves the drawing to the 2013 look.
@@ -16,6 +17,8 @@
 #include "CQelPVisualManager2016.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelOwnLook.h"
+#include "QelVisualManagerRecords.h"
 
 // ---------------------------------------------------------------------------
 // Dialogs (slots 338, 340, 342, 343)
@@ -419,4 +422,32 @@ COLORREF CQelPVisualManager2016::GetURLLinkColor(CQelPURLLinkButton* pButton, BO
     HWND hWnd = pButton->GetSafeHwnd();
     if (hWnd != NULL && !::IsWindowEnabled(hWnd)) return m_clrTextDisabled;
     return bHover ? CQelPDrawManager::DarkenColor(m_clrAccentLight, 0.1) : m_clrAccentLight;
+}
+
+// ---------------------------------------------------------------------------
+// Row chart colours: the hilite behind, rows between the light and the
+// hilite, the accent pair for bars and marks.
+
+void CQelPVisualManager2016::GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) {
+    const BOOL bOutside = pChart != NULL && pChart->GetSafeHwnd() != NULL && !QelOwnLook::HasVisualManagerStyle(pChart);
+    if (!IsFlat2016() || bOutside) {
+        CQelPVisualManager2013::GetRowChartColors(pChart, colors, clrBase);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bDefault = clrBase == 0xFF000000 || clrBase == QelNoColor;
+    const BOOL bDark = IsDarkTheme();
+    COLORREF* f = colors.clrField;
+    f[0] = gd.clrThemeHilite;
+    f[9] = m_clrMenuShadowBase;
+    f[3] = m_clrAccentLight;
+    f[5] = m_clrAccent;
+    f[1] = CQelPDrawManager::MixColorsWeighted(gd.clrThemeLight, gd.clrThemeHilite, 1.0, 1, 1);
+    f[2] = (bDefault || bDark) ? CQelPDrawManager::DarkenColor(f[1], 0.08)
+                               : CQelPDrawManager::SetColorLightness(clrBase, 0.9);
+    f[8] = gd.clrThemeDkShadow;
+    f[6] = bDark ? clrSeparator : CQelPDrawManager::ScaleColorPercent(f[2], 85);
+    f[7] = bDark ? clrSeparator : CQelPDrawManager::ScaleColorPercent(f[2], bDefault ? 95 : 85);
+    f[10] = m_clrAccentLight;
+    f[11] = m_clrAccentText;
 }

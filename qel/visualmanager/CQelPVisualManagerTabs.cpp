@@ -376,19 +376,7 @@ void CQelPVisualManager::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOO
 
     // A shapeless strip marks a tab's own colour with a band next to the content.
     const COLORREF clrTab = pTabWnd->GetTabBkColor(iTab);
-    if (pTabWnd->IsPointerTab() && clrTab != QelNoColor) {
-        const int nBand = std::max(3, (int)rectTab.Height() / 6);
-        CRect rectBand = rectTab;
-        rectBand.DeflateRect(2, 0);
-        if (IsAbove(pTabWnd)) {
-            rectBand.top = rectBand.bottom - nBand;
-            rectTab.bottom -= nBand;
-        } else {
-            rectBand.bottom = rectBand.top + nBand;
-            rectTab.top += nBand;
-        }
-        pDC->FillSolidRect(rectBand, clrTab);
-    }
+    if (pTabWnd->IsPointerTab() && clrTab != QelNoColor) FillTabColorBand(pDC, rectTab, !IsAbove(pTabWnd), 2, clrTab);
 
     if (pTabWnd->HasTabCloseButtons()) {
         CRect rectClose;

@@ -112,6 +112,10 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors() {
 int CQelPVisualManagerVS2005::GetDockingCaptionExtraHeight() { return -2; }
 int CQelPVisualManagerVS2005::GetMDITabsStyle() { return 1; }
 
+int CQelPVisualManagerVS2005::GetDockingTabStyle() { return 3; }
+
+BOOL CQelPVisualManagerVS2005::HasOutlookWndBorder() { return FALSE; }
+
 int CQelPVisualManagerVS2005::GetAutoHideButtonOutline(CRect rect, DWORD dwAlignment, LPPOINT& pPoints) {
     const DWORD dwSide = dwAlignment & 0xF000;
     const BOOL bLeft = dwSide == 0x1000, bTop = dwSide == 0x2000, bRight = dwSide == 0x4000;

@@ -6,10 +6,10 @@
 //
 // This build carries the look's colour model, its own slots, its small
 // queries and the drawing of toolbar separators, docking captions, caption
-// buttons, toolbar mini-frame captions and auto-hide buttons: a drawing slot
-// of the base look that it does not override draws as the base look draws (a
-// STUB slot draws nothing). The look's own tab drawing is not built: tabs
-// draw as the looks below draw them.
+// buttons, toolbar mini-frame captions, auto-hide buttons, the tab strip,
+// plain tabs, tab frame colours and the toolbox frame: a drawing slot of the
+// base look that it does not override draws as the base look draws (a STUB
+// slot draws nothing).
 #pragma once
 
 #include "CQelPVisualManager2003.h"
@@ -25,6 +25,17 @@ public:
     virtual int GetDockingCaptionExtraHeight() override;
     // The border size of a new MDI tab group: 1.
     virtual int GetMDITabsStyle() override;
+    // Tabbed panes' tab windows take tab style 3; the outlook window has no
+    // border of its own.
+    virtual int GetDockingTabStyle() override;
+    virtual BOOL HasOutlookWndBorder() override;
+    // Tab windows and the toolbox frame (CQelPVisualManagerVS2005Tabs.cpp).
+    virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                   COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                   COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
+    virtual void OnDrawTasksPaneBorder(CDC* pDC, const RECT* pRect) override;
     // Property-list groups take the base look's colour, not the XP one.
     virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
     // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).

@@ -51,6 +51,10 @@ void CQelPVisualManagerVS2008::OnUpdateSystemColors() {
 
 int CQelPVisualManagerVS2008::GetMDITabsStyle() { return 4; }
 
+BOOL CQelPVisualManagerVS2008::IsTabHoverTracked() { return TRUE; }
+
+BOOL CQelPVisualManagerVS2008::QueryMDITabsOption() { return FALSE; }
+
 int CQelPVisualManagerVS2008::GetSmartDockingStyle() {
     if (g_QelGlobalData.bIsVistaPlus && g_QelGlobalData.pfnSetLayeredWindowAttributes != NULL && IsFlatColorDisplay()) {
         return 2;

@@ -6,6 +6,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManagerVS2010.h"
+#include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "QelP_GRID_COLOR_DATA.h"
@@ -153,12 +154,15 @@ COLORREF CQelPVisualManagerVS2010::PatternBandColor(int i) {
     return RGB((73 * (64 - i) + 32 * i) >> 6, (100 * (64 - i) + 44 * i) >> 6, (143 * (64 - i) + 65 * i) >> 6);
 }
 
+// The bands are clipped to rect within the caller's clip region, which the
+// device context gets back afterwards with its colours.
 void CQelPVisualManagerVS2010::OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd) {
     if (pDC == NULL) return;
 
-    CRgn rgnClip;
-    rgnClip.CreateRectRgnIndirect(rect);
-    pDC->SelectClipRgn(&rgnClip);
+    QelBaseLook::ScopedClipRegion clip(pDC);
+    pDC->IntersectClipRect(rect);
+    const COLORREF clrOldBack = pDC->GetBkColor();
+    const COLORREF clrOldText = pDC->GetTextColor();
 
     // The ramp's extent: the top-level frame's client area as tall as the
     // work area, so that it does not move with a child window.
@@ -184,8 +188,8 @@ void CQelPVisualManagerVS2010::OnFillPatternBackground(CDC* pDC, CRect rect, CWn
         CRect rectBand(rect.left, nBandTop, rect.right, nBandBottom);
         pDC->FillRect(rectBand, &brBackPattern);
     }
-
-    pDC->SelectClipRgn(NULL);
+    pDC->SetTextColor(clrOldText);
+    pDC->SetBkColor(clrOldBack);
 }
 
 // ---------------------------------------------------------------------------

@@ -16,8 +16,9 @@
 // drawing slot of the base look that it does not override draws as the base
 // look draws (a STUB slot draws nothing). Auto-hide buttons are drawn too,
 // the grid and the ribbon's checks and labels take the look's colours, and
-// docking tabs take the look's tab style; the look's own tab drawing is not
-// built (tabs draw as the looks below).
+// docking tabs take the look's tab style. Its 3-D tabs, tab and strip
+// buttons, separators, document-tab border and frame, and the outlook bar's
+// scroll buttons and caption are its own.
 #pragma once
 
 #include "CQelPVisualManagerVS2008.h"
@@ -104,6 +105,27 @@ public:
     virtual BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
     virtual void OnDrawSlider(CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode) override;
 
+    // Tab windows and the outlook bar (CQelPVisualManagerVS2010Tabs.cpp).
+    virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTabSeparator(CDC* pDC, CWnd* pWndOwner, BOOL bVertical, CRect rect, CBrush* pbrBack,
+                                    CPen* pPen) override;
+    // The border under document tabs; the caller's clip region is given back.
+    virtual void OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder,
+                                 CPen* pPen) override;
+    virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                               COLORREF& clrText) override;
+    virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+
+protected:
+    // The shape of an active, hot or coloured tab (CQelPVisualManagerVS2010Tabs.cpp).
+    void DrawTabShape(CDC* pDC, CRect rectTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd, COLORREF clrOwn);
+
+public:
     // Own slot 500: the patterned colour ramp over rect. With a window given
     // the ramp spans its top-level frame, so neighbouring areas show one ramp.
     virtual void OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd);

@@ -17,12 +17,14 @@
 // calculators, control colours), of bars, toolbar buttons, menus, docking
 // captions and caption buttons, caption bars, mini frames, the status bar,
 // sliders, the workspace, auto-hide buttons and the desktop-alert popup, and
-// the flat tabs of 3-D tab windows with their frame colours, frame erase and
-// answers. A drawing slot of the base look that it does not override draws
-// as the base look draws (a STUB slot draws nothing). The tab buttons and
-// borders of this look, the outlook bar, the tasks
-// pane, the planner, the grid and the ribbon complete the look with the
-// drawing of their elements.
+// tab windows (flat tabs of 3-D tab windows, their labels, buttons, dots,
+// separators, border, frame colours, frame erase and answers). A drawing
+// slot of the base look that it does not override draws as the base look
+// draws (a STUB slot draws nothing). The outlook bar's scroll buttons,
+// caption and caption-button text, the tasks pane, the row chart and the
+// item strip are flat too. The
+// planner, the grid and the ribbon complete the look with the drawing of
+// their elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"
@@ -233,10 +235,62 @@ public:
     virtual int GetAutoHideButtonMargin() override;
     virtual void OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd) override;
 
+    // Tasks pane (CQelPVisualManagerVS2012TasksPane.cpp).
+    virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected,
+                                         BOOL bCanCollapse) override;
+    virtual void OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,
+                            BOOL bSelected) override;
+
+    // Row chart and item strip (CQelPVisualManagerVS2012ItemStrip.cpp): the
+    // strip's rows apply to a strip drawn in the look's colours (QelOwnLook).
+    virtual void GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) override;
+    virtual void OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) override;
+    virtual COLORREF OnFillItemStripBackground(CDC* pDC, CWnd* pStrip, CRect rect) override;
+    virtual void OnDrawItemStripProgress(CDC* pDC, CWnd* pStrip, CRect rectClip, CRect rectProgress,
+                                         COLORREF clrProgress) override;
+    virtual void OnFillItemStripItem(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                     COLORREF clrFill) override;
+    virtual void OnDrawItemStripItemText(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                         COLORREF clrText) override;
+    virtual void OnFillItemStripArrowButton(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                            COLORREF clrFill) override;
+    virtual void OnDrawItemStripArrow(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                      COLORREF clr) override;
+    virtual void OnFillItemStripMenuButton(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                           COLORREF clrFill) override;
+    virtual void OnDrawItemStripOverflow(CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clr) override;
+
+    // Outlook bar (CQelPVisualManagerVS2012Outlook.cpp).
+    virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                               COLORREF& clrText) override;
+    virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    virtual void OnDrawOutlookWndBorder(CDC* pDC, CRect rect) override;
+    virtual COLORREF OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                BOOL bEnabled) override;
+
     // Tab windows (CQelPVisualManagerVS2012Tabs.cpp). A 3-D tab window's
     // tabs are flat: the active and the hot tab filled, idle tool-window
     // tabs parted by a line, a tab's own colour as a band by the content.
+    virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
     virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd,
+                                  COLORREF clrText) override;
+    // Close and pin buttons on tabs: accent fills on document tabs, the
+    // shadow (hot) or accent (pressed) with a frame on other tabs.
+    virtual void OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTabSeparator(CDC* pDC, CWnd* pWndOwner, BOOL bVertical, CRect rect, CBrush* pbrBack,
+                                    CPen* pPen) override;
+    virtual int OnDrawTabDot(CDC* pDC, CQelPBaseTabWnd* pTabWnd, int nShape, const RECT* pRect, int iTab,
+                             BOOL bIsActive, BOOL bHighlighted) override;
+    // Document tabs: a strip in the active tab's colour (the accent for the
+    // active group) on the tabs' side of the border, the face on the other.
+    virtual void OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder,
+                                 CPen* pPen) override;
+    virtual int GetActiveTabExtraHeight(CQelPBaseTabWnd* pTabWnd) override;
     virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
                                    COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
                                    COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
@@ -291,6 +345,16 @@ protected:
     static BOOL IsPlainTabWnd(CQelPBaseTabWnd* pTabWnd);
     static BOOL IsGroupHighlighted(CQelPBaseTabWnd* pTabWnd);
     static BOOL ShowsFramedMDITabs(CQelPBaseTabWnd* pTabWnd);
+    // A marked item strip part filled in the look's colours; FALSE when the
+    // strip or the colour given leaves it to the rows below.
+    BOOL FillStripPartFlat(CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clrFill, COLORREF clrOtherSide);
+    // The look's colour of a strip's text, arrow or overflow glyph by state;
+    // QelNoColor when the rows below apply.
+    COLORREF StripForegroundFlat(CWnd* pStrip, UINT nState, COLORREF clr, BOOL bWhiteSelected);
+    // The label colour of a flat tab (its own, else by document flag, active
+    // and hot state).
+    COLORREF FlatTabLabelColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive);
+    BOOL KeepsVS2010TabButton(CQelPBaseTabWnd* pTabWnd, BOOL bHighlighted, BOOL bPressed);
 
     // Writes the display record's six theme colours from one row of a look's
     // table: face, text, shadow, hilite, dark shadow, light.

@@ -4,9 +4,8 @@
 // colours (slot 514) and its own combo-box border (slot 42). It has no
 // members of its own.
 //
-// This class carries its colours, the combo-box border and its menu-image
-// rows (62, 63); its tool-window tabs (97, 98) are not built: they draw as
-// the VS2012 line draws tabs.
+// This class carries its colours, the combo-box border, its menu-image rows
+// (62, 63) and its tool-window tabs (97, 98).
 #pragma once
 
 #include "CQelPVisualManagerVS2012.h"
@@ -24,6 +23,14 @@ public:
     virtual void OnFillMenuImageRect(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
     virtual void OnDrawMenuImageRectBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
                                            QelButtonState state) override;
+    // Tab windows (CQelPVisualManagerVS2013Tabs.cpp): tool-window tabs of a
+    // 3-D tab window are flat, the active one in the control background and
+    // outlined in the shadow, open towards the content.
+    virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
     virtual void UpdateThemeFaceColors() override;
     virtual void ComputeThemeColors() override;
+
+private:
+    void DrawDocumentTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd);
 };

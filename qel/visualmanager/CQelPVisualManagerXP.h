@@ -13,10 +13,11 @@
 // panes, progress bars, combo boxes, list items, date-time, spin, clear and
 // popup-window buttons, calculators, property lists) and of bars, menus,
 // toolbar buttons, docking captions, caption bars, mini frames, application
-// bars and the desktop-alert popup. A drawing slot of the base look that it
-// does not override draws as the base look draws (a STUB slot draws
-// nothing). Tabs, the tasks pane, the planner, the grid, the item strip and
-// the ribbon complete the look with the drawing of their elements.
+// bars and the desktop-alert popup, the tab strip's erase, tab fills and
+// buttons, and the item strip. A drawing slot of the base look that it does not override
+// draws as the base look draws (a STUB slot draws nothing). The tabs
+// themselves, the tasks pane, the planner, the grid and the ribbon complete
+// the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManager.h"
@@ -131,6 +132,32 @@ public:
     virtual void OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CQelPPopupWindow* pPopupWnd,
                                           int nCornerSize) override;
     virtual BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CWnd* pWndButton) override;
+
+    // Tab windows (CQelPVisualManagerXPTabs.cpp): the strip behind the
+    // tabs, the tabs' fill, buttons on tabs, the strip's navigation buttons
+    // and their border, the pointer line's colour.
+    virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
+                               CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQelPButton* pButton, UINT uiState,
+                                        CQelPBaseTabWnd* pTabWnd) override;
+    virtual COLORREF GetTabPointerColor(CQelPBaseTabWnd* pTabWnd) override;
+
+    // Item strip (CQelPVisualManagerXPItemStrip.cpp).
+    virtual void OnFillItemStripItem(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                     COLORREF clrFill) override;
+    virtual void OnDrawItemStripItemText(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                         COLORREF clrText) override;
+    virtual void OnFillItemStripArrowButton(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                            COLORREF clrFill) override;
+    virtual void OnDrawItemStripArrow(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                      COLORREF clr) override;
+    virtual void OnFillItemStripMenuButton(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
+                                           COLORREF clrFill) override;
+    virtual void OnDrawItemStripOverflow(CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clr) override;
 
     // Own slots 483-490, in this order.
     virtual BOOL OnDrawFramedBarBackground(CDC* pDC, CWnd* pBar, CRect rect);

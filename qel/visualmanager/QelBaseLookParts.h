@@ -1,8 +1,11 @@
-// QelBaseLookParts: what the base look's drawing sources share: a scope that
+// QelBaseLookParts: what the looks' drawing sources share: a scope that
 // gives a device context its caller's clip region back, a brush fill that
-// tells whether it filled, and a one-pixel pen line.
+// tells whether it filled, a one-pixel pen line, a transparent text in a
+// font and colour, a tab's outline and colour band, and the icon and
+// one-line text of a tasks-pane task.
 #pragma once
 
+#include <afxcmn.h>
 #include <afxwin.h>
 
 namespace QelBaseLook {
@@ -46,6 +49,95 @@ inline void DrawPenLine(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF clr) 
     pDC->MoveTo(x1, y1);
     pDC->LineTo(x2, y2);
     pDC->SelectObject(pOldPen);
+}
+
+// Draws a text transparently in a font and colour; the device context's
+// font, background mode and text colour are given back.
+inline void DrawTextIn(CDC* pDC, CFont* pFont, COLORREF clrText, const CString& strText, CRect rect, UINT nFormat) {
+    CFont* pOldFont = pDC->SelectObject(pFont);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = pDC->SetTextColor(clrText);
+    pDC->DrawText(strText, rect, nFormat);
+    pDC->SetTextColor(clrOld);
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOldFont);
+}
+
+// A tab's rectangle one pixel longer towards the content (down for tabs
+// above the content, up for tabs below it), so that it joins the page.
+inline CRect TabJoinedToContent(CRect rectTab, BOOL bAbove) {
+    if (bAbove) {
+        rectTab.bottom++;
+    } else {
+        rectTab.top--;
+    }
+    return rectTab;
+}
+
+// The outline of a joined tab: its two sides and the edge away from the
+// content, open towards the content.
+inline void DrawTabOutlineOpenTowardsContent(CDC* pDC, const CRect& rectJoined, BOOL bAbove, COLORREF clr) {
+    const int yOuter = bAbove ? rectJoined.top : rectJoined.bottom - 1;
+    const int yInnerEnd = bAbove ? rectJoined.bottom : rectJoined.top - 1;  // left out
+    DrawPenLine(pDC, rectJoined.left, yOuter, rectJoined.left, yInnerEnd, clr);
+    DrawPenLine(pDC, rectJoined.left, yOuter, rectJoined.right, yOuter, clr);
+    DrawPenLine(pDC, rectJoined.right - 1, yOuter, rectJoined.right - 1, yInnerEnd, clr);
+}
+
+// A band of a tab's own colour along its top or bottom edge: a sixth of the
+// tab's height, at least 3 pixels, nInset pixels in from each side. The
+// tab's rectangle (its label's room) loses the band.
+inline void FillTabColorBand(CDC* pDC, CRect& rectTab, BOOL bTopEdge, int nInset, COLORREF clr) {
+    const int nBand = rectTab.Height() / 6 > 3 ? rectTab.Height() / 6 : 3;
+    CRect rectBand = rectTab;
+    rectBand.DeflateRect(nInset, 0);
+    if (bTopEdge) {
+        rectBand.bottom = rectBand.top + nBand;
+        rectTab.top += nBand;
+    } else {
+        rectBand.top = rectBand.bottom - nBand;
+        rectTab.bottom -= nBand;
+    }
+    pDC->FillSolidRect(rectBand, clr);
+}
+
+// A text as one line: carriage returns and line feeds left out.
+inline CString WithoutLineBreaks(const CString& strText) {
+    CString str = strText;
+    str.Remove(L'\r');
+    str.Remove(L'\n');
+    return str;
+}
+
+// Draws image nIcon of a task image list transparently with its top-left at
+// pt; the width it took, 0 when nothing was drawn (no index, no list, or
+// images without width).
+inline int DrawTaskIcon(CDC* pDC, CImageList* pIcons, int nIcon, CPoint pt) {
+    if (nIcon < 0 || pIcons == NULL || pIcons->GetSafeHandle() == NULL) return 0;
+    int cx = 0, cy = 0;
+    ::ImageList_GetIconSize(pIcons->GetSafeHandle(), &cx, &cy);
+    if (cx <= 0) return 0;
+    ::ImageList_Draw(pIcons->GetSafeHandle(), nIcon, pDC->GetSafeHdc(), pt.x, pt.y, ILD_TRANSPARENT);
+    return cx;
+}
+
+// A separator task: a line with the pen across the task at its vertical middle.
+inline void DrawTaskSeparator(CDC* pDC, const CRect& rectTask, CPen* pPen) {
+    CPen* pOldPen = pDC->SelectObject(pPen);
+    const int y = (rectTask.top + rectTask.bottom) / 2;
+    pDC->MoveTo(rectTask.left, y);
+    pDC->LineTo(rectTask.right, y);
+    pDC->SelectObject(pOldPen);
+}
+
+// The text of a task: word-wrapped as it stands, or as one line with an
+// ellipsis when it does not fit.
+inline void DrawTaskText(CDC* pDC, CFont* pFont, COLORREF clrText, const CString& strText, CRect rect, BOOL bWrap) {
+    if (bWrap) {
+        DrawTextIn(pDC, pFont, clrText, strText, rect, DT_WORDBREAK);
+    } else {
+        DrawTextIn(pDC, pFont, clrText, WithoutLineBreaks(strText), rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    }
 }
 
 }  // namespace QelBaseLook

@@ -1,7 +1,8 @@
 // QelVisualManagerRecords: small records of elements that no class of this
 // system owns but whose drawing goes through the visual manager: a status bar
-// pane, a property list with its properties, and the state of a toolbar-like
-// item that the checked-fill and hot-border slots read. A control that draws
+// pane, a property list with its properties, the state of a toolbar-like
+// item that the checked-fill and hot-border slots read, and the colours of a
+// row chart. A control that draws
 // such an element fills the record and passes it.
 #pragma once
 
@@ -42,3 +43,22 @@ struct QelHotPressedItem {
     BOOL bPressed = FALSE;  // pushed
     BOOL bChecked = FALSE;  // in its checked state
 };
+
+// The twelve colours of a row chart (slots 313-315), fields 1 to 12 in
+// order. The look fills every field but the fifth, which keeps the value the
+// chart set; the chart gives the fields their meaning, except the second and
+// third, which fill its plain and its alternate rows.
+struct QelRowChartColors {
+    COLORREF clrField[12];  // field n at index n - 1
+};
+static_assert(sizeof(QelRowChartColors) == 12 * sizeof(COLORREF), "twelve colours, nothing between them");
+
+// Custom-draw states of an item strip's items that its slots (322-327) read.
+enum QelItemStripState : UINT {
+    QelItemStripSelected = 0x0001,      // CDIS_SELECTED: the item's menu is open
+    QelItemStripHot = 0x0040,           // CDIS_HOT: under the mouse
+    QelItemStripOtherSideHot = 0x0800,  // the other part of a split item is hot
+};
+
+// The message an item strip answers with its background colour (QelNoColor: the default).
+const UINT QelM_ITEMSTRIP_GETBKCOLOR = 0x240F;

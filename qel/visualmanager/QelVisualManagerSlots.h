@@ -267,14 +267,14 @@ struct QelPWinUITilesColors;
     X(155, COLORREF, GetListItemTextColor, (CQelPListCtrl* pListCtrl, BOOL bIsSelected), BUILT, QelNoColor) \
     X(156, BOOL, OnDrawListItemPart, (int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), BUILT, FALSE) \
     /* tasks pane */ \
-    X(157, void, OnFillTasksPaneBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(158, void, OnDrawTasksGroupCaption, (CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), STUB, QELP_VM_NOTHING) \
-    X(159, void, OnDrawTasksGroupIcon, (CDC* pDC, CQelPTasksPaneGroup* pGroup, int nIconHOffset, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), STUB, QELP_VM_NOTHING) \
-    X(160, void, OnFillTasksGroupInterior, (CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1, int nValue2), STUB, QELP_VM_NOTHING) \
-    X(161, void, OnDrawTasksGroupAreaBorder, (CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, BOOL bSpecial, BOOL bNoTitle), STUB, QELP_VM_NOTHING) \
-    X(162, void, OnDrawTask, (CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted, BOOL bSelected), STUB, QELP_VM_NOTHING) \
-    X(163, void, OnDrawTasksPaneScrollButton, (CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
-    X(164, void, OnDrawTasksPaneBorder, (CDC* pDC, const RECT* pRect), STUB, QELP_VM_NOTHING) \
+    X(157, void, OnFillTasksPaneBackground, (CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(158, void, OnDrawTasksGroupCaption, (CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), BUILT, QELP_VM_NOTHING) \
+    X(159, void, OnDrawTasksGroupIcon, (CDC* pDC, CQelPTasksPaneGroup* pGroup, int nIconHOffset, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), BUILT, QELP_VM_NOTHING) \
+    X(160, void, OnFillTasksGroupInterior, (CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1, int nValue2), BUILT, QELP_VM_NOTHING) \
+    X(161, void, OnDrawTasksGroupAreaBorder, (CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, BOOL bSpecial, BOOL bNoTitle), BUILT, QELP_VM_NOTHING) \
+    X(162, void, OnDrawTask, (CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted, BOOL bSelected), BUILT, QELP_VM_NOTHING) \
+    X(163, void, OnDrawTasksPaneScrollButton, (CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId, BOOL bHighlighted), BUILT, QELP_VM_NOTHING) \
+    X(164, void, OnDrawTasksPaneBorder, (CDC* pDC, const RECT* pRect), BUILT, QELP_VM_NOTHING) \
     /* focus rectangles, property sheets, docking sliders, property list, date-time, colour schemes */ \
     X(165, void, OnDrawFocusRect, (CDC* pDC, const RECT* pRect), BUILT, QELP_VM_NOTHING) \
     X(166, void, OnErasePropertySheetBackground, (CDC* pDC, CQelPPropertySheet* pSheet, CRect rect), BUILT, QELP_VM_NOTHING) \
@@ -433,21 +433,21 @@ struct QelPWinUITilesColors;
     X(311, COLORREF, GetGridTreeLineColor, (), STUB, QelNoColor) \
     X(312, COLORREF, OnFillGridRowHeaderItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bHighlighted), STUB, QelNoColor) \
     /* row chart and item strip parts */ \
-    X(313, void, GetRowChartColors, (CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase), STUB, QELP_VM_NOTHING) \
-    X(314, void, OnFillRowChartBackground, (CWnd* pChart, CDC* pDC, const CRect& rect, COLORREF clr), STUB, QELP_VM_NOTHING) \
-    X(315, void, OnFillRowChartRow, (CWnd* pChart, CDC* pDC, CObject* pItem, const CRect& rect, QelRowChartColors& colors, BOOL bAlternate), STUB, QELP_VM_NOTHING) \
-    X(316, void, OnDrawRowChartHeaderCell, (CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag), STUB, QELP_VM_NOTHING) \
-    X(317, void, OnDrawRowChartHeaderText, (CWnd* pChart, CDC* pDC, CObject* pCell, CString strText, BOOL bHot), STUB, QELP_VM_NOTHING) \
-    X(318, COLORREF, GetLinkTextColor, (BOOL bHot), STUB, QelNoColor) \
-    X(319, void, OnFillRowChartCell, (CWnd* pChart, CDC* pDC, const CRect& rect, COLORREF clr, int nValue1, int nValue2), STUB, QELP_VM_NOTHING) \
-    X(320, COLORREF, OnFillItemStripBackground, (CDC* pDC, CWnd* pStrip, CRect rect), STUB, QelNoColor) \
-    X(321, void, OnDrawItemStripProgress, (CDC* pDC, CWnd* pStrip, CRect rectClip, CRect rectProgress, COLORREF clrProgress), STUB, QELP_VM_NOTHING) \
-    X(322, void, OnFillItemStripItem, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), STUB, QELP_VM_NOTHING) \
-    X(323, void, OnDrawItemStripItemText, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrText), STUB, QELP_VM_NOTHING) \
-    X(324, void, OnFillItemStripArrowButton, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), STUB, QELP_VM_NOTHING) \
-    X(325, void, OnDrawItemStripArrow, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clr), STUB, QELP_VM_NOTHING) \
-    X(326, void, OnFillItemStripMenuButton, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), STUB, QELP_VM_NOTHING) \
-    X(327, void, OnDrawItemStripOverflow, (CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clr), STUB, QELP_VM_NOTHING) \
+    X(313, void, GetRowChartColors, (CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase), BUILT, QELP_VM_NOTHING) \
+    X(314, void, OnFillRowChartBackground, (CWnd* pChart, CDC* pDC, const CRect& rect, COLORREF clr), BUILT, QELP_VM_NOTHING) \
+    X(315, void, OnFillRowChartRow, (CWnd* pChart, CDC* pDC, CObject* pItem, const CRect& rect, QelRowChartColors& colors, BOOL bAlternate), BUILT, QELP_VM_NOTHING) \
+    X(316, void, OnDrawRowChartHeaderCell, (CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag), BUILT, QELP_VM_NOTHING) \
+    X(317, void, OnDrawRowChartHeaderText, (CWnd* pChart, CDC* pDC, CObject* pCell, CString strText, BOOL bHot), BUILT, QELP_VM_NOTHING) \
+    X(318, COLORREF, GetLinkTextColor, (BOOL bHot), BUILT, QelNoColor) \
+    X(319, void, OnFillRowChartCell, (CWnd* pChart, CDC* pDC, const CRect& rect, COLORREF clr, int nValue1, int nValue2), BUILT, QELP_VM_NOTHING) \
+    X(320, COLORREF, OnFillItemStripBackground, (CDC* pDC, CWnd* pStrip, CRect rect), BUILT, QelNoColor) \
+    X(321, void, OnDrawItemStripProgress, (CDC* pDC, CWnd* pStrip, CRect rectClip, CRect rectProgress, COLORREF clrProgress), BUILT, QELP_VM_NOTHING) \
+    X(322, void, OnFillItemStripItem, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), BUILT, QELP_VM_NOTHING) \
+    X(323, void, OnDrawItemStripItemText, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrText), BUILT, QELP_VM_NOTHING) \
+    X(324, void, OnFillItemStripArrowButton, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), BUILT, QELP_VM_NOTHING) \
+    X(325, void, OnDrawItemStripArrow, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clr), BUILT, QELP_VM_NOTHING) \
+    X(326, void, OnFillItemStripMenuButton, (CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState, COLORREF clrFill), BUILT, QELP_VM_NOTHING) \
+    X(327, void, OnDrawItemStripOverflow, (CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clr), BUILT, QELP_VM_NOTHING) \
     /* frames, non-client area, dialogs */ \
     X(328, BOOL, IsOwnerDrawnFrame, (), BUILT, FALSE) \
     X(329, BOOL, OnSetWindowRegion, (CWnd* pFrame, int cx, int cy), BUILT, FALSE) \

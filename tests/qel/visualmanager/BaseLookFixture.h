@@ -115,7 +115,7 @@ public:
     ~PlainLook() override { ForgetThemes(); }
 
     // Theme classes a test can open (made-up handles, never passed to UxTheme).
-    enum SpyTheme { Button, TrackBar, ToolTip, TextStyle, TaskDialog, Rebar };
+    enum SpyTheme { Button, TrackBar, ToolTip, TextStyle, TaskDialog, Rebar, Progress };
     HTHEME OpenSpyTheme(SpyTheme which) {
         HTHEME h = (HTHEME)(UINT_PTR)(0x7100 + which);
         Handle(which) = h;
@@ -137,12 +137,13 @@ private:
         case ToolTip: return m_hThemeToolTip;
         case TextStyle: return m_hThemeTextStyle;
         case Rebar: return m_hThemeRebar;
+        case Progress: return m_hThemeProgress;
         default: return m_hThemeTaskDialog;
         }
     }
     void ForgetThemes() {
         m_hThemeButton = m_hThemeTrackBar = m_hThemeToolTip = m_hThemeTextStyle = m_hThemeTaskDialog = m_hThemeRebar =
-            NULL;
+            m_hThemeProgress = NULL;
     }
 };
 

@@ -3,12 +3,15 @@
 // back colour and strip-button variants; without the flat colours (8 bits
 // per pixel, high contrast) every row draws as its fallback.
 #include "CQelPButton.h"
+#include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPTabWnd.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManagerVS2005.h"
 #include "CQelPVisualManagerVS2008.h"
 #include "CQelPVisualManagerVS2010.h"
+#include "CQelPVisualManagerVS2013.h"
+#include "CQelPVisualManagerXP.h"
 #include "FlatLookFixture.h"
 #include "TestWindow.h"
 
@@ -24,12 +27,23 @@ const COLORREF Hot = RGB(224, 224, 224);
 const COLORREF Pressed = RGB(197, 197, 197);
 const COLORREF Text = RGB(70, 70, 70);
 const COLORREF AccentText = RGB(13, 100, 200);
+const COLORREF Accent = RGB(43, 87, 154);
 const COLORREF OwnColor = RGB(210, 30, 40);
 
 // A tab window whose hot tab a test can set.
 class HotTabWnd : public CQelPTabWnd {
 public:
     void SetHotTab(int iTab) { m_iHighlighted = iTab; }
+    void SetActiveGroup(BOOL bActive) { m_bIsActiveInMDITabGroup = bActive; }
+};
+
+// A strip button whose hot and pushed states a test sets.
+class StateButton : public CQelPButton {
+public:
+    StateButton(BOOL bHot, BOOL bPushed) {
+        m_bHighlighted = bHot;
+        m_bPushed = bPushed;
+    }
 };
 
 // A plain (3-D) tab window with three tabs, tab 0 active.
@@ -291,4 +305,228 @@ TEST_F(FlatLookTabs, VS2012DrawsPlainTabsFlatAndOwnColoursEvenInHighContrast) {
         EXPECT_RGB(kUntouched, canvas.Pixel(r.left, r.bottom - 6));
     }
     pLook->OnUpdateSystemColors();
+}
+
+// Theme 25 erases a 3-D tab window's strip, and its idle strip buttons, in
+// the face grey; a hot strip button takes the hot grey, a hot pushed one the
+// pressed grey. A shapeless strip's pushed hot button takes the hot grey.
+TEST_F(FlatLookTabs, Theme25StripAndStripButtons) {
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    const CRect rect(5, 5, 45, 25);
+    {
+        DibCanvas canvas(50, 30, kUntouched);
+        m_pLook->OnEraseTabsArea(&canvas.cdc(), rect, &host.tab);
+        EXPECT_EQ(rect.Width() * rect.Height(), canvas.Count(Face, rect));
+    }
+    struct Case {
+        int nStyle;
+        BOOL bHot;
+        BOOL bPushed;
+        COLORREF clrExpected;
+    };
+    const Case cases[] = {
+        {CQelPTabWnd::STYLE_3D, FALSE, FALSE, Face},   {CQelPTabWnd::STYLE_3D, TRUE, FALSE, Hot},
+        {CQelPTabWnd::STYLE_3D, TRUE, TRUE, Pressed},  {CQelPTabWnd::STYLE_3D, FALSE, TRUE, Face},
+        {CQelPTabWnd::STYLE_POINTER, TRUE, TRUE, Hot}, {CQelPTabWnd::STYLE_POINTER, FALSE, FALSE, Face},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.nStyle << " hot " << c.bHot << " pushed " << c.bPushed);
+        TabHost strip(CQelPBaseTabWnd::LOCATION_TOP, c.nStyle);
+        StateButton button(c.bHot, c.bPushed);
+        DibCanvas canvas(50, 30, kUntouched);
+        m_pLook->OnEraseTabsButton(&canvas.cdc(), rect, &button, &strip.tab);
+        EXPECT_EQ(rect.Width() * rect.Height(), canvas.Count(c.clrExpected, rect));
+        EXPECT_EQ(50 * 30 - rect.Width() * rect.Height(), canvas.Count(kUntouched));
+    }
+}
+
+// The resize bar between a tab window and its content is the face grey,
+// whatever brush and pen the tab window passes.
+TEST_F(FlatLookTabs, Theme25SeparatorIsTheFace) {
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    CBrush brBack(RGB(200, 0, 0));
+    CPen pen(PS_SOLID, 1, RGB(0, 200, 0));
+    const CRect rect(0, 10, 60, 14);
+    DibCanvas canvas(60, 20, kUntouched);
+    m_pLook->OnDrawTabSeparator(&canvas.cdc(), &host.tab, FALSE, rect, &brBack, &pen);
+    EXPECT_EQ(60 * 4, canvas.Count(Face, rect));
+    EXPECT_EQ(60 * 16, canvas.Count(kUntouched));
+}
+
+// The dots of a centred strip: the accent for the active or hot tab, the
+// dark shadow otherwise, no outline of another colour; a tab's own colour
+// fills a dot at least 8 pixels wide, 2 pixels smaller on each side when the
+// tab is idle.
+TEST_F(FlatLookTabs, Theme25TabDots) {
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP, CQelPTabWnd::STYLE_CENTERED);
+    const CRect rect(10, 10, 20, 20);
+    struct Case {
+        int iTab;
+        BOOL bActive;
+        BOOL bHot;
+        BOOL bOwnColor;
+        COLORREF clrExpected;
+        int nInset;
+    };
+    const Case cases[] = {
+        {0, TRUE, FALSE, FALSE, Accent, 0},    {1, FALSE, TRUE, FALSE, Accent, 0},
+        {1, FALSE, FALSE, FALSE, DkShadow, 0}, {2, FALSE, FALSE, TRUE, OwnColor, 2},
+        {2, TRUE, FALSE, TRUE, OwnColor, 0},
+    };
+    host.tab.SetTabBkColor(2, OwnColor);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tab " << c.iTab << " active " << c.bActive << " hot " << c.bHot);
+        DibCanvas canvas(30, 30, kUntouched);
+        EXPECT_EQ(1, m_pLook->OnDrawTabDot(&canvas.cdc(), &host.tab, 1, &rect, c.iTab, c.bActive, c.bHot));
+        CRect inner = rect;
+        inner.DeflateRect(c.nInset, c.nInset);
+        EXPECT_EQ(inner.Width() * inner.Height(), canvas.Count(c.clrExpected));
+        EXPECT_EQ(inner.Width() * inner.Height(), canvas.Count(c.clrExpected, inner));
+    }
+}
+
+// Under document tabs the VS2012 look draws the border as two strips as high
+// as the tab window's border plus one, inside its sides: with the tabs
+// above, the face on top and the shadow (or the active tab's own colour) at
+// the bottom. The 2013 line keeps the base border.
+TEST_F(FlatLookTabs, VS2012DocumentTabBorderStrips) {
+    CQelPVisualManager* pLook = Install(RUNTIME_CLASS(CQelPVisualManagerVS2012));
+    const COLORREF Shadow = g_QelGlobalData.clrThemeShadow;
+    const COLORREF ThemeFace = g_QelGlobalData.clrThemeFace;
+    for (BOOL bOwnColor : {FALSE, TRUE}) {
+        SCOPED_TRACE(bOwnColor ? "own colour" : "no own colour");
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+        host.tab.m_bIsMDITabs = TRUE;
+        if (bOwnColor) host.tab.SetTabBkColor(0, OwnColor);
+        const int b = host.tab.GetTabBorderSize() + 1;
+        const COLORREF clrTab = bOwnColor ? OwnColor : Shadow;
+        const CRect rect(0, 0, 100, 60);
+        DibCanvas canvas(100, 60, kUntouched);
+        CPen pen(PS_SOLID, 1, RGB(0, 200, 0));
+        pLook->OnDrawTabBorder(&canvas.cdc(), &host.tab, rect, RGB(200, 0, 0), &pen);
+        EXPECT_EQ((100 - 2 * b) * b, canvas.Count(ThemeFace, CRect(b, 0, 100 - b, b)));
+        EXPECT_EQ((100 - 2 * b) * b, canvas.Count(clrTab, CRect(b, 60 - b, 100 - b, 60)));
+        EXPECT_RGB(kUntouched, canvas.Pixel(b - 1, 0));
+        EXPECT_RGB(kUntouched, canvas.Pixel(100 - b, 59));
+        EXPECT_RGB(kUntouched, canvas.Pixel(50, b));
+    }
+    // Theme 25: the base border, a frame in the colour passed.
+    CQelPVisualManager* p2016 = SelectTheme2016(0);
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    host.tab.m_bIsMDITabs = TRUE;
+    DibCanvas canvas(100, 60, kUntouched);
+    p2016->OnDrawTabBorder(&canvas.cdc(), &host.tab, CRect(0, 0, 100, 60), RGB(200, 0, 0), NULL);
+    EXPECT_RGB(RGB(200, 0, 0), canvas.Pixel(0, 30));
+    EXPECT_RGB(RGB(200, 0, 0), canvas.Pixel(99, 30));
+    EXPECT_RGB(kUntouched, canvas.Pixel(50, 30));
+}
+
+// The VS2012 look's buttons on tabs: a hot button on a tool-window tab is
+// filled with the shadow and framed in the highlight border; a pressed one
+// with the accent; an idle one is not filled.
+TEST_F(FlatLookTabs, VS2012ToolWindowTabButtons) {
+    CQelPVisualManagerVS2012* pLook =
+        static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    const CRect rect(10, 10, 30, 30);
+    struct Case {
+        BOOL bHot;
+        BOOL bPressed;
+        COLORREF clrFill;
+    };
+    const Case cases[] = {{TRUE, FALSE, g_QelGlobalData.clrThemeShadow},
+                          {TRUE, TRUE, CQelPVisualManagerVS2012::m_clrAccent},
+                          {FALSE, FALSE, kUntouched}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hot " << c.bHot << " pressed " << c.bPressed);
+        DibCanvas canvas(40, 40, kUntouched);
+        pLook->m_nDrawnTab = 1;
+        pLook->OnDrawTabButtonImage(&canvas.cdc(), rect, &host.tab, CQelPMenuImages::IdClose, c.bHot, c.bPressed,
+                                    FALSE);
+        pLook->m_nDrawnTab = -1;
+        // Narrowed by one pixel at each side.
+        EXPECT_RGB(kUntouched, canvas.Pixel(rect.left, rect.top + 5));
+        EXPECT_RGB(kUntouched, canvas.Pixel(rect.right - 1, rect.top + 5));
+        if (c.bHot) {
+            EXPECT_RGB(pLook->clrHighlightBorder, canvas.Pixel(rect.left + 1, rect.top + 5));
+            EXPECT_RGB(pLook->clrHighlightBorder, canvas.Pixel(rect.right - 2, rect.top + 5));
+        }
+        EXPECT_RGB(c.clrFill, canvas.Pixel(rect.left + 2, rect.top + 2));
+    }
+}
+
+// The VS2013 look's tool-window tabs: the active tab in the control
+// background, one pixel taller towards the content, outlined in the shadow
+// (204,206,219); a hot tab in the light hot colour (201,222,245) of the
+// default accent; the blue style's strip a gradient between its two frame
+// colours, both (77,96,130).
+TEST_F(FlatLookTabs, VS2013ToolWindowTabs) {
+    Install(RUNTIME_CLASS(CQelPVisualManagerVS2013));
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    const COLORREF ThemeFace = RGB(239, 239, 242);
+    const COLORREF ControlBack = CQelPDrawManager::LightenColor(ThemeFace, 0.028);
+    const COLORREF Shadow13 = RGB(204, 206, 219);
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    const CRect& r = TabRect;
+    {
+        DibCanvas canvas(300, 100, kUntouched);
+        pLook->OnDrawTab(&canvas.cdc(), r, 0, TRUE, &host.tab);
+        EXPECT_RGB(ControlBack, canvas.Pixel(r.right - 4, r.top + 3));
+        EXPECT_RGB(ControlBack, canvas.Pixel(r.right - 4, r.bottom));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.right - 4, r.bottom + 1));
+        EXPECT_RGB(Shadow13, canvas.Pixel(r.left, r.top + 10));
+        EXPECT_RGB(Shadow13, canvas.Pixel(r.left + 50, r.top));
+        EXPECT_RGB(Shadow13, canvas.Pixel(r.right - 1, r.bottom));
+    }
+    {
+        host.tab.SetHotTab(1);
+        DibCanvas canvas(300, 100, kUntouched);
+        pLook->OnDrawTab(&canvas.cdc(), r, 1, FALSE, &host.tab);
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.right - 4, r.top));
+        EXPECT_RGB(RGB(201, 222, 245), canvas.Pixel(r.right - 4, r.top + 1));
+        EXPECT_RGB(RGB(201, 222, 245), canvas.Pixel(r.right - 4, r.bottom - 2));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.right - 4, r.bottom - 1));
+    }
+    CQelPVisualManagerVS2012::SetStyle(QelVS2012Blue);
+    {
+        DibCanvas canvas(300, 100, kUntouched);
+        pLook->OnEraseTabsArea(&canvas.cdc(), CRect(0, 0, 300, 30), &host.tab);
+        EXPECT_EQ(300 * 30, canvas.Count(RGB(77, 96, 130)));
+    }
+}
+
+// Without the flat colours the strip, strip buttons, separators, dots and
+// document border of theme 25 draw as the VS2010 look's.
+TEST_F(FlatLookTabs, WithoutFlatColoursStripRowsDrawAsTheirFallback) {
+    for (int nCase = 0; nCase < 2; nCase++) {
+        SCOPED_TRACE(nCase == 0 ? "8 bits per pixel" : "high contrast");
+        ScopedDisplay display(nCase == 0 ? 8 : 32, nCase == 1);
+        m_pLook->OnUpdateSystemColors();
+        CQelPVisualManagerVS2010 below;
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+        TabHost dots(CQelPBaseTabWnd::LOCATION_TOP, CQelPTabWnd::STYLE_CENTERED);
+        StateButton hot(TRUE, FALSE), idle(FALSE, FALSE);
+        CBrush brBack(RGB(200, 0, 0));
+        CPen pen(PS_SOLID, 1, RGB(0, 200, 0));
+        const CRect rect(0, 0, 40, 20), rectDot(50, 2, 60, 12);
+        for (int nPass = 0; nPass < 2; nPass++) {
+            SCOPED_TRACE(nPass == 0 ? "tool windows" : "documents");
+            host.tab.m_bIsMDITabs = nPass == 1;
+            DibCanvas flat(200, 60, kUntouched), plain(200, 60, kUntouched);
+            CQelPVisualManager* looks[2] = {m_pLook, &below};
+            DibCanvas* canvases[2] = {&flat, &plain};
+            for (int i = 0; i < 2; i++) {
+                CDC* pDC = &canvases[i]->cdc();
+                looks[i]->OnEraseTabsArea(pDC, rect, &host.tab);
+                looks[i]->OnEraseTabsButton(pDC, CRect(0, 20, 20, 40), &hot, &host.tab);
+                looks[i]->OnEraseTabsButton(pDC, CRect(20, 20, 40, 40), &idle, &host.tab);
+                looks[i]->OnDrawTabSeparator(pDC, &host.tab, FALSE, CRect(0, 40, 40, 44), &brBack, &pen);
+                looks[i]->OnDrawTabDot(pDC, &dots.tab, 1, &rectDot, 0, TRUE, FALSE);
+                looks[i]->OnDrawTabBorder(pDC, &host.tab, CRect(100, 0, 200, 60), RGB(0, 0, 200), &pen);
+            }
+            EXPECT_TRUE(flat.SameColors(plain));
+            EXPECT_EQ(below.GetActiveTabExtraHeight(&host.tab), m_pLook->GetActiveTabExtraHeight(&host.tab));
+        }
+    }
+    m_pLook->OnUpdateSystemColors();
 }

@@ -1,0 +1,4 @@
+// CQelPItemStripItem: see the header.
+#include "CQelPItemStripItem.h"
+
+IMPLEMENT_DYNAMIC(CQelPItemStripItem, CObject)

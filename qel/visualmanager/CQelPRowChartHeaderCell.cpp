@@ -1,0 +1,4 @@
+// CQelPRowChartHeaderCell: see the header.
+#include "CQelPRowChartHeaderCell.h"
+
+IMPLEMENT_DYNAMIC(CQelPRowChartHeaderCell, CObject)

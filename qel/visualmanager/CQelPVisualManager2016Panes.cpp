@@ -1,0 +1,34 @@
+// CQelPVisualManager2016: the outlook bar's panes on the bar colour and the
+// labels of dialog-look tabs in the dark styles. Outside the flat colours,
+// and in style 2 (the 2013 white look), the 2013 look draws them.
+#include "CQelPBaseTabWnd.h"
+#include "CQelPOutlookBarPane.h"
+#include "CQelPVisualManager2016.h"
+#include "QelNoColor.h"
+
+void CQelPVisualManager2016::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                                 BOOL bNCArea) {
+    if (pDC != NULL && IsFlat2016() && DYNAMIC_DOWNCAST(CQelPOutlookBarPane, pBar) != NULL) {
+        CBrush brush(m_clrBarGradient4);
+        pDC->FillRect(rectClient, &brush);
+        return;
+    }
+    CQelPVisualManager2013::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+}
+
+// In the dark gray and black styles an idle tab of a property sheet's strip
+// takes the dialog text colour of the sheet.
+void CQelPVisualManager2016::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
+                                              CQelPBaseTabWnd* pTabWnd, COLORREF clrText) {
+    const BOOL bDarkStyle = m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black;
+    if (pDC != NULL && pTabWnd != NULL && IsFlatColorDisplay() && bDarkStyle &&
+        pTabWnd->GetTabTextColor(iTab) == QelNoColor && !bIsActive && iTab != pTabWnd->GetHighlightedTab() &&
+        pTabWnd->m_bPropSheetTabs) {
+        const COLORREF clrDialog = GetDlgTextColor(pTabWnd->GetParent());
+        if (clrDialog != QelNoColor && clrDialog != clrText) {
+            CQelPVisualManager::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrDialog);
+            return;
+        }
+    }
+    CQelPVisualManager2013::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
+}
