@@ -8,10 +8,12 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
 #include "CQelPMenuImages.h"
+#include "CQelPOutlookWnd.h"
 #include "CQelPPngImage.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPropertySheet.h"
 #include "CQelPShadowManager.h"
+#include "CQelPToolbarButton.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -29,6 +31,11 @@ const DWORD kTreeStyle =
     WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT;
 const UINT kPageListId = 103;
 const UINT kTabWndId = 102;
+// Look 1: the outlook bar and the page pane inside it.
+const UINT kOutlookBarId = 0xE800;
+const DWORD kOutlookBarStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT;
+const UINT kPagePaneId = 1;
+const DWORD kPagePaneStyle = 0x50402808;
 // A notifying owner-drawn list of labels with a vertical bar, no integral height.
 const DWORD kListStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS |
                          LBS_OWNERDRAWFIXED | LBS_NOTIFY;
@@ -314,9 +321,10 @@ BOOL CQelPPropertySheet::OnRemoveTreePage(CPropertyPage* pPage) {
 }
 
 int CQelPPropertySheet::GetNavigationWidth() const {
-    // Only the tree and the list take room beside the pages; a look whose
-    // navigation was not made keeps the tab control and takes none.
-    if (Look != 2 && Look != 4) return 0;
+    // Only the outlook bar, the tree and the list take room beside the
+    // pages; a look whose navigation was not made keeps the tab control and
+    // takes none.
+    if (Look != 1 && Look != 2 && Look != 4) return 0;
     if (m_hWnd != NULL && GetNavigationWnd() == NULL) return 0;
     return NavigationWidth;
 }
@@ -327,6 +335,10 @@ CWnd* CQelPPropertySheet::InitNavigationControl() {
     if (IsWizard()) return NULL;
     CTabCtrl* pTab = GetTabControl();
     int nItems = pTab != NULL ? pTab->GetItemCount() : 0;
+    if (Look == 1 && CreateOutlookNavigation()) {
+        for (int i = 0; i < nItems; ++i) AddPageToNavigation(i);
+        return &OutlookBar;
+    }
     if (Look == 2) {
         Tree.m_bVisualManagerStyle = Impl.ThemedDrawing;
         DWORD dwStyle = TreeSingleExpand ? (WS_CHILD | WS_VISIBLE) : kTreeStyle;
@@ -358,8 +370,8 @@ CWnd* CQelPPropertySheet::InitNavigationControl() {
         TabWnd.SetActiveTab(nActive);
         return &TabWnd;
     }
-    // Look 0, the outlook pane's look 1 and a navigation that could not be
-    // made keep the tab control, with the page images on its tabs.
+    // Look 0 and a navigation that could not be made keep the tab control,
+    // with the page images on its tabs.
     if (Images.GetSafeHandle() != NULL && pTab != NULL) {
         pTab->SetImageList(&Images);
         for (int i = 0; i < nItems; ++i) {
@@ -373,6 +385,7 @@ CWnd* CQelPPropertySheet::InitNavigationControl() {
 }
 
 CWnd* CQelPPropertySheet::GetNavigationWnd() const {
+    if (OutlookBar.GetSafeHwnd() != NULL) return const_cast<CQelPOutlookBar*>(&OutlookBar);
     if (Tree.GetSafeHwnd() != NULL) return const_cast<CQelPTreeCtrl*>(&Tree);
     if (List.GetSafeHwnd() != NULL) return const_cast<CQelPListBox*>(&List);
     return NULL;
@@ -589,6 +602,12 @@ void CQelPPropertySheet::OnActivatePage(CPropertyPage* pPage) {
         Tree.EnsureVisible(pLibPage->TreeItem);
         Tree.RedrawWindow(NULL, NULL, QelRedrawNow);
     }
+    if (PagePane.GetSafeHwnd() != NULL) {
+        // The pane's check moves to the page's button once the page shows.
+        if (CQelPToolbarButton* pOld = PagePane.GetButton(LastOutlookButton)) pOld->m_nStyle &= ~TBBS_CHECKED;
+        LastOutlookButton = GetPageIndex(pPage);
+        PostMessage(MsgSyncNavigation);
+    }
     if (List.GetSafeHwnd() != NULL) {
         List.SetCurSel(FindListItem(pPage));
         PostMessage(MsgSyncNavigation);
@@ -750,6 +769,8 @@ void CQelPPropertySheet::OnPageTransitionFinished() {
     if (m_hWnd != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (TabWnd.GetSafeHwnd() != NULL)
         TabWnd.RedrawWindow(NULL, NULL, QelRedrawNow);
+    else if (PagePane.GetSafeHwnd() != NULL)
+        PagePane.RedrawWindow(NULL, NULL, QelRedrawNow);
     else if (Tree.GetSafeHwnd() != NULL)
         Tree.RedrawWindow(NULL, NULL, QelRedrawNow);
     else if (List.GetSafeHwnd() != NULL)
@@ -794,35 +815,23 @@ BOOL CQelPPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     return bResult;
 }
 
+BOOL CQelPPropertySheet::NavigationMissesItem(HWND hWnd, CPoint point) {
+    if (hWnd == NULL) return FALSE;
+    if (hWnd == Tree.GetSafeHwnd()) return Tree.HitTest(point) == NULL;
+    if (hWnd == List.GetSafeHwnd()) return List.HitTest(point) < 0;
+    if (hWnd == TabWnd.GetSafeHwnd()) return TabWnd.GetTabFromPoint(point) < 0;
+    if (hWnd == PagePane.GetSafeHwnd()) return PagePane.HitTest(point) < 0;
+    return FALSE;
+}
+
 BOOL CQelPPropertySheet::PreTranslateMessage(MSG* pMsg) {
     if (Impl.PreTranslateMessage(pMsg)) return TRUE;
     if (pMsg->message == WM_SYSKEYDOWN && BackButton.m_hWnd != NULL) PostMessage(MsgRedrawHeader, 1, 0);
-    if (pMsg->message == WM_LBUTTONDOWN && Impl.DragClientArea && Tree.GetSafeHwnd() != NULL &&
-        pMsg->hwnd == Tree.m_hWnd) {
-        // A click on the tree's free area drags the sheet.
+    if (pMsg->message == WM_LBUTTONDOWN && Impl.DragClientArea) {
+        // A click on the navigation beside its items drags the sheet.
         CPoint point((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
-        if (Tree.HitTest(point) == NULL) {
-            Tree.ClientToScreen(&point);
-            SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
-            return TRUE;
-        }
-    }
-    if (pMsg->message == WM_LBUTTONDOWN && Impl.DragClientArea && List.GetSafeHwnd() != NULL &&
-        pMsg->hwnd == List.m_hWnd) {
-        // So does a click on the list below its rows.
-        CPoint point((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
-        if (List.HitTest(point) < 0) {
-            List.ClientToScreen(&point);
-            SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
-            return TRUE;
-        }
-    }
-    if (pMsg->message == WM_LBUTTONDOWN && Impl.DragClientArea && TabWnd.GetSafeHwnd() != NULL &&
-        pMsg->hwnd == TabWnd.m_hWnd) {
-        // And a click on the tab window beside its tabs.
-        CPoint point((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
-        if (TabWnd.GetTabFromPoint(point) < 0) {
-            TabWnd.ClientToScreen(&point);
+        if (NavigationMissesItem(pMsg->hwnd, point)) {
+            ::ClientToScreen(pMsg->hwnd, &point);
             SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
             return TRUE;
         }
@@ -1359,6 +1368,12 @@ void CQelPPropertySheet::AddPageToNavigation(int nPage) {
     if (nPage < 0 || nPage >= GetPageCount()) return;
     CString strLabel = TabItemText(GetTabControl(), nPage);
     CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, (CObject*)m_pages[nPage]);
+    if (PagePane.GetSafeHwnd() != NULL) {
+        // Every page gets a button; one without an image gets none on it.
+        HICON hIcon = Images.GetSafeHandle() != NULL ? Images.ExtractIcon(nPage) : NULL;
+        PagePane.AddButton(hIcon, strLabel, 0, -1, AlphaImages);
+        if (hIcon != NULL) ::DestroyIcon(hIcon);
+    }
     if (Tree.GetSafeHwnd() != NULL && pPage != NULL) {
         HTREEITEM hParent = pPage->Category != NULL ? pPage->Category->TreeItem : NULL;
         TVINSERTSTRUCTW tvis = {};
@@ -1392,6 +1407,26 @@ void CQelPPropertySheet::AddPageToNavigation(int nPage) {
         TabWnd.AddTab(pPage, strLabel, Images.GetSafeHandle() != NULL ? (UINT)nPage : (UINT)-1, FALSE);
         if (pPage->Icon != NULL) TabWnd.SetTabHicon(TabWnd.GetTabsNum() - 1, pPage->Icon);
     }
+}
+
+BOOL CQelPPropertySheet::CreateOutlookNavigation() {
+    if (OutlookBar.GetSafeHwnd() != NULL) return TRUE;
+    if (!OutlookBar.Create(_T(""), this, CRect(0, 0, 100, 100), kOutlookBarId, kOutlookBarStyle, 0)) return FALSE;
+    CQelPOutlookWnd* pOutlookWnd = OutlookBar.GetOutlookWnd();
+    // The sheet frames its navigation itself; the one page's button is not shown.
+    pOutlookWnd->EnableFrame(FALSE);
+    pOutlookWnd->SetHideSingleTab(TRUE);
+    // The page images belong to this sheet, not to the panes' shared strip.
+    PagePane.EnableLocalImages(TRUE);
+    if (!PagePane.Create(&OutlookBar, kPagePaneStyle, kPagePaneId, 0)) {
+        OutlookBar.DestroyWindow();
+        return FALSE;
+    }
+    PagePane.Sheet = this;
+    OutlookBar.AddTab(&PagePane, TRUE, TRUE, TRUE);
+    PagePane.EnableTextLabels(TRUE);
+    PagePane.SetOwner(this);
+    return TRUE;
 }
 
 BOOL CQelPPropertySheet::CreateListNavigation() {
@@ -1623,8 +1658,12 @@ void CQelPPropertySheet::OnListSelChange() {
 }
 
 LRESULT CQelPPropertySheet::OnSyncNavigation(WPARAM, LPARAM) {
-    // The page pane is not created by this sheet (see the header); the tree
-    // follows in OnActivatePage.
+    // The tree follows in OnActivatePage.
+    if (CQelPToolbarButton* pButton = PagePane.GetSafeHwnd() != NULL ? PagePane.GetButton(LastOutlookButton) : NULL) {
+        pButton->m_nStyle = TBBS_CHECKED;
+        PagePane.EnsureVisible(LastOutlookButton);
+        PagePane.RedrawWindow(NULL, NULL, QelRedrawNow);
+    }
     if (List.GetSafeHwnd() != NULL) List.RedrawWindow(NULL, NULL, QelRedrawNow);
     return 0;
 }
@@ -1736,6 +1775,11 @@ LRESULT CQelPPropertySheet::OnDpiChanged(WPARAM, LPARAM) {
 
 LRESULT CQelPPropertySheet::OnChangeVisualManager(WPARAM, LPARAM) {
     Impl.UpdateThemedFrame();
+    if (PagePane.GetSafeHwnd() != NULL) {
+        // The new look's button borders change the buttons' sizes.
+        PagePane.AdjustLocations();
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
     UpdateNavigationFont();
     return 0;
 }

@@ -4,17 +4,16 @@
 // desktop composition is on), switches pages with the page transition
 // manager and places its buttons itself.
 //
-// Navigation: look 2 puts a tree of categories and pages on the left of the
-// pages (control id 101), look 4 a list of pages under optional group
-// captions (control id 103); both get a width computed from the captions
-// when it is negative. Looks 3, 7 and 8, and look 0 in visual-manager mode,
-// replace the sheet's own tab control by the library tab window
-// (CQelPPropSheetTab, control id 102; tab styles 4, 8, 9 and 0, or 3 with
-// UseTabStyleFlat). Not built yet: the outlook page pane of look 1 (the
-// outlook bar it stands on exists now; the sheet does not make the pane).
-// Look 1 keeps the sheet's own tab control, as a sheet does when its
-// navigation cannot be created; the tab control then carries the page images
-// and the pages take no navigation width.
+// Navigation: look 1 puts an outlook bar (control id 0xE800) on the left of
+// the pages, holding one page pane (CQelPPropSheetPane) with a large button
+// per page; look 2 a tree of categories and pages (control id 101), look 4 a
+// list of pages under optional group captions (control id 103); the three
+// get a width computed from the captions when it is negative. Looks 3, 7 and
+// 8, and look 0 in visual-manager mode, replace the sheet's own tab control
+// by the library tab window (CQelPPropSheetTab, control id 102; tab styles
+// 4, 8, 9 and 0, or 3 with UseTabStyleFlat). A look whose navigation cannot
+// be made keeps the sheet's own tab control; the tab control then carries
+// the page images and the pages take no navigation width.
 //
 // CQelPPropertyPage: the page class (theming, header band, layout).
 // CQelPPropSheetBtn: the header back button of look 6.
@@ -27,7 +26,9 @@
 #include "CQelPButton.h"
 #include "CQelPDlgImpl.h"
 #include "CQelPListBox.h"
+#include "CQelPOutlookBar.h"
 #include "CQelPPageTransitionManager.h"
+#include "CQelPPropSheetPane.h"
 #include "CQelPPropSheetTab.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPTreeCtrl.h"
@@ -118,6 +119,9 @@ public:
     int CalcNavigationWidth();
     // Creates the list of look 4 (once); FALSE when it cannot be created.
     BOOL CreateListNavigation();
+    // Creates the outlook bar of look 1 with its page pane and fills the
+    // pane; FALSE when either cannot be created.
+    BOOL CreateOutlookNavigation();
     // The list row whose item data is the page, -1 when none.
     int FindListItem(CPropertyPage* pPage) const;
     // Called by the list while it paints in backstage mode: the part of the
@@ -127,10 +131,10 @@ public:
     BOOL SetActivePageAnimated(int nPage);
     BOOL IsPageTransitionAvailable() const;
     // The room the navigation takes left of the pages: the navigation width
-    // for the tree and the list (also before the window exists), 0 for every
-    // other look and for a navigation that was not made.
+    // for the outlook bar, the tree and the list (also before the window
+    // exists), 0 for every other look and for a navigation that was not made.
     int GetNavigationWidth() const;
-    // The tree or the list beside the pages, NULL without one.
+    // The outlook bar, the tree or the list beside the pages, NULL without one.
     CWnd* GetNavigationWnd() const;
     BOOL IsLayoutReady() const { return LayoutReady; }
 
@@ -140,6 +144,12 @@ public:
     virtual CWnd* InitNavigationControl();
     virtual BOOL OnRemoveTreePage(CPropertyPage* pPage);
     virtual void OnDrawPageHeader(CDC* pDC, int nPage, CRect rectHeader) {}
+    // Draws the image of page nPage's button in the page pane (the strip
+    // image iImage at rectImage); FALSE lets the pane draw it from the strip.
+    virtual BOOL OnDrawPageButton(CDC* /*pDC*/, int /*nPage*/, CQelPToolBarImages* /*pImages*/, int /*iImage*/,
+                                  CRect /*rectImage*/) {
+        return FALSE;
+    }
     virtual void ActivateNextPage(CPropertyPage* pPage, BOOL bForward);
     virtual void OnChangeRTL(BOOL bRTL);
     // Places the standard buttons 5 scaled pixels from the bottom and right;
@@ -155,12 +165,14 @@ public:
 
     // ---- Members -----------------------------------------------------------------
     int Look;
-    CQelPTreeCtrl Tree;        // look 2, control id 101
-    CQelPListBox List;         // look 4, control id 103
-    CQelPPropSheetTab TabWnd;  // looks 3, 7, 8 and themed look 0, control id 102
-    CFont NavigationFont;      // enlarged list font
+    CQelPOutlookBar OutlookBar;   // look 1, control id 0xE800: holds the page pane
+    CQelPPropSheetPane PagePane;  // look 1: a large button per page
+    CQelPTreeCtrl Tree;           // look 2, control id 101
+    CQelPListBox List;            // look 4, control id 103
+    CQelPPropSheetTab TabWnd;     // looks 3, 7, 8 and themed look 0, control id 102
+    CFont NavigationFont;         // enlarged list font
     int NavigationWidth;
-    int LastOutlookButton;
+    int LastOutlookButton;  // the page pane's checked button, -1 for none
     CImageList Images;
     BOOL AlphaImages;
     int PageHeaderHeight;
@@ -204,6 +216,9 @@ protected:
     void OnTreeSelChanged();
     void OnListSelChange();
     BOOL ActivatePageFromNavigation(CPropertyPage* pPage);
+    // A point of a navigation window (client coordinates) that hits none of
+    // its items; FALSE for any other window.
+    BOOL NavigationMissesItem(HWND hWnd, CPoint point);
     // Places the navigation control left of the pages and grows the window.
     void PlaceNavigation(CWnd* pNavigation, CTabCtrl* pTab);
     // Puts the library tab window where the tab control was and hides that.

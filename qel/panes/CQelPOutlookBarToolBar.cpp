@@ -28,7 +28,14 @@ const int kPageIconOverlap = 2;
 
 }  // namespace
 
-CQelPOutlookBarToolBar::CQelPOutlookBarToolBar() : m_PageMap(10), m_pOwner(NULL) { m_bLocked = TRUE; }
+CQelPOutlookBarToolBar::CQelPOutlookBarToolBar() : m_PageMap(10), m_pOwner(NULL) {
+    m_bLocked = TRUE;
+    // The icons' commands (61955 on) and the customize menu's (61952 to
+    // 61954) belong to the outlook window that owns the bar: routed through
+    // the frame, which has no handler for them, the frame's command-UI would
+    // disable every icon as it is pressed, and the press would be refused.
+    m_bRouteThroughFrame = FALSE;
+}
 
 BOOL CQelPOutlookBarToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
     CPoint point;

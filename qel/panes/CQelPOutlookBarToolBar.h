@@ -4,8 +4,9 @@
 // opens the page and tells the frame (QelM_ONCHANGE_ACTIVE_TAB). The buttons
 // stand right-aligned, overlapping by 2 pixels, ending in the customize
 // button (CQelPOutlookCustomizeButton), which takes the icons that do not
-// fit, the last pages first. The bar keeps no state of its own in the
-// registry and is listed nowhere.
+// fit, the last pages first. Its commands and their command-UI go to its
+// owner, the outlook window, not to the frame. The bar keeps no state of its
+// own in the registry and is listed nowhere.
 #pragma once
 #include <afxtempl.h>
 

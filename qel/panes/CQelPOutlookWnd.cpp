@@ -1,6 +1,7 @@
 // The outlook window: page buttons, page area, painting and page changes
 // (see the header).
 #include <algorithm>
+#include <cstdlib>
 
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
@@ -17,9 +18,13 @@
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "QelTabNeighbours.h"
 
 IMPLEMENT_DYNCREATE(CQelPOutlookWnd, CQelPBaseTabWnd)
+
+BOOL CQelPOutlookWnd::m_bPageAnimation = FALSE;
+CQelPOutlookWnd::PagePauseProc CQelPOutlookWnd::m_pfnPagePause = ::Sleep;
 
 namespace {
 // The window's commands run from 61952 (show more large buttons) to 61962.
@@ -38,6 +43,7 @@ BEGIN_MESSAGE_MAP(CQelPOutlookWnd, CQelPBaseTabWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_CANCELMODE()
     ON_MESSAGE(WM_MOUSELEAVE, &CQelPOutlookWnd::OnMouseLeave)
+    ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPOutlookWnd::OnUpdateToolTips)
     ON_COMMAND_RANGE(CQelPOutlookCustomizeButton::CmdShowMoreButtons, kLastNavigationCommand,
                      &CQelPOutlookWnd::OnNavigationCommand)
     ON_UPDATE_COMMAND_UI_RANGE(CQelPOutlookCustomizeButton::CmdShowMoreButtons, kLastNavigationCommand,
@@ -110,9 +116,51 @@ int CQelPOutlookWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_fontVertical.CreateFontIndirect(&lf);
     m_nExpandedWidth = std::max(m_nExpandedWidth, (int)lpCreateStruct->cx);
     // A window without its tooltip control still works.
-    if (CQelPTooltipManager::CreateToolTip(m_pToolTip, this, QelTooltipTab))
+    if (CQelPTooltipManager::CreateToolTip(m_pToolTip, this, QelTooltipTab)) {
+        AddCollapseTool();
         m_pToolTip->SetWindowPos(CWnd::FromHandle(HWND_TOP), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     return 0;
+}
+
+void CQelPOutlookWnd::AddCollapseTool() {
+    if (m_pToolTip->GetSafeHwnd() == NULL) return;
+    CRect rectEmpty(0, 0, 0, 0);
+    m_pToolTip->AddTool(this, m_strCollapseText, &rectEmpty, CollapseToolId);
+}
+
+LRESULT CQelPOutlookWnd::OnUpdateToolTips(WPARAM wParam, LPARAM) {
+    if ((wParam & QelTooltipTab) == 0) return 0;
+    CQelPTooltipManager::CreateToolTip(m_pToolTip, this, QelTooltipTab);
+    if (m_pToolTip->GetSafeHwnd() == NULL) return 0;
+    for (int i = 0; i < m_iTabsNum; i++) AddTabTools(m_arTabs[i]);
+    AddCollapseTool();
+    RecalcLayout();
+    return 0;
+}
+
+BOOL CQelPOutlookWnd::PreTranslateMessage(MSG* pMsg) {
+    switch (pMsg->message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        if (m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->RelayEvent(pMsg);
+        break;
+    default: break;
+    }
+    return CQelPBaseTabWnd::PreTranslateMessage(pMsg);
 }
 
 void CQelPOutlookWnd::CreateScrollButton(CQelPOutlookSrcrollButton& button, int nGlyph) {
@@ -177,6 +225,8 @@ void CQelPOutlookWnd::RecalcLayout() {
     if (GetSafeHwnd() == NULL || H == 0) return;
     for (CQelPOutlookSrcrollButton* pButton : {&m_btnUp, &m_btnDown})
         if (pButton->GetSafeHwnd() != NULL) pButton->SendMessage(WM_CANCELMODE);
+
+    if (m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->SetToolRect(this, CollapseToolId, CRect(0, 0, 0, 0));
 
     CRect rectLayout;
     GetClientRect(rectLayout);
@@ -468,26 +518,18 @@ BOOL CQelPOutlookWnd::SetActiveTab(int iTab) {
     if (iTab == m_iActiveTab) return TRUE;
     if (FireChangingActiveTab(iTab)) return FALSE;
 
+    const BOOL bAnimate = CanAnimatePageChange(iTab);
     const int iPrevActive = m_iActiveTab;
     CWnd* pOldWnd = iPrevActive >= 0 ? m_arTabs[iPrevActive]->m_pWnd : NULL;
     m_iActiveTab = iTab;
     CWnd* pNewWnd = m_arTabs[iTab]->m_pWnd;
     if (pNewWnd->GetSafeHwnd() == NULL) return FALSE;
 
-    if (pOldWnd->GetSafeHwnd() != NULL && pOldWnd != pNewWnd) pOldWnd->ShowWindow(SW_HIDE);
-    RecalcLayout();
-    if (!m_bCollapsed) {
-        pNewWnd->ShowWindow(SW_SHOW);
-        pNewWnd->BringWindowToTop();
-    }
-    // A window moved while the dock manager holds its layout lays itself out
-    // on a size change: one pixel wider, then back.
-    const BOOL bOldLock = CQelPDockManager::LayoutSuspended;
-    CQelPDockManager::LayoutSuspended = TRUE;
-    const UINT uiFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
-    pNewWnd->SetWindowPos(NULL, 0, 0, m_rectPageArea.Width() + 1, m_rectPageArea.Height(), uiFlags);
-    pNewWnd->SetWindowPos(NULL, 0, 0, m_rectPageArea.Width(), m_rectPageArea.Height(), uiFlags);
-    CQelPDockManager::LayoutSuspended = bOldLock;
+    // Without an old window there is nothing to slide away.
+    if (bAnimate && pOldWnd->GetSafeHwnd() != NULL && pOldWnd != pNewWnd)
+        SlideToActivePage(iPrevActive, pOldWnd, pNewWnd);
+    else
+        ShowPageAtOnce(pOldWnd, pNewWnd);
 
     CWnd* pParent = GetParent();
     if (QelTabNeighbours::IsTabbedBar(pParent) && QelTabNeighbours::UsesTabLabelCaption(pParent)) {
@@ -505,6 +547,107 @@ BOOL CQelPOutlookWnd::SetActiveTab(int iTab) {
             pNewWnd->SetFocus();
     }
     return TRUE;
+}
+
+BOOL CQelPOutlookWnd::CanAnimatePageChange(int iTab) const {
+    if (!m_bPageAnimation || m_iHighlighted != m_iPressed || m_iPressed == -1) return FALSE;
+    if (IsNavigationPaneMode() || g_QelGlobalData.bIsRemoteSession) return FALSE;
+    CQelPOutlookBar* pBar = GetOutlookBar();
+    return pBar != NULL && pBar->CanAnimatePage(iTab);
+}
+
+void CQelPOutlookWnd::ShowPageAtOnce(CWnd* pOldWnd, CWnd* pNewWnd) {
+    if (pOldWnd->GetSafeHwnd() != NULL && pOldWnd != pNewWnd) pOldWnd->ShowWindow(SW_HIDE);
+    RecalcLayout();
+    if (!m_bCollapsed) {
+        pNewWnd->ShowWindow(SW_SHOW);
+        pNewWnd->BringWindowToTop();
+    }
+    // A window moved while the dock manager holds its layout lays itself out
+    // on a size change: one pixel wider, then back.
+    const BOOL bOldLock = CQelPDockManager::LayoutSuspended;
+    CQelPDockManager::LayoutSuspended = TRUE;
+    const UINT uiFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    pNewWnd->SetWindowPos(NULL, 0, 0, m_rectPageArea.Width() + 1, m_rectPageArea.Height(), uiFlags);
+    pNewWnd->SetWindowPos(NULL, 0, 0, m_rectPageArea.Width(), m_rectPageArea.Height(), uiFlags);
+    CQelPDockManager::LayoutSuspended = bOldLock;
+}
+
+void CQelPOutlookWnd::WidenPageButtons() {
+    CRect rectLayout;
+    GetClientRect(rectLayout);
+    rectLayout.DeflateRect(m_nBorderSize + 1, m_nBorderSize + 1);
+    for (int i = 0; i < m_iTabsNum; i++)
+        if (!m_arTabs[i]->m_rect.IsRectEmpty()) m_arTabs[i]->m_rect.right = rectLayout.right + 1;
+}
+
+void CQelPOutlookWnd::SlideToActivePage(int iOld, CWnd* pOldWnd, CWnd* pNewWnd) {
+    const int iNew = m_iActiveTab;
+    CRect rectOld;
+    pOldWnd->GetWindowRect(rectOld);
+    ScreenToClient(rectOld);
+    // An earlier page: the buttons between move down, under the old page's
+    // top edge; a later page: they move up, over its bottom edge.
+    const BOOL bDown = iNew < iOld;
+    const int nStep = bDown ? PageSlideStep : -PageSlideStep;
+    const int nSteps = abs(rectOld.Height() / nStep);
+
+    const BOOL bScrollButtons = m_bScrollButtons;
+    const BOOL bUpEnabled = m_btnUp.GetSafeHwnd() != NULL && m_btnUp.IsWindowEnabled();
+    const BOOL bDownEnabled = m_btnDown.GetSafeHwnd() != NULL && m_btnDown.IsWindowEnabled();
+    if (bScrollButtons) {
+        m_btnUp.ShowWindow(SW_HIDE);
+        m_btnDown.ShowWindow(SW_HIDE);
+        WidenPageButtons();
+    }
+    // The face is painted where the moving buttons were: from the top of the
+    // button after the new page (down), from the bottom of the new page's
+    // button (up).
+    CRect rectStrip = m_arTabs[bDown ? iNew + 1 : iNew]->m_rect;
+    if (bDown) {
+        rectStrip.bottom = rectStrip.top + nStep;
+    } else {
+        rectStrip.top = rectStrip.bottom;
+        rectStrip.bottom = rectStrip.top - nStep;
+    }
+
+    ModifyStyle(WS_CLIPCHILDREN, 0);
+    const BOOL bOldLock = CQelPDockManager::LayoutSuspended;
+    CQelPDockManager::LayoutSuspended = TRUE;
+    {
+        CClientDC dc(this);
+        CFont* pOldFont = dc.SelectObject(&g_QelGlobalData.fontRegular);
+        const int nOldBkMode = dc.SetBkMode(TRANSPARENT);
+        const int iFirstMoving = std::min(iOld, iNew) + 1, iLastMoving = std::max(iOld, iNew);
+        for (int nStepDone = 0; nStepDone < nSteps; nStepDone++) {
+            if (bDown)
+                rectOld.top += nStep;
+            else
+                rectOld.bottom += nStep;
+            pOldWnd->SetWindowPos(NULL, rectOld.left, rectOld.top, rectOld.Width(), rectOld.Height(),
+                                  SWP_NOZORDER | SWP_NOACTIVATE);
+            for (int i = iFirstMoving; i <= iLastMoving; i++) {
+                if (m_arTabs[i]->m_rect.IsRectEmpty()) continue;
+                m_arTabs[i]->m_rect.OffsetRect(0, nStep);
+                DrawPageButton(&dc, i, FALSE);
+            }
+            dc.FillRect(rectStrip, &g_QelGlobalData.brThemeFace);
+            rectStrip.OffsetRect(0, nStep);
+            m_pfnPagePause(PageSlidePause);
+        }
+        dc.SetBkMode(nOldBkMode);
+        dc.SelectObject(pOldFont);
+    }
+    CQelPDockManager::LayoutSuspended = bOldLock;
+
+    if (bScrollButtons) EnableScrollButtons(TRUE, bUpEnabled, bDownEnabled);
+    ModifyStyle(0, WS_CLIPCHILDREN);
+    pOldWnd->ShowWindow(SW_HIDE);
+    RecalcLayout();
+    if (CQelPOutlookBar* pBar = GetOutlookBar()) pBar->OnActivatePage(iNew);
+    pNewWnd->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    pNewWnd->BringWindowToTop();
+    pNewWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void CQelPOutlookWnd::EnsureRestoredActiveTab() {

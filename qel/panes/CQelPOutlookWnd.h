@@ -17,8 +17,11 @@
 // page's name written upwards, which opens the page in a popup
 // (CQelPOutlookPopupWnd).
 //
-// A page change shows the new page at once: the sliding page animation is
-// not built.
+// A page change shows the new page at once, unless the class-wide page
+// animation is on (EnablePageAnimation): a click on a page button then slides
+// the buttons between the two pages 30 px a step, 10 ms apart, while the old
+// page shrinks, before the new page is shown (not in navigation-pane mode,
+// not when the outlook bar refuses it, not over a remote desktop).
 #pragma once
 #include <afxtempl.h>
 
@@ -34,6 +37,8 @@ class CQelPOutlookWnd : public CQelPBaseTabWnd {
 public:
     // Alignments of the page buttons' labels (any other value centres them).
     enum { TextAlignLeft = 0, TextAlignRight = 2, TextAlignCentre = 6 };
+    // The tooltip tool of the collapse button (a page's tool is its tab id).
+    enum { CollapseToolId = 32676 };
 
     CQelPOutlookWnd();
     ~CQelPOutlookWnd() override;
@@ -109,6 +114,16 @@ public:
     void EnableFrame(BOOL bDrawFrame = TRUE) { m_bDrawFrame = bDrawFrame; }
     void EnableSeparator(BOOL bDrawSeparator = TRUE) { m_bDrawSeparator = bDrawSeparator; }
 
+    // ---- Page animation ---------------------------------------------------------------
+    // Page changes by a click on a page button slide; off after start-up.
+    static void EnablePageAnimation(BOOL bEnable = TRUE) { m_bPageAnimation = bEnable; }
+    static BOOL IsPageAnimationEnabled() { return m_bPageAnimation; }
+    // The pause between two steps of the slide, ::Sleep unless replaced
+    // (a test counts the steps here instead of waiting).
+    typedef void(WINAPI* PagePauseProc)(DWORD dwMilliseconds);
+    static PagePauseProc m_pfnPagePause;
+    enum { PageSlideStep = 30, PageSlidePause = 10 };
+
     // ---- The tab window's operations -----------------------------------------------
     BOOL IsPtInTabArea(CPoint point) const override;
     // The rectangle of the page buttons stacked at the top and of those at
@@ -173,8 +188,27 @@ protected:
     void DeleteCaptionButtons();
     CString GetCaptionText() const;
 
+    // ---- Page changes ----------------------------------------------------------------
+    // The change to iTab comes from a click on its button and may slide.
+    BOOL CanAnimatePageChange(int iTab) const;
+    // The new page at once: the old window hidden, the layout, the new one on top.
+    void ShowPageAtOnce(CWnd* pOldWnd, CWnd* pNewWnd);
+    // The slide from page iOld (window pOldWnd) to the active page, then the
+    // layout and the new window on top.
+    void SlideToActivePage(int iOld, CWnd* pOldWnd, CWnd* pNewWnd);
+    // Every visible page button at the full width of the layout rectangle
+    // (the scroll buttons are hidden while the buttons slide).
+    void WidenPageButtons();
+
     // The scroll buttons' clicks go to the outlook bar.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Mouse and key messages reach the tooltip of the page buttons.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The tooltip of the page buttons made again: a tool per page and the
+    // collapse button's tool.
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    // The collapse button's tool, with its text and no rectangle yet.
+    void AddCollapseTool();
 
     // The whole painting, into a DC covering the client area.
     void PaintContents(CDC* pDC);
@@ -225,4 +259,6 @@ protected:
     CString m_strCollapseText;                // tooltip of the collapse button
     CString m_strExpandText;                  // its tooltip while collapsed
     CArray<CQelPOutlookPopupButton*, CQelPOutlookPopupButton*> m_arCaptionButtons;  // owned
+
+    static BOOL m_bPageAnimation;  // page changes by a click slide
 };

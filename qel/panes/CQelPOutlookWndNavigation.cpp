@@ -43,8 +43,6 @@ const int kVerticalCaptionSplitterGap = 5;
 const int kVerticalCaptionExtra = 20;
 // The band above the caption painted with the face colour.
 const int kCaptionTopBand = 5;
-// Tooltip tool of the collapse button.
-const UINT kCollapseToolId = 32676;
 
 CSize NavigationImageSize(CSize size) { return (size.cx <= 0 || size.cy <= 0) ? CSize(16, 16) : size; }
 
@@ -102,7 +100,6 @@ void CQelPOutlookWnd::RecalcNavigationLayout(const CRect& rectLayout) {
     const int m = g_QelGlobalUtils.ScaleByDPI(TabTextMargin);
     const int f = pLook->HasOutlookWndBorder() ? 4 : 1;
     for (int i = 0; i < m_arCaptionButtons.GetSize(); i++) m_arCaptionButtons[i]->m_rect.SetRectEmpty();
-    if (m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->SetToolRect(this, kCollapseToolId, CRect(0, 0, 0, 0));
     for (CQelPOutlookSrcrollButton* pButton : {&m_btnUp, &m_btnDown})
         if (pButton->GetSafeHwnd() != NULL) pButton->ShowWindow(SW_HIDE);
 
@@ -176,8 +173,8 @@ void CQelPOutlookWnd::PlaceCaptionButtons() {
     pCollapse->m_nGlyph = m_bCollapsed ? CQelPMenuImages::IdArrowRightLarge : CQelPMenuImages::IdArrowLeftLarge;
     pCollapse->m_bEnabled = !m_bCollapsed;
     if (m_pToolTip->GetSafeHwnd() != NULL) {
-        m_pToolTip->SetToolRect(this, kCollapseToolId, pCollapse->m_rect);
-        m_pToolTip->UpdateTipText(m_bCollapsed ? m_strExpandText : m_strCollapseText, this, kCollapseToolId);
+        m_pToolTip->SetToolRect(this, CollapseToolId, pCollapse->m_rect);
+        m_pToolTip->UpdateTipText(m_bCollapsed ? m_strExpandText : m_strCollapseText, this, CollapseToolId);
     }
 }
 

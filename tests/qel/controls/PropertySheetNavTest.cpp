@@ -236,30 +236,30 @@ TEST(QelPropertySheetNavTest, ChildSheetKeepsItsSize) {
         sheet.AddPage(&b);
         ASSERT_TRUE(sheet.Create(host.Wnd(), WS_CHILD | WS_VISIBLE));
         sheet.GetWindowRect(&sizes[look]);
-        if (look == 2) {
+        if (look == 1 || look == 2) {
             // The page fills the client right of the navigation.
             CRect rectClient, rectPage;
             sheet.GetClientRect(&rectClient);
             a.GetWindowRect(&rectPage);
             sheet.ScreenToClient(&rectPage);
-            EXPECT_EQ(sheet.NavigationWidth, rectPage.left);
-            EXPECT_EQ(rectClient.right, rectPage.right);
+            EXPECT_EQ(sheet.NavigationWidth, rectPage.left) << look;
+            EXPECT_EQ(rectClient.right, rectPage.right) << look;
         }
         sheet.SetActivePage(1);
         b.GetWindowRect(&pages[look]);
         sheet.ScreenToClient(&pages[look]);
+        // So does the page shown next.
+        if (look == 1 || look == 2) EXPECT_EQ(sheet.NavigationWidth, pages[look].left) << look;
         sheet.DestroyWindow();
     }
     EXPECT_EQ(sizes[0].Size(), sizes[2].Size());
     EXPECT_EQ(sizes[0].Size(), sizes[1].Size());
-    EXPECT_EQ(pages[0], pages[1]);
 }
 
-// The outlook pane's look, whose navigation comes with the outlook bar,
-// keeps the sheet's own tab control: every page on a tab with its image, the
-// pages where a plain sheet puts them, no room taken for a navigation, and
-// the tabs switch pages.
-TEST(QelPropertySheetNavTest, LooksWithoutTheirNavigationKeepTheTabControl) {
+// The outlook look puts its outlook bar left of the pages: the sheet grows
+// by the navigation width, the page images go to the bar's pane instead of
+// the tabs, and the tab control still switches pages.
+TEST(QelPropertySheetNavTest, TheOutlookLookPutsItsBarBesideThePagesOfThePlainSize) {
     struct Shape {
         CSize window;
         CRect page;
@@ -302,18 +302,26 @@ TEST(QelPropertySheetNavTest, LooksWithoutTheirNavigationKeepTheTabControl) {
         ASSERT_TRUE(sheet.Create()) << c.look;
         CTabCtrl* pTab = sheet.GetTabControl();
         ASSERT_NE(nullptr, pTab) << c.look;
-        EXPECT_TRUE(pTab->IsWindowVisible()) << c.look;
+        // Beside the pages stands the outlook bar; the page images are its
+        // pane's, not the tabs'.
+        EXPECT_EQ(c.themed, !pTab->IsWindowVisible()) << c.look;
         EXPECT_EQ(2, pTab->GetItemCount()) << c.look;
-        EXPECT_EQ(sheet.Images.GetSafeHandle(), (HIMAGELIST)pTab->SendMessage(TCM_GETIMAGELIST)) << c.look;
-        TCITEMW item = {};
-        item.mask = TCIF_IMAGE;
-        ASSERT_TRUE(pTab->GetItem(1, &item)) << c.look;
-        EXPECT_EQ(1, item.iImage) << c.look;
-        EXPECT_EQ(nullptr, sheet.GetNavigationWnd()) << c.look;
-        EXPECT_EQ(0, sheet.GetNavigationWidth()) << c.look;
+        EXPECT_EQ(nullptr, (HIMAGELIST)pTab->SendMessage(TCM_GETIMAGELIST)) << c.look;
+        EXPECT_EQ(&sheet.OutlookBar, sheet.GetNavigationWnd()) << c.look;
+        EXPECT_EQ(120, sheet.GetNavigationWidth()) << c.look;
+        EXPECT_EQ(2, sheet.PagePane.GetCount()) << c.look;
+        // The sheet grows by the bar, which stands left of the page from the
+        // top to the tab control's bottom, inset by 1 px (3 px at the bottom
+        // in the themed look).
         Shape shape = shapeOf(sheet, a);
-        EXPECT_EQ(plain.window, shape.window) << c.look << " " << c.themed;
-        EXPECT_EQ(plain.page, shape.page) << c.look << " " << c.themed;
+        EXPECT_EQ(plain.window.cx + 120, shape.window.cx) << c.look << " " << c.themed;
+        CRect rectBar, rectTab;
+        sheet.OutlookBar.GetWindowRect(&rectBar);
+        sheet.ScreenToClient(&rectBar);
+        pTab->GetWindowRect(&rectTab);
+        sheet.ScreenToClient(&rectTab);
+        EXPECT_EQ(CRect(1, 1, 119, rectTab.bottom - (c.themed ? 3 : 1)), rectBar) << c.themed;
+        EXPECT_LE(rectBar.right, shape.page.left) << c.look << " " << c.themed;
 
         pTab->SetCurSel(1);
         NMHDR nm = {pTab->GetSafeHwnd(), (UINT_PTR)pTab->GetDlgCtrlID(), (UINT)TCN_SELCHANGE};
@@ -322,7 +330,7 @@ TEST(QelPropertySheetNavTest, LooksWithoutTheirNavigationKeepTheTabControl) {
         EXPECT_EQ(1, sheet.GetActiveIndex()) << c.look;
         ASSERT_NE(nullptr, b.GetSafeHwnd()) << c.look;
         EXPECT_TRUE(b.IsWindowVisible()) << c.look;
-        EXPECT_EQ(plain.second, shapeOf(sheet, b).page) << c.look << " " << c.themed;
+        EXPECT_EQ(shape.page, shapeOf(sheet, b).page) << c.look << " " << c.themed;
         sheet.DestroyWindow();
     }
 }

@@ -84,7 +84,8 @@ TEST(QelPropertySheetTest, SetLookFlagsAndStackedTabs) {
         sheet.SetLook(c.look);
         EXPECT_EQ(c.wizard, (sheet.m_psh.dwFlags & PSH_WIZARD) != 0) << c.look;
         EXPECT_EQ(c.stacked, sheet.IsStackedTabs() != FALSE) << c.look;
-        EXPECT_EQ(c.look == 2 || c.look == 4 ? 100 : 0, sheet.GetNavigationWidth()) << c.look;
+        // The outlook bar, the tree and the list stand beside the pages.
+        EXPECT_EQ(c.look == 1 || c.look == 2 || c.look == 4 ? 100 : 0, sheet.GetNavigationWidth()) << c.look;
     }
 }
 

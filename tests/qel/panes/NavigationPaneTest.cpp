@@ -19,6 +19,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "MessagePump.h"
+#include "MouseClicks.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 
@@ -279,4 +280,99 @@ TEST_F(NavigationPaneFixture, EscInThePopupOfTheCollapsedPageGivesThePageBack) {
     EXPECT_FALSE(pages[1]->IsWindowVisible());
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hwndPopup); }, 2000));
     EXPECT_FALSE(Wnd()->IsPopupOpen());
+}
+
+TEST_F(NavigationPaneFixture, AClickOfTheMouseOnAPageIconOpensItsPage) {
+    Make(6, 400);
+    ASSERT_TRUE(Wnd()->SetActiveTab(0));
+    frame->SetForegroundWindow();
+    FlushEvents();
+    recorder->Clear();
+    CQelPOutlookBarToolBar& toolbar = Wnd()->GetPageToolbar();
+    ASSERT_EQ(5, toolbar.GetPageOfButton(0));
+    // The frame's idle command-UI, and the one of the press itself, leave
+    // the icon enabled: its command is the outlook window's.
+    frame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    toolbar.UpdateButton(0);
+    EXPECT_EQ(0u, toolbar.GetButton(0)->m_nStyle & TBBS_DISABLED);
+    CPoint pt = toolbar.GetButton(0)->Rect().CenterPoint();
+    toolbar.ClientToScreen(&pt);
+    ASSERT_EQ(toolbar.GetSafeHwnd(), ::WindowFromPoint(pt));
+    ClickScreenAt(pt);
+    EXPECT_TRUE(PumpUntil([&] { return Wnd()->GetActiveTab() == 5; }, 3000));
+    FlushEvents();
+    EXPECT_EQ(std::vector<WPARAM>{5}, recorder->WParamsOf(QelM_ONCHANGE_ACTIVE_TAB));
+    EXPECT_EQ(0, recorder->Count(WM_COMMAND)) << "the icon sends no command";
+}
+
+TEST_F(NavigationPaneFixture, ThePageToolbarsCommandsGoToTheOutlookWindow) {
+    Make(6, 400);
+    EXPECT_EQ(Wnd(), Wnd()->GetPageToolbar().GetCommandTarget());
+}
+
+namespace {
+
+// The text and rectangle of a tool of the page buttons' tooltip; FALSE when
+// the tooltip has no such tool.
+bool CollapseToolOf(CQelPOutlookWnd* pWnd, UINT nId, CString& strText, CRect& rect) {
+    CToolTipCtrl* pTip = pWnd->GetTabToolTip();
+    if (pTip == NULL || pTip->GetSafeHwnd() == NULL) return false;
+    wchar_t text[80] = {};
+    TTTOOLINFOW ti = {};
+    ti.cbSize = sizeof(ti);
+    ti.hwnd = pWnd->GetSafeHwnd();
+    ti.uId = nId;
+    ti.lpszText = text;
+    if (!pTip->SendMessage(TTM_GETTOOLINFOW, 0, (LPARAM)&ti)) return false;
+    strText = text;
+    rect = ti.rect;
+    return true;
+}
+
+}  // namespace
+
+TEST_F(NavigationPaneFixture, TheCollapseButtonHasATooltipThatSaysWhatAClickDoes) {
+    Make(3, 400);
+    ASSERT_TRUE(Wnd()->SetActiveTab(1));
+    CString strText;
+    CRect rectTool;
+    // The tool exists from the start, with no rectangle while there is no button.
+    ASSERT_TRUE(CollapseToolOf(Wnd(), 32676, strText, rectTool));
+    EXPECT_EQ(L"Minimize", strText);
+    EXPECT_TRUE(rectTool.IsRectEmpty());
+    Wnd()->SetCollapsible(TRUE);
+    ASSERT_GE(Wnd()->GetCaptionButtonCount(), 1);
+    ASSERT_TRUE(CollapseToolOf(Wnd(), 32676, strText, rectTool));
+    EXPECT_EQ(L"Minimize", strText);
+    EXPECT_EQ(Wnd()->GetCaptionButton(0)->m_rect, rectTool);
+    // Collapsed, the same button expands.
+    Wnd()->SetWindowPos(NULL, 0, 0, 25, 402, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    ASSERT_TRUE(Wnd()->IsCollapsed());
+    ASSERT_TRUE(CollapseToolOf(Wnd(), 32676, strText, rectTool));
+    EXPECT_EQ(L"Expand", strText);
+    EXPECT_EQ(Wnd()->GetCaptionButton(0)->m_rect, rectTool);
+    // Outside navigation-pane mode the tool has no rectangle.
+    Wnd()->SetWindowPos(NULL, 0, 0, 200, 402, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    bar.SetNavigationPaneMode(FALSE);
+    ASSERT_TRUE(CollapseToolOf(Wnd(), 32676, strText, rectTool));
+    EXPECT_TRUE(rectTool.IsRectEmpty());
+}
+
+TEST_F(NavigationPaneFixture, TheTooltipMadeAgainHasThePagesAndTheCollapseTool) {
+    Make(3, 400);
+    Wnd()->SetCollapsible(TRUE);
+    Wnd()->SendMessage(QelM_UPDATETOOLTIPS, 0x0004, 0);
+    CToolTipCtrl* pTip = Wnd()->GetTabToolTip();
+    ASSERT_NE(nullptr, pTip);
+    ASSERT_NE(nullptr, pTip->GetSafeHwnd());
+    EXPECT_EQ(4, pTip->GetToolCount()) << "three pages and the collapse button";
+    CString strText;
+    CRect rectTool;
+    ASSERT_TRUE(CollapseToolOf(Wnd(), 32676, strText, rectTool));
+    EXPECT_EQ(L"Minimize", strText);
+    EXPECT_EQ(Wnd()->GetCaptionButton(0)->m_rect, rectTool) << "laid out again";
+    // Another kind of tooltip leaves it alone.
+    const HWND hNow = pTip->GetSafeHwnd();
+    Wnd()->SendMessage(QelM_UPDATETOOLTIPS, 0x0001, 0);
+    EXPECT_EQ(hNow, Wnd()->GetTabToolTip()->GetSafeHwnd());
 }
