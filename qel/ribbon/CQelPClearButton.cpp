@@ -3,13 +3,13 @@
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonEditCtrl.h"
 #include "CQelPVisualManager.h"
-#include "qel/QelEditResources.h"
 #include "QelGlobalData.h"
+#include "qel/QelEditResources.h"
 
 IMPLEMENT_DYNAMIC(CQelPClearButton, CQelPButton)
 
 BEGIN_MESSAGE_MAP(CQelPClearButton, CQelPButton)
-ON_CONTROL_REFLECT_EX(BN_CLICKED, &CQelPClearButton::OnClicked)
+    ON_CONTROL_REFLECT_EX(BN_CLICKED, &CQelPClearButton::OnClicked)
 END_MESSAGE_MAP()
 
 CQelPClearButton::CQelPClearButton(CQelPRibbonEdit* pEdit) : m_pEdit(pEdit) {}

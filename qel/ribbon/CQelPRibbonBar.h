@@ -27,6 +27,15 @@ public:
     CQelPRibbonBar();
     ~CQelPRibbonBar() override;
 
+    // The bar's creation as a control bar, and the class library's form at a
+    // position and size (a bar made that way is a plain child window).
+    using CQelPControlBar::CreateEx;
+    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                  int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = NULL) {
+        return CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent,
+                              nIDorHMenu, lpParam);
+    }
+
     // Look settings of the selected theme; bRecalc lays the bar out again.
     void SetScenicLook(BOOL bScenic, BOOL bRecalc = TRUE);
     BOOL IsScenicLook() const { return m_bScenicLook; }

@@ -17,8 +17,8 @@
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
-#include "qel/QelRibbonResources.h"
 #include "QelTextColorScope.h"
+#include "qel/QelRibbonResources.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonEdit, CQelPRibbonButton)
 
@@ -33,9 +33,7 @@ int EvenFontHeight(CDC* pDC) {
 
 // The DrawText alignment flag of a text alignment (left: none).
 UINT EditAlignFormat(int nAlign) {
-    return nAlign == CQelPRibbonEdit::AlignCenter  ? DT_CENTER
-           : nAlign == CQelPRibbonEdit::AlignRight ? DT_RIGHT
-                                                    : 0;
+    return nAlign == CQelPRibbonEdit::AlignCenter ? DT_CENTER : nAlign == CQelPRibbonEdit::AlignRight ? DT_RIGHT : 0;
 }
 
 // Shows a child window without activating it, or hides it.
@@ -207,8 +205,7 @@ CToolTipCtrl* CQelPRibbonEdit::HostToolTip() const {
 
 BOOL CQelPRibbonEdit::RegisterTool(BOOL bAdd) {
     CToolTipCtrl* pToolTip = HostToolTip();
-    if (pToolTip == NULL || pToolTip->GetSafeHwnd() == NULL || m_pWndEdit == NULL ||
-        m_pWndEdit->GetSafeHwnd() == NULL)
+    if (pToolTip == NULL || pToolTip->GetSafeHwnd() == NULL || m_pWndEdit == NULL || m_pWndEdit->GetSafeHwnd() == NULL)
         return FALSE;
     TOOLINFOW ti = {};
     ti.cbSize = sizeof(ti);
@@ -264,9 +261,7 @@ CRect CQelPRibbonEdit::EditWindowRect() const {
     return rectEdit;
 }
 
-void CQelPRibbonEdit::UpdateClearButton(BOOL bShown) {
-    ShowChild(m_pBtnClear, bShown && !m_strEdit.IsEmpty());
-}
+void CQelPRibbonEdit::UpdateClearButton(BOOL bShown) { ShowChild(m_pBtnClear, bShown && !m_strEdit.IsEmpty()); }
 
 void CQelPRibbonEdit::RepositionEdit() {
     if (m_rect.IsRectEmpty()) {
@@ -467,14 +462,14 @@ void CQelPRibbonEdit::DrawLabelAndImage(CDC* pDC) {
     const CSize sizeImage = GetImageSize(TRUE);
     CRect rectImage(0, 0, 0, 0);
     if (sizeImage.cx > 0) {
-        rectImage = CRect(CPoint(m_rect.left + m_szMargin.cx, m_rect.top + (m_rect.Height() - sizeImage.cy) / 2),
-                          sizeImage);
+        rectImage =
+            CRect(CPoint(m_rect.left + m_szMargin.cx, m_rect.top + (m_rect.Height() - sizeImage.cy) / 2), sizeImage);
         DrawImage(pDC, TRUE, rectImage);
     }
     if (m_strText.IsEmpty() || m_bCompactMode) return;
 
-    QelTextColorScope color(pDC, m_bIsDisabled ? CQelPVisualManager::GetInstance()->GetDisabledTextColor()
-                                               : QelNoColor);
+    QelTextColorScope color(pDC,
+                            m_bIsDisabled ? CQelPVisualManager::GetInstance()->GetDisabledTextColor() : QelNoColor);
     CRect rectText = m_rect;
     rectText.left = sizeImage.cx > 0 ? rectImage.right + m_szMargin.cx : m_rect.left + m_szMargin.cx;
     rectText.right = GetEditBoxRect().left;

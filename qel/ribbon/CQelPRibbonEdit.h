@@ -160,29 +160,29 @@ protected:
     // The size for a label text width (0: compact).
     CSize SizeWithLabel(CDC* pDC, int cxText);
 
-    BOOL m_bIsEditing;                       // the edit window has the focus
-    CString m_strEdit;                       // the value
-    CQelPRibbonEditCtrl* m_pWndEdit;         // created on demand, owned
-    CQelPRibbonSpinButtonCtrl* m_pWndSpin;   // created with the edit window with the spin option, owned
-    CQelPClearButton* m_pBtnClear;           // created with the edit window in search mode, owned
-    int m_nWidth;                            // width of the edit box
-    int m_nWidthOneRow;                      // width of the edit box in a one-row panel
-    BOOL m_bHasDropDownList;                 // Down and F4 open a drop-down list
-    BOOL m_bHasSpinButtons;                  // a spin control is attached
-    int m_nMin;                              // spin range minimum
-    int m_nMax;                              // spin range maximum
-    int m_nAlign;                            // TextAlign
-    int m_nLabelImageWidth;                  // image and label width of the last size query
-    BOOL m_bNotifyCommand;                   // leaving the edit sends the command
-    BOOL m_bSearchMode;                      // clear button, search image, prompt
-    CString m_strSearchPrompt;               // cue text while empty and idle
-    CQelPToolBarImages m_ImagesSearch;       // image 0: drawn while a search box is empty
-    CQelPToolBarImages m_ImageDropDown;      // glyph of the drop-down part (bitmap 17319)
-    COLORREF m_clrDropDownGlyph;             // tint of the loaded glyph; QelNoColor: not loaded
-    BOOL m_bFixedWidth;                      // the widths are not DPI-scaled
-    BOOL m_bAutoComplete;                    // typing completes from FindAutoComplete
-    COLORREF m_clrText;                      // text colour last given to the edit window
-    int m_nMaxWidth;                         // upper bound of the box width; below 1: none
-    int m_nTextLimit;                        // EM_EXLIMITTEXT when above 0
-    int m_nNotifyReason;                     // NotifyReason of the last command
+    BOOL m_bIsEditing;                      // the edit window has the focus
+    CString m_strEdit;                      // the value
+    CQelPRibbonEditCtrl* m_pWndEdit;        // created on demand, owned
+    CQelPRibbonSpinButtonCtrl* m_pWndSpin;  // created with the edit window with the spin option, owned
+    CQelPClearButton* m_pBtnClear;          // created with the edit window in search mode, owned
+    int m_nWidth;                           // width of the edit box
+    int m_nWidthOneRow;                     // width of the edit box in a one-row panel
+    BOOL m_bHasDropDownList;                // Down and F4 open a drop-down list
+    BOOL m_bHasSpinButtons;                 // a spin control is attached
+    int m_nMin;                             // spin range minimum
+    int m_nMax;                             // spin range maximum
+    int m_nAlign;                           // TextAlign
+    int m_nLabelImageWidth;                 // image and label width of the last size query
+    BOOL m_bNotifyCommand;                  // leaving the edit sends the command
+    BOOL m_bSearchMode;                     // clear button, search image, prompt
+    CString m_strSearchPrompt;              // cue text while empty and idle
+    CQelPToolBarImages m_ImagesSearch;      // image 0: drawn while a search box is empty
+    CQelPToolBarImages m_ImageDropDown;     // glyph of the drop-down part (bitmap 17319)
+    COLORREF m_clrDropDownGlyph;            // tint of the loaded glyph; QelNoColor: not loaded
+    BOOL m_bFixedWidth;                     // the widths are not DPI-scaled
+    BOOL m_bAutoComplete;                   // typing completes from FindAutoComplete
+    COLORREF m_clrText;                     // text colour last given to the edit window
+    int m_nMaxWidth;                        // upper bound of the box width; below 1: none
+    int m_nTextLimit;                       // EM_EXLIMITTEXT when above 0
+    int m_nNotifyReason;                    // NotifyReason of the last command
 };

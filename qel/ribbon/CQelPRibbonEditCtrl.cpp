@@ -16,14 +16,14 @@
 IMPLEMENT_DYNAMIC(CQelPRibbonEditCtrl, CRichEditCtrl)
 
 BEGIN_MESSAGE_MAP(CQelPRibbonEditCtrl, CRichEditCtrl)
-ON_CONTROL_REFLECT_EX(EN_CHANGE, &CQelPRibbonEditCtrl::OnChange)
-ON_WM_SETFOCUS()
-ON_WM_KILLFOCUS()
-ON_WM_PAINT()
-ON_WM_ENABLE()
-ON_WM_MOUSELEAVE()
-ON_WM_CONTEXTMENU()
-ON_WM_DESTROY()
+    ON_CONTROL_REFLECT_EX(EN_CHANGE, &CQelPRibbonEditCtrl::OnChange)
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_PAINT()
+    ON_WM_ENABLE()
+    ON_WM_MOUSELEAVE()
+    ON_WM_CONTEXTMENU()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -326,8 +326,7 @@ BOOL CQelPRibbonEditCtrl::OnNavigationKey(UINT nChar) {
             pActive->CloseMenu();
         }
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -356,8 +355,7 @@ BOOL CQelPRibbonEditCtrl::OnAutoCompleteKey(UINT nChar) {
 BOOL CQelPRibbonEditCtrl::PreTranslateMessage(MSG* pMsg) {
     if (m_bIsContextMenu) return CRichEditCtrl::PreTranslateMessage(pMsg);
     switch (pMsg->message) {
-    case WM_ERASEBKGND:
-        return TRUE;
+    case WM_ERASEBKGND: return TRUE;
     case WM_LBUTTONDOWN:
         if (OnLButtonDownMsg(pMsg)) return TRUE;
         break;
@@ -382,54 +380,38 @@ BOOL CQelPRibbonEditCtrl::PreTranslateMessage(MSG* pMsg) {
         if (OnAutoCompleteKey(nChar)) return TRUE;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return CRichEditCtrl::PreTranslateMessage(pMsg);
 }
 
 // --- accessibility --------------------------------------------------------
 
-BOOL CQelPRibbonEditCtrl::FillOwnerAccData(VARIANT varChild) {
-    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF) return FALSE;
-    m_edit.FillAccessibilityData(m_edit.GetAccessibleOwnerWnd(), m_edit.m_AccData);
-    return TRUE;
-}
-
-namespace {
-
-// An owner's text as an accessibility answer: S_FALSE with NULL when empty.
-HRESULT EditAccString(const CString& str, BSTR* pbstr) {
+HRESULT CQelPRibbonEditCtrl::OwnerAccString(VARIANT varChild, BSTR* pbstr, CString QelAccessibilityData::*pField) {
+    if (pbstr == NULL) return E_INVALIDARG;
     *pbstr = NULL;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF) return S_FALSE;
+    m_edit.FillAccessibilityData(m_edit.GetAccessibleOwnerWnd(), m_edit.m_AccData);
+    const CString& str = m_edit.m_AccData.*pField;
     if (str.IsEmpty()) return S_FALSE;
     *pbstr = str.AllocSysString();
     return S_OK;
 }
 
-}  // namespace
-
 HRESULT CQelPRibbonEditCtrl::get_accName(VARIANT varChild, BSTR* pszName) {
-    if (pszName == NULL) return E_INVALIDARG;
-    if (!FillOwnerAccData(varChild)) return S_FALSE;
-    return EditAccString(m_edit.m_AccData.m_strAccName, pszName);
+    return OwnerAccString(varChild, pszName, &QelAccessibilityData::m_strAccName);
 }
 
 HRESULT CQelPRibbonEditCtrl::get_accValue(VARIANT varChild, BSTR* pszValue) {
-    if (pszValue == NULL) return E_INVALIDARG;
-    if (!FillOwnerAccData(varChild)) return S_FALSE;
-    return EditAccString(m_edit.m_AccData.m_strAccValue, pszValue);
+    return OwnerAccString(varChild, pszValue, &QelAccessibilityData::m_strAccValue);
 }
 
 HRESULT CQelPRibbonEditCtrl::get_accDescription(VARIANT varChild, BSTR* pszDescription) {
-    if (pszDescription == NULL) return E_INVALIDARG;
-    if (!FillOwnerAccData(varChild)) return S_FALSE;
-    return EditAccString(m_edit.m_AccData.m_strDescription, pszDescription);
+    return OwnerAccString(varChild, pszDescription, &QelAccessibilityData::m_strDescription);
 }
 
 HRESULT CQelPRibbonEditCtrl::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) {
-    if (pszKeyboardShortcut == NULL) return E_INVALIDARG;
-    if (!FillOwnerAccData(varChild)) return S_FALSE;
-    return EditAccString(m_edit.m_AccData.m_strAccKeys, pszKeyboardShortcut);
+    return OwnerAccString(varChild, pszKeyboardShortcut, &QelAccessibilityData::m_strAccKeys);
 }
 
 HRESULT CQelPRibbonEditCtrl::get_accRole(VARIANT varChild, VARIANT* pvarRole) {

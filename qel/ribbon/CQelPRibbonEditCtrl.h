@@ -15,6 +15,8 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include "QelAccessibilityData.h"
+
 class CQelPRibbonEdit;
 class CQelPPopupMenu;
 
@@ -41,10 +43,10 @@ public:
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) override;
 
-    BOOL m_bTracked;         // a TME_LEAVE request is active
-    BOOL m_bIsHighlighted;   // the mouse is over the window (hot)
-    BOOL m_bIsContextMenu;   // the window's context menu is shown
-    CString m_strOldText;    // the text when the window got the focus
+    BOOL m_bTracked;        // a TME_LEAVE request is active
+    BOOL m_bIsHighlighted;  // the mouse is over the window (hot)
+    BOOL m_bIsContextMenu;  // the window's context menu is shown
+    CString m_strOldText;   // the text when the window got the focus
 
 protected:
     // The steps of WM_KEYDOWN; each TRUE when it consumed the key.
@@ -63,8 +65,9 @@ protected:
     BOOL IsInOwnersMenu(CWnd* pWnd) const;
     // Moves the focus to the parent frame without a leaving command.
     void LeaveToFrame();
-    // Fills the owner's accessibility record; FALSE for a child id of its own.
-    BOOL FillOwnerAccData(VARIANT varChild);
+    // A text of the owner's accessibility record for the window itself;
+    // S_FALSE for other children and for an empty text.
+    HRESULT OwnerAccString(VARIANT varChild, BSTR* pbstr, CString QelAccessibilityData::*pField);
 
     BOOL OnChange();
     afx_msg void OnSetFocus(CWnd* pOldWnd);

@@ -6,8 +6,8 @@
 IMPLEMENT_DYNAMIC(CQelPRibbonSpinButtonCtrl, CQelPSpinButtonCtrl)
 
 BEGIN_MESSAGE_MAP(CQelPRibbonSpinButtonCtrl, CQelPSpinButtonCtrl)
-ON_NOTIFY_REFLECT(UDN_DELTAPOS, &CQelPRibbonSpinButtonCtrl::OnDeltapos)
-ON_WM_LBUTTONDOWN()
+    ON_NOTIFY_REFLECT(UDN_DELTAPOS, &CQelPRibbonSpinButtonCtrl::OnDeltapos)
+    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CQelPRibbonSpinButtonCtrl::CQelPRibbonSpinButtonCtrl(CQelPRibbonEdit* pEdit) : m_bQuickAccess(FALSE), m_pEdit(pEdit) {}

@@ -15,8 +15,8 @@ public:
     explicit CQelPRibbonSpinButtonCtrl(CQelPRibbonEdit* pEdit = NULL);
     ~CQelPRibbonSpinButtonCtrl() override;
 
-    BOOL m_bQuickAccess;        // the owner is a quick access copy
-    CQelPRibbonEdit* m_pEdit;   // the owner element, or NULL
+    BOOL m_bQuickAccess;       // the owner is a quick access copy
+    CQelPRibbonEdit* m_pEdit;  // the owner element, or NULL
 
 protected:
     afx_msg void OnDeltapos(NMHDR* pNMHDR, LRESULT* pResult);

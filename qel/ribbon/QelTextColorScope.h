@@ -25,6 +25,6 @@ public:
     }
 
 private:
-    CDC* m_pDC;          // the DC drawn into
-    COLORREF m_clrOld;   // its colour before the scope; QelNoColor while nothing was set
+    CDC* m_pDC;         // the DC drawn into
+    COLORREF m_clrOld;  // its colour before the scope; QelNoColor while nothing was set
 };
