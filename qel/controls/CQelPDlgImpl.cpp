@@ -21,6 +21,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPProgressCtrl.h"
 #include "CQelPRegistry.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPScrollBar.h"
 #include "CQelPShadowManager.h"
 #include "CQelPSliderCtrl.h"
@@ -205,6 +206,33 @@ void CQelPParentMenuButtonPtr::GetParentText(CString& strText) {
 
 void CQelPParentMenuButtonPtr::SetParentText(LPCTSTR lpszText) {
     if (m_pButton != NULL && m_pButton->GetSafeHwnd() != NULL) m_pButton->SetWindowText(lpszText);
+}
+
+// ---- The back-pointer of a ribbon button's popup dialog ------------------------------
+
+void CQelPParentRibbonButtonPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, LPARAM) {
+    if (m_pButton != NULL) m_pButton->ClosePopupDlg(lpszText, bOK);
+}
+
+void CQelPParentRibbonButtonPtr::OnPopupDestroyed() {
+    if (m_pButton != NULL) m_pButton->OnPopupDlgDestroyed();
+}
+
+CWnd* CQelPParentRibbonButtonPtr::GetParentRect(RECT* pRect) {
+    if (m_pButton == NULL) return NULL;
+    CWnd* pBar = m_pButton->GetAccessibleOwnerWnd();
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return NULL;
+    const CRect rectCommand = m_pButton->GetCommandRect();
+    if (pRect != NULL) *pRect = rectCommand.IsRectEmpty() ? m_pButton->GetRect() : rectCommand;
+    return pBar;
+}
+
+void CQelPParentRibbonButtonPtr::GetParentText(CString& strText) {
+    if (m_pButton != NULL) m_pButton->GetPopupDlgText(strText);
+}
+
+void CQelPParentRibbonButtonPtr::SetParentText(LPCTSTR lpszText) {
+    if (m_pButton != NULL) m_pButton->SetPopupDlgText(lpszText);
 }
 
 // ---- Child theming and control colours -------------------------------------------

@@ -15,7 +15,8 @@
 //     outside, send it the keys, and close it on Alt.
 //
 // A dialog shown as the popup of a library edit or menu button talks back to
-// its opener through CQelPParentEditPtr or CQelPParentMenuButtonPtr. In
+// its opener through CQelPParentEditPtr, CQelPParentMenuButtonPtr or
+// CQelPParentRibbonButtonPtr. In
 // backstage mode Home and Escape are taken; what they do to the backstage
 // view (close it, give it the focus) waits for that view, which the ribbon
 // (subsystem 13) does not have yet.
@@ -100,6 +101,30 @@ public:
 
 private:
     CQelPMenuButton* m_pButton;  // not owned; NULL once the button is gone
+};
+
+class CQelPRibbonButton;
+
+// The back-pointer of a dialog that is the popup of a ribbon button: the
+// dialog closes itself through it and reads or writes the button's text.
+class CQelPParentRibbonButtonPtr : public CQelPClosePopupDialogImpl {
+public:
+    explicit CQelPParentRibbonButtonPtr(CQelPRibbonButton* pButton) : m_pButton(pButton) {}
+    // The button takes the result (its ClosePopupDlg) and closes the popup.
+    void ClosePopup(LPCTSTR lpszText, BOOL bOK, LPARAM lParam) override;
+    // The button forgets its popup dialog and redraws.
+    void OnPopupDestroyed() override;
+    // The window that shows the button, with the button's command part (its
+    // whole rectangle when that part is empty) in the window's client
+    // coordinates; NULL without that window.
+    CWnd* GetParentRect(RECT* pRect) override;
+    void GetParentText(CString& strText) override;
+    void SetParentText(LPCTSTR lpszText) override;
+    // A button that goes away first cuts the link.
+    void ForgetButton() { m_pButton = NULL; }
+
+private:
+    CQelPRibbonButton* m_pButton;  // not owned; NULL once the button is gone
 };
 
 class CQelPDlgImpl {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <time.h>
 
+#include "CQelPBaseRibbonElement.h"
 #include "CQelPDialog.h"
 #include "CQelPDropDownList.h"
 #include "CQelPEdit.h"
@@ -25,7 +26,7 @@ const UINT kItemFormat = 0x824;
 CQelPDropDownList::ClockFn CQelPDropDownList::m_pfnClock = ClockMilliseconds;
 
 CQelPDropDownList::CQelPDropDownList(CWnd* pEditCtrl)
-    : m_nCurSel(-1), m_pEditCtrl(pEditCtrl), m_nMinWidth(-1), m_dwLastTyped(0) {
+    : m_nCurSel(-1), m_pEditCtrl(pEditCtrl), m_pRibbonElement(NULL), m_nMinWidth(-1), m_dwLastTyped(0) {
     m_Menu.CreatePopupMenu();
     m_iMaxHeight = -1;
     m_bListMode = TRUE;
@@ -106,19 +107,43 @@ CSize CQelPDropDownList::OnGetListItemSize(CDC* pDC, CQelPToolbarMenuButton* pIt
     return size;
 }
 
-void CQelPDropDownList::OnGetItemSize(CSize& size, CDC*, CQelPToolbarMenuButton*, int cx, int cy) {
-    size = CSize(cx + ::GetSystemMetrics(SM_CXVSCROLL), cy);
+void CQelPDropDownList::OnGetItemSize(CSize& size, CDC* pDC, CQelPToolbarMenuButton* pItem, int cx, int cy) {
+    const int cxWithBar = cx + ::GetSystemMetrics(SM_CXVSCROLL);
+    if (m_pRibbonElement != NULL) {
+        size = m_pRibbonElement->OnGetListItemSize(pDC, ItemIndex(pItem->m_nID), pItem, cxWithBar, cy);
+        if (size != CSize(0, 0)) return;
+    }
+    size = CSize(cxWithBar, cy);
 }
 
 BOOL CQelPDropDownList::OnDrawListItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL bHighlight) {
     return OnDrawItem(pDC, pItem, bHighlight);
 }
 
-BOOL CQelPDropDownList::OnDrawItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL) {
+BOOL CQelPDropDownList::OnDrawItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL bHighlight) {
+    if (m_pRibbonElement != NULL && m_pRibbonElement->OnDrawListItem(pDC, ItemIndex(pItem->m_nID), pItem, bHighlight))
+        return TRUE;
     CRect rect = pItem->Rect();
     rect.DeflateRect(g_QelGlobalUtils.ScaleByDPI(3), 0);
     pDC->DrawText(pItem->m_strText, rect, kItemFormat);
     return TRUE;
+}
+
+// ---- The ribbon owner ------------------------------------------------------------------------
+
+void CQelPDropDownList::OnChooseItem(UINT uiID) {
+    if (m_pRibbonElement != NULL) m_pRibbonElement->OnSelectListItem(ItemIndex(uiID));
+}
+
+void CQelPDropDownList::OnChangeHighlight(int iHot) {
+    if (m_pRibbonElement != NULL) m_pRibbonElement->OnHighlightListItem(iHot);
+}
+
+CFont* CQelPDropDownList::GetItemFont() {
+    CWnd* pHost = m_pRibbonElement != NULL ? m_pRibbonElement->GetParentWnd() : NULL;
+    CFont* pFont = pHost != NULL && pHost->GetSafeHwnd() != NULL ? pHost->GetFont() : NULL;
+    if (pFont == NULL || pFont->GetSafeHandle() == g_QelGlobalData.fontRegular.GetSafeHandle()) return NULL;
+    return pFont;
 }
 
 // ---- Keys and the incremental search ----------------------------------------------------

@@ -10,8 +10,9 @@
 // The object lives until its window is destroyed (the popup deletes itself
 // then); an owner keeps the window handle and checks it before each use.
 //
-// Waiting for the ribbon subsystem: the hooks for a ribbon element owning
-// the list (the ribbon has no element that opens one yet).
+// A ribbon element may own the list (m_pRibbonElement): it then draws and
+// measures the items, hears of the highlighted and the chosen item, lends
+// the list its window's font, and a click outside the list is not passed on.
 //
 // CQelPEditDropDownList is the edit's auto-complete list: a chosen item's
 // text goes into the edit.
@@ -21,6 +22,7 @@
 
 #include "CQelPPopupMenu.h"
 
+class CQelPBaseRibbonElement;
 class CQelPEdit;
 
 class CQelPDropDownList : public CQelPPopupMenu {
@@ -57,7 +59,10 @@ public:
     static const DWORD SearchRestartMs = 1000;
 
     // CQelPPopupMenu
-    BOOL PassesClosingClick() override { return TRUE; }
+    BOOL PassesClosingClick() override { return m_pRibbonElement == NULL; }
+    void OnChooseItem(UINT uiID) override;
+    void OnChangeHighlight(int iHot) override;
+    CFont* GetItemFont() override;
     BOOL IsChildEditFocused() override;
     CSize OnGetListItemSize(CDC* pDC, CQelPToolbarMenuButton* pItem, int cx, int cy) override;
     BOOL OnDrawListItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL bHighlight) override;
@@ -65,12 +70,13 @@ public:
     void GetMessageString(UINT nID, CString& rMessage) const override { rMessage.Empty(); }
 
 public:
-    CMenu m_Menu;         // the items; owned here
-    int m_nCurSel;        // position of the selected item, -1 none
-    CWnd* m_pEditCtrl;    // the owner: keys the list does not use go to it
-    int m_nMinWidth;      // handed to the item bar, -1 none
-    CString m_strSearch;  // the incremental search prefix
-    DWORD m_dwLastTyped;  // clock of the last typed character
+    CMenu m_Menu;                              // the items; owned here
+    int m_nCurSel;                             // position of the selected item, -1 none
+    CWnd* m_pEditCtrl;                         // the owner: keys the list does not use go to it
+    CQelPBaseRibbonElement* m_pRibbonElement;  // draws, measures and takes the choice; NULL: none
+    int m_nMinWidth;                           // handed to the item bar, -1 none
+    CString m_strSearch;                       // the incremental search prefix
+    DWORD m_dwLastTyped;                       // clock of the last typed character
 
 protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

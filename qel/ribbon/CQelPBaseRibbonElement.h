@@ -37,12 +37,14 @@ class CQelPGridCtrl;
 class CQelPGridRow;
 class CQelPPopupMenu;
 class CQelPRibbonButton;
+class CQelPRibbonBar;
 class CQelPRibbonButtonsGroup;
 class CQelPRibbonCategory;
 class CQelPRibbonCmdUI;
 class CQelPRibbonKeyTip;
 class CQelPRibbonPanel;
 class CQelPRibbonPanelMenuBar;
+class CQelPToolbarMenuButton;
 
 typedef CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> CQelPRibbonElementArray;
 typedef CArray<CQelPRibbonKeyTip*, CQelPRibbonKeyTip*> CQelPRibbonKeyTipArray;
@@ -259,6 +261,21 @@ public:
     virtual void ApplyCustomizationData(const CString& strText, DWORD dwFlags);
     virtual BOOL IsHidden() const;
 
+    // --- as the owner of a drop-down list (CQelPDropDownList) ---------------
+    // The highlighted item changed (-1: none); nothing in the base.
+    virtual void OnHighlightListItem(int /*nIndex*/) {}
+    // The item at the position was chosen; nothing in the base.
+    virtual void OnSelectListItem(int /*nIndex*/) {}
+    // Draws the item at the position; FALSE (the list draws it) in the base.
+    virtual BOOL OnDrawListItem(CDC* /*pDC*/, int /*nIndex*/, CQelPToolbarMenuButton* /*pItem*/, BOOL /*bHighlight*/) {
+        return FALSE;
+    }
+    // The size of the item at the position; 0 x 0 (the list measures it) in the base.
+    virtual CSize OnGetListItemSize(CDC* /*pDC*/, int /*nIndex*/, CQelPToolbarMenuButton* /*pItem*/, int /*cx*/,
+                                    int /*cy*/) {
+        return CSize(0, 0);
+    }
+
     // --- non-virtual -------------------------------------------------------
     // Links the open popup menu (NULL: it went away).
     void SetDroppedDown(CQelPPopupMenu* pPopupMenu);
@@ -283,6 +300,9 @@ public:
     void SetParentGroup(CQelPRibbonButtonsGroup* pGroup) { m_pParentGroup = pGroup; }
     CQelPRibbonPanelMenuBar* GetParentMenuBar() const { return m_pParentMenu; }
     CWnd* GetParentRibbonBar() const { return m_pRibbonBar; }
+    // The ribbon bar that shows the element, directly or through its
+    // category; NULL.
+    CQelPRibbonBar* GetRibbonBar() const;
     BOOL IsOnRibbonBar() const { return m_bIsOnRibbonBar; }
     CQelPBaseRibbonElement* GetSourceElement() const { return m_pOriginal; }
     CQelPPopupMenu* GetPopupMenu() const { return m_pPopupMenu; }

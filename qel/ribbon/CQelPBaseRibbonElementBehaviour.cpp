@@ -24,6 +24,7 @@
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
+#include "QelTextColorScope.h"
 
 namespace {
 
@@ -31,14 +32,6 @@ namespace {
 bool IsUserToolId(UINT id) {
     return g_pUserToolsManager != NULL &&
            (g_pUserToolsManager->IsUserToolCommand(id) || id == g_pUserToolsManager->GetToolsEntryCmd());
-}
-
-// The ribbon bar that shows the element, directly or through its category.
-CQelPRibbonBar* RibbonBarOfElement(const CQelPBaseRibbonElement* pElement) {
-    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pElement->GetParentRibbonBar());
-    if (pBar == NULL && pElement->GetParentCategory() != NULL)
-        pBar = pElement->GetParentCategory()->GetParentRibbonBar();
-    return pBar;
 }
 
 // Lower-cased, trimmed, &-free words of a text.
@@ -122,10 +115,14 @@ void CQelPBaseRibbonElement::UpdateTooltipInfo() {
 int CQelPBaseRibbonElement::DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
                                        COLORREF clrText) {
     CString str = m_bSearchResultMode ? RemoveMnemonics(strText) : strText;
-    COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : QelNoColor;
-    int nHeight = pDC->DrawText(str, rectText, uiDTFlags);
-    if (clrText != QelNoColor) pDC->SetTextColor(clrOld);
-    return nHeight;
+    QelTextColorScope color(pDC, clrText);
+    return pDC->DrawText(str, rectText, uiDTFlags);
+}
+
+CQelPRibbonBar* CQelPBaseRibbonElement::GetRibbonBar() const {
+    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
+    if (pBar == NULL && m_pParent != NULL) pBar = m_pParent->GetParentRibbonBar();
+    return pBar;
 }
 
 // --- commands -----------------------------------------------------------
@@ -193,7 +190,7 @@ void CQelPBaseRibbonElement::OnUpdateCmdUI(CQelPRibbonCmdUI* pCmdUI, CFrameWnd* 
 BOOL CQelPBaseRibbonElement::IsHidden() const {
     if (!QelRibbonIds::IsNoCommand(m_nID) && !CQelPToolBar::IsCommandPermitted(m_nID)) return TRUE;
     if (m_pOriginal != NULL) return m_pOriginal->IsHidden();
-    CQelPRibbonBar* pBar = RibbonBarOfElement(this);
+    CQelPRibbonBar* pBar = GetRibbonBar();
     if (pBar != NULL && (pBar->GetVisibilityMask() & m_dwVisibilityMask) == 0) return TRUE;
     CQelPRibbonPanel* pPanel = GetParentPanel();
     if (pPanel != NULL && pPanel->IsHidden()) return TRUE;
@@ -600,7 +597,7 @@ void CQelPBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOf
 BOOL CQelPBaseRibbonElement::AddToSearchResults(const CStringArray& arWords, CQelPRibbonElementArray& arResults,
                                                 int nMaxResults, BOOL bDescription, BOOL bAllWords) {
     if (GetBackstageViewItem() != NULL || arWords.GetSize() == 0) return FALSE;
-    CQelPRibbonBar* pBar = RibbonBarOfElement(this);
+    CQelPRibbonBar* pBar = GetRibbonBar();
     if (IsDisabled() && pBar != NULL && pBar->IsHideDisabledSearchResults()) return FALSE;
     if (bDescription) {
         for (INT_PTR i = 0; i < arResults.GetSize(); ++i)

@@ -2,7 +2,7 @@
 #include "CQelPRibbonBar.h"
 #include "QelGlobalData.h"
 
-IMPLEMENT_DYNAMIC(CQelPRibbonBar, CWnd)
+IMPLEMENT_DYNAMIC(CQelPRibbonBar, CQelPControlBar)
 
 CQelPRibbonBar::CQelPRibbonBar()
     : m_bScenicLook(FALSE),
@@ -17,7 +17,9 @@ CQelPRibbonBar::CQelPRibbonBar()
       m_nBackstageIconOption(IconByLook),
       m_bHideDisabledSearchResults(FALSE),
       m_bAlternateImages(FALSE),
-      m_bQuickAccessToolbarOnTop(FALSE) {}
+      m_bQuickAccessToolbarOnTop(FALSE),
+      m_bFocusReturned(FALSE),
+      m_pToolTip(NULL) {}
 
 CQelPRibbonBar::~CQelPRibbonBar() {}
 
@@ -57,3 +59,5 @@ CQelPBaseRibbonElement* CQelPRibbonBar::GetDroppedDown() {
     return QelFirstRibbonHit(m_arrElements,
                              [](CQelPBaseRibbonElement* p) { return p != NULL ? p->GetDroppedDown() : NULL; });
 }
+
+void CQelPRibbonBar::OnShowRibbonContextMenu(CWnd* /*pWnd*/, int /*x*/, int /*y*/, CQelPBaseRibbonElement* /*pHit*/) {}

@@ -1,27 +1,40 @@
-// CQelPRibbonBar: the ribbon. This build carries what the theme switch, the
-// workspace and the keyboard manager ask of it: its two look settings and the
-// label of its application button, layout recalculation, the element search
-// by command id, the visibility mask that filters elements (-1: none) and
-// whether it replaces the frame caption, and the image strip that a frame's
-// backstage dialogs draw at their top right (empty: nothing loads it yet).
-// Its elements ask it for the bold font of menu headings and descriptions,
-// the label of separators in customization lists, its key tip hiding, the
+// CQelPRibbonBar: the ribbon, a control bar (CQelPControlBar, which keeps
+// its font). This build carries what the theme switch, the workspace and the
+// keyboard manager ask of it: its two look settings and the label of its
+// application button, layout recalculation, the element search by command
+// id, the visibility mask that filters elements (-1: none) and whether it
+// replaces the frame caption, and the image strip that a frame's backstage
+// dialogs draw at their top right (empty: nothing loads it yet). Its
+// elements ask it for the bold font of menu headings and descriptions, the
+// label of separators in customization lists, its key tip hiding, the
 // options that choose icons for elements in the quick access toolbar, on the
 // tab row and in the backstage view, whether disabled elements stay out of
-// searches and which element's menu is open. The ribbon subsystem completes
-// it with its categories, panels, drawing and input, and fills that strip.
+// searches, which element's menu is open, its tooltip window and its context
+// menu, and an edit tells it when it gives the keyboard focus back. The
+// ribbon subsystem completes it with its categories, panels, drawing and
+// input, and fills that strip.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
 
 #include "CQelPBaseRibbonElement.h"
+#include "CQelPControlBar.h"
 #include "CQelPToolBarImages.h"
 
-class CQelPRibbonBar : public CWnd {
+class CQelPRibbonBar : public CQelPControlBar {
     DECLARE_DYNAMIC(CQelPRibbonBar)
 public:
     CQelPRibbonBar();
     ~CQelPRibbonBar() override;
+
+    // The bar's creation as a control bar, and the class library's form at a
+    // position and size (a bar made that way is a plain child window).
+    using CQelPControlBar::CreateEx;
+    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                  int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = NULL) {
+        return CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent,
+                              nIDorHMenu, lpParam);
+    }
 
     // Look settings of the selected theme; bRecalc lays the bar out again.
     void SetScenicLook(BOOL bScenic, BOOL bRecalc = TRUE);
@@ -32,7 +45,7 @@ public:
     void SetApplicationButtonLabel(LPCTSTR lpszLabel) { m_strApplicationButtonLabel = lpszLabel; }
     const CString& GetApplicationButtonLabel() const { return m_strApplicationButtonLabel; }
 
-    virtual void RecalcLayout();
+    void RecalcLayout() override;
     void ResetAndRelayout();
     // For tests: how many layouts ran since creation.
     int GetLayoutCountForTest() const { return m_nLayoutCountForTest; }
@@ -88,6 +101,18 @@ public:
     void SetQuickAccessToolbarOnTop(BOOL bSet) { m_bQuickAccessToolbarOnTop = bSet; }
     // The element (of those added) whose popup menu is open, or NULL.
     virtual CQelPBaseRibbonElement* GetDroppedDown();
+    // Set by a ribbon edit just before it gives the keyboard focus back to
+    // the bar; the bar's own focus handling reads it.
+    void SetFocusReturned(BOOL bSet) { m_bFocusReturned = bSet; }
+    BOOL IsFocusReturned() const { return m_bFocusReturned; }
+    // The bar's tooltip window (NULL while it has none); hosted edit windows
+    // register with it as tools whose text is asked for.
+    CToolTipCtrl* GetToolTipCtrl() const { return m_pToolTip; }
+    void SetToolTipCtrl(CToolTipCtrl* pToolTip) { m_pToolTip = pToolTip; }
+    // Shows the ribbon's context menu at a screen point for an element (or
+    // none). The bar's customization menu is not part of this build: the
+    // base shows nothing; a derived bar shows its own.
+    virtual void OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CQelPBaseRibbonElement* pHit);
 
 protected:
     BOOL m_bScenicLook;                   // scenic layout of the bar
@@ -107,4 +132,6 @@ protected:
     BOOL m_bHideDisabledSearchResults;  // disabled elements stay out of searches
     BOOL m_bAlternateImages;            // groups make grey disabled images
     BOOL m_bQuickAccessToolbarOnTop;    // the quick access toolbar sits in the caption
+    BOOL m_bFocusReturned;              // an edit gave the keyboard focus back
+    CToolTipCtrl* m_pToolTip;           // the bar's tooltip window, not owned; NULL: none
 };

@@ -9,6 +9,7 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonButton, CQelPBaseRibbonElement)
@@ -80,6 +81,7 @@ void CQelPRibbonButton::CommonInit() {
 }
 
 CQelPRibbonButton::~CQelPRibbonButton() {
+    DetachPopupDlg();
     RemoveAllSubItems();
     ReleaseOwnedHandles();
     if (m_hIconDraw != NULL) ::DestroyIcon(m_hIconDraw);
@@ -208,7 +210,11 @@ void CQelPRibbonButton::OnCalcTextSize(CDC* pDC) {
         return;
     }
     if (m_sizeTextRight != CSize(0, 0) && m_sizeTextBottom != CSize(0, 0)) return;
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     CString strText = RemoveMnemonics(m_strText);
+    if (m_bIsTabElement && pLook->IsRibbonTextUpperCase(this)) strText.MakeUpper();
+    CFont* pBackstageFont = GetBackstageViewItem() != NULL ? pLook->GetBackstageItemFont(this) : NULL;
+    CFont* pOldBackstageFont = pBackstageFont != NULL ? pDC->SelectObject(pBackstageFont) : NULL;
     if (m_bShowDescription && !m_strDescription.IsEmpty()) {
         CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, GetParentWnd());
         CFont* pOldFont = pDC->SelectObject(pBar != NULL ? pBar->GetBoldFont() : &g_QelGlobalData.fontBold);
@@ -230,6 +236,7 @@ void CQelPRibbonButton::OnCalcTextSize(CDC* pDC) {
         m_sizeTextRight = pDC->GetTextExtent(strText);
     }
     m_sizeTextBottom = GetImageSize(FALSE) != CSize(0, 0) ? DrawBottomText(pDC, TRUE) : CSize(0, 0);
+    if (pOldBackstageFont != NULL) pDC->SelectObject(pOldBackstageFont);
 }
 
 CSize CQelPRibbonButton::TwoLineImageSize() const {
@@ -364,7 +371,9 @@ CSize CQelPRibbonButton::GetIntermediateSize(CDC* pDC) {
         cx += ClassicMenuExtra();
         cy += g_QelGlobalUtils.ScaleByDPI(3) / 2 - 1;
     }
-    if (GetBackstageViewItem() != NULL) cy += 10;
+    if (GetBackstageViewItem() != NULL ||
+        (m_bIsBackstageViewMode && CQelPVisualManager::GetInstance()->HasTallBackstageItems()))
+        cy += 10;
     return CSize(cx + m_sizeExtra.cx, cy + m_sizeExtra.cy);
 }
 

@@ -12,7 +12,9 @@
 //
 // Sub-items open in a ribbon panel menu (CQelPRibbonPanelMenu), which comes
 // with the panel menu; until then a button with sub-items rebuilds its
-// window list and links no menu. A menu handle opens in a library popup menu.
+// window list and links no menu. A menu handle opens in a library popup menu,
+// a popup dialog template in a dialog popup menu (CQelPDlgPopupMenu) whose
+// dialog talks back through CQelPParentRibbonButtonPtr.
 #pragma once
 #include "CQelPBaseRibbonElement.h"
 
@@ -148,6 +150,10 @@ public:
         m_nPopupDlgData = nData;
     }
     CWnd* GetPopupDlgWnd() const { return m_pPopupDlgWnd; }
+    int GetPopupDlgData() const { return m_nPopupDlgData; }
+    void SetPopupDlgRightAligned(BOOL bSet) { m_bPopupDlgRightAligned = bSet; }
+    // The popup dialog's window went away: the button forgets it and redraws.
+    void OnPopupDlgDestroyed();
     void SetNoSubItemsInLists(BOOL bSet) { m_bNoSubItemsInLists = bSet; }
     // The cached text extents (single line, and the two-line pair).
     CSize GetTextSize() const { return CSize(m_sizeTextRight.cx, m_sizeTextRight.cy); }
@@ -181,6 +187,9 @@ protected:
     BOOL ShowPopupDlg();
     // Frees the icons and the menu the button owns.
     void ReleaseOwnedHandles();
+    // Closes an open popup dialog whose button goes away, cutting its link
+    // to the button first.
+    void DetachPopupDlg();
 
     CSize m_sizeTextRight;                 // single-line text extent (with description)
     CSize m_sizeTextBottom;                // two-line text extent under a large image

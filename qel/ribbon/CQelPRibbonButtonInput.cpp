@@ -1,6 +1,9 @@
 // The ribbon button's menus, mouse and keyboard input, key tips,
 // accessibility, tooltip and copies.
+#include "CQelPDialog.h"
+#include "CQelPDlgImpl.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
@@ -175,12 +178,48 @@ void CQelPRibbonButton::FillWindowList() {
 
 BOOL CQelPRibbonButton::ShowPopupDlg() {
     if (m_pPopupDlgWnd != NULL) {
-        ClosePopupDlg(NULL, FALSE);
+        ClosePopupDlg(L"", FALSE);
         return TRUE;
     }
-    // The dialog popup menu of a ribbon button comes with the popup dialog's
-    // ribbon owner; the button stays as it was.
+    CWnd* pHost = GetParentWnd();
+    if (pHost == NULL || pHost->GetSafeHwnd() == NULL) return TRUE;
+    CQelPDlgPopupMenu* pPopup = new CQelPDlgPopupMenu(this, m_uiPopupDlgID, m_nPopupDlgData);
+    pPopup->SetRightAlign(m_bPopupDlgRightAligned);
+    m_pPopupDlgWnd = pPopup->m_pDlg;
+    OnPopupDlgCreated();
+
+    CRect rect = !m_rectCommand.IsRectEmpty() && !m_bPopupDlgRightAligned ? m_rectCommand : m_rect;
+    pHost->ClientToScreen(&rect);
+    const CPoint pt(m_bPopupDlgRightAligned ? rect.right - 1 : rect.left, rect.bottom);
+    CWnd* pOwner = GetPopupDlgOwner();
+    if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) pOwner = pHost;
+    if (!pPopup->Create(pOwner, pt.x, pt.y, NULL, TRUE, TRUE)) {
+        delete pPopup;  // a popup that failed never deletes itself
+        m_pPopupDlgWnd = NULL;
+        return TRUE;
+    }
+    if ((pHost->GetExStyle() & WS_EX_LAYOUTRTL) != 0) pPopup->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    Redraw();
     return TRUE;
+}
+
+void CQelPRibbonButton::OnPopupDlgDestroyed() {
+    m_pPopupDlgWnd = NULL;
+    Redraw();
+}
+
+void CQelPRibbonButton::DetachPopupDlg() {
+    CQelPDialog* pDlg = DYNAMIC_DOWNCAST(CQelPDialog, m_pPopupDlgWnd);
+    m_pPopupDlgWnd = NULL;
+    if (pDlg == NULL) return;
+    if (CQelPParentRibbonButtonPtr* pPtr = dynamic_cast<CQelPParentRibbonButtonPtr*>(pDlg->PopupOwner))
+        pPtr->ForgetButton();
+    CQelPDlgPopupMenu* pPopup =
+        pDlg->GetSafeHwnd() != NULL ? DYNAMIC_DOWNCAST(CQelPDlgPopupMenu, pDlg->GetParent()) : NULL;
+    if (pPopup == NULL) return;
+    pPopup->m_pParentRibbonButton = NULL;
+    // The popup deletes itself with its window (and the dialog with it).
+    pPopup->SendMessage(WM_CLOSE);
 }
 
 void CQelPRibbonButton::ClosePopupDlg(LPCTSTR lpszText, BOOL bOK) {

@@ -14,6 +14,7 @@
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelTextColorScope.h"
 
 namespace {
 
@@ -254,10 +255,9 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
         DrawImage(pDC, !m_bIsLargeImage, rectImage);
 
     if (bDrawText) {
-        COLORREF clrOld = QelNoColor;
         if (clrText == QelNoColor && m_bIsDisabled && (m_bIsDefaultCommand || bHasCommand))
-            clrText = CQelPVisualManager::GetInstance()->GetDisabledTextColor();
-        if (clrText != QelNoColor) clrOld = pDC->SetTextColor(clrText);
+            clrText = CQelPVisualManager::GetInstance()->GetRibbonElementTextColor(this, TRUE);
+        QelTextColorScope color(pDC, clrText);
         if (m_bIsLargeImage && !m_bTextOnRight) {
             DrawBottomText(pDC, FALSE);
         } else {
@@ -285,7 +285,6 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
                 DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_END_ELLIPSIS | DT_VCENTER);
             }
         }
-        if (clrOld != QelNoColor) pDC->SetTextColor(clrOld);
     }
     if (!IsApplicationButton()) {
         if (!rectMenuArrow.IsRectEmpty()) OnDrawMenuArrow(pDC, rectMenuArrow);

@@ -6,6 +6,7 @@
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPVisualManager.h"
+#include "QelTextColorScope.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonButtonsGroup, CQelPBaseRibbonElement)
 
@@ -175,6 +176,7 @@ void CQelPRibbonButtonsGroup::OnAfterChangeRect(CDC* pDC) {
 
 void CQelPRibbonButtonsGroup::OnDraw(CDC* pDC) {
     if (m_rect.IsRectEmpty()) return;
+    QelTextColorScope color(pDC, CQelPVisualManager::GetInstance()->OnDrawRibbonButtonsGroup(pDC, this, m_rect));
     for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i) {
         CQelPBaseRibbonElement* pButton = m_arButtons[i];
         if (pButton->GetRect().IsRectEmpty()) continue;

@@ -4,6 +4,7 @@
 #include "CQelPRibbonCheckBox.h"
 #include "CQelPVisualManager.h"
 #include "QelNoColor.h"
+#include "QelTextColorScope.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonCheckBox, CQelPRibbonButton)
 
@@ -42,15 +43,13 @@ void CQelPRibbonCheckBox::OnDraw(CDC* pDC) {
     CRect rectCheck(CPoint(rectInner.left + 1, rectInner.CenterPoint().y - sizeBox.cx / 2), sizeBox);
     OnDrawCheckBox(pDC, rectCheck);
 
-    COLORREF clrOld = QelNoColor;
-    if (m_bIsDisabled) {
-        COLORREF clrText = CQelPVisualManager::GetInstance()->GetDisabledTextColor();
-        if (clrText != QelNoColor) clrOld = pDC->SetTextColor(clrText);
-    }
     CRect rectText = m_rect;
     rectText.left = rectCheck.right + 4;
-    DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER);
-    if (clrOld != QelNoColor) pDC->SetTextColor(clrOld);
+    {
+        QelTextColorScope color(
+            pDC, m_bIsDisabled ? CQelPVisualManager::GetInstance()->GetRibbonElementTextColor(this, TRUE) : QelNoColor);
+        DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER);
+    }
     if (m_bIsFocused) {
         CRect rectFocus = rectText;
         rectFocus.OffsetRect(-2, 0);

@@ -5,6 +5,7 @@
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelTextColorScope.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonLabel, CQelPRibbonButton)
 
@@ -75,15 +76,17 @@ void CQelPRibbonLabel::OnDraw(CDC* pDC) {
     CRect rectText = m_rect;
     rectText.DeflateRect(m_szMargin.cx, 0);
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    COLORREF clrOld = QelNoColor;
+    QelTextColorScope color(pDC, QelNoColor);
     CFont* pOldFont = NULL;
     UINT uiFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     if (IsHeading()) {
-        COLORREF clrText = pLook->OnDrawMenuLabel(pDC, m_rect);
-        if (clrText != QelNoColor) clrOld = pDC->SetTextColor(clrText);
+        color.Set(pLook->OnDrawMenuLabel(pDC, m_rect));
         rectText.bottom -= 2;
         pOldFont = pDC->SelectObject(BoldFont());
-    } else if (m_bIsAlwaysLarge) {
+    } else {
+        color.Set(pLook->OnDrawRibbonLabel(pDC, this, m_rect));
+    }
+    if (!IsHeading() && m_bIsAlwaysLarge) {
         uiFormat = DT_WORDBREAK | DT_NOPREFIX;
         CRect rectCalc(0, 0, rectText.Width(), 10000);
         int cy = pDC->DrawText(m_strText, rectCalc, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
@@ -92,7 +95,6 @@ void CQelPRibbonLabel::OnDraw(CDC* pDC) {
     }
     DoDrawText(pDC, m_strText, rectText, uiFormat);
     if (pOldFont != NULL) pDC->SelectObject(pOldFont);
-    if (clrOld != QelNoColor) pDC->SetTextColor(clrOld);
 }
 
 BOOL CQelPRibbonLabel::FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) {

@@ -290,17 +290,40 @@ BEGIN_MESSAGE_MAP(CQelPDlgPopupMenu, CQelPPopupMenu)
 END_MESSAGE_MAP()
 
 CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPEdit* pEdit, CRuntimeClass* pDlgClass, UINT nTemplateID)
-    : m_pDlg(NULL), m_nTemplateID(0), m_pParentEdit(pEdit), m_pParentMenuButton(NULL) {
+    : m_pDlg(NULL),
+      m_nTemplateID(0),
+      m_pParentEdit(pEdit),
+      m_pParentMenuButton(NULL),
+      m_pParentRibbonButton(NULL),
+      m_nDlgData(0) {
     Init(pDlgClass, nTemplateID);
     // The dialog talks back to the edit through its popup owner (the dialog owns it).
     if (m_pDlg != NULL && pEdit != NULL) m_pDlg->PopupOwner = new CQelPParentEditPtr(pEdit);
 }
 
 CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPMenuButton* pButton, CRuntimeClass* pDlgClass, UINT nTemplateID)
-    : m_pDlg(NULL), m_nTemplateID(0), m_pParentEdit(NULL), m_pParentMenuButton(pButton) {
+    : m_pDlg(NULL),
+      m_nTemplateID(0),
+      m_pParentEdit(NULL),
+      m_pParentMenuButton(pButton),
+      m_pParentRibbonButton(NULL),
+      m_nDlgData(0) {
     Init(pDlgClass, nTemplateID);
     // The dialog's OK and Cancel close the popup through the button.
     if (m_pDlg != NULL && pButton != NULL) m_pDlg->PopupOwner = new CQelPParentMenuButtonPtr(pButton);
+}
+
+CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPRibbonButton* pButton, UINT nTemplateID, int nDlgData)
+    : m_pDlg(NULL),
+      m_nTemplateID(0),
+      m_pParentEdit(NULL),
+      m_pParentMenuButton(NULL),
+      m_pParentRibbonButton(pButton),
+      m_nDlgData(nDlgData) {
+    Init(NULL, nTemplateID);
+    m_pDlg = new CQelPDialog(nTemplateID);
+    // The dialog closes the popup and reads the text through the button.
+    if (pButton != NULL) m_pDlg->PopupOwner = new CQelPParentRibbonButtonPtr(pButton);
 }
 
 void CQelPDlgPopupMenu::Init(CRuntimeClass* pDlgClass, UINT nTemplateID) {
@@ -374,6 +397,9 @@ void CQelPDlgPopupMenu::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
 }
 
 CWnd* CQelPDlgPopupMenu::GetParentArea(CRect& rect) {
+    // A ribbon button's rectangle in the window that shows it.
+    if (m_pParentRibbonButton != NULL)
+        return m_pDlg != NULL && m_pDlg->PopupOwner != NULL ? m_pDlg->PopupOwner->GetParentRect(&rect) : NULL;
     // The opener's window rectangle in its parent's client coordinates.
     if (m_pDlg != NULL && m_pDlg->PopupOwner != NULL) {
         CWnd* pOpener = m_pDlg->PopupOwner->GetParentRect(&rect);
@@ -404,6 +430,7 @@ void CQelPDlgPopupMenu::OnDestroy() {
     if (m_pDlg != NULL && m_pDlg->PopupOwner != NULL) m_pDlg->PopupOwner->OnPopupDestroyed();
     m_pParentEdit = NULL;
     m_pParentMenuButton = NULL;
+    m_pParentRibbonButton = NULL;
     if (m_pDlg != NULL && m_pDlg->GetSafeHwnd() != NULL) m_pDlg->DestroyWindow();
     CQelPPopupMenu::OnDestroy();
 }

@@ -15,6 +15,7 @@
 
 class CQelPEdit;
 class CQelPMenuButton;
+class CQelPRibbonButton;
 
 class CQelPPopupDlg : public CQelPDialog {
     DECLARE_DYNCREATE(CQelPPopupDlg)
@@ -94,8 +95,9 @@ public:
 };
 
 // CQelPDlgPopupMenu: a popup menu that shows a dialog in place of items. The
-// browse button of an edit control (browse mode 5) and a menu push button
-// with a popup dialog class open it below themselves. The menu is never
+// browse button of an edit control (browse mode 5), a menu push button
+// with a popup dialog class and a ribbon button with a popup dialog
+// template open it below themselves. The menu is never
 // animated and has no logo; it stays open while a combo box of its dialog
 // has its list dropped down. It owns the dialog object; its destruction
 // tells the opener that the dialog is gone.
@@ -106,6 +108,9 @@ public:
     // CQelPDialog; the menu then does not open).
     CQelPDlgPopupMenu(CQelPEdit* pEdit, CRuntimeClass* pDlgClass, UINT nTemplateID);
     CQelPDlgPopupMenu(CQelPMenuButton* pButton, CRuntimeClass* pDlgClass, UINT nTemplateID);
+    // A library dialog of the template for a ribbon button, which keeps the
+    // data for it (the dialog reads it through its opener).
+    CQelPDlgPopupMenu(CQelPRibbonButton* pButton, UINT nTemplateID, int nDlgData);
     ~CQelPDlgPopupMenu() override;
 
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndDlgBar; }
@@ -116,10 +121,12 @@ public:
     // The focus is on a combo box of the dialog whose list is dropped down.
     BOOL IsChildListDropped() const override;
 
-    CQelPDialog* m_pDlg;                   // the dialog (owned)
-    UINT m_nTemplateID;                    // its template
-    CQelPEdit* m_pParentEdit;              // the opener: an edit control ...
-    CQelPMenuButton* m_pParentMenuButton;  // ... or a menu push button
+    CQelPDialog* m_pDlg;                       // the dialog (owned)
+    UINT m_nTemplateID;                        // its template
+    CQelPEdit* m_pParentEdit;                  // the opener: an edit control ...
+    CQelPMenuButton* m_pParentMenuButton;      // ... or a menu push button ...
+    CQelPRibbonButton* m_pParentRibbonButton;  // ... or a ribbon button
+    int m_nDlgData;                            // the ribbon button's data for its dialog
     CQelPDlgPopupMenuBar m_wndDlgBar;
 
 protected:

@@ -491,9 +491,9 @@ struct QelPWinUITilesColors;
     X(366, COLORREF, OnFillRibbonButton, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QelNoColor) \
     X(367, COLORREF, OnFillRibbonRecentFileButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState), STUB, QelNoColor) \
     X(368, void, RibbonSlot368, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect1, CRect rect2, int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), STUB, QELP_VM_NOTHING) \
-    X(369, COLORREF, GetRibbonButtonBackColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled), STUB, QelNoColor) \
-    X(370, COLORREF, GetRibbonButtonTextColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), STUB, QelNoColor) \
-    X(371, COLORREF, GetRibbonEditPromptColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), STUB, QelNoColor) \
+    X(369, COLORREF, GetRibbonButtonBackColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled), BUILT, QelNoColor) \
+    X(370, COLORREF, GetRibbonButtonTextColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), BUILT, QelNoColor) \
+    X(371, COLORREF, GetRibbonEditPromptColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), BUILT, QelNoColor) \
     X(372, void, OnDrawRibbonButtonBorder, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
     X(373, void, OnDrawRibbonRecentFileButtonBorder, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
     X(374, void, OnDrawRibbonMenuCheckFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect), STUB, QELP_VM_NOTHING) \
