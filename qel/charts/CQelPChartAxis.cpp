@@ -1,7 +1,6 @@
-#include "CQelPChartAxis.h"
-
 #include <algorithm>
 
+#include "CQelPChartAxis.h"
 #include "QelChartFonts.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartAxis, CObject)
@@ -9,7 +8,7 @@ IMPLEMENT_DYNCREATE(CQelPChartAxis, CObject)
 namespace {
 const float kAxisTitleFontSize = 20.0f;  // points
 const double kAxisTitleVerticalAngle = 90.0;
-const int kAxisIntervalWidth = 10;       // pixels, also the width the fixed mode falls back to
+const int kAxisIntervalWidth = 10;  // pixels, also the width the fixed mode falls back to
 const int kAxisMinIntervalWidth = 2;
 const int kAxisIntervalCount = 10;
 const int kAxisColumnGapPercent = 150;
@@ -63,9 +62,7 @@ void CQelPChartAxis::SetVerticalLabels(BOOL bVertical) {
     m_titleFormat.textFormat.SetDrawingAngle(bVertical ? kAxisTitleVerticalAngle : 0.0);
 }
 
-void CQelPChartAxis::ToggleOrientation() {
-    SetVerticalLabels(!IsVertical());
-}
+void CQelPChartAxis::ToggleOrientation() { SetVerticalLabels(!IsVertical()); }
 
 void CQelPChartAxis::ResetToDefaults() {
     m_bScaleComputed = FALSE;
@@ -286,6 +283,4 @@ void CQelPChartAxis::SetCompactMode(BOOL bCompact) {
 }
 
 // The labels' inner margin: (2, 0) in compact mode, else (2, 2).
-void CQelPChartAxis::SetLabelMargins() {
-    m_labelsFormat.innerMargin = CQelPSize(2.0, m_bCompactMode ? 0.0 : 2.0);
-}
+void CQelPChartAxis::SetLabelMargins() { m_labelsFormat.innerMargin = CQelPSize(2.0, m_bCompactMode ? 0.0 : 2.0); }

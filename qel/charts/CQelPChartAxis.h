@@ -17,6 +17,7 @@
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>
+
 #include <float.h>
 
 #include "CQelPBrush.h"
@@ -129,78 +130,78 @@ public:
     BOOL IsOppositeSide() const { return m_bIsOpposite; }
 
 public:
-    BOOL m_bScaleComputed;                    // 1 once the major unit was computed
-    int m_nAxisId;                            // index in the chart's axis array, -1 unbound
-    int m_nAxisPosition;                      // Position, -1 until set
-    QelPChartFormatLine m_axisLineFormat;     // the axis line
-    CQelPBrush m_brInterlace1;                // first stripe colour, empty: the theme's
-    CQelPBrush m_brInterlace2;                // second stripe colour
-    double m_dblLabelGap;                     // pixels between tick marks and labels
-    double m_dblTitleGap;                     // pixels beside the title
+    BOOL m_bScaleComputed;                 // 1 once the major unit was computed
+    int m_nAxisId;                         // index in the chart's axis array, -1 unbound
+    int m_nAxisPosition;                   // Position, -1 until set
+    QelPChartFormatLine m_axisLineFormat;  // the axis line
+    CQelPBrush m_brInterlace1;             // first stripe colour, empty: the theme's
+    CQelPBrush m_brInterlace2;             // second stripe colour
+    double m_dblLabelGap;                  // pixels between tick marks and labels
+    double m_dblTitleGap;                  // pixels beside the title
     BOOL m_bShowTitle;
-    CString m_strTitle;                       // "Axis Title"
-    CQelPRect m_rectTitle;                    // computed
-    QelPChartFormatLabel m_titleFormat;       // 20 points, DPI-scaled
-    CString m_strSampleLabel;                 // measured instead of every label when set
-    CQelPSize m_szFixedLabelSize;             // 0, 0: labels are measured
-    CQelPSize m_szMaxLabelSize;               // computed
-    CQelPRect m_rectLabels;                   // computed label area
-    QelPChartFormatLabel m_labelsFormat;      // data label defaults, margins (2, 2)
-    int m_nMajorTickType;                     // TickMark
-    int m_nMinorTickType;                     // TickMark
-    int m_nLabelPosition;                     // LabelPosition
+    CString m_strTitle;                   // "Axis Title"
+    CQelPRect m_rectTitle;                // computed
+    QelPChartFormatLabel m_titleFormat;   // 20 points, DPI-scaled
+    CString m_strSampleLabel;             // measured instead of every label when set
+    CQelPSize m_szFixedLabelSize;         // 0, 0: labels are measured
+    CQelPSize m_szMaxLabelSize;           // computed
+    CQelPRect m_rectLabels;               // computed label area
+    QelPChartFormatLabel m_labelsFormat;  // data label defaults, margins (2, 2)
+    int m_nMajorTickType;                 // TickMark
+    int m_nMinorTickType;                 // TickMark
+    int m_nLabelPosition;                 // LabelPosition
     QelPChartFormatLine m_majorGridFormat;
     QelPChartFormatLine m_minorGridFormat;
-    int m_nCrossing;                          // Crossing
-    double m_dblCrossValue;                   // the custom crossing value
-    CString m_strLabelFormat;                 // empty: automatic; date format on date-time axes
-    BOOL m_bReverseOrder;                     // values grow from the far end
+    int m_nCrossing;           // Crossing
+    double m_dblCrossValue;    // the custom crossing value
+    CString m_strLabelFormat;  // empty: automatic; date format on date-time axes
+    BOOL m_bReverseOrder;      // values grow from the far end
     BOOL m_bVisible;
-    BOOL m_bAlwaysVisible;                    // shown without a series using it
-    int m_nMaxIntervalHint;                   // 1 horizontal kinds, 9 vertical kinds
-    BOOL m_bDateTime;                         // values are automation dates
-    BOOL m_bDataRangeScale;                   // the automatic scale follows the data range
+    BOOL m_bAlwaysVisible;   // shown without a series using it
+    int m_nMaxIntervalHint;  // 1 horizontal kinds, 9 vertical kinds
+    BOOL m_bDateTime;        // values are automation dates
+    BOOL m_bDataRangeScale;  // the automatic scale follows the data range
     BOOL m_bCompactMode;
-    BOOL m_bLabelsAtLowEdge;                  // label position treated as 3
-    double m_dblMaxDisplayedValue;            // scale maximum
-    double m_dblMinDisplayedValue;            // scale minimum
-    int m_nMajorIntervals;                    // computed, at least 1
-    int m_nAlwaysShownLabels;                 // every label drawn up to this many intervals
+    BOOL m_bLabelsAtLowEdge;        // label position treated as 3
+    double m_dblMaxDisplayedValue;  // scale maximum
+    double m_dblMinDisplayedValue;  // scale minimum
+    int m_nMajorIntervals;          // computed, at least 1
+    int m_nAlwaysShownLabels;       // every label drawn up to this many intervals
     BOOL m_bShowMajorGrid;
     BOOL m_bShowMinorGrid;
-    int m_nMinorCount;                        // minor intervals per major interval
+    int m_nMinorCount;  // minor intervals per major interval
     BOOL m_bLogScale;
     double m_dblLogBase;
-    double m_dblDisplayUnits;                 // label divisor, 0: none
-    int m_nMajorTickLength;                   // pixels
-    int m_nMinorTickLength;                   // pixels
-    CQelPPoint m_ptAxisStart;                 // computed line
+    double m_dblDisplayUnits;  // label divisor, 0: none
+    int m_nMajorTickLength;    // pixels
+    int m_nMinorTickLength;    // pixels
+    CQelPPoint m_ptAxisStart;  // computed line
     CQelPPoint m_ptAxisEnd;
-    CQelPPoint m_ptPrevAxisStart;             // remembered line, to see a move
+    CQelPPoint m_ptPrevAxisStart;  // remembered line, to see a move
     CQelPPoint m_ptPrevAxisEnd;
     BOOL m_bValuesBetweenTicks;
-    int m_nColumnOverlapPercent;              // read by bar series
-    int m_nColumnGapPercent;                  // read by bar series
-    BOOL m_bMirrorsCounterpart;               // the counterpart supplied the scale
-    CQelPChartSeries* m_pIndexSeries;         // not owned
+    int m_nColumnOverlapPercent;       // read by bar series
+    int m_nColumnGapPercent;           // read by bar series
+    BOOL m_bMirrorsCounterpart;        // the counterpart supplied the scale
+    CQelPChartSeries* m_pIndexSeries;  // not owned
     BOOL m_bIsVertical;
     BOOL m_bFixedRange;
     BOOL m_bFixedMinimum;
     BOOL m_bFixedMaximum;
-    BOOL m_bFixedIntervalMode;                // a value step over a fixed pixel width
-    int m_nIntervalWidth;                     // pixels, at least 2 when set
-    int m_nValuesPerInterval;                 // within [1, interval width]
-    BOOL m_bIntervalSpacing;                  // 0: fixed pitch from the minimum
+    BOOL m_bFixedIntervalMode;  // a value step over a fixed pixel width
+    int m_nIntervalWidth;       // pixels, at least 2 when set
+    int m_nValuesPerInterval;   // within [1, interval width]
+    BOOL m_bIntervalSpacing;    // 0: fixed pitch from the minimum
     BOOL m_bIsOpposite;
-    double m_dblDataMin;                      // range of the bound values
+    double m_dblDataMin;  // range of the bound values
     double m_dblDataMax;
     BOOL m_bFixedMajorUnit;
     double m_dblMajorUnit;
-    double m_dblMinorUnit;                    // major unit / minor count
+    double m_dblMinorUnit;  // major unit / minor count
     BOOL m_bFixedIntervalCount;
     int m_nIntervalCount;
-    double m_dblMinimalMajorUnit;             // 0: none
-    int m_nPixelStep;                         // 0: off
+    double m_dblMinimalMajorUnit;  // 0: none
+    int m_nPixelStep;              // 0: off
 
     // The scale state saved before zooming (restored by UnZoom).
     struct ZoomState {
@@ -216,41 +217,41 @@ public:
         int valuesPerInterval;
     } m_zoomState;
 
-    BOOL m_bStockOption;                      // set by a stock series binding the axis
-    BOOL m_bStockMouseOption;                 // read by the chart's mouse handling
-    BOOL m_bInterlaced;                       // stripes between major grid lines
+    BOOL m_bStockOption;       // set by a stock series binding the axis
+    BOOL m_bStockMouseOption;  // read by the chart's mouse handling
+    BOOL m_bInterlaced;        // stripes between major grid lines
     int m_nFirstInterlace;
     int m_nInterlaceStep;
     BOOL m_bEnableZoom;
     BOOL m_bEnableScroll;
-    double m_dblScrollMin;                    // -DBL_MAX: unlimited
-    double m_dblScrollMax;                    // +DBL_MAX: unlimited
+    double m_dblScrollMin;  // -DBL_MAX: unlimited
+    double m_dblScrollMax;  // +DBL_MAX: unlimited
     double m_dblMaxZoomRatio;
     BOOL m_bShowScrollBar;
     BOOL m_bAlwaysShowScrollBar;
-    CQelPRect m_rectScrollBar;                // the band beside the axis
-    double m_dblScrollBarSize;                // pixels
-    double m_dblMinThumbSize;                 // pixels
-    BOOL m_bResizableThumb;                   // grips of 5 pixels at the thumb's ends
-    BOOL m_bScrollBarFarSide;                 // set by the layout
+    CQelPRect m_rectScrollBar;  // the band beside the axis
+    double m_dblScrollBarSize;  // pixels
+    double m_dblMinThumbSize;   // pixels
+    BOOL m_bResizableThumb;     // grips of 5 pixels at the thumb's ends
+    BOOL m_bScrollBarFarSide;   // set by the layout
     CQelPRect m_rectThumb;
     CQelPRect m_rectThumbGrip1;
     CQelPRect m_rectThumbGrip2;
     BOOL m_bAllowNegative;
     BOOL m_bAlignLabelsToUnit;
     BOOL m_bAutoLabelSkip;
-    CQelPChartAxis* m_pCrossAxis;             // explicit cross axis, not owned
+    CQelPChartAxis* m_pCrossAxis;  // explicit cross axis, not owned
     BOOL m_bGridSpansCrossAxis;
-    CQelPChartAxis* m_pSplitNext;             // split neighbours, not owned
+    CQelPChartAxis* m_pSplitNext;  // split neighbours, not owned
     CQelPChartAxis* m_pSplitPrev;
-    int m_nSplitGap;                          // pixels
-    double m_dblStartOffsetPercent;           // cut off at the start by splitting
-    double m_dblEndOffsetPercent;             // cut off at the end by splitting
-    int m_nSplitSpacing;                      // pixels
+    int m_nSplitGap;                 // pixels
+    double m_dblStartOffsetPercent;  // cut off at the start by splitting
+    double m_dblEndOffsetPercent;    // cut off at the end by splitting
+    int m_nSplitSpacing;             // pixels
     CArray<CRect, CRect> m_arMajorGridHitRects;
     CArray<CRect, CRect> m_arMinorGridHitRects;
-    CQelPChartVisualObject* m_pChart;         // the owner, not owned
-    double m_dblMinPointDistance;             // +DBL_MAX until computed
+    CQelPChartVisualObject* m_pChart;  // the owner, not owned
+    double m_dblMinPointDistance;      // +DBL_MAX until computed
     BOOL m_bScaleBreaks;
     CList<CQelPChartAxisScaleBreak, const CQelPChartAxisScaleBreak&> m_lstScaleBreaks;
     CList<CQelPChartAxisScalePart, const CQelPChartAxisScalePart&> m_lstScaleParts;
@@ -258,7 +259,7 @@ public:
     BOOL m_bAutoBreaks;
     int m_nMaxAutoBreaks;
     BOOL m_bMergeBreaksFromHigh;
-    int m_nBreakGap;                          // pixels
+    int m_nBreakGap;  // pixels
     double m_dblBreakThresholdPercent;
     double m_dblFirstPartPercent;
     int m_nBreakStyle;

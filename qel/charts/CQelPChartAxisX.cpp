@@ -31,6 +31,4 @@ void CQelPChartAxisX::ClearScaleState() {
     m_arCategories.RemoveAll();
 }
 
-BOOL CQelPChartAxisX::IsLogarithmic() const {
-    return m_bLogScale && IsNumericScale() && !m_bDateTime;
-}
+BOOL CQelPChartAxisX::IsLogarithmic() const { return m_bLogScale && IsNumericScale() && !m_bDateTime; }

@@ -1,5 +1,4 @@
 #include "CQelPChartDataPoint.h"
-
 #include "CQelPChartShape3D.h"
 #include "QelPChartFormatSeries.h"
 
@@ -29,9 +28,7 @@ CQelPChartDataPoint::CQelPChartDataPoint(const CString& strCategory, double dblV
     SetCategoryText(strCategory);
 }
 
-CQelPChartDataPoint::CQelPChartDataPoint(const CQelPChartDataPoint& src) : CQelPChartDataPoint() {
-    *this = src;
-}
+CQelPChartDataPoint::CQelPChartDataPoint(const CQelPChartDataPoint& src) : CQelPChartDataPoint() { *this = src; }
 
 CQelPChartDataPoint::~CQelPChartDataPoint() {
     delete format;

@@ -6,6 +6,7 @@
 // format and its 3-D shape.
 #pragma once
 #include <afx.h>
+
 #include <float.h>
 
 #include "CQelPChartValueArray.h"
@@ -48,22 +49,22 @@ public:
     void SetShape3D(CQelPChartShape3D* pShape);
     void SetTag(DWORD_PTR dwTag) { tag = dwTag; }
 
-    CQelPRect bounds;                  // screen rectangle (bar, marker, hit area); not copied
-    CString dataLabelText;             // custom data label text, empty: built from the content bits
-    BOOL visible;                      // a legend entry of its own when the series lists points
-    CString legendText;                // custom legend entry text
-    CQelPRect legendKeyRect;           // the chart legend's key rectangle of the point
-    CQelPRect legendTextRect;          // the chart legend's text rectangle of the point
-    DWORD_PTR userData;                // the caller's value
-    int dataLabelAngle;                // degrees, -1: the format's
-    double dataLabelDistance;          // DBL_MAX: the format's
-    BOOL showDataLabel;                // the point's data label is drawn
-    CQelPChartValueArray values;       // by component
+    CQelPRect bounds;                    // screen rectangle (bar, marker, hit area); not copied
+    CString dataLabelText;               // custom data label text, empty: built from the content bits
+    BOOL visible;                        // a legend entry of its own when the series lists points
+    CString legendText;                  // custom legend entry text
+    CQelPRect legendKeyRect;             // the chart legend's key rectangle of the point
+    CQelPRect legendTextRect;            // the chart legend's text rectangle of the point
+    DWORD_PTR userData;                  // the caller's value
+    int dataLabelAngle;                  // degrees, -1: the format's
+    double dataLabelDistance;            // DBL_MAX: the format's
+    BOOL showDataLabel;                  // the point's data label is drawn
+    CQelPChartValueArray values;         // by component
     CQelPChartValueArray displayValues;  // drawn while an animation runs; all empty: values
-    CQelPPointsArray screenPoints;     // computed screen points
-    CQelPRect dataLabelRect;           // rectangle of the data label
-    CQelPPoint shapePoints[3];         // first, second and third shape point
-    int reserved;                      // kept and copied for the designer data
+    CQelPPointsArray screenPoints;       // computed screen points
+    CQelPRect dataLabelRect;             // rectangle of the data label
+    CQelPPoint shapePoints[3];           // first, second and third shape point
+    int reserved;                        // kept and copied for the designer data
 
 protected:
     QelPChartFormatSeries* format;  // own format, owned; NULL: the series'

@@ -1,6 +1,6 @@
-#include "CQelPChartTernaryAxis.h"
-
 #include <cmath>
+
+#include "CQelPChartTernaryAxis.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartTernaryAxis, CQelPChartAxis)
 

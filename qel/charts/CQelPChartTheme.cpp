@@ -1,5 +1,4 @@
 #include "CQelPChartTheme.h"
-
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 

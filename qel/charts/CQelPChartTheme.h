@@ -42,14 +42,14 @@ public:
     // no predefined set (the pointers are left alone).
     int GetSeriesColors(QelPSeriesColorsPtr& colors, int nSeries, int nGradientType);
 
-    CQelPBrush brushes[ElementBrushCount];           // element brushes, numbered above
-    double variantStep;                              // darkening per round of series colours
-    QelPSeriesColors sets[PredefinedSetCount];       // predefined series colour sets
-    int themeNumber;                                 // the number built
-    QelPSeriesColorsCache cache;                     // sets by series index
-    double opacity;                                  // of the cached fills
-    BOOL flat;                                       // the flat looks 22-35: plain series fills
-    BOOL visualManagerColors;                        // the background follows the look
+    CQelPBrush brushes[ElementBrushCount];      // element brushes, numbered above
+    double variantStep;                         // darkening per round of series colours
+    QelPSeriesColors sets[PredefinedSetCount];  // predefined series colour sets
+    int themeNumber;                            // the number built
+    QelPSeriesColorsCache cache;                // sets by series index
+    double opacity;                             // of the cached fills
+    BOOL flat;                                  // the flat looks 22-35: plain series fills
+    BOOL visualManagerColors;                   // the background follows the look
 
 private:
     // The stripes, walls and the remaining element brushes of SetBackground.

@@ -1,8 +1,8 @@
-#include "CQelPChartValueArray.h"
-
 #include <afx.h>
 
 #include <cstdint>
+
+#include "CQelPChartValueArray.h"
 
 static_assert(sizeof(int32_t) + sizeof(int32_t) + sizeof(double) == CQelPChartValueArray::ArchivedValueSize,
               "an archived chart value is 16 bytes");

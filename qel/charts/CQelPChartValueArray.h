@@ -20,7 +20,9 @@ public:
     enum { ArchivedValueSize = 16 };
 
     CQelPChartValueArray() {}
-    CQelPChartValueArray(const CQelPChartValueArray& src) : CArray<CQelPChartValue, CQelPChartValue>() { CopyValues(src); }
+    CQelPChartValueArray(const CQelPChartValueArray& src) : CArray<CQelPChartValue, CQelPChartValue>() {
+        CopyValues(src);
+    }
     CQelPChartValueArray& operator=(const CQelPChartValueArray& src) {
         CopyValues(src);
         return *this;

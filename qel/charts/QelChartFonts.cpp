@@ -1,7 +1,6 @@
-#include "QelChartFonts.h"
-
 #include "CQelPGlobalUtils.h"
 #include "CQelPTextFormat.h"
+#include "QelChartFonts.h"
 #include "QelStartup.h"
 
 namespace {

@@ -27,21 +27,21 @@ struct QelPChartDataLabelOptions {
     // the content only when the source shows something (not 0).
     void CopyFrom(const QelPChartDataLabelOptions& src);
 
-    int show;               // BOOL: the series draws data labels
-    int position;           // placement code of the series kind, 0 default
-    double angle;           // degrees from the point; -1 unset
-    int content;            // Content bits; 0 shows the Y value
-    double distance;        // point to label, times max(scale cx, cy)
-    int showLegendKey;      // BOOL: a legend key before the text
-    int keyGap;             // key to text, times max(scale cx, cy)
-    int drawConnector;      // BOOL: a line from the point to the label (2-D)
-    int bentConnector;      // BOOL: the connector in two segments (no label box)
-    int labelBox;           // BOOL: the label's rectangle filled and outlined
-    int wordWrap;           // BOOL: long labels measured again wrapped
-    double maxAspect;       // wrap when width / height exceeds it (above 0)
-    double wrapDivisor;     // wrapped width = single-line width / divisor
-    CString separator;      // joins the parts of the text
-    CString valueFormat;    // printf format of values, empty: "%.9G"
-    int optionH;            // BOOL in the chart's defaults: labels not clipped to the plot
-    CQelPSize scaleRatio;   // the owner's scale ratio
+    int show;              // BOOL: the series draws data labels
+    int position;          // placement code of the series kind, 0 default
+    double angle;          // degrees from the point; -1 unset
+    int content;           // Content bits; 0 shows the Y value
+    double distance;       // point to label, times max(scale cx, cy)
+    int showLegendKey;     // BOOL: a legend key before the text
+    int keyGap;            // key to text, times max(scale cx, cy)
+    int drawConnector;     // BOOL: a line from the point to the label (2-D)
+    int bentConnector;     // BOOL: the connector in two segments (no label box)
+    int labelBox;          // BOOL: the label's rectangle filled and outlined
+    int wordWrap;          // BOOL: long labels measured again wrapped
+    double maxAspect;      // wrap when width / height exceeds it (above 0)
+    double wrapDivisor;    // wrapped width = single-line width / divisor
+    CString separator;     // joins the parts of the text
+    CString valueFormat;   // printf format of values, empty: "%.9G"
+    int optionH;           // BOOL in the chart's defaults: labels not clipped to the plot
+    CQelPSize scaleRatio;  // the owner's scale ratio
 };

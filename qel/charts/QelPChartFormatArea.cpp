@@ -1,8 +1,6 @@
 #include "QelPChartFormatArea.h"
 
-QelPChartFormatArea::QelPChartFormatArea() {
-    SetDefaults();
-}
+QelPChartFormatArea::QelPChartFormatArea() { SetDefaults(); }
 
 void QelPChartFormatArea::SetScaleRatio(const CQelPSize& ratio) {
     line1.scaleRatio = ratio;

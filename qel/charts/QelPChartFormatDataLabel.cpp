@@ -1,8 +1,6 @@
 #include "QelPChartFormatDataLabel.h"
 
-QelPChartFormatDataLabel::QelPChartFormatDataLabel() {
-    SetDataLabelDefaults();
-}
+QelPChartFormatDataLabel::QelPChartFormatDataLabel() { SetDataLabelDefaults(); }
 
 void QelPChartFormatDataLabel::SetScaleRatio(const CQelPSize& ratio) {
     QelPChartFormatLabel::SetScaleRatio(ratio);

@@ -1,8 +1,6 @@
 #include "QelPChartFormatDataTable.h"
 
-QelPChartFormatDataTable::QelPChartFormatDataTable() : scaleRatio(1.0, 1.0) {
-    SetDefaults();
-}
+QelPChartFormatDataTable::QelPChartFormatDataTable() : scaleRatio(1.0, 1.0) { SetDefaults(); }
 
 void QelPChartFormatDataTable::SetScaleRatio(const CQelPSize& ratio) {
     outline.scaleRatio = ratio;

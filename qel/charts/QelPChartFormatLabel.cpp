@@ -1,6 +1,5 @@
-#include "QelPChartFormatLabel.h"
-
 #include "QelChartFonts.h"
+#include "QelPChartFormatLabel.h"
 
 namespace {
 const float kLabelSmallFontSize = 8.0f;  // points, never DPI-scaled

@@ -1,6 +1,6 @@
-#include "QelPChartFormatLine.h"
-
 #include <algorithm>
+
+#include "QelPChartFormatLine.h"
 
 namespace {
 // Caps and join 2 are round (the stroke style's numbering).
@@ -15,6 +15,4 @@ void QelPChartFormatLine::Reset() {
         CQelPStrokeStyle(kRoundCapOrJoin, kRoundCapOrJoin, kRoundCapOrJoin, kRoundCapOrJoin, kLineMiterLimit, 0, 0.0f));
 }
 
-double QelPChartFormatLine::GetDrawnWidth() const {
-    return width * std::max(scaleRatio.width, scaleRatio.height);
-}
+double QelPChartFormatLine::GetDrawnWidth() const { return width * std::max(scaleRatio.width, scaleRatio.height); }

@@ -1,8 +1,6 @@
 #include "QelPChartFormatSeries.h"
 
-QelPChartFormatSeries::QelPChartFormatSeries() {
-    SetDefaults();
-}
+QelPChartFormatSeries::QelPChartFormatSeries() { SetDefaults(); }
 
 void QelPChartFormatSeries::SetScaleRatio(const CQelPSize& ratio) {
     marker.SetScaleRatio(ratio);

@@ -20,7 +20,7 @@ namespace {
 // Truncation of a percent whose exact value is whole must not fall to the
 // integer below through binary rounding (35 at opacity 1 is 35, not 34).
 const double kShadowPercentSlack = 1e-9;
-}
+}  // namespace
 
 int QelPChartFormatShadow::GetDrawnTransparency(double dblOpacity) const {
     return static_cast<int>((1.0 - (100 - transparency) * 0.01 * dblOpacity) * 100.0 + kShadowPercentSlack);

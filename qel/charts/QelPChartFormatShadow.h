@@ -14,17 +14,17 @@ struct QelPChartFormatShadow {
     // truncated.
     int GetDrawnTransparency(double dblOpacity) const;
 
-    int enabled;              // BOOL: the element is drawn a second time as its shadow
-    CQelPColor colorLight;    // shadow colour on a background that is not dark
-    CQelPColor colorDark;     // shadow colour on a dark background
-    int transparency;         // percent, 0 opaque .. 100 invisible
-    int angle;                // degrees; negative: the series kind's default
-    int distance;             // offset length, times the chart's mean scale ratio
-    int optionA;              // kept and copied
-    int optionB;              // kept and copied
-    int optionC;              // kept and copied
-    int optionD;              // kept and copied
-    int optionE;              // kept and copied
-    int optionF;              // kept and copied
-    int optionG;              // kept and copied
+    int enabled;            // BOOL: the element is drawn a second time as its shadow
+    CQelPColor colorLight;  // shadow colour on a background that is not dark
+    CQelPColor colorDark;   // shadow colour on a dark background
+    int transparency;       // percent, 0 opaque .. 100 invisible
+    int angle;              // degrees; negative: the series kind's default
+    int distance;           // offset length, times the chart's mean scale ratio
+    int optionA;            // kept and copied
+    int optionB;            // kept and copied
+    int optionC;            // kept and copied
+    int optionD;            // kept and copied
+    int optionE;            // kept and copied
+    int optionF;            // kept and copied
+    int optionG;            // kept and copied
 };

@@ -13,8 +13,8 @@ struct QelPChartTooltipOptions {
 
     QelPChartTooltipOptions() : content(0), separator(_T(", ")), scaleRatio(1.0, 1.0) {}
 
-    int content;            // Content bits; 0 shows the Y value
-    CString separator;      // joins the parts
-    CString valueFormat;    // printf format of values, empty: "%.9G"
-    CQelPSize scaleRatio;   // the owner's scale ratio
+    int content;           // Content bits; 0 shows the Y value
+    CString separator;     // joins the parts
+    CString valueFormat;   // printf format of values, empty: "%.9G"
+    CQelPSize scaleRatio;  // the owner's scale ratio
 };

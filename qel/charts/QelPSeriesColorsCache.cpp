@@ -62,7 +62,7 @@ QelPSeriesColors* QelPSeriesColorsCache::MakeVariant(int nIndex, int nGradientTy
     QelPSeriesColors* pSet = new QelPSeriesColors(src);
     const CQelPBrush& srcFill = src.brushes[QelPSeriesColors::SeriesFill];
     pSet->brushes[QelPSeriesColors::SeriesFill].SetColors(srcFill.GetColor(), srcFill.GetGradientColor(), nGradientType,
-                                                         srcFill.GetOpacity());
+                                                          srcFill.GetOpacity());
     DefaultCacheOutlineToFill(*pSet);
     pSet->brushes[QelPSeriesColors::SeriesFill].MakeDarker(dblDarker);
     pSet->Derive3DFills();

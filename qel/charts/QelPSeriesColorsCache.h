@@ -25,9 +25,7 @@ struct QelPSeriesColorsCache {
     void SetOpacity(double dblOpacity);
 
     int GetSize() const { return static_cast<int>(sets.GetSize()); }
-    QelPSeriesColors* GetAt(int nIndex) const {
-        return nIndex >= 0 && nIndex < sets.GetSize() ? sets[nIndex] : NULL;
-    }
+    QelPSeriesColors* GetAt(int nIndex) const { return nIndex >= 0 && nIndex < sets.GetSize() ? sets[nIndex] : NULL; }
 
     CTypedPtrArray<CPtrArray, QelPSeriesColors*> sets;  // owned, by series index
     int predefinedCount;                                // leading copies of the theme's sets

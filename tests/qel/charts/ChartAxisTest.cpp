@@ -72,7 +72,7 @@ TEST(ChartAxis, ThePositionDecidesTheSideTheCrossingAndTheMajorGrid) {
         BOOL vertical;
     };
     const Case cases[] = {
-        {0, FALSE, 0, TRUE, TRUE}, {1, FALSE, 0, TRUE, FALSE}, {2, TRUE, 1, FALSE, TRUE},
+        {0, FALSE, 0, TRUE, TRUE},  {1, FALSE, 0, TRUE, FALSE}, {2, TRUE, 1, FALSE, TRUE},
         {3, TRUE, 1, FALSE, FALSE}, {4, FALSE, 2, TRUE, FALSE}, {5, TRUE, 1, FALSE, FALSE},
     };
     for (const Case& c : cases) {
@@ -181,7 +181,8 @@ TEST(ChartAxis, AnAxisIsAddedPastIdTenOrWithASplitOffset) {
         double endOffset;
         BOOL added;
     };
-    const Case cases[] = {{11, 0, 0, TRUE}, {10, 0, 0, FALSE}, {2, 0, 0, FALSE}, {2, 25.0, 0, TRUE}, {0, 0, 40.0, TRUE}};
+    const Case cases[] = {
+        {11, 0, 0, TRUE}, {10, 0, 0, FALSE}, {2, 0, 0, FALSE}, {2, 25.0, 0, TRUE}, {0, 0, 40.0, TRUE}};
     for (const Case& c : cases) {
         CQelPChartAxis axis(c.id, 1, NULL);
         axis.m_dblStartOffsetPercent = c.startOffset;

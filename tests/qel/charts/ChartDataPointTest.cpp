@@ -18,9 +18,7 @@ void ExpectValue(const CQelPChartValue& v, BOOL empty, double value, const char*
     EXPECT_EQ(value, v.value) << what;
 }
 
-CQelPChartAxis* FakeAxis() {
-    return reinterpret_cast<CQelPChartAxis*>(static_cast<INT_PTR>(0x1000));
-}
+CQelPChartAxis* FakeAxis() { return reinterpret_cast<CQelPChartAxis*>(static_cast<INT_PTR>(0x1000)); }
 
 TEST(ChartValueArray, ANegativeIndexThrowsTheInvalidArgumentException) {
     CQelPChartValueArray values;

@@ -196,7 +196,8 @@ TEST_F(ChartFormatAt96Dpi, SeriesFormatDefaults) {
     EXPECT_EQ(1.0, f.dataLabel.line1.width);
     ExpectRatio(3.0, 3.0, f.label.innerMargin, "name label margin");
     EXPECT_EQ(35, f.seriesShadow.transparency);
-    for (const QelPChartFormatLabel* label : {(const QelPChartFormatLabel*)&f.label, (const QelPChartFormatLabel*)&f.dataLabel}) {
+    for (const QelPChartFormatLabel* label :
+         {(const QelPChartFormatLabel*)&f.label, (const QelPChartFormatLabel*)&f.dataLabel}) {
         EXPECT_EQ(CString(_T("Calibri")), label->textFormat.GetFontFamily());
         EXPECT_EQ(12.0f, label->textFormat.GetFontSize());
         EXPECT_EQ(400, label->textFormat.GetFontWeight());
@@ -235,11 +236,10 @@ TEST(ChartFormatLabel, TextSizeFollowsTheSmallFontFlagAndTheDisplaysDpi) {
         float size;
     };
     const Case cases[] = {
-        {1.0, FALSE, TRUE, 0, 12.0f},  // 96 DPI
-        {1.5, TRUE, TRUE, 0, 18.0f},   // 144 DPI
-        {1.5, TRUE, TRUE, 1, 8.0f},    // small font: never scaled
-        {1.0, FALSE, TRUE, 1, 8.0f},
-        {1.5, TRUE, FALSE, 0, 12.0f},  // chart font scaling off
+        {1.0, FALSE, TRUE, 0, 12.0f},                                // 96 DPI
+        {1.5, TRUE, TRUE, 0, 18.0f},                                 // 144 DPI
+        {1.5, TRUE, TRUE, 1, 8.0f},                                  // small font: never scaled
+        {1.0, FALSE, TRUE, 1, 8.0f},  {1.5, TRUE, FALSE, 0, 12.0f},  // chart font scaling off
     };
     for (const Case& c : cases) {
         DisplayRecordScope display;

@@ -12,9 +12,7 @@
 namespace {
 
 // A colour of the theme table (0xRRGGBB).
-COLORREF Hex(DWORD rgb) {
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
+COLORREF Hex(DWORD rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 CQelPColor Darker(DWORD rgb, double ratio) {
     CQelPColor clr(Hex(rgb));
@@ -119,9 +117,9 @@ TEST(ChartTheme, SeriesPastTheSetsTakeDarkerCopies) {
         double darker;
     };
     const Case cases[] = {
-        {6, 0, 0xBC8F8F, 0.0},  {6, 1, 0xBC8F8F, 0.15}, {6, 2, 0xBC8F8F, 0.3},  // one set
-        {0, 2, 0x556B2F, 0.0},  {0, 7, 0x556B2F, 0.15}, {0, 12, 0x556B2F, 0.3},  // five sets
-        {33, 4, 0xA5A5A5, 0.15},                                                 // three sets
+        {6, 0, 0xBC8F8F, 0.0},   {6, 1, 0xBC8F8F, 0.15}, {6, 2, 0xBC8F8F, 0.3},   // one set
+        {0, 2, 0x556B2F, 0.0},   {0, 7, 0x556B2F, 0.15}, {0, 12, 0x556B2F, 0.3},  // five sets
+        {33, 4, 0xA5A5A5, 0.15},                                                  // three sets
     };
     for (const Case& c : cases) {
         CQelPChartTheme theme(c.theme);
@@ -161,7 +159,8 @@ TEST(ChartTheme, OpacityReachesTheFillsOfEveryCachedSet) {
         QelPSeriesColors* set = theme.cache.GetAt(index);
         ASSERT_NE(nullptr, set) << index;
         for (int role : {0, 2, 3, 4, 5}) EXPECT_EQ(0.5, set->brushes[role].GetOpacity()) << index << "/" << role;
-        for (int role : {1, 6, 7, 8, 9, 10, 11}) EXPECT_EQ(1.0, set->brushes[role].GetOpacity()) << index << "/" << role;
+        for (int role : {1, 6, 7, 8, 9, 10, 11})
+            EXPECT_EQ(1.0, set->brushes[role].GetOpacity()) << index << "/" << role;
     }
 }
 
@@ -174,8 +173,8 @@ TEST(ChartTheme, ThePlotAreaBrushesOfThemeZero) {
     EXPECT_EQ(RGB(216, 216, 216), (COLORREF)theme.brushes[3].GetColor());  // plot outline: the major grid
     EXPECT_EQ(RGB(216, 216, 216), (COLORREF)theme.brushes[16].GetColor());
     EXPECT_EQ(RGB(229, 229, 229), (COLORREF)theme.brushes[17].GetColor());
-    EXPECT_EQ(0.04, theme.brushes[18].GetOpacity());                         // stripes: the foreground at the value
-    EXPECT_EQ(Hex(0xADD8E6), (COLORREF)theme.brushes[13].GetColor());        // selection: the highlight at 0.5
+    EXPECT_EQ(0.04, theme.brushes[18].GetOpacity());                   // stripes: the foreground at the value
+    EXPECT_EQ(Hex(0xADD8E6), (COLORREF)theme.brushes[13].GetColor());  // selection: the highlight at 0.5
     EXPECT_EQ(0.5, theme.brushes[13].GetOpacity());
     EXPECT_TRUE(theme.brushes[1].IsEmpty());
     EXPECT_TRUE(theme.brushes[5].IsEmpty());
