@@ -11,12 +11,17 @@ class CQelPAreaChart3DImpl : public CQelPAreaChartImpl {
 
 public:
     CQelPAreaChart3DImpl() : CQelPAreaChart3DImpl(NULL) {}
-    explicit CQelPAreaChart3DImpl(CQelPChartVisualObject* pChart) : CQelPAreaChartImpl(pChart), m_dblAreaDepth(DBL_MAX), m_nFirstNonEmpty(0), m_nLastButOneNonEmpty(0), m_nLastNonEmpty(0) {}
+    explicit CQelPAreaChart3DImpl(CQelPChartVisualObject* pChart)
+        : CQelPAreaChartImpl(pChart),
+          m_dblAreaDepth(DBL_MAX),
+          m_nFirstNonEmpty(0),
+          m_nLastButOneNonEmpty(0),
+          m_nLastNonEmpty(0) {}
 
     int GetAxesKind() const override { return AxesRectangular; }
 
-    double m_dblAreaDepth;     // DBL_MAX until computed
-    int m_nFirstNonEmpty;      // first non-empty point
-    int m_nLastButOneNonEmpty; // the last-but-one non-empty point
-    int m_nLastNonEmpty;       // the last non-empty point
+    double m_dblAreaDepth;      // DBL_MAX until computed
+    int m_nFirstNonEmpty;       // first non-empty point
+    int m_nLastButOneNonEmpty;  // the last-but-one non-empty point
+    int m_nLastNonEmpty;        // the last non-empty point
 };

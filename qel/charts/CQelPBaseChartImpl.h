@@ -35,8 +35,8 @@ public:
 
     CQelPChartVisualObject* GetChart() const { return m_pChart; }
 
-    CQelPChartVisualObject* m_pChart;                           // the owning chart, not owned
+    CQelPChartVisualObject* m_pChart;                              // the owning chart, not owned
     CTypedPtrList<CPtrList, CQelPChartSide3D*> m_lstAllSides;      // sides of one 3-D pass, not owned
     CTypedPtrList<CPtrList, CQelPChartSide3D*> m_lstOrderedSides;  // the same in drawing order
-    CQelPRect m_rectClip;  // the clip of the series being drawn, zero otherwise
+    CQelPRect m_rectClip;                                          // the clip of the series being drawn, zero otherwise
 };

@@ -5,7 +5,7 @@ IMPLEMENT_DYNCREATE(CQelPSurfaceChart3DImpl, CQelPBaseChartImpl)
 namespace {
 // The rotations before any drawing order was computed.
 const double kSurfaceRotationUnset = -1000.0;
-}
+}  // namespace
 
 CQelPSurfaceChart3DImpl::CQelPSurfaceChart3DImpl(CQelPChartVisualObject* pChart)
     : CQelPBaseChartImpl(pChart),

@@ -14,9 +14,9 @@ class CQelPSurfaceChart3DImpl : public CQelPBaseChartImpl {
 public:
     // One triangle of a visible surface series in the drawing order.
     struct OrderEntry {
-        int triangle;               // index in its series
-        CQelPChartSeries* series;   // not owned
-        int seriesPosition;         // of the series in the chart
+        int triangle;                // index in its series
+        CQelPChartSeries* series;    // not owned
+        int seriesPosition;          // of the series in the chart
         CArray<int, int> drawFirst;  // entries drawn before this one
     };
 
