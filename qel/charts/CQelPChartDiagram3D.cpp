@@ -1,7 +1,7 @@
-#include "CQelPChartDiagram3D.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "CQelPChartDiagram3D.h"
 
 namespace {
 // The stored X rotation is the set one plus this.
@@ -18,8 +18,8 @@ const double kDiagramUnitCorners[CQelPChartDiagram3D::CornerCount][3] = {
 };
 // Edges: first and second corner, first and second neighbour edge.
 const int kDiagramEdges[CQelPChartDiagram3D::EdgeCount][4] = {
-    {1, 0, -1, -1}, {1, 2, 7, 9},   {2, 3, 5, 10},  {3, 0, -1, -1}, {4, 3, -1, -1}, {5, 4, 2, 0},
-    {5, 2, 8, 11},  {5, 6, 1, 3},   {6, 1, 6, 4},   {4, 7, -1, -1}, {6, 7, -1, -1}, {0, 7, -1, -1},
+    {1, 0, -1, -1}, {1, 2, 7, 9}, {2, 3, 5, 10}, {3, 0, -1, -1}, {4, 3, -1, -1}, {5, 4, 2, 0},
+    {5, 2, 8, 11},  {5, 6, 1, 3}, {6, 1, 6, 4},  {4, 7, -1, -1}, {6, 7, -1, -1}, {0, 7, -1, -1},
 };
 }  // namespace
 
@@ -79,9 +79,7 @@ void CQelPChartDiagram3D::SetRotation(double dblXRotation, double dblYRotation, 
     m_bRecalc = TRUE;
 }
 
-double CQelPChartDiagram3D::GetXRotation() const {
-    return m_dblXRotation - kDiagramXRotationShift;
-}
+double CQelPChartDiagram3D::GetXRotation() const { return m_dblXRotation - kDiagramXRotationShift; }
 
 void CQelPChartDiagram3D::SetThickness(double dblThickness) {
     dblThickness = std::min(1.0, std::max(0.01, dblThickness));

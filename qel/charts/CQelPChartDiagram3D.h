@@ -72,22 +72,22 @@ public:
     int m_nOptions[3];                 // kept, not read
     BOOL m_bRecalc;                    // rotation and box to rebuild
     BOOL m_bEngineCreated;
-    BOOL m_bFloorPlaneMode;            // walls tell the engine their plane
-    CQelPMatrix4x4 m_matRotation;      // M0: rotation and perspective
-    CQelPMatrix4x4 m_matFit;           // M1: into the diagram rectangle
-    CQelPMatrix4x4 m_matRotationInv;   // M2
-    CQelPMatrix4x4 m_matFitInv;        // M3
-    CQelPRect m_rectDiagram;           // the chart's diagram rectangle less the margins
-    CQelPPoint m_ptMargins;            // x and y room for axis labels
-    CQelPPoint m_corners[CornerCount];     // model corners
-    CQelPChartEdge3D m_edges[EdgeCount];   // box edges
-    int m_nSideWall1;                  // index of a visible side wall, -1
+    BOOL m_bFloorPlaneMode;               // walls tell the engine their plane
+    CQelPMatrix4x4 m_matRotation;         // M0: rotation and perspective
+    CQelPMatrix4x4 m_matFit;              // M1: into the diagram rectangle
+    CQelPMatrix4x4 m_matRotationInv;      // M2
+    CQelPMatrix4x4 m_matFitInv;           // M3
+    CQelPRect m_rectDiagram;              // the chart's diagram rectangle less the margins
+    CQelPPoint m_ptMargins;               // x and y room for axis labels
+    CQelPPoint m_corners[CornerCount];    // model corners
+    CQelPChartEdge3D m_edges[EdgeCount];  // box edges
+    int m_nSideWall1;                     // index of a visible side wall, -1
     int m_nSideWall2;
-    CQelPPointsArray m_ptsProjected;   // screen points of the corners
-    BOOL m_bOwnsEngine;                // the engine is deleted with the diagram
-    double m_dblWallThickness;         // the largest axis extent in model units
+    CQelPPointsArray m_ptsProjected;  // screen points of the corners
+    BOOL m_bOwnsEngine;               // the engine is deleted with the diagram
+    double m_dblWallThickness;        // the largest axis extent in model units
     double m_dblBoxXMin, m_dblBoxXMax, m_dblBoxYMin, m_dblBoxYMax, m_dblBoxZMin, m_dblBoxZMax;
-    CQelPPoint m_ptBoxCentre;          // middle of the rotated box, z 0
+    CQelPPoint m_ptBoxCentre;  // middle of the rotated box, z 0
 
 private:
     // The unit box's corners, z times the thickness.

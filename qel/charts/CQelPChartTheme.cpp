@@ -1,24 +1,10 @@
 #include "CQelPChartTheme.h"
 #include "CQelPVisualManager.h"
+#include "QelChartColors.h"
 #include "QelGlobalData.h"
 
 namespace {
 const double kThemeVariantStep = 0.15;
-
-CQelPColor ThemeLighter(CQelPColor clr, double dblRatio) {
-    clr.MakeLighter(dblRatio);
-    return clr;
-}
-
-CQelPColor ThemeDarker(CQelPColor clr, double dblRatio) {
-    clr.MakeDarker(dblRatio);
-    return clr;
-}
-
-CQelPColor ThemeWithLightness(CQelPColor clr, double dblLightness) {
-    clr.SetLightness(dblLightness);
-    return clr;
-}
 
 // A brush as a copy of another, lightened (positive) or darkened (negative).
 void CopyThemeBrushShaded(CQelPBrush& dst, const CQelPBrush& src, double dblLighter) {
@@ -116,7 +102,7 @@ void CQelPChartTheme::SetBackground(const CQelPColor& clrBackground, const CQelP
     if (!c4.IsEmpty())
         brushes[13].SetColor(c4, 0.5);
     else
-        brushes[13].SetColor(ThemeWithLightness(c2, 0.8), 0.5);
+        brushes[13].SetColor(ChartColorWithLightness(c2, 0.8), 0.5);
     CopyThemeBrushShaded(brushes[14], brushes[13], -0.5);
 
     brushes[34].Empty();
@@ -138,7 +124,7 @@ void CQelPChartTheme::SetStripeBrushes(const CQelPColor& c1, const CQelPColor& c
         brushes[15].MakeDarker(0.2);
         brushes[16].MakeDarker(0.2);
         brushes[17].MakeDarker(0.2);
-        brushes[18].SetColor(ThemeLighter(c5.IsEmpty() ? c1 : c5, dblValue));
+        brushes[18].SetColor(ChartColorLighter(c5.IsEmpty() ? c1 : c5, dblValue));
     } else {
         brushes[15].MakeLighter(0.2);
         brushes[16].SetLightness(0.85);
@@ -148,11 +134,11 @@ void CQelPChartTheme::SetStripeBrushes(const CQelPColor& c1, const CQelPColor& c
 
     if (!c5.IsEmpty()) {
         brushes[2].SetColor(c5);
-        brushes[20].SetColor(ThemeLighter(c5, 0.1));
+        brushes[20].SetColor(ChartColorLighter(c5, 0.1));
     } else {
         brushes[2].CopyFrom(brushes[18]);
         brushes[2].SetLightness(0.99);
-        brushes[20].SetColor(ThemeWithLightness(c2, 0.97));
+        brushes[20].SetColor(ChartColorWithLightness(c2, 0.97));
     }
 
     double dblStripe = bDark ? dblValue * 0.5 : -0.04;
@@ -164,9 +150,9 @@ void CQelPChartTheme::SetStripeBrushes(const CQelPColor& c1, const CQelPColor& c
 void CQelPChartTheme::SetWallBrushes(BOOL bDark) {
     const CQelPBrush& plot = brushes[2];
     const BOOL bImage = !plot.GetImage().IsEmpty();
-    const CQelPColor wallDark = ThemeDarker(plot.GetColor(), 0.1);
-    const CQelPColor wallLight = ThemeLighter(plot.GetColor(), 0.1);
-    const CQelPColor wallDarkEnd = bDark ? ThemeLighter(wallDark, 0.12) : ThemeDarker(wallDark, 0.12);
+    const CQelPColor wallDark = ChartColorDarker(plot.GetColor(), 0.1);
+    const CQelPColor wallLight = ChartColorLighter(plot.GetColor(), 0.1);
+    const CQelPColor wallDarkEnd = bDark ? ChartColorLighter(wallDark, 0.12) : ChartColorDarker(wallDark, 0.12);
 
     if (!bImage) {
         brushes[23].SetColors(wallDark, wallLight, CQelPBrush::GradientRadialTopRight, 1.0);
@@ -204,7 +190,7 @@ void CQelPChartTheme::SetWallBrushes(BOOL bDark) {
 void CQelPChartTheme::SetScrollThumbBrushes(CQelPColor clrGradient1, CQelPColor clrGradient2) {
     if (clrGradient1.IsEmpty() || clrGradient2.IsEmpty()) {
         clrGradient1 = brushes[13].GetColor();
-        clrGradient2 = ThemeWithLightness(brushes[13].GetColor(), 0.97);
+        clrGradient2 = ChartColorWithLightness(brushes[13].GetColor(), 0.97);
     }
     brushes[40].SetColors(clrGradient2, clrGradient1, CQelPBrush::GradientLeftRight, 1.0);
     brushes[41].SetColors(clrGradient1, clrGradient2, CQelPBrush::GradientTopBottom, 1.0);

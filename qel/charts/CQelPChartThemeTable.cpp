@@ -1,6 +1,7 @@
 // The built-in chart themes 0 to 35: the colours of each row, applied by
 // CQelPChartTheme::Build.
 #include "CQelPChartTheme.h"
+#include "QelChartColors.h"
 
 namespace {
 // Colours of the table are 0xRRGGBB.
@@ -471,11 +472,7 @@ const DWORD kGreyText = 0x696969;
 
 CQelPColor ThemeTableColor(DWORD rgb) {
     if (rgb == kThemeNoColor) return CQelPColor();
-    if (rgb == kThemeBlackLighter) {
-        CQelPColor black(0.0, 0.0, 0.0);
-        black.MakeLighter(0.3);
-        return black;
-    }
+    if (rgb == kThemeBlackLighter) return ChartColorLighter(CQelPColor(0.0, 0.0, 0.0), 0.3);
     return CQelPColor(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
 }
 }  // namespace

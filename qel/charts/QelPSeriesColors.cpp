@@ -1,33 +1,24 @@
+#include "QelChartColors.h"
 #include "QelPSeriesColors.h"
 
 namespace {
 // The gradient type the sets store for their plain fills; the series gives
 // the brushes its own type when it takes them.
 const int kSetFillGradient = -1;
-
-CQelPColor LighterSetColor(CQelPColor clr, double dblRatio) {
-    clr.MakeLighter(dblRatio);
-    return clr;
-}
-
-CQelPColor DarkerSetColor(CQelPColor clr, double dblRatio) {
-    clr.MakeDarker(dblRatio);
-    return clr;
-}
 }  // namespace
 
 void QelPSeriesColors::SetColors(const CQelPColor& clrMain, const CQelPColor& clrSecond) {
     SetColorsEx(clrMain, CQelPColor(), CQelPColor(), CQelPColor());
     if (clrSecond.IsEmpty()) return;
-    brushes[AlternateFill].SetColors(clrSecond, LighterSetColor(clrSecond, 0.5), kSetFillGradient, 1.0);
-    brushes[AlternateOutline].SetColor(DarkerSetColor(clrSecond, 0.1));
+    brushes[AlternateFill].SetColors(clrSecond, ChartColorLighter(clrSecond, 0.5), kSetFillGradient, 1.0);
+    brushes[AlternateOutline].SetColor(ChartColorDarker(clrSecond, 0.1));
 }
 
 void QelPSeriesColors::SetColorsEx(const CQelPColor& clrMain, const CQelPColor& clrFillEnd, const CQelPColor& clrText,
                                    const CQelPColor& clrOutline) {
-    CQelPColor fillEnd = clrFillEnd.IsEmpty() ? LighterSetColor(clrMain, 0.3) : clrFillEnd;
-    CQelPColor outline = clrOutline.IsEmpty() ? DarkerSetColor(clrMain, 0.1) : clrOutline;
-    CQelPColor text = clrText.IsEmpty() ? DarkerSetColor(clrMain, 0.2) : clrText;
+    CQelPColor fillEnd = clrFillEnd.IsEmpty() ? ChartColorLighter(clrMain, 0.3) : clrFillEnd;
+    CQelPColor outline = clrOutline.IsEmpty() ? ChartColorDarker(clrMain, 0.1) : clrOutline;
+    CQelPColor text = clrText.IsEmpty() ? ChartColorDarker(clrMain, 0.2) : clrText;
 
     brushes[SeriesFill].SetColors(clrMain, fillEnd, kSetFillGradient, 1.0);
     brushes[SeriesOutline].SetColor(outline);
@@ -39,9 +30,7 @@ void QelPSeriesColors::SetColorsEx(const CQelPColor& clrMain, const CQelPColor& 
     brushes[MarkerFill].SetColors(clrMain, fillEnd, CQelPBrush::GradientDiagonalTopLeft, 1.0);
     brushes[MarkerFill].MakeLighter(0.15);
     brushes[MarkerOutline].SetColor(outline);
-    CQelPColor labelFill = clrMain;
-    labelFill.SetLightness(0.97);
-    brushes[DataLabelFill].SetColor(labelFill);
+    brushes[DataLabelFill].SetColor(ChartColorWithLightness(clrMain, 0.97));
     brushes[DataLabelOutline].SetColor(outline);
     brushes[DataLabelText].SetColor(text);
 }
