@@ -25,8 +25,7 @@ TEST(ChartDiagram3D, ANewDiagramLooksAtTheBoxFrom15DegreesWithPerspectiveHalfAnd
     EXPECT_EQ(-1, d.m_nSideWall2);
     const double corners[8][3] = {{1, 1, 0.1},   {1, -1, 0.1},   {-1, -1, 0.1}, {-1, 1, 0.1},
                                   {-1, 1, -0.1}, {-1, -1, -0.1}, {1, -1, -0.1}, {1, 1, -0.1}};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(CQelPPoint(corners[i][0], corners[i][1], corners[i][2]), d.m_corners[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(CQelPPoint(corners[i][0], corners[i][1], corners[i][2]), d.m_corners[i]) << i;
 }
 
 TEST(ChartDiagram3D, RotationIsNormalisedAndClamped) {
