@@ -222,6 +222,11 @@ void CQelPVisualManager::DrawSmallTick(CDC* pDC, int x, int y) {
     pDC->Polyline(pts, 3);
 }
 
+void CQelPVisualManager::GetChartThemeColors(QelPChartThemeColors& colors) const {
+    colors.accent = CQelPColor(g_QelGlobalData.clrHilite);
+    colors.background = CQelPColor(g_QelGlobalData.clrWindow);
+}
+
 // ---------------------------------------------------------------------------
 // Slot 14 and the core queries (slots 13-19)
 

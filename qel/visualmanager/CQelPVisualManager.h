@@ -22,6 +22,7 @@
 #include <afxwin.h>
 
 #include "CQelPWinXPThemeManager.h"
+#include "QelPChartThemeColors.h"
 #include "QelVisualManagerSlots.h"
 
 class CQelPVisualManager : public CQelPWinXPThemeManager {
@@ -111,6 +112,10 @@ public:
     BOOL AllowsFrameRibbonImage() const { return m_bAllowsFrameRibbonImage; }
     // A small tick: (x, y - 2) to (x - 2, y) to (x + 1, y + 3) with the current pen.
     static void DrawSmallTick(CDC* pDC, int x, int y);
+    // The colours of a chart theme that follows the look: the base look
+    // gives the accent (the highlight colour) and the background (the window
+    // colour) and leaves the rest empty.
+    void GetChartThemeColors(QelPChartThemeColors& colors) const;
 
 public:
     BOOL m_bLook2000;                // flat option: one gripper line, flat caption buttons

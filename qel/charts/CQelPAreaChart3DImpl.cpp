@@ -1,0 +1,3 @@
+#include "CQelPAreaChart3DImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPAreaChart3DImpl, CQelPAreaChartImpl)

@@ -1,0 +1,3 @@
+#include "CQelPAreaChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPAreaChartImpl, CQelPBaseChartImpl)

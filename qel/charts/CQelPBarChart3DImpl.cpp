@@ -1,0 +1,3 @@
+#include "CQelPBarChart3DImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPBarChart3DImpl, CQelPBarChartImpl)

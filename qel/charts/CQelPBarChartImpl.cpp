@@ -1,0 +1,3 @@
+#include "CQelPBarChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPBarChartImpl, CQelPBaseChartImpl)

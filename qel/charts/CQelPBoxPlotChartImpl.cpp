@@ -1,0 +1,3 @@
+#include "CQelPBoxPlotChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPBoxPlotChartImpl, CQelPBaseChartImpl)

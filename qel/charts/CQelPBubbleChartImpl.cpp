@@ -1,0 +1,3 @@
+#include "CQelPBubbleChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPBubbleChartImpl, CQelPBaseChartImpl)

@@ -1,0 +1,278 @@
+// CQelPChartAxis: one axis of a chart: its range and scale (automatic, fixed,
+// logarithmic, date-time, indexed), major and minor units, labels, tick marks
+// and grid lines, scale breaks, zoom and scroll state with the optional scroll
+// bar, and its geometry in the plot area. The chart keeps its axes in an array
+// indexed by the axis id; series bind to them.
+//
+// This class carries the axis' data model: every member with its defaults
+// (ResetToDefaults, ClearScaleState), the position and orientation setters and
+// the option queries and setters that need neither a chart nor its series.
+// The scale calculation, geometry and value mapping, zoom, scroll and split,
+// scale breaks, drawing and the queries that ask the chart or the series
+// bound to the axis (visibility by use, index mode, the chart's scale ratio)
+// are completed by the chart's axis subsystems.
+//
+// Positions: 0 left, 1 bottom, 2 right, 3 top, 4 depth, 5 second depth;
+// 2, 3 and 5 are on the opposite side.
+#pragma once
+#include <afx.h>
+#include <afxtempl.h>
+
+#include <float.h>
+
+#include "CQelPBrush.h"
+#include "CQelPChartAxisScaleBreak.h"
+#include "CQelPChartAxisScalePart.h"
+#include "CQelPPoint.h"
+#include "CQelPRect.h"
+#include "QelPChartFormatArea.h"
+#include "QelPChartFormatLabel.h"
+#include "QelPChartFormatLine.h"
+
+class CQelPChartSeries;
+class CQelPChartVisualObject;
+
+class CQelPChartAxis : public CObject {
+    DECLARE_DYNCREATE(CQelPChartAxis)
+
+public:
+    enum Position {
+        PositionNone = -1,
+        PositionLeft = 0,
+        PositionBottom = 1,
+        PositionRight = 2,
+        PositionTop = 3,
+        PositionDepth = 4,
+        PositionDepth2 = 5,
+    };
+    enum TickMark { TickNone = 0, TickInside = 1, TickOutside = 2, TickCross = 3 };
+    enum LabelPosition { LabelsNone = 0, LabelsNextToAxis = 1, LabelsHigh = 2, LabelsLow = 3 };
+    enum Crossing {
+        CrossAuto = 0,
+        CrossMaximum = 1,
+        CrossMinimum = 2,
+        CrossCustom = 3,
+        CrossMinimumOrEnd = 4,  // the minimum on positions 0, 1, 4; the end point on 2, 3, 5 (3-D charts)
+        CrossPlotEdge = 5,
+    };
+    // Axis ids above this one were added to the chart past its built-in axes.
+    enum { LastBuiltInAxisId = 10 };
+
+    CQelPChartAxis();
+    CQelPChartAxis(int nAxisId, int nPosition, CQelPChartVisualObject* pChart);
+    virtual ~CQelPChartAxis();
+
+    // --- virtual operations --------------------------------------------------
+    virtual void ResetToDefaults();
+    virtual void ClearScaleState();
+    // The orientation setter with the inverse of IsVertical.
+    virtual void ToggleOrientation();
+    // The labels are shown and the point lies in the label area.
+    virtual BOOL HitTestLabelArea(const CQelPPoint& pt) const;
+    virtual BOOL IsVertical() const { return m_bIsVertical; }
+    virtual BOOL IsLogarithmic() const { return m_bLogScale; }
+    // Into the title and labels formats and the three line formats.
+    virtual void SetScaleRatio(const CQelPSize& ratio);
+    virtual CQelPChartAxis* GetCounterpartAxis() const { return NULL; }
+    virtual CQelPChartAxis* GetCrossAxis() const { return NULL; }
+    virtual void GetCrossAxes(CQelPChartAxis*& pFirst, CQelPChartAxis*& pSecond) const {
+        pFirst = NULL;
+        pSecond = NULL;
+    }
+    // 0 vertical kinds, 1 horizontal kinds, 2 depth.
+    virtual int GetDimension() const { return 0; }
+    virtual BOOL IsBetweenTicks() const { return FALSE; }
+    virtual BOOL CanZoom() const { return m_bEnableZoom && !IsLogarithmic(); }
+    virtual BOOL CanScroll() const { return m_bEnableScroll && !IsLogarithmic(); }
+    // Scrolling is allowed and the scale range lies inside the scroll range
+    // without covering all of it.
+    virtual BOOL IsScrolled() const;
+    virtual BOOL GetStockOption() const { return m_bStockOption; }
+    virtual BOOL IsScrollBarAlwaysShown() const { return m_bAlwaysShowScrollBar; }
+    virtual BOOL IsFixedRange() const { return m_bFixedRange; }
+    virtual BOOL IsFixedMinimum() const { return m_bFixedMinimum; }
+    virtual BOOL IsFixedMaximum() const { return m_bFixedMaximum; }
+    virtual BOOL CanPlaceBetweenTicks() const { return TRUE; }
+    // The major unit on a date-time axis, else 1.
+    virtual double GetValueStep() const { return m_bDateTime ? m_dblMajorUnit : 1.0; }
+    // Fixed interval mode: a negative count turns it off (and the automatic
+    // major unit back on); else width at least 2, values per interval within
+    // [1, width]. Answers the width.
+    virtual int SetFixedIntervalWidth(int nWidth, int nValuesPerInterval);
+    // Ignored when on and logarithmic; a positive unit with on is stored with
+    // the minor unit following; the fixed flag takes on.
+    virtual void SetFixedMajorUnit(double dblMajorUnit, BOOL bFixed);
+    virtual int GetMaxIntervalHint() { return m_nMaxIntervalHint; }
+    // Stores the series whose point indexes the axis may show and fixes the
+    // major unit at 1 while one is set.
+    virtual void SetIndexSeries(CQelPChartSeries* pSeries);
+    virtual BOOL IsNumericScale() const { return IsNumeric(); }
+    virtual void OnBeforeSetRange(double& dblMin, double& dblMax) {}
+    virtual BOOL HasLabelAngles() const { return FALSE; }
+    virtual double GetLabelAngle(double dblAngle) const { return 0.0; }
+    virtual BOOL IsNumeric() const { return TRUE; }
+
+    // --- non-virtual operations ---------------------------------------------
+    // Sets the position once: opposite side, major grid and crossing follow.
+    void SetAxisPosition(int nPosition);
+    int GetAxisPosition() const { return m_nAxisPosition; }
+    // Stores the orientation (not on a depth axis); the title turns 90
+    // degrees on a vertical axis.
+    void SetVerticalLabels(BOOL bVertical);
+    // Added past the built-in axes: id above 10, or cut by a split offset.
+    BOOL IsAddedAxis() const;
+    // Compact mode: half tick lengths, 8-point labels, label margins (2, 0).
+    void SetCompactMode(BOOL bCompact);
+    BOOL IsCompactMode() const { return m_bCompactMode; }
+    int GetAxisId() const { return m_nAxisId; }
+    CQelPChartVisualObject* GetChart() const { return m_pChart; }
+    CQelPChartSeries* GetIndexSeries() const { return m_pIndexSeries; }
+    BOOL IsOppositeSide() const { return m_bIsOpposite; }
+
+public:
+    BOOL m_bScaleComputed;                 // 1 once the major unit was computed
+    int m_nAxisId;                         // index in the chart's axis array, -1 unbound
+    int m_nAxisPosition;                   // Position, -1 until set
+    QelPChartFormatLine m_axisLineFormat;  // the axis line
+    CQelPBrush m_brInterlace1;             // first stripe colour, empty: the theme's
+    CQelPBrush m_brInterlace2;             // second stripe colour
+    double m_dblLabelGap;                  // pixels between tick marks and labels
+    double m_dblTitleGap;                  // pixels beside the title
+    BOOL m_bShowTitle;
+    CString m_strTitle;                   // "Axis Title"
+    CQelPRect m_rectTitle;                // computed
+    QelPChartFormatLabel m_titleFormat;   // 20 points, DPI-scaled
+    CString m_strSampleLabel;             // measured instead of every label when set
+    CQelPSize m_szFixedLabelSize;         // 0, 0: labels are measured
+    CQelPSize m_szMaxLabelSize;           // computed
+    CQelPRect m_rectLabels;               // computed label area
+    QelPChartFormatLabel m_labelsFormat;  // data label defaults, margins (2, 2)
+    int m_nMajorTickType;                 // TickMark
+    int m_nMinorTickType;                 // TickMark
+    int m_nLabelPosition;                 // LabelPosition
+    QelPChartFormatLine m_majorGridFormat;
+    QelPChartFormatLine m_minorGridFormat;
+    int m_nCrossing;           // Crossing
+    double m_dblCrossValue;    // the custom crossing value
+    CString m_strLabelFormat;  // empty: automatic; date format on date-time axes
+    BOOL m_bReverseOrder;      // values grow from the far end
+    BOOL m_bVisible;
+    BOOL m_bAlwaysVisible;   // shown without a series using it
+    int m_nMaxIntervalHint;  // 1 horizontal kinds, 9 vertical kinds
+    BOOL m_bDateTime;        // values are automation dates
+    BOOL m_bDataRangeScale;  // the automatic scale follows the data range
+    BOOL m_bCompactMode;
+    BOOL m_bLabelsAtLowEdge;        // label position treated as 3
+    double m_dblMaxDisplayedValue;  // scale maximum
+    double m_dblMinDisplayedValue;  // scale minimum
+    int m_nMajorIntervals;          // computed, at least 1
+    int m_nAlwaysShownLabels;       // every label drawn up to this many intervals
+    BOOL m_bShowMajorGrid;
+    BOOL m_bShowMinorGrid;
+    int m_nMinorCount;  // minor intervals per major interval
+    BOOL m_bLogScale;
+    double m_dblLogBase;
+    double m_dblDisplayUnits;  // label divisor, 0: none
+    int m_nMajorTickLength;    // pixels
+    int m_nMinorTickLength;    // pixels
+    CQelPPoint m_ptAxisStart;  // computed line
+    CQelPPoint m_ptAxisEnd;
+    CQelPPoint m_ptPrevAxisStart;  // remembered line, to see a move
+    CQelPPoint m_ptPrevAxisEnd;
+    BOOL m_bValuesBetweenTicks;
+    int m_nColumnOverlapPercent;       // read by bar series
+    int m_nColumnGapPercent;           // read by bar series
+    BOOL m_bMirrorsCounterpart;        // the counterpart supplied the scale
+    CQelPChartSeries* m_pIndexSeries;  // not owned
+    BOOL m_bIsVertical;
+    BOOL m_bFixedRange;
+    BOOL m_bFixedMinimum;
+    BOOL m_bFixedMaximum;
+    BOOL m_bFixedIntervalMode;  // a value step over a fixed pixel width
+    int m_nIntervalWidth;       // pixels, at least 2 when set
+    int m_nValuesPerInterval;   // within [1, interval width]
+    BOOL m_bIntervalSpacing;    // 0: fixed pitch from the minimum
+    BOOL m_bIsOpposite;
+    double m_dblDataMin;  // range of the bound values
+    double m_dblDataMax;
+    BOOL m_bFixedMajorUnit;
+    double m_dblMajorUnit;
+    double m_dblMinorUnit;  // major unit / minor count
+    BOOL m_bFixedIntervalCount;
+    int m_nIntervalCount;
+    double m_dblMinimalMajorUnit;  // 0: none
+    int m_nPixelStep;              // 0: off
+
+    // The scale state saved before zooming (restored by UnZoom).
+    struct ZoomState {
+        BOOL valid;
+        BOOL fixedRange;
+        BOOL fixedMinimum;
+        BOOL fixedMaximum;
+        double dataMin;
+        double dataMax;
+        double scaleMin;
+        double scaleMax;
+        int intervalWidth;
+        int valuesPerInterval;
+    } m_zoomState;
+
+    BOOL m_bStockOption;       // set by a stock series binding the axis
+    BOOL m_bStockMouseOption;  // read by the chart's mouse handling
+    BOOL m_bInterlaced;        // stripes between major grid lines
+    int m_nFirstInterlace;
+    int m_nInterlaceStep;
+    BOOL m_bEnableZoom;
+    BOOL m_bEnableScroll;
+    double m_dblScrollMin;  // -DBL_MAX: unlimited
+    double m_dblScrollMax;  // +DBL_MAX: unlimited
+    double m_dblMaxZoomRatio;
+    BOOL m_bShowScrollBar;
+    BOOL m_bAlwaysShowScrollBar;
+    CQelPRect m_rectScrollBar;  // the band beside the axis
+    double m_dblScrollBarSize;  // pixels
+    double m_dblMinThumbSize;   // pixels
+    BOOL m_bResizableThumb;     // grips of 5 pixels at the thumb's ends
+    BOOL m_bScrollBarFarSide;   // set by the layout
+    CQelPRect m_rectThumb;
+    CQelPRect m_rectThumbGrip1;
+    CQelPRect m_rectThumbGrip2;
+    BOOL m_bAllowNegative;
+    BOOL m_bAlignLabelsToUnit;
+    BOOL m_bAutoLabelSkip;
+    CQelPChartAxis* m_pCrossAxis;  // explicit cross axis, not owned
+    BOOL m_bGridSpansCrossAxis;
+    CQelPChartAxis* m_pSplitNext;  // split neighbours, not owned
+    CQelPChartAxis* m_pSplitPrev;
+    int m_nSplitGap;                 // pixels
+    double m_dblStartOffsetPercent;  // cut off at the start by splitting
+    double m_dblEndOffsetPercent;    // cut off at the end by splitting
+    int m_nSplitSpacing;             // pixels
+    CArray<CRect, CRect> m_arMajorGridHitRects;
+    CArray<CRect, CRect> m_arMinorGridHitRects;
+    CQelPChartVisualObject* m_pChart;  // the owner, not owned
+    double m_dblMinPointDistance;      // +DBL_MAX until computed
+    BOOL m_bScaleBreaks;
+    CList<CQelPChartAxisScaleBreak, const CQelPChartAxisScaleBreak&> m_lstScaleBreaks;
+    CList<CQelPChartAxisScalePart, const CQelPChartAxisScalePart&> m_lstScaleParts;
+    BOOL m_bBreaksClipToZero;
+    BOOL m_bAutoBreaks;
+    int m_nMaxAutoBreaks;
+    BOOL m_bMergeBreaksFromHigh;
+    int m_nBreakGap;  // pixels
+    double m_dblBreakThresholdPercent;
+    double m_dblFirstPartPercent;
+    int m_nBreakStyle;
+    QelPChartFormatArea m_breakFormat;
+    double m_dblAxisLength3D;
+    CQelPPoint m_ptAxisStart3D;
+    CQelPPoint m_ptAxisEnd3D;
+    BOOL m_bInterlaceOnWall1;
+    BOOL m_bInterlaceOnWall2;
+    BOOL m_bGridOnWall1;
+    BOOL m_bGridOnWall2;
+
+private:
+    void ClearZoomState();
+    void SetLabelMargins();
+};

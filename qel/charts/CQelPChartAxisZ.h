@@ -1,0 +1,25 @@
+// CQelPChartAxisZ: the depth axis of a 3-D chart (id 4), a horizontal axis
+// whose labels are the names of the chart's series. Its run-time class names
+// CQelPChartAxis as base, so a kind-of test for the X axis class fails for it.
+// This class carries its defaults and the queries that need no chart; its
+// visibility, data range and labels are completed with the chart's axis
+// subsystems.
+#pragma once
+#include "CQelPChartAxisX.h"
+
+class CQelPChartAxisZ : public CQelPChartAxisX {
+    DECLARE_DYNCREATE(CQelPChartAxisZ)
+
+public:
+    CQelPChartAxisZ();
+    CQelPChartAxisZ(int nAxisId, int nPosition, CQelPChartVisualObject* pChart);
+
+    // Only the crossing (4) and the series-names flag; the X defaults come
+    // from construction.
+    void ResetToDefaults() override;
+    // The depth axis keeps its scale state.
+    void ClearScaleState() override {}
+    int GetDimension() const override { return 2; }
+
+    BOOL m_bSeriesNames;  // labels are the names of the chart's series
+};

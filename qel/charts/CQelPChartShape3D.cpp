@@ -1,0 +1,3 @@
+#include "CQelPChartShape3D.h"
+
+IMPLEMENT_DYNAMIC(CQelPChartShape3D, CObject)

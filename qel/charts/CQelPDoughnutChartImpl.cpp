@@ -1,0 +1,3 @@
+#include "CQelPDoughnutChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPDoughnutChartImpl, CQelPPieChartImpl)

@@ -1,0 +1,3 @@
+#include "CQelPFunnelChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPFunnelChartImpl, CQelPPyramidChartImpl)

@@ -1,0 +1,3 @@
+#include "CQelPHistogramChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPHistogramChartImpl, CQelPBarChartImpl)

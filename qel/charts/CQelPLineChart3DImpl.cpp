@@ -1,0 +1,3 @@
+#include "CQelPLineChart3DImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPLineChart3DImpl, CQelPLineChartImpl)

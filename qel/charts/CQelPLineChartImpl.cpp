@@ -1,0 +1,3 @@
+#include "CQelPLineChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPLineChartImpl, CQelPBaseChartImpl)

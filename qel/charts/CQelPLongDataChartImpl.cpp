@@ -1,0 +1,3 @@
+#include "CQelPLongDataChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPLongDataChartImpl, CQelPBaseChartImpl)

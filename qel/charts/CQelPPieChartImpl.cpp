@@ -1,0 +1,3 @@
+#include "CQelPPieChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPPieChartImpl, CQelPBaseChartImpl)

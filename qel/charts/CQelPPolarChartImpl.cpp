@@ -1,0 +1,3 @@
+#include "CQelPPolarChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPPolarChartImpl, CQelPLineChartImpl)

@@ -1,0 +1,3 @@
+#include "CQelPPyramidChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPPyramidChartImpl, CQelPBaseChartImpl)

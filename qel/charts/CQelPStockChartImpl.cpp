@@ -1,0 +1,3 @@
+#include "CQelPStockChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPStockChartImpl, CQelPLineChartImpl)

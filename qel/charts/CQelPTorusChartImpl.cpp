@@ -1,0 +1,3 @@
+#include "CQelPTorusChartImpl.h"
+
+IMPLEMENT_DYNCREATE(CQelPTorusChartImpl, CQelPPieChartImpl)
