@@ -94,7 +94,9 @@ BEGIN_MESSAGE_MAP(CQelPPlannerManagerCtrl, CQelPWnd)
 END_MESSAGE_MAP()
 
 CQelPPlannerManagerCtrl::CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass, CRuntimeClass* pClockIconsClass)
-    : m_bReadOnly(FALSE),
+    : m_bDragDrop(FALSE),
+      m_dragEffect(DROPEFFECT_NONE),
+      m_bReadOnly(FALSE),
       m_bShowScrollBars(TRUE),
       m_bHeaderScrollingEnabled(TRUE),
       m_dblFirstWorkingHour(9.0),
@@ -110,8 +112,6 @@ CQelPPlannerManagerCtrl::CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
       m_pCurrentView(NULL),
       m_bCaptured(FALSE),
       m_pWndLastCapture(NULL),
-      m_bDragDrop(FALSE),
-      m_dragEffect(DROPEFFECT_NONE),
       m_pAppsStorage(NULL),
       m_bMultiResourceStorage(FALSE),
       m_pClockIcons(NULL),

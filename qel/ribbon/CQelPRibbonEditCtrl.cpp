@@ -313,7 +313,7 @@ BOOL CQelPRibbonEditCtrl::OnNavigationKey(UINT nChar) {
             m_edit.DropDownList();
             return TRUE;
         }
-        // fall through: like Up
+        [[fallthrough]];  // like Up
     case VK_PRIOR:
     case VK_NEXT:
     case VK_UP:

@@ -134,6 +134,19 @@ TEST_F(NavigationPaneFixture, SixPagesInFourHundredPixelsGetAtMostFiveLargeButto
     EXPECT_EQ(1, LargeButtons());
 }
 
+// The customize menu's items arrive as commands: each takes or gives back one
+// large button, as the operations do.
+TEST_F(NavigationPaneFixture, TheMenuCommandsShowOneButtonFewerOrMoreEach) {
+    Make(6, 400);
+    ASSERT_EQ(5, LargeButtons());
+    Wnd()->SendMessage(WM_COMMAND, MAKEWPARAM(CQelPOutlookCustomizeButton::CmdShowFewerButtons, 0), 0);
+    EXPECT_EQ(4, LargeButtons());
+    Wnd()->SendMessage(WM_COMMAND, MAKEWPARAM(CQelPOutlookCustomizeButton::CmdShowFewerButtons, 0), 0);
+    EXPECT_EQ(3, LargeButtons());
+    Wnd()->SendMessage(WM_COMMAND, MAKEWPARAM(CQelPOutlookCustomizeButton::CmdShowMoreButtons, 0), 0);
+    EXPECT_EQ(4, LargeButtons());
+}
+
 TEST_F(NavigationPaneFixture, DraggingTheSplitterUpTwoAndAHalfButtonsAddsTwo) {
     Make(6, 400);
     for (int i = 0; i < 3; i++) Wnd()->ShowFewerButtons();

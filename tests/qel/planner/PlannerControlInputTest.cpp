@@ -61,7 +61,8 @@ TEST(PlannerControlInput, AWeekBarClickShowsThatWeek) {
 TEST(PlannerControlInput, TabSelectsFirstNextAndNoneAfterTheLast) {
     NavigatedPlanner p;
     p.ctrl.SetDateInterval(At(2024, 3, 5), At(2024, 3, 5));
-    for (int hour : {9, 11, 14}) p.ctrl.AddAppointment(new CQelPAppointment(At(2024, 3, 5, hour), At(2024, 3, 5, hour, 30), L""));
+    for (int hour : {9, 11, 14})
+        p.ctrl.AddAppointment(new CQelPAppointment(At(2024, 3, 5, hour), At(2024, 3, 5, hour, 30), L""));
     ASSERT_EQ(3, p.ctrl.GetQueryAppointmentsCount());
     const int expectedHours[] = {9, 11, 14, -1};
     p.owner.notes.clear();

@@ -25,13 +25,10 @@ public:
     COleDateTime CalculateDateStart(const COleDateTime& date) const override {
         const COleDateTime day = QelDateOnly(date);
         switch (type_) {
-            case QelPlannerViewWorkWeek:
-            case QelPlannerViewWeek:
-                return QelMondayOnOrBefore(day);
-            case QelPlannerViewMonth:
-                return QelMondayOnOrBefore(QelMakeDate(day.GetYear(), day.GetMonth(), 1));
-            default:
-                return day;
+        case QelPlannerViewWorkWeek:
+        case QelPlannerViewWeek: return QelMondayOnOrBefore(day);
+        case QelPlannerViewMonth: return QelMondayOnOrBefore(QelMakeDate(day.GetYear(), day.GetMonth(), 1));
+        default: return day;
         }
     }
     void SetDate(const COleDateTime& date) override {
@@ -64,8 +61,8 @@ public:
         CQelPPlannerView::OnActivate(pPlanner, pOldView);
     }
 
-    int weekFromPoint = -1;  // GetWeekFromPoint's answer when not negative
-    int restored = 0;        // RestoreCapture calls
+    int weekFromPoint = -1;    // GetWeekFromPoint's answer when not negative
+    int restored = 0;          // RestoreCapture calls
     bool dragAllowed = false;  // CanStartDragDrop answers TRUE
 
 private:
@@ -99,4 +96,3 @@ struct NavigatedPlanner {
     PlannerTestOwner owner;
     RangeTestCtrl ctrl;
 };
-

@@ -26,7 +26,8 @@ const UINT kEditID = 0x6100;
 // that for a real element).
 class TestEdit : public CQelPRibbonEdit {
 public:
-    TestEdit(UINT nID = kEditID, int nWidth = 100, LPCTSTR lpszLabel = NULL) : CQelPRibbonEdit(nID, nWidth, lpszLabel) {}
+    TestEdit(UINT nID = kEditID, int nWidth = 100, LPCTSTR lpszLabel = NULL)
+        : CQelPRibbonEdit(nID, nWidth, lpszLabel) {}
     void SetMenuPartHot(BOOL bHot) { m_bIsMenuHighlighted = bHot; }
 };
 
@@ -95,10 +96,9 @@ struct WidthCase {
     int expected;  // the edit box width
 };
 
-const WidthCase kWidthCases[] = {
-    {80, 1.0, FALSE, -1, 80},  {80, 1.5, FALSE, -1, 120}, {80, 1.5, TRUE, -1, 80}, {80, 1.0, FALSE, 50, 50},
-    {80, 1.5, FALSE, 50, 50},  {80, 1.5, FALSE, 0, 120},  {80, 1.0, FALSE, 0, 80}, {80, 1.5, TRUE, 200, 80},
-    {80, 2.0, FALSE, 100, 100}};
+const WidthCase kWidthCases[] = {{80, 1.0, FALSE, -1, 80}, {80, 1.5, FALSE, -1, 120}, {80, 1.5, TRUE, -1, 80},
+                                 {80, 1.0, FALSE, 50, 50}, {80, 1.5, FALSE, 50, 50},  {80, 1.5, FALSE, 0, 120},
+                                 {80, 1.0, FALSE, 0, 80},  {80, 1.5, TRUE, 200, 80},  {80, 2.0, FALSE, 100, 100}};
 
 TEST(RibbonEditSize, TheBoxWidthFollowsTheScaleUnlessFixedAndStopsAtAMaximumOfOneOrMore) {
     for (const WidthCase& c : kWidthCases) {
@@ -253,8 +253,11 @@ struct ClearImageCase {
 };
 
 TEST(RibbonEditWindows, TheClearImageIsTheRichOneOnlyWithEffectsSixteenBitsAndNoHighContrast) {
-    const ClearImageCase cases[] = {{TRUE, 32, FALSE, 17139}, {TRUE, 16, FALSE, 17139}, {TRUE, 8, FALSE, 17138},
-                                    {FALSE, 32, FALSE, 17138}, {TRUE, 32, TRUE, 17138}};
+    const ClearImageCase cases[] = {{TRUE, 32, FALSE, 17139},
+                                    {TRUE, 16, FALSE, 17139},
+                                    {TRUE, 8, FALSE, 17138},
+                                    {FALSE, 32, FALSE, 17138},
+                                    {TRUE, 32, TRUE, 17138}};
     for (const ClearImageCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.effects << " " << c.bitsPerPixel << " " << c.highContrast);
         DisplayRecordScope display;
