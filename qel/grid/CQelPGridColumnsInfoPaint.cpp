@@ -5,6 +5,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridColumnsInfo.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPGridItem.h"
 #include "CQelPVisualManager.h"
 
 namespace {

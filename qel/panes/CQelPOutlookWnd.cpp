@@ -140,26 +140,8 @@ LRESULT CQelPOutlookWnd::OnUpdateToolTips(WPARAM wParam, LPARAM) {
 }
 
 BOOL CQelPOutlookWnd::PreTranslateMessage(MSG* pMsg) {
-    switch (pMsg->message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-        if (m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->RelayEvent(pMsg);
-        break;
-    default: break;
-    }
+    if (CQelPTooltipManager::IsRelayedMessage(pMsg->message) && m_pToolTip->GetSafeHwnd() != NULL)
+        m_pToolTip->RelayEvent(pMsg);
     return CQelPBaseTabWnd::PreTranslateMessage(pMsg);
 }
 
