@@ -5,6 +5,7 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
+#include "CQelPScrollBar.h"
 #include "CQelPTagManager.h"
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
@@ -115,9 +116,54 @@ CQelPVisualManager2007::CQelPVisualManager2007()
       m_clrCaptionBarGradientDark(QelNoColor),
       m_clrCaptionBarText(QelNoColor),
       m_clrCaptionBarTextMsg(QelNoColor),
+      m_clrEditBorder(QelNoColor),
+      m_clrEditBorderHighlighted(QelNoColor),
+      m_clrEditBorderDisabled(QelNoColor),
+      m_clrEditSelection(QelNoColor),
+      m_clrComboBorder(QelNoColor),
+      m_clrComboBorderHighlighted(QelNoColor),
+      m_clrComboBorderDisabled(QelNoColor),
+      m_clrComboBorderPressed(QelNoColor),
+      m_clrComboSelection(QelNoColor),
+      m_clrTabTextActive(QelNoColor),
+      m_clrTabTextInactive(QelNoColor),
+      m_clrTabTextHighlighted(QelNoColor),
+      m_clrRibbonCategoryTabTextActive(QelNoColor),
+      m_clrRibbonEditBorder(QelNoColor),
+      m_clrRibbonEditBorderHighlighted(QelNoColor),
+      m_clrRibbonEditBorderDisabled(QelNoColor),
+      m_clrRibbonEditBorderPressed(QelNoColor),
+      m_clrRibbonEditSelection(QelNoColor),
+      m_clrRibbonMainBack(QelStyleColorUnset),
+      m_clrRibbonKeyTipText(QelNoColor),
+      m_clrRibbonKeyTipTextDisabled(QelNoColor),
+      m_clrPlannerNcArea(QelNoColor),
+      m_clrPlannerNcLine(QelNoColor),
+      m_clrPlannerNcText(QelNoColor),
+      m_clrPlannerTodayBorder(QelNoColor),
+      m_clrGridHeaderSeparator(QelNoColor),
+      m_clrGridLeftOffset(QelNoColor),
+      m_clrGridGroupLine(QelNoColor),
+      m_clrGridGroupSubLine(QelNoColor),
+      m_clrOutlookCaptionText(QelNoColor),
+      m_clrPopupGradientLight(QelNoColor),
+      m_clrPopupGradientDark(QelNoColor),
       m_bLoaded(FALSE),
       m_nType(kStyleTypeDefault),
       m_nTintedGlyphs(0) {
+    for (int i = 0; i < TaskGroupKinds; i++) {
+        m_clrTaskCaptionHighlightedDark[i] = m_clrTaskCaptionHighlightedLight[i] = QelNoColor;
+        m_clrTaskCaptionText[i] = m_clrTaskCaptionTextHighlighted[i] = QelNoColor;
+    }
+    COLORREF* const kColorArrays[][2] = {
+        {m_clrRibbonEdit, m_clrRibbonEdit + 4},
+        {m_clrRibbonHyperlink, m_clrRibbonHyperlink + 2},
+        {m_clrRibbonStatusbarHyperlink, m_clrRibbonStatusbarHyperlink + 2},
+        {m_clrPlannerTodayCaption, m_clrPlannerTodayCaption + 4},
+        {m_clrOutlookPageText, m_clrOutlookPageText + 3},
+        {m_clrCalculatorText, m_clrCalculatorText + 3},
+    };
+    for (const auto& range : kColorArrays) std::fill(range[0], range[1], QelNoColor);
     // The style is loaded by the colour set-up the creator of the active look
     // runs on the finished object, not here.
 }
@@ -246,6 +292,17 @@ BOOL CQelPVisualManager2007::IsOwnerDrawnChildCaption() { return IsOwnerDrawnFra
 BOOL CQelPVisualManager2007::UsesOwnerDrawSeparator(CWnd* /*pWndStatic*/) { return IsBitmapLookActive(); }
 
 BOOL CQelPVisualManager2007::IsSmallSystemButtons() { return FALSE; }
+
+void CQelPVisualManager2007::SetPlannerCellState(BOOL bIsToday, BOOL bIsSelected) {
+    m_nPlannerDrawState1 = bIsToday;
+    m_nPlannerDrawState2 = bIsSelected;
+}
+
+BOOL CQelPVisualManager2007::ScrollBarHasOwnColors(const CQelPScrollBar* pScrollBar) {
+    if (pScrollBar == NULL) return FALSE;
+    const CQelPScrollBarColorTheme& colors = pScrollBar->m_ColorTheme;
+    return colors.m_clrFace != QelNoColor || colors.m_clrButton != QelNoColor;
+}
 
 // ---------------------------------------------------------------------------
 // Planner colours

@@ -15,21 +15,27 @@
 //
 // This build carries the class-wide style selection, the lifecycle of the
 // look, its predicates, separators and planner colour derivations, and the
-// reading of a description's root with its "VERSION", "GLOBALS" (which
-// writes the display record's theme colours), "MAINWND", "MENU" and "BARS"
-// sections. The later sections of a description are not read, and every
-// element still draws as the 2003 look draws it: the Office 2007 drawing
-// completes the look with the readers of the sections it draws from.
+// reading of every section of a description (the root with the defaults it
+// sets between sections, "VERSION", "GLOBALS" (which writes the display
+// record's theme colours), "MAINWND", "MENU", "BARS", "EDIT", "COMBO",
+// "TASK", "TABS", "HEADER", "RIBBON", "PLANNER", "GRID", "OUTLOOK", "POPUP",
+// "SLIDER" and "CALCULATOR") into the members below, with the bitmap caches
+// the ribbon drawing will fill. Every element still draws as the 2003 look
+// draws it: the Office 2007 drawing completes the look from these members.
 #pragma once
 
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include "CQelPBitmapCache.h"
 #include "CQelPControlRenderer.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager2003.h"
+#include "QelP_GRID_COLOR_DATA.h"
 #include "QelToolTipParams.h"
 
+class CQelPControlRendererInfo;
+class CQelPScrollBar;
 class CQelPTagManager;
 
 // A colour member the style did not set (a description's colours are never
@@ -90,6 +96,14 @@ public:
     virtual BOOL IsOwnerDrawnFrame() override;
     virtual BOOL IsOwnerDrawnChildCaption() override;
     virtual BOOL UsesOwnerDrawSeparator(CWnd* pWndStatic) override;
+    // Keeps the planner's two drawing options (the base look clears them):
+    // appointments framed in the today border colour, and filled in the
+    // look's appointment colour.
+    virtual void SetPlannerCellState(BOOL bIsToday, BOOL bIsSelected) override;
+    // The scroll bar carries a colour of its own: its page area or its
+    // thumb and buttons; the look's scroll bar buttons then take their
+    // plain frame.
+    static BOOL ScrollBarHasOwnColors(const CQelPScrollBar* pScrollBar);
 
     // ---- planner colour derivations (hue kept, in HSV) ---------------------
 
@@ -133,10 +147,36 @@ public:
     // "BARS": bar backgrounds, toolbars, the menu bar, popup menu borders,
     // the status bar, caption bars and scroll bars.
     virtual BOOL ReadStyleBars(const CString& strItem);
+    // "EDIT": edit border and selection colours.
+    virtual BOOL ReadStyleEdit(const CString& strItem);
+    // "COMBO": combo border colours and its drop button.
+    virtual BOOL ReadStyleCombo(const CString& strItem);
+    // "TASK": the tasks pane's gradients, groups and scroll buttons.
+    virtual BOOL ReadStyleTaskPane(const CString& strItem);
+    // "TABS": tab texts, the 3-D and flat tab images and colour sets, dots.
+    virtual BOOL ReadStyleTabs(const CString& strItem);
+    // "HEADER": header control gradients, borders and texts per state.
+    virtual BOOL ReadStyleHeader(const CString& strItem);
+    // "RIBBON": the ribbon's images and colours, the context colour sets.
+    virtual BOOL ReadStyleRibbon(const CString& strItem);
+    // "PLANNER": working hours, the area outside the days, today's cell.
+    virtual BOOL ReadStylePlanner(const CString& strItem);
+    // "GRID": grid headers, expand boxes, group lines and the colour set.
+    virtual BOOL ReadStyleGrid(const CString& strItem);
+    // "OUTLOOK": the outlook bar's images and texts.
+    virtual BOOL ReadStyleOutlook(const CString& strItem);
+    // "POPUP": the desktop-alert window's gradient.
+    virtual BOOL ReadStylePopup(const CString& strItem);
+    // "SLIDER": the six slider thumbs.
+    virtual BOOL ReadStyleSlider(const CString& strItem);
+    // "CALCULATOR": the calculator's buttons and texts.
+    virtual BOOL ReadStyleCalculator(const CString& strItem);
 
     // The renderers and image lists the style fills, every one once.
     void GetStyleImages(CArray<CQelPControlRenderer*, CQelPControlRenderer*>& renderers,
                         CArray<CQelPToolBarImages*, CQelPToolBarImages*>& images);
+    // The bitmap caches of the look, every one once.
+    void GetStyleCaches(CArray<CQelPBitmapCache*, CQelPBitmapCache*>& caches);
 
     // ---- members the style fills -------------------------------------------
 
@@ -239,6 +279,248 @@ public:
     CQelPControlRenderer m_ctrlScrollBar_ThumbBack[ScrollBarDirections][ScrollBarVariants];
     CQelPControlRenderer m_ctrlScrollBar_ThumbIcon[ScrollBarDirections][ScrollBarVariants];
 
+    // "EDIT"
+    COLORREF m_clrEditBorder;             // "BorderNormal", -1 none
+    COLORREF m_clrEditBorderHighlighted;  // "BorderHighlighted"
+    COLORREF m_clrEditBorderDisabled;     // "BorderDisabled"
+    COLORREF m_clrEditSelection;          // "Selection"
+
+    // The colours of a drop button: gradient and border per state.
+    struct DropButtonColors {
+        COLORREF clrStartNormal, clrFinishNormal;  // "GradientStartNormal", "GradientFinishNormal"
+        COLORREF clrStartHighlighted, clrFinishHighlighted;
+        COLORREF clrStartDisabled, clrFinishDisabled;
+        COLORREF clrStartPressed, clrFinishPressed;
+        COLORREF clrBorderNormal;  // "BtnBorderNormal"
+        COLORREF clrBorderHighlighted;
+        COLORREF clrBorderDisabled;
+        COLORREF clrBorderPressed;
+        DropButtonColors();
+    };
+
+    // "COMBO"
+    COLORREF m_clrComboBorder;               // "BorderNormal", -1 none
+    COLORREF m_clrComboBorderHighlighted;    // "BorderHighlighted"
+    COLORREF m_clrComboBorderDisabled;       // "BorderDisabled"
+    COLORREF m_clrComboBorderPressed;        // "BorderPressed"
+    COLORREF m_clrComboSelection;            // "Selection"
+    DropButtonColors m_ComboBtn;             // "BUTTON"
+    CQelPControlRenderer m_ctrlComboBoxBtn;  // "BUTTON"/"IMAGE"
+
+    // "TASK": groups, ordinary first, then special.
+    enum { TaskGroupNormal = 0, TaskGroupSpecial = 1, TaskGroupKinds = 2 };
+    COLORREF m_clrTaskCaptionHighlightedDark[TaskGroupKinds];   // "CAPTION"/"DarkHighlighted"
+    COLORREF m_clrTaskCaptionHighlightedLight[TaskGroupKinds];  // "CAPTION"/"LightHighlighted"
+    COLORREF m_clrTaskCaptionText[TaskGroupKinds];              // "CAPTION"/"TextNormal"
+    COLORREF m_clrTaskCaptionTextHighlighted[TaskGroupKinds];   // "CAPTION"/"TextHighlighted"
+    CQelPControlRenderer m_ctrlTaskScrollBtn;                   // "SCROLL_BUTTON"
+
+    // The colours a kind of tab window draws with ("TABS"/"3D", "TABS"/"FLAT").
+    struct TabColors {
+        COLORREF clrFace, clrBlack, clrDark, clrDarkShadow, clrLight, clrHighlight;  // QelStyleColorUnset: none
+        COLORREF clrTextActive, clrTextInactive, clrTextHighlighted;                 // -1 none
+        TabColors();
+    };
+
+    // "TABS"
+    enum { TabDotEllipse = 0, TabDotRectangle = 1, TabDots = 2 };
+    COLORREF m_clrTabTextActive;                 // "TextColorActive", -1 none
+    COLORREF m_clrTabTextInactive;               // "TextColorInactive"
+    COLORREF m_clrTabTextHighlighted;            // "TextColorHighlighted"
+    TabColors m_Tab3D;                           // "3D"
+    TabColors m_TabFlat;                         // "FLAT"
+    CQelPControlRenderer m_ctrlTab3D[2];         // "3D"/"BUTTON": plain, mirrored
+    CQelPControlRenderer m_ctrlTabFlat[2];       // "FLAT"/"BUTTON": plain, mirrored
+    CPen m_penTabFlatInner[2];                   // "FLAT"/"BorderInnerNormal", "BorderInnerActive"
+    CPen m_penTabFlatOuter[2];                   // "FLAT"/"BorderOuterNormal", "BorderOuterActive"
+    CQelPControlRenderer m_ctrlTabDot[TabDots];  // "DOT"/"ELLIPSE", "DOT"/"RECTANGLE"
+
+    // The colours of a header item in one state.
+    struct HeaderColors {
+        COLORREF clrStart, clrFinish, clrBorder;  // gradient and border
+        COLORREF clrText;                         // -1 none
+        HeaderColors();
+    };
+
+    // "HEADER": normal, highlighted, pressed.
+    enum { HeaderNormal = 0, HeaderHighlighted = 1, HeaderPressed = 2, HeaderStates = 3 };
+    HeaderColors m_Header[HeaderStates];
+
+    // "RIBBON"
+    // Text colours of a ribbon part: normal, highlighted, disabled.
+    struct RibbonTexts {
+        COLORREF clrNormal, clrHighlighted, clrDisabled;
+        RibbonTexts();
+    };
+    CQelPControlRenderer m_ctrlRibbonCategoryBack;        // "CATEGORY"/"BACK"
+    CQelPControlRenderer m_ctrlRibbonCategoryTab;         // "CATEGORY"/"TAB"/"BUTTON"
+    RibbonTexts m_RibbonCategoryTabText;                  // "CATEGORY"/"TAB" texts
+    COLORREF m_clrRibbonCategoryTabTextActive;            // "CATEGORY"/"TAB"/"TextActive", -1 none
+    CQelPControlRenderer m_ctrlRibbonCategoryTabSep;      // "CATEGORY"/"TAB_SEPARATOR"
+    CQelPControlRenderer m_ctrlRibbonCategoryBtnPage[2];  // "CATEGORY"/"BUTTON_PAGE_L", "BUTTON_PAGE_R"
+    CQelPControlRenderer m_ctrlRibbonPanelBackTop;        // "PANEL"/"BACK"/"TOP"
+    CQelPControlRenderer m_ctrlRibbonPanelBackBottom;     // "PANEL"/"BACK"/"BOTTOM"
+    CQelPControlRenderer m_ctrlRibbonBtnLaunch;           // "PANEL"/"CAPTION"/"LAUNCH_BTN"
+    CQelPToolBarImages m_RibbonBtnLaunchIcon;             // "PANEL"/"CAPTION"/"LAUNCH_ICON"
+    RibbonTexts m_RibbonPanelCaptionText;                 // "PANEL"/"CAPTION" texts (no disabled one)
+    CQelPToolBarImages m_RibbonPanelSeparator;            // "PANEL"/"SEPARATOR"
+    CQelPControlRenderer m_ctrlRibbonPanelQAT;            // "PANEL"/"QAT"
+    // "PANEL"/"BUTTONS"
+    enum {
+        RibbonGroupFirst = 0,
+        RibbonGroupMiddle = 1,
+        RibbonGroupLast = 2,
+        RibbonGroupSingle = 3,
+        RibbonGroupPlaces = 4
+    };
+    CQelPControlRenderer m_ctrlRibbonBtnGroup[RibbonGroupPlaces];  // "BUTTON_GROUP_F", "_M", "_L", "_S"
+    // "BUTTON_GROUPMENU_F_C", "_F_M", "_M_C", "_M_M", "_L_C", "_L_M": first,
+    // middle, last; command part, then menu part.
+    CQelPControlRenderer m_ctrlRibbonBtnGroupMenu[3][2];
+    CQelPControlRenderer m_ctrlRibbonBtnNormal[2];       // "BUTTON_NORMAL_S", "BUTTON_NORMAL_B"
+    CQelPControlRenderer m_ctrlRibbonBtnDefault;         // "BUTTON_DEFAULT"
+    CQelPControlRenderer m_ctrlRibbonBtnDefaultIcon;     // "BUTTON_DEFAULT_ICON"
+    CQelPToolBarImages m_RibbonBtnDefaultImage;          // "BUTTON_DEFAULT_IMAGE"
+    CQelPControlRenderer m_ctrlRibbonBtnDefaultQAT;      // "BUTTON_DEFAULT_QAT"
+    CQelPControlRenderer m_ctrlRibbonBtnDefaultQATIcon;  // "BUTTON_DEFAULT_QAT_ICON", read without a QAT image
+    CQelPControlRenderer m_ctrlRibbonBtnMenuH[2];        // "BUTTON_MENU_H_C", "BUTTON_MENU_H_M"
+    CQelPControlRenderer m_ctrlRibbonBtnMenuV[2];        // "BUTTON_MENU_V_C", "BUTTON_MENU_V_M"
+    CQelPControlRenderer m_ctrlRibbonBtnCheck;           // "BUTTON_CHECK"
+    CQelPControlRenderer m_ctrlRibbonBtnRadio;           // "BUTTON_RADIO"
+    CQelPControlRenderer m_ctrlRibbonBtnPush;            // "BUTTON_PUSH"
+    CQelPControlRenderer m_ctrlRibbonBtnGroupBox;        // "BUTTON_GROUP"
+    CQelPControlRenderer m_ctrlRibbonBtnPalette[3];      // "BUTTON_PNL_T", "BUTTON_PNL_M", "BUTTON_PNL_B"
+    RibbonTexts m_RibbonBtnText;                         // "PANEL"/"BUTTONS" texts
+    // "PANEL"/"EDIT"
+    COLORREF m_clrRibbonEdit[4];                   // "Normal", "Highlighted", "Disabled", "Pressed"
+    COLORREF m_clrRibbonEditBorder;                // "BorderNormal"
+    COLORREF m_clrRibbonEditBorderHighlighted;     // "BorderHighlighted"
+    COLORREF m_clrRibbonEditBorderDisabled;        // "BorderDisabled"
+    COLORREF m_clrRibbonEditBorderPressed;         // "BorderPressed"
+    COLORREF m_clrRibbonEditSelection;             // "Selection"
+    DropButtonColors m_RibbonEditBtn;              // "BUTTON"
+    CQelPControlRenderer m_ctrlRibbonComboBoxBtn;  // "BUTTON"/"IMAGE"
+    RibbonTexts m_RibbonPanelText;                 // "PANEL" texts (no disabled one)
+    // "CONTEXT"
+    CQelPControlRenderer m_ctrlRibbonContextPanelBackTop;     // "PANEL"/"BACK"/"TOP"
+    CQelPControlRenderer m_ctrlRibbonContextPanelBackBottom;  // "PANEL"/"BACK"/"BOTTOM"
+    RibbonTexts m_RibbonContextPanelCaptionText;              // "PANEL"/"CAPTION" texts
+    RibbonTexts m_RibbonContextPanelText;                     // "PANEL" texts
+    CQelPControlRenderer m_ctrlRibbonContextSeparator;        // "SEPARATOR"
+
+    // One ribbon context colour (red ... violet): its images, texts and the
+    // caches of its scaled tab and caption images, made and dropped together.
+    class CContextColorSet {
+    public:
+        CContextColorSet();
+        CQelPControlRenderer m_ctrlCaption;     // "<colour prefix>CAT_CAPTION"
+        CQelPControlRenderer m_ctrlBack;        // "CAT_BACK"
+        CQelPControlRenderer m_ctrlTab;         // "CAT_TAB"
+        CQelPControlRenderer m_ctrlBtnDefault;  // "BTN_DEF"
+        COLORREF m_clrCaptionText;              // -1 none
+        COLORREF m_clrText;                     // tab text: normal
+        COLORREF m_clrTextHighlighted;          // ... highlighted
+        COLORREF m_clrTextActive;               // ... active
+        CQelPBitmapCache m_cacheBack;           // scaled back images
+        CQelPBitmapCache m_cacheBtnDefault;     // scaled default-button images
+    private:
+        CContextColorSet(const CContextColorSet&) = delete;
+        CContextColorSet& operator=(const CContextColorSet&) = delete;
+    };
+    enum { RibbonContextColors = 7 };
+    CContextColorSet m_ContextColors[RibbonContextColors];
+
+    CQelPControlRenderer m_ctrlRibbonBtnMain;          // "MAIN_BUTTON"
+    COLORREF m_clrRibbonMainBack;                      // "MAIN"/"Bkgnd" (QelStyleColorUnset while unread)
+    CBrush m_brRibbonMainBack;                         // solid m_clrRibbonMainBack
+    CQelPControlRenderer m_ctrlRibbonMainPanel;        // "MAIN"/"BACK"
+    CQelPControlRenderer m_ctrlRibbonMainPanelBorder;  // "MAIN"/"BORDER"
+    CQelPControlRenderer m_ctrlRibbonBtnMainPanel;     // "MAIN"/"BUTTON"
+    CQelPControlRenderer m_ctrlRibbonCaptionQA;        // "CAPTION"/"QA"
+    CQelPControlRenderer m_ctrlRibbonCaptionQAGlass;   // "CAPTION"/"QA_GLASS"
+    CQelPControlRenderer m_ctrlRibbonBtnStatusPane;    // "STATUS"/"PANE_BUTTON"
+    // "STATUS"/"SLIDER": "THUMB", "THUMB_H", "THUMB_T", "THUMB_R", "THUMB_V", "THUMB_L".
+    enum { RibbonSliderThumbs = 6 };
+    CQelPControlRenderer m_ctrlRibbonSliderThumb[RibbonSliderThumbs];
+    CQelPControlRenderer m_ctrlRibbonSliderBtnPlus;   // "STATUS"/"SLIDER"/"PLUS"
+    CQelPControlRenderer m_ctrlRibbonSliderBtnMinus;  // "STATUS"/"SLIDER"/"MINUS"
+    // "STATUS"/"PROGRESS": "BACK", "NORMAL", "NORMAL_EXT", "INFINITY"; horizontal, then vertical.
+    enum {
+        RibbonProgressBack = 0,
+        RibbonProgressNormal = 1,
+        RibbonProgressNormalExt = 2,
+        RibbonProgressInfinity = 3,
+        RibbonProgressParts = 4
+    };
+    CQelPControlRenderer m_ctrlRibbonProgress[RibbonProgressParts];
+    CQelPControlRenderer m_ctrlRibbonProgressVert[RibbonProgressParts];
+    CQelPControlRenderer m_ctrlRibbonBorderQAT;     // "BORDERS"/"QAT"
+    CQelPControlRenderer m_ctrlRibbonBorderFloaty;  // "BORDERS"/"FLOATY"
+    CQelPControlRenderer m_ctrlRibbonBorderPanel;   // "BORDERS"/"PANEL"
+    CQelPControlRenderer m_ctrlRibbonKeyTip;        // "KEYTIP"/"BACK"
+    COLORREF m_clrRibbonKeyTipText;                 // "KEYTIP"/"TextNormal", -1 none
+    COLORREF m_clrRibbonKeyTipTextDisabled;         // "KEYTIP"/"TextDisabled", -1 none
+    COLORREF m_clrRibbonHyperlink[2];               // "HYPERLINK"/"Inactive", "Active", -1 none
+    COLORREF m_clrRibbonStatusbarHyperlink[2];      // "HYPERLINK"/"StatusbarInactive", "StatusbarActive"
+
+    // The ribbon's bitmap caches: the group buttons (first, middle, last,
+    // single), the six parts of the group split buttons (as
+    // m_ctrlRibbonBtnGroupMenu), the collapsed panel's button, the category
+    // background, the panel body and caption band, and the same two of
+    // context panels. The context colour sets hold two caches each.
+    CQelPBitmapCache m_cacheRibbonBtnGroup[RibbonGroupPlaces];
+    CQelPBitmapCache m_cacheRibbonBtnGroupMenu[3][2];
+    CQelPBitmapCache m_cacheRibbonBtnDefault;
+    CQelPBitmapCache m_cacheRibbonCategoryBack;
+    CQelPBitmapCache m_cacheRibbonPanelBack[2];         // top, bottom
+    CQelPBitmapCache m_cacheRibbonContextPanelBack[2];  // top, bottom
+
+    // "PLANNER"
+    CBrush m_brPlannerWork;       // solid "WorkColor" (the 2003 look's clrPlannerDefaultBack)
+    COLORREF m_clrPlannerNcArea;  // "NcAreaColor"
+    COLORREF m_clrPlannerNcLine;  // "NcLineColor"
+    COLORREF m_clrPlannerNcText;  // "NcTextColor"
+    COLORREF
+    m_clrPlannerTodayCaption[4];       // "TODAY"/"Caption1Start", "Caption1Finish", "Caption2Start", "Caption2Finish"
+    COLORREF m_clrPlannerTodayBorder;  // "TODAY"/"BorderColor"
+
+    // "GRID"
+    // The select-all area of a grid header in one state.
+    struct GridAllAreaColors {
+        COLORREF clrBackStart, clrBackFinish;  // "...BackStart", "...BackFinish"
+        COLORREF clrBorderHighlighted;         // "...BorderHighlighted"
+        COLORREF clrBorderShadow;              // "...BorderShadow"
+        COLORREF clrSignStart, clrSignFinish;  // "...SignStart", "...SignFinish"
+        GridAllAreaColors();
+    };
+    HeaderColors m_GridHeader[2];        // "HEADER": normal, pressed (no texts)
+    GridAllAreaColors m_GridAllArea[2];  // "HEADER"/"ALL_AREA": normal, pressed
+    COLORREF m_clrGridHeaderSeparator;   // "HEADER"/"Separator"
+    CPen m_penGridHeaderSeparator;       // its pen (clrThemeShadow after the reset)
+    COLORREF m_clrGridLeftOffset;        // "LeftOffset"
+    COLORREF m_clrGridGroupLine;         // "GroupLine"
+    COLORREF m_clrGridGroupSubLine;      // "GroupSubLine"
+    QelP_GRID_COLOR_DATA m_GridColors;   // "COLORS"
+
+    // "OUTLOOK"
+    COLORREF m_clrOutlookCaptionText;              // "CAPTION"/"TextNormal"
+    CQelPControlRenderer m_ctrlOutlookWndPageBtn;  // "PAGEBUTTON"/"BACK"
+    COLORREF m_clrOutlookPageText[3];              // "PAGEBUTTON"/"TextNormal", "TextHighlighted", "TextPressed"
+    CQelPControlRenderer m_ctrlOutlookWndBar;      // "SPLITTER"/"BACK"
+    CQelPControlRenderer m_ctrlOutlookBarBack;     // "BAR"/"BACK"
+
+    // "POPUP"
+    COLORREF m_clrPopupGradientLight;  // "GradientFillLight"
+    COLORREF m_clrPopupGradientDark;   // "GradientFillDark"
+
+    // "SLIDER": "THUMB_B", "THUMB_H", "THUMB_T", "THUMB_R", "THUMB_V", "THUMB_L".
+    enum { SliderThumbs = 6 };
+    CQelPControlRenderer m_ctrlSliderThumb[SliderThumbs];
+
+    // "CALCULATOR"
+    CQelPControlRenderer m_ctrlCalculatorBtn;  // "BUTTON"
+    COLORREF m_clrCalculatorText[3];           // "TextNumber", "TextExtended", "TextUser"
+
 protected:
     // Reads a renderer of the style: its image resource is the style's
     // prefix and `lpszImageID`.
@@ -255,6 +537,27 @@ protected:
     // module's resource handle is put back on every path. The style-loaded
     // flag's new value.
     BOOL LoadStyle(LPCTSTR lpszResourceName);
+
+    // The root reader's steps between the sections.
+    void SetEditComboDefaults();
+    void SetTabTextFallbacks();
+    void SetRibbonDefaults();
+    void SetGridDefaults();
+    // "RIBBON" parts, in reading order.
+    void ReadRibbonCategory(const CString& strItem);
+    void ReadRibbonPanel(const CString& strItem);
+    void ReadRibbonContext(const CString& strItem);
+    void ReadRibbonContextCategory(const CString& strItem);
+    void ReadRibbonStatus(const CString& strItem);
+    void ReadRibbonKeyTip(const CString& strItem);
+    // A drop button's colours ("COMBO"/"BUTTON", "PANEL"/"EDIT"/"BUTTON"),
+    // the image first; with bSkipStatesWithImage the state colours are read
+    // only when no image was read.
+    void ReadDropButton(CQelPTagManager& tm, DropButtonColors& colors, CQelPControlRenderer& image,
+                        BOOL bSkipStatesWithImage);
+    // Parses renderer parameters named after the style's image id.
+    static BOOL ReadStyleRendererInfo(CQelPTagManager& tm, LPCTSTR lpszTag, CQelPControlRendererInfo& params,
+                                      LPCTSTR lpszImageID);
 
     static int m_Style;               // the current style number
     static HINSTANCE m_hinstRes;      // module of the style, NULL: none found yet

@@ -7,7 +7,15 @@ the theme tests and the theme benchmark, not by the console):
                                                 styles BLUE_, BLACK_, AQUA_
                                                 and SILVER_
   <ID_PREFIX><image id>              PNG        every image the readers name,
-                                                32 bits with alpha
+                                                32 bits with alpha, but ...
+  <ID_PREFIX>RB_BTN_GRPMENU_<...>    BITMAP     ... the six parts of the ribbon's
+                                                group split buttons: 32-bit
+                                                bitmaps with alpha, as their names
+                                                sort before RB_BTN_GRP_<...> in
+                                                upper case and after it in lower
+                                                case (see check_name_order); the
+                                                look reads a bitmap where it finds
+                                                no PNG
 
 A description is ANSI text in the library's tag format, its sections in the
 order the look reads them. Each style has an image-id prefix of its own
@@ -32,6 +40,27 @@ sections hold what the look reads so far:
            scroll bars per direction and set: track (normal, pressed),
            arrow button (normal, hot, pressed, disabled), thumb and thumb
            grip (normal, hot, pressed)
+  EDIT     edit border and selection colours
+  COMBO    combo colours; the drop button's colours and image (normal,
+           hot, pressed, disabled)
+  TASK     tasks pane gradients, both kinds of group, the scroll button
+           (normal, hot, pressed, disabled)
+  TABS     tab texts; the 3-D and flat tabs (inactive, active, hot) with
+           their colour sets and border colours; the round and square
+           tab markers
+  HEADER   header gradients, borders and texts per state
+  RIBBON   every element of the ribbon: category background (normal,
+           highlighted), tabs (normal, hot, pressed and hot, active,
+           active and hot), buttons of every kind (normal, hot, pressed,
+           checked, checked and hot), launcher, check and radio marks,
+           slider thumbs and zoom buttons (normal, hot, pressed,
+           disabled), the application button (normal, hot, pressed), one
+           frame for backgrounds, borders, progress parts and key tips;
+           the context colour sets' images in seven hues (red ... violet)
+  PLANNER, GRID, OUTLOOK, POPUP, SLIDER, CALCULATOR
+           their colours; the outlook page button (normal, hot, pressed,
+           checked), splitter and bar; the six slider thumbs and the
+           calculator button (normal, hot, pressed, disabled)
 
 A nine-grid image is a frame of the element per state, stacked top to
 bottom; the description gives its RECT (one frame) and CORNERS.
@@ -275,6 +304,9 @@ def frame_states(p, w, h, states, radius=2):
         "disabled": (shade(light, 50), shade(face, 50), shade(dark, 50)),
         "hot": (p["hot_light"], p["hot_dark"], p["border"]),
         "pressed": (p["hot_dark"], shade(p["hot_dark"], -20), shade(p["border"], -30)),
+        "checked": (shade(p["hot_dark"], 30), p["hot_dark"], p["border"]),
+        "checkedhot": (p["hot_dark"], shade(p["hot_dark"], -10), shade(p["border"], -20)),
+        "highlighted": (WHITE, light, dark),
     }
     return [rounded_frame(w, h, *looks[s], radius=radius) for s in states]
 
@@ -436,12 +468,394 @@ def bars_section(p, imgs):
     ])
 
 
+BUTTON_STATES = ("normal", "hot", "pressed", "checked", "checkedhot")
+CONTROL_STATES = ("normal", "hot", "pressed", "disabled")
+
+# The hues of the ribbon's context colours, red to violet, with their
+# image-name letters.
+CONTEXT_COLOURS = [("R", (230, 90, 80)), ("O", (240, 150, 60)), ("Y", (235, 210, 70)), ("G", (110, 190, 90)),
+                   ("B", (90, 150, 230)), ("I", (100, 100, 200)), ("V", (170, 100, 200))]
+
+
+def edit_section(p):
+    return ("EDIT", [
+        ("BorderNormal", colour(p["border"])), ("BorderHighlighted", colour(shade(p["border"], -20))),
+        ("BorderDisabled", colour(shade(p["border"], 50))), ("Selection", colour(mix(p["face"], p["dark"], 40))),
+    ])
+
+
+def drop_button(p, imgs, image_id):
+    face, light, dark = p["face"], p["light"], p["dark"]
+    return [
+        ("GradientStartNormal", colour(light)), ("GradientFinishNormal", colour(face)),
+        ("BtnBorderNormal", colour(dark)),
+        ("IMAGE", imgs.renderer(image_id, 14, 18, frame_states(p, 14, 18, CONTROL_STATES), (2, 2, 2, 2))),
+        ("GradientStartHighlighted", colour(p["hot_light"])), ("GradientFinishHighlighted", colour(p["hot_dark"])),
+        ("GradientStartDisabled", colour(shade(face, 50))), ("GradientFinishDisabled", colour(shade(face, 40))),
+        ("GradientStartPressed", colour(p["hot_dark"])), ("GradientFinishPressed", colour(shade(p["hot_dark"], -20))),
+        ("BtnBorderHighlighted", colour(p["border"])), ("BtnBorderDisabled", colour(shade(dark, 50))),
+        ("BtnBorderPressed", colour(shade(p["border"], -30))),
+    ]
+
+
+def combo_section(p, imgs):
+    return ("COMBO", [
+        ("BorderNormal", colour(p["border"])), ("BorderHighlighted", colour(shade(p["border"], -20))),
+        ("BorderDisabled", colour(shade(p["border"], 50))), ("BorderPressed", colour(shade(p["border"], -40))),
+        ("Selection", colour(mix(p["face"], p["dark"], 40))),
+        ("BUTTON", drop_button(p, imgs, "COMBOBOX_BTN")),
+    ])
+
+
+def task_section(p, imgs):
+    face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
+
+    def group(caption_dark, caption_light, area_dark, area_light):
+        return [
+            ("CAPTION", [("DarkNormal", colour(caption_dark)), ("LightNormal", colour(caption_light)),
+                         ("DarkHighlighted", colour(shade(caption_dark, -10))),
+                         ("LightHighlighted", colour(shade(caption_light, -10))),
+                         ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30)))]),
+            ("AREA", [("DarkNormal", colour(area_dark)), ("LightNormal", colour(area_light))]),
+        ]
+    return ("TASK", [
+        ("GradientDark", colour(face)), ("GradientLight", colour(light)),
+        ("GROUP", [
+            ("NORMAL", group(face, light, light, WHITE)),
+            ("SPECIAL", group(dark, shade(dark, 40), shade(light, 30), WHITE)),
+            ("BORDER", colour(dark)),
+        ]),
+        ("SCROLL_BUTTON", imgs.renderer("TASKPANE_SCROLL_BTN", 16, 12, frame_states(p, 16, 12, CONTROL_STATES),
+                                        (2, 2, 2, 2))),
+    ])
+
+
+def tab_colours(p, light_text):
+    face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
+    return [
+        ("Face", colour(light)), ("Black", colour(shade(dark, -50))), ("Dark", colour(dark)),
+        ("DarkShadow", colour(shade(dark, -30))), ("Light", colour(WHITE)), ("Highlight", colour(face)),
+    ], [
+        ("TextActive", colour(shade(text, -30))), ("TextInactive", colour(text if not light_text else WHITE)),
+        ("TextHighlighted", colour(shade(text, -15))),
+    ]
+
+
+def shape_disc(u, v):
+    return (u - 0.5) ** 2 + (v - 0.5) ** 2 <= 0.45 ** 2
+
+
+def shape_square(u, v):
+    return 0.1 <= u <= 0.9 and 0.1 <= v <= 0.9
+
+
+def tabs_section(p, imgs):
+    dark = p["dark"]
+    colours3d, texts3d = tab_colours(p, False)
+    coloursflat, textsflat = tab_colours(p, False)
+    tab_states = ("normal", "active", "hot")
+    return ("TABS", [
+        ("TextColorActive", colour(shade(p["text"], -30))), ("TextColorInactive", colour(p["text"])),
+        ("TextColorHighlighted", colour(shade(p["text"], -15))),
+        ("3D", [("BUTTON", imgs.renderer("TAB_3D", 16, 20, frame_states(p, 16, 20, tab_states), (3, 3, 3, 3)))]
+         + colours3d + texts3d),
+        ("FLAT", [("BUTTON", imgs.renderer("TAB_FLAT", 16, 20, frame_states(p, 16, 20, tab_states), (2, 2, 2, 2)))]
+         + coloursflat
+         + [("BorderInnerNormal", colour(p["light"])), ("BorderInnerActive", colour(WHITE)),
+            ("BorderOuterNormal", colour(dark)), ("BorderOuterActive", colour(shade(dark, -30)))]
+         + textsflat),
+        ("DOT", [
+            ("ELLIPSE", imgs.renderer("TAB_DOT_E", 8, 8, [glyph_frame(8, 8, shape_disc, dark)], (0, 0, 0, 0))),
+            ("RECTANGLE", imgs.renderer("TAB_DOT_R", 8, 8, [glyph_frame(8, 8, shape_square, dark)], (0, 0, 0, 0))),
+        ]),
+    ])
+
+
+def header_section(p):
+    face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
+    items = []
+    for state, start, finish, border in (("Normal", WHITE, light, dark),
+                                          ("Highlighted", p["hot_light"], p["hot_dark"], p["border"]),
+                                          ("Pressed", face, light, shade(dark, -20))):
+        items += [(state + "Start", colour(start)), (state + "Finish", colour(finish)),
+                  (state + "Border", colour(border)), ("Text" + state, colour(text))]
+    return ("HEADER", items)
+
+
+def context_image(imgs, image_id, w, h, hue, frames):
+    """An image of a context colour set: frames of the hue, lighter below."""
+    imgs.add(image_id, [rounded_frame(w, h, shade(hue, 60 - 20 * f), shade(hue, 20 - 20 * f), shade(hue, -30), 2)
+                        for f in range(frames)])
+
+
+def ribbon_section(p, imgs):
+    face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
+
+    def nine(image_id, w, h, states, corners=(3, 3, 3, 3)):
+        return imgs.renderer(image_id, w, h, frame_states(p, w, h, states), corners)
+
+    def button(image_id, w=22, h=22):
+        return nine(image_id, w, h, BUTTON_STATES)
+
+    def glyphs(image_id, w, h, shape, frames):
+        return imgs.renderer(image_id, w, h, [glyph_frame(w, h, shape, c) for c in frames], (0, 0, 0, 0))
+
+    control_inks = (text, shade(text, -30), shade(text, -50), shade(text, 60))
+    tab_states = ("normal", "hot", "pressed", "active", "highlighted")
+    status = [
+        ("PANE_BUTTON", button("RB_BTN_STATUS_PANE", 16, 22)),
+        ("SLIDER", [(key, glyphs("RB_SLIDER_" + key, 10, 14, shape, control_inks))
+                    for key, shape in (("THUMB", shape_square), ("THUMB_H", shape_square), ("THUMB_T", shape_arrow),
+                                       ("THUMB_R", shape_square), ("THUMB_V", shape_square),
+                                       ("THUMB_L", shape_arrow))]
+         + [("PLUS", glyphs("RB_SLIDER_BTN_PLUS", 12, 12, shape_plus, control_inks)),
+            ("MINUS", glyphs("RB_SLIDER_BTN_MINUS", 12, 12, shape_minimize, control_inks))]),
+        ("PROGRESS", [
+            ("BACK", nine("RB_PROGRESS_BACK", 12, 10, ("normal",), (2, 2, 2, 2))),
+            ("NORMAL", nine("RB_PROGRESS_NORMAL", 12, 10, ("hot",), (1, 1, 1, 1))),
+            ("NORMAL_EXT", nine("RB_PROGRESS_NORMAL_EXT", 4, 10, ("pressed",), (1, 1, 1, 1))),
+            ("INFINITY", nine("RB_PROGRESS_INFINITY", 24, 10, ("checked",), (2, 2, 2, 2))),
+            ("BACK_V", nine("RB_PROGRESS_BACK_V", 10, 12, ("normal",), (2, 2, 2, 2))),
+            ("NORMAL_V", nine("RB_PROGRESS_NORMAL_V", 10, 12, ("hot",), (1, 1, 1, 1))),
+            ("NORMAL_EXT_V", nine("RB_PROGRESS_NORMAL_EXT_V", 10, 4, ("pressed",), (1, 1, 1, 1))),
+            ("INFINITY_V", nine("RB_PROGRESS_INFINITY_V", 10, 24, ("checked",), (2, 2, 2, 2))),
+        ]),
+    ]
+
+    # The context colour sets: one geometry, seven images of each kind.
+    for letter, hue in CONTEXT_COLOURS:
+        prefix = "RB_CTX_%s_" % letter
+        context_image(imgs, prefix + "CAT_BACK", 24, 40, hue, 1)
+        context_image(imgs, prefix + "CAT_TAB", 16, 22, hue, 5)
+        context_image(imgs, prefix + "CAT_CAPTION", 16, 16, hue, 1)
+        context_image(imgs, prefix + "BTN_DEF", 16, 40, hue, 4)
+    context_category = [
+        ("BACK", [("RECT", "0, 0, 24, 40"), ("CORNERS", "4, 4, 4, 4")]),
+        ("TAB", [("BUTTON", [("RECT", "0, 0, 16, 22"), ("CORNERS", "3, 3, 3, 3")]),
+                 ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30))),
+                 ("TextActive", colour(shade(text, -50)))]),
+        ("CAPTION", [("BACK", [("RECT", "0, 0, 16, 16"), ("CORNERS", "2, 2, 2, 2")]),
+                     ("TextNormal", colour(WHITE))]),
+        ("BUTTON_DEFAULT", [("RECT", "0, 0, 16, 40"), ("CORNERS", "3, 3, 3, 3")]),
+    ]
+
+    buttons = [
+        ("BUTTON_GROUP_F", button("RB_BTN_GRP_F")), ("BUTTON_GROUP_M", button("RB_BTN_GRP_M")),
+        ("BUTTON_GROUP_L", button("RB_BTN_GRP_L")), ("BUTTON_GROUP_S", button("RB_BTN_GRP_S")),
+    ]
+    for place in ("F", "M", "L"):
+        for part in ("C", "M"):
+            key = "BUTTON_GROUPMENU_%s_%s" % (place, part)
+            buttons.append((key, button("RB_BTN_GRPMENU_%s_%s" % (place, part), 16 if part == "C" else 12)))
+    buttons += [
+        ("BUTTON_NORMAL_S", button("RB_BTN_NORMAL_S")), ("BUTTON_NORMAL_B", button("RB_BTN_NORMAL_B", 32, 48)),
+        ("BUTTON_DEFAULT", nine("RB_BTN_DEF", 16, 40, ("normal", "hot", "pressed", "checked"))),
+        ("BUTTON_DEFAULT_ICON", nine("RB_BTN_DEF_ICON", 20, 20, ("normal", "hot", "pressed", "checked"))),
+        ("BUTTON_DEFAULT_IMAGE", imgs.strip("RB_BTN_DEF_IMAGE", 8, 8,
+                                            [glyph_frame(8, 8, shape_arrow, c) for c in (text, shade(text, 60))])),
+        ("BUTTON_DEFAULT_QAT", nine("RB_BTN_DEF_QAT", 16, 22, ("normal", "hot", "pressed", "checked"))),
+        # Read only by a style without a quick-access image of its own.
+        ("BUTTON_DEFAULT_QAT_ICON", nine("RB_BTN_DEF_QAT_ICON", 16, 16, ("normal",))),
+        ("BUTTON_MENU_H_C", button("RB_BTN_MENU_H_C", 16)), ("BUTTON_MENU_H_M", button("RB_BTN_MENU_H_M", 12)),
+        ("BUTTON_MENU_V_C", button("RB_BTN_MENU_V_C", 32, 32)),
+        ("BUTTON_MENU_V_M", button("RB_BTN_MENU_V_M", 32, 16)),
+        ("BUTTON_CHECK", glyphs("RB_BTN_CHECK", 13, 13, shape_check, control_inks)),
+        ("BUTTON_RADIO", glyphs("RB_BTN_RADIO", 13, 13, shape_radio, control_inks)),
+        ("BUTTON_PUSH", nine("RB_BTN_PUSH", 22, 22, CONTROL_STATES)),
+        ("BUTTON_GROUP", nine("RB_BTN_GRP", 12, 12, ("normal",), (2, 2, 2, 2))),
+        ("BUTTON_PNL_T", button("RB_BTN_PALETTE_T", 14, 20)), ("BUTTON_PNL_M", button("RB_BTN_PALETTE_M", 14, 20)),
+        ("BUTTON_PNL_B", button("RB_BTN_PALETTE_B", 14, 20)),
+        ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30))),
+        ("TextDisabled", colour(shade(text, 60))),
+    ]
+    return ("RIBBON", [
+        ("CATEGORY", [
+            ("BACK", nine("RB_CAT_BACK", 24, 40, ("normal", "highlighted"), (4, 4, 4, 4))),
+            ("TAB", [("BUTTON", nine("RB_CAT_TAB", 16, 22, tab_states)),
+                     ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30))),
+                     ("TextActive", colour(shade(text, -50))), ("TextDisabled", colour(shade(text, 60)))]),
+            ("TAB_SEPARATOR", imgs.renderer("RB_CAT_TAB_SEP", 2, 16, [glyph_frame(2, 16, shape_vline, dark)],
+                                            (0, 2, 0, 2))),
+            ("BUTTON_PAGE_L", nine("RB_BTN_PAGE_L", 12, 20, ("normal", "hot", "pressed"))),
+            ("BUTTON_PAGE_R", nine("RB_BTN_PAGE_R", 12, 20, ("normal", "hot", "pressed"))),
+        ]),
+        ("PANEL", [
+            ("BACK", [("TOP", nine("RB_PNL_BACK_T", 24, 40, ("normal", "highlighted"), (4, 4, 4, 4))),
+                      ("BOTTOM", nine("RB_PNL_BACK_B", 24, 16, ("active", "highlighted"), (4, 2, 4, 4)))]),
+            ("CAPTION", [
+                ("LAUNCH_BTN", nine("RB_BTN_LAUNCH", 14, 14, CONTROL_STATES, (2, 2, 2, 2))),
+                ("LAUNCH_ICON", imgs.strip("RB_BTN_LAUNCH_ICON", 8, 8,
+                                           [glyph_frame(8, 8, shape_grip, c) for c in control_inks])),
+                ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30))),
+            ]),
+            ("SEPARATOR", imgs.strip("RB_PNL_SEPARATOR", 2, 40, [glyph_frame(2, 40, shape_vline, dark)])),
+            ("QAT", nine("RB_PNL_QAT", 16, 26, ("normal",))),
+            ("BUTTONS", buttons),
+            ("EDIT", [
+                ("Normal", colour(light)), ("Highlighted", colour(WHITE)), ("Disabled", colour(face)),
+                ("Pressed", colour(WHITE)), ("BorderNormal", colour(p["border"])),
+                ("BorderHighlighted", colour(shade(p["border"], -20))),
+                ("BorderDisabled", colour(shade(p["border"], 50))), ("BorderPressed", colour(shade(p["border"], -40))),
+                ("Selection", colour(mix(face, dark, 40))),
+                ("BUTTON", drop_button(p, imgs, "COMBOBOX_BTN")),
+            ]),
+            ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30))),
+        ]),
+        ("CONTEXT", [
+            ("CATEGORY", context_category),
+            ("PANEL", [
+                ("BACK", [("TOP", nine("RB_CTX_PNL_BACK_T", 24, 40, ("normal", "highlighted"), (4, 4, 4, 4))),
+                          ("BOTTOM", nine("RB_CTX_PNL_BACK_B", 24, 16, ("active", "highlighted"), (4, 2, 4, 4)))]),
+                ("CAPTION", [("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30)))]),
+                ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30))),
+            ]),
+            ("SEPARATOR", nine("RB_CTX_SEPARATOR", 8, 24, ("normal",), (2, 2, 2, 2))),
+        ]),
+        ("MAIN_BUTTON", nine("RB_BTN_MAIN", 36, 36, ("normal", "hot", "pressed"), (0, 0, 0, 0))),
+        ("MAIN", [
+            ("Bkgnd", colour(face)),
+            ("BACK", nine("RB_PNL_MAIN", 24, 24, ("normal",), (4, 4, 4, 4))),
+            ("BORDER", nine("RB_PNL_MAIN_BRD", 24, 24, ("active",), (4, 4, 4, 4))),
+            ("BUTTON", button("RB_BTN_PNL_MAIN")),
+        ]),
+        ("CAPTION", [
+            ("QA", nine("RB_CAPTION_QA", 24, 22, ("normal",), (6, 2, 6, 2))),
+            ("QA_GLASS", nine("RB_CAPTION_QA_GLASS", 24, 22, ("inactive",), (6, 2, 6, 2))),
+        ]),
+        ("STATUS", status),
+        ("BORDERS", [
+            ("QAT", nine("RB_BRD_QAT", 12, 12, ("normal",), (3, 3, 3, 3))),
+            ("FLOATY", nine("RB_BRD_FLOATY", 12, 12, ("normal",), (3, 3, 3, 3))),
+            ("PANEL", nine("RB_BRD_PNL", 12, 12, ("normal",), (3, 3, 3, 3))),
+        ]),
+        ("KEYTIP", [
+            ("BACK", nine("RB_KEYTIP_BACK", 12, 14, ("normal",), (2, 2, 2, 2))),
+            ("TextNormal", colour(shade(text, -40))), ("TextDisabled", colour(shade(text, 60))),
+        ]),
+        ("HYPERLINK", [
+            ("Inactive", colour((0, 102, 204))), ("Active", colour((0, 51, 153))),
+            ("StatusbarInactive", colour(text)), ("StatusbarActive", colour(shade(text, -40))),
+        ]),
+    ])
+
+
+def shape_plus(u, v):
+    return (0.2 <= u <= 0.8 and 0.42 <= v <= 0.58) or (0.42 <= u <= 0.58 and 0.2 <= v <= 0.8)
+
+
+def planner_section(p):
+    return ("PLANNER", [
+        ("WorkColor", colour(WHITE)), ("NcAreaColor", colour(p["face"])), ("NcLineColor", colour(p["dark"])),
+        ("NcTextColor", colour(p["text"])),
+        ("TODAY", [("Caption1Start", colour(p["hot_light"])), ("Caption1Finish", colour(p["hot_dark"])),
+                   ("Caption2Start", colour(p["hot_dark"])), ("Caption2Finish", colour(shade(p["hot_dark"], -20))),
+                   ("BorderColor", colour(shade(p["border"], -30)))]),
+    ])
+
+
+def grid_section(p):
+    face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
+
+    def group(fill, text_colour, gradient=None, border=None):
+        items = [("COLOR_FILL", colour(fill)), ("COLOR_TEXT", colour(text_colour))]
+        if gradient:
+            items += [("COLOR_FILLGRADIENT", colour(gradient)), ("GRADIENT_ANGLE", "90")]
+        if border:
+            items += [("COLOR_BORDER", colour(border))]
+        return items
+    return ("GRID", [
+        ("HEADER", [
+            ("NormalStart", colour(WHITE)), ("NormalFinish", colour(light)), ("NormalBorder", colour(dark)),
+            ("PressedStart", colour(face)), ("PressedFinish", colour(light)), ("PressedBorder", colour(shade(dark, -20))),
+            ("ALL_AREA", [
+                ("NormalBackStart", colour(light)), ("NormalBackFinish", colour(face)),
+                ("PressedBackStart", colour(face)), ("PressedBackFinish", colour(dark)),
+                ("NormalBorderHighlighted", colour(WHITE)), ("NormalBorderShadow", colour(dark)),
+                ("PressedBorderHighlighted", colour(light)), ("PressedBorderShadow", colour(shade(dark, -20))),
+                ("NormalSignStart", colour(dark)), ("NormalSignFinish", colour(shade(dark, -20))),
+                ("PressedSignStart", colour(shade(dark, -20))), ("PressedSignFinish", colour(shade(dark, -40))),
+            ]),
+            ("Separator", colour(dark)),
+        ]),
+        ("ExpandBoxLight", colour(WHITE)), ("ExpandBoxDark", colour(dark)),
+        ("LeftOffset", colour(face)), ("GroupLine", colour(dark)), ("GroupSubLine", colour(shade(dark, 40))),
+        ("COLORS", [
+            ("EVEN_COLORS", group(WHITE, text)),
+            ("ODD_COLORS", group(light, text)),
+            ("GROUP_COLORS", group(face, text, light)),
+            ("GROUP_SEL_COLORS", group(p["hot_light"], text, p["hot_dark"])),
+            ("SEL_COLORS", group(p["hot_dark"], text)),
+            ("HEADER_COLORS", group(light, text, face, dark)),
+            ("HEADER_SEL_COLORS", group(p["hot_light"], text, p["hot_dark"], p["border"])),
+            ("OFFSET_COLORS", group(face, text, None, face)),
+            ("COLOR_H_LINE", colour(light)), ("COLOR_V_LINE", colour(dark)),
+        ]),
+    ])
+
+
+def outlook_section(p, imgs):
+    text = p["text"]
+
+    def nine(image_id, w, h, states, corners=(2, 2, 2, 2)):
+        return imgs.renderer(image_id, w, h, frame_states(p, w, h, states), corners)
+    return ("OUTLOOK", [
+        ("CAPTION", [("TextNormal", colour(text))]),
+        ("PAGEBUTTON", [("BACK", nine("OUTLOOK_BTN_PAGE", 20, 24, ("normal", "hot", "pressed", "checked"))),
+                        ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30))),
+                        ("TextPressed", colour(shade(text, -50)))]),
+        ("SPLITTER", [("BACK", nine("OUTLOOK_SPLITTER", 20, 6, ("normal",), (1, 1, 1, 1)))]),
+        ("BAR", [("BACK", nine("OUTLOOK_BAR_BACK", 20, 20, ("normal",)))]),
+    ])
+
+
+def popup_section(p):
+    return ("POPUP", [("GradientFillLight", colour(WHITE)), ("GradientFillDark", colour(p["light"]))])
+
+
+def slider_section(p, imgs):
+    inks = (p["dark"], shade(p["dark"], -30), shade(p["dark"], -50), shade(p["dark"], 60))
+    items = []
+    for key, w, h, shape in (("B", 11, 20, shape_arrow), ("H", 11, 20, shape_square), ("T", 11, 20, shape_arrow),
+                             ("R", 20, 11, shape_arrow), ("V", 20, 11, shape_square), ("L", 20, 11, shape_arrow)):
+        image_id = "SLIDER_THUMB_" + key
+        items.append(("THUMB_" + key, imgs.renderer(image_id, w, h, [glyph_frame(w, h, shape, c) for c in inks],
+                                                    (0, 0, 0, 0))))
+    return ("SLIDER", items)
+
+
+def calculator_section(p, imgs):
+    text = p["text"]
+    return ("CALCULATOR", [
+        ("BUTTON", imgs.renderer("CALC_BTN", 20, 20, frame_states(p, 20, 20, CONTROL_STATES), (3, 3, 3, 3))),
+        ("TextNumber", colour(text)), ("TextExtended", colour(shade(text, -30))), ("TextUser", colour((0, 0, 160))),
+    ])
+
+
 def style_sections(p, imgs):
     return [version_section(p), globals_section(p), mainwnd_section(p, imgs), menu_section(p, imgs),
-            bars_section(p, imgs)]
+            bars_section(p, imgs), edit_section(p), combo_section(p, imgs), task_section(p, imgs),
+            tabs_section(p, imgs), header_section(p), ribbon_section(p, imgs), planner_section(p), grid_section(p),
+            outlook_section(p, imgs), popup_section(p), slider_section(p, imgs), calculator_section(p, imgs)]
 
 
 STYLE_ORDER = ["BLUE_", "BLACK_", "AQUA_", "SILVER_"]
+
+
+# Images written as 32-bit bitmaps rather than PNGs (by image id).
+BITMAP_IMAGES = ("RB_BTN_GRPMENU_",)
+
+
+def argb_bmp_bytes(rows):
+    """A bottom-up 32-bit BMP (BI_RGB) of rows of (r, g, b, a), alpha kept."""
+    h, w = len(rows), len(rows[0])
+    data = bytearray()
+    for row in reversed(rows):
+        for r, g, b, a in row:
+            data += bytes((b, g, r, a))
+    offset = 14 + 40
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 32, 0, len(data), 2835, 2835, 0, 0)
+    return header + info + bytes(data)
 
 
 # The files a run makes: path -> bytes (written, or compared with --check).
@@ -463,9 +877,14 @@ def write_styles():
                    description_text(style_sections(PALETTES[prefix], imgs)).encode("ascii"))
         rc.append('%s STYLE_XML "%s"' % (name, file_name))
         for image in sorted(imgs.images):
-            image_file = image.lower() + ".png"
-            write_file(os.path.join(STYLE_DIR, image_file), png_bytes(imgs.images[image], 9))
-            rc.append('%s PNG "%s"' % (image, image_file))
+            if image[len(imgs.id_prefix):].startswith(BITMAP_IMAGES):
+                image_file = image.lower() + ".bmp"
+                write_file(os.path.join(STYLE_DIR, image_file), argb_bmp_bytes(imgs.images[image]))
+                rc.append('%s BITMAP "%s"' % (image, image_file))
+            else:
+                image_file = image.lower() + ".png"
+                write_file(os.path.join(STYLE_DIR, image_file), png_bytes(imgs.images[image], 9))
+                rc.append('%s PNG "%s"' % (image, image_file))
     check_name_order(rc)
     write_file(os.path.join(STYLE_DIR, "qelstyles.rc"), ("\r\n".join(rc) + "\r\n").encode("ascii"))
 
@@ -486,6 +905,13 @@ FIXTURE_IMAGES = [
     ("X_GRIPPER", 4, 4),                # 8: one 4 x 4 image
     ("X_SB_V_BACK_1", 4, 4),            # 9
     ("X_SB_H_BACK_1", 4, 4),            # 10: not asked for (no HORZ)
+    ("FX_TAB_3D", 8, 12),               # 11: two 8 x 6 frames
+    ("FX_TAB_DOT_E", 4, 4),             # 12
+    ("FX_TAB_DOT_R", 4, 4),             # 13
+    ("FX_RB_PROGRESS_BACK", 8, 4),      # 14: one 8 x 4 frame, four rows
+    ("FX_RB_CTX_G_CAT_TAB", 4, 8),      # 15: the green context colour's tab only
+    ("FX_COMBOBOX_BTN", 4, 8),          # 16: two 4 x 4 frames
+    ("FX_RB_BTN_DEF_QAT_ICON", 4, 4),   # 17
 ]
 
 

@@ -360,6 +360,13 @@ TEST_P(Look2007AuthoredStyles, EveryImageTheReadersAskForExists) {
     pLook->GetStyleImages(renderers, images);
     ASSERT_GT(renderers.GetSize(), 0);
     for (INT_PTR i = 0; i < renderers.GetSize(); i++) {
+        // The quick access toolbar's icon frame is read only by a style
+        // whose collapsed-panel button in the toolbar has no image.
+        if (renderers[i] == &pLook->m_ctrlRibbonBtnDefaultQATIcon) {
+            EXPECT_TRUE(pLook->m_ctrlRibbonBtnDefaultQAT.IsValid());
+            EXPECT_FALSE(renderers[i]->IsValid());
+            continue;
+        }
         EXPECT_TRUE(renderers[i]->IsValid()) << "renderer " << i;
         EXPECT_GT(renderers[i]->GetFrameCount(), 0) << "renderer " << i;
     }

@@ -1,0 +1,239 @@
+// CQelPVisualManager2007: the "EDIT", "COMBO", "TASK", "TABS" and "HEADER"
+// sections of a style description.
+#include "CQelPControlRendererInfo.h"
+#include "CQelPTagManager.h"
+#include "CQelPVisualManager2007.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+
+CQelPVisualManager2007::DropButtonColors::DropButtonColors()
+    : clrStartNormal(QelNoColor),
+      clrFinishNormal(QelNoColor),
+      clrStartHighlighted(QelNoColor),
+      clrFinishHighlighted(QelNoColor),
+      clrStartDisabled(QelNoColor),
+      clrFinishDisabled(QelNoColor),
+      clrStartPressed(QelNoColor),
+      clrFinishPressed(QelNoColor),
+      clrBorderNormal(QelNoColor),
+      clrBorderHighlighted(QelNoColor),
+      clrBorderDisabled(QelNoColor),
+      clrBorderPressed(QelNoColor) {}
+
+CQelPVisualManager2007::TabColors::TabColors()
+    : clrFace(QelStyleColorUnset),
+      clrBlack(QelStyleColorUnset),
+      clrDark(QelStyleColorUnset),
+      clrDarkShadow(QelStyleColorUnset),
+      clrLight(QelStyleColorUnset),
+      clrHighlight(QelStyleColorUnset),
+      clrTextActive(QelNoColor),
+      clrTextInactive(QelNoColor),
+      clrTextHighlighted(QelNoColor) {}
+
+CQelPVisualManager2007::HeaderColors::HeaderColors()
+    : clrStart(QelNoColor), clrFinish(QelNoColor), clrBorder(QelNoColor), clrText(QelNoColor) {}
+
+namespace {
+
+// The keys of a tab colour set's six frame colours, in reading order.
+struct TabFrameColorKey {
+    LPCTSTR lpszKey;
+    COLORREF CQelPVisualManager2007::TabColors::*pColor;
+};
+const TabFrameColorKey kTabFrameColorKeys[] = {
+    {_T("Face"), &CQelPVisualManager2007::TabColors::clrFace},
+    {_T("Black"), &CQelPVisualManager2007::TabColors::clrBlack},
+    {_T("Dark"), &CQelPVisualManager2007::TabColors::clrDark},
+    {_T("DarkShadow"), &CQelPVisualManager2007::TabColors::clrDarkShadow},
+    {_T("Light"), &CQelPVisualManager2007::TabColors::clrLight},
+    {_T("Highlight"), &CQelPVisualManager2007::TabColors::clrHighlight},
+};
+
+// The three texts of a tab colour set, in reading order.
+void ReadTabTexts(CQelPTagManager& tm, CQelPVisualManager2007::TabColors& colors) {
+    tm.ReadColor(_T("TextActive"), colors.clrTextActive);
+    tm.ReadColor(_T("TextInactive"), colors.clrTextInactive);
+    tm.ReadColor(_T("TextHighlighted"), colors.clrTextHighlighted);
+}
+
+}  // namespace
+
+BOOL CQelPVisualManager2007::ReadStyleRendererInfo(CQelPTagManager& tm, LPCTSTR lpszTag,
+                                                   CQelPControlRendererInfo& params, LPCTSTR lpszImageID) {
+    const CString strImage = MakeResourceID(lpszImageID);
+    params.SetResourceID(strImage);
+    return tm.ReadControlRendererInfo(lpszTag, params);
+}
+
+void CQelPVisualManager2007::ReadDropButton(CQelPTagManager& tm, DropButtonColors& colors, CQelPControlRenderer& image,
+                                            BOOL bSkipStatesWithImage) {
+    tm.ReadColor(_T("GradientStartNormal"), colors.clrStartNormal);
+    tm.ReadColor(_T("GradientFinishNormal"), colors.clrFinishNormal);
+    tm.ReadColor(_T("BtnBorderNormal"), colors.clrBorderNormal);
+    const BOOL bImage = ReadStyleRenderer(tm, _T("IMAGE"), image, _T("COMBOBOX_BTN"));
+    if (bImage && bSkipStatesWithImage) return;
+
+    tm.ReadColor(_T("GradientStartHighlighted"), colors.clrStartHighlighted);
+    tm.ReadColor(_T("GradientFinishHighlighted"), colors.clrFinishHighlighted);
+    tm.ReadColor(_T("GradientStartDisabled"), colors.clrStartDisabled);
+    tm.ReadColor(_T("GradientFinishDisabled"), colors.clrFinishDisabled);
+    tm.ReadColor(_T("GradientStartPressed"), colors.clrStartPressed);
+    tm.ReadColor(_T("GradientFinishPressed"), colors.clrFinishPressed);
+    tm.ReadColor(_T("BtnBorderHighlighted"), colors.clrBorderHighlighted);
+    tm.ReadColor(_T("BtnBorderDisabled"), colors.clrBorderDisabled);
+    // A pressed button without a border of its own takes the hot border.
+    colors.clrBorderPressed = colors.clrBorderHighlighted;
+    tm.ReadColor(_T("BtnBorderPressed"), colors.clrBorderPressed);
+}
+
+BOOL CQelPVisualManager2007::ReadStyleEdit(const CString& strItem) {
+    if (strItem.IsEmpty()) return FALSE;
+    CQelPTagManager tm(strItem);
+    tm.ReadColor(_T("BorderNormal"), m_clrEditBorder);
+    tm.ReadColor(_T("BorderHighlighted"), m_clrEditBorderHighlighted);
+    tm.ReadColor(_T("BorderDisabled"), m_clrEditBorderDisabled);
+    tm.ReadColor(_T("Selection"), m_clrEditSelection);
+    return TRUE;
+}
+
+BOOL CQelPVisualManager2007::ReadStyleCombo(const CString& strItem) {
+    if (strItem.IsEmpty()) return FALSE;
+    CQelPTagManager tm(strItem);
+    tm.ReadColor(_T("BorderNormal"), m_clrComboBorder);
+    tm.ReadColor(_T("BorderHighlighted"), m_clrComboBorderHighlighted);
+    tm.ReadColor(_T("BorderDisabled"), m_clrComboBorderDisabled);
+    // A dropped combo without a border of its own takes the hot border.
+    m_clrComboBorderPressed = m_clrComboBorderHighlighted;
+    tm.ReadColor(_T("BorderPressed"), m_clrComboBorderPressed);
+    tm.ReadColor(_T("Selection"), m_clrComboSelection);
+
+    CString strButton;
+    if (tm.ExtractTag(_T("BUTTON"), strButton)) {
+        CQelPTagManager tmButton(strButton);
+        ReadDropButton(tmButton, m_ComboBtn, m_ctrlComboBoxBtn, FALSE);
+    }
+    return TRUE;
+}
+
+BOOL CQelPVisualManager2007::ReadStyleTaskPane(const CString& strItem) {
+    if (strItem.IsEmpty()) return FALSE;
+    CQelPTagManager tm(strItem);
+    tm.ReadColor(_T("GradientDark"), clrTaskPaneGradientDark);
+    tm.ReadColor(_T("GradientLight"), clrTaskPaneGradientLight);
+
+    CString strGroup;
+    if (tm.ExtractTag(_T("GROUP"), strGroup)) {
+        CQelPTagManager tmGroup(strGroup);
+        // The 2003 look's caption and area gradients of each kind of group.
+        COLORREF* const kCaptionDark[TaskGroupKinds] = {&clrTaskGroupCaptionDark, &clrTaskGroupCaptionSpecDark};
+        COLORREF* const kCaptionLight[TaskGroupKinds] = {&clrTaskGroupCaptionLight, &clrTaskGroupCaptionSpecLight};
+        COLORREF* const kAreaDark[TaskGroupKinds] = {&clrTaskGroupAreaDark, &clrTaskGroupAreaSpecDark};
+        COLORREF* const kAreaLight[TaskGroupKinds] = {&clrTaskGroupAreaLight, &clrTaskGroupAreaSpecLight};
+        const LPCTSTR kKinds[TaskGroupKinds] = {_T("NORMAL"), _T("SPECIAL")};
+
+        for (int nKind = 0; nKind < TaskGroupKinds; nKind++) {
+            CString strKind;
+            if (!tmGroup.ExtractTag(kKinds[nKind], strKind)) continue;
+            CQelPTagManager tmKind(strKind);
+
+            CString strCaption;
+            if (tmKind.ExtractTag(_T("CAPTION"), strCaption)) {
+                CQelPTagManager tmCaption(strCaption);
+                tmCaption.ReadColor(_T("DarkNormal"), *kCaptionDark[nKind]);
+                tmCaption.ReadColor(_T("LightNormal"), *kCaptionLight[nKind]);
+                tmCaption.ReadColor(_T("DarkHighlighted"), m_clrTaskCaptionHighlightedDark[nKind]);
+                tmCaption.ReadColor(_T("LightHighlighted"), m_clrTaskCaptionHighlightedLight[nKind]);
+                tmCaption.ReadColor(_T("TextNormal"), m_clrTaskCaptionText[nKind]);
+                tmCaption.ReadColor(_T("TextHighlighted"), m_clrTaskCaptionTextHighlighted[nKind]);
+            }
+            CString strArea;
+            if (tmKind.ExtractTag(_T("AREA"), strArea)) {
+                CQelPTagManager tmArea(strArea);
+                tmArea.ReadColor(_T("DarkNormal"), *kAreaDark[nKind]);
+                tmArea.ReadColor(_T("LightNormal"), *kAreaLight[nKind]);
+            }
+        }
+        if (tmGroup.ReadColor(_T("BORDER"), clrTaskGroupBorder)) MakeSolidPen(penTaskGroupBorder, clrTaskGroupBorder);
+    }
+    ReadStyleRenderer(tm, _T("SCROLL_BUTTON"), m_ctrlTaskScrollBtn, _T("TASKPANE_SCROLL_BTN"));
+    return TRUE;
+}
+
+BOOL CQelPVisualManager2007::ReadStyleTabs(const CString& strItem) {
+    if (strItem.IsEmpty()) return FALSE;
+    CQelPTagManager tm(strItem);
+    tm.ReadColor(_T("TextColorActive"), m_clrTabTextActive);
+    tm.ReadColor(_T("TextColorInactive"), m_clrTabTextInactive);
+    tm.ReadColor(_T("TextColorHighlighted"), m_clrTabTextHighlighted);
+
+    // Each kind of tab: one image description made into a plain and a
+    // mirrored renderer, the frame colours and the texts.
+    struct TabKind {
+        LPCTSTR lpszTag;
+        LPCTSTR lpszImageID;
+        CQelPControlRenderer* pRenderers;
+        TabColors& colors;
+    };
+    const TabKind kKinds[] = {
+        {_T("3D"), _T("TAB_3D"), m_ctrlTab3D, m_Tab3D},
+        {_T("FLAT"), _T("TAB_FLAT"), m_ctrlTabFlat, m_TabFlat},
+    };
+    for (const TabKind& kind : kKinds) {
+        CString strKind;
+        if (!tm.ExtractTag(kind.lpszTag, strKind)) continue;
+        CQelPTagManager tmKind(strKind);
+
+        CQelPControlRendererInfo params;
+        if (ReadStyleRendererInfo(tmKind, _T("BUTTON"), params, kind.lpszImageID)) {
+            kind.pRenderers[0].Create(params, FALSE);
+            if (kind.pRenderers[1].Create(params, FALSE)) kind.pRenderers[1].Mirror();
+        }
+        for (const TabFrameColorKey& key : kTabFrameColorKeys) tmKind.ReadColor(key.lpszKey, kind.colors.*key.pColor);
+
+        if (&kind.colors == &m_TabFlat) {
+            // The border pens are made only for the keys given.
+            const struct {
+                LPCTSTR lpszKey;
+                CPen& pen;
+            } kPens[] = {
+                {_T("BorderInnerNormal"), m_penTabFlatInner[0]},
+                {_T("BorderInnerActive"), m_penTabFlatInner[1]},
+                {_T("BorderOuterNormal"), m_penTabFlatOuter[0]},
+                {_T("BorderOuterActive"), m_penTabFlatOuter[1]},
+            };
+            for (const auto& key : kPens) {
+                COLORREF clr = QelNoColor;
+                if (tmKind.ReadColor(key.lpszKey, clr)) MakeSolidPen(key.pen, clr);
+            }
+        }
+        ReadTabTexts(tmKind, kind.colors);
+    }
+
+    CString strDot;
+    if (tm.ExtractTag(_T("DOT"), strDot)) {
+        CQelPTagManager tmDot(strDot);
+        ReadStyleRenderer(tmDot, _T("ELLIPSE"), m_ctrlTabDot[TabDotEllipse], _T("TAB_DOT_E"));
+        ReadStyleRenderer(tmDot, _T("RECTANGLE"), m_ctrlTabDot[TabDotRectangle], _T("TAB_DOT_R"));
+        // The round marker follows the display's scale; the square one is
+        // drawn stretched.
+        const double dblScale = g_QelGlobalData.GetRibbonImageScale();
+        if (dblScale != 1.0 && m_ctrlTabDot[TabDotEllipse].IsValid())
+            m_ctrlTabDot[TabDotEllipse].SmoothResize(dblScale);
+    }
+    return TRUE;
+}
+
+BOOL CQelPVisualManager2007::ReadStyleHeader(const CString& strItem) {
+    if (strItem.IsEmpty()) return FALSE;
+    CQelPTagManager tm(strItem);
+    const LPCTSTR kStates[HeaderStates] = {_T("Normal"), _T("Highlighted"), _T("Pressed")};
+    for (int nState = 0; nState < HeaderStates; nState++) {
+        const CString strState(kStates[nState]);
+        tm.ReadColor(strState + _T("Start"), m_Header[nState].clrStart);
+        tm.ReadColor(strState + _T("Finish"), m_Header[nState].clrFinish);
+        tm.ReadColor(strState + _T("Border"), m_Header[nState].clrBorder);
+        tm.ReadColor(_T("Text") + strState, m_Header[nState].clrText);
+    }
+    return TRUE;
+}
