@@ -10,20 +10,9 @@
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManager2007.h"
 #include "DibCanvas.h"
+#include "FixtureLook2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
-
-// A 2007 look that reads a fixture description by its resource name, after
-// the style reset and the 2003 look's colour set-up, as its own colour
-// set-up does.
-class CFixtureLook2007 : public CQelPVisualManager2007 {
-public:
-    BOOL ReadFixture(LPCTSTR lpszName) {
-        ResetStyle();
-        CQelPVisualManager2003::OnUpdateSystemColors();
-        return LoadStyle(lpszName);
-    }
-};
 
 // Every fixture test starts from the system's colours and leaves them so.
 class StyleReader2007 : public ::testing::Test {
@@ -169,9 +158,6 @@ TEST_F(StyleReader2007, ResetForgetsTheStyle) {
 
 // ---------------------------------------------------------------------------
 // "MAINWND" and "MENU"
-
-// The colour of row r of the n-th fixture image (tools/glyphs/make_styles.py).
-static COLORREF FixtureRow(int n, int r) { return RGB(8 * n, 16 * (r + 1), 0x60); }
 
 TEST_F(StyleReader2007, MainWindowCaptionBordersAndButtonSets) {
     CFixtureLook2007 look;

@@ -1,0 +1,34 @@
+// The Office 2007 look as the reader tests drive it: it reads a fixture
+// description by its resource name, or a description given as text, after
+// the style reset and the 2003 look's colour set-up, as its own colour
+// set-up does.
+#pragma once
+
+#include <afxwin.h>
+
+#include "CQelPTagManager.h"
+#include "CQelPVisualManager2007.h"
+
+class CFixtureLook2007 : public CQelPVisualManager2007 {
+public:
+    BOOL ReadFixture(LPCTSTR lpszName) {
+        ResetStyle();
+        CQelPVisualManager2003::OnUpdateSystemColors();
+        return LoadStyle(lpszName);
+    }
+    BOOL ReadText(LPCTSTR lpszText) {
+        ResetStyle();
+        CQelPVisualManager2003::OnUpdateSystemColors();
+        m_nType = 20;
+        CQelPTagManager tm(lpszText);
+        CString strStyle;
+        if (!tm.ExtractTag(_T("STYLE"), strStyle)) return FALSE;
+        tm.SetBuffer(strStyle);
+        m_bLoaded = ReadStyleRoot(tm);
+        return m_bLoaded;
+    }
+    int PlannerDrawOption(int n) const { return n == 1 ? m_nPlannerDrawState1 : m_nPlannerDrawState2; }
+};
+
+// The colour of row r of the n-th fixture image (tools/glyphs/make_styles.py).
+inline COLORREF FixtureRow(int n, int r) { return RGB(8 * n, 16 * (r + 1), 0x60); }
