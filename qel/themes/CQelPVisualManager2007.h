@@ -19,9 +19,11 @@
 // sets between sections, "VERSION", "GLOBALS" (which writes the display
 // record's theme colours), "MAINWND", "MENU", "BARS", "EDIT", "COMBO",
 // "TASK", "TABS", "HEADER", "RIBBON", "PLANNER", "GRID", "OUTLOOK", "POPUP",
-// "SLIDER" and "CALCULATOR") into the members below, with the bitmap caches
-// the ribbon drawing will fill. Every element still draws as the 2003 look
-// draws it: the Office 2007 drawing completes the look from these members.
+// "SLIDER" and "CALCULATOR") into the members below, and it keeps the bitmap
+// caches of the ribbon's wide images, emptied with every style reset. Every
+// element still draws as the 2003 look draws it: the Office 2007 drawing
+// (frames, bars, menus, tabs, controls, grid, planner, ribbon) completes the
+// look from these members and caches.
 #pragma once
 
 #include <afxtempl.h>
@@ -96,13 +98,12 @@ public:
     virtual BOOL IsOwnerDrawnFrame() override;
     virtual BOOL IsOwnerDrawnChildCaption() override;
     virtual BOOL UsesOwnerDrawSeparator(CWnd* pWndStatic) override;
-    // Keeps the planner's two drawing options (the base look clears them):
-    // appointments framed in the today border colour, and filled in the
-    // look's appointment colour.
+    // Keeps the two planner drawing options (the base look clears them):
+    // the first asks for appointments framed in the today border colour, the
+    // second for appointments filled in the look's appointment colour.
     virtual void SetPlannerCellState(BOOL bIsToday, BOOL bIsSelected) override;
-    // The scroll bar carries a colour of its own: its page area or its
-    // thumb and buttons; the look's scroll bar buttons then take their
-    // plain frame.
+    // The scroll bar carries a colour of its own: one for its page area or
+    // one for its thumb and buttons (the others are derived from these).
     static BOOL ScrollBarHasOwnColors(const CQelPScrollBar* pScrollBar);
 
     // ---- planner colour derivations (hue kept, in HSV) ---------------------

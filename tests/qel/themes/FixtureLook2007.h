@@ -6,8 +6,11 @@
 
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
+
 #include "CQelPTagManager.h"
 #include "CQelPVisualManager2007.h"
+#include "QelGlobalData.h"
 
 class CFixtureLook2007 : public CQelPVisualManager2007 {
 public:
@@ -32,3 +35,18 @@ public:
 
 // The colour of row r of the n-th fixture image (tools/glyphs/make_styles.py).
 inline COLORREF FixtureRow(int n, int r) { return RGB(8 * n, 16 * (r + 1), 0x60); }
+
+// Reader tests start from the system's colours and no style module, and
+// leave them so (a description's "GLOBALS" writes the display record).
+class Style2007Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CQelPVisualManager::GetInstance();
+        CQelPVisualManager2007::ReleaseStyleResources();
+        g_QelGlobalData.RefreshSystemColors();
+    }
+    void TearDown() override {
+        CQelPVisualManager2007::ReleaseStyleResources();
+        g_QelGlobalData.RefreshSystemColors();
+    }
+};

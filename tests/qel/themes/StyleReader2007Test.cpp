@@ -14,19 +14,7 @@
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
-// Every fixture test starts from the system's colours and leaves them so.
-class StyleReader2007 : public ::testing::Test {
-protected:
-    void SetUp() override {
-        CQelPVisualManager::GetInstance();
-        CQelPVisualManager2007::ReleaseStyleResources();
-        g_QelGlobalData.RefreshSystemColors();
-    }
-    void TearDown() override {
-        CQelPVisualManager2007::ReleaseStyleResources();
-        g_QelGlobalData.RefreshSystemColors();
-    }
-};
+class StyleReader2007 : public Style2007Test {};
 
 struct VersionCase {
     const wchar_t* fixture;

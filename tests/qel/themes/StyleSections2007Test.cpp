@@ -19,19 +19,7 @@
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
-// Every test starts from the system's colours and leaves them so.
-class StyleSections2007 : public ::testing::Test {
-protected:
-    void SetUp() override {
-        CQelPVisualManager::GetInstance();
-        CQelPVisualManager2007::ReleaseStyleResources();
-        g_QelGlobalData.RefreshSystemColors();
-    }
-    void TearDown() override {
-        CQelPVisualManager2007::ReleaseStyleResources();
-        g_QelGlobalData.RefreshSystemColors();
-    }
-};
+class StyleSections2007 : public Style2007Test {};
 
 namespace {
 
