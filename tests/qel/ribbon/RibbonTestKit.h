@@ -1,6 +1,7 @@
 // What the ribbon tests share: an element with chosen size modes, image
-// strips of a given size, a screen-compatible DC with the regular font, and
-// a category with small and large images.
+// strips of a given size, a screen-compatible DC with the regular font, a
+// category with small and large images, and the count of the commands a
+// window received.
 #pragma once
 #include <afxwin.h>
 
@@ -8,6 +9,7 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPToolBarImages.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "QelGlobalData.h"
 
 // An element whose three size modes are chosen by the test; each mode has
@@ -67,3 +69,13 @@ private:
     CDC dc_;
     CFont* old_;
 };
+
+// The commands (WM_COMMAND with the id and no control) the window received;
+// notifications of child windows, which a bar passes on to its frame, are
+// not commands.
+inline int CommandsOf(const MessageRecorder& log, UINT nID) {
+    int n = 0;
+    for (const MessageRecorder::Entry& e : log.entries())
+        if (e.msg == WM_COMMAND && e.wParam == nID && e.lParam == 0) ++n;
+    return n;
+}
