@@ -348,8 +348,8 @@ TEST(RibbonPanelMenu, TheWindowListOpensInAMenuAndARowActivatesItsWindow) {
     const HWND hwndMenu = pMenu->GetSafeHwnd();
 
     ClickElement(pMenu, pRow);
-    EXPECT_TRUE(PumpUntil(
-        [&] { return (HWND)::SendMessage(mdi->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0) == hwndTarget; }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return (HWND)::SendMessage(mdi->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0) == hwndTarget; }));
     FlushEvents();
     EXPECT_FALSE(::IsWindow(hwndMenu));
     bar.DestroyWindow();
@@ -380,8 +380,7 @@ TEST(RibbonPanelMenuShadow, TheMenuHasAShadowWindowOffsetByTheDepthAndNoDrawnSha
         ASSERT_NE(nullptr, pShadow->GetSafeHwnd());
         const HWND hwndShadow = pShadow->GetSafeHwnd();
         EXPECT_EQ(0, pMenu->GetShadowDepth()) << "the window takes the place of the drawn shadow";
-        EXPECT_EQ(DWORD(WS_EX_LAYERED | WS_EX_TOOLWINDOW),
-                  pShadow->GetExStyle() & (WS_EX_LAYERED | WS_EX_TOOLWINDOW));
+        EXPECT_EQ(DWORD(WS_EX_LAYERED | WS_EX_TOOLWINDOW), pShadow->GetExStyle() & (WS_EX_LAYERED | WS_EX_TOOLWINDOW));
         CRect rectMenu, rectShadow;
         pMenu->GetWindowRect(rectMenu);
         EXPECT_EQ(pMenu->GetMenuSize(), rectMenu.Size()) << "no margin for a drawn shadow";
