@@ -619,24 +619,32 @@ TEST(RibbonEditGlass, ThePromptStillShowsWhenTheWindowIsMadeOpaqueOnGlass) {
     EXPECT_GT(RedPixelsOf(hosted.ctrl()), 0);
 }
 
-// The spin of a quick access copy in the caption draws for glass exactly
-// while the caption is on glass; elsewhere it draws as the library spin.
-struct SpinGlassCase {
+// A quick access copy's windows in the caption: the spin draws for glass
+// and the clear button stands on glass exactly while the caption is on
+// glass; elsewhere they draw as the library's.
+struct CaptionGlassCase {
     BOOL quickAccess, quickAccessOnTop, caption, expected;
 };
 
+const CaptionGlassCase kCaptionGlassCases[] = {
+    {TRUE, TRUE, TRUE, TRUE}, {TRUE, TRUE, FALSE, FALSE}, {TRUE, FALSE, TRUE, FALSE}, {FALSE, TRUE, TRUE, FALSE}};
+
+// An edit of the case on the bar of the host.
+void PlaceInCaption(RibbonFrame& host, const CaptionGlassCase& c, TestEdit& e) {
+    SCOPED_TRACE(testing::Message() << "qat " << c.quickAccess << " on top " << c.quickAccessOnTop << " caption "
+                                    << c.caption);
+    PlaceOnBar(host, {c.quickAccess, c.quickAccessOnTop, c.caption, FALSE, FALSE, FALSE}, e);
+}
+
 TEST(RibbonEditGlass, TheSpinOfACaptionQuickAccessCopyDrawsForGlassWhileTheCaptionIsOnGlass) {
-    const SpinGlassCase cases[] = {
-        {TRUE, TRUE, TRUE, TRUE}, {TRUE, TRUE, FALSE, FALSE}, {TRUE, FALSE, TRUE, FALSE}, {FALSE, TRUE, TRUE, FALSE}};
-    for (const SpinGlassCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "qat " << c.quickAccess << " on top " << c.quickAccessOnTop << " caption "
-                                        << c.caption);
+    for (const CaptionGlassCase& c : kCaptionGlassCases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - kCaptionGlassCases));
         RibbonLookScope look;
         RibbonFrame host;
         ASSERT_TRUE(host.IsMade());
         TestEdit e;
         e.EnableSpinButtons(0, 10);
-        PlaceOnBar(host, {c.quickAccess, c.quickAccessOnTop, c.caption, FALSE, FALSE, FALSE}, e);
+        PlaceInCaption(host, c, e);
         HostedEdit hosted(host, e);
         CQelPRibbonSpinButtonCtrl* pSpin = e.GetSpinCtrl();
         ASSERT_NE(nullptr, pSpin);
@@ -651,17 +659,14 @@ TEST(RibbonEditGlass, TheSpinOfACaptionQuickAccessCopyDrawsForGlassWhileTheCapti
 }
 
 TEST(RibbonEditGlass, TheClearButtonOfACaptionQuickAccessCopyOnGlassStandsOnGlass) {
-    const SpinGlassCase cases[] = {
-        {TRUE, TRUE, TRUE, TRUE}, {TRUE, TRUE, FALSE, FALSE}, {TRUE, FALSE, TRUE, FALSE}, {FALSE, TRUE, TRUE, FALSE}};
-    for (const SpinGlassCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "qat " << c.quickAccess << " on top " << c.quickAccessOnTop << " caption "
-                                        << c.caption);
+    for (const CaptionGlassCase& c : kCaptionGlassCases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - kCaptionGlassCases));
         RibbonLookScope look;
         RibbonFrame host;
         ASSERT_TRUE(host.IsMade());
         TestEdit e(kEditID, 160);
         e.EnableSearchMode(TRUE, L"Search");
-        PlaceOnBar(host, {c.quickAccess, c.quickAccessOnTop, c.caption, FALSE, FALSE, FALSE}, e);
+        PlaceInCaption(host, c, e);
         HostedEdit hosted(host, e, CRect(10, 10, 190, 34));
         CQelPClearButton* pClear = e.GetClearButton();
         ASSERT_NE(nullptr, pClear);

@@ -103,17 +103,27 @@ void ClickElement(CQelPRibbonPanelMenu* pMenu, CQelPBaseRibbonElement* pRow) {
 
 void ClickRow(CQelPRibbonPanelMenu* pMenu, UINT nID) { ClickElement(pMenu, RowOf(pMenu, nID)); }
 
-// --- opening ----------------------------------------------------------------------
-
-TEST(RibbonPanelMenu, SubItemsOpenAsCopiesInAMenuBelowTheButton) {
+// A menu button on the bar of a visible frame, with its menu open; the
+// frame's messages are recorded.
+class OpenPanelMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(host.IsMade());
+        ASSERT_TRUE(b.button().OnShowPopupMenu());
+        pMenu = b.menu();
+        ASSERT_NE(nullptr, pMenu);
+        ASSERT_NE(nullptr, pMenu->GetSafeHwnd());
+    }
     MenuOptionsScope options;
     RibbonFrame host;
-    ASSERT_TRUE(host.IsMade());
-    MenuButton b(host);
-    ASSERT_TRUE(b.button().OnShowPopupMenu());
-    CQelPRibbonPanelMenu* pMenu = b.menu();
-    ASSERT_NE(nullptr, pMenu);
-    ASSERT_NE(nullptr, pMenu->GetSafeHwnd());
+    MessageRecorder frameLog{host.frame()->GetSafeHwnd()};
+    MenuButton b{host};
+    CQelPRibbonPanelMenu* pMenu = NULL;
+};
+
+// --- opening ----------------------------------------------------------------------
+
+TEST_F(OpenPanelMenu, SubItemsOpenAsCopiesInAMenuBelowTheButton) {
     EXPECT_TRUE(b.button().IsDroppedDown());
     EXPECT_EQ(&b.button(), pMenu->GetParentRibbonElement());
 
@@ -165,14 +175,7 @@ TEST(RibbonPanelMenu, NoMenuOpensWhenEverySubItemIsHidden) {
     b.ClosePopupMenu();
 }
 
-TEST(RibbonPanelMenu, ARowWithSubItemsOpensItsMenuBesideItselfAsASubMenu) {
-    MenuOptionsScope options;
-    RibbonFrame host;
-    ASSERT_TRUE(host.IsMade());
-    MenuButton b(host);
-    ASSERT_TRUE(b.button().OnShowPopupMenu());
-    CQelPRibbonPanelMenu* pMenu = b.menu();
-    ASSERT_NE(nullptr, pMenu);
+TEST_F(OpenPanelMenu, ARowWithSubItemsOpensItsMenuBesideItselfAsASubMenu) {
     CQelPBaseRibbonElement* pMore = RowOf(pMenu, kMoreID);
     ASSERT_NE(nullptr, pMore);
     ASSERT_TRUE(pMore->OnShowPopupMenu());
@@ -192,15 +195,7 @@ TEST(RibbonPanelMenu, ARowWithSubItemsOpensItsMenuBesideItselfAsASubMenu) {
 
 // --- closing ----------------------------------------------------------------------
 
-TEST(RibbonPanelMenu, AClickOnARowSendsItsCommandOnceAndClosesTheMenu) {
-    MenuOptionsScope options;
-    RibbonFrame host;
-    ASSERT_TRUE(host.IsMade());
-    MessageRecorder frameLog(host.frame()->GetSafeHwnd());
-    MenuButton b(host);
-    ASSERT_TRUE(b.button().OnShowPopupMenu());
-    CQelPRibbonPanelMenu* pMenu = b.menu();
-    ASSERT_NE(nullptr, pMenu);
+TEST_F(OpenPanelMenu, AClickOnARowSendsItsCommandOnceAndClosesTheMenu) {
     const HWND hwndMenu = pMenu->GetSafeHwnd();
 
     ClickRow(pMenu, kCopyID);
@@ -213,15 +208,7 @@ TEST(RibbonPanelMenu, AClickOnARowSendsItsCommandOnceAndClosesTheMenu) {
     EXPECT_EQ(nullptr, b.button().GetPopupMenu());
 }
 
-TEST(RibbonPanelMenu, APressOnOneRowAndAReleaseOnAnotherSendsNothing) {
-    MenuOptionsScope options;
-    RibbonFrame host;
-    ASSERT_TRUE(host.IsMade());
-    MessageRecorder frameLog(host.frame()->GetSafeHwnd());
-    MenuButton b(host);
-    ASSERT_TRUE(b.button().OnShowPopupMenu());
-    CQelPRibbonPanelMenu* pMenu = b.menu();
-    ASSERT_NE(nullptr, pMenu);
+TEST_F(OpenPanelMenu, APressOnOneRowAndAReleaseOnAnotherSendsNothing) {
     CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
     const CPoint ptCut = RowOf(pMenu, kCutID)->GetRect().CenterPoint();
     const CPoint ptCopy = RowOf(pMenu, kCopyID)->GetRect().CenterPoint();
@@ -234,15 +221,7 @@ TEST(RibbonPanelMenu, APressOnOneRowAndAReleaseOnAnotherSendsNothing) {
     EXPECT_FALSE(RowOf(pMenu, kCutID)->IsPressed());
 }
 
-TEST(RibbonPanelMenu, ACommandInASubMenuClosesTheWholeChain) {
-    MenuOptionsScope options;
-    RibbonFrame host;
-    ASSERT_TRUE(host.IsMade());
-    MessageRecorder frameLog(host.frame()->GetSafeHwnd());
-    MenuButton b(host);
-    ASSERT_TRUE(b.button().OnShowPopupMenu());
-    CQelPRibbonPanelMenu* pMenu = b.menu();
-    ASSERT_NE(nullptr, pMenu);
+TEST_F(OpenPanelMenu, ACommandInASubMenuClosesTheWholeChain) {
     const HWND hwndMenu = pMenu->GetSafeHwnd();
     ASSERT_TRUE(RowOf(pMenu, kMoreID)->OnShowPopupMenu());
     CQelPRibbonPanelMenu* pSub = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, RowOf(pMenu, kMoreID)->GetPopupMenu());
@@ -263,14 +242,7 @@ TEST(RibbonPanelMenu, ACommandInASubMenuClosesTheWholeChain) {
     EXPECT_FALSE(b.button().IsDroppedDown());
 }
 
-TEST(RibbonPanelMenu, EscapeInASubMenuClosesOnlyThatMenu) {
-    MenuOptionsScope options;
-    RibbonFrame host;
-    ASSERT_TRUE(host.IsMade());
-    MenuButton b(host);
-    ASSERT_TRUE(b.button().OnShowPopupMenu());
-    CQelPRibbonPanelMenu* pMenu = b.menu();
-    ASSERT_NE(nullptr, pMenu);
+TEST_F(OpenPanelMenu, EscapeInASubMenuClosesOnlyThatMenu) {
     CQelPBaseRibbonElement* pMore = RowOf(pMenu, kMoreID);
     ASSERT_TRUE(pMore->OnShowPopupMenu());
     const HWND hwndSub = pMore->GetPopupMenu()->GetSafeHwnd();
@@ -287,14 +259,7 @@ TEST(RibbonPanelMenu, EscapeInASubMenuClosesOnlyThatMenu) {
     EXPECT_TRUE(b.button().IsDroppedDown());
 }
 
-TEST(RibbonPanelMenu, ACommandChosenFromTheMenuOfARowClosesThePanelMenu) {
-    MenuOptionsScope options;
-    RibbonFrame host;
-    ASSERT_TRUE(host.IsMade());
-    MenuButton b(host);
-    ASSERT_TRUE(b.button().OnShowPopupMenu());
-    CQelPRibbonPanelMenu* pMenu = b.menu();
-    ASSERT_NE(nullptr, pMenu);
+TEST_F(OpenPanelMenu, ACommandChosenFromTheMenuOfARowClosesThePanelMenu) {
     const HWND hwndMenu = pMenu->GetSafeHwnd();
     CQelPBaseRibbonElement* pRow = RowOf(pMenu, kCutID);
     pRow->SetPressed(TRUE);
@@ -309,14 +274,8 @@ TEST(RibbonPanelMenu, TheWindowListOpensInAMenuAndARowActivatesItsWindow) {
     MenuOptionsScope options;
     MDIFrameHolder<DocumentFrame<>> mdi;
     ASSERT_TRUE(mdi.IsMade());
-    std::vector<HWND> children;
-    for (int i = 0; i < 3; ++i) {
-        CString name;
-        name.Format(L"doc%d", i);
-        CQelPMDIChildWnd* pChild = mdi->Make(name);
-        ASSERT_NE(nullptr, pChild);
-        children.push_back(pChild->GetSafeHwnd());
-    }
+    const std::vector<HWND> children = MakeDocuments(*mdi.get(), 3);
+    ASSERT_EQ(3u, children.size());
     TestRibbonBar bar;
     ASSERT_TRUE(bar.CreateIn(mdi.get()));
     CQelPRibbonButton windows(0, L"Switch windows");

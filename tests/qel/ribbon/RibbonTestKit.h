@@ -1,9 +1,11 @@
 // What the ribbon tests share: an element with chosen size modes, image
 // strips of a given size, a screen-compatible DC with the regular font, a
-// category with small and large images, and the count of the commands a
-// window received.
+// category with small and large images, the count of the commands a window
+// received, and documents made in an MDI frame.
 #pragma once
 #include <afxwin.h>
+
+#include <vector>
 
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPRibbonCategory.h"
@@ -78,4 +80,19 @@ inline int CommandsOf(const MessageRecorder& log, UINT nID) {
     for (const MessageRecorder::Entry& e : log.entries())
         if (e.msg == WM_COMMAND && e.wParam == nID && e.lParam == 0) ++n;
     return n;
+}
+
+// n documents "doc0", "doc1", ... made by the frame; their child windows in
+// that order (shorter when a document could not be made).
+template <class TFrame>
+std::vector<HWND> MakeDocuments(TFrame& frame, int n) {
+    std::vector<HWND> children;
+    for (int i = 0; i < n; ++i) {
+        CString name;
+        name.Format(L"doc%d", i);
+        CWnd* pChild = frame.Make(name);
+        if (pChild == NULL) break;
+        children.push_back(pChild->GetSafeHwnd());
+    }
+    return children;
 }
