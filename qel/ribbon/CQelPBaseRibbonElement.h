@@ -279,6 +279,9 @@ public:
     // --- non-virtual -------------------------------------------------------
     // Links the open popup menu (NULL: it went away).
     void SetDroppedDown(CQelPPopupMenu* pPopupMenu);
+    // A command was chosen from the element's menu: the element leaves its
+    // pressed state and, inside a ribbon panel menu, that menu closes.
+    void AfterMenuCommand();
     BOOL IsParentPanelListMode() const;
     // Clears the dropped-down state and closes the menu window that shows
     // the element (popup menu bars call it when a key closes a sub-menu).

@@ -129,6 +129,11 @@ CQelPRibbonBar* CQelPBaseRibbonElement::GetRibbonBar() const {
 
 CWnd* CQelPBaseRibbonElement::GetNotifyTarget() {
     if (m_pWndTargetCmd != NULL) return m_pWndTargetCmd;
+    // A row of a ribbon menu works for the window of the ribbon: the menu
+    // that shows it closes with the click, and a command posted to it would
+    // be lost.
+    CQelPRibbonBar* pMenuRibbon = m_pParentMenu != NULL ? m_pParentMenu->GetRibbonBar() : NULL;
+    if (pMenuRibbon != NULL && pMenuRibbon->GetSafeHwnd() != NULL) return pMenuRibbon->GetParent();
     CWnd* pHost = GetParentWnd();
     return pHost != NULL && pHost->GetSafeHwnd() != NULL ? pHost->GetParent() : NULL;
 }
@@ -142,9 +147,11 @@ BOOL CQelPBaseRibbonElement::ClearInteractionFlags() {
 BOOL CQelPBaseRibbonElement::ActivateWindowListChild(BOOL bWithDelay) {
     HWND hwndChild = (HWND)m_dwData;
     if (!::IsWindow(hwndChild)) return FALSE;
-    CWnd* pHost = GetParentWnd();
-    CFrameWnd* pFrame = pHost != NULL && pHost->GetSafeHwnd() != NULL ? pHost->GetTopLevelFrame() : NULL;
-    CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame);
+    // The frame the command goes to (a menu row's host is its menu).
+    CWnd* pTarget = GetNotifyTarget();
+    CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pTarget);
+    if (pMDIFrame == NULL && pTarget != NULL && pTarget->GetSafeHwnd() != NULL)
+        pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pTarget->GetTopLevelFrame());
     if (pMDIFrame == NULL || pMDIFrame->m_hWndMDIClient == NULL) return FALSE;
     if (::IsIconic(hwndChild)) ::ShowWindow(hwndChild, SW_RESTORE);
     if (bWithDelay)
@@ -220,6 +227,14 @@ void CQelPBaseRibbonElement::SetDroppedDown(CQelPPopupMenu* pPopupMenu) {
         if (pMenu != NULL) QelActivePopupMenu = pMenu;
     }
     m_bNotifyBeforeMenu = FALSE;
+}
+
+void CQelPBaseRibbonElement::AfterMenuCommand() {
+    m_bIsPressed = FALSE;
+    Redraw();
+    if (m_pParentMenu == NULL || m_pParentMenu->GetSafeHwnd() == NULL) return;
+    CWnd* pMenu = m_pParentMenu->GetParent();
+    if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) pMenu->PostMessage(WM_CLOSE);
 }
 
 void CQelPBaseRibbonElement::ClosePopupMenu() {

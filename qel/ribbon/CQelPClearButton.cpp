@@ -26,6 +26,7 @@ void CQelPClearButton::OnDrawBorder(CDC* pDC, CRect& rectClient, UINT /*uiState*
     const BOOL bHighlightedSaved = m_bHighlighted;
     CQelPRibbonEditCtrl* pEdit = m_pEdit != NULL ? m_pEdit->GetEditCtrl() : NULL;
     if (pEdit != NULL && ::GetFocus() == pEdit->GetSafeHwnd()) m_bHighlighted = TRUE;
+    CQelPDrawOnGlass glass(m_bOnGlass);
     CQelPVisualManager::GetInstance()->OnDrawClearButtonBorder(pDC, this, rectClient);
     m_bHighlighted = bHighlightedSaved;
 }

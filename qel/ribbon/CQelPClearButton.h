@@ -1,7 +1,8 @@
 // CQelPClearButton: the clear button at the right end of a ribbon edit in
 // search mode, shown while the edit holds text. A click gives the focus to
 // the edit window and empties the text; the look draws its border (hot while
-// the edit window has the focus). Its cross image is bitmap 17139, or 17138
+// the edit window has the focus, for glass while the button stands on glass:
+// in the caption's quick access toolbar on glass). Its cross image is bitmap 17139, or 17138
 // in low colour and high contrast.
 #pragma once
 #include "CQelPButton.h"

@@ -19,7 +19,9 @@ CQelPRibbonBar::CQelPRibbonBar()
       m_bAlternateImages(FALSE),
       m_bQuickAccessToolbarOnTop(FALSE),
       m_bFocusReturned(FALSE),
-      m_pToolTip(NULL) {}
+      m_pToolTip(NULL),
+      m_bTransparentCaption(FALSE),
+      m_bTabRowOnGlass(FALSE) {}
 
 CQelPRibbonBar::~CQelPRibbonBar() {}
 

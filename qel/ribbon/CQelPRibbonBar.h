@@ -10,7 +10,8 @@
 // options that choose icons for elements in the quick access toolbar, on the
 // tab row and in the backstage view, whether disabled elements stay out of
 // searches, which element's menu is open, its tooltip window and its context
-// menu, and an edit tells it when it gives the keyboard focus back. The
+// menu, whether its caption and tab row stand on glass, and an edit tells it
+// when it gives the keyboard focus back. The
 // ribbon subsystem completes it with its categories, panels, drawing and
 // input, and fills that strip.
 #pragma once
@@ -113,6 +114,13 @@ public:
     // none). The bar's customization menu is not part of this build: the
     // base shows nothing; a derived bar shows its own.
     virtual void OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CQelPBaseRibbonElement* pHit);
+    // The caption the bar draws stands on glass (desktop composition), and
+    // whether its tab row does too: the edit windows of quick access and
+    // tab-row elements then paint for glass.
+    virtual BOOL IsTransparentCaption() const { return m_bTransparentCaption; }
+    void SetTransparentCaption(BOOL bSet) { m_bTransparentCaption = bSet; }
+    virtual BOOL IsTabRowOnGlass() const { return m_bTabRowOnGlass; }
+    void SetTabRowOnGlass(BOOL bSet) { m_bTabRowOnGlass = bSet; }
 
 protected:
     BOOL m_bScenicLook;                   // scenic layout of the bar
@@ -134,4 +142,6 @@ protected:
     BOOL m_bQuickAccessToolbarOnTop;    // the quick access toolbar sits in the caption
     BOOL m_bFocusReturned;              // an edit gave the keyboard focus back
     CToolTipCtrl* m_pToolTip;           // the bar's tooltip window, not owned; NULL: none
+    BOOL m_bTransparentCaption;         // the caption stands on glass
+    BOOL m_bTabRowOnGlass;              // the tab row stands on that glass
 };

@@ -10,11 +10,12 @@
 // in CQelPRibbonButtonPaint.cpp, and its menus, input, key tips,
 // accessibility and copies in CQelPRibbonButtonInput.cpp.
 //
-// Sub-items open in a ribbon panel menu (CQelPRibbonPanelMenu), which comes
-// with the panel menu; until then a button with sub-items rebuilds its
-// window list and links no menu. A menu handle opens in a library popup menu,
-// a popup dialog template in a dialog popup menu (CQelPDlgPopupMenu) whose
-// dialog talks back through CQelPParentRibbonButtonPtr.
+// Sub-items open in a ribbon panel menu (CQelPRibbonPanelMenu) that shows
+// copies of them, below the button or, inside a menu, beside its row; a
+// windows-list button rebuilds its window items first. A menu handle opens
+// in a library popup menu, a popup dialog template in a dialog popup menu
+// (CQelPDlgPopupMenu) whose dialog talks back through
+// CQelPParentRibbonButtonPtr.
 #pragma once
 #include "CQelPBaseRibbonElement.h"
 
@@ -185,6 +186,14 @@ protected:
     BOOL DrawClassicMenuItem(CDC* pDC);
     // Opens or closes the popup dialog.
     BOOL ShowPopupDlg();
+    // Links and creates the button's menu window at a screen point; a menu
+    // whose window cannot be made is deleted (FALSE).
+    BOOL OpenMenuWindow(CQelPPopupMenu* pMenu, CWnd* pOwner, CPoint ptScreen, HMENU hMenu, BOOL bOwnMessage);
+    // The window whose client coordinates the rectangle is in: the menu bar
+    // that shows the button, else the host.
+    CWnd* ShownInWnd();
+    // No sub-item is shown (the menu then does not open).
+    BOOL AreAllSubItemsHidden() const;
     // Frees the icons and the menu the button owns.
     void ReleaseOwnedHandles();
     // Closes an open popup dialog whose button goes away, cutting its link

@@ -9,6 +9,7 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCheckBox.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonRadioButton.h"
 #include "CQelPRibbonSeparator.h"
@@ -105,11 +106,11 @@ BOOL CQelPRibbonButton::OnShowPopupMenu() {
     if (pTopFrame != NULL && pTopFrame != AfxGetMainWnd()) pMenuOwner = pTopFrame;
     const BOOL bRTL = (pOwner->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
 
-    if (m_arSubItems.GetSize() == 0) {
+    if (m_arSubItems.GetSize() == 0 && !m_bIsWindowsMenu) {
         if (m_hMenu == NULL) return FALSE;
         CPoint pt =
             m_bRightAlignMenu || bRTL ? CPoint(m_rect.right, m_rect.bottom) : CPoint(m_rect.left, m_rect.bottom);
-        pOwner->ClientToScreen(&pt);
+        ShownInWnd()->ClientToScreen(&pt);
         // A menu open outside the host closes first.
         CQelPPopupMenu* pActive = CQelPPopupMenu::GetActiveMenu();
         if (pActive != NULL && pActive->GetSafeHwnd() != NULL && pActive->GetParent() != pOwner)
@@ -117,16 +118,44 @@ BOOL CQelPRibbonButton::OnShowPopupMenu() {
         CQelPPopupMenu* pMenu = new CQelPPopupMenu;
         pMenu->SetAutoDestroy(FALSE);
         if (m_bRightAlignMenu && !bRTL) pMenu->SetRightAlign(TRUE);
-        if (!pMenu->Create(pMenuOwner, pt.x, pt.y, m_hMenu, FALSE, TRUE)) {
-            delete pMenu;
-            return FALSE;
-        }
-        SetDroppedDown(pMenu);
-        return TRUE;
+        return OpenMenuWindow(pMenu, pMenuOwner, pt, m_hMenu, TRUE);
     }
     if (m_bIsWindowsMenu) FillWindowList();
-    // The panel menu that shows sub-items comes with the panel menu.
-    return FALSE;
+    if (AreAllSubItemsHidden()) return FALSE;
+
+    CQelPRibbonPanelMenu* pMenu = new CQelPRibbonPanelMenu(this);
+    CRect rect = m_rect;
+    ShownInWnd()->ClientToScreen(&rect);
+    CPoint pt(m_bRightAlignMenu || bRTL ? rect.right : rect.left, rect.bottom);
+    // A sub-menu of a menu opens beside its row.
+    if (GetMenuPanelMode() != 0) pt = CPoint(bRTL ? rect.left : rect.right, rect.top);
+    if (m_bRightAlignMenu && m_bNoSubItemsInLists && !bRTL && GetMenuPanelMode() == 0) pMenu->SetRightAlign(TRUE);
+    return OpenMenuWindow(pMenu, pMenuOwner, pt, NULL, FALSE);
+}
+
+BOOL CQelPRibbonButton::OpenMenuWindow(CQelPPopupMenu* pMenu, CWnd* pOwner, CPoint ptScreen, HMENU hMenu,
+                                       BOOL bOwnMessage) {
+    // Linked before its window exists: the menu of a ribbon element takes a
+    // shadow window and knows its parent menu while it is made.
+    pMenu->SetParentRibbonElement(this);
+    if (!pMenu->Create(pOwner, ptScreen.x, ptScreen.y, hMenu, FALSE, bOwnMessage)) {
+        pMenu->SetParentRibbonElement(NULL);
+        delete pMenu;  // a menu that failed never deletes itself
+        return FALSE;
+    }
+    SetDroppedDown(pMenu);
+    return TRUE;
+}
+
+CWnd* CQelPRibbonButton::ShownInWnd() {
+    if (m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL) return m_pParentMenu;
+    return GetParentWnd();
+}
+
+BOOL CQelPRibbonButton::AreAllSubItemsHidden() const {
+    for (INT_PTR i = 0; i < m_arSubItems.GetSize(); ++i)
+        if (!m_arSubItems[i]->IsHidden()) return FALSE;
+    return TRUE;
 }
 
 void CQelPRibbonButton::FillWindowList() {
@@ -189,7 +218,7 @@ BOOL CQelPRibbonButton::ShowPopupDlg() {
     OnPopupDlgCreated();
 
     CRect rect = !m_rectCommand.IsRectEmpty() && !m_bPopupDlgRightAligned ? m_rectCommand : m_rect;
-    pHost->ClientToScreen(&rect);
+    ShownInWnd()->ClientToScreen(&rect);
     const CPoint pt(m_bPopupDlgRightAligned ? rect.right - 1 : rect.left, rect.bottom);
     CWnd* pOwner = GetPopupDlgOwner();
     if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) pOwner = pHost;

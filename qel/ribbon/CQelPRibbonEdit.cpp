@@ -216,6 +216,17 @@ BOOL CQelPRibbonEdit::RegisterTool(BOOL bAdd) {
     return (BOOL)pToolTip->SendMessage(bAdd ? TTM_ADDTOOLW : TTM_DELTOOLW, 0, (LPARAM)&ti) || !bAdd;
 }
 
+BOOL CQelPRibbonEdit::IsInCaptionQuickAccess() const {
+    CQelPRibbonBar* pBar = GetRibbonBar();
+    return m_bQuickAccessMode && pBar != NULL && pBar->IsQuickAccessToolbarOnTop();
+}
+
+BOOL CQelPRibbonEdit::IsOnGlass() const {
+    CQelPRibbonBar* pBar = GetRibbonBar();
+    if (pBar == NULL || !pBar->IsTransparentCaption()) return FALSE;
+    return IsInCaptionQuickAccess() || (m_bIsTabElement && pBar->IsTabRowOnGlass());
+}
+
 CQelPRibbonEditCtrl* CQelPRibbonEdit::CreateEdit(CWnd* pWndParent, DWORD dwEditStyle) {
     CQelPRibbonEditCtrl* pEdit = new CQelPRibbonEditCtrl(*this);
     if (!pEdit->Create(dwEditStyle, CRect(0, 0, 0, 0), pWndParent, m_nID)) {
@@ -240,6 +251,8 @@ CQelPRibbonEditCtrl* CQelPRibbonEdit::CreateEdit(CWnd* pWndParent, DWORD dwEditS
             m_pBtnClear = NULL;
         } else {
             m_pBtnClear->SetImageFromResources(CQelPClearButton::ImageResourceForDisplay());
+            // In the caption's quick access toolbar on glass it draws for glass.
+            m_pBtnClear->m_bOnGlass = IsInCaptionQuickAccess() && IsOnGlass();
         }
     }
     if (m_nTextLimit > 0) pEdit->SendMessage(EM_EXLIMITTEXT, 0, m_nTextLimit);

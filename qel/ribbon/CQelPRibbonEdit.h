@@ -141,6 +141,13 @@ public:
     CRect GetEditBoxRect() const;
     // The width of image and label computed by the last size query.
     int GetLabelWidth() const { return m_nLabelImageWidth; }
+    // A quick access copy whose ribbon bar shows the quick access toolbar in
+    // its caption.
+    BOOL IsInCaptionQuickAccess() const;
+    // The element's windows stand on glass: the bar's caption is on glass
+    // and the element sits in its quick access toolbar, or on the tab row
+    // while that is on glass.
+    BOOL IsOnGlass() const;
 
 protected:
     void CommonEditInit();

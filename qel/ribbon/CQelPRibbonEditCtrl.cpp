@@ -4,6 +4,7 @@
 
 #include "CQelPClearButton.h"
 #include "CQelPContextMenuManager.h"
+#include "CQelPDrawManager.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonEdit.h"
@@ -159,10 +160,24 @@ void CQelPRibbonEditCtrl::OnPaint() {
         m_edit.DoDrawText(&dc, m_edit.GetPrompt(), rectClient, uiFormat,
                           pLook->GetRibbonEditPromptColor(this, bHot, bDisabled));
         if (pOldFont != NULL) dc.SelectObject(pOldFont);
+        MakeOpaqueOnGlass(&dc);
         return;
     }
     SendMessage(EM_SETBKGNDCOLOR, FALSE, clrBack);
     Default();
+    if (m_edit.IsOnGlass()) {
+        CClientDC dc(this);
+        MakeOpaqueOnGlass(&dc);
+    }
+}
+
+void CQelPRibbonEditCtrl::MakeOpaqueOnGlass(CDC* pDC) {
+    if (!m_edit.IsOnGlass()) return;
+    // Glass shows through every pixel whose alpha is 0: the box is opaque.
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CQelPDrawManager dm(*pDC);
+    dm.FillAlpha(rectClient, 255);
 }
 
 void CQelPRibbonEditCtrl::OnEnable(BOOL bEnable) {

@@ -9,7 +9,9 @@
 //     the remembered text; neither then sends a leaving command;
 //   - clipboard keys, Tab and the navigation keys of a drop-down edit are
 //     routed between the window, the element and its open popup menu;
-//   - an empty, idle, enabled window paints the element's prompt text.
+//   - an empty, idle, enabled window paints the element's prompt text;
+//   - on glass (the caption's quick access toolbar or a tab row on glass)
+//     the painted window is made opaque.
 // The window is created and destroyed by its element.
 #pragma once
 #include <afxcmn.h>
@@ -72,6 +74,8 @@ protected:
     BOOL OnChange();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    // The client area of a window on glass becomes opaque after painting.
+    void MakeOpaqueOnGlass(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnMouseLeave();

@@ -1,23 +1,79 @@
-// The ribbon panel menu bar: the panel it shows and clicks on its elements.
+// The ribbon panel menu bar: the panel it shows, its menu layout, drawing,
+// mouse and the click of an element.
+#include "CQelPMemDC.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonCmdUI.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonPanelMenuBar, CQelPPopupMenuBar)
 
+BEGIN_MESSAGE_MAP(CQelPRibbonPanelMenuBar, CQelPPopupMenuBar)
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, &CQelPRibbonPanelMenuBar::OnMouseLeave)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+// The size of a popup whose panel has nothing to show.
+const CSize kEmptyPanelMenuSize(10, 10);
+
+// A copy of a sub-item for the menu, linked to the root of its copy chain;
+// NULL when its class cannot be made.
+CQelPBaseRibbonElement* MenuCopyOfSubItem(const CQelPBaseRibbonElement* pSource) {
+    CQelPBaseRibbonElement* pCopy =
+        DYNAMIC_DOWNCAST(CQelPBaseRibbonElement, pSource->GetRuntimeClass()->CreateObject());
+    if (pCopy == NULL) return NULL;
+    pCopy->CopyFrom(*pSource);
+    CQelPBaseRibbonElement* pRoot = const_cast<CQelPBaseRibbonElement*>(pSource);
+    pCopy->SetSourceElement(pRoot->GetSourceElement() != NULL ? pRoot->GetSourceElement() : pRoot);
+    return pCopy;
+}
+
+}  // namespace
+
 CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonPanel* pPanel)
-    : m_pPanel(pPanel), m_bOwnsPanel(FALSE), m_pCategory(NULL), m_bMenuMode(FALSE), m_bIsDefaultMenuLook(FALSE) {
+    : m_pPanel(pPanel),
+      m_bOwnsPanel(FALSE),
+      m_pCategory(NULL),
+      m_pRibbonBar(NULL),
+      m_bMenuMode(FALSE),
+      m_bIsDefaultMenuLook(FALSE),
+      m_bTracking(FALSE),
+      m_pHighlighted(NULL),
+      m_pPressed(NULL) {
+    m_bNoImageColumn = TRUE;
     if (m_pPanel != NULL) m_bMenuMode = m_pPanel->IsMenuMode();
 }
 
-CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(const CQelPRibbonElementArray& arElements, BOOL bIsDefaultMenuLook)
-    : m_pPanel(new CQelPRibbonPanel(arElements)),
-      m_bOwnsPanel(TRUE),
-      m_pCategory(NULL),
-      m_bMenuMode(TRUE),
-      m_bIsDefaultMenuLook(bIsDefaultMenuLook) {
+CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonButton* pButton) : CQelPRibbonPanelMenuBar() {
+    m_pPanel = new CQelPRibbonPanel;
+    m_bOwnsPanel = TRUE;
     m_pPanel->SetParentMenuBar(this);
-    for (int i = 0; i < m_pPanel->GetCount(); ++i) m_pPanel->GetElement(i)->SetParentMenu(this);
+    SetMenuMode(TRUE);
+    if (pButton == NULL) return;
+    m_pRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pButton->GetParentWnd());
+    if (m_pRibbonBar == NULL) m_pRibbonBar = pButton->GetRibbonBar();
+
+    const CQelPRibbonElementArray& arItems = pButton->GetSubItems();
+    BOOL bAllClassic = arItems.GetSize() > 0;
+    for (INT_PTR i = 0; i < arItems.GetSize(); ++i) {
+        CQelPBaseRibbonElement* pCopy = MenuCopyOfSubItem(arItems[i]);
+        if (pCopy == NULL) continue;
+        bAllClassic = bAllClassic && arItems[i]->IsDefaultMenuLook();
+        pCopy->SetModeFlags(TRUE, pCopy->IsIntermediateMode());
+        pCopy->SetParentMenu(this);
+        m_pPanel->Add(pCopy);
+    }
+    m_bIsDefaultMenuLook = bAllClassic && pButton->IsMenuListMode();
 }
 
 CQelPRibbonPanelMenuBar::~CQelPRibbonPanelMenuBar() {
@@ -33,14 +89,177 @@ void CQelPRibbonPanelMenuBar::SetMenuMode(BOOL bSet) {
     if (m_pPanel != NULL) m_pPanel->SetMenuMode(bSet);
 }
 
+CQelPBaseRibbonElement* CQelPRibbonPanelMenuBar::HitTestElement(CPoint point) const {
+    if (m_pPanel == NULL) return NULL;
+    for (int i = 0; i < m_pPanel->GetCount(); ++i) {
+        CQelPBaseRibbonElement* pElement = m_pPanel->GetElement(i);
+        if (pElement->GetRect().PtInRect(point)) return pElement->HitTest(point);
+    }
+    return NULL;
+}
+
+// --- layout and drawing -------------------------------------------------
+
+CFont* CQelPRibbonPanelMenuBar::GetPanelFont() const {
+    CWnd* pOwner = m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL ? (CWnd*)m_pRibbonBar : NULL;
+    CFont* pFont = pOwner != NULL ? pOwner->GetFont() : NULL;
+    return pFont != NULL ? pFont : &g_QelGlobalData.fontRegular;
+}
+
+CSize CQelPRibbonPanelMenuBar::CalcCurrentSize() {
+    if (m_pPanel == NULL) return kEmptyPanelMenuSize;
+    CWindowDC dc(NULL);
+    CFont* pOldFont = dc.SelectObject(GetPanelFont());
+    m_pPanel->SetMenuMode(m_bMenuMode);
+    m_pPanel->SetRect(CRect(0, 0, 0, 0));
+    CSize size = m_pPanel->RepositionMenu(&dc);
+    dc.SelectObject(pOldFont);
+    if (size.cx <= 0 || size.cy <= 0) return kEmptyPanelMenuSize;
+    return size;
+}
+
+void CQelPRibbonPanelMenuBar::AdjustLocations() {
+    if (m_pPanel == NULL || GetSafeHwnd() == NULL) return;
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CClientDC dc(this);
+    CFont* pOldFont = dc.SelectObject(GetPanelFont());
+    m_pPanel->SetRect(rectClient);
+    m_pPanel->RepositionMenu(&dc);
+    dc.SelectObject(pOldFont);
+}
+
+namespace {
+// The first element of the panel that has a rectangle, or NULL.
+CQelPBaseRibbonElement* FirstShownRow(const CQelPRibbonPanel* pPanel) {
+    for (int i = 0; pPanel != NULL && i < pPanel->GetCount(); ++i)
+        if (!pPanel->GetElement(i)->GetRect().IsRectEmpty()) return pPanel->GetElement(i);
+    return NULL;
+}
+}  // namespace
+
+int CQelPRibbonPanelMenuBar::GetColumnWidth() const {
+    CQelPBaseRibbonElement* pRow = FirstShownRow(m_pPanel);
+    return pRow != NULL ? pRow->GetRect().Width() : CQelPPopupMenuBar::GetColumnWidth();
+}
+
+int CQelPRibbonPanelMenuBar::GetFirstRowHeight() const {
+    CQelPBaseRibbonElement* pRow = FirstShownRow(m_pPanel);
+    return pRow != NULL ? pRow->GetRect().Height() : 0;
+}
+
+void CQelPRibbonPanelMenuBar::DoPaint(CDC* pDCPaint) {
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    if (pLook == NULL || pDCPaint == NULL) return;
+    CQelPMemDC memDC(*pDCPaint, this);
+    CDC& dc = memDC.GetDC();
+    CRect rectClient;
+    GetClientRect(rectClient);
+    pLook->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
+    if (m_pPanel == NULL) return;
+    CFont* pOldFont = dc.SelectObject(GetPanelFont());
+    dc.SetBkMode(TRANSPARENT);
+    for (int i = 0; i < m_pPanel->GetCount(); ++i) {
+        CQelPBaseRibbonElement* pElement = m_pPanel->GetElement(i);
+        if (!pElement->GetRect().IsRectEmpty()) pElement->OnDraw(&dc);
+    }
+    dc.SelectObject(pOldFont);
+}
+
+void CQelPRibbonPanelMenuBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) {
+    CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pTarget);
+    if (m_pPanel == NULL || pFrame == NULL) return;
+    CQelPRibbonCmdUI cmdUI;
+    cmdUI.m_pOther = this;
+    for (int i = 0; i < m_pPanel->GetCount(); ++i)
+        m_pPanel->GetElement(i)->OnUpdateCmdUI(&cmdUI, pFrame, bDisableIfNoHandler);
+}
+
+// --- mouse --------------------------------------------------------------
+
+void CQelPRibbonPanelMenuBar::HighlightElement(CQelPBaseRibbonElement* pElement, CPoint point) {
+    if (pElement != m_pHighlighted) {
+        CQelPBaseRibbonElement* pOld = m_pHighlighted;
+        m_pHighlighted = pElement;
+        if (pOld != NULL) {
+            pOld->SetHighlighted(FALSE);
+            pOld->OnHighlight(FALSE);
+            pOld->Redraw();
+        }
+        if (pElement != NULL) {
+            pElement->SetHighlighted(TRUE);
+            pElement->OnHighlight(TRUE);
+        }
+    }
+    if (pElement == NULL) return;
+    pElement->OnMouseMove(point);
+    pElement->Redraw();
+}
+
+void CQelPRibbonPanelMenuBar::OnMouseMove(UINT /*nFlags*/, CPoint point) {
+    if (!m_bTracking) {
+        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
+        m_bTracking = ::TrackMouseEvent(&tme);
+    }
+    CQelPBaseRibbonElement* pElement = HitTestElement(point);
+    if (pElement != NULL && pElement->IsDisabled()) pElement = NULL;
+    HighlightElement(pElement, point);
+}
+
+LRESULT CQelPRibbonPanelMenuBar::OnMouseLeave(WPARAM, LPARAM) {
+    m_bTracking = FALSE;
+    HighlightElement(NULL, CPoint(-1, -1));
+    return 0;
+}
+
+void CQelPRibbonPanelMenuBar::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
+    CQelPBaseRibbonElement* pElement = HitTestElement(point);
+    m_pPressed = NULL;
+    if (pElement == NULL || pElement->IsDisabled()) return;
+    HighlightElement(pElement, point);
+    m_pPressed = pElement;
+    pElement->SetPressed(TRUE);
+    const HWND hwnd = m_hWnd;
+    pElement->OnLButtonDown(point);
+    if (::IsWindow(hwnd)) pElement->Redraw();
+}
+
+void CQelPRibbonPanelMenuBar::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
+    CQelPBaseRibbonElement* pPressed = m_pPressed;
+    m_pPressed = NULL;
+    if (pPressed == NULL) return;
+    // The release counts on the element the press went to.
+    const HWND hwnd = m_hWnd;
+    if (pPressed->GetRect().PtInRect(point)) pPressed->OnLButtonUp(point);
+    if (!::IsWindow(hwnd)) return;  // the click closed the menu
+    pPressed->SetPressed(FALSE);
+    pPressed->Redraw();
+}
+
+void CQelPRibbonPanelMenuBar::OnDestroy() {
+    // Sub-menus of the elements go with the menu that shows them.
+    if (m_pPanel != NULL)
+        for (int i = 0; i < m_pPanel->GetCount(); ++i) m_pPanel->GetElement(i)->ClosePopupMenu();
+    m_pHighlighted = m_pPressed = NULL;
+    CQelPPopupMenuBar::OnDestroy();
+}
+
+// --- commands -----------------------------------------------------------
+
 void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, CPoint /*point*/) {
     if (pElement == NULL) return;
-    // The chain closes first, so that the command runs with no menu open.
+    pElement->SetPressed(FALSE);
+    pElement->SetHighlighted(FALSE);
+    if (pElement == m_pHighlighted) m_pHighlighted = NULL;
+    if (pElement == m_pPressed) m_pPressed = NULL;
+    pElement->Redraw();
+
+    // The menu closes before the command runs (both are posted, in this
+    // order); a parent ribbon menu closes with it when the command went out.
     CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent());
-    if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) {
-        CQelPPopupMenu* pTop = pMenu;
-        while (pTop->GetParentPopupMenu() != NULL) pTop = pTop->GetParentPopupMenu();
-        pTop->PostMessage(WM_CLOSE);
-    }
-    pElement->NotifyCommand(TRUE);
+    if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) pMenu->PostMessage(WM_CLOSE);
+    const BOOL bSent = pElement->NotifyCommand(TRUE);
+    CQelPRibbonPanelMenu* pParent =
+        pMenu != NULL ? DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pMenu->GetParentPopupMenu()) : NULL;
+    if (bSent && pParent != NULL) pParent->SetCloseWithSubMenu(TRUE);
 }

@@ -1,26 +1,37 @@
 // CQelPRibbonPanelMenuBar: the bar inside a ribbon popup (CQelPRibbonPanelMenu)
-// that shows one panel. This build carries what elements ask of it: the
-// panel it shows (built over a button's sub-items by the element
-// constructor), the category, the menu mode, and the click of an element in
-// the menu (the command goes out and the menu chain closes). Its own layout,
-// drawing, scrolling, keys and timers come with the panel menu.
+// that shows one panel. This build carries the bar of a button's menu: a
+// panel of its own filled with copies of the button's sub-items, laid out as
+// a menu (one element per row) and sized for the popup's placement; the
+// background and the elements drawn through the look; the elements'
+// command states from the frame; the mouse (the element under it is
+// highlighted, takes the press and the release, and a click sends the
+// element's command and closes the menu). A bar can also show a panel it
+// does not own (elements ask it for their panel and menu mode).
+//
+// The panel's own drawing, the other popup forms (a collapsed panel, a
+// category, a gallery, the application menu, the quick access overflow, the
+// mini toolbar), the sub-menu timers, scrolling, keys, tooltips and key tips
+// of the bar are built with the ribbon panel.
 #pragma once
 #include <afxwin.h>
 
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPPopupMenuBar.h"
 
+class CQelPRibbonBar;
+class CQelPRibbonButton;
 class CQelPRibbonCategory;
 class CQelPRibbonPanel;
 
 class CQelPRibbonPanelMenuBar : public CQelPPopupMenuBar {
     DECLARE_DYNAMIC(CQelPRibbonPanelMenuBar)
 public:
-    // A bar that shows a panel (not owned).
+    // A bar that shows a panel it does not own.
     explicit CQelPRibbonPanelMenuBar(CQelPRibbonPanel* pPanel = NULL);
-    // A bar that shows the sub-items of a button in a panel of its own,
-    // in menu mode.
-    CQelPRibbonPanelMenuBar(const CQelPRibbonElementArray& arElements, BOOL bIsDefaultMenuLook);
+    // The bar of a button's menu: a panel of its own holds copies of the
+    // button's sub-items (each linked to its source) and is laid out as a
+    // menu; the owning ribbon bar is the button's.
+    explicit CQelPRibbonPanelMenuBar(CQelPRibbonButton* pButton);
     ~CQelPRibbonPanelMenuBar() override;
 
     CQelPRibbonPanel* GetPanel() const { return m_pPanel; }
@@ -28,16 +39,56 @@ public:
     void SetCategory(CQelPRibbonCategory* pCategory) { m_pCategory = pCategory; }
     BOOL IsMenuMode() const { return m_bMenuMode; }
     void SetMenuMode(BOOL bSet);
+    // Every element has the classic menu look and the opener lists them.
     BOOL IsDefaultMenuLook() const { return m_bIsDefaultMenuLook; }
+    // The owning ribbon bar, or NULL.
+    CQelPRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
 
-    // An element of the bar was clicked: the menu chain closes, then the
-    // element sends its command.
+    // The element of the panel under a client point, or NULL.
+    CQelPBaseRibbonElement* HitTestElement(CPoint point) const;
+    // The element under the mouse, or NULL.
+    CQelPBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
+
+    // An element of the bar was clicked: it loses its pressed and
+    // highlighted marks, sends its command (posted) and the menu closes; a
+    // parent ribbon menu is asked to close with it when the command went out.
     virtual void OnClickElement(CQelPBaseRibbonElement* pElement, CPoint point);
 
+    // The popup's size: the panel laid out as a menu (10 x 10 for a panel
+    // with nothing to show).
+    CSize CalcCurrentSize() override;
+    // Lays the panel out in the client area.
+    void AdjustLocations() override;
+    // The menu's one column and the height of its first row (0 without
+    // rows), by which an opening menu unfolds or slides.
+    int GetColumnWidth() const override;
+    int GetFirstRowHeight() const;
+    // The elements' enabled, checked and text states from the target's
+    // update handlers.
+    void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
+
 protected:
-    CQelPRibbonPanel* m_pPanel;        // the panel shown
-    BOOL m_bOwnsPanel;                 // the panel was built by this bar
-    CQelPRibbonCategory* m_pCategory;  // category of the panel, or NULL
-    BOOL m_bMenuMode;                  // the panel is laid out as a menu
-    BOOL m_bIsDefaultMenuLook;         // the elements draw as classic menu items
+    void DoPaint(CDC* pDC) override;
+    // The font the panel is measured and drawn with: the owner window's,
+    // else the display record's regular font.
+    CFont* GetPanelFont() const;
+    // Moves the highlight to the element (NULL: none) and redraws both.
+    void HighlightElement(CQelPBaseRibbonElement* pElement, CPoint point);
+
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+    CQelPRibbonPanel* m_pPanel;              // the panel shown
+    BOOL m_bOwnsPanel;                       // the panel was built by this bar
+    CQelPRibbonCategory* m_pCategory;        // category of the panel, or NULL
+    CQelPRibbonBar* m_pRibbonBar;            // owning ribbon bar, or NULL
+    BOOL m_bMenuMode;                        // the panel is laid out as a menu
+    BOOL m_bIsDefaultMenuLook;               // the elements draw as classic menu items
+    BOOL m_bTracking;                        // mouse-leave tracking is armed
+    CQelPBaseRibbonElement* m_pHighlighted;  // element under the mouse, or NULL
+    CQelPBaseRibbonElement* m_pPressed;      // element the left button went down on, or NULL
 };

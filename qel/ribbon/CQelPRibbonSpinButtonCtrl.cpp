@@ -1,4 +1,6 @@
 // The ribbon edit's spin: value changes become the element's text and command.
+#include "CQelPButton.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonEditCtrl.h"
 #include "CQelPRibbonSpinButtonCtrl.h"
@@ -13,6 +15,16 @@ END_MESSAGE_MAP()
 CQelPRibbonSpinButtonCtrl::CQelPRibbonSpinButtonCtrl(CQelPRibbonEdit* pEdit) : m_bQuickAccess(FALSE), m_pEdit(pEdit) {}
 
 CQelPRibbonSpinButtonCtrl::~CQelPRibbonSpinButtonCtrl() {}
+
+void CQelPRibbonSpinButtonCtrl::OnDraw(CDC* pDC) {
+    CQelPRibbonBar* pBar = m_pEdit != NULL ? m_pEdit->GetRibbonBar() : NULL;
+    if (!m_bQuickAccess || pBar == NULL || !pBar->IsQuickAccessToolbarOnTop()) {
+        CQelPSpinButtonCtrl::OnDraw(pDC);
+        return;
+    }
+    CQelPDrawOnGlass glass(pBar->IsTransparentCaption());
+    CQelPSpinButtonCtrl::OnDraw(pDC);
+}
 
 void CQelPRibbonSpinButtonCtrl::OnDeltapos(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;

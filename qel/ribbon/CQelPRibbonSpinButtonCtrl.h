@@ -3,7 +3,8 @@
 // the buddy's text into the element and sends the element's command with the
 // spin reason. A press first ends the editing of a ribbon edit window that
 // has the focus, so that typed text is taken before the spin changes it.
-// Drawn as the library spin (CQelPSpinButtonCtrl).
+// Drawn as the library spin (CQelPSpinButtonCtrl); the spin of a quick
+// access copy in the caption draws on glass while the caption is on glass.
 #pragma once
 #include "CQelPSpinButtonCtrl.h"
 
@@ -14,6 +15,8 @@ class CQelPRibbonSpinButtonCtrl : public CQelPSpinButtonCtrl {
 public:
     explicit CQelPRibbonSpinButtonCtrl(CQelPRibbonEdit* pEdit = NULL);
     ~CQelPRibbonSpinButtonCtrl() override;
+
+    void OnDraw(CDC* pDC) override;
 
     BOOL m_bQuickAccess;       // the owner is a quick access copy
     CQelPRibbonEdit* m_pEdit;  // the owner element, or NULL

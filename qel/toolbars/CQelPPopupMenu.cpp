@@ -13,6 +13,7 @@
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPropertySheet.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPUserTool.h"
 #include "CQelPUserToolsManager.h"
@@ -41,6 +42,7 @@ BEGIN_MESSAGE_MAP(CQelPPopupMenu, CMiniFrameWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_SETCURSOR()
+    ON_WM_WINDOWPOSCHANGED()
 END_MESSAGE_MAP()
 
 CQelPPopupMenu* QelActivePopupMenu = NULL;
@@ -67,6 +69,15 @@ const DWORD kItemBarStyle = 0x50402808 | 0x30;
 // WS_POPUP | WS_CAPTION | WS_SYSMENU: a menu of the customization sheet.
 const DWORD kCustomizationMenuStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 static_assert(kCustomizationMenuStyle == 0x80C80000, "the customization menu's window style");
+
+// The mouse cursor lies inside the menu's window rectangle.
+BOOL CursorInsideMenuWindow(CWnd* pMenu) {
+    CRect rect;
+    pMenu->GetWindowRect(&rect);
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    return rect.PtInRect(pt);
+}
 
 }  // namespace
 
@@ -110,6 +121,8 @@ CQelPPopupMenu::CQelPPopupMenu()
       m_nLogoLocation(0),
       m_rectTearOffCaption(0, 0, 0, 0),
       m_iShadowSize(0),
+      m_pWndShadow(NULL),
+      m_bShadowDeferred(FALSE),
       m_bLayoutSuspended(FALSE),
       m_bShownTemporarily(FALSE),
       m_rectScrollUp(0, 0, 0, 0),
@@ -215,6 +228,7 @@ int CQelPPopupMenu::OnCreate(LPCREATESTRUCT) {
     if (CQelPPopupMenu* pParentMenu = GetParentPopupMenu()) m_iMaxWidth = pParentMenu->m_iMaxWidth;
     m_wndMenuBar.m_iMaxWidth = m_iMaxWidth;
     m_wndMenuBar.m_pOwnerWnd = GetParent();
+    CreateShadowWindow();
     return FillItems() ? 0 : -1;
 }
 
@@ -388,6 +402,11 @@ BOOL CQelPPopupMenu::SetActiveMenu(BOOL bActive) {
 // ---- Relatives ------------------------------------------------------------------------------
 
 CQelPPopupMenu* CQelPPopupMenu::GetParentPopupMenu() const {
+    // A ribbon element in a panel menu opens a sub-menu of that menu.
+    if (m_pParentBtn == NULL && m_pParentRibbonElement != NULL) {
+        CWnd* pBar = m_pParentRibbonElement->GetParentMenuBar();
+        return pBar != NULL && pBar->GetSafeHwnd() != NULL ? DYNAMIC_DOWNCAST(CQelPPopupMenu, pBar->GetParent()) : NULL;
+    }
     if (m_pParentBtn == NULL) return NULL;
     CWnd* pBar = m_pParentBtn->GetParentWnd();
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL || DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar) == NULL) return NULL;
@@ -711,6 +730,7 @@ void CQelPPopupMenu::OnActivateApp(BOOL bActive, DWORD) {
 }
 
 void CQelPPopupMenu::OnDestroy() {
+    DestroyShadowWindow();
     if (m_bQuickCustomize) {
         CQelPMenuBar::SetRecentlyUsedMenus(m_bSavedRecentlyUsedMenus);
         m_bQuickCustomize = FALSE;
@@ -736,6 +756,11 @@ void CQelPPopupMenu::OnDestroy() {
         CQelPBaseRibbonElement* pElement = m_pParentRibbonElement;
         m_pParentRibbonElement = NULL;
         pElement->SetDroppedDown(NULL);
+        // A ribbon sub-menu closes its parent only when the parent asks for
+        // it or the mouse has left the parent; the mini toolbar stays.
+        if (pParent != NULL && bCascade)
+            bCascade =
+                !pParent->IsRibbonMiniToolbar() && (pParent->ClosesWithSubMenu() || !CursorInsideMenuWindow(pParent));
     }
     SetActiveMenu(FALSE);
     CWnd* pFrame = GetTopLevelFrameOrOverride(this);

@@ -33,9 +33,10 @@
 // frame's logo hook draws the logo band. The window answers accessibility
 // as a popup menu. The chevron's quick customize menus are filled in
 // CQelPPopupMenuItems.cpp. A ribbon element that opens a menu is linked to
-// it both ways (SetParentRibbonElement). Not carried: the layered shadow
-// window of ribbon menus and the look's connected sub-menus, which the
-// ribbon completes.
+// it both ways (SetParentRibbonElement); the menu of a ribbon element (and
+// the ribbon's mini toolbar) casts its shadow through a layered shadow
+// window (CQelPShadowWnd) that follows it, instead of drawing it. Not
+// carried: the look's connected sub-menus.
 #pragma once
 #include <afxwin.h>
 
@@ -46,6 +47,7 @@
 
 class CQelPBaseRibbonElement;
 class CQelPMenuPage;
+class CQelPShadowWnd;
 class CQelPToolbarMenuButton;
 
 class CQelPPopupMenu : public CMiniFrameWnd {
@@ -131,6 +133,10 @@ public:
     int HitTest(CPoint ptScreen) const;
     BOOL IsMenuLocked() const { return Bar()->m_bLocked; }
     virtual BOOL IsRibbonMiniToolbar() const { return FALSE; }
+    // A sub-menu that closes after a command closes this menu too (the
+    // ribbon's panel menus answer TRUE after a click on an element of a
+    // sub-menu).
+    virtual BOOL ClosesWithSubMenu() { return FALSE; }
     virtual BOOL IsExecutingCommand() { return Bar()->m_bExecutingCommand; }
     virtual BOOL IsListMode() const { return Bar()->m_bListMode; }
     CQelPPopupMenu* GetParentPopupMenu() const;
@@ -310,6 +316,11 @@ public:
     // while shadows beyond the top window are off.
     void FitShadowToTopWindow(BOOL bKeepSize = FALSE);
     int GetShadowDepth() const { return m_iShadowSize; }
+    // The layered shadow window of a ribbon menu, or NULL.
+    CQelPShadowWnd* GetShadowWnd() const { return m_pWndShadow; }
+    // The shadow window's alpha (the mini toolbar fades it with itself);
+    // nothing without a shadow window or while its showing is deferred.
+    void SetShadowTransparency(BYTE bAlpha);
     // The menu's size (the window is larger by the drawn shadow).
     CSize GetMenuSize() const { return m_FinalSize; }
     // The frame, border, resize bar, caption and drawn shadow of the menu.
@@ -341,6 +352,8 @@ public:
     CRect m_rectTearOffCaption;    // client coordinates, empty without one
     CToolTipCtrl m_wndTearOffTip;  // the caption's tooltip (tool 1)
     int m_iShadowSize;             // the drawn shadow's depth, 0: none
+    CQelPShadowWnd* m_pWndShadow;  // layered shadow window of a ribbon menu (frees itself with its window), or NULL
+    BOOL m_bShadowDeferred;        // the shadow window shows when the unfold or slide opening ends
     CBitmap m_bmpShadowRight;      // screen contents under the right strip
     CBitmap m_bmpShadowBottom;     // screen contents under the bottom strip
     BOOL m_bLayoutSuspended;       // the shadow is being refreshed: no placement
@@ -405,6 +418,13 @@ protected:
     void FreeAnimationBitmaps();
     // The shadow depth the menu takes when it opens.
     void ResetShadow();
+    // A ribbon element's menu or the mini toolbar takes a shadow window in
+    // place of the drawn shadow (at window creation).
+    void CreateShadowWindow();
+    // The shadow window goes with the menu window.
+    void DestroyShadowWindow();
+    // The shadow window follows the menu's moves, sizes, showing and hiding.
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     // Parts of the placement input that come from the windows around the menu.
     void FillPlacementRelatives(struct QelMenuPlacementInput& in);
     // ==== end of the window side block =======================================

@@ -5,6 +5,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupWindow.h"
+#include "CQelPShadowWnd.h"
 #include "QelGlobalData.h"
 
 UINT CQelPPopupMenu::m_AnimationSpeed = 15;
@@ -99,6 +100,10 @@ void CQelPPopupMenu::OnAnimationTimer() {
         m_bAnimationComplete = TRUE;
         // The strips captured at the start lie under where the menu grew from.
         if (m_iShadowSize > 0 && nType != 3 && m_iDropDirection == 2) UpdateShadow(NULL);
+        if (m_bShadowDeferred) {
+            m_bShadowDeferred = FALSE;
+            if (m_pWndShadow != NULL) m_pWndShadow->Reposition();
+        }
     }
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     m_clockLastAnimTick = now;

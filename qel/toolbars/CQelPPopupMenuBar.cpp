@@ -1,6 +1,7 @@
 // The item bar of a popup menu (see the header).
 #include "CCmdUsageCount.h"
 #include "CCustomizeButton.h"
+#include "CQelPBaseRibbonElement.h"
 #include "CQelPCommandManager.h"
 #include "CQelPContextMenuManager.h"
 #include "CQelPCustomizeMenuButton.h"
@@ -851,6 +852,13 @@ void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem)
                     if (pTarget != NULL && pTarget->GetSafeHwnd() != NULL)
                         pTarget->PostMessage(uiID >= 0xF000 && uiID < 0xF1F0 ? WM_SYSCOMMAND : WM_COMMAND, uiID);
                 }
+            }
+            // The ribbon element that opened the menu leaves its dropped-down
+            // state and closes the ribbon menu it sits in.
+            if (CQelPBaseRibbonElement* pElement = pMenu != NULL ? pMenu->GetParentRibbonElement() : NULL) {
+                pElement->SetDroppedDown(NULL);
+                pMenu->SetParentRibbonElement(NULL);
+                pElement->AfterMenuCommand();
             }
         }
     }

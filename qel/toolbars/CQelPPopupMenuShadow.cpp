@@ -1,9 +1,12 @@
-// The popup menu's frame painting and its drawn shadow: the window is larger
-// than the menu by the shadow depth, and the menu paints the shadow into that
-// margin over a copy of what lies behind it (saved once, refreshed by
-// UpdateShadow when the windows beneath change).
+// The popup menu's frame painting and its shadow. A drawn shadow: the window
+// is larger than the menu by the shadow depth, and the menu paints the shadow
+// into that margin over a copy of what lies behind it (saved once, refreshed
+// by UpdateShadow when the windows beneath change). The menus of ribbon
+// elements and the mini toolbar instead keep a layered shadow window beside
+// them, which follows the menu window.
 #include "CQelPDrawManager.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPShadowWnd.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -29,6 +32,48 @@ void CQelPPopupMenu::ResetShadow() {
     m_iShadowSize = QelMenuShadows && QelCustomizeMode == NULL && g_QelGlobalData.nBitsPerPixel > 8 && pVM != NULL
                         ? std::max(0, pVM->m_nMenuShadowDepth)
                         : 0;
+}
+
+void CQelPPopupMenu::CreateShadowWindow() {
+    if (m_iShadowSize <= 0 || m_pWndShadow != NULL) return;
+    if (m_pParentRibbonElement == NULL && !IsRibbonMiniToolbar()) return;
+    if (g_QelGlobalData.pfnUpdateLayeredWindow == NULL) return;
+    m_pWndShadow = new CQelPShadowWnd(this, m_iShadowSize);
+    m_iShadowSize = 0;
+    if (!m_pWndShadow->CreateShadow()) {
+        delete m_pWndShadow;  // no window: it cannot free itself
+        m_pWndShadow = NULL;
+        return;
+    }
+    // An unfolding or sliding menu shows its shadow when it has its full size.
+    const int nAnimation = GetMenuAnimationType();
+    m_bShadowDeferred = nAnimation == 1 || nAnimation == 2;
+}
+
+void CQelPPopupMenu::DestroyShadowWindow() {
+    CQelPShadowWnd* pShadow = m_pWndShadow;
+    m_pWndShadow = NULL;
+    m_bShadowDeferred = FALSE;
+    if (pShadow == NULL || pShadow->GetSafeHwnd() == NULL) return;
+    pShadow->ShowWindow(SW_HIDE);
+    pShadow->DestroyWindow();  // frees itself
+}
+
+void CQelPPopupMenu::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+    Default();
+    if (m_pWndShadow == NULL || m_pWndShadow->GetSafeHwnd() == NULL || m_bResizing) return;
+    if (lpwndpos->flags & SWP_HIDEWINDOW) {
+        m_pWndShadow->ShowWindow(SW_HIDE);
+        return;
+    }
+    const BOOL bChanged =
+        !(lpwndpos->flags & SWP_NOMOVE) || !(lpwndpos->flags & SWP_NOSIZE) || (lpwndpos->flags & SWP_SHOWWINDOW) != 0;
+    if (bChanged && !m_bShadowDeferred && IsWindowVisible()) m_pWndShadow->Reposition();
+}
+
+void CQelPPopupMenu::SetShadowTransparency(BYTE bAlpha) {
+    if (m_pWndShadow == NULL || m_pWndShadow->GetSafeHwnd() == NULL || m_bShadowDeferred) return;
+    m_pWndShadow->SetTransparency(bAlpha);
 }
 
 void CQelPPopupMenu::OnPaint() {

@@ -375,14 +375,8 @@ TEST(RibbonButtonWindowList, TenChildrenListNineWindowsAndTheWindowsItem) {
     MDIFrameHolder<DocumentFrame<>> mdi;
     ASSERT_TRUE(mdi.IsMade());
     mdi->EnableWindowsDialog(0xE130, L"Windows...");
-    std::vector<HWND> children;
-    for (int i = 0; i < 10; ++i) {
-        CString name;
-        name.Format(L"doc%d", i);
-        CQelPMDIChildWnd* pChild = mdi->Make(name);
-        ASSERT_NE(nullptr, pChild);
-        children.push_back(pChild->GetSafeHwnd());
-    }
+    const std::vector<HWND> children = MakeDocuments(*mdi.get(), 10);
+    ASSERT_EQ(10u, children.size());
     TestRibbonBar bar;
     ASSERT_TRUE(bar.CreateIn(mdi.get()));
     CQelPRibbonButton windows(0, L"Switch windows");

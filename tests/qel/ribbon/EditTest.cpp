@@ -1,7 +1,7 @@
 // The ribbon edit element and its windows: box widths, size, the windows'
 // styles and places, the shared text of same-id edits, the keys (Enter,
-// Escape, clipboard), leaving, the clear button, the spin, the prompt and
-// accessibility.
+// Escape, clipboard), leaving, the clear button, the spin, the prompt, the
+// windows on glass and accessibility.
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <richedit.h>
@@ -15,6 +15,7 @@
 #include "HeldKeys.h"
 #include "MessagePump.h"
 #include "RecordingVisualManager.h"
+#include "RibbonLook.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
 
@@ -62,16 +63,6 @@ private:
     RibbonFrame& host_;
     TestEdit& edit_;
 };
-
-// The commands (WM_COMMAND with the id and no control) the window received;
-// the edit window's own notifications, which the bar passes on to its frame,
-// are not commands.
-int CommandsOf(const MessageRecorder& log, UINT nID) {
-    int n = 0;
-    for (const MessageRecorder::Entry& e : log.entries())
-        if (e.msg == WM_COMMAND && e.wParam == nID && e.lParam == 0) ++n;
-    return n;
-}
 
 CString ClassOf(HWND hwnd) {
     WCHAR sz[64] = {};
@@ -570,6 +561,124 @@ TEST(RibbonEditColors, TheBaseLookGivesTheWindowTheSpecifiedColours) {
     EXPECT_EQ(g_QelGlobalData.clrGrayedText, pLook->GetRibbonButtonTextColor(NULL, FALSE, TRUE));
     EXPECT_EQ(QelNoColor, pLook->GetRibbonButtonTextColor(NULL, TRUE, FALSE));
     EXPECT_EQ(pLook->GetDimmedTextColor(), pLook->GetRibbonEditPromptColor(NULL, FALSE, FALSE));
+}
+
+// --- on glass -------------------------------------------------------------------
+
+// Where an edit stands and what of the bar is on glass.
+struct GlassCase {
+    BOOL quickAccess;       // a quick access copy
+    BOOL quickAccessOnTop;  // the bar shows the quick access toolbar in its caption
+    BOOL caption;           // the bar's caption is on glass
+    BOOL tabRow;            // a tab-row element
+    BOOL tabRowOnGlass;     // the bar's tab row is on glass
+    BOOL onGlass;           // expected: the edit's windows stand on glass
+};
+
+const GlassCase kGlassCases[] = {
+    {FALSE, FALSE, TRUE, FALSE, FALSE, FALSE}, {TRUE, FALSE, TRUE, FALSE, FALSE, FALSE},
+    {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE},  {TRUE, TRUE, TRUE, FALSE, FALSE, TRUE},
+    {FALSE, FALSE, TRUE, TRUE, FALSE, FALSE},  {FALSE, FALSE, TRUE, TRUE, TRUE, TRUE},
+    {FALSE, FALSE, FALSE, TRUE, TRUE, FALSE},  {FALSE, TRUE, TRUE, FALSE, TRUE, FALSE},
+};
+
+void PlaceOnBar(RibbonFrame& host, const GlassCase& c, TestEdit& e) {
+    host.bar().SetQuickAccessToolbarOnTop(c.quickAccessOnTop);
+    host.bar().SetTransparentCaption(c.caption);
+    host.bar().SetTabRowOnGlass(c.tabRowOnGlass);
+    e.SetQuickAccessMode(c.quickAccess);
+    e.SetTabElement(c.tabRow);
+}
+
+TEST(RibbonEditGlass, TheWindowsStandOnGlassInTheCaptionsQuickAccessToolbarOrOnATabRowOnGlass) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    for (const GlassCase& c : kGlassCases) {
+        SCOPED_TRACE(testing::Message() << "qat " << c.quickAccess << " on top " << c.quickAccessOnTop << " caption "
+                                        << c.caption << " tab " << c.tabRow << " tab row " << c.tabRowOnGlass);
+        TestEdit e;
+        e.SetParentRibbonBar(&host.bar());
+        PlaceOnBar(host, c, e);
+        EXPECT_EQ(c.onGlass, e.IsOnGlass());
+    }
+    TestEdit unhosted;
+    unhosted.SetQuickAccessMode(TRUE);
+    EXPECT_FALSE(unhosted.IsOnGlass()) << "no bar, no glass";
+}
+
+TEST(RibbonEditGlass, ThePromptStillShowsWhenTheWindowIsMadeOpaqueOnGlass) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_GetRibbonEditPromptColor, RGB(255, 0, 0));
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    TestEdit e(kEditID, 160);
+    e.EnableSearchMode(TRUE, L"WWWW");
+    PlaceOnBar(host, kGlassCases[3], e);
+    HostedEdit hosted(host, e, CRect(10, 10, 190, 40));
+    ASSERT_TRUE(e.IsOnGlass());
+    EXPECT_GT(RedPixelsOf(hosted.ctrl()), 0);
+}
+
+// A quick access copy's windows in the caption: the spin draws for glass
+// and the clear button stands on glass exactly while the caption is on
+// glass; elsewhere they draw as the library's.
+struct CaptionGlassCase {
+    BOOL quickAccess, quickAccessOnTop, caption, expected;
+};
+
+const CaptionGlassCase kCaptionGlassCases[] = {
+    {TRUE, TRUE, TRUE, TRUE}, {TRUE, TRUE, FALSE, FALSE}, {TRUE, FALSE, TRUE, FALSE}, {FALSE, TRUE, TRUE, FALSE}};
+
+// An edit of the case on the bar of the host.
+void PlaceInCaption(RibbonFrame& host, const CaptionGlassCase& c, TestEdit& e) {
+    SCOPED_TRACE(testing::Message() << "qat " << c.quickAccess << " on top " << c.quickAccessOnTop << " caption "
+                                    << c.caption);
+    PlaceOnBar(host, {c.quickAccess, c.quickAccessOnTop, c.caption, FALSE, FALSE, FALSE}, e);
+}
+
+TEST(RibbonEditGlass, TheSpinOfACaptionQuickAccessCopyDrawsForGlassWhileTheCaptionIsOnGlass) {
+    for (const CaptionGlassCase& c : kCaptionGlassCases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - kCaptionGlassCases));
+        RibbonLookScope look;
+        RibbonFrame host;
+        ASSERT_TRUE(host.IsMade());
+        TestEdit e;
+        e.EnableSpinButtons(0, 10);
+        PlaceInCaption(host, c, e);
+        HostedEdit hosted(host, e);
+        CQelPRibbonSpinButtonCtrl* pSpin = e.GetSpinCtrl();
+        ASSERT_NE(nullptr, pSpin);
+        EXPECT_EQ(c.quickAccess, pSpin->m_bQuickAccess);
+        DibCanvas canvas(40, 40);
+        RibbonLook::SpinGlass().clear();
+        pSpin->SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        ASSERT_EQ(1u, RibbonLook::SpinGlass().size());
+        EXPECT_EQ(c.expected, RibbonLook::SpinGlass()[0]);
+        EXPECT_FALSE(g_bDrawOnGlass) << "the flag is put back";
+    }
+}
+
+TEST(RibbonEditGlass, TheClearButtonOfACaptionQuickAccessCopyOnGlassStandsOnGlass) {
+    for (const CaptionGlassCase& c : kCaptionGlassCases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - kCaptionGlassCases));
+        RibbonLookScope look;
+        RibbonFrame host;
+        ASSERT_TRUE(host.IsMade());
+        TestEdit e(kEditID, 160);
+        e.EnableSearchMode(TRUE, L"Search");
+        PlaceInCaption(host, c, e);
+        HostedEdit hosted(host, e, CRect(10, 10, 190, 34));
+        CQelPClearButton* pClear = e.GetClearButton();
+        ASSERT_NE(nullptr, pClear);
+        EXPECT_EQ(c.expected, pClear->m_bOnGlass);
+
+        e.SetEditText(L"text");  // shows the button
+        ASSERT_TRUE(pClear->IsWindowVisible());
+        RibbonLook::ClearBorderGlass().clear();
+        pClear->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        ASSERT_FALSE(RibbonLook::ClearBorderGlass().empty());
+        EXPECT_EQ(c.expected, RibbonLook::ClearBorderGlass().back());
+    }
 }
 
 // --- accessibility --------------------------------------------------------------

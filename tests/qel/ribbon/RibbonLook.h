@@ -1,9 +1,11 @@
 // A recording look for the ribbon tests: besides the slot log, it keeps what
 // the elements handed to the button fill and to the check box and radio
-// drawing, as the element stood at that moment.
+// drawing, as the element stood at that moment, and whether the spin buttons
+// and the clear button's border were drawn for glass.
 #pragma once
 #include <vector>
 
+#include "CQelPDrawManager.h"
 #include "CQelPRibbonButton.h"
 #include "RecordingVisualManager.h"
 
@@ -38,6 +40,20 @@ public:
     void OnDrawRadioButton(CDC*, CRect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override {
         Checks().push_back({bOn ? 1 : 0, bHighlighted, bPressed, bEnabled, TRUE});
     }
+    // The draw-on-glass flag at each drawing of spin buttons and of a clear
+    // button's border.
+    static std::vector<BOOL>& SpinGlass() {
+        static std::vector<BOOL> glass;
+        return glass;
+    }
+    static std::vector<BOOL>& ClearBorderGlass() {
+        static std::vector<BOOL> glass;
+        return glass;
+    }
+    void OnDrawSpinButtons(CDC*, CRect, int, BOOL, CQelPSpinButtonCtrl*) override {
+        SpinGlass().push_back(g_bDrawOnGlass);
+    }
+    void OnDrawClearButtonBorder(CDC*, CQelPButton*, CRect) override { ClearBorderGlass().push_back(g_bDrawOnGlass); }
 };
 
 // RibbonLook as the current look for a scope, with empty records.
@@ -46,5 +62,7 @@ public:
     RibbonLookScope() : RecordingLookScope(RUNTIME_CLASS(RibbonLook)) {
         RibbonLook::Fills().clear();
         RibbonLook::Checks().clear();
+        RibbonLook::SpinGlass().clear();
+        RibbonLook::ClearBorderGlass().clear();
     }
 };

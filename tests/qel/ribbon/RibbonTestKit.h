@@ -1,13 +1,17 @@
 // What the ribbon tests share: an element with chosen size modes, image
-// strips of a given size, a screen-compatible DC with the regular font, and
-// a category with small and large images.
+// strips of a given size, a screen-compatible DC with the regular font, a
+// category with small and large images, the count of the commands a window
+// received, and documents made in an MDI frame.
 #pragma once
 #include <afxwin.h>
+
+#include <vector>
 
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPToolBarImages.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "QelGlobalData.h"
 
 // An element whose three size modes are chosen by the test; each mode has
@@ -67,3 +71,28 @@ private:
     CDC dc_;
     CFont* old_;
 };
+
+// The commands (WM_COMMAND with the id and no control) the window received;
+// notifications of child windows, which a bar passes on to its frame, are
+// not commands.
+inline int CommandsOf(const MessageRecorder& log, UINT nID) {
+    int n = 0;
+    for (const MessageRecorder::Entry& e : log.entries())
+        if (e.msg == WM_COMMAND && e.wParam == nID && e.lParam == 0) ++n;
+    return n;
+}
+
+// n documents "doc0", "doc1", ... made by the frame; their child windows in
+// that order (shorter when a document could not be made).
+template <class TFrame>
+std::vector<HWND> MakeDocuments(TFrame& frame, int n) {
+    std::vector<HWND> children;
+    for (int i = 0; i < n; ++i) {
+        CString name;
+        name.Format(L"doc%d", i);
+        CWnd* pChild = frame.Make(name);
+        if (pChild == NULL) break;
+        children.push_back(pChild->GetSafeHwnd());
+    }
+    return children;
+}

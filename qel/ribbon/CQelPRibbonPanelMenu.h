@@ -1,0 +1,47 @@
+// CQelPRibbonPanelMenu: the popup window of ribbon popups, a library popup
+// menu (CQelPPopupMenu) whose bar is a CQelPRibbonPanelMenuBar that shows one
+// panel instead of a list of toolbar buttons. This build carries the menu a
+// button opens over its sub-items: the bar of copies laid out as a menu, the
+// placement, opening and closing rules of the popup menu, the layered shadow
+// window that the popup menu gives every ribbon element's menu, and the
+// closing of a parent ribbon menu after a command in one of its sub-menus.
+// A click outside that closes a ribbon menu ends there: it is not passed on
+// to the window under it.
+//
+// The popups of collapsed panels, categories, galleries, the application
+// menu, the quick access overflow and the mini toolbar, and the menu's own
+// wheel and scroll handling, are built with the ribbon panel.
+#pragma once
+#include "CQelPPopupMenu.h"
+#include "CQelPRibbonPanelMenuBar.h"
+
+class CQelPRibbonButton;
+
+class CQelPRibbonPanelMenu : public CQelPPopupMenu {
+    DECLARE_DYNAMIC(CQelPRibbonPanelMenu)
+public:
+    // The menu of a button's sub-items (copies of them, one per row); it may
+    // scroll when it is taller than the room on the screen.
+    explicit CQelPRibbonPanelMenu(CQelPRibbonButton* pButton);
+    ~CQelPRibbonPanelMenu() override;
+
+    CQelPPopupMenuBar* GetMenuBar() override { return &m_wndRibbonBar; }
+    CQelPRibbonPanelMenuBar* GetPanelMenuBar() { return &m_wndRibbonBar; }
+    // TRUE once a command was chosen in one of its sub-menus: the sub-menu
+    // takes this menu with it when it closes.
+    BOOL ClosesWithSubMenu() override { return m_bCloseWithSubMenu; }
+    void SetCloseWithSubMenu(BOOL bSet) { m_bCloseWithSubMenu = bSet; }
+    BOOL PassesClosingClick() override { return FALSE; }
+    // A row of the menu (the first one's height; the text height of the
+    // display record without rows): the step of a sliding opening.
+    int GetItemHeight() override;
+    // The highlighted element of the bar changed (NULL: none).
+    virtual void OnHighlightChanged(CQelPBaseRibbonElement* /*pElement*/) {}
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
+
+    CQelPRibbonPanelMenuBar m_wndRibbonBar;  // the bar that shows the panel
+    BOOL m_bCloseWithSubMenu;                // a sub-menu's command closes this menu too
+};

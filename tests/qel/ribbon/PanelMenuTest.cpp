@@ -1,0 +1,432 @@
+// The ribbon panel menu: a button's sub-items open in a panel menu of
+// copies, below the button or beside a row of a menu; the menu's layered
+// shadow window (placed, deferred while a menu slides open, faded, gone with
+// the menu); a click on a row sends the command and closes the menu chain;
+// Escape closes one level.
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "CQelPPopupMenu.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
+#include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPShadowWnd.h"
+#include "CQelPVisualManager.h"
+#include "MDITestFrames.h"
+#include "MessagePump.h"
+#include "QelGlobalData.h"
+#include "RibbonTestKit.h"
+#include "TestRibbonBar.h"
+
+namespace {
+
+const UINT kButtonID = 0x5100;
+const UINT kCutID = 0x5101;
+const UINT kCopyID = 0x5102;
+const UINT kMoreID = 0x5103;
+const UINT kSpecialID = 0x5104;
+const int kShadowDepth = 6;
+
+// The menus' class-wide options a test sets, put back afterwards: no opening
+// animation (unless the test asks for one), shadows on at a known depth.
+class MenuOptionsScope {
+public:
+    explicit MenuOptionsScope(int nAnimationType = 0)
+        : animation_(CQelPPopupMenu::m_nAnimationType),
+          shadows_(QelMenuShadows),
+          depth_(CQelPVisualManager::GetInstance()->m_nMenuShadowDepth) {
+        CQelPPopupMenu::m_nAnimationType = nAnimationType;
+        QelMenuShadows = TRUE;
+        CQelPVisualManager::GetInstance()->m_nMenuShadowDepth = kShadowDepth;
+    }
+    ~MenuOptionsScope() {
+        CQelPPopupMenu::m_nAnimationType = animation_;
+        QelMenuShadows = shadows_;
+        CQelPVisualManager::GetInstance()->m_nMenuShadowDepth = depth_;
+    }
+    MenuOptionsScope(const MenuOptionsScope&) = delete;
+    MenuOptionsScope& operator=(const MenuOptionsScope&) = delete;
+
+private:
+    int animation_;
+    BOOL shadows_;
+    int depth_;
+};
+
+// A button on the bar of a visible frame with the sub-items "Cut", "Copy"
+// and "More" (which has one sub-item of its own, "Special").
+class MenuButton {
+public:
+    explicit MenuButton(RibbonFrame& host) : host_(host), button_(kButtonID, L"Edit") {
+        button_.AddSubItem(new CQelPRibbonButton(kCutID, L"Cut"));
+        button_.AddSubItem(new CQelPRibbonButton(kCopyID, L"Copy"));
+        CQelPRibbonButton* pMore = new CQelPRibbonButton(kMoreID, L"More");
+        pMore->AddSubItem(new CQelPRibbonButton(kSpecialID, L"Special"));
+        button_.AddSubItem(pMore);
+        button_.SetParentRibbonBar(&host.bar());
+        host.bar().AddElement(&button_);
+        button_.SetRect(CRect(10, 10, 70, 60));
+    }
+    ~MenuButton() { button_.ClosePopupMenu(); }
+    CQelPRibbonButton& button() { return button_; }
+    // The button's open panel menu, or NULL.
+    CQelPRibbonPanelMenu* menu() const { return DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, button_.GetPopupMenu()); }
+    // A point of a rectangle of the bar's client area, in screen coordinates.
+    CPoint ScreenPoint(CPoint pt) const {
+        host_.bar().ClientToScreen(&pt);
+        return pt;
+    }
+
+private:
+    RibbonFrame& host_;
+    CQelPRibbonButton button_;
+};
+
+// The element shown in a menu's bar for a command id.
+CQelPBaseRibbonElement* RowOf(CQelPRibbonPanelMenu* pMenu, UINT nID) {
+    CQelPRibbonPanel* pPanel = pMenu->GetPanelMenuBar()->GetPanel();
+    for (int i = 0; i < pPanel->GetCount(); ++i)
+        if (pPanel->GetElement(i)->GetID() == nID) return pPanel->GetElement(i);
+    return NULL;
+}
+
+// A left click on a row of a menu, as the mouse gives it to the bar.
+void ClickElement(CQelPRibbonPanelMenu* pMenu, CQelPBaseRibbonElement* pRow) {
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    const CPoint pt = pRow->GetRect().CenterPoint();
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+}
+
+void ClickRow(CQelPRibbonPanelMenu* pMenu, UINT nID) { ClickElement(pMenu, RowOf(pMenu, nID)); }
+
+// A menu button on the bar of a visible frame, with its menu open; the
+// frame's messages are recorded.
+class OpenPanelMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(host.IsMade());
+        ASSERT_TRUE(b.button().OnShowPopupMenu());
+        pMenu = b.menu();
+        ASSERT_NE(nullptr, pMenu);
+        ASSERT_NE(nullptr, pMenu->GetSafeHwnd());
+    }
+    MenuOptionsScope options;
+    RibbonFrame host;
+    MessageRecorder frameLog{host.frame()->GetSafeHwnd()};
+    MenuButton b{host};
+    CQelPRibbonPanelMenu* pMenu = NULL;
+};
+
+// --- opening ----------------------------------------------------------------------
+
+TEST_F(OpenPanelMenu, SubItemsOpenAsCopiesInAMenuBelowTheButton) {
+    EXPECT_TRUE(b.button().IsDroppedDown());
+    EXPECT_EQ(&b.button(), pMenu->GetParentRibbonElement());
+
+    CRect rectWindow;
+    pMenu->GetWindowRect(rectWindow);
+    EXPECT_EQ(b.ScreenPoint(CPoint(10, 60)), rectWindow.TopLeft()) << "the bottom-left of the button";
+
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    EXPECT_TRUE(pBar->IsMenuMode());
+    EXPECT_EQ(&host.bar(), pBar->GetRibbonBar());
+    CQelPRibbonPanel* pPanel = pBar->GetPanel();
+    ASSERT_EQ(3, pPanel->GetCount());
+    const UINT ids[] = {kCutID, kCopyID, kMoreID};
+    int nTop = pPanel->GetElement(0)->GetRect().top;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        CQelPBaseRibbonElement* pRow = pPanel->GetElement(i);
+        EXPECT_EQ(ids[i], pRow->GetID());
+        EXPECT_NE(b.button().GetSubItems()[i], pRow) << "a copy, not the sub-item";
+        EXPECT_EQ(b.button().GetSubItems()[i], pRow->GetSourceElement());
+        EXPECT_EQ(pBar, pRow->GetParentMenuBar());
+        EXPECT_EQ(1, pRow->GetMenuPanelMode());
+        // One row each, from the top, as wide as the widest.
+        EXPECT_EQ(nTop, pRow->GetRect().top);
+        EXPECT_EQ(pPanel->GetElement(0)->GetRect().Width(), pRow->GetRect().Width());
+        nTop = pRow->GetRect().bottom;
+    }
+    EXPECT_EQ(nullptr, b.button().GetSubItems()[0]->GetParentMenuBar()) << "the sub-items stay where they are";
+}
+
+TEST(RibbonPanelMenu, NoMenuOpensWhenEverySubItemIsHidden) {
+    MenuOptionsScope options;
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonButton b(kButtonID, L"Edit");
+    CQelPRibbonButton* pItem = new CQelPRibbonButton(kCutID, L"Cut");
+    b.AddSubItem(pItem);
+    b.SetParentRibbonBar(&host.bar());
+    b.SetRect(CRect(10, 10, 70, 60));
+    pItem->SetVisibilityMask(0x2);
+    host.bar().SetVisibilityMask(0x1);
+    EXPECT_FALSE(b.OnShowPopupMenu());
+    EXPECT_EQ(nullptr, b.GetPopupMenu());
+    EXPECT_FALSE(b.IsDroppedDown());
+
+    host.bar().SetVisibilityMask(0x3);
+    EXPECT_TRUE(b.OnShowPopupMenu());
+    EXPECT_NE(nullptr, b.GetPopupMenu());
+    b.ClosePopupMenu();
+}
+
+TEST_F(OpenPanelMenu, ARowWithSubItemsOpensItsMenuBesideItselfAsASubMenu) {
+    CQelPBaseRibbonElement* pMore = RowOf(pMenu, kMoreID);
+    ASSERT_NE(nullptr, pMore);
+    ASSERT_TRUE(pMore->OnShowPopupMenu());
+    CQelPRibbonPanelMenu* pSub = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pMore->GetPopupMenu());
+    ASSERT_NE(nullptr, pSub);
+    EXPECT_EQ(pMenu, pSub->GetParentPopupMenu());
+
+    CRect rectRow = pMore->GetRect();
+    pMenu->GetPanelMenuBar()->ClientToScreen(rectRow);
+    CRect rectSub;
+    pSub->GetWindowRect(rectSub);
+    EXPECT_EQ(CPoint(rectRow.right, rectRow.top), rectSub.TopLeft()) << "the right edge and top of the row";
+    ASSERT_NE(nullptr, RowOf(pSub, kSpecialID));
+    EXPECT_EQ(static_cast<CQelPRibbonButton*>(b.button().GetSubItems()[2])->GetSubItems()[0],
+              RowOf(pSub, kSpecialID)->GetSourceElement());
+}
+
+// --- closing ----------------------------------------------------------------------
+
+TEST_F(OpenPanelMenu, AClickOnARowSendsItsCommandOnceAndClosesTheMenu) {
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+
+    ClickRow(pMenu, kCopyID);
+    PumpUntil([&] { return !::IsWindow(hwndMenu); });
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hwndMenu));
+    EXPECT_EQ(1, CommandsOf(frameLog, kCopyID));
+    EXPECT_EQ(0, CommandsOf(frameLog, kCutID));
+    EXPECT_FALSE(b.button().IsDroppedDown());
+    EXPECT_EQ(nullptr, b.button().GetPopupMenu());
+}
+
+TEST_F(OpenPanelMenu, APressOnOneRowAndAReleaseOnAnotherSendsNothing) {
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    const CPoint ptCut = RowOf(pMenu, kCutID)->GetRect().CenterPoint();
+    const CPoint ptCopy = RowOf(pMenu, kCopyID)->GetRect().CenterPoint();
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptCut.x, ptCut.y));
+    EXPECT_TRUE(RowOf(pMenu, kCutID)->IsPressed());
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptCopy.x, ptCopy.y));
+    FlushEvents();
+    EXPECT_EQ(0, frameLog.Count(WM_COMMAND));
+    EXPECT_TRUE(::IsWindow(pMenu->GetSafeHwnd()));
+    EXPECT_FALSE(RowOf(pMenu, kCutID)->IsPressed());
+}
+
+TEST_F(OpenPanelMenu, ACommandInASubMenuClosesTheWholeChain) {
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    ASSERT_TRUE(RowOf(pMenu, kMoreID)->OnShowPopupMenu());
+    CQelPRibbonPanelMenu* pSub = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, RowOf(pMenu, kMoreID)->GetPopupMenu());
+    ASSERT_NE(nullptr, pSub);
+    const HWND hwndSub = pSub->GetSafeHwnd();
+    // The mouse stays over the parent menu: only the command closes it.
+    CRect rectMenu;
+    pMenu->GetWindowRect(rectMenu);
+    ::SetCursorPos(rectMenu.left + 2, rectMenu.top + 2);
+
+    ClickRow(pSub, kSpecialID);
+    EXPECT_TRUE(pMenu->ClosesWithSubMenu()) << "set when the command went out";
+    PumpUntil([&] { return !::IsWindow(hwndMenu); });
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hwndSub));
+    EXPECT_FALSE(::IsWindow(hwndMenu));
+    EXPECT_EQ(1, CommandsOf(frameLog, kSpecialID));
+    EXPECT_FALSE(b.button().IsDroppedDown());
+}
+
+TEST_F(OpenPanelMenu, EscapeInASubMenuClosesOnlyThatMenu) {
+    CQelPBaseRibbonElement* pMore = RowOf(pMenu, kMoreID);
+    ASSERT_TRUE(pMore->OnShowPopupMenu());
+    const HWND hwndSub = pMore->GetPopupMenu()->GetSafeHwnd();
+    CRect rectSub;
+    ::GetWindowRect(hwndSub, rectSub);
+    ::SetCursorPos(rectSub.left + 2, rectSub.top + 2);
+
+    ::SendMessage(hwndSub, WM_KEYDOWN, VK_ESCAPE, 0);
+    PumpUntil([&] { return !::IsWindow(hwndSub); });
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hwndSub));
+    EXPECT_TRUE(::IsWindow(pMenu->GetSafeHwnd()));
+    EXPECT_FALSE(pMore->IsDroppedDown());
+    EXPECT_TRUE(b.button().IsDroppedDown());
+}
+
+TEST_F(OpenPanelMenu, ACommandChosenFromTheMenuOfARowClosesThePanelMenu) {
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    CQelPBaseRibbonElement* pRow = RowOf(pMenu, kCutID);
+    pRow->SetPressed(TRUE);
+    pRow->AfterMenuCommand();
+    EXPECT_FALSE(pRow->IsPressed());
+    PumpUntil([&] { return !::IsWindow(hwndMenu); });
+    EXPECT_FALSE(::IsWindow(hwndMenu));
+    EXPECT_FALSE(b.button().IsDroppedDown());
+}
+
+TEST(RibbonPanelMenu, TheWindowListOpensInAMenuAndARowActivatesItsWindow) {
+    MenuOptionsScope options;
+    MDIFrameHolder<DocumentFrame<>> mdi;
+    ASSERT_TRUE(mdi.IsMade());
+    const std::vector<HWND> children = MakeDocuments(*mdi.get(), 3);
+    ASSERT_EQ(3u, children.size());
+    TestRibbonBar bar;
+    ASSERT_TRUE(bar.CreateIn(mdi.get()));
+    CQelPRibbonButton windows(0, L"Switch windows");
+    windows.SetParentRibbonBar(&bar);
+    windows.SetWindowsMenu();
+    windows.SetRect(CRect(10, 10, 70, 60));
+    ASSERT_TRUE(windows.OnShowPopupMenu());
+    CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, windows.GetPopupMenu());
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanel* pPanel = pMenu->GetPanelMenuBar()->GetPanel();
+    // A separator, then a row per window (and the frame's windows item when it has one).
+    ASSERT_GE(pPanel->GetCount(), 4);
+    EXPECT_TRUE(pPanel->GetElement(0)->IsSeparator());
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        CString prefix;
+        prefix.Format(L"&%d ", i);
+        EXPECT_EQ(prefix, pPanel->GetElement(i)->GetText().Left(3));
+        EXPECT_EQ(0xFF00u, pPanel->GetElement(i)->GetID());
+    }
+
+    const HWND hwndActive = (HWND)::SendMessage(mdi->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0);
+    CQelPBaseRibbonElement* pRow = NULL;
+    for (int i = 1; i <= 3 && pRow == NULL; ++i)
+        if ((HWND)pPanel->GetElement(i)->GetData() != hwndActive) pRow = pPanel->GetElement(i);
+    ASSERT_NE(nullptr, pRow);
+    const HWND hwndTarget = (HWND)pRow->GetData();
+    EXPECT_NE(children.end(), std::find(children.begin(), children.end(), hwndTarget));
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+
+    ClickElement(pMenu, pRow);
+    EXPECT_TRUE(
+        PumpUntil([&] { return (HWND)::SendMessage(mdi->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0) == hwndTarget; }));
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hwndMenu));
+    bar.DestroyWindow();
+}
+
+// --- the shadow window ------------------------------------------------------------
+
+struct ShadowCase {
+    BOOL rtl;
+    int dx;  // horizontal offset of the shadow from the menu
+};
+
+TEST(RibbonPanelMenuShadow, TheMenuHasAShadowWindowOffsetByTheDepthAndNoDrawnShadow) {
+    if (g_QelGlobalData.pfnUpdateLayeredWindow == NULL || g_QelGlobalData.nBitsPerPixel <= 8)
+        GTEST_SKIP() << "no layered windows on this display";
+    for (const ShadowCase& c : {ShadowCase{FALSE, kShadowDepth}, ShadowCase{TRUE, -kShadowDepth}}) {
+        SCOPED_TRACE(c.rtl ? "right to left" : "left to right");
+        MenuOptionsScope options;
+        RibbonFrame host;
+        ASSERT_TRUE(host.IsMade());
+        if (c.rtl) host.frame()->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        MenuButton b(host);
+        ASSERT_TRUE(b.button().OnShowPopupMenu());
+        CQelPRibbonPanelMenu* pMenu = b.menu();
+        ASSERT_NE(nullptr, pMenu);
+        CQelPShadowWnd* pShadow = pMenu->GetShadowWnd();
+        ASSERT_NE(nullptr, pShadow);
+        ASSERT_NE(nullptr, pShadow->GetSafeHwnd());
+        const HWND hwndShadow = pShadow->GetSafeHwnd();
+        EXPECT_EQ(0, pMenu->GetShadowDepth()) << "the window takes the place of the drawn shadow";
+        EXPECT_EQ(DWORD(WS_EX_LAYERED | WS_EX_TOOLWINDOW), pShadow->GetExStyle() & (WS_EX_LAYERED | WS_EX_TOOLWINDOW));
+        CRect rectMenu, rectShadow;
+        pMenu->GetWindowRect(rectMenu);
+        EXPECT_EQ(pMenu->GetMenuSize(), rectMenu.Size()) << "no margin for a drawn shadow";
+        EXPECT_TRUE(pShadow->IsWindowVisible());
+        pShadow->GetWindowRect(rectShadow);
+        rectMenu.OffsetRect(c.dx, kShadowDepth);
+        EXPECT_EQ(rectMenu, rectShadow);
+
+        // It follows the menu.
+        pMenu->SetWindowPos(NULL, rectMenu.left + 20, rectMenu.top + 10, 0, 0,
+                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pMenu->GetWindowRect(rectMenu);
+        pShadow->GetWindowRect(rectShadow);
+        rectMenu.OffsetRect(c.dx, kShadowDepth);
+        EXPECT_EQ(rectMenu, rectShadow);
+
+        b.button().ClosePopupMenu();
+        FlushEvents();
+        EXPECT_FALSE(::IsWindow(hwndShadow)) << "gone with the menu";
+    }
+}
+
+TEST(RibbonPanelMenuShadow, ASlidingMenuShowsItsShadowWhenItHasOpened) {
+    if (g_QelGlobalData.pfnUpdateLayeredWindow == NULL || g_QelGlobalData.nBitsPerPixel <= 8)
+        GTEST_SKIP() << "no layered windows on this display";
+    MenuOptionsScope options(2);  // slide
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    MenuButton b(host);
+    ASSERT_TRUE(b.button().OnShowPopupMenu());
+    CQelPRibbonPanelMenu* pMenu = b.menu();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPShadowWnd* pShadow = pMenu->GetShadowWnd();
+    ASSERT_NE(nullptr, pShadow);
+    ASSERT_FALSE(pMenu->IsAtRest()) << "the menu slides open";
+    EXPECT_FALSE(pShadow->IsWindowVisible());
+    pMenu->SetShadowTransparency(100);
+    EXPECT_EQ(255, pShadow->m_bAlpha) << "no fading while the shadow waits";
+
+    EXPECT_TRUE(PumpUntil([&] { return pMenu->IsAtRest(); }));
+    EXPECT_TRUE(pShadow->IsWindowVisible());
+    pMenu->SetShadowTransparency(100);
+    EXPECT_EQ(100, pShadow->m_bAlpha);
+}
+
+TEST(RibbonPanelMenuShadow, TheMenuHandleOfARibbonButtonHasAShadowWindowAndAPlainMenuDrawsItsOwn) {
+    if (g_QelGlobalData.pfnUpdateLayeredWindow == NULL || g_QelGlobalData.nBitsPerPixel <= 8)
+        GTEST_SKIP() << "no layered windows on this display";
+    MenuOptionsScope options;
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, kSpecialID, L"Special");
+    CQelPRibbonButton b(kButtonID, L"Paste");
+    b.SetMenu(menu.GetSafeHmenu(), FALSE);
+    b.SetParentRibbonBar(&host.bar());
+    b.SetRect(CRect(10, 10, 70, 60));
+    ASSERT_TRUE(b.OnShowPopupMenu());
+    ASSERT_NE(nullptr, b.GetPopupMenu());
+    EXPECT_NE(nullptr, b.GetPopupMenu()->GetShadowWnd());
+    EXPECT_EQ(0, b.GetPopupMenu()->GetShadowDepth());
+    b.ClosePopupMenu();
+    FlushEvents();
+
+    CQelPPopupMenu* pPlain = new CQelPPopupMenu;
+    pPlain->SetAutoDestroy(FALSE);
+    ASSERT_TRUE(pPlain->Create(host.frame(), 100, 100, menu.GetSafeHmenu()));
+    EXPECT_EQ(nullptr, pPlain->GetShadowWnd());
+    EXPECT_EQ(kShadowDepth, pPlain->GetShadowDepth());
+    pPlain->SendMessage(WM_CLOSE);  // deletes itself
+    FlushEvents();
+}
+
+TEST(RibbonPanelMenuShadow, WithoutMenuShadowsTheMenuHasNoShadowWindow) {
+    MenuOptionsScope options;
+    QelMenuShadows = FALSE;
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    MenuButton b(host);
+    ASSERT_TRUE(b.button().OnShowPopupMenu());
+    ASSERT_NE(nullptr, b.menu());
+    EXPECT_EQ(nullptr, b.menu()->GetShadowWnd());
+    EXPECT_EQ(0, b.menu()->GetShadowDepth());
+    CRect rectMenu;
+    b.menu()->GetWindowRect(rectMenu);
+    EXPECT_EQ(b.menu()->GetMenuSize(), rectMenu.Size());
+}
+
+}  // namespace
