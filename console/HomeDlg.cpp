@@ -141,14 +141,10 @@ void CHomeDlg::PrepareGraphicsBody(const CWorkerStop& stop, void* param) {
 void CHomeDlg::AdoptVersionGraphics(DWORD maxMs) {
     if (!m_graphicsThread.HasThread()) return;
     CQelPGraphicsManager* manager = NULL;
-    if (m_graphicsThread.Join(maxMs)) {
+    if (m_graphicsThread.Join(maxMs))
         manager = static_cast<CQelPGraphicsManager*>(
             ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&m_pPreparedGraphics), NULL));
-        // From here on this thread draws with the factories the worker
-        // loaded, the imaging factory among them a COM object: the thread
-        // joins an apartment for the rest of its life.
-        if (manager != NULL) ::CoInitialize(NULL);
-    } else
+    else
         manager = CQelPGraphicsManager::CreateInstance(kGdiGraphics, TRUE);
     if (manager != NULL) m_versionCtrl.SetGraphicsManager(manager);
     if (m_versionCtrl.GetSafeHwnd() != NULL) m_versionCtrl.ShowWindow(SW_SHOW);
