@@ -12,6 +12,7 @@ ConsoleSeams DefaultSeams() {
     seams.connectionRetryMs = 100;
     seams.programFolder = NULL;
     seams.notifyIcon = &::Shell_NotifyIconW;
+    seams.versionGraphicsHold = NULL;
     return seams;
 }
 

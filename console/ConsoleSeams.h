@@ -1,9 +1,9 @@
 // What the console takes from its surroundings at run time and what tests
 // replace to run the main dialog inside their own process: the driver's
-// device path, the periods of the console's threads, its own folder and the
-// notification-area call. The program never changes them; a test sets them
-// before it creates the main dialog and restores them afterwards
-// (ConsoleSeamsScope).
+// device path, the periods of the console's threads, its own folder, the
+// notification-area call and the hand-over of the version gauge's graphics.
+// The program never changes them; a test sets them before it creates the main
+// dialog and restores them afterwards (ConsoleSeamsScope).
 #pragma once
 #include <windows.h>
 
@@ -21,6 +21,10 @@ struct ConsoleSeams {
     const wchar_t* programFolder;
     // Adds, changes and removes the notification-area icon (Shell_NotifyIconW).
     BOOL(WINAPI* notifyIcon)(DWORD message, PNOTIFYICONDATAW data);
+    // Called on the home page's graphics worker before it hands the version
+    // gauge's prepared graphics over; NULL: nothing. Tests hold the hand-over
+    // with it to see the console before its gauge is ready.
+    void (*versionGraphicsHold)();
 };
 
 // The process's one set; it starts with the program's values.

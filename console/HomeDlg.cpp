@@ -2,11 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "CQelPGraphicsManagerD2D.h"
+#include "CQelPGraphicsManager.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualContainer.h"
 #include "CompanionPrograms.h"
 #include "ConsoleDatabase.h"
+#include "ConsoleSeams.h"
 #include "DriverLink.h"
 #include "HomeDlg.h"
 #include "varnhold/resource.h"
@@ -121,19 +122,18 @@ void CHomeDlg::PrepareVersionGraphics(HWND notify, UINT readyMessage) {
     if (m_graphicsThread.HasThread()) return;
     m_hGraphicsNotify = notify;
     m_nGraphicsReadyMessage = readyMessage;
-    // The factories are loaded on this thread, as they would be by the first
-    // drawing; the worker only uses them.
-    CQelPGraphicsManagerD2D::InitFactories();
     m_graphicsThread.Start(&CHomeDlg::PrepareGraphicsBody, this);
 }
 
 void CHomeDlg::PrepareGraphicsBody(const CWorkerStop& stop, void* param) {
     CHomeDlg* page = static_cast<CHomeDlg*>(param);
-    // The description's container is an accessible object.
+    // The description's container is an accessible object, and the imaging
+    // factory the drawing factories bring is a COM object.
     HRESULT com = ::CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
     CQelPGraphicsManager* manager = CQelPGraphicsManager::CreateInstance(kDefaultGraphics, TRUE);
     if (manager != NULL && !stop.StopRequested()) DrawVersionDescriptionOnce(manager);
     if (SUCCEEDED(com)) ::CoUninitialize();
+    if (Seams().versionGraphicsHold != NULL) Seams().versionGraphicsHold();
     ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&page->m_pPreparedGraphics), manager);
     if (page->m_hGraphicsNotify != NULL) ::PostMessageW(page->m_hGraphicsNotify, page->m_nGraphicsReadyMessage, 0, 0);
 }

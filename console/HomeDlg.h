@@ -15,12 +15,14 @@
 //
 // The version line is drawn by the text gauge of designer description 141
 // (ShowVersionLine), through Direct2D. The first Direct2D drawing of a
-// process sets up a device and loads the font, which can take the better part
-// of a second, and several under load; the page does that on its graphics
-// worker (PrepareVersionGraphics) while the main dialog comes up. The version
-// control stays hidden until the worker's manager is handed to it
-// (AdoptVersionGraphics, when the worker tells the main dialog it is done), so
-// the first paint of the console does not wait for it.
+// process loads the drawing factories, sets up a device and loads the font,
+// which can take the better part of a second, and several under load; the
+// page does all of that on its graphics worker (PrepareVersionGraphics) while
+// the main dialog comes up. The version control stays hidden until the
+// worker's manager is handed to it (AdoptVersionGraphics, when the worker
+// tells the main dialog it is done), so the first paint of the console
+// neither waits for it nor draws the gauge another way first; the gauge then
+// shows with the line it was given meanwhile.
 #pragma once
 #include <afxwin.h>
 
@@ -69,12 +71,12 @@ public:
     void StopWorkers();
 
     // Starts making the version control's graphics manager on the graphics
-    // worker: the default kind of manager (Direct2D where it works), with
-    // description 141 drawn once off-screen so that the device and the font
-    // are ready. The drawing factories are loaded here, on the calling (UI)
-    // thread. When the manager is ready the worker posts `readyMessage` to
-    // `notify` (nothing when `notify` is NULL). Nothing when a preparation has
-    // been started already.
+    // worker: the drawing factories, then the default kind of manager
+    // (Direct2D where it works), with description 141 drawn once off-screen
+    // so that the device and the font are ready; the calling (UI) thread
+    // does none of it. When the manager is ready the worker posts
+    // `readyMessage` to `notify` (nothing when `notify` is NULL). Nothing
+    // when a preparation has been started already.
     void PrepareVersionGraphics(HWND notify = NULL, UINT readyMessage = 0);
     // Waits (at most `maxMs`) for the preparation, gives its manager to the
     // version control and shows the control. When it is not ready in time

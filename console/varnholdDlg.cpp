@@ -3,6 +3,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "CQelPPngImage.h"
 #include "ConsoleSeams.h"
 #include "DialogTemplateSize.h"
 #include "DriverLink.h"
@@ -42,6 +43,14 @@ static_assert(sizeof(kPageTemplates) / sizeof(kPageTemplates[0]) == CvarnholdDlg
 const CvarnholdDlg::Page kDeferredPages[] = {CvarnholdDlg::PagePort, CvarnholdDlg::PageHelp, CvarnholdDlg::PageUrlPass,
                                              CvarnholdDlg::PageIpList};
 const int kDeferredPageCount = sizeof(kDeferredPages) / sizeof(kDeferredPages[0]);
+
+// The image of each page button (PNG), in the order of CvarnholdDlg::Page.
+const UINT kPageButtonImages[] = {IDR_PNG_HOME, IDR_PNG_PORT, IDR_PNG_URL, IDR_PNG_IPLIST, IDR_PNG_HELP};
+static_assert(sizeof(kPageButtonImages) / sizeof(kPageButtonImages[0]) == CvarnholdDlg::PageCount,
+              "one button image a page");
+// How long the window waits for the worker's button images before it
+// decodes them itself (ms).
+const DWORD kButtonImagesWaitMs = 5000;
 
 // The about box (template 100).
 class CAboutDlg : public CQelPDialog {
@@ -127,6 +136,8 @@ CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
     m_statisticsPoll.SetName("statistics poll");
     m_eventPoll.SetName("event poll");
     m_locationLoad.SetName("location database load");
+    m_imageLoad.SetName("button images load");
+    for (int page = PageHome; page < PageCount; ++page) m_hImages[page] = NULL;
     EnableThemedDrawing(TRUE, TRUE);
     m_hIcon = AfxGetApp() != NULL ? AfxGetApp()->LoadIcon(IDR_MAINFRAME)
                                   : ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
@@ -170,6 +181,8 @@ void CvarnholdDlg::StopAllWorkers() {
     m_eventPoll.StopAndJoin();
     // The read cannot be cut short; it ends by itself.
     m_locationLoad.StopAndJoin();
+    // A decoding cannot be cut short either; what it decoded for nobody goes.
+    if (m_imageLoad.StopAndJoin()) DropButtonImages();
     m_homePage.StopWorkers();
     m_portPage.StopWorkers();
     m_urlPassPage.StopWorkers();
@@ -225,6 +238,59 @@ void CvarnholdDlg::OpenDriverAndStartThreads() {
     }
     m_hDevice = device;
     StartPollThreads(m_statisticsPoll, m_eventPoll);
+    StartButtonImagesLoad();
+}
+
+void CvarnholdDlg::StartButtonImagesLoad() {
+    if (m_imageLoad.HasThread()) return;
+    m_imageLoad.Start(&CvarnholdDlg::LoadButtonImagesBody, this);
+}
+
+void CvarnholdDlg::LoadButtonImagesBody(const CWorkerStop&, void* param) {
+    CvarnholdDlg* dialog = static_cast<CvarnholdDlg*>(param);
+    // The decoder may use COM objects of its own (it does under Wine): the
+    // worker gives them an apartment.
+    HRESULT com = ::CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
+    for (int page = PageHome; page < PageCount; ++page) {
+        CQelPPngImage image;
+        if (image.Load(kPageButtonImages[page], AfxGetResourceHandle()))
+            dialog->m_hImages[page] = (HBITMAP)image.Detach();
+    }
+    if (SUCCEEDED(com)) ::CoUninitialize();
+}
+
+CQelPButton& CvarnholdDlg::PageButton(Page page) {
+    switch (page) {
+    case PagePort: return m_portButton;
+    case PageUrlPass: return m_urlPassButton;
+    case PageIpList: return m_ipListButton;
+    case PageHelp: return m_helpButton;
+    case PageHome:
+    default: return m_homeButton;
+    }
+}
+
+void CvarnholdDlg::SetButtonImages() {
+    // A worker that has not ended in time keeps what it decodes; it goes when
+    // the worker is joined at the end.
+    const bool decoded = m_imageLoad.HasThread() && m_imageLoad.Join(kButtonImagesWaitMs);
+    for (int page = PageHome; page < PageCount; ++page) {
+        CQelPButton& button = PageButton((Page)page);
+        if (decoded && m_hImages[page] != NULL) {
+            // The button copies the image and deletes the bitmap.
+            button.SetImage(m_hImages[page], TRUE);
+            m_hImages[page] = NULL;
+        } else {
+            button.LoadButtonBitmap(kPageButtonImages[page]);
+        }
+    }
+}
+
+void CvarnholdDlg::DropButtonImages() {
+    for (int page = PageHome; page < PageCount; ++page) {
+        if (m_hImages[page] != NULL) ::DeleteObject(m_hImages[page]);
+        m_hImages[page] = NULL;
+    }
 }
 
 void CvarnholdDlg::CreatePagesAndTrayIcon() {
@@ -241,12 +307,7 @@ void CvarnholdDlg::CreatePagesAndTrayIcon() {
     m_pageRect = rect;
     // The other pages follow the first paint (FinishStart).
     ShowOnly(PageHome);
-
-    m_homeButton.LoadButtonBitmap(IDR_PNG_HOME);
-    m_portButton.LoadButtonBitmap(IDR_PNG_PORT);
-    m_urlPassButton.LoadButtonBitmap(IDR_PNG_URL);
-    m_ipListButton.LoadButtonBitmap(IDR_PNG_IPLIST);
-    m_helpButton.LoadButtonBitmap(IDR_PNG_HELP);
+    SetButtonImages();
 }
 
 void CvarnholdDlg::LoadLocationBody(const CWorkerStop&, void* param) {

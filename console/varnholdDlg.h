@@ -11,10 +11,11 @@
 //
 // Start-up shows the window first: the location database is read on a worker
 // (lookups wait for it), the version gauge's graphics are prepared on another
-// and adopted when ready, and what the first paint does not need (the four
-// hidden pages, the notification icon, the update dialog's window) is made
-// once the dialog has painted (FinishStart). The driver is opened, and the
-// home page is made, before the window shows. The page frame takes its size
+// and adopted when ready, the page buttons' images are decoded on a third
+// while the home page is made, and what the first paint does not need (the
+// four hidden pages, the notification icon, the update dialog's window) is
+// made once the dialog has painted (FinishStart). The driver is opened, and
+// the home page is made, before the window shows. The page frame takes its size
 // from the pages' dialog templates, so the window does not change when the
 // hidden pages come; a page button pressed before its page exists creates it
 // at once.
@@ -95,6 +96,8 @@ public:
     CWorkerThread m_statisticsPoll;   // the statistics poll thread
     CWorkerThread m_eventPoll;        // the event poll thread
     CWorkerThread m_locationLoad;     // reads the location database at start
+    CWorkerThread m_imageLoad;        // decodes the page buttons' images at start
+    HBITMAP m_hImages[PageCount];     // the buttons' images m_imageLoad decoded, until taken
     HBITMAP m_hWideBanner;            // the banner widened to the frame (owned), or NULL
     CRect m_pageRect;                 // where the pages lie (client coordinates), set at start
     bool m_bStartFinishPosted;        // the first paint has posted the first start step
@@ -114,6 +117,14 @@ protected:
     // button images; the hidden pages, the notification icon and the update
     // dialog's window follow the first paint (FinishStart).
     void CreatePagesAndTrayIcon();
+    // Starts decoding the page buttons' images (PNG) on m_imageLoad:
+    // the first decoding of a process starts the image decoder, which takes
+    // longer than making the home page, so the worker does it meanwhile.
+    void StartButtonImagesLoad();
+    // Gives the page buttons their images before the window shows: those the
+    // worker decoded (waiting for it a bounded time), each other one decoded
+    // here.
+    void SetButtonImages();
     // The pages use a dialog font of their own, so how large they are against
     // the page frame depends on the fonts the machine has. When the largest
     // page (the size its template gives, measured before the pages exist) is
@@ -158,6 +169,11 @@ private:
     // the fault to the dialog, which tells the operator on its UI thread.
     static void PostDatabaseFault(DatabaseFault fault);
     static void LoadLocationBody(const CWorkerStop& stop, void* param);
+    static void LoadButtonImagesBody(const CWorkerStop& stop, void* param);
+    // The page button of a page.
+    CQelPButton& PageButton(Page page);
+    // Deletes the decoded images no button took.
+    void DropButtonImages();
     // Runs the next step of FinishStart; answers whether another follows.
     bool RunNextStartStep();
 };

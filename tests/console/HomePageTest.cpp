@@ -17,6 +17,7 @@
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPTextGaugeImpl.h"
 #include "ConsoleDatabase.h"
+#include "ConsoleSeams.h"
 #include "ConsoleTables.h"
 #include "DibCanvas.h"
 #include "DriverLink.h"
@@ -398,6 +399,82 @@ TEST_F(HomePageTest, VersionGraphicsArePreparedOnTheWorkerAndHandedOver) {
     CQelPGraphicsManager* manager = Home().m_versionCtrl.GetGraphicsManager();
     ASSERT_NE(nullptr, manager);
     EXPECT_TRUE(manager->IsDirect2D());
+}
+
+// Holds the home page's graphics hand-over (ConsoleSeams::versionGraphicsHold)
+// until Release, or until the scope ends (so a failed test does not leave the
+// worker waiting).
+class VersionGraphicsHold {
+public:
+    VersionGraphicsHold() {
+        s_hRelease = ::CreateEventW(NULL, TRUE, FALSE, NULL);
+        Seams().versionGraphicsHold = &Wait;
+    }
+    ~VersionGraphicsHold() {
+        Release();
+        ::CloseHandle(s_hRelease);
+    }
+    void Release() { ::SetEvent(s_hRelease); }
+
+private:
+    static void Wait() { ::WaitForSingleObject(s_hRelease, 30000); }
+    static HANDLE s_hRelease;
+};
+HANDLE VersionGraphicsHold::s_hRelease = NULL;
+
+// What the screen shows of a window's client area.
+void CaptureShownClient(CWnd& window, DibCanvas& canvas) {
+    HDC screen = ::GetDC(window.m_hWnd);
+    ::BitBlt(canvas.dc(), 0, 0, canvas.width(), canvas.height(), screen, 0, 0, SRCCOPY);
+    ::ReleaseDC(window.m_hWnd, screen);
+}
+
+// A graphics preparation still running when the console shows: the window
+// and its home page paint without the version gauge (the control neither
+// waits for the drawing factories nor draws the gauge another way first),
+// and the gauge comes once the preparation is done, drawn by Direct2D with
+// the version line set at start.
+TEST_F(HomePageTest, TheWindowPaintsBeforeTheGaugeIsReadyAndTheGaugeComesWithItsLine) {
+    ASSERT_TRUE(SimulatedDriver::SetVersion(device(), 20230));
+    VersionGraphicsHold hold;
+    CvarnholdDlg* dlg = CreateMainDialog();
+    ASSERT_NE(nullptr, dlg);
+    dlg->ShowWindow(SW_SHOW);
+    dlg->UpdateWindow();
+    FlushEvents();
+    EXPECT_FALSE(::GetUpdateRect(dlg->m_hWnd, NULL, FALSE));
+    EXPECT_TRUE(Home().IsWindowVisible());
+    EXPECT_FALSE(::GetUpdateRect(Home().m_hWnd, NULL, FALSE));
+    EXPECT_TRUE(Home().m_graphicsThread.IsRunning());
+    CQelPVisualContainerCtrl& ctrl = Home().m_versionCtrl;
+    EXPECT_EQ(0u, ctrl.GetStyle() & WS_VISIBLE);
+    // Where the gauge will be, the page shows its plain background.
+    CRect place;
+    ctrl.GetWindowRect(&place);
+    Home().ScreenToClient(&place);
+    CRect client;
+    Home().GetClientRect(&client);
+    DibCanvas before(client.Width(), client.Height(), RGB(255, 0, 255));
+    CaptureShownClient(Home(), before);
+    const COLORREF background = before.Pixel(place.right - 1, place.bottom - 1);
+    EXPECT_NE(RGB(255, 0, 255), background);
+    EXPECT_EQ(0, before.CountOther(background, place));
+
+    hold.Release();
+    EXPECT_TRUE(PumpUntil([&] { return !Home().m_graphicsThread.HasThread(); }, 30000));
+    EXPECT_NE(0u, ctrl.GetStyle() & WS_VISIBLE);
+    ASSERT_NE(nullptr, ctrl.GetGraphicsManager());
+    EXPECT_TRUE(ctrl.GetGraphicsManager()->IsDirect2D());
+    CQelPTextGaugeImpl* gauge = Home().FindVersionGauge();
+    ASSERT_NE(nullptr, gauge);
+    EXPECT_EQ(L"版本:3.1.5.0 驱动:20230 最后更新:0", gauge->GetGaugeText());
+    ctrl.UpdateWindow();
+    FlushEvents();
+    DibCanvas after(client.Width(), client.Height(), RGB(255, 0, 255));
+    CaptureShownClient(Home(), after);
+    // The line has ink where the page was plain before.
+    EXPECT_GT(after.CountOther(background, place), 50);
+    DestroyMainDialog();
 }
 
 // While the preparation runs the version control is hidden, so that it does
