@@ -1,9 +1,8 @@
 // The visual object that hosts a grid (see the header).
-#include "CQelPGridVisualObject.h"
-
 #include <algorithm>
 
 #include "CQelPGridCtrl.h"
+#include "CQelPGridVisualObject.h"
 #include "CQelPVisualContainer.h"
 
 IMPLEMENT_DYNCREATE(CQelPGridVisualObject, CQelPWndHostVisualObject)
@@ -47,7 +46,8 @@ void CQelPGridVisualObject::OnScaleRatioChanged(const CQelPSize&) {
 void CQelPGridVisualObject::ApplyZoom(CQelPGridCtrl* pGrid) const {
     const double dblScale = std::max(m_sizeScaleRatio.width, m_sizeScaleRatio.height);
     if (dblScale <= 0.0) return;
-    pGrid->SetZoomScaleRange(std::min(pGrid->GetMinZoomScale(), dblScale), std::max(pGrid->GetMaxZoomScale(), dblScale));
+    pGrid->SetZoomScaleRange(std::min(pGrid->GetMinZoomScale(), dblScale),
+                             std::max(pGrid->GetMaxZoomScale(), dblScale));
     pGrid->SetZoomScale(dblScale);
 }
 

@@ -18,10 +18,10 @@ class CQelPGridCtrl;
 
 // The header options of a hosted grid.
 struct QelGridObjectHeader {
-    BOOL bEnable = TRUE;            // the header is shown
-    BOOL bSelectAllMarker = TRUE;   // the select-all corner shows its marker
-    BOOL bDragItems = TRUE;         // header items may be dragged
-    DWORD dwFlags = 0xFFFFFFFF;     // the grid's header option bits
+    BOOL bEnable = TRUE;           // the header is shown
+    BOOL bSelectAllMarker = TRUE;  // the select-all corner shows its marker
+    BOOL bDragItems = TRUE;        // header items may be dragged
+    DWORD dwFlags = 0xFFFFFFFF;    // the grid's header option bits
 };
 
 class CQelPGridVisualObject : public CQelPWndHostVisualObject {

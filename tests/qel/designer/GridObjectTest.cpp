@@ -33,15 +33,16 @@ IMPLEMENT_SERIAL(CDescribedGrid, CQelPGridCtrl, 1)
 // empty) and a scroll-bar block (may be empty).
 CString GridDescription(const wchar_t* rtc, const wchar_t* scrollBars = L"") {
     CString str;
-    str.Format(L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><RECT>0, 0, 400, 300</RECT>"
-               L"<ELEMENTS><ELEMENT><ELEMENT_NAME>ControlGrid</ELEMENT_NAME><ID><VALUE>5</VALUE></ID>"
-               L"<RECT>10, 20, 310, 220</RECT>%s"
-               L"<TEXTFORMAT><FAMILY>Liberation Sans</FAMILY><SIZE>-13</SIZE></TEXTFORMAT>"
-               L"<COLORS><BACKGROUND_COLOR>250, 250, 240</BACKGROUND_COLOR><TEXT_COLOR>0, 0, 128</TEXT_COLOR>"
-               L"<COLORS_ODD><BACKGROUND_COLOR>7, 8, 9</BACKGROUND_COLOR></COLORS_ODD></COLORS>%s"
-               L"<HEADER><SELECT_ALL_MARKER>FALSE</SELECT_ALL_MARKER><FLAGS>5</FLAGS></HEADER>"
-               L"</ELEMENT></ELEMENTS></CONTAINER></QelP_CONTAINER>",
-               rtc, scrollBars);
+    str.Format(
+        L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><RECT>0, 0, 400, 300</RECT>"
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>ControlGrid</ELEMENT_NAME><ID><VALUE>5</VALUE></ID>"
+        L"<RECT>10, 20, 310, 220</RECT>%s"
+        L"<TEXTFORMAT><FAMILY>Liberation Sans</FAMILY><SIZE>-13</SIZE></TEXTFORMAT>"
+        L"<COLORS><BACKGROUND_COLOR>250, 250, 240</BACKGROUND_COLOR><TEXT_COLOR>0, 0, 128</TEXT_COLOR>"
+        L"<COLORS_ODD><BACKGROUND_COLOR>7, 8, 9</BACKGROUND_COLOR></COLORS_ODD></COLORS>%s"
+        L"<HEADER><SELECT_ALL_MARKER>FALSE</SELECT_ALL_MARKER><FLAGS>5</FLAGS></HEADER>"
+        L"</ELEMENT></ELEMENTS></CONTAINER></QelP_CONTAINER>",
+        rtc, scrollBars);
     return str;
 }
 
@@ -50,15 +51,20 @@ CQelPGridVisualObject* OnlyGridObject(CQelPVisualContainer& container) {
     return DYNAMIC_DOWNCAST(CQelPGridVisualObject, container.GetAt(0));
 }
 
+// The live grid of the one grid object a description loaded into the
+// container; NULL when any step fails.
+CQelPGridCtrl* LoadedGrid(CQelPVisualContainer& container, const CString& strDescription) {
+    if (!container.LoadFromBuffer(strDescription)) return nullptr;
+    CQelPGridVisualObject* pObject = OnlyGridObject(container);
+    CQelPGridCtrl* pGrid = pObject != nullptr ? pObject->GetGrid() : nullptr;
+    return pGrid != nullptr && pGrid->GetSafeHwnd() != NULL ? pGrid : nullptr;
+}
+
 TEST(GridObject, ADescribedGridIsBorderedWithFlatBarsAndTheDescribedColoursAndHeader) {
     TestWindow owner;
     CQelPVisualContainer container(owner.Wnd());
-    ASSERT_TRUE(container.LoadFromBuffer(GridDescription(L"")));
-    CQelPGridVisualObject* pObject = OnlyGridObject(container);
-    ASSERT_NE(nullptr, pObject);
-    CQelPGridCtrl* pGrid = pObject->GetGrid();
+    CQelPGridCtrl* pGrid = LoadedGrid(container, GridDescription(L""));
     ASSERT_NE(nullptr, pGrid);
-    ASSERT_NE(nullptr, pGrid->GetSafeHwnd());
     EXPECT_EQ(RUNTIME_CLASS(CQelPGridCtrl), pGrid->GetRuntimeClass());
     EXPECT_EQ(owner.Hwnd(), ::GetParent(pGrid->GetSafeHwnd()));
     EXPECT_NE(0u, pGrid->GetStyle() & WS_BORDER);
@@ -77,11 +83,8 @@ TEST(GridObject, ADescribedGridIsBorderedWithFlatBarsAndTheDescribedColoursAndHe
 TEST(GridObject, DescribedScrollBarColoursGiveTheBarsTheirColouredStyle) {
     TestWindow owner;
     CQelPVisualContainer container(owner.Wnd());
-    ASSERT_TRUE(container.LoadFromBuffer(
-        GridDescription(L"", L"<SCROLLBARS><COLORS><FACE_COLOR>9, 9, 9</FACE_COLOR></COLORS></SCROLLBARS>")));
-    CQelPGridVisualObject* pObject = OnlyGridObject(container);
-    ASSERT_NE(nullptr, pObject);
-    CQelPGridCtrl* pGrid = pObject->GetGrid();
+    CQelPGridCtrl* pGrid = LoadedGrid(
+        container, GridDescription(L"", L"<SCROLLBARS><COLORS><FACE_COLOR>9, 9, 9</FACE_COLOR></COLORS></SCROLLBARS>"));
     ASSERT_NE(nullptr, pGrid);
     EXPECT_EQ(RGB(9, 9, 9), pGrid->GetColorTheme().m_ScrollBarColors.m_clrFace);
 }
@@ -99,10 +102,7 @@ TEST(GridObject, TheGridFollowsTheContainersZoom) {
     };
     TestWindow owner;
     CQelPVisualContainer container(owner.Wnd());
-    ASSERT_TRUE(container.LoadFromBuffer(GridDescription(L"")));
-    CQelPGridVisualObject* pObject = OnlyGridObject(container);
-    ASSERT_NE(nullptr, pObject);
-    CQelPGridCtrl* pGrid = pObject->GetGrid();
+    CQelPGridCtrl* pGrid = LoadedGrid(container, GridDescription(L""));
     ASSERT_NE(nullptr, pGrid);
     for (const auto& c : cases) {
         container.SetScale(c.scale);
@@ -112,23 +112,19 @@ TEST(GridObject, TheGridFollowsTheContainersZoom) {
     // A grid made while the container is zoomed starts at that zoom.
     CQelPVisualContainer zoomed(owner.Wnd());
     zoomed.SetScale(CQelPSize(1.5, 1.5));
-    ASSERT_TRUE(zoomed.LoadFromBuffer(GridDescription(L"")));
-    CQelPGridVisualObject* pLater = OnlyGridObject(zoomed);
+    CQelPGridCtrl* pLater = LoadedGrid(zoomed, GridDescription(L""));
     ASSERT_NE(nullptr, pLater);
-    ASSERT_NE(nullptr, pLater->GetGrid());
-    EXPECT_DOUBLE_EQ(1.5, pLater->GetGrid()->GetZoomScale());
+    EXPECT_DOUBLE_EQ(1.5, pLater->GetZoomScale());
 }
 
 TEST(GridObject, AGridIsCollectedBackToItsDescription) {
     for (const wchar_t* rtc : {L"", L"<RTC_CONTROL_NAME>CDescribedGrid</RTC_CONTROL_NAME>"}) {
         TestWindow owner;
         CQelPVisualContainer container(owner.Wnd());
-        ASSERT_TRUE(container.LoadFromBuffer(GridDescription(rtc)));
-        CQelPGridVisualObject* pObject = OnlyGridObject(container);
-        ASSERT_NE(nullptr, pObject);
-        ASSERT_NE(nullptr, pObject->GetGrid());
+        CQelPGridCtrl* pGridWnd = LoadedGrid(container, GridDescription(rtc));
+        ASSERT_NE(nullptr, pGridWnd);
         EXPECT_EQ(*rtc == 0 ? RUNTIME_CLASS(CQelPGridCtrl) : RUNTIME_CLASS(CDescribedGrid),
-                  pObject->GetGrid()->GetRuntimeClass());
+                  pGridWnd->GetRuntimeClass());
 
         VI loaded;
         ASSERT_TRUE(CQelPVisualInfoLoader(loaded).LoadFromBuffer(GridDescription(rtc)));
@@ -146,15 +142,13 @@ TEST(GridObject, AGridIsCollectedBackToItsDescription) {
 }
 
 TEST(GridObject, AClassThatIsNoGridBuildsTheStandardGrid) {
-    for (const wchar_t* rtc : {L"<RTC_CONTROL_NAME>CStatic</RTC_CONTROL_NAME>",
-                               L"<RTC_CONTROL_NAME>CNoSuchClass</RTC_CONTROL_NAME>"}) {
+    for (const wchar_t* rtc :
+         {L"<RTC_CONTROL_NAME>CStatic</RTC_CONTROL_NAME>", L"<RTC_CONTROL_NAME>CNoSuchClass</RTC_CONTROL_NAME>"}) {
         TestWindow owner;
         CQelPVisualContainer container(owner.Wnd());
-        ASSERT_TRUE(container.LoadFromBuffer(GridDescription(rtc)));
-        CQelPGridVisualObject* pObject = OnlyGridObject(container);
-        ASSERT_NE(nullptr, pObject);
-        ASSERT_NE(nullptr, pObject->GetGrid());
-        EXPECT_EQ(RUNTIME_CLASS(CQelPGridCtrl), pObject->GetGrid()->GetRuntimeClass());
+        CQelPGridCtrl* pGridWnd = LoadedGrid(container, GridDescription(rtc));
+        ASSERT_NE(nullptr, pGridWnd);
+        EXPECT_EQ(RUNTIME_CLASS(CQelPGridCtrl), pGridWnd->GetRuntimeClass());
         // The standard class is not named when collected.
         VI collected;
         CQelPVisualCollector(collected).Collect(container);
