@@ -2,6 +2,8 @@
 #include "CColorPopup.h"
 #include "CQelPColorMenuButton.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPGridCtrl.h"
+#include "CQelPGridItem.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CColorPopup, CQelPPopupMenu)
@@ -50,4 +52,12 @@ CQelPToolBar* CColorPopup::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszN
     CQelPColorBar* pBar = new CQelPColorBar(m_wndColorBar, pButton->m_nID);
     const BOOL bCreated = pBar->Create(pFrame, kBarStyle, uiID, NULL, 0, 0, 0);
     return FinishCopiedTearOffBar(pBar, bCreated, lpszName);
+}
+
+CWnd* CColorPopup::GetOwnerArea(CRect& rect) {
+    CQelPGridCtrl* pGrid = m_wndColorBar.GetOwnerGrid();
+    if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL) return CQelPPopupMenu::GetOwnerArea(rect);
+    CQelPGridItem* pItem = pGrid->GetCurSelItem();
+    rect = pItem != NULL ? pItem->GetRect() : CRect();
+    return pGrid;
 }

@@ -5,10 +5,8 @@
 // (unless allowed to). With the system menu animation on the bar is created
 // hidden and shown with the popup. Only a popup opened by a toolbar colour
 // menu button can be torn off: the torn-off bar is a copy of the colour bar
-// under the button's command id.
-//
-// Waiting for the grid subsystem: the grid colour cell as opener (its item's
-// rectangle as the owner area).
+// under the button's command id. A popup opened by a grid colour cell keeps
+// clear of the grid's current item (its owner area).
 #pragma once
 #include "CQelPColorBar.h"
 #include "CQelPPopupMenu.h"
@@ -22,7 +20,9 @@ public:
     ~CColorPopup() override;
 
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndColorBar; }
-    CWnd* GetOwnerArea(CRect& rect) override { return CQelPPopupMenu::GetOwnerArea(rect); }
+    // The grid's current item when the bar's owner grid has a window, else
+    // the opener's rectangle.
+    CWnd* GetOwnerArea(CRect& rect) override;
     // The floating copy of the colour bar, or NULL unless a colour menu
     // button opened the popup or when the bar's window cannot be created.
     CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override;

@@ -2,11 +2,13 @@
 #include <afxdlgs.h>
 
 #include <math.h>
+#include <windowsx.h>
 
 #include "CQelPColorBar.h"
 #include "CQelPColorDialog.h"
 #include "CQelPColorMenuButton.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPGridCtrl.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPVisualManager.h"
 #include "QelColorNameMap.h"
@@ -28,6 +30,8 @@ BEGIN_MESSAGE_MAP(CQelPColorBar, CQelPPopupMenuBar)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, &CQelPColorBar::OnMouseLeave)
+    ON_MESSAGE(WM_SETFONT, &CQelPColorBar::OnSetFontMsg)
+    ON_MESSAGE(WM_GETFONT, &CQelPColorBar::OnGetFontMsg)
     ON_WM_PALETTECHANGED()
 END_MESSAGE_MAP()
 
@@ -174,6 +178,8 @@ void CQelPColorBar::CommonInit() {
     m_bIsEnabled = TRUE;
     m_bIsTearOff = TRUE;
     m_bShowDocColorsWhenDocked = FALSE;
+    m_pWndGridOwner = NULL;
+    m_hBarFont = NULL;
     m_ptOffset = CPoint(0, 0);
     m_nVertMargin = 4;
     m_nHorzMargin = 4;
@@ -314,7 +320,7 @@ int CQelPColorBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     CQelPToolBar::GetMenuImageSize(sizeImage);
     m_BoxSize = sizeImage;
     // A bar with its own font makes its cells at least as large as its text.
-    HFONT hFont = (HFONT)SendMessage(WM_GETFONT);
+    HFONT hFont = m_hBarFont;
     if (hFont != NULL) {
         CClientDC dc(this);
         HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hFont);
@@ -330,10 +336,27 @@ int CQelPColorBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_nRowHeight = m_BoxSize.cy * 3 / 2;
     m_bTrackFocus = FALSE;
     Rebuild();
+    // The grid's palette sees every click, so that one outside closes it.
+    if (m_pWndGridOwner != NULL) SetCapture();
     return 0;
 }
 
-void CQelPColorBar::OnDestroy() { CQelPPopupMenuBar::OnDestroy(); }
+void CQelPColorBar::OnDestroy() {
+    CQelPGridCtrl* pGrid = m_pWndGridOwner;
+    if (pGrid != NULL && pGrid->GetSafeHwnd() != NULL) {
+        if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
+        pGrid->SetFocus();
+        pGrid->ResetColorItemPopup();
+    }
+    CQelPPopupMenuBar::OnDestroy();
+}
+
+LRESULT CQelPColorBar::OnSetFontMsg(WPARAM wParam, LPARAM) {
+    m_hBarFont = (HFONT)wParam;
+    return 0;
+}
+
+LRESULT CQelPColorBar::OnGetFontMsg(WPARAM, LPARAM) { return (LRESULT)m_hBarFont; }
 
 // ---- Cells and layout -----------------------------------------------------------------------
 
@@ -595,7 +618,9 @@ BOOL CQelPColorBar::RunOtherColors(COLORREF& color) {
     if (!::IsWindow(hwnd)) return FALSE;
     SetLocked(FALSE);
     if (!bOK) {
-        if (pPopup != NULL) {
+        if (m_pWndGridOwner != NULL) {
+            CloseGridPopup();
+        } else if (pPopup != NULL) {
             // The hidden popup goes without a colour.
             ExecuteMenuCommand(0, NULL);
         } else if (CWnd* pFrame = GetTopLevelFrameOrOverride(this)) {
@@ -607,6 +632,7 @@ BOOL CQelPColorBar::RunOtherColors(COLORREF& color) {
 
 BOOL CQelPColorBar::OnChooseButton(CQelPToolbarButton* pButton) {
     CQelPToolBarColorButton* pCell = DYNAMIC_DOWNCAST(CQelPToolBarColorButton, pButton);
+    if (m_pWndGridOwner != NULL && ::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
     if (pCell == NULL || pCell->m_bIsLabel) return FALSE;
     COLORREF color = pCell->m_bIsAutomatic ? QelNoColor : pCell->m_Color;
     if (pCell->m_bIsOther && !RunOtherColors(color)) return TRUE;
@@ -630,7 +656,19 @@ BOOL CQelPColorBar::OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTTex
     return TRUE;
 }
 
+void CQelPColorBar::CloseGridPopup() {
+    if (CWnd* pParent = GetParent()) pParent->SendMessage(WM_CLOSE);
+}
+
 void CQelPColorBar::ApplyChosenColor(COLORREF color) {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    const BOOL bMenuButton = pMenu != NULL && DYNAMIC_DOWNCAST(CQelPColorMenuButton, pMenu->m_pParentBtn) != NULL;
+    if (m_pWndGridOwner != NULL && !bMenuButton) {
+        // The grid's colour cell takes the colour; the palette closes.
+        if (m_pWndGridOwner->GetSafeHwnd() != NULL) m_pWndGridOwner->SetCurColorItemColor(color);
+        CloseGridPopup();
+        return;
+    }
     SetColor(color);
     QelColorsByCommand.SetAt(m_nCommandID, color);
     CQelPPopupMenu* pPopup = GetPopupMenu();
@@ -735,7 +773,32 @@ void CQelPColorBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) {
 
 // ---- Messages ------------------------------------------------------------------------------------
 
-BOOL CQelPColorBar::PreTranslateMessage(MSG* pMsg) { return CQelPPopupMenuBar::PreTranslateMessage(pMsg); }
+BOOL CQelPColorBar::IsOutsideCloseMessage(const MSG* pMsg) const {
+    switch (pMsg->message) {
+    case WM_CONTEXTMENU:
+    case WM_SYSKEYDOWN: return TRUE;
+    case WM_KEYDOWN: return pMsg->wParam == VK_ESCAPE;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+        // The point is the target window's; the bar's client area decides.
+        CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+        ::MapWindowPoints(pMsg->hwnd, GetSafeHwnd(), &point, 1);
+        CRect rectClient;
+        GetClientRect(rectClient);
+        return !rectClient.PtInRect(point);
+    }
+    default: return FALSE;
+    }
+}
+
+BOOL CQelPColorBar::PreTranslateMessage(MSG* pMsg) {
+    if (m_pWndGridOwner != NULL && !m_bLocked && IsOutsideCloseMessage(pMsg)) {
+        CloseGridPopup();
+        return TRUE;
+    }
+    return CQelPPopupMenuBar::PreTranslateMessage(pMsg);
+}
 
 void CQelPColorBar::DoPaint(CDC* pDC) {
     CPalette* pOld = SelectPalette(pDC);
@@ -780,7 +843,21 @@ void CQelPColorBar::OnMouseMove(UINT nFlags, CPoint point) {
     CQelPToolBar::OnMouseMove(nFlags, point);
 }
 
-LRESULT CQelPColorBar::OnMouseLeave(WPARAM wParam, LPARAM lParam) { return CQelPToolBar::OnMouseLeave(wParam, lParam); }
+LRESULT CQelPColorBar::OnMouseLeave(WPARAM wParam, LPARAM lParam) {
+    if (m_pWndGridOwner == NULL) return CQelPToolBar::OnMouseLeave(wParam, lParam);
+    if (QelToolbarContextHelpMode) return 0;
+    if (m_bMenuMode && QelCustomizeMode == NULL && GetOpenMenuButton() != NULL) return 0;
+    m_bTracked = FALSE;
+    m_ptLastMouse = CPoint(-1, -1);
+    if (m_iHighlighted >= 0) {
+        const int iButton = m_iHighlighted;
+        CQelPPopupMenuBar::OnChangeHot(-1);
+        InvalidateButton(iButton);
+        UpdateWindow();
+        if (CWnd* pOwner = OwnerOrParent()) pOwner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    }
+    return 0;
+}
 
 void CQelPColorBar::OnPaletteChanged(CWnd* pFocusWnd) {
     Default();

@@ -13,8 +13,14 @@
 // In the popup of a colour menu button (CQelPColorMenuButton) the bar hands
 // a choice to the button, which shows it on every button and bar of its
 // command, and lets the button run the colour dialog; such a popup tears off
-// into a copy of its bar (CColorPopup::MakeTearOffBar). Waiting for the grid
-// subsystem: the grid colour cell as the bar's owner grid.
+// into a copy of its bar (CColorPopup::MakeTearOffBar).
+//
+// In the popup of a grid colour cell the grid is the bar's owner grid: the
+// bar holds the mouse while it is open, hands a choice to the grid
+// (CQelPGridCtrl::SetCurColorItemColor) and closes its popup; Escape, a
+// context menu, a system key or a press outside the bar close the popup
+// without a colour; when the bar goes, the grid is told
+// (CQelPGridCtrl::ResetColorItemPopup) and takes the focus back.
 #pragma once
 #include <afxtempl.h>
 
@@ -23,6 +29,7 @@
 #include "QelNoColor.h"
 
 class CQelPColorBar;
+class CQelPGridCtrl;
 
 // The last colour chosen for each command id.
 extern CMap<UINT, UINT, COLORREF, COLORREF> QelColorsByCommand;
@@ -116,6 +123,12 @@ public:
     void ShowOtherButton(LPCTSTR lpszLabel, BOOL bLibraryDialog = TRUE, BOOL bShow = TRUE);
     void SetColor(COLORREF color);
     COLORREF GetColor() const { return m_ColorSelected; }
+    // The grid whose colour cell opens the bar (set before the bar is made).
+    void SetOwnerGrid(CQelPGridCtrl* pGrid) { m_pWndGridOwner = pGrid; }
+    CQelPGridCtrl* GetOwnerGrid() const { return m_pWndGridOwner; }
+    // The font the cells are measured with; may be set before the window
+    // exists (WM_SETFONT sets it too, WM_GETFONT answers it).
+    void SetBarFont(HFONT hFont) { m_hBarFont = hFont; }
     void SetHorzMargin(int nMargin);
     void SetVertMargin(int nMargin);
     int GetHorzMargin() const { return m_nHorzMargin; }
@@ -149,6 +162,8 @@ public:
     BOOL m_bIsEnabled;
     BOOL m_bIsTearOff;
     BOOL m_bShowDocColorsWhenDocked;
+    CQelPGridCtrl* m_pWndGridOwner;  // grid whose colour cell opened the bar; NULL otherwise
+    HFONT m_hBarFont;                // the bar's own font (not owned); NULL: none
     CPoint m_ptOffset;
     int m_nVertMargin;
     int m_nHorzMargin;
@@ -164,10 +179,17 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
+    afx_msg LRESULT OnSetFontMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFontMsg(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     void CommonInit();
     CWnd* OwnerOrParent() const;
+    // A bar of a grid colour cell closes its popup (WM_CLOSE to the parent).
+    void CloseGridPopup();
+    // The message closes a grid cell's popup from outside: Escape, a context
+    // menu, a system key, or a button pressed outside the bar.
+    BOOL IsOutsideCloseMessage(const MSG* pMsg) const;
     // The choice of a colour after the cell (or the colour dialog) gave it.
     void ApplyChosenColor(COLORREF color);
     // The other-colours button: runs the dialog; FALSE when cancelled or the

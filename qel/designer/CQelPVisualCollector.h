@@ -11,13 +11,12 @@
 // buttons always, group captions and tiles with flag 0x4), gauges of the base,
 // the static elements (frame, text indicator, colour indicator, image and
 // switch), the circular gauge, knob, analog clock (with their embedded
-// gauges), linear gauge and numeric indicator, hosted edits and windows, and
-// diagram objects with their custom names and properties. Images are
-// described with flag 0x2. Objects of other kinds make no element. The
-// described elements that a load could make no object of (charts wait for
-// the chart subsystem; hosted grids for a grid host visual object, which is
-// not built yet) were kept by the container as text and go back into the
-// description at their places unchanged.
+// gauges), linear gauge and numeric indicator, hosted edits, grids and
+// windows, and diagram objects with their custom names and properties.
+// Images are described with flag 0x2. Objects of other kinds make no
+// element. The described elements that a load could make no object of
+// (charts wait for the chart subsystem) were kept by the container as text
+// and go back into the description at their places unchanged.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -47,7 +46,7 @@ public:
     virtual void CollectGaugeBase(const CQelPGaugeImpl& gauge, CQelPVisualInfo::XGaugeElement& element);
     virtual CQelPVisualInfo::XElement* CollectDiagramObject(const CQelPBaseVisualObject& object);
     virtual void CollectDiagramBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element);
-    // Hosted edits and windows (no visual object hosts a grid yet).
+    // Hosted edits, grids and windows.
     virtual CQelPVisualInfo::XElement* CollectControl(const CQelPBaseVisualObject& object);
     virtual void CollectControlBase(const CQelPBaseVisualObject& object, CQelPVisualInfo::XElement& element);
     virtual void CollectContainer(const CQelPVisualContainer& container, CQelPVisualInfo::XContainer& element);

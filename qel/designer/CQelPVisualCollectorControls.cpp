@@ -2,6 +2,8 @@
 #include <windows.h>
 
 #include "CQelPEdit.h"
+#include "CQelPGridCtrl.h"
+#include "CQelPGridVisualObject.h"
 #include "CQelPVisualCollector.h"
 #include "CQelPWndHostVisualObject.h"
 
@@ -23,7 +25,7 @@ CString ClassName(CRuntimeClass* pClass, CRuntimeClass* pStandard) {
 
 }  // namespace
 
-// An edit and any other hosted window; each keeps its window's class name
+// An edit, a grid and any other hosted window; each keeps its window's class name
 // when that is not the kind's standard class, so that loading it again
 // builds the same class.
 CQelPVisualInfo::XElement* CQelPVisualCollector::CollectControl(const CQelPBaseVisualObject& object) {
@@ -46,6 +48,19 @@ CQelPVisualInfo::XElement* CQelPVisualCollector::CollectControl(const CQelPBaseV
             pWnd->GetWindowText(p->m_strText);
         else
             p->m_strText = pEdit->GetText();
+        return p;
+    }
+
+    if (CQelPGridVisualObject* pGrid = DYNAMIC_DOWNCAST(CQelPGridVisualObject, pHost)) {
+        CQelPVisualInfo::XElementControlGrid* p = new CQelPVisualInfo::XElementControlGrid;
+        CollectControlBase(*pHost, *p);
+        p->m_strRTCName = ClassName(HostedClass(*pHost, RUNTIME_CLASS(CQelPGridCtrl)), RUNTIME_CLASS(CQelPGridCtrl));
+        p->m_ColorData = pGrid->GetColorTheme();
+        const QelGridObjectHeader& header = pGrid->GetHeader();
+        p->m_Header.m_bEnable = header.bEnable;
+        p->m_Header.m_bSelectAllMarker = header.bSelectAllMarker;
+        p->m_Header.m_bDragItems = header.bDragItems;
+        p->m_Header.m_dwFlags = header.dwFlags;
         return p;
     }
 

@@ -7,15 +7,14 @@
 // the base, the five static elements (frame, text indicator, colour
 // indicator, image, switch), the circular gauge, knob, analog clock (with its
 // embedded gauges and date box), linear gauge and numeric indicator, the
-// hosted edits and windows, and diagrams (into a diagram container its items
+// hosted edits, grids and windows, and diagrams (into a diagram container its items
 // are added before its connectors, whatever their order in the description;
 // a diagram item gets its custom name and properties last). A class that a
 // tiles element names ("RTC_NAME") is built only when it derives from the
 // element's standard class, a view class only when it is a window class. An
-// element it makes no object of (charts wait for the chart subsystem, hosted
-// grids for a grid host visual object, which is not built yet; a custom
-// diagram item needs a container that makes it) is kept
-// by the container as its text, so that saving gives it back unchanged.
+// element it makes no object of (charts wait for the chart subsystem; a
+// custom diagram item needs a container that makes it) is kept by the
+// container as its text, so that saving gives it back unchanged.
 #pragma once
 #include "CQelPVisualInfo.h"
 

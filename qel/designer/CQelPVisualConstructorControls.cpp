@@ -1,8 +1,10 @@
-// The visual constructor's objects that host windows: edits, any window and
-// (once the grid control exists) grids.
+// The visual constructor's objects that host windows: edits, grids and any
+// window.
 #include <windows.h>
 
 #include "CQelPEdit.h"
+#include "CQelPGridCtrl.h"
+#include "CQelPGridVisualObject.h"
 #include "CQelPVisualConstructor.h"
 #include "CQelPWndHostVisualObject.h"
 
@@ -18,14 +20,14 @@ CRuntimeClass* ControlClass(const CQelPVisualInfo::XControlElement& element, CRu
 
 }  // namespace
 
-// A grid element makes no object while the hosted grid object
-// (CQelPGridVisualObject) waits for the grid control.
 CQelPBaseVisualObject* CQelPVisualConstructor::CreateControl(const CQelPVisualInfo::XElement& element) const {
     const CQelPVisualInfo::XControlElement* pControl = dynamic_cast<const CQelPVisualInfo::XControlElement*>(&element);
     if (pControl == NULL) return NULL;
     const CString& strName = element.GetElementName();
     if (strName == _T("ControlEdit"))
         return new CQelPEditVisualObject(NULL, ControlClass(*pControl, RUNTIME_CLASS(CQelPEdit)));
+    if (strName == _T("ControlGrid"))
+        return new CQelPGridVisualObject(NULL, ControlClass(*pControl, RUNTIME_CLASS(CQelPGridCtrl)));
     if (strName == _T("ControlHost"))
         return new CQelPWndHostVisualObject(NULL, ControlClass(*pControl, RUNTIME_CLASS(CWnd)));
     return NULL;
@@ -47,6 +49,19 @@ void CQelPVisualConstructor::FillControl(CQelPBaseVisualObject& object,
         if (p == NULL) return;
         pEdit->SetColorTheme(p->m_clrBackground, p->m_clrText, p->m_clrPrompt, p->m_clrBorder, p->m_clrBorderFocused);
         pEdit->SetText(p->m_strText);
+        return;
+    }
+    if (CQelPGridVisualObject* pGrid = DYNAMIC_DOWNCAST(CQelPGridVisualObject, pHost)) {
+        const CQelPVisualInfo::XElementControlGrid* p =
+            dynamic_cast<const CQelPVisualInfo::XElementControlGrid*>(&element);
+        if (p == NULL) return;
+        pGrid->SetColorTheme(p->m_ColorData);
+        QelGridObjectHeader header;
+        header.bEnable = p->m_Header.m_bEnable;
+        header.bSelectAllMarker = p->m_Header.m_bSelectAllMarker;
+        header.bDragItems = p->m_Header.m_bDragItems;
+        header.dwFlags = p->m_Header.m_dwFlags;
+        pGrid->SetHeader(header);
         return;
     }
     const CQelPVisualInfo::XElementControlHost* p = dynamic_cast<const CQelPVisualInfo::XElementControlHost*>(&element);

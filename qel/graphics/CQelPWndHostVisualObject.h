@@ -7,10 +7,8 @@
 // instead, so that it can be selected and moved like any other object.
 //
 // CQelPEditVisualObject: hosts a CQelPEdit with a text and a colour set; a
-// single-line edit is positioned no higher than its font needs.
-//
-// Not built yet: the grid host (the grid control exists now; no visual object
-// hosts it).
+// single-line edit is positioned no higher than its font needs. The grid's
+// host is CQelPGridVisualObject (its own header).
 #pragma once
 #include <afxwin.h>
 

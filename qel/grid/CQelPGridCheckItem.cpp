@@ -1,4 +1,6 @@
 // A check item: its states, toggling, archive record, drawing and clicks.
+#include <algorithm>
+
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridCheckItem.h"
 #include "CQelPGridCtrl.h"
@@ -120,3 +122,11 @@ BOOL CQelPGridCheckItem::OnClickValue(UINT uiMsg, CPoint point) {
 BOOL CQelPGridCheckItem::PushChar(UINT nChar) { return nChar == L' ' && Toggle(); }
 
 CString CQelPGridCheckItem::GetValueTooltip() { return m_bTextTruncated ? m_strCheckLabel : CString(); }
+
+CRect CQelPGridCheckItem::GetValueTooltipRect() {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (m_strCheckLabel.IsEmpty() || pGrid == NULL) return CQelPGridItem::GetValueTooltipRect();
+    CRect rect = m_Rect;
+    rect.left = std::min<LONG>(rect.left + pGrid->GetButtonWidth(), rect.right);
+    return rect;
+}

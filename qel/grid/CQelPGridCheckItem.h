@@ -52,6 +52,8 @@ public:
     BOOL PushChar(UINT nChar) override;
     // The label when it was cut at its last drawing.
     CString GetValueTooltip() override;
+    // With a label, the cell right of the box (one grid button wide).
+    CRect GetValueTooltipRect() override;
 
 protected:
     // The value for a state, in the type of the current mode.

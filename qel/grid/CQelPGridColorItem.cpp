@@ -1,16 +1,32 @@
 // A colour item: its colour, the text of a colour and back, its archive
-// record and its swatch.
+// record, its swatch, its masked edit and its colour palette.
 #include <algorithm>
 #include <cwchar>
 
+#include "CColorPopup.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPGridColorItem.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPMaskEdit.h"
 
 IMPLEMENT_SERIAL(CQelPGridColorItem, CQelPGridItem, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 // Palette columns of a new item.
 const int ColorItemPaletteColumns = 5;
+// The colour edit: six hexadecimal digits, blank where none was typed.
+const LPCTSTR ColorItemEditMask = _T("AAAAAA");
+const LPCTSTR ColorItemEditTemplate = _T("______");
+const LPCTSTR ColorItemEditValidChars = _T("01234567890ABCDEFabcdef");
+// Child id of the edit in the grid.
+const UINT ColorItemEditId = 1;
+
+// The colour of a text of three hexadecimal pairs; QelNoColor for any other.
+COLORREF ColorItemColorOfText(const CString& strText) {
+    unsigned int nRed = 0, nGreen = 0, nBlue = 0;
+    const int nFields = swscanf(strText, L"%2x%2x%2x", &nRed, &nGreen, &nBlue);
+    return nFields < 3 ? QelNoColor : RGB(nRed, nGreen, nBlue);
+}
 }  // namespace
 
 CQelPGridColorItem::CQelPGridColorItem()
@@ -23,6 +39,13 @@ CQelPGridColorItem::CQelPGridColorItem()
       m_bShowAutoLabel(FALSE) {
     m_varValue = COleVariant((long)QelNoColor, VT_I4);
     m_dwFlags = QelGridItemHasList | QelGridItemVAlignCenter;
+}
+
+CQelPGridColorItem::~CQelPGridColorItem() {
+    if (m_pPopup != NULL && m_pPopup->GetSafeHwnd() != NULL) {
+        m_pPopup->m_wndColorBar.SetOwnerGrid(NULL);
+        m_pPopup->SendMessage(WM_CLOSE);
+    }
 }
 
 void CQelPGridColorItem::SetColor(COLORREF color) {
@@ -62,10 +85,18 @@ CString CQelPGridColorItem::FormatItem() {
 }
 
 BOOL CQelPGridColorItem::ParseValue(const CString& strText) {
-    unsigned int nRed = 0, nGreen = 0, nBlue = 0;
-    const int nFields = swscanf(strText, L"%2x%2x%2x", &nRed, &nGreen, &nBlue);
-    SetColor(nFields < 3 ? QelNoColor : RGB(nRed, nGreen, nBlue));
+    SetColor(ColorItemColorOfText(strText));
     return TRUE;
+}
+
+void CQelPGridColorItem::SetColors(const CArray<COLORREF, COLORREF>& colors, int nColumns) {
+    m_Colors.Copy(colors);
+    m_nColumnsNumber = nColumns;
+}
+
+void CQelPGridColorItem::EnableOtherButton(const CString& strLabel, BOOL bStdColorDlg) {
+    m_strOtherColor = strLabel;
+    m_bStdColorDlg = bStdColorDlg;
 }
 
 void CQelPGridColorItem::WriteToArchive(CArchive& ar) {
@@ -117,4 +148,105 @@ void CQelPGridColorItem::OnDrawValue(CDC* pDC, CRect rect) {
     if (rectSwatch.IsRectEmpty()) return;
     pDC->FillSolidRect(rectSwatch, bAutomatic ? m_ColorAutomatic : m_Color);
     pDC->Draw3dRect(rectSwatch, RGB(0, 0, 0), RGB(0, 0, 0));
+}
+
+CRect CQelPGridColorItem::GetValueTooltipRect() {
+    CRect rect = m_Rect;
+    rect.left = std::min<LONG>(rect.left + rect.Height(), rect.right);
+    return rect;
+}
+
+// ---- Editing ----------------------------------------------------------------------------------
+
+BOOL CQelPGridColorItem::OnEdit(LPPOINT) {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL) return FALSE;
+    NotifyBeginEdit();
+    CRect rectEdit;
+    CRect rectSpin;
+    AdjustInPlaceEditRect(rectEdit, rectSpin);
+
+    CQelPMaskEdit* pEdit = new CQelPMaskEdit;
+    pEdit->SetMask(ColorItemEditMask, ColorItemEditTemplate, L' ');
+    pEdit->SetValidChars(ColorItemEditValidChars);
+    pEdit->EnableGetMaskedCharsOnly(FALSE);
+    pEdit->EnableSetMaskedCharsOnly(FALSE);
+    pEdit->SetPromptText(m_strAutoColor, QelNoColor, TRUE);
+    DWORD dwStyle = WS_CHILD | WS_VISIBLE;
+    if (!m_bEnabled) dwStyle |= ES_READONLY;
+    if (!pEdit->Create(dwStyle, rectEdit, pGrid, ColorItemEditId)) {
+        delete pEdit;
+        return FALSE;
+    }
+    m_pWndInPlace = pEdit;
+    pEdit->SetWindowText(FormatItem());
+    SetEditFont();
+    pEdit->SetFocus();
+    m_bInPlaceEdit = TRUE;
+    return TRUE;
+}
+
+void CQelPGridColorItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) {
+    rectSpin.SetRectEmpty();
+    rectEdit = m_Rect;
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL) return;
+    rectEdit.right = std::min(rectEdit.right, pGrid->GetListArea().right);
+    rectEdit.DeflateRect(0, g_QelGlobalUtils.ScaleByDPI(2));
+    rectEdit.left += g_QelGlobalUtils.ScaleByDPI(3) + m_Rect.Height() - pGrid->GetEditLeftMargin();
+
+    if ((m_dwFlags & QelGridItemMultiLine) == 0 && (m_dwFlags & QelGridItemVAlignTop) == 0) {
+        if ((m_dwFlags & QelGridItemVAlignBottom) != 0)
+            rectEdit.top += 2 * pGrid->GetEditTopMargin();
+        else
+            rectEdit.top += pGrid->GetEditTopMargin();
+    }
+    AdjustButtonRect();
+    rectEdit.right = m_rectButton.IsRectEmpty() ? rectEdit.right : m_rectButton.left - 1;
+}
+
+BOOL CQelPGridColorItem::OnUpdateValue() {
+    if (m_pWndInPlace == NULL || m_pWndInPlace->GetSafeHwnd() == NULL) return TRUE;
+    CString strText;
+    m_pWndInPlace->GetWindowText(strText);
+    const COLORREF clrOld = m_Color;
+    if (CanUpdateData()) SetColor(ColorItemColorOfText(strText));
+    if (m_Color != clrOld) NotifyChanged();
+    return TRUE;
+}
+
+void CQelPGridColorItem::OnClickButton(CPoint) {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL || m_pPopup != NULL) return;
+    m_bButtonIsDown = TRUE;
+    Redraw();
+
+    CList<COLORREF, COLORREF> lstDocColors;
+    m_pPopup = new CColorPopup(m_Colors, m_Color, NULL, NULL, NULL, lstDocColors, m_nColumnsNumber, 0, 0,
+                               m_ColorAutomatic, (UINT)-1);
+    CQelPColorBar& bar = m_pPopup->m_wndColorBar;
+    bar.SetOwnerGrid(pGrid);
+    bar.SetBarFont((HFONT)pGrid->SendMessage(WM_GETFONT));
+    if (!m_strOtherColor.IsEmpty()) bar.ShowOtherButton(m_strOtherColor, !m_bStdColorDlg, TRUE);
+    if (!m_strAutoColor.IsEmpty()) bar.ShowAutomaticButton(m_strAutoColor, m_ColorAutomatic, TRUE);
+
+    CPoint ptOpen(m_Rect.left + 1, m_Rect.bottom + 1);
+    pGrid->ClientToScreen(&ptOpen);
+    if (!m_pPopup->Create(pGrid, ptOpen.x, ptOpen.y, NULL, FALSE, FALSE)) {
+        // A popup whose window was not made stays the item's to delete.
+        delete m_pPopup;
+        m_pPopup = NULL;
+        m_bButtonIsDown = FALSE;
+        Redraw();
+        return;
+    }
+    bar.SetFocus();
+}
+
+BOOL CQelPGridColorItem::OnKillFocus(CWnd* pNewWnd) {
+    if (m_pPopup == NULL) return pNewWnd != NULL;
+    // The palette's bar takes the focus inside the popup.
+    const HWND hPopup = m_pPopup->GetSafeHwnd();
+    const HWND hNew = pNewWnd != NULL ? pNewWnd->GetSafeHwnd() : NULL;
+    return hNew == NULL || (hNew != hPopup && !::IsChild(hPopup, hNew));
 }

@@ -5,12 +5,15 @@
 //
 // The value is a 32-bit integer holding the colour (QelNoColor at first).
 //
-// What the item carries now: its colour and its automatic colour, the text
-// of a colour and the colour of a text, its archive record (the item
-// record, then the colour, the automatic colour, the automatic label, the
-// other-colours flag and label and the palette's columns; the palette
-// colours are not stored) and the swatch's drawing. The grid's editing work
-// completes it with the masked edit and the colour palette.
+// The text is edited in a masked edit of six hexadecimal digits (the
+// automatic label is its prompt while it is empty); the button opens a
+// colour palette (CColorPopup) under the cell. The palette reports a choice
+// and its closing through the grid (CQelPGridCtrl::SetCurColorItemColor,
+// ResetColorItemPopup); while it is open the item does not end its edit.
+//
+// Archive record: the item record, then the colour, the automatic colour,
+// the automatic label, the other-colours flag and label and the palette's
+// columns; the palette colours are not stored.
 #pragma once
 #include "CQelPGridItem.h"
 
@@ -18,10 +21,13 @@ class CColorPopup;
 
 class CQelPGridColorItem : public CQelPGridItem {
     DECLARE_SERIAL(CQelPGridColorItem)
+    friend class CQelPGridCtrl;
 
 public:
     // The automatic colour, with a drop-down button.
     CQelPGridColorItem();
+    // An open palette closes without telling the grid.
+    ~CQelPGridColorItem() override;
 
     COLORREF GetColor() const { return m_Color; }
     // Stores the colour and puts it into the value (a boolean value keeps
@@ -31,6 +37,14 @@ public:
     COLORREF GetAutomaticColor() const { return m_ColorAutomatic; }
     // The colour shown for QelNoColor and the label that names it.
     void SetAutomaticColor(COLORREF color, const CString& strLabel);
+    // The colours the palette offers, and its columns.
+    void SetColors(const CArray<COLORREF, COLORREF>& colors, int nColumns = 5);
+    // The palette's button that opens a colour dialog: its label (empty: no
+    // button) and whether it runs the system's dialog rather than the
+    // library's.
+    void EnableOtherButton(const CString& strLabel, BOOL bStdColorDlg = FALSE);
+    // The open palette; NULL when none.
+    CColorPopup* GetPopup() const { return m_pPopup; }
 
     // "rrggbb" in lower-case hexadecimal; for QelNoColor the automatic label
     // while the item draws it, else no text.
@@ -45,6 +59,27 @@ public:
     // A swatch as wide as the cell is high at its left, framed in black,
     // then the text (the automatic label for the automatic colour).
     void OnDrawValue(CDC* pDC, CRect rect) override;
+    // The cell right of the swatch.
+    CRect GetValueTooltipRect() override;
+
+    // ---- Editing -------------------------------------------------------------
+
+    // A masked edit of six hexadecimal digits (id 1 of the grid), read only
+    // for a disabled item, with the automatic label as its prompt.
+    BOOL OnEdit(LPPOINT lptClick) override;
+    // The edit right of the swatch, ending before the button; no spin.
+    void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
+    // Takes the edit's colour (fewer than three pairs: automatic) and
+    // reports a change. Always TRUE.
+    BOOL OnUpdateValue() override;
+    // Opens the palette one pixel right of the cell's left edge and one
+    // below it; the palette then has the focus.
+    void OnClickButton(CPoint point) override;
+    // While the palette is open only a focus move elsewhere than into it ends
+    // the edit; without one any window taking the focus does.
+    BOOL OnKillFocus(CWnd* pNewWnd) override;
+    // Not while the palette is open.
+    BOOL CanEndEdit() override { return m_pPopup == NULL; }
 
 protected:
     COLORREF m_Color;                     // the colour; QelNoColor: automatic

@@ -5,6 +5,7 @@
 
 #include "CQelPGestureConfig.h"
 #include "CQelPGestureManager.h"
+#include "CQelPGridCaptionRow.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
@@ -649,6 +650,10 @@ CQelPGridRow* CQelPGridCtrl::CreateTextRow(LPCTSTR lpszText) {
     return pRow;
 }
 
+CQelPGridRow* CQelPGridCtrl::CreateCaptionRow(LPCTSTR lpszCaption) {
+    return new CQelPGridCaptionRow(lpszCaption != NULL ? lpszCaption : _T(""));
+}
+
 CQelPGridItem* CQelPGridCtrl::CreateItem(int nRow, int nColumn) {
     CRuntimeClass* pRTC = NULL;
     if (!m_mapItemsRTC.Lookup(nColumn, pRTC) || pRTC == NULL) pRTC = m_pDefaultItemRTC;
@@ -804,6 +809,12 @@ void CQelPGridCtrl::SelectRowItems(CQelPGridRow* pRow, const CQelPGridRange& ran
 CQelPGridRow* CQelPGridCtrl::GetCurSel() {
     if (m_bVirtualMode) return m_CachedItems.GetRow(m_idActive.m_nRow);
     return m_pSelRow;
+}
+
+CQelPGridItem* CQelPGridCtrl::GetCurSelItem(CQelPGridRow* pRow) {
+    if (!m_bVirtualMode) return m_pSelItem;
+    if (pRow == NULL) pRow = GetCurSel();
+    return pRow != NULL ? pRow->GetItem(m_idActive.m_nColumn) : NULL;
 }
 
 LRESULT CQelPGridCtrl::NotifyOwner(UINT message, WPARAM wParam, LPARAM lParam) {

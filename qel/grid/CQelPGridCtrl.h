@@ -30,7 +30,8 @@
 // factories), CQelPGridCtrlLayout.cpp (areas, layout, scrolling, wheel,
 // zoom, fonts), CQelPGridCtrlVirtual.cpp (virtual mode and its row
 // geometry), CQelPGridCtrlColors.cpp (the colour set, its brushes and pens,
-// the colours of data bars and colour scales, the window border),
+// the colours of data bars and colour scales, the window border, the
+// palette calls of a colour item),
 // CQelPGridCtrlPaint.cpp (the paint pass, header cells, text drawer, check
 // boxes).
 //
@@ -49,8 +50,7 @@
 //   IsFilterCallbackOn answer FALSE), clipboard, drag and drop (no drop
 //   target is registered, so no drop feedback is drawn), find, export,
 //   printing (the layout's and the drawing's print branches), merged
-//   blocks, the column chooser and the registry state, accessibility, the
-//   caption-row factory (the row class exists: CQelPGridCaptionRow).
+//   blocks, the column chooser and the registry state, accessibility.
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>
@@ -149,6 +149,8 @@ public:
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     // A group row with one disabled text item.
     virtual CQelPGridRow* CreateTextRow(LPCTSTR lpszText);
+    // A caption row (CQelPGridCaptionRow) showing the text across the grid.
+    virtual CQelPGridRow* CreateCaptionRow(LPCTSTR lpszCaption);
     // A row with one item per column.
     virtual CQelPGridRow* CreateRow(int nColumns);
     virtual CQelPGridRow* CreateRowObject();
@@ -174,6 +176,8 @@ public:
     void SetBeginEditReason(DWORD dwReason) { m_dwBeginEditReason = dwReason; }
     // The offset that centres an in-place edit in a row.
     int GetEditTopMargin() const { return m_nEditTopMargin; }
+    // The left margin of a single-line edit in the grid font.
+    int GetEditLeftMargin() const { return m_nEditLeftMargin; }
     // Sets the rectangle's bottom from its top: the height of the rows shown.
     virtual void GetRowsTotalRect(CRect& rect);
     // The layout of every area (CQelPGridCtrlLayout.cpp).
@@ -377,6 +381,13 @@ public:
 
     void EnableHeader(BOOL bEnable = TRUE, DWORD dwFlags = QelGridHeaderAll);
     BOOL IsHeaderEnabled() const { return m_bHeader; }
+    DWORD GetHeaderFlags() const { return m_dwHeaderFlags; }
+    // The select-all corner's marker.
+    void EnableHeaderSelectAllMarker(BOOL bEnable = TRUE) { m_bHeaderSelectAllMarker = bEnable; }
+    BOOL IsHeaderSelectAllMarkerEnabled() const { return m_bHeaderSelectAllMarker; }
+    // Header items may be dragged.
+    void EnableDragHeaderItems(BOOL bEnable = TRUE) { m_bDragHeaderItems = bEnable; }
+    BOOL IsDragHeaderItemsEnabled() const { return m_bDragHeaderItems; }
     // The row header column (its width unscaled; 0: 30, DPI-scaled).
     void EnableRowHeader(BOOL bEnable = TRUE, DWORD dwFlags = QelGridRowHeaderAll, int nWidth = 0);
     BOOL IsRowHeaderEnabled() const { return m_bRowHeader; }
@@ -430,6 +441,16 @@ public:
     // Draws the data bar of a cell of the column in the rectangle.
     void DrawDataBar(CDC* pDC, const CRect& rectBar, int nColumn);
     COLORREF GetSortedColumnColor() const { return m_clrSortedColumn; }
+
+    // ---- The colour palette of a colour item ------------------------------------------
+
+    // A colour was chosen in the palette of the active colour item (before
+    // the palette closes): the item takes it; a changed colour is reported
+    // through the row and renews the item's text; an open edit shows it.
+    virtual void SetCurColorItemColor(COLORREF color);
+    // The palette of the active colour item closed: the item forgets it,
+    // shows its button released and gives the focus to its edit.
+    virtual void ResetColorItemPopup();
 
     // ---- Zoom ---------------------------------------------------------------------------
 
@@ -488,6 +509,10 @@ public:
     // The active item identifier and the cached active row.
     CQelPGridCellId GetCurSelItemID() const { return m_idActive; }
     CQelPGridRow* GetCurSel();
+    // The active item: in virtual mode the item of the row (the active row
+    // when NULL) at the active column, else the cached active item; NULL
+    // when there is none.
+    CQelPGridItem* GetCurSelItem(CQelPGridRow* pRow = NULL);
     // The grid's TRUE and FALSE texts and its list separator.
     const CString& GetBooleanText(BOOL bValue) const { return bValue ? m_strTrue : m_strFalse; }
     WCHAR GetListDelimiter() const { return m_cListDelimeter; }

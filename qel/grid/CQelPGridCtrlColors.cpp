@@ -2,10 +2,15 @@
 // the scroll bars' colours), the colours the look supplies for what the set
 // leaves open, the colours of data bars and colour scales, and the window
 // border. Every colour of the set left at QelNoColor is the look's choice.
+// Also the two calls of a colour item's palette (CColorPopup), which choose
+// the active colour item's colour and close the palette.
 #include <algorithm>
 
+#include "CColorPopup.h"
 #include "CQelPDrawManager.h"
+#include "CQelPGridColorItem.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPGridRow.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -241,4 +246,30 @@ void CQelPGridCtrl::DrawOwnBorder(CDC* pDC, CRect rectWindow) const {
         pDC->Draw3dRect(rectWindow, m_ColorData.m_clrBorder, m_ColorData.m_clrBorder);
         rectWindow.DeflateRect(1, 1);
     }
+}
+
+// ---- The palette of the active colour item ---------------------------------------------------------
+
+void CQelPGridCtrl::SetCurColorItemColor(COLORREF color) {
+    CQelPGridColorItem* pItem = DYNAMIC_DOWNCAST(CQelPGridColorItem, GetCurSelItem(GetCurSel()));
+    if (pItem == NULL) return;
+    const COLORREF clrOld = pItem->GetColor();
+    pItem->SetColor(color);
+    if (clrOld != color) {
+        if (CQelPGridRow* pRow = pItem->GetOwnerRow())
+            pRow->OnItemChanged(pItem, pRow->GetRowId(), pItem->GetColumnId());
+        pItem->m_strLabel = pItem->FormatItem();
+        pItem->m_bLabelStale = FALSE;
+    }
+    if (pItem->GetInPlaceWnd() != NULL && pItem->GetInPlaceWnd()->GetSafeHwnd() != NULL) pItem->OnUpdateValue();
+}
+
+void CQelPGridCtrl::ResetColorItemPopup() {
+    CQelPGridColorItem* pItem = DYNAMIC_DOWNCAST(CQelPGridColorItem, GetCurSelItem(GetCurSel()));
+    if (pItem == NULL) return;
+    pItem->m_pPopup = NULL;
+    pItem->m_bButtonIsDown = FALSE;
+    pItem->Redraw();
+    CWnd* pEdit = pItem->GetInPlaceWnd();
+    if (pEdit != NULL && pEdit->GetSafeHwnd() != NULL) pEdit->SetFocus();
 }

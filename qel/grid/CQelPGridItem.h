@@ -10,7 +10,8 @@
 // operations (SetValue, EmptyValue, AssignValue, ResetItem), the text of a
 // value (FormatItem, GetLabel) and the value of a text (ParseValue), its
 // identity in the grid (GetId), its selected flag and button, its layout
-// rectangle, its drawing (CQelPGridItemPaint.cpp) and its archive record.
+// rectangle and hit test, its drawing (CQelPGridItemPaint.cpp) and its
+// archive record.
 // Its in-place editors (CQelPGridItemEdit.cpp) open through the row (mouse
 // clicks and keys reach them as the grid's interaction work routes them).
 // Merged cells come with the merged-block work (no item is merged before it).
@@ -168,6 +169,9 @@ public:
     BOOL GetGridLinesRect(CRect& rect);
     // The formatted value when the text was cut at its last drawing.
     virtual CString GetValueTooltip();
+    // Where the tip of the value shows: the item rectangle, past the item's
+    // image when the grid has an image list.
+    virtual CRect GetValueTooltipRect();
     // The item asks for its text and selection to be highlighted.
     virtual BOOL HighlightsSelection() const { return TRUE; }
 
@@ -211,6 +215,10 @@ public:
     virtual void OnCloseCombo();
     // A character typed into the cell; TRUE when it went to the editor.
     virtual BOOL PushChar(UINT nChar);
+    // The I-beam over an item whose text the grid would edit on a click
+    // (the current item, or any with the first-click option); FALSE, the
+    // cursor left alone, while editing and for every other item.
+    virtual BOOL OnSetCursor() const;
     // Runs OnClickButton and tells the row when the value's text changed.
     void DoClickButton(CPoint point);
     CWnd* GetInPlaceWnd() const { return m_pWndInPlace; }
@@ -240,6 +248,11 @@ public:
     // (row id of the owner row or -1, column index).
     CQelPGridCellId GetId() const;
     int GetColumnId() const { return m_nIdColumn; }
+
+    // The item under a client point (the rectangle widened by a pixel to the
+    // right) with area 2; NULL outside it, or for an item of a scrolling
+    // column under the frozen columns of a horizontally scrolled grid.
+    CQelPGridItem* HitTest(CPoint point, int* pnArea = NULL);
 
     // Stores the selected flag; the button rectangle is placed only for the
     // grid's current item that has a button, else emptied.

@@ -65,6 +65,34 @@ CString EditOptionAt(const CStringList& lst, int nIndex) {
 
 }  // namespace
 
+// ---- Hit test and cursor -------------------------------------------------------------------------
+
+CQelPGridItem* CQelPGridItem::HitTest(CPoint point, int* pnArea) {
+    CRect rect = m_Rect;
+    rect.right++;
+    if (!rect.PtInRect(point)) return NULL;
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid != NULL) {
+        // A scrolling column slides under the frozen ones.
+        const CQelPGridColumnsInfo& columns = pGrid->GetColumnsInfo();
+        if (columns.GetFrozenColumns() > 0 && pGrid->GetHorzScrollPos() > 0 && !columns.IsColumnFrozen(m_nIdColumn) &&
+            point.x < pGrid->GetListArea().left + columns.GetFrozenWidth())
+            return NULL;
+    }
+    if (pnArea != NULL) *pnArea = 2;
+    return this;
+}
+
+BOOL CQelPGridItem::OnSetCursor() const {
+    if (m_bInPlaceEdit) return FALSE;
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL || pGrid->IsReadOnly() || !m_bAllowEdit) return FALSE;
+    if (pGrid->m_pSelItem != this && !pGrid->m_bClickEdit) return FALSE;
+    if (!IsTextEditedType(m_varValue.vt, FALSE, TRUE)) return FALSE;
+    ::SetCursor(::LoadCursor(NULL, IDC_IBEAM));
+    return TRUE;
+}
+
 // ---- Opening --------------------------------------------------------------------------------------
 
 void CQelPGridItem::AddOption(LPCTSTR lpszOption, DWORD dwData) {

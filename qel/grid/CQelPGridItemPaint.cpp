@@ -308,3 +308,12 @@ void CQelPGridItem::OnDrawBorders(CDC* pDC, CRect rect) {
 }
 
 CString CQelPGridItem::GetValueTooltip() { return m_bTextTruncated ? FormatItem() : CString(); }
+
+CRect CQelPGridItem::GetValueTooltipRect() {
+    CRect rect = m_Rect;
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    CQelPToolBarImages* pImages = pGrid != NULL ? pGrid->GetImages() : NULL;
+    if (m_iImage >= 0 && pImages != NULL)
+        rect.left = std::min<LONG>(rect.left + pImages->GetImageSize().cx + g_QelGlobalUtils.ScaleByDPI(2), rect.right);
+    return rect;
+}

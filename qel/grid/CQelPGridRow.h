@@ -17,9 +17,9 @@
 // or shown by an ancestor's expansion and is deleted.
 //
 // What the row carries now: its fields, items, tree, expansion, placement,
-// archive record and drawing (CQelPGridRowPaint.cpp). The grid's editing and
-// interaction work completes it with the editing and mouse pass-through, the
-// hit test and the tooltip rectangles.
+// archive record, drawing (CQelPGridRowPaint.cpp), hit test and tooltip
+// rectangles. The grid's editing and interaction work completes it with the
+// mouse pass-through.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -97,6 +97,10 @@ public:
     virtual BOOL OnEdit(LPPOINT lptClick);
     // Ends the edit of the item that edits; TRUE.
     virtual BOOL OnEndEdit();
+    // What lies under a client point: NULL outside the row; else the row,
+    // with area 0 on the expand box, 4 on the check box, 2 on an item (the
+    // item and its column given), 1 elsewhere (column -1, no item).
+    virtual CQelPGridRow* HitTest(CPoint point, int& nColumn, CQelPGridItem*& pItem, int& nArea);
 
     // ---- Drawing (CQelPGridRowPaint.cpp) -------------------------------------
 
@@ -114,6 +118,9 @@ public:
     virtual void OnDrawItems(CDC* pDC, CRect rectClip);
     // The name when it was cut at its last drawing, else empty.
     virtual CString GetNameTooltip();
+    // Where the name's tip shows: the name rectangle at the row's indent,
+    // past the check box when the row has one; empty when nothing is left.
+    virtual CRect GetNameTooltipRect();
     // Rectangles of the row's parts for the row's indent (level x level indent).
     virtual void GetSelectionRect(CRect& rect, int nIndent) const;
     virtual void GetNameRect(CRect& rect, int nIndent) const;

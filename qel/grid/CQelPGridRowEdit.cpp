@@ -1,5 +1,5 @@
 // A grid row's part in in-place editing: it finds the item that edits and
-// passes the start and the end to it.
+// passes the start and the end to it; and the row's hit test.
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
@@ -30,4 +30,52 @@ BOOL CQelPGridRow::OnEndEdit() {
         if (m_arrRowItems[i]->IsInPlaceEditing()) m_arrRowItems[i]->OnEndEdit();
     m_bInPlaceEdit = FALSE;
     return TRUE;
+}
+
+CQelPGridRow* CQelPGridRow::HitTest(CPoint point, int& nColumn, CQelPGridItem*& pItem, int& nArea) {
+    nColumn = -1;
+    pItem = NULL;
+    if (!m_Rect.PtInRect(point)) return NULL;
+    CQelPGridCtrl* pGrid = m_pWndList;
+    if (pGrid == NULL) {
+        nArea = 1;
+        return this;
+    }
+    const int nIndent = GetHierarchyLevel() * pGrid->GetLevelIndent();
+    // The expand and check boxes sit left of the first displayed column's end.
+    BOOL bBeyondTree = FALSE;
+    const CQelPGridColumnsInfo& columns = pGrid->GetColumnsInfo();
+    const int nFirst = columns.GetFirstVisibleColumn();
+    if ((m_dwFlags & QelGridRowAutoGroup) == 0 && nFirst >= 0) {
+        CRect rectFirst;
+        columns.GetColumnRect(nFirst, rectFirst);
+        bBeyondTree = point.x > rectFirst.right;
+    }
+    CRect rect;
+    if (m_bGroup && pGrid->IsExpandBoxShown()) {
+        GetExpandBoxRect(rect, nIndent);
+        if (rect.PtInRect(point) && !bBeyondTree) {
+            nArea = 0;
+            return this;
+        }
+    }
+    if (pGrid->HasRowCheckBoxes() && HasCheckBox()) {
+        GetCheckBoxRect(rect, nIndent);
+        if (rect.PtInRect(point) && !bBeyondTree) {
+            nArea = 4;
+            return this;
+        }
+    }
+    if (HasValueField()) {
+        for (INT_PTR i = 0; i < m_arrRowItems.GetSize(); i++) {
+            int nItemArea = 2;
+            if (m_arrRowItems[i]->HitTest(point, &nItemArea) == NULL) continue;
+            pItem = m_arrRowItems[i];
+            nColumn = (int)i;
+            nArea = nItemArea;
+            return this;
+        }
+    }
+    nArea = 1;
+    return this;
 }

@@ -137,6 +137,14 @@ void CQelPGridRow::OnDrawName(CDC* pDC, CRect rect) {
 
 CString CQelPGridRow::GetNameTooltip() { return m_bNameIsTruncated ? GetName() : CString(); }
 
+CRect CQelPGridRow::GetNameTooltipRect() {
+    if (m_Rect.IsRectEmpty() || m_pWndList == NULL) return CRect();
+    CRect rect;
+    GetNameRect(rect, GetHierarchyLevel() * m_pWndList->GetLevelIndent());
+    if (HasCheckBox()) rect.left += m_pWndList->GetButtonWidth();
+    return rect.Width() > 0 ? rect : CRect();
+}
+
 void CQelPGridRow::OnDrawExpandBox(CDC* pDC, CRect rect) {
     CQelPGridCtrl* pGrid = m_pWndList;
     if (pGrid == NULL || pGrid->IsPrinting()) return;

@@ -41,6 +41,9 @@ BOOL CALLBACK AnswerRow(QelP_GRID_VIRTUAL_DATA* pData, LPARAM) {
 
 struct PagingFigures {
     double perPageUs;   // one page down with its rows asked for
+    double scrollUs;    // of which the scroll message
+    double askUs;       // the rows shown asked for
+    double pumpUs;      // the messages the page left (the repaint)
     int pages;          // pages paged
     int mostLiveRows;   // the most rows the cache held after a page
     double firstBytes;  // heap bytes in use after the first page
@@ -69,11 +72,17 @@ PagingFigures Page(CWnd* pParent, int rows, int pages) {
     PagingFigures f = {};
     double t0 = Now();
     for (int i = 0; i < pages; i++) {
+        const double tScroll = Now();
         const int nBefore = grid.GetVertScrollPos();
         grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
         if (grid.GetVertScrollPos() == nBefore) grid.SendMessage(WM_VSCROLL, SB_TOP);
+        const double tAsk = Now();
         AskShownRows(grid);
+        const double tPump = Now();
         Pump();
+        f.scrollUs += (tAsk - tScroll) * 1e6;
+        f.askUs += (tPump - tAsk) * 1e6;
+        f.pumpUs += (Now() - tPump) * 1e6;
         f.mostLiveRows = std::max(f.mostLiveRows, grid.GetCache().GetRowCount());
         if (i == 0) f.firstBytes = HeapBytesInUse();
         if (f.fullBytes == 0 && grid.GetCache().GetPages().GetCount() >= grid.GetCache().m_nMaxPages)
@@ -81,6 +90,9 @@ PagingFigures Page(CWnd* pParent, int rows, int pages) {
         f.pages++;
     }
     f.perPageUs = (Now() - t0) * 1e6 / f.pages;
+    f.scrollUs /= f.pages;
+    f.askUs /= f.pages;
+    f.pumpUs /= f.pages;
     f.lastBytes = HeapBytesInUse();
     grid.DestroyWindow();
     return f;
@@ -177,6 +189,9 @@ int main(int argc, char** argv) {
     printf("virtual 1,000,000 rows: %.1f us a page (%d pages), at most %d rows alive\n", large.perPageUs, large.pages,
            large.mostLiveRows);
     printf("per page: %.2fx the 1,000-row grid's (goal: within 1.2x)\n", large.perPageUs / small.perPageUs);
+    for (const PagingFigures* f : {&small, &large})
+        printf("  %s rows: scroll %.1f us, rows asked for %.1f us, messages after the page %.1f us\n",
+               f == &small ? "1,000" : "1,000,000", f->scrollUs, f->askUs, f->pumpUs);
     printf("rows alive: %d (goal: at most 750 plus the active row's page of 150)\n", large.mostLiveRows);
     printf(
         "heap in use after the first page %.0f KB, once the cache held its five pages %.0f KB, after the last "

@@ -1,7 +1,8 @@
 // Descriptions holding every element kind of diagrams, tiles, tree maps, tag
 // clouds, hosted controls and charts: the loader and writer reproduce the
 // bytes, mutated texts load without a crash, and containers build hosted
-// edits of the named class, leave charts out, and collect edits back.
+// edits of the named class and grids, leave charts out, and collect edits
+// and grids back.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "CQelPEdit.h"
+#include "CQelPGridVisualObject.h"
 #include "CQelPInfoLoader.h"
 #include "CQelPInfoWriter.h"
 #include "CQelPTagManager.h"
@@ -285,7 +287,7 @@ TEST(EveryKind, EditOfAnUnrelatedOrUnknownClassIsTheStandardEdit) {
     }
 }
 
-TEST(EveryKind, HostTakesItsColoursAndGridWaitsForItsObject) {
+TEST(EveryKind, HostTakesItsColoursAndAGridBuildsItsObject) {
     CQelPVisualContainer container;
     ASSERT_TRUE(container.LoadFromBuffer(
         L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><ELEMENTS>"
@@ -295,13 +297,14 @@ TEST(EveryKind, HostTakesItsColoursAndGridWaitsForItsObject) {
         L"</COLORS></ELEMENT>"
         L"<ELEMENT><ELEMENT_NAME>ControlGrid</ELEMENT_NAME></ELEMENT>"
         L"</ELEMENTS></CONTAINER></QelP_CONTAINER>"));
-    ASSERT_EQ(1, container.GetCount());
+    ASSERT_EQ(2, container.GetCount());
+    EXPECT_EQ(0, container.GetKeptDescriptionCount());
     CQelPWndHostVisualObject* pHost = DYNAMIC_DOWNCAST(CQelPWndHostVisualObject, container.GetAt(0));
     ASSERT_NE(nullptr, pHost);
     for (int i = 0; i < 5; i++) EXPECT_EQ(RGB(i + 1, i + 1, i + 1), pHost->GetThemeColor(i)) << i;
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CQelPGridVisualObject, container.GetAt(1)));
 
-    // The grid, which makes no object yet, is collected back from its kept
-    // description, after the host as it was.
+    // Both are collected back, in their order.
     VI collected;
     CQelPVisualCollector(collected).Collect(container);
     ASSERT_EQ(2, (int)collected.GetContainer().m_arElements.GetSize());
@@ -310,5 +313,5 @@ TEST(EveryKind, HostTakesItsColoursAndGridWaitsForItsObject) {
     ASSERT_NE(nullptr, h);
     EXPECT_EQ(RGB(3, 3, 3), h->m_clrBorder);
     EXPECT_EQ(RGB(5, 5, 5), h->m_clrTextHighlighted);
-    EXPECT_EQ(CString(L"ControlGrid"), collected.GetContainer().m_arElements[1]->GetElementName());
+    EXPECT_NE(nullptr, dynamic_cast<const VI::XElementControlGrid*>(collected.GetContainer().m_arElements[1]));
 }

@@ -60,7 +60,9 @@ class TestGrid : public CQelPGridCtrl {
 public:
     using CQelPGridCtrl::DrawOwnBorder;
     using CQelPGridCtrl::m_arrRowsById;
+    using CQelPGridCtrl::m_bClickEdit;
     using CQelPGridCtrl::m_bFilteringActive;
+    using CQelPGridCtrl::m_bFixedGroupRows;
     using CQelPGridCtrl::m_bFlatGroups;
     using CQelPGridCtrl::m_bFocused;
     using CQelPGridCtrl::m_bGridItemBorders;
@@ -70,6 +72,7 @@ public:
     using CQelPGridCtrl::m_bPostAdjustLayout;
     using CQelPGridCtrl::m_brBackground;
     using CQelPGridCtrl::m_brGroupBackground;
+    using CQelPGridCtrl::m_bRowCheckBoxes;
     using CQelPGridCtrl::m_bRowIndexValid;
     using CQelPGridCtrl::m_brSelBackground;
     using CQelPGridCtrl::m_bWholeRowSel;

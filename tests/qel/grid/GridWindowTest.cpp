@@ -127,4 +127,21 @@ TEST(GridWindow, TheGroupByBoxPromptIsInTheLibrarysStrings) {
     EXPECT_EQ(L"将列标题拖到此处，按该列分组", strPrompt);
 }
 
+TEST(GridWindow, TheColumnChoosersTextsAreInTheLibrarysStrings) {
+    const struct {
+        UINT id;
+        const wchar_t* text;
+    } cases[] = {
+        {17065, L"列选择器"},
+        {17106, L"将列标题拖到此处以隐藏该列"},
+        {61457, L"隐藏(&H)"},
+    };
+    CQelPLocalResource scope;
+    for (const auto& c : cases) {
+        CString strText;
+        EXPECT_TRUE(strText.LoadString(c.id)) << c.id;
+        EXPECT_EQ(CString(c.text), strText) << c.id;
+    }
+}
+
 }  // namespace
