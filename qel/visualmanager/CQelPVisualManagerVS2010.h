@@ -18,7 +18,8 @@
 // the grid and the ribbon's checks and labels take the look's colours, and
 // docking tabs take the look's tab style. Its 3-D tabs, tab and strip
 // buttons, separators, document-tab border and frame, and the outlook bar's
-// scroll buttons and caption are its own.
+// scroll buttons, caption and caption buttons, the tab metrics, the row
+// chart's header cells and the highlight of custom-drawn items are its own.
 #pragma once
 
 #include "CQelPVisualManagerVS2008.h"
@@ -120,6 +121,19 @@ public:
     virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
                                                COLORREF& clrText) override;
     virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                BOOL bEnabled) override;
+    virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                   COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                   COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
+    virtual int GetTabExtraHeight(CQelPBaseTabWnd* pTabWnd) override;
+    virtual int GetActiveTabExtraHeight(CQelPBaseTabWnd* pTabWnd) override;
+    virtual int GetMDITabsBorderSize(CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton) override;
+
+    // Row chart header cells and the highlight of custom-drawn items
+    // (CQelPVisualManagerVS2010ItemStrip.cpp).
+    virtual void OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) override;
+    virtual BOOL OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRect rect, UINT nState) override;
 
 protected:
     // The shape of an active, hot or coloured tab (CQelPVisualManagerVS2010Tabs.cpp).

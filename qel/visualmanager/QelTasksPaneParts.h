@@ -1,8 +1,12 @@
 // QelTasksPaneParts: what the looks' tasks-pane rows share: the margins of a
-// caption's expanding box and icon, and a pane metric read from the pane or,
-// for a group or task without a pane, taken from the look.
+// caption's expanding box and icon, the collapse glyphs and their cell, and
+// a pane metric read from the pane or, for a group or task without a pane,
+// taken from the look.
 #pragma once
 
+#include <algorithm>
+
+#include "CQelPMenuImages.h"
 #include "CQelPTasksPane.h"
 
 namespace QelTasksPaneLook {
@@ -11,6 +15,23 @@ namespace QelTasksPaneLook {
 const int kExpandingBoxMargin = 6;
 // The gap between a caption icon and the caption's edge and text.
 const int kCaptionIconGap = 5;
+
+// The menu glyphs of a group's collapse button: up (collapse) and down (expand).
+const int kCollapseGlyph = 7;
+const int kExpandGlyph = 0;
+
+// The collapse glyph's cell at the caption's right, centred vertically; an
+// empty rectangle when it does not fit in the caption.
+inline CRect CollapseGlyphCell(const CRect& rectCaption) {
+    const CSize size = CQelPMenuImages::Size();
+    const int nHalfHeight = rectCaption.Height() / 2;
+    const int left = std::max((int)rectCaption.left, (int)(rectCaption.right - (size.cx + 1) / 2 - nHalfHeight));
+    const int top = std::max((int)rectCaption.top, (int)(rectCaption.top + nHalfHeight - (size.cy + 1) / 2));
+    CRect rectCell(left, top, left + size.cx, top + size.cy);
+    CRect rectInside;
+    if (!rectInside.IntersectRect(rectCell, rectCaption) || rectInside != rectCell) return CRect(0, 0, 0, 0);
+    return rectCell;
+}
 
 // A metric of the pane (its own, or the look's while it has none); the
 // look's value when there is no pane.
