@@ -15,9 +15,10 @@
 // toolbar buttons, docking captions, caption bars, mini frames, application
 // bars and the desktop-alert popup, the tab strip's erase, the tabs of the
 // default style, tab fills and buttons, the outlook window's caption
-// buttons, the tasks pane and the item strip. A drawing slot of the base
-// look that it does not override draws as the base look draws (a STUB slot
-// draws nothing). The planner, the grid and the ribbon complete the look
+// buttons, the tasks pane, the item strip and the grid's marker, selection
+// frame, caption brush, colour set and column-chooser items. A drawing slot
+// of the base look that it does not override draws as the base look draws (a
+// STUB slot draws nothing). The planner and the ribbon complete the look
 // with the drawing of their elements.
 #pragma once
 
@@ -163,6 +164,14 @@ public:
                             BOOL bSelected) override;
     virtual void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,
                                              BOOL bHighlighted) override;
+
+    // Grid control (CQelPVisualManagerXPGrid.cpp).
+    virtual void OnDrawGridSortArrow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag) override;
+    virtual BOOL OnDrawGridSelectionBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive) override;
+    virtual CBrush* GetGridCaptionBrush(CQelPGridCtrl* pGrid) override;
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+    virtual COLORREF OnDrawGridColumnChooserItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+    virtual BOOL GetGridThemeFlag() override;
 
     // Item strip (CQelPVisualManagerXPItemStrip.cpp).
     virtual void OnFillItemStripItem(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,

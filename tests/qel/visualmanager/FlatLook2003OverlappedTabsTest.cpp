@@ -63,7 +63,8 @@ TEST_F(FlatLook2003OverlappedTabs, ActiveTabOfItsOwnColour) {
     const int h = r.Height();
     DibCanvas canvas(400, 100, kUntouched);
     m_pLook->OnDrawTab(&canvas.cdc(), r, 0, TRUE, &host.tab);
-    EXPECT_RGB(CQelPDrawManager::ScaleColorChannels(OverlappedOwnColor, 1.22, 1.22, 1.22), canvas.Pixel(r.left + h + 5, r.top + 2));
+    EXPECT_RGB(CQelPDrawManager::ScaleColorChannels(OverlappedOwnColor, 1.22, 1.22, 1.22),
+               canvas.Pixel(r.left + h + 5, r.top + 2));
     EXPECT_RGB(OverlappedOwnColor, canvas.Pixel(r.right - 5, r.bottom - 1));
     EXPECT_RGB(gd.clrThemeDkShadow, canvas.Pixel(r.left + h + 5, r.top));
     EXPECT_RGB(gd.clrThemeDkShadow, canvas.Pixel(r.right, r.top + 5));

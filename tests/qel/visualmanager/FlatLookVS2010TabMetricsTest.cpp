@@ -45,8 +45,7 @@ struct VS2010FrameColors {
 
 VS2010FrameColors VS2010FrameColorsOf(CQelPVisualManager& look, CQelPBaseTabWnd* pTabWnd) {
     VS2010FrameColors f = {};
-    look.GetTabFrameColors(pTabWnd, f.clr[0], f.clr[1], f.clr[2], f.clr[3], f.clr[4], f.clr[5], f.pbrFace,
-                           f.pbrBlack);
+    look.GetTabFrameColors(pTabWnd, f.clr[0], f.clr[1], f.clr[2], f.clr[3], f.clr[4], f.clr[5], f.pbrFace, f.pbrBlack);
     return f;
 }
 

@@ -151,7 +151,8 @@ TEST_F(FlatLookXPTabs, OutlookCaptionButtons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "hot " << c.bHot << " pressed " << c.bPressed << " enabled " << c.bEnabled);
         DibCanvas canvas(24, 20, kUntouched);
-        const COLORREF clrText = m_pLook->OnDrawOutlookCaptionButton(&canvas.cdc(), rect, c.bHot, c.bPressed, c.bEnabled);
+        const COLORREF clrText =
+            m_pLook->OnDrawOutlookCaptionButton(&canvas.cdc(), rect, c.bHot, c.bPressed, c.bEnabled);
         EXPECT_EQ(nArea, canvas.Count(c.clrFill, rect));
         CQelPToolbarButton button;
         EXPECT_RGB(m_pLook->GetToolbarButtonTextColor(&button, c.state), clrText);
@@ -204,8 +205,7 @@ TEST_F(FlatLookXPTabs, OutlookCaptionButtonTextOfVS2010) {
         const BOOL bHot = (nCase & 1) != 0, bPressed = (nCase & 2) != 0, bEnabled = (nCase & 4) != 0;
         SCOPED_TRACE(testing::Message() << "hot " << bHot << " pressed " << bPressed << " enabled " << bEnabled);
         DibCanvas canvas(20, 16, kUntouched);
-        const COLORREF expected =
-            (bEnabled && !bHot && !bPressed) ? RGB(255, 255, 255) : g_QelGlobalData.clrThemeText;
+        const COLORREF expected = (bEnabled && !bHot && !bPressed) ? RGB(255, 255, 255) : g_QelGlobalData.clrThemeText;
         EXPECT_RGB(expected, pLook->OnDrawOutlookCaptionButton(&canvas.cdc(), rect, bHot, bPressed, bEnabled));
     }
 }
