@@ -283,7 +283,8 @@ COLORREF CQelPVisualManager::OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* 
         if (pDC != NULL) pDC->FillRect(rect, const_cast<CBrush*>(&gd.brHilite));
         return gd.clrTextHilite;
     }
-    if (pDC != NULL) pDC->FillRect(rect, const_cast<CBrush*>(FollowsLookColors(pGrid) ? &gd.brThemeFace : &gd.brBtnFace));
+    if (pDC != NULL)
+        pDC->FillRect(rect, const_cast<CBrush*>(FollowsLookColors(pGrid) ? &gd.brThemeFace : &gd.brBtnFace));
     return m_clrGridHighlight;
 }
 

@@ -60,8 +60,7 @@ BOOL CQelPVisualManagerXP::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COL
     return TRUE;
 }
 
-COLORREF CQelPVisualManagerXP::OnDrawGridColumnChooserItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect,
-                                                           BOOL bSelected) {
+COLORREF CQelPVisualManagerXP::OnDrawGridColumnChooserItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) {
     if (!IsFlatColorDisplay()) return CQelPVisualManager::OnDrawGridColumnChooserItem(pGrid, pDC, rect, bSelected);
     OnDrawGridGroupByBoxItemBorder(pGrid, pDC, rect);
     if (!bSelected) return QelNoColor;

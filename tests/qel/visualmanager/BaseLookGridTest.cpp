@@ -136,9 +136,8 @@ TEST_F(BaseLookGrid, GroupRows) {
         BOOL bFocused, bSelected;
         COLORREF clrFill, clrText;
     };
-    const Case cases[] = {{TRUE, TRUE, Highlight, HighlightText},
-                          {FALSE, TRUE, Face, gd.clrHotText},
-                          {FALSE, FALSE, Face, WindowText}};
+    const Case cases[] = {
+        {TRUE, TRUE, Highlight, HighlightText}, {FALSE, TRUE, Face, gd.clrHotText}, {FALSE, FALSE, Face, WindowText}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "focused " << c.bFocused << " selected " << c.bSelected);
         grid.m_bFocused = c.bFocused;
@@ -187,8 +186,8 @@ TEST_F(BaseLookGrid, ItemFill) {
         grid.FollowLook(c.bFollow);
         grid.m_clrSortedColumn = Sorted;
         DibCanvas canvas(48, 28, Back);
-        EXPECT_RGB(c.clrText, m_pLook->OnFillGridItem(&grid, Dc(canvas), GridCellRect, c.bSelected, c.bWindowColor,
-                                                      c.bSorted));
+        EXPECT_RGB(c.clrText,
+                   m_pLook->OnFillGridItem(&grid, Dc(canvas), GridCellRect, c.bSelected, c.bWindowColor, c.bSorted));
         EXPECT_EQ(GridCellArea, canvas.Count(c.clrFill, GridCellRect));
     }
 }
