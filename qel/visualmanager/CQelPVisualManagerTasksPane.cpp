@@ -136,27 +136,9 @@ void CQelPVisualManager::OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageL
         return;
     }
 
-    CQelPTasksPane* pPane = pTask->GetPane();
-    const int cxIcon = DrawTaskIcon(pDC, pIcons, pTask->m_nIcon, rectTask.TopLeft());
-    CRect rectText = rectTask;
-    rectText.left += cxIcon + Metric(pPane, QelTasksIconTextGap, m_nTasksIconVertOffset);
-
-    const BOOL bLink = pTask->m_uiCommandID != 0;
-    CFont* pFont = const_cast<CFont*>(&gd.fontRegular);
-    COLORREF clrText;
-    if (bLink && !pTask->m_bEnabled) {
-        clrText = gd.clrGrayedText;
-    } else if (bLink) {
-        if (bHighlighted) pFont = const_cast<CFont*>(&gd.fontUnderline);
-        clrText = bHighlighted ? pTask->m_clrTextHot : pTask->m_clrText;
-        if (clrText == QelNoColor) clrText = gd.clrHotText;
-    } else {
-        if (pTask->m_bIsBold) pFont = const_cast<CFont*>(&gd.fontBold);
-        clrText = pTask->m_clrText != QelNoColor ? pTask->m_clrText : gd.clrWindowText;
-    }
-
-    const BOOL bWrap = pPane != NULL && (bLink ? pPane->IsWrapTasksEnabled() : pPane->IsWrapLabelsEnabled());
-    DrawTaskText(pDC, pFont, clrText, pTask->m_strName, rectText, bWrap);
+    const COLORREF clrHotLink = pTask->m_clrTextHot != QelNoColor ? pTask->m_clrTextHot : gd.clrHotText;
+    DrawTaskIconAndName(pDC, pTask, pIcons, Metric(pTask->GetPane(), QelTasksIconTextGap, m_nTasksIconVertOffset),
+                        bHighlighted, clrHotLink);
 }
 
 void CQelPVisualManager::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,

@@ -134,9 +134,9 @@ COLORREF CQelPVisualManagerVS2010::OnFillGridGroupBackground(CQelPGridCtrl* pGri
     const QelGlobalData& gd = g_QelGlobalData;
     const BOOL bFocused = VS2010GridHasFocus(pGrid);
     if (pDC != NULL) {
-        const CBrush* pBrush = bFocused                          ? &brGridSelection
+        const CBrush* pBrush = bFocused                         ? &brGridSelection
                                : IsVS2010LookColoredGrid(pGrid) ? &gd.brThemeFace
-                                                                 : &gd.brBtnFace;
+                                                                : &gd.brBtnFace;
         pDC->FillRect(rect, const_cast<CBrush*>(pBrush));
     }
     if (!bSelected) return gd.clrWindowText;
@@ -163,14 +163,12 @@ BOOL CQelPVisualManagerVS2010::OnDrawGridDataBorder(CQelPGridCtrl* /*pGrid*/, CD
 
 COLORREF CQelPVisualManagerVS2010::OnDrawGridCaptionRow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) {
     const COLORREF clrText = CQelPVisualManagerVS2008::OnDrawGridCaptionRow(pGrid, pDC, rect);
-    if (IsFlatColorDisplay() && pGrid != NULL && !IsVS2010LookColoredGrid(pGrid))
-        return g_QelGlobalData.clrThemeText;
+    if (IsFlatColorDisplay() && pGrid != NULL && !IsVS2010LookColoredGrid(pGrid)) return g_QelGlobalData.clrThemeText;
     return clrText;
 }
 
 CBrush* CQelPVisualManagerVS2010::GetGridCaptionBrush(CQelPGridCtrl* pGrid) {
-    if (IsFlatColorDisplay() && pGrid != NULL && !IsVS2010LookColoredGrid(pGrid))
-        return &g_QelGlobalData.brThemeFace;
+    if (IsFlatColorDisplay() && pGrid != NULL && !IsVS2010LookColoredGrid(pGrid)) return &g_QelGlobalData.brThemeFace;
     return brToolBarGradientLight.GetSafeHandle() != NULL ? &brToolBarGradientLight : &brBarBkgnd;
 }
 

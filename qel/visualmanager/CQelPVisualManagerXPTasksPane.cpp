@@ -84,26 +84,8 @@ void CQelPVisualManagerXP::OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImag
         return;
     }
 
-    CQelPTasksPane* pPane = pTask->GetPane();
-    const int cxIcon = DrawTaskIcon(pDC, pIcons, pTask->m_nIcon, rectTask.TopLeft());
-    CRect rectText = rectTask;
-    rectText.left += cxIcon + Metric(pPane, QelTasksIconTextGap, m_nTasksIconVertOffset);
-
-    const BOOL bLink = pTask->m_uiCommandID != 0;
-    CFont* pFont = const_cast<CFont*>(&gd.fontRegular);
-    COLORREF clrText;
-    if (bLink && !pTask->m_bEnabled) {
-        clrText = gd.clrGrayedText;
-    } else if (bLink && bHighlighted) {
-        pFont = const_cast<CFont*>(&gd.fontUnderline);
-        clrText = clrTaskHotText;
-    } else {
-        if (!bLink && pTask->m_bIsBold) pFont = const_cast<CFont*>(&gd.fontBold);
-        clrText = pTask->m_clrText;
-        if (clrText == QelNoColor) clrText = bLink ? gd.clrHotText : gd.clrWindowText;
-    }
-    const BOOL bWrap = pPane != NULL && (bLink ? pPane->IsWrapTasksEnabled() : pPane->IsWrapLabelsEnabled());
-    DrawTaskText(pDC, pFont, clrText, pTask->m_strName, rectText, bWrap);
+    DrawTaskIconAndName(pDC, pTask, pIcons, Metric(pTask->GetPane(), QelTasksIconTextGap, m_nTasksIconVertOffset),
+                        bHighlighted, clrTaskHotText);
 }
 
 // The button lies on the window colour (as does the strip above it); hot, it
