@@ -82,6 +82,9 @@ public:
 
     // Tab windows and the outlook bar (CQelPVisualManager2003Tabs.cpp).
     virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    // Overlapped tabs (style 4) in the toolbar gradient or their own colour,
+    // with a slanted leading edge; the caller's clip region is given back.
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
     virtual void OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
                                CQelPBaseTabWnd* pTabWnd) override;
     // A strip button shows the strip behind it; the caller's clip region is given back.
@@ -97,6 +100,8 @@ public:
     virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
     virtual void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) override;
     virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                BOOL bEnabled) override;
 
     // Tasks pane (CQelPVisualManager2003TasksPane.cpp). A group caption is
     // clipped to its rounded outline; the caller's clip region is given back.
@@ -130,6 +135,8 @@ public:
     virtual void OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
                                         BOOL bIsHighlighted) override;
     virtual void OnDrawHeaderCtrlSortArrow(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect rect, BOOL bIsUp) override;
+    // A row chart's header cell: the HEADER visual style's item while it is open.
+    virtual void OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) override;
     virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID,
                                            UINT nStyle) override;
     virtual void OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal,

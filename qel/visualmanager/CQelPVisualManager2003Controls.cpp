@@ -1,8 +1,8 @@
 // CQelPVisualManager2003: combo boxes, check boxes and radio buttons (which
 // the console's look draws through the Windows-theme slots 9 and 10 that the
-// flat looks override), the control border, header controls, the status-bar
-// pane borders, progress and size box, pressed and hot borders and the
-// show-all menu item.
+// flat looks override), the control border, header controls and row-chart
+// header cells, the status-bar pane borders, progress and size box, pressed
+// and hot borders and the show-all menu item.
 //
 // The Windows visual style is asked through the look's colour source, so
 // that a test can play any scheme (or none) on Wine.
@@ -160,6 +160,13 @@ void CQelPVisualManager2003::OnDrawHeaderCtrlSortArrow(CQelPHeaderCtrl* pCtrl, C
         if (DrawThemePart(m_hThemeHeader, pDC, HP_HEADERSORTARROW, bIsUp ? 1 : 2, rectArrow)) return;
     }
     CQelPVisualManagerXP::OnDrawHeaderCtrlSortArrow(pCtrl, pDC, rect, bIsUp);
+}
+
+void CQelPVisualManager2003::OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) {
+    if (pDC != NULL && IsThemeClassOpen(QelThemeColorSource::Header) && m_hThemeHeader != NULL &&
+        DrawThemePart(m_hThemeHeader, pDC, HP_HEADERITEM, 1, rect))
+        return;
+    CQelPVisualManagerXP::OnDrawRowChartHeaderCell(pChart, pDC, rect, bFlag);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,9 +4,12 @@
 // of a themed scheme; the outlook bar's gradient scroll buttons, their frame,
 // the dotted splitter and the caption. In the XP fallback (8 bits per pixel,
 // high contrast) the XP look's rows apply.
+#include <algorithm>
+
 #include "CQelPBaseTabWnd.h"
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPTabWnd.h"
 #include "CQelPVisualManager2003.h"
 #include "QelBaseLookParts.h"
@@ -45,6 +48,141 @@ void CQelPVisualManager2003::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabW
     CQelPDrawManager dm(*pDC);
     dm.FillGradient(rect, bAbove ? clrToolBarGradientLight : clrToolBarGradientDark,
                     bAbove ? clrToolBarGradientDark : clrToolBarGradientLight, TRUE);
+}
+
+namespace {
+
+// The fill colours of an overlapped tab: its upper part and, from the band
+// across its middle on, its lower part.
+void Get2003OverlappedTabColors(COLORREF clrTab, BOOL bGradient, COLORREF clrToolBarLight, COLORREF clrToolBarDark,
+                                COLORREF& clrUpper, COLORREF& clrLower) {
+    if (clrTab == QelNoColor) {
+        clrUpper = bGradient ? clrToolBarLight : clrToolBarDark;
+        clrLower = clrToolBarDark;
+    } else if (bGradient) {
+        clrUpper = CQelPDrawManager::ScaleColorChannels(clrTab, 1.22, 1.22, 1.22);
+        clrLower = clrTab;
+    } else {
+        clrUpper = clrLower = CQelPDrawManager::ScaleColorChannels(clrTab, 1.1, 1.1, 1.1);
+    }
+}
+
+}  // namespace
+
+void CQelPVisualManager2003::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
+    if (pDC == NULL || pTabWnd == NULL || IsXPFallback() || pTabWnd->IsFlatTab() ||
+        Look2003TabStyle(pTabWnd) != CQelPTabWnd::STYLE_3D_ONENOTE) {
+        CQelPVisualManagerXP::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bAbove = TabsAbovePage(pTabWnd);
+    CRect rectStrip;
+    pTabWnd->GetTabsRect(rectStrip);
+    if (!bAbove) rectTab.OffsetRect(0, -1);
+    const int L = rectTab.left, T = rectTab.top, R = rectTab.right, B = rectTab.bottom;
+    const int h = B - T;
+    const BOOL bFirst = pTabWnd->IsFirstTab(iTab);
+    const int s = (!bIsActive && !bFirst) ? h : 0;
+    if (rectStrip.right < L + s + 10 || rectStrip.left >= R - 10) return;
+
+    COLORREF clrTab = QelNoColor;
+    if (iTab == pTabWnd->GetHighlightedTab()) {
+        clrTab = clrMenuBarHighlight;
+    } else {
+        clrTab = pTabWnd->GetTabBkColor(iTab);
+        if (clrTab == QelNoColor && bIsActive) {
+            clrTab = GetActiveTabBackColor(pTabWnd);
+            if (clrTab == QelNoColor) clrTab = gd.clrWindow;
+        }
+    }
+    COLORREF clrUpper, clrLower;
+    Get2003OverlappedTabColors(clrTab, bTabGradient, clrToolBarGradientLight, clrToolBarGradientDark, clrUpper,
+                               clrLower);
+
+    // The outline: the slanted leading edge, the far edge and a cut corner.
+    POINT pts[5] = {{L, bAbove ? B : T},
+                    {L + h, bAbove ? T : B},
+                    {R - 2, bAbove ? T : B},
+                    {R, bAbove ? T + 2 : B - 2},
+                    {R, bAbove ? B : T}};
+    BOOL bCut = FALSE;
+    for (POINT& pt : pts) {
+        if (pt.x > rectStrip.right) {
+            pt.x = rectStrip.right;
+            bCut = TRUE;
+        }
+    }
+
+    // Nothing of the tab shows outside the strip.
+    QelBaseLook::ScopedClipRegion keepClip(pDC);
+    if (pTabWnd->GetSafeHwnd() != NULL) {
+        CRect rectClient;
+        pTabWnd->GetClientRect(rectClient);
+        pDC->ExcludeClipRect(rectClient.left, rectClient.top, rectStrip.left, rectClient.bottom);
+    }
+    pDC->ExcludeClipRect(rectStrip.right + 1, rectTab.top - 1, std::max(R, (int)rectStrip.right) + 2,
+                         rectTab.bottom + 1);
+    {
+        QelBaseLook::ScopedClipRegion keepOutsideClip(pDC);
+        CRgn rgnTab;
+        rgnTab.CreatePolygonRgn(pts, 5, WINDING);
+        pDC->SelectClipRgn(&rgnTab, RGN_AND);
+        CRect rectFill = rectTab;
+        if (!bAbove) rectFill.top++;
+        pDC->FillSolidRect(rectFill, clrUpper);
+        const int yBand = (T + B) / 2 - 1;
+        CQelPDrawManager dm(*pDC);
+        dm.FillGradient(CRect(rectFill.left, yBand, rectFill.right, yBand + 3), clrLower, clrUpper, TRUE);
+        if (yBand + 3 < rectFill.bottom)
+            pDC->FillSolidRect(CRect(rectFill.left, yBand + 3, rectFill.right, rectFill.bottom), clrLower);
+    }
+    if (!bIsActive && !bFirst) {
+        // The previous tab lies over this one's leading edge.
+        CRect rectCovered = rectStrip;
+        rectCovered.right = L + h - 10;
+        if (bAbove) {
+            rectCovered.bottom++;
+        } else {
+            rectCovered.top--;
+        }
+        pDC->ExcludeClipRect(rectCovered);
+    }
+
+    const BOOL bDark = IsDarkTheme();
+    CPen penOutline(PS_SOLID, 1, bDark ? gd.clrThemeHilite : gd.clrThemeDkShadow);
+    CPen* pOldPen = pDC->SelectObject(&penOutline);
+    pDC->Polyline(pts, 5);
+    if (bCut) {
+        pDC->MoveTo(rectStrip.right, T);
+        pDC->LineTo(rectStrip.right, B);
+    }
+    CPen penLight(PS_SOLID, 1, bDark ? gd.clrThemeDkShadow : gd.clrThemeHilite);
+    if (bTabGradient && bAbove) {
+        pDC->SelectObject(&penLight);
+        pDC->MoveTo(L + 1, B);
+        pDC->LineTo(L + h, T + 1);
+        pDC->LineTo(std::min(R - 1, (int)rectStrip.right), T + 1);
+    }
+    pDC->SelectObject(pOldPen);
+
+    // The active tab opens onto its page.
+    if (bIsActive) {
+        const int y = bAbove ? B : T;
+        const int nShift = bAbove ? 0 : 1;
+        const int right = std::min(R + 1 - nShift, (int)rectStrip.right);
+        if (right > L + 2 - nShift)
+            pDC->FillSolidRect(CRect(L + 2 - nShift, y, right, y + 1), clrTab != QelNoColor ? clrTab : clrUpper);
+    }
+
+    CRect rectContent = rectTab;
+    const int nMargin = g_QelGlobalUtils.ScaleByDPI(CQelPBaseTabWnd::TabImageMargin);
+    rectContent.left += bAbove ? h : h + nMargin;
+    if (bAbove) rectContent.right -= nMargin;
+    rectContent.right = std::min(rectContent.right, rectStrip.right - 2);
+    CFont* pOldFont = pDC->SelectObject(pTabWnd->GetTabFont());
+    OnDrawTabContent(pDC, rectContent, iTab, bIsActive, pTabWnd, pTabWnd->GetTabTextColor(iTab));
+    pDC->SelectObject(pOldFont);
 }
 
 // An idle tab without a colour of its own stays unfilled, except in the
@@ -228,4 +366,13 @@ void CQelPVisualManager2003::OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF
         dm.FillGradient(rect, clrDarkGradientDark, clrDarkGradientLight, TRUE);
     }
     clrText = g_QelGlobalData.clrThemeHilite;
+}
+
+// An idle enabled caption button lies on the dark caption: its text is light.
+COLORREF CQelPVisualManager2003::OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                            BOOL bEnabled) {
+    const COLORREF clrText =
+        CQelPVisualManagerXP::OnDrawOutlookCaptionButton(pDC, rect, bHighlighted, bPressed, bEnabled);
+    if (IsXPFallback() || bHighlighted || bPressed || !bEnabled) return clrText;
+    return g_QelGlobalData.clrThemeHilite;
 }

@@ -22,29 +22,12 @@ using namespace QelTasksPaneLook;
 
 namespace {
 
-// The menu glyphs of a group's collapse button: up (collapse) and down (expand).
-const int kTasksCollapseGlyph = 7;
-const int kTasksExpandGlyph = 0;
-
 // The caption text colour: a colour of -1 gives the window colour on a
 // special group and the window text colour on others.
 COLORREF TasksCaptionTextColor(CQelPTasksPaneGroup* pGroup, BOOL bUseHot) {
     const COLORREF clr = bUseHot ? pGroup->m_clrTextHot : pGroup->m_clrText;
     if (clr != QelNoColor) return clr;
     return pGroup->m_bIsSpecial ? g_QelGlobalData.clrWindow : g_QelGlobalData.clrWindowText;
-}
-
-// The collapse glyph's cell at the caption's right, centred vertically; an
-// empty rectangle when it does not fit in the caption.
-CRect TasksCollapseGlyphCell(const CRect& rectCaption) {
-    const CSize size = CQelPMenuImages::Size();
-    const int nHalfHeight = rectCaption.Height() / 2;
-    const int left = std::max((int)rectCaption.left, (int)(rectCaption.right - (size.cx + 1) / 2 - nHalfHeight));
-    const int top = std::max((int)rectCaption.top, (int)(rectCaption.top + nHalfHeight - (size.cy + 1) / 2));
-    CRect rectCell(left, top, left + size.cx, top + size.cy);
-    CRect rectInside;
-    if (!rectInside.IntersectRect(rectCell, rectCaption) || rectInside != rectCell) return CRect(0, 0, 0, 0);
-    return rectCell;
 }
 
 }  // namespace
@@ -100,10 +83,10 @@ void CQelPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* 
     DrawTextIn(pDC, const_cast<CFont*>(&gd.fontBold), clrText, pGroup->m_strName, rectText, DT_SINGLELINE | DT_VCENTER);
 
     if (!bGlyph) return;
-    const CRect rectCell = TasksCollapseGlyphCell(rectCaption);
+    const CRect rectCell = CollapseGlyphCell(rectCaption);
     if (rectCell.IsRectEmpty()) return;
     if (bHighlighted) pDC->Draw3dRect(rectCell, gd.clrWindow, gd.clrThemeShadow);
-    CQelPMenuImages::Draw(pDC, pGroup->m_bIsCollapsed ? kTasksExpandGlyph : kTasksCollapseGlyph, rectCell.TopLeft());
+    CQelPMenuImages::Draw(pDC, pGroup->m_bIsCollapsed ? kExpandGlyph : kCollapseGlyph, rectCell.TopLeft());
 }
 
 // The icon lies at the caption's left; a tall icon is bottom-aligned with the
@@ -153,27 +136,9 @@ void CQelPVisualManager::OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageL
         return;
     }
 
-    CQelPTasksPane* pPane = pTask->GetPane();
-    const int cxIcon = DrawTaskIcon(pDC, pIcons, pTask->m_nIcon, rectTask.TopLeft());
-    CRect rectText = rectTask;
-    rectText.left += cxIcon + Metric(pPane, QelTasksIconTextGap, m_nTasksIconVertOffset);
-
-    const BOOL bLink = pTask->m_uiCommandID != 0;
-    CFont* pFont = const_cast<CFont*>(&gd.fontRegular);
-    COLORREF clrText;
-    if (bLink && !pTask->m_bEnabled) {
-        clrText = gd.clrGrayedText;
-    } else if (bLink) {
-        if (bHighlighted) pFont = const_cast<CFont*>(&gd.fontUnderline);
-        clrText = bHighlighted ? pTask->m_clrTextHot : pTask->m_clrText;
-        if (clrText == QelNoColor) clrText = gd.clrHotText;
-    } else {
-        if (pTask->m_bIsBold) pFont = const_cast<CFont*>(&gd.fontBold);
-        clrText = pTask->m_clrText != QelNoColor ? pTask->m_clrText : gd.clrWindowText;
-    }
-
-    const BOOL bWrap = pPane != NULL && (bLink ? pPane->IsWrapTasksEnabled() : pPane->IsWrapLabelsEnabled());
-    DrawTaskText(pDC, pFont, clrText, pTask->m_strName, rectText, bWrap);
+    const COLORREF clrHotLink = pTask->m_clrTextHot != QelNoColor ? pTask->m_clrTextHot : gd.clrHotText;
+    DrawTaskIconAndName(pDC, pTask, pIcons, Metric(pTask->GetPane(), QelTasksIconTextGap, m_nTasksIconVertOffset),
+                        bHighlighted, clrHotLink);
 }
 
 void CQelPVisualManager::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,

@@ -15,10 +15,12 @@
 // mini frames, floating toolbars, the status bar and the MDI client area; a
 // drawing slot of the base look that it does not override draws as the base
 // look draws (a STUB slot draws nothing). Auto-hide buttons are drawn too,
-// the grid and the ribbon's checks and labels take the look's colours, and
-// docking tabs take the look's tab style. Its 3-D tabs, tab and strip
+// the ribbon's checks and labels take the look's colours, the grid is drawn
+// in the look's header gradients and selection brushes, and docking tabs
+// take the look's tab style. Its 3-D tabs, tab and strip
 // buttons, separators, document-tab border and frame, and the outlook bar's
-// scroll buttons and caption are its own.
+// scroll buttons, caption and caption buttons, the tab metrics, the row
+// chart's header cells and the highlight of custom-drawn items are its own.
 #pragma once
 
 #include "CQelPVisualManagerVS2008.h"
@@ -120,6 +122,40 @@ public:
     virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
                                                COLORREF& clrText) override;
     virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                BOOL bEnabled) override;
+    virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                   COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                   COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
+    virtual int GetTabExtraHeight(CQelPBaseTabWnd* pTabWnd) override;
+    virtual int GetActiveTabExtraHeight(CQelPBaseTabWnd* pTabWnd) override;
+    virtual int GetMDITabsBorderSize(CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton) override;
+
+    // Grid control (CQelPVisualManagerVS2010Grid.cpp).
+    virtual void OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox) override;
+    virtual void OnFillGridHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual void OnFillGridRowHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+    virtual COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawGridGroupByBoxItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual void OnDrawGridGroupUnderline(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF OnFillGridGroupBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+    virtual COLORREF OnFillGridItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bWindowColor,
+                                    BOOL bSortedColumn) override;
+    virtual BOOL OnDrawGridDataBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF OnDrawGridCaptionRow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual CBrush* GetGridCaptionBrush(CQelPGridCtrl* pGrid) override;
+    virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                             BOOL bHighlighted) override;
+
+    // Row chart header cells and the highlight of custom-drawn items
+    // (CQelPVisualManagerVS2010ItemStrip.cpp).
+    virtual void OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) override;
+    virtual BOOL OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRect rect, UINT nState) override;
 
 protected:
     // The shape of an active, hot or coloured tab (CQelPVisualManagerVS2010Tabs.cpp).

@@ -263,3 +263,57 @@ void CQelPVisualManagerVS2010::OnFillOutlookCaption(CDC* pDC, CRect rect, COLORR
     }
     clrText = RGB(255, 255, 255);
 }
+
+// Hot or pressed caption buttons, and every button when the caller does not
+// ask for the page colours, keep the theme text; the others read white on
+// the dark caption.
+COLORREF CQelPVisualManagerVS2010::OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                              BOOL bEnabled) {
+    const COLORREF clrText =
+        CQelPVisualManagerVS2008::OnDrawOutlookCaptionButton(pDC, rect, bHighlighted, bPressed, bEnabled);
+    if (!IsFlatColorDisplay()) return clrText;
+    return (bHighlighted || bPressed || !bEnabled) ? g_QelGlobalData.clrThemeText : RGB(255, 255, 255);
+}
+
+// The face behind 3-D tabs is the patterned ramp, and the face colour takes
+// the text colour.
+void CQelPVisualManagerVS2010::GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                                 COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                                 COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) {
+    CQelPVisualManagerVS2008::GetTabFrameColors(pTabWnd, clrDark, clrBlack, clrHighlight, clrFace, clrDarkShadow,
+                                                clrLight, pbrFace, pbrBlack);
+    if (!IsFlatColorDisplay() || pTabWnd == NULL || pTabWnd->m_bPropSheetTabs || pTabWnd->IsFlatTab()) return;
+    clrFace = clrBlack;
+    pbrFace = &brBackPattern;
+}
+
+namespace {
+
+// Tab windows whose strip has no extra height in this look: property-sheet
+// tabs, tab windows without document tabs, flat, overlapped and sloped ones.
+BOOL HasVS2010PlainStripHeight(CQelPBaseTabWnd* pTabWnd) {
+    const int nStyle = VS2010TabStyle(pTabWnd);
+    return pTabWnd->m_bPropSheetTabs || !pTabWnd->m_bIsMDITabs || pTabWnd->IsFlatTab() ||
+           nStyle == CQelPTabWnd::STYLE_3D_ONENOTE || nStyle == CQelPTabWnd::STYLE_3D_VS2005;
+}
+
+}  // namespace
+
+int CQelPVisualManagerVS2010::GetTabExtraHeight(CQelPBaseTabWnd* pTabWnd) {
+    if (!IsFlatColorDisplay() || pTabWnd == NULL || HasVS2010PlainStripHeight(pTabWnd)) return 0;
+    return pTabWnd->GetTabBorderSize() + 1;
+}
+
+int CQelPVisualManagerVS2010::GetActiveTabExtraHeight(CQelPBaseTabWnd* pTabWnd) {
+    if (!IsFlatColorDisplay() || pTabWnd == NULL || HasVS2010PlainStripHeight(pTabWnd)) return 0;
+    return 2 * g_QelGlobalData.nTextMarginsHorz - 2;
+}
+
+// Document tabs sit on a 3-pixel border; a hot strip button, the dialog
+// look and the shapeless style keep the base answer.
+int CQelPVisualManagerVS2010::GetMDITabsBorderSize(CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton) {
+    if (!IsFlatColorDisplay() || pTabWnd == NULL || (pButton != NULL && pButton->IsHighlighted()) ||
+        pTabWnd->IsDialogControl() || VS2010TabStyle(pTabWnd) == CQelPTabWnd::STYLE_POINTER)
+        return CQelPVisualManagerVS2008::GetMDITabsBorderSize(pTabWnd, pButton);
+    return 3;
+}

@@ -22,9 +22,9 @@
 // slot of the base look that it does not override draws as the base look
 // draws (a STUB slot draws nothing). The outlook bar's scroll buttons,
 // caption and caption-button text, the tasks pane, the row chart and the
-// item strip are flat too. The
-// planner, the grid and the ribbon complete the look with the drawing of
-// their elements.
+// item strip are flat too. The grid's backgrounds, group rows, items and row
+// headers are the base look's; the planner, the rest of the grid and the
+// ribbon complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"
@@ -260,6 +260,19 @@ public:
     virtual void OnFillItemStripMenuButton(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,
                                            COLORREF clrFill) override;
     virtual void OnDrawItemStripOverflow(CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clr) override;
+
+    // Grid control (CQelPVisualManagerVS2012Grid.cpp): the grid background,
+    // group-by title, rows, group underline and backgrounds, items and row
+    // headers are the base look's, not the VS2010 look's.
+    virtual void OnFillGridBackground(CDC* pDC, CRect rect) override;
+    virtual COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override;
+    virtual BOOL OnFillGridRowBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual void OnDrawGridGroupUnderline(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF OnFillGridGroupBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+    virtual COLORREF OnFillGridItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bWindowColor,
+                                    BOOL bSortedColumn) override;
+    virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                             BOOL bHighlighted) override;
 
     // Outlook bar (CQelPVisualManagerVS2012Outlook.cpp).
     virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,

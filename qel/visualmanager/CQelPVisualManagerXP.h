@@ -13,11 +13,13 @@
 // panes, progress bars, combo boxes, list items, date-time, spin, clear and
 // popup-window buttons, calculators, property lists) and of bars, menus,
 // toolbar buttons, docking captions, caption bars, mini frames, application
-// bars and the desktop-alert popup, the tab strip's erase, tab fills and
-// buttons, and the item strip. A drawing slot of the base look that it does not override
-// draws as the base look draws (a STUB slot draws nothing). The tabs
-// themselves, the tasks pane, the planner, the grid and the ribbon complete
-// the look with the drawing of their elements.
+// bars and the desktop-alert popup, the tab strip's erase, the tabs of the
+// default style, tab fills and buttons, the outlook window's caption
+// buttons, the tasks pane, the item strip and the grid's marker, selection
+// frame, caption brush, colour set and column-chooser items. A drawing slot
+// of the base look that it does not override draws as the base look draws (a
+// STUB slot draws nothing). The planner and the ribbon complete the look
+// with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManager.h"
@@ -137,6 +139,7 @@ public:
     // tabs, the tabs' fill, buttons on tabs, the strip's navigation buttons
     // and their border, the pointer line's colour.
     virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
     virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) override;
     virtual void OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
                                CQelPBaseTabWnd* pTabWnd) override;
@@ -145,6 +148,30 @@ public:
     virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQelPButton* pButton, UINT uiState,
                                         CQelPBaseTabWnd* pTabWnd) override;
     virtual COLORREF GetTabPointerColor(CQelPBaseTabWnd* pTabWnd) override;
+    // The caption buttons of an outlook window take the highlight fills and
+    // the toolbar buttons' text colours.
+    virtual COLORREF OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                BOOL bEnabled) override;
+
+    // Tasks pane (CQelPVisualManagerXPTasksPane.cpp).
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected,
+                                         BOOL bCanCollapse) override;
+    virtual void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1,
+                                          int nValue2) override;
+    virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, BOOL bSpecial,
+                                            BOOL bNoTitle) override;
+    virtual void OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,
+                            BOOL bSelected) override;
+    virtual void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,
+                                             BOOL bHighlighted) override;
+
+    // Grid control (CQelPVisualManagerXPGrid.cpp).
+    virtual void OnDrawGridSortArrow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag) override;
+    virtual BOOL OnDrawGridSelectionBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive) override;
+    virtual CBrush* GetGridCaptionBrush(CQelPGridCtrl* pGrid) override;
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+    virtual COLORREF OnDrawGridColumnChooserItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+    virtual BOOL GetGridThemeFlag() override;
 
     // Item strip (CQelPVisualManagerXPItemStrip.cpp).
     virtual void OnFillItemStripItem(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,

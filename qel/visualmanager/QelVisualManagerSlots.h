@@ -395,43 +395,43 @@ struct QelPWinUITilesColors;
     X(274, void, SetPlannerCellState, (BOOL bIsToday, BOOL bIsSelected), BUILT, QELP_VM_NOTHING) \
     X(275, void, SetPlannerCaptionBottom, (BOOL bBottom), BUILT, QELP_VM_NOTHING) \
     /* grid */ \
-    X(276, void, OnFillGridBackground, (CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(277, void, OnDrawGridExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), STUB, QELP_VM_NOTHING) \
-    X(278, void, OnFillGridHeaderBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(279, BOOL, OnDrawGridHeaderItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
-    X(280, COLORREF, GetGridHeaderTextColor, (CQelPGridCtrl* pGrid, BOOL bFlag1, BOOL bFlag2), STUB, QelNoColor) \
-    X(281, void, OnFillGridRowHeaderBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(282, BOOL, OnDrawGridRowHeaderItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
-    X(283, BOOL, OnFillGridSelectAllAreaBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
-    X(284, void, OnDrawGridSortArrow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag), STUB, QELP_VM_NOTHING) \
-    X(285, BOOL, OnDrawGridSelectAllAreaBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), STUB, FALSE) \
-    X(286, BOOL, OnDrawGridHeaderSortArrow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag), STUB, FALSE) \
-    X(287, COLORREF, OnFillGridGroupByBoxBackground, (CDC* pDC, CRect rect), STUB, QelNoColor) \
-    X(288, COLORREF, OnFillGridGroupByBoxTitleBackground, (CDC* pDC, CRect rect), STUB, QelNoColor) \
-    X(289, COLORREF, GetGridGroupByBoxLineColor, (), STUB, QelNoColor) \
-    X(290, BOOL, OnDrawGridGroupByBoxItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
-    X(291, COLORREF, GetGridGroupBackColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
-    X(292, COLORREF, GetGridSortedColumnColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
-    X(293, BOOL, OnFillGridRowBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
-    X(294, COLORREF, GetGridItemTextColor, (CQelPGridCtrl* pGrid, BOOL bSelected), STUB, QelNoColor) \
-    X(295, BOOL, UsesGridGroupLine, (), STUB, TRUE) \
-    X(296, void, OnDrawGridGroupUnderline, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(297, COLORREF, OnFillGridGroupBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), STUB, QelNoColor) \
-    X(298, COLORREF, OnFillGridItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bWindowColor, BOOL bSortedColumn), STUB, QelNoColor) \
-    X(299, BOOL, OnDrawGridSelectionBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive), STUB, FALSE) \
-    X(300, BOOL, OnDrawGridDataBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, FALSE) \
-    X(301, COLORREF, OnDrawGridCaptionRow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QelNoColor) \
-    X(302, CBrush*, GetGridCaptionBrush, (CQelPGridCtrl* pGrid), STUB, NULL) \
-    X(303, void, OnFillGridItemSelection, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(304, void, GetGridColorScaleColors, (CQelPGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle, COLORREF& clrHigh), STUB, QELP_VM_NOTHING) \
-    X(305, COLORREF, GetGridDefaultTextColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
-    X(306, COLORREF, GetGridAuxTextColor, (CWnd* pWnd), STUB, QelNoColor) \
-    X(307, COLORREF, GetGridLineColor, (CQelPGridCtrl* pGrid), STUB, QelNoColor) \
-    X(308, BOOL, GetGridColorTheme, (CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors), STUB, FALSE) \
-    X(309, COLORREF, OnDrawGridColumnChooserItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), STUB, QelNoColor) \
-    X(310, BOOL, GetGridThemeFlag, (), STUB, FALSE) \
-    X(311, COLORREF, GetGridTreeLineColor, (), STUB, QelNoColor) \
-    X(312, COLORREF, OnFillGridRowHeaderItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bHighlighted), STUB, QelNoColor) \
+    X(276, void, OnFillGridBackground, (CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(277, void, OnDrawGridExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), BUILT, QELP_VM_NOTHING) \
+    X(278, void, OnFillGridHeaderBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(279, BOOL, OnDrawGridHeaderItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), BUILT, FALSE) \
+    X(280, COLORREF, GetGridHeaderTextColor, (CQelPGridCtrl* pGrid, BOOL bFlag1, BOOL bFlag2), BUILT, QelNoColor) \
+    X(281, void, OnFillGridRowHeaderBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(282, BOOL, OnDrawGridRowHeaderItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), BUILT, FALSE) \
+    X(283, BOOL, OnFillGridSelectAllAreaBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), BUILT, FALSE) \
+    X(284, void, OnDrawGridSortArrow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag), BUILT, QELP_VM_NOTHING) \
+    X(285, BOOL, OnDrawGridSelectAllAreaBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed), BUILT, FALSE) \
+    X(286, BOOL, OnDrawGridHeaderSortArrow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag), BUILT, FALSE) \
+    X(287, COLORREF, OnFillGridGroupByBoxBackground, (CDC* pDC, CRect rect), BUILT, QelNoColor) \
+    X(288, COLORREF, OnFillGridGroupByBoxTitleBackground, (CDC* pDC, CRect rect), BUILT, QelNoColor) \
+    X(289, COLORREF, GetGridGroupByBoxLineColor, (), BUILT, QelNoColor) \
+    X(290, BOOL, OnDrawGridGroupByBoxItemBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), BUILT, FALSE) \
+    X(291, COLORREF, GetGridGroupBackColor, (CQelPGridCtrl* pGrid), BUILT, QelNoColor) \
+    X(292, COLORREF, GetGridSortedColumnColor, (CQelPGridCtrl* pGrid), BUILT, QelNoColor) \
+    X(293, BOOL, OnFillGridRowBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), BUILT, FALSE) \
+    X(294, COLORREF, GetGridItemTextColor, (CQelPGridCtrl* pGrid, BOOL bSelected), BUILT, QelNoColor) \
+    X(295, BOOL, UsesGridGroupLine, (), BUILT, TRUE) \
+    X(296, void, OnDrawGridGroupUnderline, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(297, COLORREF, OnFillGridGroupBackground, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), BUILT, QelNoColor) \
+    X(298, COLORREF, OnFillGridItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bWindowColor, BOOL bSortedColumn), BUILT, QelNoColor) \
+    X(299, BOOL, OnDrawGridSelectionBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive), BUILT, FALSE) \
+    X(300, BOOL, OnDrawGridDataBorder, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), BUILT, FALSE) \
+    X(301, COLORREF, OnDrawGridCaptionRow, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), BUILT, QelNoColor) \
+    X(302, CBrush*, GetGridCaptionBrush, (CQelPGridCtrl* pGrid), BUILT, NULL) \
+    X(303, void, OnFillGridItemSelection, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(304, void, GetGridColorScaleColors, (CQelPGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle, COLORREF& clrHigh), BUILT, QELP_VM_NOTHING) \
+    X(305, COLORREF, GetGridDefaultTextColor, (CQelPGridCtrl* pGrid), BUILT, QelNoColor) \
+    X(306, COLORREF, GetGridAuxTextColor, (CWnd* pWnd), BUILT, QelNoColor) \
+    X(307, COLORREF, GetGridLineColor, (CQelPGridCtrl* pGrid), BUILT, QelNoColor) \
+    X(308, BOOL, GetGridColorTheme, (CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors), BUILT, FALSE) \
+    X(309, COLORREF, OnDrawGridColumnChooserItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected), BUILT, QelNoColor) \
+    X(310, BOOL, GetGridThemeFlag, (), BUILT, FALSE) \
+    X(311, COLORREF, GetGridTreeLineColor, (), BUILT, QelNoColor) \
+    X(312, COLORREF, OnFillGridRowHeaderItem, (CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bHighlighted), BUILT, QelNoColor) \
     /* row chart and item strip parts */ \
     X(313, void, GetRowChartColors, (CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase), BUILT, QELP_VM_NOTHING) \
     X(314, void, OnFillRowChartBackground, (CWnd* pChart, CDC* pDC, const CRect& rect, COLORREF clr), BUILT, QELP_VM_NOTHING) \
@@ -472,7 +472,7 @@ struct QelPWinUITilesColors;
     X(347, BOOL, IsRibbonScenicLook, (), STUB, FALSE) \
     X(348, BOOL, RibbonSlot348, (), STUB, FALSE) \
     X(349, void, RibbonSlot349, (CQelPBaseRibbonElement* pElement, BOOL bFlag), STUB, QELP_VM_NOTHING) \
-    X(350, COLORREF, OnDrawGridGroupLine, (CDC* pDC, int x1, int x2, int y), STUB, QelNoColor) \
+    X(350, COLORREF, OnDrawGridGroupLine, (CDC* pDC, int x1, int x2, int y), BUILT, QelNoColor) \
     X(351, void, OnDrawRibbonMainPanelFrame, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
     X(352, void, OnDrawRibbonApplicationButtonText, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
     X(353, void, OnDrawRibbonCategory, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), STUB, QELP_VM_NOTHING) \

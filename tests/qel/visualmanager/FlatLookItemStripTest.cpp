@@ -9,6 +9,7 @@
 #include "CQelPOutlookBarPane.h"
 #include "CQelPTasksPaneGroup.h"
 #include "CQelPTasksPaneTask.h"
+#include "CQelPVisualManager2003.h"
 #include "CQelPVisualManagerXP.h"
 #include "FlatLookFixture.h"
 #include "QelVisualManagerRecords.h"
@@ -192,8 +193,9 @@ TEST_F(FlatLookItemStrip, Theme25OutlookBarPaneBackground) {
 }
 
 // At 8 bits per pixel and in high contrast the strip rows draw as the XP
-// look's (texts and arrows then in the system colours), the tasks pane and
-// the header cell as the base look's.
+// look's (texts and arrows then in the system colours), the tasks pane as the
+// base look's and the header cell as the 2003 look's (the HEADER visual
+// style's item while it is open, else the base cell).
 TEST_F(FlatLookItemStrip, WithoutFlatColoursRowsDrawAsTheirFallback) {
     for (int nCase = 0; nCase < 2; nCase++) {
         SCOPED_TRACE(nCase == 0 ? "8 bits per pixel" : "high contrast");
@@ -224,7 +226,8 @@ TEST_F(FlatLookItemStrip, WithoutFlatColoursRowsDrawAsTheirFallback) {
         DibCanvas f3(80, 30, kUntouched), b3(80, 30, kUntouched);
         EXPECT_EQ(base.OnFillItemStripBackground(&b3.cdc(), &strip, StripPart),
                   m_pLook->OnFillItemStripBackground(&f3.cdc(), &strip, StripPart));
-        base.OnDrawRowChartHeaderCell(NULL, &b3.cdc(), CRect(0, 0, 40, 20), FALSE);
+        CQelPVisualManager2003 look2003;
+        look2003.OnDrawRowChartHeaderCell(NULL, &b3.cdc(), CRect(0, 0, 40, 20), FALSE);
         m_pLook->OnDrawRowChartHeaderCell(NULL, &f3.cdc(), CRect(0, 0, 40, 20), FALSE);
         base.OnFillTasksPaneBackground(&b3.cdc(), CRect(40, 0, 80, 30));
         m_pLook->OnFillTasksPaneBackground(&f3.cdc(), CRect(40, 0, 80, 30));

@@ -450,8 +450,9 @@ TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours) {
 
     ScopedDisplay display(8, FALSE);
     pLook->OnUpdateSystemColors();
+    // The looks below, down to the base, answer TRUE and leave the set as it was.
     QelP_GRID_COLOR_DATA untouched;
-    EXPECT_FALSE(pLook->GetGridColorTheme(NULL, untouched));
+    EXPECT_TRUE(pLook->GetGridColorTheme(NULL, untouched));
     EXPECT_EQ(QelNoColor, untouched.m_EvenColors.m_clrBackground);
     EXPECT_EQ(QelNoColor, untouched.m_SelColors.m_clrBackground);
 }
