@@ -9,14 +9,14 @@
 #include "CQelPLocalResource.h"
 #include "CQelPPlannerManagerCtrl.h"
 #include "CQelPPlannerView.h"
-#include "qel/QelLibraryStrings.h"
 #include "QelPlannerDates.h"
 #include "QelPlannerDragDrop.h"
 #include "QelRegisteredMessages.h"
+#include "qel/QelLibraryStrings.h"
 
 namespace {
-const UINT kPlannerEditorID = 2;                // child id of the in-place appointment editor
-const UINT kPlannerBlockGrowth = 4096;          // growth of the memory file of a block
+const UINT kPlannerEditorID = 2;        // child id of the in-place appointment editor
+const UINT kPlannerBlockGrowth = 4096;  // growth of the memory file of a block
 const DWORD kPlannerDragEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_SCROLL;
 const DWORD kPlannerReadOnlyDragEffects = DROPEFFECT_COPY | DROPEFFECT_SCROLL;
 const wchar_t kPlannerTextSeparator[] = L"\r\n";  // between the descriptions of the text form
@@ -127,8 +127,8 @@ BOOL CQelPPlannerManagerCtrl::Copy() {
             bSet = TRUE;
             ::SetClipboardData(CF_OWNERDISPLAY, NULL);
             const CString text = GetSelectionText();
-            HGLOBAL hText = text.IsEmpty() ? NULL
-                                           : PlannerGlobalCopy((LPCWSTR)text, (text.GetLength() + 1) * sizeof(wchar_t));
+            HGLOBAL hText =
+                text.IsEmpty() ? NULL : PlannerGlobalCopy((LPCWSTR)text, (text.GetLength() + 1) * sizeof(wchar_t));
             ::SetClipboardData(CF_UNICODETEXT, hText);
         } else if (hData != NULL) {
             ::GlobalFree(hData);
@@ -315,8 +315,8 @@ BOOL CQelPPlannerManagerCtrl::DropPlannerData(COleDataObject* pDataObject, DROPE
         CQelPAppointmentArray ar;
         UINT targetResource = 0;
         if (pFile != NULL) {
-            const COleDateTime target = bAtPoint ? (bInternal ? QelEmptyDate() : pView->GetDateFromPoint(*pPoint))
-                                                 : dtTarget;
+            const COleDateTime target =
+                bAtPoint ? (bInternal ? QelEmptyDate() : pView->GetDateFromPoint(*pPoint)) : dtTarget;
             LoadAppointments(pFile, ar, bAtPoint ? m_nType : QelPlannerViewWeek, target);
             delete pFile;
             if (bAtPoint) targetResource = pView->GetResourceFromPoint(*pPoint);

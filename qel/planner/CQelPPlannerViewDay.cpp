@@ -1,11 +1,10 @@
 // CQelPPlannerViewDay: the date range, the selection snapped to rows and the
 // activation of the day view.
-#include "CQelPPlannerViewDay.h"
-
 #include <algorithm>
 
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPPlannerManagerCtrl.h"
+#include "CQelPPlannerViewDay.h"
 #include "CQelPVisualManager.h"
 #include "QelPlannerDates.h"
 #include "QelPlannerLocale.h"
@@ -30,9 +29,7 @@ int CQelPPlannerViewDay::GetMinutesPerRow() const {
     return GetTimeDeltaInMinutes(GetPlanner() != NULL ? GetPlanner()->GetTimeScale() : 0);
 }
 
-COleDateTimeSpan CQelPPlannerViewDay::GetMinimumSpan() const {
-    return COleDateTimeSpan(0, 0, GetMinutesPerRow(), 0);
-}
+COleDateTimeSpan CQelPPlannerViewDay::GetMinimumSpan() const { return COleDateTimeSpan(0, 0, GetMinutesPerRow(), 0); }
 
 // ---- range -------------------------------------------------------------------------
 

@@ -1,11 +1,10 @@
 // CQelPPlannerViewMonth: the weeks shown, the week rule and the grid of day
 // cells.
-#include "CQelPPlannerViewMonth.h"
-
 #include <algorithm>
 
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPPlannerManagerCtrl.h"
+#include "CQelPPlannerViewMonth.h"
 #include "CQelPPlannerViewWeek.h"
 #include "QelPlannerDates.h"
 

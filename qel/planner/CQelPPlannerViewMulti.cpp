@@ -1,9 +1,8 @@
 // CQelPPlannerViewMulti: the resource columns and the current resource.
-#include "CQelPPlannerViewMulti.h"
-
 #include "CQelPAppointmentMultiStorage.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPPlannerManagerCtrl.h"
+#include "CQelPPlannerViewMulti.h"
 #include "QelPlannerDates.h"
 #include "QelRegisteredMessages.h"
 

@@ -49,6 +49,6 @@ private:
     // Deletes every column.
     void RemoveAllResources();
 
-    UINT m_nCurrentResourceID = 0;                     // 0: none
-    CArray<XResource*, XResource*> m_Resources;        // owned, in the storage's id order
+    UINT m_nCurrentResourceID = 0;               // 0: none
+    CArray<XResource*, XResource*> m_Resources;  // owned, in the storage's id order
 };

@@ -1,8 +1,7 @@
 // CQelPPlannerViewWeek: the week's range, its whole-day selection and its
 // seven day cells.
-#include "CQelPPlannerViewWeek.h"
-
 #include "CQelPPlannerManagerCtrl.h"
+#include "CQelPPlannerViewWeek.h"
 #include "QelPlannerDates.h"
 
 IMPLEMENT_DYNCREATE(CQelPPlannerViewWeek, CQelPPlannerView)
@@ -101,8 +100,8 @@ void CQelPPlannerViewWeek::AdjustRects() {
     const CRect& view = m_rectApps;
     const int half = view.Width() / 2;
     const int third = view.Height() / 3;
-    const int firstDay = CQelPPlannerManagerCtrl::GetFirstDayOfWeek() == 0 ? 1
-                                                                          : CQelPPlannerManagerCtrl::GetFirstDayOfWeek();
+    const int firstDay =
+        CQelPPlannerManagerCtrl::GetFirstDayOfWeek() == 0 ? 1 : CQelPPlannerManagerCtrl::GetFirstDayOfWeek();
     m_ViewRects.RemoveAll();
     for (int i = 0; i < kWeekViewCells; i++) {
         const int row = i % 3;

@@ -1,7 +1,6 @@
 // CQelPPlannerViewWorkWeek: the work week's range and its activation.
-#include "CQelPPlannerViewWorkWeek.h"
-
 #include "CQelPPlannerManagerCtrl.h"
+#include "CQelPPlannerViewWorkWeek.h"
 #include "QelPlannerDates.h"
 
 IMPLEMENT_DYNCREATE(CQelPPlannerViewWorkWeek, CQelPPlannerViewDay)

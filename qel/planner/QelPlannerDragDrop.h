@@ -5,8 +5,7 @@
 #pragma once
 #include <afxole.h>
 
-typedef DROPEFFECT (*QelPlannerDragDropRunner)(COleDataSource* pSource, DWORD dwEffects,
-                                                COleDropSource* pDropSource);
+typedef DROPEFFECT (*QelPlannerDragDropRunner)(COleDataSource* pSource, DWORD dwEffects, COleDropSource* pDropSource);
 
 // Runs the loop with the installed runner (or the system's).
 DROPEFFECT QelPlannerDoDragDrop(COleDataSource* pSource, DWORD dwEffects, COleDropSource* pDropSource);

@@ -49,7 +49,9 @@ int main() {
 
     const double t0 = Now();
     for (int i = 0; i < kNavBenchAppointments; i++)
-        planner.AddAppointment(i % kNavBenchSeriesEvery == 0 ? NewBenchDailySeries(i, COleDateTime(2024, 12, 31, 0, 0, 0)) : NewSingle(i), FALSE, FALSE);
+        planner.AddAppointment(
+            i % kNavBenchSeriesEvery == 0 ? NewBenchDailySeries(i, COleDateTime(2024, 12, 31, 0, 0, 0)) : NewSingle(i),
+            FALSE, FALSE);
     const double tAdded = Now();
 
     planner.SetType(QelPlannerViewWeek, FALSE);
@@ -68,8 +70,8 @@ int main() {
                 (tWeeks - tWeeks0) * 1000.0, (tWeeks - tWeeks0) * 1000.0 / kNavBenchWeeks, shown);
     static const wchar_t* const kNames[QelPlannerViewCount] = {L"day", L"work week", L"week", L"month",
                                                                L"multi-resource"};
-    for (int type : {QelPlannerViewDay, QelPlannerViewWorkWeek, QelPlannerViewMonth, QelPlannerViewMulti,
-                     QelPlannerViewWeek}) {
+    for (int type :
+         {QelPlannerViewDay, QelPlannerViewWorkWeek, QelPlannerViewMonth, QelPlannerViewMulti, QelPlannerViewWeek}) {
         const double tType0 = Now();
         planner.SetType(type, FALSE);
         const double tType = Now();

@@ -30,8 +30,7 @@ public:
 IMPLEMENT_DYNCREATE(ThrowingStorage, CQelPAppointmentStorage)
 
 // The appointments of the planner's storage between two dates, in start order.
-std::vector<CQelPAppointment*> Stored(CQelPPlannerManagerCtrl& ctrl, const COleDateTime& from,
-                                      const COleDateTime& to) {
+std::vector<CQelPAppointment*> Stored(CQelPPlannerManagerCtrl& ctrl, const COleDateTime& from, const COleDateTime& to) {
     CQelPAppointmentArray ar;
     ctrl.QueryAppointments(ar, from, to);
     CQelPAppointment::SortAppointments(ar, ar.GetSize());
@@ -143,8 +142,10 @@ void DragSelection(NavigatedPlanner& p) {
 
 TEST(PlannerClipboard, CopyPutsTheBlockTheDescriptionsAndOwnerDisplay) {
     NavigatedPlanner p;
-    AddSelected(p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}, {At(2024, 3, 5, 11), At(2024, 3, 5, 12)},
-                    {At(2024, 3, 5, 13), At(2024, 3, 5, 14)}},
+    AddSelected(p,
+                {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)},
+                 {At(2024, 3, 5, 11), At(2024, 3, 5, 12)},
+                 {At(2024, 3, 5, 13), At(2024, 3, 5, 14)}},
                 {L"Standup", L"", L"Review"});
     ASSERT_EQ(3, p.ctrl.GetSelectedAppointmentsCount());
     ASSERT_TRUE(p.ctrl.CanCopy());
