@@ -32,7 +32,7 @@ DROPEFFECT CQelPPlannerDropTarget::OnDropEx(CWnd* pWnd, COleDataObject* pDataObj
     if (!CQelPPlannerManagerCtrl::IsPlannerDataAvailable(pDataObject)) return DROPEFFECT_NONE;
     (void)pWnd;
     const BOOL dropped = m_pPlanner != NULL && m_pPlanner->OnDrop(pDataObject, dropDefault, point);
-    return dropped ? dropDefault : DROPEFFECT_NONE;
+    return dropped ? m_pPlanner->GetDropAnswer(dropDefault) : DROPEFFECT_NONE;
 }
 
 void CQelPPlannerDropTarget::OnDragLeave(CWnd* pWnd) {

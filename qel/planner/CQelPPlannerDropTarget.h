@@ -18,7 +18,8 @@ public:
 
     DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
-    // The owner's drop; TRUE gives the default effect. The effect list is not used.
+    // The owner's drop; a drop it took gives the default effect, or a copy
+    // for a move it could only partly take. The effect list is not used.
     DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
                         CPoint point) override;
     void OnDragLeave(CWnd* pWnd) override;

@@ -11,7 +11,13 @@
 #include "CQelPLocalResource.h"
 #include "CQelPPlannerClockIcons.h"
 #include "CQelPPlannerManagerCtrl.h"
+#include "CQelPPlannerPrint.h"
 #include "CQelPPlannerView.h"
+#include "CQelPPlannerViewDay.h"
+#include "CQelPPlannerViewMonth.h"
+#include "CQelPPlannerViewMulti.h"
+#include "CQelPPlannerViewWeek.h"
+#include "CQelPPlannerViewWorkWeek.h"
 #include "CQelPRecurrenceRuleDaily.h"
 #include "CQelPRecurrenceRuleMonthly.h"
 #include "CQelPRecurrenceRuleRegistrator.h"
@@ -24,6 +30,7 @@
 #include "QelPlannerClock.h"
 #include "QelPlannerDates.h"
 #include "QelPlannerLocale.h"
+#include "QelRegisteredMessages.h"
 #include "QelStartup.h"
 #include "qel/QelPlannerResources.h"
 
@@ -91,6 +98,9 @@ BEGIN_MESSAGE_MAP(CQelPPlannerManagerCtrl, CQelPWnd)
     ON_WM_TIMER()
     ON_WM_CANCELMODE()
     ON_WM_KEYDOWN()
+    ON_WM_CONTEXTMENU()
+    ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CQelPPlannerManagerCtrl::OnToolTipText)
+    ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPPlannerManagerCtrl::OnUpdateToolTipsMessage)
 END_MESSAGE_MAP()
 
 CQelPPlannerManagerCtrl::CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass, CRuntimeClass* pClockIconsClass)
@@ -123,6 +133,12 @@ CQelPPlannerManagerCtrl::CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
       m_bNotifyParent(TRUE),
       m_pWndNotify(NULL),
       m_pToolTip(NULL),
+      m_nToolCount(0),
+      m_bToolTipsEnabled(TRUE),
+      m_bToolTipsAllPieces(FALSE),
+      m_pPrint(NULL),
+      m_bDropVetoed(FALSE),
+      m_bDropPartial(FALSE),
       m_bKeepWeekSelection(FALSE),
       m_pWndCalendar(NULL) {
     for (CQelPPlannerView*& pView : m_pViews) pView = NULL;
@@ -161,6 +177,7 @@ CQelPPlannerManagerCtrl::~CQelPPlannerManagerCtrl() {
     ClearQuery();
     delete m_pAppsStorage;
     delete m_pClockIcons;
+    delete m_pPrint;
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
 }
 
@@ -171,12 +188,26 @@ BOOL CQelPPlannerManagerCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pPar
     return CWnd::CreateEx(0, className, _T(""), dwStyle, rect, pParentWnd, nID);
 }
 
-CQelPPlannerView* CQelPPlannerManagerCtrl::CreateView(int /*nType*/) { return NULL; }
+CQelPPlannerView* CQelPPlannerManagerCtrl::CreateView(int nType) {
+    switch (nType) {
+    case QelPlannerViewDay: return new CQelPPlannerViewDay;
+    case QelPlannerViewWorkWeek: return new CQelPPlannerViewWorkWeek;
+    case QelPlannerViewWeek: return new CQelPPlannerViewWeek;
+    case QelPlannerViewMonth: return new CQelPPlannerViewMonth;
+    case QelPlannerViewMulti: return new CQelPPlannerViewMulti;
+    default: return NULL;
+    }
+}
 
 BOOL CQelPPlannerManagerCtrl::PreCreateWindow(CREATESTRUCT& cs) {
+    // An override may make a derived view, never a view of another kind.
+    static CRuntimeClass* const kViewClasses[QelPlannerViewCount] = {
+        RUNTIME_CLASS(CQelPPlannerViewDay), RUNTIME_CLASS(CQelPPlannerViewWorkWeek),
+        RUNTIME_CLASS(CQelPPlannerViewWeek), RUNTIME_CLASS(CQelPPlannerViewMonth),
+        RUNTIME_CLASS(CQelPPlannerViewMulti)};
     for (int type = 0; type < QelPlannerViewCount; type++) {
         if (m_pViews[type] == NULL) m_pViews[type] = CreateView(type);
-        if (m_pViews[type] == NULL) return FALSE;
+        if (m_pViews[type] == NULL || !m_pViews[type]->IsKindOf(kViewClasses[type])) return FALSE;
     }
     m_pCurrentView = m_pViews[m_nType];
     m_pCurrentView->OnActivate(this, NULL);
@@ -599,9 +630,4 @@ void CQelPPlannerManagerCtrl::OnDragLeave() {
 
 DROPEFFECT CQelPPlannerManagerCtrl::OnDragScroll(DWORD dwKeyState, CPoint point) {
     return m_pCurrentView != NULL ? m_pCurrentView->OnDragScroll(dwKeyState, point) : DROPEFFECT_NONE;
-}
-
-BOOL CQelPPlannerManagerCtrl::OnDrop(COleDataObject*, DROPEFFECT, CPoint) {
-    OnDragLeave();
-    return FALSE;
 }

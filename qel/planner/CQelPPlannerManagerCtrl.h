@@ -7,19 +7,18 @@
 // which tell the owner with the twenty registered planner notifications
 // (QEL_MESSAGES_PLANNER) and let it veto (CQelPPlannerManagerOperations.cpp).
 //
-// This build carries the settings and their defaults, the storage and the
-// clock icons, the marker images and the shared appointment icons, the query
-// array and the selection, the change operations and the notifications, the
-// working hours and resources, the planner data block, painting, sizing,
-// fonts, the time-change message, the view types, date navigation and the
-// linked calendar (CQelPPlannerManagerNavigation.cpp), the mouse and keyboard
-// with the capture of the mouse and the caption clicks
-// (CQelPPlannerManagerInput.cpp), and the drag events of the drop target
-// routed to the current view. Dragging appointments out, tooltips, printing,
-// accessibility, the clipboard commands and dropping belong to the planner
-// control proper, which completes this class. The control's own day, work week, week, month and
-// multi-resource views come with their view classes: until then CreateView
-// makes none, and a control is created from a class that overrides CreateView.
+// The files of the class by concern: state, lifecycle, painting and the
+// working hours here (CQelPPlannerManagerCtrl.cpp); the operations and
+// notifications (CQelPPlannerManagerOperations.cpp); the view types, date
+// navigation and the linked calendar (CQelPPlannerManagerNavigation.cpp); the
+// mouse and keyboard with the capture of the mouse
+// (CQelPPlannerManagerInput.cpp); the tooltips, the context menu and the
+// hooks a hosting document view answers (CQelPPlannerManagerToolTips.cpp);
+// accessibility (CQelPPlannerManagerAccessibility.cpp); printing
+// (CQelPPlannerManagerPrinting.cpp); the planner data block
+// (CQelPPlannerManagerData.cpp); the clipboard, the drag out and the drops
+// (CQelPPlannerManagerClipboard.cpp). The control makes its own five views
+// (CreateView; an override may make derived views of the same classes).
 #pragma once
 #include <afxcmn.h>
 #include <afxdisp.h>
@@ -27,15 +26,20 @@
 #include <afxtempl.h>
 
 #include "CQelPAppointmentBaseStorage.h"
+#include "CQelPPlannerDropSource.h"
 #include "CQelPPlannerDropTarget.h"
 #include "CQelPScrollBar.h"
 #include "CQelPWnd.h"
 
+class CPrintInfo;
 class CQelPAppointment;
 class CQelPAppointmentBaseMultiStorage;
 class CQelPCalendar;
 class CQelPPlannerClockIcons;
+class CQelPPlannerManagerView;
+class CQelPPlannerPrint;
 class CQelPPlannerView;
+struct QelPlannerTimeCellInfo;
 
 // The view types: index of a view in the control.
 enum QelPlannerViewType {
@@ -72,20 +76,72 @@ public:
     explicit CQelPPlannerManagerCtrl(CRuntimeClass* pStorageClass = NULL, CRuntimeClass* pClockIconsClass = NULL);
     ~CQelPPlannerManagerCtrl() override;
 
+    // ---- virtual operations, in slot order ------------------------------------------
+    // The text of a week caption of the month view; the control leaves it empty.
+    virtual void OnGetWeekNumberText(const COleDateTime& start, const COleDateTime& end, CString& strText);
+    // The clipboard commands (to the in-place editor while it is open): cut
+    // and copy take the copyable selected appointments, paste adds copies at
+    // the target (the date 0: the view's selection start). Each answers TRUE
+    // only when it did its work.
+    virtual BOOL Cut();
+    virtual BOOL CanCut() const;
+    virtual BOOL Copy();
+    virtual BOOL CanCopy() const;
+    virtual BOOL Paste(const COleDateTime& dtTarget = COleDateTime());
+    virtual BOOL CanPaste() const;
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    virtual CScrollBar* GetHeaderScrollBarCtrl(int nBar) const;
     // The view of a type (QelPlannerViewType); NULL for any other value.
     virtual CQelPPlannerView* CreateView(int nType);
+    // What a hosting document view sets for a time cell; 0 without one.
+    virtual int OnGetTimeCellInfo(UINT nResourceID, const COleDateTime& start, const COleDateTime& end,
+                                  QelPlannerTimeCellInfo* pInfo);
+    virtual void AdjustLayout(BOOL bRedraw = TRUE);
+    virtual void QueryAppointments(CQelPAppointmentArray& ar, const COleDateTime& date1, const COleDateTime& date2);
+    // Queries the current view's range again; the selection is emptied.
+    virtual void QueryAppointments();
+    // Deletes the occurrences of the query array and empties it.
+    virtual void ClearQuery();
+    virtual int HitTest(const CPoint& point) const;
+    virtual int HitTestArea(const CPoint& point) const;
+    virtual int HitTestAppointment(const CPoint& point) const;
+    virtual void DoPaint(CDC* pDC);
+    // Printing, driven by a hosting document view: the print object of the
+    // view type (or pPrintClass) lives from preparing to the end of the job;
+    // the multi-resource view prints nothing.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPreparePrinting(CPrintInfo* pInfo, CRuntimeClass* pPrintClass = NULL);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo, CRuntimeClass* pPrintClass = NULL);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // A time interval was selected with the mouse (start before finish);
+    // told to a hosting document view.
+    virtual void OnSelectTimeInterval(COleDateTime start, COleDateTime finish);
+    // Drops the planner data onto a date (the linked calendar's drop): the
+    // earliest start's day goes to the date, times kept.
+    virtual BOOL DropAppointments(COleDataObject* pDataObject, DROPEFFECT dropEffect, COleDateTime dtTarget);
+    virtual void OnDateChanged();
+    virtual void GetDragScrollRect(CRect& rect);
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
+    // The drag events of the drop target.
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
+    virtual void OnDraw(CDC* pDC);
+    // Tooltip tools (ids 1..count) over the pieces of appointments whose
+    // drawing cut their content (every piece when all pieces are asked for).
+    virtual void UpdateToolTips();
+    virtual void AddAppointmentToolTips(CQelPAppointment* pApp);
+    virtual void AddToolTip(const CRect& rect);
+    virtual void ClearToolTips();
+    // Sends (or posts) a notification to its receiver; 0 without a window or a receiver.
+    virtual LRESULT NotifyParent(UINT message, WPARAM wParam, LPARAM lParam, BOOL bPost = FALSE);
 
     // ---- views ---------------------------------------------------------------
     CQelPPlannerView* GetView(int nType) const;
     CQelPPlannerView* GetCurrentView() const { return m_pCurrentView; }
     int GetType() const { return m_nType; }
-    virtual void AdjustLayout(BOOL bRedraw = TRUE);
-    virtual int HitTest(const CPoint& point) const;
-    virtual int HitTestArea(const CPoint& point) const;
-    virtual int HitTestAppointment(const CPoint& point) const;
-    virtual void GetDragScrollRect(CRect& rect);
-    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
     COleDateTime GetDate() const;
     COleDateTime GetDateStart() const;
     COleDateTime GetDateEnd() const;
@@ -131,11 +187,6 @@ public:
     CQelPPlannerClockIcons* SetClockIconsRTC(CRuntimeClass* pClass, BOOL bDelete = TRUE);
     CQelPPlannerClockIcons* GetClockIcons() const { return m_pClockIcons; }
 
-    virtual void QueryAppointments(CQelPAppointmentArray& ar, const COleDateTime& date1, const COleDateTime& date2);
-    // Queries the current view's range again; the selection is emptied.
-    virtual void QueryAppointments();
-    // Deletes the occurrences of the query array and empties it.
-    virtual void ClearQuery();
     CQelPAppointmentArray& GetQueryAppointments() { return m_arQueryApps; }
     int GetQueryAppointmentsCount() const { return (int)m_arQueryApps.GetSize(); }
     CQelPAppointmentList& GetSelectedAppointments() { return m_lsSelectedApps; }
@@ -167,7 +218,6 @@ public:
     BOOL BeginChangeOperation(int nOperation) { return ChangeOperation(nOperation, FALSE); }
     void EndChangeOperation(BOOL bResult) { ChangeOperation(QelPlannerOperationNone, bResult); }
     int GetChangeOperation() const { return m_nChangeOperation; }
-    virtual void OnDateChanged();
 
     // ---- notifications -----------------------------------------------------------
     BOOL IsNotifyParent() const { return m_bNotifyParent; }
@@ -175,8 +225,6 @@ public:
     // The receiver of the notifications; NULL: the parent window.
     CWnd* GetNotifyWnd() const { return m_pWndNotify; }
     void SetNotifyWnd(CWnd* pWnd) { m_pWndNotify = pWnd; }
-    // Sends (or posts) a notification to its receiver; 0 without a window or a receiver.
-    virtual LRESULT NotifyParent(UINT message, WPARAM wParam, LPARAM lParam, BOOL bPost = FALSE);
 
     // ---- resources -----------------------------------------------------------------
     UINT GetCurrentResourceID() const;
@@ -197,15 +245,43 @@ public:
     static UINT GetClipboardFormat();
     static LPCTSTR GetClipboardFormatName();
     static BOOL IsPlannerDataAvailable(COleDataObject* pDataObject);
-
-    // ---- drag events of the drop target ----------------------------------------
-    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
-    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
-    virtual void OnDragLeave();
-    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
-    // Dropping lands with the planner control; this build takes nothing.
-    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // Adds the appointments of a planner data block, moved onto the target;
+    // FALSE for a block that holds none.
+    BOOL PasteAppointments(CFile* pFile, const COleDateTime& dtTarget);
     CQelPPlannerDropTarget& GetDropTarget() { return m_DropTarget; }
+    // The effect a drop this control took answers its source: a copy for a
+    // move that could not add every copy (the source then keeps its
+    // originals), else the drop's own effect.
+    DROPEFFECT GetDropAnswer(DROPEFFECT dropEffect) const { return m_bDropPartial ? DROPEFFECT_COPY : dropEffect; }
+
+    // ---- tooltips, printing and accessibility ------------------------------------
+    BOOL IsToolTipsEnabled() const { return m_bToolTipsEnabled; }
+    void EnableToolTips(BOOL bEnable) { m_bToolTipsEnabled = bEnable; }
+    BOOL IsToolTipsAllPieces() const { return m_bToolTipsAllPieces; }
+    void SetToolTipsAllPieces(BOOL bAll) { m_bToolTipsAllPieces = bAll; }
+    int GetToolCount() const { return m_nToolCount; }
+    // The print object of the running print job, or NULL.
+    CQelPPlannerPrint* GetPrint() const { return m_pPrint; }
+
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT get_accFocus(VARIANT* pvarChild) override;
+    HRESULT get_accSelection(VARIANT* pvarChildren) override;
+    HRESULT get_accHelp(VARIANT varChild, BSTR* pszHelp) override;
+    HRESULT get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, long* pidTopic) override;
+    HRESULT get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut) override;
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+    HRESULT put_accName(VARIANT varChild, BSTR szName) override;
+    HRESULT put_accValue(VARIANT varChild, BSTR szValue) override;
 
     // ---- settings the views read -----------------------------------------------
     BOOL IsReadOnly() const { return m_bReadOnly; }
@@ -265,7 +341,6 @@ public:
     CToolTipCtrl* GetToolTipCtrl() const { return m_pToolTip; }
 
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
-    virtual CScrollBar* GetHeaderScrollBarCtrl(int nBar) const;
 
     // The appointment icons every planner shares (image width 16) and their
     // size; the library's strip is loaded on first use, and GetAppointmentIcons
@@ -282,13 +357,7 @@ public:
     // was built: 0 Sunday .. 6 Saturday.
     static int GetFirstDayOfWeek();
 
-    // ---- hooks -----------------------------------------------------------------
-    // A time interval was selected with the mouse (start before finish).
-    virtual void OnSelectTimeInterval(COleDateTime start, COleDateTime finish);
-
-    // ---- painting --------------------------------------------------------------
-    virtual void DoPaint(CDC* pDC);
-    virtual void OnDraw(CDC* pDC);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -314,7 +383,14 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnCancelMode();
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg BOOL OnToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+    afx_msg LRESULT OnUpdateToolTipsMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    // Drags the selected appointments out of the control (the mouse held on
+    // them left the drag rectangle).
+    void BeginDragAppointments();
 
     // Takes and gives back the mouse for a move or resize with the mouse.
     void StartMouseCapture();
@@ -368,6 +444,32 @@ private:
     BOOL ChangesWholeLayout(const CQelPAppointment* pApp) const;
     // Where DoPaint draws: the client area up to the current view's right edge.
     CRect GetPaintRect() const;
+    // The parent when it is a hosting document view, else NULL.
+    CQelPPlannerManagerView* GetManagerView() const;
+    // The screen point of a context menu asked for with the keyboard: the
+    // selected appointment's corner, else the selected time's.
+    CPoint GetKeyboardMenuPoint() const;
+    // The accessible name, value or description of the control or of its
+    // child (the first selected appointment).
+    enum { AccName, AccValue, AccDescription };
+    CString GetAccText(const VARIANT& varChild, int nField) const;
+    HRESULT AnswerAccText(const VARIANT& varChild, int nField, BSTR* pOut) const;
+    // The print class of the view type, or pPrintClass when it is a print class.
+    CRuntimeClass* GetPrintClass(CRuntimeClass* pPrintClass) const;
+    // The in-place editor while an appointment is being edited, else NULL.
+    CWnd* GetEditChild() const;
+    // Runs the clipboard commands' message box for a failure.
+    static void ShowClipboardError();
+    // The drop shared by OnDrop (at a point) and DropAppointments (on a date).
+    BOOL DropPlannerData(COleDataObject* pDataObject, DROPEFFECT dropEffect, const COleDateTime& dtTarget,
+                         const CPoint* pPoint);
+    // Adds the loaded copies of a drop (the originals of a move inside this
+    // control removed first) and selects where the last one went; FALSE
+    // when none was added. Copies not added are deleted.
+    BOOL AddDroppedCopies(CQelPAppointmentArray& ar, BOOL bInternal, BOOL bCopy, BOOL bAtPoint, UINT targetResource,
+                          BOOL bAllDayArea, BOOL bNotifyMoves);
+    // The descriptions of the copyable selected appointments, one a line.
+    CString GetSelectionText() const;
 
     BOOL m_bReadOnly;                                 // no moving, resizing, editing or dropping
     CQelPScrollBar m_wndScrollVert;                   // main vertical bar, id 1
@@ -405,6 +507,14 @@ private:
     BOOL m_bNotifyParent;                             // send the notifications
     CWnd* m_pWndNotify;                               // their receiver; NULL: the parent
     CToolTipCtrl* m_pToolTip;                         // the planner kind of the tooltip manager
+    int m_nToolCount;                                 // tools added, ids 1..count
+    BOOL m_bToolTipsEnabled;                          // tools are made at all
+    BOOL m_bToolTipsAllPieces;                        // every piece gets a tool, not only cut ones
+    CQelPPlannerPrint* m_pPrint;                      // owned, from preparing to the end of a print job
+    CQelPPlannerDropSource m_DropSource;              // the source of drags out of the control
+    COleDateTime m_dtDrop;                            // date of the running drop, 0 otherwise
+    BOOL m_bDropVetoed;                               // an internal drop was vetoed: relayout at the drag's end
+    BOOL m_bDropPartial;                              // the last drop was a move that added only some copies
     BOOL m_bKeepWeekSelection;                        // a whole week stays in the day view
     CQelPCalendar* m_pWndCalendar;                    // linked calendar, not owned
     COleDateTime m_dtCalendarFirst;                   // the calendar's shown range when its marks

@@ -58,9 +58,10 @@ BOOL CQelPPlannerManagerCtrl::IsDragBeginning() const {
 
 BOOL CQelPPlannerManagerCtrl::EndDragOut() {
     if (m_pCurrentView == NULL || !m_bDragDrop) return FALSE;
+    const BOOL bReset = m_DropSource.Reset();
     m_bDragDrop = FALSE;
     m_dragEffect = DROPEFFECT_NONE;
-    return TRUE;
+    return bReset;
 }
 
 LRESULT CQelPPlannerManagerCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -158,7 +159,10 @@ void CQelPPlannerManagerCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CQelPPlannerManagerCtrl::OnMouseMove(UINT nFlags, CPoint point) {
-    if (m_bCaptured) m_ptCaptureLast = point;
+    if (m_bCaptured) {
+        m_ptCaptureLast = point;
+        if ((nFlags & MK_LBUTTON) && IsDragBeginning()) BeginDragAppointments();
+    }
     if (m_pCurrentView != NULL && m_pCurrentView->OnMouseMove(nFlags, point)) return;
     Default();
 }
@@ -227,5 +231,3 @@ void CQelPPlannerManagerCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 // ---- hooks -------------------------------------------------------------------------------------
-
-void CQelPPlannerManagerCtrl::OnSelectTimeInterval(COleDateTime /*start*/, COleDateTime /*finish*/) {}

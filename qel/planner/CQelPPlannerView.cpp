@@ -10,6 +10,7 @@
 #include "CQelPPlannerView.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelPlannerClock.h"
 #include "QelPlannerDates.h"
 #include "QelPlannerLocale.h"
 
@@ -108,9 +109,9 @@ void CQelPPlannerView::ScreenToClient(LPPOINT lpPoint) const {
 }
 
 void CQelPPlannerView::UpdateToolTips() {
-    // The control's tooltips come with the control's input; the view only
-    // keeps the flag that asks for a rebuild.
+    if (!m_bUpdateToolTipInfo) return;
     m_bUpdateToolTipInfo = FALSE;
+    if (m_pPlanner != NULL) m_pPlanner->UpdateToolTips();
 }
 
 void CQelPPlannerView::RedrawPlanner() const {
@@ -166,15 +167,14 @@ void CQelPPlannerView::SetDrawTimeAsIcons(BOOL) {}
 
 void CQelPPlannerView::SetWeekCaptionType(int) {}
 
-int CQelPPlannerView::OnGetTimeCellInfo(UINT, const COleDateTime&, const COleDateTime&, QelPlannerTimeCellInfo* pInfo) {
+int CQelPPlannerView::OnGetTimeCellInfo(UINT nResourceID, const COleDateTime& start, const COleDateTime& end,
+                                        QelPlannerTimeCellInfo* pInfo) {
     if (pInfo != NULL) pInfo->clrWorking = pInfo->clrNonWorking = QelPlannerNoColor;
-    // The control's hook answers the default rule until the control's
-    // hosting view exists to ask.
-    return 0;
+    return m_pPlanner != NULL ? m_pPlanner->OnGetTimeCellInfo(nResourceID, start, end, pInfo) : 0;
 }
 
-void CQelPPlannerView::OnGetWeekNumberText(const COleDateTime&, const COleDateTime&, CString&) {
-    // The control's hook leaves the text empty.
+void CQelPPlannerView::OnGetWeekNumberText(const COleDateTime& start, const COleDateTime& end, CString& strText) {
+    if (m_pPlanner != NULL) m_pPlanner->OnGetWeekNumberText(start, end, strText);
 }
 
 BOOL CQelPPlannerView::ScrollToAppointment(CQelPAppointment*, BOOL) { return FALSE; }
@@ -404,4 +404,19 @@ CString CQelPPlannerView::GetAMPMText(BOOL am) { return QelPlannerLocaleInfo(am 
 
 CString CQelPPlannerView::FormatTime(const COleDateTime& date, DWORD flags, BOOL localeFormat) {
     return CQelPAppointment::FormatTime(date, flags, localeFormat);
+}
+
+void CQelPPlannerView::FillDayCells(CDC* pDC) {
+    const COleDateTime today = QelPlannerToday();
+    for (int i = 0; i < m_ViewRects.GetSize(); i++) {
+        const COleDateTime day = QelAddDays(m_DateStart, i);
+        CQelPVisualManager::GetInstance()->SetPlannerCellState(IsSameDay(day, today), IsDateInSelection(day));
+        DrawAppointmentBackground(pDC, m_ViewRects[i], TRUE);
+    }
+}
+
+void CQelPPlannerView::SetLayoutOption(BOOL& option, BOOL value) {
+    if (option == value) return;
+    option = value;
+    AdjustLayout(TRUE);
 }

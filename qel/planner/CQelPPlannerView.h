@@ -53,24 +53,25 @@ enum QelPlannerHit {
 const UINT_PTR QelPlannerEditTimerID = 2005;
 
 // Draw flags the view base reads (the control owns them).
-const DWORD QelPlannerDrawGradient = 0x1;             // gradient appointment fill
-const DWORD QelPlannerDrawRounded = 0x2;              // rounded appointment pieces
-const DWORD QelPlannerDrawFrameAll = 0x4;             // frame unselected appointments too
-const DWORD QelPlannerDrawLongTimesAsText = 0x8;      // long appointments keep text times
-const DWORD QelPlannerDrawStripFrameColors = 0x10;    // strip style: strip in the frame colours
-const DWORD QelPlannerDrawNoStripStyle = 0x20;        // turns the strip style off
-const DWORD QelPlannerDrawNoImages = 0x40;            // no appointment images
-const DWORD QelPlannerDrawNoRecurrenceImage = 0x80;   // no recurrence image
-const DWORD QelPlannerDrawBoldCaptions = 0x400;       // one of the bits that allow bold fonts
-const DWORD QelPlannerDrawTallCaptions = 0x800;       // captions measured at 10/6 of the text
-const DWORD QelPlannerDrawNoUpDownIcons = 0x1000;     // no up and down icons
-const DWORD QelPlannerDrawNoShadow = 0x8000;          // no appointment shadow
-const DWORD QelPlannerDrawClippedFrame = 0x10000;     // with 0x4: the frame in the shaped style
-const DWORD QelPlannerDrawLongStrip = 0x40000;        // strip style: long appointments get a strip
-const DWORD QelPlannerDrawStripStyle = 0x80000;       // strip style (unless 0x20)
-const DWORD QelPlannerDrawBigRows = 0x200000;         // rows and captions at 5/4
-const DWORD QelPlannerDrawUpperCaseDates = 0x400000;  // upper-cased dates
-const DWORD QelPlannerDrawBoldFontMask = 0x3100400;   // any of these allows bold fonts
+const DWORD QelPlannerDrawGradient = 0x1;              // gradient appointment fill
+const DWORD QelPlannerDrawRounded = 0x2;               // rounded appointment pieces
+const DWORD QelPlannerDrawFrameAll = 0x4;              // frame unselected appointments too
+const DWORD QelPlannerDrawLongTimesAsText = 0x8;       // long appointments keep text times
+const DWORD QelPlannerDrawStripFrameColors = 0x10;     // strip style: strip in the frame colours
+const DWORD QelPlannerDrawNoStripStyle = 0x20;         // turns the strip style off
+const DWORD QelPlannerDrawNoImages = 0x40;             // no appointment images
+const DWORD QelPlannerDrawNoRecurrenceImage = 0x80;    // no recurrence image
+const DWORD QelPlannerDrawBoldCaptions = 0x400;        // one of the bits that allow bold fonts
+const DWORD QelPlannerDrawTallCaptions = 0x800;        // captions measured at 10/6 of the text
+const DWORD QelPlannerDrawNoUpDownIcons = 0x1000;      // no up and down icons
+const DWORD QelPlannerDrawNoShadow = 0x8000;           // no appointment shadow
+const DWORD QelPlannerDrawClippedFrame = 0x10000;      // with 0x4: the frame in the shaped style
+const DWORD QelPlannerDrawLongStrip = 0x40000;         // strip style: long appointments get a strip
+const DWORD QelPlannerDrawStripStyle = 0x80000;        // strip style (unless 0x20)
+const DWORD QelPlannerDrawBigRows = 0x200000;          // rows and captions at 5/4
+const DWORD QelPlannerDrawUpperCaseDates = 0x400000;   // upper-cased dates
+const DWORD QelPlannerDrawTwoLineCaptions = 0x800000;  // day views: captions of two lines
+const DWORD QelPlannerDrawBoldFontMask = 0x3100400;    // any of these allows bold fonts
 
 // Bits of the time-parts mask: which times appointments show.
 const DWORD QelPlannerTimesShort = 1;         // short appointments show times
@@ -297,6 +298,10 @@ protected:
     void RedrawPlanner() const;
     // Deletes the four derived fonts.
     void DeleteDerivedFonts();
+    // Fills every day rectangle with the look's cell background.
+    void FillDayCells(CDC* pDC);
+    // Sets a drawing option of a view and lays the view out again when it changed.
+    void SetLayoutOption(BOOL& option, BOOL value);
 
     CRect m_rectApps;                                   // where the view draws its days or time grid
     int m_nRowHeight;                                   // text row height, set by the layout pass

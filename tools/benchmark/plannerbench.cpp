@@ -11,25 +11,9 @@
 #include "BenchSupport.h"
 #include "CQelPAppointment.h"
 #include "CQelPAppointmentStorage.h"
-#include "CQelPRecurrence.h"
-#include "CQelPRecurrenceRuleDaily.h"
+#include "PlannerBenchSeries.h"
 
 namespace {
-
-// A daily master from 1 January 2024 to 31 December 2028, one hour a day.
-CQelPAppointment* NewFiveYearMaster(int index) {
-    CQelPRecurrenceRuleDaily rule;
-    rule.SetDateStart(COleDateTime(2024, 1, 1, 0, 0, 0));
-    rule.SetTimeStart(COleDateTimeSpan(0, 8 + index % 10, 0, 0));
-    rule.SetTimeFinish(COleDateTimeSpan(0, 9 + index % 10, 0, 0));
-    rule.SetLimitType(QelRuleLimitDate);
-    rule.SetLimitDate(COleDateTime(2028, 12, 31, 0, 0, 0));
-    CQelPRecurrence* pRecurrence = new CQelPRecurrence;
-    pRecurrence->SetRule(&rule);
-    CQelPAppointment* pMaster = new CQelPAppointment;
-    pMaster->SetRecurrence(pRecurrence);
-    return pMaster;
-}
 
 // Milliseconds per query of the range and the occurrences it made.
 double TimeQuery(CQelPAppointmentStorage& storage, const COleDateTime& from, int& found) {
@@ -53,7 +37,7 @@ int main() {
     const COleDateTime last(2028, 11, 26, 0, 0, 0);
     for (int masters : {100, 10000}) {
         CQelPAppointmentStorage storage;
-        for (int i = 0; i < masters; i++) storage.Add(NewFiveYearMaster(i));
+        for (int i = 0; i < masters; i++) storage.Add(NewBenchDailySeries(i, COleDateTime(2028, 12, 31, 0, 0, 0)));
         int foundFirst = 0, foundLast = 0;
         const double msFirst = TimeQuery(storage, first, foundFirst);
         const double msLast = TimeQuery(storage, last, foundLast);

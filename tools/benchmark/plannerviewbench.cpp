@@ -1,9 +1,9 @@
 // Planner view benchmark: a view of 5,000 appointments over seven days, laid
 // out in a 1,000 x 800 planner window: the time of 1,000 hit tests spread
 // over the view and of one drawing pass of every appointment into a memory
-// bitmap. The view places the appointments itself (the day and week views
-// come with their own classes): each day column holds its appointments in
-// rows of 16 pixels, scrolled so that every one is drawn. A program, not a
+// bitmap. The view is a day view that places the appointments itself: each
+// day column holds its appointments in rows of 16 pixels, scrolled so that
+// every one is drawn. A program, not a
 // test: run it with tools/benchmark/run.sh plannerviewbench.
 #include <windows.h>
 
@@ -15,6 +15,7 @@
 #include "CQelPAppointment.h"
 #include "CQelPPlannerManagerCtrl.h"
 #include "CQelPPlannerView.h"
+#include "CQelPPlannerViewDay.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const int kBenchRowHeight = 16;
 
 // Days side by side; a day's appointments in rows of kBenchRowHeight, the
 // column as tall as its rows need.
-class BenchView : public CQelPPlannerView {
+class BenchView : public CQelPPlannerViewDay {
 public:
     COleDateTime CalculateDateStart(const COleDateTime& date) const override { return date; }
     void GetCaptionFormatStrings(CStringArray& formats) override { formats.Add(L"d"); }
@@ -62,7 +63,7 @@ public:
 class BenchPlanner : public CQelPPlannerManagerCtrl {
 public:
     CQelPPlannerView* CreateView(int nType) override {
-        return nType >= 0 && nType < QelPlannerViewCount ? new BenchView : NULL;
+        return nType == QelPlannerViewDay ? new BenchView : CQelPPlannerManagerCtrl::CreateView(nType);
     }
 };
 

@@ -43,7 +43,7 @@ public:
 class OneDayTestCtrl : public PlannerTestCtrl {
 public:
     CQelPPlannerView* CreateView(int nType) override {
-        return nType >= 0 && nType < QelPlannerViewCount ? new OneDayTestView : NULL;
+        return nType >= 0 && nType < QelPlannerViewCount ? PlannerTestView::PosedAs(new OneDayTestView, nType) : NULL;
     }
 };
 

@@ -78,7 +78,8 @@ public:
     }
     std::vector<std::pair<COleDateTime, COleDateTime>> selectedIntervals;  // OnSelectTimeInterval calls
     CQelPPlannerView* CreateView(int nType) override {
-        return nType >= 0 && nType < QelPlannerViewCount ? new RangeTestView(nType) : NULL;
+        return nType >= 0 && nType < QelPlannerViewCount ? PlannerTestView::PosedAs(new RangeTestView(nType), nType)
+                                                         : NULL;
     }
 };
 

@@ -10,12 +10,41 @@
 #include "CQelPAppointment.h"
 #include "CQelPPlannerManagerCtrl.h"
 #include "CQelPPlannerView.h"
+#include "CQelPPlannerViewDay.h"
+#include "CQelPPlannerViewMonth.h"
+#include "CQelPPlannerViewMulti.h"
+#include "CQelPPlannerViewWeek.h"
+#include "CQelPPlannerViewWorkWeek.h"
 #include "QelPlannerDates.h"
 #include "TestWindow.h"
+
+// The view class of a view type, which the control requires of its views.
+inline CRuntimeClass* PlannerViewClassOf(int nType) {
+    switch (nType) {
+    case QelPlannerViewDay: return RUNTIME_CLASS(CQelPPlannerViewDay);
+    case QelPlannerViewWorkWeek: return RUNTIME_CLASS(CQelPPlannerViewWorkWeek);
+    case QelPlannerViewWeek: return RUNTIME_CLASS(CQelPPlannerViewWeek);
+    case QelPlannerViewMonth: return RUNTIME_CLASS(CQelPPlannerViewMonth);
+    default: return RUNTIME_CLASS(CQelPPlannerViewMulti);
+    }
+}
 
 class PlannerTestView : public CQelPPlannerView {
 public:
     static const int kHeaderHeight = 20;  // the view rectangle starts this far below the client top
+
+    // A test view stands in for the view class of the type it is made for,
+    // so that the control takes it (the control never casts its views).
+    CRuntimeClass* GetRuntimeClass() const override {
+        return posedClass != NULL ? posedClass : CQelPPlannerView::GetRuntimeClass();
+    }
+    // Makes the view stand in for the view of a type; answers the view.
+    template <class TView>
+    static TView* PosedAs(TView* pView, int nType) {
+        pView->posedClass = PlannerViewClassOf(nType);
+        return pView;
+    }
+    CRuntimeClass* posedClass = NULL;
 
     COleDateTime CalculateDateStart(const COleDateTime& date) const override { return QelDateOnly(date); }
     void GetCaptionFormatStrings(CStringArray& formats) override {
@@ -113,7 +142,7 @@ class PlannerTestCtrl : public CQelPPlannerManagerCtrl {
 public:
     CQelPPlannerView* CreateView(int nType) override {
         if (nType < 0 || nType >= QelPlannerViewCount) return NULL;
-        return new PlannerTestView;
+        return PlannerTestView::PosedAs(new PlannerTestView, nType);
     }
     PlannerTestView* TestView(int nType = QelPlannerViewDay) const {
         return static_cast<PlannerTestView*>(GetView(nType));

@@ -1,0 +1,3 @@
+#include "CQelPPlannerPrintDay.h"
+
+IMPLEMENT_DYNCREATE(CQelPPlannerPrintDay, CQelPPlannerPrint)

@@ -1,0 +1,3 @@
+#include "CQelPPlannerPrintDual.h"
+
+IMPLEMENT_DYNCREATE(CQelPPlannerPrintDual, CQelPPlannerPrint)

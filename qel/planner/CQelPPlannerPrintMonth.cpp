@@ -1,0 +1,3 @@
+#include "CQelPPlannerPrintMonth.h"
+
+IMPLEMENT_DYNCREATE(CQelPPlannerPrintMonth, CQelPPlannerPrint)

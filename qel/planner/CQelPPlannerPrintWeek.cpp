@@ -1,0 +1,3 @@
+#include "CQelPPlannerPrintWeek.h"
+
+IMPLEMENT_DYNCREATE(CQelPPlannerPrintWeek, CQelPPlannerPrint)

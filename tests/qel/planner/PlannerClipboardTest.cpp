@@ -1,0 +1,358 @@
+// The planner control's clipboard commands, the drag of selected
+// appointments out of it and the drops onto it: the block and text put on
+// the clipboard, where pasted copies land, broken data, a busy clipboard, a
+// storage that fails, and moves between planners through a scripted
+// drag-and-drop loop (Wine has no mouse to run the system's).
+#include <afxdisp.h>
+#include <afxole.h>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "AfxBoxRecorder.h"
+#include "CQelPAppointment.h"
+#include "CQelPAppointmentStorage.h"
+#include "CQelPPlannerManagerCtrl.h"
+#include "ClipboardHolder.h"
+#include "MessagePump.h"
+#include "PlannerTestRangeView.h"
+#include "QelPlannerDragDrop.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// A storage that fails every addition with the memory exception.
+class ThrowingStorage : public CQelPAppointmentStorage {
+    DECLARE_DYNCREATE(ThrowingStorage)
+public:
+    BOOL Add(CQelPAppointment*) override { AfxThrowMemoryException(); }
+};
+IMPLEMENT_DYNCREATE(ThrowingStorage, CQelPAppointmentStorage)
+
+// The appointments of the planner's storage between two dates, in start order.
+std::vector<CQelPAppointment*> Stored(CQelPPlannerManagerCtrl& ctrl, const COleDateTime& from, const COleDateTime& to) {
+    CQelPAppointmentArray ar;
+    ctrl.QueryAppointments(ar, from, to);
+    CQelPAppointment::SortAppointments(ar, ar.GetSize());
+    return std::vector<CQelPAppointment*>(ar.GetData(), ar.GetData() + ar.GetSize());
+}
+
+// Adds appointments to a planner and selects them all.
+void AddSelected(NavigatedPlanner& p, const std::vector<std::pair<COleDateTime, COleDateTime>>& times,
+                 const std::vector<const wchar_t*>& texts) {
+    for (size_t i = 0; i < times.size(); i++)
+        p.ctrl.AddAppointment(new CQelPAppointment(times[i].first, times[i].second, texts[i]), TRUE, FALSE);
+    for (INT_PTR i = 0; i < p.ctrl.GetQueryAppointments().GetSize(); i++)
+        p.ctrl.SelectAppointment(p.ctrl.GetQueryAppointments()[i], TRUE, FALSE);
+}
+
+// The bytes of one clipboard format, empty when it is absent.
+std::vector<BYTE> ClipboardBytes(UINT format) {
+    std::vector<BYTE> bytes;
+    if (!::OpenClipboard(NULL)) return bytes;
+    if (HGLOBAL h = ::GetClipboardData(format)) {
+        const BYTE* p = static_cast<const BYTE*>(::GlobalLock(h));
+        if (p != NULL) bytes.assign(p, p + ::GlobalSize(h));
+        ::GlobalUnlock(h);
+    }
+    ::CloseClipboard();
+    return bytes;
+}
+
+CString ClipboardText() {
+    CString text;
+    if (!::OpenClipboard(NULL)) return text;
+    if (HGLOBAL h = ::GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<LPCWSTR>(::GlobalLock(h));
+        ::GlobalUnlock(h);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+// Puts bytes on the clipboard under one format (and nothing else).
+void PutOnClipboard(UINT format, const void* bytes, SIZE_T size) {
+    ASSERT_TRUE(::OpenClipboard(NULL));
+    ::EmptyClipboard();
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, size);
+    memcpy(::GlobalLock(h), bytes, size);
+    ::GlobalUnlock(h);
+    ::SetClipboardData(format, h);
+    ::CloseClipboard();
+}
+
+// The drag-and-drop loop of the tests: drops the dragged data on a target
+// planner at a point with an effect, and answers the target's answer.
+struct ScriptedDrop {
+    static CQelPPlannerManagerCtrl*& Target() {
+        static CQelPPlannerManagerCtrl* target = nullptr;
+        return target;
+    }
+    static CPoint& Point() {
+        static CPoint point;
+        return point;
+    }
+    static DROPEFFECT& Effect() {
+        static DROPEFFECT effect = DROPEFFECT_MOVE;
+        return effect;
+    }
+    static DWORD& Allowed() {
+        static DWORD allowed = 0;
+        return allowed;
+    }
+    static DROPEFFECT Run(COleDataSource* pSource, DWORD dwEffects, COleDropSource*) {
+        Allowed() = dwEffects;
+        if (Target() == nullptr) return DROPEFFECT_NONE;
+        COleDataObject data;
+        data.Attach(pSource->GetDataObject(TRUE), TRUE);
+        Target()->OnDragEnter(&data, Effect() == DROPEFFECT_COPY ? MK_CONTROL : 0, Point());
+        if (!Target()->OnDrop(&data, Effect(), Point())) return DROPEFFECT_NONE;
+        return Target()->GetDropAnswer(Effect());
+    }
+
+    explicit ScriptedDrop(CQelPPlannerManagerCtrl* target, CPoint point, DROPEFFECT effect)
+        : previous_(QelSetPlannerDragDropRunner(Run)) {
+        Target() = target;
+        Point() = point;
+        Effect() = effect;
+    }
+    ~ScriptedDrop() {
+        QelSetPlannerDragDropRunner(previous_);
+        Target() = nullptr;
+    }
+
+private:
+    QelPlannerDragDropRunner previous_;
+};
+
+// Holds the mouse on the selected appointments of a planner and moves it
+// far enough with the left button down to start the drag.
+void DragSelection(NavigatedPlanner& p) {
+    p.ctrl.Range()->dragAllowed = true;
+    CPoint start(100, 150);
+    CPoint screen = start;
+    p.ctrl.ClientToScreen(&screen);
+    ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
+    p.ctrl.StartMouseCapture();
+    const int distance = 4 * ::GetSystemMetrics(SM_CXDRAG);
+    p.ctrl.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(start.x + distance, start.y));
+}
+
+}  // namespace
+
+TEST(PlannerClipboard, CopyPutsTheBlockTheDescriptionsAndOwnerDisplay) {
+    NavigatedPlanner p;
+    AddSelected(p,
+                {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)},
+                 {At(2024, 3, 5, 11), At(2024, 3, 5, 12)},
+                 {At(2024, 3, 5, 13), At(2024, 3, 5, 14)}},
+                {L"Standup", L"", L"Review"});
+    ASSERT_EQ(3, p.ctrl.GetSelectedAppointmentsCount());
+    ASSERT_TRUE(p.ctrl.CanCopy());
+    ASSERT_TRUE(p.ctrl.Copy());
+    EXPECT_EQ(CString(L"Standup\r\nReview"), ClipboardText());
+    EXPECT_TRUE(::IsClipboardFormatAvailable(CF_OWNERDISPLAY));
+    const std::vector<BYTE> block = ClipboardBytes(CQelPPlannerManagerCtrl::GetClipboardFormat());
+    ASSERT_GE(block.size(), 4u);
+    // WriteCount: the count as 16 bits; then the first object's new-class tag.
+    EXPECT_EQ(3, block[0] | block[1] << 8);
+    EXPECT_EQ(0xFFFF, block[2] | block[3] << 8);
+    // The block reads back as three appointments.
+    CMemFile file(const_cast<BYTE*>(block.data()), (UINT)block.size());
+    CQelPAppointmentArray ar;
+    ASSERT_TRUE(p.ctrl.LoadAppointments(&file, ar, QelPlannerViewDay, COleDateTime()));
+    EXPECT_EQ(3, (int)ar.GetSize());
+    for (INT_PTR i = 0; i < ar.GetSize(); i++) delete ar[i];
+}
+
+TEST(PlannerClipboard, CopyWithoutASelectionLeavesTheClipboard) {
+    NavigatedPlanner p;
+    const wchar_t text[] = L"kept";
+    PutOnClipboard(CF_UNICODETEXT, text, sizeof(text));
+    EXPECT_FALSE(p.ctrl.CanCopy());
+    EXPECT_FALSE(p.ctrl.Copy());
+    EXPECT_EQ(CString(L"kept"), ClipboardText());
+}
+
+TEST(PlannerClipboard, PasteMovesTheBlockOntoTheTarget) {
+    const struct {
+        int type;
+        COleDateTime target;
+        COleDateTime firstStart, secondStart;
+    } cases[] = {
+        // Day view: 09:45 cut to 09:00 goes to 14:30, everything 5 h 30 min later.
+        {QelPlannerViewDay, At(2024, 3, 6, 14, 30), At(2024, 3, 6, 15, 15), At(2024, 3, 6, 16, 30)},
+        // Month view: the earliest day goes to the target day, the times stay.
+        {QelPlannerViewMonth, At(2024, 3, 20), At(2024, 3, 20, 9, 45), At(2024, 3, 20, 11)},
+    };
+    for (const auto& c : cases) {
+        NavigatedPlanner p;
+        AddSelected(p, {{At(2024, 3, 5, 9, 45), At(2024, 3, 5, 10, 30)}, {At(2024, 3, 5, 11), At(2024, 3, 5, 12)}},
+                    {L"a", L"b"});
+        ASSERT_TRUE(p.ctrl.Copy());
+        p.ctrl.SetType(c.type, FALSE);
+        p.owner.notes.clear();
+        ASSERT_TRUE(p.ctrl.CanPaste());
+        EXPECT_TRUE(p.ctrl.Paste(c.target)) << c.type;
+        const auto pasted = Stored(p.ctrl, QelDateOnly(c.target), QelDateOnly(c.target) + kLastSecond);
+        ASSERT_EQ(2u, pasted.size()) << c.type;
+        EXPECT_EQ(DateText(c.firstStart), DateText(pasted[0]->GetStart())) << c.type;
+        EXPECT_EQ(DateText(c.secondStart), DateText(pasted[1]->GetStart())) << c.type;
+        EXPECT_EQ(2, p.owner.Count(QelP_PLANNER_ADD_APPOINTMENT));
+        const auto begins = p.owner.Of(QelP_PLANNER_BEGIN_CHANGE_OPERATION);
+        ASSERT_EQ(1u, begins.size());
+        EXPECT_EQ((WPARAM)QelPlannerOperationPaste, begins[0].wParam);
+        EXPECT_EQ(0, p.ctrl.GetChangeOperation());
+        // The originals stay where they were.
+        EXPECT_EQ(2u, Stored(p.ctrl, At(2024, 3, 5), At(2024, 3, 5) + kLastSecond).size());
+    }
+}
+
+TEST(PlannerClipboard, ACorruptBlockPastesNothing) {
+    NavigatedPlanner p;
+    const BYTE garbage[] = {2, 0, 0x7F, 0x80, 9, 9, 9};
+    PutOnClipboard(CQelPPlannerManagerCtrl::GetClipboardFormat(), garbage, sizeof(garbage));
+    EXPECT_FALSE(p.ctrl.Paste(At(2024, 3, 5, 10)));
+    EXPECT_TRUE(Stored(p.ctrl, At(2024, 1, 1), At(2024, 12, 31)).empty());
+    EXPECT_EQ(0, p.ctrl.GetChangeOperation());
+    FlushEvents();
+    const auto ends = p.owner.Of(QelP_PLANNER_END_CHANGE_OPERATION);
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0, ends[0].lParam);
+}
+
+TEST(PlannerClipboard, AStorageThatFailsShowsTheErrorAndEndsThePaste) {
+    NavigatedPlanner source;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"x"});
+    ASSERT_TRUE(source.ctrl.Copy());
+    NavigatedPlanner p;
+    p.ctrl.SetStorageRTC(RUNTIME_CLASS(ThrowingStorage));
+    AfxBoxRecorder boxes;
+    EXPECT_FALSE(p.ctrl.Paste(At(2024, 3, 6, 9)));
+    ASSERT_EQ(1, boxes.count());
+    EXPECT_EQ(CString(L"工具栏内部错误。请与应用程序供应商联系。"), boxes.last());
+    EXPECT_EQ(0, p.ctrl.GetChangeOperation());
+}
+
+TEST(PlannerClipboard, ABusyClipboardCopiesAndPastesNothing) {
+    NavigatedPlanner p;
+    AddSelected(p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"x"});
+    ASSERT_TRUE(p.ctrl.Copy());
+    ClipboardHolder holder;
+    ASSERT_TRUE(holder.holding());
+    EXPECT_FALSE(p.ctrl.Copy());
+    EXPECT_FALSE(p.ctrl.Paste(At(2024, 3, 6, 9)));
+    EXPECT_EQ(0, p.ctrl.GetChangeOperation());
+    EXPECT_EQ(1u, Stored(p.ctrl, At(2024, 1, 1), At(2024, 12, 31)).size());
+}
+
+TEST(PlannerClipboard, CutRemovesWhatItCopied) {
+    NavigatedPlanner p;
+    AddSelected(p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"x"});
+    EXPECT_TRUE(p.ctrl.Cut());
+    EXPECT_TRUE(Stored(p.ctrl, At(2024, 1, 1), At(2024, 12, 31)).empty());
+    EXPECT_EQ(CString(L"x"), ClipboardText());
+    p.ctrl.SetReadOnly(TRUE);
+    EXPECT_FALSE(p.ctrl.CanPaste());
+}
+
+TEST(PlannerDrop, AMoveToAnotherPlannerRemovesTheOriginals) {
+    NavigatedPlanner source;
+    NavigatedPlanner target;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}, {At(2024, 3, 5, 11), At(2024, 3, 5, 12)}},
+                {L"a", L"b"});
+    target.ctrl.GetCurrentView()->SetDate(At(2024, 3, 7));
+    ScriptedDrop drop(&target.ctrl, CPoint(100, 150), DROPEFFECT_MOVE);
+    DragSelection(source);
+    EXPECT_EQ((DWORD)(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_SCROLL), ScriptedDrop::Allowed());
+    EXPECT_TRUE(Stored(source.ctrl, At(2024, 3, 5), At(2024, 3, 5) + kLastSecond).empty());
+    const auto dropped = Stored(target.ctrl, At(2024, 3, 7), At(2024, 3, 7) + kLastSecond);
+    ASSERT_EQ(2u, dropped.size());
+    // The test view answers whole days under a point: the earliest start, cut
+    // to its hour, lands at the day's start, the second two hours later.
+    EXPECT_EQ(DateText(At(2024, 3, 7)), DateText(dropped[0]->GetStart()));
+    EXPECT_EQ(DateText(At(2024, 3, 7, 2)), DateText(dropped[1]->GetStart()));
+    const auto drags = source.owner.Of(QelP_PLANNER_DRAG_APPOINTMENTS);
+    ASSERT_EQ(1u, drags.size());
+    EXPECT_EQ((WPARAM)DROPEFFECT_MOVE, drags[0].wParam);
+    EXPECT_EQ(1, target.owner.Count(QelP_PLANNER_DROP_APPOINTMENTS));
+    EXPECT_EQ(0, source.ctrl.GetChangeOperation());
+    EXPECT_EQ(0, target.ctrl.GetChangeOperation());
+}
+
+TEST(PlannerDrop, AnOwnerVetoingOneAdditionKeepsBothOriginals) {
+    NavigatedPlanner source;
+    NavigatedPlanner target;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}, {At(2024, 3, 5, 11), At(2024, 3, 5, 12)}},
+                {L"a", L"b"});
+    int additions = 0;
+    target.owner.answer = [&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        return msg == QelP_PLANNER_ADD_APPOINTMENT && ++additions == 2 ? -1 : 0;
+    };
+    ScriptedDrop drop(&target.ctrl, CPoint(100, 150), DROPEFFECT_MOVE);
+    DragSelection(source);
+    EXPECT_EQ(2u, Stored(source.ctrl, At(2024, 3, 5), At(2024, 3, 5) + kLastSecond).size());
+    EXPECT_EQ(1u, Stored(target.ctrl, At(2024, 1, 1), At(2024, 12, 31)).size());
+    const auto drags = source.owner.Of(QelP_PLANNER_DRAG_APPOINTMENTS);
+    ASSERT_EQ(1u, drags.size());
+    EXPECT_EQ((WPARAM)DROPEFFECT_COPY, drags[0].wParam);
+}
+
+TEST(PlannerDrop, ADropOnItsStartWithoutCtrlDoesNothing) {
+    NavigatedPlanner p;
+    AddSelected(p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    ScriptedDrop drop(&p.ctrl, CPoint(100, 150), DROPEFFECT_MOVE);
+    DragSelection(p);
+    const auto stored = Stored(p.ctrl, At(2024, 1, 1), At(2024, 12, 31));
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(DateText(At(2024, 3, 5, 9)), DateText(stored[0]->GetStart()));
+    // Only the drag's own operation ran.
+    const auto begins = p.owner.Of(QelP_PLANNER_BEGIN_CHANGE_OPERATION);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ((WPARAM)QelPlannerOperationDragOut, begins[0].wParam);
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_DRAG_APPOINTMENTS));
+}
+
+TEST(PlannerDrop, ATimedAppointmentDroppedOnTheAllDayAreaBecomesAllDay) {
+    NavigatedPlanner source;
+    NavigatedPlanner target;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    target.ctrl.Range()->forcedArea = QelPlannerHitAllDay;
+    ScriptedDrop drop(&target.ctrl, CPoint(100, 150), DROPEFFECT_COPY);
+    DragSelection(source);
+    const auto dropped = Stored(target.ctrl, At(2024, 1, 1), At(2024, 12, 31));
+    ASSERT_EQ(1u, dropped.size());
+    EXPECT_TRUE(dropped[0]->IsAllDay());
+    EXPECT_EQ(DateText(At(2024, 3, 5)), DateText(dropped[0]->GetStart()));
+    EXPECT_EQ(1u, Stored(source.ctrl, At(2024, 1, 1), At(2024, 12, 31)).size()) << "a copy keeps the original";
+}
+
+TEST(PlannerDrop, AReadOnlyPlannerRefusesDrops) {
+    NavigatedPlanner source;
+    NavigatedPlanner target;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    target.ctrl.SetReadOnly(TRUE);
+    ScriptedDrop drop(&target.ctrl, CPoint(100, 150), DROPEFFECT_MOVE);
+    DragSelection(source);
+    EXPECT_TRUE(Stored(target.ctrl, At(2024, 1, 1), At(2024, 12, 31)).empty());
+    EXPECT_EQ(1u, Stored(source.ctrl, At(2024, 1, 1), At(2024, 12, 31)).size());
+    EXPECT_EQ(0, source.owner.Count(QelP_PLANNER_DRAG_APPOINTMENTS));
+}
+
+TEST(PlannerDrop, ADropOnADateKeepsTheTimesOfTheBlock) {
+    NavigatedPlanner source;
+    NavigatedPlanner target;
+    AddSelected(source, {{At(2024, 3, 5, 22), At(2024, 3, 6, 1)}}, {L"late"});
+    COleDataSource data;
+    CSharedFile file(GMEM_MOVEABLE, 4096);
+    ASSERT_TRUE(source.ctrl.SaveAppointments(&file));
+    data.CacheGlobalData((CLIPFORMAT)CQelPPlannerManagerCtrl::GetClipboardFormat(), file.Detach());
+    COleDataObject object;
+    object.Attach(data.GetDataObject(TRUE), TRUE);
+    EXPECT_TRUE(target.ctrl.DropAppointments(&object, DROPEFFECT_COPY, At(2024, 3, 12)));
+    const auto dropped = Stored(target.ctrl, At(2024, 1, 1), At(2024, 12, 31));
+    ASSERT_EQ(1u, dropped.size());
+    EXPECT_EQ(DateText(At(2024, 3, 12, 22)), DateText(dropped[0]->GetStart()));
+    EXPECT_EQ(DateText(At(2024, 3, 13, 1)), DateText(dropped[0]->GetFinish()));
+    EXPECT_EQ(DateText(At(2024, 3, 12)), DateText(target.ctrl.GetDate()));
+}
