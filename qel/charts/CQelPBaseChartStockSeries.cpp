@@ -1,5 +1,4 @@
 #include "CQelPBaseChartStockSeries.h"
-
 #include "CQelPStockChartImpl.h"
 
 IMPLEMENT_DYNCREATE(CQelPBaseChartStockSeries, CQelPBaseChartMultiSeries)

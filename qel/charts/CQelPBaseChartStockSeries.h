@@ -16,8 +16,8 @@ public:
     CQelPBaseChartStockSeries();
     CQelPBaseChartStockSeries(CQelPChartVisualObject* pChart, int nStyle);
 
-    BOOL m_bOwnsData;   // the main series
-    int m_nStockStyle;  // 0 bars, 1 candles, 2-5 a line of one value, 6 a custom value
-    int m_nValueKind;   // ValueKind
+    BOOL m_bOwnsData;                          // the main series
+    int m_nStockStyle;                         // 0 bars, 1 candles, 2-5 a line of one value, 6 a custom value
+    int m_nValueKind;                          // ValueKind
     CQelPBaseChartStockSeries* m_pMainSeries;  // a child's main series
 };

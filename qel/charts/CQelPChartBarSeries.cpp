@@ -1,6 +1,5 @@
-#include "CQelPChartBarSeries.h"
-
 #include "CQelPChartAxis.h"
+#include "CQelPChartBarSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartBarSeries, CQelPChartSeries)
 
@@ -36,8 +35,10 @@ int CQelPChartBarSeries::GetDefaultGradientType() const {
 void CQelPChartBarSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
     CQelPChartSeries::SetRelatedAxis(pAxis, nIndex);
     if (pAxis == NULL) return;
-    if (nIndex == AxisX) pAxis->SetVerticalLabels(m_nCategory == 9 || m_nCategory == 22);
-    else if (nIndex == AxisY) pAxis->SetVerticalLabels(m_nCategory == 8 || m_nCategory == 21);
+    if (nIndex == AxisX)
+        pAxis->SetVerticalLabels(m_nCategory == 9 || m_nCategory == 22);
+    else if (nIndex == AxisY)
+        pAxis->SetVerticalLabels(m_nCategory == 8 || m_nCategory == 21);
 }
 
 void CQelPChartBarSeries::CopyFrom(const CQelPChartSeries& src) {

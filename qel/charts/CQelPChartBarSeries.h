@@ -22,9 +22,9 @@ public:
     void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;
     void CopyFrom(const CQelPChartSeries& src) override;
 
-    BOOL m_bCustomWidth;   // the bar is width percent of a category wide, not side by side
+    BOOL m_bCustomWidth;  // the bar is width percent of a category wide, not side by side
     int m_nWidthPercent;
     BOOL m_bCustomOffset;  // the bar moves by the offset percent of half a category
     int m_nOffsetPercent;
-    int m_nBarsCount;      // bar positions side by side, computed by the layout
+    int m_nBarsCount;  // bar positions side by side, computed by the layout
 };

@@ -1,5 +1,4 @@
 #include "CQelPChartBoxPlotSeries.h"
-
 #include "CQelPChartLineSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartBoxPlotSeries, CQelPBaseChartMultiSeries)

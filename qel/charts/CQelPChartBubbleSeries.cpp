@@ -1,6 +1,6 @@
-#include "CQelPChartBubbleSeries.h"
-
 #include <math.h>
+
+#include "CQelPChartBubbleSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartBubbleSeries, CQelPChartSeries)
 

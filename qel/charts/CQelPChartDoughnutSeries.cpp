@@ -1,5 +1,4 @@
 #include "CQelPChartDoughnutSeries.h"
-
 #include "CQelPDoughnutChartImpl.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartDoughnutSeries, CQelPChartPieSeries)

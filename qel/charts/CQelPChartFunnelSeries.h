@@ -13,7 +13,7 @@ public:
     CQelPChartFunnelSeries();
     explicit CQelPChartFunnelSeries(CQelPChartVisualObject* pChart, int nCategory = 6);
 
-    double m_dblNeckHeight;    // percent of the height, or a value limit by value
+    double m_dblNeckHeight;  // percent of the height, or a value limit by value
     BOOL m_bNeckByValue;
     int m_nNeckWidthPercent;
     double m_dblNeckWidth;     // computed by the layout

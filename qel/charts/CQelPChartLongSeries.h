@@ -13,9 +13,9 @@ public:
     CQelPChartLongSeries();
     CQelPChartLongSeries(CQelPChartVisualObject* pChart, int nSize, int nGrowBy);
 
-    int m_nValueCount;                     // values in use
-    CArray<double, double> m_arLongX;      // capacity slots
-    CArray<double, double> m_arLongY;      // capacity slots
+    int m_nValueCount;                 // values in use
+    CArray<double, double> m_arLongX;  // capacity slots
+    CArray<double, double> m_arLongY;  // capacity slots
     BOOL m_bAveragePerColumn;
     BOOL m_bDrawEveryPoint;
     int m_nReservedLong;  // kept (0)

@@ -20,7 +20,7 @@ public:
     int m_nStartAngle;          // degrees, counter-clockwise from +X
     double m_dblTilt3D;         // degrees, 3-D only
     int m_nHeight3DPercent;
-    BOOL m_bStretch;             // an ellipse filling the plot area
+    BOOL m_bStretch;  // an ellipse filling the plot area
     BOOL m_bGroupSmallSlices;
     BOOL m_bMergeSmallSlices;    // one "others" slice
     double m_dblSmallThreshold;  // percent of the total

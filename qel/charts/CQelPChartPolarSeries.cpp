@@ -1,5 +1,4 @@
 #include "CQelPChartPolarSeries.h"
-
 #include "CQelPChartVisualObject.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartPolarSeries, CQelPChartLineSeries)

@@ -17,10 +17,10 @@ public:
     int GetDefaultGradientType() const override;
     int GetDefaultLegendLabelContent() const override { return QelPChartDataLabelOptions::ContentCategory; }
 
-    BOOL m_bLabelsAtEdge;     // outside labels aligned at the shape's edge
-    int m_nGap;               // between segments, at scale 1
-    int m_nDepth3DPercent;    // of the shape's width
-    double m_dblRotation3D;   // degrees, square 3-D pyramids
-    BOOL m_bCircularBase;     // a cone
-    int m_nEffectiveGap;      // of the last layout
+    BOOL m_bLabelsAtEdge;    // outside labels aligned at the shape's edge
+    int m_nGap;              // between segments, at scale 1
+    int m_nDepth3DPercent;   // of the shape's width
+    double m_dblRotation3D;  // degrees, square 3-D pyramids
+    BOOL m_bCircularBase;    // a cone
+    int m_nEffectiveGap;     // of the last layout
 };

@@ -4,10 +4,9 @@
 // CQelPChartSeriesAxes.cpp.
 #include <algorithm>
 
-#include "CQelPChartSeries.h"
-
 #include "CQelPBaseChartImpl.h"
 #include "CQelPChartAxis.h"
+#include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartSeries, CQelPVisualDataObject)
@@ -287,4 +286,34 @@ void CQelPChartSeries::CopyFrom(const CQelPChartSeries& src) {
     m_bIgnoreEmpty = src.m_bIgnoreEmpty;
     m_dblEmptyValue = src.m_dblEmptyValue;
     m_nFirstValidIndex = src.m_nFirstValidIndex;
+}
+
+QelPChartFormatSeries* CQelPChartSeries::PrepareColors(QelPSeriesColorsPtr& colors, int nIndex) {
+    if (m_pChart == NULL) return NULL;
+    QelPChartFormatSeries* pFormat = nIndex == -1 ? &m_format : GetDataPointFormat(nIndex, FALSE);
+    int nColorIndex = m_nColorIndex;
+    if (nIndex != -1 && IsDataPointsInLegend() && GetDataPointColorIndex(nIndex) != -1) {
+        nColorIndex = GetDataPointColorIndex(nIndex);
+    }
+    // The format's brushes first, so that the theme fills only the empty ones.
+    colors = QelPSeriesColorsPtr();
+    colors.brushes[QelPSeriesColors::SeriesFill] = &pFormat->seriesArea.brushes[0];
+    colors.brushes[QelPSeriesColors::SeriesOutline] = &pFormat->seriesArea.line1.brush;
+    colors.brushes[QelPSeriesColors::TopFill] = &pFormat->seriesArea.brushes[2];
+    colors.brushes[QelPSeriesColors::SideFill] = &pFormat->seriesArea.brushes[1];
+    colors.brushes[QelPSeriesColors::DarkestFill] = &pFormat->seriesArea.brushes[3];
+    colors.brushes[QelPSeriesColors::MarkerFill] = &pFormat->marker.brushes[0];
+    colors.brushes[QelPSeriesColors::MarkerOutline] = &pFormat->marker.line1.brush;
+    colors.brushes[QelPSeriesColors::DataLabelFill] = &pFormat->dataLabel.brushes[0];
+    colors.brushes[QelPSeriesColors::DataLabelOutline] = &pFormat->dataLabel.line1.brush;
+    colors.brushes[QelPSeriesColors::DataLabelText] = &pFormat->dataLabel.textBrush;
+    m_pChart->m_theme.GetSeriesColors(colors, nColorIndex, GetThemeGradientType());
+    return pFormat;
+}
+
+BOOL CQelPChartSeries::IsLegendEntryVisible(int nIndex) const {
+    const CQelPChartDataPoint* pPoint = GetDataPointAt(nIndex);
+    if (pPoint == NULL || pPoint->values.GetSize() == 0) return FALSE;
+    if (m_bIgnoreEmpty && pPoint->GetValue(CQelPChartValue::ComponentY).empty) return FALSE;
+    return m_bLegendPerPoint && pPoint->visible;
 }

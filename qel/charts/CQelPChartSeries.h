@@ -19,13 +19,13 @@
 //
 // This class carries the data model, the point and value operations, the
 // storage modes, the range rules with the stacking sums and RecalcMinMaxValues,
-// the geometry setters, axis binding and index mode, the type switching and
-// the copy between series. The formula is kept and deleted with the series;
-// the formula classes (trend and virtual formulas) come with the chart
-// formulas, so a series is never in virtual mode before they do. The screen
-// positions, labels, tooltips and legend texts, the hit test, the colours
-// drawn with, the error bars and the animation are completed with those
-// subsystems of the charts.
+// the geometry setters, axis binding and index mode, the type switching, the
+// copy between series and the colours a series or point draws with. The
+// formula is kept and deleted with the series; the formula classes (trend and
+// virtual formulas) come with the chart formulas, so a series is never in
+// virtual mode before they do. The screen positions, labels, tooltips and
+// legend texts, the hit test, the error bars and the animation are completed
+// with those subsystems of the charts.
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>
@@ -38,6 +38,7 @@
 #include "CQelPPointsArray.h"
 #include "CQelPRect.h"
 #include "QelPChartFormatSeries.h"
+#include "QelPSeriesColors.h"
 
 class CQelPBaseChartImpl;
 class CQelPChartAxis;
@@ -154,6 +155,10 @@ public:
     // --- legend and look -----------------------------------------------------
     virtual BOOL IsDataPointsInLegend() const { return m_bPointsInLegend && !m_bHistoryMode; }
     virtual void SetDataPointsInLegend(BOOL bSet, BOOL bRedraw = FALSE);
+    // The brushes the series (index -1) or a point draws with: its format's
+    // own, the chart theme's where the format leaves one empty. Answers the
+    // format used, NULL without a chart.
+    virtual QelPChartFormatSeries* PrepareColors(QelPSeriesColorsPtr& colors, int nIndex);
     virtual BOOL IsColorEachPoint() const { return FALSE; }
     virtual BOOL IsShadowVisible() const { return m_format.seriesShadow.enabled; }
     virtual int GetDefaultShadowAngle() const { return 315; }
@@ -197,6 +202,10 @@ public:
     virtual int GetDefaultLegendLabelContent() const { return QelPChartDataLabelOptions::ContentXValue; }
     virtual BOOL IsIgnoreNegativeValues() const { return FALSE; }
     virtual void SetIgnoreNegativeValues(BOOL bIgnore) { m_bIgnoreNegativeValues = bIgnore; }
+    // Whether the point has a legend entry of its own: it has a first value
+    // (or empty values count), the series lists its points and the point's
+    // visible flag is set.
+    virtual BOOL IsLegendEntryVisible(int nIndex) const;
     virtual int GetLegendEntryCount() const { return IsColorEachPoint() ? GetDataPointCount() : 1; }
     // Resizes the point array (new slots NULL).
     virtual void SetDataPointArraySize(int nSize);
@@ -305,24 +314,24 @@ public:
     CQelPRect m_rectLegendKey;   // set by the chart's layout
     CQelPRect m_rectLegendText;  // set by the chart's layout
     BOOL m_bVisible;
-    int m_nStackGroup;           // stacked series stack within one group
-    int m_nBarPosition;          // among side-by-side bars, set by the chart
-    int m_nReserved4;            // kept and copied (-1)
-    BOOL m_bLegendText;          // a legend text is being built
-    int m_nThemeGradientType;    // gradient kind handed to the colour theme
-    int m_nIntervalWidth;        // pixels per X interval in optimized mode
-    int m_nReserved5;            // kept and copied (32)
-    int m_nValuesPerInterval;    // handed to the X axis with the width
-    BOOL m_bReserved6;           // kept and copied (TRUE)
-    BOOL m_bUpdateHistoryAxis;   // UpdateHistoryAxis after each history point
-    int m_nIndexOffset;          // added to indexes outside history mode
-    BOOL m_bDrawFirst;           // drawn in the chart's first pass
+    int m_nStackGroup;          // stacked series stack within one group
+    int m_nBarPosition;         // among side-by-side bars, set by the chart
+    int m_nReserved4;           // kept and copied (-1)
+    BOOL m_bLegendText;         // a legend text is being built
+    int m_nThemeGradientType;   // gradient kind handed to the colour theme
+    int m_nIntervalWidth;       // pixels per X interval in optimized mode
+    int m_nReserved5;           // kept and copied (32)
+    int m_nValuesPerInterval;   // handed to the X axis with the width
+    BOOL m_bReserved6;          // kept and copied (TRUE)
+    BOOL m_bUpdateHistoryAxis;  // UpdateHistoryAxis after each history point
+    int m_nIndexOffset;         // added to indexes outside history mode
+    BOOL m_bDrawFirst;          // drawn in the chart's first pass
     int m_nAnimationStyle;
     int m_nAnimatedComponent;
     BOOL m_bAnimationRedraw;
-    int m_nReserved7;                    // kept and copied (0)
-    CQelPChartSeries* m_pParentSeries;   // the multi-value series owning this one
-    CQelPChartSeries* m_pErrorBars;      // owned
+    int m_nReserved7;                   // kept and copied (0)
+    CQelPChartSeries* m_pParentSeries;  // the multi-value series owning this one
+    CQelPChartSeries* m_pErrorBars;     // owned
 
 protected:
     void CommonInit();

@@ -55,13 +55,13 @@ BOOL IsHorizontalBarCategory(int nCategory) { return nCategory == CatBar || nCat
 
 // Values sit between the ticks of the X axis except for these categories.
 BOOL PlacesValuesBetweenTicks(int nCategory) {
-    return nCategory != CatArea && nCategory != CatStock && nCategory != CatLongData &&
-           nCategory != CatHistoricalLine;
+    return nCategory != CatArea && nCategory != CatStock && nCategory != CatLongData && nCategory != CatHistoricalLine;
 }
 
 // The pie, pyramid and funnel pairs whose 2-D and 3-D forms share a class.
 BOOL ArePercentSisters(int nOld, int nNew) {
-    const int nPair = (std::min(nOld, nNew) == CatPie || std::min(nOld, nNew) == CatPyramid || std::min(nOld, nNew) == CatFunnel);
+    const int nPair =
+        (std::min(nOld, nNew) == CatPie || std::min(nOld, nNew) == CatPyramid || std::min(nOld, nNew) == CatFunnel);
     return nPair && std::max(nOld, nNew) == std::min(nOld, nNew) + 1;
 }
 
@@ -190,9 +190,12 @@ void CQelPChartSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
 
 void CQelPChartSeries::ReplaceRelatedAxis(CQelPChartAxis* pOld, CQelPChartAxis* pNew) {
     if (pOld == NULL) return;
-    if (pOld == m_pXAxis) SetRelatedAxis(pNew, AxisX);
-    else if (pOld == m_pYAxis) SetRelatedAxis(pNew, AxisY);
-    else if (pOld == m_pZAxis) SetRelatedAxis(pNew, AxisZ);
+    if (pOld == m_pXAxis)
+        SetRelatedAxis(pNew, AxisX);
+    else if (pOld == m_pYAxis)
+        SetRelatedAxis(pNew, AxisY);
+    else if (pOld == m_pZAxis)
+        SetRelatedAxis(pNew, AxisZ);
 }
 
 void CQelPChartSeries::OnXAxisChanged() {

@@ -2,7 +2,6 @@
 // and the geometry the chart implementations store in them, removing and
 // moving them.
 #include <algorithm>
-
 #include <math.h>
 
 #include "CQelPChartAxis.h"
@@ -31,8 +30,7 @@ int CQelPChartSeries::AddDataPoint(double dblY, const QelPChartFormatSeries* pFo
 
 int CQelPChartSeries::AddDataPoint(const CString& strCategory, double dblY, const QelPChartFormatSeries* pFormat,
                                    DWORD_PTR dwUserData) {
-    return AddDataPoint(
-        new CQelPChartDataPoint(strCategory, dblY, CQelPChartValue::ComponentY, dwUserData, pFormat));
+    return AddDataPoint(new CQelPChartDataPoint(strCategory, dblY, CQelPChartValue::ComponentY, dwUserData, pFormat));
 }
 
 int CQelPChartSeries::AddDataPoint(const CQelPChartDataPoint& point) {
@@ -140,8 +138,10 @@ void CQelPChartSeries::FoldPointValues(const CQelPChartDataPoint* pPoint, int nI
         const int nComponent = (int)i;
         if (nComponent == CQelPChartValue::ComponentX || nComponent == CQelPChartValue::ComponentZ) {
             if (v.empty) continue;
-            if (nComponent == CQelPChartValue::ComponentX) m_bHasXValues = TRUE;
-            else m_bHasZValues = TRUE;
+            if (nComponent == CQelPChartValue::ComponentX)
+                m_bHasXValues = TRUE;
+            else
+                m_bHasZValues = TRUE;
         } else if (v.empty && m_bIgnoreEmpty) {
             continue;
         }
@@ -379,15 +379,15 @@ BOOL CQelPChartSeries::SetDataPointUserData(int nIndex, DWORD_PTR dwUserData) {
 double CQelPChartSeries::GetDataLabelAngle(int nIndex) const {
     const CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
     if (pPoint != NULL && pPoint->dataLabelAngle != -1) return pPoint->dataLabelAngle;
-    const QelPChartFormatSeries* pFormat = (pPoint != NULL && pPoint->GetFormat() != NULL) ? pPoint->GetFormat()
-                                                                                           : &m_format;
+    const QelPChartFormatSeries* pFormat =
+        (pPoint != NULL && pPoint->GetFormat() != NULL) ? pPoint->GetFormat() : &m_format;
     return pFormat->dataLabel.options.angle;
 }
 
 double CQelPChartSeries::GetDataLabelDistance(int nIndex) const {
     const CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
-    const QelPChartFormatSeries* pFormat = (pPoint != NULL && pPoint->GetFormat() != NULL) ? pPoint->GetFormat()
-                                                                                           : &m_format;
+    const QelPChartFormatSeries* pFormat =
+        (pPoint != NULL && pPoint->GetFormat() != NULL) ? pPoint->GetFormat() : &m_format;
     const QelPChartDataLabelOptions& options = pFormat->dataLabel.options;
     const double dblDistance =
         (pPoint != NULL && pPoint->dataLabelDistance != DBL_MAX) ? pPoint->dataLabelDistance : options.distance;

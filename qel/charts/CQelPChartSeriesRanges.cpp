@@ -3,7 +3,6 @@
 // 100 % stacked, range) and rebuilt from the points in the X axis' displayed
 // range by RecalcMinMaxValues.
 #include <algorithm>
-
 #include <math.h>
 
 #include "CQelPBarChartImpl.h"
@@ -101,15 +100,17 @@ void CQelPChartSeries::CalcPercentSums(int nIndex, double& dblSum, double& dblPo
         const CQelPChartSeries* pSeries = m_pChart->GetSeries(i, FALSE);
         if (pSeries == this) bBefore = FALSE;
         if (!StacksWith(pSeries) && pSeries != this) continue;
-        const CQelPChartValue v = bDisplayValues ? pSeries->GetDataPointDisplayValue(nIndex, 0)
-                                                 : pSeries->GetDataPointValue(nIndex, 0);
+        const CQelPChartValue v =
+            bDisplayValues ? pSeries->GetDataPointDisplayValue(nIndex, 0) : pSeries->GetDataPointValue(nIndex, 0);
         if (v.empty) continue;
         const double dblValue = StackedValue(pSeries, v.value);
         dblTotal += fabs(dblValue);
         if (!bBefore) continue;
         dblSum += dblValue;
-        if (dblValue >= 0.0) dblPositive += dblValue;
-        else dblNegative += dblValue;
+        if (dblValue >= 0.0)
+            dblPositive += dblValue;
+        else
+            dblNegative += dblValue;
     }
 }
 

@@ -11,7 +11,9 @@ const int kStockIndexOffset = 2;
 CQelPChartStockSeries::CQelPChartStockSeries() : CQelPChartStockSeries(NULL, 0) {}
 
 CQelPChartStockSeries::CQelPChartStockSeries(CQelPChartVisualObject* pChart, int nStyle)
-    : CQelPBaseChartStockSeries(pChart, nStyle), m_nCandleWidthPercent(kStockCandleWidthPercent), m_pfnCustomValue(NULL) {
+    : CQelPBaseChartStockSeries(pChart, nStyle),
+      m_nCandleWidthPercent(kStockCandleWidthPercent),
+      m_pfnCustomValue(NULL) {
     m_secondArea.SetDefaults();
     m_secondLine.Reset();
     m_bTypedRanges = TRUE;

@@ -15,8 +15,8 @@ public:
     CQelPChartStockSeries();
     CQelPChartStockSeries(CQelPChartVisualObject* pChart, int nStyle);
 
-    int m_nCandleWidthPercent;          // of the X axis' unit width
-    QelPChartFormatArea m_secondArea;   // falling candles
+    int m_nCandleWidthPercent;         // of the X axis' unit width
+    QelPChartFormatArea m_secondArea;  // falling candles
     QelPChartFormatLine m_secondLine;
-    void* m_pfnCustomValue;             // the application's value of style 6, NULL none
+    void* m_pfnCustomValue;  // the application's value of style 6, NULL none
 };

@@ -1,5 +1,4 @@
 #include "CQelPChartTernarySeries.h"
-
 #include "CQelPChartVisualObject.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartTernarySeries, CQelPChartLineSeries)

@@ -4,8 +4,6 @@
 // CQelPChartVisualObjectSeries.cpp.
 #include <algorithm>
 
-#include "CQelPChartVisualObject.h"
-
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisPolarX.h"
 #include "CQelPChartAxisPolarY.h"
@@ -15,6 +13,7 @@
 #include "CQelPChartDiagram3D.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartTernaryAxis.h"
+#include "CQelPChartVisualObject.h"
 #include "QelChartFonts.h"
 #include "QelStartup.h"
 
@@ -148,12 +147,18 @@ void CQelPChartVisualObject::CreateBuiltInAxes() {
     };
     for (const BuiltInAxis& a : kAxes) {
         CQelPChartAxis* pAxis = NULL;
-        if (a.cls == RUNTIME_CLASS(CQelPChartAxisX)) pAxis = new CQelPChartAxisX(a.id, a.position, this);
-        else if (a.cls == RUNTIME_CLASS(CQelPChartAxisY)) pAxis = new CQelPChartAxisY(a.id, a.position, this);
-        else if (a.cls == RUNTIME_CLASS(CQelPChartAxisZ)) pAxis = new CQelPChartAxisZ(a.id, a.position, this);
-        else if (a.cls == RUNTIME_CLASS(CQelPChartAxisPolarY)) pAxis = new CQelPChartAxisPolarY(a.id, a.position, this);
-        else if (a.cls == RUNTIME_CLASS(CQelPChartAxisPolarX)) pAxis = new CQelPChartAxisPolarX(a.id, a.position, this);
-        else pAxis = new CQelPChartTernaryAxis(a.id, a.position, this);
+        if (a.cls == RUNTIME_CLASS(CQelPChartAxisX))
+            pAxis = new CQelPChartAxisX(a.id, a.position, this);
+        else if (a.cls == RUNTIME_CLASS(CQelPChartAxisY))
+            pAxis = new CQelPChartAxisY(a.id, a.position, this);
+        else if (a.cls == RUNTIME_CLASS(CQelPChartAxisZ))
+            pAxis = new CQelPChartAxisZ(a.id, a.position, this);
+        else if (a.cls == RUNTIME_CLASS(CQelPChartAxisPolarY))
+            pAxis = new CQelPChartAxisPolarY(a.id, a.position, this);
+        else if (a.cls == RUNTIME_CLASS(CQelPChartAxisPolarX))
+            pAxis = new CQelPChartAxisPolarX(a.id, a.position, this);
+        else
+            pAxis = new CQelPChartTernaryAxis(a.id, a.position, this);
         m_arAxes.SetAtGrow(a.id, pAxis);
     }
 }

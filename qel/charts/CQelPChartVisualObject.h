@@ -40,13 +40,13 @@ class CQelPChartVisualObject;
 struct ChartHitInfo {
     ChartHitInfo() : hitKind(0), index1(-1), index2(-1), index3(-1), value1(0.0), value2(0.0), chartObject(NULL) {}
 
-    int hitKind;          // what was hit
-    int index1;           // series index, axis id or object id by the kind
-    int index2;           // data point index
+    int hitKind;  // what was hit
+    int index1;   // series index, axis id or object id by the kind
+    int index2;   // data point index
     int index3;
     double value1;
     double value2;
-    void* chartObject;    // the application's chart object hit, not owned
+    void* chartObject;  // the application's chart object hit, not owned
 };
 
 // Every live chart, oldest first; touched only by construction and
@@ -94,11 +94,11 @@ public:
         int clickZoomOutButton;
         int clickZoomInKey;
         int clickZoomOutKey;
-        int zoomStep;        // 2
-        int zoomFactor3D;    // 2
+        int zoomStep;      // 2
+        int zoomFactor3D;  // 2
         int panButton;
         int panKey;
-        int wheelMode;       // 0 none, 1 zoom, 2 scroll
+        int wheelMode;  // 0 none, 1 zoom, 2 scroll
         int wheelAltKey;
     };
 
@@ -271,8 +271,8 @@ public:
     BOOL m_bAntialiasing;
     BOOL m_bRecalcOptimizedSeries;
     BOOL m_bSmartLabels;
-    int m_nLabelAngleRange;      // degrees, 0..360
-    int m_nLabelDistanceLimit;   // percent, 100..1000
+    int m_nLabelAngleRange;     // degrees, 0..360
+    int m_nLabelDistanceLimit;  // percent, 100..1000
     BOOL m_bSearchLabelAngles;
     BOOL m_bSearchLabelDistances;
     int m_nReserved5, m_nReserved6;  // kept, no reader

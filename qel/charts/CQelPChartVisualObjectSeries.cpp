@@ -191,8 +191,10 @@ void CQelPChartVisualObject::RemoveSeries(int nIndex, BOOL bCompact) {
         DeleteAllSeries();
     } else if (nIndex >= 0 && nIndex < m_arData.GetSize() && m_arData[nIndex] != NULL) {
         delete m_arData[nIndex];
-        if (bCompact) m_arData.RemoveAt(nIndex);
-        else m_arData[nIndex] = NULL;
+        if (bCompact)
+            m_arData.RemoveAt(nIndex);
+        else
+            m_arData[nIndex] = NULL;
     }
     for (INT_PTR i = 0; i < m_arAxes.GetSize(); ++i) {
         if (m_arAxes[i] != NULL) m_arAxes[i]->ClearScaleState();

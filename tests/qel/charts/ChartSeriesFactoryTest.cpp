@@ -46,20 +46,20 @@ TEST(ChartSeriesFactory, EveryCategoryMakesItsSeriesClass) {
         CRuntimeClass* cls;
     };
     const Case cases[] = {
-        {1, RUNTIME_CLASS(CQelPChartLineSeries)},       {23, RUNTIME_CLASS(CQelPChartLineSeries)},
-        {2, RUNTIME_CLASS(CQelPChartPieSeries)},        {3, RUNTIME_CLASS(CQelPChartPieSeries)},
-        {19, RUNTIME_CLASS(CQelPChartPieSeries)},       {4, RUNTIME_CLASS(CQelPChartPyramidSeries)},
-        {5, RUNTIME_CLASS(CQelPChartPyramidSeries)},    {6, RUNTIME_CLASS(CQelPChartFunnelSeries)},
-        {7, RUNTIME_CLASS(CQelPChartFunnelSeries)},     {8, RUNTIME_CLASS(CQelPChartBarSeries)},
-        {9, RUNTIME_CLASS(CQelPChartBarSeries)},        {21, RUNTIME_CLASS(CQelPChartBarSeries)},
-        {22, RUNTIME_CLASS(CQelPChartBarSeries)},       {10, RUNTIME_CLASS(CQelPChartHistogramSeries)},
-        {11, RUNTIME_CLASS(CQelPChartAreaSeries)},      {24, RUNTIME_CLASS(CQelPChartAreaSeries)},
-        {12, RUNTIME_CLASS(CQelPChartStockSeries)},     {13, RUNTIME_CLASS(CQelPChartBubbleSeries)},
-        {14, RUNTIME_CLASS(CQelPChartLongSeries)},      {15, RUNTIME_CLASS(CQelPChartHistoricalLineSeries)},
-        {16, RUNTIME_CLASS(CQelPChartPolarSeries)},     {17, RUNTIME_CLASS(CQelPChartDoughnutSeries)},
-        {18, RUNTIME_CLASS(CQelPChartDoughnutSeries)},  {26, RUNTIME_CLASS(CQelPChartDoughnutSeries)},
-        {20, RUNTIME_CLASS(CQelPChartTernarySeries)},   {25, RUNTIME_CLASS(CQelPChartSurfaceSeries)},
-        {27, RUNTIME_CLASS(CQelPChartBoxPlotSeries)},   {0, RUNTIME_CLASS(CQelPChartSeries)},
+        {1, RUNTIME_CLASS(CQelPChartLineSeries)},      {23, RUNTIME_CLASS(CQelPChartLineSeries)},
+        {2, RUNTIME_CLASS(CQelPChartPieSeries)},       {3, RUNTIME_CLASS(CQelPChartPieSeries)},
+        {19, RUNTIME_CLASS(CQelPChartPieSeries)},      {4, RUNTIME_CLASS(CQelPChartPyramidSeries)},
+        {5, RUNTIME_CLASS(CQelPChartPyramidSeries)},   {6, RUNTIME_CLASS(CQelPChartFunnelSeries)},
+        {7, RUNTIME_CLASS(CQelPChartFunnelSeries)},    {8, RUNTIME_CLASS(CQelPChartBarSeries)},
+        {9, RUNTIME_CLASS(CQelPChartBarSeries)},       {21, RUNTIME_CLASS(CQelPChartBarSeries)},
+        {22, RUNTIME_CLASS(CQelPChartBarSeries)},      {10, RUNTIME_CLASS(CQelPChartHistogramSeries)},
+        {11, RUNTIME_CLASS(CQelPChartAreaSeries)},     {24, RUNTIME_CLASS(CQelPChartAreaSeries)},
+        {12, RUNTIME_CLASS(CQelPChartStockSeries)},    {13, RUNTIME_CLASS(CQelPChartBubbleSeries)},
+        {14, RUNTIME_CLASS(CQelPChartLongSeries)},     {15, RUNTIME_CLASS(CQelPChartHistoricalLineSeries)},
+        {16, RUNTIME_CLASS(CQelPChartPolarSeries)},    {17, RUNTIME_CLASS(CQelPChartDoughnutSeries)},
+        {18, RUNTIME_CLASS(CQelPChartDoughnutSeries)}, {26, RUNTIME_CLASS(CQelPChartDoughnutSeries)},
+        {20, RUNTIME_CLASS(CQelPChartTernarySeries)},  {25, RUNTIME_CLASS(CQelPChartSurfaceSeries)},
+        {27, RUNTIME_CLASS(CQelPChartBoxPlotSeries)},  {0, RUNTIME_CLASS(CQelPChartSeries)},
         {28, RUNTIME_CLASS(CQelPChartSeries)},
     };
     CQelPChartVisualObject chart;
@@ -172,11 +172,11 @@ TEST(ChartSeriesFactory, ThreeDimensionalSeriesAreGroupedByTheirKindAndType) {
         BOOL grouped;
     };
     const Case cases[] = {
-        {21, 2, TRUE},  // a stacked 3-D column
-        {23, 1, FALSE}, // simple 3-D lines stand one behind the other
-        {24, 3, TRUE},  // stacked 3-D areas
-        {25, 1, FALSE}, // a surface
-        {1, 1, TRUE},   // a 2-D chart
+        {21, 2, TRUE},   // a stacked 3-D column
+        {23, 1, FALSE},  // simple 3-D lines stand one behind the other
+        {24, 3, TRUE},   // stacked 3-D areas
+        {25, 1, FALSE},  // a surface
+        {1, 1, TRUE},    // a 2-D chart
     };
     for (const Case& c : cases) {
         CQelPChartVisualObject chart;

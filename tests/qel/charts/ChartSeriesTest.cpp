@@ -4,9 +4,8 @@
 #include <windows.h>
 
 #include <float.h>
-#include <math.h>
-
 #include <gtest/gtest.h>
+#include <math.h>
 
 #include "CQelPBarChartImpl.h"
 #include "CQelPChartAxis.h"
@@ -229,6 +228,45 @@ TEST(ChartSeries, TheMinimalXStepFollowsTheAbsoluteXDifferences) {
     series.AddDataPoint(1.0, 5.0);
     series.AddDataPoint(1.0, 5.5);
     EXPECT_EQ(0.5, series.GetMinimalXStep());
+}
+
+TEST(ChartSeries, TheThemeSuppliesTheBrushesTheFormatLeavesEmpty) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    chart.AddSeries(chart.CreateSeries(1, 1));
+    CQelPChartSeries* second = chart.GetSeries(1);
+    const CQelPColor own(RGB(10, 20, 30));
+    second->GetSeriesFormat().seriesArea.brushes[0].SetColor(own);
+    QelPSeriesColorsPtr colors;
+    EXPECT_EQ(&series->GetSeriesFormat(), series->PrepareColors(colors, -1));
+    // Theme 0's first set has the main colour royal blue (4169E1).
+    EXPECT_EQ(RGB(0x41, 0x69, 0xE1), (COLORREF)colors.brushes[QelPSeriesColors::SeriesFill]->GetColor());
+    second->PrepareColors(colors, -1);
+    EXPECT_EQ(&second->GetSeriesFormat().seriesArea.brushes[0], colors.brushes[QelPSeriesColors::SeriesFill]);
+    // The rest of the second series' brushes come from the theme's second set.
+    const CQelPBrush& marker = chart.m_theme.sets[1].brushes[QelPSeriesColors::MarkerFill];
+    EXPECT_EQ((COLORREF)marker.GetColor(), (COLORREF)colors.brushes[QelPSeriesColors::MarkerFill]->GetColor());
+    EXPECT_NE((COLORREF)marker.GetColor(),
+              (COLORREF)chart.m_theme.sets[0].brushes[QelPSeriesColors::MarkerFill].GetColor());
+    CQelPChartSeries loose;
+    EXPECT_EQ(nullptr, loose.PrepareColors(colors, -1));
+}
+
+TEST(ChartSeries, APointHasALegendEntryWhenTheSeriesListsItsPoints) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    series.AddDataPoint(1.0);
+    series.AddEmptyDataPoint(2.0);  // an X without a Y
+    EXPECT_FALSE(series.IsLegendEntryVisible(0));
+    series.SetDataPointsInLegend(TRUE);
+    EXPECT_TRUE(series.IsLegendEntryVisible(0));
+    EXPECT_TRUE(series.IsLegendEntryVisible(1));
+    series.SetIgnoreEmptyPoints(TRUE, FALSE);
+    EXPECT_FALSE(series.IsLegendEntryVisible(1));
+    series.GetDataPointAt(0)->visible = FALSE;
+    EXPECT_FALSE(series.IsLegendEntryVisible(0));
+    EXPECT_FALSE(series.IsLegendEntryVisible(2));
 }
 
 // --- ranges -------------------------------------------------------------------
