@@ -51,6 +51,20 @@ enum SeriesCategory {
     CatBoxPlot = 27,
 };
 
+// The categories a series in optimized mode may take: its plain arrays are
+// drawn by the line, bar, histogram and area kinds only.
+BOOL TakesPlainArrays(int nCategory) {
+    return nCategory == CatLine || (nCategory >= CatColumn && nCategory <= CatArea);
+}
+
+// Stock, ternary and box-plot series are made with their own structure, and
+// long-data, polar and ternary series keep theirs: no change leads there or
+// away from there.
+BOOL IsFixedCategoryChange(int nOld, int nNew) {
+    return nNew == CatStock || nNew == CatTernary || nNew == CatBoxPlot || nOld == CatLongData || nOld == CatPolar ||
+           nOld == CatTernary;
+}
+
 BOOL IsHorizontalBarCategory(int nCategory) { return nCategory == CatBar || nCategory == CatBar3D; }
 
 // Values sit between the ticks of the X axis except for these categories.
@@ -271,10 +285,8 @@ void CQelPChartSeries::UpdateHistoryAxis() {
 
 BOOL CQelPChartSeries::CanChangeCategory(int nCategory) const {
     if (nCategory == m_nCategory) return TRUE;
-    if (IsOptimizedMode() && nCategory != CatLine && (nCategory < CatColumn || nCategory > CatArea)) return FALSE;
-    if (nCategory == CatStock || nCategory == CatTernary || nCategory == CatBoxPlot) return FALSE;
-    if (m_nCategory == CatLongData || m_nCategory == CatPolar || m_nCategory == CatTernary) return FALSE;
-    return TRUE;
+    if (IsOptimizedMode() && !TakesPlainArrays(nCategory)) return FALSE;
+    return !IsFixedCategoryChange(m_nCategory, nCategory);
 }
 
 CQelPChartSeries* CQelPChartSeries::SetChartType(int nCategory, int nType, BOOL bDirty, BOOL bRedraw) {
@@ -282,9 +294,8 @@ CQelPChartSeries* CQelPChartSeries::SetChartType(int nCategory, int nType, BOOL 
     const int nOldCategory = m_nCategory;
     const int nOldType = m_nChartType;
     if (nCategory != nOldCategory) {
-        if (IsOptimizedMode() && nCategory != CatLine && (nCategory < CatColumn || nCategory > CatArea)) return NULL;
-        if (nCategory == CatStock || nCategory == CatTernary || nCategory == CatBoxPlot) return this;
-        if (nOldCategory == CatLongData || nOldCategory == CatPolar || nOldCategory == CatTernary) return this;
+        if (IsOptimizedMode() && !TakesPlainArrays(nCategory)) return NULL;
+        if (IsFixedCategoryChange(nOldCategory, nCategory)) return this;
     }
     if (nCategory == CatSurface) nType = TypeSimple;
 

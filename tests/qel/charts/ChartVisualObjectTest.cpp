@@ -12,6 +12,7 @@
 #include "CQelPChartAxisY.h"
 #include "CQelPChartAxisZ.h"
 #include "CQelPChartDiagram3D.h"
+#include "CQelPChartSeries.h"
 #include "CQelPChartTernaryAxis.h"
 #include "CQelPChartVisualObject.h"
 #include "DisplayRecordScope.h"
@@ -237,6 +238,24 @@ TEST(ChartVisualObject, TheDiagramIsDeletedOnlyWhenTheChartOwnsIt) {
     chart.m_bOwnsDiagram3D = TRUE;
     chart.DestroyDiagram3D();
     EXPECT_EQ(nullptr, chart.GetDiagram3D());
+}
+
+TEST(ChartVisualObject, AScaleRatioReachesTheFormatsSeriesAndAxesAndMarksTheChartDirty) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.GetSeries(0);
+    ASSERT_NE(nullptr, series);
+    chart.SetDirty(FALSE);
+    const CQelPSize ratio(2.0, 3.0);
+    chart.SetScaleRatio(ratio);
+    chart.OnScaleRatioChanged(CQelPSize(1.0, 1.0));
+    EXPECT_EQ(ratio, chart.m_titleFormat.scaleRatio);
+    EXPECT_EQ(ratio, chart.m_legendFormat.scaleRatio);
+    EXPECT_EQ(ratio, chart.m_plotAreaFormat.scaleRatio);
+    EXPECT_EQ(ratio, chart.m_chartAreaFormat.scaleRatio);
+    EXPECT_EQ(ratio, series->GetSeriesFormat().marker.scaleRatio);
+    EXPECT_EQ(ratio, chart.GetChartAxis(0)->m_titleFormat.scaleRatio);
+    EXPECT_EQ(ratio, chart.GetChartAxis(10)->m_axisLineFormat.scaleRatio);
+    EXPECT_TRUE(chart.IsDirty());
 }
 
 TEST(ChartVisualObject, ThreeDimensionalCategoriesAreTwentyOneToTwentyFive) {
