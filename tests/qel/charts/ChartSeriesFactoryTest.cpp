@@ -12,6 +12,7 @@
 #include "CQelPChartBarSeries.h"
 #include "CQelPChartBoxPlotSeries.h"
 #include "CQelPChartBubbleSeries.h"
+#include "CQelPChartDiagram3D.h"
 #include "CQelPChartDoughnutSeries.h"
 #include "CQelPChartFunnelSeries.h"
 #include "CQelPChartHistogramSeries.h"
@@ -185,6 +186,34 @@ TEST(ChartSeriesFactory, ThreeDimensionalSeriesAreGroupedByTheirKindAndType) {
         chart.AddSeries(chart.CreateSeries(c.category, c.type));
         EXPECT_EQ(c.grouped, chart.IsGrouped3D()) << c.category << "/" << c.type;
     }
+}
+
+TEST(ChartSeriesFactory, VisibleSeriesAreCountedByTheirImplementation) {
+    CQelPChartVisualObject chart;
+    chart.AddSeries(chart.CreateSeries(2, 1));  // a pie: drawn without axes
+    EXPECT_FALSE(chart.AnySeriesUsesAxes());
+    chart.AddSeries(chart.CreateSeries(8, 1));
+    chart.AddSeries(chart.CreateSeries(1, 1));
+    chart.AddSeries(chart.CreateSeries(9, 1));
+    EXPECT_TRUE(chart.AnySeriesUsesAxes());
+    EXPECT_EQ(4, chart.GetVisibleSeriesCount());
+    EXPECT_EQ(2, chart.GetVisibleSeriesCount(RUNTIME_CLASS(CQelPBarChartImpl)));
+    chart.GetSeries(1)->SetVisible(FALSE);
+    EXPECT_EQ(1, chart.GetVisibleSeriesCount(RUNTIME_CLASS(CQelPBarChartImpl)));
+    chart.GetSeries(1)->SetVisible(TRUE);
+    chart.GetSeries(2)->SetVisible(FALSE);
+    chart.GetSeries(3)->SetVisible(FALSE);
+    chart.GetSeries(1)->SetVisible(FALSE);
+    EXPECT_FALSE(chart.AnySeriesUsesAxes());
+}
+
+TEST(ChartSeriesFactory, UngroupedThreeDimensionalSeriesShareTheThicknessOut) {
+    CQelPChartVisualObject chart;
+    chart.m_nChartCategory = 23;
+    for (int i = 0; i < 3; ++i) chart.AddSeries(chart.CreateSeries(23, 1));
+    ASSERT_FALSE(chart.IsGrouped3D());
+    chart.SetThickness3D(0.1);
+    EXPECT_DOUBLE_EQ(0.3, chart.GetDiagram3D()->m_dblThickness);
 }
 
 TEST(ChartSeriesFactory, RemovingASeriesDeletesItAndLeavesOrDropsItsSlot) {
