@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "CQelPChartAxis.h"
+#include "CQelPChartSeries.h"
+#include "CQelPChartVisualObject.h"
 #include "QelChartFonts.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartAxis, CObject)
@@ -284,3 +286,48 @@ void CQelPChartAxis::SetCompactMode(BOOL bCompact) {
 
 // The labels' inner margin: (2, 0) in compact mode, else (2, 2).
 void CQelPChartAxis::SetLabelMargins() { m_labelsFormat.innerMargin = CQelPSize(2.0, m_bCompactMode ? 0.0 : 2.0); }
+
+BOOL CQelPChartAxis::IsIndexMode() const { return m_pIndexSeries != NULL && m_pIndexSeries->IsIndexMode(); }
+
+BOOL CQelPChartAxis::SetValuesBetweenTicks(BOOL bOn, BOOL bRedraw) {
+    if (m_zoomState.valid) return FALSE;
+    const BOOL bWasBetween = IsBetweenTicks();
+    m_bValuesBetweenTicks = (CanPlaceBetweenTicks() && bOn) ? TRUE : FALSE;
+    if (IsBetweenTicks() != bWasBetween && m_pChart != NULL) {
+        if (!m_bFixedIntervalMode) m_pChart->RecalcMinMaxValues();
+        m_pChart->SetDirty(TRUE, bRedraw);
+    }
+    return m_bValuesBetweenTicks;
+}
+
+void CQelPChartAxis::RestoreZoomState() {
+    if (!m_zoomState.valid) return;
+    m_bFixedRange = m_zoomState.fixedRange;
+    m_bFixedMinimum = m_zoomState.fixedMinimum;
+    m_bFixedMaximum = m_zoomState.fixedMaximum;
+    m_dblDataMin = m_zoomState.dataMin;
+    m_dblDataMax = m_zoomState.dataMax;
+    m_dblMinDisplayedValue = m_zoomState.scaleMin;
+    m_dblMaxDisplayedValue = m_zoomState.scaleMax;
+    m_nIntervalWidth = m_zoomState.intervalWidth;
+    m_nValuesPerInterval = m_zoomState.valuesPerInterval;
+    m_zoomState.valid = FALSE;
+}
+
+void CQelPChartAxis::ResetMinMaxValues() {
+    m_bFixedRange = m_bFixedMinimum = m_bFixedMaximum = FALSE;
+    m_dblScrollMin = -DBL_MAX;
+    m_dblScrollMax = DBL_MAX;
+    RestoreZoomState();
+}
+
+void CQelPChartAxis::SetMinMaxValues(double a, double b, BOOL bReplace) {
+    if (bReplace) {
+        m_dblScrollMin = std::min(a, b);
+        m_dblScrollMax = std::max(a, b);
+        return;
+    }
+    if (m_zoomState.valid) return;
+    if (m_dblScrollMin == -DBL_MAX || m_dblScrollMin > a) m_dblScrollMin = a;
+    if (m_dblScrollMax == DBL_MAX || m_dblScrollMax < b) m_dblScrollMax = b;
+}

@@ -7,10 +7,12 @@
 // This class carries the axis' data model: every member with its defaults
 // (ResetToDefaults, ClearScaleState), the position and orientation setters and
 // the option queries and setters that need neither a chart nor its series.
-// The scale calculation, geometry and value mapping, zoom, scroll and split,
-// scale breaks, drawing and the queries that ask the chart or the series
-// bound to the axis (visibility by use, index mode, the chart's scale ratio)
-// are completed by the chart's axis subsystems.
+// Of the operations that need the chart or its series it carries the index
+// mode, the values-between-ticks setter and the data range reset and
+// widening the series use. The scale calculation, geometry and value
+// mapping, zoom, scroll and split, scale breaks, drawing and the remaining
+// chart queries (visibility by use, the chart's scale ratio) are completed by
+// the chart's axis subsystems.
 //
 // Positions: 0 left, 1 bottom, 2 right, 3 top, 4 depth, 5 second depth;
 // 2, 3 and 5 are on the opposite side.
@@ -128,6 +130,19 @@ public:
     CQelPChartVisualObject* GetChart() const { return m_pChart; }
     CQelPChartSeries* GetIndexSeries() const { return m_pIndexSeries; }
     BOOL IsOppositeSide() const { return m_bIsOpposite; }
+    // An index series is set and shows its points by index.
+    BOOL IsIndexMode() const;
+    // Refused (FALSE) while a zoom state is saved; stored where the kind
+    // allows it. A change has the chart recompute the series ranges (not in
+    // fixed interval mode) and mark itself dirty. Answers the flag.
+    BOOL SetValuesBetweenTicks(BOOL bOn, BOOL bRedraw);
+    // Clears the fixed range and ends, opens the scroll range and restores a
+    // saved zoom state.
+    void ResetMinMaxValues();
+    // With replace, the scroll range becomes [min(a, b), max(a, b)]; without
+    // it, and while no zoom state is saved, the scroll range widens to hold
+    // both.
+    void SetMinMaxValues(double a, double b, BOOL bReplace);
 
 public:
     BOOL m_bScaleComputed;                 // 1 once the major unit was computed
@@ -274,5 +289,7 @@ public:
 
 private:
     void ClearZoomState();
+    // The saved state written back; the state is no longer saved.
+    void RestoreZoomState();
     void SetLabelMargins();
 };

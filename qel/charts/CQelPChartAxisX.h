@@ -18,6 +18,7 @@ public:
     // Logarithmic only while numeric and not date-time.
     BOOL IsLogarithmic() const override;
     int GetDimension() const override { return 1; }
+    BOOL IsBetweenTicks() const override { return m_bValuesBetweenTicks; }
     BOOL CanPlaceBetweenTicks() const override { return !m_bIsNumeric && !m_bAllComputed; }
     BOOL IsNumeric() const override { return m_bIsNumeric; }
 

@@ -12,6 +12,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
+#include "CQelPVisualManagerVS2012.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
@@ -222,7 +223,10 @@ void CQelPVisualManager::DrawSmallTick(CDC* pDC, int x, int y) {
     pDC->Polyline(pts, 3);
 }
 
-void CQelPVisualManager::GetChartThemeColors(QelPChartThemeColors& colors) const {
+void CQelPVisualManager::GetChartThemeColors(QelPChartThemeColors& colors) {
+    if (IsKindOf(RUNTIME_CLASS(CQelPVisualManagerVS2012)) &&
+        static_cast<CQelPVisualManagerVS2012*>(this)->GetFlatChartThemeColors(colors))
+        return;
     colors.accent = CQelPColor(g_QelGlobalData.clrHilite);
     colors.background = CQelPColor(g_QelGlobalData.clrWindow);
 }

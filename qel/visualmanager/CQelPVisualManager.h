@@ -114,8 +114,10 @@ public:
     static void DrawSmallTick(CDC* pDC, int x, int y);
     // The colours of a chart theme that follows the look: the base look
     // gives the accent (the highlight colour) and the background (the window
-    // colour) and leaves the rest empty.
-    void GetChartThemeColors(QelPChartThemeColors& colors) const;
+    // colour) and leaves the rest empty; the flat looks (the VS2012 line) fill
+    // the whole record from the palette of their current style. Not a slot:
+    // the slot table stays as the looks number it.
+    void GetChartThemeColors(QelPChartThemeColors& colors);
 
 public:
     BOOL m_bLook2000;                // flat option: one gripper line, flat caption buttons

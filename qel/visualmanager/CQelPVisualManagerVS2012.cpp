@@ -467,3 +467,27 @@ void CQelPVisualManagerVS2012::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bOp
     pDC->SelectObject(pOldBrush);
     pDC->SelectObject(pOldPen);
 }
+
+// ---------------------------------------------------------------------------
+// Chart theme colours
+
+namespace {
+// The interlace lightness steps of the flat chart themes: the light rows and
+// the dark rows of the theme table.
+const double kFlatChartStripeStepLight = 0.04;
+const double kFlatChartStripeStepDark = 0.095;
+}  // namespace
+
+BOOL CQelPVisualManagerVS2012::GetFlatChartThemeColors(QelPChartThemeColors& colors) {
+    if (!IsFlatColorDisplay()) return FALSE;
+    const QelGlobalData& gd = g_QelGlobalData;
+    colors.accent = CQelPColor(m_clrAccentText);
+    colors.background = CQelPColor(m_clrControlBack);
+    colors.foreground = CQelPColor(gd.clrThemeText);
+    colors.plotArea = CQelPColor(m_clrControlBack);
+    colors.highlight = CQelPColor(m_clrAccentLight);
+    colors.gradient1 = CQelPColor(gd.clrThemeShadow);
+    colors.gradient2 = CQelPColor(gd.clrThemeDkShadow);
+    colors.value = IsDarkTheme() ? kFlatChartStripeStepDark : kFlatChartStripeStepLight;
+    return TRUE;
+}

@@ -344,6 +344,16 @@ public:
     virtual BOOL IsStatusBarDark();
     virtual void ComputeThemeColors();
 
+    // The chart theme colours of this look and of the looks derived from it,
+    // read from the palette the current style computed (each look of the line
+    // fills the same members with its own colours): accent the accent text,
+    // background and plot area the control background, foreground the theme
+    // text, highlight the light accent, the scroll-thumb gradient from the
+    // theme shadow to the dark shadow, and the interlace step of the flat
+    // chart themes (0.04 light, 0.095 dark). FALSE, with the record untouched,
+    // without the flat-colour condition: the base look's answer applies.
+    BOOL GetFlatChartThemeColors(QelPChartThemeColors& colors);
+
 protected:
     // The bar rows' tests: the frame's menu bar, a mini frame that holds a
     // toolbar, and the interior of a mini frame kept out of its border's fill

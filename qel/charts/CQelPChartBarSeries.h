@@ -1,0 +1,30 @@
+// CQelPChartBarSeries: the series of column (8), bar (9), 3-D column (21) and
+// 3-D bar (22) charts. A bar may have its own width and offset within a
+// category instead of its place side by side with the other bar series. This
+// class carries its fields, constructors, defaults, its axis binding (bars
+// lie along the X axis, which turns vertical for horizontal bars) and its
+// copy; the bar positions and drawing are completed with the bar chart
+// implementations.
+#pragma once
+#include "CQelPChartSeries.h"
+
+class CQelPChartBarSeries : public CQelPChartSeries {
+    DECLARE_DYNCREATE(CQelPChartBarSeries)
+
+public:
+    CQelPChartBarSeries();
+    CQelPChartBarSeries(CQelPChartVisualObject* pChart, int nCategory = 8, int nType = TypeDefault);
+
+    // 18 bars, 2 3-D columns, 1 3-D bars, 17 columns.
+    int GetDefaultGradientType() const override;
+    int GetDefaultLegendLabelContent() const override { return QelPChartDataLabelOptions::ContentCategory; }
+    // The X axis turns vertical for horizontal bars, the Y axis for columns.
+    void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;
+    void CopyFrom(const CQelPChartSeries& src) override;
+
+    BOOL m_bCustomWidth;  // the bar is width percent of a category wide, not side by side
+    int m_nWidthPercent;
+    BOOL m_bCustomOffset;  // the bar moves by the offset percent of half a category
+    int m_nOffsetPercent;
+    int m_nBarsCount;  // bar positions side by side, computed by the layout
+};

@@ -1,0 +1,287 @@
+// CQelPChartVisualObject: the chart: a visual object that owns its series (its
+// data-object array: index i is series i, slots may be NULL), its axes (an
+// array indexed by axis id), its 3-D diagram, its colour theme and the format
+// records of its own elements. Every live chart is in one process-wide list.
+//
+// The chart tells its host about drawing, layout and the mouse with the
+// registered QelM_ON_CHART_* messages, sent to the owner window's own owner
+// (CWnd::SetOwner), else to the owner window's parent, wParam the chart id.
+//
+// Axis ids: 0 primary vertical, 1 secondary vertical, 2 primary horizontal,
+// 3 secondary horizontal, 4 depth, 6 radial, 7 angular, 8-10 ternary; id 5 is
+// never created; added axes take ids above 10.
+//
+// This class carries the members with their defaults, construction and
+// destruction, the live-chart list, the accessible name and role, the theme
+// colours by kind, the notifications, scale and look changes, the series
+// factory and series management, chart type changes, the 3-D grouping and
+// the axis lookup and direction swap. The layout, drawing, interaction, the
+// legend objects and the rest of the axes management are completed by those
+// chart subsystems, and the hooks they call are declared with them.
+#pragma once
+#include <afxtempl.h>
+
+#include "CQelPBaseVisualObject.h"
+#include "CQelPChartTheme.h"
+#include "CQelPImage.h"
+#include "CQelPTextFormat.h"
+#include "QelPChartDataLabelOptions.h"
+#include "QelPChartFormatArea.h"
+#include "QelPChartFormatDataTable.h"
+#include "QelPChartFormatLabel.h"
+#include "QelPChartFormatMarker.h"
+
+class CQelPChartAxis;
+class CQelPChartDiagram3D;
+class CQelPChartSeries;
+class CQelPChartVisualObject;
+
+// The result of the chart's hit test.
+struct ChartHitInfo {
+    ChartHitInfo() : hitKind(0), index1(-1), index2(-1), index3(-1), value1(0.0), value2(0.0), chartObject(NULL) {}
+
+    int hitKind;  // what was hit
+    int index1;   // series index, axis id or object id by the kind
+    int index2;   // data point index
+    int index3;
+    double value1;
+    double value2;
+    void* chartObject;  // the application's chart object hit, not owned
+};
+
+// Every live chart, oldest first; touched only by construction and
+// destruction on the user-interface thread.
+typedef CList<CQelPChartVisualObject*, CQelPChartVisualObject*> CQelPChartList;
+extern CQelPChartList g_QelLiveCharts;
+
+class CQelPChartVisualObject : public CQelPBaseVisualObject {
+    DECLARE_DYNCREATE(CQelPChartVisualObject)
+    friend class CQelPChartSeries;
+
+public:
+    enum AxisId {
+        AxisPrimaryY = 0,
+        AxisSecondaryY = 1,
+        AxisPrimaryX = 2,
+        AxisSecondaryX = 3,
+        AxisDepth = 4,
+        AxisPolarY = 6,
+        AxisPolarX = 7,
+        AxisTernary1 = 8,
+        AxisTernary2 = 9,
+        AxisTernary3 = 10,
+    };
+    // Kinds of GetColorAt.
+    enum ColorKind { ColorPlotArea = 1, ColorMarker = 2, ColorPlotOutline = 3 };
+    enum LegendPosition {
+        LegendNone = 0,
+        LegendTop = 1,
+        LegendBottom = 2,
+        LegendLeft = 3,
+        LegendRight = 4,
+        LegendTopRight = 5,
+    };
+
+    // The mouse buttons, keys and steps of the chart's interaction; -1 unset.
+    struct MouseConfig {
+        MouseConfig();
+        int altSelectionButton;
+        int altSelectionKey;
+        int selectionButton;
+        int zoomKey;
+        int zoomOutKey;
+        int clickZoomInButton;
+        int clickZoomOutButton;
+        int clickZoomInKey;
+        int clickZoomOutKey;
+        int zoomStep;      // 2
+        int zoomFactor3D;  // 2
+        int panButton;
+        int panKey;
+        int wheelMode;  // 0 none, 1 zoom, 2 scroll
+        int wheelAltKey;
+    };
+
+    explicit CQelPChartVisualObject(CQelPVisualContainer* pContainer = NULL);
+    virtual ~CQelPChartVisualObject();
+
+    // --- base operations ------------------------------------------------------
+    // The title, else the object's name; S_FALSE for an empty text or a child.
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    // The base answer, role chart (17) on success.
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    // Completed by the chart drawing subsystem; the chart draws nothing yet.
+    void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip, DWORD dwFlags) override;
+    // The first colour of a theme brush: kind 1 the plot area, 2 the marker
+    // fill, 3 the plot area outline; QelNoColor for other kinds.
+    COLORREF GetColorAt(const CQelPPoint& pt, int nKind) override;
+    void OnScaleRatioChanged(const CQelPSize& sizeScaleRatioOld) override;
+    // With the theme following the look, its brushes are built again.
+    void OnChangeVisualManager() override;
+
+    // --- own operations -------------------------------------------------------
+    virtual CQelPChartDiagram3D* GetDiagram3D() const { return m_pDiagram3D; }
+    virtual void UpdateSeriesColorIndexes(BOOL bRedraw = FALSE);
+    virtual CQelPChartAxis* GetChartAxis(int nAxisId) const;
+    // Hook: the application's range for the axis; FALSE keeps the computed one.
+    virtual BOOL OnGetAxisRange(CQelPChartAxis* pAxis, double& dblMin, double& dblMax) { return FALSE; }
+    // In 3-D the axes 0, 2 and 4 turn, in 2-D every axis; with swap gradients
+    // every series turns its fill gradients.
+    virtual void SwapAxesDirection(BOOL bSwapGradients);
+    virtual void RecalcMinMaxValues();
+    // A new series of the category's class with the chart's defaults, not
+    // yet added.
+    virtual CQelPChartSeries* CreateSeries(int nCategory, int nType);
+    virtual void ResetFormulaPoints() {}
+    // Hook called before the chart draws.
+    virtual void OnBeforeDraw(CQelPGraphicsManager* pGM) {}
+    // Adds the series at the index (-1: the first free slot); a series already
+    // in the slot is deleted. The index, -1 for no series.
+    virtual int AddSeries(CQelPChartSeries* pSeries, int nIndex = -1);
+    virtual void OnColorThemeChanged();
+    // Deletes the diagram when the chart owns it.
+    virtual void DestroyDiagram3D();
+    // Hooks of the layout and the labels; the chart's own answer stands.
+    virtual int OnCalcAxisLabelSize(CQelPChartAxis* pAxis, CQelPSize& size) { return 0; }
+    virtual int OnGetAxisLabelText(CQelPChartAxis* pAxis, double dblValue, CString& strText) { return 0; }
+    virtual BOOL OnGetPlotAreaRect(CQelPRect& rect) {
+        rect = m_rectPlotArea;
+        return FALSE;
+    }
+    virtual BOOL OnGetLegendRect(CQelPRect& rect) {
+        rect = m_rectLegend;
+        return FALSE;
+    }
+    virtual BOOL OnGetTitleRect(CQelPRect& rect) {
+        rect = m_rectTitle;
+        return FALSE;
+    }
+    // Two hooks left to the application; nothing in the library calls them.
+    virtual int OnApplicationHook1() { return 0; }
+    virtual int OnApplicationHook2() { return 0; }
+    virtual BOOL OnGetAxisTitleRect(CQelPChartAxis* pAxis, CQelPRect& rect);
+    // Hooks of the tooltips; 0: the series' own text.
+    virtual int OnGetDataPointTooltipTitle(CString& strTitle, CQelPChartSeries* pSeries, int nIndex) { return 0; }
+    virtual int OnGetDataPointTooltipText(CString& strText, CQelPChartSeries* pSeries, int nIndex,
+                                          CQelPChartAxis* pAxis1, CQelPChartAxis* pAxis2, const CString& strValue1,
+                                          const CString& strValue2) {
+        return 0;
+    }
+
+    // --- series -----------------------------------------------------------------
+    // The series at the index; an empty slot (or the first one of an empty
+    // chart) gets a new series when create is set.
+    CQelPChartSeries* GetSeries(int nIndex, BOOL bCreate = FALSE);
+    int GetSeriesCount(BOOL bIncludeEmpty = FALSE) const;
+    int FindSeriesIndex(const CQelPChartSeries* pSeries) const;
+    // Visible series with an implementation (of the class, when given).
+    int GetVisibleSeriesCount(CRuntimeClass* pImplClass = NULL);
+    BOOL AnySeriesUsesAxes();
+    // Index -1 deletes every series; else that one, its slot removed (compact)
+    // or left empty.
+    void RemoveSeries(int nIndex, BOOL bCompact = FALSE);
+    void SetChartType(int nCategory, int nType, BOOL bRedraw = FALSE, BOOL bResetAxes = TRUE);
+    // Every axis drops its data range (only the zoomed ones when asked).
+    void ResetAxesRanges(BOOL bRecalc, BOOL bZoomedOnly);
+    BOOL IsGrouped3D() const;
+    void SetThickness3D(double dblThickness);
+    static BOOL IsChart3DCategory(int nCategory);
+    BOOL IsChart3D() const { return IsChart3DCategory(m_nChartCategory); }
+    int GetChartCategory() const { return m_nChartCategory; }
+    int GetChartType() const { return m_nChartType; }
+    CQelPChartTheme& GetColorTheme() { return m_theme; }
+    const CString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const CString& strTitle) {
+        m_strTitle = strTitle;
+        SetDirty(TRUE, FALSE);
+    }
+    // Sends a QelM_ON_CHART_* message to the host; 0 when nobody takes it.
+    LRESULT NotifyParent(UINT nMessage, LPARAM lParam = 0) const;
+    // The window the notifications go to, NULL when there is none.
+    HWND GetNotificationTarget() const;
+
+public:
+    BOOL m_bShowTitle;
+    BOOL m_bTitleOverlapsPlot;
+    int m_nLegendPosition;  // LegendPosition
+    BOOL m_bLegendOverlapsPlot;
+    BOOL m_bLegendBox;
+    BOOL m_bShowDataTable;
+    int m_nReserved1, m_nReserved2;  // kept, no reader
+    CQelPChartTheme m_theme;
+    double m_dblDesignerValue;  // written into a stored description, not read
+    int m_nChartCategory;
+    int m_nChartType;
+    int m_nReserved3;  // kept, no reader
+    BOOL m_bAreaSelectionEnabled;
+    BOOL m_bZoomEnabled;
+    BOOL m_bClickZoomEnabled;
+    BOOL m_bScrollBarsEnabled;
+    BOOL m_bPanEnabled;
+    CQelPPoint m_ptSelectionStart, m_ptSelectionEnd;
+    BOOL m_bSelecting;
+    CQelPPoint m_ptPan, m_ptPanStart;
+    BOOL m_bPanning;
+    BOOL m_bScrollBarDrag;
+    CQelPChartAxis* m_pScrollBarDragAxis;
+    BOOL m_bThumbDrag;
+    CQelPChartAxis* m_pThumbDragAxis;
+    CQelPPoint m_ptThumbDragLast;
+    int m_nThumbDragEnd;
+    double m_dblThumbDragOffset;
+    MouseConfig m_mouseConfig;
+    int m_nReserved4;  // kept, no reader
+    BOOL m_bClipSeriesToAxes;
+    UINT m_nNotificationHitMask;
+    ChartHitInfo m_mouseHitInfo;  // lParam of the mouse notifications
+    CQelPPoint m_ptMouseHit;
+    int m_nMouseHitButton;
+    double m_dblMarginLeft, m_dblMarginRight, m_dblMarginTop, m_dblMarginBottom;
+    CQelPSize m_szTitleMargin;
+    CQelPSize m_szLegendMargin;
+    CQelPSize m_szLegendGaps;
+    CQelPSize m_szHitMargin;  // around data points in the series hit test
+    QelPChartFormatArea m_chartAreaFormat;
+    QelPChartFormatArea m_plotAreaFormat;
+    BOOL m_bAlwaysDrawPlotArea;
+    QelPChartFormatArea m_legendFormat;
+    QelPChartFormatDataTable m_dataTableFormat;
+    QelPChartFormatLabel m_titleFormat;
+    QelPChartFormatSelection m_selectionFormat;
+    int m_nZoomDirection;  // 0 horizontal, 1 vertical, 2 both
+    QelPChartDataLabelOptions m_defaultDataLabelOptions;
+    QelPChartFormatMarker m_defaultMarker;  // shape, size copied into new series
+    CQelPRect m_rectPlotArea;
+    CQelPRect m_rectDiagram;
+    CQelPRect m_rectLegend;
+    CQelPRect m_rectDataTable;
+    double m_dblDataTableHeaderWidth, m_dblDataTableRowHeight, m_dblDataTableKeyWidth;
+    CQelPRect m_rectTitle;
+    CString m_strTitle;
+    CObList m_lstRelatedLegends;  // not owned
+    BOOL m_bLegendShowsSurfaceLevels;
+    CArray<CQelPChartAxis*, CQelPChartAxis*> m_arAxes;  // by id, owned
+    BOOL m_bAxisResizingEnabled;
+    CObList m_lstChartObjects;  // the application's chart objects, owned
+    CObList m_lstEffects;       // the application's effects, owned
+    int m_nNextColorIndex;
+    CQelPImage m_cachedImage;
+    CQelPChartDiagram3D* m_pDiagram3D;
+    BOOL m_bOwnsDiagram3D;
+    BOOL m_bAntialiasing;
+    BOOL m_bRecalcOptimizedSeries;
+    BOOL m_bSmartLabels;
+    int m_nLabelAngleRange;     // degrees, 0..360
+    int m_nLabelDistanceLimit;  // percent, 100..1000
+    BOOL m_bSearchLabelAngles;
+    BOOL m_bSearchLabelDistances;
+    int m_nReserved5, m_nReserved6;  // kept, no reader
+    CQelPTextFormat m_scratchTextFormat;
+    int m_nSeriesPass;  // 0 every series, 1 draw-first series, 2 the others
+
+protected:
+    void CreateBuiltInAxes();
+    void DeleteAllSeries();
+    void DeleteAxes();
+    CQelPChartSeries* SeriesAt(int nIndex) const;
+};

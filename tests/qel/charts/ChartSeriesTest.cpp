@@ -1,0 +1,482 @@
+// The series base: its defaults, its points in point-object, optimized and
+// history mode, moving points, value ranges by chart type and the binding of
+// its axes.
+#include <windows.h>
+
+#include <float.h>
+#include <gtest/gtest.h>
+#include <math.h>
+
+#include "CQelPBarChartImpl.h"
+#include "CQelPChartAxis.h"
+#include "CQelPChartAxisX.h"
+#include "CQelPChartBarSeries.h"
+#include "CQelPChartLineSeries.h"
+#include "CQelPChartSeries.h"
+#include "CQelPChartShape3D.h"
+#include "CQelPChartVisualObject.h"
+#include "CQelPLineChartImpl.h"
+
+namespace {
+
+// A 3-D shape that counts its live objects.
+class CountedShape : public CQelPChartShape3D {
+    DECLARE_DYNCREATE(CountedShape)
+
+public:
+    CountedShape() { ++live; }
+    ~CountedShape() override { --live; }
+    static int live;
+};
+int CountedShape::live = 0;
+IMPLEMENT_DYNCREATE(CountedShape, CQelPChartShape3D)
+
+// The Y values a series holds, NAN for an empty or missing point.
+std::vector<double> YValues(const CQelPChartSeries& series) {
+    std::vector<double> values;
+    for (int i = 0; i < series.GetDataPointCount(); ++i) {
+        const CQelPChartValue v = series.GetDataPointValue(i, 0);
+        values.push_back(v.empty ? NAN : v.value);
+    }
+    return values;
+}
+
+TEST(ChartSeries, ANewSeriesHasTheDefaultsOfItsFields) {
+    CQelPChartSeries series;
+    EXPECT_EQ(0, series.GetChartCategory());
+    EXPECT_EQ(0, series.GetChartType());
+    EXPECT_EQ(nullptr, series.GetChart());
+    EXPECT_TRUE(series.m_bInLegend);
+    EXPECT_TRUE(series.IsVisible());
+    EXPECT_EQ(32, series.m_nIntervalWidth);
+    EXPECT_EQ(1, series.m_nValuesPerInterval);
+    EXPECT_EQ(DBL_MAX, series.GetMinimalXStep());
+    EXPECT_EQ(0, series.GetColorIndex());
+    EXPECT_FALSE(series.IsOptimizedMode());
+    EXPECT_FALSE(series.IsHistoryMode());
+    EXPECT_EQ(0, series.GetDataPointCount());
+    EXPECT_TRUE(series.GetMinValue(0).empty);
+    // Without a chart there is no implementation, so no ranges.
+    EXPECT_EQ(nullptr, series.GetChartImpl());
+    series.AddDataPoint(5.0);
+    EXPECT_TRUE(series.GetMaxValue(0).empty);
+}
+
+TEST(ChartSeries, TypeZeroTakesTheChartsChartType) {
+    CQelPChartVisualObject chart;
+    chart.m_nChartType = 3;
+    CQelPChartSeries series(&chart, 1);
+    EXPECT_EQ(3, series.GetChartType());
+    CQelPChartSeries typed(&chart, 1, 2);
+    EXPECT_EQ(2, typed.GetChartType());
+}
+
+TEST(ChartSeries, OutOfRangeIndexesGiveEmptyAnswers) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    series.AddDataPoint(1.0);
+    const int bad[] = {-1, 1, 100};
+    for (int i : bad) {
+        EXPECT_EQ(nullptr, series.GetDataPointAt(i)) << i;
+        EXPECT_TRUE(series.GetDataPointValue(i, 0).empty) << i;
+        EXPECT_EQ(0, series.GetDataPointValues(i).GetSize()) << i;
+        EXPECT_FALSE(series.SetDataPointValue(i, 2.0, 0)) << i;
+        EXPECT_EQ(nullptr, series.SetDataPointBounds(i, CQelPRect(0, 0, 1, 1))) << i;
+        EXPECT_TRUE(series.GetDataPointBounds(i).IsRectEmpty()) << i;
+        EXPECT_FALSE(series.SetDataPointTag(1, i)) << i;
+        EXPECT_TRUE(series.IsDataPointHidden(i)) << i;
+    }
+    EXPECT_EQ(nullptr, series.GetRelatedAxis(3));
+}
+
+TEST(ChartSeries, HistoryOfFiveKeepsTheLastFivePointsInOrder) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    series.SetDefaultAxes(TRUE);
+    ASSERT_TRUE(series.EnableHistoryMode(TRUE, 5));
+    for (int i = 1; i <= 7; ++i) series.AddDataPoint((double)i);
+    EXPECT_EQ((std::vector<double>{3, 4, 5, 6, 7}), YValues(series));
+    EXPECT_TRUE(series.IsIndexMode());
+    EXPECT_EQ(&series, chart.GetChartAxis(2)->GetIndexSeries());
+    EXPECT_EQ(CQelPChartAxis::CrossMinimumOrEnd, chart.GetChartAxis(2)->m_nCrossing);
+}
+
+TEST(ChartSeries, HistoryAtAPositionFillsTheSlotsThenPushesOutTheFirst) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    series.SetDefaultAxes(TRUE);
+    ASSERT_TRUE(series.EnableHistoryMode(TRUE, 5, TRUE));
+    for (int i = 1; i <= 3; ++i) series.AddDataPoint((double)i);
+    EXPECT_EQ(5, series.GetDataPointCount());
+    std::vector<double> partly = YValues(series);
+    EXPECT_EQ(1.0, partly[0]);
+    EXPECT_EQ(3.0, partly[2]);
+    EXPECT_TRUE(isnan(partly[3]) && isnan(partly[4]));
+    for (int i = 4; i <= 7; ++i) series.AddDataPoint((double)i);
+    EXPECT_EQ((std::vector<double>{3, 4, 5, 6, 7}), YValues(series));
+}
+
+TEST(ChartSeries, HistoryModeIsRefusedWithoutAnXAxisInOptimizedModeAndTwice) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries loose(&chart, 1, 1);
+    EXPECT_FALSE(loose.EnableHistoryMode(TRUE, 5));
+    CQelPChartSeries optimized(&chart, 1, 1);
+    optimized.SetDefaultAxes(TRUE);
+    CArray<double, double> y;
+    y.Add(1.0);
+    optimized.AddDataPointsOptimized(y);
+    EXPECT_FALSE(optimized.EnableHistoryMode(TRUE, 5));
+    CQelPChartSeries twice(&chart, 1, 1);
+    twice.SetDefaultAxes(TRUE);
+    EXPECT_TRUE(twice.EnableHistoryMode(TRUE, 5));
+    EXPECT_FALSE(twice.EnableHistoryMode(TRUE, 6));
+    EXPECT_EQ(5, twice.GetHistorySize());
+}
+
+TEST(ChartSeries, AnOptimizedSeriesAnswersAsItsPointObjectTwin) {
+    const double values[] = {4.0, 0.0, -2.5, 7.0};
+    const double xs[] = {1.0, 2.0, 3.0, 4.0};
+    const BOOL ignoreEmpty[] = {FALSE, TRUE};
+    for (BOOL ignore : ignoreEmpty) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries plain(&chart, 1, 1);
+        CQelPChartSeries points(&chart, 1, 1);
+        plain.SetIgnoreEmptyPoints(ignore, FALSE);
+        points.SetIgnoreEmptyPoints(ignore, FALSE);
+        CArray<double, double> y, x;
+        for (int i = 0; i < 4; ++i) {
+            y.Add(values[i]);
+            x.Add(xs[i]);
+            // The twin leaves the Y out where the optimized series reads it as
+            // empty (its empty value 0 with ignore-empty on), and a drawn point
+            // has a screen point.
+            const BOOL empty = ignore && values[i] == 0.0;
+            CQelPChartDataPoint* point = new CQelPChartDataPoint(xs[i], 1);
+            if (!empty) point->values.SetAtGrow(0, NULL, FALSE, values[i]);
+            points.AddDataPoint(point);
+            if (!empty) points.SetDataPointScreenPoint(i, 0, CQelPPoint(i, i));
+        }
+        plain.AddDataPointsOptimized(y, &x);
+        ASSERT_TRUE(plain.IsOptimizedMode());
+        ASSERT_EQ(points.GetDataPointCount(), plain.GetDataPointCount());
+        for (int i = 0; i < 4; ++i) {
+            for (int component = 0; component < 2; ++component) {
+                const CQelPChartValue a = plain.GetDataPointValue(i, component);
+                const CQelPChartValue b = points.GetDataPointValue(i, component);
+                EXPECT_EQ(b.empty, a.empty) << i << "/" << component << " ignore " << ignore;
+                if (!b.empty) {
+                    EXPECT_EQ(b.value, a.value) << i << "/" << component;
+                }
+            }
+            EXPECT_EQ(points.IsDataPointHidden(i), plain.IsDataPointHidden(i)) << i << " ignore " << ignore;
+            EXPECT_EQ(points.GetDataPointScreenPointCount(i), plain.GetDataPointScreenPointCount(i)) << i;
+        }
+        EXPECT_EQ(nullptr, plain.GetDataPointAt(4));
+    }
+}
+
+TEST(ChartSeries, MovedPointsAreHeldOnceAndOverwrittenOnesDeleted) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    for (int i = 0; i < 6; ++i) series.AddDataPoint((double)i);
+    CountedShape::live = 0;
+    series.SetDataPointShape3D(new CountedShape, 0);
+    series.SetDataPointShape3D(new CountedShape, 3);
+    ASSERT_EQ(2, CountedShape::live);
+    CQelPChartDataPoint* moved = series.GetDataPointAt(0);
+    series.MoveDataPoints(0, 3, 2);
+    EXPECT_EQ(1, CountedShape::live);  // the point at 3 was overwritten and deleted
+    EXPECT_EQ(moved, series.GetDataPointAt(3));
+    EXPECT_EQ(nullptr, series.GetDataPointAt(0));
+    EXPECT_EQ(nullptr, series.GetDataPointAt(1));
+    EXPECT_EQ(1.0, series.GetDataPointValue(4, 0).value);
+    EXPECT_EQ(5.0, series.GetDataPointValue(5, 0).value);
+    // A run cut at the end of the array moves what fits.
+    series.MoveDataPoints(4, 0, 5);
+    EXPECT_EQ(1.0, series.GetDataPointValue(0, 0).value);
+    EXPECT_EQ(5.0, series.GetDataPointValue(1, 0).value);
+    EXPECT_EQ(nullptr, series.GetDataPointAt(4));
+    EXPECT_EQ(nullptr, series.GetDataPointAt(5));
+}
+
+TEST(ChartSeries, AShapeIsTakenDeletedOrCopiedByItsClass) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    series.AddDataPoint(1.0);
+    CountedShape::live = 0;
+    series.SetDataPointShape3D(new CountedShape, 0);
+    EXPECT_EQ(1, CountedShape::live);
+    EXPECT_EQ(nullptr, series.SetDataPointShape3D(NULL, 0));
+    EXPECT_EQ(0, CountedShape::live);
+    CountedShape source;
+    series.CopyDataPointShape3D(&source, 0);
+    EXPECT_EQ(2, CountedShape::live);
+    EXPECT_TRUE(series.GetDataPointShape3D(0)->IsKindOf(RUNTIME_CLASS(CountedShape)));
+    EXPECT_NE(&source, series.GetDataPointShape3D(0));
+    CObArray notAShape;
+    series.CopyDataPointShape3D(&notAShape, 0);
+    EXPECT_EQ(nullptr, series.GetDataPointShape3D(0));
+    EXPECT_EQ(1, CountedShape::live);
+}
+
+TEST(ChartSeries, TheMinimalXStepFollowsTheAbsoluteXDifferences) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    series.AddDataPoint(1.0, 3.0);
+    series.AddDataPoint(1.0, -3.0);
+    EXPECT_EQ(DBL_MAX, series.GetMinimalXStep());
+    series.AddDataPoint(1.0, 5.0);
+    series.AddDataPoint(1.0, 5.5);
+    EXPECT_EQ(0.5, series.GetMinimalXStep());
+}
+
+TEST(ChartSeries, TheThemeSuppliesTheBrushesTheFormatLeavesEmpty) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    chart.AddSeries(chart.CreateSeries(1, 1));
+    CQelPChartSeries* second = chart.GetSeries(1);
+    const CQelPColor own(RGB(10, 20, 30));
+    second->GetSeriesFormat().seriesArea.brushes[0].SetColor(own);
+    QelPSeriesColorsPtr colors;
+    EXPECT_EQ(&series->GetSeriesFormat(), series->PrepareColors(colors, -1));
+    // Theme 0's first set has the main colour royal blue (4169E1).
+    EXPECT_EQ(RGB(0x41, 0x69, 0xE1), (COLORREF)colors.brushes[QelPSeriesColors::SeriesFill]->GetColor());
+    second->PrepareColors(colors, -1);
+    EXPECT_EQ(&second->GetSeriesFormat().seriesArea.brushes[0], colors.brushes[QelPSeriesColors::SeriesFill]);
+    // The rest of the second series' brushes come from the theme's second set.
+    const CQelPBrush& marker = chart.m_theme.sets[1].brushes[QelPSeriesColors::MarkerFill];
+    EXPECT_EQ((COLORREF)marker.GetColor(), (COLORREF)colors.brushes[QelPSeriesColors::MarkerFill]->GetColor());
+    EXPECT_NE((COLORREF)marker.GetColor(),
+              (COLORREF)chart.m_theme.sets[0].brushes[QelPSeriesColors::MarkerFill].GetColor());
+    CQelPChartSeries loose;
+    EXPECT_EQ(nullptr, loose.PrepareColors(colors, -1));
+}
+
+TEST(ChartSeries, APointHasALegendEntryWhenTheSeriesListsItsPoints) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    series.AddDataPoint(1.0);
+    series.AddEmptyDataPoint(2.0);  // an X without a Y
+    EXPECT_FALSE(series.IsLegendEntryVisible(0));
+    series.SetDataPointsInLegend(TRUE);
+    EXPECT_TRUE(series.IsLegendEntryVisible(0));
+    EXPECT_TRUE(series.IsLegendEntryVisible(1));
+    series.SetIgnoreEmptyPoints(TRUE, FALSE);
+    EXPECT_FALSE(series.IsLegendEntryVisible(1));
+    series.GetDataPointAt(0)->visible = FALSE;
+    EXPECT_FALSE(series.IsLegendEntryVisible(0));
+    EXPECT_FALSE(series.IsLegendEntryVisible(2));
+}
+
+// --- ranges -------------------------------------------------------------------
+
+struct RangeCase {
+    const char* what;
+    double value;
+    BOOL ignoreEmpty;
+    BOOL empty;
+    double min, max;  // NAN: no range
+};
+
+TEST(ChartSeriesRanges, NonFiniteAndIgnoredEmptyValuesLeaveTheRangesAlone) {
+    const RangeCase cases[] = {
+        {"NaN", NAN, FALSE, FALSE, 1.0, 1.0},
+        {"+inf", INFINITY, FALSE, FALSE, 1.0, 1.0},
+        {"-inf", -INFINITY, FALSE, FALSE, 1.0, 1.0},
+        {"empty, ignored", 9.0, TRUE, TRUE, 1.0, 1.0},
+        {"empty, counts as 0", 9.0, FALSE, TRUE, 0.0, 1.0},
+        {"a value", -4.0, FALSE, FALSE, -4.0, 1.0},
+    };
+    for (const RangeCase& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries series(&chart, 1, 1);
+        series.AddDataPoint(1.0);
+        series.SetIgnoreEmptyPoints(c.ignoreEmpty, FALSE);
+        series.UpdateMinMaxValues(CQelPChartValue(NULL, c.empty, c.value), 0, 0);
+        EXPECT_EQ(c.min, series.GetMinValue(0).value) << c.what;
+        EXPECT_EQ(c.max, series.GetMaxValue(0).value) << c.what;
+    }
+}
+
+TEST(ChartSeriesRanges, APointWithoutValuesWidensTheYRangeToZeroUnlessEmptyIsIgnored) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries counts(&chart, 1, 1);
+    counts.AddDataPoint(5.0);
+    counts.AddEmptyDataPoint((DWORD_PTR)0);
+    EXPECT_EQ(0.0, counts.GetMinValue(0).value);
+    EXPECT_EQ(5.0, counts.GetMaxValue(0).value);
+    CQelPChartSeries ignores(&chart, 1, 1);
+    ignores.SetIgnoreEmptyPoints(TRUE, FALSE);
+    ignores.AddDataPoint(5.0);
+    ignores.AddEmptyDataPoint((DWORD_PTR)0);
+    EXPECT_EQ(5.0, ignores.GetMinValue(0).value);
+}
+
+// Adds series of the type with one value each at point 0, all on the
+// chart's primary axes, to the chart.
+std::vector<CQelPChartSeries*> AddStackedSeries(CQelPChartVisualObject& chart, int category, int type,
+                                                const std::vector<double>& values) {
+    std::vector<CQelPChartSeries*> series;
+    for (double v : values) {
+        CQelPChartSeries* s = chart.CreateSeries(category, type);
+        chart.AddSeries(s);
+        s->AddDataPoint(v);
+        series.push_back(s);
+    }
+    for (CQelPChartSeries* s : series) s->RecalcMinMaxValues();
+    return series;
+}
+
+TEST(ChartSeriesRanges, AStackAddsTheSeriesOfOneGroupOnOneYAxis) {
+    struct Case {
+        const char* what;
+        int groupOfSecond;
+        BOOL secondaryAxesOfSecond;
+        double maxOfFirst;
+    };
+    const Case cases[] = {
+        {"one group, one axis", 0, FALSE, 5.0},
+        {"another group", 1, FALSE, 2.0},
+        {"another Y axis", 0, TRUE, 2.0},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        std::vector<CQelPChartSeries*> s = AddStackedSeries(chart, 1, 2, {2.0, 3.0});
+        s[1]->SetStackGroup(c.groupOfSecond);
+        if (c.secondaryAxesOfSecond) s[1]->SetDefaultAxes(FALSE);
+        s[0]->RecalcMinMaxValues();
+        EXPECT_EQ(0.0, s[0]->GetMinValue(0).value) << c.what;
+        EXPECT_EQ(c.maxOfFirst, s[0]->GetMaxValue(0).value) << c.what;
+    }
+}
+
+TEST(ChartSeriesRanges, HundredPercentBarsStackNegativesDownAndPositivesUp) {
+    CQelPChartVisualObject chart;
+    std::vector<CQelPChartSeries*> s = AddStackedSeries(chart, 8, 3, {-10.0, -5.0, 25.0});
+    ASSERT_TRUE(s[1]->GetChartImpl()->IsKindOf(RUNTIME_CLASS(CQelPBarChartImpl)));
+    // The absolute total is 40: -10 x 100 / 40, (-10 - 5) x 100 / 40, 25 x 100 / 40.
+    EXPECT_EQ(-25.0, s[0]->GetMinValue(0).value);
+    EXPECT_EQ(-37.5, s[1]->GetMinValue(0).value);
+    EXPECT_EQ(0.0, s[1]->GetMaxValue(0).value);
+    EXPECT_EQ(0.0, s[2]->GetMinValue(0).value);
+    EXPECT_EQ(62.5, s[2]->GetMaxValue(0).value);
+}
+
+TEST(ChartSeriesRanges, HundredPercentLinesStackFromThePrecedingSum) {
+    CQelPChartVisualObject chart;
+    std::vector<CQelPChartSeries*> s = AddStackedSeries(chart, 1, 3, {-10.0, -5.0, 25.0});
+    EXPECT_EQ(-37.5, s[1]->GetMinValue(0).value);
+    EXPECT_EQ(25.0, s[2]->GetMaxValue(0).value);  // (-15 + 25) x 100 / 40
+}
+
+TEST(ChartSeriesRanges, TheRangeRuleFoldsOffsetsOntoTheY) {
+    struct Case {
+        const char* what;
+        BOOL withSecond;
+        double min, max;
+        BOOL hasX;
+    };
+    // A point (y 10, component 1 = 4), with or without component 3 = 7.
+    const Case cases[] = {
+        {"component 1 without component 3: y + x as Y", FALSE, 10.0, 14.0, FALSE},
+        {"component 1 with component 3: x as X, y + 7 as Y", TRUE, 10.0, 17.0, TRUE},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries series(&chart, 1, 4);
+        CQelPChartDataPoint* point = new CQelPChartDataPoint(10.0);
+        point->values.SetAtGrow(1, NULL, FALSE, 4.0);
+        if (c.withSecond) point->values.SetAtGrow(3, NULL, FALSE, 7.0);
+        series.AddDataPoint(point);
+        series.RecalcMinMaxValues();
+        EXPECT_EQ(c.min, series.GetMinValue(0).value) << c.what;
+        EXPECT_EQ(c.max, series.GetMaxValue(0).value) << c.what;
+        EXPECT_EQ(c.hasX, series.HasXValues()) << c.what;
+        EXPECT_EQ(c.withSecond, !series.GetMinValue(1).empty) << c.what;
+    }
+}
+
+// --- axes -----------------------------------------------------------------------
+
+TEST(ChartSeriesAxes, DefaultAxesArePrimaryOrSecondaryAndTheDepthAxisIn3D) {
+    struct Case {
+        int category;
+        BOOL primary;
+        int x, y, z;  // -1: none
+    };
+    const Case cases[] = {
+        {1, TRUE, 2, 0, -1},
+        {1, FALSE, 3, 1, -1},
+        {21, TRUE, 2, 0, 4},
+        {21, FALSE, 2, 0, 4},  // a 3-D chart always binds the primary axes
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        chart.m_nChartCategory = c.category;
+        CQelPChartSeries series(&chart, c.category, 1);
+        series.SetDefaultAxes(c.primary);
+        EXPECT_EQ(chart.GetChartAxis(c.x), series.GetRelatedAxis(0)) << c.category << " " << c.primary;
+        EXPECT_EQ(chart.GetChartAxis(c.y), series.GetRelatedAxis(1)) << c.category << " " << c.primary;
+        EXPECT_EQ(c.z < 0 ? nullptr : chart.GetChartAxis(c.z), series.GetRelatedAxis(2)) << c.category;
+    }
+}
+
+TEST(ChartSeriesAxes, PointNamesReachTheXAxisLabelsForAtMostFiveHundredPoints) {
+    const int counts[] = {500, 501};
+    for (int count : counts) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries series(&chart, 1, 1);
+        for (int i = 0; i < count; ++i) {
+            CQelPChartDataPoint point;
+            point.SetCategoryText(L"p");
+            point.values.SetAtGrow(0, NULL, FALSE, i);
+            series.AddDataPoint(point);
+        }
+        CQelPChartAxisX* axis = static_cast<CQelPChartAxisX*>(chart.GetChartAxis(2));
+        series.SetDefaultAxes(TRUE);
+        EXPECT_EQ(count == 500 ? 500 : 0, axis->m_arCategories.GetSize()) << count;
+    }
+}
+
+TEST(ChartSeriesAxes, ANamedPointAddedToABoundSeriesNamesItsXAxisLabel) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    series.SetDefaultAxes(TRUE);
+    series.AddDataPoint(L"Mon", 1.0);
+    series.AddDataPoint(2.0);
+    series.AddDataPoint(L"Wed", 3.0);
+    CQelPChartAxisX* axis = static_cast<CQelPChartAxisX*>(chart.GetChartAxis(2));
+    ASSERT_EQ(3, axis->m_arCategories.GetSize());
+    EXPECT_EQ(CString(L"Mon"), axis->m_arCategories[0]);
+    EXPECT_EQ(CString(L"Wed"), axis->m_arCategories[2]);
+}
+
+TEST(ChartSeriesAxes, IndexModeMakesTheSeriesTheXAxisIndexSupplier) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = new CQelPChartSeries(&chart, 1, 1);
+    series->SetDefaultAxes(TRUE);
+    CQelPChartAxis* axis = chart.GetChartAxis(2);
+    series->SetIndexMode(TRUE);
+    EXPECT_EQ(series, axis->GetIndexSeries());
+    EXPECT_TRUE(axis->IsIndexMode());
+    series->SetIndexMode(FALSE);
+    EXPECT_EQ(nullptr, axis->GetIndexSeries());
+    series->SetIndexMode(TRUE);
+    delete series;  // the axis no longer names a deleted series
+    EXPECT_EQ(nullptr, axis->GetIndexSeries());
+}
+
+TEST(ChartSeriesAxes, SeriesOnAnAddedAxisSayTheyUseOne) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    series.SetDefaultAxes(TRUE);
+    EXPECT_FALSE(series.UsesAddedAxis());
+    CQelPChartAxis added(11, CQelPChartAxis::PositionLeft, &chart);
+    series.ReplaceRelatedAxis(chart.GetChartAxis(0), &added);
+    EXPECT_EQ(&added, series.GetRelatedAxis(1));
+    EXPECT_TRUE(series.UsesAddedAxis());
+    series.SetRelatedAxis(NULL, 1);
+}
+
+}  // namespace
