@@ -174,8 +174,10 @@ void CScrollView::ScrollToPosition(POINT pt) {
 
 void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     pDC->SetMapMode(m_nMapMode);
-    CPoint pt = GetDeviceScrollPosition();
-    pDC->SetViewportOrg(-pt.x, -pt.y);
+    if (!pDC->IsPrinting()) {
+        CPoint pt = GetDeviceScrollPosition();
+        pDC->SetViewportOrg(-pt.x, -pt.y);
+    }
     CView::OnPrepareDC(pDC, pInfo);
 }
 

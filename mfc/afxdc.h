@@ -9,6 +9,29 @@
 // how a drawing routine puts the old object back.
 #pragma once
 
+// The printer as print passes see it. Printer DCs are made by
+// AfxCreatePrinterDC, and the answers print code reads of a printer (its
+// device capabilities: LOGPIXELSX/Y, HORZRES/VERTRES; the escapes
+// GETPHYSPAGESIZE and GETPRINTINGOFFSET) pass AfxGetDeviceCaps and
+// AfxEscape, which CDC::GetDeviceCaps and CDC::Escape call. A program (or a
+// test) whose machine has no printer may install a stand-in here: a member
+// left NULL, or one that answers FALSE for a DC, leaves that DC to the system.
+struct AFX_PRINTER_SEAM {
+    // A DC of the default printer, NULL when there is none.
+    HDC (*pfnCreatePrinterDC)();
+    // The capability nIndex of hDC in *pnValue; FALSE: not a DC it answers for.
+    BOOL (*pfnDeviceCaps)(HDC hDC, int nIndex, int* pnValue);
+    // The escape's result in *pnResult; FALSE: not a DC it answers for.
+    BOOL (*pfnEscape)(HDC hDC, int nEscape, int nCount, LPCSTR lpszInData, LPVOID lpOutData, int* pnResult);
+};
+extern AFX_PRINTER_SEAM afxPrinterSeam;
+
+// A DC of the default printer (the application's printer defaults), NULL
+// when no printer is known; the caller deletes it.
+HDC AFXAPI AfxCreatePrinterDC();
+int AFXAPI AfxGetDeviceCaps(HDC hDC, int nIndex);
+int AFXAPI AfxEscape(HDC hDC, int nEscape, int nCount, LPCSTR lpszInData, LPVOID lpOutData);
+
 class CDC : public CObject {
     DECLARE_DYNCREATE(CDC)
 public:
@@ -43,7 +66,7 @@ public:
 
     int SaveDC() { return ::SaveDC(m_hDC); }
     BOOL RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
-    int GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
+    int GetDeviceCaps(int nIndex) const { return AfxGetDeviceCaps(m_hAttribDC, nIndex); }
 
     // Objects.
     CGdiObject* SelectStockObject(int nIndex);
@@ -130,13 +153,13 @@ public:
         ::GetWindowOrgEx(m_hAttribDC, &p);
         return p;
     }
-    CPoint SetWindowOrg(int x, int y) {
+    virtual CPoint SetWindowOrg(int x, int y) {
         POINT p = {0, 0};
         ::SetWindowOrgEx(m_hDC, x, y, &p);
         return p;
     }
     CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
-    CPoint OffsetWindowOrg(int nWidth, int nHeight) {
+    virtual CPoint OffsetWindowOrg(int nWidth, int nHeight) {
         POINT p = {0, 0};
         ::OffsetWindowOrgEx(m_hDC, nWidth, nHeight, &p);
         return p;
@@ -379,7 +402,7 @@ public:
     int EndDoc() { return ::EndDoc(m_hDC); }
     int AbortDoc() { return ::AbortDoc(m_hDC); }
     int Escape(int nEscape, int nCount, LPCSTR lpszInData, LPVOID lpOutData) {
-        return ::Escape(m_hDC, nEscape, nCount, lpszInData, lpOutData);
+        return AfxEscape(m_hDC, nEscape, nCount, lpszInData, lpOutData);
     }
 };
 

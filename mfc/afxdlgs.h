@@ -92,17 +92,36 @@ public:
     PRINTDLGW m_pd;
 };
 
-// What a print pass knows about the page it draws (the class library's
-// record, as far as this system reads it).
+// What a print pass knows: its print dialog (which holds the page limits and
+// the printer DC), whether it previews, the page being printed and the
+// rectangle to draw it in. The record owns its dialog; the page limits start
+// at 1 and 0xFFFF, the maximum that means "length not known".
 class CPrintInfo {
 public:
-    CPrintInfo() : m_pPD(NULL), m_bContinuePrinting(TRUE), m_nCurPage(1), m_lpUserData(NULL) {}
+    CPrintInfo();
+    // Deletes the dialog (and with it a printer DC it still holds).
+    ~CPrintInfo();
+    CPrintInfo(const CPrintInfo&) = delete;
+    CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    CPrintDialog* m_pPD;       // the dialog of the pass, NULL when none
+    void SetMinPage(UINT nMinPage) { m_pPD->m_pd.nMinPage = (WORD)nMinPage; }
+    void SetMaxPage(UINT nMaxPage) { m_pPD->m_pd.nMaxPage = (WORD)nMaxPage; }
+    UINT GetMinPage() const { return m_pPD->m_pd.nMinPage; }
+    UINT GetMaxPage() const { return m_pPD->m_pd.nMaxPage; }
+    UINT GetFromPage() const { return m_pPD->m_pd.nFromPage; }
+    UINT GetToPage() const { return m_pPD->m_pd.nToPage; }
+
+    CPrintDialog* m_pPD;       // the dialog of the pass (owned)
+    BOOL m_bDirect;            // print without asking (no print dialog)
+    BOOL m_bPreview;           // the pass draws a preview on the screen
     BOOL m_bContinuePrinting;  // FALSE ends the pass
     UINT m_nCurPage;           // page being printed
+    UINT m_nNumPreviewPages;   // pages a preview shows side by side (1 or 2)
     LPVOID m_lpUserData;       // free for the caller
-    CRect m_rectDraw;          // the page's drawing rectangle in device units
+    CRect m_rectDraw;          // the page's drawing rectangle in logical units
+    // Format of the page number a preview shows: line 0 for one page
+    // ("%u"), line 1 for two ("%u", "%u"), lines separated by '\n'.
+    CString m_strPageDesc;
 };
 
 // ---- Property sheet and pages -------------------------------------------------

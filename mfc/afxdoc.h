@@ -21,6 +21,8 @@ class CDocTemplate;
 class CView;
 class CFrameWnd;
 class CPrintInfo;
+class CPreviewView;
+struct CPrintPreviewState;
 
 // What a frame needs to create its client: the view class, the document
 // the view shows, the template, and the frame and view that were current
@@ -128,8 +130,40 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
     // Draws the document; called with the paint DC after OnPrepareDC.
     virtual void OnDraw(CDC* pDC) = 0;
-    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) {}
+    // Prepares a DC for drawing (the screen) or for printing page
+    // pInfo->m_nCurPage. For a document of unknown length (maximum page
+    // 0xFFFF) the base ends the pass after page 1: a view that prints more
+    // pages sets the maximum page or decides m_bContinuePrinting itself.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL);
     virtual void OnInitialUpdate();
+
+    // ---- Printing and print preview ---------------------------------------------
+    // Before a print pass: the base gets a printer (DoPreparePrinting);
+    // FALSE cancels the pass.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    // Gives pInfo a printer DC in its dialog: for a preview or a direct pass
+    // the default printer's, else the one the user chooses in the print
+    // dialog. FALSE when there is no printer or the user cancelled.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // Before the first page: fonts and other resources of the pass.
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    // Draws page pInfo->m_nCurPage into pInfo->m_rectDraw: the base draws
+    // the view (OnDraw).
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    // After the last page: frees what OnBeginPrinting made.
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    // Ends a preview this view started: the pass ends (OnEndPrinting), the
+    // frame gets its bars, menu and main pane back, and the preview view
+    // and its bar are destroyed.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
+    // Shows the print preview of pPrintView (this view when NULL) in the
+    // frame, in a view of class pPreviewViewClass (CPreviewView or derived)
+    // under a bar made from dialog template nIDResource (empty when the
+    // resources have no such template). pState (allocated with new) becomes
+    // the preview's and is deleted with it, also on failure. FALSE when the
+    // preview could not start; the frame is then as it was.
+    BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                        CPrintPreviewState* pState);
     // The document changed (UpdateAllViews): the base repaints.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     // The view becomes (or stops being) its frame's active view; the active
@@ -168,7 +202,7 @@ public:
     CPoint GetScrollPosition() const;
     CPoint GetDeviceScrollPosition() const;
     void ScrollToPosition(POINT pt);
-    // The viewport origin follows the scroll position.
+    // The viewport origin follows the scroll position (not on paper).
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL) override;
 
     static const SIZE sizeNull;

@@ -83,6 +83,30 @@ public:
     void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
 };
 
+// A control bar made from a dialog template: the template's controls are the
+// bar, its window size the bar's default size. Aligned to a side it takes
+// the frame's whole length there and m_sizeDefault across it. A template that
+// the resources do not hold gives an empty bar (no controls, no height),
+// which its owner fills and sizes itself (the print preview's bar).
+class CDialogBar : public CControlBar {
+    DECLARE_DYNAMIC(CDialogBar)
+public:
+    CDialogBar() noexcept;
+    ~CDialogBar() override;
+
+    // nStyle: the CBRS_ alignment and border styles; the window is a visible
+    // child with id nID.
+    virtual BOOL Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID);
+    BOOL Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID) {
+        return Create(pParentWnd, MAKEINTRESOURCE(nIDTemplate), nStyle, nID);
+    }
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // The controls follow their commands' update handlers in pTarget.
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
+    CSize m_sizeDefault;  // the size across the bar's side (and its length when floating)
+};
+
 // The class library's auxiliary metrics that bars draw with: the doubled
 // window border of a checked button's inset.
 struct AUX_DATA {

@@ -303,7 +303,9 @@ BOOL CQelPInternalScrollBarWrapper::UpdateScrollInfoCache() {
 
 LRESULT CQelPInternalScrollBarWrapper::ProcessMessage(UINT& message, WPARAM& wParam, LPARAM& lParam, BOOL& bHandled) {
     bHandled = FALSE;
-    if (g_QelGlobalData.InternalScrollBarMask == 0 || !IsInternalScrollBarThemed() || !IsWindowAlive()) return 0;
+    if (g_QelGlobalData.InternalScrollBarMask == 0 || !IsInternalScrollBarEnabled() || !IsInternalScrollBarThemed() ||
+        !IsWindowAlive())
+        return 0;
     if (message == QelM_CHANGEVISUALMANAGER) {
         if (!m_bBusy) OnChangeVisualManager();
         return 0;

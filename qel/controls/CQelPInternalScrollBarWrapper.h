@@ -25,6 +25,9 @@ public:
 
     // The control's own window procedure (without the wrapper's filter).
     virtual LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    // The control's kind lets the library draw its bars at all (a kind with
+    // a bit of its own in the global InternalScrollBarMask answers that bit).
+    virtual BOOL IsInternalScrollBarEnabled() const { return TRUE; }
     // The control wants library-drawn bars now.
     virtual BOOL IsInternalScrollBarThemed() const { return TRUE; }
     // Scrolls the control to a dragged thumb position of a bar (0 horizontal,

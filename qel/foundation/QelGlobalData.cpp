@@ -295,9 +295,9 @@ BOOL QelGlobalData::SysParams(UINT uiAction, UINT uiParam, PVOID pvParam, UINT f
     return ::SystemParametersInfo(uiAction, uiParam, pvParam, fWinIni);
 }
 
-UINT QelGlobalData::GetWheelScrollLines() const {
+UINT QelGlobalData::GetWheelScrollLines(UINT nUnanswered) const {
     UINT nLines = 0;
-    if (!SysParams(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0)) return 1;
+    if (!SysParams(SPI_GETWHEELSCROLLLINES, 0, &nLines, 0)) return nUnanswered;
     return nLines;
 }
 

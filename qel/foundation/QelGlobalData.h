@@ -236,9 +236,9 @@ struct QelGlobalData {
     UINT GetRebarBandInfoSize();
     HCURSOR GetHandCursor();
     // Lines one notch of the mouse wheel scrolls (SPI_GETWHEELSCROLLLINES, asked
-    // through the system queries below): 1 when the system does not answer,
-    // WHEEL_PAGESCROLL when a notch scrolls a page.
-    UINT GetWheelScrollLines() const;
+    // through the system queries below): nUnanswered (1 by default) when the
+    // system does not answer, WHEEL_PAGESCROLL when a notch scrolls a page.
+    UINT GetWheelScrollLines(UINT nUnanswered = 1) const;
     // The name of a window class for the prefix, registered on first use;
     // raises CResourceException when it cannot be registered.
     CString RegisterWindowClass(LPCTSTR lpszClassNamePrefix);

@@ -1,16 +1,31 @@
 // CQelPStatusBar: the library's status bar, a control bar along the bottom of
 // a frame whose panes show texts, icons and progress.
 //
-// This build carries the class alone, a plain control bar: the looks know a
-// status bar by its class (its background, pane borders and pane text
-// colours). Tabs, panes and print preview complete it with its panes, their
-// layout and painting.
+// This build carries the class, a plain control bar that the looks know by
+// its class (its background, pane borders and pane text colours), and the
+// texts of its panes by index, which the print preview view sets (pane
+// QelStatusBarMessagePane) and a painting status bar shows. The panes' layout,
+// icons, progress and painting complete it.
 #pragma once
+#include <afxtempl.h>
+
 #include "CQelPControlBar.h"
+
+// The pane index under which the print preview view shows its page numbers.
+const int QelStatusBarMessagePane = 255;
 
 class CQelPStatusBar : public CQelPControlBar {
     DECLARE_DYNCREATE(CQelPStatusBar)
 public:
     CQelPStatusBar();
     ~CQelPStatusBar() override;
+
+    // Sets the text of pane nIndex (NULL: none); with bUpdate the bar
+    // repaints. FALSE for a negative index.
+    virtual BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
+    // The text of pane nIndex, empty when it has none.
+    CString GetPaneText(int nIndex) const;
+
+protected:
+    CMap<int, int, CString, LPCTSTR> m_mapPaneTexts;  // pane index -> text
 };

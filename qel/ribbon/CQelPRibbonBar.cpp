@@ -10,6 +10,8 @@ CQelPRibbonBar::CQelPRibbonBar()
       m_nLayoutCountForTest(0),
       m_dwVisibilityMask((DWORD)-1),
       m_bReplaceFrameCaption(FALSE),
+      m_pActiveCategory(NULL),
+      m_bPrintPreviewMode(FALSE),
       m_pBoldFont(NULL),
       m_nHideKeyTipsCountForTest(0),
       m_nQuickAccessIconOption(IconByLook),

@@ -3,7 +3,8 @@
 // keyboard manager ask of it: its two look settings and the label of its
 // application button, layout recalculation, the element search by command
 // id, the visibility mask that filters elements (-1: none) and whether it
-// replaces the frame caption, and the image strip that a frame's backstage
+// replaces the frame caption, its active category and print-preview mode,
+// and the image strip that a frame's backstage
 // dialogs draw at their top right (empty: nothing loads it yet). Its
 // elements ask it for the bold font of menu headings and descriptions, the
 // label of separators in customization lists, its key tip hiding, the
@@ -21,6 +22,8 @@
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPControlBar.h"
 #include "CQelPToolBarImages.h"
+
+class CQelPRibbonCategory;
 
 class CQelPRibbonBar : public CQelPControlBar {
     DECLARE_DYNAMIC(CQelPRibbonBar)
@@ -67,6 +70,16 @@ public:
 
     void SetVisibilityMask(DWORD dwMask) { m_dwVisibilityMask = dwMask; }
     DWORD GetVisibilityMask() const { return m_dwVisibilityMask; }
+
+    // The category whose panels the bar shows (not owned; NULL: none).
+    CQelPRibbonCategory* GetActiveCategory() const { return m_pActiveCategory; }
+    void SetActiveCategory(CQelPRibbonCategory* pCategory) { m_pActiveCategory = pCategory; }
+    // Print-preview mode, switched on by the print preview view while it
+    // shows and off when it closes. This build keeps the mode; showing the
+    // print preview category in place of the others comes with the ribbon's
+    // categories.
+    virtual void SetPrintPreviewMode(BOOL bSet = TRUE) { m_bPrintPreviewMode = bSet; }
+    BOOL IsPrintPreviewMode() const { return m_bPrintPreviewMode; }
 
     // --- what the elements ask of the bar -----------------------------------
     // The bar's own bold font, else the display record's bold font.
@@ -123,12 +136,14 @@ public:
     void SetTabRowOnGlass(BOOL bSet) { m_bTabRowOnGlass = bSet; }
 
 protected:
-    BOOL m_bScenicLook;                   // scenic layout of the bar
-    int m_nThemeLook;                     // look value of the selected theme
-    CString m_strApplicationButtonLabel;  // text of the application button
-    int m_nLayoutCountForTest;            // layouts run since creation, read by tests only
-    DWORD m_dwVisibilityMask;             // elements sharing no bit are hidden; -1 none
-    BOOL m_bReplaceFrameCaption;          // the bar replaces the frame caption
+    BOOL m_bScenicLook;                      // scenic layout of the bar
+    int m_nThemeLook;                        // look value of the selected theme
+    CString m_strApplicationButtonLabel;     // text of the application button
+    int m_nLayoutCountForTest;               // layouts run since creation, read by tests only
+    DWORD m_dwVisibilityMask;                // elements sharing no bit are hidden; -1 none
+    BOOL m_bReplaceFrameCaption;             // the bar replaces the frame caption
+    CQelPRibbonCategory* m_pActiveCategory;  // the category shown, not owned; NULL: none
+    BOOL m_bPrintPreviewMode;                // the print preview runs in the frame
     CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;
     CQelPToolBarImages m_FrameImages;   // image of the frame's backstage dialogs
     CFont* m_pBoldFont;                 // the bar's own bold font, or NULL

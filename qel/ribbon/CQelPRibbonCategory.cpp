@@ -50,3 +50,26 @@ CQelPRibbonPanel* CQelPRibbonCategory::FindPanelWithElem(const CQelPBaseRibbonEl
         if (m_arPanels[i]->HasElement(pElement)) return m_arPanels[i];
     return NULL;
 }
+
+CQelPBaseRibbonElement* CQelPRibbonCategory::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bNonCustom) const {
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) {
+        const CQelPRibbonPanel* pPanel = m_arPanels[i];
+        for (int j = 0; j < pPanel->GetCount(); ++j) {
+            CQelPBaseRibbonElement* pElement = pPanel->GetElement(j);
+            if (pElement == NULL) continue;
+            if (!bVisibleOnly) {
+                CQelPBaseRibbonElement* pHit =
+                    bNonCustom ? pElement->FindByIDNonCustom(uiCmdID) : pElement->FindByID(uiCmdID);
+                if (pHit != NULL) return pHit;
+                continue;
+            }
+            CQelPRibbonElementArray arShown;
+            pElement->GetVisibleElements(arShown);
+            for (INT_PTR k = 0; k < arShown.GetSize(); ++k) {
+                CQelPBaseRibbonElement* pShown = arShown[k];
+                if (pShown != NULL && pShown->GetID() == uiCmdID && !(bNonCustom && pShown->IsCustom())) return pShown;
+            }
+        }
+    }
+    return NULL;
+}

@@ -43,6 +43,11 @@ public:
     CQelPRibbonPanel* GetPanel(int nIndex) const;
     // The panel that holds the element (in its sub-items too), or NULL.
     CQelPRibbonPanel* FindPanelWithElem(const CQelPBaseRibbonElement* pElement) const;
+    // The first element with the command id in the panels, in their order:
+    // with bVisibleOnly among the elements the panels show (sub-items
+    // included), with bNonCustom leaving out elements that ribbon
+    // customization made. NULL when none.
+    CQelPBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bNonCustom = TRUE) const;
 
 protected:
     CQelPRibbonBar* m_pParentRibbonBar;                       // the bar that owns the category

@@ -134,6 +134,12 @@ public:
     CString GetButtonText(int iIndex) const;
     BOOL SetButtonText(int iIndex, LPCTSTR lpszText);
     void SetButtonInfo(int iIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage);
+    // SetButtonInfo (a NULL text: the command's own) and the bar lays its
+    // buttons out again for the new widths.
+    void SetToolBarBtnText(UINT nBtnIndex, LPCTSTR szText = NULL, BOOL bShowText = TRUE, BOOL bShowImage = TRUE) {
+        SetButtonInfo((int)nBtnIndex, szText, bShowText, bShowImage);
+        if (GetSafeHwnd() != NULL) AdjustLayout();
+    }
     virtual void GetItemRect(int iIndex, LPRECT lpRect) const;
     virtual void GetButtonUpdateRect(int iIndex, CRect& rect) const;
     // The style changes (a disabled button loses TBBS_PRESSED) and the button

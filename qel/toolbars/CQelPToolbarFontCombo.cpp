@@ -12,27 +12,6 @@ IMPLEMENT_SERIAL(CQelPToolbarFontSizeCombo, CQelPToolbarComboBoxButton, 1)
 CList<CQelPFontDesc*, CQelPFontDesc*> CQelPToolbarFontCombo::m_lstFonts;
 int CQelPToolbarFontCombo::m_nCount = 0;
 
-namespace {
-// The print dialog flags with which the default printer is asked for:
-// PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE.
-const DWORD kPrinterFlags = 0x14000C;
-
-// A device context of the printer the print dialog record names, NULL when
-// it names none.
-HDC CreatePrinterDC(const PRINTDLGW& pd) {
-    if (pd.hDevNames == NULL) return NULL;
-    const DEVNAMES* pNames = (const DEVNAMES*)::GlobalLock(pd.hDevNames);
-    if (pNames == NULL) return NULL;
-    const DEVMODEW* pMode = pd.hDevMode != NULL ? (const DEVMODEW*)::GlobalLock(pd.hDevMode) : NULL;
-    LPCWSTR base = (LPCWSTR)pNames;
-    HDC hDC =
-        ::CreateDCW(base + pNames->wDriverOffset, base + pNames->wDeviceOffset, base + pNames->wOutputOffset, pMode);
-    if (pd.hDevMode != NULL) ::GlobalUnlock(pd.hDevMode);
-    ::GlobalUnlock(pd.hDevNames);
-    return hDC;
-}
-}  // namespace
-
 CQelPToolbarFontCombo::CQelPToolbarFontCombo()
     : m_nFontType(DEVICE_FONTTYPE | RASTER_FONTTYPE | TRUETYPE_FONTTYPE),
       m_nCharSet(DEFAULT_CHARSET),
@@ -64,10 +43,7 @@ void CQelPToolbarFontCombo::RebuildFonts() {
     ::ReleaseDC(NULL, hDC);
 
     // The default printer's fonts, when there is one.
-    CPrintDialog dlg(FALSE, kPrinterFlags);
-    CWinApp* pApp = AfxGetApp();
-    if (pApp == NULL || !pApp->GetPrinterDeviceDefaults(&dlg.m_pd)) return;
-    HDC hPrinterDC = CreatePrinterDC(dlg.m_pd);
+    HDC hPrinterDC = AfxCreatePrinterDC();
     if (hPrinterDC == NULL) return;
     ::EnumFontFamiliesEx(hPrinterDC, &lf, (FONTENUMPROC)EnumFamPrinterCallBackEx, (LPARAM)this, 0);
     ::DeleteDC(hPrinterDC);

@@ -129,7 +129,7 @@ TEST(CPrintDialog, AsksForAPrinterDCWithTheGivenFlagsAndSetupOnlyOnRequest) {
     EXPECT_EQ((DWORD)(PD_RETURNDC | PD_PRINTSETUP), setup.m_pd.Flags);
     CPrintInfo info;
     EXPECT_TRUE(info.m_rectDraw.IsRectEmpty());
-    EXPECT_EQ(nullptr, info.m_pPD);
+    EXPECT_NE(nullptr, info.m_pPD) << "the record holds the dialog with its page range";
 }
 
 // A Wine prefix has no printer: the system's dialog ends without a printer DC

@@ -1,0 +1,14 @@
+// The ribbon status bar: its list of elements.
+#include "CQelPRibbonStatusBar.h"
+
+IMPLEMENT_DYNAMIC(CQelPRibbonStatusBar, CQelPRibbonBar)
+
+CQelPRibbonStatusBar::CQelPRibbonStatusBar() {}
+
+CQelPRibbonStatusBar::~CQelPRibbonStatusBar() {}
+
+BOOL CQelPRibbonStatusBar::IsListedElement(const CQelPBaseRibbonElement* pElement) const {
+    for (INT_PTR i = 0; i < m_arListedElements.GetSize(); i++)
+        if (m_arListedElements[i] == pElement) return TRUE;
+    return FALSE;
+}

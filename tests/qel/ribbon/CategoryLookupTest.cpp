@@ -1,0 +1,79 @@
+// What the print preview reads of the ribbon: the category's element lookup
+// by command id, the bar's active category and print-preview mode, and the
+// status bar's list lookup.
+#include <gtest/gtest.h>
+
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonStatusBar.h"
+
+namespace {
+
+TEST(RibbonCategoryLookup, FindsTheFirstShownElementWithTheCommand) {
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Preview");
+    CQelPRibbonPanel* pFirst = category.AddPanel(L"One");
+    CQelPRibbonPanel* pSecond = category.AddPanel(L"Two");
+    CQelPRibbonButton* pHidden = new CQelPRibbonButton(0xE301, L"hidden");  // no rectangle: not shown
+    CQelPRibbonButton* pCustom = new CQelPRibbonButton(0xE301, L"custom");
+    CQelPRibbonButton* pShown = new CQelPRibbonButton(0xE301, L"shown");
+    pFirst->Add(pHidden);
+    pFirst->Add(pCustom);
+    pSecond->Add(pShown);
+    pCustom->SetRect(CRect(0, 0, 20, 20));
+    pCustom->SetCustom(TRUE);
+    pShown->SetRect(CRect(30, 0, 50, 20));
+
+    struct Case {
+        BOOL bVisibleOnly;
+        BOOL bNonCustom;
+        CQelPBaseRibbonElement* pExpected;
+    } cases[] = {
+        {TRUE, TRUE, pShown},     // the hidden one and the customization's copy are passed over
+        {TRUE, FALSE, pCustom},   // the customization's counts
+        {FALSE, FALSE, pHidden},  // any element, in panel order
+        {FALSE, TRUE, pHidden},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.pExpected, category.FindByID(0xE301, c.bVisibleOnly, c.bNonCustom))
+            << c.bVisibleOnly << c.bNonCustom;
+    EXPECT_EQ(nullptr, category.FindByID(0xE302, FALSE, FALSE));
+    CQelPRibbonCategory empty(&bar, L"Empty");
+    EXPECT_EQ(nullptr, empty.FindByID(0xE301));
+}
+
+TEST(RibbonBarPreview, KeepsItsActiveCategoryAndPreviewMode) {
+    CQelPRibbonBar bar;
+    EXPECT_EQ(nullptr, bar.GetActiveCategory());
+    EXPECT_FALSE(bar.IsPrintPreviewMode());
+    CQelPRibbonCategory category(&bar, L"Home");
+    bar.SetActiveCategory(&category);
+    EXPECT_EQ(&category, bar.GetActiveCategory());
+    bar.SetPrintPreviewMode(TRUE);
+    EXPECT_TRUE(bar.IsPrintPreviewMode());
+    bar.SetPrintPreviewMode(FALSE);
+    EXPECT_FALSE(bar.IsPrintPreviewMode());
+}
+
+// A status bar with a list filled as the ribbon fills it.
+class ListingStatusBar : public CQelPRibbonStatusBar {
+public:
+    void List(CQelPBaseRibbonElement* pElement) { m_arListedElements.Add(pElement); }
+};
+
+TEST(RibbonStatusBar, AnElementIsListedOnlyAsItself) {
+    ListingStatusBar bar;
+    CQelPRibbonButton first(1, L"first"), second(2, L"second"), copy(1, L"first");
+    EXPECT_FALSE(bar.IsListedElement(&first)) << "an empty list";
+    EXPECT_FALSE(bar.IsListedElement(NULL));
+    bar.List(&first);
+    bar.List(&second);
+    EXPECT_TRUE(bar.IsListedElement(&first));
+    EXPECT_TRUE(bar.IsListedElement(&second));
+    EXPECT_FALSE(bar.IsListedElement(&copy)) << "the same command, another object";
+    EXPECT_TRUE(bar.IsKindOf(RUNTIME_CLASS(CQelPRibbonBar)));
+}
+
+}  // namespace
