@@ -96,8 +96,8 @@ BOOL CPreviewView::SetPrintView(CView* pPrintView) {
     m_pPrintView->OnBeginPrinting(m_pPreviewDC, m_pPreviewInfo);
     ::RestoreDC(m_dcPrint.GetSafeHdc(), nSaved);
     m_bPassStarted = TRUE;
-    m_nCurrentPage = std::max(m_pPreviewInfo->GetMinPage(), std::min(m_pPreviewInfo->m_nCurPage,
-                                                                        m_pPreviewInfo->GetMaxPage()));
+    m_nCurrentPage =
+        std::max(m_pPreviewInfo->GetMinPage(), std::min(m_pPreviewInfo->m_nCurPage, m_pPreviewInfo->GetMaxPage()));
     PositionPages();
     ShowPageNumber();
     return TRUE;

@@ -115,7 +115,8 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* p
     CCreateContext context;
     context.m_pCurrentFrame = pFrame;
     context.m_pLastView = this;
-    bOK = bOK && pView->Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), pFrame, AFX_IDW_PANE_FIRST, &context);
+    bOK =
+        bOK && pView->Create(NULL, NULL, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), pFrame, AFX_IDW_PANE_FIRST, &context);
     if (!bOK) {
         // The frame comes back as it was; a view without a window is not
         // deleted by its window.

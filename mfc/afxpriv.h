@@ -65,9 +65,9 @@ protected:
     // The output's transformation: the printer's, scaled, plus the offset.
     void MirrorMappingMode();
 
-    int m_nScaleNum;       // scale ratio numerator
-    int m_nScaleDen;       // scale ratio denominator
-    CSize m_sizeTopLeft;   // output pixels of the printer's origin
+    int m_nScaleNum;         // scale ratio numerator
+    int m_nScaleDen;         // scale ratio denominator
+    CSize m_sizeTopLeft;     // output pixels of the printer's origin
     CSize m_sizePrinterPPI;  // the printer's LOGPIXELSX/Y
     CSize m_sizeScreenPPI;   // the screen's LOGPIXELSX/Y
 };
@@ -129,14 +129,14 @@ protected:
     // Drops the print pass and everything made for it.
     void FreePrintPass();
 
-    UINT m_nCurrentPage;    // first page shown
-    UINT m_nPages;          // pages shown now (1 while zoomed in)
-    UINT m_nZoomOutPages;   // pages shown when zoomed out (1 or 2)
-    int m_nZoomState;       // ZoomState
-    CSize m_sizePhysical;   // the printer's physical page (GETPHYSPAGESIZE), printer pixels
-    CPoint m_ptPrintOffset; // the printable area's origin (GETPRINTINGOFFSET), printer pixels
-    CSize m_sizePage;       // one page on the screen, pixels
-    BOOL m_bPassStarted;    // OnBeginPrinting ran
+    UINT m_nCurrentPage;     // first page shown
+    UINT m_nPages;           // pages shown now (1 while zoomed in)
+    UINT m_nZoomOutPages;    // pages shown when zoomed out (1 or 2)
+    int m_nZoomState;        // ZoomState
+    CSize m_sizePhysical;    // the printer's physical page (GETPHYSPAGESIZE), printer pixels
+    CPoint m_ptPrintOffset;  // the printable area's origin (GETPRINTINGOFFSET), printer pixels
+    CSize m_sizePage;        // one page on the screen, pixels
+    BOOL m_bPassStarted;     // OnBeginPrinting ran
 
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -1,8 +1,8 @@
 // The print preview control: creation, the print pass, the current page and
 // the zoom, input and notifications. Layout, scrolling and painting are in
 // CQelPPrintPreviewCtrlLayout.cpp.
-#include "CQelPPrintPreviewCtrl.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPrintPreviewCtrl.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "qel/QelGlyphResources.h"
@@ -252,9 +252,7 @@ BOOL CQelPPrintPreviewCtrl::RefreshPreview() {
 
 // ---- Current page and zoom -------------------------------------------------------------------
 
-UINT CQelPPrintPreviewCtrl::GetFirstVisiblePage() const {
-    return (UINT)(m_nTopRow * m_nColumns) + GetMinPage();
-}
+UINT CQelPPrintPreviewCtrl::GetFirstVisiblePage() const { return (UINT)(m_nTopRow * m_nColumns) + GetMinPage(); }
 
 void CQelPPrintPreviewCtrl::SetCurrentPage(UINT nPage, BOOL bRedraw) {
     nPage = std::max(GetMinPage(), std::min(nPage, GetMaxPage()));

@@ -135,44 +135,44 @@ protected:
     // Scroll handling of both bars: the moved value, limited and applied.
     void OnScroll(int nBar, UINT nSBCode, UINT nPos);
 
-    CView* m_pPrintView;           // the view whose pages are shown (not owned)
-    CPrintInfo* m_pPrintInfo;      // the pass's record
-    BOOL m_bOwnsPrintInfo;         // the control made it and deletes it
-    int m_nColumns;                // pages side by side
-    int m_nRows;                   // rows of pages shown
-    int m_nMaxColumns;             // 0: no limit
-    int m_nMaxRows;                // 0: no limit
-    int m_nTopRow;                 // first row shown (page scrolling)
-    int m_nOffsetX;                // pixel scroll position (pixel scrolling)
+    CView* m_pPrintView;       // the view whose pages are shown (not owned)
+    CPrintInfo* m_pPrintInfo;  // the pass's record
+    BOOL m_bOwnsPrintInfo;     // the control made it and deletes it
+    int m_nColumns;            // pages side by side
+    int m_nRows;               // rows of pages shown
+    int m_nMaxColumns;         // 0: no limit
+    int m_nMaxRows;            // 0: no limit
+    int m_nTopRow;             // first row shown (page scrolling)
+    int m_nOffsetX;            // pixel scroll position (pixel scrolling)
     int m_nOffsetY;
-    int m_nZoom;                   // ZoomMode or a percentage
-    int m_nMaxZoom;                // percent
+    int m_nZoom;     // ZoomMode or a percentage
+    int m_nMaxZoom;  // percent
     UINT m_nZoomNotifyID;
     BOOL m_bPostZoomNotify;
     UINT m_nPageNotifyID;
     BOOL m_bPostPageNotify;
-    CRect m_rectPage;              // the first page shown, client coordinates
-    CSize m_sizePhysical;          // printer page (GETPHYSPAGESIZE), printer pixels
-    CSize m_sizePrinterPPI;        // printer LOGPIXELSX/Y
-    double m_dRatioX;              // printer dpi / screen dpi
+    CRect m_rectPage;        // the first page shown, client coordinates
+    CSize m_sizePhysical;    // printer page (GETPHYSPAGESIZE), printer pixels
+    CSize m_sizePrinterPPI;  // printer LOGPIXELSX/Y
+    double m_dRatioX;        // printer dpi / screen dpi
     double m_dRatioY;
-    CSize m_sizePageMargins;       // kept free at each side of the client area
-    CSize m_sizePageSpacing;       // between pages (and inside the margins)
-    CRect m_rectShadowExtents;     // the shadow's reach beyond a page: left, top, right, bottom
-    CPreviewDC* m_pPreviewDC;      // owned
-    CDC m_dcPrinter;               // the print dialog's printer DC, attached
-    CDC m_dcPage;                  // one page at display size
+    CSize m_sizePageMargins;    // kept free at each side of the client area
+    CSize m_sizePageSpacing;    // between pages (and inside the margins)
+    CRect m_rectShadowExtents;  // the shadow's reach beyond a page: left, top, right, bottom
+    CPreviewDC* m_pPreviewDC;   // owned
+    CDC m_dcPrinter;            // the print dialog's printer DC, attached
+    CDC m_dcPage;               // one page at display size
     CBitmap m_bmpPage;
-    CDC m_dcBackBuffer;            // the last painting, client-sized
+    CDC m_dcBackBuffer;  // the last painting, client-sized
     CBitmap m_bmpBackBuffer;
-    BOOL m_bNeedsRendering;        // the back buffer must be painted from the pages
-    BOOL m_bRenderAtDisplaySize;   // pages render at their displayed size
-    BOOL m_bHorzBar;               // the horizontal scroll bar shows
+    BOOL m_bNeedsRendering;       // the back buffer must be painted from the pages
+    BOOL m_bRenderAtDisplaySize;  // pages render at their displayed size
+    BOOL m_bHorzBar;              // the horizontal scroll bar shows
     BOOL m_bVertBar;
-    BOOL m_bPixelScrolling;        // one page larger than the area
-    BOOL m_bInLayout;              // RecalcLayout runs; painting waits
-    BOOL m_bFocusRect;             // a focus rectangle while focused
-    BOOL m_bBackstageMode;         // the background is the parent's
+    BOOL m_bPixelScrolling;  // one page larger than the area
+    BOOL m_bInLayout;        // RecalcLayout runs; painting waits
+    BOOL m_bFocusRect;       // a focus rectangle while focused
+    BOOL m_bBackstageMode;   // the background is the parent's
     CQelPControlRenderer m_ShadowRenderer;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);

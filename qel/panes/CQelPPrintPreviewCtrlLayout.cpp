@@ -300,8 +300,8 @@ BOOL CQelPPrintPreviewCtrl::RenderPage(CDC* pDC, const CRect& rect, UINT nPage) 
 }
 
 void CQelPPrintPreviewCtrl::DrawPage(CDC* pDC, const CRect& rectDest, CDC* pSrcDC, const CRect& rectSrc) {
-    pDC->StretchBlt(rectDest.left, rectDest.top, rectDest.Width(), rectDest.Height(), pSrcDC, rectSrc.left,
-                    rectSrc.top, rectSrc.Width(), rectSrc.Height(), SRCCOPY);
+    pDC->StretchBlt(rectDest.left, rectDest.top, rectDest.Width(), rectDest.Height(), pSrcDC, rectSrc.left, rectSrc.top,
+                    rectSrc.Width(), rectSrc.Height(), SRCCOPY);
 }
 
 void CQelPPrintPreviewCtrl::FillBackground(CDC* pDC, const CRect& rect) {
@@ -343,7 +343,8 @@ void CQelPPrintPreviewCtrl::DrawPageFrame(CDC* pDC, const CRect& rectPage, BOOL 
 
 void CQelPPrintPreviewCtrl::OnDraw(CDC* pDC) {
     if (m_pPrintView == NULL || m_dcPrinter.GetSafeHdc() == NULL) return;
-    CDC* pTarget = m_dcBackBuffer.GetSafeHdc() != NULL && m_bmpBackBuffer.GetSafeHandle() != NULL ? &m_dcBackBuffer : pDC;
+    CDC* pTarget =
+        m_dcBackBuffer.GetSafeHdc() != NULL && m_bmpBackBuffer.GetSafeHandle() != NULL ? &m_dcBackBuffer : pDC;
     const UINT nMaxBefore = GetMaxPage();
     CRect rectClient;
     GetClientRect(&rectClient);
@@ -390,8 +391,7 @@ void CQelPPrintPreviewCtrl::OnDraw(CDC* pDC) {
         UpdateScrollBars(TRUE);
         OnPageChanged();
     }
-    if (pTarget != pDC)
-        pDC->BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &m_dcBackBuffer, 0, 0, SRCCOPY);
+    if (pTarget != pDC) pDC->BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &m_dcBackBuffer, 0, 0, SRCCOPY);
     if (m_bFocusRect && ::GetFocus() == m_hWnd) pDC->DrawFocusRect(rectClient);
 }
 

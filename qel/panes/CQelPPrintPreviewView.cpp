@@ -25,8 +25,8 @@ END_MESSAGE_MAP()
 namespace {
 // The toolbar's window style: a visible child with a gripper, along the top
 // with a border below, hidden while an OLE server is in place.
-const DWORD kPreviewToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM |
-                                   CBRS_HIDE_INPLACE;
+const DWORD kPreviewToolBarStyle =
+    WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_HIDE_INPLACE;
 static_assert(kPreviewToolBarStyle == 0x50402808, "the preview toolbar's style");
 // The ribbon button's large image and key tip for one page shown (a press
 // shows two) and for two pages shown.
@@ -81,8 +81,8 @@ int CQelPPrintPreviewView::OnCreate(LPCREATESTRUCT lpcs) {
     if (pFrame->IsKindOf(RUNTIME_CLASS(CQelPMDIChildWnd))) {
         if (CFrameWnd* pTop = static_cast<CFrameWnd*>(pFrame)->GetTopLevelFrame()) pTopFrame = pTop;
     }
-    m_pWndRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, CWnd::FromHandlePermanent(
-                                                           ::GetDlgItem(pTopFrame->m_hWnd, QelRibbonBarControlId)));
+    m_pWndRibbonBar = DYNAMIC_DOWNCAST(
+        CQelPRibbonBar, CWnd::FromHandlePermanent(::GetDlgItem(pTopFrame->m_hWnd, QelRibbonBarControlId)));
     m_hWndRibbonBar = m_pWndRibbonBar != NULL ? m_pWndRibbonBar->m_hWnd : NULL;
     if (CQelPRibbonBar* pRibbonBar = GetVisibleRibbonBar()) {
         pRibbonBar->SetPrintPreviewMode(TRUE);
@@ -108,7 +108,8 @@ BOOL CQelPPrintPreviewView::CreateToolBar(CWnd* pFrame) {
     m_wndToolBar.SetOwner(this);  // its commands reach the view
 
     m_iPagesBtnIndex = m_wndToolBar.FindCommandIndex(AFX_ID_PREVIEW_NUMPAGE);
-    if (CQelPToolbarButton* pButton = m_wndToolBar.GetButton(m_iPagesBtnIndex)) m_iOnePageImageIndex = pButton->GetImage();
+    if (CQelPToolbarButton* pButton = m_wndToolBar.GetButton(m_iPagesBtnIndex))
+        m_iOnePageImageIndex = pButton->GetImage();
     const int iPlaceholder = m_wndToolBar.FindCommandIndex(ID_QELP_PREVIEW_TWOPAGES_IMAGE);
     if (CQelPToolbarButton* pButton = m_wndToolBar.GetButton(iPlaceholder)) {
         m_iTwoPageImageIndex = pButton->GetImage();
@@ -167,9 +168,7 @@ BOOL CQelPPrintPreviewView::OnEraseBkgnd(CDC* pDC) {
 
 // ---- The page-count button and the page numbers ------------------------------------------
 
-UINT CQelPPrintPreviewView::GetPagesForButton() const {
-    return m_nZoomState == ZOOM_OUT ? m_nPages : m_nZoomOutPages;
-}
+UINT CQelPPrintPreviewView::GetPagesForButton() const { return m_nZoomState == ZOOM_OUT ? m_nPages : m_nZoomOutPages; }
 
 void CQelPPrintPreviewView::OnUpdatePageCountButton(CCmdUI* pCmdUI) {
     CPreviewView::OnUpdateNumPageChange(pCmdUI);

@@ -51,16 +51,16 @@ protected:
     void UpdateToolbarPageCountButton(UINT nPages);
     CQelPStatusBar* GetStatusBar() const;
 
-    CQelPPrintPreviewToolBar m_wndToolBar;     // the preview toolbar
-    int m_iOnePageImageIndex;                   // image of the page-count button as loaded: shown with two pages
-    int m_iTwoPageImageIndex;                   // image of the placeholder 16959: shown with one page
-    int m_iPagesBtnIndex;                       // position of the page-count button in the toolbar
-    CQelPStatusBar* m_pWndStatusBar;            // the frame's library status bar, or NULL
-    HWND m_hWndStatusBar;                       // its window, to know it still lives
-    CSize m_recentToolbarSize;                  // toolbar size of the last layout; (-1, -1) before one
-    CQelPRibbonBar* m_pWndRibbonBar;            // the frame's ribbon bar, or NULL
-    HWND m_hWndRibbonBar;                       // its window, to know it still lives
-    CQelPRibbonButton* m_pNumPageButton;        // the ribbon's page-count button, once found
+    CQelPPrintPreviewToolBar m_wndToolBar;  // the preview toolbar
+    int m_iOnePageImageIndex;               // image of the page-count button as loaded: shown with two pages
+    int m_iTwoPageImageIndex;               // image of the placeholder 16959: shown with one page
+    int m_iPagesBtnIndex;                   // position of the page-count button in the toolbar
+    CQelPStatusBar* m_pWndStatusBar;        // the frame's library status bar, or NULL
+    HWND m_hWndStatusBar;                   // its window, to know it still lives
+    CSize m_recentToolbarSize;              // toolbar size of the last layout; (-1, -1) before one
+    CQelPRibbonBar* m_pWndRibbonBar;        // the frame's ribbon bar, or NULL
+    HWND m_hWndRibbonBar;                   // its window, to know it still lives
+    CQelPRibbonButton* m_pNumPageButton;    // the ribbon's page-count button, once found
 
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg void OnUpdatePageCountButton(CCmdUI* pCmdUI);

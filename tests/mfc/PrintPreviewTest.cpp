@@ -77,11 +77,10 @@ protected:
     }
     // The preview view the frame shows, NULL when none.
     CPreviewView* Preview() const {
-        return DYNAMIC_DOWNCAST(CPreviewView, CWnd::FromHandlePermanent(::GetDlgItem(frame_->m_hWnd, AFX_IDW_PANE_FIRST)));
+        return DYNAMIC_DOWNCAST(CPreviewView,
+                                CWnd::FromHandlePermanent(::GetDlgItem(frame_->m_hWnd, AFX_IDW_PANE_FIRST)));
     }
-    BOOL StartPreview() {
-        return view_->DoPrintPreview(0, view_, RUNTIME_CLASS(CPreviewView), new CPrintPreviewState);
-    }
+    BOOL StartPreview() { return view_->DoPrintPreview(0, view_, RUNTIME_CLASS(CPreviewView), new CPrintPreviewState); }
     StandInPrinter printer_;
     PreviewFrame* frame_ = NULL;
     NumberedPagesView* view_ = NULL;
@@ -108,8 +107,8 @@ TEST(ViewPrinting, ADocumentOfUnknownLengthEndsAfterPageOne) {
         UINT nPage;
         BOOL bContinue;
     } cases[] = {
-        {0xFFFF, 1, TRUE},  {0xFFFF, 2, FALSE}, {0xFFFF, 9, FALSE},
-        {5, 2, TRUE},       {5, 5, TRUE},  // a known length is the view's to end
+        {0xFFFF, 1, TRUE}, {0xFFFF, 2, FALSE}, {0xFFFF, 9, FALSE},
+        {5, 2, TRUE},      {5, 5, TRUE},  // a known length is the view's to end
     };
     NumberedPagesView view;
     CDC dc;

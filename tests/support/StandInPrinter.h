@@ -15,9 +15,9 @@ public:
     static const int kDpi = 600;
     static const int kPhysicalWidth = 5100;
     static const int kPhysicalHeight = 6600;
-    static const int kPrintableWidth = 4800;  // HORZRES
-    static const int kPrintableHeight = 6300; // VERTRES
-    static const int kOffsetX = 150;          // GETPRINTINGOFFSET
+    static const int kPrintableWidth = 4800;   // HORZRES
+    static const int kPrintableHeight = 6300;  // VERTRES
+    static const int kOffsetX = 150;           // GETPRINTINGOFFSET
     static const int kOffsetY = 150;
 
     StandInPrinter();

@@ -211,7 +211,8 @@ TEST_F(PreviewCtrlFixture, WithoutAShadowThePageHasAOnePixelFrameInTheLooksColou
     EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(rectPage.left + 2, rectPage.top + 2)) << "the paper";
     // The printed square: an inch from the printing offset, at 0.57 x 96 / 600.
     const double s = rectPage.Width() / 5100.0;
-    EXPECT_TRUE(NearColor(RGB(20, 100, 200), canvas.Pixel(rectPage.left + (int)(450 * s), rectPage.top + (int)(450 * s)), 8));
+    EXPECT_TRUE(
+        NearColor(RGB(20, 100, 200), canvas.Pixel(rectPage.left + (int)(450 * s), rectPage.top + (int)(450 * s)), 8));
     EXPECT_EQ(g_QelGlobalData.clrBtnFace, canvas.Pixel(3, 3)) << "the face colour around the pages";
     EXPECT_GT(look.Count(448), 0);
 }

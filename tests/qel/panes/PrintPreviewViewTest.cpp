@@ -111,9 +111,7 @@ protected:
         if (::IsWindow(frame_->GetSafeHwnd())) frame_->DestroyWindow();
         FlushEvents();
     }
-    BOOL Start() {
-        return view_->DoPrintPreview(0, view_, RUNTIME_CLASS(TestPreviewView), new CPrintPreviewState);
-    }
+    BOOL Start() { return view_->DoPrintPreview(0, view_, RUNTIME_CLASS(TestPreviewView), new CPrintPreviewState); }
     TestPreviewView* Preview() const {
         return DYNAMIC_DOWNCAST(TestPreviewView,
                                 CWnd::FromHandlePermanent(::GetDlgItem(frame_->m_hWnd, AFX_IDW_PANE_FIRST)));
@@ -187,7 +185,8 @@ TEST_F(PrintPreviewViewFixture, ThePageCountButtonShowsWhatAPressWouldShow) {
 
 TEST_F(PrintPreviewViewFixture, AVisibleRibbonTakesThePreviewInsteadOfAToolbar) {
     RibbonStub ribbon;
-    ASSERT_TRUE(ribbon.CWnd::Create(BarClass(), L"ribbon", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 100), frame_, 0xE806));
+    ASSERT_TRUE(
+        ribbon.CWnd::Create(BarClass(), L"ribbon", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 100), frame_, 0xE806));
     CQelPRibbonCategory category(&ribbon, L"Print Preview");
     CQelPRibbonPanel* pPanel = category.AddPanel(L"Preview");
     CQelPRibbonButton* pButton = new CQelPRibbonButton(AFX_ID_PREVIEW_NUMPAGE, L"Pages", -1, 9);
@@ -268,7 +267,7 @@ TEST_F(PrintPreviewViewFixture, PageNumbersGoToTheStatusBarOrTheFrame) {
     // With a library status bar the texts go to its pane 255.
     CQelPStatusBar status;
     ASSERT_TRUE(status.CWnd::Create(BarClass(), L"status", WS_CHILD | WS_VISIBLE, CRect(0, 390, 600, 410), frame_,
-                              AFX_IDW_STATUS_BAR));
+                                    AFX_IDW_STATUS_BAR));
     status.SetPaneText(255, L"left over", FALSE);
     ASSERT_TRUE(Start());
     pView = Preview();

@@ -22,13 +22,13 @@ TEST_F(FlatLookChartTheme, Theme25FillsTheWholeRecordFromThe2016Palette) {
 
     QelPChartThemeColors colors;
     CQelPVisualManager::GetInstance()->GetChartThemeColors(colors);
-    EXPECT_RGB(RGB(13, 100, 200), (COLORREF)colors.accent);        // accent text
-    EXPECT_RGB(RGB(253, 253, 253), (COLORREF)colors.background);   // control background
-    EXPECT_RGB(RGB(70, 70, 70), (COLORREF)colors.foreground);      // theme text
-    EXPECT_RGB(RGB(253, 253, 253), (COLORREF)colors.plotArea);     // control background
+    EXPECT_RGB(RGB(13, 100, 200), (COLORREF)colors.accent);       // accent text
+    EXPECT_RGB(RGB(253, 253, 253), (COLORREF)colors.background);  // control background
+    EXPECT_RGB(RGB(70, 70, 70), (COLORREF)colors.foreground);     // theme text
+    EXPECT_RGB(RGB(253, 253, 253), (COLORREF)colors.plotArea);    // control background
     EXPECT_RGB(pLook->m_clrAccentLight, (COLORREF)colors.highlight);
-    EXPECT_RGB(RGB(205, 205, 205), (COLORREF)colors.gradient1);    // theme shadow
-    EXPECT_RGB(RGB(171, 171, 171), (COLORREF)colors.gradient2);    // theme dark shadow
+    EXPECT_RGB(RGB(205, 205, 205), (COLORREF)colors.gradient1);  // theme shadow
+    EXPECT_RGB(RGB(171, 171, 171), (COLORREF)colors.gradient2);  // theme dark shadow
     EXPECT_DOUBLE_EQ(0.04, colors.value);
     for (const CQelPColor* pColor : {&colors.accent, &colors.background, &colors.foreground, &colors.plotArea,
                                      &colors.highlight, &colors.gradient1, &colors.gradient2})
