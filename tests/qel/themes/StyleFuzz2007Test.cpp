@@ -146,7 +146,7 @@ protected:
 };
 
 TEST_F(StyleFuzz2007, MutatedDescriptionsNeverCrashAndARefusedOneLeavesThe2003Look) {
-    const int kMutationsPerStyle = 250;
+    const int kMutationsPerStyle = 750;
     int nRefused = 0, nLoaded = 0;
     for (int nStyle = 0; nStyle < 4; nStyle++) {
         CQelPTagManager source;
