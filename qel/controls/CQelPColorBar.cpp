@@ -2,7 +2,6 @@
 #include <afxdlgs.h>
 
 #include <math.h>
-#include <windowsx.h>
 
 #include "CQelPColorBar.h"
 #include "CQelPColorDialog.h"
