@@ -249,8 +249,8 @@ void CQelPChartVisualObject::SetChartType(int nCategory, int nType, BOOL bRedraw
         const CQelPChartSeries* pSeries = SeriesAt(i);
         if (pSeries != NULL && !pSeries->CanChangeCategory(nCategory)) return;
     }
-    // Un-zooming comes with the chart's interaction; no axis keeps a zoom
-    // state before it exists.
+    // No axis keeps a zoom state (the chart has no zooming), so there is
+    // nothing to undo before the category changes.
     m_nChartCategory = nCategory;
     m_nChartType = nType;
     m_nNextColorIndex = 0;

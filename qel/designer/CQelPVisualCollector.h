@@ -15,7 +15,7 @@
 // windows, and diagram objects with their custom names and properties.
 // Images are described with flag 0x2. Objects of other kinds make no
 // element. The described elements that a load could make no object of
-// (charts wait for the chart subsystem) were kept by the container as text
+// (charts, which the designer does not build) were kept by the container as text
 // and go back into the description at their places unchanged.
 #pragma once
 #include "CQelPVisualInfo.h"

@@ -12,7 +12,7 @@
 // a diagram item gets its custom name and properties last). A class that a
 // tiles element names ("RTC_NAME") is built only when it derives from the
 // element's standard class, a view class only when it is a window class. An
-// element it makes no object of (charts wait for the chart subsystem; a
+// element it makes no object of (a chart, which the designer does not build; a
 // custom diagram item needs a container that makes it) is kept by the
 // container as its text, so that saving gives it back unchanged.
 #pragma once
