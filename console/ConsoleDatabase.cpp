@@ -311,31 +311,58 @@ void StopDatabaseRetry() {
     RetryPendingDatabaseWrites();
 }
 
-void GetSettingValue(const char* column, char* value) {
-    if (!IsIdentifier(column) || !value) return;
+namespace {
+
+// Reads one column of the settings row into `value` on an open connection
+// (under the database turn): unchanged when there is no such row or the read
+// fails. Answers whether the database's lock kept the read out.
+bool ReadSettingOn(sqlite3* db, const char* column, char* value) {
+    if (!IsIdentifier(column) || !value) return false;
     std::string sql = FormatSql("select %s from Setting WHERE is_main='1';", column);
+    char** table = nullptr;
+    int rows = 0, columns = 0;
+    char* error = nullptr;
+    int rc = sqlite3_get_table(db, sql.c_str(), &table, &rows, &columns, &error);
+    bool locked = false;
+    if (rc == SQLITE_OK) {
+        ClearFaults(false);
+        if (rows >= 1 && columns >= 1) {
+            // table[0 .. columns-1] are the column names; the first row follows.
+            const char* text = table[columns] ? table[columns] : "";
+            std::string cut = CutAnsi(text, kSettingValueSize - 1);
+            memcpy(value, cut.c_str(), cut.size() + 1);
+        }
+    } else {
+        locked = NoteResult(rc);
+    }
+    sqlite3_free(error);
+    sqlite3_free_table(table);
+    return locked;
+}
+
+}  // namespace
+
+void GetSettingValue(const char* column, char* value) {
+    char* values[] = {value};
+    GetSettingValues(&column, values, 1);
+}
+
+void GetSettingValues(const char* const* columns, char* const* values, size_t count) {
+    if (!columns || !values) return;
+    // Names that are refused are never read, and without any other the
+    // database is not even opened.
+    bool anyColumn = false;
+    for (size_t i = 0; i < count; ++i) anyColumn = anyColumn || (IsIdentifier(columns[i]) && values[i]);
+    if (!anyColumn) return;
     {
         DatabaseTurn turn;
         sqlite3* db = OpenDatabase();
         if (db) {
             FlushPendingWrites(db);  // a setting written earlier is read as written
-            char** table = nullptr;
-            int rows = 0, columns = 0;
-            char* error = nullptr;
-            int rc = sqlite3_get_table(db, sql.c_str(), &table, &rows, &columns, &error);
-            if (rc == SQLITE_OK) {
-                ClearFaults(false);
-                if (rows >= 1 && columns >= 1) {
-                    // table[0 .. columns-1] are the column names; the first row follows.
-                    const char* text = table[columns] ? table[columns] : "";
-                    std::string cut = CutAnsi(text, kSettingValueSize - 1);
-                    memcpy(value, cut.c_str(), cut.size() + 1);
-                }
-            } else {
-                NoteResult(rc);
-            }
-            sqlite3_free(error);
-            sqlite3_free_table(table);
+            for (size_t i = 0; i < count; ++i)
+                // Once the lock is found, the other reads wait only briefly,
+                // as a fresh connection would.
+                if (ReadSettingOn(db, columns[i], values[i])) sqlite3_busy_timeout(db, kBusyTimeoutWhileLockedMs);
             sqlite3_close(db);
         }
     }

@@ -1,8 +1,9 @@
 // The console database: settings and rules in the SQLite file
 // "./korl7.sqlite" of the current directory (shipped with the product; the
-// console never creates or alters a table). These four functions are the only
-// access. Each opens the database, runs one statement and closes it again, so
-// no connection stays open and every statement stands alone (autocommit).
+// console never creates or alters a table). The functions below are the only
+// access. Each opens the database, runs its statement (GetSettingValues: one
+// read per setting) and closes it again, so no connection stays open and every
+// statement stands alone (autocommit).
 //
 // SQL is narrow text in the ANSI code page. Values never reach a statement
 // unquoted: callers build statements with FormatSql, whose %q quotes a text
@@ -71,6 +72,12 @@ const int kSettingValueSize = 32;
 // Reads one column of the settings row as text into `value` (32 bytes). When
 // there is no such row (or the database cannot be read) `value` is unchanged.
 void GetSettingValue(const char* column, char* value);
+
+// Reads `count` columns of the settings row, each as GetSettingValue does
+// (columns[i] into values[i], 32 bytes each; a value stays unchanged when it
+// cannot be read), through one opening of the database: for a caller that
+// needs several settings at once, such as a page coming up.
+void GetSettingValues(const char* const* columns, char* const* values, size_t count);
 
 // Writes one column of the settings row.
 void SetSettingValue(const char* column, const char* value);

@@ -1,6 +1,8 @@
 // CHomeDlg: see HomeDlg.h.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "CQelPGraphicsManager.h"
 #include "CQelPTextGaugeImpl.h"
@@ -20,12 +22,19 @@ namespace {
 const wchar_t kStartText[] = L"启动防护";
 const wchar_t kStopText[] = L"关闭防护";
 
-// A stored setting through atoi (0 when the database has none).
-int ReadIntSetting(const char* column) {
-    char value[32] = {0};
-    GetSettingValue(column, value);
-    value[sizeof(value) - 1] = '\0';
-    return std::atoi(value);
+// Stored settings through atoi (0 where the database has none).
+void ReadIntSettings(const char* const* columns, int* numbers, size_t count) {
+    std::vector<std::array<char, kSettingValueSize>> texts(count);
+    std::vector<char*> values(count);
+    for (size_t i = 0; i < count; ++i) {
+        texts[i].fill('\0');
+        values[i] = texts[i].data();
+    }
+    GetSettingValues(columns, values.data(), count);
+    for (size_t i = 0; i < count; ++i) {
+        texts[i][kSettingValueSize - 1] = '\0';
+        numbers[i] = std::atoi(texts[i].data());
+    }
 }
 
 void WriteIntSetting(const char* column, int value) {
@@ -194,10 +203,16 @@ void CHomeDlg::CreateHistogram() {
 }
 
 void CHomeDlg::LoadStoredSettings() {
-    m_nStartPps = (UINT)ReadIntSetting("start_pps");
-    m_nStopPps = (UINT)ReadIntSetting("stop_pps");
-    m_bResetIis = ReadIntSetting("is_resiis");
-    int runMode = ReadIntSetting("use_run");
+    // The four settings come through one opening of the database: the page
+    // is made before the window first shows.
+    const char* const columns[] = {"start_pps", "stop_pps", "is_resiis", "use_run"};
+    const size_t kCount = sizeof(columns) / sizeof(columns[0]);
+    int numbers[kCount];
+    ReadIntSettings(columns, numbers, kCount);
+    m_nStartPps = (UINT)numbers[0];
+    m_nStopPps = (UINT)numbers[1];
+    m_bResetIis = numbers[2];
+    int runMode = numbers[3];
     if (runMode == RunModeSmart || runMode == RunModeStrict) {
         g_nRunMode = runMode;
         int radio = runMode == RunModeSmart ? IDC_HOME_SMART_MODE : IDC_HOME_STRICT_MODE;

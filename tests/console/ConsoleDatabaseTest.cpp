@@ -460,4 +460,64 @@ TEST_F(ConsoleDatabaseTest, ALockedFileIsToldOnceAndItsWritesAreWrittenWhenTheLo
     StopDatabaseRetry();
 }
 
+// Several settings read through one opening give what each read alone
+// gives: the stored text, or the value left as it was where a column is
+// missing or its name is refused (and nothing else is run).
+TEST_F(ConsoleDatabaseTest, SettingsReadTogetherGiveWhatEachReadAloneGives) {
+    struct Case {
+        const char* column;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"start_pps", "20000"},
+        {"stop_pps", "5000"},
+        {"no_such_column", "kept"},
+        {"is_resiis", "0"},
+        {"start_pps from Setting; DROP TABLE PortRule;--", "kept"},
+        {"use_run", "0"},
+        {"use_agent_data", "nodata"},
+    };
+    const size_t count = sizeof(cases) / sizeof(cases[0]);
+    std::vector<const char*> columns;
+    std::vector<std::vector<char>> texts(count, std::vector<char>(kSettingValueSize, '\0'));
+    std::vector<char*> values;
+    for (size_t i = 0; i < count; ++i) {
+        columns.push_back(cases[i].column);
+        strcpy(texts[i].data(), "kept");
+        values.push_back(texts[i].data());
+    }
+    GetSettingValues(columns.data(), values.data(), count);
+    for (size_t i = 0; i < count; ++i) {
+        EXPECT_STREQ(cases[i].expected, values[i]) << cases[i].column;
+        char alone[kSettingValueSize] = "kept";
+        GetSettingValue(cases[i].column, alone);
+        EXPECT_STREQ(alone, values[i]) << cases[i].column;
+    }
+    EXPECT_EQ(kAllTables, Tables());
+
+    // Without the settings row every value stays.
+    ASSERT_EQ(1, ExecSql("DELETE FROM Setting;"));
+    for (size_t i = 0; i < count; ++i) strcpy(values[i], "before");
+    GetSettingValues(columns.data(), values.data(), count);
+    for (size_t i = 0; i < count; ++i) EXPECT_STREQ("before", values[i]) << cases[i].column;
+}
+
+// Without a database the values stay, the fault is told once, and no file is
+// made; with only refused names the database is not even looked for.
+TEST(ConsoleDatabaseMissing, SettingsReadTogetherKeepTheirValuesAndTellTheFaultOnce) {
+    ScratchFolder folder(L"nodb3");
+    FaultRecorder recorder;
+    const char* refused[] = {"a b", ""};
+    char first[kSettingValueSize] = "one", second[kSettingValueSize] = "two";
+    char* values[] = {first, second};
+    GetSettingValues(refused, values, 2);
+    EXPECT_TRUE(g_toldFaults.empty());
+    const char* columns[] = {"start_pps", "use_run"};
+    GetSettingValues(columns, values, 2);
+    EXPECT_STREQ("one", first);
+    EXPECT_STREQ("two", second);
+    EXPECT_EQ(std::vector<DatabaseFault>{DatabaseMissing}, g_toldFaults);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(folder.File(L"korl7.sqlite").c_str()));
+}
+
 }  // namespace
