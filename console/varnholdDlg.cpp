@@ -362,8 +362,7 @@ void CvarnholdDlg::FitPageFrameToPages(CRect& pageRect) {
     // The size each page's template gives it in the page's own font, the
     // size its window is created with.
     CSize needed(0, 0);
-    for (int page = PageHome; page < PageCount; ++page) {
-        const SIZE size = DialogTemplateWindowSize(AfxGetResourceHandle(), kPageTemplates[page], m_hWnd);
+    for (const SIZE& size : DialogTemplateWindowSizes(AfxGetResourceHandle(), kPageTemplates, PageCount, m_hWnd)) {
         needed.cx = std::max(needed.cx, size.cx);
         needed.cy = std::max(needed.cy, size.cy);
     }
