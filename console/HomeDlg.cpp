@@ -106,6 +106,7 @@ CHomeDlg::CHomeDlg()
       m_bAutoProtection(0),
       m_bResetIis(0),
       m_pPreparedGraphics(NULL),
+      m_bGraphicsExpected(false),
       m_hGraphicsNotify(NULL),
       m_nGraphicsReadyMessage(0) {
     m_iisResetThread.SetName("IIS reset");
@@ -127,10 +128,21 @@ void CHomeDlg::StopWorkers() {
             ::InterlockedExchangePointer(reinterpret_cast<void* volatile*>(&m_pPreparedGraphics), NULL));
 }
 
-void CHomeDlg::PrepareVersionGraphics(HWND notify, UINT readyMessage) {
+void CHomeDlg::ExpectVersionGraphics(HWND notify, UINT readyMessage) {
     if (m_graphicsThread.HasThread()) return;
+    m_bGraphicsExpected = true;
     m_hGraphicsNotify = notify;
     m_nGraphicsReadyMessage = readyMessage;
+    if (m_versionCtrl.GetSafeHwnd() != NULL) m_versionCtrl.ShowWindow(SW_HIDE);
+}
+
+void CHomeDlg::PrepareVersionGraphics(HWND notify, UINT readyMessage) {
+    if (m_graphicsThread.HasThread()) return;
+    if (notify != NULL || !m_bGraphicsExpected) {
+        m_hGraphicsNotify = notify;
+        m_nGraphicsReadyMessage = readyMessage;
+    }
+    m_bGraphicsExpected = true;
     m_graphicsThread.Start(&CHomeDlg::PrepareGraphicsBody, this);
 }
 
@@ -175,7 +187,8 @@ BOOL CHomeDlg::OnInitDialog() {
     CQelPDialog::OnInitDialog();
     // Until the prepared manager is adopted the version control does not
     // draw: drawing would make a manager of its own on this thread.
-    if (m_graphicsThread.HasThread() && m_versionCtrl.GetSafeHwnd() != NULL) m_versionCtrl.ShowWindow(SW_HIDE);
+    const bool graphicsComing = m_bGraphicsExpected || m_graphicsThread.HasThread();
+    if (graphicsComing && m_versionCtrl.GetSafeHwnd() != NULL) m_versionCtrl.ShowWindow(SW_HIDE);
     CreateHistogram();
     LoadStoredSettings();
     HANDLE device = MainDevice();

@@ -17,12 +17,14 @@
 // (ShowVersionLine), through Direct2D. The first Direct2D drawing of a
 // process loads the drawing factories, sets up a device and loads the font,
 // which can take the better part of a second, and several under load; the
-// page does all of that on its graphics worker (PrepareVersionGraphics) while
-// the main dialog comes up. The version control stays hidden until the
-// worker's manager is handed to it (AdoptVersionGraphics, when the worker
-// tells the main dialog it is done), so the first paint of the console
-// neither waits for it nor draws the gauge another way first; the gauge then
-// shows with the line it was given meanwhile.
+// page does all of that on its graphics worker (PrepareVersionGraphics),
+// which the main dialog starts once its window has painted. From the time the
+// main dialog says the graphics will come (ExpectVersionGraphics) the version
+// control stays hidden until the worker's manager is handed to it
+// (AdoptVersionGraphics, when the worker tells the main dialog it is done),
+// so the first paint of the console neither waits for it nor draws the gauge
+// another way first; the gauge then shows with the line it was given
+// meanwhile.
 #pragma once
 #include <afxwin.h>
 
@@ -75,9 +77,15 @@ public:
     // (Direct2D where it works), with description 141 drawn once off-screen
     // so that the device and the font are ready; the calling (UI) thread
     // does none of it. When the manager is ready the worker posts
-    // `readyMessage` to `notify` (nothing when `notify` is NULL). Nothing
-    // when a preparation has been started already.
+    // `readyMessage` to `notify` (when `notify` is NULL, to the window
+    // ExpectVersionGraphics named, if any). Nothing when a preparation has
+    // been started already.
     void PrepareVersionGraphics(HWND notify = NULL, UINT readyMessage = 0);
+    // Says that a preparation will start later and whom its worker will
+    // tell: the version control stays hidden (from OnInitDialog on, or at
+    // once when the page exists) until AdoptVersionGraphics. Nothing when a
+    // preparation has been started already.
+    void ExpectVersionGraphics(HWND notify, UINT readyMessage);
     // Waits (at most `maxMs`) for the preparation, gives its manager to the
     // version control and shows the control. When it is not ready in time
     // the version control draws through GDI, so that it never uses the
@@ -137,7 +145,8 @@ private:
     // The manager the graphics worker made, until the version control takes
     // it; written by the worker as its last step.
     CQelPGraphicsManager* volatile m_pPreparedGraphics;
-    HWND m_hGraphicsNotify;  // told when the manager is ready (set before the worker starts)
+    bool m_bGraphicsExpected;  // a preparation was started or announced: the version control waits
+    HWND m_hGraphicsNotify;    // told when the manager is ready (set before the worker starts)
     UINT m_nGraphicsReadyMessage;
 };
 

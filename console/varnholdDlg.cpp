@@ -219,9 +219,12 @@ BOOL CvarnholdDlg::OnInitDialog() {
     g_hFaultWindow = m_hWnd;
     SetDatabaseFaultReporter(&CvarnholdDlg::PostDatabaseFault);
     OpenDriverAndStartThreads();
-    // The version gauge's drawing is set up on a worker; the home page takes
-    // it when the worker says it is ready.
-    m_homePage.PrepareVersionGraphics(m_hWnd, kVersionGraphicsReadyMessage);
+    // The version gauge's drawing is set up on a worker that starts once the
+    // window has painted (FinishStart): setting up a Direct2D device holds
+    // the display connection for long stretches, and the window's first
+    // showing waited for it. The home page keeps the gauge hidden until the
+    // worker says it is ready.
+    m_homePage.ExpectVersionGraphics(m_hWnd, kVersionGraphicsReadyMessage);
     CreatePagesAndTrayIcon();
     return TRUE;
 }
@@ -327,12 +330,19 @@ bool CvarnholdDlg::CreatePage(Page page) {
 bool CvarnholdDlg::RunNextStartStep() {
     if (GetSafeHwnd() == NULL) return false;
     const int step = m_nStartStep++;
-    // A page that a page button created already is passed over.
-    if (step < kDeferredPageCount) {
-        CreatePage(kDeferredPages[step]);
+    // The version gauge's graphics first: the worker prepares them while the
+    // other steps run.
+    if (step == 0) {
+        m_homePage.PrepareVersionGraphics();
         return true;
     }
-    switch (step - kDeferredPageCount) {
+    // A page that a page button created already is passed over.
+    const int pageStep = step - 1;
+    if (pageStep < kDeferredPageCount) {
+        CreatePage(kDeferredPages[pageStep]);
+        return true;
+    }
+    switch (pageStep - kDeferredPageCount) {
     case 0: AddTrayIcon(); return true;
     case 1: m_portPage.CreateConnectionList(); return true;
     case 2: m_pUpdateDlg->Create(IDD_UPDATE, NULL); return false;

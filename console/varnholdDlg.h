@@ -10,11 +10,11 @@
 // in the destructor).
 //
 // Start-up shows the window first: the location database is read on a worker
-// (lookups wait for it), the version gauge's graphics are prepared on another
-// and adopted when ready, the page buttons' images are decoded on a third
+// (lookups wait for it), the page buttons' images are decoded on another
 // while the home page is made, and what the first paint does not need (the
-// four hidden pages, the notification icon, the update dialog's window) is
-// made once the dialog has painted (FinishStart). The driver is opened, and
+// version gauge's graphics, prepared on a worker and adopted when ready; the
+// four hidden pages, the notification icon, the update dialog's window) comes
+// once the dialog has painted (FinishStart). The driver is opened, and
 // the home page is made, before the window shows. The page frame takes its size
 // from the pages' dialog templates, so the window does not change when the
 // hidden pages come; a page button pressed before its page exists creates it
@@ -64,8 +64,9 @@ public:
     // Removes the notification icon (once; nothing when it is not there).
     void RemoveTrayIcon();
 
-    // The start-up work the first paint does not need: creates the hidden
-    // pages (port protection, help, URL pass, IP list: each reads its stored
+    // The start-up work the first paint does not need: starts the home
+    // page's version graphics worker, creates the hidden pages (port
+    // protection, help, URL pass, IP list: each reads its stored
     // rules and sends them to the driver), adds the notification icon,
     // creates the port page's connection list dialog (which starts the
     // connection monitor) and the update dialog's window (which starts the

@@ -317,10 +317,17 @@ TEST_F(MainDialogStartTest, WhatTheFirstPaintDoesNotNeedFollowsIt) {
     EXPECT_TRUE(NotifyCalls().empty());
     EXPECT_EQ(nullptr, dlg->m_portPage.m_pConnectListDlg);
     EXPECT_EQ(nullptr, dlg->m_pUpdateDlg->GetSafeHwnd());
+    // The version gauge's graphics are not being set up yet, and the gauge
+    // waits for them hidden.
+    EXPECT_FALSE(dlg->m_homePage.m_graphicsThread.HasThread());
+    EXPECT_EQ(0u, dlg->m_homePage.m_versionCtrl.GetStyle() & WS_VISIBLE);
 
     dlg->ShowWindow(SW_SHOW);
     dlg->UpdateWindow();
     EXPECT_TRUE(PumpUntil([&] { return dlg->m_pUpdateDlg->GetSafeHwnd() != nullptr; }, 10000));
+    // The gauge comes with the graphics its worker prepared.
+    EXPECT_TRUE(PumpUntil([&] { return (dlg->m_homePage.m_versionCtrl.GetStyle() & WS_VISIBLE) != 0; }, 30000));
+    EXPECT_NE(nullptr, dlg->m_homePage.m_versionCtrl.GetGraphicsManager());
     // Every page came, hidden behind the home page, in the place of the pages.
     for (HWND page : PageWindows(dlg)) {
         ASSERT_NE(nullptr, page);
