@@ -30,6 +30,9 @@ const wchar_t kProductCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端)
 const int kHomeMarker = 1041;    // traffic before filtering
 const int kIpListMarker = 1051;  // "添加白名单"
 const int kPortMarker = 1077;    // "查看连接"
+// How long the home page's automatic protection command is waited for after
+// the clicks (ms).
+const DWORD kArmWaitMs = 15000;
 
 bool Control(HANDLE device, DWORD code, const void* in, DWORD inLength, void* out, DWORD outLength,
              DWORD* returned = nullptr) {
@@ -320,11 +323,17 @@ void AttackScenario::ArmAutomaticProtection() {
     }
     if (SendMessageW(smart, BM_GETCHECK, 0, 0) != BST_CHECKED) Click(main_, kHomeMarker, 1012);
     if (SendMessageW(automatic, BM_GETCHECK, 0, 0) != BST_CHECKED) Click(main_, kHomeMarker, 1010);
-    Pause(500);
-    ReadLog();
+    // The clicks are posted: on a loaded machine the console may still be
+    // busy with the rest of its start when they arrive, so the command is
+    // waited for (bounded) rather than looked for once.
     bool armed = false;
-    for (const LoggedCommand& command : commands_)
-        if (command.code == 0x222038 && command.input.size() >= 10 && command.input[8] == 1) armed = true;
+    const DWORD start = GetTickCount();
+    while (!armed && GetTickCount() - start < kArmWaitMs) {
+        Pause(100);
+        ReadLog();
+        for (const LoggedCommand& command : commands_)
+            if (command.code == 0x222038 && command.input.size() >= 10 && command.input[8] == 1) armed = true;
+    }
     if (!armed) Fail("no 0x222038 with flag 1 after the clicks");
     KorlSimInfo info = {};
     if (Control(device_, KORLSIM_GET_INFO, nullptr, 0, &info, sizeof info))
