@@ -1,7 +1,6 @@
 // The toolbox's outlook bar: what it hands on to its toolbox.
-#include "CQelPToolBoxBar.h"
-
 #include "CQelPToolBox.h"
+#include "CQelPToolBoxBar.h"
 
 BEGIN_MESSAGE_MAP(CQelPToolBoxBar, CQelPOutlookBar)
     ON_WM_CONTEXTMENU()

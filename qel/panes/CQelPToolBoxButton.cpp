@@ -1,7 +1,6 @@
 // A toolbox page's tool: its drawing and its filter test.
-#include "CQelPToolBoxButton.h"
-
 #include "CQelPToolBarImages.h"
+#include "CQelPToolBoxButton.h"
 #include "QelGlobalData.h"
 
 namespace {

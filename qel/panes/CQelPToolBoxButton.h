@@ -24,7 +24,7 @@ public:
     // new visibility.
     BOOL MatchesFilter(const CString& strFilter);
 
-    CString m_strLabel;  // the tool's name: list text, tooltip, accessible name
+    CString m_strLabel;     // the tool's name: list text, tooltip, accessible name
     BOOL m_bIsHighlighted;  // under the pointer
     BOOL m_bIsSelected;     // the selected tool of its page
     CRect m_Rect;           // page client coordinates; empty while not shown

@@ -1,10 +1,9 @@
 // The toolbox in a tasks pane: its pages as window tasks, the search filter,
 // the empty-result text and accessibility (see the header).
-#include "CQelPToolBoxEx.h"
-
 #include <oleacc.h>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPToolBoxEx.h"
 #include "CQelPToolBoxPage.h"
 #include "CQelPVisualManager.h"
 #include "QelAccessibilityData.h"

@@ -31,8 +31,8 @@ public:
     // A page of tools as the window task of a new group named lpszTitle (see
     // CQelPToolBox::AddToolsPage); answers the page's index, -1 when the
     // pane has no window or the page cannot be made.
-    int AddToolsPage(LPCTSTR lpszTitle, UINT uiBmpResID, CSize sizeImage, const CStringArray& tools,
-                     int nMode = 0, CRuntimeClass* pPageClass = NULL);
+    int AddToolsPage(LPCTSTR lpszTitle, UINT uiBmpResID, CSize sizeImage, const CStringArray& tools, int nMode = 0,
+                     CRuntimeClass* pPageClass = NULL);
     // The search box on (made once, across the top, with its prompt) or off
     // (hidden, the filter cleared); lpszEmptyResult is written while no page
     // has a matching tool. FALSE when the pane has no window or the box
@@ -67,9 +67,7 @@ public:
     virtual int DeselectOtherPages(int nPage);
     // A program's menu over a tool (nButton) or the pane (NULL, -1); TRUE
     // when it showed one. None here.
-    virtual BOOL OnShowToolboxMenu(int /*x*/, int /*y*/, CQelPToolBoxPage* /*pPage*/, int /*nButton*/) {
-        return FALSE;
-    }
+    virtual BOOL OnShowToolboxMenu(int /*x*/, int /*y*/, CQelPToolBoxPage* /*pPage*/, int /*nButton*/) { return FALSE; }
 
     // ---- Overrides ----------------------------------------------------------------------
     HRESULT get_accChildCount(long* pcountChildren) override;

@@ -1,11 +1,8 @@
 // A toolbox page: building, layout, painting, selection, mouse, tooltips and
 // accessibility (see the header).
-#include "CQelPToolBoxPage.h"
-
-#include <oleacc.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <oleacc.h>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
@@ -14,6 +11,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBox.h"
 #include "CQelPToolBoxEx.h"
+#include "CQelPToolBoxPage.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelAccessibilityData.h"
@@ -609,8 +607,7 @@ HRESULT CQelPToolBoxPage::accDoDefaultAction(VARIANT varChild) {
     return ClickButton(varChild.lVal - 1) ? S_OK : S_FALSE;
 }
 
-HRESULT CQelPToolBoxPage::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
-                                      VARIANT varChild) {
+HRESULT CQelPToolBoxPage::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) {
     if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL) return E_INVALIDARG;
     *pxLeft = *pyTop = *pcxWidth = *pcyHeight = 0;
     if (varChild.vt != VT_I4 || GetSafeHwnd() == NULL) return E_INVALIDARG;

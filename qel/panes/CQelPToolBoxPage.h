@@ -176,16 +176,16 @@ protected:
     void UpdateContainerScrollButtons();
 
     CArray<CQelPToolBoxButton*, CQelPToolBoxButton*> m_arButtons;  // owned
-    CSize m_sizeImage;             // the tools' image size, pixels
-    int m_nSelected;               // the selected tool, -1 none
-    int m_nHighlighted;            // the tool under the pointer, -1 none
-    CQelPToolBox* m_pToolBox;      // the container when it is a toolbox
-    CQelPToolBoxEx* m_pToolBoxEx;  // the container when it is a toolbox ex
-    int m_nScrollRows;             // rows scrolled out at the top (toolbox)
-    int m_nHiddenRows;             // rows that start at or below the bottom edge
-    int m_nPixelOffset;            // pixels hidden above (toolbox ex); replaces the row scroll while above 0
-    CQelPToolBarImages m_Images;   // the tools' image strip
-    UINT m_uiBmpResID;             // the resource the images come from; 0 none
-    int m_nMode;                   // QelToolBoxPageMode
-    CToolTipCtrl* m_pToolTip;      // kind 0x80, made by the tooltip manager
+    CSize m_sizeImage;                                             // the tools' image size, pixels
+    int m_nSelected;                                               // the selected tool, -1 none
+    int m_nHighlighted;                                            // the tool under the pointer, -1 none
+    CQelPToolBox* m_pToolBox;                                      // the container when it is a toolbox
+    CQelPToolBoxEx* m_pToolBoxEx;                                  // the container when it is a toolbox ex
+    int m_nScrollRows;                                             // rows scrolled out at the top (toolbox)
+    int m_nHiddenRows;                                             // rows that start at or below the bottom edge
+    int m_nPixelOffset;           // pixels hidden above (toolbox ex); replaces the row scroll while above 0
+    CQelPToolBarImages m_Images;  // the tools' image strip
+    UINT m_uiBmpResID;            // the resource the images come from; 0 none
+    int m_nMode;                  // QelToolBoxPageMode
+    CToolTipCtrl* m_pToolTip;     // kind 0x80, made by the tooltip manager
 };

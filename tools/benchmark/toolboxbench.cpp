@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
     CWnd host;
     if (!CreateBenchHost(host, "toolboxbench", CRect(CPoint(0, 0), kBenchClient))) return 1;
     CQelPToolBoxEx pane;
-    if (!pane.Create(L"Toolbox", &host, CRect(CPoint(0, 0), kBenchClient), FALSE, 1,
-                     WS_CHILD | WS_VISIBLE | CBRS_LEFT))
+    if (!pane.Create(L"Toolbox", &host, CRect(CPoint(0, 0), kBenchClient), FALSE, 1, WS_CHILD | WS_VISIBLE | CBRS_LEFT))
         return 1;
 
     double t0 = Now();

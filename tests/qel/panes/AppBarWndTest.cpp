@@ -40,8 +40,8 @@ public:
     AppBarStandInShell& operator=(const AppBarStandInShell&) = delete;
 
     std::vector<Call> calls;
-    std::map<HWND, CRect> reserved;     // ABM_SETPOS answers, per bar
-    std::map<HWND, bool> registered;    // ABM_NEW / ABM_REMOVE
+    std::map<HWND, CRect> reserved;   // ABM_SETPOS answers, per bar
+    std::map<HWND, bool> registered;  // ABM_NEW / ABM_REMOVE
     HWND autoHideBars[4] = {NULL, NULL, NULL, NULL};
     UINT_PTR taskbarState = 0;
 
@@ -186,7 +186,7 @@ TEST(AppBarWnd, TheStateRoundTripsThroughItsRegistryKey) {
         LPCTSTR name;
         int value;
     } values[] = {{L"IsAutoHide", 1}, {L"IsAlwaysOnTop", 1}, {L"Side", 1},      {L"DimsDock0", 120},
-                  {L"DimsDock1", 60}, {L"DimsDock2", 80},   {L"DimsDock3", 44}};
+                  {L"DimsDock1", 60}, {L"DimsDock2", 80},    {L"DimsDock3", 44}};
     for (const auto& v : values) {
         int n = -1;
         EXPECT_TRUE(reg.ReadInt(v.name, n)) << (LPCTSTR)v.name;
@@ -234,8 +234,8 @@ TEST_F(AppBarFixture, SidesAreRefusedThatTheAllowedStatesDoNotHold) {
         int nSide;
         BOOL bDone;
     } cases[] = {
-        {0x02, ABE_LEFT, FALSE},  {0x02, ABE_RIGHT, FALSE},  {0x01, ABE_TOP, FALSE}, {0x01, ABE_BOTTOM, FALSE},
-        {0x33, -2, FALSE},        {0x37, 7, FALSE},          {0x37, -1, FALSE},      {0x01, ABE_RIGHT, TRUE},
+        {0x02, ABE_LEFT, FALSE},  {0x02, ABE_RIGHT, FALSE}, {0x01, ABE_TOP, FALSE}, {0x01, ABE_BOTTOM, FALSE},
+        {0x33, -2, FALSE},        {0x37, 7, FALSE},         {0x37, -1, FALSE},      {0x01, ABE_RIGHT, TRUE},
         {0x02, ABE_BOTTOM, TRUE}, {0x04, -2, TRUE},
     };
     for (const auto& c : cases) {

@@ -17,8 +17,8 @@ TEST_F(ToolBoxExFixture, TheConstructorZeroesFiveMetricsAndKeepsWindowTasksOffTh
     const QelTasksMetric zeroed[] = {QelTasksVertMargin, QelTasksHorzMargin, QelTasksGroupGap,
                                      QelTasksCaptionTextIndent, QelTasksCaptionVertOffset};
     for (QelTasksMetric nMetric : zeroed) EXPECT_EQ(0, fresh.GetOwnMetric(nMetric)) << "metric " << nMetric;
-    const QelTasksMetric kept[] = {QelTasksCaptionHeight, QelTasksTaskMinHeight, QelTasksTaskExtraGap,
-                                   QelTasksTasksHorzOffset, QelTasksIconTextGap, QelTasksTaskGap};
+    const QelTasksMetric kept[] = {QelTasksCaptionHeight,   QelTasksTaskMinHeight, QelTasksTaskExtraGap,
+                                   QelTasksTasksHorzOffset, QelTasksIconTextGap,   QelTasksTaskGap};
     for (QelTasksMetric nMetric : kept) EXPECT_EQ(-1, fresh.GetOwnMetric(nMetric)) << "metric " << nMetric;
     EXPECT_FALSE(fresh.GetWindowTasksUseMetrics());
     EXPECT_TRUE(fresh.IsAnimationEnabled());
@@ -75,8 +75,7 @@ TEST_F(ToolBoxExFixture, AClickInOnePageClearsTheSelectionOfEveryOtherPage) {
     EXPECT_EQ(2, pane.DeselectOtherPages(1)) << "answers the page count";
 
     // A right click clears the other pages too, without a command.
-    while (TakeCommand(host.Hwnd(), msg)) {
-    }
+    while (TakeCommand(host.Hwnd(), msg)) {}
     RightClickTool(pFirst, 1);
     EXPECT_EQ(1, pFirst->GetSelected());
     EXPECT_EQ(-1, pSecond->GetSelected());

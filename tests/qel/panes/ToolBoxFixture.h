@@ -80,8 +80,7 @@ protected:
     ~ToolBoxFixture() override {
         if (toolbox.GetSafeHwnd() != NULL) toolbox.DestroyWindow();
         MSG msg;
-        while (TakeCommand(host.Hwnd(), msg)) {
-        }
+        while (TakeCommand(host.Hwnd(), msg)) {}
     }
     void SetUp() override {
         EnlargeHost(host);
@@ -107,8 +106,7 @@ protected:
         if (pane.GetSafeHwnd() != NULL) pane.DestroyWindow();
         CQelPAnimationManager::SetAnimationSupport(savedAnimation_);
         MSG msg;
-        while (TakeCommand(host.Hwnd(), msg)) {
-        }
+        while (TakeCommand(host.Hwnd(), msg)) {}
     }
     void SetUp() override {
         EnlargeHost(host);

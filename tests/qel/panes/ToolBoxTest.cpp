@@ -4,9 +4,8 @@
 // WM_COMMAND, tooltips, painting and the accessible answers.
 #include <afxwin.h>
 
-#include <oleacc.h>
-
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include "CQelPOutlookWnd.h"
 #include "CQelPTooltipManager.h"
@@ -168,8 +167,7 @@ TEST_F(ToolBoxFixture, ARightClickSelectsWithoutACommandALeftClickPostsOneEveryT
     CQelPToolBoxPage* pPage = AddPage(L"Controls", tools, QelToolBoxModeList, CSize(16, 16));
     FlushEvents();
     MSG msg;
-    while (TakeCommand(host.Hwnd(), msg)) {
-    }
+    while (TakeCommand(host.Hwnd(), msg)) {}
 
     RightClickTool(pPage, 2);
     EXPECT_EQ(2, pPage->GetSelected());
@@ -307,8 +305,7 @@ TEST_F(ToolBoxFixture, APageIsAListOfListItemsToAccessibilityClients) {
     EXPECT_EQ(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE, state.lVal);
 
     MSG msg;
-    while (TakeCommand(host.Hwnd(), msg)) {
-    }
+    while (TakeCommand(host.Hwnd(), msg)) {}
     EXPECT_EQ(S_OK, pPage->accDoDefaultAction(Child(1)));
     EXPECT_EQ(0, pPage->GetSelected());
     EXPECT_TRUE(TakeCommand(host.Hwnd(), msg)) << "the default action clicks";
