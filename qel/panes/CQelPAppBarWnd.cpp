@@ -249,13 +249,8 @@ void CQelPAppBarWnd::QueryDockRect(CRect& rect) {
         rect.bottom = rectScreen.bottom;
     }
     QueryPos(rect);
-    switch (m_nSide) {
-    case ABE_LEFT: rect.right = rect.left + nWidth; break;
-    case ABE_TOP: rect.bottom = rect.top + nHeight; break;
-    case ABE_RIGHT: rect.left = rect.right - nWidth; break;
-    case ABE_BOTTOM: rect.top = rect.bottom - nHeight; break;
-    default: break;
-    }
+    // The shell's answer keeps the bar's own thickness from its edge.
+    rect = CutToSide(rect, m_nSide, IsAppBarTopOrBottom(m_nSide) ? nHeight : nWidth);
 }
 
 void CQelPAppBarWnd::SetWindowPosTo(const CRect& rect) {

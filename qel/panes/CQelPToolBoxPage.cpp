@@ -50,28 +50,6 @@ const TCHAR kToolBoxItemAccAction[] = _T("Double-click");
 
 int ToolBoxPageUnit() { return g_QelGlobalUtils.ScaleByDPI(kToolBoxPageUnit); }
 
-// The messages a page relays to its tooltip.
-bool IsToolBoxRelayedMessage(UINT message) {
-    switch (message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 CQelPToolBoxPage::CQelPToolBoxPage()
@@ -492,8 +470,7 @@ LRESULT CQelPToolBoxPage::OnUpdateToolTips(WPARAM wParam, LPARAM) {
 }
 
 BOOL CQelPToolBoxPage::PreTranslateMessage(MSG* pMsg) {
-    if (IsToolBoxRelayedMessage(pMsg->message) && m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL)
-        m_pToolTip->RelayEvent(pMsg);
+    CQelPTooltipManager::RelayEvent(m_pToolTip, pMsg);
     return CQelPControlBar::PreTranslateMessage(pMsg);
 }
 

@@ -392,6 +392,18 @@ TEST_F(AppBarFixture, ADockedBarIsSizedOnlyAtItsFreeEdge) {
     EXPECT_EQ((UINT)HTCLIENT, bar.HitTest(ptCaption, FALSE));
 }
 
+TEST_F(AppBarFixture, ASettingChangeDocksAgainButLeavesABarNeverPlaced) {
+    bar.SendMessage(WM_SETTINGCHANGE, 0, 0);
+    EXPECT_FALSE(bar.IsRegistered()) << "a bar never placed is not docked by a setting change";
+    EXPECT_EQ(0, shell.Count(ABM_NEW));
+
+    ASSERT_TRUE(bar.SetSide(ABE_BOTTOM));
+    shell.reserved.clear();
+    bar.SendMessage(WM_SETTINGCHANGE, 0, 0);
+    EXPECT_EQ(CRect(0, 1020, 1920, 1080), shell.reserved[bar.GetSafeHwnd()]) << "the strip reserved again";
+    EXPECT_EQ(ABE_BOTTOM, bar.GetSide());
+}
+
 TEST(AppBarWnd, WinesOwnShellRegistersAndRemovesTheBar) {
     RecordingLookScope look;
     ASSERT_EQ(nullptr, QelGlobalData::s_queries.pfnAppBarMessage) << "the system's shell is asked";

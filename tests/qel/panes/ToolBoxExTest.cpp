@@ -75,7 +75,7 @@ TEST_F(ToolBoxExFixture, AClickInOnePageClearsTheSelectionOfEveryOtherPage) {
     EXPECT_EQ(2, pane.DeselectOtherPages(1)) << "answers the page count";
 
     // A right click clears the other pages too, without a command.
-    while (TakeCommand(host.Hwnd(), msg)) {}
+    DrainCommands(host.Hwnd());
     RightClickTool(pFirst, 1);
     EXPECT_EQ(1, pFirst->GetSelected());
     EXPECT_EQ(-1, pSecond->GetSelected());

@@ -47,6 +47,12 @@ inline bool TakeCommand(HWND hwndHost, MSG& msg) {
     return ::PeekMessageW(&msg, hwndHost, WM_COMMAND, WM_COMMAND, PM_REMOVE) != FALSE;
 }
 
+// Takes every WM_COMMAND the container posted off the queue.
+inline void DrainCommands(HWND hwndHost) {
+    MSG msg;
+    while (TakeCommand(hwndHost, msg)) {}
+}
+
 // The test window's size: the containers fit in its client area.
 const int kHostWidth = 300;
 const int kHostHeight = 420;
@@ -79,8 +85,7 @@ protected:
     ToolBoxFixture() : host(0, true) {}
     ~ToolBoxFixture() override {
         if (toolbox.GetSafeHwnd() != NULL) toolbox.DestroyWindow();
-        MSG msg;
-        while (TakeCommand(host.Hwnd(), msg)) {}
+        DrainCommands(host.Hwnd());
     }
     void SetUp() override {
         EnlargeHost(host);
@@ -105,8 +110,7 @@ protected:
     ~ToolBoxExFixture() override {
         if (pane.GetSafeHwnd() != NULL) pane.DestroyWindow();
         CQelPAnimationManager::SetAnimationSupport(savedAnimation_);
-        MSG msg;
-        while (TakeCommand(host.Hwnd(), msg)) {}
+        DrainCommands(host.Hwnd());
     }
     void SetUp() override {
         EnlargeHost(host);

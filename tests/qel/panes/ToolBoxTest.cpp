@@ -166,8 +166,8 @@ TEST_F(ToolBoxFixture, ARightClickSelectsWithoutACommandALeftClickPostsOneEveryT
     NumberedLabels(4, tools);
     CQelPToolBoxPage* pPage = AddPage(L"Controls", tools, QelToolBoxModeList, CSize(16, 16));
     FlushEvents();
+    DrainCommands(host.Hwnd());
     MSG msg;
-    while (TakeCommand(host.Hwnd(), msg)) {}
 
     RightClickTool(pPage, 2);
     EXPECT_EQ(2, pPage->GetSelected());
@@ -304,8 +304,8 @@ TEST_F(ToolBoxFixture, APageIsAListOfListItemsToAccessibilityClients) {
     EXPECT_EQ(S_OK, pPage->get_accState(Child(1), &state));
     EXPECT_EQ(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE, state.lVal);
 
+    DrainCommands(host.Hwnd());
     MSG msg;
-    while (TakeCommand(host.Hwnd(), msg)) {}
     EXPECT_EQ(S_OK, pPage->accDoDefaultAction(Child(1)));
     EXPECT_EQ(0, pPage->GetSelected());
     EXPECT_TRUE(TakeCommand(host.Hwnd(), msg)) << "the default action clicks";
