@@ -4,6 +4,7 @@
 // WM_COMMAND, tooltips, painting and the accessible answers.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
