@@ -269,13 +269,21 @@ TEST_F(Theme25Grid2016, ColourSet) {
         int nField;
         COLORREF clr;
     } fields[] = {
-        {1, RGB(253, 253, 253)}, {9, RGB(242, 242, 242)}, {14, RGB(216, 216, 216)}, {19, RGB(216, 216, 216)},
-        {15, T25Text}, {20, T25AccentText}, {24, T25Hot}, {25, T25Text}, {34, T25Shadow}, {35, T25Text},
+        {1, RGB(253, 253, 253)},
+        {9, RGB(242, 242, 242)},
+        {14, RGB(216, 216, 216)},
+        {19, RGB(216, 216, 216)},
+        {15, T25Text},
+        {20, T25AccentText},
+        {24, T25Hot},
+        {25, T25Text},
+        {34, T25Shadow},
+        {35, T25Text},
     };
     for (const auto& f : fields) EXPECT_EQ(Rgb(f.clr), Rgb(Grid2016Field(colors, f.nField))) << "field " << f.nField;
-    for (const auto* p : {&colors.m_EvenColors, &colors.m_OddColors, &colors.m_GroupColors, &colors.m_GroupSelColors,
-                          &colors.m_SelColors, &colors.m_HeaderColors, &colors.m_HeaderSelColors,
-                          &colors.m_LeftOffsetColors})
+    for (const auto* p :
+         {&colors.m_EvenColors, &colors.m_OddColors, &colors.m_GroupColors, &colors.m_GroupSelColors,
+          &colors.m_SelColors, &colors.m_HeaderColors, &colors.m_HeaderSelColors, &colors.m_LeftOffsetColors})
         EXPECT_EQ(90, p->m_nGradientAngle);
     for (int nField : {4, 5, 6, 8, 29, 30, 31, 33, 16, 18, 21, 23})
         EXPECT_EQ(QelNoColor, Grid2016Field(colors, nField)) << "field " << nField;
@@ -359,6 +367,74 @@ TEST_F(FlatLookTest, Grid2013WhiteStyle) {
     EXPECT_RGB(RGB(212, 212, 212), pLook->GetGridLineColor(&grid));
     DibCanvas canvas(48, 28, kUntouched);
     EXPECT_EQ(QelNoColor, pLook->OnFillGridRowHeaderItem(&grid, &canvas.cdc(), Theme25Cell, FALSE, FALSE));
-    EXPECT_EQ(pLook->m_clrGridHighlight, pLook->OnFillGridRowHeaderItem(&grid, &canvas.cdc(), Theme25Cell, FALSE, TRUE));
+    EXPECT_EQ(pLook->m_clrGridHighlight,
+              pLook->OnFillGridRowHeaderItem(&grid, &canvas.cdc(), Theme25Cell, FALSE, TRUE));
     EXPECT_EQ(0, canvas.CountOther(kUntouched));
+}
+
+// At 8 bits per pixel and in high contrast the 2016 look's grid and
+// property-list rows are those of the looks below it.
+TEST_F(FlatLookTest, Grid2016FallbackIsTheLookBelow) {
+    for (BOOL bHighContrast : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHighContrast ? "high contrast" : "8 bits per pixel");
+        ScopedDisplay display(bHighContrast ? 32 : 8, bHighContrast);
+        CQelPVisualManager2016* pLook = SelectTheme2016(0);
+        ASSERT_TRUE(pLook != NULL);
+        CQelPVisualManagerVS2012& below = *pLook;
+        Theme25Grid grid;
+        grid.m_bFocused = TRUE;
+        DibCanvas look(140, 40, kUntouched), plain(140, 40, kUntouched);
+        QelPropertyList list;
+        list.bVisualManagerStyle = TRUE;
+        QelProperty prop;
+        const auto draw = [&](CQelPVisualManager* p, CDC* pDC, BOOL bBelow) {
+            const CRect r[] = {{0, 0, 20, 12},   {20, 0, 40, 12},   {40, 0, 60, 12},   {60, 0, 80, 12},
+                               {80, 0, 100, 12}, {100, 0, 120, 12}, {0, 20, 20, 32},   {20, 20, 40, 32},
+                               {40, 20, 60, 32}, {60, 20, 80, 32},  {80, 20, 100, 32}, {100, 20, 120, 32}};
+            if (bBelow) {
+                below.CQelPVisualManagerVS2012::OnFillGridHeaderBackground(&grid, pDC, r[0]);
+                below.CQelPVisualManagerVS2012::OnDrawGridHeaderItemBorder(&grid, pDC, r[1], TRUE);
+                below.CQelPVisualManagerVS2012::OnDrawGridRowHeaderItemBorder(&grid, pDC, r[2], TRUE);
+                below.CQelPVisualManager::OnFillGridSelectAllAreaBackground(&grid, pDC, r[3], TRUE);
+                below.CQelPVisualManagerVS2012::OnDrawGridSelectAllAreaBorder(&grid, pDC, r[4], TRUE);
+                below.CQelPVisualManagerVS2012::OnFillGridGroupByBoxBackground(pDC, r[5]);
+                below.CQelPVisualManager::OnDrawGridGroupByBoxItemBorder(&grid, pDC, r[6]);
+                below.CQelPVisualManager::OnFillGridRowBackground(&grid, pDC, r[7]);
+                below.CQelPVisualManager::OnFillGridItem(&grid, pDC, r[8], TRUE, FALSE, FALSE);
+                below.CQelPVisualManagerVS2012::OnDrawGridDataBorder(&grid, pDC, r[9]);
+                below.CQelPVisualManager::OnFillGridRowHeaderItem(&grid, pDC, r[10], TRUE, FALSE);
+                below.CQelPVisualManagerVS2012::OnFillPropListGroup(pDC, &list, r[11]);
+            } else {
+                p->OnFillGridHeaderBackground(&grid, pDC, r[0]);
+                p->OnDrawGridHeaderItemBorder(&grid, pDC, r[1], TRUE);
+                p->OnDrawGridRowHeaderItemBorder(&grid, pDC, r[2], TRUE);
+                p->OnFillGridSelectAllAreaBackground(&grid, pDC, r[3], TRUE);
+                p->OnDrawGridSelectAllAreaBorder(&grid, pDC, r[4], TRUE);
+                p->OnFillGridGroupByBoxBackground(pDC, r[5]);
+                p->OnDrawGridGroupByBoxItemBorder(&grid, pDC, r[6]);
+                p->OnFillGridRowBackground(&grid, pDC, r[7]);
+                p->OnFillGridItem(&grid, pDC, r[8], TRUE, FALSE, FALSE);
+                p->OnDrawGridDataBorder(&grid, pDC, r[9]);
+                p->OnFillGridRowHeaderItem(&grid, pDC, r[10], TRUE, FALSE);
+                p->OnFillPropListGroup(pDC, &list, r[11]);
+            }
+        };
+        draw(pLook, &look.cdc(), FALSE);
+        draw(pLook, &plain.cdc(), TRUE);
+        EXPECT_TRUE(look.SameColors(plain));
+        EXPECT_EQ(below.CQelPVisualManager::GetGridItemTextColor(&grid, TRUE),
+                  pLook->GetGridItemTextColor(&grid, TRUE));
+        EXPECT_EQ(below.CQelPVisualManager::GetGridLineColor(&grid), pLook->GetGridLineColor(&grid));
+        EXPECT_EQ(below.CQelPVisualManager::GetGridTreeLineColor(), pLook->GetGridTreeLineColor());
+        EXPECT_EQ(below.CQelPVisualManagerVS2012::GetGridHeaderTextColor(&grid, FALSE, FALSE),
+                  pLook->GetGridHeaderTextColor(&grid, FALSE, FALSE));
+        QelP_GRID_COLOR_DATA colors, colorsBelow;
+        pLook->GetGridColorTheme(&grid, colors);
+        below.CQelPVisualManagerVS2012::GetGridColorTheme(&grid, colorsBelow);
+        EXPECT_EQ(0, memcmp(&colors, &colorsBelow, sizeof(colors)));
+        EXPECT_EQ(below.CQelPVisualManagerVS2012::GetPropListGroupColor(&list), pLook->GetPropListGroupColor(&list));
+        EXPECT_EQ(below.CQelPVisualManagerVS2012::OnFillPropListItem(NULL, &prop, &list, NULL, TRUE),
+                  pLook->OnFillPropListItem(NULL, &prop, &list, NULL, TRUE));
+        CQelPVisualManager::DestroyInstance();
+    }
 }
