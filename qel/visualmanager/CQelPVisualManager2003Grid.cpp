@@ -118,8 +118,7 @@ void CQelPVisualManager2003::OnDrawGridSortArrow(CQelPGridCtrl* /*pGrid*/, CDC* 
     pDC->FillSolidRect(rect, bFlag ? clrGridSortArrow : clrSeparator);
 }
 
-BOOL CQelPVisualManager2003::OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect,
-                                                           BOOL bPressed) {
+BOOL CQelPVisualManager2003::OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
     return OnDrawGridHeaderItemBorder(pGrid, pDC, rect, bPressed);
 }
 

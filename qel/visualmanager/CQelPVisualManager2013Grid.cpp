@@ -168,8 +168,7 @@ void CQelPVisualManager2013::OnDrawGridGroupUnderline(CQelPGridCtrl* pGrid, CDC*
 
 // An idle group row on the shadow, a selected one of a focused grid on the
 // light accent; the text as for items.
-COLORREF CQelPVisualManager2013::OnFillGridGroupBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect,
-                                                           BOOL bSelected) {
+COLORREF CQelPVisualManager2013::OnFillGridGroupBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) {
     if (!IsFlatColorDisplay()) return CQelPVisualManager::OnFillGridGroupBackground(pGrid, pDC, rect, bSelected);
     if (pDC != NULL) {
         if (!bSelected) {
@@ -210,7 +209,8 @@ COLORREF CQelPVisualManager2013::OnFillGridItem(CQelPGridCtrl* pGrid, CDC* pDC, 
 }
 
 CBrush* CQelPVisualManager2013::GetGridCaptionBrush(CQelPGridCtrl* pGrid) {
-    if (!IsFlatColorDisplay() || m_Style2013 != Qel2013White) return CQelPVisualManagerVS2012::GetGridCaptionBrush(pGrid);
+    if (!IsFlatColorDisplay() || m_Style2013 != Qel2013White)
+        return CQelPVisualManagerVS2012::GetGridCaptionBrush(pGrid);
     return m_brTabBack.GetSafeHandle() != NULL ? &m_brTabBack : &brBarBackground;
 }
 

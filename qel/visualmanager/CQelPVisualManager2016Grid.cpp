@@ -45,8 +45,7 @@ BOOL CQelPVisualManager2016::OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CD
     return bResult;
 }
 
-BOOL CQelPVisualManager2016::OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect,
-                                                           BOOL bPressed) {
+BOOL CQelPVisualManager2016::OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
     const BOOL bResult = CQelPVisualManagerVS2012::OnDrawGridRowHeaderItemBorder(pGrid, pDC, rect, bPressed);
     if (pDC == NULL || !IsFlatColorDisplay() || !IsThemedLookGrid(pGrid) || !IsDarkTheme()) return bResult;
     if (bPressed) {
@@ -82,8 +81,7 @@ void CQelPVisualManager2016::OnDrawGridSortArrow(CQelPGridCtrl* pGrid, CDC* pDC,
 }
 
 // A pressed select-all area keeps its fill without a frame.
-BOOL CQelPVisualManager2016::OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect,
-                                                           BOOL bPressed) {
+BOOL CQelPVisualManager2016::OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
     if (IsFlatColorDisplay() && bPressed) return TRUE;
     return CQelPVisualManagerVS2012::OnDrawGridSelectAllAreaBorder(pGrid, pDC, rect, bPressed);
 }
@@ -126,8 +124,7 @@ BOOL CQelPVisualManager2016::OnFillGridRowBackground(CQelPGridCtrl* pGrid, CDC* 
 // the face, both in the theme text; the black style lights the others.
 COLORREF CQelPVisualManager2016::OnFillGridItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                                 BOOL bFocusedCell, BOOL bSortedColumn) {
-    COLORREF clrText =
-        CQelPVisualManager2013::OnFillGridItem(pGrid, pDC, rect, bSelected, bFocusedCell, bSortedColumn);
+    COLORREF clrText = CQelPVisualManager2013::OnFillGridItem(pGrid, pDC, rect, bSelected, bFocusedCell, bSortedColumn);
     if (!IsFlatColorDisplay()) return clrText;
     const QelGlobalData& gd = g_QelGlobalData;
     if (m_Style2016 == Qel2016White) return gd.clrThemeText;
@@ -296,7 +293,8 @@ COLORREF CQelPVisualManager2016::GetPropListLinkColor(QelPropertyList* pPropList
 }
 
 COLORREF CQelPVisualManager2016::OnFillPropListCaption(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
-    if (!IsFlat2016PropList(pPropList, FALSE)) return CQelPVisualManager2013::OnFillPropListCaption(pDC, pPropList, rect);
+    if (!IsFlat2016PropList(pPropList, FALSE))
+        return CQelPVisualManager2013::OnFillPropListCaption(pDC, pPropList, rect);
     if (pDC != NULL) pDC->FillSolidRect(rect, m_clrBarGradient4);
     return clrMenuBorder;
 }

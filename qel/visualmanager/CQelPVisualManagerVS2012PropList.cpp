@@ -66,27 +66,32 @@ COLORREF CQelPVisualManagerVS2012::OnFillPropListItem(CDC* pDC, QelProperty* pPr
 }
 
 COLORREF CQelPVisualManagerVS2012::GetPropListGroupColor(QelPropertyList* pPropList) {
-    if (!IsFlatColorDisplay() || !IsVS2012DrawnPropList(pPropList)) return CQelPVisualManagerVS2010::GetPropListGroupColor(pPropList);
+    if (!IsFlatColorDisplay() || !IsVS2012DrawnPropList(pPropList))
+        return CQelPVisualManagerVS2010::GetPropListGroupColor(pPropList);
     return m_clrDlgBack;
 }
 
 COLORREF CQelPVisualManagerVS2012::GetPropListGroupTextColor(QelPropertyList* pPropList) {
-    if (!IsFlatColorDisplay() || !IsVS2012DrawnPropList(pPropList)) return CQelPVisualManagerVS2010::GetPropListGroupTextColor(pPropList);
+    if (!IsFlatColorDisplay() || !IsVS2012DrawnPropList(pPropList))
+        return CQelPVisualManagerVS2010::GetPropListGroupTextColor(pPropList);
     return m_Style == QelVS2012Dark ? g_QelGlobalData.clrThemeText : RGB(30, 30, 30);
 }
 
 COLORREF CQelPVisualManagerVS2012::GetPropListDisabledTextColor(QelPropertyList* pPropList) {
-    if (!IsFlatColorDisplay() || !IsVS2012DrawnPropList(pPropList)) return CQelPVisualManagerVS2010::GetPropListDisabledTextColor(pPropList);
+    if (!IsFlatColorDisplay() || !IsVS2012DrawnPropList(pPropList))
+        return CQelPVisualManagerVS2010::GetPropListDisabledTextColor(pPropList);
     return g_QelGlobalData.clrThemeDkShadow;
 }
 
 COLORREF CQelPVisualManagerVS2012::GetPropListLinkColor(QelPropertyList* pPropList) {
-    if (!IsFlatColorDisplay() || !IsVS2012DrawnPropList(pPropList)) return CQelPVisualManagerVS2010::GetPropListLinkColor(pPropList);
+    if (!IsFlatColorDisplay() || !IsVS2012DrawnPropList(pPropList))
+        return CQelPVisualManagerVS2010::GetPropListLinkColor(pPropList);
     return m_clrAccentText;
 }
 
 COLORREF CQelPVisualManagerVS2012::OnFillPropListCaption(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
-    if (!IsFlatColorDisplay() || !IsVS2012DrawnPropList(pPropList)) return CQelPVisualManagerVS2010::OnFillPropListCaption(pDC, pPropList, rect);
+    if (!IsFlatColorDisplay() || !IsVS2012DrawnPropList(pPropList))
+        return CQelPVisualManagerVS2010::OnFillPropListCaption(pDC, pPropList, rect);
     return FillVS2012PropListBar(pDC, rect);
 }
 

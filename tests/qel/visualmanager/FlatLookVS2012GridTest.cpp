@@ -30,7 +30,7 @@ const CRect VS2012CellRect(4, 4, 44, 24);
 // White on an accent with any byte of 128 or less, else black.
 COLORREF VS2012TextOn(COLORREF clr) {
     return (GetRValue(clr) <= 128 || GetGValue(clr) <= 128 || GetBValue(clr) <= 128) ? RGB(255, 255, 255)
-                                                                                        : RGB(0, 0, 0);
+                                                                                     : RGB(0, 0, 0);
 }
 
 }  // namespace
@@ -219,8 +219,8 @@ TEST_F(FlatLookVS2012Grid, ColourSet) {
     EXPECT_EQ(QelNoColor, colors.m_HeaderColors.m_clrBackground);
     EXPECT_RGB(gd.clrThemeShadow, colors.m_HeaderColors.m_clrBorder);
     EXPECT_RGB(gd.clrThemeText, colors.m_HeaderColors.m_clrText);
-    for (const QelP_GRID_COLOR_DATA::ColorData* p : {&colors.m_GroupColors, &colors.m_GroupSelColors,
-                                                     &colors.m_HeaderSelColors, &colors.m_LeftOffsetColors})
+    for (const QelP_GRID_COLOR_DATA::ColorData* p :
+         {&colors.m_GroupColors, &colors.m_GroupSelColors, &colors.m_HeaderSelColors, &colors.m_LeftOffsetColors})
         EXPECT_RGB(gd.clrThemeShadow, p->m_clrBorder);
     CQelPVisualManager::DestroyInstance();
 
@@ -255,8 +255,8 @@ TEST_F(FlatLookVS2012Grid, FallbackIsTheVS2010Look) {
         DibCanvas look(120, 40, kUntouched), plain(120, 40, kUntouched);
         const auto draw = [&](DibCanvas& canvas, BOOL bBelow) {
             CDC* pDC = &canvas.cdc();
-            const CRect r1(0, 0, 20, 12), r2(20, 0, 40, 12), r3(40, 0, 60, 12), r4(60, 0, 80, 12),
-                r5(80, 0, 100, 12), r6(0, 20, 20, 32), r7(20, 20, 40, 32), r8(40, 20, 60, 32), r9(60, 20, 80, 32);
+            const CRect r1(0, 0, 20, 12), r2(20, 0, 40, 12), r3(40, 0, 60, 12), r4(60, 0, 80, 12), r5(80, 0, 100, 12),
+                r6(0, 20, 20, 32), r7(20, 20, 40, 32), r8(40, 20, 60, 32), r9(60, 20, 80, 32);
             if (bBelow) {
                 below.CQelPVisualManagerVS2010::OnFillGridHeaderBackground(&grid, pDC, r1);
                 below.CQelPVisualManagerVS2010::OnDrawGridHeaderItemBorder(&grid, pDC, r2, TRUE);
