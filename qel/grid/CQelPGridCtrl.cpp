@@ -189,6 +189,10 @@ void CQelPGridCtrl::InitDefaults() {
     m_pDefaultItemRTC = NULL;
     m_clrGroup = QelNoColor;
     m_clrSortedColumn = QelNoColor;
+    m_clrOwnSortedColumn = QelNoColor;
+    m_clrCaptionRowVertLine = QelNoColor;
+    m_clrCaptionRowHorzLine = QelNoColor;
+    m_bGreyed = FALSE;
     m_bReadOnly = FALSE;
     m_bShowSelectionBorder = TRUE;
     m_bClickEdit = TRUE;

@@ -441,6 +441,24 @@ public:
     // Draws the data bar of a cell of the column in the rectangle.
     void DrawDataBar(CDC* pDC, const CRect& rectBar, int nColumn);
     COLORREF GetSortedColumnColor() const { return m_clrSortedColumn; }
+    // The grid's own sorted-column colour, from which the look derives the
+    // sorted column's background (QelNoColor: the look's default).
+    void SetOwnSortedColumnColor(COLORREF clr) {
+        m_clrOwnSortedColumn = clr;
+        UpdateColors();
+    }
+    COLORREF GetOwnSortedColumnColor() const { return m_clrOwnSortedColumn; }
+    // The caption row's own line colours: the vertical line at its end and
+    // the lines along its top and bottom (QelNoColor: the look's).
+    void SetCaptionRowLineColors(COLORREF clrVertLine, COLORREF clrHorzLine) {
+        m_clrCaptionRowVertLine = clrVertLine;
+        m_clrCaptionRowHorzLine = clrHorzLine;
+    }
+    COLORREF GetCaptionRowVertLineColor() const { return m_clrCaptionRowVertLine; }
+    COLORREF GetCaptionRowHorzLineColor() const { return m_clrCaptionRowHorzLine; }
+    // The grid shows its items greyed (their text in the look's shadow).
+    void SetGreyed(BOOL bGreyed) { m_bGreyed = bGreyed; }
+    BOOL IsGreyed() const { return m_bGreyed; }
 
     // ---- The colour palette of a colour item ------------------------------------------
 
@@ -769,6 +787,10 @@ protected:
     BOOL m_bFocused;                                               // the grid has the keyboard focus
     COLORREF m_clrGroup;                                           // group colour of painting
     COLORREF m_clrSortedColumn;                                    // sorted column colour
+    COLORREF m_clrOwnSortedColumn;       // own sorted-column colour the look derives it from, QelNoColor: none
+    COLORREF m_clrCaptionRowVertLine;    // caption row's own vertical line colour, QelNoColor: the look's
+    COLORREF m_clrCaptionRowHorzLine;    // caption row's own top and bottom line colour, QelNoColor: the look's
+    BOOL m_bGreyed;                      // items shown greyed
     int m_nScrollBarStyle;               // style of both scroll bars (CQelPScrollBar::ScrollBarStyle)
     BOOL m_bReadOnly;                    // no editing, pasting, cutting or clearing
     BOOL m_bShowSelectionBorder;         // a frame around a single selected range

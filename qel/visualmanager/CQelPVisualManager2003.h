@@ -21,10 +21,11 @@
 // toolbar and customize buttons, docking captions, caption bars, auto-hide
 // buttons and the desktop-alert popup, of the tab strip, tab fills, strip
 // buttons and tab frame, the outlook bar's scroll buttons, splitter and
-// caption, and the tasks pane. A drawing slot of the base look that it does
-// not override draws as the base look draws (a STUB slot draws nothing). The
-// overlapped tabs' shape, the grid, the planner and the ribbon complete the
-// look with the drawing of their elements.
+// caption, the tasks pane, property-list items and the grid control. A
+// drawing slot of the base look that it does not override draws as the base
+// look draws (a STUB slot draws nothing). The overlapped tabs' shape, the
+// planner and the ribbon complete the look with the drawing of their
+// elements.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"
@@ -149,6 +150,8 @@ public:
     virtual BOOL ShiftsPressedButtonContent() override;
     virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
     virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
+    virtual COLORREF OnFillPropListItem(CDC* pDC, QelProperty* pProp, QelPropertyList* pPropList, const RECT* pRect,
+                                        BOOL bSelected) override;
 
     // Bars, menus, toolbar buttons, docking captions and popup windows
     // (CQelPVisualManager2003Bars.cpp).
@@ -179,6 +182,21 @@ public:
     virtual BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CWnd* pWndButton) override;
     virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) override;
     virtual BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit* pEdit, int nState, COLORREF& clrText) override;
+
+    // Grid control (CQelPVisualManager2003Grid.cpp). The select-all marker
+    // gives the caller's clip region back.
+    virtual void OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox) override;
+    virtual void OnFillGridHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual void OnDrawGridSortArrow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag) override;
+    virtual BOOL OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual void OnDrawGridGroupUnderline(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawGridDataBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual CBrush* GetGridCaptionBrush(CQelPGridCtrl* pGrid) override;
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+    virtual COLORREF GetGridTreeLineColor() override;
 
     // Auto-hide buttons (CQelPVisualManagerAutoHideButtons.cpp): a gradient
     // across the button, in the highlight colours for an active one.

@@ -277,3 +277,22 @@ void CQelPVisualManager2003::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush*
     CQelPDrawManager dm(*pDC);
     dm.FillGradient(rect, clrStart, clrFinish, bHorz);
 }
+
+// ---------------------------------------------------------------------------
+// Property list (slot 173)
+
+// A property of a list drawn in the look's colours: selected on the hot
+// fill, else on the theme face; a disabled one in the greyed text.
+COLORREF CQelPVisualManager2003::OnFillPropListItem(CDC* pDC, QelProperty* pProp, QelPropertyList* pPropList,
+                                                    const RECT* pRect, BOOL bSelected) {
+    if (IsXPFallback() || pPropList == NULL || !QelPropListFollowsLook(pPropList))
+        return CQelPVisualManagerXP::OnFillPropListItem(pDC, pProp, pPropList, pRect, bSelected);
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bEnabled = pProp == NULL || pProp->bEnabled;
+    if (bSelected) {
+        if (pDC != NULL && pRect != NULL) OnFillHighlightedArea(pDC, CRect(pRect), &brHighlight, NULL);
+        return bEnabled ? GetHighlightedMenuItemTextColor(NULL) : gd.clrGrayedText;
+    }
+    if (pDC != NULL && pRect != NULL) pDC->FillRect(pRect, const_cast<CBrush*>(&gd.brThemeFace));
+    return bEnabled ? gd.clrThemeText : gd.clrGrayedText;
+}

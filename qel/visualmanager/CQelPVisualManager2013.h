@@ -8,10 +8,10 @@
 // queries, the drawing of dialogs and standard controls (combo boxes, edits,
 // lists, trees, scroll bars, tooltips, item state fills) and of grippers,
 // toolbar buttons, menus, docking captions and caption buttons, mini frames,
-// status-bar texts, auto-hide strips, tabs and the outlook bar. A drawing
-// slot of the base look that it does not override draws as the base look
-// draws (a STUB slot draws nothing). The planner, the grid and the ribbon
-// complete the look with the drawing of their elements.
+// status-bar texts, auto-hide strips, tabs, the outlook bar and the grid
+// control. A drawing slot of the base look that it does not override draws
+// as the base look draws (a STUB slot draws nothing). The planner and the
+// ribbon complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2012.h"
@@ -140,7 +140,34 @@ public:
     // variant when it shows the frame's MDI tabs with their frame, else black.
     virtual int GetMDITabsBorderSize(CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton) override;
 
+    // Grid control (CQelPVisualManager2013Grid.cpp). The select-all area's
+    // corner triangle gives the caller's clip region back.
+    virtual void OnFillGridHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual COLORREF GetGridHeaderTextColor(CQelPGridCtrl* pGrid, BOOL bFlag1, BOOL bFlag2) override;
+    virtual void OnFillGridRowHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual BOOL OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetGridGroupByBoxLineColor() override;
+    virtual BOOL OnDrawGridGroupByBoxItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF GetGridGroupBackColor(CQelPGridCtrl* pGrid) override;
+    virtual BOOL OnFillGridRowBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF GetGridItemTextColor(CQelPGridCtrl* pGrid, BOOL bSelected) override;
+    virtual void OnDrawGridGroupUnderline(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF OnFillGridGroupBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+    // The grid passes its focused cell as the fifth argument.
+    virtual COLORREF OnFillGridItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bFocusedCell,
+                                    BOOL bSortedColumn) override;
+    virtual CBrush* GetGridCaptionBrush(CQelPGridCtrl* pGrid) override;
+    virtual COLORREF GetGridLineColor(CQelPGridCtrl* pGrid) override;
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+    virtual COLORREF GetGridTreeLineColor() override;
+    virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                             BOOL bHighlighted) override;
+
 protected:
+    // A grid drawn in the look's theme: its colour set follows the look.
+    static BOOL IsThemedLookGrid(CQelPGridCtrl* pGrid);
     // The glyph of a caption button (the given one, else the button's own for
     // the caption's orientation) centred through slot 484.
     void DrawCaptionButtonGlyph(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal, BOOL bMaximized,

@@ -13,8 +13,9 @@
 // drawing slot of the base look that it does not override draws as the base
 // look draws (a STUB slot draws nothing). It inherits the 2013 look's tabs
 // and outlook bar and the VS2012 look's tasks pane and item strip, and
-// answers a row chart's colours and fills outlook bar panes itself. The grid, the planner and the ribbon
-// complete the look with the drawing of their elements.
+// answers a row chart's colours, fills outlook bar panes and draws the grid
+// and property lists itself. The planner and the ribbon complete the look
+// with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManager2013.h"
@@ -100,6 +101,37 @@ public:
     virtual HBRUSH GetControlBackBrush(CWnd* pWnd) override;
     virtual COLORREF GetControlTextColor(CWnd* pWnd) override;
     virtual COLORREF GetControlAltTextColor(CWnd* pWnd) override;
+
+    // Grid control and property list (CQelPVisualManager2016Grid.cpp).
+    virtual BOOL OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual void OnDrawGridSortArrow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag) override;
+    virtual BOOL OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetGridGroupByBoxLineColor() override;
+    virtual BOOL OnDrawGridGroupByBoxItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual BOOL OnFillGridRowBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF OnFillGridItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bFocusedCell,
+                                    BOOL bSortedColumn) override;
+    virtual BOOL OnDrawGridDataBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF OnDrawGridCaptionRow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual CBrush* GetGridCaptionBrush(CQelPGridCtrl* pGrid) override;
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+    virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                             BOOL bHighlighted) override;
+    virtual void OnFillPropListGroup(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+    virtual COLORREF OnFillPropListItem(CDC* pDC, QelProperty* pProp, QelPropertyList* pPropList, const RECT* pRect,
+                                        BOOL bSelected) override;
+    virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListGroupTextColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListDisabledTextColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListLinkColor(QelPropertyList* pPropList) override;
+    virtual COLORREF OnFillPropListCaption(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+    virtual COLORREF OnFillPropListCommandsArea(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+    // A property list drawn through this look: the flat colours outside the
+    // white style and a list with a look flag (bNullPasses: or no list).
+    static BOOL IsFlat2016PropList(const QelPropertyList* pPropList, BOOL bNullPasses);
 
     // Bars, menus, docking captions, mini frames and the desktop-alert popup
     // (CQelPVisualManager2013Bars.cpp).

@@ -1,9 +1,8 @@
 // CQelPVisualManager, grid control (slots 276-312 and 350): the classic
 // button colours for headers, the group-by box and selections; a grid that
 // follows the look (its visual-manager flag) takes the theme colours
-// instead. The grid keeps no greyed state, no sorted-column colour of its
-// own beside the one this look gives it, and no caption-row line colours of
-// its own, so those rows answer as for a grid without them.
+// instead. A greyed grid's text, the sorted column's colour and the caption
+// row's lines follow the grid's own state and colours where it has them.
 #include "CQelPDrawManager.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPVisualManager.h"
@@ -27,6 +26,18 @@ BOOL DrawRaisedGridCell(CDC* pDC, const CRect& rect) {
 }
 
 }  // namespace
+
+void QelBaseLook::DrawGridCaptionRowLines(CDC* pDC, const CRect& rect, CQelPGridCtrl* pGrid, COLORREF clrLine) {
+    COLORREF clrVert = clrLine, clrHorz = clrLine;
+    if (pGrid != NULL && pGrid->GetCaptionRowVertLineColor() != QelNoColor)
+        clrVert = pGrid->GetCaptionRowVertLineColor();
+    if (pGrid != NULL && pGrid->GetCaptionRowHorzLineColor() != QelNoColor)
+        clrHorz = pGrid->GetCaptionRowHorzLineColor();
+    CQelPDrawManager dm(*pDC);
+    dm.DrawLine(rect.right - 1, rect.top, rect.right - 1, rect.bottom, clrVert);
+    dm.DrawLine(rect.left, rect.top, rect.right - 1, rect.top, clrHorz);
+    dm.DrawLine(rect.left, rect.bottom - 1, rect.right - 1, rect.bottom - 1, clrHorz);
+}
 
 void CQelPVisualManager::OnFillGridBackground(CDC* pDC, CRect rect) {
     if (pDC != NULL) pDC->FillRect(rect, &g_QelGlobalData.brWindow);
@@ -122,11 +133,14 @@ COLORREF CQelPVisualManager::GetGridGroupBackColor(CQelPGridCtrl* pGrid) {
     return bTheme ? gd.clrThemeShadow : gd.clrBtnShadow;
 }
 
-// The window colour, a shade darker above 8 bits per pixel.
-COLORREF CQelPVisualManager::GetGridSortedColumnColor(CQelPGridCtrl* /*pGrid*/) {
+// The grid's own sorted-column colour (the window colour without one), a
+// shade darker above 8 bits per pixel.
+COLORREF CQelPVisualManager::GetGridSortedColumnColor(CQelPGridCtrl* pGrid) {
     const QelGlobalData& gd = g_QelGlobalData;
-    if (gd.nBitsPerPixel <= 8) return gd.clrWindow;
-    return CQelPDrawManager::ScaleColorChannels(gd.clrWindow, 0.97, 0.97, 0.97);
+    COLORREF clr = pGrid != NULL ? pGrid->GetOwnSortedColumnColor() : QelNoColor;
+    if (clr == QelNoColor) clr = gd.clrWindow;
+    if (gd.nBitsPerPixel <= 8) return clr;
+    return CQelPDrawManager::ScaleColorChannels(clr, 0.97, 0.97, 0.97);
 }
 
 BOOL CQelPVisualManager::OnFillGridRowBackground(CQelPGridCtrl* /*pGrid*/, CDC* pDC, CRect rect) {
@@ -135,8 +149,10 @@ BOOL CQelPVisualManager::OnFillGridRowBackground(CQelPGridCtrl* /*pGrid*/, CDC* 
     return TRUE;
 }
 
+// A greyed grid's text is the shadow, whatever its selection.
 COLORREF CQelPVisualManager::GetGridItemTextColor(CQelPGridCtrl* pGrid, BOOL bSelected) {
     const QelGlobalData& gd = g_QelGlobalData;
+    if (pGrid != NULL && pGrid->IsGreyed()) return FollowsLookColors(pGrid) ? gd.clrThemeShadow : gd.clrBtnShadow;
     if (!bSelected) return gd.clrWindowText;
     return GridHasFocus(pGrid) ? gd.clrTextHilite : gd.clrHotText;
 }
@@ -213,17 +229,15 @@ BOOL CQelPVisualManager::OnDrawGridDataBorder(CQelPGridCtrl* /*pGrid*/, CDC* pDC
 }
 
 // The caption row on the caption brush, a line at its right end and lines
-// along its top and bottom, in the face (the theme shadow in high contrast).
+// along its top and bottom, in the face (the theme shadow in high contrast)
+// or the grid's own caption-row line colours.
 COLORREF CQelPVisualManager::OnDrawGridCaptionRow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) {
     const QelGlobalData& gd = g_QelGlobalData;
     if (pDC != NULL) {
         CBrush* pBrush = GetGridCaptionBrush(pGrid);
         if (pBrush != NULL) pDC->FillRect(rect, pBrush);
         const COLORREF clrLine = gd.IsHighContrastScheme() ? gd.clrThemeShadow : gd.clrBtnFace;
-        CQelPDrawManager dm(*pDC);
-        dm.DrawLine(rect.right - 1, rect.top, rect.right - 1, rect.bottom, clrLine);
-        dm.DrawLine(rect.left, rect.top, rect.right - 1, rect.top, clrLine);
-        dm.DrawLine(rect.left, rect.bottom - 1, rect.right - 1, rect.bottom - 1, clrLine);
+        QelBaseLook::DrawGridCaptionRowLines(pDC, rect, pGrid, clrLine);
     }
     return gd.clrThemeText;
 }

@@ -27,10 +27,6 @@ using namespace QelBaseLook;
 
 namespace {
 
-BOOL HasLookFlag(const QelPropertyList* pPropList) {
-    return pPropList == NULL || pPropList->bVisualManagerStyle || pPropList->bControlBarColors;
-}
-
 // Solid brush and gradient brush of COLORREFs, opacity 1.
 void SetSolid(CQelPBrush& brush, COLORREF clr) { brush.SetColor(CQelPColor(clr), 1.0); }
 
@@ -96,11 +92,11 @@ COLORREF CQelPVisualManager::OnFillPropListBackground(CDC* pDC, QelPropertyList*
 
 void CQelPVisualManager::OnFillPropListGroup(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
     QelGlobalData& gd = g_QelGlobalData;
-    if (pDC != NULL) pDC->FillRect(rect, HasLookFlag(pPropList) ? &gd.brThemeFace : &gd.brBtnFace);
+    if (pDC != NULL) pDC->FillRect(rect, QelPropListFollowsLook(pPropList) ? &gd.brThemeFace : &gd.brBtnFace);
 }
 
-COLORREF CQelPVisualManager::OnFillPropListItem(CDC* pDC, QelProperty* pProp, CWnd* /*pWndOwner*/, const RECT* pRect,
-                                                BOOL bSelected) {
+COLORREF CQelPVisualManager::OnFillPropListItem(CDC* pDC, QelProperty* pProp, QelPropertyList* /*pPropList*/,
+                                                const RECT* pRect, BOOL bSelected) {
     QelGlobalData& gd = g_QelGlobalData;
     if (pDC != NULL && pRect != NULL) pDC->FillRect(pRect, bSelected ? &gd.brHilite : &gd.brThemeFace);
     const COLORREF clrText = bSelected ? gd.clrTextHilite : gd.clrThemeText;
@@ -108,11 +104,11 @@ COLORREF CQelPVisualManager::OnFillPropListItem(CDC* pDC, QelProperty* pProp, CW
 }
 
 COLORREF CQelPVisualManager::GetPropListGroupColor(QelPropertyList* pPropList) {
-    return HasLookFlag(pPropList) ? g_QelGlobalData.clrThemeFace : g_QelGlobalData.clrBtnFace;
+    return QelPropListFollowsLook(pPropList) ? g_QelGlobalData.clrThemeFace : g_QelGlobalData.clrBtnFace;
 }
 
 COLORREF CQelPVisualManager::GetPropListGroupTextColor(QelPropertyList* pPropList) {
-    return HasLookFlag(pPropList) ? g_QelGlobalData.clrThemeDkShadow : g_QelGlobalData.clrBtnDkShadow;
+    return QelPropListFollowsLook(pPropList) ? g_QelGlobalData.clrThemeDkShadow : g_QelGlobalData.clrBtnDkShadow;
 }
 
 COLORREF CQelPVisualManager::GetPropListDisabledTextColor(QelPropertyList* /*pPropList*/) {
@@ -156,14 +152,14 @@ COLORREF CQelPVisualManager::OnDrawPropListPushButton(CDC* pDC, CRect rect, int 
 
 COLORREF CQelPVisualManager::OnFillPropListCaption(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
     QelGlobalData& gd = g_QelGlobalData;
-    const BOOL bLook = HasLookFlag(pPropList);
+    const BOOL bLook = QelPropListFollowsLook(pPropList);
     if (pDC != NULL) pDC->FillRect(rect, bLook ? &gd.brThemeFace : &gd.brBtnFace);
     return bLook ? gd.clrThemeShadow : gd.clrBtnShadow;
 }
 
 COLORREF CQelPVisualManager::OnFillPropListCommandsArea(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
     QelGlobalData& gd = g_QelGlobalData;
-    const BOOL bLook = HasLookFlag(pPropList);
+    const BOOL bLook = QelPropListFollowsLook(pPropList);
     if (pDC != NULL) pDC->FillRect(rect, bLook ? &gd.brThemeFace : &gd.brBtnFace);
     return bLook ? gd.clrThemeShadow : gd.clrBtnShadow;
 }
@@ -177,7 +173,7 @@ void CQelPVisualManager::OnDrawPropListInfoIcon(CDC* pDC, QelPropertyList* pProp
 
     rect.DeflateRect(2, 2);
     CQelPDrawManager dm(*pDC);
-    dm.DrawEllipse(rect, HasLookFlag(pPropList) ? gd.clrThemeHilite : gd.clrWindow, gd.clrHilite);
+    dm.DrawEllipse(rect, QelPropListFollowsLook(pPropList) ? gd.clrThemeHilite : gd.clrWindow, gd.clrHilite);
 
     COLORREF clrMark = GetPropListDisabledTextColor(pPropList);
     if (clrMark == QelNoColor) clrMark = gd.clrGrayedText;

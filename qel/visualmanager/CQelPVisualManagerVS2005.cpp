@@ -158,3 +158,7 @@ int CQelPVisualManagerVS2005::GetAutoHideButtonOutline(CRect rect, DWORD dwAlign
 COLORREF CQelPVisualManagerVS2005::GetPropListGroupColor(QelPropertyList* pPropList) {
     return CQelPVisualManager::GetPropListGroupColor(pPropList);
 }
+
+BOOL CQelPVisualManagerVS2005::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) {
+    return CQelPVisualManagerXP::GetGridColorTheme(pGrid, colors);
+}

@@ -38,6 +38,8 @@ public:
     virtual void OnDrawTasksPaneBorder(CDC* pDC, const RECT* pRect) override;
     // Property-list groups take the base look's colour, not the XP one.
     virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
+    // The grid's colour set is the XP look's, not the 2003 one.
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
     // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).
     virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
 

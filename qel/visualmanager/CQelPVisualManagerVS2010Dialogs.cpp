@@ -213,8 +213,7 @@ void CQelPVisualManagerVS2010::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIs
 }
 
 void CQelPVisualManagerVS2010::OnFillPropListGroup(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
-    const BOOL bOwnLook = pPropList == NULL || pPropList->bVisualManagerStyle || pPropList->bControlBarColors;
-    if (pDC == NULL || !IsFlatColorDisplay() || !bOwnLook) {
+    if (pDC == NULL || !IsFlatColorDisplay() || !QelPropListFollowsLook(pPropList)) {
         CQelPVisualManagerVS2008::OnFillPropListGroup(pDC, pPropList, rect);
         return;
     }

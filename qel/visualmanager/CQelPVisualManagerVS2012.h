@@ -262,17 +262,52 @@ public:
     virtual void OnDrawItemStripOverflow(CDC* pDC, CWnd* pStrip, CRect rect, UINT nState, COLORREF clr) override;
 
     // Grid control (CQelPVisualManagerVS2012Grid.cpp): the grid background,
-    // group-by title, rows, group underline and backgrounds, items and row
-    // headers are the base look's, not the VS2010 look's.
+    // group-by title, rows, group underline and backgrounds, items, row
+    // headers, the sorted-column colour and tree lines are the base look's,
+    // not the VS2010 look's; the rest in the flat palette.
     virtual void OnFillGridBackground(CDC* pDC, CRect rect) override;
+    virtual void OnFillGridHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual void OnFillGridRowHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
     virtual COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetGridGroupByBoxLineColor() override;
+    virtual BOOL OnDrawGridGroupByBoxItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF GetGridGroupBackColor(CQelPGridCtrl* pGrid) override;
+    virtual COLORREF GetGridSortedColumnColor(CQelPGridCtrl* pGrid) override;
     virtual BOOL OnFillGridRowBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
     virtual void OnDrawGridGroupUnderline(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
     virtual COLORREF OnFillGridGroupBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
     virtual COLORREF OnFillGridItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bWindowColor,
                                     BOOL bSortedColumn) override;
+    virtual BOOL OnDrawGridSelectionBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive) override;
+    virtual BOOL OnDrawGridDataBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual void OnFillGridItemSelection(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual void GetGridColorScaleColors(CQelPGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle,
+                                         COLORREF& clrHigh) override;
+    virtual COLORREF GetGridLineColor(CQelPGridCtrl* pGrid) override;
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+    virtual BOOL GetGridThemeFlag() override;
+    virtual COLORREF GetGridTreeLineColor() override;
     virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                              BOOL bHighlighted) override;
+    virtual COLORREF OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y) override;
+
+    // Property list (CQelPVisualManagerVS2012PropList.cpp).
+    virtual COLORREF OnFillPropListBackground(CDC* pDC, QelPropertyList* pPropList, CRect rect,
+                                              COLORREF* pclrBackground) override;
+    virtual void OnFillPropListGroup(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+    virtual COLORREF OnFillPropListItem(CDC* pDC, QelProperty* pProp, QelPropertyList* pPropList, const RECT* pRect,
+                                        BOOL bSelected) override;
+    virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListGroupTextColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListDisabledTextColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListLinkColor(QelPropertyList* pPropList) override;
+    virtual COLORREF OnFillPropListCaption(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+    virtual COLORREF OnFillPropListCommandsArea(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
 
     // Outlook bar (CQelPVisualManagerVS2012Outlook.cpp).
     virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
@@ -359,6 +394,9 @@ protected:
     // toolbar, and the interior of a mini frame kept out of its border's fill
     // (the border rectangle deflated by the border sizes).
     static BOOL IsMenuBar(CWnd* pWnd);
+    // A property list's caption and commands area: the dialog colour, the
+    // menu border as the answer.
+    COLORREF FillVS2012PropListBar(CDC* pDC, CRect rect);
     static BOOL HoldsToolBar(CQelPMiniFrameWnd* pFrameWnd);
     static void ExcludeMiniFrameInterior(CDC* pDC, const CRect& rectBorder, const CRect& rectBorderSize);
 

@@ -2,13 +2,20 @@
 // gives a device context its caller's clip region back, a brush fill that
 // tells whether it filled, a one-pixel pen line, a transparent text in a
 // font and colour, a tab's outline and colour band, and the icon and
-// one-line text of a tasks-pane task.
+// one-line text of a tasks-pane task, and the lines of a grid's caption row.
 #pragma once
 
 #include <afxcmn.h>
 #include <afxwin.h>
 
+class CQelPGridCtrl;
+
 namespace QelBaseLook {
+
+// The lines of a grid's caption row: one at its right end and two along its
+// top and bottom, each in the grid's own caption-row line colour where it
+// has one, else in clrLine (CQelPVisualManagerGrid.cpp).
+void DrawGridCaptionRowLines(CDC* pDC, const CRect& rect, CQelPGridCtrl* pGrid, COLORREF clrLine);
 
 // Saves the clip region of a device context and selects it again when the
 // scope ends (no region when the caller had none), so that a drawing slot can

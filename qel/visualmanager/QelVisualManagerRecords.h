@@ -31,7 +31,13 @@ struct QelPropertyList {
     BOOL bControlBarColors = FALSE;    // drawn in the colours of the control bars
 };
 
-// One property of a property list (slot 173).
+// A list drawn in the look's colours: either look flag set, or no list named
+// (the looks' default for a part drawn on its own).
+inline BOOL QelPropListFollowsLook(const QelPropertyList* pPropList) {
+    return pPropList == NULL || pPropList->bVisualManagerStyle || pPropList->bControlBarColors;
+}
+
+// One property of a property list (slot 173, which also names its list).
 struct QelProperty {
     BOOL bEnabled = TRUE;  // FALSE draws its value in the disabled text colour
 };

@@ -284,7 +284,7 @@ struct QelPWinUITilesColors;
     X(170, BOOL, IsLookFlagSet, (), BUILT, FALSE) \
     X(171, COLORREF, OnFillPropListBackground, (CDC* pDC, QelPropertyList* pPropList, CRect rect, COLORREF* pclrBackground), BUILT, QelNoColor) \
     X(172, void, OnFillPropListGroup, (CDC* pDC, QelPropertyList* pPropList, CRect rect), BUILT, QELP_VM_NOTHING) \
-    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, QelProperty* pProp, CWnd* pWndOwner, const RECT* pRect, BOOL bSelected), BUILT, QelNoColor) \
+    X(173, COLORREF, OnFillPropListItem, (CDC* pDC, QelProperty* pProp, QelPropertyList* pPropList, const RECT* pRect, BOOL bSelected), BUILT, QelNoColor) \
     X(174, COLORREF, GetPropListGroupColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
     X(175, COLORREF, GetPropListGroupTextColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \
     X(176, COLORREF, GetPropListDisabledTextColor, (QelPropertyList* pPropList), BUILT, QelNoColor) \

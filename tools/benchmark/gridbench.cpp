@@ -4,8 +4,10 @@
 // first page, once the cache is full and after the last page (the cache
 // grows to its five pages and then no further); and, over 100,000 plain rows, looking up the last
 // row id beside the first; and one painted screen of the virtual grids and
-// the first and last screens of the 100,000 plain rows. A program, not a
-// test: run it with
+// the first and last screens of the 100,000 plain rows; and the cells a second
+// that the console's look (theme 25) fills through its item fill, selected
+// and not, with and without the grid's focus. A program, not a test: run it
+// with
 // tools/benchmark/run.sh gridbench.
 //   gridbench [pages]
 #include <afxwin.h>
@@ -18,6 +20,8 @@
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "CQelPVisualManager2016.h"
+#include "QelLookStyles.h"
 
 namespace {
 
@@ -170,6 +174,46 @@ void PaintPlainScreens(CWnd* pParent, int nPaints, double& firstUs, double& last
     grid.DestroyWindow();
 }
 
+// Cells a second that theme 25 (the 2016 look, style 0) fills through its
+// item fill on a screen-sized memory bitmap: every fourth cell selected, the
+// grid's focus switched every other screen.
+double FillCellsPerSecond(CWnd* pParent, int nScreens) {
+    CQelPVisualManager2016::SetStyle(Qel2016Colorful);
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2016));
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 104);
+    CClientDC dcScreen(pParent);
+    CDC dc;
+    dc.CreateCompatibleDC(&dcScreen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dcScreen, 600, 400);
+    CBitmap* pOldBitmap = dc.SelectObject(&bitmap);
+    const int kCellWidth = 120, kCellHeight = 20;
+    long long nCells = 0;
+    const double start = Now();
+    for (int screen = 0; screen < nScreens; screen++) {
+        if (screen % 2 == 0) {
+            grid.SetFocus();
+        } else {
+            pParent->SetFocus();
+        }
+        for (int y = 0; y + kCellHeight <= 400; y += kCellHeight) {
+            for (int x = 0; x + kCellWidth <= 600; x += kCellWidth) {
+                const BOOL bSelected = ((x / kCellWidth + y / kCellHeight) % 4) == 0;
+                pLook->OnFillGridItem(&grid, &dc, CRect(x, y, x + kCellWidth, y + kCellHeight), bSelected, FALSE,
+                                      FALSE);
+                nCells++;
+            }
+        }
+    }
+    const double seconds = Now() - start;
+    dc.SelectObject(pOldBitmap);
+    grid.DestroyWindow();
+    CQelPVisualManager::DestroyInstance();
+    return seconds > 0 ? nCells / seconds : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -214,6 +258,10 @@ int main(int argc, char** argv) {
     PaintPlainScreens(&host, kPaints, firstPaintUs, lastPaintUs);
     printf("100,000 plain rows painted: first screen %.0f us, last screen %.0f us: %.2fx (goal: within 2x)\n",
            firstPaintUs, lastPaintUs, lastPaintUs / firstPaintUs);
+
+    FillCellsPerSecond(&host, 20);
+    printf("theme 25 item fill: %.0f cells a second (selected and idle cells, the grid focused every other screen)\n",
+           FillCellsPerSecond(&host, 2000));
 
     host.DestroyWindow();
     return 0;

@@ -159,6 +159,22 @@ TEST_F(BaseLookGrid, ItemTextByFocus) {
     EXPECT_RGB(WindowText, m_pLook->GetGridItemTextColor(&grid, FALSE));
 }
 
+// A greyed grid's text is the button shadow (the theme shadow for a grid
+// that follows the look), selected or not, with or without the focus.
+TEST_F(BaseLookGrid, GreyedItemText) {
+    for (BOOL bFollow : {FALSE, TRUE}) {
+        LookTestGrid grid;
+        grid.SetGreyed(TRUE);
+        grid.FollowLook(bFollow);
+        const COLORREF clr = bFollow ? g_QelGlobalData.clrThemeShadow : Shadow;
+        for (BOOL bFocused : {FALSE, TRUE}) {
+            grid.m_bFocused = bFocused;
+            for (BOOL bSelected : {FALSE, TRUE})
+                EXPECT_RGB(clr, m_pLook->GetGridItemTextColor(&grid, bSelected)) << bFollow << bFocused << bSelected;
+        }
+    }
+}
+
 // The item fill: selected on the highlight (focus), the theme face (a grid
 // that follows the look) or the face; unselected only in the sorted column,
 // in the colour the grid keeps; an item in the window colour on the window.
@@ -200,6 +216,18 @@ TEST_F(BaseLookGrid, SortedColumnColour) {
                m_pLook->GetGridSortedColumnColor(&grid));
     flatlook::ScopedDisplay display(8, FALSE, PinnedSysColors());
     EXPECT_RGB(Window, m_pLook->GetGridSortedColumnColor(&grid));
+}
+
+// A grid with its own sorted-column colour gets that colour, a shade darker
+// above 8 bits per pixel and plain at 8; the grid keeps the answer.
+TEST_F(BaseLookGrid, OwnSortedColumnColour) {
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    LookTestGrid grid;
+    grid.SetOwnSortedColumnColor(RGB(200, 100, 0));
+    EXPECT_RGB(RGB(194, 97, 0), m_pLook->GetGridSortedColumnColor(&grid));
+    EXPECT_RGB(CQelPVisualManager::GetInstance()->GetGridSortedColumnColor(&grid), grid.GetSortedColumnColor());
+    flatlook::ScopedDisplay display(8, FALSE, PinnedSysColors());
+    EXPECT_RGB(RGB(200, 100, 0), m_pLook->GetGridSortedColumnColor(&grid));
 }
 
 // A row header: selected on the highlight with the focus (highlight text),
@@ -263,6 +291,20 @@ TEST_F(BaseLookGrid, CaptionRow) {
     EXPECT_RGB(Face, canvas.Pixel(43, 12));
     EXPECT_RGB(Face, canvas.Pixel(20, 4));
     EXPECT_RGB(Face, canvas.Pixel(20, 23));
+
+    // The grid's own line colours replace each line's colour only when set.
+    const struct {
+        COLORREF clrVert, clrHorz;
+    } own[] = {{RGB(200, 0, 0), QelNoColor}, {QelNoColor, RGB(0, 150, 0)}, {RGB(200, 0, 0), RGB(0, 150, 0)}};
+    for (const auto& o : own) {
+        grid.SetCaptionRowLineColors(o.clrVert, o.clrHorz);
+        DibCanvas lines(48, 28, Back);
+        m_pLook->OnDrawGridCaptionRow(&grid, Dc(lines), GridCellRect);
+        EXPECT_RGB(o.clrVert != QelNoColor ? o.clrVert : Face, lines.Pixel(43, 12));
+        EXPECT_RGB(o.clrHorz != QelNoColor ? o.clrHorz : Face, lines.Pixel(20, 4));
+        EXPECT_RGB(o.clrHorz != QelNoColor ? o.clrHorz : Face, lines.Pixel(20, 23));
+    }
+    grid.SetCaptionRowLineColors(QelNoColor, QelNoColor);
 
     flatlook::ScopedDisplay display(32, TRUE);
     DibCanvas contrast(48, 28, Back);
