@@ -802,29 +802,6 @@ void CQelPGridCtrl::OnItemChanged(CQelPGridItem* pItem, int nRow, int nColumn) {
     NotifyOwner(QelM_GRID_ITEM_CHANGED, (WPARAM)GetDlgCtrlID(), (LPARAM)&record);
 }
 
-BOOL CQelPGridCtrl::EndEditItem(BOOL) { return TRUE; }
-
-void CQelPGridCtrl::OnBeginInplaceEdit(CQelPGridItem* pItem) {
-    m_ItemInfo.pItem = pItem;
-    m_ItemInfo.nRow = pItem->GetId().m_nRow;
-    m_ItemInfo.nColumn = pItem->GetColumnId();
-    m_ItemInfo.dwReason = m_dwBeginEditReason;
-    NotifyOwner(QelM_GRID_ITEM_BEGININPLACEEDIT, (WPARAM)GetDlgCtrlID(), (LPARAM)&m_ItemInfo);
-}
-
-void CQelPGridCtrl::OnEndInplaceEdit(CQelPGridItem* pItem) {
-    m_ItemInfo.pItem = pItem;
-    m_ItemInfo.nRow = pItem->GetId().m_nRow;
-    m_ItemInfo.nColumn = pItem->GetColumnId();
-    m_ItemInfo.dwReason = m_dwEndEditReason;
-    m_dwBeginEditReason = 0;
-    m_dwEndEditReason = 0;
-    // Posted: the owner sees it once the editor is gone.
-    CWnd* pOwner = GetOwner();
-    if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL)
-        pOwner->PostMessage(QelM_GRID_ITEM_ENDINPLACEEDIT, (WPARAM)GetDlgCtrlID(), (LPARAM)&m_ItemInfo);
-}
-
 // ---- Indents and header button -----------------------------------------------------------
 
 int CQelPGridCtrl::GetRowIndent() const {

@@ -35,19 +35,23 @@
 // CQelPGridCtrlPaint.cpp (the paint pass, header cells, text drawer, check
 // boxes), CQelPGridCtrlSort.cpp (sort and group state, comparisons, the
 // rebuild of the display list with its group rows), CQelPGridCtrlSelect.cpp
-// (the selection model and its notifications).
+// (the selection model and its notifications), CQelPGridCtrlNotify.cpp
+// (the owner's notifications of clicks and of the column chooser),
+// CQelPGridCtrlEdit.cpp (the in-place editing lifecycle).
 //
 // What the grid carries now: its options and state fields, creation and
 // destruction, the row and column operations, the factories, the layout with
 // scrolling, the mouse wheel and zoom, the fonts, virtual mode with its
 // cache, painting (WM_PAINT and WM_PRINTCLIENT draw every area; the
 // selection frame is drawn around the one range the selection holds),
-// sorting and grouping, and the selection model (ranges grow to merged
-// blocks with the merged-block work, which nothing merges before). The later
+// sorting and grouping, the selection model (ranges grow to merged blocks
+// with the merged-block work, which nothing merges before), the owner's
+// notifications and the in-place editing lifecycle (start, end, reasons,
+// value taken or refused). The later
 // grid work completes it; until then the operations it will build keep the
 // base answers written here:
-// - in-place editing (EndEditItem answers TRUE: nothing is ever being edited),
-//   keyboard, mouse clicks and hit testing, header interaction, tooltips'
+// - the editors' own notifications (focus loss, list closed and chosen)
+//   and keys that start and end edits, keyboard, mouse clicks and hit testing, header interaction, tooltips'
 //   texts, the filter bar and the column filter (IsRowFilteredOut and
 //   IsFilterCallbackOn answer FALSE), clipboard, drag and drop (no drop
 //   target is registered, so no drop feedback is drawn), find, export,
@@ -185,17 +189,29 @@ public:
     virtual BOOL CanReplaceItem(int nRow, int nColumn, CRuntimeClass* pNewRTC) { return TRUE; }
     // Called after the rows were placed or moved; nothing here.
     virtual void OnRowsRepositioned() {}
-    // Ends in-place editing (taking the edited value when asked). No item is
-    // edited before the grid's editing work: TRUE.
+    // Ends the active row's edit (CQelPGridCtrlEdit.cpp), taking the edited
+    // value when asked; FALSE when the value was refused and the edit goes
+    // on. TRUE when nothing is edited.
     virtual BOOL EndEditItem(BOOL bUpdateData = TRUE);
     // An item's editor was made / is going: QelM_GRID_ITEM_BEGININPLACEEDIT
-    // is sent to the owner, QelM_GRID_ITEM_ENDINPLACEEDIT posted (control id,
-    // the grid's item-info record), and the reasons are cleared after the end.
+    // is sent to the owner with the grid's item-info record, and
+    // QelM_GRID_ITEM_ENDINPLACEEDIT posted (control id, a record of its own
+    // that stays valid after later edits and after the grid is gone), then
+    // both reasons are cleared.
     virtual void OnBeginInplaceEdit(CQelPGridItem* pItem);
     virtual void OnEndInplaceEdit(CQelPGridItem* pItem);
-    // The reason the next in-place edit starts for (the grid's editing
-    // lifecycle sets it).
-    void SetBeginEditReason(DWORD dwReason) { m_dwBeginEditReason = dwReason; }
+    // Starts editing the row: at the item under the point, or (NULL) the
+    // active item. FALSE when a running edit refuses to end or nothing opens.
+    virtual BOOL EditItem(CQelPGridRow* pRow, LPPOINT lptClick = NULL);
+    // The check before an edited value is taken; TRUE here.
+    virtual BOOL ValidateItemData(CQelPGridRow* pRow) { return TRUE; }
+    // No edit starts while the grid is read only.
+    virtual BOOL IsEditable() const { return !m_bReadOnly; }
+    // The reason the next in-place edit starts for, with 0x1000 for Shift and
+    // 0x2000 for Ctrl.
+    BOOL SetBeginEditReason(DWORD dwReason, BOOL bShift = FALSE, BOOL bCtrl = FALSE);
+    DWORD GetBeginEditReason() const { return m_dwBeginEditReason; }
+    DWORD GetEndEditReason() const { return m_dwEndEditReason; }
     // The offset that centres an in-place edit in a row.
     int GetEditTopMargin() const { return m_nEditTopMargin; }
     // The left margin of a single-line edit in the grid font.
@@ -316,6 +332,27 @@ public:
     // Widens a range to the other one (a range with a negative value becomes
     // a copy of it); columns only when the other names both.
     static void UnionRange(CQelPGridRange* pRange, const CQelPGridRange* pOther);
+
+    // ---- Notifications to the owner (CQelPGridCtrlNotify.cpp) -------------------------
+
+    // A row's check box was clicked: QelM_GRID_ROW_CHECKBOX_CLICK (control
+    // id, row); unless the owner answers non-zero the check box toggles and
+    // the row is redrawn.
+    virtual void OnRowCheckBoxClick(CQelPGridRow* pRow);
+    // A column's header check box was clicked: QelM_GRID_HEADERCHECKBOX_CLICK
+    // (control id, column); unless the owner answers non-zero the header
+    // check state is negated and the grid redrawn.
+    virtual void OnHeaderCheckBoxClick(int nColumn);
+    // A click on a header item: QelM_GRID_COLUMN_CLICK (control id, column).
+    virtual void OnColumnClick(int nColumn);
+    // A click on a header item's menu button: QelM_GRID_COLUMN_BTN_CLICK
+    // (control id, column).
+    virtual void OnHeaderMenuButtonClick(int nColumn, CRect rectButton);
+    // The column chooser was hidden: QelM_GRID_ON_HIDE_COLUMNCHOOSER (0, 0).
+    virtual void OnHideColumnChooser();
+    // A drag of selected ranges is about to start: QelM_GRID_BEGINDRAG
+    // (control id, MAKELONG(x, y)); TRUE when the owner takes it over.
+    virtual BOOL OnBeginDrag(CPoint point);
 
     // ---- Sorting and grouping (CQelPGridCtrlSort.cpp) --------------------------------
 
@@ -665,8 +702,10 @@ public:
     // column chooser.
     BOOL IsPressFromOutsideHeader() const { return m_bDragFromGroupByBox || m_bDragFromChooser; }
 
-    // Ends in-place editing with this reason (EndEditItem reads it).
-    void SetEndEditReason(DWORD dwReason) { m_dwEndEditReason = dwReason; }
+    // The reason the running edit ends for (with 0x1000 for Shift, 0x2000
+    // for Ctrl): stored only while the active row is edited and no reason is
+    // stored yet, so the first request wins; FALSE otherwise.
+    BOOL SetEndEditReason(DWORD dwReason, BOOL bShift = FALSE, BOOL bCtrl = FALSE);
     // The zoomed length of a length (rounded up).
     int Zoomed(int nValue) const;
 
@@ -757,6 +796,8 @@ protected:
     // grouping, else the row list.
     CList<CQelPGridRow*, CQelPGridRow*>& PlacementList();
     BOOL IsSortedOrGrouped() const { return IsGrouping() || m_Columns.GetGroupColumnCount() > 0; }
+    // The control id, 0 without a window.
+    int GetDlgCtrlIdOrZero() const;
     // Sends a message to the owner (else the parent); 0 when there is none.
     LRESULT NotifyOwner(UINT message, WPARAM wParam, LPARAM lParam);
     // Marks the row's items of the range, in display order from the first

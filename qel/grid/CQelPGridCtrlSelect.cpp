@@ -303,7 +303,8 @@ BOOL CQelPGridCtrl::SelectRange(const CQelPGridRange& range, BOOL bSelect, BOOL 
             }
         } else if (m_bRowIndexValid && !m_bRebuildTerminalItems) {
             const int nTo = std::min<int>(normal.m_nBottom, (int)m_arrRowsById.GetSize() - 1);
-            for (int nRow = normal.m_nTop; nRow <= nTo; nRow++) SelectRowItems(m_arrRowsById[nRow], range, bSelect, bRedraw);
+            for (int nRow = normal.m_nTop; nRow <= nTo; nRow++)
+                SelectRowItems(m_arrRowsById[nRow], range, bSelect, bRedraw);
         } else {
             CList<CQelPGridRow*, CQelPGridRow*>& lst = PlacementList();
             for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) {
@@ -520,7 +521,8 @@ BOOL CQelPGridCtrl::NormalizeSelectionRanges() {
                     continue;
                 }
                 if (pPiece->m_nTop < pKept->m_nTop)
-                    lstCut.AddTail(new CQelPGridRange(pPiece->m_nLeft, pPiece->m_nTop, pPiece->m_nRight, pKept->m_nTop - 1));
+                    lstCut.AddTail(
+                        new CQelPGridRange(pPiece->m_nLeft, pPiece->m_nTop, pPiece->m_nRight, pKept->m_nTop - 1));
                 if (pKept->m_nBottom < pPiece->m_nBottom)
                     lstCut.AddTail(
                         new CQelPGridRange(pPiece->m_nLeft, pKept->m_nBottom + 1, pPiece->m_nRight, pPiece->m_nBottom));

@@ -28,26 +28,26 @@ int CompareSortValues(T a, T b) {
 // by value. Unsigned types compare as unsigned, so 0x80000000 sorts after 1.
 BOOL CompareSortVariants(const VARIANT& a, const VARIANT& b, int& nResult) {
     switch (a.vt) {
-        case VT_I2: nResult = CompareSortValues(a.iVal, b.iVal); return TRUE;
-        case VT_UI2: nResult = CompareSortValues(a.uiVal, b.uiVal); return TRUE;
-        case VT_I4: nResult = CompareSortValues(a.lVal, b.lVal); return TRUE;
-        case VT_INT: nResult = CompareSortValues(a.intVal, b.intVal); return TRUE;
-        case VT_UI4: nResult = CompareSortValues(a.ulVal, b.ulVal); return TRUE;
-        case VT_UINT: nResult = CompareSortValues(a.uintVal, b.uintVal); return TRUE;
-        case VT_R4: nResult = CompareSortValues(a.fltVal, b.fltVal); return TRUE;
-        case VT_R8: nResult = CompareSortValues(a.dblVal, b.dblVal); return TRUE;
-        case VT_DATE: nResult = CompareSortValues(a.date, b.date); return TRUE;
-        // TRUE is stored as -1: as an unsigned byte it sorts after FALSE.
-        case VT_BOOL: nResult = CompareSortValues((BYTE)a.boolVal, (BYTE)b.boolVal); return TRUE;
-        case VT_UI1: nResult = CompareSortValues(a.bVal, b.bVal); return TRUE;
-        case VT_I8: nResult = CompareSortValues(a.llVal, b.llVal); return TRUE;
-        case VT_UI8: nResult = CompareSortValues(a.ullVal, b.ullVal); return TRUE;
-        case VT_BSTR: {
-            const HRESULT hr = ::VarBstrCmp(a.bstrVal, b.bstrVal, LOCALE_USER_DEFAULT, 0);
-            nResult = hr == VARCMP_LT ? -1 : (hr == VARCMP_EQ ? 0 : 1);
-            return TRUE;
-        }
-        default: return FALSE;
+    case VT_I2: nResult = CompareSortValues(a.iVal, b.iVal); return TRUE;
+    case VT_UI2: nResult = CompareSortValues(a.uiVal, b.uiVal); return TRUE;
+    case VT_I4: nResult = CompareSortValues(a.lVal, b.lVal); return TRUE;
+    case VT_INT: nResult = CompareSortValues(a.intVal, b.intVal); return TRUE;
+    case VT_UI4: nResult = CompareSortValues(a.ulVal, b.ulVal); return TRUE;
+    case VT_UINT: nResult = CompareSortValues(a.uintVal, b.uintVal); return TRUE;
+    case VT_R4: nResult = CompareSortValues(a.fltVal, b.fltVal); return TRUE;
+    case VT_R8: nResult = CompareSortValues(a.dblVal, b.dblVal); return TRUE;
+    case VT_DATE: nResult = CompareSortValues(a.date, b.date); return TRUE;
+    // TRUE is stored as -1: as an unsigned byte it sorts after FALSE.
+    case VT_BOOL: nResult = CompareSortValues((BYTE)a.boolVal, (BYTE)b.boolVal); return TRUE;
+    case VT_UI1: nResult = CompareSortValues(a.bVal, b.bVal); return TRUE;
+    case VT_I8: nResult = CompareSortValues(a.llVal, b.llVal); return TRUE;
+    case VT_UI8: nResult = CompareSortValues(a.ullVal, b.ullVal); return TRUE;
+    case VT_BSTR: {
+        const HRESULT hr = ::VarBstrCmp(a.bstrVal, b.bstrVal, LOCALE_USER_DEFAULT, 0);
+        nResult = hr == VARCMP_LT ? -1 : (hr == VARCMP_EQ ? 0 : 1);
+        return TRUE;
+    }
+    default: return FALSE;
     }
 }
 
@@ -142,8 +142,7 @@ int CQelPGridCtrl::CompareItems(CQelPGridItem* pItem1, CQelPGridItem* pItem2) {
 
 int CQelPGridCtrl::CompareRows(CQelPGridRow* pRow1, CQelPGridRow* pRow2, int nColumn) {
     // A hierarchy keeps its order: children stay under their parent.
-    if (!HasGroupColumns() &&
-        (pRow1->GetParent() != pRow2->GetParent() || pRow1->IsGroup() || pRow2->IsGroup()))
+    if (!HasGroupColumns() && (pRow1->GetParent() != pRow2->GetParent() || pRow1->IsGroup() || pRow2->IsGroup()))
         return pRow1->GetRowId() - pRow2->GetRowId();
     if (pRow1->GetItemCount() == 0 || pRow2->GetItemCount() == 0) return 0;
 
@@ -180,8 +179,7 @@ int CQelPGridCtrl::CompareBySortColumns(CQelPGridRow* pRow1, CQelPGridRow* pRow2
 
 CString CQelPGridCtrl::GetGroupRowText(int nColumn, CQelPGridItem* pItem) {
     CString strText;
-    strText.Format(_T("%s: %s"), (LPCTSTR)GetColumnName(nColumn),
-                   pItem != NULL ? (LPCTSTR)pItem->GetLabel() : _T(""));
+    strText.Format(_T("%s: %s"), (LPCTSTR)GetColumnName(nColumn), pItem != NULL ? (LPCTSTR)pItem->GetLabel() : _T(""));
     return strText;
 }
 

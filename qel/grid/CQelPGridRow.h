@@ -100,8 +100,18 @@ public:
     // current item; FALSE when none opened (a boolean from the keyboard
     // answers TRUE without an editor, a check item FALSE).
     virtual BOOL OnEdit(LPPOINT lptClick);
+    // The item that edits takes its editor's text (update state 1); FALSE
+    // when it refuses the text.
+    virtual BOOL OnUpdateValue();
+    // A refused value: update state 2.
+    void CancelUpdate() { m_nUpdateState = 2; }
+    int GetUpdateState() const { return m_nUpdateState; }
     // Ends the edit of the item that edits; TRUE.
     virtual BOOL OnEndEdit();
+    // A double click on the row: QelM_GRID_ITEM_DBLCLICK (0, the item under
+    // the point or NULL) to the grid's owner; a non-zero answer handles it
+    // (TRUE), otherwise the item's own double click runs (FALSE without one).
+    virtual BOOL OnDblClick(CPoint point);
     // What lies under a client point: NULL outside the row; else the row,
     // with area 0 on the expand box, 4 on the check box, 2 on an item (the
     // item and its column given), 1 elsewhere (column -1, no item).

@@ -175,8 +175,8 @@ POSITION CQelPGridRow::AddGroupRows(CList<CQelPGridRow*, CQelPGridRow*>& lst, PO
     return posLast;
 }
 
-POSITION CQelPGridRow::MakeGroupRow(CQelPGridCtrl* pGrid, CList<CQelPGridRow*, CQelPGridRow*>& lst,
-                                   POSITION posBefore, CQelPGridRow* pRow, int nLevel, CQelPGridRow* pParentGroup) {
+POSITION CQelPGridRow::MakeGroupRow(CQelPGridCtrl* pGrid, CList<CQelPGridRow*, CQelPGridRow*>& lst, POSITION posBefore,
+                                    CQelPGridRow* pRow, int nLevel, CQelPGridRow* pParentGroup) {
     const CQelPGridColumnsInfo& columns = pGrid->GetColumnsInfo();
     const int nGroups = columns.GetGroupColumnCount();
     const int nColumn = columns.GetGroupColumn(nLevel);

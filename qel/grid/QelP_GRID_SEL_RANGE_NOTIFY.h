@@ -13,12 +13,12 @@ const int QelGridNotifyRangeChanging = -100;
 const int QelGridNotifyRangeChanged = -101;
 
 struct QelP_GRID_SEL_RANGE_NOTIFY {
-    NMHDR hdr;     // the grid's window, its control id, the code
-    int nTop;      // first row id
-    int nLeft;     // one column index
-    int nBottom;   // last row id
-    int nRight;    // the other column index
-    int bSelect;   // 1 marked, 0 unmarked
+    NMHDR hdr;    // the grid's window, its control id, the code
+    int nTop;     // first row id
+    int nLeft;    // one column index
+    int nBottom;  // last row id
+    int nRight;   // the other column index
+    int bSelect;  // 1 marked, 0 unmarked
 };
 
 static_assert(offsetof(QelP_GRID_SEL_RANGE_NOTIFY, nTop) == sizeof(NMHDR), "the range follows the header");

@@ -3,7 +3,6 @@
 // use, the range records sent before and after each range is marked or
 // unmarked, and QelM_GRID_SEL_CHANGED after each change.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPGridItem.h"
@@ -68,8 +67,12 @@ TEST_F(GridSelection, ModeBitsMakeTheRanges) {
          {CQelPGridRange(2, 1, 2, 1)},
          {1, 2},
          {1, 2}},
-        {"the last cell again without a change bit", {{1, 2, 0x0A0}, {1, 2, 0x080}}, FALSE,
-         {CQelPGridRange(2, 1, 2, 1)}, {1, 2}, {1, 2}},
+        {"the last cell again without a change bit",
+         {{1, 2, 0x0A0}, {1, 2, 0x080}},
+         FALSE,
+         {CQelPGridRange(2, 1, 2, 1)},
+         {1, 2},
+         {1, 2}},
         {"Shift+click extends from the active item",
          {{1, 1, 0x0A0}, {3, 3, 0x120}},
          TRUE,
@@ -88,8 +91,12 @@ TEST_F(GridSelection, ModeBitsMakeTheRanges) {
          {CQelPGridRange(0, 0, 0, 0), CQelPGridRange(2, 2, 2, 2)},
          {2, 2},
          {2, 2}},
-        {"Ctrl+click on a listed range is refused", {{0, 0, 0x0A0}, {0, 0, 0x220}}, FALSE,
-         {CQelPGridRange(0, 0, 0, 0)}, {0, 0}, {0, 0}},
+        {"Ctrl+click on a listed range is refused",
+         {{0, 0, 0x0A0}, {0, 0, 0x220}},
+         FALSE,
+         {CQelPGridRange(0, 0, 0, 0)},
+         {0, 0},
+         {0, 0}},
         {"a key move starts anew", {{0, 0, 0x0A0}, {2, 1, 0x088}}, TRUE, {CQelPGridRange(1, 2, 1, 2)}, {2, 1}, {2, 1}},
         {"Shift+arrow after select-all starts at row 0 and the first column",
          {{-1, -1, 0x001}, {2, 1, 0x108}},
@@ -147,9 +154,9 @@ TEST_F(GridSelection, ToggleClickOnASelectedCellUnmarksOnlyThatCell) {
     grid.SetCurSel(CQelPGridCellId(2, 2), 0x120, FALSE);
     ASSERT_EQ(9u, Marked().size());
     EXPECT_TRUE(grid.SetCurSel(CQelPGridCellId(1, 1), 0x620, FALSE));
-    EXPECT_EQ((std::vector<CString>{_T("0,0"), _T("0,1"), _T("0,2"), _T("1,0"), _T("1,2"), _T("2,0"), _T("2,1"),
-                                    _T("2,2")}),
-              Marked());
+    EXPECT_EQ(
+        (std::vector<CString>{_T("0,0"), _T("0,1"), _T("0,2"), _T("1,0"), _T("1,2"), _T("2,0"), _T("2,1"), _T("2,2")}),
+        Marked());
     EXPECT_FALSE(grid.IsItemSelected(CQelPGridCellId(1, 1)));
     for (int nRow = 0; nRow < 3; nRow++)
         for (int nColumn = 0; nColumn < 3; nColumn++)

@@ -4,7 +4,6 @@
 // group rows with their captions, children and ids, and the expanded state a
 // regrouping keeps.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPGridItem.h"
@@ -19,17 +18,17 @@ COleVariant Typed(VARTYPE vt, LONGLONG nValue) {
     ::VariantInit(&var);
     var.vt = vt;
     switch (vt) {
-        case VT_I2: var.iVal = (SHORT)nValue; break;
-        case VT_UI2: var.uiVal = (USHORT)nValue; break;
-        case VT_I4: var.lVal = (LONG)nValue; break;
-        case VT_UI4: var.ulVal = (ULONG)nValue; break;
-        case VT_UINT: var.uintVal = (UINT)nValue; break;
-        case VT_UI1: var.bVal = (BYTE)nValue; break;
-        case VT_BOOL: var.boolVal = nValue ? VARIANT_TRUE : VARIANT_FALSE; break;
-        case VT_I8: var.llVal = nValue; break;
-        case VT_UI8: var.ullVal = (ULONGLONG)nValue; break;
-        case VT_R8: var.dblVal = (double)nValue; break;
-        default: break;
+    case VT_I2: var.iVal = (SHORT)nValue; break;
+    case VT_UI2: var.uiVal = (USHORT)nValue; break;
+    case VT_I4: var.lVal = (LONG)nValue; break;
+    case VT_UI4: var.ulVal = (ULONG)nValue; break;
+    case VT_UINT: var.uintVal = (UINT)nValue; break;
+    case VT_UI1: var.bVal = (BYTE)nValue; break;
+    case VT_BOOL: var.boolVal = nValue ? VARIANT_TRUE : VARIANT_FALSE; break;
+    case VT_I8: var.llVal = nValue; break;
+    case VT_UI8: var.ullVal = (ULONGLONG)nValue; break;
+    case VT_R8: var.dblVal = (double)nValue; break;
+    default: break;
     }
     return COleVariant(var);
 }
@@ -71,9 +70,7 @@ protected:
         }
         return order;
     }
-    CQelPGridRow* Shown(int nIndex) {
-        return grid.m_lstTerminalItems.GetAt(grid.m_lstTerminalItems.FindIndex(nIndex));
-    }
+    CQelPGridRow* Shown(int nIndex) { return grid.m_lstTerminalItems.GetAt(grid.m_lstTerminalItems.FindIndex(nIndex)); }
     GridOwner owner;
     TestGrid grid;
     int added = 0;
@@ -134,8 +131,8 @@ TEST_F(GridSort, ItemsCompareByValueTextAndImage) {
         {"VT_R8 equal", Typed(VT_R8, 2), Typed(VT_R8, 2), 0, 0, 0},
         {"texts", COleVariant(_T("apple")), COleVariant(_T("berry")), 0, 0, -1},
         {"mixed types by text: \"10\" before \"9\"", Typed(VT_I4, 10), COleVariant(_T("9")), 0, 0, -1},
-        {"mixed types by text: \"True\" before \"false\" (ordinal)", Typed(VT_BOOL, 1), COleVariant(_T("false")), 0,
-         0, -1},
+        {"mixed types by text: \"True\" before \"false\" (ordinal)", Typed(VT_BOOL, 1), COleVariant(_T("false")), 0, 0,
+         -1},
         {"a text after an empty one", COleVariant(_T("Zed")), Typed(VT_EMPTY, 0), 0, 0, 1},
         {"empty texts by image", Typed(VT_EMPTY, 0), Typed(VT_EMPTY, 0), 3, 1, 1},
         {"empty texts, equal images", Typed(VT_EMPTY, 0), Typed(VT_EMPTY, 0), 2, 2, 0},

@@ -34,6 +34,10 @@ LRESULT CALLBACK GridOwner::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     notice.wParam = wParam;
     notice.lParam = lParam;
     if (msg != WM_NOTIFY) {
+        if ((msg == QelM_GRID_ITEM_CHANGED || msg == QelM_GRID_ITEM_BEGININPLACEEDIT ||
+             msg == QelM_GRID_ITEM_ENDINPLACEEDIT) &&
+            lParam != 0)
+            notice.item = *reinterpret_cast<const QelP_GRID_ITEM_INFO*>(lParam);
         self->notices_.push_back(notice);
         return DefSubclassProc(hwnd, msg, wParam, lParam);
     }

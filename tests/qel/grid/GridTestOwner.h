@@ -29,6 +29,7 @@ public:
         NMHDR hdr;                         // WM_NOTIFY only
         QelP_GRID_VIRTUAL_DATA data;       // a data request (code -177) only; its value left VT_EMPTY
         QelP_GRID_SEL_RANGE_NOTIFY range;  // a range marked or unmarked (codes -100, -101) only
+        QelP_GRID_ITEM_INFO item;          // the item change and in-place edit messages only
     };
 
     GridOwner();
