@@ -12,6 +12,14 @@
 
 namespace {
 
+// The record an item message carried: item, row id, column, reason.
+void ExpectItemRecord(const QelP_GRID_ITEM_INFO& record, CQelPGridItem* pItem, int nRow, int nColumn, DWORD dwReason) {
+    if (pItem != nullptr) EXPECT_EQ(pItem, record.pItem);
+    EXPECT_EQ(nRow, record.nRow);
+    EXPECT_EQ(nColumn, record.nColumn);
+    EXPECT_EQ(dwReason, record.dwReason);
+}
+
 class GridEditLifecycle : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,10 +60,7 @@ TEST_F(GridEditLifecycle, AnEditStartsWithItsReasonAndTellsTheOwner) {
     const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
     ASSERT_EQ(1u, begins.size());
     EXPECT_EQ(7u, begins[0].wParam);
-    EXPECT_EQ(pItem, begins[0].item.pItem);
-    EXPECT_EQ(1, begins[0].item.nRow);
-    EXPECT_EQ(0, begins[0].item.nColumn);
-    EXPECT_EQ(0x400u, begins[0].item.dwReason);
+    ExpectItemRecord(begins[0].item, pItem, 1, 0, 0x400);
 }
 
 TEST_F(GridEditLifecycle, ReasonsTakeTheModifierBits) {
@@ -91,10 +96,7 @@ TEST_F(GridEditLifecycle, EnterTakesTheValueThenPostsTheEnd) {
     const auto changes = owner.NoticesOf(QelM_GRID_ITEM_CHANGED);
     ASSERT_EQ(1u, changes.size());
     EXPECT_EQ(7u, changes[0].wParam);
-    EXPECT_EQ(pItem, changes[0].item.pItem);
-    EXPECT_EQ(0, changes[0].item.nRow);
-    EXPECT_EQ(0, changes[0].item.nColumn);
-    EXPECT_EQ(0u, changes[0].item.dwReason);
+    ExpectItemRecord(changes[0].item, pItem, 0, 0, 0);
     // Posted: not there before the queue runs.
     EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT).empty());
     const auto ends = EndNotices();
@@ -160,13 +162,8 @@ TEST_F(GridEditLifecycle, AnEndHandledAfterASecondEditShowsTheFirst) {
     PumpUntil([&] { return owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT).size() >= 2; });
     const auto ends = owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT);
     ASSERT_EQ(2u, ends.size());
-    EXPECT_EQ(pFirst, ends[0].item.pItem);
-    EXPECT_EQ(0, ends[0].item.nRow);
-    EXPECT_EQ(0, ends[0].item.nColumn);
-    EXPECT_EQ(0x11u, ends[0].item.dwReason);
-    EXPECT_EQ(1, ends[1].item.nRow);
-    EXPECT_EQ(1, ends[1].item.nColumn);
-    EXPECT_EQ(0x402u, ends[1].item.dwReason);
+    ExpectItemRecord(ends[0].item, pFirst, 0, 0, 0x11);
+    ExpectItemRecord(ends[1].item, nullptr, 1, 1, 0x402);
 }
 
 TEST_F(GridEditLifecycle, AnEndHandledAfterTheGridIsGoneStillShowsItsEdit) {
@@ -176,9 +173,7 @@ TEST_F(GridEditLifecycle, AnEndHandledAfterTheGridIsGoneStillShowsItsEdit) {
     grid.DestroyWindow();
     const auto ends = EndNotices();
     ASSERT_EQ(1u, ends.size());
-    EXPECT_EQ(1, ends[0].item.nRow);
-    EXPECT_EQ(0, ends[0].item.nColumn);
-    EXPECT_EQ(0x11u, ends[0].item.dwReason);
+    ExpectItemRecord(ends[0].item, nullptr, 1, 0, 0x11);
 }
 
 TEST_F(GridEditLifecycle, ASelectionChangeEndsTheEditWithoutItsValue) {
