@@ -372,12 +372,17 @@ void CQelPGridCtrl::DeleteGroupRows(int nMode) {
             CQelPGridRow* pGroup = m_lstAutoGroups.GetNext(pos);
             m_lstSpareRows.AddTail(pGroup);
             // Rows of the program leave the group; nested groups stay in it.
+            // The spare row still lists the rows it headed, without being
+            // their parent, so that the next grouping finds their previous
+            // group's expanded state.
             CList<CQelPGridRow*, CQelPGridRow*> lstProgramRows;
             for (POSITION posChild = pGroup->m_lstSubItems.GetHeadPosition(); posChild != NULL;) {
                 CQelPGridRow* pChild = pGroup->m_lstSubItems.GetNext(posChild);
-                if ((pChild->m_dwFlags & QelGridRowAutoGroup) == 0) lstProgramRows.AddTail(pChild);
+                if (!pChild->IsAutoGroup()) lstProgramRows.AddTail(pChild);
             }
-            while (!lstProgramRows.IsEmpty()) lstProgramRows.RemoveHead()->SetParent(NULL);
+            for (POSITION posChild = lstProgramRows.GetHeadPosition(); posChild != NULL;)
+                lstProgramRows.GetNext(posChild)->SetParent(NULL);
+            pGroup->m_lstSubItems.AddTail(&lstProgramRows);
         }
         m_lstAutoGroups.RemoveAll();
     }
@@ -479,6 +484,13 @@ void CQelPGridCtrl::ForgetRow(CQelPGridRow* pRow) {
         m_nAccChildId = -1;
     }
     if (ofRow(m_ItemInfo.pItem)) m_ItemInfo = QelP_GRID_ITEM_INFO{NULL, 0, 0, 0};
+
+    // The spare group rows of the last grouping forget it too.
+    for (POSITION posSpare = m_lstSpareRows.GetHeadPosition(); posSpare != NULL;) {
+        CList<CQelPGridRow*, CQelPGridRow*>& lstHeaded = m_lstSpareRows.GetNext(posSpare)->m_lstSubItems;
+        const POSITION posHeaded = lstHeaded.Find(pRow);
+        if (posHeaded != NULL) lstHeaded.RemoveAt(posHeaded);
+    }
 
     // Painting walks the display list: the row leaves it now, not at the
     // next layout.
@@ -771,45 +783,6 @@ void CQelPGridCtrl::SetTreeColumn(int nColumn) {
 
 // ---- Selection and notifications -------------------------------------------------------
 
-BOOL CQelPGridCtrl::SetCurSel(CQelPGridCellId idItem, DWORD dwSelMode, BOOL) {
-    if (dwSelMode != 0 && idItem.IsValid()) return FALSE;
-    m_idActive.SetNull();
-    m_idLastSel.SetNull();
-    while (!m_lstSel.IsEmpty()) {
-        CQelPGridRange* pRange = m_lstSel.RemoveTail();
-        for (int nRow = std::min(pRange->m_nTop, pRange->m_nBottom);
-             nRow >= 0 && nRow <= std::max(pRange->m_nTop, pRange->m_nBottom); nRow++) {
-            CQelPGridRow* pRow = m_bVirtualMode ? m_CachedItems.GetRow(nRow) : GetRow(nRow);
-            if (pRow != NULL) SelectRowItems(pRow, *pRange, FALSE);
-        }
-        delete pRange;
-    }
-    m_pSelRow = m_pLastSelRow = NULL;
-    m_pSelItem = m_pLastSelItem = NULL;
-    m_CachedItems.SetKeptRow(-1);
-    return TRUE;
-}
-
-void CQelPGridCtrl::SelectRowItems(CQelPGridRow* pRow, const CQelPGridRange& range, BOOL bSelect) {
-    // Marking runs in display order from the first of the range's two
-    // columns met to the other one.
-    BOOL bInside = FALSE;
-    int nCursor = 0;
-    const CQelPGridColumnsInfo& columns = GetColumnsInfo();
-    while (nCursor != columns.GetEndPos()) {
-        const int nColumn = columns.GetNextColumn(nCursor);
-        if (nColumn < 0) break;
-        const BOOL bEdge = nColumn == range.m_nLeft || nColumn == range.m_nRight;
-        if (!bInside && !bEdge) continue;
-        CQelPGridItem* pItem = pRow->GetItem(nColumn);
-        if (pItem != NULL) pItem->m_bSelected = bSelect;
-        if (bInside && bEdge) break;
-        if (bEdge && range.m_nLeft == range.m_nRight) break;
-        bInside = TRUE;
-    }
-    if (!bSelect || pRow->CanSelect()) pRow->m_bSelected = bSelect;
-}
-
 CQelPGridRow* CQelPGridCtrl::GetCurSel() {
     if (m_bVirtualMode) return m_CachedItems.GetRow(m_idActive.m_nRow);
     return m_pSelRow;
@@ -833,29 +806,6 @@ void CQelPGridCtrl::OnItemChanged(CQelPGridItem* pItem, int nRow, int nColumn) {
     NotifyOwner(QelM_GRID_ITEM_CHANGED, (WPARAM)GetDlgCtrlID(), (LPARAM)&record);
 }
 
-BOOL CQelPGridCtrl::EndEditItem(BOOL) { return TRUE; }
-
-void CQelPGridCtrl::OnBeginInplaceEdit(CQelPGridItem* pItem) {
-    m_ItemInfo.pItem = pItem;
-    m_ItemInfo.nRow = pItem->GetId().m_nRow;
-    m_ItemInfo.nColumn = pItem->GetColumnId();
-    m_ItemInfo.dwReason = m_dwBeginEditReason;
-    NotifyOwner(QelM_GRID_ITEM_BEGININPLACEEDIT, (WPARAM)GetDlgCtrlID(), (LPARAM)&m_ItemInfo);
-}
-
-void CQelPGridCtrl::OnEndInplaceEdit(CQelPGridItem* pItem) {
-    m_ItemInfo.pItem = pItem;
-    m_ItemInfo.nRow = pItem->GetId().m_nRow;
-    m_ItemInfo.nColumn = pItem->GetColumnId();
-    m_ItemInfo.dwReason = m_dwEndEditReason;
-    m_dwBeginEditReason = 0;
-    m_dwEndEditReason = 0;
-    // Posted: the owner sees it once the editor is gone.
-    CWnd* pOwner = GetOwner();
-    if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL)
-        pOwner->PostMessage(QelM_GRID_ITEM_ENDINPLACEEDIT, (WPARAM)GetDlgCtrlID(), (LPARAM)&m_ItemInfo);
-}
-
 // ---- Indents and header button -----------------------------------------------------------
 
 int CQelPGridCtrl::GetRowIndent() const {
@@ -864,16 +814,9 @@ int CQelPGridCtrl::GetRowIndent() const {
 
 int CQelPGridCtrl::GetGroupsIndent() const { return GetColumnsInfo().GetGroupColumnCount() * GetLevelIndent(); }
 
-BOOL CQelPGridCtrl::IsGrouping() const { return GetColumnsInfo().GetSortColumnCount() > 0; }
-
 CRect CQelPGridCtrl::GetHeaderButtonRect(CRect rectItem, int nColumn) {
     if (!IsFilterCallbackOn(nColumn)) return CRect(0, 0, 0, 0);
     CRect rect = rectItem;
     if (rect.right - m_nButtonWidth > rect.left) rect.left = rect.right - m_nButtonWidth;
     return rect;
-}
-
-void CQelPGridCtrl::BuildGroups() {
-    m_lstTerminalItems.RemoveAll();
-    m_lstTerminalItems.AddTail(&m_lstItems);
 }

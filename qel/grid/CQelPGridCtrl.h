@@ -33,19 +33,25 @@
 // the colours of data bars and colour scales, the window border, the
 // palette calls of a colour item),
 // CQelPGridCtrlPaint.cpp (the paint pass, header cells, text drawer, check
-// boxes).
+// boxes), CQelPGridCtrlSort.cpp (sort and group state, comparisons, the
+// rebuild of the display list with its group rows), CQelPGridCtrlSelect.cpp
+// (the selection model and its notifications), CQelPGridCtrlNotify.cpp
+// (the owner's notifications of clicks and of the column chooser),
+// CQelPGridCtrlEdit.cpp (the in-place editing lifecycle).
 //
 // What the grid carries now: its options and state fields, creation and
 // destruction, the row and column operations, the factories, the layout with
 // scrolling, the mouse wheel and zoom, the fonts, virtual mode with its
-// cache, and painting (WM_PAINT and WM_PRINTCLIENT draw every area; the
-// selection frame is drawn around the one range the selection holds). The
-// later grid work completes it; until then the operations it will build keep
-// the base answers written here:
-// - the selection: SetCurSel only clears it (mode 0); no range is made;
-// - sorting and grouping: BuildGroups shows the rows in their own order;
-// - in-place editing (EndEditItem answers TRUE: nothing is ever being edited),
-//   keyboard, mouse clicks and hit testing, header interaction, tooltips'
+// cache, painting (WM_PAINT and WM_PRINTCLIENT draw every area; the
+// selection frame is drawn around the one range the selection holds),
+// sorting and grouping, the selection model (ranges grow to merged blocks
+// with the merged-block work, which nothing merges before), the owner's
+// notifications and the in-place editing lifecycle (start, end, reasons,
+// value taken or refused). The later
+// grid work completes it; until then the operations it will build keep the
+// base answers written here:
+// - the editors' own notifications (focus loss, list closed and chosen)
+//   and keys that start and end edits, keyboard, mouse clicks and hit testing, header interaction, tooltips'
 //   texts, the filter bar and the column filter (IsRowFilteredOut and
 //   IsFilterCallbackOn answer FALSE), clipboard, drag and drop (no drop
 //   target is registered, so no drop feedback is drawn), find, export,
@@ -98,6 +104,23 @@ enum QelGridRowHeaderFlags : DWORD {
     QelGridRowHeaderAll = 0xF,
 };
 
+// Selection mode bits of SetCurSel; handlers combine them (keys 0x088 and
+// 0x108, clicks 0x0A0, 0x120, 0x220, 0x620, a row by pointer 0x08A, a drag
+// 0x140).
+enum : DWORD {
+    GRID_SEL_ALL = 0x001,          // the whole grid
+    GRID_SEL_ROW = 0x002,          // the new or extended range spans every visible column
+    GRID_SEL_COLUMN = 0x004,       // the new or extended range spans every row
+    GRID_SEL_BY_KEY = 0x008,       // a key: the operation comes from the four bits below
+    GRID_SEL_ACTIVE_ONLY = 0x010,  // only move the active item onto a selected target
+    GRID_SEL_BY_CLICK = 0x020,     // a click: routed as a key
+    GRID_SEL_BY_DRAG = 0x040,      // a drag extends the last range
+    GRID_SEL_NEW = 0x080,          // drop every range and start one at the target
+    GRID_SEL_EXTEND = 0x100,       // the last range from the active item to the target
+    GRID_SEL_ADD = 0x200,          // a new range beside the others
+    GRID_SEL_TOGGLE = 0x400,       // a selected target leaves the selection
+};
+
 // Control ids of the grid's scroll bars.
 const UINT QelGridVertScrollBarId = 2;
 const UINT QelGridHorzScrollBarId = 3;
@@ -133,10 +156,13 @@ public:
     virtual const CQelPGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
     // Removes every row (and empties the cache), then lays out.
     virtual void RemoveAll();
-    // The selection change. Until the selection is built only the clearing
-    // is: mode 0 (or an invalid id) sets both identifiers to -1,-1, deletes
-    // the ranges and forgets the cached rows and items (TRUE); any other
-    // request answers FALSE.
+    // The one selection change (CQelPGridCtrlSelect.cpp): selects, extends,
+    // adds or toggles ranges at the item by the mode bits (GRID_SEL_...); mode
+    // 0, an invalid item, or a grid without a visible column or a row clears
+    // the selection. Tells the owner QelM_GRID_SEL_CHANGED (0, grid) when the
+    // window exists. FALSE when nothing was done: the item repeats the last
+    // selected one without a change bit, the bits name no operation, or the
+    // new range is listed already.
     virtual BOOL SetCurSel(CQelPGridCellId idItem, DWORD dwSelMode = 0, BOOL bRedraw = TRUE);
     // Scrolls the row (expanding its ancestors when asked) and the active item
     // into view.
@@ -163,17 +189,29 @@ public:
     virtual BOOL CanReplaceItem(int nRow, int nColumn, CRuntimeClass* pNewRTC) { return TRUE; }
     // Called after the rows were placed or moved; nothing here.
     virtual void OnRowsRepositioned() {}
-    // Ends in-place editing (taking the edited value when asked). No item is
-    // edited before the grid's editing work: TRUE.
+    // Ends the active row's edit (CQelPGridCtrlEdit.cpp), taking the edited
+    // value when asked; FALSE when the value was refused and the edit goes
+    // on. TRUE when nothing is edited.
     virtual BOOL EndEditItem(BOOL bUpdateData = TRUE);
     // An item's editor was made / is going: QelM_GRID_ITEM_BEGININPLACEEDIT
-    // is sent to the owner, QelM_GRID_ITEM_ENDINPLACEEDIT posted (control id,
-    // the grid's item-info record), and the reasons are cleared after the end.
+    // is sent to the owner with the grid's item-info record, and
+    // QelM_GRID_ITEM_ENDINPLACEEDIT posted (control id, a record of its own
+    // that stays valid after later edits and after the grid is gone), then
+    // both reasons are cleared.
     virtual void OnBeginInplaceEdit(CQelPGridItem* pItem);
     virtual void OnEndInplaceEdit(CQelPGridItem* pItem);
-    // The reason the next in-place edit starts for (the grid's editing
-    // lifecycle sets it).
-    void SetBeginEditReason(DWORD dwReason) { m_dwBeginEditReason = dwReason; }
+    // Starts editing the row: at the item under the point, or (NULL) the
+    // active item. FALSE when a running edit refuses to end or nothing opens.
+    virtual BOOL EditItem(CQelPGridRow* pRow, LPPOINT lptClick = NULL);
+    // The check before an edited value is taken; TRUE here.
+    virtual BOOL ValidateItemData(CQelPGridRow* pRow) { return TRUE; }
+    // No edit starts while the grid is read only.
+    virtual BOOL IsEditable() const { return !m_bReadOnly; }
+    // The reason the next in-place edit starts for, with 0x1000 for Shift and
+    // 0x2000 for Ctrl.
+    BOOL SetBeginEditReason(DWORD dwReason, BOOL bShift = FALSE, BOOL bCtrl = FALSE);
+    DWORD GetBeginEditReason() const { return m_dwBeginEditReason; }
+    DWORD GetEndEditReason() const { return m_dwEndEditReason; }
     // The offset that centres an in-place edit in a row.
     int GetEditTopMargin() const { return m_nEditTopMargin; }
     // The left margin of a single-line edit in the grid font.
@@ -232,8 +270,11 @@ public:
     virtual void RepositionRows();
     // Moves the rows by (dx, dy) (scrolling).
     virtual void ShiftRows(int dx, int dy);
-    // Until sorting and grouping exist the display takes the rows in their
-    // own order.
+    // Fills the display list from the row list in the order of the sort keys,
+    // with group rows heading every run of rows of equal group values
+    // (CQelPGridCtrlSort.cpp). Rows equal on every key keep their order on
+    // both paths (the sorted array and the one-by-one placement); without any
+    // key the display takes the rows in their own order.
     virtual void BuildGroups();
     virtual void CreateFonts();
     virtual void CreateZoomedFonts();
@@ -254,6 +295,114 @@ public:
     virtual CRect GetRowHeaderRect(CDC* pPrintDC, const CRect& rectClient);
     virtual CRect GetSelectAllRect(CDC* pPrintDC, const CRect& rectClient);
     virtual CRect GetListRect(CDC* pPrintDC, const CRect& rectClient);
+
+    // ---- Selection (CQelPGridCtrlSelect.cpp) -----------------------------------------
+
+    // Marks (or unmarks) the items of a range in every row it holds, between
+    // the notifications before and after.
+    virtual BOOL SelectRange(const CQelPGridRange& range, BOOL bSelect = TRUE, BOOL bRedraw = TRUE);
+    // Send the range record to the owner (WM_NOTIFY -100 before, -101 after
+    // a range is marked or unmarked); the second also redraws the headers.
+    virtual void OnSelectionChanging(const CQelPGridRange& range, BOOL bSelect);
+    virtual BOOL OnSelectionChanged(const CQelPGridRange& range, BOOL bSelect);
+    // The active row changed in whole-row single selection; nothing here.
+    virtual void OnCurRowChanged(CQelPGridRow* pNewRow, CQelPGridRow* pOldRow) {}
+    // Called before SetCurSel changes anything; nothing here.
+    virtual void OnSelChangingHook() {}
+
+    // Every row and visible column; redraws the window when asked.
+    BOOL SelectAll(BOOL bRedraw = TRUE);
+    BOOL SelectRow(int nRowId, BOOL bRedraw = TRUE);
+    BOOL SelectColumn(int nColumn, BOOL bRedraw = TRUE);
+    // The row as a whole-row range; NULL clears the selection.
+    BOOL SetCurSelRow(CQelPGridRow* pRow, BOOL bRedraw = TRUE);
+    int GetSelectionCount() const { return (int)m_lstSel.GetCount(); }
+    BOOL GetSelection(int nIndex, CQelPGridRange& range) const;
+    // A range holds the item (by the display positions of its columns).
+    BOOL IsItemInRange(const CQelPGridRange& range, const CQelPGridCellId& id) const;
+    BOOL IsItemSelected(const CQelPGridCellId& id) const;
+    // A range holds the row (across every visible column when asked).
+    BOOL IsRowSelected(int nRowId, BOOL bAllColumns = TRUE) const;
+    // Sends WM_NOTIFY with the record (its header filled with the grid's
+    // window, control id and the code) to the owner; its reply, else 0.
+    LRESULT SendNotifyRecord(NMHDR* pHdr, int nCode);
+    // Cuts the ranges so that no two hold the same row; FALSE (the list
+    // unchanged) when a range has a negative or inverted row span.
+    BOOL NormalizeSelectionRanges();
+    // Widens a range to the other one (a range with a negative value becomes
+    // a copy of it); columns only when the other names both.
+    static void UnionRange(CQelPGridRange* pRange, const CQelPGridRange* pOther);
+
+    // ---- Notifications to the owner (CQelPGridCtrlNotify.cpp) -------------------------
+
+    // A row's check box was clicked: QelM_GRID_ROW_CHECKBOX_CLICK (control
+    // id, row); unless the owner answers non-zero the check box toggles and
+    // the row is redrawn.
+    virtual void OnRowCheckBoxClick(CQelPGridRow* pRow);
+    // A column's header check box was clicked: QelM_GRID_HEADERCHECKBOX_CLICK
+    // (control id, column); unless the owner answers non-zero the header
+    // check state is negated and the grid redrawn.
+    virtual void OnHeaderCheckBoxClick(int nColumn);
+    // A click on a header item: QelM_GRID_COLUMN_CLICK (control id, column).
+    virtual void OnColumnClick(int nColumn);
+    // A click on a header item's menu button: QelM_GRID_COLUMN_BTN_CLICK
+    // (control id, column).
+    virtual void OnHeaderMenuButtonClick(int nColumn, CRect rectButton);
+    // The column chooser was hidden: QelM_GRID_ON_HIDE_COLUMNCHOOSER (0, 0).
+    virtual void OnHideColumnChooser();
+    // A drag of selected ranges is about to start: QelM_GRID_BEGINDRAG
+    // (control id, MAKELONG(x, y)); TRUE when the owner takes it over.
+    virtual BOOL OnBeginDrag(CPoint point);
+
+    // ---- Sorting and grouping (CQelPGridCtrlSort.cpp) --------------------------------
+
+    // Sorts by the column (alone unless bAdd with multiple sort on): clears
+    // the selection and rebuilds the display when the window exists.
+    virtual void SetSortColumn(int nColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE);
+    // A header click with header option QelGridHeaderSort: not sorted ->
+    // ascending -> descending -> ascending again, or (multiple sort) not
+    // sorted.
+    virtual void ToggleSortColumn(int nColumn);
+    // Orders two items: by value when both hold the same numeric, date,
+    // boolean or text type (unsigned types as unsigned), otherwise by their
+    // texts code unit by code unit, and two empty texts by their images.
+    virtual int CompareItems(CQelPGridItem* pItem1, CQelPGridItem* pItem2);
+    // Orders two rows on one column in its sort direction (a group column
+    // without one ascending); rows of a hierarchy keep their order when no
+    // column is grouped.
+    virtual int CompareRows(CQelPGridRow* pRow1, CQelPGridRow* pRow2, int nColumn);
+    // Orders two rows on a group column: by their group keys when the grid
+    // gives them, else as CompareRows.
+    virtual int CompareRowsByColumn(CQelPGridRow* pRow1, CQelPGridRow* pRow2, int nColumn);
+    // Orders two rows on the key set of the rebuild that runs (0 outside one).
+    virtual int CompareBySortColumns(CQelPGridRow* pRow1, CQelPGridRow* pRow2);
+    // The group key of a row in a column; -1 (none) here: rows are grouped
+    // by their items' texts.
+    virtual int GetRowSortKey(CQelPGridRow* pRow, int nColumn) { return -1; }
+    // "Column: text" for the group rows of rows grouped by their items.
+    virtual CString GetGroupRowText(int nColumn, CQelPGridItem* pItem);
+    // The caption of the group rows of a group key; empty here.
+    virtual CString GetGroupCaption(int nSortKey, int nColumn) { return CString(); }
+    // The text of a group row made by grouping (its first item's); TRUE when
+    // it is not empty.
+    virtual BOOL GetGroupRowValueText(CQelPGridRow* pRow, CString& strText);
+
+    // Removes the column's sort direction and marks the rows changed (no
+    // layout).
+    void RemoveSortColumn(int nColumn);
+    // Groups by the column at that place of the group list (see
+    // CQelPGridColumnsInfo::InsertGroupColumn) and lays out; -1 changes
+    // nothing.
+    int InsertGroupColumn(int nPos, int nColumn);
+    // Ungroups the column and lays out; TRUE either way.
+    BOOL RemoveGroupColumn(int nColumn);
+    BOOL HasGroupColumns() const { return GetColumnsInfo().GetGroupColumnCount() > 0; }
+    BOOL IsMultipleSort() const { return GetColumnsInfo().IsMultipleSort(); }
+    // The key set of the rebuild that runs; FALSE outside one.
+    BOOL GetSortKeysCache(const int*& pKeys, int& nCount, int& nGroupCount) const;
+    // Rebuilds sort an array of rows (TRUE, the default) or place the rows one
+    // by one.
+    void EnableSortWithArray(BOOL bEnable = TRUE) { m_bUseQuickSort = bEnable; }
 
     // ---- Painting (CQelPGridCtrlPaint.cpp) ------------------------------------------
 
@@ -541,10 +690,10 @@ public:
     BOOL IsExpandBoxShown() const { return m_bShowExpandBoxes; }
     BOOL IsPrinting() const { return m_bIsPrinting; }
     // A selected range holds the column (between its two columns' display
-    // positions).
-    BOOL IsColumnSelected(int nColumn) const;
-    // The active identifier names the whole grid, or one range holds every
-    // row and every visible column.
+    // positions), over every row when asked.
+    BOOL IsColumnSelected(int nColumn, BOOL bAllRows = FALSE) const;
+    // A range holds every row in use (group rows counted) and every visible
+    // column.
     BOOL IsAllSelected() const;
     // The column that draws the row hierarchy and carries the indents: the
     // tree column, else the first visible one.
@@ -571,8 +720,10 @@ public:
     // column chooser.
     BOOL IsPressFromOutsideHeader() const { return m_bDragFromGroupByBox || m_bDragFromChooser; }
 
-    // Ends in-place editing with this reason (EndEditItem reads it).
-    void SetEndEditReason(DWORD dwReason) { m_dwEndEditReason = dwReason; }
+    // The reason the running edit ends for (with 0x1000 for Shift, 0x2000
+    // for Ctrl): stored only while the active row is edited and no reason is
+    // stored yet, so the first request wins; FALSE otherwise.
+    BOOL SetEndEditReason(DWORD dwReason, BOOL bShift = FALSE, BOOL bCtrl = FALSE);
     // The zoomed length of a length (rounded up).
     int Zoomed(int nValue) const;
 
@@ -631,6 +782,18 @@ protected:
     void PostAdjustLayout();
     // Sets rows-changed and, with recalc, posts the layout.
     void OnRowsChanged(BOOL bRecalc);
+    // Sets rows-changed and lays out at once when the window exists (a sort
+    // or group change).
+    void RebuildAfterSortChange();
+    // The key set of the column table: group columns first (answers the
+    // key count; the first group-count keys are the group keys).
+    int CollectSortKeys(CArray<int, int>& arrKeys) const;
+    // The array path of BuildGroups: the rows sorted stably on the key set,
+    // then each run of equal group values headed by its group rows.
+    void BuildGroupsFromArray(const int* pKeys, int nKeys);
+    // The level of the first group key on which two neighbouring rows differ;
+    // the group count when they agree on every one.
+    int FirstDifferingGroupLevel(CQelPGridRow* pPrev, CQelPGridRow* pRow);
     // Attaches a row to the grid (with its sub-rows).
     void AttachRow(CQelPGridRow* pRow);
     // Gives a row just put into the row list its first id, brings its
@@ -651,10 +814,41 @@ protected:
     // grouping, else the row list.
     CList<CQelPGridRow*, CQelPGridRow*>& PlacementList();
     BOOL IsSortedOrGrouped() const { return IsGrouping() || m_Columns.GetGroupColumnCount() > 0; }
+    // The control id, 0 without a window.
+    int GetDlgCtrlIdOrZero() const;
     // Sends a message to the owner (else the parent); 0 when there is none.
     LRESULT NotifyOwner(UINT message, WPARAM wParam, LPARAM lParam);
-    // Marks the row's items of each selection range that holds the row.
-    void SelectRowItems(CQelPGridRow* pRow, const CQelPGridRange& range, BOOL bSelect);
+    // Marks the row's items of the range, in display order from the first
+    // of its two columns met to the other one, and the row itself.
+    void SelectRowItems(CQelPGridRow* pRow, const CQelPGridRange& range, BOOL bSelect, BOOL bRedraw = FALSE);
+
+    // Selection steps (CQelPGridCtrlSelect.cpp).
+    // The bounds a selection change works in: first and last visible column
+    // in display order and the last row id in use (-1 each when none).
+    struct SelectionBounds {
+        int nFirstColumn;
+        int nLastColumn;
+        int nLastRow;
+        BOOL IsSet() const { return nFirstColumn >= 0 && nLastColumn >= 0 && nLastRow >= 0; }
+    };
+    SelectionBounds GetSelectionBounds();
+    // The last row id in use: the rows shown, group rows counted (virtual
+    // mode: the row count) minus one.
+    int GetLastRowId() const;
+    // Unmarks and deletes every range.
+    void ClearRanges(BOOL bUnmark, BOOL bRedraw);
+    // A range at the item (row-wide, column-wide or the item).
+    CQelPGridRange MakeItemRange(const CQelPGridCellId& id, BOOL bRowWide, BOOL bColumnWide,
+                                 const SelectionBounds& bounds) const;
+    BOOL AddOrExtendRange(const CQelPGridCellId& id, DWORD dwMode, BOOL bNew, BOOL bRedraw,
+                          const SelectionBounds& bounds);
+    BOOL UnselectItemFromRanges(const CQelPGridCellId& id, DWORD dwMode, BOOL bRedraw, const SelectionBounds& bounds);
+    // The cached active and last rows and items from the two identifiers.
+    void RefreshSelectionPointers();
+    // The row and item an identifier names (-2,-2: the first or, for the
+    // last end, the last row).
+    CQelPGridRow* SelectionRowOf(const CQelPGridCellId& id, BOOL bLastEnd);
+    CQelPGridItem* SelectionItemOf(CQelPGridRow* pRow, const CQelPGridCellId& id, BOOL bLastEnd);
 
     // Layout steps (CQelPGridCtrlLayout.cpp).
     void RecalcScrollBars();

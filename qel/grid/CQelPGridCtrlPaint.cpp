@@ -940,33 +940,3 @@ BOOL CQelPGridCtrl::DrawItemText(CDC* pDC, CString strText, CRect rect, UINT uiF
     if (nSavedDC != 0) pDC->RestoreDC(nSavedDC);
     return bClipped || bCut;
 }
-
-// ---- Selection queries ----------------------------------------------------------------------------
-
-BOOL CQelPGridCtrl::IsColumnSelected(int nColumn) const {
-    const CQelPGridColumnsInfo& columns = GetColumnsInfo();
-    const int nPos = columns.GetColumnPos(nColumn);
-    if (nPos < 0) return FALSE;
-    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != NULL;) {
-        const CQelPGridRange* pRange = m_lstSel.GetNext(pos);
-        const int nLeft = columns.GetColumnPos(pRange->m_nLeft);
-        const int nRight = columns.GetColumnPos(pRange->m_nRight);
-        if (nLeft < 0 || nRight < 0) continue;
-        if (std::min(nLeft, nRight) <= nPos && nPos <= std::max(nLeft, nRight)) return TRUE;
-    }
-    return FALSE;
-}
-
-BOOL CQelPGridCtrl::IsAllSelected() const {
-    if (m_idActive.m_nRow == -2 && m_idActive.m_nColumn == -2) return TRUE;
-    if (m_lstSel.GetCount() != 1) return FALSE;
-    const CQelPGridRange* pRange = m_lstSel.GetHead();
-    const CQelPGridColumnsInfo& columns = GetColumnsInfo();
-    const int nRows = m_bVirtualMode ? m_nVirtualRows : (int)m_arrRowsById.GetSize();
-    if (nRows <= 0) return FALSE;
-    const int nFirst = columns.GetColumnPos(pRange->m_nLeft);
-    const int nLast = columns.GetColumnPos(pRange->m_nRight);
-    return std::min(pRange->m_nTop, pRange->m_nBottom) == 0 &&
-           std::max(pRange->m_nTop, pRange->m_nBottom) == nRows - 1 && std::min(nFirst, nLast) == 0 &&
-           std::max(nFirst, nLast) == columns.GetColumnCount(TRUE) - 1;
-}

@@ -140,7 +140,11 @@ CString CQelPGridRow::GetRowText() {
     return strText;
 }
 
-CString CQelPGridRow::GetName() { return m_bGroup ? CString(GridRowGroupName) : CString(); }
+CString CQelPGridRow::GetName() {
+    CString strCaption;
+    if (IsAutoGroup() && m_pWndList != NULL && m_pWndList->GetGroupRowValueText(this, strCaption)) return strCaption;
+    return m_bGroup ? CString(GridRowGroupName) : CString();
+}
 
 // ---- State ---------------------------------------------------------------------------------
 

@@ -67,7 +67,8 @@ public:
     // The texts of the items, each but the last followed by the grid's list
     // separator and a blank.
     virtual CString GetRowText();
-    // "Group" for a group row, empty for others.
+    // The caption of a group row made by grouping; "Group" for other group
+    // rows, empty for the rest.
     virtual CString GetName();
     // Called after Reposition and Shift with the old rectangle; nothing here.
     virtual void OnPosSizeChanged(CRect rectOld) {}
@@ -80,6 +81,10 @@ public:
     virtual BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE);
     virtual void WriteToArchive(CArchive& ar);
     virtual BOOL CanSelect() const { return TRUE; }
+    // The row became (left) the grid's current row in whole-row single
+    // selection; nothing here.
+    virtual void OnBecomeCurrent(CQelPGridRow* pPreviousRow) {}
+    virtual void OnLoseCurrent(CQelPGridRow* pNewRow) {}
     // The grid's row check boxes option; FALSE without a grid.
     virtual BOOL HasCheckBox() const;
     // A group row with children in a grid that shows expand boxes.
@@ -95,8 +100,18 @@ public:
     // current item; FALSE when none opened (a boolean from the keyboard
     // answers TRUE without an editor, a check item FALSE).
     virtual BOOL OnEdit(LPPOINT lptClick);
+    // The item that edits takes its editor's text (update state 1); FALSE
+    // when it refuses the text.
+    virtual BOOL OnUpdateValue();
+    // A refused value: update state 2.
+    void CancelUpdate() { m_nUpdateState = 2; }
+    int GetUpdateState() const { return m_nUpdateState; }
     // Ends the edit of the item that edits; TRUE.
     virtual BOOL OnEndEdit();
+    // A double click on the row: QelM_GRID_ITEM_DBLCLICK (0, the item under
+    // the point or NULL) to the grid's owner; a non-zero answer handles it
+    // (TRUE), otherwise the item's own double click runs (FALSE without one).
+    virtual BOOL OnDblClick(CPoint point);
     // What lies under a client point: NULL outside the row; else the row,
     // with area 0 on the expand box, 4 on the check box, 2 on an item (the
     // item and its column given), 1 elsewhere (column -1, no item).
@@ -158,6 +173,35 @@ public:
     // or the row has no children. Lays the grid out again.
     BOOL Expand(BOOL bExpand = TRUE);
     BOOL IsExpanded() const { return m_bExpanded; }
+
+    // ---- Placement in a sorted or grouped display (CQelPGridRowPlace.cpp) -------
+
+    // Puts this row into the list after every row that sorts before it or
+    // equal to it on the grid's sort keys (appended without keys).
+    void InsertSorted(CList<CQelPGridRow*, CQelPGridRow*>& lst);
+    // Puts this row into the list ordered by group keys, then sort keys, under
+    // the group rows of its group values, making the ones it lacks.
+    void InsertGrouped(CList<CQelPGridRow*, CQelPGridRow*>& lst);
+    // Makes the group rows for pRow of the levels after nLevel (all levels
+    // without a match), ahead of posBefore (appended when NULL), below the
+    // group row of level nLevel that holds the row at posLastMatch, however far
+    // above it lies. posBefore moves above the header rows that open the run
+    // at it, so that no row comes between a group row and its run. Answers
+    // the position of the innermost group row pRow belongs to.
+    POSITION AddGroupRows(CList<CQelPGridRow*, CQelPGridRow*>& lst, POSITION& posBefore, POSITION posLastMatch,
+                          int nLevel, CQelPGridRow* pRow);
+    // The expanded state of the group row nLevelsUp above pRow's group row in
+    // the grid's previous grouping; TRUE when there is none.
+    BOOL GetPreviousGroupExpanded(CQelPGridRow* pRow, int nLevelsUp);
+    // A group row made by the grid's grouping.
+    BOOL IsAutoGroup() const { return (m_dwFlags & QelGridRowAutoGroup) != 0; }
+    // Makes the grid's group row of one group level for pRow (caption, expanded
+    // state of the previous grouping), inserts it ahead of posBefore (appended
+    // when NULL) and under pParentGroup; answers its position.
+    static POSITION MakeGroupRow(CQelPGridCtrl* pGrid, CList<CQelPGridRow*, CQelPGridRow*>& lst, POSITION posBefore,
+                                 CQelPGridRow* pRow, int nLevel, CQelPGridRow* pParentGroup);
+    // Links this row under a group row (its child list and its parent).
+    void JoinGroup(CQelPGridRow* pGroup);
 
     // ---- Identity and state ----------------------------------------------------
 

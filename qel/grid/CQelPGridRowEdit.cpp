@@ -1,8 +1,10 @@
 // A grid row's part in in-place editing: it finds the item that edits and
-// passes the start and the end to it; and the row's hit test.
+// passes the start and the end to it; the row's hit test and its double
+// click.
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "QelRegisteredMessages.h"
 
 BOOL CQelPGridRow::OnEdit(LPPOINT lptClick) {
     CQelPGridCtrl* pGrid = m_pWndList;
@@ -23,6 +25,16 @@ BOOL CQelPGridRow::OnEdit(LPPOINT lptClick) {
     m_bInPlaceEdit = pItem->OnEdit(NULL);
     m_nUpdateState = 0;
     return m_bInPlaceEdit;
+}
+
+BOOL CQelPGridRow::OnUpdateValue() {
+    for (INT_PTR i = 0; i < m_arrRowItems.GetSize(); i++) {
+        CQelPGridItem* pItem = m_arrRowItems[i];
+        if (!pItem->IsInPlaceEditing()) continue;
+        if (!pItem->OnUpdateValue()) return FALSE;
+        m_nUpdateState = 1;
+    }
+    return TRUE;
 }
 
 BOOL CQelPGridRow::OnEndEdit() {
@@ -78,4 +90,13 @@ CQelPGridRow* CQelPGridRow::HitTest(CPoint point, int& nColumn, CQelPGridItem*& 
     }
     nArea = 1;
     return this;
+}
+
+BOOL CQelPGridRow::OnDblClick(CPoint point) {
+    int nColumn = -1;
+    int nArea = 0;
+    CQelPGridItem* pItem = NULL;
+    HitTest(point, nColumn, pItem, nArea);
+    if (m_pWndList != NULL && m_pWndList->NotifyOwner(QelM_GRID_ITEM_DBLCLICK, 0, (LPARAM)pItem) != 0) return TRUE;
+    return pItem != NULL ? pItem->OnDblClk(point) : FALSE;
 }

@@ -4,10 +4,11 @@
 // first page, once the cache is full and after the last page (the cache
 // grows to its five pages and then no further); and, over 100,000 plain rows, looking up the last
 // row id beside the first; and one painted screen of the virtual grids and
-// the first and last screens of the 100,000 plain rows; and the cells a second
-// that the console's look (theme 25) fills through its item fill, selected
-// and not, with and without the grid's focus. A program, not a test: run it
-// with
+// the first and last screens of the 100,000 plain rows; sorting and grouping
+// 100,000 rows beside 10,000; select-all of 1,000,000 virtual rows beside
+// 1,000; and the cells a second that the console's look (theme 25) fills
+// through its item fill, selected and not, with and without the grid's focus.
+// A program, not a test: run it with
 // tools/benchmark/run.sh gridbench.
 //   gridbench [pages]
 #include <afxwin.h>
@@ -214,6 +215,48 @@ double FillCellsPerSecond(CWnd* pParent, int nScreens) {
     return seconds > 0 ? nCells / seconds : 0;
 }
 
+// Sorting then grouping `rows` plain rows (1,000 group values in the first
+// column, a scrambled number in the second): microseconds of the rebuild
+// that sorts and of the one that groups as well.
+void SortAndGroup(CWnd* pParent, int rows, double& sortUs, double& groupUs) {
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 104);
+    for (int i = 0; i < kColumns; i++) grid.InsertColumn(i, L"column", 120);
+    for (int i = 0; i < rows; i++) {
+        CQelPGridRow* pRow = grid.CreateRow(kColumns);
+        pRow->GetItem(0)->SetValue(COleVariant((long)(i % 1000)), FALSE);
+        pRow->GetItem(1)->SetValue(COleVariant((long)((i * 7919L) % 100003L)), FALSE);
+        grid.AddRow(pRow, FALSE);
+    }
+    grid.AdjustLayout();
+    double t0 = Now();
+    grid.SetSortColumn(1, TRUE);
+    sortUs = (Now() - t0) * 1e6;
+    t0 = Now();
+    grid.InsertGroupColumn(0, 0);
+    groupUs = (Now() - t0) * 1e6;
+    grid.DestroyWindow();
+}
+
+// Microseconds of one select-all of a virtual grid of `rows` rows whose
+// first screen is in the cache.
+double SelectAllVirtual(CWnd* pParent, int rows, int nTimes) {
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 105);
+    for (int i = 0; i < kColumns; i++) grid.InsertColumn(i, L"column", 120);
+    grid.EnableVirtualMode(TRUE, AnswerRow, 0);
+    grid.SetVirtualRowCount(rows);
+    AskShownRows(grid);
+    const double t0 = Now();
+    for (int i = 0; i < nTimes; i++) {
+        grid.SelectAll(FALSE);
+        grid.SetCurSel(CQelPGridCellId(), 0, FALSE);
+    }
+    const double us = (Now() - t0) * 1e6 / nTimes;
+    grid.DestroyWindow();
+    return us;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,6 +305,20 @@ int main(int argc, char** argv) {
     FillCellsPerSecond(&host, 20);
     printf("theme 25 item fill: %.0f cells a second (selected and idle cells, the grid focused every other screen)\n",
            FillCellsPerSecond(&host, 2000));
+
+    double smallSortUs = 0, smallGroupUs = 0, largeSortUs = 0, largeGroupUs = 0;
+    SortAndGroup(&host, 10000, smallSortUs, smallGroupUs);
+    SortAndGroup(&host, 100000, largeSortUs, largeGroupUs);
+    printf("sort of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 15x)\n", smallSortUs, largeSortUs,
+           largeSortUs / smallSortUs);
+    printf("grouping (1,000 groups) of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 15x)\n",
+           smallGroupUs, largeGroupUs, largeGroupUs / smallGroupUs);
+
+    SelectAllVirtual(&host, 1000, 20);
+    const double smallSelectUs = SelectAllVirtual(&host, 1000, 2000);
+    const double largeSelectUs = SelectAllVirtual(&host, 1000000, 2000);
+    printf("select-all and clear: virtual 1,000 rows %.1f us, 1,000,000 rows %.1f us: %.2fx (goal: within 1.2x)\n",
+           smallSelectUs, largeSelectUs, largeSelectUs / smallSelectUs);
 
     host.DestroyWindow();
     return 0;

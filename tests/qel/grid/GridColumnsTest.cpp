@@ -207,10 +207,11 @@ TEST_F(GridColumnsInGrid, DeletingAColumnMovesTheLaterSortAndGroupDown) {
     EXPECT_EQ((std::vector<int>{1}), GroupColumns(columns));
     EXPECT_EQ((std::vector<int>{1, 0}), DisplayOrder(columns));
     EXPECT_EQ(CString(_T("C2")), grid.GetColumnName(1));
-    // Every row lost the column's item and the others are renumbered.
-    for (int nRow = 0; nRow < 4; nRow++) {
-        CQelPGridRow* pRow = grid.GetRow(nRow);
-        ASSERT_NE(nullptr, pRow);
+    // Every row lost the column's item and the others are renumbered (the
+    // rows of the row list: the display holds group rows as well).
+    ASSERT_EQ(4, (int)grid.m_lstItems.GetCount());
+    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;) {
+        CQelPGridRow* pRow = grid.m_lstItems.GetNext(pos);
         ASSERT_EQ(2, pRow->GetItemCount());
         EXPECT_EQ(1, pRow->GetItem(1)->GetColumnId());
     }
@@ -237,8 +238,9 @@ TEST_F(GridColumnsInGrid, InsertingAColumnMovesTheLaterKeysUpAndGivesEveryRowAnI
     const std::vector<int> order = DisplayOrder(columns);
     EXPECT_EQ(4u, order.size());
     EXPECT_EQ(3, order[0]);
-    for (int nRow = 0; nRow < 4; nRow++) {
-        CQelPGridRow* pRow = grid.GetRow(nRow);
+    ASSERT_EQ(4, (int)grid.m_lstItems.GetCount());
+    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;) {
+        CQelPGridRow* pRow = grid.m_lstItems.GetNext(pos);
         ASSERT_EQ(4, pRow->GetItemCount());
         for (int i = 0; i < 4; i++) EXPECT_EQ(i, pRow->GetItem(i)->GetColumnId());
     }

@@ -504,19 +504,32 @@ TEST_F(GridPaint, RowNumbersAreTheRowIdsPlusOneDownTheRows) {
     grid.EnableRowHeader(TRUE);
     grid.m_bLineNumbers = TRUE;
     grid.AddRows(3);
-    grid.AdjustLayout();
+    // Values 30, 10, 20 in the first column, then sorted by it: the numbers
+    // follow the rows as shown, not as added.
+    const long values[] = {30, 10, 20};
+    int nAdded = 0;
+    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;)
+        grid.m_lstItems.GetNext(pos)->GetItem(0)->SetValue(COleVariant(values[nAdded++]), FALSE);
+    grid.SetSortColumn(0, TRUE);
     std::vector<CString> numbers;
     for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;)
         numbers.push_back(grid.GetRowNumberText(grid.m_lstItems.GetNext(pos)));
-    EXPECT_EQ((std::vector<CString>{_T("1"), _T("2"), _T("3")}), numbers);
+    EXPECT_EQ((std::vector<CString>{_T("3"), _T("1"), _T("2")}), numbers);
+    std::vector<CString> shown;
+    for (POSITION pos = grid.m_lstTerminalItems.GetHeadPosition(); pos != NULL;)
+        shown.push_back(grid.GetRowNumberText(grid.m_lstTerminalItems.GetNext(pos)));
+    EXPECT_EQ((std::vector<CString>{_T("1"), _T("2"), _T("3")}), shown);
     CQelPGridRow unplaced;
     EXPECT_EQ(CString(), grid.GetRowNumberText(&unplaced));
 
     DibCanvas canvas(400, 300);
     Paint(canvas);
-    // Each row header cell carries ink: its number.
-    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;) {
-        const CRect row = grid.m_lstItems.GetNext(pos)->GetRect();
+    // Each row header cell carries ink: its number; the shown rows run down.
+    int nTop = -1;
+    for (POSITION pos = grid.m_lstTerminalItems.GetHeadPosition(); pos != NULL;) {
+        const CRect row = grid.m_lstTerminalItems.GetNext(pos)->GetRect();
+        EXPECT_GT(row.top, nTop);
+        nTop = row.top;
         const CRect cell(grid.m_rectRowHeader.left, row.top, grid.m_rectRowHeader.right, row.bottom);
         EXPECT_GT(canvas.Count(HeaderInk, cell), 0);
     }
@@ -525,17 +538,17 @@ TEST_F(GridPaint, RowNumbersAreTheRowIdsPlusOneDownTheRows) {
 struct FrameCase {
     const char* name;
     BOOL wholeRow;
-    BOOL grouping;
+    BOOL sorted;   // sorted by a column: grouping is active
+    BOOL grouped;  // grouped by a column as well
     int ranges;
     bool drawn;
 };
 
 TEST_F(GridPaint, SelectionFrameOnlyAroundOneRangeOfCells) {
     const FrameCase cases[] = {
-        {"one range", FALSE, FALSE, 1, true},
-        {"whole rows", TRUE, FALSE, 1, false},
-        {"two ranges", FALSE, FALSE, 2, false},
-        {"grouping", FALSE, TRUE, 1, false},
+        {"one range", FALSE, FALSE, FALSE, 1, true},         {"whole rows", TRUE, FALSE, FALSE, 1, false},
+        {"two ranges", FALSE, FALSE, FALSE, 2, false},       {"sorted", FALSE, TRUE, FALSE, 1, false},
+        {"sorted and grouped", FALSE, TRUE, TRUE, 1, false},
     };
     grid.AddColumns(3);
     grid.AddRows(4);
@@ -543,11 +556,12 @@ TEST_F(GridPaint, SelectionFrameOnlyAroundOneRangeOfCells) {
     for (const FrameCase& c : cases) {
         GridPaintLook::Rects().clear();
         grid.m_bWholeRowSel = c.wholeRow;
-        if (c.grouping)
-            grid.GetColumnsInfo().SetSortColumn(1);
-        else
-            grid.GetColumnsInfo().RemoveSortColumn(1);
+        grid.RemoveGroupColumn(2);
+        grid.RemoveSortColumn(1);
+        if (c.grouped) grid.InsertGroupColumn(0, 2);
+        if (c.sorted) grid.SetSortColumn(1);
         grid.AdjustLayout();
+        ASSERT_EQ(c.grouped ? 5 : 4, (int)grid.m_arrRowsById.GetSize()) << c.name;
         while (!grid.m_lstSel.IsEmpty()) delete grid.m_lstSel.RemoveHead();
         grid.m_lstSel.AddTail(new CQelPGridRange(0, 1, 1, 2));
         if (c.ranges == 2) grid.m_lstSel.AddTail(new CQelPGridRange(2, 3, 2, 3));

@@ -137,8 +137,9 @@ TEST_F(GridRows, WithGroupColumnsNoIdPastTheDisplayGivesARow) {
     ASSERT_EQ(0, grid.GetColumnsInfo().InsertGroupColumn(0, 1));
     ASSERT_EQ(1, grid.GetColumnsInfo().InsertGroupColumn(1, 2));
     LayOut();
+    // The four rows share their (empty) values: one group row per level heads them.
     const int nShown = (int)grid.m_lstTerminalItems.GetCount();
-    ASSERT_EQ(4, nShown);
+    ASSERT_EQ(6, nShown);
     EXPECT_NE(nullptr, grid.GetRow(nShown - 1));
     for (int nId = nShown; nId < nShown + 4; nId++) EXPECT_EQ(nullptr, grid.GetRow(nId)) << nId;
     // The same while the rows changed since the layout.

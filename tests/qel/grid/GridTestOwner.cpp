@@ -34,6 +34,10 @@ LRESULT CALLBACK GridOwner::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     notice.wParam = wParam;
     notice.lParam = lParam;
     if (msg != WM_NOTIFY) {
+        if ((msg == QelM_GRID_ITEM_CHANGED || msg == QelM_GRID_ITEM_BEGININPLACEEDIT ||
+             msg == QelM_GRID_ITEM_ENDINPLACEEDIT) &&
+            lParam != 0)
+            notice.item = *reinterpret_cast<const QelP_GRID_ITEM_INFO*>(lParam);
         self->notices_.push_back(notice);
         return DefSubclassProc(hwnd, msg, wParam, lParam);
     }
@@ -44,6 +48,8 @@ LRESULT CALLBACK GridOwner::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         memcpy(&notice.data, pData, sizeof(notice.data));
         VariantInit(&notice.data.varValue);
     }
+    if ((int)notice.hdr.code == -100 || (int)notice.hdr.code == -101)
+        notice.range = *reinterpret_cast<const QelP_GRID_SEL_RANGE_NOTIFY*>(lParam);
     // Recorded before it is answered: an answer may ask the grid again.
     self->notices_.push_back(notice);
     if (pData != NULL && self->answer) return self->answer(*pData);
@@ -61,6 +67,13 @@ std::vector<QelP_GRID_VIRTUAL_DATA> GridOwner::Requests() const {
     std::vector<QelP_GRID_VIRTUAL_DATA> found;
     for (const Notice& n : notices_)
         if (n.msg == WM_NOTIFY && n.hdr.code == QelGridVirtualDataCode) found.push_back(n.data);
+    return found;
+}
+
+std::vector<GridOwner::Notice> GridOwner::RangeNotices() const {
+    std::vector<Notice> found;
+    for (const Notice& n : notices_)
+        if (n.msg == WM_NOTIFY && ((int)n.hdr.code == -100 || (int)n.hdr.code == -101)) found.push_back(n);
     return found;
 }
 
@@ -94,3 +107,9 @@ std::vector<int> TestGrid::RowIds() {
     for (POSITION pos = m_lstItems.GetHeadPosition(); pos != NULL;) ids.push_back(m_lstItems.GetNext(pos)->GetRowId());
     return ids;
 }
+
+void PrintTo(const CQelPGridRange& range, std::ostream* os) {
+    *os << "(" << range.m_nLeft << ", " << range.m_nTop << ", " << range.m_nRight << ", " << range.m_nBottom << ")";
+}
+
+void PrintTo(const CQelPGridCellId& id, std::ostream* os) { *os << "(" << id.m_nRow << ", " << id.m_nColumn << ")"; }

@@ -12,10 +12,12 @@
 #include <afxwin.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "CQelPGridCtrl.h"
 #include "MessagePump.h"
+#include "QelP_GRID_SEL_RANGE_NOTIFY.h"
 #include "TestWindow.h"
 
 class GridOwner {
@@ -24,8 +26,10 @@ public:
         UINT msg;
         WPARAM wParam;
         LPARAM lParam;
-        NMHDR hdr;                    // WM_NOTIFY only
-        QelP_GRID_VIRTUAL_DATA data;  // a data request (code -177) only; its value left VT_EMPTY
+        NMHDR hdr;                         // WM_NOTIFY only
+        QelP_GRID_VIRTUAL_DATA data;       // a data request (code -177) only; its value left VT_EMPTY
+        QelP_GRID_SEL_RANGE_NOTIFY range;  // a range marked or unmarked (codes -100, -101) only
+        QelP_GRID_ITEM_INFO item;          // the item change and in-place edit messages only
     };
 
     GridOwner();
@@ -40,6 +44,8 @@ public:
     // The grid messages and notifications received, in order.
     const std::vector<Notice>& Notices() const { return notices_; }
     std::vector<Notice> NoticesOf(UINT msg) const;
+    // The range records received (WM_NOTIFY -100 and -101), in order.
+    std::vector<Notice> RangeNotices() const;
     // The data requests received, in order.
     std::vector<QelP_GRID_VIRTUAL_DATA> Requests() const;
     void Clear();
@@ -127,3 +133,8 @@ public:
     // The ids of the rows of the row list, in list order.
     std::vector<int> RowIds();
 };
+
+// Ranges print as (left, top, right, bottom) and item identifiers as (row,
+// column) in failures.
+void PrintTo(const CQelPGridRange& range, std::ostream* os);
+void PrintTo(const CQelPGridCellId& id, std::ostream* os);

@@ -1,0 +1,202 @@
+// The grid's in-place editing lifecycle: an edit started on the active row
+// with its reason, ended with or without its value, a refused value that
+// keeps the editor, the first end reason winning, and the end notification
+// that keeps describing its own edit after a later edit or the grid's end.
+#include <gtest/gtest.h>
+
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+#include "GridTestOwner.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// The record an item message carried: item, row id, column, reason.
+void ExpectItemRecord(const QelP_GRID_ITEM_INFO& record, CQelPGridItem* pItem, int nRow, int nColumn, DWORD dwReason) {
+    if (pItem != nullptr) EXPECT_EQ(pItem, record.pItem);
+    EXPECT_EQ(nRow, record.nRow);
+    EXPECT_EQ(nColumn, record.nColumn);
+    EXPECT_EQ(dwReason, record.dwReason);
+}
+
+class GridEditLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+        grid.AddColumns(2, 150);
+        for (int i = 0; i < 2; i++) {
+            CQelPGridRow* pRow = grid.CreateRow(2);
+            pRow->GetItem(0)->SetValue(COleVariant(_T("text")), FALSE);
+            pRow->GetItem(1)->SetValue(COleVariant((BYTE)5), FALSE);
+            grid.AddRow(pRow, FALSE);
+        }
+        grid.AdjustLayout();
+        FlushEvents();
+    }
+    // Makes (row, column) the active item and starts its edit from the keyboard.
+    CQelPGridItem* Edit(int nRow, int nColumn, DWORD dwReason) {
+        grid.SetCurSel(CQelPGridCellId(nRow, nColumn), 0x0A0, FALSE);
+        owner.Clear();
+        grid.SetBeginEditReason(dwReason);
+        if (!grid.EditItem(grid.GetCurSel())) return nullptr;
+        return grid.GetCurSelItem();
+    }
+    void Type(CQelPGridItem* pItem, LPCTSTR lpszText) { pItem->GetInPlaceWnd()->SetWindowText(lpszText); }
+    std::vector<GridOwner::Notice> EndNotices() {
+        PumpUntil([&] { return !owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT).empty(); });
+        FlushEvents();
+        return owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT);
+    }
+    GridOwner owner;
+    TestGrid grid;
+};
+
+TEST_F(GridEditLifecycle, AnEditStartsWithItsReasonAndTellsTheOwner) {
+    CQelPGridItem* pItem = Edit(1, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(grid.GetSafeHwnd(), ::GetCapture());
+    const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ(7u, begins[0].wParam);
+    ExpectItemRecord(begins[0].item, pItem, 1, 0, 0x400);
+}
+
+TEST_F(GridEditLifecycle, ReasonsTakeTheModifierBits) {
+    const struct {
+        BOOL shift, ctrl;
+        DWORD stored;
+    } cases[] = {{FALSE, FALSE, 0x8000}, {TRUE, FALSE, 0x9000}, {FALSE, TRUE, 0xA000}, {TRUE, TRUE, 0xB000}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(grid.SetBeginEditReason(0x8000, c.shift, c.ctrl));
+        EXPECT_EQ(c.stored, grid.GetBeginEditReason());
+    }
+    // Nothing is edited: no end reason is stored.
+    EXPECT_FALSE(grid.SetEndEditReason(0x11));
+    EXPECT_EQ(0u, grid.GetEndEditReason());
+}
+
+TEST_F(GridEditLifecycle, AReadOnlyGridStartsNothing) {
+    grid.SetReadOnly(TRUE);
+    EXPECT_EQ(nullptr, Edit(0, 0, 0x400));
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).empty());
+}
+
+TEST_F(GridEditLifecycle, EnterTakesTheValueThenPostsTheEnd) {
+    CQelPGridItem* pItem = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    Type(pItem, _T("new"));
+    EXPECT_TRUE(grid.SetEndEditReason(0x11));
+    EXPECT_TRUE(grid.EndEditItem(TRUE));
+    EXPECT_EQ(CString(_T("new")), CString(pItem->GetValue().bstrVal));
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_NE(grid.GetSafeHwnd(), ::GetCapture());
+    const auto changes = owner.NoticesOf(QelM_GRID_ITEM_CHANGED);
+    ASSERT_EQ(1u, changes.size());
+    EXPECT_EQ(7u, changes[0].wParam);
+    ExpectItemRecord(changes[0].item, pItem, 0, 0, 0);
+    // Posted: not there before the queue runs.
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT).empty());
+    const auto ends = EndNotices();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x11u, ends[0].item.dwReason);
+    EXPECT_EQ(0u, grid.GetBeginEditReason());
+    EXPECT_EQ(0u, grid.GetEndEditReason());
+}
+
+TEST_F(GridEditLifecycle, EscapeDropsTheValue) {
+    CQelPGridItem* pItem = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    Type(pItem, _T("dropped"));
+    EXPECT_TRUE(grid.SetEndEditReason(0x402));
+    EXPECT_TRUE(grid.EndEditItem(FALSE));
+    EXPECT_EQ(CString(_T("text")), CString(pItem->GetValue().bstrVal));
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_CHANGED).empty());
+    const auto ends = EndNotices();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x402u, ends[0].item.dwReason);
+}
+
+TEST_F(GridEditLifecycle, ARefusedValueKeepsTheEditorAndTheValue) {
+    CQelPGridItem* pItem = Edit(0, 1, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    Type(pItem, _T("300"));
+    EXPECT_TRUE(grid.SetEndEditReason(0x11));
+    EXPECT_FALSE(grid.EndEditItem(TRUE));
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_NE(nullptr, pItem->GetInPlaceWnd());
+    EXPECT_EQ(2, grid.GetCurSel()->GetUpdateState());
+    EXPECT_EQ(5, pItem->GetValue().bVal);
+    EXPECT_EQ(0u, grid.GetEndEditReason());
+    // The same edit then ends without its value.
+    EXPECT_TRUE(grid.EndEditItem(FALSE));
+    EXPECT_EQ(5, pItem->GetValue().bVal);
+}
+
+TEST_F(GridEditLifecycle, TheFirstEndReasonWins) {
+    CQelPGridItem* pItem = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    EXPECT_TRUE(grid.SetEndEditReason(0x11));
+    // A click outside the editor before the queue runs.
+    EXPECT_FALSE(grid.SetEndEditReason(0x20004));
+    EXPECT_EQ(0x11u, grid.GetEndEditReason());
+    EXPECT_TRUE(grid.EndEditItem(TRUE));
+    const auto ends = EndNotices();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x11u, ends[0].item.dwReason);
+}
+
+TEST_F(GridEditLifecycle, AnEndHandledAfterASecondEditShowsTheFirst) {
+    CQelPGridItem* pFirst = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pFirst);
+    grid.SetEndEditReason(0x11);
+    ASSERT_TRUE(grid.EndEditItem(TRUE));
+    // A second edit starts and ends before the owner's queue runs.
+    grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0, FALSE);
+    grid.SetBeginEditReason(0x400);
+    ASSERT_TRUE(grid.EditItem(grid.GetCurSel()));
+    grid.SetEndEditReason(0x402);
+    ASSERT_TRUE(grid.EndEditItem(FALSE));
+    PumpUntil([&] { return owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT).size() >= 2; });
+    const auto ends = owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT);
+    ASSERT_EQ(2u, ends.size());
+    ExpectItemRecord(ends[0].item, pFirst, 0, 0, 0x11);
+    ExpectItemRecord(ends[1].item, nullptr, 1, 1, 0x402);
+}
+
+TEST_F(GridEditLifecycle, AnEndHandledAfterTheGridIsGoneStillShowsItsEdit) {
+    ASSERT_NE(nullptr, Edit(1, 0, 0x400));
+    grid.SetEndEditReason(0x11);
+    ASSERT_TRUE(grid.EndEditItem(TRUE));
+    grid.DestroyWindow();
+    const auto ends = EndNotices();
+    ASSERT_EQ(1u, ends.size());
+    ExpectItemRecord(ends[0].item, nullptr, 1, 0, 0x11);
+}
+
+TEST_F(GridEditLifecycle, ASelectionChangeEndsTheEditWithoutItsValue) {
+    CQelPGridItem* pItem = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    Type(pItem, _T("dropped"));
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0, FALSE);
+    EXPECT_FALSE(grid.GetRow(0)->IsInPlaceEditing());
+    EXPECT_EQ(CString(_T("text")), CString(pItem->GetValue().bstrVal));
+    const auto ends = EndNotices();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x20002u, ends[0].item.dwReason);
+}
+
+TEST_F(GridEditLifecycle, ARunningEditThatRefusesBlocksANewOne) {
+    CQelPGridItem* pItem = Edit(0, 1, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    Type(pItem, _T("300"));
+    owner.Clear();
+    EXPECT_FALSE(grid.EditItem(grid.GetRow(0)));
+    EXPECT_TRUE(pItem->IsInPlaceEditing());
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).empty());
+    grid.EndEditItem(FALSE);
+}
+
+}  // namespace
