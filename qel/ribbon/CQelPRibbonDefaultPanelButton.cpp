@@ -1,8 +1,8 @@
 // The default panel button: the panel's collapsed form (see the header).
+#include "CQelPGlobalUtils.h"
 #include "CQelPRibbonDefaultPanelButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPVisualManager.h"
-#include "CQelPGlobalUtils.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonDefaultPanelButton, CQelPRibbonButton)
 
@@ -37,9 +37,7 @@ BOOL CQelPRibbonDefaultPanelButton::FillAccessibilityData(CWnd* pOwner, QelAcces
     return TRUE;
 }
 
-CString CQelPRibbonDefaultPanelButton::GetToolTipText() const {
-    return m_rect.IsRectEmpty() ? CString() : m_strText;
-}
+CString CQelPRibbonDefaultPanelButton::GetToolTipText() const { return m_rect.IsRectEmpty() ? CString() : m_strText; }
 
 CSize CQelPRibbonDefaultPanelButton::GetImageSize(BOOL /*bSmall*/) const {
     return g_QelGlobalUtils.ScaleSizeByDPI(16, 16);

@@ -63,6 +63,7 @@ void CQelPRibbonPanel::CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestr
     m_bAlwaysCollapsed = FALSE;
     m_bIsHighlighted = FALSE;
     m_bIsCalcWidth = FALSE;
+    m_bMouseIsDown = FALSE;
     m_pHighlighted = NULL;
     m_bAlignByColumn = TRUE;
     m_bAlignByColumnLocked = FALSE;

@@ -8,8 +8,11 @@
 // columns of small elements, or in rows), the step-by-step size reductions
 // that make it narrower, and the collapse to its default button
 // (CQelPRibbonPanelLayout.cpp). Inside a popup it is laid out as a menu (one
-// element per row, the width of the widest). Its drawing, mouse and keyboard
-// handling, popup and accessibility come with the panel's input.
+// element per row, the width of the widest). It draws itself and its
+// elements and passes the mouse to them (CQelPRibbonPanelInput.cpp); the
+// separators between buttons groups, the popup menus' own background, the
+// keyboard navigation inside popups, the popup of a collapsed panel and the
+// panel's accessibility come with the panel's popups.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -161,6 +164,25 @@ public:
     // the top-left of the rectangle; the size taken.
     CSize RepositionMenu(CDC* pDC);
 
+    // --- drawing and mouse ------------------------------------------------------
+    // Draws the background and caption through the look, then the launch
+    // button and the elements (only the default button when collapsed).
+    virtual void OnDraw(CDC* pDC);
+    // The element under the point: the default button of a collapsed panel,
+    // the launch button, an element (a child of a group), with
+    // bCheckPanelCaption the default button over the caption; NULL.
+    virtual CQelPBaseRibbonElement* HitTest(CPoint point, BOOL bCheckPanelCaption = FALSE);
+    // The index of the element under the point, -1.
+    virtual int HitTestEx(CPoint point) const;
+    // The mouse is over the panel (bHighlight) at the point, or left it.
+    virtual void Highlight(BOOL bHighlight, CPoint point);
+    // Presses the highlighted element (a split button's menu part leaves it
+    // unpressed); the element pressed.
+    virtual CQelPBaseRibbonElement* OnLButtonDown(CPoint point);
+    virtual void OnLButtonUp(CPoint point);
+    void CancelMode();
+    BOOL IsPanelHighlighted() const { return m_bIsHighlighted; }
+
     // Default button ids are handed out from -10 down, skipping -102 .. -109.
     static UINT NextDefaultButtonID();
 
@@ -210,6 +232,7 @@ protected:
     BOOL m_bAlwaysCollapsed;                     // the category always collapses it
     BOOL m_bIsHighlighted;                       // the mouse is over it
     BOOL m_bIsCalcWidth;                         // RecalcWidths runs
+    BOOL m_bMouseIsDown;                         // a press over the panel, until the release
     CQelPBaseRibbonElement* m_pHighlighted;      // highlighted element, or NULL
     BOOL m_bAlignByColumn;                       // columns of small elements
     BOOL m_bAlignByColumnLocked;                 // buttons groups keep the column mode

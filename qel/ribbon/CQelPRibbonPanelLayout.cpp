@@ -126,8 +126,8 @@ BOOL CQelPRibbonPanel::RepositionColumns(CDC* pDC, int nAvailWidth, int nAvailHe
             }
             if (pElement->IsSeparator()) {
                 x += w;
-                pElement->SetRect(CRect(CPoint(m_rect.left + m_nXMargin + x, m_rect.top + m_nYMargin),
-                                        CSize(size.cx, nAvailHeight)));
+                pElement->SetRect(
+                    CRect(CPoint(m_rect.left + m_nXMargin + x, m_rect.top + m_nYMargin), CSize(size.cx, nAvailHeight)));
                 w = 0;
                 y = 0;
                 x += m_nXMargin + size.cx;
@@ -317,8 +317,7 @@ BOOL CQelPRibbonPanel::RepositionRows(CDC* pDC, const CRect& rectIn, int nAvailW
     if (!m_bListMode && m_nRows > 1 && !m_bNoRowBalancing) {
         // Each move leaves the widest row narrower; the bound ends a layout
         // whose rows keep trading one element.
-        for (int nMoves = 0; nMoves < GetCount() * m_nRows && BalanceRows(arRowWidths); ++nMoves) {
-        }
+        for (int nMoves = 0; nMoves < GetCount() * m_nRows && BalanceRows(arRowWidths); ++nMoves) {}
     }
 
     if (!bNaturalHeight && !m_bToolbarMode && m_nRows > 1) {
@@ -504,7 +503,8 @@ void CQelPRibbonPanel::ReplaceUserTools() {
         for (POSITION pos = lstTools.GetHeadPosition(); pos != NULL;) {
             CQelPUserTool* pTool = DYNAMIC_DOWNCAST(CQelPUserTool, lstTools.GetNext(pos));
             if (pTool == NULL) continue;
-            CQelPRibbonButton* pButton = new CQelPRibbonButton(pTool->GetCommandId(), pTool->m_strLabel, pTool->GetIcon());
+            CQelPRibbonButton* pButton =
+                new CQelPRibbonButton(pTool->GetCommandId(), pTool->m_strLabel, pTool->GetIcon());
             pButton->SetParentCategory(m_pParent);
             pButton->UpdateTooltipInfo();
             pButton->SetToolTipText(pTool->m_strLabel);

@@ -1,9 +1,8 @@
 // The ribbon panel's layout: caption and height, the column and row
 // arrangements, the reductions that make a panel narrower, the collapse to
 // its default button, the widths it offers, and its element list.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
@@ -33,9 +32,7 @@ private:
 };
 
 // The mode an element was left in: 'R'egular, 'I'ntermediate, 'C'ompact.
-char ModeOf(const CQelPBaseRibbonElement* p) {
-    return p->IsCompactMode() ? 'C' : p->IsIntermediateMode() ? 'I' : 'R';
-}
+char ModeOf(const CQelPBaseRibbonElement* p) { return p->IsCompactMode() ? 'C' : p->IsIntermediateMode() ? 'I' : 'R'; }
 
 std::string ModesOf(const CQelPRibbonPanel& panel) {
     std::string s;
@@ -152,8 +149,7 @@ TEST(RibbonPanelLayout, TheHeightStacksThreeRowsOfTextOrSmallImages) {
     CQelPRibbonPanel orphan(L"P");  // rows count nothing without a category
     orphan.Add(new SizedElement(CSize(40, 20)));
     orphan.GetDefaultButton().OnCalcTextSize(dc.get());
-    EXPECT_EQ(std::max<int>(orphan.GetDefaultButton().GetRegularSize(dc.get()).cy, 20) + 7,
-              orphan.GetHeight(dc.get()));
+    EXPECT_EQ(std::max<int>(orphan.GetDefaultButton().GetRegularSize(dc.get()).cy, 20) + 7, orphan.GetHeight(dc.get()));
 }
 
 TEST(RibbonPanelLayout, CentredColumnsSplitTwoElementsInThirdsAndOthersInHalves) {
@@ -283,12 +279,10 @@ TEST(RibbonPanelLayout, ReductionsGoFromTheEndRegularToIntermediateToCompact) {
         const char* modes;
         BOOL bCollapsed;
     } cases[] = {
-        {120, "RRRR", FALSE},  // 4 x 30
-        {119, "RIII", FALSE},  // 30 + one column of 20
-        {50, "RIII", FALSE},
-        {49, "RCCC", FALSE},  // 30 + 10
-        {40, "RCCC", FALSE},
-        {39, "RCCC", TRUE},
+        {120, "RRRR", FALSE},                       // 4 x 30
+        {119, "RIII", FALSE},                       // 30 + one column of 20
+        {50, "RIII", FALSE},  {49, "RCCC", FALSE},  // 30 + 10
+        {40, "RCCC", FALSE},  {39, "RCCC", TRUE},
     };
     for (const auto& c : cases) {
         CQelPRibbonPanel panel(L"P");

@@ -44,9 +44,8 @@ TEST(RibbonProgressBarElement, TheThicknessGrowsByHalfItsScaledGrowth) {
         BOOL vertical, qat;
         CSize size;
     } cases[] = {
-        {1.5, FALSE, FALSE, CSize(100, 28)}, {1.25, FALSE, FALSE, CSize(100, 25)},
-        {1.5, TRUE, FALSE, CSize(28, 100)},  {1.5, TRUE, TRUE, CSize(100, 28)},
-        {1.0, TRUE, FALSE, CSize(22, 100)},
+        {1.5, FALSE, FALSE, CSize(100, 28)}, {1.25, FALSE, FALSE, CSize(100, 25)}, {1.5, TRUE, FALSE, CSize(28, 100)},
+        {1.5, TRUE, TRUE, CSize(100, 28)},   {1.0, TRUE, FALSE, CSize(22, 100)},
     };
     for (const auto& c : cases) {
         display.SetDpiScale(c.scale);
@@ -93,16 +92,13 @@ TEST(RibbonProgressBarElement, ChunksOfTheFillAndOfTheInfiniteMode) {
         int pos;
         CRect chunk;
     } cases[] = {
-        {FALSE, FALSE, 70, CRect(10, 0, 60, 12)},
-        {FALSE, FALSE, 120, CRect(10, 0, 110, 12)},
-        {FALSE, FALSE, 20, CRect(10, 0, 10, 12)},
-        {TRUE, FALSE, 45, CRect(0, 85, 12, 110)},
-        {TRUE, FALSE, 120, CRect(0, 10, 12, 110)},
-        {FALSE, TRUE, 20, CRect(0, 0, 0, 0)},    // not entered yet
-        {FALSE, TRUE, 25, CRect(10, 0, 16, 12)},  // -6 + 6: entering
-        {FALSE, TRUE, 70, CRect(60, 0, 76, 12)},  // -6 + 66
-        {FALSE, TRUE, 120, CRect(0, 0, 0, 0)},    // gone
-        {TRUE, TRUE, 70, CRect(0, 27, 12, 60)},   // f = 143 - 83
+        {FALSE, FALSE, 70, CRect(10, 0, 60, 12)},  {FALSE, FALSE, 120, CRect(10, 0, 110, 12)},
+        {FALSE, FALSE, 20, CRect(10, 0, 10, 12)},  {TRUE, FALSE, 45, CRect(0, 85, 12, 110)},
+        {TRUE, FALSE, 120, CRect(0, 10, 12, 110)}, {FALSE, TRUE, 20, CRect(0, 0, 0, 0)},  // not entered yet
+        {FALSE, TRUE, 25, CRect(10, 0, 16, 12)},                                          // -6 + 6: entering
+        {FALSE, TRUE, 70, CRect(60, 0, 76, 12)},                                          // -6 + 66
+        {FALSE, TRUE, 120, CRect(0, 0, 0, 0)},                                            // gone
+        {TRUE, TRUE, 70, CRect(0, 27, 12, 60)},                                           // f = 143 - 83
         {TRUE, TRUE, 20, CRect(0, 0, 0, 0)},
     };
     for (const auto& c : cases) {

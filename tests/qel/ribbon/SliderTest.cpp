@@ -3,6 +3,8 @@
 // its accessibility.
 #include <gtest/gtest.h>
 
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonSlider.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -214,18 +216,25 @@ TEST_F(HostedSlider, TheZoomButtonsRepeatWhilePressed) {
 }
 
 TEST_F(HostedSlider, SlidersWithTheSameIdFollow) {
-    CQelPRibbonSlider twin(500);
-    CQelPRibbonSlider other(501);
-    twin.SetParentRibbonBar(&host_.bar());
-    other.SetParentRibbonBar(&host_.bar());
-    host_.bar().AddElement(&slider_);
-    host_.bar().AddElement(&twin);
-    host_.bar().AddElement(&other);
-    slider_.SetPos(70, FALSE);
+    // The bar finds same-id sliders in the panels of its categories (the
+    // quick access copy in another panel here).
+    CQelPRibbonCategory* pCategory = host_.bar().AddCategory(L"View");
+    CQelPRibbonSlider* pShown = new CQelPRibbonSlider(500);
+    CQelPRibbonSlider& twin = *new CQelPRibbonSlider(500);
+    CQelPRibbonSlider& other = *new CQelPRibbonSlider(501);
+    pCategory->AddPanel(L"Zoom")->Add(pShown);
+    pCategory->AddPanel(L"Copies")->Add(&twin);
+    pCategory->GetPanel(1)->Add(&other);
+    for (CQelPRibbonSlider* p : {pShown, &twin, &other}) p->SetParentRibbonBar(&host_.bar());
+    twin.SetQuickAccessMode(TRUE);
+    pShown->SetPos(70, FALSE);
     EXPECT_EQ(70, twin.GetPos());
     EXPECT_EQ(0, other.GetPos());
     twin.SetPos(10, FALSE);
-    EXPECT_EQ(10, slider_.GetPos());
+    EXPECT_EQ(10, pShown->GetPos());
+    EXPECT_EQ(0, other.GetPos());
+    // A slider of the same id outside the ribbon's panels is not found.
+    EXPECT_EQ(50, slider_.GetPos());
 }
 
 TEST_F(HostedSlider, WithoutACommandIdNothingIsSent) {
