@@ -257,8 +257,7 @@ void CQelPRibbonCategory::EnsureVisible(CQelPBaseRibbonElement* pElement) {
     }
     const int nIndex = GetPanelIndex(pPanel);
     if (nFirstVisible >= 0 && nIndex < nFirstVisible) {
-        while ((pPanel->GetRect().IsRectEmpty() || pPanel->GetRect().left < m_rect.left + 4) && OnScrollHorz(TRUE)) {
-        }
+        while ((pPanel->GetRect().IsRectEmpty() || pPanel->GetRect().left < m_rect.left + 4) && OnScrollHorz(TRUE)) {}
     } else if (nLastVisible >= 0 && nIndex > nLastVisible) {
         while ((pPanel->GetRect().IsRectEmpty() || pPanel->GetRect().right > m_rect.right - 4) && OnScrollHorz(FALSE)) {
         }
@@ -394,8 +393,8 @@ void CQelPRibbonCategory::OnCancelMode() {
 // --- keyboard -----------------------------------------------------------------------
 
 CQelPBaseRibbonElement* CQelPRibbonCategory::SetFocusTo(CQelPBaseRibbonElement* pFocused,
-                                                         CQelPBaseRibbonElement* pTarget,
-                                                         const CQelPRibbonElementArray& arElements) {
+                                                        CQelPBaseRibbonElement* pTarget,
+                                                        const CQelPRibbonElementArray& arElements) {
     if (pFocused != NULL) {
         pFocused->OnSetFocus(FALSE);
         pFocused->SetFocusedFlag(FALSE);
@@ -436,18 +435,11 @@ BOOL CQelPRibbonCategory::OnKey(UINT nChar) {
                                                        !m_ScrollLeft.GetRect().IsRectEmpty(),
                                                        !m_ScrollRight.GetRect().IsRectEmpty(), nResult);
         switch (nResult) {
-        case 2:
-            pTarget = GetLastElement();
-            break;
-        case -2:
-            pTarget = GetFirstElement();
-            break;
+        case 2: pTarget = GetLastElement(); break;
+        case -2: pTarget = GetFirstElement(); break;
         case -1:
-        case 1:
-            OnScrollHorz(nResult < 0);
-            return TRUE;
-        default:
-            break;
+        case 1: OnScrollHorz(nResult < 0); return TRUE;
+        default: break;
         }
     }
     if (pTarget == pFocused) return TRUE;

@@ -308,7 +308,7 @@ void CQelPRibbonPanel::SetParentCategory(CQelPRibbonCategory* pCategory) {
     m_btnLaunch.SetParentCategory(pCategory);
 }
 
-CWnd* CQelPRibbonPanel::GetParentWnd() const {
+CWnd* CQelPRibbonPanel::GetParentWnd() {
     if (m_pParentMenuBar != NULL) return m_pParentMenuBar;
     if (m_pParent != NULL) return m_pParent->GetParentRibbonBar();
     return NULL;

@@ -11,8 +11,9 @@
 // element per row, the width of the widest). It draws itself and its
 // elements and passes the mouse to them (CQelPRibbonPanelInput.cpp); the
 // separators between buttons groups, the popup menus' own background, the
-// keyboard navigation inside popups, the popup of a collapsed panel and the
-// panel's accessibility come with the panel's popups.
+// keyboard navigation inside popups and the popup of a collapsed panel come
+// with the panel's popups. It answers accessibility as a group of its
+// visible elements (CQelPRibbonPanelAccessibility.cpp).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -92,7 +93,7 @@ public:
     void SetParentMenuBar(CQelPRibbonPanelMenuBar* pBar) { m_pParentMenuBar = pBar; }
     // The window the panel is shown in: its popup menu bar, else the
     // category's ribbon bar; NULL.
-    CWnd* GetParentWnd() const;
+    CWnd* GetParentWnd() override;
     DWORD GetDisplayMask() const { return m_dwDisplayMask; }
     void SetDisplayMask(DWORD dwMask) { m_dwDisplayMask = dwMask; }
     // Hidden while the category is, or the ribbon bar's mask shares no bit
@@ -182,6 +183,16 @@ public:
     virtual void OnLButtonUp(CPoint point);
     void CancelMode();
     BOOL IsPanelHighlighted() const { return m_bIsHighlighted; }
+
+    // --- accessibility ------------------------------------------------------------
+    // The panel is a group (toolbar role) whose children are its visible
+    // elements, numbered from 1.
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+    BOOL SetAccData(CWnd* pParent, QelAccessibilityData& data) override;
+    BOOL OnSetAccData(long lVal) override;
 
     // Default button ids are handed out from -10 down, skipping -102 .. -109.
     static UINT NextDefaultButtonID();

@@ -106,8 +106,8 @@ CQelPBaseRibbonElement* CQelPRibbonPanel::OnLButtonDown(CPoint point) {
     // A press on the menu part of a button with a menu opens the menu; the
     // button does not look pressed.
     CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pElement);
-    const BOOL bMenuPart = pButton != NULL && (pButton->HasMenu() || pButton->HasPin()) &&
-                           !pButton->GetCommandRect().PtInRect(point);
+    const BOOL bMenuPart =
+        pButton != NULL && (pButton->HasMenu() || pButton->HasPin()) && !pButton->GetCommandRect().PtInRect(point);
     if (!bMenuPart) {
         pElement->SetPressed(TRUE);
         pElement->Redraw();

@@ -2,9 +2,8 @@
 // (collapse order, most stages left, all collapsed), the scroll buttons and
 // scrolling, the keyboard walk among its elements, the tab, the bar's
 // categories and minimized state.
-#include <gtest/gtest.h>
-
 #include <ctime>
+#include <gtest/gtest.h>
 
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
@@ -172,8 +171,7 @@ TEST(RibbonCategory, ScrollingMovesThePanels50PixelsWithinTheScrollableRange) {
     EXPECT_FALSE(category.GetScrollLeft().GetRect().IsRectEmpty());
     // The offset stops where the right button goes: min - (page - 8 - 26).
     const int nMaxOffset = nMin - (category.GetRect().Width() - 8 - 26);
-    while (category.OnScrollHorz(FALSE)) {
-    }
+    while (category.OnScrollHorz(FALSE)) {}
     EXPECT_EQ(nMaxOffset, category.GetScrollOffset());
     EXPECT_TRUE(category.GetScrollRight().GetRect().IsRectEmpty());
     EXPECT_FALSE(category.OnScrollHorz(FALSE)) << "no change";
@@ -197,8 +195,8 @@ protected:
         for (CQelPBaseRibbonElement* p : elements_) delete p;
     }
     CQelPBaseRibbonElement* Next(UINT nChar, int nFrom, BOOL bLeft, BOOL bRight, int& nResult) {
-        return CQelPRibbonBar::FindNextFocusElement(nChar, ar_, CRect(0, 0, 200, 100), elements_[nFrom], bLeft,
-                                                    bRight, nResult);
+        return CQelPRibbonBar::FindNextFocusElement(nChar, ar_, CRect(0, 0, 200, 100), elements_[nFrom], bLeft, bRight,
+                                                    nResult);
     }
     CQelPBaseRibbonElement* elements_[3];
     CQelPRibbonElementArray ar_;
@@ -257,8 +255,8 @@ TEST_F(FocusWalk, ArrowsProbeBesideAboveAndBelow) {
     ar_.Add(&below);
     EXPECT_EQ(&below, Next(VK_DOWN, 1, FALSE, FALSE, r));
     // Up from its centre (110) meets the third element (90 .. 120) first.
-    EXPECT_EQ(elements_[2], CQelPRibbonBar::FindNextFocusElement(VK_UP, ar_, CRect(0, 0, 200, 100), &below, FALSE,
-                                                                 FALSE, r));
+    EXPECT_EQ(elements_[2],
+              CQelPRibbonBar::FindNextFocusElement(VK_UP, ar_, CRect(0, 0, 200, 100), &below, FALSE, FALSE, r));
     EXPECT_EQ(nullptr, Next(VK_UP, 1, FALSE, FALSE, r)) << "nothing above";
     ar_.RemoveAt(3);
 }
@@ -273,14 +271,14 @@ TEST_F(FocusWalk, AnEditingElementKeepsTheArrowsAndAStrangerFindsNothing) {
     ar_.Add(&editing);
     int r = 0;
     for (UINT key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN})
-        EXPECT_EQ(nullptr, CQelPRibbonBar::FindNextFocusElement(key, ar_, CRect(0, 0, 200, 100), &editing, FALSE,
-                                                                FALSE, r));
-    EXPECT_NE(nullptr, CQelPRibbonBar::FindNextFocusElement(VK_TAB, ar_, CRect(0, 0, 200, 100), &editing, FALSE,
-                                                            FALSE, r));
+        EXPECT_EQ(nullptr,
+                  CQelPRibbonBar::FindNextFocusElement(key, ar_, CRect(0, 0, 200, 100), &editing, FALSE, FALSE, r));
+    EXPECT_NE(nullptr,
+              CQelPRibbonBar::FindNextFocusElement(VK_TAB, ar_, CRect(0, 0, 200, 100), &editing, FALSE, FALSE, r));
     ar_.RemoveAt(3);
     FixedElement stranger(CSize(10, 10));
-    EXPECT_EQ(nullptr, CQelPRibbonBar::FindNextFocusElement(VK_TAB, ar_, CRect(0, 0, 200, 100), &stranger, FALSE,
-                                                            FALSE, r));
+    EXPECT_EQ(nullptr,
+              CQelPRibbonBar::FindNextFocusElement(VK_TAB, ar_, CRect(0, 0, 200, 100), &stranger, FALSE, FALSE, r));
     EXPECT_EQ(elements_[1], CQelPRibbonBar::ElementAtPoint(CPoint(55, 15), ar_));
     EXPECT_EQ(nullptr, CQelPRibbonBar::ElementAtPoint(CPoint(45, 15), ar_));
 }
