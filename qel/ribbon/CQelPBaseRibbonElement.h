@@ -382,6 +382,9 @@ protected:
     CString DerivedKeys() const;
     // The parent window's frame gets the message (frame notifications).
     LRESULT SendToHostParent(UINT nMsg, WPARAM wParam, LPARAM lParam);
+    // Draws the text of a list row in the row deflated by 3 pixels
+    // horizontally, vertically centred on one line, as an enabled element.
+    void DrawListRowText(CDC* pDC, const CString& strText, CRect rectRow);
     // Restores (when minimized) and activates the MDI child in the data.
     BOOL ActivateWindowListChild(BOOL bWithDelay);
     // Sets the three interaction flags FALSE; TRUE when one was set.

@@ -4,6 +4,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
+#include "QelRibbonGroupAccData.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonCategory, CQelPBaseAccessibleObject)
 
@@ -221,15 +222,7 @@ CQelPBaseRibbonElement* CQelPRibbonCategory::GetLastElement() {
 // --- accessibility ------------------------------------------------------------------
 
 BOOL CQelPRibbonCategory::FillAccessibilityData(QelAccessibilityData& data) {
-    data.Clear();
-    data.m_strAccName = m_strName;
-    data.m_strAccValue = L"Group";
-    data.m_nAccRole = ROLE_SYSTEM_TOOLBAR;
-    data.m_nAccHit = 0;
-    CRect rect = m_rect;
-    if (m_pParentRibbonBar != NULL && m_pParentRibbonBar->GetSafeHwnd() != NULL)
-        m_pParentRibbonBar->ClientToScreen(rect);
-    data.m_rectAccLocation = rect;
+    FillRibbonGroupAccData(data, m_strName, m_rect, m_pParentRibbonBar);
     return TRUE;
 }
 

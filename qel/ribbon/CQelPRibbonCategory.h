@@ -6,9 +6,12 @@
 // It fits its panels into the width the ribbon bar gives it: it picks one of
 // the widths each panel offers, collapsing panels when needed, and lets the
 // user scroll when even the narrowest arrangement does not fit. It routes
-// the mouse and the keyboard to its panels and answers accessibility for
-// them. Panels lie side by side; the stacked (vertical) page comes with the
-// ribbon's vertical layouts, and the panel order and names of the ribbon's
+// the mouse and the keyboard to its panels. For accessibility it answers its
+// own data (a group) and the count of its visible panels; its children,
+// parent, hit test and navigation come with the bar's accessibility.
+// Panels lie side by side; the stacked (vertical) page comes with the
+// ribbon's vertical layouts, the grey and scaled copies of its image lists
+// with the ribbon's looks, and the panel order and names of the ribbon's
 // customization with the bar's customization data (panels keep their
 // stored order and names here).
 #pragma once

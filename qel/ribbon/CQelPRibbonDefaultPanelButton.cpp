@@ -60,12 +60,7 @@ int CQelPRibbonDefaultPanelButton::AddToListBox(CListBox* pListBox, BOOL bDeep) 
 
 void CQelPRibbonDefaultPanelButton::OnDrawOnList(CDC* pDC, CString strText, int /*nTextOffset*/, CRect rect,
                                                  BOOL /*bIsSelected*/, BOOL /*bHighlighted*/) {
-    const BOOL bDisabled = m_bIsDisabled;
-    m_bIsDisabled = FALSE;
-    CRect rectText = rect;
-    rectText.DeflateRect(3, 0);
-    DoDrawText(pDC, strText, rectText, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    m_bIsDisabled = bDisabled;
+    DrawListRowText(pDC, strText, rect);
     CQelPVisualManager::GetInstance()->OnDrawRibbonDefaultPanelButtonFrame(pDC, this);
 }
 

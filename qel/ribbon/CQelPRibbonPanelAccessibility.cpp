@@ -2,6 +2,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
+#include "QelRibbonGroupAccData.h"
 
 namespace {
 // The panel as a VT_DISPATCH answer; S_FALSE with VT_EMPTY for none.
@@ -40,13 +41,15 @@ HRESULT CQelPRibbonPanel::accNavigate(long navDir, VARIANT varStart, VARIANT* pv
     switch (navDir) {
     case NAVDIR_LEFT:
     case NAVDIR_PREVIOUS:
-        if (n == CHILDID_SELF) return AnswerPanel(m_pParent != NULL ? m_pParent->GetPanel(nIndex - 1) : NULL, pvarEndUpAt);
+        if (n == CHILDID_SELF)
+            return AnswerPanel(m_pParent != NULL ? m_pParent->GetPanel(nIndex - 1) : NULL, pvarEndUpAt);
         if (n - 1 <= 0) return S_FALSE;
         QelAccAnswer::SetI4(pvarEndUpAt, n - 1);
         return S_OK;
     case NAVDIR_RIGHT:
     case NAVDIR_NEXT:
-        if (n == CHILDID_SELF) return AnswerPanel(m_pParent != NULL ? m_pParent->GetPanel(nIndex + 1) : NULL, pvarEndUpAt);
+        if (n == CHILDID_SELF)
+            return AnswerPanel(m_pParent != NULL ? m_pParent->GetPanel(nIndex + 1) : NULL, pvarEndUpAt);
         if (n + 1 > nCount) return S_FALSE;
         QelAccAnswer::SetI4(pvarEndUpAt, n + 1);
         return S_OK;
@@ -58,8 +61,7 @@ HRESULT CQelPRibbonPanel::accNavigate(long navDir, VARIANT varStart, VARIANT* pv
         if (n != CHILDID_SELF || nCount == 0) return S_FALSE;
         QelAccAnswer::SetI4(pvarEndUpAt, nCount);
         return S_OK;
-    default:
-        return S_FALSE;
+    default: return S_FALSE;
     }
 }
 
@@ -74,15 +76,7 @@ HRESULT CQelPRibbonPanel::accDoDefaultAction(VARIANT varChild) {
 }
 
 BOOL CQelPRibbonPanel::SetAccData(CWnd* /*pParent*/, QelAccessibilityData& data) {
-    data.Clear();
-    data.m_strAccName = m_strName;
-    data.m_strAccValue = L"Group";
-    data.m_nAccRole = ROLE_SYSTEM_TOOLBAR;
-    data.m_nAccHit = 0;
-    CRect rect = m_rect;
-    CWnd* pWnd = GetParentWnd();
-    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) pWnd->ClientToScreen(rect);
-    data.m_rectAccLocation = rect;
+    FillRibbonGroupAccData(data, m_strName, m_rect, GetParentWnd());
     return TRUE;
 }
 

@@ -230,12 +230,7 @@ void CQelPRibbonSlider::CopyFrom(const CQelPBaseRibbonElement& src) {
 
 void CQelPRibbonSlider::OnDrawOnList(CDC* pDC, CString strText, int /*nTextOffset*/, CRect rect, BOOL /*bIsSelected*/,
                                      BOOL /*bHighlighted*/) {
-    const BOOL bDisabled = m_bIsDisabled;
-    m_bIsDisabled = FALSE;
-    CRect rectText = rect;
-    rectText.DeflateRect(3, 0);
-    DoDrawText(pDC, strText, rectText, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    m_bIsDisabled = bDisabled;
+    DrawListRowText(pDC, strText, rect);
 
     // A small slider at the row's right end.
     CRect rectImage = rect;
