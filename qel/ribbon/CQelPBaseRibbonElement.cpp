@@ -38,6 +38,7 @@ CQelPBaseRibbonElement::CQelPBaseRibbonElement()
       m_bIsDroppedDown(FALSE),
       m_pOriginal(NULL),
       m_nRow(-1),
+      m_bIsSameWidth(FALSE),
       m_bIsSynchronizing(FALSE),
       m_pPopupMenu(NULL),
       m_nTextLeftOverride(0),

@@ -292,6 +292,15 @@ public:
     // Writes the rectangle (containers; empty hides the element).
     void SetRect(const CRect& rect) { m_rect = rect; }
     void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
+    // The panel's layout: the row (or column) that holds the element, -1
+    // when not placed, 999 for a full-height element of a row layout.
+    int GetRow() const { return m_nRow; }
+    void SetRow(int nRow) { m_nRow = nRow; }
+    // The panel made the element as wide as the widest of its column.
+    BOOL IsSameWidth() const { return m_bIsSameWidth; }
+    void SetSameWidth(BOOL bSet) { m_bIsSameWidth = bSet; }
+    // The panel's stretch-single setting, copied in when it is inserted.
+    void SetPanelStretch(BOOL bSet) { m_bPanelStretch = bSet; }
     DWORD_PTR GetData() const { return m_dwData; }
     DWORD GetVisibilityMask() const { return m_dwVisibilityMask; }
     const CString& GetText() const { return m_strText; }
@@ -373,6 +382,9 @@ protected:
     CString DerivedKeys() const;
     // The parent window's frame gets the message (frame notifications).
     LRESULT SendToHostParent(UINT nMsg, WPARAM wParam, LPARAM lParam);
+    // Draws the text of a list row in the row deflated by 3 pixels
+    // horizontally, vertically centred on one line, as an enabled element.
+    void DrawListRowText(CDC* pDC, const CString& strText, CRect rectRow);
     // Restores (when minimized) and activates the MDI child in the data.
     BOOL ActivateWindowListChild(BOOL bWithDelay);
     // Sets the three interaction flags FALSE; TRUE when one was set.
@@ -412,7 +424,8 @@ protected:
     CQelPBaseRibbonElement* m_pOriginal;      // root of the copy chain, or NULL
     CString m_strToolTip;                     // tooltip text
     CString m_strDescription;                 // long description
-    int m_nRow;                               // layout column of the panel, -1 when not placed
+    int m_nRow;                               // row of the panel's layout, -1 when not placed
+    BOOL m_bIsSameWidth;                      // widened to its column's widest by the panel
     BOOL m_bIsSynchronizing;                  // a value update from a same-id element is being applied
     CQelPPopupMenu* m_pPopupMenu;             // the open popup menu
     int m_nTextLeftOverride;                  // >0: left edge of the text inside the element

@@ -590,6 +590,14 @@ CQelPGridRow* CQelPBaseRibbonElement::AddToGrid(CQelPGridCtrl* pGrid, CQelPGridR
     return pRow;
 }
 
+void CQelPBaseRibbonElement::DrawListRowText(CDC* pDC, const CString& strText, CRect rectRow) {
+    const BOOL bDisabled = m_bIsDisabled;
+    m_bIsDisabled = FALSE;
+    rectRow.DeflateRect(3, 0);
+    DoDrawText(pDC, strText, rectRow, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    m_bIsDisabled = bDisabled;
+}
+
 void CQelPBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL /*bIsSelected*/,
                                           BOOL /*bHighlighted*/) {
     BOOL bDisabled = m_bIsDisabled;

@@ -1,5 +1,9 @@
 // The ribbon bar: look settings, layout and element search.
+#include <algorithm>
+
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonTab.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonBar, CQelPControlBar)
@@ -11,6 +15,8 @@ CQelPRibbonBar::CQelPRibbonBar()
       m_dwVisibilityMask((DWORD)-1),
       m_bReplaceFrameCaption(FALSE),
       m_pActiveCategory(NULL),
+      m_dwHideFlags(0),
+      m_bIsMinimizeAllowed(TRUE),
       m_bPrintPreviewMode(FALSE),
       m_pBoldFont(NULL),
       m_nHideKeyTipsCountForTest(0),
@@ -25,7 +31,9 @@ CQelPRibbonBar::CQelPRibbonBar()
       m_bTransparentCaption(FALSE),
       m_bTabRowOnGlass(FALSE) {}
 
-CQelPRibbonBar::~CQelPRibbonBar() {}
+CQelPRibbonBar::~CQelPRibbonBar() {
+    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) delete m_arCategories[i];
+}
 
 void CQelPRibbonBar::SetScenicLook(BOOL bScenic, BOOL bRecalc) {
     if (m_bScenicLook == bScenic) return;
@@ -49,8 +57,168 @@ void CQelPRibbonBar::ResetAndRelayout() { RecalcLayout(); }
 void CQelPRibbonBar::GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
                                      BOOL /*bIncludeFloaty*/) {
     arr.RemoveAll();
-    for (INT_PTR i = 0; i < m_arrElements.GetSize(); ++i)
-        if (m_arrElements[i] != NULL) m_arrElements[i]->GetElementsByID(uiCmdID, arr);
+    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) m_arCategories[i]->GetElementsByID(uiCmdID, arr);
+}
+
+// --- categories ---------------------------------------------------------------
+
+CQelPRibbonCategory* CQelPRibbonBar::AddCategory(LPCTSTR lpszName) {
+    CQelPRibbonCategory* pCategory = new CQelPRibbonCategory(this, lpszName);
+    m_arCategories.Add(pCategory);
+    if (m_pActiveCategory == NULL) SetActiveCategory(pCategory);
+    return pCategory;
+}
+
+CQelPRibbonCategory* CQelPRibbonBar::GetCategory(int nIndex) const {
+    return nIndex >= 0 && nIndex < m_arCategories.GetSize() ? m_arCategories[nIndex] : NULL;
+}
+
+int CQelPRibbonBar::GetCategoryIndex(const CQelPRibbonCategory* pCategory) const {
+    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i)
+        if (m_arCategories[i] == pCategory) return (int)i;
+    return -1;
+}
+
+void CQelPRibbonBar::SetActiveCategory(CQelPRibbonCategory* pCategory) {
+    if (pCategory == m_pActiveCategory) return;
+    if (m_pActiveCategory != NULL) m_pActiveCategory->SetActive(FALSE);
+    m_pActiveCategory = pCategory;
+    if (pCategory != NULL) pCategory->SetActive(TRUE);
+    if (GetSafeHwnd() != NULL) Invalidate();
+}
+
+void CQelPRibbonBar::DeactivateKeyboardFocus(BOOL /*bSetFocus*/) { HideKeyTips(); }
+
+// --- keyboard navigation ------------------------------------------------------
+
+CQelPBaseRibbonElement* CQelPRibbonBar::ElementAtPoint(CPoint point, const CQelPRibbonElementArray& arElements) {
+    for (INT_PTR i = 0; i < arElements.GetSize(); ++i)
+        if (arElements[i] != NULL && arElements[i]->GetRect().PtInRect(point)) return arElements[i];
+    return NULL;
+}
+
+namespace {
+// The probe step of the arrow keys.
+const int kFocusProbeStep = 5;
+
+// Tab and Shift+Tab walk the tab stops from the current index.
+CQelPBaseRibbonElement* FindNextTabStop(const CQelPRibbonElementArray& arElements, int nCurrent,
+                                        CQelPBaseRibbonElement* pCurrent, BOOL bCanScrollLeft, BOOL bCanScrollRight,
+                                        int& nResult) {
+    const int n = (int)arElements.GetSize();
+    const BOOL bBack = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const BOOL bFromTab = pCurrent->IsKindOf(RUNTIME_CLASS(CQelPRibbonTab));
+    for (int i = nCurrent;;) {
+        i += bBack ? -1 : 1;
+        if (i < 0) {
+            if (bCanScrollLeft)
+                nResult = -1;
+            else if (bCanScrollRight)
+                nResult = 2;
+            if (nResult != 0) return NULL;
+            i = n - 1;
+        } else if (i >= n) {
+            if (bCanScrollRight)
+                nResult = 1;
+            else if (bCanScrollLeft)
+                nResult = -2;
+            if (nResult != 0) return NULL;
+            i = 0;
+        }
+        if (i == nCurrent) return NULL;
+        CQelPBaseRibbonElement* pElement = arElements[i];
+        if (!pElement->IsTabStop() || pElement->GetRect().IsRectEmpty()) continue;
+        if (bFromTab && pElement->IsKindOf(RUNTIME_CLASS(CQelPRibbonTab))) continue;
+        return pElement;
+    }
+}
+
+// Up and Down probe the rows above or below, widening to both sides.
+CQelPBaseRibbonElement* FindElementAboveOrBelow(UINT nChar, const CQelPRibbonElementArray& arElements,
+                                                const CRect& rectBounds, CQelPBaseRibbonElement* pCurrent) {
+    const CRect rect = pCurrent->GetRect();
+    const BOOL bUp = nChar == VK_UP;
+    const int dy = bUp ? -kFocusProbeStep : kFocusProbeStep;
+    const int yStart = bUp ? rect.top - 1 : rect.bottom + 1;
+    for (int xLeft = rect.CenterPoint().x, xRight = xLeft; xLeft >= rectBounds.left || xRight < rectBounds.right;
+         xLeft -= kFocusProbeStep, xRight += kFocusProbeStep) {
+        for (int y = yStart; bUp ? y >= rectBounds.top : y < rectBounds.bottom; y += dy) {
+            CQelPBaseRibbonElement* pHit =
+                xLeft >= rectBounds.left ? CQelPRibbonBar::ElementAtPoint(CPoint(xLeft, y), arElements) : NULL;
+            if (pHit != NULL && (!pHit->IsTabStop() || pHit == pCurrent)) pHit = NULL;
+            if (pHit == NULL && xRight < rectBounds.right) {
+                pHit = CQelPRibbonBar::ElementAtPoint(CPoint(xRight, y), arElements);
+                if (pHit != NULL && (!pHit->IsTabStop() || pHit == pCurrent)) pHit = NULL;
+            }
+            if (pHit != NULL) return pHit;
+        }
+    }
+    return NULL;
+}
+
+// Left and Right move a 5-pixel strip across the page, wrapping at its
+// bounds unless a scroll button lets the page scroll.
+CQelPBaseRibbonElement* FindElementBeside(UINT nChar, const CQelPRibbonElementArray& arElements,
+                                          const CRect& rectBounds, CQelPBaseRibbonElement* pCurrent,
+                                          BOOL bCanScrollLeft, BOOL bCanScrollRight, int& nResult) {
+    const CRect rect = pCurrent->GetRect();
+    CRect strip(0, rect.top, kFocusProbeStep, rect.bottom);
+    const BOOL bRegular = !pCurrent->IsCompactMode() && !pCurrent->IsIntermediateMode();
+    if (bRegular || pCurrent->WantsNavigationKeys()) strip.DeflateRect(0, rect.Height() / 3);
+    const BOOL bLeft = nChar == VK_LEFT;
+    strip.MoveToX(bLeft ? rect.left - 6 : rect.right + 1);
+    // Each step moves the strip by 5; a full sweep of the bounds (and a wrap)
+    // brings it back over the current element.
+    const int nMaxSteps = 2 * (rectBounds.Width() + rect.Width()) / kFocusProbeStep + 4;
+    for (int nStep = 0; nStep < nMaxSteps; ++nStep) {
+        if (bLeft && strip.left < rectBounds.left) {
+            if (bCanScrollLeft)
+                nResult = -1;
+            else if (bCanScrollRight)
+                nResult = 2;
+            if (nResult != 0) return NULL;
+            strip.MoveToX(rectBounds.right - kFocusProbeStep);
+        } else if (!bLeft && strip.right > rectBounds.right) {
+            if (bCanScrollRight)
+                nResult = 1;
+            else if (bCanScrollLeft)
+                nResult = -2;
+            if (nResult != 0) return NULL;
+            strip.MoveToX(rectBounds.left);
+        }
+        CRect rectOver;
+        if (rectOver.IntersectRect(strip, rect)) return NULL;
+        for (INT_PTR i = 0; i < arElements.GetSize(); ++i) {
+            CQelPBaseRibbonElement* pElement = arElements[i];
+            if (pElement == pCurrent || !pElement->IsTabStop() || pElement->GetRect().IsRectEmpty()) continue;
+            if (rectOver.IntersectRect(strip, pElement->GetRect())) return pElement;
+        }
+        strip.OffsetRect(bLeft ? -kFocusProbeStep : kFocusProbeStep, 0);
+    }
+    return NULL;
+}
+}  // namespace
+
+CQelPBaseRibbonElement* CQelPRibbonBar::FindNextFocusElement(UINT nChar, const CQelPRibbonElementArray& arElements,
+                                                             CRect rectBounds, CQelPBaseRibbonElement* pCurrent,
+                                                             BOOL bCanScrollLeft, BOOL bCanScrollRight, int& nResult) {
+    nResult = 0;
+    int nCurrent = -1;
+    for (INT_PTR i = 0; i < arElements.GetSize() && nCurrent < 0; ++i)
+        if (arElements[i] == pCurrent) nCurrent = (int)i;
+    if (pCurrent == NULL || nCurrent < 0) return NULL;
+    switch (nChar) {
+    case VK_TAB: return FindNextTabStop(arElements, nCurrent, pCurrent, bCanScrollLeft, bCanScrollRight, nResult);
+    case VK_UP:
+    case VK_DOWN:
+        if (pCurrent->IsEditing()) return NULL;
+        return FindElementAboveOrBelow(nChar, arElements, rectBounds, pCurrent);
+    case VK_LEFT:
+    case VK_RIGHT:
+        if (pCurrent->IsEditing()) return NULL;
+        return FindElementBeside(nChar, arElements, rectBounds, pCurrent, bCanScrollLeft, bCanScrollRight, nResult);
+    default: return NULL;
+    }
 }
 
 CFont* CQelPRibbonBar::GetBoldFont() {
@@ -60,6 +228,10 @@ CFont* CQelPRibbonBar::GetBoldFont() {
 void CQelPRibbonBar::HideKeyTips() { ++m_nHideKeyTipsCountForTest; }
 
 CQelPBaseRibbonElement* CQelPRibbonBar::GetDroppedDown() {
+    if (m_pActiveCategory != NULL) {
+        CQelPBaseRibbonElement* pDropped = m_pActiveCategory->GetDroppedDown();
+        if (pDropped != NULL) return pDropped;
+    }
     return QelFirstRibbonHit(m_arrElements,
                              [](CQelPBaseRibbonElement* p) { return p != NULL ? p->GetDroppedDown() : NULL; });
 }

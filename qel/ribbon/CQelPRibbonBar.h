@@ -12,9 +12,12 @@
 // tab row and in the backstage view, whether disabled elements stay out of
 // searches, which element's menu is open, its tooltip window and its context
 // menu, whether its caption and tab row stand on glass, and an edit tells it
-// when it gives the keyboard focus back. The
-// ribbon subsystem completes it with its categories, panels, drawing and
-// input, and fills that strip.
+// when it gives the keyboard focus back. It owns its categories, one of
+// which is active, keeps the hide flags of a minimized or hidden ribbon and
+// finds the next element for the keyboard among a page's elements. The
+// bar's own layout and drawing, key tips, application button, quick access
+// toolbar and saved state come with the ribbon bar, which also fills that
+// strip.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -54,11 +57,43 @@ public:
     // For tests: how many layouts ran since creation.
     int GetLayoutCountForTest() const { return m_nLayoutCountForTest; }
 
-    // Elements of the bar (not owned; their owners outlive the bar).
+    // Elements the bar hosts outside its categories (not owned; their owners
+    // outlive the bar); the bar asks them for an open menu.
     void AddElement(CQelPBaseRibbonElement* pElement) { m_arrElements.Add(pElement); }
-    // Empties arr, then appends every element (and sub-item) with the command id.
+    // Empties arr, then appends every element (and sub-item) with the
+    // command id from the panels and hidden elements of the categories.
     void GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
                          BOOL bIncludeFloaty = FALSE);
+
+    // --- categories -----------------------------------------------------------
+    // A new category the bar owns; the first one becomes active.
+    CQelPRibbonCategory* AddCategory(LPCTSTR lpszName);
+    int GetCategoryCount() const { return (int)m_arCategories.GetSize(); }
+    // NULL for an index outside the list.
+    CQelPRibbonCategory* GetCategory(int nIndex) const;
+    int GetCategoryIndex(const CQelPRibbonCategory* pCategory) const;
+    // The hide flags: panels hidden (a minimized ribbon), everything hidden.
+    enum HideFlags { HidePanels = 0x1, HideAll = 0x2 };
+    DWORD GetHideFlags() const { return m_dwHideFlags; }
+    void SetHideFlags(DWORD dwFlags) { m_dwHideFlags = dwFlags; }
+    BOOL IsMinimized() const { return (m_dwHideFlags & HidePanels) != 0; }
+    // A double click on the active tab may minimize and restore the ribbon.
+    BOOL IsMinimizeAllowed() const { return m_bIsMinimizeAllowed; }
+    void SetMinimizeAllowed(BOOL bSet) { m_bIsMinimizeAllowed = bSet; }
+    // Leaves keyboard mode: the key tips shown go.
+    virtual void DeactivateKeyboardFocus(BOOL bSetFocus = TRUE);
+
+    // The element the key moves the focus to among the elements, from the
+    // current one (which must be among them), inside the bounds: Tab and
+    // Shift+Tab walk the tab stops, the arrows probe the page in 5-pixel
+    // steps. At an edge nResult asks the caller to scroll one step left (-1)
+    // or right (1), or to go to the first (-2) or last (2) element; NULL
+    // then, and when nothing is found.
+    static CQelPBaseRibbonElement* FindNextFocusElement(UINT nChar, const CQelPRibbonElementArray& arElements,
+                                                        CRect rectBounds, CQelPBaseRibbonElement* pCurrent,
+                                                        BOOL bCanScrollLeft, BOOL bCanScrollRight, int& nResult);
+    // The first element whose rectangle holds the point; NULL.
+    static CQelPBaseRibbonElement* ElementAtPoint(CPoint point, const CQelPRibbonElementArray& arElements);
 
     // The bar draws the frame's caption itself (the frame's system caption is replaced).
     void SetReplaceFrameCaption(BOOL bReplace) { m_bReplaceFrameCaption = bReplace; }
@@ -71,9 +106,10 @@ public:
     void SetVisibilityMask(DWORD dwMask) { m_dwVisibilityMask = dwMask; }
     DWORD GetVisibilityMask() const { return m_dwVisibilityMask; }
 
-    // The category whose panels the bar shows (not owned; NULL: none).
+    // The category whose panels the bar shows (NULL: none); the previous one
+    // is deactivated.
     CQelPRibbonCategory* GetActiveCategory() const { return m_pActiveCategory; }
-    void SetActiveCategory(CQelPRibbonCategory* pCategory) { m_pActiveCategory = pCategory; }
+    void SetActiveCategory(CQelPRibbonCategory* pCategory);
     // Print-preview mode, switched on by the print preview view while it
     // shows and off when it closes. This build keeps the mode; showing the
     // print preview category in place of the others comes with the ribbon's
@@ -142,8 +178,11 @@ protected:
     int m_nLayoutCountForTest;               // layouts run since creation, read by tests only
     DWORD m_dwVisibilityMask;                // elements sharing no bit are hidden; -1 none
     BOOL m_bReplaceFrameCaption;             // the bar replaces the frame caption
-    CQelPRibbonCategory* m_pActiveCategory;  // the category shown, not owned; NULL: none
-    BOOL m_bPrintPreviewMode;                // the print preview runs in the frame
+    CQelPRibbonCategory* m_pActiveCategory;  // the category shown; NULL: none
+    CArray<CQelPRibbonCategory*, CQelPRibbonCategory*> m_arCategories;  // owned
+    DWORD m_dwHideFlags;                                                // HideFlags
+    BOOL m_bIsMinimizeAllowed;                                          // the active tab's double click toggles
+    BOOL m_bPrintPreviewMode;                                           // the print preview runs in the frame
     CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;
     CQelPToolBarImages m_FrameImages;   // image of the frame's backstage dialogs
     CFont* m_pBoldFont;                 // the bar's own bold font, or NULL

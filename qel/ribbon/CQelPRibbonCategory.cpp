@@ -1,18 +1,79 @@
-// The ribbon category: image lists and panels its elements ask for.
+// The ribbon category: panels, images, elements and accessibility (the
+// layout, scrolling and input are in CQelPRibbonCategoryLayout.cpp).
 #include "CQelPBaseRibbonElement.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
+#include "QelRibbonGroupAccData.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonCategory, CQelPBaseAccessibleObject)
 
-CQelPRibbonCategory::CQelPRibbonCategory() : m_pParentRibbonBar(NULL) {}
+CQelPRibbonCategory::CQelPRibbonCategory() { CommonInit(NULL, NULL); }
 
-CQelPRibbonCategory::CQelPRibbonCategory(CQelPRibbonBar* pParentRibbonBar, LPCTSTR lpszName)
-    : m_pParentRibbonBar(pParentRibbonBar), m_strName(lpszName) {}
+CQelPRibbonCategory::CQelPRibbonCategory(CQelPRibbonBar* pParentRibbonBar, LPCTSTR lpszName) {
+    CommonInit(pParentRibbonBar, lpszName);
+}
+
+void CQelPRibbonCategory::CommonInit(CQelPRibbonBar* pBar, LPCTSTR lpszName) {
+    m_pParentRibbonBar = pBar;
+    m_nKey = -1;
+    m_dwDisplayMask = (DWORD)-1;
+    m_bIsActive = FALSE;
+    m_bIsCustom = FALSE;
+    m_pParentMenuBar = NULL;
+    m_bMouseIsDown = FALSE;
+    m_rect.SetRectEmpty();
+    m_nScrollOffset = 0;
+    m_nLastCategoryWidth = -1;
+    m_nLastCategoryOffsetY = 0;
+    m_nMinWidth = -1;
+    m_ActiveTime = (clock_t)-1;
+    m_bHideEmpty = FALSE;
+
+    // "&Home\nH": the name without the marks; the marked characters, then
+    // the text after the line break, are the tab's keys.
+    CString strName = lpszName != NULL ? lpszName : L"";
+    CString strKeys;
+    const int nBreak = strName.Find(L'\n');
+    CString strAfterBreak;
+    if (nBreak >= 0) {
+        strAfterBreak = strName.Mid(nBreak + 1);
+        strName = strName.Left(nBreak);
+    }
+    for (int i = 0; i < strName.GetLength(); ++i) {
+        if (strName[i] != L'&') {
+            m_strName += strName[i];
+            continue;
+        }
+        if (i + 1 < strName.GetLength()) {
+            m_strName += strName[i + 1];
+            strKeys += strName[i + 1];
+            ++i;
+        }
+    }
+    strKeys += strAfterBreak;
+    m_Tab.SetParentCategory(this);
+    m_Tab.SetText(m_strName);
+    m_Tab.SetKeys(strKeys);
+    m_ScrollLeft.SetParentCategory(this);
+    m_ScrollLeft.SetLeftScroll(TRUE);
+    m_ScrollRight.SetParentCategory(this);
+}
 
 CQelPRibbonCategory::~CQelPRibbonCategory() {
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) delete m_arPanels[i];
+    for (INT_PTR i = 0; i < m_arHidden.GetSize(); ++i) delete m_arHidden[i];
 }
+
+BOOL CQelPRibbonCategory::IsHiddenByMask() const {
+    return m_pParentRibbonBar != NULL && (m_pParentRibbonBar->GetVisibilityMask() & m_dwDisplayMask) == 0;
+}
+
+BOOL CQelPRibbonCategory::IsScenicLook() const {
+    return m_pParentRibbonBar != NULL && m_pParentRibbonBar->IsScenicLook();
+}
+
+// --- images -------------------------------------------------------------------
 
 int CQelPRibbonCategory::GetImageCount(BOOL bSmall) const {
     return bSmall ? m_SmallImages.GetCount() : m_LargeImages.GetCount();
@@ -34,15 +95,31 @@ void CQelPRibbonCategory::DrawImage(CDC* pDC, CRect rect, int nIndex, BOOL bIsLa
     images.EndDrawImage(ps);
 }
 
-CQelPRibbonPanel* CQelPRibbonCategory::AddPanel(LPCTSTR lpszName) {
-    CQelPRibbonPanel* pPanel = new CQelPRibbonPanel(lpszName);
+// --- panels -------------------------------------------------------------------
+
+CQelPRibbonPanel* CQelPRibbonCategory::AddPanel(LPCTSTR lpszName, HICON hIcon) {
+    CQelPRibbonPanel* pPanel = new CQelPRibbonPanel(lpszName, hIcon);
     pPanel->SetParentCategory(this);
     m_arPanels.Add(pPanel);
+    m_nMinWidth = -1;
+    m_nLastCategoryWidth = -1;
     return pPanel;
 }
 
 CQelPRibbonPanel* CQelPRibbonCategory::GetPanel(int nIndex) const {
     return nIndex >= 0 && nIndex < m_arPanels.GetSize() ? m_arPanels[nIndex] : NULL;
+}
+
+int CQelPRibbonCategory::GetPanelIndex(const CQelPRibbonPanel* pPanel) const {
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i)
+        if (m_arPanels[i] == pPanel) return (int)i;
+    return -1;
+}
+
+CQelPRibbonPanel* CQelPRibbonCategory::GetPanelFromPoint(CPoint point) const {
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i)
+        if (m_arPanels[i]->GetRect().PtInRect(point)) return m_arPanels[i];
+    return NULL;
 }
 
 CQelPRibbonPanel* CQelPRibbonCategory::FindPanelWithElem(const CQelPBaseRibbonElement* pElement) const {
@@ -51,7 +128,28 @@ CQelPRibbonPanel* CQelPRibbonCategory::FindPanelWithElem(const CQelPBaseRibbonEl
     return NULL;
 }
 
+int CQelPRibbonCategory::GetVisiblePanels(CArray<CQelPRibbonPanel*, CQelPRibbonPanel*>& arPanels) const {
+    arPanels.RemoveAll();
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i)
+        if (!m_arPanels[i]->IsHidden()) arPanels.Add(m_arPanels[i]);
+    return (int)arPanels.GetSize();
+}
+
+// --- elements -------------------------------------------------------------------
+
+void CQelPRibbonCategory::AddHidden(CQelPBaseRibbonElement* pElement) {
+    ASSERT_VALID(pElement);
+    pElement->SetParentCategory(this);
+    m_arHidden.Add(pElement);
+}
+
 CQelPBaseRibbonElement* CQelPRibbonCategory::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bNonCustom) const {
+    if (!bVisibleOnly) {
+        CQelPBaseRibbonElement* pHit = QelFirstRibbonHit(m_arHidden, [&](CQelPBaseRibbonElement* p) {
+            return bNonCustom ? p->FindByIDNonCustom(uiCmdID) : p->FindByID(uiCmdID);
+        });
+        if (pHit != NULL) return pHit;
+    }
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) {
         const CQelPRibbonPanel* pPanel = m_arPanels[i];
         for (int j = 0; j < pPanel->GetCount(); ++j) {
@@ -72,4 +170,65 @@ CQelPBaseRibbonElement* CQelPRibbonCategory::FindByID(UINT uiCmdID, BOOL bVisibl
         }
     }
     return NULL;
+}
+
+void CQelPRibbonCategory::GetElements(CQelPRibbonElementArray& arElements) {
+    arElements.RemoveAll();
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) m_arPanels[i]->GetElements(arElements);
+    for (INT_PTR i = 0; i < m_arHidden.GetSize(); ++i) arElements.Add(m_arHidden[i]);
+}
+
+void CQelPRibbonCategory::GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements) {
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) m_arPanels[i]->GetElementsByID(uiCmdID, arElements);
+    for (INT_PTR i = 0; i < m_arHidden.GetSize(); ++i) m_arHidden[i]->GetElementsByID(uiCmdID, arElements);
+}
+
+void CQelPRibbonCategory::GetVisibleElements(CQelPRibbonElementArray& arElements) {
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) m_arPanels[i]->GetVisibleElements(arElements);
+}
+
+CQelPBaseRibbonElement* CQelPRibbonCategory::GetDroppedDown() const {
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) {
+        CQelPBaseRibbonElement* pElement = m_arPanels[i]->GetDroppedDown();
+        if (pElement != NULL) return pElement;
+    }
+    return NULL;
+}
+
+CQelPBaseRibbonElement* CQelPRibbonCategory::GetFocused() const {
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) {
+        CQelPBaseRibbonElement* pElement = m_arPanels[i]->GetFocused();
+        if (pElement != NULL) return pElement;
+    }
+    return NULL;
+}
+
+CQelPBaseRibbonElement* CQelPRibbonCategory::GetFirstElement() {
+    while (OnScrollHorz(TRUE)) {}
+    CQelPRibbonPanel* pPanel = GetPanel(0);
+    if (pPanel == NULL) return NULL;
+    if (pPanel->IsCollapsed()) return &pPanel->GetDefaultButton();
+    return pPanel->GetElement(0);
+}
+
+CQelPBaseRibbonElement* CQelPRibbonCategory::GetLastElement() {
+    while (!m_ScrollRight.GetRect().IsRectEmpty() && OnScrollHorz(FALSE)) {}
+    CQelPRibbonPanel* pPanel = GetPanel(GetPanelCount() - 1);
+    if (pPanel == NULL) return NULL;
+    if (pPanel->IsCollapsed()) return &pPanel->GetDefaultButton();
+    return pPanel->GetElement(pPanel->GetCount() - 1);
+}
+
+// --- accessibility ------------------------------------------------------------------
+
+BOOL CQelPRibbonCategory::FillAccessibilityData(QelAccessibilityData& data) {
+    FillRibbonGroupAccData(data, m_strName, m_rect, m_pParentRibbonBar);
+    return TRUE;
+}
+
+HRESULT CQelPRibbonCategory::get_accChildCount(long* pcountChildren) {
+    if (pcountChildren == NULL) return E_INVALIDARG;
+    CArray<CQelPRibbonPanel*, CQelPRibbonPanel*> arVisible;
+    *pcountChildren = GetVisiblePanels(arVisible);
+    return S_OK;
 }

@@ -1,32 +1,114 @@
-// CQelPRibbonCategory: one tab of the ribbon with its panels. This build
-// carries what the elements ask of their category: the ribbon bar, the
-// category's key tip keys, its small and large image lists (an element draws
-// image index i of the list its mode asks for) and its panels, among which an
-// element finds the panel that holds it. The category's layout, drawing,
-// scrolling, tab and input come with the ribbon category.
+// CQelPRibbonCategory: one page of the ribbon, the content under one tab. It
+// owns its panels, its tab, its two scroll buttons, the image lists its
+// elements draw from, an optional collapse order and its hidden elements
+// (found by id, shown in no panel).
+//
+// It fits its panels into the width the ribbon bar gives it: it picks one of
+// the widths each panel offers, collapsing panels when needed, and lets the
+// user scroll when even the narrowest arrangement does not fit. It routes
+// the mouse and the keyboard to its panels. For accessibility it answers its
+// own data (a group) and the count of its visible panels; its children,
+// parent, hit test and navigation come with the bar's accessibility.
+// Panels lie side by side; the stacked (vertical) page comes with the
+// ribbon's vertical layouts, the grey and scaled copies of its image lists
+// with the ribbon's looks, and the panel order and names of the ribbon's
+// customization with the bar's customization data (panels keep their
+// stored order and names here).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <ctime>
+
 #include "CQelPBaseAccessibleObject.h"
+#include "CQelPRibbonCategoryScroll.h"
+#include "CQelPRibbonTab.h"
 #include "CQelPToolBarImages.h"
 
 class CQelPBaseRibbonElement;
 class CQelPRibbonBar;
+class CQelPRibbonCmdUI;
 class CQelPRibbonPanel;
+class CQelPRibbonPanelMenuBar;
 
 class CQelPRibbonCategory : public CQelPBaseAccessibleObject {
     DECLARE_DYNCREATE(CQelPRibbonCategory)
 public:
     CQelPRibbonCategory();
+    // The name's ampersands mark the tab's key tip keys; text after a line
+    // break is the tab's keys.
     CQelPRibbonCategory(CQelPRibbonBar* pParentRibbonBar, LPCTSTR lpszName);
     ~CQelPRibbonCategory() override;
 
+    // --- layout, drawing and input ----------------------------------------------
+    // Fits the panels into the page rectangle.
+    virtual void RecalcLayout(CDC* pDC);
+    virtual void OnDraw(CDC* pDC);
+    virtual void OnCancelMode();
+    // The element pressed (a scroll button that is still under the point
+    // after its first step, or a panel's answer).
+    virtual CQelPBaseRibbonElement* OnLButtonDown(CPoint point);
+    virtual void OnLButtonUp(CPoint point);
+    // A highlighted scroll button, else the panel highlighted before the move.
+    virtual CObject* OnMouseMove(CPoint point);
+    virtual void OnUpdateCmdUI(CQelPRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+    virtual BOOL OnProcessKeyBlock(UINT nChar);
+    virtual void OnRTLChanged(BOOL bIsRTL);
+    // Scrolls by nOffset (0: the default step of 50), to the left with
+    // bIsLeft, within 0 .. the offset at which the right button goes; TRUE
+    // when the offset changed.
+    virtual BOOL OnScrollHorz(BOOL bIsLeft, int nOffset = 0);
+    // The stacked page does not scroll in this build: FALSE.
+    virtual BOOL OnScrollVert(BOOL /*bIsUp*/, int /*nOffset*/ = 0) { return FALSE; }
+    virtual void RepositionPanels(CDC* pDC);
+    virtual void OnFontChanged(CFont* pFont);
+    // Tab and arrows move the focus among the elements, Enter and Space
+    // activate the focused one.
+    virtual BOOL OnKey(UINT nChar);
+    virtual void OnRepositionControls();
+    CQelPBaseRibbonElement* HitTest(CPoint point, BOOL bCheckPanelCaption = FALSE) const;
+    // Scrolls until the element (or its panel) is inside the page.
+    void EnsureVisible(CQelPBaseRibbonElement* pElement);
+    // The height the panels get for their width lists.
+    int GetMaxHeight(CDC* pDC);
+    // Every panel forgets its widths.
+    void CleanUpSizes();
+    BOOL IsActive() const { return m_bIsActive; }
+    void SetActive(BOOL bIsActive = TRUE);
+    clock_t GetActivationTime() const { return m_ActiveTime; }
+    // Shows (bShow) or hides the panels of a minimized ribbon: the bar's hide
+    // flags become 0 or 1 and its frame lays out again.
+    void SetMinimizedState(BOOL bShow);
+    CRect GetRect() const { return m_rect; }
+    void SetRect(const CRect& rect) { m_rect = rect; }
+    int GetScrollOffset() const { return m_nScrollOffset; }
+    int GetMinWidth() const { return m_nMinWidth; }
+    // Panel i shrinks by one stage per entry; an entry followed by -1
+    // collapses it.
+    void SetCollapseOrder(const CArray<int, int>& arOrder) { m_arCollapseOrder.Copy(arOrder); }
+    void SetHideEmpty(BOOL bSet = TRUE) { m_bHideEmpty = bSet; }
+
+    // --- data -----------------------------------------------------------------
     CQelPRibbonBar* GetParentRibbonBar() const { return m_pParentRibbonBar; }
     void SetParentRibbonBar(CQelPRibbonBar* pBar) { m_pParentRibbonBar = pBar; }
+    CQelPRibbonPanelMenuBar* GetParentMenuBar() const { return m_pParentMenuBar; }
+    void SetParentMenuBar(CQelPRibbonPanelMenuBar* pBar) { m_pParentMenuBar = pBar; }
     const CString& GetName() const { return m_strName; }
-    const CString& GetKeys() const { return m_strKeys; }
-    void SetKeys(LPCTSTR lpszKeys) { m_strKeys = lpszKeys; }
+    // The name shown for the category: its name (the bar's customization
+    // table, which may rename categories, holds no entries in this build).
+    CString GetDisplayName() const { return m_strName; }
+    const CString& GetKeys() const { return m_Tab.GetKeys(); }
+    void SetKeys(LPCTSTR lpszKeys) { m_Tab.SetKeys(lpszKeys); }
+    int GetKey() const { return m_nKey; }
+    void SetKey(int nKey) { m_nKey = nKey; }
+    DWORD GetDisplayMask() const { return m_dwDisplayMask; }
+    void SetDisplayMask(DWORD dwMask) { m_dwDisplayMask = dwMask; }
+    // The bar's mask shares no bit with the display mask.
+    BOOL IsHiddenByMask() const;
+    BOOL IsScenicLook() const;
+    CQelPRibbonTab& GetTab() { return m_Tab; }
+    CQelPRibbonCategoryScroll& GetScrollLeft() { return m_ScrollLeft; }
+    CQelPRibbonCategoryScroll& GetScrollRight() { return m_ScrollRight; }
 
     // The image lists the category's elements draw from.
     CQelPToolBarImages& GetSmallImages() { return m_SmallImages; }
@@ -37,23 +119,79 @@ public:
     // rectangle; nothing for an index outside the list or an empty rectangle.
     void DrawImage(CDC* pDC, CRect rect, int nIndex, BOOL bIsLargeImage = FALSE, BOOL bDisabled = FALSE);
 
-    // Panels, owned by the category.
-    CQelPRibbonPanel* AddPanel(LPCTSTR lpszName);
+    // --- panels -----------------------------------------------------------------
+    CQelPRibbonPanel* AddPanel(LPCTSTR lpszName, HICON hIcon = NULL);
     int GetPanelCount() const { return (int)m_arPanels.GetSize(); }
     CQelPRibbonPanel* GetPanel(int nIndex) const;
+    int GetPanelIndex(const CQelPRibbonPanel* pPanel) const;
+    CQelPRibbonPanel* GetPanelFromPoint(CPoint point) const;
     // The panel that holds the element (in its sub-items too), or NULL.
     CQelPRibbonPanel* FindPanelWithElem(const CQelPBaseRibbonElement* pElement) const;
+    // The panels not hidden; their count.
+    int GetVisiblePanels(CArray<CQelPRibbonPanel*, CQelPRibbonPanel*>& arPanels) const;
+
+    // --- elements ---------------------------------------------------------------
+    // Elements found by id but shown in no panel (owned).
+    void AddHidden(CQelPBaseRibbonElement* pElement);
     // The first element with the command id in the panels, in their order:
     // with bVisibleOnly among the elements the panels show (sub-items
     // included), with bNonCustom leaving out elements that ribbon
-    // customization made. NULL when none.
+    // customization made; without bVisibleOnly the hidden elements first.
+    // NULL when none.
     CQelPBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bNonCustom = TRUE) const;
+    void GetElements(CQelPRibbonElementArray& arElements);
+    void GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements);
+    void GetVisibleElements(CQelPRibbonElementArray& arElements);
+    CQelPBaseRibbonElement* GetDroppedDown() const;
+    CQelPBaseRibbonElement* GetFocused() const;
+    // Scrolls fully back: the first panel's first element (its default
+    // button when collapsed).
+    CQelPBaseRibbonElement* GetFirstElement();
+    // Scrolls until the right button goes: the last panel's last element.
+    CQelPBaseRibbonElement* GetLastElement();
+
+    // --- accessibility ------------------------------------------------------------
+    BOOL FillAccessibilityData(QelAccessibilityData& data);
+    HRESULT get_accChildCount(long* pcountChildren) override;
 
 protected:
-    CQelPRibbonBar* m_pParentRibbonBar;                       // the bar that owns the category
+    void CommonInit(CQelPRibbonBar* pBar, LPCTSTR lpszName);
+    // The panels fit at their current stages in the width; marks the panels
+    // that stand at their collapsed stage.
+    BOOL FitsInWidth(int nWidth);
+    // Panels back at their widest stage.
+    void ResetPanelStages();
+    // Walks the collapse order until the panels fit; FALSE when they do not.
+    BOOL ApplyCollapseOrder(int nWidth);
+    void UpdateScrollButtons();
+    // A panel the customization hides or the bar's mask hides.
+    BOOL IsPanelHidden(const CQelPRibbonPanel* pPanel) const;
+    // Lays the panels out on a client DC of the bar with its font.
+    void RepositionOnBar();
+    CQelPBaseRibbonElement* SetFocusTo(CQelPBaseRibbonElement* pFocused, CQelPBaseRibbonElement* pTarget,
+                                       const CQelPRibbonElementArray& arElements);
+
     CString m_strName;                                        // tab text
-    CString m_strKeys;                                        // key tip of the tab
+    int m_nKey;                                               // key in the bar's customization data
+    DWORD m_dwDisplayMask;                                    // shown while it shares a bit with the bar's mask
+    BOOL m_bIsActive;                                         // the active page
+    BOOL m_bIsCustom;                                         // created by customization
+    CArray<CQelPRibbonPanel*, CQelPRibbonPanel*> m_arPanels;  // owned
+    CQelPRibbonBar* m_pParentRibbonBar;                       // the bar that owns the category
+    CQelPRibbonPanelMenuBar* m_pParentMenuBar;                // the popup that shows it, or NULL
+    BOOL m_bMouseIsDown;                                      // a panel got a press
+    CRect m_rect;                                             // the page in the bar
+    CQelPRibbonTab m_Tab;                                     // its tab
+    CQelPRibbonCategoryScroll m_ScrollLeft;                   // scrolls back
+    CQelPRibbonCategoryScroll m_ScrollRight;                  // scrolls on
+    int m_nScrollOffset;                                      // pixels scrolled
+    int m_nLastCategoryWidth;                                 // width of the last layout; -1 none
+    int m_nLastCategoryOffsetY;                               // top of the last layout
+    int m_nMinWidth;                                          // panels' minimum widths and spacing; -1 unknown
+    CArray<int, int> m_arCollapseOrder;                       // panel indexes, -1 collapses the one before
+    clock_t m_ActiveTime;                                     // when it became active; -1 not active
+    BOOL m_bHideEmpty;                                        // an empty page hides its panels
     CQelPToolBarImages m_SmallImages;                         // small images of the elements
     CQelPToolBarImages m_LargeImages;                         // large images of the elements
-    CArray<CQelPRibbonPanel*, CQelPRibbonPanel*> m_arPanels;  // owned
+    CQelPRibbonElementArray m_arHidden;                       // hidden elements, owned
 };

@@ -1,73 +1,264 @@
 // CQelPRibbonPanel: a named group of ribbon elements inside a category, or
-// the content of a popup panel menu. This build carries what elements ask of
-// their panel: its elements (owned, or borrowed from a button whose menu the
-// panel shows), its rectangle and caption height (key tips of its elements
-// sit on its bottom), its display mask, collapsed state, the popup menu bar
-// that shows it, the menu and list modes, and the menu layout (one element
-// per row, the width of the widest). The panel's width list, column and row
-// layouts, default and launch buttons, drawing and input come with the
-// ribbon panel.
+// the content of a popup panel menu. It owns its elements (or borrows those
+// of a button whose menu it shows), a default panel button that stands for
+// it when there is no room, and a launch button in its caption corner.
+//
+// Its data, element list, lookups and ribbon layout are here: the widths it
+// can take (RecalcWidths, widest first), the two arrangements (elements in
+// columns of small elements, or in rows), the step-by-step size reductions
+// that make it narrower, and the collapse to its default button
+// (CQelPRibbonPanelLayout.cpp). Inside a popup it is laid out as a menu (one
+// element per row, the width of the widest). It draws itself and its
+// elements and passes the mouse to them (CQelPRibbonPanelInput.cpp); the
+// separators between buttons groups, the popup menus' own background, the
+// keyboard navigation inside popups and the popup of a collapsed panel come
+// with the panel's popups. It answers accessibility as a group of its
+// visible elements (CQelPRibbonPanelAccessibility.cpp).
 #pragma once
+#include <afxtempl.h>
 #include <afxwin.h>
 
 #include "CQelPBaseAccessibleObject.h"
 #include "CQelPBaseRibbonElement.h"
+#include "CQelPRibbonDefaultPanelButton.h"
+#include "CQelPRibbonLaunchButton.h"
 
 class CQelPRibbonCategory;
 class CQelPRibbonPanelMenuBar;
+class CQelPRibbonCmdUI;
 
 class CQelPRibbonPanel : public CQelPBaseAccessibleObject {
     DECLARE_DYNCREATE(CQelPRibbonPanel)
 public:
-    CQelPRibbonPanel(LPCTSTR lpszName = NULL);
+    // The name's text after a line break becomes the default button's key
+    // tip keys; the icon is the default button's.
+    CQelPRibbonPanel(LPCTSTR lpszName = NULL, HICON hIcon = NULL, BOOL bAutoDestroyIcon = TRUE);
     // A panel that shows elements it does not own (a button's sub-items in
     // its menu); it starts in menu mode.
     explicit CQelPRibbonPanel(const CQelPRibbonElementArray& arElements);
     ~CQelPRibbonPanel() override;
 
-    // Appends an element the panel owns; it takes the panel's category.
-    void Add(CQelPBaseRibbonElement* pElement);
+    // --- elements -------------------------------------------------------------
+    // Inserts an element the panel owns at nIndex (-1: at the end); FALSE for
+    // an index outside 0..count. The element takes the panel's category.
+    virtual BOOL Insert(CQelPBaseRibbonElement* pElement, int nIndex);
+    virtual BOOL Add(CQelPBaseRibbonElement* pElement) { return Insert(pElement, GetCount()); }
+    virtual BOOL InsertSeparator(int nIndex);
+    virtual BOOL AddSeparator();
+    // Deletes every element.
+    void RemoveAll();
     int GetCount() const { return (int)m_arElements.GetSize(); }
     CQelPBaseRibbonElement* GetElement(int nIndex) const;
+    virtual int GetIndex(const CQelPBaseRibbonElement* pElement) const;
+    virtual void CopyFrom(const CQelPRibbonPanel& src);
+
+    // --- lookups (each element in order; the first answer wins) ---------------
     // The element, or one of its sub-items, is shown by this panel.
     BOOL HasElement(const CQelPBaseRibbonElement* pElement) const;
-    CQelPBaseRibbonElement* FindByID(UINT uiCmdID) const;
+    CQelPBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bNonCustom = FALSE) const;
+    void GetElements(CQelPRibbonElementArray& arElements);
+    void GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements);
+    void GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements);
+    void GetVisibleElements(CQelPRibbonElementArray& arElements);
+    CQelPBaseRibbonElement* GetPressed() const;
     CQelPBaseRibbonElement* GetDroppedDown() const;
+    CQelPBaseRibbonElement* GetFocused() const;
+    CQelPBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
+    virtual void OnUpdateCmdUI(CQelPRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+    virtual BOOL OnProcessKeyBlock(UINT nChar);
+    virtual void OnRTLChanged(BOOL bIsRTL);
+    virtual void OnFontChanged(CFont* pFont);
+    virtual void OnRepositionControls();
+    virtual void OnShow(BOOL bShow);
+    virtual void OnAfterChangeRect(CDC* pDC);
+    void CleanUpSizes();
 
+    // --- names and state ------------------------------------------------------
     const CString& GetName() const { return m_strName; }
+    // The name shown for the panel: its name (the bar's customization table,
+    // which may rename panels, holds no entries in this build).
+    CString GetDisplayName() const { return m_strName; }
+    int GetKey() const { return m_nKey; }
+    void SetKey(int nKey) { m_nKey = nKey; }
+    BOOL IsCustom() const { return m_bIsCustom; }
+    void SetCustom(BOOL bSet = TRUE) { m_bIsCustom = bSet; }
     CRect GetRect() const { return m_rect; }
     void SetRect(const CRect& rect) { m_rect = rect; }
+    CRect GetCaptionRect() const { return m_rectCaption; }
     int GetCaptionHeight() const { return m_rectCaption.Height(); }
     void SetCaptionHeight(int nHeight);
     CQelPRibbonCategory* GetParentCategory() const { return m_pParent; }
     void SetParentCategory(CQelPRibbonCategory* pCategory);
     CQelPRibbonPanelMenuBar* GetParentMenuBar() const { return m_pParentMenuBar; }
     void SetParentMenuBar(CQelPRibbonPanelMenuBar* pBar) { m_pParentMenuBar = pBar; }
+    // The window the panel is shown in: its popup menu bar, else the
+    // category's ribbon bar; NULL.
+    CWnd* GetParentWnd() override;
     DWORD GetDisplayMask() const { return m_dwDisplayMask; }
     void SetDisplayMask(DWORD dwMask) { m_dwDisplayMask = dwMask; }
-    // Hidden while the ribbon bar's mask shares no bit with the display mask.
-    BOOL IsHidden() const;
-    BOOL IsCollapsed() const { return m_bIsCollapsed; }
-    void SetCollapsed(BOOL bSet) { m_bIsCollapsed = bSet; }
+    // Hidden while the category is, or the ribbon bar's mask shares no bit
+    // with the display mask.
+    virtual BOOL IsHidden() const;
+    virtual BOOL IsMainPanel() const { return FALSE; }
+    virtual BOOL IsBackstageViewMode() const { return FALSE; }
+    // Shown as its default button (the button has a rectangle).
+    BOOL IsCollapsed() const { return !m_btnDefault.GetRect().IsRectEmpty(); }
+    // The next layout shows the default button (set by the category).
+    void SetCollapsed(BOOL bSet) { m_bForceCollapse = bSet; }
+    BOOL IsAlwaysCollapsed() const { return m_bAlwaysCollapsed; }
+    void SetAlwaysCollapsed(BOOL bSet = TRUE) { m_bAlwaysCollapsed = bSet; }
+    void SetNonCollapsible(BOOL bSet = TRUE) { m_bIsNonCollapsible = bSet; }
+    // Never offers the collapsed width: the flag is set and every element
+    // can be aligned to the bottom (an element that cannot clears it).
+    virtual BOOL IsNonCollapsible();
+    BOOL IsShowCaption() const { return m_bShowCaption; }
     BOOL IsMenuMode() const { return m_bMenuMode; }
     void SetMenuMode(BOOL bSet = TRUE) { m_bMenuMode = bSet; }
     BOOL IsListMode() const { return m_bListMode; }
     void SetListMode(BOOL bSet = TRUE) { m_bListMode = bSet; }
+    BOOL IsToolbarMode() const { return m_bToolbarMode; }
+    void SetToolbarMode(BOOL bSet = TRUE) { m_bToolbarMode = bSet; }
+    BOOL IsAlignByColumn() const { return m_bAlignByColumn; }
+    // bLock keeps the setting when buttons groups are added.
+    void SetAlignByColumn(BOOL bSet, BOOL bLock = FALSE) {
+        m_bAlignByColumn = bSet;
+        m_bAlignByColumnLocked = bLock;
+    }
+    void SetCenterColumnVert(BOOL bSet = TRUE) { m_bCenterColumnVert = bSet; }
+    void SetJustifyColumns(BOOL bSet = TRUE) { m_bJustifyColumns = bSet; }
+    int GetRowsPerColumn() const { return m_nMaxRows; }
+    void SetRowsPerColumn(int nRows) { m_nMaxRows = nRows; }
+    void SetStretchSingle(BOOL bSet = TRUE) { m_bStretchSingle = bSet; }
+    void SetNoCaptionWidening(BOOL bSet = TRUE) { m_bNoCaptionWidening = bSet; }
+    void SetNoRowBalancing(BOOL bSet = TRUE) { m_bNoRowBalancing = bSet; }
+    void SetExtraRowHeight(int nHeight) { m_nExtraRowHeight = nHeight; }
+    BOOL IsSpaceActivates() const { return m_bSpaceActivates; }
+    void SetSpaceActivates(BOOL bSet = TRUE) { m_bSpaceActivates = bSet; }
+    int GetMarginX() const { return m_nXMargin; }
+    int GetMarginY() const { return m_nYMargin; }
+    CQelPRibbonDefaultPanelButton& GetDefaultButton() { return m_btnDefault; }
+    CQelPRibbonLaunchButton& GetLaunchButton() { return m_btnLaunch; }
 
+    // --- layout ---------------------------------------------------------------
+    // The widths the panel can take, widest first, for the given height.
+    virtual void RecalcWidths(CDC* pDC, int nHeight);
+    int GetWidthCount() const { return (int)m_arWidths.GetSize(); }
+    int GetWidth(int nIndex) const { return m_arWidths[nIndex]; }
+    int GetCurrWidthIndex() const { return m_nCurrWidthIndex; }
+    void SetCurrWidthIndex(int nIndex) { m_nCurrWidthIndex = nIndex; }
+    // The narrowest width: the last one of a non-collapsible panel, else the
+    // default button's.
+    int GetMinWidth(CDC* pDC);
+    // Collapses the panel at its narrowest width (unless non-collapsible).
+    void ForceCollapse();
+    int GetFullWidth() const { return m_nFullWidth; }
+    int GetRowCount() const { return m_nRows; }
+    // The caption's extent: its text height plus margins, and its width with
+    // room for the launch button when it has a command.
+    virtual CSize GetCaptionSize(CDC* pDC);
+    // The height the panel needs in a category.
+    virtual int GetHeight(CDC* pDC);
+    // Lays the panel out in the rectangle (columns or rows; collapses to the
+    // default button when the elements do not fit).
+    virtual void Reposition(CDC* pDC, const CRect& rect);
     // Menu layout: every element in its own row, as wide as the widest, from
     // the top-left of the rectangle; the size taken.
     CSize RepositionMenu(CDC* pDC);
 
+    // --- drawing and mouse ------------------------------------------------------
+    // Draws the background and caption through the look, then the launch
+    // button and the elements (only the default button when collapsed).
+    virtual void OnDraw(CDC* pDC);
+    // The element under the point: the default button of a collapsed panel,
+    // the launch button, an element (a child of a group), with
+    // bCheckPanelCaption the default button over the caption; NULL.
+    virtual CQelPBaseRibbonElement* HitTest(CPoint point, BOOL bCheckPanelCaption = FALSE);
+    // The index of the element under the point, -1.
+    virtual int HitTestEx(CPoint point) const;
+    // The mouse is over the panel (bHighlight) at the point, or left it.
+    virtual void Highlight(BOOL bHighlight, CPoint point);
+    // Presses the highlighted element (a split button's menu part leaves it
+    // unpressed); the element pressed.
+    virtual CQelPBaseRibbonElement* OnLButtonDown(CPoint point);
+    virtual void OnLButtonUp(CPoint point);
+    void CancelMode();
+    BOOL IsPanelHighlighted() const { return m_bIsHighlighted; }
+
+    // --- accessibility ------------------------------------------------------------
+    // The panel is a group (toolbar role) whose children are its visible
+    // elements, numbered from 1.
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+    BOOL SetAccData(CWnd* pParent, QelAccessibilityData& data) override;
+    BOOL OnSetAccData(long lVal) override;
+
+    // Default button ids are handed out from -10 down, skipping -102 .. -109.
+    static UINT NextDefaultButtonID();
+
 protected:
-    CString m_strName;                          // caption text
-    CRect m_rect;                               // in the host window
-    CRect m_rectCaption;                        // caption at the bottom of the panel
-    CQelPRibbonCategory* m_pParent;             // owning category
-    DWORD m_dwDisplayMask;                      // shown while it shares a bit with the bar's mask
-    CQelPRibbonPanelMenuBar* m_pParentMenuBar;  // the popup bar that shows it
-    BOOL m_bIsCollapsed;                        // shown as its default button
-    BOOL m_bMenuMode;                           // laid out as a popup menu
-    BOOL m_bListMode;                           // elements drawn as list rows
-    BOOL m_bOwnsElements;                       // FALSE when the elements are borrowed
+    // Sets the fields to their defaults and the default button's data.
+    void CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon);
+    // The collapsed form: the elements hidden, the default button in `rect`.
+    void ShowDefaultButton(CDC* pDC);
+    // The two layouts; FALSE when the panel has to collapse.
+    BOOL RepositionColumns(CDC* pDC, int nAvailWidth, int nAvailHeight);
+    BOOL RepositionRows(CDC* pDC, const CRect& rectIn, int nAvailWidth, int nAvailHeight, int nCaptionHeight);
+    // The next size reduction of the column layout; FALSE when none applies.
+    BOOL ReduceColumnLayout(CDC* pDC, const CMap<int, int, int, int>& mapColumnCounts);
+    // Compacts n element positions from nFirst in index order (a hidden
+    // element is skipped with the position after it).
+    void CompactRun(int nFirst, int n);
+    // Moves the narrowest element of the widest row to a later row with
+    // room; FALSE when there is none.
+    BOOL BalanceRows(CArray<int, int>& arRowWidths);
+    // Centres, justifies, widens to the caption and places the launch button.
+    void FinishLayout(CDC* pDC, BOOL bColumns, int nAvailWidth, CSize sizeCaption, int nDefaultWidth);
+    void CenterColumnVert(int nFirst, int nLast, int nCaptionHeight);
+    void MakeColumnSameWidth(int nFirst, int nLast);
+    // Replaces the user-tool buttons by the user tools of the workspace.
+    void ReplaceUserTools();
+    BOOL IsElementShown(int nIndex) const { return !m_arElements[nIndex]->GetRect().IsRectEmpty(); }
+
+    int m_nKey;                                  // key in the category; -1 none
+    BOOL m_bIsCustom;                            // made by the user's customization
+    CString m_strName;                           // caption text
+    CRect m_rect;                                // in the host window
+    CQelPRibbonCategory* m_pParent;              // owning category
+    DWORD m_dwDisplayMask;                       // shown while it shares a bit with the bar's mask
+    CQelPRibbonPanelMenuBar* m_pParentMenuBar;   // the popup bar that shows it
+    CArray<int, int> m_arWidths;                 // widths it can take, widest first
+    CMap<int, int, int, int> m_mapRowWidths;     // row mode: width + margin -> available width that gave it
+    int m_nCurrWidthIndex;                       // chosen by the category
+    int m_nFullWidth;                            // content width of the last layout
+    int m_nRows;                                 // rows of the last row layout
+    int m_nXMargin;                              // horizontal margin and gap
+    int m_nYMargin;                              // vertical margin
+    CQelPRibbonDefaultPanelButton m_btnDefault;  // the collapsed form
+    CQelPRibbonLaunchButton m_btnLaunch;         // the caption-corner button
+    BOOL m_bShowCaption;                         // set by a full layout, cleared by the collapse
+    BOOL m_bForceCollapse;                       // the next layout collapses
+    BOOL m_bIsNonCollapsible;                    // never offers the collapsed width
+    BOOL m_bAlwaysCollapsed;                     // the category always collapses it
+    BOOL m_bIsHighlighted;                       // the mouse is over it
+    BOOL m_bIsCalcWidth;                         // RecalcWidths runs
+    BOOL m_bMouseIsDown;                         // a press over the panel, until the release
+    CQelPBaseRibbonElement* m_pHighlighted;      // highlighted element, or NULL
+    BOOL m_bAlignByColumn;                       // columns of small elements
+    BOOL m_bAlignByColumnLocked;                 // buttons groups keep the column mode
+    BOOL m_bCenterColumnVert;                    // columns centred vertically
+    BOOL m_bMenuMode;                            // laid out as a popup menu
+    BOOL m_bToolbarMode;                         // compact elements in rows, no caption
+    BOOL m_bListMode;                            // elements drawn as list rows
+    CRect m_rectCaption;                         // caption at the bottom of the panel
+    BOOL m_bJustifyColumns;                      // the elements of a column as wide as the widest
+    int m_nMaxRows;                              // small elements stacked in one column
+    BOOL m_bStretchSingle;                       // a single element takes the full width
+    BOOL m_bNoCaptionWidening;                   // no growing to the caption width
+    BOOL m_bNoRowBalancing;                      // row mode keeps its rows as laid out
+    int m_nExtraRowHeight;                       // added to each row of the height
+    BOOL m_bSpaceActivates;                      // Space activates the highlighted element
+    BOOL m_bOwnsElements;                        // FALSE when the elements are borrowed
     CQelPRibbonElementArray m_arElements;
 };

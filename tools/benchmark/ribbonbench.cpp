@@ -3,7 +3,11 @@
 // break of the two-line wrap tried), then the regular, intermediate and
 // compact sizes asked for. Measured: the first pass (texts measured and
 // wrapped) and a later pass (the cached extents reused), per pass and per
-// button. A program, not a test: run it with tools/benchmark/run.sh ribbonbench.
+// button. Then a ribbon of 10 categories of 8 panels of 20 buttons: its
+// first layout (every panel's list of widths made, then the stages chosen
+// and the panels placed) and its layouts at 20 page widths as a window is
+// resized (the lists of widths kept), with their ratio. A program, not a
+// test: run it with tools/benchmark/run.sh ribbonbench.
 //   ribbonbench [passes]
 #include <afxwin.h>
 
@@ -14,8 +18,10 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 
@@ -58,6 +64,68 @@ double SizeAll(std::vector<std::unique_ptr<CQelPRibbonButton>>& buttons, CDC* pD
     return (Now() - t0) * 1000.0;
 }
 
+const int kCategories = 10;
+const int kPanels = 8;
+const int kPanelButtons = 20;
+const int kResizeWidths = 20;
+
+// A bar of kCategories categories of kPanels panels of kPanelButtons buttons:
+// per panel two large buttons, the others small ones of one or two words.
+void FillRibbon(CQelPRibbonBar& bar) {
+    for (int c = 0; c < kCategories; ++c) {
+        CString strName;
+        strName.Format(L"Category %d", c);
+        CQelPRibbonCategory* pCategory = bar.AddCategory(strName);
+        FillImages(pCategory->GetSmallImages(), CSize(16, 16), 1);
+        FillImages(pCategory->GetLargeImages(), CSize(32, 32), 1);
+        for (int p = 0; p < kPanels; ++p) {
+            strName.Format(L"Panel %d", p);
+            CQelPRibbonPanel* pPanel = pCategory->AddPanel(strName);
+            for (int i = 0; i < kPanelButtons; ++i) {
+                const BOOL bLarge = i < 2;
+                const UINT nID = 2000 + (c * kPanels + p) * kPanelButtons + i;
+                pPanel->Add(new CQelPRibbonButton(nID, kWords[i % 8], 0, bLarge ? 0 : -1));
+            }
+        }
+    }
+}
+
+// Lays every category out in a page of the width; milliseconds.
+double LayOutRibbon(CQelPRibbonBar& bar, CDC* pDC, int nWidth) {
+    const double t0 = Now();
+    for (int c = 0; c < bar.GetCategoryCount(); ++c) {
+        CQelPRibbonCategory* pCategory = bar.GetCategory(c);
+        pCategory->SetRect(CRect(0, 0, nWidth, 100));
+        pCategory->RecalcLayout(pDC);
+    }
+    return (Now() - t0) * 1000.0;
+}
+
+// The first layout of a fresh ribbon and the mean of its layouts at
+// kResizeWidths widths from 1,600 down, best of the passes.
+void BenchRibbonLayout(CDC* pDC, int passes) {
+    double first = 1e9, resize = 1e9;
+    int nCollapsed = 0;
+    for (int p = 0; p < passes; ++p) {
+        CQelPRibbonBar bar;
+        FillRibbon(bar);
+        first = std::min(first, LayOutRibbon(bar, pDC, 1600));
+        double total = 0;
+        for (int w = 0; w < kResizeWidths; ++w) total += LayOutRibbon(bar, pDC, 1600 - 70 * (w + 1));
+        resize = std::min(resize, total / kResizeWidths);
+        nCollapsed = 0;
+        for (int c = 0; c < bar.GetCategoryCount(); ++c)
+            for (int i = 0; i < bar.GetCategory(c)->GetPanelCount(); ++i)
+                nCollapsed += bar.GetCategory(c)->GetPanel(i)->IsCollapsed() ? 1 : 0;
+    }
+    printf("a ribbon of %d categories x %d panels x %d buttons, best of %d passes\n", kCategories, kPanels,
+           kPanelButtons, passes);
+    printf("first layout (widths made)                %10.1f ms\n", first);
+    printf("relayout at a new width (%d widths)       %10.1f ms\n", kResizeWidths, resize);
+    printf("relayout / first layout                   %10.3f\n", resize / first);
+    printf("panels shown collapsed at 200 pixels      %10d of %d\n", nCollapsed, kCategories * kPanels);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,5 +160,9 @@ int main(int argc, char** argv) {
            fresh * 1000.0 / kButtons);
     printf("cached extents, three sizes               %10.1f ms (%.2f us a button)\n", cached,
            cached * 1000.0 / kButtons);
+
+    pOldFont = dc.SelectObject(&g_QelGlobalData.fontRegular);
+    BenchRibbonLayout(&dc, std::max(3, passes / 3));
+    dc.SelectObject(pOldFont);
     return 0;
 }

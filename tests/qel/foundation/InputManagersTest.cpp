@@ -17,6 +17,8 @@
 #include "CQelPRegistry.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPShellManager.h"
 #include "CQelPToolBar.h"
 #include "FakeKeyNames.h"
@@ -114,10 +116,10 @@ TEST(KeyboardManager, StoredTableOfEighteenBytesGivesThreeEntriesAndFiltersComma
     forbidden.AddTail(200);
     CQelPToolBar::SetNonPermittedCommands(forbidden);
     CQelPRibbonBar ribbon;
-    CQelPRibbonButton print;  // the element base is abstract
-    print.SetID(300);
-    print.SetVisibilityMask(0x2);
-    ribbon.AddElement(&print);
+    CQelPRibbonButton* pPrint = new CQelPRibbonButton;  // the element base is abstract
+    pPrint->SetID(300);
+    pPrint->SetVisibilityMask(0x2);
+    ribbon.AddCategory(L"Home")->AddPanel(L"Print")->Add(pPrint);
     ribbon.SetVisibilityMask(0x1);
 
     HACCEL h = NULL;

@@ -9,6 +9,7 @@
 #include "CQelPClearButton.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonEditCtrl.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonSpinButtonCtrl.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -275,11 +276,15 @@ TEST(RibbonEditWindows, TheDropDownGlyphIsAResourceOfTheLibrary) {
 TEST(RibbonEditText, EditsWithTheSameIdShareTheTextAndTheReasonWithoutALoop) {
     RibbonFrame host;
     ASSERT_TRUE(host.IsMade());
-    TestEdit panel, copy, other(kEditID + 1);
-    for (TestEdit* p : {&panel, &copy, &other}) {
-        p->SetParentRibbonBar(&host.bar());
-        host.bar().AddElement(p);
-    }
+    // The bar finds same-id elements in the panels of its categories.
+    CQelPRibbonCategory* pCategory = host.bar().AddCategory(L"Home");
+    TestEdit& panel = *new TestEdit;
+    TestEdit& copy = *new TestEdit;
+    TestEdit& other = *new TestEdit(kEditID + 1);
+    pCategory->AddPanel(L"One")->Add(&panel);
+    pCategory->AddPanel(L"Two")->Add(&copy);
+    pCategory->GetPanel(1)->Add(&other);
+    for (TestEdit* p : {&panel, &copy, &other}) p->SetParentRibbonBar(&host.bar());
     copy.SetQuickAccessMode(TRUE);
     panel.SetEditText(L"shared");
     EXPECT_EQ(L"shared", copy.GetEditText());
@@ -354,9 +359,10 @@ TEST(RibbonEditKeys, EnterSendsOneCommandWithReasonOneAndALaterClickElsewhereNot
     RibbonFrame host;
     ASSERT_TRUE(host.IsMade());
     MessageRecorder frameLog(host.frame()->GetSafeHwnd());
-    TestEdit e, copy;
+    TestEdit e;
+    TestEdit& copy = *new TestEdit;
     copy.SetParentRibbonBar(&host.bar());
-    host.bar().AddElement(&copy);
+    host.bar().AddCategory(L"Home")->AddPanel(L"One")->Add(&copy);
     HostedEdit hosted(host, e);
     e.OnSetFocus(TRUE);
     hosted.Type(L"42");

@@ -13,6 +13,17 @@ struct ButtonFillRecord {
     BOOL disabled, highlighted, menuHot, commandHot, dropped;
 };
 
+struct ProgressDrawRecord {
+    CRect bar, chunk;
+    BOOL infinite;
+};
+
+struct SliderDrawRecord {
+    int kind;  // 0 zoom button, 1 channel, 2 thumb
+    CRect rect;
+    BOOL zoomOut, highlighted, pressed, disabled;
+};
+
 struct CheckDrawRecord {
     int check;  // 0/1/2 for a check box; 0/1 (on) for a radio button
     BOOL highlighted, pressed, enabled, radio;
@@ -33,6 +44,32 @@ public:
         Fills().push_back({pButton->IsDisabled(), pButton->IsHighlighted(), pButton->IsMenuAreaHighlighted(),
                            pButton->IsCommandAreaHighlighted(), pButton->IsDroppedDown()});
         return RecordingVisualManager::OnFillRibbonButton(pDC, pButton);
+    }
+    static std::vector<ProgressDrawRecord>& Progress() {
+        static std::vector<ProgressDrawRecord> progress;
+        return progress;
+    }
+    static std::vector<SliderDrawRecord>& Slider() {
+        static std::vector<SliderDrawRecord> slider;
+        return slider;
+    }
+    void OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress, CRect rectChunk,
+                                 BOOL bInfiniteMode) override {
+        Progress().push_back({rectProgress, rectChunk, bInfiniteMode});
+        RecordingVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
+    }
+    void OnDrawRibbonSliderZoomButton(CDC*, CQelPBaseRibbonElement*, CRect rect, BOOL bZoomOut, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override {
+        Slider().push_back({0, rect, bZoomOut, bHighlighted, bPressed, bDisabled});
+        Record<void>(QelVMSlot_OnDrawRibbonSliderZoomButton);
+    }
+    void OnDrawRibbonSliderChannel(CDC*, CQelPBaseRibbonElement*, CRect rect) override {
+        Slider().push_back({1, rect, FALSE, FALSE, FALSE, FALSE});
+        Record<void>(QelVMSlot_OnDrawRibbonSliderChannel);
+    }
+    void OnDrawRibbonSliderThumb(CDC*, CQelPBaseRibbonElement*, CRect rect) override {
+        Slider().push_back({2, rect, FALSE, FALSE, FALSE, FALSE});
+        Record<void>(QelVMSlot_OnDrawRibbonSliderThumb);
     }
     void OnDrawCheckBoxEx(CDC*, CRect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override {
         Checks().push_back({nCheck, bHighlighted, bPressed, bEnabled, FALSE});
@@ -62,6 +99,8 @@ public:
     RibbonLookScope() : RecordingLookScope(RUNTIME_CLASS(RibbonLook)) {
         RibbonLook::Fills().clear();
         RibbonLook::Checks().clear();
+        RibbonLook::Progress().clear();
+        RibbonLook::Slider().clear();
         RibbonLook::SpinGlass().clear();
         RibbonLook::ClearBorderGlass().clear();
     }

@@ -1,0 +1,69 @@
+// The default panel button: the panel's collapsed form (see the header).
+#include "CQelPGlobalUtils.h"
+#include "CQelPRibbonDefaultPanelButton.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPVisualManager.h"
+
+IMPLEMENT_DYNCREATE(CQelPRibbonDefaultPanelButton, CQelPRibbonButton)
+
+CQelPRibbonDefaultPanelButton::CQelPRibbonDefaultPanelButton(CQelPRibbonPanel* pPanel)
+    : m_pPanel(pPanel), m_pImages(NULL) {}
+
+CQelPRibbonDefaultPanelButton::~CQelPRibbonDefaultPanelButton() {}
+
+BOOL CQelPRibbonDefaultPanelButton::FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) {
+    CQelPRibbonButton::FillAccessibilityData(pOwner, data);
+    if (m_rect.IsRectEmpty()) {
+        // The panel is shown in full: the button answers for the panel's group.
+        data.m_nAccRole = ROLE_SYSTEM_TOOLBAR;
+        data.m_strAccValue = L"group";
+        data.m_nAccHit = 0;
+        data.m_strAccDefAction.Empty();
+        if (m_pPanel != NULL) {
+            CRect rect = m_pPanel->GetRect();
+            CWnd* pWnd = m_pPanel->GetParentWnd();
+            if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) pWnd->ClientToScreen(rect);
+            data.m_rectAccLocation = rect;
+        }
+        return TRUE;
+    }
+    data.m_nAccHit |= STATE_SYSTEM_HASPOPUP;
+    data.m_nAccRole = ROLE_SYSTEM_BUTTONDROPDOWNGRID;
+    data.m_strAccDefAction = L"Open";
+    if (IsDroppedDown()) {
+        data.m_nAccHit |= STATE_SYSTEM_PRESSED;
+        data.m_strAccDefAction = L"Close";
+    }
+    return TRUE;
+}
+
+CString CQelPRibbonDefaultPanelButton::GetToolTipText() const { return m_rect.IsRectEmpty() ? CString() : m_strText; }
+
+CSize CQelPRibbonDefaultPanelButton::GetImageSize(BOOL /*bSmall*/) const {
+    return g_QelGlobalUtils.ScaleSizeByDPI(16, 16);
+}
+
+void CQelPRibbonDefaultPanelButton::CopyFrom(const CQelPBaseRibbonElement& src) {
+    CQelPRibbonButton::CopyFrom(src);
+    const CQelPRibbonDefaultPanelButton* pSrc = DYNAMIC_DOWNCAST(CQelPRibbonDefaultPanelButton, &src);
+    if (pSrc == NULL) return;
+    m_pPanel = pSrc->m_pPanel;
+    m_pParent = pSrc->m_pParent;
+    m_pImages = pSrc->m_pImages;
+    if (m_pPanel != NULL) m_strToolTip = m_pPanel->GetDisplayName();
+}
+
+int CQelPRibbonDefaultPanelButton::AddToListBox(CListBox* pListBox, BOOL bDeep) {
+    if (m_pPanel != NULL && m_pPanel->IsMainPanel()) return -1;
+    return CQelPRibbonButton::AddToListBox(pListBox, bDeep);
+}
+
+void CQelPRibbonDefaultPanelButton::OnDrawOnList(CDC* pDC, CString strText, int /*nTextOffset*/, CRect rect,
+                                                 BOOL /*bIsSelected*/, BOOL /*bHighlighted*/) {
+    DrawListRowText(pDC, strText, rect);
+    CQelPVisualManager::GetInstance()->OnDrawRibbonDefaultPanelButtonFrame(pDC, this);
+}
+
+void CQelPRibbonDefaultPanelButton::OnDraw(CDC* pDC) {
+    CQelPVisualManager::GetInstance()->OnDrawRibbonDefaultPanelButton(pDC, this);
+}

@@ -1,0 +1,43 @@
+// CQelPRibbonDefaultPanelButton: the collapsed form of a ribbon panel, a
+// large button with the panel's name that stands for the whole panel. The
+// panel gives it its text, key tip keys, unique negative command id and
+// icon. This build carries what the panel's layout and lists ask of it: its
+// panel and image strip, its fixed image size, its tooltip, accessibility,
+// list entries and drawing through the look. Opening the panel in a popup
+// (press, click and key tip) and its drawn icon come with the panel's popup.
+#pragma once
+#include <afxwin.h>
+
+#include "CQelPRibbonButton.h"
+
+class CQelPRibbonPanel;
+class CQelPToolBarImages;
+
+class CQelPRibbonDefaultPanelButton : public CQelPRibbonButton {
+    DECLARE_DYNCREATE(CQelPRibbonDefaultPanelButton)
+public:
+    explicit CQelPRibbonDefaultPanelButton(CQelPRibbonPanel* pPanel = NULL);
+    ~CQelPRibbonDefaultPanelButton() override;
+
+    BOOL FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) override;
+    CString GetToolTipText() const override;
+    CSize GetImageSize(BOOL bSmall) const override;
+    BOOL CanBeAddedToQuickAccessToolbar() const override { return TRUE; }
+    void CopyFrom(const CQelPBaseRibbonElement& src) override;
+    int AddToListBox(CListBox* pListBox, BOOL bDeep) override;
+    CQelPGridRow* AddToGrid(CQelPGridCtrl* /*pGrid*/, CQelPGridRow* /*pParentRow*/) override { return NULL; }
+    void OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL bIsSelected,
+                      BOOL bHighlighted) override;
+    void OnDraw(CDC* pDC) override;
+    BOOL IsDefaultPanelButton() const override { return TRUE; }
+
+    CQelPRibbonPanel* GetPanel() const { return m_pPanel; }
+    void SetPanel(CQelPRibbonPanel* pPanel) { m_pPanel = pPanel; }
+    // The strip the icon is taken from (not owned; NULL: none).
+    void SetImageList(CQelPToolBarImages* pImages) { m_pImages = pImages; }
+    CQelPToolBarImages* GetImageList() const { return m_pImages; }
+
+protected:
+    CQelPRibbonPanel* m_pPanel;     // owning panel; NULL for a free-standing copy
+    CQelPToolBarImages* m_pImages;  // strip of the icon, not owned
+};

@@ -1,0 +1,88 @@
+// The ribbon panel's accessibility: a group of its visible elements.
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
+#include "QelRibbonGroupAccData.h"
+
+namespace {
+// The panel as a VT_DISPATCH answer; S_FALSE with VT_EMPTY for none.
+HRESULT AnswerPanel(CQelPRibbonPanel* pPanel, VARIANT* pvar) {
+    ::VariantInit(pvar);
+    if (pPanel == NULL) return S_FALSE;
+    pvar->vt = VT_DISPATCH;
+    pvar->pdispVal = pPanel->GetAccessible();
+    pvar->pdispVal->AddRef();
+    return S_OK;
+}
+}  // namespace
+
+HRESULT CQelPRibbonPanel::get_accParent(IDispatch** ppdispParent) {
+    if (ppdispParent == NULL || m_pParent == NULL) return E_INVALIDARG;
+    *ppdispParent = m_pParent->GetAccessible();
+    (*ppdispParent)->AddRef();
+    return S_OK;
+}
+
+HRESULT CQelPRibbonPanel::get_accChildCount(long* pcountChildren) {
+    if (pcountChildren == NULL) return E_INVALIDARG;
+    CQelPRibbonElementArray arVisible;
+    GetVisibleElements(arVisible);
+    *pcountChildren = (long)arVisible.GetSize();
+    return S_OK;
+}
+
+HRESULT CQelPRibbonPanel::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) {
+    if (pvarEndUpAt == NULL || varStart.vt != VT_I4) return E_INVALIDARG;
+    ::VariantInit(pvarEndUpAt);
+    long nCount = 0;
+    get_accChildCount(&nCount);
+    const long n = varStart.lVal;
+    const int nIndex = m_pParent != NULL ? m_pParent->GetPanelIndex(this) : -1;
+    switch (navDir) {
+    case NAVDIR_LEFT:
+    case NAVDIR_PREVIOUS:
+        if (n == CHILDID_SELF)
+            return AnswerPanel(m_pParent != NULL ? m_pParent->GetPanel(nIndex - 1) : NULL, pvarEndUpAt);
+        if (n - 1 <= 0) return S_FALSE;
+        QelAccAnswer::SetI4(pvarEndUpAt, n - 1);
+        return S_OK;
+    case NAVDIR_RIGHT:
+    case NAVDIR_NEXT:
+        if (n == CHILDID_SELF)
+            return AnswerPanel(m_pParent != NULL ? m_pParent->GetPanel(nIndex + 1) : NULL, pvarEndUpAt);
+        if (n + 1 > nCount) return S_FALSE;
+        QelAccAnswer::SetI4(pvarEndUpAt, n + 1);
+        return S_OK;
+    case NAVDIR_FIRSTCHILD:
+        if (n != CHILDID_SELF || nCount == 0) return S_FALSE;
+        QelAccAnswer::SetI4(pvarEndUpAt, 1);
+        return S_OK;
+    case NAVDIR_LASTCHILD:
+        if (n != CHILDID_SELF || nCount == 0) return S_FALSE;
+        QelAccAnswer::SetI4(pvarEndUpAt, nCount);
+        return S_OK;
+    default: return S_FALSE;
+    }
+}
+
+HRESULT CQelPRibbonPanel::accDoDefaultAction(VARIANT varChild) {
+    if (varChild.vt != VT_I4) return E_INVALIDARG;
+    if (varChild.lVal == CHILDID_SELF) return S_FALSE;
+    CQelPRibbonElementArray arVisible;
+    GetVisibleElements(arVisible);
+    if (varChild.lVal < 1 || varChild.lVal > arVisible.GetSize()) return E_INVALIDARG;
+    arVisible[varChild.lVal - 1]->OnAccDefaultAction();
+    return S_OK;
+}
+
+BOOL CQelPRibbonPanel::SetAccData(CWnd* /*pParent*/, QelAccessibilityData& data) {
+    FillRibbonGroupAccData(data, m_strName, m_rect, GetParentWnd());
+    return TRUE;
+}
+
+BOOL CQelPRibbonPanel::OnSetAccData(long lVal) {
+    CQelPRibbonElementArray arVisible;
+    GetVisibleElements(arVisible);
+    if (lVal < 1 || lVal > arVisible.GetSize()) return FALSE;
+    return arVisible[lVal - 1]->FillAccessibilityData(arVisible[lVal - 1]->GetAccessibleOwnerWnd(), m_AccData);
+}

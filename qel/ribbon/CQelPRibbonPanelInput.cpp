@@ -1,0 +1,152 @@
+// The ribbon panel's drawing and mouse handling.
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+
+namespace {
+// The rectangle meets the DC's clip box.
+BOOL MeetsClipBox(CDC* pDC, const CRect& rect) {
+    CRect rectClip;
+    pDC->GetClipBox(rectClip);
+    CRect rectInter;
+    return rectInter.IntersectRect(rectClip, rect);
+}
+}  // namespace
+
+void CQelPRibbonPanel::OnDraw(CDC* pDC) {
+    if (m_rect.IsRectEmpty() || !MeetsClipBox(pDC, m_rect)) return;
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    COLORREF clrText = g_QelGlobalData.clrBtnText;
+    if (m_pParent != NULL) {
+        const COLORREF clr = pLook->OnDrawRibbonPanel(pDC, this, m_rect, m_rectCaption);
+        if (clr != QelNoColor) clrText = clr;
+    }
+    const COLORREF clrOld = pDC->SetTextColor(clrText);
+    if (!m_rectCaption.IsRectEmpty() && MeetsClipBox(pDC, m_rectCaption))
+        pLook->OnDrawRibbonPanelCaption(pDC, this, m_rectCaption);
+    if (MeetsClipBox(pDC, m_btnLaunch.GetRect())) m_btnLaunch.OnDraw(pDC);
+    if (IsCollapsed()) {
+        m_btnDefault.OnDraw(pDC);
+        pDC->SetTextColor(clrOld);
+        return;
+    }
+    for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
+        CQelPBaseRibbonElement* pElement = m_arElements[i];
+        if (pElement->GetRect().IsRectEmpty() || !MeetsClipBox(pDC, pElement->GetRect())) continue;
+        const BOOL bHighlighted = pElement->IsHighlighted();
+        // A popup menu shows its open element highlighted while nothing
+        // else is.
+        if (m_bMenuMode && pElement->IsDroppedDown() && m_pHighlighted == NULL) pElement->SetHighlighted(TRUE);
+        pDC->SetTextColor(clrText);
+        pElement->OnDraw(pDC);
+        pElement->SetHighlighted(bHighlighted);
+    }
+    pDC->SetTextColor(clrOld);
+}
+
+CQelPBaseRibbonElement* CQelPRibbonPanel::HitTest(CPoint point, BOOL bCheckPanelCaption) {
+    if (IsCollapsed() && m_btnDefault.GetRect().PtInRect(point)) return &m_btnDefault;
+    if (m_btnLaunch.GetRect().PtInRect(point)) return &m_btnLaunch;
+    for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
+        CQelPBaseRibbonElement* pElement = m_arElements[i];
+        if (pElement->GetRect().PtInRect(point)) return pElement->HitTest(point);
+        CQelPBaseRibbonElement* pItem = pElement->GetBackstageViewItem();
+        if (pItem != NULL && pItem->GetRect().PtInRect(point)) return pItem;
+    }
+    if (bCheckPanelCaption && m_rectCaption.PtInRect(point)) return &m_btnDefault;
+    return NULL;
+}
+
+int CQelPRibbonPanel::HitTestEx(CPoint point) const {
+    for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i)
+        if (m_arElements[i]->GetRect().PtInRect(point)) return (int)i;
+    return -1;
+}
+
+void CQelPRibbonPanel::Highlight(BOOL bHighlight, CPoint point) {
+    const BOOL bWasHighlighted = m_bIsHighlighted;
+    m_bIsHighlighted = bHighlight;
+    if (!bHighlight) m_bMouseIsDown = FALSE;
+    CQelPBaseRibbonElement* pHit = bHighlight ? HitTest(point) : NULL;
+    const BOOL bMayHighlight = pHit != NULL && (!m_bMouseIsDown || pHit->IsPressed() || m_bMenuMode);
+    if (bMayHighlight) pHit->OnMouseMove(point);
+    if (pHit != m_pHighlighted) {
+        if (m_pHighlighted != NULL) {
+            m_pHighlighted->OnHighlight(FALSE);
+            m_pHighlighted->SetHighlighted(FALSE);
+            if (m_bMenuMode) {
+                m_pHighlighted->OnSetFocus(FALSE);
+                m_pHighlighted->SetFocusedFlag(FALSE);
+            }
+            m_pHighlighted->Redraw();
+            m_pHighlighted = NULL;
+        }
+        if (bMayHighlight) {
+            m_pHighlighted = pHit;
+            if (!pHit->IsHighlighted()) {
+                pHit->SetHighlighted(TRUE);
+                pHit->OnHighlight(TRUE);
+                pHit->Redraw();
+            }
+        }
+    }
+    CWnd* pWnd = GetParentWnd();
+    if (bWasHighlighted != m_bIsHighlighted && m_pParent != NULL && pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
+        pWnd->RedrawWindow(m_rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+CQelPBaseRibbonElement* CQelPRibbonPanel::OnLButtonDown(CPoint point) {
+    m_bMouseIsDown = TRUE;
+    CQelPBaseRibbonElement* pElement = m_pHighlighted;
+    if (pElement == NULL) return NULL;
+    // A press on the menu part of a button with a menu opens the menu; the
+    // button does not look pressed.
+    CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pElement);
+    const BOOL bMenuPart =
+        pButton != NULL && (pButton->HasMenu() || pButton->HasPin()) && !pButton->GetCommandRect().PtInRect(point);
+    if (!bMenuPart) {
+        pElement->SetPressed(TRUE);
+        pElement->Redraw();
+    }
+    const HWND hwndMenuBar = m_pParentMenuBar != NULL ? m_pParentMenuBar->GetSafeHwnd() : NULL;
+    pElement->OnLButtonDown(point);
+    // The element's action may have closed the popup that shows the panel.
+    if (hwndMenuBar != NULL && !::IsWindow(hwndMenuBar)) return NULL;
+    return pElement;
+}
+
+void CQelPRibbonPanel::OnLButtonUp(CPoint point) {
+    m_bMouseIsDown = FALSE;
+    CQelPBaseRibbonElement* pElement = m_pHighlighted;
+    if (pElement == NULL) return;
+    CWnd* pWnd = GetParentWnd();
+    const HWND hwndHost = pWnd != NULL ? pWnd->GetSafeHwnd() : NULL;
+    const HWND hwndMenuBar = m_pParentMenuBar != NULL ? m_pParentMenuBar->GetSafeHwnd() : NULL;
+    pElement->OnLButtonUp(point);
+    if ((hwndMenuBar != NULL && !::IsWindow(hwndMenuBar)) || (hwndHost != NULL && !::IsWindow(hwndHost))) return;
+    if (pElement->IsPressed()) {
+        pElement->SetPressed(FALSE);
+        pElement->Redraw();
+        if (m_pHighlighted != NULL && m_pHighlighted != pElement) m_pHighlighted->Redraw();
+    }
+}
+
+void CQelPRibbonPanel::CancelMode() {
+    m_bMouseIsDown = FALSE;
+    if (m_pHighlighted != NULL) {
+        m_pHighlighted->OnHighlight(FALSE);
+        m_pHighlighted->SetHighlighted(FALSE);
+        m_pHighlighted->SetPressed(FALSE);
+        m_pHighlighted->Redraw();
+        m_pHighlighted = NULL;
+    }
+    if (m_bIsHighlighted) {
+        m_bIsHighlighted = FALSE;
+        CWnd* pWnd = GetParentWnd();
+        if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) pWnd->RedrawWindow(m_rect, NULL, RDW_INVALIDATE | RDW_ERASE);
+    }
+}

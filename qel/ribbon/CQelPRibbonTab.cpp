@@ -1,0 +1,112 @@
+// The category tab (see the header).
+#include <algorithm>
+
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonTab.h"
+#include "CQelPVisualManager.h"
+#include "QelRegisteredMessages.h"
+
+IMPLEMENT_DYNCREATE(CQelPRibbonTab, CQelPBaseRibbonElement)
+
+CQelPRibbonTab::ClockFunc CQelPRibbonTab::m_pfnClock = &clock;
+
+CQelPRibbonTab::CQelPRibbonTab() : m_bShowToolTip(FALSE) {}
+
+CQelPRibbonTab::~CQelPRibbonTab() {}
+
+HRESULT CQelPRibbonTab::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) {
+    if (pszDefaultAction == NULL) return E_INVALIDARG;
+    if (varChild.vt != VT_I4 || varChild.lVal != CHILDID_SELF) return S_FALSE;
+    QelAccessibilityData data;
+    FillAccessibilityData(NULL, data);
+    *pszDefaultAction = data.m_strAccDefAction.AllocSysString();
+    return S_OK;
+}
+
+HRESULT CQelPRibbonTab::accHitTest(long /*xLeft*/, long /*yTop*/, VARIANT* pvarChild) {
+    if (pvarChild == NULL) return E_INVALIDARG;
+    pvarChild->vt = VT_I4;
+    pvarChild->lVal = CHILDID_SELF;
+    return S_OK;
+}
+
+BOOL CQelPRibbonTab::FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) {
+    CQelPBaseRibbonElement::FillAccessibilityData(pOwner, data);
+    data.m_nAccHit = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    const BOOL bMinimized = pBar != NULL && (pBar->GetHideFlags() & CQelPRibbonBar::HidePanels) != 0;
+    if (!bMinimized) {
+        if (m_pParent != NULL && m_pParent->IsActive()) data.m_nAccHit |= STATE_SYSTEM_SELECTED;
+        data.m_strAccDefAction = L"Switch";
+    } else {
+        data.m_nAccHit |= STATE_SYSTEM_HASPOPUP;
+        data.m_strAccDefAction = L"Open";
+        if (IsDroppedDown()) {
+            data.m_nAccHit |= STATE_SYSTEM_PRESSED | STATE_SYSTEM_SELECTED;
+            data.m_strAccDefAction = L"Close";
+        }
+    }
+    if (IsFocused()) data.m_nAccHit |= STATE_SYSTEM_FOCUSED;
+    if (m_pParent != NULL) data.m_strAccName = m_pParent->GetDisplayName();
+    data.m_nAccRole = ROLE_SYSTEM_PAGETAB;
+    data.m_strAccKeys = L"Alt, " + m_strKeys;
+    return TRUE;
+}
+
+CString CQelPRibbonTab::GetToolTipText() const {
+    if (!m_bShowToolTip || m_pParent == NULL) return CString();
+    CString strName = m_pParent->GetDisplayName();
+    strName.Remove(L'&');
+    return strName;
+}
+
+void CQelPRibbonTab::OnDraw(CDC* pDC) {
+    if (m_rect.IsRectEmpty() || m_pParent == NULL) return;
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    const COLORREF clrText = pLook->OnDrawRibbonCategoryTab(pDC, this, m_pParent->IsActive());
+    const CString strName = m_pParent->GetDisplayName();
+    if (strName.IsEmpty()) return;
+    CRect rectText(0, 0, 0, 0);
+    pDC->DrawText(strName, rectText, DT_CALCRECT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    rectText = m_rect;
+    rectText.DeflateRect(std::max<int>(4, (m_rect.Width() - rectText.Width()) / 2), 0);
+    // The looks' top margin of tab texts and panels.
+    rectText.top += 3;
+    const COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : pDC->GetTextColor();
+    DoDrawText(pDC, strName, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    pDC->SetTextColor(clrOld);
+}
+
+void CQelPRibbonTab::Redraw() {
+    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    if (m_rect.IsRectEmpty() || pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
+    CRect rect = m_rect;
+    rect.InflateRect(10, 10);
+    pBar->RedrawWindow(rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CQelPRibbonTab::OnLButtonDown(CPoint /*point*/) {
+    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    if (pBar != NULL) pBar->SetActiveCategory(m_pParent);
+}
+
+void CQelPRibbonTab::OnLButtonDblClk(CPoint /*point*/) {
+    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    if (pBar == NULL || !m_pParent->IsActive()) return;
+    // The second click of the click that activated the category.
+    const clock_t elapsed = Clock() - m_pParent->GetActivationTime();
+    if ((long long)elapsed * 1000 / CLOCKS_PER_SEC < (long long)::GetDoubleClickTime()) return;
+    if (!pBar->IsMinimizeAllowed()) return;
+    const BOOL bMinimized = (pBar->GetHideFlags() & CQelPRibbonBar::HidePanels) != 0;
+    m_pParent->SetMinimizedState(bMinimized);
+    if (pBar->GetSafeHwnd() == NULL) return;
+    pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE);
+    CFrameWnd* pFrame = pBar->GetParentFrame();
+    if (pFrame != NULL) pFrame->SendMessage(QelM_ON_TOGGLE_RIBBON_MINIMIZE_STATE, !bMinimized, 0);
+}
+
+void CQelPRibbonTab::OnAccDefaultAction() {
+    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL) pBar->SetActiveCategory(m_pParent);
+}

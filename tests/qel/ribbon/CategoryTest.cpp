@@ -1,0 +1,435 @@
+// The ribbon category: its name and keys, the width stage of each panel
+// (collapse order, most stages left, all collapsed), the scroll buttons and
+// scrolling, the keyboard walk among its elements, the tab, the bar's
+// categories and minimized state.
+#include <ctime>
+#include <gtest/gtest.h>
+
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonTab.h"
+#include "HeldKeys.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+#include "RibbonTestKit.h"
+#include "TestRibbonBar.h"
+
+namespace {
+
+// An element of a fixed size that can be neither reduced nor compacted.
+class FixedElement : public CQelPBaseRibbonElement {
+public:
+    explicit FixedElement(CSize size, BOOL bTabStop = TRUE) : size_(size), tabStop_(bTabStop) {}
+    CSize GetRegularSize(CDC*) override { return size_; }
+    BOOL HasIntermediateMode() const override { return FALSE; }
+    BOOL IsTabStop() const override { return tabStop_; }
+    void OnDraw(CDC*) override {}
+
+private:
+    CSize size_;
+    BOOL tabStop_;
+};
+
+// A panel of one fixed element: two widths, its own and the collapsed one.
+CQelPRibbonPanel* AddFixedPanel(CQelPRibbonCategory& category, int cx) {
+    CQelPRibbonPanel* pPanel = category.AddPanel(L"P");
+    pPanel->Add(new FixedElement(CSize(cx, 20)));
+    return pPanel;
+}
+
+// A panel of three large elements that shrink (regular 70 x 60, then a
+// column of three intermediate 60 x 20): widths 210, 60 and the collapsed
+// width (the compact column, 50, is never tried: 60 - 16 leaves 40).
+CQelPRibbonPanel* AddShrinkingPanel(CQelPRibbonCategory& category) {
+    CQelPRibbonPanel* pPanel = category.AddPanel(L"S");
+    for (int i = 0; i < 3; ++i) {
+        class Shrinking : public CQelPBaseRibbonElement {
+        public:
+            CSize GetRegularSize(CDC*) override { return CSize(70, 60); }
+            CSize GetIntermediateSize(CDC*) override { return CSize(60, 20); }
+            CSize GetCompactSize(CDC*) override { return CSize(50, 20); }
+            BOOL HasLargeMode() const override { return TRUE; }
+            BOOL HasCompactMode() const override { return TRUE; }
+            void OnDraw(CDC*) override {}
+        };
+        pPanel->Add(new Shrinking);
+    }
+    return pPanel;
+}
+
+// The width a panel takes in the page at its stage: the stage width, its
+// margins and the spacing (2) before it.
+int Taken(const CQelPRibbonPanel* p, int nStage) { return 2 + p->GetWidth(nStage) + 2 * 4; }
+
+// Lays the category out in a page of that width (its side margins, 4 each,
+// come off).
+void LayOut(CQelPRibbonCategory& category, CDC* pDC, int nAvail) {
+    category.SetRect(CRect(0, 0, nAvail + 8, 110));
+    category.RecalcLayout(pDC);
+}
+
+TEST(RibbonCategory, TheNameMarksTheTabsKeys) {
+    CQelPRibbonCategory category(NULL, L"&Home");
+    EXPECT_EQ(L"Home", category.GetName());
+    EXPECT_EQ(L"H", category.GetKeys());
+    CQelPRibbonCategory view(NULL, L"View\nW");
+    EXPECT_EQ(L"View", view.GetName());
+    EXPECT_EQ(L"W", view.GetKeys());
+    EXPECT_EQ(L"Home", category.GetTab().GetText());
+    EXPECT_EQ(&category, category.GetTab().GetParentCategory());
+    EXPECT_TRUE(category.GetScrollLeft().IsLeftScroll());
+    EXPECT_FALSE(category.GetScrollRight().IsLeftScroll());
+}
+
+TEST(RibbonCategory, TheCollapseOrderCollapsesTheThirdPanelFirst) {
+    FontDC dc;
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    CQelPRibbonPanel* p0 = AddShrinkingPanel(category);
+    CQelPRibbonPanel* p1 = AddFixedPanel(category, 100);
+    CQelPRibbonPanel* p2 = AddFixedPanel(category, 100);
+    CArray<int, int> order;
+    for (int i : {2, -1, 0}) order.Add(i);
+    category.SetCollapseOrder(order);
+    LayOut(category, dc.get(), 1000);  // widths computed, everything fits
+    ASSERT_EQ(3, p0->GetWidthCount());
+    EXPECT_EQ(210, p0->GetWidth(0));
+    EXPECT_EQ(60, p0->GetWidth(1));
+    ASSERT_EQ(2, p2->GetWidthCount());
+    const int full = Taken(p0, 0) + Taken(p1, 0) + Taken(p2, 0);
+    EXPECT_FALSE(p2->IsCollapsed());
+
+    // One pixel short: the third panel collapses, the others stay whole.
+    LayOut(category, dc.get(), full - 1);
+    EXPECT_TRUE(p2->IsCollapsed());
+    EXPECT_FALSE(p1->IsCollapsed());
+    EXPECT_EQ(0, p0->GetCurrWidthIndex());
+
+    // Shorter than that: then the first panel gives up one stage.
+    const int withThirdCollapsed = Taken(p0, 0) + Taken(p1, 0) + Taken(p2, 1);
+    LayOut(category, dc.get(), withThirdCollapsed - 1);
+    EXPECT_TRUE(p2->IsCollapsed());
+    EXPECT_EQ(1, p0->GetCurrWidthIndex());
+    EXPECT_FALSE(p1->IsCollapsed());
+}
+
+TEST(RibbonCategory, OnEqualStagesLeftTheLaterPanelShrinks) {
+    FontDC dc;
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    CQelPRibbonPanel* p0 = AddFixedPanel(category, 100);
+    CQelPRibbonPanel* p1 = AddFixedPanel(category, 100);
+    LayOut(category, dc.get(), 1000);
+    LayOut(category, dc.get(), Taken(p0, 0) + Taken(p1, 0) - 1);
+    EXPECT_FALSE(p0->IsCollapsed());
+    EXPECT_TRUE(p1->IsCollapsed());
+    EXPECT_TRUE(category.GetScrollRight().GetRect().IsRectEmpty());
+}
+
+TEST(RibbonCategory, WhenTheMinimumWidthsDoNotFitAllCollapseAndTheRightButtonShows) {
+    FontDC dc;
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    CQelPRibbonPanel* panels[3];
+    for (CQelPRibbonPanel*& p : panels) p = AddFixedPanel(category, 100);
+    LayOut(category, dc.get(), 1000);
+    const int dw = panels[0]->GetMinWidth(dc.get());
+    const int nMin = 2 + 3 * (2 + dw);
+    LayOut(category, dc.get(), nMin);  // the available width equals the minimum
+    for (CQelPRibbonPanel* p : panels) EXPECT_TRUE(p->IsCollapsed());
+    EXPECT_EQ(nMin, category.GetMinWidth());
+    // The page is 8 wider than the available width; the buttons are 13 wide.
+    const int w13 = 13;
+    const CRect page = category.GetRect();
+    const BOOL bRight = page.Width() - 8 - 2 * w13 < nMin;
+    ASSERT_TRUE(bRight);
+    EXPECT_EQ(CRect(page.right - w13, page.top, page.right, page.bottom), category.GetScrollRight().GetRect());
+    EXPECT_TRUE(category.GetScrollLeft().GetRect().IsRectEmpty());
+
+    LayOut(category, dc.get(), nMin + 2 * w13 + 1);
+    for (CQelPRibbonPanel* p : panels) EXPECT_TRUE(p->IsCollapsed());
+    EXPECT_TRUE(category.GetScrollRight().GetRect().IsRectEmpty()) << "all collapsed, they fit";
+}
+
+TEST(RibbonCategory, ScrollingMovesThePanels50PixelsWithinTheScrollableRange) {
+    FontDC dc;
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    CQelPRibbonPanel* panels[6];
+    for (CQelPRibbonPanel*& p : panels) p = AddFixedPanel(category, 100);
+    LayOut(category, dc.get(), 1000);
+    const int dw = panels[0]->GetMinWidth(dc.get());
+    const int nMin = 2 + 6 * (2 + dw);
+    LayOut(category, dc.get(), nMin - 100);
+    ASSERT_FALSE(category.GetScrollRight().GetRect().IsRectEmpty());
+    const int left = panels[1]->GetRect().left;
+    EXPECT_FALSE(category.OnScrollHorz(TRUE)) << "already at the start";
+    EXPECT_TRUE(category.OnScrollHorz(FALSE));
+    EXPECT_EQ(50, category.GetScrollOffset());
+    EXPECT_EQ(left - 50, panels[1]->GetRect().left);
+    EXPECT_FALSE(category.GetScrollLeft().GetRect().IsRectEmpty());
+    // The offset stops where the right button goes: min - (page - 8 - 26).
+    const int nMaxOffset = nMin - (category.GetRect().Width() - 8 - 26);
+    while (category.OnScrollHorz(FALSE)) {}
+    EXPECT_EQ(nMaxOffset, category.GetScrollOffset());
+    EXPECT_TRUE(category.GetScrollRight().GetRect().IsRectEmpty());
+    EXPECT_FALSE(category.OnScrollHorz(FALSE)) << "no change";
+    EXPECT_TRUE(category.OnScrollHorz(TRUE, 10));
+    EXPECT_EQ(nMaxOffset - 10, category.GetScrollOffset());
+    EXPECT_TRUE(category.GetScrollLeft().OnAutoRepeat());
+    EXPECT_EQ(std::max(0, nMaxOffset - 60), category.GetScrollOffset());
+}
+
+// Elements side by side for the keyboard: three tab stops in a page.
+class FocusWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) {
+            elements_[i] = new FixedElement(CSize(30, 20));
+            elements_[i]->SetRect(CRect(10 + 40 * i, 10, 40 + 40 * i, 30));
+            ar_.Add(elements_[i]);
+        }
+    }
+    void TearDown() override {
+        for (CQelPBaseRibbonElement* p : elements_) delete p;
+    }
+    CQelPBaseRibbonElement* Next(UINT nChar, int nFrom, BOOL bLeft, BOOL bRight, int& nResult) {
+        return CQelPRibbonBar::FindNextFocusElement(nChar, ar_, CRect(0, 0, 200, 100), elements_[nFrom], bLeft, bRight,
+                                                    nResult);
+    }
+    CQelPBaseRibbonElement* elements_[3];
+    CQelPRibbonElementArray ar_;
+};
+
+TEST_F(FocusWalk, TabWrapsWithoutScrollButtonsAndAsksToScrollWithThem) {
+    int r = 7;
+    EXPECT_EQ(elements_[1], Next(VK_TAB, 0, FALSE, FALSE, r));
+    EXPECT_EQ(0, r);
+    EXPECT_EQ(elements_[0], Next(VK_TAB, 2, FALSE, FALSE, r)) << "wraps";
+    EXPECT_EQ(nullptr, Next(VK_TAB, 2, FALSE, TRUE, r));
+    EXPECT_EQ(1, r);
+    EXPECT_EQ(nullptr, Next(VK_TAB, 2, TRUE, FALSE, r));
+    EXPECT_EQ(-2, r);
+    HeldKeys shift({VK_SHIFT});
+    EXPECT_EQ(elements_[2], Next(VK_TAB, 0, FALSE, FALSE, r)) << "Shift+Tab wraps back";
+    EXPECT_EQ(nullptr, Next(VK_TAB, 0, TRUE, FALSE, r));
+    EXPECT_EQ(-1, r);
+    EXPECT_EQ(nullptr, Next(VK_TAB, 0, FALSE, TRUE, r));
+    EXPECT_EQ(2, r);
+}
+
+TEST_F(FocusWalk, TabSkipsElementsThatAreNoTabStopsAndTabsFromATab) {
+    delete elements_[1];
+    elements_[1] = new FixedElement(CSize(30, 20), FALSE);
+    elements_[1]->SetRect(CRect(50, 10, 80, 30));
+    ar_[1] = elements_[1];
+    int r = 0;
+    EXPECT_EQ(elements_[2], Next(VK_TAB, 0, FALSE, FALSE, r));
+
+    CQelPRibbonCategory one(NULL, L"One"), two(NULL, L"Two");
+    one.GetTab().SetRect(CRect(0, 0, 40, 10));
+    two.GetTab().SetRect(CRect(40, 0, 80, 10));
+    CQelPRibbonElementArray ar;
+    ar.Add(&one.GetTab());
+    ar.Add(&two.GetTab());
+    ar.Add(elements_[0]);
+    EXPECT_EQ(elements_[0],
+              CQelPRibbonBar::FindNextFocusElement(VK_TAB, ar, CRect(0, 0, 200, 100), &one.GetTab(), FALSE, FALSE, r));
+}
+
+TEST_F(FocusWalk, ArrowsProbeBesideAboveAndBelow) {
+    int r = 0;
+    EXPECT_EQ(elements_[2], Next(VK_RIGHT, 1, FALSE, FALSE, r));
+    EXPECT_EQ(elements_[0], Next(VK_LEFT, 1, FALSE, FALSE, r));
+    EXPECT_EQ(elements_[0], Next(VK_RIGHT, 2, FALSE, FALSE, r)) << "wraps to the left bound";
+    EXPECT_EQ(nullptr, Next(VK_RIGHT, 2, FALSE, TRUE, r));
+    EXPECT_EQ(1, r);
+    EXPECT_EQ(nullptr, Next(VK_LEFT, 0, TRUE, FALSE, r));
+    EXPECT_EQ(-1, r);
+    EXPECT_EQ(nullptr, Next(VK_LEFT, 0, FALSE, TRUE, r));
+    EXPECT_EQ(2, r);
+    // An element below, found 5 pixels at a time from the centre outwards.
+    FixedElement below(CSize(20, 20));
+    below.SetRect(CRect(100, 60, 120, 80));
+    ar_.Add(&below);
+    EXPECT_EQ(&below, Next(VK_DOWN, 1, FALSE, FALSE, r));
+    // Up from its centre (110) meets the third element (90 .. 120) first.
+    EXPECT_EQ(elements_[2],
+              CQelPRibbonBar::FindNextFocusElement(VK_UP, ar_, CRect(0, 0, 200, 100), &below, FALSE, FALSE, r));
+    EXPECT_EQ(nullptr, Next(VK_UP, 1, FALSE, FALSE, r)) << "nothing above";
+    ar_.RemoveAt(3);
+}
+
+TEST_F(FocusWalk, AnEditingElementKeepsTheArrowsAndAStrangerFindsNothing) {
+    class Editing : public FixedElement {
+    public:
+        Editing() : FixedElement(CSize(30, 20)) {}
+        BOOL IsEditing() const override { return TRUE; }
+    } editing;
+    editing.SetRect(CRect(10, 40, 40, 60));
+    ar_.Add(&editing);
+    int r = 0;
+    for (UINT key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN})
+        EXPECT_EQ(nullptr,
+                  CQelPRibbonBar::FindNextFocusElement(key, ar_, CRect(0, 0, 200, 100), &editing, FALSE, FALSE, r));
+    EXPECT_NE(nullptr,
+              CQelPRibbonBar::FindNextFocusElement(VK_TAB, ar_, CRect(0, 0, 200, 100), &editing, FALSE, FALSE, r));
+    ar_.RemoveAt(3);
+    FixedElement stranger(CSize(10, 10));
+    EXPECT_EQ(nullptr,
+              CQelPRibbonBar::FindNextFocusElement(VK_TAB, ar_, CRect(0, 0, 200, 100), &stranger, FALSE, FALSE, r));
+    EXPECT_EQ(elements_[1], CQelPRibbonBar::ElementAtPoint(CPoint(55, 15), ar_));
+    EXPECT_EQ(nullptr, CQelPRibbonBar::ElementAtPoint(CPoint(45, 15), ar_));
+}
+
+TEST(RibbonCategory, TabAndArrowsMoveTheFocusAmongItsElements) {
+    FontDC dc;
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    CQelPRibbonPanel* p0 = AddFixedPanel(category, 40);
+    CQelPRibbonPanel* p1 = AddFixedPanel(category, 40);
+    LayOut(category, dc.get(), 1000);
+    CQelPBaseRibbonElement* e0 = p0->GetElement(0);
+    CQelPBaseRibbonElement* e1 = p1->GetElement(0);
+    EXPECT_TRUE(category.OnKey(VK_TAB));
+    EXPECT_TRUE(e0->IsFocused()) << "the first tab stop without a focused element";
+    EXPECT_TRUE(category.OnKey(VK_RIGHT));
+    EXPECT_FALSE(e0->IsFocused());
+    EXPECT_TRUE(e1->IsFocused());
+    EXPECT_TRUE(category.OnKey(VK_TAB));
+    EXPECT_TRUE(e0->IsFocused()) << "Tab wraps without scroll buttons";
+    EXPECT_FALSE(category.OnKey(VK_F5));
+}
+
+TEST(RibbonCategory, ChildrenAreTheVisiblePanels) {
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    category.AddPanel(L"A");
+    category.AddPanel(L"B")->SetDisplayMask(0x2);
+    category.AddPanel(L"C");
+    bar.SetVisibilityMask(0x1);
+    long n = 0;
+    EXPECT_EQ(S_OK, category.get_accChildCount(&n));
+    EXPECT_EQ(2, n);
+    EXPECT_EQ(E_INVALIDARG, category.get_accChildCount(NULL));
+    QelAccessibilityData data;
+    category.FillAccessibilityData(data);
+    EXPECT_EQ(22, data.m_nAccRole);
+    EXPECT_EQ(L"Group", data.m_strAccValue);
+    EXPECT_EQ(L"Home", data.m_strAccName);
+}
+
+TEST(RibbonBarCategories, TheFirstIsActiveAndSameIdElementsComeFromThePanels) {
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory* pHome = bar.AddCategory(L"Home");
+    CQelPRibbonCategory* pView = bar.AddCategory(L"View");
+    EXPECT_EQ(2, bar.GetCategoryCount());
+    EXPECT_EQ(pView, bar.GetCategory(1));
+    EXPECT_EQ(nullptr, bar.GetCategory(2));
+    EXPECT_EQ(1, bar.GetCategoryIndex(pView));
+    EXPECT_EQ(pHome, bar.GetActiveCategory());
+    EXPECT_TRUE(pHome->IsActive());
+    bar.SetActiveCategory(pView);
+    EXPECT_FALSE(pHome->IsActive());
+    EXPECT_TRUE(pView->IsActive());
+
+    CQelPRibbonButton* a = new CQelPRibbonButton(100, L"a");
+    CQelPRibbonButton* b = new CQelPRibbonButton(100, L"b");
+    CQelPRibbonButton* hidden = new CQelPRibbonButton(100, L"hidden");
+    pHome->AddPanel(L"P")->Add(a);
+    pView->AddPanel(L"Q")->Add(b);
+    pView->AddHidden(hidden);
+    CQelPRibbonElementArray arr;
+    arr.Add(NULL);
+    bar.GetElementsByID(100, arr);
+    ASSERT_EQ(3, arr.GetSize());
+    EXPECT_EQ(a, arr[0]);
+    EXPECT_EQ(b, arr[1]);
+    EXPECT_EQ(hidden, arr[2]);
+}
+
+clock_t g_nFakeClock = 0;
+clock_t FakeClock() { return g_nFakeClock; }
+
+class ClockScope {
+public:
+    ClockScope() { CQelPRibbonTab::SetClock(&FakeClock); }
+    ~ClockScope() { CQelPRibbonTab::SetClock(NULL); }
+};
+
+TEST(RibbonTab, ADoubleClickRightAfterTheActivationDoesNothingLaterItToggles) {
+    ClockScope clock;
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    MessageRecorder frameLog(host.frame()->GetSafeHwnd());
+    g_nFakeClock = 1000;
+    CQelPRibbonCategory* pHome = host.bar().AddCategory(L"Home");
+    CQelPRibbonCategory* pView = host.bar().AddCategory(L"View");
+    pView->GetTab().OnLButtonDown(CPoint(0, 0));
+    EXPECT_TRUE(pView->IsActive());
+    const clock_t dbl = (clock_t)((long long)::GetDoubleClickTime() * CLOCKS_PER_SEC / 1000);
+    g_nFakeClock = 1000 + dbl - 1;
+    pView->GetTab().OnLButtonDblClk(CPoint(0, 0));
+    EXPECT_FALSE(host.bar().IsMinimized());
+    EXPECT_EQ(0, frameLog.Count(QelM_ON_TOGGLE_RIBBON_MINIMIZE_STATE));
+
+    g_nFakeClock = 1000 + dbl;
+    pView->GetTab().OnLButtonDblClk(CPoint(0, 0));
+    EXPECT_TRUE(host.bar().IsMinimized());
+    pView->GetTab().OnLButtonDblClk(CPoint(0, 0));
+    EXPECT_FALSE(host.bar().IsMinimized());
+    const std::vector<WPARAM> toggles = frameLog.WParamsOf(QelM_ON_TOGGLE_RIBBON_MINIMIZE_STATE);
+    ASSERT_EQ(2u, toggles.size());
+    EXPECT_EQ(1u, toggles[0]);
+    EXPECT_EQ(0u, toggles[1]);
+
+    pHome->GetTab().OnLButtonDblClk(CPoint(0, 0));
+    EXPECT_FALSE(host.bar().IsMinimized()) << "only the active category's tab";
+    host.bar().SetMinimizeAllowed(FALSE);
+    pView->GetTab().OnLButtonDblClk(CPoint(0, 0));
+    EXPECT_FALSE(host.bar().IsMinimized());
+}
+
+TEST(RibbonTab, AccessibilityOfANormalAndAMinimizedRibbon) {
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory* pHome = bar.AddCategory(L"Home\nH");
+    CQelPRibbonCategory* pView = bar.AddCategory(L"View");
+    QelAccessibilityData data;
+    pHome->GetTab().FillAccessibilityData(NULL, data);
+    EXPECT_EQ(37, data.m_nAccRole);  // ROLE_SYSTEM_PAGETAB
+    EXPECT_EQ(0x300000 | 2, data.m_nAccHit) << "selectable, focusable, selected";
+    EXPECT_EQ(L"Switch", data.m_strAccDefAction);
+    EXPECT_EQ(L"Home", data.m_strAccName);
+    EXPECT_EQ(L"Alt, H", data.m_strAccKeys);
+    pView->GetTab().FillAccessibilityData(NULL, data);
+    EXPECT_EQ(0x300000, data.m_nAccHit);
+    pView->GetTab().SetFocusedFlag(TRUE);
+    pView->GetTab().FillAccessibilityData(NULL, data);
+    EXPECT_EQ(0x300000 | 4, data.m_nAccHit);
+    pView->GetTab().SetFocusedFlag(FALSE);
+
+    bar.SetHideFlags(CQelPRibbonBar::HidePanels);
+    pHome->GetTab().FillAccessibilityData(NULL, data);
+    EXPECT_EQ(0x40300000, data.m_nAccHit);
+    EXPECT_EQ(L"Open", data.m_strAccDefAction);
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR action = NULL;
+    EXPECT_EQ(S_OK, pHome->GetTab().get_accDefaultAction(self, &action));
+    EXPECT_EQ(CString(L"Open"), CString(action));
+    ::SysFreeString(action);
+    self.lVal = 1;
+    EXPECT_EQ(S_FALSE, pHome->GetTab().get_accDefaultAction(self, &action));
+}
+
+TEST(RibbonTab, ShowsTheNameAsTooltipOnlyWhenAsked) {
+    CQelPRibbonCategory category(NULL, L"Ho&me");
+    EXPECT_EQ(L"", category.GetTab().GetToolTipText());
+    category.GetTab().SetShowToolTip(TRUE);
+    EXPECT_EQ(L"Home", category.GetTab().GetToolTipText());
+    EXPECT_EQ(CSize(0, 0), category.GetTab().GetRegularSize(NULL));
+}
+
+}  // namespace
