@@ -610,9 +610,15 @@ DROPEFFECT CQelPPlannerManagerCtrl::OnDragOver(COleDataObject* pDataObject, DWOR
     if (m_pCurrentView == NULL || m_bReadOnly) return DROPEFFECT_NONE;
     const DROPEFFECT effect = m_pCurrentView->OnDragOver(pDataObject, dwKeyState, point);
     const BOOL bChanged = m_pCurrentView->IsDragChanged();
+    // Our own drag resting on the same place keeps its answer and its
+    // picture: the OLE loop asks many times a second.
+    if (m_bDragDrop && !bChanged) return m_dragEffect;
     m_dragEffect = effect;
-    if (bChanged && GetSafeHwnd() != NULL) {
-        m_pCurrentView->AdjustAppointments();
+    if (GetSafeHwnd() != NULL) {
+        if (bChanged)
+            m_pCurrentView->AdjustAppointments();
+        else
+            m_pCurrentView->AdjustLayout(FALSE);
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     return effect;
