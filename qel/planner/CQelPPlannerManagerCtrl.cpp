@@ -314,6 +314,9 @@ void CQelPPlannerManagerCtrl::SetWorkingHours(double dblFirst, double dblLast) {
 }
 
 void CQelPPlannerManagerCtrl::SetViewHours(double dblFirst, double dblLast) {
+    // The day views show whole hours of one day, at least one: hours outside
+    // the day or the wrong way round would leave them without rows.
+    if (dblFirst < 0.0 || dblLast < 0.0 || (int)dblFirst > 23 || (int)dblLast > 23 || dblFirst > dblLast) return;
     m_dblFirstViewHour = dblFirst;
     m_dblLastViewHour = dblLast;
 }
