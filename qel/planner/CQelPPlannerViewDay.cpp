@@ -716,4 +716,293 @@ void CQelPPlannerViewDay::OnPaint(CDC* pDC, const CRect& rectClient) {
 
 void CQelPPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& /*rect*/) { FillDayCells(pDC); }
 
-BOOL CQelPPlannerViewDay::OnKeyDown(UINT, UINT, UINT) { return FALSE; }
+// ---- hit testing, mouse, scrolling and keys ---------------------------------------------
+
+namespace {
+BOOL DayViewInRects(const CArray<CRect, CRect>& rects, const CPoint& point) {
+    for (INT_PTR i = 0; i < rects.GetSize(); i++)
+        if (rects[i].PtInRect(point)) return TRUE;
+    return FALSE;
+}
+
+// A selection end of second 59 taken back to the start of its row.
+COleDateTime DayViewRowStart(const COleDateTime& date, int rowMinutes) {
+    return date.GetSecond() == 59 ? date - COleDateTimeSpan(0, 0, rowMinutes - 1, 59) : date;
+}
+}  // namespace
+
+int CQelPPlannerViewDay::HitTestArea(const CPoint& point) const {
+    int hit = QelPlannerHitNone;
+    const BOOL bInBar = m_rectTimeBar.PtInRect(point);
+    if (bInBar) {
+        if (point.y > m_rectTimeBar.top + m_nHeaderHeight + m_nAllDayHeight) hit = QelPlannerHitTimeBar;
+    } else if (point.x >= m_rectApps.left && point.x <= m_rectApps.right) {
+        if (point.y >= 0 && point.y < m_nHeaderHeight)
+            hit = QelPlannerHitHeader;
+        else if (point.y >= m_nHeaderHeight && point.y < m_nHeaderHeight + m_nAllDayHeight)
+            hit = QelPlannerHitAllDay;
+        else if (m_rectApps.PtInRect(point))
+            hit = QelPlannerHitClient;
+    }
+    if (GetDrawFlags() & QelPlannerDrawNoUpDownIcons) return hit;
+    if (hit == QelPlannerHitTimeBar || hit == QelPlannerHitClient) {
+        if (DayViewInRects(m_UpRects, point)) return QelPlannerHitUpIcon;
+        if (DayViewInRects(m_DownRects, point)) return QelPlannerHitDownIcon;
+    } else if (hit == QelPlannerHitAllDay || (bInBar && hit == QelPlannerHitNone)) {
+        if (DayViewInRects(m_AllDayUpRects, point)) return QelPlannerHitUpIcon;
+        if (DayViewInRects(m_AllDayDownRects, point)) return QelPlannerHitDownIcon;
+    }
+    return hit;
+}
+
+int CQelPPlannerViewDay::HitTest(const CPoint& point) const {
+    const int hit = HitTestArea(point);
+    if (hit == QelPlannerHitClient || hit == QelPlannerHitAllDay) {
+        const int app = HitTestAppointment(point);
+        if (app != QelPlannerHitNone) return app;
+    }
+    return hit;
+}
+
+BOOL CQelPPlannerViewDay::OnLButtonDown(UINT nFlags, CPoint point) {
+    const int hit = HitTest(point);
+    if (hit < QelPlannerHitHeader || hit > QelPlannerHitResourceCaption)
+        return CQelPPlannerView::OnLButtonDown(nFlags, point);
+    CQelPAppointmentList* pSelected = GetSelectedAppointments();
+    const BOOL bCleared = pSelected != NULL && !pSelected->IsEmpty();
+    if (bCleared) ClearAppointmentSelection(FALSE);
+    const UINT resource = GetResourceFromPoint(point);
+    const COleDateTime day = QelDateOnly(GetDateFromPoint(point));
+    if (day.GetStatus() != COleDateTime::valid || QelIsEmptyDate(day)) {
+        if (bCleared) RedrawPlanner();
+        return TRUE;
+    }
+    COleDateTime start = day;
+    COleDateTime end = day + kDayViewLastSecond;
+    const COleDateTime lo = m_Selection[0] < m_Selection[1] ? m_Selection[0] : m_Selection[1];
+    const COleDateTime hi = m_Selection[0] < m_Selection[1] ? m_Selection[1] : m_Selection[0];
+    if (IsSameDay(day, m_Date) && lo == start && hi == end && resource == GetCurrentResourceID()) {
+        if (bCleared) RedrawPlanner();
+        return TRUE;
+    }
+    if (nFlags & MK_SHIFT) {
+        const COleDateTime from = QelDateOnly(m_Selection[0]);
+        if (from > day)
+            end = from + kDayViewLastSecond;
+        else
+            start = from;
+    }
+    m_Date = day;
+    SetCurrentResourceID(resource, FALSE, TRUE);
+    SetSelection(start, end, TRUE);
+    if (bCleared) RedrawPlanner();
+    return TRUE;
+}
+
+BOOL CQelPPlannerViewDay::OnMouseMove(UINT nFlags, CPoint point) {
+    if (!IsCaptured() || IsDragDrop() || m_pCapturedApp != NULL) return CQelPPlannerView::OnMouseMove(nFlags, point);
+    const int hit = HitTest(point);
+    if (hit < QelPlannerHitHeader || hit > QelPlannerHitResourceCaption)
+        return CQelPPlannerView::OnMouseMove(nFlags, point);
+    const COleDateTime date = GetDateFromPoint(point);
+    if (QelIsEmptyDate(date)) return TRUE;
+    if (date == m_dtCaptureCurrent && hit == m_nCaptureArea) return TRUE;
+    m_dtCaptureCurrent = date;
+    m_nCaptureArea = hit;
+    const COleDateTime from = QelDateOnly(m_Selection[0]);
+    const COleDateTime day = QelDateOnly(date);
+    if (from > day)
+        SetSelection(day, from + kDayViewLastSecond, TRUE);
+    else
+        SetSelection(from, day + kDayViewLastSecond, TRUE);
+    return TRUE;
+}
+
+int CQelPPlannerViewDay::ClampScroll(int position, int total, int page) {
+    return std::max(std::min(position, total - page + 1), 0);
+}
+
+BOOL CQelPPlannerViewDay::ScrollTo(int position, BOOL bHeader) {
+    int& offset = bHeader ? m_nHeaderScrollOffset : m_nScrollOffset;
+    const int clamped = bHeader ? ClampScroll(position, m_nHeaderScrollTotal, m_nHeaderScrollPage)
+                                : ClampScroll(position, m_nScrollTotal, m_nScrollPage);
+    if (clamped == offset) return FALSE;
+    offset = clamped;
+    CScrollBar* pBar = bHeader && GetPlanner() != NULL ? GetPlanner()->GetHeaderScrollBarCtrl(SB_VERT) : NULL;
+    return CQelPPlannerView::OnVScroll(SB_THUMBPOSITION, (UINT)clamped, pBar);
+}
+
+BOOL CQelPPlannerViewDay::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    if (nSBCode > SB_BOTTOM) return FALSE;
+    const BOOL bHeader =
+        pScrollBar != NULL && GetPlanner() != NULL && pScrollBar == GetPlanner()->GetHeaderScrollBarCtrl(SB_VERT);
+    const int position = bHeader ? m_nHeaderScrollOffset : m_nScrollOffset;
+    const int page = bHeader ? m_nHeaderScrollPage : m_nScrollPage;
+    const int total = bHeader ? m_nHeaderScrollTotal : m_nScrollTotal;
+    int target = position;
+    switch (nSBCode) {
+    case SB_LINEUP: target = position - 1; break;
+    case SB_LINEDOWN: target = position + 1; break;
+    case SB_PAGEUP: target = position - page; break;
+    case SB_PAGEDOWN: target = position + page; break;
+    case SB_TOP: target = 0; break;
+    case SB_BOTTOM: target = total; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: target = (int)nPos; break;
+    default: return FALSE;
+    }
+    return ScrollTo(target, bHeader);
+}
+
+BOOL CQelPPlannerViewDay::ScrollToAppointment(CQelPAppointment* pApp, BOOL bPartialOK) {
+    if (pApp == NULL) return FALSE;
+    const BOOL bAllDay = DayViewIsAllDayClass(*pApp);
+    if (bAllDay && (GetPlanner() == NULL || !GetPlanner()->IsHeaderScrollingEnabled())) return TRUE;
+    const CQelPAppointmentDSExMap& pieces = pApp->GetDrawPieces();
+    CRect rect = pieces.GetCount() > 0 ? pieces.GetAt(0).pDS->GetRect() : pApp->GetRectDraw();
+    BOOL bVisible = pieces.GetCount() > 0 ? pieces.GetAt(0).pDS->IsVisible() : pApp->IsVisibleDraw();
+    if (bPartialOK && pieces.GetCount() > 0) {
+        for (INT_PTR i = 0; i < pieces.GetCount(); i++)
+            if (pieces.GetAt(i).pDS->IsVisible()) return TRUE;
+    }
+    if (rect.IsRectEmpty() || m_ViewRects.GetSize() == 0) return FALSE;
+    const CRect first = m_ViewRects[0];
+    const int top = bAllDay ? first.top + 1 - m_nAllDayHeight : first.top;
+    const int bottom = bAllDay ? first.top : first.bottom;
+    const int pitch = std::max(bAllDay ? m_nRowHeight + 2 : m_nRowHeight, 1);
+    const int page = bAllDay ? m_nHeaderScrollPage : m_nScrollPage;
+    const int position = bAllDay ? m_nHeaderScrollOffset : m_nScrollOffset;
+    rect.OffsetRect(0, 1);
+    if (bVisible && (bPartialOK || (rect.top >= top && rect.bottom <= bottom))) return TRUE;
+    const int rows = (rect.top < top || rect.Height() > bottom - top) ? (rect.top - top) / pitch
+                                                                      : (rect.bottom - top) / pitch - page;
+    return ScrollTo(position + rows, bAllDay);
+}
+
+BOOL CQelPPlannerViewDay::EditAppointment(CQelPAppointment* pApp) {
+    if (pApp == NULL || GetPlanner() == NULL || GetPlanner()->GetSafeHwnd() == NULL) return FALSE;
+    // All-day ones sit above the grid.
+    if (pApp->GetRectEdit().top < m_rectApps.top && !DayViewIsAllDayClass(*pApp)) return FALSE;
+    return pApp->BeginEdit(GetPlanner());
+}
+
+DROPEFFECT CQelPPlannerViewDay::OnDragScroll(DWORD, CPoint) { return DROPEFFECT_SCROLL; }
+
+int CQelPPlannerViewDay::MinutesOfHourValue(double value) { return (int)((value - (int)value) * 100 + 0.05); }
+
+BOOL CQelPPlannerViewDay::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    if (m_pCapturedApp != NULL) {
+        if (GetPlanner() != NULL && GetPlanner()->GetSafeHwnd() != NULL) GetPlanner()->SendMessage(WM_CANCELMODE);
+        return TRUE;
+    }
+    if (GetPlanner() == NULL) return FALSE;
+    const BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
+    const int m = GetMinutesPerRow();
+    const COleDateTimeSpan row(0, 0, m, 0);
+    COleDateTime anchor = DayViewRowStart(m_Selection[0], m);
+    COleDateTime focus = DayViewRowStart(m_Selection[1], m);
+    const COleDateTime lower = m_Selection[0] < m_Selection[1] ? m_Selection[0] : m_Selection[1];
+    const COleDateTime upper = m_Selection[0] < m_Selection[1] ? m_Selection[1] : m_Selection[0];
+    const COleDateTime firstVisible = DayViewAtTime(m_DateStart, GetFirstViewHour(), 0, 0);
+    const COleDateTime lastVisible = DayViewAtTime(m_DateEnd, GetLastViewHour(), 59, 59);
+    const int days = GetViewDuration();
+
+    switch (nChar) {
+    case VK_PRIOR:
+    case VK_NEXT: {
+        const int before = m_nScrollOffset;
+        OnVScroll(nChar == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0, NULL);
+        if (m_nScrollOffset == before)
+            focus = nChar == VK_PRIOR ? DayViewAtTime(m_Date, 0, 0, 0) : DayViewAtTime(m_Date, 23, 60 - m, 0);
+        else
+            focus += COleDateTimeSpan(0, 0, (nChar == VK_PRIOR ? -1 : 1) * m_nScrollPage * m, 0);
+        if (!bShift) anchor = focus;
+        break;
+    }
+    case VK_HOME:
+    case VK_END: {
+        if (nChar == VK_HOME) {
+            focus = GetFirstWorkingRow(m_Date);
+        } else {
+            const double lastView = GetPlanner()->GetLastViewHourValue();
+            const double lastWork = GetPlanner()->GetLastWorkingHourValue();
+            int hour = lastView < lastWork ? (int)lastView + 1 : (int)lastWork;
+            int minute = (lastView < lastWork ? MinutesOfHourValue(lastView) : MinutesOfHourValue(lastWork)) / m * m;
+            if (minute < m) {
+                hour--;
+                minute = 60;
+            }
+            focus = QelDateOnly(m_Date) + COleDateTimeSpan(0, hour, minute - m, 0);
+        }
+        if (!bShift) anchor = focus;
+        const int index = ((focus.GetHour() - GetFirstViewHour()) * 60 + focus.GetMinute()) / m;
+        if (index < m_nScrollOffset || index > m_nScrollOffset + m_nScrollPage)
+            OnVScroll(SB_THUMBPOSITION, (UINT)std::max(nChar == VK_HOME ? index : index + 1 - m_nScrollPage, 0), NULL);
+        break;
+    }
+    case VK_LEFT:
+    case VK_RIGHT: {
+        const BOOL bLeft = nChar == VK_LEFT;
+        COleDateTimeSpan step(1, 0, 0, 0);
+        BOOL bFromEdge = FALSE;
+        const COleDateTime& ref = bShift ? focus : (bLeft ? lower : upper);
+        if (bLeft && IsSameDay(ref, m_DateStart)) {
+            step = m_DateStart - GetPrevDate();
+            bFromEdge = TRUE;
+        } else if (!bLeft && IsSameDay(ref, m_DateEnd)) {
+            step = GetNextDate() - m_DateStart;
+            bFromEdge = TRUE;
+        }
+        focus = bLeft ? focus - step : focus + step;
+        if (!bShift || bFromEdge) anchor = bLeft ? anchor - step : anchor + step;
+        return FinishArrowKey(nChar, anchor, focus);
+    }
+    case VK_UP:
+    case VK_DOWN: {
+        const COleDateTime old = focus;
+        if (nChar == VK_UP) {
+            focus -= row;
+            if (focus < firstVisible)
+                focus =
+                    days > 1 ? old - (m_DateStart - GetPrevDate()) : DayViewAtTime(m_Date, GetFirstViewHour(), 0, 0);
+        } else {
+            focus += row;
+            if (focus > lastVisible)
+                focus = days > 1 ? old + (GetNextDate() - m_DateStart)
+                                 : DayViewAtTime(m_Date, GetLastViewHour(), 60 - m, 0);
+        }
+        if (!bShift || !IsSameDay(old, focus)) anchor = focus;
+        return FinishArrowKey(nChar, anchor, focus);
+    }
+    default: return FALSE;
+    }
+    SetSelection(anchor, focus, TRUE);
+    return TRUE;
+}
+
+BOOL CQelPPlannerViewDay::FinishArrowKey(UINT nChar, const COleDateTime& anchor, const COleDateTime& focus) {
+    if (!IsSameDay(focus, m_Date)) {
+        m_Date = QelDateOnly(focus);
+        if (m_Date < m_DateStart || m_Date > m_DateEnd) {
+            const int days = GetViewDuration();
+            m_DateStart = CalculateDateStart(m_Date);
+            m_DateEnd = QelAddDays(m_DateStart, days - 1) + kDayViewLastSecond;
+            QueryAppointments();
+            AdjustLayout(FALSE);
+            SetSelection(anchor, focus, TRUE);
+            return TRUE;
+        }
+    }
+    if (m_nScrollTotal == 0) return TRUE;
+    if (nChar == VK_LEFT || nChar == VK_RIGHT) {
+        SetSelection(anchor, focus, TRUE);
+        return TRUE;
+    }
+    const COleDateTime& lower = anchor < focus ? anchor : focus;
+    const COleDateTime& upper = anchor < focus ? focus : anchor;
+    const BOOL bOutside =
+        nChar == VK_UP ? GetDayRect(lower).top < m_rectApps.top : GetDayRect(upper).bottom > m_rectApps.bottom;
+    SetSelection(anchor, focus, !bOutside);
+    if (bOutside) OnVScroll(nChar == VK_UP ? SB_LINEUP : SB_LINEDOWN, 0, NULL);
+    return TRUE;
+}

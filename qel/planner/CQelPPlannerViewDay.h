@@ -84,7 +84,32 @@ public:
     void AddUpDownRect(BYTE nType, const CRect& rectDay) override;
     void OnPaint(CDC* pDC, const CRect& rectClient) override;
     void OnDrawClient(CDC* pDC, const CRect& rect) override;
+    // Moves the selection by rows (up, down, page, home and end) or days
+    // (left, right), Shift extending it; the range follows a selection that
+    // leaves it. While an appointment is held with the mouse a key cancels
+    // the hold.
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // 1 in the time bar below the all-day area, 0 beside the header; 3 the
+    // captions, 4 the all-day area, 6 the time grid; 9 and 10 the up and
+    // down icons (not with QelPlannerDrawNoUpDownIcons).
+    int HitTestArea(const CPoint& point) const override;
+    // The area, or the appointment part under the point in the grid and the
+    // all-day area.
+    int HitTest(const CPoint& point) const override;
+    // A click on a caption or the all-day area selects that whole day (with
+    // Shift: the days from the selection's first); others go to the base.
+    BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+    // While the mouse is held over the captions, the whole days to it.
+    BOOL OnMouseMove(UINT nFlags, CPoint point) override;
+    // The header bar scrolls the all-day rows, any other the time rows, to at
+    // most maximum - page + 1; FALSE when nothing moved.
+    BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    // The rows (or all-day rows) scroll until the appointment shows.
+    BOOL ScrollToAppointment(CQelPAppointment* pApp, BOOL bPartialOK = TRUE) override;
+    // Edits in place only an appointment whose top is shown (or an all-day one).
+    BOOL EditAppointment(CQelPAppointment* pApp) override;
+    // The day view scrolls under a drag.
+    DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point) override;
     // The current-time tick: stops the timer once now has left the range,
     // keeps now as the time-line time and repaints the time bar.
     BOOL OnTimer(UINT_PTR nIDEvent) override;
@@ -144,6 +169,15 @@ protected:
     // column moved up by the scrolled rows); FALSE when the day does not
     // show it (it ends at midnight of the day before).
     BOOL PlaceTimedAppointment(CQelPAppointment* pApp, const COleDateTime& date, const CRect& col, int rowMinutes);
+    // A scroll position clamped to 0 .. maximum - page + 1.
+    static int ClampScroll(int position, int total, int page);
+    // Applies a new time (or, with bHeader, all-day) scroll position through
+    // the base; FALSE when it does not change.
+    BOOL ScrollTo(int position, BOOL bHeader);
+    // The key handling of the four arrows after the focus moved.
+    BOOL FinishArrowKey(UINT nChar, const COleDateTime& anchor, const COleDateTime& focus);
+    // The minutes of an H.MM hour value (9.30: 30).
+    static int MinutesOfHourValue(double value);
     // Adds the up and down icons asked for by nType: at the day's edges with
     // QelPlannerDrawIconsInEveryDay, else once each in the time bar column at
     // the tops given.

@@ -5,9 +5,8 @@
 // and view hours that must never leave the view without days or rows.
 #include <afxdisp.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "CQelPAppointment.h"
 #include "CQelPPlannerManagerCtrl.h"
@@ -240,7 +239,7 @@ TEST(PlannerDayViewGeometry, ViewHoursThatWouldLeaveNoRowsChangeNothing) {
         double first, last;
         bool taken;
     } cases[] = {
-        {8.0, 18.0, true},  {9.30, 9.30, true}, {0.0, 23.0, true}, {18.0, 8.0, false},
+        {8.0, 18.0, true},   {9.30, 9.30, true}, {0.0, 23.0, true},  {18.0, 8.0, false},
         {-1.0, 10.0, false}, {8.0, 24.0, false}, {9.30, 9.0, false},
     };
     for (const auto& c : cases) {

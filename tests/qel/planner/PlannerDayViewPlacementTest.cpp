@@ -4,9 +4,8 @@
 // what lies outside the shown rows (or is squeezed out of a crowded day).
 #include <afxdisp.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPAppointment.h"
@@ -104,7 +103,8 @@ TEST(PlannerDayViewPlacement, OverlappingAppointmentsStandSideBySide) {
         PlacedDays v(d, d);
         std::vector<CQelPAppointment*> apps;
         for (const auto& span : c.spans)
-            apps.push_back(v.Add(d + COleDateTimeSpan(0, 0, span.first, 0), d + COleDateTimeSpan(0, 0, span.second, 0)));
+            apps.push_back(
+                v.Add(d + COleDateTimeSpan(0, 0, span.first, 0), d + COleDateTimeSpan(0, 0, span.second, 0)));
         v.Layout();
         const CRect col = v.Column(0);
         int columns = 1;

@@ -45,4 +45,3 @@ struct RealViewsPlanner {
     CQelPPlannerManagerCtrl ctrl;
     BOOL created = FALSE;
 };
-
