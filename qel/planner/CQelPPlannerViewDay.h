@@ -7,15 +7,18 @@
 // the last ending at 23:59:59; moving it to a date or an interval; the
 // selection snapped to the rows of the time scale with the whole-day flags;
 // activation on the first working row; the shorter span of one row; the
-// caption formats and the accessible name) and its geometry: the time bar,
-// the header and all-day area heights (the all-day rows counted from the
-// appointments), the row height grown to fill the window, the day columns,
-// the scroll ranges, the mapping between points and times, and the
-// current-time timer, whose ticks repaint the time bar's rectangle; and the
-// placement of appointments with their visibility and the up and down
-// icons. The drawing of the appointments, the time bar, the captions and the
-// current-time mark, hit testing, the keyboard and the mouse belong to the
-// day view's own subsystem, which completes this class.
+// caption formats and the accessible name), its geometry (the time bar, the
+// header and all-day area heights with the all-day rows counted from the
+// appointments, the row height grown to fill the window, the day columns,
+// the scroll ranges, the mapping between points and times, the current-time
+// timer, whose ticks repaint the time bar's rectangle), the placement of
+// appointments with their visibility and the up and down icons, and the
+// input: hit codes, caption clicks and drags, keys, scrolling and scrolling
+// under a drag. Its painting fills the day cells only: the drawing of the
+// grid, the time bar, the captions, the all-day area, the current-time mark
+// and the appointments' pieces, and the preview of dragged appointments that
+// turns them all-day over the all-day area, belong to the day view's own
+// subsystem, which completes this class.
 #pragma once
 #include "CQelPPlannerView.h"
 
