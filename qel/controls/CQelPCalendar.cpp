@@ -128,7 +128,8 @@ CQelPCalendar::CQelPCalendar()
       m_hWndMonthPicker(NULL),
       m_bScrolling(FALSE),
       m_bPopup(FALSE),
-      m_pWndPlanner(NULL) {
+      m_pWndPlanner(NULL),
+      m_rectDragHighlight(0, 0, 0, 0) {
     COleDateTime now = COleDateTime::GetCurrentTime();
     m_nFirstMonth = now.GetMonth();
     m_nFirstYear = now.GetYear();
@@ -810,6 +811,7 @@ int CQelPCalendar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     }
     if (!m_btnToday.Create(strToday, WS_CHILD, CRect(0, 0, 0, 0), this, TodayButtonId)) return -1;
     m_btnToday.m_bVisualManagerStyle = TRUE;
+    UpdateDropTarget();
     if (m_pOwnerDateTime != NULL && m_pOwnerDateTime->GetSafeHwnd() != NULL)
         SendMessage(WM_SETFONT, m_pOwnerDateTime->SendMessage(WM_GETFONT), TRUE);
     if (m_bPopup) {
@@ -842,6 +844,8 @@ int CQelPCalendar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CQelPCalendar::OnDestroy() {
+    m_DropTarget.Revoke();
+    m_rectDragHighlight.SetRectEmpty();
     if (m_hWndMonthPicker != NULL && ::IsWindow(m_hWndMonthPicker)) ::SendMessageW(m_hWndMonthPicker, WM_CLOSE, 0, 0);
     if (m_fontBold.GetSafeHandle() != NULL) m_fontBold.DeleteObject();
     CWnd::OnDestroy();
@@ -1110,6 +1114,69 @@ LRESULT CQelPCalendar::OnSetControlVMMode(WPARAM wParam, LPARAM) {
     m_bVisualManagerStyle = (BOOL)wParam;
     RedrawWindow(NULL, NULL, QelRedrawNow);
     return 0;
+}
+
+// ------------------------------------------------- the linked planner's drops
+
+void CQelPCalendar::SetPlanner(CQelPPlannerManagerCtrl* pPlanner) {
+    m_pWndPlanner = pPlanner;
+    UpdateDropTarget();
+}
+
+void CQelPCalendar::UpdateDropTarget() {
+    if (m_pWndPlanner != NULL && GetSafeHwnd() != NULL) {
+        if (!m_DropTarget.IsRegistered()) m_DropTarget.Register(this);
+    } else {
+        m_DropTarget.Revoke();
+    }
+}
+
+void CQelPCalendar::DrawDropHighlight(const CRect& rectNew, const CRect& rectOld) {
+    if (GetSafeHwnd() == NULL || (rectNew.IsRectEmpty() && rectOld.IsRectEmpty())) return;
+    CClientDC dc(this);
+    const CSize size(2, 2);
+    dc.DrawDragRect(rectNew, size, rectOld.IsRectEmpty() ? NULL : (LPCRECT)rectOld, size);
+}
+
+DROPEFFECT CQelPCalendar::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
+    m_rectDragHighlight.SetRectEmpty();
+    return OnDragOver(pDataObject, dwKeyState, point);
+}
+
+void CQelPCalendar::OnDragLeave() {
+    if (m_rectDragHighlight.IsRectEmpty()) return;
+    DrawDropHighlight(CRect(0, 0, 0, 0), m_rectDragHighlight);
+    m_rectDragHighlight.SetRectEmpty();
+}
+
+DROPEFFECT CQelPCalendar::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
+    const CRect rectOld = m_rectDragHighlight;
+    m_rectDragHighlight.SetRectEmpty();
+    DROPEFFECT effect = DROPEFFECT_NONE;
+    if (m_pWndPlanner != NULL && !m_pWndPlanner->IsReadOnly() &&
+        CQelPPlannerManagerCtrl::IsPlannerDataAvailable(pDataObject)) {
+        int where = 0;
+        CRect rectCell(0, 0, 0, 0);
+        const COleDateTime day = HitTestDay(point, &where, rectCell);
+        // Only a day of a month itself takes a drop: a grey day of the next
+        // or previous month would page the view under the mouse.
+        if (!IsEmptyDate(day) && where == 0) {
+            m_rectDragHighlight = rectCell;
+            effect = (dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+        }
+    }
+    DrawDropHighlight(m_rectDragHighlight, rectOld);
+    return effect;
+}
+
+BOOL CQelPCalendar::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {
+    OnDragLeave();
+    if (dropEffect != DROPEFFECT_COPY && dropEffect != DROPEFFECT_MOVE) return FALSE;
+    if (m_pWndPlanner == NULL) return FALSE;
+    int where = 0;
+    const COleDateTime day = HitTestDay(point, &where);
+    if (IsEmptyDate(day) || where != 0) return FALSE;
+    return m_pWndPlanner->DropAppointments(pDataObject, dropEffect, day);
 }
 
 BOOL CQelPCalendar::PreTranslateMessage(MSG* pMsg) {

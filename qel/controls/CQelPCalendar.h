@@ -13,8 +13,10 @@
 //
 // A planner control may be linked to the calendar (the planner's SetCalendar
 // links both ways): the calendar then sends it the keys it has no use for
-// while no library popup menu is open. Not carried here: taking appointments
-// dropped on a day, which the planner's drop completes.
+// while no library popup menu is open, and takes the planner's appointments
+// dragged onto one of its days: its drop target (registered while it has a
+// window and a linked planner) highlights the day under the mouse and drops
+// them there through the planner, keeping their times of day.
 #pragma once
 
 #include <afxdisp.h>
@@ -24,6 +26,7 @@
 #include <map>
 
 #include "CQelPButton.h"
+#include "CQelPCalendarDropTarget.h"
 #include "QelCalendarColors.h"
 
 class CQelPDateTimeCtrl;
@@ -136,9 +139,23 @@ public:
 
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
-    // The linked planner (set by the planner's SetCalendar, which calls this).
-    void SetPlanner(CQelPPlannerManagerCtrl* pPlanner) { m_pWndPlanner = pPlanner; }
+    // The linked planner (set by the planner's SetCalendar, which calls this);
+    // the drop target is registered while a planner is linked and the
+    // window exists.
+    void SetPlanner(CQelPPlannerManagerCtrl* pPlanner);
     CQelPPlannerManagerCtrl* GetPlanner() const { return m_pWndPlanner; }
+
+    // The drag events of the drop target (points in client coordinates).
+    // A copy or move dropped on a day of a shown month itself goes to the
+    // linked planner's drop for that day; FALSE otherwise.
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    // Highlights the day of a shown month under the point and answers a copy
+    // (Ctrl held) or a move while a writable planner is linked and the data
+    // is the planner's; DROPEFFECT_NONE and no highlight otherwise.
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    CQelPCalendarDropTarget& GetDropTarget() { return m_DropTarget; }
 
     // State (read by the looks and by tests).
     std::map<double, int> m_SelectedDays;  // day key -> 1
@@ -184,6 +201,7 @@ public:
     BOOL m_bScrolling;  // NextMonth/PrevMonth is re-laying out the calendar
     BOOL m_bPopup;
     CQelPPlannerManagerCtrl* m_pWndPlanner;  // linked planner, not owned
+    CRect m_rectDragHighlight;               // cell of the day under a drag, empty when none
 
 protected:
     static double DayKey(const COleDateTime& date);
@@ -196,6 +214,14 @@ protected:
     BOOL IsDragActive() const { return !IsEmptyDate(m_DragOrigin); }
     void OnToday();
     void ResolveColors();
+    // Registers the drop target when a planner is linked and the window
+    // exists, else revokes it.
+    void UpdateDropTarget();
+    // Draws the drop highlight's frame moving from the old cell to the new
+    // one (either may be empty) on a client DC.
+    void DrawDropHighlight(const CRect& rectNew, const CRect& rectOld);
+
+    CQelPCalendarDropTarget m_DropTarget;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

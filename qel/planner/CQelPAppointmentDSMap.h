@@ -32,6 +32,9 @@ public:
     BOOL IsEmpty() const { return m_Intervals.GetSize() == 0; }
     INT_PTR GetCount() const { return m_Intervals.GetSize(); }
     const XDateInterval& GetAt(INT_PTR index) const { return m_Intervals[index]; }
+    // Moves the last day of a piece (the day view ends a piece that stops at
+    // midnight on the day before).
+    void SetFinishAt(INT_PTR index, const COleDateTime& date) { m_Intervals[index].finish = date; }
 
     // The first piece whose days hold the date, or NULL.
     CQelPAppointmentDrawStruct* Find(const COleDateTime& date) const;

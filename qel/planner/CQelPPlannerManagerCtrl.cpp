@@ -314,6 +314,9 @@ void CQelPPlannerManagerCtrl::SetWorkingHours(double dblFirst, double dblLast) {
 }
 
 void CQelPPlannerManagerCtrl::SetViewHours(double dblFirst, double dblLast) {
+    // The day views show whole hours of one day, at least one: hours outside
+    // the day or the wrong way round would leave them without rows.
+    if (dblFirst < 0.0 || dblLast < 0.0 || (int)dblFirst > 23 || (int)dblLast > 23 || dblFirst > dblLast) return;
     m_dblFirstViewHour = dblFirst;
     m_dblLastViewHour = dblLast;
 }
@@ -610,9 +613,15 @@ DROPEFFECT CQelPPlannerManagerCtrl::OnDragOver(COleDataObject* pDataObject, DWOR
     if (m_pCurrentView == NULL || m_bReadOnly) return DROPEFFECT_NONE;
     const DROPEFFECT effect = m_pCurrentView->OnDragOver(pDataObject, dwKeyState, point);
     const BOOL bChanged = m_pCurrentView->IsDragChanged();
+    // Our own drag resting on the same place keeps its answer and its
+    // picture: the OLE loop asks many times a second.
+    if (m_bDragDrop && !bChanged) return m_dragEffect;
     m_dragEffect = effect;
-    if (bChanged && GetSafeHwnd() != NULL) {
-        m_pCurrentView->AdjustAppointments();
+    if (GetSafeHwnd() != NULL) {
+        if (bChanged)
+            m_pCurrentView->AdjustAppointments();
+        else
+            m_pCurrentView->AdjustLayout(FALSE);
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     return effect;

@@ -312,6 +312,8 @@ public:
     void SetWorkingHours(double dblFirst, double dblLast);
     double GetFirstViewHourValue() const { return m_dblFirstViewHour; }
     double GetLastViewHourValue() const { return m_dblLastViewHour; }
+    // Changes nothing unless both hours lie in the day (0 to 23.59) and the
+    // first is not after the last.
     void SetViewHours(double dblFirst, double dblLast);
     double GetFirstPrintHourValue() const { return m_dblFirstPrintHour; }
     double GetLastPrintHourValue() const { return m_dblLastPrintHour; }

@@ -1,24 +1,42 @@
 // The day view: consecutive days side by side as columns of time rows, whose
-// length is the control's time scale. The work-week and the multi-resource
-// views derive from it.
+// length is the control's time scale, under a header of day captions and an
+// all-day area, with the time bar down the left side. The work-week and the
+// multi-resource views derive from it.
 //
-// This build carries the view's date model: the shown range (a number of
-// whole days, the last ending at 23:59:59), moving it to a date or an
-// interval, the selection snapped to the rows of the time scale with the
-// whole-day flags, activation on the first working row, the shorter span of
-// one row, the caption formats and the accessible name. The view rectangle is
-// the client area split into one column a day. The time bar, the header and
-// all-day area, the row geometry, the placement and drawing of appointments,
-// hit testing, the keyboard, scrolling and the current-time mark belong to
-// the day view's own subsystem, which completes this class.
+// This build carries the view's date model (the shown range of whole days,
+// the last ending at 23:59:59; moving it to a date or an interval; the
+// selection snapped to the rows of the time scale with the whole-day flags;
+// activation on the first working row; the shorter span of one row; the
+// caption formats and the accessible name), its geometry (the time bar, the
+// header and all-day area heights with the all-day rows counted from the
+// appointments, the row height grown to fill the window, the day columns,
+// the scroll ranges, the mapping between points and times, the current-time
+// timer, whose ticks repaint the time bar's rectangle), the placement of
+// appointments with their visibility and the up and down icons, and the
+// input: hit codes, caption clicks and drags, keys, scrolling and scrolling
+// under a drag. Its painting fills the day cells only: the drawing of the
+// grid, the time bar, the captions, the all-day area, the current-time mark
+// and the appointments' pieces, and the preview of dragged appointments that
+// turns them all-day over the all-day area, belong to the day view's own
+// subsystem, which completes this class.
 #pragma once
 #include "CQelPPlannerView.h"
+
+// Draw flags the day view reads besides the base's.
+const DWORD QelPlannerDrawBigSecondLine = 0x4000000;   // two-line captions: the second line at 5/4
+const DWORD QelPlannerDrawNarrowTimeBar = 0x40000000;  // the time bar at 2.5 rows whatever the scale
+const DWORD QelPlannerDrawNoDuration = 0x100;          // no duration strip: columns after the first start a pixel in
+const DWORD QelPlannerDrawIconsInEveryDay = 0x2000;    // up and down icons at every day's edge
+const DWORD QelPlannerDrawIconsCentred = 0x4000;       // up and down icons centred in a row
+
+// The period of the current-time timer (QelPlannerTimeLineTimerID).
+const UINT QelPlannerTimeLinePeriod = 60000;
 
 class CQelPPlannerViewDay : public CQelPPlannerView {
     DECLARE_DYNCREATE(CQelPPlannerViewDay)
 public:
     CQelPPlannerViewDay();
-    ~CQelPPlannerViewDay() override = default;
+    ~CQelPPlannerViewDay() override;
 
     // Answers from the view's own date and range, not from the argument: the
     // range start while the date lies in the range, else one day before or
@@ -31,40 +49,153 @@ public:
     void SetSelection(const COleDateTime& sel1, const COleDateTime& sel2, BOOL bRedraw = TRUE) override;
     // Keeps the number of days shown, starting on the date's day.
     void SetDate(const COleDateTime& date) override;
-    // Shows the days from start's day to end's day.
+    // Shows the days from the earlier date's day to the later one's.
     void SetDateInterval(const COleDateTime& date1, const COleDateTime& date2) override;
+    // The time under a point: the day column's date at the row's start (the
+    // day alone above the time grid); in the time bar the view's own date.
+    COleDateTime GetDateFromPoint(const CPoint& point) const override;
+    // The rectangle of the row that holds the date's time in its day column;
+    // empty outside the range.
+    CRect GetDayRect(const COleDateTime& date) const override;
+    // The view rectangle with the time bar.
+    CRect GetRect() const override;
     BOOL IsDrawDuration() const override { return TRUE; }
     void GetCaptionFormatStrings(CStringArray& formats) override;
     using CQelPPlannerView::AdjustLayout;
+    // The time bar, the header, the all-day area and the row height.
     void AdjustLayout(CDC* pDC, const CRect& rectClient) override;
     // One column a day, each of the rounded width; the last takes the rest.
     void AdjustRects() override;
+    // The time rows and the all-day rows, then the control's scroll bars.
+    void AdjustScrollSizes() override;
+    // Places the appointments: timed ones in the rows of their days, side by
+    // side where they overlap; all-day and multi-day ones in the all-day
+    // area's rows, each in the highest row free over its days. Then the
+    // visibility and the up and down icons of every day.
     void AdjustAppointments() override;
+    // All-day and multi-day appointments are checked against the all-day
+    // band above the view rectangle, wholly.
+    void CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFullVisible) override;
+    // Empties the time area's and the all-day area's icon arrays.
+    void ClearVisibleUpDownIcons() override;
+    // Up and down icons where hidden appointments lie above or below, for the
+    // all-day area and for the time grid of every day.
+    void CheckVisibleUpDownIcons(BOOL bFullVisible) override;
+    // The time grid's icons of a day (nType: QelPlannerHiddenAbove and
+    // QelPlannerHiddenBelow): at the day's edges with
+    // QelPlannerDrawIconsInEveryDay, else once for all days in the time bar.
+    void AddUpDownRect(BYTE nType, const CRect& rectDay) override;
     void OnPaint(CDC* pDC, const CRect& rectClient) override;
     void OnDrawClient(CDC* pDC, const CRect& rect) override;
+    // Moves the selection by rows (up, down, page, home and end) or days
+    // (left, right), Shift extending it; the range follows a selection that
+    // leaves it. While an appointment is held with the mouse a key cancels
+    // the hold.
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // 1 in the time bar below the all-day area, 0 beside the header; 3 the
+    // captions, 4 the all-day area, 6 the time grid; 9 and 10 the up and
+    // down icons (not with QelPlannerDrawNoUpDownIcons).
+    int HitTestArea(const CPoint& point) const override;
+    // The area, or the appointment part under the point in the grid and the
+    // all-day area.
+    int HitTest(const CPoint& point) const override;
+    // A click on a caption or the all-day area selects that whole day (with
+    // Shift: the days from the selection's first); others go to the base.
+    BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+    // While the mouse is held over the captions, the whole days to it.
+    BOOL OnMouseMove(UINT nFlags, CPoint point) override;
+    // The header bar scrolls the all-day rows, any other the time rows, to at
+    // most maximum - page + 1; FALSE when nothing moved.
+    BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    // The rows (or all-day rows) scroll until the appointment shows.
+    BOOL ScrollToAppointment(CQelPAppointment* pApp, BOOL bPartialOK = TRUE) override;
+    // Edits in place only an appointment whose top is shown (or an all-day one).
+    BOOL EditAppointment(CQelPAppointment* pApp) override;
+    // The day view scrolls under a drag.
+    DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point) override;
+    // The current-time tick: stops the timer once now has left the range,
+    // keeps now as the time-line time and repaints the time bar.
+    BOOL OnTimer(UINT_PTR nIDEvent) override;
     // A one-day range on the old view's date, the first working row selected.
     void OnActivate(CQelPPlannerManagerCtrl* pPlanner, const CQelPPlannerView* pOldView) override;
+    void OnDeactivate(CQelPPlannerView* pNewView) override;
     // One row of the time scale.
     COleDateTimeSpan GetMinimumSpan() const override;
     BOOL CanScrollHeader() const override { return TRUE; }
     CString GetAccName() const override;
 
+    // The all-day area's icons of a day's all-day band, placed as the time
+    // grid's.
+    virtual void AddAllDayUpDownRect(BYTE nType, const CRect& rectDay);
     // The range moved by one day forward or back (the work week: one week).
     virtual COleDateTime GetNextDate() const;
     virtual COleDateTime GetPrevDate() const;
 
     // Minutes per row of the control's time scale (60 without a control).
     int GetMinutesPerRow() const;
+    // The control's time-scale setting.
+    int GetTimeScale() const;
+    // The whole hours of the control's first and last view hour, and the
+    // hours shown from the one to the other.
+    int GetFirstViewHour() const;
+    int GetLastViewHour() const;
+    int GetViewHours() const;
+    // Rows of one day: the view hours in rows of the time scale.
+    int GetRowsPerDay() const;
+    // The first row shown, counted from midnight.
+    int GetFirstVisibleRow() const;
+    // Whether now lies from the first view hour of the range's first day to
+    // the end of the last view hour of its last day.
+    BOOL IsCurrentTimeInView() const;
+    // Starts the current-time timer when it is not running (keeping now as
+    // the time-line time); with bNow ticks at once.
+    void StartTimeLineTimer(BOOL bNow);
+    // Stops the timer; with bNow ticks at once (even when it was not running).
+    void StopTimeLineTimer(BOOL bNow);
+    BOOL IsTimeLineTimerRunning() const { return m_bTimeLineTimer; }
+    const COleDateTime& GetTimeLineTime() const { return m_dtTimeLine; }
+    const CRect& GetTimeBarRect() const { return m_rectTimeBar; }
+    int GetHeaderHeight() const { return m_nHeaderHeight; }
+    int GetAllDayAreaHeight() const { return m_nAllDayHeight; }
+    // All-day rows: the most all-day and multi-day appointments on one day of
+    // the range (on day 0 alone for a one-day range), at least one.
+    int GetAllDayRowCount() const;
+    const CArray<CRect, CRect>& GetAllDayUpRects() const { return m_AllDayUpRects; }
+    const CArray<CRect, CRect>& GetAllDayDownRects() const { return m_AllDayDownRects; }
     // Whether the selection covers day `index` of the range wholly.
     BOOL IsDayFullySelected(int index) const;
 
 protected:
     // Snaps the ends of a selection to the rows of `minutes` minutes.
     static void SnapSelectionToRows(COleDateTime& start, COleDateTime& end, int minutes);
+    // Gives a timed appointment its rectangle in a day's column (col: the
+    // column moved up by the scrolled rows); FALSE when the day does not
+    // show it (it ends at midnight of the day before).
+    BOOL PlaceTimedAppointment(CQelPAppointment* pApp, const COleDateTime& date, const CRect& col, int rowMinutes);
+    // A scroll position clamped to 0 .. maximum - page + 1.
+    static int ClampScroll(int position, int total, int page);
+    // Applies a new time (or, with bHeader, all-day) scroll position through
+    // the base; FALSE when it does not change.
+    BOOL ScrollTo(int position, BOOL bHeader);
+    // The key handling of the four arrows after the focus moved.
+    BOOL FinishArrowKey(UINT nChar, const COleDateTime& anchor, const COleDateTime& focus);
+    // The minutes of an H.MM hour value (9.30: 30).
+    static int MinutesOfHourValue(double value);
+    // Adds the up and down icons asked for by nType: at the day's edges with
+    // QelPlannerDrawIconsInEveryDay, else once each in the time bar column at
+    // the tops given.
+    void PlaceUpDownIcons(BYTE nType, const CRect& rectDay, int upTop, int downTop, CArray<CRect, CRect>& ups,
+                          CArray<CRect, CRect>& downs);
     // The first working row of a day: the later of the first view hour and
     // the first working hour, its minutes rounded down to a row.
     COleDateTime GetFirstWorkingRow(const COleDateTime& day) const;
 
-    CArray<BOOL, BOOL> m_DayFullySelected;  // one flag per shown day
+    CRect m_rectTimeBar;                     // the hour labels' column, the whole client height
+    int m_nHeaderHeight;                     // the day captions
+    int m_nAllDayHeight;                     // the all-day area below them
+    CArray<CRect, CRect> m_AllDayUpRects;    // up icons of the all-day area
+    CArray<CRect, CRect> m_AllDayDownRects;  // down icons of the all-day area
+    COleDateTime m_dtTimeLine;               // the moment the current-time mark shows
+    BOOL m_bTimeLineTimer;                   // the current-time timer runs
+    CArray<BOOL, BOOL> m_DayFullySelected;   // one flag per shown day
 };

@@ -6,7 +6,9 @@
 #include <afxdisp.h>
 #include <afxole.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "AfxBoxRecorder.h"
@@ -15,6 +17,7 @@
 #include "CQelPPlannerManagerCtrl.h"
 #include "ClipboardHolder.h"
 #include "MessagePump.h"
+#include "PlannerTestCalendar.h"
 #include "PlannerTestRangeView.h"
 #include "QelPlannerDragDrop.h"
 #include "QelRegisteredMessages.h"
@@ -343,16 +346,254 @@ TEST(PlannerDrop, ADropOnADateKeepsTheTimesOfTheBlock) {
     NavigatedPlanner source;
     NavigatedPlanner target;
     AddSelected(source, {{At(2024, 3, 5, 22), At(2024, 3, 6, 1)}}, {L"late"});
-    COleDataSource data;
-    CSharedFile file(GMEM_MOVEABLE, 4096);
-    ASSERT_TRUE(source.ctrl.SaveAppointments(&file));
-    data.CacheGlobalData((CLIPFORMAT)CQelPPlannerManagerCtrl::GetClipboardFormat(), file.Detach());
-    COleDataObject object;
-    object.Attach(data.GetDataObject(TRUE), TRUE);
-    EXPECT_TRUE(target.ctrl.DropAppointments(&object, DROPEFFECT_COPY, At(2024, 3, 12)));
+    PlannerDragData data(source.ctrl);
+    ASSERT_TRUE(data.saved);
+    EXPECT_TRUE(target.ctrl.DropAppointments(&data.object, DROPEFFECT_COPY, At(2024, 3, 12)));
     const auto dropped = Stored(target.ctrl, At(2024, 1, 1), At(2024, 12, 31));
     ASSERT_EQ(1u, dropped.size());
     EXPECT_EQ(DateText(At(2024, 3, 12, 22)), DateText(dropped[0]->GetStart()));
     EXPECT_EQ(DateText(At(2024, 3, 13, 1)), DateText(dropped[0]->GetFinish()));
     EXPECT_EQ(DateText(At(2024, 3, 12)), DateText(target.ctrl.GetDate()));
+}
+
+namespace {
+
+// A drag-and-drop loop that passes the dragged data twice over one point of
+// a planner and records the answers and what the planner's view did each time.
+struct RestingDrag {
+    struct Pass {
+        DROPEFFECT effect;
+        size_t viewCalls;  // entries the pass added to the view's log
+    };
+    static CQelPPlannerManagerCtrl*& Target() {
+        static CQelPPlannerManagerCtrl* target = nullptr;
+        return target;
+    }
+    static std::vector<Pass>& Passes() {
+        static std::vector<Pass> passes;
+        return passes;
+    }
+    static DROPEFFECT Run(COleDataSource* pSource, DWORD, COleDropSource*) {
+        COleDataObject data;
+        data.Attach(pSource->GetDataObject(TRUE), TRUE);
+        auto* view = static_cast<RangeTestView*>(Target()->GetCurrentView());
+        const CPoint point(100, 150);
+        for (int i = 0; i < 2; i++) {
+            const size_t before = view->log.size();
+            const DROPEFFECT effect =
+                i == 0 ? Target()->OnDragEnter(&data, 0, point) : Target()->OnDragOver(&data, 0, point);
+            Passes().push_back({effect, view->log.size() - before});
+        }
+        Target()->OnDragLeave();
+        return DROPEFFECT_NONE;
+    }
+    explicit RestingDrag(CQelPPlannerManagerCtrl* target) : previous_(QelSetPlannerDragDropRunner(Run)) {
+        Target() = target;
+        Passes().clear();
+    }
+    ~RestingDrag() {
+        QelSetPlannerDragDropRunner(previous_);
+        Target() = nullptr;
+    }
+
+private:
+    QelPlannerDragDropRunner previous_;
+};
+
+}  // namespace
+
+TEST(PlannerDrop, OurOwnDragRestingOnOnePlaceKeepsItsAnswerAndPicture) {
+    NavigatedPlanner p;
+    AddSelected(p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    RestingDrag drag(&p.ctrl);
+    DragSelection(p);
+    const auto& passes = RestingDrag::Passes();
+    ASSERT_EQ(2u, passes.size());
+    EXPECT_EQ(DROPEFFECT_MOVE, passes[0].effect);
+    EXPECT_GT(passes[0].viewCalls, 0u) << "the first pass places the preview";
+    EXPECT_EQ(DROPEFFECT_MOVE, passes[1].effect);
+    EXPECT_EQ(0u, passes[1].viewCalls) << "nothing is laid out again";
+}
+
+TEST(PlannerDrop, AnotherPlannersDragRestingOnOnePlaceIsLaidOutAgain) {
+    NavigatedPlanner source;
+    NavigatedPlanner target;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    RestingDrag drag(&target.ctrl);
+    DragSelection(source);
+    const auto& passes = RestingDrag::Passes();
+    ASSERT_EQ(2u, passes.size());
+    EXPECT_EQ(DROPEFFECT_MOVE, passes[1].effect);
+    auto* view = target.ctrl.Range();
+    EXPECT_GT(passes[1].viewCalls, 0u);
+    const std::vector<std::string> calls(view->log.end() - (long)passes[1].viewCalls, view->log.end());
+    EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), std::string("AdjustRects")))
+        << "the whole view, not only its appointments, is laid out";
+}
+
+// ---- the linked calendar's drops -------------------------------------------------------
+
+TEST(PlannerCalendarDrop, ALinkedCalendarRegistersItsDropTarget) {
+    LinkedCalendar l;
+    EXPECT_TRUE(l.calendar.GetDropTarget().IsRegistered());
+    l.p.ctrl.SetCalendar(NULL);
+    EXPECT_FALSE(l.calendar.GetDropTarget().IsRegistered());
+    // Linked before it has a window, the calendar registers when it is made.
+    CQelPCalendar later;
+    l.p.ctrl.SetCalendar(&later);
+    EXPECT_FALSE(later.GetDropTarget().IsRegistered());
+    later.Create(WS_CHILD | WS_VISIBLE, CRect(0, 210, 260, 400), &l.p.owner, 3);
+    EXPECT_TRUE(later.GetDropTarget().IsRegistered());
+}
+
+TEST(PlannerCalendarDrop, ADragOverADayHighlightsItsCell) {
+    LinkedCalendar l;
+    AddSelected(l.p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    PlannerDragData data(l.p.ctrl);
+    ASSERT_TRUE(data.saved);
+    CRect cell;
+    ASSERT_TRUE(l.calendar.GetDayRect(At(2024, 3, 12), cell));
+
+    EXPECT_EQ(DROPEFFECT_MOVE, l.calendar.OnDragEnter(&data.object, 0, cell.CenterPoint()));
+    EXPECT_EQ(cell, l.calendar.m_rectDragHighlight);
+    EXPECT_EQ(DROPEFFECT_COPY, l.calendar.OnDragOver(&data.object, MK_CONTROL, cell.CenterPoint()));
+    EXPECT_EQ(cell, l.calendar.m_rectDragHighlight);
+
+    // Off the days (the title row) nothing is highlighted and nothing taken.
+    EXPECT_EQ(DROPEFFECT_NONE, l.calendar.OnDragOver(&data.object, 0, CPoint(cell.left, 2)));
+    EXPECT_TRUE(l.calendar.m_rectDragHighlight.IsRectEmpty());
+
+    l.calendar.OnDragOver(&data.object, 0, cell.CenterPoint());
+    l.calendar.OnDragLeave();
+    EXPECT_TRUE(l.calendar.m_rectDragHighlight.IsRectEmpty());
+}
+
+TEST(PlannerCalendarDrop, AGreyDayOfAnotherMonthTakesNoDrop) {
+    LinkedCalendar l;
+    AddSelected(l.p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    PlannerDragData data(l.p.ctrl);
+    // The cell before 1 March in its row holds 29 February, shown grey in March.
+    CRect first;
+    ASSERT_TRUE(l.calendar.GetDayRect(At(2024, 3, 1), first));
+    const CPoint grey(first.left - first.Width() / 2, first.CenterPoint().y);
+    int where = 0;
+    ASSERT_EQ(DateText(At(2024, 2, 29)), DateText(l.calendar.HitTestDay(grey, &where)));
+    ASSERT_NE(0, where);
+    EXPECT_EQ(DROPEFFECT_NONE, l.calendar.OnDragOver(&data.object, 0, grey));
+    EXPECT_TRUE(l.calendar.m_rectDragHighlight.IsRectEmpty());
+    EXPECT_FALSE(l.calendar.OnDrop(&data.object, DROPEFFECT_COPY, grey));
+    EXPECT_EQ(1u, Stored(l.p.ctrl, At(2024, 1, 1), At(2024, 12, 31)).size());
+}
+
+TEST(PlannerCalendarDrop, TheCalendarRefusesWhatThePlannerWouldRefuse) {
+    LinkedCalendar l;
+    AddSelected(l.p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    PlannerDragData data(l.p.ctrl);
+    const CPoint day = l.DayPoint(At(2024, 3, 12));
+
+    // Data that is not the planner's.
+    COleDataSource other;
+    other.CacheGlobalData(CF_TEXT, ::GlobalAlloc(GMEM_MOVEABLE, 4));
+    COleDataObject text;
+    text.Attach(other.GetDataObject(TRUE), TRUE);
+    EXPECT_EQ(DROPEFFECT_NONE, l.calendar.OnDragOver(&text, 0, day));
+
+    // A link is neither a copy nor a move.
+    EXPECT_FALSE(l.calendar.OnDrop(&data.object, DROPEFFECT_LINK, day));
+
+    // A read-only planner.
+    l.p.ctrl.SetReadOnly(TRUE);
+    EXPECT_EQ(DROPEFFECT_NONE, l.calendar.OnDragOver(&data.object, 0, day));
+    EXPECT_FALSE(l.calendar.OnDrop(&data.object, DROPEFFECT_COPY, day));
+    l.p.ctrl.SetReadOnly(FALSE);
+
+    // Unlinked.
+    l.p.ctrl.SetCalendar(NULL);
+    EXPECT_EQ(DROPEFFECT_NONE, l.calendar.OnDragOver(&data.object, 0, day));
+    EXPECT_FALSE(l.calendar.OnDrop(&data.object, DROPEFFECT_COPY, day));
+    EXPECT_EQ(1u, Stored(l.p.ctrl, At(2024, 1, 1), At(2024, 12, 31)).size());
+}
+
+TEST(PlannerCalendarDrop, ABlockDroppedOnACalendarDayKeepsItsTimesThere) {
+    LinkedCalendar l;
+    NavigatedPlanner source;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}, {At(2024, 3, 5, 22), At(2024, 3, 6, 1)}},
+                {L"early", L"late"});
+    PlannerDragData data(source.ctrl);
+    // Through the calendar's OLE target, as the system's loop calls it.
+    CPoint screen = l.DayPoint(At(2024, 3, 12));
+    l.calendar.ClientToScreen(&screen);
+    IDropTarget* target = l.calendar.GetDropTarget().GetDropTarget();
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, target->DragEnter(data.object.GetIDataObject(FALSE), 0, {screen.x, screen.y}, &effect));
+    EXPECT_EQ((DWORD)DROPEFFECT_MOVE, effect);
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, target->Drop(data.object.GetIDataObject(FALSE), 0, {screen.x, screen.y}, &effect));
+    EXPECT_EQ((DWORD)DROPEFFECT_MOVE, effect);
+    EXPECT_TRUE(l.calendar.m_rectDragHighlight.IsRectEmpty());
+
+    const auto dropped = Stored(l.p.ctrl, At(2024, 1, 1), At(2024, 12, 31));
+    ASSERT_EQ(2u, dropped.size());
+    EXPECT_EQ(DateText(At(2024, 3, 12, 9)), DateText(dropped[0]->GetStart()));
+    EXPECT_EQ(DateText(At(2024, 3, 12, 22)), DateText(dropped[1]->GetStart()));
+    EXPECT_EQ(DateText(At(2024, 3, 13, 1)), DateText(dropped[1]->GetFinish()));
+    // The planner shows the day, and the calendar selects it.
+    EXPECT_EQ(DateText(At(2024, 3, 12)), DateText(l.p.ctrl.GetDate()));
+    const auto selected = l.Selected();
+    ASSERT_FALSE(selected.empty());
+    EXPECT_EQ(DateText(At(2024, 3, 12)), DateText(selected.front()));
+    EXPECT_EQ(1, l.p.owner.Count(QelP_PLANNER_DROP_APPOINTMENTS));
+}
+
+namespace {
+
+// The drag-and-drop loop of a planner dragging onto its own linked calendar:
+// drops at a day with the move effect through the calendar's OLE target.
+struct CalendarDrop {
+    static CQelPCalendar*& Calendar() {
+        static CQelPCalendar* calendar = nullptr;
+        return calendar;
+    }
+    static CPoint& Screen() {
+        static CPoint screen;
+        return screen;
+    }
+    static DROPEFFECT Run(COleDataSource* pSource, DWORD dwEffects, COleDropSource*) {
+        IDataObject* data = pSource->GetDataObject(FALSE);
+        IDropTarget* target = Calendar()->GetDropTarget().GetDropTarget();
+        DWORD effect = dwEffects;
+        target->DragEnter(data, 0, {Screen().x, Screen().y}, &effect);
+        effect = dwEffects;
+        target->Drop(data, 0, {Screen().x, Screen().y}, &effect);
+        return effect;
+    }
+    CalendarDrop(CQelPCalendar* calendar, CPoint screen) : previous_(QelSetPlannerDragDropRunner(Run)) {
+        Calendar() = calendar;
+        Screen() = screen;
+    }
+    ~CalendarDrop() {
+        QelSetPlannerDragDropRunner(previous_);
+        Calendar() = nullptr;
+    }
+
+private:
+    QelPlannerDragDropRunner previous_;
+};
+
+}  // namespace
+
+TEST(PlannerCalendarDrop, AMoveOntoTheLinkedCalendarMovesTheAppointmentsToThatDay) {
+    LinkedCalendar l;
+    AddSelected(l.p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    CPoint screen = l.DayPoint(At(2024, 3, 14));
+    l.calendar.ClientToScreen(&screen);
+    CalendarDrop drop(&l.calendar, screen);
+    DragSelection(l.p);
+    const auto stored = Stored(l.p.ctrl, At(2024, 1, 1), At(2024, 12, 31));
+    ASSERT_EQ(1u, stored.size()) << "moved, not copied";
+    EXPECT_EQ(DateText(At(2024, 3, 14, 9)), DateText(stored[0]->GetStart()));
+    const auto drags = l.p.owner.Of(QelP_PLANNER_DRAG_APPOINTMENTS);
+    ASSERT_EQ(1u, drags.size());
+    EXPECT_EQ((WPARAM)DROPEFFECT_MOVE, drags[0].wParam);
+    EXPECT_EQ(0, l.p.ctrl.GetChangeOperation());
 }

@@ -10,6 +10,7 @@
 #include "CQelPPlannerManagerCtrl.h"
 #include "MessagePump.h"
 #include "PlannerLocaleScope.h"
+#include "PlannerTestCalendar.h"
 #include "PlannerTestDates.h"
 #include "PlannerTestOwner.h"
 #include "PlannerTestRangeView.h"
@@ -169,26 +170,6 @@ TEST(PlannerNavigation, TimeChangeReachesOnlyTheDayLikeViews) {
         if (dayLike && !pView->timers.empty()) EXPECT_EQ(1974u, pView->timers[0]);
     }
 }
-
-// A planner and a calendar linked to it, side by side under one owner.
-struct LinkedCalendar {
-    LinkedCalendar() {
-        calendar.EnableMultipleSelection(TRUE);
-        // Wide enough for two months side by side.
-        calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 520, 200), &p.owner, 2);
-        calendar.SetDate(At(2024, 3, 5));
-        p.ctrl.SetCalendar(&calendar);
-    }
-    std::vector<COleDateTime> Selected() const {
-        CList<COleDateTime, COleDateTime&> list;
-        calendar.GetSelectedDates(list);
-        std::vector<COleDateTime> out;
-        for (POSITION pos = list.GetHeadPosition(); pos != NULL;) out.push_back(list.GetNext(pos));
-        return out;
-    }
-    NavigatedPlanner p;
-    CQelPCalendar calendar;
-};
 
 TEST(PlannerNavigation, LinkingACalendarLinksItBack) {
     LinkedCalendar l;

@@ -18,43 +18,11 @@
 #include "PlannerLocaleScope.h"
 #include "PlannerTestDates.h"
 #include "PlannerTestOwner.h"
+#include "PlannerTestRealViews.h"
 #include "QelPlannerClock.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
-
-COleDateTime FixedTuesday() { return At(2024, 3, 5, 14, 20); }
-
-// The planner clock at Tuesday 5 March 2024 14:20 for a scope.
-class ViewsTestClock {
-public:
-    ViewsTestClock() : previous_(QelSetPlannerClock(FixedTuesday)) {}
-    ~ViewsTestClock() { QelSetPlannerClock(previous_); }
-
-private:
-    QelPlannerClockSource previous_;
-};
-
-// A planner of the library's own views under a recording owner, made under
-// the locale given (the first day of the week is read when it is built).
-struct RealViewsPlanner {
-    explicit RealViewsPlanner(LCID lcid = 0x0809, BOOL bMulti = FALSE, int width = 500) : locale(lcid) {
-        if (bMulti) ctrl.SetStorageRTC(RUNTIME_CLASS(CQelPAppointmentMultiStorage));
-        ctrl.SetDrawFlagsFromVisualManager(FALSE);
-        ctrl.SetDrawFlags(0);
-        ctrl.SetShowScrollBars(FALSE);
-        created = ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, width, 400), &owner, 1);
-        FlushEvents();
-        owner.notes.clear();
-    }
-    CQelPPlannerView* View() const { return ctrl.GetCurrentView(); }
-
-    PlannerLocaleScope locale;
-    ViewsTestClock clock;
-    PlannerTestOwner owner;
-    CQelPPlannerManagerCtrl ctrl;
-    BOOL created = FALSE;
-};
 
 // A control whose view of one type is of a class it does not accept.
 class WrongViewCtrl : public CQelPPlannerManagerCtrl {
@@ -336,7 +304,14 @@ TEST(PlannerViews, TheCompressedMonthHasSixColumnsWithTheWeekendStacked) {
 }
 
 TEST(PlannerViews, TheMultiResourceViewSplitsEveryDayByResource) {
-    RealViewsPlanner p(0x0809, TRUE, 301);
+    // A window whose days are 301 pixels wide beside the time bar.
+    int barWidth = 0;
+    {
+        RealViewsPlanner measure(0x0809, TRUE, 500);
+        measure.ctrl.SetType(QelPlannerViewMulti, FALSE);
+        barWidth = measure.View()->GetViewRects()[0].left;
+    }
+    RealViewsPlanner p(0x0809, TRUE, 301 + barWidth);
     CQelPAppointmentMultiStorage* pStorage = DYNAMIC_DOWNCAST(CQelPAppointmentMultiStorage, p.ctrl.GetStorage());
     ASSERT_NE(nullptr, pStorage);
     for (UINT id : {7u, 3u, 5u}) pStorage->AddResource(id, new CQelPAppointmentStorage, NULL);
