@@ -8,6 +8,7 @@
 #include "CQelPBarChartImpl.h"
 #include "CQelPBoxPlotChartImpl.h"
 #include "CQelPChartAxis.h"
+#include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 
