@@ -16,16 +16,16 @@
 namespace {
 const double kScaleMachineEpsilon = 2.220446049250313e-16;
 const double kScaleLabelZeroTolerance = 6.661338147750939e-16;  // 3 x the machine epsilon
-const double kScaleMarginFactor = 1.06;          // a maximum reaches about 6 % above the data
-const double kScaleFewIntervalsMargin = 1.01;    // below 4 intervals
+const double kScaleMarginFactor = 1.06;                         // a maximum reaches about 6 % above the data
+const double kScaleFewIntervalsMargin = 1.01;                   // below 4 intervals
 const double kScaleNiceStepTolerance = 1.05;
-const double kScaleLabelSpacing = 1.2;           // label extents per interval
-const double kScaleHintLabelSpacing = 1.1;       // label extents per interval of the automatic hint
-const double kScaleNearRangeShare = 0.83333;     // data nearer to each other than to 0
+const double kScaleLabelSpacing = 1.2;        // label extents per interval
+const double kScaleHintLabelSpacing = 1.1;    // label extents per interval of the automatic hint
+const double kScaleNearRangeShare = 0.83333;  // data nearer to each other than to 0
 const double kScaleDataRangeMargin = 1.04;
 const int kScaleNiceStepIntervals = 10;
-const double kScaleDefaultLabelSize = 16.0;      // pixels, before labels are measured
-const int kScaleMaxMeasuredLabels = 100000;      // a scale with more labels shows no more than these
+const double kScaleDefaultLabelSize = 16.0;  // pixels, before labels are measured
+const int kScaleMaxMeasuredLabels = 100000;  // a scale with more labels shows no more than these
 // Above this magnitude a value no longer fits the 63 bits of the exact
 // rounding.
 const double kScaleExactRoundingLimit = 9.0e18;
@@ -40,9 +40,7 @@ BOOL IsWholeScaledStep(double dblStep, double dblScale) {
 }
 
 // The logarithm to the base; 0 for a value at or below 0.
-double AxisLogToBase(double dblValue, double dblBase) {
-    return dblValue <= 0.0 ? 0.0 : log(dblValue) / log(dblBase);
-}
+double AxisLogToBase(double dblValue, double dblBase) { return dblValue <= 0.0 ? 0.0 : log(dblValue) / log(dblBase); }
 
 // The rounding of RoundUpToStep on 64-bit integers: from the multiple of the
 // step at or below x, steps up until above x, then once more while below
@@ -154,7 +152,7 @@ BOOL CQelPChartAxis::CalcDataRange() {
         return TRUE;
     }
     const CQelPChartAxis* pCross = GetCrossAxis();
-    const int nComponent = GetDimension() == 0 ? CQelPChartValue::ComponentY
+    const int nComponent = GetDimension() == 0   ? CQelPChartValue::ComponentY
                            : GetDimension() == 1 ? CQelPChartValue::ComponentX
                                                  : CQelPChartValue::ComponentZ;
     BOOL bBound = FALSE, bFound = FALSE;
@@ -219,7 +217,7 @@ int CQelPChartAxis::CalcIntervalCount(int nHint) {
     if (m_bMirrorsCounterpart) {
         CQelPChartAxis* pCounterpart = GetCounterpartAxis();
         return (pCounterpart == NULL || pCounterpart->m_bMirrorsCounterpart) ? 0
-                                                                              : pCounterpart->CalcIntervalCount(nHint);
+                                                                             : pCounterpart->CalcIntervalCount(nHint);
     }
     if (m_bFixedIntervalCount) return m_nIntervalCount;
     if (m_szMaxLabelSize.width == 0.0) m_szMaxLabelSize = CQelPSize(kScaleDefaultLabelSize, kScaleDefaultLabelSize);
@@ -267,8 +265,7 @@ void CQelPChartAxis::CalcMajorUnit(CQelPGraphicsManager* pGM, int nHint) {
     }
 
     const double dblSpan = fabs(m_dblDataMax - m_dblDataMin);
-    const BOOL bBothSides =
-        (m_dblDataMax > 0.0 && m_dblDataMin < 0.0) || (m_dblDataMax <= 0.0 && m_dblDataMin >= 0.0);
+    const BOOL bBothSides = (m_dblDataMax > 0.0 && m_dblDataMin < 0.0) || (m_dblDataMax <= 0.0 && m_dblDataMin >= 0.0);
     BOOL bAwayFromZero = FALSE;
     double dblRange = dblSpan;
     if (bBothSides || m_bFixedRange) {
@@ -293,8 +290,7 @@ void CQelPChartAxis::CalcMajorUnit(CQelPGraphicsManager* pGM, int nHint) {
     if (dblRange < dblMajor && m_bFixedRange && nIntervals <= 2) dblMajor = dblRange;
     if (!m_bFixedIntervalMode && m_nPixelStep == 0 && nIntervals > 2) {
         // Fewer intervals of the same step cover the range as well.
-        while (nIntervals - 1 > 0 &&
-               CalcNiceStep(nIntervals - 1, dblRange, kScaleNiceStepTolerance) == dblMajor) {
+        while (nIntervals - 1 > 0 && CalcNiceStep(nIntervals - 1, dblRange, kScaleNiceStepTolerance) == dblMajor) {
             --nIntervals;
         }
         m_nMajorIntervals = nIntervals;
@@ -337,8 +333,8 @@ void CQelPChartAxis::CalcLogarithmicUnit(CQelPGraphicsManager* pGM, double dblLe
     if (dblLabelRoom > 0.0) {
         double dblAvailable = fabs(dblLength) - dblExtent;
         if (dblAvailable < 0.0) dblAvailable = 1.0;
-        const double dblDecades = AxisLogToBase(m_dblMaxDisplayedValue, m_dblLogBase) -
-                                  AxisLogToBase(m_dblMinDisplayedValue, m_dblLogBase);
+        const double dblDecades =
+            AxisLogToBase(m_dblMaxDisplayedValue, m_dblLogBase) - AxisLogToBase(m_dblMinDisplayedValue, m_dblLogBase);
         const double dblPower = ceil(dblDecades * dblLabelRoom / dblAvailable);
         m_dblMajorUnit = m_dblMinorUnit = pow(m_dblLogBase, dblPower);
     }
@@ -401,16 +397,16 @@ void CQelPChartAxis::CalcScaleRange(BOOL bAwayFromZero, double b) {
             dblMin = bPositive ? 0.0 : -dblEnd;
             if (m_bDataRangeScale) {
                 if (dblDataMin >= 0.0) {
-                    dblMin = dblDataMin - dblMajor > 2.0 * dblMajor
-                                 ? std::max(0.0, RoundUpToStep(dblDataMin, dblMajor, kScaleDataRangeMargin) -
-                                                     2.0 * dblMajor)
-                                 : 0.0;
+                    dblMin =
+                        dblDataMin - dblMajor > 2.0 * dblMajor
+                            ? std::max(0.0, RoundUpToStep(dblDataMin, dblMajor, kScaleDataRangeMargin) - 2.0 * dblMajor)
+                            : 0.0;
                 }
                 if (dblDataMax < 0.0) {
-                    dblMax = fabs(dblDataMax) - dblMajor > 2.0 * dblMajor
-                                 ? std::min(0.0, RoundUpToStep(dblDataMax, dblMajor, kScaleDataRangeMargin) +
-                                                     2.0 * dblMajor)
-                                 : 0.0;
+                    dblMax =
+                        fabs(dblDataMax) - dblMajor > 2.0 * dblMajor
+                            ? std::min(0.0, RoundUpToStep(dblDataMax, dblMajor, kScaleDataRangeMargin) + 2.0 * dblMajor)
+                            : 0.0;
                 }
             }
         }
@@ -519,8 +515,7 @@ void CQelPChartAxis::GetLabelText(double dblValue, CString& strText) const {
         return;
     }
     if (m_dblDisplayUnits != 0.0) dblValue /= m_dblDisplayUnits;
-    const double dblTolerance =
-        m_dblMajorUnit > kScaleMachineEpsilon ? kScaleLabelZeroTolerance : m_dblMinorUnit;
+    const double dblTolerance = m_dblMajorUnit > kScaleMachineEpsilon ? kScaleLabelZeroTolerance : m_dblMinorUnit;
     if (fabs(dblValue) < dblTolerance && m_dblMajorUnit > 0.0) {
         if (IsLogarithmic()) {
             strText = QelFormatChartValue(_T("%.2G"), dblValue);

@@ -34,7 +34,7 @@ public:
     void SetUserData(LPARAM lUserData) { m_lUserData = lUserData; }
 
 protected:
-    CQelPChartSeries* m_pParentSeries;  // not owned
+    CQelPChartSeries* m_pParentSeries;                             // not owned
     CArray<CQelPChartSeries*, CQelPChartSeries*> m_arInputSeries;  // not owned
     LPARAM m_lUserData;
 };

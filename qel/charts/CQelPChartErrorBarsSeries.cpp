@@ -1,7 +1,6 @@
-#include "CQelPChartErrorBarsSeries.h"
-
 #include <math.h>
 
+#include "CQelPChartErrorBarsSeries.h"
 #include "CQelPLineChartImpl.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartErrorBarsSeries, CQelPChartSeries)

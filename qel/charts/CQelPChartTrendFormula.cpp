@@ -1,6 +1,6 @@
-#include "CQelPChartTrendFormula.h"
-
 #include <math.h>
+
+#include "CQelPChartTrendFormula.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartTrendFormula, CQelPChartBaseFormula)
 

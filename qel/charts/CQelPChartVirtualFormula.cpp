@@ -1,6 +1,5 @@
-#include "CQelPChartVirtualFormula.h"
-
 #include "CQelPChartSeries.h"
+#include "CQelPChartVirtualFormula.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartVirtualFormula, CQelPChartTrendFormula)
 

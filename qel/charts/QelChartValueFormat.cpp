@@ -1,6 +1,6 @@
-#include "QelChartValueFormat.h"
-
 #include <tchar.h>
+
+#include "QelChartValueFormat.h"
 
 namespace {
 const TCHAR kFallbackValueFormat[] = _T("%.9G");

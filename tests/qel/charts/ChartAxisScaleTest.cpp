@@ -41,9 +41,9 @@ TEST_F(ChartAxisScale, TheNiceStepIsTheFirstOfOneTwoFiveThatFits) {
         double range, tolerance, step;
     };
     const Case cases[] = {
-        {10, 97.0, 1.05, 20.0},  {5, 1.0, 1.05, 0.5},   {10, 1.0, 1.05, 0.2}, {6, 0.037, 1.05, 0.01},
-        {10, 10.0, 1.05, 2.0},   {5, 10.0, 1.05, 5.0},  {1, 97.0, 1.05, 100.0},
-        {10, 0.0, 1.05, 1.0},    {10, -3.0, 1.05, 1.0}, {10, 97.0, 0.0, 1.0},
+        {10, 97.0, 1.05, 20.0}, {5, 1.0, 1.05, 0.5},  {10, 1.0, 1.05, 0.2},   {6, 0.037, 1.05, 0.01},
+        {10, 10.0, 1.05, 2.0},  {5, 10.0, 1.05, 5.0}, {1, 97.0, 1.05, 100.0}, {10, 0.0, 1.05, 1.0},
+        {10, -3.0, 1.05, 1.0},  {10, 97.0, 0.0, 1.0},
     };
     CQelPChartAxis axis;
     for (const Case& c : cases) {
@@ -59,14 +59,12 @@ TEST_F(ChartAxisScale, RoundingUpGivesTheNextMultipleThatReachesTheMargin) {
     };
     const Case cases[] = {
         {97.0, 20.0, 1.06, 120.0},  // 100 is below 103
-        {0.37, 0.05, 1.0, 0.4},     {1010.0, 2.0, 1.06, 1014.0}, {100.0, 20.0, 1.0, 120.0},
-        {-7.0, 5.0, 1.0, -5.0},     {0.5, 0.29, 1.0, 0.58},      {7.0, 0.0, 1.06, 7.0},
-        {1e20, 5.0, 1.0, 1e20 + 5.0},
+        {0.37, 0.05, 1.0, 0.4},    {1010.0, 2.0, 1.06, 1014.0}, {100.0, 20.0, 1.0, 120.0},    {-7.0, 5.0, 1.0, -5.0},
+        {0.5, 0.29, 1.0, 0.58},    {7.0, 0.0, 1.06, 7.0},       {1e20, 5.0, 1.0, 1e20 + 5.0},
     };
     CQelPChartAxis axis;
     for (const Case& c : cases) {
-        EXPECT_NEAR(c.result, axis.RoundUpToStep(c.x, c.step, c.margin), 1e-9 * fabs(c.result))
-            << c.x << " " << c.step;
+        EXPECT_NEAR(c.result, axis.RoundUpToStep(c.x, c.step, c.margin), 1e-9 * fabs(c.result)) << c.x << " " << c.step;
     }
     // Far beyond 63 bits once scaled: still a value at or above x.
     const double big = axis.RoundUpToStep(1e16, 0.001, 1.0);
@@ -416,9 +414,7 @@ TEST_F(ChartAxisScale, AnIndexAxisSpansThePointIndexes) {
 
 TEST_F(ChartAxisScale, TheKindsCrossThePerpendicularAxisOfTheirSide) {
     CQelPChartVisualObject chart;
-    const struct {
-        int id, counterpart, cross;
-    } cases[] = {{0, 1, 2}, {1, 0, 3}, {2, 3, 0}, {3, 2, 1}};
+    const struct { int id, counterpart, cross; } cases[] = {{0, 1, 2}, {1, 0, 3}, {2, 3, 0}, {3, 2, 1}};
     for (const auto& c : cases) {
         CQelPChartAxis* axis = chart.GetChartAxis(c.id);
         EXPECT_EQ(chart.GetChartAxis(c.counterpart), axis->GetCounterpartAxis()) << c.id;
