@@ -6,13 +6,15 @@
 //
 // This class carries the axis' data model: every member with its defaults
 // (ResetToDefaults, ClearScaleState), the position and orientation setters and
-// the option queries and setters that need neither a chart nor its series.
-// Of the operations that need the chart or its series it carries the index
-// mode, the values-between-ticks setter and the data range reset and
-// widening the series use. The scale calculation, geometry and value
-// mapping, zoom, scroll and split, scale breaks, drawing and the remaining
-// chart queries (visibility by use, the chart's scale ratio) are completed by
-// the chart's axis subsystems.
+// the option queries and setters that need neither a chart nor its series;
+// the index mode, the values-between-ticks setter and the data range reset
+// and widening the series use; visibility by use; the scale calculation (data
+// range, interval count, nice step, major unit, scale range, label size,
+// label format and text); the axis length and the linear and logarithmic
+// value mapping (ValueToPosition, PositionToValue). The axis line, label
+// area and title placement, zoom, scroll and split, scale breaks (and the
+// scale parts the scale calculation would build for them) and drawing are
+// completed by the chart's axis subsystems.
 //
 // Positions: 0 left, 1 bottom, 2 right, 3 top, 4 depth, 5 second depth;
 // 2, 3 and 5 are on the opposite side.
@@ -33,6 +35,7 @@
 
 class CQelPChartSeries;
 class CQelPChartVisualObject;
+class CQelPGraphicsManager;
 
 class CQelPChartAxis : public CObject {
     DECLARE_DYNCREATE(CQelPChartAxis)
@@ -113,8 +116,71 @@ public:
     virtual BOOL HasLabelAngles() const { return FALSE; }
     virtual double GetLabelAngle(double dblAngle) const { return 0.0; }
     virtual BOOL IsNumeric() const { return TRUE; }
+    // FALSE without a chart or when hidden; TRUE when always visible; else
+    // IsUsedBySeries.
+    virtual BOOL IsAxisVisible() const;
+    // A visible series with points, a formula or virtual values binds the
+    // axis and its implementation draws against axes.
+    virtual BOOL IsUsedBySeries() const;
+
+    // --- scale ----------------------------------------------------------------
+    // The data range of the bound series (or the chart's range hook, or in
+    // index mode the index series' indexes); without bound series the scale
+    // of the counterpart axis is mirrored and FALSE answered.
+    virtual BOOL CalcDataRange();
+    // The major intervals that fit (at least 1); hint -1 lets the label
+    // size decide.
+    virtual int CalcIntervalCount(int nHint);
+    // Interval count, major and minor unit and scale range from the data
+    // range; hint -1 is automatic. The graphics manager measures labels.
+    virtual void CalcMajorUnit(CQelPGraphicsManager* pGM, int nHint = -1);
+    // The scale range from the data range, the major unit and the interval
+    // count; away from zero keeps a range far from 0 off 0; b is the margin
+    // factor the maximum must reach.
+    virtual void CalcScaleRange(BOOL bAwayFromZero, double b);
+    // The largest label of the scale, with the labels format's margins.
+    virtual void CalcLabelSize(CQelPGraphicsManager* pGM);
+    // The printf format of a value's label: the label format when set, else
+    // automatic.
+    virtual void GetLabelFormat(CString& strFormat, double dblValue) const;
+    // The value in its label format; a format with anything but one floating
+    // conversion is replaced by "%.9G".
+    virtual void FormatValue(double dblValue, CString& strText) const;
+    // The label of a value: indexes show the index series' X values, dates
+    // their date, display units divide, near-zero values read 0.
+    virtual void GetLabelText(double dblValue, CString& strText) const;
+    // Pixel position of a value along the axis (y on a vertical axis, else
+    // x): nb leaves out the half step of values between ticks; lg takes the
+    // logarithm of the value on a logarithmic axis.
+    virtual double ValueToPosition(double dblValue, BOOL bNoBetweenTicks = FALSE, BOOL bLogValue = TRUE) const;
+    // The value at a point: rounding 0 none, 1 down to the major unit, 2 to
+    // the next major unit, 3 to the nearest minimal major unit.
+    virtual double PositionToValue(const CQelPPoint& pt, int nRounding = 0) const;
 
     // --- non-virtual operations ---------------------------------------------
+    // 0.1, 0.2, 0.5, 1, 2, 5 or 10 times the power of ten of the range: the
+    // first step that divides it into at most n / c intervals; R / n with a
+    // pixel step; 1.0 for c 0 or a range not above 0.
+    double CalcNiceStep(int nIntervals, double dblRange, double dblTolerance) const;
+    // The smallest multiple of the step above x that also reaches about b
+    // times x; x on a logarithmic axis or for a step of 0.
+    double RoundUpToStep(double x, double dblStep, double b) const;
+    // Signed: y(start) - y(end) on a vertical axis, x(end) - x(start)
+    // otherwise, negative when reversed. In 3-D the projected length, or with
+    // bDimension the extent of the 3-D line in the axis' dimension.
+    double GetAxisLength(BOOL bDimension = FALSE) const;
+    // The major unit; with a pixel step the value distance the step covers,
+    // raised to the minimal major unit.
+    double GetDisplayedMajorUnit() const;
+    // Pixels per value unit.
+    double GetScaleUnitSize() const;
+    // The negative-values flag; FALSE in index mode.
+    BOOL AllowsNegativeValues() const { return m_bAllowNegative && !IsIndexMode(); }
+    // Breaks on, not logarithmic, not scrollable, a 2-D chart.
+    BOOL IsScaleBreakMode() const;
+    // Sizes along the axis (interval width, pixel step) in the chart's scale.
+    double GetScaledAlong(double dblSize) const;
+
     // Sets the position once: opposite side, major grid and crossing follow.
     void SetAxisPosition(int nPosition);
     int GetAxisPosition() const { return m_nAxisPosition; }
@@ -288,6 +354,13 @@ public:
     BOOL m_bGridOnWall2;
 
 private:
+    // The data and scale settings of the counterpart axis, for an axis no
+    // series binds.
+    void MirrorCounterpartScale(const CQelPChartAxis& src);
+    void CalcLogarithmicUnit(CQelPGraphicsManager* pGM, double dblLength);
+    // Calls visit with every label value of the scale.
+    template <class Visit>
+    void ForEachScaleLabel(Visit visit) const;
     void ClearZoomState();
     // The saved state written back; the state is no longer saved.
     void RestoreZoomState();

@@ -1,4 +1,5 @@
 #include "CQelPChartAxisX.h"
+#include "CQelPChartVisualObject.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartAxisX, CQelPChartAxis)
 
@@ -32,3 +33,21 @@ void CQelPChartAxisX::ClearScaleState() {
 }
 
 BOOL CQelPChartAxisX::IsLogarithmic() const { return m_bLogScale && IsNumericScale() && !m_bDateTime; }
+
+CQelPChartAxis* CQelPChartAxisX::GetCounterpartAxis() const {
+    if (m_pChart == NULL) return NULL;
+    return m_pChart->GetChartAxis(m_nAxisPosition == PositionBottom ? CQelPChartVisualObject::AxisSecondaryX
+                                                                    : CQelPChartVisualObject::AxisPrimaryX);
+}
+
+CQelPChartAxis* CQelPChartAxisX::GetCrossAxis() const {
+    if (m_pCrossAxis != NULL) return m_pCrossAxis;
+    if (m_pChart == NULL) return NULL;
+    return m_pChart->GetChartAxis(m_nAxisPosition == PositionTop ? CQelPChartVisualObject::AxisSecondaryY
+                                                                 : CQelPChartVisualObject::AxisPrimaryY);
+}
+
+void CQelPChartAxisX::GetCrossAxes(CQelPChartAxis*& pFirst, CQelPChartAxis*& pSecond) const {
+    pFirst = m_pChart != NULL ? m_pChart->GetChartAxis(CQelPChartVisualObject::AxisPrimaryY) : NULL;
+    pSecond = m_pChart != NULL ? m_pChart->GetChartAxis(CQelPChartVisualObject::AxisSecondaryY) : NULL;
+}

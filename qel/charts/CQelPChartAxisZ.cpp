@@ -1,4 +1,5 @@
 #include "CQelPChartAxisZ.h"
+#include "CQelPChartVisualObject.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartAxisZ, CQelPChartAxis)
 
@@ -12,4 +13,11 @@ CQelPChartAxisZ::CQelPChartAxisZ(int nAxisId, int nPosition, CQelPChartVisualObj
 void CQelPChartAxisZ::ResetToDefaults() {
     m_nCrossing = CrossMinimumOrEnd;
     m_bSeriesNames = TRUE;
+}
+
+CQelPChartAxis* CQelPChartAxisZ::GetCrossAxis() const {
+    if (m_pCrossAxis != NULL) return m_pCrossAxis;
+    if (m_pChart == NULL) return NULL;
+    return m_pChart->GetChartAxis(m_nAxisPosition == PositionDepth2 ? CQelPChartVisualObject::AxisSecondaryY
+                                                                    : CQelPChartVisualObject::AxisPrimaryY);
 }

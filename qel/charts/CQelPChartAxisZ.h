@@ -1,9 +1,9 @@
 // CQelPChartAxisZ: the depth axis of a 3-D chart (id 4), a horizontal axis
 // whose labels are the names of the chart's series. Its run-time class names
 // CQelPChartAxis as base, so a kind-of test for the X axis class fails for it.
-// This class carries its defaults and the queries that need no chart; its
-// visibility, data range and labels are completed with the chart's axis
-// subsystems.
+// This class carries its defaults, the queries that need no chart and its
+// cross axis; its visibility, data range and labels are completed with the
+// chart's axis kinds.
 #pragma once
 #include "CQelPChartAxisX.h"
 
@@ -20,6 +20,9 @@ public:
     // The depth axis keeps its scale state.
     void ClearScaleState() override {}
     int GetDimension() const override { return 2; }
+    // The explicit cross axis, else axis 1 for the second depth position,
+    // else axis 0.
+    CQelPChartAxis* GetCrossAxis() const override;
 
     BOOL m_bSeriesNames;  // labels are the names of the chart's series
 };

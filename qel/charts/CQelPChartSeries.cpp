@@ -6,6 +6,8 @@
 
 #include "CQelPBaseChartImpl.h"
 #include "CQelPChartAxis.h"
+#include "CQelPChartBaseFormula.h"
+#include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 
@@ -312,6 +314,8 @@ QelPChartFormatSeries* CQelPChartSeries::PrepareColors(QelPSeriesColorsPtr& colo
 }
 
 BOOL CQelPChartSeries::IsLegendEntryVisible(int nIndex) const {
+    // A virtual series has one entry of its own points.
+    if (IsVirtualMode()) return nIndex == 0;
     const CQelPChartDataPoint* pPoint = GetDataPointAt(nIndex);
     if (pPoint == NULL || pPoint->values.GetSize() == 0) return FALSE;
     if (m_bIgnoreEmpty && pPoint->GetValue(CQelPChartValue::ComponentY).empty) return FALSE;

@@ -20,12 +20,16 @@
 // This class carries the data model, the point and value operations, the
 // storage modes, the range rules with the stacking sums and RecalcMinMaxValues,
 // the geometry setters, axis binding and index mode, the type switching, the
-// copy between series and the colours a series or point draws with. The
-// formula is kept and deleted with the series; the formula classes (trend and
-// virtual formulas) come with the chart formulas, so a series is never in
-// virtual mode before they do. The screen positions, labels, tooltips and
-// legend texts, the hit test, the error bars and the animation are completed
-// with those subsystems of the charts.
+// copy between series, the colours a series or point draws with, the formula
+// (SetFormula) with virtual mode, and the values error bars read. The screen
+// positions, labels, tooltips and legend texts, the hit test, the error bars'
+// screen points and the animation are completed with those subsystems of the
+// charts.
+//
+// Virtual mode: the formula is a CQelPChartVirtualFormula; the series then
+// keeps no points (adding answers -1), its values come from
+// OnCalculateVirtualValue or the formula's callback, and its point count and
+// screen points are the formula's generated points.
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>
@@ -42,6 +46,8 @@
 
 class CQelPBaseChartImpl;
 class CQelPChartAxis;
+class CQelPChartBaseFormula;
+class CQelPChartErrorBarsSeries;
 class CQelPChartVisualObject;
 
 class CQelPChartSeries : public CQelPVisualDataObject {
@@ -63,7 +69,12 @@ public:
     // Rebuilds the ranges and the visible index range from the points inside
     // the X axis' displayed range.
     virtual void RecalcMinMaxValues();
-    virtual CQelPPointsArray& GetScreenPointsArray() { return m_screenPoints; }
+    // The virtual formula's points in virtual mode, else the series' own.
+    virtual CQelPPointsArray& GetScreenPointsArray();
+    // Asked by a virtual formula for the value at an X (with the formula's
+    // user data); FALSE: the series supplies none, the formula's callback
+    // is asked next.
+    virtual BOOL OnCalculateVirtualValue(double dblX, CQelPChartValue& value, LPARAM lUserData);
     virtual void SetIgnoreEmptyPoints(BOOL bIgnore, BOOL bRecalc = TRUE);
     // The stored record; the empty value outside the components.
     virtual CQelPChartValue GetMinValue(int nComponent) const;
@@ -169,6 +180,12 @@ public:
     // With create, a point without an own format gets a copy of the series'.
     virtual QelPChartFormatSeries* GetDataPointFormat(int nIndex, BOOL bCreate);
     virtual void RemoveErrorBars();
+    // The value error bars are drawn at: for component 0 the error-bars
+    // series' common value where it is set, else the point's value.
+    virtual CQelPChartValue GetDataPointValueForErrors(int nIndex, int nComponent) const;
+    // The error value of a point: for component 0 the error-bars series'
+    // common value where it is set, else the point's display value.
+    virtual CQelPChartValue GetDataPointErrorValue(int nIndex, int nComponent) const;
     // The series format's fill and line brushes into the point's own format.
     virtual void ResetDataPointColors(int nIndex);
     virtual BOOL HasComponent(int nComponent) const;
@@ -238,9 +255,14 @@ public:
     int GetChartCategory() const { return m_nCategory; }
     int GetChartType() const { return m_nChartType; }
     BOOL IsStacked() const { return m_nChartType == TypeStacked || m_nChartType == TypeStacked100; }
-    CObject* GetFormula() const { return m_pFormula; }
-    BOOL HasFormula() const { return m_pFormula != NULL; }
-    BOOL IsVirtualMode() const { return FALSE; }
+    // The formula unless it is a virtual formula (then NULL).
+    CQelPChartBaseFormula* GetFormula() const;
+    // A formula that is not a virtual formula.
+    BOOL HasFormula() const { return GetFormula() != NULL; }
+    BOOL IsVirtualMode() const;
+    // Removes every point, then takes a copy of the given formula (of its
+    // class) with this series as its parent; NULL removes the formula.
+    void SetFormula(const CQelPChartBaseFormula* pFormula, BOOL bRedraw = FALSE);
     BOOL UsesAddedAxis() const;
     BOOL IsRelatedAxis(const CQelPChartAxis* pAxis) const;
     int GetMinDataPointIndex() const;
@@ -329,9 +351,9 @@ public:
     int m_nAnimationStyle;
     int m_nAnimatedComponent;
     BOOL m_bAnimationRedraw;
-    int m_nReserved7;                   // kept and copied (0)
-    CQelPChartSeries* m_pParentSeries;  // the multi-value series owning this one
-    CQelPChartSeries* m_pErrorBars;     // owned
+    int m_nReserved7;                         // kept and copied (0)
+    CQelPChartSeries* m_pParentSeries;        // the multi-value series owning this one
+    CQelPChartErrorBarsSeries* m_pErrorBars;  // owned
 
 protected:
     void CommonInit();
@@ -348,6 +370,8 @@ protected:
     void FoldPointValues(const CQelPChartDataPoint* pPoint, int nIndex);
     void TrackMinimalXStep(const CQelPChartDataPoint* pPoint, int nIndex);
     void DeletePoints();
+    // Component 0 of the error-bars series' common value; empty without one.
+    CQelPChartValue GetErrorBarsCommonValue() const;
     void ApplyFormatChange(int nIndex, BOOL bRedraw);
     // Whether a series stacks with this one at its Y axis.
     BOOL StacksWith(const CQelPChartSeries* pOther) const;
@@ -391,7 +415,7 @@ protected:
     BOOL m_bInsertAtPosition;
     BOOL m_bIgnoreNegativeValues;
     double m_dblMinimalXStep;
-    CObject* m_pFormula;  // owned
+    CQelPChartBaseFormula* m_pFormula;  // owned
     BOOL m_bRangesComputed;
     CQelPPointsArray m_screenPoints;
 };

@@ -11,6 +11,7 @@
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisX.h"
 #include "CQelPChartDiagram3D.h"
+#include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartShape3D.h"
 #include "CQelPChartVisualObject.h"

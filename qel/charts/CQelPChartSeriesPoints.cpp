@@ -8,6 +8,7 @@
 #include "CQelPChartAxisX.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartShape3D.h"
+#include "CQelPChartTrendFormula.h"
 #include "CQelPChartVisualObject.h"
 
 CQelPChartDataPoint* CQelPChartSeries::GetStoredPoint(int nIndex) const {
@@ -162,7 +163,8 @@ void CQelPChartSeries::TrackMinimalXStep(const CQelPChartDataPoint* pPoint, int 
 int CQelPChartSeries::AddDataPoints(const CArray<double, double>& arY, const CArray<double, double>* pX,
                                     const CArray<double, double>* pY2, BOOL bRecalc) {
     const INT_PTR nCount = arY.GetSize();
-    if (nCount == 0) return 0;
+    // The formula computes the points of a virtual series.
+    if (nCount == 0 || IsVirtualMode()) return 0;
     const INT_PTR nFirst = m_arDataPoints.GetSize();
     // Every point is in the array before the next one is made.
     m_arDataPoints.SetSize(nFirst + nCount);
@@ -183,6 +185,7 @@ int CQelPChartSeries::AddDataPoints(const CArray<double, double>& arY, const CAr
 
 void CQelPChartSeries::AddDataPointsOptimized(const CArray<double, double>& arY, const CArray<double, double>* pX,
                                               const CArray<double, double>* pY2, BOOL bRecalc) {
+    if (IsVirtualMode()) return;
     if (CQelPChartVisualObject::IsChart3DCategory(m_nCategory) || m_bHistoryMode) {
         AddDataPoints(arY, pX, pY2, bRecalc);
         return;
@@ -215,6 +218,7 @@ void CQelPChartSeries::AddDataPointsOptimized(const CArray<double, double>& arY,
 // --- access -----------------------------------------------------------------
 
 int CQelPChartSeries::GetDataPointCount() const {
+    if (IsVirtualMode()) return (int)static_cast<const CQelPChartTrendFormula*>(m_pFormula)->GetPoints().GetSize();
     return IsOptimizedMode() ? (int)m_arPlainY.GetSize() : (int)m_arDataPoints.GetSize();
 }
 

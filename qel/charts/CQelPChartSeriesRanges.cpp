@@ -8,6 +8,7 @@
 #include "CQelPBarChartImpl.h"
 #include "CQelPBoxPlotChartImpl.h"
 #include "CQelPChartAxis.h"
+#include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 
@@ -236,7 +237,7 @@ void CQelPChartSeries::RecalcMinMaxValues() {
         bUseMin = bUseMax = FALSE;
         bTrack = FALSE;
     }
-    int nEnded = nLast;
+    int nFirstAbove = -1;  // the first point beyond the window's maximum
     for (int i = std::max(nFirst, 0); i <= nLast; ++i) {
         const CQelPChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == NULL) continue;
@@ -246,9 +247,11 @@ void CQelPChartSeries::RecalcMinMaxValues() {
         if (m_bIndexMode) x = CQelPChartValue(NULL, FALSE, i);
         const double dblX = x.empty ? 0.0 : x.value;
         if (bUseMin && dblX < dblWindowMin) continue;
+        // Points need not come in X order: one beyond the window leaves out
+        // only itself.
         if (bUseMax && dblX > dblWindowMax) {
-            nEnded = i;
-            break;
+            if (nFirstAbove < 0) nFirstAbove = i;
+            continue;
         }
         if (nValues >= 2 && !x.empty) UpdateMinMaxValues(x, CQelPChartValue::ComponentX, i);
         if (bTrack) {
@@ -265,7 +268,7 @@ void CQelPChartSeries::RecalcMinMaxValues() {
     }
     if (bUseMax) {
         if (m_nVisibleLast < m_nVisibleFirst) {
-            m_nVisibleFirst = m_nVisibleLast = nEnded;
+            m_nVisibleFirst = m_nVisibleLast = nFirstAbove >= 0 ? nFirstAbove : nLast;
         } else {
             m_nVisibleFirst = std::max(m_nVisibleFirst - 1, 0);
             m_nVisibleLast = std::min(m_nVisibleLast + 1, n - 1);

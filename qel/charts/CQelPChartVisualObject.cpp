@@ -14,6 +14,7 @@
 #include "CQelPChartSeries.h"
 #include "CQelPChartTernaryAxis.h"
 #include "CQelPChartVisualObject.h"
+#include "CQelPGraphicsManager.h"
 #include "QelChartFonts.h"
 #include "QelStartup.h"
 
@@ -289,4 +290,15 @@ void CQelPChartVisualObject::OnColorThemeChanged() {
         if (SeriesAt(i) != NULL) SeriesAt(i)->Update3DShapes();
     }
     if (!m_dataTableFormat.keepSecondFill) m_dataTableFormat.secondFill.Empty();
+}
+
+CQelPSize CQelPChartVisualObject::CalcTextSize(CQelPGraphicsManager* pGM, const CString& strText,
+                                               const CQelPTextFormat& textFormat, double dblMaxWidth) {
+    if (pGM == NULL) return CQelPSize();
+    return pGM->GetTextSize(strText, textFormat, dblMaxWidth);
+}
+
+CQelPSize CQelPChartVisualObject::GetAxisLabelSize(CQelPGraphicsManager* pGM, CQelPChartAxis* /*pAxis*/,
+                                                   const CString& strText, const CQelPTextFormat& textFormat) {
+    return CalcTextSize(pGM, strText, textFormat);
 }

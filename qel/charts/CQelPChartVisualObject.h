@@ -141,6 +141,13 @@ public:
     virtual void OnColorThemeChanged();
     // Deletes the diagram when the chart owns it.
     virtual void DestroyDiagram3D();
+    // The size of a text in a format, as the graphics manager measures it
+    // (zero without one).
+    virtual CQelPSize CalcTextSize(CQelPGraphicsManager* pGM, const CString& strText, const CQelPTextFormat& textFormat,
+                                   double dblMaxWidth = 0.0);
+    // The size of one axis label (CalcTextSize of the text).
+    virtual CQelPSize GetAxisLabelSize(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis, const CString& strText,
+                                       const CQelPTextFormat& textFormat);
     // Hooks of the layout and the labels; the chart's own answer stands.
     virtual int OnCalcAxisLabelSize(CQelPChartAxis* pAxis, CQelPSize& size) { return 0; }
     virtual int OnGetAxisLabelText(CQelPChartAxis* pAxis, double dblValue, CString& strText) { return 0; }

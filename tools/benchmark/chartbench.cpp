@@ -3,8 +3,9 @@
 // point object a value, added one by one) and optimized (plain value arrays,
 // added in one call); time per point for adding and for reading back, and the
 // heap bytes per point while the series holds them. A series in virtual mode
-// takes its points from a virtual formula, which the charts do not have yet:
-// that mode is reported as not measured. A program, not a test: run it with
+// holds no points (adding answers -1): its values are computed at each X by
+// the series' own hook, asked through its virtual formula, so its reading is
+// the formula asked once per value. A program, not a test: run it with
 // tools/benchmark/run.sh chartbench.
 //   chartbench [points] [values]
 #include <windows.h>
@@ -16,6 +17,7 @@
 
 #include "BenchSupport.h"
 #include "CQelPChartSeries.h"
+#include "CQelPChartVirtualFormula.h"
 #include "CQelPChartVisualObject.h"
 
 namespace {
@@ -56,6 +58,38 @@ PointsResult MeasurePoints(bool optimized, int count) {
     return r;
 }
 
+// A series whose virtual values are the same saw wave, computed at each X.
+class SawSeries : public CQelPChartSeries {
+public:
+    explicit SawSeries(CQelPChartVisualObject* chart) : CQelPChartSeries(chart, 1, 1) {}
+    BOOL OnCalculateVirtualValue(double x, CQelPChartValue& value, LPARAM) override {
+        value = CQelPChartValue(PointValue((int)x));
+        return TRUE;
+    }
+};
+
+PointsResult MeasureVirtual(int count) {
+    CQelPChartVisualObject chart;
+    SawSeries* series = new SawSeries(&chart);
+    chart.AddSeries(series);
+    PointsResult r = {};
+    const double heapBefore = HeapBytesInUse();
+    double t0 = Now();
+    CQelPChartVirtualFormula formula;
+    series->SetFormula(&formula);
+    int refused = 0;
+    for (int i = 0; i < count; i++) refused += series->AddDataPoint(PointValue(i)) == -1 ? 1 : 0;
+    r.addSeconds = Now() - t0;
+    r.bytes = HeapBytesInUse() - heapBefore;
+    if (refused != count) std::printf("virtual: %d of %d points were taken\n", count - refused, count);
+    // The values as the formula reads them for drawing.
+    formula.SetParentSeries(series);
+    t0 = Now();
+    for (int i = 0; i < count; i++) r.sum += formula.GetValue(i).value;
+    r.readSeconds = Now() - t0;
+    return r;
+}
+
 void PrintPoints(const char* mode, const PointsResult& r, int count) {
     std::printf("%-14s add %7.3f us/point, read %7.3f us/point, %6.1f bytes/point (sum %.0f)\n", mode,
                 r.addSeconds * 1e6 / count, r.readSeconds * 1e6 / count, r.bytes / count, r.sum);
@@ -73,6 +107,6 @@ int main(int argc, char** argv) {
     std::printf("chart series, %d values added and read back\n", count);
     PrintPoints("point objects", MeasurePoints(false, count), count);
     PrintPoints("optimized", MeasurePoints(true, count), count);
-    std::printf("%-14s not measured: no virtual formula yet\n", "virtual");
+    PrintPoints("virtual", MeasureVirtual(count), count);
     return 0;
 }

@@ -397,6 +397,39 @@ TEST(ChartSeriesRanges, TheRangeRuleFoldsOffsetsOntoTheY) {
     }
 }
 
+TEST(ChartSeriesRanges, APointBeyondAFixedXMaximumLeavesOutOnlyItself) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    // X out of order: 1, 20 (beyond the window), 5, 7.
+    series->AddDataPoint(1.0, 1.0);
+    series->AddDataPoint(100.0, 20.0);
+    series->AddDataPoint(3.0, 5.0);
+    series->AddDataPoint(4.0, 7.0);
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    x->m_bFixedMinimum = x->m_bFixedMaximum = TRUE;
+    x->m_dblMinDisplayedValue = 0.0;
+    x->m_dblMaxDisplayedValue = 10.0;
+    x->m_dblMajorUnit = 2.0;
+    series->RecalcMinMaxValues();
+    EXPECT_EQ(1.0, series->GetMinValue(0).value);
+    EXPECT_EQ(4.0, series->GetMaxValue(0).value);
+    EXPECT_EQ(7.0, series->GetMaxValue(1).value);
+    // The visible range reaches one point past the last inside on each side.
+    int first = -1, last = -1;
+    series->GetVisibleIndexRange(first, last);
+    EXPECT_EQ(0, first);
+    EXPECT_EQ(3, last);
+    // Every point beyond the window: the visible range is the first of them.
+    x->m_dblMinDisplayedValue = -10.0;
+    x->m_dblMaxDisplayedValue = 0.0;
+    series->RecalcMinMaxValues();
+    EXPECT_TRUE(series->GetMinValue(0).empty);
+    series->GetVisibleIndexRange(first, last);
+    EXPECT_EQ(0, first);
+    EXPECT_EQ(0, last);
+}
+
 // --- axes -----------------------------------------------------------------------
 
 TEST(ChartSeriesAxes, DefaultAxesArePrimaryOrSecondaryAndTheDepthAxisIn3D) {

@@ -1,0 +1,54 @@
+// The series' formula and virtual mode, and the values its error bars read.
+#include "CQelPChartErrorBarsSeries.h"
+#include "CQelPChartSeries.h"
+#include "CQelPChartVirtualFormula.h"
+#include "CQelPChartVisualObject.h"
+
+CQelPChartBaseFormula* CQelPChartSeries::GetFormula() const { return IsVirtualMode() ? NULL : m_pFormula; }
+
+BOOL CQelPChartSeries::IsVirtualMode() const {
+    return m_pFormula != NULL && m_pFormula->IsKindOf(RUNTIME_CLASS(CQelPChartVirtualFormula));
+}
+
+void CQelPChartSeries::SetFormula(const CQelPChartBaseFormula* pFormula, BOOL bRedraw) {
+    RemoveAllDataPoints();
+    delete m_pFormula;
+    m_pFormula = NULL;
+    if (pFormula != NULL) {
+        m_pFormula = static_cast<CQelPChartBaseFormula*>(pFormula->GetRuntimeClass()->CreateObject());
+        if (m_pFormula != NULL) {
+            m_pFormula->CopyFrom(*pFormula);
+            m_pFormula->SetParentSeries(this);
+        }
+    }
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
+}
+
+BOOL CQelPChartSeries::OnCalculateVirtualValue(double /*dblX*/, CQelPChartValue& /*value*/, LPARAM /*lUserData*/) {
+    return FALSE;
+}
+
+CQelPPointsArray& CQelPChartSeries::GetScreenPointsArray() {
+    if (IsVirtualMode()) return static_cast<CQelPChartVirtualFormula*>(m_pFormula)->GetPoints();
+    return m_screenPoints;
+}
+
+CQelPChartValue CQelPChartSeries::GetDataPointValueForErrors(int nIndex, int nComponent) const {
+    if (!IsValidIndex(nIndex)) return CQelPChartValue();
+    const CQelPChartValue common = GetErrorBarsCommonValue();
+    if (nComponent == CQelPChartValue::ComponentY && !common.empty) return common;
+    return GetDataPointValue(nIndex, nComponent);
+}
+
+CQelPChartValue CQelPChartSeries::GetDataPointErrorValue(int nIndex, int nComponent) const {
+    if (!IsValidIndex(nIndex)) return CQelPChartValue();
+    const CQelPChartValue common = GetErrorBarsCommonValue();
+    if (nComponent == CQelPChartValue::ComponentY && !common.empty) return common;
+    return GetDataPointDisplayValue(nIndex, nComponent);
+}
+
+CQelPChartValue CQelPChartSeries::GetErrorBarsCommonValue() const {
+    if (m_pErrorBars == NULL) return CQelPChartValue();
+    const CQelPChartDataPoint& common = m_pErrorBars->GetCommonValue();
+    return common.values.GetSize() > 0 ? common.values[0] : CQelPChartValue();
+}

@@ -1,0 +1,65 @@
+// CQelPChartTrendFormula: a trend curve over the first input series: its type
+// (0 linear, 1 exponential, 2 logarithmic, 3 polynomial, 4 power), its
+// coefficients (a and b; for a polynomial from the highest power down), an
+// own X range, the polynomial order and the points generated for drawing.
+//
+// This class carries the formula's data, its copy and the value of the curve
+// at an X from the coefficients. The least-squares fits that compute the
+// coefficients, the equation text and the generation of the drawn points
+// (which maps values through the chart's axes) are completed with the
+// chart's trend lines.
+#pragma once
+#include "CQelPChartBaseFormula.h"
+#include "CQelPChartValue.h"
+#include "CQelPPointsArray.h"
+
+class CQelPChartTrendFormula : public CQelPChartBaseFormula {
+    DECLARE_DYNCREATE(CQelPChartTrendFormula)
+
+public:
+    enum TrendType {
+        TrendNone = -1,
+        TrendLinear = 0,
+        TrendExponential = 1,
+        TrendLogarithmic = 2,
+        TrendPolynomial = 3,
+        TrendPower = 4,
+    };
+
+    CQelPChartTrendFormula();
+
+    BOOL HasPointsArray() const override { return TRUE; }
+    // A trend source adds its type, X range, order and coefficients.
+    void CopyFrom(const CQelPChartBaseFormula& src) override;
+    // A value the formula supplies itself, asked before the curve; none here.
+    virtual BOOL GetCustomValue(double dblX, CQelPChartValue& value) const;
+    // The curve at x; empty without coefficients, for an unknown type, for
+    // x = 0 on a logarithmic curve and where the result is not a number.
+    virtual CQelPChartValue GetValue(double dblX) const;
+
+    int GetTrendType() const { return m_nTrendType; }
+    void SetTrendType(int nType) { m_nTrendType = nType; }
+    int GetPolynomialOrder() const { return m_nPolynomialOrder; }
+    void SetPolynomialOrder(int nOrder) { m_nPolynomialOrder = nOrder; }
+    // The own X range; used only when start and end differ.
+    void GetRange(double& dblStart, double& dblEnd) const {
+        dblStart = m_dblRangeStart;
+        dblEnd = m_dblRangeEnd;
+    }
+    void SetRange(double dblStart, double dblEnd) {
+        m_dblRangeStart = dblStart;
+        m_dblRangeEnd = dblEnd;
+    }
+    void SetCoefficients(const CArray<double, double>& arCoefficients) { m_arCoefficients.Copy(arCoefficients); }
+    const CArray<double, double>& GetCoefficients() const { return m_arCoefficients; }
+    CQelPPointsArray& GetPoints() { return m_points; }
+    const CQelPPointsArray& GetPoints() const { return m_points; }
+
+protected:
+    int m_nTrendType;
+    CQelPPointsArray m_points;  // screen points of the parent's axes
+    CArray<double, double> m_arCoefficients;
+    double m_dblRangeStart;
+    double m_dblRangeEnd;
+    int m_nPolynomialOrder;
+};
