@@ -23,9 +23,11 @@
 // caches of the ribbon's wide images, emptied with every style reset. It
 // draws the non-client area of frames, MDI children, dialogs and property
 // sheets from the style (a frame whose ribbon bar replaces the caption
-// excepted). Every other element still draws as the 2003 look draws it:
-// the Office 2007 drawing of bars, menus, tabs, controls, grid, planner and
-// ribbon completes the look from these members and caches.
+// excepted), and the XP and 2003 looks' check-mark boxes, item-strip split
+// items, highlighted areas and planner colours. Every other element still
+// draws as the 2003 look draws it: the Office 2007 drawing of bars, menus,
+// tabs, controls, grid, planner and ribbon completes the look from these
+// members and caches.
 #pragma once
 
 #include <afxtempl.h>
@@ -118,6 +120,17 @@ public:
     // The caption text colours: bTitle the title part, else the document.
     virtual COLORREF GetDialogTextColor(BOOL bActive, BOOL bTitle) override;
 
+    // The XP and 2003 looks' own fills (CQelPVisualManager2007Fills.cpp):
+    // the box of a check mark, the split items of an item strip that asks
+    // for the look's colours, highlighted areas, and the planner's base
+    // (the control's background, else the work colour), plain (white) and
+    // tint colours.
+    virtual void OnFillSpinButton(CDC* pDC, CWnd* pOwner, CRect rect, BOOL bDisabled) override;
+    virtual BOOL OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRect rect, UINT nState) override;
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
+    virtual COLORREF GetPlannerBackColor(CQelPPlannerView* pView) override;
+    virtual COLORREF GetPlannerWorkingColor(CQelPPlannerView* pView) override;
+    virtual COLORREF GetPlannerNonWorkingColor(CQelPPlannerView* pView) override;
     // The scroll bar carries a colour of its own: one for its page area or
     // one for its thumb and buttons (the others are derived from these).
     static BOOL ScrollBarHasOwnColors(const CQelPScrollBar* pScrollBar);

@@ -31,18 +31,6 @@ const int kSysBtnClose = 2;  // four glyph rows of two rows
 const int kSysBtnBack = 4;   // two frames of six rows
 const int kSysBtnCloseBack = 5;
 
-// The row of fixture image n a pixel shows, or -1 when it shows none of it.
-int FixtureRowOf(int n, COLORREF clr) {
-    if (GetRValue(clr) != 8 * n || GetBValue(clr) != 0x60 || GetGValue(clr) % 16 != 0) return -1;
-    return GetGValue(clr) / 16 - 1;
-}
-
-// The frame of fixture image n (frames of nRows rows) a pixel shows, or -1.
-int FixtureFrameOf(int n, int nRows, COLORREF clr) {
-    const int r = FixtureRowOf(n, clr);
-    return r < 0 ? -1 : r / nRows;
-}
-
 // A visible library frame of class T with a caption and a sizing border,
 // destroyed with the object.
 template <class T>
