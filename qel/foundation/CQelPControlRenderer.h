@@ -35,6 +35,12 @@ public:
     int GetFrameCount() const;
 
     const CQelPControlRendererInfo& GetParams() const { return m_Params; }
+    // Sets the corner and side margins the drawing uses; a caller that
+    // changes them for one drawing puts them back.
+    void SetMargins(const CRect& rectCorners, const CRect& rectSides) {
+        m_Params.m_rectCorners = rectCorners;
+        m_Params.m_rectSides = rectSides;
+    }
     CQelPToolBarImages& GetImages() { return m_Bitmap; }
     BOOL IsValid() const { return m_Bitmap.IsValid(); }
     BOOL IsMirror() const { return m_bMirror; }

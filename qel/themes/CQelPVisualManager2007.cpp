@@ -148,6 +148,7 @@ CQelPVisualManager2007::CQelPVisualManager2007()
       m_clrOutlookCaptionText(QelNoColor),
       m_clrPopupGradientLight(QelNoColor),
       m_clrPopupGradientDark(QelNoColor),
+      m_pNcPaintWnd(NULL),
       m_bLoaded(FALSE),
       m_nType(kStyleTypeDefault),
       m_nTintedGlyphs(0) {

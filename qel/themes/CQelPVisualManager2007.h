@@ -20,10 +20,14 @@
 // record's theme colours), "MAINWND", "MENU", "BARS", "EDIT", "COMBO",
 // "TASK", "TABS", "HEADER", "RIBBON", "PLANNER", "GRID", "OUTLOOK", "POPUP",
 // "SLIDER" and "CALCULATOR") into the members below, and it keeps the bitmap
-// caches of the ribbon's wide images, emptied with every style reset. Every
-// element still draws as the 2003 look draws it: the Office 2007 drawing
-// (frames, bars, menus, tabs, controls, grid, planner, ribbon) completes the
-// look from these members and caches.
+// caches of the ribbon's wide images, emptied with every style reset. It
+// draws the non-client area of frames, MDI children, dialogs and property
+// sheets from the style (a frame whose ribbon bar replaces the caption
+// excepted), and the XP and 2003 looks' check-mark boxes, item-strip split
+// items, highlighted areas and planner colours. Every other element still
+// draws as the 2003 look draws it: the Office 2007 drawing of bars, menus,
+// tabs, controls, grid, planner and ribbon completes the look from these
+// members and caches.
 #pragma once
 
 #include <afxtempl.h>
@@ -102,6 +106,31 @@ public:
     // the first asks for appointments framed in the today border colour, the
     // second for appointments filled in the look's appointment colour.
     virtual void SetPlannerCellState(BOOL bIsToday, BOOL bIsSelected) override;
+
+    // Frames (CQelPVisualManager2007Frames.cpp): the window region with
+    // round corners, the non-client active state, the whole non-client area
+    // and the caption button size. The region, the painting and the caption
+    // colours are the 2003 look's outside the bitmap look; the active state
+    // and the button size always act.
+    virtual BOOL OnSetWindowRegion(CWnd* pFrame, int cx, int cy) override;
+    virtual void OnActivateApp(CWnd* pFrame, BOOL bActive) override;
+    virtual BOOL OnNcPaint(CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectRedraw) override;
+    virtual BOOL OnNcActivate(CWnd* pFrame, BOOL bActive) override;
+    virtual CSize GetNcButtonSize(BOOL bSmall) override;
+    // The caption text colours: bTitle the title part, else the document.
+    virtual COLORREF GetDialogTextColor(BOOL bActive, BOOL bTitle) override;
+
+    // The XP and 2003 looks' own fills (CQelPVisualManager2007Fills.cpp):
+    // the box of a check mark, the split items of an item strip that asks
+    // for the look's colours, highlighted areas, and the planner's base
+    // (the control's background, else the work colour), plain (white) and
+    // tint colours.
+    virtual void OnFillSpinButton(CDC* pDC, CWnd* pOwner, CRect rect, BOOL bDisabled) override;
+    virtual BOOL OnDrawItemStripSplitButton(CDC* pDC, CWnd* pCtrl, CRect rect, UINT nState) override;
+    virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
+    virtual COLORREF GetPlannerBackColor(CQelPPlannerView* pView) override;
+    virtual COLORREF GetPlannerWorkingColor(CQelPPlannerView* pView) override;
+    virtual COLORREF GetPlannerNonWorkingColor(CQelPPlannerView* pView) override;
     // The scroll bar carries a colour of its own: one for its page area or
     // one for its thumb and buttons (the others are derived from these).
     static BOOL ScrollBarHasOwnColors(const CQelPScrollBar* pScrollBar);
@@ -133,6 +162,22 @@ public:
     virtual void DrawSeparatorLines(CDC* pDC, const CRect& rect, CPen& pen1, CPen& pen2, BOOL bHorz);
     // DrawSeparatorLines with the menu's two separator pens.
     virtual void DrawSeparator(CDC* pDC, const CRect& rect, BOOL bHorz);
+    // A caption button: its background (state 1 pressed, 2 highlighted) and
+    // its glyph for the system command (SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE,
+    // SC_RESTORE, SC_CONTEXTHELP); a button too small for the normal glyph
+    // takes the small set. TRUE when a glyph was drawn.
+    virtual BOOL DrawCaptionSystemButton(CDC* pDC, CRect rect, UINT nSysCommand, int nState, BOOL bSmall, BOOL bActive,
+                                         BOOL bMDI, BOOL bEnabled);
+    // A caption's title and document parts, each in its colour (clrText,
+    // when not QelNoColor, for both); rectText ends at the text's end.
+    virtual void DrawCaptionTitleText(CDC* pDC, CRect& rectText, const CString& strTitle, const CString& strDocument,
+                                      BOOL bPrefix, BOOL bActive, BOOL bIsRTL, BOOL bCentered, BOOL bGlass,
+                                      int nGlowSize, COLORREF clrText);
+    // The caption of an owner-drawn frame or dialog, composed off-screen:
+    // background, icon, caption buttons and title.
+    virtual void OnDrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwStyleEx, const CString& strTitle,
+                                 const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive, BOOL bTextCenter,
+                                 const CObList& lstSysButtons);
     // Reads the root element's content: the sections in their fixed order,
     // with the defaults set between them. The style-loaded flag's value.
     virtual BOOL ReadStyleRoot(CQelPTagManager& tm);
@@ -539,6 +584,16 @@ protected:
     // flag's new value.
     BOOL LoadStyle(LPCTSTR lpszResourceName);
 
+    // Desktop composition draws the frames (the display record's and this
+    // manager's answers both TRUE).
+    BOOL IsCompositionDrawn();
+    // The non-client painting's border and the strip beside a status bar.
+    void DrawNcBorder(CDC* pDC, CWnd* pFrame, const CRect& rectFrame, UINT nImage, BOOL bDialog, BOOL bMDIChild);
+    void DrawNcStatusBarStrip(CDC* pDC, CWnd* pFrame, const CRect& rectWindow, const CRect& rectFrame,
+                              const CSize& sizeBorder, UINT nImage);
+    // The split caption gradient inside the renderer's side margins.
+    void FillCaptionGradient(CDC* pDC, const CRect& rect, CQelPControlRenderer& renderer, BOOL bActive);
+
     // The root reader's steps between the sections.
     void SetEditComboDefaults();
     void SetTabTextFallbacks();
@@ -568,6 +623,7 @@ protected:
     static COLORREF m_clrTarget;      // ... to (-1 and -1: none)
     static int m_nStyleReads;         // descriptions whose load was started, ever
 
+    CWnd* m_pNcPaintWnd;   // the window whose caption OnNcPaint is drawing, else NULL
     BOOL m_bLoaded;        // a style description was read successfully
     int m_nType;           // style type, 20 before every load
     UINT m_nTintedGlyphs;  // bit n: menu glyph variant n tinted by this look

@@ -912,6 +912,11 @@ FIXTURE_IMAGES = [
     ("FX_RB_CTX_G_CAT_TAB", 4, 8),      # 15: the green context colour's tab only
     ("FX_COMBOBOX_BTN", 4, 8),          # 16: two 4 x 4 frames
     ("FX_RB_BTN_DEF_QAT_ICON", 4, 4),   # 17
+    ("FR_MAINBRD_APPCAPTION", 8, 12),   # 18: six 8 x 2 frames
+    ("FR_MAINBRD", 8, 12),              # 19: two 8 x 6 frames
+    ("FR_SB_BACK", 8, 4),               # 20: two 8 x 2 frames
+    ("FR_MDICHILDBRD", 8, 12),          # 21: two 8 x 6 frames
+    ("FT_TB_BTN", 8, 8),                # 22: four 8 x 2 frames
 ]
 
 
@@ -959,6 +964,34 @@ FIXTURES = {
         ]),
         ("MainClientArea", colour((4, 4, 4))),
     ])],
+    # The frame painting: an application caption of six images without
+    # corners, a frame and an MDI child border, the status bar background,
+    # and four caption text colours.
+    "FRAME": [fixture_version([("ID_PREFIX", "FR_")]), ("MAINWND", [
+        ("CAPTION", [
+            ("ActiveStart", colour((1, 1, 1))), ("ActiveFinish", colour((2, 2, 2))),
+            ("InactiveStart", colour((3, 3, 3))), ("InactiveFinish", colour((4, 4, 4))),
+            ("ActiveText", colour((250, 10, 20))), ("ActiveTitleText", colour((20, 10, 250))),
+            ("InactiveText", colour((128, 0, 0))), ("InactiveTitleText", colour((0, 0, 128))),
+            ("APP_BORDER", [("RECT", "0, 0, 8, 2"), ("CORNERS", "0, 0, 0, 0")]),
+        ]),
+        ("BORDER", [("RECT", "0, 0, 8, 6"), ("CORNERS", "2, 2, 2, 2")]),
+        ("BORDER_MDICHILD", [("RECT", "0, 0, 8, 6"), ("CORNERS", "2, 2, 2, 2")]),
+    ]), ("BARS", [("STATUSBAR", [("BACK", [("RECT", "0, 0, 8, 2"), ("CORNERS", "0, 0, 0, 0")])])])],
+    # The fills: the combo drop button's gradients (no disabled border), the
+    # highlight gradients, the toolbar button and the planner work colour.
+    "FILLS": [fixture_version([("ID_PREFIX", "FT_")]),
+              ("GLOBALS", [("HighlightGradientDark", colour((10, 0, 0))), ("HighlightGradientLight", colour((20, 0, 0))),
+                           ("HighlightDnGradientDark", colour((30, 0, 0))), ("HighlightDnGradientLight", colour((40, 0, 0))),
+                           ("HighlightCheckedGradientDark", colour((50, 0, 0))),
+                           ("HighlightCheckedGradientLight", colour((60, 0, 0)))]),
+              ("BARS", [("TOOLBAR", [("BUTTON", [("RECT", "0, 0, 8, 2"), ("CORNERS", "0, 0, 0, 0")])])]),
+              ("COMBO", [("BUTTON", [("GradientStartNormal", colour((0, 100, 0))),
+                                     ("GradientFinishNormal", colour((0, 200, 0))),
+                                     ("BtnBorderNormal", colour((0, 0, 90))),
+                                     ("GradientStartDisabled", colour((100, 100, 0))),
+                                     ("GradientFinishDisabled", colour((200, 200, 0)))])]),
+              ("PLANNER", [("WorkColor", colour((0, 0, 255)))])],
     # A main window section without a caption.
     "NOCAPTION": [fixture_version(), ("MAINWND", [("MainClientArea", colour((5, 5, 5)))])],
     # A menu whose glyph colours give only Black, and no Rarely colour.

@@ -36,6 +36,20 @@ public:
 // The colour of row r of the n-th fixture image (tools/glyphs/make_styles.py).
 inline COLORREF FixtureRow(int n, int r) { return RGB(8 * n, 16 * (r + 1), 0x60); }
 
+// The row of the n-th fixture image a pixel shows, or -1 when it shows none
+// of it.
+inline int FixtureRowOf(int n, COLORREF clr) {
+    if (GetRValue(clr) != 8 * n || GetBValue(clr) != 0x60 || GetGValue(clr) % 16 != 0) return -1;
+    return GetGValue(clr) / 16 - 1;
+}
+
+// The frame of the n-th fixture image (frames of nRows rows) a pixel shows,
+// or -1.
+inline int FixtureFrameOf(int n, int nRows, COLORREF clr) {
+    const int r = FixtureRowOf(n, clr);
+    return r < 0 ? -1 : r / nRows;
+}
+
 // Reader tests start from the system's colours and no style module, and
 // leave them so (a description's "GLOBALS" writes the display record).
 class Style2007Test : public ::testing::Test {

@@ -1,0 +1,373 @@
+// The Office 2007 look's frames: window regions, the non-client active
+// state, the non-client painting of real windows (caption, border and status
+// bar strip, active and inactive, the title split into document and title),
+// the caption image rule for low captions, the caption buttons, and the 2003
+// look's painting outside the bitmap look.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPDialog.h"
+#include "CQelPFrameCaptionButton.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPStatusBar.h"
+#include "DialogTemplate.h"
+#include "DibCanvas.h"
+#include "DisplayRecordScope.h"
+#include "FixtureLook2007.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+#include "TestWindow.h"
+
+namespace {
+
+// The fixture images of FIX_FRAME and FIX_MAINWND, by their number in the
+// colour rule.
+const int kAppCaption = 18;  // six frames of two rows
+const int kMainBorder = 19;  // two frames of six rows
+const int kStatusBack = 20;  // two frames of two rows
+const int kSysBtnClose = 2;  // four glyph rows of two rows
+const int kSysBtnBack = 4;   // two frames of six rows
+const int kSysBtnCloseBack = 5;
+
+// A visible library frame of class T with a caption and a sizing border,
+// destroyed with the object.
+template <class T>
+class VisibleFrame2007 : public T {
+public:
+    explicit VisibleFrame2007(DWORD dwExtraStyle = 0) {
+        EXPECT_TRUE(this->CreateEx(0, AfxRegisterWndClass(0), _T("frame"),
+                                   WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_VISIBLE | dwExtraStyle,
+                                   CRect(20, 20, 340, 260), NULL, 0));
+    }
+    ~VisibleFrame2007() override {
+        if (this->GetSafeHwnd() != NULL) this->DestroyWindow();
+    }
+
+protected:
+    void PostNcDestroy() override {}
+};
+
+// The window's whole area (non-client included) as its window DC shows it.
+void CopyWindowArea(HWND hWnd, DibCanvas& canvas) {
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    HDC hdc = ::GetWindowDC(hWnd);
+    ::BitBlt(canvas.dc(), 0, 0, rect.Width(), rect.Height(), hdc, 0, 0, SRCCOPY);
+    ::ReleaseDC(hWnd, hdc);
+}
+
+// The leftmost column that holds a pixel of the colour in the rectangle, or -1.
+int LeftmostOf(const DibCanvas& canvas, COLORREF clr, const CRect& rect) {
+    for (int x = rect.left; x < rect.right; x++)
+        for (int y = rect.top; y < rect.bottom; y++)
+            if (canvas.Pixel(x, y) == clr) return x;
+    return -1;
+}
+
+// The rightmost such column, or -1.
+int RightmostOf(const DibCanvas& canvas, COLORREF clr, const CRect& rect) {
+    for (int x = rect.right - 1; x >= rect.left; x--)
+        for (int y = rect.top; y < rect.bottom; y++)
+            if (canvas.Pixel(x, y) == clr) return x;
+    return -1;
+}
+
+}  // namespace
+
+// The fixture look with the window being painted settable.
+class CFrameLook2007 : public CFixtureLook2007 {
+public:
+    void SetPaintedWindow(CWnd* pWnd) { m_pNcPaintWnd = pWnd; }
+};
+
+class Frames2007 : public Style2007Test {
+protected:
+    void SetUp() override {
+        Style2007Test::SetUp();
+        ASSERT_TRUE(m_look.ReadFixture(L"FIX_FRAME"));
+        ASSERT_TRUE(m_look.IsBitmapLookActive());
+    }
+    CFrameLook2007 m_look;
+};
+
+// A frame's region: round corners of 9 (CreateRoundRectRgn over cx + 1 by
+// cy + 1, all four corners for a frame); a zoomed frame has none.
+TEST_F(Frames2007, FrameRegionHasRoundCornersAndAZoomedFrameNone) {
+    VisibleFrame2007<CQelPFrameWnd> frame;
+    HWND hWnd = frame.GetSafeHwnd();
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    const int cx = rect.Width(), cy = rect.Height();
+
+    // The round rectangle over cx + 1 by cy + 1 covers the window to its
+    // last pixel but at the corners: each corner is cut along a circle of 9.
+    ASSERT_TRUE(m_look.OnSetWindowRegion(&frame, cx, cy));
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, ::GetWindowRgn(hWnd, hRgn));
+    const POINT cornersOut[] = {{0, 0}, {cx - 1, 0}, {0, cy - 1}, {cx - 1, cy - 1}};
+    for (const POINT& pt : cornersOut) EXPECT_FALSE(::PtInRegion(hRgn, pt.x, pt.y)) << pt.x << ", " << pt.y;
+    const POINT inside[] = {{4, 0}, {0, 4}, {cx / 2, 0}, {cx / 2, cy - 1}, {cx - 1, cy / 2}, {2, 2}};
+    for (const POINT& pt : inside) EXPECT_TRUE(::PtInRegion(hRgn, pt.x, pt.y)) << pt.x << ", " << pt.y;
+
+    // Zoomed (the style the zoom test reads): the region is removed.
+    ::SetWindowLong(hWnd, GWL_STYLE, ::GetWindowLong(hWnd, GWL_STYLE) | WS_MAXIMIZE);
+    ASSERT_TRUE(::IsZoomed(hWnd));
+    EXPECT_TRUE(m_look.OnSetWindowRegion(&frame, cx, cy));
+    EXPECT_EQ(ERROR, ::GetWindowRgn(hWnd, hRgn)) << "no window region";
+    ::SetWindowLong(hWnd, GWL_STYLE, ::GetWindowLong(hWnd, GWL_STYLE) & ~WS_MAXIMIZE);
+    EXPECT_TRUE(m_look.OnSetWindowRegion(&frame, cx, cy));
+    EXPECT_NE(ERROR, ::GetWindowRgn(hWnd, hRgn)) << "restored: the round region again";
+    ::DeleteObject(hRgn);
+}
+
+// A library dialog: with a caption only its top corners are round; without
+// one the region is the rectangle (0, 0, cx + 1, cy + 1).
+TEST_F(Frames2007, DialogRegionByCaption) {
+    struct Case {
+        DWORD dwStyle;
+        BOOL bRound;
+        const char* pszName;
+    };
+    const Case cases[] = {{WS_POPUP | WS_CAPTION | WS_SYSMENU, TRUE, "with a caption"},
+                          {WS_POPUP | WS_BORDER, FALSE, "without a caption"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        DialogTemplate tmpl(L"Dialog", 120, 80, c.dwStyle);
+        CQelPDialog dlg;
+        ASSERT_TRUE(dlg.CreateIndirect(tmpl.get(), NULL));
+        CRect rect;
+        dlg.GetWindowRect(&rect);
+        const int cx = rect.Width(), cy = rect.Height();
+        // Asked for one pixel less each way, so that the window keeps the
+        // whole rectangle (0, 0, cx + 1, cy + 1) of what was asked.
+        ASSERT_TRUE(m_look.OnSetWindowRegion(&dlg, cx - 1, cy - 1));
+        HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(ERROR, ::GetWindowRgn(dlg.GetSafeHwnd(), hRgn));
+        if (!c.bRound) {
+            HRGN hExpected = ::CreateRectRgn(0, 0, cx, cy);
+            EXPECT_TRUE(::EqualRgn(hRgn, hExpected));
+            ::DeleteObject(hExpected);
+        }
+        EXPECT_EQ(!c.bRound, ::PtInRegion(hRgn, 0, 0) != FALSE) << "top left corner";
+        EXPECT_EQ(!c.bRound, ::PtInRegion(hRgn, cx - 2, 0) != FALSE) << "top right corner";
+        EXPECT_TRUE(::PtInRegion(hRgn, 0, cy - 2)) << "bottom corners stay square";
+        EXPECT_TRUE(::PtInRegion(hRgn, cx - 3, cy - 2));
+        ::DeleteObject(hRgn);
+        dlg.DestroyWindow();
+    }
+}
+
+// The non-client active state: a disabled frame is never active, an enabled
+// one flagged to stay active always is; composition off, the look always acts.
+TEST_F(Frames2007, NonClientActiveState) {
+    VisibleFrame2007<CQelPFrameWnd> frame;
+    // The active frame window keeps itself active; this one is not.
+    frame.m_nFlags &= ~WF_STAYACTIVE;
+    EXPECT_FALSE(m_look.OnNcActivate(NULL, TRUE));
+    EXPECT_TRUE(m_look.OnNcActivate(&frame, FALSE));
+    EXPECT_FALSE(m_look.GetNcActiveState(&frame));
+
+    frame.m_nFlags |= WF_STAYACTIVE;
+    EXPECT_TRUE(m_look.OnNcActivate(&frame, FALSE));
+    EXPECT_TRUE(m_look.GetNcActiveState(&frame)) << "WF_STAYACTIVE keeps it active";
+    frame.m_nFlags &= ~WF_STAYACTIVE;
+
+    frame.EnableWindow(FALSE);
+    EXPECT_TRUE(m_look.OnNcActivate(&frame, TRUE));
+    EXPECT_FALSE(m_look.GetNcActiveState(&frame)) << "disabled: inactive";
+    m_look.OnActivateApp(&frame, TRUE);
+    EXPECT_FALSE(m_look.GetNcActiveState(&frame));
+    frame.EnableWindow(TRUE);
+    m_look.OnActivateApp(&frame, TRUE);
+    EXPECT_TRUE(m_look.GetNcActiveState(&frame));
+}
+
+// A frame with a status bar painted by its window DC: the caption from
+// application caption image 0 (1 inactive), the border from frame border
+// image 0 (1), and the strip beside the status bar from the status bar
+// background image 0 (1).
+TEST_F(Frames2007, FrameCaptionBorderAndStatusStripActiveAndInactive) {
+    VisibleFrame2007<CQelPFrameWnd> frame;
+    HWND hWnd = frame.GetSafeHwnd();
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    CQelPStatusBar statusBar;
+    ASSERT_TRUE(statusBar.Create(NULL, WS_CHILD | WS_VISIBLE,
+                                 CRect(0, rectClient.bottom - 20, rectClient.right, rectClient.bottom), &frame,
+                                 0xE801));
+    CRect rectWindow, rectStatus;
+    ::GetWindowRect(hWnd, &rectWindow);
+    statusBar.GetWindowRect(&rectStatus);
+    rectStatus.OffsetRect(-rectWindow.TopLeft());
+    const int cx = rectWindow.Width(), cy = rectWindow.Height();
+    const CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(&frame);
+    ASSERT_GE(sizeBorder.cx, 2);
+
+    struct Case {
+        BOOL bActive;
+        int nFrame;
+    };
+    for (const Case& c : {Case{TRUE, 0}, Case{FALSE, 1}}) {
+        SCOPED_TRACE(c.bActive ? "active" : "inactive");
+        frame.m_nFlags &= ~WF_STAYACTIVE;
+        m_look.OnNcActivate(&frame, c.bActive);
+        ASSERT_EQ(c.bActive, m_look.GetNcActiveState(&frame));
+        CObList none;
+        ASSERT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+        DibCanvas canvas(cx, cy);
+        CopyWindowArea(hWnd, canvas);
+        // The caption's top half shows the image's first row.
+        EXPECT_EQ(2 * c.nFrame, FixtureRowOf(kAppCaption, canvas.Pixel(cx / 2, 2)));
+        const int yBorder = (rectStatus.top - 10 + sizeBorder.cy * 4) / 2;
+        EXPECT_EQ(c.nFrame, FixtureFrameOf(kMainBorder, 6, canvas.Pixel(0, yBorder))) << "left border";
+        EXPECT_EQ(c.nFrame, FixtureFrameOf(kMainBorder, 6, canvas.Pixel(cx - 1, yBorder))) << "right border";
+        EXPECT_EQ(c.nFrame, FixtureFrameOf(kStatusBack, 2, canvas.Pixel(0, rectStatus.top + 2))) << "status strip";
+        EXPECT_EQ(c.nFrame, FixtureFrameOf(kStatusBack, 2, canvas.Pixel(cx / 2, cy - 1))) << "bottom strip";
+    }
+}
+
+// "Doc - Title" of a frame that adds its document with the document first:
+// the document in the document colour, left of the separator and title in
+// the title colour; without FWS_PREFIXTITLE the title comes first.
+TEST_F(Frames2007, FrameTitleSplitsIntoDocumentAndTitleColours) {
+    const COLORREF kDocument = RGB(250, 10, 20), kTitle = RGB(20, 10, 250);
+    struct Case {
+        DWORD dwStyle;
+        const wchar_t* pszText;
+        BOOL bDocumentFirst;
+    };
+    const Case cases[] = {{FWS_ADDTOTITLE | FWS_PREFIXTITLE, L"Docname - Title", TRUE},
+                          {FWS_ADDTOTITLE, L"Title - Docname", FALSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bDocumentFirst ? "document first" : "title first");
+        VisibleFrame2007<CQelPFrameWnd> frame;
+        frame.ModifyStyle(FWS_ADDTOTITLE | FWS_PREFIXTITLE, c.dwStyle);
+        frame.SetTitle(L"Title");
+        frame.SetWindowText(c.pszText);
+        HWND hWnd = frame.GetSafeHwnd();
+        CRect rectWindow;
+        ::GetWindowRect(hWnd, &rectWindow);
+        CObList none;
+        ASSERT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+        DibCanvas canvas(rectWindow.Width(), rectWindow.Height());
+        CopyWindowArea(hWnd, canvas);
+        // Right of the icon, over the caption.
+        const CRect rectCaption(::GetSystemMetrics(SM_CXSMICON) + 12, 0, rectWindow.Width(),
+                                ::GetSystemMetrics(SM_CYCAPTION) + 8);
+        const int xDocLeft = LeftmostOf(canvas, kDocument, rectCaption);
+        const int xTitleLeft = LeftmostOf(canvas, kTitle, rectCaption);
+        ASSERT_GE(xDocLeft, 0) << "document colour drawn";
+        ASSERT_GE(xTitleLeft, 0) << "title colour drawn";
+        if (c.bDocumentFirst)
+            EXPECT_LT(RightmostOf(canvas, kDocument, rectCaption), xTitleLeft);
+        else
+            EXPECT_LT(RightmostOf(canvas, kTitle, rectCaption), xDocLeft);
+    }
+}
+
+// A caption lower than the system caption: images 2 and 3 with at least three
+// images; for a dialog with more than four images, 4 and 5.
+TEST_F(Frames2007, LowCaptionImages) {
+    const int nSmallCaption = ::GetSystemMetrics(SM_CYSMCAPTION);
+    const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME;
+    const CSize sizeBorder(::GetSystemMetrics(SM_CXSIZEFRAME), ::GetSystemMetrics(SM_CYSIZEFRAME));
+    DialogTemplate tmpl(L"Dialog", 120, 80);
+    CQelPDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(tmpl.get(), NULL));
+    struct Case {
+        int nHeight;
+        BOOL bActive;
+        CWnd* pPainted;
+        int nImage;
+    };
+    const int nLow = sizeBorder.cy + nSmallCaption - 4, nHigh = sizeBorder.cy + nSmallCaption + 2;
+    const Case cases[] = {{nHigh, TRUE, NULL, 0}, {nHigh, FALSE, NULL, 1}, {nLow, TRUE, NULL, 2},
+                          {nLow, FALSE, NULL, 3}, {nLow, TRUE, &dlg, 4},   {nLow, FALSE, &dlg, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "height " << c.nHeight << " image " << c.nImage);
+        DibCanvas canvas(200, c.nHeight, RGB(1, 2, 3));
+        CObList none;
+        m_look.SetPaintedWindow(c.pPainted);
+        m_look.OnDrawNcCaption(&canvas.cdc(), CRect(0, 0, 200, c.nHeight), dwStyle, WS_EX_TOOLWINDOW, L"", L"", NULL,
+                               FALSE, c.bActive, FALSE, none);
+        m_look.SetPaintedWindow(NULL);
+        // The dialog variant draws only the frame (one pixel) and fills the rest.
+        EXPECT_EQ(2 * c.nImage, FixtureRowOf(kAppCaption, canvas.Pixel(100, 0)));
+    }
+    dlg.DestroyWindow();
+}
+
+// Caption buttons: the background only when pressed (image 1) or highlighted
+// (image 0), the close button's own; glyph rows 1 highlighted, 2 pressed, 3
+// inactive or disabled, else 0; a button smaller than the normal glyph takes
+// the small set.
+TEST_F(Frames2007, CaptionSystemButtonsByState) {
+    CFrameLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_MAINWND"));
+    struct Case {
+        int nState;
+        BOOL bActive, bEnabled;
+        int nBackFrame;  // -1: none
+        int nGlyphRow;
+    };
+    const Case cases[] = {{0, TRUE, TRUE, -1, 0},
+                          {2, TRUE, TRUE, 0, 1},
+                          {1, TRUE, TRUE, 1, 2},
+                          {0, FALSE, TRUE, -1, 3},
+                          {0, TRUE, FALSE, -1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "state " << c.nState << " active " << c.bActive);
+        DibCanvas canvas(30, 22, RGB(1, 2, 3));
+        look.DrawCaptionSystemButton(&canvas.cdc(), CRect(0, 0, 30, 22), SC_CLOSE, c.nState, FALSE, c.bActive, FALSE,
+                                     c.bEnabled);
+        // The glyph (4 x 2) is centred; the background shows at the corner.
+        EXPECT_EQ(2 * c.nGlyphRow, FixtureRowOf(kSysBtnClose, canvas.Pixel(15, 10)));
+        if (c.nBackFrame < 0)
+            EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(3, 3));
+        else
+            EXPECT_EQ(c.nBackFrame, FixtureFrameOf(kSysBtnCloseBack, 6, canvas.Pixel(3, 3)));
+    }
+
+    // Another button than close takes the plain background.
+    DibCanvas canvasMin(30, 22, RGB(1, 2, 3));
+    look.DrawCaptionSystemButton(&canvasMin.cdc(), CRect(0, 0, 30, 22), SC_MINIMIZE, 2, FALSE, TRUE, FALSE, TRUE);
+    EXPECT_EQ(0, FixtureFrameOf(kSysBtnBack, 6, canvasMin.Pixel(3, 3)));
+
+    // 5 x 3 less the corners (1 each) is narrower than the 4 x 2 glyph: the
+    // small set, which this style gives no glyphs, so none is drawn (the
+    // normal one would show, cut, at the centre).
+    DibCanvas canvasSmall(5, 3, RGB(1, 2, 3));
+    EXPECT_FALSE(
+        look.DrawCaptionSystemButton(&canvasSmall.cdc(), CRect(0, 0, 5, 3), SC_CLOSE, 0, FALSE, TRUE, FALSE, TRUE));
+    EXPECT_EQ(0, canvasSmall.CountOther(RGB(1, 2, 3)));
+    DibCanvas canvasFits(6, 4, RGB(1, 2, 3));
+    EXPECT_TRUE(
+        look.DrawCaptionSystemButton(&canvasFits.cdc(), CRect(0, 0, 6, 4), SC_CLOSE, 0, FALSE, TRUE, FALSE, TRUE));
+    EXPECT_EQ(0, FixtureRowOf(kSysBtnClose, canvasFits.Pixel(2, 1)));
+}
+
+// Outside the bitmap look the painting, the region and the caption colours
+// are the 2003 look's; with the bitmap look the caption colours are the style's.
+TEST_F(Frames2007, OutsideTheBitmapLookThe2003LookPaints) {
+    EXPECT_EQ(RGB(20, 10, 250), m_look.GetDialogTextColor(TRUE, TRUE));
+    EXPECT_EQ(RGB(250, 10, 20), m_look.GetDialogTextColor(TRUE, FALSE));
+    EXPECT_EQ(RGB(0, 0, 128), m_look.GetDialogTextColor(FALSE, TRUE));
+    EXPECT_EQ(RGB(128, 0, 0), m_look.GetDialogTextColor(FALSE, FALSE));
+
+    VisibleFrame2007<CQelPFrameWnd> frame;
+    CQelPVisualManager2003 look2003;
+    for (int nCase = 0; nCase < 3; nCase++) {
+        SCOPED_TRACE(nCase == 0 ? "8 bpp" : nCase == 1 ? "high contrast" : "no style");
+        DisplayRecordScope display;
+        CFrameLook2007 look;
+        if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
+        if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
+        if (nCase < 2) ASSERT_TRUE(look.ReadFixture(L"FIX_FRAME"));
+        ASSERT_FALSE(look.IsBitmapLookActive());
+        CObList none;
+        EXPECT_EQ(look2003.OnNcPaint(&frame, none, CRect()), look.OnNcPaint(&frame, none, CRect()));
+        EXPECT_EQ(look2003.GetDialogTextColor(TRUE, TRUE), look.GetDialogTextColor(TRUE, TRUE));
+    }
+}
