@@ -38,7 +38,8 @@ int main() {
             const COleDateTime start = monday + COleDateTimeSpan(day, 8, 3 * i, 0);
             CString text;
             text.Format(L"Appointment %d of day %d", i, day);
-            planner.AddAppointment(new CQelPAppointment(start, start + COleDateTimeSpan(0, 1, 0, 0), text), FALSE, FALSE);
+            planner.AddAppointment(new CQelPAppointment(start, start + COleDateTimeSpan(0, 1, 0, 0), text), FALSE,
+                                   FALSE);
         }
     }
     planner.QueryAppointments();

@@ -72,10 +72,7 @@ TEST_F(Fills2007, ItemStripSplitButtonsFromTheToolbarButtonImage) {
         UINT nState;
         int nImage;  // -1: nothing drawn
     };
-    const Case cases[] = {{QelItemStripSelected, 2},
-                          {QelItemStripHot, 3},
-                          {QelItemStripOtherSideHot, 1},
-                          {0x0008, -1}};
+    const Case cases[] = {{QelItemStripSelected, 2}, {QelItemStripHot, 3}, {QelItemStripOtherSideHot, 1}, {0x0008, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "state " << c.nState);
         DibCanvas canvas(20, 20, kSentinel);
@@ -178,8 +175,7 @@ TEST_F(Fills2007, OutsideTheBitmapLookThe2003LookFills) {
         // The style's work colour is the 2003 look's planner background of
         // this look, so the inherited answer is taken from the look itself.
         EXPECT_EQ(look.CQelPVisualManager2003::GetPlannerWorkingColor(&week), look.GetPlannerWorkingColor(&week));
-        EXPECT_EQ(look.CQelPVisualManager2003::GetPlannerNonWorkingColor(&week),
-                  look.GetPlannerNonWorkingColor(&week));
+        EXPECT_EQ(look.CQelPVisualManager2003::GetPlannerNonWorkingColor(&week), look.GetPlannerNonWorkingColor(&week));
         EXPECT_NE(RGB(255, 255, 255), look.GetPlannerWorkingColor(&week)) << "not the bitmap look's white";
     }
 }
