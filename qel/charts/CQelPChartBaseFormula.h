@@ -6,7 +6,9 @@
 #include <afx.h>
 #include <afxtempl.h>
 
-class CQelPChartSeries;
+// The input series list is an array the formula may serialize, which needs
+// the whole series class.
+#include "CQelPChartSeries.h"
 
 class CQelPChartBaseFormula : public CObject {
     DECLARE_DYNAMIC(CQelPChartBaseFormula)
