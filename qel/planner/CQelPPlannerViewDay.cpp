@@ -707,7 +707,7 @@ void CQelPPlannerViewDay::AddAllDayUpDownRect(BYTE nType, const CRect& rectDay) 
                      m_AllDayDownRects);
 }
 
-// ---- painting and keys of this build ---------------------------------------------------
+// ---- painting: the day cells ---------------------------------------------------------
 
 void CQelPPlannerViewDay::OnPaint(CDC* pDC, const CRect& rectClient) {
     OnDrawClient(pDC, rectClient);

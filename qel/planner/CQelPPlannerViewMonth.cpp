@@ -121,7 +121,7 @@ BOOL CQelPPlannerViewMonth::CanCaptureAppointment(int nHit) const {
 
 CString CQelPPlannerViewMonth::GetAccName() const { return L"Month View"; }
 
-// ---- layout, painting and keys of this build -----------------------------------------
+// ---- layout, painting and keys -----------------------------------------------------
 
 void CQelPPlannerViewMonth::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) { m_rectApps = rectClient; }
 

@@ -92,7 +92,7 @@ BOOL CQelPPlannerViewWeek::CanCaptureAppointment(int nHit) const { return CanCap
 
 CString CQelPPlannerViewWeek::GetAccName() const { return L"Week View"; }
 
-// ---- layout, painting and keys of this build -----------------------------------------
+// ---- layout, painting and keys -----------------------------------------------------
 
 void CQelPPlannerViewWeek::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) { m_rectApps = rectClient; }
 
