@@ -9,7 +9,8 @@
 # them at once, and the headers every unit includes are precompiled once.
 #
 #   CMAKE_UNITY_BUILD        ON: compile in unity batches (default); OFF: every
-#                            source on its own (what the include check builds)
+#                            source on its own (cmake/IncludeCheck.cmake checks
+#                            the batched sources on their own more cheaply)
 #   VARNHOLD_UNITY_BATCH     sources per batch (default 12)
 #   CMAKE_DISABLE_PRECOMPILE_HEADERS   ON: no precompiled headers
 #   VARNHOLD_CCACHE_DIR      the compiler cache folder (tools/build.sh names
@@ -190,6 +191,8 @@ function(varnhold_unity_batches target)
         target_sources(${target} PRIVATE ${batch})
         set_source_files_properties(${members} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
         set_property(GLOBAL APPEND PROPERTY VARNHOLD_BATCHED_SOURCES ${members})
+        # What the include check compiles on its own (cmake/IncludeCheck.cmake).
+        set_property(TARGET ${target} APPEND PROPERTY VARNHOLD_BATCH_MEMBERS ${members})
         math(EXPR b "${b} + 1")
         set(text "")
         set(members "")
@@ -199,9 +202,13 @@ function(varnhold_unity_batches target)
 endfunction()
 
 # Applied once every target exists (the end of the top CMakeLists.txt): batches
-# for the project's C++ targets, and each its precompiled headers.
+# for the project's C++ targets, and each its precompiled headers; with
+# VARNHOLD_INCLUDE_CHECK, the check of the batched sources of every target but
+# the tests' (the 32-bit flavour CI checks builds no tests).
 function(varnhold_speed_up_targets)
   varnhold_collect_targets(${CMAKE_SOURCE_DIR} all)
+  set(check_targets "")
+  set(check_pch_targets "")
   set(pch_ok FALSE)
   if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
     set(pch_ok TRUE)
@@ -219,14 +226,23 @@ function(varnhold_speed_up_targets)
     if(VARNHOLD_UNITY)
       varnhold_unity_batches(${t})
     endif()
+    varnhold_links(${t} test_support uses_tests)
+    varnhold_links(${t} mfc uses_mfc)
     if(pch_ok AND NOT t STREQUAL "mfc" AND NOT t STREQUAL "test_support")
-      varnhold_links(${t} test_support uses_tests)
-      varnhold_links(${t} mfc uses_mfc)
       if(uses_tests)
         set_target_properties(${t} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM test_support)
       elseif(uses_mfc)
         set_target_properties(${t} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM mfc)
       endif()
     endif()
+    if(NOT uses_tests)
+      list(APPEND check_targets ${t})
+      if(pch_ok AND uses_mfc)
+        list(APPEND check_pch_targets ${t})
+      endif()
+    endif()
   endforeach()
+  if(VARNHOLD_INCLUDE_CHECK)
+    varnhold_include_check("${check_targets}" "${check_pch_targets}")
+  endif()
 endfunction()

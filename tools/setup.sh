@@ -24,6 +24,8 @@ have_cmd Xvfb    || need+=(xvfb)
 have_cmd xauth   || need+=(xauth)
 have_cmd npm     || need+=(npm)
 have_cmd clang-format || need+=(clang-format)
+# The include check's compiler front end (cmake/IncludeCheck.cmake).
+have_cmd clang++ || need+=(clang)
 have_cmd ccache  || need+=(ccache)
 have_cmd python3 || need+=(python3)
 have_pkg fonts-wqy-zenhei || need+=(fonts-wqy-zenhei)
