@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonLabel.h"
@@ -450,20 +451,18 @@ void CQelPRibbonPaletteButton::GetSameIdGalleries(
 void CQelPRibbonPaletteButton::OnClickItem(CQelPRibbonPaletteIcon* pIcon) {
     if (pIcon == NULL) return;
     switch (pIcon->GetIndex()) {
-        case QelPaletteNav::Menu:
-            return;
-        case QelPaletteNav::ScrollDown:
-            m_nScrollOffset = std::min(m_nScrollOffset + 1, m_nScrollTotal);
-            RebuildIconLocations();
-            Redraw();
-            return;
-        case QelPaletteNav::ScrollUp:
-            m_nScrollOffset = std::max(m_nScrollOffset - 1, 0);
-            RebuildIconLocations();
-            Redraw();
-            return;
-        default:
-            break;
+    case QelPaletteNav::Menu: return;
+    case QelPaletteNav::ScrollDown:
+        m_nScrollOffset = std::min(m_nScrollOffset + 1, m_nScrollTotal);
+        RebuildIconLocations();
+        Redraw();
+        return;
+    case QelPaletteNav::ScrollUp:
+        m_nScrollOffset = std::max(m_nScrollOffset - 1, 0);
+        RebuildIconLocations();
+        Redraw();
+        return;
+    default: break;
     }
     const int nItemIndex = pIcon->GetIndex();
     CheckOnly(nItemIndex);

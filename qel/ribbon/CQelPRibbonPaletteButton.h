@@ -241,14 +241,14 @@ protected:
     HICON CreateSelectedIcon();
     friend class CQelPRibbonPaletteIcon;
 
-    CQelPRibbonElementArray m_arIcons;  // captions, items, navigation; owned
-    CStringArray m_arGroupNames;        // caption of each group
-    CArray<int, int> m_arGroupLen;      // first item of each group
-    UINT m_nPaletteID;                  // selection key and popup item command; 0: the command id
-    BOOL m_bMenuOnly;                   // never shows its grid in the ribbon
-    BOOL m_bImageFollowsSelection;      // the button's image is the selected item's
-    BOOL m_bTextFollowsSelection;       // tooltip, description and button text follow the selection
-    BOOL m_bNotifyFromItem;             // an item click is being notified (GetNotifyID: palette id)
+    CQelPRibbonElementArray m_arIcons;   // captions, items, navigation; owned
+    CStringArray m_arGroupNames;         // caption of each group
+    CArray<int, int> m_arGroupLen;       // first item of each group
+    UINT m_nPaletteID;                   // selection key and popup item command; 0: the command id
+    BOOL m_bMenuOnly;                    // never shows its grid in the ribbon
+    BOOL m_bImageFollowsSelection;       // the button's image is the selected item's
+    BOOL m_bTextFollowsSelection;        // tooltip, description and button text follow the selection
+    BOOL m_bNotifyFromItem;              // an item click is being notified (GetNotifyID: palette id)
     CQelPToolBarImages m_imagesPalette;  // one image per item
     int m_nIconsInRow;                   // items per row in the ribbon (computed)
     int m_nPanelColumns;                 // columns asked for in the ribbon

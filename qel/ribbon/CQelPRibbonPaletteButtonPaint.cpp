@@ -43,24 +43,21 @@ CString CQelPRibbonPaletteButton::GetItemToolTip(const CQelPRibbonPaletteIcon* p
     if (pIcon == NULL) return CString();
     CString str;
     switch (pIcon->GetIndex()) {
-        case QelPaletteNav::Menu:
-            str.LoadString(IDS_QELP_RIBBON_GALLERY_MORE);
-            return str;
-        case QelPaletteNav::ScrollUp:
-        case QelPaletteNav::ScrollDown: {
-            CString strFormat;
-            if (m_nVisibleRows == 1) {
-                strFormat.LoadString(IDS_QELP_RIBBON_GALLERY_ROW);
-                str.Format(strFormat, m_nScrollOffset + 1, m_nScrollTotal + 1);
-            } else {
-                strFormat.LoadString(IDS_QELP_RIBBON_GALLERY_ROWS);
-                str.Format(strFormat, m_nScrollOffset + 1, m_nVisibleRows + m_nScrollOffset,
-                           m_nVisibleRows + m_nScrollTotal);
-            }
-            return str;
+    case QelPaletteNav::Menu: str.LoadString(IDS_QELP_RIBBON_GALLERY_MORE); return str;
+    case QelPaletteNav::ScrollUp:
+    case QelPaletteNav::ScrollDown: {
+        CString strFormat;
+        if (m_nVisibleRows == 1) {
+            strFormat.LoadString(IDS_QELP_RIBBON_GALLERY_ROW);
+            str.Format(strFormat, m_nScrollOffset + 1, m_nScrollTotal + 1);
+        } else {
+            strFormat.LoadString(IDS_QELP_RIBBON_GALLERY_ROWS);
+            str.Format(strFormat, m_nScrollOffset + 1, m_nVisibleRows + m_nScrollOffset,
+                       m_nVisibleRows + m_nScrollTotal);
         }
-        default:
-            return ItemRecordPart(pIcon->GetIndex(), 0);
+        return str;
+    }
+    default: return ItemRecordPart(pIcon->GetIndex(), 0);
     }
 }
 
@@ -187,11 +184,11 @@ void CQelPRibbonPaletteIcon::DrawLabel(CDC* pDC, CRect rectImage, COLORREF clrTe
     rectLabel.right = std::min(rectLabel.right, m_rect.right);
     rectLabel.DeflateRect(4, 4);
     const int nPosition = m_pOwner->GetLabelPosition();
-    if (nPosition == kPaletteLabelBottom)
-        rectLabel.top = rectLabel.bottom - pDC->GetTextExtent(strText).cy - 1;
+    if (nPosition == kPaletteLabelBottom) rectLabel.top = rectLabel.bottom - pDC->GetTextExtent(strText).cy - 1;
     const COLORREF clrLabel = m_pOwner->GetLabelColor() != QelNoColor ? m_pOwner->GetLabelColor() : clrText;
     QelTextColorScope color(pDC, clrLabel);
-    pDC->DrawText(strText, rectLabel, nPosition == kPaletteLabelCentred ? kPaletteLabelCentredFlags : kPaletteLabelFlags);
+    pDC->DrawText(strText, rectLabel,
+                  nPosition == kPaletteLabelCentred ? kPaletteLabelCentredFlags : kPaletteLabelFlags);
 }
 
 int CQelPRibbonPaletteIcon::NavGlyph() const {

@@ -51,9 +51,7 @@ CString CQelPRibbonPaletteIcon::GetDescription() const {
 
 UINT CQelPRibbonPaletteIcon::GetID() const { return m_pOwner != NULL ? m_pOwner->GetID() : m_nID; }
 
-BOOL CQelPRibbonPaletteIcon::HasNoMnemonicKey() const {
-    return m_pOwner == NULL || !m_pOwner->DrawsItemsAsButtons();
-}
+BOOL CQelPRibbonPaletteIcon::HasNoMnemonicKey() const { return m_pOwner == NULL || !m_pOwner->DrawsItemsAsButtons(); }
 
 CWnd* CQelPRibbonPaletteIcon::GetAccessibleOwnerWnd() {
     return m_pOwner != NULL ? m_pOwner->GetAccessibleOwnerWnd() : CQelPRibbonButton::GetAccessibleOwnerWnd();
@@ -183,8 +181,7 @@ void CQelPRibbonPaletteIcon::OnHighlight(BOOL bHighlight) {
             const CQelPRibbonElementArray& arIcons = m_pOwner->GetIcons();
             for (INT_PTR i = 0; i < arIcons.GetSize(); ++i) {
                 CQelPRibbonPaletteIcon* pOther = DYNAMIC_DOWNCAST(CQelPRibbonPaletteIcon, arIcons[i]);
-                if (pOther != NULL && pOther != this && pOther->m_nIndex >= 0 && pOther->GetRect().PtInRect(pt))
-                    return;
+                if (pOther != NULL && pOther != this && pOther->m_nIndex >= 0 && pOther->GetRect().PtInRect(pt)) return;
             }
         }
     }

@@ -4,6 +4,7 @@
 // labels.
 #include <gtest/gtest.h>
 
+#include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonLabel.h"
@@ -11,7 +12,6 @@
 #include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
-#include "CQelPPopupMenu.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "RibbonLook.h"
