@@ -151,8 +151,7 @@ void CQelPRibbonColorButton::NotifyHighlightListItem(int nIndex) {
 // --- clicks -------------------------------------------------------------
 
 void CQelPRibbonColorButton::OnClickItem(CQelPRibbonPaletteIcon* pIcon) {
-    if (pIcon != NULL && GetColorByIndex(pIcon->GetIndex()) != QelNoColor)
-        SetColor(GetColorByIndex(pIcon->GetIndex()));
+    if (pIcon != NULL && GetColorByIndex(pIcon->GetIndex()) != QelNoColor) SetColor(GetColorByIndex(pIcon->GetIndex()));
     CQelPRibbonPaletteButton::OnClickItem(pIcon);
 }
 
@@ -206,7 +205,7 @@ void CQelPRibbonColorButton::DrawItem(CDC* pDC, CRect rect, int nIndex, CQelPRib
     }
     rect.DeflateRect(2, 2);
     CQelPVisualManager::GetInstance()->OnDrawRibbonColorPaletteBox(pDC, this, rect, color, bHighlighted, bSelected,
-                                                                  FALSE);
+                                                                   FALSE);
 }
 
 CRect CQelPRibbonColorButton::ColorBarRect(CRect rectImage, BOOL bSmall) const {

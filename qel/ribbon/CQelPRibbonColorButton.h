@@ -97,9 +97,9 @@ protected:
     CString m_strDocumentColorsLabel;             // caption of the document colours; empty: none
     CQelPRibbonColorMenuButton* m_pOtherButton;   // the entries of the last popup, owned as sub-items
     CQelPRibbonColorMenuButton* m_pAutoButton;
-    BOOL m_bHasGroups;                            // the application made the colour groups itself
-    BOOL m_bNoColorBar;                           // the image has no colour bar
-    CSize m_sizeBox;                              // one colour box
+    BOOL m_bHasGroups;   // the application made the colour groups itself
+    BOOL m_bNoColorBar;  // the image has no colour bar
+    CSize m_sizeBox;     // one colour box
 
     static ColorDialogRunner s_pColorDialogRunner;  // NULL: the library's colour dialog
 };

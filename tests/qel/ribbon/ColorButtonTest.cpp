@@ -58,7 +58,7 @@ TEST_F(ColorButton, StartsAsAMenuOnlySplitGridOfTheTwentyDefaultColours) {
         pLog->palPalEntry[i] = {GetRValue(colors[i]), GetGValue(colors[i]), GetBValue(colors[i]), 0};
     CPalette palette;
     ASSERT_TRUE(palette.CreatePalette(pLog));
-    delete[] (BYTE*)pLog;
+    delete[](BYTE*) pLog;
     button.SetPalette(&palette);
     EXPECT_EQ(CSize(16, 16), button.GetColorBoxSize());
     ASSERT_EQ(3, button.GetMainColorCount());
