@@ -341,6 +341,9 @@ public:
     void SetGenerated(BOOL bSet = TRUE) { m_bIsGenerated = bSet; }
     int GetLocationInGroup() const { return m_Location; }
     void SetLocationInGroup(int nLocation) { m_Location = nLocation; }
+    // A gallery's menu item shown above its grid (else below it).
+    BOOL IsOnTop() const { return m_bIsOnTop; }
+    void SetOnTop(BOOL bSet) { m_bIsOnTop = bSet; }
     BOOL IsAlwaysDrawBorder() const { return m_bAlwaysDrawBorder; }
     void SetAlwaysDrawBorder(BOOL bSet) { m_bAlwaysDrawBorder = bSet; }
     BOOL IsDisabledInList() const { return m_bIsDisabledInList; }

@@ -1,4 +1,14 @@
 // Ids of the ribbon's own resources (ribbon.rc).
 #pragma once
-#define IDS_QELP_RIBBON_SEPARATOR     17095  // label of a separator row in the customization lists
-#define IDB_QELP_RIBBON_EDIT_DROPDOWN 17319  // glyph of a ribbon edit's drop-down part (black on magenta)
+#define IDS_QELP_RIBBON_SEPARATOR        17095  // label of a separator row in the customization lists
+#define IDB_QELP_RIBBON_EDIT_DROPDOWN    17319  // glyph of a ribbon edit's drop-down part (black on magenta)
+// The galleries: the undo button's label texts, the gallery's navigation
+// tooltips and accessible names.
+#define IDS_QELP_RIBBON_UNDO_CANCEL      17101  // the undo label with no action highlighted
+#define IDS_QELP_RIBBON_UNDO_ACTIONS     17102  // ... for several actions (%d: their number)
+#define IDS_QELP_RIBBON_UNDO_ONE         17103  // ... for one action
+#define IDS_QELP_RIBBON_GALLERY_MORE     17107  // tooltip of a gallery's menu button
+#define IDS_QELP_RIBBON_GALLERY_ROW      17108  // tooltip of its scroll buttons with one row shown (%d of %d)
+#define IDS_QELP_RIBBON_GALLERY_ROWS     17109  // ... with several rows shown (%d-%d of %d)
+#define IDS_QELP_RIBBON_GALLERY_ROW_UP   17123  // accessible name of its scroll-up button
+#define IDS_QELP_RIBBON_GALLERY_ROW_DOWN 17124  // ... of its scroll-down button

@@ -1,0 +1,94 @@
+// The ribbon undo button: its label texts, the width of its rows, and the
+// clicks on its label and its button part.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonUndoButton.h"
+#include "CQelPRibbonUndoLabel.h"
+#include "MessagePump.h"
+#include "RibbonTestKit.h"
+#include "TestRibbonBar.h"
+
+namespace {
+
+class UndoButton : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QelPaletteSelectionMap.RemoveAll();
+        ASSERT_TRUE(frame_.IsMade());
+        CQelPRibbonPanel* pPanel = frame_.bar().AddCategory(L"Home")->AddPanel(L"Edit");
+        undo_ = new CQelPRibbonUndoButton(320, L"undo");
+        pPanel->Add(undo_);
+    }
+    void TearDown() override { QelPaletteSelectionMap.RemoveAll(); }
+    // The text's width in the bar's font.
+    int TextWidth(LPCTSTR lpsz) {
+        CClientDC dc(&frame_.bar());
+        CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+        const int cx = dc.GetTextExtent(lpsz).cx;
+        dc.SelectObject(pOld);
+        return cx;
+    }
+    RibbonFrame frame_;
+    CQelPRibbonUndoButton* undo_ = nullptr;  // owned by the panel
+};
+
+TEST_F(UndoButton, TheLabelReadsCancelOneOrTheCount) {
+    EXPECT_EQ(CString(L"取消"), undo_->LabelText(0));
+    EXPECT_EQ(CString(L"撤消 1 项操作"), undo_->LabelText(1));
+    EXPECT_EQ(CString(L"撤消 2 项操作"), undo_->LabelText(2));
+    ASSERT_EQ(1, undo_->GetSubItems().GetSize());
+    CQelPRibbonUndoLabel* pLabel = DYNAMIC_DOWNCAST(CQelPRibbonUndoLabel, undo_->GetSubItems()[0]);
+    ASSERT_NE(nullptr, pLabel);
+    EXPECT_EQ(CString(L"取消"), pLabel->GetText());
+    EXPECT_FALSE(pLabel->IsOnTop()) << "under the rows";
+    EXPECT_FALSE(pLabel->IsTabStop());
+    EXPECT_TRUE(undo_->IsMenuOnly());
+    EXPECT_TRUE(undo_->IsSplit());
+    EXPECT_EQ(1, undo_->GetMenuColumns());
+}
+
+TEST_F(UndoButton, RowsAreTheWidestTextPlusTenAndKeepTheirWidthUntilReset) {
+    const CString longest = L"Typing \"a much longer line of text than any label\"";
+    undo_->AddUndoAction(L"Typing");
+    undo_->AddUndoAction(longest);
+    undo_->AddUndoAction(L"Paste");
+    EXPECT_EQ(3, undo_->GetCount());
+    undo_->MeasureActions();
+    const int cxRow = TextWidth(longest) + 10;
+    EXPECT_EQ(cxRow, undo_->GetItemImageSize().cx);
+    EXPECT_GT(undo_->GetItemImageSize().cy, 0);
+
+    // A shorter list keeps the measured width until the size is reset.
+    undo_->CleanUpUndoList();
+    undo_->AddUndoAction(L"Paste");
+    undo_->MeasureActions();
+    EXPECT_EQ(cxRow, undo_->GetItemImageSize().cx);
+    undo_->ResetItemSize();
+    undo_->MeasureActions();
+    const int cxFixed = std::max(std::max(TextWidth(L"取消"), TextWidth(L"撤消 1 项操作")),
+                                 std::max(TextWidth(L"撤消 %d 项操作"), TextWidth(L"Paste")));
+    EXPECT_EQ(cxFixed + 10, undo_->GetItemImageSize().cx);
+}
+
+TEST_F(UndoButton, TheLabelClosesWithoutACommandTheButtonPartUndoesOne) {
+    MessageRecorder log(frame_.frame()->GetSafeHwnd());
+    CQelPRibbonUndoLabel shown;  // the popup's copy of the label
+    shown.CopyFrom(*undo_->GetSubItems()[0]);
+    shown.SetSourceElement(undo_->GetSubItems()[0]);
+    EXPECT_TRUE(undo_->OnClickMenuElement(&shown, NULL));
+    FlushEvents();
+    EXPECT_EQ(0, CommandsOf(log, 320));
+    CQelPRibbonButton other(5, L"x");
+    EXPECT_FALSE(undo_->OnClickMenuElement(&other, NULL));
+
+    undo_->OnClick(CPoint(0, 0));
+    EXPECT_EQ(-1, undo_->GetActionNumber());
+    FlushEvents();
+    EXPECT_EQ(1, CommandsOf(log, 320));
+}
+
+}  // namespace
