@@ -15,12 +15,12 @@ using namespace QelPlannerLook;
 
 namespace {
 const DWORD kPlannerDrawFlags2013 = 0x30890000;  // options this look adds to the VS2012 ones
-const int kPlannerWashDark2013 = 25;              // percent of white in the wash, dark looks
-const int kPlannerWashLight2013 = 60;             // ... light looks
-const int kTodayBand2013 = 3;                     // today's band at the top of a month or week caption
+const int kPlannerWashDark2013 = 25;             // percent of white in the wash, dark looks
+const int kPlannerWashLight2013 = 60;            // ... light looks
+const int kTodayBand2013 = 3;                    // today's band at the top of a month or week caption
 const COLORREF kNonWorking2013 = RGB(240, 240, 240);
-const DWORD kAppointmentGradient2013 = 0x1;       // draw flag: gradient appointment fills
-const DWORD kAppointmentFrameAll2013 = 0x4;       // draw flag: selected appointments drawn as the others
+const DWORD kAppointmentGradient2013 = 0x1;        // draw flag: gradient appointment fills
+const DWORD kAppointmentFrameAll2013 = 0x4;        // draw flag: selected appointments drawn as the others
 const DWORD kAppointmentBackground2013 = 0x20000;  // draw flag: default fills take the planner background
 
 void FillSolid2013(CDC* pDC, const CRect& rect, COLORREF clr) {
@@ -44,8 +44,7 @@ COLORREF CQelPVisualManager2013::DeepenColor(COLORREF clr) {
 COLORREF CQelPVisualManager2013::OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
                                                       BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) {
     if (pDC == NULL || !IsFlatColorDisplay())
-        return CQelPVisualManagerVS2012::OnFillPlannerCaption(pDC, pView, rect, bIsToday, bIsSelected, bNoLine,
-                                                              bFlag);
+        return CQelPVisualManagerVS2012::OnFillPlannerCaption(pDC, pView, rect, bIsToday, bIsSelected, bNoLine, bFlag);
     const BOOL bMonthOrWeek = IsMonthView(pView) || IsWeekView(pView);
     if (bMonthOrWeek && !bIsToday) rect.bottom--;
     const COLORREF clrPlanner = PlannerColorOf(pView, m_clrPlannerToday);
@@ -167,8 +166,8 @@ void CQelPVisualManager2013::OnFillPlannerHeaderAllDay(CDC* pDC, CQelPPlannerVie
     DrawPenLine(pDC, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1, m_clrPlannerGrey);
 }
 
-void CQelPVisualManager2013::OnDrawPlannerHeaderAllDayItem(CDC* pDC, CQelPPlannerView* pView, CRect rect,
-                                                           BOOL bIsToday, BOOL bIsSelected) {
+void CQelPVisualManager2013::OnDrawPlannerHeaderAllDayItem(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                                           BOOL bIsSelected) {
     if (pDC == NULL || !IsFlatColorDisplay()) {
         CQelPVisualManagerVS2012::OnDrawPlannerHeaderAllDayItem(pDC, pView, rect, bIsToday, bIsSelected);
         return;

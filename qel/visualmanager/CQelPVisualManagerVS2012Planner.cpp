@@ -28,11 +28,10 @@ void FillPlannerSolidVS2012(CDC* pDC, const CRect& rect, COLORREF clr) {
 }
 }  // namespace
 
-COLORREF CQelPVisualManagerVS2012::OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pView, CRect rect,
-                                                        BOOL bIsToday, BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) {
+COLORREF CQelPVisualManagerVS2012::OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                                        BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) {
     if (pDC == NULL || !IsFlatColorDisplay())
-        return CQelPVisualManagerVS2010::OnFillPlannerCaption(pDC, pView, rect, bIsToday, bIsSelected, bNoLine,
-                                                              bFlag);
+        return CQelPVisualManagerVS2010::OnFillPlannerCaption(pDC, pView, rect, bIsToday, bIsSelected, bNoLine, bFlag);
     QelGlobalData& gd = g_QelGlobalData;
     if (IsMonthView(pView) || IsWeekView(pView)) {
         // Captions drawn at the bottom of the day cells take no fill of their own.
@@ -56,9 +55,8 @@ COLORREF CQelPVisualManagerVS2012::OnFillPlannerCaption(CDC* pDC, CQelPPlannerVi
     return RGB(255, 255, 255);
 }
 
-void CQelPVisualManagerVS2012::OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* pView, CRect rect,
-                                                        CString strText, COLORREF clrText, int nAlign,
-                                                        BOOL bHighlight) {
+void CQelPVisualManagerVS2012::OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText,
+                                                        COLORREF clrText, int nAlign, BOOL bHighlight) {
     if (pDC == NULL || !IsFlatColorDisplay()) {
         CQelPVisualManagerVS2010::OnDrawPlannerCaptionText(pDC, pView, rect, strText, clrText, nAlign, bHighlight);
         return;
@@ -78,14 +76,12 @@ void CQelPVisualManagerVS2012::OnFillPlannerCell(CDC* pDC, CQelPPlannerView* pVi
         pDC->FillRect(rect, &m_brAccent);
     else
         CQelPVisualManager2003::OnFillPlannerCell(pDC, pView, rect, bFlag);
-    if (m_nPlannerDrawState1 && !IsDayView(pView))
-        pDC->Draw3dRect(rect, m_clrPlannerTodayLine, m_clrPlannerTodayLine);
+    if (m_nPlannerDrawState1 && !IsDayView(pView)) pDC->Draw3dRect(rect, m_clrPlannerTodayLine, m_clrPlannerTodayLine);
 }
 
 void CQelPVisualManagerVS2012::GetPlannerAppointmentColors(CQelPPlannerView* pView, BOOL bSelected, BOOL bShort,
-                                                           DWORD dwDrawFlags, COLORREF& clrFill,
-                                                           COLORREF& clrFill2, COLORREF& clrFrame,
-                                                           COLORREF& clrFrame2, COLORREF& clrText) {
+                                                           DWORD dwDrawFlags, COLORREF& clrFill, COLORREF& clrFill2,
+                                                           COLORREF& clrFrame, COLORREF& clrFrame2, COLORREF& clrText) {
     CQelPVisualManagerVS2010::GetPlannerAppointmentColors(pView, bSelected, bShort, dwDrawFlags, clrFill, clrFill2,
                                                           clrFrame, clrFrame2, clrText);
     if (!IsFlatColorDisplay()) return;
@@ -100,8 +96,8 @@ COLORREF CQelPVisualManagerVS2012::GetAppointmentColor(CQelPPlannerView* pView, 
     return clr != QelPlannerNoColor ? clr : m_clrPlannerTodayBack;
 }
 
-COLORREF CQelPVisualManagerVS2012::GetPlannerAppointmentTimeColor(CQelPPlannerView* pView, BOOL bSelected,
-                                                                  BOOL bShort, DWORD dwDrawFlags) {
+COLORREF CQelPVisualManagerVS2012::GetPlannerAppointmentTimeColor(CQelPPlannerView* pView, BOOL bSelected, BOOL bShort,
+                                                                  DWORD dwDrawFlags) {
     if (!IsFlatColorDisplay() || (bSelected && !(dwDrawFlags & kVS2012AppointmentFrameAll)))
         return CQelPVisualManagerVS2010::GetPlannerAppointmentTimeColor(pView, bSelected, bShort, dwDrawFlags);
     return QelPlannerNoColor;
@@ -141,9 +137,7 @@ void CQelPVisualManagerVS2012::OnFillPlannerWeekBar(CDC* pDC, CQelPPlannerView* 
     pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
 }
 
-DWORD CQelPVisualManagerVS2012::GetPlannerDrawFlags() {
-    return IsFlatColorDisplay() ? kVS2012PlannerDrawFlags : 0;
-}
+DWORD CQelPVisualManagerVS2012::GetPlannerDrawFlags() { return IsFlatColorDisplay() ? kVS2012PlannerDrawFlags : 0; }
 
 int CQelPVisualManagerVS2012::GetPlannerRowExtraHeight() { return IsFlatColorDisplay() ? kVS2012PlannerRowExtra : 0; }
 
@@ -166,8 +160,8 @@ void CQelPVisualManagerVS2012::OnDrawPlannerHeaderPane(CDC* pDC, CQelPPlannerVie
         CQelPVisualManagerVS2010::OnDrawPlannerHeaderPane(pDC, pView, rect);
         return;
     }
-    if (IsMonthView(pView)) DrawPenLine(pDC, rect.right - 1, rect.top - 2, rect.right - 1, rect.bottom + 2,
-                                        m_clrPlannerGrey);
+    if (IsMonthView(pView))
+        DrawPenLine(pDC, rect.right - 1, rect.top - 2, rect.right - 1, rect.bottom + 2, m_clrPlannerGrey);
 }
 
 void CQelPVisualManagerVS2012::OnFillPlannerHeaderAllDay(CDC* pDC, CQelPPlannerView* pView, CRect rect) {

@@ -49,8 +49,8 @@ int main() {
     planner.SetNotifyParent(FALSE);
     const COleDateTime first(2024, 2, 26, 0, 0, 0);  // a Monday: six weeks to 7 April
     for (int i = 0; i < kMonthBenchAppointments; i++) {
-        const COleDateTime start = first + COleDateTimeSpan(i % kMonthBenchDays, 8 + (i / kMonthBenchDays) % 10,
-                                                            (i * 7) % 60, 0);
+        const COleDateTime start =
+            first + COleDateTimeSpan(i % kMonthBenchDays, 8 + (i / kMonthBenchDays) % 10, (i * 7) % 60, 0);
         CString text;
         text.Format(L"Appointment %d", i);
         planner.AddAppointment(new CQelPAppointment(start, start + COleDateTimeSpan(0, 1, 0, 0), text), FALSE, FALSE);

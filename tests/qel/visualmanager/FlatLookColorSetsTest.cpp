@@ -58,17 +58,17 @@ public:
     COLORREF GetThemeSysColor(ThemeClass, int nIndex) override { return ::GetSysColor(nIndex); }
 };
 
-#define EXPECT_SOLID(expected, brush)                                          \
-    do {                                                                       \
-        EXPECT_RGB(expected, (COLORREF)(brush).GetColor());                    \
-        EXPECT_EQ(0, (brush).GetGradientType());                               \
+#define EXPECT_SOLID(expected, brush) \
+    do { \
+        EXPECT_RGB(expected, (COLORREF)(brush).GetColor()); \
+        EXPECT_EQ(0, (brush).GetGradientType()); \
     } while (0)
 
-#define EXPECT_FACE_GRADIENT(brush)                                            \
-    do {                                                                       \
-        EXPECT_RGB(kFace25, (COLORREF)(brush).GetColor());                     \
-        EXPECT_RGB(kHilite25, (COLORREF)(brush).GetGradientColor());           \
-        EXPECT_EQ(3, (brush).GetGradientType());                               \
+#define EXPECT_FACE_GRADIENT(brush) \
+    do { \
+        EXPECT_RGB(kFace25, (COLORREF)(brush).GetColor()); \
+        EXPECT_RGB(kHilite25, (COLORREF)(brush).GetGradientColor()); \
+        EXPECT_EQ(3, (brush).GetGradientType()); \
     } while (0)
 
 TEST_F(Theme25Test, CalendarColours) {
@@ -289,11 +289,11 @@ protected:
         QelGaugeColorScheme ga(5), gb(5);
         pLook->GetGaugeColorScheme(ga);
         pLook->Below::GetGaugeColorScheme(gb);
-        const CQelPBrush* pa[] = {&ga.brPointer, &ga.brPointerOutline, &ga.brText,    &ga.brFrame,
-                                  &ga.brFrameOutline, &ga.brFill,     &ga.brCap,     &ga.brCapOutline,
+        const CQelPBrush* pa[] = {&ga.brPointer,      &ga.brPointerOutline, &ga.brText, &ga.brFrame,
+                                  &ga.brFrameOutline, &ga.brFill,           &ga.brCap,  &ga.brCapOutline,
                                   &ga.brTickMark,     &ga.brTickMarkOutline};
-        const CQelPBrush* pb[] = {&gb.brPointer, &gb.brPointerOutline, &gb.brText,    &gb.brFrame,
-                                  &gb.brFrameOutline, &gb.brFill,     &gb.brCap,     &gb.brCapOutline,
+        const CQelPBrush* pb[] = {&gb.brPointer,      &gb.brPointerOutline, &gb.brText, &gb.brFrame,
+                                  &gb.brFrameOutline, &gb.brFill,           &gb.brCap,  &gb.brCapOutline,
                                   &gb.brTickMark,     &gb.brTickMarkOutline};
         for (size_t i = 0; i < sizeof(pa) / sizeof(pa[0]); i++) {
             EXPECT_EQ(pb[i]->GetColor(), pa[i]->GetColor()) << "gauge brush " << i;

@@ -384,9 +384,9 @@ protected:
         const auto caption = [r](BOOL bToday, BOOL bSelected, int nType, bool bBelow) {
             return [=](CQelPVisualManager2016* p, CDC* pDC, PlannerHost& h) {
                 CQelPPlannerView* pView = h.View(nType);
-                const COLORREF clr =
-                    bBelow ? p->Below::OnFillPlannerCaption(pDC, pView, r, bToday, bSelected, FALSE, TRUE)
-                           : p->OnFillPlannerCaption(pDC, pView, r, bToday, bSelected, FALSE, TRUE);
+                const COLORREF clr = bBelow
+                                         ? p->Below::OnFillPlannerCaption(pDC, pView, r, bToday, bSelected, FALSE, TRUE)
+                                         : p->OnFillPlannerCaption(pDC, pView, r, bToday, bSelected, FALSE, TRUE);
                 pDC->SetPixel(0, 0, clr);
             };
         };
@@ -394,9 +394,9 @@ protected:
         for (int nType : {QelPlannerViewDay, QelPlannerViewWeek, QelPlannerViewMonth, QelPlannerViewMulti})
             for (BOOL bToday : {FALSE, TRUE})
                 for (BOOL bSelected : {FALSE, TRUE})
-                    cases.push_back({"caption " + std::to_string(nType) + std::to_string(bToday) +
-                                         std::to_string(bSelected),
-                                     caption(bToday, bSelected, nType, false), caption(bToday, bSelected, nType, true)});
+                    cases.push_back(
+                        {"caption " + std::to_string(nType) + std::to_string(bToday) + std::to_string(bSelected),
+                         caption(bToday, bSelected, nType, false), caption(bToday, bSelected, nType, true)});
         for (BOOL bWorking : {FALSE, TRUE})
             cases.push_back({"cell " + std::to_string(bWorking),
                              [=](CQelPVisualManager2016* p, CDC* pDC, PlannerHost& h) {
@@ -417,13 +417,12 @@ protected:
                              pDC->SetPixel(0, 0, p->Below::OnFillPlannerTimeBar(pDC, h.View(0), r, clrLine));
                              pDC->SetPixel(1, 0, clrLine);
                          }});
-        cases.push_back({"time line",
-                         [=](CQelPVisualManager2016* p, CDC* pDC, PlannerHost& h) {
-                             p->OnDrawPlannerTimeLine(pDC, h.View(0), r);
-                         },
-                         [=](CQelPVisualManager2016* p, CDC* pDC, PlannerHost& h) {
-                             p->Below::OnDrawPlannerTimeLine(pDC, h.View(0), r);
-                         }});
+        cases.push_back(
+            {"time line",
+             [=](CQelPVisualManager2016* p, CDC* pDC, PlannerHost& h) { p->OnDrawPlannerTimeLine(pDC, h.View(0), r); },
+             [=](CQelPVisualManager2016* p, CDC* pDC, PlannerHost& h) {
+                 p->Below::OnDrawPlannerTimeLine(pDC, h.View(0), r);
+             }});
         cases.push_back(
             {"week bar",
              [=](CQelPVisualManager2016* p, CDC* pDC, PlannerHost& h) { p->OnFillPlannerWeekBar(pDC, h.View(2), r); },

@@ -82,8 +82,8 @@ protected:
             app.ApplyThemeByNumber(nTheme);
             CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
             ASSERT_TRUE(pLook != NULL);
-            const std::string at = "theme " + std::to_string(nTheme) + ", " + std::to_string(nBitsPerPixel) +
-                                   " bpp" + (bHighContrast ? ", high contrast" : "");
+            const std::string at = "theme " + std::to_string(nTheme) + ", " + std::to_string(nBitsPerPixel) + " bpp" +
+                                   (bHighContrast ? ", high contrast" : "");
             for (int nType : {QelPlannerViewDay, QelPlannerViewWeek, QelPlannerViewMonth}) {
                 CQelPPlannerView* pView = planner.GetView(nType);
                 if (pView->GetPlanner() == NULL) pView->OnActivate(&planner, NULL);
@@ -94,8 +94,7 @@ protected:
                                         }),
                           0)
                     << "caption of view " << nType << ", " << at;
-                EXPECT_GT(ChangedPixels(40, 20, [&](CDC* pDC) { pLook->OnFillPlannerCell(pDC, pView, rect, TRUE); }),
-                          0)
+                EXPECT_GT(ChangedPixels(40, 20, [&](CDC* pDC) { pLook->OnFillPlannerCell(pDC, pView, rect, TRUE); }), 0)
                     << "cell of view " << nType << ", " << at;
                 EXPECT_GT(ChangedPixels(40, 20, [&](CDC* pDC) { pLook->OnDrawPlannerHeader(pDC, pView, rect); }), 0)
                     << "header of view " << nType << ", " << at;
