@@ -1081,7 +1081,7 @@ void CQelPPropertySheet::DrawHeaderArea(CDC* pDC) {
         pDC->FillSolidRect(rectBand, RGB(0, 0, 0));
         nSeparator = 0;
     } else if (Impl.ThemedDrawing && CQelPVisualManager::GetInstance() != NULL) {
-        CQelPVisualManager::GetInstance()->OnErasePropertySheetBackground(pDC, this, rectBand);
+        CQelPVisualManager::GetInstance()->OnErasePropertySheetBackground(pDC, this, rectBand, nSeparator);
     } else {
         pDC->FillRect(rectBand, &g_QelGlobalData.brBtnFace);
     }

@@ -9,6 +9,7 @@
 #include "QelGlobalData.h"
 #include "QelLookColors.h"
 #include "QelNoColor.h"
+#include "QelPlannerLookParts.h"
 #include "QelThemeParts.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager2003, CQelPVisualManagerXP)
@@ -442,10 +443,8 @@ COLORREF CQelPVisualManager2003::GetPlannerShadedColor(COLORREF clr) {
     return CQelPDrawManager::HlsToRgb(H, L * 0.84, S);
 }
 
-COLORREF CQelPVisualManager2003::GetPlannerBackColor(CQelPPlannerView* /*pView*/) {
-    // A planner control with its own background colour answers through the
-    // planner's drawing; without one the default planner background holds.
-    return clrPlannerDefaultBack;
+COLORREF CQelPVisualManager2003::GetPlannerBackColor(CQelPPlannerView* pView) {
+    return QelPlannerLook::PlannerColorOf(pView, clrPlannerDefaultBack);
 }
 
 COLORREF CQelPVisualManager2003::GetPlannerWorkingColor(CQelPPlannerView* pView) { return GetPlannerBackColor(pView); }

@@ -21,10 +21,11 @@
 // toolbar and customize buttons, docking captions, caption bars, auto-hide
 // buttons and the desktop-alert popup, of the tab strip, tab fills, strip
 // buttons and tab frame, the outlook bar's scroll buttons, splitter and
-// caption, the tasks pane, property-list items and the grid control. A
-// drawing slot of the base look that it does not override draws as the base
-// look draws (a STUB slot draws nothing). The overlapped tabs' shape, the
-// planner and the ribbon complete the look with the drawing of their
+// caption, the tasks pane, property-list items, the grid control, the
+// planner's captions, cells and time line, the calendar's colours and the
+// tiles' colours. A drawing slot of the base look that it does not override
+// draws as the base look draws (a STUB slot draws nothing). The overlapped
+// tabs' shape and the ribbon complete the look with the drawing of their
 // elements.
 #pragma once
 
@@ -198,6 +199,21 @@ public:
     virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
     virtual COLORREF GetGridTreeLineColor() override;
 
+    // Planner (CQelPVisualManager2003Planner.cpp): today's caption and the
+    // time line in a gradient of the planner caption fill, cells in the
+    // working and non-working colours, hour lines a shade of them.
+    virtual COLORREF OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                          BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) override;
+    virtual void OnFillPlannerCell(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bFlag) override;
+    virtual COLORREF GetPlannerHourLineColor(CQelPPlannerView* pView, BOOL bWorking, BOOL bHour) override;
+    virtual void OnDrawPlannerTimeLine(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+
+    // Colour sets (CQelPVisualManager2003Schemes.cpp): the calendar's in the
+    // bar and highlight colours, the tiles' in the theme and highlight
+    // gradient colours; the XP look's in the XP fallback.
+    virtual void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override;
+    virtual void GetWinUITilesColors(QelPWinUITilesColors& colors) override;
+
     // Auto-hide buttons (CQelPVisualManagerAutoHideButtons.cpp): a gradient
     // across the button, in the highlight colours for an active one.
     virtual void OnFillAutoHideButton(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton) override;
@@ -283,8 +299,8 @@ public:
     BOOL bTabGradient;                 // tabs filled with a gradient
 
     // Colours of the base manager that this look sets.
-    COLORREF clrPlannerDefaultBack;  // planner background when the control has none
-    COLORREF clrCaptionBarBorder;    // caption bar border
+    COLORREF& clrPlannerDefaultBack = m_clrPlannerToday;  // planner background when the control has none
+    COLORREF clrCaptionBarBorder;                         // caption bar border
 
     // Bar and hot-item colours of the flat looks (VS2012 and later write them;
     // this look gives them its own gradient colours).

@@ -191,3 +191,10 @@ BOOL CQelPVisualManager2013::GetGridThemeFlag() { return TRUE; }
 BOOL CQelPVisualManager2013::RibbonSlot413() { return IsFlatColorDisplay(); }
 
 BOOL CQelPVisualManager2013::UsesWhiteDialogBackground() { return TRUE; }
+
+COLORREF CQelPVisualManager2013::GetFrameBorderColor(BOOL bActive) {
+    if (!IsFlatColorDisplay() || m_Style2013 != Qel2013DarkGray)
+        return CQelPVisualManagerVS2012::GetFrameBorderColor(bActive);
+    if (bActive) return g_QelGlobalData.clrThemeDkShadow;
+    return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
+}

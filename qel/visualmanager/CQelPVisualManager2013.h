@@ -8,10 +8,10 @@
 // queries, the drawing of dialogs and standard controls (combo boxes, edits,
 // lists, trees, scroll bars, tooltips, item state fills) and of grippers,
 // toolbar buttons, menus, docking captions and caption buttons, mini frames,
-// status-bar texts, auto-hide strips, tabs, the outlook bar and the grid
-// control. A drawing slot of the base look that it does not override draws
-// as the base look draws (a STUB slot draws nothing). The planner and the
-// ribbon complete the look with the drawing of their elements.
+// status-bar texts, auto-hide strips, tabs, the outlook bar, the grid
+// control and the planner. A drawing slot of the base look that it does not
+// override draws as the base look draws (a STUB slot draws nothing). The
+// ribbon completes the look with the drawing of its elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2012.h"
@@ -43,6 +43,9 @@ public:
     virtual BOOL GetGridThemeFlag() override;
     virtual BOOL RibbonSlot413() override;
     virtual BOOL UsesWhiteDialogBackground() override;
+    // Slot 501: the VS2012 frame border, but active frames of the dark-gray
+    // style in the theme dark shadow.
+    virtual COLORREF GetFrameBorderColor(BOOL bActive) override;
     virtual void UpdateThemeFaceColors() override;
     virtual void ComputeThemeColors() override;
     // Slot 490 (CQelPVisualManagerHighlightedAreas.cpp).
@@ -164,6 +167,34 @@ public:
     virtual COLORREF GetGridTreeLineColor() override;
     virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                              BOOL bHighlighted) override;
+
+    // Planner (CQelPVisualManager2013Planner.cpp): captions, header and
+    // appointments in washed and deepened forms of the planner colour (the
+    // look's, or the planner control's own), cells, time bar and week bar in
+    // the theme hilite; each row answers as the VS2012 look without the
+    // flat-colour condition.
+    virtual COLORREF OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                          BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) override;
+    virtual void OnFillPlannerCell(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bFlag) override;
+    virtual void GetPlannerAppointmentColors(CQelPPlannerView* pView, BOOL bSelected, BOOL bShort, DWORD dwDrawFlags,
+                                             COLORREF& clrFill, COLORREF& clrFill2, COLORREF& clrFrame,
+                                             COLORREF& clrFrame2, COLORREF& clrText) override;
+    virtual COLORREF GetAppointmentColor(CQelPPlannerView* pView, CQelPAppointment* pApp) override;
+    virtual COLORREF OnFillPlannerTimeBar(CDC* pDC, CQelPPlannerView* pView, CRect rect, COLORREF& clrLine) override;
+    virtual void OnFillPlannerWeekBar(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual DWORD GetPlannerDrawFlags() override;
+    virtual void OnDrawPlannerHeader(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual void OnDrawPlannerHeaderPane(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual void OnFillPlannerHeaderAllDay(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                               BOOL bIsSelected) override;
+    virtual COLORREF GetPlannerWorkingColor(CQelPPlannerView* pView) override;
+    virtual COLORREF GetPlannerNonWorkingColor(CQelPPlannerView* pView) override;
+
+    // The planner colour washed with white (25 % white in a dark look, 60 %
+    // otherwise), and deepened (HSV saturation + 0.13, value - 0.07).
+    static COLORREF WashColor(COLORREF clr, BOOL bDark);
+    static COLORREF DeepenColor(COLORREF clr);
 
 protected:
     // A grid drawn in the look's theme: its colour set follows the look.

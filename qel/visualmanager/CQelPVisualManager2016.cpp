@@ -230,10 +230,6 @@ COLORREF CQelPVisualManager2016::GetFrameBorderColor(BOOL bActive) {
         if (bActive) return g_QelGlobalData.clrThemeShadow;
         return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
     }
-    if (IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray) {
-        if (bActive) return g_QelGlobalData.clrThemeDkShadow;
-        return m_clrFrameOverride != QelNoColor ? m_clrFrameOverride : m_clrFrameInactive;
-    }
     return CQelPVisualManager2013::GetFrameBorderColor(bActive);
 }
 

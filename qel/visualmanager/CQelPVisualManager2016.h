@@ -14,8 +14,9 @@
 // look draws (a STUB slot draws nothing). It inherits the 2013 look's tabs
 // and outlook bar and the VS2012 look's tasks pane and item strip, and
 // answers a row chart's colours, fills outlook bar panes and draws the grid
-// and property lists itself. The planner and the ribbon complete the look
-// with the drawing of their elements.
+// and property lists itself, the planner through the 2013 look, and the
+// calendar's colours. The ribbon completes the look with the drawing of its
+// elements.
 #pragma once
 
 #include "CQelPVisualManager2013.h"
@@ -132,6 +133,9 @@ public:
     // A property list drawn through this look: the flat colours outside the
     // white style and a list with a look flag (bNullPasses: or no list).
     static BOOL IsFlat2016PropList(const QelPropertyList* pPropList, BOOL bNullPasses);
+    // The calendar: the VS2012 colours; in the black style the selection in
+    // the accent.
+    virtual void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override;
 
     // Bars, menus, docking captions, mini frames and the desktop-alert popup
     // (CQelPVisualManager2013Bars.cpp).

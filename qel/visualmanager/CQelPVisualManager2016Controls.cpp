@@ -15,7 +15,9 @@
 #include "CQelPSpinButtonCtrl.h"
 #include "CQelPURLLinkButton.h"
 #include "CQelPVisualManager2016.h"
+#include "QelCalendarColors.h"
 #include "QelGlobalData.h"
+#include "QelLookColors.h"
 #include "QelNoColor.h"
 #include "QelOwnLook.h"
 #include "QelVisualManagerRecords.h"
@@ -450,4 +452,14 @@ void CQelPVisualManager2016::GetRowChartColors(CWnd* pChart, QelRowChartColors& 
     f[7] = bDark ? clrSeparator : CQelPDrawManager::ScaleColorPercent(f[2], bDefault ? 95 : 85);
     f[10] = m_clrAccentLight;
     f[11] = m_clrAccentText;
+}
+
+// ---------------------------------------------------------------------------
+// Calendar (slot 189)
+
+void CQelPVisualManager2016::GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) {
+    CQelPVisualManager2013::GetCalendarColors(pCalendar, colors);
+    if (!IsFlatColorDisplay() || m_Style2016 != Qel2016Black) return;
+    colors.clrSelected = m_clrAccent;
+    colors.clrSelectedText = QelLookColors::TextOnFill(m_clrAccent);
 }

@@ -16,6 +16,7 @@
 #include "CQelPVisualManager.h"
 #include "QelBaseLookParts.h"
 #include "QelCalendarColors.h"
+#include "QelColorSchemeParts.h"
 #include "QelGaugeColorScheme.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -24,15 +25,9 @@
 #include "QelVisualObjectColors.h"
 
 using namespace QelBaseLook;
+using namespace QelColorScheme;
 
 namespace {
-
-// Solid brush and gradient brush of COLORREFs, opacity 1.
-void SetSolid(CQelPBrush& brush, COLORREF clr) { brush.SetColor(CQelPColor(clr), 1.0); }
-
-void SetGradient(CQelPBrush& brush, COLORREF clr1, COLORREF clr2, int nGradientType) {
-    brush.SetColors(CQelPColor(clr1), CQelPColor(clr2), nGradientType, 1.0);
-}
 
 // The colours every gauge scheme is built from.
 struct GaugeColors {
@@ -58,7 +53,11 @@ void CQelPVisualManager::OnDrawFocusRect(CDC* pDC, const RECT* pRect) {
     if (pDC != NULL && pRect != NULL) pDC->DrawFocusRect(pRect);
 }
 
-void CQelPVisualManager::OnErasePropertySheetBackground(CDC* pDC, CQelPPropertySheet* /*pSheet*/, CRect rect) {
+// The sheet draws the separator kind it gets back under its header band:
+// 1 a shadow and a light line, 2 one shadow line, 0 none. The base look
+// keeps the kind it is given.
+void CQelPVisualManager::OnErasePropertySheetBackground(CDC* pDC, CQelPPropertySheet* /*pSheet*/, CRect rect,
+                                                        int& /*nSeparatorKind*/) {
     if (pDC != NULL) pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
 }
 

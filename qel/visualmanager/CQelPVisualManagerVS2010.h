@@ -43,6 +43,9 @@ public:
     // Small queries. The control-colour brush (slot 51) keeps the base
     // answer, none: the look has no brush of its own for it.
     // Dialog controls (CQelPVisualManagerVS2010Dialogs.cpp).
+    // A property sheet's header band: the base fill over one separator line.
+    virtual void OnErasePropertySheetBackground(CDC* pDC, CQelPPropertySheet* pSheet, CRect rect,
+                                                int& nSeparatorKind) override;
     virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
                                        CQelPToolbarComboBoxButton* pButton) override;
     virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,

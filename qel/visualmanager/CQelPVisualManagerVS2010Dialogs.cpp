@@ -1,8 +1,9 @@
 // CQelPVisualManagerVS2010: dialog controls - combo boxes and their drop
 // buttons, the control border, the dialog background, group boxes,
-// separator lines, expanding boxes and property-list groups. The 2016 look of
-// the console still draws its group boxes, separators, dialog backgrounds and
-// expanding boxes here. Without the flat-colour condition every operation
+// separator lines, expanding boxes, property-list groups and the property
+// sheet's header band. The 2016 look of the console still draws its group
+// boxes, separators, dialog backgrounds, expanding boxes and sheet header
+// bands here. Without the flat-colour condition every operation
 // draws as the looks below.
 //
 // The edit border (slot 45) is the XP look's: it follows the toolbar edit
@@ -17,6 +18,16 @@
 #include "CQelPVisualManagerVS2010.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+
+namespace {
+const int kSheetSingleSeparatorVS2010 = 2;  // separator kind: one shadow line under the header band
+}  // namespace
+
+void CQelPVisualManagerVS2010::OnErasePropertySheetBackground(CDC* pDC, CQelPPropertySheet* pSheet, CRect rect,
+                                                              int& nSeparatorKind) {
+    CQelPVisualManagerVS2008::OnErasePropertySheetBackground(pDC, pSheet, rect, nSeparatorKind);
+    nSeparatorKind = kSheetSingleSeparatorVS2010;
+}
 
 // ---------------------------------------------------------------------------
 // Combo boxes and the control border (slots 41-43, 200)

@@ -22,9 +22,9 @@
 // slot of the base look that it does not override draws as the base look
 // draws (a STUB slot draws nothing). The outlook bar's scroll buttons,
 // caption and caption-button text, the tasks pane, the row chart and the
-// item strip are flat too. The grid's backgrounds, group rows, items and row
-// headers are the base look's; the planner, the rest of the grid and the
-// ribbon complete the look with the drawing of their elements.
+// item strip are flat too, and so is the planner. The grid's backgrounds,
+// group rows, items and row headers are the base look's; the rest of the
+// grid and the ribbon complete the look with the drawing of their elements.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"
@@ -295,6 +295,49 @@ public:
     virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                              BOOL bHighlighted) override;
     virtual COLORREF OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y) override;
+
+    // Planner (CQelPVisualManagerVS2012Planner.cpp): captions, cells, time bar
+    // and header in the theme face, today and the selection in the accent
+    // colours; each row draws as the VS2010 look without the flat-colour
+    // condition.
+    virtual COLORREF OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                          BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) override;
+    virtual void OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText,
+                                          COLORREF clrText, int nAlign, BOOL bHighlight) override;
+    virtual void OnFillPlannerCell(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bFlag) override;
+    virtual void GetPlannerAppointmentColors(CQelPPlannerView* pView, BOOL bSelected, BOOL bShort, DWORD dwDrawFlags,
+                                             COLORREF& clrFill, COLORREF& clrFill2, COLORREF& clrFrame,
+                                             COLORREF& clrFrame2, COLORREF& clrText) override;
+    virtual COLORREF GetAppointmentColor(CQelPPlannerView* pView, CQelPAppointment* pApp) override;
+    virtual COLORREF GetPlannerAppointmentTimeColor(CQelPPlannerView* pView, BOOL bSelected, BOOL bShort,
+                                                    DWORD dwDrawFlags) override;
+    virtual COLORREF GetPlannerHourLineColor(CQelPPlannerView* pView, BOOL bWorking, BOOL bHour) override;
+    virtual COLORREF OnFillPlannerTimeBar(CDC* pDC, CQelPPlannerView* pView, CRect rect, COLORREF& clrLine) override;
+    virtual void OnDrawPlannerTimeLine(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual void OnFillPlannerWeekBar(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual DWORD GetPlannerDrawFlags() override;
+    virtual int GetPlannerRowExtraHeight() override;
+    virtual void OnDrawPlannerHeader(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual void OnDrawPlannerHeaderPane(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual void OnFillPlannerHeaderAllDay(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                               BOOL bIsSelected) override;
+    virtual COLORREF GetPlannerSelectionColor(CQelPPlannerView* pView) override;
+    virtual COLORREF GetPlannerSeparatorColor(CQelPPlannerView* pView) override;
+    // Keeps today's and the selected state of the cell the view paints next
+    // (the base look forgets both): the cell fill reads them.
+    virtual void SetPlannerCellState(BOOL bIsToday, BOOL bIsSelected) override;
+    virtual COLORREF GetPlannerWorkingColor(CQelPPlannerView* pView) override;
+    virtual COLORREF GetPlannerNonWorkingColor(CQelPPlannerView* pView) override;
+
+    // Colour sets (CQelPVisualManagerVS2012Schemes.cpp): the calendar's, the
+    // visual objects' and the gauges' in the theme and accent colours; the
+    // VS2010 look's without the flat-colour condition (and the calendar's in
+    // the blue style).
+    virtual void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override;
+    virtual void GetVisualObjectColors(QelVisualObjectColors& colors) override;
+    virtual void GetGaugeColorScheme(QelGaugeColorScheme& scheme) override;
+    virtual void GetLinearGaugeColorScheme(QelLinearGaugeColorScheme& scheme) override;
 
     // Property list (CQelPVisualManagerVS2012PropList.cpp).
     virtual COLORREF OnFillPropListBackground(CDC* pDC, QelPropertyList* pPropList, CRect rect,

@@ -356,7 +356,8 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
         if (pSheet != NULL && pSheet->HeaderHeight > 0 && pSheet->HeaderOnGlass) {
             const CRect rectBand(rectRing.left, rectCaption.bottom, rectRing.right,
                                  rectCaption.bottom + pSheet->HeaderHeight);
-            OnErasePropertySheetBackground(pDC, pSheet, rectBand);
+            int nSeparatorKind = 0;  // the band lies on glass: no separator
+            OnErasePropertySheetBackground(pDC, pSheet, rectBand, nSeparatorKind);
         }
 
         // The border beside a library status bar takes the status bar's fill.

@@ -15,11 +15,12 @@
 // toolbar buttons, docking captions, caption bars, mini frames, application
 // bars and the desktop-alert popup, the tab strip's erase, the tabs of the
 // default style, tab fills and buttons, the outlook window's caption
-// buttons, the tasks pane, the item strip and the grid's marker, selection
-// frame, caption brush, colour set and column-chooser items. A drawing slot
-// of the base look that it does not override draws as the base look draws (a
-// STUB slot draws nothing). The planner and the ribbon complete the look
-// with the drawing of their elements.
+// buttons, the tasks pane, the item strip, the grid's marker, selection
+// frame, caption brush, colour set and column-chooser items, and today's
+// planner caption and the planner's time line. A drawing slot of the base
+// look that it does not override draws as the base look draws (a STUB slot
+// draws nothing). The ribbon completes the look with the drawing of its
+// elements.
 #pragma once
 
 #include "CQelPVisualManager.h"
@@ -172,6 +173,12 @@ public:
     virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
     virtual COLORREF OnDrawGridColumnChooserItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
     virtual BOOL GetGridThemeFlag() override;
+
+    // Planner (CQelPVisualManagerXPPlanner.cpp): today's caption and the time
+    // line in the hot fill.
+    virtual COLORREF OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                          BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) override;
+    virtual void OnDrawPlannerTimeLine(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
 
     // Item strip (CQelPVisualManagerXPItemStrip.cpp).
     virtual void OnFillItemStripItem(CDC* pDC, CWnd* pStrip, CObject* pItem, CRect rect, UINT nState,

@@ -16,4 +16,10 @@ inline COLORREF Mix(COLORREF c1, COLORREF c2, double dblLightness, int w1, int w
     return CQelPDrawManager::MixColorsWeighted(c1, c2, dblLightness, w1, w2);
 }
 
+// White on a colour any channel of which is 128 or less, else black: the
+// flat looks' text on their accent fills.
+inline COLORREF TextOnFill(COLORREF clr) {
+    return GetRValue(clr) <= 128 || GetGValue(clr) <= 128 || GetBValue(clr) <= 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
+
 }  // namespace QelLookColors

@@ -277,7 +277,7 @@ struct QelPWinUITilesColors;
     X(164, void, OnDrawTasksPaneBorder, (CDC* pDC, const RECT* pRect), BUILT, QELP_VM_NOTHING) \
     /* focus rectangles, property sheets, docking sliders, property list, date-time, colour schemes */ \
     X(165, void, OnDrawFocusRect, (CDC* pDC, const RECT* pRect), BUILT, QELP_VM_NOTHING) \
-    X(166, void, OnErasePropertySheetBackground, (CDC* pDC, CQelPPropertySheet* pSheet, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(166, void, OnErasePropertySheetBackground, (CDC* pDC, CQelPPropertySheet* pSheet, CRect rect, int& nSeparatorKind), BUILT, QELP_VM_NOTHING) \
     X(167, BOOL, UsesPropertySheetCustomFont, (CQelPPropertySheet* pSheet), BUILT, FALSE) \
     X(168, void, OnDrawSlider, (CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode), BUILT, QELP_VM_NOTHING) \
     X(169, void, OnDrawExpandingBox, (CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox), BUILT, QELP_VM_NOTHING) \
@@ -633,4 +633,36 @@ constexpr bool InOrder() {
     return sizeof(Numbers) / sizeof(Numbers[0]) == QelVMSlot_Count - 3;
 }
 static_assert(InOrder(), "the slot table must list slots 3 to 483 in order");
+
+// The rows whose base body is still STUB, as ranges of slots: all of them the
+// ribbon's (the looks of its categories, panels, buttons, galleries, key tips,
+// backstage view, quick access toolbar and status bar). A row that turns
+// BUILT leaves its range here in the same change, so the list ends empty.
+struct StubRange {
+    int first;
+    int last;
+};
+constexpr StubRange StubRanges[] = {{347, 349}, {351, 368}, {372, 442}};
+
+#define QELP_VM_BODY_IS_STUB_BUILT                                false
+#define QELP_VM_BODY_IS_STUB_STUB                                 true
+#define QELP_VM_SLOT_IS_STUB(n, result, name, params, body, base) QELP_VM_BODY_IS_STUB_##body,
+constexpr bool IsStub[] = {QELP_VM_THEME_SLOTS(QELP_VM_SLOT_IS_STUB) QELP_VM_SLOTS(QELP_VM_SLOT_IS_STUB)};
+#undef QELP_VM_SLOT_IS_STUB
+
+constexpr bool InStubRanges(int nSlot) {
+    for (const StubRange& range : StubRanges) {
+        if (nSlot >= range.first && nSlot <= range.last) return true;
+    }
+    return false;
+}
+
+// A row is STUB exactly when the list names it.
+constexpr bool StubRowsListed() {
+    for (int i = 0; i < (int)(sizeof(Numbers) / sizeof(Numbers[0])); i++) {
+        if (IsStub[i] != InStubRanges(Numbers[i])) return false;
+    }
+    return true;
+}
+static_assert(StubRowsListed(), "a STUB row of the slot table must be listed in StubRanges, and only a STUB row");
 }  // namespace QelVMSlotTable

@@ -242,8 +242,10 @@ TEST_F(BaseLookPropList, TilesAndVisualObjectColours) {
 TEST_F(BaseLookPropList, SheetsFocusDateTimeAndQueries) {
     DibCanvas canvas(20, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
-    m_pLook->OnErasePropertySheetBackground(pDC, NULL, CRect(0, 0, 20, 20));
+    int nSeparatorKind = 1;
+    m_pLook->OnErasePropertySheetBackground(pDC, NULL, CRect(0, 0, 20, 20), nSeparatorKind);
     EXPECT_EQ(Face, canvas.Pixel(10, 10));
+    EXPECT_EQ(1, nSeparatorKind);  // the base look keeps the two lines
     EXPECT_FALSE(m_pLook->UsesPropertySheetCustomFont(NULL));
     EXPECT_FALSE(m_pLook->IsLookFlagSet());
 
