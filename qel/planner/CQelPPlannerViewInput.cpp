@@ -349,12 +349,16 @@ BOOL CQelPPlannerView::IsCaptureMatched() const {
 
 // ---- the preview of dragged appointments ----------------------------------------------
 
-DROPEFFECT CQelPPlannerView::LoadDragedAppointments(COleDataObject* pDataObject, DWORD dwKeyState, DROPEFFECT effect) {
+void CQelPPlannerView::EmptyDragAppointments() {
     if (m_pDragAppointments != NULL)
         m_pDragAppointments->RemoveAll();
     else
         m_pDragAppointments = new CQelPAppointmentStorage;
     m_DragedApps.RemoveAll();
+}
+
+DROPEFFECT CQelPPlannerView::LoadDragedAppointments(COleDataObject* pDataObject, DWORD dwKeyState, DROPEFFECT effect) {
+    EmptyDragAppointments();
     if (effect == DROPEFFECT_NONE) {
         m_bDragChanged = TRUE;
         return DROPEFFECT_NONE;
