@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "CQelPAppointment.h"
+#include "CQelPPlannerManagerView.h"
 #include "DibCanvas.h"
 #include "PlannerTestDayPaint.h"
 #include "QelGlobalData.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -53,10 +55,10 @@ TEST(PlannerDayViewDraw, WorkingRowsFollowTheWorkingHoursAndTheTimeCellHook) {
     // Monday 4 to Saturday 9 March 2024; working hours 9 to 18.
     struct Case {
         const char* name;
-        int code;            // the hook's answer for the asked day (else 0)
-        int day;             // the day it answers for
-        int hour;            // the row checked on that day
-        COLORREF expected;   // its fill
+        int code;           // the hook's answer for the asked day (else 0)
+        int day;            // the day it answers for
+        int hour;           // the row checked on that day
+        COLORREF expected;  // its fill
     } cases[] = {
         {"default weekday working hour", 0, 5, 10, kDayPaintWorking},
         {"default weekday early hour", 0, 5, 7, kDayPaintNonWorking},
@@ -141,18 +143,18 @@ TEST(PlannerDayViewDraw, HourlyLabelsShowHourSeparatorAndZerosAndTwelveWithTheDe
         int hour;
         const wchar_t* text;
     } cases[] = {
-        {0x0804, 9, L" 9:00"}, {0x0804, 0, L" 0:00"}, {0x0804, 13, L"13:00"}, {0x0409, 0, L"12 am"},
+        {0x0804, 9, L" 9:00"},  {0x0804, 0, L" 0:00"},  {0x0804, 13, L"13:00"}, {0x0409, 0, L"12 am"},
         {0x0409, 12, L"12 pm"}, {0x0409, 13, L" 1:00"}, {0x0409, 9, L" 9:00"},
     };
     for (const Case& c : cases) {
         DayPaintPlanner p(At(2024, 3, 4), At(2024, 3, 4), c.lcid);
         LoggingDayView& view = p.View();
-        const auto texts =
-            TextsWrittenBy([&](CDC* pDC) { view.OnDrawTimeBar(pDC, view.GetTimeBarRect(), FALSE); });
+        const auto texts = TextsWrittenBy([&](CDC* pDC) { view.OnDrawTimeBar(pDC, view.GetTimeBarRect(), FALSE); });
         // Centred in the hour's row (in a 12-hour locale the text shows twice a day).
         const CRect row = view.GetDayRect(At(2024, 3, 4, c.hour));
         bool inRow = false;
-        for (const WrittenText& t : texts) inRow = inRow || (t.text == c.text && t.at.y >= row.top - 1 && t.at.y < row.bottom);
+        for (const WrittenText& t : texts)
+            inRow = inRow || (t.text == c.text && t.at.y >= row.top - 1 && t.at.y < row.bottom);
         EXPECT_TRUE(inRow) << std::hex << c.lcid << " " << std::dec << c.hour;
     }
 }
@@ -282,5 +284,64 @@ TEST(PlannerDayViewDraw, NoMarkShowsAboveTheVisibleRows) {
         DibCanvas canvas(600, 150);
         PaintDayView(p, canvas);
         EXPECT_EQ(0, canvas.Count(kDayPaintMark, CRect(0, 0, 600, 150))) << top;
+    }
+}
+
+TEST(PlannerDayViewDraw, ATickRepaintsTheTimeBarOrTheWholeControlWhenTheMarkCrossesTheDays) {
+    DayPaintPlanner p(At(2024, 3, 4), At(2024, 3, 6));
+    LoggingDayView& view = p.View();
+    view.steps.clear();
+    p.ctrl.SendMessage(WM_TIMER, QelPlannerTimeLineTimerID);
+    EXPECT_EQ((std::vector<std::string>{"timebar"}), view.steps);
+    ASSERT_EQ(1u, view.marks.size());
+    EXPECT_EQ(view.GetTimeBarRect().right, view.marks[0].right);
+
+    p.ctrl.SetDrawFlags(QelPlannerDrawTimeLineAcross);
+    view.steps.clear();
+    view.marks.clear();
+    p.ctrl.SendMessage(WM_TIMER, QelPlannerTimeLineTimerID);
+    ASSERT_FALSE(view.steps.empty());
+    EXPECT_EQ("client", view.steps.front());
+    EXPECT_EQ("captions", view.steps.back());
+    ASSERT_EQ(1u, view.marks.size());
+    EXPECT_EQ(view.GetRect().right, view.marks[0].right) << "across the day columns";
+}
+
+namespace {
+
+// A hosting document view whose cells are all non-working (or left to the
+// default rule).
+class NonWorkingHost : public CQelPPlannerManagerView {
+public:
+    int OnGetTimeCellInfo(UINT, const COleDateTime&, const COleDateTime&, QelPlannerTimeCellInfo*) override {
+        return answer;
+    }
+    int answer = 1;
+};
+
+}  // namespace
+
+TEST(PlannerDayViewDraw, TheTimeCellHookReachesAHostingDocumentView) {
+    RecordingLookScope look(RUNTIME_CLASS(DayPaintLook));
+    PlannerLocaleScope locale(0x0809);
+    DayPaintClock clock(At(2024, 3, 5, 14, 20));
+    for (int answer : {1, 0}) {
+        PopupHost host;
+        NonWorkingHost* pHost = new NonWorkingHost;  // deletes itself with its window
+        pHost->answer = answer;
+        ASSERT_TRUE(pHost->Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 600), &host, 5));
+        CQelPPlannerManagerCtrl& ctrl = pHost->GetManagerCtrl();
+        ctrl.SetDrawFlagsFromVisualManager(FALSE);
+        ctrl.SetDrawFlags(0);
+        ctrl.SetDateInterval(At(2024, 3, 5), At(2024, 3, 5), FALSE);
+        ctrl.AdjustLayout(FALSE);
+        CQelPPlannerView* pView = ctrl.GetCurrentView();
+        DibCanvas canvas(500, 600);
+        pView->OnDrawClient(&canvas.cdc(), pView->GetRect());
+        if (answer == 1)
+            EXPECT_EQ(0, canvas.Count(kDayPaintWorking)) << "every row non-working";
+        else
+            EXPECT_GT(canvas.Count(kDayPaintWorking), 0) << "the default rule: Tuesday's working hours";
+        pHost->DestroyWindow();
     }
 }

@@ -7,8 +7,8 @@
 #include <afxdisp.h>
 
 #include <algorithm>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "CQelPAppointment.h"
 #include "CQelPAppointmentDrawStructEx.h"

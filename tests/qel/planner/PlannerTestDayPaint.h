@@ -102,7 +102,8 @@ public:
     }
     int OnGetTimeCellInfo(UINT nResourceID, const COleDateTime& start, const COleDateTime& end,
                           QelPlannerTimeCellInfo* pInfo) override {
-        return hook ? hook(start, end, *pInfo) : CQelPPlannerManagerCtrl::OnGetTimeCellInfo(nResourceID, start, end, pInfo);
+        return hook ? hook(start, end, *pInfo)
+                    : CQelPPlannerManagerCtrl::OnGetTimeCellInfo(nResourceID, start, end, pInfo);
     }
     std::function<int(const COleDateTime&, const COleDateTime&, QelPlannerTimeCellInfo&)> hook;
 };
