@@ -71,6 +71,7 @@ const DWORD QelPlannerDrawStripStyle = 0x80000;        // strip style (unless 0x
 const DWORD QelPlannerDrawBigRows = 0x200000;          // rows and captions at 5/4
 const DWORD QelPlannerDrawUpperCaseDates = 0x400000;   // upper-cased dates
 const DWORD QelPlannerDrawTwoLineCaptions = 0x800000;  // day views: captions of two lines
+const DWORD QelPlannerDrawBoldFirstDays = 0x100000;    // bold captions of today and of the 1st of a month
 const DWORD QelPlannerDrawBoldFontMask = 0x3100400;    // any of these allows bold fonts
 
 // Bits of the time-parts mask: which times appointments show.
@@ -302,6 +303,12 @@ protected:
     DROPEFFECT LoadDragedAppointments(COleDataObject* pDataObject, DWORD dwKeyState, DROPEFFECT effect);
     // Empties the drag storage (making it on first use) and the dragged copies.
     void EmptyDragAppointments();
+    // The scrolling of the views whose scroll position counts the weeks
+    // moved (week and month): the range, the date and the selection move by
+    // a week a step; a step past either end of the counter starts it again
+    // from its middle, so that scrolling never sticks. FALSE when nothing
+    // moved (codes above SB_BOTTOM included).
+    BOOL ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     // Redraws the control's window (RDW_INVALIDATE | RDW_UPDATENOW) when it has one.
     void RedrawPlanner() const;
     // Deletes the four derived fonts.

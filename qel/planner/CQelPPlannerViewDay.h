@@ -27,7 +27,6 @@
 const DWORD QelPlannerDrawBigSecondLine = 0x4000000;        // two-line captions: the second line at 5/4
 const DWORD QelPlannerDrawNarrowTimeBar = 0x40000000;       // the time bar at 2.5 rows whatever the scale, large
                                                             // hour labels without minute labels
-const DWORD QelPlannerDrawBoldFirstDays = 0x100000;         // bold captions of today and of the 1st of a month
 const DWORD QelPlannerDrawBoldSecondLine = 0x1000000;       // two-line captions: the second line bold
 const DWORD QelPlannerDrawBoldSecondLineToday = 0x2000000;  // two-line captions: today's second line bold
 const DWORD QelPlannerDrawTimeLineAcross = 0x80000000;      // the current-time mark across the day columns

@@ -19,19 +19,19 @@
 #include "QelPlannerDates.h"
 
 namespace {
-const int kPieceBarWidth = 6;          // the duration bar, at 96 DPI
-const int kPieceBarLeast = 3;          // the least height of a separate bar, at 96 DPI
-const int kPieceLeftInset = 4;         // a long piece's start from its column's edge
-const int kPieceRightInset = 4;        // a piece's finish from its column's edge
-const int kDayPieceCorner = 5;            // the corner ellipse of rounded pieces
-const int kPieceSquare = 3;            // what squares a corner where a piece continues
-const int kPieceShadowDepth = 5;       // shadow of square pieces: depth, brightness 100 to 70
+const int kPieceBarWidth = 6;     // the duration bar, at 96 DPI
+const int kPieceBarLeast = 3;     // the least height of a separate bar, at 96 DPI
+const int kPieceLeftInset = 4;    // a long piece's start from its column's edge
+const int kPieceRightInset = 4;   // a piece's finish from its column's edge
+const int kDayPieceCorner = 5;    // the corner ellipse of rounded pieces
+const int kPieceSquare = 3;       // what squares a corner where a piece continues
+const int kPieceShadowDepth = 5;  // shadow of square pieces: depth, brightness 100 to 70
 const int kPieceShadowBright = 70;
 const int kPieceRoundShadowDepth = 8;  // shadow of rounded or separately barred pieces
 const int kPieceRoundShadowBright = 50;
-const int kPieceShadowShift = 5;       // their clip region moved by this while the shadow falls
-const int kPieceShadowBack = 3;        // and their shadow rectangle moved back by this
-const int kPieceClockGap = 3;          // after a clock face
+const int kPieceShadowShift = 5;  // their clip region moved by this while the shadow falls
+const int kPieceShadowBack = 3;   // and their shadow rectangle moved back by this
+const int kPieceClockGap = 3;     // after a clock face
 const UINT kPieceTimeFormat = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
 
 // The options the draw flags give a piece.
@@ -88,7 +88,8 @@ void DayPieceAddRect(CRgn& region, int left, int top, int right, int bottom) {
 // The piece's outline: rounded or square.
 void DayPieceCreateShape(CRgn& region, const CRect& rect, BOOL rounded) {
     if (rounded)
-        region.CreateRoundRectRgn(rect.left, rect.top, rect.right + 1, rect.bottom + 1, kDayPieceCorner, kDayPieceCorner);
+        region.CreateRoundRectRgn(rect.left, rect.top, rect.right + 1, rect.bottom + 1, kDayPieceCorner,
+                                  kDayPieceCorner);
     else
         region.CreateRectRgnIndirect(rect);
 }
@@ -115,10 +116,10 @@ public:
         m_rowMinutes = view.GetMinutesPerRow();
         // Ends on one row position draw as a moment: there is no span of
         // rows for the bar to divide.
-        m_zero = !m_long && (pApp->GetStart() == pApp->GetFinish() ||
-                             (QelIsSameDay(pApp->GetStart(), pApp->GetFinish()) &&
-                              DayPieceRowPosition(pApp->GetStart(), m_rowMinutes) ==
-                                  DayPieceRowPosition(pApp->GetFinish(), m_rowMinutes)));
+        m_zero = !m_long &&
+                 (pApp->GetStart() == pApp->GetFinish() || (QelIsSameDay(pApp->GetStart(), pApp->GetFinish()) &&
+                                                            DayPieceRowPosition(pApp->GetStart(), m_rowMinutes) ==
+                                                                DayPieceRowPosition(pApp->GetFinish(), m_rowMinutes)));
         m_shadow = view.IsDrawDuration() && !m_long && !m_o.noShadow;
         m_w6 = g_QelGlobalUtils.ScaleByDPI(kPieceBarWidth);
         m_w3 = g_QelGlobalUtils.ScaleByDPI(kPieceBarLeast);
@@ -179,8 +180,8 @@ private:
             if (m_hasFinish && !m_hasStart) start = midnight;
         }
         const double sr = DayPieceRowPosition(start, m_rowMinutes);
-        const double er = QelIsSameDay(start, finish) ? DayPieceRowPosition(finish, m_rowMinutes)
-                                                      : 24 * 60 / (double)m_rowMinutes;
+        const double er =
+            QelIsSameDay(start, finish) ? DayPieceRowPosition(finish, m_rowMinutes) : 24 * 60 / (double)m_rowMinutes;
         const double rows = std::ceil(er) - std::floor(sr);
         if (rows <= 0) return;
         const double k = m_bar.Height() / rows;
@@ -607,14 +608,14 @@ private:
     CQelPVisualManager* m_pManager;
     DayPieceOptions m_o;
     DWORD m_flags;
-    const CRect m_P;     // the piece as placed
-    CRect m_r;           // what is left to draw in
-    CRect m_bar;         // the duration bar, empty when none
-    CRgn m_region;       // the clip region of a framed piece
-    CRgn m_oldClip;      // the DC's clip region before the piece
+    const CRect m_P;  // the piece as placed
+    CRect m_r;        // what is left to draw in
+    CRect m_bar;      // the duration bar, empty when none
+    CRgn m_region;    // the clip region of a framed piece
+    CRgn m_oldClip;   // the DC's clip region before the piece
     BOOL m_hadClip = FALSE;
     BOOL m_hasStart, m_hasFinish, m_long, m_selected;
-    BOOL m_zero;         // a timed piece of no length (or ends on one row position)
+    BOOL m_zero;  // a timed piece of no length (or ends on one row position)
     BOOL m_shadow;
     BOOL m_partial = FALSE;  // the bar shows only a part of the piece's height
     BOOL m_timeShown;

@@ -17,10 +17,10 @@
 #include "QelPlannerDates.h"
 
 namespace {
-const int kDayStripWidth = 6;      // the duration strip of a day column, at 96 DPI
-const int kTimeBarInset = 5;       // labels and the mark from the time bar's sides
-const int kMinuteColumnMin = 18;   // the least width of the minute labels' column
-const int kLargeLabelShift = 5;    // hour lines reach this far right with large labels
+const int kDayStripWidth = 6;     // the duration strip of a day column, at 96 DPI
+const int kTimeBarInset = 5;      // labels and the mark from the time bar's sides
+const int kMinuteColumnMin = 18;  // the least width of the minute labels' column
+const int kLargeLabelShift = 5;   // hour lines reach this far right with large labels
 const UINT kCellTextFormat = DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS;
 
 BOOL DayPaintIsWeekend(const COleDateTime& date) {
@@ -128,8 +128,7 @@ void CQelPPlannerViewDay::DrawDayRows(CDC* pDC, int index, CPen (&pens)[2][2], C
         pPlanner != NULL ? pPlanner->GetFirstWorkingMinute() / m + rph * pPlanner->GetFirstWorkingHour() : 0;
     const int workLast =
         pPlanner != NULL ? pPlanner->GetLastWorkingMinute() / m + rph * pPlanner->GetLastWorkingHour() : 0;
-    const int strip =
-        (GetDrawFlags() & QelPlannerDrawNoDuration) ? 0 : g_QelGlobalUtils.ScaleByDPI(kDayStripWidth) + 1;
+    const int strip = (GetDrawFlags() & QelPlannerDrawNoDuration) ? 0 : g_QelGlobalUtils.ScaleByDPI(kDayStripWidth) + 1;
     const COleDateTime date = QelAddDays(QelDateOnly(m_DateStart), index);
     const BOOL bWeekend = DayPaintIsWeekend(date);
     const COLORREF clrBackground = pManager->GetPlannerBackgroundColor();
@@ -527,8 +526,8 @@ void CQelPPlannerViewDay::DrawSplitCaption(CDC* pDC, const CRect& rect, const CS
         pManager->SetPlannerCaptionBottom(TRUE);
         clr = DrawCaptionBackground(pDC, upper, bIsToday, bSelected, FALSE);
     }
-    const BOOL bBoldFirst = (flags & QelPlannerDrawBoldCaptions) ||
-                            ((flags & QelPlannerDrawBoldFirstDays) && (bIsToday || bFirstOfMonth));
+    const BOOL bBoldFirst =
+        (flags & QelPlannerDrawBoldCaptions) || ((flags & QelPlannerDrawBoldFirstDays) && (bIsToday || bFirstOfMonth));
     SelectFont(pDC, bBoldFirst, bBigFirst);
     DrawCaption(pDC, lower, first, clr, 0, FALSE);
     const BOOL bBoldSecond =

@@ -468,6 +468,33 @@ BOOL CQelPPlannerView::OnVScroll(UINT /*nSBCode*/, UINT /*nPos*/, CScrollBar* pS
     return TRUE;
 }
 
+BOOL CQelPPlannerView::ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    if (nSBCode > SB_BOTTOM) return FALSE;
+    const int old = m_nScrollOffset;
+    int position = old;
+    switch (nSBCode) {
+    case SB_LINEUP: position--; break;
+    case SB_LINEDOWN: position++; break;
+    case SB_PAGEUP: position -= m_nScrollPage; break;
+    case SB_PAGEDOWN: position += m_nScrollPage; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: position = (int)nPos; break;
+    case SB_TOP: position = 0; break;
+    case SB_BOTTOM: position = m_nScrollTotal; break;
+    }
+    if (position == old) return FALSE;
+    const int days = (position - old) * 7;
+    m_Date = QelAddDays(m_Date, days);
+    m_DateStart = QelAddDays(m_DateStart, days);
+    m_DateEnd = QelAddDays(m_DateEnd, days);
+    const COleDateTime start = QelAddDays(m_Selection[0], days);
+    const COleDateTime end = QelAddDays(m_Selection[1], days);
+    m_nScrollOffset = position < 0 || position > m_nScrollTotal ? m_nScrollTotal / 2 : position;
+    SetSelection(start, end, TRUE);
+    QueryAppointments();
+    return CQelPPlannerView::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
 BOOL CQelPPlannerView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll) {
     const UINT vertical = HIBYTE(nScrollCode);
     if (vertical == 0xFF) return FALSE;
