@@ -309,6 +309,17 @@ protected:
     // from its middle, so that scrolling never sticks. FALSE when nothing
     // moved (codes above SB_BOTTOM included).
     BOOL ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // The keys of the views that select whole days (week and month). While
+    // an appointment is held with the mouse or edited in place, a key only
+    // cancels that (TRUE).
+    BOOL CancelHoldByKey();
+    // Page keys (a page of weeks, the selection shrunk to the date), Home
+    // and End (the ends of the week that starts on weekStart); FALSE for
+    // other keys.
+    BOOL HandleWholeDayPageKey(UINT nChar, const COleDateTime& weekStart, BOOL bShift);
+    // An arrow key's new selection end: the range scrolls a week when it
+    // leaves it; Shift extends the selection unless it scrolled.
+    void MoveWholeDaySelection(const COleDateTime& target, BOOL bShift);
     // Redraws the control's window (RDW_INVALIDATE | RDW_UPDATENOW) when it has one.
     void RedrawPlanner() const;
     // Deletes the four derived fonts.

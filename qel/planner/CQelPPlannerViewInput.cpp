@@ -1,6 +1,7 @@
 // CQelPPlannerView: hit testing, the mouse, moving and resizing an
 // appointment while the control holds the mouse, the preview of dragged
 // appointments, the in-place edit timer, cursors, the wheel and scrolling.
+#include <algorithm>
 #include <cstdlib>
 
 #include "CQelPAppointment.h"
@@ -493,6 +494,54 @@ BOOL CQelPPlannerView::ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScrol
     SetSelection(start, end, TRUE);
     QueryAppointments();
     return CQelPPlannerView::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+BOOL CQelPPlannerView::CancelHoldByKey() {
+    if (m_pPlanner == NULL || m_pPlanner->GetSafeHwnd() == NULL) return FALSE;
+    if (m_pCapturedApp == NULL && m_pPlanner->GetDlgItem(QelAppointmentEditID) == NULL) return FALSE;
+    m_pPlanner->SendMessage(WM_CANCELMODE);
+    return TRUE;
+}
+
+BOOL CQelPPlannerView::HandleWholeDayPageKey(UINT nChar, const COleDateTime& weekStart, BOOL bShift) {
+    switch (nChar) {
+    case VK_PRIOR:
+    case VK_NEXT:
+        OnVScroll(nChar == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0, NULL);
+        SetSelection(m_Date, m_Date, TRUE);
+        return TRUE;
+    case VK_HOME:
+    case VK_END: {
+        COleDateTime target = nChar == VK_END ? QelAddDays(weekStart, 6) : weekStart;
+        if (!bShift) {
+            m_Date = target;
+        } else if (nChar == VK_HOME) {
+            std::swap(m_Date, target);
+        } else {
+            m_Date = m_Selection[1];
+        }
+        SetSelection(m_Date, target, TRUE);
+        return TRUE;
+    }
+    }
+    return FALSE;
+}
+
+void CQelPPlannerView::MoveWholeDaySelection(const COleDateTime& target, BOOL bShift) {
+    const COleDateTime first = QelDateOnly(m_DateStart);
+    const COleDateTime day = QelDateOnly(target);
+    BOOL bScrolled = FALSE;
+    if (day < first)
+        bScrolled = OnVScroll(SB_LINEUP, 0, NULL);
+    else if (!(day < QelAddDays(first, GetViewDuration())))
+        bScrolled = OnVScroll(SB_LINEDOWN, 0, NULL);
+    if (bShift && !bScrolled) {
+        if (!(target > m_Date)) m_Date = day;
+        SetSelection(m_Selection[0], target, TRUE);
+    } else {
+        m_Date = day;
+        SetSelection(target, target, TRUE);
+    }
 }
 
 BOOL CQelPPlannerView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll) {

@@ -276,64 +276,23 @@ BOOL CQelPPlannerViewWeek::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrol
 }
 
 BOOL CQelPPlannerViewWeek::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
-    if (m_pCapturedApp != NULL) {
-        if (GetPlanner() != NULL && GetPlanner()->GetSafeHwnd() != NULL) GetPlanner()->SendMessage(WM_CANCELMODE);
-        return TRUE;
-    }
+    if (CancelHoldByKey()) return TRUE;
     const BOOL bShift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
-    switch (nChar) {
-    case VK_PRIOR:
-    case VK_NEXT:
-        OnVScroll(nChar == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0, NULL);
-        SetSelection(m_Date, m_Date, TRUE);
-        return TRUE;
-    case VK_HOME:
-    case VK_END: {
-        COleDateTime target = CalculateDateStart(m_Date);
-        if (nChar == VK_END) target = QelAddDays(target, kWeekViewDays - 1);
-        if (!bShift) {
-            m_Date = target;
-        } else if (nChar == VK_HOME) {
-            std::swap(m_Date, target);
-        } else {
-            m_Date = m_Selection[1];
-        }
-        SetSelection(m_Date, target, TRUE);
-        return TRUE;
-    }
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN: MoveSelectionByKey(nChar, bShift); return TRUE;
-    }
-    return FALSE;
+    if (HandleWholeDayPageKey(nChar, CalculateDateStart(m_Date), bShift)) return TRUE;
+    if (nChar != VK_LEFT && nChar != VK_RIGHT && nChar != VK_UP && nChar != VK_DOWN) return FALSE;
+    MoveWholeDaySelection(GetArrowTarget(nChar), bShift);
+    return TRUE;
 }
 
-void CQelPPlannerViewWeek::MoveSelectionByKey(UINT nChar, BOOL bShift) {
+COleDateTime CQelPPlannerViewWeek::GetArrowTarget(UINT nChar) const {
     const COleDateTime first = QelDateOnly(m_DateStart);
     const COleDateTime last = QelAddDays(first, kWeekViewDays - 1);
     COleDateTime target = m_Selection[1];
-    if (nChar == VK_UP || nChar == VK_DOWN) {
-        target = QelAddDays(target, nChar == VK_UP ? -1 : 1);
-    } else {
-        // Left and right go to the other column, three days away.
-        if (IsSameDay(target, last)) target = QelAddDays(target, -1);
-        target = QelAddDays(target, nChar == VK_LEFT ? -3 : 3);
-        if (QelDateOnly(target) < first)
-            target = QelAddDays(target, -1);
-        else if (QelDateOnly(target) > last)
-            target = QelAddDays(target, 1);
-    }
-    BOOL bScrolled = FALSE;
-    if (QelDateOnly(target) < first)
-        bScrolled = OnVScroll(SB_LINEUP, 0, NULL);
-    else if (!(QelDateOnly(target) < QelAddDays(first, GetViewDuration())))
-        bScrolled = OnVScroll(SB_LINEDOWN, 0, NULL);
-    if (bShift && !bScrolled) {
-        if (!(target > m_Date)) m_Date = QelDateOnly(target);
-        SetSelection(m_Selection[0], target, TRUE);
-    } else {
-        m_Date = QelDateOnly(target);
-        SetSelection(target, target, TRUE);
-    }
+    if (nChar == VK_UP || nChar == VK_DOWN) return QelAddDays(target, nChar == VK_UP ? -1 : 1);
+    // Left and right go to the other column, three days away.
+    if (IsSameDay(target, last)) target = QelAddDays(target, -1);
+    target = QelAddDays(target, nChar == VK_LEFT ? -3 : 3);
+    if (QelDateOnly(target) < first) return QelAddDays(target, -1);
+    if (QelDateOnly(target) > last) return QelAddDays(target, 1);
+    return target;
 }

@@ -65,8 +65,9 @@ private:
     // The caption of a day: one or two parts by the draw flags.
     void DrawDayCaption(CDC* pDC, const CRect& caption, const COleDateTime& date, COLORREF clr, BOOL bIsToday,
                         BOOL bSelected);
-    // The arrow keys: the new selection end, the week scrolled when it leaves.
-    void MoveSelectionByKey(UINT nChar, BOOL bShift);
+    // An arrow key's new selection end: a day up or down, the other column
+    // (three days) left or right.
+    COleDateTime GetArrowTarget(UINT nChar) const;
 
     BOOL m_bDrawTimeFinish;   // appointments show their finish time too
     BOOL m_bDrawTimeAsIcons;  // times drawn as clock icons

@@ -105,8 +105,8 @@ TEST(PlannerWeekView, ShiftExtendsTheSelectionAndHomeAndEndReachTheWeeksEnds) {
 TEST(PlannerWeekView, AppointmentsTakeLinesBelowTheCaptionAndADayTooFullGetsADownIcon) {
     WeekPlanner p(0x0809, 300);
     for (int i = 0; i < 12; i++)
-        p.ctrl.AddAppointment(new CQelPAppointment(At(2024, 3, 5, 8 + i), At(2024, 3, 5, 8 + i, 30), L"busy"),
-                              FALSE, FALSE);
+        p.ctrl.AddAppointment(new CQelPAppointment(At(2024, 3, 5, 8 + i), At(2024, 3, 5, 8 + i, 30), L"busy"), FALSE,
+                              FALSE);
     CQelPAppointment* pWednesday = new CQelPAppointment(At(2024, 3, 6, 9), At(2024, 3, 6, 10), L"one");
     p.ctrl.AddAppointment(pWednesday, FALSE, FALSE);
     p.ctrl.QueryAppointments();
