@@ -309,6 +309,9 @@ protected:
     // from its middle, so that scrolling never sticks. FALSE when nothing
     // moved (codes above SB_BOTTOM included).
     BOOL ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Gives such a view its counter (the page and the maximum, the position
+    // in the middle) unless it has it, then shows the ranges.
+    void AdjustWeekCounter(int page, int total);
     // The keys of the views that select whole days (week and month). While
     // an appointment is held with the mouse or edited in place, a key only
     // cancels that (TRUE).

@@ -496,6 +496,15 @@ BOOL CQelPPlannerView::ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScrol
     return CQelPPlannerView::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
+void CQelPPlannerView::AdjustWeekCounter(int page, int total) {
+    if (m_nScrollPage != page || m_nScrollTotal != total) {
+        m_nScrollPage = page;
+        m_nScrollTotal = total;
+        m_nScrollOffset = total / 2;
+    }
+    CQelPPlannerView::AdjustScrollSizes();
+}
+
 BOOL CQelPPlannerView::CancelHoldByKey() {
     if (m_pPlanner == NULL || m_pPlanner->GetSafeHwnd() == NULL) return FALSE;
     if (m_pCapturedApp == NULL && m_pPlanner->GetDlgItem(QelAppointmentEditID) == NULL) return FALSE;

@@ -132,12 +132,7 @@ void CQelPPlannerViewMonth::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) 
 
 void CQelPPlannerViewMonth::AdjustScrollSizes() {
     // The position counts the weeks moved, from the middle of the range.
-    if (m_nScrollPage != kMonthViewScrollPage || m_nScrollTotal != kMonthViewScrollTotal) {
-        m_nScrollPage = kMonthViewScrollPage;
-        m_nScrollTotal = kMonthViewScrollTotal;
-        m_nScrollOffset = kMonthViewScrollTotal / 2;
-    }
-    CQelPPlannerView::AdjustScrollSizes();
+    AdjustWeekCounter(kMonthViewScrollPage, kMonthViewScrollTotal);
 }
 
 BOOL CQelPPlannerViewMonth::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {

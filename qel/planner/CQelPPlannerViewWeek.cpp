@@ -110,12 +110,7 @@ void CQelPPlannerViewWeek::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
 
 void CQelPPlannerViewWeek::AdjustScrollSizes() {
     // The position counts the weeks moved, from the middle of the range.
-    if (m_nScrollPage != kWeekViewScrollPage || m_nScrollTotal != kWeekViewScrollTotal) {
-        m_nScrollPage = kWeekViewScrollPage;
-        m_nScrollTotal = kWeekViewScrollTotal;
-        m_nScrollOffset = kWeekViewScrollTotal / 2;
-    }
-    CQelPPlannerView::AdjustScrollSizes();
+    AdjustWeekCounter(kWeekViewScrollPage, kWeekViewScrollTotal);
 }
 
 void CQelPPlannerViewWeek::AdjustRects() {

@@ -150,39 +150,34 @@ TEST(DaylightSaving, TheZoneRecordGivesTheLocalTimesOfBothChanges) {
     }
 }
 
-TEST(DaylightSaving, TheMarkJumpsFromTheOneOClockRowToTheThreeOClockRowWhenClocksGoForward) {
-    DayPaintPlanner p(At(2024, 3, 31), At(2024, 3, 31));
-    CentralEuropeanClock clock;
-    CentralEuropeanClock::SetUtc(2024, 3, 31, 0, 30, 0);
-    p.Relayout();
-    LoggingDayView& view = p.View();
-    ASSERT_EQ(24, view.GetRowsPerDay()) << "a day of 23 hours still has 24 rows";
-    ASSERT_TRUE(view.IsTimeLineTimerRunning());
-    const int before = MarkAfterTick(p, 2024, 3, 31, 0, 59, 59);
-    EXPECT_GE(before, p.RowTop(At(2024, 3, 31, 1)));
-    EXPECT_LT(before, p.RowTop(At(2024, 3, 31, 2)));
-    const int after = MarkAfterTick(p, 2024, 3, 31, 1, 0, 0);
-    EXPECT_EQ(p.RowTop(At(2024, 3, 31, 3)) - 1, after);
-    EXPECT_TRUE(view.IsTimeLineTimerRunning());
-    // Midnight of the next day leaves the range: the timer stops.
-    MarkAfterTick(p, 2024, 3, 31, 22, 0, 0);
-    EXPECT_FALSE(view.IsTimeLineTimerRunning());
-}
-
-TEST(DaylightSaving, TheMarkGoesBackToTheTopOfTheTwoOClockRowWhenClocksGoBack) {
-    DayPaintPlanner p(At(2024, 10, 27), At(2024, 10, 27));
-    CentralEuropeanClock clock;
-    CentralEuropeanClock::SetUtc(2024, 10, 27, 0, 30, 0);
-    p.Relayout();
-    LoggingDayView& view = p.View();
-    ASSERT_EQ(24, view.GetRowsPerDay()) << "a day of 25 hours still has 24 rows";
-    ASSERT_TRUE(view.IsTimeLineTimerRunning());
-    const int before = MarkAfterTick(p, 2024, 10, 27, 0, 59, 59);
-    EXPECT_GE(before, p.RowTop(At(2024, 10, 27, 2)));
-    EXPECT_LT(before, p.RowTop(At(2024, 10, 27, 3)));
-    const int after = MarkAfterTick(p, 2024, 10, 27, 1, 0, 0);
-    EXPECT_EQ(p.RowTop(At(2024, 10, 27, 2)) - 1, after);
-    EXPECT_TRUE(view.IsTimeLineTimerRunning());
+TEST(DaylightSaving, TheMarkFollowsTheClockOverTheNightsItGoesForwardAndBack) {
+    const struct {
+        int month, day;
+        int rowBefore;  // the row of the last second before the change (00:59:59 UTC)
+        int rowAfter;   // the row whose top the mark reaches at the change (01:00:00 UTC)
+    } nights[] = {
+        {3, 31, 1, 3},   // 01:59:59, then 03:00:00: a day of 23 hours
+        {10, 27, 2, 2},  // 02:59:59, then 02:00:00 again: a day of 25 hours
+    };
+    for (const auto& n : nights) {
+        const COleDateTime day = At(2024, n.month, n.day);
+        DayPaintPlanner p(day, day);
+        CentralEuropeanClock clock;
+        CentralEuropeanClock::SetUtc(2024, n.month, n.day, 0, 30, 0);
+        p.Relayout();
+        LoggingDayView& view = p.View();
+        ASSERT_EQ(24, view.GetRowsPerDay()) << "24 wall-clock rows whatever the day's length";
+        ASSERT_TRUE(view.IsTimeLineTimerRunning());
+        const int before = MarkAfterTick(p, 2024, n.month, n.day, 0, 59, 59);
+        EXPECT_GE(before, p.RowTop(At(2024, n.month, n.day, n.rowBefore))) << n.month;
+        EXPECT_LT(before, p.RowTop(At(2024, n.month, n.day, n.rowBefore + 1))) << n.month;
+        const int after = MarkAfterTick(p, 2024, n.month, n.day, 1, 0, 0);
+        EXPECT_EQ(p.RowTop(At(2024, n.month, n.day, n.rowAfter)) - 1, after) << n.month;
+        EXPECT_TRUE(view.IsTimeLineTimerRunning()) << n.month;
+        // Midnight of the next day leaves the range: the timer stops.
+        MarkAfterTick(p, 2024, n.month, n.day, 23, 0, 0);
+        EXPECT_FALSE(view.IsTimeLineTimerRunning()) << n.month;
+    }
 }
 
 }  // namespace

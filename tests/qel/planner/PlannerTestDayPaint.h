@@ -18,6 +18,7 @@
 #include "PlannerLocaleScope.h"
 #include "PlannerTestDates.h"
 #include "PlannerTestOwner.h"
+#include "PlannerTestRealViews.h"
 #include "QelPlannerClock.h"
 #include "RecordingVisualManager.h"
 
@@ -109,19 +110,7 @@ public:
 };
 
 // The planner clock at a moment a test sets, for a scope.
-class DayPaintClock {
-public:
-    explicit DayPaintClock(const COleDateTime& now) : previous_(QelSetPlannerClock(Now)) { Moment() = now; }
-    ~DayPaintClock() { QelSetPlannerClock(previous_); }
-    static COleDateTime& Moment() {
-        static COleDateTime moment;
-        return moment;
-    }
-
-private:
-    static COleDateTime Now() { return Moment(); }
-    QelPlannerClockSource previous_;
-};
+using DayPaintClock = SettablePlannerClock;
 
 // A planner under the paint look and a locale, with the clock at Tuesday
 // 5 March 2024 14:20 unless the test moves it, showing the days given.
