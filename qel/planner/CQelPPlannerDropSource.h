@@ -1,7 +1,8 @@
 // The OLE drop source of a planner's drag of appointments out of the
-// control. This build carries the source with the system's drag feedback and
-// its reset; the copy and move cursors of its own belong to the planner's
-// drag source subsystem, which completes this class.
+// control. It remembers whether the drag began and whether Escape ended it
+// (both until the next Reset, which the control runs before each drag), and
+// shows copy and move cursors of its own when it has them: nothing in the
+// planner gives it any, a derived source of an application may.
 #pragma once
 #include <afxole.h>
 
@@ -10,10 +11,21 @@ public:
     CQelPPlannerDropSource();
     ~CQelPPlannerDropSource() override;
 
-    // Forgets the running drag's state and destroys the drag cursors; TRUE.
-    BOOL Reset();
+    // Records the escape flag; the base decides.
+    SCODE QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyState) override;
+    // The copy or the move cursor of the source when it has one for the
+    // effect (S_OK); else the system's cursors.
+    SCODE GiveFeedback(DROPEFFECT dropEffect) override;
+    // The base's answer, recorded as the drag's start.
+    BOOL OnBeginDrag(CWnd* pWnd) override;
+    // Forgets the flags and destroys the cursors; TRUE.
+    virtual BOOL Reset();
 
-private:
-    HCURSOR m_hCursorCopy;  // owned; the copy cursor while a drag shows one
-    HCURSOR m_hCursorMove;  // owned; the move cursor
+    BOOL IsEscapePressed() const { return m_bEscapePressed; }
+    BOOL IsDragStarted() const { return m_bDragStarted; }
+
+protected:
+    BOOL m_bEscapePressed;  // Escape was down at the last QueryContinueDrag
+    HCURSOR m_hCursorMove;  // owned; the move cursor, none by default
+    HCURSOR m_hCursorCopy;  // owned; the copy cursor, none by default
 };

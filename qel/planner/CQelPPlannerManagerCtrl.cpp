@@ -618,7 +618,9 @@ DROPEFFECT CQelPPlannerManagerCtrl::OnDragOver(COleDataObject* pDataObject, DWOR
     if (m_bDragDrop && !bChanged) return m_dragEffect;
     m_dragEffect = effect;
     if (GetSafeHwnd() != NULL) {
-        if (bChanged)
+        // A change that concerns the all-day area may change its rows,
+        // which the whole layout counts.
+        if (bChanged == QelPlannerDragChanged)
             m_pCurrentView->AdjustAppointments();
         else
             m_pCurrentView->AdjustLayout(FALSE);

@@ -71,12 +71,19 @@ const DWORD QelPlannerDrawStripStyle = 0x80000;        // strip style (unless 0x
 const DWORD QelPlannerDrawBigRows = 0x200000;          // rows and captions at 5/4
 const DWORD QelPlannerDrawUpperCaseDates = 0x400000;   // upper-cased dates
 const DWORD QelPlannerDrawTwoLineCaptions = 0x800000;  // day views: captions of two lines
+const DWORD QelPlannerDrawBoldFirstDays = 0x100000;    // bold captions of today and of the 1st of a month
 const DWORD QelPlannerDrawBoldFontMask = 0x3100400;    // any of these allows bold fonts
 
 // Bits of the time-parts mask: which times appointments show.
 const DWORD QelPlannerTimesShort = 1;         // short appointments show times
 const DWORD QelPlannerTimesLong = 2;          // long appointments show times
 const DWORD QelPlannerTimesHideMidnight = 4;  // long appointments hide a 00:00:00 time
+
+// Values of the drag-over change flag (IsDragChanged): the dragged copies
+// were rebuilt; and, besides, the all-day area is concerned, whose rows the
+// layout counts.
+const BOOL QelPlannerDragChanged = 1;
+const BOOL QelPlannerDragChangedAllDay = 2;
 
 // Bits of DrawAppointments' answer.
 const int QelPlannerHiddenAbove = 1;
@@ -294,6 +301,28 @@ protected:
     // Drag-over: the dragged copies read from the data object, shifted and
     // shown; the effect answered.
     DROPEFFECT LoadDragedAppointments(COleDataObject* pDataObject, DWORD dwKeyState, DROPEFFECT effect);
+    // Empties the drag storage (making it on first use) and the dragged copies.
+    void EmptyDragAppointments();
+    // The scrolling of the views whose scroll position counts the weeks
+    // moved (week and month): the range, the date and the selection move by
+    // a week a step; a step past either end of the counter starts it again
+    // from its middle, so that scrolling never sticks. FALSE when nothing
+    // moved (codes above SB_BOTTOM included).
+    BOOL ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Gives such a view its counter (the page and the maximum, the position
+    // in the middle) unless it has it, then shows the ranges.
+    void AdjustWeekCounter(int page, int total);
+    // The keys of the views that select whole days (week and month). While
+    // an appointment is held with the mouse or edited in place, a key only
+    // cancels that (TRUE).
+    BOOL CancelHoldByKey();
+    // Page keys (a page of weeks, the selection shrunk to the date), Home
+    // and End (the ends of the week that starts on weekStart); FALSE for
+    // other keys.
+    BOOL HandleWholeDayPageKey(UINT nChar, const COleDateTime& weekStart, BOOL bShift);
+    // An arrow key's new selection end: the range scrolls a week when it
+    // leaves it; Shift extends the selection unless it scrolled.
+    void MoveWholeDaySelection(const COleDateTime& target, BOOL bShift);
     // Redraws the control's window (RDW_INVALIDATE | RDW_UPDATENOW) when it has one.
     void RedrawPlanner() const;
     // Deletes the four derived fonts.
@@ -303,41 +332,41 @@ protected:
     // Sets a drawing option of a view and lays the view out again when it changed.
     void SetLayoutOption(BOOL& option, BOOL value);
 
-    CRect m_rectApps;                                   // where the view draws its days or time grid
-    int m_nRowHeight;                                   // text row height, set by the layout pass
-    int m_nHeaderScrollOffset;                          // all-day area scroll: position,
-    int m_nHeaderScrollTotal;                           //   maximum
-    int m_nHeaderScrollPage;                            //   and page
-    int m_nScrollOffset;                                // main scroll: position,
-    int m_nScrollTotal;                                 //   maximum
-    int m_nScrollPage;                                  //   and page
-    COleDateTime m_Date;                                // the view's date
-    COleDateTime m_DateStart;                           // first shown date
-    COleDateTime m_DateEnd;                             // last shown date
-    COleDateTime m_Selection[2];                        // selection ends, in either order
-    CArray<CRect, CRect> m_ViewRects;                   // one rectangle per shown day, in date order
-    CArray<CRect, CRect> m_UpRects;                     // where up icons are drawn
-    CArray<CRect, CRect> m_DownRects;                   // where down icons are drawn
-    COleDateTime m_dtCaptureStart;                      // date under the mouse when a capture started
-    COleDateTime m_dtCaptureCurrent;                    // date under the mouse now
-    BOOL m_bDragChanged;                                // the drag-over rebuilt the dragged copies
-    CQelPPlannerManagerCtrl* m_pPlanner;                // the owning control while active
-    CString m_strCaptionFormat;                         // GetDateFormatW picture of the day captions
-    CFont m_Font;                                       // regular font (owned, handed over by SetFont)
-    CFont m_FontBold;                                   // derived: weight 700
-    CFont m_FontVert;                                   // derived: text turned 90 degrees
-    CFont m_FontBig;                                    // derived: height 5/4
-    CFont m_FontBigBold;                                // derived: height 5/4, weight 700
-    BOOL m_bActive;                                     // attached to a control
-    CQelPAppointmentStorage* m_pDragAppointments;       // storage of the dragged copies, owned
-    CQelPAppointmentArray m_DragedApps;                 // the dragged copies inside the shown range
-    UINT_PTR m_nEditTimerID;                            // SetTimer's id, 0 when not running
-    HCURSOR m_hHarrowCursor;                            // left and right edges
-    HCURSOR m_hVarrowCursor;                            // top and bottom edges
-    CQelPAppointment* m_pCapturedApp;                   // being moved or resized
-    int m_nCapturedHit;                                 // hit at the start of the capture (13 to 16)
-    COleDateTime m_dtCapturedStart;                     // the captured appointment's start before the change
-    BOOL m_bCapturedChanged;                            // the captured appointment's interval changed
+    CRect m_rectApps;                              // where the view draws its days or time grid
+    int m_nRowHeight;                              // text row height, set by the layout pass
+    int m_nHeaderScrollOffset;                     // all-day area scroll: position,
+    int m_nHeaderScrollTotal;                      //   maximum
+    int m_nHeaderScrollPage;                       //   and page
+    int m_nScrollOffset;                           // main scroll: position,
+    int m_nScrollTotal;                            //   maximum
+    int m_nScrollPage;                             //   and page
+    COleDateTime m_Date;                           // the view's date
+    COleDateTime m_DateStart;                      // first shown date
+    COleDateTime m_DateEnd;                        // last shown date
+    COleDateTime m_Selection[2];                   // selection ends, in either order
+    CArray<CRect, CRect> m_ViewRects;              // one rectangle per shown day, in date order
+    CArray<CRect, CRect> m_UpRects;                // where up icons are drawn
+    CArray<CRect, CRect> m_DownRects;              // where down icons are drawn
+    COleDateTime m_dtCaptureStart;                 // date under the mouse when a capture started
+    COleDateTime m_dtCaptureCurrent;               // date under the mouse now
+    BOOL m_bDragChanged;                           // the drag-over rebuilt the dragged copies (QelPlannerDragChanged*)
+    CQelPPlannerManagerCtrl* m_pPlanner;           // the owning control while active
+    CString m_strCaptionFormat;                    // GetDateFormatW picture of the day captions
+    CFont m_Font;                                  // regular font (owned, handed over by SetFont)
+    CFont m_FontBold;                              // derived: weight 700
+    CFont m_FontVert;                              // derived: text turned 90 degrees
+    CFont m_FontBig;                               // derived: height 5/4
+    CFont m_FontBigBold;                           // derived: height 5/4, weight 700
+    BOOL m_bActive;                                // attached to a control
+    CQelPAppointmentStorage* m_pDragAppointments;  // storage of the dragged copies, owned
+    CQelPAppointmentArray m_DragedApps;            // the dragged copies inside the shown range
+    UINT_PTR m_nEditTimerID;                       // SetTimer's id, 0 when not running
+    HCURSOR m_hHarrowCursor;                       // left and right edges
+    HCURSOR m_hVarrowCursor;                       // top and bottom edges
+    CQelPAppointment* m_pCapturedApp;              // being moved or resized
+    int m_nCapturedHit;                            // hit at the start of the capture (13 to 16)
+    COleDateTime m_dtCapturedStart;                // the captured appointment's start before the change
+    BOOL m_bCapturedChanged;                       // the captured appointment's interval changed
     CQelPAppointmentPropertyList m_CapturedProperties;  // start (0) and finish (1) before the change
     int m_nCaptureAreaStart;                            // area code at the start of the capture
     int m_nCaptureArea;                                 // area code now

@@ -389,15 +389,6 @@ void CQelPPlannerViewDay::StopTimeLineTimer(BOOL bNow) {
     if (bNow) OnTimer(QelPlannerTimeLineTimerID);
 }
 
-BOOL CQelPPlannerViewDay::OnTimer(UINT_PTR nIDEvent) {
-    if (GetPlanner() == NULL || GetPlanner()->GetSafeHwnd() == NULL) return FALSE;
-    if (nIDEvent != QelPlannerTimeLineTimerID) return CQelPPlannerView::OnTimer(nIDEvent);
-    if (!IsCurrentTimeInView()) StopTimeLineTimer(FALSE);
-    m_dtTimeLine = QelPlannerNow();
-    if (!m_rectTimeBar.IsRectEmpty()) GetPlanner()->RedrawWindow(m_rectTimeBar, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    return TRUE;
-}
-
 // ---- placement of the appointments ------------------------------------------------------
 
 namespace {
@@ -707,15 +698,6 @@ void CQelPPlannerViewDay::AddAllDayUpDownRect(BYTE nType, const CRect& rectDay) 
                      m_AllDayDownRects);
 }
 
-// ---- painting: the day cells ---------------------------------------------------------
-
-void CQelPPlannerViewDay::OnPaint(CDC* pDC, const CRect& rectClient) {
-    OnDrawClient(pDC, rectClient);
-    UpdateToolTips();
-}
-
-void CQelPPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& /*rect*/) { FillDayCells(pDC); }
-
 // ---- hit testing, mouse, scrolling and keys ---------------------------------------------
 
 namespace {
@@ -887,6 +869,121 @@ BOOL CQelPPlannerViewDay::EditAppointment(CQelPAppointment* pApp) {
 }
 
 DROPEFFECT CQelPPlannerViewDay::OnDragScroll(DWORD, CPoint) { return DROPEFFECT_SCROLL; }
+
+// ---- drag feedback ---------------------------------------------------------------------------
+
+namespace {
+// Two drag dates are the same place: both null, or both valid within half a
+// second; invalid dates never match.
+BOOL DayViewSameDragDate(const COleDateTime& a, const COleDateTime& b) {
+    if (a.GetStatus() != b.GetStatus()) return FALSE;
+    if (a.GetStatus() == COleDateTime::null) return TRUE;
+    return a.GetStatus() == COleDateTime::valid && std::fabs(a.m_dt - b.m_dt) < OLE_DATETIME_HALFSECOND;
+}
+}  // namespace
+
+BOOL CQelPPlannerViewDay::StoreDragPlace(const CPoint& point, DragPlaceChange& change) {
+    const COleDateTime date = GetDateFromPoint(point);
+    if (!QelIsEmptyDate(date) && !DayViewSameDragDate(date, m_dtCaptureCurrent)) {
+        m_dtCaptureCurrent = date;
+        change.date = TRUE;
+    }
+    const int area = HitTestArea(point);
+    // The captions and the resource names above the all-day area count as it.
+    const BOOL bStillAllDay =
+        m_nCaptureArea == QelPlannerHitAllDay && (area == QelPlannerHitHeader || area == QelPlannerHitResourceCaption);
+    if (area != m_nCaptureArea && !bStillAllDay) {
+        m_nCaptureArea = area;
+        change.area = TRUE;
+    }
+    const UINT resource = GetResourceFromPoint(point);
+    if (resource != m_nCaptureResource) {
+        m_nCaptureResource = resource;
+        change.resource = TRUE;
+    }
+    return change.date || change.area || change.resource;
+}
+
+BOOL CQelPPlannerViewDay::DragChangeOf(const DragPlaceChange& change, int oldArea, DROPEFFECT effect,
+                                       DROPEFFECT lastEffect) const {
+    const BOOL bAllDayNow = m_nCaptureArea == QelPlannerHitAllDay;
+    const BOOL bEffectChanged = effect != lastEffect;
+    if ((change.area && (oldArea == QelPlannerHitAllDay || bAllDayNow)) ||
+        (bEffectChanged && m_nCaptureAreaStart == QelPlannerHitAllDay && bAllDayNow) ||
+        (bEffectChanged && lastEffect == DROPEFFECT_NONE && bAllDayNow) ||
+        ((change.date || change.resource) && bAllDayNow))
+        return QelPlannerDragChangedAllDay;
+    return QelPlannerDragChanged;
+}
+
+DROPEFFECT CQelPPlannerViewDay::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
+    DROPEFFECT effect = GetDropEffect(dwKeyState, point);
+    const DROPEFFECT lastEffect = GetDragDropEffect();
+    const BOOL matched = IsCaptureMatched();
+    const int oldArea = m_nCaptureArea;
+    m_bDragChanged = FALSE;
+
+    DragPlaceChange change;
+    const BOOL bMoved = effect != DROPEFFECT_NONE && StoreDragPlace(point, change);
+    if (effect == lastEffect && !bMoved) {
+        if (IsCaptureMatched() != matched) m_bDragChanged = DragChangeOf(change, oldArea, effect, lastEffect);
+        return effect;
+    }
+
+    EmptyDragAppointments();
+    const BOOL noneChange = lastEffect != DROPEFFECT_NONE && oldArea == QelPlannerHitAllDay
+                                ? QelPlannerDragChangedAllDay
+                                : QelPlannerDragChanged;
+    if (effect == DROPEFFECT_NONE) {
+        m_bDragChanged = noneChange;
+        return DROPEFFECT_NONE;
+    }
+    CFile* pFile = pDataObject != NULL && GetPlanner() != NULL
+                       ? pDataObject->GetFileData(CQelPPlannerManagerCtrl::GetClipboardFormat())
+                       : NULL;
+    if (pFile == NULL) return DROPEFFECT_NONE;
+    CQelPAppointmentArray loaded;
+    const BOOL fromHere = IsDragDrop();
+    GetPlanner()->LoadAppointments(pFile, loaded, GetPlanner()->GetType(),
+                                   fromHere ? QelEmptyDate() : m_dtCaptureCurrent);
+    delete pFile;
+    if (loaded.GetSize() == 0) {
+        m_bDragChanged = DragChangeOf(change, oldArea, effect, lastEffect);
+        return effect;
+    }
+    if (fromHere) {
+        if (m_dtCaptureStart < m_dtCaptureCurrent)
+            CQelPPlannerManagerCtrl::ShiftAppointments(loaded, m_dtCaptureCurrent - m_dtCaptureStart, TRUE);
+        else if (m_dtCaptureCurrent < m_dtCaptureStart)
+            CQelPPlannerManagerCtrl::ShiftAppointments(loaded, m_dtCaptureStart - m_dtCaptureCurrent, FALSE);
+    }
+    const BOOL bOverAllDay = m_nCaptureArea == QelPlannerHitAllDay;
+    for (INT_PTR i = 0; i < loaded.GetSize(); i++) {
+        CQelPAppointment* pApp = loaded[i];
+        pApp->SetSelected(TRUE);
+        // Over the all-day area a timed appointment previews as all-day on
+        // the hovered day; over the rows a long one as a moment there.
+        if (pApp->IsLong() != bOverAllDay) {
+            pApp->SetAllDay(bOverAllDay);
+            pApp->SetInterval(m_dtCaptureCurrent, m_dtCaptureCurrent);
+        }
+        pApp->SetResourceID(m_nCaptureResource);
+        m_pDragAppointments->Add(pApp);
+    }
+    m_pDragAppointments->Query(m_DragedApps, m_DateStart, m_DateEnd);
+
+    const DROPEFFECT keys = GetDropEffect(dwKeyState);
+    if (keys != effect) {
+        if (keys == DROPEFFECT_NONE) {
+            EmptyDragAppointments();
+            m_bDragChanged = noneChange;
+            return DROPEFFECT_NONE;
+        }
+        effect = keys;
+    }
+    m_bDragChanged = DragChangeOf(change, oldArea, effect, lastEffect);
+    return effect;
+}
 
 int CQelPPlannerViewDay::MinutesOfHourValue(double value) { return (int)((value - (int)value) * 100 + 0.05); }
 

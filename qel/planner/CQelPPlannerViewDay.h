@@ -3,31 +3,36 @@
 // all-day area, with the time bar down the left side. The work-week and the
 // multi-resource views derive from it.
 //
-// This build carries the view's date model (the shown range of whole days,
-// the last ending at 23:59:59; moving it to a date or an interval; the
-// selection snapped to the rows of the time scale with the whole-day flags;
-// activation on the first working row; the shorter span of one row; the
-// caption formats and the accessible name), its geometry (the time bar, the
-// header and all-day area heights with the all-day rows counted from the
-// appointments, the row height grown to fill the window, the day columns,
-// the scroll ranges, the mapping between points and times, the current-time
-// timer, whose ticks repaint the time bar's rectangle), the placement of
-// appointments with their visibility and the up and down icons, and the
-// input: hit codes, caption clicks and drags, keys, scrolling and scrolling
-// under a drag. Its painting fills the day cells only: the drawing of the
-// grid, the time bar, the captions, the all-day area, the current-time mark
-// and the appointments' pieces, and the preview of dragged appointments that
-// turns them all-day over the all-day area, belong to the day view's own
-// subsystem, which completes this class.
+// The view keeps its date model (the shown range of whole days, the last
+// ending at 23:59:59; moving it to a date or an interval; the selection
+// snapped to the rows of the time scale with the whole-day flags; activation
+// on the first working row; the shorter span of one row; the caption formats
+// and the accessible name), its geometry (the time bar, the header and
+// all-day area heights with the all-day rows counted from the appointments,
+// the row height grown to fill the window, the day columns, the scroll
+// ranges, the mapping between points and times, the current-time timer), the
+// placement of appointments with their visibility and the up and down icons,
+// and the input (hit codes, caption clicks and drags, keys, scrolling,
+// scrolling under a drag, and the preview of dragged appointments, all-day
+// over the all-day area). Its painting (CQelPPlannerViewDayPaint.cpp) draws
+// the time grid with the control's time-cell hook, the duration strips, the
+// all-day area, the time bar with its hour labels and the current-time mark,
+// the appointments with the selected ones last, the up and down icons and
+// the captions; the pieces of appointments are drawn in the day family's own
+// way (CQelPPlannerViewDayAppointment.cpp).
 #pragma once
 #include "CQelPPlannerView.h"
 
 // Draw flags the day view reads besides the base's.
-const DWORD QelPlannerDrawBigSecondLine = 0x4000000;   // two-line captions: the second line at 5/4
-const DWORD QelPlannerDrawNarrowTimeBar = 0x40000000;  // the time bar at 2.5 rows whatever the scale
-const DWORD QelPlannerDrawNoDuration = 0x100;          // no duration strip: columns after the first start a pixel in
-const DWORD QelPlannerDrawIconsInEveryDay = 0x2000;    // up and down icons at every day's edge
-const DWORD QelPlannerDrawIconsCentred = 0x4000;       // up and down icons centred in a row
+const DWORD QelPlannerDrawBigSecondLine = 0x4000000;        // two-line captions: the second line at 5/4
+const DWORD QelPlannerDrawNarrowTimeBar = 0x40000000;       // the time bar at 2.5 rows whatever the scale, large
+                                                            // hour labels without minute labels
+const DWORD QelPlannerDrawBoldSecondLine = 0x1000000;       // two-line captions: the second line bold
+const DWORD QelPlannerDrawBoldSecondLineToday = 0x2000000;  // two-line captions: today's second line bold
+const DWORD QelPlannerDrawTimeLineAcross = 0x80000000;      // the current-time mark across the day columns
+const DWORD QelPlannerDrawNoDuration = 0x100;        // no duration strip: columns after the first start a pixel in
+const DWORD QelPlannerDrawIconsInEveryDay = 0x2000;  // up and down icons at every day's edge
+const DWORD QelPlannerDrawIconsCentred = 0x4000;     // up and down icons centred in a row
 
 // The period of the current-time timer (QelPlannerTimeLineTimerID).
 const UINT QelPlannerTimeLinePeriod = 60000;
@@ -85,8 +90,25 @@ public:
     // QelPlannerHiddenBelow): at the day's edges with
     // QelPlannerDrawIconsInEveryDay, else once for all days in the time bar.
     void AddUpDownRect(BYTE nType, const CRect& rectDay) override;
+    // The grid, the duration strips, the all-day area with its appointments,
+    // the time bar, the grid's appointments, the up and down icons and the
+    // captions, in that order; then the tooltips.
     void OnPaint(CDC* pDC, const CRect& rectClient) override;
+    // The time grid: working and non-working rows (the control's time-cell
+    // hook may decide), the selection, the row lines and the day separators.
     void OnDrawClient(CDC* pDC, const CRect& rect) override;
+    // The appointments of the rectangle's kind (timed ones in the grid,
+    // all-day and multi-day ones in the all-day band), the selected ones in a
+    // second pass over the others.
+    int DrawAppointments(CDC* pDC, const CRect& rect, const COleDateTime& date) override;
+    // The all-day area's icons, then the time grid's; none while the all-day
+    // area is lower than an icon.
+    void DrawUpDownIcons(CDC* pDC) override;
+    // One piece of an appointment (CQelPPlannerViewDayAppointment.cpp): its
+    // shape, shadow, fill, the bar of its exact times, its times, images and
+    // description, and its frame; records the editor's rectangles and
+    // whether a tooltip must show what was cut.
+    void DrawAppointment(CDC* pDC, CQelPAppointment* pApp, CQelPAppointmentDrawStruct* pDS) override;
     // Moves the selection by rows (up, down, page, home and end) or days
     // (left, right), Shift extending it; the range follows a selection that
     // leaves it. While an appointment is held with the mouse a key cancels
@@ -113,6 +135,11 @@ public:
     BOOL EditAppointment(CQelPAppointment* pApp) override;
     // The day view scrolls under a drag.
     DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point) override;
+    // Shows the dragged appointments where they would land: all-day on the
+    // hovered day over the all-day area, timed at the hovered row over the
+    // grid; reloads them only when the place or the effect changed, and
+    // reports QelPlannerDragChangedAllDay when the all-day area is concerned.
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     // The current-time tick: stops the timer once now has left the range,
     // keeps now as the time-line time and repaints the time bar.
     BOOL OnTimer(UINT_PTR nIDEvent) override;
@@ -124,6 +151,19 @@ public:
     BOOL CanScrollHeader() const override { return TRUE; }
     CString GetAccName() const override;
 
+    // The look's header, then one caption a day in the layout's format (one
+    // or two lines, or two parts in a row, by the draw flags).
+    virtual void OnDrawCaptions(CDC* pDC, const CRect& rectHeader);
+    // The all-day band's fill, day separators and one cell a day.
+    virtual void OnDrawAllDayArea(CDC* pDC, const CRect& rectBand);
+    // The current-time mark, drawn by the look.
+    virtual void OnDrawTimeLine(CDC* pDC, const CRect& rect);
+    // The hour labels with their lines and ticks, and the current-time mark
+    // when bDrawTimeLine is set and it lies below the bar's top.
+    virtual void OnDrawTimeBar(CDC* pDC, const CRect& rect, BOOL bDrawTimeLine);
+    // The strips at the left of each day column that show the days and
+    // hours all-day and multi-day appointments cover.
+    virtual void OnDrawDurationBars(CDC* pDC);
     // The all-day area's icons of a day's all-day band, placed as the time
     // grid's.
     virtual void AddAllDayUpDownRect(BYTE nType, const CRect& rectDay);
@@ -177,6 +217,27 @@ protected:
     // Applies a new time (or, with bHeader, all-day) scroll position through
     // the base; FALSE when it does not change.
     BOOL ScrollTo(int position, BOOL bHeader);
+    // The row of the time-line time in the time bar whose hours start at y.
+    int GetTimeLineY(int y) const;
+    // Draws one day's rows of the time grid from its first visible row.
+    void DrawDayRows(CDC* pDC, int index, CPen (&pens)[2][2], CBrush& selection, BOOL bSelectionVisible);
+    // Draws the hour labels, their lines and the minute ticks of the time bar,
+    // the first hour's box starting at y.
+    void DrawHourLabels(CDC* pDC, const CRect& rect, int y, int top0, HFONT hLarge);
+    // One caption of a day in a format with a line break.
+    void DrawSplitCaption(CDC* pDC, const CRect& rect, const CString& text, BOOL bIsToday, BOOL bFirstOfMonth,
+                          BOOL bSelected);
+    // What of the place under a drag changed.
+    struct DragPlaceChange {
+        BOOL date = FALSE;
+        BOOL area = FALSE;
+        BOOL resource = FALSE;
+    };
+    // Stores the date, area and resource under the point where they
+    // changed; TRUE when any did.
+    BOOL StoreDragPlace(const CPoint& point, DragPlaceChange& change);
+    // The drag-over change flag for what changed (QelPlannerDragChanged*).
+    BOOL DragChangeOf(const DragPlaceChange& change, int oldArea, DROPEFFECT effect, DROPEFFECT lastEffect) const;
     // The key handling of the four arrows after the focus moved.
     BOOL FinishArrowKey(UINT nChar, const COleDateTime& anchor, const COleDateTime& focus);
     // The minutes of an H.MM hour value (9.30: 30).

@@ -1,6 +1,7 @@
 // CQelPPlannerView: hit testing, the mouse, moving and resizing an
 // appointment while the control holds the mouse, the preview of dragged
 // appointments, the in-place edit timer, cursors, the wheel and scrolling.
+#include <algorithm>
 #include <cstdlib>
 
 #include "CQelPAppointment.h"
@@ -349,12 +350,16 @@ BOOL CQelPPlannerView::IsCaptureMatched() const {
 
 // ---- the preview of dragged appointments ----------------------------------------------
 
-DROPEFFECT CQelPPlannerView::LoadDragedAppointments(COleDataObject* pDataObject, DWORD dwKeyState, DROPEFFECT effect) {
+void CQelPPlannerView::EmptyDragAppointments() {
     if (m_pDragAppointments != NULL)
         m_pDragAppointments->RemoveAll();
     else
         m_pDragAppointments = new CQelPAppointmentStorage;
     m_DragedApps.RemoveAll();
+}
+
+DROPEFFECT CQelPPlannerView::LoadDragedAppointments(COleDataObject* pDataObject, DWORD dwKeyState, DROPEFFECT effect) {
+    EmptyDragAppointments();
     if (effect == DROPEFFECT_NONE) {
         m_bDragChanged = TRUE;
         return DROPEFFECT_NONE;
@@ -462,6 +467,90 @@ BOOL CQelPPlannerView::OnVScroll(UINT /*nSBCode*/, UINT /*nPos*/, CScrollBar* pS
     }
     AdjustLayout(TRUE);
     return TRUE;
+}
+
+BOOL CQelPPlannerView::ScrollByWeeks(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    if (nSBCode > SB_BOTTOM) return FALSE;
+    const int old = m_nScrollOffset;
+    int position = old;
+    switch (nSBCode) {
+    case SB_LINEUP: position--; break;
+    case SB_LINEDOWN: position++; break;
+    case SB_PAGEUP: position -= m_nScrollPage; break;
+    case SB_PAGEDOWN: position += m_nScrollPage; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: position = (int)nPos; break;
+    case SB_TOP: position = 0; break;
+    case SB_BOTTOM: position = m_nScrollTotal; break;
+    }
+    if (position == old) return FALSE;
+    const int days = (position - old) * 7;
+    m_Date = QelAddDays(m_Date, days);
+    m_DateStart = QelAddDays(m_DateStart, days);
+    m_DateEnd = QelAddDays(m_DateEnd, days);
+    const COleDateTime start = QelAddDays(m_Selection[0], days);
+    const COleDateTime end = QelAddDays(m_Selection[1], days);
+    m_nScrollOffset = position < 0 || position > m_nScrollTotal ? m_nScrollTotal / 2 : position;
+    SetSelection(start, end, TRUE);
+    QueryAppointments();
+    return CQelPPlannerView::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CQelPPlannerView::AdjustWeekCounter(int page, int total) {
+    if (m_nScrollPage != page || m_nScrollTotal != total) {
+        m_nScrollPage = page;
+        m_nScrollTotal = total;
+        m_nScrollOffset = total / 2;
+    }
+    CQelPPlannerView::AdjustScrollSizes();
+}
+
+BOOL CQelPPlannerView::CancelHoldByKey() {
+    if (m_pPlanner == NULL || m_pPlanner->GetSafeHwnd() == NULL) return FALSE;
+    if (m_pCapturedApp == NULL && m_pPlanner->GetDlgItem(QelAppointmentEditID) == NULL) return FALSE;
+    m_pPlanner->SendMessage(WM_CANCELMODE);
+    return TRUE;
+}
+
+BOOL CQelPPlannerView::HandleWholeDayPageKey(UINT nChar, const COleDateTime& weekStart, BOOL bShift) {
+    switch (nChar) {
+    case VK_PRIOR:
+    case VK_NEXT:
+        OnVScroll(nChar == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0, NULL);
+        SetSelection(m_Date, m_Date, TRUE);
+        return TRUE;
+    case VK_HOME:
+    case VK_END: {
+        COleDateTime target = nChar == VK_END ? QelAddDays(weekStart, 6) : weekStart;
+        if (!bShift) {
+            m_Date = target;
+        } else if (nChar == VK_HOME) {
+            std::swap(m_Date, target);
+        } else {
+            m_Date = m_Selection[1];
+        }
+        SetSelection(m_Date, target, TRUE);
+        return TRUE;
+    }
+    }
+    return FALSE;
+}
+
+void CQelPPlannerView::MoveWholeDaySelection(const COleDateTime& target, BOOL bShift) {
+    const COleDateTime first = QelDateOnly(m_DateStart);
+    const COleDateTime day = QelDateOnly(target);
+    BOOL bScrolled = FALSE;
+    if (day < first)
+        bScrolled = OnVScroll(SB_LINEUP, 0, NULL);
+    else if (!(day < QelAddDays(first, GetViewDuration())))
+        bScrolled = OnVScroll(SB_LINEDOWN, 0, NULL);
+    if (bShift && !bScrolled) {
+        if (!(target > m_Date)) m_Date = day;
+        SetSelection(m_Selection[0], target, TRUE);
+    } else {
+        m_Date = day;
+        SetSelection(target, target, TRUE);
+    }
 }
 
 BOOL CQelPPlannerView::OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll) {

@@ -1,5 +1,5 @@
-// CQelPPlannerViewMonth: the weeks shown, the week rule and the grid of day
-// cells.
+// CQelPPlannerViewMonth: the weeks shown, the week rule, the grid of day
+// cells, scrolling by weeks and the keys.
 #include <algorithm>
 
 #include "CQelPGraphicsManagerGDI.h"
@@ -19,6 +19,8 @@ const int kMonthViewSunday = 1;  // calendar weekdays
 const int kMonthViewMonday = 2;
 const int kMonthViewSaturday = 7;
 const DWORD kMonthViewWeekBarFlag = 0x200;  // draw flag: the week bar is shown
+const int kMonthViewScrollPage = 5;
+const int kMonthViewScrollTotal = 250;  // the position counts weeks, from 125
 }  // namespace
 
 CQelPPlannerViewMonth::CQelPPlannerViewMonth()
@@ -123,7 +125,19 @@ CString CQelPPlannerViewMonth::GetAccName() const { return L"Month View"; }
 
 // ---- layout, painting and keys -----------------------------------------------------
 
-void CQelPPlannerViewMonth::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) { m_rectApps = rectClient; }
+void CQelPPlannerViewMonth::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
+    m_rectApps = rectClient;
+    AdjustScrollSizes();
+}
+
+void CQelPPlannerViewMonth::AdjustScrollSizes() {
+    // The position counts the weeks moved, from the middle of the range.
+    AdjustWeekCounter(kMonthViewScrollPage, kMonthViewScrollTotal);
+}
+
+BOOL CQelPPlannerViewMonth::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    return ScrollByWeeks(nSBCode, nPos, pScrollBar);
+}
 
 void CQelPPlannerViewMonth::AdjustRects() {
     const CRect& view = m_rectApps;
@@ -170,4 +184,18 @@ void CQelPPlannerViewMonth::OnPaint(CDC* pDC, const CRect& rectClient) {
 
 void CQelPPlannerViewMonth::OnDrawClient(CDC* pDC, const CRect& /*rect*/) { FillDayCells(pDC); }
 
-BOOL CQelPPlannerViewMonth::OnKeyDown(UINT, UINT, UINT) { return FALSE; }
+BOOL CQelPPlannerViewMonth::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    if (CancelHoldByKey()) return TRUE;
+    const BOOL bShift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (HandleWholeDayPageKey(nChar, GetWeekStart(QelDateOnly(m_Date), GetFirstCalendarDay()), bShift)) return TRUE;
+    int days = 0;
+    switch (nChar) {
+    case VK_LEFT: days = -1; break;
+    case VK_RIGHT: days = 1; break;
+    case VK_UP: days = -7; break;
+    case VK_DOWN: days = 7; break;
+    default: return FALSE;
+    }
+    MoveWholeDaySelection(QelAddDays(m_Selection[1], days), bShift);
+    return TRUE;
+}

@@ -4,10 +4,11 @@
 // This build carries the view's date model: the weeks shown (35 days after
 // activation, 14 to 42 for an interval), the week rule with the compressed
 // weekend, the whole-day selection of the week view, the grid of day cells,
-// the caption formats, which edges the mouse may drag, and the accessible
-// name. The header, the week bar, the placement and drawing of appointments,
-// hit testing, the keyboard and scrolling by weeks belong to the month
-// view's own subsystem, which completes this class.
+// the caption formats, scrolling by weeks (the position counts weeks moved),
+// the keyboard, which edges the mouse may drag, and the accessible name. The
+// header, the week bar, the placement and drawing of appointments and hit
+// testing belong to the month view's own subsystem, which completes this
+// class.
 #pragma once
 #include "CQelPPlannerView.h"
 
@@ -40,8 +41,17 @@ public:
     // the upper half of its column and Sunday the rest.
     void AdjustRects() override;
     void AdjustAppointments() override;
+    // Page 5, maximum 250, position 125: the position counts weeks moved.
+    void AdjustScrollSizes() override;
     void OnPaint(CDC* pDC, const CRect& rectClient) override;
     void OnDrawClient(CDC* pDC, const CRect& rect) override;
+    // A week a step (ScrollByWeeks).
+    BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    // No scrolling through the generic path (a drag's auto-scroll).
+    BOOL OnScroll(UINT, UINT, BOOL) override { return FALSE; }
+    // Page keys move by pages of weeks; Home and End go to the ends of the
+    // date's week; Left and Right move a day, Up and Down a week; Shift
+    // extends. While an appointment is held or edited a key cancels that.
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnActivate(CQelPPlannerManagerCtrl* pPlanner, const CQelPPlannerView* pOldView) override;
     BOOL CanCaptureAppointment(int nHit) const override;

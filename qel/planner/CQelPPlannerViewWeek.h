@@ -3,12 +3,11 @@
 // appointment lines. A week view never starts on a Sunday: a locale whose
 // week starts on Sunday shows Monday to Sunday.
 //
-// This build carries the view's date model (the week around a date, the
-// selection of whole days, activation), the seven day cells, the caption
-// formats, which edges of an appointment the mouse may drag, and the
-// accessible name. The placement and drawing of appointments, the day
-// captions, the hit test of the captions, the keyboard and scrolling by weeks
-// belong to the week view's own subsystem, which completes this class.
+// The view keeps its date model (the week around a date, the selection of
+// whole days, activation), the seven day cells with a line per appointment
+// below each caption, the caption formats and captions, the hit test of the
+// captions, scrolling by weeks (the position counts weeks moved), the keys,
+// which edges of an appointment the mouse may drag, and the accessible name.
 #pragma once
 #include "CQelPPlannerView.h"
 
@@ -33,10 +32,24 @@ public:
     void AdjustLayout(CDC* pDC, const CRect& rectClient) override;
     // Six cells in two columns; the weekend cell holds Saturday above Sunday.
     void AdjustRects() override;
+    // One line an appointment below each day's caption, in the order of the
+    // dragged copies, then the query.
     void AdjustAppointments() override;
+    // Page 1, maximum 50, position 25: the position counts weeks moved.
+    void AdjustScrollSizes() override;
+    // 7 on a day's caption, else the base's codes.
+    int HitTestArea(const CPoint& point) const override;
+    // The grid and the captions, the appointments, the down icons.
     void OnPaint(CDC* pDC, const CRect& rectClient) override;
     void OnDrawClient(CDC* pDC, const CRect& rect) override;
+    // A week a step (ScrollByWeeks).
+    BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    // Page keys move by weeks; Home and End go to the week's ends; Up and
+    // Down move a day, Left and Right to the other column; Shift extends.
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // A down icon at the bottom-right corner of a day with hidden lines;
+    // the week has no up icons.
+    void AddUpDownRect(BYTE nType, const CRect& rect) override;
     void OnActivate(CQelPPlannerManagerCtrl* pPlanner, const CQelPPlannerView* pOldView) override;
     // Only the left and right edges, and nothing while read-only.
     BOOL CanCaptureAppointment(int nHit) const override;
@@ -49,6 +62,13 @@ public:
     static BOOL CanCaptureEdge(BOOL bReadOnly, int nHit);
 
 private:
+    // The caption of a day: one or two parts by the draw flags.
+    void DrawDayCaption(CDC* pDC, const CRect& caption, const COleDateTime& date, COLORREF clr, BOOL bIsToday,
+                        BOOL bSelected);
+    // An arrow key's new selection end: a day up or down, the other column
+    // (three days) left or right.
+    COleDateTime GetArrowTarget(UINT nChar) const;
+
     BOOL m_bDrawTimeFinish;   // appointments show their finish time too
     BOOL m_bDrawTimeAsIcons;  // times drawn as clock icons
 };

@@ -17,20 +17,7 @@
 
 namespace {
 
-// The planner clock at a moment a test sets, for a scope.
-class SettableClock {
-public:
-    explicit SettableClock(const COleDateTime& now) : previous_(QelSetPlannerClock(Now)) { Moment() = now; }
-    ~SettableClock() { QelSetPlannerClock(previous_); }
-    static COleDateTime& Moment() {
-        static COleDateTime moment;
-        return moment;
-    }
-
-private:
-    static COleDateTime Now() { return Moment(); }
-    QelPlannerClockSource previous_;
-};
+using SettableClock = SettablePlannerClock;
 
 CQelPPlannerViewDay* DayView(RealViewsPlanner& p) { return DYNAMIC_DOWNCAST(CQelPPlannerViewDay, p.View()); }
 

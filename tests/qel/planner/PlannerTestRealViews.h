@@ -24,6 +24,21 @@ private:
     QelPlannerClockSource previous_;
 };
 
+// The planner clock at a moment a test sets (Moment()), for a scope.
+class SettablePlannerClock {
+public:
+    explicit SettablePlannerClock(const COleDateTime& now) : previous_(QelSetPlannerClock(Now)) { Moment() = now; }
+    ~SettablePlannerClock() { QelSetPlannerClock(previous_); }
+    static COleDateTime& Moment() {
+        static COleDateTime moment;
+        return moment;
+    }
+
+private:
+    static COleDateTime Now() { return Moment(); }
+    QelPlannerClockSource previous_;
+};
+
 // A planner of the library's own views under a recording owner, made under
 // the locale given (the first day of the week is read when it is built).
 struct RealViewsPlanner {

@@ -12,6 +12,7 @@
 #include "DibCanvas.h"
 #include "PlannerLocaleScope.h"
 #include "PlannerTestDates.h"
+#include "PlannerTestIcons.h"
 #include "PlannerTestSeries.h"
 #include "PlannerTestView.h"
 #include "QelGlobalData.h"
@@ -29,29 +30,6 @@ namespace {
 
 const COLORREF kFill = RGB(200, 40, 40);
 const COLORREF kText = RGB(0, 0, 255);
-const COLORREF kImageColors[] = {RGB(0, 160, 0), RGB(0, 120, 120), RGB(160, 0, 160)};
-
-// The shared appointment icons: three 16 x 16 images of one colour each.
-class AppointmentIconsScope {
-public:
-    AppointmentIconsScope() {
-        CImageList& icons = CQelPPlannerManagerCtrl::GetAppointmentIcons();
-        icons.DeleteImageList();  // the library's own, when an earlier drawing loaded them
-        icons.Create(16, 16, ILC_COLOR24, 3, 1);
-        CClientDC screen(NULL);
-        for (COLORREF clr : kImageColors) {
-            CBitmap bitmap;
-            bitmap.CreateCompatibleBitmap(&screen, 16, 16);
-            CDC dc;
-            dc.CreateCompatibleDC(&screen);
-            CBitmap* pOld = dc.SelectObject(&bitmap);
-            dc.FillSolidRect(0, 0, 16, 16, clr);
-            dc.SelectObject(pOld);
-            icons.Add(&bitmap, (CBitmap*)NULL);
-        }
-    }
-    ~AppointmentIconsScope() { CQelPPlannerManagerCtrl::GetAppointmentIcons().DeleteImageList(); }
-};
 
 // One piece of an appointment drawn by the view into the canvas.
 void DrawPiece(PlannerTestWindow& w, DibCanvas& canvas, CQelPAppointment& app, const CRect& rect, DWORD flags) {

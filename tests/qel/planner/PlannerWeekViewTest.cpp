@@ -1,0 +1,147 @@
+// The week view of a real planner (under 0x0809, Monday first; the clock on
+// Tuesday 5 March 2024): its scroll counter of weeks, which starts again from
+// the middle at either end, the keys that move between days and columns, the
+// lines of appointments with a down icon where they do not fit, the caption
+// hit, and the captions it paints.
+#include <afxdisp.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPAppointment.h"
+#include "CQelPPlannerViewWeek.h"
+#include "DibCanvas.h"
+#include "HeldKeys.h"
+#include "PlannerTestRealViews.h"
+#include "RecordingVisualManager.h"
+
+namespace {
+
+// A real planner showing the week view of 4 to 10 March 2024.
+struct WeekPlanner : RealViewsPlanner {
+    explicit WeekPlanner(LCID lcid = 0x0809, int height = 400) : RealViewsPlanner(lcid, FALSE, 500, height) {
+        ctrl.SetType(QelPlannerViewWeek, FALSE);
+        ctrl.AdjustLayout(FALSE);
+    }
+    CQelPPlannerViewWeek& Week() { return *static_cast<CQelPPlannerViewWeek*>(ctrl.GetCurrentView()); }
+    void Key(UINT key) { Week().OnKeyDown(key, 1, 0); }
+    std::string SelectionText() {
+        return DateText(Week().GetSelectionStart()) + " - " + DateText(Week().GetSelectionEnd());
+    }
+};
+
+}  // namespace
+
+TEST(PlannerWeekView, TheScrollPositionCountsWeeksFromTheMiddleAndNeverSticks) {
+    WeekPlanner p;
+    CQelPPlannerViewWeek& week = p.Week();
+    ASSERT_EQ(At(2024, 3, 4), week.GetDateStart());
+    EXPECT_EQ(25, week.GetScrollOffset());
+    EXPECT_EQ(50, week.GetScrollTotal());
+
+    EXPECT_TRUE(week.OnVScroll(SB_THUMBPOSITION, 27, NULL));
+    EXPECT_EQ(At(2024, 3, 18), week.GetDateStart());
+    EXPECT_EQ(27, week.GetScrollOffset());
+    EXPECT_FALSE(week.OnVScroll(SB_THUMBPOSITION, 27, NULL)) << "no move, no answer";
+
+    // To the end of the counter, then a step past it: the week moves on and
+    // the counter starts again from its middle.
+    EXPECT_TRUE(week.OnVScroll(SB_BOTTOM, 0, NULL));
+    EXPECT_EQ(50, week.GetScrollOffset());
+    const COleDateTime atEnd = week.GetDateStart();
+    EXPECT_EQ(QelAddDays(At(2024, 3, 18), 23 * 7), atEnd);
+    EXPECT_TRUE(week.OnVScroll(SB_LINEDOWN, 0, NULL));
+    EXPECT_EQ(QelAddDays(atEnd, 7), week.GetDateStart());
+    EXPECT_EQ(25, week.GetScrollOffset());
+    // A later thumb drag moves by its own distance.
+    EXPECT_TRUE(week.OnVScroll(SB_THUMBTRACK, 23, NULL));
+    EXPECT_EQ(QelAddDays(atEnd, 7 - 14), week.GetDateStart());
+    EXPECT_FALSE(week.OnVScroll(SB_ENDSCROLL, 0, NULL));
+}
+
+TEST(PlannerWeekView, ArrowsMoveByDaysAndBetweenTheColumns) {
+    const struct {
+        COleDateTime from;
+        UINT key;
+        COleDateTime to;
+        COleDateTime weekStart;
+    } cases[] = {
+        {At(2024, 3, 7), VK_RIGHT, At(2024, 3, 10), At(2024, 3, 4)},   // Thursday: Sunday of the week
+        {At(2024, 3, 8), VK_RIGHT, At(2024, 3, 12), At(2024, 3, 11)},  // Friday: Tuesday of the next
+        {At(2024, 3, 6), VK_LEFT, At(2024, 3, 2), At(2024, 2, 26)},    // Wednesday: the weekend before
+        {At(2024, 3, 4), VK_LEFT, At(2024, 2, 29), At(2024, 2, 26)},   // Monday: Thursday before
+        {At(2024, 3, 10), VK_LEFT, At(2024, 3, 6), At(2024, 3, 4)},    // Sunday: Wednesday
+        {At(2024, 3, 5), VK_DOWN, At(2024, 3, 6), At(2024, 3, 4)},
+        {At(2024, 3, 4), VK_UP, At(2024, 3, 3), At(2024, 2, 26)},
+    };
+    for (const auto& c : cases) {
+        WeekPlanner p;
+        p.Week().SetSelection(c.from, c.from, FALSE);
+        p.Key(c.key);
+        EXPECT_EQ(DateText(c.to) + " - " + DateText(c.to + COleDateTimeSpan(0, 23, 59, 59)), p.SelectionText())
+            << DateText(c.from) << " " << c.key;
+        EXPECT_EQ(DateText(c.weekStart), DateText(p.Week().GetDateStart())) << DateText(c.from) << " " << c.key;
+        EXPECT_EQ(DateText(c.to), DateText(p.Week().GetDate()));
+    }
+}
+
+TEST(PlannerWeekView, ShiftExtendsTheSelectionAndHomeAndEndReachTheWeeksEnds) {
+    WeekPlanner p;
+    p.Week().SetSelection(At(2024, 3, 5), At(2024, 3, 5), FALSE);
+    {
+        HeldKeys shift({VK_SHIFT});
+        p.Key(VK_DOWN);
+    }
+    EXPECT_EQ("2024-03-05 00:00 - 2024-03-06 23:59", p.SelectionText());
+    p.Key(VK_END);
+    EXPECT_EQ("2024-03-10 00:00 - 2024-03-10 23:59", p.SelectionText());
+    p.Key(VK_HOME);
+    EXPECT_EQ("2024-03-04 00:00 - 2024-03-04 23:59", p.SelectionText());
+    p.Key(VK_NEXT);
+    EXPECT_EQ(At(2024, 3, 11), p.Week().GetDateStart());
+    EXPECT_EQ("2024-03-11 00:00 - 2024-03-11 23:59", p.SelectionText());
+    EXPECT_FALSE(p.Week().OnKeyDown('A', 1, 0));
+}
+
+TEST(PlannerWeekView, AppointmentsTakeLinesBelowTheCaptionAndADayTooFullGetsADownIcon) {
+    WeekPlanner p(0x0809, 300);
+    for (int i = 0; i < 12; i++)
+        p.ctrl.AddAppointment(new CQelPAppointment(At(2024, 3, 5, 8 + i), At(2024, 3, 5, 8 + i, 30), L"busy"), FALSE,
+                              FALSE);
+    CQelPAppointment* pWednesday = new CQelPAppointment(At(2024, 3, 6, 9), At(2024, 3, 6, 10), L"one");
+    p.ctrl.AddAppointment(pWednesday, FALSE, FALSE);
+    p.ctrl.QueryAppointments();
+    p.ctrl.AdjustLayout(FALSE);
+    CQelPPlannerViewWeek& week = p.Week();
+    const CRect& wednesday = week.GetViewRects()[2];
+    const int line = week.GetRowHeight();
+    const CRect drawn = pWednesday->GetRectDraw(At(2024, 3, 6));
+    EXPECT_EQ(wednesday.top + line + 1, drawn.top);
+    EXPECT_EQ(wednesday.left + 1, drawn.left);
+    EXPECT_EQ(wednesday.right - 1, drawn.right);
+    // Tuesday's twelve do not fit: one down icon at its cell's corner.
+    const CRect& tuesday = week.GetViewRects()[1];
+    ASSERT_EQ(1, week.GetDownRects().GetSize());
+    const CSize icon = p.ctrl.GetImageSize();
+    EXPECT_EQ(CRect(tuesday.right - icon.cx, tuesday.bottom - icon.cy, tuesday.right, tuesday.bottom),
+              week.GetDownRects()[0]);
+    EXPECT_EQ(0, week.GetUpRects().GetSize());
+}
+
+TEST(PlannerWeekView, TheCaptionBandOfADayHitsAsADayCaption) {
+    WeekPlanner p;
+    CQelPPlannerViewWeek& week = p.Week();
+    const CRect& thursday = week.GetViewRects()[3];
+    EXPECT_EQ(QelPlannerHitDayCaption, week.HitTestArea(CPoint(thursday.CenterPoint().x, thursday.top + 1)));
+    EXPECT_EQ(QelPlannerHitClient, week.HitTestArea(CPoint(thursday.CenterPoint().x, thursday.bottom - 2)));
+}
+
+TEST(PlannerWeekView, EachDayGetsACellFillACaptionBackgroundAndACaption) {
+    RecordingLookScope look;
+    WeekPlanner p;
+    look.ClearLog();
+    DibCanvas canvas(500, 400);
+    p.Week().OnPaint(&canvas.cdc(), CRect(0, 0, 500, 400));
+    EXPECT_EQ(7, look.Count(QelVMSlot_OnFillPlannerCell));
+    EXPECT_EQ(7, look.Count(QelVMSlot_OnFillPlannerCaption));
+    EXPECT_EQ(7, look.Count(QelVMSlot_OnDrawPlannerCaptionText));
+}
