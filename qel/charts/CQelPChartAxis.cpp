@@ -177,6 +177,7 @@ void CQelPChartAxis::ResetToDefaults() {
     m_ptAxisStart3D = m_ptAxisEnd3D = CQelPPoint();
     m_bInterlaceOnWall1 = m_bInterlaceOnWall2 = TRUE;
     m_bGridOnWall1 = m_bGridOnWall2 = TRUE;
+    m_bClampToFixedRange = FALSE;
 }
 
 void CQelPChartAxis::ClearZoomState() {

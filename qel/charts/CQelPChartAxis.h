@@ -10,11 +10,12 @@
 // the index mode, the values-between-ticks setter and the data range reset
 // and widening the series use; visibility by use; the scale calculation (data
 // range, interval count, nice step, major unit, scale range, label size,
-// label format and text); the axis length and the linear and logarithmic
-// value mapping (ValueToPosition, PositionToValue). The axis line, label
-// area and title placement, zoom, scroll and split, scale breaks (and the
-// scale parts the scale calculation would build for them) and drawing are
-// completed by the chart's axis subsystems.
+// label format and text); the value mapping (linear, logarithmic, fixed
+// interval, through scale parts); the 2-D geometry (line, crossing, label
+// area, plot room, title, bounds) and hit test; zoom, scroll, the scroll bar
+// thumb and splitting; scale breaks. The 3-D line and its projections, the
+// polar grid passes and drawing are completed by the chart's 3-D diagram and
+// axis drawing subsystems.
 //
 // Positions: 0 left, 1 bottom, 2 right, 3 top, 4 depth, 5 second depth;
 // 2, 3 and 5 are on the opposite side.
@@ -35,6 +36,7 @@
 
 class CQelPChartSeries;
 class CQelPChartVisualObject;
+struct ChartHitInfo;
 class CQelPGraphicsManager;
 
 class CQelPChartAxis : public CObject {
@@ -62,6 +64,16 @@ public:
     };
     // Axis ids above this one were added to the chart past its built-in axes.
     enum { LastBuiltInAxisId = 10 };
+    // The chart's hit kinds an axis answers.
+    enum HitKind {
+        HitAxis = 0x4,
+        HitGridLine = 0x8,
+        HitAxisTitle = 0x80,
+        HitScrollBand = 0x800,
+        HitScrollThumb = 0x1000,
+        HitSplitter = 0x2000,
+        HitScaleBreak = 0x8000,
+    };
 
     CQelPChartAxis();
     CQelPChartAxis(int nAxisId, int nPosition, CQelPChartVisualObject* pChart);
@@ -157,6 +169,130 @@ public:
     // the next major unit, 3 to the nearest minimal major unit.
     virtual double PositionToValue(const CQelPPoint& pt, int nRounding = 0) const;
 
+    // --- geometry (2-D) -------------------------------------------------------
+    // The line in the plot rectangle, crossing the cross axis where the
+    // crossing mode says, past the counterpart's labels on the opposite
+    // side; the scroll bar band beside it. Remember keeps the previous line
+    // to see a move.
+    virtual void CalcAxisLine(const CQelPRect& rectPlot, BOOL bRemember);
+    // The extent of the line along the axis: the plot rectangle less the
+    // split offsets, or the counterpart's extent on the opposite side.
+    virtual void CalcAxisExtent(const CQelPRect& rectPlot);
+    // The rectangle of the labels beside the line.
+    virtual void CalcLabelArea(const CQelPRect& rectPlot);
+    // Hook at the end of CalcLabelArea.
+    virtual void OnCalcLabelArea(CQelPRect& rectLabels, const CQelPRect& rectPlot,
+                                 const QelPChartFormatLabel& labelsFormat) {}
+    // Moves the plot rectangle's edge inward where the labels (and the
+    // scroll bar) need more room than lies between it and the outer one.
+    virtual void AdjustPlotArea(CQelPRect& rectPlot, const CQelPRect& rectOuter);
+    // The title rectangle beside the plot (2-D), taking its room from the
+    // plot rectangle unless keep is set.
+    virtual void CalcTitleRect(CQelPGraphicsManager* pGM, CQelPRect& rectPlot, const CQelPRect& rectOuter, BOOL bKeep);
+    // The value of the cross axis this axis crosses at (bScreen: that
+    // value's position on the cross axis).
+    virtual double GetCrossingValue(BOOL bScreen) const;
+    // The rectangle of the line, with the ticks, the labels and the scroll
+    // bar as asked.
+    virtual void GetAxisBounds(CQelPRect& rect, BOOL bLabels, BOOL bTicks, BOOL bScrollBar) const;
+    // The plot rectangle between this axis' line and its cross axis' line.
+    virtual CQelPRect GetPlotBounds() const;
+    // Into the array the plot bounds of the axes crossing this one (or this
+    // axis' own); the union of them.
+    virtual CQelPRect GetPlotRects(CArray<CQelPRect, const CQelPRect&>& arRects) const;
+    // The pixel length of a value span from the scale minimum.
+    virtual double ValueToLength(double dblValue) const;
+    // The point of a value on the line (2-D).
+    virtual CQelPPoint ValueToPoint(double dblValue, BOOL bNoBetweenTicks = FALSE, BOOL bLogValue = TRUE) const;
+    // The axis parts a point hits (mask of the chart's hit kinds); the hit
+    // code, axis id, sub-part and distance go into the result.
+    virtual BOOL HitTest(const CQelPPoint& pt, ChartHitInfo& hit, UINT nMask) const;
+    // A point inside a major (index3 1) or minor (index3 0) grid hit
+    // rectangle.
+    virtual BOOL HitTestGridLines(const CQelPPoint& pt, ChartHitInfo& hit) const;
+    // The point lies on the axis bounds with ticks, edges included.
+    virtual BOOL HitTestAxisLine(const CQelPPoint& pt) const;
+
+    // --- zoom, scroll and split -------------------------------------------
+    // Fixes the scale at [min, max] (clipped into the scroll range while
+    // scrolling is allowed); a positive unit becomes the fixed major unit.
+    virtual void SetDisplayRange(double dblMin, double dblMax, double dblMajorUnit = 0.0);
+    // Zooms in (n > 0) or out (n < 0) around the middle of the scale, or
+    // around the value at a point with both coordinates non-zero. FALSE when
+    // refused.
+    virtual BOOL Zoom(int nSteps, const CQelPPoint& pt = CQelPPoint());
+    // The saved scale back; the chart hears of it.
+    virtual void UnZoom();
+    // Moves the scale by d (major units unless in values) inside the scroll
+    // range. FALSE when refused or nothing moved.
+    virtual BOOL ScrollBy(double d, BOOL bInValues = FALSE);
+    // Centres the scale on the value inside the scroll range.
+    virtual BOOL ScrollTo(double dblValue);
+    virtual BOOL IsScrollBarShown() const;
+    // The thumb (and its grips) in the scroll bar band.
+    virtual void CalcScrollBar();
+    // Zooming saves the state first; the value becomes the data and scale
+    // end and is fixed.
+    virtual void SetFixedMinimum(double dblValue, BOOL bZooming);
+    virtual void SetFixedMaximum(double dblValue, BOOL bZooming);
+    // Moves one end of the thumb (1 the bottom or left, 0 the top or right)
+    // and zooms to the range it covers.
+    virtual BOOL DragScrollThumb(const CQelPPoint& pt, int nEnd, double dblOffset);
+    // A new axis of the class (this one's when NULL) on the same side takes
+    // the given percent of this axis' length, at its end or its start. The
+    // new axis, owned by the chart; NULL without a chart.
+    virtual CQelPChartAxis* Split(double dblPercent, int nSpacing, CRuntimeClass* pClass = NULL, BOOL bAtEnd = TRUE);
+    // The end gap (or start gap) of a split axis moved by the drag offset.
+    virtual BOOL DragSplitter(const CQelPPoint& ptOffset, BOOL bEndGap, const CQelPRect& rectPlot);
+    void SetSplitOffsets(double dblStart, double dblEnd, int nSpacing) {
+        m_dblStartOffsetPercent = dblStart;
+        m_dblEndOffsetPercent = dblEnd;
+        m_nSplitSpacing = nSpacing;
+    }
+    // Stores the scale state once; no-op while one is saved.
+    void SaveZoomState();
+    // The saved state written back; the state is no longer saved.
+    void RestoreZoomState();
+    // At least the scaled minimum thumb size, centred on its middle and kept
+    // in the band.
+    void FitThumb(CQelPRect& rectThumb) const;
+
+    // --- scale breaks ---------------------------------------------------------
+    // Rebuilds the scale parts: from the clusters of the bound series' values
+    // (automatic breaks) or from the custom breaks.
+    void UpdateScaleBreaks();
+    // One part per custom break and a last one; break positions that do not
+    // increase are spread over the room left.
+    void BuildPartsFromBreaks();
+    // Each part's own scale and units for the labels that fit its length.
+    void CalcPartScales(CQelPGraphicsManager* pGM);
+    // The measured label size raised to the largest label of every part.
+    void CalcPartLabelSizes(CQelPGraphicsManager* pGM);
+    // Each part's screen start and end along the line.
+    void CalcPartPositions();
+    // Counts the value in its part, widens a part within the threshold, or
+    // starts a new one.
+    void AddValueToParts(double dblValue, double dblThreshold);
+    // Merges parts nearer than the threshold; with the limit, also down to
+    // the maximum number of automatic breaks.
+    void MergeParts(double dblThreshold, BOOL bLimit);
+    // Widens every part to nice values.
+    void RoundParts();
+    // Gap, style and share of the axis length of every part.
+    void AssignPartShares();
+    // Breaks mode on, the first part has a unit and more than one part is
+    // valid.
+    BOOL AreScaleBreaksActive() const;
+    int CountValidParts() const;
+    BOOL IsPartValid(const CQelPChartAxisScalePart& part) const;
+    BOOL FindPartByValue(double dblValue, CQelPChartAxisScalePart& part) const;
+    BOOL FindPartAtPoint(const CQelPPoint& pt, CQelPChartAxisScalePart& part, int& nIndex) const;
+    BOOL FindCustomBreak(double dblValue, CQelPChartAxisScaleBreak& brk, int& nIndex) const;
+    // The break whose gap between two parts holds the point.
+    BOOL FindBreakAtPoint(const CQelPPoint& pt, CQelPChartAxisScaleBreak& brk, int& nIndex) const;
+    double ValueToPositionInParts(double dblValue, BOOL bNoBetweenTicks) const;
+    double PositionToValueInParts(const CQelPPoint& pt, int nRounding) const;
+
     // --- non-virtual operations ---------------------------------------------
     // 0.1, 0.2, 0.5, 1, 2, 5 or 10 times the power of ten of the range: the
     // first step that divides it into at most n / c intervals; R / n with a
@@ -177,9 +313,24 @@ public:
     // The negative-values flag; FALSE in index mode.
     BOOL AllowsNegativeValues() const { return m_bAllowNegative && !IsIndexMode(); }
     // Breaks on, not logarithmic, not scrollable, a 2-D chart.
-    BOOL IsScaleBreakMode() const;
+    virtual BOOL IsScaleBreakMode() const;
     // Sizes along the axis (interval width, pixel step) in the chart's scale.
     double GetScaledAlong(double dblSize) const;
+    // Sizes across the axis (tick length, scroll bar) in the chart's scale.
+    double GetScaledAcross(double dblSize) const;
+    // The scaled major (or minor) tick length, halved in compact mode.
+    double GetScaledOffset(BOOL bMajor) const;
+    // From the line to the labels: the tick and the label gap.
+    double GetLabelOffset() const;
+    void GetAxisLinePoints(CQelPPoint& ptStart, CQelPPoint& ptEnd) const {
+        ptStart = m_ptAxisStart;
+        ptEnd = m_ptAxisEnd;
+    }
+    // The point's coordinate along the axis lies within the line (0.01
+    // wider at both ends).
+    BOOL IsPointInAxisExtent(const CQelPPoint& pt) const;
+    // More than 10 pixels left to the end of the axis from the offset.
+    BOOL IsLabelAtEdge(const CQelPPoint& ptOffset, BOOL bSide) const;
 
     // Sets the position once: opposite side, major grid and crossing follow.
     void SetAxisPosition(int nPosition);
@@ -352,6 +503,7 @@ public:
     BOOL m_bInterlaceOnWall2;
     BOOL m_bGridOnWall1;
     BOOL m_bGridOnWall2;
+    BOOL m_bClampToFixedRange;  // 3-D: values beyond a fixed end are drawn at it
 
 private:
     // The data and scale settings of the counterpart axis, for an axis no
@@ -362,7 +514,12 @@ private:
     template <class Visit>
     void ForEachScaleLabel(Visit visit) const;
     void ClearZoomState();
-    // The saved state written back; the state is no longer saved.
-    void RestoreZoomState();
+    BOOL IsThumbDragged() const;
+    // Scale breaks: the hit of a break gap (HitScaleBreak).
+    BOOL HitTestScaleBreak(const CQelPPoint& pt, ChartHitInfo& hit) const;
+    // The part's along coordinate of a point (y on a vertical axis).
+    double GetAlongCoordinate(const CQelPPoint& pt) const { return IsVertical() ? pt.y : pt.x; }
+    void NotifyZoomed();
+    void NotifyScrolled();
     void SetLabelMargins();
 };

@@ -319,6 +319,7 @@ void CQelPChartAxis::CalcMajorUnit(CQelPGraphicsManager* pGM, int nHint) {
         }
         return;
     }
+    if (IsScaleBreakMode() && !m_lstScaleBreaks.IsEmpty()) CalcPartScales(pGM);
     m_bScaleComputed = TRUE;
     SetMinMaxValues(m_dblMinDisplayedValue, m_dblMaxDisplayedValue, FALSE);
 }
@@ -430,6 +431,10 @@ void CQelPChartAxis::CalcLabelSize(CQelPGraphicsManager* pGM) {
         m_szMaxLabelSize = m_szFixedLabelSize;
         return;
     }
+    if (AreScaleBreaksActive()) {
+        CalcPartLabelSizes(pGM);
+        return;
+    }
     CQelPSize largest;
     if (!m_strSampleLabel.IsEmpty()) {
         largest = m_pChart->CalcTextSize(pGM, m_strSampleLabel, m_labelsFormat.textFormat);
@@ -521,8 +526,12 @@ void CQelPChartAxis::GetLabelText(double dblValue, CString& strText) const {
             strText = QelFormatChartValue(_T("%.2G"), dblValue);
             return;
         }
-        // A value far below the unit is the rounding rest of 0.
-        if (log10(m_dblMajorUnit) > log10(fabs(dblValue))) dblValue = 0.0;
+        // A value far below the unit is the rounding rest of 0; on a broken
+        // scale the unit of the value's own part.
+        double dblUnit = m_dblMajorUnit;
+        CQelPChartAxisScalePart part;
+        if (IsScaleBreakMode() && FindPartByValue(dblValue, part) && part.majorUnit != 0.0) dblUnit = part.majorUnit;
+        if (log10(dblUnit) > log10(fabs(dblValue))) dblValue = 0.0;
     }
     FormatValue(dblValue, strText);
 }
@@ -569,6 +578,7 @@ double CQelPChartAxis::GetAxisLength(BOOL bDimension) const {
 }
 
 double CQelPChartAxis::ValueToPosition(double dblValue, BOOL bNoBetweenTicks, BOOL bLogValue) const {
+    if (AreScaleBreaksActive()) return ValueToPositionInParts(dblValue, bNoBetweenTicks);
     const BOOL b3D = m_pChart != NULL && m_pChart->IsChart3D();
     const BOOL bReversed = GetAxisLength(TRUE) < 0.0;
     double dblStart = IsVertical() ? m_ptAxisStart.y : m_ptAxisStart.x;
@@ -596,6 +606,7 @@ double CQelPChartAxis::ValueToPosition(double dblValue, BOOL bNoBetweenTicks, BO
 }
 
 double CQelPChartAxis::PositionToValue(const CQelPPoint& pt, int nRounding) const {
+    if (AreScaleBreaksActive()) return PositionToValueInParts(pt, nRounding);
     double dblMin = m_dblMinDisplayedValue, dblMax = m_dblMaxDisplayedValue;
     double dblUnit = m_dblMajorUnit;
     double dblMinimal = m_dblMinimalMajorUnit != 0.0 ? m_dblMinimalMajorUnit : m_dblMajorUnit;

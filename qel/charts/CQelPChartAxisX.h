@@ -1,9 +1,7 @@
 // CQelPChartAxisX: the horizontal axis of a chart (ids 2 and 3): categories
 // named by the points' category texts, or the series' own X values when it is
-// numeric. This class carries its members, defaults, the queries that need
-// no chart and its counterpart and cross axes; its own data range, interval
-// and label rules (categories, numeric mode) are completed with the chart's
-// axis kinds.
+// numeric. A category axis with fewer than 2 pixels a category falls back to
+// a numeric scale.
 #pragma once
 #include "CQelPChartAxis.h"
 
@@ -24,15 +22,42 @@ public:
     CQelPChartAxis* GetCrossAxis() const override;
     void GetCrossAxes(CQelPChartAxis*& pFirst, CQelPChartAxis*& pSecond) const override;
     int GetDimension() const override { return 1; }
-    BOOL IsBetweenTicks() const override { return m_bValuesBetweenTicks; }
     BOOL CanPlaceBetweenTicks() const override { return !m_bIsNumeric && !m_bAllComputed; }
     BOOL IsNumeric() const override { return m_bIsNumeric; }
+    // Also while labels are forced to the low edge; off on a numeric axis,
+    // with too many categories and in index mode.
+    BOOL IsBetweenTicks() const override;
+    // Categories 1 to the largest point count of the bound series, or the
+    // series' values on a numeric axis.
+    BOOL CalcDataRange() override;
+    // The category count (one more between ticks), or the base count on a
+    // numeric axis.
+    int CalcIntervalCount(int nHint) override;
+    // One unit a category; dates step by the smallest point distance.
+    void CalcMajorUnit(CQelPGraphicsManager* pGM, int nHint = -1) override;
+    // The largest category name, else the base.
+    void CalcLabelSize(CQelPGraphicsManager* pGM) override;
+    // The chart's hook, else the category name of the value rounded to a
+    // whole category, else the base text.
+    void GetLabelText(double dblValue, CString& strText) const override;
+    // The numeric flag from the bound series: set by the first that has
+    // values of its own in this dimension; all-computed while every one has
+    // a formula.
+    void UpdateNumericMode();
 
     CStringArray m_arCategories;  // name i labels category i + 1
     int m_nCategoryCount;         // largest point count of the bound series
     BOOL m_bIsNumeric;            // the series' own X values instead of category numbers
     BOOL m_bAllComputed;          // every bound series is computed by a formula
     BOOL m_bTooManyCategories;    // fewer than 2 pixels per category
+    BOOL m_bCategoryFallback;     // too many categories switch to the base scale
+
+protected:
+    // The numeric mode, then the range of the bound series' own values from
+    // categories 1 (values 0) on; a category range starts at 1 at the most.
+    void CalcValueDataRange();
+    // Category axes widen their range to a value the cross axis crosses at.
+    void IncludeCrossValue(double& dblMin, double& dblMax) const;
 
 private:
     void ResetCategoryState();

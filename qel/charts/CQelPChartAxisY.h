@@ -1,7 +1,5 @@
-// CQelPChartAxisY: the vertical value axis of a chart (ids 0 and 1). This
-// class carries its defaults, the queries that need no chart and its
-// counterpart and cross axes; its own data range, interval rules and label
-// hook are completed with the chart's axis kinds.
+// CQelPChartAxisY: the vertical value axis of a chart (ids 0 and 1). A
+// 100 % stacked series fixes its ends at 100 % where the values come near.
 #pragma once
 #include "CQelPChartAxis.h"
 
@@ -19,4 +17,13 @@ public:
     // The explicit cross axis, else axis 3 for the right axis, else axis 2.
     CQelPChartAxis* GetCrossAxis() const override;
     void GetCrossAxes(CQelPChartAxis*& pFirst, CQelPChartAxis*& pSecond) const override;
+    // The base range, reset first and fixed at 0, 100 or -100 for 100 %
+    // stacked series.
+    BOOL CalcDataRange() override;
+    // With a fixed major unit the units of the data range and 2 more.
+    int CalcIntervalCount(int nHint) override;
+    // The chart's hook first.
+    void GetLabelText(double dblValue, CString& strText) const override;
+    // From the pixel step or the minimal unit when set.
+    int GetMaxIntervalHint() override;
 };

@@ -1,9 +1,6 @@
 // CQelPChartAxisZ: the depth axis of a 3-D chart (id 4), a horizontal axis
 // whose labels are the names of the chart's series. Its run-time class names
 // CQelPChartAxis as base, so a kind-of test for the X axis class fails for it.
-// This class carries its defaults, the queries that need no chart and its
-// cross axis; its visibility, data range and labels are completed with the
-// chart's axis kinds.
 #pragma once
 #include "CQelPChartAxisX.h"
 
@@ -23,6 +20,15 @@ public:
     // The explicit cross axis, else axis 1 for the second depth position,
     // else axis 0.
     CQelPChartAxis* GetCrossAxis() const override;
+    // Only in a 3-D chart whose series are not grouped.
+    BOOL IsAxisVisible() const override;
+    void CalcLabelSize(CQelPGraphicsManager* pGM) override;
+    // One depth a series (a stack group for stacked series); 0 to 1 while
+    // the series are grouped.
+    BOOL CalcDataRange() override;
+    // The chart's hook, else the name of the series at the value.
+    void GetLabelText(double dblValue, CString& strText) const override;
+    BOOL IsScaleBreakMode() const override { return FALSE; }
 
     BOOL m_bSeriesNames;  // labels are the names of the chart's series
 };

@@ -21,10 +21,10 @@
 // storage modes, the range rules with the stacking sums and RecalcMinMaxValues,
 // the geometry setters, axis binding and index mode, the type switching, the
 // copy between series, the colours a series or point draws with, the formula
-// (SetFormula) with virtual mode, and the values error bars read. The screen
-// positions, labels, tooltips and legend texts, the hit test, the error bars'
-// screen points and the animation are completed with those subsystems of the
-// charts.
+// (SetFormula) with virtual mode, the values error bars read, the screen
+// points by chart type, and the label, legend, data table and tooltip texts.
+// The hit test, the error bars' screen points and the animation are completed
+// with those subsystems of the charts.
 //
 // Virtual mode: the formula is a CQelPChartVirtualFormula; the series then
 // keeps no points (adding answers -1), its values come from
@@ -223,7 +223,9 @@ public:
     // (or empty values count), the series lists its points and the point's
     // visible flag is set.
     virtual BOOL IsLegendEntryVisible(int nIndex) const;
-    virtual int GetLegendEntryCount() const { return IsColorEachPoint() ? GetDataPointCount() : 1; }
+    // 1 for a virtual series or without legend entries per point, else the
+    // point count.
+    virtual int GetLegendEntryCount() const;
     // Resizes the point array (new slots NULL).
     virtual void SetDataPointArraySize(int nSize);
     // Resizes the plain array of component 0, 1 or 3 (to the size, or by it
@@ -240,8 +242,28 @@ public:
     virtual BOOL IsClippedByAxisRange() const { return TRUE; }
     virtual int GetDefaultGradientType() const { return 0; }
     virtual void ResetComputedValues() {}
-    // Up to MaxCategoryNamesToAxis point names into the X axis' labels.
+    // The screen points of the points by chart type through the chart's
+    // mapping: point 0 the value (the top of a stacked segment or range),
+    // point 1 the bottom of a stacked segment or range.
+    virtual void OnCalcScreenPoints();
+    // Up to MaxCategoryNamesToAxis point names into the X axis' labels (not
+    // on a date-time axis).
     virtual void OnXAxisChanged();
+
+    // --- texts ------------------------------------------------------------------
+    // Appends the parts the content bits name (point number, series name,
+    // category, X, Y, percent, second value) to the text; FALSE without an X
+    // axis.
+    virtual BOOL FormatDataPointText(int nIndex, DWORD dwContent, CString& strText);
+    // The point's own legend text, else the text of the format's label
+    // option; the series name for an index outside the points.
+    virtual void GetDataPointLegendLabel(int nIndex, CString& strText);
+    // The Y value of a data table cell rounded to the decimals (negative:
+    // unrounded); FALSE without a format.
+    virtual BOOL GetDataTableText(int nIndex, CString& strText, int nDecimals);
+    // Title and text of a point's tooltip, the chart's hooks first; always
+    // TRUE.
+    virtual BOOL OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText);
     virtual BOOL CanAnimate() const { return TRUE; }
     virtual int GetDefaultAnimationType() const { return CanAnimate() ? 2 : 1; }
     virtual int GetAnimatedComponent(int nStyle) const;
@@ -322,6 +344,8 @@ public:
     // The same, with the total of absolute values of every series of the stack.
     void CalcPercentSums(int nIndex, double& dblSum, double& dblPositive, double& dblNegative, double& dblTotal,
                          BOOL bDisplayValues = FALSE) const;
+    // A value as a stack adds it: 3-D areas stack by absolute value.
+    double GetStackedValue(double dblValue) const;
 
 public:
     // Per-series settings read and written by the chart, its layout and the

@@ -215,7 +215,7 @@ void CQelPChartSeries::ReplaceRelatedAxis(CQelPChartAxis* pOld, CQelPChartAxis* 
 
 void CQelPChartSeries::OnXAxisChanged() {
     CQelPChartAxisX* pAxisX = DYNAMIC_DOWNCAST(CQelPChartAxisX, m_pXAxis);
-    if (pAxisX == NULL || m_arDataPoints.GetSize() > MaxCategoryNamesToAxis) return;
+    if (pAxisX == NULL || pAxisX->m_bDateTime || m_arDataPoints.GetSize() > MaxCategoryNamesToAxis) return;
     for (INT_PTR i = 0; i < m_arDataPoints.GetSize(); ++i) {
         const CQelPChartDataPoint* pPoint = m_arDataPoints[i];
         if (pPoint != NULL && !pPoint->GetCategoryText().IsEmpty()) {

@@ -16,12 +16,11 @@ namespace {
 const int kCategory3DArea = 24;
 
 BOOL IsFiniteChartValue(double dblValue) { return !isnan(dblValue) && !isinf(dblValue); }
-
-// A stacked value as the stack adds it: 3-D areas stack by absolute value.
-double StackedValue(const CQelPChartSeries* pSeries, double dblValue) {
-    return (pSeries->GetChartCategory() == kCategory3DArea && dblValue < 0.0) ? -dblValue : dblValue;
-}
 }  // namespace
+
+double CQelPChartSeries::GetStackedValue(double dblValue) const {
+    return (m_nCategory == kCategory3DArea && dblValue < 0.0) ? -dblValue : dblValue;
+}
 
 CQelPChartValue CQelPChartSeries::GetMinValue(int nComponent) const { return m_arMinValues.GetChartValue(nComponent); }
 
@@ -104,7 +103,7 @@ void CQelPChartSeries::CalcPercentSums(int nIndex, double& dblSum, double& dblPo
         const CQelPChartValue v =
             bDisplayValues ? pSeries->GetDataPointDisplayValue(nIndex, 0) : pSeries->GetDataPointValue(nIndex, 0);
         if (v.empty) continue;
-        const double dblValue = StackedValue(pSeries, v.value);
+        const double dblValue = pSeries->GetStackedValue(v.value);
         dblTotal += fabs(dblValue);
         if (!bBefore) continue;
         dblSum += dblValue;
@@ -128,7 +127,7 @@ void CQelPChartSeries::UpdateMinMaxStacked(double dblValue, int nComponent, int 
         const CQelPChartSeries* pSeries = m_pChart->GetSeries(i, FALSE);
         if (pSeries != this && !StacksWith(pSeries)) continue;
         const CQelPChartValue v = pSeries->GetDataPointValue(nPointIndex, 0);
-        if (!v.empty) dblStack += StackedValue(pSeries, v.value);
+        if (!v.empty) dblStack += pSeries->GetStackedValue(v.value);
     }
     // A stack stands on 0, so its range holds 0 and its top.
     UpdateMinMaxSimple(0.0, nComponent, nPointIndex);
@@ -155,7 +154,7 @@ void CQelPChartSeries::UpdateMinMax100Stacked(double dblValue, int nComponent, i
             dblPercent = dblValue < 0.0 ? (dblNegative + dblValue) * 100.0 / fabs(dblTotal)
                                         : (dblPositive + dblValue) * 100.0 / dblTotal;
         } else {
-            dblPercent = (dblSum + StackedValue(this, dblValue)) * 100.0 / dblTotal;
+            dblPercent = (dblSum + GetStackedValue(dblValue)) * 100.0 / dblTotal;
         }
     }
     UpdateMinMaxSimple(0.0, nComponent, nPointIndex);

@@ -15,14 +15,15 @@
 // destruction, the live-chart list, the accessible name and role, the theme
 // colours by kind, the notifications, scale and look changes, the series
 // factory and series management, chart type changes, the 3-D grouping and
-// the axis lookup and direction swap. The layout, drawing, interaction, the
-// legend objects and the rest of the axes management are completed by those
-// chart subsystems, and the hooks they call are declared with them.
+// the axes management (lookup, adding, range operations, screen points of
+// series values). The layout, drawing, interaction and the legend objects
+// are completed by those chart subsystems, and the hooks they call are declared with them.
 #pragma once
 #include <afxtempl.h>
 
 #include "CQelPBaseVisualObject.h"
 #include "CQelPChartTheme.h"
+#include "CQelPChartValueArray.h"
 #include "CQelPImage.h"
 #include "CQelPTextFormat.h"
 #include "QelPChartDataLabelOptions.h"
@@ -123,6 +124,22 @@ public:
     virtual CQelPChartDiagram3D* GetDiagram3D() const { return m_pDiagram3D; }
     virtual void UpdateSeriesColorIndexes(BOOL bRedraw = FALSE);
     virtual CQelPChartAxis* GetChartAxis(int nAxisId) const;
+    // Axis 2 (3) when its orientation is the one asked for, else axis 0 (1):
+    // with the axes swapped the horizontal primary axis is axis 0.
+    virtual CQelPChartAxis* GetPrimaryAxis(BOOL bHorizontal) const;
+    virtual CQelPChartAxis* GetSecondaryAxis(BOOL bHorizontal) const;
+    // The axis recomputes its data range; nothing for NULL.
+    virtual void CalcAxisDataRange(CQelPChartAxis* pAxis);
+    // The longest scaled major tick of the axes 0, 2 and 4, at least 0.
+    virtual double GetMaxAxisExtent() const;
+    // Send QelM_ON_CHART_AXIS_SCROLLED and QelM_ON_CHART_AXIS_ZOOMED, lParam
+    // the axis.
+    virtual void OnAxisScrolled(CQelPChartAxis* pAxis);
+    virtual void OnAxisZoomed(CQelPChartAxis* pAxis);
+    // The axis title's text size with the title's padding on both sides;
+    // (0, 0) without an axis or a shown title, and for a horizontal axis
+    // while a data table is laid out.
+    virtual CQelPSize CalcAxisTitleSize(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis);
     // Hook: the application's range for the axis; FALSE keeps the computed one.
     virtual BOOL OnGetAxisRange(CQelPChartAxis* pAxis, double& dblMin, double& dblMax) { return FALSE; }
     // In 3-D the axes 0, 2 and 4 turn, in 2-D every axis; with swap gradients
@@ -190,6 +207,25 @@ public:
     void SetChartType(int nCategory, int nType, BOOL bRedraw = FALSE, BOOL bResetAxes = TRUE);
     // Every axis drops its data range (only the zoomed ones when asked).
     void ResetAxesRanges(BOOL bRecalc, BOOL bZoomedOnly);
+    // Stores the axis at its id (a free id above 10 for id -1) and takes it
+    // over. An axis already at that id hands its series, its cross and split
+    // links to the new one and is deleted. The id, -1 for NULL.
+    int AddAxis(CQelPChartAxis* pAxis);
+    // The first empty slot above 10, else one past the largest id (11 at
+    // least).
+    int GetFreeAxisId() const;
+    // An axis whose data maximum lies below its minimum swaps them and shows
+    // that range.
+    void NormalizeAxisRanges();
+    void ClearAxesScaleState();
+    // In a 3-D chart, an axis that clamps keeps the value inside its fixed
+    // ends; a clamped value is no longer empty.
+    void ClampToFixedAxisRange(const CQelPChartAxis* pAxis, CQelPChartValue& value) const;
+    // The screen point of one value set of a series at a point index through
+    // the series' axes; (0, 0, 0) without an X or Y axis (empty left alone),
+    // and with empty set for an empty Y the series leaves out.
+    CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex, BOOL& bEmpty,
+                                        const CQelPChartSeries* pSeries);
     BOOL IsGrouped3D() const;
     void SetThickness3D(double dblThickness);
     static BOOL IsChart3DCategory(int nCategory);

@@ -249,8 +249,7 @@ void CQelPChartVisualObject::SetChartType(int nCategory, int nType, BOOL bRedraw
         const CQelPChartSeries* pSeries = SeriesAt(i);
         if (pSeries != NULL && !pSeries->CanChangeCategory(nCategory)) return;
     }
-    // No axis keeps a zoom state (the chart has no zooming), so there is
-    // nothing to undo before the category changes.
+    // Axes keep a saved zoom state across the change.
     m_nChartCategory = nCategory;
     m_nChartType = nType;
     m_nNextColorIndex = 0;

@@ -68,8 +68,11 @@
 #define IDS_QELP_FULLSCREEN_TITLE 17026  // the restore toolbar's title
 
 // The tasks pane (17020, its Back, is the wizard's back string above).
-#define IDS_QELP_TASKS_PANE        17019  // the caption of a pane created without one
-#define IDS_QELP_TASKS_FORWARD     17021  // Forward
-#define IDS_QELP_TASKS_HOME        17022  // Home
-#define IDS_QELP_TASKS_CLOSE       17023  // Close
-#define IDS_QELP_TASKS_OTHER_PANES 17024  // the pages menu
+#define IDS_QELP_TASKS_PANE            17019  // the caption of a pane created without one
+#define IDS_QELP_TASKS_FORWARD         17021  // Forward
+#define IDS_QELP_TASKS_HOME            17022  // Home
+#define IDS_QELP_TASKS_CLOSE           17023  // Close
+#define IDS_QELP_TASKS_OTHER_PANES     17024  // the pages menu
+// Tooltips of chart data points.
+#define IDS_QELP_CHART_POINT_TIP       17216  // a point (%Ts: the X text, %Ts: the Y text)
+#define IDS_QELP_CHART_RANGE_POINT_TIP 17242  // a range or bubble point (%Ts: X text, then the two value texts)

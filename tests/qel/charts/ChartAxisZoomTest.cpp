@@ -1,0 +1,319 @@
+// Zoom, scroll and split of an axis, and the scale parts of scale breaks.
+#include <windows.h>
+
+#include <float.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "CQelPChartAxis.h"
+#include "CQelPChartAxisY.h"
+#include "CQelPChartSeries.h"
+#include "CQelPChartVisualObject.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+#include "TestWindow.h"
+
+namespace {
+
+// A vertical axis of a chart, 300 pixels from (0, 400) up to (0, 100), whose
+// scale and scroll range run from 0 to 100 in units of 10.
+class ChartAxisZoom : public ::testing::Test {
+protected:
+    void SetUp() override {
+        axis = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+        axis->m_ptAxisStart = CQelPPoint(0.0, 400.0);
+        axis->m_ptAxisEnd = CQelPPoint(0.0, 100.0);
+        SetRange(0.0, 100.0);
+    }
+    void SetRange(double dblMin, double dblMax) {
+        axis->m_dblDataMin = axis->m_dblMinDisplayedValue = dblMin;
+        axis->m_dblDataMax = axis->m_dblMaxDisplayedValue = dblMax;
+        axis->m_dblMajorUnit = 10.0;
+        axis->m_dblMinorUnit = 2.0;
+        axis->SetMinMaxValues(dblMin, dblMax, TRUE);
+    }
+    CQelPChartVisualObject chart;
+    CQelPChartAxis* axis = NULL;
+};
+
+TEST_F(ChartAxisZoom, OneStepInHalvesTheSpanAndOneStepOutRestoresIt) {
+    TestWindow parent;
+    HWND hOwner = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent.Hwnd(), NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hOwner);
+    MessageRecorder messages(parent.Hwnd());
+    chart.SetID(5);
+    chart.SetOwner(CWnd::FromHandle(hOwner));
+
+    EXPECT_TRUE(axis->Zoom(1));
+    EXPECT_DOUBLE_EQ(25.0, axis->m_dblMinDisplayedValue);
+    EXPECT_DOUBLE_EQ(75.0, axis->m_dblMaxDisplayedValue);
+    EXPECT_TRUE(axis->IsFixedRange());
+    EXPECT_TRUE(axis->m_zoomState.valid);
+    EXPECT_EQ(std::vector<WPARAM>{5}, messages.WParamsOf(QelM_ON_CHART_AXIS_ZOOMED));
+
+    EXPECT_TRUE(axis->Zoom(-1));
+    EXPECT_DOUBLE_EQ(0.0, axis->m_dblMinDisplayedValue);
+    EXPECT_DOUBLE_EQ(100.0, axis->m_dblMaxDisplayedValue);
+    EXPECT_FALSE(axis->IsFixedRange());
+    EXPECT_FALSE(axis->m_zoomState.valid);
+    EXPECT_EQ(2, messages.Count(QelM_ON_CHART_AXIS_ZOOMED));
+    chart.SetOwner(NULL);
+    DestroyWindow(hOwner);
+}
+
+TEST_F(ChartAxisZoom, ZoomIsRefusedBeyondTheRatioForZeroStepsAndWhenDisabled) {
+    SetRange(0.0, 0.15);
+    axis->SetMinMaxValues(0.0, 100.0, TRUE);
+    // 100 over a span of 0.075 is more than 1000 times.
+    EXPECT_FALSE(axis->Zoom(1));
+    EXPECT_DOUBLE_EQ(0.15, axis->m_dblMaxDisplayedValue);
+    EXPECT_FALSE(axis->m_zoomState.valid);
+    EXPECT_FALSE(axis->Zoom(0));
+    axis->m_bEnableZoom = FALSE;
+    EXPECT_FALSE(axis->Zoom(-1));
+}
+
+TEST_F(ChartAxisZoom, FixedIntervalZoomChangesTheValuesPerInterval) {
+    struct Case {
+        int width, values, steps, result;
+    };
+    const Case cases[] = {{10, 2, 3, 1}, {10, 2, -20, 10}, {10, 4, 1, 3}};
+    for (const Case& c : cases) {
+        axis->SetFixedIntervalWidth(c.width, c.values);
+        EXPECT_TRUE(axis->Zoom(c.steps));
+        EXPECT_EQ(c.result, axis->m_nValuesPerInterval) << c.steps;
+    }
+}
+
+TEST_F(ChartAxisZoom, AZoomClippedToNothingKeepsOneMajorUnit) {
+    SetRange(0.0, 100.0);
+    axis->SetMinMaxValues(200.0, 300.0, TRUE);
+    axis->m_dblMaxZoomRatio = 1e9;
+    // 25 to 75 lies wholly below the scroll range.
+    EXPECT_TRUE(axis->Zoom(2));
+    EXPECT_DOUBLE_EQ(200.0, axis->m_dblMinDisplayedValue);
+    EXPECT_DOUBLE_EQ(210.0, axis->m_dblMaxDisplayedValue);
+}
+
+TEST_F(ChartAxisZoom, ScrollingStopsAtTheEndOfTheScrollRange) {
+    SetRange(0.0, 100.0);
+    axis->SetMinMaxValues(0.0, 105.0, TRUE);
+    EXPECT_TRUE(axis->ScrollBy(2.0));
+    EXPECT_DOUBLE_EQ(5.0, axis->m_dblMinDisplayedValue);
+    EXPECT_DOUBLE_EQ(105.0, axis->m_dblMaxDisplayedValue);
+    EXPECT_FALSE(axis->ScrollBy(2.0));
+    EXPECT_DOUBLE_EQ(105.0, axis->m_dblMaxDisplayedValue);
+    EXPECT_TRUE(axis->ScrollBy(-50.0, TRUE));
+    EXPECT_DOUBLE_EQ(0.0, axis->m_dblMinDisplayedValue);
+    axis->m_bEnableScroll = FALSE;
+    EXPECT_FALSE(axis->ScrollBy(-1.0));
+}
+
+TEST_F(ChartAxisZoom, ARefusedIndexScrollLeavesNoSavedState) {
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->SetRelatedAxes(chart.GetChartAxis(2), chart.GetChartAxis(0), NULL);
+    series->AddDataPoint(1.0);
+    axis->SetIndexSeries(series);
+    series->SetIndexMode(TRUE);
+    ASSERT_TRUE(axis->IsIndexMode());
+    SetRange(0.0, 100.0);
+    axis->SetMinMaxValues(-50.0, 150.0, TRUE);
+    EXPECT_FALSE(axis->ScrollBy(0.4));
+    EXPECT_DOUBLE_EQ(0.0, axis->m_dblMinDisplayedValue);
+    EXPECT_FALSE(axis->m_zoomState.valid);
+    // A whole step still scrolls.
+    EXPECT_TRUE(axis->ScrollBy(0.6));
+    EXPECT_DOUBLE_EQ(10.0, axis->m_dblMinDisplayedValue);
+    EXPECT_TRUE(axis->m_zoomState.valid);
+}
+
+TEST_F(ChartAxisZoom, ScrollingToAValueKeepsTheSpanInsideTheScrollRange) {
+    axis->SetMinMaxValues(0.0, 400.0, TRUE);
+    EXPECT_TRUE(axis->ScrollTo(200.0));
+    EXPECT_DOUBLE_EQ(150.0, axis->m_dblMinDisplayedValue);
+    EXPECT_DOUBLE_EQ(250.0, axis->m_dblMaxDisplayedValue);
+    EXPECT_TRUE(axis->ScrollTo(30.0));
+    EXPECT_DOUBLE_EQ(0.0, axis->m_dblMinDisplayedValue);
+    EXPECT_DOUBLE_EQ(100.0, axis->m_dblMaxDisplayedValue);
+    EXPECT_TRUE(axis->ScrollTo(390.0));
+    EXPECT_DOUBLE_EQ(300.0, axis->m_dblMinDisplayedValue);
+    EXPECT_DOUBLE_EQ(400.0, axis->m_dblMaxDisplayedValue);
+    EXPECT_FALSE(axis->ScrollTo(390.0));
+}
+
+TEST_F(ChartAxisZoom, TheThumbCoversTheShownPartOfTheScrollRange) {
+    axis->SetMinMaxValues(0.0, 200.0, TRUE);
+    axis->m_bShowScrollBar = TRUE;
+    ASSERT_TRUE(axis->IsScrollBarShown());
+    axis->m_rectScrollBar = CQelPRect(-8.0, 100.0, 0.0, 400.0);
+    axis->CalcScrollBar();
+    EXPECT_DOUBLE_EQ(250.0, axis->m_rectThumb.top);
+    EXPECT_DOUBLE_EQ(400.0, axis->m_rectThumb.bottom);
+    EXPECT_DOUBLE_EQ(-8.0, axis->m_rectThumb.left);
+    EXPECT_TRUE(axis->m_rectThumbGrip1.IsRectNull());
+    axis->SetMinMaxValues(0.0, 100.0, TRUE);
+    EXPECT_FALSE(axis->IsScrollBarShown());  // the scale covers all
+    axis->m_bAlwaysShowScrollBar = TRUE;
+    EXPECT_TRUE(axis->IsScrollBarShown());
+}
+
+TEST_F(ChartAxisZoom, SplittingAtTheEndGivesTheNewAxisTheLastPart) {
+    struct Case {
+        double percent, end, newStart;
+    };
+    const Case cases[] = {{30.0, 30.0, 70.0}, {150.0, 99.0, 1.0}, {-5.0, 1.0, 99.0}};
+    for (const Case& c : cases) {
+        CQelPChartVisualObject fresh;
+        CQelPChartAxis* y = fresh.GetChartAxis(0);
+        CQelPChartAxis* added = y->Split(c.percent, 12);
+        ASSERT_NE(nullptr, added) << c.percent;
+        EXPECT_TRUE(added->IsKindOf(RUNTIME_CLASS(CQelPChartAxisY)));
+        EXPECT_EQ(11, added->GetAxisId());
+        EXPECT_EQ(added, fresh.GetChartAxis(11));
+        EXPECT_EQ(CQelPChartAxis::PositionLeft, added->GetAxisPosition());
+        EXPECT_FALSE(added->CanZoom());
+        EXPECT_DOUBLE_EQ(c.end, y->m_dblEndOffsetPercent) << c.percent;
+        EXPECT_DOUBLE_EQ(c.newStart, added->m_dblStartOffsetPercent) << c.percent;
+        EXPECT_DOUBLE_EQ(0.0, added->m_dblEndOffsetPercent) << c.percent;
+        EXPECT_EQ(12, y->m_nSplitSpacing);
+        EXPECT_EQ(12, added->m_nSplitSpacing);
+        EXPECT_EQ(added, y->m_pSplitNext);
+        EXPECT_EQ(y, added->m_pSplitPrev);
+    }
+}
+
+TEST_F(ChartAxisZoom, SplittingAtTheStartKeepsTheOldStartForTheNewAxis) {
+    CQelPChartAxis* added = axis->Split(30.0, 10, NULL, FALSE);
+    ASSERT_NE(nullptr, added);
+    EXPECT_DOUBLE_EQ(70.0, axis->m_dblStartOffsetPercent);
+    EXPECT_DOUBLE_EQ(30.0, added->m_dblEndOffsetPercent);
+    EXPECT_DOUBLE_EQ(0.0, added->m_dblStartOffsetPercent);
+    EXPECT_EQ(added, axis->m_pSplitPrev);
+    EXPECT_EQ(axis, added->m_pSplitNext);
+
+    CQelPChartAxis* offset = chart.GetChartAxis(1);
+    offset->m_dblStartOffsetPercent = 20.0;
+    CQelPChartAxis* second = offset->Split(30.0, 10, NULL, FALSE);
+    ASSERT_NE(nullptr, second);
+    EXPECT_DOUBLE_EQ(76.0, offset->m_dblStartOffsetPercent);  // 20 + 80 x 70 %
+    EXPECT_DOUBLE_EQ(24.0, second->m_dblEndOffsetPercent);
+    EXPECT_DOUBLE_EQ(20.0, second->m_dblStartOffsetPercent);
+
+    CQelPChartAxis loose;
+    EXPECT_EQ(nullptr, loose.Split(30.0, 10));
+    EXPECT_EQ(nullptr, axis->Split(30.0, 10, RUNTIME_CLASS(CQelPChartSeries)));
+}
+
+// --- scale breaks ------------------------------------------------------------------
+
+// A vertical axis of 400 pixels from (0, 400) up to (0, 0) on data 0 to 100
+// with one custom break from 10 to 90 at 50 %.
+class ChartAxisBreaks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        axis.SetVerticalLabels(TRUE);
+        axis.m_ptAxisStart = CQelPPoint(0.0, 400.0);
+        axis.m_ptAxisEnd = CQelPPoint(0.0, 0.0);
+        axis.m_dblDataMin = 0.0;
+        axis.m_dblDataMax = 100.0;
+        axis.m_bAutoBreaks = FALSE;
+        AddBreak(10.0, 90.0, 50.0);
+    }
+    void AddBreak(double dblStart, double dblEnd, double dblPercent) {
+        CQelPChartAxisScaleBreak brk;
+        brk.startValue = dblStart;
+        brk.endValue = dblEnd;
+        brk.positionPercent = dblPercent;
+        brk.gap = 0;
+        axis.m_lstScaleBreaks.AddTail(brk);
+    }
+    const CQelPChartAxisScalePart& Part(int i) { return axis.m_lstScaleParts.GetAt(axis.m_lstScaleParts.FindIndex(i)); }
+    CQelPChartAxisY axis;
+};
+
+TEST_F(ChartAxisBreaks, OneCustomBreakMakesTwoParts) {
+    axis.BuildPartsFromBreaks();
+    ASSERT_EQ(2, axis.m_lstScaleParts.GetCount());
+    EXPECT_EQ(0.0, Part(0).minValue);
+    EXPECT_EQ(10.0, Part(0).maxValue);
+    EXPECT_EQ(0.0, Part(0).startPercent);
+    EXPECT_EQ(50.0, Part(0).endPercent);
+    EXPECT_EQ(90.0, Part(1).minValue);
+    EXPECT_EQ(100.0, Part(1).maxValue);
+    EXPECT_EQ(50.0, Part(1).startPercent);
+    EXPECT_EQ(100.0, Part(1).endPercent);
+    EXPECT_EQ(0, Part(1).gap);
+
+    axis.CalcPartPositions();
+    EXPECT_DOUBLE_EQ(400.0, Part(0).screenStart);
+    EXPECT_DOUBLE_EQ(200.0, Part(0).screenEnd);
+    EXPECT_DOUBLE_EQ(200.0, Part(1).screenStart);
+    EXPECT_DOUBLE_EQ(0.0, Part(1).screenEnd);
+    struct Case {
+        double value, position;
+    };
+    // Values cut out sit at the nearer end of the break, the part before on
+    // a tie.
+    const Case cases[] = {{5.0, 300.0}, {30.0, 200.0}, {50.0, 200.0}, {70.0, 200.0}, {95.0, 100.0}, {120.0, 400.0}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.position, axis.ValueToPositionInParts(c.value, TRUE)) << c.value;
+    EXPECT_DOUBLE_EQ(5.0, axis.PositionToValueInParts(CQelPPoint(0.0, 300.0), 0));
+    EXPECT_DOUBLE_EQ(0.0, axis.PositionToValueInParts(CQelPPoint(0.0, 450.0), 0));
+}
+
+TEST_F(ChartAxisBreaks, TheGapOfABreakShiftsTheStartOfTheNextPart) {
+    axis.m_lstScaleBreaks.GetHead().gap = 8;
+    axis.BuildPartsFromBreaks();
+    axis.CalcPartPositions();
+    EXPECT_DOUBLE_EQ(192.0, Part(1).screenStart);  // upward on a vertical axis
+    EXPECT_DOUBLE_EQ(0.0, Part(1).screenEnd);
+    CQelPChartAxisScaleBreak brk;
+    int index = -1;
+    EXPECT_TRUE(axis.FindBreakAtPoint(CQelPPoint(0.0, 196.0), brk, index));
+    EXPECT_EQ(0, index);
+    EXPECT_EQ(90.0, brk.endValue);
+    EXPECT_FALSE(axis.FindBreakAtPoint(CQelPPoint(0.0, 200.0), brk, index));
+}
+
+TEST_F(ChartAxisBreaks, PositionsThatDoNotIncreaseAreSpreadOverTheRoomLeft) {
+    axis.m_lstScaleBreaks.RemoveAll();
+    AddBreak(10.0, 20.0, 60.0);
+    AddBreak(30.0, 40.0, 50.0);
+    axis.BuildPartsFromBreaks();
+    EXPECT_EQ(60.0, axis.m_lstScaleBreaks.GetHead().positionPercent);
+    EXPECT_EQ(80.0, axis.m_lstScaleBreaks.GetTail().positionPercent);
+    ASSERT_EQ(3, axis.m_lstScaleParts.GetCount());
+    EXPECT_EQ(60.0, Part(1).startPercent);
+    EXPECT_EQ(80.0, Part(1).endPercent);
+}
+
+TEST(ChartAxisAutoBreaks, TwoClustersMakeTwoPartsTheFirstOnSeventyPercent) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    for (int i = 1; i <= 10; ++i) series->AddDataPoint(i);
+    for (int i = 1000; i <= 1010; ++i) series->AddDataPoint(i);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    y->m_bScaleBreaks = TRUE;
+    y->m_bEnableScroll = FALSE;
+    ASSERT_TRUE(y->IsScaleBreakMode());
+    y->UpdateScaleBreaks();
+    ASSERT_EQ(2, y->m_lstScaleParts.GetCount());
+    const CQelPChartAxisScalePart first = y->m_lstScaleParts.GetHead();
+    const CQelPChartAxisScalePart last = y->m_lstScaleParts.GetTail();
+    EXPECT_EQ(0.0, first.startPercent);
+    EXPECT_EQ(70.0, first.endPercent);
+    EXPECT_EQ(70.0, last.startPercent);
+    EXPECT_EQ(100.0, last.endPercent);
+    EXPECT_EQ(10, first.valueCount);
+    EXPECT_EQ(11, last.valueCount);
+    // Rounded to steps of 2 around each cluster.
+    EXPECT_LT(first.minValue, 1.0);
+    EXPECT_GT(first.maxValue, 10.0);
+    EXPECT_LT(last.minValue, 1000.0);
+    EXPECT_GT(last.maxValue, 1010.0);
+    EXPECT_EQ(8, first.gap);
+    EXPECT_EQ(2, first.style);
+}
+
+}  // namespace
