@@ -30,16 +30,21 @@ public:
         m_bLoaded = ReadStyleRoot(tm);
         return m_bLoaded;
     }
+    // Plays a description of another style type.
+    void SetStyleType(int nType) { m_nType = nType; }
     int PlannerDrawOption(int n) const { return n == 1 ? m_nPlannerDrawState1 : m_nPlannerDrawState2; }
 };
 
-// The colour of row r of the n-th fixture image (tools/glyphs/make_styles.py).
-inline COLORREF FixtureRow(int n, int r) { return RGB(8 * n, 16 * (r + 1), 0x60); }
+// The colour of row r of the n-th fixture image (tools/glyphs/make_styles.py);
+// for an image of bands, of band r.
+inline COLORREF FixtureRow(int n, int r) { return RGB(8 * (n % 32), 16 * (r + 1), 0x60 + 0x10 * (n / 32)); }
 
-// The row of the n-th fixture image a pixel shows, or -1 when it shows none
-// of it.
+// The row (band) of the n-th fixture image a pixel shows, or -1 when it shows
+// none of it.
 inline int FixtureRowOf(int n, COLORREF clr) {
-    if (GetRValue(clr) != 8 * n || GetBValue(clr) != 0x60 || GetGValue(clr) % 16 != 0) return -1;
+    if (GetRValue(clr) != 8 * (n % 32) || GetBValue(clr) != 0x60 + 0x10 * (n / 32) || GetGValue(clr) % 16 != 0 ||
+        GetGValue(clr) == 0)
+        return -1;
     return GetGValue(clr) / 16 - 1;
 }
 
