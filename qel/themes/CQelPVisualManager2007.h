@@ -27,10 +27,13 @@
 // items, highlighted areas and planner colours, and of the ribbon its
 // buttons (plain, split, group and collapsed-panel buttons, edits,
 // recent-file entries, menu check frames, drop-down arrows), its zoom
-// slider, progress bar and key tips. Every other element still draws as the
-// 2003 look draws it: the Office 2007 drawing of bars, menus, tabs,
-// controls, grid, planner and the rest of the ribbon completes the look from
-// these members and caches.
+// slider, progress bar and key tips, and of bars and menus the themed check
+// box and radio button, toolbar, menu-bar and menu button frames, popup menu
+// borders (a ribbon popup's as any other menu's), grippers, menu check
+// marks, highlighted items, labels and text colours. Every other element
+// still draws as the 2003 look draws it: the Office 2007 drawing of the rest
+// of bars and menus, tabs, controls, grid, planner and the rest of the
+// ribbon completes the look from these members and caches.
 #pragma once
 
 #include <afxtempl.h>
@@ -157,6 +160,26 @@ public:
     // "Normal" of the ribbon's "EDIT" colours.
     virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;
     virtual COLORREF GetRibbonElementTextColor(CQelPBaseRibbonElement* pElement, BOOL bDisabled) override;
+
+    // Bars and menus (CQelPVisualManager2007Toolbars.cpp): the themed check
+    // box and radio button, toolbar, menu-bar and menu button frames, popup
+    // menu borders, grippers, menu check marks, highlighted items and labels,
+    // and the button and item text colours.
+    virtual BOOL DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nCheck, BOOL bEnabled,
+                                    BOOL bPressed) override;
+    virtual BOOL DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled,
+                                       BOOL bPressed) override;
+    virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, CRect rect) override;
+    virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar) override;
+    virtual void OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted,
+                                 BOOL bIsRadio) override;
+    virtual void OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF GetHighlightedMenuItemTextColor(CQelPToolbarMenuButton* pButton) override;
+    virtual COLORREF GetMenuItemTextColor(CQelPToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
+    virtual COLORREF GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) override;
+    virtual COLORREF GetDisabledTextColor() override;
+    virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
 
     // The ribbon's status bar elements and key tips
     // (CQelPVisualManager2007RibbonStatus.cpp): zoom buttons, slider channel

@@ -156,14 +156,10 @@ CSize RibbonRendererSides(const CQelPControlRenderer& renderer) {
 // middle.
 int RibbonGroupPlace(int nLocation) {
     switch (nLocation) {
-    case 1:
-        return CQelPVisualManager2007::RibbonGroupSingle;
-    case 2:
-        return CQelPVisualManager2007::RibbonGroupFirst;
-    case 3:
-        return CQelPVisualManager2007::RibbonGroupLast;
-    default:
-        return CQelPVisualManager2007::RibbonGroupMiddle;
+    case 1: return CQelPVisualManager2007::RibbonGroupSingle;
+    case 2: return CQelPVisualManager2007::RibbonGroupFirst;
+    case 3: return CQelPVisualManager2007::RibbonGroupLast;
+    default: return CQelPVisualManager2007::RibbonGroupMiddle;
     }
 }
 
@@ -262,7 +258,8 @@ COLORREF CQelPVisualManager2007::FillRibbonDefaultButton(CDC* pDC, CQelPRibbonBu
     return m_clrToolBarBtnTextHighlighted;
 }
 
-BOOL CQelPVisualManager2007::FillRibbonOtherButton(CDC* pDC, CQelPRibbonButton* pButton, const QelRibbonButtonState2007& s) {
+BOOL CQelPVisualManager2007::FillRibbonOtherButton(CDC* pDC, CQelPRibbonButton* pButton,
+                                                   const QelRibbonButtonState2007& s) {
     const CRect rect = pButton->GetRect();
     const CRect rectMenu = pButton->GetMenuRect();
     if (!rectMenu.IsRectEmpty()) {

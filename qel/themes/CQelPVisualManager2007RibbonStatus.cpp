@@ -72,10 +72,10 @@ void CQelPVisualManager2007::OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonEl
         return;
     }
     const int nRenderer = RibbonSliderThumbRenderer(pRibbonSlider->IsVert(), pRibbonSlider->GetStyle());
-    const int nImage = pRibbonSlider->IsDisabled()         ? 3
-                       : pRibbonSlider->IsThumbPressed()   ? 2
+    const int nImage = pRibbonSlider->IsDisabled()           ? 3
+                       : pRibbonSlider->IsThumbPressed()     ? 2
                        : pRibbonSlider->IsThumbHighlighted() ? 1
-                                                           : 0;
+                                                             : 0;
     m_ctrlRibbonSliderThumb[nRenderer].FillInterior(pDC, rect, 1, 1, nImage);
 }
 
@@ -127,8 +127,8 @@ void CQelPVisualManager2007::OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonEl
                      0);
     } else if (!rectFill.IsRectEmpty()) {
         const int yEdge = rectFill.top;
-        parts[RibbonProgressNormal].Draw(
-            pDC, CRect(rectInner.left, yEdge, rectInner.right, yEdge + rectInner.Height()), 0);
+        parts[RibbonProgressNormal].Draw(pDC, CRect(rectInner.left, yEdge, rectInner.right, yEdge + rectInner.Height()),
+                                         0);
         CQelPControlRenderer& ext = parts[RibbonProgressNormalExt];
         if (yEdge != rectInner.top)
             ext.Draw(pDC, CRect(rectInner.left, yEdge - ext.GetParams().m_rectImage.Height(), rectInner.right, yEdge),

@@ -919,7 +919,7 @@ FIXTURE_IMAGES = [
     ("FR_MAINBRD", 8, 12),              # 19: two 8 x 6 frames
     ("FR_SB_BACK", 8, 4),               # 20: two 8 x 2 frames
     ("FR_MDICHILDBRD", 8, 12),          # 21: two 8 x 6 frames
-    ("FT_TB_BTN", 8, 8),                # 22: four 8 x 2 frames
+    ("FT_TB_BTN", 8, 10),               # 22: five 8 x 2 frames
     # The ribbon (prefix RX_): one band per frame.
     ("RX_RB_BTN_NORMAL_S", 4, 88, 22),  # 23: four 4 x 22 frames
     ("RX_RB_BTN_NORMAL_B", 4, 8, 2),    # 24: four 4 x 2 frames
@@ -946,6 +946,9 @@ FIXTURE_IMAGES = [
     ("RX_RB_PROGRESS_NORMAL", 4, 2, 2),  # 45: one 4 x 2 frame
     ("RX_RB_PROGRESS_NORMAL_EXT", 3, 2, 2),  # 46: one 3 x 2 frame
     ("RX_RB_PROGRESS_INFINITY", 4, 16, 2),   # 47: eight 4 x 2 frames
+    ("RX_POPMENU_BRD", 4, 4, 4),        # 48: one 4 x 4 frame
+    ("RX_RB_BTN_CHECK", 4, 24, 2),      # 49: twelve 4 x 2 frames
+    ("RX_RB_BTN_RADIO", 4, 16, 2),      # 50: eight 4 x 2 frames
 ]
 
 
@@ -1081,6 +1084,12 @@ FIXTURES = {
         ("KEYTIP", [("BACK", fixture_renderer(4, 2)), ("TextNormal", colour((10, 20, 30))),
                     ("TextDisabled", colour((40, 50, 60)))]),
     ])],
+    # Menus: the popup menu border (corners of 1) and the themed check box
+    # and radio button (FIXTURE_IMAGES 48 on).
+    "MENUS": [fixture_version([("ID_PREFIX", "RX_")]),
+              ("BARS", [("POPUPBAR", [("BORDER", fixture_renderer(4, 4, 1))])]),
+              ("RIBBON", [("PANEL", [("BUTTONS", [("BUTTON_CHECK", fixture_renderer(4, 2)),
+                                                  ("BUTTON_RADIO", fixture_renderer(4, 2))])])])],
     # Every GLOBALS key, with colours of their own.
     "GLOBALS": [fixture_version(), ("GLOBALS", [
         ("BarText", colour((1, 0, 0))), ("BarFace", colour((2, 0, 0))),

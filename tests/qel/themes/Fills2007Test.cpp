@@ -20,7 +20,7 @@
 
 namespace {
 
-const int kToolBarButton = 22;  // FT_TB_BTN: four frames of two rows
+const int kToolBarButton = 22;  // FT_TB_BTN: five frames of two rows
 const COLORREF kSentinel = RGB(1, 2, 3);
 
 // A canvas filled with the draw manager's gradient over rect, as the

@@ -5,7 +5,6 @@
 #include <afxwin.h>
 
 #include <functional>
-
 #include <gtest/gtest.h>
 
 #include "CQelPRibbonButton.h"
@@ -316,8 +315,10 @@ TEST_F(Ribbon2007, ZoomButtonFrames) {
         BOOL bMinus, bHighlighted, bPressed, bDisabled;
         int nImage, nFrame;
     };
-    const Case cases[] = {{TRUE, FALSE, FALSE, FALSE, kZoomMinus, 0}, {FALSE, TRUE, FALSE, FALSE, kZoomPlus, 1},
-                          {TRUE, TRUE, TRUE, FALSE, kZoomMinus, 2},   {TRUE, FALSE, TRUE, FALSE, kZoomMinus, 0},
+    const Case cases[] = {{TRUE, FALSE, FALSE, FALSE, kZoomMinus, 0},
+                          {FALSE, TRUE, FALSE, FALSE, kZoomPlus, 1},
+                          {TRUE, TRUE, TRUE, FALSE, kZoomMinus, 2},
+                          {TRUE, FALSE, TRUE, FALSE, kZoomMinus, 0},
                           {FALSE, TRUE, TRUE, TRUE, kZoomPlus, 3}};
     CQelPRibbonSlider slider(1, 100, 0);
     for (const Case& c : cases) {
@@ -418,7 +419,7 @@ TEST(Ribbon2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
          [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
              bOwn ? look.OnDrawRibbonSliderZoomButton(pDC, &slider, CRect(0, 0, 20, 20), TRUE, TRUE, FALSE, FALSE)
                   : look.CQelPVisualManager2003::OnDrawRibbonSliderZoomButton(pDC, &slider, CRect(0, 0, 20, 20), TRUE,
-                                                                             TRUE, FALSE, FALSE);
+                                                                              TRUE, FALSE, FALSE);
              return QelNoColor;
          }},
         {"slider channel",
@@ -437,7 +438,7 @@ TEST(Ribbon2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
          [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
              bOwn ? look.OnDrawRibbonProgressBar(pDC, &bar, CRect(0, 0, 20, 8), CRect(1, 1, 10, 7), FALSE)
                   : look.CQelPVisualManager2003::OnDrawRibbonProgressBar(pDC, &bar, CRect(0, 0, 20, 8),
-                                                                        CRect(1, 1, 10, 7), FALSE);
+                                                                         CRect(1, 1, 10, 7), FALSE);
              return QelNoColor;
          }},
         {"key tip",
