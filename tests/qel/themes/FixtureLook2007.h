@@ -55,6 +55,25 @@ inline int FixtureFrameOf(int n, int nRows, COLORREF clr) {
     return r < 0 ? -1 : r / nRows;
 }
 
+// The ways a look stands outside the bitmap look: 8 bits per pixel, the
+// black or the white high-contrast scheme, no style read.
+enum { OutsideBitmapLookCases = 4 };
+inline const char* OutsideBitmapLookName(int nCase) {
+    static const char* const kNames[OutsideBitmapLookCases] = {"8 bpp", "high contrast black", "high contrast white",
+                                                               "no style"};
+    return nCase >= 0 && nCase < OutsideBitmapLookCases ? kNames[nCase] : "?";
+}
+// Puts a fresh look and the display record (kept by the caller's
+// DisplayRecordScope) in case nCase: the look reads the fixture unless the
+// case is the one without a style. FALSE when the fixture cannot be read.
+inline BOOL EnterOutsideBitmapLook(CFixtureLook2007& look, int nCase, LPCTSTR lpszFixture) {
+    if (nCase < 3 && !look.ReadFixture(lpszFixture)) return FALSE;
+    if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
+    if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
+    if (nCase == 2) g_QelGlobalData.bIsHighContrastWhite = TRUE;
+    return TRUE;
+}
+
 // Reader tests start from the system's colours and no style module, and
 // leave them so (a description's "GLOBALS" writes the display record).
 class Style2007Test : public ::testing::Test {

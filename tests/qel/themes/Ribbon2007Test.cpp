@@ -450,18 +450,12 @@ TEST(Ribbon2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
     };
 
     CQelPVisualManager::GetInstance();
-    for (int nCase = 0; nCase < 4; nCase++) {
-        SCOPED_TRACE(nCase == 0   ? "8 bpp"
-                     : nCase == 1 ? "high contrast black"
-                     : nCase == 2 ? "high contrast white"
-                                  : "no style");
+    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
+        SCOPED_TRACE(OutsideBitmapLookName(nCase));
         CQelPVisualManager2007::ReleaseStyleResources();
         DisplayRecordScope display;
         CFixtureLook2007 look;
-        if (nCase < 3) ASSERT_TRUE(look.ReadFixture(L"FIX_RIBBON"));
-        if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
-        if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
-        if (nCase == 2) g_QelGlobalData.bIsHighContrastWhite = TRUE;
+        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_RIBBON"));
         ASSERT_FALSE(look.IsBitmapLookActive());
         for (const Row& row : rows) {
             SCOPED_TRACE(row.pszName);

@@ -143,13 +143,11 @@ TEST_F(Style2007Test, ToolbarsOutsideTheBitmapLookTheInheritedDrawing) {
     button.m_nStyle = kChecked;
     CQelPToolbarMenuButton menuButton;
     CQelPPopupMenu menu;
-    for (int nCase = 0; nCase < 3; nCase++) {
-        SCOPED_TRACE(nCase == 0 ? "8 bpp" : nCase == 1 ? "high contrast" : "no style");
+    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
+        SCOPED_TRACE(OutsideBitmapLookName(nCase));
         DisplayRecordScope display;
         CFixtureLook2007 look;
-        if (nCase < 2) ASSERT_TRUE(look.ReadFixture(L"FIX_MENUS"));
-        if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
-        if (nCase == 1) g_QelGlobalData.bIsHighContrastWhite = TRUE;
+        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_MENUS"));
         ASSERT_FALSE(look.IsBitmapLookActive());
         const CRect rect(0, 0, 20, 20);
         DibCanvas a(20, 20, kToolbarSentinel), b(20, 20, kToolbarSentinel);
