@@ -23,11 +23,17 @@
 // caches of the ribbon's wide images, emptied with every style reset. It
 // draws the non-client area of frames, MDI children, dialogs and property
 // sheets from the style (a frame whose ribbon bar replaces the caption
-// excepted), and the XP and 2003 looks' check-mark boxes, item-strip split
-// items, highlighted areas and planner colours. Every other element still
-// draws as the 2003 look draws it: the Office 2007 drawing of bars, menus,
-// tabs, controls, grid, planner and ribbon completes the look from these
-// members and caches.
+// excepted), the XP and 2003 looks' check-mark boxes, item-strip split
+// items, highlighted areas and planner colours, and of the ribbon its
+// buttons (plain, split, group and collapsed-panel buttons, edits,
+// recent-file entries, menu check frames, drop-down arrows), its zoom
+// slider, progress bar and key tips, and of bars and menus the themed check
+// box and radio button, toolbar, menu-bar and menu button frames, popup menu
+// borders (a ribbon popup's as any other menu's), grippers, menu check
+// marks, highlighted items, labels and text colours. Every other element
+// still draws as the 2003 look draws it: the Office 2007 drawing of the rest
+// of bars and menus, tabs, controls, grid, planner and the rest of the
+// ribbon completes the look from these members and caches.
 #pragma once
 
 #include <afxtempl.h>
@@ -47,6 +53,10 @@ class CQelPTagManager;
 // A colour member the style did not set (a description's colours are never
 // this value); readers and defaults tell it from QelNoColor, "no colour".
 constexpr COLORREF QelStyleColorUnset = 0xFF000000;
+
+// A ribbon button's state as the look's fill reads it
+// (CQelPVisualManager2007RibbonButtons.cpp).
+struct QelRibbonButtonState2007;
 
 class CQelPVisualManager2007 : public CQelPVisualManager2003 {
     DECLARE_DYNCREATE(CQelPVisualManager2007)
@@ -134,6 +144,55 @@ public:
     // The scroll bar carries a colour of its own: one for its page area or
     // one for its thumb and buttons (the others are derived from these).
     static BOOL ScrollBarHasOwnColors(const CQelPScrollBar* pScrollBar);
+
+    // Ribbon buttons (CQelPVisualManager2007RibbonButtons.cpp): plain,
+    // split, group and collapsed-panel buttons, ribbon edits, recent-file
+    // entries, menu check frames and drop-down arrows, each state drawn with
+    // one image of its renderer; outside the bitmap look the XP look's (or
+    // the base's) drawing.
+    virtual COLORREF OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual void OnDrawRibbonButtonBorder(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState) override;
+    virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
+    virtual void OnDrawRibbonMenuCheckFrame(CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect) override;
+    virtual void OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled) override;
+    // A ribbon edit's background: "Disabled", else "Highlighted", else
+    // "Normal" of the ribbon's "EDIT" colours.
+    virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;
+    virtual COLORREF GetRibbonElementTextColor(CQelPBaseRibbonElement* pElement, BOOL bDisabled) override;
+
+    // Bars and menus (CQelPVisualManager2007Toolbars.cpp): the themed check
+    // box and radio button, toolbar, menu-bar and menu button frames, popup
+    // menu borders, grippers, menu check marks, highlighted items and labels,
+    // and the button and item text colours.
+    virtual BOOL DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nCheck, BOOL bEnabled,
+                                    BOOL bPressed) override;
+    virtual BOOL DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled,
+                                       BOOL bPressed) override;
+    virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, CRect rect) override;
+    virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar) override;
+    virtual void OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted,
+                                 BOOL bIsRadio) override;
+    virtual void OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF GetHighlightedMenuItemTextColor(CQelPToolbarMenuButton* pButton) override;
+    virtual COLORREF GetMenuItemTextColor(CQelPToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
+    virtual COLORREF GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) override;
+    virtual COLORREF GetDisabledTextColor() override;
+    virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+
+    // The ribbon's status bar elements and key tips
+    // (CQelPVisualManager2007RibbonStatus.cpp): zoom buttons, slider channel
+    // and thumb, progress bar with its track, fill and leading edge.
+    // bMinus: the zoom-out button (the slider passes TRUE for it).
+    virtual void OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bMinus,
+                                              BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnDrawRibbonSliderChannel(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) override;
+    virtual void OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) override;
+    virtual void OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
+                                         CRect rectChunk, BOOL bInfiniteMode) override;
+    // The key tip's background image and its upper-cased text.
+    virtual void OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip) override;
 
     // ---- planner colour derivations (hue kept, in HSV) ---------------------
 
@@ -593,6 +652,26 @@ protected:
                               const CSize& sizeBorder, UINT nImage);
     // The split caption gradient inside the renderer's side margins.
     void FillCaptionGradient(CDC* pDC, const CRect& rect, CQelPControlRenderer& renderer, BOOL bActive);
+
+    // Frames the rectangle in one colour: through the draw manager while
+    // drawing on glass, else as a flat 3-D rectangle.
+    static void DrawStyleFrame(CDC* pDC, const CRect& rect, COLORREF clrFrame);
+    // Draws frame nImage of the renderer over the rectangle from its copy at
+    // the rectangle's size in the cache (made on first use); directly when
+    // the cache cannot hold it.
+    static void DrawCachedRenderer(CDC* pDC, CQelPControlRenderer& renderer, CQelPBitmapCache& cache, const CRect& rect,
+                                   int nImage);
+    // The same frame stretched across the rectangle in three parts from the
+    // copy at the renderer's width and the rectangle's height, its left and
+    // right interior margins kept.
+    static void DrawCachedRendererThreePart(CDC* pDC, CQelPControlRenderer& renderer, CQelPBitmapCache& cache,
+                                            const CRect& rect, int nImage);
+    // The ribbon button fill's parts: a button of a buttons group (split or
+    // not), a collapsed panel's button and the other buttons (split or
+    // plain); TRUE from the last when it drew a background.
+    void FillRibbonGroupButton(CDC* pDC, CQelPRibbonButton* pButton, const QelRibbonButtonState2007& state);
+    COLORREF FillRibbonDefaultButton(CDC* pDC, CQelPRibbonButton* pButton, const QelRibbonButtonState2007& state);
+    BOOL FillRibbonOtherButton(CDC* pDC, CQelPRibbonButton* pButton, const QelRibbonButtonState2007& state);
 
     // The root reader's steps between the sections.
     void SetEditComboDefaults();

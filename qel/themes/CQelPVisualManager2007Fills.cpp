@@ -34,15 +34,18 @@ void CQelPVisualManager2007::OnFillSpinButton(CDC* pDC, CWnd* pOwner, CRect rect
     }
     if (pDC == NULL) return;
     const COLORREF clrFrame = bDisabled ? m_ComboBtn.clrBorderDisabled : m_ComboBtn.clrBorderNormal;
-    CQelPDrawManager dm(*pDC);
     if (IsFillColor2007(clrFrame)) {
-        if (g_bDrawOnGlass)
-            dm.DrawRect(rect, QelNoColor, clrFrame);
-        else
-            pDC->Draw3dRect(rect, clrFrame, clrFrame);
+        DrawStyleFrame(pDC, rect, clrFrame);
         rect.DeflateRect(1, 1);
     }
-    if (!rect.IsRectEmpty()) dm.FillGradient(rect, clrStart, clrFinish, TRUE);
+    if (!rect.IsRectEmpty()) CQelPDrawManager(*pDC).FillGradient(rect, clrStart, clrFinish, TRUE);
+}
+
+void CQelPVisualManager2007::DrawStyleFrame(CDC* pDC, const CRect& rect, COLORREF clrFrame) {
+    if (g_bDrawOnGlass)
+        CQelPDrawManager(*pDC).DrawRect(rect, QelNoColor, clrFrame);
+    else
+        pDC->Draw3dRect(rect, clrFrame, clrFrame);
 }
 
 // A split item of an item strip by its custom-draw state (slot 486): 1

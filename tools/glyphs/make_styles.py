@@ -71,7 +71,10 @@ FIX_<NAME> (fixtures.rc lists them). Their images, when a fixture has any,
 are PNGs of solid rows by this rule, which the tests restate as literals:
 
   row r (from 0, top to bottom) of the n-th image of FIXTURE_IMAGES (from 1)
-  is opaque RGB(8 * n, 16 * (r + 1), 0x60); an image has at most 15 rows
+  is opaque RGB(8 * (n % 32), 16 * (r + 1), 0x60 + 0x10 * (n / 32)); an
+  image has at most 15 rows, except that an image of bands (a fourth value,
+  the band's height) gives every row of band b the colour of row b: at most
+  15 bands
 
 and BROKEN_IMAGES are images the look must survive (a cut PNG, 1-bit
 bitmaps).
@@ -916,18 +919,52 @@ FIXTURE_IMAGES = [
     ("FR_MAINBRD", 8, 12),              # 19: two 8 x 6 frames
     ("FR_SB_BACK", 8, 4),               # 20: two 8 x 2 frames
     ("FR_MDICHILDBRD", 8, 12),          # 21: two 8 x 6 frames
-    ("FT_TB_BTN", 8, 8),                # 22: four 8 x 2 frames
+    ("FT_TB_BTN", 8, 10),               # 22: five 8 x 2 frames
+    # The ribbon (prefix RX_): one band per frame.
+    ("RX_RB_BTN_NORMAL_S", 4, 88, 22),  # 23: four 4 x 22 frames
+    ("RX_RB_BTN_NORMAL_B", 4, 8, 2),    # 24: four 4 x 2 frames
+    ("RX_RB_BTN_GRP_F", 4, 10, 2),      # 25: five 4 x 2 frames
+    ("RX_RB_BTN_GRP_M", 4, 10, 2),      # 26
+    ("RX_RB_BTN_GRP_L", 4, 10, 2),      # 27
+    ("RX_RB_BTN_GRP_S", 4, 10, 2),      # 28
+    ("RX_RB_BTN_MENU_H_C", 4, 12, 2),   # 29: six 4 x 2 frames
+    ("RX_RB_BTN_MENU_H_M", 4, 12, 2),   # 30
+    ("RX_RB_BTN_MENU_V_C", 4, 12, 2),   # 31
+    ("RX_RB_BTN_MENU_V_M", 4, 12, 2),   # 32
+    ("RX_RB_CAT_TAB", 4, 10, 2),        # 33: five 4 x 2 frames
+    ("RX_RB_CAT_TAB_SEP", 1, 2, 2),     # 34: one 1 x 2 frame
+    ("RX_RB_CTX_O_CAT_TAB", 4, 10, 2),  # 35: the orange context colour's tab
+    ("RX_RB_CTX_R_CAT_TAB", 4, 10, 2),  # 36: the red one's
+    ("RX_RB_KEYTIP_BACK", 4, 2, 2),     # 37: one frame
+    ("RX_RB_BTN_STATUS_PANE", 4, 4, 2), # 38: two 4 x 2 frames
+    ("RX_RB_SLIDER_THUMB", 4, 8, 2),    # 39: four 4 x 2 frames
+    ("RX_RB_SLIDER_THUMB_H", 4, 8, 2),  # 40
+    ("RX_RB_SLIDER_THUMB_V", 4, 8, 2),  # 41
+    ("RX_RB_SLIDER_BTN_PLUS", 4, 8, 2), # 42
+    ("RX_RB_SLIDER_BTN_MINUS", 4, 8, 2),  # 43
+    ("RX_RB_PROGRESS_BACK", 4, 4, 4),   # 44: one 4 x 4 frame
+    ("RX_RB_PROGRESS_NORMAL", 4, 2, 2),  # 45: one 4 x 2 frame
+    ("RX_RB_PROGRESS_NORMAL_EXT", 3, 2, 2),  # 46: one 3 x 2 frame
+    ("RX_RB_PROGRESS_INFINITY", 4, 16, 2),   # 47: eight 4 x 2 frames
+    ("RX_POPMENU_BRD", 4, 4, 4),        # 48: one 4 x 4 frame
+    ("RX_RB_BTN_CHECK", 4, 24, 2),      # 49: twelve 4 x 2 frames
+    ("RX_RB_BTN_RADIO", 4, 16, 2),      # 50: eight 4 x 2 frames
 ]
 
 
-def fixture_rows(n, width, rows):
-    return [[(8 * n, 16 * (r + 1), 0x60, 255)] * width for r in range(rows)]
+def fixture_rows(n, width, rows, band=1):
+    return [[(8 * (n % 32), 16 * (r // band + 1), 0x60 + 0x10 * (n // 32), 255)] * width for r in range(rows)]
 
 
 def fixture_version(extra=None, number="2007"):
     items = [("NUMBER", number)]
     items += extra or []
     return ("VERSION", items)
+
+
+def fixture_renderer(w, h, corner=0):
+    """A renderer of one band-per-frame fixture image: frame w x h."""
+    return [("RECT", "0, 0, %d, %d" % (w, h)), ("CORNERS", "%d, %d, %d, %d" % ((corner,) * 4))]
 
 
 FIXTURES = {
@@ -1014,6 +1051,45 @@ FIXTURES = {
                ("MENU", [("ItemBack", [("RECT", "0, 0, 8, 4"), ("CORNERS", "1, 1, 1, 1")]),
                          ("ItemCheck", [("SIZE", "4, 4")])]),
                ("BARS", [("TOOLBAR", [("BUTTON", [("RECT", "0, 0, 8, 4"), ("CORNERS", "2, 2, 2, 2")])])])],
+    # The ribbon: buttons, groups and split buttons, category and context
+    # tabs with their separator, key tips, the status bar's pane, slider and
+    # progress bar; frames one band each (FIXTURE_IMAGES 23 on).
+    "RIBBON": [fixture_version([("ID_PREFIX", "RX_"), ("TYPE", "2")]), ("RIBBON", [
+        ("CATEGORY", [
+            ("TAB", [("BUTTON", fixture_renderer(4, 2)), ("TextNormal", colour((1, 0, 0))),
+                     ("TextHighlighted", colour((2, 0, 0))), ("TextActive", colour((3, 0, 0)))]),
+            ("TAB_SEPARATOR", fixture_renderer(1, 2)),
+        ]),
+        ("PANEL", [("BUTTONS", [
+            ("BUTTON_GROUP_F", fixture_renderer(4, 2)), ("BUTTON_GROUP_M", fixture_renderer(4, 2)),
+            ("BUTTON_GROUP_L", fixture_renderer(4, 2)), ("BUTTON_GROUP_S", fixture_renderer(4, 2)),
+            ("BUTTON_NORMAL_S", fixture_renderer(4, 22)), ("BUTTON_NORMAL_B", fixture_renderer(4, 2)),
+            ("BUTTON_MENU_H_C", fixture_renderer(4, 2)), ("BUTTON_MENU_H_M", fixture_renderer(4, 2)),
+            ("BUTTON_MENU_V_C", fixture_renderer(4, 2)), ("BUTTON_MENU_V_M", fixture_renderer(4, 2)),
+            ("TextNormal", colour((4, 0, 0))), ("TextHighlighted", colour((5, 0, 0))),
+            ("TextDisabled", colour((6, 0, 0))),
+        ])]),
+        ("CONTEXT", [("CATEGORY", [("TAB", [("BUTTON", fixture_renderer(4, 2)),
+                                            ("TextNormal", colour((7, 0, 0))),
+                                            ("TextHighlighted", colour((8, 0, 0))),
+                                            ("TextActive", colour((9, 0, 0)))])])]),
+        ("STATUS", [
+            ("PANE_BUTTON", fixture_renderer(4, 2)),
+            ("SLIDER", [("THUMB", fixture_renderer(4, 2)), ("THUMB_H", fixture_renderer(4, 2)),
+                        ("THUMB_V", fixture_renderer(4, 2)), ("PLUS", fixture_renderer(4, 2)),
+                        ("MINUS", fixture_renderer(4, 2))]),
+            ("PROGRESS", [("BACK", fixture_renderer(4, 4, 1)), ("NORMAL", fixture_renderer(4, 2)),
+                          ("NORMAL_EXT", fixture_renderer(3, 2)), ("INFINITY", fixture_renderer(4, 2))]),
+        ]),
+        ("KEYTIP", [("BACK", fixture_renderer(4, 2)), ("TextNormal", colour((10, 20, 30))),
+                    ("TextDisabled", colour((40, 50, 60)))]),
+    ])],
+    # Menus: the popup menu border (corners of 1) and the themed check box
+    # and radio button (FIXTURE_IMAGES 48 on).
+    "MENUS": [fixture_version([("ID_PREFIX", "RX_")]),
+              ("BARS", [("POPUPBAR", [("BORDER", fixture_renderer(4, 4, 1))])]),
+              ("RIBBON", [("PANEL", [("BUTTONS", [("BUTTON_CHECK", fixture_renderer(4, 2)),
+                                                  ("BUTTON_RADIO", fixture_renderer(4, 2))])])])],
     # Every GLOBALS key, with colours of their own.
     "GLOBALS": [fixture_version(), ("GLOBALS", [
         ("BarText", colour((1, 0, 0))), ("BarFace", colour((2, 0, 0))),
@@ -1064,9 +1140,9 @@ def write_fixtures():
         file_name = "fix_%s.xml" % name.lower()
         write_file(os.path.join(FIXTURE_DIR, file_name), description_text(FIXTURES[name]).encode("ascii"))
         rc.append('FIX_%s STYLE_XML "fixtures/%s"' % (name, file_name))
-    for n, (image, width, rows) in enumerate(FIXTURE_IMAGES, 1):
+    for n, (image, width, rows, *band) in enumerate(FIXTURE_IMAGES, 1):
         file_name = "%s.png" % image.lower()
-        write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(fixture_rows(n, width, rows), 9))
+        write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(fixture_rows(n, width, rows, *band), 9))
         rc.append('%s PNG "fixtures/%s"' % (image, file_name))
     for image, kind, data in BROKEN_IMAGES:
         file_name = "%s.%s" % (image.lower(), "png" if kind == "PNG" else "bmp")

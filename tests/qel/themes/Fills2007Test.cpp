@@ -20,7 +20,7 @@
 
 namespace {
 
-const int kToolBarButton = 22;  // FT_TB_BTN: four frames of two rows
+const int kToolBarButton = 22;  // FT_TB_BTN: five frames of two rows
 const COLORREF kSentinel = RGB(1, 2, 3);
 
 // A canvas filled with the draw manager's gradient over rect, as the
@@ -155,13 +155,11 @@ TEST_F(Fills2007, OutsideTheBitmapLookThe2003LookFills) {
     TestItemStrip strip;
     strip.m_bVisualManagerStyle = TRUE;
     CQelPPlannerViewWeek week;
-    for (int nCase = 0; nCase < 3; nCase++) {
-        SCOPED_TRACE(nCase == 0 ? "8 bpp" : nCase == 1 ? "high contrast" : "no style");
+    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
+        SCOPED_TRACE(OutsideBitmapLookName(nCase));
         DisplayRecordScope display;
         CFixtureLook2007 look;
-        if (nCase < 2) ASSERT_TRUE(look.ReadFixture(L"FIX_FILLS"));
-        if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
-        if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
+        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_FILLS"));
         ASSERT_FALSE(look.IsBitmapLookActive());
         const CRect rect(0, 0, 16, 16);
         DibCanvas a(16, 16, kSentinel), b(16, 16, kSentinel);
@@ -176,6 +174,8 @@ TEST_F(Fills2007, OutsideTheBitmapLookThe2003LookFills) {
         // this look, so the inherited answer is taken from the look itself.
         EXPECT_EQ(look.CQelPVisualManager2003::GetPlannerWorkingColor(&week), look.GetPlannerWorkingColor(&week));
         EXPECT_EQ(look.CQelPVisualManager2003::GetPlannerNonWorkingColor(&week), look.GetPlannerNonWorkingColor(&week));
-        EXPECT_NE(RGB(255, 255, 255), look.GetPlannerWorkingColor(&week)) << "not the bitmap look's white";
+        // The white high-contrast scheme may itself answer white.
+        if (nCase != 2)
+            EXPECT_NE(RGB(255, 255, 255), look.GetPlannerWorkingColor(&week)) << "not the bitmap look's white";
     }
 }

@@ -30,16 +30,21 @@ public:
         m_bLoaded = ReadStyleRoot(tm);
         return m_bLoaded;
     }
+    // Plays a description of another style type.
+    void SetStyleType(int nType) { m_nType = nType; }
     int PlannerDrawOption(int n) const { return n == 1 ? m_nPlannerDrawState1 : m_nPlannerDrawState2; }
 };
 
-// The colour of row r of the n-th fixture image (tools/glyphs/make_styles.py).
-inline COLORREF FixtureRow(int n, int r) { return RGB(8 * n, 16 * (r + 1), 0x60); }
+// The colour of row r of the n-th fixture image (tools/glyphs/make_styles.py);
+// for an image of bands, of band r.
+inline COLORREF FixtureRow(int n, int r) { return RGB(8 * (n % 32), 16 * (r + 1), 0x60 + 0x10 * (n / 32)); }
 
-// The row of the n-th fixture image a pixel shows, or -1 when it shows none
-// of it.
+// The row (band) of the n-th fixture image a pixel shows, or -1 when it shows
+// none of it.
 inline int FixtureRowOf(int n, COLORREF clr) {
-    if (GetRValue(clr) != 8 * n || GetBValue(clr) != 0x60 || GetGValue(clr) % 16 != 0) return -1;
+    if (GetRValue(clr) != 8 * (n % 32) || GetBValue(clr) != 0x60 + 0x10 * (n / 32) || GetGValue(clr) % 16 != 0 ||
+        GetGValue(clr) == 0)
+        return -1;
     return GetGValue(clr) / 16 - 1;
 }
 
@@ -48,6 +53,25 @@ inline int FixtureRowOf(int n, COLORREF clr) {
 inline int FixtureFrameOf(int n, int nRows, COLORREF clr) {
     const int r = FixtureRowOf(n, clr);
     return r < 0 ? -1 : r / nRows;
+}
+
+// The ways a look stands outside the bitmap look: 8 bits per pixel, the
+// black or the white high-contrast scheme, no style read.
+enum { OutsideBitmapLookCases = 4 };
+inline const char* OutsideBitmapLookName(int nCase) {
+    static const char* const kNames[OutsideBitmapLookCases] = {"8 bpp", "high contrast black", "high contrast white",
+                                                               "no style"};
+    return nCase >= 0 && nCase < OutsideBitmapLookCases ? kNames[nCase] : "?";
+}
+// Puts a fresh look and the display record (kept by the caller's
+// DisplayRecordScope) in case nCase: the look reads the fixture unless the
+// case is the one without a style. FALSE when the fixture cannot be read.
+inline BOOL EnterOutsideBitmapLook(CFixtureLook2007& look, int nCase, LPCTSTR lpszFixture) {
+    if (nCase < 3 && !look.ReadFixture(lpszFixture)) return FALSE;
+    if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
+    if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
+    if (nCase == 2) g_QelGlobalData.bIsHighContrastWhite = TRUE;
+    return TRUE;
 }
 
 // Reader tests start from the system's colours and no style module, and

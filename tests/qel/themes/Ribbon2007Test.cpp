@@ -1,0 +1,469 @@
+// The Office 2007 look's ribbon buttons, zoom slider, progress bar and key
+// tips drawn from a fixture style whose images hold one band of colour per
+// frame (FIX_RIBBON), so that a pixel tells which image and which frame was
+// drawn; and the inherited drawing outside the bitmap look.
+#include <afxwin.h>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonProgressBar.h"
+#include "CQelPRibbonSlider.h"
+#include "DibCanvas.h"
+#include "DisplayRecordScope.h"
+#include "FixtureLook2007.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+
+namespace {
+
+// The fixture images of FIX_RIBBON, by their number in the colour rule.
+const int kNormalS = 23;  // four frames 22 high
+const int kNormalB = 24;
+const int kGroupF = 25;  // five frames
+const int kGroupM = 26;
+const int kGroupL = 27;
+const int kGroupS = 28;
+const int kMenuHC = 29;  // six frames
+const int kMenuHM = 30;
+const int kMenuVC = 31;
+const int kMenuVM = 32;
+const int kKeyTip = 37;
+const int kThumb = 39;  // four frames
+const int kThumbH = 40;
+const int kThumbV = 41;
+const int kZoomPlus = 42;
+const int kZoomMinus = 43;
+const int kProgressBack = 44;  // corners of 1
+const int kProgressNormal = 45;
+const int kProgressNormalExt = 46;  // 3 wide
+const int kProgressEndless = 47;    // eight frames
+
+const COLORREF kRibbonSentinel = RGB(1, 2, 3);
+
+// A ribbon button whose state and split parts a test sets as the button's
+// mouse handling and layout would.
+class StateRibbonButton : public CQelPRibbonButton {
+public:
+    StateRibbonButton() : CQelPRibbonButton(1, _T("Button")) {}
+    void SetParts(const CRect& rectCommand, const CRect& rectMenu) {
+        m_rectCommand = rectCommand;
+        m_rectMenu = rectMenu;
+    }
+    void SetAreaHighlighted(BOOL bCommand, BOOL bMenu) {
+        m_bIsCommandHighlighted = bCommand;
+        m_bIsMenuHighlighted = bMenu;
+        SetHighlighted(bCommand || bMenu);
+    }
+};
+
+// The button's state in one case of a table.
+struct ButtonStateCase {
+    BOOL bChecked, bHighlighted, bPressed, bDisabled, bFocused;
+};
+
+void ApplyButtonState(StateRibbonButton& button, const ButtonStateCase& c) {
+    button.SetChecked(c.bChecked);
+    button.SetHighlighted(c.bHighlighted);
+    button.SetPressed(c.bPressed);
+    button.SetDisabled(c.bDisabled);
+    button.SetFocusedFlag(c.bFocused);
+}
+
+}  // namespace
+
+class Ribbon2007 : public Style2007Test {
+protected:
+    void SetUp() override {
+        Style2007Test::SetUp();
+        ASSERT_TRUE(m_look.ReadFixture(L"FIX_RIBBON"));
+        ASSERT_TRUE(m_look.IsBitmapLookActive());
+    }
+    CFixtureLook2007 m_look;
+};
+
+// A plain button's frames: 0 highlighted, 1 pressed, 2 checked, 3 checked
+// and highlighted; nothing for a button neither highlighted nor checked, nor
+// for a disabled one; a focused disabled button counts as enabled and
+// highlighted. The text colour: disabled, highlighted where a background was
+// drawn, else normal.
+TEST_F(Ribbon2007, PlainButtonFramesByState) {
+    struct Case {
+        ButtonStateCase state;
+        int nImage;  // -1: nothing drawn
+        COLORREF clrText;
+    };
+    const COLORREF clrNormal = RGB(4, 0, 0), clrHighlighted = RGB(5, 0, 0), clrDisabled = RGB(6, 0, 0);
+    const Case cases[] = {
+        {{TRUE, TRUE, FALSE, FALSE, FALSE}, 3, clrHighlighted},  {{TRUE, TRUE, TRUE, FALSE, FALSE}, 1, clrHighlighted},
+        {{FALSE, TRUE, FALSE, FALSE, FALSE}, 0, clrHighlighted}, {{FALSE, TRUE, TRUE, FALSE, FALSE}, 1, clrHighlighted},
+        {{TRUE, FALSE, FALSE, FALSE, FALSE}, 2, clrHighlighted}, {{FALSE, FALSE, FALSE, FALSE, FALSE}, -1, clrNormal},
+        {{FALSE, TRUE, FALSE, TRUE, FALSE}, -1, clrDisabled},    {{FALSE, FALSE, FALSE, TRUE, TRUE}, 0, clrHighlighted},
+    };
+    for (const Case& c : cases) {
+        const ButtonStateCase& s = c.state;
+        SCOPED_TRACE(::testing::Message() << "checked " << s.bChecked << " hot " << s.bHighlighted << " pressed "
+                                          << s.bPressed << " disabled " << s.bDisabled << " focused " << s.bFocused);
+        StateRibbonButton button;
+        button.SetRect(CRect(0, 0, 20, 22));
+        ApplyButtonState(button, s);
+        DibCanvas canvas(20, 22, kRibbonSentinel);
+        EXPECT_EQ(c.clrText, m_look.OnFillRibbonButton(&canvas.cdc(), &button));
+        if (c.nImage < 0) {
+            EXPECT_EQ(0, canvas.CountOther(kRibbonSentinel));
+        } else {
+            EXPECT_EQ(c.nImage, FixtureRowOf(kNormalS, canvas.Pixel(10, 11)));
+            EXPECT_EQ(0, canvas.Count(kRibbonSentinel));
+        }
+    }
+}
+
+// A button more than 1.5 times as high as the small image (22) takes the
+// big image: 60 pixels do, 33 do not.
+TEST_F(Ribbon2007, HighButtonTakesTheBigImage) {
+    for (int cy : {60, 34, 33, 22}) {
+        SCOPED_TRACE(::testing::Message() << "height " << cy);
+        StateRibbonButton button;
+        button.SetRect(CRect(0, 0, 20, cy));
+        ApplyButtonState(button, {TRUE, TRUE, FALSE, FALSE, FALSE});
+        DibCanvas canvas(20, cy, kRibbonSentinel);
+        m_look.OnFillRibbonButton(&canvas.cdc(), &button);
+        const COLORREF clr = canvas.Pixel(10, cy / 2);
+        if (cy > 33)
+            EXPECT_EQ(3, FixtureRowOf(kNormalB, clr));
+        else
+            EXPECT_EQ(3, FixtureRowOf(kNormalS, clr));
+    }
+}
+
+// Group buttons always draw: 0 normal, 1 highlighted, 2 pressed, 3 checked,
+// 4 checked and highlighted, from the image of their place in the group
+// (1 single, 2 first, 3 last, others middle).
+TEST_F(Ribbon2007, GroupButtonsByPlaceAndState) {
+    struct Place {
+        int nLocation, nImage;
+    };
+    const Place places[] = {{1, kGroupS}, {2, kGroupF}, {3, kGroupL}, {4, kGroupM}, {7, kGroupM}};
+    struct Case {
+        ButtonStateCase state;
+        int nFrame;
+    };
+    const Case cases[] = {
+        {{FALSE, FALSE, FALSE, FALSE, FALSE}, 0}, {{FALSE, TRUE, FALSE, FALSE, FALSE}, 1},
+        {{FALSE, TRUE, TRUE, FALSE, FALSE}, 2},   {{TRUE, FALSE, FALSE, FALSE, FALSE}, 3},
+        {{TRUE, TRUE, FALSE, FALSE, FALSE}, 4},   {{TRUE, FALSE, TRUE, FALSE, FALSE}, 3},
+        {{FALSE, TRUE, FALSE, TRUE, FALSE}, 0},
+    };
+    for (const Place& place : places)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "location " << place.nLocation << " frame " << c.nFrame);
+            StateRibbonButton button;
+            button.SetRect(CRect(0, 0, 18, 20));
+            button.SetLocationInGroup(place.nLocation);
+            button.SetAlwaysDrawBorder(TRUE);
+            ApplyButtonState(button, c.state);
+            DibCanvas canvas(18, 20, kRibbonSentinel);
+            m_look.OnFillRibbonButton(&canvas.cdc(), &button);
+            EXPECT_EQ(c.nFrame, FixtureRowOf(place.nImage, canvas.Pixel(9, 10)));
+            EXPECT_EQ(0, canvas.Count(kRibbonSentinel));
+        }
+}
+
+// Split buttons: the two index sets of the 2007-type (10) and 2010-type (20)
+// styles, the command part over the command rectangle and the menu part over
+// the menu rectangle; a menu part below the command part takes the vertical
+// images.
+TEST_F(Ribbon2007, SplitButtonIndexSetsOfBothStyleTypes) {
+    struct Case {
+        const char* pszName;
+        BOOL bChecked, bPressed, bCommandHot, bMenuHot;
+        int nType;
+        int nCommand, nMenu;  // -1: that part not drawn
+    };
+    const Case cases[] = {
+        {"command hot", FALSE, FALSE, TRUE, FALSE, 10, 0, 0},
+        {"command hot", FALSE, FALSE, TRUE, FALSE, 20, 0, 4},
+        {"menu hot", FALSE, FALSE, FALSE, TRUE, 10, 0, 0},
+        {"menu hot", FALSE, FALSE, FALSE, TRUE, 20, 5, 0},
+        {"checked menu hot", TRUE, FALSE, FALSE, TRUE, 10, 3, 3},
+        {"checked menu hot", TRUE, FALSE, FALSE, TRUE, 20, 3, 0},
+        {"pressed on the command", FALSE, TRUE, TRUE, FALSE, 10, 1, 0},
+        {"pressed on the command", FALSE, TRUE, TRUE, FALSE, 20, 1, 4},
+        {"checked, not hot", TRUE, FALSE, FALSE, FALSE, 10, 2, 2},
+        {"checked, not hot", TRUE, FALSE, FALSE, FALSE, 20, 2, 2},
+    };
+    for (BOOL bVertical : {FALSE, TRUE})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.pszName << " type " << c.nType << " vertical " << bVertical);
+            m_look.SetStyleType(c.nType);
+            StateRibbonButton button;
+            button.SetRect(CRect(0, 0, 24, 30));
+            const CRect rectCommand = bVertical ? CRect(0, 0, 24, 16) : CRect(0, 0, 16, 30);
+            const CRect rectMenu = bVertical ? CRect(0, 16, 24, 30) : CRect(16, 0, 24, 30);
+            button.SetParts(rectCommand, rectMenu);
+            button.SetChecked(c.bChecked);
+            button.SetPressed(c.bPressed);
+            button.SetAreaHighlighted(c.bCommandHot, c.bMenuHot);
+            DibCanvas canvas(24, 30, kRibbonSentinel);
+            EXPECT_EQ(QelNoColor, m_look.OnFillRibbonButton(&canvas.cdc(), &button));
+            const CPoint ptCommand = rectCommand.CenterPoint(), ptMenu = rectMenu.CenterPoint();
+            EXPECT_EQ(c.nCommand, FixtureRowOf(bVertical ? kMenuVC : kMenuHC, canvas.Pixel(ptCommand.x, ptCommand.y)));
+            EXPECT_EQ(c.nMenu, FixtureRowOf(bVertical ? kMenuVM : kMenuHM, canvas.Pixel(ptMenu.x, ptMenu.y)));
+        }
+}
+
+// An endless bar shows the frame of its position's share of the range:
+// 0..99 with eight frames gives frame 4 at 50 and 7 at 99, inside the
+// track's corners. A range without positions (maximum below the minimum)
+// and one of a single value draw the track only.
+TEST_F(Ribbon2007, EndlessProgressFrameByPosition) {
+    struct Case {
+        int nMin, nMax, nPos;
+        int nFrame;  // -1: the track only
+    };
+    const Case cases[] = {{0, 99, 50, 4}, {0, 99, 99, 7}, {0, 99, 0, 0}, {5, 5, 5, -1}, {5, 4, 5, -1}, {9, 0, 9, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.nMin << ".." << c.nMax << " at " << c.nPos);
+        CQelPRibbonProgressBar bar(1, 40, 8);
+        bar.SetRange(c.nMin, c.nMax);
+        bar.SetPos(c.nPos, FALSE);
+        DibCanvas canvas(40, 8, kRibbonSentinel);
+        m_look.OnDrawRibbonProgressBar(&canvas.cdc(), &bar, CRect(0, 0, 40, 8), CRect(1, 1, 20, 7), TRUE);
+        EXPECT_EQ(0, FixtureRowOf(kProgressBack, canvas.Pixel(0, 0)));
+        if (c.nFrame < 0) {
+            EXPECT_EQ(0, FixtureRowOf(kProgressBack, canvas.Pixel(20, 4)));
+        } else {
+            EXPECT_EQ(c.nFrame, FixtureRowOf(kProgressEndless, canvas.Pixel(20, 4)));
+            EXPECT_EQ(c.nFrame, FixtureRowOf(kProgressEndless, canvas.Pixel(1, 1)));
+        }
+        EXPECT_EQ(0, canvas.Count(kRibbonSentinel));
+    }
+}
+
+// A horizontal bar at 30 percent: "NORMAL" ends at 30 percent of the inner
+// track and "NORMAL_EXT" (3 wide) follows it; at 100 percent no edge; at
+// the minimum the track only. A vertical bar fills from the bottom with the
+// edge above the fill.
+TEST_F(Ribbon2007, ProgressFillAndLeadingEdge) {
+    const CRect rectBar(0, 0, 42, 8);  // inner track 1..41
+    CQelPRibbonProgressBar bar(1, 42, 8);
+    bar.SetRange(0, 100);
+
+    bar.SetPos(30, FALSE);
+    DibCanvas thirty(42, 8, kRibbonSentinel);
+    m_look.OnDrawRibbonProgressBar(&thirty.cdc(), &bar, rectBar, CRect(1, 1, 13, 7), FALSE);
+    EXPECT_EQ(0, FixtureRowOf(kProgressNormal, thirty.Pixel(1, 4)));
+    EXPECT_EQ(0, FixtureRowOf(kProgressNormal, thirty.Pixel(12, 4)));
+    EXPECT_EQ(0, FixtureRowOf(kProgressNormalExt, thirty.Pixel(13, 4)));
+    EXPECT_EQ(0, FixtureRowOf(kProgressNormalExt, thirty.Pixel(15, 4)));
+    EXPECT_EQ(0, FixtureRowOf(kProgressBack, thirty.Pixel(16, 4)));
+    EXPECT_EQ(0, FixtureRowOf(kProgressBack, thirty.Pixel(0, 4))) << "the track's corner is not filled";
+
+    bar.SetPos(100, FALSE);
+    DibCanvas full(42, 8, kRibbonSentinel);
+    m_look.OnDrawRibbonProgressBar(&full.cdc(), &bar, rectBar, CRect(1, 1, 41, 7), FALSE);
+    EXPECT_EQ(0, FixtureRowOf(kProgressNormal, full.Pixel(40, 4)));
+    EXPECT_EQ(0, full.Count(FixtureRow(kProgressNormalExt, 0)));
+    EXPECT_EQ(0, FixtureRowOf(kProgressBack, full.Pixel(41, 4)));
+
+    bar.SetPos(0, FALSE);
+    DibCanvas empty(42, 8, kRibbonSentinel);
+    m_look.OnDrawRibbonProgressBar(&empty.cdc(), &bar, rectBar, CRect(1, 1, 1, 7), FALSE);
+    EXPECT_EQ(42 * 8, empty.Count(FixtureRow(kProgressBack, 0)));
+
+    CQelPRibbonProgressBar vertical(1, 8, 42, TRUE);
+    vertical.SetRange(0, 100);
+    vertical.SetPos(30, FALSE);
+    DibCanvas upright(8, 42, kRibbonSentinel);
+    m_look.OnDrawRibbonProgressBar(&upright.cdc(), &vertical, CRect(0, 0, 8, 42), CRect(1, 29, 7, 41), FALSE);
+    EXPECT_EQ(0, FixtureRowOf(kProgressNormal, upright.Pixel(4, 40)));
+    EXPECT_EQ(0, FixtureRowOf(kProgressNormal, upright.Pixel(4, 29)));
+    EXPECT_EQ(0, FixtureRowOf(kProgressNormalExt, upright.Pixel(4, 28)));
+    EXPECT_EQ(0, FixtureRowOf(kProgressBack, upright.Pixel(4, 10)));
+}
+
+// The slider's thumb image by orientation and tick side: vertical with ticks
+// on both sides "THUMB_V", the same slider on the quick access toolbar
+// "THUMB_H", a plain horizontal one "THUMB"; frame 3 when disabled.
+TEST_F(Ribbon2007, SliderThumbByOrientationAndTicks) {
+    struct Case {
+        DWORD dwStyle;
+        BOOL bQAT, bDisabled;
+        int nImage, nFrame;
+    };
+    const Case cases[] = {{2 | 8, FALSE, FALSE, kThumbV, 0},
+                          {2 | 8, TRUE, FALSE, kThumbH, 0},
+                          {0, FALSE, FALSE, kThumb, 0},
+                          {8, FALSE, TRUE, kThumbH, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "style " << c.dwStyle << " qat " << c.bQAT);
+        CQelPRibbonSlider slider(1, 100, c.dwStyle);
+        slider.SetQuickAccessMode(c.bQAT);
+        slider.SetDisabled(c.bDisabled);
+        DibCanvas canvas(10, 10, kRibbonSentinel);
+        m_look.OnDrawRibbonSliderThumb(&canvas.cdc(), &slider, CRect(0, 0, 10, 10));
+        EXPECT_EQ(c.nFrame, FixtureRowOf(c.nImage, canvas.Pixel(5, 5)));
+    }
+}
+
+// The zoom buttons: the zoom-out (minus) image for the flag the slider sets
+// for it; frames 3 disabled, 2 pressed and highlighted, 1 highlighted, 0
+// pressed without the mouse.
+TEST_F(Ribbon2007, ZoomButtonFrames) {
+    struct Case {
+        BOOL bMinus, bHighlighted, bPressed, bDisabled;
+        int nImage, nFrame;
+    };
+    const Case cases[] = {{TRUE, FALSE, FALSE, FALSE, kZoomMinus, 0},
+                          {FALSE, TRUE, FALSE, FALSE, kZoomPlus, 1},
+                          {TRUE, TRUE, TRUE, FALSE, kZoomMinus, 2},
+                          {TRUE, FALSE, TRUE, FALSE, kZoomMinus, 0},
+                          {FALSE, TRUE, TRUE, TRUE, kZoomPlus, 3}};
+    CQelPRibbonSlider slider(1, 100, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "frame " << c.nFrame);
+        DibCanvas canvas(10, 10, kRibbonSentinel);
+        m_look.OnDrawRibbonSliderZoomButton(&canvas.cdc(), &slider, CRect(0, 0, 10, 10), c.bMinus, c.bHighlighted,
+                                            c.bPressed, c.bDisabled);
+        EXPECT_EQ(c.nFrame, FixtureRowOf(c.nImage, canvas.Pixel(5, 5)));
+    }
+}
+
+// A disabled element's key tip "x" is drawn as "X" in the disabled key tip
+// colour over the key tip image; the DC's text colour and background mode
+// are given back.
+TEST_F(Ribbon2007, KeyTipUpperCaseInTheDisabledColour) {
+    const COLORREF clrDisabled = RGB(40, 50, 60), clrNormal = RGB(10, 20, 30);
+    StateRibbonButton button;
+    button.SetDisabled(TRUE);
+    CFont* pFont = CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT));
+    DibCanvas lower(24, 20, kRibbonSentinel), upper(24, 20, kRibbonSentinel);
+    for (DibCanvas* pCanvas : {&lower, &upper}) {
+        CDC& dc = pCanvas->cdc();
+        dc.SelectObject(pFont);
+        dc.SetTextColor(RGB(200, 0, 0));
+        dc.SetBkMode(OPAQUE);
+        m_look.OnDrawRibbonKeyTip(&dc, &button, CRect(0, 0, 24, 20), pCanvas == &lower ? _T("x") : _T("X"));
+        EXPECT_EQ(RGB(200, 0, 0), dc.GetTextColor());
+        EXPECT_EQ(OPAQUE, dc.GetBkMode());
+    }
+    EXPECT_TRUE(lower.SameColors(upper));
+    EXPECT_GT(lower.Count(clrDisabled), 0);
+    EXPECT_EQ(0, lower.Count(clrNormal));
+    EXPECT_EQ(0, FixtureRowOf(kKeyTip, lower.Pixel(1, 1)));
+}
+
+// Outside the bitmap look (8 bits per pixel, either high-contrast scheme, no
+// style) every ribbon override gives the pixels and answer of a direct call
+// of the inherited operation its row names.
+TEST(Ribbon2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
+    StateRibbonButton button;
+    button.SetRect(CRect(0, 0, 20, 20));
+    button.SetChecked(TRUE);
+    button.SetHighlighted(TRUE);
+    CQelPRibbonSlider slider(1, 100, 2 | 8);
+    CQelPRibbonProgressBar bar(1, 20, 8);
+    bar.SetRange(0, 99);
+    bar.SetPos(50, FALSE);
+
+    // One row per override: what it does to the canvas, through a look and
+    // through the named inherited class.
+    using Draw = std::function<COLORREF(CQelPVisualManager2003&, CDC*, BOOL)>;
+    struct Row {
+        const char* pszName;
+        Draw draw;
+    };
+    const Row rows[] = {
+        {"ribbon button",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             return bOwn ? look.OnFillRibbonButton(pDC, &button)
+                         : look.CQelPVisualManagerXP::OnFillRibbonButton(pDC, &button);
+         }},
+        {"ribbon button border",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             bOwn ? look.OnDrawRibbonButtonBorder(pDC, &button)
+                  : look.CQelPVisualManagerXP::OnDrawRibbonButtonBorder(pDC, &button);
+             return QelNoColor;
+         }},
+        {"recent file",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             int nState = 7;
+             const COLORREF clr = bOwn ? look.OnFillRibbonRecentFileButton(pDC, &button, nState)
+                                       : look.CQelPVisualManagerXP::OnFillRibbonRecentFileButton(pDC, &button, nState);
+             return clr == QelNoColor ? (COLORREF)nState : clr;
+         }},
+        {"menu check frame",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             bOwn ? look.OnDrawRibbonMenuCheckFrame(pDC, &button, CRect(2, 2, 18, 18))
+                  : look.CQelPVisualManagerXP::OnDrawRibbonMenuCheckFrame(pDC, &button, CRect(2, 2, 18, 18));
+             return QelNoColor;
+         }},
+        {"drop-down arrow",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             bOwn ? look.OnDrawDropDownArrow(pDC, CRect(0, 0, 20, 20), FALSE)
+                  : look.CQelPVisualManagerXP::OnDrawDropDownArrow(pDC, CRect(0, 0, 20, 20), FALSE);
+             return QelNoColor;
+         }},
+        {"edit back colour",
+         [&](CQelPVisualManager2003& look, CDC*, BOOL bOwn) {
+             return bOwn ? look.GetRibbonButtonBackColor(NULL, TRUE, FALSE, FALSE)
+                         : look.CQelPVisualManagerXP::GetRibbonButtonBackColor(NULL, TRUE, FALSE, FALSE);
+         }},
+        {"element text colour",
+         [&](CQelPVisualManager2003& look, CDC*, BOOL bOwn) {
+             return bOwn ? look.GetRibbonElementTextColor(&button, TRUE)
+                         : look.CQelPVisualManagerXP::GetRibbonElementTextColor(&button, TRUE);
+         }},
+        {"zoom button",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             bOwn ? look.OnDrawRibbonSliderZoomButton(pDC, &slider, CRect(0, 0, 20, 20), TRUE, TRUE, FALSE, FALSE)
+                  : look.CQelPVisualManager2003::OnDrawRibbonSliderZoomButton(pDC, &slider, CRect(0, 0, 20, 20), TRUE,
+                                                                              TRUE, FALSE, FALSE);
+             return QelNoColor;
+         }},
+        {"slider channel",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             bOwn ? look.OnDrawRibbonSliderChannel(pDC, &slider, CRect(8, 0, 12, 20))
+                  : look.CQelPVisualManager2003::OnDrawRibbonSliderChannel(pDC, &slider, CRect(8, 0, 12, 20));
+             return QelNoColor;
+         }},
+        {"slider thumb",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             bOwn ? look.OnDrawRibbonSliderThumb(pDC, &slider, CRect(4, 4, 16, 16))
+                  : look.CQelPVisualManager2003::OnDrawRibbonSliderThumb(pDC, &slider, CRect(4, 4, 16, 16));
+             return QelNoColor;
+         }},
+        {"progress bar",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             bOwn ? look.OnDrawRibbonProgressBar(pDC, &bar, CRect(0, 0, 20, 8), CRect(1, 1, 10, 7), FALSE)
+                  : look.CQelPVisualManager2003::OnDrawRibbonProgressBar(pDC, &bar, CRect(0, 0, 20, 8),
+                                                                         CRect(1, 1, 10, 7), FALSE);
+             return QelNoColor;
+         }},
+        {"key tip",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             bOwn ? look.OnDrawRibbonKeyTip(pDC, &button, CRect(0, 0, 20, 20), _T("x"))
+                  : look.CQelPVisualManager2003::OnDrawRibbonKeyTip(pDC, &button, CRect(0, 0, 20, 20), _T("x"));
+             return QelNoColor;
+         }},
+    };
+
+    CQelPVisualManager::GetInstance();
+    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
+        SCOPED_TRACE(OutsideBitmapLookName(nCase));
+        CQelPVisualManager2007::ReleaseStyleResources();
+        DisplayRecordScope display;
+        CFixtureLook2007 look;
+        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_RIBBON"));
+        ASSERT_FALSE(look.IsBitmapLookActive());
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.pszName);
+            DibCanvas own(20, 20, kRibbonSentinel), inherited(20, 20, kRibbonSentinel);
+            EXPECT_EQ(row.draw(look, &inherited.cdc(), FALSE), row.draw(look, &own.cdc(), TRUE));
+            EXPECT_TRUE(own.SameColors(inherited));
+        }
+    }
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+}
