@@ -1,5 +1,6 @@
 // The default panel button: the panel's collapsed form (see the header).
 #include "CQelPGlobalUtils.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPRibbonDefaultPanelButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPVisualManager.h"
@@ -66,4 +67,29 @@ void CQelPRibbonDefaultPanelButton::OnDrawOnList(CDC* pDC, CString strText, int 
 
 void CQelPRibbonDefaultPanelButton::OnDraw(CDC* pDC) {
     CQelPVisualManager::GetInstance()->OnDrawRibbonDefaultPanelButton(pDC, this);
+}
+
+// --- the popup ------------------------------------------------------------
+
+BOOL CQelPRibbonDefaultPanelButton::OnShowPopupMenu() {
+    if (m_pPanel == NULL || m_pPanel->IsBackstageViewMode()) return FALSE;
+    m_pPanel->ShowPopup(this);
+    return IsDroppedDown();
+}
+
+void CQelPRibbonDefaultPanelButton::OnLButtonDown(CPoint point) {
+    CQelPBaseRibbonElement::OnLButtonDown(point);
+    OnShowPopupMenu();
+}
+
+void CQelPRibbonDefaultPanelButton::OnClick(CPoint /*point*/) { OnShowPopupMenu(); }
+
+BOOL CQelPRibbonDefaultPanelButton::OnKey(BOOL /*bIsMenuKey*/) {
+    if (IsDisabled() || m_pPanel == NULL) return FALSE;
+    const BOOL bShownInFull = !m_pPanel->GetRect().IsRectEmpty() && !m_pPanel->IsCollapsed() && !IsQATMode();
+    if (bShownInFull) return FALSE;
+    if (!OnShowPopupMenu()) return FALSE;
+    CQelPPopupMenu* pPopup = GetPopupMenu();
+    if (pPopup != NULL && pPopup->GetSafeHwnd() != NULL) pPopup->SendMessage(WM_KEYDOWN, VK_DOWN);
+    return FALSE;
 }

@@ -3,8 +3,9 @@
 // panel gives it its text, key tip keys, unique negative command id and
 // icon. This build carries what the panel's layout and lists ask of it: its
 // panel and image strip, its fixed image size, its tooltip, accessibility,
-// list entries and drawing through the look. Opening the panel in a popup
-// (press, click and key tip) and its drawn icon come with the panel's popup.
+// list entries and drawing through the look. A press, a click or its key
+// tip opens the panel in a popup. Its drawn icon (a white silhouette for
+// looks that draw icons) comes with the ribbon's looks.
 #pragma once
 #include <afxwin.h>
 
@@ -30,6 +31,15 @@ public:
                       BOOL bHighlighted) override;
     void OnDraw(CDC* pDC) override;
     BOOL IsDefaultPanelButton() const override { return TRUE; }
+    // The panel opens in a popup below the button (not in the backstage
+    // view); on the press already, not on the release.
+    BOOL OnShowPopupMenu() override;
+    void OnLButtonDown(CPoint point) override;
+    void OnClick(CPoint point) override;
+    // The key tip opens the popup of a collapsed panel (or of a copy on the
+    // quick access toolbar) and moves into it; a panel shown in full lets
+    // the key pass. FALSE.
+    BOOL OnKey(BOOL bIsMenuKey) override;
 
     CQelPRibbonPanel* GetPanel() const { return m_pPanel; }
     void SetPanel(CQelPRibbonPanel* pPanel) { m_pPanel = pPanel; }

@@ -4,6 +4,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCmdUI.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
@@ -42,6 +43,7 @@ CQelPBaseRibbonElement* MenuCopyOfSubItem(const CQelPBaseRibbonElement* pSource)
 
 CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonPanel* pPanel)
     : m_pPanel(pPanel),
+      m_pSourcePanel(NULL),
       m_bOwnsPanel(FALSE),
       m_pCategory(NULL),
       m_pRibbonBar(NULL),
@@ -74,6 +76,21 @@ CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonButton* pButton) : C
         m_pPanel->Add(pCopy);
     }
     m_bIsDefaultMenuLook = bAllClassic && pButton->IsMenuListMode();
+}
+
+CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(const CQelPRibbonPanel& source) : CQelPRibbonPanelMenuBar() {
+    m_pSourcePanel = const_cast<CQelPRibbonPanel*>(&source);
+    m_pPanel = DYNAMIC_DOWNCAST(CQelPRibbonPanel, source.GetRuntimeClass()->CreateObject());
+    if (m_pPanel == NULL) return;
+    m_bOwnsPanel = TRUE;
+    m_pPanel->CopyFrom(source);
+    m_pCategory = source.GetParentCategory();
+    m_pPanel->SetParentCategory(m_pCategory);
+    m_pPanel->SetParentMenuBar(this);
+    m_pPanel->GetDefaultButton().SetParentMenu(this);
+    for (int i = 0; i < m_pPanel->GetCount(); ++i) m_pPanel->GetElement(i)->SetParentMenu(this);
+    m_pRibbonBar = m_pCategory != NULL ? m_pCategory->GetParentRibbonBar() : NULL;
+    m_bMenuMode = FALSE;
 }
 
 CQelPRibbonPanelMenuBar::~CQelPRibbonPanelMenuBar() {
@@ -110,12 +127,32 @@ CSize CQelPRibbonPanelMenuBar::CalcCurrentSize() {
     if (m_pPanel == NULL) return kEmptyPanelMenuSize;
     CWindowDC dc(NULL);
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
-    m_pPanel->SetMenuMode(m_bMenuMode);
-    m_pPanel->SetRect(CRect(0, 0, 0, 0));
-    CSize size = m_pPanel->RepositionMenu(&dc);
+    CSize size;
+    if (m_bMenuMode) {
+        m_pPanel->SetMenuMode(TRUE);
+        m_pPanel->SetRect(CRect(0, 0, 0, 0));
+        size = m_pPanel->RepositionMenu(&dc);
+    } else {
+        size = RepositionFullPanel(&dc);
+    }
     dc.SelectObject(pOldFont);
     if (size.cx <= 0 || size.cy <= 0) return kEmptyPanelMenuSize;
     return size;
+}
+
+CSize CQelPRibbonPanelMenuBar::RepositionFullPanel(CDC* pDC) {
+    if (m_pPanel->GetWidthCount() == 0) return CSize(0, 0);
+    const int nMarginX = m_pPanel->GetMarginX();
+    const int nHeight = m_pPanel->GetCaptionSize(pDC).cy + m_pPanel->GetHeight(pDC) - 2 * m_pPanel->GetMarginY();
+    CRect rect(0, 0, 32767, nHeight);
+    if (!m_pPanel->IsAlignByColumn() || m_pPanel->IsToolbarMode()) {
+        const int nStage = m_pPanel->IsToolbarMode() && m_pPanel->GetWidthCount() >= 3 ? 1 : 0;
+        rect.right = m_pPanel->GetWidth(nStage) + 4 * nMarginX;
+        if (m_pPanel->IsToolbarMode()) rect.bottom = 32767;
+    }
+    m_pPanel->SetCollapsed(FALSE);
+    m_pPanel->Reposition(pDC, rect);
+    return m_pPanel->GetRect().Size();
 }
 
 void CQelPRibbonPanelMenuBar::AdjustLocations() {
@@ -125,7 +162,12 @@ void CQelPRibbonPanelMenuBar::AdjustLocations() {
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
     m_pPanel->SetRect(rectClient);
-    m_pPanel->RepositionMenu(&dc);
+    if (m_bMenuMode) {
+        m_pPanel->RepositionMenu(&dc);
+    } else {
+        m_pPanel->Reposition(&dc, rectClient);
+        m_pPanel->OnAfterChangeRect(&dc);
+    }
     dc.SelectObject(pOldFont);
 }
 
@@ -159,6 +201,12 @@ void CQelPRibbonPanelMenuBar::DoPaint(CDC* pDCPaint) {
     if (m_pPanel == NULL) return;
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
     dc.SetBkMode(TRANSPARENT);
+    if (!m_bMenuMode) {
+        // A collapsed panel's popup: the panel draws itself, its caption included.
+        m_pPanel->OnDraw(&dc);
+        dc.SelectObject(pOldFont);
+        return;
+    }
     for (int i = 0; i < m_pPanel->GetCount(); ++i) {
         CQelPBaseRibbonElement* pElement = m_pPanel->GetElement(i);
         if (!pElement->GetRect().IsRectEmpty()) pElement->OnDraw(&dc);
@@ -262,4 +310,16 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
     CQelPRibbonPanelMenu* pParent =
         pMenu != NULL ? DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pMenu->GetParentPopupMenu()) : NULL;
     if (bSent && pParent != NULL) pParent->SetCloseWithSubMenu(TRUE);
+}
+
+// --- keys ---------------------------------------------------------------
+
+BOOL CQelPRibbonPanelMenuBar::OnKey(UINT nChar) {
+    if (m_pPanel == NULL) return FALSE;
+    const HWND hwnd = m_hWnd;
+    const BOOL bHandled = m_pPanel->OnKey(nChar);
+    // The key may have run a command that closed the popup.
+    if (hwnd != NULL && !::IsWindow(hwnd)) return TRUE;
+    if (m_pHighlighted != m_pPanel->GetHighlighted()) m_pHighlighted = m_pPanel->GetHighlighted();
+    return bHandled;
 }
