@@ -3,7 +3,6 @@
 // Left back, the accessibility focus event) and the popup of a collapsed
 // panel, which opens on the press and shows a copy of the panel.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPPopupMenu.h"
@@ -367,6 +366,73 @@ TEST_F(MenuKeys, AKeyboardMoveRaisesTheFocusEventWithTheOneBasedChild) {
         children.push_back(e.child);
     }
     EXPECT_EQ((std::vector<LONG>{1, 2}), children);
+}
+
+}  // namespace
+
+namespace {
+
+// Strips of one 16 x 16 opaque image of a colour.
+void FillColourStrip(CQelPToolBarImages& strip, COLORREF colour) {
+    strip.SetImageSize(CSize(16, 16));
+    HBITMAP hbmp = OpaqueBitmap(16, 16, [colour](int, int) { return colour; });
+    strip.AddImage(hbmp, TRUE);
+    ::DeleteObject(hbmp);
+}
+
+const COLORREF kStripRed = RGB(200, 40, 40);
+const COLORREF kIconBlue = RGB(30, 60, 220);
+
+TEST(RibbonDefaultPanelButtonImage, TheStripsImageComesBeforeTheIconAndACopyDrawsItsSource) {
+    CQelPToolBarImages strip, blue;
+    FillColourStrip(strip, kStripRed);
+    FillColourStrip(blue, kIconBlue);
+    HICON hIcon = blue.ExtractIcon(0);
+    ASSERT_NE(nullptr, hIcon);
+
+    CQelPRibbonPanel panel(L"Font", hIcon, TRUE);
+    CQelPRibbonDefaultPanelButton& btn = panel.GetDefaultButton();
+    const CRect rect(0, 0, 40, 40);
+    {
+        DibCanvas canvas(40, 40);
+        btn.DrawImage(&canvas.cdc(), FALSE, rect);  // the icon alone
+        EXPECT_EQ(kIconBlue, canvas.Pixel(20, 20));
+        EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(2, 2));  // 16 x 16, centred
+    }
+    btn.SetImageList(&strip);
+    btn.SetImageIndex(0, FALSE);
+    {
+        DibCanvas canvas(40, 40);
+        btn.DrawImage(&canvas.cdc(), FALSE, rect);
+        EXPECT_EQ(kStripRed, canvas.Pixel(20, 20));
+    }
+    CQelPRibbonDefaultPanelButton copy;
+    copy.CopyFrom(btn);
+    copy.SetSourceElement(&btn);
+    copy.SetImageList(NULL);
+    {
+        DibCanvas canvas(40, 40);
+        copy.DrawImage(&canvas.cdc(), FALSE, rect);
+        EXPECT_EQ(kStripRed, canvas.Pixel(20, 20));
+    }
+}
+
+TEST(RibbonDefaultPanelButtonImage, WhereIconsAreDrawnTheImageIsAWhiteSilhouette) {
+    CQelPToolBarImages strip;
+    FillColourStrip(strip, kStripRed);
+    CQelPRibbonBar bar;
+    bar.SetIconOptions(CQelPRibbonBar::IconAlways, CQelPRibbonBar::IconByLook, CQelPRibbonBar::IconByLook);
+    CQelPRibbonPanel panel(L"Font");
+    CQelPRibbonDefaultPanelButton& btn = panel.GetDefaultButton();
+    btn.SetImageList(&strip);
+    btn.SetImageIndex(0, FALSE);
+    btn.SetParentRibbonBar(&bar);
+    btn.SetQuickAccessMode(TRUE);
+    ASSERT_TRUE(btn.IsDrawImageAsIcon());
+    DibCanvas canvas(40, 40, RGB(0, 0, 0));
+    btn.DrawImage(&canvas.cdc(), FALSE, CRect(0, 0, 40, 40));
+    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(20, 20));
+    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(2, 2));
 }
 
 }  // namespace
