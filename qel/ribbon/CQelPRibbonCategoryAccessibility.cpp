@@ -73,8 +73,7 @@ HRESULT CQelPRibbonCategory::accHitTest(long xLeft, long yTop, VARIANT* pvarChil
     return S_FALSE;
 }
 
-HRESULT CQelPRibbonCategory::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
-                                         VARIANT varChild) {
+HRESULT CQelPRibbonCategory::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) {
     if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL || varChild.vt != VT_I4)
         return E_INVALIDARG;
     QelAccessibilityData data;
