@@ -140,6 +140,10 @@ public:
     void SetSpaceActivates(BOOL bSet = TRUE) { m_bSpaceActivates = bSet; }
     int GetMarginX() const { return m_nXMargin; }
     int GetMarginY() const { return m_nYMargin; }
+    void SetMargins(int nMarginX, int nMarginY) {
+        m_nXMargin = nMarginX;
+        m_nYMargin = nMarginY;
+    }
     CQelPRibbonDefaultPanelButton& GetDefaultButton() { return m_btnDefault; }
     CQelPRibbonLaunchButton& GetLaunchButton() { return m_btnLaunch; }
 

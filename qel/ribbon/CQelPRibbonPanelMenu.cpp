@@ -28,6 +28,9 @@ CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CQelPRibbonButton* pButton)
 CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CQelPRibbonPanel* pPanel)
     : m_wndRibbonBar(*pPanel), m_bCloseWithSubMenu(FALSE) {}
 
+CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar)
+    : m_wndRibbonBar(pOwner, arElements, bToolbar), m_bCloseWithSubMenu(FALSE) {}
+
 CQelPRibbonPanelMenu::~CQelPRibbonPanelMenu() {}
 
 void CQelPRibbonPanelMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {

@@ -29,6 +29,8 @@ public:
     explicit CQelPRibbonPanelMenu(CQelPRibbonButton* pButton);
     // The popup of a collapsed panel: a copy of the panel at its full size.
     explicit CQelPRibbonPanelMenu(CQelPRibbonPanel* pPanel);
+    // A popup of copies of the elements, laid out as a toolbar with bToolbar.
+    CQelPRibbonPanelMenu(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar);
     ~CQelPRibbonPanelMenu() override;
 
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndRibbonBar; }

@@ -1,11 +1,15 @@
 // The ribbon panel menu bar: the panel it shows, its menu layout, drawing,
 // mouse and the click of an element.
+#include <algorithm>
+
+#include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCmdUI.h"
+#include "CQelPRibbonFloaty.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
@@ -48,6 +52,8 @@ CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonPanel* pPanel)
       m_pCategory(NULL),
       m_pRibbonBar(NULL),
       m_bMenuMode(FALSE),
+      m_bBuiltFromList(FALSE),
+      m_bMiniToolbar(FALSE),
       m_bIsDefaultMenuLook(FALSE),
       m_bTracking(FALSE),
       m_pHighlighted(NULL),
@@ -91,6 +97,25 @@ CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(const CQelPRibbonPanel& source)
     for (int i = 0; i < m_pPanel->GetCount(); ++i) m_pPanel->GetElement(i)->SetParentMenu(this);
     m_pRibbonBar = m_pCategory != NULL ? m_pCategory->GetParentRibbonBar() : NULL;
     m_bMenuMode = FALSE;
+}
+
+CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar)
+    : CQelPRibbonPanelMenuBar() {
+    m_pPanel = new CQelPRibbonPanel;
+    m_bOwnsPanel = TRUE;
+    m_bBuiltFromList = TRUE;
+    m_pRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pOwner);
+    m_pPanel->SetParentMenuBar(this);
+    m_pPanel->SetToolbarMode(bToolbar);
+    m_pPanel->SetMargins(2, bToolbar ? g_QelGlobalUtils.ScaleByDPI(4) : 2);
+    for (INT_PTR i = 0; i < arElements.GetSize(); ++i) {
+        CQelPBaseRibbonElement* pCopy = MenuCopyOfSubItem(arElements[i]);
+        if (pCopy == NULL) continue;
+        pCopy->SetCompactMode(TRUE);
+        pCopy->SetMenuItemLook(arElements[i]->IsMenuItemLook());
+        pCopy->SetParentMenu(this);
+        m_pPanel->Add(pCopy);
+    }
 }
 
 CQelPRibbonPanelMenuBar::~CQelPRibbonPanelMenuBar() {
@@ -141,6 +166,7 @@ CSize CQelPRibbonPanelMenuBar::CalcCurrentSize() {
 }
 
 CSize CQelPRibbonPanelMenuBar::RepositionFullPanel(CDC* pDC) {
+    if (m_bBuiltFromList && m_pPanel->GetWidthCount() == 0) m_pPanel->RecalcWidths(pDC, 32767);
     if (m_pPanel->GetWidthCount() == 0) return CSize(0, 0);
     const int nMarginX = m_pPanel->GetMarginX();
     const int nHeight = m_pPanel->GetCaptionSize(pDC).cy + m_pPanel->GetHeight(pDC) - 2 * m_pPanel->GetMarginY();
@@ -152,7 +178,14 @@ CSize CQelPRibbonPanelMenuBar::RepositionFullPanel(CDC* pDC) {
     }
     m_pPanel->SetCollapsed(FALSE);
     m_pPanel->Reposition(pDC, rect);
-    return m_pPanel->GetRect().Size();
+    if (!m_bBuiltFromList || m_pPanel->GetCount() == 0) return m_pPanel->GetRect().Size();
+    CRect rectBox = m_pPanel->GetElement(0)->GetRect();
+    for (int i = 1; i < m_pPanel->GetCount(); ++i) {
+        const CRect r = m_pPanel->GetElement(i)->GetRect();
+        rectBox.SetRect(std::min(rectBox.left, r.left), std::min(rectBox.top, r.top), std::max(rectBox.right, r.right),
+                        std::max(rectBox.bottom, r.bottom));
+    }
+    return CSize(rectBox.Width() + 2 * nMarginX, rectBox.Height() + 2 * m_pPanel->GetMarginY());
 }
 
 void CQelPRibbonPanelMenuBar::AdjustLocations() {
@@ -302,6 +335,13 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
     if (pElement == m_pPressed) m_pPressed = NULL;
     pElement->Redraw();
 
+    // A mini toolbar stays and starts fading.
+    CQelPRibbonFloaty* pFloaty = DYNAMIC_DOWNCAST(CQelPRibbonFloaty, GetParent());
+    if (m_bMiniToolbar && pFloaty != NULL) {
+        pElement->NotifyCommand(TRUE);
+        if (pFloaty->IsWindowVisible()) pFloaty->StartFading();
+        return;
+    }
     // The menu closes before the command runs (both are posted, in this
     // order); a parent ribbon menu closes with it when the command went out.
     CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent());
