@@ -118,8 +118,8 @@ TEST_F(MiniToolbar, HoldsCopiesOfTheElementsInAToolbarNamedRibbonMiniToolbar) {
 }
 
 struct FadeStep {
-    int d;       // pixels right of the toolbar
-    int alpha;   // opacity expected, -1: closed
+    int d;      // pixels right of the toolbar
+    int alpha;  // opacity expected, -1: closed
 };
 
 TEST_F(MiniToolbar, NeverEnteredItFadesBy11PixelsAndClosesAt45) {
