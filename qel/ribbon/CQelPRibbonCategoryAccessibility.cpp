@@ -89,29 +89,7 @@ HRESULT CQelPRibbonCategory::accLocation(long* pxLeft, long* pyTop, long* pcxWid
 
 HRESULT CQelPRibbonCategory::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) {
     if (pvarEndUpAt == NULL || varStart.vt != VT_I4) return E_INVALIDARG;
-    ::VariantInit(pvarEndUpAt);
     long nCount = 0;
     get_accChildCount(&nCount);
-    const long n = varStart.lVal;
-    switch (navDir) {
-    case NAVDIR_LEFT:
-    case NAVDIR_PREVIOUS:
-        if (n <= 1) return S_FALSE;
-        QelAccAnswer::SetI4(pvarEndUpAt, n - 1);
-        return S_OK;
-    case NAVDIR_RIGHT:
-    case NAVDIR_NEXT:
-        if (n == CHILDID_SELF || n + 1 > nCount) return S_FALSE;
-        QelAccAnswer::SetI4(pvarEndUpAt, n + 1);
-        return S_OK;
-    case NAVDIR_FIRSTCHILD:
-        if (nCount == 0) return S_FALSE;
-        QelAccAnswer::SetI4(pvarEndUpAt, 1);
-        return S_OK;
-    case NAVDIR_LASTCHILD:
-        if (nCount == 0) return S_FALSE;
-        QelAccAnswer::SetI4(pvarEndUpAt, nCount);
-        return S_OK;
-    default: return S_FALSE;
-    }
+    return NavigateRibbonGroupChildren(navDir, varStart.lVal, nCount, pvarEndUpAt);
 }

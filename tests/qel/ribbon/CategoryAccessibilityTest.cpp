@@ -11,13 +11,6 @@
 
 namespace {
 
-VARIANT CategoryChild(long n) {
-    VARIANT v;
-    v.vt = VT_I4;
-    v.lVal = n;
-    return v;
-}
-
 // A category of the bar of a visible frame with the panels A, B (hidden by
 // the bar's mask) and C side by side.
 class CategoryGroup : public ::testing::Test {
@@ -41,35 +34,35 @@ protected:
 
 TEST_F(CategoryGroup, ChildrenAreTheVisiblePanelsFromOne) {
     IDispatch* pChild = NULL;
-    EXPECT_EQ(S_OK, category_->get_accChild(CategoryChild(2), &pChild));
+    EXPECT_EQ(S_OK, category_->get_accChild(AccChild(2), &pChild));
     EXPECT_EQ((IDispatch*)c_->GetAccessible(), pChild);  // B is hidden: C is the second child
     pChild->Release();
-    EXPECT_EQ(S_FALSE, category_->get_accChild(CategoryChild(3), &pChild));
+    EXPECT_EQ(S_FALSE, category_->get_accChild(AccChild(3), &pChild));
     EXPECT_EQ(nullptr, pChild);
-    EXPECT_EQ(E_INVALIDARG, category_->get_accChild(CategoryChild(1), NULL));
+    EXPECT_EQ(E_INVALIDARG, category_->get_accChild(AccChild(1), NULL));
 
     BSTR name = NULL;
-    EXPECT_EQ(S_OK, category_->get_accName(CategoryChild(2), &name));
+    EXPECT_EQ(S_OK, category_->get_accName(AccChild(2), &name));
     EXPECT_STREQ(L"C", name);
     ::SysFreeString(name);
-    EXPECT_EQ(S_OK, category_->get_accName(CategoryChild(0), &name));
+    EXPECT_EQ(S_OK, category_->get_accName(AccChild(0), &name));
     EXPECT_STREQ(L"Home", name);
     ::SysFreeString(name);
 }
 
 TEST_F(CategoryGroup, NavigationWalksTheVisiblePanels) {
     VARIANT end;
-    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_NEXT, CategoryChild(1), &end));
+    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_NEXT, AccChild(1), &end));
     EXPECT_EQ(VT_I4, end.vt);
     EXPECT_EQ(2, end.lVal);
-    EXPECT_EQ(S_FALSE, category_->accNavigate(NAVDIR_RIGHT, CategoryChild(2), &end));
-    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_PREVIOUS, CategoryChild(2), &end));
+    EXPECT_EQ(S_FALSE, category_->accNavigate(NAVDIR_RIGHT, AccChild(2), &end));
+    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_PREVIOUS, AccChild(2), &end));
     EXPECT_EQ(1, end.lVal);
-    EXPECT_EQ(S_FALSE, category_->accNavigate(NAVDIR_LEFT, CategoryChild(1), &end));
+    EXPECT_EQ(S_FALSE, category_->accNavigate(NAVDIR_LEFT, AccChild(1), &end));
     EXPECT_EQ(VT_EMPTY, end.vt);
-    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_FIRSTCHILD, CategoryChild(0), &end));
+    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_FIRSTCHILD, AccChild(0), &end));
     EXPECT_EQ(1, end.lVal);
-    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_LASTCHILD, CategoryChild(0), &end));
+    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_LASTCHILD, AccChild(0), &end));
     EXPECT_EQ(2, end.lVal);
     VARIANT text;
     text.vt = VT_BSTR;
@@ -81,11 +74,11 @@ TEST_F(CategoryGroup, TheLocationsAreOnTheScreenAndTheHitTestFindsAPanel) {
     CRect rectC = c_->GetRect();
     host_.bar().ClientToScreen(&rectC);
     long x = 0, y = 0, cx = 0, cy = 0;
-    EXPECT_EQ(S_OK, category_->accLocation(&x, &y, &cx, &cy, CategoryChild(2)));
+    EXPECT_EQ(S_OK, category_->accLocation(&x, &y, &cx, &cy, AccChild(2)));
     EXPECT_EQ(CRect(x, y, x + cx, y + cy), rectC);
     CRect rectPage = category_->GetRect();
     host_.bar().ClientToScreen(&rectPage);
-    EXPECT_EQ(S_OK, category_->accLocation(&x, &y, &cx, &cy, CategoryChild(0)));
+    EXPECT_EQ(S_OK, category_->accLocation(&x, &y, &cx, &cy, AccChild(0)));
     EXPECT_EQ(CRect(x, y, x + cx, y + cy), rectPage);
 
     VARIANT hit;

@@ -101,11 +101,8 @@ TEST_F(MiniToolbar, HoldsCopiesOfTheElementsInAToolbarNamedRibbonMiniToolbar) {
     EXPECT_FALSE(pPanel->GetElement(0)->GetRect().IsRectEmpty());
     EXPECT_FALSE(rect_.IsRectEmpty());
     EXPECT_NE(0, pFloaty->GetExStyle() & WS_EX_LAYERED);
-    VARIANT self;
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
     BSTR name = NULL;
-    EXPECT_EQ(S_OK, pFloaty->get_accName(self, &name));
+    EXPECT_EQ(S_OK, pFloaty->get_accName(AccChild(CHILDID_SELF), &name));
     EXPECT_STREQ(L"RibbonMiniToolbar", name);
     ::SysFreeString(name);
     // The bar's search by id reaches the toolbar's copies when asked to.

@@ -42,13 +42,6 @@ TEST(RibbonTabKeyTip, TheKeyActivatesTheCategoryOfAnEnabledTab) {
     EXPECT_EQ(pView, bar.GetActiveCategory());
 }
 
-VARIANT TabSelf() {
-    VARIANT v;
-    v.vt = VT_I4;
-    v.lVal = CHILDID_SELF;
-    return v;
-}
-
 TEST(RibbonTabAccessibility, TheNeighboursAreTheTabsOfTheShownCategories) {
     CQelPRibbonBar bar;
     CQelPRibbonCategory* pHome = bar.AddCategory(L"Home");
@@ -57,19 +50,17 @@ TEST(RibbonTabAccessibility, TheNeighboursAreTheTabsOfTheShownCategories) {
     pHidden->SetDisplayMask(0x2);
     bar.SetVisibilityMask(0x1);
     VARIANT end;
-    EXPECT_EQ(S_OK, pHome->GetTab().accNavigate(NAVDIR_NEXT, TabSelf(), &end));
+    EXPECT_EQ(S_OK, pHome->GetTab().accNavigate(NAVDIR_NEXT, AccChild(CHILDID_SELF), &end));
     ASSERT_EQ(VT_DISPATCH, end.vt);
     EXPECT_EQ((IDispatch*)pView->GetTab().GetAccessible(), end.pdispVal);
     end.pdispVal->Release();
-    EXPECT_EQ(S_OK, pView->GetTab().accNavigate(NAVDIR_LEFT, TabSelf(), &end));
+    EXPECT_EQ(S_OK, pView->GetTab().accNavigate(NAVDIR_LEFT, AccChild(CHILDID_SELF), &end));
     ASSERT_EQ(VT_DISPATCH, end.vt);
     EXPECT_EQ((IDispatch*)pHome->GetTab().GetAccessible(), end.pdispVal);
     end.pdispVal->Release();
-    EXPECT_EQ(S_FALSE, pHome->GetTab().accNavigate(NAVDIR_PREVIOUS, TabSelf(), &end));
-    EXPECT_EQ(S_FALSE, pView->GetTab().accNavigate(NAVDIR_RIGHT, TabSelf(), &end));
-    VARIANT child = TabSelf();
-    child.lVal = 1;
-    EXPECT_EQ(S_FALSE, pHome->GetTab().accNavigate(NAVDIR_NEXT, child, &end));
+    EXPECT_EQ(S_FALSE, pHome->GetTab().accNavigate(NAVDIR_PREVIOUS, AccChild(CHILDID_SELF), &end));
+    EXPECT_EQ(S_FALSE, pView->GetTab().accNavigate(NAVDIR_RIGHT, AccChild(CHILDID_SELF), &end));
+    EXPECT_EQ(S_FALSE, pHome->GetTab().accNavigate(NAVDIR_NEXT, AccChild(1), &end));
     VARIANT text;
     text.vt = VT_BSTR;
     text.bstrVal = NULL;
@@ -84,7 +75,7 @@ TEST(RibbonTabAccessibility, TheLocationIsTheTabOnTheScreen) {
     CRect rect(20, 2, 90, 26);
     host.bar().ClientToScreen(&rect);
     long x = 0, y = 0, cx = 0, cy = 0;
-    EXPECT_EQ(S_OK, pHome->GetTab().accLocation(&x, &y, &cx, &cy, TabSelf()));
+    EXPECT_EQ(S_OK, pHome->GetTab().accLocation(&x, &y, &cx, &cy, AccChild(CHILDID_SELF)));
     EXPECT_EQ(rect, CRect(x, y, x + cx, y + cy));
 }
 
