@@ -228,6 +228,7 @@ public:
     virtual CWnd* GetNotifyTarget();
     virtual BOOL CanBeAlignedToBottom() const { return TRUE; }
     virtual void SetMenuItemLook(BOOL bSet = TRUE) { m_bMenuItemLook = bSet; }
+    BOOL IsMenuItemLook() const { return m_bMenuItemLook; }
     virtual int DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
                            COLORREF clrText = QelNoColor);
     virtual void OnLButtonDown(CPoint point);

@@ -3,6 +3,8 @@
 
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonFloaty.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonTab.h"
 #include "QelGlobalData.h"
 
@@ -55,9 +57,12 @@ void CQelPRibbonBar::RecalcLayout() {
 void CQelPRibbonBar::ResetAndRelayout() { RecalcLayout(); }
 
 void CQelPRibbonBar::GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
-                                     BOOL /*bIncludeFloaty*/) {
+                                     BOOL bIncludeFloaty) {
     arr.RemoveAll();
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) m_arCategories[i]->GetElementsByID(uiCmdID, arr);
+    CQelPRibbonFloaty* pFloaty = bIncludeFloaty ? CQelPRibbonFloaty::GetShown() : NULL;
+    CQelPRibbonPanel* pFloatyPanel = pFloaty != NULL ? pFloaty->GetPanelMenuBar()->GetPanel() : NULL;
+    if (pFloatyPanel != NULL) pFloatyPanel->GetElementsByID(uiCmdID, arr);
 }
 
 // --- categories ---------------------------------------------------------------

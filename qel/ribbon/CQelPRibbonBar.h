@@ -61,7 +61,8 @@ public:
     // outlive the bar); the bar asks them for an open menu.
     void AddElement(CQelPBaseRibbonElement* pElement) { m_arrElements.Add(pElement); }
     // Empties arr, then appends every element (and sub-item) with the
-    // command id from the panels and hidden elements of the categories.
+    // command id from the panels and hidden elements of the categories, and
+    // with bIncludeFloaty from the mini toolbar shown.
     void GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
                          BOOL bIncludeFloaty = FALSE);
 

@@ -84,8 +84,22 @@ CSize CQelPRibbonCategory::GetImageSize(BOOL bSmall) const {
     return images.GetCount() > 0 ? images.GetImageSize() : CSize(0, 0);
 }
 
+BOOL CQelPRibbonCategory::IsAlternateImages() const {
+    return m_pParentRibbonBar != NULL && m_pParentRibbonBar->IsAlternateImages();
+}
+
+CQelPToolBarImages& CQelPRibbonCategory::GetGrayImages(BOOL bIsLargeImage) {
+    CQelPToolBarImages& plain = bIsLargeImage ? m_LargeImages : m_SmallImages;
+    CQelPToolBarImages& gray = bIsLargeImage ? m_LargeImagesAlt : m_SmallImagesAlt;
+    if (gray.GetCount() == 0 && plain.GetCount() > 0 && plain.CopyTo(gray)) gray.ConvertToGrayScale(1.0);
+    return gray;
+}
+
 void CQelPRibbonCategory::DrawImage(CDC* pDC, CRect rect, int nIndex, BOOL bIsLargeImage, BOOL bDisabled) {
-    CQelPToolBarImages& images = bIsLargeImage ? m_LargeImages : m_SmallImages;
+    // Disabled elements draw from the grey copy while the bar asks for it.
+    const BOOL bGray = bDisabled && IsAlternateImages();
+    CQelPToolBarImages& images = bGray ? GetGrayImages(bIsLargeImage) : (bIsLargeImage ? m_LargeImages : m_SmallImages);
+    if (bGray) bDisabled = FALSE;
     if (pDC == NULL || rect.IsRectEmpty() || nIndex < 0 || nIndex >= images.GetCount()) return;
     CSize sizeImage = images.GetImageSize();
     QelImagePassState ps;

@@ -6,14 +6,17 @@
 // It fits its panels into the width the ribbon bar gives it: it picks one of
 // the widths each panel offers, collapsing panels when needed, and lets the
 // user scroll when even the narrowest arrangement does not fit. It routes
-// the mouse and the keyboard to its panels. For accessibility it answers its
-// own data (a group) and the count of its visible panels; its children,
-// parent, hit test and navigation come with the bar's accessibility.
-// Panels lie side by side; the stacked (vertical) page comes with the
-// ribbon's vertical layouts, the grey and scaled copies of its image lists
-// with the ribbon's looks, and the panel order and names of the ribbon's
-// customization with the bar's customization data (panels keep their
-// stored order and names here).
+// the mouse and the keyboard to its panels. For accessibility it is a group
+// whose children are its visible panels (CQelPRibbonCategoryAccessibility.cpp);
+// the step from the category itself back to the tab row comes with the
+// bar's tab row.
+// Disabled elements draw from grey copies of its image lists while the bar
+// asks for them. Panels lie side by side; the stacked (vertical) page comes
+// with the ribbon's vertical layouts, the copies of its image lists scaled
+// by the bar's image scale with the bar's image scale, its copy
+// (CopyFrom) with the minimized ribbon's popup, and the panel order and
+// names of the ribbon's customization with the bar's customization data
+// (panels keep their stored order and names here).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -117,7 +120,11 @@ public:
     CSize GetImageSize(BOOL bSmall) const;
     // Draws image nIndex of the small or large list centred in the
     // rectangle; nothing for an index outside the list or an empty rectangle.
+    // A disabled image comes from the grey copy of the list (made from it on
+    // first use) while the bar has alternate images on.
     void DrawImage(CDC* pDC, CRect rect, int nIndex, BOOL bIsLargeImage = FALSE, BOOL bDisabled = FALSE);
+    // The bar makes disabled images grey from the plain ones.
+    virtual BOOL IsAlternateImages() const;
 
     // --- panels -----------------------------------------------------------------
     CQelPRibbonPanel* AddPanel(LPCTSTR lpszName, HICON hIcon = NULL);
@@ -153,6 +160,20 @@ public:
     // --- accessibility ------------------------------------------------------------
     BOOL FillAccessibilityData(QelAccessibilityData& data);
     HRESULT get_accChildCount(long* pcountChildren) override;
+    // The ribbon bar window's accessible object (S_FALSE without the window).
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    // Visible panel n; S_FALSE for a bad index.
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    // The visible panel under the screen point (VT_DISPATCH), else child 0
+    // with S_FALSE.
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    // Among the visible panels: previous and next, first and last child.
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
+    // The popup that shows the category, else its ribbon bar.
+    CWnd* GetParentWnd() override;
+    BOOL SetAccData(CWnd* pParent, QelAccessibilityData& data) override;
+    BOOL OnSetAccData(long lVal) override;
 
 protected:
     void CommonInit(CQelPRibbonBar* pBar, LPCTSTR lpszName);
@@ -164,6 +185,8 @@ protected:
     // Walks the collapse order until the panels fit; FALSE when they do not.
     BOOL ApplyCollapseOrder(int nWidth);
     void UpdateScrollButtons();
+    // The grey copy of the small or large list, made on first use.
+    CQelPToolBarImages& GetGrayImages(BOOL bIsLargeImage);
     // A panel the customization hides or the bar's mask hides.
     BOOL IsPanelHidden(const CQelPRibbonPanel* pPanel) const;
     // Lays the panels out on a client DC of the bar with its font.
@@ -193,5 +216,7 @@ protected:
     BOOL m_bHideEmpty;                                        // an empty page hides its panels
     CQelPToolBarImages m_SmallImages;                         // small images of the elements
     CQelPToolBarImages m_LargeImages;                         // large images of the elements
+    CQelPToolBarImages m_SmallImagesAlt;                      // grey copy of the small images
+    CQelPToolBarImages m_LargeImagesAlt;                      // grey copy of the large images
     CQelPRibbonElementArray m_arHidden;                       // hidden elements, owned
 };

@@ -80,6 +80,7 @@ void CQelPRibbonPanel::CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestr
     m_nExtraRowHeight = 0;
     m_bSpaceActivates = TRUE;
     m_bOwnsElements = TRUE;
+    m_bSearchResults = FALSE;
 
     m_btnDefault.SetPanel(this);
     m_btnDefault.SetText(m_strName);

@@ -9,11 +9,15 @@
 // that make it narrower, and the collapse to its default button
 // (CQelPRibbonPanelLayout.cpp). Inside a popup it is laid out as a menu (one
 // element per row, the width of the widest). It draws itself and its
-// elements and passes the mouse to them (CQelPRibbonPanelInput.cpp); the
-// separators between buttons groups, the popup menus' own background, the
-// keyboard navigation inside popups and the popup of a collapsed panel come
-// with the panel's popups. It answers accessibility as a group of its
-// visible elements (CQelPRibbonPanelAccessibility.cpp).
+// elements and passes the mouse to them (CQelPRibbonPanelInput.cpp). Inside
+// a popup the keyboard walks its elements: arrows and Tab, Home and End,
+// mnemonics, Enter and Space activate, Right opens a sub-menu and Left
+// closes one; a collapsed panel opens in a popup at its full size
+// (CQelPRibbonPanelKeyboard.cpp). It answers accessibility as a group of its
+// visible elements (CQelPRibbonPanelAccessibility.cpp). The separators
+// between buttons groups, the popup menus' own background, and the
+// hand-over of key tip levels while the keyboard moves come with the
+// ribbon bar's key tips and panel menus.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -136,6 +140,10 @@ public:
     void SetSpaceActivates(BOOL bSet = TRUE) { m_bSpaceActivates = bSet; }
     int GetMarginX() const { return m_nXMargin; }
     int GetMarginY() const { return m_nYMargin; }
+    void SetMargins(int nMarginX, int nMarginY) {
+        m_nXMargin = nMarginX;
+        m_nYMargin = nMarginY;
+    }
     CQelPRibbonDefaultPanelButton& GetDefaultButton() { return m_btnDefault; }
     CQelPRibbonLaunchButton& GetLaunchButton() { return m_btnLaunch; }
 
@@ -184,6 +192,28 @@ public:
     void CancelMode();
     BOOL IsPanelHighlighted() const { return m_bIsHighlighted; }
 
+    // --- keyboard and popup -----------------------------------------------------
+    // A key inside a popup; TRUE when handled. The highlighted element sees
+    // it first; Tab and the arrows move to the next element (in menu mode
+    // Down from the last wraps to the first), Home and End (menu mode) to
+    // the first and last tab stop, Right opens the menu of the highlighted
+    // element, Left closes a sub-menu, Enter (and Space while it activates)
+    // activates the highlighted element, and in menu mode a mnemonic
+    // activates its element.
+    virtual BOOL OnKey(UINT nChar);
+    // Moves the focus and highlight to the element (NULL: only the old one
+    // loses them).
+    void SetFocused(CQelPBaseRibbonElement* pElement);
+    CQelPBaseRibbonElement* GetFirstTabStop();
+    CQelPBaseRibbonElement* GetLastTabStop();
+    // The keyboard visits only search-result copies.
+    void SetSearchResults(BOOL bSet = TRUE) { m_bSearchResults = bSet; }
+    BOOL IsSearchResults() const { return m_bSearchResults; }
+    // Opens the panel at its full size in a popup below the button (the
+    // default button when NULL), which becomes the button's dropped-down
+    // menu; the category scrolls the button into view first.
+    void ShowPopup(CQelPRibbonDefaultPanelButton* pDefaultButton = NULL);
+
     // --- accessibility ------------------------------------------------------------
     // The panel is a group (toolbar role) whose children are its visible
     // elements, numbered from 1.
@@ -220,6 +250,18 @@ protected:
     // Replaces the user-tool buttons by the user tools of the workspace.
     void ReplaceUserTools();
     BOOL IsElementShown(int nIndex) const { return !m_arElements[nIndex]->GetRect().IsRectEmpty(); }
+    // Keyboard helpers: a mnemonic in menu mode; the element a navigation
+    // key moves to; the highlight and focus moved there (with the
+    // accessibility focus event of a popup); an element's 1-based position
+    // among the visible ones (0: none); the element's menu opened with its
+    // first row highlighted; the highlighted element activated (FALSE when
+    // it is not a button and bTargetChanged is FALSE).
+    BOOL OnMnemonicKey(UINT nChar);
+    CQelPBaseRibbonElement* NextFocusTarget(UINT nChar);
+    void MoveKeyboardFocus(CQelPBaseRibbonElement* pTarget);
+    int VisibleChildIdOf(const CQelPBaseRibbonElement* pElement);
+    void OpenMenuOfElement(CQelPBaseRibbonElement* pElement);
+    BOOL ActivateHighlighted(BOOL bTargetChanged);
 
     int m_nKey;                                  // key in the category; -1 none
     BOOL m_bIsCustom;                            // made by the user's customization
@@ -260,5 +302,6 @@ protected:
     int m_nExtraRowHeight;                       // added to each row of the height
     BOOL m_bSpaceActivates;                      // Space activates the highlighted element
     BOOL m_bOwnsElements;                        // FALSE when the elements are borrowed
+    BOOL m_bSearchResults;                       // the keyboard visits search-result copies only
     CQelPRibbonElementArray m_arElements;
 };

@@ -34,35 +34,18 @@ HRESULT CQelPRibbonPanel::get_accChildCount(long* pcountChildren) {
 HRESULT CQelPRibbonPanel::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) {
     if (pvarEndUpAt == NULL || varStart.vt != VT_I4) return E_INVALIDARG;
     ::VariantInit(pvarEndUpAt);
+    const long n = varStart.lVal;
+    if (n == CHILDID_SELF && m_pParent != NULL) {
+        // From the panel itself: the neighbouring panels of the category.
+        const int nIndex = m_pParent->GetPanelIndex(this);
+        if (navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS)
+            return AnswerPanel(m_pParent->GetPanel(nIndex - 1), pvarEndUpAt);
+        if (navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT)
+            return AnswerPanel(m_pParent->GetPanel(nIndex + 1), pvarEndUpAt);
+    }
     long nCount = 0;
     get_accChildCount(&nCount);
-    const long n = varStart.lVal;
-    const int nIndex = m_pParent != NULL ? m_pParent->GetPanelIndex(this) : -1;
-    switch (navDir) {
-    case NAVDIR_LEFT:
-    case NAVDIR_PREVIOUS:
-        if (n == CHILDID_SELF)
-            return AnswerPanel(m_pParent != NULL ? m_pParent->GetPanel(nIndex - 1) : NULL, pvarEndUpAt);
-        if (n - 1 <= 0) return S_FALSE;
-        QelAccAnswer::SetI4(pvarEndUpAt, n - 1);
-        return S_OK;
-    case NAVDIR_RIGHT:
-    case NAVDIR_NEXT:
-        if (n == CHILDID_SELF)
-            return AnswerPanel(m_pParent != NULL ? m_pParent->GetPanel(nIndex + 1) : NULL, pvarEndUpAt);
-        if (n + 1 > nCount) return S_FALSE;
-        QelAccAnswer::SetI4(pvarEndUpAt, n + 1);
-        return S_OK;
-    case NAVDIR_FIRSTCHILD:
-        if (n != CHILDID_SELF || nCount == 0) return S_FALSE;
-        QelAccAnswer::SetI4(pvarEndUpAt, 1);
-        return S_OK;
-    case NAVDIR_LASTCHILD:
-        if (n != CHILDID_SELF || nCount == 0) return S_FALSE;
-        QelAccAnswer::SetI4(pvarEndUpAt, nCount);
-        return S_OK;
-    default: return S_FALSE;
-    }
+    return NavigateRibbonGroupChildren(navDir, n, nCount, pvarEndUpAt);
 }
 
 HRESULT CQelPRibbonPanel::accDoDefaultAction(VARIANT varChild) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "QelGlobalData.h"
 
@@ -9,6 +10,7 @@ IMPLEMENT_DYNAMIC(CQelPRibbonPanelMenu, CQelPPopupMenu)
 
 BEGIN_MESSAGE_MAP(CQelPRibbonPanelMenu, CQelPPopupMenu)
     ON_WM_CREATE()
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 namespace {
@@ -23,7 +25,25 @@ CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CQelPRibbonButton* pButton)
     m_bScrollable = TRUE;
 }
 
+CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CQelPRibbonPanel* pPanel)
+    : m_wndRibbonBar(*pPanel), m_bCloseWithSubMenu(FALSE) {}
+
+CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar)
+    : m_wndRibbonBar(pOwner, arElements, bToolbar), m_bCloseWithSubMenu(FALSE) {}
+
 CQelPRibbonPanelMenu::~CQelPRibbonPanelMenu() {}
+
+void CQelPRibbonPanelMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    const HWND hwnd = m_hWnd;
+    if (m_wndRibbonBar.GetSafeHwnd() != NULL && m_wndRibbonBar.OnKey(nChar)) return;
+    if (!::IsWindow(hwnd)) return;
+    // Right opened the highlighted row's sub-menu: the key is spent.
+    CQelPRibbonPanel* pPanel = m_wndRibbonBar.GetPanel();
+    if (nChar == VK_RIGHT && pPanel != NULL && pPanel->GetHighlighted() != NULL &&
+        pPanel->GetHighlighted()->IsDroppedDown())
+        return;
+    CQelPPopupMenu::OnKeyDown(nChar, nRepCnt, nFlags);
+}
 
 int CQelPRibbonPanelMenu::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1) return -1;

@@ -8,14 +8,18 @@
 // A click outside that closes a ribbon menu ends there: it is not passed on
 // to the window under it.
 //
-// The popups of collapsed panels, categories, galleries, the application
-// menu, the quick access overflow and the mini toolbar, and the menu's own
-// wheel and scroll handling, are built with the ribbon panel.
+// It also carries the popup of a collapsed panel, and passes the keys to
+// the panel its bar shows before the popup menu's own handling.
+//
+// The popups of categories, galleries, the application menu, the quick
+// access overflow and the mini toolbar, and the menu's own wheel and scroll
+// handling, come with the ribbon bar's panel menus.
 #pragma once
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
 
 class CQelPRibbonButton;
+class CQelPRibbonPanel;
 
 class CQelPRibbonPanelMenu : public CQelPPopupMenu {
     DECLARE_DYNAMIC(CQelPRibbonPanelMenu)
@@ -23,6 +27,10 @@ public:
     // The menu of a button's sub-items (copies of them, one per row); it may
     // scroll when it is taller than the room on the screen.
     explicit CQelPRibbonPanelMenu(CQelPRibbonButton* pButton);
+    // The popup of a collapsed panel: a copy of the panel at its full size.
+    explicit CQelPRibbonPanelMenu(CQelPRibbonPanel* pPanel);
+    // A popup of copies of the elements, laid out as a toolbar with bToolbar.
+    CQelPRibbonPanelMenu(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar);
     ~CQelPRibbonPanelMenu() override;
 
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndRibbonBar; }
@@ -40,6 +48,7 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
     CQelPRibbonPanelMenuBar m_wndRibbonBar;  // the bar that shows the panel

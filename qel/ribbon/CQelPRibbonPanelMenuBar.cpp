@@ -1,10 +1,15 @@
 // The ribbon panel menu bar: the panel it shows, its menu layout, drawing,
 // mouse and the click of an element.
+#include <algorithm>
+
+#include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCmdUI.h"
+#include "CQelPRibbonFloaty.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
@@ -42,10 +47,13 @@ CQelPBaseRibbonElement* MenuCopyOfSubItem(const CQelPBaseRibbonElement* pSource)
 
 CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonPanel* pPanel)
     : m_pPanel(pPanel),
+      m_pSourcePanel(NULL),
       m_bOwnsPanel(FALSE),
       m_pCategory(NULL),
       m_pRibbonBar(NULL),
       m_bMenuMode(FALSE),
+      m_bBuiltFromList(FALSE),
+      m_bMiniToolbar(FALSE),
       m_bIsDefaultMenuLook(FALSE),
       m_bTracking(FALSE),
       m_pHighlighted(NULL),
@@ -74,6 +82,40 @@ CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonButton* pButton) : C
         m_pPanel->Add(pCopy);
     }
     m_bIsDefaultMenuLook = bAllClassic && pButton->IsMenuListMode();
+}
+
+CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(const CQelPRibbonPanel& source) : CQelPRibbonPanelMenuBar() {
+    m_pSourcePanel = const_cast<CQelPRibbonPanel*>(&source);
+    m_pPanel = DYNAMIC_DOWNCAST(CQelPRibbonPanel, source.GetRuntimeClass()->CreateObject());
+    if (m_pPanel == NULL) return;
+    m_bOwnsPanel = TRUE;
+    m_pPanel->CopyFrom(source);
+    m_pCategory = source.GetParentCategory();
+    m_pPanel->SetParentCategory(m_pCategory);
+    m_pPanel->SetParentMenuBar(this);
+    m_pPanel->GetDefaultButton().SetParentMenu(this);
+    for (int i = 0; i < m_pPanel->GetCount(); ++i) m_pPanel->GetElement(i)->SetParentMenu(this);
+    m_pRibbonBar = m_pCategory != NULL ? m_pCategory->GetParentRibbonBar() : NULL;
+    m_bMenuMode = FALSE;
+}
+
+CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar)
+    : CQelPRibbonPanelMenuBar() {
+    m_pPanel = new CQelPRibbonPanel;
+    m_bOwnsPanel = TRUE;
+    m_bBuiltFromList = TRUE;
+    m_pRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pOwner);
+    m_pPanel->SetParentMenuBar(this);
+    m_pPanel->SetToolbarMode(bToolbar);
+    m_pPanel->SetMargins(2, bToolbar ? g_QelGlobalUtils.ScaleByDPI(4) : 2);
+    for (INT_PTR i = 0; i < arElements.GetSize(); ++i) {
+        CQelPBaseRibbonElement* pCopy = MenuCopyOfSubItem(arElements[i]);
+        if (pCopy == NULL) continue;
+        pCopy->SetCompactMode(TRUE);
+        pCopy->SetMenuItemLook(arElements[i]->IsMenuItemLook());
+        pCopy->SetParentMenu(this);
+        m_pPanel->Add(pCopy);
+    }
 }
 
 CQelPRibbonPanelMenuBar::~CQelPRibbonPanelMenuBar() {
@@ -110,12 +152,40 @@ CSize CQelPRibbonPanelMenuBar::CalcCurrentSize() {
     if (m_pPanel == NULL) return kEmptyPanelMenuSize;
     CWindowDC dc(NULL);
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
-    m_pPanel->SetMenuMode(m_bMenuMode);
-    m_pPanel->SetRect(CRect(0, 0, 0, 0));
-    CSize size = m_pPanel->RepositionMenu(&dc);
+    CSize size;
+    if (m_bMenuMode) {
+        m_pPanel->SetMenuMode(TRUE);
+        m_pPanel->SetRect(CRect(0, 0, 0, 0));
+        size = m_pPanel->RepositionMenu(&dc);
+    } else {
+        size = RepositionFullPanel(&dc);
+    }
     dc.SelectObject(pOldFont);
     if (size.cx <= 0 || size.cy <= 0) return kEmptyPanelMenuSize;
     return size;
+}
+
+CSize CQelPRibbonPanelMenuBar::RepositionFullPanel(CDC* pDC) {
+    if (m_bBuiltFromList && m_pPanel->GetWidthCount() == 0) m_pPanel->RecalcWidths(pDC, 32767);
+    if (m_pPanel->GetWidthCount() == 0) return CSize(0, 0);
+    const int nMarginX = m_pPanel->GetMarginX();
+    const int nHeight = m_pPanel->GetCaptionSize(pDC).cy + m_pPanel->GetHeight(pDC) - 2 * m_pPanel->GetMarginY();
+    CRect rect(0, 0, 32767, nHeight);
+    if (!m_pPanel->IsAlignByColumn() || m_pPanel->IsToolbarMode()) {
+        const int nStage = m_pPanel->IsToolbarMode() && m_pPanel->GetWidthCount() >= 3 ? 1 : 0;
+        rect.right = m_pPanel->GetWidth(nStage) + 4 * nMarginX;
+        if (m_pPanel->IsToolbarMode()) rect.bottom = 32767;
+    }
+    m_pPanel->SetCollapsed(FALSE);
+    m_pPanel->Reposition(pDC, rect);
+    if (!m_bBuiltFromList || m_pPanel->GetCount() == 0) return m_pPanel->GetRect().Size();
+    CRect rectBox = m_pPanel->GetElement(0)->GetRect();
+    for (int i = 1; i < m_pPanel->GetCount(); ++i) {
+        const CRect r = m_pPanel->GetElement(i)->GetRect();
+        rectBox.SetRect(std::min(rectBox.left, r.left), std::min(rectBox.top, r.top), std::max(rectBox.right, r.right),
+                        std::max(rectBox.bottom, r.bottom));
+    }
+    return CSize(rectBox.Width() + 2 * nMarginX, rectBox.Height() + 2 * m_pPanel->GetMarginY());
 }
 
 void CQelPRibbonPanelMenuBar::AdjustLocations() {
@@ -125,7 +195,12 @@ void CQelPRibbonPanelMenuBar::AdjustLocations() {
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
     m_pPanel->SetRect(rectClient);
-    m_pPanel->RepositionMenu(&dc);
+    if (m_bMenuMode) {
+        m_pPanel->RepositionMenu(&dc);
+    } else {
+        m_pPanel->Reposition(&dc, rectClient);
+        m_pPanel->OnAfterChangeRect(&dc);
+    }
     dc.SelectObject(pOldFont);
 }
 
@@ -159,6 +234,12 @@ void CQelPRibbonPanelMenuBar::DoPaint(CDC* pDCPaint) {
     if (m_pPanel == NULL) return;
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
     dc.SetBkMode(TRANSPARENT);
+    if (!m_bMenuMode) {
+        // A collapsed panel's popup: the panel draws itself, its caption included.
+        m_pPanel->OnDraw(&dc);
+        dc.SelectObject(pOldFont);
+        return;
+    }
     for (int i = 0; i < m_pPanel->GetCount(); ++i) {
         CQelPBaseRibbonElement* pElement = m_pPanel->GetElement(i);
         if (!pElement->GetRect().IsRectEmpty()) pElement->OnDraw(&dc);
@@ -254,6 +335,13 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
     if (pElement == m_pPressed) m_pPressed = NULL;
     pElement->Redraw();
 
+    // A mini toolbar stays and starts fading.
+    CQelPRibbonFloaty* pFloaty = DYNAMIC_DOWNCAST(CQelPRibbonFloaty, GetParent());
+    if (m_bMiniToolbar && pFloaty != NULL) {
+        pElement->NotifyCommand(TRUE);
+        if (pFloaty->IsWindowVisible()) pFloaty->StartFading();
+        return;
+    }
     // The menu closes before the command runs (both are posted, in this
     // order); a parent ribbon menu closes with it when the command went out.
     CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent());
@@ -262,4 +350,16 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
     CQelPRibbonPanelMenu* pParent =
         pMenu != NULL ? DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pMenu->GetParentPopupMenu()) : NULL;
     if (bSent && pParent != NULL) pParent->SetCloseWithSubMenu(TRUE);
+}
+
+// --- keys ---------------------------------------------------------------
+
+BOOL CQelPRibbonPanelMenuBar::OnKey(UINT nChar) {
+    if (m_pPanel == NULL) return FALSE;
+    const HWND hwnd = m_hWnd;
+    const BOOL bHandled = m_pPanel->OnKey(nChar);
+    // The key may have run a command that closed the popup.
+    if (hwnd != NULL && !::IsWindow(hwnd)) return TRUE;
+    if (m_pHighlighted != m_pPanel->GetHighlighted()) m_pHighlighted = m_pPanel->GetHighlighted();
+    return bHandled;
 }

@@ -8,10 +8,15 @@
 // element's command and closes the menu). A bar can also show a panel it
 // does not own (elements ask it for their panel and menu mode).
 //
-// The panel's own drawing, the other popup forms (a collapsed panel, a
-// category, a gallery, the application menu, the quick access overflow, the
-// mini toolbar), the sub-menu timers, scrolling, keys, tooltips and key tips
-// of the bar are built with the ribbon panel.
+// The bar of a collapsed panel's popup shows a copy of the panel at its
+// full size, drawn by the panel; a bar of copies of an element list lays
+// them out as a toolbar (the mini toolbar's). The keys pressed in a ribbon
+// popup go to the panel it shows.
+//
+// The other popup forms (a category, a gallery, the application menu, the
+// quick access overflow, the mini toolbar), the sub-menu timers, scrolling,
+// the context menu key, tooltips and key tips of the bar come with the
+// ribbon bar's panel menus.
 #pragma once
 #include <afxwin.h>
 
@@ -32,9 +37,20 @@ public:
     // button's sub-items (each linked to its source) and is laid out as a
     // menu; the owning ribbon bar is the button's.
     explicit CQelPRibbonPanelMenuBar(CQelPRibbonButton* pButton);
+    // The bar of a collapsed panel's popup: a copy of the panel (an object of
+    // its own class) whose elements belong to this bar; the owning ribbon
+    // bar is the panel's category's.
+    explicit CQelPRibbonPanelMenuBar(const CQelPRibbonPanel& source);
+    // A bar of copies of the elements (each linked to its element) in a
+    // panel of its own, laid out as a toolbar (compact elements in rows,
+    // no caption) with bToolbar; the owner is the owning ribbon bar when it
+    // is one.
+    CQelPRibbonPanelMenuBar(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar);
     ~CQelPRibbonPanelMenuBar() override;
 
     CQelPRibbonPanel* GetPanel() const { return m_pPanel; }
+    // The panel the shown one was copied from, or NULL.
+    CQelPRibbonPanel* GetSourcePanel() const { return m_pSourcePanel; }
     CQelPRibbonCategory* GetCategory() const { return m_pCategory; }
     void SetCategory(CQelPRibbonCategory* pCategory) { m_pCategory = pCategory; }
     BOOL IsMenuMode() const { return m_bMenuMode; }
@@ -53,6 +69,13 @@ public:
     // highlighted marks, sends its command (posted) and the menu closes; a
     // parent ribbon menu is asked to close with it when the command went out.
     virtual void OnClickElement(CQelPBaseRibbonElement* pElement, CPoint point);
+    // The bar belongs to a mini toolbar: a click on an element makes the
+    // toolbar fade instead of closing it.
+    BOOL IsMiniToolbar() const { return m_bMiniToolbar; }
+    void SetMiniToolbar(BOOL bSet = TRUE) { m_bMiniToolbar = bSet; }
+    // A key pressed in the popup goes to the panel; TRUE when it was
+    // handled. The bar's highlight follows the panel's.
+    virtual BOOL OnKey(UINT nChar);
 
     // The popup's size: the panel laid out as a menu (10 x 10 for a panel
     // with nothing to show).
@@ -72,6 +95,11 @@ protected:
     // The font the panel is measured and drawn with: the owner window's,
     // else the display record's regular font.
     CFont* GetPanelFont() const;
+    // The popup of a collapsed panel or of a toolbar: the panel laid out at
+    // its widest stage (rows, or the second of three or more stages of a
+    // toolbar) or in columns as high as it needs; the size taken (for a
+    // bar of copies, the box around the elements and the margins).
+    CSize RepositionFullPanel(CDC* pDC);
     // Moves the highlight to the element (NULL: none) and redraws both.
     void HighlightElement(CQelPBaseRibbonElement* pElement, CPoint point);
 
@@ -83,10 +111,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CQelPRibbonPanel* m_pPanel;              // the panel shown
+    CQelPRibbonPanel* m_pSourcePanel;        // the panel it was copied from, or NULL
     BOOL m_bOwnsPanel;                       // the panel was built by this bar
     CQelPRibbonCategory* m_pCategory;        // category of the panel, or NULL
     CQelPRibbonBar* m_pRibbonBar;            // owning ribbon bar, or NULL
     BOOL m_bMenuMode;                        // the panel is laid out as a menu
+    BOOL m_bBuiltFromList;                   // the panel holds copies of an element list
+    BOOL m_bMiniToolbar;                     // the bar of a mini toolbar
     BOOL m_bIsDefaultMenuLook;               // the elements draw as classic menu items
     BOOL m_bTracking;                        // mouse-leave tracking is armed
     CQelPBaseRibbonElement* m_pHighlighted;  // element under the mouse, or NULL

@@ -61,18 +61,24 @@ CString CQelPRibbonTab::GetToolTipText() const {
     return strName;
 }
 
+CRect CQelPRibbonTab::GetTextRect(CDC* pDC, const CString& strName, UINT uiPrefixFlag) const {
+    CRect rectText(0, 0, 0, 0);
+    pDC->DrawText(strName, rectText, DT_CALCRECT | DT_SINGLELINE | DT_VCENTER | uiPrefixFlag);
+    const int cxText = rectText.Width();
+    rectText = m_rect;
+    rectText.DeflateRect(std::max<int>(4, (m_rect.Width() - cxText) / 2), 0);
+    // The looks' top margin of tab texts and panels.
+    rectText.top += 3;
+    return rectText;
+}
+
 void CQelPRibbonTab::OnDraw(CDC* pDC) {
     if (m_rect.IsRectEmpty() || m_pParent == NULL) return;
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     const COLORREF clrText = pLook->OnDrawRibbonCategoryTab(pDC, this, m_pParent->IsActive());
     const CString strName = m_pParent->GetDisplayName();
     if (strName.IsEmpty()) return;
-    CRect rectText(0, 0, 0, 0);
-    pDC->DrawText(strName, rectText, DT_CALCRECT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    rectText = m_rect;
-    rectText.DeflateRect(std::max<int>(4, (m_rect.Width() - rectText.Width()) / 2), 0);
-    // The looks' top margin of tab texts and panels.
-    rectText.top += 3;
+    const CRect rectText = GetTextRect(pDC, strName, DT_NOPREFIX);
     const COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : pDC->GetTextColor();
     DoDrawText(pDC, strName, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     pDC->SetTextColor(clrOld);
@@ -109,4 +115,54 @@ void CQelPRibbonTab::OnLButtonDblClk(CPoint /*point*/) {
 void CQelPRibbonTab::OnAccDefaultAction() {
     CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
     if (pBar != NULL && pBar->GetSafeHwnd() != NULL) pBar->SetActiveCategory(m_pParent);
+}
+
+// --- key tip ----------------------------------------------------------------
+
+CRect CQelPRibbonTab::GetKeyTipRect(CDC* pDC, BOOL /*bIsMenu*/) {
+    const CSize sizeKeyTip = GetKeyTipSize(pDC);
+    if (sizeKeyTip == CSize(0, 0) || m_rect.IsRectEmpty() || m_pParent == NULL) return CRect(0, 0, 0, 0);
+    const CRect rectText = GetTextRect(pDC, m_pParent->GetDisplayName(), 0);
+    const int x = rectText.CenterPoint().x - sizeKeyTip.cx / 2;
+    const int y = rectText.bottom - 2;
+    return CRect(x, y, x + sizeKeyTip.cx, y + sizeKeyTip.cy);
+}
+
+BOOL CQelPRibbonTab::OnKey(BOOL /*bIsMenuKey*/) {
+    if (IsDisabled() || m_pParent == NULL) return FALSE;
+    if (m_pParent->GetParentMenuBar() != NULL) return TRUE;
+    CQelPRibbonBar* pBar = m_pParent->GetParentRibbonBar();
+    if (pBar != NULL) pBar->SetActiveCategory(m_pParent);
+    return FALSE;
+}
+
+// --- accessibility ----------------------------------------------------------
+
+CQelPRibbonTab* CQelPRibbonTab::GetNeighbourTab(BOOL bNext) const {
+    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    if (pBar == NULL) return NULL;
+    const int nIndex = pBar->GetCategoryIndex(m_pParent);
+    if (nIndex < 0) return NULL;
+    const int nStep = bNext ? 1 : -1;
+    for (int i = nIndex + nStep; i >= 0 && i < pBar->GetCategoryCount(); i += nStep) {
+        CQelPRibbonCategory* pCategory = pBar->GetCategory(i);
+        if (!pCategory->IsHiddenByMask()) return &pCategory->GetTab();
+    }
+    return NULL;
+}
+
+HRESULT CQelPRibbonTab::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) {
+    if (pvarEndUpAt == NULL || varStart.vt != VT_I4) return E_INVALIDARG;
+    ::VariantInit(pvarEndUpAt);
+    if (varStart.lVal != CHILDID_SELF) return S_FALSE;
+    CQelPRibbonTab* pTab = NULL;
+    if (navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS)
+        pTab = GetNeighbourTab(FALSE);
+    else if (navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT)
+        pTab = GetNeighbourTab(TRUE);
+    if (pTab == NULL) return S_FALSE;
+    pvarEndUpAt->vt = VT_DISPATCH;
+    pvarEndUpAt->pdispVal = pTab->GetAccessible();
+    pvarEndUpAt->pdispVal->AddRef();
+    return S_OK;
 }

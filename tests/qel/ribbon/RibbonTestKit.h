@@ -96,3 +96,12 @@ std::vector<HWND> MakeDocuments(TFrame& frame, int n) {
     }
     return children;
 }
+
+// An accessibility child argument: VT_I4 n (0: the object itself).
+inline VARIANT AccChild(long n) {
+    VARIANT v;
+    ::VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = n;
+    return v;
+}

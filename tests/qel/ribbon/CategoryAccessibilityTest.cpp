@@ -1,0 +1,135 @@
+// The ribbon category's accessibility as a group of its visible panels (a
+// hidden panel shifts no child id), and the grey images of its disabled
+// elements.
+#include <gtest/gtest.h>
+
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
+#include "RibbonTestKit.h"
+#include "TestRibbonBar.h"
+
+namespace {
+
+// A category of the bar of a visible frame with the panels A, B (hidden by
+// the bar's mask) and C side by side.
+class CategoryGroup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(host_.IsMade());
+        category_ = host_.bar().AddCategory(L"Home");
+        a_ = category_->AddPanel(L"A");
+        b_ = category_->AddPanel(L"B");
+        c_ = category_->AddPanel(L"C");
+        b_->SetDisplayMask(0x2);
+        host_.bar().SetVisibilityMask(0x1);
+        category_->SetRect(CRect(0, 20, 400, 120));
+        a_->SetRect(CRect(10, 30, 90, 110));
+        c_->SetRect(CRect(100, 30, 190, 110));
+    }
+    RibbonFrame host_;
+    CQelPRibbonCategory* category_ = nullptr;
+    CQelPRibbonPanel *a_ = nullptr, *b_ = nullptr, *c_ = nullptr;
+};
+
+TEST_F(CategoryGroup, ChildrenAreTheVisiblePanelsFromOne) {
+    IDispatch* pChild = NULL;
+    EXPECT_EQ(S_OK, category_->get_accChild(AccChild(2), &pChild));
+    EXPECT_EQ((IDispatch*)c_->GetAccessible(), pChild);  // B is hidden: C is the second child
+    pChild->Release();
+    EXPECT_EQ(S_FALSE, category_->get_accChild(AccChild(3), &pChild));
+    EXPECT_EQ(nullptr, pChild);
+    EXPECT_EQ(E_INVALIDARG, category_->get_accChild(AccChild(1), NULL));
+
+    BSTR name = NULL;
+    EXPECT_EQ(S_OK, category_->get_accName(AccChild(2), &name));
+    EXPECT_STREQ(L"C", name);
+    ::SysFreeString(name);
+    EXPECT_EQ(S_OK, category_->get_accName(AccChild(0), &name));
+    EXPECT_STREQ(L"Home", name);
+    ::SysFreeString(name);
+}
+
+TEST_F(CategoryGroup, NavigationWalksTheVisiblePanels) {
+    VARIANT end;
+    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_NEXT, AccChild(1), &end));
+    EXPECT_EQ(VT_I4, end.vt);
+    EXPECT_EQ(2, end.lVal);
+    EXPECT_EQ(S_FALSE, category_->accNavigate(NAVDIR_RIGHT, AccChild(2), &end));
+    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_PREVIOUS, AccChild(2), &end));
+    EXPECT_EQ(1, end.lVal);
+    EXPECT_EQ(S_FALSE, category_->accNavigate(NAVDIR_LEFT, AccChild(1), &end));
+    EXPECT_EQ(VT_EMPTY, end.vt);
+    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_FIRSTCHILD, AccChild(0), &end));
+    EXPECT_EQ(1, end.lVal);
+    EXPECT_EQ(S_OK, category_->accNavigate(NAVDIR_LASTCHILD, AccChild(0), &end));
+    EXPECT_EQ(2, end.lVal);
+    VARIANT text;
+    text.vt = VT_BSTR;
+    text.bstrVal = NULL;
+    EXPECT_EQ(E_INVALIDARG, category_->accNavigate(NAVDIR_NEXT, text, &end));
+}
+
+TEST_F(CategoryGroup, TheLocationsAreOnTheScreenAndTheHitTestFindsAPanel) {
+    CRect rectC = c_->GetRect();
+    host_.bar().ClientToScreen(&rectC);
+    long x = 0, y = 0, cx = 0, cy = 0;
+    EXPECT_EQ(S_OK, category_->accLocation(&x, &y, &cx, &cy, AccChild(2)));
+    EXPECT_EQ(CRect(x, y, x + cx, y + cy), rectC);
+    CRect rectPage = category_->GetRect();
+    host_.bar().ClientToScreen(&rectPage);
+    EXPECT_EQ(S_OK, category_->accLocation(&x, &y, &cx, &cy, AccChild(0)));
+    EXPECT_EQ(CRect(x, y, x + cx, y + cy), rectPage);
+
+    VARIANT hit;
+    const CPoint inC = rectC.CenterPoint();
+    EXPECT_EQ(S_OK, category_->accHitTest(inC.x, inC.y, &hit));
+    ASSERT_EQ(VT_DISPATCH, hit.vt);
+    EXPECT_EQ((IDispatch*)c_->GetAccessible(), hit.pdispVal);
+    hit.pdispVal->Release();
+    EXPECT_EQ(S_FALSE, category_->accHitTest(rectPage.right - 5, rectPage.bottom - 5, &hit));
+    EXPECT_EQ(VT_I4, hit.vt);
+    EXPECT_EQ(0, hit.lVal);
+
+    IDispatch* pParent = NULL;
+    EXPECT_EQ(S_OK, category_->get_accParent(&pParent));
+    ASSERT_NE(nullptr, pParent);
+    pParent->Release();
+    CQelPRibbonCategory orphan;
+    EXPECT_EQ(S_FALSE, orphan.get_accParent(&pParent));
+}
+
+TEST(RibbonCategoryImages, ADisabledElementDrawsGreyWhileTheBarAsksForAlternateImages) {
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    FillStrip(category.GetSmallImages(), CSize(16, 16), 1);  // RGB(200, 40, 40)
+    const CRect rect(0, 0, 16, 16);
+    {
+        DibCanvas canvas(16, 16);
+        category.DrawImage(&canvas.cdc(), rect, 0, FALSE, FALSE);
+        EXPECT_EQ(RGB(200, 40, 40), canvas.Pixel(8, 8));
+    }
+    COLORREF plainDisabled = 0;
+    {
+        DibCanvas canvas(16, 16);
+        category.DrawImage(&canvas.cdc(), rect, 0, FALSE, TRUE);
+        plainDisabled = canvas.Pixel(8, 8);
+    }
+    bar.SetAlternateImages(TRUE);
+    {
+        DibCanvas canvas(16, 16);
+        category.DrawImage(&canvas.cdc(), rect, 0, FALSE, TRUE);
+        // The luminance of (200, 40, 40): 0.299 x 200 + 0.587 x 40 + 0.114 x 40.
+        const COLORREF c = canvas.Pixel(8, 8);
+        EXPECT_TRUE(NearColor(RGB(88, 88, 88), c, 2)) << std::hex << c;
+        EXPECT_NE(plainDisabled, c) << "the grey copy, not the strip's disabled look";
+    }
+    {
+        // An enabled element keeps its colours.
+        DibCanvas canvas(16, 16);
+        category.DrawImage(&canvas.cdc(), rect, 0, FALSE, FALSE);
+        EXPECT_EQ(RGB(200, 40, 40), canvas.Pixel(8, 8));
+    }
+}
+
+}  // namespace
