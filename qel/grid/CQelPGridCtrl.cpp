@@ -172,6 +172,8 @@ CQelPGridCtrl::CQelPGridCtrl()
       m_bRowHeaderDrag(FALSE),
       m_bColumnHeaderDrag(FALSE),
       m_bHeaderDragShown(FALSE),
+      m_bDrawingHotHeaderCell(FALSE),
+      m_bHeaderRowLines(FALSE),
       m_ptHeaderDragStart(0, 0),
       m_bSelectingStarted(FALSE),
       m_bRebuildTerminalItems(TRUE),

@@ -103,6 +103,7 @@ enum QelGridHeaderFlags : DWORD {
     QelGridHeaderSort = 0x4,        // a click on a header item changes the sort
     QelGridHeaderSelect = 0x8,      // a click on a header item selects the column
     QelGridHeaderAll = 0xF,
+    QelGridHeaderFullSeparators = 0x100,  // the looks draw the separators between header items full height
 };
 
 // Bits of the row header options; all are set at first.
@@ -859,6 +860,16 @@ public:
     void SetHeaderImageList(CImageList* pImages) { m_pImagesHeader = pImages; }
     BOOL IsTrimTextLeft() const { return m_bTrimTextLeft; }
     BOOL IsWholeRowSel() const { return m_bWholeRowSel; }
+    // The header item being drawn is the one under the mouse (the looks'
+    // hot fill).
+    BOOL IsHeaderCellHighlighted() const { return m_bDrawingHotHeaderCell; }
+    // The looks draw a line between header rows (along each header item's
+    // top); off at first.
+    void SetHeaderRowLines(BOOL bLines) { m_bHeaderRowLines = bLines; }
+    BOOL HasHeaderRowLines() const { return m_bHeaderRowLines; }
+    // The size of the grid's corner marks (the select-all triangle): its
+    // header button width.
+    int GetCornerSize() const { return m_nButtonWidth; }
     // The header press being tracked started in the group-by box or the
     // column chooser.
     BOOL IsPressFromOutsideHeader() const { return m_bDragFromGroupByBox || m_bDragFromChooser; }
@@ -1208,6 +1219,8 @@ protected:
     BOOL m_bRowHeaderDrag;                                         // the drag selection started on a row header
     BOOL m_bColumnHeaderDrag;                                      // the drag selection started on a header item
     BOOL m_bHeaderDragShown;                                       // the header press moved into a drag
+    BOOL m_bDrawingHotHeaderCell;                                  // the header cell being drawn is the hot one
+    BOOL m_bHeaderRowLines;                                        // the looks draw lines between header rows
     CPoint m_ptHeaderDragStart;                                    // the header press point (screen)
     BOOL m_bSelectingStarted;                                      // the drag selection scrolls
     BOOL m_bRebuildTerminalItems;                                  // rows changed: the next layout rebuilds the display

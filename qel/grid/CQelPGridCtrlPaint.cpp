@@ -602,8 +602,11 @@ void CQelPGridCtrl::OnDrawHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info) {
     const BOOL bPressed = info.m_nState == QelGridHeaderCellPressed;
     switch (info.m_nKind) {
     case QelGridHeaderCellColumn:
-        if (!colors.Draw(pDC, info.m_rect))
+        if (!colors.Draw(pDC, info.m_rect)) {
+            m_bDrawingHotHeaderCell = info.m_nState == QelGridHeaderCellHighlighted;
             GetColumnsInfo().SetBorderDrawn(pVM->OnDrawGridHeaderItemBorder(this, pDC, info.m_rect, bPressed));
+            m_bDrawingHotHeaderCell = FALSE;
+        }
         break;
     case QelGridHeaderCellRow:
         if (!colors.Draw(pDC, info.m_rect)) pVM->OnDrawGridRowHeaderItemBorder(this, pDC, info.m_rect, bPressed);
