@@ -1076,6 +1076,12 @@ protected:
     // The left edge of the tracked column (client), indents included.
     int TrackedColumnLeft() const;
 
+    // A popup menu of the library is shown and the grid is not inside it:
+    // the wheel and the tips leave it alone (CQelPGridCtrlLayout.cpp).
+    BOOL IsPopupMenuShownOutside() const;
+    // The group-by box items as drawn, with the box's rectangle; FALSE
+    // without a group-by box (CQelPGridCtrlHeader.cpp).
+    BOOL MeasureGroupByBoxItems(CRect& rectBox, CArray<CRect, CRect&>& arrRects, CArray<int, int>& arrColumns);
     // The header press ends (StopHeaderDrag under the wait cursor).
     BOOL StopHeaderDragAt(int x, int y, BOOL bDrop);
 

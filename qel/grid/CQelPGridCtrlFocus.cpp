@@ -9,7 +9,6 @@
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
-#include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "QelGlobalData.h"
 
@@ -28,15 +27,6 @@ const int FocusTipTextMargin = 3;
 CString& HeaderTipText() {
     static CString s_strText;
     return s_strText;
-}
-
-// A popup menu of the library is shown and the grid is not inside it.
-BOOL IsForeignMenuShown(HWND hGrid) {
-    CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
-    if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL) return FALSE;
-    for (HWND h = hGrid; h != NULL; h = ::GetParent(h))
-        if (h == pMenu->GetSafeHwnd()) return FALSE;
-    return TRUE;
 }
 
 }  // namespace
@@ -119,7 +109,7 @@ BOOL CQelPGridCtrl::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult) {
     CString& strTip = HeaderTipText();
     strTip.Empty();
     if (pNMHDR == NULL || m_pToolTip == NULL || pNMHDR->hwndFrom != m_pToolTip->GetSafeHwnd()) return FALSE;
-    if (IsForeignMenuShown(GetSafeHwnd()) || pNMHDR->idFrom != FocusHeaderToolId) return FALSE;
+    if (IsPopupMenuShownOutside() || pNMHDR->idFrom != FocusHeaderToolId) return FALSE;
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
@@ -137,7 +127,7 @@ BOOL CQelPGridCtrl::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult) {
 }
 
 void CQelPGridCtrl::OnUpdateToolTip(CPoint point) {
-    if (IsHeaderDragging() || m_bTracking || m_bMouseSelecting || IsForeignMenuShown(GetSafeHwnd())) return;
+    if (IsHeaderDragging() || m_bTracking || m_bMouseSelecting || IsPopupMenuShownOutside()) return;
     if (m_InPlaceToolTip.GetSafeHwnd() == NULL) return;
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);

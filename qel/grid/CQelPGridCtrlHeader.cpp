@@ -29,18 +29,23 @@ int HeaderScaled(int nValue) { return g_QelGlobalUtils.ScaleByDPI(nValue); }
 
 // ---- The group-by box ------------------------------------------------------------------------------
 
-int CQelPGridCtrl::HitTestGroupByBox(CPoint point, CRect* pRectItem) {
-    if (!m_bGroupByBox || m_nGroupByBoxHeight <= 0 || GetSafeHwnd() == NULL) return -1;
-    CRect rectClient;
-    GetClientRect(rectClient);
-    const CRect rectBox(rectClient.left, rectClient.top, rectClient.right, rectClient.top + m_nGroupByBoxHeight);
-    if (!rectBox.PtInRect(point)) return -1;
+BOOL CQelPGridCtrl::MeasureGroupByBoxItems(CRect& rectBox, CArray<CRect, CRect&>& arrRects,
+                                           CArray<int, int>& arrColumns) {
+    if (!m_bGroupByBox || m_nGroupByBoxHeight <= 0 || GetSafeHwnd() == NULL) return FALSE;
+    GetClientRect(rectBox);
+    rectBox.bottom = rectBox.top + m_nGroupByBoxHeight;
     CClientDC dc(this);
     CFont* pOldFont = SelectGridFont(&dc);
-    CArray<CRect, CRect&> arrRects;
-    CArray<int, int> arrColumns;
     GetGroupByBoxItemRects(&dc, rectBox, arrRects, arrColumns);
     dc.SelectObject(pOldFont);
+    return TRUE;
+}
+
+int CQelPGridCtrl::HitTestGroupByBox(CPoint point, CRect* pRectItem) {
+    CRect rectBox;
+    CArray<CRect, CRect&> arrRects;
+    CArray<int, int> arrColumns;
+    if (!MeasureGroupByBoxItems(rectBox, arrRects, arrColumns) || !rectBox.PtInRect(point)) return -1;
     for (INT_PTR i = 0; i < arrRects.GetSize(); i++) {
         if (!arrRects[i].PtInRect(point)) continue;
         if (pRectItem != NULL) *pRectItem = arrRects[i];
@@ -50,21 +55,14 @@ int CQelPGridCtrl::HitTestGroupByBox(CPoint point, CRect* pRectItem) {
 }
 
 int CQelPGridCtrl::GetGroupByBoxInsertPos(CPoint point, CPoint* pMarker) {
-    if (!m_bGroupByBox || m_nGroupByBoxHeight <= 0 || GetSafeHwnd() == NULL) return -1;
-    CRect rectClient;
-    GetClientRect(rectClient);
-    const CRect rectBox(rectClient.left, rectClient.top, rectClient.right, rectClient.top + m_nGroupByBoxHeight);
+    CRect rectBox;
+    CArray<CRect, CRect&> arrRects;
+    CArray<int, int> arrColumns;
+    if (!MeasureGroupByBoxItems(rectBox, arrRects, arrColumns)) return -1;
     CRect rectStrip = rectBox;
     rectStrip.left += HeaderScaled(GroupByBoxItemsLeft);
     rectStrip.top += HeaderScaled(GroupByBoxItemsTop);
     if (!rectStrip.PtInRect(point)) return -1;
-
-    CClientDC dc(this);
-    CFont* pOldFont = SelectGridFont(&dc);
-    CArray<CRect, CRect&> arrRects;
-    CArray<int, int> arrColumns;
-    GetGroupByBoxItemRects(&dc, rectBox, arrRects, arrColumns);
-    dc.SelectObject(pOldFont);
 
     int nPos = 0;
     CPoint ptMarker(rectStrip.left, rectStrip.top + (m_nBaseHeight + HeaderScaled(3)) / 2);
@@ -174,8 +172,8 @@ BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
     if (!bDrop) return TRUE;
 
     const BOOL bPlainPress = !bFromGroupByBox && !bFromChooser;
-    const BOOL bPlainSortClick = bPlainPress && (m_dwHeaderFlags & QelGridHeaderSort) != 0 &&
-                                 (m_dwHeaderFlags & QelGridHeaderDragMove) == 0;
+    const BOOL bPlainSortClick =
+        bPlainPress && (m_dwHeaderFlags & QelGridHeaderSort) != 0 && (m_dwHeaderFlags & QelGridHeaderDragMove) == 0;
     if (!m_bDragHeaderItems && !bPlainSortClick) {
         OnColumnClick(nColumn);
         ToggleSortColumn(nColumn);

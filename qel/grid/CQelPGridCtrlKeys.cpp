@@ -555,7 +555,8 @@ void CQelPGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     case VK_F2:
         if (pRow != NULL && pRow->IsEnabled()) {
             EnsureVisible(pRow, FALSE);
-            if (StartEditByKey(pRow, KeyEditByF2)) SetEditSelection(GetEditSelectionFlags(GetCurSelItem(), KeyEditByF2));
+            if (StartEditByKey(pRow, KeyEditByF2))
+                SetEditSelection(GetEditSelectionFlags(GetCurSelItem(), KeyEditByF2));
         }
         Default();
         return;
@@ -626,8 +627,8 @@ BOOL CQelPGridCtrl::HandleEditKey(CQelPGridRow* pRow, MSG* pMsg) {
             static const struct {
                 UINT nKey;
                 DWORD dwReason;
-            } reasons[] = {{VK_TAB, KeyEndByTab},   {VK_LEFT, KeyEndByLeft}, {VK_RIGHT, KeyEndByRight},
-                           {VK_UP, KeyEndByUp},     {VK_DOWN, KeyEndByDown}, {VK_HOME, KeyEndByHome},
+            } reasons[] = {{VK_TAB, KeyEndByTab}, {VK_LEFT, KeyEndByLeft}, {VK_RIGHT, KeyEndByRight},
+                           {VK_UP, KeyEndByUp},   {VK_DOWN, KeyEndByDown}, {VK_HOME, KeyEndByHome},
                            {VK_END, KeyEndByEnd}};
             for (const auto& r : reasons)
                 if (r.nKey == nKey) EndEditByKey(r.dwReason, TRUE);

@@ -20,7 +20,6 @@
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
-#include "CQelPPopupMenu.h"
 
 namespace {
 
@@ -58,15 +57,6 @@ const CPoint GridNoPoint(-1, -1);
 
 BOOL IsCaptionRow(const CQelPGridRow* pRow) {
     return pRow != NULL && const_cast<CQelPGridRow*>(pRow)->IsKindOf(RUNTIME_CLASS(CQelPGridCaptionRow));
-}
-
-// A popup menu of the library is shown and the grid is not inside it.
-BOOL IsMenuShownOutsideGrid(HWND hGrid) {
-    CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
-    if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL) return FALSE;
-    for (HWND h = hGrid; h != NULL; h = ::GetParent(h))
-        if (h == pMenu->GetSafeHwnd()) return FALSE;
-    return TRUE;
 }
 
 }  // namespace
@@ -174,8 +164,8 @@ BOOL CQelPGridCtrl::HitTestSelectionFrame(CPoint point) {
 int CQelPGridCtrl::HitTestColumnBorder(CPoint point, BOOL bFromDataArea) {
     const int y = bFromDataArea && m_rectList.PtInRect(point) ? m_rectHeader.top : point.y;
     int nArea = -1;
-    const int nColumn = GetColumnsInfo().HitTestColumn(
-        point.x, y, FALSE, g_QelGlobalUtils.ScaleByDPI(GridColumnBorderTolerance), &nArea);
+    const int nColumn = GetColumnsInfo().HitTestColumn(point.x, y, FALSE,
+                                                       g_QelGlobalUtils.ScaleByDPI(GridColumnBorderTolerance), &nArea);
     return nArea == QelGridColumnAreaBorder ? nColumn : -1;
 }
 
@@ -198,8 +188,7 @@ void CQelPGridCtrl::StopMouseSelect() {
 
 BOOL CQelPGridCtrl::OnMouseSelectMove(CPoint point) {
     const int nStep = m_nRowHeight;
-    if (m_bMouseSelecting && !m_rectList.PtInRect(point) && m_rectList.Height() > nStep &&
-        m_rectList.Width() > nStep) {
+    if (m_bMouseSelecting && !m_rectList.PtInRect(point) && m_rectList.Height() > nStep && m_rectList.Width() > nStep) {
         point.x = std::max((int)m_rectList.left + 1, std::min((int)point.x, (int)m_rectList.right - 1));
         point.y = std::max((int)m_rectList.top + 1, std::min((int)point.y, (int)m_rectList.bottom - 1));
     }
@@ -547,7 +536,8 @@ void CQelPGridCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
     int nArea = GridHitRow;
     CQelPGridRow* pRow = HitTest(point, id, pItem, &nArea);
     if (IsCaptionRow(pRow)) return;
-    const BOOL bKeep = (pItem != NULL && pItem->IsSelected()) || (pItem == NULL && pRow != NULL && pRow->IsSelected()) ||
+    const BOOL bKeep = (pItem != NULL && pItem->IsSelected()) ||
+                       (pItem == NULL && pRow != NULL && pRow->IsSelected()) ||
                        (!id.IsValid() && !m_bClearSelOnEmptyClick);
     const BOOL bChanged = id != m_idLastSel;
     if (!bKeep) SelectByPointer(id, ClickSelectMode(id), pItem);
