@@ -3,9 +3,8 @@
 // without its value; font and work-area settings lay the grid out again;
 // the header tooltip names only a cut header; clipped cells show their text
 // in the in-place tooltip, cells that fit and the edited cell do not.
-#include <gtest/gtest.h>
-
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridItem.h"
@@ -71,8 +70,8 @@ TEST_F(GridFocus, FontAndWorkAreaSettingsLayTheGridOut) {
     const struct {
         UINT setting;
         int layouts;
-    } cases[] = {{SPI_SETICONTITLELOGFONT, 1}, {SPI_SETNONCLIENTMETRICS, 1}, {SPI_SETWORKAREA, 1},
-                 {SPI_SETDESKWALLPAPER, 0}};
+    } cases[] = {
+        {SPI_SETICONTITLELOGFONT, 1}, {SPI_SETNONCLIENTMETRICS, 1}, {SPI_SETWORKAREA, 1}, {SPI_SETDESKWALLPAPER, 0}};
     for (const auto& c : cases) {
         grid.layouts = 0;
         grid.SendMessage(WM_SETTINGCHANGE, c.setting);

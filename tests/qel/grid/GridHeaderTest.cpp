@@ -5,7 +5,6 @@
 // nothing happens, and a group-by box item dragged onto the header ungroups
 // its column there.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPGridRow.h"

@@ -283,8 +283,8 @@ TEST_F(GridKeys, ClipboardKeysOfAnEditReachItsEditControl) {
     CQelPGridItem* pItem = EditByF2(1, 0);
     ASSERT_NE(nullptr, pItem);
     const ClipboardKeyCase cases[] = {
-        {{VK_CONTROL}, 'C', WM_COPY},       {{VK_CONTROL}, VK_INSERT, WM_COPY}, {{VK_CONTROL}, 'V', WM_PASTE},
-        {{VK_SHIFT}, VK_INSERT, WM_PASTE},  {{VK_CONTROL}, 'X', WM_CUT},        {{VK_SHIFT}, VK_DELETE, WM_CUT},
+        {{VK_CONTROL}, 'C', WM_COPY},      {{VK_CONTROL}, VK_INSERT, WM_COPY}, {{VK_CONTROL}, 'V', WM_PASTE},
+        {{VK_SHIFT}, VK_INSERT, WM_PASTE}, {{VK_CONTROL}, 'X', WM_CUT},        {{VK_SHIFT}, VK_DELETE, WM_CUT},
         {{VK_CONTROL}, 'Z', WM_UNDO},
     };
     for (const auto& c : cases) {
@@ -300,15 +300,13 @@ TEST_F(GridKeys, ClipboardKeysOfAnEditReachItsEditControl) {
     EXPECT_FALSE(grid.PreTranslateMessage(&msg));
 }
 
-TEST_F(GridKeys, TheGridAsksForArrowsAndCharacters) {
-    EXPECT_EQ(0x81, (int)grid.SendMessage(WM_GETDLGCODE));
-}
+TEST_F(GridKeys, TheGridAsksForArrowsAndCharacters) { EXPECT_EQ(0x81, (int)grid.SendMessage(WM_GETDLGCODE)); }
 
 TEST_F(GridKeys, EndReasonsGiveTheMovesThatFollowThem) {
     const struct {
         DWORD reason;
         DWORD flags;
-    } cases[] = {{0x21, 0x022}, {0x1021, 0x011}, {0x81, 0x008}, {0x41, 0x004}, {0x101, 0x001},
+    } cases[] = {{0x21, 0x022},  {0x1021, 0x011}, {0x81, 0x008},   {0x41, 0x004}, {0x101, 0x001},
                  {0x201, 0x002}, {0x4001, 0x400}, {0x8001, 0x800}, {0x11, 0}};
     for (const auto& c : cases) EXPECT_EQ(c.flags, grid.GetSelectModeFromReason(nullptr, c.reason)) << c.reason;
 }
