@@ -52,6 +52,28 @@ void LoadGridCursorsOnce() {
 }
 }  // namespace
 
+HCURSOR CQelPGridCtrl::GetGridCursor(GridCursorKind nKind) {
+    LoadGridCursorsOnce();
+    HCURSOR hCursor = NULL;
+    LPCTSTR lpszFallback = IDC_ARROW;
+    switch (nKind) {
+    case GridCursorResizeColumn:
+        hCursor = g_GridCursors.hResizeColumn;
+        lpszFallback = IDC_SIZEWE;
+        break;
+    case GridCursorNoDrop:
+        hCursor = g_GridCursors.hNoDrop;
+        lpszFallback = IDC_NO;
+        break;
+    case GridCursorRemoveColumn:
+        hCursor = g_GridCursors.hRemoveColumn;
+        lpszFallback = IDC_NO;
+        break;
+    case GridCursorMove: lpszFallback = IDC_SIZEALL; break;
+    }
+    return hCursor != NULL ? hCursor : ::LoadCursor(NULL, lpszFallback);
+}
+
 BEGIN_MESSAGE_MAP(CQelPGridCtrl, CQelPWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
@@ -70,6 +92,25 @@ BEGIN_MESSAGE_MAP(CQelPGridCtrl, CQelPWnd)
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &CQelPGridCtrl::OnPrintClient)
     ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPGridCtrl::OnChangeVisualManager)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, &CQelPGridCtrl::OnMouseLeave)
+    ON_WM_SETCURSOR()
+    ON_WM_TIMER()
+    ON_WM_CANCELMODE()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_GETDLGCODE()
+    ON_WM_STYLECHANGED()
+    ON_WM_SETTINGCHANGE()
+    ON_WM_CTLCOLOR()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQelPGridCtrl::OnToolTipNeedText)
 END_MESSAGE_MAP()
 
 // ---- Construction ----------------------------------------------------------------
@@ -113,7 +154,6 @@ CQelPGridCtrl::CQelPGridCtrl()
       m_bTracking(FALSE),
       m_nTrackColumn(0),
       m_bMouseTracked(FALSE),
-      m_bHeaderItemPressed(FALSE),
       m_bUpdateItemData(TRUE),
       m_dwBeginEditReason(0),
       m_dwEndEditReason(0),
@@ -126,6 +166,15 @@ CQelPGridCtrl::CQelPGridCtrl()
       m_rectSelFrameClip(0, 0, 0, 0),
       m_pSetSelItem(NULL),
       m_bMouseSelecting(FALSE),
+      m_bClickPending(FALSE),
+      m_ptClickOnce(-1, -1),
+      m_bChangedByClick(FALSE),
+      m_bRowHeaderDrag(FALSE),
+      m_bColumnHeaderDrag(FALSE),
+      m_bHeaderDragShown(FALSE),
+      m_bDrawingHotHeaderCell(FALSE),
+      m_bHeaderRowLines(FALSE),
+      m_ptHeaderDragStart(0, 0),
       m_bSelectingStarted(FALSE),
       m_bRebuildTerminalItems(TRUE),
       m_bNoUpdateWindow(FALSE),

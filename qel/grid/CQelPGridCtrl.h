@@ -37,7 +37,13 @@
 // rebuild of the display list with its group rows), CQelPGridCtrlSelect.cpp
 // (the selection model and its notifications), CQelPGridCtrlNotify.cpp
 // (the owner's notifications of clicks and of the column chooser),
-// CQelPGridCtrlEdit.cpp (the in-place editing lifecycle).
+// CQelPGridCtrlEdit.cpp (the in-place editing lifecycle),
+// CQelPGridCtrlMouse.cpp (hit testing, clicks, drag selection, the click
+// and auto-scroll timers, hot header items, cursors), CQelPGridCtrlHeader.cpp
+// (header presses and drags, the group-by box as a drop target, column
+// resize lines), CQelPGridCtrlKeys.cpp (keys, edit keys, pre-translation),
+// CQelPGridCtrlFocus.cpp (focus, settings, the editor's colours, header and
+// in-place tips).
 //
 // What the grid carries now: its options and state fields, creation and
 // destruction, the row and column operations, the factories, the layout with
@@ -46,17 +52,19 @@
 // selection frame is drawn around the one range the selection holds),
 // sorting and grouping, the selection model (ranges grow to merged blocks
 // with the merged-block work, which nothing merges before), the owner's
-// notifications and the in-place editing lifecycle (start, end, reasons,
-// value taken or refused). The later
-// grid work completes it; until then the operations it will build keep the
-// base answers written here:
-// - the editors' own notifications (focus loss, list closed and chosen)
-//   and keys that start and end edits, keyboard, mouse clicks and hit testing, header interaction, tooltips'
-//   texts, the filter bar and the column filter (IsRowFilteredOut and
-//   IsFilterCallbackOn answer FALSE), clipboard, drag and drop (no drop
-//   target is registered, so no drop feedback is drawn), find, export,
-//   printing (the layout's and the drawing's print branches), merged
-//   blocks, the column chooser and the registry state, accessibility.
+// notifications, the in-place editing lifecycle (start, end, reasons,
+// value taken or refused), the mouse, the keys, header presses and drags
+// (click, move, group, ungroup, hide) with column resizing, focus and tips.
+// The later grid work completes it; until then the operations it will build
+// keep the base answers written here:
+// - the editors' own notifications (focus loss, list closed and chosen),
+//   the floating image of a dragged header item, its drop marker and the
+//   column chooser, the filter bar and the column filter
+//   (IsRowFilteredOut and IsFilterCallbackOn answer FALSE), clipboard, drag
+//   and drop of ranges (no drop target is registered and a press on a
+//   selected item selects), find, export, printing (the layout's and the
+//   drawing's print branches), merged blocks, the registry state,
+//   accessibility.
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>
@@ -95,6 +103,7 @@ enum QelGridHeaderFlags : DWORD {
     QelGridHeaderSort = 0x4,        // a click on a header item changes the sort
     QelGridHeaderSelect = 0x8,      // a click on a header item selects the column
     QelGridHeaderAll = 0xF,
+    QelGridHeaderFullSeparators = 0x100,  // the looks draw the separators between header items full height
 };
 
 // Bits of the row header options; all are set at first.
@@ -404,6 +413,138 @@ public:
     // by one.
     void EnableSortWithArray(BOOL bEnable = TRUE) { m_bUseQuickSort = bEnable; }
 
+    // ---- Mouse (CQelPGridCtrlMouse.cpp) ----------------------------------------------
+
+    // The row under a client point (inside the data area, or anywhere with
+    // bOutside): the identifier (row id, item column; column -1 off the
+    // items), the item and the row's hit area (0 expand box, 1 the row off
+    // its items, 2 an item, 4 the check box). Nothing hit: -1,-1, NULL.
+    CQelPGridRow* HitTest(CPoint point, CQelPGridCellId& id, CQelPGridItem*& pItem, int* pnArea = NULL,
+                          BOOL bOutside = FALSE);
+    // The row whose row header cell holds the point (row headers shown);
+    // the cell is the row's rectangle between the row header's edges.
+    virtual CQelPGridRow* HitTestRowHeader(CPoint point, CRect* pRectCell = NULL);
+    // The point lies on the selection frame's 2-px rim.
+    virtual BOOL HitTestSelectionFrame(CPoint point);
+    // A drag selection starts when the physical left (swapped: right)
+    // button is down: the grid takes the capture.
+    virtual BOOL StartMouseSelect();
+    // Extends the drag selection to the point (clamped into the data area),
+    // scrolling one line near an edge.
+    virtual BOOL OnMouseSelectMove(CPoint point);
+    virtual void StopMouseSelect();
+    virtual void ReleaseMouseCapture() { ::ReleaseCapture(); }
+    // The column's width as shown after the column table's clamp; FALSE when
+    // the width is refused. Lays the columns and the filter bar out again.
+    virtual BOOL SetColumnWidth(int nColumn, int nWidth);
+    // A press in the data area also finds the column borders on the header's
+    // line.
+    virtual BOOL IsClickActivating() { return TRUE; }
+    // An edit starts on the first click (the option of the same name).
+    virtual BOOL AllowsClickEdit() const { return m_bClickEdit; }
+    // A click handed to the active item: starts its edit (reason 0x8000)
+    // when allowed, then presses its button or runs its click handler.
+    BOOL DoItemClick(CQelPGridItem* pItem, UINT uiMsg, CPoint point, BOOL bChanged, BOOL bOnButton);
+    // A press on a header item (QelGridColumnArea): check box, menu button,
+    // else a header press that may become a drag, or a column selection.
+    virtual void OnHeaderClick(int nColumn, CPoint point, int nArea);
+    // A press on a row header cell.
+    virtual void OnRowHeaderClick(CQelPGridRow* pRow, CPoint point, CRect rectCell);
+    virtual void OnRowHeaderSelect(CQelPGridRow* pRow, CPoint point, CRect rectCell);
+    virtual void OnRowHeaderClickHook(CQelPGridRow* pRow, CRect rectCell) {}
+    // A double click on a row header cell goes to the row.
+    virtual void OnRowHeaderDblClick(CQelPGridRow* pRow, CPoint point, CRect rectCell);
+    // A double click on a column border in the header; nothing here.
+    virtual void OnRowHeaderHit(int nColumn) {}
+    // A right click on a header item; nothing here.
+    virtual void OnColumnHeaderHit(int nColumn) {}
+    // The select-all corner was clicked: everything is selected.
+    virtual void OnSelectAllAreaClick() { SelectAll(TRUE); }
+
+    // ---- Header presses, drags and column resizing (CQelPGridCtrlHeader.cpp) ----------
+
+    // A press on a header item (or a group-by box item) starts to be
+    // tracked: only with the physical left button down and header option
+    // 0x1 (or 0x4 for a press on the header itself).
+    virtual BOOL StartHeaderDrag(int nColumn, CRect rectItem, BOOL bFromGroupByBox, BOOL bFromChooser);
+    // The tracked press moved (screen point): past the drag distance it is
+    // a drag; sets the cursor.
+    virtual BOOL OnHeaderDragMove(CPoint ptScreen);
+    // The tracked press ends (client point); with bDrop the column is
+    // clicked, moved, grouped, ungrouped or hidden by where it ends.
+    virtual BOOL StopHeaderDrag(int x, int y, BOOL bDrop);
+    // The lines of a column resize at x (client); x < 0 ends them.
+    virtual void DrawResizeFrame(int x);
+    // The group column whose group-by box item holds the point; -1: none.
+    virtual int HitTestGroupByBox(CPoint point, CRect* pRectItem = NULL);
+    // The group-list position a column dropped at the point takes, with the
+    // drop marker's point; -1 outside the group-by box.
+    virtual int GetGroupByBoxInsertPos(CPoint point, CPoint* pMarker = NULL);
+    virtual BOOL CanMoveColumn(int nNewPos, int nOldPos) { return TRUE; }
+    virtual BOOL CanHideColumn(int nColumn) { return TRUE; }
+    virtual BOOL CanGroupByColumn(int nColumn) { return TRUE; }
+    // TRUE would hide a column when it is grouped.
+    virtual BOOL IsHideGroupedColumn(int nColumn) { return FALSE; }
+    // A header item is pressed or dragged.
+    BOOL IsHeaderDragging() const { return m_nDraggedColumn >= 0; }
+    // A column border is being dragged.
+    BOOL IsResizingColumn() const { return m_bTracking; }
+
+    // ---- Keys (CQelPGridCtrlKeys.cpp) -------------------------------------------------
+
+    // Moves the active item by arrow keys sent to the grid (Shift and Ctrl
+    // count as up meanwhile): 0x004/0x008 left/right, 0x001/0x002 up/down,
+    // 0x010/0x020 left/right wrapping to the previous/next row (with 0x001
+    // or 0x002 naming that row), 0x040/0x080 then the first/last visible
+    // column, 0x100/0x200 up/down without an active item, 0x400/0x800 Home
+    // and End. TRUE when the active item changed.
+    virtual BOOL GoToNextItem(DWORD dwFlags);
+    // Shift+Space, Ctrl+Space and Ctrl+')' toggle rather than type.
+    virtual BOOL IsToggleKey(UINT nChar) const;
+    // A typed character starts an edit unless it toggles, or is Escape or Tab.
+    virtual BOOL CanBeginEditByChar(UINT nChar) const;
+    // Enter (without Shift and Ctrl), Escape and F4 end an edit.
+    virtual BOOL IsEditEndKey(UINT nKey) const;
+    // A key while the row is edited (from PreTranslateMessage); TRUE when the
+    // grid took it.
+    virtual BOOL HandleEditKey(CQelPGridRow* pRow, MSG* pMsg);
+    // The clipboard keys and Ctrl+A, Delete of the active item's edit
+    // control; TRUE when the key was one of them.
+    virtual BOOL OnInplaceEditKey(UINT nKey);
+    // How an edit started for a reason selects its text (4: all, 1: the
+    // start, 2: after the end, 0: as it is).
+    virtual DWORD GetEditSelectionFlags(CQelPGridItem* pItem, DWORD dwReason) const;
+    virtual void SetEditSelection(DWORD dwFlags);
+    // The GoToNextItem flags that follow an edit ended for a reason (for a
+    // derived grid that moves on after an edit).
+    virtual DWORD GetSelectModeFromReason(CQelPGridItem* pItem, DWORD dwReason) const;
+    // Routes key and mouse messages to the tooltips and the in-place editor.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // ---- Focus, settings and tips (CQelPGridCtrlFocus.cpp) ---------------------------
+
+    // Shows (or hides) the in-place tooltip for a clipped text under the
+    // point (client); called for every move without a button down.
+    virtual void OnUpdateToolTip(CPoint point);
+    // The tip of a header button; empty here.
+    virtual void GetHeaderButtonToolTip(int nColumn, CString& strText) { strText.Empty(); }
+    // The tip of a header item: the column's name when its text is cut.
+    virtual void GetHeaderItemToolTip(int nColumn, int x, int y, CString& strText);
+    // Invalidates the range's rectangle with a pixel around it.
+    void InvalidateRange(const CQelPGridRange& range);
+
+    // The cursors of the grid: the library's own where its resources hold
+    // them, else the system's of the same meaning.
+    enum GridCursorKind { GridCursorResizeColumn, GridCursorNoDrop, GridCursorRemoveColumn, GridCursorMove };
+    static HCURSOR GetGridCursor(GridCursorKind nKind);
+
+    // ---- Platform seams (tests replace them) --------------------------------------------
+
+    // Reads the physical keys and buttons (Shift, Ctrl, the mouse buttons).
+    static SHORT(WINAPI* s_pfnGetAsyncKeyState)(int nVirtKey);
+    // The beep of a refused edit.
+    static BOOL(WINAPI* s_pfnMessageBeep)(UINT uType);
+
     // ---- Painting (CQelPGridCtrlPaint.cpp) ------------------------------------------
 
     // One row of the paint pass; FALSE ends the rows loop (the row lies below
@@ -709,13 +850,26 @@ public:
     CQelPToolBarImages* GetImages() const { return m_pImages; }
     BOOL IsFocused() const { return m_bFocused; }
     BOOL IsFixedGroupRows() const { return m_bFixedGroupRows; }
-    // The column whose header item is pressed; -1: none.
-    int GetTrackedHeaderColumn() const { return m_bHeaderItemPressed && !m_bTracking ? m_nTrackColumn : -1; }
+    // The column whose header item (or group-by box item) is pressed or
+    // dragged; -1: none.
+    int GetTrackedHeaderColumn() const { return m_nDraggedColumn; }
+    // The pressed header item has moved into a drag.
+    BOOL IsHeaderDragShown() const { return m_bHeaderDragShown; }
     // The header items' image list (not owned; NULL: none).
     CImageList* GetHeaderImageList() const { return m_pImagesHeader; }
     void SetHeaderImageList(CImageList* pImages) { m_pImagesHeader = pImages; }
     BOOL IsTrimTextLeft() const { return m_bTrimTextLeft; }
     BOOL IsWholeRowSel() const { return m_bWholeRowSel; }
+    // The header item being drawn is the one under the mouse (the looks'
+    // hot fill).
+    BOOL IsHeaderCellHighlighted() const { return m_bDrawingHotHeaderCell; }
+    // The looks draw a line between header rows (along each header item's
+    // top); off at first.
+    void SetHeaderRowLines(BOOL bLines) { m_bHeaderRowLines = bLines; }
+    BOOL HasHeaderRowLines() const { return m_bHeaderRowLines; }
+    // The size of the grid's corner marks (the select-all triangle): its
+    // header button width.
+    int GetCornerSize() const { return m_nButtonWidth; }
     // The header press being tracked started in the group-by box or the
     // column chooser.
     BOOL IsPressFromOutsideHeader() const { return m_bDragFromGroupByBox || m_bDragFromChooser; }
@@ -746,6 +900,25 @@ protected:
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnCancelMode();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg BOOL OnToolTipNeedText(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
     // Two nested one-pixel frames in the set's border colour on the window
@@ -770,6 +943,10 @@ protected:
     // The prompt of an empty group-by box, and the items of its group columns.
     void DrawGroupByBoxPrompt(CDC* pDC, CRect rect);
     void DrawGroupByBoxItems(CDC* pDC, CRect rect);
+    // The rectangles of the group-by box items as drawn (the grid font
+    // selected into the DC), with their columns, outermost group first.
+    void GetGroupByBoxItemRects(CDC* pDC, const CRect& rect, CArray<CRect, CRect&>& arrRects,
+                                CArray<int, int>& arrColumns);
     // The header strip of images of the column menu buttons.
     CQelPToolBarImages* HeaderImageStrip() { return m_pHeaderImages != NULL ? m_pHeaderImages : &m_ImagesHeader; }
     // The row is not scrolled horizontally.
@@ -871,6 +1048,78 @@ protected:
     // Marks the first visible row while rows are placed.
     void NoteFirstVisible(const CQelPGridRow* pRow, int nIndex);
 
+    // Mouse steps (CQelPGridCtrlMouse.cpp).
+    // Shift and Ctrl as the handlers count them (the ignore flags of a
+    // synthetic move make a held key count as up).
+    BOOL IsShiftPressed() const;
+    BOOL IsCtrlPressed() const;
+    // The physical key or button is down now.
+    static BOOL IsKeyDownNow(int nVirtKey);
+    // The physical left button (the right one when the buttons are swapped).
+    static BOOL IsPrimaryButtonDown();
+    // The selection mode of a click: new, extend or add (with toggle for
+    // Ctrl when Ctrl-click toggles), or 0 for no identifier.
+    DWORD ClickSelectMode(const CQelPGridCellId& id) const;
+    // SetCurSel with the hint item and the defer-update flag set around it.
+    BOOL SelectByPointer(const CQelPGridCellId& id, DWORD dwMode, CQelPGridItem* pHint);
+    // A column border at the point (its y moved onto the header's line for a
+    // press in the data area when asked); -1 when none.
+    int HitTestColumnBorder(CPoint point, BOOL bFromDataArea);
+    // Closes the 200 ms click window and forgets the press point.
+    void CloseClickWindow();
+    // Ends a column resize without applying a width.
+    void CancelColumnResize();
+    // Clears the hot header item and button; TRUE when one was set.
+    BOOL ResetHotHeader();
+    // The resize's width at x: from the tracked column's left edge.
+    int ResizeWidthAt(int x) const;
+    // The left edge of the tracked column (client), indents included.
+    int TrackedColumnLeft() const;
+
+    // A popup menu of the library is shown and the grid is not inside it:
+    // the wheel and the tips leave it alone (CQelPGridCtrlLayout.cpp).
+    BOOL IsPopupMenuShownOutside() const;
+    // The group-by box items as drawn, with the box's rectangle; FALSE
+    // without a group-by box (CQelPGridCtrlHeader.cpp).
+    BOOL MeasureGroupByBoxItems(CRect& rectBox, CArray<CRect, CRect&>& arrRects, CArray<int, int>& arrColumns);
+    // The header press ends (StopHeaderDrag under the wait cursor).
+    BOOL StopHeaderDragAt(int x, int y, BOOL bDrop);
+
+    // Key steps (CQelPGridCtrlKeys.cpp).
+    // Where a move starts: the last selected end when extending, else the
+    // active end (rows of virtual mode fetched from the cache).
+    struct MoveBase {
+        CQelPGridCellId id;
+        CQelPGridRow* pRow = NULL;
+        CQelPGridItem* pItem = NULL;
+    };
+    MoveBase GetMoveBase(BOOL bExtending);
+    // Shift extends the selection (not in single selection).
+    BOOL IsExtending() const;
+    // The keys being handled come from GoToNextItem.
+    BOOL IsWalkingItems() const;
+    // The row (and item) of the rows under a client point, wherever it lies.
+    CQelPGridRow* ProbeRowAt(CPoint point, CQelPGridCellId& id, CQelPGridItem*& pItem);
+    // A row's rectangle (a virtual row's by its id).
+    CRect RowRectOf(CQelPGridRow* pRow, int nRowId) const;
+    CQelPGridRow* GetRowOfId(int nRowId);
+    // SetCurSel with the hint item, and the defer-update flag when asked.
+    BOOL SelectByKey(const CQelPGridCellId& id, DWORD dwMode, CQelPGridItem* pHint, BOOL bDefer);
+    void MoveHorizontally(BOOL bRight);
+    void MoveVertically(BOOL bDown);
+    void MoveByPage(BOOL bDown);
+    void JumpToEnd(BOOL bEnd);
+    // Rows whose bottom lies in the data area from the first visible one.
+    int RowsWithBottomInList();
+    // The row id reached counting nCount shown rows from a row (it counts first).
+    int CountShownRowsFrom(int nRowId, int nCount, BOOL bForward);
+    BOOL StartEditByKey(CQelPGridRow* pRow, DWORD dwReason);
+    // Ends the edit for a key's reason; a refused value beeps. TRUE when it ended.
+    BOOL EndEditByKey(DWORD dwReason, BOOL bUpdate);
+    // A mouse message while the row is edited: to the spin, the editor, or
+    // an outside click that ends the edit (eaten when the edit goes on).
+    BOOL RouteEditMouseMessage(CQelPGridRow* pRow, MSG* pMsg);
+
     // ---- Fields, in declared order -----------------------------------------------------
     BOOL m_bHeader;                            // the column header is laid out
     DWORD m_dwHeaderFlags;                     // QelGridHeaderFlags
@@ -922,42 +1171,41 @@ protected:
     CRgn m_rgnClip;                       // clip regions of painting
     CRgn m_rgnClipRow;
     CRgn m_rgnClipItem;
-    CRect m_rectHeader;              // header area
-    CRect m_rectRowHeader;           // row header area
-    CRect m_rectSelectAllArea;       // select-all corner
-    CRect m_rectFilterBar;           // filter bar area
-    int m_nBaseHeight;               // text height plus a margin above and below
-    int m_nRowHeight;                // height of a row (of one line)
-    int m_nLargeRowHeight;           // height of a group row
-    BOOL m_bVariableRowHeight;       // rows taller than the row height add to the scroll range
-    int m_nRowHeaderWidth;           // unscaled; 0 becomes 30, DPI-scaled, at the first layout
-    int m_nButtonWidth;              // header button width
-    int m_nTopAreaHeight;            // band between the header and the rows
-    int m_nBottomAreaHeight;         // band below the rows
-    CQelPGridColumnsInfo m_Columns;  // the column table
-    int m_nTreeColumn;               // column that draws the row hierarchy; -1: the first visible
-    int m_nVertScrollOffset;         // vertical position
-    int m_nVertScrollTotal;          // vertical range
-    int m_nVertScrollPage;           // vertical page
-    int m_nHorzScrollOffset;         // horizontal position
-    int m_nHorzScrollTotal;          // horizontal range
-    int m_nHorzScrollPage;           // horizontal page
-    int m_nFirstVisibleItem;         // index of the first row that reaches the data area; -1: none
-    CRect m_rectTrackHeader;         // resize frame of a header item
-    CRect m_rectTrackHeaderPrev;     // its previous place
-    BOOL m_bTracking;                // a header item is being resized
-    int m_nTrackColumn;              // the column being resized
-    BOOL m_bMouseTracked;            // mouse-leave tracking runs
-    BOOL m_bHeaderItemPressed;
-    BOOL m_bUpdateItemData;                                  // cleared while an edit ends without taking its value
-    BOOL m_bEnterToEdit;                                     // Enter in an item's open edit moves into the editor
-    DWORD m_dwBeginEditReason;                               // reason of the current in-place edit start
-    DWORD m_dwEndEditReason;                                 // reason of its end
-    QelP_GRID_ITEM_INFO m_ItemInfo;                          // lParam of the in-place edit notifications
-    int m_nRowsBlockSize;                                    // growth step of every new row's item array (10)
-    CList<CQelPGridRow*, CQelPGridRow*> m_lstItems;          // every row in insertion order (owned)
-    CList<CQelPGridRow*, CQelPGridRow*> m_lstTerminalItems;  // display: rows in sorted or grouped order
-    CList<CQelPGridRow*, CQelPGridRow*> m_lstAutoGroups;     // group rows made by grouping (owned)
+    CRect m_rectHeader;                              // header area
+    CRect m_rectRowHeader;                           // row header area
+    CRect m_rectSelectAllArea;                       // select-all corner
+    CRect m_rectFilterBar;                           // filter bar area
+    int m_nBaseHeight;                               // text height plus a margin above and below
+    int m_nRowHeight;                                // height of a row (of one line)
+    int m_nLargeRowHeight;                           // height of a group row
+    BOOL m_bVariableRowHeight;                       // rows taller than the row height add to the scroll range
+    int m_nRowHeaderWidth;                           // unscaled; 0 becomes 30, DPI-scaled, at the first layout
+    int m_nButtonWidth;                              // header button width
+    int m_nTopAreaHeight;                            // band between the header and the rows
+    int m_nBottomAreaHeight;                         // band below the rows
+    CQelPGridColumnsInfo m_Columns;                  // the column table
+    int m_nTreeColumn;                               // column that draws the row hierarchy; -1: the first visible
+    int m_nVertScrollOffset;                         // vertical position
+    int m_nVertScrollTotal;                          // vertical range
+    int m_nVertScrollPage;                           // vertical page
+    int m_nHorzScrollOffset;                         // horizontal position
+    int m_nHorzScrollTotal;                          // horizontal range
+    int m_nHorzScrollPage;                           // horizontal page
+    int m_nFirstVisibleItem;                         // index of the first row that reaches the data area; -1: none
+    CRect m_rectTrackHeader;                         // resize frame of a header item
+    CRect m_rectTrackHeaderPrev;                     // its previous place
+    BOOL m_bTracking;                                // a column border is being dragged
+    int m_nTrackColumn;                              // the column being resized
+    BOOL m_bMouseTracked;                            // mouse-leave tracking runs
+    BOOL m_bUpdateItemData;                          // cleared while an edit ends without taking its value
+    BOOL m_bEnterToEdit;                             // Enter in an item's open edit moves into the editor
+    DWORD m_dwBeginEditReason;                       // reason of the current in-place edit start
+    DWORD m_dwEndEditReason;                         // reason of its end
+    QelP_GRID_ITEM_INFO m_ItemInfo;                  // lParam of the in-place edit notifications
+    int m_nRowsBlockSize;                            // growth step of every new row's item array (10)
+    CList<CQelPGridRow*, CQelPGridRow*> m_lstItems;  // every row in insertion order (owned)
+    CList<CQelPGridRow*, CQelPGridRow*> m_lstTerminalItems;        // display: rows in sorted or grouped order
+    CList<CQelPGridRow*, CQelPGridRow*> m_lstAutoGroups;           // group rows made by grouping (owned)
     CMap<int, int, CRuntimeClass*, CRuntimeClass*> m_mapItemsRTC;  // item class per column
     CRuntimeClass* m_pDefaultItemRTC;                              // item class of the other columns
     CList<CQelPGridRange*, CQelPGridRange*> m_lstSel;              // selection ranges (owned)
@@ -971,6 +1219,15 @@ protected:
     CRect m_rectSelFrameClip;                                      // its clip
     CQelPGridItem* m_pSetSelItem;                                  // the item a caller found under the mouse or the key
     BOOL m_bMouseSelecting;                                        // a drag selection owns the capture
+    BOOL m_bClickPending;                                          // the 200 ms click window (timer 1) is open
+    CPoint m_ptClickOnce;                                          // where the button went down; (-1,-1): none
+    BOOL m_bChangedByClick;                                        // the press hit another item than the last one
+    BOOL m_bRowHeaderDrag;                                         // the drag selection started on a row header
+    BOOL m_bColumnHeaderDrag;                                      // the drag selection started on a header item
+    BOOL m_bHeaderDragShown;                                       // the header press moved into a drag
+    BOOL m_bDrawingHotHeaderCell;                                  // the header cell being drawn is the hot one
+    BOOL m_bHeaderRowLines;                                        // the looks draw lines between header rows
+    CPoint m_ptHeaderDragStart;                                    // the header press point (screen)
     BOOL m_bSelectingStarted;                                      // the drag selection scrolls
     BOOL m_bRebuildTerminalItems;                                  // rows changed: the next layout rebuilds the display
     BOOL m_bNoUpdateWindow;                                        // a selection change does not repaint at once
@@ -1025,8 +1282,8 @@ protected:
     BOOL m_bIsPrinting;                   // a print job is being rendered
     CDC* m_pPrintDC;                      // its printer DC
     BOOL m_bDragHeaderItems;              // header items may be moved
-    int m_nDraggedColumn;                 // header column being dragged; -1: none
-    CRect m_rectDragHeader;               // where the drag started
+    int m_nDraggedColumn;                 // header column pressed or dragged; -1: none
+    CRect m_rectDragHeader;               // the pressed item's rectangle (screen)
     BOOL m_bDragFromGroupByBox;           // the drag started in the group-by box
     BOOL m_bDragFromChooser;              // the drag started in the column chooser
     BOOL m_bDragSelection;                // pressing on a selected item arms a range drag

@@ -503,9 +503,13 @@ void CQelPGridCtrl::ScrollHorz(UINT nSBCode, int nThumbPos) {
     if (bInvalidated) UpdateWindow();
 }
 
-BOOL CQelPGridCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+BOOL CQelPGridCtrl::IsPopupMenuShownOutside() const {
     CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
-    if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL && !IsGridInsideWindow(m_hWnd, pMenu->GetSafeHwnd())) return TRUE;
+    return pMenu != NULL && pMenu->GetSafeHwnd() != NULL && !IsGridInsideWindow(m_hWnd, pMenu->GetSafeHwnd());
+}
+
+BOOL CQelPGridCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    if (IsPopupMenuShownOutside()) return TRUE;
     if (m_bTracking || m_nDraggedColumn >= 0 || m_bMouseSelecting) return FALSE;
 
     if (nFlags & MK_CONTROL) {

@@ -482,34 +482,45 @@ void CQelPGridCtrl::DrawGroupByBoxPrompt(CDC* pDC, CRect rect) {
     pDC->DrawText(strPrompt, rectText, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
-void CQelPGridCtrl::DrawGroupByBoxItems(CDC* pDC, CRect rect) {
-    CQelPGridColumnsInfo& columns = GetColumnsInfo();
-    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+void CQelPGridCtrl::GetGroupByBoxItemRects(CDC* pDC, const CRect& rect, CArray<CRect, CRect&>& arrRects,
+                                           CArray<int, int>& arrColumns) {
+    arrRects.RemoveAll();
+    arrColumns.RemoveAll();
+    const CQelPGridColumnsInfo& columns = GetColumnsInfo();
     int x = rect.left + PaintScaled(9);
     int y = rect.top + PaintScaled(7);
     const int nItemHeight = m_nBaseHeight + PaintScaled(3);
-    CPen pen(PS_SOLID, 1, pVM->GetGridGroupByBoxLineColor());
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    const COLORREF clrText = pDC->GetTextColor();
-    BOOL bFirst = TRUE;
-    CRect rectPrev;
     for (int nPos = 0; nPos < columns.GetGroupColumnCount(); nPos++) {
         const int nColumn = columns.GetGroupColumn(nPos);
         if (!columns.IsValidColumn(nColumn)) continue;
         const int nWidth = pDC->GetTextExtent(columns.GetColumnName(nColumn)).cx + PaintScaled(49) + PaintScaled(3);
-        const CRect rectItem(x, y, std::min<int>(x + nWidth, rect.right), std::min<int>(y + nItemHeight, rect.bottom));
-        if (!bFirst) {
+        CRect rectItem(x, y, std::min<int>(x + nWidth, rect.right), std::min<int>(y + nItemHeight, rect.bottom));
+        arrRects.Add(rectItem);
+        arrColumns.Add(nColumn);
+        x += nWidth + PaintScaled(4);
+        y += PaintScaled(10);
+    }
+}
+
+void CQelPGridCtrl::DrawGroupByBoxItems(CDC* pDC, CRect rect) {
+    CQelPGridColumnsInfo& columns = GetColumnsInfo();
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    CArray<CRect, CRect&> arrRects;
+    CArray<int, int> arrColumns;
+    GetGroupByBoxItemRects(pDC, rect, arrRects, arrColumns);
+    CPen pen(PS_SOLID, 1, pVM->GetGridGroupByBoxLineColor());
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    const COLORREF clrText = pDC->GetTextColor();
+    for (INT_PTR i = 0; i < arrRects.GetSize(); i++) {
+        if (i > 0) {
             // An L-shaped connector from the previous item down and right to this one.
+            const CRect& rectPrev = arrRects[i - 1];
             const int xLine = rectPrev.right - PaintScaled(10) + PaintScaled(4) + 1;
             PaintLine(pDC, xLine, rectPrev.bottom, xLine, rectPrev.bottom + PaintScaled(4));
             pDC->LineTo(xLine + PaintScaled(10), rectPrev.bottom + PaintScaled(4));
         }
         pDC->SetTextColor(clrText);
-        columns.DrawColumn(pDC, nColumn, rectItem, PaintScaled(3), GridMenuArrowInset, FALSE, FALSE, TRUE);
-        rectPrev = rectItem;
-        bFirst = FALSE;
-        x += nWidth + PaintScaled(4);
-        y += PaintScaled(10);
+        columns.DrawColumn(pDC, arrColumns[i], arrRects[i], PaintScaled(3), GridMenuArrowInset, FALSE, FALSE, TRUE);
     }
     pDC->SelectObject(pOldPen);
 }
@@ -575,7 +586,7 @@ void CQelPGridCtrl::OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn) {
     GetHeaderItemMargins(info.m_rectInnerMargins, info.m_rectOuterMargins, info);
     info.m_bSelected = IsColumnSelected(nColumn) && (!m_bWholeRowSel || (m_bRowHeader && IsAllSelected()));
     const CQelPGridColumnsInfo& columns = GetColumnsInfo();
-    if (GetTrackedHeaderColumn() == nColumn && m_nDraggedColumn < 0)
+    if (GetTrackedHeaderColumn() == nColumn && !m_bHeaderDragShown)
         info.m_nState = QelGridHeaderCellPressed;
     else if (columns.GetHighlightedColumn() != -1)
         info.m_nState =
@@ -591,8 +602,11 @@ void CQelPGridCtrl::OnDrawHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info) {
     const BOOL bPressed = info.m_nState == QelGridHeaderCellPressed;
     switch (info.m_nKind) {
     case QelGridHeaderCellColumn:
-        if (!colors.Draw(pDC, info.m_rect))
+        if (!colors.Draw(pDC, info.m_rect)) {
+            m_bDrawingHotHeaderCell = info.m_nState == QelGridHeaderCellHighlighted;
             GetColumnsInfo().SetBorderDrawn(pVM->OnDrawGridHeaderItemBorder(this, pDC, info.m_rect, bPressed));
+            m_bDrawingHotHeaderCell = FALSE;
+        }
         break;
     case QelGridHeaderCellRow:
         if (!colors.Draw(pDC, info.m_rect)) pVM->OnDrawGridRowHeaderItemBorder(this, pDC, info.m_rect, bPressed);

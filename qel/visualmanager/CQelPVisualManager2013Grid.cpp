@@ -59,18 +59,26 @@ void CQelPVisualManager2013::OnFillGridHeaderBackground(CQelPGridCtrl* pGrid, CD
     if (pDC != NULL) pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
 }
 
-// A pressed item on the pressed brush; the separator at right - 1 in the
-// lower header rows, else a one-pixel column shading from the separator to
-// the face; a grey line along the bottom.
+// A pressed item on the pressed brush, the hot one on the highlight brush;
+// the separator at right - 1 in the lower header rows (and along the top
+// where the grid draws lines between header rows), else a one-pixel column
+// shading from the separator to the face; a grey line along the bottom.
 BOOL CQelPVisualManager2013::OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
     if (pDC == NULL || !IsFlatColorDisplay())
         return CQelPVisualManagerVS2012::OnDrawGridHeaderItemBorder(pGrid, pDC, rect, bPressed);
-    if (bPressed) pDC->FillRect(rect, &brHighlightPressed);
+    if (bPressed)
+        pDC->FillRect(rect, &brHighlightPressed);
+    else if (pGrid != NULL && pGrid->IsHeaderCellHighlighted())
+        pDC->FillRect(rect, &brHighlight);
     CQelPDrawManager dm(*pDC);
     if (IsLowerHeaderRow2013(pGrid, rect)) {
         CPen* pOldPen = pDC->SelectObject(&penSeparator);
         pDC->MoveTo(rect.right - 1, rect.top);
         pDC->LineTo(rect.right - 1, rect.bottom);
+        if (pGrid->HasHeaderRowLines()) {
+            pDC->MoveTo(rect.left, rect.top);
+            pDC->LineTo(rect.right - 1, rect.top);
+        }
         pDC->SelectObject(pOldPen);
     } else {
         dm.FillGradient(CRect(rect.right - 1, rect.top, rect.right, rect.bottom - 2), clrSeparator,
@@ -94,14 +102,17 @@ void CQelPVisualManager2013::OnFillGridRowHeaderBackground(CQelPGridCtrl* pGrid,
 }
 
 // The face with a separator-coloured triangle in the bottom right corner,
-// five pixels in; the caller's clip region is given back.
+// five pixels in and at most the grid's corner size less five; the
+// caller's clip region is given back.
 BOOL CQelPVisualManager2013::OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect,
                                                                BOOL bPressed) {
     if (!IsFlatColorDisplay()) return CQelPVisualManager::OnFillGridSelectAllAreaBackground(pGrid, pDC, rect, bPressed);
     if (pDC == NULL) return FALSE;
     pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
     rect.DeflateRect(5, 5);
-    const int nSide = std::min(rect.Width(), rect.Height());
+    // The triangle is a corner mark: no larger than the grid's corner size allows.
+    int nSide = std::min(rect.Width(), rect.Height());
+    if (pGrid != NULL && pGrid->GetCornerSize() > 0) nSide = std::min(nSide, pGrid->GetCornerSize() - 5);
     if (nSide <= 0) return TRUE;
     QelBaseLook::ScopedClipRegion keepClip(pDC);
     POINT pts[3] = {{rect.right, rect.bottom - nSide}, {rect.right, rect.bottom}, {rect.right - nSide, rect.bottom}};

@@ -54,7 +54,8 @@ void CQelPVisualManagerVS2012::OnFillGridHeaderBackground(CQelPGridCtrl* pGrid, 
 
 // A pressed item on the pressed brush (its right pixel left for the
 // separator); the separator at right - 1, a fifth of the height short at
-// either end; dark-shadow lines along the top and bottom.
+// either end unless the grid asks for full separators; dark-shadow lines
+// along the top and bottom.
 BOOL CQelPVisualManagerVS2012::OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
     if (pDC == NULL || !IsFlatColorDisplay())
         return CQelPVisualManagerVS2010::OnDrawGridHeaderItemBorder(pGrid, pDC, rect, bPressed);
@@ -63,7 +64,8 @@ BOOL CQelPVisualManagerVS2012::OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, 
         rectFill.right--;
         pDC->FillRect(rectFill, &brHighlightPressed);
     }
-    const int nInset = rect.Height() / 5;
+    const BOOL bFullSeparator = pGrid != NULL && (pGrid->GetHeaderFlags() & QelGridHeaderFullSeparators) != 0;
+    const int nInset = bFullSeparator ? 0 : rect.Height() / 5;
     CPen* pOldPen = pDC->SelectObject(&penSeparator);
     pDC->MoveTo(rect.right - 1, rect.top + nInset);
     pDC->LineTo(rect.right - 1, rect.bottom - nInset);

@@ -6,7 +6,7 @@
 // row id beside the first; and one painted screen of the virtual grids and
 // the first and last screens of the 100,000 plain rows; sorting and grouping
 // 100,000 rows beside 10,000; select-all of 1,000,000 virtual rows beside
-// 1,000; and the cells a second that the console's look (theme 25) fills
+// 1,000, and the End and Home keys on them; and the cells a second that the console's look (theme 25) fills
 // through its item fill, selected and not, with and without the grid's focus.
 // A program, not a test: run it with
 // tools/benchmark/run.sh gridbench.
@@ -257,6 +257,29 @@ double SelectAllVirtual(CWnd* pParent, int rows, int nTimes) {
     return us;
 }
 
+// Microseconds of one End and one Home key on a virtual grid of `rows` rows
+// whose active item is on the first row (each key moves the selection and
+// scrolls to the end it names, asking for the rows shown there).
+double EndKeyVirtual(CWnd* pParent, int rows, int nTimes) {
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 106);
+    for (int i = 0; i < kColumns; i++) grid.InsertColumn(i, L"column", 120);
+    grid.EnableVirtualMode(TRUE, AnswerRow, 0);
+    grid.SetVirtualRowCount(rows);
+    grid.SetCurSel(CQelPGridCellId(0, 0), GRID_SEL_BY_KEY | GRID_SEL_NEW, FALSE);
+    AskShownRows(grid);
+    const double t0 = Now();
+    for (int i = 0; i < nTimes; i++) {
+        grid.SendMessage(WM_KEYDOWN, VK_END);
+        AskShownRows(grid);
+        grid.SendMessage(WM_KEYDOWN, VK_HOME);
+        AskShownRows(grid);
+    }
+    const double us = (Now() - t0) * 1e6 / nTimes;
+    grid.DestroyWindow();
+    return us;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -319,6 +342,12 @@ int main(int argc, char** argv) {
     const double largeSelectUs = SelectAllVirtual(&host, 1000000, 2000);
     printf("select-all and clear: virtual 1,000 rows %.1f us, 1,000,000 rows %.1f us: %.2fx (goal: within 1.2x)\n",
            smallSelectUs, largeSelectUs, largeSelectUs / smallSelectUs);
+
+    EndKeyVirtual(&host, 1000, 20);
+    const double smallEndUs = EndKeyVirtual(&host, 1000, 2000);
+    const double largeEndUs = EndKeyVirtual(&host, 1000000, 2000);
+    printf("End and Home: virtual 1,000 rows %.1f us, 1,000,000 rows %.1f us: %.2fx (goal: within 1.2x)\n", smallEndUs,
+           largeEndUs, largeEndUs / smallEndUs);
 
     host.DestroyWindow();
     return 0;

@@ -108,6 +108,47 @@ std::vector<int> TestGrid::RowIds() {
     return ids;
 }
 
+int GridInputSeams::beeps = 0;
+
+namespace {
+BOOL WINAPI CountBeep(UINT) {
+    GridInputSeams::beeps++;
+    return TRUE;
+}
+}  // namespace
+
+GridInputSeams::GridInputSeams()
+    : savedKeyState_(CQelPGridCtrl::s_pfnGetAsyncKeyState), savedBeep_(CQelPGridCtrl::s_pfnMessageBeep) {
+    CQelPGridCtrl::s_pfnGetAsyncKeyState = ::GetKeyState;
+    CQelPGridCtrl::s_pfnMessageBeep = CountBeep;
+    beeps = 0;
+}
+
+GridInputSeams::~GridInputSeams() {
+    CQelPGridCtrl::s_pfnGetAsyncKeyState = savedKeyState_;
+    CQelPGridCtrl::s_pfnMessageBeep = savedBeep_;
+}
+
+void PumpPreTranslated() {
+    MSG msg;
+    for (int i = 0; i < 1000 && ::PeekMessageW(&msg, NULL, 0, 0, PM_NOREMOVE); i++) AfxPumpMessage();
+}
+
+CPoint TestGrid::CellCenter(int nRow, int nColumn) { return GetRow(nRow)->GetItem(nColumn)->GetRect().CenterPoint(); }
+
+CRect TestGrid::GroupByBoxItemRect(int nPos) {
+    CRect rectClient;
+    GetClientRect(rectClient);
+    rectClient.bottom = rectClient.top + GetGroupByBoxHeight();
+    CClientDC dc(this);
+    CFont* pOldFont = SelectGridFont(&dc);
+    CArray<CRect, CRect&> arrRects;
+    CArray<int, int> arrColumns;
+    GetGroupByBoxItemRects(&dc, rectClient, arrRects, arrColumns);
+    dc.SelectObject(pOldFont);
+    return nPos < arrRects.GetSize() ? arrRects[nPos] : CRect();
+}
+
 void PrintTo(const CQelPGridRange& range, std::ostream* os) {
     *os << "(" << range.m_nLeft << ", " << range.m_nTop << ", " << range.m_nRight << ", " << range.m_nBottom << ")";
 }

@@ -62,6 +62,26 @@ private:
     std::vector<Notice> notices_;
 };
 
+// The grid's physical key reads answer what this thread's key state holds
+// (so HeldKeys plays Shift, Ctrl and the mouse buttons), and its beeps are
+// counted instead of sounded, for the scope.
+class GridInputSeams {
+public:
+    GridInputSeams();
+    ~GridInputSeams();
+    GridInputSeams(const GridInputSeams&) = delete;
+    GridInputSeams& operator=(const GridInputSeams&) = delete;
+    static int beeps;
+
+private:
+    SHORT(WINAPI* savedKeyState_)(int);
+    BOOL(WINAPI* savedBeep_)(UINT);
+};
+
+// Dispatches this thread's waiting messages the way the application's loop
+// does (AfxPumpMessage: pre-translation first), until none is left.
+void PumpPreTranslated();
+
 class TestGrid : public CQelPGridCtrl {
 public:
     using CQelPGridCtrl::DrawOwnBorder;
@@ -73,20 +93,26 @@ public:
     using CQelPGridCtrl::m_bFocused;
     using CQelPGridCtrl::m_bGridItemBorders;
     using CQelPGridCtrl::m_bGridLines;
+    using CQelPGridCtrl::m_bInvertSelOnCtrl;
     using CQelPGridCtrl::m_bIsNotDialog;
     using CQelPGridCtrl::m_bLineNumbers;
+    using CQelPGridCtrl::m_bLiveResize;
+    using CQelPGridCtrl::m_bMouseSelecting;
     using CQelPGridCtrl::m_bPostAdjustLayout;
     using CQelPGridCtrl::m_brBackground;
     using CQelPGridCtrl::m_brGroupBackground;
     using CQelPGridCtrl::m_bRowCheckBoxes;
     using CQelPGridCtrl::m_bRowIndexValid;
     using CQelPGridCtrl::m_brSelBackground;
+    using CQelPGridCtrl::m_bSingleSel;
+    using CQelPGridCtrl::m_bTracking;
     using CQelPGridCtrl::m_bWholeRowSel;
     using CQelPGridCtrl::m_CachedItems;
     using CQelPGridCtrl::m_fontZoomed;
     using CQelPGridCtrl::m_idActive;
     using CQelPGridCtrl::m_idLastSel;
     using CQelPGridCtrl::m_imagesCheckBox;
+    using CQelPGridCtrl::m_InPlaceToolTip;
     using CQelPGridCtrl::m_lstItems;
     using CQelPGridCtrl::m_lstSel;
     using CQelPGridCtrl::m_lstTerminalItems;
@@ -94,9 +120,11 @@ public:
     using CQelPGridCtrl::m_nButtonWidth;
     using CQelPGridCtrl::m_nExtraLinesTotal;
     using CQelPGridCtrl::m_nGroupByBoxHeight;
+    using CQelPGridCtrl::m_nHorzScrollOffset;
     using CQelPGridCtrl::m_nHorzScrollPage;
     using CQelPGridCtrl::m_nHorzScrollTotal;
     using CQelPGridCtrl::m_nRowHeight;
+    using CQelPGridCtrl::m_nVertScrollOffset;
     using CQelPGridCtrl::m_nVertScrollPage;
     using CQelPGridCtrl::m_nVertScrollTotal;
     using CQelPGridCtrl::m_penDrag;
@@ -107,9 +135,11 @@ public:
     using CQelPGridCtrl::m_pLastSelRow;
     using CQelPGridCtrl::m_pSelItem;
     using CQelPGridCtrl::m_pSelRow;
+    using CQelPGridCtrl::m_pToolTip;
     using CQelPGridCtrl::m_rectHeader;
     using CQelPGridCtrl::m_rectList;
     using CQelPGridCtrl::m_rectRowHeader;
+    using CQelPGridCtrl::m_rectSelectAllArea;
     using CQelPGridCtrl::m_rectSelFrame;
     using CQelPGridCtrl::m_wndScrollHorz;
     using CQelPGridCtrl::m_wndScrollVert;
@@ -132,6 +162,20 @@ public:
     void MakeActive(CQelPGridRow* pRow, int nColumn);
     // The ids of the rows of the row list, in list order.
     std::vector<int> RowIds();
+    // The centre of an item (client coordinates).
+    CPoint CellCenter(int nRow, int nColumn);
+    // Mouse messages sent to the grid at a client point.
+    void LButtonDown(CPoint point, WPARAM keys = MK_LBUTTON) {
+        SendMessage(WM_LBUTTONDOWN, keys, MAKELPARAM(point.x, point.y));
+    }
+    void LButtonUp(CPoint point) { SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y)); }
+    void MouseMove(CPoint point, WPARAM keys = MK_LBUTTON) {
+        SendMessage(WM_MOUSEMOVE, keys, MAKELPARAM(point.x, point.y));
+    }
+    // The rectangle of the group-by box item at a place of the group list.
+    CRect GroupByBoxItemRect(int nPos);
+    // A key pressed on the grid (WM_KEYDOWN sent).
+    void Key(UINT nKey) { SendMessage(WM_KEYDOWN, nKey, 0); }
 };
 
 // Ranges print as (left, top, right, bottom) and item identifiers as (row,

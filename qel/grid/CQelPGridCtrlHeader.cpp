@@ -1,0 +1,281 @@
+// Header presses of the grid: a header item (or a group-by box item) pressed,
+// dragged and dropped: clicked (the owner told, the sort toggled or the column
+// selected), moved to another place in the header, dropped on the group-by
+// box (grouped) or back from it (ungrouped), or dragged away (hidden); and
+// the two lines of a column resize.
+//
+// What a drag shows: the pressed item is drawn pressed and the cursor tells
+// where a drop lands; the floating image of the dragged item and the drop
+// marker arrows are windows of the column chooser work, which also adds the
+// chooser as a drop target.
+#include <afxwin.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "CQelPGlobalUtils.h"
+#include "CQelPGridCtrl.h"
+#include "CQelPGridRow.h"
+
+namespace {
+
+// Where the group-by box items start inside the box (scaled).
+const int GroupByBoxItemsLeft = 9;
+const int GroupByBoxItemsTop = 7;
+
+int HeaderScaled(int nValue) { return g_QelGlobalUtils.ScaleByDPI(nValue); }
+
+}  // namespace
+
+// ---- The group-by box ------------------------------------------------------------------------------
+
+BOOL CQelPGridCtrl::MeasureGroupByBoxItems(CRect& rectBox, CArray<CRect, CRect&>& arrRects,
+                                           CArray<int, int>& arrColumns) {
+    if (!m_bGroupByBox || m_nGroupByBoxHeight <= 0 || GetSafeHwnd() == NULL) return FALSE;
+    GetClientRect(rectBox);
+    rectBox.bottom = rectBox.top + m_nGroupByBoxHeight;
+    CClientDC dc(this);
+    CFont* pOldFont = SelectGridFont(&dc);
+    GetGroupByBoxItemRects(&dc, rectBox, arrRects, arrColumns);
+    dc.SelectObject(pOldFont);
+    return TRUE;
+}
+
+int CQelPGridCtrl::HitTestGroupByBox(CPoint point, CRect* pRectItem) {
+    CRect rectBox;
+    CArray<CRect, CRect&> arrRects;
+    CArray<int, int> arrColumns;
+    if (!MeasureGroupByBoxItems(rectBox, arrRects, arrColumns) || !rectBox.PtInRect(point)) return -1;
+    for (INT_PTR i = 0; i < arrRects.GetSize(); i++) {
+        if (!arrRects[i].PtInRect(point)) continue;
+        if (pRectItem != NULL) *pRectItem = arrRects[i];
+        return arrColumns[i];
+    }
+    return -1;
+}
+
+int CQelPGridCtrl::GetGroupByBoxInsertPos(CPoint point, CPoint* pMarker) {
+    CRect rectBox;
+    CArray<CRect, CRect&> arrRects;
+    CArray<int, int> arrColumns;
+    if (!MeasureGroupByBoxItems(rectBox, arrRects, arrColumns)) return -1;
+    CRect rectStrip = rectBox;
+    rectStrip.left += HeaderScaled(GroupByBoxItemsLeft);
+    rectStrip.top += HeaderScaled(GroupByBoxItemsTop);
+    if (!rectStrip.PtInRect(point)) return -1;
+
+    int nPos = 0;
+    CPoint ptMarker(rectStrip.left, rectStrip.top + (m_nBaseHeight + HeaderScaled(3)) / 2);
+    for (; nPos < (int)arrRects.GetSize(); nPos++) {
+        const CRect& rect = arrRects[nPos];
+        if (rect.CenterPoint().x >= point.x) {
+            ptMarker = CPoint(rect.left, rect.CenterPoint().y);
+            break;
+        }
+        ptMarker = CPoint(rect.right, rect.CenterPoint().y);
+    }
+    if (pMarker != NULL) *pMarker = ptMarker;
+    return nPos;
+}
+
+// ---- Header presses and drags ------------------------------------------------------------------------
+
+BOOL CQelPGridCtrl::StartHeaderDrag(int nColumn, CRect rectItem, BOOL bFromGroupByBox, BOOL bFromChooser) {
+    if (!IsPrimaryButtonDown()) return FALSE;
+    const BOOL bOnHeader = !bFromGroupByBox && !bFromChooser;
+    if ((m_dwHeaderFlags & QelGridHeaderDragMove) == 0 && !(bOnHeader && (m_dwHeaderFlags & QelGridHeaderSort) != 0))
+        return FALSE;
+    m_nDraggedColumn = nColumn;
+    m_bDragFromGroupByBox = bFromGroupByBox;
+    m_bDragFromChooser = bFromChooser;
+    m_bHeaderDragShown = FALSE;
+    RedrawWindow(rectItem, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    m_rectDragHeader = rectItem;
+    ClientToScreen(&m_rectDragHeader);
+    SetCapture();
+    return TRUE;
+}
+
+BOOL CQelPGridCtrl::OnHeaderDragMove(CPoint ptScreen) {
+    if (m_nDraggedColumn < 0) return FALSE;
+    const BOOL bMoved = std::abs(ptScreen.x - m_ptHeaderDragStart.x) > ::GetSystemMetrics(SM_CXDRAG) ||
+                        std::abs(ptScreen.y - m_ptHeaderDragStart.y) > ::GetSystemMetrics(SM_CYDRAG);
+    if (!m_bHeaderDragShown && (!bMoved || !m_bDragHeaderItems)) {
+        ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+        return FALSE;
+    }
+    if (!m_bHeaderDragShown) {
+        // The pressed look ends: the item is dragged now.
+        m_bHeaderDragShown = TRUE;
+        CRect rectItem = m_rectDragHeader;
+        ScreenToClient(&rectItem);
+        RedrawWindow(rectItem, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+
+    CPoint point = ptScreen;
+    ScreenToClient(&point);
+    CQelPGridColumnsInfo& columns = GetColumnsInfo();
+    BOOL bOverDropZone = FALSE;
+    BOOL bRefused = FALSE;
+    BOOL bOverGroupByBoxWithoutPlace = FALSE;
+    const int nUnder = columns.HitTestColumn(point.x, point.y);
+    if (m_rectHeader.PtInRect(point) && (nUnder >= 0 || columns.GetColumnCount(TRUE) == 0)) {
+        bOverDropZone = TRUE;
+        const int nOwnPos = columns.GetColumnPos(m_nDraggedColumn);
+        int nTarget = columns.GetColumnPos(nUnder);
+        CRect rectUnder;
+        columns.GetColumnRect(nUnder, rectUnder);
+        if (nUnder >= 0 && point.x > rectUnder.CenterPoint().x) nTarget++;
+        if (!(nTarget == nOwnPos && !m_bDragFromGroupByBox) && !CanMoveColumn(nTarget, nOwnPos)) bRefused = TRUE;
+    } else {
+        const int nPos = GetGroupByBoxInsertPos(point);
+        if (nPos >= 0) {
+            bOverDropZone = TRUE;
+            const int nOwn = columns.GetGroupColumnPos(m_nDraggedColumn);
+            const BOOL bPlace = (m_bDragFromGroupByBox || nOwn < 0) && CanGroupByColumn(m_nDraggedColumn) &&
+                                (nOwn < 0 || (nPos != nOwn && nPos != nOwn + 1));
+            bOverGroupByBoxWithoutPlace = !bPlace && !m_bDragFromGroupByBox;
+        }
+    }
+
+    HCURSOR hCursor = ::LoadCursor(NULL, IDC_ARROW);
+    if (!bOverDropZone)
+        hCursor = GetGridCursor(CanRemoveColumnByDrag() ? GridCursorRemoveColumn : GridCursorNoDrop);
+    else if (bRefused || bOverGroupByBoxWithoutPlace)
+        hCursor = GetGridCursor(GridCursorNoDrop);
+    ::SetCursor(hCursor);
+    return TRUE;
+}
+
+BOOL CQelPGridCtrl::StopHeaderDrag(int x, int y, BOOL bDrop) {
+    if (m_nDraggedColumn < 0) return FALSE;
+    BeginWaitCursor();
+    const BOOL bResult = StopHeaderDragAt(x, y, bDrop);
+    EndWaitCursor();
+    return bResult;
+}
+
+BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
+    const int nColumn = m_nDraggedColumn;
+    const BOOL bDragShown = m_bHeaderDragShown;
+    const BOOL bFromGroupByBox = m_bDragFromGroupByBox;
+    const BOOL bFromChooser = m_bDragFromChooser;
+    m_nDraggedColumn = -1;
+    m_bHeaderDragShown = FALSE;
+    m_bDragFromGroupByBox = FALSE;
+    m_bDragFromChooser = FALSE;
+    CQelPGridColumnsInfo& columns = GetColumnsInfo();
+    CRect rectCell;
+    columns.GetColumnRect(nColumn, rectCell);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (::GetCapture() == GetSafeHwnd()) ReleaseMouseCapture();
+    if (!bDrop) return TRUE;
+
+    const BOOL bPlainPress = !bFromGroupByBox && !bFromChooser;
+    const BOOL bPlainSortClick =
+        bPlainPress && (m_dwHeaderFlags & QelGridHeaderSort) != 0 && (m_dwHeaderFlags & QelGridHeaderDragMove) == 0;
+    if (!m_bDragHeaderItems && !bPlainSortClick) {
+        OnColumnClick(nColumn);
+        ToggleSortColumn(nColumn);
+        return TRUE;
+    }
+
+    const CPoint point(x, y);
+    const int nGroupPos = GetGroupByBoxInsertPos(point);
+    if (nGroupPos >= 0 && m_bDragHeaderItems) {
+        const int nOwn = columns.GetGroupColumnPos(nColumn);
+        if ((bFromGroupByBox || nOwn < 0) && CanGroupByColumn(nColumn)) {
+            if (nOwn < 0 || (nGroupPos != nOwn && nGroupPos != nOwn + 1)) {
+                if (bPlainPress && IsHideGroupedColumn(nColumn)) columns.SetColumnVisible(nColumn, FALSE);
+                InsertGroupColumn(nGroupPos, nColumn);
+                m_pSetSelItem = NULL;
+                AdjustLayout();
+            } else if (bFromGroupByBox && !bDragShown) {
+                OnColumnClick(nColumn);
+                ToggleSortColumn(nColumn);
+            }
+        }
+        return TRUE;
+    }
+
+    const int nUnder = columns.HitTestColumn(x, y);
+    if (!m_rectHeader.PtInRect(point) || (nUnder < 0 && columns.GetColumnCount(TRUE) > 0)) {
+        if (!m_bDragHeaderItems || bFromChooser || !CanRemoveColumnByDrag()) return FALSE;
+        if (bFromGroupByBox) {
+            RemoveGroupColumn(nColumn);
+        } else {
+            if (!CanHideColumn(nColumn)) return FALSE;
+            columns.SetColumnVisible(nColumn, FALSE);
+            m_pSetSelItem = NULL;
+            m_bRebuildTerminalItems = TRUE;
+            AdjustLayout();
+        }
+        return TRUE;
+    }
+
+    const int nOwnPos = columns.GetColumnPos(nColumn);
+    int nTarget = nUnder >= 0 ? columns.GetColumnPos(nUnder) : 0;
+    if ((bFromGroupByBox || bFromChooser) && nUnder >= 0 && nOwnPos < 0) {
+        CRect rectUnder;
+        columns.GetColumnRect(nUnder, rectUnder);
+        if (x > rectUnder.CenterPoint().x) nTarget++;
+    }
+    if (m_bDragHeaderItems && !CanMoveColumn(nTarget, nOwnPos)) return FALSE;
+    if (bFromGroupByBox) RemoveGroupColumn(nColumn);
+    if (nUnder != nColumn && m_bDragHeaderItems) {
+        if (!columns.IsColumnVisible(nColumn)) columns.SetColumnVisible(nColumn, TRUE);
+        m_pSetSelItem = NULL;
+        if (!columns.MoveColumn(nTarget, nColumn)) return FALSE;
+        m_bRebuildTerminalItems = TRUE;
+        m_bRowIndexValid = FALSE;
+        AdjustLayout();
+    } else if (nUnder == nColumn && bPlainPress && !bDragShown) {
+        OnColumnClick(nColumn);
+        if ((m_dwHeaderFlags & QelGridHeaderSort) != 0)
+            ToggleSortColumn(nColumn);
+        else if ((m_dwHeaderFlags & QelGridHeaderSelect) != 0)
+            SelectColumn(nColumn, TRUE);
+    }
+    return TRUE;
+}
+
+// ---- Column resize lines -----------------------------------------------------------------------------
+
+int CQelPGridCtrl::TrackedColumnLeft() const {
+    CRect rect;
+    GetColumnsInfo().GetColumnRect(m_nTrackColumn, rect);
+    return rect.left;
+}
+
+int CQelPGridCtrl::ResizeWidthAt(int x) const {
+    int nWidth = x - TrackedColumnLeft();
+    if (GetColumnsInfo().GetColumnPos(m_nTrackColumn) == 0) nWidth -= GetGroupsIndent() + GetRowIndent();
+    return nWidth;
+}
+
+void CQelPGridCtrl::DrawResizeFrame(int x) {
+    if (GetSafeHwnd() == NULL) return;
+    CClientDC dc(this);
+    const BOOL bLive = m_bLiveResize && !GetColumnsInfo().IsAutoSize();
+    if (!bLive && !m_rectTrackHeader.IsRectEmpty()) dc.InvertRect(m_rectTrackHeader);
+    if (x < 0) {
+        m_rectTrackHeader.SetRectEmpty();
+        if (!m_rectTrackHeaderPrev.IsRectEmpty()) dc.InvertRect(m_rectTrackHeaderPrev);
+        m_rectTrackHeaderPrev.SetRectEmpty();
+        return;
+    }
+    m_rectTrackHeader.SetRect(x, m_rectList.top, x + 1, m_rectList.bottom);
+    const int xFixed = TrackedColumnLeft();
+    const CRect rectFixed(xFixed, m_rectList.top, xFixed + 1, m_rectList.bottom);
+    if (bLive) {
+        SetColumnWidth(m_nTrackColumn, std::max(ResizeWidthAt(x), m_nBaseHeight));
+        AdjustLayout();
+        return;
+    }
+    if (rectFixed != m_rectTrackHeaderPrev) {
+        if (!m_rectTrackHeaderPrev.IsRectEmpty()) dc.InvertRect(m_rectTrackHeaderPrev);
+        dc.InvertRect(rectFixed);
+        m_rectTrackHeaderPrev = rectFixed;
+    }
+    dc.InvertRect(m_rectTrackHeader);
+}

@@ -1,0 +1,137 @@
+// Header presses: a click tells the owner and toggles the sort; a drag onto
+// the item's own place is neither a move nor a click; a drag onto another
+// column moves the column there; a drag away hides the column (option 0x2
+// only); a drop on the group-by box groups, next to the item's own place
+// nothing happens, and a group-by box item dragged onto the header ungroups
+// its column there.
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "CQelPGridRow.h"
+#include "GridTestOwner.h"
+#include "HeldKeys.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+class GridHeader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+        grid.AddColumns(3, 100);
+        grid.AddRows(3);
+        grid.AdjustLayout();
+        FlushEvents();
+        owner.Clear();
+    }
+    CPoint HeaderCenter(int nColumn) {
+        CRect rect;
+        grid.GetColumnsInfo().GetColumnRect(nColumn, rect);
+        return rect.CenterPoint();
+    }
+    std::vector<int> Order() {
+        int order[8] = {};
+        const int n = grid.GetColumnOrderArray(order, 8);
+        return std::vector<int>(order, order + n);
+    }
+    // Press at one point, move through the others, release at the last.
+    void Drag(std::vector<CPoint> points) {
+        HeldKeys button({VK_LBUTTON});
+        grid.LButtonDown(points.front());
+        for (size_t i = 1; i < points.size(); i++) grid.MouseMove(points[i]);
+        grid.LButtonUp(points.back());
+    }
+    GridInputSeams seams;
+    GridOwner owner;
+    TestGrid grid;
+};
+
+TEST_F(GridHeader, AClickTellsTheOwnerAndTogglesTheSort) {
+    Drag({HeaderCenter(1)});
+    const auto clicks = owner.NoticesOf(QelM_GRID_COLUMN_CLICK);
+    ASSERT_EQ(1u, clicks.size());
+    EXPECT_EQ(7u, clicks[0].wParam);
+    EXPECT_EQ(1, (int)clicks[0].lParam);
+    EXPECT_EQ(1, grid.GetColumnsInfo().GetSortState(1));
+    EXPECT_EQ(-1, grid.GetTrackedHeaderColumn());
+    EXPECT_NE(grid.GetSafeHwnd(), ::GetCapture());
+}
+
+TEST_F(GridHeader, ADragBackOntoItsOwnPlaceIsNeitherAMoveNorAClick) {
+    const CPoint start = HeaderCenter(1);
+    Drag({start, start + CPoint(40, 0), start});
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_COLUMN_CLICK).empty());
+    EXPECT_EQ(0, grid.GetColumnsInfo().GetSortState(1));
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), Order());
+}
+
+TEST_F(GridHeader, ADragOntoAnotherColumnMovesItThere) {
+    Drag({HeaderCenter(0), HeaderCenter(0) + CPoint(40, 0), HeaderCenter(2)});
+    EXPECT_EQ((std::vector<int>{1, 2, 0}), Order());
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_COLUMN_CLICK).empty());
+}
+
+TEST_F(GridHeader, ADragAwayHidesTheColumnOnlyWithTheRemoveOption) {
+    const CPoint away(HeaderCenter(2).x, grid.GetListArea().CenterPoint().y);
+    grid.EnableHeader(TRUE, QelGridHeaderAll & ~QelGridHeaderDragRemove);
+    Drag({HeaderCenter(2), away});
+    EXPECT_TRUE(grid.GetColumnsInfo().IsColumnVisible(2));
+
+    grid.EnableHeader(TRUE, QelGridHeaderAll);
+    Drag({HeaderCenter(2), away});
+    EXPECT_FALSE(grid.GetColumnsInfo().IsColumnVisible(2));
+    EXPECT_EQ((std::vector<int>{0, 1}), Order());
+}
+
+TEST_F(GridHeader, TheGroupByBoxGroupsAndGivesColumnsBack) {
+    grid.EnableGroupByBox(TRUE);
+    grid.AdjustLayout();
+    const CPoint box(150, grid.GetGroupByBoxHeight() / 2 + 2);
+    Drag({HeaderCenter(0), HeaderCenter(0) + CPoint(0, -8), box});
+    ASSERT_TRUE(grid.GetColumnsInfo().IsGroupColumn(0));
+
+    Drag({HeaderCenter(1), HeaderCenter(1) + CPoint(0, -8), CPoint(box.x + 200, box.y)});
+    ASSERT_EQ(2, grid.GetColumnsInfo().GetGroupColumnCount());
+    EXPECT_EQ(0, grid.GetColumnsInfo().GetGroupColumn(0));
+    EXPECT_EQ(1, grid.GetColumnsInfo().GetGroupColumn(1));
+
+    // Right after its own place (between the two items): nothing changes.
+    const CRect first = grid.GroupByBoxItemRect(0);
+    const CPoint afterOwn(first.right + 1, first.CenterPoint().y);
+    Drag({first.CenterPoint(), first.CenterPoint() + CPoint(40, 20), afterOwn});
+    EXPECT_EQ(0, grid.GetColumnsInfo().GetGroupColumn(0));
+    EXPECT_EQ(1, grid.GetColumnsInfo().GetGroupColumn(1));
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_COLUMN_CLICK).empty());
+
+    // The first item back onto the header over column 2: ungrouped, placed there.
+    grid.AdjustLayout();
+    const CRect again = grid.GroupByBoxItemRect(0);
+    Drag({again.CenterPoint(), again.CenterPoint() + CPoint(0, 20), HeaderCenter(2)});
+    EXPECT_FALSE(grid.GetColumnsInfo().IsGroupColumn(0));
+    EXPECT_TRUE(grid.GetColumnsInfo().IsGroupColumn(1));
+    EXPECT_EQ((std::vector<int>{1, 2, 0}), Order());
+}
+
+TEST_F(GridHeader, AClickOnAGroupByBoxItemTogglesItsSort) {
+    grid.EnableGroupByBox(TRUE);
+    grid.InsertGroupColumn(0, 1);
+    grid.AdjustLayout();
+    Drag({grid.GroupByBoxItemRect(0).CenterPoint()});
+    EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_COLUMN_CLICK).size());
+    EXPECT_EQ(1, grid.GetColumnsInfo().GetSortState(1));
+    EXPECT_TRUE(grid.GetColumnsInfo().IsGroupColumn(1));
+}
+
+TEST_F(GridHeader, EscapeEndsAHeaderPressWithoutADrop) {
+    HeldKeys button({VK_LBUTTON});
+    grid.LButtonDown(HeaderCenter(1));
+    EXPECT_EQ(1, grid.GetTrackedHeaderColumn());
+    grid.Key(VK_ESCAPE);
+    EXPECT_EQ(-1, grid.GetTrackedHeaderColumn());
+    grid.LButtonUp(HeaderCenter(1));
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_COLUMN_CLICK).empty());
+    EXPECT_EQ(0, grid.GetColumnsInfo().GetSortState(1));
+}
+
+}  // namespace

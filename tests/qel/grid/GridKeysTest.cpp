@@ -1,0 +1,314 @@
+// The grid's keys: Tab walking and wrapping through the items, arrows in
+// whole-row mode, Left on a scrolled first column, rows that cannot be
+// selected skipped; edits started by F2 and typed characters (not by
+// Ctrl+letter, Escape or Tab, not on a read-only grid); Enter, Escape and a
+// refused value in an edit; the clipboard keys of an edit; an edit's end
+// reason kept when a click follows before the queue runs; the dialog code.
+#include <gtest/gtest.h>
+
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+#include "GridTestOwner.h"
+#include "HeldKeys.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// A row that the keys pass over.
+class UnselectableRow : public CQelPGridRow {
+public:
+    BOOL CanSelect() const override { return FALSE; }
+};
+
+class GridKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+        grid.AddColumns(3, 100);
+        for (int i = 0; i < 5; i++) AddTextRow(grid.CreateRow(3));
+        grid.AdjustLayout();
+        FlushEvents();
+        owner.Clear();
+    }
+    void AddTextRow(CQelPGridRow* pRow) {
+        if (pRow->GetItemCount() == 0) grid.SetupRowItems(pRow, 3);
+        for (int c = 0; c < 2; c++) pRow->GetItem(c)->SetValue(COleVariant(_T("text")), FALSE);
+        pRow->GetItem(2)->SetValue(COleVariant((BYTE)5), FALSE);
+        grid.AddRow(pRow, FALSE);
+    }
+    // Starts the edit of (row, column) by F2.
+    CQelPGridItem* EditByF2(int nRow, int nColumn) {
+        grid.SetCurSel(CQelPGridCellId(nRow, nColumn), 0x0A0);
+        owner.Clear();
+        grid.Key(VK_F2);
+        return grid.GetCurSel()->IsInPlaceEditing() ? grid.GetCurSelItem() : nullptr;
+    }
+    // A key as the application's loop delivers it to the focused editor.
+    void PostKeyToEditor(CQelPGridItem* pItem, UINT nKey) {
+        ::PostMessage(pItem->GetInPlaceWnd()->GetSafeHwnd(), WM_KEYDOWN, nKey, 0);
+    }
+    std::vector<GridOwner::Notice> EndNotices() {
+        PumpUntil([&] { return !owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT).empty(); });
+        FlushEvents();
+        return owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT);
+    }
+    GridInputSeams seams;
+    GridOwner owner;
+    TestGrid grid;
+};
+
+struct NavigationCase {
+    const char* name;
+    CQelPGridCellId start;
+    std::vector<int> held;
+    UINT key;
+    BOOL wholeRow;
+    CQelPGridCellId active;
+};
+
+TEST_F(GridKeys, NavigationTable) {
+    const NavigationCase cases[] = {
+        {"tab moves right", {1, 0}, {}, VK_TAB, FALSE, {1, 1}},
+        {"tab on the last column wraps to the next row", {1, 2}, {}, VK_TAB, FALSE, {2, 0}},
+        {"shift+tab on the first column wraps to the previous row", {2, 0}, {VK_SHIFT}, VK_TAB, FALSE, {1, 2}},
+        {"down keeps the column", {1, 1}, {}, VK_DOWN, FALSE, {2, 1}},
+        {"up from the first row stays", {0, 1}, {}, VK_UP, FALSE, {0, 1}},
+        {"whole-row right is down", {1, -1}, {}, VK_RIGHT, TRUE, {2, -1}},
+        {"whole-row left is up", {2, -1}, {}, VK_LEFT, TRUE, {1, -1}},
+        {"home goes to the first row", {3, 2}, {}, VK_HOME, FALSE, {0, 2}},
+        {"end goes to the last row", {1, 1}, {}, VK_END, FALSE, {4, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.m_bWholeRowSel = c.wholeRow;
+        grid.SetCurSel(c.start, 0x0A0);
+        if (c.held.empty()) {
+            grid.Key(c.key);
+        } else {
+            HeldKeys keys({c.held[0]});
+            grid.Key(c.key);
+        }
+        EXPECT_EQ(c.active, grid.GetCurSelItemID());
+    }
+}
+
+TEST_F(GridKeys, ShiftDownTwiceExtendsTheLastRangeAndKeepsTheActiveItem) {
+    grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
+    HeldKeys keys({VK_SHIFT});
+    grid.Key(VK_DOWN);
+    grid.Key(VK_DOWN);
+    CQelPGridRange range;
+    ASSERT_TRUE(grid.GetSelection(0, range));
+    EXPECT_EQ(1, grid.GetSelectionCount());
+    EXPECT_EQ(CQelPGridRange(1, 1, 1, 3), range);
+    EXPECT_EQ(CQelPGridCellId(1, 1), grid.GetCurSelItemID());
+}
+
+TEST_F(GridKeys, TabWithAHeldShiftFromGoToNextItemDoesNotExtend) {
+    // GoToNextItem's own keys count Shift as up: only Tab's direction reads it.
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0);
+    EXPECT_TRUE(grid.GoToNextItem(0x022));
+    EXPECT_EQ(CQelPGridCellId(1, 1), grid.GetCurSelItemID());
+    EXPECT_EQ(1, grid.GetSelectionCount());
+}
+
+TEST_F(GridKeys, LeftOnAScrolledFirstColumnScrollsLeftThenSelectsTheRow) {
+    grid.AddColumns(6, 100);
+    grid.AdjustLayout();
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0);
+    grid.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 60));
+    ASSERT_GT(grid.GetHorzScrollPos(), 0);
+    grid.Key(VK_LEFT);
+    EXPECT_EQ(0, grid.GetHorzScrollPos());
+    EXPECT_EQ(CQelPGridCellId(1, 0), grid.GetCurSelItemID());
+    grid.Key(VK_LEFT);
+    EXPECT_EQ(CQelPGridCellId(1, -1), grid.GetCurSelItemID());
+}
+
+TEST_F(GridKeys, RowsThatCannotBeSelectedAreSkipped) {
+    grid.RemoveAll();
+    for (int i = 0; i < 4; i++) AddTextRow(i == 2 ? new UnselectableRow : grid.CreateRow(3));
+    grid.AdjustLayout();
+    grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
+    grid.Key(VK_DOWN);
+    EXPECT_EQ(CQelPGridCellId(3, 1), grid.GetCurSelItemID());
+    grid.Key(VK_UP);
+    EXPECT_EQ(CQelPGridCellId(1, 1), grid.GetCurSelItemID());
+}
+
+TEST_F(GridKeys, F2OpensTheEditAndTellsTheOwner) {
+    CQelPGridItem* pItem = EditByF2(1, 0);
+    ASSERT_NE(nullptr, pItem);
+    const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ(7u, begins[0].wParam);
+    EXPECT_EQ(pItem, begins[0].item.pItem);
+    EXPECT_EQ(1, begins[0].item.nRow);
+    EXPECT_EQ(0, begins[0].item.nColumn);
+    EXPECT_EQ(0x400u, begins[0].item.dwReason);
+}
+
+TEST_F(GridKeys, ATypedLetterStartsAnEditAndArrivesInIt) {
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0);
+    grid.SendMessage(WM_CHAR, 'x');
+    ASSERT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ(0x20000u, begins[0].item.dwReason);
+    CString strText;
+    grid.GetCurSelItem()->GetInPlaceWnd()->GetWindowText(strText);
+    EXPECT_EQ(_T("x"), strText);
+}
+
+TEST_F(GridKeys, CtrlLetterEscapeTabAndAReadOnlyGridStartNothing) {
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0);
+    {
+        HeldKeys keys({VK_CONTROL});
+        grid.SendMessage(WM_CHAR, 'x');
+    }
+    grid.SendMessage(WM_CHAR, VK_ESCAPE);
+    grid.SendMessage(WM_CHAR, VK_TAB);
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    grid.SetReadOnly(TRUE);
+    grid.SendMessage(WM_CHAR, 'x');
+    grid.Key(VK_F2);
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).empty());
+}
+
+TEST_F(GridKeys, EnterTakesTheValueAndPostsTheEndWithItsReason) {
+    CQelPGridItem* pItem = EditByF2(1, 0);
+    ASSERT_NE(nullptr, pItem);
+    pItem->GetInPlaceWnd()->SetWindowText(_T("new"));
+    PostKeyToEditor(pItem, VK_RETURN);
+    PumpPreTranslated();
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(_T("new"), pItem->GetLabel());
+    const auto changes = owner.NoticesOf(QelM_GRID_ITEM_CHANGED);
+    ASSERT_EQ(1u, changes.size());
+    EXPECT_EQ(pItem, changes[0].item.pItem);
+    EXPECT_EQ(1, changes[0].item.nRow);
+    EXPECT_EQ(0, changes[0].item.nColumn);
+    EXPECT_EQ(0u, changes[0].item.dwReason);
+    const auto ends = EndNotices();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x11u, ends[0].item.dwReason);
+}
+
+TEST_F(GridKeys, EscapeDropsTheValue) {
+    CQelPGridItem* pItem = EditByF2(1, 0);
+    ASSERT_NE(nullptr, pItem);
+    pItem->GetInPlaceWnd()->SetWindowText(_T("new"));
+    PostKeyToEditor(pItem, VK_ESCAPE);
+    PumpPreTranslated();
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(_T("text"), pItem->GetLabel());
+    const auto ends = EndNotices();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x402u, ends[0].item.dwReason);
+}
+
+TEST_F(GridKeys, ARefusedValueBeepsAndKeepsTheEditor) {
+    CQelPGridItem* pItem = EditByF2(1, 2);
+    ASSERT_NE(nullptr, pItem);
+    pItem->GetInPlaceWnd()->SetWindowText(_T("300"));
+    PostKeyToEditor(pItem, VK_RETURN);
+    PumpPreTranslated();
+    EXPECT_EQ(1, GridInputSeams::beeps);
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_FALSE(grid.EndEditItem(TRUE));
+    EXPECT_EQ(5, pItem->GetValue().bVal);
+}
+
+TEST_F(GridKeys, ARefusedEditorSwallowsTheClickOutsideIt) {
+    CQelPGridItem* pItem = EditByF2(1, 2);
+    ASSERT_NE(nullptr, pItem);
+    pItem->GetInPlaceWnd()->SetWindowText(_T("300"));
+    CPoint outside = grid.CellCenter(3, 0);
+    CPoint screen = outside;
+    grid.ClientToScreen(&screen);
+    ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(outside.x, outside.y));
+    PumpPreTranslated();
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(CQelPGridCellId(1, 2), grid.GetCurSelItemID());
+}
+
+TEST_F(GridKeys, EnterThenAClickBeforeTheQueueRunsKeepsTheEnterReason) {
+    CQelPGridItem* pItem = EditByF2(1, 0);
+    ASSERT_NE(nullptr, pItem);
+    pItem->GetInPlaceWnd()->SetWindowText(_T("new"));
+    CPoint outside = grid.CellCenter(3, 1);
+    CPoint screen = outside;
+    grid.ClientToScreen(&screen);
+    ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
+    PostKeyToEditor(pItem, VK_RETURN);
+    grid.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(outside.x, outside.y));
+    grid.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(outside.x, outside.y));
+    PumpPreTranslated();
+    const auto ends = EndNotices();
+    ASSERT_LE(1u, ends.size());
+    EXPECT_EQ(0x11u, ends[0].item.dwReason);
+    EXPECT_EQ(_T("new"), pItem->GetLabel());
+}
+
+TEST_F(GridKeys, EnterWithTheListOpenOnlyClosesIt) {
+    CQelPGridItem* pItem = grid.GetRow(1)->GetItem(0);
+    pItem->AddOption(_T("alpha"));
+    pItem->AddOption(_T("beta"));
+    pItem->SetFlags(pItem->GetFlags() | QelGridItemHasList);
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0);
+    grid.Key(VK_F4);
+    ASSERT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    ASSERT_NE(nullptr, pItem->GetComboWnd());
+    ASSERT_TRUE(pItem->GetComboWnd()->SendMessage(CB_GETDROPPEDSTATE));
+    ::PostMessage(pItem->GetComboWnd()->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0);
+    PumpPreTranslated();
+    EXPECT_FALSE(pItem->GetComboWnd()->SendMessage(CB_GETDROPPEDSTATE));
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    // A second Enter ends the edit.
+    PostKeyToEditor(pItem, VK_RETURN);
+    PumpPreTranslated();
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+}
+
+struct ClipboardKeyCase {
+    std::vector<int> held;
+    UINT key;
+    UINT message;
+};
+
+TEST_F(GridKeys, ClipboardKeysOfAnEditReachItsEditControl) {
+    CQelPGridItem* pItem = EditByF2(1, 0);
+    ASSERT_NE(nullptr, pItem);
+    const ClipboardKeyCase cases[] = {
+        {{VK_CONTROL}, 'C', WM_COPY},      {{VK_CONTROL}, VK_INSERT, WM_COPY}, {{VK_CONTROL}, 'V', WM_PASTE},
+        {{VK_SHIFT}, VK_INSERT, WM_PASTE}, {{VK_CONTROL}, 'X', WM_CUT},        {{VK_SHIFT}, VK_DELETE, WM_CUT},
+        {{VK_CONTROL}, 'Z', WM_UNDO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        MessageRecorder editor(pItem->GetInPlaceWnd()->GetSafeHwnd());
+        HeldKeys keys({c.held[0]});
+        MSG msg = {pItem->GetInPlaceWnd()->GetSafeHwnd(), WM_KEYDOWN, c.key, 0};
+        EXPECT_TRUE(grid.PreTranslateMessage(&msg));
+        EXPECT_EQ(1, editor.Count(c.message));
+    }
+    // A plain letter is the editor's own.
+    MSG msg = {pItem->GetInPlaceWnd()->GetSafeHwnd(), WM_KEYDOWN, 'C', 0};
+    EXPECT_FALSE(grid.PreTranslateMessage(&msg));
+}
+
+TEST_F(GridKeys, TheGridAsksForArrowsAndCharacters) { EXPECT_EQ(0x81, (int)grid.SendMessage(WM_GETDLGCODE)); }
+
+TEST_F(GridKeys, EndReasonsGiveTheMovesThatFollowThem) {
+    const struct {
+        DWORD reason;
+        DWORD flags;
+    } cases[] = {{0x21, 0x022},  {0x1021, 0x011}, {0x81, 0x008},   {0x41, 0x004}, {0x101, 0x001},
+                 {0x201, 0x002}, {0x4001, 0x400}, {0x8001, 0x800}, {0x11, 0}};
+    for (const auto& c : cases) EXPECT_EQ(c.flags, grid.GetSelectModeFromReason(nullptr, c.reason)) << c.reason;
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The grid under the mouse: a short click on an editable item edits it, a
+// longer one only selects; a press that moves more than 5 px selects by
+// dragging and scrolls a line every 100 ms below the rows; Shift, Ctrl and
+// Ctrl-toggle clicks; a grid line in the data area resizes its column (the
+// width taken only where the line was last drawn); WM_CANCELMODE ends an
+// edit without its value; the hot header item follows the mouse.
+#include <gtest/gtest.h>
+
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+#include "GridTestOwner.h"
+#include "HeldKeys.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+class GridMouse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+        grid.AddColumns(3, 100);
+        for (int i = 0; i < 5; i++) {
+            CQelPGridRow* pRow = grid.CreateRow(3);
+            for (int c = 0; c < 3; c++) pRow->GetItem(c)->SetValue(COleVariant(_T("text")), FALSE);
+            grid.AddRow(pRow, FALSE);
+        }
+        grid.AdjustLayout();
+        FlushEvents();
+        owner.Clear();
+    }
+    std::vector<CQelPGridRange> Ranges() {
+        std::vector<CQelPGridRange> ranges;
+        CQelPGridRange range;
+        for (int i = 0; grid.GetSelection(i, range); i++) ranges.push_back(range);
+        return ranges;
+    }
+    // A press and release of the left button at a point.
+    void Click(CPoint point) {
+        HeldKeys button({VK_LBUTTON});
+        grid.LButtonDown(point);
+        grid.LButtonUp(point);
+    }
+    GridInputSeams seams;
+    GridOwner owner;
+    TestGrid grid;
+};
+
+TEST_F(GridMouse, AReleaseWithinTheClickWindowStartsAnEdit) {
+    HeldKeys button({VK_LBUTTON});
+    grid.LButtonDown(grid.CellCenter(1, 0));
+    EXPECT_EQ(CQelPGridCellId(1, 0), grid.GetCurSelItemID());
+    grid.LButtonUp(grid.CellCenter(1, 0));
+    ASSERT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ(0x8000u, begins[0].item.dwReason);
+    EXPECT_EQ(1, begins[0].item.nRow);
+    EXPECT_EQ(0, begins[0].item.nColumn);
+}
+
+TEST_F(GridMouse, AReleaseAfterTheClickWindowOnlySelects) {
+    HeldKeys button({VK_LBUTTON});
+    grid.LButtonDown(grid.CellCenter(2, 1));
+    MSG tick;
+    ASSERT_TRUE(TakeTimerMessage(grid.GetSafeHwnd(), 2000, tick));
+    EXPECT_EQ(1u, tick.wParam);
+    ::DispatchMessage(&tick);
+    grid.LButtonUp(grid.CellCenter(2, 1));
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).empty());
+    EXPECT_EQ(CQelPGridCellId(2, 1), grid.GetCurSelItemID());
+}
+
+TEST_F(GridMouse, APressWithoutThePhysicalButtonSelectsButDoesNotTrack) {
+    // The selection drag needs the button itself down (not only the message's flag).
+    grid.LButtonDown(grid.CellCenter(1, 1));
+    EXPECT_EQ(CQelPGridCellId(1, 1), grid.GetCurSelItemID());
+    EXPECT_FALSE(grid.m_bMouseSelecting);
+}
+
+TEST_F(GridMouse, AMoveOfMoreThanFivePixelsSelectsByDragging) {
+    HeldKeys button({VK_LBUTTON});
+    const CPoint start = grid.CellCenter(0, 0);
+    grid.LButtonDown(start);
+    // Five pixels keep the click window open.
+    grid.MouseMove(start + CPoint(5, 5));
+    EXPECT_EQ(1u, Ranges().size());
+    EXPECT_EQ(CQelPGridRange(0, 0, 0, 0), Ranges()[0]);
+    owner.Clear();
+    grid.MouseMove(grid.CellCenter(2, 1));
+    ASSERT_EQ(1u, Ranges().size());
+    EXPECT_EQ(CQelPGridRange(0, 0, 1, 2), Ranges()[0]);
+    EXPECT_EQ(CQelPGridCellId(0, 0), grid.GetCurSelItemID());
+    grid.LButtonUp(grid.CellCenter(2, 1));
+    // A drag is no click: nothing is edited.
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_FALSE(grid.m_bMouseSelecting);
+}
+
+TEST_F(GridMouse, ADragBelowTheRowsScrollsOneLineEveryTick) {
+    for (int i = 0; i < 40; i++) grid.AddRow(grid.CreateRow(3), FALSE);
+    grid.AdjustLayout();
+    HeldKeys button({VK_LBUTTON});
+    grid.LButtonDown(grid.CellCenter(0, 0));
+    const CRect rectList = grid.GetListArea();
+    CPoint below(rectList.left + 50, rectList.bottom + 20);
+    grid.MouseMove(below);
+    const int nAfterMove = grid.GetVertScrollPos();
+    EXPECT_EQ(grid.GetRowHeight(), nAfterMove);
+
+    // The tick reads the cursor: it stays below the rows.
+    CPoint screenBelow = below;
+    grid.ClientToScreen(&screenBelow);
+    ASSERT_TRUE(::SetCursorPos(screenBelow.x, screenBelow.y));
+    for (int i = 1; i <= 2; i++) {
+        MSG tick;
+        ASSERT_TRUE(TakeTimerMessage(grid.GetSafeHwnd(), 2000, tick));
+        ASSERT_EQ(2u, tick.wParam);
+        ::DispatchMessage(&tick);
+        EXPECT_EQ(nAfterMove + i * grid.GetRowHeight(), grid.GetVertScrollPos());
+    }
+    // The range grew with the scroll: it ends on a row past the first screenful.
+    ASSERT_EQ(1u, Ranges().size());
+    EXPECT_GT(Ranges()[0].m_nBottom, 0);
+    grid.LButtonUp(below);
+    EXPECT_FALSE(grid.m_bMouseSelecting);
+}
+
+struct ClickModeCase {
+    const char* name;
+    std::vector<int> keys;
+    BOOL toggles;
+    std::vector<CQelPGridRange> ranges;
+};
+
+TEST_F(GridMouse, ModifierClicksExtendAddAndToggle) {
+    const ClickModeCase cases[] = {
+        {"shift extends the range from the active item (0x120)", {VK_SHIFT}, FALSE, {{0, 1, 2, 3}}},
+        {"ctrl adds a range (0x220)", {VK_CONTROL}, FALSE, {{0, 1, 0, 1}, {2, 3, 2, 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.m_bInvertSelOnCtrl = c.toggles;
+        grid.SetCurSel(CQelPGridCellId(), 0);
+        Click(grid.CellCenter(1, 0));
+        {
+            HeldKeys keys({c.keys[0]});
+            Click(grid.CellCenter(3, 2));
+        }
+        EXPECT_EQ(c.ranges, Ranges());
+        grid.EndEditItem(FALSE);
+    }
+}
+
+TEST_F(GridMouse, CtrlClickOnASelectedCellWithToggleUnmarksOnlyThatCell) {
+    grid.m_bInvertSelOnCtrl = TRUE;
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0);
+    grid.SetCurSel(CQelPGridCellId(2, 2), 0x120);
+    {
+        HeldKeys keys({VK_CONTROL});
+        Click(grid.CellCenter(2, 1));
+    }
+    EXPECT_FALSE(grid.GetRow(2)->GetItem(1)->IsSelected());
+    EXPECT_TRUE(grid.GetRow(2)->GetItem(0)->IsSelected());
+    EXPECT_TRUE(grid.GetRow(2)->GetItem(2)->IsSelected());
+    EXPECT_TRUE(grid.GetRow(1)->GetItem(1)->IsSelected());
+}
+
+TEST_F(GridMouse, AClickBelowTheRowsClearsTheSelection) {
+    grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
+    const CRect rectList = grid.GetListArea();
+    Click(CPoint(rectList.left + 50, rectList.bottom - 5));
+    EXPECT_TRUE(Ranges().empty());
+    EXPECT_EQ(CQelPGridCellId(), grid.GetCurSelItemID());
+}
+
+TEST_F(GridMouse, AGridLineInTheDataAreaResizesItsColumnAtTheLastTrackedLine) {
+    grid.m_bLiveResize = FALSE;
+    CRect rectColumn;
+    grid.GetColumnsInfo().GetColumnRect(1, rectColumn);
+    const int y = grid.CellCenter(2, 1).y;
+    {
+        HeldKeys button({VK_LBUTTON});
+        grid.LButtonDown(CPoint(rectColumn.right, y));
+    }
+    ASSERT_TRUE(grid.m_bTracking);
+    grid.MouseMove(CPoint(rectColumn.right + 30, y));
+    // Not live: nothing changes before the release.
+    EXPECT_EQ(100, grid.GetColumnsInfo().GetColumnWidth(1));
+    grid.LButtonUp(CPoint(rectColumn.right + 30, y));
+    EXPECT_FALSE(grid.m_bTracking);
+    EXPECT_EQ(130, grid.GetColumnsInfo().GetColumnWidth(1));
+
+    // A release away from the last line drawn keeps the width.
+    grid.GetColumnsInfo().GetColumnRect(1, rectColumn);
+    {
+        HeldKeys button({VK_LBUTTON});
+        grid.LButtonDown(CPoint(rectColumn.right, y));
+    }
+    grid.MouseMove(CPoint(rectColumn.right + 20, y));
+    grid.LButtonUp(CPoint(rectColumn.right + 40, y));
+    EXPECT_EQ(130, grid.GetColumnsInfo().GetColumnWidth(1));
+}
+
+TEST_F(GridMouse, CancelModeEndsTheEditWithoutItsValue) {
+    grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
+    grid.SetBeginEditReason(0x400);
+    ASSERT_TRUE(grid.EditItem(grid.GetCurSel()));
+    CQelPGridItem* pItem = grid.GetCurSelItem();
+    pItem->GetInPlaceWnd()->SetWindowText(_T("dropped"));
+    grid.SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(_T("text"), pItem->GetLabel());
+    PumpUntil([&] { return !owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT).empty(); });
+    const auto ends = owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT);
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(2u, ends[0].item.dwReason);
+}
+
+TEST_F(GridMouse, TheHotHeaderItemFollowsTheMouseAndLeavesWithIt) {
+    CRect rectColumn;
+    grid.GetColumnsInfo().GetColumnRect(2, rectColumn);
+    grid.MouseMove(rectColumn.CenterPoint(), 0);
+    EXPECT_EQ(2, grid.GetColumnsInfo().GetHighlightedColumn());
+    grid.MouseMove(grid.CellCenter(1, 1), 0);
+    EXPECT_EQ(-1, grid.GetColumnsInfo().GetHighlightedColumn());
+    grid.MouseMove(rectColumn.CenterPoint(), 0);
+    grid.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(-1, grid.GetColumnsInfo().GetHighlightedColumn());
+}
+
+TEST_F(GridMouse, ADoubleClickOnAnItemEditsItAndTellsTheOwner) {
+    grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
+    const CPoint point = grid.CellCenter(1, 1);
+    grid.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ(0x18000u, begins[0].item.dwReason);
+    const auto dbl = owner.NoticesOf(QelM_GRID_ITEM_DBLCLICK);
+    ASSERT_EQ(1u, dbl.size());
+    EXPECT_EQ(0u, dbl[0].wParam);
+}
+
+}  // namespace
