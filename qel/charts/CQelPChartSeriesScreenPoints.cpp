@@ -70,7 +70,8 @@ void CQelPChartSeries::OnCalcScreenPoints() {
                     dblTop = (dblY + dblSum) * 100.0 / dblTotal;
                 }
             }
-            SetDataPointScreenPoint(i, 1, m_pChart->ScreenPointFromChartData(WithY(values, dblBottom), i, bEmpty, this));
+            SetDataPointScreenPoint(i, 1,
+                                    m_pChart->ScreenPointFromChartData(WithY(values, dblBottom), i, bEmpty, this));
             SetDataPointScreenPoint(i, 0, m_pChart->ScreenPointFromChartData(WithY(values, dblTop), i, bEmpty, this));
             break;
         }

@@ -49,8 +49,8 @@ BOOL CQelPChartSeries::FormatDataPointText(int nIndex, DWORD dwContent, CString&
     if (m_pXAxis == NULL) return FALSE;
     const QelPChartFormatSeries* pFormat = GetDataPointFormat(nIndex);
     const QelPChartDataLabelOptions& options = pFormat->dataLabel.options;
-    const CString strNumberFormat = options.valueFormat.IsEmpty() ? CString(kTextsDefaultValueFormat)
-                                                                  : options.valueFormat;
+    const CString strNumberFormat =
+        options.valueFormat.IsEmpty() ? CString(kTextsDefaultValueFormat) : options.valueFormat;
     const CString& strSeparator = options.separator;
     BOOL bPrevious = FALSE;
     if (dwContent & QelPChartDataLabelOptions::ContentPointNumber) {
@@ -120,8 +120,8 @@ BOOL CQelPChartSeries::GetDataTableText(int nIndex, CString& strText, int nDecim
     const QelPChartFormatSeries* pFormat = GetDataPointFormat(nIndex);
     if (pFormat == NULL) return FALSE;
     const QelPChartTooltipOptions& options = pFormat->tooltipOptions;
-    const CString strNumberFormat = options.valueFormat.IsEmpty() ? CString(kTextsDefaultValueFormat)
-                                                                  : options.valueFormat;
+    const CString strNumberFormat =
+        options.valueFormat.IsEmpty() ? CString(kTextsDefaultValueFormat) : options.valueFormat;
     if (options.content & QelPChartTooltipOptions::ContentPointNumber) {
         strText += FormatPointNumber(nIndex);
         if (options.content != QelPChartTooltipOptions::ContentPointNumber) strText += _T(": ");

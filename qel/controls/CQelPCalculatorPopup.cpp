@@ -23,7 +23,7 @@ int CQelPCalculatorPopup::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1) return -1;
     CWnd* pParent = GetParent();
     if (pParent != NULL && (pParent->GetExStyle() & WS_EX_LAYOUTRTL)) ModifyStyleEx(0, WS_EX_LAYOUTRTL);
-    // Popup menus open without animation in this build: the bar is created visible.
+    // The popup opens without animation: the bar is created visible.
     if (!m_wndCalculator.CQelPToolBar::Create(this, WS_CHILD | WS_VISIBLE, kCalculatorId)) return -1;
     m_wndCalculator.m_pOwnerWnd = pParent;
     ActivatePopupMenu(GetTopLevelParent(), this);

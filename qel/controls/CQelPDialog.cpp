@@ -491,8 +491,9 @@ BOOL CQelPDialog::OnNeedToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult) {
     return Impl.OnNeedToolTipText(id, pNMH, pResult);
 }
 
-// Library frames with a ribbon bar are not part of this build: no parent
-// holds a ribbon image, so there is nothing to draw.
+// No library frame holds a ribbon image until the ribbon bar draws the
+// frame's caption (the ribbon subsystem completes that), so there is nothing
+// to draw.
 BOOL CQelPDialog::GetFrameRibbonImageRect(CRect rect, CRect& rectImage, CQelPToolBarImages*& pImages) const {
     pImages = NULL;
     CWnd* pParent = GetParent();

@@ -164,7 +164,7 @@ public:
     // Sends a message to the other views of the active document, then to the
     // active view.
     void SendMessageToViews(UINT uiMsg, WPARAM wParam = 0, LPARAM lParam = 0);
-    // A ribbon's pending help command; FALSE (no ribbon in this build).
+    // A ribbon's pending help command; FALSE until the frame holds a ribbon bar.
     BOOL OnHelpKey() { return FALSE; }
 
     // ---- User-defined toolbars ----

@@ -397,7 +397,7 @@ HRESULT CQelPBaseRibbonElement::accNavigate(long /*navDir*/, VARIANT varStart, V
     if (!m_bIsTabElement || m_pParentGroup == NULL) return S_FALSE;
     if (varStart.vt != VT_I4) return E_INVALIDARG;
     // The tab row's navigation objects of the ribbon bar come with the bar's
-    // accessibility; within this build a tab-row element has no neighbour.
+    // accessibility; until then a tab-row element has no neighbour.
     return S_FALSE;
 }
 

@@ -122,7 +122,7 @@ public:
     // The bar's own bold font, else the display record's bold font.
     virtual CFont* GetBoldFont();
     void SetBoldFont(CFont* pFont) { m_pBoldFont = pFont; }
-    // Hides the key tips that are shown (none are shown in this build).
+    // Hides the key tips that are shown (the bar shows none until its key tips are built).
     virtual void HideKeyTips();
     // How often HideKeyTips ran, read by tests only.
     int GetHideKeyTipsCountForTest() const { return m_nHideKeyTipsCountForTest; }
@@ -161,8 +161,9 @@ public:
     CToolTipCtrl* GetToolTipCtrl() const { return m_pToolTip; }
     void SetToolTipCtrl(CToolTipCtrl* pToolTip) { m_pToolTip = pToolTip; }
     // Shows the ribbon's context menu at a screen point for an element (or
-    // none). The bar's customization menu is not part of this build: the
-    // base shows nothing; a derived bar shows its own.
+    // none). The bar's own customization menu comes with the
+    // bar's saved state and customization; until then the base shows nothing
+    // and a derived bar shows its own.
     virtual void OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CQelPBaseRibbonElement* pHit);
     // The caption the bar draws stands on glass (desktop composition), and
     // whether its tab row does too: the edit windows of quick access and

@@ -61,7 +61,7 @@ public:
     // bIsLeft, within 0 .. the offset at which the right button goes; TRUE
     // when the offset changed.
     virtual BOOL OnScrollHorz(BOOL bIsLeft, int nOffset = 0);
-    // The stacked page does not scroll in this build: FALSE.
+    // The stacked page is not built yet, so nothing scrolls: FALSE.
     virtual BOOL OnScrollVert(BOOL /*bIsUp*/, int /*nOffset*/ = 0) { return FALSE; }
     virtual void RepositionPanels(CDC* pDC);
     virtual void OnFontChanged(CFont* pFont);
@@ -98,7 +98,7 @@ public:
     void SetParentMenuBar(CQelPRibbonPanelMenuBar* pBar) { m_pParentMenuBar = pBar; }
     const CString& GetName() const { return m_strName; }
     // The name shown for the category: its name (the bar's customization
-    // table, which may rename categories, holds no entries in this build).
+    // table, which may rename categories, holds no entries until the bar's customization is built).
     CString GetDisplayName() const { return m_strName; }
     const CString& GetKeys() const { return m_Tab.GetKeys(); }
     void SetKeys(LPCTSTR lpszKeys) { m_Tab.SetKeys(lpszKeys); }

@@ -10,8 +10,8 @@
 // their tooltips, the clicks on boxes and on the automatic and other-colours
 // entries (CQelPRibbonColorMenuButton; the colour dialog opens through
 // SetColorDialogRunner). The popup that shows the grid with those entries
-// and the frame's document colours is the gallery's, which this build does
-// not open (CQelPRibbonPaletteButton); the mini toolbar, whose menu a new
+// and the frame's document colours is the gallery's, which does not open
+// yet (CQelPRibbonPaletteButton); the mini toolbar, whose menu a new
 // colour leaves open, is not part of it either.
 #pragma once
 #include "CQelPRibbonPaletteButton.h"

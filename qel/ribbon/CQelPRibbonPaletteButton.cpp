@@ -29,12 +29,6 @@ const CSize kPaletteDefaultLargeImage(32, 32);
 // Visible rows of small cells at the least.
 const int kPaletteMinSmallRows = 3;
 
-// A group caption of a gallery: a label whose data points to itself.
-BOOL IsPaletteGroupCaption(const CQelPBaseRibbonElement* pElement) {
-    return pElement != NULL && pElement->IsKindOf(RUNTIME_CLASS(CQelPRibbonLabel)) &&
-           pElement->GetData() == (DWORD_PTR)pElement;
-}
-
 }  // namespace
 
 CQelPRibbonPaletteButton::CQelPRibbonPaletteButton() { CommonInit(); }

@@ -16,8 +16,8 @@
 // the drawing of the gallery and its button image and the item texts are in
 // CQelPRibbonPaletteButtonPaint.cpp. The popup that drops the whole grid
 // down is a gallery form of CQelPRibbonPanelMenu laid out by the panel
-// (RepositionPalette and its neighbours); it is not part of this build, so
-// the gallery opens no popup.
+// (RepositionPalette and its neighbours), which the ribbon's gallery popup
+// work completes; until then the gallery opens no popup.
 #pragma once
 #include <afxtempl.h>
 

@@ -80,7 +80,7 @@ public:
     // --- names and state ------------------------------------------------------
     const CString& GetName() const { return m_strName; }
     // The name shown for the panel: its name (the bar's customization table,
-    // which may rename panels, holds no entries in this build).
+    // which may rename panels, holds no entries until the bar's customization is built).
     CString GetDisplayName() const { return m_strName; }
     int GetKey() const { return m_nKey; }
     void SetKey(int nKey) { m_nKey = nKey; }

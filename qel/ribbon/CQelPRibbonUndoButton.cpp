@@ -16,8 +16,7 @@ const int kUndoRowInset = 5;
 const UINT kUndoRowTextFlags = DT_SINGLELINE | DT_VCENTER;
 }  // namespace
 
-CQelPRibbonUndoButton::CQelPRibbonUndoButton(UINT nID, LPCTSTR lpszText, int nSmallImageIndex,
-                                             int nLargeImageIndex)
+CQelPRibbonUndoButton::CQelPRibbonUndoButton(UINT nID, LPCTSTR lpszText, int nSmallImageIndex, int nLargeImageIndex)
     : CQelPRibbonPaletteButton(nID, lpszText, nSmallImageIndex, nLargeImageIndex),
       m_nActionNumber(-1),
       m_sizeItem(0, 0) {

@@ -9,15 +9,14 @@
 // row above the chosen count highlighted), the label and the clicks on the
 // button part and on the label. The popup that shows the rows, and with it
 // the highlight that chooses the count and rewrites the label, is the
-// gallery's, which this build does not open (CQelPRibbonPaletteButton).
+// gallery's, which does not open yet (CQelPRibbonPaletteButton).
 #pragma once
 #include "CQelPRibbonPaletteButton.h"
 
 class CQelPRibbonUndoButton : public CQelPRibbonPaletteButton {
     DECLARE_DYNCREATE(CQelPRibbonUndoButton)
 public:
-    CQelPRibbonUndoButton(UINT nID = 0, LPCTSTR lpszText = NULL, int nSmallImageIndex = -1,
-                          int nLargeImageIndex = -1);
+    CQelPRibbonUndoButton(UINT nID = 0, LPCTSTR lpszText = NULL, int nSmallImageIndex = -1, int nLargeImageIndex = -1);
 
     // The action list (the application keeps the item count equal to it).
     void AddUndoAction(LPCTSTR lpszLabel);
@@ -41,10 +40,10 @@ public:
     void OnClick(CPoint point) override;
 
 protected:
-    CString m_strCancel;         // the label with nothing chosen
-    CString m_strUndoOne;        // ... with one action
-    CString m_strUndoFmt;        // ... with more (%d)
-    int m_nActionNumber;         // rows chosen (index + 1); -1: the button part
-    CStringArray m_arLabels;     // the actions, one per row
-    CSize m_sizeItem;            // measured row; 0 x 0: measure at the next opening
+    CString m_strCancel;      // the label with nothing chosen
+    CString m_strUndoOne;     // ... with one action
+    CString m_strUndoFmt;     // ... with more (%d)
+    int m_nActionNumber;      // rows chosen (index + 1); -1: the button part
+    CStringArray m_arLabels;  // the actions, one per row
+    CSize m_sizeItem;         // measured row; 0 x 0: measure at the next opening
 };

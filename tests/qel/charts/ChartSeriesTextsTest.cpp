@@ -53,16 +53,10 @@ TEST_F(ChartSeriesTexts, ContentBitsBuildTheDataLabelText) {
         const TCHAR* text;
     };
     const Case cases[] = {
-        {0, 0x400, _T("1")},
-        {0, 0x404, _T("1: 2.5")},
-        {0, 0x1 | 0x4, _T("S, 2.5")},
-        {0, 0, _T("2.5")},
-        {1, 0x4, _T("1234567.5")},
-        {1, 0x2 | 0x4, _T("Q, 1234567.5")},
+        {0, 0x400, _T("1")},         {0, 0x404, _T("1: 2.5")},  {0, 0x1 | 0x4, _T("S, 2.5")},
+        {0, 0, _T("2.5")},           {1, 0x4, _T("1234567.5")}, {1, 0x2 | 0x4, _T("Q, 1234567.5")},
         {0, 0x10, _T("1")},  // no X: the point number
-        {2, 0x10 | 0x4, _T("3, 7")},
-        {0, 0x8, _T("0%")},
-        {0, 0x20, _T("")},
+        {2, 0x10 | 0x4, _T("3, 7")}, {0, 0x8, _T("0%")},        {0, 0x20, _T("")},
     };
     for (const Case& c : cases) EXPECT_EQ(CString(c.text), Text(c.index, c.content)) << c.index << " " << c.content;
 
@@ -98,7 +92,7 @@ TEST_F(ChartSeriesTexts, LegendLabelsUseThePointTextOrTheLabelOption) {
     series->GetDataPointLegendLabel(-1, text);
     EXPECT_EQ(CString(_T("S")), text);
     series->GetDataPointLegendLabel(1, text);
-    EXPECT_EQ(CString(_T("S")), text);  // label option 1: the name
+    EXPECT_EQ(CString(_T("S")), text);          // label option 1: the name
     series->GetSeriesFormat().labelOption = 0;  // the default of a line series: X
     series->GetDataPointLegendLabel(2, text);
     EXPECT_EQ(CString(_T("3")), text);
@@ -113,7 +107,7 @@ TEST_F(ChartSeriesTexts, DataTableCellsRoundToTheDecimals) {
         const TCHAR* text;
     };
     const Case cases[] = {
-        {0, 2, _T("1234567.5")}, {0, 0, _T("1234568")}, {0, -1, _T("1234567.5")},
+        {0, 2, _T("1234567.5")}, {0, 0, _T("1234568")},    {0, -1, _T("1234567.5")},
         {2, 0, _T("2")},         {3, 0, _T("2: 1234568")},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,7 @@
 // The ribbon undo button: its label texts, the width of its rows, and the
 // clicks on its label and its button part.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
@@ -11,6 +10,8 @@
 #include "MessagePump.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
+#include "qel/QelLibraryStrings.h"
+#include "qel/QelRibbonResources.h"
 
 namespace {
 
@@ -92,3 +93,25 @@ TEST_F(UndoButton, TheLabelClosesWithoutACommandTheButtonPartUndoesOne) {
 }
 
 }  // namespace
+
+// The undo texts (in the ribbon's script) share their string block with the
+// tabbed-document and gallery texts (in the library's script): the linker
+// merges the block's entries, so each loads from the one program.
+TEST(RibbonStringBlocks, EntriesOfOneBlockFromTwoScriptsAllLoad) {
+    struct Case {
+        UINT id;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {IDS_QELP_PANE_TABBED_DOCUMENT, L"选项卡式文档(&T)"},
+        {IDS_QELP_RIBBON_UNDO_CANCEL, L"取消"},
+        {IDS_QELP_RIBBON_UNDO_ONE, L"撤消 1 项操作"},
+        {IDS_QELP_RIBBON_GALLERY_ROW_UP, L"上一行"},
+        {IDS_QELP_RIBBON_GALLERY_MORE, L"更多"},
+    };
+    for (const Case& c : cases) {
+        wchar_t buf[64] = {};
+        EXPECT_GT(::LoadStringW(::GetModuleHandleW(NULL), c.id, buf, 64), 0) << c.id;
+        EXPECT_STREQ(c.text, buf) << c.id;
+    }
+}

@@ -39,6 +39,10 @@ struct PlannerHost {
     CQelPPlannerView* View(int nType) {
         CQelPPlannerView* pView = ctrl.GetView(nType);
         if (pView != NULL && pView->GetPlanner() == NULL) pView->OnActivate(&ctrl, NULL);
+        // A view stores its caption kind in the look before each caption it
+        // draws; the control's own painting leaves its last one there, so
+        // the captions asked for here start from the plain kind.
+        CQelPVisualManager::GetInstance()->SetPlannerCaptionBottom(FALSE);
         return pView;
     }
     // A rectangle of the given size whose left edge is one pixel right of
@@ -112,8 +116,8 @@ TEST_F(Theme25Planner, MonthAndWeekTodayGetsABandAtTheTop) {
 }
 
 TEST_F(Theme25Planner, CaptionBarsFillTodayDeepenedAndOtherDaysWashed) {
-    m_pLook->SetPlannerCaptionBottom(TRUE);
     CQelPPlannerView* pMonth = planner.View(QelPlannerViewMonth);
+    m_pLook->SetPlannerCaptionBottom(TRUE);
     DibCanvas canvas(60, 20, kUntouched);
     EXPECT_RGB(kHilite, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kCaption, TRUE, FALSE, FALSE, FALSE));
     EXPECT_EQ(60 * 20, canvas.Count(kDeepen));
