@@ -6,6 +6,7 @@
 
 #include "CQelPAppointment.h"
 #include "CQelPAppointmentDSExMap.h"
+#include "CQelPAppointmentStorage.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPPlannerManagerCtrl.h"
 #include "CQelPPlannerViewDay.h"
