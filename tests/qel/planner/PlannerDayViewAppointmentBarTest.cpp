@@ -58,7 +58,7 @@ bool AnyTextContains(const std::vector<WrittenText>& texts, const wchar_t* part)
 
 }  // namespace
 
-TEST(PlannerDayViewPiece, TheBarOfAQuarterPastToAQuarterToRunsFromHalfTheFirstRowToHalfTheSecond) {
+TEST(PlannerDayViewAppointmentBar, TheBarOfAQuarterPastToAQuarterToRunsFromHalfTheFirstRowToHalfTheSecond) {
     PiecePlanner p(1);  // 30 minutes
     auto app = MakeAppointment(At(2024, 3, 4, 10, 15), At(2024, 3, 4, 10, 45));
     DibCanvas canvas(400, 400);
@@ -71,7 +71,7 @@ TEST(PlannerDayViewPiece, TheBarOfAQuarterPastToAQuarterToRunsFromHalfTheFirstRo
     EXPECT_NE(kPieceBar, canvas.Pixel(x, 232));
 }
 
-TEST(PlannerDayViewPiece, AMomentShowsATriangleAndNoBarHeightAlsoWhenItsEndsDifferBySeconds) {
+TEST(PlannerDayViewAppointmentBar, AMomentShowsATriangleAndNoBarHeightAlsoWhenItsEndsDifferBySeconds) {
     PiecePlanner p(0);
     const COleDateTime finishes[] = {At(2024, 3, 4, 10), At(2024, 3, 4, 10, 0, 30)};
     for (const COleDateTime& finish : finishes) {
@@ -85,7 +85,7 @@ TEST(PlannerDayViewPiece, AMomentShowsATriangleAndNoBarHeightAlsoWhenItsEndsDiff
     }
 }
 
-TEST(PlannerDayViewPiece, APieceOverMidnightIsSquaredWhereItContinues) {
+TEST(PlannerDayViewAppointmentBar, APieceOverMidnightIsSquaredWhereItContinues) {
     PiecePlanner p(0);
     p.ctrl.SetDrawFlags(QelPlannerDrawRounded);
     auto app = MakeAppointment(At(2024, 3, 4, 23), At(2024, 3, 5, 1));
@@ -109,7 +109,7 @@ TEST(PlannerDayViewPiece, APieceOverMidnightIsSquaredWhereItContinues) {
     }
 }
 
-TEST(PlannerDayViewPiece, TimesOnRowBoundariesAreLeftOutWhenAsked) {
+TEST(PlannerDayViewAppointmentBar, TimesOnRowBoundariesAreLeftOutWhenAsked) {
     PiecePlanner p(1);  // 30 minutes
     p.View().SetTimeParts(QelPlannerTimesShort | QelPlannerTimesHideMidnight);
     const CRect piece(100, 200, 300, 260);
@@ -125,7 +125,7 @@ TEST(PlannerDayViewPiece, TimesOnRowBoundariesAreLeftOutWhenAsked) {
     EXPECT_TRUE(HasText(texts, L"10:00-11:00"));
 }
 
-TEST(PlannerDayViewPiece, ImagesThatDoNotFitAreCutAndLeaveNoRoomForTimeOrText) {
+TEST(PlannerDayViewAppointmentBar, ImagesThatDoNotFitAreCutAndLeaveNoRoomForTimeOrText) {
     AppointmentIconsScope icons;
     PiecePlanner p(0);
     auto app = MakeAppointment(At(2024, 3, 4, 10, 10), At(2024, 3, 4, 11), L"Meeting");
@@ -144,7 +144,7 @@ TEST(PlannerDayViewPiece, ImagesThatDoNotFitAreCutAndLeaveNoRoomForTimeOrText) {
     EXPECT_TRUE(texts.empty());
 }
 
-TEST(PlannerDayViewPiece, ASelectedPieceWithoutInsetSelectionHasBandsAboveAndBelow) {
+TEST(PlannerDayViewAppointmentBar, ASelectedPieceWithoutInsetSelectionHasBandsAboveAndBelow) {
     PiecePlanner p(0);
     auto app = MakeAppointment(At(2024, 3, 4, 10), At(2024, 3, 4, 12));
     const CRect piece(100, 200, 300, 240);
@@ -158,7 +158,7 @@ TEST(PlannerDayViewPiece, ASelectedPieceWithoutInsetSelectionHasBandsAboveAndBel
     EXPECT_EQ(kPieceBar, canvas.Pixel(200, piece.bottom + 1));
 }
 
-TEST(PlannerDayViewPiece, ShortPiecesCastAShadowUnlessTurnedOffLongPiecesNever) {
+TEST(PlannerDayViewAppointmentBar, ShortPiecesCastAShadowUnlessTurnedOffLongPiecesNever) {
     PiecePlanner p(0);
     const CRect piece(100, 200, 300, 240);
     const auto darkest = [&](const DibCanvas& canvas) {
