@@ -177,6 +177,7 @@ public:
     int GetHighlightedButtonColumn() const { return m_nHighlightedItemBtn; }
     void SetHighlightedButtonColumn(int nColumn) { m_nHighlightedItemBtn = nColumn; }
     void SetOwner(CQelPGridCtrl* pOwner) { m_pWndList = pOwner; }
+    CQelPGridCtrl* GetOwnerGrid() const { return m_pWndList; }
     // The header cell drawing drew the classic 3-D border (the pressed look
     // of a tracked column is then left to that border).
     void SetBorderDrawn(BOOL bDrawn) { m_bDrawingBorder = bDrawn; }

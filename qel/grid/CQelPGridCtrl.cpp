@@ -204,7 +204,10 @@ CQelPGridCtrl::CQelPGridCtrl()
     InitDefaults();
 }
 
-CQelPGridCtrl::~CQelPGridCtrl() { DestroyContents(); }
+CQelPGridCtrl::~CQelPGridCtrl() {
+    DestroyColumnChooser();
+    DestroyContents();
+}
 
 void CQelPGridCtrl::InitDefaults() {
     m_bHeader = TRUE;
@@ -353,6 +356,7 @@ void CQelPGridCtrl::InitControl() {
 }
 
 void CQelPGridCtrl::OnDestroy() {
+    DestroyColumnChooser();
     DestroyContents();
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
     m_pSelRow = m_pLastSelRow = NULL;

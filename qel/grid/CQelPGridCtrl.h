@@ -54,21 +54,27 @@
 // with the merged-block work, which nothing merges before), the owner's
 // notifications, the in-place editing lifecycle (start, end, reasons,
 // value taken or refused), the mouse, the keys, header presses and drags
-// (click, move, group, ungroup, hide) with column resizing, focus and tips.
+// (click, move, group, ungroup, hide) with column resizing, the floating
+// image of a dragged header item, its drop marker and the column chooser
+// (CQelPGridCtrlChooser.cpp), the editors' own notifications
+// (CQelPGridCtrlEditorNotify.cpp), focus and tips, the HTML and text exports
+// (CQelPGridCtrlExport.cpp) and their clipboard blocks
+// (CQelPGridCtrlClipboard.cpp).
 // The later grid work completes it; until then the operations it will build
 // keep the base answers written here:
-// - the editors' own notifications (focus loss, list closed and chosen),
-//   the floating image of a dragged header item, its drop marker and the
-//   column chooser, the filter bar and the column filter
-//   (IsRowFilteredOut and IsFilterCallbackOn answer FALSE), clipboard, drag
-//   and drop of ranges (no drop target is registered and a press on a
-//   selected item selects), find, export, printing (the layout's and the
-//   drawing's print branches), merged blocks, the registry state,
-//   accessibility.
+// - the filter bar and the column filter (IsRowFilteredOut and
+//   IsFilterCallbackOn answer FALSE), the clipboard's own archive format
+//   (the transfer object, copy, cut and paste of items and rows), drag and
+//   drop of ranges (no drop target is registered and a press on a selected
+//   item selects), find, the grid view, printing (the layout's and the
+//   drawing's print branches), merged blocks (the exports write no colspan
+//   or rowspan), the registry state, accessibility.
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>
 #include <afxwin.h>
+
+#include <functional>
 
 #include "CQelPButton.h"
 #include "CQelPGridCache.h"
@@ -86,6 +92,10 @@
 
 class CQelPGridItem;
 class CQelPGridRow;
+class CQelPGridColumnChooser;
+class CQelPGridColumnListBox;
+class CQelPHeaderItemDragWnd;
+class CQelPHeaderItemDropWnd;
 
 // The record of an in-place edit notification (item, row id or -1, column,
 // the begin or end reason).
@@ -138,6 +148,8 @@ class CQelPGridCtrl : public CQelPWnd {
     DECLARE_DYNAMIC(CQelPGridCtrl)
     friend class CQelPGridRow;
     friend class CQelPGridItem;
+    friend class CQelPGridColumnChooser;
+    friend class CQelPGridColumnListBox;
 
 public:
     CQelPGridCtrl();
@@ -881,7 +893,143 @@ public:
     // The zoomed length of a length (rounded up).
     int Zoomed(int nValue) const;
 
+    // ---- The column chooser and the header drag windows (CQelPGridCtrlChooser.cpp) --------
+
+    // Shows the column chooser (made on first use at the grid's top right,
+    // 100 x 100 before its list sizes it, unless a rectangle was stored) or
+    // hides it; the themed flag draws its list through the look. The chooser
+    // counts as visible only while its window exists.
+    virtual void ShowColumnChooser(BOOL bShow = TRUE, BOOL bThemed = FALSE);
+    BOOL IsColumnChooserVisible() const { return m_bColumnChooserVisible; }
+    BOOL IsColumnChooserThemed() const { return m_bColumnChooserThemed; }
+    CQelPGridColumnChooser* GetColumnChooser() const { return m_pColumnChooser; }
+    // Refills the chooser's list with the hidden columns (index order).
+    void UpdateColumnChooser();
+    // The chooser's last window rectangle (screen; empty: never shown).
+    const CRect& GetColumnChooserRect() const { return m_rectColumnChooser; }
+    void SetColumnChooserRect(const CRect& rect) { m_rectColumnChooser = rect; }
+    // The text of a chooser without hidden columns (empty: string 17106).
+    void SetColumnChooserEmptyText(const CString& strText) { m_strColumnChooserEmptyText = strText; }
+    const CString& GetColumnChooserEmptyText() const { return m_strColumnChooserEmptyText; }
+    // Shows the drop marker centred on a screen point (made on first use).
+    void ShowDropMarker(int x, int y);
+    // The floating image of a dragged header item and the drop marker; NULL
+    // outside a header drag.
+    CQelPHeaderItemDragWnd* GetHeaderDragWnd() const { return m_pWndHeaderDrag; }
+    CQelPHeaderItemDropWnd* GetHeaderDropWnd() const { return m_pWndHeaderDrop; }
+    // The font set with WM_SETFONT; NULL: none.
+    HFONT GetGridFontHandle() const { return m_hFont; }
+    // The header press being tracked started in the group-by box.
+    BOOL IsDragFromGroupByBox() const { return m_bDragFromGroupByBox; }
+
+    // ---- The editors' own notifications (CQelPGridCtrlEditorNotify.cpp) ----------------
+
+    // An item without a value is about to make its editor: the base gives it
+    // an empty text value; FALSE: the item makes no editor.
+    virtual BOOL CreateEditValue(int nRow, int nColumn, CQelPGridItem* pItem);
+    // Takes the active row's edited value and, when it is taken, passes the
+    // point (client) to the active item's button.
+    virtual void ForwardEditInput(int x, int y);
+
+    // ---- HTML and text export (CQelPGridCtrlExport.cpp) ------------------------------------
+
+    // Export flags.
+    enum : DWORD {
+        QelGridExportCSV = 0x0001,          // text: the export separator, texts quoted where needed
+        QelGridExportTab = 0x0002,          // text: tab-separated (without 0x1)
+        QelGridExportHTML = 0x0010,         // a copy puts HTML on the clipboard
+        QelGridExportTextColor = 0x0100,    // HTML: an item's own text colour as a style
+        QelGridExportBackColor = 0x0200,    // HTML: an item's own background colour as a style
+        QelGridExportColumnNames = 0x1000,  // text: a first line of column names
+    };
+    // Appends the HTML table of a range ("<TABLE BORDER=1>" with a header
+    // row of its column names and a row for every row with items in it;
+    // texts and names escaped), each line ended by CRLF.
+    virtual void ExportRangeToHTML(CString& strOut, const CQelPGridRange& range, DWORD dwFlags);
+    // The whole grid: every visible column and every row of the display.
+    virtual void ExportToHTML(CString& strOut, DWORD dwFlags);
+    // Appends one table row with every item of the row.
+    virtual void ExportRowToHTML(CQelPGridRow* pRow, CString& strOut, DWORD dwFlags);
+    // "&", "<" and ">" become entities.
+    virtual void EscapeHTML(CString& strText);
+    virtual void ExportToText(CString& strOut, DWORD dwFlags);
+    // Appends the text of a range: one line a row (CRLF between lines, none
+    // after the last), the items joined by the separator; with 0x1000 the
+    // column names come first.
+    virtual void ExportRangeToText(CString& strOut, const CQelPGridRange& range, DWORD dwFlags);
+    // Quotes a text so that it reads back whole: CSV (0x1) doubles quotes and
+    // encloses a text holding ';', ',', '"', a line break or the separator;
+    // tab-separated (0x2) does so only for a text holding a tab, a line
+    // break or a quote.
+    virtual void QuoteText(CString& strText, DWORD dwFlags);
+    // The separator of the flags: the export separator (0x1), a tab (0x2),
+    // else none.
+    virtual CString& GetExportSeparator(CString& strOut, DWORD dwFlags);
+    // Calls back for each visible column of the range in display order, from
+    // whichever of its two columns comes first to the other.
+    void ForEachColumnInRange(const CQelPGridRange& range, const std::function<void(int)>& onColumn);
+    // Visits the rows of the range by display index (virtual mode: every row
+    // of the span, fetched through the cache), skipping filtered rows: the
+    // row start, each item of the column span, the row end.
+    void ForEachItemInRange(const CQelPGridRange& range, const std::function<void(CQelPGridRow*)>& onRowStart,
+                            const std::function<void(CQelPGridRow*)>& onRowEnd,
+                            const std::function<void(CQelPGridItem*, int)>& onItem);
+    // The range of the whole grid (every visible column, every display row);
+    // FALSE when there is no column or no row.
+    BOOL GetWholeGridRange(CQelPGridRange& range);
+    // The separator of CSV text (";" at first), the flags of an HTML copy
+    // (0x300) and of a text copy (0x1000), and the columns left out of every
+    // export.
+    void SetExportSeparatorText(const CString& strSeparator) { m_strExportSeparator = strSeparator; }
+    const CString& GetExportSeparatorText() const { return m_strExportSeparator; }
+    void SetHTMLCopyFlags(DWORD dwFlags) { m_dwCopyFormat = dwFlags; }
+    DWORD GetHTMLCopyFlags() const { return m_dwCopyFormat; }
+    void SetTextCopyFlags(DWORD dwFlags) { m_dwTextCopyFormat = dwFlags; }
+    DWORD GetTextCopyFlags() const { return m_dwTextCopyFormat; }
+    void ExcludeColumnFromExport(int nColumn, BOOL bExclude = TRUE);
+    BOOL IsColumnExcludedFromExport(int nColumn) const { return m_lstExcludedColumns.Find(nColumn) != NULL; }
+
+    // ---- The clipboard's HTML and text (CQelPGridCtrlClipboard.cpp) -----------------------
+
+    // Puts the HTML (length in characters) on the open clipboard as "HTML
+    // Format" (UTF-8 with its offsets header); NULL on failure.
+    HGLOBAL CopyHTMLToClipboard(LPCTSTR lpszHTML, int nLength);
+    // The UTF-8 bytes of a CF_HTML block for the fragment (what
+    // CopyHTMLToClipboard puts, without its terminating zero).
+    static CStringA MakeClipboardHTML(LPCTSTR lpszFragment, int nLength);
+    // Puts the text on the open clipboard as CF_UNICODETEXT; NULL on failure.
+    HGLOBAL CopyTextToClipboard(LPCTSTR lpszText, int nLength);
+    // The last selected range (the whole grid without a selection) as HTML,
+    // on the clipboard as "HTML Format" and as text; FALSE when empty or the
+    // clipboard cannot be had.
+    virtual BOOL CopyAsHTML();
+    // The same as text with the text copy flags and CSV.
+    virtual BOOL CopyAsText();
+
 protected:
+    // The editors' focus losses (edit and date-time id 1: EN_KILLFOCUS,
+    // BN_KILLFOCUS; list id 32766: CBN_KILLFOCUS, list closed, CBN_SELENDOK).
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // An editor lost the focus to pNewWnd: the edit ends for 0x10004 with the
+    // value unless the focus stays in the grid's own windows; a refused value
+    // takes the focus back into the editor.
+    void EndEditOnEditorFocusLoss(CQelPGridRow* pRow, CQelPGridItem* pItem, HWND hWndNewFocus);
+    // Destroys the drag and drop windows and forgets them.
+    void DestroyHeaderDragWindows();
+    // Destroys the column chooser's window (the chooser deletes itself and
+    // lets go of the grid) with the drag windows: the grid's window goes.
+    void DestroyColumnChooser();
+    // Hides the drop marker when it exists.
+    void HideDropMarker();
+    // The drop marker is shown.
+    BOOL IsDropMarkerShown() const;
+    // Moves the drag window so that it is centred on the point (screen)
+    // with its bottom 6 pixels below it, shown; repainted when the
+    // over-drop-zone flag changed from the one given.
+    void MoveHeaderDragWnd(CPoint ptScreen, BOOL bWasOverDropZone);
+    // The point (screen) lies in the visible column chooser.
+    BOOL IsOverColumnChooser(CPoint ptScreen) const;
+
     // ---- Messages ---------------------------------------------------------------------
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -1321,4 +1469,16 @@ protected:
     // Row indexes whose virtual row is being made: an owner that asks for the
     // same row again while it answers gets no row instead of a loop.
     CArray<int, int> m_arrVirtualRowsInProgress;
+
+    // The column chooser and the header drag windows.
+    CQelPHeaderItemDragWnd* m_pWndHeaderDrag = NULL;  // floating image of a dragged header item
+    CQelPHeaderItemDropWnd* m_pWndHeaderDrop = NULL;  // drop marker arrows
+    CQelPGridColumnChooser* m_pColumnChooser = NULL;  // made on first show; deletes itself with its window
+    CRect m_rectColumnChooser;                        // its last window rectangle (screen), empty at first
+    BOOL m_bColumnChooserVisible = FALSE;             // the chooser is shown
+    CString m_strColumnChooserEmptyText;              // text of an empty chooser; empty: string 17106
+    BOOL m_bColumnChooserThemed = FALSE;              // the last themed flag given to ShowColumnChooser
+
+    // Export.
+    CList<int, int> m_lstExcludedColumns;  // columns left out of every export
 };

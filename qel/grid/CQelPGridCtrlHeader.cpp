@@ -4,10 +4,11 @@
 // box (grouped) or back from it (ungrouped), or dragged away (hidden); and
 // the two lines of a column resize.
 //
-// What a drag shows: the pressed item is drawn pressed and the cursor tells
-// where a drop lands; the floating image of the dragged item and the drop
-// marker arrows are windows of the column chooser work, which also adds the
-// chooser as a drop target.
+// What a drag shows: the pressed item is drawn pressed until it moves; then
+// its floating image (CQelPHeaderItemDragWnd) follows the mouse, the drop
+// marker arrows (CQelPHeaderItemDropWnd) show where a drop lands and the
+// cursor tells what it does. The visible column chooser is a drop target too:
+// a column dropped there is hidden.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPGridRow.h"
+#include "CQelPHeaderItemDragWnd.h"
+#include "CQelPHeaderItemDropWnd.h"
 
 namespace {
 
@@ -105,12 +108,21 @@ BOOL CQelPGridCtrl::OnHeaderDragMove(CPoint ptScreen) {
         return FALSE;
     }
     if (!m_bHeaderDragShown) {
-        // The pressed look ends: the item is dragged now.
+        // The pressed look ends: the item is dragged now, its image follows
+        // the mouse.
+        m_pWndHeaderDrag = new CQelPHeaderItemDragWnd;
+        if (!m_pWndHeaderDrag->Create(this, m_nDraggedColumn)) {
+            delete m_pWndHeaderDrag;
+            m_pWndHeaderDrag = NULL;
+            StopHeaderDragAt(-1, -1, FALSE);
+            return FALSE;
+        }
         m_bHeaderDragShown = TRUE;
         CRect rectItem = m_rectDragHeader;
         ScreenToClient(&rectItem);
         RedrawWindow(rectItem, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
+    const BOOL bWasOverDropZone = m_pWndHeaderDrag->IsOverDropZone();
 
     CPoint point = ptScreen;
     ScreenToClient(&point);
@@ -118,30 +130,63 @@ BOOL CQelPGridCtrl::OnHeaderDragMove(CPoint ptScreen) {
     BOOL bOverDropZone = FALSE;
     BOOL bRefused = FALSE;
     BOOL bOverGroupByBoxWithoutPlace = FALSE;
+    BOOL bOverChooser = FALSE;
     const int nUnder = columns.HitTestColumn(point.x, point.y);
-    if (m_rectHeader.PtInRect(point) && (nUnder >= 0 || columns.GetColumnCount(TRUE) == 0)) {
+    if (IsOverColumnChooser(ptScreen)) {
+        bOverDropZone = TRUE;
+        bOverChooser = TRUE;
+        HideDropMarker();
+    } else if (m_rectHeader.PtInRect(point) && (nUnder >= 0 || columns.GetColumnCount(TRUE) == 0)) {
         bOverDropZone = TRUE;
         const int nOwnPos = columns.GetColumnPos(m_nDraggedColumn);
         int nTarget = columns.GetColumnPos(nUnder);
         CRect rectUnder;
-        columns.GetColumnRect(nUnder, rectUnder);
-        if (nUnder >= 0 && point.x > rectUnder.CenterPoint().x) nTarget++;
-        if (!(nTarget == nOwnPos && !m_bDragFromGroupByBox) && !CanMoveColumn(nTarget, nOwnPos)) bRefused = TRUE;
+        int xMarker = m_rectHeader.left;
+        if (nUnder >= 0) {
+            columns.GetColumnRect(nUnder, rectUnder);
+            const BOOL bAfter = point.x > rectUnder.CenterPoint().x;
+            if (bAfter) nTarget++;
+            xMarker = bAfter ? rectUnder.right : rectUnder.left;
+        }
+        // Over its own place a drop changes nothing: no marker.
+        if ((nTarget == nOwnPos || nUnder == m_nDraggedColumn) && !m_bDragFromGroupByBox) {
+            HideDropMarker();
+        } else if (CanMoveColumn(nTarget, nOwnPos)) {
+            CPoint ptMarker(xMarker, m_rectHeader.CenterPoint().y);
+            ClientToScreen(&ptMarker);
+            ShowDropMarker(ptMarker.x, ptMarker.y);
+        } else {
+            HideDropMarker();
+            bRefused = TRUE;
+        }
     } else {
-        const int nPos = GetGroupByBoxInsertPos(point);
+        CPoint ptMarker;
+        const int nPos = GetGroupByBoxInsertPos(point, &ptMarker);
         if (nPos >= 0) {
             bOverDropZone = TRUE;
             const int nOwn = columns.GetGroupColumnPos(m_nDraggedColumn);
             const BOOL bPlace = (m_bDragFromGroupByBox || nOwn < 0) && CanGroupByColumn(m_nDraggedColumn) &&
                                 (nOwn < 0 || (nPos != nOwn && nPos != nOwn + 1));
+            if (bPlace) {
+                ClientToScreen(&ptMarker);
+                ShowDropMarker(ptMarker.x, ptMarker.y);
+            } else {
+                HideDropMarker();
+            }
             bOverGroupByBoxWithoutPlace = !bPlace && !m_bDragFromGroupByBox;
+        } else {
+            HideDropMarker();
         }
     }
+    m_pWndHeaderDrag->SetOverDropZone(bOverDropZone);
+    MoveHeaderDragWnd(ptScreen, bWasOverDropZone);
 
     HCURSOR hCursor = ::LoadCursor(NULL, IDC_ARROW);
-    if (!bOverDropZone)
+    if (m_bDragFromChooser && !IsDropMarkerShown())
+        hCursor = GetGridCursor(GridCursorNoDrop);
+    else if (!bOverDropZone)
         hCursor = GetGridCursor(CanRemoveColumnByDrag() ? GridCursorRemoveColumn : GridCursorNoDrop);
-    else if (bRefused || bOverGroupByBoxWithoutPlace)
+    else if (bRefused || bOverGroupByBoxWithoutPlace || (bOverChooser && !CanHideColumn(m_nDraggedColumn)))
         hCursor = GetGridCursor(GridCursorNoDrop);
     ::SetCursor(hCursor);
     return TRUE;
@@ -160,6 +205,7 @@ BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
     const BOOL bDragShown = m_bHeaderDragShown;
     const BOOL bFromGroupByBox = m_bDragFromGroupByBox;
     const BOOL bFromChooser = m_bDragFromChooser;
+    DestroyHeaderDragWindows();
     m_nDraggedColumn = -1;
     m_bHeaderDragShown = FALSE;
     m_bDragFromGroupByBox = FALSE;
@@ -181,12 +227,30 @@ BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
     }
 
     const CPoint point(x, y);
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    if (m_bDragHeaderItems && IsOverColumnChooser(ptScreen) && CanHideColumn(nColumn)) {
+        if (bFromChooser) return TRUE;
+        if (bFromGroupByBox) {
+            RemoveGroupColumn(nColumn);
+        } else {
+            columns.SetColumnVisible(nColumn, FALSE);
+            m_bRebuildTerminalItems = TRUE;
+            AdjustLayout();
+            UpdateColumnChooser();
+        }
+        return TRUE;
+    }
+
     const int nGroupPos = GetGroupByBoxInsertPos(point);
     if (nGroupPos >= 0 && m_bDragHeaderItems) {
         const int nOwn = columns.GetGroupColumnPos(nColumn);
         if ((bFromGroupByBox || nOwn < 0) && CanGroupByColumn(nColumn)) {
             if (nOwn < 0 || (nGroupPos != nOwn && nGroupPos != nOwn + 1)) {
-                if (bPlainPress && IsHideGroupedColumn(nColumn)) columns.SetColumnVisible(nColumn, FALSE);
+                if (bPlainPress && IsHideGroupedColumn(nColumn)) {
+                    columns.SetColumnVisible(nColumn, FALSE);
+                    UpdateColumnChooser();
+                }
                 InsertGroupColumn(nGroupPos, nColumn);
                 m_pSetSelItem = NULL;
                 AdjustLayout();
@@ -209,6 +273,7 @@ BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
             m_pSetSelItem = NULL;
             m_bRebuildTerminalItems = TRUE;
             AdjustLayout();
+            UpdateColumnChooser();
         }
         return TRUE;
     }
@@ -223,7 +288,10 @@ BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
     if (m_bDragHeaderItems && !CanMoveColumn(nTarget, nOwnPos)) return FALSE;
     if (bFromGroupByBox) RemoveGroupColumn(nColumn);
     if (nUnder != nColumn && m_bDragHeaderItems) {
-        if (!columns.IsColumnVisible(nColumn)) columns.SetColumnVisible(nColumn, TRUE);
+        if (!columns.IsColumnVisible(nColumn)) {
+            columns.SetColumnVisible(nColumn, TRUE);
+            UpdateColumnChooser();
+        }
         m_pSetSelItem = NULL;
         if (!columns.MoveColumn(nTarget, nColumn)) return FALSE;
         m_bRebuildTerminalItems = TRUE;

@@ -107,6 +107,9 @@ public:
     virtual BOOL OnCreate(int nRow, int nColumn) { return TRUE; }
     // The value as text (see the table in CQelPGridItem.cpp).
     virtual CString FormatItem();
+    // The text of the item in an HTML export: its text escaped, "&nbsp;"
+    // when empty (CQelPGridCtrlExport.cpp).
+    virtual CString FormatItemForHTML(DWORD dwFlags);
     // Tells the owner row (and through it the grid's owner) that the value
     // changed, and marks the label stale.
     virtual void NotifyChanged();

@@ -109,6 +109,11 @@ BOOL CQelPGridItem::OnEdit(LPPOINT) {
     if (m_bReadOnly && (pGrid->m_dwBeginEditReason & GridEditReasonChar) != 0 &&
         (m_dwFlags & QelGridItemHasList) == 0 && m_lstOptions.IsEmpty())
         return FALSE;
+    // An item without a value asks the grid for one to edit.
+    if (m_varValue.vt == VT_EMPTY) {
+        CQelPGridRow* pRow = GetOwnerRow();
+        if (!pGrid->CreateEditValue(pRow != NULL ? pRow->GetRowId() : -1, m_nIdColumn, this)) return FALSE;
+    }
 
     NotifyBeginEdit();
     CRect rectEdit;

@@ -1,0 +1,110 @@
+// The grid's answers to its in-place editors: the editors' own focus-loss
+// notifications (an edit ends, taking its value, when the focus leaves for a
+// window outside the grid), the drop-down list's close and choice, the value
+// an empty item gets before it edits, and a click passed on to the edited
+// item's button once its value is taken.
+//
+// An editor destroyed while it has the focus reports a focus loss too; by
+// then its item no longer edits and the report is ignored, so an edit ended
+// without its value never takes it on the way out.
+#include <afxwin.h>
+
+#include "CQelPGridCtrl.h"
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+
+namespace {
+
+// Control ids of the editors and the notifications the grid answers.
+const UINT EditorNotifyEditId = 1;
+const UINT EditorNotifyComboId = 32766;
+const UINT EditorNotifyButtonKillFocus = 7;  // BN_KILLFOCUS of a date-time editor
+const UINT EditorNotifyComboClosed = 8;      // the list was closed (CBN_CLOSEUP)
+// End-edit reason of an editor's focus loss.
+const DWORD EditorFocusEndReason = 0x10004;
+
+// The item of the row whose editor is open; NULL when none is.
+CQelPGridItem* EditingItemOf(CQelPGridRow* pRow) {
+    if (pRow == NULL) return NULL;
+    for (int i = 0; i < pRow->GetItemCount(); i++) {
+        CQelPGridItem* pItem = pRow->GetItem(i);
+        if (pItem != NULL && pItem->IsInPlaceEditing()) return pItem;
+    }
+    return NULL;
+}
+
+// The editor's text differs from the item's value text.
+BOOL IsEditorTextChanged(CQelPGridItem* pItem) {
+    CWnd* pEdit = pItem->GetInPlaceWnd();
+    if (pEdit == NULL || pEdit->GetSafeHwnd() == NULL) return FALSE;
+    CString strText;
+    pEdit->GetWindowText(strText);
+    return strText != pItem->FormatItem();
+}
+
+}  // namespace
+
+BOOL CQelPGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT nId = LOWORD(wParam);
+    const UINT nCode = HIWORD(wParam);
+    if (lParam == 0 || (nId != EditorNotifyEditId && nId != EditorNotifyComboId))
+        return CQelPWnd::OnCommand(wParam, lParam);
+
+    CQelPGridRow* pRow = GetCurSel();
+    CQelPGridItem* pItem = EditingItemOf(pRow);
+    const HWND hWndFrom = (HWND)lParam;
+    if (pRow == NULL || pItem == NULL || !pRow->IsEnabled() || !pRow->IsInPlaceEditing())
+        return CQelPWnd::OnCommand(wParam, lParam);
+    CWnd* pEditor = pItem->GetInPlaceWnd();
+    CWnd* pCombo = pItem->GetComboWnd();
+
+    if (nId == EditorNotifyEditId && (nCode == EN_KILLFOCUS || nCode == EditorNotifyButtonKillFocus)) {
+        if (pEditor == NULL || pEditor->GetSafeHwnd() != hWndFrom) return TRUE;
+        if (nCode == EN_KILLFOCUS && m_dwEndEditReason != 0 && !IsEditorTextChanged(pItem)) return TRUE;
+        EndEditOnEditorFocusLoss(pRow, pItem, ::GetFocus());
+        return TRUE;
+    }
+    if (nId == EditorNotifyComboId && pCombo != NULL && pCombo->GetSafeHwnd() == hWndFrom) {
+        switch (nCode) {
+        case CBN_KILLFOCUS: EndEditOnEditorFocusLoss(pRow, pItem, ::GetFocus()); return TRUE;
+        case EditorNotifyComboClosed: pItem->OnCloseCombo(); return TRUE;
+        case CBN_SELENDOK: pItem->OnSelectCombo(); return TRUE;
+        default: break;
+        }
+    }
+    return CQelPWnd::OnCommand(wParam, lParam);
+}
+
+void CQelPGridCtrl::EndEditOnEditorFocusLoss(CQelPGridRow* pRow, CQelPGridItem* pItem, HWND hWndNewFocus) {
+    // The focus stays with the grid: its own windows (the editor's list, the
+    // spin) or the grid itself, which takes it while it ends an edit.
+    if (hWndNewFocus != NULL && (hWndNewFocus == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), hWndNewFocus))) return;
+    if (!pItem->CanEndEdit()) return;
+    SetEndEditReason(EditorFocusEndReason);
+    if (!EndEditItem(TRUE)) {
+        CWnd* pEditor = pItem->GetInPlaceWnd();
+        if (pEditor != NULL && pEditor->GetSafeHwnd() != NULL) pEditor->SetFocus();
+        return;
+    }
+    // The grid no longer has the focus either: it shows the unfocused look.
+    m_bFocused = FALSE;
+    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != NULL;) InvalidateRange(*m_lstSel.GetNext(pos));
+    if (pRow != NULL && GetCurSel() == pRow) pRow->Redraw();
+}
+
+BOOL CQelPGridCtrl::CreateEditValue(int, int, CQelPGridItem* pItem) {
+    if (pItem == NULL) return FALSE;
+    COleVariant varEmpty(_T(""));
+    if (!pItem->AssignValue(varEmpty)) return FALSE;
+    // An empty item converts to its own type, which is no type at all: it
+    // takes the text type itself.
+    if (pItem->GetValue().vt == VT_EMPTY) pItem->SetValue(varEmpty, FALSE);
+    return pItem->GetValue().vt != VT_EMPTY;
+}
+
+void CQelPGridCtrl::ForwardEditInput(int x, int y) {
+    CQelPGridRow* pRow = GetCurSel();
+    CQelPGridItem* pItem = pRow != NULL ? GetCurSelItem(pRow) : NULL;
+    if (pRow == NULL || pItem == NULL || !pRow->OnUpdateValue()) return;
+    pItem->DoClickButton(CPoint(x, y));
+}

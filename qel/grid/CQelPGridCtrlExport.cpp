@@ -1,0 +1,259 @@
+// The grid's HTML and text renderings of a range or of the whole grid: the
+// visit of a range's columns (display order) and rows (display order,
+// filtered rows skipped, virtual rows through the cache), the HTML table and
+// the separated text with its quoting.
+//
+// Every text that leaves the grid is made safe for where it goes: HTML
+// escapes "&", "<" and ">" in item texts and column names alike (an empty
+// item becomes one "&nbsp;" after escaping), and separated text quotes any
+// text that would otherwise not read back as one field.
+#include <afxwin.h>
+
+#include "CQelPGridCtrl.h"
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+
+namespace {
+
+const LPCTSTR ExportLineEnd = _T("\r\n");
+const LPCTSTR ExportIndent = _T(" ");
+
+CString ExportColorStyle(LPCTSTR lpszProperty, COLORREF clr) {
+    CString str;
+    str.Format(_T("%s:#%02x%02x%02x;"), lpszProperty, GetRValue(clr), GetGValue(clr), GetBValue(clr));
+    return str;
+}
+
+}  // namespace
+
+// ---- Visiting a range ----------------------------------------------------------------------------
+
+void CQelPGridCtrl::ForEachColumnInRange(const CQelPGridRange& range, const std::function<void(int)>& onColumn) {
+    const CQelPGridColumnsInfo& columns = GetColumnsInfo();
+    const int nCount = columns.GetColumnCount(TRUE);
+    if (nCount <= 0) return;
+    CArray<int, int> arrOrder;
+    arrOrder.SetSize(nCount);
+    const int nShown = columns.GetColumnOrderArray(arrOrder.GetData(), nCount);
+    BOOL bInside = FALSE;
+    for (int i = 0; i < nShown; i++) {
+        const int nColumn = arrOrder[i];
+        const BOOL bBoundary = nColumn == range.m_nLeft || nColumn == range.m_nRight;
+        if (!bInside && bBoundary) {
+            onColumn(nColumn);
+            if (range.m_nLeft == range.m_nRight) return;
+            bInside = TRUE;
+            continue;
+        }
+        if (!bInside) continue;
+        onColumn(nColumn);
+        if (bBoundary) return;
+    }
+}
+
+void CQelPGridCtrl::ForEachItemInRange(const CQelPGridRange& range, const std::function<void(CQelPGridRow*)>& onRowStart,
+                                       const std::function<void(CQelPGridRow*)>& onRowEnd,
+                                       const std::function<void(CQelPGridItem*, int)>& onItem) {
+    CArray<int, int> arrColumns;
+    ForEachColumnInRange(range, [&](int nColumn) { arrColumns.Add(nColumn); });
+    const int nTop = std::min(range.m_nTop, range.m_nBottom);
+    const int nBottom = std::max(range.m_nTop, range.m_nBottom);
+    if (nTop < 0 && nBottom < 0) return;
+
+    auto visitRow = [&](CQelPGridRow* pRow) {
+        // The group rows of grouping carry a caption, not items.
+        if (pRow == NULL || pRow->IsAutoGroup() || IsRowFilteredOut(pRow)) return;
+        if (onRowStart) onRowStart(pRow);
+        for (INT_PTR i = 0; i < arrColumns.GetSize(); i++) {
+            if (arrColumns[i] >= pRow->GetItemCount()) continue;
+            CQelPGridItem* pItem = pRow->GetItem(arrColumns[i]);
+            if (pItem != NULL && onItem) onItem(pItem, arrColumns[i]);
+        }
+        if (onRowEnd) onRowEnd(pRow);
+    };
+
+    if (m_bVirtualMode) {
+        // Every row of the span, one at a time through the cache, so that a
+        // large span holds no more rows than the cache does.
+        for (int i = std::max(nTop, 0); i <= nBottom && i < m_nVirtualRows; i++) visitRow(GetVirtualRow(i));
+        return;
+    }
+    CList<CQelPGridRow*, CQelPGridRow*>& lst = PlacementList();
+    int nIndex = 0;
+    for (POSITION pos = lst.GetHeadPosition(); pos != NULL && nIndex <= nBottom; nIndex++) {
+        CQelPGridRow* pRow = lst.GetNext(pos);
+        if (nIndex >= nTop) visitRow(pRow);
+    }
+}
+
+BOOL CQelPGridCtrl::GetWholeGridRange(CQelPGridRange& range) {
+    const CQelPGridColumnsInfo& columns = GetColumnsInfo();
+    const int nCount = columns.GetColumnCount(TRUE);
+    if (nCount <= 0) return FALSE;
+    CArray<int, int> arrOrder;
+    arrOrder.SetSize(nCount);
+    const int nShown = columns.GetColumnOrderArray(arrOrder.GetData(), nCount);
+    if (nShown <= 0) return FALSE;
+    // Every row of the display, the group rows of grouping included, so
+    // that a grouped grid exports its last rows too.
+    const int nRows = m_bVirtualMode ? m_nVirtualRows : (int)PlacementList().GetCount();
+    if (nRows <= 0) return FALSE;
+    range.Set(arrOrder[0], 0, arrOrder[nShown - 1], nRows - 1);
+    return TRUE;
+}
+
+void CQelPGridCtrl::ExcludeColumnFromExport(int nColumn, BOOL bExclude) {
+    POSITION pos = m_lstExcludedColumns.Find(nColumn);
+    if (bExclude && pos == NULL) m_lstExcludedColumns.AddTail(nColumn);
+    if (!bExclude && pos != NULL) m_lstExcludedColumns.RemoveAt(pos);
+}
+
+// ---- HTML -------------------------------------------------------------------------------------------
+
+void CQelPGridCtrl::EscapeHTML(CString& strText) {
+    strText.Replace(_T("&"), _T("&amp;"));
+    strText.Replace(_T("<"), _T("&lt;"));
+    strText.Replace(_T(">"), _T("&gt;"));
+}
+
+CString CQelPGridItem::FormatItemForHTML(DWORD) {
+    CString strText = FormatItem();
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid != NULL) pGrid->EscapeHTML(strText);
+    if (strText.IsEmpty()) strText = _T("&nbsp;");
+    return strText;
+}
+
+void CQelPGridCtrl::ExportRangeToHTML(CString& strOut, const CQelPGridRange& range, DWORD dwFlags) {
+    strOut += _T("<TABLE BORDER=1>");
+    strOut += ExportLineEnd;
+
+    CString strHeader;
+    ForEachColumnInRange(range, [&](int nColumn) {
+        if (IsColumnExcludedFromExport(nColumn)) return;
+        CString strName = GetColumnName(nColumn);
+        EscapeHTML(strName);
+        strHeader += CString(ExportIndent) + ExportIndent + _T("<TH>") + strName + _T("</TH>") + ExportLineEnd;
+    });
+    strOut += CString(ExportIndent) + _T("<TR>") + ExportLineEnd + strHeader + _T("</TR>") + ExportLineEnd;
+
+    CString strRow;
+    ForEachItemInRange(
+        range, nullptr,
+        [&](CQelPGridRow*) {
+            if (strRow.IsEmpty()) return;
+            strOut += CString(ExportIndent) + _T("<TR>") + ExportLineEnd + strRow + ExportIndent + _T("</TR>") +
+                      ExportLineEnd;
+            strRow.Empty();
+        },
+        [&](CQelPGridItem* pItem, int nColumn) {
+            if (IsColumnExcludedFromExport(nColumn)) return;
+            CString strStyle;
+            if ((dwFlags & QelGridExportTextColor) != 0 && pItem->GetTextColor() != (COLORREF)-1)
+                strStyle += ExportColorStyle(_T("color"), pItem->GetTextColor());
+            if ((dwFlags & QelGridExportBackColor) != 0 && pItem->GetBackgroundColor() != (COLORREF)-1)
+                strStyle += ExportColorStyle(_T("background-color"), pItem->GetBackgroundColor());
+            CString strCell = _T("<TD");
+            if (!strStyle.IsEmpty()) strCell += _T(" style=\"") + strStyle + _T("\"");
+            strCell += _T(">");
+            strRow += CString(ExportIndent) + ExportIndent + strCell + pItem->FormatItemForHTML(dwFlags) + _T("</TD>") +
+                      ExportLineEnd;
+        });
+
+    strOut += _T("</TABLE>");
+    strOut += ExportLineEnd;
+}
+
+void CQelPGridCtrl::ExportToHTML(CString& strOut, DWORD dwFlags) {
+    CQelPGridRange range;
+    if (!GetWholeGridRange(range)) return;
+    ExportRangeToHTML(strOut, range, dwFlags);
+}
+
+void CQelPGridCtrl::ExportRowToHTML(CQelPGridRow* pRow, CString& strOut, DWORD dwFlags) {
+    if (pRow == NULL) return;
+    CString strRow;
+    for (int i = 0; i < pRow->GetItemCount(); i++) {
+        CQelPGridItem* pItem = pRow->GetItem(i);
+        if (pItem == NULL) continue;
+        strRow += CString(ExportIndent) + ExportIndent + _T("<TD>") + pItem->FormatItemForHTML(dwFlags) + _T("</TD>") +
+                  ExportLineEnd;
+    }
+    if (strRow.IsEmpty()) return;
+    strOut += CString(ExportIndent) + _T("<TR>") + ExportLineEnd + strRow + ExportIndent + _T("</TR>") + ExportLineEnd;
+}
+
+// ---- Text -------------------------------------------------------------------------------------------
+
+CString& CQelPGridCtrl::GetExportSeparator(CString& strOut, DWORD dwFlags) {
+    if ((dwFlags & QelGridExportCSV) != 0)
+        strOut = m_strExportSeparator;
+    else if ((dwFlags & QelGridExportTab) != 0)
+        strOut = _T("\t");
+    else
+        strOut.Empty();
+    return strOut;
+}
+
+void CQelPGridCtrl::QuoteText(CString& strText, DWORD dwFlags) {
+    BOOL bEnclose = FALSE;
+    if ((dwFlags & QelGridExportCSV) != 0) {
+        bEnclose = strText.FindOneOf(_T(";,\"\n\r")) >= 0 ||
+                   (!m_strExportSeparator.IsEmpty() && strText.Find(m_strExportSeparator) >= 0);
+    } else if ((dwFlags & QelGridExportTab) != 0) {
+        bEnclose = strText.FindOneOf(_T("\t\"\n\r")) >= 0;
+    } else {
+        return;
+    }
+    if ((dwFlags & QelGridExportCSV) != 0 || bEnclose) strText.Replace(_T("\""), _T("\"\""));
+    if (bEnclose) strText = _T("\"") + strText + _T("\"");
+}
+
+void CQelPGridCtrl::ExportRangeToText(CString& strOut, const CQelPGridRange& range, DWORD dwFlags) {
+    CString strSeparator;
+    GetExportSeparator(strSeparator, dwFlags);
+
+    if ((dwFlags & QelGridExportColumnNames) != 0) {
+        CString strLine;
+        BOOL bFirst = TRUE;
+        ForEachColumnInRange(range, [&](int nColumn) {
+            if (IsColumnExcludedFromExport(nColumn)) return;
+            CString strName = GetColumnName(nColumn);
+            QuoteText(strName, dwFlags);
+            if (!bFirst) strLine += strSeparator;
+            strLine += strName;
+            bFirst = FALSE;
+        });
+        strOut += strLine;
+    }
+
+    CString strRow;
+    BOOL bFirstItem = TRUE;
+    BOOL bRowHasItems = FALSE;
+    ForEachItemInRange(
+        range, nullptr,
+        [&](CQelPGridRow*) {
+            if (bRowHasItems) {
+                if (!strOut.IsEmpty()) strOut += ExportLineEnd;
+                strOut += strRow;
+            }
+            strRow.Empty();
+            bFirstItem = TRUE;
+            bRowHasItems = FALSE;
+        },
+        [&](CQelPGridItem* pItem, int nColumn) {
+            if (IsColumnExcludedFromExport(nColumn)) return;
+            CString strText = pItem->FormatItem();
+            QuoteText(strText, dwFlags);
+            if (!bFirstItem) strRow += strSeparator;
+            strRow += strText;
+            bFirstItem = FALSE;
+            bRowHasItems = TRUE;
+        });
+}
+
+void CQelPGridCtrl::ExportToText(CString& strOut, DWORD dwFlags) {
+    CQelPGridRange range;
+    if (!GetWholeGridRange(range)) return;
+    ExportRangeToText(strOut, range, dwFlags);
+}

@@ -1,0 +1,197 @@
+// The editors' own notifications and the values around an edit: the focus
+// leaving an edit for a window outside the grid ends the edit with 0x10004
+// and takes the value; the focus going to the grid's own list keeps the
+// edit; a refused value keeps the editor with the focus; an editor that goes
+// while it has the focus ends nothing twice; the list's choice is taken; an
+// item without a value edits an empty text unless the grid refuses; a click
+// passed on after the value is taken reaches the item's button.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+#include "GridTestOwner.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// An item that records the points its button is clicked at.
+class ButtonItem : public CQelPGridItem {
+public:
+    void OnClickButton(CPoint point) override { clicks.push_back(point); }
+    std::vector<CPoint> clicks;
+};
+
+// A grid that refuses to give empty items a value.
+class NoEmptyEditGrid : public TestGrid {
+public:
+    BOOL CreateEditValue(int, int, CQelPGridItem*) override {
+        asked++;
+        return FALSE;
+    }
+    int asked = 0;
+};
+
+class GridEditorNotify : public ::testing::Test {
+protected:
+    void SetUp() override { Build(grid); }
+    void Build(TestGrid& g) {
+        ASSERT_TRUE(g.CreateIn(owner.Wnd()));
+        g.AddColumns(3, 120);
+        for (int i = 0; i < 2; i++) {
+            CQelPGridRow* pRow = g.CreateRow(3);
+            pRow->GetItem(0)->SetValue(COleVariant(_T("text")), FALSE);
+            pRow->GetItem(1)->SetValue(COleVariant((BYTE)5), FALSE);
+            CQelPGridItem* pList = pRow->GetItem(2);
+            pList->SetValue(COleVariant(_T("one")), FALSE);
+            pList->AddOption(_T("one"));
+            pList->AddOption(_T("two"));
+            pList->SetFlags(pList->GetFlags() | QelGridItemHasList);
+            g.AddRow(pRow, FALSE);
+        }
+        g.AdjustLayout();
+        FlushEvents();
+        if (outside.GetSafeHwnd() == NULL)
+            ASSERT_TRUE(
+                outside.Create(_T("EDIT"), NULL, WS_CHILD | WS_VISIBLE, CRect(0, 310, 100, 330), owner.Wnd(), 99));
+    }
+    void TearDown() override { outside.DestroyWindow(); }
+    CQelPGridItem* Edit(TestGrid& g, int nRow, int nColumn) {
+        g.SetCurSel(CQelPGridCellId(nRow, nColumn), 0x0A0, FALSE);
+        g.SetBeginEditReason(0x400);
+        owner.Clear();
+        if (!g.EditItem(g.GetCurSel())) return nullptr;
+        return g.GetCurSelItem();
+    }
+    std::vector<GridOwner::Notice> Ends() {
+        FlushEvents();
+        return owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT);
+    }
+    GridInputSeams seams;
+    GridOwner owner;
+    TestGrid grid;
+    CWnd outside;
+};
+
+TEST_F(GridEditorNotify, TheFocusLeavingForAnotherWindowEndsTheEditWithItsValue) {
+    CQelPGridItem* pItem = Edit(grid, 0, 0);
+    ASSERT_NE(nullptr, pItem);
+    CWnd* pEdit = pItem->GetInPlaceWnd();
+    ASSERT_EQ(pEdit->GetSafeHwnd(), ::GetFocus());
+    pEdit->SetWindowText(_T("typed"));
+    outside.SetFocus();
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(_T("typed"), pItem->GetLabel());
+    EXPECT_FALSE(grid.IsFocused());
+    EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_ITEM_CHANGED).size());
+    const auto ends = Ends();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x10004u, ends[0].item.dwReason);
+    EXPECT_EQ(0, ends[0].item.nRow);
+    EXPECT_EQ(0, ends[0].item.nColumn);
+}
+
+TEST_F(GridEditorNotify, ARefusedValueKeepsTheEditorWithTheFocus) {
+    CQelPGridItem* pItem = Edit(grid, 0, 1);
+    ASSERT_NE(nullptr, pItem);
+    pItem->GetInPlaceWnd()->SetWindowText(_T("300"));
+    outside.SetFocus();
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(pItem->GetInPlaceWnd()->GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(5, pItem->GetValue().bVal);
+    EXPECT_EQ(0u, grid.GetEndEditReason());
+    EXPECT_TRUE(Ends().empty());
+}
+
+TEST_F(GridEditorNotify, TheFocusInTheGridsOwnWindowsKeepsTheEdit) {
+    CQelPGridItem* pItem = Edit(grid, 0, 2);
+    ASSERT_NE(nullptr, pItem);
+    ASSERT_NE(nullptr, pItem->GetComboWnd());
+    pItem->GetComboWnd()->SetFocus();
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    pItem->GetInPlaceWnd()->SetFocus();
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    // From the list to a window outside: the edit ends.
+    pItem->GetComboWnd()->SetFocus();
+    outside.SetFocus();
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    const auto ends = Ends();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x10004u, ends[0].item.dwReason);
+}
+
+TEST_F(GridEditorNotify, AnEditorDroppedWhileFocusedEndsOnceWithoutItsValue) {
+    CQelPGridItem* pItem = Edit(grid, 0, 0);
+    ASSERT_NE(nullptr, pItem);
+    ASSERT_EQ(pItem->GetInPlaceWnd()->GetSafeHwnd(), ::GetFocus());
+    pItem->GetInPlaceWnd()->SetWindowText(_T("dropped"));
+    EXPECT_TRUE(grid.SetEndEditReason(0x402));
+    EXPECT_TRUE(grid.EndEditItem(FALSE));
+    EXPECT_EQ(_T("text"), pItem->GetLabel());
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_CHANGED).empty());
+    const auto ends = Ends();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x402u, ends[0].item.dwReason);
+}
+
+TEST_F(GridEditorNotify, TheListsChoiceIsTakenAndItsCloseGivesTheEditTheFocus) {
+    CQelPGridItem* pItem = Edit(grid, 1, 2);
+    ASSERT_NE(nullptr, pItem);
+    CWnd* pCombo = pItem->GetComboWnd();
+    ASSERT_NE(nullptr, pCombo);
+    pCombo->SendMessage(CB_SETCURSEL, 1);
+    grid.SendMessage(WM_COMMAND, MAKEWPARAM(32766, CBN_SELENDOK), (LPARAM)pCombo->GetSafeHwnd());
+    CString strText;
+    pItem->GetInPlaceWnd()->GetWindowText(strText);
+    EXPECT_EQ(_T("two"), strText);
+    EXPECT_EQ(_T("two"), pItem->GetLabel());
+    grid.SendMessage(WM_COMMAND, MAKEWPARAM(32766, 8), (LPARAM)pCombo->GetSafeHwnd());
+    EXPECT_EQ(pItem->GetInPlaceWnd()->GetSafeHwnd(), ::GetFocus());
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+}
+
+TEST_F(GridEditorNotify, AnItemWithoutAValueEditsAnEmptyTextUnlessTheGridRefuses) {
+    CQelPGridItem* pItem = grid.GetRow(0)->GetItem(0);
+    pItem->EmptyValue(FALSE);
+    ASSERT_EQ(VT_EMPTY, pItem->GetValue().vt);
+    ASSERT_EQ(pItem, Edit(grid, 0, 0));
+    EXPECT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(VT_BSTR, pItem->GetValue().vt);
+    EXPECT_EQ(_T(""), pItem->GetLabel());
+    EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).size());
+    grid.EndEditItem(FALSE);
+
+    NoEmptyEditGrid refusing;
+    Build(refusing);
+    CQelPGridItem* pEmpty = refusing.GetRow(0)->GetItem(0);
+    pEmpty->EmptyValue(FALSE);
+    EXPECT_EQ(nullptr, Edit(refusing, 0, 0));
+    EXPECT_EQ(1, refusing.asked);
+    EXPECT_FALSE(refusing.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(VT_EMPTY, pEmpty->GetValue().vt);
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).empty());
+}
+
+TEST_F(GridEditorNotify, ForwardedInputReachesTheButtonOnlyAfterTheValueIsTaken) {
+    CQelPGridRow* pRow = grid.CreateRow(0);
+    grid.AddRow(pRow, FALSE);
+    ButtonItem* pItem = new ButtonItem;
+    pItem->SetValue(COleVariant((BYTE)7), FALSE);
+    pRow->AddItem(pItem);
+    grid.AdjustLayout();
+    ASSERT_EQ(pItem, Edit(grid, 2, 0));
+
+    pItem->GetInPlaceWnd()->SetWindowText(_T("300"));
+    grid.ForwardEditInput(10, 20);
+    EXPECT_TRUE(pItem->clicks.empty());
+
+    pItem->GetInPlaceWnd()->SetWindowText(_T("9"));
+    grid.ForwardEditInput(10, 20);
+    ASSERT_EQ(1u, pItem->clicks.size());
+    EXPECT_EQ(CPoint(10, 20), pItem->clicks[0]);
+    EXPECT_EQ(9, pItem->GetValue().bVal);
+}
+
+}  // namespace
