@@ -2,10 +2,9 @@
 // work-area check, sizing its list, hiding on close and the empty-list text.
 // The list itself is CQelPGridColumnListBox.cpp; the grid's operations that
 // show it and refill it are CQelPGridCtrlChooser.cpp.
-#include "CQelPGridColumnChooser.h"
-
 #include <afxwin.h>
 
+#include "CQelPGridColumnChooser.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPLocalResource.h"
 #include "CQelPVisualManager.h"

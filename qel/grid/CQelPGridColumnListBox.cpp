@@ -1,13 +1,12 @@
 // The column chooser's list: filling and sizing at creation, the entries'
 // height and drawing (flat 3-D buttons, or the look's), and the press that
 // drags an entry back to the grid's header.
-#include "CQelPGridColumnListBox.h"
-
 #include <afxwin.h>
 
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPGridColumnListBox.h"
 #include "CQelPGridColumnsInfo.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPVisualManager.h"

@@ -59,14 +59,15 @@
 // (CQelPGridCtrlChooser.cpp), the editors' own notifications
 // (CQelPGridCtrlEditorNotify.cpp), focus and tips, the HTML and text exports
 // (CQelPGridCtrlExport.cpp) and their clipboard blocks
-// (CQelPGridCtrlClipboard.cpp).
+// (CQelPGridCtrlClipboard.cpp), and the search (CQelPGridCtrlFind.cpp).
 // The later grid work completes it; until then the operations it will build
 // keep the base answers written here:
 // - the filter bar and the column filter (IsRowFilteredOut and
 //   IsFilterCallbackOn answer FALSE), the clipboard's own archive format
 //   (the transfer object, copy, cut and paste of items and rows), drag and
 //   drop of ranges (no drop target is registered and a press on a selected
-//   item selects), find, the grid view, printing (the layout's and the
+//   item selects), the Find dialog (a search is repeated through
+//   OnFindReplace), printing (the layout's and the
 //   drawing's print branches), merged blocks (the exports write no colspan
 //   or rowspan), the registry state, accessibility.
 #pragma once
@@ -88,6 +89,7 @@
 #include "CQelPToolTipCtrl.h"
 #include "CQelPWnd.h"
 #include "QelP_GRID_COLOR_DATA.h"
+#include "QelP_GRID_SEARCH_PARAMS.h"
 #include "QelP_GRID_VIRTUAL_DATA.h"
 
 class CQelPGridItem;
@@ -150,6 +152,7 @@ class CQelPGridCtrl : public CQelPWnd {
     friend class CQelPGridItem;
     friend class CQelPGridColumnChooser;
     friend class CQelPGridColumnListBox;
+    friend class CQelPGridView;
 
 public:
     CQelPGridCtrl();
@@ -1005,6 +1008,42 @@ public:
     virtual BOOL CopyAsHTML();
     // The same as text with the text copy flags and CSV.
     virtual BOOL CopyAsText();
+
+    // ---- Find (CQelPGridCtrlFind.cpp) -------------------------------------------------------
+
+    // One search with the Find dialog's flags (FR_DOWN, FR_WHOLEWORD,
+    // FR_MATCHCASE; FR_REPLACE and FR_REPLACEALL find nothing) and the scope
+    // bits (0x1 by columns, 0x2 whole cell, 0x10 items, 0x20 preview texts)
+    // from the cell after the active one; the match is selected, scrolled
+    // into view and reported. FALSE in virtual mode and without a match.
+    virtual BOOL Search(const CString& strText, DWORD dwFindFlags, DWORD dwScope);
+    // No match: QelM_GRID_FIND_RESULT (control id, {0, -1, -1, text}).
+    virtual void OnFindResult(LPCTSTR lpszText);
+    // A match: selected (0x088), scrolled into view, QelM_GRID_FIND_RESULT
+    // (control id, {0, row, column, text}).
+    virtual void OnFindItemFound(LPCTSTR lpszText, int nRow, int nColumn);
+    // The walk from the cell after (row, column) (both negative: the active
+    // item) to the end of the grid; the first cell after the last one is
+    // row 0's first.
+    virtual BOOL Find(CQelPGridCellId* pFound, int nRow, int nColumn, QelP_GRID_SEARCH_PARAMS* pParams);
+    virtual BOOL SearchRows(CQelPGridRow* pRow, int* pnColumn, int nStartColumn, QelP_GRID_SEARCH_PARAMS* pParams);
+    virtual BOOL SearchColumn(int nColumn, int* pnRow, int nStartRow, QelP_GRID_SEARCH_PARAMS* pParams);
+    virtual BOOL MatchItem(CQelPGridItem* pItem, QelP_GRID_SEARCH_PARAMS* pParams);
+    virtual BOOL MatchText(CQelPGridRow* pRow, int* pnPos, int nStart, QelP_GRID_SEARCH_PARAMS* pParams);
+    // Fills the request from the flags; answers the by-columns bit.
+    virtual BOOL GetSearchFlags(QelP_GRID_SEARCH_PARAMS* pParams, DWORD dwFindFlags, DWORD dwScope);
+    // The cell after (or before) a cell in search order, wrapping at the ends.
+    CQelPGridCellId GetNextSearchPosition(int nRow, int nColumn, BOOL bForward, BOOL bByColumns);
+    BOOL IsCellInGrid(const CQelPGridCellId& id);
+    // Repeats the last search of any grid (a find request without a dialog);
+    // no match is reported, and the grid takes the focus.
+    LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);
+    // The last search text, Find dialog flags (FR_DOWN at first) and scope
+    // (0x10 at first), shared by every grid of the process.
+    static CString& LastSearchText();
+    static DWORD& LastFindFlags();
+    static DWORD& LastSearchScope();
+    static void ResetSearchMemory();
 
 protected:
     // The editors' focus losses (edit and date-time id 1: EN_KILLFOCUS,

@@ -22,8 +22,7 @@ const int DragWndBelowPoint = 6;
 
 void CQelPGridCtrl::ShowColumnChooser(BOOL bShow, BOOL bThemed) {
     if (!bShow) {
-        if (m_pColumnChooser != NULL && m_pColumnChooser->GetSafeHwnd() != NULL)
-            m_pColumnChooser->ShowWindow(SW_HIDE);
+        if (m_pColumnChooser != NULL && m_pColumnChooser->GetSafeHwnd() != NULL) m_pColumnChooser->ShowWindow(SW_HIDE);
         m_bColumnChooserVisible = FALSE;
         return;
     }

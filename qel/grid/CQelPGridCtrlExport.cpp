@@ -51,7 +51,8 @@ void CQelPGridCtrl::ForEachColumnInRange(const CQelPGridRange& range, const std:
     }
 }
 
-void CQelPGridCtrl::ForEachItemInRange(const CQelPGridRange& range, const std::function<void(CQelPGridRow*)>& onRowStart,
+void CQelPGridCtrl::ForEachItemInRange(const CQelPGridRange& range,
+                                       const std::function<void(CQelPGridRow*)>& onRowStart,
                                        const std::function<void(CQelPGridRow*)>& onRowEnd,
                                        const std::function<void(CQelPGridItem*, int)>& onItem) {
     CArray<int, int> arrColumns;

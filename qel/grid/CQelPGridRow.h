@@ -90,6 +90,8 @@ public:
     // A group row with children in a grid that shows expand boxes.
     virtual BOOL HasExpandButton() const;
     virtual BOOL HasValueField() const { return TRUE; }
+    // The text a row preview shows (searched with target 0x20); none here.
+    virtual void GetPreviewText(CString& strText) { strText.Empty(); }
     // Every ancestor expanded and not filtered out.
     virtual BOOL IsShownAfterFilter();
 

@@ -1,7 +1,5 @@
 // The floating image of a dragged header item: its size, its painting (the
 // header cell, or the name in a raised frame) and its cursor.
-#include "CQelPHeaderItemDragWnd.h"
-
 #include <afxwin.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridColumnChooser.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPHeaderItemDragWnd.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 

@@ -1,9 +1,8 @@
 // The drop marker of a header drag: its arrow region and red fill.
-#include "CQelPHeaderItemDropWnd.h"
-
 #include <afxwin.h>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPHeaderItemDropWnd.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ void CQelPHeaderItemDropWnd::ShowAt(int x, int y) {
     CRect rectClient;
     GetClientRect(rectClient);
     ::SetWindowPos(m_hWnd, HWND_TOP, x - rectClient.Width() / 2, y - rectClient.Height() / 2, -1, -1,
-                 SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                   SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 BOOL CQelPHeaderItemDropWnd::OnEraseBkgnd(CDC* pDC) {

@@ -6,8 +6,10 @@
 // row id beside the first; and one painted screen of the virtual grids and
 // the first and last screens of the 100,000 plain rows; sorting and grouping
 // 100,000 rows beside 10,000; select-all of 1,000,000 virtual rows beside
-// 1,000, and the End and Home keys on them; and the cells a second that the console's look (theme 25) fills
-// through its item fill, selected and not, with and without the grid's focus.
+// 1,000, and the End and Home keys on them; the cells a second that the console's look (theme 25) fills
+// through its item fill, selected and not, with and without the grid's focus; and exporting 100,000 rows of
+// five columns as text and as HTML and finding a text in the last row beside 10,000 rows, with the rows a
+// virtual grid of 1,000,000 rows holds while it exports them all.
 // A program, not a test: run it with
 // tools/benchmark/run.sh gridbench.
 //   gridbench [pages]
@@ -280,6 +282,61 @@ double EndKeyVirtual(CWnd* pParent, int rows, int nTimes) {
     return us;
 }
 
+// Microseconds of a whole-grid text export, an HTML export and a search
+// for a text that only the last row holds, over `rows` rows of five columns.
+void ExportAndFind(CWnd* pParent, int rows, double& textUs, double& htmlUs, double& findUs) {
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 107);
+    const int nColumns = 5;
+    for (int i = 0; i < nColumns; i++) grid.InsertColumn(i, L"column", 100);
+    for (int i = 0; i < rows; i++) {
+        CQelPGridRow* pRow = grid.CreateRow(nColumns);
+        for (int c = 0; c < nColumns; c++) {
+            wchar_t text[32];
+            swprintf(text, 32, L"r%d c%d <%d>", i, c, i % 97);
+            pRow->GetItem(c)->SetValue(COleVariant(i == rows - 1 && c == 3 ? L"needle" : text), FALSE);
+        }
+        grid.AddRow(pRow, FALSE);
+    }
+    grid.AdjustLayout();
+    CString strText;
+    double t0 = Now();
+    grid.ExportToText(strText, 0x1001);
+    textUs = (Now() - t0) * 1e6;
+    CString strHTML;
+    t0 = Now();
+    grid.ExportToHTML(strHTML, 0x300);
+    htmlUs = (Now() - t0) * 1e6;
+    grid.SetCurSel(CQelPGridCellId(0, 0), GRID_SEL_BY_KEY | GRID_SEL_NEW, FALSE);
+    t0 = Now();
+    const BOOL bFound = grid.Search(L"needle", 1 /* FR_DOWN */, 0x10);
+    findUs = (Now() - t0) * 1e6;
+    if (!bFound) printf("find: the text in the last row was not found\n");
+    grid.DestroyWindow();
+}
+
+// Exports a virtual grid of `rows` rows as text; answers the characters
+// made and the most rows its cache held at any 10,000th row.
+int ExportVirtual(CWnd* pParent, int rows, int& mostRows, double& us) {
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 108);
+    for (int i = 0; i < kColumns; i++) grid.InsertColumn(i, L"column", 120);
+    grid.EnableVirtualMode(TRUE, AnswerRow, 0);
+    grid.SetVirtualRowCount(rows);
+    mostRows = 0;
+    int nLength = 0;
+    const double t0 = Now();
+    for (int nFrom = 0; nFrom < rows; nFrom += 10000) {
+        CString strText;
+        grid.ExportRangeToText(strText, CQelPGridRange(0, nFrom, kColumns - 1, std::min(rows, nFrom + 10000) - 1), 0x1);
+        nLength += strText.GetLength();
+        mostRows = std::max(mostRows, grid.GetCache().GetRowCount());
+    }
+    us = (Now() - t0) * 1e6;
+    grid.DestroyWindow();
+    return nLength;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -348,6 +405,22 @@ int main(int argc, char** argv) {
     const double largeEndUs = EndKeyVirtual(&host, 1000000, 2000);
     printf("End and Home: virtual 1,000 rows %.1f us, 1,000,000 rows %.1f us: %.2fx (goal: within 1.2x)\n", smallEndUs,
            largeEndUs, largeEndUs / smallEndUs);
+
+    double smallTextUs = 0, smallHtmlUs = 0, smallFindUs = 0, largeTextUs = 0, largeHtmlUs = 0, largeFindUs = 0;
+    ExportAndFind(&host, 10000, smallTextUs, smallHtmlUs, smallFindUs);
+    ExportAndFind(&host, 100000, largeTextUs, largeHtmlUs, largeFindUs);
+    printf("text export of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n", smallTextUs,
+           largeTextUs, largeTextUs / smallTextUs);
+    printf("HTML export of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n", smallHtmlUs,
+           largeHtmlUs, largeHtmlUs / smallHtmlUs);
+    printf("find in the last row of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n",
+           smallFindUs, largeFindUs, largeFindUs / smallFindUs);
+    int mostRows = 0;
+    double virtualUs = 0;
+    const int nChars = ExportVirtual(&host, 1000000, mostRows, virtualUs);
+    printf(
+        "text export of 1,000,000 virtual rows: %d characters in %.0f ms, at most %d rows held (goal: at most 750)\n",
+        nChars, virtualUs / 1000, mostRows);
 
     host.DestroyWindow();
     return 0;

@@ -5,7 +5,6 @@
 // ends a drag; the drag window's size by where the drag started; the drop
 // marker's size, arrows and red fill.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPGridColumnChooser.h"
@@ -320,7 +319,7 @@ TEST_F(GridColumnChooser, TheDropMarkerIsTwoRedArrowsAroundTheHeader) {
     const struct {
         int x, y;
         bool in;
-    } points[] = {{4, 1, true},      {5, 6, true},      {0, 0, false},    {8, 1, false}, {4, nHeader / 2 + 9, false},
+    } points[] = {{4, 1, true},     {5, 6, true},     {0, 0, false},     {8, 1, false},    {4, nHeader / 2 + 9, false},
                   {4, b + 7, true}, {5, b + 2, true}, {0, b + 8, false}, {8, b + 8, false}};
     for (const auto& p : points) EXPECT_EQ(p.in, ::PtInRegion(hRgn, p.x, p.y) != FALSE) << p.x << "," << p.y;
     ::DeleteObject(hRgn);

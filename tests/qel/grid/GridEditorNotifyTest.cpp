@@ -6,7 +6,6 @@
 // item without a value edits an empty text unless the grid refuses; a click
 // passed on after the value is taken reaches the item's button.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPGridItem.h"

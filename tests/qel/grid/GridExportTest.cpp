@@ -6,7 +6,6 @@
 // whole through its cache, and CF_HTML blocks whose offsets point at the
 // right bytes whatever their digit counts.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -150,8 +149,8 @@ TEST_F(GridExport, TextFlagsGiveSeparatorsQuotingAndNames) {
 }
 
 TEST_F(GridExport, EveryTextReadsBackFromCsvAndTabText) {
-    const std::vector<CString> texts = {_T("中文\t\"x\"\r\n"), _T("plain"), _T("a;b"), _T(""), _T("tab\there"),
-                                        _T("line\nfeed"), _T("\"quoted\""), _T("semi|pipe")};
+    const std::vector<CString> texts = {_T("中文\t\"x\"\r\n"), _T("plain"),      _T("a;b"),        _T(""),
+                                        _T("tab\there"),       _T("line\nfeed"), _T("\"quoted\""), _T("semi|pipe")};
     std::vector<std::vector<CString>> rows;
     for (const CString& t : texts) rows.push_back({t, _T("x")});
     Fill({_T("A"), _T("B")}, rows);

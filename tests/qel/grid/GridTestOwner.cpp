@@ -38,6 +38,12 @@ LRESULT CALLBACK GridOwner::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
              msg == QelM_GRID_ITEM_ENDINPLACEEDIT) &&
             lParam != 0)
             notice.item = *reinterpret_cast<const QelP_GRID_ITEM_INFO*>(lParam);
+        if (msg == QelM_GRID_FIND_RESULT && lParam != 0) {
+            const auto* pFind = reinterpret_cast<const QelP_GRID_FIND_RESULT_INFO*>(lParam);
+            notice.find = *pFind;
+            notice.findText = pFind->lpszText != NULL ? pFind->lpszText : _T("");
+            notice.find.lpszText = NULL;
+        }
         self->notices_.push_back(notice);
         return DefSubclassProc(hwnd, msg, wParam, lParam);
     }

@@ -30,6 +30,8 @@ public:
         QelP_GRID_VIRTUAL_DATA data;       // a data request (code -177) only; its value left VT_EMPTY
         QelP_GRID_SEL_RANGE_NOTIFY range;  // a range marked or unmarked (codes -100, -101) only
         QelP_GRID_ITEM_INFO item;          // the item change and in-place edit messages only
+        QelP_GRID_FIND_RESULT_INFO find;   // a find result only (its text pointer cleared)
+        CString findText;                  // the text of a find result
     };
 
     GridOwner();

@@ -1,0 +1,166 @@
+// The grid view: made by its run-time class, it makes grid 1 with an empty
+// rectangle and sizes it with itself; the focus passes to the grid; nothing
+// is erased; a look change reaches the grid only in look mode; a print job
+// asks the grid's rows 0 to the last (0 for none), takes the page margins
+// off the printer's page, makes the page count the job's last page, prints
+// into the page only in print mode and lays the grid out for the screen
+// afterwards.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CQelPGridRow.h"
+#include "CQelPGridView.h"
+#include "DibCanvas.h"
+#include "GridTestOwner.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+// A grid that records the size it was made with and its colour updates.
+class RecordingGrid : public TestGrid {
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+        madeSize = CSize(cs.cx, cs.cy);
+        return TestGrid::PreCreateWindow(cs);
+    }
+    void UpdateColors() override {
+        colorUpdates++;
+        TestGrid::UpdateColors();
+    }
+    CSize madeSize{-1, -1};
+    int colorUpdates = 0;
+};
+
+// A view hosting a recording grid whose print calls are recorded.
+class RecordingView : public CQelPGridView {
+public:
+    CQelPGridCtrl* CreateGrid() override { return new RecordingGrid; }
+    RecordingGrid* Grid() const { return static_cast<RecordingGrid*>(GetGridCtrl()); }
+    std::vector<std::pair<int, int>> rowRanges;
+    std::vector<CRect> pageRects;
+    int pages = 3;
+    bool ended = false;
+
+protected:
+    void BeginGridPrinting(CPrintInfo*, int nFirst, int nLast) override { rowRanges.push_back({nFirst, nLast}); }
+    CRect GetGridPageMargins(CDC*, CPrintInfo*) override { return CRect(10, 20, 30, 40); }
+    int PrepareGridPrintLayout(CDC*, CPrintInfo*) override { return pages; }
+    void PrintGridPage(CDC* pDC, CPrintInfo* pInfo) override {
+        pageRects.push_back(pInfo->m_rectDraw);
+        pDC->FillSolidRect(pInfo->m_rectDraw, RGB(0, 0, 255));
+    }
+    void EndGridPrinting(CDC*, CPrintInfo*) override { ended = true; }
+};
+
+class GridView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        view = new RecordingView;
+        ASSERT_TRUE(view->Create(NULL, _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), owner.Wnd(), 5));
+    }
+    void TearDown() override {
+        if (::IsWindow(hView())) view->DestroyWindow();
+    }
+    HWND hView() const { return view->GetSafeHwnd(); }
+    GridOwner owner;
+    RecordingView* view = nullptr;  // deletes itself with its window
+};
+
+TEST(GridViewClass, IsMadeByItsRunTimeClass) {
+    CObject* pObject = RUNTIME_CLASS(CQelPGridView)->CreateObject();
+    ASSERT_NE(nullptr, pObject);
+    EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CView)));
+    EXPECT_EQ(nullptr, static_cast<CQelPGridView*>(pObject)->GetGridCtrl());
+    delete pObject;
+}
+
+TEST_F(GridView, TheGridIsMadeEmptyThenSizedWithTheView) {
+    RecordingGrid* pGrid = view->Grid();
+    ASSERT_NE(nullptr, pGrid);
+    ASSERT_NE(nullptr, pGrid->GetSafeHwnd());
+    EXPECT_EQ(1, pGrid->GetDlgCtrlID());
+    EXPECT_EQ(CSize(0, 0), pGrid->madeSize);
+    EXPECT_EQ((DWORD)WS_CHILD, pGrid->GetStyle() & WS_CHILD);
+    CRect rect;
+    pGrid->GetWindowRect(rect);
+    EXPECT_EQ(CSize(300, 200), rect.Size());
+    view->SetWindowPos(NULL, 0, 0, 160, 90, SWP_NOZORDER | SWP_NOMOVE);
+    pGrid->GetWindowRect(rect);
+    EXPECT_EQ(CSize(160, 90), rect.Size());
+    EXPECT_EQ(1, (int)view->SendMessage(WM_ERASEBKGND, (WPARAM)::GetDC(hView())));
+}
+
+TEST_F(GridView, TheFocusGoesToTheGrid) {
+    view->SetFocus();
+    EXPECT_EQ(view->Grid()->GetSafeHwnd(), ::GetFocus());
+}
+
+TEST_F(GridView, ALookChangeReachesTheGridOnlyInLookMode) {
+    RecordingGrid* pGrid = view->Grid();
+    pGrid->colorUpdates = 0;
+    view->SendMessage(QelM_CHANGEVISUALMANAGER);
+    EXPECT_EQ(0, pGrid->colorUpdates);
+    pGrid->SetVisualManagerColorTheme(TRUE);
+    ASSERT_TRUE(pGrid->IsVisualManagerStyle());
+    pGrid->colorUpdates = 0;
+    view->SendMessage(QelM_CHANGEVISUALMANAGER);
+    EXPECT_LT(0, pGrid->colorUpdates);
+}
+
+TEST_F(GridView, APrintJobGoesThroughThePageAndLeavesTheScreenLayout) {
+    RecordingGrid* pGrid = view->Grid();
+    DibCanvas canvas(400, 300);
+    CDC dc;
+    dc.Attach(canvas.dc());
+    CPrintInfo info;
+    view->OnBeginPrinting(&dc, &info);
+    // No rows: the rows 0 to 0.
+    ASSERT_EQ(1u, view->rowRanges.size());
+    EXPECT_EQ(std::make_pair(0, 0), view->rowRanges[0]);
+    EXPECT_TRUE(pGrid->IsPrinting());
+    const int cx = ::GetDeviceCaps(canvas.dc(), HORZRES);
+    const int cy = ::GetDeviceCaps(canvas.dc(), VERTRES);
+    EXPECT_EQ(CRect(10, 20, cx - 30, cy - 40), info.m_rectDraw);
+    EXPECT_EQ(3u, info.GetMaxPage());
+
+    info.m_rectDraw.SetRect(0, 0, 400, 300);
+    view->OnPrint(&dc, &info);
+    ASSERT_EQ(1u, view->pageRects.size());
+    EXPECT_EQ(CRect(10, 20, 370, 260), view->pageRects[0]);
+    EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(10, 20));
+    EXPECT_NE(RGB(0, 0, 255), canvas.Pixel(5, 5));
+
+    const int layouts = pGrid->layouts;
+    view->OnEndPrinting(&dc, &info);
+    EXPECT_TRUE(view->ended);
+    EXPECT_FALSE(pGrid->IsPrinting());
+    EXPECT_EQ(layouts + 1, pGrid->layouts);
+    // Out of print mode a page prints nothing.
+    view->OnPrint(&dc, &info);
+    EXPECT_EQ(1u, view->pageRects.size());
+    dc.Detach();
+
+    // Three rows: rows 0 to 2; no page count keeps the job's last page.
+    pGrid->AddRows(3);
+    pGrid->AdjustLayout();
+    view->pages = 0;
+    CPrintInfo second;
+    const UINT nMax = second.GetMaxPage();
+    CDC dc2;
+    dc2.Attach(canvas.dc());
+    view->OnBeginPrinting(&dc2, &second);
+    EXPECT_EQ(std::make_pair(0, 2), view->rowRanges.back());
+    EXPECT_EQ(nMax, second.GetMaxPage());
+    view->OnEndPrinting(&dc2, &second);
+    dc2.Detach();
+}
+
+TEST_F(GridView, TheGridGoesWithTheView) {
+    const HWND hGrid = view->Grid()->GetSafeHwnd();
+    view->DestroyWindow();
+    EXPECT_FALSE(::IsWindow(hGrid));
+}
+
+}  // namespace
