@@ -52,9 +52,10 @@ protected:
         }
         g.AdjustLayout();
         FlushEvents();
-        if (outside.GetSafeHwnd() == NULL)
+        if (outside.GetSafeHwnd() == NULL) {
             ASSERT_TRUE(
                 outside.Create(_T("EDIT"), NULL, WS_CHILD | WS_VISIBLE, CRect(0, 310, 100, 330), owner.Wnd(), 99));
+        }
     }
     void TearDown() override { outside.DestroyWindow(); }
     CQelPGridItem* Edit(TestGrid& g, int nRow, int nColumn) {

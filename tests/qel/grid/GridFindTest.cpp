@@ -4,11 +4,9 @@
 // owner hears row and column -1; collapsed and value-less rows are skipped;
 // the process-wide memory repeats a search from another grid; virtual mode
 // finds nothing; the records' layout.
-#include <gtest/gtest.h>
-
 #include <commdlg.h>
-
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPGridItem.h"

@@ -6,7 +6,6 @@
 // into the page only in print mode and lays the grid out for the screen
 // afterwards.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPGridRow.h"
