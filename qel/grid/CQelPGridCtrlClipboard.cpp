@@ -9,6 +9,8 @@
 // bytes whatever their digit counts.
 #include <afxwin.h>
 
+#include <cstring>
+
 #include "CQelPGridCtrl.h"
 
 namespace {

@@ -9,6 +9,9 @@
 // text that would otherwise not read back as one field.
 #include <afxwin.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"

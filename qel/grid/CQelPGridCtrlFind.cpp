@@ -157,8 +157,8 @@ BOOL CQelPGridCtrl::Find(CQelPGridCellId* pFound, int nRow, int nColumn, QelP_GR
             if ((pParams->dwTargets & FindTargetItems) != 0) {
                 pFound->m_nRow = pRow->GetRowId();
                 if (SearchRows(pRow, &pFound->m_nColumn, nStartColumn, pParams)) return TRUE;
-                nStartColumn =
-                    pParams->bForward ? columns.GetColumnAtPos(0) : columns.GetColumnAtPos(columns.GetColumnCount(TRUE) - 1);
+                nStartColumn = pParams->bForward ? columns.GetColumnAtPos(0)
+                                                 : columns.GetColumnAtPos(columns.GetColumnCount(TRUE) - 1);
             }
             if ((pParams->dwTargets & FindTargetPreview) != 0) {
                 int nPos = -1;

@@ -1,9 +1,8 @@
 // The grid view: its grid child made, sized, focused and destroyed with it,
 // the look's change passed on, and the print protocol's steps.
-#include "CQelPGridView.h"
-
 #include <afxwin.h>
 
+#include "CQelPGridView.h"
 #include "QelRegisteredMessages.h"
 
 namespace {

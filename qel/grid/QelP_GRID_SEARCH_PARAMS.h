@@ -31,5 +31,6 @@ struct QelP_GRID_FIND_RESULT_INFO {
 static_assert(offsetof(QelP_GRID_SEARCH_PARAMS, nReserved1) == sizeof(void*), "text pointer first");
 static_assert(offsetof(QelP_GRID_SEARCH_PARAMS, dwTargets) == sizeof(void*) + 7 * 4, "seven 32-bit fields");
 static_assert(sizeof(QelP_GRID_SEARCH_PARAMS) == (sizeof(void*) == 8 ? 48 : 40), "padded to the pointer");
-static_assert(offsetof(QelP_GRID_FIND_RESULT_INFO, lpszText) == (sizeof(void*) == 8 ? 16 : 12), "text after three ints");
+static_assert(offsetof(QelP_GRID_FIND_RESULT_INFO, lpszText) == (sizeof(void*) == 8 ? 16 : 12),
+              "text after three ints");
 static_assert(sizeof(QelP_GRID_FIND_RESULT_INFO) == (sizeof(void*) == 8 ? 24 : 16), "four fields");

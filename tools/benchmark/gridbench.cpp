@@ -12,12 +12,14 @@
 // virtual grid of 1,000,000 rows holds while it exports them all.
 // A program, not a test: run it with
 // tools/benchmark/run.sh gridbench.
-//   gridbench [pages]
+//   gridbench [pages] [all|keys|transfer]
+// (keys: only the End and Home keys; transfer: only the exports and the search).
 #include <afxwin.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "BenchSupport.h"
 #include "CQelPGridCtrl.h"
@@ -342,85 +344,96 @@ int ExportVirtual(CWnd* pParent, int rows, int& mostRows, double& us) {
 int main(int argc, char** argv) {
     AfxWinInit(::GetModuleHandle(NULL), NULL, ::GetCommandLine(), 0);
     const int pages = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
+    const std::string part = argc > 2 ? argv[2] : "all";
+    const bool all = part == "all";
 
     CWnd host;
     host.CreateEx(0, AfxRegisterWndClass(0), L"gridbench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, NULL,
                   NULL);
 
-    // A first run warms the code and the allocator up.
-    Page(&host, 1000, 50);
-    const PagingFigures small = Page(&host, 1000, pages);
-    const PagingFigures large = Page(&host, 1000000, pages);
-    printf("virtual 1,000 rows: %.1f us a page (%d pages), at most %d rows alive\n", small.perPageUs, small.pages,
-           small.mostLiveRows);
-    printf("virtual 1,000,000 rows: %.1f us a page (%d pages), at most %d rows alive\n", large.perPageUs, large.pages,
-           large.mostLiveRows);
-    printf("per page: %.2fx the 1,000-row grid's (goal: within 1.2x)\n", large.perPageUs / small.perPageUs);
-    for (const PagingFigures* f : {&small, &large})
-        printf("  %s rows: scroll %.1f us, rows asked for %.1f us, messages after the page %.1f us\n",
-               f == &small ? "1,000" : "1,000,000", f->scrollUs, f->askUs, f->pumpUs);
-    printf("rows alive: %d (goal: at most 750 plus the active row's page of 150)\n", large.mostLiveRows);
-    printf(
-        "heap in use after the first page %.0f KB, once the cache held its five pages %.0f KB, after the last "
-        "page %.0f KB: %.2fx the full cache's (goal: within 1.2x)\n",
-        large.firstBytes / 1024, large.fullBytes / 1024, large.lastBytes / 1024, large.lastBytes / large.fullBytes);
+    if (all) {
+        // A first run warms the code and the allocator up.
+        Page(&host, 1000, 50);
+        const PagingFigures small = Page(&host, 1000, pages);
+        const PagingFigures large = Page(&host, 1000000, pages);
+        printf("virtual 1,000 rows: %.1f us a page (%d pages), at most %d rows alive\n", small.perPageUs, small.pages,
+               small.mostLiveRows);
+        printf("virtual 1,000,000 rows: %.1f us a page (%d pages), at most %d rows alive\n", large.perPageUs,
+               large.pages, large.mostLiveRows);
+        printf("per page: %.2fx the 1,000-row grid's (goal: within 1.2x)\n", large.perPageUs / small.perPageUs);
+        for (const PagingFigures* f : {&small, &large})
+            printf("  %s rows: scroll %.1f us, rows asked for %.1f us, messages after the page %.1f us\n",
+                   f == &small ? "1,000" : "1,000,000", f->scrollUs, f->askUs, f->pumpUs);
+        printf("rows alive: %d (goal: at most 750 plus the active row's page of 150)\n", large.mostLiveRows);
+        printf(
+            "heap in use after the first page %.0f KB, once the cache held its five pages %.0f KB, after the last "
+            "page %.0f KB: %.2fx the full cache's (goal: within 1.2x)\n",
+            large.firstBytes / 1024, large.fullBytes / 1024, large.lastBytes / 1024, large.lastBytes / large.fullBytes);
 
-    double firstUs = 0, lastUs = 0;
-    LookUp(&host, firstUs, lastUs);
-    printf("100,000 plain rows: GetRow of the first id %.3f us, of the last %.3f us: %.2fx (goal: within 2x)\n",
-           firstUs, lastUs, lastUs / firstUs);
+        double firstUs = 0, lastUs = 0;
+        LookUp(&host, firstUs, lastUs);
+        printf("100,000 plain rows: GetRow of the first id %.3f us, of the last %.3f us: %.2fx (goal: within 2x)\n",
+               firstUs, lastUs, lastUs / firstUs);
 
-    const int kPaints = 200;
-    PaintVirtualScreen(&host, 1000, 20);
-    const double smallPaintUs = PaintVirtualScreen(&host, 1000, kPaints);
-    const double largePaintUs = PaintVirtualScreen(&host, 1000000, kPaints);
-    printf(
-        "paint of one screen: virtual 1,000 rows %.0f us, virtual 1,000,000 rows %.0f us: %.2fx (goal: within 1.2x)\n",
-        smallPaintUs, largePaintUs, largePaintUs / smallPaintUs);
-    double firstPaintUs = 0, lastPaintUs = 0;
-    PaintPlainScreens(&host, kPaints, firstPaintUs, lastPaintUs);
-    printf("100,000 plain rows painted: first screen %.0f us, last screen %.0f us: %.2fx (goal: within 2x)\n",
-           firstPaintUs, lastPaintUs, lastPaintUs / firstPaintUs);
+        const int kPaints = 200;
+        PaintVirtualScreen(&host, 1000, 20);
+        const double smallPaintUs = PaintVirtualScreen(&host, 1000, kPaints);
+        const double largePaintUs = PaintVirtualScreen(&host, 1000000, kPaints);
+        printf(
+            "paint of one screen: virtual 1,000 rows %.0f us, virtual 1,000,000 rows %.0f us: %.2fx (goal: within "
+            "1.2x)\n",
+            smallPaintUs, largePaintUs, largePaintUs / smallPaintUs);
+        double firstPaintUs = 0, lastPaintUs = 0;
+        PaintPlainScreens(&host, kPaints, firstPaintUs, lastPaintUs);
+        printf("100,000 plain rows painted: first screen %.0f us, last screen %.0f us: %.2fx (goal: within 2x)\n",
+               firstPaintUs, lastPaintUs, lastPaintUs / firstPaintUs);
 
-    FillCellsPerSecond(&host, 20);
-    printf("theme 25 item fill: %.0f cells a second (selected and idle cells, the grid focused every other screen)\n",
-           FillCellsPerSecond(&host, 2000));
+        FillCellsPerSecond(&host, 20);
+        printf(
+            "theme 25 item fill: %.0f cells a second (selected and idle cells, the grid focused every other screen)\n",
+            FillCellsPerSecond(&host, 2000));
 
-    double smallSortUs = 0, smallGroupUs = 0, largeSortUs = 0, largeGroupUs = 0;
-    SortAndGroup(&host, 10000, smallSortUs, smallGroupUs);
-    SortAndGroup(&host, 100000, largeSortUs, largeGroupUs);
-    printf("sort of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 15x)\n", smallSortUs, largeSortUs,
-           largeSortUs / smallSortUs);
-    printf("grouping (1,000 groups) of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 15x)\n",
-           smallGroupUs, largeGroupUs, largeGroupUs / smallGroupUs);
+        double smallSortUs = 0, smallGroupUs = 0, largeSortUs = 0, largeGroupUs = 0;
+        SortAndGroup(&host, 10000, smallSortUs, smallGroupUs);
+        SortAndGroup(&host, 100000, largeSortUs, largeGroupUs);
+        printf("sort of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 15x)\n", smallSortUs,
+               largeSortUs, largeSortUs / smallSortUs);
+        printf("grouping (1,000 groups) of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 15x)\n",
+               smallGroupUs, largeGroupUs, largeGroupUs / smallGroupUs);
 
-    SelectAllVirtual(&host, 1000, 20);
-    const double smallSelectUs = SelectAllVirtual(&host, 1000, 2000);
-    const double largeSelectUs = SelectAllVirtual(&host, 1000000, 2000);
-    printf("select-all and clear: virtual 1,000 rows %.1f us, 1,000,000 rows %.1f us: %.2fx (goal: within 1.2x)\n",
-           smallSelectUs, largeSelectUs, largeSelectUs / smallSelectUs);
+        SelectAllVirtual(&host, 1000, 20);
+        const double smallSelectUs = SelectAllVirtual(&host, 1000, 2000);
+        const double largeSelectUs = SelectAllVirtual(&host, 1000000, 2000);
+        printf("select-all and clear: virtual 1,000 rows %.1f us, 1,000,000 rows %.1f us: %.2fx (goal: within 1.2x)\n",
+               smallSelectUs, largeSelectUs, largeSelectUs / smallSelectUs);
+    }
 
-    EndKeyVirtual(&host, 1000, 20);
-    const double smallEndUs = EndKeyVirtual(&host, 1000, 2000);
-    const double largeEndUs = EndKeyVirtual(&host, 1000000, 2000);
-    printf("End and Home: virtual 1,000 rows %.1f us, 1,000,000 rows %.1f us: %.2fx (goal: within 1.2x)\n", smallEndUs,
-           largeEndUs, largeEndUs / smallEndUs);
+    if (all || part == "keys") {
+        EndKeyVirtual(&host, 1000, 10);
+        const double smallEndUs = EndKeyVirtual(&host, 1000, 200);
+        const double largeEndUs = EndKeyVirtual(&host, 1000000, 200);
+        printf("End and Home: virtual 1,000 rows %.1f us, 1,000,000 rows %.1f us: %.2fx (goal: within 1.2x)\n",
+               smallEndUs, largeEndUs, largeEndUs / smallEndUs);
+    }
 
-    double smallTextUs = 0, smallHtmlUs = 0, smallFindUs = 0, largeTextUs = 0, largeHtmlUs = 0, largeFindUs = 0;
-    ExportAndFind(&host, 10000, smallTextUs, smallHtmlUs, smallFindUs);
-    ExportAndFind(&host, 100000, largeTextUs, largeHtmlUs, largeFindUs);
-    printf("text export of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n", smallTextUs,
-           largeTextUs, largeTextUs / smallTextUs);
-    printf("HTML export of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n", smallHtmlUs,
-           largeHtmlUs, largeHtmlUs / smallHtmlUs);
-    printf("find in the last row of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n",
-           smallFindUs, largeFindUs, largeFindUs / smallFindUs);
-    int mostRows = 0;
-    double virtualUs = 0;
-    const int nChars = ExportVirtual(&host, 1000000, mostRows, virtualUs);
-    printf(
-        "text export of 1,000,000 virtual rows: %d characters in %.0f ms, at most %d rows held (goal: at most 750)\n",
-        nChars, virtualUs / 1000, mostRows);
+    if (all || part == "transfer") {
+        double smallTextUs = 0, smallHtmlUs = 0, smallFindUs = 0, largeTextUs = 0, largeHtmlUs = 0, largeFindUs = 0;
+        ExportAndFind(&host, 10000, smallTextUs, smallHtmlUs, smallFindUs);
+        ExportAndFind(&host, 100000, largeTextUs, largeHtmlUs, largeFindUs);
+        printf("text export of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n", smallTextUs,
+               largeTextUs, largeTextUs / smallTextUs);
+        printf("HTML export of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n", smallHtmlUs,
+               largeHtmlUs, largeHtmlUs / smallHtmlUs);
+        printf("find in the last row of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n",
+               smallFindUs, largeFindUs, largeFindUs / smallFindUs);
+        int mostRows = 0;
+        double virtualUs = 0;
+        const int nChars = ExportVirtual(&host, 1000000, mostRows, virtualUs);
+        printf(
+            "text export of 1,000,000 virtual rows: %d characters in %.0f ms, at most %d rows held (goal: at most "
+            "750)\n",
+            nChars, virtualUs / 1000, mostRows);
+    }
 
     host.DestroyWindow();
     return 0;
