@@ -173,6 +173,11 @@ public:
     virtual BOOL IsTabRowOnGlass() const { return m_bTabRowOnGlass; }
     void SetTabRowOnGlass(BOOL bSet) { m_bTabRowOnGlass = bSet; }
 
+    // The opacity (percent, 0: none) of the separators the looks draw
+    // between category tabs.
+    int GetTabSeparatorOpacity() const { return m_nTabSeparatorOpacity; }
+    void SetTabSeparatorOpacity(int nPercent) { m_nTabSeparatorOpacity = nPercent; }
+
 protected:
     BOOL m_bScenicLook;                      // scenic layout of the bar
     int m_nThemeLook;                        // look value of the selected theme
@@ -198,6 +203,7 @@ protected:
     BOOL m_bQuickAccessToolbarOnTop;    // the quick access toolbar sits in the caption
     BOOL m_bFocusReturned;              // an edit gave the keyboard focus back
     CToolTipCtrl* m_pToolTip;           // the bar's tooltip window, not owned; NULL: none
+    int m_nTabSeparatorOpacity = 0;     // percent of the tab separators' opacity
     BOOL m_bTransparentCaption;         // the caption stands on glass
     BOOL m_bTabRowOnGlass;              // the tab row stands on that glass
 };

@@ -109,6 +109,10 @@ public:
     // The bar's mask shares no bit with the display mask.
     BOOL IsHiddenByMask() const;
     BOOL IsScenicLook() const;
+    // The context colour of a context category: 0 none, 1 to 7 red, orange,
+    // yellow, green, blue, indigo, violet.
+    int GetContextColor() const { return m_nContextColor; }
+    void SetContextColor(int nColor) { m_nContextColor = nColor; }
     CQelPRibbonTab& GetTab() { return m_Tab; }
     CQelPRibbonCategoryScroll& GetScrollLeft() { return m_ScrollLeft; }
     CQelPRibbonCategoryScroll& GetScrollRight() { return m_ScrollRight; }
@@ -219,4 +223,5 @@ protected:
     CQelPToolBarImages m_SmallImagesAlt;                      // grey copy of the small images
     CQelPToolBarImages m_LargeImagesAlt;                      // grey copy of the large images
     CQelPRibbonElementArray m_arHidden;                       // hidden elements, owned
+    int m_nContextColor = 0;                                  // context colour: 0 none, 1 to 7 red ... violet
 };

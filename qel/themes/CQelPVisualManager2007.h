@@ -13,7 +13,7 @@
 // the display has 8 bits per pixel or fewer, or a high-contrast scheme is on)
 // the look is the 2003 look it derives from.
 //
-// This build carries the class-wide style selection, the lifecycle of the
+// The class carries the class-wide style selection, the lifecycle of the
 // look, its predicates, separators and planner colour derivations, and the
 // reading of every section of a description (the root with the defaults it
 // sets between sections, "VERSION", "GLOBALS" (which writes the display
@@ -24,16 +24,28 @@
 // draws the non-client area of frames, MDI children, dialogs and property
 // sheets from the style (a frame whose ribbon bar replaces the caption
 // excepted), the XP and 2003 looks' check-mark boxes, item-strip split
-// items, highlighted areas and planner colours, and of the ribbon its
-// buttons (plain, split, group and collapsed-panel buttons, edits,
-// recent-file entries, menu check frames, drop-down arrows), its zoom
-// slider, progress bar and key tips, and of bars and menus the themed check
-// box and radio button, toolbar, menu-bar and menu button frames, popup menu
+// items, highlighted areas and planner colours; of the ribbon its buttons
+// (plain, split, group and collapsed-panel buttons, edits, recent-file
+// entries, menu check frames, drop-down arrows), the active category's
+// background, category tabs and their separators, the tab row's scroll
+// buttons, panels with their captions and launch buttons, its zoom slider,
+// progress bar and key tips; of bars and menus the themed check box and
+// radio button, toolbar, menu-bar and menu button frames, popup menu
 // borders (a ribbon popup's as any other menu's), grippers, menu check
-// marks, highlighted items, labels and text colours. Every other element
-// still draws as the 2003 look draws it: the Office 2007 drawing of the rest
-// of bars and menus, tabs, controls, grid, planner and the rest of the
-// ribbon completes the look from these members and caches.
+// marks, highlighted items, labels and text colours; push and pin buttons,
+// the MDI client area and the smart-docking style; the grid's header cells,
+// select-all area, group-by box items, caption rows and selection; the
+// planner's draw flags, time and week bars and derived colours; the
+// desktop-alert window's body and the calculator; and it answers the colour
+// sets of calendars, visual objects, gauges and the tiles surface. Every
+// other element still draws as the 2003 look draws it: the Office 2007
+// drawing of the ribbon's caption, application button and menu, popups,
+// galleries and quick access toolbar, context captions and status bar
+// panes, of the rest of bars and menus (floating toolbars, menu bars and
+// status bars), of tabs, docking captions, mini frames, caption bars, the
+// outlook bar and the tasks pane, of the other dialog controls, of the
+// grid's other rows, of planner captions, headers and appointments, and
+// drawing on glass complete the look from these members and caches.
 #pragma once
 
 #include <afxtempl.h>
@@ -193,6 +205,89 @@ public:
                                          CRect rectChunk, BOOL bInfiniteMode) override;
     // The key tip's background image and its upper-cased text.
     virtual void OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip) override;
+
+    // The ribbon's body (CQelPVisualManager2007RibbonBody.cpp): the active
+    // category's background (a context category's from its colour set), the
+    // category tabs with their separator (a focused tab, and an active hot
+    // tab of a context category, from the orange set), the tab row's scroll
+    // buttons, panels with their caption bands, captions and launch buttons,
+    // and the plain bar fill with its text colour.
+    virtual void OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) override;
+    virtual COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) override;
+    virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonElement* pScroll) override;
+    virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+    virtual void OnDrawRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption) override;
+    virtual void OnDrawRibbonLaunchButton(CDC* pDC, CQelPBaseRibbonElement* pButton, CQelPRibbonPanel* pPanel) override;
+    virtual COLORREF OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;
+    virtual COLORREF GetRibbonTextColor() override;
+    // Draws nothing; the category tabs' normal text colour.
+    virtual COLORREF OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y) override;
+    // A category tab's image: 0 normal, 1 hot, 2 pressed and hot, 3 active
+    // (also active, pressed and hot), 4 active and hot.
+    static int GetRibbonTabImage(BOOL bActive, BOOL bHot, BOOL bPressed);
+    // The constant alpha of the tab separator at an opacity in percent:
+    // nOpacity * 255 / 100, 255 from 100 up, 0 for none.
+    static BYTE GetRibbonTabSeparatorAlpha(int nOpacity);
+
+    // Grid, planner, desktop-alert window and calculator
+    // (CQelPVisualManager2007GridPlanner.cpp): header cells (separators full
+    // height under the grid's QelGridHeaderFullSeparators), the select-all
+    // area, group-by box items, the group back colour, caption rows (the
+    // style's brush whatever the display), the selection gradient, the
+    // planner's draw flags, time and week bars, selection and separator
+    // colours, the alert window's body, calculator keys, display and key
+    // text colours.
+    virtual BOOL OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnDrawGridGroupByBoxItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF GetGridGroupBackColor(CQelPGridCtrl* pGrid) override;
+    virtual CBrush* GetGridCaptionBrush(CQelPGridCtrl* pGrid) override;
+    virtual void OnFillGridItemSelection(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual DWORD GetPlannerDrawFlags() override;
+    virtual COLORREF OnFillPlannerTimeBar(CDC* pDC, CQelPPlannerView* pView, CRect rect, COLORREF& clrLine) override;
+    virtual void OnFillPlannerWeekBar(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual COLORREF GetPlannerSelectionColor(CQelPPlannerView* pView) override;
+    virtual COLORREF GetPlannerSeparatorColor(CQelPPlannerView* pView) override;
+    virtual void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) override;
+    // A calculator key's image in state nState (1 pressed, 2 highlighted):
+    // with the style's own key image 2 + (2 pressed, 1 highlighted), else 2
+    // for commands from 100, 1 for commands 1-16 and 50-59, 0 for the rest;
+    // with the ribbon's push button 2 pressed, 1 highlighted, else 0.
+    static int GetCalculatorKeyImage(BOOL bOwnImage, int nState, UINT nCommand);
+
+    // Tab windows (CQelPVisualManager2007Tabs.cpp): the strip's background
+    // and flat and 3-D tabs, the mirrored renderer for tabs at the bottom;
+    // tab windows that are not of a plain style keep the 2003 drawing.
+    virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
+    // A tab window of the flat or 3-D style none of whose tabs has a colour
+    // of its own (own or automatic).
+    static BOOL IsPlainStyleTabWnd(const CQelPBaseTabWnd* pTabWnd);
+
+    // Push and pin buttons, the MDI client area, smart docking and the colour
+    // sets (CQelPVisualManager2007Panes.cpp). The smart-docking style always
+    // acts; each colour set is the inherited one with the style's entries.
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+    // bDisabled (the last argument) draws the pin with alpha 100.
+    virtual void OnDrawPinButton(CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2,
+                                 BOOL bDisabled) override;
+    virtual CSize GetListImageSize(int nValue) override;
+    virtual BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
+    virtual COLORREF GetMDIClientBackColor(CWnd* pWndClient) override;
+    virtual int GetSmartDockingStyle() override;
+    virtual void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override;
+    virtual void GetVisualObjectColors(QelVisualObjectColors& colors) override;
+    virtual void GetGaugeColorScheme(QelGaugeColorScheme& scheme) override;
+    virtual void GetLinearGaugeColorScheme(QelLinearGaugeColorScheme& scheme) override;
+    virtual void GetWinUITilesColors(QelPWinUITilesColors& colors) override;
+    // A push button's image: 6 disabled; else 3 checked, 5 a default button
+    // neither focused nor hot, 0 otherwise, and for a hot or focused button
+    // 2 when pressed while hot, else that image + 1.
+    static int GetPushButtonImage(BOOL bDisabled, BOOL bChecked, BOOL bDefault, BOOL bHot, BOOL bFocused,
+                                  BOOL bPressed);
 
     // ---- planner colour derivations (hue kept, in HSV) ---------------------
 
@@ -702,7 +797,10 @@ protected:
     static COLORREF m_clrTarget;      // ... to (-1 and -1: none)
     static int m_nStyleReads;         // descriptions whose load was started, ever
 
-    CWnd* m_pNcPaintWnd;   // the window whose caption OnNcPaint is drawing, else NULL
+    CWnd* m_pNcPaintWnd;  // the window whose caption OnNcPaint is drawing, else NULL
+    // Panel captions of the scenic ribbon take the panel's text colours
+    // (the caption band's otherwise).
+    BOOL m_bScenicPanelCaptionText = TRUE;
     BOOL m_bLoaded;        // a style description was read successfully
     int m_nType;           // style type, 20 before every load
     UINT m_nTintedGlyphs;  // bit n: menu glyph variant n tinted by this look

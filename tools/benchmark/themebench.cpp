@@ -3,7 +3,11 @@
 // description and images (the look installed and its colour set-up run), and
 // a three-part draw of a 16 x 48 renderer of three frames across 600 x 48
 // pixels: stretched from the nine-grid at every draw, and cut from the bitmap
-// cache's pre-rendered frame. A program, not a test: run it with
+// cache's pre-rendered frame. Then, for each style, the first paint of the
+// theme sweep's window (tests/support/ThemeSweep.h: tab windows, grid,
+// planner, calendar, calculator, push button) after the load, with the
+// look's caches empty, and a later paint with them warm. A program, not a
+// test: run it with
 // tools/benchmark/run.sh themebench.
 //   themebench [passes]
 #include <afxwin.h>
@@ -17,6 +21,7 @@
 #include "CQelPControlRenderer.h"
 #include "CQelPVisualManager2007.h"
 #include "DibCanvas.h"
+#include "ThemeSweep.h"
 
 namespace {
 
@@ -62,6 +67,25 @@ int main(int argc, char** argv) {
             continue;
         }
         printf("  2007 style %d (%s): one load %.2f ms\n", nStyle, kStyles[nStyle], ms);
+    }
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    CQelPVisualManager2007::ReleaseStyleResources();
+
+    for (int nStyle = 0; nStyle < 4; nStyle++) {
+        double msLoad = 0;
+        if (!MeasureStyleLoad(nStyle, msLoad)) continue;
+        ThemeSweep sweep;
+        DibCanvas sweepCanvas(ThemeSweep::kWidth, ThemeSweep::kHeight);
+        double t0 = Now();
+        const size_t nKept = sweep.Paint(sweepCanvas).size();
+        const double msCold = (Now() - t0) * 1000.0;
+        const int nWarmPasses = std::max(1, passes / 20);
+        t0 = Now();
+        for (int p = 0; p < nWarmPasses; p++) sweep.Paint(sweepCanvas);
+        const double msWarm = (Now() - t0) * 1000.0 / nWarmPasses;
+        printf("  2007 style %d (%s): sweep paint first %.2f ms, later %.2f ms (mean of %d)%s\n", nStyle,
+               kStyles[nStyle], msCold, msWarm, nWarmPasses, nKept != 0 ? ", areas kept the sentinel" : "");
+        if (nKept != 0) nResult = 1;
     }
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
     CQelPVisualManager2007::ReleaseStyleResources();

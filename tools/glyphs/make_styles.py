@@ -949,7 +949,20 @@ FIXTURE_IMAGES = [
     ("RX_POPMENU_BRD", 4, 4, 4),        # 48: one 4 x 4 frame
     ("RX_RB_BTN_CHECK", 4, 24, 2),      # 49: twelve 4 x 2 frames
     ("RX_RB_BTN_RADIO", 4, 16, 2),      # 50: eight 4 x 2 frames
+    ("RX_RB_CAT_BACK", 4, 2, 2),        # 51: one 4 x 2 frame
+    ("RX_RB_PNL_BACK_T", 4, 4, 2),      # 52: two 4 x 2 frames
+    ("RX_RB_BTN_LAUNCH", 4, 8, 2),      # 53: four 4 x 2 frames
+    ("RX_RB_CTX_R_CAT_BACK", 4, 2, 2),  # 54: the red context colour's background
+    # The controls, grid, planner and colour sets (prefix CX_).
+    ("CX_CALC_BTN", 4, 12, 2),          # 55: six 4 x 2 frames
+    ("CX_RB_BTN_PUSH", 4, 14, 2),       # 56: seven 4 x 2 frames
+    ("CX_MENU_ITEM_PIN", 4, 4, 4),      # 57: one 4 x 4 image
+    ("CX_TAB_FLAT", 8, 12),             # 58: six 8 x 2 frames, a colour a row
 ]
+
+
+# Images whose right half is bluer by 8, so that a mirrored copy shows.
+FIXTURE_HALVES = {"CX_TAB_FLAT"}
 
 
 def fixture_rows(n, width, rows, band=1):
@@ -1059,8 +1072,13 @@ FIXTURES = {
             ("TAB", [("BUTTON", fixture_renderer(4, 2)), ("TextNormal", colour((1, 0, 0))),
                      ("TextHighlighted", colour((2, 0, 0))), ("TextActive", colour((3, 0, 0)))]),
             ("TAB_SEPARATOR", fixture_renderer(1, 2)),
+            ("BACK", fixture_renderer(4, 2)),
         ]),
-        ("PANEL", [("BUTTONS", [
+        ("PANEL", [("BACK", [("TOP", fixture_renderer(4, 2))]),
+                   ("CAPTION", [("LAUNCH_BTN", fixture_renderer(4, 2)),
+                                ("TextNormal", colour((11, 0, 0))), ("TextHighlighted", colour((12, 0, 0)))]),
+                   ("TextNormal", colour((13, 0, 0))), ("TextHighlighted", colour((14, 0, 0))),
+                   ("BUTTONS", [
             ("BUTTON_GROUP_F", fixture_renderer(4, 2)), ("BUTTON_GROUP_M", fixture_renderer(4, 2)),
             ("BUTTON_GROUP_L", fixture_renderer(4, 2)), ("BUTTON_GROUP_S", fixture_renderer(4, 2)),
             ("BUTTON_NORMAL_S", fixture_renderer(4, 22)), ("BUTTON_NORMAL_B", fixture_renderer(4, 2)),
@@ -1069,7 +1087,8 @@ FIXTURES = {
             ("TextNormal", colour((4, 0, 0))), ("TextHighlighted", colour((5, 0, 0))),
             ("TextDisabled", colour((6, 0, 0))),
         ])]),
-        ("CONTEXT", [("CATEGORY", [("TAB", [("BUTTON", fixture_renderer(4, 2)),
+        ("CONTEXT", [("CATEGORY", [("BACK", fixture_renderer(4, 2)),
+                                   ("TAB", [("BUTTON", fixture_renderer(4, 2)),
                                             ("TextNormal", colour((7, 0, 0))),
                                             ("TextHighlighted", colour((8, 0, 0))),
                                             ("TextActive", colour((9, 0, 0)))])])]),
@@ -1090,6 +1109,43 @@ FIXTURES = {
               ("BARS", [("POPUPBAR", [("BORDER", fixture_renderer(4, 4, 1))])]),
               ("RIBBON", [("PANEL", [("BUTTONS", [("BUTTON_CHECK", fixture_renderer(4, 2)),
                                                   ("BUTTON_RADIO", fixture_renderer(4, 2))])])])],
+    # Controls, grid, planner, popup window, calculator and the colours the
+    # colour sets take, each a colour of its own.
+    "CONTROLS": [fixture_version([("ID_PREFIX", "CX_")]),
+                 ("GLOBALS", [("HighlightGradientDark", colour((21, 0, 0))),
+                              ("HighlightGradientLight", colour((22, 0, 0)))]),
+                 ("MAINWND", [("MainClientArea", colour((23, 0, 0)))]),
+                 ("MENU", [("ItemPin", [("SIZE", "4, 4")]), ("GroupBackground", colour((24, 0, 0)))]),
+                 ("BARS", [("TOOLBAR", [("TextDisabled", colour((25, 0, 0))),
+                                        ("BottomLineColor", colour((26, 0, 0)))]),
+                           ("CAPTIONBAR", [("GradientDark", colour((27, 0, 0))),
+                                           ("TextNormal", colour((100, 0, 0)))])]),
+                 # The root's own EDIT, so that the ribbon's stays the ribbon's.
+                 ("EDIT", [("BorderNormal", colour((28, 0, 0)))]),
+                 ("COMBO", [("BUTTON", [("GradientStartNormal", colour((29, 0, 0))),
+                                        ("GradientFinishNormal", colour((30, 0, 0)))])]),
+                 ("TABS", [("FLAT", [("BUTTON", fixture_renderer(8, 2))])]),
+                 ("HEADER", [("NormalStart", colour((31, 0, 0))), ("NormalFinish", colour((32, 0, 0))),
+                             ("NormalBorder", colour((33, 0, 0))), ("HighlightedStart", colour((34, 0, 0))),
+                             ("HighlightedFinish", colour((35, 0, 0))),
+                             ("HighlightedBorder", colour((36, 0, 0)))]),
+                 ("RIBBON", [("PANEL", [("BUTTONS", [("BUTTON_PUSH", fixture_renderer(4, 2)),
+                                                     ("TextNormal", colour((37, 0, 0))),
+                                                     ("TextHighlighted", colour((38, 0, 0))),
+                                                     ("TextDisabled", colour((39, 0, 0)))]),
+                                        ("EDIT", [("Normal", colour((40, 0, 0))),
+                                                  ("Highlighted", colour((41, 0, 0))),
+                                                  ("BorderNormal", colour((42, 0, 0)))]),
+                                        ("TextNormal", colour((43, 0, 0)))])]),
+                 ("PLANNER", [("WorkColor", colour((255, 0, 0))), ("NcAreaColor", colour((44, 0, 0))),
+                              ("NcLineColor", colour((45, 0, 0))), ("NcTextColor", colour((46, 0, 0)))]),
+                 ("GRID", [("HEADER", [("NormalStart", colour((47, 0, 0))), ("NormalFinish", colour((48, 0, 0))),
+                                       ("NormalBorder", colour((49, 0, 0))), ("Separator", colour((50, 0, 0)))]),
+                           ("LeftOffset", colour((51, 0, 0)))]),
+                 ("OUTLOOK", [("PAGEBUTTON", [("TextHighlighted", colour((52, 0, 0)))])]),
+                 ("POPUP", [("GradientFillLight", colour((53, 0, 0))), ("GradientFillDark", colour((54, 0, 0)))]),
+                 ("CALCULATOR", [("BUTTON", fixture_renderer(4, 2)), ("TextNumber", colour((55, 0, 0))),
+                                 ("TextExtended", colour((56, 0, 0))), ("TextUser", colour((57, 0, 0)))])],
     # Every GLOBALS key, with colours of their own.
     "GLOBALS": [fixture_version(), ("GLOBALS", [
         ("BarText", colour((1, 0, 0))), ("BarFace", colour((2, 0, 0))),
@@ -1142,7 +1198,11 @@ def write_fixtures():
         rc.append('FIX_%s STYLE_XML "fixtures/%s"' % (name, file_name))
     for n, (image, width, rows, *band) in enumerate(FIXTURE_IMAGES, 1):
         file_name = "%s.png" % image.lower()
-        write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(fixture_rows(n, width, rows, *band), 9))
+        pixels = fixture_rows(n, width, rows, *band)
+        if image in FIXTURE_HALVES:
+            pixels = [[(r, g, b + 8 if x >= width // 2 else b, a) for x, (r, g, b, a) in enumerate(row)]
+                      for row in pixels]
+        write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(pixels, 9))
         rc.append('%s PNG "fixtures/%s"' % (image, file_name))
     for image, kind, data in BROKEN_IMAGES:
         file_name = "%s.%s" % (image.lower(), "png" if kind == "PNG" else "bmp")

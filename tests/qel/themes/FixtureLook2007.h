@@ -7,6 +7,7 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPTagManager.h"
 #include "CQelPVisualManager2007.h"
@@ -33,6 +34,33 @@ public:
     // Plays a description of another style type.
     void SetStyleType(int nType) { m_nType = nType; }
     int PlannerDrawOption(int n) const { return n == 1 ? m_nPlannerDrawState1 : m_nPlannerDrawState2; }
+    // Every GDI object a style load made: the look's own brushes and pens
+    // and the bitmaps of its renderers and image lists.
+    std::vector<HGDIOBJ> StyleGdiObjects() {
+        std::vector<HGDIOBJ> objects;
+        CGdiObject* const gdi[] = {&m_brDlgBackground,       &m_brLight,
+                                   &m_brMainClientArea,      &m_brMenuLight,
+                                   &m_brMenuRarely,          &m_penMenuSeparator1,
+                                   &m_penMenuSeparator2,     &m_brMenuGroupBack,
+                                   &m_penSeparatorDark,      &m_penSeparatorLight,
+                                   &m_penTabFlatInner[0],    &m_penTabFlatInner[1],
+                                   &m_penTabFlatOuter[0],    &m_penTabFlatOuter[1],
+                                   &m_brRibbonMainBack,      &m_brPlannerWork,
+                                   &m_penGridHeaderSeparator};
+        for (CGdiObject* pObject : gdi)
+            if (pObject->GetSafeHandle() != NULL) objects.push_back(pObject->GetSafeHandle());
+        CArray<CQelPControlRenderer*, CQelPControlRenderer*> renderers;
+        CArray<CQelPToolBarImages*, CQelPToolBarImages*> images;
+        GetStyleImages(renderers, images);
+        for (INT_PTR i = 0; i < renderers.GetSize(); i++) images.Add(&renderers[i]->GetImages());
+        for (INT_PTR i = 0; i < images.GetSize(); i++) {
+            const CQelPToolBarImages& strip = *images[i];
+            for (HBITMAP hbm : {strip.GetImageWell(), strip.GetImageWellLight(), strip.GetImageWellShadow(),
+                                strip.GetImageWellGray()})
+                if (hbm != NULL) objects.push_back(hbm);
+        }
+        return objects;
+    }
 };
 
 // The colour of row r of the n-th fixture image (tools/glyphs/make_styles.py);

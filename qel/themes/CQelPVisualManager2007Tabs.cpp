@@ -1,0 +1,120 @@
+// CQelPVisualManager2007: tab windows drawn from the style's "TABS" images:
+// the tab strip's background and each tab, flat or 3-D, the renderer as read
+// for tabs at the top and its mirrored copy for tabs at the bottom. Tab
+// windows of the slanted, rounded or pointer styles and tab windows with a
+// coloured tab keep the 2003 drawing, as everything does outside the bitmap
+// look.
+#include "CQelPBaseTabWnd.h"
+#include "CQelPDrawManager.h"
+#include "CQelPVisualManager2007.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+
+BOOL CQelPVisualManager2007::IsPlainStyleTabWnd(const CQelPBaseTabWnd* pTabWnd) {
+    if (pTabWnd == NULL) return FALSE;
+    if (pTabWnd->IsSlantedTab() || pTabWnd->IsCompactSlantedTab() || pTabWnd->IsRoundedTab() ||
+        pTabWnd->IsPointerTab())
+        return FALSE;
+    for (int i = 0; i < pTabWnd->GetTabsNum(); i++)
+        if (pTabWnd->GetTabBkColor(i) != QelNoColor) return FALSE;
+    return TRUE;
+}
+
+void CQelPVisualManager2007::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {
+    if (!IsBitmapLookActive() || pDC == NULL || !IsPlainStyleTabWnd(pTabWnd) || pTabWnd->IsDialogControl()) {
+        CQelPVisualManager2003::OnEraseTabsArea(pDC, rect, pTabWnd);
+        return;
+    }
+    const BOOL bBottom = pTabWnd->GetLocation() == CQelPBaseTabWnd::LOCATION_BOTTOM;
+    if (pTabWnd->IsFlatTab()) {
+        m_ctrlTabFlat[bBottom ? 1 : 0].Draw(pDC, rect, 0);
+        return;
+    }
+    CQelPDrawManager dm(*pDC);
+    if (bBottom)
+        dm.FillGradient(rect, clrBarGradientDark, clrBarGradientLight, TRUE);
+    else
+        dm.FillGradient(rect, clrBarGradientLight, clrBarGradientDark, TRUE);
+}
+
+void CQelPVisualManager2007::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
+    if (!IsBitmapLookActive() || pDC == NULL || !IsPlainStyleTabWnd(pTabWnd)) {
+        CQelPVisualManager2003::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bBottom = pTabWnd->GetLocation() == CQelPBaseTabWnd::LOCATION_BOTTOM;
+    const BOOL bHighlighted = iTab == pTabWnd->GetHighlightedTab();
+    const COLORREF clrOwnText = pTabWnd->GetTabTextColor(iTab);
+
+    if (!pTabWnd->IsFlatTab()) {
+        m_ctrlTab3D[bBottom ? 1 : 0].Draw(pDC, rectTab, (bIsActive ? 3 : 0) + (bHighlighted ? 1 : 0));
+        COLORREF clrText = clrOwnText;
+        if (pTabWnd->IsDialogControl())
+            clrText = gd.clrBtnText;
+        else if (clrText == QelNoColor)
+            clrText = bIsActive      ? m_Tab3D.clrTextActive
+                      : bHighlighted ? m_Tab3D.clrTextHighlighted
+                                     : m_Tab3D.clrTextInactive;
+        OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
+        return;
+    }
+
+    // The flat tab: a vertical left side, the right side sloping one pixel
+    // per pixel of height.
+    const int h = rectTab.Height();
+    const int L = rectTab.left, T = rectTab.top, R = rectTab.right, B = rectTab.bottom;
+    POINT pts[4];
+    if (bBottom) {
+        pts[0] = {L, B + 2};
+        pts[1] = {L, T};
+        pts[2] = {R + 1, T};
+        pts[3] = {R - h, B + 2};
+        rectTab.OffsetRect(0, 1);
+    } else {
+        pts[0] = {L, B + 1};
+        pts[1] = {L, T};
+        pts[2] = {R - h + 1, T};
+        pts[3] = {R + 1, B + 1};
+    }
+    const int nSaved = pDC->SaveDC();
+    CRgn rgn;
+    if (rgn.CreatePolygonRgn(pts, 4, WINDING)) pDC->SelectClipRgn(&rgn, RGN_AND);
+    m_ctrlTabFlat[bBottom ? 1 : 0].Draw(pDC, rectTab, bIsActive || bHighlighted ? 2 : 1);
+
+    CPen& penOuter = m_penTabFlatOuter[bIsActive ? 1 : 0];
+    CPen& penInner = m_penTabFlatInner[bIsActive ? 1 : 0];
+    if (penOuter.GetSafeHandle() != NULL) {
+        pDC->SelectObject(&penOuter);
+        if (bBottom) {
+            pDC->MoveTo(pts[2]);
+            pDC->LineTo(pts[3].x, pts[3].y - 1);
+        } else {
+            pDC->MoveTo(pts[2].x - 1, pts[2].y);
+            pDC->LineTo(pts[3].x - 1, pts[3].y - 1);
+        }
+    }
+    if (penInner.GetSafeHandle() != NULL) {
+        pDC->SelectObject(&penInner);
+        if (bBottom) {
+            pDC->MoveTo(pts[2].x - 2, pts[2].y + 1);
+            pDC->LineTo(pts[3].x, pts[3].y - 2);
+        } else {
+            pDC->MoveTo(pts[2].x - 1, pts[2].y + 1);
+            pDC->LineTo(pts[3].x - 2, pts[3].y - 1);
+        }
+    }
+    pDC->RestoreDC(nSaved);
+
+    COLORREF clrText = clrOwnText;
+    if (clrText == QelNoColor)
+        clrText = bIsActive      ? m_TabFlat.clrTextActive
+                  : bHighlighted ? m_TabFlat.clrTextHighlighted
+                                 : m_TabFlat.clrTextInactive;
+    if (clrText == QelNoColor) clrText = gd.clrThemeText;
+    CRect rectContent = rectTab;
+    if (!bBottom) rectContent.right -= h / 2;
+    const COLORREF clrOld = pDC->SetTextColor(clrText);
+    OnDrawTabContent(pDC, rectContent, iTab, bIsActive, pTabWnd, clrText);
+    pDC->SetTextColor(clrOld);
+}

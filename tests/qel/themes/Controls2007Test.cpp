@@ -1,0 +1,345 @@
+// The Office 2007 look's grid, planner, calculator, push and pin buttons, MDI
+// client area and colour sets drawn from the FIX_CONTROLS fixture, whose
+// colours are each of their own and whose images hold one band of colour
+// per frame; and the inherited answers outside the bitmap look.
+#include <afxwin.h>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "CQelPButton.h"
+#include "CQelPCalculator.h"
+#include "CQelPCalendar.h"
+#include "CQelPGridCtrl.h"
+#include "DibCanvas.h"
+#include "DisplayRecordScope.h"
+#include "FixtureLook2007.h"
+#include "QelCalendarColors.h"
+#include "QelGaugeColorScheme.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+#include "QelPWinUITilesColors.h"
+#include "QelVisualObjectColors.h"
+#include "TestWindow.h"
+
+namespace {
+
+// The fixture images of FIX_CONTROLS, by their number in the colour rule.
+const int kCalculatorKey = 55;  // six frames
+const int kPushButton = 56;     // seven frames
+const int kPin = 57;
+
+const COLORREF kControlsSentinel = RGB(1, 2, 3);
+
+// Each channel within the tolerance.
+bool NearControls(COLORREF a, COLORREF b, int nTolerance) {
+    return abs(GetRValue(a) - GetRValue(b)) <= nTolerance && abs(GetGValue(a) - GetGValue(b)) <= nTolerance &&
+           abs(GetBValue(a) - GetBValue(b)) <= nTolerance;
+}
+
+// A grid whose header flags a test sets.
+class FlagsGrid : public CQelPGridCtrl {
+public:
+    void SetHeaderFlags(DWORD dwFlags) { m_dwHeaderFlags = dwFlags; }
+};
+
+// A library push button whose hot and pushed states a test sets.
+class StatePushButton : public CQelPButton {
+public:
+    void SetStates(BOOL bHot, BOOL bPushed) {
+        m_bHighlighted = bHot;
+        m_bPushed = bPushed;
+    }
+};
+
+}  // namespace
+
+class Controls2007 : public Style2007Test {
+protected:
+    void SetUp() override {
+        Style2007Test::SetUp();
+        ASSERT_TRUE(m_look.ReadFixture(L"FIX_CONTROLS"));
+        ASSERT_TRUE(m_look.IsBitmapLookActive());
+    }
+    CFixtureLook2007 m_look;
+};
+
+// A header cell: the gradient between the normal colours, the border along
+// the top and the bottom row, and the separator at the right a fifth of the
+// height short at either end, or full height under header flag 0x100.
+TEST_F(Controls2007, GridHeaderSeparatorFullHeightOnlyUnderFlag0x100) {
+    const COLORREF clrSeparator = RGB(50, 0, 0), clrBorder = RGB(49, 0, 0);
+    for (BOOL bFull : {FALSE, TRUE}) {
+        SCOPED_TRACE(bFull);
+        FlagsGrid grid;
+        grid.SetHeaderFlags(QelGridHeaderAll | (bFull ? QelGridHeaderFullSeparators : 0));
+        DibCanvas canvas(40, 20, kControlsSentinel);
+        EXPECT_FALSE(m_look.OnDrawGridHeaderItemBorder(&grid, &canvas.cdc(), CRect(0, 0, 40, 20), FALSE));
+        EXPECT_EQ(clrBorder, canvas.Pixel(20, 0));
+        EXPECT_EQ(clrBorder, canvas.Pixel(20, 19));
+        EXPECT_EQ(clrSeparator, canvas.Pixel(39, 10));
+        // The separator runs from 4 to 16 (20 / 5 off each end) or all along.
+        EXPECT_EQ(bFull, canvas.Pixel(39, 2) == clrSeparator);
+        EXPECT_EQ(bFull, canvas.Pixel(39, 17) == clrSeparator);
+        const COLORREF clrFill = canvas.Pixel(20, 10);
+        EXPECT_TRUE(GetRValue(clrFill) >= 47 && GetRValue(clrFill) <= 48 && GetGValue(clrFill) == 0) << clrFill;
+    }
+}
+
+// The selection: a gradient from (99, 195, 132) to (223, 243, 229) across
+// the rectangle, framed in the first colour.
+TEST_F(Controls2007, GridSelectionGradient) {
+    FlagsGrid grid;
+    DibCanvas canvas(64, 20, kControlsSentinel);
+    m_look.OnFillGridItemSelection(&grid, &canvas.cdc(), CRect(0, 0, 64, 20));
+    const COLORREF clrStart = RGB(99, 195, 132), clrFinish = RGB(223, 243, 229);
+    EXPECT_EQ(clrStart, canvas.Pixel(0, 10));
+    EXPECT_EQ(clrStart, canvas.Pixel(63, 10));
+    EXPECT_EQ(clrStart, canvas.Pixel(30, 0));
+    const COLORREF clrA = canvas.Pixel(1, 10), clrB = canvas.Pixel(62, 10);
+    EXPECT_TRUE((NearControls(clrA, clrStart, 8) && NearControls(clrB, clrFinish, 8)) ||
+                (NearControls(clrA, clrFinish, 8) && NearControls(clrB, clrStart, 8)))
+        << clrA << " " << clrB;
+    EXPECT_EQ(canvas.Pixel(30, 5), canvas.Pixel(30, 15));
+    // Caption rows: "MENU"/"GroupBackground".
+    CBrush* pBrush = m_look.GetGridCaptionBrush(&grid);
+    ASSERT_NE(nullptr, pBrush);
+    LOGBRUSH lb = {};
+    ASSERT_NE(0, pBrush->GetLogBrush(&lb));
+    EXPECT_EQ(RGB(24, 0, 0), lb.lbColor);
+    EXPECT_EQ(RGB(51, 0, 0), m_look.GetGridGroupBackColor(&grid));
+}
+
+// The grid's caption brush is the style's even where the bitmap look is not
+// active.
+TEST_F(Controls2007, GridCaptionBrushAlsoAt8Bits) {
+    DisplayRecordScope display;
+    g_QelGlobalData.nBitsPerPixel = 8;
+    ASSERT_FALSE(m_look.IsBitmapLookActive());
+    LOGBRUSH lb = {};
+    ASSERT_NE(0, m_look.GetGridCaptionBrush(NULL)->GetLogBrush(&lb));
+    EXPECT_EQ(RGB(24, 0, 0), lb.lbColor);
+}
+
+// Planner: draw flags 0x6F1F only under the bitmap look; the time bar in the
+// non-client colours.
+TEST_F(Controls2007, PlannerDrawFlagsAndBars) {
+    EXPECT_EQ(0x6F1Fu, m_look.GetPlannerDrawFlags());
+    DibCanvas canvas(10, 10, kControlsSentinel);
+    COLORREF clrLine = QelNoColor;
+    EXPECT_EQ(RGB(46, 0, 0), m_look.OnFillPlannerTimeBar(&canvas.cdc(), NULL, CRect(0, 0, 10, 10), clrLine));
+    EXPECT_EQ(RGB(45, 0, 0), clrLine);
+    EXPECT_EQ(100, canvas.Count(RGB(44, 0, 0)));
+    {
+        DisplayRecordScope display;
+        g_QelGlobalData.bIsHighContrastBlack = TRUE;
+        EXPECT_EQ(m_look.CQelPVisualManager2003::GetPlannerDrawFlags(), m_look.GetPlannerDrawFlags());
+        EXPECT_NE(0x6F1Fu, m_look.GetPlannerDrawFlags());
+    }
+}
+
+// Calculator keys: with the style's key image, 2 for commands from 100, 1
+// for 1-16 and 50-59, 0 for others; highlighted 3, pressed 4. The text
+// colours by kind of key; the display's gradient and border.
+TEST_F(Controls2007, CalculatorKeysByCommandAndState) {
+    struct Case {
+        UINT nCommand;
+        int nState;  // 0 normal, 1 pressed, 2 highlighted
+        int nImage;
+    };
+    const Case cases[] = {{100, 0, 2}, {55, 0, 1}, {20, 0, 0}, {16, 0, 1}, {1, 0, 1}, {0, 0, 0},
+                          {17, 0, 0},  {59, 0, 1}, {60, 0, 0}, {100, 1, 4}, {20, 1, 4}, {55, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "command " << c.nCommand << " state " << c.nState);
+        CCalculatorButton key(_T("x"), c.nCommand, 'x');
+        DibCanvas canvas(8, 8, kControlsSentinel);
+        EXPECT_TRUE(m_look.OnFillCalculatorButton(&canvas.cdc(), CRect(0, 0, 8, 8), &key, c.nState));
+        EXPECT_EQ(c.nImage, FixtureRowOf(kCalculatorKey, canvas.Pixel(4, 4)));
+    }
+    EXPECT_EQ(RGB(57, 0, 0), m_look.GetCalculatorButtonTextColor(TRUE, 100));
+    EXPECT_EQ(RGB(56, 0, 0), m_look.GetCalculatorButtonTextColor(FALSE, 12));
+    EXPECT_EQ(RGB(56, 0, 0), m_look.GetCalculatorButtonTextColor(FALSE, 50));
+    EXPECT_EQ(RGB(55, 0, 0), m_look.GetCalculatorButtonTextColor(FALSE, 100));
+    EXPECT_EQ(RGB(55, 0, 0), m_look.GetCalculatorButtonTextColor(FALSE, 0));
+
+    DibCanvas display(20, 10, kControlsSentinel);
+    EXPECT_TRUE(m_look.OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 20, 10)));
+    EXPECT_EQ(RGB(42, 0, 0), display.Pixel(0, 0));
+    EXPECT_EQ(RGB(42, 0, 0), display.Pixel(19, 9));
+    const COLORREF clrInside = display.Pixel(10, 5);
+    EXPECT_TRUE(GetRValue(clrInside) >= 40 && GetRValue(clrInside) <= 41) << clrInside;
+}
+
+// Without the calculator's own image the ribbon's push button: 2 pressed,
+// 1 highlighted, else 0.
+TEST_F(Controls2007, CalculatorKeysWithoutTheirImageTakeThePushButton) {
+    m_look.m_ctrlCalculatorBtn.CleanUp();
+    for (int nState : {0, 1, 2}) {
+        SCOPED_TRACE(nState);
+        CCalculatorButton key(_T("x"), 100, 'x');
+        DibCanvas canvas(8, 8, kControlsSentinel);
+        m_look.OnFillCalculatorButton(&canvas.cdc(), CRect(0, 0, 8, 8), &key, nState);
+        EXPECT_EQ(nState == 1 ? 2 : nState == 2 ? 1 : 0, FixtureRowOf(kPushButton, canvas.Pixel(4, 4)));
+    }
+}
+
+// Push buttons: 6 disabled; 3 checked, 5 a default button neither focused
+// nor hot, else 0; hot or focused: 2 pressed while hot, else that + 1.
+TEST(Look2007PushButton, ImageByState) {
+    struct Case {
+        BOOL bDisabled, bChecked, bDefault, bHot, bFocused, bPressed;
+        int nImage;
+    };
+    const Case cases[] = {
+        {FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, 0}, {FALSE, FALSE, TRUE, FALSE, FALSE, FALSE, 5},
+        {FALSE, FALSE, TRUE, FALSE, TRUE, FALSE, 1},   {FALSE, FALSE, TRUE, TRUE, FALSE, FALSE, 1},
+        {FALSE, FALSE, FALSE, TRUE, FALSE, FALSE, 1},  {FALSE, FALSE, FALSE, TRUE, FALSE, TRUE, 2},
+        {FALSE, FALSE, FALSE, FALSE, TRUE, TRUE, 1},   {FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, 3},
+        {FALSE, TRUE, FALSE, TRUE, FALSE, FALSE, 4},   {TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bDisabled << c.bChecked << c.bDefault << c.bHot << c.bFocused
+                                          << c.bPressed);
+        EXPECT_EQ(c.nImage, CQelPVisualManager2007::GetPushButtonImage(c.bDisabled, c.bChecked, c.bDefault, c.bHot,
+                                                                       c.bFocused, c.bPressed));
+    }
+}
+
+// A real default push button: idle image 5 and the theme text colour;
+// focused image 1 and "TextHighlighted"; disabled 6 and "TextDisabled".
+TEST_F(Controls2007, DefaultPushButtonWindow) {
+    PopupHost host(0, 0, 200, 100);
+    StatePushButton button;
+    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, CRect(10, 10, 90, 40), &host, IDOK));
+    ::SetFocus(host.GetSafeHwnd());
+    ASSERT_NE(button.GetSafeHwnd(), ::GetFocus());
+    struct Step {
+        const char* pszName;
+        std::function<void()> apply;
+        int nImage;
+        COLORREF clrText;
+    };
+    const Step steps[] = {
+        {"idle", [] {}, 5, g_QelGlobalData.clrThemeText},
+        {"focused", [&] { ::SetFocus(button.GetSafeHwnd()); }, 1, RGB(38, 0, 0)},
+        {"disabled", [&] { button.EnableWindow(FALSE); }, 6, RGB(39, 0, 0)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.pszName);
+        step.apply();
+        DibCanvas canvas(80, 30, kControlsSentinel);
+        COLORREF clrText = QelNoColor;
+        EXPECT_TRUE(m_look.OnDrawPushButton(&canvas.cdc(), CRect(0, 0, 80, 30), &button, clrText));
+        EXPECT_EQ(step.nImage, FixtureRowOf(kPushButton, canvas.Pixel(40, 15)));
+        EXPECT_EQ(step.clrText, clrText);
+    }
+}
+
+// A disabled pin is drawn with alpha 100, an enabled one opaque.
+TEST_F(Controls2007, DisabledPinAlpha100) {
+    const COLORREF clrPin = FixtureRow(kPin, 0);
+    for (BOOL bDisabled : {FALSE, TRUE}) {
+        SCOPED_TRACE(bDisabled);
+        DibCanvas canvas(8, 8, RGB(0, 0, 0));
+        const RECT rect = {0, 0, 8, 8};
+        m_look.OnDrawPinButton(&canvas.cdc(), &rect, FALSE, TRUE, 0, 0, bDisabled);
+        const COLORREF clr = canvas.Pixel(4, 4);
+        const int nAlpha = bDisabled ? 100 : 255;
+        EXPECT_NEAR(GetRValue(clrPin) * nAlpha / 255, GetRValue(clr), 1);
+        EXPECT_NEAR(GetGValue(clrPin) * nAlpha / 255, GetGValue(clr), 1);
+        EXPECT_NEAR(GetBValue(clrPin) * nAlpha / 255, GetBValue(clr), 1);
+    }
+    EXPECT_EQ(CSize(4, 4), m_look.GetListImageSize(0));
+}
+
+// The MDI client area takes "MAINWND"/"MainClientArea".
+TEST_F(Controls2007, MDIClientArea) {
+    DibCanvas canvas(10, 10, kControlsSentinel);
+    EXPECT_TRUE(m_look.OnEraseMDIClientArea(&canvas.cdc(), CRect(0, 0, 10, 10)));
+    EXPECT_EQ(100, canvas.Count(RGB(23, 0, 0)));
+    EXPECT_EQ(RGB(23, 0, 0), m_look.GetMDIClientBackColor(NULL));
+}
+
+// Smart-docking markers: plain (1) at 8 bits or in high contrast, else 2 on
+// a system with layered windows from Vista on.
+TEST_F(Controls2007, SmartDockingStyle) {
+    DisplayRecordScope display;
+    g_QelGlobalData.bIsVistaPlus = TRUE;
+    EXPECT_EQ(g_QelGlobalData.pfnSetLayeredWindowAttributes != NULL ? 2 : 1, m_look.GetSmartDockingStyle());
+    g_QelGlobalData.nBitsPerPixel = 8;
+    EXPECT_EQ(1, m_look.GetSmartDockingStyle());
+    g_QelGlobalData.nBitsPerPixel = 32;
+    g_QelGlobalData.bIsHighContrastWhite = TRUE;
+    EXPECT_EQ(1, m_look.GetSmartDockingStyle());
+    g_QelGlobalData.bIsHighContrastWhite = FALSE;
+    g_QelGlobalData.bIsVistaPlus = FALSE;
+    EXPECT_EQ(1, m_look.GetSmartDockingStyle());
+}
+
+// The colour sets: the style's entries over the inherited set.
+TEST_F(Controls2007, ColourSetsTakeTheStyleEntries) {
+    QelCalendarColors calendar;
+    m_look.GetCalendarColors(NULL, calendar);
+    EXPECT_EQ(RGB(27, 0, 0), calendar.clrCaption);
+    EXPECT_EQ(RGB(100, 0, 0), calendar.clrCaptionText);
+    EXPECT_EQ(RGB(21, 0, 0), calendar.clrSelected);
+    EXPECT_EQ(RGB(52, 0, 0), calendar.clrSelectedText);
+
+    QelVisualObjectColors objects;
+    m_look.GetVisualObjectColors(objects);
+    EXPECT_EQ(g_QelGlobalData.clrThemeLight, (COLORREF)objects.clrBackground);
+    EXPECT_EQ(RGB(43, 0, 0), (COLORREF)objects.clrText);
+
+    // The text: the caption bar's text (100, 0, 0) lightened by 0.3.
+    const COLORREF clrGaugeText = CQelPDrawManager::LightenColor(RGB(100, 0, 0), 0.3);
+    ASSERT_NE(RGB(100, 0, 0), clrGaugeText);
+    QelGaugeColorScheme circular;
+    m_look.GetGaugeColorScheme(circular);
+    EXPECT_EQ(clrGaugeText, (COLORREF)circular.brText.GetColor());
+    EXPECT_EQ((COLORREF)circular.brCapOutline.GetColor(), (COLORREF)circular.brPointerOutline.GetColor());
+    EXPECT_EQ(RGB(29, 0, 0), (COLORREF)circular.brPointer.GetColor());
+    EXPECT_EQ(RGB(30, 0, 0), (COLORREF)circular.brPointer.GetGradientColor());
+    EXPECT_EQ(3, circular.brPointer.GetGradientType());
+
+    QelLinearGaugeColorScheme linear;
+    m_look.GetLinearGaugeColorScheme(linear);
+    EXPECT_EQ(clrGaugeText, (COLORREF)linear.brText.GetColor());
+    EXPECT_EQ(RGB(100, 0, 0), (COLORREF)linear.brPointerOutline.GetColor());
+    EXPECT_EQ(RGB(29, 0, 0), (COLORREF)linear.brPointer.GetColor());
+
+    QelPWinUITilesColors tiles;
+    m_look.GetWinUITilesColors(tiles);
+    EXPECT_EQ(g_QelGlobalData.clrThemeLight, (COLORREF)tiles.brBackground.GetColor());
+    EXPECT_EQ(RGB(32, 0, 0), (COLORREF)tiles.brTileFill.GetColor());
+    EXPECT_EQ(RGB(31, 0, 0), (COLORREF)tiles.brTileFill.GetGradientColor());
+    EXPECT_EQ(1, tiles.brTileFill.GetGradientType());
+    EXPECT_EQ(RGB(33, 0, 0), (COLORREF)tiles.clrTileBorder);
+    EXPECT_EQ(RGB(36, 0, 0), (COLORREF)tiles.clrTileBorderHot);
+    EXPECT_EQ(RGB(36, 0, 0), (COLORREF)tiles.clrTileBorderFocused);
+    EXPECT_EQ(RGB(35, 0, 0), (COLORREF)tiles.brTileHotFill.GetColor());
+    EXPECT_EQ(RGB(37, 0, 0), (COLORREF)tiles.clrTileText);
+    EXPECT_EQ(g_QelGlobalData.clrThemeText, (COLORREF)tiles.clrCaptionText);
+}
+
+// A disabled calendar window shows grey caption and selection text, whatever
+// the style says.
+TEST_F(Controls2007, DisabledCalendarTakesGreyTexts) {
+    PopupHost host(0, 0, 300, 300);
+    CQelPCalendar calendar;
+    ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 250, 200), &host, 100));
+    calendar.EnableWindow(FALSE);
+    for (BOOL bVisualManagerStyle : {FALSE, TRUE}) {
+        SCOPED_TRACE(bVisualManagerStyle);
+        calendar.m_bVisualManagerStyle = bVisualManagerStyle;
+        QelCalendarColors colors;
+        m_look.GetCalendarColors(&calendar, colors);
+        EXPECT_EQ(g_QelGlobalData.clrGrayedText, colors.clrCaptionText);
+        EXPECT_EQ(g_QelGlobalData.clrGrayedText, colors.clrSelectedText);
+        EXPECT_EQ(bVisualManagerStyle ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrGrayedText,
+                  colors.clrText);
+        if (bVisualManagerStyle) {
+            EXPECT_EQ(RGB(25, 0, 0), colors.clrInactiveText);
+            EXPECT_EQ(RGB(26, 0, 0), colors.clrLine);
+        }
+    }
+}
