@@ -43,7 +43,10 @@
 // (header presses and drags, the group-by box as a drop target, column
 // resize lines), CQelPGridCtrlKeys.cpp (keys, edit keys, pre-translation),
 // CQelPGridCtrlFocus.cpp (focus, settings, the editor's colours, header and
-// in-place tips).
+// in-place tips), CQelPGridCtrlFilter.cpp (the filter bar, the column filter
+// and the distinct values of a column), CQelPGridCtrlAccess.cpp (the grid as
+// an accessible table and its focus event), CQelPGridCtrlState.cpp (the
+// columns' state in the registry).
 //
 // What the grid carries now: its options and state fields, creation and
 // destruction, the row and column operations, the factories, the layout with
@@ -54,27 +57,34 @@
 // with the merged-block work, which nothing merges before), the owner's
 // notifications, the in-place editing lifecycle (start, end, reasons,
 // value taken or refused), the mouse, the keys, header presses and drags
-// (click, move, group, ungroup, hide) with column resizing, focus and tips.
+// (click, move, group, ungroup, hide) with column resizing, focus and tips,
+// the filter bar with its edits and clear button, the column filter's
+// callback and value records, the columns' registry state, and the grid's
+// own accessibility answers with the records rows and cells fill.
 // The later grid work completes it; until then the operations it will build
 // keep the base answers written here:
 // - the editors' own notifications (focus loss, list closed and chosen),
 //   the floating image of a dragged header item, its drop marker and the
-//   column chooser, the filter bar and the column filter
-//   (IsRowFilteredOut and IsFilterCallbackOn answer FALSE), clipboard, drag
-//   and drop of ranges (no drop target is registered and a press on a
-//   selected item selects), find, export, printing (the layout's and the
-//   drawing's print branches), merged blocks, the registry state,
-//   accessibility.
+//   column chooser (the registry state keeps its rectangle and flags; it is
+//   not shown from them), the value filter's drop-down (a header menu
+//   button only tells the owner), clipboard, drag and drop of ranges (no
+//   drop target is registered and a press on a selected item selects),
+//   find, export, printing (the layout's and the drawing's print branches),
+//   merged blocks, the IAccessible members of rows and cells themselves
+//   (their children, row header child, hit tests and default actions).
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>
 #include <afxwin.h>
+
+#include <memory>
 
 #include "CQelPButton.h"
 #include "CQelPGridCache.h"
 #include "CQelPGridCellId.h"
 #include "CQelPGridColumnsInfo.h"
 #include "CQelPGridDataStateIconSet.h"
+#include "CQelPGridFilter.h"
 #include "CQelPGridHeaderItemInfo.h"
 #include "CQelPGridRange.h"
 #include "CQelPScrollBar.h"
@@ -86,6 +96,9 @@
 
 class CQelPGridItem;
 class CQelPGridRow;
+
+// The owner's row filter of the column filter: TRUE hides the row.
+typedef BOOL(CALLBACK* QELP_GRID_FILTER_CALLBACK)(CQelPGridRow* pRow, LPARAM lParam);
 
 // The record of an in-place edit notification (item, row id or -1, column,
 // the begin or end reason).
@@ -133,6 +146,10 @@ enum : DWORD {
 // Control ids of the grid's scroll bars.
 const UINT QelGridVertScrollBarId = 2;
 const UINT QelGridHorzScrollBarId = 3;
+// Commands of the grid: the filter bar's clear button, and a new filtering
+// pass (the value filter's drop-down sends it when confirmed).
+const UINT QelGridFilterBarClearCommand = 101;
+const UINT QelGridFilterApplyCommand = 102;
 
 class CQelPGridCtrl : public CQelPWnd {
     DECLARE_DYNAMIC(CQelPGridCtrl)
@@ -258,9 +275,13 @@ public:
     // The button part of a header item: empty unless the column has a filter
     // button, else the right end of the item, one header button wide.
     virtual CRect GetHeaderButtonRect(CRect rectItem, int nColumn);
-    // The column's filter; off before the grid's filter work.
-    virtual BOOL IsRowFilteredOut(CQelPGridRow* pRow) { return FALSE; }
-    virtual BOOL IsFilterCallbackOn(int nColumn) const { return FALSE; }
+    // The test a row asks when it decides whether it is shown: the filter
+    // bar's, then the owner's row filter callback while the column filter is
+    // on (CQelPGridCtrlFilter.cpp). TRUE hides the row.
+    virtual BOOL IsRowFilteredOut(CQelPGridRow* pRow);
+    // The column filter's switch, the same for every column: while it is on
+    // every header item shows a menu button.
+    virtual BOOL IsFilterCallbackOn(int nColumn) const;
     // Hooks around scrolling (new position, old position); nothing here.
     virtual void OnBeforeVScroll(int nNewPos, int nOldPos) {}
     virtual void OnBeforeHScroll(int nNewPos, int nOldPos) {}
@@ -881,6 +902,121 @@ public:
     // The zoomed length of a length (rounded up).
     int Zoomed(int nValue) const;
 
+    // ---- Filter bar and value filter (CQelPGridCtrlFilter.cpp) ---------------------------
+
+    // Switches the filter bar on (one search edit per column with the prompt,
+    // the clear button, command 101) or off (edits, button and conditions go);
+    // lays out and filters again.
+    void EnableFilterBar(BOOL bEnable = TRUE, LPCTSTR lpszPrompt = NULL);
+    BOOL IsFilterBarEnabled() const { return m_bFilterBar; }
+    // The bar compares lower-cased texts (on at first).
+    void SetFilterBarIgnoreCase(BOOL bIgnoreCase) { m_bFilterBarIgnoreCase = bIgnoreCase; }
+    BOOL IsFilterBarIgnoreCase() const { return m_bFilterBarIgnoreCase; }
+    // Switches the column filter on or off: the owner's row filter callback
+    // (TRUE hides a row) with its parameter, the value filter (made by
+    // CreateFilter on first use, kept until the grid goes), the header menu
+    // drop-down with an optional menu resource above the value list, and the
+    // command the drop-down's OK sends (0: 102, a new filtering pass). Lays out.
+    void EnableColumnFilter(BOOL bEnable, QELP_GRID_FILTER_CALLBACK pfnCallback = NULL, LPARAM lParam = 0,
+                            BOOL bFilterMenu = TRUE, UINT nMenuResId = 0, UINT nApplyCommand = 0);
+    BOOL IsColumnFilterEnabled() const { return m_bFilterCallback; }
+    BOOL IsFilterMenuEnabled() const { return m_bFilterMenu; }
+    UINT GetFilterMenuResId() const { return m_nFilterMenuResId; }
+    // The command the drop-down's OK sends: the owner's, else 102.
+    UINT GetFilterApplyCommand() const {
+        return m_nFilterApplyCommand != 0 ? m_nFilterApplyCommand : QelGridFilterApplyCommand;
+    }
+    // The value filter (NULL until the column filter made it).
+    CQelPGridFilter* GetFilter() const { return m_pFilter.get(); }
+    // The bar's conditions, one per column with a non-empty edit.
+    const CList<QelP_GRID_FILTER_PARAM, const QelP_GRID_FILTER_PARAM&>& GetFilterBarConditions() const {
+        return m_lstFilterBarParams;
+    }
+    // The column whose bar edit had the focus last; -1: none.
+    int GetFilterBarFocus() const { return m_nFocusedFilter; }
+
+    // The bar hides the row: a group row when every sub-row is hidden, any
+    // other row when an item fails its column's condition. FALSE while no
+    // condition is set.
+    virtual BOOL IsRowFilteredByBar(CQelPGridRow* pRow);
+    // TRUE (the item fails) when the condition text does not occur in the
+    // item's current display text (lower-cased when the bar ignores case).
+    virtual BOOL MatchFilterBarText(CQelPGridItem* pItem, int nColumn, const CString& strFilter);
+    // A column edit's text became the column's condition; filters again when
+    // the condition changed.
+    virtual void SetColumnFilterText(int nColumn, const CString& strText);
+    // Empties every edit of the bar (command 101) and filters once.
+    virtual void ClearFilterBar();
+    virtual void SetFilterBarFocus(int nColumn);
+    // Focuses the bar edit of the previous or next visible column.
+    virtual void MoveFilterBarFocus(BOOL bPrevious);
+    // Refreshes every row's visibility and lays out (not while the bar is
+    // being cleared).
+    virtual void ApplyFilterBar(int nColumn);
+    virtual CWnd* CreateFilterBarEdit(int nColumn, LPCTSTR lpszPrompt);
+    // The grid's font to every bar edit.
+    virtual void SetFilterBarFonts();
+    // A new value filter (a plain CQelPGridFilter here).
+    virtual CQelPGridFilter* CreateFilter();
+    // The distinct display texts of a column's items over every row (or the
+    // rows shown after filtering), sorted ordinally when asked; answers how
+    // many. 0 in virtual mode.
+    virtual int GetColumnValueList(int nColumn, CStringList& lstValues, BOOL bSorted, BOOL bShownRowsOnly);
+    // Focuses the column's bar edit (the grid when the edit is hidden) and
+    // scrolls the column into view.
+    void FocusFilterBarEdit(int nColumn);
+
+    // ---- Accessibility (CQelPGridCtrlAccess.cpp) -----------------------------------------
+
+    // The grid is a table whose children are its rows (child id = row id +
+    // 1; none in virtual mode; the display list's rows while grouped); the
+    // focus event names the active cell or row by an id above 500000 that
+    // only the last event's id answers.
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    // Fills the grid's record for a child id: a row (1 .. 500000), or the
+    // cell or row of the last focus event (its id); FALSE otherwise.
+    BOOL OnSetAccData(long lVal) override;
+    // The active row and cell changed (every SetCurSel ends here): raises
+    // EVENT_OBJECT_FOCUS for OBJID_CLIENT with their child id while the
+    // library's accessibility support is on; a repeated cell raises nothing.
+    virtual void NotifyAccessibleFocus(CQelPGridRow* pRow, CQelPGridItem* pItem);
+    // Rows and cells are named by their texts instead of "Row n" and "Row n,
+    // Column m" (off at first).
+    void SetAccValueNames(BOOL bValueNames) { m_bAccValueNames = bValueNames; }
+    BOOL IsAccValueNames() const { return m_bAccValueNames; }
+    // The child id of the last focus event; -1 before the first.
+    int GetAccFocusChildId() const { return m_nAccChildId; }
+
+    // ---- Column state in the registry (CQelPGridCtrlState.cpp) ----------------------------
+
+    // The key of a grid's state: the workspace's section path for
+    // "QelPGrids", the profile, then "QelPGrid-<id>"; empty without a
+    // workspace or an application registry key.
+    virtual void GetRegistrySection(CString& strSection, LPCTSTR lpszProfile, int nId);
+    // Writes the columns' visibility, widths, display order, sort priority,
+    // groups and sort directions and the column chooser's rectangle and
+    // flags; FALSE when the key cannot be made or a value cannot be written.
+    virtual BOOL SaveState(LPCTSTR lpszProfile, int nId);
+    // Reads them back and lays out. FALSE, and nothing changed, when the key
+    // is missing, the column count differs or an entry names no column,
+    // names one twice or gives a direction other than 1 or -1.
+    virtual BOOL LoadState(LPCTSTR lpszProfile, int nId);
+    // The column chooser's last screen rectangle and its shown and themed
+    // flags as the registry state keeps them.
+    const CRect& GetColumnChooserRect() const { return m_rectColumnChooser; }
+    void SetColumnChooserRect(const CRect& rect) { m_rectColumnChooser = rect; }
+    BOOL IsColumnChooserVisibleState() const { return m_bColumnChooserVisible; }
+    BOOL IsColumnChooserThemed() const { return m_bColumnChooserThemed; }
+    void SetColumnChooserThemed(BOOL bThemed) { m_bColumnChooserThemed = bThemed; }
+
 protected:
     // ---- Messages ---------------------------------------------------------------------
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -1297,7 +1433,6 @@ protected:
     CString m_strExportSeparator;         // text export separator (";")
     DWORD m_dwCopyFormat;                 // copy format (0x300)
     DWORD m_dwTextCopyFormat;             // text copy format (0x1000)
-    CList<int, int> m_lstColumns;         // column list of the filter
     CQelPGridRow* m_pAccRow;              // accessible focus row
     CQelPGridItem* m_pAccItem;            // accessible focus item
     int m_nAccChildId;                    // accessible focus child id; -1: none
@@ -1321,4 +1456,27 @@ protected:
     // Row indexes whose virtual row is being made: an owner that asks for the
     // same row again while it answers gets no row instead of a loop.
     CArray<int, int> m_arrVirtualRowsInProgress;
+
+    // ---- Filter state (CQelPGridCtrlFilter.cpp) ----
+    afx_msg void OnFilterBarClearCommand();
+    // Makes the missing bar edits (columns added since) and the clear button.
+    void MakeFilterBarControls();
+    CString m_strFilterBarPrompt;                          // prompt of the bar's edits
+    QELP_GRID_FILTER_CALLBACK m_pfnFilterCallback = NULL;  // the owner's row filter; TRUE hides a row
+    LPARAM m_lParamFilterCallback = 0;                     // its parameter
+    std::unique_ptr<CQelPGridFilter> m_pFilter;            // the value filter (owned)
+    BOOL m_bFilterMenu = FALSE;                            // the header menu button opens the drop-down
+    UINT m_nFilterMenuResId = 0;                           // menu shown above the value list; 0: none
+    UINT m_nFilterApplyCommand = 0;                        // the drop-down's OK command; 0: 102
+    BOOL m_bFilterBarIgnoreCase = TRUE;                    // the bar compares lower-cased texts
+    BOOL m_bSuppressFilterBar = FALSE;                     // the bar is being cleared: no filtering pass
+    CList<QelP_GRID_FILTER_PARAM, const QelP_GRID_FILTER_PARAM&> m_lstFilterBarParams{10};  // the bar's conditions
+
+    // ---- Accessibility (CQelPGridCtrlAccess.cpp) ----
+    int m_nAccFocusRowId = -1;  // row id of the last focus event (virtual rows are fetched again by it)
+
+    // ---- Column chooser state kept in the registry (CQelPGridCtrlState.cpp) ----
+    CRect m_rectColumnChooser{0, 0, 0, 0};  // its last screen rectangle
+    BOOL m_bColumnChooserVisible = FALSE;   // it was shown (it comes back at the next paint)
+    BOOL m_bColumnChooserThemed = FALSE;    // it draws through the look
 };
