@@ -86,6 +86,7 @@
 #include "CQelPGridDataStateIconSet.h"
 #include "CQelPGridFilter.h"
 #include "CQelPGridHeaderItemInfo.h"
+#include "CQelPGridPage.h"
 #include "CQelPGridRange.h"
 #include "CQelPScrollBar.h"
 #include "CQelPToolBarImages.h"
@@ -94,6 +95,7 @@
 #include "QelP_GRID_COLOR_DATA.h"
 #include "QelP_GRID_VIRTUAL_DATA.h"
 
+class CPrintInfo;
 class CQelPGridItem;
 class CQelPGridRow;
 
@@ -966,6 +968,52 @@ public:
     // scrolls the column into view.
     void FocusFilterBarEdit(int nColumn);
 
+    // ---- Printing: print state and pagination (CQelPGridCtrlPrint.cpp) ---------------------
+    //
+    // A print driver (the grid view) calls OnBeginPrinting with the row
+    // range, sets the printing flag and the printer DC (BeginPrintJob), makes
+    // the print fonts, gives the job's drawing rectangle less the margins and
+    // asks OnPreparePrintLayout for the page count; EndPrintJob puts the
+    // screen layout back. The pages' drawing (PrintPage and the print
+    // operations of rows, items and the column table) is not built: the
+    // grid lays the job out in pages but draws none of them.
+
+    virtual void CreatePrintFonts(CDC* pDC, CPrintInfo* pInfo);
+    virtual void DeletePrintFonts(CDC* pDC, CPrintInfo* pInfo);
+    // Half an inch of the printer on every side.
+    virtual void GetPageMargins(CRect& rectMargins, CDC* pDC, CPrintInfo* pInfo);
+    // Resets the print state for the rows a..b (in either order), the
+    // columns shown, page 1, and points pInfo's m_lpUserData at the record.
+    virtual void OnBeginPrinting(CPrintInfo* pInfo, int nFirstRow, int nLastRow);
+    // Print heights and areas in pInfo's drawing rectangle; the page count.
+    virtual int OnPreparePrintLayout(CDC* pDC, CPrintInfo* pInfo);
+    // Bands of rows cut into column slices; the page count.
+    virtual int Paginate(CDC* pDC, CPrintInfo* pInfo);
+    // Appends one page per slice of the band's columns; the slice count.
+    virtual int CalcPageColumns(CQelPGridPage& page, const CRect& rectPage);
+    virtual BOOL IsPageBreakColumn(int nColumn) { return FALSE; }
+    // A column wider than the rest of a page may be cut there (the print
+    // page break option, on at first).
+    virtual BOOL GetPrintColumnSplit(int nColumn) { return m_bPrintColumnSplit; }
+    void SetPrintColumnSplit(BOOL bSplit) { m_bPrintColumnSplit = bSplit; }
+    // No page header or footer here.
+    virtual BOOL GetPageHeaderRect(CDC* pDC, CPrintInfo* pInfo, CRect& rect) { return FALSE; }
+    virtual BOOL GetPageFooterRect(CDC* pDC, CPrintInfo* pInfo, CRect& rect) { return FALSE; }
+    // The nine print colours (text black, lines grey, backgrounds white).
+    virtual void InitPrintColors();
+    // The job's printing flag and printer DC; EndPrintJob clears both and
+    // lays the grid out for the screen again.
+    void BeginPrintJob(CDC* pPrintDC);
+    void EndPrintJob();
+    // Print colours by their place (0..8); QelNoColor before InitPrintColors.
+    COLORREF GetPrintColor(int nIndex) const { return nIndex >= 0 && nIndex < 9 ? m_clrPrint[nIndex] : QelNoColor; }
+    int GetPrintPageCount() const { return (int)m_arrPrintPages.GetSize(); }
+    const CQelPGridPage& GetPrintPage(int nIndex) const { return m_arrPrintPages[nIndex]; }
+    const QelP_GRID_PRINT_INFO& GetPrintInfo() const { return m_PrintInfo; }
+    int GetPrintRowHeight() const { return m_nPrintRowHeight; }
+    const CRect& GetPrintListArea() const { return m_rectPrintList; }
+    HFONT GetPrintFont(BOOL bBold) const { return bBold ? m_hPrintFontBold : m_hPrintFont; }
+
     // ---- Accessibility (CQelPGridCtrlAccess.cpp) -----------------------------------------
 
     // The grid is a table whose children are its rows (child id = row id +
@@ -1471,6 +1519,49 @@ protected:
     BOOL m_bFilterBarIgnoreCase = TRUE;                    // the bar compares lower-cased texts
     BOOL m_bSuppressFilterBar = FALSE;                     // the bar is being cleared: no filtering pass
     CList<QelP_GRID_FILTER_PARAM, const QelP_GRID_FILTER_PARAM&> m_lstFilterBarParams{10};  // the bar's conditions
+
+    // ---- Print state (CQelPGridCtrlPrint.cpp) ----
+    // Printer LOGPIXELSX or Y over the screen's, of a length.
+    int PrintScaledX(int nValue) const;
+    int PrintScaledY(int nValue) const;
+    // The print lengths of the rows, the row header and the items.
+    void RecalcPrintRowHeights();
+    // The print areas in the page rectangle.
+    void CalcPrintAreas(const CRect& rectPage);
+    // A column's printed width (the tree column with the indents).
+    int PrintColumnWidth(int nColumn) const;
+    // The print height of a row of the list (0: it takes no room).
+    int PrintRowHeight(CQelPGridRow* pRow);
+    HFONT m_hPrintFont = NULL;          // regular print font in use
+    HFONT m_hPrintFontBold = NULL;      // bold print font in use
+    HFONT m_hPrintFontMade = NULL;      // the regular one CreatePrintFonts made (deleted by DeletePrintFonts)
+    HFONT m_hPrintFontBoldMade = NULL;  // the bold one it made
+    COLORREF m_clrPrint[9] = {QelNoColor, QelNoColor, QelNoColor, QelNoColor, QelNoColor,
+                              QelNoColor, QelNoColor, QelNoColor, QelNoColor};  // the print colours
+    BOOL m_bPrintColumnSplit = TRUE;                              // a wide column may be cut at a page edge
+    CArray<CQelPGridPage, const CQelPGridPage&> m_arrPrintPages;  // pages of the last pagination
+    int m_nPrintRowHeight = 0;                                    // printer pixels
+    int m_nPrintLargeRowHeight = 0;                               // group and caption rows
+    int m_nPrintGroupByBoxHeight = 0;
+    int m_nPrintRowHeaderWidth = 0;
+    int m_nPageHeaderHeight = 0;
+    int m_nPageFooterHeight = 0;
+    CRect m_rectPrintHeader{0, 0, 0, 0};
+    CRect m_rectPrintRowHeader{0, 0, 0, 0};
+    CRect m_rectPrintSelectAll{0, 0, 0, 0};
+    CRect m_rectPrintList{0, 0, 0, 0};
+    int m_nPrintOffsetY = 0;                             // height of the rows printed before the page
+    int m_nPrintOffsetX = 0;                             // the slice's offset into the columns
+    CPrintInfo* m_pPrintInfo = NULL;                     // the job's
+    QelP_GRID_PRINT_INFO m_PrintInfo = MakePrintInfo();  // the job's record (m_lpUserData)
+    int m_nPrintRowCounter = -1;                         // row ids handed out while rows are placed for printing
+    int m_nPrintItemHeight = 0;                          // header and group-by box items
+    int m_nPrintExpandBoxSize = 0;
+    static QelP_GRID_PRINT_INFO MakePrintInfo() {
+        QelP_GRID_PRINT_INFO info;
+        info.Reset();
+        return info;
+    }
 
     // ---- Accessibility (CQelPGridCtrlAccess.cpp) ----
     int m_nAccFocusRowId = -1;  // row id of the last focus event (virtual rows are fetched again by it)

@@ -178,7 +178,8 @@ void CQelPGridCtrl::MakeFilterBarControls() {
     }
     // Its click arrives as command 101, which clears the bar.
     if (m_btnFilterClear.GetSafeHwnd() == NULL)
-        m_btnFilterClear.Create(_T(""), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 0, 0), this, QelGridFilterBarClearCommand);
+        m_btnFilterClear.Create(_T(""), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 0, 0), this,
+                                QelGridFilterBarClearCommand);
 }
 
 CWnd* CQelPGridCtrl::CreateFilterBarEdit(int nColumn, LPCTSTR lpszPrompt) {

@@ -1,6 +1,5 @@
 // The grid's value filter records and the test of a row against one of them.
 #include "CQelPGridFilter.h"
-
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 

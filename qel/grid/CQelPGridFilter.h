@@ -17,8 +17,8 @@ class CQelPGridRow;
 
 // One condition of the filter bar.
 struct QelP_GRID_FILTER_PARAM {
-    int nColumn;       // column index; -1: none
-    CString strFilter; // the column edit's text (lower-cased when the bar ignores case)
+    int nColumn;        // column index; -1: none
+    CString strFilter;  // the column edit's text (lower-cased when the bar ignores case)
 
     QelP_GRID_FILTER_PARAM() : nColumn(-1) {}
     QelP_GRID_FILTER_PARAM(int column, const CString& filter) : nColumn(column), strFilter(filter) {}

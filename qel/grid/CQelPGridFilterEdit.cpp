@@ -1,7 +1,6 @@
 // The filter bar's search edit: its text changes, focus and keys reach the grid.
-#include "CQelPGridFilterEdit.h"
-
 #include "CQelPGridCtrl.h"
+#include "CQelPGridFilterEdit.h"
 
 BEGIN_MESSAGE_MAP(CQelPGridFilterEdit, CQelPEdit)
     ON_CONTROL_REFLECT_EX(EN_CHANGE, &CQelPGridFilterEdit::OnChange)

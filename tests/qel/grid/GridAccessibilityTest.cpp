@@ -3,9 +3,8 @@
 // virtual mode, the display list's while grouped) with their names, roles
 // and states, and the focus event (through SetWinEventHook) of the active
 // cell with the id that then describes it, also past row 65535.
-#include <oleacc.h>
-
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <vector>
 
 #include "CQelPGridItem.h"
@@ -101,7 +100,6 @@ private:
 std::vector<FocusEvents::Event> FocusEvents::s_events;
 
 const DWORD SelectByClick = 0x0A0;  // new range by a click
-
 
 TEST_F(GridAccessibility, TheGridIsATableNamedByItsText) {
     EXPECT_EQ(CString(_T("GridControl")), NameOf(grid, 0));

@@ -53,8 +53,9 @@ protected:
     TestGrid grid;
 };
 
-std::vector<CString> Texts(std::initializer_list<LPCTSTR> texts) { return std::vector<CString>(texts.begin(), texts.end()); }
-
+std::vector<CString> Texts(std::initializer_list<LPCTSTR> texts) {
+    return std::vector<CString>(texts.begin(), texts.end());
+}
 
 TEST_F(GridFilter, TheBarMakesOneEditPerColumnAndAClearButton101) {
     grid.EnableFilterBar(TRUE, _T("Search"));
@@ -88,8 +89,8 @@ TEST_F(GridFilter, TypedTextHidesRowsWhoseItemLacksIt) {
     };
     AddNames({_T("Alpha"), _T("ABBA"), _T("cab"), _T("xyz"), _T(""), _T("Abe")});
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "text '" << CStringA(c.lpszText).GetString() << "' ignore case "
-                                          << c.bIgnoreCase);
+        SCOPED_TRACE(::testing::Message()
+                     << "text '" << CStringA(c.lpszText).GetString() << "' ignore case " << c.bIgnoreCase);
         grid.EnableFilterBar(FALSE);
         grid.SetFilterBarIgnoreCase(c.bIgnoreCase);
         grid.EnableFilterBar(TRUE);
@@ -278,12 +279,12 @@ TEST_F(GridFilter, AValueRecordHidesRowsWhoseTextItDoesNotList) {
         BOOL bAppleOut, bPearOut;
     };
     const Case cases[] = {
-        {TRUE, {}, 0, FALSE, FALSE},                  // select-all passes everything
-        {FALSE, {}, 0, TRUE, TRUE},                   // no value ticked: every row with an item goes
+        {TRUE, {}, 0, FALSE, FALSE},  // select-all passes everything
+        {FALSE, {}, 0, TRUE, TRUE},   // no value ticked: every row with an item goes
         {FALSE, Texts({_T("apple")}), 0, FALSE, TRUE},
         {FALSE, Texts({_T("pear")}), 0, TRUE, TRUE},  // exact case
         {FALSE, Texts({_T("Pear"), _T("apple")}), 0, FALSE, FALSE},
-        {FALSE, {}, 7, FALSE, FALSE},                 // a column outside the rows' items
+        {FALSE, {}, 7, FALSE, FALSE},  // a column outside the rows' items
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));

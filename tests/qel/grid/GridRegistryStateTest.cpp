@@ -96,7 +96,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(RefusingRegistry, CQelPRegistry)
 
-
 TEST_F(GridRegistryState, TheKeyIsTheGridsSectionThenProfileThenId) {
     StateScope scope(L"GridStateKey");
     CString strSection;
@@ -208,16 +207,16 @@ TEST_F(GridRegistryState, AKeyThatDoesNotFitChangesNothing) {
         Bytes bytes;
     };
     const Case cases[] = {
-        {L"Columns", IntArchive({1, 1, 1, 1})},                              // one column more
-        {L"ColumnWidth", IntArchive({1, 2})},                                // one width less
-        {L"ColumnOrder", IntArchive({7, 0})},                                // column 7 of 3
-        {L"ColumnOrder", IntArchive({0, 0})},                                // a column twice
-        {L"ColumnOrder", IntArchive({0, 1})},                                // a hidden column shown
-        {L"ColumnSortingPriority", IntArchive({-1})},                        // no column
-        {L"Groupping", IntArchive({2, 2})},                                  // twice
-        {L"SortColumns", Bytes({1, 0, 0, 0, 0, 0, 2, 0, 0, 0})},             // direction 2
-        {L"SortColumns", Bytes({1, 0, 3, 0, 0, 0, 1, 0, 0, 0})},             // column 3 of 3
-        {L"ColumnWidth", IntArchive({10, -5, 10})},                          // a negative width
+        {L"Columns", IntArchive({1, 1, 1, 1})},                   // one column more
+        {L"ColumnWidth", IntArchive({1, 2})},                     // one width less
+        {L"ColumnOrder", IntArchive({7, 0})},                     // column 7 of 3
+        {L"ColumnOrder", IntArchive({0, 0})},                     // a column twice
+        {L"ColumnOrder", IntArchive({0, 1})},                     // a hidden column shown
+        {L"ColumnSortingPriority", IntArchive({-1})},             // no column
+        {L"Groupping", IntArchive({2, 2})},                       // twice
+        {L"SortColumns", Bytes({1, 0, 0, 0, 0, 0, 2, 0, 0, 0})},  // direction 2
+        {L"SortColumns", Bytes({1, 0, 3, 0, 0, 0, 1, 0, 0, 0})},  // column 3 of 3
+        {L"ColumnWidth", IntArchive({10, -5, 10})},               // a negative width
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));
