@@ -4,7 +4,9 @@
 // the job's record, the bands of rows and the slices of wide columns.
 #include <afxdlgs.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 #include "CQelPGridItem.h"
@@ -99,7 +101,6 @@ protected:
     A4Printer printer{canvas.dc()};
     CPrintInfo info;
 };
-
 
 TEST_F(GridPrint, HalfAnInchOfMarginsOnEverySide) {
     CRect rectMargins;
