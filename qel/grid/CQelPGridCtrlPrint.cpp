@@ -26,7 +26,8 @@ PrintRatio RatioOf(CDC* pPrintDC, int nIndex) {
     HDC hScreen = ::GetDC(NULL);
     ratio.nScreen = ::GetDeviceCaps(hScreen, nIndex);
     ::ReleaseDC(NULL, hScreen);
-    if (pPrintDC != NULL && pPrintDC->m_hAttribDC != NULL) ratio.nPrinter = AfxGetDeviceCaps(pPrintDC->m_hAttribDC, nIndex);
+    if (pPrintDC != NULL && pPrintDC->m_hAttribDC != NULL)
+        ratio.nPrinter = AfxGetDeviceCaps(pPrintDC->m_hAttribDC, nIndex);
     if (ratio.nScreen <= 0 || ratio.nPrinter <= 0) ratio.nPrinter = ratio.nScreen = 1;
     return ratio;
 }
@@ -214,8 +215,10 @@ int CQelPGridCtrl::OnPreparePrintLayout(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 int CQelPGridCtrl::Paginate(CDC*, CPrintInfo*) {
-    m_PrintInfo.nHorzScale = ::MulDiv(1, RatioOf(m_pPrintDC, LOGPIXELSX).nPrinter, RatioOf(m_pPrintDC, LOGPIXELSX).nScreen);
-    m_PrintInfo.nVertScale = ::MulDiv(1, RatioOf(m_pPrintDC, LOGPIXELSY).nPrinter, RatioOf(m_pPrintDC, LOGPIXELSY).nScreen);
+    m_PrintInfo.nHorzScale =
+        ::MulDiv(1, RatioOf(m_pPrintDC, LOGPIXELSX).nPrinter, RatioOf(m_pPrintDC, LOGPIXELSX).nScreen);
+    m_PrintInfo.nVertScale =
+        ::MulDiv(1, RatioOf(m_pPrintDC, LOGPIXELSY).nPrinter, RatioOf(m_pPrintDC, LOGPIXELSY).nScreen);
     m_arrPrintPages.RemoveAll();
     const CRect& rectList = m_rectPrintList;
 

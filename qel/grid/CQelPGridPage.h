@@ -8,8 +8,9 @@
 // grids can read the range, the current page and the printer scales.
 #pragma once
 #include <afx.h>
-#include <cstddef>
 #include <afxwin.h>
+
+#include <cstddef>
 
 class CQelPGridPage : public CObject {
 public:
@@ -38,9 +39,9 @@ public:
 };
 
 struct QelP_GRID_PRINT_INFO {
-    int nFirstRow;         // row indexes to print
+    int nFirstRow;  // row indexes to print
     int nLastRow;
-    int nFirstColumn;      // display positions of the columns to print
+    int nFirstColumn;  // display positions of the columns to print
     int nLastColumn;
     int nReserved;         // 0
     int nRowsBefore;       // ordinary rows of the page's band above it
@@ -53,9 +54,9 @@ struct QelP_GRID_PRINT_INFO {
     int nPageWidth;
     int nPageFirstColumn;
     int nPageLastColumn;
-    RECT rectPage;     // the part of the data area the page prints
-    int nHorzScale;    // printer LOGPIXELSX / screen LOGPIXELSX (MulDiv(1, ...))
-    int nVertScale;    // the same vertically
+    RECT rectPage;   // the part of the data area the page prints
+    int nHorzScale;  // printer LOGPIXELSX / screen LOGPIXELSX (MulDiv(1, ...))
+    int nVertScale;  // the same vertically
 
     // Page 1, both scales 1, the rest 0 and empty.
     void Reset() {
