@@ -209,6 +209,25 @@ public:
     void SetFrozenColumns(int nCount);
     int GetFrozenColumns() const { return m_nFreezeColumns; }
 
+    // ---- Filter-bar edits and the registry state (CQelPGridColumnsInfoState.cpp) -------
+
+    // Gives the column its filter-bar edit (the table owns it; NULL destroys
+    // and deletes the one it had). FALSE for an invalid index.
+    BOOL SetFilterEdit(int nColumn, CWnd* pEdit);
+    // The collections the grid's registry state writes and reads.
+    const CArray<int, int>& GetColumnOrder() const { return m_arrColumnOrder; }
+    const CArray<int, int>& GetSortPriority() const { return m_arrSortPriority; }
+    const CList<int, int>& GetGroupColumns() const { return m_lstGroupingColumns; }
+    const CMap<int, int, int, int>& GetSortColumns() const { return m_mapSortColumn; }
+    // Takes a state read back whole: per column index its visibility and
+    // stored width, then the display order, sort priority, group list and
+    // sort directions. The caller checked every entry (CQelPGridCtrl::LoadState).
+    void SetState(const CArray<int, int>& arrVisible, const CArray<int, int>& arrWidths,
+                  const CArray<int, int>& arrOrder, const CArray<int, int>& arrPriority,
+                  const CList<int, int>& lstGroups, const CMap<int, int, int, int>& mapSort);
+    // Called after a state was read back; nothing here.
+    virtual void OnAfterLoadState() {}
+
 protected:
     // The owner's zoom (1 without an owner) and zoomed length (rounded up).
     double Zoom() const;

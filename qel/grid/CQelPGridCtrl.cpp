@@ -111,6 +111,8 @@ BEGIN_MESSAGE_MAP(CQelPGridCtrl, CQelPWnd)
     ON_WM_SETTINGCHANGE()
     ON_WM_CTLCOLOR()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQelPGridCtrl::OnToolTipNeedText)
+    // The filter bar's clear button.
+    ON_COMMAND(QelGridFilterBarClearCommand, &CQelPGridCtrl::OnFilterBarClearCommand)
 END_MESSAGE_MAP()
 
 // ---- Construction ----------------------------------------------------------------

@@ -43,7 +43,10 @@
 // (header presses and drags, the group-by box as a drop target, column
 // resize lines), CQelPGridCtrlKeys.cpp (keys, edit keys, pre-translation),
 // CQelPGridCtrlFocus.cpp (focus, settings, the editor's colours, header and
-// in-place tips).
+// in-place tips), CQelPGridCtrlFilter.cpp (the filter bar, the column filter
+// and the distinct values of a column), CQelPGridCtrlAccess.cpp (the grid as
+// an accessible table and its focus event), CQelPGridCtrlState.cpp (the
+// columns' state in the registry).
 //
 // What the grid carries now: its options and state fields, creation and
 // destruction, the row and column operations, the factories, the layout with
@@ -59,30 +62,37 @@
 // (CQelPGridCtrlChooser.cpp), the editors' own notifications
 // (CQelPGridCtrlEditorNotify.cpp), focus and tips, the HTML and text exports
 // (CQelPGridCtrlExport.cpp) and their clipboard blocks
-// (CQelPGridCtrlClipboard.cpp), and the search (CQelPGridCtrlFind.cpp).
+// (CQelPGridCtrlClipboard.cpp), the search (CQelPGridCtrlFind.cpp), the
+// filter bar with its edits and clear button, the column filter's callback
+// and value records, the columns' and the chooser's registry state, the
+// grid's own accessibility answers with the records rows and cells fill, and
+// the print layout (fonts, margins, pages and their columns).
 // The later grid work completes it; until then the operations it will build
 // keep the base answers written here:
-// - the filter bar and the column filter (IsRowFilteredOut and
-//   IsFilterCallbackOn answer FALSE), the clipboard's own archive format
-//   (the transfer object, copy, cut and paste of items and rows), drag and
-//   drop of ranges (no drop target is registered and a press on a selected
-//   item selects), the Find dialog (a search is repeated through
-//   OnFindReplace), printing (the layout's and the
-//   drawing's print branches), merged blocks (the exports write no colspan
-//   or rowspan), the registry state, accessibility.
+// - the value filter's drop-down (a header menu button only tells the
+//   owner), the clipboard's own archive format (the transfer object, copy,
+//   cut and paste of items and rows), drag and drop of ranges (no drop
+//   target is registered and a press on a selected item selects), the Find
+//   dialog (a search is repeated through OnFindReplace), the drawing of
+//   printed pages, merged blocks (the exports write no colspan or rowspan),
+//   the IAccessible members of rows and cells themselves (their children,
+//   row header child, hit tests and default actions).
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>
 #include <afxwin.h>
 
 #include <functional>
+#include <memory>
 
 #include "CQelPButton.h"
 #include "CQelPGridCache.h"
 #include "CQelPGridCellId.h"
 #include "CQelPGridColumnsInfo.h"
 #include "CQelPGridDataStateIconSet.h"
+#include "CQelPGridFilter.h"
 #include "CQelPGridHeaderItemInfo.h"
+#include "CQelPGridPage.h"
 #include "CQelPGridRange.h"
 #include "CQelPScrollBar.h"
 #include "CQelPToolBarImages.h"
@@ -92,12 +102,16 @@
 #include "QelP_GRID_SEARCH_PARAMS.h"
 #include "QelP_GRID_VIRTUAL_DATA.h"
 
+class CPrintInfo;
 class CQelPGridItem;
 class CQelPGridRow;
 class CQelPGridColumnChooser;
 class CQelPGridColumnListBox;
 class CQelPHeaderItemDragWnd;
 class CQelPHeaderItemDropWnd;
+
+// The owner's row filter of the column filter: TRUE hides the row.
+typedef BOOL(CALLBACK* QELP_GRID_FILTER_CALLBACK)(CQelPGridRow* pRow, LPARAM lParam);
 
 // The record of an in-place edit notification (item, row id or -1, column,
 // the begin or end reason).
@@ -145,6 +159,10 @@ enum : DWORD {
 // Control ids of the grid's scroll bars.
 const UINT QelGridVertScrollBarId = 2;
 const UINT QelGridHorzScrollBarId = 3;
+// Commands of the grid: the filter bar's clear button, and a new filtering
+// pass (the value filter's drop-down sends it when confirmed).
+const UINT QelGridFilterBarClearCommand = 101;
+const UINT QelGridFilterApplyCommand = 102;
 
 class CQelPGridCtrl : public CQelPWnd {
     DECLARE_DYNAMIC(CQelPGridCtrl)
@@ -273,9 +291,13 @@ public:
     // The button part of a header item: empty unless the column has a filter
     // button, else the right end of the item, one header button wide.
     virtual CRect GetHeaderButtonRect(CRect rectItem, int nColumn);
-    // The column's filter; off before the grid's filter work.
-    virtual BOOL IsRowFilteredOut(CQelPGridRow* pRow) { return FALSE; }
-    virtual BOOL IsFilterCallbackOn(int nColumn) const { return FALSE; }
+    // The test a row asks when it decides whether it is shown: the filter
+    // bar's, then the owner's row filter callback while the column filter is
+    // on (CQelPGridCtrlFilter.cpp). TRUE hides the row.
+    virtual BOOL IsRowFilteredOut(CQelPGridRow* pRow);
+    // The column filter's switch, the same for every column: while it is on
+    // every header item shows a menu button.
+    virtual BOOL IsFilterCallbackOn(int nColumn) const;
     // Hooks around scrolling (new position, old position); nothing here.
     virtual void OnBeforeVScroll(int nNewPos, int nOldPos) {}
     virtual void OnBeforeHScroll(int nNewPos, int nOldPos) {}
@@ -900,8 +922,9 @@ public:
 
     // Shows the column chooser (made on first use at the grid's top right,
     // 100 x 100 before its list sizes it, unless a rectangle was stored) or
-    // hides it; the themed flag draws its list through the look. The chooser
-    // counts as visible only while its window exists.
+    // hides it; the themed flag draws its list through the look. The visible
+    // flag is also set by LoadState, and the grid's next paint then shows the
+    // chooser; a chooser whose window cannot be made clears it.
     virtual void ShowColumnChooser(BOOL bShow = TRUE, BOOL bThemed = FALSE);
     BOOL IsColumnChooserVisible() const { return m_bColumnChooserVisible; }
     BOOL IsColumnChooserThemed() const { return m_bColumnChooserThemed; }
@@ -1044,6 +1067,162 @@ public:
     static DWORD& LastFindFlags();
     static DWORD& LastSearchScope();
     static void ResetSearchMemory();
+    // ---- Filter bar and value filter (CQelPGridCtrlFilter.cpp) ---------------------------
+
+    // Switches the filter bar on (one search edit per column with the prompt,
+    // the clear button, command 101) or off (edits, button and conditions go);
+    // lays out and filters again.
+    void EnableFilterBar(BOOL bEnable = TRUE, LPCTSTR lpszPrompt = NULL);
+    BOOL IsFilterBarEnabled() const { return m_bFilterBar; }
+    // The bar compares lower-cased texts (on at first).
+    void SetFilterBarIgnoreCase(BOOL bIgnoreCase) { m_bFilterBarIgnoreCase = bIgnoreCase; }
+    BOOL IsFilterBarIgnoreCase() const { return m_bFilterBarIgnoreCase; }
+    // Switches the column filter on or off: the owner's row filter callback
+    // (TRUE hides a row) with its parameter, the value filter (made by
+    // CreateFilter on first use, kept until the grid goes), the header menu
+    // drop-down with an optional menu resource above the value list, and the
+    // command the drop-down's OK sends (0: 102, a new filtering pass). Lays out.
+    void EnableColumnFilter(BOOL bEnable, QELP_GRID_FILTER_CALLBACK pfnCallback = NULL, LPARAM lParam = 0,
+                            BOOL bFilterMenu = TRUE, UINT nMenuResId = 0, UINT nApplyCommand = 0);
+    BOOL IsColumnFilterEnabled() const { return m_bFilterCallback; }
+    BOOL IsFilterMenuEnabled() const { return m_bFilterMenu; }
+    UINT GetFilterMenuResId() const { return m_nFilterMenuResId; }
+    // The command the drop-down's OK sends: the owner's, else 102.
+    UINT GetFilterApplyCommand() const {
+        return m_nFilterApplyCommand != 0 ? m_nFilterApplyCommand : QelGridFilterApplyCommand;
+    }
+    // The value filter (NULL until the column filter made it).
+    CQelPGridFilter* GetFilter() const { return m_pFilter.get(); }
+    // The bar's conditions, one per column with a non-empty edit.
+    const CList<QelP_GRID_FILTER_PARAM, const QelP_GRID_FILTER_PARAM&>& GetFilterBarConditions() const {
+        return m_lstFilterBarParams;
+    }
+    // The column whose bar edit had the focus last; -1: none.
+    int GetFilterBarFocus() const { return m_nFocusedFilter; }
+
+    // The bar hides the row: a group row when every sub-row is hidden, any
+    // other row when an item fails its column's condition. FALSE while no
+    // condition is set.
+    virtual BOOL IsRowFilteredByBar(CQelPGridRow* pRow);
+    // TRUE (the item fails) when the condition text does not occur in the
+    // item's current display text (lower-cased when the bar ignores case).
+    virtual BOOL MatchFilterBarText(CQelPGridItem* pItem, int nColumn, const CString& strFilter);
+    // A column edit's text became the column's condition; filters again when
+    // the condition changed.
+    virtual void SetColumnFilterText(int nColumn, const CString& strText);
+    // Empties every edit of the bar (command 101) and filters once.
+    virtual void ClearFilterBar();
+    virtual void SetFilterBarFocus(int nColumn);
+    // Focuses the bar edit of the previous or next visible column.
+    virtual void MoveFilterBarFocus(BOOL bPrevious);
+    // Refreshes every row's visibility and lays out (not while the bar is
+    // being cleared).
+    virtual void ApplyFilterBar(int nColumn);
+    virtual CWnd* CreateFilterBarEdit(int nColumn, LPCTSTR lpszPrompt);
+    // The grid's font to every bar edit.
+    virtual void SetFilterBarFonts();
+    // A new value filter (a plain CQelPGridFilter here).
+    virtual CQelPGridFilter* CreateFilter();
+    // The distinct display texts of a column's items over every row (or the
+    // rows shown after filtering), sorted ordinally when asked; answers how
+    // many. 0 in virtual mode.
+    virtual int GetColumnValueList(int nColumn, CStringList& lstValues, BOOL bSorted, BOOL bShownRowsOnly);
+    // Focuses the column's bar edit (the grid when the edit is hidden) and
+    // scrolls the column into view.
+    void FocusFilterBarEdit(int nColumn);
+
+    // ---- Printing: print state and pagination (CQelPGridCtrlPrint.cpp) ---------------------
+    //
+    // A print driver (the grid view) calls OnBeginPrinting with the row
+    // range, sets the printing flag and the printer DC (BeginPrintJob), makes
+    // the print fonts, gives the job's drawing rectangle less the margins and
+    // asks OnPreparePrintLayout for the page count; EndPrintJob puts the
+    // screen layout back. The pages' drawing (PrintPage and the print
+    // operations of rows, items and the column table) is not built: the
+    // grid lays the job out in pages but draws none of them.
+
+    virtual void CreatePrintFonts(CDC* pDC, CPrintInfo* pInfo);
+    virtual void DeletePrintFonts(CDC* pDC, CPrintInfo* pInfo);
+    // Half an inch of the printer on every side.
+    virtual void GetPageMargins(CRect& rectMargins, CDC* pDC, CPrintInfo* pInfo);
+    // Resets the print state for the rows a..b (in either order), the
+    // columns shown, page 1, and points pInfo's m_lpUserData at the record.
+    virtual void OnBeginPrinting(CPrintInfo* pInfo, int nFirstRow, int nLastRow);
+    // Print heights and areas in pInfo's drawing rectangle; the page count.
+    virtual int OnPreparePrintLayout(CDC* pDC, CPrintInfo* pInfo);
+    // Bands of rows cut into column slices; the page count.
+    virtual int Paginate(CDC* pDC, CPrintInfo* pInfo);
+    // Appends one page per slice of the band's columns; the slice count.
+    virtual int CalcPageColumns(CQelPGridPage& page, const CRect& rectPage);
+    virtual BOOL IsPageBreakColumn(int nColumn) { return FALSE; }
+    // A column wider than the rest of a page may be cut there (the print
+    // page break option, on at first).
+    virtual BOOL GetPrintColumnSplit(int nColumn) { return m_bPrintColumnSplit; }
+    void SetPrintColumnSplit(BOOL bSplit) { m_bPrintColumnSplit = bSplit; }
+    // No page header or footer here.
+    virtual BOOL GetPageHeaderRect(CDC* pDC, CPrintInfo* pInfo, CRect& rect) { return FALSE; }
+    virtual BOOL GetPageFooterRect(CDC* pDC, CPrintInfo* pInfo, CRect& rect) { return FALSE; }
+    // The nine print colours (text black, lines grey, backgrounds white).
+    virtual void InitPrintColors();
+    // The job's printing flag and printer DC; EndPrintJob clears both and
+    // lays the grid out for the screen again.
+    void BeginPrintJob(CDC* pPrintDC);
+    void EndPrintJob();
+    // Print colours by their place (0..8); QelNoColor before InitPrintColors.
+    COLORREF GetPrintColor(int nIndex) const { return nIndex >= 0 && nIndex < 9 ? m_clrPrint[nIndex] : QelNoColor; }
+    int GetPrintPageCount() const { return (int)m_arrPrintPages.GetSize(); }
+    const CQelPGridPage& GetPrintPage(int nIndex) const { return m_arrPrintPages[nIndex]; }
+    const QelP_GRID_PRINT_INFO& GetPrintInfo() const { return m_PrintInfo; }
+    int GetPrintRowHeight() const { return m_nPrintRowHeight; }
+    const CRect& GetPrintListArea() const { return m_rectPrintList; }
+    HFONT GetPrintFont(BOOL bBold) const { return bBold ? m_hPrintFontBold : m_hPrintFont; }
+
+    // ---- Accessibility (CQelPGridCtrlAccess.cpp) -----------------------------------------
+
+    // The grid is a table whose children are its rows (child id = row id +
+    // 1; none in virtual mode; the display list's rows while grouped); the
+    // focus event names the active cell or row by an id above 500000 that
+    // only the last event's id answers.
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    // Fills the grid's record for a child id: a row (1 .. 500000), or the
+    // cell or row of the last focus event (its id); FALSE otherwise.
+    BOOL OnSetAccData(long lVal) override;
+    // The active row and cell changed (every SetCurSel ends here): raises
+    // EVENT_OBJECT_FOCUS for OBJID_CLIENT with their child id while the
+    // library's accessibility support is on; a repeated cell raises nothing.
+    virtual void NotifyAccessibleFocus(CQelPGridRow* pRow, CQelPGridItem* pItem);
+    // Rows and cells are named by their texts instead of "Row n" and "Row n,
+    // Column m" (off at first).
+    void SetAccValueNames(BOOL bValueNames) { m_bAccValueNames = bValueNames; }
+    BOOL IsAccValueNames() const { return m_bAccValueNames; }
+    // The child id of the last focus event; -1 before the first.
+    int GetAccFocusChildId() const { return m_nAccChildId; }
+
+    // ---- Column state in the registry (CQelPGridCtrlState.cpp) ----------------------------
+
+    // The key of a grid's state: the workspace's section path for
+    // "QelPGrids", the profile, then "QelPGrid-<id>"; empty without a
+    // workspace or an application registry key.
+    virtual void GetRegistrySection(CString& strSection, LPCTSTR lpszProfile, int nId);
+    // Writes the columns' visibility, widths, display order, sort priority,
+    // groups and sort directions and the column chooser's rectangle and
+    // flags; FALSE when the key cannot be made or a value cannot be written.
+    virtual BOOL SaveState(LPCTSTR lpszProfile, int nId);
+    // Reads them back and lays out. FALSE, and nothing changed, when the key
+    // is missing, the column count differs or an entry names no column,
+    // names one twice or gives a direction other than 1 or -1.
+    virtual BOOL LoadState(LPCTSTR lpszProfile, int nId);
+    // The themed flag the registry state keeps (ShowColumnChooser takes it
+    // from its argument).
+    void SetColumnChooserThemed(BOOL bThemed) { m_bColumnChooserThemed = bThemed; }
 
 protected:
     // The editors' focus losses (edit and date-time id 1: EN_KILLFOCUS,
@@ -1484,7 +1663,6 @@ protected:
     CString m_strExportSeparator;         // text export separator (";")
     DWORD m_dwCopyFormat;                 // copy format (0x300)
     DWORD m_dwTextCopyFormat;             // text copy format (0x1000)
-    CList<int, int> m_lstColumns;         // column list of the filter
     CQelPGridRow* m_pAccRow;              // accessible focus row
     CQelPGridItem* m_pAccItem;            // accessible focus item
     int m_nAccChildId;                    // accessible focus child id; -1: none
@@ -1520,4 +1698,64 @@ protected:
 
     // Export.
     CList<int, int> m_lstExcludedColumns;  // columns left out of every export
+    // ---- Filter state (CQelPGridCtrlFilter.cpp) ----
+    afx_msg void OnFilterBarClearCommand();
+    // Makes the missing bar edits (columns added since) and the clear button.
+    void MakeFilterBarControls();
+    CString m_strFilterBarPrompt;                          // prompt of the bar's edits
+    QELP_GRID_FILTER_CALLBACK m_pfnFilterCallback = NULL;  // the owner's row filter; TRUE hides a row
+    LPARAM m_lParamFilterCallback = 0;                     // its parameter
+    std::unique_ptr<CQelPGridFilter> m_pFilter;            // the value filter (owned)
+    BOOL m_bFilterMenu = FALSE;                            // the header menu button opens the drop-down
+    UINT m_nFilterMenuResId = 0;                           // menu shown above the value list; 0: none
+    UINT m_nFilterApplyCommand = 0;                        // the drop-down's OK command; 0: 102
+    BOOL m_bFilterBarIgnoreCase = TRUE;                    // the bar compares lower-cased texts
+    BOOL m_bSuppressFilterBar = FALSE;                     // the bar is being cleared: no filtering pass
+    CList<QelP_GRID_FILTER_PARAM, const QelP_GRID_FILTER_PARAM&> m_lstFilterBarParams{10};  // the bar's conditions
+
+    // ---- Print state (CQelPGridCtrlPrint.cpp) ----
+    // Printer LOGPIXELSX or Y over the screen's, of a length.
+    int PrintScaledX(int nValue) const;
+    int PrintScaledY(int nValue) const;
+    // The print lengths of the rows, the row header and the items.
+    void RecalcPrintRowHeights();
+    // The print areas in the page rectangle.
+    void CalcPrintAreas(const CRect& rectPage);
+    // A column's printed width (the tree column with the indents).
+    int PrintColumnWidth(int nColumn) const;
+    // The print height of a row of the list (0: it takes no room).
+    int PrintRowHeight(CQelPGridRow* pRow);
+    HFONT m_hPrintFont = NULL;          // regular print font in use
+    HFONT m_hPrintFontBold = NULL;      // bold print font in use
+    HFONT m_hPrintFontMade = NULL;      // the regular one CreatePrintFonts made (deleted by DeletePrintFonts)
+    HFONT m_hPrintFontBoldMade = NULL;  // the bold one it made
+    COLORREF m_clrPrint[9] = {QelNoColor, QelNoColor, QelNoColor, QelNoColor, QelNoColor,
+                              QelNoColor, QelNoColor, QelNoColor, QelNoColor};  // the print colours
+    BOOL m_bPrintColumnSplit = TRUE;                              // a wide column may be cut at a page edge
+    CArray<CQelPGridPage, const CQelPGridPage&> m_arrPrintPages;  // pages of the last pagination
+    int m_nPrintRowHeight = 0;                                    // printer pixels
+    int m_nPrintLargeRowHeight = 0;                               // group and caption rows
+    int m_nPrintGroupByBoxHeight = 0;
+    int m_nPrintRowHeaderWidth = 0;
+    int m_nPageHeaderHeight = 0;
+    int m_nPageFooterHeight = 0;
+    CRect m_rectPrintHeader{0, 0, 0, 0};
+    CRect m_rectPrintRowHeader{0, 0, 0, 0};
+    CRect m_rectPrintSelectAll{0, 0, 0, 0};
+    CRect m_rectPrintList{0, 0, 0, 0};
+    int m_nPrintOffsetY = 0;                             // height of the rows printed before the page
+    int m_nPrintOffsetX = 0;                             // the slice's offset into the columns
+    CPrintInfo* m_pPrintInfo = NULL;                     // the job's
+    QelP_GRID_PRINT_INFO m_PrintInfo = MakePrintInfo();  // the job's record (m_lpUserData)
+    int m_nPrintRowCounter = -1;                         // row ids handed out while rows are placed for printing
+    int m_nPrintItemHeight = 0;                          // header and group-by box items
+    int m_nPrintExpandBoxSize = 0;
+    static QelP_GRID_PRINT_INFO MakePrintInfo() {
+        QelP_GRID_PRINT_INFO info;
+        info.Reset();
+        return info;
+    }
+
+    // ---- Accessibility (CQelPGridCtrlAccess.cpp) ----
+    int m_nAccFocusRowId = -1;  // row id of the last focus event (virtual rows are fetched again by it)
 };

@@ -599,6 +599,7 @@ void CQelPGridCtrl::EnsureRectVisible(const CRect& rect, int nColumn) {
 
 void CQelPGridCtrl::LayoutFilterBar() {
     if (!m_bFilterBar) return;
+    MakeFilterBarControls();
     const CRect& rectBar = m_rectFilterBar;
     int nRightEnd = rectBar.right;
     if (m_bVertScrollBar && m_nVertScrollTotal > 0) nRightEnd -= ::GetSystemMetrics(SM_CXVSCROLL);
@@ -607,7 +608,7 @@ void CQelPGridCtrl::LayoutFilterBar() {
     if (m_btnFilterClear.GetSafeHwnd() != NULL) {
         const CRect rectButton(rectBar.left, rectBar.top, std::min((int)rectBar.left + nRowHeaderWidth, nRightEnd),
                                rectBar.bottom);
-        if (rectBar.IsRectEmpty() || rectButton.Width() < m_nBaseHeight || m_lstColumns.IsEmpty()) {
+        if (rectBar.IsRectEmpty() || rectButton.Width() < m_nBaseHeight || m_lstFilterBarParams.IsEmpty()) {
             m_btnFilterClear.ShowWindow(SW_HIDE);
         } else {
             if (!m_btnFilterClear.IsWindowVisible()) m_btnFilterClear.ShowWindow(SW_SHOWNOACTIVATE);

@@ -168,6 +168,12 @@ void CQelPGridCtrl::OnDraw(CDC* pDCPaint) {
     pDC->SetBkMode(nOldBkMode);
     pDC->SetTextColor(clrOldText);
     if (pOldFont != NULL) pDC->SelectObject(pOldFont);
+
+    // A chooser that the registry state says was shown comes back with the
+    // first paint (a chooser whose window cannot be made clears the flag, so
+    // this is tried once).
+    if (m_bColumnChooserVisible && (m_pColumnChooser == NULL || m_pColumnChooser->GetSafeHwnd() == NULL))
+        ShowColumnChooser(TRUE, m_bColumnChooserThemed);
 }
 
 // ---- Rows area ------------------------------------------------------------------------------------

@@ -290,6 +290,17 @@ public:
     const CRect& GetRect() const { return m_Rect; }
     const CRect& GetButtonRect() const { return m_rectButton; }
 
+    // ---- Accessibility data (CQelPGridItemAccess.cpp) ---------------------------
+
+    // Describes the cell in the record: name "Row <row + 1>, Column <column +
+    // 1>" (its text with the grid's value-names option), value its text,
+    // role ROLE_SYSTEM_CELL, state (focusable and selectable; selected and
+    // focused; read only; unavailable when disabled) and its rectangle on
+    // the screen.
+    virtual BOOL OnSetAccData(CWnd* pGrid, QelAccessibilityData& data);
+    using CQelPBaseAccessibleObject::OnSetAccData;
+    BOOL SetAccData(CWnd* pParent, QelAccessibilityData& data) override { return OnSetAccData(pParent, data); }
+
 protected:
     // Every field of the item's archive record, read in full before the item
     // takes any (CQelPGridItemArchive.cpp); derived items read their own

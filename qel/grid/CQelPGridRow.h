@@ -246,6 +246,19 @@ public:
     // updates the window.
     void Redraw();
 
+    // ---- Accessibility data (CQelPGridRowAccess.cpp) ---------------------------
+
+    // Describes the row in the record: name "Row <id + 1>" (its value with the
+    // grid's value-names option), value and description from its name or
+    // texts, role ROLE_SYSTEM_ROW, state (focusable and selectable; selected
+    // and focused; expanded or collapsed for a group row; invisible when
+    // filtered out; read only when disabled or a group row without values)
+    // and its rectangle on the screen with the row header. FALSE without a
+    // grid window.
+    virtual BOOL OnSetAccData(CWnd* pGrid, QelAccessibilityData& data);
+    using CQelPBaseAccessibleObject::OnSetAccData;
+    BOOL SetAccData(CWnd* pParent, QelAccessibilityData& data) override { return OnSetAccData(pParent, data); }
+
 protected:
     // The fields of the row's archive record, read in full before the row
     // takes any (CQelPGridRowArchive.cpp); derived rows read their own

@@ -11,9 +11,11 @@
 // mode and printer DC for the job, and the grid laid out for the screen
 // again afterwards). The grid's own print operations (its row range, print
 // fonts, page margins, page layout and page drawing) are reached through the
-// five protected calls below and nowhere else; the grid carries none of them
-// yet, so the base calls answer no margins and no pages and draw nothing,
-// and a derived view or the grid's printing work fills them in.
+// five protected calls below and nowhere else. The base calls answer no
+// margins and no pages and draw nothing: the grid has its print layout
+// (CQelPGridCtrlPrint.cpp) but not the drawing of printed pages, and the
+// calls are joined to the grid together with that drawing (or filled in by a
+// derived view).
 #pragma once
 #include <afxdlgs.h>
 #include <afxwin.h>

@@ -9,11 +9,13 @@
 // 1,000, and the End and Home keys on them; the cells a second that the console's look (theme 25) fills
 // through its item fill, selected and not, with and without the grid's focus; and exporting 100,000 rows of
 // five columns as text and as HTML and finding a text in the last row beside 10,000 rows, with the rows a
-// virtual grid of 1,000,000 rows holds while it exports them all.
+// virtual grid of 1,000,000 rows holds while it exports them all; a filter-bar text and the sorted value list of a
+// column over 100,000 rows beside 10,000.
 // A program, not a test: run it with
 // tools/benchmark/run.sh gridbench.
-//   gridbench [pages] [all|keys|transfer]
-// (keys: only the End and Home keys; transfer: only the exports and the search).
+//   gridbench [pages] [all|keys|transfer|filter]
+// (keys: only the End and Home keys; transfer: only the exports and the search; filter: only the filter bar and
+// the value list).
 #include <afxwin.h>
 
 #include <algorithm>
@@ -339,6 +341,42 @@ int ExportVirtual(CWnd* pParent, int rows, int& mostRows, double& us) {
     return nLength;
 }
 
+// ---- Filters ----
+
+// A grid of `rows` plain rows with a distinct text per row in the first
+// column ("row 0", "row 1", ...).
+void FillTextRows(CQelPGridCtrl& grid, CWnd* pParent, int rows, UINT nID) {
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, nID);
+    for (int i = 0; i < kColumns; i++) grid.InsertColumn(i, L"column", 120);
+    wchar_t text[32];
+    for (int i = 0; i < rows; i++) {
+        CQelPGridRow* pRow = grid.CreateRow(kColumns);
+        // Scrambled, so that the sorted list is not the insertion order.
+        swprintf(text, 32, L"row %ld", (long)((i * 7919L) % 1000003L));
+        pRow->GetItem(0)->SetValue(COleVariant(text), FALSE);
+        grid.AddRow(pRow, FALSE);
+    }
+    grid.AdjustLayout();
+}
+
+// Microseconds of one filter-bar text over `rows` rows (the filtering pass
+// and the layout it runs), and of the sorted value list of their distinct
+// texts.
+void FilterAndValues(CWnd* pParent, int rows, double& filterUs, double& valuesUs) {
+    CQelPGridCtrl grid;
+    FillTextRows(grid, pParent, rows, 107);
+    grid.EnableFilterBar(TRUE);
+    double t0 = Now();
+    grid.SetColumnFilterText(0, L"7");
+    filterUs = (Now() - t0) * 1e6;
+    grid.SetColumnFilterText(0, L"");
+    CStringList values;
+    t0 = Now();
+    grid.GetColumnValueList(0, values, TRUE, FALSE);
+    valuesUs = (Now() - t0) * 1e6;
+    grid.DestroyWindow();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -433,6 +471,16 @@ int main(int argc, char** argv) {
             "text export of 1,000,000 virtual rows: %d characters in %.0f ms, at most %d rows held (goal: at most "
             "750)\n",
             nChars, virtualUs / 1000, mostRows);
+    }
+
+    if (all || part == "filter") {
+        double smallFilterUs = 0, smallValuesUs = 0, largeFilterUs = 0, largeValuesUs = 0;
+        FilterAndValues(&host, 10000, smallFilterUs, smallValuesUs);
+        FilterAndValues(&host, 100000, largeFilterUs, largeValuesUs);
+        printf("filter-bar text over 10,000 rows %.0f us, over 100,000 rows %.0f us: %.2fx (goal: within 15x)\n",
+               smallFilterUs, largeFilterUs, largeFilterUs / smallFilterUs);
+        printf("sorted value list of 10,000 distinct texts %.0f us, of 100,000 %.0f us: %.2fx (goal: within 15x)\n",
+               smallValuesUs, largeValuesUs, largeValuesUs / smallValuesUs);
     }
 
     host.DestroyWindow();

@@ -1,0 +1,238 @@
+// The grid as an accessible table, asked in process through its IAccessible
+// members: its own name, role and state, its rows as children (none in
+// virtual mode, the display list's while grouped) with their names, roles
+// and states, and the focus event (through SetWinEventHook) of the active
+// cell with the id that then describes it, also past row 65535.
+#include <gtest/gtest.h>
+#include <oleacc.h>
+#include <vector>
+
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+#include "GridTestOwner.h"
+#include "QelGlobalData.h"
+
+namespace {
+
+VARIANT Child(long lVal) {
+    VARIANT var;
+    ::VariantInit(&var);
+    var.vt = VT_I4;
+    var.lVal = lVal;
+    return var;
+}
+
+// The answer of get_accName as text; "<hr>" with the code when it is not S_OK.
+CString NameOf(CQelPGridCtrl& grid, long lChild) {
+    BSTR bstr = NULL;
+    const HRESULT hr = grid.get_accName(Child(lChild), &bstr);
+    CString strName;
+    if (hr != S_OK)
+        strName.Format(_T("<hr %ld>"), (long)hr);
+    else
+        strName = bstr;
+    ::SysFreeString(bstr);
+    return strName;
+}
+
+long StateOf(CQelPGridCtrl& grid, long lChild) {
+    VARIANT var;
+    ::VariantInit(&var);
+    EXPECT_EQ(S_OK, grid.get_accState(Child(lChild), &var));
+    return var.vt == VT_I4 ? var.lVal : -1;
+}
+
+class GridAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+        grid.InsertColumn(0, _T("Name"), 100);
+        grid.InsertColumn(1, _T("Kind"), 100);
+        grid.InsertColumn(2, _T("Note"), 100);
+    }
+    CQelPGridRow* AddRow(LPCTSTR lpszName, LPCTSTR lpszKind = _T("k")) {
+        CQelPGridRow* pRow = grid.CreateRow(grid.GetColumnCount());
+        pRow->GetItem(0)->SetValue(COleVariant(lpszName), FALSE);
+        pRow->GetItem(1)->SetValue(COleVariant(lpszKind), FALSE);
+        grid.AddRow(pRow, FALSE);
+        return pRow;
+    }
+    GridOwner owner;
+    TestGrid grid;
+};
+
+// Focus events of this thread's grids, recorded by a window event hook.
+class FocusEvents {
+public:
+    FocusEvents() {
+        s_events.clear();
+        saved_ = g_QelGlobalData.bAccessibilitySupport;
+        g_QelGlobalData.bAccessibilitySupport = TRUE;
+        hook_ = ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, NULL, &FocusEvents::Proc,
+                                  ::GetCurrentProcessId(), ::GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+    }
+    ~FocusEvents() {
+        if (hook_ != NULL) ::UnhookWinEvent(hook_);
+        g_QelGlobalData.bAccessibilitySupport = saved_;
+    }
+    bool Hooked() const { return hook_ != NULL; }
+    struct Event {
+        HWND hwnd;
+        LONG idObject;
+        LONG idChild;
+    };
+    // The events received, after pumping for them.
+    std::vector<Event> Take() {
+        PumpUntil([] { return false; }, 150);
+        std::vector<Event> events = s_events;
+        s_events.clear();
+        return events;
+    }
+
+private:
+    static void CALLBACK Proc(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG idObject, LONG idChild, DWORD, DWORD) {
+        if (event == EVENT_OBJECT_FOCUS) s_events.push_back({hwnd, idObject, idChild});
+    }
+    static std::vector<Event> s_events;
+    HWINEVENTHOOK hook_ = NULL;
+    BOOL saved_ = FALSE;
+};
+std::vector<FocusEvents::Event> FocusEvents::s_events;
+
+const DWORD SelectByClick = 0x0A0;  // new range by a click
+
+TEST_F(GridAccessibility, TheGridIsATableNamedByItsText) {
+    EXPECT_EQ(CString(_T("GridControl")), NameOf(grid, 0));
+    grid.SetWindowText(_T("Rules"));
+    EXPECT_EQ(CString(_T("Rules")), NameOf(grid, 0));
+    VARIANT var;
+    ::VariantInit(&var);
+    ASSERT_EQ(S_OK, grid.get_accRole(Child(0), &var));
+    EXPECT_EQ(VT_I4, var.vt);
+    EXPECT_EQ(24, var.lVal);
+    EXPECT_EQ(0, StateOf(grid, 0));
+
+    VARIANT notI4;
+    ::VariantInit(&notI4);
+    notI4.vt = VT_I2;
+    BSTR bstr = NULL;
+    EXPECT_EQ(E_INVALIDARG, grid.get_accName(notI4, &bstr));
+    EXPECT_EQ(E_INVALIDARG, grid.get_accName(Child(0), NULL));
+}
+
+TEST_F(GridAccessibility, RowsAreTheChildren) {
+    for (LPCTSTR name : {_T("a"), _T("b"), _T("c"), _T("d"), _T("e")}) AddRow(name);
+    grid.AdjustLayout();
+    long nCount = 0;
+    ASSERT_EQ(S_OK, grid.get_accChildCount(&nCount));
+    EXPECT_EQ(5, nCount);
+    // Child 5 is the row with id 4.
+    EXPECT_EQ(CString(_T("Row 5")), NameOf(grid, 5));
+    EXPECT_EQ(CString(_T("<hr 1>")), NameOf(grid, -1));
+    VARIANT var;
+    ::VariantInit(&var);
+    ASSERT_EQ(S_OK, grid.get_accRole(Child(5), &var));
+    EXPECT_EQ(28, var.lVal);
+
+    IDispatch* pDispatch = NULL;
+    EXPECT_EQ(S_OK, grid.get_accChild(Child(1), &pDispatch));
+    EXPECT_NE(nullptr, pDispatch);
+    if (pDispatch != NULL) pDispatch->Release();
+    EXPECT_EQ(S_FALSE, grid.get_accChild(Child(6), &pDispatch));
+    EXPECT_EQ(nullptr, pDispatch);
+
+    // Named by their texts when asked.
+    grid.SetAccValueNames(TRUE);
+    EXPECT_EQ(CString(_T("e, k, ")), NameOf(grid, 5));
+}
+
+TEST_F(GridAccessibility, RowStatesTellSelectionGroupsAndFiltering) {
+    AddRow(_T("apple"), _T("fruit"));
+    AddRow(_T("granite"), _T("stone"));
+    grid.AdjustLayout();
+    EXPECT_EQ(0x300000, StateOf(grid, 1));
+    grid.SetCurSel(CQelPGridCellId(0, 0), SelectByClick | 0x002);  // the whole row
+    EXPECT_EQ(0x300006, StateOf(grid, 1));
+    grid.SetCurSel(CQelPGridCellId(), 0);
+
+    // Hidden by the filter bar.
+    grid.EnableFilterBar(TRUE);
+    grid.SetColumnFilterText(0, _T("gran"));
+    EXPECT_EQ(0x308000, StateOf(grid, 1) & 0x308000);
+    EXPECT_EQ(0, StateOf(grid, 2) & 0x8000);
+    grid.EnableFilterBar(FALSE);
+
+    // Grouped by kind: the group rows are expanded, then collapsed.
+    grid.InsertGroupColumn(0, 1);
+    long nCount = 0;
+    grid.get_accChildCount(&nCount);
+    EXPECT_EQ(4, nCount);  // two group rows, two rows
+    CQelPGridRow* pGroup = grid.GetRow(0);
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_TRUE(pGroup->IsAutoGroup());
+    EXPECT_EQ(0x200, StateOf(grid, 1) & 0x600);
+    pGroup->Expand(FALSE);
+    EXPECT_EQ(0x400, StateOf(grid, 1) & 0x600);
+}
+
+TEST_F(GridAccessibility, VirtualModeReportsNoChildren) {
+    grid.EnableVirtualMode(TRUE);
+    grid.SetVirtualRowCount(50);
+    long nCount = -1;
+    ASSERT_EQ(S_OK, grid.get_accChildCount(&nCount));
+    EXPECT_EQ(0, nCount);
+}
+
+TEST_F(GridAccessibility, TheActiveCellRaisesTheFocusEventOnce) {
+    for (int i = 0; i < 8; i++) AddRow(_T("r"));
+    grid.AdjustLayout();
+    FocusEvents events;
+    if (!events.Hooked()) GTEST_SKIP() << "no window event hooks";
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(5, 2), SelectByClick));
+    std::vector<FocusEvents::Event> got = events.Take();
+    ASSERT_EQ(1u, got.size());
+    EXPECT_EQ(grid.GetSafeHwnd(), got[0].hwnd);
+    EXPECT_EQ(OBJID_CLIENT, got[0].idObject);
+    EXPECT_EQ(631078, got[0].idChild);
+    EXPECT_EQ(631078, grid.GetAccFocusChildId());
+
+    // The id describes the cell; no other id above 500000 does.
+    EXPECT_EQ(CString(_T("Row 6, Column 3")), NameOf(grid, 631078));
+    EXPECT_EQ(CString(_T("<hr 1>")), NameOf(grid, 631079));
+    EXPECT_EQ(CString(_T("<hr 1>")), NameOf(grid, 500001));
+
+    // The same cell again raises nothing.
+    grid.SetCurSel(CQelPGridCellId(5, 2), SelectByClick | 0x400);
+    grid.SetCurSel(CQelPGridCellId(5, 2), SelectByClick);
+    EXPECT_TRUE(events.Take().empty());
+}
+
+TEST_F(GridAccessibility, AFocusIdPastRow65535NamesItsOwnRow) {
+    owner.answer = [](QelP_GRID_VIRTUAL_DATA& data) -> LRESULT {
+        if (data.nColumn >= 0) {
+            data.varValue.vt = VT_I4;
+            data.varValue.lVal = data.nRow;
+        }
+        return TRUE;
+    };
+    grid.EnableVirtualMode(TRUE);
+    grid.SetVirtualRowCount(100000);
+    FocusEvents events;
+    if (!events.Hooked()) GTEST_SKIP() << "no window event hooks";
+    // As a click on it would, the row is made first.
+    ASSERT_NE(nullptr, grid.GetRow(70000));
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(70000, 1), SelectByClick));
+    // Other rows made since do not change what the id names.
+    for (int nRow = 0; nRow < 2000; nRow += 100) grid.GetRow(nRow);
+    std::vector<FocusEvents::Event> got = events.Take();
+    ASSERT_EQ(1u, got.size());
+    // The event's id keeps only the low 16 bits of the row: 70000 - 65536.
+    EXPECT_EQ(((1 << 16) | 4464) + 500001, got[0].idChild);
+    EXPECT_EQ(CString(_T("Row 70001, Column 2")), NameOf(grid, got[0].idChild));
+    BSTR bstr = NULL;
+    ASSERT_EQ(S_OK, grid.get_accValue(Child(got[0].idChild), &bstr));
+    EXPECT_EQ(CString(_T("70000")), CString(bstr));
+    ::SysFreeString(bstr);
+}
+
+}  // namespace
