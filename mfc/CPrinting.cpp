@@ -7,6 +7,7 @@
 // ---- The printer seam ---------------------------------------------------------------
 
 AFX_PRINTER_SEAM afxPrinterSeam = {NULL, NULL, NULL};
+INT_PTR(AFXAPI* afxPrintDialogSeam)(CPrintDialog* pDialog) = NULL;
 
 namespace {
 // A DC of the printer that a print dialog record names, NULL when it names none.
@@ -82,7 +83,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
         pd.hDC = AfxCreatePrinterDC();
         return pd.hDC != NULL;
     }
-    return pInfo->m_pPD->DoModal() == IDOK && pd.hDC != NULL;
+    const INT_PTR nResult = afxPrintDialogSeam != NULL ? afxPrintDialogSeam(pInfo->m_pPD) : pInfo->m_pPD->DoModal();
+    return nResult == IDOK && pd.hDC != NULL;
 }
 
 void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }

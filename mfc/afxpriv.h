@@ -25,6 +25,12 @@
 // means the document's length is not known before it is printed.
 #define AFX_PRINT_MAX_PAGE 0xFFFF
 
+// The print dialog CView::DoPreparePrinting shows: a program (or a test)
+// whose machine has no printer may install a stand-in that answers IDOK
+// (having put a DC into the dialog's m_pd.hDC) or IDCANCEL; NULL shows the
+// system's dialog.
+extern INT_PTR(AFXAPI* afxPrintDialogSeam)(CPrintDialog* pDialog);
+
 class CPreviewDC : public CDC {
     DECLARE_DYNAMIC(CPreviewDC)
 public:

@@ -37,6 +37,46 @@ double NormalizeAngle2Pi(double a) {
     return a;
 }
 
+// The drop-shadow renderers DrawShadow has built, shared by every later shadow
+// of the same depth, colour, transparencies and mirroring: building one
+// computes its blot and premultiplies its image, which costs far more than
+// drawing it. A few are kept, the oldest replaced first, until the program
+// ends (drawing happens on the interface thread).
+const int kSharedShadowCount = 8;
+
+struct SharedShadow {
+    CQelPShadowRenderer renderer;
+    int depth = 0;
+    COLORREF base = 0;
+    int minTransparency = 0;
+    int maxTransparency = 0;
+    BOOL mirrored = FALSE;
+    bool built = false;
+};
+
+CQelPShadowRenderer* SharedShadowRenderer(int nDepth, COLORREF clrBase, int iMinTransparency, int iMaxTransparency) {
+    static SharedShadow s_shadows[kSharedShadowCount];
+    static int s_next = 0;
+    const BOOL mirrored = g_bImagesRTL;
+    for (int i = 0; i < kSharedShadowCount; i++) {
+        SharedShadow& s = s_shadows[i];
+        if (s.built && s.depth == nDepth && s.base == clrBase && s.minTransparency == iMinTransparency &&
+            s.maxTransparency == iMaxTransparency && s.mirrored == mirrored)
+            return &s.renderer;
+    }
+    SharedShadow& s = s_shadows[s_next];
+    s_next = (s_next + 1) % kSharedShadowCount;
+    s.renderer.CleanUp();
+    s.built =
+        s.renderer.CreateShadow(nDepth, clrBase, iMinTransparency, iMaxTransparency, mirrored, 1.0, 0.25) != FALSE;
+    s.depth = nDepth;
+    s.base = clrBase;
+    s.minTransparency = iMinTransparency;
+    s.maxTransparency = iMaxTransparency;
+    s.mirrored = mirrored;
+    return s.built ? &s.renderer : NULL;
+}
+
 // A 32-bit DIB section in a memory DC covering `box` of a destination DC.
 // Rows are addressed on screen (y = 0 is the top line of the box) although the
 // DIB is stored bottom-up. Without alpha blending (or when asked) it starts as
@@ -1072,13 +1112,13 @@ BOOL CQelPDrawManager::DrawShadow(CRect rect, int nDepth, int iMinBrightness, in
 
     bool drawn = false;
     if (g_QelGlobalData.bIsWin98Plus && !g_QelGlobalData.bIsWin9x) {
-        CQelPShadowRenderer shadow;
-        if (shadow.CreateShadow(nDepth, clrBase, 100 - iMinBrightness, 100 - iMaxBrightness, g_bImagesRTL, 1.0, 0.25)) {
+        CQelPShadowRenderer* shadow = SharedShadowRenderer(nDepth, clrBase, 100 - iMinBrightness, 100 - iMaxBrightness);
+        if (shadow != NULL) {
             CDC dcDib;
             dcDib.Attach(dib.hdc());
             CRect r(nDepth, nDepth, W, H);
             if (!bRightShadow) r = CRect(0, nDepth, W - nDepth, H);
-            shadow.DrawFrame(&dcDib, r, 0, 255);
+            shadow->DrawFrame(&dcDib, r, 0, 255);
             dcDib.Detach();
             drawn = true;
         }

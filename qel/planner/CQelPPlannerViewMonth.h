@@ -1,14 +1,14 @@
 // The month view: whole weeks as a grid of day cells, one row a week and one
 // column a weekday (six columns while Saturday and Sunday share one).
 //
-// This build carries the view's date model: the weeks shown (35 days after
-// activation, 14 to 42 for an interval), the week rule with the compressed
-// weekend, the whole-day selection of the week view, the grid of day cells,
-// the caption formats, scrolling by weeks (the position counts weeks moved),
-// the keyboard, which edges the mouse may drag, and the accessible name. The
-// header, the week bar, the placement and drawing of appointments and hit
-// testing belong to the month view's own subsystem, which completes this
-// class.
+// It carries the weeks shown (35 days after activation, 14 to 42 for an
+// interval), the week rule with the compressed weekend, the whole-day
+// selection of the week view, the day-of-week header, the week bar with its
+// captions (date ranges, week numbers or the control's text), the grid of day
+// cells with their captions, the placement of appointments in lines (a long
+// appointment keeps its line along a row), hit testing, scrolling by weeks
+// (the position counts weeks moved), the keyboard, which edges the mouse may
+// drag, and the accessible name.
 #pragma once
 #include "CQelPPlannerView.h"
 
@@ -56,6 +56,37 @@ public:
     void OnActivate(CQelPPlannerManagerCtrl* pPlanner, const CQelPPlannerView* pOldView) override;
     BOOL CanCaptureAppointment(int nHit) const override;
     CString GetAccName() const override;
+    // The week bar's week under the point, -1 outside the bar or its weeks.
+    int GetWeekFromPoint(const CPoint& point) const override;
+    // 7 on a day caption, 3 on the day-of-week header, 8 on a week caption
+    // and 2 elsewhere on the week bar; else the base's codes.
+    int HitTestArea(const CPoint& point) const override;
+    // No drop over the header or outside the view.
+    DROPEFFECT GetDropEffect(DWORD dwKeyState, const CPoint& point) const override;
+    using CQelPPlannerView::GetDropEffect;
+    // The header's fill and a separator after every column of dx pixels and
+    // its grid line.
+    int DrawHeader(CDC* pDC, const CRect& rect, int dxColumn) override;
+    // The day-of-week header.
+    virtual void OnDrawCaptions(CDC* pDC, const CRect& rect);
+    // The week bar with one caption a week.
+    virtual void OnDrawWeekBar(CDC* pDC, const CRect& rect);
+
+    int GetHeaderHeight() const { return m_nHeaderHeight; }
+    int GetWeekBarWidth() const { return m_nWeekBarWidth; }
+    const CArray<CRect, CRect>& GetWeekRects() const { return m_WeekRects; }
+
+    // The caption of the day cell `nDay` (0 the first cell) drawn with the
+    // DC's font into a caption nWidth pixels wide.
+    CString GetDayCaptionText(CDC* pDC, int nDay, int nWidth) const;
+    // The text of header column nColumn (0 the first).
+    CString GetHeaderCaptionText(int nColumn) const;
+    // The week bar's text of week nWeek (0 the first) for a caption type 1
+    // to 3, measured with the DC's font against the bar's first week.
+    CString GetWeekCaptionText(CDC* pDC, int nWeek, int nType) const;
+    // The number of the week from start to end for a first day of the week
+    // 0 (Sunday) to 6 (Saturday); a computed 54th week is week 1.
+    static int GetWeekNumber(const COleDateTime& start, const COleDateTime& end, int nFirstDay);
 
     // The first day of the week that holds the date, for a first day 1
     // (Sunday) .. 7 (Saturday); a Sunday start is a Monday start while the
@@ -69,9 +100,18 @@ private:
     // The end of a range of the day count from the start.
     COleDateTime GetRangeEnd(const COleDateTime& start) const;
 
-    int m_nDayCount;          // days shown, a whole number of weeks
-    BOOL m_bDrawTimeFinish;   // appointments show their finish time too
-    BOOL m_bDrawTimeAsIcons;  // times drawn as clock icons
-    BOOL m_bCompressWeekend;  // Saturday and Sunday share a column
-    int m_nWeekCaptionType;   // 0 the look's, 1 date range, 2 week number, 3 the control's hook
+    // The caption type the week bar draws: the view's, or the look's clamped to 1..3.
+    int GetWeekBarType() const;
+    // Places the appointments of the cell of day d in its lines.
+    void PlaceDayAppointments(int d, const CArray<CQelPAppointment*, CQelPAppointment*>& longApps,
+                              const CQelPAppointmentArray* pDraged, const CQelPAppointmentArray* pQuery);
+
+    int m_nHeaderHeight;               // the day-of-week header above the grid
+    int m_nWeekBarWidth;               // the week bar at the left, 0 without it
+    int m_nDayCount;                   // days shown, a whole number of weeks
+    BOOL m_bDrawTimeFinish;            // appointments show their finish time too
+    BOOL m_bDrawTimeAsIcons;           // times drawn as clock icons
+    BOOL m_bCompressWeekend;           // Saturday and Sunday share a column
+    int m_nWeekCaptionType;            // 0 the look's, 1 date range, 2 week number, 3 the control's hook
+    CArray<CRect, CRect> m_WeekRects;  // one caption a week in the week bar
 };

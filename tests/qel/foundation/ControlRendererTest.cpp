@@ -292,3 +292,38 @@ TEST(ControlRenderer, RightToLeftMirrorsTheImageOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shadow a fresh renderer puts on a white canvas, drawn by hand.
+void DrawFreshShadow(DibCanvas& canvas, const CRect& rect, int depth, COLORREF base) {
+    CQelPShadowRenderer shadow;
+    ASSERT_TRUE(shadow.CreateShadow(depth, base, 0, 50, FALSE, 1.0, 0.25));
+    DibCanvas band(rect.Width() + depth, rect.Height() + depth);
+    ::BitBlt(band.dc(), 0, 0, band.width(), band.height(), canvas.dc(), rect.left, rect.top, SRCCOPY);
+    shadow.DrawFrame(&band.cdc(), CRect(depth, depth, band.width(), band.height()), 0, 255);
+    ::BitBlt(canvas.dc(), rect.left, rect.top, band.width(), band.height(), band.dc(), 0, 0, SRCCOPY);
+}
+
+// Shadows of one kind share what their renderer builds: whatever was drawn
+// between, each comes out as a renderer made for it alone draws it.
+TEST(DrawManagerShadow, SharedRenderersDrawEachShadowAsAFreshOneWould) {
+    struct Case {
+        CRect rect;
+        int depth;
+        COLORREF base;
+    } cases[] = {
+        {CRect(10, 10, 40, 40), 4, RGB(192, 192, 192)}, {CRect(5, 8, 50, 30), 6, RGB(0, 0, 128)},
+        {CRect(10, 10, 40, 40), 4, RGB(192, 192, 192)}, {CRect(12, 4, 30, 50), 3, RGB(192, 192, 192)},
+        {CRect(5, 8, 50, 30), 6, RGB(0, 0, 128)},
+    };
+    for (const Case& c : cases) {
+        DibCanvas drawn(64, 64), fresh(64, 64);
+        ASSERT_TRUE(CQelPDrawManager(drawn.cdc()).DrawShadow(c.rect, c.depth, 100, 50, NULL, NULL, c.base));
+        DrawFreshShadow(fresh, c.rect, c.depth, c.base);
+        EXPECT_TRUE(drawn.SameColors(fresh)) << c.depth;
+        EXPECT_GT(drawn.CountOther(RGB(255, 255, 255)), 0);
+    }
+}
+
+}  // namespace

@@ -18,11 +18,13 @@
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 
-// Clock images 16 pixels square (none drawn: the list is empty).
+// Clock images 16 pixels square, none drawn.
 class SmallClockIcons : public CQelPPlannerClockIcons {
     DECLARE_DYNCREATE(SmallClockIcons)
 public:
-    CSize GetIconSize() const override { return CSize(16, 16); }
+    CSize GetIconSize() override { return CSize(16, 16); }
+    using CQelPPlannerClockIcons::DrawIcon;
+    void DrawIcon(CDC*, const CPoint&, const COleDateTime&) override {}
 };
 IMPLEMENT_DYNCREATE(SmallClockIcons, CQelPPlannerClockIcons)
 

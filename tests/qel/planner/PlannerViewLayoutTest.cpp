@@ -18,7 +18,7 @@
 class TallClockIcons : public CQelPPlannerClockIcons {
     DECLARE_DYNCREATE(TallClockIcons)
 public:
-    CSize GetIconSize() const override { return CSize(16, 40); }
+    CSize GetIconSize() override { return CSize(16, 40); }
 };
 IMPLEMENT_DYNCREATE(TallClockIcons, CQelPPlannerClockIcons)
 
