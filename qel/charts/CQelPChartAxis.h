@@ -168,6 +168,12 @@ public:
     // The value at a point: rounding 0 none, 1 down to the major unit, 2 to
     // the next major unit, 3 to the nearest minimal major unit.
     virtual double PositionToValue(const CQelPPoint& pt, int nRounding = 0) const;
+    // The value of the scroll range at a point of the scroll bar, which
+    // runs along the whole line: linear, no logarithm; 0 for an empty scroll
+    // range and PositionToValue while an end of the range is unlimited. In
+    // index mode or with rounding 1 the offset is truncated to the major
+    // unit; another non-zero rounding raises it to the next unit.
+    virtual double ScrollPositionToValue(const CQelPPoint& pt, int nRounding = 0) const;
 
     // --- geometry (2-D) -------------------------------------------------------
     // The line in the plot rectangle, crossing the cross axis where the
