@@ -278,10 +278,11 @@ BOOL CQelPChartDiagram3D::GetAxisLine(int nAxisKey, CQelPPoint& pt1, CQelPPoint&
             if (pWall != NULL && pWall->GetAxisLine(nAxisKey, pt1, pt2)) return TRUE;
         return FALSE;
     }
+    // The model corners of the edge: the axis projects its line itself.
     const int nEdge = FindEdge(nAxisKey);
-    if (nEdge < 0 || m_ptsProjected.GetSize() < CornerCount) return FALSE;
-    pt1 = m_ptsProjected[m_edges[nEdge].corner1];
-    pt2 = m_ptsProjected[m_edges[nEdge].corner2];
+    if (nEdge < 0) return FALSE;
+    pt1 = m_corners[m_edges[nEdge].corner1];
+    pt2 = m_corners[m_edges[nEdge].corner2];
     return TRUE;
 }
 

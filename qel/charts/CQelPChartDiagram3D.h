@@ -105,8 +105,8 @@ public:
     // The edge keys by the X angle (when it changed, or forced).
     void UpdateEdgeAxes(BOOL bForce);
     // The two model points of the axis' line: from the walls when they are
-    // shapes, else the projected corners of its edge; FALSE and zero points
-    // without one.
+    // shapes, else the corners of its edge; FALSE and zero points without
+    // one.
     BOOL GetAxisLine(int nAxisKey, CQelPPoint& pt1, CQelPPoint& pt2) const;
     BOOL IsWallVisible(int nIndex) const;
     CQelPChartShape3DWall* GetWall(int nIndex) const;

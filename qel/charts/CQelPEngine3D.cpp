@@ -85,7 +85,8 @@ void CQelPEngine3D::FillPolygon(const CQelPPointsArray& arPoints, const CQelPBru
         if (GetRegionData(hRgn, dwSize, pData) == dwSize) {
             const RECT* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
             const DWORD dwRects = (dwSize - sizeof(RGNDATAHEADER)) / sizeof(RECT);
-            for (DWORD i = 0; i < pData->rdh.nCount && i < dwRects; ++i) m_pGM->FillRectangle(CQelPRect(pRects[i]), brush);
+            for (DWORD i = 0; i < pData->rdh.nCount && i < dwRects; ++i)
+                m_pGM->FillRectangle(CQelPRect(pRects[i]), brush);
         }
     }
     DeleteObject(hRgn);

@@ -68,9 +68,9 @@ public:
     CQelPGraphicsManager* GetGraphicsManager() const { return m_pGM; }
     const CQelPRect& GetViewport() const { return m_rectViewport; }
 
-    BOOL m_bBlend;                // OpenGL: filled polygons without depth test
-    BOOL m_bSurface;              // set by the surface drawing
-    BOOL m_bOpaque;               // OpenGL: brush opacity ignored
+    BOOL m_bBlend;    // OpenGL: filled polygons without depth test
+    BOOL m_bSurface;  // set by the surface drawing
+    BOOL m_bOpaque;   // OpenGL: brush opacity ignored
     BOOL m_bInitialized;
     CQelPRect m_rectViewport;
     CQelPColor m_clrClear;

@@ -292,8 +292,7 @@ TEST(ChartShape3D, ACopyTakesCornersSidesAndFlagsButNoDrawOrder) {
     src.m_sides[3].m_nAxisLine = 2;
     src.m_sides[3].m_lstDrawBefore.AddTail(&other.m_sides[0]);
     src.m_sides[3].m_bDrawn = TRUE;
-    std::unique_ptr<CQelPChartShape3D> copy(
-        static_cast<CQelPChartShape3D*>(src.GetRuntimeClass()->CreateObject()));
+    std::unique_ptr<CQelPChartShape3D> copy(static_cast<CQelPChartShape3D*>(src.GetRuntimeClass()->CreateObject()));
     ASSERT_NE(nullptr, copy.get());
     copy->CopyFrom(src);
     CQelPChartShape3DCube* cube = DYNAMIC_DOWNCAST(CQelPChartShape3DCube, copy.get());
@@ -332,9 +331,10 @@ TEST(ChartShape3D, WallsAreBoxesAroundThePlotBox) {
     EXPECT_EQ(-1.25, bounds.left);
     EXPECT_EQ(1.0, bounds.right);
     double zMin = 10, zMax = -10;
-    for (int i = 0; i < 8; ++i) zMin = std::min(zMin, wall.m_ptsModel[i].z), zMax = std::max(zMax, wall.m_ptsModel[i].z);
-    EXPECT_DOUBLE_EQ(0.5, zMin);      // 1 times the thickness
-    EXPECT_DOUBLE_EQ(0.625, zMax);    // 1.25 times the thickness
+    for (int i = 0; i < 8; ++i)
+        zMin = std::min(zMin, wall.m_ptsModel[i].z), zMax = std::max(zMax, wall.m_ptsModel[i].z);
+    EXPECT_DOUBLE_EQ(0.5, zMin);    // 1 times the thickness
+    EXPECT_DOUBLE_EQ(0.625, zMax);  // 1.25 times the thickness
     EXPECT_EQ(CQelPChartShape3DWall::KindBackZ, wall.m_nWallKind);
 }
 
@@ -351,9 +351,9 @@ TEST(ChartShape3D, WallColoursComeFromTheWallFormatElseTheTheme) {
         CQelPChartShape3DWall* wall;
         int side, themeBrush;
     };
-    const Case cases[] = {{&floor, 0, 22}, {&floor, 4, 25}, {&floor, 3, 26}, {&floor, 1, 27}, {&left, 5, 23},
-                          {&left, 4, 28},  {&left, 2, 29},  {&left, 1, 30},  {&back, 0, 24},  {&back, 4, 31},
-                          {&back, 3, 32},  {&back, 1, 33}};
+    const Case cases[] = {{&floor, 0, 22}, {&floor, 4, 25}, {&floor, 3, 26}, {&floor, 1, 27},
+                          {&left, 5, 23},  {&left, 4, 28},  {&left, 2, 29},  {&left, 1, 30},
+                          {&back, 0, 24},  {&back, 4, 31},  {&back, 3, 32},  {&back, 1, 33}};
     for (const Case& c : cases) {
         CQelPBrush *fill = NULL, *outline = NULL;
         QelPChartFormatLine* format = NULL;
