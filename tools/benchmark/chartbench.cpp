@@ -14,8 +14,9 @@
 // Case "bars3d": 10 rows of 100 3-D columns (each a data point's cube) on a
 // 3-D column chart, projected by the chart's 3-D diagram and painted by the
 // software engine through the GDI graphics manager into an 800 x 600 DIB:
-// the time of one whole 3-D pass (sides collected, ordered by depth, drawn)
-// and of its depth ordering (SortSides3D) alone.
+// the time of one whole 3-D pass (sides collected, ordered by depth, drawn),
+// the same with the manager's antialiasing off, and of the depth ordering
+// (SortSides3D) alone.
 //   chartbench [points|mapping|bars3d] [values]
 #include <windows.h>
 
@@ -159,6 +160,7 @@ MappingResult MeasureMapping(int count, int passes) {
 struct Bars3DResult {
     double paintSeconds;  // per pass
     double sortSeconds;   // per pass
+    double plainSeconds;  // per pass, without antialiasing
     int sides;            // front-facing sides ordered and drawn
 };
 
@@ -210,6 +212,17 @@ Bars3DResult MeasureBars3D(int rows, int columns, int passes) {
     manager.EndDraw();
     ::GdiFlush();
     result.paintSeconds = (Now() - t0) / passes;
+
+    // The same passes with the manager's antialiasing off (plain GDI lines).
+    manager.EnableAntialiasing(FALSE);
+    manager.BeginDraw();
+    diagram->BeginDraw3D(&manager);
+    t0 = Now();
+    for (int pass = 0; pass < passes; ++pass) impl.OnDraw3D(&manager);
+    diagram->EndDraw3D(&manager);
+    manager.EndDraw();
+    ::GdiFlush();
+    result.plainSeconds = (Now() - t0) / passes;
     return result;
 }
 
@@ -233,6 +246,7 @@ int main(int argc, char** argv) {
         std::printf("chart bars3d, 10 x 100 3-D columns, software engine on GDI, 800 x 600, %d passes\n", passes);
         const Bars3DResult r = MeasureBars3D(10, 100, passes);
         std::printf("3-D pass       %8.2f ms/pass (%d sides)\n", r.paintSeconds * 1e3, r.sides);
+        std::printf("without AA     %8.2f ms/pass\n", r.plainSeconds * 1e3);
         std::printf("SortSides3D    %8.2f ms/pass (collecting included)\n", r.sortSeconds * 1e3);
         return 0;
     }
