@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CQelPBrush.h"
+#include "CQelPChartAxis.h"
 #include "CQelPChartDiagram3D.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartShape3D.h"
