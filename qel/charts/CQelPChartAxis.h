@@ -12,10 +12,11 @@
 // range, interval count, nice step, major unit, scale range, label size,
 // label format and text); the value mapping (linear, logarithmic, fixed
 // interval, through scale parts); the 2-D geometry (line, crossing, label
-// area, plot room, title, bounds) and hit test; zoom, scroll, the scroll bar
-// thumb and splitting; scale breaks. The 3-D line and its projections, the
-// polar grid passes and drawing are completed by the chart's 3-D diagram and
-// axis drawing subsystems.
+// area, plot room, title, bounds) and hit test; the 3-D line on the
+// diagram's box, points, grid lines and label rectangles; zoom, scroll, the
+// scroll bar thumb and splitting; scale breaks. Drawing (ticks, grid lines,
+// labels, stripes, the scroll bar, breaks, walls) is completed by the axis
+// drawing subsystem.
 //
 // Positions: 0 left, 1 bottom, 2 right, 3 top, 4 depth, 5 second depth;
 // 2, 3 and 5 are on the opposite side.
@@ -168,6 +169,12 @@ public:
     // The value at a point: rounding 0 none, 1 down to the major unit, 2 to
     // the next major unit, 3 to the nearest minimal major unit.
     virtual double PositionToValue(const CQelPPoint& pt, int nRounding = 0) const;
+    // The value of the scroll range at a point of the scroll bar, which
+    // runs along the whole line: linear, no logarithm; 0 for an empty scroll
+    // range and PositionToValue while an end of the range is unlimited. In
+    // index mode or with rounding 1 the offset is truncated to the major
+    // unit; another non-zero rounding raises it to the next unit.
+    virtual double ScrollPositionToValue(const CQelPPoint& pt, int nRounding = 0) const;
 
     // --- geometry (2-D) -------------------------------------------------------
     // The line in the plot rectangle, crossing the cross axis where the
@@ -203,7 +210,22 @@ public:
     // The pixel length of a value span from the scale minimum.
     virtual double ValueToLength(double dblValue) const;
     // The point of a value on the line (2-D).
-    virtual CQelPPoint ValueToPoint(double dblValue, BOOL bNoBetweenTicks = FALSE, BOOL bLogValue = TRUE) const;
+    virtual CQelPPoint ValueToPoint(double dblValue, BOOL bNoBetweenTicks = FALSE, BOOL bFromEdge = FALSE,
+                                    BOOL bLogValue = TRUE) const;
+    // --- geometry (3-D) -------------------------------------------------------
+    // The line from the diagram's box (or, with the crossing, the stored
+    // 3-D ends moved across to the crossing), projected; its screen length.
+    virtual void Calc3DAxisLine(const CQelPRect& rectPlot, BOOL bUseCrossing);
+    // The unprojected 3-D point at a coordinate along the axis, from the
+    // stored 3-D start or, from the edge, the corner starting the axis' box
+    // edge; a zero point without a chart or diagram.
+    CQelPPoint ValueTo3DPoint(double dblCoordinate, BOOL bFromEdge) const;
+    // The grid line of a value on the wall behind the axis, projected.
+    BOOL Get3DGridLine(double dblValue, CQelPPoint& pt1, CQelPPoint& pt2) const;
+    // The rectangle of one label of size (w, h) at an anchor: beside a
+    // vertical axis by the diagram's turn, else left, right or below by the
+    // line's slope and side; all 0 outside a 3-D chart.
+    CQelPRect CalcLabelRect3D(const CQelPPoint& ptAnchor, const CQelPSize& size) const;
     // The axis parts a point hits (mask of the chart's hit kinds); the hit
     // code, axis id, sub-part and distance go into the result.
     virtual BOOL HitTest(const CQelPPoint& pt, ChartHitInfo& hit, UINT nMask) const;

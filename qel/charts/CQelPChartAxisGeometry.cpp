@@ -6,6 +6,7 @@
 #include <math.h>
 
 #include "CQelPChartAxis.h"
+#include "CQelPChartDiagram3D.h"
 #include "CQelPChartVisualObject.h"
 
 namespace {
@@ -43,6 +44,9 @@ double CQelPChartAxis::GetScaledOffset(BOOL bMajor) const {
 
 double CQelPChartAxis::GetLabelOffset() const {
     if (m_pChart == NULL) return m_nMajorTickLength + m_dblLabelGap;
+    const CQelPChartDiagram3D* pDiagram = m_pChart->GetDiagram3D();
+    if (m_pChart->IsChart3D() && pDiagram != NULL && pDiagram->m_bWallsAsShapes)
+        return GetScaledAcross(m_dblLabelGap + (m_bCompactMode ? 0.0 : 6.0));
     return GetScaledOffset(TRUE) + GetScaledAcross(m_dblLabelGap);
 }
 
@@ -449,9 +453,12 @@ double CQelPChartAxis::ValueToLength(double dblValue) const {
     return IsVertical() ? fabs(a.y - b.y) : fabs(b.x - a.x);
 }
 
-CQelPPoint CQelPChartAxis::ValueToPoint(double dblValue, BOOL bNoBetweenTicks, BOOL bLogValue) const {
+CQelPPoint CQelPChartAxis::ValueToPoint(double dblValue, BOOL bNoBetweenTicks, BOOL bFromEdge, BOOL bLogValue) const {
     if (m_pChart == NULL) return CQelPPoint();
     const double dblPosition = ValueToPosition(dblValue, bNoBetweenTicks, bLogValue);
+    const CQelPChartDiagram3D* pDiagram = m_pChart->GetDiagram3D();
+    if (m_pChart->IsChart3D() && pDiagram != NULL)
+        return pDiagram->TransformPoint(ValueTo3DPoint(dblPosition, bFromEdge));
     return IsVertical() ? CQelPPoint(m_ptAxisStart.x, dblPosition) : CQelPPoint(dblPosition, m_ptAxisStart.y);
 }
 
@@ -478,6 +485,13 @@ BOOL CQelPChartAxis::IsLabelAtEdge(const CQelPPoint& ptOffset, BOOL bSide) const
 }
 
 BOOL CQelPChartAxis::HitTestAxisLine(const CQelPPoint& pt) const {
+    if (m_pChart != NULL && m_pChart->IsChart3D() && fabs(m_ptAxisEnd.x - m_ptAxisStart.x) > 4.0 * m_nMajorTickLength) {
+        // A long projected line: within the tick length of it, measured
+        // upright from the line through its ends.
+        const double k = (m_ptAxisEnd.y - m_ptAxisStart.y) / (m_ptAxisEnd.x - m_ptAxisStart.x);
+        const double y = m_ptAxisStart.y + (pt.x - m_ptAxisStart.x) * k;
+        return fabs(pt.y - y) < m_nMajorTickLength;
+    }
     CQelPRect bounds;
     GetAxisBounds(bounds, FALSE, TRUE, FALSE);
     return bounds.PtInRect(pt);

@@ -635,3 +635,24 @@ double CQelPChartAxis::PositionToValue(const CQelPPoint& pt, int nRounding) cons
     }
     return bLog ? pow(m_dblLogBase, dblMin + dblValue) : dblMin + dblValue;
 }
+
+double CQelPChartAxis::ScrollPositionToValue(const CQelPPoint& pt, int nRounding) const {
+    // An unlimited end would make the span meaningless: map through the scale.
+    if (m_dblScrollMin == -DBL_MAX || m_dblScrollMax == DBL_MAX) return PositionToValue(pt, nRounding);
+    const double dblSpan = m_dblScrollMax - m_dblScrollMin;
+    if (!(dblSpan > 0.0)) return 0.0;
+    const double dblLength = GetAxisLength();
+    if (dblLength == 0.0) return m_dblScrollMin;
+    double dblDistance = IsVertical() ? m_ptAxisStart.y - pt.y : pt.x - m_ptAxisStart.x;
+    if (dblLength < 0.0) dblDistance = -dblDistance;
+    double dblValue = dblDistance * dblSpan / fabs(dblLength);
+    if (IsBetweenTicks()) dblValue -= GetValueStep() / 2.0;
+    const double dblUnit = m_dblMajorUnit;
+    if (dblUnit != 0.0) {
+        if (IsIndexMode() || nRounding == 1)
+            dblValue = trunc(dblValue / dblUnit) * dblUnit;
+        else if (nRounding != 0)
+            dblValue = (floor(dblValue / dblUnit) + 1.0) * dblUnit;
+    }
+    return m_dblScrollMin + dblValue;
+}

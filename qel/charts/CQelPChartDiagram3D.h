@@ -1,27 +1,34 @@
 // CQelPChartDiagram3D: the plot box of a 3-D chart seen from an angle: its
 // rotation, perspective, thickness and zoom, the wall format, the eight
-// corners of the model box x, y in [-1, 1], z in [-thickness, thickness]
-// and its twelve edges, and the matrices that take model points to the
-// screen.
+// corners of the model box x, y in [-1, 1], z in [-thickness, thickness],
+// its twelve edges with the axes they carry, the five walls, the matrices
+// that take model points to the screen and the rendering engine every 3-D
+// polygon and line is drawn through.
 //
-// This class carries the diagram's members with their defaults, the box's
-// corners and edges, and the rotation, thickness and zoom setters with their
-// limits. The chart it belongs to, the rendering engine, the wall shapes, the
-// projection and fitting, the edge-to-axis assignment and the drawing are
-// completed with the chart object, the 3-D engine and the 3-D shapes.
+// The diagram carries its setters, the edge-to-axis assignment, the walls,
+// the rotation and fitting matrices with the projection both ways, the
+// box's layout in the diagram rectangle and the flat or shaped wall drawing.
+// The margins for the axes' labels around the box grow with the axes' 3-D
+// layout, completed by the axis drawing.
 #pragma once
 #include <afx.h>
 
 #include "CQelPChartEdge3D.h"
+#include "CQelPChartShape3D.h"
 #include "CQelPMatrix4x4.h"
 #include "CQelPPoint.h"
 #include "CQelPPointsArray.h"
 #include "CQelPRect.h"
 #include "QelPChartFormatArea.h"
 
+class CQelPBrush;
+class CQelPChartVisualObject;
+class CQelPEngine3D;
+class CQelPGraphicsManager;
+
 class CQelPChartDiagram3D {
 public:
-    enum { CornerCount = 8, EdgeCount = 12 };
+    enum { CornerCount = 8, EdgeCount = 12, WallCount = 5 };
     // Bits of the visible parts.
     enum VisiblePart {
         ZWallFill = 0x01,
@@ -34,17 +41,82 @@ public:
     };
 
     CQelPChartDiagram3D();
-    virtual ~CQelPChartDiagram3D() {}
+    virtual ~CQelPChartDiagram3D();
+
+    virtual CQelPEngine3D* GetEngine() const { return m_pEngine; }
+    // The engine begins, then the chart's OnAfterBegin3DDraw; nothing
+    // without an engine.
+    virtual void BeginDraw3D(CQelPGraphicsManager* pGM);
+    // The chart's OnBeforeEnd3DDraw, then the engine ends.
+    virtual void EndDraw3D(CQelPGraphicsManager* pGM);
+    // With walls not drawn as shapes: the floor, then the walls.
+    virtual void DrawWallsAndFloor(CQelPGraphicsManager* pGM, BOOL bFill, BOOL bOutline);
+    virtual void DrawWalls(CQelPGraphicsManager* pGM, BOOL bFill, BOOL bOutline);
+    virtual void DrawFloor(CQelPGraphicsManager* pGM, BOOL bFill, BOOL bOutline);
+    // The diagram rectangle (the chart's less the margins, also the chart's
+    // plot rectangle), the box rebuilt when asked, the engine's viewport,
+    // the fit, the projected corners and the walls' projections.
+    virtual void AdjustLayout(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
+    // With walls as shapes: every visible wall, back sides first.
+    virtual void DrawWallShapes(CQelPGraphicsManager* pGM);
+    // The flat wall behind the axis of the key.
+    virtual void DrawWall(CQelPGraphicsManager* pGM, int nAxisKey, const CQelPBrush& brFill, const CQelPBrush& brLine,
+                          double dblWidth, BOOL bFill, BOOL bOutline);
+    // The closed outline through the engine, leaving out edges that lie on
+    // the X, Y or Z axis line.
+    virtual void DrawPolygonEdges(const CQelPPointsArray& arPoints, const CQelPBrush& brLine, double dblWidth);
+    // Deletes an owned engine; the diagram has none after.
+    virtual void ReleaseEngine();
+
+    void SetChart(CQelPChartVisualObject* pChart) { m_pChart = pChart; }
+    CQelPChartVisualObject* GetChart() const { return m_pChart; }
 
     // X normalised to [0, 360) and stored plus 90, Y within [-90, 90],
-    // perspective within [0, 1]; the box is rebuilt before the next layout.
+    // perspective within [0, 1]; the box is rebuilt before the next layout,
+    // the chart marked dirty and the edge axes assigned again.
     void SetRotation(double dblXRotation, double dblYRotation, double dblPerspective);
     // The X rotation as set (the stored one less 90).
     double GetXRotation() const;
-    // Within [0.01, 1]; the corners are rebuilt with the new depth.
+    // Within [0.01, 1]; the corners are rebuilt with the new depth and the
+    // chart is marked dirty; a change below 2^-51 is none.
     void SetThickness(double dblThickness);
-    // Within [0.1, 10].
+    // Within [0.1, 10]; refits.
     void SetZoom(double dblZoom);
+    // Swaps the X and value axes' edges (bar charts).
+    void SetXHorizontal(BOOL bHorizontal);
+    void SetVisibleParts(int nParts, BOOL bRedraw = FALSE);
+    // A new engine from CreateEngine3D unless the present one has that kind
+    // and mode.
+    void SetEngine(int nKind, int nMode);
+    // The depth factor, or 2 for 3-D areas and 1 otherwise when automatic.
+    double GetDepthScale() const;
+    // z times the depth factor, y times the height factor, rotated; with
+    // project, onto the screen around the centre ((-1, -1): the middle of
+    // the diagram rectangle).
+    CQelPPoint TransformPoint(const CQelPPoint& pt, const CQelPPoint& ptCentre = CQelPPoint(-1.0, -1.0),
+                              BOOL bProject = TRUE) const;
+    CQelPPoint TransformPointScaled(const CQelPPoint& pt, double dblDepthFactor, const CQelPPoint& ptCentre,
+                                    BOOL bProject) const;
+    CQelPPoint ProjectToScreen(const CQelPPoint& pt, const CQelPPoint& ptCentre) const;
+    // ProjectToScreen reversed (back to rotated model space).
+    CQelPPoint ScreenToModel(const CQelPPoint& pt, const CQelPPoint& ptCentre) const;
+    // The shape's projected points, with flat its rotated ones, its sides.
+    void TransformShape(CQelPChartShape3D* pShape, BOOL bFlat) const;
+    // The edge keys by the X angle (when it changed, or forced).
+    void UpdateEdgeAxes(BOOL bForce);
+    // The two model points of the axis' line: from the walls when they are
+    // shapes, else the corners of its edge; FALSE and zero points without
+    // one.
+    BOOL GetAxisLine(int nAxisKey, CQelPPoint& pt1, CQelPPoint& pt2) const;
+    BOOL IsWallVisible(int nIndex) const;
+    CQelPChartShape3DWall* GetWall(int nIndex) const;
+    // Back-facing sides of the visible walls into the first list, front
+    // facing ones into the second.
+    void CollectWallSides(CQelPChartSideList& lstBack, CQelPChartSideList& lstFront);
+    // M0 and its inverse from the rotation, perspective and depth factor.
+    void RebuildRotation();
+    // M1 and its inverse from the model box and the diagram rectangle.
+    void Fit();
     // The first edge carrying the axis id, -1 when none.
     int FindEdge(int nAxisKey) const;
     // The model corner starting the axis' edge (0) or its first (1) or second
@@ -89,7 +161,15 @@ public:
     double m_dblBoxXMin, m_dblBoxXMax, m_dblBoxYMin, m_dblBoxYMax, m_dblBoxZMin, m_dblBoxZMax;
     CQelPPoint m_ptBoxCentre;  // middle of the rotated box, z 0
 
+    CQelPChartVisualObject* m_pChart;            // not owned
+    CQelPEngine3D* m_pEngine;                    // owned when m_bOwnsEngine
+    CQelPChartShape3DWall* m_pWalls[WallCount];  // floor, left, z > 1, right, z < -1; NULL until built
+
 private:
     // The unit box's corners, z times the thickness.
     void ResetCorners();
+    // Five walls with their visibility, sides and boxes for the X angle.
+    void RebuildWalls();
+    void MarkChartDirty();
+    CQelPPoint GetDiagramCentre() const;
 };

@@ -14,8 +14,10 @@
 #include "CQelPChartSeries.h"
 #include "CQelPChartTernaryAxis.h"
 #include "CQelPChartVisualObject.h"
+#include "CQelPEngine3D.h"
 #include "CQelPGraphicsManager.h"
 #include "QelChartFonts.h"
+#include "QelRegisteredMessages.h"
 #include "QelStartup.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartVisualObject, CQelPBaseVisualObject)
@@ -124,6 +126,7 @@ CQelPChartVisualObject::CQelPChartVisualObject(CQelPVisualContainer* pContainer)
     g_QelLiveCharts.AddTail(this);
     CreateBuiltInAxes();
     m_pDiagram3D = new CQelPChartDiagram3D;
+    m_pDiagram3D->SetChart(this);
     QelCreateChartTextFormat(m_titleFormat.textFormat, QelChartScaledFontSize(kChartTitleFontSize));
 }
 
@@ -252,6 +255,30 @@ HWND CQelPChartVisualObject::GetNotificationTarget() const {
     HWND hTarget = pOwner->m_hWndOwner != NULL ? pOwner->m_hWndOwner : ::GetParent(pOwner->GetSafeHwnd());
     return (hTarget != NULL && ::IsWindow(hTarget)) ? hTarget : NULL;
 }
+
+void CQelPChartVisualObject::OnDrawGridLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
+                                            CQelPChartAxis* pAxis, double dblValue, const QelPChartFormatLine& format,
+                                            BOOL bMajor) {
+    (void)pAxis, (void)dblValue;
+    if (pGM == NULL || m_pDiagram3D == NULL || m_pDiagram3D->GetEngine() == NULL) return;
+    const CQelPBrush& brush = format.brush.IsEmpty() ? m_theme.brushes[bMajor ? 16 : 17] : format.brush;
+    m_pDiagram3D->GetEngine()->DrawLine(pt1, pt2, brush, format.GetDrawnWidth(), &format.strokeStyle);
+}
+
+void CQelPChartVisualObject::OnDrawCircularGridLine(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
+                                                    CQelPChartAxis* pAxis, double dblValue,
+                                                    const QelPChartFormatLine& format, BOOL bMajor) {
+    (void)pAxis, (void)dblValue;
+    if (pGM == NULL) return;
+    const CQelPBrush& brush = format.brush.IsEmpty() ? m_theme.brushes[bMajor ? 16 : 17] : format.brush;
+    pGM->DrawEllipse(ellipse, brush, format.GetDrawnWidth(), &format.strokeStyle);
+}
+
+void CQelPChartVisualObject::OnAfterBegin3DDraw(LPARAM lParam) {
+    NotifyParent(QelM_ON_CHART_AFTER_BEGIN_3DDRAW, lParam);
+}
+
+void CQelPChartVisualObject::OnBeforeEnd3DDraw(LPARAM lParam) { NotifyParent(QelM_ON_CHART_BEFORE_END_3DDRAW, lParam); }
 
 LRESULT CQelPChartVisualObject::NotifyParent(UINT nMessage, LPARAM lParam) const {
     HWND hTarget = GetNotificationTarget();

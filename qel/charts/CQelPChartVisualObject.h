@@ -24,6 +24,7 @@
 #include "CQelPBaseVisualObject.h"
 #include "CQelPChartTheme.h"
 #include "CQelPChartValueArray.h"
+#include "CQelPEllipse.h"
 #include "CQelPImage.h"
 #include "CQelPTextFormat.h"
 #include "QelPChartDataLabelOptions.h"
@@ -180,6 +181,21 @@ public:
         rect = m_rectTitle;
         return FALSE;
     }
+    // A grid line of an axis: the segment through the 3-D diagram's engine
+    // (nothing without a manager, a diagram or its engine) with the format's
+    // brush, else theme brush 16 (major) or 17 (minor), its drawn width and
+    // stroke style.
+    virtual void OnDrawGridLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
+                                CQelPChartAxis* pAxis, double dblValue, const QelPChartFormatLine& format, BOOL bMajor);
+    // A circular grid line: the ellipse's outline through the manager, with
+    // the brushes of grid lines.
+    virtual void OnDrawCircularGridLine(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse, CQelPChartAxis* pAxis,
+                                        double dblValue, const QelPChartFormatLine& format, BOOL bMajor);
+    // Around a 3-D drawing pass (the diagram's BeginDraw3D and EndDraw3D):
+    // QelM_ON_CHART_AFTER_BEGIN_3DDRAW and QelM_ON_CHART_BEFORE_END_3DDRAW,
+    // lParam passed on.
+    virtual void OnAfterBegin3DDraw(LPARAM lParam);
+    virtual void OnBeforeEnd3DDraw(LPARAM lParam);
     // Two hooks left to the application; nothing in the library calls them.
     virtual int OnApplicationHook1() { return 0; }
     virtual int OnApplicationHook2() { return 0; }

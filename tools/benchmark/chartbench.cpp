@@ -11,7 +11,13 @@
 // axis and a 600-pixel Y axis: the time of one pass of the series' ranges
 // (RecalcMinMaxValues) and of one pass of its screen points (every value set
 // mapped through both axes by the chart).
-//   chartbench [points|mapping] [values]
+// Case "bars3d": 10 rows of 100 3-D columns (each a data point's cube) on a
+// 3-D column chart, projected by the chart's 3-D diagram and painted by the
+// software engine through the GDI graphics manager into an 800 x 600 DIB:
+// the time of one whole 3-D pass (sides collected, ordered by depth, drawn),
+// the same with the manager's antialiasing off, and of the depth ordering
+// (SortSides3D) alone.
+//   chartbench [points|mapping|bars3d] [values]
 #include <windows.h>
 
 #include <algorithm>
@@ -20,10 +26,16 @@
 #include <cstring>
 
 #include "BenchSupport.h"
+#include "CQelPBaseChartImpl.h"
 #include "CQelPChartAxis.h"
+#include "CQelPChartDiagram3D.h"
 #include "CQelPChartSeries.h"
+#include "CQelPChartShape3D.h"
 #include "CQelPChartVirtualFormula.h"
 #include "CQelPChartVisualObject.h"
+#include "CQelPEngine3D.h"
+#include "CQelPGraphicsManagerGDI.h"
+#include "DibCanvas.h"
 
 namespace {
 
@@ -145,6 +157,75 @@ MappingResult MeasureMapping(int count, int passes) {
     return r;
 }
 
+struct Bars3DResult {
+    double paintSeconds;  // per pass
+    double sortSeconds;   // per pass
+    double plainSeconds;  // per pass, without antialiasing
+    int sides;            // front-facing sides ordered and drawn
+};
+
+Bars3DResult MeasureBars3D(int rows, int columns, int passes) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    CQelPChartDiagram3D* diagram = chart.GetDiagram3D();
+    diagram->SetThickness(1.0);
+    diagram->SetRotation(20, 15, 0.5);
+    diagram->AdjustLayout(NULL, CQelPRect(0.0, 0.0, 800.0, 600.0));
+    const double width = 2.0 / columns, depth = 2.0 / rows;
+    for (int r = 0; r < rows; ++r) {
+        CQelPChartSeries* series = chart.CreateSeries(21, 1);
+        chart.AddSeries(series);
+        for (int c = 0; c < columns; ++c) {
+            const double value = 0.2 + ((c * 37 + r * 11) % 17) / 10.0;
+            series->AddDataPoint(value);
+            const double left = -1.0 + c * width + width * 0.15;
+            CQelPChartShape3DCube* cube = new CQelPChartShape3DCube(
+                CQelPRect(left, -1.0 + value, left + width * 0.7, -1.0), -1.0 + (r + 0.5) * depth, depth * 0.6);
+            cube->m_pSeries = series;
+            cube->m_nDataPointIndex = c;
+            diagram->TransformShape(cube, TRUE);
+            cube->BuildHitPolygons(2);
+            series->SetDataPointShape3D(cube, c);
+        }
+    }
+    DibCanvas canvas(800, 600);
+    CQelPGraphicsManagerGDI manager(&canvas.cdc(), FALSE);
+    CQelPBaseChartImpl impl(&chart);
+    Bars3DResult result = {};
+
+    double t0 = Now();
+    for (int pass = 0; pass < passes; ++pass) {
+        CQelPChartSideList all, ordered;
+        impl.CollectSides3D(all, ordered);
+        for (POSITION pos = ordered.GetHeadPosition(); pos != NULL;) ordered.GetNext(pos)->ResetDrawn();
+        result.sides = (int)ordered.GetCount();
+        impl.SortSides3D(ordered);
+    }
+    result.sortSeconds = (Now() - t0) / passes;
+
+    manager.BeginDraw();
+    diagram->BeginDraw3D(&manager);
+    impl.OnDraw3D(&manager);  // realise the brushes outside the timing
+    t0 = Now();
+    for (int pass = 0; pass < passes; ++pass) impl.OnDraw3D(&manager);
+    diagram->EndDraw3D(&manager);
+    manager.EndDraw();
+    ::GdiFlush();
+    result.paintSeconds = (Now() - t0) / passes;
+
+    // The same passes with the manager's antialiasing off (plain GDI lines).
+    manager.EnableAntialiasing(FALSE);
+    manager.BeginDraw();
+    diagram->BeginDraw3D(&manager);
+    t0 = Now();
+    for (int pass = 0; pass < passes; ++pass) impl.OnDraw3D(&manager);
+    diagram->EndDraw3D(&manager);
+    manager.EndDraw();
+    ::GdiFlush();
+    result.plainSeconds = (Now() - t0) / passes;
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,8 +241,17 @@ int main(int argc, char** argv) {
                     r.pointsSeconds * 1e9 / count, r.sum);
         return 0;
     }
+    if (std::strcmp(benchCase, "bars3d") == 0) {
+        const int passes = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+        std::printf("chart bars3d, 10 x 100 3-D columns, software engine on GDI, 800 x 600, %d passes\n", passes);
+        const Bars3DResult r = MeasureBars3D(10, 100, passes);
+        std::printf("3-D pass       %8.2f ms/pass (%d sides)\n", r.paintSeconds * 1e3, r.sides);
+        std::printf("without AA     %8.2f ms/pass\n", r.plainSeconds * 1e3);
+        std::printf("SortSides3D    %8.2f ms/pass (collecting included)\n", r.sortSeconds * 1e3);
+        return 0;
+    }
     if (std::strcmp(benchCase, "points") != 0) {
-        std::printf("chartbench: unknown case \"%s\" (known: points, mapping)\n", benchCase);
+        std::printf("chartbench: unknown case \"%s\" (known: points, mapping, bars3d)\n", benchCase);
         return 2;
     }
     std::printf("chart series, %d values added and read back\n", count);

@@ -142,6 +142,50 @@ TEST_F(ChartAxisZoom, ScrollingToAValueKeepsTheSpanInsideTheScrollRange) {
     EXPECT_FALSE(axis->ScrollTo(390.0));
 }
 
+TEST_F(ChartAxisZoom, AScrollBarPointMapsOverTheWholeScrollRange) {
+    // Scroll range 0-400 over the 300-pixel line: 4/3 of a value a pixel,
+    // whatever the shown scale 0-100.
+    axis->SetMinMaxValues(0.0, 400.0, TRUE);
+    struct Case {
+        double y;
+        int rounding;
+        double value;
+    };
+    const Case cases[] = {
+        {400.0, 0, 0.0},  {325.0, 0, 100.0}, {100.0, 0, 400.0}, {370.0, 0, 40.0},
+        {370.0, 1, 40.0}, {362.5, 1, 50.0},  {362.5, 2, 60.0},  {362.5, 3, 60.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(c.value, axis->ScrollPositionToValue(CQelPPoint(0.0, c.y), c.rounding))
+            << c.y << " " << c.rounding;
+    // A reversed line runs the range from the other end.
+    std::swap(axis->m_ptAxisStart, axis->m_ptAxisEnd);
+    EXPECT_DOUBLE_EQ(100.0, axis->ScrollPositionToValue(CQelPPoint(0.0, 175.0)));
+}
+
+TEST_F(ChartAxisZoom, AScrollRangeWithoutWidthOrWithoutAStartMapsSafely) {
+    axis->SetMinMaxValues(30.0, 30.0, TRUE);
+    EXPECT_DOUBLE_EQ(0.0, axis->ScrollPositionToValue(CQelPPoint(0.0, 325.0)));
+    // An unlimited start: the scale's own mapping, 0-100 over 300 pixels.
+    axis->m_dblScrollMin = -DBL_MAX;
+    axis->m_dblScrollMax = 400.0;
+    EXPECT_DOUBLE_EQ(25.0, axis->ScrollPositionToValue(CQelPPoint(0.0, 325.0)));
+    EXPECT_DOUBLE_EQ(20.0, axis->ScrollPositionToValue(CQelPPoint(0.0, 325.0), 1));
+}
+
+TEST_F(ChartAxisZoom, InIndexModeAScrollValueIsAlwaysAWholeStep) {
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->SetRelatedAxes(chart.GetChartAxis(2), chart.GetChartAxis(0), NULL);
+    series->AddDataPoint(1.0);
+    axis->SetIndexSeries(series);
+    series->SetIndexMode(TRUE);
+    ASSERT_TRUE(axis->IsIndexMode());
+    SetRange(0.0, 100.0);
+    axis->SetMinMaxValues(0.0, 400.0, TRUE);
+    EXPECT_DOUBLE_EQ(50.0, axis->ScrollPositionToValue(CQelPPoint(0.0, 356.0)));
+}
+
 TEST_F(ChartAxisZoom, TheThumbCoversTheShownPartOfTheScrollRange) {
     axis->SetMinMaxValues(0.0, 200.0, TRUE);
     axis->m_bShowScrollBar = TRUE;

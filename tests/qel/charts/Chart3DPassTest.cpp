@@ -1,0 +1,135 @@
+// The implementations' shared 3-D pass: the legend key size, depth ordering
+// of overlapping sides and the sides collected from walls and data points.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "CQelPBaseChartImpl.h"
+#include "CQelPBrush.h"
+#include "CQelPChartDiagram3D.h"
+#include "CQelPChartSeries.h"
+#include "CQelPChartShape3D.h"
+#include "CQelPChartVisualObject.h"
+#include "CQelPEngine3D.h"
+#include "QelPChartFormatLine.h"
+#include "RecordingGraphicsManager.h"
+
+namespace {
+
+TEST(ChartImpl3D, TheLegendKeyIsSevenByEightScaled) {
+    CQelPBaseChartImpl detached;
+    EXPECT_EQ(CQelPSize(7, 8), detached.GetLegendKeySize(NULL, -1));
+    CQelPChartVisualObject chart;
+    CQelPBaseChartImpl impl(&chart);
+    EXPECT_EQ(CQelPSize(7, 8), impl.GetLegendKeySize(NULL, -1));
+    chart.SetScaleRatio(CQelPSize(2, 2));
+    EXPECT_EQ(CQelPSize(14, 16), impl.GetLegendKeySize(NULL, 3));
+}
+
+// Two thin boxes one behind the other on a parallel view: every side of the
+// front box that overlaps a side of the back one on screen must be drawn
+// after it.
+TEST(ChartImpl3D, OfTwoOverlappingBoxesTheNearerSidesAreDrawnLast) {
+    CQelPChartVisualObject chart;
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    d->SetThickness(1.0);
+    d->SetRotation(15, 15, 0);
+    d->AdjustLayout(NULL, CQelPRect(0, 0, 600, 400));
+    CQelPBaseChartImpl impl(&chart);
+
+    CQelPChartShape3DCube front(CQelPRect(-0.5, 0.5, 0.5, -0.5), -0.5, 0.2);
+    CQelPChartShape3DCube back(CQelPRect(-0.5, 0.5, 0.5, -0.5), 0.5, 0.2);
+    std::vector<CQelPBrush> fills;
+    for (int i = 0; i < 12; ++i) fills.emplace_back(CQelPColor(RGB(10 * i + 5, 0, 0)));
+    CQelPBrush outline(CQelPColor(0.0, 0.0, 0.0));
+    QelPChartFormatLine line;
+    std::map<COLORREF, const CQelPChartSide3D*> byColour;
+    CQelPChartSideList sides;
+    int k = 0;
+    // The back box is listed first so that list order alone would be wrong.
+    for (CQelPChartShape3DCube* cube : {&back, &front}) {
+        d->TransformShape(cube, TRUE);
+        cube->BuildHitPolygons(2);
+        for (int i = 0; i < 6; ++i) {
+            CQelPChartSide3D& side = cube->m_sides[i];
+            side.m_pFill = &fills[k];
+            side.m_pOutline = &outline;
+            side.m_pOutlineFormat = &line;
+            byColour[RGB(10 * k + 5, 0, 0)] = &side;
+            ++k;
+        }
+        cube->CollectSides(sides, TRUE);
+    }
+    ASSERT_GE(sides.GetCount(), 4);
+    impl.SortSides3D(sides);
+
+    RecordingGraphicsManager gm;
+    CQelPEngine3D* engine = d->GetEngine();
+    engine->BeginDraw(&gm);
+    for (POSITION pos = sides.GetHeadPosition(); pos != NULL;) sides.GetNext(pos)->Draw(engine, TRUE, TRUE);
+    engine->EndDraw(CQelPRect(), &gm);
+    std::map<const CQelPChartSide3D*, int> order;
+    for (const auto& call : gm.calls)
+        if (call.name == "FillGeometry") order[byColour[call.colors[0]]] = (int)order.size();
+    EXPECT_EQ(sides.GetCount(), (INT_PTR)order.size());
+
+    int pairs = 0;
+    for (int i = 0; i < 6; ++i) {
+        const CQelPChartSide3D& f = front.m_sides[i];
+        if (!f.m_bFrontFacing) continue;
+        for (int j = 0; j < 6; ++j) {
+            const CQelPChartSide3D& b = back.m_sides[j];
+            CQelPPoint pt;
+            if (!b.m_bFrontFacing || !f.Intersect(b, pt)) continue;
+            ++pairs;
+            EXPECT_GT(order[&f], order[&b]) << "front side " << f.m_nSideId << ", back side " << b.m_nSideId;
+        }
+    }
+    EXPECT_GT(pairs, 0);
+}
+
+TEST(ChartImpl3D, APassDrawsTheWallsAndThePointShapesFrontSides) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series = chart.CreateSeries(21, 1);
+    ASSERT_NE(nullptr, series);
+    chart.AddSeries(series);
+    series->AddDataPoint(1.0);
+    series->AddDataPoint(2.0);
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    d->AdjustLayout(NULL, CQelPRect(0, 0, 600, 400));
+    for (int i = 0; i < 2; ++i) {
+        CQelPChartShape3DCube* cube = new CQelPChartShape3DCube(CQelPRect(-0.8 + i, 0.5, -0.4 + i, -1), 0.0, 0.1);
+        cube->m_pSeries = series;
+        cube->m_nDataPointIndex = i;
+        d->TransformShape(cube, TRUE);
+        series->SetDataPointShape3D(cube, i);
+    }
+    CQelPBaseChartImpl impl(&chart);
+    CQelPChartSideList all, ordered;
+    impl.CollectSides3D(all, ordered);
+    // Three visible walls and two boxes of six sides.
+    EXPECT_EQ(30, all.GetCount() + ordered.GetCount());
+    for (POSITION pos = ordered.GetHeadPosition(); pos != NULL;) EXPECT_TRUE(ordered.GetNext(pos)->m_bFrontFacing);
+    for (POSITION pos = all.GetHeadPosition(); pos != NULL;) EXPECT_FALSE(all.GetNext(pos)->m_bFrontFacing);
+
+    RecordingGraphicsManager gm;
+    d->BeginDraw3D(&gm);
+    impl.OnDraw3D(&gm);
+    d->EndDraw3D(&gm);
+    // Every front side once: a filled quadrangle for each box side, a wall
+    // fill for each wall side.
+    EXPECT_EQ(ordered.GetCount(), gm.Count("FillGeometry"));
+    EXPECT_GT(gm.Count("DrawLine"), 0);  // the walls' edges
+    // A second pass draws the same again: the drawn flags start clear.
+    const int first = gm.Count("FillGeometry");
+    d->BeginDraw3D(&gm);
+    impl.OnDraw3D(&gm);
+    d->EndDraw3D(&gm);
+    EXPECT_EQ(2 * first, gm.Count("FillGeometry"));
+}
+
+}  // namespace

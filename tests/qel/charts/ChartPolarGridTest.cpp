@@ -1,0 +1,173 @@
+// The grid passes of a polar chart: the angular axis' spokes and the radial
+// axis' circles or category polygons, drawn through the chart's grid hooks.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <math.h>
+#include <vector>
+
+#include "CQelPBrush.h"
+#include "CQelPChartAxisPolarX.h"
+#include "CQelPChartAxisPolarY.h"
+#include "CQelPChartDiagram3D.h"
+#include "CQelPChartVisualObject.h"
+#include "CQelPEngine3D.h"
+#include "RecordingGraphicsManager.h"
+
+namespace {
+
+// A polar chart whose radial axis runs 100 pixels up from (200, 200), scaled
+// 0 to 100 in steps of 25 (minor 5); the angular axis is numeric, 0 to 360
+// in steps of 90 (minor 45).
+class PolarGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        radial = DYNAMIC_DOWNCAST(CQelPChartAxisPolarY, chart.GetChartAxis(CQelPChartVisualObject::AxisPolarY));
+        angular = DYNAMIC_DOWNCAST(CQelPChartAxisPolarX, chart.GetChartAxis(CQelPChartVisualObject::AxisPolarX));
+        ASSERT_NE(nullptr, radial);
+        ASSERT_NE(nullptr, angular);
+        radial->m_ptAxisStart = CQelPPoint(200, 200);
+        radial->m_ptAxisEnd = CQelPPoint(200, 100);
+        radial->m_dblMinDisplayedValue = 0.0;
+        radial->m_dblMaxDisplayedValue = 100.0;
+        radial->m_dblMajorUnit = 25.0;
+        radial->m_dblMinorUnit = 5.0;
+        angular->m_bIsNumeric = TRUE;
+        angular->m_dblMinDisplayedValue = 0.0;
+        angular->m_dblMaxDisplayedValue = 360.0;
+        angular->m_dblMajorUnit = 90.0;
+        angular->m_dblMinorUnit = 45.0;
+        for (CQelPChartAxis* axis : {(CQelPChartAxis*)radial, (CQelPChartAxis*)angular}) {
+            axis->m_bAlwaysVisible = TRUE;
+            axis->m_bShowMajorGrid = TRUE;
+            axis->m_bShowMinorGrid = FALSE;
+        }
+        chart.GetColorTheme().brushes[16] = CQelPBrush(CQelPColor(RGB(10, 20, 30)));
+        chart.GetColorTheme().brushes[17] = CQelPBrush(CQelPColor(RGB(40, 50, 60)));
+        chart.GetDiagram3D()->GetEngine()->BeginDraw(&gm);
+    }
+    void TearDown() override { chart.GetDiagram3D()->GetEngine()->EndDraw(CQelPRect(), &gm); }
+    // The end points (x2, y2) of every line drawn, rounded to 1e-6.
+    std::vector<std::pair<double, double>> LineEnds() const {
+        std::vector<std::pair<double, double>> ends;
+        for (const auto& call : gm.calls)
+            if (call.name == "DrawLine")
+                ends.push_back({round(call.args[2] * 1e6) / 1e6, round(call.args[3] * 1e6) / 1e6});
+        return ends;
+    }
+    CQelPChartVisualObject chart;
+    CQelPChartAxisPolarY* radial = NULL;
+    CQelPChartAxisPolarX* angular = NULL;
+    RecordingGraphicsManager gm;
+};
+
+TEST_F(PolarGrid, TheCircleIsTheRadialAxisAndAnglesRunClockwiseFromTheTop) {
+    EXPECT_EQ(radial, angular->GetCrossAxis());
+    EXPECT_EQ(angular, radial->GetCrossAxis());
+    CQelPPoint centre;
+    double radius = 0;
+    angular->GetCenterAndRadius(centre, radius);
+    EXPECT_EQ(CQelPPoint(200, 200), centre);
+    EXPECT_EQ(100.0, radius);
+    // Reversed, the circle's centre is the line's end.
+    radial->m_bReverseOrder = TRUE;
+    angular->GetCenterAndRadius(centre, radius);
+    EXPECT_EQ(CQelPPoint(200, 100), centre);
+    radial->m_bReverseOrder = FALSE;
+
+    EXPECT_EQ(270.0, angular->GetAngleFromIndex(3));  // numeric: i x the major unit
+    angular->m_bIsNumeric = FALSE;
+    angular->m_nCategoryCount = 0;
+    EXPECT_EQ(0.0, angular->GetAngleFromIndex(3));
+    angular->m_nCategoryCount = 8;
+    EXPECT_EQ(135.0, angular->GetAngleFromIndex(3));
+
+    const CQelPPoint right = CQelPChartAxisPolarX::PointAtAngle(CQelPPoint(200, 200), 100, 90);
+    EXPECT_NEAR(300.0, right.x, 1e-9);
+    EXPECT_NEAR(200.0, right.y, 1e-9);
+}
+
+TEST_F(PolarGrid, SpokesGoFromTheCentreToEveryGridAngle) {
+    angular->DrawRadialGridLines(&gm, TRUE);
+    using Ends = std::vector<std::pair<double, double>>;
+    EXPECT_EQ((Ends{{200, 100}, {300, 200}, {200, 300}, {100, 200}}), LineEnds());
+    for (const auto& call : gm.calls) {
+        EXPECT_EQ(200.0, call.args[0]);
+        EXPECT_EQ(200.0, call.args[1]);
+        EXPECT_EQ(RGB(10, 20, 30), call.colors[0]);
+    }
+    // Minor spokes need their switch, then come at every 45 degrees in the
+    // minor colour.
+    gm.calls.clear();
+    angular->DrawRadialGridLines(&gm, FALSE);
+    EXPECT_TRUE(gm.calls.empty());
+    angular->m_bShowMinorGrid = TRUE;
+    angular->DrawRadialGridLines(&gm, FALSE);
+    EXPECT_EQ(8u, LineEnds().size());
+    EXPECT_EQ(RGB(40, 50, 60), gm.calls[0].colors[0]);
+
+    // Three categories: spokes at 0, 120 and 240 degrees, no minor ones.
+    gm.calls.clear();
+    angular->m_bIsNumeric = FALSE;
+    angular->m_nCategoryCount = 3;
+    angular->DrawRadialGridLines(&gm, FALSE);
+    EXPECT_TRUE(gm.calls.empty());
+    angular->DrawRadialGridLines(&gm, TRUE);
+    const double s = 100.0 * sqrt(3.0) / 2.0;
+    const auto r6 = [](double v) { return round(v * 1e6) / 1e6; };
+    EXPECT_EQ((Ends{{200, 100}, {r6(200 + s), 250}, {r6(200 - s), 250}}), LineEnds());
+
+    // No circle, no spokes.
+    gm.calls.clear();
+    radial->m_ptAxisEnd = radial->m_ptAxisStart;
+    angular->DrawRadialGridLines(&gm, TRUE);
+    EXPECT_TRUE(gm.calls.empty());
+}
+
+TEST_F(PolarGrid, CirclesAtEveryValueButTheCentre) {
+    radial->DrawCircularGridLines(&gm, TRUE);
+    ASSERT_EQ(4, gm.Count("DrawEllipse"));
+    const double radii[] = {25, 50, 75, 100};
+    for (int i = 0; i < 4; ++i) {
+        const auto* call = gm.Find("DrawEllipse", i);
+        EXPECT_EQ(200.0, call->args[0]);
+        EXPECT_EQ(200.0, call->args[1]);
+        EXPECT_NEAR(radii[i], call->args[2], 1e-9);
+        EXPECT_NEAR(radii[i], call->args[3], 1e-9);
+    }
+    // A reversed axis keeps the circle at the first value: it is the rim.
+    gm.calls.clear();
+    radial->m_bReverseOrder = TRUE;
+    radial->m_ptAxisStart = CQelPPoint(200, 100);
+    radial->m_ptAxisEnd = CQelPPoint(200, 200);
+    radial->DrawCircularGridLines(&gm, TRUE);
+    EXPECT_EQ(5, gm.Count("DrawEllipse"));
+    // A step of 0.1 over 0 to 1 still reaches the last value.
+    gm.calls.clear();
+    radial->m_bReverseOrder = FALSE;
+    radial->m_ptAxisStart = CQelPPoint(200, 200);
+    radial->m_ptAxisEnd = CQelPPoint(200, 100);
+    radial->m_dblMaxDisplayedValue = 1.0;
+    radial->m_dblMajorUnit = 0.1;
+    radial->DrawCircularGridLines(&gm, TRUE);
+    EXPECT_EQ(10, gm.Count("DrawEllipse"));
+    EXPECT_NEAR(100.0, gm.Find("DrawEllipse", 9)->args[2], 1e-9);
+}
+
+TEST_F(PolarGrid, RadarGridsArePolygonsThroughTheCategories) {
+    radial->m_bCircularGrid = FALSE;
+    angular->m_bIsNumeric = FALSE;
+    angular->m_nCategoryCount = 4;
+    radial->m_dblMajorUnit = 50.0;
+    radial->DrawCircularGridLines(&gm, TRUE);
+    // Radii 50 and 100, four sides each, closing back at the top.
+    ASSERT_EQ(8, gm.Count("DrawLine"));
+    const double expected[8][4] = {{200, 150, 250, 200}, {250, 200, 200, 250}, {200, 250, 150, 200},
+                                   {150, 200, 200, 150}, {200, 100, 300, 200}, {300, 200, 200, 300},
+                                   {200, 300, 100, 200}, {100, 200, 200, 100}};
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 4; ++j) EXPECT_NEAR(expected[i][j], gm.Find("DrawLine", i)->args[j], 1e-9) << i << " " << j;
+    EXPECT_EQ(0, gm.Count("DrawEllipse"));
+}
+
+}  // namespace
