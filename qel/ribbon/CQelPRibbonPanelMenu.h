@@ -20,6 +20,7 @@
 
 class CQelPRibbonButton;
 class CQelPRibbonPanel;
+class CQelPRibbonPaletteButton;
 
 class CQelPRibbonPanelMenu : public CQelPPopupMenu {
     DECLARE_DYNAMIC(CQelPRibbonPanelMenu)
@@ -32,6 +33,10 @@ public:
     // A popup of copies of the elements, laid out as a toolbar with bToolbar.
     CQelPRibbonPanelMenu(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar);
     ~CQelPRibbonPanelMenu() override;
+    // The popup of a gallery (CQelPRibbonPanelMenuBarGallery.cpp): its grid
+    // with the menu items around it; it may scroll, and it is resizable
+    // from its natural size plus the border when the gallery asks.
+    explicit CQelPRibbonPanelMenu(CQelPRibbonPaletteButton* pGallery);
 
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndRibbonBar; }
     CQelPRibbonPanelMenuBar* GetPanelMenuBar() { return &m_wndRibbonBar; }
