@@ -2,6 +2,7 @@
 // captions and items flowing in rows, menu items below, the scroll bar),
 // drawing, scrolling and natural size.
 #include <algorithm>
+#include <vector>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonLabel.h"
@@ -185,23 +186,32 @@ void CQelPRibbonPanel::RepositionPalette(CDC* pDC, const CRect& rectIn) {
     m_rect = rect;
     m_nPaletteIconsBottom = nLastBottom;
 
-    // Every item notes on which sides another item touches it.
+    // Every item notes on which sides another item touches it. The items
+    // flow from the top, so a probe looks back from the last item that
+    // starts above it, no further than the tallest item.
+    std::vector<CQelPRibbonPaletteIcon*> arPlaced;
+    std::vector<int> arTops;
+    int cyTallest = 0;
     for (int i = 0; i < GetCount(); ++i) {
         CQelPRibbonPaletteIcon* pIcon = DYNAMIC_DOWNCAST(CQelPRibbonPaletteIcon, m_arElements[i]);
-        if (pIcon == NULL) continue;
+        if (pIcon == NULL || pIcon->GetRect().IsRectEmpty()) continue;
+        arPlaced.push_back(pIcon);
+        arTops.push_back(pIcon->GetRect().top);
+        cyTallest = std::max<int>(cyTallest, pIcon->GetRect().Height());
+    }
+    auto touches = [&](const CQelPRibbonPaletteIcon* pSelf, CPoint pt) {
+        const int nAfter = (int)(std::upper_bound(arTops.begin(), arTops.end(), pt.y) - arTops.begin());
+        for (int j = nAfter - 1; j >= 0 && arTops[j] > pt.y - cyTallest; --j)
+            if (arPlaced[j] != pSelf && arPlaced[j]->GetRect().PtInRect(pt)) return TRUE;
+        return FALSE;
+    };
+    for (CQelPRibbonPaletteIcon* pIcon : arPlaced) {
         const CRect r = pIcon->GetRect();
-        if (r.IsRectEmpty()) continue;
-        const CPoint arProbe[] = {CPoint(r.left - kNeighbourProbe, r.CenterPoint().y),
-                                  CPoint(r.right + kNeighbourProbe - 1, r.CenterPoint().y),
-                                  CPoint(r.CenterPoint().x, r.top - kNeighbourProbe),
-                                  CPoint(r.CenterPoint().x, r.bottom + kNeighbourProbe - 1)};
-        BOOL arTouch[4] = {FALSE, FALSE, FALSE, FALSE};
-        for (int k = 0; k < 4; ++k)
-            for (int j = 0; j < GetCount() && !arTouch[k]; ++j)
-                if (j != i && m_arElements[j]->IsKindOf(RUNTIME_CLASS(CQelPRibbonPaletteIcon)) &&
-                    m_arElements[j]->GetRect().PtInRect(arProbe[k]))
-                    arTouch[k] = TRUE;
-        pIcon->SetPosition(!arTouch[0], !arTouch[1], !arTouch[2], !arTouch[3]);
+        const CPoint c = r.CenterPoint();
+        pIcon->SetPosition(!touches(pIcon, CPoint(r.left - kNeighbourProbe, c.y)),
+                           !touches(pIcon, CPoint(r.right + kNeighbourProbe - 1, c.y)),
+                           !touches(pIcon, CPoint(c.x, r.top - kNeighbourProbe)),
+                           !touches(pIcon, CPoint(c.x, r.bottom + kNeighbourProbe - 1)));
     }
 
     // The scroll bar beside the grid.
