@@ -251,7 +251,7 @@ void CQelPRibbonPanel::ScrollPalette(int nOffset, BOOL bRelative) {
 }
 
 void CQelPRibbonPanel::EnsureVisible(CQelPBaseRibbonElement* pElement, BOOL bUpdateScrollBar) {
-    if (pElement == NULL || !IsPaletteMode()) return;
+    if (pElement == NULL || !IsPaletteMode() || !IsGridElement(pElement)) return;
     const CRect rectItems = GetPaletteItemsRect();
     const CRect r = pElement->GetRect();
     int dy = 0;

@@ -262,6 +262,25 @@ TEST_F(PaletteLayout, ABoundedPopupRangesItsScrollBarOrDisablesItWhenAllFits) {
     EXPECT_TRUE(PopupArrowsDisabled(scroll_));
 }
 
+TEST_F(PaletteLayout, AnItemOutsideTheGridsAreaScrollsIntoItWithTheScrollBar) {
+    Layout(5 * 16 + ::GetSystemMetrics(SM_CXVSCROLL), 40);
+    CQelPRibbonPanel* pPanel = bar_->GetPanel();
+    std::vector<CQelPRibbonPaletteIcon*> items = PopupItemsOf(pPanel);
+    ASSERT_EQ(20u, items.size());
+    // The last row (48 .. 64) ends at the bottom of the area (40).
+    pPanel->EnsureVisible(items[19], TRUE);
+    EXPECT_EQ(24, pPanel->GetPaletteScrollPos());
+    EXPECT_EQ(40, items[19]->GetRect().bottom);
+    EXPECT_EQ(24, scroll_.GetScrollPos());
+    // An item already inside stays; the first one scrolls back to the top.
+    pPanel->EnsureVisible(items[12], TRUE);
+    EXPECT_EQ(24, pPanel->GetPaletteScrollPos());
+    pPanel->EnsureVisible(items[0], TRUE);
+    EXPECT_EQ(0, pPanel->GetPaletteScrollPos());
+    EXPECT_EQ(0, items[0]->GetRect().top);
+    EXPECT_EQ(0, scroll_.GetScrollPos());
+}
+
 TEST_F(PaletteLayout, ScrollingMovesCaptionsItemsAndCheckBoxesTogether) {
     RibbonLookScope look;
     look.Set(kSlotPopupItemCheckBox, CSize(13, 13));
