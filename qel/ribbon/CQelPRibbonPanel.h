@@ -14,7 +14,9 @@
 // mnemonics, Enter and Space activate, Right opens a sub-menu and Left
 // closes one; a collapsed panel opens in a popup at its full size
 // (CQelPRibbonPanelKeyboard.cpp). It answers accessibility as a group of its
-// visible elements (CQelPRibbonPanelAccessibility.cpp). The separators
+// visible elements (CQelPRibbonPanelAccessibility.cpp). As a gallery's
+// popup it lays out, draws and scrolls the gallery's grid between its menu
+// items (CQelPRibbonPanelPalette.cpp). The separators
 // between buttons groups, the popup menus' own background, and the
 // hand-over of key tip levels while the keyboard moves come with the
 // ribbon bar's key tips and panel menus.

@@ -11,9 +11,10 @@
 // It also carries the popup of a collapsed panel, and passes the keys to
 // the panel its bar shows before the popup menu's own handling.
 //
-// The popups of categories, galleries, the application menu, the quick
-// access overflow and the mini toolbar, and the menu's own wheel and scroll
-// handling, come with the ribbon bar's panel menus.
+// It carries the popup of a gallery too (CQelPRibbonPanelMenuBarGallery.cpp).
+// The popups of categories, the application menu and the quick access
+// overflow, and the menu's own wheel and scroll handling, come with the
+// ribbon bar's panel menus.
 #pragma once
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"

@@ -13,10 +13,13 @@
 // them out as a toolbar (the mini toolbar's). The keys pressed in a ribbon
 // popup go to the panel it shows.
 //
-// The other popup forms (a category, a gallery, the application menu, the
-// quick access overflow, the mini toolbar), the sub-menu timers, scrolling,
-// the context menu key, tooltips and key tips of the bar come with the
-// ribbon bar's panel menus.
+// The bar of a gallery's popup shows copies of the gallery's grid and menu
+// items with a scroll bar of its own (CQelPRibbonPanelMenuBarGallery.cpp).
+//
+// The other popup forms (a category, the application menu, the quick access
+// overflow), the sub-menu timers, the menu's scrolling, the context menu
+// key, tooltips and key tips of the bar come with the ribbon bar's panel
+// menus.
 #pragma once
 #include <afxwin.h>
 
