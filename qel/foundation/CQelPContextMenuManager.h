@@ -45,6 +45,10 @@ public:
     void SetDontCloseActiveMenu(BOOL bSet = TRUE) { m_bDontCloseActiveMenu = bSet; }
     void SetMenuOption(int nOption) { m_nMenuOption = nOption; }
     void SetCloseOnRightButton(BOOL bSet) { m_bCloseOnRightButton = bSet; }
+    // A ribbon mini toolbar is shown together with a context menu (the
+    // toolbar sets the mark when it opens so and clears it when it goes).
+    void SetMiniToolbarShown(BOOL bSet) { m_bMiniToolbarShown = bSet; }
+    BOOL IsMiniToolbarShown() const { return m_bMiniToolbarShown; }
 
 protected:
     CMap<UINT, UINT, HMENU, HMENU> m_Menus;            // menu id -> menu (owned)
@@ -55,6 +59,7 @@ protected:
     BOOL m_bDontCloseActiveMenu;                       // FALSE: showing a menu closes the shown library menu first
     int m_nMenuOption;                                 // option handed to every popup menu
     BOOL m_bCloseOnRightButton;                        // a right-button press ends tracking
+    BOOL m_bMiniToolbarShown = FALSE;                  // a mini toolbar is shown with a context menu
 };
 
 // The process-wide context-menu manager, NULL before the workspace creates it.

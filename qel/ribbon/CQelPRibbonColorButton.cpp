@@ -1,6 +1,7 @@
 // The ribbon colour button: its colours, image bar, boxes, tooltips and the
 // clicks on boxes and entries.
 #include "CQelPColorBar.h"
+#include "CQelPColorButton.h"
 #include "CQelPColorDialog.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
@@ -119,6 +120,11 @@ void CQelPRibbonColorButton::EnableOtherButton(LPCTSTR lpszLabel, LPCTSTR lpszTo
 void CQelPRibbonColorButton::SetColor(COLORREF color) {
     if (color == m_Color) return;
     m_Color = color;
+    CQelPColorButton* pColorControl = DYNAMIC_DOWNCAST(CQelPColorButton, GetParentControl());
+    if (pColorControl != NULL) {
+        pColorControl->SetColor(color);
+        return;
+    }
     CWnd* pHost = GetParentControl();
     if (pHost != NULL && pHost->GetSafeHwnd() != NULL) {
         pHost->RedrawWindow();
@@ -139,6 +145,8 @@ void CQelPRibbonColorButton::SetColor(COLORREF color) {
         Redraw();
         return;
     }
+    // A mini toolbar stays open with the new colour.
+    if (m_pParentMenu->IsMiniToolbar()) return;
     CFrameWnd* pPopup = m_pParentMenu->GetParentFrame();
     if (pPopup != NULL) pPopup->PostMessage(WM_CLOSE);
 }
@@ -192,6 +200,30 @@ CString CQelPRibbonColorButton::GetItemToolTip(const CQelPRibbonPaletteIcon* pIc
     return strName;
 }
 
+CRect CQelPRibbonColorButton::BoxRect(CRect rect, int nIndex, const CQelPRibbonPaletteIcon* pIcon, BOOL& bTopEdge,
+                                      BOOL& bBottomEdge) const {
+    bTopEdge = bBottomEdge = TRUE;
+    int nDeflateY = 2;
+    if (pIcon != NULL) {
+        BOOL bJoined = FALSE;
+        for (INT_PTR i = 0; i < m_arJoinedRanges.GetSize() && !bJoined; ++i)
+            bJoined = nIndex < m_Colors.GetSize() && nIndex >= LOWORD(m_arJoinedRanges[i]) &&
+                      nIndex <= HIWORD(m_arJoinedRanges[i]);
+        if (bJoined) {
+            nDeflateY = 0;
+            bTopEdge = pIcon->IsFirstRow();
+            bBottomEdge = pIcon->IsLastRow();
+            if (bTopEdge) rect.top += 1;
+            if (bBottomEdge) rect.bottom -= 1;
+        } else if (m_arJoinedRanges.GetSize() > 0) {
+            nDeflateY = 0;
+            rect.bottom -= 1;
+        }
+    }
+    rect.DeflateRect(2, nDeflateY);
+    return rect;
+}
+
 void CQelPRibbonColorButton::DrawItem(CDC* pDC, CRect rect, int nIndex, CQelPRibbonPaletteIcon* pIcon,
                                       COLORREF /*clrText*/) {
     if (pDC == NULL) return;
@@ -203,8 +235,9 @@ void CQelPRibbonColorButton::DrawItem(CDC* pDC, CRect rect, int nIndex, CQelPRib
         bSelected = color == m_Color;
         bHighlighted = pIcon->IsHighlighted();
     }
-    rect.DeflateRect(2, 2);
-    CQelPVisualManager::GetInstance()->OnDrawRibbonColorPaletteBox(pDC, this, rect, color, bHighlighted, bSelected,
+    BOOL bTopEdge = TRUE, bBottomEdge = TRUE;
+    const CRect rectBox = BoxRect(rect, nIndex, pIcon, bTopEdge, bBottomEdge);
+    CQelPVisualManager::GetInstance()->OnDrawRibbonColorPaletteBox(pDC, this, rectBox, color, bHighlighted, bSelected,
                                                                    FALSE);
 }
 
@@ -261,4 +294,5 @@ void CQelPRibbonColorButton::CopyFrom(const CQelPBaseRibbonElement& s) {
     m_bNoColorBar = pSrc->m_bNoColorBar;
     GetImages().SetImageSize(pSrc->GetItemImageSize());
     m_bIsDocumentColorsFromFrame = pSrc->m_bIsDocumentColorsFromFrame;
+    m_arJoinedRanges.Copy(pSrc->m_arJoinedRanges);
 }

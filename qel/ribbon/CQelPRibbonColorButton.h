@@ -6,13 +6,13 @@
 // that showed the box; an "automatic" colour (QelNoColor) stands for the
 // automatic colour.
 //
-// This build carries the button's colours, its image bar, the boxes and
-// their tooltips, the clicks on boxes and on the automatic and other-colours
-// entries (CQelPRibbonColorMenuButton; the colour dialog opens through
-// SetColorDialogRunner). The popup that shows the grid with those entries
-// and the frame's document colours is the gallery's, which does not open
-// yet (CQelPRibbonPaletteButton); the mini toolbar, whose menu a new
-// colour leaves open, is not part of it either.
+// The popup (CQelPRibbonColorButtonPopup.cpp) shows the main colours, the
+// document colours the top-level frame gives for the command id at each
+// opening (QelTOOLBAR__GETDOCUMENTCOLORS) under their caption, and the
+// automatic and other-colours entries (CQelPRibbonColorMenuButton; the
+// colour dialog opens through SetColorDialogRunner). Hosted in a library
+// colour button control (CQelPColorButton), a new colour goes to that
+// control only.
 #pragma once
 #include "CQelPRibbonPaletteButton.h"
 
@@ -40,6 +40,7 @@ public:
     // --- element and button operations -------------------------------------------
     void DrawImage(CDC* pDC, BOOL bSmall, CRect rectImage) override;
     BOOL HasMenu() const override { return TRUE; }
+    BOOL OnShowPopupMenu() override;
     void CopyFrom(const CQelPBaseRibbonElement& src) override;
     void NotifyHighlightListItem(int nIndex) override;
 
@@ -67,6 +68,21 @@ public:
     BOOL IsOtherButton() const { return m_bIsOtherButton; }
     const CString& GetAutomaticButtonLabel() const { return m_strAutomaticButtonLabel; }
     const CString& GetOtherButtonLabel() const { return m_strOtherButtonLabel; }
+    // The caption of the document colours group (empty: none are asked for).
+    void SetDocumentColors(LPCTSTR lpszLabel, BOOL bFromFrame = TRUE) {
+        m_strDocumentColorsLabel = lpszLabel != NULL ? lpszLabel : L"";
+        m_bIsDocumentColorsFromFrame = bFromFrame;
+    }
+    int GetDocumentColorCount() const { return (int)m_DocumentColors.GetSize(); }
+    // The entries of the last popup (NULL: none).
+    CQelPRibbonColorMenuButton* GetAutomaticEntry() const { return m_pAutoButton; }
+    CQelPRibbonColorMenuButton* GetOtherEntry() const { return m_pOtherButton; }
+    // Boxes nFirst .. nLast of the main colours join vertically (a shade
+    // column): no edges between them, and no gap.
+    void AddJoinedRange(int nFirst, int nLast) { m_arJoinedRanges.Add(MAKELONG(nFirst, nLast)); }
+    // The box of an item deflated for drawing, and whether it keeps its top
+    // and bottom edges (inner boxes of a joined range lose them).
+    CRect BoxRect(CRect rect, int nIndex, const CQelPRibbonPaletteIcon* pIcon, BOOL& bTopEdge, BOOL& bBottomEdge) const;
     // The image is drawn without the colour bar.
     void SetNoColorBar(BOOL bSet = TRUE) { m_bNoColorBar = bSet; }
 
@@ -97,9 +113,10 @@ protected:
     CString m_strDocumentColorsLabel;             // caption of the document colours; empty: none
     CQelPRibbonColorMenuButton* m_pOtherButton;   // the entries of the last popup, owned as sub-items
     CQelPRibbonColorMenuButton* m_pAutoButton;
-    BOOL m_bHasGroups;   // the application made the colour groups itself
-    BOOL m_bNoColorBar;  // the image has no colour bar
-    CSize m_sizeBox;     // one colour box
+    BOOL m_bHasGroups;                      // the application made the colour groups itself
+    BOOL m_bNoColorBar;                     // the image has no colour bar
+    CSize m_sizeBox;                        // one colour box
+    CArray<DWORD, DWORD> m_arJoinedRanges;  // runs of boxes joined vertically: MAKELONG(first, last)
 
     static ColorDialogRunner s_pColorDialogRunner;  // NULL: the library's colour dialog
 };

@@ -7,12 +7,27 @@
 #include "CQelPToolBar.h"
 #include "CQelPVisualManager.h"
 #include "QelTextColorScope.h"
+#include "qel/QelRibbonResources.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonColorMenuButton, CQelPRibbonButton)
 
 namespace {
 // Single line, vertically centred, with an end ellipsis.
 const UINT kColorEntryTextFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+const int kMoreColorsIcon = 16;
+
+// The other-colours icon, loaded once at its display size and shared.
+HICON MoreColorsIcon() {
+    static HICON s_hIcon = NULL;
+    static BOOL s_bLoaded = FALSE;
+    if (!s_bLoaded) {
+        s_bLoaded = TRUE;
+        const int n = g_QelGlobalUtils.ScaleByDPI(kMoreColorsIcon);
+        s_hIcon = (HICON)::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_QELP_RIBBON_MORE_COLORS), IMAGE_ICON,
+                                      n, n, LR_SHARED);
+    }
+    return s_hIcon;
+}
 }  // namespace
 
 void CQelPRibbonColorMenuButton::CopyFrom(const CQelPBaseRibbonElement& s) {
@@ -39,6 +54,12 @@ void CQelPRibbonColorMenuButton::OnDraw(CDC* pDC) {
     {
         QelTextColorScope color(pDC, clrText);
         pDC->DrawText(m_strText, rectText, kColorEntryTextFlags);
+    }
+    if (m_nKind == KindOther && MoreColorsIcon() != NULL) {
+        const int n = g_QelGlobalUtils.ScaleByDPI(kMoreColorsIcon);
+        const CRect rectGutter(m_rect.left, m_rect.top, m_rect.left + cxGutter, m_rect.bottom);
+        ::DrawIconEx(pDC->GetSafeHdc(), rectGutter.CenterPoint().x - n / 2, rectGutter.CenterPoint().y - n / 2,
+                     MoreColorsIcon(), n, n, 0, NULL, DI_NORMAL);
     }
     if (m_nKind == KindAutomatic && m_pOwner != NULL) {
         CRect rectSwatch(m_rect.left, m_rect.top, m_rect.left + cxGutter, m_rect.bottom);

@@ -1,4 +1,5 @@
 // The ribbon mini toolbar (see the header).
+#include "CQelPContextMenuManager.h"
 #include "CQelPRibbonFloaty.h"
 #include "CQelPRibbonPanel.h"
 #include "QelAccessibilityData.h"
@@ -57,6 +58,9 @@ CQelPRibbonFloaty::CQelPRibbonFloaty(const CQelPRibbonElementArray& arElements, 
 
 CQelPRibbonFloaty::~CQelPRibbonFloaty() {
     if (m_pShown == this) m_pShown = NULL;
+    // The context menu manager's mark goes with the toolbar that set it,
+    // whether or not a click has started its fading meanwhile.
+    if (m_bMarkedInMenuManager && g_pContextMenuManager != NULL) g_pContextMenuManager->SetMiniToolbarShown(FALSE);
 }
 
 BOOL CQelPRibbonFloaty::Show(CWnd* pOwner, int x, int y, BOOL bContextMenuMode) {
@@ -66,6 +70,10 @@ BOOL CQelPRibbonFloaty::Show(CWnd* pOwner, int x, int y, BOOL bContextMenuMode) 
         return FALSE;
     }
     m_pShown = this;
+    if (m_bContextMenuMode && g_pContextMenuManager != NULL) {
+        g_pContextMenuManager->SetMiniToolbarShown(TRUE);
+        m_bMarkedInMenuManager = TRUE;
+    }
     return TRUE;
 }
 

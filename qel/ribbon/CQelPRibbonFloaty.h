@@ -7,7 +7,9 @@
 // only one is shown at a time. While one of its elements has its drop-down
 // open, and after that until the mouse comes back, it stays opaque. Shown
 // together with a context menu it does not fade until one of its elements
-// is clicked (StartFading). Its fading runs on timer 1 every 100 ms.
+// is clicked (StartFading), and the context menu manager carries the mark
+// that a mini toolbar is shown with its menu until the toolbar goes. Its
+// fading runs on timer 1 every 100 ms.
 #pragma once
 #include <afxwin.h>
 
@@ -58,10 +60,11 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
-    BOOL m_bContextMenuMode;  // shown with a context menu: no fading yet
-    int m_nAlpha;             // opacity given to the window
-    BOOL m_bWasInside;        // the mouse has been inside: the distances double
-    BOOL m_bMenuWasOpen;      // a drop-down was open: opaque until the mouse returns
+    BOOL m_bContextMenuMode;              // shown with a context menu: no fading yet
+    BOOL m_bMarkedInMenuManager = FALSE;  // set the context menu manager's mini toolbar mark
+    int m_nAlpha;                         // opacity given to the window
+    BOOL m_bWasInside;                    // the mouse has been inside: the distances double
+    BOOL m_bMenuWasOpen;                  // a drop-down was open: opaque until the mouse returns
 
     static CQelPRibbonFloaty* m_pShown;   // the mini toolbar on screen
     static CursorPosFunc m_pfnCursorPos;  // the cursor position

@@ -187,6 +187,7 @@ CString CQelPRibbonPaletteButton::ItemRecordPart(int nItemIndex, int nPart) cons
 }
 
 void CQelPRibbonPaletteButton::GetMenuElements(CQelPRibbonElementArray& arElements) {
+    if (m_arIcons.GetSize() == 0) CreateIcons();
     arElements.Append(m_arSubItems);
     INT_PTR nCount = m_arIcons.GetSize() - (m_bMenuListMode ? 0 : 3);
     for (INT_PTR i = 0; i < nCount; ++i) arElements.Add(m_arIcons[i]);

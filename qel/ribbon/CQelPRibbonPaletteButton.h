@@ -15,9 +15,9 @@
 // Data, item elements, layout, scrolling, selection and copies are here;
 // the drawing of the gallery and its button image and the item texts are in
 // CQelPRibbonPaletteButtonPaint.cpp. The popup that drops the whole grid
-// down is a gallery form of CQelPRibbonPanelMenu laid out by the panel
-// (RepositionPalette and its neighbours), which the ribbon's gallery popup
-// work completes; until then the gallery opens no popup.
+// down is the gallery form of CQelPRibbonPanelMenu, laid out and drawn by
+// the panel (RepositionPalette and its neighbours) and opened in
+// CQelPRibbonPaletteButtonPopup.cpp.
 #pragma once
 #include <afxtempl.h>
 
@@ -89,9 +89,15 @@ public:
     CQelPBaseRibbonElement* HitTest(CPoint point) override;
     BOOL HasMenu() const override;
     BOOL HasSubItems() const override { return m_nIcons > 0; }
-    // Opens nothing: the popup that drops the grid down is the panel menu's
-    // gallery form, which the ribbon panel menu does not carry yet.
-    BOOL OnShowPopupMenu() override { return FALSE; }
+    // Drops the grid down in a panel menu (CQelPRibbonPaletteButtonPopup.cpp):
+    // below a button, beside a row of a menu or the quick access toolbar,
+    // over the gallery shown in the ribbon; as wide as its popup columns.
+    BOOL OnShowPopupMenu() override;
+    // The popup's width (list mode: the widest item text and the scroll
+    // bar, at least the host's client width; else the popup columns of cells).
+    int GetPopupWidth(CDC* pDC);
+    // Where the popup opens, in screen coordinates.
+    CPoint GetPopupPoint();
     UINT GetNotifyID() override;
     CRect GetRect() const override;
     void SetParentCategory(CQelPRibbonCategory* pParent) override;
@@ -122,7 +128,8 @@ public:
     // The step by which a popup scrolls the grid.
     int GetMenuRowHeight() const;
     // What a popup of the gallery shows: the sub-items, then the item
-    // elements (the navigation elements only in list mode, where none exist).
+    // elements (made when there are none; the navigation elements only in
+    // list mode, where none exist).
     void GetMenuElements(CQelPRibbonElementArray& arElements);
     void SetNotifyFromItem(BOOL bSet);
     // The index kept for the key; -1 when none is kept.
@@ -136,6 +143,9 @@ public:
     CQelPRibbonPaletteIcon* GetNavElement(int nNavIndex) const;
     int GetCount() const { return m_nIcons; }
     void SetItemCount(int nCount) { m_nIcons = nCount; }
+    // Appends an item element made by a host (the gallery control's rows),
+    // before the navigation elements; the item count grows by one.
+    void AppendItemElement(CQelPRibbonPaletteIcon* pIcon);
     UINT GetPaletteID() const { return m_nPaletteID; }
     void SetPaletteID(UINT nID) { m_nPaletteID = nID; }
     // The key of the gallery in QelPaletteSelectionMap.
@@ -237,6 +247,9 @@ protected:
     void RedrawWithHost();
     // The part of the item's tooltip record (0 tooltip, 1 description, 2 text).
     CString ItemRecordPart(int nItemIndex, int nPart) const;
+    // The bold font of an item's title over its description: the ribbon
+    // bar's, else the display record's.
+    CFont* ItemTitleFont();
     // The selected image as a white silhouette icon (the button's icon look).
     HICON CreateSelectedIcon();
     friend class CQelPRibbonPaletteIcon;

@@ -75,17 +75,50 @@ CString CQelPRibbonPaletteButton::GetItemText(const CQelPRibbonPaletteIcon* pIco
 
 // --- list rows ----------------------------------------------------------
 
+CFont* CQelPRibbonPaletteButton::ItemTitleFont() {
+    CWnd* pWnd = m_pParentControl == NULL ? GetParentWnd() : NULL;
+    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pWnd);
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->GetBoldFont() != NULL) return pBar->GetBoldFont();
+    return &g_QelGlobalData.fontBold;
+}
+
 CSize CQelPRibbonPaletteButton::GetItemTextSize(CDC* pDC, CQelPRibbonPaletteIcon* pIcon) {
     if (pDC == NULL || pIcon == NULL) return CSize(0, 0);
     CString strText = pIcon->GetText().IsEmpty() ? pIcon->GetItemText() : pIcon->GetText();
-    CSize sizeText = pDC->GetTextExtent(strText.IsEmpty() ? CString(L" ") : strText);
-    return CSize(sizeText.cx, sizeText.cy + 2 * pIcon->GetMargins().cy);
+    if (strText.IsEmpty()) strText = L" ";
+    const CString strDescription = pIcon->GetDescription();
+    if (strDescription.IsEmpty()) {
+        CSize sizeText = pDC->GetTextExtent(strText);
+        return CSize(sizeText.cx, sizeText.cy + 2 * pIcon->GetMargins().cy);
+    }
+    // A bold title over its description.
+    CFont* pOldFont = pDC->SelectObject(ItemTitleFont());
+    const CSize sizeTitle = pDC->GetTextExtent(strText);
+    pDC->SelectObject(pOldFont);
+    const CSize sizeDescription = pDC->GetTextExtent(strDescription);
+    return CSize(std::max<int>(sizeTitle.cx, sizeDescription.cx),
+                 sizeTitle.cy + sizeDescription.cy + 2 * m_szMargin.cy);
 }
 
 void CQelPRibbonPaletteButton::DrawItemText(CDC* pDC, CQelPRibbonPaletteIcon* pIcon, CRect rect) {
     if (pDC == NULL || pIcon == NULL) return;
     CString strText = pIcon->GetText().IsEmpty() ? pIcon->GetItemText() : pIcon->GetText();
-    pDC->DrawText(strText, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    const CString strDescription = pIcon->GetDescription();
+    if (strDescription.IsEmpty()) {
+        pDC->DrawText(strText, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        return;
+    }
+    CFont* pOldFont = pDC->SelectObject(ItemTitleFont());
+    const int cyTitle = pDC->GetTextExtent(strText.IsEmpty() ? CString(L" ") : strText).cy;
+    pDC->DrawText(strText, rect, DT_SINGLELINE | DT_TOP | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if (m_pParentControl != NULL)
+        pDC->SelectObject(&g_QelGlobalData.fontRegular);
+    else
+        pDC->SelectObject(pOldFont);
+    CRect rectDescription = rect;
+    rectDescription.top += cyTitle + m_szMargin.cy;
+    pDC->DrawText(strDescription, rectDescription, DT_SINGLELINE | DT_TOP | DT_NOPREFIX | DT_END_ELLIPSIS);
+    pDC->SelectObject(pOldFont);
 }
 
 // --- drawing ------------------------------------------------------------

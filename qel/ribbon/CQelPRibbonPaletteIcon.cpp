@@ -7,6 +7,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPVisualManager.h"
@@ -46,7 +47,9 @@ CString CQelPRibbonPaletteIcon::GetToolTipText() const {
 }
 
 CString CQelPRibbonPaletteIcon::GetDescription() const {
-    return m_pOwner != NULL ? m_pOwner->GetItemDescription(this) : CQelPRibbonButton::GetDescription();
+    // A row of the gallery control carries its own description.
+    if (!m_strDescription.IsEmpty() || m_pOwner == NULL) return m_strDescription;
+    return m_pOwner->GetItemDescription(this);
 }
 
 UINT CQelPRibbonPaletteIcon::GetID() const { return m_pOwner != NULL ? m_pOwner->GetID() : m_nID; }
@@ -178,7 +181,13 @@ void CQelPRibbonPaletteIcon::OnHighlight(BOOL bHighlight) {
             CPoint pt;
             ::GetCursorPos(&pt);
             pWnd->ScreenToClient(&pt);
-            const CQelPRibbonElementArray& arIcons = m_pOwner->GetIcons();
+            // In a popup the items are the panel's copies.
+            CQelPRibbonElementArray arIcons;
+            CQelPRibbonPanel* pPanel = m_pParentMenu != NULL ? m_pParentMenu->GetPanel() : NULL;
+            if (pPanel != NULL)
+                for (int i = 0; i < pPanel->GetCount(); ++i) arIcons.Add(pPanel->GetElement(i));
+            else
+                arIcons.Append(m_pOwner->GetIcons());
             for (INT_PTR i = 0; i < arIcons.GetSize(); ++i) {
                 CQelPRibbonPaletteIcon* pOther = DYNAMIC_DOWNCAST(CQelPRibbonPaletteIcon, arIcons[i]);
                 if (pOther != NULL && pOther != this && pOther->m_nIndex >= 0 && pOther->GetRect().PtInRect(pt)) return;
@@ -251,4 +260,14 @@ BOOL CQelPRibbonPaletteIcon::FillAccessibilityData(CWnd* pOwner, QelAccessibilit
     data.m_strAccName.LoadString(m_nIndex == QelPaletteNav::ScrollUp ? IDS_QELP_RIBBON_GALLERY_ROW_UP
                                                                      : IDS_QELP_RIBBON_GALLERY_ROW_DOWN);
     return TRUE;
+}
+
+UINT CQelPRibbonPaletteIcon::GetNotifyID() {
+    if (m_pOwner == NULL || IsNavigation()) return CQelPRibbonButton::GetNotifyID();
+    return m_pOwner->GetNotifyID();
+}
+
+CWnd* CQelPRibbonPaletteIcon::GetNotifyTarget() {
+    if (m_pWndTargetCmd != NULL || m_pOwner == NULL) return CQelPRibbonButton::GetNotifyTarget();
+    return m_pOwner->GetNotifyTarget();
 }

@@ -32,6 +32,10 @@ public:
     void OnDraw(CDC* pDC) override;
     BOOL AddToQuickAccessToolbar(CQelPRibbonButtonsGroup* pToolbar) override;
     UINT GetID() const override;
+    // An item notifies through its gallery (the palette id after a click
+    // in a popup).
+    UINT GetNotifyID() override;
+    CWnd* GetNotifyTarget() override;
     CRect GetKeyTipRect(CDC* pDC, BOOL bIsMenu) override;
     BOOL HasNoMnemonicKey() const override;
     void OnLButtonDown(CPoint point) override;

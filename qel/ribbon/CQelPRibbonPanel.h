@@ -14,7 +14,9 @@
 // mnemonics, Enter and Space activate, Right opens a sub-menu and Left
 // closes one; a collapsed panel opens in a popup at its full size
 // (CQelPRibbonPanelKeyboard.cpp). It answers accessibility as a group of its
-// visible elements (CQelPRibbonPanelAccessibility.cpp). The separators
+// visible elements (CQelPRibbonPanelAccessibility.cpp). As a gallery's
+// popup it lays out, draws and scrolls the gallery's grid between its menu
+// items (CQelPRibbonPanelPalette.cpp). The separators
 // between buttons groups, the popup menus' own background, and the
 // hand-over of key tip levels while the keyboard moves come with the
 // ribbon bar's key tips and panel menus.
@@ -30,6 +32,7 @@
 class CQelPRibbonCategory;
 class CQelPRibbonPanelMenuBar;
 class CQelPRibbonCmdUI;
+class CQelPRibbonPaletteButton;
 
 class CQelPRibbonPanel : public CQelPBaseAccessibleObject {
     DECLARE_DYNCREATE(CQelPRibbonPanel)
@@ -227,6 +230,38 @@ public:
     // Default button ids are handed out from -10 down, skipping -102 .. -109.
     static UINT NextDefaultButtonID();
 
+    // --- gallery popup (CQelPRibbonPanelPalette.cpp) ---------------------------
+    // The panel shows a gallery's popup: copies of its group captions, its
+    // items, and its menu items above (on-top flag) and below the grid.
+    void SetPaletteButton(CQelPRibbonPaletteButton* pGallery) { m_pPaletteButton = pGallery; }
+    CQelPRibbonPaletteButton* GetPaletteButton() const { return m_pPaletteButton; }
+    BOOL IsPaletteMode() const { return m_pPaletteButton != NULL; }
+    // The popup's vertical scroll bar (the menu bar's child, not owned) and
+    // whether the bar shows it while it lays the panel out.
+    void SetPaletteScrollBar(CScrollBar* pScrollBar) { m_pPaletteScrollBar = pScrollBar; }
+    void SetScrollBarShown(BOOL bSet) { m_bPaletteScrollBarShown = bSet; }
+    // The grid's scroll position in pixels.
+    int GetPaletteScrollPos() const { return m_nPaletteScrollPos; }
+    // Lays the popup out in the rectangle: menu items above, the captions
+    // and items flowing in rows, menu items below; a bottom of 0 or less
+    // means the natural height. Places and ranges the scroll bar.
+    void RepositionPalette(CDC* pDC, const CRect& rect);
+    // Draws the popup: the menu areas' background and separators, the
+    // captions and items clipped to the grid's area, the menu items.
+    void DrawPalette(CDC* pDC);
+    // The popup's natural size measured on the gallery's parent window;
+    // (-1, -1) without a gallery.
+    CSize GetPaletteMenuSize();
+    // The area between the menu items above and below the grid.
+    CRect GetPaletteItemsRect() const;
+    // Moves the captions and items up by the offset (bRelative), or to the
+    // scroll position nOffset.
+    void ScrollPalette(int nOffset, BOOL bRelative = FALSE);
+    // Scrolls the item into the grid's area (and the scroll bar with it).
+    void EnsureVisible(CQelPBaseRibbonElement* pElement, BOOL bUpdateScrollBar);
+    CRect GetPaletteMenuAreaTop() const { return m_rectPaletteMenuTop; }
+    CRect GetPaletteMenuAreaBottom() const { return m_rectPaletteMenuBottom; }
+
 protected:
     // Sets the fields to their defaults and the default button's data.
     void CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon);
@@ -304,4 +339,13 @@ protected:
     BOOL m_bOwnsElements;                        // FALSE when the elements are borrowed
     BOOL m_bSearchResults;                       // the keyboard visits search-result copies only
     CQelPRibbonElementArray m_arElements;
+
+    // gallery popup
+    CQelPRibbonPaletteButton* m_pPaletteButton = NULL;  // the gallery whose popup the panel shows
+    CScrollBar* m_pPaletteScrollBar = NULL;             // the popup's scroll bar; not owned
+    BOOL m_bPaletteScrollBarShown = FALSE;              // the bar shows it while laying out
+    int m_nPaletteScrollPos = 0;                        // the grid's scroll position in pixels
+    CRect m_rectPaletteMenuTop;                         // the menu items above the grid
+    CRect m_rectPaletteMenuBottom;                      // the menu items below the grid
+    int m_nPaletteIconsBottom = 0;                      // the grid's lowest edge while scrolling
 };

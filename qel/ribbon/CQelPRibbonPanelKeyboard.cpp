@@ -163,6 +163,8 @@ void CQelPRibbonPanel::MoveKeyboardFocus(CQelPBaseRibbonElement* pTarget) {
     pTarget->OnHighlight(TRUE);
     pTarget->SetFocusedFlag(TRUE);
     pTarget->OnSetFocus(TRUE);
+    // A gallery popup scrolls the item into its grid's area.
+    if (IsPaletteMode()) EnsureVisible(pTarget, TRUE);
     pTarget->Redraw();
     CQelPPopupMenu* pMenu =
         m_pParentMenuBar != NULL ? DYNAMIC_DOWNCAST(CQelPPopupMenu, m_pParentMenuBar->GetParent()) : NULL;

@@ -11,15 +11,17 @@
 // It also carries the popup of a collapsed panel, and passes the keys to
 // the panel its bar shows before the popup menu's own handling.
 //
-// The popups of categories, galleries, the application menu, the quick
-// access overflow and the mini toolbar, and the menu's own wheel and scroll
-// handling, come with the ribbon bar's panel menus.
+// It carries the popup of a gallery too (CQelPRibbonPanelMenuBarGallery.cpp).
+// The popups of categories, the application menu and the quick access
+// overflow, and the menu's own wheel and scroll handling, come with the
+// ribbon bar's panel menus.
 #pragma once
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
 
 class CQelPRibbonButton;
 class CQelPRibbonPanel;
+class CQelPRibbonPaletteButton;
 
 class CQelPRibbonPanelMenu : public CQelPPopupMenu {
     DECLARE_DYNAMIC(CQelPRibbonPanelMenu)
@@ -32,6 +34,10 @@ public:
     // A popup of copies of the elements, laid out as a toolbar with bToolbar.
     CQelPRibbonPanelMenu(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar);
     ~CQelPRibbonPanelMenu() override;
+    // The popup of a gallery (CQelPRibbonPanelMenuBarGallery.cpp): its grid
+    // with the menu items around it; it may scroll, and it is resizable
+    // from its natural size plus the border when the gallery asks.
+    explicit CQelPRibbonPanelMenu(CQelPRibbonPaletteButton* pGallery);
 
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndRibbonBar; }
     CQelPRibbonPanelMenuBar* GetPanelMenuBar() { return &m_wndRibbonBar; }

@@ -153,7 +153,9 @@ CSize CQelPRibbonPanelMenuBar::CalcCurrentSize() {
     CWindowDC dc(NULL);
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
     CSize size;
-    if (m_bMenuMode) {
+    if (m_pPanel->IsPaletteMode()) {
+        size = CalcPaletteSize(&dc);  // gallery popup
+    } else if (m_bMenuMode) {
         m_pPanel->SetMenuMode(TRUE);
         m_pPanel->SetRect(CRect(0, 0, 0, 0));
         size = m_pPanel->RepositionMenu(&dc);
@@ -195,7 +197,9 @@ void CQelPRibbonPanelMenuBar::AdjustLocations() {
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
     m_pPanel->SetRect(rectClient);
-    if (m_bMenuMode) {
+    if (m_pPanel->IsPaletteMode()) {
+        AdjustPaletteLocations(&dc, rectClient);  // gallery popup
+    } else if (m_bMenuMode) {
         m_pPanel->RepositionMenu(&dc);
     } else {
         m_pPanel->Reposition(&dc, rectClient);
@@ -234,6 +238,11 @@ void CQelPRibbonPanelMenuBar::DoPaint(CDC* pDCPaint) {
     if (m_pPanel == NULL) return;
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
     dc.SetBkMode(TRANSPARENT);
+    if (m_pPanel->IsPaletteMode()) {
+        m_pPanel->DrawPalette(&dc);  // gallery popup
+        dc.SelectObject(pOldFont);
+        return;
+    }
     if (!m_bMenuMode) {
         // A collapsed panel's popup: the panel draws itself, its caption included.
         m_pPanel->OnDraw(&dc);
@@ -334,6 +343,8 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
     if (pElement == m_pHighlighted) m_pHighlighted = NULL;
     if (pElement == m_pPressed) m_pPressed = NULL;
     pElement->Redraw();
+    // A gallery's popup: the gallery may handle the click of its menu item.
+    if (OnClickGalleryElement(pElement)) return;
 
     // A mini toolbar stays and starts fading.
     CQelPRibbonFloaty* pFloaty = DYNAMIC_DOWNCAST(CQelPRibbonFloaty, GetParent());

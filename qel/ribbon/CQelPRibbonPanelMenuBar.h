@@ -13,10 +13,13 @@
 // them out as a toolbar (the mini toolbar's). The keys pressed in a ribbon
 // popup go to the panel it shows.
 //
-// The other popup forms (a category, a gallery, the application menu, the
-// quick access overflow, the mini toolbar), the sub-menu timers, scrolling,
-// the context menu key, tooltips and key tips of the bar come with the
-// ribbon bar's panel menus.
+// The bar of a gallery's popup shows copies of the gallery's grid and menu
+// items with a scroll bar of its own (CQelPRibbonPanelMenuBarGallery.cpp).
+//
+// The other popup forms (a category, the application menu, the quick access
+// overflow), the sub-menu timers, the menu's scrolling, the context menu
+// key, tooltips and key tips of the bar come with the ribbon bar's panel
+// menus.
 #pragma once
 #include <afxwin.h>
 
@@ -27,6 +30,7 @@ class CQelPRibbonBar;
 class CQelPRibbonButton;
 class CQelPRibbonCategory;
 class CQelPRibbonPanel;
+class CQelPRibbonPaletteButton;
 
 class CQelPRibbonPanelMenuBar : public CQelPPopupMenuBar {
     DECLARE_DYNAMIC(CQelPRibbonPanelMenuBar)
@@ -89,6 +93,33 @@ public:
     // The elements' enabled, checked and text states from the target's
     // update handlers.
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
+
+    // --- gallery popup (CQelPRibbonPanelMenuBarGallery.cpp) -------------------
+    // The bar of a gallery's popup: a panel of its own shows copies of the
+    // gallery's menu items, group captions and items (each linked to its
+    // source), laid out as the gallery's grid with a vertical scroll bar.
+    explicit CQelPRibbonPanelMenuBar(CQelPRibbonPaletteButton* pGallery);
+    // The gallery whose popup the bar shows, or NULL.
+    CQelPRibbonPaletteButton* GetPaletteButton() const;
+    // The size asked for (the gallery's popup width); a height of 0 or less
+    // is the natural height.
+    void SetPreferredSize(int cx, int cy);
+    CSize GetPreferredSize() const { return CSize(m_nPreferredWidth, m_nPreferredHeight); }
+    CScrollBar& GetPaletteScrollBar() { return m_wndPaletteScrollBar; }
+    // The popup's scroll bar moves the grid by rows of the gallery.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // The gallery popup's parts of the layout, the painting and a click:
+    // the size taken, the panel laid out in the client area, the panel's
+    // drawing, and TRUE when the gallery handled the click itself.
+    CSize CalcPaletteSize(CDC* pDC);
+    void AdjustPaletteLocations(CDC* pDC, const CRect& rectClient);
+    BOOL OnClickGalleryElement(CQelPBaseRibbonElement* pElement);
+    void OnPaletteScroll(UINT nSBCode, UINT nPos);
+    int m_nPreferredWidth = 0;         // the width asked for; 0: none
+    int m_nPreferredHeight = 0;        // the height asked for; 0: natural
+    CScrollBar m_wndPaletteScrollBar;  // the gallery popup's scroll bar (id 1)
 
 protected:
     void DoPaint(CDC* pDC) override;

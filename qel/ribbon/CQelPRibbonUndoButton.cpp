@@ -1,7 +1,11 @@
 // The ribbon undo button: its actions, row measure, rows, label and clicks.
 #include <algorithm>
 
+#include "CQelPPopupMenu.h"
 #include "CQelPRibbonPaletteIcon.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonUndoButton.h"
 #include "CQelPRibbonUndoLabel.h"
 #include "QelTextColorScope.h"
@@ -115,4 +119,28 @@ void CQelPRibbonUndoButton::CopyFrom(const CQelPBaseRibbonElement& s) {
     m_arLabels.Copy(pSrc->m_arLabels);
     SetItemCount(pSrc->GetCount());
     m_sizeItem = pSrc->m_sizeItem;
+}
+
+BOOL CQelPRibbonUndoButton::OnShowPopupMenu() {
+    m_bSmallIcons = FALSE;
+    MeasureActions();
+    m_nActionNumber = -1;
+    return CQelPRibbonPaletteButton::OnShowPopupMenu();
+}
+
+void CQelPRibbonUndoButton::NotifyHighlightListItem(int nIndex) {
+    if (m_bIsDisabled) return;
+    CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, m_pPopupMenu);
+    if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) {
+        m_nActionNumber = nIndex + 1;
+        CQelPRibbonPanel* pPanel = pMenu->GetPanelMenuBar()->GetPanel();
+        for (int i = 0; pPanel != NULL && i < pPanel->GetCount(); ++i) {
+            CQelPRibbonUndoLabel* pLabel = DYNAMIC_DOWNCAST(CQelPRibbonUndoLabel, pPanel->GetElement(i));
+            if (pLabel == NULL) continue;
+            pLabel->SetText(LabelText(m_nActionNumber));
+            pLabel->Redraw();
+        }
+        RedrawIcons();
+    }
+    CQelPRibbonPaletteButton::NotifyHighlightListItem(nIndex);
 }

@@ -5,11 +5,11 @@
 // plus 10, measured once; a new action list keeps that width until
 // ResetItemSize.
 //
-// This build carries the actions, the row measure, the row drawing (every
-// row above the chosen count highlighted), the label and the clicks on the
-// button part and on the label. The popup that shows the rows, and with it
-// the highlight that chooses the count and rewrites the label, is the
-// gallery's, which does not open yet (CQelPRibbonPaletteButton).
+// Opening the list measures the rows (unless measured) and forgets the last
+// count; moving down the rows highlights every row from the top to the one
+// under the mouse and rewrites the label ("撤消 %d 项操作", "撤消 1 项操作", or
+// "取消" off the rows); a click on a row sends the command with that count,
+// a click on the label closes the list without one.
 #pragma once
 #include "CQelPRibbonPaletteButton.h"
 
@@ -36,6 +36,8 @@ public:
     BOOL OnClickMenuElement(CQelPBaseRibbonElement* pElement, CQelPRibbonPanelMenuBar* pMenuBar) override;
     void DrawItem(CDC* pDC, CRect rect, int nIndex, CQelPRibbonPaletteIcon* pIcon, COLORREF clrText) override;
     BOOL HasMenu() const override { return TRUE; }
+    BOOL OnShowPopupMenu() override;
+    void NotifyHighlightListItem(int nIndex) override;
     void CopyFrom(const CQelPBaseRibbonElement& src) override;
     void OnClick(CPoint point) override;
 

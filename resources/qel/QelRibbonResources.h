@@ -12,3 +12,4 @@
 #define IDS_QELP_RIBBON_GALLERY_ROWS     17109  // ... with several rows shown (%d-%d of %d)
 #define IDS_QELP_RIBBON_GALLERY_ROW_UP   17123  // accessible name of its scroll-up button
 #define IDS_QELP_RIBBON_GALLERY_ROW_DOWN 17124  // ... of its scroll-down button
+#define IDI_QELP_RIBBON_MORE_COLORS      17105  // icon of a colour button's other-colours entry

@@ -6,7 +6,10 @@
 // button. Then a ribbon of 10 categories of 8 panels of 20 buttons: its
 // first layout (every panel's list of widths made, then the stages chosen
 // and the panels placed) and its layouts at 20 page widths as a window is
-// resized (the lists of widths kept), with their ratio. A program, not a
+// resized (the lists of widths kept), with their ratio. Then a gallery of
+// 2,000 items: made (its item elements created), laid out in the ribbon,
+// scrolled there row by row to the last, its popup's copies made and laid
+// out, and the popup scrolled row by row to the end. A program, not a
 // test: run it with tools/benchmark/run.sh ribbonbench.
 //   ribbonbench [passes]
 #include <afxwin.h>
@@ -21,7 +24,10 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPaletteButton.h"
+#include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 
@@ -126,6 +132,61 @@ void BenchRibbonLayout(CDC* pDC, int passes) {
     printf("panels shown collapsed at 200 pixels      %10d of %d\n", nCollapsed, kCategories * kPanels);
 }
 
+const int kGalleryItems = 2000;
+
+// A gallery of 2,000 owner-drawn 32 x 32 items: made, laid out and scrolled
+// in the ribbon, then its popup made, laid out and scrolled; best of the
+// passes, milliseconds.
+void BenchGallery(CDC* pDC, int passes) {
+    double create = 1e9, layout = 1e9, scrollRibbon = 1e9, popup = 1e9, scrollPopup = 1e9;
+    int nRibbonRows = 0, nPopupRows = 0;
+    for (int p = 0; p < passes; ++p) {
+        QelPaletteSelectionMap.RemoveAll();
+        double t0 = Now();
+        CQelPRibbonPaletteButton gallery(900, L"Styles");
+        gallery.SetOwnerDraw(TRUE);
+        gallery.GetImages().SetImageSize(CSize(32, 32));
+        gallery.SetItemCount(kGalleryItems);
+        gallery.GetRegularSize(pDC);
+        create = std::min(create, (Now() - t0) * 1000.0);
+
+        t0 = Now();
+        gallery.SetRect(CRect(0, 0, 6 * 40 + 30, 2 * 40 + 8));
+        gallery.OnAfterChangeRect(pDC);
+        layout = std::min(layout, (Now() - t0) * 1000.0);
+
+        CQelPRibbonPaletteIcon* pDown = gallery.GetNavElement(QelPaletteNav::ScrollDown);
+        t0 = Now();
+        nRibbonRows = 0;
+        while (gallery.GetFirstVisibleRow() < gallery.GetScrollMax()) {
+            gallery.OnClickItem(pDown);
+            ++nRibbonRows;
+        }
+        scrollRibbon = std::min(scrollRibbon, (Now() - t0) * 1000.0);
+
+        t0 = Now();
+        CQelPRibbonPanelMenuBar bar(&gallery);
+        CQelPRibbonPanel* pPanel = bar.GetPanel();
+        pPanel->RepositionPalette(pDC, CRect(0, 0, 10 * 40, 0));
+        popup = std::min(popup, (Now() - t0) * 1000.0);
+
+        const int nRow = gallery.GetMenuRowHeight();
+        t0 = Now();
+        nPopupRows = 0;
+        for (int y = nRow; y <= pPanel->GetRect().Height(); y += nRow, ++nPopupRows) pPanel->ScrollPalette(y, FALSE);
+        scrollPopup = std::min(scrollPopup, (Now() - t0) * 1000.0);
+    }
+    QelPaletteSelectionMap.RemoveAll();
+    printf("a gallery of %d items (32 x 32), best of %d passes\n", kGalleryItems, passes);
+    printf("made, item elements created               %10.2f ms\n", create);
+    printf("laid out in the ribbon (6 x 2)            %10.2f ms\n", layout);
+    printf("scrolled in the ribbon, %4d rows          %10.2f ms (%.2f us a row)\n", nRibbonRows, scrollRibbon,
+           scrollRibbon * 1000.0 / std::max(1, nRibbonRows));
+    printf("popup copies made and laid out (10 wide)  %10.2f ms\n", popup);
+    printf("scrolled in the popup, %4d rows           %10.2f ms (%.2f us a row)\n", nPopupRows, scrollPopup,
+           scrollPopup * 1000.0 / std::max(1, nPopupRows));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +224,7 @@ int main(int argc, char** argv) {
 
     pOldFont = dc.SelectObject(&g_QelGlobalData.fontRegular);
     BenchRibbonLayout(&dc, std::max(3, passes / 3));
+    BenchGallery(&dc, std::max(3, passes / 3));
     dc.SelectObject(pOldFont);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the library's two user-tool icons and writes them as ICO files into
-resources/qel/: the icon of a tool that runs a program (a small application
-window) and the icon of a tool that opens an address (a globe). Each icon
+"""Draws the library's icons and writes them as ICO files into resources/qel/:
+the icon of a user tool that runs a program (a small application window),
+the icon of a user tool that opens an address (a globe), and the icon of a
+ribbon colour button's other-colours entry (four colour boxes). Each icon
 holds 16 x 16 and 32 x 32 images, 32 bits with alpha, drawn from one unit
 description by sampling 4 x 4 points per pixel. Run from the repository root:
   python3 tools/glyphs/make_icons.py
@@ -74,6 +75,17 @@ def globe(u, v):
     return (52, 140, 220, 255)
 
 
+def colors(u, v):
+    """Four colour boxes in a dark frame, two by two."""
+    if not (0.06 <= u <= 0.94 and 0.06 <= v <= 0.94):
+        return None
+    if u < 0.14 or u > 0.86 or v < 0.14 or v > 0.86 or abs(u - 0.5) < 0.04 or abs(v - 0.5) < 0.04:
+        return (64, 64, 72, 255)
+    if v < 0.5:
+        return (220, 50, 40, 255) if u < 0.5 else (60, 170, 60, 255)
+    return (40, 100, 210, 255) if u < 0.5 else (245, 200, 30, 255)
+
+
 def ico(images):
     """An ICO file of (n, rows) images, 32-bit BGRA with an AND mask."""
     head = struct.pack('<HHH', 0, 1, len(images))
@@ -100,7 +112,8 @@ def ico(images):
 
 def main():
     out = os.path.join('resources', 'qel')
-    for name, shade in (('usertool_program.ico', program), ('usertool_link.ico', globe)):
+    for name, shade in (('usertool_program.ico', program), ('usertool_link.ico', globe),
+                        ('more_colors.ico', colors)):
         data = ico([(n, render(n, shade)) for n in SIZES])
         with open(os.path.join(out, name), 'wb') as f:
             f.write(data)

@@ -4,6 +4,7 @@
 // click before fading, its accessible name, and only one shown at a time.
 #include <gtest/gtest.h>
 
+#include "CQelPContextMenuManager.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
@@ -199,6 +200,27 @@ TEST_F(MiniToolbar, WithAContextMenuItWaitsForAClickBeforeFading) {
     EXPECT_EQ(50, OpacityOf(hwnd_));
     EXPECT_FALSE(Closed());
     EXPECT_EQ(1, CommandsOf(frameLog, kFloatyBoldID));
+}
+
+TEST_F(MiniToolbar, WithAContextMenuTheManagerIsMarkedUntilTheToolbarGoes) {
+    CQelPContextMenuManager* pOldManager = g_pContextMenuManager;
+    {
+        CQelPContextMenuManager manager;
+        EXPECT_FALSE(manager.IsMiniToolbarShown());
+        CQelPRibbonFloaty* pPlain = ShowToolbar(FALSE);
+        ASSERT_NE(nullptr, pPlain);
+        EXPECT_FALSE(manager.IsMiniToolbarShown()) << "a toolbar without a context menu leaves it alone";
+        CQelPRibbonFloaty* pFloaty = ShowToolbar(TRUE);
+        ASSERT_NE(nullptr, pFloaty);
+        EXPECT_TRUE(manager.IsMiniToolbarShown());
+        // A click starts the fading; the mark stays while the toolbar is shown.
+        CQelPRibbonPanelMenuBar* pBar = pFloaty->GetPanelMenuBar();
+        pBar->OnClickElement(pBar->GetPanel()->GetElement(0), CPoint(0, 0));
+        EXPECT_TRUE(manager.IsMiniToolbarShown());
+        pFloaty->DestroyWindow();
+        EXPECT_FALSE(manager.IsMiniToolbarShown());
+    }
+    g_pContextMenuManager = pOldManager;
 }
 
 TEST_F(MiniToolbar, ASecondToolbarClosesTheFirst) {
