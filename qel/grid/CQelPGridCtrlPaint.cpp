@@ -10,6 +10,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPGridColumnChooser.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "CQelPLocalResource.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppRegistryScope.h"
+#include "CQelPGridColumnChooser.h"
 #include "CQelPRegistry.h"
 #include "CQelPWorkspace.h"
 #include "GridTestOwner.h"
@@ -177,6 +178,19 @@ TEST_F(GridRegistryState, AStateReadBackRestoresTheColumnsAndTheChooser) {
     EXPECT_EQ(CRect(10, 20, 210, 320), grid.GetColumnChooserRect());
     EXPECT_TRUE(grid.IsColumnChooserVisible());
     EXPECT_TRUE(grid.IsColumnChooserThemed());
+
+    // The chooser itself comes back with the grid's next paint, themed.
+    EXPECT_EQ(nullptr, grid.GetColumnChooser());
+    grid.SendMessage(WM_PAINT);
+    ASSERT_NE(nullptr, grid.GetColumnChooser());
+    ASSERT_NE(nullptr, grid.GetColumnChooser()->GetSafeHwnd());
+    EXPECT_TRUE(grid.GetColumnChooser()->IsWindowVisible());
+    EXPECT_TRUE(grid.GetColumnChooser()->GetListBox().IsThemed());
+    EXPECT_TRUE(grid.IsColumnChooserVisible());
+    // A second paint makes no second chooser.
+    CQelPGridColumnChooser* pChooser = grid.GetColumnChooser();
+    grid.SendMessage(WM_PAINT);
+    EXPECT_EQ(pChooser, grid.GetColumnChooser());
 }
 
 TEST_F(GridRegistryState, SavedThenLoadedIntoAnotherGrid) {
