@@ -17,6 +17,7 @@ CQelPRibbonCategory::CQelPRibbonCategory(CQelPRibbonBar* pParentRibbonBar, LPCTS
 void CQelPRibbonCategory::CommonInit(CQelPRibbonBar* pBar, LPCTSTR lpszName) {
     m_pParentRibbonBar = pBar;
     m_nKey = -1;
+    m_bIsVisible = TRUE;
     m_dwDisplayMask = (DWORD)-1;
     m_bIsActive = FALSE;
     m_bIsCustom = FALSE;

@@ -108,6 +108,12 @@ public:
     void SetDisplayMask(DWORD dwMask) { m_dwDisplayMask = dwMask; }
     // The bar's mask shares no bit with the display mask.
     BOOL IsHiddenByMask() const;
+    // The bar shows the category's tab (print preview hides the others).
+    BOOL IsVisible() const { return m_bIsVisible; }
+    void SetVisible(BOOL bVisible = TRUE) { m_bIsVisible = bVisible; }
+    // Made by the user's customization.
+    BOOL IsCustom() const { return m_bIsCustom; }
+    void SetCustom(BOOL bSet = TRUE) { m_bIsCustom = bSet; }
     BOOL IsScenicLook() const;
     CQelPRibbonTab& GetTab() { return m_Tab; }
     CQelPRibbonCategoryScroll& GetScrollLeft() { return m_ScrollLeft; }
@@ -196,6 +202,7 @@ protected:
 
     CString m_strName;                                        // tab text
     int m_nKey;                                               // key in the bar's customization data
+    BOOL m_bIsVisible;                                        // its tab is shown
     DWORD m_dwDisplayMask;                                    // shown while it shares a bit with the bar's mask
     BOOL m_bIsActive;                                         // the active page
     BOOL m_bIsCustom;                                         // created by customization

@@ -12,3 +12,6 @@
 #define IDS_QELP_RIBBON_GALLERY_ROWS     17109  // ... with several rows shown (%d-%d of %d)
 #define IDS_QELP_RIBBON_GALLERY_ROW_UP   17123  // accessible name of its scroll-up button
 #define IDS_QELP_RIBBON_GALLERY_ROW_DOWN 17124  // ... of its scroll-down button
+// The ribbon bar: the quick access toolbar's customize button tooltip while
+// commands have no room (libstrings.rc: its block holds other library strings).
+#define IDS_QELP_RIBBON_MORE_BUTTONS     16026
