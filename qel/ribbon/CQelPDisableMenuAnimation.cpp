@@ -1,6 +1,5 @@
 // The popup-menu animation switched off for a scope.
 #include "CQelPDisableMenuAnimation.h"
-
 #include "CQelPPopupMenu.h"
 
 CQelPDisableMenuAnimation::CQelPDisableMenuAnimation() : m_nSavedType(CQelPPopupMenu::GetAnimationType()) {

@@ -80,7 +80,24 @@ void CQelPRibbonBar::SetThemeLook(int nLook, BOOL bRecalc) {
     if (bRecalc && GetSafeHwnd() != NULL) ResetAndRelayout();
 }
 
-void CQelPRibbonBar::ResetAndRelayout() { RecalcLayout(); }
+void CQelPRibbonBar::ResetAndRelayout() {
+    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) m_arCategories[i]->CleanUpSizes();
+    // A page the customization hides gives way to the first one shown.
+    if (m_pActiveCategory != NULL && m_CustomizationData.IsCategoryHidden(m_pActiveCategory)) {
+        CQelPRibbonCategory* pShown = NULL;
+        for (INT_PTR i = 0; i < m_arCategories.GetSize() && pShown == NULL; ++i)
+            if (IsCategoryShown(m_arCategories[i])) pShown = m_arCategories[i];
+        m_pActiveCategory->SetActive(FALSE);
+        m_pActiveCategory = pShown;
+        if (pShown != NULL) pShown->SetActive(TRUE);
+    }
+    RecalcLayout();
+    CFrameWnd* pFrame = GetSafeHwnd() != NULL ? GetParentFrame() : NULL;
+    if (pFrame != NULL) {
+        pFrame->RecalcLayout();
+        pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    }
+}
 
 void CQelPRibbonBar::GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
                                      BOOL bIncludeFloaty) {

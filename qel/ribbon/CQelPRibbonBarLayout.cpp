@@ -4,11 +4,11 @@
 // right, and the active category's page under it (none while minimized).
 #include <algorithm>
 
+#include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager.h"
-#include "CQelPGlobalUtils.h"
 #include "QelGlobalData.h"
 
 namespace {
@@ -154,7 +154,8 @@ void CQelPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
         if (!::IsWindow(hwnd)) return;
     }
     int nDelay = 0;
-    if (m_pPressedElement != NULL && m_pPressedElement->IsAutoRepeatMode(nDelay)) SetTimer(AutoRepeatTimer, nDelay, NULL);
+    if (m_pPressedElement != NULL && m_pPressedElement->IsAutoRepeatMode(nDelay))
+        SetTimer(AutoRepeatTimer, nDelay, NULL);
 }
 
 void CQelPRibbonBar::OnMouseMove(UINT nFlags, CPoint point) {

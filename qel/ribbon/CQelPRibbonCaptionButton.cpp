@@ -1,6 +1,5 @@
 // The ribbon's caption buttons.
 #include "CQelPRibbonCaptionButton.h"
-
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonCaptionButton, CQelPRibbonButton)
@@ -11,7 +10,8 @@ CQelPRibbonCaptionButton::CQelPRibbonCaptionButton(UINT uiCmdID, HWND hwndMDIChi
 }
 
 CSize CQelPRibbonCaptionButton::GetRegularSize(CDC* /*pDC*/) {
-    return CSize(::GetSystemMetrics(SM_CXMENUSIZE) + m_sizeExtra.cx, ::GetSystemMetrics(SM_CYMENUSIZE) + m_sizeExtra.cy);
+    return CSize(::GetSystemMetrics(SM_CXMENUSIZE) + m_sizeExtra.cx,
+                 ::GetSystemMetrics(SM_CYMENUSIZE) + m_sizeExtra.cy);
 }
 
 void CQelPRibbonCaptionButton::OnDraw(CDC* pDC) {

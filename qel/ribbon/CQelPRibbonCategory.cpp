@@ -66,6 +66,13 @@ CQelPRibbonCategory::~CQelPRibbonCategory() {
     for (INT_PTR i = 0; i < m_arHidden.GetSize(); ++i) delete m_arHidden[i];
 }
 
+CString CQelPRibbonCategory::GetDisplayName() const {
+    CString strName;
+    if (m_pParentRibbonBar != NULL && m_pParentRibbonBar->GetCustomizationData().GetCategoryName(this, strName))
+        return strName;
+    return m_strName;
+}
+
 BOOL CQelPRibbonCategory::IsHiddenByMask() const {
     return m_pParentRibbonBar != NULL && (m_pParentRibbonBar->GetVisibilityMask() & m_dwDisplayMask) == 0;
 }

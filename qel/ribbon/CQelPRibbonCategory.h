@@ -14,9 +14,8 @@
 // asks for them. Panels lie side by side; the stacked (vertical) page comes
 // with the ribbon's vertical layouts, the copies of its image lists scaled
 // by the bar's image scale with the bar's image scale, its copy
-// (CopyFrom) with the minimized ribbon's popup, and the panel order and
-// names of the ribbon's customization with the bar's customization data
-// (panels keep their stored order and names here).
+// (CopyFrom) with the minimized ribbon's popup. Panels stand in the order
+// of the bar's customization table and hide as it says.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -97,9 +96,9 @@ public:
     CQelPRibbonPanelMenuBar* GetParentMenuBar() const { return m_pParentMenuBar; }
     void SetParentMenuBar(CQelPRibbonPanelMenuBar* pBar) { m_pParentMenuBar = pBar; }
     const CString& GetName() const { return m_strName; }
-    // The name shown for the category: its name (the bar's customization
-    // table, which may rename categories, holds no entries until the bar's customization is built).
-    CString GetDisplayName() const { return m_strName; }
+    // The name shown for the category: the name the bar's customization
+    // table gives it, else its name.
+    CString GetDisplayName() const;
     const CString& GetKeys() const { return m_Tab.GetKeys(); }
     void SetKeys(LPCTSTR lpszKeys) { m_Tab.SetKeys(lpszKeys); }
     int GetKey() const { return m_nKey; }

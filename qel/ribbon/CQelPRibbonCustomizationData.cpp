@@ -1,7 +1,6 @@
 // The ribbon's customization table and its lookups.
-#include "CQelPRibbonCustomizationData.h"
-
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonCustomizationData.h"
 #include "CQelPRibbonPanel.h"
 
 CQelPRibbonCustomizationData::~CQelPRibbonCustomizationData() { RemoveAll(); }

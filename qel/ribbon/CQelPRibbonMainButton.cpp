@@ -1,7 +1,6 @@
 // The ribbon's application button.
-#include "CQelPRibbonMainButton.h"
-
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonMainButton.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonMainButton, CQelPRibbonButton)
 

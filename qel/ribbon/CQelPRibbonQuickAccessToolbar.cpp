@@ -1,11 +1,10 @@
 // The quick access toolbar and its customize button.
-#include "CQelPRibbonQuickAccessToolbar.h"
-
 #include <algorithm>
 
 #include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonPanelMenu.h"
+#include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPRibbonSeparator.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -244,8 +243,8 @@ void CQelPRibbonQuickAccessCustomizeButton::OnDraw(CDC* pDC) {
         CRect rectShadow = m_rect;
         rectShadow.OffsetRect(0, 1);
         CQelPMenuImages::DrawCentered(pDC, nGlyph, rectShadow, CQelPMenuImages::ImageLtGray);
-        const int nVariant = IsHighlighted() && !IsDroppedDown() ? CQelPMenuImages::ImageBlack2
-                                                                 : CQelPMenuImages::ImageBlack;
+        const int nVariant =
+            IsHighlighted() && !IsDroppedDown() ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack;
         CQelPMenuImages::DrawCentered(pDC, nGlyph, m_rect, nVariant);
     } else {
         CQelPMenuImages::DrawCentered(pDC, nGlyph, m_rect, CQelPMenuImages::ImageWhite);

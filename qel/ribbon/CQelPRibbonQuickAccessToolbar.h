@@ -56,7 +56,7 @@ protected:
     CQelPBaseRibbonElement* GetVisibleChild(long n);
 
     CQelPRibbonQuickAccessCustomizeButton* m_pCustomizeButton;  // the last element, owned by the group
-    CRect m_rectCommands;                                        // commands part
+    CRect m_rectCommands;                                       // commands part
 };
 
 class CQelPRibbonQuickAccessCustomizeButton : public CQelPRibbonButton {

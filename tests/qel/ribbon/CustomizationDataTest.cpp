@@ -6,6 +6,7 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCustomizationData.h"
 #include "CQelPRibbonPanel.h"
+#include "RibbonTestKit.h"
 
 namespace {
 
@@ -132,6 +133,44 @@ TEST_F(Customization, NamesComeFromCustomRecordsThenTheMaps) {
     EXPECT_EQ(L"Begin", strName);
     pCategory->SetKey(0);
     EXPECT_FALSE(data.GetCategoryName(pCategory, strName));
+}
+
+TEST_F(Customization, TheBarsTablePlacesHidesAndNamesThePanelsOfItsPages) {
+    CQelPRibbonPanel* pA = Panel(L"A", 1);
+    CQelPRibbonPanel* pB = Panel(L"B", 2);
+    CQelPRibbonPanel* pC = Panel(L"C", 3);
+    CQelPRibbonCustomizationData& table = bar.GetCustomizationData();
+    FontDC dc;
+    pCategory->SetRect(CRect(0, 0, 1000, 100));
+    // An empty table keeps the stored order.
+    pCategory->RecalcLayout(dc.get());
+    EXPECT_LT(pA->GetRect().left, pB->GetRect().left);
+    EXPECT_LT(pB->GetRect().left, pC->GetRect().left);
+
+    table.RemoveAll();
+    table.SetPanelIndex(MAKELONG(3, 1), 2);
+    table.SetPanelIndex(MAKELONG(3, 2), 0);
+    table.SetPanelIndex(MAKELONG(3, 3), 1);
+    table.HidePanel(MAKELONG(3, 3));
+    table.SetPanelName(MAKELONG(3, 2), L"Bee");
+    table.SetCategoryName(3, L"Start");
+    bar.ResetAndRelayout();
+    pCategory->RecalcLayout(dc.get());
+    EXPECT_TRUE(pC->GetRect().IsRectEmpty());
+    ASSERT_FALSE(pA->GetRect().IsRectEmpty());
+    EXPECT_LT(pB->GetRect().left, pA->GetRect().left);
+    EXPECT_EQ(L"Bee", pB->GetDisplayName());
+    EXPECT_EQ(L"A", pA->GetDisplayName());
+    EXPECT_EQ(L"Start", pCategory->GetDisplayName());
+
+    // A hidden active page gives way to the first page shown.
+    CQelPRibbonCategory* pView = bar.AddCategory(L"View");
+    ASSERT_EQ(pCategory, bar.GetActiveCategory());
+    table.HideCategory(3);
+    bar.ResetAndRelayout();
+    EXPECT_EQ(pView, bar.GetActiveCategory());
+    EXPECT_TRUE(pView->IsActive());
+    EXPECT_FALSE(pCategory->IsActive());
 }
 
 }  // namespace

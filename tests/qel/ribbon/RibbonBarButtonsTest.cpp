@@ -2,7 +2,6 @@
 // caption buttons, the system menu and the images the bar draws into menu
 // items.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPRibbonBar.h"

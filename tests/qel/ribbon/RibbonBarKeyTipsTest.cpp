@@ -3,7 +3,6 @@
 // that destroys the bar, and a command run by Alt, a tab key and an element
 // key alone.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPRibbonBar.h"
@@ -52,9 +51,9 @@ TEST_F(RibbonBarKeyTips, TheTopLevelShowsTheApplicationButtonTheShownTabsAndTheT
     EXPECT_TRUE(bar().EnterKeyTipLevel(NULL));
     EXPECT_EQ(0, bar().GetKeyTipLevel());
     EXPECT_EQ(bar().GetSafeHwnd(), ::GetFocus());
-    const std::vector<CQelPBaseRibbonElement*> expected = {
-        &appButton, &pHome->GetTab(), &pView->GetTab(), bar().GetQuickAccessToolbar().GetButton(0),
-        bar().GetQuickAccessToolbar().GetCustomizeButton()};
+    const std::vector<CQelPBaseRibbonElement*> expected = {&appButton, &pHome->GetTab(), &pView->GetTab(),
+                                                           bar().GetQuickAccessToolbar().GetButton(0),
+                                                           bar().GetQuickAccessToolbar().GetCustomizeButton()};
     EXPECT_EQ(expected, TipElements(bar()));
     EXPECT_EQ(L"1", bar().GetQuickAccessToolbar().GetButton(0)->GetKeys());
     // The active category holds the focus mark; minimized, the application button.

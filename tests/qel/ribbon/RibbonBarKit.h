@@ -12,9 +12,7 @@
 
 class KeyedButton : public CQelPRibbonButton {
 public:
-    KeyedButton(UINT nID, LPCTSTR lpszText, LPCTSTR lpszKeys) : CQelPRibbonButton(nID, lpszText) {
-        SetKeys(lpszKeys);
-    }
+    KeyedButton(UINT nID, LPCTSTR lpszText, LPCTSTR lpszKeys) : CQelPRibbonButton(nID, lpszText) { SetKeys(lpszKeys); }
     BOOL OnKey(BOOL bIsMenuKey) override {
         ++keyed;
         lastMenuKey = bIsMenuKey;

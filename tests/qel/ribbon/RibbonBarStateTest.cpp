@@ -2,8 +2,8 @@
 // place and the minimized ribbon, in the registry and in an archive, and
 // what a damaged or foreign value leaves.
 #include <afxwinstate.h>
-#include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "AppRegistryScope.h"
@@ -156,7 +156,7 @@ TEST(RibbonBarState, ADamagedOrForeignValueLeavesTheBarAsItWas) {
     std::vector<BYTE> longer = good;
     longer.push_back(0);
     std::vector<std::vector<BYTE>> damaged = {
-        std::vector<BYTE>(good.begin(), good.end() - 1),  // the last id cut
+        std::vector<BYTE>(good.begin(), good.end() - 1),     // the last id cut
         std::vector<BYTE>(good.begin(), good.begin() + 13),  // the count cut
         Bytes({1, 0, 0}),
         version2,
