@@ -4,6 +4,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonFloaty.h"
+#include "CQelPRibbonKeyTip.h"
 #include "CQelPRibbonMainButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonTab.h"
