@@ -234,6 +234,7 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
             bResourceChanged =
                 QelFoundationNeighbours::LoadToolbarStates(path, m_bLoadSaveFrameBarsOnly ? pFrame : NULL);
             QelFoundationNeighbours::LoadFrameToolbars(pFrameImpl, m_bLoadUserToolbars);
+            QelFoundationNeighbours::LoadRibbonBarState(path, pFrameImpl);
             if (m_bDockStateInRegistry) {
                 QelFoundationNeighbours::LoadFrameDockState(pFrameImpl, m_strRegSection + _T("\\ControlBars"), path,
                                                             m_bForceDockStateLoad,
@@ -296,6 +297,7 @@ BOOL CQelPWorkspace::SaveState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
         WriteInt(kInputMode, QelFoundationNeighbours::GetFrameInputMode(pFrameImpl));
         QelFoundationNeighbours::SaveToolbarStates(path, m_bLoadSaveFrameBarsOnly ? pFrame : NULL);
         QelFoundationNeighbours::SaveFrameToolbars(pFrameImpl, m_bLoadSaveFrameBarsOnly);
+        QelFoundationNeighbours::SaveRibbonBarState(path, pFrameImpl);
         QelFoundationNeighbours::SaveReBarStates(path, pFrame);
         QelFoundationNeighbours::SaveFrameMDIState(pFrameImpl, path);
         QelFoundationNeighbours::SaveFramePlacement(pFrameImpl);

@@ -352,6 +352,16 @@ void SaveToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame) {
     ForEachStateToolbar(pOnlyFrame, [&](CQelPToolBar* pToolBar) { pToolBar->SaveState(lpszPath, -1, (UINT)-1); });
 }
 
+void LoadRibbonBarState(LPCTSTR lpszPath, CQelPFrameImpl* pFrameImpl) {
+    CQelPRibbonBar* pRibbon = pFrameImpl != NULL ? pFrameImpl->m_pRibbonBar : NULL;
+    if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL) pRibbon->LoadState(lpszPath);
+}
+
+void SaveRibbonBarState(LPCTSTR lpszPath, CQelPFrameImpl* pFrameImpl) {
+    CQelPRibbonBar* pRibbon = pFrameImpl != NULL ? pFrameImpl->m_pRibbonBar : NULL;
+    if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL) pRibbon->SaveState(lpszPath);
+}
+
 void LoadReBarStates(LPCTSTR lpszPath, CWnd* pFrame) {
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) CQelPReBar::LoadReBarsState(lpszPath, pFrame);
 }

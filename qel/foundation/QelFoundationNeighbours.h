@@ -137,6 +137,11 @@ BOOL LoadToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame);
 // Every toolbar with a window (filtered the same way) saves its state.
 void SaveToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame);
 
+// The frame's ribbon bar loads (saves) its state from (to) the section path:
+// the quick access toolbar's commands and place and the minimized ribbon.
+void LoadRibbonBarState(LPCTSTR lpszPath, CQelPFrameImpl* pFrameImpl);
+void SaveRibbonBarState(LPCTSTR lpszPath, CQelPFrameImpl* pFrameImpl);
+
 // Every rebar among the frame's descendants loads (saves) its band layout
 // below the section path; nothing without a frame.
 void LoadReBarStates(LPCTSTR lpszPath, CWnd* pFrame);

@@ -18,6 +18,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRegistry.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPShadowManager.h"
 #include "CQelPSlider.h"
 #include "CQelPToolBar.h"
@@ -185,7 +186,10 @@ void CQelPFrameImpl::OnClosePopupMenu(CQelPPopupMenu* pMenuPopup) {
     OnMenuClosed(pMenuPopup);
 }
 
-BOOL CQelPFrameImpl::OnDrawMenuImage(CDC*, const CQelPToolbarMenuButton*, const CRect&) { return FALSE; }
+BOOL CQelPFrameImpl::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage) {
+    if (m_pRibbonBar == NULL || m_pRibbonBar->GetSafeHwnd() == NULL) return FALSE;
+    return m_pRibbonBar->DrawMenuImage(pDC, pMenuButton, rectImage);
+}
 
 // ---- Menu bar ----
 

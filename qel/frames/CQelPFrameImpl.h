@@ -23,8 +23,10 @@
 //
 // This build carries the above and full-screen mode (its companion object,
 // CQelPFullScreenImpl) and the pane navigator popup (CQelPWindowsNavigator).
-// The ribbon, the ribbon status bar and the backstage view are not part of
-// this library build: their branches are not taken (a frame has no ribbon). Pane navigation (ID_NEXT_PANE,
+// A ribbon bar made in the frame registers itself (m_pRibbonBar): it takes
+// Alt, F10 and Ctrl+F1 and draws the images of menu items with its
+// elements' commands. The ribbon status bar and the backstage view are not
+// part of this library build: their branches are not taken. Pane navigation (ID_NEXT_PANE,
 // ID_PREV_PANE) is added by the docking panes.
 #pragma once
 
@@ -71,7 +73,7 @@ public:
     BOOL OnShowPopupMenu(CQelPPopupMenu* pMenuPopup);
     // A popup menu is being destroyed: it is forgotten as the active menu.
     void OnClosePopupMenu(CQelPPopupMenu* pMenuPopup);
-    // The image of a menu item drawn by the frame's ribbon bar; FALSE here.
+    // The image of a menu item drawn by the frame's ribbon bar; FALSE without one.
     BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
 
     BOOL m_bMenuClosedByEscape;  // the last popup menu that closed was closed by Escape
@@ -322,6 +324,9 @@ public:
     // The frame's messages while a menu is open (its PreTranslateMessage):
     // keys go to the active menu; TRUE when taken.
     BOOL ProcessMenuMessage(MSG* pMsg);
+    // The frame's ribbon bar takes Alt and F10 (key down and up; other key
+    // downs disarm its Alt timer) and Ctrl+F1; TRUE when it took the key.
+    BOOL ProcessRibbonKey(MSG* pMsg);
     // Whether the thread's menu mouse hook is held now.
     static BOOL IsMenuMouseHookHeld();
     static LRESULT CALLBACK MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);

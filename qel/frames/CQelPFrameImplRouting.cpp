@@ -11,6 +11,8 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPSlider.h"
 #include "CQelPSmartDockingManager.h"
 #include "CQelPToolBar.h"
@@ -42,10 +44,34 @@ BOOL CQelPFrameImpl::CancelSmartDocking() {
     return TRUE;
 }
 
+BOOL CQelPFrameImpl::ProcessRibbonKey(MSG* pMsg) {
+    CQelPRibbonBar* pRibbon = m_pRibbonBar;
+    if (pRibbon == NULL || pRibbon->GetSafeHwnd() == NULL) return FALSE;
+    CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pFrame);
+    const UINT nKey = (UINT)pMsg->wParam;
+    const UINT nFlags = (UINT)pMsg->lParam;
+    switch (pMsg->message) {
+    case WM_KEYDOWN:
+        // Ctrl+F1 minimizes and restores a shown ribbon with an active page.
+        if (nKey == VK_F1 && (s_pfnGetAsyncKeyState(VK_CONTROL) & 0x8000) != 0 &&
+            (s_pfnGetAsyncKeyState(VK_SHIFT) & 0x8000) == 0 && (s_pfnGetAsyncKeyState(VK_MENU) & 0x8000) == 0 &&
+            pRibbon->IsWindowVisible() && pRibbon->GetActiveCategory() != NULL) {
+            pRibbon->ToggleMinimizeState();
+            return TRUE;
+        }
+        [[fallthrough]];
+    case WM_SYSKEYDOWN: return pRibbon->ProcessMenuKey(pFrame, nKey, nFlags);
+    case WM_KEYUP:
+    case WM_SYSKEYUP: return pRibbon->ProcessMenuKeyUp(pFrame, nKey, nFlags);
+    default: return FALSE;
+    }
+}
+
 CQelPFrameImpl::FrameRoute CQelPFrameImpl::PreTranslateFrameMessage(MSG* pMsg, FrameKind kind) {
     const BOOL bMainFrame = kind == MainFrame;
     // The keys of an open popup menu go to it before anything else.
     if (ProcessMenuMessage(pMsg)) return RouteTaken;
+    if (bMainFrame && ProcessRibbonKey(pMsg)) return RouteTaken;
     switch (pMsg->message) {
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:

@@ -4,6 +4,8 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonFloaty.h"
+#include "CQelPRibbonKeyTip.h"
+#include "CQelPRibbonMainButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonTab.h"
 #include "QelGlobalData.h"
@@ -31,10 +33,40 @@ CQelPRibbonBar::CQelPRibbonBar()
       m_bFocusReturned(FALSE),
       m_pToolTip(NULL),
       m_bTransparentCaption(FALSE),
-      m_bTabRowOnGlass(FALSE) {}
+      m_bTabRowOnGlass(FALSE),
+      m_pMainButton(NULL),
+      m_bKeyTipsEnabled(TRUE),
+      m_nAltDelay(1000),
+      m_bAltTimerArmed(FALSE),
+      m_bKeyTipsShownByAlt(FALSE),
+      m_nKeyTipLevel(-1),
+      m_pKeyTipParent(NULL),
+      m_pRestoreElement(NULL),
+      m_chPendingKeyTip(0),
+      m_bPrintPreviewEnabled(TRUE),
+      m_pPrintPreviewCategory(NULL),
+      m_pPrevActiveCategory(NULL),
+      m_bRecalcPending(FALSE),
+      m_pPressedElement(NULL),
+      m_pHighlightedElement(NULL),
+      m_bBackstageShown(FALSE),
+      m_nCaptionHeight(0),
+      m_nTabRowHeight(0) {
+    m_QAToolbar.SetParentRibbonBar(this);
+    m_TabElements.SetParentRibbonBar(this);
+}
 
 CQelPRibbonBar::~CQelPRibbonBar() {
+    RemoveAllKeyTips();
+    // The toolbar's copies go before the elements they copy.
+    m_QAToolbar.RemoveCommands();
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) delete m_arCategories[i];
+}
+
+void CQelPRibbonBar::SetApplicationButtonLabel(LPCTSTR lpszLabel) {
+    m_strApplicationButtonLabel = lpszLabel;
+    if (CQelPRibbonMainButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonMainButton, m_pMainButton))
+        pButton->SetScenicText(lpszLabel);
 }
 
 void CQelPRibbonBar::SetScenicLook(BOOL bScenic, BOOL bRecalc) {
@@ -49,17 +81,31 @@ void CQelPRibbonBar::SetThemeLook(int nLook, BOOL bRecalc) {
     if (bRecalc && GetSafeHwnd() != NULL) ResetAndRelayout();
 }
 
-void CQelPRibbonBar::RecalcLayout() {
-    ++m_nLayoutCountForTest;
-    if (GetSafeHwnd() != NULL) Invalidate();
+void CQelPRibbonBar::ResetAndRelayout() {
+    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) m_arCategories[i]->CleanUpSizes();
+    // A page the customization hides gives way to the first one shown.
+    if (m_pActiveCategory != NULL && m_CustomizationData.IsCategoryHidden(m_pActiveCategory)) {
+        CQelPRibbonCategory* pShown = NULL;
+        for (INT_PTR i = 0; i < m_arCategories.GetSize() && pShown == NULL; ++i)
+            if (IsCategoryShown(m_arCategories[i])) pShown = m_arCategories[i];
+        m_pActiveCategory->SetActive(FALSE);
+        m_pActiveCategory = pShown;
+        if (pShown != NULL) pShown->SetActive(TRUE);
+    }
+    RecalcLayout();
+    CFrameWnd* pFrame = GetSafeHwnd() != NULL ? GetParentFrame() : NULL;
+    if (pFrame != NULL) {
+        pFrame->RecalcLayout();
+        pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    }
 }
-
-void CQelPRibbonBar::ResetAndRelayout() { RecalcLayout(); }
 
 void CQelPRibbonBar::GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
                                      BOOL bIncludeFloaty) {
     arr.RemoveAll();
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) m_arCategories[i]->GetElementsByID(uiCmdID, arr);
+    m_QAToolbar.GetElementsByID(uiCmdID, arr);
+    m_TabElements.GetElementsByID(uiCmdID, arr);
     CQelPRibbonFloaty* pFloaty = bIncludeFloaty ? CQelPRibbonFloaty::GetShown() : NULL;
     CQelPRibbonPanel* pFloatyPanel = pFloaty != NULL ? pFloaty->GetPanelMenuBar()->GetPanel() : NULL;
     if (pFloatyPanel != NULL) pFloatyPanel->GetElementsByID(uiCmdID, arr);
@@ -89,10 +135,8 @@ void CQelPRibbonBar::SetActiveCategory(CQelPRibbonCategory* pCategory) {
     if (m_pActiveCategory != NULL) m_pActiveCategory->SetActive(FALSE);
     m_pActiveCategory = pCategory;
     if (pCategory != NULL) pCategory->SetActive(TRUE);
-    if (GetSafeHwnd() != NULL) Invalidate();
+    if (GetSafeHwnd() != NULL) RecalcLayout();
 }
-
-void CQelPRibbonBar::DeactivateKeyboardFocus(BOOL /*bSetFocus*/) { HideKeyTips(); }
 
 // --- keyboard navigation ------------------------------------------------------
 
@@ -229,8 +273,6 @@ CQelPBaseRibbonElement* CQelPRibbonBar::FindNextFocusElement(UINT nChar, const C
 CFont* CQelPRibbonBar::GetBoldFont() {
     return m_pBoldFont != NULL && m_pBoldFont->GetSafeHandle() != NULL ? m_pBoldFont : &g_QelGlobalData.fontBold;
 }
-
-void CQelPRibbonBar::HideKeyTips() { ++m_nHideKeyTipsCountForTest; }
 
 CQelPBaseRibbonElement* CQelPRibbonBar::GetDroppedDown() {
     if (m_pActiveCategory != NULL) {

@@ -1,32 +1,47 @@
 // CQelPRibbonBar: the ribbon, a control bar (CQelPControlBar, which keeps
-// its font). This build carries what the theme switch, the workspace and the
-// keyboard manager ask of it: its two look settings and the label of its
-// application button, layout recalculation, the element search by command
-// id, the visibility mask that filters elements (-1: none) and whether it
-// replaces the frame caption, its active category and print-preview mode,
-// and the image strip that a frame's backstage
-// dialogs draw at their top right (empty: nothing loads it yet). Its
-// elements ask it for the bold font of menu headings and descriptions, the
-// label of separators in customization lists, its key tip hiding, the
-// options that choose icons for elements in the quick access toolbar, on the
-// tab row and in the backstage view, whether disabled elements stay out of
-// searches, which element's menu is open, its tooltip window and its context
-// menu, whether its caption and tab row stand on glass, and an edit tells it
-// when it gives the keyboard focus back. It owns its categories, one of
-// which is active, keeps the hide flags of a minimized or hidden ribbon and
-// finds the next element for the keyboard among a page's elements. The
-// bar's own layout and drawing, key tips, application button, quick access
-// toolbar and saved state come with the ribbon bar, which also fills that
-// strip.
+// its font). It owns its categories, one of which is active, keeps the hide
+// flags of a minimized or hidden ribbon, and embeds the quick access toolbar,
+// the elements on the right of the tab row and the customization table; the
+// application button is the application's (SetApplicationButton).
+//
+// It lays out and paints the toolbar's row (above the tabs when the toolbar
+// is on top, else below the page), the tab row with the application button,
+// and the active page (CQelPRibbonBarLayout.cpp); routes the mouse to them;
+// takes Alt and F10 from its frame, shows key tips level by level and runs
+// the element whose tip is typed, minimizes and restores itself, shows the
+// print preview category in print preview mode, draws menu images with its
+// elements and shows the frame's system menu (CQelPRibbonBarKeys.cpp); and
+// saves and loads its state (CQelPRibbonBarState.cpp).
+//
+// Its elements ask it for the bold font of menu headings and descriptions,
+// the label of separators in customization lists, the icon options of
+// elements in the quick access toolbar, on the tab row and in the backstage
+// view, whether disabled elements stay out of searches, which element's menu
+// is open, its tooltip window and its context menu, whether its caption and
+// tab row stand on glass, and an edit tells it when it gives the keyboard
+// focus back. It finds the next element for the keyboard among a page's
+// elements.
+//
+// The frame caption it can replace (caption elements, context captions and
+// MDI caption buttons), the application menu and its search, the backstage
+// view, its tooltips and the customize and context menus come with the
+// ribbon's application menu, backstage view and customization pages; until
+// then the customize and context menus show nothing.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
 
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPControlBar.h"
+#include "CQelPRibbonButtonsGroup.h"
+#include "CQelPRibbonCustomizationData.h"
+#include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPToolBarImages.h"
 
 class CQelPRibbonCategory;
+class CQelPRibbonKeyTip;
+class CQelPRibbonPanel;
+class CQelPToolbarMenuButton;
 
 class CQelPRibbonBar : public CQelPControlBar {
     DECLARE_DYNAMIC(CQelPRibbonBar)
@@ -49,11 +64,18 @@ public:
     void SetThemeLook(int nLook, BOOL bRecalc = TRUE);
     int GetThemeLook() const { return m_nThemeLook; }
     // Label of the application button ("File" in the flat themes).
-    void SetApplicationButtonLabel(LPCTSTR lpszLabel) { m_strApplicationButtonLabel = lpszLabel; }
+    // It is the scenic text of an application button (CQelPRibbonMainButton).
+    void SetApplicationButtonLabel(LPCTSTR lpszLabel);
     const CString& GetApplicationButtonLabel() const { return m_strApplicationButtonLabel; }
 
+    // Lays out the toolbar's row, the tab row and the active page in the
+    // client area and redraws.
     void RecalcLayout() override;
     void ResetAndRelayout();
+    // The height the bar needs: toolbar row, tab row and the active page.
+    int GetBarHeight(CDC* pDC);
+    int GetTabRowHeight() const;
+    int GetCaptionHeight() const { return m_nCaptionHeight; }
     // For tests: how many layouts ran since creation.
     int GetLayoutCountForTest() const { return m_nLayoutCountForTest; }
 
@@ -112,17 +134,17 @@ public:
     CQelPRibbonCategory* GetActiveCategory() const { return m_pActiveCategory; }
     void SetActiveCategory(CQelPRibbonCategory* pCategory);
     // Print-preview mode, switched on by the print preview view while it
-    // shows and off when it closes. This build keeps the mode; showing the
-    // print preview category in place of the others comes with the ribbon's
-    // categories.
-    virtual void SetPrintPreviewMode(BOOL bSet = TRUE) { m_bPrintPreviewMode = bSet; }
+    // shows and off when it closes. With print preview enabled and a print
+    // preview category set, the mode hides the categories shown and shows
+    // that one; leaving it brings back exactly the categories it hid.
+    virtual void SetPrintPreviewMode(BOOL bSet = TRUE);
     BOOL IsPrintPreviewMode() const { return m_bPrintPreviewMode; }
 
     // --- what the elements ask of the bar -----------------------------------
     // The bar's own bold font, else the display record's bold font.
     virtual CFont* GetBoldFont();
     void SetBoldFont(CFont* pFont) { m_pBoldFont = pFont; }
-    // Hides the key tips that are shown (the bar shows none until its key tips are built).
+    // Hides the key tip windows that are shown (they stay in the list).
     virtual void HideKeyTips();
     // How often HideKeyTips ran, read by tests only.
     int GetHideKeyTipsCountForTest() const { return m_nHideKeyTipsCountForTest; }
@@ -161,9 +183,7 @@ public:
     CToolTipCtrl* GetToolTipCtrl() const { return m_pToolTip; }
     void SetToolTipCtrl(CToolTipCtrl* pToolTip) { m_pToolTip = pToolTip; }
     // Shows the ribbon's context menu at a screen point for an element (or
-    // none). The bar's own customization menu comes with the
-    // bar's saved state and customization; until then the base shows nothing
-    // and a derived bar shows its own.
+    // none). The base shows nothing; a derived bar shows its own.
     virtual void OnShowRibbonContextMenu(CWnd* pWnd, int x, int y, CQelPBaseRibbonElement* pHit);
     // The caption the bar draws stands on glass (desktop composition), and
     // whether its tab row does too: the edit windows of quick access and
@@ -177,6 +197,122 @@ public:
     // between category tabs.
     int GetTabSeparatorOpacity() const { return m_nTabSeparatorOpacity; }
     void SetTabSeparatorOpacity(int nPercent) { m_nTabSeparatorOpacity = nPercent; }
+    // --- keyboard: key tips, Alt and F10 ------------------------------------
+    // The frame passes its key downs and ups of F10 and Alt (and any other
+    // key, which disarms the Alt timer); TRUE: the key is eaten.
+    BOOL ProcessMenuKey(CFrameWnd* pFrame, UINT nKey, UINT nFlags);
+    BOOL ProcessMenuKeyUp(CFrameWnd* pFrame, UINT nKey, UINT nFlags);
+    // Shows the key tips of the top level (pParent NULL) or of a category,
+    // panel or element (level 1). FALSE when key tips are off.
+    BOOL EnterKeyTipLevel(CObject* pParent, BOOL bSetFocus = TRUE);
+    // Shows the key tips; with a pending first character only the two-
+    // character tips that begin with it.
+    void ShowKeyTips(BOOL bRepos = FALSE);
+    // Runs the key tip typed (two-character tips take two keys); FALSE when
+    // the key matches none.
+    BOOL ProcessKeyTipKey(UINT nKey);
+    // Destroys every key tip window.
+    void RemoveAllKeyTips();
+    // The bar's cancel mode: key tips, auto-repeat, mouse marks, Alt timer.
+    void OnCancelMode();
+    int GetKeyTipLevel() const { return m_nKeyTipLevel; }
+    CObject* GetKeyTipParent() const { return m_pKeyTipParent; }
+    // The element, panel or category focused again when a level is left.
+    CObject* GetRestoreElement() const { return m_pRestoreElement; }
+    TCHAR GetPendingKeyTipChar() const { return m_chPendingKeyTip; }
+    const CQelPRibbonKeyTipArray& GetKeyTips() const { return m_arKeyTips; }
+    void EnableKeyTips(BOOL bEnable = TRUE) { m_bKeyTipsEnabled = bEnable; }
+    BOOL IsKeyTipsEnabled() const { return m_bKeyTipsEnabled; }
+    // Milliseconds Alt is held before the key tips show (timer 2).
+    void SetAltDelay(UINT nDelay) { m_nAltDelay = nDelay; }
+    UINT GetAltDelay() const { return m_nAltDelay; }
+    BOOL IsAltTimerArmed() const { return m_bAltTimerArmed; }
+    BOOL IsKeyTipsShownByAlt() const { return m_bKeyTipsShownByAlt; }
+    // Turns a virtual key into the character compared with key tips: the
+    // character of the key in the keyboard layout, upper-cased.
+    virtual void TranslateKeyTipKey(UINT& nKey);
+    // The element under a client point, or NULL (tab row, caption elements,
+    // quick access toolbar, then the active category).
+    virtual CQelPBaseRibbonElement* HitTest(CPoint point, BOOL bCheckActiveCategory = FALSE,
+                                            BOOL bCheckPanelCaption = FALSE);
+    // The element that has the keyboard focus mark, or NULL.
+    virtual CQelPBaseRibbonElement* GetFocused();
+    // Timer ids: auto-repeat of a pressed element, Alt held.
+    enum Timers { AutoRepeatTimer = 1, AltTimer = 2 };
+
+    // --- application button, quick access toolbar, tab row -----------------
+    // The application button (not owned; NULL: none). It takes the first key
+    // tip of the top level.
+    void SetApplicationButton(CQelPBaseRibbonElement* pButton);
+    CQelPBaseRibbonElement* GetApplicationButton() const { return m_pMainButton; }
+    CQelPRibbonQuickAccessToolbar& GetQuickAccessToolbar() { return m_QAToolbar; }
+    // Puts copies of the commands' elements on the quick access toolbar, in
+    // order (0: a separator); ids the ribbon does not have are dropped.
+    void SetQuickAccessCommands(const CList<UINT, UINT>& lstCommands);
+    // The ids of the toolbar's commands, in order (0 for a separator).
+    void GetQuickAccessCommands(CList<UINT, UINT>& lstCommands) const;
+    // Elements on the right of the tab row.
+    CQelPRibbonButtonsGroup& GetTabElements() { return m_TabElements; }
+    // The quick access toolbar's customize menu at a screen point; FALSE
+    // when none was shown (the bar has none of its own: a derived bar
+    // shows its menu here).
+    virtual BOOL ShowQuickAccessCustomizeMenu(CWnd* /*pWnd*/, int /*x*/, int /*y*/,
+                                              CQelPBaseRibbonElement* /*pButton*/) {
+        return FALSE;
+    }
+    // The backstage view is shown (it eats F10 and Alt and keeps the ribbon as it is).
+    virtual void OnBackstageViewShow(BOOL bShow) { m_bBackstageShown = bShow; }
+    BOOL IsBackstageViewShown() const { return m_bBackstageShown; }
+    // The customization table: hidden categories and panels, panel order and names.
+    CQelPRibbonCustomizationData& GetCustomizationData() { return m_CustomizationData; }
+    // The first search of elements by command id: the quick access toolbar
+    // (unless excluded), the categories (in visible-only mode the shown
+    // ones), the tab elements.
+    CQelPBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bExcludeQuickAccess = FALSE,
+                                     BOOL bDeep = FALSE);
+
+    // --- minimized state, print preview, menus -------------------------------
+    // Minimizes a shown ribbon and restores a minimized one (Ctrl+F1), then
+    // tells the frame QelM_ON_TOGGLE_RIBBON_MINIMIZE_STATE (wParam TRUE:
+    // now minimized).
+    void ToggleMinimizeState();
+    // Print preview shows this category in place of the others.
+    void EnablePrintPreview(BOOL bEnable = TRUE) { m_bPrintPreviewEnabled = bEnable; }
+    BOOL IsPrintPreviewEnabled() const { return m_bPrintPreviewEnabled; }
+    void SetPrintPreviewCategory(CQelPRibbonCategory* pCategory) { m_pPrintPreviewCategory = pCategory; }
+    CQelPRibbonCategory* GetPrintPreviewCategory() const { return m_pPrintPreviewCategory; }
+    // Receives the print preview category's first three panels when the mode starts.
+    virtual void SetupPrintPreviewPanels(CQelPRibbonPanel* /*pPanel0*/, CQelPRibbonPanel* /*pPanel1*/,
+                                         CQelPRibbonPanel* /*pPanel2*/) {}
+    // Draws the image of the element with the menu button's command (the
+    // edit commands' negative ids stand for theirs) into a menu item.
+    BOOL DrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
+    // The frame's system menu at a screen point, its items set as the
+    // frame's styles and state allow.
+    void ShowSysMenu(const CPoint& point);
+    // Fills the system menu as a frame of the style, zoomed or not, would
+    // show it (the menu ShowSysMenu shows).
+    static void PrepareSysMenu(CMenu* pMenu, DWORD dwStyle, BOOL bZoomed);
+    // Where the system menu is shown: records the menu and point; the real
+    // TrackPopupMenu when NULL.
+    typedef BOOL(WINAPI* TrackPopupMenuFn)(HMENU, UINT, int, int, int, HWND, const RECT*);
+    static TrackPopupMenuFn s_pfnTrackPopupMenu;
+
+    // --- saved state -----------------------------------------------------------
+    // REG_BINARY "State" under "<section path>QelRibbonBar-<id>" of the
+    // section "QelRibbonBar": DWORD 1, BOOL quick access toolbar on top,
+    // BOOL minimized, the count of the toolbar's commands (the archive's
+    // count form), then a UINT id for each (0: a separator). LoadState
+    // answers FALSE and leaves the bar as it was for a missing, truncated or
+    // foreign value.
+    BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    // The same bytes in an archive; a load throws the archive's exception on
+    // truncated or foreign data and then changes nothing.
+    void SerializeState(CArchive& ar);
+    // The state's bytes, and the bar set from them (FALSE: not a state).
+    void GetStateBytes(CByteArray& bytes) const;
+    BOOL ApplyStateBytes(const BYTE* pData, UINT nBytes);
 
 protected:
     BOOL m_bScenicLook;                      // scenic layout of the bar
@@ -206,4 +342,52 @@ protected:
     int m_nTabSeparatorOpacity = 0;     // percent of the tab separators' opacity
     BOOL m_bTransparentCaption;         // the caption stands on glass
     BOOL m_bTabRowOnGlass;              // the tab row stands on that glass
+
+    // --- keyboard, toolbar and state of the bar ------------------------------
+    // The bar registers with its frame when made, and leaves it when destroyed.
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode() { return DLGC_WANTALLKEYS; }
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // Places the toolbar, the tab row, the application button and the page in the rectangle.
+    void LayoutIn(CDC* pDC, const CRect& rectClient);
+    DECLARE_MESSAGE_MAP()
+    // The window that has the keyboard focus lies in the bar's top frame.
+    BOOL IsFocusInFrame() const;
+    // The category is shown: visible, not hidden by the mask nor by customization.
+    BOOL IsCategoryShown(CQelPRibbonCategory* pCategory) const;
+    void SetKeyTipFocusMark(BOOL bSet);
+
+    CQelPBaseRibbonElement* m_pMainButton;      // application button, not owned
+    CQelPRibbonQuickAccessToolbar m_QAToolbar;  // the quick access toolbar
+    CQelPRibbonButtonsGroup m_TabElements;      // elements on the right of the tab row
+    CQelPRibbonCustomizationData m_CustomizationData;
+    BOOL m_bKeyTipsEnabled;                         // Alt and F10 reach the key tips
+    UINT m_nAltDelay;                               // ms of Alt held before key tips show
+    BOOL m_bAltTimerArmed;                          // timer 2 runs
+    BOOL m_bKeyTipsShownByAlt;                      // key tips came from a held Alt
+    int m_nKeyTipLevel;                             // -1 none, 0 top, 1 inside a parent
+    CObject* m_pKeyTipParent;                       // category, panel or element; NULL: top
+    CObject* m_pRestoreElement;                     // focused again when the level is left
+    TCHAR m_chPendingKeyTip;                        // first character of a two-character tip
+    CQelPRibbonKeyTipArray m_arKeyTips;             // owned
+    BOOL m_bPrintPreviewEnabled;                    // SetPrintPreviewMode works
+    CQelPRibbonCategory* m_pPrintPreviewCategory;   // shown in print preview; owned by the list
+    CQelPRibbonCategory* m_pPrevActiveCategory;     // active before print preview
+    CArray<int, int> m_arHiddenByPreview;           // categories print preview hid
+    BOOL m_bRecalcPending;                          // a layout waits for an active category
+    CQelPBaseRibbonElement* m_pPressedElement;      // pressed by the mouse, or NULL
+    CQelPBaseRibbonElement* m_pHighlightedElement;  // under the mouse, or NULL
+    BOOL m_bBackstageShown;                         // the backstage view is shown
+    int m_nCaptionHeight;                           // the toolbar's row above the tabs; 0: none
+    int m_nTabRowHeight;                            // height of the tab row
 };

@@ -17,6 +17,7 @@ CQelPRibbonCategory::CQelPRibbonCategory(CQelPRibbonBar* pParentRibbonBar, LPCTS
 void CQelPRibbonCategory::CommonInit(CQelPRibbonBar* pBar, LPCTSTR lpszName) {
     m_pParentRibbonBar = pBar;
     m_nKey = -1;
+    m_bIsVisible = TRUE;
     m_dwDisplayMask = (DWORD)-1;
     m_bIsActive = FALSE;
     m_bIsCustom = FALSE;
@@ -63,6 +64,13 @@ void CQelPRibbonCategory::CommonInit(CQelPRibbonBar* pBar, LPCTSTR lpszName) {
 CQelPRibbonCategory::~CQelPRibbonCategory() {
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) delete m_arPanels[i];
     for (INT_PTR i = 0; i < m_arHidden.GetSize(); ++i) delete m_arHidden[i];
+}
+
+CString CQelPRibbonCategory::GetDisplayName() const {
+    CString strName;
+    if (m_pParentRibbonBar != NULL && m_pParentRibbonBar->GetCustomizationData().GetCategoryName(this, strName))
+        return strName;
+    return m_strName;
 }
 
 BOOL CQelPRibbonCategory::IsHiddenByMask() const {

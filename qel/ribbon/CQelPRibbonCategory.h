@@ -14,9 +14,8 @@
 // asks for them. Panels lie side by side; the stacked (vertical) page comes
 // with the ribbon's vertical layouts, the copies of its image lists scaled
 // by the bar's image scale with the bar's image scale, its copy
-// (CopyFrom) with the minimized ribbon's popup, and the panel order and
-// names of the ribbon's customization with the bar's customization data
-// (panels keep their stored order and names here).
+// (CopyFrom) with the minimized ribbon's popup. Panels stand in the order
+// of the bar's customization table and hide as it says.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -97,9 +96,9 @@ public:
     CQelPRibbonPanelMenuBar* GetParentMenuBar() const { return m_pParentMenuBar; }
     void SetParentMenuBar(CQelPRibbonPanelMenuBar* pBar) { m_pParentMenuBar = pBar; }
     const CString& GetName() const { return m_strName; }
-    // The name shown for the category: its name (the bar's customization
-    // table, which may rename categories, holds no entries until the bar's customization is built).
-    CString GetDisplayName() const { return m_strName; }
+    // The name shown for the category: the name the bar's customization
+    // table gives it, else its name.
+    CString GetDisplayName() const;
     const CString& GetKeys() const { return m_Tab.GetKeys(); }
     void SetKeys(LPCTSTR lpszKeys) { m_Tab.SetKeys(lpszKeys); }
     int GetKey() const { return m_nKey; }
@@ -108,6 +107,12 @@ public:
     void SetDisplayMask(DWORD dwMask) { m_dwDisplayMask = dwMask; }
     // The bar's mask shares no bit with the display mask.
     BOOL IsHiddenByMask() const;
+    // The bar shows the category's tab (print preview hides the others).
+    BOOL IsVisible() const { return m_bIsVisible; }
+    void SetVisible(BOOL bVisible = TRUE) { m_bIsVisible = bVisible; }
+    // Made by the user's customization.
+    BOOL IsCustom() const { return m_bIsCustom; }
+    void SetCustom(BOOL bSet = TRUE) { m_bIsCustom = bSet; }
     BOOL IsScenicLook() const;
     // The context colour of a context category: 0 none, 1 to 7 red, orange,
     // yellow, green, blue, indigo, violet.
@@ -200,6 +205,7 @@ protected:
 
     CString m_strName;                                        // tab text
     int m_nKey;                                               // key in the bar's customization data
+    BOOL m_bIsVisible;                                        // its tab is shown
     DWORD m_dwDisplayMask;                                    // shown while it shares a bit with the bar's mask
     BOOL m_bIsActive;                                         // the active page
     BOOL m_bIsCustom;                                         // created by customization

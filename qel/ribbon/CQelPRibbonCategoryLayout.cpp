@@ -48,7 +48,10 @@ void CQelPRibbonCategory::CleanUpSizes() {
     m_nMinWidth = -1;
 }
 
-BOOL CQelPRibbonCategory::IsPanelHidden(const CQelPRibbonPanel* pPanel) const { return pPanel->IsHidden(); }
+BOOL CQelPRibbonCategory::IsPanelHidden(const CQelPRibbonPanel* pPanel) const {
+    if (pPanel->IsHidden()) return TRUE;
+    return m_pParentRibbonBar != NULL && m_pParentRibbonBar->GetCustomizationData().IsPanelHidden(pPanel);
+}
 
 void CQelPRibbonCategory::ResetPanelStages() {
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) {
@@ -163,8 +166,15 @@ void CQelPRibbonCategory::RepositionPanels(CDC* pDC) {
     area.top = m_rect.top + kCategoryTopMargin;
     area.bottom = m_rect.bottom - 4;
     int x = area.left - m_nScrollOffset;
-    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) {
-        CQelPRibbonPanel* pPanel = m_arPanels[i];
+    // Panels stand in the order of the bar's customization table (stored
+    // order for panels it gives no place).
+    CArray<CQelPRibbonPanel*, CQelPRibbonPanel*> arOrdered;
+    if (m_pParentRibbonBar != NULL)
+        m_pParentRibbonBar->GetCustomizationData().SortPanels(m_arPanels, arOrdered);
+    else
+        arOrdered.Copy(m_arPanels);
+    for (INT_PTR i = 0; i < arOrdered.GetSize(); ++i) {
+        CQelPRibbonPanel* pPanel = arOrdered[i];
         if (IsPanelHidden(pPanel)) {
             pPanel->Reposition(pDC, CRect(0, 0, 0, 0));
             pPanel->OnAfterChangeRect(pDC);

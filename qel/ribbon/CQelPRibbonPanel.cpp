@@ -198,6 +198,13 @@ CQelPBaseRibbonElement* CQelPRibbonPanel::FindByID(UINT uiCmdID, BOOL bNonCustom
     return m_btnDefault.GetID() == uiCmdID ? &pThis->m_btnDefault : NULL;
 }
 
+CString CQelPRibbonPanel::GetDisplayName() const {
+    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    CString strName;
+    if (pBar != NULL && pBar->GetCustomizationData().GetPanelName(this, strName)) return strName;
+    return m_strName;
+}
+
 void CQelPRibbonPanel::GetElements(CQelPRibbonElementArray& arElements) {
     for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) m_arElements[i]->GetElements(arElements);
     if (m_btnLaunch.GetID() != 0) arElements.Add(&m_btnLaunch);

@@ -82,9 +82,9 @@ public:
 
     // --- names and state ------------------------------------------------------
     const CString& GetName() const { return m_strName; }
-    // The name shown for the panel: its name (the bar's customization table,
-    // which may rename panels, holds no entries until the bar's customization is built).
-    CString GetDisplayName() const { return m_strName; }
+    // The name shown for the panel: the name the bar's customization table
+    // gives it, else its name.
+    CString GetDisplayName() const;
     int GetKey() const { return m_nKey; }
     void SetKey(int nKey) { m_nKey = nKey; }
     BOOL IsCustom() const { return m_bIsCustom; }

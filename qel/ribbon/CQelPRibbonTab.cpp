@@ -132,7 +132,10 @@ BOOL CQelPRibbonTab::OnKey(BOOL /*bIsMenuKey*/) {
     if (IsDisabled() || m_pParent == NULL) return FALSE;
     if (m_pParent->GetParentMenuBar() != NULL) return TRUE;
     CQelPRibbonBar* pBar = m_pParent->GetParentRibbonBar();
-    if (pBar != NULL) pBar->SetActiveCategory(m_pParent);
+    if (pBar == NULL) return FALSE;
+    pBar->SetActiveCategory(m_pParent);
+    // The category's own key tips follow on a shown ribbon.
+    if (!pBar->IsMinimized()) pBar->EnterKeyTipLevel(m_pParent, FALSE);
     return FALSE;
 }
 

@@ -13,3 +13,6 @@
 #define IDS_QELP_RIBBON_GALLERY_ROW_UP   17123  // accessible name of its scroll-up button
 #define IDS_QELP_RIBBON_GALLERY_ROW_DOWN 17124  // ... of its scroll-down button
 #define IDI_QELP_RIBBON_MORE_COLORS      17105  // icon of a colour button's other-colours entry
+// The ribbon bar: the quick access toolbar's customize button tooltip while
+// commands have no room (libstrings.rc: its block holds other library strings).
+#define IDS_QELP_RIBBON_MORE_BUTTONS     16026

@@ -11,6 +11,9 @@
 // scrolled there row by row to the last, its popup's copies made and laid
 // out, and the popup scrolled row by row to the end. A program, not a
 // test: run it with tools/benchmark/run.sh ribbonbench.
+// Last, the ribbon bar's key tips: entering the key-tip level of a category
+// of 8 panels of 20 buttons (160 elements, each a key tip window placed and
+// shown) in a shown frame, and leaving it.
 //   ribbonbench [passes]
 #include <afxwin.h>
 
@@ -26,6 +29,7 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
+#include "CQelPRibbonKeyTip.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "DibCanvas.h"
@@ -187,6 +191,62 @@ void BenchGallery(CDC* pDC, int passes) {
            scrollPopup * 1000.0 / std::max(1, nPopupRows));
 }
 
+// --- the ribbon bar's key tips ----------------------------------------------------
+
+// Enters the key-tip level of a 160-element category and leaves it, best of
+// the passes, in a frame that holds the keyboard focus.
+void BenchKeyTipLevel(int passes) {
+    CFrameWnd* pFrame = new CFrameWnd;  // deletes itself with its window
+    if (!pFrame->Create(NULL, L"ribbonbench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1400, 400))) return;
+    pFrame->SetForegroundWindow();
+    pFrame->SetFocus();
+    CQelPRibbonBar bar;
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+    if (!bar.CWnd::Create(lpszClass, L"ribbon", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1400, 160), pFrame, 0xE803)) {
+        pFrame->DestroyWindow();
+        return;
+    }
+    bar.SetFont(&g_QelGlobalData.fontRegular, FALSE);
+    CQelPRibbonCategory* pCategory = bar.AddCategory(L"Home");
+    pCategory->SetKeys(L"H");
+    FillImages(pCategory->GetSmallImages(), CSize(16, 16), 1);
+    FillImages(pCategory->GetLargeImages(), CSize(32, 32), 1);
+    int nKey = 0;
+    for (int p = 0; p < kPanels; ++p) {
+        CQelPRibbonPanel* pPanel = pCategory->AddPanel(L"Panel");
+        for (int i = 0; i < kPanelButtons; ++i, ++nKey) {
+            CQelPRibbonButton* pButton = new CQelPRibbonButton(5000 + nKey, kWords[i % 8], 0, -1);
+            CString strKeys;
+            strKeys.Format(L"%c%c", L'A' + nKey / 26 % 26, L'A' + nKey % 26);
+            pButton->SetKeys(strKeys);
+            pPanel->Add(pButton);
+        }
+    }
+    bar.RecalcLayout();
+    double best = 1e9, leave = 1e9;
+    int nTips = 0;
+    for (int p = 0; p < passes; ++p) {
+        const double t0 = Now();
+        bar.EnterKeyTipLevel(pCategory, TRUE);
+        const double t1 = Now();
+        nTips = (int)bar.GetKeyTips().GetSize();
+        bar.DeactivateKeyboardFocus(TRUE);
+        const double t2 = Now();
+        best = std::min(best, (t1 - t0) * 1000.0);
+        leave = std::min(leave, (t2 - t1) * 1000.0);
+    }
+    int nShown = 0;
+    bar.EnterKeyTipLevel(pCategory, TRUE);
+    for (INT_PTR i = 0; i < bar.GetKeyTips().GetSize(); ++i)
+        nShown += bar.GetKeyTips()[i]->GetSafeHwnd() != NULL && bar.GetKeyTips()[i]->IsWindowVisible() ? 1 : 0;
+    bar.DeactivateKeyboardFocus(TRUE);
+    printf("key tips of a category of %d elements, best of %d passes\n", kPanels * kPanelButtons, passes);
+    printf("enter its key-tip level (%d tips, %d shown) %8.1f ms\n", nTips, nShown, best);
+    printf("leave it (the tip windows destroyed)      %10.1f ms\n", leave);
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -226,5 +286,6 @@ int main(int argc, char** argv) {
     BenchRibbonLayout(&dc, std::max(3, passes / 3));
     BenchGallery(&dc, std::max(3, passes / 3));
     dc.SelectObject(pOldFont);
+    BenchKeyTipLevel(std::max(3, passes / 3));
     return 0;
 }

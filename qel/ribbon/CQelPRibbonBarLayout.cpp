@@ -1,0 +1,222 @@
+// The ribbon bar's layout, painting and mouse: the quick access toolbar's
+// row (above the tabs when it is on top, else below the page), the tab row
+// with the application button on its left and the tab elements on its
+// right, and the active category's page under it (none while minimized).
+#include <algorithm>
+
+#include "CQelPGlobalUtils.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonTab.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+
+namespace {
+// Space left and right of a tab's text.
+const int kTabTextMargin = 12;
+// The page's height when the active category asks for none.
+const int kDefaultPageHeight = 92;
+}  // namespace
+
+int CQelPRibbonBar::GetTabRowHeight() const {
+    return g_QelGlobalData.nTextHeightHorz + g_QelGlobalUtils.ScaleByDPI(10) +
+           CQelPVisualManager::GetInstance()->GetRibbonCategoryTabExtraHeight();
+}
+
+void CQelPRibbonBar::RecalcLayout() {
+    ++m_nLayoutCountForTest;
+    if (GetSafeHwnd() == NULL) return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CClientDC dc(this);
+    CFont* pOldFont = dc.SelectObject(GetFont() != NULL ? GetFont() : &g_QelGlobalData.fontRegular);
+    LayoutIn(&dc, rectClient);
+    dc.SelectObject(pOldFont);
+    Invalidate();
+}
+
+void CQelPRibbonBar::LayoutIn(CDC* pDC, const CRect& rectClient) {
+    int y = rectClient.top;
+    // The quick access toolbar on top has a row of its own.
+    m_QAToolbar.SetParentRibbonBar(this);
+    CSize sizeQAT = m_QAToolbar.GetRegularSize(pDC);
+    if (m_bQuickAccessToolbarOnTop) {
+        m_QAToolbar.SetRect(CRect(rectClient.left, y, rectClient.left + sizeQAT.cx, y + sizeQAT.cy));
+        y += sizeQAT.cy;
+    }
+    m_nCaptionHeight = y - rectClient.top;
+
+    // The tab row.
+    m_nTabRowHeight = GetTabRowHeight();
+    const CRect rectTabRow(rectClient.left, y, rectClient.right, y + m_nTabRowHeight);
+    int x = rectTabRow.left;
+    if (m_pMainButton != NULL) {
+        m_pMainButton->OnCalcTextSize(pDC);
+        const int cx = std::max<int>(m_pMainButton->GetSize(pDC).cx, m_nTabRowHeight);
+        m_pMainButton->SetRect(CRect(x, rectTabRow.top, x + cx, rectTabRow.bottom));
+        m_pMainButton->OnAfterChangeRect(pDC);
+        x += cx;
+    }
+    int xRight = rectTabRow.right;
+    if (m_TabElements.GetCount() > 0) {
+        const CSize size = m_TabElements.GetRegularSize(pDC);
+        m_TabElements.SetRect(CRect(xRight - size.cx, rectTabRow.top, xRight, rectTabRow.bottom));
+        m_TabElements.OnAfterChangeRect(pDC);
+        xRight -= size.cx;
+    }
+    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
+        CQelPRibbonCategory* pCategory = m_arCategories[i];
+        CQelPRibbonTab& tab = pCategory->GetTab();
+        if (!IsCategoryShown(pCategory)) {
+            tab.SetRect(CRect(0, 0, 0, 0));
+            continue;
+        }
+        const int cxText = pDC->GetTextExtent(CQelPBaseRibbonElement::RemoveMnemonics(pCategory->GetName())).cx;
+        const int cxTab = cxText + 2 * kTabTextMargin;
+        const int cx = std::max<int>(0, std::min<int>(cxTab, xRight - x));
+        tab.SetShowToolTip(cx < cxTab);
+        tab.SetRect(cx > 0 ? CRect(x, rectTabRow.top, x + cx, rectTabRow.bottom) : CRect(0, 0, 0, 0));
+        x += cx;
+    }
+    y = rectTabRow.bottom;
+
+    // The page, then the toolbar's own row below it.
+    const int nQATBelow = m_bQuickAccessToolbarOnTop ? 0 : sizeQAT.cy;
+    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i)
+        if (m_arCategories[i] != m_pActiveCategory) m_arCategories[i]->SetRect(CRect(0, 0, 0, 0));
+    if (m_pActiveCategory != NULL && !IsMinimized()) {
+        const int nBottom = std::max<int>(y, rectClient.bottom - nQATBelow);
+        m_pActiveCategory->SetRect(CRect(rectClient.left, y, rectClient.right, nBottom));
+        m_pActiveCategory->RecalcLayout(pDC);
+        y = nBottom;
+    } else if (m_pActiveCategory != NULL) {
+        m_pActiveCategory->SetRect(CRect(0, 0, 0, 0));
+    }
+    if (!m_bQuickAccessToolbarOnTop)
+        m_QAToolbar.SetRect(CRect(rectClient.left, y, rectClient.left + sizeQAT.cx, y + sizeQAT.cy));
+    m_QAToolbar.OnAfterChangeRect(pDC);
+}
+
+int CQelPRibbonBar::GetBarHeight(CDC* pDC) {
+    CSize sizeQAT = m_QAToolbar.GetRegularSize(pDC);
+    int nHeight = sizeQAT.cy + GetTabRowHeight();
+    if (m_pActiveCategory != NULL && !IsMinimized()) {
+        const int nPage = m_pActiveCategory->GetMaxHeight(pDC);
+        nHeight += nPage > 0 ? nPage : kDefaultPageHeight;
+    }
+    return nHeight;
+}
+
+void CQelPRibbonBar::OnSize(UINT nType, int cx, int cy) {
+    CQelPControlBar::OnSize(nType, cx, cy);
+    RecalcLayout();
+}
+
+void CQelPRibbonBar::OnPaint() {
+    CPaintDC dc(this);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    if (pLook->OnFillRibbonBackground(&dc, this, rectClient) == QelNoColor)
+        dc.FillSolidRect(rectClient, g_QelGlobalData.clrBtnFace);
+    CFont* pOldFont = dc.SelectObject(GetFont() != NULL ? GetFont() : &g_QelGlobalData.fontRegular);
+    dc.SetBkMode(TRANSPARENT);
+    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
+        CQelPRibbonTab& tab = m_arCategories[i]->GetTab();
+        if (!tab.GetRect().IsRectEmpty()) tab.OnDraw(&dc);
+    }
+    if (m_pMainButton != NULL && !m_pMainButton->GetRect().IsRectEmpty()) m_pMainButton->OnDraw(&dc);
+    if (!m_TabElements.GetRect().IsRectEmpty()) m_TabElements.OnDraw(&dc);
+    if (m_pActiveCategory != NULL && !m_pActiveCategory->GetRect().IsRectEmpty()) m_pActiveCategory->OnDraw(&dc);
+    if (!m_QAToolbar.GetRect().IsRectEmpty()) m_QAToolbar.OnDraw(&dc);
+    dc.SelectObject(pOldFont);
+}
+
+// --- mouse -------------------------------------------------------------------------------
+
+void CQelPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    CQelPControlBar::OnLButtonDown(nFlags, point);
+    DeactivateKeyboardFocus(TRUE);
+    if (CQelPBaseRibbonElement* pDropped = GetDroppedDown()) pDropped->ClosePopupMenu();
+    HWND hwnd = GetSafeHwnd();
+    OnMouseMove(nFlags, point);
+    CQelPBaseRibbonElement* pHit = HitTest(point, FALSE, FALSE);
+    if (pHit != NULL) {
+        pHit->OnLButtonDown(point);
+        if (!::IsWindow(hwnd)) return;
+        pHit->SetPressed(TRUE);
+        CRect rect = pHit->GetRect();
+        rect.InflateRect(1, 1);
+        RedrawWindow(rect);
+        m_pPressedElement = pHit;
+    } else if (m_pActiveCategory != NULL && !IsMinimized()) {
+        m_pPressedElement = m_pActiveCategory->OnLButtonDown(point);
+        if (!::IsWindow(hwnd)) return;
+    }
+    int nDelay = 0;
+    if (m_pPressedElement != NULL && m_pPressedElement->IsAutoRepeatMode(nDelay))
+        SetTimer(AutoRepeatTimer, nDelay, NULL);
+}
+
+void CQelPRibbonBar::OnMouseMove(UINT nFlags, CPoint point) {
+    CQelPControlBar::OnMouseMove(nFlags, point);
+    CQelPBaseRibbonElement* pHit = HitTest(point, FALSE, FALSE);
+    const BOOL bButtonUp = (nFlags & MK_LBUTTON) == 0;
+    if (bButtonUp && m_pPressedElement != NULL && m_pPressedElement->IsPressed()) {
+        m_pPressedElement->SetPressed(FALSE);
+        m_pPressedElement->Redraw();
+    }
+    if (pHit != m_pHighlightedElement) {
+        if (m_pHighlightedElement != NULL) {
+            m_pHighlightedElement->OnHighlight(FALSE);
+            m_pHighlightedElement->SetHighlighted(FALSE);
+            m_pHighlightedElement->Redraw();
+        }
+        m_pHighlightedElement = NULL;
+        if (pHit != NULL && (bButtonUp || pHit == m_pPressedElement)) {
+            m_pHighlightedElement = pHit;
+            pHit->SetHighlighted(TRUE);
+            pHit->OnHighlight(TRUE);
+            pHit->Redraw();
+            pHit->OnMouseMove(point);
+        }
+    } else if (pHit != NULL) {
+        if (!pHit->IsHighlighted()) {
+            pHit->SetHighlighted(TRUE);
+            pHit->Redraw();
+        }
+        pHit->OnMouseMove(point);
+    }
+    if (m_pActiveCategory != NULL && !IsMinimized()) m_pActiveCategory->OnMouseMove(point);
+}
+
+void CQelPRibbonBar::OnLButtonUp(UINT nFlags, CPoint point) {
+    CQelPControlBar::OnLButtonUp(nFlags, point);
+    KillTimer(AutoRepeatTimer);
+    HWND hwnd = GetSafeHwnd();
+    CQelPBaseRibbonElement* pHit = HitTest(point, FALSE, FALSE);
+    if (pHit != NULL) {
+        pHit->OnLButtonUp(point);
+        if (!::IsWindow(hwnd)) return;
+        pHit->SetPressed(FALSE);
+        pHit->Redraw();
+    }
+    if (m_pActiveCategory != NULL && !IsMinimized()) {
+        m_pActiveCategory->OnLButtonUp(point);
+        if (!::IsWindow(hwnd)) return;
+    }
+    if (m_pPressedElement != NULL) {
+        m_pPressedElement->SetPressed(FALSE);
+        m_pPressedElement->Redraw();
+        m_pPressedElement = NULL;
+    }
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    ScreenToClient(&ptCursor);
+    OnMouseMove(0, ptCursor);
+}
+
+void CQelPRibbonBar::OnLButtonDblClk(UINT /*nFlags*/, CPoint point) {
+    CQelPBaseRibbonElement* pHit = HitTest(point, FALSE, FALSE);
+    if (pHit != NULL) pHit->OnLButtonDblClk(point);
+}

@@ -1,0 +1,53 @@
+// CQelPRibbonMainButton: the application button in the ribbon's top-left
+// corner. Announced as "Application menu" when it has no text, a drop-down
+// grid button (role 58) that has a popup and takes the focus; a double click
+// in the classic look closes the frame. In the scenic look it shows its
+// scenic text (set by the theme switch) instead of an image.
+//
+// It opens the application menu or the backstage view of the bar's
+// application categories (ShowMainPanel); the bar keeps no application
+// category until the application menu (CQelPRibbonMainPanel) and the
+// backstage view are built, so ShowMainPanel answers FALSE and the button
+// acts as a plain button.
+#pragma once
+#include "CQelPRibbonButton.h"
+#include "CQelPToolBarImages.h"
+
+class CQelPRibbonMainButton : public CQelPRibbonButton {
+    DECLARE_DYNCREATE(CQelPRibbonMainButton)
+public:
+    CQelPRibbonMainButton();
+
+    BOOL FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) override;
+    // The measured scenic text size when there is one; else the scenic
+    // image's in the scenic look, else the classic image's.
+    CSize GetImageSize(BOOL bSmall) const override;
+    BOOL CanBeAddedToQuickAccessToolbar() const override { return FALSE; }
+    int AddToListBox(CListBox* /*pListBox*/, BOOL /*bDeep*/) override { return -1; }
+    CQelPGridRow* AddToGrid(CQelPGridCtrl* /*pGrid*/, CQelPGridRow* /*pParentRow*/) override { return NULL; }
+    void OnCalcTextSize(CDC* pDC) override;
+    BOOL OnKey(BOOL bIsMenuKey) override;
+    BOOL IsNotOnRibbonBar() const override { return FALSE; }
+    void OnLButtonDown(CPoint point) override;
+    void OnLButtonDblClk(CPoint point) override;
+    void OnAccDefaultAction() override { ShowMainPanel(); }
+    BOOL IsApplicationButton() const override { return TRUE; }
+    BOOL IsImageVisible() const override { return FALSE; }
+
+    // The text shown in the scenic look (NULL: none).
+    void SetScenicText(LPCTSTR lpszText) { m_strScenicText = lpszText != NULL ? lpszText : L""; }
+    const CString& GetScenicText() const { return m_strScenicText; }
+    CQelPToolBarImages& GetImage() { return m_Image; }
+    CQelPToolBarImages& GetScenicImage() { return m_ImageScenic; }
+    // Opens the application menu or the backstage view; FALSE when nothing opened.
+    BOOL ShowMainPanel();
+
+protected:
+    // The bar this button sits on looks scenic.
+    BOOL IsScenic() const;
+
+    CQelPToolBarImages m_Image;        // the classic look's image
+    CQelPToolBarImages m_ImageScenic;  // the scenic look's image
+    CString m_strScenicText;           // shown instead of an image in the scenic look
+    CSize m_sizeScenicText;            // its measured extent; 0 x 0 when none
+};

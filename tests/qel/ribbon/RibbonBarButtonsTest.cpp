@@ -1,0 +1,255 @@
+// The ribbon bar's own buttons and menus: the application button, the
+// caption buttons, the system menu and the images the bar draws into menu
+// items.
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonCaptionButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonMainButton.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPToolbarMenuButton.h"
+#include "RibbonBarKit.h"
+
+namespace {
+
+// Takes a WM_SYSCOMMAND posted to the window out of the queue (so that it
+// closes nothing); its command, or 0 when none was posted.
+WPARAM TakeSysCommand(HWND hwnd) {
+    MSG msg;
+    if (!::PeekMessage(&msg, hwnd, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE)) return 0;
+    return msg.wParam;
+}
+
+TEST(RibbonApplicationButton, AnEmptyTextIsAnnouncedAsApplicationMenu) {
+    CQelPRibbonMainButton button;
+    QelAccessibilityData data;
+    button.FillAccessibilityData(NULL, data);
+    EXPECT_EQ(L"Application menu", data.m_strAccName);
+    EXPECT_EQ(58, data.m_nAccRole);
+    EXPECT_EQ(0x40000000u | 0x100000u, (UINT)data.m_bAccState);
+    button.SetHighlighted(TRUE);
+    button.FillAccessibilityData(NULL, data);
+    EXPECT_EQ(0x40000000u | 0x100000u | 4u, (UINT)data.m_bAccState);
+    button.SetHighlighted(FALSE);
+    button.SetFocusedFlag(TRUE);
+    button.SetText(L"File");
+    button.FillAccessibilityData(NULL, data);
+    EXPECT_EQ(L"File", data.m_strAccName);
+    EXPECT_EQ(0x40000000u | 0x100000u | 4u, (UINT)data.m_bAccState);
+    EXPECT_FALSE(button.CanBeAddedToQuickAccessToolbar());
+    EXPECT_TRUE(button.IsApplicationButton());
+}
+
+TEST(RibbonApplicationButton, AClassicDoubleClickClosesTheFrameAScenicOneDoesNothing) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonMainButton button;
+    host.bar().SetApplicationButton(&button);
+    const HWND hwndFrame = host.frame()->GetSafeHwnd();
+    button.OnLButtonDblClk(CPoint(5, 5));
+    EXPECT_EQ((WPARAM)SC_CLOSE, TakeSysCommand(hwndFrame));
+    button.SetDisabled(TRUE);
+    button.OnLButtonDblClk(CPoint(5, 5));
+    EXPECT_EQ(0u, TakeSysCommand(hwndFrame));
+    button.SetDisabled(FALSE);
+    host.bar().SetScenicLook(TRUE, FALSE);
+    button.OnLButtonDblClk(CPoint(5, 5));
+    EXPECT_EQ(0u, TakeSysCommand(hwndFrame));
+    // Without an application menu to open, nothing opens.
+    EXPECT_FALSE(button.ShowMainPanel());
+    host.bar().SetApplicationButton(NULL);
+}
+
+TEST(RibbonApplicationButton, TheThemesLabelIsTheScenicTextMeasuredOnlyInTheScenicLook) {
+    CQelPRibbonBar bar;
+    CQelPRibbonMainButton button;
+    bar.SetApplicationButton(&button);
+    bar.SetApplicationButtonLabel(L"文件");
+    EXPECT_EQ(L"文件", button.GetScenicText());
+    FillStrip(button.GetImage(), CSize(20, 20), 1);
+    FontDC dc;
+    button.OnCalcTextSize(dc.get());
+    EXPECT_EQ(CSize(20, 20), button.GetImageSize(TRUE)) << "classic look: the image";
+    bar.SetScenicLook(TRUE, FALSE);
+    button.OnCalcTextSize(dc.get());
+    EXPECT_EQ(dc.Extent(L"文件"), button.GetImageSize(TRUE));
+    // Scenic without a text: the scenic image, else the classic one.
+    button.SetScenicText(NULL);
+    button.OnCalcTextSize(dc.get());
+    EXPECT_EQ(CSize(20, 20), button.GetImageSize(TRUE));
+    FillStrip(button.GetScenicImage(), CSize(24, 24), 1);
+    EXPECT_EQ(CSize(24, 24), button.GetImageSize(TRUE));
+    bar.SetApplicationButton(NULL);
+}
+
+TEST(RibbonCaptionButton, TheMenuButtonSizePlusExtraAndACommandOnlyWhenReleasedHotAndPressed) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonCaptionButton button(SC_MINIMIZE);
+    button.SetParentRibbonBar(&host.bar());
+    EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXMENUSIZE), ::GetSystemMetrics(SM_CYMENUSIZE)), button.GetRegularSize(NULL));
+    button.SetExtraSize(CSize(3, 2));
+    EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXMENUSIZE) + 3, ::GetSystemMetrics(SM_CYMENUSIZE) + 2),
+              button.GetCompactSize(NULL));
+    EXPECT_TRUE(button.IsCaptionButton());
+
+    const HWND hwndFrame = host.frame()->GetSafeHwnd();
+    const struct {
+        BOOL bHighlighted, bPressed;
+        WPARAM command;
+    } cases[] = {{FALSE, FALSE, 0}, {TRUE, FALSE, 0}, {FALSE, TRUE, 0}, {TRUE, TRUE, SC_MINIMIZE}};
+    for (const auto& c : cases) {
+        button.SetHighlighted(c.bHighlighted);
+        button.SetPressed(c.bPressed);
+        button.OnLButtonUp(CPoint(1, 1));
+        EXPECT_EQ(c.command, TakeSysCommand(hwndFrame)) << c.bHighlighted << c.bPressed;
+    }
+    EXPECT_FALSE(button.IsPressed());
+    // A button of an MDI child sends to the child.
+    CQelPRibbonCaptionButton child(SC_CLOSE, host.bar().GetSafeHwnd());
+    child.SetHighlighted(TRUE);
+    child.SetPressed(TRUE);
+    child.OnLButtonUp(CPoint(1, 1));
+    EXPECT_EQ((WPARAM)SC_CLOSE, TakeSysCommand(host.bar().GetSafeHwnd()));
+    EXPECT_EQ(0u, TakeSysCommand(hwndFrame));
+}
+
+// --- the system menu ------------------------------------------------------------
+
+// A system menu with the six commands.
+class SysMenu {
+public:
+    SysMenu() {
+        menu.CreatePopupMenu();
+        const UINT ids[] = {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE};
+        for (UINT nID : ids) menu.AppendMenu(MF_STRING, nID, L"item");
+    }
+    // -1: absent; else 1 enabled, 0 grey.
+    int State(UINT nID) {
+        const UINT nState = menu.GetMenuState(nID, MF_BYCOMMAND);
+        if (nState == (UINT)-1) return -1;
+        return (nState & (MF_GRAYED | MF_DISABLED)) == 0 ? 1 : 0;
+    }
+    CMenu menu;
+};
+
+TEST(RibbonSysMenu, ItemsFollowTheFrameStyleAndState) {
+    const DWORD dwAll = WS_OVERLAPPEDWINDOW;
+    const struct {
+        DWORD dwStyle;
+        BOOL bZoomed;
+        int restore, move, size, minimize, maximize;
+    } cases[] = {
+        {dwAll, FALSE, 0, 1, 1, 1, 1},
+        {dwAll, TRUE, 1, 0, 0, 1, 0},
+        {dwAll & ~WS_THICKFRAME, FALSE, 0, 1, 0, 1, 1},
+        {dwAll & ~WS_THICKFRAME, TRUE, 1, 0, 0, 1, 0},
+        {dwAll & ~WS_MAXIMIZEBOX, FALSE, -1, 1, 1, 1, -1},
+        {dwAll & ~WS_MINIMIZEBOX, FALSE, 0, 1, 1, -1, 1},
+        {WS_CAPTION | WS_SYSMENU, FALSE, -1, 1, 0, -1, -1},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(i++);
+        SysMenu sys;
+        CQelPRibbonBar::PrepareSysMenu(&sys.menu, c.dwStyle, c.bZoomed);
+        EXPECT_EQ(c.restore, sys.State(SC_RESTORE));
+        EXPECT_EQ(c.move, sys.State(SC_MOVE));
+        EXPECT_EQ(c.size, sys.State(SC_SIZE));
+        EXPECT_EQ(c.minimize, sys.State(SC_MINIMIZE));
+        EXPECT_EQ(c.maximize, sys.State(SC_MAXIMIZE));
+        EXPECT_EQ(1, sys.State(SC_CLOSE));
+        EXPECT_EQ((UINT)SC_CLOSE, ::GetMenuDefaultItem(sys.menu.GetSafeHmenu(), FALSE, 0));
+    }
+}
+
+struct TrackedMenu {
+    UINT nFlags = 0;
+    POINT pt = {0, 0};
+    HWND hwndOwner = NULL;
+    int nCalls = 0;
+} g_tracked;
+
+BOOL WINAPI RecordTrack(HMENU, UINT nFlags, int x, int y, int, HWND hwnd, const RECT*) {
+    g_tracked.nFlags = nFlags;
+    g_tracked.pt = {x, y};
+    g_tracked.hwndOwner = hwnd;
+    ++g_tracked.nCalls;
+    return 0;
+}
+
+TEST(RibbonSysMenu, TheFramesMenuShowsCentredAtThePointOwnedByTheBarsParent) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    g_tracked = TrackedMenu();
+    CQelPRibbonBar::s_pfnTrackPopupMenu = &RecordTrack;
+    host.bar().ShowSysMenu(CPoint(120, 80));
+    CQelPRibbonBar::s_pfnTrackPopupMenu = NULL;
+    EXPECT_EQ(1, g_tracked.nCalls);
+    EXPECT_EQ((UINT)TPM_CENTERALIGN, g_tracked.nFlags & TPM_CENTERALIGN);
+    EXPECT_EQ(120, g_tracked.pt.x);
+    EXPECT_EQ(80, g_tracked.pt.y);
+    EXPECT_EQ(host.frame()->GetSafeHwnd(), g_tracked.hwndOwner);
+    EXPECT_EQ(0u, TakeSysCommand(host.frame()->GetSafeHwnd()));
+}
+
+// --- menu images ------------------------------------------------------------------
+
+class MenuImageButton : public CQelPRibbonButton {
+public:
+    MenuImageButton(UINT nID, CSize size) : CQelPRibbonButton(nID, L"Paste"), size_(size) {}
+    CSize GetImageSize(BOOL bSmall) const override {
+        scalingSeen = g_QelGlobalData.bDpiScaling;
+        smallAsked = bSmall;
+        return size_;
+    }
+    BOOL OnDrawMenuImage(CDC*, CRect rect) override {
+        drawnRect = rect;
+        disabledWhileDrawn = IsDisabled();
+        checkedWhileDrawn = IsChecked();
+        return TRUE;
+    }
+    CSize size_;
+    mutable BOOL scalingSeen = -1, smallAsked = -1;
+    CRect drawnRect;
+    BOOL disabledWhileDrawn = -1, checkedWhileDrawn = -1;
+};
+
+TEST(RibbonMenuImage, TheEditIdsStandForTheirCommandsAndTheImageIsCentredWithoutScaling) {
+    CQelPRibbonBar bar;
+    MenuImageButton* pPaste = new MenuImageButton(0xE125, CSize(16, 16));
+    bar.AddCategory(L"Home")->AddPanel(L"Clipboard")->Add(pPaste);
+    pPaste->SetChecked(TRUE);
+    DibCanvas canvas(40, 40);
+    const BOOL bScaling = g_QelGlobalData.bDpiScaling;
+    g_QelGlobalData.bDpiScaling = TRUE;
+
+    CQelPToolbarMenuButton item((UINT)-10004, NULL, -1, L"Paste");
+    item.m_nStyle = 0x40000;  // disabled, not checked
+    EXPECT_TRUE(bar.DrawMenuImage(&canvas.cdc(), &item, CRect(0, 0, 24, 22)));
+    EXPECT_FALSE(pPaste->scalingSeen);
+    EXPECT_TRUE(pPaste->smallAsked);
+    EXPECT_TRUE(g_QelGlobalData.bDpiScaling);
+    EXPECT_EQ(CRect(4, 3, 20, 19), pPaste->drawnRect);
+    EXPECT_TRUE(pPaste->disabledWhileDrawn);
+    EXPECT_FALSE(pPaste->checkedWhileDrawn);
+    EXPECT_FALSE(pPaste->IsDisabled());
+    EXPECT_TRUE(pPaste->IsChecked());
+
+    item.m_nStyle = 0x10000;  // checked
+    EXPECT_TRUE(bar.DrawMenuImage(&canvas.cdc(), &item, CRect(0, 0, 24, 22)));
+    EXPECT_FALSE(pPaste->disabledWhileDrawn);
+    EXPECT_TRUE(pPaste->checkedWhileDrawn);
+
+    // Too big for the item, another edit command the ribbon lacks, no command: nothing.
+    EXPECT_FALSE(bar.DrawMenuImage(&canvas.cdc(), &item, CRect(0, 0, 15, 22)));
+    CQelPToolbarMenuButton copy((UINT)-10003, NULL, -1, L"Copy");
+    EXPECT_FALSE(bar.DrawMenuImage(&canvas.cdc(), &copy, CRect(0, 0, 24, 22)));
+    CQelPToolbarMenuButton none(0, NULL, -1, L"None");
+    EXPECT_FALSE(bar.DrawMenuImage(&canvas.cdc(), &none, CRect(0, 0, 24, 22)));
+    g_QelGlobalData.bDpiScaling = bScaling;
+}
+
+}  // namespace
