@@ -41,7 +41,8 @@ public:
     virtual BOOL UsesGridGroupLine() override;
     // The grid's theme flag: set.
     virtual BOOL GetGridThemeFlag() override;
-    virtual BOOL RibbonSlot413() override;
+    // Backstage rows are 10 pixels higher under the flat-colour condition.
+    virtual BOOL HasTallBackstageItems() override;
     virtual BOOL UsesWhiteDialogBackground() override;
     // Slot 501: the VS2012 frame border, but active frames of the dark-gray
     // style in the theme dark shadow.

@@ -69,6 +69,8 @@ class CQelPToolbarEditBoxButton;
 class CQelPToolbarMenuButton;
 class CQelPTreeCtrl;
 class CQelPURLLinkButton;
+// Image strips that a look adapts (slot 349).
+class CQelPToolBarImages;
 struct QelCalendarColors;
 struct QelGaugeColorScheme;
 struct QelLinearGaugeColorScheme;
@@ -85,6 +87,12 @@ struct QelPWinUITilesColors;
 // ResetPlannerDrawState, 275 SetPlannerView. Row 257 takes the view in place
 // of the appointment, row 271 the day's today and selected states, and row 275
 // a caption-bottom flag (kept in m_nPlannerView) in place of a view type.
+
+// The ribbon rows 349, 390, 413, 430 and 442 carry the names their callers
+// and looks know them by; they were RibbonSlot349 (an element and a flag in
+// place of the two image strips), RibbonSlot390 (an element only, in place of
+// the DC, buttons group and rectangle), RibbonSlot413, RibbonSlot430 and
+// RibbonSlot442.
 
 // The base answer of an operation without a result.
 #define QELP_VM_NOTHING (void)0
@@ -471,7 +479,7 @@ struct QelPWinUITilesColors;
     /* ribbon */ \
     X(347, BOOL, IsRibbonScenicLook, (), STUB, FALSE) \
     X(348, BOOL, RibbonSlot348, (), STUB, FALSE) \
-    X(349, void, RibbonSlot349, (CQelPBaseRibbonElement* pElement, BOOL bFlag), STUB, QELP_VM_NOTHING) \
+    X(349, void, AdaptRibbonImageStrip, (CQelPToolBarImages* pSource, CQelPToolBarImages* pTarget), STUB, QELP_VM_NOTHING) \
     X(350, COLORREF, OnDrawGridGroupLine, (CDC* pDC, int x1, int x2, int y), BUILT, QelNoColor) \
     X(351, void, OnDrawRibbonMainPanelFrame, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
     X(352, void, OnDrawRibbonApplicationButtonText, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
@@ -512,7 +520,7 @@ struct QelPWinUITilesColors;
     X(387, BOOL, IsRibbonBackstageImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
     X(388, COLORREF, GetRibbonComboTextColor, (BOOL bDisabled), STUB, QelNoColor) \
     X(389, void, OnDrawRibbonCaptionButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
-    X(390, COLORREF, RibbonSlot390, (CQelPBaseRibbonElement* pElement), STUB, QelNoColor) \
+    X(390, COLORREF, OnDrawRibbonButtonsGroup, (CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect), BUILT, QelNoColor) \
     X(391, void, OnDrawDropDownArrow, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
     X(392, void, OnDrawRibbonMainPanelBorder, (CDC* pDC, CWnd* pPanel, CRect rect), STUB, QELP_VM_NOTHING) \
     X(393, void, OnFillRibbonMainPanel, (CDC* pDC, CWnd* pPanel, CRect rect), STUB, QELP_VM_NOTHING) \
@@ -535,7 +543,7 @@ struct QelPWinUITilesColors;
     X(410, void, OnFillRibbonPanelMenuBar, (CDC* pDC, CWnd* pBar, CRect rect), STUB, QELP_VM_NOTHING) \
     X(411, int, GetRibbonPanelMenuBorderSize, (), STUB, 0) \
     X(412, void, OnDrawRibbonSeparator, (CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect, BOOL bHorz), STUB, QELP_VM_NOTHING) \
-    X(413, BOOL, RibbonSlot413, (), STUB, FALSE) \
+    X(413, BOOL, HasTallBackstageItems, (), STUB, FALSE) \
     X(414, void, OnDrawRibbonKeyTip, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip), STUB, QELP_VM_NOTHING) \
     X(415, void, OnDrawRibbonCheckMark, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
     X(416, void, OnDrawRibbonRadioMark, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
@@ -552,7 +560,7 @@ struct QelPWinUITilesColors;
     X(427, CSize, GetRibbonMenuArrowSize, (), STUB, CSize(0, 0)) \
     X(428, BOOL, RibbonSlot428, (), STUB, FALSE) \
     X(429, BOOL, RibbonSlot429, (), STUB, FALSE) \
-    X(430, void, RibbonSlot430, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), STUB, QELP_VM_NOTHING) \
+    X(430, void, OnDrawRibbonPanelSeparator, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), STUB, QELP_VM_NOTHING) \
     X(431, BOOL, RibbonSlot431, (), STUB, TRUE) \
     X(432, void, OnFillRibbonMenuGallery, (CDC* pDC, CQelPBaseRibbonElement* pGallery, CRect rect), STUB, QELP_VM_NOTHING) \
     X(433, BOOL, RibbonSlot433, (), STUB, FALSE) \
@@ -564,7 +572,7 @@ struct QelPWinUITilesColors;
     X(439, void, SetBackstageMode, (int nMode), STUB, QELP_VM_NOTHING) \
     X(440, void, RibbonSlot440, (), STUB, QELP_VM_NOTHING) \
     X(441, void, OnDrawRibbonMenuArrow, (CDC* pDC, CRect rect, int nImage, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(442, void, RibbonSlot442, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), STUB, QELP_VM_NOTHING) \
+    X(442, void, OnFillRibbonBackstageBackground, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), STUB, QELP_VM_NOTHING) \
     /* standard controls and pop-up menu metrics */ \
     X(443, BOOL, DrawTextOnGlass, (CDC* pDC, CString strText, CRect rect, UINT uiFormat, int nGlowSize, COLORREF clrText), BUILT, FALSE) \
     X(444, BOOL, DrawIconOnGlass, (CDC* pDC, HICON hIcon, CRect rect), BUILT, FALSE) \
@@ -642,7 +650,7 @@ struct StubRange {
     int first;
     int last;
 };
-constexpr StubRange StubRanges[] = {{347, 349}, {351, 368}, {372, 442}};
+constexpr StubRange StubRanges[] = {{347, 349}, {351, 368}, {372, 389}, {391, 442}};
 
 #define QELP_VM_BODY_IS_STUB_BUILT                                false
 #define QELP_VM_BODY_IS_STUB_STUB                                 true
