@@ -78,6 +78,14 @@ public:
     // The font of backstage items, or NULL for the host's; NULL in the base.
     virtual CFont* GetBackstageItemFont(CQelPBaseRibbonElement* /*pElement*/) { return NULL; }
 
+protected:
+    // The strip of the six ribbon zoom buttons (minus and plus, each normal,
+    // hot and pressed) of the radius, rendered through the Direct2D graphics
+    // manager; NULL when that cannot be created. Slot 404 keeps it in
+    // m_pRibbonZoomImages.
+    CQelPToolBarImages* CreateRibbonZoomImages(CQelPBaseRibbonElement* pSlider, int nRadius);
+
+public:
     // The active instance, created on first use from the registered class.
     static CQelPVisualManager* GetInstance();
     // Deletes the active instance (only one GetInstance made, with TRUE).

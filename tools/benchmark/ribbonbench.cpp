@@ -6,7 +6,9 @@
 // button. Then a ribbon of 10 categories of 8 panels of 20 buttons: its
 // first layout (every panel's list of widths made, then the stages chosen
 // and the panels placed) and its layouts at 20 page widths as a window is
-// resized (the lists of widths kept), with their ratio. A program, not a
+// resized (the lists of widths kept), with their ratio. Last, that ribbon's
+// paint (every category drawn, each laid out at 1,600 pixels) in the base
+// look and in theme 25 (the 2016 look, colourful style). A program, not a
 // test: run it with tools/benchmark/run.sh ribbonbench.
 //   ribbonbench [passes]
 #include <afxwin.h>
@@ -22,6 +24,7 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPVisualManager2016.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 
@@ -126,6 +129,37 @@ void BenchRibbonLayout(CDC* pDC, int passes) {
     printf("panels shown collapsed at 200 pixels      %10d of %d\n", nCollapsed, kCategories * kPanels);
 }
 
+// One paint of every category of the ribbon in the active look, best of the
+// passes; milliseconds.
+double PaintRibbon(CDC* pDC, int passes) {
+    CQelPRibbonBar bar;
+    FillRibbon(bar);
+    LayOutRibbon(bar, pDC, 1600);
+    DibCanvas canvas(1600, 120);
+    CFont* pOldFont = canvas.cdc().SelectObject(&g_QelGlobalData.fontRegular);
+    double best = 1e9;
+    for (int p = 0; p < passes; ++p) {
+        const double t0 = Now();
+        for (int c = 0; c < bar.GetCategoryCount(); ++c) bar.GetCategory(c)->OnDraw(&canvas.cdc());
+        best = std::min(best, (Now() - t0) * 1000.0);
+    }
+    canvas.cdc().SelectObject(pOldFont);
+    return best;
+}
+
+// The ribbon's paint in the base look and in theme 25.
+void BenchRibbonPaint(CDC* pDC, int passes) {
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    CQelPVisualManager::GetInstance();
+    const double base = PaintRibbon(pDC, passes);
+    CQelPVisualManager2016::SetStyle(0);
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2016));
+    CQelPVisualManager::GetInstance();
+    const double theme25 = PaintRibbon(pDC, passes);
+    printf("paint of the %d categories, base look          %10.1f ms\n", kCategories, base);
+    printf("paint of the %d categories, theme 25           %10.1f ms\n", kCategories, theme25);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +197,7 @@ int main(int argc, char** argv) {
 
     pOldFont = dc.SelectObject(&g_QelGlobalData.fontRegular);
     BenchRibbonLayout(&dc, std::max(3, passes / 3));
+    BenchRibbonPaint(&dc, std::max(3, passes / 3));
     dc.SelectObject(pOldFont);
     return 0;
 }
