@@ -67,9 +67,6 @@ public:
     // TRUE (after the slots; the base look has them).
     virtual BOOL UsesFrameShadows() { return TRUE; }
     // ---- Ribbon operations without a slot of their own (after the slots) ----
-    // Background of a row of a buttons group; the text colour for its
-    // children, QelNoColor: keep the DC's. The base draws nothing.
-    virtual COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect);
     // Background of a ribbon label; its text colour, QelNoColor: keep the
     // DC's. The base draws nothing.
     virtual COLORREF OnDrawRibbonLabel(CDC* pDC, CQelPBaseRibbonElement* pLabel, CRect rect);
@@ -80,9 +77,15 @@ public:
     virtual BOOL IsRibbonTextUpperCase(CQelPBaseRibbonElement* /*pElement*/) { return FALSE; }
     // The font of backstage items, or NULL for the host's; NULL in the base.
     virtual CFont* GetBackstageItemFont(CQelPBaseRibbonElement* /*pElement*/) { return NULL; }
-    // Backstage rows are 10 pixels higher; FALSE in the base.
-    virtual BOOL HasTallBackstageItems() { return FALSE; }
 
+protected:
+    // The strip of the six ribbon zoom buttons (minus and plus, each normal,
+    // hot and pressed) of the radius, rendered through the Direct2D graphics
+    // manager; NULL when that cannot be created. Slot 404 keeps it in
+    // m_pRibbonZoomImages.
+    CQelPToolBarImages* CreateRibbonZoomImages(CQelPBaseRibbonElement* pSlider, int nRadius);
+
+public:
     // The active instance, created on first use from the registered class.
     static CQelPVisualManager* GetInstance();
     // Deletes the active instance (only one GetInstance made, with TRUE).

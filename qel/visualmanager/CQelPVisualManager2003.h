@@ -214,6 +214,13 @@ public:
     virtual void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override;
     virtual void GetWinUITilesColors(QelPWinUITilesColors& colors) override;
 
+    // The ribbon (CQelPVisualManager2003Ribbon.cpp).
+    virtual COLORREF OnFillRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption) override;
+    virtual COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect) override;
+    virtual void GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
+                                      BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;
+    virtual void OnDrawRibbonSeparator(CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect, BOOL bHorz) override;
+
     // Auto-hide buttons (CQelPVisualManagerAutoHideButtons.cpp): a gradient
     // across the button, in the highlight colours for an active one.
     virtual void OnFillAutoHideButton(CDC* pDC, CRect rect, CQelPAutoHideButton* pButton) override;

@@ -188,7 +188,7 @@ BOOL CQelPVisualManager2013::UsesGridGroupLine() { return !IsFlatColorDisplay();
 
 BOOL CQelPVisualManager2013::GetGridThemeFlag() { return TRUE; }
 
-BOOL CQelPVisualManager2013::RibbonSlot413() { return IsFlatColorDisplay(); }
+BOOL CQelPVisualManager2013::HasTallBackstageItems() { return IsFlatColorDisplay(); }
 
 BOOL CQelPVisualManager2013::UsesWhiteDialogBackground() { return TRUE; }
 

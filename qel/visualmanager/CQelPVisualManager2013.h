@@ -41,7 +41,15 @@ public:
     virtual BOOL UsesGridGroupLine() override;
     // The grid's theme flag: set.
     virtual BOOL GetGridThemeFlag() override;
-    virtual BOOL RibbonSlot413() override;
+    // Backstage rows are 10 pixels higher under the flat-colour condition.
+    virtual BOOL HasTallBackstageItems() override;
+
+    // The ribbon (CQelPVisualManager2013Ribbon.cpp).
+    virtual COLORREF OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;
+    virtual CSize GetRibbonMenuImageMargin() override;
+    virtual void OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect) override;
+    virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect) override;
+    virtual void OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip) override;
     virtual BOOL UsesWhiteDialogBackground() override;
     // Slot 501: the VS2012 frame border, but active frames of the dark-gray
     // style in the theme dark shadow.

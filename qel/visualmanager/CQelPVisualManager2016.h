@@ -57,6 +57,27 @@ public:
     virtual BOOL IsStatusBarDark() override;
     virtual void ComputeThemeColors() override;
 
+    // The ribbon (CQelPVisualManager2016Ribbon.cpp).
+    virtual void AdaptRibbonImageStrip(CQelPToolBarImages* pSource, CQelPToolBarImages* pTarget) override;
+    virtual COLORREF OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;
+    virtual COLORREF OnFillRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption) override;
+    virtual COLORREF GetRibbonCaptionTextColor(CQelPRibbonBar* pBar, BOOL bActive) override;
+    virtual CSize GetRibbonButtonsGroupMargin() override;
+    virtual COLORREF GetRibbonCheckBoxTextColor(BOOL bDisabled) override;
+    virtual BOOL IsRibbonQuickAccessToolbarImageShown(CQelPBaseRibbonElement* pElement) override;
+    virtual BOOL IsRibbonTabRowImageShown(CQelPBaseRibbonElement* pElement) override;
+    virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect) override;
+    virtual COLORREF OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect,
+                                               BOOL bChecked) override;
+    virtual COLORREF OnFillRibbonStatusBarButton(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
+    virtual void OnFillRibbonPanelBackground(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rect) override;
+    virtual void OnFillRibbonPanelMenuBarBackground(CDC* pDC, CWnd* pBar, CRect rect) override;
+    virtual COLORREF GetRibbonLabelTextColor(CQelPBaseRibbonElement* pLabel) override;
+    virtual void OnDrawRibbonPanelMenuArrow(CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled,
+                                            BOOL bHighlighted) override;
+    virtual COLORREF GetBackstageTextColor() override;
+    virtual COLORREF GetBackstageLargeLabelTextColor() override;
+
     // Outlook bar panes and dialog-look tab labels (CQelPVisualManager2016Panes.cpp).
     virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                                      BOOL bNCArea) override;
@@ -156,6 +177,14 @@ public:
     virtual COLORREF GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive) override;
     virtual COLORREF GetPopupWindowTextColor(CQelPPopupWindow* pPopupWnd) override;
     virtual COLORREF GetPopupWindowLinkTextColor(CQelPPopupWindow* pPopupWnd, BOOL bIsHover) override;
+
+protected:
+    // Fills an element of the ribbon status bar without a status colour: the
+    // dark shadow when lit and pressed, the shadow when lit or checked.
+    void FillGreyStatusElement(CDC* pDC, CQelPBaseRibbonElement* pElement);
+    // The text of such an element: the theme text in the colourful and black
+    // styles, the menu background colour in the others.
+    COLORREF GreyStatusTextColor() const;
 
 public:
     static int m_Style2016;  // a QelLookStyle2016: colourful, dark gray, white, black

@@ -433,12 +433,6 @@ BOOL CQelPVisualManagerVS2012::HasFlatMainPanel() { return TRUE; }
 
 COLORREF CQelPVisualManagerVS2012::GetRibbonCaptionColor(CQelPRibbonBar* /*pRibbonBar*/) { return QelNoColor; }
 
-COLORREF CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pButton*/) {
-    // Answers only the text colour and fills nothing: the button fill comes
-    // with the ribbon's drawing.
-    return IsStatusBarDark() ? RGB(255, 255, 255) : RGB(0, 0, 0);
-}
-
 BOOL CQelPVisualManagerVS2012::IsStatusBarDark() {
     if (m_clrStatusBar == QelNoColor || m_clrStatusBar == 0) return TRUE;
     double H, S, L;

@@ -404,6 +404,28 @@ public:
     virtual CSize GetNcButtonSize(BOOL bSmall) override;
     virtual CFont* GetRibbonCaptionFont() override;
 
+    // The ribbon (CQelPVisualManagerVS2012Ribbon.cpp).
+    virtual COLORREF OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;
+    virtual COLORREF GetRibbonTextColor() override;
+    virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+    virtual COLORREF OnFillRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption) override;
+    virtual COLORREF GetRibbonCheckBoxTextColor(BOOL bDisabled) override;
+    virtual void OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled) override;
+    virtual COLORREF OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect,
+                                               BOOL bChecked) override;
+    virtual void GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
+                                      BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;
+    virtual void OnFillRibbonPanelMenuBar(CDC* pDC, CWnd* pBar, CRect rect) override;
+    virtual void OnDrawRibbonSeparator(CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect, BOOL bHorz) override;
+    virtual void OnDrawRibbonColorPaletteBoxBorder(CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect,
+                                                   BOOL bIsHighlighted, BOOL bIsChecked) override;
+    virtual void OnDrawRibbonPanelSeparator(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1,
+                                            BOOL bFlag2) override;
+    virtual void OnFillRibbonBackstageBackground(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1,
+                                                 BOOL bFlag2) override;
+    virtual COLORREF GetBackstageTextColor() override;
+    virtual COLORREF GetBackstageLargeLabelTextColor() override;
+
     // Own slots 501-514, in this order.
     virtual COLORREF GetFrameBorderColor(BOOL bActive);
     virtual CBrush* GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption);
@@ -437,6 +459,10 @@ protected:
     // toolbar, and the interior of a mini frame kept out of its border's fill
     // (the border rectangle deflated by the border sizes).
     static BOOL IsMenuBar(CWnd* pWnd);
+    // Fills an element of the ribbon status bar by its state: lit in the
+    // status colour lightened (or the light accent), pressed or checked in it
+    // darkened (or the accent text colour); at rest nothing.
+    void FillStatusBarElement(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect);
     // A property list's caption and commands area: the dialog colour, the
     // menu border as the answer.
     COLORREF FillVS2012PropListBar(CDC* pDC, CRect rect);

@@ -69,6 +69,8 @@ class CQelPToolbarEditBoxButton;
 class CQelPToolbarMenuButton;
 class CQelPTreeCtrl;
 class CQelPURLLinkButton;
+// Image strips that a look adapts (slot 349).
+class CQelPToolBarImages;
 struct QelCalendarColors;
 struct QelGaugeColorScheme;
 struct QelLinearGaugeColorScheme;
@@ -85,6 +87,12 @@ struct QelPWinUITilesColors;
 // ResetPlannerDrawState, 275 SetPlannerView. Row 257 takes the view in place
 // of the appointment, row 271 the day's today and selected states, and row 275
 // a caption-bottom flag (kept in m_nPlannerView) in place of a view type.
+
+// The ribbon rows 349, 390, 413, 430 and 442 carry the names their callers
+// and looks know them by; they were RibbonSlot349 (an element and a flag in
+// place of the two image strips), RibbonSlot390 (an element only, in place of
+// the DC, buttons group and rectangle), RibbonSlot413, RibbonSlot430 and
+// RibbonSlot442.
 
 // The base answer of an operation without a result.
 #define QELP_VM_NOTHING (void)0
@@ -469,102 +477,102 @@ struct QelPWinUITilesColors;
     X(345, CFont*, GetRibbonCaptionFont, (), BUILT, NULL) \
     X(346, COLORREF, GetDialogTextColor, (BOOL bActive, BOOL bFrame), BUILT, QelNoColor) \
     /* ribbon */ \
-    X(347, BOOL, IsRibbonScenicLook, (), STUB, FALSE) \
-    X(348, BOOL, RibbonSlot348, (), STUB, FALSE) \
-    X(349, void, RibbonSlot349, (CQelPBaseRibbonElement* pElement, BOOL bFlag), STUB, QELP_VM_NOTHING) \
+    X(347, BOOL, IsRibbonScenicLook, (), BUILT, FALSE) \
+    X(348, BOOL, RibbonSlot348, (), BUILT, FALSE) \
+    X(349, void, AdaptRibbonImageStrip, (CQelPToolBarImages* pSource, CQelPToolBarImages* pTarget), BUILT, QELP_VM_NOTHING) \
     X(350, COLORREF, OnDrawGridGroupLine, (CDC* pDC, int x1, int x2, int y), BUILT, QelNoColor) \
     X(351, void, OnDrawRibbonMainPanelFrame, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
     X(352, void, OnDrawRibbonApplicationButtonText, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
     X(353, void, OnDrawRibbonCategory, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), STUB, QELP_VM_NOTHING) \
     X(354, void, OnDrawRibbonCategoryInMenu, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), STUB, QELP_VM_NOTHING) \
-    X(355, void, OnDrawRibbonCategoryScroll, (CDC* pDC, CQelPBaseRibbonElement* pScroll), STUB, QELP_VM_NOTHING) \
+    X(355, void, OnDrawRibbonCategoryScroll, (CDC* pDC, CQelPBaseRibbonElement* pScroll), BUILT, QELP_VM_NOTHING) \
     X(356, COLORREF, OnDrawRibbonCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive), STUB, QelNoColor) \
-    X(357, COLORREF, OnFillRibbonBackground, (CDC* pDC, CWnd* pWnd, CRect rect), STUB, QelNoColor) \
-    X(358, COLORREF, GetRibbonTextColor, (), STUB, QelNoColor) \
-    X(359, COLORREF, OnDrawRibbonPanel, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption), STUB, QelNoColor) \
-    X(360, void, OnDrawRibbonPanelCaption, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption), STUB, QELP_VM_NOTHING) \
-    X(361, COLORREF, OnFillRibbonPanelCaption, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption), STUB, QelNoColor) \
-    X(362, void, OnDrawRibbonLaunchButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, CQelPRibbonPanel* pPanel), STUB, QELP_VM_NOTHING) \
-    X(363, void, OnDrawRibbonDefaultPanelButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
+    X(357, COLORREF, OnFillRibbonBackground, (CDC* pDC, CWnd* pWnd, CRect rect), BUILT, QelNoColor) \
+    X(358, COLORREF, GetRibbonTextColor, (), BUILT, QelNoColor) \
+    X(359, COLORREF, OnDrawRibbonPanel, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption), BUILT, QelNoColor) \
+    X(360, void, OnDrawRibbonPanelCaption, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption), BUILT, QELP_VM_NOTHING) \
+    X(361, COLORREF, OnFillRibbonPanelCaption, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption), BUILT, QelNoColor) \
+    X(362, void, OnDrawRibbonLaunchButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, CQelPRibbonPanel* pPanel), BUILT, QELP_VM_NOTHING) \
+    X(363, void, OnDrawRibbonDefaultPanelButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), BUILT, QELP_VM_NOTHING) \
     X(364, void, OnDrawRibbonDefaultPanelButtonImage, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
-    X(365, void, OnDrawRibbonDefaultPanelButtonFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
-    X(366, COLORREF, OnFillRibbonButton, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QelNoColor) \
-    X(367, COLORREF, OnFillRibbonRecentFileButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState), STUB, QelNoColor) \
-    X(368, void, RibbonSlot368, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect1, CRect rect2, int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), STUB, QELP_VM_NOTHING) \
+    X(365, void, OnDrawRibbonDefaultPanelButtonFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton), BUILT, QELP_VM_NOTHING) \
+    X(366, COLORREF, OnFillRibbonButton, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QelNoColor) \
+    X(367, COLORREF, OnFillRibbonRecentFileButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState), BUILT, QelNoColor) \
+    X(368, void, RibbonSlot368, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect1, CRect rect2, int nValue1, int nValue2, int nValue3, int nValue4, int nValue5, int nValue6, int nValue7, int nValue8), BUILT, QELP_VM_NOTHING) \
     X(369, COLORREF, GetRibbonButtonBackColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled), BUILT, QelNoColor) \
     X(370, COLORREF, GetRibbonButtonTextColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), BUILT, QelNoColor) \
     X(371, COLORREF, GetRibbonEditPromptColor, (CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled), BUILT, QelNoColor) \
-    X(372, void, OnDrawRibbonButtonBorder, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(373, void, OnDrawRibbonRecentFileButtonBorder, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
-    X(374, void, OnDrawRibbonMenuCheckFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(375, COLORREF, RibbonSlot375, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QelNoColor) \
-    X(376, void, RibbonSlot376, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
+    X(372, void, OnDrawRibbonButtonBorder, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(373, void, OnDrawRibbonRecentFileButtonBorder, (CDC* pDC, CQelPBaseRibbonElement* pButton), BUILT, QELP_VM_NOTHING) \
+    X(374, void, OnDrawRibbonMenuCheckFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(375, COLORREF, RibbonSlot375, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QelNoColor) \
+    X(376, void, RibbonSlot376, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QELP_VM_NOTHING) \
     X(377, void, OnDrawRibbonCaption, (CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText), STUB, QELP_VM_NOTHING) \
-    X(378, BOOL, IsRibbonCaptionTextCentered, (CQelPRibbonBar* pBar), STUB, TRUE) \
-    X(379, COLORREF, GetRibbonCaptionTextColor, (CQelPRibbonBar* pBar, BOOL bActive), STUB, QelNoColor) \
-    X(380, int, GetRibbonQuickAccessToolbarOffset, (), STUB, 0) \
-    X(381, CSize, GetRibbonButtonsGroupMargin, (), STUB, CSize(0, 0)) \
-    X(382, int, GetRibbonButtonsGroupBorder, (), STUB, 0) \
-    X(383, CSize, GetRibbonMenuImageMargin, (), STUB, CSize(0, 0)) \
-    X(384, COLORREF, GetRibbonCheckBoxTextColor, (BOOL bDisabled), STUB, QelNoColor) \
-    X(385, BOOL, IsRibbonQuickAccessToolbarImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
-    X(386, BOOL, IsRibbonTabRowImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
-    X(387, BOOL, IsRibbonBackstageImageShown, (CQelPBaseRibbonElement* pElement), STUB, FALSE) \
-    X(388, COLORREF, GetRibbonComboTextColor, (BOOL bDisabled), STUB, QelNoColor) \
-    X(389, void, OnDrawRibbonCaptionButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
-    X(390, COLORREF, RibbonSlot390, (CQelPBaseRibbonElement* pElement), STUB, QelNoColor) \
-    X(391, void, OnDrawDropDownArrow, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(392, void, OnDrawRibbonMainPanelBorder, (CDC* pDC, CWnd* pPanel, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(393, void, OnFillRibbonMainPanel, (CDC* pDC, CWnd* pPanel, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(394, void, OnDrawRibbonMainPanelSeparator, (CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(395, void, RibbonSlot395, (CDC* pDC, CQelPBaseRibbonElement* pElement), STUB, QELP_VM_NOTHING) \
-    X(396, void, OnDrawRibbonPaletteIcon, (CDC* pDC, CQelPBaseRibbonElement* pIcon), STUB, QELP_VM_NOTHING) \
-    X(397, void, OnDrawRibbonPaletteIconImage, (CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(398, void, OnDrawRibbonPaletteBorder, (CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(399, COLORREF, GetRibbonContextCategoryColor, (int nColorIndex), STUB, QelNoColor) \
+    X(378, BOOL, IsRibbonCaptionTextCentered, (CQelPRibbonBar* pBar), BUILT, TRUE) \
+    X(379, COLORREF, GetRibbonCaptionTextColor, (CQelPRibbonBar* pBar, BOOL bActive), BUILT, QelNoColor) \
+    X(380, int, GetRibbonQuickAccessToolbarOffset, (), BUILT, 0) \
+    X(381, CSize, GetRibbonButtonsGroupMargin, (), BUILT, CSize(0, 0)) \
+    X(382, int, GetRibbonButtonsGroupBorder, (), BUILT, 0) \
+    X(383, CSize, GetRibbonMenuImageMargin, (), BUILT, CSize(0, 0)) \
+    X(384, COLORREF, GetRibbonCheckBoxTextColor, (BOOL bDisabled), BUILT, QelNoColor) \
+    X(385, BOOL, IsRibbonQuickAccessToolbarImageShown, (CQelPBaseRibbonElement* pElement), BUILT, FALSE) \
+    X(386, BOOL, IsRibbonTabRowImageShown, (CQelPBaseRibbonElement* pElement), BUILT, FALSE) \
+    X(387, BOOL, IsRibbonBackstageImageShown, (CQelPBaseRibbonElement* pElement), BUILT, FALSE) \
+    X(388, COLORREF, GetRibbonComboTextColor, (BOOL bDisabled), BUILT, QelNoColor) \
+    X(389, void, OnDrawRibbonCaptionButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), BUILT, QELP_VM_NOTHING) \
+    X(390, COLORREF, OnDrawRibbonButtonsGroup, (CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect), BUILT, QelNoColor) \
+    X(391, void, OnDrawDropDownArrow, (CDC* pDC, CRect rect, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(392, void, OnDrawRibbonMainPanelBorder, (CDC* pDC, CWnd* pPanel, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(393, void, OnFillRibbonMainPanel, (CDC* pDC, CWnd* pPanel, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(394, void, OnDrawRibbonMainPanelSeparator, (CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(395, void, RibbonSlot395, (CDC* pDC, CQelPBaseRibbonElement* pElement), BUILT, QELP_VM_NOTHING) \
+    X(396, void, OnDrawRibbonPaletteIcon, (CDC* pDC, CQelPBaseRibbonElement* pIcon), BUILT, QELP_VM_NOTHING) \
+    X(397, void, OnDrawRibbonPaletteIconImage, (CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(398, void, OnDrawRibbonPaletteBorder, (CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(399, COLORREF, GetRibbonContextCategoryColor, (int nColorIndex), BUILT, QelNoColor) \
     X(400, COLORREF, OnDrawRibbonContextCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, CRect rect, int nColorIndex), STUB, QelNoColor) \
     X(401, void, OnDrawRibbonContextCategoryCaption, (CDC* pDC, CQelPBaseRibbonElement* pCaption, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
-    X(402, COLORREF, OnDrawRibbonCheckBoxFrame, (CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect, BOOL bChecked), STUB, QelNoColor) \
-    X(403, void, GetRibbonCheckColors, (CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill), STUB, QELP_VM_NOTHING) \
-    X(404, void, OnDrawRibbonSliderZoomButton, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(405, void, OnDrawRibbonSliderChannel, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(406, void, OnDrawRibbonSliderThumb, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(407, void, OnDrawRibbonProgressBar, (CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress, CRect rectChunk, BOOL bInfiniteMode), STUB, QELP_VM_NOTHING) \
-    X(408, void, OnFillRibbonPanelBackground, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(409, void, OnFillRibbonPanelMenuBarBackground, (CDC* pDC, CWnd* pBar, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(410, void, OnFillRibbonPanelMenuBar, (CDC* pDC, CWnd* pBar, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(411, int, GetRibbonPanelMenuBorderSize, (), STUB, 0) \
-    X(412, void, OnDrawRibbonSeparator, (CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect, BOOL bHorz), STUB, QELP_VM_NOTHING) \
-    X(413, BOOL, RibbonSlot413, (), STUB, FALSE) \
-    X(414, void, OnDrawRibbonKeyTip, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip), STUB, QELP_VM_NOTHING) \
-    X(415, void, OnDrawRibbonCheckMark, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(416, void, OnDrawRibbonRadioMark, (CDC* pDC, CRect rect, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(417, COLORREF, GetRibbonLinkTextColor, (CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled), STUB, QelNoColor) \
-    X(418, COLORREF, GetRibbonLabelTextColor, (CQelPBaseRibbonElement* pLabel), STUB, QelNoColor) \
+    X(402, COLORREF, OnDrawRibbonCheckBoxFrame, (CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect, BOOL bChecked), BUILT, QelNoColor) \
+    X(403, void, GetRibbonCheckColors, (CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill), BUILT, QELP_VM_NOTHING) \
+    X(404, void, OnDrawRibbonSliderZoomButton, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(405, void, OnDrawRibbonSliderChannel, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(406, void, OnDrawRibbonSliderThumb, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(407, void, OnDrawRibbonProgressBar, (CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress, CRect rectChunk, BOOL bInfiniteMode), BUILT, QELP_VM_NOTHING) \
+    X(408, void, OnFillRibbonPanelBackground, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(409, void, OnFillRibbonPanelMenuBarBackground, (CDC* pDC, CWnd* pBar, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(410, void, OnFillRibbonPanelMenuBar, (CDC* pDC, CWnd* pBar, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(411, int, GetRibbonPanelMenuBorderSize, (), BUILT, 0) \
+    X(412, void, OnDrawRibbonSeparator, (CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect, BOOL bHorz), BUILT, QELP_VM_NOTHING) \
+    X(413, BOOL, HasTallBackstageItems, (), BUILT, FALSE) \
+    X(414, void, OnDrawRibbonKeyTip, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip), BUILT, QELP_VM_NOTHING) \
+    X(415, void, OnDrawRibbonCheckMark, (CDC* pDC, CRect rect, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(416, void, OnDrawRibbonRadioMark, (CDC* pDC, CRect rect, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(417, COLORREF, GetRibbonLinkTextColor, (CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled), BUILT, QelNoColor) \
+    X(418, COLORREF, GetRibbonLabelTextColor, (CQelPBaseRibbonElement* pLabel), BUILT, QelNoColor) \
     X(419, void, OnDrawRibbonColorPaletteBox, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect, COLORREF color, BOOL bIsHighlighted, BOOL bIsChecked, BOOL bIsDisabled), STUB, QELP_VM_NOTHING) \
-    X(420, void, OnDrawRibbonColorPaletteBoxBorder, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect, BOOL bIsHighlighted, BOOL bIsChecked), STUB, QELP_VM_NOTHING) \
-    X(421, int, GetRibbonTabSpacing, (CQelPBaseRibbonElement* pElement), STUB, 0) \
-    X(422, int, GetRibbonCategoryTabExtraHeight, (), STUB, 0) \
-    X(423, BOOL, RibbonSlot423, (), STUB, FALSE) \
-    X(424, BOOL, RibbonSlot424, (), STUB, FALSE) \
-    X(425, BOOL, AllowsRibbonScenicCaption, (), STUB, TRUE) \
-    X(426, void, OnDrawRibbonPanelMenuArrow, (CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled, BOOL bHighlighted), STUB, QELP_VM_NOTHING) \
-    X(427, CSize, GetRibbonMenuArrowSize, (), STUB, CSize(0, 0)) \
-    X(428, BOOL, RibbonSlot428, (), STUB, FALSE) \
-    X(429, BOOL, RibbonSlot429, (), STUB, FALSE) \
-    X(430, void, RibbonSlot430, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), STUB, QELP_VM_NOTHING) \
-    X(431, BOOL, RibbonSlot431, (), STUB, TRUE) \
-    X(432, void, OnFillRibbonMenuGallery, (CDC* pDC, CQelPBaseRibbonElement* pGallery, CRect rect), STUB, QELP_VM_NOTHING) \
-    X(433, BOOL, RibbonSlot433, (), STUB, FALSE) \
-    X(434, BOOL, RibbonSlot434, (), STUB, FALSE) \
-    X(435, COLORREF, GetBackstageTextColor, (), STUB, QelNoColor) \
-    X(436, COLORREF, GetBackstageLargeLabelTextColor, (), STUB, QelNoColor) \
-    X(437, BOOL, UsesWhiteDialogBackground, (), STUB, TRUE) \
-    X(438, BOOL, UsesTranslucentDisabledKeyTips, (), STUB, FALSE) \
-    X(439, void, SetBackstageMode, (int nMode), STUB, QELP_VM_NOTHING) \
-    X(440, void, RibbonSlot440, (), STUB, QELP_VM_NOTHING) \
-    X(441, void, OnDrawRibbonMenuArrow, (CDC* pDC, CRect rect, int nImage, BOOL bDisabled), STUB, QELP_VM_NOTHING) \
-    X(442, void, RibbonSlot442, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), STUB, QELP_VM_NOTHING) \
+    X(420, void, OnDrawRibbonColorPaletteBoxBorder, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect, BOOL bIsHighlighted, BOOL bIsChecked), BUILT, QELP_VM_NOTHING) \
+    X(421, int, GetRibbonTabSpacing, (CQelPBaseRibbonElement* pElement), BUILT, 0) \
+    X(422, int, GetRibbonCategoryTabExtraHeight, (), BUILT, 0) \
+    X(423, BOOL, RibbonSlot423, (), BUILT, FALSE) \
+    X(424, BOOL, RibbonSlot424, (), BUILT, FALSE) \
+    X(425, BOOL, AllowsRibbonScenicCaption, (), BUILT, TRUE) \
+    X(426, void, OnDrawRibbonPanelMenuArrow, (CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled, BOOL bHighlighted), BUILT, QELP_VM_NOTHING) \
+    X(427, CSize, GetRibbonMenuArrowSize, (), BUILT, CSize(0, 0)) \
+    X(428, BOOL, RibbonSlot428, (), BUILT, FALSE) \
+    X(429, BOOL, RibbonSlot429, (), BUILT, FALSE) \
+    X(430, void, OnDrawRibbonPanelSeparator, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), BUILT, QELP_VM_NOTHING) \
+    X(431, BOOL, RibbonSlot431, (), BUILT, TRUE) \
+    X(432, void, OnFillRibbonMenuGallery, (CDC* pDC, CQelPBaseRibbonElement* pGallery, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(433, BOOL, RibbonSlot433, (), BUILT, FALSE) \
+    X(434, BOOL, RibbonSlot434, (), BUILT, FALSE) \
+    X(435, COLORREF, GetBackstageTextColor, (), BUILT, QelNoColor) \
+    X(436, COLORREF, GetBackstageLargeLabelTextColor, (), BUILT, QelNoColor) \
+    X(437, BOOL, UsesWhiteDialogBackground, (), BUILT, TRUE) \
+    X(438, BOOL, UsesTranslucentDisabledKeyTips, (), BUILT, FALSE) \
+    X(439, void, SetBackstageMode, (int nMode), BUILT, QELP_VM_NOTHING) \
+    X(440, void, RibbonSlot440, (), BUILT, QELP_VM_NOTHING) \
+    X(441, void, OnDrawRibbonMenuArrow, (CDC* pDC, CRect rect, int nImage, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(442, void, OnFillRibbonBackstageBackground, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), BUILT, QELP_VM_NOTHING) \
     /* standard controls and pop-up menu metrics */ \
     X(443, BOOL, DrawTextOnGlass, (CDC* pDC, CString strText, CRect rect, UINT uiFormat, int nGlowSize, COLORREF clrText), BUILT, FALSE) \
     X(444, BOOL, DrawIconOnGlass, (CDC* pDC, HICON hIcon, CRect rect), BUILT, FALSE) \
@@ -642,7 +650,7 @@ struct StubRange {
     int first;
     int last;
 };
-constexpr StubRange StubRanges[] = {{347, 349}, {351, 368}, {372, 442}};
+constexpr StubRange StubRanges[] = {{351, 354}, {356, 356}, {364, 364}, {377, 377}, {400, 401}, {419, 419}};
 
 #define QELP_VM_BODY_IS_STUB_BUILT                                false
 #define QELP_VM_BODY_IS_STUB_STUB                                 true

@@ -9,7 +9,9 @@
 // resized (the lists of widths kept), with their ratio. Then a gallery of
 // 2,000 items: made (its item elements created), laid out in the ribbon,
 // scrolled there row by row to the last, its popup's copies made and laid
-// out, and the popup scrolled row by row to the end. A program, not a
+// out, and the popup scrolled row by row to the end. Then the ribbon's
+// paint (every category drawn, each laid out at 1,600 pixels) in the base
+// look and in theme 25 (the 2016 look, colourful style). A program, not a
 // test: run it with tools/benchmark/run.sh ribbonbench.
 // Last, the ribbon bar's key tips: entering the key-tip level of a category
 // of 8 panels of 20 buttons (160 elements, each a key tip window placed and
@@ -32,6 +34,7 @@
 #include "CQelPRibbonKeyTip.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPVisualManager2016.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 
@@ -247,6 +250,37 @@ void BenchKeyTipLevel(int passes) {
     pFrame->DestroyWindow();
 }
 
+// One paint of every category of the ribbon in the active look, best of the
+// passes; milliseconds.
+double PaintRibbon(CDC* pDC, int passes) {
+    CQelPRibbonBar bar;
+    FillRibbon(bar);
+    LayOutRibbon(bar, pDC, 1600);
+    DibCanvas canvas(1600, 120);
+    CFont* pOldFont = canvas.cdc().SelectObject(&g_QelGlobalData.fontRegular);
+    double best = 1e9;
+    for (int p = 0; p < passes; ++p) {
+        const double t0 = Now();
+        for (int c = 0; c < bar.GetCategoryCount(); ++c) bar.GetCategory(c)->OnDraw(&canvas.cdc());
+        best = std::min(best, (Now() - t0) * 1000.0);
+    }
+    canvas.cdc().SelectObject(pOldFont);
+    return best;
+}
+
+// The ribbon's paint in the base look and in theme 25.
+void BenchRibbonPaint(CDC* pDC, int passes) {
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    CQelPVisualManager::GetInstance();
+    const double base = PaintRibbon(pDC, passes);
+    CQelPVisualManager2016::SetStyle(0);
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2016));
+    CQelPVisualManager::GetInstance();
+    const double theme25 = PaintRibbon(pDC, passes);
+    printf("paint of the %d categories, base look          %10.1f ms\n", kCategories, base);
+    printf("paint of the %d categories, theme 25           %10.1f ms\n", kCategories, theme25);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -285,6 +319,7 @@ int main(int argc, char** argv) {
     pOldFont = dc.SelectObject(&g_QelGlobalData.fontRegular);
     BenchRibbonLayout(&dc, std::max(3, passes / 3));
     BenchGallery(&dc, std::max(3, passes / 3));
+    BenchRibbonPaint(&dc, std::max(3, passes / 3));
     dc.SelectObject(pOldFont);
     BenchKeyTipLevel(std::max(3, passes / 3));
     return 0;

@@ -223,14 +223,13 @@ TEST_F(BaseLookPropList, TilesAndVisualObjectColours) {
     EXPECT_EQ(1.0, tiles.clrTileBorder.a);
     EXPECT_EQ(Text, (COLORREF)tiles.clrTileText);
     // The hot and focused borders are the surface's own (none); the hot fill
-    // is the active caption's gradient colour (slot 77); slot 436 gives no
-    // colour in the base look, so the caption text keeps the surface's
-    // default (white).
+    // is the active caption's gradient colour (slot 77); the caption text is
+    // the backstage large-label colour (slot 436), black in the base look.
     EXPECT_TRUE(tiles.clrTileBorderHot.IsEmpty());
     EXPECT_TRUE(tiles.clrTileBorderFocused.IsEmpty());
     EXPECT_EQ(CQelPColor(g_QelGlobalData.clrActiveCaptionGradient), tiles.brTileHotFill.GetColor());
     EXPECT_NE(defaults.brTileHotFill.GetColor(), tiles.brTileHotFill.GetColor());
-    EXPECT_EQ(CQelPColor(1.0, 1.0, 1.0, 1.0), tiles.clrCaptionText);
+    EXPECT_EQ(RGB(0, 0, 0), (COLORREF)tiles.clrCaptionText);
 
     QelVisualObjectColors colors;
     m_pLook->GetVisualObjectColors(colors);

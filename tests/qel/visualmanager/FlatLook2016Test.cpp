@@ -231,7 +231,7 @@ TEST_F(FlatLook2016, The2013LookKeepsItsOwnAccentAndStyles) {
     EXPECT_FALSE(pLook->IsDarkTheme());
     EXPECT_TRUE(pLook->UsesOwnCaptionHeight());
     EXPECT_TRUE(pLook->IsPlannerFlatCaption());
-    EXPECT_TRUE(pLook->RibbonSlot413());
+    EXPECT_TRUE(pLook->HasTallBackstageItems());
     EXPECT_FALSE(pLook->UsesGridGroupLine());
     EXPECT_FALSE(pLook->IsMessageBarCloseButtonOutside());
     EXPECT_TRUE(pLook->UsesPropertySheetCustomFont(NULL));
@@ -371,7 +371,7 @@ TEST_F(FlatLook2016, LowColourAndHighContrastTakeTheSystemColours) {
         EXPECT_EQ(QelNoColor, pLook->GetRibbonCaptionColor(NULL));
         EXPECT_FALSE(pLook->UsesOwnCaptionHeight());
         EXPECT_FALSE(pLook->IsPlannerFlatCaption());
-        EXPECT_FALSE(pLook->RibbonSlot413());
+        EXPECT_FALSE(pLook->HasTallBackstageItems());
 
         // The XP colour model's low-colour case.
         EXPECT_EQ(gd.clrWindow, pLook->clrMenuLight);

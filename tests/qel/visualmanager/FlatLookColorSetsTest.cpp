@@ -182,6 +182,8 @@ TEST_F(Theme25Test, TilesColours) {
     EXPECT_RGB(m_pLook->clrHighlightGradientDark, (COLORREF)colors.brTileHotFill.GetColor());
     EXPECT_RGB(m_pLook->clrHighlightGradientLight, (COLORREF)colors.brTileHotFill.GetGradientColor());
     EXPECT_EQ(1, colors.brTileHotFill.GetGradientType());
+    // The caption texts: the backstage large-label colour, the accent.
+    EXPECT_RGB(kAccent25, (COLORREF)colors.clrCaptionText);
 }
 
 // The 2013 look's dark-gray style (theme 21) frames active windows in the

@@ -1,0 +1,59 @@
+// CQelPVisualManager2013: the ribbon under the flat-colour condition: the
+// dark-grey style's background, wider menu image margins, gallery frames in
+// the palette border colour, flat gallery glyphs and key tips in a solid box
+// with an upper-cased key. Without the condition the VS2012 rows hold.
+#include "CQelPBaseRibbonElement.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMenuImages.h"
+#include "CQelPVisualManager2013.h"
+#include "QelGlobalData.h"
+
+COLORREF CQelPVisualManager2013::OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) {
+    if (!IsFlatColorDisplay() || m_Style2013 != Qel2013DarkGray)
+        return CQelPVisualManagerVS2012::OnFillRibbonBackground(pDC, pWnd, rect);
+    if (pDC != NULL) {
+        CBrush brush(RGB(51, 51, 51));
+        pDC->FillRect(rect, &brush);
+    }
+    return GetRibbonTextColor();
+}
+
+CSize CQelPVisualManager2013::GetRibbonMenuImageMargin() { return g_QelGlobalUtils.ScaleSizeByDPI(14, 7); }
+
+void CQelPVisualManager2013::OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage,
+                                                          CRect rect) {
+    if (!IsFlatColorDisplay() || pDC == NULL) {
+        CQelPVisualManagerVS2012::OnDrawRibbonPaletteIconImage(pDC, pIcon, nImage, rect);
+        return;
+    }
+    const BOOL bDisabled = pIcon != NULL && pIcon->IsDisabled();
+    CQelPMenuImages::DrawCentered(pDC, nImage, rect, bDisabled ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageBlack);
+}
+
+void CQelPVisualManager2013::OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect) {
+    if (!IsFlatColorDisplay() || pDC == NULL) {
+        CQelPVisualManagerVS2012::OnDrawRibbonPaletteBorder(pDC, pPalette, rect);
+        return;
+    }
+    pDC->Draw3dRect(rect, m_clrPaletteBorder, m_clrPaletteBorder);
+}
+
+// A solid box, yellow in a dark look, else dark grey, with the key upper-cased
+// in black or white.
+void CQelPVisualManager2013::OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect,
+                                                CString strTip) {
+    if (!IsFlatColorDisplay() || pDC == NULL) {
+        CQelPVisualManagerVS2012::OnDrawRibbonKeyTip(pDC, pElement, rect, strTip);
+        return;
+    }
+    const BOOL bDark = IsDarkTheme();
+    CBrush brush(bDark ? RGB(255, 215, 51) : RGB(82, 82, 82));
+    pDC->FillRect(rect, &brush);
+    CString strKey = strTip;
+    strKey.MakeUpper();
+    const COLORREF clrOld = pDC->SetTextColor(bDark ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    pDC->DrawText(strKey, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->SetBkMode(nOldMode);
+    pDC->SetTextColor(clrOld);
+}
