@@ -9,8 +9,8 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
-#include "CQelPGridCtrl.h"
 #include "CQelPGridColumnChooser.h"
+#include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "CQelPLocalResource.h"

@@ -34,8 +34,8 @@ const BYTE kPinDisabledAlpha = 100;
 
 // ---- push buttons -------------------------------------------------------------
 
-int CQelPVisualManager2007::GetPushButtonImage(BOOL bDisabled, BOOL bChecked, BOOL bDefault, BOOL bHot,
-                                               BOOL bFocused, BOOL bPressed) {
+int CQelPVisualManager2007::GetPushButtonImage(BOOL bDisabled, BOOL bChecked, BOOL bDefault, BOOL bHot, BOOL bFocused,
+                                               BOOL bPressed) {
     if (bDisabled) return 6;
     int nImage = bChecked ? 3 : bDefault && !bFocused && !bHot ? 5 : 0;
     if (bHot || bFocused) nImage = bPressed && bHot ? 2 : nImage + 1;
@@ -54,9 +54,9 @@ BOOL CQelPVisualManager2007::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton*
     g_QelGlobalData.PaintParentBackground(pButton, pDC, rect);
     m_ctrlRibbonBtnPush.Draw(pDC, rect, nImage);
 
-    clrText = bDisabled                ? m_RibbonBtnText.clrDisabled
-              : bHot || bFocused       ? m_RibbonBtnText.clrHighlighted
-                                       : g_QelGlobalData.clrThemeText;
+    clrText = bDisabled          ? m_RibbonBtnText.clrDisabled
+              : bHot || bFocused ? m_RibbonBtnText.clrHighlighted
+                                 : g_QelGlobalData.clrThemeText;
     return TRUE;
 }
 

@@ -172,8 +172,7 @@ COLORREF CQelPVisualManager2007::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* p
     CQelPControlRenderer& top = bContext ? m_ctrlRibbonContextPanelBackTop : m_ctrlRibbonPanelBackTop;
     CQelPControlRenderer& bottom = bContext ? m_ctrlRibbonContextPanelBackBottom : m_ctrlRibbonPanelBackBottom;
     CQelPBitmapCache* caches = bContext ? m_cacheRibbonContextPanelBack : m_cacheRibbonPanelBack;
-    if (bContext)
-        clrText = bHighlighted ? m_RibbonContextPanelText.clrHighlighted : m_RibbonContextPanelText.clrNormal;
+    if (bContext) clrText = bHighlighted ? m_RibbonContextPanelText.clrHighlighted : m_RibbonContextPanelText.clrNormal;
     if (pPanel->IsCollapsed()) return clrText;
     if (rectCaption.Height() > 0 && top.IsValid()) {
         const UINT nImage = bHighlighted ? 1 : 0;

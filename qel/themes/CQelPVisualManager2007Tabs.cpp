@@ -12,8 +12,7 @@
 
 BOOL CQelPVisualManager2007::IsPlainStyleTabWnd(const CQelPBaseTabWnd* pTabWnd) {
     if (pTabWnd == NULL) return FALSE;
-    if (pTabWnd->IsSlantedTab() || pTabWnd->IsCompactSlantedTab() || pTabWnd->IsRoundedTab() ||
-        pTabWnd->IsPointerTab())
+    if (pTabWnd->IsSlantedTab() || pTabWnd->IsCompactSlantedTab() || pTabWnd->IsRoundedTab() || pTabWnd->IsPointerTab())
         return FALSE;
     for (int i = 0; i < pTabWnd->GetTabsNum(); i++)
         if (pTabWnd->GetTabBkColor(i) != QelNoColor) return FALSE;

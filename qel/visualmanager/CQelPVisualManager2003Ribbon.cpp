@@ -37,9 +37,8 @@ COLORREF CQelPVisualManager2003::OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRib
     return QelNoColor;
 }
 
-void CQelPVisualManager2003::GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted,
-                                                  BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame,
-                                                  COLORREF& clrFill) {
+void CQelPVisualManager2003::GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
+                                                  BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) {
     if (IsXPFallback()) {
         CQelPVisualManagerXP::GetRibbonCheckColors(pElement, bHighlighted, bPressed, bDisabled, clrFrame, clrFill);
         return;

@@ -27,7 +27,8 @@ void CQelPVisualManager2013::OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRib
         return;
     }
     const BOOL bDisabled = pIcon != NULL && pIcon->IsDisabled();
-    CQelPMenuImages::DrawCentered(pDC, nImage, rect, bDisabled ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageBlack);
+    CQelPMenuImages::DrawCentered(pDC, nImage, rect,
+                                  bDisabled ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageBlack);
 }
 
 void CQelPVisualManager2013::OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect) {

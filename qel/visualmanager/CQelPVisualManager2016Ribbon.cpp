@@ -76,8 +76,7 @@ void CQelPVisualManager2016::FillGreyStatusElement(CDC* pDC, CQelPBaseRibbonElem
 }
 
 COLORREF CQelPVisualManager2016::GreyStatusTextColor() const {
-    return m_Style2016 == Qel2016Colorful || m_Style2016 == Qel2016Black ? g_QelGlobalData.clrThemeText
-                                                                          : clrMenuLight;
+    return m_Style2016 == Qel2016Colorful || m_Style2016 == Qel2016Black ? g_QelGlobalData.clrThemeText : clrMenuLight;
 }
 
 // Without a status-bar colour: grey shades by state; the answer the theme
@@ -117,8 +116,7 @@ void CQelPVisualManager2016::OnFillRibbonPanelMenuBarBackground(CDC* pDC, CWnd* 
 
 COLORREF CQelPVisualManager2016::GetRibbonLabelTextColor(CQelPBaseRibbonElement* pLabel) {
     if (!IsFlat2016()) return CQelPVisualManager2013::GetRibbonLabelTextColor(pLabel);
-    return m_Style2016 == Qel2016Colorful || m_Style2016 == Qel2016Black ? g_QelGlobalData.clrThemeText
-                                                                          : clrMenuLight;
+    return m_Style2016 == Qel2016Colorful || m_Style2016 == Qel2016Black ? g_QelGlobalData.clrThemeText : clrMenuLight;
 }
 
 // Glyph 37 (flag set) or 36: light grey when disabled or pressed and lit,

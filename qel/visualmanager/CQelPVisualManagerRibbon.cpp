@@ -195,8 +195,8 @@ void CQelPVisualManager::OnFillRibbonPanelMenuBar(CDC* pDC, CWnd* /*pBar*/, CRec
     FillWith(pDC, rect, g_QelGlobalData.brWindow);
 }
 
-void CQelPVisualManager::OnDrawRibbonPanelSeparator(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pElement*/,
-                                                    CRect /*rect*/, BOOL /*bFlag1*/, BOOL /*bFlag2*/) {}
+void CQelPVisualManager::OnDrawRibbonPanelSeparator(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pElement*/, CRect /*rect*/,
+                                                    BOOL /*bFlag1*/, BOOL /*bFlag2*/) {}
 
 void CQelPVisualManager::OnFillRibbonMenuGallery(CDC* pDC, CQelPBaseRibbonElement* /*pGallery*/, CRect rect) {
     if (pDC == NULL) return;
@@ -209,8 +209,7 @@ void CQelPVisualManager::OnFillRibbonBackstageBackground(CDC* /*pDC*/, CQelPBase
 
 // ---- Glyphs ----
 
-void CQelPVisualManager::OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage,
-                                                      CRect rect) {
+void CQelPVisualManager::OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect) {
     DrawShadowedGlyph(pDC, nImage, rect, pIcon != NULL && pIcon->IsDisabled());
 }
 
@@ -248,8 +247,7 @@ void CQelPVisualManager::OnDrawRibbonMainPanelBorder(CDC* pDC, CWnd* /*pPanel*/,
     pDC->Draw3dRect(rect, gd.clrThemeHilite, gd.clrThemeHilite);
 }
 
-void CQelPVisualManager::OnDrawRibbonMainPanelSeparator(CDC* pDC, CQelPBaseRibbonElement* /*pSeparator*/,
-                                                        CRect rect) {
+void CQelPVisualManager::OnDrawRibbonMainPanelSeparator(CDC* pDC, CQelPBaseRibbonElement* /*pSeparator*/, CRect rect) {
     if (pDC == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
     pDC->FillRect(rect, &g_QelGlobalData.brBtnFace);
@@ -268,9 +266,8 @@ COLORREF CQelPVisualManager::OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbon
     return QelNoColor;
 }
 
-void CQelPVisualManager::GetRibbonCheckColors(CQelPBaseRibbonElement* /*pElement*/, BOOL bHighlighted,
-                                              BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame,
-                                              COLORREF& clrFill) {
+void CQelPVisualManager::GetRibbonCheckColors(CQelPBaseRibbonElement* /*pElement*/, BOOL bHighlighted, BOOL bPressed,
+                                              BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) {
     const QelGlobalData& gd = g_QelGlobalData;
     clrFrame = bDisabled ? gd.clrThemeShadow : gd.clrThemeDkShadow;
     if (bHighlighted && bPressed) {
@@ -323,9 +320,9 @@ void CQelPVisualManager::OnDrawRibbonPanelMenuArrow(CDC* pDC, CRect rect, BOOL b
 // ---- Key tips ----
 
 // The info colours, or the tooltip theme's background and colours when the
-// theme is open (the disabled key takes the theme's text shadow colour); the key in upper case, then a frame in the border colour.
-void CQelPVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect,
-                                            CString strTip) {
+// theme is open (the disabled key takes the theme's text shadow colour); the key in upper case, then a frame in the
+// border colour.
+void CQelPVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip) {
     if (pDC == NULL) return;
     COLORREF clrText = ::GetSysColor(COLOR_INFOTEXT);
     COLORREF clrDisabled = g_QelGlobalData.clrBtnShadow;
@@ -344,8 +341,7 @@ void CQelPVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pE
     }
     CString strKey = strTip;
     strKey.MakeUpper();
-    const COLORREF clrOld =
-        pDC->SetTextColor(pElement != NULL && pElement->IsDisabled() ? clrDisabled : clrText);
+    const COLORREF clrOld = pDC->SetTextColor(pElement != NULL && pElement->IsDisabled() ? clrDisabled : clrText);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     pDC->DrawText(strKey, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     pDC->SetBkMode(nOldMode);

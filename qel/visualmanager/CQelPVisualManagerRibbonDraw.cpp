@@ -174,7 +174,8 @@ void CQelPVisualManager::OnDrawRibbonLaunchButton(CDC* pDC, CQelPBaseRibbonEleme
     } else if (pButton->IsHighlighted()) {
         nVariant = CQelPMenuImages::ImageBlack;
     } else {
-        COLORREF clrText = pPanel != NULL && pPanel->IsPanelHighlighted() ? gd.clrCaptionText : gd.clrInactiveCaptionText;
+        COLORREF clrText =
+            pPanel != NULL && pPanel->IsPanelHighlighted() ? gd.clrCaptionText : gd.clrInactiveCaptionText;
         if (gd.IsHighContrastScheme()) clrText = gd.clrThemeText;
         nVariant = CQelPMenuImages::GetStateByColor(clrText);
     }
@@ -261,8 +262,7 @@ void CQelPVisualManager::OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonEle
 
 // A collapsed panel takes the ribbon background; a panel whose launch button
 // is lit the highlight; a lit panel is lightened; then a double frame.
-COLORREF CQelPVisualManager::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel,
-                                               CRect rectCaption) {
+COLORREF CQelPVisualManager::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) {
     QelGlobalData& gd = g_QelGlobalData;
     if (pDC == NULL || pPanel == NULL) return gd.clrThemeText;
     if (pPanel->IsCollapsed()) return OnFillRibbonBackground(pDC, NULL, rectCaption);
@@ -341,8 +341,8 @@ void CQelPVisualManager::OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonElemen
 
 // The filled part one pixel in, in the highlight; the bar framed sunken (an
 // outline on glass).
-void CQelPVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* /*pProgress*/,
-                                                 CRect rectProgress, CRect rectChunk, BOOL /*bInfiniteMode*/) {
+void CQelPVisualManager::OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* /*pProgress*/, CRect rectProgress,
+                                                 CRect rectChunk, BOOL /*bInfiniteMode*/) {
     if (pDC == NULL) return;
     QelGlobalData& gd = g_QelGlobalData;
     if (!rectChunk.IsRectEmpty()) {
@@ -396,9 +396,10 @@ CQelPToolBarImages* CQelPVisualManager::CreateRibbonZoomImages(CQelPBaseRibbonEl
             GetRibbonCheckColors(pSlider, bHighlighted, bPressed, FALSE, clrFrame, clrFill);
             const double cx = i * nSize + nSize / 2.0, cy = nSize / 2.0;
             const CQelPEllipse ellipse(CQelPPoint(cx, cy), nRadius, nRadius);
-            const CQelPBrush brFill(CQelPColor(CQelPDrawManager::DarkenColor(clrFill, 0.2)),
-                                    CQelPColor(CQelPDrawManager::SetColorLightness(clrFill, 0.97)),
-                                    bPressed ? CQelPBrush::GradientRadialBottomRight : CQelPBrush::GradientRadialTopLeft);
+            const CQelPBrush brFill(
+                CQelPColor(CQelPDrawManager::DarkenColor(clrFill, 0.2)),
+                CQelPColor(CQelPDrawManager::SetColorLightness(clrFill, 0.97)),
+                bPressed ? CQelPBrush::GradientRadialBottomRight : CQelPBrush::GradientRadialTopLeft);
             const CQelPBrush brFrame{CQelPColor(clrFrame)};
             pGM->FillEllipse(ellipse, brFill);
             pGM->DrawEllipse(ellipse, brFrame);
@@ -429,8 +430,8 @@ CQelPToolBarImages* CQelPVisualManager::CreateRibbonZoomImages(CQelPBaseRibbonEl
 // frame colour. The strip, made at a higher depth, is not used at 8 bits or
 // in high contrast, so the button looks the same there whether it exists or
 // not.
-void CQelPVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect,
-                                                      BOOL bPlus, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
+void CQelPVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus,
+                                                      BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
     if (pDC == NULL) return;
     const int r = g_QelGlobalUtils.ScaleByDPI(7);
     if (!IsLowColor()) {

@@ -84,8 +84,8 @@ void CQelPVisualManagerVS2012::OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bD
 
 // Enabled elements of the status bar in shades of its colour, or of the
 // accent without one; the answer is the status bar's text colour.
-COLORREF CQelPVisualManagerVS2012::OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox,
-                                                             CRect rect, BOOL bChecked) {
+COLORREF CQelPVisualManagerVS2012::OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect,
+                                                             BOOL bChecked) {
     if (!IsFlatColorDisplay() || pCheckBox == NULL || pCheckBox->IsDisabled() || !IsOnStatusBar(pCheckBox))
         return CQelPVisualManagerVS2010::OnDrawRibbonCheckBoxFrame(pDC, pCheckBox, rect, bChecked);
     FillStatusBarElement(pDC, pCheckBox, rect);
@@ -110,9 +110,8 @@ COLORREF CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(CDC* pDC, CQelPBa
 // At rest the face and the theme text (white on a dark status bar); other
 // states the VS2010 colours with the accent text for a lit or pressed
 // element off a dark status bar.
-void CQelPVisualManagerVS2012::GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted,
-                                                    BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame,
-                                                    COLORREF& clrFill) {
+void CQelPVisualManagerVS2012::GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
+                                                    BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) {
     if (!IsFlatColorDisplay()) {
         CQelPVisualManagerVS2010::GetRibbonCheckColors(pElement, bHighlighted, bPressed, bDisabled, clrFrame, clrFill);
         return;
@@ -152,7 +151,7 @@ void CQelPVisualManagerVS2012::OnDrawRibbonColorPaletteBoxBorder(CDC* pDC, CQelP
                                                                  CRect rect, BOOL bIsHighlighted, BOOL bIsChecked) {
     if (!IsFlatColorDisplay() || pDC == NULL) {
         CQelPVisualManagerVS2010::OnDrawRibbonColorPaletteBoxBorder(pDC, pColorButton, rect, bIsHighlighted,
-                                                                     bIsChecked);
+                                                                    bIsChecked);
         return;
     }
     if (!bIsHighlighted && !bIsChecked) return;
@@ -172,8 +171,8 @@ void CQelPVisualManagerVS2012::OnDrawRibbonPanelSeparator(CDC* pDC, CQelPBaseRib
     DrawPenLine(pDC, penSeparator, x, rect.top, x, rect.bottom);
 }
 
-void CQelPVisualManagerVS2012::OnFillRibbonBackstageBackground(CDC* pDC, CQelPBaseRibbonElement* pElement,
-                                                               CRect rect, BOOL bFlag1, BOOL bFlag2) {
+void CQelPVisualManagerVS2012::OnFillRibbonBackstageBackground(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect,
+                                                               BOOL bFlag1, BOOL bFlag2) {
     if (!IsFlatColorDisplay()) {
         CQelPVisualManagerVS2010::OnFillRibbonBackstageBackground(pDC, pElement, rect, bFlag1, bFlag2);
         return;

@@ -52,8 +52,9 @@ public:
         m_calculator.Create(&m_host, CRect(510, 210, 750, 450), 106);
         m_button.Create(_T("OK"), dwChild | BS_DEFPUSHBUTTON, CRect(10, 270, 110, 300), &m_host, IDOK);
         m_areas = {
-            {"flat tabs", &m_flatTabs}, {"3-D tabs", &m_3dTabs}, {"grid", &m_grid},          {"planner", &m_planner},
-            {"calendar", &m_calendar},  {"calculator", &m_calculator}, {"push button", &m_button},
+            {"flat tabs", &m_flatTabs}, {"3-D tabs", &m_3dTabs},   {"grid", &m_grid},
+            {"planner", &m_planner},    {"calendar", &m_calendar}, {"calculator", &m_calculator},
+            {"push button", &m_button},
         };
     }
 

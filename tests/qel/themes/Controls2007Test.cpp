@@ -147,7 +147,7 @@ TEST_F(Controls2007, CalculatorKeysByCommandAndState) {
         int nState;  // 0 normal, 1 pressed, 2 highlighted
         int nImage;
     };
-    const Case cases[] = {{100, 0, 2}, {55, 0, 1}, {20, 0, 0}, {16, 0, 1}, {1, 0, 1}, {0, 0, 0},
+    const Case cases[] = {{100, 0, 2}, {55, 0, 1}, {20, 0, 0}, {16, 0, 1},  {1, 0, 1},  {0, 0, 0},
                           {17, 0, 0},  {59, 0, 1}, {60, 0, 0}, {100, 1, 4}, {20, 1, 4}, {55, 2, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "command " << c.nCommand << " state " << c.nState);
@@ -198,8 +198,8 @@ TEST(Look2007PushButton, ImageByState) {
         {FALSE, TRUE, FALSE, TRUE, FALSE, FALSE, 4},   {TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, 6},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.bDisabled << c.bChecked << c.bDefault << c.bHot << c.bFocused
-                                          << c.bPressed);
+        SCOPED_TRACE(::testing::Message()
+                     << c.bDisabled << c.bChecked << c.bDefault << c.bHot << c.bFocused << c.bPressed);
         EXPECT_EQ(c.nImage, CQelPVisualManager2007::GetPushButtonImage(c.bDisabled, c.bChecked, c.bDefault, c.bHot,
                                                                        c.bFocused, c.bPressed));
     }
@@ -335,8 +335,7 @@ TEST_F(Controls2007, DisabledCalendarTakesGreyTexts) {
         m_look.GetCalendarColors(&calendar, colors);
         EXPECT_EQ(g_QelGlobalData.clrGrayedText, colors.clrCaptionText);
         EXPECT_EQ(g_QelGlobalData.clrGrayedText, colors.clrSelectedText);
-        EXPECT_EQ(bVisualManagerStyle ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrGrayedText,
-                  colors.clrText);
+        EXPECT_EQ(bVisualManagerStyle ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrGrayedText, colors.clrText);
         if (bVisualManagerStyle) {
             EXPECT_EQ(RGB(25, 0, 0), colors.clrInactiveText);
             EXPECT_EQ(RGB(26, 0, 0), colors.clrLine);

@@ -28,7 +28,7 @@ const int kTabSeparator = 34;
 const int kOrangeTab = 35;  // five frames
 const int kRedTab = 36;
 const int kCategoryBack = 51;
-const int kPanelTop = 52;     // two frames
+const int kPanelTop = 52;      // two frames
 const int kLaunchButton = 53;  // four frames
 const int kRedBack = 54;
 

@@ -41,8 +41,7 @@ public:
 // (mirrored) its right half; -1 for neither.
 int LeftHalfRow(COLORREF clr) { return FixtureRowOf(kTabFlat, clr); }
 int RightHalfRow(COLORREF clr) {
-    return GetBValue(clr) >= 8 ? FixtureRowOf(kTabFlat, RGB(GetRValue(clr), GetGValue(clr), GetBValue(clr) - 8))
-                               : -1;
+    return GetBValue(clr) >= 8 ? FixtureRowOf(kTabFlat, RGB(GetRValue(clr), GetGValue(clr), GetBValue(clr) - 8)) : -1;
 }
 
 }  // namespace

@@ -298,7 +298,8 @@ TEST_F(BaseLookRibbon, KeyTipThroughTheTooltipTheme) {
     EXPECT_EQ(RGB(10, 120, 30), canvas.Pixel(4, 10)) << "frame in the theme's border colour";
     EXPECT_EQ(RGB(10, 120, 30), canvas.Pixel(25, 10));
     EXPECT_EQ(Back, canvas.Pixel(6, 6)) << "the theme draws the background, not the info brush";
-    EXPECT_GT(CountRibbonColor(canvas, RGB(10, 120, 30), RECT{5, 5, 25, 15}), 0) << "the key in the theme's text colour";
+    EXPECT_GT(CountRibbonColor(canvas, RGB(10, 120, 30), RECT{5, 5, 25, 15}), 0)
+        << "the key in the theme's text colour";
 }
 
 // A button at rest draws nothing; a highlighted one a raised frame, a pressed
@@ -408,7 +409,8 @@ TEST_F(BaseLookRibbon, PanelFrames) {
     const QelGlobalData& gd = g_QelGlobalData;
     CQelPRibbonPanel panel(_T("Font"));
     DibCanvas canvas(40, 40, Back);
-    EXPECT_EQ(gd.clrThemeText, m_pLook->OnDrawRibbonPanel(Dc(canvas), &panel, CRect(2, 2, 38, 38), CRect(2, 30, 38, 38)));
+    EXPECT_EQ(gd.clrThemeText,
+              m_pLook->OnDrawRibbonPanel(Dc(canvas), &panel, CRect(2, 2, 38, 38), CRect(2, 30, 38, 38)));
     EXPECT_EQ(gd.clrThemeShadow, canvas.Pixel(1, 20)) << "the shadow frame, one pixel up and left";
     EXPECT_EQ(gd.clrThemeHilite, canvas.Pixel(37, 20));
     EXPECT_EQ(Back, canvas.Pixel(20, 20));

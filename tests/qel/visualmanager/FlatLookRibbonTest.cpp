@@ -187,7 +187,8 @@ TEST_F(Theme25Test, StatusBarElementsInGreyShades) {
         button.m_bIsPressed = c.bPressed;
         button.m_bIsChecked = c.bChecked;
         DibCanvas frame(10, 10, RGB(1, 2, 3)), fill(10, 10, RGB(1, 2, 3));
-        EXPECT_RGB(kRibbonText25, m_pLook->OnDrawRibbonCheckBoxFrame(&frame.cdc(), &button, CRect(0, 0, 10, 10), FALSE));
+        EXPECT_RGB(kRibbonText25,
+                   m_pLook->OnDrawRibbonCheckBoxFrame(&frame.cdc(), &button, CRect(0, 0, 10, 10), FALSE));
         EXPECT_RGB(kRibbonText25, m_pLook->OnFillRibbonStatusBarButton(&fill.cdc(), &button));
         EXPECT_RGB(c.clrFill, frame.Pixel(5, 5)) << c.bHighlighted << c.bPressed << c.bChecked;
         EXPECT_RGB(c.clrFill, fill.Pixel(5, 5)) << c.bHighlighted << c.bPressed << c.bChecked;
@@ -292,7 +293,8 @@ TEST_F(FlatLookTest, The2003PanelCaptions) {
     ASSERT_TRUE(pLook != NULL);
     LitRibbonPanel panel;
     DibCanvas canvas(20, 10, RGB(1, 2, 3));
-    EXPECT_RGB(g_QelGlobalData.clrThemeText, pLook->OnFillRibbonPanelCaption(&canvas.cdc(), &panel, CRect(0, 0, 10, 10)));
+    EXPECT_RGB(g_QelGlobalData.clrThemeText,
+               pLook->OnFillRibbonPanelCaption(&canvas.cdc(), &panel, CRect(0, 0, 10, 10)));
     EXPECT_RGB(pLook->clrBarGradientDark, canvas.Pixel(5, 5));
     panel.m_bIsHighlighted = TRUE;
     pLook->OnFillRibbonPanelCaption(&canvas.cdc(), &panel, CRect(10, 0, 20, 10));
