@@ -11,6 +11,7 @@
 #include "CQelPGridCtrl.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ BEGIN_MESSAGE_MAP(CQelPGridColumnListBox, CListBox)
 END_MESSAGE_MAP()
 
 CQelPGridColumnListBox::CQelPGridColumnListBox(CQelPGridColumnsInfo& columns)
-    : m_pColumns(&columns), m_bThemed(FALSE), m_clrText((COLORREF)-1) {}
+    : m_pColumns(&columns), m_bThemed(FALSE), m_clrText(QelNoColor) {}
 
 CQelPGridColumnListBox::~CQelPGridColumnListBox() {}
 
@@ -93,7 +94,7 @@ BOOL CQelPGridColumnListBox::OnEraseBkgnd(CDC* pDC) {
         m_clrText = CQelPVisualManager::GetInstance()->OnFillGridGroupByBoxBackground(pDC, rectClient);
         return TRUE;
     }
-    m_clrText = (COLORREF)-1;
+    m_clrText = QelNoColor;
     return CListBox::OnEraseBkgnd(pDC);
 }
 
@@ -104,14 +105,14 @@ void CQelPGridColumnListBox::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     const int nColumn = (int)lpDIS->itemData;
     const CString strName = m_pColumns->GetColumnName(nColumn);
     pDC->SetBkMode(TRANSPARENT);
-    COLORREF clrText = m_clrText != (COLORREF)-1 ? m_clrText : g_QelGlobalData.clrWindowText;
+    COLORREF clrText = m_clrText != QelNoColor ? m_clrText : g_QelGlobalData.clrWindowText;
 
     CRect rect = lpDIS->rcItem;
     const BOOL bSelected = (lpDIS->itemState & ODS_SELECTED) != 0;
     if (m_bThemed) {
         const COLORREF clrLook =
             CQelPVisualManager::GetInstance()->OnDrawGridColumnChooserItem(GetGrid(), pDC, rect, bSelected);
-        if (clrLook != (COLORREF)-1) clrText = clrLook;
+        if (clrLook != QelNoColor) clrText = clrLook;
     } else {
         pDC->FillRect(rect, &g_QelGlobalData.brBtnFace);
         pDC->Draw3dRect(rect, g_QelGlobalData.clrBtnLight, g_QelGlobalData.clrBtnDkShadow);

@@ -15,6 +15,7 @@
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -153,9 +154,9 @@ void CQelPGridCtrl::ExportRangeToHTML(CString& strOut, const CQelPGridRange& ran
         [&](CQelPGridItem* pItem, int nColumn) {
             if (IsColumnExcludedFromExport(nColumn)) return;
             CString strStyle;
-            if ((dwFlags & QelGridExportTextColor) != 0 && pItem->GetTextColor() != (COLORREF)-1)
+            if ((dwFlags & QelGridExportTextColor) != 0 && pItem->GetTextColor() != QelNoColor)
                 strStyle += ExportColorStyle(_T("color"), pItem->GetTextColor());
-            if ((dwFlags & QelGridExportBackColor) != 0 && pItem->GetBackgroundColor() != (COLORREF)-1)
+            if ((dwFlags & QelGridExportBackColor) != 0 && pItem->GetBackgroundColor() != QelNoColor)
                 strStyle += ExportColorStyle(_T("background-color"), pItem->GetBackgroundColor());
             CString strCell = _T("<TD");
             if (!strStyle.IsEmpty()) strCell += _T(" style=\"") + strStyle + _T("\"");

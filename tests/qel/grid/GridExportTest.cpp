@@ -13,6 +13,7 @@
 #include "CQelPGridRow.h"
 #include "GridTestOwner.h"
 #include "MessagePump.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(GridExport, OwnColoursBecomeStylesOnlyWithTheirFlags) {
     };
     for (const auto& c : cases)
         EXPECT_NE(-1, Html(CQelPGridRange(0, 0, 0, 0), c.flags).Find(CString(c.cell) + _T("\r\n"))) << c.flags;
-    pItem->SetTextColor((COLORREF)-1);
+    pItem->SetTextColor(QelNoColor);
     EXPECT_NE(-1, Html(CQelPGridRange(0, 0, 0, 0), 0x100).Find(_T("  <TD>v</TD>")));
 }
 
