@@ -192,13 +192,15 @@ TEST_F(PrintPreviewViewFixture, AVisibleRibbonTakesThePreviewInsteadOfAToolbar) 
     CQelPRibbonButton* pButton = new CQelPRibbonButton(AFX_ID_PREVIEW_NUMPAGE, L"Pages", -1, 9);
     pPanel->Add(pButton);
     pButton->SetRect(CRect(10, 10, 60, 80));  // shown
-    ribbon.SetActiveCategory(&category);
+    // The bar's preview mode makes its print preview category the active one.
+    ribbon.SetPrintPreviewCategory(&category);
 
     ASSERT_TRUE(Start());
     TestPreviewView* pView = Preview();
     ASSERT_NE(nullptr, pView);
     EXPECT_EQ(nullptr, pView->GetToolBar().GetSafeHwnd()) << "no toolbar with a ribbon";
     EXPECT_EQ(std::vector<BOOL>{TRUE}, ribbon.m_modes);
+    EXPECT_EQ(&category, ribbon.GetActiveCategory());
 
     pView->UpdatePageCount();
     EXPECT_EQ(5, pButton->GetImageIndex(TRUE));
