@@ -13,6 +13,7 @@
 #include "CQelPHeaderItemDragWnd.h"
 #include "CQelPHeaderItemDropWnd.h"
 #include "DibCanvas.h"
+#include "GridHeaderFixture.h"
 #include "GridTestOwner.h"
 #include "HeldKeys.h"
 #include "MessagePump.h"
@@ -45,38 +46,14 @@ CRect WindowRectOf(CWnd* pWnd) {
     return rect;
 }
 
-class GridColumnChooser : public ::testing::Test {
+class GridColumnChooser : public GridHeaderFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
-        grid.AddColumns(3, 100);
-        grid.AddRows(3);
-        grid.AdjustLayout();
-        FlushEvents();
-        owner.Clear();
-    }
-    CPoint HeaderCenter(int nColumn) {
-        CRect rect;
-        grid.GetColumnsInfo().GetColumnRect(nColumn, rect);
-        return rect.CenterPoint();
-    }
     // A client point of the grid that lies at a screen point.
     CPoint ClientAt(CPoint ptScreen) {
         grid.ScreenToClient(&ptScreen);
         return ptScreen;
     }
     CPoint ChooserCenterInGrid() { return ClientAt(WindowRectOf(grid.GetColumnChooser()).CenterPoint()); }
-    std::vector<int> Order() {
-        int order[8] = {};
-        const int n = grid.GetColumnOrderArray(order, 8);
-        return std::vector<int>(order, order + n);
-    }
-    void Drag(std::vector<CPoint> points) {
-        HeldKeys button({VK_LBUTTON});
-        grid.LButtonDown(points.front());
-        for (size_t i = 1; i < points.size(); i++) grid.MouseMove(points[i]);
-        grid.LButtonUp(points.back());
-    }
     // The columns the chooser lists, in list order.
     std::vector<int> Listed() {
         std::vector<int> columns;
@@ -84,9 +61,6 @@ protected:
         for (int i = 0; i < list.GetCount(); i++) columns.push_back((int)list.GetItemData(i));
         return columns;
     }
-    GridInputSeams seams;
-    GridOwner owner;
-    TestGrid grid;
 };
 
 TEST_F(GridColumnChooser, TheFirstChooserOpensAtTheGridsTopRightWithItsStyleAndMenu) {

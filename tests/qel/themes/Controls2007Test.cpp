@@ -54,14 +54,9 @@ public:
 
 }  // namespace
 
-class Controls2007 : public Style2007Test {
+class Controls2007 : public FixtureStyle2007Test<CFixtureLook2007> {
 protected:
-    void SetUp() override {
-        Style2007Test::SetUp();
-        ASSERT_TRUE(m_look.ReadFixture(L"FIX_CONTROLS"));
-        ASSERT_TRUE(m_look.IsBitmapLookActive());
-    }
-    CFixtureLook2007 m_look;
+    Controls2007() : FixtureStyle2007Test(L"FIX_CONTROLS") {}
 };
 
 // A header cell: the gradient between the normal colours, the border along

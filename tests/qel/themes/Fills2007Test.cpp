@@ -32,14 +32,9 @@ void DrawExpectedGradient(DibCanvas& canvas, const CRect& rect, COLORREF clrStar
 
 }  // namespace
 
-class Fills2007 : public Style2007Test {
+class Fills2007 : public FixtureStyle2007Test<CFixtureLook2007> {
 protected:
-    void SetUp() override {
-        Style2007Test::SetUp();
-        ASSERT_TRUE(m_look.ReadFixture(L"FIX_FILLS"));
-        ASSERT_TRUE(m_look.IsBitmapLookActive());
-    }
-    CFixtureLook2007 m_look;
+    Fills2007() : FixtureStyle2007Test(L"FIX_FILLS") {}
 };
 
 // The box of a check mark: framed in "BtnBorderNormal" and filled inside with

@@ -116,3 +116,20 @@ protected:
         g_QelGlobalData.RefreshSystemColors();
     }
 };
+
+// Drawing tests: the look (CFixtureLook2007 or a class derived from it) has
+// read one fixture style and draws from its bitmaps.
+template <class Look>
+class FixtureStyle2007Test : public Style2007Test {
+protected:
+    explicit FixtureStyle2007Test(const wchar_t* pszFixture) : m_pszFixture(pszFixture) {}
+    void SetUp() override {
+        Style2007Test::SetUp();
+        ASSERT_TRUE(m_look.ReadFixture(m_pszFixture));
+        ASSERT_TRUE(m_look.IsBitmapLookActive());
+    }
+    Look m_look;
+
+private:
+    const wchar_t* m_pszFixture;
+};

@@ -82,14 +82,9 @@ public:
     void SetPaintedWindow(CWnd* pWnd) { m_pNcPaintWnd = pWnd; }
 };
 
-class Frames2007 : public Style2007Test {
+class Frames2007 : public FixtureStyle2007Test<CFrameLook2007> {
 protected:
-    void SetUp() override {
-        Style2007Test::SetUp();
-        ASSERT_TRUE(m_look.ReadFixture(L"FIX_FRAME"));
-        ASSERT_TRUE(m_look.IsBitmapLookActive());
-    }
-    CFrameLook2007 m_look;
+    Frames2007() : FixtureStyle2007Test(L"FIX_FRAME") {}
 };
 
 // A frame's region: round corners of 9 (CreateRoundRectRgn over cx + 1 by

@@ -73,14 +73,9 @@ void ApplyButtonState(StateRibbonButton& button, const ButtonStateCase& c) {
 
 }  // namespace
 
-class Ribbon2007 : public Style2007Test {
+class Ribbon2007 : public FixtureStyle2007Test<CFixtureLook2007> {
 protected:
-    void SetUp() override {
-        Style2007Test::SetUp();
-        ASSERT_TRUE(m_look.ReadFixture(L"FIX_RIBBON"));
-        ASSERT_TRUE(m_look.IsBitmapLookActive());
-    }
-    CFixtureLook2007 m_look;
+    Ribbon2007() : FixtureStyle2007Test(L"FIX_RIBBON") {}
 };
 
 // A plain button's frames: 0 highlighted, 1 pressed, 2 checked, 3 checked

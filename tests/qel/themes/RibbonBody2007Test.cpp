@@ -52,14 +52,9 @@ int FrameOf(int nImage, COLORREF clr) { return FixtureRowOf(nImage, clr); }
 
 }  // namespace
 
-class RibbonBody2007 : public Style2007Test {
+class RibbonBody2007 : public FixtureStyle2007Test<CFixtureLook2007> {
 protected:
-    void SetUp() override {
-        Style2007Test::SetUp();
-        ASSERT_TRUE(m_look.ReadFixture(L"FIX_RIBBON"));
-        ASSERT_TRUE(m_look.IsBitmapLookActive());
-    }
-    CFixtureLook2007 m_look;
+    RibbonBody2007() : FixtureStyle2007Test(L"FIX_RIBBON") {}
 };
 
 // Tab images: 0 normal, 1 hot, 2 pressed and hot, 3 active, 4 active and

@@ -46,14 +46,9 @@ int RightHalfRow(COLORREF clr) {
 
 }  // namespace
 
-class Tabs2007 : public Style2007Test {
+class Tabs2007 : public FixtureStyle2007Test<CFixtureLook2007> {
 protected:
-    void SetUp() override {
-        Style2007Test::SetUp();
-        ASSERT_TRUE(m_look.ReadFixture(L"FIX_CONTROLS"));
-        ASSERT_TRUE(m_look.IsBitmapLookActive());
-    }
-    CFixtureLook2007 m_look;
+    Tabs2007() : FixtureStyle2007Test(L"FIX_CONTROLS") {}
 };
 
 // Flat tabs: image 2 when active or hot, else 1; at the bottom the mirrored
