@@ -401,7 +401,15 @@ void CQelPRibbonBar::ToggleMinimizeState() {
 
 void CQelPRibbonBar::SetPrintPreviewMode(BOOL bSet) {
     if (!m_bPrintPreviewEnabled) return;
+    // A call that does not change the mode changes nothing: a second switch
+    // on would keep the preview category as the one to go back to, and a
+    // switch off outside the mode would drop the active category.
+    bSet = bSet != FALSE;
+    if (bSet == (m_bPrintPreviewMode != FALSE)) return;
     m_bPrintPreviewMode = bSet;
+    // Without a print preview category the ribbon keeps its categories and
+    // its active one: hiding them would leave it empty during the preview.
+    if (m_pPrintPreviewCategory == NULL && m_arHiddenByPreview.IsEmpty() && m_pPrevActiveCategory == NULL) return;
     if (bSet) {
         if (m_pPrintPreviewCategory != NULL)
             SetupPrintPreviewPanels(m_pPrintPreviewCategory->GetPanel(0), m_pPrintPreviewCategory->GetPanel(1),

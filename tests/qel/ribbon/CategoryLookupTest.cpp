@@ -51,10 +51,37 @@ TEST(RibbonBarPreview, KeepsItsActiveCategoryAndPreviewMode) {
     CQelPRibbonCategory category(&bar, L"Home");
     bar.SetActiveCategory(&category);
     EXPECT_EQ(&category, bar.GetActiveCategory());
-    bar.SetPrintPreviewMode(TRUE);
-    EXPECT_TRUE(bar.IsPrintPreviewMode());
+    // Without a print preview category the active category stays, also
+    // through repeated switches.
+    for (int i = 0; i < 2; i++) {
+        bar.SetPrintPreviewMode(TRUE);
+        EXPECT_TRUE(bar.IsPrintPreviewMode());
+        EXPECT_EQ(&category, bar.GetActiveCategory());
+    }
+    for (int i = 0; i < 2; i++) {
+        bar.SetPrintPreviewMode(FALSE);
+        EXPECT_FALSE(bar.IsPrintPreviewMode());
+        EXPECT_EQ(&category, bar.GetActiveCategory());
+    }
+}
+
+// With a print preview category, a second switch on still goes back to the
+// category active before the preview, and a switch off outside the mode
+// keeps the active category.
+TEST(RibbonBarPreview, RepeatedSwitchesGoBackToTheCategoryBeforeThePreview) {
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory* pHome = bar.AddCategory(L"Home");
+    CQelPRibbonCategory* pPreview = bar.AddCategory(L"Print Preview");
+    bar.SetPrintPreviewCategory(pPreview);
+    bar.SetActiveCategory(pHome);
     bar.SetPrintPreviewMode(FALSE);
-    EXPECT_FALSE(bar.IsPrintPreviewMode());
+    EXPECT_EQ(pHome, bar.GetActiveCategory());
+    bar.SetPrintPreviewMode(TRUE);
+    bar.SetPrintPreviewMode(TRUE);
+    EXPECT_EQ(pPreview, bar.GetActiveCategory());
+    bar.SetPrintPreviewMode(FALSE);
+    EXPECT_EQ(pHome, bar.GetActiveCategory());
+    EXPECT_TRUE(pHome->IsVisible());
 }
 
 // A status bar with a list filled as the ribbon fills it.
