@@ -8,8 +8,8 @@
 // the walls' and the data points' sides, ordering them by depth and drawing
 // them through the diagram's engine). The position pass, labels, markers,
 // error bars and legend key drawing are completed with the chart
-// implementations; the fade of an animated 3-D chart comes with the series
-// animation.
+// implementations; the fade of an animated 3-D chart belongs to the series
+// animation, which is not built (the fade value stays -1).
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>

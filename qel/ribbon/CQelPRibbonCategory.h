@@ -8,13 +8,15 @@
 // user scroll when even the narrowest arrangement does not fit. It routes
 // the mouse and the keyboard to its panels. For accessibility it is a group
 // whose children are its visible panels (CQelPRibbonCategoryAccessibility.cpp);
-// the step from the category itself back to the tab row comes with the
-// bar's tab row.
+// from the category itself, Left and Previous step back to the last element
+// on the right of the bar's tab row. With no elements there the step would
+// reach the tab row's own accessible object, which the bar does not have:
+// it answers nothing then.
 // Disabled elements draw from grey copies of its image lists while the bar
-// asks for them. Panels lie side by side; the stacked (vertical) page comes
-// with the ribbon's vertical layouts, the copies of its image lists scaled
-// by the bar's image scale with the bar's image scale, its copy
-// (CopyFrom) with the minimized ribbon's popup. Panels stand in the order
+// asks for them. Panels lie side by side; not built: the stacked (vertical)
+// page of the ribbon's vertical layouts, the copies of its image lists
+// scaled by the bar's image scale, and its copy (CopyFrom) for the
+// minimized ribbon's popup. Panels stand in the order
 // of the bar's customization table and hide as it says.
 #pragma once
 #include <afxtempl.h>

@@ -3,6 +3,7 @@
 #include <oleacc.h>
 
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
@@ -89,6 +90,19 @@ HRESULT CQelPRibbonCategory::accLocation(long* pxLeft, long* pyTop, long* pcxWid
 
 HRESULT CQelPRibbonCategory::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) {
     if (pvarEndUpAt == NULL || varStart.vt != VT_I4) return E_INVALIDARG;
+    // From the category itself, back: the last element on the right of the
+    // bar's tab row.
+    if (varStart.lVal == CHILDID_SELF && (navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS) &&
+        m_pParentRibbonBar != NULL) {
+        CQelPRibbonButtonsGroup& tabElements = m_pParentRibbonBar->GetTabElements();
+        if (tabElements.GetCount() > 0) {
+            ::VariantInit(pvarEndUpAt);
+            pvarEndUpAt->vt = VT_DISPATCH;
+            pvarEndUpAt->pdispVal = tabElements.GetButton(tabElements.GetCount() - 1)->GetAccessible();
+            pvarEndUpAt->pdispVal->AddRef();
+            return S_OK;
+        }
+    }
     long nCount = 0;
     get_accChildCount(&nCount);
     return NavigateRibbonGroupChildren(navDir, varStart.lVal, nCount, pvarEndUpAt);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "RibbonTestKit.h"
@@ -68,6 +70,26 @@ TEST_F(CategoryGroup, NavigationWalksTheVisiblePanels) {
     text.vt = VT_BSTR;
     text.bstrVal = NULL;
     EXPECT_EQ(E_INVALIDARG, category_->accNavigate(NAVDIR_NEXT, text, &end));
+}
+
+// From the category itself, Left and Previous step back to the last element
+// on the right of the bar's tab row; without such elements nothing answers.
+TEST_F(CategoryGroup, BackFromTheCategoryIsTheLastTabRowElement) {
+    VARIANT end;
+    EXPECT_EQ(S_FALSE, category_->accNavigate(NAVDIR_LEFT, AccChild(0), &end));
+    EXPECT_EQ(VT_EMPTY, end.vt);
+    CQelPRibbonButton* pFirst = new CQelPRibbonButton(701, L"Help");
+    CQelPRibbonButton* pLast = new CQelPRibbonButton(702, L"Options");
+    host_.bar().GetTabElements().AddButton(pFirst);
+    host_.bar().GetTabElements().AddButton(pLast);
+    for (long navDir : {NAVDIR_LEFT, NAVDIR_PREVIOUS}) {
+        ASSERT_EQ(S_OK, category_->accNavigate(navDir, AccChild(0), &end));
+        ASSERT_EQ(VT_DISPATCH, end.vt);
+        EXPECT_EQ((IDispatch*)pLast->GetAccessible(), end.pdispVal);
+        end.pdispVal->Release();
+    }
+    // Forward from the category itself stays with its children's rules.
+    EXPECT_EQ(S_FALSE, category_->accNavigate(NAVDIR_RIGHT, AccChild(0), &end));
 }
 
 TEST_F(CategoryGroup, TheLocationsAreOnTheScreenAndTheHitTestFindsAPanel) {
