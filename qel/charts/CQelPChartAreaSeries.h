@@ -11,6 +11,8 @@ class CQelPChartAreaSeries : public CQelPChartSeries {
 public:
     CQelPChartAreaSeries();
     CQelPChartAreaSeries(CQelPChartVisualObject* pChart, int nCategory = 11, int nType = TypeDefault);
+    // Revealed from the left; grown in 3-D area charts.
+    int GetDefaultAnimationType() const override { return m_nCategory == 24 ? 2 : 4; }
 
     BOOL m_bSecondOrigin;  // cleared together with the automatic origin
     BOOL m_bAutoOrigin;    // FALSE: the origin value is part of the range

@@ -14,9 +14,10 @@
 // interval, through scale parts); the 2-D geometry (line, crossing, label
 // area, plot room, title, bounds) and hit test; the 3-D line on the
 // diagram's box, points, grid lines and label rectangles; zoom, scroll, the
-// scroll bar thumb and splitting; scale breaks. Drawing (ticks, grid lines,
-// labels, stripes, the scroll bar, breaks, walls) is completed by the axis
-// drawing subsystem.
+// scroll bar thumb and splitting; scale breaks; the drawing of ticks, grid
+// lines, labels, stripes, the scroll bar, breaks, the 3-D title and walls
+// (CQelPChartAxisDraw.cpp). With scale breaks the ticks, grid lines and
+// labels walk the axis' own units over the whole scale, not part by part.
 //
 // Positions: 0 left, 1 bottom, 2 right, 3 top, 4 depth, 5 second depth;
 // 2, 3 and 5 are on the opposite side.
@@ -35,6 +36,8 @@
 #include "QelPChartFormatLabel.h"
 #include "QelPChartFormatLine.h"
 
+class CQelPChartSide3D;
+class CQelPEngine3D;
 class CQelPChartSeries;
 class CQelPChartVisualObject;
 struct ChartHitInfo;
@@ -175,6 +178,42 @@ public:
     // index mode or with rounding 1 the offset is truncated to the major
     // unit; another non-zero rounding raises it to the next unit.
     virtual double ScrollPositionToValue(const CQelPPoint& pt, int nRounding = 0) const;
+
+    // --- drawing ----------------------------------------------------------------
+    // Every line, label and fill goes to a hook of the chart.
+    // Tick marks (2-D and 3-D), then the axis line.
+    virtual void DrawTickMarks(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot);
+    // Grid lines across the plot pieces; the hit rectangles refilled.
+    virtual void DrawMajorGridLines(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot);
+    virtual void DrawMinorGridLines(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot);
+    // Labels; those that do not fit are skipped (every N-th drawn).
+    virtual void DrawLabels(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, DWORD dwFlags = 0);
+    // Every step-th band between major values from the first one.
+    virtual void DrawInterlaceStripes(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot);
+    virtual void DrawScrollBarRect(CQelPGraphicsManager* pGM, const CQelPRect& rectBand);
+    virtual void DrawScrollBar(CQelPGraphicsManager* pGM);
+    virtual void DrawScaleBreaks(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot);
+    // The title beside the projected line, read upright (3-D charts).
+    virtual void DrawTitle3D(CQelPGraphicsManager* pGM);
+    // The line and ticks along a wall's edge, the stripes and grid lines on
+    // a wall (3-D charts).
+    virtual void DrawAxisOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pSide);
+    virtual void DrawInterlaceOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pSide, BOOL bNearWall);
+    virtual void DrawGridLinesOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pSide, BOOL bNearWall);
+    // The line from start to end through the diagram's engine.
+    virtual void DrawAxisLine(CQelPGraphicsManager* pGM);
+    // The values per interval in the fixed interval mode, else the
+    // displayed major unit; at least 1 when not above 0.
+    double GetDrawInterval() const;
+    // The first value of the label and tick sequence.
+    double GetFirstDrawValue() const;
+    // The value after v in the sequence (logarithmic: the next power).
+    double GetNextDrawValue(double dblValue) const;
+    // The loops' end: the maximum plus the tolerance.
+    double GetDrawEnd() const;
+    // The tick types with inside and outside swapped where the cross axis
+    // (or the 3-D turn) faces the other way.
+    void GetEffectiveTickTypes(int& nMajor, int& nMinor) const;
 
     // --- geometry (2-D) -------------------------------------------------------
     // The line in the plot rectangle, crossing the cross axis where the

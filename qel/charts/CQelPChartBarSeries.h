@@ -17,6 +17,10 @@ public:
 
     // 18 bars, 2 3-D columns, 1 3-D bars, 17 columns.
     int GetDefaultGradientType() const override;
+    // Range bars grow their height (component 3).
+    int GetAnimatedComponent(int nStyle) const override {
+        return m_nChartType == TypeRange ? 3 : CQelPChartSeries::GetAnimatedComponent(nStyle);
+    }
     int GetDefaultLegendLabelContent() const override { return QelPChartDataLabelOptions::ContentCategory; }
     // The X axis turns vertical for horizontal bars, the Y axis for columns.
     void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;

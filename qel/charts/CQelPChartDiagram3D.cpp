@@ -378,7 +378,39 @@ void CQelPChartDiagram3D::TransformShape(CQelPChartShape3D* pShape, BOOL bFlat) 
 // --- layout ---------------------------------------------------------------------------
 
 void CQelPChartDiagram3D::AdjustLayout(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram) {
-    (void)pGM;
+    // The margins grow with the axes' labels; a margin that keeps growing
+    // (labels that grow as the box shrinks) stops after a bounded number of
+    // passes.
+    for (int nPass = 0; nPass < kMaxLayoutPasses; ++nPass) {
+        LayOutBox(rectDiagram);
+        if (m_pChart == NULL) return;
+        CQelPPoint ptMargins = m_ptMargins;
+        for (const CQelPChartEdge3D& edge : m_edges) {
+            CQelPChartAxis* pAxis = edge.axisKey >= 0 ? m_pChart->GetChartAxis(edge.axisKey) : NULL;
+            if (pAxis == NULL) continue;
+            LayOutAxis(pGM, pAxis);
+            const double dblOffset = pAxis->GetScaledOffset(TRUE) + pAxis->m_dblTitleGap;
+            ptMargins.x = std::max(ptMargins.x, dblOffset + pAxis->m_szMaxLabelSize.width);
+            ptMargins.y = std::max(ptMargins.y, dblOffset + pAxis->m_szMaxLabelSize.height);
+        }
+        if (ptMargins.x <= m_ptMargins.x && ptMargins.y <= m_ptMargins.y) break;
+        m_ptMargins = ptMargins;
+        m_bRecalc = TRUE;
+    }
+    if (m_pChart == NULL) return;
+    for (const CQelPChartEdge3D& edge : m_edges) {
+        CQelPChartAxis* pAxis = edge.axisKey >= 0 ? m_pChart->GetChartAxis(edge.axisKey) : NULL;
+        if (pAxis != NULL) LayOutAxis(pGM, pAxis);
+    }
+}
+
+void CQelPChartDiagram3D::LayOutAxis(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis) {
+    pAxis->Calc3DAxisLine(m_rectDiagram, TRUE);
+    pAxis->CalcMajorUnit(pGM);
+    pAxis->CalcLabelSize(pGM);
+}
+
+void CQelPChartDiagram3D::LayOutBox(const CQelPRect& rectDiagram) {
     m_rectDiagram = CQelPRect(rectDiagram.left + m_ptMargins.x, rectDiagram.top + m_ptMargins.y,
                               rectDiagram.right - m_ptMargins.x, rectDiagram.bottom - m_ptMargins.y);
     if (m_pChart != NULL) m_pChart->m_rectPlotArea = m_rectDiagram;

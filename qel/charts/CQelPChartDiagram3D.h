@@ -9,7 +9,7 @@
 // the rotation and fitting matrices with the projection both ways, the
 // box's layout in the diagram rectangle and the flat or shaped wall drawing.
 // The margins for the axes' labels around the box grow with the axes' 3-D
-// layout, completed by the axis drawing.
+// layout (at most kMaxLayoutPasses passes).
 #pragma once
 #include <afx.h>
 
@@ -22,6 +22,7 @@
 #include "QelPChartFormatArea.h"
 
 class CQelPBrush;
+class CQelPChartAxis;
 class CQelPChartVisualObject;
 class CQelPEngine3D;
 class CQelPGraphicsManager;
@@ -165,7 +166,14 @@ public:
     CQelPEngine3D* m_pEngine;                    // owned when m_bOwnsEngine
     CQelPChartShape3DWall* m_pWalls[WallCount];  // floor, left, z > 1, right, z < -1; NULL until built
 
+    // Layout passes of AdjustLayout while the margins grow.
+    enum { kMaxLayoutPasses = 10 };
+
 private:
+    // Steps of AdjustLayout: the box in the rectangle less the margins; one
+    // axis on its edge with its scale and labels.
+    void LayOutBox(const CQelPRect& rectDiagram);
+    void LayOutAxis(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis);
     // The unit box's corners, z times the thickness.
     void ResetCorners();
     // Five walls with their visibility, sides and boxes for the X angle.

@@ -6,8 +6,9 @@
 // component 0 range (CQelPChartSeries::SetMinValue, SetMaxValue).
 //
 // This class carries the fields, the bar flags, the range rule and the
-// values it answers. The bars' screen points and their animation are
-// completed with the chart's value mapping and series animation.
+// values it answers; it grows with its parent's animation. The bars' screen
+// points of their own are completed with the chart's value mapping (the
+// implementations map the bar ends through the parent's Y axis).
 #pragma once
 #include "CQelPChartSeries.h"
 

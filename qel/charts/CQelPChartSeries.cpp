@@ -66,7 +66,7 @@ void CQelPChartSeries::CommonInit() {
     m_bLegendWhenHidden = FALSE;
     m_nReserved2 = 0;
     m_bLegendPerPoint = FALSE;
-    m_nReserved3 = 5;
+    m_nLegendKeyGap = 5;
     m_bVisible = TRUE;
     m_nFirstValidIndex = 0;
     m_dblEmptyValue = 0.0;
@@ -262,7 +262,7 @@ void CQelPChartSeries::CopyFrom(const CQelPChartSeries& src) {
     m_format.CopyFrom(src.m_format);
     m_strName = src.m_strName;
     m_pParentSeries = src.m_pParentSeries;
-    m_nReserved3 = src.m_nReserved3;
+    m_nLegendKeyGap = src.m_nLegendKeyGap;
     m_nReserved4 = src.m_nReserved4;
     m_nReserved7 = src.m_nReserved7;
     m_bInLegend = src.m_bInLegend;

@@ -22,9 +22,11 @@
 // the geometry setters, axis binding and index mode, the type switching, the
 // copy between series, the colours a series or point draws with, the formula
 // (SetFormula) with virtual mode, the values error bars read, the screen
-// points by chart type, and the label, legend, data table and tooltip texts.
-// The hit test, the error bars' screen points and the animation are completed
-// with those subsystems of the charts.
+// points by chart type, the label, legend, data table and tooltip texts and
+// the animation (growth, fade, reveal; CQelPChartSeriesAnimation.cpp). The
+// hit test and the error bars' screen points are completed with those
+// subsystems of the charts (the implementations draw error bars from the
+// parent's screen points and the bars' values).
 //
 // Virtual mode: the formula is a CQelPChartVirtualFormula; the series then
 // keeps no points (adding answers -1), its values come from
@@ -267,6 +269,15 @@ public:
     virtual BOOL CanAnimate() const { return TRUE; }
     virtual int GetDefaultAnimationType() const { return CanAnimate() ? 2 : 1; }
     virtual int GetAnimatedComponent(int nStyle) const;
+    // Type 0 the kind's default, 1 none, 2 growth, 3 fade (refused without
+    // system animation support), 4 and 5 reveal from the left or right; a
+    // component of -1 the kind's. FALSE when nothing starts.
+    virtual BOOL StartAnimation(double dblDuration, int nType, int nTransition, int nComponent = -1);
+    // Growth: every point with a value draws its values with the animated
+    // component times the value; finished: its real values again.
+    virtual void OnAnimationValue(double dblValue, BOOL bFinished);
+    void OnAnimationValueChanged(double dblOldValue, double dblNewValue) override;
+    void OnAnimationFinished() override;
     // The display value while any of the point's display values is set.
     virtual CQelPChartValue GetDataPointDisplayValue(int nIndex, int nComponent) const;
 
@@ -356,7 +367,7 @@ public:
     BOOL m_bLegendWhenHidden;    // a hidden series keeps its legend entry
     int m_nReserved2;            // kept with the series (0)
     BOOL m_bLegendPerPoint;      // one legend entry per point
-    int m_nReserved3;            // kept and copied (5)
+    int m_nLegendKeyGap;         // legend key to label, times the horizontal scale (5)
     CQelPRect m_rectLegendKey;   // set by the chart's layout
     CQelPRect m_rectLegendText;  // set by the chart's layout
     BOOL m_bVisible;

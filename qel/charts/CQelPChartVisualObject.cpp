@@ -214,8 +214,6 @@ void CQelPChartVisualObject::SwapAxesDirection(BOOL bSwapGradients) {
     }
 }
 
-void CQelPChartVisualObject::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip, DWORD dwFlags) {}
-
 // --- accessibility and colours ----------------------------------------------
 
 HRESULT CQelPChartVisualObject::get_accName(VARIANT varChild, BSTR* pszName) {

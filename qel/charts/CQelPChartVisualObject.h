@@ -14,10 +14,14 @@
 // This class carries the members with their defaults, construction and
 // destruction, the live-chart list, the accessible name and role, the theme
 // colours by kind, the notifications, scale and look changes, the series
-// factory and series management, chart type changes, the 3-D grouping and
-// the axes management (lookup, adding, range operations, screen points of
-// series values). The layout, drawing, interaction and the legend objects
-// are completed by those chart subsystems, and the hooks they call are declared with them.
+// factory and series management, chart type changes, the 3-D grouping, the
+// axes management (lookup, adding, range operations, screen points of
+// series values), the layout (CQelPChartVisualObjectLayout.cpp) and the
+// drawing with its hooks (CQelPChartVisualObjectDraw.cpp). The surface
+// charts' level legend, the ternary axes' layout pass, the effects and the
+// application's chart objects are drawn by nothing yet (their hooks are
+// empty); the interaction (mouse, keys, gestures) and the separate legend
+// objects are completed by their own chart subsystems.
 #pragma once
 #include <afxtempl.h>
 
@@ -34,7 +38,11 @@
 #include "QelPChartFormatMarker.h"
 
 class CQelPChartAxis;
+class CQelPChartDataPoint;
 class CQelPChartDiagram3D;
+class CQelPGeometry;
+class CQelPStrokeStyle;
+struct QelPChartFormatSeries;
 class CQelPChartSeries;
 class CQelPChartVisualObject;
 
@@ -112,7 +120,9 @@ public:
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
     // The base answer, role chart (17) on success.
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
-    // Completed by the chart drawing subsystem; the chart draws nothing yet.
+    // Bit 0 the static picture, bit 1 the dynamic part; without bit 0 only
+    // QelM_ON_CHART_AFTER_DRAW. The picture is kept in the cached image
+    // when the draw option is set. Antialiasing is restored on every path.
     void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip, DWORD dwFlags) override;
     // The first colour of a theme brush: kind 1 the plot area, 2 the marker
     // fill, 3 the plot area outline; QelNoColor for other kinds.
@@ -207,6 +217,142 @@ public:
                                           const CString& strValue2) {
         return 0;
     }
+
+    // --- layout -----------------------------------------------------------------
+    // Title, legend, data table, plot area, axes and diagram rectangle;
+    // nothing without a graphics manager.
+    virtual void RecalcLayout(CQelPGraphicsManager* pGM);
+    // Effects and chart objects, the chart clean, then
+    // QelM_ON_CHART_AFTER_RECALC_LAYOUT (lParam 0).
+    virtual void OnAfterRecalcLayout(CQelPGraphicsManager* pGM);
+    // The title text with the title format's padding; (0, 0) when hidden.
+    virtual CQelPSize CalcTitleSize(CQelPGraphicsManager* pGM);
+    // The built-in legend: every entry's key and label rectangles (relative
+    // to the legend's inner top-left corner) and the legend's size.
+    virtual CQelPSize CalcLegendSize(CQelPGraphicsManager* pGM);
+    virtual CQelPSize GetLegendKeySize(CQelPChartSeries* pSeries, int nIndex);
+    virtual CQelPSize GetLegendLabelSize(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, int nIndex);
+    // Hook: FALSE lets the series measure its data labels.
+    virtual BOOL OnCalcDataLabelSize(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, int nIndex,
+                                     const CString& strText, CQelPSize& size) {
+        return FALSE;
+    }
+    BOOL IsLegendHorizontal() const { return m_nLegendPosition == LegendTop || m_nLegendPosition == LegendBottom; }
+    // A 2-D chart with series on axes and a visible horizontal category X
+    // axis (not bubble, polar or ternary charts).
+    virtual BOOL CanShowDataTable();
+    // Header width, height, row height and key width of the data table;
+    // FALSE without rows.
+    virtual BOOL CalcDataTableSize(CQelPGraphicsManager* pGM, double& dblHeaderWidth, double& dblHeight,
+                                   double& dblRowHeight, double& dblKeyWidth);
+    // A series listed by the legend and the data table.
+    BOOL IsSeriesListed(CQelPChartSeries* pSeries) const;
+    // The chart margins as the edges of a rectangle (left, top, right,
+    // bottom), scaled when asked.
+    CQelPRect GetChartMargins(BOOL bScaled) const;
+    CQelPSize GetTitleMargin(BOOL bScaled) const;
+    CQelPSize GetLegendMargin(BOOL bScaled) const;
+    CQelPSize GetLegendGaps(BOOL bScaled) const;
+    CQelPSize GetHitMargin(BOOL bScaled) const;
+    // Side-by-side positions of bar and box-plot series.
+    void AssignBarPositions();
+    // Bar counts, then (compute) every visible series' screen points; TRUE
+    // when a 3-D series changed the diagram's depth.
+    BOOL CalcSeriesScreenPositions(CQelPGraphicsManager* pGM, BOOL bCompute);
+    // Moves data labels of 2-D series off markers and each other.
+    void PlaceDataLabels(CQelPGraphicsManager* pGM);
+    // A label rectangle of size w x h at an angle (0 up, clockwise) and
+    // distance from the point; straight: left for angles below 1, else right.
+    static CQelPRect CalcLabelRect(const CQelPPoint& pt, const CQelPSize& size, double dblAngle, double dblDistance,
+                                   BOOL bStraight);
+
+    // --- drawing hooks ----------------------------------------------------------
+    // The plot area is filled (always-draw flag, surface charts; not 3-D
+    // charts nor pie-like, polar and ternary ones).
+    virtual BOOL HasPlotArea() const;
+    virtual void OnDrawChartArea(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawChartTitle(CQelPGraphicsManager* pGM, const CString& strTitle, const CQelPRect& rect,
+                                  const QelPChartFormatLabel& format);
+    virtual void OnDrawSeriesCaption(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
+                                     const QelPChartFormatLabel& format, CQelPChartSeries* pSeries);
+    virtual void OnDrawChartLegend(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatArea& format);
+    virtual void OnDrawChartLegendEntry(CQelPGraphicsManager* pGM, const CQelPPoint& ptOffset,
+                                        CQelPChartSeries* pSeries, CQelPChartDataPoint* pPoint, int nIndex);
+    virtual void OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatSeries& format,
+                                 CQelPChartSeries* pSeries, int nIndex);
+    virtual void OnDrawLegendLabel(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
+                                   const QelPChartFormatLabel& format, CQelPChartSeries* pSeries, int nIndex);
+    virtual void OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawDataTableRowHeader(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries);
+    virtual void OnDrawDataTableCell(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries,
+                                     int nIndex);
+    virtual void OnDrawPlotArea(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, const CQelPRect& rectDiagram);
+    virtual void OnDrawDiagram(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, const CQelPRect& rectDiagram);
+    virtual void OnDrawInterlaceStripes(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawAxes(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawGridLines(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawAxisPlotArea(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawScaleBreaks(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawAxisLabels(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawAxisTitle(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis);
+    virtual void OnDrawAxisLabel(CQelPGraphicsManager* pGM, double dblValue, const CString& strText,
+                                 CQelPChartAxis* pAxis, const CQelPRect& rect, const CQelPRect& rectArea,
+                                 DWORD dwFlags);
+    // A tick mark through the diagram's engine (theme brush 15 when empty).
+    virtual void OnDrawTickMark(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
+                                const QelPChartFormatLine& format, double dblValue, BOOL bMajor);
+    virtual void OnFillGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry, const CQelPBrush& brush);
+    virtual void OnFillRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brush);
+    // One break band; styles 4 and 5 in a band of 3 pixels or less are
+    // drawn as style 2.
+    virtual void OnDrawScaleBreak(CQelPGraphicsManager* pGM, const CQelPRect& rectBand, int nStyle,
+                                  const CQelPBrush& brFill, const CQelPBrush& brLine, double dblWidth,
+                                  const CQelPStrokeStyle& strokeStyle, double dblLimit1, double dblLimit2,
+                                  CQelPChartAxis* pAxis, const CQelPRect& rectPlotBounds);
+    virtual void OnDrawChartSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
+    virtual void OnDrawSeriesErrorBars(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
+    virtual void OnDrawSeriesMarkers(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
+    virtual void OnDrawSeriesDataLabels(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
+    virtual void RecalcEffects(CQelPGraphicsManager* pGM) {}
+    virtual void OnDrawEffects(CQelPGraphicsManager* pGM) {}
+    // The application's chart objects (none are drawn by the library).
+    virtual void OnDrawChartObjects(CQelPGraphicsManager* pGM, BOOL bForeground) {}
+    virtual void OnDrawSelection(CQelPGraphicsManager* pGM);
+    virtual void OnDrawDataLabel(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CString& strText,
+                                 CQelPChartSeries* pSeries, int nIndex);
+    virtual void OnDrawDataPointLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
+                                     CQelPChartSeries* pSeries, int nIndex);
+    virtual void OnDrawMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, const QelPChartFormatMarker& marker,
+                              CQelPChartSeries* pSeries, int nIndex, BOOL bHighlighted);
+    virtual void OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, double dblSize,
+                                    const CQelPBrush& brFill, const QelPChartFormatLine& line, int nShape);
+    virtual void OnDrawMarkerEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
+                                     const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
+                                     int nBrushKind);
+    virtual void OnDrawMarkerGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
+                                      const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
+                                      int nBrushKind);
+    virtual void OnDrawMarkerRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatMarker& marker,
+                                  CQelPChartSeries* pSeries, int nIndex, int nBrushKind);
+    // Fill (bevel sizes scaled), then the outline: four lines for a plain
+    // solid 1-pixel outline, else one rectangle; no outline in a shadow pass.
+    void DrawRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill, const CQelPBrush& brLine,
+                  double dblWidth, const CQelPStrokeStyle* pStrokeStyle, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    void DrawEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse, const CQelPBrush& brFill,
+                     const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
+                     BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    void DrawGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry, const CQelPBrush& brFill,
+                      const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
+                      BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    // A format's brushes, empty ones taken from the theme for the element
+    // kind (0 chart area .. 6 axis label; 7 keeps the format's own).
+    void DrawRectWithFormat(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatArea& format,
+                            int nKind, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    void DrawEllipseWithFormat(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
+                               const QelPChartFormatArea& format, int nKind, BOOL bNoFill = FALSE,
+                               BOOL bNoOutline = FALSE);
+    // Whether any series is animating.
+    BOOL IsAnySeriesAnimating() const;
 
     // --- series -----------------------------------------------------------------
     // The series at the index; an empty slot (or the first one of an empty
@@ -339,6 +485,8 @@ public:
     int m_nSeriesPass;  // 0 every series, 1 draw-first series, 2 the others
 
 protected:
+    // Steps of OnDraw that paint the picture (layout first when dirty).
+    void DrawStatic(CQelPGraphicsManager* pGM);
     void CreateBuiltInAxes();
     void DeleteAllSeries();
     void DeleteAxes();

@@ -121,8 +121,13 @@ CQelPPoint CQelPChartVisualObject::ScreenPointFromChartData(const CQelPChartValu
         return pt;
     }
     double dblX = nIndex + 1.0;
-    if (values.GetSize() >= 2 && !values[1].empty) dblX = values[1].value;
-    if (pAxisX->IsIndexMode()) dblX = nIndex;
+    BOOL bFromIndex = TRUE;
+    if (values.GetSize() >= 2 && !values[1].empty) dblX = values[1].value, bFromIndex = FALSE;
+    if (pAxisX->IsIndexMode()) dblX = nIndex, bFromIndex = TRUE;
+    // A 3-D series being revealed walks its points in from the axis' start.
+    if (bFromIndex && IsChart3D() && pSeries->IsRunning() &&
+        (pSeries->m_nAnimationStyle == 4 || pSeries->m_nAnimationStyle == 5))
+        dblX = std::max(pAxisX->m_dblMinDisplayedValue, dblX * pSeries->GetAnimationValue());
     ClampToFixedAxisRange(pAxisY, y);
     if (pAxisX->IsVertical()) {
         pt.y = pAxisX->ValueToPosition(dblX);

@@ -1,0 +1,171 @@
+// The axis' drawing through the chart's hooks: tick marks, grid lines and
+// their hit rectangles, label skipping, logarithmic minor marks, stripes.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CQelPChartAxis.h"
+#include "CQelPChartVisualObject.h"
+#include "RecordingGraphicsManager.h"
+
+namespace {
+
+// A chart whose hooks log what the axes hand them.
+class AxisHookChart : public CQelPChartVisualObject {
+public:
+    struct Mark {
+        CQelPPoint p1, p2;
+        double value;
+        BOOL major;
+    };
+    void OnDrawTickMark(CQelPGraphicsManager*, const CQelPPoint& p1, const CQelPPoint& p2, const QelPChartFormatLine&,
+                        double dblValue, BOOL bMajor) override {
+        ticks.push_back({p1, p2, dblValue, bMajor});
+    }
+    void OnDrawGridLine(CQelPGraphicsManager*, const CQelPPoint& p1, const CQelPPoint& p2, CQelPChartAxis*,
+                        double dblValue, const QelPChartFormatLine&, BOOL bMajor) override {
+        grid.push_back({p1, p2, dblValue, bMajor});
+    }
+    void OnDrawAxisLabel(CQelPGraphicsManager*, double dblValue, const CString&, CQelPChartAxis*, const CQelPRect&,
+                         const CQelPRect&, DWORD) override {
+        labels.push_back(dblValue);
+    }
+    void OnFillRect(CQelPGraphicsManager*, const CQelPRect& rect, const CQelPBrush&) override { fills.push_back(rect); }
+    std::vector<Mark> ticks, grid;
+    std::vector<double> labels;
+    std::vector<CQelPRect> fills;
+};
+
+// X from (0, 400) to (1000, 400) over 0-10 in steps of 2; Y from (0, 400) up
+// to (0, 100) over 0-100 in steps of 10.
+class ChartAxisDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+        y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+        Set(x, CQelPPoint(0.0, 400.0), CQelPPoint(1000.0, 400.0), 0.0, 10.0, 2.0);
+        Set(y, CQelPPoint(0.0, 400.0), CQelPPoint(0.0, 100.0), 0.0, 100.0, 10.0);
+        x->m_bValuesBetweenTicks = FALSE;
+        x->m_rectLabels = CQelPRect(0.0, 410.0, 1000.0, 430.0);
+        chart.m_rectPlotArea = CQelPRect(0.0, 100.0, 1000.0, 400.0);
+    }
+    static void Set(CQelPChartAxis* a, const CQelPPoint& start, const CQelPPoint& end, double dblMin, double dblMax,
+                    double dblUnit) {
+        a->m_bAlwaysVisible = TRUE;
+        a->m_ptAxisStart = start;
+        a->m_ptAxisEnd = end;
+        a->m_dblMinDisplayedValue = dblMin;
+        a->m_dblMaxDisplayedValue = dblMax;
+        a->m_dblMajorUnit = dblUnit;
+        a->m_dblMinorUnit = dblUnit / a->m_nMinorCount;
+        a->m_nMajorIntervals = (int)((dblMax - dblMin) / dblUnit + 0.5);
+    }
+    AxisHookChart chart;
+    RecordingGraphicsManager gm;
+    CQelPChartAxis* x = NULL;
+    CQelPChartAxis* y = NULL;
+};
+
+TEST_F(ChartAxisDraw, DefaultTicksAreOutsideSixPixelsWithoutMinorOnesAndSecondaryAxesHaveNoGrid) {
+    EXPECT_EQ(2, y->m_nMajorTickType);
+    EXPECT_EQ(0, y->m_nMinorTickType);
+    EXPECT_EQ(6, y->m_nMajorTickLength);
+    EXPECT_EQ(3, y->m_nMinorTickLength);
+    EXPECT_TRUE(y->m_bShowMajorGrid);
+    EXPECT_TRUE(x->m_bShowMajorGrid);
+    EXPECT_FALSE(chart.GetChartAxis(CQelPChartVisualObject::AxisSecondaryY)->m_bShowMajorGrid);
+    EXPECT_FALSE(chart.GetChartAxis(CQelPChartVisualObject::AxisSecondaryX)->m_bShowMajorGrid);
+    y->DrawTickMarks(&gm, CQelPRect());
+    ASSERT_EQ(11u, chart.ticks.size());
+    for (const auto& t : chart.ticks) {
+        EXPECT_TRUE(t.major);
+        EXPECT_DOUBLE_EQ(-6.0, t.p1.x);  // away from the plot, left of a left axis
+        EXPECT_DOUBLE_EQ(0.0, t.p2.x);
+    }
+}
+
+TEST_F(ChartAxisDraw, InsideTicksOfTheBottomAxisPointUpAndDownWithAReversedCrossAxis) {
+    x->m_nMajorTickType = 1;
+    x->DrawTickMarks(&gm, CQelPRect());
+    ASSERT_EQ(6u, chart.ticks.size());
+    EXPECT_DOUBLE_EQ(394.0, chart.ticks[0].p1.y);
+    EXPECT_DOUBLE_EQ(400.0, chart.ticks[0].p2.y);
+    chart.ticks.clear();
+    y->m_bReverseOrder = TRUE;
+    x->DrawTickMarks(&gm, CQelPRect());
+    ASSERT_EQ(6u, chart.ticks.size());
+    EXPECT_DOUBLE_EQ(406.0, chart.ticks[0].p1.y);
+}
+
+TEST_F(ChartAxisDraw, AHorizontalScrollBarLengthensOutsideTicksBySeven) {
+    x->m_bEnableScroll = TRUE;
+    x->m_bAlwaysShowScrollBar = TRUE;
+    x->m_bShowScrollBar = TRUE;
+    x->SetMinMaxValues(0.0, 20.0, TRUE);
+    ASSERT_TRUE(x->IsScrollBarShown());
+    x->DrawTickMarks(&gm, CQelPRect());
+    ASSERT_FALSE(chart.ticks.empty());
+    EXPECT_DOUBLE_EQ(400.0 + 6.0 + 7.0, chart.ticks[0].p1.y);
+}
+
+TEST_F(ChartAxisDraw, CrowdedLabelsAreDrawnEveryNthAndAllWithThreeIntervalsOrFewer) {
+    Set(x, CQelPPoint(0.0, 400.0), CQelPPoint(1000.0, 400.0), 0.0, 10.0, 1.0);
+    x->m_szMaxLabelSize = CQelPSize(250.0, 12.0);  // S 100: N = 250 / 100 + 1 = 3
+    x->DrawLabels(&gm, CQelPRect());
+    EXPECT_EQ((std::vector<double>{0.0, 3.0, 6.0, 9.0}), chart.labels);
+
+    chart.labels.clear();
+    Set(x, CQelPPoint(0.0, 400.0), CQelPPoint(1000.0, 400.0), 0.0, 3.0, 1.0);
+    x->m_szMaxLabelSize = CQelPSize(700.0, 12.0);
+    x->DrawLabels(&gm, CQelPRect());
+    EXPECT_EQ((std::vector<double>{0.0, 1.0, 2.0, 3.0}), chart.labels);
+}
+
+TEST_F(ChartAxisDraw, LogarithmicMinorMarksDivideEachDecadeIntoFive) {
+    y->m_bLogScale = TRUE;
+    y->m_dblLogBase = 10.0;
+    Set(y, CQelPPoint(0.0, 400.0), CQelPPoint(0.0, 100.0), 1.0, 1000.0, 10.0);
+    y->m_nMajorIntervals = 3;
+    y->m_nMinorCount = 5;
+    y->m_nMinorTickType = 2;
+    y->DrawTickMarks(&gm, CQelPRect());
+    std::vector<double> minor;
+    for (const auto& t : chart.ticks)
+        if (!t.major) minor.push_back(t.value);
+    // The maximum itself starts no more minor marks.
+    const double expected[] = {1, 2.8, 4.6, 6.4, 8.2, 10, 28, 46, 64, 82, 100, 280, 460, 640, 820};
+    ASSERT_EQ(sizeof(expected) / sizeof(expected[0]), minor.size());
+    for (size_t i = 0; i < minor.size(); ++i) EXPECT_NEAR(expected[i], minor[i], 1e-9) << i;
+}
+
+TEST_F(ChartAxisDraw, StripesFillEveryStepthBandFromTheFirst) {
+    y->m_bInterlaced = TRUE;
+    y->m_nFirstInterlace = 0;
+    struct Case {
+        int step;
+        double tops[3];  // the first three bands' upper edges (3 pixels a unit)
+    } const cases[] = {{2, {370.0, 310.0, 250.0}}, {3, {370.0, 280.0, 190.0}}};
+    for (const Case& c : cases) {
+        chart.fills.clear();
+        y->m_nInterlaceStep = c.step;
+        y->DrawInterlaceStripes(&gm, CQelPRect());
+        ASSERT_GE(chart.fills.size(), 3u) << c.step;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(c.tops[i], chart.fills[i].top) << c.step << " " << i;
+            EXPECT_DOUBLE_EQ(30.0, chart.fills[i].Height()) << c.step << " " << i;
+        }
+    }
+}
+
+TEST_F(ChartAxisDraw, AVerticalAxisGridLineIsHitEightPixelsHighAcrossTheCrossAxis) {
+    y->DrawMajorGridLines(&gm, CQelPRect());
+    ASSERT_EQ(11, y->m_arMajorGridHitRects.GetSize());
+    const CRect r = y->m_arMajorGridHitRects[1];  // the value 10 at y 370
+    EXPECT_EQ(CRect(0, 366, 1000, 374), r);
+    EXPECT_EQ(11u, chart.grid.size());
+    EXPECT_DOUBLE_EQ(370.0, chart.grid[1].p1.y);
+}
+
+}  // namespace

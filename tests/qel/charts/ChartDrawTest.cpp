@@ -1,0 +1,228 @@
+// The chart's paint: the order of its hooks, what it skips, the image cache,
+// the data table's cells, scale break marks and the shadow pass.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CQelPChartAxis.h"
+#include "CQelPChartSeries.h"
+#include "CQelPChartVisualObject.h"
+#include "CQelPGraphicsManagerD2D.h"
+#include "CQelPGraphicsManagerGDI.h"
+#include "MessagePump.h"
+#include "QelPChartFormatSeries.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingGraphicsManager.h"
+#include "TestWindow.h"
+
+namespace {
+
+// A chart that logs its drawing hooks in order and may squeeze its diagram.
+class RecordingChart : public CQelPChartVisualObject {
+public:
+    void RecalcLayout(CQelPGraphicsManager* pGM) override {
+        CQelPChartVisualObject::RecalcLayout(pGM);
+        if (squeezeDiagram) m_rectDiagram.bottom = m_rectDiagram.top + 2.0;
+    }
+    void OnDrawChartArea(CQelPGraphicsManager* pGM, const CQelPRect& rect) override {
+        log.push_back("area");
+        areaRect = rect;
+        CQelPChartVisualObject::OnDrawChartArea(pGM, rect);
+    }
+    void OnDrawPlotArea(CQelPGraphicsManager* pGM, const CQelPRect& r1, const CQelPRect& r2) override {
+        log.push_back("plot");
+        CQelPChartVisualObject::OnDrawPlotArea(pGM, r1, r2);
+    }
+    void OnDrawDiagram(CQelPGraphicsManager* pGM, const CQelPRect& r1, const CQelPRect& r2) override {
+        log.push_back("diagram");
+        CQelPChartVisualObject::OnDrawDiagram(pGM, r1, r2);
+    }
+    void OnDrawSelection(CQelPGraphicsManager* pGM) override {
+        log.push_back("selection");
+        CQelPChartVisualObject::OnDrawSelection(pGM);
+    }
+    void OnDrawChartTitle(CQelPGraphicsManager* pGM, const CString& s, const CQelPRect& r,
+                          const QelPChartFormatLabel& f) override {
+        log.push_back("title");
+        CQelPChartVisualObject::OnDrawChartTitle(pGM, s, r, f);
+    }
+    void OnDrawChartObjects(CQelPGraphicsManager* pGM, BOOL bForeground) override {
+        log.push_back(bForeground ? "objects" : "background objects");
+    }
+    void OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& r) override {
+        log.push_back("table");
+        CQelPChartVisualObject::OnDrawDataTable(pGM, r);
+    }
+    void OnDrawChartLegend(CQelPGraphicsManager* pGM, const CQelPRect& r, const QelPChartFormatArea& f) override {
+        log.push_back("legend");
+        CQelPChartVisualObject::OnDrawChartLegend(pGM, r, f);
+    }
+    void OnDrawGridLines(CQelPGraphicsManager* pGM, const CQelPRect& r) override {
+        log.push_back("grid");
+        CQelPChartVisualObject::OnDrawGridLines(pGM, r);
+    }
+    void OnDrawAxes(CQelPGraphicsManager* pGM, const CQelPRect& r) override {
+        log.push_back("axes");
+        CQelPChartVisualObject::OnDrawAxes(pGM, r);
+    }
+    void OnDrawChartSeries(CQelPGraphicsManager* pGM, const CQelPRect& r) override {
+        log.push_back("series");
+        CQelPChartVisualObject::OnDrawChartSeries(pGM, r);
+    }
+    std::vector<std::string> log;
+    CQelPRect areaRect;
+    BOOL squeezeDiagram = FALSE;
+};
+
+class ChartDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+        chart.SetTitle(_T("Sessions"));
+    }
+    CQelPChartSeries* AddLine() {
+        CQelPChartSeries* series = chart.CreateSeries(1, 1);
+        chart.AddSeries(series);
+        series->SetName(_T("In"));
+        series->AddDataPoint(10.0);
+        series->AddDataPoint(30.0);
+        series->AddDataPoint(20.0);
+        return series;
+    }
+    int Index(const char* name) const {
+        for (size_t i = 0; i < chart.log.size(); ++i)
+            if (chart.log[i] == name) return (int)i;
+        return -1;
+    }
+    RecordingChart chart;
+    RecordingGraphicsManager gm;
+};
+
+TEST_F(ChartDraw, WithoutTheStaticBitOnlyTheHostHearsOfThePaint) {
+    TestWindow parent;
+    HWND hOwner = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent.Hwnd(), NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hOwner);
+    MessageRecorder messages(parent.Hwnd());
+    chart.SetID(3);
+    chart.SetOwner(CWnd::FromHandle(hOwner));
+    AddLine();
+    chart.OnDraw(&gm, CQelPRect(), 0);
+    chart.OnDraw(&gm, CQelPRect(), 2);
+    EXPECT_TRUE(gm.calls.empty());
+    EXPECT_TRUE(chart.log.empty());
+    const std::vector<WPARAM> expected = {3, (2 << 16) | 3};
+    EXPECT_EQ(expected, messages.WParamsOf(QelM_ON_CHART_AFTER_DRAW));
+    chart.SetOwner(NULL);
+}
+
+TEST_F(ChartDraw, APaintRunsTheHooksInOrderAndGdiDrawsTheSelectionBeforeTheDiagram) {
+    AddLine();
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    const std::vector<std::string> expected = {"area", "plot", "selection", "diagram", "grid", "axes",
+                                               "background objects", "series", "series", "title",
+                                               "objects", "legend"};
+    EXPECT_EQ(expected, chart.log);
+    EXPECT_EQ(CQelPRect(0.0, 0.0, 600.0, 400.0), chart.areaRect);
+}
+
+TEST_F(ChartDraw, Direct2DDrawsTheSelectionAfterTheTitleOnTheAreaLessOnePixel) {
+    gm.SetType(2);
+    AddLine();
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    EXPECT_GT(Index("selection"), Index("objects"));
+    EXPECT_GT(Index("selection"), Index("title"));
+    EXPECT_GT(Index("diagram"), 0);
+    EXPECT_LT(Index("diagram"), Index("selection"));
+    EXPECT_EQ(CQelPRect(0.0, 0.0, 599.0, 399.0), chart.areaRect);
+}
+
+TEST_F(ChartDraw, ADiagramUnderThreePixelsLeavesOnlyAreaTitleTableAndLegend) {
+    chart.squeezeDiagram = TRUE;
+    AddLine();
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    const std::vector<std::string> expected = {"area", "title", "objects", "legend"};
+    EXPECT_EQ(expected, chart.log);
+}
+
+TEST_F(ChartDraw, ACleanCachedChartPaintsOneImage) {
+    chart.SetDrawOption(1);
+    AddLine();
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    ASSERT_FALSE(chart.m_cachedImage.IsNull());
+    EXPECT_FALSE(chart.IsDirty());
+    gm.calls.clear();
+    chart.log.clear();
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    ASSERT_EQ(1u, gm.calls.size());
+    EXPECT_EQ("DrawImage", gm.calls[0].name);
+    EXPECT_TRUE(chart.log.empty());
+}
+
+TEST_F(ChartDraw, AntialiasingAndLineSnappingComeBackAfterThePaint) {
+    gm.EnableAntialiasing(TRUE);
+    chart.m_bAntialiasing = FALSE;
+    g_bSnapStraightLines = TRUE;
+    const BOOL bTransparency = CQelPGraphicsManagerGDI::IsTransparencyEnabled();
+    AddLine();
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    EXPECT_TRUE(gm.IsAntialiasingEnabled());
+    EXPECT_TRUE(g_bSnapStraightLines);
+    EXPECT_EQ(bTransparency, CQelPGraphicsManagerGDI::IsTransparencyEnabled());
+}
+
+TEST_F(ChartDraw, AShadowPassEndsWithTheShadowTurnedOff) {
+    CQelPChartSeries* series = AddLine();
+    chart.RecalcLayout(&gm);
+    // Without a shadow the pass leaves the manager's shadow state alone.
+    gm.m_bShadow = TRUE;
+    chart.OnDrawChartSeries(&gm, chart.m_rectDiagram);
+    EXPECT_TRUE(gm.m_bShadow);
+    series->GetSeriesFormat().seriesShadow.enabled = TRUE;
+    chart.OnDrawChartSeries(&gm, chart.m_rectDiagram);
+    EXPECT_FALSE(gm.m_bShadow);
+}
+
+TEST_F(ChartDraw, ATooNarrowCellIsRedrawnWithFewerDecimalsThenLeftAligned) {
+    CQelPChartSeries* series = chart.CreateSeries(8, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(1234.5678);
+    chart.m_dataTableFormat.fitByPrecision = 1;
+    chart.m_dataTableFormat.text.textFormat.SetTextAlignment(2);
+    // Cell margins 3 at both sides: 48 pixels hold six characters.
+    chart.OnDrawDataTableCell(&gm, CQelPRect(0.0, 0.0, 54.0, 16.0), series, 0);
+    ASSERT_EQ(1, gm.Count("DrawText"));
+    EXPECT_EQ(CString(_T("1234.6")), gm.Find("DrawText")->text);
+    // The default text, then 5, 4, 3, 2 and 1 decimals.
+    EXPECT_EQ(6u, gm.measureWidths.size());
+
+    gm.calls.clear();
+    gm.measureWidths.clear();
+    chart.OnDrawDataTableCell(&gm, CQelPRect(0.0, 0.0, 30.0, 16.0), series, 0);
+    ASSERT_EQ(1, gm.Count("DrawText"));
+    EXPECT_EQ(CString(_T("1235")), gm.Find("DrawText")->text);
+    EXPECT_EQ(7u, gm.measureWidths.size());  // down to 0 decimals
+    EXPECT_EQ(0, chart.m_scratchTextFormat.GetTextAlignment());
+}
+
+TEST_F(ChartDraw, AWaveBreakInAThreePixelBandIsDrawnAsStyleTwo) {
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    CQelPBrush fill(CQelPColor(RGB(255, 255, 255))), line(CQelPColor(RGB(0, 0, 0)));
+    const CQelPRect plot(0.0, 0.0, 200.0, 300.0);
+    chart.OnDrawScaleBreak(&gm, CQelPRect(0.0, 100.0, 200.0, 103.0), 4, fill, line, 1.0, CQelPStrokeStyle(), 10.0,
+                           90.0, y, plot);
+    EXPECT_EQ(0, gm.Count("FillGeometry"));
+    ASSERT_EQ(1, gm.Count("FillRectangle"));
+    // Widened by 2 across the axis.
+    EXPECT_EQ((std::vector<double>{-2.0, 100.0, 202.0, 103.0}), gm.Find("FillRectangle")->args);
+    EXPECT_EQ(2, gm.Count("DrawLine"));
+    gm.calls.clear();
+    chart.OnDrawScaleBreak(&gm, CQelPRect(0.0, 100.0, 200.0, 112.0), 4, fill, line, 1.0, CQelPStrokeStyle(), 10.0,
+                           90.0, y, plot);
+    EXPECT_EQ(1, gm.Count("FillGeometry"));
+    EXPECT_EQ(2, gm.Count("DrawGeometry"));
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The chart's layout of a 600 x 400 chart measured by the recording manager
+// (8 pixels a character, 12 high): title, legend, data table, plot area and
+// the side-by-side positions of bars.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPChartAxis.h"
+#include "CQelPChartSeries.h"
+#include "CQelPChartVisualObject.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingGraphicsManager.h"
+#include "TestWindow.h"
+
+namespace {
+
+class ChartLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+        // The chart area is then the chart rectangle.
+        chart.m_chartAreaFormat.innerMargin = CQelPSize(0.0, 0.0);
+    }
+    CQelPChartSeries* Add(int category, int type, const char* name = "") {
+        CQelPChartSeries* series = chart.CreateSeries(category, type);
+        chart.AddSeries(series);
+        series->SetName(CString(name));
+        series->AddDataPoint(3.0);
+        series->AddDataPoint(5.0);
+        return series;
+    }
+    CQelPChartVisualObject chart;
+    RecordingGraphicsManager gm;
+};
+
+TEST_F(ChartLayout, WithoutSeriesThePlotAreaIsTheChartAreaLessTheMargins) {
+    chart.m_bShowTitle = FALSE;
+    chart.RecalcLayout(&gm);
+    // Margins 8 left and right, 4 top and bottom; no legend room.
+    EXPECT_EQ(CQelPRect(8.0, 4.0, 592.0, 396.0), chart.m_rectPlotArea);
+    EXPECT_EQ(chart.m_rectPlotArea, chart.m_rectDiagram);
+}
+
+TEST_F(ChartLayout, ALegendAtTheTopSitsSixPixelsBelowTheTitleAndThePlotBelowIt) {
+    chart.SetTitle(_T("Traffic"));
+    chart.m_nLegendPosition = CQelPChartVisualObject::LegendTop;
+    Add(1, 1, "In");
+    chart.RecalcLayout(&gm);
+    ASSERT_FALSE(chart.m_rectTitle.IsRectEmpty());
+    EXPECT_DOUBLE_EQ(chart.m_rectTitle.bottom + 6.0, chart.m_rectLegend.top);
+    EXPECT_GT(chart.m_rectLegend.Height(), 0.0);
+    EXPECT_GT(chart.m_rectPlotArea.top, chart.m_rectLegend.bottom);
+    // Centred in the chart area.
+    EXPECT_DOUBLE_EQ(600.0 - chart.m_rectLegend.right, chart.m_rectLegend.left);
+}
+
+TEST_F(ChartLayout, TheTitleAlignedTrailingEndsFivePixelsLeftOfTheRightEdge) {
+    chart.SetTitle(_T("Traffic"));
+    chart.m_titleFormat.textFormat.SetTextAlignment(1);
+    chart.RecalcLayout(&gm);
+    EXPECT_DOUBLE_EQ(595.0, chart.m_rectTitle.right);
+    EXPECT_DOUBLE_EQ(5.0, chart.m_rectTitle.top);  // the title margin's horizontal value
+    chart.m_titleFormat.textFormat.SetTextAlignment(0);
+    chart.RecalcLayout(&gm);
+    EXPECT_DOUBLE_EQ(5.0, chart.m_rectTitle.left);
+}
+
+TEST_F(ChartLayout, ADataTableOfNamelessSeriesWithoutKeysHasNoHeaderAndARowEach) {
+    chart.m_dataTableFormat.showLegendKeys = 0;
+    for (int i = 0; i < 3; ++i) Add(8, 1);
+    ASSERT_TRUE(chart.CanShowDataTable());
+    double header = -1.0, height = 0.0, row = 0.0, key = 0.0;
+    ASSERT_TRUE(chart.CalcDataTableSize(&gm, header, height, row, key));
+    EXPECT_DOUBLE_EQ(0.0, header);
+    // Margins 2 above and below "XYZ", 12 high.
+    EXPECT_DOUBLE_EQ(16.0, row);
+    EXPECT_DOUBLE_EQ(3.0 * row, height);
+}
+
+TEST_F(ChartLayout, TheDataTableHeaderIsAtMostAQuarterOfTheChartWidth) {
+    Add(8, 1, "A series whose name runs on and on and on and on and on and on");
+    double header = 0.0, height = 0.0, row = 0.0, key = 0.0;
+    ASSERT_TRUE(chart.CalcDataTableSize(&gm, header, height, row, key));
+    EXPECT_DOUBLE_EQ(150.0, header);
+    chart.m_bShowDataTable = TRUE;
+    chart.RecalcLayout(&gm);
+    EXPECT_FALSE(chart.m_rectDataTable.IsRectEmpty());
+    EXPECT_DOUBLE_EQ(row, chart.m_rectDataTable.Height());
+}
+
+TEST_F(ChartLayout, AThreeDimensionalChartShowsNoDataTable) {
+    Add(21, 1);
+    chart.SetChartType(21, 1);
+    chart.m_bShowDataTable = TRUE;
+    EXPECT_FALSE(chart.CanShowDataTable());
+    chart.RecalcLayout(&gm);
+    EXPECT_TRUE(chart.m_rectDataTable.IsRectEmpty());
+}
+
+TEST_F(ChartLayout, ClusteredBarsTakeNextPositionsAndStacksOneEach) {
+    CQelPChartSeries* a = Add(8, 1);
+    CQelPChartSeries* b = Add(8, 1);
+    chart.AssignBarPositions();
+    EXPECT_EQ(0, a->m_nBarPosition);
+    EXPECT_EQ(1, b->m_nBarPosition);
+
+    chart.RemoveSeries(-1);
+    CQelPChartSeries* s1 = Add(8, 2);
+    CQelPChartSeries* s2 = Add(8, 2);
+    CQelPChartSeries* s3 = Add(8, 2);
+    s3->SetStackGroup(1);
+    chart.AssignBarPositions();
+    EXPECT_EQ(0, s1->m_nBarPosition);
+    EXPECT_EQ(0, s2->m_nBarPosition);
+    EXPECT_EQ(1, s3->m_nBarPosition);
+}
+
+TEST_F(ChartLayout, TheHostHearsOfEachLayoutWithLParamZero) {
+    TestWindow parent;
+    HWND hOwner = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent.Hwnd(), NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hOwner);
+    MessageRecorder messages(parent.Hwnd());
+    chart.SetID(7);
+    chart.SetOwner(CWnd::FromHandle(hOwner));
+    chart.SetDirty(TRUE, FALSE);
+    chart.RecalcLayout(&gm);
+    EXPECT_EQ(std::vector<WPARAM>{7}, messages.WParamsOf(QelM_ON_CHART_AFTER_RECALC_LAYOUT));
+    for (const auto& e : messages.entries())
+        if (e.msg == QelM_ON_CHART_AFTER_RECALC_LAYOUT) EXPECT_EQ(0, e.lParam);
+    EXPECT_FALSE(chart.IsDirty());
+    chart.SetOwner(NULL);
+}
+
+TEST_F(ChartLayout, LabelCandidatesTurnClockwiseFromUpAsTheImplementationsPlaceThem) {
+    const CQelPPoint pt(100.0, 100.0);
+    const CQelPSize size(20.0, 10.0);
+    EXPECT_EQ(CQelPRect(90.0, 80.0, 110.0, 90.0), CQelPChartVisualObject::CalcLabelRect(pt, size, 0.0, 10.0, FALSE));
+    EXPECT_EQ(CQelPRect(110.0, 95.0, 130.0, 105.0), CQelPChartVisualObject::CalcLabelRect(pt, size, 90.0, 10.0, FALSE));
+    EXPECT_EQ(CQelPRect(90.0, 110.0, 110.0, 120.0), CQelPChartVisualObject::CalcLabelRect(pt, size, 180.0, 10.0, FALSE));
+    // Straight placement: left below angle 1, else right.
+    EXPECT_EQ(CQelPRect(80.0, 95.0, 100.0, 105.0), CQelPChartVisualObject::CalcLabelRect(pt, size, 0.0, 10.0, TRUE));
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The series animation: the default types and animated components, growth
+// values and their end, and the scope fading and revealing series draw in.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPAnimationManager.h"
+#include "CQelPChartAxis.h"
+#include "CQelPChartDiagram3D.h"
+#include "CQelPChartDataPoint.h"
+#include "CQelPChartSeries.h"
+#include "CQelPChartVisualObject.h"
+#include "ChartSeriesAnimationScope.h"
+#include "RecordingGraphicsManager.h"
+
+namespace {
+
+// A series whose animation state a test sets without running a timer.
+class SteppedSeries : public CQelPChartSeries {
+public:
+    SteppedSeries(CQelPChartVisualObject* pChart, int nCategory) : CQelPChartSeries(pChart, nCategory, 1) {}
+    void Freeze(int nStyle, double dblValue) {
+        m_nAnimationStyle = nStyle;
+        m_bIsRunning = TRUE;
+        m_dblCurrValue = dblValue;
+    }
+    void Thaw() { m_bIsRunning = FALSE; }
+};
+
+TEST(ChartSeriesAnimation, TypeZeroTakesTheKindsDefaultAndTypeOneStartsNothing) {
+    CQelPChartVisualObject chart;
+    struct Case {
+        int category;
+        int type;
+    } const cases[] = {{1, 4}, {23, 2}, {11, 4}, {8, 2}};
+    for (const Case& c : cases) {
+        CQelPChartSeries* series = chart.CreateSeries(c.category, 1);
+        ASSERT_NE(nullptr, series);
+        EXPECT_EQ(c.type, series->GetDefaultAnimationType()) << c.category;
+        delete series;
+    }
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(10.0);
+    EXPECT_FALSE(series->StartAnimation(0.5, 1, 0));
+    EXPECT_FALSE(series->IsRunning());
+    EXPECT_TRUE(series->GetDataPointAt(0)->displayValues.AreChartValuesEmpty());
+}
+
+TEST(ChartSeriesAnimation, AFadeIsRefusedWithoutSystemAnimationSupport) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    const int nOld = CQelPAnimationManager::SetAnimationSupport(0);
+    EXPECT_FALSE(series->StartAnimation(0.5, 3, 0));
+    EXPECT_FALSE(series->IsRunning());
+    CQelPAnimationManager::SetAnimationSupport(nOld);
+}
+
+TEST(ChartSeriesAnimation, GrowthScalesTheValueAndTheEndDrawsTheRealOnes) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(8, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(40.0);
+    series->AddEmptyDataPoint();
+    series->m_nAnimationStyle = 2;
+    series->m_nAnimatedComponent = 0;
+    series->OnAnimationValueChanged(0.0, 0.25);
+    EXPECT_DOUBLE_EQ(10.0, series->GetDataPointDisplayValue(0, 0).value);
+    EXPECT_TRUE(series->GetDataPointAt(1)->displayValues.AreChartValuesEmpty());
+    series->OnAnimationFinished();
+    EXPECT_TRUE(series->GetDataPointAt(0)->displayValues.AreChartValuesEmpty());
+    EXPECT_DOUBLE_EQ(40.0, series->GetDataPointDisplayValue(0, 0).value);
+}
+
+TEST(ChartSeriesAnimation, RevealIn3DGrowsDepthAndRangeBarsGrowTheirHeight) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(23, 1);
+    CQelPChartSeries* line = chart.CreateSeries(23, 1);
+    chart.AddSeries(line);
+    ASSERT_TRUE(chart.IsChart3D());
+    EXPECT_EQ(2, line->GetAnimatedComponent(4));
+    CQelPChartDataPoint* point = new CQelPChartDataPoint(5.0);
+    point->values.SetAtGrow(2, NULL, FALSE, 8.0);
+    line->AddDataPoint(point);
+    line->m_nAnimationStyle = 4;
+    line->m_nAnimatedComponent = 2;
+    line->OnAnimationValueChanged(0.0, 0.5);
+    EXPECT_DOUBLE_EQ(4.0, line->GetDataPointDisplayValue(0, 2).value);
+    EXPECT_DOUBLE_EQ(5.0, line->GetDataPointDisplayValue(0, 0).value);
+
+    CQelPChartVisualObject flat;
+    CQelPChartSeries* bars = flat.CreateSeries(8, CQelPChartSeries::TypeRange);
+    flat.AddSeries(bars);
+    EXPECT_EQ(3, bars->GetAnimatedComponent(2));
+}
+
+TEST(ChartSeriesAnimation, ARevealFromTheRightClipsToItsShareOfTheDiagram) {
+    CQelPChartVisualObject chart;
+    SteppedSeries series(&chart, 1);
+    RecordingGraphicsManager gm;
+    series.Freeze(5, 0.25);
+    {
+        ChartSeriesAnimationScope scope(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
+        ASSERT_TRUE(scope.IsClipSet());
+        EXPECT_EQ(CQelPRect(400.0, 50.0, 500.0, 350.0), scope.GetClipRect());
+    }
+    EXPECT_EQ(1, gm.Count("ReleaseClipArea"));
+    {
+        ChartSeriesAnimationScope scope(&gm, &series, CQelPRect(), CQelPRect());
+        EXPECT_FALSE(scope.IsClipSet());
+    }
+    series.Freeze(4, 0.25);
+    ChartSeriesAnimationScope left(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
+    EXPECT_EQ(CQelPRect(100.0, 50.0, 200.0, 350.0), left.GetClipRect());
+    series.Thaw();
+}
+
+TEST(ChartSeriesAnimation, AFadeDrawsAtTheValueAndGivesBackTheOpacityItFound) {
+    CQelPChartVisualObject chart;
+    SteppedSeries series(&chart, 1);
+    RecordingGraphicsManager gm;
+    gm.m_dblOpacity = 0.6;
+    series.Freeze(3, 0.0);
+    {
+        ChartSeriesAnimationScope scope(&gm, &series, CQelPRect(0.0, 0.0, 400.0, 300.0), CQelPRect());
+        EXPECT_DOUBLE_EQ(0.0, gm.m_dblOpacity);
+        EXPECT_FALSE(scope.IsClipSet());
+    }
+    EXPECT_DOUBLE_EQ(0.6, gm.m_dblOpacity);
+    series.Thaw();
+}
+
+TEST(ChartSeriesAnimation, ARevealed3DSeriesMapsItsIndexesInFromTheAxisStart) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(23, 1);
+    SteppedSeries* series = new SteppedSeries(&chart, 23);
+    chart.AddSeries(series);
+    series->SetDefaultAxes(TRUE);
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    d->m_bWallsAsShapes = FALSE;
+    d->SetRotation(45, 15, 0);
+    d->AdjustLayout(NULL, CQelPRect(0, 0, 600, 400));
+    CQelPChartAxis* x = series->GetRelatedAxis(0);
+    CQelPChartAxis* y = series->GetRelatedAxis(1);
+    ASSERT_NE(nullptr, x);
+    ASSERT_NE(nullptr, y);
+    for (CQelPChartAxis* axis : {x, y}) {
+        axis->m_dblMinDisplayedValue = 1.0;
+        axis->m_dblMaxDisplayedValue = 10.0;
+        axis->m_dblMajorUnit = 1.0;
+        axis->Calc3DAxisLine(chart.m_rectPlotArea, FALSE);
+    }
+    CQelPChartValueArray byIndex, byX;
+    byIndex.SetAtGrow(0, NULL, FALSE, 5.0);
+    byX.SetAtGrow(0, NULL, FALSE, 5.0);
+    byX.SetAtGrow(1, NULL, FALSE, 2.0);
+    BOOL bEmpty = FALSE;
+    series->Freeze(4, 0.5);
+    // Index 3 stands for X 4; half revealed it sits at X 2.
+    const CQelPPoint revealed = chart.ScreenPointFromChartData(byIndex, 3, bEmpty, series);
+    EXPECT_EQ(chart.ScreenPointFromChartData(byX, 3, bEmpty, series), revealed);
+    // Never before the scale's start.
+    series->Freeze(4, 0.1);
+    byX.SetAtGrow(1, NULL, FALSE, 1.0);
+    EXPECT_EQ(chart.ScreenPointFromChartData(byX, 3, bEmpty, series),
+              chart.ScreenPointFromChartData(byIndex, 3, bEmpty, series));
+    // Not revealing, the index maps as X 4.
+    series->Thaw();
+    byX.SetAtGrow(1, NULL, FALSE, 4.0);
+    const CQelPPoint plain = chart.ScreenPointFromChartData(byIndex, 3, bEmpty, series);
+    EXPECT_EQ(chart.ScreenPointFromChartData(byX, 3, bEmpty, series), plain);
+    EXPECT_NE(revealed, plain);
+}
+
+}  // namespace
