@@ -1,10 +1,9 @@
 // The axis' drawing: ticks, grid lines with their hit rectangles, labels with
 // skipping, stripes, the scroll bar, scale breaks, the 3-D title and the
 // walls. Every line, label and fill goes to a hook of the chart.
+#include <algorithm>
 #include <float.h>
 #include <math.h>
-
-#include <algorithm>
 #include <vector>
 
 #include "CQelPChartAxis.h"
@@ -126,7 +125,8 @@ void CQelPChartAxis::DrawAxisLine(CQelPGraphicsManager* pGM) {
     if (pEngine == NULL) return;
     const CQelPBrush& brush =
         m_axisLineFormat.brush.IsEmpty() ? m_pChart->GetColorTheme().brushes[15] : m_axisLineFormat.brush;
-    pEngine->DrawLine(m_ptAxisStart, m_ptAxisEnd, brush, m_axisLineFormat.GetDrawnWidth(), &m_axisLineFormat.strokeStyle);
+    pEngine->DrawLine(m_ptAxisStart, m_ptAxisEnd, brush, m_axisLineFormat.GetDrawnWidth(),
+                      &m_axisLineFormat.strokeStyle);
 }
 
 void CQelPChartAxis::DrawTickMarks(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot) {
@@ -229,10 +229,10 @@ void CQelPChartAxis::DrawMajorGridLines(CQelPGraphicsManager* pGM, const CQelPRe
                 m_pChart->OnDrawGridLine(pGM, CQelPPoint(p.x, r.top), CQelPPoint(p.x, r.bottom), this, v,
                                          m_majorGridFormat, TRUE);
         }
-        const CQelPRect hit = IsVertical() ? CQelPRect(std::min(from, to), p.y - kAxisGridHitHalf, std::max(from, to),
-                                                       p.y + kAxisGridHitHalf)
-                                           : CQelPRect(p.x - kAxisGridHitHalf, std::min(from, to),
-                                                       p.x + kAxisGridHitHalf, std::max(from, to));
+        const CQelPRect hit =
+            IsVertical()
+                ? CQelPRect(std::min(from, to), p.y - kAxisGridHitHalf, std::max(from, to), p.y + kAxisGridHitHalf)
+                : CQelPRect(p.x - kAxisGridHitHalf, std::min(from, to), p.x + kAxisGridHitHalf, std::max(from, to));
         m_arMajorGridHitRects.Add(TruncatedRect(hit));
     }
 }
@@ -263,10 +263,10 @@ void CQelPChartAxis::DrawMinorGridLines(CQelPGraphicsManager* pGM, const CQelPRe
             else
                 p1 = CQelPPoint(p.x, from), p2 = CQelPPoint(p.x, to);
             m_pChart->OnDrawGridLine(pGM, p1, p2, this, v, m_minorGridFormat, FALSE);
-            const CQelPRect hit = IsVertical() ? CQelPRect(std::min(from, to), p.y - kAxisGridHitHalf,
-                                                           std::max(from, to), p.y + kAxisGridHitHalf)
-                                               : CQelPRect(p.x - kAxisGridHitHalf, std::min(from, to),
-                                                           p.x + kAxisGridHitHalf, std::max(from, to));
+            const CQelPRect hit =
+                IsVertical()
+                    ? CQelPRect(std::min(from, to), p.y - kAxisGridHitHalf, std::max(from, to), p.y + kAxisGridHitHalf)
+                    : CQelPRect(p.x - kAxisGridHitHalf, std::min(from, to), p.x + kAxisGridHitHalf, std::max(from, to));
             m_arMinorGridHitRects.Add(TruncatedRect(hit));
         }
     }
@@ -364,8 +364,7 @@ void CQelPChartAxis::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const CQelP
         if (b3D && !Get3DGridLine(v, b, c)) continue;
         if (bHavePrev) {
             ++nBand;
-            const BOOL bFill =
-                nBand >= m_nFirstInterlace && (nLastFilled < 0 || nBand - nLastFilled == nStep);
+            const BOOL bFill = nBand >= m_nFirstInterlace && (nLastFilled < 0 || nBand - nLastFilled == nStep);
             if (bFill) {
                 nLastFilled = nBand;
                 if (b3D) {
@@ -380,9 +379,8 @@ void CQelPChartAxis::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const CQelP
                         m_pChart->OnFillGeometry(pGM, CQelPPolygonGeometry(quad, TRUE), brFar);
                     }
                 } else {
-                    const CQelPRect band =
-                        IsVertical() ? NormalizedDrawRect(CQelPRect(from, prevA.y, to, a.y))
-                                     : NormalizedDrawRect(CQelPRect(prevA.x, from, a.x, to));
+                    const CQelPRect band = IsVertical() ? NormalizedDrawRect(CQelPRect(from, prevA.y, to, a.y))
+                                                        : NormalizedDrawRect(CQelPRect(prevA.x, from, a.x, to));
                     for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
                         CQelPRect part;
                         if (part.IntersectRect(band, pieces[i])) m_pChart->OnFillRect(pGM, part, brNear);
@@ -423,8 +421,8 @@ void CQelPChartAxis::DrawScaleBreaks(CQelPGraphicsManager* pGM, const CQelPRect&
         const CQelPChartAxisScalePart next = m_lstScaleParts.GetNext(pos);
         if (!part.valid || !next.valid) break;
         const double a = std::min(part.screenEnd, next.screenStart), b = std::max(part.screenEnd, next.screenStart);
-        const CQelPRect band = IsVertical() ? CQelPRect(bounds.left, a, bounds.right, b)
-                                            : CQelPRect(a, bounds.top, b, bounds.bottom);
+        const CQelPRect band =
+            IsVertical() ? CQelPRect(bounds.left, a, bounds.right, b) : CQelPRect(a, bounds.top, b, bounds.bottom);
         CQelPBrush brFill = part.format.brushes[0];
         if (brFill.IsEmpty()) brFill = m_breakFormat.brushes[0];
         if (brFill.IsEmpty()) brFill = m_pChart->m_chartAreaFormat.brushes[0];

@@ -11,8 +11,8 @@
 
 BOOL CQelPChartSeries::StartAnimation(double dblDuration, int nType, int nTransition, int nComponent) {
     m_bAnimationRedraw = FALSE;
-    m_nAnimatedComponent = nComponent == -1 ? GetAnimatedComponent(nType == 0 ? GetDefaultAnimationType() : nType)
-                                            : nComponent;
+    m_nAnimatedComponent =
+        nComponent == -1 ? GetAnimatedComponent(nType == 0 ? GetDefaultAnimationType() : nType) : nComponent;
     if (nType == 0) nType = GetDefaultAnimationType();
     if (nType == 1 || (nType == 3 && !CQelPAnimationManager::IsAnimationSupported())) return FALSE;
     m_nAnimationStyle = nType;

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <math.h>
 
 #include "CQelPChartTrendFormula.h"
+#include "CQelPMatrix.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartTrendFormula, CQelPChartBaseFormula)
 
@@ -43,4 +45,249 @@ CQelPChartValue CQelPChartTrendFormula::GetValue(double dblX) const {
     }
     if (isnan(y)) return CQelPChartValue();
     return CQelPChartValue(y);
+}
+
+// --- fits -------------------------------------------------------------------------
+
+namespace {
+// The polynomial degree a fit never exceeds.
+const int kTrendMaxDegree = 6;
+}  // namespace
+
+BOOL CQelPChartTrendFormula::CollectInput(CArray<double, double>& arX, CArray<double, double>& arY) const {
+    CQelPChartSeries* pInput = GetInputSeries(0);
+    if (pInput == NULL) return FALSE;
+    const BOOL bHasX = pInput->HasXValues();
+    const int n = pInput->GetDataPointCount();
+    for (int i = 0; i < n; ++i) {
+        const CQelPChartValue y = pInput->GetDataPointValue(i, CQelPChartValue::ComponentY);
+        if (y.empty) continue;
+        const CQelPChartValue x = pInput->GetDataPointValue(i, CQelPChartValue::ComponentX);
+        arX.Add(bHasX && !x.empty ? x.value : i + 1.0);
+        arY.Add(y.value);
+    }
+    return TRUE;
+}
+
+BOOL CQelPChartTrendFormula::FitLine(const CArray<double, double>& arG, const CArray<double, double>& arL, double& a,
+                                     double& b) {
+    const INT_PTR n = arG.GetSize();
+    if (n == 0) return FALSE;
+    double sg = 0.0, sl = 0.0, sgl = 0.0, sgg = 0.0;
+    for (INT_PTR i = 0; i < n; ++i) {
+        sg += arG[i], sl += arL[i];
+        sgl += arG[i] * arL[i], sgg += arG[i] * arG[i];
+    }
+    const double denominator = n * sgg - sg * sg;
+    if (denominator == 0.0 || !isfinite(denominator)) return FALSE;
+    a = (n * sgl - sl * sg) / denominator;
+    b = (sl - a * sg) / n;
+    return isfinite(a) && isfinite(b);
+}
+
+void CQelPChartTrendFormula::Calculate() {
+    if (GetInputSeriesCount() == 0 || GetInputSeries(0) == NULL) return;
+    m_arCoefficients.RemoveAll();
+    switch (m_nTrendType) {
+    case TrendLinear: CalcLinear(); break;
+    case TrendExponential: CalcExponential(); break;
+    case TrendLogarithmic: CalcLogarithmic(); break;
+    case TrendPolynomial: CalcPolynomial(); break;
+    case TrendPower: CalcPower(); break;
+    default: break;
+    }
+}
+
+void CQelPChartTrendFormula::CalcLinear() {
+    CArray<double, double> arX, arY;
+    double a, b;
+    if (!CollectInput(arX, arY) || !FitLine(arX, arY, a, b)) return;
+    m_arCoefficients.Add(a);
+    m_arCoefficients.Add(b);
+}
+
+void CQelPChartTrendFormula::CalcExponential() {
+    CArray<double, double> arX, arY, arG, arL;
+    if (!CollectInput(arX, arY)) return;
+    for (INT_PTR i = 0; i < arX.GetSize(); ++i)
+        if (arY[i] > 0.0) arG.Add(arX[i]), arL.Add(log(arY[i]));
+    double slope, intercept;
+    if (!FitLine(arG, arL, slope, intercept)) return;
+    m_arCoefficients.Add(exp(intercept));  // a
+    m_arCoefficients.Add(slope);           // b
+}
+
+void CQelPChartTrendFormula::CalcLogarithmic() {
+    CArray<double, double> arX, arY, arG, arL;
+    if (!CollectInput(arX, arY)) return;
+    for (INT_PTR i = 0; i < arX.GetSize(); ++i)
+        if (arX[i] > 0.0) arG.Add(log(arX[i])), arL.Add(arY[i]);
+    double a, b;
+    if (!FitLine(arG, arL, a, b)) return;
+    m_arCoefficients.Add(a);
+    m_arCoefficients.Add(b);
+}
+
+void CQelPChartTrendFormula::CalcPower() {
+    CArray<double, double> arX, arY, arG, arL;
+    if (!CollectInput(arX, arY)) return;
+    for (INT_PTR i = 0; i < arX.GetSize(); ++i)
+        if (arX[i] > 0.0 && arY[i] > 0.0) arG.Add(log(arX[i])), arL.Add(log(arY[i]));
+    double slope, intercept;
+    if (!FitLine(arG, arL, slope, intercept)) return;
+    m_arCoefficients.Add(exp(intercept));  // a
+    m_arCoefficients.Add(slope);           // b
+}
+
+void CQelPChartTrendFormula::CalcPolynomial() {
+    CArray<double, double> arX, arY;
+    if (!CollectInput(arX, arY)) return;
+    const int n = (int)arX.GetSize();
+    if (n < 2) return;
+    const int d = m_nPolynomialOrder <= 0 ? 1 : std::min(m_nPolynomialOrder, std::min(n - 1, kTrendMaxDegree));
+    const int m = d + 1;
+    // The normal equations: sums of x^(i + j) and of x^j y.
+    CQelPMatrix powers;
+    powers.SetSize(n, 2 * d + 1);
+    for (int k = 0; k < n; ++k) {
+        powers[k][0] = 1.0;
+        for (int p = 1; p <= 2 * d; ++p) powers[k][p] = powers[k][p - 1] * arX[k];
+    }
+    CQelPMatrix a;
+    a.SetSize(m, m + 1);
+    a.Fill(0.0);
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j)
+            for (int k = 0; k < n; ++k) a[i][j] += powers[k][i + j];
+        for (int k = 0; k < n; ++k) a[i][m] += powers[k][i] * arY[k];
+    }
+    // Gaussian elimination: a zero diagonal takes the first row that has
+    // entries at both crossings.
+    for (int i = 0; i < m; ++i) {
+        if (a[i][i] != 0.0) continue;
+        for (int j = 0; j < m; ++j) {
+            if (j == i || a[j][i] == 0.0 || a[i][j] == 0.0) continue;
+            for (int c = 0; c <= m; ++c) std::swap(a[i][c], a[j][c]);
+            break;
+        }
+    }
+    for (int i = 0; i < m; ++i) {
+        if (a[i][i] == 0.0) return;
+        for (int r = i + 1; r < m; ++r) {
+            const double f = a[r][i] / a[i][i];
+            for (int c = i; c <= m; ++c) a[r][c] -= f * a[i][c];
+        }
+    }
+    CArray<double, double> solution;
+    solution.SetSize(m);
+    for (int i = m - 1; i >= 0; --i) {
+        double v = a[i][m];
+        for (int c = i + 1; c < m; ++c) v -= a[i][c] * solution[c];
+        solution[i] = v / a[i][i];
+        if (!isfinite(solution[i])) return;
+    }
+    for (int i = m - 1; i >= 0; --i) m_arCoefficients.Add(solution[i]);
+}
+
+// --- the equation ---------------------------------------------------------------
+
+CString CQelPChartTrendFormula::GetFormulaText() const {
+    const INT_PTR nCount = m_arCoefficients.GetSize();
+    const double a = nCount > 0 ? m_arCoefficients[0] : 0.0;
+    const double b = nCount > 1 ? m_arCoefficients[1] : 0.0;
+    CString s;
+    switch (m_nTrendType) {
+    case TrendLinear:
+        if (b > 0.0) {
+            if (a == 1.0)
+                s.Format(_T("y = x + %G"), b);
+            else if (a == 0.0)
+                s.Format(_T("y = %G"), b);
+            else
+                s.Format(_T("y = %G x + %G"), a, b);
+        } else if (b == 0.0) {
+            if (a == 0.0)
+                s = _T("y = 0");
+            else
+                s.Format(_T("y = %G x"), a);
+        } else {
+            if (a == 1.0)
+                s.Format(_T("y = x - %G"), -b);
+            else if (a == 0.0)
+                s.Format(_T("y = %G"), b);
+            else
+                s.Format(_T("y = %G x - %G"), a, -b);
+        }
+        break;
+    case TrendExponential:
+        if (b == 0.0)
+            s.Format(_T("y = %G"), a);
+        else if (a == 1.0)
+            s.Format(_T("y = e^%Gx"), b);
+        else
+            s.Format(_T("y = %G e^%Gx"), a, b);
+        break;
+    case TrendLogarithmic:
+        if (b > 0.0) {
+            if (a == 0.0)
+                s.Format(_T("y = %G"), b);
+            else if (a == 1.0)
+                s.Format(_T("y = ln(x) + %G"), b);
+            else
+                s.Format(_T("y = %G ln(x) + %G"), a, b);
+        } else if (b == 0.0) {
+            if (a == 1.0)
+                s = _T("y = ln(x)");
+            else
+                s.Format(_T("y = %G ln(x)"), a);
+        } else {
+            if (a == 0.0)
+                s.Format(_T("y = -%G"), -b);
+            else if (a == 1.0)
+                s.Format(_T("y = ln(x) - %G"), -b);
+            else
+                s.Format(_T("y = %G ln(x) - %G"), a, -b);
+        }
+        break;
+    case TrendPolynomial: {
+        s = _T("y = ");
+        BOOL bFirst = TRUE;
+        for (INT_PTR i = 0; i < nCount; ++i) {
+            const double c = m_arCoefficients[i];
+            const int p = (int)(nCount - 1 - i);
+            if (c == 0.0) continue;
+            CString term;
+            const TCHAR* sign = bFirst ? _T("") : (c > 0.0 ? _T(" + ") : _T(" - "));
+            const double v = bFirst ? c : fabs(c);
+            if (p >= 2)
+                term.Format(_T("%s%.5G x^%d"), sign, v, p);
+            else if (p == 1)
+                term.Format(_T("%s%.5G x"), sign, v);
+            else
+                term.Format(_T("%s%.5G"), sign, v);
+            s += term;
+            bFirst = FALSE;
+        }
+        break;
+    }
+    case TrendPower:
+        if (a == 1.0) {
+            if (b == 1.0)
+                s = _T("y = x");
+            else if (b == 0.0)
+                s = _T("y = 1");
+            else
+                s.Format(_T("y = x^%G"), b);
+        } else {
+            if (b == 1.0)
+                s.Format(_T("y = %G x"), a);
+            else if (b == 0.0)
+                s.Format(_T("y = %G"), a);
+            else
+                s.Format(_T("y = %G x^%G"), a, b);
+        }
+        break;
+    default: break;
+    }
+    return s;
 }

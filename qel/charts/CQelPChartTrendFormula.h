@@ -3,11 +3,10 @@
 // coefficients (a and b; for a polynomial from the highest power down), an
 // own X range, the polynomial order and the points generated for drawing.
 //
-// This class carries the formula's data, its copy and the value of the curve
-// at an X from the coefficients. The least-squares fits that compute the
-// coefficients, the equation text and the generation of the drawn points
-// (which maps values through the chart's axes) are completed with the
-// chart's trend lines.
+// This class carries the formula's data, its copy, the least-squares fits,
+// the equation text and the value of the curve at an X. The generation of
+// the drawn points (which maps values through the chart's axes) is
+// completed with the chart's trend lines.
 #pragma once
 #include "CQelPChartBaseFormula.h"
 #include "CQelPChartValue.h"
@@ -37,6 +36,21 @@ public:
     // x = 0 on a logarithmic curve and where the result is not a number.
     virtual CQelPChartValue GetValue(double dblX) const;
 
+    // The least-squares fit of the type over the first input series (x its
+    // point's X value when it has X values, else index + 1). A fit whose
+    // denominator is 0 (one usable point, equal X values, none left after
+    // the points a type leaves out) keeps no coefficients: no curve.
+    virtual void Calculate();
+    virtual void CalcLinear();
+    virtual void CalcLogarithmic();
+    virtual void CalcExponential();
+    virtual void CalcPower();
+    // Degree min(order, n - 1, 6) (1 for an order of 0 or less) by the
+    // normal equations; none below 2 points or for a singular system.
+    virtual void CalcPolynomial();
+    // The curve's equation ("y = 0.9 x + 1.3"); empty for an unknown type.
+    virtual CString GetFormulaText() const;
+
     int GetTrendType() const { return m_nTrendType; }
     void SetTrendType(int nType) { m_nTrendType = nType; }
     int GetPolynomialOrder() const { return m_nPolynomialOrder; }
@@ -56,6 +70,12 @@ public:
     const CQelPPointsArray& GetPoints() const { return m_points; }
 
 protected:
+    // The (x, y) pairs of the first input series; FALSE without one.
+    BOOL CollectInput(CArray<double, double>& arX, CArray<double, double>& arY) const;
+    // a and b of y = a g + b from the sums of the pairs kept; FALSE when the
+    // denominator is 0 or nothing is kept.
+    static BOOL FitLine(const CArray<double, double>& arG, const CArray<double, double>& arL, double& a, double& b);
+
     int m_nTrendType;
     CQelPPointsArray m_points;  // screen points of the parent's axes
     CArray<double, double> m_arCoefficients;

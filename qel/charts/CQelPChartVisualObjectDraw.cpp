@@ -1,9 +1,8 @@
 // The chart's drawing: OnDraw in its fixed order and every element's hook,
 // so that an application changes one element's look by overriding one hook.
+#include <algorithm>
 #include <float.h>
 #include <math.h>
-
-#include <algorithm>
 
 #include "CQelPBaseChartImpl.h"
 #include "CQelPBrush.h"
@@ -76,9 +75,7 @@ CQelPRect UnionRect(const CQelPRect& a, const CQelPRect& b) {
                      std::max(a.bottom, b.bottom));
 }
 
-const CQelPBrush& Pick(const CQelPBrush& brOwn, const CQelPBrush& brTheme) {
-    return brOwn.IsEmpty() ? brTheme : brOwn;
-}
+const CQelPBrush& Pick(const CQelPBrush& brOwn, const CQelPBrush& brTheme) { return brOwn.IsEmpty() ? brTheme : brOwn; }
 }  // namespace
 
 // --- OnDraw ---------------------------------------------------------------------------
@@ -195,8 +192,10 @@ void CQelPChartVisualObject::DrawRectWithFormat(CQelPGraphicsManager* pGM, const
                                                 const QelPChartFormatArea& format, int nKind, BOOL bNoFill,
                                                 BOOL bNoOutline) {
     const BOOL bTheme = nKind >= 0 && nKind < kChartKindCount;
-    const CQelPBrush& brFill = bTheme ? Pick(format.brushes[0], m_theme.brushes[kChartKindFill[nKind]]) : format.brushes[0];
-    const CQelPBrush& brLine = bTheme ? Pick(format.line1.brush, m_theme.brushes[kChartKindLine[nKind]]) : format.line1.brush;
+    const CQelPBrush& brFill =
+        bTheme ? Pick(format.brushes[0], m_theme.brushes[kChartKindFill[nKind]]) : format.brushes[0];
+    const CQelPBrush& brLine =
+        bTheme ? Pick(format.line1.brush, m_theme.brushes[kChartKindLine[nKind]]) : format.line1.brush;
     DrawRect(pGM, rect, brFill, brLine, format.line1.GetDrawnWidth(), &format.line1.strokeStyle, bNoFill, bNoOutline);
 }
 
@@ -204,8 +203,10 @@ void CQelPChartVisualObject::DrawEllipseWithFormat(CQelPGraphicsManager* pGM, co
                                                    const QelPChartFormatArea& format, int nKind, BOOL bNoFill,
                                                    BOOL bNoOutline) {
     const BOOL bTheme = nKind >= 0 && nKind < kChartKindCount;
-    const CQelPBrush& brFill = bTheme ? Pick(format.brushes[0], m_theme.brushes[kChartKindFill[nKind]]) : format.brushes[0];
-    const CQelPBrush& brLine = bTheme ? Pick(format.line1.brush, m_theme.brushes[kChartKindLine[nKind]]) : format.line1.brush;
+    const CQelPBrush& brFill =
+        bTheme ? Pick(format.brushes[0], m_theme.brushes[kChartKindFill[nKind]]) : format.brushes[0];
+    const CQelPBrush& brLine =
+        bTheme ? Pick(format.line1.brush, m_theme.brushes[kChartKindLine[nKind]]) : format.line1.brush;
     DrawEllipse(pGM, ellipse, brFill, brLine, format.line1.GetDrawnWidth(), &format.line1.strokeStyle, bNoFill,
                 bNoOutline);
 }
@@ -338,9 +339,9 @@ void CQelPChartVisualObject::OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQ
     if (pImpl != NULL) pImpl->OnDrawLegendKey(pGM, rect, format, pSeries, nIndex);
 }
 
-void CQelPChartVisualObject::OnDrawLegendLabel(CQelPGraphicsManager* pGM, const CString& strText,
-                                               const CQelPRect& rect, const QelPChartFormatLabel& format,
-                                               CQelPChartSeries* pSeries, int nIndex) {
+void CQelPChartVisualObject::OnDrawLegendLabel(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
+                                               const QelPChartFormatLabel& format, CQelPChartSeries* pSeries,
+                                               int nIndex) {
     (void)pSeries, (void)nIndex;
     if (pGM == NULL) return;
     DrawRectWithFormat(pGM, rect, format, 7);
@@ -349,8 +350,8 @@ void CQelPChartVisualObject::OnDrawLegendLabel(CQelPGraphicsManager* pGM, const 
 
 void CQelPChartVisualObject::OnDrawSelection(CQelPGraphicsManager* pGM) {
     if (!m_bSelecting || pGM == NULL) return;
-    const CQelPRect rect = NormalizedRect(
-        CQelPRect(m_ptSelectionStart.x, m_ptSelectionStart.y, m_ptSelectionEnd.x, m_ptSelectionEnd.y));
+    const CQelPRect rect =
+        NormalizedRect(CQelPRect(m_ptSelectionStart.x, m_ptSelectionStart.y, m_ptSelectionEnd.x, m_ptSelectionEnd.y));
     DrawRectWithFormat(pGM, rect, m_selectionFormat, 4);
 }
 
@@ -436,7 +437,8 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
     }
     if (f.showOutline) {
         const double left = rectTable.left - m_dblDataTableHeaderWidth;
-        pGM->DrawLine(left, rect.top, rect.right, rect.top, brOutline, f.outline.GetDrawnWidth(), &f.outline.strokeStyle);
+        pGM->DrawLine(left, rect.top, rect.right, rect.top, brOutline, f.outline.GetDrawnWidth(),
+                      &f.outline.strokeStyle);
         pGM->DrawLine(left, rect.top, left, bottom, brOutline, f.outline.GetDrawnWidth(), &f.outline.strokeStyle);
         pGM->DrawLine(left, bottom, rect.right, bottom, brOutline, f.outline.GetDrawnWidth(), &f.outline.strokeStyle);
     }
@@ -445,8 +447,9 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
 namespace {
 const CQelPTextFormat& DataTableTextFormat(const QelPChartFormatDataTable& f, const CQelPChartSeries* pSeries) {
     const CQelPTextFormat& own = f.text.textFormat;
-    return !own.GetFontFamily().IsEmpty() && own.GetFontSize() != 0.0f ? own
-                                                                       : pSeries->GetSeriesFormat().dataLabel.textFormat;
+    return !own.GetFontFamily().IsEmpty() && own.GetFontSize() != 0.0f
+               ? own
+               : pSeries->GetSeriesFormat().dataLabel.textFormat;
 }
 }  // namespace
 
@@ -465,8 +468,8 @@ void CQelPChartVisualObject::OnDrawDataTableRowHeader(CQelPGraphicsManager* pGM,
     }
     CString strName;
     pSeries->GetName(strName);
-    pGM->DrawText(strName, CQelPRect(left, rect.top, rect.right - m.width, rect.bottom), DataTableTextFormat(f, pSeries),
-                  Pick(f.text.textBrush, m_theme.brushes[36]));
+    pGM->DrawText(strName, CQelPRect(left, rect.top, rect.right - m.width, rect.bottom),
+                  DataTableTextFormat(f, pSeries), Pick(f.text.textBrush, m_theme.brushes[36]));
 }
 
 void CQelPChartVisualObject::OnDrawDataTableCell(CQelPGraphicsManager* pGM, const CQelPRect& rect,
@@ -630,8 +633,7 @@ void CQelPChartVisualObject::OnDrawAxisLabels(CQelPGraphicsManager* pGM, const C
 }
 
 void CQelPChartVisualObject::OnDrawAxisTitle(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis) {
-    if (pGM == NULL || pAxis == NULL || !AnySeriesUsesAxes() || !pAxis->IsAxisVisible() || !pAxis->m_bShowTitle)
-        return;
+    if (pGM == NULL || pAxis == NULL || !AnySeriesUsesAxes() || !pAxis->IsAxisVisible() || !pAxis->m_bShowTitle) return;
     if (!pAxis->IsVertical() && !m_rectDataTable.IsRectEmpty()) return;
     if (IsChart3D()) {
         pAxis->DrawTitle3D(pGM);
@@ -786,7 +788,8 @@ void CQelPChartVisualObject::OnDrawChartSeries(CQelPGraphicsManager* pGM, const 
             CQelPChartAxis* pY = pSeries->GetRelatedAxis(1);
             CQelPRect clip = pX != NULL ? pX->GetPlotBounds() : rectDiagram;
             const CQelPRect caption = pSeries->GetCaptionRect();
-            if (!caption.IsRectEmpty()) clip.top = std::min(clip.top, caption.top), clip.bottom = std::max(clip.bottom, caption.bottom);
+            if (!caption.IsRectEmpty())
+                clip.top = std::min(clip.top, caption.top), clip.bottom = std::max(clip.bottom, caption.bottom);
             const BOOL bZoomed = (pX != NULL && pX->m_zoomState.valid) || (pY != NULL && pY->m_zoomState.valid);
             if (!bZoomed) clip = QelDeflatedRect(clip, -1.0);
             pImpl->m_rectClip = clip;
@@ -943,7 +946,8 @@ void MarkerBrushes(CQelPChartSeries* pSeries, int nIndex, const QelPChartFormatM
     const QelPChartFormatSeries* pFormat = pSeries->PrepareColors(colors, pSeries->IsColorEachPoint() ? nIndex : -1);
     if (pFormat == NULL) return;
     if (nKind == 8) {
-        if (colors.brushes[QelPSeriesColors::SeriesOutline] != NULL) brFill = brLine = *colors.brushes[QelPSeriesColors::SeriesOutline];
+        if (colors.brushes[QelPSeriesColors::SeriesOutline] != NULL)
+            brFill = brLine = *colors.brushes[QelPSeriesColors::SeriesOutline];
         dblWidth = pFormat->seriesArea.line1.GetDrawnWidth();
         pStyle = &pFormat->seriesArea.line1.strokeStyle;
     } else {
@@ -986,12 +990,13 @@ void CQelPChartVisualObject::OnDrawMarkerRect(CQelPGraphicsManager* pGM, const C
 }
 
 void CQelPChartVisualObject::OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, double dblSize,
-                                                const CQelPBrush& brFill, const QelPChartFormatLine& line,
-                                                int nShape) {
+                                                const CQelPBrush& brFill, const QelPChartFormatLine& line, int nShape) {
     if (pGM == NULL) return;
     const double h = dblSize / 2.0;
     switch (nShape) {
-    case 0: DrawEllipse(pGM, CQelPEllipse(pt, h, h), brFill, line.brush, line.GetDrawnWidth(), &line.strokeStyle); break;
+    case 0:
+        DrawEllipse(pGM, CQelPEllipse(pt, h, h), brFill, line.brush, line.GetDrawnWidth(), &line.strokeStyle);
+        break;
     case 1:
     case 3: {
         CQelPPointsArray pts;
@@ -1026,7 +1031,8 @@ void CQelPChartVisualObject::OnDrawDataPointLine(CQelPGraphicsManager* pGM, cons
     if (brLine.IsEmpty()) {
         QelPSeriesColorsPtr colors;
         pSeries->PrepareColors(colors, nIndex);
-        if (colors.brushes[QelPSeriesColors::SeriesOutline] != NULL) brLine = *colors.brushes[QelPSeriesColors::SeriesOutline];
+        if (colors.brushes[QelPSeriesColors::SeriesOutline] != NULL)
+            brLine = *colors.brushes[QelPSeriesColors::SeriesOutline];
     }
     double dblWidth;
     if (IsChart3D()) {

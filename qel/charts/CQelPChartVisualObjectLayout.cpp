@@ -1,11 +1,10 @@
 // The chart's layout: title, built-in legend, data table, plot area, axes and
 // diagram rectangle; bar positions, screen points and the placing of data
 // labels that avoid each other.
-#include <float.h>
-#include <math.h>
-
 #include <algorithm>
+#include <float.h>
 #include <map>
+#include <math.h>
 #include <vector>
 
 #include "CQelPBarChartImpl.h"
@@ -76,8 +75,7 @@ CQelPSize CQelPChartVisualObject::GetLegendKeySize(CQelPChartSeries* pSeries, in
     return pImpl != NULL ? pImpl->GetLegendKeySize(pSeries, nIndex) : CQelPSize();
 }
 
-CQelPSize CQelPChartVisualObject::GetLegendLabelSize(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries,
-                                                     int nIndex) {
+CQelPSize CQelPChartVisualObject::GetLegendLabelSize(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, int nIndex) {
     if (pGM == NULL || pSeries == NULL) return CQelPSize();
     CString strText;
     if (pSeries->m_bLegendPerPoint && nIndex >= 0 && nIndex < pSeries->GetLegendEntryCount() &&
@@ -241,8 +239,9 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
     if (pGM == NULL) return;
     const CQelPSize ratio = GetScaleRatio();
     // 1. The chart area.
-    const CQelPRect area = QelDeflatedRect(m_rect, m_chartAreaFormat.innerMargin.width * m_chartAreaFormat.scaleRatio.width,
-                                           m_chartAreaFormat.innerMargin.height * m_chartAreaFormat.scaleRatio.height);
+    const CQelPRect area =
+        QelDeflatedRect(m_rect, m_chartAreaFormat.innerMargin.width * m_chartAreaFormat.scaleRatio.width,
+                        m_chartAreaFormat.innerMargin.height * m_chartAreaFormat.scaleRatio.height);
     // 2. The legend's size.
     CQelPRect rectLegendHook;
     const BOOL bLegendHook = OnGetLegendRect(rectLegendHook);
@@ -321,7 +320,8 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
             default: r.right -= legend.width + 2.0 * legendMargin.width; break;
             }
         if (bNoRoom || m_nLegendPosition != LegendLeft) r.left += margins.left;
-        if (bNoRoom || (m_nLegendPosition != LegendRight && m_nLegendPosition != LegendTopRight)) r.right -= margins.right;
+        if (bNoRoom || (m_nLegendPosition != LegendRight && m_nLegendPosition != LegendTopRight))
+            r.right -= margins.right;
         if (bNoRoom || m_nLegendPosition != LegendBottom) r.bottom -= margins.bottom;
         m_rectPlotArea = r;
     }
@@ -497,7 +497,8 @@ void CQelPChartVisualObject::AssignBarPositions() {
         CQelPChartAxis* pX = pSeries->GetRelatedAxis(0);
         CQelPBaseChartImpl* pImpl = pSeries->GetChartImpl();
         if (pX == NULL || pImpl == NULL ||
-            !(pImpl->IsKindOf(RUNTIME_CLASS(CQelPBarChartImpl)) || pImpl->IsKindOf(RUNTIME_CLASS(CQelPBoxPlotChartImpl))))
+            !(pImpl->IsKindOf(RUNTIME_CLASS(CQelPBarChartImpl)) ||
+              pImpl->IsKindOf(RUNTIME_CLASS(CQelPBoxPlotChartImpl))))
             continue;
         if (pSeries->IsStacked()) {
             auto it = stackPositions.find(pSeries->GetStackGroup());
@@ -526,7 +527,8 @@ BOOL CQelPChartVisualObject::CalcSeriesScreenPositions(CQelPGraphicsManager* pGM
                 m_pDiagram3D->m_dblDepthFactor = 0.0;
             }
             pImpl->OnCalcScreenPositions(pGM, m_rectDiagram, pSeries);
-            if (IsChart3D() && m_pDiagram3D != NULL && fabs(m_pDiagram3D->m_dblDepthFactor - dblDepth) > kChartDepthChange)
+            if (IsChart3D() && m_pDiagram3D != NULL &&
+                fabs(m_pDiagram3D->m_dblDepthFactor - dblDepth) > kChartDepthChange)
                 bDepthChanged = TRUE;
         }
         if (!IsChart3D() && m_bSmartLabels) PlaceDataLabels(pGM);
@@ -596,8 +598,8 @@ void CQelPChartVisualObject::PlaceDataLabels(CQelPGraphicsManager* pGM) {
                                              mk.size * mk.scaleRatio.width / 2.0 + kChartLabelObstacleMargin,
                                              mk.size * mk.scaleRatio.height / 2.0 + kChartLabelObstacleMargin));
             if (c == 8 || c == 9 || c == 27)
-                obstacles.push_back(InflatedRect(pSeries->GetDataLabelRect(j), kChartLabelObstacleMargin,
-                                                 kChartLabelObstacleMargin));
+                obstacles.push_back(
+                    InflatedRect(pSeries->GetDataLabelRect(j), kChartLabelObstacleMargin, kChartLabelObstacleMargin));
         }
     }
     const double dblLimit = QelClamp(m_nLabelDistanceLimit, 100, 1000);
@@ -630,7 +632,7 @@ void CQelPChartVisualObject::PlaceDataLabels(CQelPGraphicsManager* pGM) {
             if (aStep == 0.0) aStep = aEnd - a0;
             const CQelPPoint pt = pSeries->GetDataPointScreenPoint(j, 0);
             const CQelPRect rectNear = InflatedRect(CQelPRect(pt.x, pt.y, pt.x, pt.y), 3.0 * dMax + size.width / 2.0,
-                                                3.0 * dMax + size.height / 2.0);
+                                                    3.0 * dMax + size.height / 2.0);
             std::vector<const CQelPRect*> tested;
             for (const CQelPRect& r : obstacles)
                 if (RectsOverlap(r, rectNear)) tested.push_back(&r);

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -121,9 +120,9 @@ TEST_F(ChartDraw, WithoutTheStaticBitOnlyTheHostHearsOfThePaint) {
 TEST_F(ChartDraw, APaintRunsTheHooksInOrderAndGdiDrawsTheSelectionBeforeTheDiagram) {
     AddLine();
     chart.OnDraw(&gm, CQelPRect(), 1);
-    const std::vector<std::string> expected = {"area", "plot", "selection", "diagram", "grid", "axes",
-                                               "background objects", "series", "series", "title",
-                                               "objects", "legend"};
+    const std::vector<std::string> expected = {
+        "area",   "plot",   "selection", "diagram", "grid",  "axes", "background objects",
+        "series", "series", "title",     "objects", "legend"};
     EXPECT_EQ(expected, chart.log);
     EXPECT_EQ(CQelPRect(0.0, 0.0, 600.0, 400.0), chart.areaRect);
 }
@@ -211,16 +210,16 @@ TEST_F(ChartDraw, AWaveBreakInAThreePixelBandIsDrawnAsStyleTwo) {
     CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
     CQelPBrush fill(CQelPColor(RGB(255, 255, 255))), line(CQelPColor(RGB(0, 0, 0)));
     const CQelPRect plot(0.0, 0.0, 200.0, 300.0);
-    chart.OnDrawScaleBreak(&gm, CQelPRect(0.0, 100.0, 200.0, 103.0), 4, fill, line, 1.0, CQelPStrokeStyle(), 10.0,
-                           90.0, y, plot);
+    chart.OnDrawScaleBreak(&gm, CQelPRect(0.0, 100.0, 200.0, 103.0), 4, fill, line, 1.0, CQelPStrokeStyle(), 10.0, 90.0,
+                           y, plot);
     EXPECT_EQ(0, gm.Count("FillGeometry"));
     ASSERT_EQ(1, gm.Count("FillRectangle"));
     // Widened by 2 across the axis.
     EXPECT_EQ((std::vector<double>{-2.0, 100.0, 202.0, 103.0}), gm.Find("FillRectangle")->args);
     EXPECT_EQ(2, gm.Count("DrawLine"));
     gm.calls.clear();
-    chart.OnDrawScaleBreak(&gm, CQelPRect(0.0, 100.0, 200.0, 112.0), 4, fill, line, 1.0, CQelPStrokeStyle(), 10.0,
-                           90.0, y, plot);
+    chart.OnDrawScaleBreak(&gm, CQelPRect(0.0, 100.0, 200.0, 112.0), 4, fill, line, 1.0, CQelPStrokeStyle(), 10.0, 90.0,
+                           y, plot);
     EXPECT_EQ(1, gm.Count("FillGeometry"));
     EXPECT_EQ(2, gm.Count("DrawGeometry"));
 }

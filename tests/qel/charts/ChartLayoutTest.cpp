@@ -137,7 +137,8 @@ TEST_F(ChartLayout, LabelCandidatesTurnClockwiseFromUpAsTheImplementationsPlaceT
     const CQelPSize size(20.0, 10.0);
     EXPECT_EQ(CQelPRect(90.0, 80.0, 110.0, 90.0), CQelPChartVisualObject::CalcLabelRect(pt, size, 0.0, 10.0, FALSE));
     EXPECT_EQ(CQelPRect(110.0, 95.0, 130.0, 105.0), CQelPChartVisualObject::CalcLabelRect(pt, size, 90.0, 10.0, FALSE));
-    EXPECT_EQ(CQelPRect(90.0, 110.0, 110.0, 120.0), CQelPChartVisualObject::CalcLabelRect(pt, size, 180.0, 10.0, FALSE));
+    EXPECT_EQ(CQelPRect(90.0, 110.0, 110.0, 120.0),
+              CQelPChartVisualObject::CalcLabelRect(pt, size, 180.0, 10.0, FALSE));
     // Straight placement: left below angle 1, else right.
     EXPECT_EQ(CQelPRect(80.0, 95.0, 100.0, 105.0), CQelPChartVisualObject::CalcLabelRect(pt, size, 0.0, 10.0, TRUE));
 }

@@ -6,8 +6,8 @@
 
 #include "CQelPAnimationManager.h"
 #include "CQelPChartAxis.h"
-#include "CQelPChartDiagram3D.h"
 #include "CQelPChartDataPoint.h"
+#include "CQelPChartDiagram3D.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "ChartSeriesAnimationScope.h"

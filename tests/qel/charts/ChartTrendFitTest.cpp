@@ -1,0 +1,136 @@
+// Trend fits against hand-computed least squares, and their equations.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <math.h>
+
+#include <vector>
+
+#include "CQelPChartSeries.h"
+#include "CQelPChartTrendFormula.h"
+#include "CQelPChartVisualObject.h"
+
+namespace {
+
+// A trend over an input series of the given (x, y) points.
+class ChartTrendFit : public ::testing::Test {
+protected:
+    void Input(const std::vector<std::pair<double, double>>& points) {
+        for (const auto& p : points) input.AddDataPoint(p.second, p.first);
+        trend.SetInputSeries(&input);
+    }
+    void Fit(int type, int order = 0) {
+        trend.SetTrendType(type);
+        trend.SetPolynomialOrder(order);
+        trend.Calculate();
+    }
+    const CArray<double, double>& C() const { return trend.GetCoefficients(); }
+    CString Text(int type, std::vector<double> coefficients) {
+        CArray<double, double> c;
+        for (double v : coefficients) c.Add(v);
+        trend.SetTrendType(type);
+        trend.SetCoefficients(c);
+        return trend.GetFormulaText();
+    }
+    CQelPChartVisualObject chart;
+    CQelPChartSeries input{&chart, 1, 1};
+    CQelPChartTrendFormula trend;
+};
+
+TEST_F(ChartTrendFit, ALinearFitOfFivePoints) {
+    Input({{1, 2}, {2, 3}, {3, 5}, {4, 4}, {5, 6}});
+    Fit(CQelPChartTrendFormula::TrendLinear);
+    ASSERT_EQ(2, C().GetSize());
+    EXPECT_NEAR(0.9, C()[0], 1e-12);
+    EXPECT_NEAR(1.3, C()[1], 1e-12);
+    EXPECT_EQ(CString(_T("y = 0.9 x + 1.3")), trend.GetFormulaText());
+}
+
+TEST_F(ChartTrendFit, AnExponentialFitLeavesOutValuesNotAboveZero) {
+    Input({{1, 2 * exp(0.5)}, {2, 2 * exp(1.0)}, {3, 2 * exp(1.5)}, {4, 2 * exp(2.0)}, {5, 0.0}, {6, -3.0}});
+    Fit(CQelPChartTrendFormula::TrendExponential);
+    ASSERT_EQ(2, C().GetSize());
+    EXPECT_NEAR(2.0, C()[0], 1e-9);
+    EXPECT_NEAR(0.5, C()[1], 1e-9);
+    EXPECT_EQ(CString(_T("y = 2 e^0.5x")), trend.GetFormulaText());
+}
+
+TEST_F(ChartTrendFit, ALogarithmicFitIsEmptyAtZeroAndBelow) {
+    Input({{1, 1}, {2, 2 * log(2.0) + 1}, {4, 2 * log(4.0) + 1}, {8, 2 * log(8.0) + 1}});
+    Fit(CQelPChartTrendFormula::TrendLogarithmic);
+    ASSERT_EQ(2, C().GetSize());
+    EXPECT_NEAR(2.0, C()[0], 1e-9);
+    EXPECT_NEAR(1.0, C()[1], 1e-9);
+    EXPECT_EQ(CString(_T("y = 2 ln(x) + 1")), trend.GetFormulaText());
+    EXPECT_TRUE(trend.GetValue(0.0).empty);
+    EXPECT_TRUE(trend.GetValue(-1.0).empty);
+}
+
+TEST_F(ChartTrendFit, APowerFitOfThreeXSquared) {
+    Input({{1, 3}, {2, 12}, {3, 27}, {4, 48}});
+    Fit(CQelPChartTrendFormula::TrendPower);
+    ASSERT_EQ(2, C().GetSize());
+    EXPECT_NEAR(3.0, C()[0], 1e-9);
+    EXPECT_NEAR(2.0, C()[1], 1e-9);
+    EXPECT_EQ(CString(_T("y = 3 x^2")), trend.GetFormulaText());
+}
+
+TEST_F(ChartTrendFit, APolynomialOfOrderTwoFindsItsCoefficients) {
+    std::vector<std::pair<double, double>> points;
+    for (int x = 1; x <= 6; ++x) points.push_back({x, 3.0 * x * x - 2.0 * x + 1.0});
+    Input(points);
+    Fit(CQelPChartTrendFormula::TrendPolynomial, 2);
+    ASSERT_EQ(3, C().GetSize());
+    EXPECT_NEAR(3.0, C()[0], 1e-9);
+    EXPECT_NEAR(-2.0, C()[1], 1e-9);
+    EXPECT_NEAR(1.0, C()[2], 1e-9);
+}
+
+TEST_F(ChartTrendFit, ThePolynomialDegreeIsCappedBySixAndByThePoints) {
+    struct Case {
+        int points;
+        INT_PTR coefficients;  // degree + 1, 0 for no fit
+    } const cases[] = {{20, 7}, {3, 3}, {1, 0}};
+    for (const Case& c : cases) {
+        input.RemoveAllDataPoints();
+        std::vector<std::pair<double, double>> points;
+        for (int x = 1; x <= c.points; ++x) points.push_back({x, sin((double)x)});
+        Input(points);
+        Fit(CQelPChartTrendFormula::TrendPolynomial, 9);
+        EXPECT_EQ(c.coefficients, C().GetSize()) << c.points;
+    }
+}
+
+TEST_F(ChartTrendFit, FitsWithAZeroDenominatorDrawNoCurve) {
+    Input({{2, 5}});
+    const int kTypes[] = {CQelPChartTrendFormula::TrendLinear, CQelPChartTrendFormula::TrendExponential,
+                          CQelPChartTrendFormula::TrendLogarithmic, CQelPChartTrendFormula::TrendPower};
+    for (int type : kTypes) {
+        Fit(type);
+        EXPECT_EQ(0, C().GetSize()) << type;
+        EXPECT_TRUE(trend.GetValue(2.0).empty) << type;
+    }
+    // Equal X values.
+    input.RemoveAllDataPoints();
+    Input({{2, 5}, {2, 7}});
+    Fit(CQelPChartTrendFormula::TrendLinear);
+    EXPECT_EQ(0, C().GetSize());
+    // Nothing left after the points a type leaves out.
+    input.RemoveAllDataPoints();
+    Input({{1, -1}, {2, -2}});
+    Fit(CQelPChartTrendFormula::TrendExponential);
+    EXPECT_EQ(0, C().GetSize());
+}
+
+TEST_F(ChartTrendFit, EquationTextsOfEveryKind) {
+    EXPECT_EQ(CString(_T("y = x - 2")), Text(CQelPChartTrendFormula::TrendLinear, {1, -2}));
+    EXPECT_EQ(CString(_T("y = 2 x")), Text(CQelPChartTrendFormula::TrendLinear, {2, 0}));
+    EXPECT_EQ(CString(_T("y = 3")), Text(CQelPChartTrendFormula::TrendLinear, {0, 3}));
+    EXPECT_EQ(CString(_T("y = 2 x^2 - 3")), Text(CQelPChartTrendFormula::TrendPolynomial, {2, 0, -3}));
+    EXPECT_EQ(CString(_T("y = x")), Text(CQelPChartTrendFormula::TrendPower, {1, 1}));
+    EXPECT_EQ(CString(_T("")), Text(7, {1, 1}));
+    EXPECT_EQ(CString(_T("y = ln(x) - 4")), Text(CQelPChartTrendFormula::TrendLogarithmic, {1, -4}));
+    EXPECT_EQ(CString(_T("y = e^0.25x")), Text(CQelPChartTrendFormula::TrendExponential, {1, 0.25}));
+}
+
+}  // namespace
