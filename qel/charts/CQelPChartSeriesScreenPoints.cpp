@@ -26,8 +26,11 @@ CQelPChartValueArray WithY(const CQelPChartValueArray& values, double dblY) {
 
 void CQelPChartSeries::OnCalcScreenPoints() {
     if (m_pChart == NULL) return;
-    // A formula with a point array of its own draws those points.
-    if (m_pFormula != NULL && m_pFormula->HasPointsArray()) return;
+    // A formula with a point array of its own makes the points drawn.
+    if (m_pFormula != NULL && m_pFormula->HasPointsArray()) {
+        m_pFormula->Generate();
+        return;
+    }
     const BOOL bBarLike = IsBarLikeImpl();
     CQelPBaseChartImpl* pImpl = GetChartImpl();
     const BOOL bLine = pImpl != NULL && pImpl->IsKindOf(RUNTIME_CLASS(CQelPLineChartImpl));

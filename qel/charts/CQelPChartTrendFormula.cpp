@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <math.h>
 
+#include "CQelPChartAxis.h"
+#include "CQelPChartAxisPolarX.h"
 #include "CQelPChartTrendFormula.h"
+#include "CQelPChartVirtualFormula.h"
+#include "CQelPChartVisualObject.h"
 #include "CQelPMatrix.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartTrendFormula, CQelPChartBaseFormula)
@@ -290,4 +294,67 @@ CString CQelPChartTrendFormula::GetFormulaText() const {
     default: break;
     }
     return s;
+}
+
+// --- the drawn points ------------------------------------------------------------
+
+void CQelPChartTrendFormula::Generate() {
+    m_points.RemoveAll();
+    CQelPChartSeries* pParent = m_pParentSeries;
+    if (pParent == NULL) return;
+    CQelPChartAxis* pX = pParent->GetRelatedAxis(CQelPChartSeries::AxisX);
+    CQelPChartAxis* pY = pParent->GetRelatedAxis(CQelPChartSeries::AxisY);
+    CQelPChartVisualObject* pChart = pParent->GetChart();
+    if (pX == NULL || pY == NULL || pChart == NULL) return;
+    pParent->ResetMinMaxValues();
+    Calculate();
+    double dblMin = pX->m_dblMinDisplayedValue, dblMax = pX->m_dblMaxDisplayedValue;
+    if (pX->IsBetweenTicks()) dblMin -= pX->GetValueStep();
+    const BOOL bPolar = pX->IsKindOf(RUNTIME_CLASS(CQelPChartAxisPolarX));
+    double dblSpan = bPolar && !pX->IsNumeric() ? 360.0 : dblMax - dblMin;
+    const BOOL bOwnRange = m_dblRangeStart != m_dblRangeEnd;
+    if (bOwnRange) {
+        dblMin = m_dblRangeStart, dblMax = m_dblRangeEnd;
+        pParent->UpdateMinMaxValues(CQelPChartValue(m_dblRangeStart), CQelPChartValue::ComponentX, -1);
+        pParent->UpdateMinMaxValues(CQelPChartValue(m_dblRangeEnd), CQelPChartValue::ComponentX, -1);
+        if (!bPolar) dblSpan = m_dblRangeEnd - m_dblRangeStart;
+    } else {
+        for (int i = 0; i < GetInputSeriesCount(); ++i) {
+            CQelPChartSeries* pInput = GetInputSeries(i);
+            if (pInput != NULL && !pInput->HasXValues()) {
+                dblMin = 1.0, dblMax = pInput->GetDataPointCount();
+                break;
+            }
+        }
+    }
+    const double dblLength = fabs(pX->GetAxisLength());
+    const double dblStep = dblLength != 0.0 ? dblSpan / dblLength : (dblMax - dblMin) / 10.0;
+    CQelPChartSeries* pMapper = GetInputSeries(0) != NULL ? GetInputSeries(0) : pParent;
+    const BOOL bGrowing = pParent->IsRunning() && pParent->m_nAnimationStyle == 2;
+    const double dblGrowth = pParent->GetAnimationValue();
+    auto add = [&](double x, CQelPChartValue value, BOOL bScale) {
+        pParent->UpdateMinMaxValues(value, CQelPChartValue::ComponentY, -1);
+        if (value.empty) return;
+        if (bGrowing && bScale) value.value *= dblGrowth;
+        CQelPChartValueArray values;
+        values.SetAtGrow(CQelPChartValue::ComponentY, NULL, FALSE, value.value);
+        values.SetAtGrow(CQelPChartValue::ComponentX, NULL, FALSE, x);
+        BOOL bEmpty = FALSE;
+        const CQelPPoint pt = pChart->ScreenPointFromChartData(values, 0, bEmpty, pMapper);
+        if (!bEmpty) m_points.Add(pt);
+    };
+    if (m_nTrendType == TrendLinear && !pY->IsLogarithmic() && !IsKindOf(RUNTIME_CLASS(CQelPChartVirtualFormula))) {
+        add(dblMin, GetValue(dblMin), FALSE);
+        add(dblMax, GetValue(dblMax), TRUE);
+        return;
+    }
+    const double s = fabs(dblStep);
+    if (s == 0.0 || !(dblMax >= dblMin)) return;
+    const long long nSteps = (long long)((dblMax - dblMin) / s);
+    for (long long k = 0; k <= nSteps; ++k) {
+        const double x = dblMin + k * s;
+        if (x >= dblMax) break;
+        add(x, GetValue(x), TRUE);
+    }
+    add(dblMax, GetValue(dblMax), TRUE);
 }

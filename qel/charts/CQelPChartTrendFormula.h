@@ -4,9 +4,8 @@
 // own X range, the polynomial order and the points generated for drawing.
 //
 // This class carries the formula's data, its copy, the least-squares fits,
-// the equation text and the value of the curve at an X. The generation of
-// the drawn points (which maps values through the chart's axes) is
-// completed with the chart's trend lines.
+// the equation text, the value of the curve at an X and the generation of
+// the drawn points through the chart's axes.
 #pragma once
 #include "CQelPChartBaseFormula.h"
 #include "CQelPChartValue.h"
@@ -48,6 +47,14 @@ public:
     // Degree min(order, n - 1, 6) (1 for an order of 0 or less) by the
     // normal equations; none below 2 points or for a singular system.
     virtual void CalcPolynomial();
+    // The drawn points in the parent's axes, the parent's ranges following
+    // the values: a linear curve on a linear Y axis as its two ends, other
+    // curves sampled one pixel apart, the last point exactly at the range's
+    // end. The X range is the X axis' scale, the own range when it is set,
+    // or 1 to the point count of an input series without X values. While
+    // the parent grows, a two-point linear curve scales its value at the end
+    // and a sampled curve every value.
+    void Generate() override;
     // The curve's equation ("y = 0.9 x + 1.3"); empty for an unknown type.
     virtual CString GetFormulaText() const;
 

@@ -1,8 +1,7 @@
 // CQelPChartVirtualFormula: the formula of a series in virtual mode: the
 // series keeps no data points; values are computed on demand at an X, by the
 // parent series' OnCalculateVirtualValue or else by an application callback,
-// and the drawn points are generated from them (completed with the chart's
-// trend lines, which generate the points of both formula kinds).
+// and the drawn points are generated from them as a trend's are.
 #pragma once
 #include "CQelPChartTrendFormula.h"
 

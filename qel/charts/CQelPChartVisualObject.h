@@ -160,7 +160,8 @@ public:
     // A new series of the category's class with the chart's defaults, not
     // yet added.
     virtual CQelPChartSeries* CreateSeries(int nCategory, int nType);
-    virtual void ResetFormulaPoints() {}
+    // Empties the generated points of every trend formula with input series.
+    virtual void ResetFormulaPoints();
     // Hook called before the chart draws.
     virtual void OnBeforeDraw(CQelPGraphicsManager* pGM) {}
     // Adds the series at the index (-1: the first free slot); a series already

@@ -15,6 +15,7 @@
 #include "CQelPChartDataPoint.h"
 #include "CQelPChartDiagram3D.h"
 #include "CQelPChartSeries.h"
+#include "CQelPChartTrendFormula.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPGraphicsManager.h"
 #include "QelGeometryMath.h"
@@ -485,6 +486,18 @@ void CQelPChartVisualObject::OnAfterRecalcLayout(CQelPGraphicsManager* pGM) {
 }
 
 // --- bars, screen points and labels ---------------------------------------------------
+
+void CQelPChartVisualObject::ResetFormulaPoints() {
+    const int nCount = GetSeriesCount(TRUE);
+    for (int i = 0; i < nCount; ++i) {
+        CQelPChartSeries* pSeries = SeriesAt(i);
+        CQelPChartBaseFormula* pFormula = pSeries != NULL ? pSeries->GetFormula() : NULL;
+        if (pFormula == NULL || !pFormula->IsKindOf(RUNTIME_CLASS(CQelPChartTrendFormula)) ||
+            pFormula->GetInputSeriesCount() == 0)
+            continue;
+        static_cast<CQelPChartTrendFormula*>(pFormula)->GetPoints().RemoveAll();
+    }
+}
 
 void CQelPChartVisualObject::AssignBarPositions() {
     std::map<int, int> stackPositions;  // stack group -> position

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <math.h>
-
 #include <vector>
 
+#include "CQelPChartAxis.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartTrendFormula.h"
 #include "CQelPChartVisualObject.h"
@@ -131,6 +131,76 @@ TEST_F(ChartTrendFit, EquationTextsOfEveryKind) {
     EXPECT_EQ(CString(_T("")), Text(7, {1, 1}));
     EXPECT_EQ(CString(_T("y = ln(x) - 4")), Text(CQelPChartTrendFormula::TrendLogarithmic, {1, -4}));
     EXPECT_EQ(CString(_T("y = e^0.25x")), Text(CQelPChartTrendFormula::TrendExponential, {1, 0.25}));
+}
+
+}  // namespace
+
+namespace {
+
+// Trend points on a chart whose X axis runs from (0, 400) to (1000, 400)
+// over 0-10 and whose Y axis from (0, 400) up to (0, 0) over 0-100.
+class ChartTrendPoints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+        CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+        x->m_ptAxisStart = CQelPPoint(0.0, 400.0);
+        x->m_ptAxisEnd = CQelPPoint(1000.0, 400.0);
+        x->m_dblMinDisplayedValue = 0.0;
+        x->m_dblMaxDisplayedValue = 10.0;
+        y->m_ptAxisStart = CQelPPoint(0.0, 400.0);
+        y->m_ptAxisEnd = CQelPPoint(0.0, 0.0);
+        y->m_dblMinDisplayedValue = 0.0;
+        y->m_dblMaxDisplayedValue = 100.0;
+        parent = chart.CreateSeries(1, 1);
+        chart.AddSeries(parent);
+        input = chart.CreateSeries(1, 1);
+        chart.AddSeries(input);
+        x->m_bValuesBetweenTicks = FALSE;
+        trend.SetParentSeries(parent);
+        trend.SetInputSeries(input);
+    }
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* parent = NULL;
+    CQelPChartSeries* input = NULL;
+    CQelPChartTrendFormula trend;
+};
+
+TEST_F(ChartTrendPoints, ALinearTrendIsItsTwoEnds) {
+    const double ys[] = {2, 3, 5, 4, 6};
+    for (int i = 0; i < 5; ++i) input->AddDataPoint(ys[i], i + 1.0);
+    chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->m_bValuesBetweenTicks = FALSE;
+    trend.SetTrendType(CQelPChartTrendFormula::TrendLinear);
+    trend.Generate();
+    ASSERT_EQ(2, trend.GetPoints().GetSize());
+    EXPECT_DOUBLE_EQ(0.0, trend.GetPoints()[0].x);
+    EXPECT_NEAR(400.0 - 1.3 * 4.0, trend.GetPoints()[0].y, 1e-9);
+    EXPECT_DOUBLE_EQ(1000.0, trend.GetPoints()[1].x);
+    EXPECT_NEAR(400.0 - 10.3 * 4.0, trend.GetPoints()[1].y, 1e-9);
+}
+
+TEST_F(ChartTrendPoints, ASampledCurveStepsOnePixelAndEndsAtTheMaximum) {
+    for (int i = 1; i <= 6; ++i) input->AddDataPoint(3.0 * i * i - 2.0 * i + 1.0, (double)i);
+    chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->m_bValuesBetweenTicks = FALSE;
+    trend.SetTrendType(CQelPChartTrendFormula::TrendPolynomial);
+    trend.SetPolynomialOrder(2);
+    trend.Generate();
+    const CQelPPointsArray& pts = trend.GetPoints();
+    ASSERT_EQ(1001, pts.GetSize());  // step 10 / 1000 pixels
+    EXPECT_DOUBLE_EQ(0.0, pts[0].x);
+    EXPECT_NEAR(1.0, pts[1].x, 1e-9);
+    EXPECT_DOUBLE_EQ(1000.0, pts[1000].x);
+}
+
+TEST_F(ChartTrendPoints, WithoutXValuesTheRangeRunsFromOneToTheCount) {
+    const double ys[] = {2, 3, 5, 4, 6};
+    for (double y : ys) input->AddDataPoint(y);
+    chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->m_bValuesBetweenTicks = FALSE;
+    trend.SetTrendType(CQelPChartTrendFormula::TrendLinear);
+    trend.Generate();
+    ASSERT_EQ(2, trend.GetPoints().GetSize());
+    EXPECT_DOUBLE_EQ(100.0, trend.GetPoints()[0].x);
+    EXPECT_DOUBLE_EQ(500.0, trend.GetPoints()[1].x);
 }
 
 }  // namespace
