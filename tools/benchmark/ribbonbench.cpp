@@ -226,7 +226,8 @@ void BenchKeyTipLevel(int passes) {
         }
     }
     bar.RecalcLayout();
-    double best = 1e9, leave = 1e9;
+    // The first entry makes the tip windows; the later ones reuse them.
+    double first = 0, best = 1e9, leave = 1e9;
     int nTips = 0;
     for (int p = 0; p < passes; ++p) {
         const double t0 = Now();
@@ -235,7 +236,10 @@ void BenchKeyTipLevel(int passes) {
         nTips = (int)bar.GetKeyTips().GetSize();
         bar.DeactivateKeyboardFocus(TRUE);
         const double t2 = Now();
-        best = std::min(best, (t1 - t0) * 1000.0);
+        if (p == 0)
+            first = (t1 - t0) * 1000.0;
+        else
+            best = std::min(best, (t1 - t0) * 1000.0);
         leave = std::min(leave, (t2 - t1) * 1000.0);
     }
     int nShown = 0;
@@ -244,8 +248,9 @@ void BenchKeyTipLevel(int passes) {
         nShown += bar.GetKeyTips()[i]->GetSafeHwnd() != NULL && bar.GetKeyTips()[i]->IsWindowVisible() ? 1 : 0;
     bar.DeactivateKeyboardFocus(TRUE);
     printf("key tips of a category of %d elements, best of %d passes\n", kPanels * kPanelButtons, passes);
-    printf("enter its key-tip level (%d tips, %d shown) %8.1f ms\n", nTips, nShown, best);
-    printf("leave it (the tip windows destroyed)      %10.1f ms\n", leave);
+    printf("enter its key-tip level (%d tips, %d shown), windows made  %8.1f ms\n", nTips, nShown, first);
+    printf("enter it again, the tip windows reused                %8.1f ms\n", best);
+    printf("leave it (the tip windows hidden and kept)            %8.1f ms\n", leave);
     bar.DestroyWindow();
     pFrame->DestroyWindow();
 }
