@@ -1,18 +1,17 @@
 // The application menu's panel: its parts, layout, drawing and search; the
 // search box.
-#include "CQelPRibbonMainPanel.h"
-
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPPopupMenu.h"
-#include "CQelPToolBar.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCmdUI.h"
+#include "CQelPRibbonMainPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonRecentFilesList.h"
 #include "CQelPRibbonSeparator.h"
+#include "CQelPToolBar.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
@@ -74,8 +73,7 @@ void CQelPRibbonMainPanel::AddToRight(CQelPBaseRibbonElement* pElement, int nMin
     m_nMinRightWidth = nMinWidth;
 }
 
-CQelPRibbonRecentFilesList* CQelPRibbonMainPanel::AddRecentFilesList(LPCTSTR lpszLabel, int nMinWidth,
-                                                                     BOOL bShowPins) {
+CQelPRibbonRecentFilesList* CQelPRibbonMainPanel::AddRecentFilesList(LPCTSTR lpszLabel, int nMinWidth, BOOL bShowPins) {
     CQelPRibbonRecentFilesList* pList = new CQelPRibbonRecentFilesList(lpszLabel, bShowPins);
     AddToRight(pList, nMinWidth);
     if (m_pRightElement != pList) {
@@ -232,8 +230,7 @@ void CQelPRibbonMainPanel::Reposition(CDC* pDC, const CRect& rect) {
         const CSize size = m_pRightElement->GetSize(pDC);
         const int nWidth = std::max<int>(size.cx, g_QelGlobalUtils.ScaleByDPI(m_nMinRightWidth));
         if (!bBackstage && m_rectCommands.Height() < size.cy) m_rectCommands.bottom = m_rectCommands.top + size.cy;
-        CRect rectRight(m_rectCommands.right, m_rectCommands.top, m_rectCommands.right + nWidth,
-                        m_rectCommands.bottom);
+        CRect rectRight(m_rectCommands.right, m_rectCommands.top, m_rectCommands.right + nWidth, m_rectCommands.bottom);
         if (pList == NULL) rectRight.DeflateRect(0, 1);
         m_pRightElement->SetRect(rectRight);
         nPanelWidth += nWidth;
@@ -334,7 +331,8 @@ void CQelPRibbonMainPanel::OnDraw(CDC* pDC) {
         CQelPBaseRibbonElement* pItem = pElement->GetBackstageViewItem();
         if (pItem != NULL && !pItem->GetRect().IsRectEmpty()) pItem->OnDraw(pDC);
     }
-    if (!m_rectCorner.IsRectEmpty()) pDC->FillRect(m_rectCorner, CBrush::FromHandle((HBRUSH)::GetStockObject(WHITE_BRUSH)));
+    if (!m_rectCorner.IsRectEmpty())
+        pDC->FillRect(m_rectCorner, CBrush::FromHandle((HBRUSH)::GetStockObject(WHITE_BRUSH)));
     pDC->SetTextColor(clrOld);
 }
 

@@ -86,21 +86,21 @@ protected:
     void RemoveSearchResults();
     void PlaceBottomRow(CDC* pDC, const CRect& rect, int nPanelWidth, int& y);
 
-    int m_nBottomElements;                      // the last elements before the results
-    CRect m_rectCommands;                       // the command column
-    int m_nTopOffset;                           // first row's position
+    int m_nBottomElements;                         // the last elements before the results
+    CRect m_rectCommands;                          // the command column
+    int m_nTopOffset;                              // first row's position
     CQelPBaseRibbonElement* m_pApplicationButton;  // the button that opened the menu
-    CQelPBaseRibbonElement* m_pRightElement;    // right of the commands, owned by the list
-    CQelPRibbonSearchBox* m_pSearchBox;         // owned by the list
+    CQelPBaseRibbonElement* m_pRightElement;       // right of the commands, owned by the list
+    CQelPRibbonSearchBox* m_pSearchBox;            // owned by the list
     int m_nMinCommandsWidth;
     BOOL m_bHideDisabledSearchResults;
-    int m_nMinRightWidth;                       // device-independent
-    int m_nSearchResults;                       // copies at the end of the list
-    BOOL m_bSearchMode;                         // results instead of commands
-    BOOL m_bSearchRelayout;                     // the results are being laid out
-    int m_nContentHeight;                       // height the rows need, scrolled part included
-    CRect m_rectCorner;                         // filled white when not empty
-    int m_nScrollVert;                          // backstage scroll offsets
+    int m_nMinRightWidth;    // device-independent
+    int m_nSearchResults;    // copies at the end of the list
+    BOOL m_bSearchMode;      // results instead of commands
+    BOOL m_bSearchRelayout;  // the results are being laid out
+    int m_nContentHeight;    // height the rows need, scrolled part included
+    CRect m_rectCorner;      // filled white when not empty
+    int m_nScrollVert;       // backstage scroll offsets
     int m_nScrollHorz;
 };
 

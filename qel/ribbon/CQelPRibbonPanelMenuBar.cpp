@@ -279,8 +279,10 @@ void CQelPRibbonPanelMenuBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHand
 
 void CQelPRibbonPanelMenuBar::HighlightElement(CQelPBaseRibbonElement* pElement, CPoint point) {
     if (pElement != m_pHighlighted) {
-        OnChangeHighlightedElement(pElement);
         CQelPBaseRibbonElement* pOld = m_pHighlighted;
+        // The sub-menu timers first (coming back to a closing sub-menu's row
+        // highlights that row again).
+        OnChangeHighlightedElement(pElement);
         m_pHighlighted = pElement;
         if (pOld != NULL) {
             pOld->SetHighlighted(FALSE);
@@ -409,7 +411,10 @@ BOOL CQelPRibbonPanelMenuBar::OnKey(UINT nChar) {
         SendMessage(WM_CONTEXTMENU, (WPARAM)m_hWnd, MAKELPARAM(-1, -1));
         return TRUE;
     }
-    if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->ProcessKeyTipKey(nChar))
+    // The bar's key tips, while they are this popup's.
+    CObject* pTipParent = m_pRibbonBar != NULL ? m_pRibbonBar->GetKeyTipParent() : NULL;
+    if (pTipParent != NULL && (pTipParent == m_pPanel || pTipParent == m_pCategory) &&
+        m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->ProcessKeyTipKey(nChar))
         return TRUE;
     if (hwnd != NULL && !::IsWindow(hwnd)) return TRUE;
     CQelPDisableMenuAnimation noAnimation;

@@ -107,7 +107,8 @@ void CQelPRibbonPanelMenuBar::OnChangeHighlightedElement(CQelPBaseRibbonElement*
             if (pMsg != NULL && pMsg->message == WM_KEYDOWN) {
                 // A key moved away: the sub-menu closes at once.
                 pDropped->ClosePopupMenu();
-                if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrame(), pMenu);
+                if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL)
+                    CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrame(), pMenu);
             } else {
                 m_pPendingClose = pDropped;
                 SetTimer(CloseSubMenuTimer, (UINT)std::max(GetSubMenuDelay() - 1, 0), NULL);
@@ -155,48 +156,47 @@ void CQelPRibbonPanelMenuBar::OnTimer(UINT_PTR nIDEvent) {
     ::GetCursorPos(&ptCursor);
     ScreenToClient(&ptCursor);
     switch (nIDEvent) {
-        case OpenSubMenuTimer: {
-            KillTimer(OpenSubMenuTimer);
-            PopTooltip();
-            if (m_pPendingClose != NULL && m_pPendingClose->GetRect().PtInRect(ptCursor)) return;
-            CloseDelayedSubMenu();
-            CQelPRibbonButton* pButton = m_pPendingOpen;
-            m_pPendingOpen = NULL;
-            if (pButton != NULL && pButton->IsHighlighted() && !pButton->IsDroppedDown()) pButton->OnShowPopupMenu();
+    case OpenSubMenuTimer: {
+        KillTimer(OpenSubMenuTimer);
+        PopTooltip();
+        if (m_pPendingClose != NULL && m_pPendingClose->GetRect().PtInRect(ptCursor)) return;
+        CloseDelayedSubMenu();
+        CQelPRibbonButton* pButton = m_pPendingOpen;
+        m_pPendingOpen = NULL;
+        if (pButton != NULL && pButton->IsHighlighted() && !pButton->IsDroppedDown()) pButton->OnShowPopupMenu();
+        return;
+    }
+    case CloseSubMenuTimer: {
+        KillTimer(CloseSubMenuTimer);
+        if (m_pPendingClose == NULL || m_pPendingClose->GetRect().PtInRect(ptCursor)) return;
+        CQelPRibbonButton* pButton = m_pPendingClose;
+        m_pPendingClose = NULL;
+        pButton->ClosePopupMenu();
+        CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent());
+        if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrame(), pMenu);
+        return;
+    }
+    case AutoRepeatTimer: {
+        if (m_pPressed == NULL || !m_rectPressed.PtInRect(ptCursor) || HitTestElement(ptCursor) != m_pPressed) {
+            m_pPressed = NULL;
+            StopAutoRepeat();
             return;
         }
-        case CloseSubMenuTimer: {
-            KillTimer(CloseSubMenuTimer);
-            if (m_pPendingClose == NULL || m_pPendingClose->GetRect().PtInRect(ptCursor)) return;
-            CQelPRibbonButton* pButton = m_pPendingClose;
-            m_pPendingClose = NULL;
-            pButton->ClosePopupMenu();
-            CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent());
-            if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrame(), pMenu);
-            return;
-        }
-        case AutoRepeatTimer: {
-            if (m_pPressed == NULL || !m_rectPressed.PtInRect(ptCursor) || HitTestElement(ptCursor) != m_pPressed) {
-                m_pPressed = NULL;
-                StopAutoRepeat();
-                return;
-            }
-            const HWND hwnd = m_hWnd;
-            if (!m_pPressed->OnAutoRepeat() && ::IsWindow(hwnd)) StopAutoRepeat();
-            return;
-        }
-        case AccFocusTimer: {
-            KillTimer(AccFocusTimer);
-            CRect rectClient;
-            GetClientRect(rectClient);
-            if (!rectClient.PtInRect(ptCursor)) return;
-            const int nChild = AccChildAtPoint(ptCursor);
-            if (nChild > 0 && g_QelGlobalData.pfnNotifyWinEvent != NULL)
-                g_QelGlobalData.pfnNotifyWinEvent(EVENT_OBJECT_FOCUS, GetSafeHwnd(), OBJID_CLIENT, nChild);
-            return;
-        }
-        default:
-            CQelPPopupMenuBar::OnTimer(nIDEvent);
+        const HWND hwnd = m_hWnd;
+        if (!m_pPressed->OnAutoRepeat() && ::IsWindow(hwnd)) StopAutoRepeat();
+        return;
+    }
+    case AccFocusTimer: {
+        KillTimer(AccFocusTimer);
+        CRect rectClient;
+        GetClientRect(rectClient);
+        if (!rectClient.PtInRect(ptCursor)) return;
+        const int nChild = AccChildAtPoint(ptCursor);
+        if (nChild > 0 && g_QelGlobalData.pfnNotifyWinEvent != NULL)
+            g_QelGlobalData.pfnNotifyWinEvent(EVENT_OBJECT_FOCUS, GetSafeHwnd(), OBJID_CLIENT, nChild);
+        return;
+    }
+    default: CQelPPopupMenuBar::OnTimer(nIDEvent);
     }
 }
 
@@ -310,7 +310,8 @@ BOOL CQelPRibbonPanelMenuBar::OnNeedToolTipText(UINT /*id*/, NMHDR* pNMH, LRESUL
         }
         m_pRibbonBar->FillToolTip(m_pToolTip, pElement, ptTip);
         if (m_pRibbonBar->GetKeyTipLevel() != -1)
-            ::SetWindowPos(m_pToolTip->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+            ::SetWindowPos(m_pToolTip->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
+                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
     }
     return TRUE;
 }

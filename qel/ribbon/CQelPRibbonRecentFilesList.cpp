@@ -1,17 +1,16 @@
 // The application menu's recent files list, its file buttons and caption.
-#include "CQelPRibbonRecentFilesList.h"
-
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonRecentFilesList.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
-#include "qel/QelRibbonResources.h"
 #include "QelTextColorScope.h"
+#include "qel/QelRibbonResources.h"
 
 IMPLEMENT_DYNCREATE(CQelPRecentFileButton, CQelPRibbonButton)
 IMPLEMENT_DYNCREATE(CQelPRecentFileLabel, CQelPRibbonLabel)
@@ -88,9 +87,7 @@ int CQelPRecentFileButton::DoDrawText(CDC* pDC, const CString& strText, CRect re
     return CQelPRibbonButton::DoDrawText(pDC, strText, rectText, uiDTFlags, clrText);
 }
 
-int CQelPRecentFileButton::GetDropDownImageWidth() const {
-    return g_QelGlobalUtils.ScaleByDPI(kPinWidth) + kPinRoom;
-}
+int CQelPRecentFileButton::GetDropDownImageWidth() const { return g_QelGlobalUtils.ScaleByDPI(kPinWidth) + kPinRoom; }
 
 void CQelPRecentFileButton::OnLButtonDown(CPoint point) {
     m_ptLast = point;
@@ -142,8 +139,7 @@ void CQelPRecentFileButton::OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow
     const CPoint ptCentre = rectMenuArrow.CenterPoint();
     const CRect rectPin(ptCentre.x - nPin / 2, ptCentre.y - nPin / 2, ptCentre.x - nPin / 2 + nPin,
                         ptCentre.y - nPin / 2 + nPin);
-    CQelPVisualManager::GetInstance()->OnDrawPinButton(pDC, &rectPin, m_bPinned, m_bPinFlag, 0, 0,
-                                                       IsPinHighlighted());
+    CQelPVisualManager::GetInstance()->OnDrawPinButton(pDC, &rectPin, m_bPinned, m_bPinFlag, 0, 0, IsPinHighlighted());
 }
 
 // --- caption ------------------------------------------------------------------------
@@ -233,8 +229,7 @@ void CQelPRibbonRecentFilesList::FillList() {
         const CString strPath = pApp->GetRecentFilePath(i);
         if (strPath.IsEmpty()) continue;
         BOOL bPinned = FALSE;
-        for (INT_PTR j = 0; j < arPinned.GetSize() && !bPinned; ++j)
-            bPinned = arPinned[j].CompareNoCase(strPath) == 0;
+        for (INT_PTR j = 0; j < arPinned.GetSize() && !bPinned; ++j) bPinned = arPinned[j].CompareNoCase(strPath) == 0;
         if (bPinned) continue;
         CString strName;
         if (!pApp->GetRecentFileDisplayName(strName, i, szDir, (int)wcslen(szDir))) strName = strPath;

@@ -1,9 +1,8 @@
 // The accessible object of the ribbon bar's tab row.
-#include "CQelPRibbonTabRow.h"
-
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonTab.h"
+#include "CQelPRibbonTabRow.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonTabRow, CQelPBaseAccessibleObject)
 

@@ -13,9 +13,11 @@
 // paint (every category drawn, each laid out at 1,600 pixels) in the base
 // look and in theme 25 (the 2016 look, colourful style). A program, not a
 // test: run it with tools/benchmark/run.sh ribbonbench.
-// Last, the ribbon bar's key tips: entering the key-tip level of a category
+// Then the ribbon bar's key tips: entering the key-tip level of a category
 // of 8 panels of 20 buttons (160 elements, each a key tip window placed and
-// shown) in a shown frame, and leaving it.
+// shown) in a shown frame, first with the windows made, then with the kept
+// windows reused, and leaving it. Last, the application menu's search: a
+// word typed letter by letter over the 1,600 elements of the ribbon above.
 //   ribbonbench [passes]
 #include <afxwin.h>
 
@@ -30,9 +32,12 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonKeyTip.h"
+#include "CQelPRibbonMainButton.h"
+#include "CQelPRibbonMainPanel.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPVisualManager2016.h"
 #include "DibCanvas.h"
@@ -255,6 +260,56 @@ void BenchKeyTipLevel(int passes) {
     pFrame->DestroyWindow();
 }
 
+// --- the application menu's search -------------------------------------------------
+
+// Types a word letter by letter into the open application menu of a ribbon
+// of 1,600 elements (each letter a search from the second on); best of the
+// passes, milliseconds for the whole word.
+void BenchSearch(int passes) {
+    CFrameWnd* pFrame = new CFrameWnd;  // deletes itself with its window
+    if (!pFrame->Create(NULL, L"ribbonbench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1400, 600))) return;
+    CQelPRibbonBar bar;
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+    if (!bar.CWnd::Create(lpszClass, L"ribbon", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1400, 160), pFrame, 0xE803)) {
+        pFrame->DestroyWindow();
+        return;
+    }
+    bar.SetFont(&g_QelGlobalData.fontRegular, FALSE);
+    FillRibbon(bar);
+    CQelPRibbonMainButton button;
+    bar.SetApplicationButton(&button);
+    CQelPRibbonMainPanel* pMain = bar.AddMainCategory(L"File");
+    pMain->Add(new CQelPRibbonButton(1001, L"Open"));
+    pMain->Add(new CQelPRibbonButton(1002, L"Save"));
+    pMain->EnableCommandSearch(L"Search");
+    bar.RecalcLayout();
+    if (!button.ShowMainPanel()) {
+        printf("search: the application menu did not open\n");
+        bar.DestroyWindow();
+        pFrame->DestroyWindow();
+        return;
+    }
+    CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, button.GetPopupMenu());
+    CQelPRibbonMainPanel* pShown = DYNAMIC_DOWNCAST(CQelPRibbonMainPanel, pMenu->GetPanelMenuBar()->GetPanel());
+    const CString strWord = L"contents";
+    double best = 1e9;
+    int nResults = 0;
+    for (int p = 0; p < passes; ++p) {
+        const double t0 = Now();
+        for (int n = 1; n <= strWord.GetLength(); ++n) pShown->Search(strWord.Left(n));
+        best = std::min(best, (Now() - t0) * 1000.0);
+        nResults = pShown->GetSearchResultCount();
+        pShown->Search(L"");
+    }
+    printf("search typed letter by letter (\"%ls\", %d of %d elements found), best of %d passes\n", (LPCTSTR)strWord,
+           nResults, kCategories * kPanels * kPanelButtons, passes);
+    printf("the whole word, %d searches                %10.1f ms (%.1f ms a letter)\n", strWord.GetLength() - 1, best,
+           best / strWord.GetLength());
+    button.ClosePopupMenu();
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
 // One paint of every category of the ribbon in the active look, best of the
 // passes; milliseconds.
 double PaintRibbon(CDC* pDC, int passes) {
@@ -327,5 +382,6 @@ int main(int argc, char** argv) {
     BenchRibbonPaint(&dc, std::max(3, passes / 3));
     dc.SelectObject(pOldFont);
     BenchKeyTipLevel(std::max(3, passes / 3));
+    BenchSearch(std::max(3, passes / 3));
     return 0;
 }

@@ -3,8 +3,8 @@
 // recorded), the application button opening the main panel, the bottom row
 // beside the search box, and the search of the ribbon's commands.
 #include <afxwinstate.h>
-#include <commctrl.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -88,8 +88,8 @@ TEST(RecentFilesList, NumbersTheFirstNineThenTenWithTheMnemonicOnTheZeroThenNone
     const struct {
         int n;
         LPCTSTR expected;
-    } cases[] = {{0, L"&1 a.log"}, {1, L"&2 a.log"}, {8, L"&9 a.log"}, {9, L"1&0 a.log"}, {10, L"a.log"},
-                 {14, L"a.log"}};
+    } cases[] = {{0, L"&1 a.log"},  {1, L"&2 a.log"}, {8, L"&9 a.log"},
+                 {9, L"1&0 a.log"}, {10, L"a.log"},   {14, L"a.log"}};
     for (const auto& c : cases) EXPECT_STREQ(c.expected, CQelPRibbonRecentFilesList::NumberedName(c.n, L"a.log"));
 }
 
@@ -419,4 +419,30 @@ TEST(ApplicationMenu, PreferSecondPrintPreviewAndAVeto) {
     EXPECT_EQ(nullptr, host.button.GetPopupMenu());
     EXPECT_FALSE(host.button.IsDroppedDown());
     ::RemoveWindowSubclass(hwndFrame, &MainPanelVetoProc, 1);
+}
+
+TEST(ApplicationMenu, TheSearchBoxSearchesAsItsTextChangesAndItsArrowsWalkTheResults) {
+    AppMenuFrame host;
+    ASSERT_TRUE(host.IsMade());
+    ASSERT_TRUE(host.button.ShowMainPanel());
+    CQelPRibbonMainPanel* pShown = host.shown();
+    ASSERT_NE(nullptr, pShown);
+    CQelPRibbonSearchBox* pBox = pShown->GetSearchBox();
+    ASSERT_NE(nullptr, pBox);
+    EXPECT_EQ(0u, pBox->GetID());
+    EXPECT_EQ(pShown, pBox->GetMainPanel());
+
+    pBox->SetEditText(L"sa");
+    pBox->OnEditChange();
+    ASSERT_EQ(3, pShown->GetSearchResultCount());
+    const int nFirst = pShown->GetCount() - 3;
+    EXPECT_EQ(pShown->GetElement(nFirst), pShown->GetHighlighted());
+    EXPECT_TRUE(pBox->OnProcessKey(VK_DOWN));
+    EXPECT_EQ(pShown->GetElement(nFirst + 1), pShown->GetHighlighted()) << "Down: the next result";
+    EXPECT_FALSE(pBox->OnProcessKey(VK_LEFT)) << "other keys stay with the edit";
+
+    pBox->SetEditText(L"s");
+    pBox->OnEditChange();
+    EXPECT_FALSE(pShown->IsSearchMode());
+    EXPECT_FALSE(pBox->OnProcessKey(VK_DOWN)) << "outside search mode the box keeps its keys";
 }

@@ -5,7 +5,6 @@
 // where the popup opened are no choice; Shift+F10 and Apps open the ribbon's
 // context menu at the focused element; the bar's ribbon tooltip.
 #include <commctrl.h>
-
 #include <gtest/gtest.h>
 #include <vector>
 

@@ -149,3 +149,38 @@ TEST(RibbonBarKeyTipWindows, ALevelEnteredAgainShowsItsTipsInTheSameWindows) {
     host.bar().DestroyWindow();
     for (HWND hwnd : first) EXPECT_FALSE(::IsWindow(hwnd)) << "destroyed with the bar";
 }
+
+TEST(RibbonBarTabRow, IsAPageTabListOfTheShownTabsAndTheirParent) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonCategory* pHome = host.bar().AddCategory(L"Home");
+    CQelPRibbonCategory* pHidden = host.bar().AddCategory(L"Hidden");
+    CQelPRibbonCategory* pView = host.bar().AddCategory(L"View");
+    pHidden->SetVisible(FALSE);
+    host.bar().RecalcLayout();
+    CQelPRibbonTabRow& row = host.bar().GetTabRow();
+    long nCount = 0;
+    ASSERT_EQ(S_OK, row.get_accChildCount(&nCount));
+    EXPECT_EQ(2, nCount) << "the hidden category's tab is no child";
+    EXPECT_EQ(&pHome->GetTab(), row.GetShownTab(1));
+    EXPECT_EQ(&pView->GetTab(), row.GetShownTab(2));
+    EXPECT_EQ(nullptr, row.GetShownTab(3));
+
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    ASSERT_EQ(S_OK, row.GetAccessible()->get_accRole(self, &role));
+    EXPECT_EQ(VT_I4, role.vt);
+    EXPECT_EQ(ROLE_SYSTEM_PAGETABLIST, role.lVal);
+
+    VARIANT second;
+    second.vt = VT_I4;
+    second.lVal = 2;
+    IDispatch* pChild = NULL;
+    ASSERT_EQ(S_OK, row.get_accChild(second, &pChild));
+    EXPECT_EQ((IDispatch*)pView->GetTab().GetAccessible(), pChild);
+    pChild->Release();
+    second.lVal = 3;
+    EXPECT_EQ(S_FALSE, row.get_accChild(second, &pChild));
+}
