@@ -1,9 +1,11 @@
 // The library's tooltip control and in-place tooltip (see the header).
 #include <algorithm>
 
+#include "CQelPBaseRibbonElement.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPToolbarButton.h"
@@ -149,7 +151,20 @@ void CQelPToolTipCtrl::OnPop(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
 }
 
+void CQelPToolTipCtrl::AttachRibbonButton(CQelPBaseRibbonElement* pButton, LPCTSTR lpszFooter) {
+    m_pRibbonButton = pButton;
+    m_strFooter.Empty();
+    if (pButton != NULL && lpszFooter != NULL && pButton->GetID() != 0 && pButton->GetID() != (UINT)-1)
+        m_strFooter = lpszFooter;
+}
+
 void CQelPToolTipCtrl::HandlePop() {
+    if (m_pRibbonButton != NULL) {
+        // The bar that shows the element forgets its last tooltip command.
+        if (CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonButton->GetParentWnd()))
+            pBar->SetLastCommandFromElement(NULL);
+        m_pRibbonButton = NULL;
+    }
     m_strFooter.Empty();
     m_strDescription.Empty();
     m_pHotButton = NULL;

@@ -8,8 +8,10 @@
 //
 // The tip's image comes from an owner that answers QelM_GET_TOOLTIP_IMAGE_SIZE,
 // else, on a library toolbar, it is the image of the button under the cursor.
-// Waiting for the ribbon subsystem: the ribbon button with its image and help
-// footer (the ribbon has no buttons yet). Waiting for the visual manager
+// A ribbon bar attaches the ribbon element a tip describes, with the help
+// footer of a tracked command (AttachRibbonButton); the tip forgets both when
+// it pops and the bar its last command. Drawing that element's image in the
+// tip waits for the ribbon button's tooltip image. Waiting for the visual manager
 // subsystem: the frame's rounded corners (the look has no corner-size query;
 // the frame is a plain rectangle).
 //
@@ -23,6 +25,7 @@
 
 #include "QelToolTipParams.h"
 
+class CQelPBaseRibbonElement;
 class CQelPToolBar;
 class CQelPToolBarImages;
 class CQelPToolbarButton;
@@ -58,26 +61,33 @@ public:
     virtual void PaintSeparatorLine(CDC* pDC, int x1, int x2, int y);
     virtual CSize PaintFooter(CDC* pDC, CRect rect, BOOL bCalcOnly);
 
+    // The ribbon element the tip describes (NULL: none); the footer becomes
+    // the text when both are given and the element has a command id other
+    // than 0 and -1, else it is emptied.
+    void AttachRibbonButton(CQelPBaseRibbonElement* pButton, LPCTSTR lpszFooter);
+    CQelPBaseRibbonElement* GetRibbonButton() const { return m_pRibbonButton; }
+
     // TTN_SHOW: measures and places the tip; TRUE when the library placed it.
     BOOL HandleShow();
     void HandlePop();
 
 public:
-    CQelPToolBar* m_pToolBar;          // the library toolbar the tip was created for
-    CQelPToolbarButton* m_pHotButton;  // toolbar button under the cursor at the last show
-    CQelPToolBarImages* m_pHotImages;  // the strip that button draws its image from, or NULL
-    CString m_strFooter;               // footer text
-    CString m_strDescription;          // text below the label
-    CSize m_sizeImage;                 // image of the current tip
-    CSize m_sizeCornerRounded;         // corner cut of the frame
-    int m_nHorzMargin;                 // computed at every show
-    int m_nVertMargin;                 // computed at every show
-    CPoint m_ptLocation;               // fixed screen position of the next show; (-1, -1) none
-    int m_nFixedWidthRegular;          // fixed width of a tip with a description
-    int m_nFixedWidthWithImage;        // fixed width when the image is larger than 32 pixels
-    BOOL m_bResetDelay;                // the next ApplyDelays restores the system delays
-    BOOL m_bOwnerDrawnImage;           // the owner measured the image and draws it
-    QelToolTipParams m_Params;         // appearance of this tooltip
+    CQelPToolBar* m_pToolBar;                        // the library toolbar the tip was created for
+    CQelPToolbarButton* m_pHotButton;                // toolbar button under the cursor at the last show
+    CQelPToolBarImages* m_pHotImages;                // the strip that button draws its image from, or NULL
+    CQelPBaseRibbonElement* m_pRibbonButton = NULL;  // ribbon element of the current tip
+    CString m_strFooter;                             // footer text
+    CString m_strDescription;                        // text below the label
+    CSize m_sizeImage;                               // image of the current tip
+    CSize m_sizeCornerRounded;                       // corner cut of the frame
+    int m_nHorzMargin;                               // computed at every show
+    int m_nVertMargin;                               // computed at every show
+    CPoint m_ptLocation;                             // fixed screen position of the next show; (-1, -1) none
+    int m_nFixedWidthRegular;                        // fixed width of a tip with a description
+    int m_nFixedWidthWithImage;                      // fixed width when the image is larger than 32 pixels
+    BOOL m_bResetDelay;                              // the next ApplyDelays restores the system delays
+    BOOL m_bOwnerDrawnImage;                         // the owner measured the image and draws it
+    QelToolTipParams m_Params;                       // appearance of this tooltip
 
 protected:
     // The toolbar button under the cursor and its strip: the bar's own

@@ -22,11 +22,15 @@
 // focus back. It finds the next element for the keyboard among a page's
 // elements.
 //
+// It keeps the main category whose panel is the application menu, searches
+// its elements by name for that menu (CQelPRibbonBarMainMenu.cpp), fills the
+// library tooltips of its elements and remembers the last command whose tip
+// showed (CQelPRibbonBarTips.cpp).
+//
 // The frame caption it can replace (caption elements, context captions and
-// MDI caption buttons), the application menu and its search, the backstage
-// view, its tooltips and the customize and context menus come with the
-// ribbon's application menu, backstage view and customization pages; until
-// then the customize and context menus show nothing.
+// MDI caption buttons), the backstage view and the customize and context
+// menus come with the ribbon's caption, backstage view and customization
+// pages; until then the customize and context menus show nothing.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -36,10 +40,12 @@
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCustomizationData.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
+#include "CQelPRibbonTabRow.h"
 #include "CQelPToolBarImages.h"
 
 class CQelPRibbonCategory;
 class CQelPRibbonKeyTip;
+class CQelPRibbonMainPanel;
 class CQelPRibbonPanel;
 class CQelPToolbarMenuButton;
 
@@ -211,8 +217,11 @@ public:
     // Runs the key tip typed (two-character tips take two keys); FALSE when
     // the key matches none.
     BOOL ProcessKeyTipKey(UINT nKey);
-    // Destroys every key tip window.
+    // Removes every key tip; their windows are hidden and kept for the tips
+    // of the next level (while the bar has its window).
     void RemoveAllKeyTips();
+    // The hidden key tip windows kept for reuse.
+    const CQelPRibbonKeyTipArray& GetSpareKeyTipsForTest() const { return m_arSpareKeyTips; }
     // The bar's cancel mode: key tips, auto-repeat, mouse marks, Alt timer.
     void OnCancelMode();
     int GetKeyTipLevel() const { return m_nKeyTipLevel; }
@@ -314,6 +323,101 @@ public:
     void GetStateBytes(CByteArray& bytes) const;
     BOOL ApplyStateBytes(const BYTE* pData, UINT nBytes);
 
+    // --- the tab row's accessible object (CQelPRibbonTabRow) --------------------------
+    CQelPRibbonTabRow& GetTabRow() { return m_TabRow; }
+
+protected:
+    CQelPRibbonTabRow m_TabRow{this};  // the tabs of the shown categories, for accessibility
+
+public:
+    // --- application menu (CQelPRibbonBarMainMenu.cpp) ------------------------------
+    // The main category (the bar owns it, outside the tab row) whose one
+    // panel is the application menu the application button opens.
+    CQelPRibbonMainPanel* AddMainCategory(LPCTSTR lpszName);
+    CQelPRibbonCategory* GetMainCategory() const { return m_pMainCategory; }
+    // The second application category (not owned; its first panel is a
+    // main panel or a backstage view panel) and whether the application
+    // button prefers it when both exist.
+    void SetSecondApplicationCategory(CQelPRibbonCategory* pCategory) { m_pSecondAppCategory = pCategory; }
+    CQelPRibbonCategory* GetSecondApplicationCategory() const { return m_pSecondAppCategory; }
+    void SetPreferSecondApplicationCategory(BOOL bSet) { m_bPreferSecondApp = bSet; }
+    BOOL IsPreferSecondApplicationCategory() const { return m_bPreferSecondApp; }
+    // Empties arr, then adds the elements whose text or tooltip holds the
+    // text (in any case): the application categories, every category, the
+    // tab elements.
+    void GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arr);
+    // An element found by the application menu's search may be listed.
+    virtual BOOL IsSearchable(CQelPBaseRibbonElement* /*pElement*/) { return TRUE; }
+    // FALSE vetoes the application menu; the base asks the frame with
+    // QelM_ON_BEFORE_RIBBON_MAIN_PANEL (a non-zero answer vetoes).
+    virtual BOOL OnBeforeShowMainPanel();
+
+protected:
+    CQelPRibbonCategory* m_pMainCategory = NULL;       // owned; its panel is the application menu
+    CQelPRibbonCategory* m_pSecondAppCategory = NULL;  // not owned
+    BOOL m_bPreferSecondApp = FALSE;
+
+public:
+    // --- tooltips and the last command (CQelPRibbonBarTips.cpp) ----------------
+    // Tooltips shown at all, and with the elements' descriptions.
+    void EnableToolTips(BOOL bEnable = TRUE, BOOL bShowDescriptions = TRUE) {
+        m_bToolTipsEnabled = bEnable;
+        m_bToolTipDescriptions = bShowDescriptions;
+    }
+    BOOL IsToolTipEnabled() const { return m_bToolTipsEnabled; }
+    BOOL IsToolTipDescriptionEnabled() const { return m_bToolTipDescriptions; }
+    // Fixed widths of the tips (0: none): regular, and with a large image.
+    void SetToolTipFixedWidth(int nRegular, int nLarge) {
+        m_nToolTipWidthRegular = nRegular;
+        m_nToolTipWidthLarge = nLarge;
+    }
+    int GetToolTipFixedWidthRegular() const { return m_nToolTipWidthRegular; }
+    int GetToolTipFixedWidthLarge() const { return m_nToolTipWidthLarge; }
+    // Command tracking: the last button whose tooltip showed is remembered
+    // when its id is among the allowed ones (all when the list is empty),
+    // and its tip carries the hint text as footer (for a help key, say).
+    void EnableCommandTracking(BOOL bEnable, LPCTSTR lpszHintText = NULL) {
+        m_bTrackCommands = bEnable;
+        m_strCommandHint = lpszHintText != NULL ? lpszHintText : L"";
+    }
+    BOOL IsCommandTrackingEnabled() const { return m_bTrackCommands; }
+    const CString& GetCommandHintText() const { return m_strCommandHint; }
+    CList<UINT, UINT>& GetTrackedCommands() { return m_lstTrackedCommands; }
+    UINT GetLastCommandID() const { return m_nLastCommandID; }
+    // The last command becomes the element's when it is a tracked button
+    // with a tooltip text, else 0 (NULL: forgotten).
+    void SetLastCommandFromElement(CQelPBaseRibbonElement* pElement);
+    // Gives a library tooltip the element's description (when descriptions
+    // are shown), the element with the hint of a tracked command, the bar's
+    // fixed widths and, unless (-1, -1), the screen location to show at.
+    void FillToolTip(CToolTipCtrl* pToolTip, CQelPBaseRibbonElement* pElement, CPoint ptLocation = CPoint(-1, -1));
+    // Milliseconds between the repeats of an element held pressed.
+    void SetAutoRepeatDelay(UINT nDelay) { m_nAutoRepeatDelay = nDelay; }
+    UINT GetAutoRepeatDelay() const { return m_nAutoRepeatDelay; }
+    // Opens a pinned file of the application menu's recent files; the base
+    // has the application open it.
+    virtual void OpenPinnedFile(CString& strPath);
+    // A tooltip text of the bar's own for the element; FALSE: the element's.
+    virtual BOOL GetCustomToolTipText(CQelPBaseRibbonElement* /*pElement*/, CString& /*strText*/) { return FALSE; }
+    // A minimized bar activates a tab's category instead of opening it in a
+    // popup: set with SetActivatesTabsDirectly, and always on a status bar.
+    BOOL ActivatesTabsDirectly() const;
+    void SetActivatesTabsDirectly(BOOL bSet) { m_bActivatesTabsDirectly = bSet; }
+
+protected:
+    // The element is a tracked button with a tooltip text.
+    BOOL IsTrackedCommand(CQelPBaseRibbonElement* pElement);
+    BOOL m_bToolTipsEnabled = TRUE;
+    BOOL m_bToolTipDescriptions = TRUE;
+    int m_nToolTipWidthRegular = 0;
+    int m_nToolTipWidthLarge = 0;
+    BOOL m_bTrackCommands = FALSE;
+    CString m_strCommandHint;
+    CList<UINT, UINT> m_lstTrackedCommands;
+    UINT m_nLastCommandID = 0;
+    BOOL m_bActivatesTabsDirectly = FALSE;
+    UINT m_nAutoRepeatDelay = 100;
+
 protected:
     BOOL m_bScenicLook;                      // scenic layout of the bar
     int m_nThemeLook;                        // look value of the selected theme
@@ -371,15 +475,19 @@ protected:
     CQelPRibbonQuickAccessToolbar m_QAToolbar;  // the quick access toolbar
     CQelPRibbonButtonsGroup m_TabElements;      // elements on the right of the tab row
     CQelPRibbonCustomizationData m_CustomizationData;
-    BOOL m_bKeyTipsEnabled;                         // Alt and F10 reach the key tips
-    UINT m_nAltDelay;                               // ms of Alt held before key tips show
-    BOOL m_bAltTimerArmed;                          // timer 2 runs
-    BOOL m_bKeyTipsShownByAlt;                      // key tips came from a held Alt
-    int m_nKeyTipLevel;                             // -1 none, 0 top, 1 inside a parent
-    CObject* m_pKeyTipParent;                       // category, panel or element; NULL: top
-    CObject* m_pRestoreElement;                     // focused again when the level is left
-    TCHAR m_chPendingKeyTip;                        // first character of a two-character tip
-    CQelPRibbonKeyTipArray m_arKeyTips;             // owned
+    BOOL m_bKeyTipsEnabled;                   // Alt and F10 reach the key tips
+    UINT m_nAltDelay;                         // ms of Alt held before key tips show
+    BOOL m_bAltTimerArmed;                    // timer 2 runs
+    BOOL m_bKeyTipsShownByAlt;                // key tips came from a held Alt
+    int m_nKeyTipLevel;                       // -1 none, 0 top, 1 inside a parent
+    CObject* m_pKeyTipParent;                 // category, panel or element; NULL: top
+    CObject* m_pRestoreElement;               // focused again when the level is left
+    TCHAR m_chPendingKeyTip;                  // first character of a two-character tip
+    CQelPRibbonKeyTipArray m_arKeyTips;       // owned
+    CQelPRibbonKeyTipArray m_arSpareKeyTips;  // owned, hidden windows of removed tips
+    // The spare windows go to the new tips that have none; destroyed with the bar's window.
+    void ReuseSpareKeyTips();
+    void DestroySpareKeyTips();
     BOOL m_bPrintPreviewEnabled;                    // SetPrintPreviewMode works
     CQelPRibbonCategory* m_pPrintPreviewCategory;   // shown in print preview; owned by the list
     CQelPRibbonCategory* m_pPrevActiveCategory;     // active before print preview

@@ -153,7 +153,7 @@ void CQelPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
         m_pPressedElement = m_pActiveCategory->OnLButtonDown(point);
         if (!::IsWindow(hwnd)) return;
     }
-    int nDelay = 0;
+    int nDelay = (int)m_nAutoRepeatDelay;
     if (m_pPressedElement != NULL && m_pPressedElement->IsAutoRepeatMode(nDelay))
         SetTimer(AutoRepeatTimer, nDelay, NULL);
 }

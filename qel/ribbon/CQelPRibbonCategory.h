@@ -9,9 +9,8 @@
 // the mouse and the keyboard to its panels. For accessibility it is a group
 // whose children are its visible panels (CQelPRibbonCategoryAccessibility.cpp);
 // from the category itself, Left and Previous step back to the last element
-// on the right of the bar's tab row. With no elements there the step would
-// reach the tab row's own accessible object, which the bar does not have:
-// it answers nothing then.
+// on the right of the bar's tab row, or to the tab row's own accessible
+// object (CQelPRibbonTabRow) when there are none.
 // Disabled elements draw from grey copies of its image lists while the bar
 // asks for them. Panels lie side by side; not built: the stacked (vertical)
 // page of the ribbon's vertical layouts, the copies of its image lists

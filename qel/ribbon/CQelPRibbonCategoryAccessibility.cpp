@@ -91,17 +91,18 @@ HRESULT CQelPRibbonCategory::accLocation(long* pxLeft, long* pyTop, long* pcxWid
 HRESULT CQelPRibbonCategory::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) {
     if (pvarEndUpAt == NULL || varStart.vt != VT_I4) return E_INVALIDARG;
     // From the category itself, back: the last element on the right of the
-    // bar's tab row.
+    // bar's tab row, else the tab row.
     if (varStart.lVal == CHILDID_SELF && (navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS) &&
         m_pParentRibbonBar != NULL) {
         CQelPRibbonButtonsGroup& tabElements = m_pParentRibbonBar->GetTabElements();
-        if (tabElements.GetCount() > 0) {
-            ::VariantInit(pvarEndUpAt);
-            pvarEndUpAt->vt = VT_DISPATCH;
-            pvarEndUpAt->pdispVal = tabElements.GetButton(tabElements.GetCount() - 1)->GetAccessible();
-            pvarEndUpAt->pdispVal->AddRef();
-            return S_OK;
-        }
+        // With no elements there: the tab row itself.
+        ::VariantInit(pvarEndUpAt);
+        pvarEndUpAt->vt = VT_DISPATCH;
+        pvarEndUpAt->pdispVal = tabElements.GetCount() > 0
+                                    ? tabElements.GetButton(tabElements.GetCount() - 1)->GetAccessible()
+                                    : m_pParentRibbonBar->GetTabRow().GetAccessible();
+        pvarEndUpAt->pdispVal->AddRef();
+        return S_OK;
     }
     long nCount = 0;
     get_accChildCount(&nCount);

@@ -60,8 +60,15 @@ CFont* CQelPRibbonKeyTip::SelectHostFont(CDC& dc) {
     return hFont != NULL ? dc.SelectObject(CFont::FromHandle(hFont)) : dc.SelectObject(&g_QelGlobalData.fontRegular);
 }
 
+void CQelPRibbonKeyTip::Rebind(CQelPBaseRibbonElement* pElement, BOOL bIsMenu) {
+    if (GetSafeHwnd() != NULL && IsWindowVisible()) HideAndRepaintUnder();
+    m_pElement = pElement;
+    m_bIsMenu = bIsMenu;
+    m_rectScreen.SetRectEmpty();
+}
+
 BOOL CQelPRibbonKeyTip::Show(BOOL bRepos) {
-    if (GetSafeHwnd() != NULL && !bRepos) {
+    if (GetSafeHwnd() != NULL && !bRepos && !m_rectScreen.IsRectEmpty()) {
         ShowWindow(SW_SHOWNOACTIVATE);
         return TRUE;
     }
@@ -84,18 +91,31 @@ BOOL CQelPRibbonKeyTip::Show(BOOL bRepos) {
         HideAndRepaintUnder();
         return TRUE;
     }
-    if (GetSafeHwnd() != NULL) {
-        SetWindowPos(NULL, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    } else {
+    const BOOL bWasPlaced = !m_rectScreen.IsRectEmpty();
+    const BOOL bTranslucent =
+        m_pElement->IsDisabled() && CQelPVisualManager::GetInstance()->UsesTranslucentDisabledKeyTips();
+    if (GetSafeHwnd() == NULL) {
         if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, KeyTipWindowClass(), L"", WS_POPUP, rect, NULL, 0))
             return FALSE;
-        m_rectScreen = rect;
-        if (m_pElement->IsDisabled() && CQelPVisualManager::GetInstance()->UsesTranslucentDisabledKeyTips()) {
-            ModifyStyleEx(0, WS_EX_LAYERED);
+    }
+    if (!bWasPlaced) {
+        const BOOL bLayered = (GetExStyle() & WS_EX_LAYERED) != 0;
+        if (bTranslucent) {
+            if (!bLayered) ModifyStyleEx(0, WS_EX_LAYERED);
             ::SetLayeredWindowAttributes(GetSafeHwnd(), 0, 128, LWA_ALPHA);
+        } else if (bLayered) {
+            ModifyStyleEx(WS_EX_LAYERED, 0);
         }
     }
-    ShowWindow(SW_SHOWNOACTIVATE);
+    // One call places, sizes and shows the window (each call is a round
+    // trip to the display server under Wine).
+    const UINT uFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW |
+                        (bWasPlaced && rect.Size() == m_rectScreen.Size() ? SWP_NOSIZE : 0);
+    if (!bWasPlaced || rect != m_rectScreen || !IsWindowVisible()) {
+        if (!bWasPlaced && GetSafeHwnd() != NULL) Invalidate(FALSE);
+        SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), uFlags);
+    }
+    m_rectScreen = rect;
     return TRUE;
 }
 

@@ -2,8 +2,9 @@
 // ribbon element (its keys, or the keys of its menu part). The element sizes
 // and places the tip (GetKeyTipRect) and draws its content (OnDrawKeyTip);
 // the window only puts itself on the screen inside the monitor's work area
-// and paints through the element. The ribbon bar creates the windows through
-// each element's AddToKeyList and shows, hides and destroys them.
+// and paints through the element. The ribbon bar creates the tips through
+// each element's AddToKeyList and shows and hides them; it keeps the windows
+// of tips it no longer shows and gives them to the next tips (Rebind).
 #pragma once
 #include <afxwin.h>
 
@@ -24,7 +25,12 @@ public:
 
     CQelPBaseRibbonElement* GetElement() const { return m_pElement; }
     BOOL IsMenuKey() const { return m_bIsMenu; }
-    // Where the window was first placed, in screen coordinates.
+    // Gives an existing (hidden) window the key tip of another element: the
+    // next Show places, sizes and paints it for that element, so a window
+    // is made once and serves tip after tip. NULL parks it with no element.
+    void Rebind(CQelPBaseRibbonElement* pElement, BOOL bIsMenu);
+    // Where the window was placed for its element, in screen coordinates
+    // (empty while it waits to be placed).
     CRect GetScreenRect() const { return m_rectScreen; }
 
     // The part of a screen rectangle inside the work area, moved (not
@@ -42,6 +48,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CQelPBaseRibbonElement* m_pElement;  // the element whose key tip it shows
-    CRect m_rectScreen;                  // first placement; empty until created
+    CRect m_rectScreen;                  // placement for the element; empty until placed
     BOOL m_bIsMenu;                      // shows the menu keys
 };

@@ -1,6 +1,10 @@
 // The ribbon's application button.
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonMainButton.h"
+#include "CQelPRibbonMainPanel.h"
+#include "CQelPRibbonPanelMenu.h"
+#include "QelGlobalData.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonMainButton, CQelPRibbonButton)
 
@@ -39,12 +43,17 @@ BOOL CQelPRibbonMainButton::OnKey(BOOL bIsMenuKey) {
     CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
     if (pBar != NULL && pBar->GetKeyTipLevel() == 0) pBar->RemoveAllKeyTips();
     // Without an application menu to open, the button acts as a plain one.
-    if (!ShowMainPanel()) return CQelPRibbonButton::OnKey(bIsMenuKey);
+    if (GetMenuCategory() == NULL) return CQelPRibbonButton::OnKey(bIsMenuKey);
+    if (ShowMainPanel() && m_pPopupMenu != NULL && m_pPopupMenu->GetSafeHwnd() != NULL)
+        m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
     return FALSE;
 }
 
 void CQelPRibbonMainButton::OnLButtonDown(CPoint point) {
-    if (ShowMainPanel()) return;
+    if (GetMenuCategory() != NULL) {
+        CQelPBaseRibbonElement::OnLButtonDown(point);
+        if (ShowMainPanel()) return;
+    }
     CQelPRibbonButton::OnLButtonDown(point);
 }
 
@@ -55,10 +64,44 @@ void CQelPRibbonMainButton::OnLButtonDblClk(CPoint /*point*/) {
     if (pFrame != NULL) pFrame->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
 }
 
+CQelPRibbonCategory* CQelPRibbonMainButton::GetMenuCategory() const {
+    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
+    if (pBar == NULL) return NULL;
+    CQelPRibbonCategory* pSecond = pBar->GetSecondApplicationCategory();
+    CQelPRibbonCategory* pMain = pBar->GetMainCategory();
+    if (pSecond != NULL && (pMain == NULL || pBar->IsPreferSecondApplicationCategory())) return pSecond;
+    return pMain;
+}
+
 BOOL CQelPRibbonMainButton::ShowMainPanel() {
     if (IsDisabled()) return FALSE;
     CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
-    if (pBar == NULL || pBar->IsBackstageViewShown()) return FALSE;
-    // The bar has no application category to open (see the class comment).
-    return FALSE;
+    if (pBar == NULL || pBar->IsBackstageViewShown() || pBar->GetSafeHwnd() == NULL) return FALSE;
+    CQelPRibbonCategory* pCategory = GetMenuCategory();
+    if (pCategory == NULL || pCategory->GetPanelCount() == 0) return FALSE;
+    if (pCategory == pBar->GetSecondApplicationCategory() && pBar->IsPrintPreviewMode()) return FALSE;
+    // The backstage view panel is shown by the backstage view, not as a menu.
+    CQelPRibbonMainPanel* pPanel = DYNAMIC_DOWNCAST(CQelPRibbonMainPanel, pCategory->GetPanel(0));
+    if (pPanel == NULL) return FALSE;
+
+    CQelPBaseRibbonElement::OnShowPopupMenu();
+    CRect rect = m_rect;
+    pBar->ClientToScreen(rect);
+    const BOOL bRTL = (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    const BOOL bScenic = IsScenic();
+    pPanel->SetTopOffset(bScenic ? pBar->GetTabRowHeight() - 1 : m_rect.Height() / 2 - 2);
+    pPanel->SetApplicationButton(this);
+    {
+        CClientDC dc(pBar);
+        CFont* pFont = pBar->GetFont();
+        CFont* pOldFont = dc.SelectObject(pFont != NULL ? pFont : &g_QelGlobalData.fontRegular);
+        pPanel->RecalcWidths(&dc, 32767);
+        dc.SelectObject(pOldFont);
+    }
+    if (!pBar->OnBeforeShowMainPanel()) return FALSE;
+    CQelPRibbonPanelMenu* pMenu = new CQelPRibbonPanelMenu(pPanel);
+    const int x = bRTL ? rect.right : rect.left;
+    const int y = bScenic ? rect.bottom - pBar->GetTabRowHeight() - 1 : rect.CenterPoint().y;
+    CWnd* pOwner = pBar->GetOwner() != NULL ? pBar->GetOwner() : pBar->GetParent();
+    return OpenMenuWindow(pMenu, pOwner, CPoint(x, y), NULL, FALSE);
 }

@@ -4,14 +4,17 @@
 // in the classic look closes the frame. In the scenic look it shows its
 // scenic text (set by the theme switch) instead of an image.
 //
-// It opens the application menu or the backstage view of the bar's
-// application categories (ShowMainPanel); the bar keeps no application
-// category until the application menu (CQelPRibbonMainPanel) and the
-// backstage view are built, so ShowMainPanel answers FALSE and the button
-// acts as a plain button.
+// It opens the application menu (a copy of the main panel, CQelPRibbonMainPanel,
+// in a panel menu) of the bar's main category, or of its second application
+// category when the bar prefers it or has no main category (ShowMainPanel);
+// not in print preview mode, nor when the bar vetoes it. Without such a
+// category the button acts as a plain button. The backstage view of a
+// backstage view panel comes with the backstage view.
 #pragma once
 #include "CQelPRibbonButton.h"
 #include "CQelPToolBarImages.h"
+
+class CQelPRibbonCategory;
 
 class CQelPRibbonMainButton : public CQelPRibbonButton {
     DECLARE_DYNCREATE(CQelPRibbonMainButton)
@@ -45,6 +48,8 @@ public:
 protected:
     // The bar this button sits on looks scenic.
     BOOL IsScenic() const;
+    // The category whose first panel the button opens, or NULL.
+    CQelPRibbonCategory* GetMenuCategory() const;
 
     CQelPToolBarImages m_Image;        // the classic look's image
     CQelPToolBarImages m_ImageScenic;  // the scenic look's image

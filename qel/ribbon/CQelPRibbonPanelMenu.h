@@ -11,10 +11,10 @@
 // It also carries the popup of a collapsed panel, and passes the keys to
 // the panel its bar shows before the popup menu's own handling.
 //
-// It carries the popup of a gallery too (CQelPRibbonPanelMenuBarGallery.cpp).
-// The popups of categories, the application menu and the quick access
-// overflow, and the menu's own wheel and scroll handling, come with the
-// ribbon bar's panel menus.
+// It carries the popup of a gallery too (CQelPRibbonPanelMenuBarGallery.cpp),
+// and the application menu (a copy of the main panel, whose layout places
+// its parts). The popups of categories and of the quick access overflow,
+// and the menu's own wheel handling, come with the ribbon's category popup.
 #pragma once
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"

@@ -2,6 +2,7 @@
 // mouse and the click of an element.
 #include <algorithm>
 
+#include "CQelPDisableMenuAnimation.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPPopupMenu.h"
@@ -13,8 +14,10 @@
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonPanelMenuBar, CQelPPopupMenuBar)
 
@@ -24,6 +27,13 @@ BEGIN_MESSAGE_MAP(CQelPRibbonPanelMenuBar, CQelPPopupMenuBar)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_DESTROY()
+    // Timers, context menu and tooltip (CQelPRibbonPanelMenuBarTimers.cpp).
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_TIMER()
+    ON_WM_CONTEXTMENU()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQelPRibbonPanelMenuBar::OnNeedToolTipText)
+    ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPRibbonPanelMenuBar::OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 namespace {
@@ -174,7 +184,7 @@ CSize CQelPRibbonPanelMenuBar::RepositionFullPanel(CDC* pDC) {
     const int nHeight = m_pPanel->GetCaptionSize(pDC).cy + m_pPanel->GetHeight(pDC) - 2 * m_pPanel->GetMarginY();
     CRect rect(0, 0, 32767, nHeight);
     if (!m_pPanel->IsAlignByColumn() || m_pPanel->IsToolbarMode()) {
-        const int nStage = m_pPanel->IsToolbarMode() && m_pPanel->GetWidthCount() >= 3 ? 1 : 0;
+        const int nStage = m_pPanel->IsToolbarMode() && m_pPanel->GetWidthCount() >= 3 && !m_bWideLayoutOff ? 1 : 0;
         rect.right = m_pPanel->GetWidth(nStage) + 4 * nMarginX;
         if (m_pPanel->IsToolbarMode()) rect.bottom = 32767;
     }
@@ -270,6 +280,9 @@ void CQelPRibbonPanelMenuBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHand
 void CQelPRibbonPanelMenuBar::HighlightElement(CQelPBaseRibbonElement* pElement, CPoint point) {
     if (pElement != m_pHighlighted) {
         CQelPBaseRibbonElement* pOld = m_pHighlighted;
+        // The sub-menu timers first (coming back to a closing sub-menu's row
+        // highlights that row again).
+        OnChangeHighlightedElement(pElement);
         m_pHighlighted = pElement;
         if (pOld != NULL) {
             pOld->SetHighlighted(FALSE);
@@ -287,6 +300,14 @@ void CQelPRibbonPanelMenuBar::HighlightElement(CQelPBaseRibbonElement* pElement,
 }
 
 void CQelPRibbonPanelMenuBar::OnMouseMove(UINT /*nFlags*/, CPoint point) {
+    if (g_QelGlobalData.bAccessibilitySupport && m_pPanel != NULL) {
+        const int nHit = m_pPanel->HitTestEx(point);
+        if (nHit != -1 && nHit != m_nAccHit) {
+            m_nAccHit = nHit;
+            SetTimer(AccFocusTimer, 500, NULL);
+        }
+    }
+    if (IsNearStartCursor(point)) return;
     if (!m_bTracking) {
         TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
         m_bTracking = ::TrackMouseEvent(&tme);
@@ -303,6 +324,7 @@ LRESULT CQelPRibbonPanelMenuBar::OnMouseLeave(WPARAM, LPARAM) {
 }
 
 void CQelPRibbonPanelMenuBar::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
+    m_ptStartCursor = CPoint(-1, -1);
     CQelPBaseRibbonElement* pElement = HitTestElement(point);
     m_pPressed = NULL;
     if (pElement == NULL || pElement->IsDisabled()) return;
@@ -311,10 +333,19 @@ void CQelPRibbonPanelMenuBar::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     pElement->SetPressed(TRUE);
     const HWND hwnd = m_hWnd;
     pElement->OnLButtonDown(point);
-    if (::IsWindow(hwnd)) pElement->Redraw();
+    if (!::IsWindow(hwnd)) return;
+    pElement->Redraw();
+    // An element that repeats while pressed: timer 3 at its window's delay.
+    int nDelay = m_pRibbonBar != NULL ? (int)m_pRibbonBar->GetAutoRepeatDelay() : 100;
+    if (m_pPressed == pElement && pElement->IsAutoRepeatMode(nDelay)) {
+        m_rectPressed = pElement->GetRect();
+        m_bAutoRepeat = TRUE;
+        SetTimer(AutoRepeatTimer, (UINT)nDelay, NULL);
+    }
 }
 
 void CQelPRibbonPanelMenuBar::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
+    StopAutoRepeat();
     CQelPBaseRibbonElement* pPressed = m_pPressed;
     m_pPressed = NULL;
     if (pPressed == NULL) return;
@@ -331,6 +362,13 @@ void CQelPRibbonPanelMenuBar::OnDestroy() {
     if (m_pPanel != NULL)
         for (int i = 0; i < m_pPanel->GetCount(); ++i) m_pPanel->GetElement(i)->ClosePopupMenu();
     m_pHighlighted = m_pPressed = NULL;
+    KillTimer(OpenSubMenuTimer);
+    KillTimer(CloseSubMenuTimer);
+    KillTimer(AccFocusTimer);
+    StopAutoRepeat();
+    m_pPendingOpen = m_pPendingClose = NULL;
+    CQelPTooltipManager::DeleteToolTip(m_pToolTip);
+    if (m_pRibbonBar != NULL) m_pRibbonBar->SetLastCommandFromElement(NULL);
     CQelPPopupMenuBar::OnDestroy();
 }
 
@@ -368,9 +406,24 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
 BOOL CQelPRibbonPanelMenuBar::OnKey(UINT nChar) {
     if (m_pPanel == NULL) return FALSE;
     const HWND hwnd = m_hWnd;
+    // Shift+F10 and the Apps key: the context menu at the focused element.
+    if ((nChar == VK_F10 && (::GetKeyState(VK_SHIFT) & 0x8000) != 0) || nChar == VK_APPS) {
+        SendMessage(WM_CONTEXTMENU, (WPARAM)m_hWnd, MAKELPARAM(-1, -1));
+        return TRUE;
+    }
+    // The bar's key tips, while they are this popup's.
+    CObject* pTipParent = m_pRibbonBar != NULL ? m_pRibbonBar->GetKeyTipParent() : NULL;
+    if (pTipParent != NULL && (pTipParent == m_pPanel || pTipParent == m_pCategory) &&
+        m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->ProcessKeyTipKey(nChar))
+        return TRUE;
+    if (hwnd != NULL && !::IsWindow(hwnd)) return TRUE;
+    CQelPDisableMenuAnimation noAnimation;
     const BOOL bHandled = m_pPanel->OnKey(nChar);
     // The key may have run a command that closed the popup.
     if (hwnd != NULL && !::IsWindow(hwnd)) return TRUE;
-    if (m_pHighlighted != m_pPanel->GetHighlighted()) m_pHighlighted = m_pPanel->GetHighlighted();
+    if (m_pHighlighted != m_pPanel->GetHighlighted()) {
+        OnChangeHighlightedElement(m_pPanel->GetHighlighted());
+        m_pHighlighted = m_pPanel->GetHighlighted();
+    }
     return bHandled;
 }

@@ -16,10 +16,18 @@
 // The bar of a gallery's popup shows copies of the gallery's grid and menu
 // items with a scroll bar of its own (CQelPRibbonPanelMenuBarGallery.cpp).
 //
-// The other popup forms (a category, the application menu, the quick access
-// overflow), the sub-menu timers, the menu's scrolling, the context menu
-// key, tooltips and key tips of the bar come with the ribbon bar's panel
-// menus.
+// The bar opens a row's sub-menu after the sub-menu show delay of the
+// popup menu bars (timer 1) and closes it one millisecond before that delay
+// once the mouse has left the row (timer 2), keeping it when the mouse comes
+// back; it repeats a pressed element's action (timer 3) and tells
+// accessibility the element under the mouse (timer 20). Shift+F10 and the
+// Apps key open the ribbon's context menu at the focused element. It has a
+// ribbon tooltip of its own over its client area, whose texts come from the
+// elements (CQelPRibbonPanelMenuBarTimers.cpp). Moves within 10 pixels of the
+// cursor's place when the popup opened are not taken for a choice.
+//
+// The other popup forms (a category, the quick access overflow) and the
+// menu's wheel come with the ribbon's category popup.
 #pragma once
 #include <afxwin.h>
 
@@ -120,6 +128,65 @@ protected:
     int m_nPreferredWidth = 0;         // the width asked for; 0: none
     int m_nPreferredHeight = 0;        // the height asked for; 0: natural
     CScrollBar m_wndPaletteScrollBar;  // the gallery popup's scroll bar (id 1)
+
+public:
+    // --- sub-menu timers, repeat, accessibility, context menu, tooltip ----------
+    // (CQelPRibbonPanelMenuBarTimers.cpp)
+    enum Timers { OpenSubMenuTimer = 1, CloseSubMenuTimer = 2, AutoRepeatTimer = 3, AccFocusTimer = 20 };
+    // The panel's highlighted element changed (NULL: none): a row with a
+    // sub-menu arms timer 1, leaving the row of an open sub-menu arms timer
+    // 2 (a key closes it at once), coming back keeps it.
+    virtual void OnChangeHighlightedElement(CQelPBaseRibbonElement* pElement);
+    // Timer 2's work now: the pending sub-menu closes.
+    virtual void CloseDelayedSubMenu();
+    // The pending sub-menu stays, its row highlighted again.
+    virtual void RestoreDelayedSubMenu();
+    CQelPRibbonButton* GetPendingCloseButton() const { return m_pPendingClose; }
+    CQelPRibbonButton* GetPendingOpenButton() const { return m_pPendingOpen; }
+    void StopOpenTimer();
+    // The panel's element whose menu is open, as a button; NULL.
+    CQelPRibbonButton* GetDroppedDownButton() const;
+    CQelPBaseRibbonElement* GetFocusedElement() const;
+    // The sub-menu show delay of the popup menu bars (500 ms unless the
+    // system's "MenuShowDelay" says otherwise).
+    static int GetSubMenuDelay();
+    // Width stage 0 in toolbar mode even with three or more stages.
+    void SetWideLayoutOff(BOOL bSet = TRUE) { m_bWideLayoutOff = bSet; }
+    BOOL IsWideLayoutOff() const { return m_bWideLayoutOff; }
+    // The ribbon's context menu may open in this popup.
+    void SetContextMenuAllowed(BOOL bSet) { m_bContextMenuAllowed = bSet; }
+    BOOL IsContextMenuAllowed() const { return m_bContextMenuAllowed; }
+    // Pops the bar's ribbon tooltip (the toolbar's tooltip pointer holds it).
+    void PopTooltip();
+    // The cursor's place (screen) when the popup opened; (-1, -1) once forgotten.
+    CPoint GetStartCursorPos() const { return m_ptStartCursor; }
+    // The text the tooltip showed last (one text for all the bars).
+    static const CString& GetLastToolTipText();
+
+protected:
+    // The 1-based place among the shown elements of the element under a
+    // client point (0: none); it fills the accessibility record from it.
+    int AccChildAtPoint(CPoint point);
+    // The shown elements, in the panel's order.
+    void GetShownElements(CQelPRibbonElementArray& arElements) const;
+    void StopAutoRepeat();
+    // Mouse moves near the place where the popup opened are ignored.
+    BOOL IsNearStartCursor(CPoint point);
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg BOOL OnNeedToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    void CreateRibbonToolTip();
+    CQelPRibbonButton* m_pPendingClose = NULL;  // its sub-menu closes on timer 2
+    CQelPRibbonButton* m_pPendingOpen = NULL;   // its sub-menu opens on timer 1
+    CRect m_rectPressed;                        // the pressed element's while timer 3 runs
+    BOOL m_bAutoRepeat = FALSE;                 // timer 3 runs
+    CPoint m_ptStartCursor = CPoint(-1, -1);    // screen; moves near it are ignored
+    BOOL m_bWideLayoutOff = FALSE;              // toolbar mode keeps stage 0
+    BOOL m_bContextMenuAllowed = TRUE;          // the ribbon context menu may open
+    int m_nAccHit = -1;                         // the last accessibility hit (1-based), -1 none
 
 protected:
     void DoPaint(CDC* pDC) override;

@@ -141,6 +141,16 @@ BOOL CQelPRibbonTab::OnKey(BOOL /*bIsMenuKey*/) {
 
 // --- accessibility ----------------------------------------------------------
 
+HRESULT CQelPRibbonTab::get_accParent(IDispatch** ppdispParent) {
+    if (ppdispParent == NULL) return E_INVALIDARG;
+    *ppdispParent = NULL;
+    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return E_INVALIDARG;
+    *ppdispParent = pBar->GetTabRow().GetAccessible();
+    (*ppdispParent)->AddRef();
+    return S_OK;
+}
+
 CQelPRibbonTab* CQelPRibbonTab::GetNeighbourTab(BOOL bNext) const {
     CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
     if (pBar == NULL) return NULL;

@@ -33,6 +33,8 @@ public:
     // for a category shown in a popup); FALSE.
     BOOL OnKey(BOOL bIsMenuKey) override;
     BOOL FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) override;
+    // The bar's tab row (CQelPRibbonTabRow); E_INVALIDARG without a bar window.
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
     CString GetToolTipText() const override;
     CSize GetRegularSize(CDC* /*pDC*/) override { return CSize(0, 0); }
     void OnDraw(CDC* pDC) override;

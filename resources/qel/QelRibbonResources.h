@@ -16,3 +16,7 @@
 // The ribbon bar: the quick access toolbar's customize button tooltip while
 // commands have no room (libstrings.rc: its block holds other library strings).
 #define IDS_QELP_RIBBON_MORE_BUTTONS     16026
+// The application menu's recent files: the pin's tooltip of an unpinned file
+// and of a pinned one (libstrings.rc, in the block of the chart tooltips).
+#define IDS_QELP_RIBBON_PIN_FILE         17238
+#define IDS_QELP_RIBBON_UNPIN_FILE       17239

@@ -13,9 +13,11 @@
 // paint (every category drawn, each laid out at 1,600 pixels) in the base
 // look and in theme 25 (the 2016 look, colourful style). A program, not a
 // test: run it with tools/benchmark/run.sh ribbonbench.
-// Last, the ribbon bar's key tips: entering the key-tip level of a category
+// Then the ribbon bar's key tips: entering the key-tip level of a category
 // of 8 panels of 20 buttons (160 elements, each a key tip window placed and
-// shown) in a shown frame, and leaving it.
+// shown) in a shown frame, first with the windows made, then with the kept
+// windows reused, and leaving it. Last, the application menu's search: a
+// word typed letter by letter over the 1,600 elements of the ribbon above.
 //   ribbonbench [passes]
 #include <afxwin.h>
 
@@ -30,9 +32,12 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonKeyTip.h"
+#include "CQelPRibbonMainButton.h"
+#include "CQelPRibbonMainPanel.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPVisualManager2016.h"
 #include "DibCanvas.h"
@@ -226,7 +231,8 @@ void BenchKeyTipLevel(int passes) {
         }
     }
     bar.RecalcLayout();
-    double best = 1e9, leave = 1e9;
+    // The first entry makes the tip windows; the later ones reuse them.
+    double first = 0, best = 1e9, leave = 1e9;
     int nTips = 0;
     for (int p = 0; p < passes; ++p) {
         const double t0 = Now();
@@ -235,7 +241,10 @@ void BenchKeyTipLevel(int passes) {
         nTips = (int)bar.GetKeyTips().GetSize();
         bar.DeactivateKeyboardFocus(TRUE);
         const double t2 = Now();
-        best = std::min(best, (t1 - t0) * 1000.0);
+        if (p == 0)
+            first = (t1 - t0) * 1000.0;
+        else
+            best = std::min(best, (t1 - t0) * 1000.0);
         leave = std::min(leave, (t2 - t1) * 1000.0);
     }
     int nShown = 0;
@@ -244,8 +253,59 @@ void BenchKeyTipLevel(int passes) {
         nShown += bar.GetKeyTips()[i]->GetSafeHwnd() != NULL && bar.GetKeyTips()[i]->IsWindowVisible() ? 1 : 0;
     bar.DeactivateKeyboardFocus(TRUE);
     printf("key tips of a category of %d elements, best of %d passes\n", kPanels * kPanelButtons, passes);
-    printf("enter its key-tip level (%d tips, %d shown) %8.1f ms\n", nTips, nShown, best);
-    printf("leave it (the tip windows destroyed)      %10.1f ms\n", leave);
+    printf("enter its key-tip level (%d tips, %d shown), windows made  %8.1f ms\n", nTips, nShown, first);
+    printf("enter it again, the tip windows reused                %8.1f ms\n", best);
+    printf("leave it (the tip windows hidden and kept)            %8.1f ms\n", leave);
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
+// --- the application menu's search -------------------------------------------------
+
+// Types a word letter by letter into the open application menu of a ribbon
+// of 1,600 elements (each letter a search from the second on); best of the
+// passes, milliseconds for the whole word.
+void BenchSearch(int passes) {
+    CFrameWnd* pFrame = new CFrameWnd;  // deletes itself with its window
+    if (!pFrame->Create(NULL, L"ribbonbench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1400, 600))) return;
+    CQelPRibbonBar bar;
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+    if (!bar.CWnd::Create(lpszClass, L"ribbon", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1400, 160), pFrame, 0xE803)) {
+        pFrame->DestroyWindow();
+        return;
+    }
+    bar.SetFont(&g_QelGlobalData.fontRegular, FALSE);
+    FillRibbon(bar);
+    CQelPRibbonMainButton button;
+    bar.SetApplicationButton(&button);
+    CQelPRibbonMainPanel* pMain = bar.AddMainCategory(L"File");
+    pMain->Add(new CQelPRibbonButton(1001, L"Open"));
+    pMain->Add(new CQelPRibbonButton(1002, L"Save"));
+    pMain->EnableCommandSearch(L"Search");
+    bar.RecalcLayout();
+    if (!button.ShowMainPanel()) {
+        printf("search: the application menu did not open\n");
+        bar.DestroyWindow();
+        pFrame->DestroyWindow();
+        return;
+    }
+    CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, button.GetPopupMenu());
+    CQelPRibbonMainPanel* pShown = DYNAMIC_DOWNCAST(CQelPRibbonMainPanel, pMenu->GetPanelMenuBar()->GetPanel());
+    const CString strWord = L"contents";
+    double best = 1e9;
+    int nResults = 0;
+    for (int p = 0; p < passes; ++p) {
+        const double t0 = Now();
+        for (int n = 1; n <= strWord.GetLength(); ++n) pShown->Search(strWord.Left(n));
+        best = std::min(best, (Now() - t0) * 1000.0);
+        nResults = pShown->GetSearchResultCount();
+        pShown->Search(L"");
+    }
+    printf("search typed letter by letter (\"%ls\", %d of %d elements found), best of %d passes\n", (LPCTSTR)strWord,
+           nResults, kCategories * kPanels * kPanelButtons, passes);
+    printf("the whole word, %d searches                %10.1f ms (%.1f ms a letter)\n", strWord.GetLength() - 1, best,
+           best / strWord.GetLength());
+    button.ClosePopupMenu();
     bar.DestroyWindow();
     pFrame->DestroyWindow();
 }
@@ -322,5 +382,6 @@ int main(int argc, char** argv) {
     BenchRibbonPaint(&dc, std::max(3, passes / 3));
     dc.SelectObject(pOldFont);
     BenchKeyTipLevel(std::max(3, passes / 3));
+    BenchSearch(std::max(3, passes / 3));
     return 0;
 }

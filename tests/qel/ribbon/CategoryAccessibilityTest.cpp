@@ -75,9 +75,16 @@ TEST_F(CategoryGroup, NavigationWalksTheVisiblePanels) {
 // From the category itself, Left and Previous step back to the last element
 // on the right of the bar's tab row; without such elements nothing answers.
 TEST_F(CategoryGroup, BackFromTheCategoryIsTheLastTabRowElement) {
+    // No elements on the tab row: the tab row itself, the tabs' parent.
     VARIANT end;
-    EXPECT_EQ(S_FALSE, category_->accNavigate(NAVDIR_LEFT, AccChild(0), &end));
-    EXPECT_EQ(VT_EMPTY, end.vt);
+    ASSERT_EQ(S_OK, category_->accNavigate(NAVDIR_LEFT, AccChild(0), &end));
+    ASSERT_EQ(VT_DISPATCH, end.vt);
+    EXPECT_EQ((IDispatch*)host_.bar().GetTabRow().GetAccessible(), end.pdispVal);
+    end.pdispVal->Release();
+    IDispatch* pParent = NULL;
+    ASSERT_EQ(S_OK, category_->GetTab().get_accParent(&pParent));
+    EXPECT_EQ((IDispatch*)host_.bar().GetTabRow().GetAccessible(), pParent);
+    pParent->Release();
     CQelPRibbonButton* pFirst = new CQelPRibbonButton(701, L"Help");
     CQelPRibbonButton* pLast = new CQelPRibbonButton(702, L"Options");
     host_.bar().GetTabElements().AddButton(pFirst);
