@@ -1120,6 +1120,11 @@ public:
     virtual CWnd* CreateFilterBarEdit(int nColumn, LPCTSTR lpszPrompt);
     // The grid's font to every bar edit.
     virtual void SetFilterBarFonts();
+    // Gives every bar edit its colours: the look's (none of its own) while
+    // the grid's colours follow the look, else the header's background and
+    // text; and tells it whether the look draws it. Runs with every colour
+    // set the grid takes and for new edits.
+    virtual void SetFilterBarColors();
     // A new value filter (a plain CQelPGridFilter here).
     virtual CQelPGridFilter* CreateFilter();
     // The distinct display texts of a column's items over every row (or the

@@ -12,6 +12,7 @@
 #include "CQelPGridFilterEdit.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "QelRegisteredMessages.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ void CQelPGridCtrl::MakeFilterBarControls() {
         CWnd* pEdit = CreateFilterBarEdit(nColumn, m_strFilterBarPrompt);
         if (pEdit != NULL) columns.SetFilterEdit(nColumn, pEdit);
     }
+    SetFilterBarColors();
     // Its click arrives as command 101, which clears the bar.
     if (m_btnFilterClear.GetSafeHwnd() == NULL)
         m_btnFilterClear.Create(_T(""), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 0, 0), this,
@@ -207,6 +209,21 @@ void CQelPGridCtrl::SetFilterBarFonts() {
         CWnd* pEdit = columns.GetFilterEdit(nColumn);
         if (pEdit != NULL && pEdit->GetSafeHwnd() != NULL)
             pEdit->SendMessage(WM_SETFONT, (WPARAM)(pFont != NULL ? pFont->GetSafeHandle() : NULL), TRUE);
+    }
+}
+
+void CQelPGridCtrl::SetFilterBarColors() {
+    QelEditColorTheme theme;
+    if (!m_bVisualManagerStyle) {
+        theme.clrBackground = m_ColorData.m_HeaderColors.m_clrBackground;
+        theme.clrText = m_ColorData.m_HeaderColors.m_clrText;
+    }
+    const CQelPGridColumnsInfo& columns = GetColumnsInfo();
+    for (int nColumn = 0; nColumn < columns.GetColumnCount(); nColumn++) {
+        CQelPEdit* pEdit = DYNAMIC_DOWNCAST(CQelPEdit, columns.GetFilterEdit(nColumn));
+        if (pEdit == NULL || pEdit->GetSafeHwnd() == NULL) continue;
+        pEdit->SetColorTheme(theme, TRUE);
+        pEdit->SendMessage(QelM_ONSETCONTROLVMMODE, (WPARAM)m_bVisualManagerStyle);
     }
 }
 

@@ -43,8 +43,7 @@ void FrameEdges(CDC* pDC, const CRect& rect) {
 
 void CQelPGridCtrl::PrintPage(CDC* pDC, CPrintInfo* pInfo) {
     if (pDC == NULL || pInfo == NULL) return;
-    CFont* pOldFont =
-        m_hPrintFont != NULL ? pDC->SelectObject(CFont::FromHandle(m_hPrintFont)) : SelectGridFont(pDC);
+    CFont* pOldFont = m_hPrintFont != NULL ? pDC->SelectObject(CFont::FromHandle(m_hPrintFont)) : SelectGridFont(pDC);
     const COLORREF clrOldText = pDC->SetTextColor(GetPrintColor(PrintText));
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
 
@@ -207,10 +206,10 @@ void CQelPGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo) {
         for (int i = 0; pos != NULL && i < page.m_nTotal; i++) nBandHeight += PrintRowHeight(lst.GetNext(pos));
     }
     const int nLeft = m_rectPrintList.left - m_nPrintOffsetX;
-    const CRect rectBand(nLeft, m_rectPrintList.top,
-                         std::min<int>(nLeft + PrintScaledX(GetColumnsInfo().GetTotalWidth()),
-                                       m_rectPrintList.left + page.m_nWidth),
-                         std::min<int>(m_rectPrintList.top + nBandHeight, m_rectPrintList.bottom));
+    const CRect rectBand(
+        nLeft, m_rectPrintList.top,
+        std::min<int>(nLeft + PrintScaledX(GetColumnsInfo().GetTotalWidth()), m_rectPrintList.left + page.m_nWidth),
+        std::min<int>(m_rectPrintList.top + nBandHeight, m_rectPrintList.bottom));
     CRect rectPage;
     rectPage.IntersectRect(m_rectPrintList, rectBand);
     m_PrintInfo.rectPage = rectPage;
@@ -273,8 +272,9 @@ BOOL CQelPGridCtrl::PrintRow(CDC* pDC, CPrintInfo*, CQelPGridRow* pRow) {
         const COLORREF clrOldBack = pDC->GetBkColor();
         if (!rectFill.IsRectEmpty()) pDC->FillSolidRect(rectFill, GetPrintColor(PrintRowBack));
         if (bLarge && !rectFill.IsRectEmpty())
-            pDC->FillSolidRect(CRect(rectFill.left, rectFill.bottom - nScaleY, rectFill.right, rectFill.bottom + nScaleY),
-                               GetPrintColor(PrintGroupLine));
+            pDC->FillSolidRect(
+                CRect(rectFill.left, rectFill.bottom - nScaleY, rectFill.right, rectFill.bottom + nScaleY),
+                GetPrintColor(PrintGroupLine));
         pDC->SetBkColor(clrOldBack);
     }
 
@@ -289,8 +289,8 @@ BOOL CQelPGridCtrl::PrintRow(CDC* pDC, CPrintInfo*, CQelPGridRow* pRow) {
         }
     }
     if (rectName.Width() > 0) {
-        CFont* pOldFont = bLarge && m_hPrintFontBold != NULL ? pDC->SelectObject(CFont::FromHandle(m_hPrintFontBold))
-                                                             : NULL;
+        CFont* pOldFont =
+            bLarge && m_hPrintFontBold != NULL ? pDC->SelectObject(CFont::FromHandle(m_hPrintFontBold)) : NULL;
         pRow->OnPrintName(pDC, rectName);
         if (pOldFont != NULL) pDC->SelectObject(pOldFont);
     }
@@ -322,7 +322,7 @@ void CQelPGridCtrl::PrintRowHeaderItem(CDC* pDC, CPrintInfo*, CQelPGridRow* pRow
     TEXTMETRIC tm = {};
     pDC->GetTextMetrics(&tm);
     const int y = pRow->GetLinesNumber() <= 1 ? rect.top + (rect.Height() - tm.tmHeight + tm.tmDescent) / 2
-                                             : rect.top + 3 * m_PrintInfo.nHorzScale;
+                                              : rect.top + 3 * m_PrintInfo.nHorzScale;
     pDC->SetTextColor(GetPrintColor(PrintText));
     const UINT nOldAlign = pDC->SetTextAlign(TA_LEFT | TA_TOP);
     pDC->ExtTextOut(rect.left, y, ETO_CLIPPED, rectClip, strText, NULL);

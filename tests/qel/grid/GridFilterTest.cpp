@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPEdit.h"
 #include "CQelPGridFilter.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
@@ -70,6 +71,30 @@ TEST_F(GridFilter, TheBarMakesOneEditPerColumnAndAClearButton101) {
     grid.EnableFilterBar(FALSE);
     EXPECT_EQ(nullptr, Edit(0));
     EXPECT_FALSE(::IsWindow(::GetDlgItem(grid.GetSafeHwnd(), 101)));
+}
+
+TEST_F(GridFilter, TheEditsTakeTheHeaderColoursUnlessTheLookGivesThem) {
+    QelP_GRID_COLOR_DATA set;
+    set.m_HeaderColors.m_clrBackground = RGB(10, 20, 30);
+    set.m_HeaderColors.m_clrText = RGB(200, 100, 50);
+    set.m_HeaderColors.m_clrGradient = RGB(1, 2, 3);
+    grid.SetColorTheme(set);
+    grid.EnableFilterBar(TRUE, _T("Search"));
+    CQelPEdit* pEdit = DYNAMIC_DOWNCAST(CQelPEdit, Edit(1));
+    ASSERT_NE(nullptr, pEdit);
+    EXPECT_EQ(RGB(10, 20, 30), pEdit->m_ColorTheme.clrBackground);
+    EXPECT_EQ(RGB(200, 100, 50), pEdit->m_ColorTheme.clrText);
+    EXPECT_EQ(QelNoColor, pEdit->m_ColorTheme.clrPrompt);
+    EXPECT_EQ(QelNoColor, pEdit->m_ColorTheme.clrBorder);
+    EXPECT_EQ(QelNoColor, pEdit->m_ColorTheme.clrFocusedBorder);
+    // Following the look, the edits keep none of their own.
+    grid.SetVisualManagerColorTheme(TRUE);
+    EXPECT_EQ(QelNoColor, pEdit->m_ColorTheme.clrBackground);
+    EXPECT_EQ(QelNoColor, pEdit->m_ColorTheme.clrText);
+    // A new set reaches edits that exist already.
+    grid.SetVisualManagerColorTheme(FALSE);
+    grid.SetColorTheme(set);
+    EXPECT_EQ(RGB(10, 20, 30), pEdit->m_ColorTheme.clrBackground);
 }
 
 TEST_F(GridFilter, TypedTextHidesRowsWhoseItemLacksIt) {
