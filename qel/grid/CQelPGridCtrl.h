@@ -64,14 +64,15 @@
 // (CQelPGridCtrlExport.cpp) and their clipboard blocks
 // (CQelPGridCtrlClipboard.cpp), the search (CQelPGridCtrlFind.cpp), the
 // filter bar with its edits and clear button, the column filter's callback
-// and value records, the columns' and the chooser's registry state, the
-// grid's own accessibility answers with the records rows and cells fill (rows
-// and cells answer as accessible objects of their own), and printing (fonts,
-// margins, pages and their columns, and the drawing of the pages).
+// and value records with the value filter's drop-down (a header menu button
+// opens it, CQelPGridFilterPopupMenu), the columns' and the chooser's
+// registry state, the grid's own accessibility answers with the records rows
+// and cells fill (rows and cells answer as accessible objects of their own),
+// and printing (fonts, margins, pages and their columns, and the drawing of
+// the pages).
 // The later grid work completes it; until then the operations it will build
 // keep the base answers written here:
-// - the value filter's drop-down (a header menu button only tells the
-//   owner), the clipboard's own archive format (the transfer object, copy,
+// - the clipboard's own archive format (the transfer object, copy,
 //   cut and paste of items and rows), drag and drop of ranges (no drop
 //   target is registered and a press on a selected item selects), the Find
 //   dialog (a search is repeated through OnFindReplace), merged blocks (the
@@ -106,6 +107,7 @@ class CQelPGridItem;
 class CQelPGridRow;
 class CQelPGridColumnChooser;
 class CQelPGridColumnListBox;
+class CQelPGridFilterPopupMenu;
 class CQelPHeaderItemDragWnd;
 class CQelPHeaderItemDropWnd;
 
@@ -1127,6 +1129,15 @@ public:
     virtual void SetFilterBarColors();
     // A new value filter (a plain CQelPGridFilter here).
     virtual CQelPGridFilter* CreateFilter();
+    // Opens the value filter's drop-down of a column (CQelPGridFilterPopupMenu)
+    // with the menu's items above the value list: for the record given, else
+    // the column's record of the value filter (NULL without a value filter);
+    // the values given, else the column's distinct texts, sorted; at (x, y)
+    // in screen coordinates, or under the column's header menu button for
+    // (-1, -1). The drop-down deletes itself when it closes.
+    virtual CQelPGridFilterPopupMenu* ShowFilterMenu(HMENU hMenu, UINT nApplyCommand, int nColumn,
+                                                     QelP_FILTER_COLUMN_INFO* pInfo, const CStringList& lstValues,
+                                                     int x = -1, int y = -1);
     // The distinct display texts of a column's items over every row (or the
     // rows shown after filtering), sorted ordinally when asked; answers how
     // many. 0 in virtual mode.
@@ -1737,6 +1748,12 @@ protected:
     CList<int, int> m_lstExcludedColumns;  // columns left out of every export
     // ---- Filter state (CQelPGridCtrlFilter.cpp) ----
     afx_msg void OnFilterBarClearCommand();
+    // Command 102: the value filter changed; filter again.
+    afx_msg void OnFilterApplyCommand();
+    // The drop-down of a header menu button's column, while the column
+    // filter and its menu are on: the menu resource's first sub-menu (an
+    // empty menu without one) above the column's values.
+    void OpenFilterMenu(int nColumn);
     // Makes the missing bar edits (columns added since) and the clear button.
     void MakeFilterBarControls();
     CString m_strFilterBarPrompt;                          // prompt of the bar's edits
