@@ -35,6 +35,8 @@ public:
 
     // The look's row, then the caption inset by three scaled pixels.
     void OnDrawName(CDC* pDC, CRect rect) override;
+    // The caption on paper, in the print text colour (CQelPGridRowPrint.cpp).
+    void OnPrintName(CDC* pDC, CRect rect) override;
     // No selection strip, expand box or check box.
     void GetSelectionRect(CRect& rect, int nIndent) const override { rect.SetRectEmpty(); }
     void GetExpandBoxRect(CRect& rect, int nIndent) const override { rect.SetRectEmpty(); }

@@ -31,6 +31,15 @@ public:
     // nothing, when the item is disabled or read only.
     BOOL Toggle();
 
+    // The value part (child 1) is a check button named by the label, checked
+    // or mixed with the state, whose default action "Toggle" toggles it
+    // (CQelPGridItemAccess.cpp).
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT accDoDefaultAction(VARIANT varChild) override;
+
     BOOL IsThreeState() const { return m_bThreeState; }
     void SetThreeState(BOOL bThreeState);
     const CString& GetLabelText() const { return m_strCheckLabel; }

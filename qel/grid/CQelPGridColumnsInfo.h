@@ -188,9 +188,13 @@ public:
     // header space right of the last column): the cell through the grid, the
     // header check box, the column image, the menu button or sort arrow and
     // the name through the grid's text drawer; group-by box items draw their
-    // cell through the look. Printing is the print work's.
+    // cell through the look.
     virtual void DrawColumn(CDC* pDC, int nColumn, CRect rect, int nTextMargin, int nArrowMargin, BOOL bIsPrinting,
                             BOOL bNoSortArrow, BOOL bIsGroupByBox);
+    // A header item on paper (CQelPGridColumnsInfoPrint.cpp): the name in the
+    // print text colour, the sort glyph, and the item's left edge in the
+    // current pen; all clipped to rectClip.
+    virtual void PrintColumn(CDC* pDC, int nColumn, CRect rectItem, CRect rectClip);
     // The column's name when its header text was cut at the last drawing.
     virtual BOOL GetColumnToolTip(int nColumn, int x, int y, CString& strText);
 

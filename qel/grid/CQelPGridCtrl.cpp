@@ -113,6 +113,7 @@ BEGIN_MESSAGE_MAP(CQelPGridCtrl, CQelPWnd)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQelPGridCtrl::OnToolTipNeedText)
     // The filter bar's clear button.
     ON_COMMAND(QelGridFilterBarClearCommand, &CQelPGridCtrl::OnFilterBarClearCommand)
+    ON_COMMAND(QelGridFilterApplyCommand, &CQelPGridCtrl::OnFilterApplyCommand)
 END_MESSAGE_MAP()
 
 // ---- Construction ----------------------------------------------------------------

@@ -64,19 +64,19 @@
 // (CQelPGridCtrlExport.cpp) and their clipboard blocks
 // (CQelPGridCtrlClipboard.cpp), the search (CQelPGridCtrlFind.cpp), the
 // filter bar with its edits and clear button, the column filter's callback
-// and value records, the columns' and the chooser's registry state, the
-// grid's own accessibility answers with the records rows and cells fill, and
-// the print layout (fonts, margins, pages and their columns).
+// and value records with the value filter's drop-down (a header menu button
+// opens it, CQelPGridFilterPopupMenu), the columns' and the chooser's
+// registry state, the grid's own accessibility answers with the records rows
+// and cells fill (rows and cells answer as accessible objects of their own),
+// and printing (fonts, margins, pages and their columns, and the drawing of
+// the pages).
 // The later grid work completes it; until then the operations it will build
 // keep the base answers written here:
-// - the value filter's drop-down (a header menu button only tells the
-//   owner), the clipboard's own archive format (the transfer object, copy,
+// - the clipboard's own archive format (the transfer object, copy,
 //   cut and paste of items and rows), drag and drop of ranges (no drop
 //   target is registered and a press on a selected item selects), the Find
-//   dialog (a search is repeated through OnFindReplace), the drawing of
-//   printed pages, merged blocks (the exports write no colspan or rowspan),
-//   the IAccessible members of rows and cells themselves (their children,
-//   row header child, hit tests and default actions).
+//   dialog (a search is repeated through OnFindReplace), merged blocks (the
+//   exports write no colspan or rowspan; printed pages print no block).
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>
@@ -107,6 +107,7 @@ class CQelPGridItem;
 class CQelPGridRow;
 class CQelPGridColumnChooser;
 class CQelPGridColumnListBox;
+class CQelPGridFilterPopupMenu;
 class CQelPHeaderItemDragWnd;
 class CQelPHeaderItemDropWnd;
 
@@ -1121,8 +1122,22 @@ public:
     virtual CWnd* CreateFilterBarEdit(int nColumn, LPCTSTR lpszPrompt);
     // The grid's font to every bar edit.
     virtual void SetFilterBarFonts();
+    // Gives every bar edit its colours: the look's (none of its own) while
+    // the grid's colours follow the look, else the header's background and
+    // text; and tells it whether the look draws it. Runs with every colour
+    // set the grid takes and for new edits.
+    virtual void SetFilterBarColors();
     // A new value filter (a plain CQelPGridFilter here).
     virtual CQelPGridFilter* CreateFilter();
+    // Opens the value filter's drop-down of a column (CQelPGridFilterPopupMenu)
+    // with the menu's items above the value list: for the record given, else
+    // the column's record of the value filter (NULL without a value filter);
+    // the values given, else the column's distinct texts, sorted; at (x, y)
+    // in screen coordinates, or under the column's header menu button for
+    // (-1, -1). The drop-down deletes itself when it closes.
+    virtual CQelPGridFilterPopupMenu* ShowFilterMenu(HMENU hMenu, UINT nApplyCommand, int nColumn,
+                                                     QelP_FILTER_COLUMN_INFO* pInfo, const CStringList& lstValues,
+                                                     int x = -1, int y = -1);
     // The distinct display texts of a column's items over every row (or the
     // rows shown after filtering), sorted ordinally when asked; answers how
     // many. 0 in virtual mode.
@@ -1136,10 +1151,10 @@ public:
     // A print driver (the grid view) calls OnBeginPrinting with the row
     // range, sets the printing flag and the printer DC (BeginPrintJob), makes
     // the print fonts, gives the job's drawing rectangle less the margins and
-    // asks OnPreparePrintLayout for the page count; EndPrintJob puts the
-    // screen layout back. The pages' drawing (PrintPage and the print
-    // operations of rows, items and the column table) is not built: the
-    // grid lays the job out in pages but draws none of them.
+    // asks OnPreparePrintLayout for the page count, then PrintPage for each
+    // page (CQelPGridCtrlPrintPage.cpp: the group-by box, the header, the
+    // select-all corner, the rows with their row header cells, each row and
+    // item printing itself); EndPrintJob puts the screen layout back.
 
     virtual void CreatePrintFonts(CDC* pDC, CPrintInfo* pInfo);
     virtual void DeletePrintFonts(CDC* pDC, CPrintInfo* pInfo);
@@ -1177,6 +1192,37 @@ public:
     const CRect& GetPrintListArea() const { return m_rectPrintList; }
     HFONT GetPrintFont(BOOL bBold) const { return bBold ? m_hPrintFontBold : m_hPrintFont; }
 
+    // ---- Printing: the pages (CQelPGridCtrlPrintPage.cpp) ------------------------------
+
+    // One page of the job (pInfo->m_nCurPage) in pInfo's drawing rectangle.
+    virtual void PrintPage(CDC* pDC, CPrintInfo* pInfo);
+    // Places the rows of the current page and fills the job's record for it.
+    virtual void OnPreparePrintPage(CDC* pDC, CPrintInfo* pInfo);
+    // Take the page header's and footer's room off the drawing rectangle.
+    virtual void ApplyPageHeader(CDC* pDC, CPrintInfo* pInfo);
+    virtual void ApplyPageFooter(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintHeader(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintSelectAllArea(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintRows(CDC* pDC, CPrintInfo* pInfo);
+    // One row's indent strip, name and items; FALSE when the page is full.
+    virtual BOOL PrintRow(CDC* pDC, CPrintInfo* pInfo, CQelPGridRow* pRow);
+    virtual void PrintRowHeaderCell(CDC* pDC, CPrintInfo* pInfo, CQelPGridRow* pRow);
+    virtual void PrintRowHeaderItem(CDC* pDC, CPrintInfo* pInfo, CQelPGridRow* pRow, CRect rect);
+    // The print areas and lengths of the job (printer pixels).
+    const CRect& GetPrintHeaderArea() const { return m_rectPrintHeader; }
+    const CRect& GetPrintRowHeaderArea() const { return m_rectPrintRowHeader; }
+    const CRect& GetPrintSelectAllArea() const { return m_rectPrintSelectAll; }
+    int GetPrintLargeRowHeight() const { return m_nPrintLargeRowHeight; }
+    int GetPrintExpandBoxSize() const { return m_nPrintExpandBoxSize; }
+    int GetPrintOffsetX() const { return m_nPrintOffsetX; }
+    int GetPrintOffsetY() const { return m_nPrintOffsetY; }
+    // The row id the next row placed for printing takes (and moves on).
+    int TakePrintRowId() { return m_nPrintRowCounter++; }
+    // A column's printed width (the tree column with its indents).
+    int GetPrintColumnWidth(int nColumn) const { return PrintColumnWidth(nColumn); }
+    // A screen length in printer pixels.
+    int PrintLengthX(int nValue) const { return PrintScaledX(nValue); }
+
     // ---- Accessibility (CQelPGridCtrlAccess.cpp) -----------------------------------------
 
     // The grid is a table whose children are its rows (child id = row id +
@@ -1205,6 +1251,8 @@ public:
     BOOL IsAccValueNames() const { return m_bAccValueNames; }
     // The child id of the last focus event; -1 before the first.
     int GetAccFocusChildId() const { return m_nAccChildId; }
+    // The row header cells show row numbers.
+    BOOL IsLineNumbersEnabled() const { return m_bLineNumbers; }
 
     // ---- Column state in the registry (CQelPGridCtrlState.cpp) ----------------------------
 
@@ -1700,6 +1748,12 @@ protected:
     CList<int, int> m_lstExcludedColumns;  // columns left out of every export
     // ---- Filter state (CQelPGridCtrlFilter.cpp) ----
     afx_msg void OnFilterBarClearCommand();
+    // Command 102: the value filter changed; filter again.
+    afx_msg void OnFilterApplyCommand();
+    // The drop-down of a header menu button's column, while the column
+    // filter and its menu are on: the menu resource's first sub-menu (an
+    // empty menu without one) above the column's values.
+    void OpenFilterMenu(int nColumn);
     // Makes the missing bar edits (columns added since) and the clear button.
     void MakeFilterBarControls();
     CString m_strFilterBarPrompt;                          // prompt of the bar's edits
@@ -1750,6 +1804,7 @@ protected:
     int m_nPrintRowCounter = -1;                         // row ids handed out while rows are placed for printing
     int m_nPrintItemHeight = 0;                          // header and group-by box items
     int m_nPrintExpandBoxSize = 0;
+    CQelPGridCache m_PrintCache;  // the virtual rows made for printing (emptied by OnBeginPrinting)
     static QelP_GRID_PRINT_INFO MakePrintInfo() {
         QelP_GRID_PRINT_INFO info;
         info.Reset();

@@ -109,6 +109,7 @@ void CQelPGridCtrl::SetColorTheme(const QelP_GRID_COLOR_DATA& theme, BOOL bRedra
         if (pBar->GetSafeHwnd() != NULL) pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
 
+    SetFilterBarColors();
     if (bRedraw && GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 

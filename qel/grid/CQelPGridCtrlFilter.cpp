@@ -10,8 +10,10 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPGridFilterEdit.h"
+#include "CQelPGridFilterPopupMenu.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "QelRegisteredMessages.h"
 
 namespace {
 
@@ -176,6 +178,7 @@ void CQelPGridCtrl::MakeFilterBarControls() {
         CWnd* pEdit = CreateFilterBarEdit(nColumn, m_strFilterBarPrompt);
         if (pEdit != NULL) columns.SetFilterEdit(nColumn, pEdit);
     }
+    SetFilterBarColors();
     // Its click arrives as command 101, which clears the bar.
     if (m_btnFilterClear.GetSafeHwnd() == NULL)
         m_btnFilterClear.Create(_T(""), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 0, 0), this,
@@ -207,6 +210,21 @@ void CQelPGridCtrl::SetFilterBarFonts() {
         CWnd* pEdit = columns.GetFilterEdit(nColumn);
         if (pEdit != NULL && pEdit->GetSafeHwnd() != NULL)
             pEdit->SendMessage(WM_SETFONT, (WPARAM)(pFont != NULL ? pFont->GetSafeHandle() : NULL), TRUE);
+    }
+}
+
+void CQelPGridCtrl::SetFilterBarColors() {
+    QelEditColorTheme theme;
+    if (!m_bVisualManagerStyle) {
+        theme.clrBackground = m_ColorData.m_HeaderColors.m_clrBackground;
+        theme.clrText = m_ColorData.m_HeaderColors.m_clrText;
+    }
+    const CQelPGridColumnsInfo& columns = GetColumnsInfo();
+    for (int nColumn = 0; nColumn < columns.GetColumnCount(); nColumn++) {
+        CQelPEdit* pEdit = DYNAMIC_DOWNCAST(CQelPEdit, columns.GetFilterEdit(nColumn));
+        if (pEdit == NULL || pEdit->GetSafeHwnd() == NULL) continue;
+        pEdit->SetColorTheme(theme, TRUE);
+        pEdit->SendMessage(QelM_ONSETCONTROLVMMODE, (WPARAM)m_bVisualManagerStyle);
     }
 }
 
@@ -254,4 +272,63 @@ int CQelPGridCtrl::GetColumnValueList(int nColumn, CStringList& lstValues, BOOL 
     }
     for (const CString& strValue : values) lstValues.AddTail(strValue);
     return (int)lstValues.GetCount();
+}
+
+// ---- The value filter's drop-down ---------------------------------------------------------------
+
+void CQelPGridCtrl::OpenFilterMenu(int nColumn) {
+    if (!m_bFilterCallback || !m_bFilterMenu || GetSafeHwnd() == NULL) return;
+    HMENU hLoaded = NULL;
+    HMENU hShown = NULL;
+    if (m_nFilterMenuResId != 0) {
+        hLoaded = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(m_nFilterMenuResId));
+        if (hLoaded != NULL) hShown = ::GetSubMenu(hLoaded, 0);
+    }
+    HMENU hMade = NULL;
+    if (hShown == NULL) hShown = hMade = ::CreatePopupMenu();
+    CStringList lstNone;
+    ShowFilterMenu(hShown, GetFilterApplyCommand(), nColumn, NULL, lstNone, -1, -1);
+    if (hMade != NULL) ::DestroyMenu(hMade);
+    if (hLoaded != NULL) ::DestroyMenu(hLoaded);
+}
+
+CQelPGridFilterPopupMenu* CQelPGridCtrl::ShowFilterMenu(HMENU hMenu, UINT nApplyCommand, int nColumn,
+                                                        QelP_FILTER_COLUMN_INFO* pInfo, const CStringList& lstValues,
+                                                        int x, int y) {
+    if (GetSafeHwnd() == NULL) return NULL;
+    if (pInfo == NULL) {
+        if (m_pFilter == NULL) return NULL;
+        pInfo = m_pFilter->GetColumnInfo(nColumn);
+        if (pInfo == NULL) return NULL;
+        pInfo->nColumn = nColumn;
+    }
+    CStringList lstColumnValues;
+    if (lstValues.IsEmpty()) GetColumnValueList(nColumn, lstColumnValues, TRUE, FALSE);
+    CQelPGridFilterPopupMenu* pPopup =
+        new CQelPGridFilterPopupMenu(nApplyCommand, lstValues.IsEmpty() ? lstColumnValues : lstValues, pInfo, this);
+
+    if (CQelPPopupMenu* pActive = CQelPPopupMenu::GetActiveMenu())
+        if (pActive->GetSafeHwnd() != NULL) pActive->SendMessage(WM_CLOSE);
+
+    if (x == -1 && y == -1 && GetColumnsInfo().IsValidColumn(nColumn)) {
+        CRect rectItem;
+        GetColumnsInfo().GetColumnRect(nColumn, rectItem);
+        const CRect rectButton = GetHeaderButtonRect(rectItem, nColumn);
+        CPoint point(rectButton.left, rectButton.bottom);
+        ClientToScreen(&point);
+        x = point.x;
+        y = point.y;
+    }
+    if (!pPopup->Create(this, x, y, hMenu, FALSE, FALSE)) {
+        delete pPopup;
+        return NULL;
+    }
+    return pPopup;
+}
+
+void CQelPGridCtrl::OnFilterApplyCommand() {
+    if (GetSafeHwnd() == NULL) return;
+    m_bRowIndexValid = FALSE;
+    RepositionRows();
+    AdjustLayout();
 }

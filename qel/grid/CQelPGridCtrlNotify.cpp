@@ -26,6 +26,7 @@ void CQelPGridCtrl::OnColumnClick(int nColumn) {
 
 void CQelPGridCtrl::OnHeaderMenuButtonClick(int nColumn, CRect) {
     NotifyOwner(QelM_GRID_COLUMN_BTN_CLICK, (WPARAM)GetDlgCtrlIdOrZero(), (LPARAM)nColumn);
+    OpenFilterMenu(nColumn);
 }
 
 void CQelPGridCtrl::OnHideColumnChooser() { NotifyOwner(QelM_GRID_ON_HIDE_COLUMNCHOOSER, 0, 0); }

@@ -80,6 +80,7 @@ void CQelPGridCtrl::OnBeginPrinting(CPrintInfo* pInfo, int nFirstRow, int nLastR
     m_rectPrintRowHeader.SetRectEmpty();
     m_rectPrintSelectAll.SetRectEmpty();
     m_rectPrintList.SetRectEmpty();
+    m_PrintCache.Clear();
     m_nPrintOffsetX = m_nPrintOffsetY = 0;
     m_pPrintInfo = pInfo;
     m_PrintInfo.Reset();

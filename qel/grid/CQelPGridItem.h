@@ -159,6 +159,11 @@ public:
     virtual COLORREF OnFillBackground(CDC* pDC, CRect rect);
     virtual void OnDrawButton(CDC* pDC, CRect rectButton);
     virtual void OnDrawBorders(CDC* pDC, CRect rect);
+    // On paper (CQelPGridItemPaint.cpp): the text in the print text colour,
+    // clipped to the page; the four edges in the current pen where they lie
+    // on the page.
+    virtual void OnPrintValue(CDC* pDC, CRect rect);
+    virtual void OnPrintBorders(CDC* pDC, CRect rect);
     virtual void OnDrawColorScale(CDC* pDC, CRect rect);
     virtual void OnDrawDataBar(CDC* pDC, CRect rect);
     // The rectangle of a left-aligned single-line item's text (widened by
@@ -300,6 +305,17 @@ public:
     virtual BOOL OnSetAccData(CWnd* pGrid, QelAccessibilityData& data);
     using CQelPBaseAccessibleObject::OnSetAccData;
     BOOL SetAccData(CWnd* pParent, QelAccessibilityData& data) override { return OnSetAccData(pParent, data); }
+    // The cell as an accessible object: child 0 is the cell, child 1 its
+    // value part (a text, or a combo box for a drop-down item); the parent is
+    // the row.
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
 protected:
     // Every field of the item's archive record, read in full before the item

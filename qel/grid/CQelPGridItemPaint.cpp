@@ -307,6 +307,51 @@ void CQelPGridItem::OnDrawBorders(CDC* pDC, CRect rect) {
     if (pOldPen != NULL) pDC->SelectObject(pOldPen);
 }
 
+// ---- Printing ----------------------------------------------------------------------------------
+
+void CQelPGridItem::OnPrintValue(CDC* pDC, CRect rect) {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL) return;
+    const CRect rectPage(pGrid->GetPrintInfo().rectPage);
+    rect.DeflateRect(pGrid->PrintLengthX(3), 0);
+    const COLORREF clrOld = pDC->SetTextColor(pGrid->GetPrintColor(8));
+    pGrid->DrawItemText(pDC, GetLabel(), rect, ItemTextFormat(m_dwFlags, GetColumnAlign()), &rectPage);
+    pDC->SetTextColor(clrOld);
+}
+
+void CQelPGridItem::OnPrintBorders(CDC* pDC, CRect rect) {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL) return;
+    rect.NormalizeRect();
+    const CRect rectPage(pGrid->GetPrintInfo().rectPage);
+    const int nLeft = std::max(rect.left, rectPage.left);
+    const int nRight = std::min(rect.right, rectPage.right);
+    const int nTop = std::max(rect.top, rectPage.top);
+    const int nBottom = std::min(rect.bottom, rectPage.bottom);
+    // An edge is drawn only where it lies on the page, and only along it.
+    auto onPage = [](int v, int nLow, int nHigh) { return v >= nLow && v < nHigh; };
+    if (nLeft < nRight) {
+        if (onPage(rect.top, rectPage.top, rectPage.bottom)) {
+            pDC->MoveTo(nLeft, rect.top);
+            pDC->LineTo(nRight, rect.top);
+        }
+        if (onPage(rect.bottom, rectPage.top, rectPage.bottom)) {
+            pDC->MoveTo(nLeft, rect.bottom);
+            pDC->LineTo(nRight, rect.bottom);
+        }
+    }
+    if (nTop < nBottom) {
+        if (onPage(rect.left, rectPage.left, rectPage.right)) {
+            pDC->MoveTo(rect.left, nTop);
+            pDC->LineTo(rect.left, nBottom);
+        }
+        if (onPage(rect.right, rectPage.left, rectPage.right)) {
+            pDC->MoveTo(rect.right, nTop);
+            pDC->LineTo(rect.right, nBottom);
+        }
+    }
+}
+
 CString CQelPGridItem::GetValueTooltip() { return m_bTextTruncated ? FormatItem() : CString(); }
 
 CRect CQelPGridItem::GetValueTooltipRect() {

@@ -337,6 +337,10 @@ BOOL CQelPGridRow::Expand(BOOL bExpand) {
 void CQelPGridRow::Reposition(int& y) {
     CQelPGridCtrl* pGrid = m_pWndList;
     if (pGrid == NULL) return;
+    if (pGrid->IsPrinting()) {
+        RepositionForPrint(y);
+        return;
+    }
     m_nIdRow = pGrid->m_nRowCounter++;
 
     const CRect rectOld = m_Rect;

@@ -133,6 +133,14 @@ public:
     virtual void OnDrawRowMarker(CDC* pDC, CRect rect);
     // Every item with a rectangle, each clipped to itself and the clip given.
     virtual void OnDrawItems(CDC* pDC, CRect rectClip);
+
+    // ---- Printing (CQelPGridRowPrint.cpp) ------------------------------------
+
+    // The name of a group row made by grouping, in the print text colour,
+    // clipped to the page.
+    virtual void OnPrintName(CDC* pDC, CRect rect);
+    // The items of the page's columns that meet the page: value and borders.
+    virtual void OnPrintItems(CDC* pDC, CRect rect);
     // The name when it was cut at its last drawing, else empty.
     virtual CString GetNameTooltip();
     // Where the name's tip shows: the name rectangle at the row's indent,
@@ -258,8 +266,32 @@ public:
     virtual BOOL OnSetAccData(CWnd* pGrid, QelAccessibilityData& data);
     using CQelPBaseAccessibleObject::OnSetAccData;
     BOOL SetAccData(CWnd* pParent, QelAccessibilityData& data) override { return OnSetAccData(pParent, data); }
+    // Fills the row's record for a child: 1 is the row header while the grid
+    // shows one, the items follow (child k is item k - 2 with a row header,
+    // k - 1 without). FALSE outside the items or without a grid window.
+    virtual BOOL OnSetAccDataForChild(int nChild);
+    // The row as an accessible object: child 0 is the row itself, then the
+    // row header (no object of its own) and the items (their own objects).
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
+    HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+    HRESULT get_accValue(VARIANT varChild, BSTR* pszValue) override;
+    HRESULT get_accDescription(VARIANT varChild, BSTR* pszDescription) override;
+    HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+    HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+    HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
 
 protected:
+    // Reposition while the grid prints (CQelPGridRowPrint.cpp): printer
+    // pixels from the print data area, the print row ids.
+    void RepositionForPrint(int& y);
+    // The expand box on paper: a square on the print scale's grid, framed
+    // and barred in the print text colour.
+    void PrintExpandBox(CDC* pDC, CRect rect);
+
     // The fields of the row's archive record, read in full before the row
     // takes any (CQelPGridRowArchive.cpp); derived rows read their own
     // fields after it the same way.

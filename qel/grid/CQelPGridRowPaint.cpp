@@ -147,7 +147,11 @@ CRect CQelPGridRow::GetNameTooltipRect() {
 
 void CQelPGridRow::OnDrawExpandBox(CDC* pDC, CRect rect) {
     CQelPGridCtrl* pGrid = m_pWndList;
-    if (pGrid == NULL || pGrid->IsPrinting()) return;
+    if (pGrid == NULL) return;
+    if (pGrid->IsPrinting()) {
+        PrintExpandBox(pDC, rect);
+        return;
+    }
     const BOOL bOpened = m_bExpanded && !m_lstSubItems.IsEmpty();
     const CRect rectBox =
         CentredRowSquare(rect, std::min<int>(g_QelGlobalUtils.ScaleByDPI(GridRowGlyphSide), rect.Width()));

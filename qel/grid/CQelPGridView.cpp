@@ -76,6 +76,28 @@ int CQelPGridView::GetLastPrintRow() const {
     return nRows > 0 ? nRows - 1 : 0;
 }
 
+void CQelPGridView::BeginGridPrinting(CPrintInfo* pInfo, int nFirstRow, int nLastRow) {
+    if (m_pWndGrid != NULL) m_pWndGrid->OnBeginPrinting(pInfo, nFirstRow, nLastRow);
+}
+
+CRect CQelPGridView::GetGridPageMargins(CDC* pDC, CPrintInfo* pInfo) {
+    CRect rectMargins(0, 0, 0, 0);
+    if (m_pWndGrid != NULL) m_pWndGrid->GetPageMargins(rectMargins, pDC, pInfo);
+    return rectMargins;
+}
+
+int CQelPGridView::PrepareGridPrintLayout(CDC* pDC, CPrintInfo* pInfo) {
+    return m_pWndGrid != NULL ? m_pWndGrid->OnPreparePrintLayout(pDC, pInfo) : 0;
+}
+
+void CQelPGridView::PrintGridPage(CDC* pDC, CPrintInfo* pInfo) {
+    if (m_pWndGrid != NULL) m_pWndGrid->PrintPage(pDC, pInfo);
+}
+
+void CQelPGridView::EndGridPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    if (m_pWndGrid != NULL) m_pWndGrid->DeletePrintFonts(pDC, pInfo);
+}
+
 void CQelPGridView::TakeOffPageMargins(CDC* pDC, CPrintInfo* pInfo) {
     const CRect rectMargins = GetGridPageMargins(pDC, pInfo);
     pInfo->m_rectDraw.left += rectMargins.left;
@@ -94,8 +116,9 @@ void CQelPGridView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     BeginGridPrinting(pInfo, 0, GetLastPrintRow());
     m_pWndGrid->m_bIsPrinting = TRUE;
     m_pWndGrid->m_pPrintDC = pDC;
+    m_pWndGrid->CreatePrintFonts(pDC, pInfo);
     HDC hAttrib = pDC->m_hAttribDC != NULL ? pDC->m_hAttribDC : pDC->GetSafeHdc();
-    pInfo->m_rectDraw.SetRect(0, 0, ::GetDeviceCaps(hAttrib, HORZRES), ::GetDeviceCaps(hAttrib, VERTRES));
+    pInfo->m_rectDraw.SetRect(0, 0, AfxGetDeviceCaps(hAttrib, HORZRES), AfxGetDeviceCaps(hAttrib, VERTRES));
     TakeOffPageMargins(pDC, pInfo);
     const int nPages = PrepareGridPrintLayout(pDC, pInfo);
     if (nPages > 0) pInfo->SetMaxPage(nPages);

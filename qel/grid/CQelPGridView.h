@@ -8,14 +8,11 @@
 //
 // Printing: the view does the protocol's part (the printer's drawing
 // rectangle less the page margins, the job's last page, the grid's print
-// mode and printer DC for the job, and the grid laid out for the screen
-// again afterwards). The grid's own print operations (its row range, print
-// fonts, page margins, page layout and page drawing) are reached through the
-// five protected calls below and nowhere else. The base calls answer no
-// margins and no pages and draw nothing: the grid has its print layout
-// (CQelPGridCtrlPrint.cpp) but not the drawing of printed pages, and the
-// calls are joined to the grid together with that drawing (or filled in by a
-// derived view).
+// mode, printer DC and print fonts for the job, and the grid laid out for the
+// screen again afterwards). The grid's own print operations are reached
+// through the five protected calls below, which go to the grid's
+// OnBeginPrinting, GetPageMargins, OnPreparePrintLayout, PrintPage and
+// DeletePrintFonts; a derived view may put its own steps there.
 #pragma once
 #include <afxdlgs.h>
 #include <afxwin.h>
@@ -48,11 +45,11 @@ protected:
     // margins (left, top, right, bottom, taken off the drawing rectangle),
     // the page layout (answers the page count; 0 keeps the job's range), one
     // page, and the end of the job.
-    virtual void BeginGridPrinting(CPrintInfo* pInfo, int nFirstRow, int nLastRow) {}
-    virtual CRect GetGridPageMargins(CDC* pDC, CPrintInfo* pInfo) { return CRect(0, 0, 0, 0); }
-    virtual int PrepareGridPrintLayout(CDC* pDC, CPrintInfo* pInfo) { return 0; }
-    virtual void PrintGridPage(CDC* pDC, CPrintInfo* pInfo) {}
-    virtual void EndGridPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void BeginGridPrinting(CPrintInfo* pInfo, int nFirstRow, int nLastRow);
+    virtual CRect GetGridPageMargins(CDC* pDC, CPrintInfo* pInfo);
+    virtual int PrepareGridPrintLayout(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintGridPage(CDC* pDC, CPrintInfo* pInfo);
+    virtual void EndGridPrinting(CDC* pDC, CPrintInfo* pInfo);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);

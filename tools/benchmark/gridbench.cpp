@@ -10,12 +10,14 @@
 // through its item fill, selected and not, with and without the grid's focus; and exporting 100,000 rows of
 // five columns as text and as HTML and finding a text in the last row beside 10,000 rows, with the rows a
 // virtual grid of 1,000,000 rows holds while it exports them all; a filter-bar text and the sorted value list of a
-// column over 100,000 rows beside 10,000.
+// column over 100,000 rows beside 10,000; and printed pages of a virtual grid of 1,000,000 rows beside one of
+// 1,000 (into a memory DC of an A4 page's pixels: no printer exists under Wine).
 // A program, not a test: run it with
 // tools/benchmark/run.sh gridbench.
-//   gridbench [pages] [all|keys|transfer|filter]
+//   gridbench [pages] [all|keys|transfer|filter|print]
 // (keys: only the End and Home keys; transfer: only the exports and the search; filter: only the filter bar and
-// the value list).
+// the value list; print: only the printed pages).
+#include <afxdlgs.h>
 #include <afxwin.h>
 
 #include <algorithm>
@@ -377,6 +379,51 @@ void FilterAndValues(CWnd* pParent, int rows, double& filterUs, double& valuesUs
     grid.DestroyWindow();
 }
 
+// ---- Printing ----
+
+// Microseconds of one printed page of a virtual grid of `rows` rows: the
+// first `nPages` pages of a job, each printed once (every page makes its own
+// rows), on a page of 1588 x 2245 pixels at the screen's resolution.
+double PrintVirtualPages(CWnd* pParent, int rows, int nPages) {
+    CQelPGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), pParent, 108);
+    for (int i = 0; i < kColumns; i++) grid.InsertColumn(i, L"column", 120);
+    grid.EnableRowHeader(TRUE);
+    grid.EnableVirtualMode(TRUE, &AnswerRow, 0);
+    grid.SetVirtualRowCount(rows);
+
+    HDC hScreen = ::GetDC(NULL);
+    CDC dc;
+    dc.Attach(::CreateCompatibleDC(hScreen));
+    CBitmap bitmap;
+    bitmap.Attach(::CreateCompatibleBitmap(hScreen, 1588, 2245));
+    ::ReleaseDC(NULL, hScreen);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.m_bPrinting = TRUE;
+
+    CPrintInfo info;
+    grid.OnBeginPrinting(&info, 0, rows - 1);
+    grid.BeginPrintJob(&dc);
+    grid.CreatePrintFonts(&dc, &info);
+    CRect rectMargins;
+    grid.GetPageMargins(rectMargins, &dc, &info);
+    info.m_rectDraw.SetRect(rectMargins.left, rectMargins.top, 1588 - rectMargins.right, 2245 - rectMargins.bottom);
+    const int nJobPages = grid.OnPreparePrintLayout(&dc, &info);
+    const int nPrinted = std::min(nPages, nJobPages);
+    const double t0 = Now();
+    for (int nPage = 1; nPage <= nPrinted; nPage++) {
+        info.m_nCurPage = nPage;
+        info.m_rectDraw.SetRect(rectMargins.left, rectMargins.top, 1588 - rectMargins.right, 2245 - rectMargins.bottom);
+        grid.PrintPage(&dc, &info);
+    }
+    const double perPageUs = (Now() - t0) * 1e6 / std::max(1, nPrinted);
+    grid.EndPrintJob();
+
+    dc.SelectObject(pOld);
+    grid.DestroyWindow();
+    return perPageUs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -481,6 +528,16 @@ int main(int argc, char** argv) {
                smallFilterUs, largeFilterUs, largeFilterUs / smallFilterUs);
         printf("sorted value list of 10,000 distinct texts %.0f us, of 100,000 %.0f us: %.2fx (goal: within 15x)\n",
                smallValuesUs, largeValuesUs, largeValuesUs / smallValuesUs);
+    }
+
+    if (all || part == "print") {
+        PrintVirtualPages(&host, 1000, 2);
+        const double smallPageUs = PrintVirtualPages(&host, 1000, 10);
+        const double largePageUs = PrintVirtualPages(&host, 1000000, 10);
+        printf(
+            "one printed page: virtual 1,000 rows %.0f us, virtual 1,000,000 rows %.0f us: %.2fx (goal: within "
+            "1.2x)\n",
+            smallPageUs, largePageUs, largePageUs / smallPageUs);
     }
 
     host.DestroyWindow();

@@ -7,6 +7,7 @@
 #include <oleacc.h>
 #include <vector>
 
+#include "CQelPGridCheckItem.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "GridTestOwner.h"
@@ -233,6 +234,155 @@ TEST_F(GridAccessibility, AFocusIdPastRow65535NamesItsOwnRow) {
     ASSERT_EQ(S_OK, grid.get_accValue(Child(got[0].idChild), &bstr));
     EXPECT_EQ(CString(_T("70000")), CString(bstr));
     ::SysFreeString(bstr);
+}
+
+// ---- Rows and cells as accessible objects ------------------------------------------------------
+
+// The answers of one accessible object, by child.
+struct AccAnswers {
+    explicit AccAnswers(IAccessible* p) : pAcc(p) {}
+    IAccessible* pAcc;
+    CString Name(long lChild) { return Text(pAcc->get_accName(Child(lChild), &bstr_)); }
+    CString Value(long lChild) { return Text(pAcc->get_accValue(Child(lChild), &bstr_)); }
+    CString Action(long lChild) { return Text(pAcc->get_accDefaultAction(Child(lChild), &bstr_)); }
+    long Role(long lChild) { return Number(pAcc->get_accRole(Child(lChild), &var_)); }
+    long State(long lChild) { return Number(pAcc->get_accState(Child(lChild), &var_)); }
+    long Children() {
+        long n = -1;
+        EXPECT_EQ(S_OK, pAcc->get_accChildCount(&n));
+        return n;
+    }
+    CRect Location(long lChild) {
+        long x = 0, y = 0, cx = 0, cy = 0;
+        if (pAcc->accLocation(&x, &y, &cx, &cy, Child(lChild)) != S_OK) return CRect(-1, -1, -1, -1);
+        return CRect(x, y, x + cx, y + cy);
+    }
+
+private:
+    CString Text(HRESULT hr) {
+        CString str;
+        if (hr != S_OK)
+            str.Format(_T("<hr %lx>"), (unsigned long)hr);
+        else
+            str = bstr_;
+        ::SysFreeString(bstr_);
+        bstr_ = NULL;
+        return str;
+    }
+    long Number(HRESULT hr) {
+        const long n = hr == S_OK && var_.vt == VT_I4 ? var_.lVal : -1;
+        ::VariantClear(&var_);
+        return n;
+    }
+    BSTR bstr_ = NULL;
+    VARIANT var_ = {};
+};
+
+TEST_F(GridAccessibility, ARowsChildrenAreItsRowHeaderThenItsItems) {
+    for (int i = 0; i < 5; i++) AddRow(_T("r"));
+    CQelPGridRow* pRow = grid.GetRow(4);
+    grid.EnableRowHeader(TRUE);
+    grid.AdjustLayout();
+    ASSERT_EQ(4, pRow->GetRowId());
+    AccAnswers row{pRow->GetAccessible()};
+    EXPECT_EQ(4, row.Children());
+    EXPECT_EQ(_T("Row 5"), row.Name(0));
+    EXPECT_EQ(28, row.Role(0));
+    EXPECT_EQ(_T("Select Row 5"), row.Name(1));
+    EXPECT_EQ(26, row.Role(1));
+    EXPECT_EQ(0x40L, row.State(1) & 0x40) << "the row header is read only";
+    // Child 2 is the first item for every query.
+    EXPECT_EQ(_T("Row 5, Column 1"), row.Name(2));
+    EXPECT_EQ(_T("r"), row.Value(2));
+    EXPECT_EQ(29, row.Role(2));
+    EXPECT_EQ(0x300000L, row.State(2));
+    CRect rectItem = pRow->GetItem(0)->GetRect();
+    grid.ClientToScreen(&rectItem);
+    EXPECT_TRUE(rectItem == row.Location(2));
+    EXPECT_EQ(_T("Row 5, Column 3"), row.Name(4));
+    EXPECT_EQ(_T("<hr 1>"), row.Name(5)) << "past the items";
+    // The row header's cell: the row's top and height, the header's width.
+    const CRect rectHeader = row.Location(1);
+    EXPECT_EQ(grid.GetRowHeaderArea().Width(), rectHeader.Width());
+    EXPECT_EQ(pRow->GetRect().Height(), rectHeader.Height());
+    EXPECT_EQ(_T("Select"), row.Action(1));
+    EXPECT_EQ(_T("Select"), row.Action(2));
+    EXPECT_EQ(_T("<hr 80020003>"), row.Action(0)) << "an ordinary row has no default action";
+    // An item child is the item's own object.
+    IDispatch* pDispatch = NULL;
+    ASSERT_EQ(S_OK, pRow->GetAccessible()->get_accChild(Child(2), &pDispatch));
+    EXPECT_EQ((IDispatch*)pRow->GetItem(0)->GetAccessible(), pDispatch);
+    pDispatch->Release();
+    EXPECT_EQ(S_FALSE, pRow->GetAccessible()->get_accChild(Child(1), &pDispatch)) << "the row header has none";
+
+    // Without the row header, child 1 is the first item.
+    grid.EnableRowHeader(FALSE);
+    grid.AdjustLayout();
+    EXPECT_EQ(3, row.Children());
+    EXPECT_EQ(_T("Row 5, Column 1"), row.Name(1));
+    EXPECT_EQ(29, row.Role(1));
+}
+
+TEST_F(GridAccessibility, GroupRowsAndFilteredRowsTellTheirStates) {
+    CQelPGridRow* pGroup = grid.CreateRow(grid.GetColumnCount());
+    pGroup->AllowSubItems();
+    grid.AddRow(pGroup, FALSE);
+    pGroup->AddSubItem(grid.CreateRow(grid.GetColumnCount()), FALSE);
+    grid.AdjustLayout();
+    AccAnswers group{pGroup->GetAccessible()};
+    EXPECT_EQ(0x300200L, group.State(0));
+    EXPECT_EQ(_T("Double-click"), group.Action(0));
+    pGroup->Expand(FALSE);
+    EXPECT_EQ(0x300400L, group.State(0));
+    // The child under the collapsed group is not shown: invisible.
+    AccAnswers child{grid.GetRow(1)->GetAccessible()};
+    EXPECT_EQ(0x308000L, child.State(0));
+}
+
+TEST_F(GridAccessibility, ACellsValuePartAndItsParent) {
+    CQelPGridRow* pRow = AddRow(_T("v"));
+    grid.AdjustLayout();
+    CQelPGridItem* pItem = pRow->GetItem(0);
+    AccAnswers cell{pItem->GetAccessible()};
+    EXPECT_EQ(1, cell.Children());
+    EXPECT_EQ(29, cell.Role(0));
+    EXPECT_EQ(42, cell.Role(1));
+    EXPECT_EQ(_T("v"), cell.Value(1));
+    EXPECT_EQ(0x100000L, cell.State(1)) << "the value part is focusable, not selectable";
+    pItem->Enable(FALSE);
+    EXPECT_EQ(0x1L, cell.State(1)) << "a disabled value part is only unavailable";
+    IDispatch* pParent = NULL;
+    ASSERT_EQ(S_OK, pItem->GetAccessible()->get_accParent(&pParent));
+    EXPECT_EQ((IDispatch*)pRow->GetAccessible(), pParent);
+    pParent->Release();
+    // A hit on the cell answers its value part.
+    CRect rect = pItem->GetRect();
+    grid.ClientToScreen(&rect);
+    VARIANT var;
+    ::VariantInit(&var);
+    ASSERT_EQ(S_OK, pItem->GetAccessible()->accHitTest(rect.CenterPoint().x, rect.CenterPoint().y, &var));
+    EXPECT_EQ(VT_I4, var.vt);
+    EXPECT_EQ(1, var.lVal);
+}
+
+TEST_F(GridAccessibility, AMixedCheckItemAndItsToggle) {
+    CQelPGridRow* pRow = AddRow(_T("c"));
+    CQelPGridCheckItem* pCheck = new CQelPGridCheckItem;
+    pCheck->SetThreeState(TRUE);
+    ASSERT_TRUE(pRow->ReplaceItem(2, pCheck, FALSE, FALSE));
+    pCheck->SetState(2, FALSE);
+    grid.AdjustLayout();
+    AccAnswers check{pCheck->GetAccessible()};
+    EXPECT_EQ(44, check.Role(1));
+    EXPECT_EQ(0x100020L, check.State(1));
+    EXPECT_EQ(_T("Toggle"), check.Action(1));
+    EXPECT_EQ(_T("Row 1, Column 3"), check.Name(1)) << "no label: the cell's name";
+    pCheck->SetLabelText(_T("Done"));
+    EXPECT_EQ(_T("Done"), check.Name(1));
+    EXPECT_EQ(S_OK, pCheck->GetAccessible()->accDoDefaultAction(Child(1)));
+    EXPECT_EQ(0, pCheck->GetState());
+    pCheck->Enable(FALSE);
+    EXPECT_EQ(S_FALSE, pCheck->GetAccessible()->accDoDefaultAction(Child(1)));
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPEdit.h"
 #include "CQelPGridFilter.h"
+#include "CQelPGridFilterListDlg.h"
+#include "CQelPGridFilterPopupMenu.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "GridTestOwner.h"
 #include "HeldKeys.h"
+#include "MessagePump.h"
 
 namespace {
 
@@ -70,6 +74,30 @@ TEST_F(GridFilter, TheBarMakesOneEditPerColumnAndAClearButton101) {
     grid.EnableFilterBar(FALSE);
     EXPECT_EQ(nullptr, Edit(0));
     EXPECT_FALSE(::IsWindow(::GetDlgItem(grid.GetSafeHwnd(), 101)));
+}
+
+TEST_F(GridFilter, TheEditsTakeTheHeaderColoursUnlessTheLookGivesThem) {
+    QelP_GRID_COLOR_DATA set;
+    set.m_HeaderColors.m_clrBackground = RGB(10, 20, 30);
+    set.m_HeaderColors.m_clrText = RGB(200, 100, 50);
+    set.m_HeaderColors.m_clrGradient = RGB(1, 2, 3);
+    grid.SetColorTheme(set);
+    grid.EnableFilterBar(TRUE, _T("Search"));
+    CQelPEdit* pEdit = DYNAMIC_DOWNCAST(CQelPEdit, Edit(1));
+    ASSERT_NE(nullptr, pEdit);
+    EXPECT_EQ(RGB(10, 20, 30), pEdit->m_ColorTheme.clrBackground);
+    EXPECT_EQ(RGB(200, 100, 50), pEdit->m_ColorTheme.clrText);
+    EXPECT_EQ(QelNoColor, pEdit->m_ColorTheme.clrPrompt);
+    EXPECT_EQ(QelNoColor, pEdit->m_ColorTheme.clrBorder);
+    EXPECT_EQ(QelNoColor, pEdit->m_ColorTheme.clrFocusedBorder);
+    // Following the look, the edits keep none of their own.
+    grid.SetVisualManagerColorTheme(TRUE);
+    EXPECT_EQ(QelNoColor, pEdit->m_ColorTheme.clrBackground);
+    EXPECT_EQ(QelNoColor, pEdit->m_ColorTheme.clrText);
+    // A new set reaches edits that exist already.
+    grid.SetVisualManagerColorTheme(FALSE);
+    grid.SetColorTheme(set);
+    EXPECT_EQ(RGB(10, 20, 30), pEdit->m_ColorTheme.clrBackground);
 }
 
 TEST_F(GridFilter, TypedTextHidesRowsWhoseItemLacksIt) {
@@ -400,6 +428,128 @@ TEST_F(GridFilter, VirtualModeHasNoValueList) {
     values.AddTail(_T("stale"));
     EXPECT_EQ(0, grid.GetColumnValueList(0, values, TRUE, FALSE));
     EXPECT_TRUE(values.IsEmpty());
+}
+
+// ---- The value filter's drop-down -------------------------------------------------------------
+
+// The value-filter drop-down this thread shows, NULL when none.
+CQelPGridFilterPopupMenu* ShownDropDown() {
+    CQelPGridFilterPopupMenu* pFound = NULL;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            CQelPGridFilterPopupMenu* pPopup =
+                DYNAMIC_DOWNCAST(CQelPGridFilterPopupMenu, CWnd::FromHandlePermanent(hWnd));
+            if (pPopup == NULL || !::IsWindowVisible(hWnd)) return TRUE;
+            *reinterpret_cast<CQelPGridFilterPopupMenu**>(lParam) = pPopup;
+            return FALSE;
+        },
+        (LPARAM)&pFound);
+    return pFound;
+}
+
+class GridFilterDropDown : public GridFilter {
+protected:
+    void SetUp() override {
+        GridFilter::SetUp();
+        AddNames({_T("pear"), _T("apple"), _T("plum")});
+        grid.EnableColumnFilter(TRUE, HideByValueFilter, (LPARAM)&grid);
+    }
+    void TearDown() override {
+        if (CQelPGridFilterPopupMenu* pPopup = ShownDropDown()) pPopup->SendMessage(WM_CLOSE);
+        FlushEvents();
+    }
+    // Opens column 0's drop-down as its header menu button does.
+    CQelPGridFilterPopupMenu* Open() {
+        grid.OnHeaderMenuButtonClick(0, CRect());
+        return ShownDropDown();
+    }
+    std::vector<CString> Entries(CQelPGridFilterListDlg& dlg) {
+        std::vector<CString> entries;
+        for (int i = 0; i < dlg.GetList().GetCount(); i++) {
+            CString str;
+            dlg.GetList().GetText(i, str);
+            entries.push_back(str);
+        }
+        return entries;
+    }
+    // The user sets an entry's tick: the list reports the change.
+    void Tick(CQelPGridFilterListDlg& dlg, int nIndex, int nCheck) {
+        dlg.GetList().SetCurSel(nIndex);
+        dlg.GetList().SetCheck(nIndex, nCheck);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(17297, 40), (LPARAM)dlg.GetList().GetSafeHwnd());
+    }
+    BOOL OkEnabled(CQelPGridFilterListDlg& dlg) { return ::IsWindowEnabled(::GetDlgItem(dlg.GetSafeHwnd(), IDOK)); }
+};
+
+TEST_F(GridFilterDropDown, TheHeaderButtonOpensTheColumnsSortedValuesUnderTheSelectAllEntry) {
+    CQelPGridFilterPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_COLUMN_BTN_CLICK).size()) << "the owner hears of the click first";
+    CQelPGridFilterListDlg& dlg = pPopup->GetListDlg();
+    ASSERT_TRUE(::IsWindow(dlg.GetSafeHwnd()));
+    EXPECT_EQ(17295, (int)(INT_PTR)dlg.m_lpszTemplateName);
+    EXPECT_EQ(Texts({_T("(全选)"), _T("apple"), _T("pear"), _T("plum")}), Entries(dlg));
+    for (int i = 0; i < 4; i++) EXPECT_EQ(1, dlg.GetList().GetCheck(i)) << i;
+    EXPECT_TRUE(OkEnabled(dlg));
+    // A search text narrows the list and names itself in the first entry.
+    dlg.GetSearchEdit().SetWindowText(_T(" ea "));
+    EXPECT_EQ(Texts({_T("(全选: ' ea ')"), _T("pear")}), Entries(dlg)) << "the key is trimmed, the label is not";
+}
+
+TEST_F(GridFilterDropDown, OkWithMoreThanOneTickFiltersThroughCommand102) {
+    CQelPGridFilterPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    CQelPGridFilterListDlg& dlg = pPopup->GetListDlg();
+    Tick(dlg, 0, 0);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(0, dlg.GetList().GetCheck(i)) << i;
+    EXPECT_FALSE(OkEnabled(dlg));
+    Tick(dlg, 2, 1);  // pear
+    EXPECT_EQ(2, dlg.GetList().GetCheck(0)) << "one value ticked by itself: the first entry is indeterminate";
+    EXPECT_TRUE(OkEnabled(dlg));
+    dlg.SendMessage(WM_COMMAND, IDOK);
+    QelP_FILTER_COLUMN_INFO* pInfo = grid.GetFilter()->LookupColumnInfo(0);
+    ASSERT_NE(nullptr, pInfo);
+    EXPECT_FALSE(pInfo->bAll);
+    ASSERT_EQ(1, (int)pInfo->lstValues.GetCount());
+    EXPECT_EQ(CString(_T("pear")), pInfo->lstValues.GetHead());
+    // The drop-down closes and the grid filters again when 102 arrives.
+    PumpUntil([&] { return ShownNames().size() == 1; }, 2000);
+    EXPECT_EQ(Texts({_T("pear")}), ShownNames());
+    PumpUntil([] { return ShownDropDown() == nullptr; }, 2000);
+    EXPECT_EQ(nullptr, ShownDropDown());
+}
+
+TEST_F(GridFilterDropDown, CancelChangesNothing) {
+    CQelPGridFilterPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    CQelPGridFilterListDlg& dlg = pPopup->GetListDlg();
+    Tick(dlg, 0, 0);
+    Tick(dlg, 1, 1);
+    dlg.SendMessage(WM_COMMAND, IDCANCEL);
+    PumpUntil([] { return ShownDropDown() == nullptr; }, 2000);
+    EXPECT_EQ(nullptr, ShownDropDown());
+    QelP_FILTER_COLUMN_INFO* pInfo = grid.GetFilter()->LookupColumnInfo(0);
+    ASSERT_NE(nullptr, pInfo);
+    EXPECT_TRUE(pInfo->bAll);
+    EXPECT_TRUE(pInfo->lstValues.IsEmpty());
+    EXPECT_EQ(3u, ShownNames().size());
+}
+
+TEST_F(GridFilterDropDown, WithASearchTextOkStoresExactlyTheMatchingTicks) {
+    CQelPGridFilterPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    CQelPGridFilterListDlg& dlg = pPopup->GetListDlg();
+    dlg.GetSearchEdit().SetWindowText(_T("P"));  // apple, pear, plum all hold a p
+    dlg.GetSearchEdit().SetWindowText(_T("pl"));
+    EXPECT_EQ(Texts({_T("(全选: 'pl')"), _T("apple"), _T("plum")}), Entries(dlg));
+    dlg.SendMessage(WM_COMMAND, IDOK);
+    QelP_FILTER_COLUMN_INFO* pInfo = grid.GetFilter()->LookupColumnInfo(0);
+    ASSERT_NE(nullptr, pInfo);
+    EXPECT_FALSE(pInfo->bAll) << "a search never stores select-all";
+    EXPECT_EQ(2, (int)pInfo->lstValues.GetCount());
+    EXPECT_NE(nullptr, pInfo->lstValues.Find(_T("apple")));
+    EXPECT_NE(nullptr, pInfo->lstValues.Find(_T("plum")));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The grid's print state and pagination on a 192-dpi A4 page (1588 x 2245
-// pixels) played by a memory DC through the class library's printer seam
-// (no printer exists under Wine): the margins, the print colours and fonts,
-// the job's record, the bands of rows and the slices of wide columns.
+// The grid's printing on a 192-dpi A4 page (1588 x 2245 pixels) played by a
+// 32-bit DIB through the class library's printer seam (no printer exists
+// under Wine): the margins, the print colours and fonts, the job's record,
+// the bands of rows and the slices of wide columns, and the pixels of the
+// printed pages.
 #include <afxdlgs.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "CQelPGridView.h"
 #include "DibCanvas.h"
 #include "GridTestOwner.h"
 
@@ -97,7 +99,7 @@ protected:
 
     GridOwner owner;
     TestGrid grid;
-    DibCanvas canvas{64, 64};
+    DibCanvas canvas{1588, 2245};
     A4Printer printer{canvas.dc()};
     CPrintInfo info;
 };
@@ -277,6 +279,183 @@ TEST_F(GridPrint, AfterTheJobTheScreenLayoutIsBack) {
     EXPECT_FALSE(grid.IsPrinting());
     EXPECT_EQ(nLayouts + 1, grid.layouts);
     EXPECT_EQ(rectList, grid.GetListArea());
+}
+
+// ---- Printed pages ----------------------------------------------------------------------------
+
+// The page's colours.
+const COLORREF HeaderLine = 0x808080;
+const COLORREF GridLine = 0xC0C0C0;
+const COLORREF Text = 0x000000;
+const COLORREF Paper = 0xFFFFFF;
+
+class GridPrintedPage : public GridPrint {
+protected:
+    // Three columns of 100 (200 printed), three rows of "WWW", row header.
+    void MakeGrid() {
+        grid.EnableRowHeader(TRUE);
+        for (int i = 0; i < 3; i++) grid.InsertColumn(i, _T("Head"), 100);
+        AddRows(3);
+        for (int r = 0; r < 3; r++)
+            for (int c = 0; c < 3; c++) grid.GetRow(r)->GetItem(c)->SetValue(COleVariant(_T("WWW")), FALSE);
+    }
+    void PrintPage(int nPage) {
+        info.m_nCurPage = nPage;
+        info.m_rectDraw.SetRect(96, 96, 1588 - 96, 2245 - 96);
+        grid.PrintPage(&canvas.cdc(), &info);
+    }
+    int Count(const CRect& rect, COLORREF clr) {
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) == clr;
+        return n;
+    }
+    // A line of the pen (2 printer pixels wide) drawn at y, across x.
+    bool HorzLineAt(int x, int y, COLORREF clr) { return canvas.Pixel(x, y) == clr || canvas.Pixel(x, y - 1) == clr; }
+    bool VertLineAt(int x, int y, COLORREF clr) { return canvas.Pixel(x, y) == clr || canvas.Pixel(x - 1, y) == clr; }
+};
+
+TEST_F(GridPrintedPage, HeaderFrameGridLinesAndTextInThePrintColours) {
+    MakeGrid();
+    ASSERT_EQ(1, Prepare(0, 2));
+    PrintPage(1);
+    const CRect rectHeader = grid.GetPrintHeaderArea();
+    const CRect rectList = grid.GetPrintListArea();
+    ASSERT_FALSE(rectHeader.IsRectEmpty());
+    // Columns print 200 wide from the data area's left.
+    const int x0 = rectList.left;
+    EXPECT_TRUE(HorzLineAt(x0 + 50, rectHeader.top, HeaderLine));
+    EXPECT_TRUE(VertLineAt(x0 + 200, rectHeader.top + 4, HeaderLine));
+    EXPECT_TRUE(VertLineAt(x0 + 400, rectHeader.top + 4, HeaderLine));
+    EXPECT_TRUE(VertLineAt(x0 + 600, rectHeader.top + 4, HeaderLine)) << "the header's right end";
+    EXPECT_LT(0, Count(CRect(x0, rectHeader.top, x0 + 200, rectHeader.bottom), Text)) << "the column name";
+    // The select-all corner and the row header cells are framed the same way.
+    const CRect rectCorner = grid.GetPrintSelectAllArea();
+    ASSERT_FALSE(rectCorner.IsRectEmpty());
+    EXPECT_TRUE(VertLineAt(rectCorner.left + 1, rectCorner.top + 4, HeaderLine));
+    const CRect rectRow0 = grid.GetRow(0)->GetRect();
+    EXPECT_TRUE(HorzLineAt(grid.GetPrintRowHeaderArea().left + 20, rectRow0.bottom, HeaderLine));
+
+    // Cells: the grid lines of the second column, and the text in black.
+    const CRect rectItem = grid.GetRow(1)->GetItem(1)->GetRect();
+    ASSERT_EQ(x0 + 200, rectItem.left);
+    EXPECT_TRUE(HorzLineAt(rectItem.left + 100, rectItem.bottom, GridLine));
+    EXPECT_TRUE(VertLineAt(rectItem.right, rectItem.top + 10, GridLine));
+    EXPECT_LT(20, Count(rectItem, Text));
+    // Nothing right of the columns nor below the rows.
+    const CRect rectLast = grid.GetRow(2)->GetRect();
+    EXPECT_EQ(0, Count(CRect(x0 + 610, rectList.top, rectList.right, rectList.top + 300), Text));
+    EXPECT_EQ(Paper, canvas.Pixel(x0 + 300, rectLast.bottom + 20));
+    EXPECT_EQ(Paper, canvas.Pixel(50, 50)) << "the margin";
+    grid.EndPrintJob();
+}
+
+TEST_F(GridPrintedPage, ASliceShowsItsOwnColumnsFromTheDataAreasLeft) {
+    grid.EnableRowHeader(TRUE);
+    for (int i = 0; i < 4; i++) grid.InsertColumn(i, _T("C"), 300);
+    AddRows(1);
+    grid.GetRow(0)->GetItem(3)->SetValue(COleVariant(_T("WWWW")), FALSE);
+    ASSERT_EQ(2, Prepare(0, 0));
+    const CRect rectList = grid.GetPrintListArea();
+    // The first slice (columns 0..2, cut at the page edge) shows nothing of
+    // column 3; the second starts 1336 further: column 3 at 1800 - 1336.
+    PrintPage(1);
+    EXPECT_EQ(0, Count(CRect(rectList.left, rectList.top, rectList.right, rectList.top + 100), Text));
+    canvas.Fill(Paper);
+    PrintPage(2);
+    const CRect rectItem = grid.GetRow(0)->GetItem(3)->GetRect();
+    EXPECT_EQ(rectList.left + 1800 - 1336, rectItem.left);
+    EXPECT_LT(20, Count(rectItem, Text));
+    EXPECT_EQ(2, grid.GetPrintInfo().nPage);
+    EXPECT_EQ(2, grid.GetPrintInfo().nPageFirstColumn);
+    EXPECT_EQ(3, grid.GetPrintInfo().nPageLastColumn);
+    grid.EndPrintJob();
+}
+
+TEST_F(GridPrintedPage, ARowTallerThanThePageIsClippedAndTheNextRowsStillPrint) {
+    grid.EnableRowHeader(TRUE);
+    grid.InsertColumn(0, _T("A"), 100);
+    grid.AddRow(grid.CreateMultiLineRow(200), FALSE);
+    AddRows(2);
+    grid.GetRow(2)->GetItem(0)->SetValue(COleVariant(_T("WWW")), FALSE);
+    ASSERT_EQ(2, Prepare(0, 2));
+    EXPECT_EQ(1, grid.GetPrintPage(0).m_nTotal);
+    EXPECT_EQ(1, grid.GetPrintPage(1).m_nFirstRow);
+    const CRect rectList = grid.GetPrintListArea();
+    PrintPage(1);
+    // The tall row's lines stop at the data area's bottom.
+    EXPECT_EQ(0, Count(CRect(0, rectList.bottom + 2, 1588, 2245), GridLine));
+    canvas.Fill(Paper);
+    PrintPage(2);
+    const CRect rectItem = grid.GetRow(2)->GetItem(0)->GetRect();
+    EXPECT_LT(rectItem.top, rectList.top + 3 * grid.GetPrintRowHeight());
+    EXPECT_LT(20, Count(rectItem, Text));
+    grid.EndPrintJob();
+}
+
+BOOL CALLBACK PrintedVirtualRow(QelP_GRID_VIRTUAL_DATA* pData, LPARAM lParam) {
+    ++*reinterpret_cast<int*>(lParam);
+    if (pData->nColumn >= 0) {
+        pData->varValue.vt = VT_BSTR;
+        pData->varValue.bstrVal = ::SysAllocString(L"WWW");
+    }
+    return TRUE;
+}
+
+TEST_F(GridPrintedPage, AVirtualPageMakesOnlyItsOwnRows) {
+    int nAsked = 0;
+    grid.EnableRowHeader(TRUE);
+    grid.InsertColumn(0, _T("A"), 100);
+    grid.EnableVirtualMode(TRUE, &PrintedVirtualRow, (LPARAM)&nAsked);
+    grid.SetVirtualRowCount(1000000);
+    const int nPages = Prepare(0, 999999);
+    const int nPerPage = grid.GetPrintListArea().Height() / grid.GetPrintRowHeight();
+    ASSERT_EQ((1000000 + nPerPage - 1) / nPerPage, nPages);
+    nAsked = 0;
+    PrintPage(nPages);  // the last page: the rows from 999999 down
+    const int nLastRows = 1000000 - (nPages - 1) * nPerPage;
+    EXPECT_EQ(2 * nLastRows, nAsked) << "a row and its one item per row of the page";
+    const CRect rectList = grid.GetPrintListArea();
+    const int nTop = rectList.top - 1 + (nLastRows - 1) * grid.GetPrintRowHeight();
+    EXPECT_LT(20, Count(CRect(rectList.left, nTop, rectList.left + 200, nTop + grid.GetPrintRowHeight()), Text));
+    EXPECT_EQ(0,
+              Count(CRect(rectList.left, nTop + grid.GetPrintRowHeight() + 4, rectList.right, rectList.bottom), Text));
+    // The same page again comes from the print cache.
+    nAsked = 0;
+    canvas.Fill(Paper);
+    PrintPage(nPages);
+    EXPECT_EQ(0, nAsked);
+    grid.EndPrintJob();
+}
+
+TEST_F(GridPrintedPage, ThroughTheGridViewAJobPrintsItsPagesAndGivesTheScreenBack) {
+    CQelPGridView* view = new CQelPGridView;
+    ASSERT_TRUE(view->Create(NULL, _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), owner.Wnd(), 5));
+    CQelPGridCtrl* pGrid = view->GetGridCtrl();
+    pGrid->EnableRowHeader(TRUE);
+    pGrid->InsertColumn(0, _T("A"), 100);
+    for (int i = 0; i < 3; i++) pGrid->AddRow(pGrid->CreateRow(1), FALSE);
+    pGrid->GetRow(0)->GetItem(0)->SetValue(COleVariant(_T("WWW")), FALSE);
+    pGrid->AdjustLayout();
+    const CRect rectScreen = pGrid->GetRow(0)->GetRect();
+
+    CPrintInfo job;
+    view->OnBeginPrinting(&canvas.cdc(), &job);
+    EXPECT_TRUE(CRect(96, 96, 1588 - 96, 2245 - 96) == job.m_rectDraw) << "the printer's page less half an inch";
+    EXPECT_EQ(1u, job.GetMaxPage());
+    EXPECT_EQ((LPVOID)&pGrid->GetPrintInfo(), job.m_lpUserData);
+    job.m_nCurPage = 1;
+    job.m_rectDraw.SetRect(0, 0, 1588, 2245);
+    view->OnPrint(&canvas.cdc(), &job);
+    const CRect rectItem = pGrid->GetRow(0)->GetItem(0)->GetRect();
+    EXPECT_EQ(96 + 60, rectItem.left) << "half an inch and the row header";
+    EXPECT_LT(20, Count(rectItem, Text));
+    EXPECT_TRUE(HorzLineAt(rectItem.left + 100, pGrid->GetPrintHeaderArea().top, HeaderLine));
+    view->OnEndPrinting(&canvas.cdc(), &job);
+    EXPECT_FALSE(pGrid->IsPrinting());
+    EXPECT_EQ(nullptr, pGrid->GetPrintFont(FALSE));
+    EXPECT_EQ(rectScreen, pGrid->GetRow(0)->GetRect());
+    view->DestroyWindow();
 }
 
 }  // namespace
