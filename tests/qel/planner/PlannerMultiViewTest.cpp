@@ -7,7 +7,6 @@
 #include <afxdisp.h>
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 
 #include "CQelPAppointment.h"
