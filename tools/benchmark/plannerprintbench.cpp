@@ -31,8 +31,7 @@ int PrintBenchPrinterPixels(HDC, int) { return 300; }
 int main() {
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
     CWnd host;
-    host.CreateEx(0, AfxRegisterWndClass(0), L"plannerprintbench", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, NULL,
-                  NULL);
+    host.CreateEx(0, AfxRegisterWndClass(0), L"plannerprintbench", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, NULL, NULL);
     CQelPPlannerManagerCtrl planner;
     planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &host, 1);
     planner.SetNotifyParent(FALSE);

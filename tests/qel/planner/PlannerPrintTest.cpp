@@ -9,9 +9,8 @@
 #include <afxdisp.h>
 #include <afxdlgs.h>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -87,8 +86,7 @@ public:
 // drawing rectangle inset by 20 pixels.
 template <class Kind>
 struct BasicPrintFixture {
-    explicit BasicPrintFixture(int printerPixels = 96, int screenPixels = 96, LCID lcid = 0x0809,
-                               int pageHeight = 1000)
+    explicit BasicPrintFixture(int printerPixels = 96, int screenPixels = 96, LCID lcid = 0x0809, int pageHeight = 1000)
         : resolution(printerPixels, screenPixels), p(lcid), page(800, pageHeight) {
         p.ctrl.SetType(QelPlannerViewDay, FALSE);
         p.ctrl.SetDateInterval(At(2024, 3, 5), At(2024, 3, 5), FALSE);
