@@ -17,6 +17,7 @@
 #include "CQelPAppointment.h"
 #include "CQelPPlannerPrint.h"
 #include "CQelPPlannerPrintDay.h"
+#include "CQelPPlannerPrintWeek.h"
 #include "DibCanvas.h"
 #include "PlannerTestDayPaint.h"
 #include "QelGlobalData.h"
@@ -479,4 +480,108 @@ TEST(PlannerDayPrint, TheHeaderNamesTheDateAndBelowItTheWeekday) {
     ASSERT_NE(nullptr, pDay);
     EXPECT_EQ(TextHeight(f.page.cdc(), f.print.GetHeaderFont()), pDay->at.y - pDate->at.y);
     EXPECT_EQ(pDate->at.x, pDay->at.x);
+}
+
+// ---- the week print ------------------------------------------------------------------------
+
+using WeekPrintFixture = BasicPrintFixture<CQelPPlannerPrintWeek>;
+
+TEST(PlannerWeekPrint, MondayFirstPutsMondayToWednesdayLeftAndSaturdayOverSundayRight) {
+    WeekPrintFixture f;
+    f.Begin();
+    EXPECT_EQ(At(2024, 3, 4), f.print.GetRangeStart());
+    EXPECT_EQ(7, f.print.GetDaysCount());
+    f.Print();
+    const CArray<CRect, CRect>& days = f.print.GetDayRects();
+    ASSERT_EQ(7, (int)days.GetSize());
+    const CRect& body = f.print.GetBodyRect();
+    const int half = body.Width() / 2, third = body.Height() / 3;
+    for (int d = 0; d < 3; d++) {
+        EXPECT_EQ(CRect(body.left, body.top + d * (third + 1), body.left + half,
+                        d == 2 ? body.bottom : body.top + d * (third + 1) + third),
+                  days[d])
+            << d;
+    }
+    EXPECT_EQ(CRect(body.left + half + 1, body.top, body.right, body.top + third), days[3]);
+    EXPECT_EQ(CRect(body.left + half + 1, body.top + third + 1, body.right, body.top + 2 * third + 1), days[4]);
+    const int top = body.top + 2 * (third + 1);
+    const int middle = top + (body.bottom - top) / 2;
+    EXPECT_EQ(CRect(body.left + half + 1, top, body.right, middle), days[5]) << "Saturday above";
+    EXPECT_EQ(CRect(body.left + half + 1, middle + 1, body.right, body.bottom), days[6]) << "Sunday below";
+}
+
+TEST(PlannerWeekPrint, SundayFirstPrintsTheWeekOfTheMondayOnOrBefore) {
+    WeekPrintFixture f(96, 96, 0x0409);
+    f.p.ctrl.SetDateInterval(At(2024, 3, 10), At(2024, 3, 10), FALSE);
+    f.Begin();
+    EXPECT_EQ(At(2024, 3, 4), f.print.GetRangeStart());
+    EXPECT_EQ(At(2024, 3, 10, 23, 59, 59), f.print.GetRangeEnd());
+}
+
+TEST(PlannerWeekPrint, SaturdayFirstSplitsTheFirstCell) {
+    WeekPrintFixture f(96, 96, 0x0C01);
+    if (CQelPPlannerManagerCtrl::GetFirstDayOfWeek() != 6) GTEST_SKIP() << "no Saturday-first locale here";
+    f.Begin();
+    EXPECT_EQ(At(2024, 3, 2), f.print.GetRangeStart());
+    f.Print();
+    const CArray<CRect, CRect>& days = f.print.GetDayRects();
+    ASSERT_EQ(7, (int)days.GetSize());
+    EXPECT_EQ(days[0].left, days[1].left);
+    EXPECT_EQ(days[0].bottom + 1, days[1].top) << "Sunday below Saturday";
+    EXPECT_EQ(f.print.GetBodyRect().top, days[0].top);
+    EXPECT_GT(days[2].top, days[1].bottom);
+}
+
+TEST(PlannerWeekPrint, TheHeaderNamesTheFirstAndLastDates) {
+    WeekPrintFixture f;
+    f.p.ctrl.SetDateInterval(At(2024, 1, 3), At(2024, 1, 3), FALSE);
+    f.Begin();
+    EXPECT_EQ(L"1 January 2024 -\r7 January 2024", std::wstring(f.print.GetPageHeaderText().GetString()));
+}
+
+TEST(PlannerWeekPrint, ADayPrintsTheLinesThatFitWholly) {
+    WeekPrintFixture f;
+    std::vector<CQelPAppointment*> apps;
+    for (int i = 0; i < 40; i++) apps.push_back(f.Add(At(2024, 3, 5, 8, i), At(2024, 3, 5, 8, i + 1), L"x"));
+    f.Begin();
+    f.Print();
+    const COleDateTime tue = At(2024, 3, 5);
+    const CRect cell = f.print.GetDayRects()[1];
+    const int pitch = f.print.GetRowHeight() + 2;
+    int shown = 0;
+    for (CQelPAppointment* pApp : apps) {
+        const CRect r = pApp->GetRectPrint(tue);
+        if (pApp->IsVisiblePrint(tue)) {
+            shown++;
+            EXPECT_LT(r.bottom, cell.bottom);
+        } else {
+            EXPECT_GE(r.bottom, cell.bottom) << "only lines that do not fit are left out";
+        }
+    }
+    // Lines a pitch apart below the caption line, each ending above the cell's bottom.
+    int fit = 0;
+    while (cell.top + pitch + fit * pitch + f.print.GetRowHeight() < cell.bottom) fit++;
+    EXPECT_EQ(fit, shown);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 40);
+}
+
+TEST(PlannerWeekPrint, CompactCaptionsPutTheDayNumberLeftAndTheWeekdayCentred) {
+    WeekPrintFixture f;
+    f.print.SetDrawFlags(QelPlannerPrintCompactCaptions);
+    f.Begin();
+    f.Print();
+    EXPECT_EQ(L"d\ndddd", std::wstring(f.print.GetCaptionFormat().GetString()));
+    const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) {
+        pDC->SelectObject(&f.print.GetRegularFont());
+        f.print.OnDrawClient(pDC);
+    });
+    const CRect monday = f.print.GetDayRects()[0];
+    const WrittenText* pNumber = FindText(texts, L"4");
+    const WrittenText* pWeekday = FindText(texts, L"Monday");
+    ASSERT_NE(nullptr, pNumber);
+    ASSERT_NE(nullptr, pWeekday);
+    EXPECT_EQ(monday.left + 2, pNumber->at.x);
+    EXPECT_GT(pWeekday->at.x, monday.left + monday.Width() / 4);
+    EXPECT_LT(pWeekday->at.x, monday.CenterPoint().x);
 }
