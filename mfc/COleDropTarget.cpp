@@ -146,15 +146,27 @@ void COleDropTarget::Revoke() {
     m_hWnd = NULL;
 }
 
-DROPEFFECT COleDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
+// The base hands the calls of a view's window to the view.
+DROPEFFECT COleDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
+    CView* pView = DYNAMIC_DOWNCAST(CView, pWnd);
+    return pView != NULL ? pView->OnDragEnter(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
+}
 
-DROPEFFECT COleDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
+DROPEFFECT COleDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
+    CView* pView = DYNAMIC_DOWNCAST(CView, pWnd);
+    return pView != NULL ? pView->OnDragOver(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
+}
 
-BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
+BOOL COleDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {
+    CView* pView = DYNAMIC_DOWNCAST(CView, pWnd);
+    return pView != NULL && pView->OnDrop(pDataObject, dropEffect, point);
+}
 
 DROPEFFECT COleDropTarget::OnDropEx(CWnd*, COleDataObject*, DROPEFFECT, DROPEFFECT, CPoint) { return (DROPEFFECT)-1; }
 
-void COleDropTarget::OnDragLeave(CWnd*) {}
+void COleDropTarget::OnDragLeave(CWnd* pWnd) {
+    if (CView* pView = DYNAMIC_DOWNCAST(CView, pWnd)) pView->OnDragLeave();
+}
 
 DROPEFFECT COleDropTarget::OnDragScroll(CWnd*, DWORD, CPoint) {
     m_nScrollCode = ScrollCodeNone;

@@ -23,6 +23,8 @@ class CFrameWnd;
 class CPrintInfo;
 class CPreviewView;
 struct CPrintPreviewState;
+class COleDataObject;
+typedef DWORD DROPEFFECT;
 
 // What a frame needs to create its client: the view class, the document
 // the view shows, the template, and the frame and view that were current
@@ -164,6 +166,15 @@ public:
     // preview could not start; the frame is then as it was.
     BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
                         CPrintPreviewState* pState);
+    // ---- Dropping ------------------------------------------------------------------
+    // A drop target registered for the view (COleDropTarget) hands its calls
+    // to these, with the point in the view's client coordinates. The base
+    // takes nothing: no effect, and the drop refused.
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+
     // The document changed (UpdateAllViews): the base repaints.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     // The view becomes (or stops being) its frame's active view; the active

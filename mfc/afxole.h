@@ -133,7 +133,9 @@ public:
     BOOL IsRegistered() const { return m_hWnd != NULL; }
 
     // The handlers, with the point in the window's client coordinates. The
-    // base answers DROPEFFECT_NONE and refuses the drop.
+    // base hands a view's calls to the view (CView::OnDragEnter and the
+    // others); for any other window it answers DROPEFFECT_NONE and refuses
+    // the drop.
     virtual DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);

@@ -77,6 +77,63 @@ CQelPShadowRenderer* SharedShadowRenderer(int nDepth, COLORREF clrBase, int iMin
     return s.built ? &s.renderer : NULL;
 }
 
+// The scratch bitmap the shadows draw in: one 32-bit DIB section in a memory
+// DC, grown to the largest shadow asked for (up to kShadowScratchMaxPixels)
+// and kept, instead of a bitmap made and deleted for every shadow. A shadow
+// drawn while the scratch is in use (or larger than it may grow, or for a
+// device that is not the display) gets a bitmap of its own.
+const int kShadowScratchMaxPixels = 4 * 1024 * 1024;
+
+struct ShadowScratch {
+    HDC hdc = nullptr;
+    HBITMAP hbm = nullptr;
+    HGDIOBJ old = nullptr;
+    uint32_t* bits = nullptr;
+    int cx = 0, cy = 0;
+    bool busy = false;
+
+    // The scratch, at least cx x cy, marked busy; NULL when it cannot serve.
+    static ShadowScratch* Acquire(HDC dest, int w, int h) {
+        static ShadowScratch s_scratch;
+        ShadowScratch& s = s_scratch;
+        if (s.busy || w <= 0 || h <= 0 || (long long)w * h > kShadowScratchMaxPixels) return nullptr;
+        if (::GetDeviceCaps(dest, TECHNOLOGY) != DT_RASDISPLAY) return nullptr;
+        if (s.hdc == nullptr || w > s.cx || h > s.cy) {
+            const int cx = std::max(w, s.cx), cy = std::max(h, s.cy);
+            if ((long long)cx * cy > kShadowScratchMaxPixels) return nullptr;
+            s.Free();
+            s.hdc = ::CreateCompatibleDC(nullptr);
+            if (s.hdc == nullptr) return nullptr;
+            s.hbm = CQelPDrawManager::CreateBitmap32(CSize(cx, cy), (void**)&s.bits);
+            if (s.hbm == nullptr || s.bits == nullptr) {
+                s.Free();
+                return nullptr;
+            }
+            s.old = ::SelectObject(s.hdc, s.hbm);
+            s.cx = cx;
+            s.cy = cy;
+        }
+        // Whatever a drawing leaves selected or set in the DC goes with it.
+        ::SaveDC(s.hdc);
+        s.busy = true;
+        return &s;
+    }
+    void Release() {
+        ::RestoreDC(hdc, -1);
+        busy = false;
+    }
+    void Free() {
+        if (old) ::SelectObject(hdc, old);
+        if (hbm) ::DeleteObject(hbm);
+        if (hdc) ::DeleteDC(hdc);
+        hdc = nullptr;
+        hbm = nullptr;
+        old = nullptr;
+        bits = nullptr;
+        cx = cy = 0;
+    }
+};
+
 // A 32-bit DIB section in a memory DC covering `box` of a destination DC.
 // Rows are addressed on screen (y = 0 is the top line of the box) although the
 // DIB is stored bottom-up. Without alpha blending (or when asked) it starts as
@@ -84,24 +141,44 @@ CQelPShadowRenderer* SharedShadowRenderer(int nDepth, COLORREF clrBase, int iMin
 // starts fully transparent and Put stores premultiplied pixels as they are.
 class OffscreenDib {
 public:
-    OffscreenDib(CDC& dest, const CRect& box, bool bCopyDest = false) : dest_(dest), box_(box) {
+    // With bScratch the box is drawn in the top-left corner of the shared
+    // shadow scratch when it can serve, else in a bitmap of its own.
+    OffscreenDib(CDC& dest, const CRect& box, bool bCopyDest = false, bool bScratch = false) : dest_(dest), box_(box) {
         w_ = box.Width();
         h_ = box.Height();
         if (w_ <= 0 || h_ <= 0) return;
-        hdc_ = ::CreateCompatibleDC(dest.GetSafeHdc());
-        if (!hdc_) return;
-        hbm_ = CQelPDrawManager::CreateBitmap32(CSize(w_, h_), (void**)&bits_);
-        if (!hbm_ || !bits_) return;
-        old_ = ::SelectObject(hdc_, hbm_);
+        scratch_ = bScratch ? ShadowScratch::Acquire(dest.GetSafeHdc(), w_, h_) : nullptr;
+        if (scratch_ != nullptr) {
+            hdc_ = scratch_->hdc;
+            bits_ = scratch_->bits;
+            stride_ = scratch_->cx;
+            rows_ = scratch_->cy;
+        } else {
+            hdc_ = ::CreateCompatibleDC(dest.GetSafeHdc());
+            if (!hdc_) return;
+            hbm_ = CQelPDrawManager::CreateBitmap32(CSize(w_, h_), (void**)&bits_);
+            if (!hbm_ || !bits_) return;
+            old_ = ::SelectObject(hdc_, hbm_);
+            stride_ = w_;
+            rows_ = h_;
+        }
         blend_ = CQelPDrawManager::IsAlphaBlendAvailable() != FALSE;
         composite_ = bCopyDest || !blend_;
         if (composite_) {
             ::BitBlt(hdc_, 0, 0, w_, h_, dest.GetSafeHdc(), box.left, box.top, SRCCOPY);
             ::GdiFlush();
+        } else if (scratch_ != nullptr) {
+            // A fresh bitmap starts transparent; the scratch is cleared to match.
+            ::GdiFlush();
+            for (int y = 0; y < h_; y++) std::fill_n(Row(y), w_, 0u);
         }
         ok_ = true;
     }
     ~OffscreenDib() {
+        if (scratch_ != nullptr) {
+            scratch_->Release();
+            return;
+        }
         if (old_) ::SelectObject(hdc_, old_);
         if (hbm_) ::DeleteObject(hbm_);
         if (hdc_) ::DeleteDC(hdc_);
@@ -110,7 +187,7 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     HDC hdc() const { return hdc_; }
-    uint32_t* Row(int y) { return bits_ + (size_t)(h_ - 1 - y) * w_; }
+    uint32_t* Row(int y) { return bits_ + (size_t)(rows_ - 1 - y) * stride_; }
     uint32_t& At(int x, int y) { return Row(y)[x]; }
     // Stores a premultiplied pixel; outside the box it is dropped.
     void Put(int x, int y, uint32_t px) {
@@ -149,6 +226,8 @@ private:
     CDC& dest_;
     CRect box_;
     int w_ = 0, h_ = 0;
+    int stride_ = 0, rows_ = 0;  // the bitmap's row length and rows (the scratch's may exceed the box)
+    ShadowScratch* scratch_ = nullptr;
     HDC hdc_ = nullptr;
     HBITMAP hbm_ = nullptr;
     HGDIOBJ old_ = nullptr;
@@ -1107,12 +1186,16 @@ BOOL CQelPDrawManager::DrawShadow(CRect rect, int nDepth, int iMinBrightness, in
 
     int W = w + nDepth, H = h + nDepth;
     CRect area(areaX, rect.top, areaX + W, rect.top + H);
-    OffscreenDib dib(m_dc, area, true);
+    CQelPShadowRenderer* shadow = NULL;
+    if (g_QelGlobalData.bIsWin98Plus && !g_QelGlobalData.bIsWin9x)
+        shadow = SharedShadowRenderer(nDepth, clrBase, 100 - iMinBrightness, 100 - iMaxBrightness);
+    // The renderer draws in the shared scratch; the pixel loop below reads
+    // rows of the box's own width and keeps a bitmap of its own.
+    OffscreenDib dib(m_dc, area, true, shadow != NULL);
     if (!dib.ok()) return FALSE;
 
     bool drawn = false;
-    if (g_QelGlobalData.bIsWin98Plus && !g_QelGlobalData.bIsWin9x) {
-        CQelPShadowRenderer* shadow = SharedShadowRenderer(nDepth, clrBase, 100 - iMinBrightness, 100 - iMaxBrightness);
+    {
         if (shadow != NULL) {
             CDC dcDib;
             dcDib.Attach(dib.hdc());

@@ -16,10 +16,10 @@ public:
         XResource(const XResource&) = delete;
         XResource& operator=(const XResource&) = delete;
 
-        // The resource's caption. The description object's kind is the
-        // application's, so the base record answers an empty text and a derived
-        // record answers the text it keeps.
-        virtual CString GetDescription() const { return CString(); }
+        // The resource's caption: the text of a description object that is a
+        // text property (CQelPAppointmentProperty holding a string), else
+        // empty; a derived record may answer a text it keeps.
+        virtual CString GetDescription() const;
         // Start and end of the working hours as times of day (0: not set).
         virtual COleDateTime GetWorkStart() const { return COleDateTime(); }
         virtual COleDateTime GetWorkEnd() const { return COleDateTime(); }

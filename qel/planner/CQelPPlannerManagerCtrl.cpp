@@ -175,9 +175,11 @@ CQelPPlannerManagerCtrl::~CQelPPlannerManagerCtrl() {
     }
     m_pCurrentView = NULL;
     ClearQuery();
+    // The print job first: it resets the print records of the storage's appointments.
+    delete m_pPrint;
+    m_pPrint = NULL;
     delete m_pAppsStorage;
     delete m_pClockIcons;
-    delete m_pPrint;
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
 }
 
@@ -398,6 +400,7 @@ void CQelPPlannerManagerCtrl::SetStorageRTC(CRuntimeClass* pClass, BOOL bDelete)
         if (pApp != NULL) pApp->SetSelected(FALSE);
     }
     ClearQuery();
+    if (m_pPrint != NULL) m_pPrint->ForgetStorageAppointments();
     if (bDelete) delete m_pAppsStorage;
     m_pAppsStorage = NULL;
     if (pClass == NULL || !pClass->IsDerivedFrom(RUNTIME_CLASS(CQelPAppointmentBaseStorage)))

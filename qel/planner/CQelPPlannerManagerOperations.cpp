@@ -5,6 +5,7 @@
 // change or to the begin of a change operation.
 #include "CQelPAppointment.h"
 #include "CQelPPlannerManagerCtrl.h"
+#include "CQelPPlannerPrint.h"
 #include "CQelPPlannerView.h"
 #include "QelRegisteredMessages.h"
 
@@ -178,7 +179,9 @@ void CQelPPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bQuery, BOOL bRedr
             }
             removedSeries.Add(pApp->GetRecurrenceID());
         }
-        // A removed object is deleted: its query entry must not be used again.
+        // A removed object is deleted: its query entry must not be used
+        // again, nor the print job's.
+        if (m_pPrint != NULL) m_pPrint->ForgetAppointment(pRemove);
         if (m_pAppsStorage->Remove(pRemove)) ForgetQueried(pRemove);
     }
     if (relayout != PlannerRelayoutWhole) {
@@ -204,6 +207,7 @@ BOOL CQelPPlannerManagerCtrl::RemoveAllAppointments(BOOL bRedraw) {
         if (pApp != NULL) pApp->SetSelected(FALSE);
     }
     ClearQuery();
+    if (m_pPrint != NULL) m_pPrint->ForgetStorageAppointments();
     if (!m_pAppsStorage->RemoveAll()) return FALSE;
     if (bRedraw && GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     if (m_bNotifyParent && !bWasEmpty) NotifyParent(QelP_PLANNER_REMOVE_ALL_APPOINTMENTS, 0, 0);

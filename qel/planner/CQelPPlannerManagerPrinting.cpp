@@ -26,7 +26,7 @@ void CQelPPlannerManagerCtrl::OnPreparePrinting(CPrintInfo* pInfo, CRuntimeClass
     if (pPrint == NULL) return;
     delete m_pPrint;
     m_pPrint = pPrint;
-    m_pPrint->PreparePrinting(pInfo);
+    m_pPrint->OnPreparePrinting(pInfo);
 }
 
 void CQelPPlannerManagerCtrl::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo, CRuntimeClass* pPrintClass) {

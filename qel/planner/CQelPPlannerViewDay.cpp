@@ -200,13 +200,24 @@ BOOL DayViewIsAllDayClass(const CQelPAppointment& app) { return app.IsAllDay() |
 }  // namespace
 
 int CQelPPlannerViewDay::GetAllDayRowCount() const {
+    const CQelPAppointmentArray* pQuery = GetQueryAppointments();
+    const CQelPAppointmentArray* pDraged = IsDragedIncluded() ? &m_DragedApps : NULL;
+    return CountAllDayRows(pQuery, 0, pQuery != NULL ? pQuery->GetSize() : 0, pDraged, 0,
+                           pDraged != NULL ? pDraged->GetSize() : 0);
+}
+
+int CQelPPlannerViewDay::CountAllDayRows(const CQelPAppointmentArray* pQuery, INT_PTR queryFrom, INT_PTR queryTo,
+                                         const CQelPAppointmentArray* pDraged, INT_PTR dragFrom, INT_PTR dragTo) const {
     const int days = GetViewDuration();
     if (days <= 0) return 1;
     std::vector<int> counters(days, 0);
-    const CQelPAppointmentArray* lists[2] = {GetQueryAppointments(), IsDragedIncluded() ? &m_DragedApps : NULL};
-    for (const CQelPAppointmentArray* pList : lists) {
+    const CQelPAppointmentArray* lists[2] = {pQuery, pDraged};
+    const INT_PTR froms[2] = {queryFrom, dragFrom};
+    const INT_PTR tos[2] = {queryTo, dragTo};
+    for (int l = 0; l < 2; l++) {
+        const CQelPAppointmentArray* pList = lists[l];
         if (pList == NULL) continue;
-        for (INT_PTR i = 0; i < pList->GetSize(); i++) {
+        for (INT_PTR i = std::max<INT_PTR>(froms[l], 0); i < tos[l] && i < pList->GetSize(); i++) {
             const CQelPAppointment* pApp = pList->GetAt(i);
             if (pApp == NULL || !DayViewIsAllDayClass(*pApp)) continue;
             if (days == 1) {
@@ -235,6 +246,10 @@ int CQelPPlannerViewDay::GetAllDayRowCount() const {
 }
 
 void CQelPPlannerViewDay::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
+    AdjustDayLayout(rectClient, GetAllDayRowCount(), 0);
+}
+
+void CQelPPlannerViewDay::AdjustDayLayout(const CRect& rectClient, int allDayRows, int extraHeaderRows) {
     if (IsCurrentTimeInView())
         StartTimeLineTimer(FALSE);
     else
@@ -247,12 +262,11 @@ void CQelPPlannerViewDay::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
     // Captions of two lines or large ones have heights of their own; else
     // the header is one row, whatever height the rows get.
     const BOOL bOwnHeader = (flags & (QelPlannerDrawTwoLineCaptions | QelPlannerDrawBigRows)) != 0;
-    int header = 1;
+    int header = 1 + extraHeaderRows;
     if (bOwnHeader) {
         header = (flags & QelPlannerDrawBigRows) ? h * 5 / 4 : h;
         if (flags & QelPlannerDrawTwoLineCaptions) header += (flags & QelPlannerDrawBigSecondLine) ? h * 5 / 4 : h;
     }
-    const int allDayRows = GetAllDayRowCount();
 
     m_rectTimeBar = rectClient;
     const double barRows = (minutes == 60 || (flags & QelPlannerDrawNarrowTimeBar)) ? 2.5 : 3.0;
@@ -262,10 +276,13 @@ void CQelPPlannerViewDay::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
 
     // A tall window grows the rows so that the day fills it.
     const int avail = bOwnHeader ? rectClient.Height() - header : rectClient.Height();
-    const int units = bOwnHeader ? allDayRows + rows : allDayRows + 1 + rows;
+    const int units = bOwnHeader ? allDayRows + extraHeaderRows + rows : allDayRows + header + rows;
     if (avail / units > h) m_nRowHeight = avail / units;
     m_nRowHeight = std::max(m_nRowHeight, 1);
-    if (!bOwnHeader) header *= m_nRowHeight;
+    if (!bOwnHeader)
+        header *= m_nRowHeight;
+    else
+        header += extraHeaderRows * m_nRowHeight;
     m_nHeaderHeight = header;
 
     m_nHeaderScrollTotal = 0;
@@ -521,6 +538,17 @@ BOOL CQelPPlannerViewDay::PlaceTimedAppointment(CQelPAppointment* pApp, const CO
     return TRUE;
 }
 
+void CQelPPlannerViewDay::PlaceTimedInColumn(const std::vector<CQelPAppointment*>& timed, const COleDateTime& date,
+                                             const CRect& col) {
+    const int rowMinutes = GetMinutesPerRow();
+    DayViewAppList placed;
+    for (CQelPAppointment* pApp : timed)
+        if (PlaceTimedAppointment(pApp, date, col, rowMinutes)) placed.push_back(pApp);
+    if (placed.size() > 1) DayViewAssignColumns(placed, date, col, IsDrawDuration() ? 3 : 0);
+}
+
+BOOL CQelPPlannerViewDay::IsAllDayClass(const CQelPAppointment& app) { return DayViewIsAllDayClass(app); }
+
 void CQelPPlannerViewDay::AdjustAppointments() {
     const CQelPAppointmentArray* pQuery = GetQueryAppointments();
     const CQelPAppointmentArray* lists[2] = {pQuery, IsDragedIncluded() ? &m_DragedApps : NULL};
@@ -536,11 +564,9 @@ void CQelPPlannerViewDay::AdjustAppointments() {
             if (pList->GetAt(i) != NULL) pList->GetAt(i)->ResetDraw();
     }
 
-    const int rowMinutes = GetMinutesPerRow();
     const int h = m_nRowHeight;
     const int offset = GetFirstVisibleRow() * h;
     const int allDayOffset = (h + 2) * m_nHeaderScrollOffset;
-    const int gap = IsDrawDuration() ? 3 : 0;
     const BOOL bBump = (GetDrawFlags() & QelPlannerDrawNoDuration) != 0;
 
     DayViewAppList allDay;
@@ -549,7 +575,7 @@ void CQelPPlannerViewDay::AdjustAppointments() {
         CRect col = m_ViewRects[d];
         col.top -= offset;
         if (bBump && d > 0) col.left += 1;
-        DayViewAppList dayList;
+        DayViewAppList timed;
         for (const CQelPAppointmentArray* pList : lists) {
             if (pList == NULL) continue;
             for (INT_PTR i = 0; i < pList->GetSize(); i++) {
@@ -559,10 +585,10 @@ void CQelPPlannerViewDay::AdjustAppointments() {
                     if (std::find(allDay.begin(), allDay.end(), pApp) == allDay.end()) allDay.push_back(pApp);
                     continue;
                 }
-                if (PlaceTimedAppointment(pApp, date, col, rowMinutes)) dayList.push_back(pApp);
+                timed.push_back(pApp);
             }
         }
-        if (dayList.size() > 1) DayViewAssignColumns(dayList, date, col, gap);
+        PlaceTimedInColumn(timed, date, col);
     }
 
     if (!allDay.empty()) {

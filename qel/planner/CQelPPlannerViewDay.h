@@ -21,6 +21,9 @@
 // the captions; the pieces of appointments are drawn in the day family's own
 // way (CQelPPlannerViewDayAppointment.cpp).
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "CQelPPlannerView.h"
 
 // Draw flags the day view reads besides the base's.
@@ -220,7 +223,33 @@ protected:
     // The row of the time-line time in the time bar whose hours start at y.
     int GetTimeLineY(int y) const;
     // Draws one day's rows of the time grid from its first visible row.
+    // Everything the paint draws but the captions and the tooltips: the
+    // grid, duration strips, all-day area, time bar, appointments and icons.
+    void PaintBelowHeader(CDC* pDC);
     void DrawDayRows(CDC* pDC, int index, CPen (&pens)[2][2], CBrush& selection, BOOL bSelectionVisible);
+    // Draws the time rows of one column (a day, or a resource's part of it)
+    // for a date: rows workFirst to workLast - 1 are working hours, the cells
+    // start `strip` pixels right of the column's left edge, and the control's
+    // time-cell hook is asked with the resource id.
+    void DrawColumnRows(CDC* pDC, const CRect& column, const COleDateTime& date, UINT resource, int workFirst,
+                        int workLast, int strip, CPen (&pens)[2][2], CBrush& selection, BOOL bSelectionVisible);
+    // The duration bars, `strip` pixels wide, in the column columnOf gives
+    // for an appointment and a day index (FALSE: no bar on that day).
+    void DrawDurationBarsIn(CDC* pDC, int strip,
+                            const std::function<BOOL(const CQelPAppointment&, int, CRect&)>& columnOf);
+    // The geometry pass with the all-day rows given and extraHeaderRows rows
+    // of the row height added below the day captions.
+    void AdjustDayLayout(const CRect& rectClient, int allDayRows, int extraHeaderRows);
+    // The most all-day and multi-day appointments on one day (at least one)
+    // among the query's appointments queryFrom to queryTo - 1 and the dragged
+    // copies dragFrom to dragTo - 1 (a list may be NULL).
+    int CountAllDayRows(const CQelPAppointmentArray* pQuery, INT_PTR queryFrom, INT_PTR queryTo,
+                        const CQelPAppointmentArray* pDraged, INT_PTR dragFrom, INT_PTR dragTo) const;
+    // Places timed appointments on a date in a column (moved up by the
+    // scrolled rows), side by side where they overlap.
+    void PlaceTimedInColumn(const std::vector<CQelPAppointment*>& timed, const COleDateTime& date, const CRect& col);
+    // Whether an appointment lies in the all-day area: all-day or over a day long.
+    static BOOL IsAllDayClass(const CQelPAppointment& app);
     // Draws the hour labels, their lines and the minute ticks of the time bar,
     // the first hour's box starting at y.
     void DrawHourLabels(CDC* pDC, const CRect& rect, int y, int top0, HFONT hLarge);

@@ -6,6 +6,7 @@
 // bar alone, on a window DC.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "CQelPAppointment.h"
 #include "CQelPGlobalUtils.h"
@@ -52,6 +53,13 @@ CString DayPaintDesignator(BOOL am) {
 
 void CQelPPlannerViewDay::OnPaint(CDC* pDC, const CRect& rectClient) {
     if (pDC == NULL || pDC->GetSafeHdc() == NULL) return;
+    PaintBelowHeader(pDC);
+    if (m_nHeaderHeight != 0)
+        OnDrawCaptions(pDC, CRect(m_rectApps.left, rectClient.top, rectClient.right, rectClient.top + m_nHeaderHeight));
+    UpdateToolTips();
+}
+
+void CQelPPlannerViewDay::PaintBelowHeader(CDC* pDC) {
     OnDrawClient(pDC, m_rectApps);
     OnDrawDurationBars(pDC);
     if (m_nAllDayHeight != 0) {
@@ -72,9 +80,6 @@ void CQelPPlannerViewDay::OnPaint(CDC* pDC, const CRect& rectClient) {
         pDC->SelectClipRgn(NULL);
     }
     DrawUpDownIcons(pDC);
-    if (m_nHeaderHeight != 0)
-        OnDrawCaptions(pDC, CRect(m_rectApps.left, rectClient.top, rectClient.right, rectClient.top + m_nHeaderHeight));
-    UpdateToolTips();
 }
 
 // ---- the time grid -----------------------------------------------------------------------
@@ -117,24 +122,31 @@ void CQelPPlannerViewDay::OnDrawClient(CDC* pDC, const CRect& rect) {
 
 void CQelPPlannerViewDay::DrawDayRows(CDC* pDC, int index, CPen (&pens)[2][2], CBrush& selection,
                                       BOOL bSelectionVisible) {
-    CQelPVisualManager* pManager = CQelPVisualManager::GetInstance();
     const int m = GetMinutesPerRow();
     const int rph = 60 / m;
-    const int h = std::max(m_nRowHeight, 1);
-    const int first = GetFirstVisibleRow();
-    const int last = std::min(first + m_rectApps.Height() / h, rph * 24);
     const CQelPPlannerManagerCtrl* pPlanner = GetPlanner();
     const int workFirst =
         pPlanner != NULL ? pPlanner->GetFirstWorkingMinute() / m + rph * pPlanner->GetFirstWorkingHour() : 0;
     const int workLast =
         pPlanner != NULL ? pPlanner->GetLastWorkingMinute() / m + rph * pPlanner->GetLastWorkingHour() : 0;
     const int strip = (GetDrawFlags() & QelPlannerDrawNoDuration) ? 0 : g_QelGlobalUtils.ScaleByDPI(kDayStripWidth) + 1;
-    const COleDateTime date = QelAddDays(QelDateOnly(m_DateStart), index);
+    DrawColumnRows(pDC, m_ViewRects[index], QelAddDays(QelDateOnly(m_DateStart), index), GetCurrentResourceID(),
+                   workFirst, workLast, strip, pens, selection, bSelectionVisible);
+}
+
+void CQelPPlannerViewDay::DrawColumnRows(CDC* pDC, const CRect& column, const COleDateTime& date, UINT resource,
+                                         int workFirst, int workLast, int strip, CPen (&pens)[2][2], CBrush& selection,
+                                         BOOL bSelectionVisible) {
+    CQelPVisualManager* pManager = CQelPVisualManager::GetInstance();
+    const int m = GetMinutesPerRow();
+    const int rph = 60 / m;
+    const int h = std::max(m_nRowHeight, 1);
+    const int first = GetFirstVisibleRow();
+    const int last = std::min(first + m_rectApps.Height() / h, rph * 24);
     const BOOL bWeekend = DayPaintIsWeekend(date);
     const COLORREF clrBackground = pManager->GetPlannerBackgroundColor();
-    const UINT resource = GetCurrentResourceID();
 
-    CRect cell = m_ViewRects[index];
+    CRect cell = column;
     cell.left += strip;
     cell.bottom = cell.top - 1 + h;
 
@@ -180,13 +192,21 @@ void CQelPPlannerViewDay::DrawDayRows(CDC* pDC, int index, CPen (&pens)[2][2], C
 // ---- duration strips and the all-day area ------------------------------------------------
 
 void CQelPPlannerViewDay::OnDrawDurationBars(CDC* pDC) {
+    DrawDurationBarsIn(pDC, g_QelGlobalUtils.ScaleByDPI(kDayStripWidth),
+                       [this](const CQelPAppointment&, int day, CRect& column) {
+                           column = m_ViewRects[day];
+                           return TRUE;
+                       });
+}
+
+void CQelPPlannerViewDay::DrawDurationBarsIn(
+    CDC* pDC, int strip, const std::function<BOOL(const CQelPAppointment&, int, CRect&)>& columnOf) {
     if ((GetDrawFlags() & QelPlannerDrawNoDuration) || pDC == NULL || pDC->GetSafeHdc() == NULL) return;
     const int days = (int)m_ViewRects.GetSize();
     if (days == 0 || days != GetViewDuration()) return;
     CQelPVisualManager* pManager = CQelPVisualManager::GetInstance();
     const int m = GetMinutesPerRow();
     const int h = std::max(m_nRowHeight, 1);
-    const int strip = g_QelGlobalUtils.ScaleByDPI(kDayStripWidth);
     const COleDateTime rangeStart = QelDateOnly(m_DateStart);
     const COleDateTime rangeEnd = QelDateOnly(m_DateEnd);
     const CQelPAppointmentArray* lists[2] = {GetQueryAppointments(), m_DragedApps.GetSize() > 0 ? &m_DragedApps : NULL};
@@ -208,7 +228,8 @@ void CQelPPlannerViewDay::OnDrawDurationBars(CDC* pDC) {
             const int i1 = std::min(i0 + n + 1, days);
             CBrush brush(pManager->GetAppointmentColor(this, pApp));
             for (int j = std::max(i0, 0); j < i1; j++) {
-                const CRect& day = m_ViewRects[j];
+                CRect day;
+                if (!columnOf(*pApp, j, day)) continue;
                 CRect bar(day.left - (j == 0 ? 1 : 0), day.top - 1, day.left + strip + 1,
                           day.top - 1 + GetRowsPerDay() * h);
                 bar.DeflateRect(1, 0);

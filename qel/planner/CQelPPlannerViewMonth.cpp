@@ -1,6 +1,7 @@
 // CQelPPlannerViewMonth: the weeks shown, the week rule, the grid of day
 // cells, scrolling by weeks and the keys.
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "CQelPAppointment.h"
@@ -240,14 +241,47 @@ void CQelPPlannerViewMonth::AdjustAppointments() {
         }
     }
     CQelPAppointment::SortAppointments(longApps, longApps.GetSize());
-    for (int d = 0; d < m_nDayCount; d++) PlaceDayAppointments(d, longApps, pDraged, pQuery);
-    CheckVisibleUpDownIcons(TRUE);
+    std::vector<DayAppointments> days;
+    GroupByDay(longApps, pDraged, pQuery, days);
+    for (int d = 0; d < m_nDayCount; d++) PlaceDayAppointments(d, days[d]);
+    CheckDayUpDownIcons(days);
     SetUpdateToolTips();
 }
 
-void CQelPPlannerViewMonth::PlaceDayAppointments(int d, const CQelPAppointmentArray& longApps,
-                                                 const CQelPAppointmentArray* pDraged,
-                                                 const CQelPAppointmentArray* pQuery) {
+void CQelPPlannerViewMonth::GroupByDay(const CQelPAppointmentArray& longApps, const CQelPAppointmentArray* pDraged,
+                                       const CQelPAppointmentArray* pQuery, std::vector<DayAppointments>& days) const {
+    days.assign(std::max(m_nDayCount, 0), DayAppointments());
+    const COleDateTime first = QelDateOnly(m_DateStart);
+    const int count = (int)days.size();
+    auto sort = [&](CQelPAppointment* pApp, std::vector<CQelPAppointment*> DayAppointments::*bucket) {
+        int from = 0;
+        int to = count - 1;
+        const COleDateTime startDay = QelDateOnly(pApp->GetStart());
+        const COleDateTime finishDay = QelDateOnly(pApp->GetFinish());
+        // An appointment lies in no day before its start's or after its
+        // finish's; one without valid dates is tested against every day.
+        if (first.GetStatus() == COleDateTime::valid && startDay.GetStatus() == COleDateTime::valid &&
+            finishDay.GetStatus() == COleDateTime::valid) {
+            from = std::max(from, QelDayCount(first, startDay));
+            to = std::min(to, QelDayCount(first, finishDay));
+        }
+        for (int d = from; d <= to; d++)
+            if (IsAppointmentInDate(*pApp, QelAddDays(first, d))) (days[d].*bucket).push_back(pApp);
+    };
+    for (INT_PTR i = 0; i < longApps.GetSize(); i++) sort(longApps[i], &DayAppointments::longs);
+    const CQelPAppointmentArray* lists[2] = {pDraged, pQuery};
+    std::vector<CQelPAppointment*> DayAppointments::*buckets[2] = {&DayAppointments::dragedShort,
+                                                                   &DayAppointments::queryShort};
+    for (int l = 0; l < 2; l++) {
+        if (lists[l] == NULL) continue;
+        for (INT_PTR i = 0; i < lists[l]->GetSize(); i++) {
+            CQelPAppointment* pApp = lists[l]->GetAt(i);
+            if (pApp != NULL && !pApp->IsLong()) sort(pApp, buckets[l]);
+        }
+    }
+}
+
+void CQelPPlannerViewMonth::PlaceDayAppointments(int d, const DayAppointments& apps) {
     const COleDateTime date = QelAddDays(QelDateOnly(m_DateStart), d);
     const COleDateTime previous = QelAddDays(date, -1);
     const int pitch = m_nRowHeight + kMonthViewLineGap;
@@ -278,17 +312,49 @@ void CQelPPlannerViewMonth::PlaceDayAppointments(int d, const CQelPAppointmentAr
         }
     };
 
-    for (INT_PTR i = 0; i < longApps.GetSize(); i++)
-        if (IsAppointmentInDate(*longApps[i], date)) place(longApps[i], TRUE);
-    const CQelPAppointmentArray* lists[2] = {pDraged, pQuery};
-    for (const CQelPAppointmentArray* pList : lists) {
-        if (pList == NULL) continue;
-        for (INT_PTR i = 0; i < pList->GetSize(); i++) {
-            CQelPAppointment* pApp = pList->GetAt(i);
-            if (pApp != NULL && !pApp->IsLong() && IsAppointmentInDate(*pApp, date)) place(pApp, FALSE);
+    for (CQelPAppointment* pApp : apps.longs) place(pApp, TRUE);
+    for (CQelPAppointment* pApp : apps.dragedShort) place(pApp, FALSE);
+    for (CQelPAppointment* pApp : apps.queryShort) place(pApp, FALSE);
+
+    // Which of them show whole in the cell.
+    const std::vector<CQelPAppointment*>* buckets[3] = {&apps.longs, &apps.dragedShort, &apps.queryShort};
+    for (const std::vector<CQelPAppointment*>* pBucket : buckets) {
+        for (CQelPAppointment* pApp : *pBucket) {
+            const CRect r = pApp->GetRectDraw(date);
+            CRect in;
+            in.IntersectRect(r, area);
+            pApp->SetVisibleDraw(in.Height() == r.Height() && in.bottom < area.bottom, date);
         }
     }
-    CheckVisibleAppointments(date, area, TRUE);
+}
+
+void CQelPPlannerViewMonth::CheckDayUpDownIcons(const std::vector<DayAppointments>& days) {
+    ClearVisibleUpDownIcons();
+    if (GetPlanner() == NULL) return;
+    const CSize iconSize = GetPlanner()->GetImageSize();
+    if (iconSize.cx == 0 && iconSize.cy == 0) return;
+    const BOOL bDraged = IsDragedIncluded();
+    const int count =
+        (int)std::min<INT_PTR>(std::min<INT_PTR>(GetViewDuration(), m_ViewRects.GetSize()), (INT_PTR)days.size());
+    const COleDateTime first = QelDateOnly(m_DateStart);
+    std::unordered_set<const CQelPAppointment*> copies;
+    for (INT_PTR i = 0; i < m_DragedApps.GetSize(); i++) copies.insert(m_DragedApps[i]);
+    for (int d = 0; d < count; d++) {
+        const COleDateTime date = QelAddDays(first, d);
+        const std::vector<CQelPAppointment*>* buckets[3] = {&days[d].longs, &days[d].dragedShort, &days[d].queryShort};
+        BOOL bHidden = FALSE;
+        for (const std::vector<CQelPAppointment*>* pBucket : buckets) {
+            for (size_t i = 0; i < pBucket->size() && !bHidden; i++) {
+                CQelPAppointment* pApp = (*pBucket)[i];
+                if (pApp->IsVisibleDraw(date)) continue;
+                // An original a dragged copy stands for is not missed.
+                const BOOL bCopy = copies.count(pApp) != 0;
+                if (!bCopy && bDraged && IsReplacedByDragedCopy(pApp)) continue;
+                bHidden = TRUE;
+            }
+        }
+        if (bHidden) AddUpDownRect(QelPlannerHiddenBelow, m_ViewRects[d]);
+    }
 }
 
 // ---- painting ------------------------------------------------------------------------

@@ -8,8 +8,12 @@
 // cells with their captions, the placement of appointments in lines (a long
 // appointment keeps its line along a row), hit testing, scrolling by weeks
 // (the position counts weeks moved), the keyboard, which edges the mouse may
-// drag, and the accessible name.
+// drag, and the accessible name. The layout sorts the appointments into the
+// days they fall on first, so its cost grows with the appointments and the
+// days they cover, not with their product.
 #pragma once
+#include <vector>
+
 #include "CQelPPlannerView.h"
 
 class CQelPPlannerViewMonth : public CQelPPlannerView {
@@ -102,9 +106,22 @@ private:
 
     // The caption type the week bar draws: the view's, or the look's clamped to 1..3.
     int GetWeekBarType() const;
-    // Places the appointments of the cell of day d in its lines.
-    void PlaceDayAppointments(int d, const CArray<CQelPAppointment*, CQelPAppointment*>& longApps,
-                              const CQelPAppointmentArray* pDraged, const CQelPAppointmentArray* pQuery);
+    // The appointments of one shown day, each list in its own order: the
+    // long ones sorted, then the short dragged copies and the short queried
+    // ones.
+    struct DayAppointments {
+        std::vector<CQelPAppointment*> longs, dragedShort, queryShort;
+    };
+    // Sorts the appointments into the days they fall on (each looked at over
+    // its own days only, not against every shown day).
+    void GroupByDay(const CQelPAppointmentArray& longApps, const CQelPAppointmentArray* pDraged,
+                    const CQelPAppointmentArray* pQuery, std::vector<DayAppointments>& days) const;
+    // Places the appointments of the cell of day d in its lines and marks
+    // which of them show whole.
+    void PlaceDayAppointments(int d, const DayAppointments& apps);
+    // The up and down icons of the cells holding appointments not shown
+    // (the dragged ones' originals left out).
+    void CheckDayUpDownIcons(const std::vector<DayAppointments>& days);
 
     int m_nHeaderHeight;               // the day-of-week header above the grid
     int m_nWeekBarWidth;               // the week bar at the left, 0 without it

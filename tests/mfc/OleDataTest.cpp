@@ -247,3 +247,96 @@ TEST(OleData, ADragBeginsOnlyOutsideItsStartRectangleOrAfterTheDelay) {
     EXPECT_GE(GetTickCount() - start, 150u);
     EXPECT_NE(window.Hwnd(), GetCapture());
 }
+
+namespace {
+// A view that records the drop calls its window's target hands it.
+class DropView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+    DROPEFFECT OnDragEnter(COleDataObject* pData, DWORD, CPoint point) override {
+        calls.push_back("enter");
+        last = point;
+        return pData->IsDataAvailable(TestFormat()) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    }
+    DROPEFFECT OnDragOver(COleDataObject*, DWORD dwKeyState, CPoint point) override {
+        calls.push_back("over");
+        last = point;
+        return (dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+    }
+    void OnDragLeave() override { calls.push_back("leave"); }
+    BOOL OnDrop(COleDataObject* pData, DROPEFFECT effect, CPoint) override {
+        calls.push_back(effect == DROPEFFECT_MOVE ? "drop move" : "drop");
+        HGLOBAL h = pData->GetGlobalData(TestFormat());
+        if (h != NULL) {
+            text = TextOf(h);
+            ::GlobalFree(h);
+        }
+        return TRUE;
+    }
+    std::vector<std::string> calls;
+    CPoint last;
+    std::string text;
+};
+
+// A view of the class library's base, overriding nothing of the drop.
+class PlainDropView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+};
+}  // namespace
+
+TEST(OleData, ThePlainTargetHandsAViewsWindowItsCallsInClientPoints) {
+    OleScope ole;
+    PopupHost host(30, 40);
+    DropView* pView = new DropView;  // a view deletes itself with its window
+    DropView& view = *pView;
+    ASSERT_TRUE(view.Create(NULL, L"drop", WS_CHILD | WS_VISIBLE, CRect(5, 6, 205, 106), &host, 1, NULL));
+    COleDropTarget target;
+    ASSERT_TRUE(target.Register(&view));
+    COleDataSource source;
+    source.CacheGlobalData(TestFormat(), GlobalText("into the view"));
+    CPoint origin(0, 0);
+    view.ClientToScreen(&origin);
+    POINTL pt = {origin.x + 12, origin.y + 3};
+    IDropTarget* pTarget = target.GetDropTarget();
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, pTarget->DragEnter(source.GetDataObject(FALSE), MK_LBUTTON, pt, &effect));
+    EXPECT_EQ((DWORD)DROPEFFECT_COPY, effect);
+    EXPECT_EQ(CPoint(12, 3), view.last);
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    pTarget->DragOver(MK_LBUTTON, pt, &effect);
+    EXPECT_EQ((DWORD)DROPEFFECT_MOVE, effect);
+    pTarget->DragLeave();
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, pTarget->DragEnter(source.GetDataObject(FALSE), MK_LBUTTON, pt, &effect));
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, pTarget->Drop(source.GetDataObject(FALSE), MK_LBUTTON, pt, &effect));
+    EXPECT_EQ((DWORD)DROPEFFECT_MOVE, effect);
+    EXPECT_EQ("into the view", view.text);
+    EXPECT_EQ(std::vector<std::string>({"enter", "over", "leave", "enter", "over", "drop move"}), view.calls);
+    target.Revoke();
+    pView->DestroyWindow();
+}
+
+TEST(OleData, AViewThatTakesNoDropsRefusesThem) {
+    OleScope ole;
+    PopupHost host(30, 40);
+    PlainDropView* pView = new PlainDropView;  // a view deletes itself with its window
+    ASSERT_TRUE(pView->Create(NULL, L"plain", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &host, 1, NULL));
+    COleDropTarget target;
+    ASSERT_TRUE(target.Register(pView));
+    COleDataSource source;
+    source.CacheGlobalData(TestFormat(), GlobalText("refused"));
+    CPoint origin(0, 0);
+    pView->ClientToScreen(&origin);
+    POINTL pt = {origin.x + 4, origin.y + 4};
+    IDropTarget* pTarget = target.GetDropTarget();
+    DWORD effect = DROPEFFECT_COPY;
+    ASSERT_EQ(S_OK, pTarget->DragEnter(source.GetDataObject(FALSE), MK_LBUTTON, pt, &effect));
+    EXPECT_EQ((DWORD)DROPEFFECT_NONE, effect);
+    effect = DROPEFFECT_COPY;
+    ASSERT_EQ(S_OK, pTarget->Drop(source.GetDataObject(FALSE), MK_LBUTTON, pt, &effect));
+    EXPECT_EQ((DWORD)DROPEFFECT_NONE, effect);
+    target.Revoke();
+    pView->DestroyWindow();
+}

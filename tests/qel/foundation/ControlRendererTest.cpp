@@ -326,4 +326,30 @@ TEST(DrawManagerShadow, SharedRenderersDrawEachShadowAsAFreshOneWould) {
     }
 }
 
+// The shadows draw in one scratch bitmap kept between them: one drawn after a
+// much larger one (the scratch then exceeds its box), or over a canvas of
+// other colours, still comes out as a renderer drawing in a bitmap of its
+// own box draws it.
+TEST(DrawManagerShadow, AShadowAfterALargerOneComesOutAsInABitmapOfItsOwn) {
+    {
+        DibCanvas large(400, 300);
+        ASSERT_TRUE(CQelPDrawManager(large.cdc())
+                        .DrawShadow(CRect(20, 20, 380, 280), 6, 100, 50, NULL, NULL, RGB(192, 192, 192)));
+        DibCanvas fresh(400, 300);
+        DrawFreshShadow(fresh, CRect(20, 20, 380, 280), 6, RGB(192, 192, 192));
+        EXPECT_TRUE(large.SameColors(fresh));
+    }
+    const COLORREF grounds[] = {RGB(255, 255, 255), RGB(40, 90, 200)};
+    for (COLORREF ground : grounds) {
+        DibCanvas drawn(64, 64), fresh(64, 64);
+        drawn.Fill(ground);
+        fresh.Fill(ground);
+        ASSERT_TRUE(
+            CQelPDrawManager(drawn.cdc()).DrawShadow(CRect(7, 9, 31, 22), 5, 100, 50, NULL, NULL, RGB(192, 192, 192)));
+        DrawFreshShadow(fresh, CRect(7, 9, 31, 22), 5, RGB(192, 192, 192));
+        EXPECT_TRUE(drawn.SameColors(fresh)) << std::hex << ground;
+        EXPECT_GT(drawn.CountOther(ground), 0);
+    }
+}
+
 }  // namespace

@@ -156,7 +156,7 @@ struct PrintDialogScope {
 class StepPrint : public CQelPPlannerPrint {
     DECLARE_DYNCREATE(StepPrint)
 public:
-    void PreparePrinting(CPrintInfo*) override { Steps().push_back("prepare"); }
+    void OnPreparePrinting(CPrintInfo*) override { Steps().push_back("prepare"); }
     void OnBeginPrinting(CDC*, CPrintInfo*, CQelPPlannerManagerCtrl*) override { Steps().push_back("begin"); }
     void OnPrint(CDC*, CPrintInfo*) override { Steps().push_back("print"); }
     static std::vector<std::string>& Steps() {

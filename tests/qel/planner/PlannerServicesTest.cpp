@@ -39,7 +39,7 @@ VARIANT ItemChild(long id) {
 class RecordingPrint : public CQelPPlannerPrint {
     DECLARE_DYNCREATE(RecordingPrint)
 public:
-    void PreparePrinting(CPrintInfo*) override { Steps().push_back("prepare"); }
+    void OnPreparePrinting(CPrintInfo*) override { Steps().push_back("prepare"); }
     void OnBeginPrinting(CDC*, CPrintInfo*, CQelPPlannerManagerCtrl* pPlanner) override {
         Steps().push_back(pPlanner != NULL ? "begin" : "begin without planner");
     }
