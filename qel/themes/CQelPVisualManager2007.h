@@ -22,30 +22,42 @@
 // "SLIDER" and "CALCULATOR") into the members below, and it keeps the bitmap
 // caches of the ribbon's wide images, emptied with every style reset. It
 // draws the non-client area of frames, MDI children, dialogs and property
-// sheets from the style (a frame whose ribbon bar replaces the caption
-// excepted), the XP and 2003 looks' check-mark boxes, item-strip split
+// sheets from the style (behind a ribbon bar that replaces the caption, the
+// caption band), the XP and 2003 looks' check-mark boxes, item-strip split
 // items, highlighted areas and planner colours; of the ribbon its buttons
 // (plain, split, group and collapsed-panel buttons, edits, recent-file
 // entries, menu check frames, drop-down arrows), the active category's
 // background, category tabs and their separators, the tab row's scroll
-// buttons, panels with their captions and launch buttons, its zoom slider,
-// progress bar and key tips; of bars and menus the themed check box and
-// radio button, toolbar, menu-bar and menu button frames, popup menu
-// borders (a ribbon popup's as any other menu's), grippers, menu check
-// marks, highlighted items, labels and text colours; push and pin buttons,
-// the MDI client area and the smart-docking style; the grid's header cells,
-// select-all area, group-by box items, caption rows and selection; the
-// planner's draw flags, time and week bars and derived colours; the
-// desktop-alert window's body and the calculator; and it answers the colour
-// sets of calendars, visual objects, gauges and the tiles surface. Every
-// other element still draws as the 2003 look draws it: the Office 2007
-// drawing of the ribbon's caption, application button and menu, popups,
-// galleries and quick access toolbar, context captions and status bar
-// panes, of the rest of bars and menus (floating toolbars, menu bars and
-// status bars), of tabs, docking captions, mini frames, caption bars, the
-// outlook bar and the tasks pane, of the other dialog controls, of the
-// grid's other rows, of planner captions, headers and appointments, and
-// drawing on glass complete the look from these members and caches.
+// buttons, panels with their captions and launch buttons, the caption a
+// ribbon bar draws for its frame (background, quick access toolbar band,
+// title) and its caption buttons, the application menu's panel, border,
+// separator and buttons, popup bars, gallery side buttons and borders, menu
+// check and radio marks, status bar panes, its zoom slider, progress bar
+// and key tips; of bars and menus the bar backgrounds (menu bar, popup
+// menus, status bars, the outlook bar's toolbar, toolboxes) and separators,
+// the themed check box and radio button, toolbar, menu-bar and menu button
+// frames, popup menu borders (a ribbon popup's as any other menu's),
+// grippers, menu check marks, highlighted items, labels, the menu bar's
+// system buttons, tear-off captions, resize bars, scroll buttons, the image
+// column of rarely used items, the show-all item and the text colours;
+// docking, caption-bar and mini frame captions, the outlook bar's scroll
+// buttons, splitter and caption, the tasks pane's scroll buttons; push and
+// pin buttons, the MDI client area and the smart-docking style; the grid's
+// header strips and cells, select-all area, group-by box and its items,
+// caption rows and selection; the planner's draw flags, time and week bars
+// and derived colours; the desktop-alert window's body and caption text and
+// the calculator; and it answers the colour sets of calendars, visual
+// objects, gauges and the tiles surface. Every other element still draws as
+// the 2003 look draws it: the Office 2007 drawing of the ribbon's
+// application button (the ribbon has no operation of its own for it yet),
+// the ribbon popups' border widths, galleries' items and the quick access
+// toolbar below the ribbon, context captions, the caption's icon (the ribbon
+// bar keeps no caption-icon or scenic-caption flag yet), the status bar's
+// extended area, menu-button interiors and split lines, the tab rows other
+// than the tab strip and flat and 3-D tabs, the tasks pane's groups and
+// tasks, the other dialog controls, the grid's other rows, planner
+// captions, headers and appointments, and drawing on glass complete the look
+// from these members and caches.
 #pragma once
 
 #include <afxtempl.h>
@@ -194,7 +206,7 @@ public:
     virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
 
     // The ribbon's status bar elements and key tips
-    // (CQelPVisualManager2007RibbonStatus.cpp): zoom buttons, slider channel
+    // (CQelPVisualManager2007RibbonStatus.cpp): panes, zoom buttons, slider channel
     // and thumb, progress bar with its track, fill and leading edge.
     // bMinus: the zoom-out button (the slider passes TRUE for it).
     virtual void OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bMinus,
@@ -203,8 +215,99 @@ public:
     virtual void OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) override;
     virtual void OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
                                          CRect rectChunk, BOOL bInfiniteMode) override;
+    // A status bar pane: "STATUS"/"PANE_BUTTON" behind a hot (highlighted or
+    // focused) or checked pane, less a pixel on every side; the pane's text
+    // colour: the status bar's disabled one, the toolbar's highlighted one
+    // when hot, else the status bar's. A pane of the bar's extended area
+    // takes "TextExtendedDisabled" once the ribbon status bar tells its
+    // extended elements (it keeps no such list yet).
+    virtual COLORREF OnFillRibbonStatusBarPane(CDC* pDC, CQelPRibbonStatusBar* pBar,
+                                               CQelPBaseRibbonElement* pPane) override;
+    // "BARS"/"STATUSBAR"/"TextNormal".
+    virtual COLORREF GetRibbonStatusBarTextColor(CQelPRibbonStatusBar* pBar) override;
+    // A status pane's image: 1 when pressed and hot, or checked and not hot;
+    // else 0.
+    static int GetRibbonStatusPaneImage(BOOL bPressed, BOOL bHot, BOOL bChecked);
     // The key tip's background image and its upper-cased text.
     virtual void OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip) override;
+
+    // Captions of docking panes, caption bars and mini frames, the outlook
+    // bar's scroll buttons, splitter and caption, the tasks pane's scroll
+    // buttons (CQelPVisualManager2007Captions.cpp).
+    virtual COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                             CRect rectButtons) override;
+    virtual COLORREF GetCaptionBarTextColor(CQelPCaptionBar* pBar) override;
+    virtual void OnDrawCaptionBarBackground(CDC* pDC, CQelPCaptionBar* pBar, CRect rect) override;
+    // The XP fill; a message bar's button that is not highlighted answers
+    // the menu bar's text colour for a system button, else the menu's.
+    virtual COLORREF OnFillCaptionBarButton(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                            BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                            BOOL bIsSysButton) override;
+    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                               COLORREF& clrText) override;
+    virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    virtual void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) override;
+    // The 2003 caption, in the style's caption text colour.
+    virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    virtual void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,
+                                             BOOL bHighlighted) override;
+
+    // Bar backgrounds and separators (CQelPVisualManager2007BarFills.cpp):
+    // the menu bar's split gradient, popup menus with their image column,
+    // status bars, the outlook bar's toolbar, toolboxes, the calculator and
+    // colour bars of dialogs; the separators of toolbars, popup menus, the
+    // ribbon and the ribbon's status bar.
+    virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea) override;
+    virtual void OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+
+    // Popup menus' smaller parts (CQelPVisualManager2007Menus.cpp): the
+    // system buttons of a maximised MDI child in the menu bar (their glyphs
+    // over the ribbon's small button), the tear-off caption, the resize bar,
+    // the scroll buttons, the image column of rarely used items and the
+    // show-all item with its height.
+    virtual void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
+                                        BOOL bHighlighted) override;
+    virtual void OnDrawTearOffCaption(CDC* pDC, CRect rect, BOOL bIsActive) override;
+    virtual void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
+    virtual void OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL bIsScrollDown, BOOL bIsHighlighted, BOOL bIsPressed,
+                                        BOOL bIsDisabled) override;
+    virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) override;
+    virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault) override;
+    virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
+    // A menu system button's background image: none (-1) when disabled or
+    // not highlighted, else 1 when its style says pressed, else 0.
+    static int GetMenuSystemButtonBackImage(UINT nStyle, BOOL bHighlighted);
+
+    // The ribbon's caption and menus (CQelPVisualManager2007RibbonCaption.cpp):
+    // the caption a ribbon bar draws in place of the frame's (background,
+    // quick access toolbar band or, in the scenic look, its two separators,
+    // and the title), the ribbon's caption buttons, the application menu's
+    // panel, border (2010-type styles), separator and buttons, the popup
+    // bars' fill, the gallery's side buttons and border, and the check and
+    // radio marks of ribbon menus.
+    virtual void OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText) override;
+    // "TextCenter" of the style.
+    virtual BOOL IsRibbonCaptionTextCentered(CQelPRibbonBar* pBar) override;
+    // 0 for a style of type 10, else 13; always acts.
+    virtual int GetRibbonQuickAccessToolbarOffset() override;
+    virtual void OnDrawRibbonCaptionButton(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
+    virtual void OnDrawRibbonMainPanelBorder(CDC* pDC, CWnd* pPanel, CRect rect) override;
+    virtual void OnFillRibbonMainPanel(CDC* pDC, CWnd* pPanel, CRect rect) override;
+    virtual void OnDrawRibbonMainPanelSeparator(CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect) override;
+    virtual COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual void OnFillRibbonPanelMenuBar(CDC* pDC, CWnd* pBar, CRect rect) override;
+    virtual void OnDrawRibbonPaletteIcon(CDC* pDC, CQelPBaseRibbonElement* pIcon) override;
+    virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect) override;
+    virtual void OnDrawRibbonCheckMark(CDC* pDC, CRect rect, BOOL bDisabled) override;
+    virtual void OnDrawRibbonRadioMark(CDC* pDC, CRect rect, BOOL bDisabled) override;
+    // The right side margin of the caption's quick access toolbar band
+    // ("CAPTION"/"QA"), 0 without its image.
+    int GetRibbonQuickAccessToolbarRightMargin();
+    // A gallery side button's image: 3 disabled; pressed: 2 when
+    // highlighted, else 0; otherwise 1 when highlighted or focused, else 0.
+    static int GetRibbonPaletteSideButtonImage(BOOL bHighlighted, BOOL bFocused, BOOL bPressed, BOOL bDisabled);
 
     // The ribbon's body (CQelPVisualManager2007RibbonBody.cpp): the active
     // category's background (a context category's from its colour set), the
@@ -230,7 +333,7 @@ public:
     static BYTE GetRibbonTabSeparatorAlpha(int nOpacity);
 
     // Grid, planner, desktop-alert window and calculator
-    // (CQelPVisualManager2007GridPlanner.cpp): header cells (separators full
+    // (CQelPVisualManager2007GridPlanner.cpp): header strips and cells (separators full
     // height under the grid's QelGridHeaderFullSeparators), the select-all
     // area, group-by box items, the group back colour, caption rows (the
     // style's brush whatever the display), the selection gradient, the
@@ -238,6 +341,13 @@ public:
     // colours, the alert window's body, calculator keys, display and key
     // text colours.
     virtual BOOL OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    // The header strips and the group-by box in the theme's face colour (the
+    // row header's a pixel lower), the box's title area left as it is; both
+    // answer the theme's text colour.
+    virtual void OnFillGridHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual void OnFillGridRowHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual COLORREF OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) override;
+    virtual COLORREF OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) override;
     virtual BOOL OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
     virtual BOOL OnDrawGridGroupByBoxItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
     virtual COLORREF GetGridGroupBackColor(CQelPGridCtrl* pGrid) override;
@@ -249,6 +359,8 @@ public:
     virtual COLORREF GetPlannerSelectionColor(CQelPPlannerView* pView) override;
     virtual COLORREF GetPlannerSeparatorColor(CQelPPlannerView* pView) override;
     virtual void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    // The outlook bar's caption text colour ("OUTLOOK"/"CAPTION").
+    virtual COLORREF GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive) override;
     virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
     virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
     virtual COLORREF GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) override;

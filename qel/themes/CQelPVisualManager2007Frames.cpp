@@ -8,8 +8,9 @@
 // The caption is composed off-screen and copied once, so that it does not
 // flicker.
 //
-// A frame whose ribbon bar replaces the caption is left to the inherited
-// painting here: its caption band belongs with the ribbon's own caption.
+// A frame whose ribbon bar replaces the caption gets the caption band (the
+// caption border image, or its gradient) over its top border and the
+// ribbon's caption height; the ribbon draws its caption over it.
 #include <algorithm>
 
 #include "CQelPDialog.h"
@@ -205,9 +206,8 @@ BOOL CQelPVisualManager2007::OnNcPaint(CWnd* pFrame, const CObList& lstCaptionBu
     if (hWnd == NULL) return FALSE;
 
     CQelPRibbonBar* pRibbonBar = GetFrameRibbonBar(pFrame);
-    if (pRibbonBar != NULL && pRibbonBar->GetSafeHwnd() != NULL && pRibbonBar->IsWindowVisible() &&
-        pRibbonBar->IsReplaceFrameCaption())
-        return CQelPVisualManager2003::OnNcPaint(pFrame, lstCaptionButtons, rectRedraw);
+    const BOOL bRibbonCaption = pRibbonBar != NULL && pRibbonBar->GetSafeHwnd() != NULL &&
+                                pRibbonBar->IsWindowVisible() && pRibbonBar->IsReplaceFrameCaption();
 
     HDC hdcWindow = ::GetWindowDC(hWnd);
     if (hdcWindow == NULL) return CQelPVisualManager2003::OnNcPaint(pFrame, lstCaptionButtons, rectRedraw);
@@ -236,7 +236,29 @@ BOOL CQelPVisualManager2007::OnNcPaint(CWnd* pFrame, const CObList& lstCaptionBu
     const BOOL bMDIChild = pFrame->IsKindOf(RUNTIME_CLASS(CMDIChildWnd));
     const CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(pFrame);
 
-    // The caption.
+    // The caption: behind a ribbon bar that replaces it, the caption band
+    // over the border and the ribbon's caption height (the ribbon draws the
+    // rest); a maximized frame then paints nothing more.
+    if (bRibbonCaption) {
+        if (!bMaximized) {
+            const CRect rectBand(rectFrame.left, rectFrame.top, rectFrame.right,
+                                 rectFrame.top + sizeBorder.cy + pRibbonBar->GetCaptionHeight());
+            if (GetStyleType() > 19) {
+                m_ctrlMainBorderCaption.Draw(&dc, rectBand, nImage);
+            } else {
+                FillCaptionGradient(&dc, rectBand, m_ctrlMainBorderCaption, bActive);
+                m_ctrlMainBorderCaption.DrawFrame(&dc, rectBand, nImage);
+            }
+            dc.ExcludeClipRect(rectBand);
+            DrawNcBorder(&dc, pFrame, rectFrame, nImage, bDialog, bMDIChild);
+            if (!bDialog) DrawNcStatusBarStrip(&dc, pFrame, rectWindow, rectFrame, sizeBorder, nImage);
+        }
+        dc.SelectClipRgn(NULL);
+        dc.Detach();
+        ::ReleaseDC(hWnd, hdcWindow);
+        return TRUE;
+    }
+
     const BOOL bToolWindow = (dwExStyle & WS_EX_TOOLWINDOW) != 0;
     CRect rectCaption(rectFrame.left, rectFrame.top, rectFrame.right,
                       rectFrame.top + sizeBorder.cy + ::GetSystemMetrics(bToolWindow ? SM_CYSMCAPTION : SM_CYCAPTION));

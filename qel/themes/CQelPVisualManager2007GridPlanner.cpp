@@ -46,6 +46,34 @@ BOOL CQelPVisualManager2007::OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CD
     return FALSE;
 }
 
+void CQelPVisualManager2007::OnFillGridHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnFillGridHeaderBackground(pGrid, pDC, rect);
+        return;
+    }
+    pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+}
+
+void CQelPVisualManager2007::OnFillGridRowHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnFillGridRowHeaderBackground(pGrid, pDC, rect);
+        return;
+    }
+    rect.top++;
+    pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+}
+
+COLORREF CQelPVisualManager2007::OnFillGridGroupByBoxBackground(CDC* pDC, CRect rect) {
+    if (!IsBitmapLookActive() || pDC == NULL) return CQelPVisualManager2003::OnFillGridGroupByBoxBackground(pDC, rect);
+    pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+    return g_QelGlobalData.clrThemeText;
+}
+
+COLORREF CQelPVisualManager2007::OnFillGridGroupByBoxTitleBackground(CDC* pDC, CRect rect) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::OnFillGridGroupByBoxTitleBackground(pDC, rect);
+    return g_QelGlobalData.clrThemeText;
+}
+
 BOOL CQelPVisualManager2007::OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect,
                                                                BOOL bPressed) {
     if (!IsBitmapLookActive() || pDC == NULL)
@@ -139,6 +167,11 @@ BOOL IsPlainDialogCalculator(CObject* pButton) {
 }
 
 }  // namespace
+
+COLORREF CQelPVisualManager2007::GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive) {
+    const COLORREF clr = CQelPVisualManager2003::GetPopupWindowCaptionTextColor(pPopupWnd, bActive);
+    return IsBitmapLookActive() ? m_clrOutlookCaptionText : clr;
+}
 
 int CQelPVisualManager2007::GetCalculatorKeyImage(BOOL bOwnImage, int nState, UINT nCommand) {
     const int s = nState == 1 ? 2 : nState == 2 ? 1 : 0;

@@ -154,3 +154,27 @@ void CQelPVisualManager2007::OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement
     pDC->SetBkMode(nOldMode);
     pDC->SetTextColor(clrOld);
 }
+
+int CQelPVisualManager2007::GetRibbonStatusPaneImage(BOOL bPressed, BOOL bHot, BOOL bChecked) {
+    return ((bPressed && bHot) || (bChecked && !bHot)) ? 1 : 0;
+}
+
+COLORREF CQelPVisualManager2007::OnFillRibbonStatusBarPane(CDC* pDC, CQelPRibbonStatusBar* pBar,
+                                                           CQelPBaseRibbonElement* pPane) {
+    if (!IsBitmapLookActive() || pPane == NULL)
+        return CQelPVisualManager2003::OnFillRibbonStatusBarPane(pDC, pBar, pPane);
+    const BOOL bHot = pPane->IsHighlighted() || pPane->IsFocused();
+    const BOOL bChecked = pPane->IsChecked();
+    if (pDC != NULL && (bHot || bChecked)) {
+        CRect rect = pPane->GetRect();
+        rect.DeflateRect(1, 1);
+        m_ctrlRibbonBtnStatusPane.Draw(pDC, rect, GetRibbonStatusPaneImage(pPane->IsPressed(), bHot, bChecked));
+    }
+    if (pPane->IsDisabled()) return m_clrStatusBarTextDisabled;
+    return bHot ? m_clrToolBarBtnTextHighlighted : m_clrStatusBarText;
+}
+
+COLORREF CQelPVisualManager2007::GetRibbonStatusBarTextColor(CQelPRibbonStatusBar* pBar) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetRibbonStatusBarTextColor(pBar);
+    return m_clrStatusBarText;
+}

@@ -25,6 +25,8 @@
 #include "QelPChartThemeColors.h"
 #include "QelVisualManagerSlots.h"
 
+class CQelPRibbonStatusBar;
+
 class CQelPVisualManager : public CQelPWinXPThemeManager {
     DECLARE_DYNCREATE(CQelPVisualManager)
 
@@ -77,6 +79,12 @@ public:
     virtual BOOL IsRibbonTextUpperCase(CQelPBaseRibbonElement* /*pElement*/) { return FALSE; }
     // The font of backstage items, or NULL for the host's; NULL in the base.
     virtual CFont* GetBackstageItemFont(CQelPBaseRibbonElement* /*pElement*/) { return NULL; }
+    // ---- The ribbon status bar's panes (after the slots) ----
+    // Background of a status bar pane; its text colour, QelNoColor: keep the
+    // DC's. The base draws nothing.
+    virtual COLORREF OnFillRibbonStatusBarPane(CDC* pDC, CQelPRibbonStatusBar* pBar, CQelPBaseRibbonElement* pPane);
+    // Text colour of the ribbon status bar's texts: the theme text colour.
+    virtual COLORREF GetRibbonStatusBarTextColor(CQelPRibbonStatusBar* pBar);
 
 protected:
     // The strip of the six ribbon zoom buttons (minus and plus, each normal,

@@ -169,7 +169,7 @@ void CQelPVisualManager::RibbonSlot368(CDC* /*pDC*/, CQelPBaseRibbonElement* /*p
                                        int /*nValue4*/, int /*nValue5*/, int /*nValue6*/, int /*nValue7*/,
                                        int /*nValue8*/) {}
 
-COLORREF CQelPVisualManager::RibbonSlot375(CDC* pDC, CQelPRibbonButton* pButton) {
+COLORREF CQelPVisualManager::OnFillRibbonMainPanelButton(CDC* pDC, CQelPRibbonButton* pButton) {
     return OnFillRibbonButton(pDC, pButton);
 }
 
@@ -347,4 +347,15 @@ void CQelPVisualManager::OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pE
     pDC->SetBkMode(nOldMode);
     pDC->SetTextColor(clrOld);
     pDC->Draw3dRect(rect, clrBorder, clrBorder);
+}
+
+// ---- The ribbon status bar's panes ----
+
+COLORREF CQelPVisualManager::OnFillRibbonStatusBarPane(CDC* /*pDC*/, CQelPRibbonStatusBar* /*pBar*/,
+                                                       CQelPBaseRibbonElement* /*pPane*/) {
+    return QelNoColor;
+}
+
+COLORREF CQelPVisualManager::GetRibbonStatusBarTextColor(CQelPRibbonStatusBar* /*pBar*/) {
+    return g_QelGlobalData.clrThemeText;
 }

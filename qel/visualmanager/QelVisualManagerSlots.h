@@ -94,6 +94,9 @@ struct QelPWinUITilesColors;
 // the DC, buttons group and rectangle), RibbonSlot413, RibbonSlot430 and
 // RibbonSlot442.
 
+// Row 375 carries the name the looks fill the application menu's buttons by;
+// it was RibbonSlot375.
+
 // The base answer of an operation without a result.
 #define QELP_VM_NOTHING (void)0
 
@@ -505,7 +508,7 @@ struct QelPWinUITilesColors;
     X(372, void, OnDrawRibbonButtonBorder, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QELP_VM_NOTHING) \
     X(373, void, OnDrawRibbonRecentFileButtonBorder, (CDC* pDC, CQelPBaseRibbonElement* pButton), BUILT, QELP_VM_NOTHING) \
     X(374, void, OnDrawRibbonMenuCheckFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect), BUILT, QELP_VM_NOTHING) \
-    X(375, COLORREF, RibbonSlot375, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QelNoColor) \
+    X(375, COLORREF, OnFillRibbonMainPanelButton, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QelNoColor) \
     X(376, void, RibbonSlot376, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QELP_VM_NOTHING) \
     X(377, void, OnDrawRibbonCaption, (CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText), STUB, QELP_VM_NOTHING) \
     X(378, BOOL, IsRibbonCaptionTextCentered, (CQelPRibbonBar* pBar), BUILT, TRUE) \

@@ -958,6 +958,34 @@ FIXTURE_IMAGES = [
     ("CX_RB_BTN_PUSH", 4, 14, 2),       # 56: seven 4 x 2 frames
     ("CX_MENU_ITEM_PIN", 4, 4, 4),      # 57: one 4 x 4 image
     ("CX_TAB_FLAT", 8, 12),             # 58: six 8 x 2 frames, a colour a row
+    # The ribbon's caption and menus (prefix RM_).
+    ("RM_RB_BTN_PNL_MAIN", 4, 4, 2),    # 59: two 4 x 2 frames
+    ("RM_RB_PNL_MAIN_BRD", 4, 2, 2),    # 60: one 4 x 2 frame, a right side of 3
+    ("RM_RB_BTN_PALETTE_T", 4, 8, 2),   # 61: four 4 x 2 frames
+    ("RM_RB_BTN_PALETTE_M", 4, 8, 2),   # 62
+    ("RM_RB_BTN_PALETTE_B", 4, 8, 2),   # 63
+    ("RM_RB_BRD_QAT", 4, 2, 2),         # 64: one 4 x 2 frame
+    ("RM_MENU_ITEM_MARKER_C", 4, 4, 4), # 65: one 4 x 4 image
+    ("RM_MENU_ITEM_MARKER_R", 4, 4, 4), # 66
+    ("RM_RB_CAPTION_QA", 4, 4, 2),      # 67: two 4 x 2 frames, a right side of 3
+    ("RM_MAINBRD_CAPTION", 4, 4, 2),    # 68: two 4 x 2 frames
+    # The popup menus' smaller parts (prefix MP_).
+    ("MP_MENU_BTN_SCROLL_T", 4, 4, 2),  # 69: two 4 x 2 frames
+    ("MP_MENU_BTN_SCROLL_B", 4, 4, 2),  # 70
+    ("MP_MENU_ITEM_SHOWALL", 4, 4, 2),  # 71
+    ("MP_TEAR", 4, 4, 4),               # 72: one 4 x 4 image
+    ("MP_MENU_BTN", 4, 2, 2),           # 73: one 4 x 2 frame
+    ("MP_POPMENU_RSB", 4, 2, 2),        # 74
+    ("MP_POPMENU_RSB_ICON_HV", 2, 2, 2),   # 75: one 2 x 2 image
+    ("MP_POPMENU_RSB_ICON_HVT", 2, 2, 2),  # 76
+    ("MP_POPMENU_RSB_ICON_V", 2, 2, 2),    # 77
+    ("MP_RB_BTN_NORMAL_S", 4, 4, 2),    # 78: two 4 x 2 frames
+    ("MP_SYS_BTN_CLOSE", 4, 8),         # 79: four 4 x 2 glyph rows
+    # Bar backgrounds (prefix BF_).
+    ("BF_SB_BACK", 4, 4, 2),            # 80: two 4 x 2 frames
+    # Captions, the outlook bar and the tasks pane (prefix CP_).
+    ("CP_OUTLOOK_BTN_PAGE", 4, 8, 2),   # 81: four 4 x 2 frames
+    ("CP_TASKPANE_SCROLL_BTN", 4, 4, 2),  # 82: two 4 x 2 frames
 ]
 
 
@@ -1067,7 +1095,10 @@ FIXTURES = {
     # The ribbon: buttons, groups and split buttons, category and context
     # tabs with their separator, key tips, the status bar's pane, slider and
     # progress bar; frames one band each (FIXTURE_IMAGES 23 on).
-    "RIBBON": [fixture_version([("ID_PREFIX", "RX_"), ("TYPE", "2")]), ("RIBBON", [
+    "RIBBON": [fixture_version([("ID_PREFIX", "RX_"), ("TYPE", "2")]),
+               ("BARS", [("TOOLBAR", [("TextHighlighted", colour((15, 0, 0)))]),
+                         ("STATUSBAR", [("TextNormal", colour((16, 0, 0))), ("TextDisabled", colour((17, 0, 0)))])]),
+               ("RIBBON", [
         ("CATEGORY", [
             ("TAB", [("BUTTON", fixture_renderer(4, 2)), ("TextNormal", colour((1, 0, 0))),
                      ("TextHighlighted", colour((2, 0, 0))), ("TextActive", colour((3, 0, 0)))]),
@@ -1109,6 +1140,71 @@ FIXTURES = {
               ("BARS", [("POPUPBAR", [("BORDER", fixture_renderer(4, 4, 1))])]),
               ("RIBBON", [("PANEL", [("BUTTONS", [("BUTTON_CHECK", fixture_renderer(4, 2)),
                                                   ("BUTTON_RADIO", fixture_renderer(4, 2))])])])],
+    # The ribbon's caption and menus: the application menu's button, border,
+    # colours and separators, the gallery's side buttons, the popup bars'
+    # border, the menu marks, the caption's band and border
+    # (FIXTURE_IMAGES 59 on); a 2010-type style.
+    "RIBBONMENU": [fixture_version([("ID_PREFIX", "RM_"), ("TYPE", "2")]),
+                   ("MAINWND", [("CAPTION", [("BORDER", fixture_renderer(4, 2)),
+                                             ("ActiveTitleText", colour((61, 0, 0))),
+                                             ("InactiveTitleText", colour((62, 0, 0)))])]),
+                   ("MENU", [("Light", colour((70, 0, 0))), ("Separator1", colour((71, 0, 0))),
+                             ("Separator2", colour((72, 0, 0))), ("TextNormal", colour((73, 0, 0))),
+                             ("TextHighlighted", colour((74, 0, 0))), ("TextDisabled", colour((75, 0, 0))),
+                             ("ItemCheck", [("SIZE", "4, 4")]), ("ItemRadio", [("SIZE", "4, 4")])]),
+                   # The root's own EDIT, so that the ribbon's stays the ribbon's.
+                   ("EDIT", [("BorderNormal", colour((79, 0, 0)))]),
+                   ("RIBBON", [
+                       ("PANEL", [("BUTTONS", [("BUTTON_PNL_T", fixture_renderer(4, 2)),
+                                               ("BUTTON_PNL_M", fixture_renderer(4, 2)),
+                                               ("BUTTON_PNL_B", fixture_renderer(4, 2))]),
+                                  ("EDIT", [("Normal", colour((76, 0, 0))), ("BorderNormal", colour((77, 0, 0)))])]),
+                       ("MAIN", [("Bkgnd", colour((78, 0, 0))),
+                                 ("BORDER", fixture_renderer(4, 2) + [("SIDES", "0, 0, 3, 0")]),
+                                 ("BUTTON", fixture_renderer(4, 2))]),
+                       ("CAPTION", [("QA", fixture_renderer(4, 2) + [("SIDES", "0, 0, 3, 0")])]),
+                       ("BORDERS", [("QAT", fixture_renderer(4, 2))]),
+                   ])],
+    # The popup menus' smaller parts: scroll buttons, show-all item, tear-off
+    # glyph, highlight, resize bar with its icons, the menu system buttons'
+    # background and close glyphs, the bars' and rarely used items' colours
+    # (FIXTURE_IMAGES 69 on).
+    "MENUPARTS": [fixture_version([("ID_PREFIX", "MP_")]),
+                  ("MAINWND", [("CAPTION", [("BUTTONS", [("NORMAL", [("IconSize", "4, 2")])])])]),
+                  ("MENU", [("Rarely", colour((81, 0, 0))),
+                            ("ItemShowAll", fixture_renderer(4, 2)), ("Highlighted", fixture_renderer(4, 2)),
+                            ("ScrollBtn_T", fixture_renderer(4, 2)), ("ScrollBtn_B", fixture_renderer(4, 2))]),
+                  ("BARS", [("DEFAULT", [("Bkgnd", colour((80, 0, 0)))]),
+                            ("TOOLBAR", [("TEAR", [("SIZE", "4, 4")])]),
+                            ("POPUPBAR", [("RESIZEBAR", [("BACK", fixture_renderer(4, 2)),
+                                                         ("ICON_HV", [("SIZE", "2, 2")]),
+                                                         ("ICON_HVT", [("SIZE", "2, 2")]),
+                                                         ("ICON_V", [("SIZE", "2, 2")])])])]),
+                  ("RIBBON", [("PANEL", [("BUTTONS", [("BUTTON_NORMAL_S", fixture_renderer(4, 2))])])])],
+    # Bar backgrounds: the menu bar's gradients (blue across, red upright),
+    # the bars' and menus' colours, the status bar image (FIXTURE_IMAGES 80).
+    "BARFILLS": [fixture_version([("ID_PREFIX", "BF_")]),
+                 ("MENU", [("Light", colour((95, 0, 0))), ("Separator1", colour((96, 0, 0))),
+                           ("Separator2", colour((97, 0, 0)))]),
+                 ("BARS", [("DEFAULT", [("Bkgnd", colour((94, 0, 0)))]),
+                           ("TOOLBAR", [("BottomLineColor", colour((0, 60, 0)))]),
+                           ("MENUBAR", [("GradientLight", colour((0, 0, 100))), ("GradientDark", colour((0, 0, 200))),
+                                        ("GradientVertLight", colour((200, 0, 0))),
+                                        ("GradientVertDark", colour((100, 0, 0)))]),
+                           ("STATUSBAR", [("BACK", fixture_renderer(4, 2))])])],
+    # Captions: caption bar texts, menu and menu bar texts, the bottom line,
+    # the outlook bar's caption and page button, the tasks pane's scroll
+    # button (FIXTURE_IMAGES 81 on).
+    "CAPTIONS": [fixture_version([("ID_PREFIX", "CP_")]),
+                 ("MENU", [("TextNormal", colour((118, 0, 0)))]),
+                 ("BARS", [("TOOLBAR", [("BottomLineColor", colour((113, 0, 0)))]),
+                           ("MENUBAR", [("TextNormal", colour((119, 0, 0)))]),
+                           ("CAPTIONBAR", [("TextNormal", colour((110, 0, 0))), ("TextMessage", colour((111, 0, 0)))])]),
+                 ("TASK", [("SCROLL_BUTTON", fixture_renderer(4, 2))]),
+                 ("OUTLOOK", [("CAPTION", [("TextNormal", colour((114, 0, 0)))]),
+                              ("PAGEBUTTON", [("BACK", fixture_renderer(4, 2)), ("TextNormal", colour((115, 0, 0))),
+                                              ("TextHighlighted", colour((116, 0, 0))),
+                                              ("TextPressed", colour((117, 0, 0)))])])],
     # Controls, grid, planner, popup window, calculator and the colours the
     # colour sets take, each a colour of its own.
     "CONTROLS": [fixture_version([("ID_PREFIX", "CX_")]),

@@ -9,6 +9,7 @@
 
 #include "CQelPDialog.h"
 #include "CQelPFrameCaptionButton.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPStatusBar.h"
@@ -18,6 +19,7 @@
 #include "FixtureLook2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "TestRibbonBar.h"
 #include "TestWindow.h"
 
 namespace {
@@ -221,6 +223,42 @@ TEST_F(Frames2007, FrameCaptionBorderAndStatusStripActiveAndInactive) {
         EXPECT_EQ(c.nFrame, FixtureFrameOf(kStatusBack, 2, canvas.Pixel(0, rectStatus.top + 2))) << "status strip";
         EXPECT_EQ(c.nFrame, FixtureFrameOf(kStatusBack, 2, canvas.Pixel(cx / 2, cy - 1))) << "bottom strip";
     }
+}
+
+// A frame whose ribbon bar replaces its caption: the caption band over the
+// top border (the ribbon's caption height is 0 here) from the caption border
+// image ("CAPTION"/"BORDER" of FIX_MAINWND), image 0 active and 1 inactive;
+// no caption of its own below it.
+TEST_F(Frames2007, RibbonCaptionBandInPlaceOfTheCaption) {
+    const int kCaptionBorder = 1;  // FIX_MAINWND: two frames of six rows
+    CFrameLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_MAINWND"));
+    VisibleFrame2007<CQelPFrameWnd> frame;
+    HWND hWnd = frame.GetSafeHwnd();
+    TestRibbonBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, CRect(0, 0, 200, 60)));
+    bar.SetReplaceFrameCaption(TRUE);
+    CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(&frame);
+    ASSERT_NE(nullptr, pImpl);
+    pImpl->m_pRibbonBar = &bar;
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    const CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(&frame);
+    ASSERT_GE(sizeBorder.cy, 2);
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive ? "active" : "inactive");
+        frame.m_nFlags &= ~WF_STAYACTIVE;
+        look.OnNcActivate(&frame, bActive);
+        CObList none;
+        ASSERT_TRUE(look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+        DibCanvas canvas(rectWindow.Width(), rectWindow.Height());
+        CopyWindowArea(hWnd, canvas);
+        EXPECT_EQ(bActive ? 0 : 1, FixtureFrameOf(kCaptionBorder, 6, canvas.Pixel(rectWindow.Width() / 2, 0)));
+        EXPECT_EQ(-1, FixtureRowOf(kCaptionBorder, canvas.Pixel(rectWindow.Width() / 2, sizeBorder.cy + 4)))
+            << "no caption below the band";
+    }
+    pImpl->m_pRibbonBar = NULL;
+    bar.DestroyWindow();
 }
 
 // "Doc - Title" of a frame that adds its document with the document first:

@@ -436,6 +436,16 @@ TEST(Ribbon2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
                                                                          CRect(1, 1, 10, 7), FALSE);
              return QelNoColor;
          }},
+        {"status bar pane",
+         [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
+             return bOwn ? look.OnFillRibbonStatusBarPane(pDC, NULL, &button)
+                         : look.CQelPVisualManager2003::OnFillRibbonStatusBarPane(pDC, NULL, &button);
+         }},
+        {"status bar text",
+         [&](CQelPVisualManager2003& look, CDC*, BOOL bOwn) {
+             return bOwn ? look.GetRibbonStatusBarTextColor(NULL)
+                         : look.CQelPVisualManager2003::GetRibbonStatusBarTextColor(NULL);
+         }},
         {"key tip",
          [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
              bOwn ? look.OnDrawRibbonKeyTip(pDC, &button, CRect(0, 0, 20, 20), _T("x"))
@@ -461,4 +471,38 @@ TEST(Ribbon2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
     }
     CQelPVisualManager2007::ReleaseStyleResources();
     g_QelGlobalData.RefreshSystemColors();
+}
+
+// A status bar pane: "PANE_BUTTON" behind a hot or checked pane, less a
+// pixel on every side, image 1 when pressed and hot or checked and not hot,
+// else 0; nothing behind a plain pane. Its text: the status bar's disabled
+// colour, the toolbar's highlighted one when hot, else the status bar's.
+TEST_F(Ribbon2007, StatusBarPaneImageAndText) {
+    const int kPane = 38;  // two frames
+    const COLORREF kHot = RGB(15, 0, 0), kNormal = RGB(16, 0, 0), kDisabled = RGB(17, 0, 0);
+    struct Case {
+        BOOL bHighlighted, bFocused, bPressed, bChecked, bDisabled;
+        int nFrame;  // -1: no background
+        COLORREF clrText;
+    };
+    const Case cases[] = {
+        {FALSE, FALSE, FALSE, FALSE, FALSE, -1, kNormal}, {TRUE, FALSE, FALSE, FALSE, FALSE, 0, kHot},
+        {FALSE, TRUE, FALSE, FALSE, FALSE, 0, kHot},      {TRUE, FALSE, TRUE, FALSE, FALSE, 1, kHot},
+        {FALSE, FALSE, FALSE, TRUE, FALSE, 1, kNormal},   {TRUE, FALSE, FALSE, TRUE, FALSE, 0, kHot},
+        {FALSE, FALSE, TRUE, FALSE, FALSE, -1, kNormal},  {TRUE, FALSE, FALSE, FALSE, TRUE, 0, kDisabled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "frame " << c.nFrame << " text " << std::hex << c.clrText);
+        StateRibbonButton pane;
+        pane.SetRect(CRect(0, 0, 20, 10));
+        ApplyButtonState(pane, ButtonStateCase{c.bChecked, c.bHighlighted, c.bPressed, c.bDisabled, c.bFocused});
+        DibCanvas canvas(20, 10, kRibbonSentinel);
+        EXPECT_EQ(c.clrText, m_look.OnFillRibbonStatusBarPane(&canvas.cdc(), NULL, &pane));
+        EXPECT_EQ(kRibbonSentinel, canvas.Pixel(0, 0)) << "a pixel inside the pane";
+        if (c.nFrame < 0)
+            EXPECT_EQ(0, canvas.CountOther(kRibbonSentinel));
+        else
+            EXPECT_EQ(c.nFrame, FixtureFrameOf(kPane, 1, canvas.Pixel(10, 5)));
+    }
+    EXPECT_EQ(kNormal, m_look.GetRibbonStatusBarTextColor(NULL));
 }

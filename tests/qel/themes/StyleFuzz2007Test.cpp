@@ -2,8 +2,9 @@
 // thousand mutations of the look's own descriptions (elements dropped,
 // doubled or left open, numbers made bad, image rectangles far beyond their
 // images, the text cut short) are read, and the renderers they leave are
-// counted, drawn and cached; nothing may crash, and a refused description
-// leaves the 2003 look. Cut PNGs and 1-bit bitmaps are read the same way.
+// counted, drawn and cached, and the theme sweep is painted with the look
+// installed; nothing may crash, and a refused description leaves the 2003
+// look. Cut PNGs and 1-bit bitmaps are read the same way.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "CQelPVisualManager2007.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
+#include "ThemeSweep.h"
 
 // A 2007 look that reads a description from text, as its colour set-up
 // reads one from a resource.
@@ -133,6 +135,21 @@ static void ExerciseStyleImages(CQelPVisualManager2007& look) {
     }
 }
 
+// Makes the look the active one for the scope, as the theme switch would,
+// and puts the previous one back.
+class ActiveLookScope {
+public:
+    explicit ActiveLookScope(CQelPVisualManager* pLook) : m_pSaved(g_pActiveVisualManager) {
+        g_pActiveVisualManager = pLook;
+    }
+    ~ActiveLookScope() { g_pActiveVisualManager = m_pSaved; }
+    ActiveLookScope(const ActiveLookScope&) = delete;
+    ActiveLookScope& operator=(const ActiveLookScope&) = delete;
+
+private:
+    CQelPVisualManager* m_pSaved;
+};
+
 class StyleFuzz2007 : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -148,6 +165,8 @@ protected:
 TEST_F(StyleFuzz2007, MutatedDescriptionsNeverCrashAndARefusedOneLeavesThe2003Look) {
     const int kMutationsPerStyle = 750;
     int nRefused = 0, nLoaded = 0;
+    ThemeSweep sweep;
+    DibCanvas sweepCanvas(ThemeSweep::kWidth, ThemeSweep::kHeight);
     for (int nStyle = 0; nStyle < 4; nStyle++) {
         CQelPTagManager source;
         ASSERT_TRUE(source.LoadFromResource(CQelPVisualManager2007::GetStyleResourceName(nStyle), L"STYLE_XML"));
@@ -167,7 +186,13 @@ TEST_F(StyleFuzz2007, MutatedDescriptionsNeverCrashAndARefusedOneLeavesThe2003Lo
             const BOOL bLoaded = look.ReadText(mutated.c_str());
             EXPECT_EQ(bLoaded, look.IsBitmapLookActive());
             bLoaded ? nLoaded++ : nRefused++;
-            if (i % 25 == 0) ExerciseStyleImages(look);
+            if (i % 25 == 0) {
+                ExerciseStyleImages(look);
+                // Every element of the sweep painted from what was read (or,
+                // refused, as the 2003 look).
+                ActiveLookScope active(&look);
+                sweep.Paint(sweepCanvas);
+            }
             CQelPVisualManager2007::ReleaseStyleResources();
         }
     }

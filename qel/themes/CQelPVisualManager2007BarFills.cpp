@@ -1,0 +1,181 @@
+// CQelPVisualManager2007: bar backgrounds and separators. A bar on glass is
+// black and a bar in a rebar takes the rebar's background, whatever the
+// look; in the bitmap look the menu bar takes the style's split gradient,
+// popup menus the menu's light colour with the bars' background in their
+// image column, status bars the style's status bar image (image 1 while
+// their frame is inactive), the outlook bar's toolbar its image and
+// toolboxes the toolbar gradient; the calculator and colour bars of dialogs
+// take the dialog background. Separators are the two-tone lines of the
+// toolbar pens, of the menu pens in popup menus, the ribbon's separator
+// image on ribbon bars and the pane border image on the ribbon's status bar.
+// Everything else, and bars placed in dialogs, are the 2003 look's.
+//
+// The status bar's extended area ("BACK_EXT") and the ribbon status bar's
+// bottom-frame flag wait on the status bars telling them: the main image
+// covers the whole bar and the border below it.
+#include "CQelPCalculator.h"
+#include "CQelPCalendarBar.h"
+#include "CQelPColorBar.h"
+#include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPMenuBar.h"
+#include "CQelPOutlookBarToolBar.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonStatusBar.h"
+#include "CQelPStatusBar.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolBox.h"
+#include "CQelPToolBoxEx.h"
+#include "CQelPToolBoxPage.h"
+#include "CQelPVisualManager2007.h"
+#include "QelGlobalData.h"
+
+namespace {
+
+// A popup menu bar's separator ends at the client edge when it stops short
+// of it by less than this.
+const int kSeparatorEdgeSnap2007 = 50;
+
+// The ribbon status bar's pane border reaches this far below the separator
+// while the bar does not stand in the frame's bottom border.
+const int kStatusSeparatorDrop2007 = 5;
+
+BOOL IsStatusBar2007(const CWnd* pBar) {
+    return pBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar));
+}
+
+}  // namespace
+
+void CQelPVisualManager2007::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                                 BOOL bNCArea) {
+    if (pDC == NULL || pBar == NULL) {
+        CQelPVisualManager2003::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+        return;
+    }
+    if (FillGlassOrRebarBarBackground(pDC, pBar, rectClient)) return;
+    if (!IsBitmapLookActive()) {
+        CQelPVisualManager2003::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+        return;
+    }
+
+    CWnd* pParent = pBar->GetParent();
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) ||
+        (pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) && pParent != NULL &&
+         pParent->IsKindOf(RUNTIME_CLASS(CDialog)))) {
+        if (m_brDlgBackground.GetSafeHandle() != NULL)
+            pDC->FillRect(rectClient, &m_brDlgBackground);
+        else
+            CQelPVisualManager2003::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)) || pBar->IsDialogControl()) {
+        CQelPVisualManager2003::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+        return;
+    }
+
+    CQelPDrawManager dm(*pDC);
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPMenuBar))) {
+        const BOOL bHorz = (pBar->GetCurrentAlignment() & CBRS_ORIENT_HORZ) != 0;
+        const COLORREF clr1 = bHorz ? m_clrMenuBarGradientDark : m_clrMenuBarGradientVertLight;
+        const COLORREF clr2 = bHorz ? m_clrMenuBarGradientLight : m_clrMenuBarGradientVertDark;
+        dm.FillSplitGradient(rectClient, clr1, clr2, clr2, clr1, !bHorz, 50);
+        return;
+    }
+
+    if (CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar)) {
+        if (m_brMenuLight.GetSafeHandle() != NULL) pDC->FillRect(rectClient, &m_brMenuLight);
+        if (!pMenuBar->HasImageColumn() || pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar))) return;
+        // The image column, a pixel short at the top and bottom, and the
+        // separator right of it.
+        CRect rectColumn = rectClient;
+        rectColumn.right = rectColumn.left + pMenuBar->GetImageColumnWidth();
+        rectColumn.DeflateRect(0, 1);
+        if (brBarBackground.GetSafeHandle() != NULL) pDC->FillRect(rectColumn, &brBarBackground);
+        DrawSeparator(pDC, CRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom), FALSE);
+        return;
+    }
+
+    if (IsStatusBar2007(pBar)) {
+        CWnd* pFrame = pBar->GetTopLevelFrame();
+        CSize sizeBorder = pParent != NULL ? g_QelGlobalUtils.GetWindowBorders(pParent) : CSize(0, 0);
+        if (sizeBorder == CSize(0, 0) && pFrame != NULL) sizeBorder = g_QelGlobalUtils.GetWindowBorders(pFrame);
+        CWnd* pActiveOf = pParent != NULL ? pParent : pFrame;
+        const UINT nImage = (pActiveOf != NULL && !GetNcActiveState(pActiveOf)) ? 1 : 0;
+        CRect rectBack = rectClient;
+        rectBack.InflateRect(sizeBorder.cx, 0, sizeBorder.cx, sizeBorder.cy);
+        m_ctrlStatusBarBack.Draw(pDC, rectBack, nImage);
+        return;
+    }
+
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPOutlookBarToolBar))) {
+        if (m_ctrlOutlookBarBack.IsValid())
+            m_ctrlOutlookBarBack.Draw(pDC, rectClient, 0);
+        else
+            dm.FillGradient(rectClient, clrToolBarGradientDark, clrToolBarGradientLight, TRUE);
+        return;
+    }
+
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBox)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBoxPage)) ||
+        pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBoxEx))) {
+        dm.FillGradient(rectClient, clrToolBarGradientLight, clrToolBarGradientDark, FALSE);
+        return;
+    }
+    CQelPVisualManager2003::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+}
+
+void CQelPVisualManager2007::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
+    if (!IsBitmapLookActive() || pDC == NULL || pBar == NULL || pBar->IsDialogControl()) {
+        CQelPVisualManager2003::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
+        return;
+    }
+
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar))) {
+        if (m_StatusBarPaneBorder.GetCount() == 0) return;
+        const CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1, rect.bottom + kStatusSeparatorDrop2007);
+        m_StatusBarPaneBorder.DrawEx(pDC, rectBorder, 0, 2, 3);
+        return;
+    }
+
+    CQelPRibbonPanelMenuBar* pRibbonMenuBar = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pBar);
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar)) || (pRibbonMenuBar != NULL && bHorizontal)) {
+        if (m_RibbonPanelSeparator.GetCount() == 0) return;
+        const int cxImage = m_RibbonPanelSeparator.GetImageSize().cx;
+        CRect rectImage = rect;
+        if (rect.Width() < cxImage) rectImage.left = rect.right - cxImage;
+        m_RibbonPanelSeparator.DrawEx(pDC, rectImage, 0, 1, 1);
+        return;
+    }
+
+    if (bHorizontal) {
+        const int nInset = rect.Height() / 5;
+        rect.DeflateRect(0, nInset);
+    } else if (CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar)) {
+        if (pRibbonMenuBar != NULL || pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
+            pBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar))) {
+            DrawSeparator(pDC, rect, TRUE);
+            return;
+        }
+        // An item separator starts after the image column and reaches the
+        // client edge when it nearly does.
+        SIZE sizeImage = {0, 0};
+        CQelPToolBar::GetMenuImageSize(sizeImage);
+        const int nMargin = GetMenuImageMargin();
+        const int xLeft = rect.left;
+        rect.left = pMenuBar->HasImageColumn() ? rect.left + nMargin + sizeImage.cx + 1 : 0;
+        CRect rectBarClient;
+        pBar->GetClientRect(rectBarClient);
+        if (rectBarClient.right - rect.right < kSeparatorEdgeSnap2007) rect.right = rectBarClient.right;
+        CQelPPopupMenu* pParentMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, pBar->GetParent());
+        if (pParentMenu != NULL && pParentMenu->m_nMenuKind == 0)
+            rect.left = xLeft + 3 * nMargin + 2 * sizeImage.cx + 2;
+        DrawSeparator(pDC, rect, TRUE);
+        return;
+    } else {
+        const int nInset = rect.Width() / 5;
+        rect.DeflateRect(nInset, 0);
+    }
+    DrawSeparatorLines(pDC, rect, m_penSeparatorDark, m_penSeparatorLight, !bHorizontal);
+}
