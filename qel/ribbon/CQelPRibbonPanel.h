@@ -259,6 +259,10 @@ public:
     void ScrollPalette(int nOffset, BOOL bRelative = FALSE);
     // Scrolls the item into the grid's area (and the scroll bar with it).
     void EnsureVisible(CQelPBaseRibbonElement* pElement, BOOL bUpdateScrollBar);
+    // Up and Down in the popup: when the next row of the highlighted item
+    // lies outside the grid's area, the grid scrolls by one item height,
+    // within the scroll bar's range, before the next item is looked for.
+    void ScrollPaletteRowForKey(BOOL bDown);
     CRect GetPaletteMenuAreaTop() const { return m_rectPaletteMenuTop; }
     CRect GetPaletteMenuAreaBottom() const { return m_rectPaletteMenuBottom; }
 
