@@ -94,6 +94,9 @@ public:
     CRect GetCaptionRect() const { return m_rectCaption; }
     int GetCaptionHeight() const { return m_rectCaption.Height(); }
     void SetCaptionHeight(int nHeight);
+    // A panel of a stacked page reaches the right edge: its launch button
+    // keeps its size 1 pixel inside that edge, and a shown caption widens.
+    void StretchRightTo(int nRight);
     CQelPRibbonCategory* GetParentCategory() const { return m_pParent; }
     void SetParentCategory(CQelPRibbonCategory* pCategory);
     CQelPRibbonPanelMenuBar* GetParentMenuBar() const { return m_pParentMenuBar; }
