@@ -24,10 +24,9 @@ BOOL CQelPPrinterSpooler::EnumPrinters(DWORD dwFlags, DWORD dwLevel, LPBYTE pPri
 BOOL CQelPPrinterSpooler::GetDefaultPrinter(LPWSTR pszBuffer, LPDWORD pcchBuffer) {
     HMODULE hWinspool = ::GetModuleHandleW(L"winspool.drv");
     if (hWinspool == NULL) hWinspool = ::LoadLibraryW(L"winspool.drv");
-    GetDefaultPrinterProc pfn =
-        hWinspool != NULL ? (GetDefaultPrinterProc)(void*)::GetProcAddress(
-                                hWinspool, MAKEINTRESOURCEA(kGetDefaultPrinterOrdinal))
-                          : NULL;
+    GetDefaultPrinterProc pfn = hWinspool != NULL ? (GetDefaultPrinterProc)(void*)::GetProcAddress(
+                                                        hWinspool, MAKEINTRESOURCEA(kGetDefaultPrinterOrdinal))
+                                                  : NULL;
     if (pfn == NULL) {
         ::SetLastError(ERROR_PROC_NOT_FOUND);
         return FALSE;

@@ -6,6 +6,7 @@
 // a DEVMODE).
 #pragma once
 #include <afxwin.h>
+
 #include <winspool.h>
 
 class CQelPPrinterSpooler {

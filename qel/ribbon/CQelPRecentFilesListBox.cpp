@@ -1,16 +1,16 @@
 // The recent files list of the backstage view: rows of paths, pinned ones
 // first, and what a click on a row or a pin does.
-#include <algorithm>
-#include <vector>
+#include <afxadv.h>
 
+#include <algorithm>
 #include <commdlg.h>
+#include <vector>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPRecentFilesListBox.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
-#include "afxadv.h"
 
 IMPLEMENT_DYNAMIC(CQelPRecentFilesListBox, CQelPListBox)
 
@@ -51,8 +51,7 @@ int CQelPRecentFilesListBox::AddItem(LPCTSTR lpszPath, DWORD_PTR dwData, BOOL bP
     CString strDescription = strPath;
     if (m_bFoldersMode) {
         strDescription = strFolder;
-        while (!strDescription.IsEmpty() &&
-               (strDescription.Right(1) == L"\\" || strDescription.Right(1) == L"/"))
+        while (!strDescription.IsEmpty() && (strDescription.Right(1) == L"\\" || strDescription.Right(1) == L"/"))
             strDescription.Truncate(strDescription.GetLength() - 1);
         const int nSlash = std::max(strDescription.ReverseFind(L'\\'), strDescription.ReverseFind(L'/'));
         strName = strDescription.Mid(nSlash + 1);
@@ -70,8 +69,7 @@ int CQelPRecentFilesListBox::AddItem(LPCTSTR lpszPath, DWORD_PTR dwData, BOOL bP
     return nIndex;
 }
 
-void CQelPRecentFilesListBox::FillList(const CStringArray& arRecent, const CStringArray& arPinned,
-                                       LPCTSTR lpszSelect) {
+void CQelPRecentFilesListBox::FillList(const CStringArray& arRecent, const CStringArray& arPinned, LPCTSTR lpszSelect) {
     if (GetSafeHwnd() == NULL) return;
     ResetContent();
     SetItemHeight(0, std::max(g_QelGlobalData.nTextHeightHorz * 5 / 2, g_QelGlobalUtils.ScaleByDPI(32) + 4));

@@ -6,6 +6,7 @@
 
 #include "CQelPPrinterSpooler.h"
 #include "CQelPRibbonBackstagePagePrint.h"
+#include "CQelPRibbonComboGalleryCtrl.h"
 #include "qel/QelRibbonResources.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonBackstagePagePrint, CQelPDialog)
@@ -21,21 +22,21 @@ const int kPaperNameLength = 64;
 
 // The status bits in the order of their texts (17187 on).
 const DWORD kStatusBits[] = {
-    PRINTER_STATUS_BUSY,           PRINTER_STATUS_DOOR_OPEN,         PRINTER_STATUS_ERROR,
-    PRINTER_STATUS_INITIALIZING,   PRINTER_STATUS_IO_ACTIVE,         PRINTER_STATUS_MANUAL_FEED,
-    PRINTER_STATUS_NO_TONER,       PRINTER_STATUS_NOT_AVAILABLE,     PRINTER_STATUS_OFFLINE,
-    PRINTER_STATUS_OUT_OF_MEMORY,  PRINTER_STATUS_OUTPUT_BIN_FULL,   PRINTER_STATUS_PAGE_PUNT,
-    PRINTER_STATUS_PAPER_JAM,      PRINTER_STATUS_PAPER_OUT,         PRINTER_STATUS_PAPER_PROBLEM,
-    PRINTER_STATUS_PAUSED,         PRINTER_STATUS_PENDING_DELETION,  PRINTER_STATUS_PRINTING,
-    PRINTER_STATUS_PROCESSING,     PRINTER_STATUS_TONER_LOW,         PRINTER_STATUS_USER_INTERVENTION,
-    PRINTER_STATUS_WAITING,        PRINTER_STATUS_WARMING_UP,        PRINTER_STATUS_SERVER_UNKNOWN,
+    PRINTER_STATUS_BUSY,          PRINTER_STATUS_DOOR_OPEN,        PRINTER_STATUS_ERROR,
+    PRINTER_STATUS_INITIALIZING,  PRINTER_STATUS_IO_ACTIVE,        PRINTER_STATUS_MANUAL_FEED,
+    PRINTER_STATUS_NO_TONER,      PRINTER_STATUS_NOT_AVAILABLE,    PRINTER_STATUS_OFFLINE,
+    PRINTER_STATUS_OUT_OF_MEMORY, PRINTER_STATUS_OUTPUT_BIN_FULL,  PRINTER_STATUS_PAGE_PUNT,
+    PRINTER_STATUS_PAPER_JAM,     PRINTER_STATUS_PAPER_OUT,        PRINTER_STATUS_PAPER_PROBLEM,
+    PRINTER_STATUS_PAUSED,        PRINTER_STATUS_PENDING_DELETION, PRINTER_STATUS_PRINTING,
+    PRINTER_STATUS_PROCESSING,    PRINTER_STATUS_TONER_LOW,        PRINTER_STATUS_USER_INTERVENTION,
+    PRINTER_STATUS_WAITING,       PRINTER_STATUS_WARMING_UP,       PRINTER_STATUS_SERVER_UNKNOWN,
     PRINTER_STATUS_POWER_SAVE};
 static_assert(sizeof(kStatusBits) / sizeof(kStatusBits[0]) == 17211 - IDS_QELP_BACKSTAGE_STATUS_FIRST + 1,
               "one text per status bit");
 
 // The papers that have their own image in the paper gallery, in image order.
-const short kPaperImages[] = {DMPAPER_LETTER,    DMPAPER_TABLOID, DMPAPER_LEGAL, DMPAPER_EXECUTIVE,
-                              DMPAPER_A3,        DMPAPER_A4,      DMPAPER_A5};
+const short kPaperImages[] = {DMPAPER_LETTER, DMPAPER_TABLOID, DMPAPER_LEGAL, DMPAPER_EXECUTIVE,
+                              DMPAPER_A3,     DMPAPER_A4,      DMPAPER_A5};
 
 CString LoadText(UINT nID) {
     CString str;
@@ -68,7 +69,7 @@ CQelPRibbonBackstagePagePrint::CQelPRibbonBackstagePagePrint(UINT nIDTemplate, C
 CString CQelPRibbonBackstagePagePrint::XPrinterInfo::GetStatusText() const {
     if (dwStatus == 0)
         return LoadText((dwAttributes & PRINTER_ATTRIBUTE_WORK_OFFLINE) != 0 ? IDS_QELP_BACKSTAGE_OFFLINE
-                                                                            : IDS_QELP_BACKSTAGE_READY);
+                                                                             : IDS_QELP_BACKSTAGE_READY);
     CString strText;
     for (int i = 0; i < (int)(sizeof(kStatusBits) / sizeof(kStatusBits[0])); ++i) {
         if ((dwStatus & kStatusBits[i]) == 0) continue;
@@ -91,8 +92,7 @@ CString CQelPRibbonBackstagePagePrint::XPrinterInfo::GetDescription() const {
         if (strPrinter.GetLength() > strPrefix.GetLength() &&
             strPrinter.Left(strPrefix.GetLength()).CompareNoCase(strPrefix) == 0)
             strPrinter = strPrinter.Mid(strPrefix.GetLength());
-        strDescription.Format(LoadText(IDS_QELP_BACKSTAGE_PRINTER_ON_SERVER), (LPCTSTR)strPrinter,
-                              (LPCTSTR)strServer);
+        strDescription.Format(LoadText(IDS_QELP_BACKSTAGE_PRINTER_ON_SERVER), (LPCTSTR)strPrinter, (LPCTSTR)strServer);
     }
     return strDescription + L"\n" + GetStatusText();
 }
@@ -151,6 +151,25 @@ int CQelPRibbonBackstagePagePrint::GetPrinterImage(const XPrinterInfo& printer, 
     return nImage;
 }
 
+int CQelPRibbonBackstagePagePrint::FillPrinterGallery(CQelPRibbonComboGalleryCtrl& gallery,
+                                                      const CArray<XPrinterInfo, const XPrinterInfo&>& arPrinters,
+                                                      const CString& strDefault, LPCTSTR lpszDevice,
+                                                      LPCTSTR lpszOutput) {
+    gallery.RemoveAll();
+    const CString strDevice = lpszDevice != NULL ? lpszDevice : L"";
+    const CString strOutput = lpszOutput != NULL ? lpszOutput : L"";
+    int nMatch = -1;
+    for (INT_PTR i = 0; i < arPrinters.GetSize(); ++i) {
+        const XPrinterInfo& printer = arPrinters[i];
+        gallery.AddItem(printer.GetDescription(), GetPrinterImage(printer, strDefault));
+        if (nMatch < 0 && printer.strPrinterName == strDevice && printer.strPortName == strOutput) nMatch = (int)i;
+    }
+    gallery.AddSubItem(kPrintToFileCommand, LoadText(IDS_QELP_BACKSTAGE_PRINT_TO_FILE));
+    // With no printer nothing is selected: there is no first one to apply.
+    if (arPrinters.GetSize() > 0) gallery.SelectItem(nMatch >= 0 ? nMatch : 0);
+    return nMatch;
+}
+
 HGLOBAL CQelPRibbonBackstagePagePrint::CreateDevNames(const XPrinterInfo& printer) {
     const int cchDriver = printer.strDriverName.GetLength() + 1;
     const int cchDevice = printer.strPrinterName.GetLength() + 1;
@@ -184,8 +203,8 @@ void CQelPRibbonBackstagePagePrint::EnumeratePapers(LPCWSTR lpszDevice, LPCWSTR 
     if (spooler.DeviceCapabilities(lpszDevice, lpszPort, DC_PAPERS, (LPWSTR)ids.data(), pDevMode) <= 0) return;
     const int nSizes = std::max(0, spooler.DeviceCapabilities(lpszDevice, lpszPort, DC_PAPERSIZE, NULL, pDevMode));
     std::vector<POINT> sizes(nSizes);
-    if (nSizes > 0 && spooler.DeviceCapabilities(lpszDevice, lpszPort, DC_PAPERSIZE, (LPWSTR)sizes.data(),
-                                                 pDevMode) <= 0)
+    if (nSizes > 0 &&
+        spooler.DeviceCapabilities(lpszDevice, lpszPort, DC_PAPERSIZE, (LPWSTR)sizes.data(), pDevMode) <= 0)
         sizes.clear();
     const int nNames = std::max(0, spooler.DeviceCapabilities(lpszDevice, lpszPort, DC_PAPERNAMES, NULL, pDevMode));
     std::vector<WCHAR> names((size_t)nNames * kPaperNameLength, 0);

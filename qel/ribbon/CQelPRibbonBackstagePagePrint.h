@@ -12,9 +12,12 @@
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
+
 #include <commdlg.h>
 
 #include "CQelPDialog.h"
+
+class CQelPRibbonComboGalleryCtrl;
 
 // What the print page chose for the application's print handler (which gets
 // the print command the page posts): the PRINTDLG flags PD_SELECTION,
@@ -39,6 +42,11 @@ class CQelPRibbonBackstagePagePrint : public CQelPDialog {
     DECLARE_DYNCREATE(CQelPRibbonBackstagePagePrint)
 public:
     explicit CQelPRibbonBackstagePagePrint(UINT nIDTemplate = 0, CWnd* pParent = NULL);
+
+    // The largest zoom in percent (the backstage page that makes the dialog
+    // hands its own over).
+    void SetMaxZoom(int nZoom) { m_nMaxZoom = nZoom; }
+    int GetMaxZoom() const { return m_nMaxZoom; }
 
     // A printer as the spooler lists it (PRINTER_INFO_2).
     struct XPrinterInfo {
@@ -74,6 +82,15 @@ public:
     // The printer's icon among the eight: 4 for a fax, 2 more for a network
     // printer, 1 more for the default one.
     static int GetPrinterImage(const XPrinterInfo& printer, const CString& strDefault);
+    // Fills the printer gallery: an item per printer (its description and
+    // icon), then the print-to-file entry (command 17158) below them. The
+    // printer whose name and port are the device and output is selected and
+    // its index answered; without one the first printer is selected and -1
+    // answered (the page then applies it); without printers nothing is
+    // selected and -1 answered.
+    static int FillPrinterGallery(CQelPRibbonComboGalleryCtrl& gallery,
+                                  const CArray<XPrinterInfo, const XPrinterInfo&>& arPrinters,
+                                  const CString& strDefault, LPCTSTR lpszDevice, LPCTSTR lpszOutput);
     // A DEVNAMES block for the printer: the driver at offset 4, then the
     // device and the port; not the default printer. The caller frees it.
     static HGLOBAL CreateDevNames(const XPrinterInfo& printer);
@@ -94,6 +111,11 @@ public:
 
     // The number of printer icons.
     static constexpr int kPrinterImages = 8;
+    // The print-to-file entry of the printer gallery.
+    static constexpr UINT kPrintToFileCommand = 17158;
     // "Not given" of the to-page number.
     static constexpr int kNoPage = 0xFFFF;
+
+protected:
+    int m_nMaxZoom = 100;  // largest zoom in percent
 };

@@ -3,12 +3,13 @@
 // Wine's spooler, which has no printer; the DEVNAMES of a printer, the page
 // range Print hands on and the print record.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "CQelPPrinterSpooler.h"
 #include "CQelPRibbonBackstagePagePrint.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonComboGalleryCtrl.h"
 
 namespace {
 
@@ -113,9 +114,9 @@ TEST(BackstagePrinter, TheStateJoinsTheTextsOfItsBitsInTheirOrder) {
         DWORD status, attributes;
         std::vector<UINT> texts;
     } cases[] = {
-        {0, 0, {17186}},                                         // ready
-        {0, PRINTER_ATTRIBUTE_WORK_OFFLINE, {17195}},            // offline
-        {PRINTER_STATUS_BUSY, 0, {17187}},                       //
+        {0, 0, {17186}},                               // ready
+        {0, PRINTER_ATTRIBUTE_WORK_OFFLINE, {17195}},  // offline
+        {PRINTER_STATUS_BUSY, 0, {17187}},             //
         {PRINTER_STATUS_PAUSED | PRINTER_STATUS_BUSY, 0, {17187, 17202}},
         {PRINTER_STATUS_PAPER_JAM | PRINTER_STATUS_OFFLINE | PRINTER_STATUS_ERROR, 0, {17189, 17195, 17199}},
         {PRINTER_STATUS_POWER_SAVE | PRINTER_STATUS_DOOR_OPEN, PRINTER_ATTRIBUTE_WORK_OFFLINE, {17188, 17211}},
@@ -208,6 +209,41 @@ TEST(BackstagePrinter, WinesSpoolerWithoutPrintersGivesAnEmptyList) {
     EXPECT_TRUE(strDefault.IsEmpty());
 }
 
+TEST_F(BackstagePrint, TheGalleryListsThePrintersThenPrintToFileAndSelectsTheCurrentOne) {
+    spooler_.printers = {{L"", L"Laser", L"LPT1:", L"Drv", 0, 0}, {L"", L"Ink", L"USB1:", L"Drv", 0, 0}};
+    PrinterArray printers;
+    CString strDefault;
+    PrintPage::EnumeratePrinters(printers, strDefault);
+    CQelPRibbonComboGalleryCtrl gallery;
+    EXPECT_EQ(1, PrintPage::FillPrinterGallery(gallery, printers, strDefault, L"Ink", L"USB1:"));
+    ASSERT_EQ(2, gallery.GetCount());
+    EXPECT_EQ(1, gallery.GetSelectedItem());
+    const CQelPRibbonElementArray& entries = gallery.GetGallery().GetSubItems();
+    ASSERT_EQ(1, entries.GetSize());
+    EXPECT_EQ(17158u, entries[0]->GetID());
+    EXPECT_EQ(Text(17179), entries[0]->GetText());
+
+    // A device on another port is not that printer: the first is selected.
+    EXPECT_EQ(-1, PrintPage::FillPrinterGallery(gallery, printers, strDefault, L"Ink", L"LPT1:"));
+    EXPECT_EQ(0, gallery.GetSelectedItem());
+    EXPECT_EQ(1, gallery.GetGallery().GetSubItems().GetSize()) << "filled anew";
+}
+
+TEST(BackstagePrinter, WithoutPrintersTheGalleryHoldsOnlyPrintToFile) {
+    CQelPPrinterSpooler::SetCurrent(NULL);  // Wine's spooler: no printer
+    PrinterArray printers;
+    CString strDefault;
+    PrintPage::EnumeratePrinters(printers, strDefault);
+    ASSERT_EQ(0, printers.GetSize());
+    CQelPRibbonComboGalleryCtrl gallery;
+    EXPECT_EQ(-1, PrintPage::FillPrinterGallery(gallery, printers, strDefault, L"", L""));
+    EXPECT_EQ(0, gallery.GetCount());
+    EXPECT_EQ(-1, gallery.GetSelectedItem()) << "no first printer to apply";
+    const CQelPRibbonElementArray& entries = gallery.GetGallery().GetSubItems();
+    ASSERT_EQ(1, entries.GetSize());
+    EXPECT_EQ(17158u, entries[0]->GetID());
+}
+
 TEST(BackstagePrinter, ItsDevNamesHoldTheDriverAtOffset4ThenDeviceAndPort) {
     PrintPage::XPrinterInfo printer;
     printer.strDriverName = L"Drv";
@@ -261,9 +297,8 @@ TEST_F(BackstagePrint, ASecondPrinterWithA4KeepsA4) {
     PaperArray first;
     PrintPage::EnumeratePapers(L"One", L"LPT1:", NULL, first);
     const short nKept = first[PrintPage::FindPaper(first, DMPAPER_A4)].nPaper;
-    spooler_.papers = {{DMPAPER_A3, L"A3", {2970, 4200}},
-                       {DMPAPER_A5, L"A5", {1480, 2100}},
-                       {DMPAPER_A4, L"A4", {2100, 2970}}};
+    spooler_.papers = {
+        {DMPAPER_A3, L"A3", {2970, 4200}}, {DMPAPER_A5, L"A5", {1480, 2100}}, {DMPAPER_A4, L"A4", {2100, 2970}}};
     PaperArray second;
     PrintPage::EnumeratePapers(L"Two", L"LPT2:", NULL, second);
     EXPECT_EQ(2, PrintPage::FindPaper(second, nKept));
@@ -274,9 +309,9 @@ TEST(BackstagePrinter, PapersWithTheirOwnImage) {
     struct {
         short paper;
         int image;
-    } cases[] = {{DMPAPER_LETTER, 1},    {DMPAPER_TABLOID, 2}, {DMPAPER_LEGAL, 3}, {DMPAPER_EXECUTIVE, 4},
-                 {DMPAPER_A3, 5},        {DMPAPER_A4, 6},      {DMPAPER_A5, 7},    {DMPAPER_B5, 0},
-                 {DMPAPER_LETTERSMALL, 0}};
+    } cases[] = {{DMPAPER_LETTER, 1},    {DMPAPER_TABLOID, 2}, {DMPAPER_LEGAL, 3},
+                 {DMPAPER_EXECUTIVE, 4}, {DMPAPER_A3, 5},      {DMPAPER_A4, 6},
+                 {DMPAPER_A5, 7},        {DMPAPER_B5, 0},      {DMPAPER_LETTERSMALL, 0}};
     for (const auto& c : cases) EXPECT_EQ(c.image, PrintPage::GetPaperImage(c.paper)) << c.paper;
 }
 
@@ -288,13 +323,13 @@ TEST(BackstagePrinter, ThePageRangeSetsPagesAndFlags) {
         DWORD flagsAfter;
         WORD first, last;
     } cases[] = {
-        {PD_SELECTION | PD_PAGENUMS, 0, 4, 2, 3, 0, kNone, kNone},        // all pages
-        {PD_PAGENUMS, 1, 4, 2, 3, PD_SELECTION, kNone, kNone},            // the selection
-        {0, 2, 4, 2, 3, PD_PAGENUMS, 4, 4},                               // the current page
-        {PD_SELECTION, 3, 4, 2, 5, PD_PAGENUMS, 2, 5},                    // a custom range
-        {0, 3, 4, 6, 0xFFFF, PD_PAGENUMS, 6, 6},                          // no "to": the from page alone
-        {PD_NOSELECTION, 1, 4, 2, 3, PD_NOSELECTION | PD_PAGENUMS, 4, 4}, // no selection entry: current
-        {PD_NOSELECTION, 2, 4, 2, 3, PD_NOSELECTION | PD_PAGENUMS, 2, 3}, // ... custom
+        {PD_SELECTION | PD_PAGENUMS, 0, 4, 2, 3, 0, kNone, kNone},         // all pages
+        {PD_PAGENUMS, 1, 4, 2, 3, PD_SELECTION, kNone, kNone},             // the selection
+        {0, 2, 4, 2, 3, PD_PAGENUMS, 4, 4},                                // the current page
+        {PD_SELECTION, 3, 4, 2, 5, PD_PAGENUMS, 2, 5},                     // a custom range
+        {0, 3, 4, 6, 0xFFFF, PD_PAGENUMS, 6, 6},                           // no "to": the from page alone
+        {PD_NOSELECTION, 1, 4, 2, 3, PD_NOSELECTION | PD_PAGENUMS, 4, 4},  // no selection entry: current
+        {PD_NOSELECTION, 2, 4, 2, 3, PD_NOSELECTION | PD_PAGENUMS, 2, 3},  // ... custom
     };
     for (const auto& c : cases) {
         PRINTDLG pd = {};

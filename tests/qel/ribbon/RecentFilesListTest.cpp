@@ -1,8 +1,7 @@
 // The backstage view's recent files list: rows of files and folders, pinned
 // rows first, the row height, and what a click on a row or a pin does.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPRecentFilesListBox.h"
@@ -80,8 +79,7 @@ TEST_F(RecentFilesList, APinnedAndRecentFileIsListedOncePinnedFirstThenASeparato
 
 TEST_F(RecentFilesList, TwoFilesInOneFolderGiveOneFolderRow) {
     list_.SetFoldersMode(TRUE);
-    list_.FillList(Paths(recent_, {L"C:\\docs\\a.txt", L"C:\\docs\\b.txt", L"C:\\work\\c.txt"}),
-                   Paths(pinned_, {}));
+    list_.FillList(Paths(recent_, {L"C:\\docs\\a.txt", L"C:\\docs\\b.txt", L"C:\\work\\c.txt"}), Paths(pinned_, {}));
     ASSERT_EQ(2, list_.GetCount());
     EXPECT_EQ(CString(L"docs\nC:\\docs\\"), RowText(0));
     EXPECT_EQ(CString(L"C:\\docs\\"), list_.GetItemPath(0));
