@@ -33,7 +33,9 @@ void SplitPath(const CString& strPath, CString& strFolder, CString& strFile) {
 
 }  // namespace
 
-CQelPRecentFilesListBox::CQelPRecentFilesListBox() : m_bFoldersMode(FALSE) { m_bVisualManagerStyle = TRUE; }
+CQelPRecentFilesListBox::CQelPRecentFilesListBox() : m_bFoldersMode(FALSE), m_bFilling(FALSE) {
+    m_bVisualManagerStyle = TRUE;
+}
 
 CQelPRecentFilesListBox::~CQelPRecentFilesListBox() {}
 
@@ -62,15 +64,22 @@ int CQelPRecentFilesListBox::AddItem(LPCTSTR lpszPath, DWORD_PTR dwData, BOOL bP
     const int nIndex = AddString(strText);
     if (nIndex < 0) return -1;
     SetItemData(nIndex, dwData);
-    SetItemToolTip(nIndex, strName, strDescription);
     CQelPListBoxItem* pItem = GetItemRecord(nIndex);
-    if (pItem != NULL) pItem->strDescription = strDescription;
+    if (pItem != NULL) {
+        pItem->strDescription = strDescription;
+        pItem->strToolTip = strName;
+        pItem->strToolTipDescription = strDescription;
+    }
+    // Filling the list makes its tooltips once, at the end.
+    if (!m_bFilling) RebuildToolTips();
     if (bPinned) SetItemPinned(nIndex, TRUE, FALSE);
     return nIndex;
 }
 
 void CQelPRecentFilesListBox::FillList(const CStringArray& arRecent, const CStringArray& arPinned, LPCTSTR lpszSelect) {
     if (GetSafeHwnd() == NULL) return;
+    SetRedraw(FALSE);
+    m_bFilling = TRUE;
     ResetContent();
     SetItemHeight(0, std::max(g_QelGlobalData.nTextHeightHorz * 5 / 2, g_QelGlobalUtils.ScaleByDPI(32) + 4));
     const CString strSelect = lpszSelect != NULL ? lpszSelect : L"";
@@ -92,6 +101,10 @@ void CQelPRecentFilesListBox::FillList(const CStringArray& arRecent, const CStri
     const int nLast = GetCount() - 1;
     if (nLast >= 0 && IsSeparatorItem(nLast)) DeleteString(nLast);
     if (nSelect >= 0) SetCurSel(nSelect);
+    m_bFilling = FALSE;
+    RebuildToolTips();
+    SetRedraw(TRUE);
+    Invalidate();
 }
 
 void CQelPRecentFilesListBox::Refresh(LPCTSTR lpszSelect) {

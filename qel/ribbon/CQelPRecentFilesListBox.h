@@ -69,5 +69,6 @@ protected:
     virtual void OnChooseFile(LPCTSTR lpszFile);
 
     BOOL m_bFoldersMode;  // folders instead of files
+    BOOL m_bFilling;      // FillList is adding rows: the tooltips come at its end
     static OpenFileRunner s_pOpenFileRunner;
 };
