@@ -106,7 +106,7 @@ CQelPToolBarImages& CQelPRibbonCategory::GetGrayImages(BOOL bIsLargeImage) {
 void CQelPRibbonCategory::DrawImage(CDC* pDC, CRect rect, int nIndex, BOOL bIsLargeImage, BOOL bDisabled) {
     // Disabled elements draw from the grey copy while the bar asks for it.
     const BOOL bGray = bDisabled && IsAlternateImages();
-    CQelPToolBarImages& images = bGray ? GetGrayImages(bIsLargeImage) : (bIsLargeImage ? m_LargeImages : m_SmallImages);
+    CQelPToolBarImages& images = GetDrawImages(bIsLargeImage, bDisabled);
     if (bGray) bDisabled = FALSE;
     if (pDC == NULL || rect.IsRectEmpty() || nIndex < 0 || nIndex >= images.GetCount()) return;
     CSize sizeImage = images.GetImageSize();

@@ -12,11 +12,13 @@
 // on the right of the bar's tab row, or to the tab row's own accessible
 // object (CQelPRibbonTabRow) when there are none.
 // Disabled elements draw from grey copies of its image lists while the bar
-// asks for them. Panels lie side by side; not built: the stacked (vertical)
-// page of the ribbon's vertical layouts, the copies of its image lists
-// scaled by the bar's image scale, and its copy (CopyFrom) for the
-// minimized ribbon's popup. Panels stand in the order
-// of the bar's customization table and hide as it says.
+// asks for them, and with a ribbon image scale other than 1 every element
+// draws from copies of the lists resized by that scale (both made on first
+// use; CQelPRibbonCategoryStacked.cpp). Panels lie side by side, or, in a
+// vertical category, stacked top to bottom and scrolled up and down.
+// CopyFrom makes the category a copy of another, panels and images
+// included. Panels stand in the order of the bar's customization table and
+// hide as it says.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -61,8 +63,10 @@ public:
     // bIsLeft, within 0 .. the offset at which the right button goes; TRUE
     // when the offset changed.
     virtual BOOL OnScrollHorz(BOOL bIsLeft, int nOffset = 0);
-    // The stacked page is not built yet, so nothing scrolls: FALSE.
-    virtual BOOL OnScrollVert(BOOL /*bIsUp*/, int /*nOffset*/ = 0) { return FALSE; }
+    // A vertical category scrolls by nOffset (0: the default step of 50),
+    // up with bIsUp, within 0 .. its content height less the page height;
+    // TRUE when the offset changed.
+    virtual BOOL OnScrollVert(BOOL bIsUp, int nOffset = 0);
     virtual void RepositionPanels(CDC* pDC);
     virtual void OnFontChanged(CFont* pFont);
     // Tab and arrows move the focus among the elements, Enter and Space
@@ -231,4 +235,39 @@ protected:
     CQelPToolBarImages m_LargeImagesAlt;                      // grey copy of the large images
     CQelPRibbonElementArray m_arHidden;                       // hidden elements, owned
     int m_nContextColor = 0;                                  // context colour: 0 none, 1 to 7 red ... violet
+
+    // --- stacked page, scaled images and copying (CQelPRibbonCategoryStacked.cpp) ---
+public:
+    // A category whose element images are loaded (LoadImages).
+    CQelPRibbonCategory(CQelPRibbonBar* pParentRibbonBar, LPCTSTR lpszName, UINT uiSmallImagesResID,
+                        UINT uiLargeImagesResID, CSize sizeSmall = CSize(0, 0), CSize sizeLarge = CSize(0, 0));
+    // Panels stacked top to bottom and scrolled vertically; the scroll
+    // buttons become the up and down buttons.
+    BOOL IsVertical() const { return m_bIsVertical; }
+    void SetVertical(BOOL bSet = TRUE);
+    // The height of a stacked page's content (-1: not laid out).
+    int GetTotalHeight() const { return m_nTotalHeight; }
+    // Stacks the panels in the page at their widest stage that fits.
+    virtual void RepositionPanelsVert(CDC* pDC);
+    // The copy of another category: its data, image lists, panels and
+    // hidden elements (copies whose source elements are the originals).
+    virtual void CopyFrom(const CQelPRibbonCategory& src);
+    // The image list the element draws from: the grey copy for a disabled
+    // element while the bar asks for it, else the copy resized by the
+    // ribbon image scale when that is not 1 (lists already scaled when
+    // loaded are used as they are).
+    CQelPToolBarImages& GetDrawImages(BOOL bIsLargeImage, BOOL bDisabled);
+    // Loads the element images (0: none). A list of 16 x 16 (small) or
+    // 32 x 32 (large) images is resized by the display scale.
+    BOOL LoadImages(UINT uiSmallImagesResID, UINT uiLargeImagesResID, CSize sizeSmall = CSize(0, 0),
+                    CSize sizeLarge = CSize(0, 0));
+
+protected:
+    void UpdateScrollButtonsVert();
+    CQelPToolBarImages& GetScaledImages(BOOL bIsLargeImage);
+
+    BOOL m_bIsVertical = FALSE;              // panels stacked, scrolled vertically
+    int m_nTotalHeight = -1;                 // stacked content height; -1 unknown
+    CQelPToolBarImages m_SmallImagesScaled;  // small images resized by the ribbon image scale
+    CQelPToolBarImages m_LargeImagesScaled;  // large images resized by the ribbon image scale
 };

@@ -46,6 +46,7 @@ void CQelPRibbonCategory::CleanUpSizes() {
     }
     m_nLastCategoryWidth = -1;
     m_nMinWidth = -1;
+    m_nTotalHeight = -1;
 }
 
 BOOL CQelPRibbonCategory::IsPanelHidden(const CQelPRibbonPanel* pPanel) const {
@@ -113,7 +114,16 @@ void CQelPRibbonCategory::RecalcLayout(CDC* pDC) {
         m_nLastCategoryWidth = -1;
     }
     m_nMinWidth = -1;
+    m_nTotalHeight = -1;
     if (m_arPanels.GetSize() == 0) return;
+    if (m_bIsVertical) {
+        ResetPanelStages();
+        RepositionPanelsVert(pDC);
+        UpdateScrollButtonsVert();
+        if (m_pParentRibbonBar != NULL && m_pParentRibbonBar->GetSafeHwnd() != NULL)
+            m_pParentRibbonBar->RedrawWindow(m_rect, NULL, RDW_INVALIDATE | RDW_ERASE);
+        return;
+    }
 
     m_nMinWidth = 2;
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i)
@@ -214,18 +224,25 @@ void CQelPRibbonCategory::RepositionOnBar() {
     if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) {
         CClientDC dc(pWnd);
         CFont* pOldFont = dc.SelectObject(pWnd->GetFont() != NULL ? pWnd->GetFont() : &g_QelGlobalData.fontRegular);
-        RepositionPanels(&dc);
+        if (m_bIsVertical)
+            RepositionPanelsVert(&dc);
+        else
+            RepositionPanels(&dc);
         dc.SelectObject(pOldFont);
         return;
     }
     CDC dc;
     dc.CreateCompatibleDC(NULL);
     CFont* pOldFont = dc.SelectObject(&g_QelGlobalData.fontRegular);
-    RepositionPanels(&dc);
+    if (m_bIsVertical)
+        RepositionPanelsVert(&dc);
+    else
+        RepositionPanels(&dc);
     dc.SelectObject(pOldFont);
 }
 
 BOOL CQelPRibbonCategory::OnScrollHorz(BOOL bIsLeft, int nOffset) {
+    if (m_bIsVertical) return FALSE;
     int nStep = nOffset != 0 ? nOffset : kCategoryScrollStep;
     if (bIsLeft) nStep = -nStep;
     // Past the offset at which the right button goes there is nothing more

@@ -237,8 +237,8 @@ void CQelPRibbonColorButton::DrawItem(CDC* pDC, CRect rect, int nIndex, CQelPRib
     }
     BOOL bTopEdge = TRUE, bBottomEdge = TRUE;
     const CRect rectBox = BoxRect(rect, nIndex, pIcon, bTopEdge, bBottomEdge);
-    CQelPVisualManager::GetInstance()->OnDrawRibbonColorPaletteBox(pDC, this, rectBox, color, bHighlighted, bSelected,
-                                                                   FALSE);
+    CQelPVisualManager::GetInstance()->OnDrawRibbonColorPaletteBox(pDC, this, pIcon, color, rectBox, bTopEdge,
+                                                                   bBottomEdge, bHighlighted, bSelected, FALSE);
 }
 
 CRect CQelPRibbonColorButton::ColorBarRect(CRect rectImage, BOOL bSmall) const {

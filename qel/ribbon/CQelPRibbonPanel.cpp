@@ -179,6 +179,16 @@ void CQelPRibbonPanel::CopyFrom(const CQelPRibbonPanel& src) {
     m_btnLaunch.SetSourceElement(const_cast<CQelPRibbonLaunchButton*>(&src.m_btnLaunch));
 }
 
+void CQelPRibbonPanel::StretchRightTo(int nRight) {
+    m_rect.right = nRight;
+    CRect rectLaunch = m_btnLaunch.GetRect();
+    if (!rectLaunch.IsRectEmpty()) {
+        rectLaunch.OffsetRect(nRight - 1 - rectLaunch.right, 0);
+        m_btnLaunch.SetRect(rectLaunch);
+    }
+    if (m_bShowCaption) m_rectCaption.right = nRight;
+}
+
 // --- lookups ----------------------------------------------------------------
 
 BOOL CQelPRibbonPanel::HasElement(const CQelPBaseRibbonElement* pElement) const {

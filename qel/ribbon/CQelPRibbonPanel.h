@@ -94,6 +94,9 @@ public:
     CRect GetCaptionRect() const { return m_rectCaption; }
     int GetCaptionHeight() const { return m_rectCaption.Height(); }
     void SetCaptionHeight(int nHeight);
+    // A panel of a stacked page reaches the right edge: its launch button
+    // keeps its size 1 pixel inside that edge, and a shown caption widens.
+    void StretchRightTo(int nRight);
     CQelPRibbonCategory* GetParentCategory() const { return m_pParent; }
     void SetParentCategory(CQelPRibbonCategory* pCategory);
     CQelPRibbonPanelMenuBar* GetParentMenuBar() const { return m_pParentMenuBar; }
@@ -259,6 +262,10 @@ public:
     void ScrollPalette(int nOffset, BOOL bRelative = FALSE);
     // Scrolls the item into the grid's area (and the scroll bar with it).
     void EnsureVisible(CQelPBaseRibbonElement* pElement, BOOL bUpdateScrollBar);
+    // Up and Down in the popup: when the next row of the highlighted item
+    // lies outside the grid's area, the grid scrolls by one item height,
+    // within the scroll bar's range, before the next item is looked for.
+    void ScrollPaletteRowForKey(BOOL bDown);
     CRect GetPaletteMenuAreaTop() const { return m_rectPaletteMenuTop; }
     CRect GetPaletteMenuAreaBottom() const { return m_rectPaletteMenuBottom; }
 

@@ -129,6 +129,7 @@ BOOL CQelPRibbonPanel::OnMnemonicKey(UINT nChar) {
 CQelPBaseRibbonElement* CQelPRibbonPanel::NextFocusTarget(UINT nChar) {
     if (m_pHighlighted == NULL)
         return nChar == VK_TAB || nChar == VK_DOWN || nChar == VK_RIGHT ? GetFirstTabStop() : GetLastTabStop();
+    if (IsPaletteMode() && (nChar == VK_UP || nChar == VK_DOWN)) ScrollPaletteRowForKey(nChar == VK_DOWN);
     CQelPRibbonElementArray arVisible;
     GetVisibleElements(arVisible);
     if (m_bSearchResults) {

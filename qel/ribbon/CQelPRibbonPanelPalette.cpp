@@ -269,6 +269,28 @@ void CQelPRibbonPanel::EnsureVisible(CQelPBaseRibbonElement* pElement, BOOL bUpd
         m_pPaletteScrollBar->SetScrollPos(m_nPaletteScrollPos);
 }
 
+void CQelPRibbonPanel::ScrollPaletteRowForKey(BOOL bDown) {
+    if (m_pHighlighted == NULL || !IsGridElement(m_pHighlighted) || m_pPaletteScrollBar == NULL ||
+        m_pPaletteScrollBar->GetSafeHwnd() == NULL)
+        return;
+    SCROLLINFO si = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+    if (!m_pPaletteScrollBar->GetScrollInfo(&si, SIF_RANGE | SIF_PAGE)) return;
+    const int nMaxPos = std::max(0, si.nMax - (int)si.nPage);
+    const int cyRow = m_pPaletteButton->GetItemSize().cy;
+    const CRect rectItems = GetPaletteItemsRect();
+    const CRect r = m_pHighlighted->GetRect();
+    int nPos = m_nPaletteScrollPos;
+    if (bDown && r.bottom + cyRow > rectItems.bottom)
+        nPos = std::min(nPos + cyRow, nMaxPos);
+    else if (!bDown && r.top - cyRow < rectItems.top)
+        nPos = std::max(nPos - cyRow, 0);
+    if (nPos == m_nPaletteScrollPos) return;
+    ScrollPalette(nPos, FALSE);
+    m_pPaletteScrollBar->SetScrollPos(m_nPaletteScrollPos);
+    CWnd* pWnd = GetParentWnd();
+    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) pWnd->RedrawWindow(rectItems);
+}
+
 CSize CQelPRibbonPanel::GetPaletteMenuSize() {
     if (m_pPaletteButton == NULL) return CSize(-1, -1);
     CWnd* pWnd = m_pPaletteButton->GetParentWnd();

@@ -53,6 +53,7 @@ class CQelPPropertySheet;
 class CQelPRibbonBar;
 class CQelPRibbonButton;
 class CQelPRibbonCategory;
+class CQelPRibbonPaletteIcon;
 class CQelPRibbonPanel;
 class CQelPRibbonTab;
 class CQelPScrollBar;
@@ -552,7 +553,7 @@ struct QelPWinUITilesColors;
     X(416, void, OnDrawRibbonRadioMark, (CDC* pDC, CRect rect, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
     X(417, COLORREF, GetRibbonLinkTextColor, (CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled), BUILT, QelNoColor) \
     X(418, COLORREF, GetRibbonLabelTextColor, (CQelPBaseRibbonElement* pLabel), BUILT, QelNoColor) \
-    X(419, void, OnDrawRibbonColorPaletteBox, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect, COLORREF color, BOOL bIsHighlighted, BOOL bIsChecked, BOOL bIsDisabled), STUB, QELP_VM_NOTHING) \
+    X(419, void, OnDrawRibbonColorPaletteBox, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CQelPRibbonPaletteIcon* pIcon, COLORREF color, CRect rect, BOOL bDrawTopEdge, BOOL bDrawBottomEdge, BOOL bIsHighlighted, BOOL bIsChecked, BOOL bIsDisabled), STUB, QELP_VM_NOTHING) \
     X(420, void, OnDrawRibbonColorPaletteBoxBorder, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect, BOOL bIsHighlighted, BOOL bIsChecked), BUILT, QELP_VM_NOTHING) \
     X(421, int, GetRibbonTabSpacing, (CQelPBaseRibbonElement* pElement), BUILT, 0) \
     X(422, int, GetRibbonCategoryTabExtraHeight, (), BUILT, 0) \

@@ -16,8 +16,10 @@
 // Then the ribbon bar's key tips: entering the key-tip level of a category
 // of 8 panels of 20 buttons (160 elements, each a key tip window placed and
 // shown) in a shown frame, first with the windows made, then with the kept
-// windows reused, and leaving it. Last, the application menu's search: a
+// windows reused, and leaving it. Then the application menu's search: a
 // word typed letter by letter over the 1,600 elements of the ribbon above.
+// Last, the backstage view's recent files list filled with 500 recent and
+// 20 pinned files, and its folders list from the same paths.
 //   ribbonbench [passes]
 #include <afxwin.h>
 
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "CQelPRecentFilesListBox.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
@@ -343,6 +346,40 @@ void BenchRibbonPaint(CDC* pDC, int passes) {
 
 }  // namespace
 
+// --- the backstage view's recent files list ---------------------------------------
+
+// Fills the files and the folders list with 500 recent files in 50 folders
+// and 20 pinned ones, best of the passes.
+void BenchRecentList(int passes) {
+    CFrameWnd* pFrame = new CFrameWnd;
+    if (!pFrame->Create(NULL, L"recent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 800))) return;
+    CQelPRecentFilesListBox files, folders;
+    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY;
+    files.Create(dwStyle, CRect(0, 0, 300, 700), pFrame, 17236);
+    folders.Create(dwStyle, CRect(300, 0, 600, 700), pFrame, 17237);
+    folders.SetFoldersMode(TRUE);
+    CStringArray arRecent, arPinned;
+    for (int i = 0; i < 500; ++i) {
+        CString strPath;
+        strPath.Format(L"C:\\Projects\\Folder %02d\\Document %03d.vnh", i % 50, i);
+        arRecent.Add(strPath);
+        if (i % 25 == 0) arPinned.Add(strPath);
+    }
+    double fill = 1e9, fillFolders = 1e9;
+    for (int p = 0; p < passes; ++p) {
+        double t0 = Now();
+        files.FillList(arRecent, arPinned, arRecent[250]);
+        fill = std::min(fill, (Now() - t0) * 1000.0);
+        t0 = Now();
+        folders.FillList(arRecent, arPinned);
+        fillFolders = std::min(fillFolders, (Now() - t0) * 1000.0);
+    }
+    printf("recent files list, best of %d passes\n", passes);
+    printf("500 recent and %d pinned files, %3d rows    %10.2f ms\n", (int)arPinned.GetSize(), files.GetCount(), fill);
+    printf("their folders, %3d rows                    %10.2f ms\n", folders.GetCount(), fillFolders);
+    pFrame->DestroyWindow();
+}
+
 int main(int argc, char** argv) {
     const int passes = argc > 1 ? std::max(3, atoi(argv[1])) : 10;
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
@@ -383,5 +420,6 @@ int main(int argc, char** argv) {
     dc.SelectObject(pOldFont);
     BenchKeyTipLevel(std::max(3, passes / 3));
     BenchSearch(std::max(3, passes / 3));
+    BenchRecentList(std::max(3, passes / 3));
     return 0;
 }

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonTab.h"
+#include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "HeldKeys.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
@@ -430,6 +433,185 @@ TEST(RibbonTab, ShowsTheNameAsTooltipOnlyWhenAsked) {
     category.GetTab().SetShowToolTip(TRUE);
     EXPECT_EQ(L"Home", category.GetTab().GetToolTipText());
     EXPECT_EQ(CSize(0, 0), category.GetTab().GetRegularSize(NULL));
+}
+
+// --- the stacked page, scaled images and copies ---------------------------------
+
+// A vertical category of three panels in a page 140 wide (132 between its
+// side margins): a shrinking panel (stages 210, 60, collapsed), a panel
+// 100 wide and one 150 wide.
+class StackedCategory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_QelGlobalData.bDpiScaling = FALSE;
+        category_.SetVertical(TRUE);
+        shrinking_ = AddShrinkingPanel(category_);
+        narrow_ = AddFixedPanel(category_, 100);
+        wide_ = AddFixedPanel(category_, 150);
+    }
+    void LayOutIn(int cy) {
+        category_.SetRect(CRect(0, 0, 140, cy));
+        category_.RecalcLayout(dc_.get());
+    }
+    DisplayRecordScope display_;
+    FontDC dc_;
+    CQelPRibbonBar bar_;
+    CQelPRibbonCategory category_{&bar_, L"Home"};
+    CQelPRibbonPanel* shrinking_ = nullptr;
+    CQelPRibbonPanel* narrow_ = nullptr;
+    CQelPRibbonPanel* wide_ = nullptr;
+};
+
+TEST_F(StackedCategory, PanelsStackAtTheirWidestFittingStageAcrossThePage) {
+    EXPECT_TRUE(category_.GetScrollLeft().IsVertical());
+    EXPECT_TRUE(category_.GetScrollRight().IsVertical());
+    LayOutIn(1000);
+    // 210 + 8 does not fit in 132, 60 + 8 does; 150 + 8 does not either,
+    // but its next stage is the collapsed one: stage 0.
+    EXPECT_EQ(1, shrinking_->GetCurrWidthIndex());
+    EXPECT_EQ(0, narrow_->GetCurrWidthIndex());
+    EXPECT_EQ(0, wide_->GetCurrWidthIndex());
+    // From the top margin (2 x 3) down, each panel its height + 16 high, 8
+    // apart, all from 4 to 136.
+    int y = 6;
+    for (CQelPRibbonPanel* p : {shrinking_, narrow_, wide_}) {
+        const int cy = p->GetHeight(dc_.get()) + 16;
+        EXPECT_EQ(CRect(4, y, 136, y + cy), p->GetRect());
+        y += cy + 8;
+    }
+    EXPECT_FALSE(shrinking_->IsCollapsed());
+    EXPECT_EQ(y + 16 - 6, category_.GetTotalHeight());
+    EXPECT_TRUE(category_.GetScrollLeft().GetRect().IsRectEmpty());
+    EXPECT_TRUE(category_.GetScrollRight().GetRect().IsRectEmpty()) << "all of it fits";
+    EXPECT_FALSE(category_.OnScrollVert(FALSE)) << "nothing to scroll";
+    EXPECT_FALSE(category_.OnScrollHorz(FALSE)) << "a stacked page does not scroll sideways";
+}
+
+TEST_F(StackedCategory, APageLowerThanItsPanelsScrollsUpAndDownWithinTheContent) {
+    LayOutIn(1000);
+    const int nTotal = category_.GetTotalHeight();
+    const int cyPage = nTotal - 70;
+    LayOutIn(cyPage);
+    ASSERT_EQ(nTotal, category_.GetTotalHeight());
+    // The down button while 0 + page - 2 x 16 < total; no up button at 0.
+    EXPECT_EQ(CRect(0, cyPage - 16, 140, cyPage), category_.GetScrollRight().GetRect());
+    EXPECT_TRUE(category_.GetScrollLeft().GetRect().IsRectEmpty());
+    const int top1 = narrow_->GetRect().top;
+
+    EXPECT_FALSE(category_.OnScrollVert(TRUE)) << "already at the top";
+    EXPECT_TRUE(category_.OnScrollVert(FALSE));
+    EXPECT_EQ(50, category_.GetScrollOffset());
+    EXPECT_EQ(top1 - 50, narrow_->GetRect().top);
+    EXPECT_EQ(CRect(0, 0, 140, 16), category_.GetScrollLeft().GetRect());
+    EXPECT_EQ(nTotal, category_.GetTotalHeight()) << "scrolling keeps the content's height";
+    // It stops at the content height less the page height (70).
+    EXPECT_TRUE(category_.GetScrollRight().OnAutoRepeat());
+    EXPECT_EQ(70, category_.GetScrollOffset());
+    EXPECT_TRUE(category_.GetScrollRight().GetRect().IsRectEmpty());
+    EXPECT_FALSE(category_.OnScrollVert(FALSE));
+    EXPECT_TRUE(category_.GetScrollLeft().OnAutoRepeat());
+    EXPECT_EQ(20, category_.GetScrollOffset());
+
+    // A side-by-side category does not scroll up or down.
+    CQelPRibbonCategory flat(&bar_, L"View");
+    AddFixedPanel(flat, 100);
+    flat.SetRect(CRect(0, 0, 50, 100));
+    flat.RecalcLayout(dc_.get());
+    EXPECT_FALSE(flat.OnScrollVert(FALSE));
+}
+
+// A 16 x 16 image of one colour, added to the list.
+void AddSolidImage(CQelPToolBarImages& images, COLORREF color) {
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = 16;
+    bmi.bmiHeader.biHeight = 16;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    HBITMAP hbmp = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    ASSERT_NE(nullptr, hbmp);
+    DWORD* p = (DWORD*)pBits;
+    for (int i = 0; i < 16 * 16; ++i)
+        p[i] = 0xFF000000 | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+    images.SetImageSize(CSize(16, 16));
+    images.AddImage(hbmp, TRUE);
+    ::DeleteObject(hbmp);
+}
+
+TEST(RibbonCategory, ImagesDrawResizedByTheRibbonImageScale) {
+    DisplayRecordScope display;
+    CQelPRibbonCategory category(NULL, L"Home");
+    AddSolidImage(category.GetSmallImages(), RGB(200, 0, 0));
+    ASSERT_EQ(1, category.GetImageCount(TRUE));
+    // Resampling may shade the red by a step or two.
+    auto red = [](COLORREF c) { return GetRValue(c) >= 190 && GetGValue(c) <= 10 && GetBValue(c) <= 10; };
+    struct {
+        double scale;
+        bool redAt9;  // 11 pixels left of (or above) the centre of a 40-pixel box
+    } cases[] = {{1.0, false}, {1.5, true}};
+    for (const auto& c : cases) {
+        display.SetDpiScale(c.scale);
+        DibCanvas canvas(40, 40);
+        category.DrawImage(&canvas.cdc(), CRect(0, 0, 40, 40), 0, FALSE);
+        EXPECT_TRUE(red(canvas.Pixel(20, 20))) << c.scale;
+        EXPECT_EQ(c.redAt9, red(canvas.Pixel(9, 20))) << c.scale;
+        EXPECT_EQ(c.redAt9, red(canvas.Pixel(20, 9))) << c.scale;
+        EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(7, 20)) << c.scale << ": 24 pixels at 1.5";
+    }
+    EXPECT_EQ(CSize(16, 16), category.GetImageSize(TRUE)) << "the plain list keeps its size";
+}
+
+TEST(RibbonCategory, ACopyHasItsOwnPanelsElementsAndImages) {
+    FontDC dc;
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory source(&bar, L"&Home");
+    CQelPRibbonPanel* pPanel = source.AddPanel(L"One");
+    pPanel->Add(new CQelPRibbonButton(501, L"Cut"));
+    AddFixedPanel(source, 60);
+    CQelPBaseRibbonElement* pHidden = new CQelPRibbonButton(502, L"Paste");
+    source.AddHidden(pHidden);
+    CArray<int, int> order;
+    order.Add(1);
+    source.SetCollapseOrder(order);
+    source.SetKey(7);
+    source.SetDisplayMask(0x4);
+    source.SetContextColor(3);
+    source.SetVertical(TRUE);
+    AddSolidImage(source.GetSmallImages(), RGB(0, 0, 200));
+
+    CQelPRibbonCategory copy;
+    copy.CopyFrom(source);
+    EXPECT_EQ(L"Home", copy.GetName());
+    EXPECT_EQ(L"H", copy.GetKeys());
+    EXPECT_EQ(L"Home", copy.GetTab().GetText());
+    EXPECT_EQ(7, copy.GetKey());
+    EXPECT_EQ(0x4u, copy.GetDisplayMask());
+    EXPECT_EQ(3, copy.GetContextColor());
+    EXPECT_TRUE(copy.IsVertical());
+    EXPECT_TRUE(copy.GetScrollRight().IsVertical());
+    EXPECT_EQ(&bar, copy.GetParentRibbonBar());
+    ASSERT_EQ(2, copy.GetPanelCount());
+    EXPECT_NE(pPanel, copy.GetPanel(0));
+    EXPECT_EQ(&copy, copy.GetPanel(0)->GetParentCategory());
+    CQelPBaseRibbonElement* pFound = copy.FindByID(501, FALSE);
+    ASSERT_NE(nullptr, pFound);
+    EXPECT_NE(pPanel->GetElement(0), pFound);
+    EXPECT_EQ(pPanel->GetElement(0), pFound->GetSourceElement());
+    EXPECT_EQ(&copy, pFound->GetParentCategory());
+    CQelPBaseRibbonElement* pHiddenCopy = copy.FindByID(502, FALSE);
+    ASSERT_NE(nullptr, pHiddenCopy);
+    EXPECT_NE(pHidden, pHiddenCopy);
+    EXPECT_EQ(1, copy.GetImageCount(TRUE));
+
+    // The copy lays out by itself; the source keeps its panels.
+    copy.SetRect(CRect(0, 0, 140, 400));
+    copy.RecalcLayout(dc.get());
+    EXPECT_FALSE(copy.GetPanel(0)->GetRect().IsRectEmpty());
+    EXPECT_TRUE(source.GetPanel(0)->GetRect().IsRectEmpty());
+    // Copying again replaces what the copy held.
+    copy.CopyFrom(source);
+    EXPECT_EQ(2, copy.GetPanelCount());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // colour button's popup (entries, the frame's document colours, other
 // colours); the undo button's highlighted count; the gallery control and
 // the dialog colour button.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonUndoButton.h"
 #include "CQelPRibbonUndoLabel.h"
+#include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
@@ -324,6 +326,33 @@ TEST_F(PaletteLayout, ScrollingMovesCaptionsItemsAndCheckBoxesTogether) {
     EXPECT_EQ(before[1].top - 15, pPanel->GetElement(1)->GetRect().top);
 }
 
+TEST_F(PaletteLayout, UpAndDownScrollByOneItemHeightBeforeTheNextRowIsTaken) {
+    // 20 items of 16 pixels in 5 columns: rows at 0, 16, 32 and 48; the grid
+    // shows 36 pixels (range 64, page 36: positions 0 .. 28).
+    Layout(5 * 16 + ::GetSystemMetrics(SM_CXVSCROLL), 40);
+    CQelPRibbonPanel* pPanel = bar_->GetPanel();
+    std::vector<CQelPRibbonPaletteIcon*> items = PopupItemsOf(pPanel);
+    ASSERT_EQ(20u, items.size());
+    pPanel->SetFocused(items[5]);
+    struct {
+        UINT key;
+        int target;  // the item highlighted after the key
+        int pos;     // the scroll position after it
+    } steps[] = {
+        {VK_DOWN, 10, 16},  // row 2 (32 .. 48) lies below 36: one item height
+        {VK_DOWN, 15, 28},  // another 16 would pass the range's end (28)
+        {VK_UP, 10, 28},    // row 2 is inside (4 .. 20): no scrolling
+        {VK_UP, 5, 12},     // row 1 would start above the area: back 16
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(pPanel->OnKey(step.key));
+        EXPECT_EQ(items[step.target], pPanel->GetHighlighted()) << step.target;
+        EXPECT_EQ(step.pos, pPanel->GetPaletteScrollPos()) << step.target;
+        EXPECT_EQ(step.pos, scroll_.GetScrollPos()) << step.target;
+        EXPECT_EQ(step.target / 5 * 16 - step.pos, items[step.target]->GetRect().top);
+    }
+}
+
 TEST_F(GalleryPopup, TheNaturalSizeIsTheWidestOfItsPartsPlusTheScrollBar) {
     CQelPRibbonPaletteButton gallery(kPopupGalleryID, L"g");
     MakePopupCells(gallery, CSize(200, 30), 4);
@@ -335,6 +364,118 @@ TEST_F(GalleryPopup, TheNaturalSizeIsTheWidestOfItsPartsPlusTheScrollBar) {
     EXPECT_EQ(30, size.cy);
     CQelPRibbonPanel plain;
     EXPECT_EQ(CSize(-1, -1), plain.GetPaletteMenuSize()) << "no gallery";
+}
+
+// A resizable gallery popup, dragged by its gripper: the drag's mouse
+// messages are posted before the drag starts, as the mouse would give them.
+class ResizablePopup : public GalleryPopup {
+protected:
+    void SetUp() override {
+        GalleryPopup::SetUp();
+        // 60 items of 16 pixels in 5 columns: 12 rows, 192 pixels.
+        MakePopupCells(gallery_, CSize(16, 16), 60);
+        gallery_.SetMenuOnly(TRUE);
+        gallery_.SetMenuColumns(5);
+        gallery_.EnableMenuResize(TRUE);
+        PutOnBar(gallery_, CRect(10, 10, 70, 60));
+        ASSERT_TRUE(gallery_.OnShowPopupMenu());
+        menu_ = GalleryPopupOf(&gallery_);
+        ASSERT_NE(nullptr, menu_);
+        bar_ = menu_->GetPanelMenuBar();
+    }
+    void TearDown() override {
+        gallery_.ClosePopupMenu();
+        GalleryPopup::TearDown();
+    }
+    // Drags the gripper so that the menu's bottom right lands at the
+    // screen point.
+    void DragGripperTo(CPoint ptScreen) {
+        CPoint ptClient = ptScreen;
+        menu_->ScreenToClient(&ptClient);
+        menu_->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
+        menu_->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
+        CRect W;
+        menu_->GetWindowRect(W);
+        menu_->SendMessage(WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, MAKELPARAM(W.right - 2, W.bottom - 2));
+    }
+    CSize BarClientSize() {
+        CRect rect;
+        bar_->GetClientRect(rect);
+        return rect.Size();
+    }
+    SCROLLINFO ScrollInfo() {
+        SCROLLINFO si = {sizeof(si), SIF_ALL};
+        bar_->GetPaletteScrollBar().GetScrollInfo(&si, SIF_ALL);
+        return si;
+    }
+    void Scroll(UINT nCode, int nPos = 0) {
+        bar_->SendMessage(WM_VSCROLL, MAKEWPARAM(nCode, nPos), (LPARAM)bar_->GetPaletteScrollBar().GetSafeHwnd());
+    }
+    CQelPRibbonPaletteButton gallery_{kPopupGalleryID, L"g"};
+    CQelPRibbonPanelMenu* menu_ = nullptr;
+    CQelPRibbonPanelMenuBar* bar_ = nullptr;
+};
+
+TEST_F(ResizablePopup, ItNeverShrinksBelowOneItemBesideTheScrollBar) {
+    // The natural size of the grid: the scroll bar and one item across, one
+    // item down; the menu adds its borders and gripper around it.
+    const CSize sizeNatural(::GetSystemMetrics(SM_CXVSCROLL) + 16, 16);
+    CRect W;
+    menu_->GetWindowRect(W);
+    const CSize sizeOpened = BarClientSize();
+    DragGripperTo(W.TopLeft() + CSize(1, 1));
+    ASSERT_TRUE(::IsWindow(menu_->GetSafeHwnd()));
+    const CSize sizeSmallest = BarClientSize();
+    EXPECT_EQ(sizeNatural.cx, sizeSmallest.cx);
+    EXPECT_GE(sizeSmallest.cy, sizeNatural.cy);
+    EXPECT_LT(sizeSmallest.cy, sizeOpened.cy) << "the drag did shrink the menu";
+    // Dragging further in changes nothing.
+    menu_->GetWindowRect(W);
+    DragGripperTo(W.TopLeft() + CSize(3, 3));
+    EXPECT_EQ(sizeSmallest, BarClientSize());
+}
+
+TEST_F(ResizablePopup, TheScrollBarScrollsByRowsPagesAndThumbWithinItsRange) {
+    CRect W;
+    menu_->GetWindowRect(W);
+    const int cyChrome = W.Height() - menu_->GetShadowDepth() - BarClientSize().cy;
+    DragGripperTo(CPoint(W.right - 2, W.top + cyChrome + 100));
+    // The grid shows the bar's height less 4 (it ends 4 pixels above the
+    // bar's bottom) of its 192.
+    const int cyBar = BarClientSize().cy;
+    ASSERT_GT(cyBar, 92);  // a page down from row 1 reaches the end
+    ASSERT_LT(cyBar, 150);
+    const int nPage = cyBar - 4;
+    SCROLLINFO si = ScrollInfo();
+    ASSERT_EQ(192, si.nMax);
+    ASSERT_EQ((UINT)nPage, si.nPage);
+    const int nMaxPos = 192 - nPage;
+    CQelPRibbonPanel* pPanel = bar_->GetPanel();
+    std::vector<CQelPRibbonPaletteIcon*> items = PopupItemsOf(pPanel);
+    ASSERT_EQ(60u, items.size());
+    struct {
+        UINT code;
+        int thumb;
+        int pos;
+    } steps[] = {
+        {SB_LINEDOWN, 0, 16},             // a row: 16-pixel items use small cells, no 8 pixels more
+        {SB_PAGEDOWN, 0, 16 + nPage},     // a page, cut at the end of the range
+        {SB_LINEUP, 0, nMaxPos - 16},     //
+        {SB_TOP, 0, 0},                   //
+        {SB_LINEUP, 0, 0},                // nothing above the top
+        {SB_THUMBTRACK, 50, 50},          //
+        {SB_THUMBPOSITION, 500, 500},     // a thumb past the end stops there
+        {SB_BOTTOM, 0, nMaxPos},          //
+        {SB_PAGEUP, 0, nMaxPos - nPage},  //
+    };
+    for (const auto& step : steps) {
+        Scroll(step.code, step.thumb);
+        const int pos = std::max(0, std::min(step.pos, nMaxPos));
+        EXPECT_EQ(pos, pPanel->GetPaletteScrollPos()) << step.code;
+        EXPECT_EQ(pos, ScrollInfo().nPos) << step.code;
+        EXPECT_EQ(-pos, items[0]->GetRect().top) << step.code;
+        EXPECT_EQ(5 * 16 - pos, items[25]->GetRect().top) << step.code;
+    }
 }
 
 TEST_F(GalleryPopup, AClickOnAnItemSelectsItSendsThePaletteIdAndCloses) {
@@ -513,6 +654,59 @@ TEST_F(ColorPopup, InADialogColourButtonANewColourReachesThatControlOnly) {
     EXPECT_EQ(RGB(9, 9, 9), control.GetColor());
     EXPECT_EQ(RGB(1, 1, 1), pOnBar->GetColor()) << "the bar's same-id button keeps its colour";
     button_.SetParentControl(NULL);
+}
+
+TEST_F(ColorPopup, BoxesInsideAJoinedRangeLoseTheirInnerEdges) {
+    RibbonLookScope look;
+    // 20 colours in 5 columns: rows 0-3. Rows 0-1 join, and so does row 3.
+    button_.AddJoinedRange(0, 9);
+    button_.AddJoinedRange(15, 19);
+    CQelPRibbonPanel* pPanel = OpenPanel();
+    ASSERT_NE(nullptr, pPanel);
+    std::vector<CQelPRibbonPaletteIcon*> items = PopupItemsOf(pPanel);
+    ASSERT_EQ(20u, items.size());
+    struct {
+        int index;
+        BOOL top, bottom;
+        CRect inset;  // left, top, right, bottom moved inward from the item
+    } cases[] = {
+        {2, TRUE, FALSE, CRect(2, 1, 2, 0)},   // joined, first row: its top moves down 1
+        {7, FALSE, FALSE, CRect(2, 0, 2, 0)},  // joined, inner: no edges, no vertical deflation
+        {12, TRUE, TRUE, CRect(2, 0, 2, 1)},   // not joined beside joined ranges: bottom up 1
+        {17, FALSE, TRUE, CRect(2, 0, 2, 1)},  // joined, last row: its bottom moves up 1
+    };
+    DibCanvas canvas(400, 400);
+    for (const auto& c : cases) {
+        RibbonLook::ColorBoxes().clear();
+        items[c.index]->OnDraw(&canvas.cdc());
+        ASSERT_EQ(1u, RibbonLook::ColorBoxes().size()) << c.index;
+        const ColorBoxRecord& box = RibbonLook::ColorBoxes()[0];
+        const CRect r = items[c.index]->GetRect();
+        EXPECT_EQ(c.index, box.index);
+        EXPECT_EQ(button_.GetColorByIndex(c.index), box.color);
+        EXPECT_EQ(c.top, box.topEdge) << c.index;
+        EXPECT_EQ(c.bottom, box.bottomEdge) << c.index;
+        EXPECT_EQ(CRect(r.left + c.inset.left, r.top + c.inset.top, r.right - c.inset.right, r.bottom - c.inset.bottom),
+                  box.rect)
+            << c.index;
+    }
+    button_.ClosePopupMenu();
+
+    // Without joined ranges every box has both edges and is deflated by 2.
+    CQelPRibbonColorButton plain(kPopupColorID + 1, L"Colour", 0, QelNoColor);
+    plain.SetParentRibbonBar(&host_.bar());
+    plain.SetRect(CRect(10, 10, 60, 60));
+    ASSERT_TRUE(plain.OnShowPopupMenu());
+    items = PopupItemsOf(GalleryPopupOf(&plain)->GetPanelMenuBar()->GetPanel());
+    ASSERT_EQ(20u, items.size());
+    RibbonLook::ColorBoxes().clear();
+    items[7]->OnDraw(&canvas.cdc());
+    ASSERT_EQ(1u, RibbonLook::ColorBoxes().size());
+    EXPECT_TRUE(RibbonLook::ColorBoxes()[0].topEdge && RibbonLook::ColorBoxes()[0].bottomEdge);
+    CRect r = items[7]->GetRect();
+    r.DeflateRect(2, 2);
+    EXPECT_EQ(r, RibbonLook::ColorBoxes()[0].rect);
+    plain.ClosePopupMenu();
 }
 
 // --- undo button ----------------------------------------------------------

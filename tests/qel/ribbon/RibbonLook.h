@@ -7,6 +7,7 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonPaletteIcon.h"
 #include "RecordingVisualManager.h"
 
 struct ButtonFillRecord {
@@ -22,6 +23,13 @@ struct SliderDrawRecord {
     int kind;  // 0 zoom button, 1 channel, 2 thumb
     CRect rect;
     BOOL zoomOut, highlighted, pressed, disabled;
+};
+
+struct ColorBoxRecord {
+    int index;  // the item's index; -1 without an item (the automatic swatch)
+    CRect rect;
+    COLORREF color;
+    BOOL topEdge, bottomEdge, highlighted, checked;
 };
 
 struct CheckDrawRecord {
@@ -91,6 +99,17 @@ public:
         SpinGlass().push_back(g_bDrawOnGlass);
     }
     void OnDrawClearButtonBorder(CDC*, CQelPButton*, CRect) override { ClearBorderGlass().push_back(g_bDrawOnGlass); }
+    static std::vector<ColorBoxRecord>& ColorBoxes() {
+        static std::vector<ColorBoxRecord> boxes;
+        return boxes;
+    }
+    void OnDrawRibbonColorPaletteBox(CDC*, CQelPBaseRibbonElement*, CQelPRibbonPaletteIcon* pIcon, COLORREF color,
+                                     CRect rect, BOOL bDrawTopEdge, BOOL bDrawBottomEdge, BOOL bIsHighlighted,
+                                     BOOL bIsChecked, BOOL) override {
+        ColorBoxes().push_back({pIcon != NULL ? pIcon->GetIndex() : -1, rect, color, bDrawTopEdge, bDrawBottomEdge,
+                                bIsHighlighted, bIsChecked});
+        Record<void>(QelVMSlot_OnDrawRibbonColorPaletteBox);
+    }
 };
 
 // RibbonLook as the current look for a scope, with empty records.
@@ -103,5 +122,6 @@ public:
         RibbonLook::Slider().clear();
         RibbonLook::SpinGlass().clear();
         RibbonLook::ClearBorderGlass().clear();
+        RibbonLook::ColorBoxes().clear();
     }
 };

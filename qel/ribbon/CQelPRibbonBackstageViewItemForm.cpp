@@ -1,0 +1,147 @@
+// A backstage view page that owns a dialog: its making, its place below the
+// caption, the caption's drawing and its accessibility.
+#include "CQelPDialog.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPRibbonBackstagePagePrint.h"
+#include "CQelPRibbonBackstageViewItemForm.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+
+IMPLEMENT_DYNCREATE(CQelPRibbonBackstageViewItemForm, CQelPBaseRibbonElement)
+
+namespace {
+// The caption's room around the huge font's text, and its side margins.
+const int kCaptionExtra = 10;
+// Single line, vertically centred, end ellipsis.
+const UINT kCaptionFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+// What accessibility names a page without a text.
+const LPCTSTR kUntitledName = L"Ribbon Backstage View";
+}  // namespace
+
+CQelPRibbonBackstageViewItemForm::CQelPRibbonBackstageViewItemForm()
+    : m_pWndForm(NULL),
+      m_nDlgTemplateID(0),
+      m_pDlgClass(NULL),
+      m_sizeDlg(0, 0),
+      m_nRecentFlags(0xFFFF),
+      m_nPrintMaxZoom(100) {}
+
+CQelPRibbonBackstageViewItemForm::CQelPRibbonBackstageViewItemForm(UINT nDlgTemplateID, LPCTSTR lpszTitle,
+                                                                   CRuntimeClass* pDlgClass)
+    : CQelPRibbonBackstageViewItemForm() {
+    m_nDlgTemplateID = nDlgTemplateID;
+    m_pDlgClass = pDlgClass;
+    SetText(lpszTitle != NULL ? lpszTitle : L"");
+}
+
+CQelPRibbonBackstageViewItemForm::~CQelPRibbonBackstageViewItemForm() {
+    if (m_pWndForm != NULL) {
+        if (m_pWndForm->GetSafeHwnd() != NULL) m_pWndForm->DestroyWindow();
+        delete m_pWndForm;
+    }
+}
+
+int CQelPRibbonBackstageViewItemForm::GetCaptionHeight() const {
+    CWindowDC dc(NULL);
+    CFont* pOldFont = dc.SelectObject(&g_QelGlobalData.fontHuge);
+    TEXTMETRIC tm = {};
+    dc.GetTextMetrics(&tm);
+    dc.SelectObject(pOldFont);
+    return tm.tmHeight + g_QelGlobalUtils.ScaleByDPI(kCaptionExtra);
+}
+
+CWnd* CQelPRibbonBackstageViewItemForm::CreateForm() {
+    CWnd* pOwner = GetParentWnd();
+    if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) return NULL;
+    CQelPDialog* pDlg = NULL;
+    if (m_pDlgClass == NULL || m_pDlgClass == RUNTIME_CLASS(CQelPDialog))
+        pDlg = new CQelPDialog;
+    else
+        pDlg = DYNAMIC_DOWNCAST(CQelPDialog, m_pDlgClass->CreateObject());
+    if (pDlg == NULL) return NULL;
+    CQelPRibbonBackstagePagePrint* pPrint = DYNAMIC_DOWNCAST(CQelPRibbonBackstagePagePrint, pDlg);
+    if (pPrint != NULL) pPrint->SetMaxZoom(m_nPrintMaxZoom);
+    pDlg->EnableThemedDrawing(TRUE);
+    if (!pDlg->Create(m_nDlgTemplateID, pOwner)) {
+        delete pDlg;
+        return NULL;
+    }
+    // The page's controls learn that they stand in a backstage view.
+    for (CWnd* pChild = pDlg->GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT))
+        pChild->SendMessage(QelM_ONSETCONTROBACKSTAGEMMODE);
+    CRect rectDlg;
+    pDlg->GetWindowRect(rectDlg);
+    m_sizeDlg = CSize(rectDlg.Width(), rectDlg.Height() + GetCaptionHeight());
+    return pDlg;
+}
+
+void CQelPRibbonBackstageViewItemForm::SetImageRect(CRect rect) {
+    CQelPDialog* pDlg = DYNAMIC_DOWNCAST(CQelPDialog, m_pWndForm);
+    if (pDlg != NULL) pDlg->OverlayRect = rect;
+}
+
+void CQelPRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC) {
+    CQelPBaseRibbonElement::OnAfterChangeRect(pDC);
+    OnShowForm(FALSE);
+    m_rectCaption.SetRectEmpty();
+    if (m_rect.IsRectEmpty()) {
+        if (m_pWndForm != NULL && m_pWndForm->GetSafeHwnd() != NULL) m_pWndForm->ShowWindow(SW_HIDE);
+        return;
+    }
+    if (m_pWndForm == NULL) {
+        // A page that cannot be made stays empty and is tried again at the next layout.
+        m_pWndForm = CreateForm();
+        if (m_pWndForm == NULL) return;
+        OnShowForm(FALSE);
+    }
+    CRect rectWnd = m_rect;
+    if (!m_strText.IsEmpty()) {
+        m_rectCaption = m_rect;
+        m_rectCaption.bottom = m_rect.top + GetCaptionHeight();
+        rectWnd.top = m_rectCaption.bottom;
+    }
+    m_pWndForm->SetWindowPos(NULL, rectWnd.left, rectWnd.top, rectWnd.Width(), rectWnd.Height() + 1,
+                             SWP_NOACTIVATE | SWP_NOZORDER);
+    if (!m_pWndForm->IsWindowVisible()) m_pWndForm->ShowWindow(SW_SHOWNOACTIVATE);
+    OnShowForm(TRUE);
+    m_pWndForm->RedrawWindow(NULL, NULL, RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+void CQelPRibbonBackstageViewItemForm::OnDraw(CDC* pDC) {
+    if (pDC == NULL || m_rectCaption.IsRectEmpty()) return;
+    CFont* pOldFont = pDC->SelectObject(&g_QelGlobalData.fontHuge);
+    const COLORREF clrText = CQelPVisualManager::GetInstance()->GetBackstageTextColor();
+    const COLORREF clrOld =
+        pDC->SetTextColor(clrText != QelNoColor ? clrText : g_QelGlobalData.GetSysColor(COLOR_WINDOWTEXT));
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    CRect rectText = m_rectCaption;
+    rectText.DeflateRect(g_QelGlobalUtils.ScaleByDPI(kCaptionExtra), 0);
+    pDC->DrawText(m_strText, rectText, kCaptionFormat);
+    pDC->SetBkMode(nOldMode);
+    pDC->SetTextColor(clrOld);
+    pDC->SelectObject(pOldFont);
+}
+
+void CQelPRibbonBackstageViewItemForm::CopyFrom(const CQelPBaseRibbonElement& src) {
+    CQelPBaseRibbonElement::CopyFrom(src);
+    const CQelPRibbonBackstageViewItemForm* pSrc = DYNAMIC_DOWNCAST(CQelPRibbonBackstageViewItemForm, &src);
+    if (pSrc == NULL) return;
+    m_nDlgTemplateID = pSrc->m_nDlgTemplateID;
+    m_pDlgClass = pSrc->m_pDlgClass;
+    m_nRecentFlags = pSrc->m_nRecentFlags;
+    m_nPrintMaxZoom = pSrc->m_nPrintMaxZoom;
+}
+
+BOOL CQelPRibbonBackstageViewItemForm::FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) {
+    data.Clear();
+    data.m_strAccName = m_strText.IsEmpty() ? kUntitledName : (LPCTSTR)m_strText;
+    data.m_nAccRole = ROLE_SYSTEM_PANE;
+    data.m_nAccHit = STATE_SYSTEM_READONLY;
+    data.m_bAccState = 1;
+    CRect rect = m_rect;
+    CWnd* pWnd = pOwner != NULL ? pOwner : GetParentWnd();
+    if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) pWnd->ClientToScreen(&rect);
+    data.m_rectAccLocation = rect;
+    return TRUE;
+}
