@@ -66,6 +66,43 @@ public:
     CHOOSECOLORW m_cc;
 };
 
+// The system's modeless Find (or Find and Replace) dialog. Create makes it
+// owned by the parent (the main window when NULL), which receives the
+// registered message "commdlg_FindReplace" (FINDMSGSTRING) with the address
+// of m_fr for every request; GetNotifier finds the object from that
+// address. The object must be made with new: it deletes itself when its
+// window is destroyed.
+class CFindReplaceDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CFindReplaceDialog)
+public:
+    CFindReplaceDialog();
+    ~CFindReplaceDialog() override;
+
+    virtual BOOL Create(BOOL bFindDialogOnly, LPCTSTR lpszFindWhat, LPCTSTR lpszReplaceWith = NULL,
+                        DWORD dwFlags = FR_DOWN, CWnd* pParentWnd = NULL);
+    static CFindReplaceDialog* PASCAL GetNotifier(LPARAM lParam);
+
+    CString GetFindString() const;
+    CString GetReplaceString() const;
+    BOOL SearchDown() const { return (m_fr.Flags & FR_DOWN) != 0; }
+    BOOL FindNext() const { return (m_fr.Flags & FR_FINDNEXT) != 0; }
+    BOOL MatchCase() const { return (m_fr.Flags & FR_MATCHCASE) != 0; }
+    BOOL MatchWholeWord() const { return (m_fr.Flags & FR_WHOLEWORD) != 0; }
+    BOOL ReplaceCurrent() const { return (m_fr.Flags & FR_REPLACE) != 0; }
+    BOOL ReplaceAll() const { return (m_fr.Flags & FR_REPLACEALL) != 0; }
+    BOOL IsTerminating() const { return (m_fr.Flags & FR_DIALOGTERM) != 0; }
+
+    FINDREPLACEW m_fr;
+
+protected:
+    void OnOK() override;
+    void OnCancel() override;
+    void PostNcDestroy() override;
+
+    WCHAR m_szFindWhat[128];
+    WCHAR m_szReplaceWith[128];
+};
+
 class CPrintDialog : public CCommonDialog {
     DECLARE_DYNAMIC(CPrintDialog)
 public:

@@ -7,8 +7,11 @@
 #include "CQelPGestureManager.h"
 #include "CQelPGridCaptionRow.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPGridCtrlDropTarget.h"
+#include "CQelPGridFindDlg.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "CQelPGridSerializeManager.h"
 #include "CQelPLocalResource.h"
 #include "CQelPTooltipManager.h"
 #include "QelGlobalData.h"
@@ -114,6 +117,8 @@ BEGIN_MESSAGE_MAP(CQelPGridCtrl, CQelPWnd)
     // The filter bar's clear button.
     ON_COMMAND(QelGridFilterBarClearCommand, &CQelPGridCtrl::OnFilterBarClearCommand)
     ON_COMMAND(QelGridFilterApplyCommand, &CQelPGridCtrl::OnFilterApplyCommand)
+    // The Find dialog's requests.
+    ON_REGISTERED_MESSAGE(QelM_FINDREPLACE, &CQelPGridCtrl::OnFindReplace)
 END_MESSAGE_MAP()
 
 // ---- Construction ----------------------------------------------------------------
@@ -210,6 +215,10 @@ CQelPGridCtrl::CQelPGridCtrl()
 CQelPGridCtrl::~CQelPGridCtrl() {
     DestroyColumnChooser();
     DestroyContents();
+    delete m_pSerializeManager;
+    m_pSerializeManager = NULL;
+    delete m_pDropTarget;
+    m_pDropTarget = NULL;
 }
 
 void CQelPGridCtrl::InitDefaults() {
@@ -323,6 +332,8 @@ int CQelPGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &rectEmpty, GridToolId);
     }
     InitControl();
+    // Every grid window accepts drops of the grid's own format.
+    RegisterDropTarget();
     return 0;
 }
 
@@ -359,6 +370,13 @@ void CQelPGridCtrl::InitControl() {
 }
 
 void CQelPGridCtrl::OnDestroy() {
+    RevokeDropTarget();
+    // The Find dialog closes and no longer names this grid.
+    CloseFindDialog();
+    if (m_pFindDlg != NULL) {
+        m_pFindDlg->m_pGrid = NULL;
+        m_pFindDlg = NULL;
+    }
     DestroyColumnChooser();
     DestroyContents();
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
@@ -841,11 +859,23 @@ void CQelPGridCtrl::SetTreeColumn(int nColumn) {
 
 CQelPGridRow* CQelPGridCtrl::GetCurSel() {
     if (m_bVirtualMode) return m_CachedItems.GetRow(m_idActive.m_nRow);
+    // An active item of a merged block: the row of the block's main item.
+    if (m_pSelItem != NULL && m_pSelItem->GetMergedRange() != NULL) {
+        CQelPGridItem* pMain = m_pSelItem->GetMergedMainItem();
+        if (pMain != NULL && pMain->GetOwnerRow() != NULL) return pMain->GetOwnerRow();
+    }
     return m_pSelRow;
 }
 
 CQelPGridItem* CQelPGridCtrl::GetCurSelItem(CQelPGridRow* pRow) {
-    if (!m_bVirtualMode) return m_pSelItem;
+    if (!m_bVirtualMode) {
+        // An active item of a merged block: the block's main item.
+        if (m_pSelItem != NULL && m_pSelItem->GetMergedRange() != NULL) {
+            CQelPGridItem* pMain = m_pSelItem->GetMergedMainItem();
+            if (pMain != NULL) return pMain;
+        }
+        return m_pSelItem;
+    }
     if (pRow == NULL) pRow = GetCurSel();
     return pRow != NULL ? pRow->GetItem(m_idActive.m_nColumn) : NULL;
 }

@@ -53,8 +53,8 @@
 // scrolling, the mouse wheel and zoom, the fonts, virtual mode with its
 // cache, painting (WM_PAINT and WM_PRINTCLIENT draw every area; the
 // selection frame is drawn around the one range the selection holds),
-// sorting and grouping, the selection model (ranges grow to merged blocks
-// with the merged-block work, which nothing merges before), the owner's
+// sorting and grouping, the selection model (ranges grow over merged
+// blocks), the owner's
 // notifications, the in-place editing lifecycle (start, end, reasons,
 // value taken or refused), the mouse, the keys, header presses and drags
 // (click, move, group, ungroup, hide) with column resizing, the floating
@@ -70,15 +70,18 @@
 // and cells fill (rows and cells answer as accessible objects of their own),
 // and printing (fonts, margins, pages and their columns, and the drawing of
 // the pages).
-// The later grid work completes it; until then the operations it will build
-// keep the base answers written here:
-// - the clipboard's own archive format (the transfer object, copy,
-//   cut and paste of items and rows), drag and drop of ranges (no drop
-//   target is registered and a press on a selected item selects), the Find
-//   dialog (a search is repeated through OnFindReplace), merged blocks (the
-//   exports write no colspan or rowspan; printed pages print no block).
+// Merged blocks (CQelPGridCtrlMerge.cpp: MergeRange, the block queues of
+// layout and painting; the exports write colspan and rowspan), copy, cut and
+// paste in the grid's own clipboard format through the transfer object
+// (CQelPGridSerializeManager, CQelPGridCtrlTransfer.cpp), the Find dialog
+// (CQelPGridCtrlFindDialog.cpp) and drag and drop of ranges
+// (CQelPGridCtrlDrag.cpp; every grid window registers a drop target, and a
+// press on a selected item arms a drag when SetDragSelection allows it).
+// Not built yet: printed pages print no merged block (DrawMergedBlocks draws
+// the screen's only).
 #pragma once
 #include <afxcmn.h>
+#include <afxole.h>
 #include <afxtempl.h>
 #include <afxwin.h>
 
@@ -104,7 +107,13 @@
 
 class CPrintInfo;
 class CQelPGridItem;
+class CQelPGridMergedCells;
 class CQelPGridRow;
+class CQelPGridSerializeManager;
+class CQelPGridFindDlg;
+class CQelPGridCtrlDropTarget;
+class COleDataObject;
+class COleDataSource;
 class CQelPGridColumnChooser;
 class CQelPGridColumnListBox;
 class CQelPGridFilterPopupMenu;
@@ -741,6 +750,47 @@ public:
     // exists.
     CRect GetRangeRect(const CQelPGridRange& range, BOOL bWithRowParts = TRUE);
 
+    // ---- Merged blocks (CQelPGridCtrlMerge.cpp) -----------------------------------------
+
+    // Merges the items of a range (columns as column indexes, shown between
+    // the two columns' display positions; rows as row ids) into one block
+    // shown as one cell by its main item, the item at the top row and the
+    // first of the range's columns on screen. FALSE, nothing changed, in
+    // virtual mode, for a range with a negative value or of one item, and
+    // when a row or an item of the range is missing or already merged.
+    BOOL MergeRange(const CQelPGridRange& range, BOOL bRedraw = TRUE);
+    // Takes apart every block that has an item in the range (all its items
+    // leave it); FALSE when none had.
+    BOOL UnmergeRange(const CQelPGridRange& range, BOOL bRedraw = TRUE);
+    // A merged item was placed or moved with a non-empty rectangle: the first
+    // item of its block inside the data area (the print data area while
+    // printing) anchors the block, whose rectangle UpdateMergedRects computes.
+    virtual void OnMergedItemPlaced(RECT rectItem, CQelPGridItem* pItem);
+    // Computes the rectangle of every block anchored in the placement pass.
+    void UpdateMergedRects();
+    // The rectangle of a block from its anchor item: the anchor's rectangle
+    // grown by the heights of the block's rows above and below it and the
+    // widths of its columns left and right of it (printed widths while
+    // printing). Empty when the anchor's row or item is missing or not placed.
+    CRect CalcMergedRect(CRect& rectOut, const CQelPGridRange& range, const CQelPGridCellId& idAnchor);
+    // The row drawing (or printing) met an item of a block: the block is
+    // queued to be drawn once after the rows.
+    void QueueMergedItem(CQelPGridItem* pItem);
+    // Draws every queued block once by its main item over its whole
+    // rectangle, clipped to the paint's clip, the data area, below the filter
+    // bar and right of the frozen columns unless it starts among them.
+    void DrawMergedBlocks(CDC* pDC);
+    // An item leaves its block: the pass queues forget it.
+    void ForgetMergedItem(CQelPGridItem* pItem);
+    // The range of the block of an item; FALSE outside a block.
+    BOOL GetMergedRange(CQelPGridItem* pItem, CQelPGridRange& range) const;
+    // Grows a range (every value 0 or more) until every block that has an
+    // item in it lies inside it whole; TRUE when it grew.
+    BOOL ExtendRangeToMergedCells(CQelPGridRange& range);
+    // The items queued for the next rectangle update and for drawing.
+    const CList<CQelPGridItem*, CQelPGridItem*>& GetPendingMergedItems() const { return m_lstMergedPending; }
+    const CList<CQelPGridItem*, CQelPGridItem*>& GetMergedItemsToDraw() const { return m_lstMergedToDraw; }
+
     // ---- Colours (CQelPGridCtrlColors.cpp) -----------------------------------------------
 
     // Takes the colour set: makes the brushes and pens, gives both scroll
@@ -1033,6 +1083,69 @@ public:
     // The same as text with the text copy flags and CSV.
     virtual BOOL CopyAsText();
 
+    // ---- Copy, cut and paste in the grid's own format (CQelPGridCtrlTransfer.cpp) ---------
+
+    // The grid's transfer object (made by CreateSerializeManager the first
+    // time it is needed; owned by the grid).
+    CQelPGridSerializeManager* GetSerializeManager();
+    virtual CQelPGridSerializeManager* CreateSerializeManager();
+    // Puts the last selected range on the clipboard as HTML (flag 0x10) and
+    // text (0x1 CSV, 0x2 tab-separated; the HTML source without them), and
+    // every selected range in the grid's own format. -1: the HTML copy flags
+    // with 0x12. FALSE when nothing can be copied or the clipboard cannot be
+    // had.
+    virtual BOOL Copy(DWORD dwFlags = (DWORD)-1);
+    // Copy, then the selected rows deleted (rows format) or the selected
+    // items cleared without a question.
+    virtual BOOL Cut(DWORD dwFlags = (DWORD)-1);
+    // Pastes the clipboard's block of the grid's format with its top-left at
+    // the active item; all or nothing. FALSE while read only, editing, in
+    // virtual mode or without such a block.
+    virtual BOOL Paste();
+    virtual BOOL CanCut();
+    virtual BOOL CanCopy();
+    virtual BOOL CanPaste();
+    virtual BOOL CanDelete();
+    // Empties the items of every selected range (asking once, 17147, when
+    // asked to and an item holds a value); FALSE when a range cannot be
+    // cleared.
+    virtual BOOL ClearSelectedItems(BOOL bAsk = TRUE);
+    // Removes the rows of the selected ranges; FALSE when none was removed.
+    virtual BOOL DeleteSelectedRows();
+    // The OK/Cancel questions before clearing (17147) and before pasting
+    // over values (17148); TRUE for OK.
+    virtual BOOL ConfirmClearItems(CQelPGridItem* pItem);
+    virtual BOOL ConfirmReplaceItems(CQelPGridItem* pItem);
+    // Read objects of the clipboard's data blocks: a row (its id the index),
+    // an item (its creation check passed, else NULL); an item put in a row's
+    // column (FALSE when the row refuses it; nothing placed in preview), or
+    // appended as the row's next item.
+    virtual CQelPGridRow* LoadRow(CArchive& ar, int nRowId);
+    virtual CQelPGridItem* LoadItem(CArchive& ar, int nRowId, int nColumn);
+    virtual BOOL LoadRowItem(CArchive& ar, CQelPGridRow* pRow, int nColumn, BOOL bPreview);
+    virtual BOOL LoadNewRowItem(CArchive& ar, CQelPGridRow* pRow, int nColumn, BOOL bPreview);
+    // Stores the selection in the grid's format on the open clipboard; the
+    // block's handle, NULL on failure.
+    HGLOBAL CopyToInternalFormat(BOOL bCut);
+    // Pastes a data object's block of the grid's format at (row, column).
+    BOOL PasteFromDataObject(COleDataObject* pDataObject, int nRow, int nColumn, BOOL bUpdate);
+    // Removes every row of the selected ranges with its sub-rows; the count.
+    int RemoveSelectedRows(BOOL bRelayout);
+    // Whether every item of the range may be emptied or replaced: FALSE for
+    // a disabled or read-only item, an item of a merged block, or a Cancel
+    // to the one question (asked when bAsk and an item holds a value, once
+    // for all ranges sharing *pbAnswered). Changes nothing.
+    BOOL CanClearRange(const CQelPGridRange& range, BOOL bAsk, BOOL* pbAnswered, BOOL bPasteQuestion);
+    // Empties every item of the range after the same checks.
+    BOOL ClearRange(const CQelPGridRange& range, BOOL bUpdate, BOOL bAsk, BOOL* pbAnswered);
+    // The rows and items of a range in display order (row ids from top to
+    // bottom, the columns shown between its two); FALSE, visiting nothing
+    // more, when the callback answers FALSE.
+    BOOL ForEachCellInRange(const CQelPGridRange& range, const std::function<BOOL(CQelPGridItem*)>& onItem);
+    // The row at a place of the row list (valid before the next layout too);
+    // NULL past its end.
+    CQelPGridRow* GetRowAtIndex(int nIndex);
+
     // ---- Find (CQelPGridCtrlFind.cpp) -------------------------------------------------------
 
     // One search with the Find dialog's flags (FR_DOWN, FR_WHOLEWORD,
@@ -1059,8 +1172,11 @@ public:
     // The cell after (or before) a cell in search order, wrapping at the ends.
     CQelPGridCellId GetNextSearchPosition(int nRow, int nColumn, BOOL bForward, BOOL bByColumns);
     BOOL IsCellInGrid(const CQelPGridCellId& id);
-    // Repeats the last search of any grid (a find request without a dialog);
-    // no match is reported, and the grid takes the focus.
+    // A request of the Find dialog ("commdlg_FindReplace"): its text and
+    // flags become the process-wide last search, which is run (no match is
+    // reported) and the dialog keeps the focus; a closing dialog's request
+    // does nothing. Without a dialog the last search of any grid is repeated
+    // and the grid takes the focus.
     LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);
     // The last search text, Find dialog flags (FR_DOWN at first) and scope
     // (0x10 at first), shared by every grid of the process.
@@ -1068,6 +1184,77 @@ public:
     static DWORD& LastFindFlags();
     static DWORD& LastSearchScope();
     static void ResetSearchMemory();
+
+    // ---- The Find dialog (CQelPGridCtrlFindDialog.cpp) ---------------------------------------
+
+    // Opens the grid's modeless Find dialog (findOnly FALSE: Find and
+    // Replace) with the last search text and flags, or focuses the one
+    // open; FALSE when its window cannot be made.
+    virtual BOOL OpenFindDialog(BOOL bFindOnly = TRUE);
+    // Posts WM_CLOSE to the open dialog (the grid's WM_DESTROY does).
+    virtual void CloseFindDialog();
+    // The dialog object is made and its window not yet: the text it opens
+    // with may be changed. Nothing here.
+    virtual void OnFindDialogCreated(CString& strText) {}
+    CQelPGridFindDlg* GetFindDialog() const { return m_pFindDlg; }
+    // The dialog object goes (its destructor): the grid lets go of it.
+    void ForgetFindDialog(CQelPGridFindDlg* pDlg);
+
+    // ---- Drag and drop of ranges (CQelPGridCtrlDrag.cpp) ------------------------------------
+
+    // The drop target's calls (the grid window registers one when it is
+    // made): enter sets the drag-over state; over previews the drop at the
+    // point and answers its effect (Ctrl: copy, else move; none when the
+    // data cannot land there), updating the drop marks; drop places the
+    // data and ends the drag state; a point within a row height of the rows'
+    // edges scrolls one line (answers 0).
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
+    // Arms a drag at the pressed point (the mouse starts it past 5 pixels).
+    virtual BOOL BeginDragItems(CPoint point);
+    // Drags the selected ranges (an OLE drag of the grid's own block) from
+    // the armed point; a move that another window took clears the source.
+    // FALSE when nothing could be dragged.
+    virtual BOOL DoDragItems(CPoint point);
+    virtual void EndDragItems();
+    // Empties the drop frame without a redraw.
+    virtual void ClearDropFrame();
+    virtual BOOL OnDragOverItems(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual BOOL OnDropItems(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // Rows format: 1 (after) below the row's middle, else 0 (before); 2 for
+    // items.
+    int GetDropInsertMode(CPoint point, const CQelPGridCellId& id, CQelPGridRow* pRow);
+    void UpdateDropFrame();
+    void UpdateDropLine();
+    void HideDropFrame();
+    void HideDropLine();
+    // The two drop marks: the frame where dropped items would land and the
+    // line where dropped rows would go.
+    virtual void OnDrawDropFrame(CDC* pDC);
+    virtual void OnDrawDropMarker(CDC* pDC);
+    // A press on a selected item arms a range drag (the selection frame:
+    // not used by the press).
+    void SetDragSelection(BOOL bItems, BOOL bBorder = FALSE) {
+        m_bDragSelection = bItems;
+        m_bDragSelectionBorder = bBorder;
+    }
+    BOOL IsDraggingItems() const { return m_bDraggingItems; }
+    BOOL IsDragOver() const { return m_bDragOver; }
+    BOOL IsDragPending() const { return m_bDragPending; }
+    BOOL IsRowDrag() const { return m_bRowDrag; }
+    CQelPGridCellId GetDragSource() const { return m_idDragSource; }
+    CQelPGridCellId GetDropItem() const { return m_idDropItem; }
+    DROPEFFECT GetLastDropEffect() const { return m_dropEffect; }
+    int GetInsertMode() const { return m_nDropInsertMode; }
+    const CRect& GetDropFrameRect() const { return m_rectDropFrame; }
+    const CRect& GetDropLineRect() const { return m_rectDropLine; }
+    // The drag loop: NULL runs COleDataSource::DoDragDrop, which needs real
+    // input; tests put a function that drives the targets themselves.
+    typedef DROPEFFECT (*DragDropFunction)(COleDataSource* pSource, DWORD dwEffects);
+    static DragDropFunction& DragDropSeam();
     // ---- Filter bar and value filter (CQelPGridCtrlFilter.cpp) ---------------------------
 
     // Switches the filter bar on (one search edit per column with the prompt,
@@ -1746,6 +1933,36 @@ protected:
 
     // Export.
     CList<int, int> m_lstExcludedColumns;  // columns left out of every export
+    // ---- Merged blocks (CQelPGridCtrlMerge.cpp) ----
+    // Grows a range (display positions of its columns) by a block's range.
+    void UniteWithBlock(CQelPGridRange& range, const CQelPGridRange& block) const;
+    // The block of the item at an identifier (NULL outside a block).
+    CQelPGridMergedCells* MergedCellsAt(const CQelPGridCellId& id);
+    CList<CQelPGridItem*, CQelPGridItem*> m_lstMergedPending;  // anchors of blocks whose rectangle is due
+    CList<CQelPGridItem*, CQelPGridItem*> m_lstMergedToDraw;   // items of blocks met by the drawing pass
+    BOOL m_bHasMergedCells = FALSE;  // an item was ever merged (the selection looks for blocks)
+    // ---- Transfer (CQelPGridCtrlTransfer.cpp) ----
+    CQelPGridSerializeManager* m_pSerializeManager = NULL;  // the transfer object (owned)
+    BOOL m_bCutPending = FALSE;                             // the last own-format copy was a cut
+    // ---- The Find dialog (CQelPGridCtrlFindDialog.cpp) ----
+    CQelPGridFindDlg* m_pFindDlg = NULL;  // the open Find dialog (deletes itself with its window); NULL: none
+    // ---- Drag and drop of ranges (CQelPGridCtrlDrag.cpp) ----
+    void RegisterDropTarget();
+    void RevokeDropTarget();
+    // The pointer moved past the drag distance from the armed point.
+    BOOL IsDragStartMove(CPoint point) const;
+    CQelPGridCtrlDropTarget* m_pDropTarget = NULL;  // registered with the window (owned)
+    BOOL m_bDraggingItems = FALSE;                  // this grid is the drag source
+    BOOL m_bDragOver = FALSE;                       // a drag is over this grid
+    BOOL m_bDragPending = FALSE;                    // a press armed a drag
+    CPoint m_ptDragStart{-1, -1};                   // where it was armed
+    BOOL m_bRowDrag = FALSE;                        // the drag started on a row header
+    CQelPGridCellId m_idDragSource;                 // where the drag started
+    CQelPGridCellId m_idDropItem;                   // the item under the pointer
+    DROPEFFECT m_dropEffect = 0;                    // the effect of the last drag-over
+    int m_nDropInsertMode = 2;                      // rows: 0 before, 1 after; 2 items
+    CRect m_rectDropFrame{0, 0, 0, 0};              // where dropped items would land
+    CRect m_rectDropLine{0, 0, 0, 0};               // where dropped rows would go
     // ---- Filter state (CQelPGridCtrlFilter.cpp) ----
     afx_msg void OnFilterBarClearCommand();
     // Command 102: the value filter changed; filter again.

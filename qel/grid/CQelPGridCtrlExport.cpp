@@ -153,12 +153,37 @@ void CQelPGridCtrl::ExportRangeToHTML(CString& strOut, const CQelPGridRange& ran
         },
         [&](CQelPGridItem* pItem, int nColumn) {
             if (IsColumnExcludedFromExport(nColumn)) return;
+            // A merged block is one cell, written by its main item; the
+            // items it covers write nothing.
+            int nColSpan = 1;
+            int nRowSpan = 1;
+            CQelPGridRange block;
+            if (pItem->GetMergedRangeBounds(block)) {
+                const CQelPGridCellId id = pItem->GetId();
+                if (id.m_nRow != block.m_nTop || id.m_nColumn != block.m_nLeft) return;
+                if (block.m_nLeft != block.m_nRight) {
+                    nColSpan = 0;
+                    ForEachColumnInRange(block, [&](int nBlockColumn) {
+                        if (!IsColumnExcludedFromExport(nBlockColumn)) nColSpan++;
+                    });
+                }
+                nRowSpan = block.m_nBottom - block.m_nTop + 1;
+            }
             CString strStyle;
             if ((dwFlags & QelGridExportTextColor) != 0 && pItem->GetTextColor() != QelNoColor)
                 strStyle += ExportColorStyle(_T("color"), pItem->GetTextColor());
             if ((dwFlags & QelGridExportBackColor) != 0 && pItem->GetBackgroundColor() != QelNoColor)
                 strStyle += ExportColorStyle(_T("background-color"), pItem->GetBackgroundColor());
             CString strCell = _T("<TD");
+            CString strSpan;
+            if (nColSpan > 1) {
+                strSpan.Format(_T(" colspan=\"%d\""), nColSpan);
+                strCell += strSpan;
+            }
+            if (nRowSpan > 1) {
+                strSpan.Format(_T(" rowspan=\"%d\""), nRowSpan);
+                strCell += strSpan;
+            }
             if (!strStyle.IsEmpty()) strCell += _T(" style=\"") + strStyle + _T("\"");
             strCell += _T(">");
             strRow += CString(ExportIndent) + ExportIndent + strCell + pItem->FormatItemForHTML(dwFlags) + _T("</TD>") +

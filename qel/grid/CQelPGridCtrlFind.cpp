@@ -54,12 +54,6 @@ void CQelPGridCtrl::ResetSearchMemory() {
     LastSearchScope() = FindTargetItems;
 }
 
-LRESULT CQelPGridCtrl::OnFindReplace(WPARAM, LPARAM) {
-    if (!Search(LastSearchText(), LastFindFlags(), LastSearchScope())) OnFindResult(LastSearchText());
-    if (GetSafeHwnd() != NULL) SetFocus();
-    return 0;
-}
-
 // ---- One search ---------------------------------------------------------------------------------
 
 BOOL CQelPGridCtrl::GetSearchFlags(QelP_GRID_SEARCH_PARAMS* pParams, DWORD dwFindFlags, DWORD dwScope) {

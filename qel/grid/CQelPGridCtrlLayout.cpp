@@ -346,6 +346,7 @@ void CQelPGridCtrl::RepositionRows() {
             }
         }
         m_bRebuildTerminalItems = FALSE;
+        UpdateMergedRects();
         return;
     }
 
@@ -374,6 +375,7 @@ void CQelPGridCtrl::RepositionRows() {
         if (m_bFilteringActive && !pRow->GetRect().IsRectEmpty()) m_bFilteringActive = FALSE;
     }
     m_bRowIndexValid = TRUE;
+    UpdateMergedRects();
 }
 
 void CQelPGridCtrl::ShiftRows(int dx, int dy) {
@@ -389,6 +391,7 @@ void CQelPGridCtrl::ShiftRows(int dx, int dy) {
                 NoteFirstVisible(pRow, page.nFirst + i);
             }
         }
+        UpdateMergedRects();
         return;
     }
     CList<CQelPGridRow*, CQelPGridRow*>& lst = PlacementList();
@@ -398,6 +401,7 @@ void CQelPGridCtrl::ShiftRows(int dx, int dy) {
         pRow->Shift(dx, dy);
         NoteFirstVisible(pRow, nIndex);
     }
+    UpdateMergedRects();
 }
 
 // ---- Scrolling -----------------------------------------------------------------------

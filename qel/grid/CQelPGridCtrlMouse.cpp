@@ -384,6 +384,15 @@ void CQelPGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
     const BOOL bChanged = id != m_idLastSel;
     const BOOL bOnButton = pItem != NULL && pItem->GetButtonRect().PtInRect(point);
 
+    // A plain press on a selected item arms a drag of the selected ranges;
+    // the selection stays until the button is released without a drag.
+    if (m_bDragSelection && !bIgnore && !bOnButton && nHitArea == GridHitItem && id.IsValid() &&
+        (nFlags & (MK_SHIFT | MK_CONTROL)) == 0 && IsItemSelected(id)) {
+        BeginDragItems(point);
+        SetCapture();
+        return;
+    }
+
     if (!bIgnore) {
         DWORD dwMode = ClickSelectMode(id);
         if (dwMode != 0) {
@@ -427,6 +436,18 @@ void CQelPGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
 
 void CQelPGridCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
     CQelPWnd::OnLButtonUp(nFlags, point);
+
+    // Released without a drag: the press was a click on the item.
+    if (m_bDragPending) {
+        if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
+        const CPoint ptPress = m_ptDragStart;
+        EndDragItems();
+        CQelPGridCellId id;
+        CQelPGridItem* pItem = NULL;
+        HitTest(ptPress, id, pItem);
+        if (id.IsValid()) SelectByPointer(id, GRID_SEL_NEW | GRID_SEL_BY_CLICK, pItem);
+        return;
+    }
 
     if (IsHeaderDragging()) {
         StopHeaderDrag(point.x, point.y, TRUE);
@@ -578,6 +599,15 @@ void CQelPGridCtrl::CancelColumnResize() {
 
 void CQelPGridCtrl::OnMouseMove(UINT nFlags, CPoint point) {
     CQelPWnd::OnMouseMove(nFlags, point);
+
+    // An armed range drag starts once the pointer is more than 5 pixels away.
+    if (m_bDragPending) {
+        if (IsDragStartMove(point)) {
+            if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
+            if (!DoDragItems(point)) EndDragItems();
+        }
+        return;
+    }
 
     if (IsHeaderDragging()) {
         CPoint ptScreen = point;

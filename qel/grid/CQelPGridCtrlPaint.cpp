@@ -152,6 +152,11 @@ void CQelPGridCtrl::OnDraw(CDC* pDCPaint) {
     if (!rectListClip.IsRectEmpty()) {
         OnDrawList(pDC);
         OnDrawSelectionBorder(pDC);
+        // The drop marks of a range drag.
+        if (m_bDraggingItems || m_bDragOver) {
+            OnDrawDropMarker(pDC);
+            OnDrawDropFrame(pDC);
+        }
     }
     pDC->SelectClipRgn(NULL);
     m_rectClip.SetRectEmpty();
@@ -251,6 +256,7 @@ void CQelPGridCtrl::OnDrawList(CDC* pDC) {
     m_nLeftItemBorderOffset = 0;
     DrawListRows(pDC);
     pDC->SelectObject(pOldPen);
+    DrawMergedBlocks(pDC);
 }
 
 BOOL CQelPGridCtrl::IsRowFixed(const CQelPGridRow* pRow) const {

@@ -14,6 +14,7 @@
 
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
+#include "CQelPGridMergedCells.h"
 #include "CQelPGridRow.h"
 #include "QelP_GRID_SEL_RANGE_NOTIFY.h"
 #include "QelRegisteredMessages.h"
@@ -208,7 +209,13 @@ BOOL CQelPGridCtrl::AddOrExtendRange(const CQelPGridCellId& id, DWORD dwMode, BO
         m_idLastSel = id;
         const BOOL bRowWide = (dwMode & GRID_SEL_ROW) != 0 || namesWholeRow(id);
         const BOOL bColumnWide = (dwMode & GRID_SEL_COLUMN) != 0 || id.IsColumn();
-        const CQelPGridRange range = MakeItemRange(id, bRowWide, bColumnWide, bounds);
+        CQelPGridRange range = MakeItemRange(id, bRowWide, bColumnWide, bounds);
+        // The range grows over the block of its item (the hint's when the
+        // caller found one) and over every block it then reaches.
+        CQelPGridMergedCells* pTargetBlock =
+            m_pSetSelItem != NULL ? m_pSetSelItem->GetMergedRange() : MergedCellsAt(id);
+        if (pTargetBlock != NULL) UniteWithBlock(range, pTargetBlock->m_range);
+        ExtendRangeToMergedCells(range);
         for (POSITION pos = m_lstSel.GetHeadPosition(); pos != NULL;)
             if (*m_lstSel.GetNext(pos) == range) return FALSE;
         m_lstSel.AddTail(new CQelPGridRange(range));
@@ -221,7 +228,10 @@ BOOL CQelPGridCtrl::AddOrExtendRange(const CQelPGridCellId& id, DWORD dwMode, BO
     if (m_lstSel.IsEmpty()) {
         const BOOL bRowWide = (dwMode & GRID_SEL_ROW) != 0 || m_idActive.IsRow();
         const BOOL bColumnWide = (dwMode & GRID_SEL_COLUMN) != 0 || m_idActive.IsColumn();
-        m_lstSel.AddTail(new CQelPGridRange(MakeItemRange(m_idActive, bRowWide, bColumnWide, bounds)));
+        CQelPGridRange first = MakeItemRange(m_idActive, bRowWide, bColumnWide, bounds);
+        if (CQelPGridMergedCells* pActiveBlock = MergedCellsAt(m_idActive))
+            UniteWithBlock(first, pActiveBlock->m_range);
+        m_lstSel.AddTail(new CQelPGridRange(first));
     }
     CQelPGridRange* pRange = m_lstSel.GetTail();
     SelectRange(*pRange, FALSE, bRedraw);
@@ -242,6 +252,11 @@ BOOL CQelPGridCtrl::AddOrExtendRange(const CQelPGridCellId& id, DWORD dwMode, BO
         pRange->m_nTop = std::min(m_idActive.m_nRow, id.m_nRow);
         pRange->m_nBottom = std::max(m_idActive.m_nRow, id.m_nRow);
     }
+    // Both ends' blocks, and every block the range then reaches, lie inside.
+    if (CQelPGridMergedCells* pActiveBlock = MergedCellsAt(m_idActive)) UniteWithBlock(*pRange, pActiveBlock->m_range);
+    CQelPGridMergedCells* pTargetBlock = m_pSetSelItem != NULL ? m_pSetSelItem->GetMergedRange() : MergedCellsAt(id);
+    if (pTargetBlock != NULL) UniteWithBlock(*pRange, pTargetBlock->m_range);
+    ExtendRangeToMergedCells(*pRange);
     return TRUE;
 }
 

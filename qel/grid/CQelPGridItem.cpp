@@ -126,7 +126,10 @@ CQelPGridItem::CQelPGridItem(const COleVariant& varValue, DWORD_PTR dwData, LPCT
     if (m_varValue.vt == VT_BOOL) m_bAllowEdit = FALSE;
 }
 
-CQelPGridItem::~CQelPGridItem() { DestroyInPlaceControls(); }
+CQelPGridItem::~CQelPGridItem() {
+    DestroyInPlaceControls();
+    SetMergedRange(NULL);
+}
 
 void CQelPGridItem::Init() {
     // An item that is reset while it edits lets its controls go first.
@@ -152,6 +155,7 @@ void CQelPGridItem::Init() {
     m_nDataBarPercent = -1;
     m_nColorScaleValue = -1;
     m_nStateIconPercent = -1;
+    SetMergedRange(NULL);
     m_bLabelStale = FALSE;
 }
 
@@ -302,6 +306,11 @@ CString CQelPGridItem::BoolText(BOOL bValue) const {
 }
 
 CString CQelPGridItem::FormatItem() {
+    // A covered item of a merged block shows its main item's value.
+    if (m_pMergedCells != NULL) {
+        CQelPGridItem* pMain = GetMergedMainItem();
+        if (pMain != NULL && pMain != this) return pMain->FormatItem();
+    }
     CString strText;
     wchar_t szDigits[32] = {};
     switch (m_varValue.vt) {

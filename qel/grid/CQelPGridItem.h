@@ -14,7 +14,10 @@
 // archive record.
 // Its in-place editors (CQelPGridItemEdit.cpp) open through the row (mouse
 // clicks and keys reach them as the grid's interaction work routes them).
-// Merged cells come with the merged-block work (no item is merged before it).
+// Merged blocks (CQelPGridItemMerge.cpp): an item of a block shares the
+// block's record (CQelPGridMergedCells, attached by the grid's MergeRange);
+// a covered item shows its main item's text, is not drawn by its row and
+// hands its place to the grid's block anchoring.
 //
 // Parsing keeps every number inside its type: a text whose number does not
 // fit the value's type (300 for a byte, 40000 for a 16-bit integer, a minus
@@ -26,11 +29,13 @@
 
 #include "CQelPBaseAccessibleObject.h"
 #include "CQelPGridCellId.h"
+#include "CQelPGridRange.h"
 #include "QelNoColor.h"
 
 class CQelPComboBox;
 class CQelPEdit;
 class CQelPGridCtrl;
+class CQelPGridMergedCells;
 class CQelPGridRow;
 class CQelPSpinButtonCtrl;
 
@@ -269,10 +274,11 @@ public:
     // Invalidates the item's rectangle and, unless the grid holds painting,
     // updates the window.
     void Redraw();
-    // The text wraps (multi-line with word wrap).
+    // The text wraps (multi-line with word wrap, or merged).
     BOOL IsTextWrapped() const {
         return (m_dwFlags & (QelGridItemMultiLine | QelGridItemWordWrap)) ==
-               (QelGridItemMultiLine | QelGridItemWordWrap);
+                   (QelGridItemMultiLine | QelGridItemWordWrap) ||
+               m_pMergedCells != NULL;
     }
     BOOL IsInPlaceEditing() const { return m_bInPlaceEdit; }
 
@@ -294,6 +300,25 @@ public:
     void SetImage(int iImage) { m_iImage = iImage; }
     const CRect& GetRect() const { return m_Rect; }
     const CRect& GetButtonRect() const { return m_rectButton; }
+
+    // ---- Merged blocks (CQelPGridItemMerge.cpp) ---------------------------------
+
+    // Attaches the item to a block's record (adding a reference) after
+    // releasing the one it had; NULL detaches it. The label is made again.
+    void SetMergedRange(CQelPGridMergedCells* pMergedCells);
+    CQelPGridMergedCells* GetMergedRange() const { return m_pMergedCells; }
+    // The block's rectangle; empty for an item outside a block.
+    CRect GetMergedRect() const;
+    // The block's range (left and right column, top and bottom row id);
+    // FALSE outside a block.
+    BOOL GetMergedRangeBounds(CQelPGridRange& range) const;
+    // The item at the block's top row and left column; NULL outside a block
+    // or when that row or item does not exist.
+    CQelPGridItem* GetMergedMainItem() const;
+    // The row placed or moved a merged item: its rectangle, when not empty,
+    // goes to the grid's block anchoring; the main item empties the block's
+    // rectangle so that the grid computes it again.
+    virtual void OnMergedPosChanged();
 
     // ---- Accessibility data (CQelPGridItemAccess.cpp) ---------------------------
 
@@ -388,4 +413,7 @@ protected:
     int m_nDataBarPercent;                // 0..100: width of the data bar; -1: off
     int m_nColorScaleValue;               // 0..100: place on the grid's colour scale; -1: off
     int m_nStateIconPercent;              // 0..100: image of the icon set; -1: off
+
+    // ---- Merged blocks ----
+    CQelPGridMergedCells* m_pMergedCells = NULL;  // the block's shared record (one reference held); NULL: none
 };

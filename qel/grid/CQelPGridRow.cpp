@@ -385,7 +385,10 @@ void CQelPGridRow::Reposition(int& y) {
         if (nWidth > 0)
             pItem->m_Rect.SetRect(xStart + nOffset, m_Rect.top, std::min(xStart + nWidth - 1, (int)m_Rect.right),
                                   m_Rect.bottom);
-        pItem->OnPosSizeChanged(arrItemRectsOld[(size_t)nColumn]);
+        if (pItem->GetMergedRange() != NULL)
+            pItem->OnMergedPosChanged();
+        else
+            pItem->OnPosSizeChanged(arrItemRectsOld[(size_t)nColumn]);
         xScrolled += nWidth;
         xFrozen += nWidth;
         nPos++;
@@ -413,7 +416,10 @@ void CQelPGridRow::Shift(int dx, int dy) {
         const CRect rectOld = pItem->m_Rect;
         pItem->m_Rect.OffsetRect(dx, dy);
         if (!pItem->m_rectButton.IsRectEmpty()) pItem->m_rectButton.OffsetRect(dx, dy);
-        pItem->OnPosSizeChanged(rectOld);
+        if (pItem->GetMergedRange() != NULL)
+            pItem->OnMergedPosChanged();
+        else
+            pItem->OnPosSizeChanged(rectOld);
     }
     if (m_bGroup && bFrozen && dy == 0 && bWindow && !m_Rect.IsRectEmpty()) {
         const CRect rectFrozen(m_Rect.left, m_Rect.top, pGrid->GetListArea().left + columns.GetFrozenWidth(),

@@ -190,6 +190,11 @@ void CQelPGridRow::OnDrawItems(CDC* pDC, CRect rectClip) {
     for (INT_PTR i = 0; i < m_arrRowItems.GetSize(); i++) {
         CQelPGridItem* pItem = m_arrRowItems[i];
         if (pItem->GetRect().IsRectEmpty()) continue;
+        // A merged block is drawn once, after the rows.
+        if (pItem->GetMergedRange() != NULL) {
+            pGrid->QueueMergedItem(pItem);
+            continue;
+        }
         CRect rectItem = pItem->GetRect();
         rectItem.NormalizeRect();
         rectItem.left = std::max(rectItem.left, pGrid->GetRowHeaderArea().right);

@@ -277,4 +277,20 @@ TEST_F(GridExport, CopyAsHTMLAndAsTextPutTheSelectionOnTheClipboard) {
     EXPECT_EQ(html, clipboardText());
 }
 
+TEST_F(GridExport, AMergedBlockIsOneCellWithItsSpansAndTheItemsItCoversWriteNothing) {
+    Fill({_T("a"), _T("b"), _T("c")}, {{_T("x"), _T("y"), _T("z")}, {_T("u"), _T("v"), _T("w")}});
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(0, 0, 1, 1)));
+    EXPECT_EQ(Joined({_T("<TABLE BORDER=1>"), _T(" <TR>"), _T("  <TH>a</TH>"), _T("  <TH>b</TH>"), _T("  <TH>c</TH>"),
+                      _T("</TR>"), _T(" <TR>"), _T("  <TD colspan=\"2\" rowspan=\"2\">x</TD>"), _T("  <TD>z</TD>"),
+                      _T(" </TR>"), _T(" <TR>"), _T("  <TD>w</TD>"), _T(" </TR>"), _T("</TABLE>")}),
+              Html(CQelPGridRange(0, 0, 2, 1)));
+    // An excluded column of the block does not count in its span; a row
+    // whose items the block covers writes no row at all.
+    grid.ExcludeColumnFromExport(1);
+    grid.ExcludeColumnFromExport(2);
+    EXPECT_EQ(Joined({_T("<TABLE BORDER=1>"), _T(" <TR>"), _T("  <TH>a</TH>"), _T("</TR>"), _T(" <TR>"),
+                      _T("  <TD rowspan=\"2\">x</TD>"), _T(" </TR>"), _T("</TABLE>")}),
+              Html(CQelPGridRange(0, 0, 2, 1)));
+}
+
 }  // namespace

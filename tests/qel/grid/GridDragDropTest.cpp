@@ -1,0 +1,295 @@
+// Drag and drop of grid ranges. DoDragDrop is a modal loop that needs real
+// input, so the drag loop is the grid's replaceable seam: the tests' loop
+// hands the source's data (a COleDataObject over the grid's COleDataSource)
+// to the grids' drop-target operations itself. Covered: the 5-pixel start,
+// QelM_GRID_BEGINDRAG and an owner that takes the drag, copy with Ctrl and
+// move without, the drop frame over the shifted bounds, the rows' insert
+// mode and drop line, a row move into its own block refused, drag scrolling,
+// a drop from another grid that clears nothing there, and a move that
+// clears the source only after a non-zero last effect.
+#include <afxole.h>
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <functional>
+
+#include "AfxBoxRecorder.h"
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
+#include "CQelPGridSerializeManager.h"
+#include "GridTestOwner.h"
+#include "QelRegisteredMessages.h"
+
+namespace {
+
+const DWORD Click = GRID_SEL_NEW | GRID_SEL_BY_CLICK;
+const DWORD Drag = GRID_SEL_BY_DRAG | GRID_SEL_EXTEND;
+
+// The drag loop of the tests: what `drive` does with the data, and how
+// often it ran.
+std::function<DROPEFFECT(COleDataObject&)> g_drive;
+int g_dragLoops = 0;
+
+DROPEFFECT TestDragLoop(COleDataSource* pSource, DWORD) {
+    g_dragLoops++;
+    COleDataObject data;
+    data.Attach(pSource->GetDataObject(TRUE), TRUE);
+    return g_drive ? g_drive(data) : DROPEFFECT_NONE;
+}
+
+// Answers QelM_GRID_BEGINDRAG with `reply` (for the owner window).
+LRESULT CALLBACK BeginDragReply(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR reply) {
+    if (msg == QelM_GRID_BEGINDRAG && reply != 0) return (LRESULT)reply;
+    return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+
+class GridDragDrop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::OleInitialize(NULL);
+        g_drive = nullptr;
+        g_dragLoops = 0;
+        CQelPGridCtrl::DragDropSeam() = TestDragLoop;
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+        Fill(grid);
+        grid.SetDragSelection(TRUE);
+    }
+    void TearDown() override {
+        CQelPGridCtrl::DragDropSeam() = NULL;
+        g_drive = nullptr;
+        ::OleUninitialize();
+    }
+    // Four columns, six rows of "r<row>c<column>".
+    static void Fill(TestGrid& g) {
+        g.AddColumns(4, 80);
+        for (int r = 0; r < 6; r++) {
+            CQelPGridRow* pRow = g.CreateRow(4);
+            for (int c = 0; c < 4; c++) {
+                CString str;
+                str.Format(_T("r%dc%d"), r, c);
+                pRow->GetItem(c)->SetValue(COleVariant(str), FALSE);
+            }
+            g.AddRow(pRow, FALSE);
+        }
+        g.AdjustLayout();
+    }
+    static CString Text(TestGrid& g, int r, int c) { return g.GetRow(r)->GetItem(c)->GetLabel(); }
+    void Select(TestGrid& g, int r1, int c1, int r2, int c2) {
+        g.SetCurSel(CQelPGridCellId(r1, c1), Click, FALSE);
+        g.SetCurSel(CQelPGridCellId(r2, c2), Drag, FALSE);
+    }
+    // Press on a cell and move far enough to start the drag.
+    void DragFrom(TestGrid& g, int r, int c) {
+        const CPoint p = g.CellCenter(r, c);
+        g.LButtonDown(p);
+        ASSERT_TRUE(g.IsDragPending());
+        g.MouseMove(p + CPoint(10, 0));
+    }
+    CQelPGridRange OnlyRange(TestGrid& g) {
+        CQelPGridRange range;
+        EXPECT_EQ(1, g.GetSelectionCount());
+        g.GetSelection(0, range);
+        return range;
+    }
+
+    AfxBoxRecorder boxes;
+    GridOwner owner;
+    TestGrid grid;
+    TestGrid other;
+};
+
+TEST_F(GridDragDrop, AMoveOfFivePixelsStartsNothingAndOfSixADrag) {
+    Select(grid, 1, 1, 2, 2);
+    const CPoint p = grid.CellCenter(1, 1);
+    grid.LButtonDown(p);
+    EXPECT_TRUE(grid.IsDragPending());
+    EXPECT_EQ(CQelPGridRange(1, 1, 2, 2), OnlyRange(grid)) << "the press keeps the selection";
+    for (const CPoint& d : {CPoint(5, 0), CPoint(0, 5), CPoint(-5, -5), CPoint(5, 5)}) {
+        grid.MouseMove(p + d);
+        EXPECT_EQ(0, g_dragLoops) << d.x << "," << d.y;
+        EXPECT_TRUE(grid.IsDragPending());
+    }
+    grid.MouseMove(p + CPoint(0, -6));
+    EXPECT_EQ(1, g_dragLoops);
+    EXPECT_FALSE(grid.IsDragPending());
+    EXPECT_FALSE(grid.IsDraggingItems()) << "the drag state ends with the loop";
+    const auto begins = owner.NoticesOf(QelM_GRID_BEGINDRAG);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ((WPARAM)7, begins[0].wParam);
+    EXPECT_EQ(MAKELONG(p.x, p.y - 6), (LONG)begins[0].lParam);
+
+    // Released without a drag, the press was a click on its item.
+    grid.LButtonUp(p + CPoint(0, -6));
+    grid.LButtonDown(grid.CellCenter(2, 2));
+    grid.LButtonUp(grid.CellCenter(2, 2));
+    EXPECT_FALSE(grid.IsDragPending());
+    EXPECT_EQ(CQelPGridRange(2, 2, 2, 2), OnlyRange(grid));
+    EXPECT_EQ(1, g_dragLoops);
+}
+
+TEST_F(GridDragDrop, AnOwnerThatAnswersTheBeginMessageTakesTheDrag) {
+    ASSERT_TRUE(::SetWindowSubclass(owner.Hwnd(), BeginDragReply, 1, 1));
+    Select(grid, 1, 1, 1, 1);
+    DragFrom(grid, 1, 1);
+    ::RemoveWindowSubclass(owner.Hwnd(), BeginDragReply, 1);
+    EXPECT_EQ(0, g_dragLoops);
+    EXPECT_FALSE(grid.IsDraggingItems());
+    EXPECT_FALSE(grid.IsDragPending());
+}
+
+TEST_F(GridDragDrop, CtrlCopiesTheItemsAndAPlainDropMovesThem) {
+    // Copy: the source keeps its values.
+    Select(grid, 1, 1, 2, 2);
+    g_drive = [&](COleDataObject& data) {
+        EXPECT_EQ((DROPEFFECT)DROPEFFECT_COPY, grid.OnDragEnter(&data, MK_CONTROL, grid.CellCenter(3, 2)));
+        // The frame is the range rectangle of the bounds moved by (2, 1).
+        EXPECT_EQ(grid.GetRangeRect(CQelPGridRange(2, 3, 3, 4)), grid.GetDropFrameRect());
+        EXPECT_TRUE(grid.OnDrop(&data, DROPEFFECT_COPY, grid.CellCenter(3, 2)));
+        return DROPEFFECT_COPY;
+    };
+    DragFrom(grid, 1, 1);
+    ASSERT_EQ(1, g_dragLoops);
+    EXPECT_EQ(CString(_T("r1c1")), Text(grid, 3, 2));
+    EXPECT_EQ(CString(_T("r2c2")), Text(grid, 4, 3));
+    EXPECT_EQ(CString(_T("r1c1")), Text(grid, 1, 1));
+    EXPECT_EQ(CString(_T("r2c2")), Text(grid, 2, 2));
+    EXPECT_TRUE(grid.GetDropFrameRect().IsRectEmpty());
+
+    // Move: the source is emptied and the items land shifted.
+    Select(grid, 0, 0, 0, 1);
+    g_drive = [&](COleDataObject& data) {
+        EXPECT_EQ((DROPEFFECT)DROPEFFECT_MOVE, grid.OnDragEnter(&data, 0, grid.CellCenter(5, 0)));
+        EXPECT_TRUE(grid.OnDrop(&data, DROPEFFECT_MOVE, grid.CellCenter(5, 0)));
+        EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, grid.GetLastDropEffect()) << "the drop ended the drag state";
+        return DROPEFFECT_MOVE;
+    };
+    DragFrom(grid, 0, 0);
+    ASSERT_EQ(2, g_dragLoops);
+    EXPECT_EQ(CString(_T("r0c0")), Text(grid, 5, 0));
+    EXPECT_EQ(CString(_T("r0c1")), Text(grid, 5, 1));
+    EXPECT_EQ(VT_EMPTY, grid.GetRow(0)->GetItem(0)->GetValue().vt);
+    EXPECT_EQ(VT_EMPTY, grid.GetRow(0)->GetItem(1)->GetValue().vt);
+    EXPECT_EQ(CString(_T("r0c2")), Text(grid, 0, 2));
+}
+
+TEST_F(GridDragDrop, ADropFromAnotherGridClearsNothingThereAndTheSourceOnlyAfterAnEffect) {
+    ASSERT_TRUE(other.CreateIn(owner.Wnd(), 400, 300, 8));
+    Fill(other);
+    Select(grid, 1, 1, 1, 2);
+
+    // Dropped straight into the other grid: this grid never saw an effect,
+    // so its items stay.
+    g_drive = [&](COleDataObject& data) {
+        EXPECT_EQ((DROPEFFECT)DROPEFFECT_MOVE, other.OnDragEnter(&data, 0, other.CellCenter(4, 0)));
+        EXPECT_TRUE(other.OnDrop(&data, DROPEFFECT_MOVE, other.CellCenter(4, 0)));
+        return DROPEFFECT_MOVE;
+    };
+    DragFrom(grid, 1, 1);
+    EXPECT_EQ(CString(_T("r1c1")), Text(other, 4, 0));
+    EXPECT_EQ(CString(_T("r1c2")), Text(other, 4, 1));
+    EXPECT_EQ(CString(_T("r1c1")), Text(grid, 1, 1));
+    for (int r = 0; r < 6; r++) {
+        CString expected;
+        expected.Format(_T("r%dc0"), r);
+        if (r != 4) {
+            EXPECT_EQ(expected, Text(other, r, 0)) << r;
+        }
+    }
+    EXPECT_EQ(0, other.GetSerializeManager()->GetRangeCount()) << "the target let the data go";
+
+    // Passing over this grid first (an effect recorded), then dropped into
+    // the other: the move clears the source.
+    g_drive = [&](COleDataObject& data) {
+        EXPECT_NE((DROPEFFECT)DROPEFFECT_NONE, grid.OnDragEnter(&data, 0, grid.CellCenter(3, 0)));
+        grid.OnDragLeave();
+        other.OnDragEnter(&data, 0, other.CellCenter(0, 2));
+        EXPECT_TRUE(other.OnDrop(&data, DROPEFFECT_MOVE, other.CellCenter(0, 2)));
+        return DROPEFFECT_MOVE;
+    };
+    DragFrom(grid, 1, 1);
+    EXPECT_EQ(CString(_T("r1c1")), Text(other, 0, 2));
+    EXPECT_EQ(VT_EMPTY, grid.GetRow(1)->GetItem(1)->GetValue().vt);
+    EXPECT_EQ(VT_EMPTY, grid.GetRow(1)->GetItem(2)->GetValue().vt);
+}
+
+TEST_F(GridDragDrop, RowsGoBeforeOrAfterTheRowUnderThePointerButNotIntoTheirOwnBlock) {
+    grid.m_bWholeRowSel = TRUE;
+    ASSERT_TRUE(grid.GetSerializeManager()->SetClipboardFormatType(1));
+    Select(grid, 1, -1, 2, -1);
+    const CRect rectRow4 = grid.GetRow(4)->GetRect();
+    const int yMiddle = rectRow4.top + (rectRow4.bottom - rectRow4.top) / 2;
+    g_drive = [&](COleDataObject& data) {
+        // At the middle: before; one pixel below: after.
+        grid.OnDragEnter(&data, 0, CPoint(rectRow4.left + 20, yMiddle));
+        EXPECT_EQ(0, grid.GetInsertMode());
+        EXPECT_EQ(CRect(rectRow4.left, rectRow4.top - 2, rectRow4.right, rectRow4.top + 3), grid.GetDropLineRect());
+        grid.OnDragOver(&data, 0, CPoint(rectRow4.left + 20, yMiddle + 1));
+        EXPECT_EQ(1, grid.GetInsertMode());
+        EXPECT_EQ(CRect(rectRow4.left, rectRow4.bottom - 2, rectRow4.right, rectRow4.bottom + 3),
+                  grid.GetDropLineRect());
+        // Into the moved block: refused.
+        const CRect rectRow2 = grid.GetRow(2)->GetRect();
+        EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, grid.OnDragOver(&data, 0, CPoint(rectRow2.left + 20, rectRow2.top + 1)));
+        EXPECT_TRUE(grid.GetDropLineRect().IsRectEmpty());
+        // Below the block, after row 4.
+        EXPECT_EQ((DROPEFFECT)DROPEFFECT_MOVE,
+                  grid.OnDragOver(&data, 0, CPoint(rectRow4.left + 20, rectRow4.bottom - 2)));
+        EXPECT_TRUE(grid.OnDrop(&data, DROPEFFECT_MOVE, CPoint(rectRow4.left + 20, rectRow4.bottom - 2)));
+        return DROPEFFECT_MOVE;
+    };
+    DragFrom(grid, 1, 0);
+    ASSERT_EQ(1, g_dragLoops);
+    std::vector<CString> texts;
+    for (int r = 0; r < grid.GetRowCount(); r++) texts.push_back(Text(grid, r, 0));
+    EXPECT_EQ((std::vector<CString>{_T("r0c0"), _T("r3c0"), _T("r4c0"), _T("r1c0"), _T("r2c0"), _T("r5c0")}), texts);
+}
+
+TEST_F(GridDragDrop, DraggingOverTheBottomRowHeightScrollsOneLine) {
+    TestGrid tall;
+    ASSERT_TRUE(tall.CreateIn(owner.Wnd(), 300, 150, 9));
+    tall.AddColumns(2, 80);
+    tall.AddRows(40);
+    tall.AdjustLayout();
+    const CRect list = tall.GetListArea();
+    const int h = tall.m_nRowHeight;
+    ASSERT_EQ(0, tall.GetVertScrollPos());
+    EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, tall.OnDragScroll(0, CPoint(list.CenterPoint().x, list.bottom - h / 2)));
+    const int nOneLine = tall.GetVertScrollPos();
+    EXPECT_EQ(h, nOneLine);
+    tall.OnDragScroll(0, CPoint(list.CenterPoint().x, list.bottom - h / 2));
+    EXPECT_EQ(2 * h, tall.GetVertScrollPos());
+    // The middle of the rows scrolls nothing; the top strip scrolls back.
+    tall.OnDragScroll(0, list.CenterPoint());
+    EXPECT_EQ(2 * h, tall.GetVertScrollPos());
+    tall.OnDragScroll(0, CPoint(list.CenterPoint().x, list.top + h / 2));
+    EXPECT_EQ(h, tall.GetVertScrollPos());
+}
+
+TEST_F(GridDragDrop, DataTheGridCannotTakeHasNoEffect) {
+    Select(grid, 0, 0, 1, 1);
+    g_drive = [&](COleDataObject& data) {
+        // Past the last row and column, read only: nothing.
+        EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, grid.OnDragEnter(&data, 0, grid.CellCenter(5, 3)));
+        EXPECT_TRUE(grid.GetDropFrameRect().IsRectEmpty());
+        grid.SetReadOnly(TRUE);
+        EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, grid.OnDragOver(&data, 0, grid.CellCenter(3, 1)));
+        EXPECT_FALSE(grid.OnDrop(&data, DROPEFFECT_MOVE, grid.CellCenter(3, 1)));
+        grid.SetReadOnly(FALSE);
+        return DROPEFFECT_NONE;
+    };
+    DragFrom(grid, 0, 0);
+    EXPECT_EQ(CString(_T("r3c1")), Text(grid, 3, 1));
+    EXPECT_EQ(CString(_T("r0c0")), Text(grid, 0, 0));
+
+    // Data of another kind is refused too.
+    COleDataSource source;
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, 4);
+    source.CacheGlobalData(CF_TEXT, h);
+    COleDataObject data;
+    data.Attach(source.GetDataObject(TRUE), TRUE);
+    EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, grid.OnDragEnter(&data, 0, grid.CellCenter(1, 1)));
+    grid.OnDragLeave();
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// Merged blocks: MergeRange and its refusals, the block's rectangle over the
+// items it covers (a block partly above the rows, a two-line row, a missing
+// anchor), the drawing queue and a paint that draws each block once by its
+// main item, the active item of a block, and selections that grow over
+// blocks, a block reached only through another's growth included.
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "CQelPGridItem.h"
+#include "CQelPGridMergedCells.h"
+#include "CQelPGridRow.h"
+#include "DibCanvas.h"
+#include "GridTestOwner.h"
+
+namespace {
+
+// An item that keeps the rectangles it was drawn over.
+class DrawnItem : public CQelPGridItem {
+public:
+    explicit DrawnItem(const COleVariant& value = COleVariant()) : CQelPGridItem(value) {}
+    void OnDrawValue(CDC* pDC, CRect rect) override {
+        drawn.push_back(rect);
+        CQelPGridItem::OnDrawValue(pDC, rect);
+    }
+    std::vector<CRect> drawn;
+};
+
+class GridMerged : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd(), 400, 300));
+        grid.AddColumns(4, 80);
+        grid.AddRows(20);
+        grid.AdjustLayout();
+    }
+    CQelPGridItem* Item(int nRow, int nColumn) { return grid.GetRow(nRow)->GetItem(nColumn); }
+    // The union of the rectangles of the items of a range (columns in
+    // index order).
+    CRect ItemsUnion(const CQelPGridRange& range) {
+        CRect rect(0, 0, 0, 0);
+        for (int r = range.m_nTop; r <= range.m_nBottom; r++)
+            for (int c = range.m_nLeft; c <= range.m_nRight; c++) rect.UnionRect(rect, Item(r, c)->GetRect());
+        return rect;
+    }
+    // Puts drawn items in the cells of a range (before it is merged).
+    void UseDrawnItems(const CQelPGridRange& range) {
+        for (int r = range.m_nTop; r <= range.m_nBottom; r++)
+            for (int c = range.m_nLeft; c <= range.m_nRight; c++)
+                grid.GetRow(r)->ReplaceItem(c, new DrawnItem(COleVariant(_T("t"))));
+        grid.AdjustLayout();
+    }
+    CQelPGridRange OnlyRange() {
+        CQelPGridRange range;
+        EXPECT_EQ(1, grid.GetSelectionCount());
+        grid.GetSelection(0, range);
+        return range;
+    }
+
+    GridOwner owner;
+    TestGrid grid;
+};
+
+
+TEST_F(GridMerged, EveryItemOfTheRangeSharesOneBlockCoveringTheirRectangles) {
+    Item(2, 1)->SetValue(COleVariant(_T("main")), FALSE);
+    Item(3, 2)->SetValue(COleVariant(_T("covered")), FALSE);
+    const CQelPGridRange range(1, 2, 2, 3);
+    ASSERT_TRUE(grid.MergeRange(range));
+
+    CQelPGridMergedCells* pBlock = Item(2, 1)->GetMergedRange();
+    ASSERT_NE(nullptr, pBlock);
+    EXPECT_EQ(4, pBlock->GetRefCount());
+    for (int r = 2; r <= 3; r++)
+        for (int c = 1; c <= 2; c++) {
+            EXPECT_EQ(pBlock, Item(r, c)->GetMergedRange()) << r << "," << c;
+            EXPECT_EQ(Item(2, 1), Item(r, c)->GetMergedMainItem()) << r << "," << c;
+        }
+    EXPECT_EQ(nullptr, Item(1, 1)->GetMergedRange());
+    EXPECT_EQ(nullptr, Item(2, 3)->GetMergedRange());
+    EXPECT_EQ(ItemsUnion(range), Item(3, 2)->GetMergedRect());
+    // A covered item shows the main item's text.
+    EXPECT_EQ(CString(_T("main")), Item(3, 2)->GetLabel());
+    EXPECT_TRUE(Item(3, 2)->IsTextWrapped());
+
+    // Taken apart, every item is free again and shows its own text.
+    EXPECT_TRUE(grid.UnmergeRange(CQelPGridRange(2, 3, 2, 3)));
+    for (int r = 2; r <= 3; r++)
+        for (int c = 1; c <= 2; c++) EXPECT_EQ(nullptr, Item(r, c)->GetMergedRange()) << r << "," << c;
+    EXPECT_EQ(CString(_T("covered")), Item(3, 2)->GetLabel());
+    EXPECT_FALSE(grid.UnmergeRange(CQelPGridRange(1, 2, 2, 3)));
+}
+
+TEST_F(GridMerged, ARangeThatCannotBeMergedChangesNothing) {
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));
+    struct Case {
+        const char* name;
+        CQelPGridRange range;
+    } cases[] = {
+        {"one item", CQelPGridRange(0, 0, 0, 0)},
+        {"a negative value", CQelPGridRange(-1, 0, 1, 1)},
+        {"over a block", CQelPGridRange(0, 3, 1, 4)},
+        {"past the last row", CQelPGridRange(0, 19, 0, 20)},
+        {"past the last column", CQelPGridRange(3, 0, 4, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(grid.MergeRange(c.range)) << c.name;
+        EXPECT_EQ(nullptr, Item(0, 0)->GetMergedRange()) << c.name;
+        EXPECT_EQ(nullptr, Item(4, 0)->GetMergedRange()) << c.name;
+        EXPECT_EQ(nullptr, Item(19, 0)->GetMergedRange()) << c.name;
+        EXPECT_EQ(4, Item(2, 1)->GetMergedRange()->GetRefCount()) << c.name;
+    }
+}
+
+TEST_F(GridMerged, ABlockPartlyAboveTheRowsAnchorsAtItsFirstItemInsideAndCoversTheWholeRange) {
+    const CQelPGridRange range(1, 2, 2, 5);
+    ASSERT_TRUE(grid.MergeRange(range));
+    for (int i = 0; i < 4; i++) grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    const CRect list = grid.GetListArea();
+    ASSERT_LT(Item(2, 1)->GetRect().bottom, list.top) << "row 2 is above the rows area";
+    ASSERT_GE(Item(3, 1)->GetRect().bottom, list.top);
+
+    CQelPGridMergedCells* pBlock = Item(2, 1)->GetMergedRange();
+    EXPECT_EQ(3, pBlock->m_nAnchorRow);
+    EXPECT_EQ(1, pBlock->m_nAnchorColumn);
+    EXPECT_FALSE(pBlock->m_bAnchored) << "the rectangle was computed";
+    EXPECT_EQ(ItemsUnion(range), pBlock->m_rect);
+    EXPECT_LT(pBlock->m_rect.top, list.top);
+    EXPECT_TRUE(grid.GetPendingMergedItems().IsEmpty());
+}
+
+TEST_F(GridMerged, ABlockOverATwoLineRowCoversBothLines) {
+    grid.GetRow(3)->SetLinesNumber(2);
+    grid.AdjustLayout();
+    ASSERT_EQ(2 * grid.GetRow(2)->GetRect().Height(), grid.GetRow(3)->GetRect().Height());
+    const CQelPGridRange range(0, 2, 1, 4);
+    ASSERT_TRUE(grid.MergeRange(range));
+    const CRect rect = Item(2, 0)->GetMergedRect();
+    EXPECT_EQ(Item(2, 0)->GetRect().top, rect.top);
+    EXPECT_EQ(Item(4, 1)->GetRect().bottom, rect.bottom);
+    EXPECT_EQ(ItemsUnion(range), rect);
+}
+
+TEST_F(GridMerged, AMissingAnchorGivesAnEmptyRectangle) {
+    CRect rect(1, 2, 3, 4);
+    EXPECT_TRUE(grid.CalcMergedRect(rect, CQelPGridRange(0, 0, 1, 1), CQelPGridCellId(100, 0)).IsRectEmpty());
+    EXPECT_TRUE(rect.IsRectEmpty());
+    EXPECT_TRUE(grid.CalcMergedRect(rect, CQelPGridRange(0, 0, 9, 1), CQelPGridCellId(0, 9)).IsRectEmpty());
+}
+
+TEST_F(GridMerged, AdjacentItemsOfABlockQueueOnceAndAPaintDrawsTheBlockOnceByItsMainItem) {
+    const CQelPGridRange range(1, 2, 2, 3);
+    UseDrawnItems(range);
+    ASSERT_TRUE(grid.MergeRange(range));
+
+    grid.QueueMergedItem(Item(2, 1));
+    grid.QueueMergedItem(Item(2, 2));
+    EXPECT_EQ(1, grid.GetMergedItemsToDraw().GetCount());
+    grid.QueueMergedItem(Item(3, 1));
+    EXPECT_EQ(1, grid.GetMergedItemsToDraw().GetCount());
+    grid.QueueMergedItem(Item(0, 0));  // not merged
+    EXPECT_EQ(1, grid.GetMergedItemsToDraw().GetCount());
+    DibCanvas scratch(400, 300);
+    grid.DrawMergedBlocks(CDC::FromHandle(scratch.dc()));
+    EXPECT_TRUE(grid.GetMergedItemsToDraw().IsEmpty());
+
+    for (int r = 2; r <= 3; r++)
+        for (int c = 1; c <= 2; c++) static_cast<DrawnItem*>(Item(r, c))->drawn.clear();
+    DibCanvas canvas(400, 300);
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    const std::vector<CRect>& mainDrawn = static_cast<DrawnItem*>(Item(2, 1))->drawn;
+    ASSERT_EQ(1u, mainDrawn.size());
+    EXPECT_EQ(ItemsUnion(range), mainDrawn[0]);
+    EXPECT_TRUE(static_cast<DrawnItem*>(Item(2, 2))->drawn.empty());
+    EXPECT_TRUE(static_cast<DrawnItem*>(Item(3, 1))->drawn.empty());
+    EXPECT_TRUE(static_cast<DrawnItem*>(Item(3, 2))->drawn.empty());
+    EXPECT_TRUE(grid.GetMergedItemsToDraw().IsEmpty());
+}
+
+TEST_F(GridMerged, APaintedBlockHasNoLineBetweenItsColumns) {
+    // Items draw their own borders: the block draws one around itself.
+    grid.m_bGridItemBorders = TRUE;
+    QelP_GRID_COLOR_DATA colors;
+    colors.m_clrBackground = RGB(250, 250, 240);
+    colors.m_clrVertLine = RGB(0, 160, 0);
+    grid.SetColorTheme(colors);
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));
+    DibCanvas canvas(400, 300);
+    canvas.Fill(RGB(1, 2, 3));
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+
+    // The vertical line between columns 1 and 2 runs through every row but
+    // the block's.
+    int x = -1;
+    for (int i = Item(0, 1)->GetRect().CenterPoint().x; i < Item(0, 2)->GetRect().CenterPoint().x && x < 0; i++)
+        if (canvas.Pixel(i, Item(0, 1)->GetRect().CenterPoint().y) == RGB(0, 160, 0)) x = i;
+    ASSERT_GE(x, 0) << "the line between the columns in row 0";
+    EXPECT_EQ(RGB(0, 160, 0), canvas.Pixel(x, Item(5, 1)->GetRect().CenterPoint().y));
+    EXPECT_NE(RGB(0, 160, 0), canvas.Pixel(x, Item(2, 1)->GetRect().CenterPoint().y));
+    EXPECT_NE(RGB(0, 160, 0), canvas.Pixel(x, Item(3, 1)->GetRect().CenterPoint().y));
+}
+
+TEST_F(GridMerged, TheActiveItemOfABlockIsItsMainItem) {
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(3, 2), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE));
+    EXPECT_EQ(Item(2, 1), grid.GetCurSelItem());
+    EXPECT_EQ(grid.GetRow(2), grid.GetCurSel());
+}
+
+TEST_F(GridMerged, SelectionsGrowOverBlocks) {
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));  // A
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(0, 3, 0, 5)));  // B, next to A's bottom row
+
+    // A click on a covered item selects the whole block.
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(3, 2), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE));
+    EXPECT_EQ(CQelPGridRange(1, 2, 2, 3), OnlyRange());
+    EXPECT_TRUE(Item(2, 1)->IsSelected());
+    EXPECT_TRUE(Item(3, 2)->IsSelected());
+
+    // Extending from (2, 0) to A's item reaches A, and A's rows reach B,
+    // which the first range did not touch.
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(2, 0), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE));
+    EXPECT_EQ(CQelPGridRange(0, 2, 0, 2), OnlyRange());
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(2, 1), GRID_SEL_BY_DRAG | GRID_SEL_EXTEND, FALSE));
+    EXPECT_EQ(CQelPGridRange(0, 2, 2, 5), OnlyRange());
+    EXPECT_TRUE(Item(5, 0)->IsSelected());
+    EXPECT_TRUE(Item(5, 2)->IsSelected());
+    EXPECT_FALSE(Item(6, 0)->IsSelected());
+}
+
+TEST_F(GridMerged, ExtendingARangeFindsEveryBlockItReaches) {
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(2, 4, 3, 4)));
+    CQelPGridRange range(1, 3, 1, 3);
+    EXPECT_TRUE(grid.ExtendRangeToMergedCells(range));
+    EXPECT_EQ(CQelPGridRange(1, 2, 2, 3), range);
+    CQelPGridRange below(2, 3, 2, 4);
+    EXPECT_TRUE(grid.ExtendRangeToMergedCells(below));
+    EXPECT_EQ(CQelPGridRange(1, 2, 3, 4), below);
+    CQelPGridRange outside(0, 10, 3, 12);
+    EXPECT_FALSE(grid.ExtendRangeToMergedCells(outside));
+    CQelPGridRange invalid(-1, 2, 1, 3);
+    EXPECT_FALSE(grid.ExtendRangeToMergedCells(invalid));
+}
+
+}  // namespace
