@@ -92,6 +92,9 @@ protected:
     // manager; NULL when that cannot be created. Slot 404 keeps it in
     // m_pRibbonZoomImages.
     CQelPToolBarImages* CreateRibbonZoomImages(CQelPBaseRibbonElement* pSlider, int nRadius);
+    // The one-pixel frame of a colour box: its sides, and its top and bottom
+    // lines where asked (boxes of a joined range run into each other).
+    static void DrawPaletteBoxEdges(CDC* pDC, const CRect& rect, COLORREF clr, BOOL bTop, BOOL bBottom);
 
 public:
     // The active instance, created on first use from the registered class.

@@ -1,10 +1,12 @@
 // CQelPVisualManager2013: the ribbon under the flat-colour condition: the
 // dark-grey style's background, wider menu image margins, gallery frames in
 // the palette border colour, flat gallery glyphs and key tips in a solid box
-// with an upper-cased key. Without the condition the VS2012 rows hold.
+// with an upper-cased key, the dark-grey style's idle application button.
+// Without the condition the VS2012 rows hold.
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPVisualManager2013.h"
 #include "QelGlobalData.h"
 
@@ -57,4 +59,19 @@ void CQelPVisualManager2013::OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement
     pDC->DrawText(strKey, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     pDC->SetBkMode(nOldMode);
     pDC->SetTextColor(clrOld);
+}
+
+// The dark style's idle application button: near black, its top 2 pixels
+// down and its right 2 pixels in; every other case the VS2012 button.
+void CQelPVisualManager2013::OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) {
+    if (!IsFlatColorDisplay() || m_Style2013 != Qel2013DarkGray || pDC == NULL || pButton == NULL ||
+        pButton->IsDisabled() || pButton->IsHighlighted() || pButton->IsPressed() || pButton->IsFocused() ||
+        pButton->IsDroppedDown()) {
+        CQelPVisualManagerVS2012::OnDrawRibbonMainPanelFrame(pDC, pButton);
+        return;
+    }
+    CRect rect = pButton->GetRect();
+    rect.top += 2;
+    rect.right -= 2;
+    pDC->FillSolidRect(rect, RGB(51, 51, 51));
 }

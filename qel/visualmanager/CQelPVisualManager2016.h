@@ -15,8 +15,14 @@
 // and outlook bar and the VS2012 look's tasks pane and item strip, and
 // answers a row chart's colours, fills outlook bar panes and draws the grid
 // and property lists itself, the planner through the 2013 look, and the
-// calendar's colours. The ribbon completes the look with the drawing of its
-// elements.
+// calendar's colours. Of the ribbon it draws the background, panel
+// captions, the caption band (the ribbon bar's caption and tab row in one
+// band, tabs and context tabs on it, caption buttons, tab-row elements and
+// edits in the caption-button shades), check boxes, status-bar elements,
+// galleries, key tips, labels, the backstage texts and caption colour, the
+// application button, default panel buttons and the frame around a caption
+// ribbon; the slider, menu arrows and the backstage separator (slot 26)
+// complete it.
 #pragma once
 
 #include "CQelPVisualManager2013.h"
@@ -60,6 +66,16 @@ public:
     // The ribbon (CQelPVisualManager2016Ribbon.cpp).
     virtual void AdaptRibbonImageStrip(CQelPToolBarImages* pSource, CQelPToolBarImages* pTarget) override;
     virtual COLORREF OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;
+    virtual void OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual void OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
+    virtual COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) override;
+    virtual COLORREF OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
+                                                    int nColorIndex) override;
+    virtual COLORREF OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual void OnDrawRibbonButtonBorder(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;
+    virtual COLORREF GetRibbonButtonTextColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled) override;
+    virtual COLORREF GetRibbonEditPromptColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled) override;
     virtual COLORREF OnFillRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption) override;
     virtual COLORREF GetRibbonCaptionTextColor(CQelPRibbonBar* pBar, BOOL bActive) override;
     virtual CSize GetRibbonButtonsGroupMargin() override;

@@ -1,9 +1,12 @@
-// CQelPVisualManager2016: the outlook bar's panes on the bar colour and the
-// labels of dialog-look tabs in the dark styles. Outside the flat colours,
-// and in style 2 (the 2013 white look), the 2013 look draws them.
+// CQelPVisualManager2016: the outlook bar's panes on the bar colour, the
+// ribbon bar's caption band and the labels of dialog-look tabs in the dark
+// styles. Outside the flat colours, and in style 2 (the 2013 white look),
+// the 2013 look draws them.
 #include "CQelPBaseTabWnd.h"
 #include "CQelPOutlookBarPane.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPVisualManager2016.h"
+#include "QelGlobalData.h"
 #include "QelNoColor.h"
 
 void CQelPVisualManager2016::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
@@ -11,6 +14,22 @@ void CQelPVisualManager2016::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     if (pDC != NULL && IsFlat2016() && DYNAMIC_DOWNCAST(CQelPOutlookBarPane, pBar) != NULL) {
         CBrush brush(m_clrBarGradient4);
         pDC->FillRect(rectClient, &brush);
+        return;
+    }
+    CQelPRibbonBar* pRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pBar);
+    if (pDC != NULL && IsFlat2016() && pRibbonBar != NULL) {
+        // The caption and the tab row form one band; with the backstage view
+        // shown it reaches one pixel lower in the ribbon's dialog background.
+        CRect rectBand = rectClient;
+        rectBand.bottom = rectBand.top + pRibbonBar->GetCaptionHeight() + pRibbonBar->GetTabRowHeight();
+        if (pRibbonBar->IsBackstageViewShown()) {
+            rectBand.bottom++;
+            CBrush* pBrush = GetDlgBackBrush(pRibbonBar);
+            pDC->FillRect(rectBand, pBrush != NULL ? pBrush : &g_QelGlobalData.brThemeFace);
+            return;
+        }
+        CQelPVisualManager2013::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+        pDC->FillRect(rectBand, &m_brCaptionBack);
         return;
     }
     CQelPVisualManager2013::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);

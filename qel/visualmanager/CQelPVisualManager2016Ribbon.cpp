@@ -4,10 +4,20 @@
 // image sets the quick access toolbar and the tab row show, gallery frames,
 // status-bar buttons and check boxes in grey shades, the panel menu bar, the
 // image strips whose white turns to a light accent in the colourful style,
-// and the backstage texts. The white style and low colour keep the 2013 rows.
+// the backstage texts, and the caption band: category tabs and context tabs
+// on it, caption buttons, tab-row elements and quick access buttons in the
+// caption-button shades (the close button red in every style), tab-row edits
+// in the band's colours. The white style and low colour keep the 2013 rows.
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonEdit.h"
+#include "CQelPRibbonEditCtrl.h"
+#include "CQelPRibbonTab.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager2016.h"
 #include "QelGlobalData.h"
@@ -35,8 +45,13 @@ COLORREF CQelPVisualManager2016::OnFillRibbonPanelCaption(CDC* pDC, CQelPRibbonP
     return CQelPVisualManagerVS2012::OnFillRibbonPanelCaption(pDC, pPanel, rectCaption);
 }
 
+// On the band: white while active, the face colour while not; with the
+// backstage view shown in the colourful style the caption stands on the
+// light backstage and takes the theme text.
 COLORREF CQelPVisualManager2016::GetRibbonCaptionTextColor(CQelPRibbonBar* pBar, BOOL bActive) {
     if (!IsFlat2016()) return CQelPVisualManager2013::GetRibbonCaptionTextColor(pBar, bActive);
+    if (m_Style2016 == Qel2016Colorful && pBar != NULL && pBar->IsBackstageViewShown())
+        return g_QelGlobalData.clrThemeText;
     return bActive ? RGB(255, 255, 255) : g_QelGlobalData.clrThemeFace;
 }
 
@@ -139,4 +154,217 @@ COLORREF CQelPVisualManager2016::GetBackstageTextColor() {
 COLORREF CQelPVisualManager2016::GetBackstageLargeLabelTextColor() {
     if (IsFlat2016() && m_Style2016 == Qel2016DarkGray) return RGB(240, 240, 240);
     return CQelPVisualManager2013::GetBackstageLargeLabelTextColor();
+}
+
+// ---- The caption band: tabs, tab-row elements and context tabs ----
+
+namespace {
+
+// The ribbon element that owns the edit window, or NULL.
+CQelPRibbonEdit* EditOwner(CWnd* pEditWnd) {
+    CQelPRibbonEditCtrl* pCtrl = DYNAMIC_DOWNCAST(CQelPRibbonEditCtrl, pEditWnd);
+    return pCtrl != NULL ? &pCtrl->GetOwnerRibbonEdit() : NULL;
+}
+
+BOOL IsBackstageShown(const CQelPBaseRibbonElement* pElement) {
+    CQelPRibbonBar* pBar = pElement != NULL ? pElement->GetRibbonBar() : NULL;
+    return pBar != NULL && pBar->IsBackstageViewShown();
+}
+
+}  // namespace
+
+// The VS2012 tab, then on the band: an inactive tab lit in the accent
+// highlight (top and right 2 pixels in), idle tabs in white; an active tab
+// with a context colour answers that colour darkened by half (lightened in
+// the black style).
+COLORREF CQelPVisualManager2016::OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) {
+    COLORREF clrText = CQelPVisualManager2013::OnDrawRibbonCategoryTab(pDC, pTab, bIsActive);
+    if (!IsFlat2016() || pTab == NULL) return clrText;
+    CQelPRibbonCategory* pCategory = pTab->GetParentCategory();
+    CQelPRibbonBar* pBar = pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL;
+    const BOOL bMinimized = pBar != NULL && pBar->IsMinimized();
+    const BOOL bBlack = m_Style2016 == Qel2016Black;
+    if (!bIsActive || (bMinimized && !pTab->IsDroppedDown())) {
+        if (pTab->IsHighlighted()) {
+            if (pDC != NULL) {
+                CRect rect = pTab->GetRect();
+                rect.top += 2;
+                rect.right -= 2;
+                pDC->FillRect(rect, bBlack ? &brHighlight : &m_brAccentHilite);
+            }
+            return m_Style2016 == Qel2016Colorful ? m_clrAccentLight : RGB(255, 255, 255);
+        }
+        if (bMinimized && pTab->IsFocused()) return bBlack ? RGB(255, 255, 255) : m_clrAccentText;
+        return bBlack ? RGB(180, 180, 180) : RGB(255, 255, 255);
+    }
+    const COLORREF clrContext =
+        pCategory != NULL ? GetRibbonContextCategoryColor(pCategory->GetContextColor()) : QelNoColor;
+    if (clrContext == QelNoColor) {
+        if (clrText == m_clrAccentText && m_Style2016 == Qel2016DarkGray) return g_QelGlobalData.clrThemeText;
+        if (clrText == m_clrAccentText && bBlack) return RGB(255, 255, 255);
+        return clrText;
+    }
+    if (bBlack && !pTab->IsFocused()) return CQelPDrawManager::LightenColor(clrContext, 0.5);
+    return CQelPDrawManager::DarkenColor(clrContext, 0.5);
+}
+
+// A context tab reaches down to the tab row's bottom in the band's darker
+// shade (the dialog colour in the black style) under a 4-pixel band of its
+// colour lightened; the answer that light colour.
+COLORREF CQelPVisualManager2016::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
+                                                                int nColorIndex) {
+    if (!IsFlat2016()) return CQelPVisualManager2013::OnDrawRibbonContextCategoryTab(pDC, pTab, rect, nColorIndex);
+    const COLORREF clr = GetRibbonContextCategoryColor(nColorIndex);
+    if (clr == QelNoColor) return g_QelGlobalData.clrThemeText;
+    const COLORREF clrBand = CQelPDrawManager::LightenColor(clr, 0.1);
+    if (pDC != NULL) {
+        CQelPRibbonCategory* pCategory = pTab != NULL ? pTab->GetParentCategory() : NULL;
+        CQelPRibbonBar* pBar = pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL;
+        CRect rectFill = rect;
+        if (pBar != NULL) rectFill.bottom += pBar->GetTabRowHeight();
+        pDC->FillSolidRect(rectFill, m_Style2016 == Qel2016Black
+                                         ? m_clrDlgBack
+                                         : CQelPDrawManager::DarkenColor(m_clrCaptionBack, 0.1));
+        CRect rectBand = rectFill;
+        rectBand.bottom = rectBand.top + g_QelGlobalUtils.ScaleByDPI(4);
+        pDC->FillSolidRect(rectBand, clrBand);
+    }
+    return clrBand;
+}
+
+// The close caption button lit in red in every style; edits, caption
+// buttons and quick access buttons on the band in the caption-button
+// shades; everything else as the VS2012 look fills it.
+COLORREF CQelPVisualManager2016::OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) {
+    if (!IsFlatColorDisplay() || pButton == NULL) return CQelPVisualManager2013::OnFillRibbonButton(pDC, pButton);
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bCaptionButton = pButton->IsCaptionButton();
+    if (bCaptionButton && pButton->GetID() == SC_CLOSE && pButton->IsHighlighted()) {
+        if (pDC != NULL) pDC->FillRect(pButton->GetRect(), pButton->IsPressed() ? &m_brClosePressed : &m_brCloseHot);
+        return RGB(255, 255, 255);
+    }
+    const BOOL bWhite = m_Style2016 == Qel2016White;
+    if (CQelPRibbonEdit* pEdit = DYNAMIC_DOWNCAST(CQelPRibbonEdit, pButton)) {
+        if (!pEdit->IsTabElement()) return CQelPVisualManager2013::OnFillRibbonButton(pDC, pButton);
+        const BOOL bLit = pEdit->IsFocused() || pEdit->IsHighlighted();
+        if (bWhite) {
+            if (pDC != NULL) pDC->FillSolidRect(pEdit->GetRect(), bLit ? gd.clrThemeShadow : gd.clrThemeFace);
+            return gd.clrThemeText;
+        }
+        if (pDC != NULL) pDC->FillRect(pEdit->GetRect(), bLit ? &m_brCaptionButtonPressed : &m_brCaptionBack);
+        return RGB(255, 255, 255);
+    }
+    if (bWhite || (m_Style2016 == Qel2016Colorful && IsBackstageShown(pButton)))
+        return CQelPVisualManager2013::OnFillRibbonButton(pDC, pButton);
+    const BOOL bQuickAccess = pButton->IsQATMode() && (m_bRibbonEffects || m_Style2016 == Qel2016Colorful) &&
+                              pButton->GetParentMenuBar() == NULL;
+    if (!bCaptionButton && !pButton->IsTabElement() && !bQuickAccess)
+        return CQelPVisualManager2013::OnFillRibbonButton(pDC, pButton);
+
+    const BOOL bLit =
+        ((pButton->IsHighlighted() || pButton->IsDroppedDown()) && !pButton->IsDisabled()) || pButton->IsFocused();
+    const BOOL bPressed = pButton->IsPressed() || pButton->IsDroppedDown();
+    CRect rectMenu = pButton->IsSplit() ? pButton->GetMenuRect() : CRect(0, 0, 0, 0);
+    CRect rectCommand = pButton->GetCommandRect();
+    if (pDC != NULL) {
+        if (!rectMenu.IsRectEmpty() && pButton->GetLocationInGroup() != 0) {
+            rectMenu.DeflateRect(0, 1, 1, 1);
+            rectCommand.DeflateRect(1, 1, 0, 1);
+        }
+        if (!bLit || rectMenu.IsRectEmpty()) {
+            if (bLit) {
+                pDC->FillRect(pButton->GetRect(), bPressed ? &m_brCaptionButtonPressed : &m_brCaptionButtonHot);
+            } else if (pButton->IsChecked()) {
+                pDC->FillRect(pButton->GetRect(), &m_brCaptionButtonHot);
+            }
+        } else if (pButton->IsMenuAreaHighlighted()) {
+            pDC->FillRect(rectCommand, pButton->IsPressed() ? &m_brCaptionButtonPressed : &m_brCaptionButtonHot);
+            pDC->Draw3dRect(rectMenu, m_clrCaptionButtonHot, m_clrCaptionButtonHot);
+        } else if (bPressed) {
+            pDC->FillRect(pButton->GetRect(), &m_brCaptionButtonPressed);
+        } else {
+            pDC->FillRect(rectMenu, &m_brCaptionButtonHot);
+            pDC->Draw3dRect(rectCommand, m_clrCaptionButtonHot, m_clrCaptionButtonHot);
+        }
+    }
+    if (bCaptionButton || pButton->IsTabElement()) {
+        if (!pButton->IsDisabled()) return gd.clrBtnHilite;
+        return m_Style2016 == Qel2016DarkGray ? gd.clrThemeLight : clrHighlightPressed;
+    }
+    return GetRibbonCheckBoxTextColor(pButton->IsDisabled());
+}
+
+// A ribbon edit on the tab row keeps no border.
+void CQelPVisualManager2016::OnDrawRibbonButtonBorder(CDC* pDC, CQelPRibbonButton* pButton) {
+    if (IsFlatColorDisplay() && pButton != NULL && pButton->IsTabElement() &&
+        pButton->IsKindOf(RUNTIME_CLASS(CQelPRibbonEdit)))
+        return;
+    CQelPVisualManager2013::OnDrawRibbonButtonBorder(pDC, pButton);
+}
+
+// The edit window of a tab-row edit sits on the band: its background the
+// band (pressed shade while lit), its text white, its prompt light grey.
+COLORREF CQelPVisualManager2016::GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag,
+                                                          BOOL bDisabled) {
+    CQelPRibbonEdit* pOwner = EditOwner(pEditWnd);
+    if (!IsFlatColorDisplay() || pOwner == NULL || !pOwner->IsTabElement())
+        return CQelPVisualManager2013::GetRibbonButtonBackColor(pEditWnd, bHighlighted, bFlag, bDisabled);
+    const BOOL bLit = pOwner->IsFocused() || bHighlighted;
+    if (m_Style2016 == Qel2016White) return bLit ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrThemeFace;
+    return bLit ? m_clrCaptionButtonPressed : m_clrCaptionBack;
+}
+
+COLORREF CQelPVisualManager2016::GetRibbonButtonTextColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled) {
+    if (!IsFlatColorDisplay())
+        return CQelPVisualManager2013::GetRibbonButtonTextColor(pEditWnd, bHighlighted, bDisabled);
+    if (pEditWnd == NULL) {
+        if (m_Style2016 == Qel2016Colorful && m_bRibbonEffects)
+            return bDisabled ? m_clrTextDisabled : g_QelGlobalData.clrThemeText;
+        return CQelPVisualManager2013::GetRibbonButtonTextColor(pEditWnd, bHighlighted, bDisabled);
+    }
+    if (bDisabled) return m_clrTextDisabled;
+    CQelPRibbonEdit* pOwner = EditOwner(pEditWnd);
+    return pOwner != NULL && pOwner->IsTabElement() ? RGB(255, 255, 255) : g_QelGlobalData.clrThemeText;
+}
+
+COLORREF CQelPVisualManager2016::GetRibbonEditPromptColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled) {
+    CQelPRibbonEdit* pOwner = EditOwner(pEditWnd);
+    if (IsFlatColorDisplay() && pOwner != NULL && pOwner->IsTabElement()) return RGB(192, 192, 192);
+    return CQelPVisualManager2013::GetRibbonEditPromptColor(pEditWnd, bHighlighted, bDisabled);
+}
+
+// ---- Application and default panel buttons, the caption text ----
+
+// Always the VS2012 button (the 2013 look's dark fill is not used).
+void CQelPVisualManager2016::OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) {
+    CQelPVisualManagerVS2012::OnDrawRibbonMainPanelFrame(pDC, pButton);
+}
+
+// The button in the style's shade (the shadow in the colourful style, the
+// light colour in the others), the image box lighter while lit.
+void CQelPVisualManager2016::OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) {
+    if (!IsFlat2016() || pDC == NULL || pButton == NULL) {
+        CQelPVisualManager2013::OnDrawRibbonDefaultPanelButton(pDC, pButton);
+        return;
+    }
+    if (pButton->IsQATMode()) {
+        if (CQelPRibbonButton* pRibbonButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pButton))
+            OnFillRibbonButton(pDC, pRibbonButton);
+        OnDrawRibbonDefaultPanelButtonImage(pDC, pButton);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    FillDefaultPanelButton(pDC, pButton, m_Style2016 == Qel2016Colorful ? gd.clrThemeShadow : gd.clrThemeLight);
+    const BOOL bLit = pButton->IsHighlighted() || pButton->IsDroppedDown();
+    COLORREF clrFill, clrFrame = clrMenuBorder;
+    if (m_Style2016 == Qel2016Colorful) {
+        clrFill = bLit ? gd.clrThemeLight : gd.clrThemeHilite;
+    } else if (m_Style2016 == Qel2016Black) {
+        clrFill = bLit ? m_clrControlBack : m_clrDlgBack;
+    } else {
+        clrFill = bLit ? CQelPDrawManager::LightenColor(gd.clrThemeLight, 0.1) : gd.clrThemeHilite;
+        if (m_Style2016 == Qel2016DarkGray) clrFrame = gd.clrThemeShadow;
+    }
+    FrameDefaultPanelImageBox(pDC, pButton, clrFill, clrFrame);
+    OnDrawRibbonDefaultPanelButtonImage(pDC, pButton);
 }

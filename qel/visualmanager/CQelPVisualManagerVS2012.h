@@ -24,7 +24,13 @@
 // caption and caption-button text, the tasks pane, the row chart and the
 // item strip are flat too, and so is the planner. The grid's backgrounds,
 // group rows, items and row headers are the base look's; the rest of the
-// grid and the ribbon complete the look with the drawing of their elements.
+// grid completes the look. Of the ribbon it draws the background, panels,
+// categories, tabs, context tabs, buttons and their borders, ribbon edits,
+// check boxes, status-bar elements, separators, palette boxes, the
+// application button and its text, default panel buttons and the frame
+// around a caption ribbon (slot 331); launch buttons, the slider, the
+// progress bar, menu arrows, the backstage separator (slot 26) and the
+// ribbon status bar's fill (slot 512) complete it.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"
@@ -406,6 +412,17 @@ public:
 
     // The ribbon (CQelPVisualManagerVS2012Ribbon.cpp).
     virtual COLORREF OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;
+    virtual void OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual void OnDrawRibbonApplicationButtonText(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual void OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
+    virtual void OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) override;
+    virtual COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) override;
+    virtual COLORREF OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
+                                                    int nColorIndex) override;
+    virtual COLORREF OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual void OnDrawRibbonButtonBorder(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;
+    virtual COLORREF GetRibbonButtonTextColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled) override;
     virtual COLORREF GetRibbonTextColor() override;
     virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
     virtual COLORREF OnFillRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption) override;
@@ -463,6 +480,16 @@ protected:
     // status colour lightened (or the light accent), pressed or checked in it
     // darkened (or the accent text colour); at rest nothing.
     void FillStatusBarElement(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect);
+    // The non-client frame of a window whose caption a ribbon bar draws
+    // (rectangles in window coordinates).
+    void PaintRibbonFrame(CDC* pDC, CWnd* pFrame, CQelPRibbonBar* pRibbonBar, const CRect& rectFrame,
+                          const CRect& rectClient, BOOL bActive);
+    // A default panel button less its right pixel: the colour while its
+    // panel is open, 3 % lighter while lit or focused, else nothing.
+    void FillDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton, COLORREF clr);
+    // The box around a default panel button's large image (10 pixels below
+    // its top, centred, 5 pixels around the image): filled and framed.
+    void FrameDefaultPanelImageBox(CDC* pDC, CQelPBaseRibbonElement* pButton, COLORREF clrFill, COLORREF clrFrame);
     // A property list's caption and commands area: the dialog colour, the
     // menu border as the answer.
     COLORREF FillVS2012PropListBar(CDC* pDC, CRect rect);

@@ -5,9 +5,9 @@
 // from the menu glyphs. Frames are owner-drawn, get a plain rectangular window
 // region and caption buttons of the menu-button size.
 //
-// A ribbon bar that replaces the frame caption needs the ribbon's caption and
-// backstage metrics; until the ribbon carries them such a frame keeps the
-// system's non-client painting (slot 331 answers FALSE).
+// A frame whose caption a ribbon bar draws gets its border ring, the strip
+// above its client area in the ribbon's caption colour and its outline; the
+// ribbon draws the caption itself.
 #include <algorithm>
 
 #include "CQelPDialog.h"
@@ -288,11 +288,9 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
     HWND hWnd = pFrame != NULL ? pFrame->GetSafeHwnd() : NULL;
     if (!IsFlatColorDisplay() || hWnd == NULL) return FALSE;
 
-    // A ribbon caption needs the ribbon's own metrics (see the opening note).
     CQelPRibbonBar* pRibbonBar = GetFrameRibbonBar(pFrame);
-    if (pRibbonBar != NULL && pRibbonBar->GetSafeHwnd() != NULL && pRibbonBar->IsWindowVisible() &&
-        pRibbonBar->IsReplaceFrameCaption())
-        return FALSE;
+    const BOOL bRibbonCaption = pRibbonBar != NULL && pRibbonBar->GetSafeHwnd() != NULL &&
+                                pRibbonBar->IsWindowVisible() && pRibbonBar->IsReplaceFrameCaption();
 
     HDC hdcWindow = ::GetWindowDC(hWnd);
     if (hdcWindow == NULL) return FALSE;
@@ -320,6 +318,13 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
     CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(pFrame);
     if (!bDialog && !IsWindowOfClass(pFrame, "CQelPMDIChildWnd") && !IsDwmCompositionEnabled() && IsOwnerDrawnCaption())
         sizeBorder = CSize(3, 3);
+
+    if (bRibbonCaption) {
+        if (!bMaximized) PaintRibbonFrame(pDC, pFrame, pRibbonBar, rectFrame, rectClient, bActive);
+        pDC->SelectClipRgn(NULL);
+        ::ReleaseDC(hWnd, hdcWindow);
+        return TRUE;
+    }
 
     const BOOL bToolWindow = (dwExStyle & WS_EX_TOOLWINDOW) != 0;
     const int nCaptionHeight = ::GetSystemMetrics(bToolWindow ? SM_CYSMCAPTION : SM_CYCAPTION) + sizeBorder.cy;
@@ -376,4 +381,24 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
     pDC->SelectClipRgn(NULL);
     ::ReleaseDC(hWnd, hdcWindow);
     return TRUE;
+}
+
+// The frame of a window whose caption a ribbon bar draws: the strip above the
+// client area in the ribbon's caption colour (the frame colour or the face
+// while the backstage view is shown, or when the look gives the ribbon no
+// colour), the border ring in the frame colour or the face, then the
+// one-pixel outline.
+void CQelPVisualManagerVS2012::PaintRibbonFrame(CDC* pDC, CWnd* /*pFrame*/, CQelPRibbonBar* pRibbonBar,
+                                                const CRect& rectFrame, const CRect& rectClient, BOOL bActive) {
+    CBrush* pFrameBrush = m_brFrame.GetSafeHandle() != NULL ? &m_brFrame : &g_QelGlobalData.brThemeFace;
+    const COLORREF clrRibbon = pRibbonBar->IsBackstageViewShown() ? QelNoColor : GetRibbonCaptionColor(pRibbonBar);
+    const CRect rectCaption(rectFrame.left, rectFrame.top, rectFrame.right, std::max(rectClient.top, rectFrame.top));
+    CRect rectRing = rectFrame;
+    rectRing.DeflateRect(1, 0, 1, 1);
+    pDC->FillRect(rectRing, pFrameBrush);
+    if (clrRibbon != QelNoColor && !rectCaption.IsRectEmpty()) pDC->FillSolidRect(rectCaption, clrRibbon);
+    CRect rectOutline = rectFrame;
+    rectOutline.top--;
+    const COLORREF clrFrame = GetFrameBorderColor(bActive);
+    pDC->Draw3dRect(rectOutline, clrFrame, clrFrame);
 }

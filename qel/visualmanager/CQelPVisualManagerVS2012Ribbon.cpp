@@ -3,12 +3,23 @@
 // check boxes and buttons of the ribbon status bar in shades of its colour
 // (or of the accent), the round placeholder image, palette box borders and
 // the backstage colours (page texts in the theme text colour, large labels
-// in the accent). Without the condition the VS2010 look's rows hold.
+// in the accent), categories in their own colour outlined open above the
+// active tab, tabs filled and outlined while selected or focused, context
+// tabs washed in their colour, buttons in the highlight shades, ribbon edits
+// in the combo colours with a border by state. Without the condition the
+// VS2010 look's rows hold.
+#include <algorithm>
+
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonEdit.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonStatusBar.h"
+#include "CQelPRibbonTab.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -188,4 +199,305 @@ COLORREF CQelPVisualManagerVS2012::GetBackstageTextColor() {
 COLORREF CQelPVisualManagerVS2012::GetBackstageLargeLabelTextColor() {
     if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::GetBackstageLargeLabelTextColor();
     return m_clrAccent;
+}
+
+// ---- Categories, tabs, buttons and edits ----
+
+// The category background, outlined with the separator pen open above the
+// active tab (from its left + 1 to its right - 2).
+void CQelPVisualManagerVS2012::OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) {
+    if (!IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2010::OnDrawRibbonCategory(pDC, pCategory, rectCategory);
+        return;
+    }
+    if (pDC == NULL) return;
+    pDC->FillRect(rectCategory, &m_brRibbonCategoryBack);
+    CRect rectTab(0, 0, 0, 0);
+    if (pCategory != NULL && pCategory->IsActive()) rectTab = pCategory->GetTab().GetRect();
+    const CRect& r = rectCategory;
+    if (rectTab.IsRectEmpty()) {
+        DrawPenLine(pDC, penSeparator, r.left, r.top, r.right - 1, r.top);
+    } else {
+        DrawPenLine(pDC, penSeparator, r.left, r.top, rectTab.left + 1, r.top);
+        DrawPenLine(pDC, penSeparator, rectTab.right - 2, r.top, r.right - 1, r.top);
+    }
+    DrawPenLine(pDC, penSeparator, r.right - 1, r.top, r.right - 1, r.bottom - 1);
+    DrawPenLine(pDC, penSeparator, r.right - 1, r.bottom - 1, r.left, r.bottom - 1);
+    DrawPenLine(pDC, penSeparator, r.left, r.bottom - 1, r.left, r.top);
+}
+
+// A separator at the right when the bar asks for one; an idle tab only its
+// text colour; a selected or focused tab filled (the category colour, or the
+// highlight while it has the focus) and outlined on three sides.
+COLORREF CQelPVisualManagerVS2012::OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::OnDrawRibbonCategoryTab(pDC, pTab, bIsActive);
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (pDC == NULL || pTab == NULL) return gd.clrThemeText;
+    CQelPRibbonCategory* pCategory = pTab->GetParentCategory();
+    CQelPRibbonBar* pBar = pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL;
+    const BOOL bMinimized = pBar != NULL && pBar->IsMinimized();
+    const BOOL bSelected = bIsActive && (!bMinimized || pTab->IsDroppedDown());
+    const BOOL bFocused = pTab->IsFocused();
+    const BOOL bHighlighted = (pTab->IsHighlighted() || bFocused) && !pTab->IsDroppedDown();
+    CRect rect = pTab->GetRect();
+
+    const int nWeight = pBar != NULL ? pBar->GetTabSeparatorOpacity() : 0;
+    if (nWeight > 0) {
+        const BOOL bDarkStyle = m_Style == 1;
+        const int nPercent = bDarkStyle ? std::min(nWeight / 2 + 50, 150) : std::max(100 - nWeight / 2, 10);
+        CPen pen(PS_SOLID, 1,
+                 CQelPDrawManager::ScaleColorPercent(bDarkStyle ? gd.clrThemeText : gd.clrThemeFace, nPercent));
+        DrawPenLine(pDC, pen, rect.right - 1, rect.top + 3, rect.right - 1, rect.bottom);
+    }
+    if (!bSelected && !bFocused) return bHighlighted ? m_clrAccentText : gd.clrThemeText;
+
+    rect.right -= 2;
+    const COLORREF clrContext =
+        pCategory != NULL ? GetRibbonContextCategoryColor(pCategory->GetContextColor()) : QelNoColor;
+    const COLORREF clrText =
+        clrContext != QelNoColor ? CQelPDrawManager::DarkenColor(clrContext, 0.35) : m_clrAccentText;
+    COLORREF clrOutline = clrSeparator;
+    if (bFocused) {
+        CRect rectFill = rect;
+        rectFill.bottom++;
+        if (clrContext == QelNoColor) {
+            OnFillHighlightedArea(pDC, rectFill, &brHighlight, NULL);
+            clrOutline = clrHighlightPressed;
+        } else {
+            CBrush brush(CQelPDrawManager::SetColorLightness(clrContext, 0.9));
+            OnFillHighlightedArea(pDC, rectFill, &brush, NULL);
+            clrOutline = clrText;
+        }
+    } else {
+        pDC->FillRect(rect, &m_brRibbonCategoryBack);
+    }
+    CPen pen(PS_SOLID, 1, clrOutline);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    pDC->MoveTo(rect.left, rect.bottom);
+    pDC->LineTo(rect.left, rect.top);
+    pDC->LineTo(rect.right - 1, rect.top);
+    pDC->LineTo(rect.right - 1, rect.bottom);
+    pDC->SelectObject(pOldPen);
+    return clrText;
+}
+
+// A context tab lowered by the caption band: a pale wash of its colour with
+// a band 4 pixels high on top; the answer its colour darkened.
+COLORREF CQelPVisualManagerVS2012::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
+                                                                  int nColorIndex) {
+    if (!IsFlatColorDisplay())
+        return CQelPVisualManagerVS2010::OnDrawRibbonContextCategoryTab(pDC, pTab, rect, nColorIndex);
+    const QelGlobalData& gd = g_QelGlobalData;
+    const COLORREF clr = GetRibbonContextCategoryColor(nColorIndex);
+    if (clr == QelNoColor) return gd.clrThemeText;
+    if (pDC != NULL) {
+        CQelPRibbonCategory* pCategory = pTab != NULL ? pTab->GetParentCategory() : NULL;
+        CQelPRibbonBar* pBar = pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL;
+        if (pBar != NULL) rect.top += pBar->GetCaptionHeight();
+        pDC->FillSolidRect(rect, m_Style == 1 || m_Style == 2
+                                     ? CQelPDrawManager::MixColorsWeighted(clr, gd.clrThemeFace, 1.0, 1, 3)
+                                     : CQelPDrawManager::SetColorLightness(clr, 0.97));
+        CRect rectBand = rect;
+        rectBand.bottom = rectBand.top + g_QelGlobalUtils.ScaleByDPI(4);
+        pDC->FillSolidRect(rectBand, IsDarkTheme() ? CQelPDrawManager::DarkenColor(clr, 0.1)
+                                                   : CQelPDrawManager::LightenColor(clr, 0.1));
+    }
+    return CQelPDrawManager::DarkenColor(clr, 0.35);
+}
+
+// Edits: the edit part in the combo colours, framed in the shadow. Other
+// buttons: nothing at rest; the highlight (pressed, checked) through the
+// highlighted-area fill, split buttons by their parts.
+COLORREF CQelPVisualManagerVS2012::OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::OnFillRibbonButton(pDC, pButton);
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (pDC == NULL || pButton == NULL) return QelNoColor;
+    if (CQelPRibbonEdit* pEdit = DYNAMIC_DOWNCAST(CQelPRibbonEdit, pButton)) {
+        const CRect rectEdit = pEdit->GetEditBoxRect();
+        const COLORREF clrBack = pEdit->IsDisabled() ? m_clrComboBackDisabled : m_clrComboBack;
+        if (g_bDrawOnGlass) {
+            CQelPDrawManager dm(*pDC);
+            dm.DrawRect(rectEdit, clrBack, gd.clrThemeShadow);
+        } else {
+            pDC->FillSolidRect(rectEdit, clrBack);
+            pDC->Draw3dRect(rectEdit, gd.clrThemeShadow, gd.clrThemeShadow);
+        }
+        return gd.clrThemeText;
+    }
+    const BOOL bOnStatusBar = IsOnStatusBar(pButton);
+    if (!pButton->IsChecked() && !pButton->IsHighlighted() && !pButton->IsFocused() && !pButton->IsDroppedDown()) {
+        if (bOnStatusBar) return IsStatusBarDark() ? RGB(255, 255, 255) : QelNoColor;
+        return QelNoColor;
+    }
+    CRect rect = pButton->GetRect();
+    const CRect rectMenu = pButton->GetMenuRect();
+    const BOOL bMenuPart = pButton->HasMenu() && !rectMenu.IsRectEmpty();
+    const BOOL bPressed = pButton->IsPressed() || pButton->IsDroppedDown();
+    if (!bMenuPart || !pButton->IsMenuAreaHighlighted()) {
+        if (bOnStatusBar) return OnFillRibbonStatusBarButton(pDC, pButton);
+        CBrush* pBrush = bPressed ? &brHighlightPressed : &brHighlight;
+        if (pButton->IsChecked() && !pButton->IsHighlighted()) {
+            pBrush = pButton->HasMenu() ? (bPressed ? &brHighlightPressed : &brHighlight) : &brHighlightChecked;
+        }
+        if (pButton->HasMenu()) rect.DeflateRect(1, 1);
+        OnFillHighlightedArea(pDC, rect, pBrush, NULL);
+        return bPressed ? m_clrTextOnAccent : QelNoColor;
+    }
+    const CRect rectCommand = pButton->GetCommandRect();
+    CRect rectFramed = rectMenu;
+    if (pButton->IsSplit()) {
+        OnFillHighlightedArea(pDC, rectMenu, pButton->IsPressed() ? &brHighlightPressed : &brHighlight, NULL);
+        rectFramed = rectCommand;
+    } else if (bPressed) {
+        OnFillHighlightedArea(pDC, rect, &brHighlightPressed, NULL);
+        return m_clrTextOnAccent;
+    } else {
+        OnFillHighlightedArea(pDC, rectCommand, &brHighlight, NULL);
+    }
+    pDC->Draw3dRect(rectFramed, clrHighlight, clrHighlight);
+    return QelNoColor;
+}
+
+// Edits: framed in the disabled text, the focus border (lit, open, focused)
+// or the control border. Other buttons: a checked one that is lit (or every
+// checked one with flat borders) framed by its state.
+void CQelPVisualManagerVS2012::OnDrawRibbonButtonBorder(CDC* pDC, CQelPRibbonButton* pButton) {
+    if (!IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2010::OnDrawRibbonButtonBorder(pDC, pButton);
+        return;
+    }
+    if (pDC == NULL || pButton == NULL) return;
+    const QelGlobalData& gd = g_QelGlobalData;
+    COLORREF clrFrame;
+    CRect rect = pButton->GetRect();
+    if (CQelPRibbonEdit* pEdit = DYNAMIC_DOWNCAST(CQelPRibbonEdit, pButton)) {
+        if (pEdit->IsDisabled()) {
+            clrFrame = m_clrTextDisabled;
+        } else if (pEdit->IsHighlighted() || pEdit->IsDroppedDown() || pEdit->IsFocused()) {
+            clrFrame = m_clrFocusBorder;
+        } else {
+            clrFrame = m_clrControlBorder;
+        }
+        rect = pEdit->GetEditBoxRect();
+    } else {
+        if (!(pButton->IsHighlighted() || m_bFlatRibbonBorders) || !pButton->IsChecked()) return;
+        if (pButton->IsDisabled()) {
+            clrFrame = gd.clrThemeShadow;
+        } else {
+            clrFrame = pButton->IsHighlighted() ? clrHighlightPressed : m_clrAccent;
+        }
+    }
+    if (g_bDrawOnGlass) {
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rect, QelNoColor, clrFrame);
+    } else {
+        pDC->Draw3dRect(rect, clrFrame, clrFrame);
+    }
+}
+
+COLORREF CQelPVisualManagerVS2012::GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag,
+                                                            BOOL bDisabled) {
+    if (!IsFlatColorDisplay())
+        return CQelPVisualManagerVS2010::GetRibbonButtonBackColor(pEditWnd, bHighlighted, bFlag, bDisabled);
+    return bDisabled ? m_clrComboBackDisabled : m_clrComboBack;
+}
+
+COLORREF CQelPVisualManagerVS2012::GetRibbonButtonTextColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled) {
+    if (!IsFlatColorDisplay())
+        return CQelPVisualManagerVS2010::GetRibbonButtonTextColor(pEditWnd, bHighlighted, bDisabled);
+    if (bDisabled) return m_clrTextDisabled;
+    if (IsDarkTheme()) return g_QelGlobalData.clrThemeText;
+    return CQelPVisualManagerVS2010::GetRibbonButtonTextColor(pEditWnd, bHighlighted, bDisabled);
+}
+
+// ---- Application and default panel buttons ----
+
+// The button 2 pixels taller and 2 narrower: the shadow when disabled, the
+// accent highlight while lit, focused or open, else the accent where the
+// look has a flat main panel; a focused button framed in the light accent one
+// pixel in (its bottom a pixel lower while its menu is closed).
+void CQelPVisualManagerVS2012::OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) {
+    if (!IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2010::OnDrawRibbonMainPanelFrame(pDC, pButton);
+        return;
+    }
+    if (pDC == NULL || pButton == NULL) return;
+    CRect rect = pButton->GetRect();
+    rect.top -= 2;
+    rect.right -= 2;
+    if (pButton->IsDisabled()) {
+        pDC->FillSolidRect(rect, g_QelGlobalData.clrThemeShadow);
+        return;
+    }
+    if (pButton->IsHighlighted() || pButton->IsFocused() || pButton->IsDroppedDown()) {
+        pDC->FillRect(rect, &m_brAccentHilite);
+    } else if (HasFlatMainPanel()) {
+        pDC->FillRect(rect, &m_brAccent);
+    }
+    if (pButton->IsFocused()) {
+        CRect rectFocus = rect;
+        rectFocus.DeflateRect(1, 1);
+        if (!pButton->IsDroppedDown()) rectFocus.bottom++;
+        pDC->Draw3dRect(rectFocus, m_clrAccentLight, m_clrAccentLight);
+    }
+}
+
+// The label centred on one line (upper-cased where the look asks) in near
+// white, grey when disabled.
+void CQelPVisualManagerVS2012::OnDrawRibbonApplicationButtonText(CDC* pDC, CQelPRibbonButton* pButton) {
+    if (!IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2010::OnDrawRibbonApplicationButtonText(pDC, pButton);
+        return;
+    }
+    if (pDC == NULL || pButton == NULL) return;
+    CString strText = pButton->GetText();
+    if (QueryElementLook()) strText.MakeUpper();
+    const COLORREF clrOld = pDC->SetTextColor(pButton->IsDisabled() ? RGB(128, 128, 128) : RGB(253, 253, 253));
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    pButton->DoDrawText(pDC, strText, pButton->GetRect(), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->SetBkMode(nOldMode);
+    pDC->SetTextColor(clrOld);
+}
+
+// A quick access copy: the button fill and its image. Otherwise the button
+// less its right pixel in the shadow when open, a little lighter while lit;
+// the image box (the large image 10 pixels down, centred, 5 pixels around)
+// in the face colour, framed; then the image and text.
+void CQelPVisualManagerVS2012::OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) {
+    if (!IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2010::OnDrawRibbonDefaultPanelButton(pDC, pButton);
+        return;
+    }
+    if (pDC == NULL || pButton == NULL) return;
+    if (pButton->IsQATMode()) {
+        if (CQelPRibbonButton* pRibbonButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pButton))
+            OnFillRibbonButton(pDC, pRibbonButton);
+        OnDrawRibbonDefaultPanelButtonImage(pDC, pButton);
+        return;
+    }
+    const BOOL bLit = pButton->IsHighlighted() || pButton->IsDroppedDown();
+    FillDefaultPanelButton(pDC, pButton, g_QelGlobalData.clrThemeShadow);
+    const COLORREF clrFrame = m_Style == 1 && bLit ? m_clrAccentText : clrMenuBorder;
+    FrameDefaultPanelImageBox(pDC, pButton, g_QelGlobalData.clrThemeFace, clrFrame);
+    OnDrawRibbonDefaultPanelButtonImage(pDC, pButton);
+}
+
+void CQelPVisualManagerVS2012::FillDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton, COLORREF clr) {
+    CRect rect = pButton->GetRect();
+    rect.right--;
+    if (pButton->IsDroppedDown()) {
+        pDC->FillSolidRect(rect, clr);
+    } else if (pButton->IsHighlighted() || pButton->IsFocused()) {
+        pDC->FillSolidRect(rect, CQelPDrawManager::ScaleColorPercent(clr, 103));
+    }
+}
+
+void CQelPVisualManagerVS2012::FrameDefaultPanelImageBox(CDC* pDC, CQelPBaseRibbonElement* pButton, COLORREF clrFill,
+                                                         COLORREF clrFrame) {
+    const CRect rect = pButton->GetRect();
+    const CSize sizeImage = pButton->GetImageSize(FALSE);
+    CRect rectBox(CPoint((rect.left + rect.right) / 2 - sizeImage.cx / 2, rect.top + 10), sizeImage);
+    rectBox.InflateRect(5, 5);
+    pDC->FillSolidRect(rectBox, clrFill);
+    pDC->Draw3dRect(rectBox, clrFrame, clrFrame);
 }

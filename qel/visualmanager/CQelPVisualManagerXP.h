@@ -19,8 +19,11 @@
 // frame, caption brush, colour set and column-chooser items, and today's
 // planner caption and the planner's time line. A drawing slot of the base
 // look that it does not override draws as the base look draws (a STUB slot
-// draws nothing). The ribbon completes the look with the drawing of its
-// elements.
+// draws nothing). Of the ribbon it draws the category scroll buttons,
+// panels, buttons and their borders, ribbon edits, recent-file items, menu
+// check frames, the application menu's fill and separator, check boxes and
+// their colours, separators and colour boxes; the rest of the ribbon is the
+// base look's.
 #pragma once
 
 #include "CQelPVisualManager.h"
@@ -203,6 +206,29 @@ public:
     virtual void ExtendMenuButtonRect(CQelPToolbarMenuButton* pButton, CRect& rect);
     virtual COLORREF GetWindowBackColor();
     virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton);
+
+    // The ribbon (CQelPVisualManagerXPRibbon.cpp).
+    virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonElement* pScroll) override;
+    virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+    virtual COLORREF OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState) override;
+    virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;
+    virtual void OnDrawRibbonButtonBorder(CDC* pDC, CQelPRibbonButton* pButton) override;
+    virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
+    virtual void OnDrawRibbonMenuCheckFrame(CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect) override;
+    virtual void OnFillRibbonMainPanel(CDC* pDC, CWnd* pPanel, CRect rect) override;
+    virtual void OnDrawRibbonMainPanelSeparator(CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect) override;
+    virtual COLORREF OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect,
+                                               BOOL bChecked) override;
+    virtual void GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
+                                      BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;
+    virtual void OnDrawRibbonSeparator(CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect, BOOL bHorz) override;
+    virtual void OnDrawRibbonColorPaletteBox(CDC* pDC, CQelPBaseRibbonElement* pColorButton,
+                                             CQelPRibbonPaletteIcon* pIcon, COLORREF color, CRect rect,
+                                             BOOL bDrawTopEdge, BOOL bDrawBottomEdge, BOOL bIsHighlighted,
+                                             BOOL bIsChecked, BOOL bIsDisabled) override;
+    virtual void OnDrawRibbonColorPaletteBoxBorder(CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect,
+                                                   BOOL bIsHighlighted, BOOL bIsChecked) override;
 
     // The flat-colour condition of the line: more than 8 bits per pixel and
     // neither high-contrast scheme of the display record.

@@ -485,12 +485,12 @@ struct QelPWinUITilesColors;
     X(348, BOOL, RibbonSlot348, (), BUILT, FALSE) \
     X(349, void, AdaptRibbonImageStrip, (CQelPToolBarImages* pSource, CQelPToolBarImages* pTarget), BUILT, QELP_VM_NOTHING) \
     X(350, COLORREF, OnDrawGridGroupLine, (CDC* pDC, int x1, int x2, int y), BUILT, QelNoColor) \
-    X(351, void, OnDrawRibbonMainPanelFrame, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(352, void, OnDrawRibbonApplicationButtonText, (CDC* pDC, CQelPRibbonButton* pButton), STUB, QELP_VM_NOTHING) \
-    X(353, void, OnDrawRibbonCategory, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), STUB, QELP_VM_NOTHING) \
-    X(354, void, OnDrawRibbonCategoryInMenu, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), STUB, QELP_VM_NOTHING) \
+    X(351, void, OnDrawRibbonMainPanelFrame, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(352, void, OnDrawRibbonApplicationButtonText, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QELP_VM_NOTHING) \
+    X(353, void, OnDrawRibbonCategory, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), BUILT, QELP_VM_NOTHING) \
+    X(354, void, OnDrawRibbonCategoryInMenu, (CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory), BUILT, QELP_VM_NOTHING) \
     X(355, void, OnDrawRibbonCategoryScroll, (CDC* pDC, CQelPBaseRibbonElement* pScroll), BUILT, QELP_VM_NOTHING) \
-    X(356, COLORREF, OnDrawRibbonCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive), STUB, QelNoColor) \
+    X(356, COLORREF, OnDrawRibbonCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive), BUILT, QelNoColor) \
     X(357, COLORREF, OnFillRibbonBackground, (CDC* pDC, CWnd* pWnd, CRect rect), BUILT, QelNoColor) \
     X(358, COLORREF, GetRibbonTextColor, (), BUILT, QelNoColor) \
     X(359, COLORREF, OnDrawRibbonPanel, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption), BUILT, QelNoColor) \
@@ -498,7 +498,7 @@ struct QelPWinUITilesColors;
     X(361, COLORREF, OnFillRibbonPanelCaption, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption), BUILT, QelNoColor) \
     X(362, void, OnDrawRibbonLaunchButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, CQelPRibbonPanel* pPanel), BUILT, QELP_VM_NOTHING) \
     X(363, void, OnDrawRibbonDefaultPanelButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), BUILT, QELP_VM_NOTHING) \
-    X(364, void, OnDrawRibbonDefaultPanelButtonImage, (CDC* pDC, CQelPBaseRibbonElement* pButton), STUB, QELP_VM_NOTHING) \
+    X(364, void, OnDrawRibbonDefaultPanelButtonImage, (CDC* pDC, CQelPBaseRibbonElement* pButton), BUILT, QELP_VM_NOTHING) \
     X(365, void, OnDrawRibbonDefaultPanelButtonFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton), BUILT, QELP_VM_NOTHING) \
     X(366, COLORREF, OnFillRibbonButton, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QelNoColor) \
     X(367, COLORREF, OnFillRibbonRecentFileButton, (CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState), BUILT, QelNoColor) \
@@ -511,7 +511,7 @@ struct QelPWinUITilesColors;
     X(374, void, OnDrawRibbonMenuCheckFrame, (CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(375, COLORREF, OnFillRibbonMainPanelButton, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QelNoColor) \
     X(376, void, RibbonSlot376, (CDC* pDC, CQelPRibbonButton* pButton), BUILT, QELP_VM_NOTHING) \
-    X(377, void, OnDrawRibbonCaption, (CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText), STUB, QELP_VM_NOTHING) \
+    X(377, void, OnDrawRibbonCaption, (CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText), BUILT, QELP_VM_NOTHING) \
     X(378, BOOL, IsRibbonCaptionTextCentered, (CQelPRibbonBar* pBar), BUILT, TRUE) \
     X(379, COLORREF, GetRibbonCaptionTextColor, (CQelPRibbonBar* pBar, BOOL bActive), BUILT, QelNoColor) \
     X(380, int, GetRibbonQuickAccessToolbarOffset, (), BUILT, 0) \
@@ -534,8 +534,8 @@ struct QelPWinUITilesColors;
     X(397, void, OnDrawRibbonPaletteIconImage, (CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(398, void, OnDrawRibbonPaletteBorder, (CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(399, COLORREF, GetRibbonContextCategoryColor, (int nColorIndex), BUILT, QelNoColor) \
-    X(400, COLORREF, OnDrawRibbonContextCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, CRect rect, int nColorIndex), STUB, QelNoColor) \
-    X(401, void, OnDrawRibbonContextCategoryCaption, (CDC* pDC, CQelPBaseRibbonElement* pCaption, CRect rect, CString strCaption), STUB, QELP_VM_NOTHING) \
+    X(400, COLORREF, OnDrawRibbonContextCategoryTab, (CDC* pDC, CQelPRibbonTab* pTab, CRect rect, int nColorIndex), BUILT, QelNoColor) \
+    X(401, void, OnDrawRibbonContextCategoryCaption, (CDC* pDC, CQelPBaseRibbonElement* pCaption, CRect rect, CString strCaption), BUILT, QELP_VM_NOTHING) \
     X(402, COLORREF, OnDrawRibbonCheckBoxFrame, (CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect, BOOL bChecked), BUILT, QelNoColor) \
     X(403, void, GetRibbonCheckColors, (CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill), BUILT, QELP_VM_NOTHING) \
     X(404, void, OnDrawRibbonSliderZoomButton, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
@@ -553,7 +553,7 @@ struct QelPWinUITilesColors;
     X(416, void, OnDrawRibbonRadioMark, (CDC* pDC, CRect rect, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
     X(417, COLORREF, GetRibbonLinkTextColor, (CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled), BUILT, QelNoColor) \
     X(418, COLORREF, GetRibbonLabelTextColor, (CQelPBaseRibbonElement* pLabel), BUILT, QelNoColor) \
-    X(419, void, OnDrawRibbonColorPaletteBox, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CQelPRibbonPaletteIcon* pIcon, COLORREF color, CRect rect, BOOL bDrawTopEdge, BOOL bDrawBottomEdge, BOOL bIsHighlighted, BOOL bIsChecked, BOOL bIsDisabled), STUB, QELP_VM_NOTHING) \
+    X(419, void, OnDrawRibbonColorPaletteBox, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CQelPRibbonPaletteIcon* pIcon, COLORREF color, CRect rect, BOOL bDrawTopEdge, BOOL bDrawBottomEdge, BOOL bIsHighlighted, BOOL bIsChecked, BOOL bIsDisabled), BUILT, QELP_VM_NOTHING) \
     X(420, void, OnDrawRibbonColorPaletteBoxBorder, (CDC* pDC, CQelPBaseRibbonElement* pColorButton, CRect rect, BOOL bIsHighlighted, BOOL bIsChecked), BUILT, QELP_VM_NOTHING) \
     X(421, int, GetRibbonTabSpacing, (CQelPBaseRibbonElement* pElement), BUILT, 0) \
     X(422, int, GetRibbonCategoryTabExtraHeight, (), BUILT, 0) \
@@ -646,15 +646,14 @@ constexpr bool InOrder() {
 }
 static_assert(InOrder(), "the slot table must list slots 3 to 483 in order");
 
-// The rows whose base body is still STUB, as ranges of slots: all of them the
-// ribbon's (the looks of its categories, panels, buttons, galleries, key tips,
-// backstage view, quick access toolbar and status bar). A row that turns
-// BUILT leaves its range here in the same change, so the list ends empty.
+// The rows whose base body is still STUB, as ranges of slots. Every row is
+// BUILT now: the list holds one empty range (an array cannot be empty), and a
+// row marked STUB again must be listed here.
 struct StubRange {
     int first;
     int last;
 };
-constexpr StubRange StubRanges[] = {{351, 354}, {356, 356}, {364, 364}, {377, 377}, {400, 401}, {419, 419}};
+constexpr StubRange StubRanges[] = {{0, -1}};
 
 #define QELP_VM_BODY_IS_STUB_BUILT                                false
 #define QELP_VM_BODY_IS_STUB_STUB                                 true

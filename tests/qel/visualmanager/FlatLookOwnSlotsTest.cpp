@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CQelPDockManager.h"
+#include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
@@ -301,9 +302,12 @@ TEST_F(FlatLookOwnSlots, VS2010QueriesAtEightBitsLeaveTheSystemColours) {
     EXPECT_EQ(QelNoColor, look.GetTreeControlFillColor(NULL, TRUE, TRUE, FALSE));
     EXPECT_EQ(QelNoColor, look.GetTreeControlTextColor(NULL, TRUE, TRUE, FALSE));
     EXPECT_NE(RGB(255, 255, 255), look.GetRibbonLabelTextColor(NULL));
+    // The check colours go down the fallbacks to the XP rule: the hot fill
+    // and the highlight border darkened by 0.4.
     COLORREF clrFrame = RGB(7, 7, 7), clrFill = RGB(7, 7, 7);
     look.GetRibbonCheckColors(NULL, TRUE, FALSE, FALSE, clrFrame, clrFill);
-    EXPECT_NE(look.clrHighlight, clrFill);
+    EXPECT_EQ(look.clrHighlight, clrFill);
+    EXPECT_EQ(CQelPDrawManager::DarkenColor(look.clrHighlightBorder, 0.4), clrFrame);
 }
 
 // The VS2010 look tints the white menu glyphs blue-grey while it lives; when
