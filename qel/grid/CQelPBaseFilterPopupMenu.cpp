@@ -6,8 +6,8 @@
 
 #include "CQelPBaseFilterPopupMenu.h"
 #include "QelGlobalData.h"
-#include "qel/QelGridFilterResources.h"
 #include "QelMenuPlacement.h"
+#include "qel/QelGridFilterResources.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ int CQelPBaseFilterPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_iLogoSize = rectDlg.Height();
     m_nDlgWidth = rectDlg.Width() + GetMenuBar()->GetImageColumnWidth();
     GetMenuBar()->m_iMinWidth = m_nDlgWidth;
-    EnableResize(std::max(rectMenu.Width(), m_nDlgWidth), rectMenu.Height() + rectDlg.Height() - FilterDialogHeightSlack);
+    EnableResize(std::max(rectMenu.Width(), m_nDlgWidth),
+                 rectMenu.Height() + rectDlg.Height() - FilterDialogHeightSlack);
     RecalcLayout(TRUE);
     return 0;
 }

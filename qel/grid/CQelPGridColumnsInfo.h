@@ -19,8 +19,8 @@
 // (so a column outside the table can never be resized); setters answer FALSE
 // and position queries -1.
 //
-// What the table carries now: everything but the printing of a header item,
-// which comes with the grid's printing work.
+// The printing of a header item is in CQelPGridColumnsInfoPrint.cpp
+// (PrintColumn).
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>

@@ -76,9 +76,8 @@
 // (CQelPGridSerializeManager, CQelPGridCtrlTransfer.cpp), the Find dialog
 // (CQelPGridCtrlFindDialog.cpp) and drag and drop of ranges
 // (CQelPGridCtrlDrag.cpp; every grid window registers a drop target, and a
-// press on a selected item arms a drag when SetDragSelection allows it).
-// Not built yet: printed pages print no merged block (DrawMergedBlocks draws
-// the screen's only).
+// press on a selected item arms a drag when SetDragSelection allows it);
+// printed pages print merged blocks once, over the block, after the rows.
 #pragma once
 #include <afxcmn.h>
 #include <afxole.h>

@@ -139,7 +139,9 @@ CRect CQelPGridCtrl::CalcMergedRect(CRect& rectOut, const CQelPGridRange& range,
     // group row is not as high as the anchor's).
     auto rowHeight = [this](int nRowId) {
         CQelPGridRow* pRow = GetRow(nRowId);
-        return pRow != NULL ? pRow->GetRect().Height() : 0;
+        if (pRow == NULL) return 0;
+        // A row off the printed page keeps its screen rectangle.
+        return m_bIsPrinting ? PrintRowHeight(pRow) : pRow->GetRect().Height();
     };
     const int nTop = std::min(range.m_nTop, range.m_nBottom);
     const int nBottom = std::max(range.m_nTop, range.m_nBottom);
@@ -198,9 +200,21 @@ void CQelPGridCtrl::DrawMergedBlocks(CDC* pDC) {
         CRect rectBlock = pMerged->m_rect;
         rectBlock.NormalizeRect();
         if (rectBlock.IsRectEmpty() || pDC == NULL) continue;
-        // A printed page draws its blocks with the item print operations,
-        // which the printed pages' drawing brings; the screen's are below.
-        if (m_bIsPrinting) continue;
+        if (m_bIsPrinting) {
+            // Paper: the main item's print operations over the block, cut
+            // to the page's data area.
+            CRect rectVisible;
+            if (!rectVisible.IntersectRect(rectBlock, CRect(m_PrintInfo.rectPage))) continue;
+            CRect rectDevice = rectVisible;
+            pDC->LPtoDP(rectDevice);
+            CRgn rgnBlock;
+            rgnBlock.CreateRectRgnIndirect(rectDevice);
+            pDC->SelectClipRgn(&rgnBlock);
+            pMain->OnPrintValue(pDC, rectBlock);
+            pMain->OnPrintBorders(pDC, rectBlock);
+            pDC->SelectClipRgn(NULL);
+            continue;
+        }
 
         CRect rectVisible = rectBlock;
         if (m_bGridItemBorders) {

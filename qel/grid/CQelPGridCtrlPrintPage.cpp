@@ -114,6 +114,7 @@ void CQelPGridCtrl::OnPreparePrintPage(CDC*, CPrintInfo* pInfo) {
         CQelPGridRow* pRow = lst.GetNext(pos);
         if (i >= page.m_nFirstRow) pRow->Reposition(y);
     }
+    UpdateMergedRects();
 }
 
 void CQelPGridCtrl::ApplyPageHeader(CDC* pDC, CPrintInfo* pInfo) {
@@ -240,6 +241,7 @@ void CQelPGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo) {
             PrintRowHeaderCell(pDC, pInfo, pRow);
         }
     }
+    DrawMergedBlocks(pDC);
     pDC->SelectObject(pOldPen);
 }
 

@@ -161,12 +161,10 @@ BOOL CQelPGridCtrl::PasteFromDataObject(COleDataObject* pDataObject, int nRow, i
 
 // ---- Clearing and deleting -------------------------------------------------------------------------------
 
-BOOL CQelPGridCtrl::ForEachCellInRange(const CQelPGridRange& range,
-                                       const std::function<BOOL(CQelPGridItem*)>& onItem) {
+BOOL CQelPGridCtrl::ForEachCellInRange(const CQelPGridRange& range, const std::function<BOOL(CQelPGridItem*)>& onItem) {
     CArray<int, int> arrColumns;
     ForEachColumnInRange(range, [&](int nColumn) { arrColumns.Add(nColumn); });
-    for (int nRow = std::min(range.m_nTop, range.m_nBottom); nRow <= std::max(range.m_nTop, range.m_nBottom);
-         nRow++) {
+    for (int nRow = std::min(range.m_nTop, range.m_nBottom); nRow <= std::max(range.m_nTop, range.m_nBottom); nRow++) {
         CQelPGridRow* pRow = GetRow(nRow);
         if (pRow == NULL) continue;
         for (INT_PTR i = 0; i < arrColumns.GetSize(); i++) {
@@ -180,9 +178,8 @@ BOOL CQelPGridCtrl::ForEachCellInRange(const CQelPGridRange& range,
 BOOL CQelPGridCtrl::CanClearRange(const CQelPGridRange& range, BOOL bAsk, BOOL* pbAnswered, BOOL bPasteQuestion) {
     if (!range.IsValid()) return FALSE;
     // Items of merged blocks are never emptied or replaced one by one.
-    if (!m_bVirtualMode && !ForEachCellInRange(range, [](CQelPGridItem* pItem) {
-            return pItem->GetMergedRange() == NULL;
-        }))
+    if (!m_bVirtualMode &&
+        !ForEachCellInRange(range, [](CQelPGridItem* pItem) { return pItem->GetMergedRange() == NULL; }))
         return FALSE;
     BOOL bAnswered = pbAnswered != NULL ? *pbAnswered : FALSE;
     const BOOL bAll = ForEachCellInRange(range, [&](CQelPGridItem* pItem) {
@@ -224,8 +221,7 @@ BOOL CQelPGridCtrl::ClearSelectedItems(BOOL bAsk) {
 
 BOOL CQelPGridCtrl::DeleteSelectedRows() {
     CQelPGridRow* pActive = GetCurSel();
-    if (GetSerializeManager() == NULL || m_bReadOnly || (pActive != NULL && pActive->IsInPlaceEditing()))
-        return FALSE;
+    if (GetSerializeManager() == NULL || m_bReadOnly || (pActive != NULL && pActive->IsInPlaceEditing())) return FALSE;
     return RemoveSelectedRows(TRUE) > 0;
 }
 

@@ -1,6 +1,5 @@
-#include "CQelPGridFindDlg.h"
-
 #include "CQelPGridCtrl.h"
+#include "CQelPGridFindDlg.h"
 
 CQelPGridFindDlg::~CQelPGridFindDlg() {
     if (m_pGrid != NULL) m_pGrid->ForgetFindDialog(this);

@@ -78,7 +78,10 @@ void CQelPGridRow::RepositionForPrint(int& y) {
         CQelPGridItem* pItem = m_arrRowItems[nColumn];
         if (nWidth > 0)
             pItem->m_Rect.SetRect(x + nOffset, m_Rect.top, std::min(x + nWidth - 1, (int)m_Rect.right), m_Rect.bottom);
-        pItem->OnPosSizeChanged(arrItemRectsOld[(size_t)nColumn]);
+        if (pItem->GetMergedRange() != NULL)
+            pItem->OnMergedPosChanged();
+        else
+            pItem->OnPosSizeChanged(arrItemRectsOld[(size_t)nColumn]);
         x += nWidth;
     }
     y += nHeight;
@@ -136,6 +139,11 @@ void CQelPGridRow::OnPrintItems(CDC* pDC, CRect) {
         rectItem.NormalizeRect();
         CRect rectMeet;
         if (pItem->GetRect().IsRectEmpty() || !rectMeet.IntersectRect(rectItem, rectPage)) continue;
+        // A merged block is printed once, after the rows.
+        if (pItem->GetMergedRange() != NULL) {
+            pGrid->QueueMergedItem(pItem);
+            continue;
+        }
         pItem->OnPrintValue(pDC, pItem->GetRect());
         pItem->OnPrintBorders(pDC, pItem->GetRect());
     }

@@ -368,7 +368,7 @@ BOOL CQelPGridSerializeManager::SerializeFrom(CFile* pFile) {
 // ---- Placing --------------------------------------------------------------------------------------------
 
 CQelPGridCellId CQelPGridSerializeManager::GetPasteOffset(const CQelPGridCellId& idSource,
-                                                           const CQelPGridCellId& idTarget) {
+                                                          const CQelPGridCellId& idTarget) {
     if (!idSource.IsValid()) {
         const int nPos = CellIdToPosition(idTarget);
         return CQelPGridCellId(std::max(idTarget.m_nRow, 0), std::max(nPos, 0));
@@ -691,8 +691,8 @@ BOOL CQelPGridSerializeManager::PasteRows(int nRow, int nColumn, int nSourceRow,
         pasted.m_nBottom >= pasted.m_nTop) {
         m_pGrid->SetCurSel(CQelPGridCellId(pasted.m_nTop + pasted.m_nShift, -1), GRID_SEL_NEW | GRID_SEL_BY_CLICK,
                            FALSE);
-        m_pGrid->SetCurSel(CQelPGridCellId(pasted.m_nBottom + pasted.m_nShift, -1),
-                           GRID_SEL_BY_DRAG | GRID_SEL_EXTEND, TRUE);
+        m_pGrid->SetCurSel(CQelPGridCellId(pasted.m_nBottom + pasted.m_nShift, -1), GRID_SEL_BY_DRAG | GRID_SEL_EXTEND,
+                           TRUE);
     }
     ClearMoveState();
     return TRUE;

@@ -391,14 +391,35 @@ HRESULT CQelPBaseRibbonElement::accLocation(long* pxLeft, long* pyTop, long* pcx
     return QelAccAnswer::AnswerLocation(rect, pxLeft, pyTop, pcxWidth, pcyHeight);
 }
 
-HRESULT CQelPBaseRibbonElement::accNavigate(long /*navDir*/, VARIANT varStart, VARIANT* pvarEndUpAt) {
+HRESULT CQelPBaseRibbonElement::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) {
     if (pvarEndUpAt == NULL) return E_INVALIDARG;
     ::VariantInit(pvarEndUpAt);
     if (!m_bIsTabElement || m_pParentGroup == NULL) return S_FALSE;
     if (varStart.vt != VT_I4) return E_INVALIDARG;
-    // The tab row's navigation objects of the ribbon bar come with the bar's
-    // accessibility; until then a tab-row element has no neighbour.
-    return S_FALSE;
+    if (varStart.lVal != CHILDID_SELF) return S_FALSE;
+    // Tab-row elements walk their group; back from the first one is the
+    // bar's tab row. Past the last one the bar offers nothing further.
+    const int nIndex = m_pParentGroup->GetButtonIndex(this);
+    if (nIndex < 0) return S_FALSE;
+    IDispatch* pTarget = NULL;
+    if (navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS) {
+        if (nIndex > 0) {
+            pTarget = m_pParentGroup->GetButton(nIndex - 1)->GetAccessible();
+        } else {
+            // An element added since the group took its bar knows it
+            // through the group.
+            CWnd* pBarWnd = m_pRibbonBar != NULL ? m_pRibbonBar : m_pParentGroup->GetParentRibbonBar();
+            CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pBarWnd);
+            if (pBar != NULL) pTarget = pBar->GetTabRow().GetAccessible();
+        }
+    } else if (navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT) {
+        if (nIndex + 1 < m_pParentGroup->GetCount()) pTarget = m_pParentGroup->GetButton(nIndex + 1)->GetAccessible();
+    }
+    if (pTarget == NULL) return S_FALSE;
+    pvarEndUpAt->vt = VT_DISPATCH;
+    pvarEndUpAt->pdispVal = pTarget;
+    pTarget->AddRef();
+    return S_OK;
 }
 
 HRESULT CQelPBaseRibbonElement::accHitTest(long /*xLeft*/, long /*yTop*/, VARIANT* pvarChild) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AnsiText.h"
+#include "ChildProcess.h"
 #include "LoopbackHttpServer.h"
 #include "ScratchFolder.h"
 #include "UpdateCheck.h"
@@ -30,11 +31,9 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) {
 }
 
 // The test program itself: a real Windows executable to serve as a package.
-std::string OwnExecutable() {
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return ReadBytes(path);
-}
+// A real Windows program of a steady size to serve as the package: the
+// updater's stand-in (the test program itself outgrew the package limit).
+std::string UpdaterProgram() { return ReadBytes(BuildPath(L"tools\\korlupdate\\korlupdate.exe")); }
 
 std::wstring Sha256Of(const std::string& bytes);
 
@@ -210,7 +209,7 @@ TEST(UpdateCheckFunctionsTest, ReleaseNotesTurnEscapedLineBreaksIntoRealOnes) {
 
 TEST(UpdateCheckFunctionsTest, OnlyWindowsExecutablesWithTheRightDigestAreAccepted) {
     ScratchFolder folder(L"verify");
-    std::string exe = OwnExecutable();
+    std::string exe = UpdaterProgram();
     std::wstring path = folder.File(L"package");
     WriteBytes(path, exe);
     EXPECT_TRUE(VerifyUpdatePackage(path.c_str(), L""));
@@ -239,7 +238,7 @@ protected:
         folder_.reset(new ScratchFolder(L"updatepass"));
         CreateDirectoryW(folder_->File(L"Back").c_str(), nullptr);
         WriteBytes(folder_->File(L"korlupdate.exe"), "old updater");
-        package_ = OwnExecutable();
+        package_ = UpdaterProgram();
         HttpRoute route;
         route.body = package_;
         server_.SetRoute("/files/korlupdate.bin", route);

@@ -8,11 +8,10 @@
 // a drop from another grid that clears nothing there, and a move that
 // clears the source only after a non-zero last effect.
 #include <afxole.h>
-#include <gtest/gtest.h>
 
 #include <commctrl.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "AfxBoxRecorder.h"
 #include "CQelPGridItem.h"

@@ -4,10 +4,9 @@
 // searching, a Replace request that selects nothing and reports no match,
 // the memory seeding the next dialog of another grid, and the grid's
 // WM_DESTROY closing its dialog.
-#include <gtest/gtest.h>
-
 #include <commdlg.h>
 #include <dlgs.h>
+#include <gtest/gtest.h>
 
 #include "CQelPGridFindDlg.h"
 #include "CQelPGridItem.h"
@@ -60,7 +59,6 @@ protected:
     TestGrid grid;
     TestGrid other;
 };
-
 
 TEST_F(GridFindDialog, OpensWithTheLastTextAndFlagsOncePerGrid) {
     CQelPGridCtrl::LastSearchText() = _T("abc");

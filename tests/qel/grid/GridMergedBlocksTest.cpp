@@ -60,7 +60,6 @@ protected:
     TestGrid grid;
 };
 
-
 TEST_F(GridMerged, EveryItemOfTheRangeSharesOneBlockCoveringTheirRectangles) {
     Item(2, 1)->SetValue(COleVariant(_T("main")), FALSE);
     Item(3, 2)->SetValue(COleVariant(_T("covered")), FALSE);

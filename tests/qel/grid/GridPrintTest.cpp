@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CQelPGridItem.h"
+#include "CQelPGridRange.h"
 #include "CQelPGridRow.h"
 #include "CQelPGridView.h"
 #include "DibCanvas.h"
@@ -347,6 +348,32 @@ TEST_F(GridPrintedPage, HeaderFrameGridLinesAndTextInThePrintColours) {
     EXPECT_EQ(0, Count(CRect(x0 + 610, rectList.top, rectList.right, rectList.top + 300), Text));
     EXPECT_EQ(Paper, canvas.Pixel(x0 + 300, rectLast.bottom + 20));
     EXPECT_EQ(Paper, canvas.Pixel(50, 50)) << "the margin";
+    grid.EndPrintJob();
+}
+
+// A merged block prints once, its main item over the whole block: no grid
+// line inside it, none of the covered items' texts, its frame where the
+// block ends; the rows outside it print their own cells.
+TEST_F(GridPrintedPage, AMergedBlockPrintsOnceOverTheBlock) {
+    MakeGrid();
+    grid.GetRow(0)->GetItem(0)->SetValue(COleVariant(_T("W")), FALSE);
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(0, 0, 1, 1)));
+    ASSERT_EQ(1, Prepare(0, 2));
+    PrintPage(1);
+    const int x0 = grid.GetPrintListArea().left;
+    const CRect rectRow0 = grid.GetRow(0)->GetRect();
+    const CRect rectRow1 = grid.GetRow(1)->GetRect();
+    const CRect rectRow2 = grid.GetRow(2)->GetRect();
+    ASSERT_FALSE(rectRow0.IsRectEmpty());
+    EXPECT_FALSE(VertLineAt(x0 + 200, rectRow0.top + 10, GridLine)) << "no line between the block's columns";
+    EXPECT_FALSE(HorzLineAt(x0 + 100, rectRow0.bottom, GridLine)) << "no line between the block's rows";
+    EXPECT_TRUE(VertLineAt(x0 + 400, rectRow1.top + 10, GridLine)) << "the block's right edge";
+    EXPECT_TRUE(HorzLineAt(x0 + 100, rectRow1.bottom, GridLine)) << "the block's bottom edge";
+    EXPECT_TRUE(VertLineAt(x0 + 200, rectRow2.top + 10, GridLine)) << "the row below keeps its own cells";
+    EXPECT_LT(0, Count(CRect(x0, rectRow0.top, x0 + 400, rectRow1.bottom), Text)) << "the main item's text";
+    EXPECT_EQ(0, Count(CRect(x0 + 210, rectRow0.top, x0 + 390, rectRow1.bottom), Text))
+        << "the covered items print nothing";
+    EXPECT_LT(0, Count(CRect(x0 + 410, rectRow0.top, x0 + 590, rectRow0.bottom), Text)) << "the third column";
     grid.EndPrintJob();
 }
 

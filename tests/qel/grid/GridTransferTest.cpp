@@ -6,9 +6,9 @@
 // clearing with its question, the rows format inserting and refusing a move
 // into its own block, and the marked ranges of a rows move.
 #include <afxole.h>
-#include <gtest/gtest.h>
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "AfxBoxRecorder.h"
@@ -115,7 +115,6 @@ protected:
     GridOwner owner;
     TestGrid grid;
 };
-
 
 TEST_F(GridTransfer, ACopiedBlockOffersThreeFormatsAndPastesItsTopLeftAtTheActiveItem) {
     Select(0, 0, 1, 2);
@@ -389,8 +388,8 @@ TEST_F(GridTransfer, TheRowsFormatInsertsBeforeTheActiveRowAndRefusesAMoveIntoIt
     grid.SetCurSel(CQelPGridCellId(4, -1), Click, FALSE);
     ASSERT_TRUE(grid.Paste());
     EXPECT_EQ(0, boxes.count()) << "inserting replaces nothing";
-    EXPECT_EQ((std::vector<CString>{_T("r0c0"), _T("r1c0"), _T("r2c0"), _T("r3c0"), _T("r1c0"), _T("r2c0"),
-                                    _T("r4c0"), _T("r5c0")}),
+    EXPECT_EQ((std::vector<CString>{_T("r0c0"), _T("r1c0"), _T("r2c0"), _T("r3c0"), _T("r1c0"), _T("r2c0"), _T("r4c0"),
+                                    _T("r5c0")}),
               Column(0));
     EXPECT_EQ(CString(_T("r2c3")), Text(5, 3));
     const CQelPGridRange selected = OnlyRange();
@@ -407,8 +406,8 @@ TEST_F(GridTransfer, TheRowsFormatInsertsBeforeTheActiveRowAndRefusesAMoveIntoIt
     EXPECT_TRUE(pManager->PreviewDrop(6, 0, 1, 0, TRUE, FALSE));
     // Moved below the block, after the row under the cursor.
     ASSERT_TRUE(pManager->Drop(5, 0, 1, 0, TRUE, TRUE));
-    EXPECT_EQ((std::vector<CString>{_T("r0c0"), _T("r1c0"), _T("r2c0"), _T("r1c0"), _T("r2c0"), _T("r3c0"),
-                                    _T("r4c0"), _T("r5c0")}),
+    EXPECT_EQ((std::vector<CString>{_T("r0c0"), _T("r1c0"), _T("r2c0"), _T("r1c0"), _T("r2c0"), _T("r3c0"), _T("r4c0"),
+                                    _T("r5c0")}),
               Column(0));
     EXPECT_EQ(8, grid.GetRowCount());
     pManager->CleanUp();

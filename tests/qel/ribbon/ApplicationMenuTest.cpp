@@ -84,7 +84,7 @@ std::vector<RecentFileRow> RecentRows(CQelPRibbonRecentFilesList& list) {
 
 // --- the recent files list ------------------------------------------------------------
 
-TEST(RecentFilesList, NumbersTheFirstNineThenTenWithTheMnemonicOnTheZeroThenNone) {
+TEST(RibbonRecentFilesList, NumbersTheFirstNineThenTenWithTheMnemonicOnTheZeroThenNone) {
     const struct {
         int n;
         LPCTSTR expected;
@@ -93,7 +93,7 @@ TEST(RecentFilesList, NumbersTheFirstNineThenTenWithTheMnemonicOnTheZeroThenNone
     for (const auto& c : cases) EXPECT_STREQ(c.expected, CQelPRibbonRecentFilesList::NumberedName(c.n, L"a.log"));
 }
 
-TEST(RecentFilesList, APinnedFileComesFirstOnceAndTheCurrentFolderIsStrippedInAnyCase) {
+TEST(RibbonRecentFilesList, APinnedFileComesFirstOnceAndTheCurrentFolderIsStrippedInAnyCase) {
     MenuAppScope restore;
     RecentFilesApp app;
     TCHAR szTemp[MAX_PATH];
@@ -127,7 +127,7 @@ TEST(RecentFilesList, APinnedFileComesFirstOnceAndTheCurrentFolderIsStrippedInAn
     EXPECT_STREQ(L"D:\\logs\\attack.log", rows[2].path) << "the tooltip holds the full path";
 }
 
-TEST(RecentFilesList, WithoutPinsTheWorkspacePinnedFilesStayOutAndNothingIsPinnable) {
+TEST(RibbonRecentFilesList, WithoutPinsTheWorkspacePinnedFilesStayOutAndNothingIsPinnable) {
     MenuAppScope restore;
     RecentFilesApp app;
     app.files = {L"D:\\a.log", L"D:\\b.log"};
@@ -142,7 +142,7 @@ TEST(RecentFilesList, WithoutPinsTheWorkspacePinnedFilesStayOutAndNothingIsPinna
         EXPECT_FALSE(DYNAMIC_DOWNCAST(CQelPRecentFileButton, list.GetButton(i + 1))->IsPinnable());
 }
 
-TEST(RecentFilesList, IsThreeHundredPixelsWideAndRowsAreTheTextHeightPlusSeven) {
+TEST(RibbonRecentFilesList, IsThreeHundredPixelsWideAndRowsAreTheTextHeightPlusSeven) {
     MenuAppScope restore;
     RecentFilesApp app;
     app.files = {L"D:\\a.log", L"D:\\b.log", L"D:\\c.log"};
@@ -168,7 +168,7 @@ TEST(RecentFilesList, IsThreeHundredPixelsWideAndRowsAreTheTextHeightPlusSeven) 
     g_QelGlobalData.bDpiScaling = bScaling;
 }
 
-TEST(RecentFilesList, TheKeyOfAFileNumberClicksIt) {
+TEST(RibbonRecentFilesList, TheKeyOfAFileNumberClicksIt) {
     MenuAppScope restore;
     RecentFilesApp app;
     for (int i = 0; i < 11; ++i) {

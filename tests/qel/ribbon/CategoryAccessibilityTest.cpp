@@ -73,7 +73,7 @@ TEST_F(CategoryGroup, NavigationWalksTheVisiblePanels) {
 }
 
 // From the category itself, Left and Previous step back to the last element
-// on the right of the bar's tab row; without such elements nothing answers.
+// on the right of the bar's tab row; without such elements to the tab row.
 TEST_F(CategoryGroup, BackFromTheCategoryIsTheLastTabRowElement) {
     // No elements on the tab row: the tab row itself, the tabs' parent.
     VARIANT end;
@@ -97,6 +97,52 @@ TEST_F(CategoryGroup, BackFromTheCategoryIsTheLastTabRowElement) {
     }
     // Forward from the category itself stays with its children's rules.
     EXPECT_EQ(S_FALSE, category_->accNavigate(NAVDIR_RIGHT, AccChild(0), &end));
+}
+
+// The tab row's elements walk their group: back from the first one is the
+// bar's tab row, forward from the last one nothing; only from the element
+// itself, and only for elements of the tab row.
+TEST_F(CategoryGroup, TabRowElementsWalkTheirGroupBackToTheTabRow) {
+    CQelPRibbonButton* pFirst = new CQelPRibbonButton(701, L"Help");
+    CQelPRibbonButton* pLast = new CQelPRibbonButton(702, L"Options");
+    host_.bar().GetTabElements().AddButton(pFirst);
+    host_.bar().GetTabElements().AddButton(pLast);
+    VARIANT end;
+    EXPECT_EQ(S_FALSE, pLast->accNavigate(NAVDIR_PREVIOUS, AccChild(0), &end)) << "not marked as a tab-row element";
+    pFirst->SetTabElement(TRUE);
+    pLast->SetTabElement(TRUE);
+    struct Step {
+        CQelPRibbonButton* pFrom;
+        long navDir;
+        IDispatch* pTo;  // NULL: no neighbour
+    };
+    const Step steps[] = {
+        {pLast, NAVDIR_LEFT, pFirst->GetAccessible()},
+        {pLast, NAVDIR_PREVIOUS, pFirst->GetAccessible()},
+        {pFirst, NAVDIR_RIGHT, pLast->GetAccessible()},
+        {pFirst, NAVDIR_NEXT, pLast->GetAccessible()},
+        {pFirst, NAVDIR_LEFT, host_.bar().GetTabRow().GetAccessible()},
+        {pFirst, NAVDIR_PREVIOUS, host_.bar().GetTabRow().GetAccessible()},
+        {pLast, NAVDIR_NEXT, NULL},
+        {pLast, NAVDIR_FIRSTCHILD, NULL},
+    };
+    for (const Step& step : steps) {
+        const HRESULT hr = step.pFrom->accNavigate(step.navDir, AccChild(0), &end);
+        if (step.pTo == NULL) {
+            EXPECT_EQ(S_FALSE, hr) << step.navDir;
+            EXPECT_EQ(VT_EMPTY, end.vt);
+            continue;
+        }
+        ASSERT_EQ(S_OK, hr) << step.navDir;
+        ASSERT_EQ(VT_DISPATCH, end.vt);
+        EXPECT_EQ(step.pTo, end.pdispVal) << step.navDir;
+        end.pdispVal->Release();
+    }
+    EXPECT_EQ(S_FALSE, pLast->accNavigate(NAVDIR_PREVIOUS, AccChild(1), &end)) << "a child start";
+    VARIANT text;
+    text.vt = VT_BSTR;
+    text.bstrVal = NULL;
+    EXPECT_EQ(E_INVALIDARG, pLast->accNavigate(NAVDIR_PREVIOUS, text, &end));
 }
 
 TEST_F(CategoryGroup, TheLocationsAreOnTheScreenAndTheHitTestFindsAPanel) {

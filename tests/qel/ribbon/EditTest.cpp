@@ -560,6 +560,9 @@ TEST(RibbonEditPrompt, ThePromptIsPaintedOnlyWhileEmptyIdleAndEnabled) {
 }
 
 TEST(RibbonEditColors, TheBaseLookGivesTheWindowTheSpecifiedColours) {
+    // The base look itself, whichever look the tests before left active.
+    CRuntimeClass* pBefore = CQelPVisualManager::GetInstance()->GetRuntimeClass();
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     EXPECT_EQ(g_QelGlobalData.clrWindow, pLook->GetRibbonButtonBackColor(NULL, TRUE, FALSE, FALSE));
     EXPECT_EQ(g_QelGlobalData.clrThemeFace, pLook->GetRibbonButtonBackColor(NULL, FALSE, FALSE, FALSE));
@@ -567,6 +570,7 @@ TEST(RibbonEditColors, TheBaseLookGivesTheWindowTheSpecifiedColours) {
     EXPECT_EQ(g_QelGlobalData.clrGrayedText, pLook->GetRibbonButtonTextColor(NULL, FALSE, TRUE));
     EXPECT_EQ(QelNoColor, pLook->GetRibbonButtonTextColor(NULL, TRUE, FALSE));
     EXPECT_EQ(pLook->GetDimmedTextColor(), pLook->GetRibbonEditPromptColor(NULL, FALSE, FALSE));
+    CQelPVisualManager::SetDefaultManager(pBefore);
 }
 
 // --- on glass -------------------------------------------------------------------

@@ -194,17 +194,20 @@ TEST_F(BaseLookRibbonTabs, ContextTabs) {
 TEST_F(BaseLookRibbonTabs, ColourPaletteBoxes) {
     const COLORREF clrRed = RGB(200, 0, 0);
     DibCanvas plain(20, 20, Back);
-    m_pLook->OnDrawRibbonColorPaletteBox(Dc(plain), NULL, NULL, clrRed, CRect(0, 0, 20, 20), TRUE, TRUE, FALSE, FALSE, FALSE);
+    m_pLook->OnDrawRibbonColorPaletteBox(Dc(plain), NULL, NULL, clrRed, CRect(0, 0, 20, 20), TRUE, TRUE, FALSE, FALSE,
+                                         FALSE);
     EXPECT_EQ(flatlook::Rgb(clrRed), flatlook::Rgb(plain.Pixel(10, 10)));
     EXPECT_EQ(flatlook::Rgb(Shadow), flatlook::Rgb(plain.Pixel(0, 10)));
     DibCanvas hot(20, 20, Back);
-    m_pLook->OnDrawRibbonColorPaletteBox(Dc(hot), NULL, NULL, clrRed, CRect(0, 0, 20, 20), TRUE, TRUE, TRUE, FALSE, FALSE);
+    m_pLook->OnDrawRibbonColorPaletteBox(Dc(hot), NULL, NULL, clrRed, CRect(0, 0, 20, 20), TRUE, TRUE, TRUE, FALSE,
+                                         FALSE);
     EXPECT_EQ(flatlook::Rgb(clrRed), flatlook::Rgb(hot.Pixel(10, 10)));
     EXPECT_EQ(flatlook::Rgb(Hilite), flatlook::Rgb(hot.Pixel(0, 10))) << "raised border";
     EXPECT_EQ(flatlook::Rgb(Shadow), flatlook::Rgb(hot.Pixel(1, 10))) << "the colour 1 pixel in";
     EXPECT_EQ(flatlook::Rgb(Shadow), flatlook::Rgb(hot.Pixel(10, 2))) << "and 2 down";
     EXPECT_NE(flatlook::Rgb(Back), flatlook::Rgb(hot.Pixel(10, 1))) << "the dithered fill";
     DibCanvas checked(20, 20, Back);
-    m_pLook->OnDrawRibbonColorPaletteBox(Dc(checked), NULL, NULL, clrRed, CRect(0, 0, 20, 20), TRUE, TRUE, FALSE, TRUE, FALSE);
+    m_pLook->OnDrawRibbonColorPaletteBox(Dc(checked), NULL, NULL, clrRed, CRect(0, 0, 20, 20), TRUE, TRUE, FALSE, TRUE,
+                                         FALSE);
     EXPECT_EQ(flatlook::Rgb(Shadow), flatlook::Rgb(checked.Pixel(0, 10))) << "sunken border";
 }

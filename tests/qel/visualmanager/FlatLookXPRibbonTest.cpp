@@ -117,11 +117,13 @@ TEST_F(XPRibbonLook, ApplicationMenu) {
 TEST_F(XPRibbonLook, ColourBoxes) {
     const COLORREF clrRed = RGB(200, 0, 0);
     DibCanvas plain(20, 20, kXPBack);
-    m_pLook->OnDrawRibbonColorPaletteBox(&plain.cdc(), NULL, NULL, clrRed, CRect(0, 0, 20, 20), TRUE, TRUE, FALSE, FALSE, FALSE);
+    m_pLook->OnDrawRibbonColorPaletteBox(&plain.cdc(), NULL, NULL, clrRed, CRect(0, 0, 20, 20), TRUE, TRUE, FALSE,
+                                         FALSE, FALSE);
     EXPECT_RGB(RGB(197, 197, 197), plain.Pixel(0, 10));
     EXPECT_RGB(clrRed, plain.Pixel(10, 10));
     DibCanvas hot(20, 20, kXPBack);
-    m_pLook->OnDrawRibbonColorPaletteBox(&hot.cdc(), NULL, NULL, clrRed, CRect(0, 0, 20, 20), TRUE, TRUE, TRUE, FALSE, FALSE);
+    m_pLook->OnDrawRibbonColorPaletteBox(&hot.cdc(), NULL, NULL, clrRed, CRect(0, 0, 20, 20), TRUE, TRUE, TRUE, FALSE,
+                                         FALSE);
     EXPECT_RGB(m_pLook->clrHighlightBorder, hot.Pixel(0, 10));
     EXPECT_RGB(RGB(197, 197, 197), hot.Pixel(1, 10));
     EXPECT_RGB(RGB(197, 197, 197), hot.Pixel(10, 2));
