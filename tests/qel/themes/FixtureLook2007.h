@@ -11,6 +11,8 @@
 
 #include "CQelPTagManager.h"
 #include "CQelPVisualManager2007.h"
+#include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "QelGlobalData.h"
 
 class CFixtureLook2007 : public CQelPVisualManager2007 {
@@ -100,6 +102,32 @@ inline BOOL EnterOutsideBitmapLook(CFixtureLook2007& look, int nCase, LPCTSTR lp
     if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
     if (nCase == 2) g_QelGlobalData.bIsHighContrastWhite = TRUE;
     return TRUE;
+}
+
+// Outside the bitmap look, in every case above, each row (a name and a
+// draw(look, DC, own) that draws through the look's override when own is
+// TRUE, else through the inherited class, and answers what the call did)
+// draws and answers as the inherited look, pixel for pixel on 20 x 20
+// canvases of the sentinel colour.
+template <class RowT, size_t N>
+void ExpectInheritedDrawingOutsideBitmapLook(const RowT (&rows)[N], LPCTSTR lpszFixture, COLORREF clrSentinel) {
+    CQelPVisualManager::GetInstance();
+    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
+        SCOPED_TRACE(OutsideBitmapLookName(nCase));
+        CQelPVisualManager2007::ReleaseStyleResources();
+        DisplayRecordScope display;
+        CFixtureLook2007 look;
+        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, lpszFixture));
+        ASSERT_FALSE(look.IsBitmapLookActive());
+        for (const RowT& row : rows) {
+            SCOPED_TRACE(row.pszName);
+            DibCanvas own(20, 20, clrSentinel), inherited(20, 20, clrSentinel);
+            EXPECT_EQ(row.draw(look, &inherited.cdc(), FALSE), row.draw(look, &own.cdc(), TRUE));
+            EXPECT_TRUE(own.SameColors(inherited));
+        }
+    }
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
 }
 
 // Reader tests start from the system's colours and no style module, and

@@ -454,23 +454,7 @@ TEST(Ribbon2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
          }},
     };
 
-    CQelPVisualManager::GetInstance();
-    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
-        SCOPED_TRACE(OutsideBitmapLookName(nCase));
-        CQelPVisualManager2007::ReleaseStyleResources();
-        DisplayRecordScope display;
-        CFixtureLook2007 look;
-        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_RIBBON"));
-        ASSERT_FALSE(look.IsBitmapLookActive());
-        for (const Row& row : rows) {
-            SCOPED_TRACE(row.pszName);
-            DibCanvas own(20, 20, kRibbonSentinel), inherited(20, 20, kRibbonSentinel);
-            EXPECT_EQ(row.draw(look, &inherited.cdc(), FALSE), row.draw(look, &own.cdc(), TRUE));
-            EXPECT_TRUE(own.SameColors(inherited));
-        }
-    }
-    CQelPVisualManager2007::ReleaseStyleResources();
-    g_QelGlobalData.RefreshSystemColors();
+    ExpectInheritedDrawingOutsideBitmapLook(rows, L"FIX_RIBBON", kRibbonSentinel);
 }
 
 // A status bar pane: "PANE_BUTTON" behind a hot or checked pane, less a
