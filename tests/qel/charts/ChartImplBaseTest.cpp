@@ -11,6 +11,7 @@
 #include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
+#include "ChartPlotAxes.h"
 #include "QelPChartFormatSeries.h"
 #include "RecordingGraphicsManager.h"
 
@@ -19,16 +20,7 @@ namespace {
 class ChartImplBase : public ::testing::Test {
 protected:
     void SetUp() override {
-        CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
-        CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
-        x->m_ptAxisStart = CQelPPoint(0.0, 400.0);
-        x->m_ptAxisEnd = CQelPPoint(1000.0, 400.0);
-        x->m_dblMinDisplayedValue = 0.0;
-        x->m_dblMaxDisplayedValue = 10.0;
-        y->m_ptAxisStart = CQelPPoint(0.0, 400.0);
-        y->m_ptAxisEnd = CQelPPoint(0.0, 0.0);
-        y->m_dblMinDisplayedValue = 0.0;
-        y->m_dblMaxDisplayedValue = 100.0;
+        PlacePlotAxes(chart);
         series = chart.CreateSeries(1, 1);
         chart.AddSeries(series);
         series->AddDataPoint(25.0);

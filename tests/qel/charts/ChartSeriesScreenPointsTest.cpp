@@ -7,6 +7,7 @@
 #include "CQelPChartAxis.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
+#include "ChartPlotAxes.h"
 
 namespace {
 
@@ -15,16 +16,9 @@ namespace {
 class ChartSeriesScreenPoints : public ::testing::Test {
 protected:
     void SetUp() override {
+        PlacePlotAxes(chart);
         x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
         y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
-        x->m_ptAxisStart = CQelPPoint(0.0, 400.0);
-        x->m_ptAxisEnd = CQelPPoint(1000.0, 400.0);
-        x->m_dblMinDisplayedValue = 0.0;
-        x->m_dblMaxDisplayedValue = 10.0;
-        y->m_ptAxisStart = CQelPPoint(0.0, 400.0);
-        y->m_ptAxisEnd = CQelPPoint(0.0, 0.0);
-        y->m_dblMinDisplayedValue = 0.0;
-        y->m_dblMaxDisplayedValue = 100.0;
     }
     CQelPChartSeries* Add(int category, int type) {
         CQelPChartSeries* series = chart.CreateSeries(category, type);

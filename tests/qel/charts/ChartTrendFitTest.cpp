@@ -9,6 +9,7 @@
 #include "CQelPChartSeries.h"
 #include "CQelPChartTrendFormula.h"
 #include "CQelPChartVisualObject.h"
+#include "ChartPlotAxes.h"
 
 namespace {
 
@@ -137,26 +138,16 @@ TEST_F(ChartTrendFit, EquationTextsOfEveryKind) {
 
 namespace {
 
-// Trend points on a chart whose X axis runs from (0, 400) to (1000, 400)
-// over 0-10 and whose Y axis from (0, 400) up to (0, 0) over 0-100.
+// Trend points on a chart with the plot axes placed by hand.
 class ChartTrendPoints : public ::testing::Test {
 protected:
     void SetUp() override {
-        CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
-        CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
-        x->m_ptAxisStart = CQelPPoint(0.0, 400.0);
-        x->m_ptAxisEnd = CQelPPoint(1000.0, 400.0);
-        x->m_dblMinDisplayedValue = 0.0;
-        x->m_dblMaxDisplayedValue = 10.0;
-        y->m_ptAxisStart = CQelPPoint(0.0, 400.0);
-        y->m_ptAxisEnd = CQelPPoint(0.0, 0.0);
-        y->m_dblMinDisplayedValue = 0.0;
-        y->m_dblMaxDisplayedValue = 100.0;
+        PlacePlotAxes(chart);
         parent = chart.CreateSeries(1, 1);
         chart.AddSeries(parent);
         input = chart.CreateSeries(1, 1);
         chart.AddSeries(input);
-        x->m_bValuesBetweenTicks = FALSE;
+        chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->m_bValuesBetweenTicks = FALSE;
         trend.SetParentSeries(parent);
         trend.SetInputSeries(input);
     }

@@ -1,0 +1,19 @@
+// The primary axes the screen-point tests place by hand: X from (0, 400) to
+// (1000, 400) over 0-10, Y from (0, 400) up to (0, 0) over 0-100, so that
+// X value v is at 100 v and Y value w at 400 - 4 w.
+#pragma once
+#include "CQelPChartAxis.h"
+#include "CQelPChartVisualObject.h"
+
+inline void PlacePlotAxes(CQelPChartVisualObject& chart) {
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    x->m_ptAxisStart = CQelPPoint(0.0, 400.0);
+    x->m_ptAxisEnd = CQelPPoint(1000.0, 400.0);
+    x->m_dblMinDisplayedValue = 0.0;
+    x->m_dblMaxDisplayedValue = 10.0;
+    y->m_ptAxisStart = CQelPPoint(0.0, 400.0);
+    y->m_ptAxisEnd = CQelPPoint(0.0, 0.0);
+    y->m_dblMinDisplayedValue = 0.0;
+    y->m_dblMaxDisplayedValue = 100.0;
+}
