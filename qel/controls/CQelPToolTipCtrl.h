@@ -10,10 +10,9 @@
 // else, on a library toolbar, it is the image of the button under the cursor.
 // A ribbon bar attaches the ribbon element a tip describes, with the help
 // footer of a tracked command (AttachRibbonButton); the tip forgets both when
-// it pops and the bar its last command. Drawing that element's image in the
-// tip waits for the ribbon button's tooltip image. Waiting for the visual manager
-// subsystem: the frame's rounded corners (the look has no corner-size query;
-// the frame is a plain rectangle).
+// it pops and the bar its last command. Not built: drawing that element's
+// image in the tip, and the frame's rounded corners (the look has no
+// corner-size query; the frame is a plain rectangle).
 //
 // CQelPInplaceToolTipCtrl: a plain popup that an owner (the grid) lays over
 // an item whose text is cut, showing the whole text at the item's place and

@@ -320,8 +320,9 @@ BOOL CQelPBaseRibbonElement::OnKey(BOOL /*bIsMenuKey*/) {
     if (!m_rect.IsRectEmpty()) return NotifyCommand(TRUE);
     CQelPRibbonPanel* pPanel = GetParentPanel();
     if (pPanel == NULL || !pPanel->IsCollapsed()) return FALSE;
-    // The element lies in a collapsed panel: the command goes out directly;
-    // the panel's popup (which shows the element with a menu) comes with it.
+    // The element lies in a collapsed panel: the command goes out directly.
+    // An element with a menu is not handed on to its copy in the panel's
+    // popup: its key does nothing.
     if (HasMenu()) return FALSE;
     NotifyCommand(TRUE);
     return TRUE;

@@ -6,7 +6,7 @@
 // hands on; and the process-wide print record CQelPPrintInfo.
 //
 // Not built: the dialog's controls and their data exchange, the live
-// preview (it waits on the print preview control, CQelPPrintPreviewCtrl),
+// preview (the print preview control, CQelPPrintPreviewCtrl, is not joined),
 // writing the choices into the DEVMODE, and the commands; the templates
 // 17174 and 17230 are not in the resources either.
 #pragma once

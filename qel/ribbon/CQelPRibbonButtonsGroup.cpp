@@ -145,7 +145,7 @@ void CQelPRibbonButtonsGroup::OnAfterChangeRect(CDC* pDC) {
     BOOL bPreviousDropped = FALSE;
     for (int i = 0; i < nCount; ++i) {
         CQelPBaseRibbonElement* pButton = m_arButtons[i];
-        // The bar's query that decides this flag comes with the bar's layout.
+        // No host query decides this flag, so every child draws its border.
         pButton->SetAlwaysDrawBorder(TRUE);
         pButton->SetLocationInGroup(GroupLocation(i, nCount));
         if (m_rect.IsRectEmpty()) {
