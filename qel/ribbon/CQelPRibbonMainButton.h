@@ -9,7 +9,7 @@
 // category when the bar prefers it or has no main category (ShowMainPanel);
 // not in print preview mode, nor when the bar vetoes it. Without such a
 // category the button acts as a plain button. The backstage view of a
-// backstage view panel comes with the backstage view.
+// backstage view panel is not opened: the backstage view window is not built.
 #pragma once
 #include "CQelPRibbonButton.h"
 #include "CQelPToolBarImages.h"

@@ -23,6 +23,7 @@
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPStatusBar.h"
 #include "CQelPVisualManager2007.h"
+#include "QelFrameCaption2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -72,11 +73,25 @@ CSize BorderOfStyle2007(DWORD dwStyle) {
     return CSize(0, 0);
 }
 
-// Splits the window text of a frame that adds its document to its title:
-// with bPrefix the text is the document, the separator and the title, else
-// the title, the separator and the document. A text that cannot hold the
-// frame's title and the separator is the title alone; a frame without a
-// title shows only the document.
+// Puts a renderer's margins back when the scope ends.
+class RendererMarginsScope2007 {
+public:
+    RendererMarginsScope2007(CQelPControlRenderer& renderer, const CRect& rectMargins)
+        : m_renderer(renderer),
+          m_rectCorners(renderer.GetParams().m_rectCorners),
+          m_rectSides(renderer.GetParams().m_rectSides) {
+        renderer.SetMargins(rectMargins, rectMargins);
+    }
+    ~RendererMarginsScope2007() { m_renderer.SetMargins(m_rectCorners, m_rectSides); }
+
+private:
+    CQelPControlRenderer& m_renderer;
+    const CRect m_rectCorners;
+    const CRect m_rectSides;
+};
+
+}  // namespace
+
 void SplitFrameCaption2007(const CString& strText, const CString& strFrameTitle, BOOL bPrefix, CString& strTitle,
                            CString& strDocument) {
     strTitle = strText;
@@ -96,25 +111,6 @@ void SplitFrameCaption2007(const CString& strText, const CString& strFrameTitle,
         strDocument = strText.Mid(nTitle);
     }
 }
-
-// Puts a renderer's margins back when the scope ends.
-class RendererMarginsScope2007 {
-public:
-    RendererMarginsScope2007(CQelPControlRenderer& renderer, const CRect& rectMargins)
-        : m_renderer(renderer),
-          m_rectCorners(renderer.GetParams().m_rectCorners),
-          m_rectSides(renderer.GetParams().m_rectSides) {
-        renderer.SetMargins(rectMargins, rectMargins);
-    }
-    ~RendererMarginsScope2007() { m_renderer.SetMargins(m_rectCorners, m_rectSides); }
-
-private:
-    CQelPControlRenderer& m_renderer;
-    const CRect m_rectCorners;
-    const CRect m_rectSides;
-};
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Window region, active state and button size

@@ -16,13 +16,11 @@
 #include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPVisualManager2007.h"
+#include "QelFrameCaption2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
 namespace {
-
-// The separator between a frame's title and its document (" - ").
-const int kRibbonTitleSeparatorLength2007 = 3;
 
 // Splits a frame's window text into title and document as the frame's
 // non-client painting does (FWS_ADDTOTITLE, FWS_PREFIXTITLE).
@@ -36,21 +34,7 @@ void SplitRibbonFrameCaption2007(CWnd* pFrame, CString& strTitle, CString& strDo
     const DWORD dwStyle = (DWORD)::GetWindowLong(pFrame->GetSafeHwnd(), GWL_STYLE);
     if (pFrameWnd == NULL || (dwStyle & FWS_ADDTOTITLE) == 0) return;
     bPrefix = (dwStyle & FWS_PREFIXTITLE) != 0;
-    const CString strFrameTitle = pFrameWnd->GetTitle();
-    if (strFrameTitle.IsEmpty()) {
-        strTitle.Empty();
-        strDocument = strText;
-        return;
-    }
-    const int nTitle = strFrameTitle.GetLength() + kRibbonTitleSeparatorLength2007;
-    if (strText.GetLength() < nTitle) return;
-    if (bPrefix) {
-        strTitle = strText.Right(nTitle);
-        strDocument = strText.Left(strText.GetLength() - nTitle);
-    } else {
-        strTitle = strText.Left(nTitle);
-        strDocument = strText.Mid(nTitle);
-    }
+    SplitFrameCaption2007(strText, pFrameWnd->GetTitle(), bPrefix, strTitle, strDocument);
 }
 
 // A gallery side button's renderer: 0 the top (scroll up), 2 the bottom
