@@ -220,6 +220,17 @@ public:
     virtual void GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
                                       BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;
     virtual void OnDrawRibbonSeparator(CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect, BOOL bHorz) override;
+    // Clips to the tab's rounded outline for its gradient and gives the
+    // caller's clip region back afterwards.
+    virtual COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) override;
+    // The context colour washed to the face; the category's caption
+    // separator columns come with a category that keeps a separator position.
+    virtual COLORREF OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
+                                                    int nColorIndex) override;
+    virtual COLORREF OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect,
+                                               BOOL bChecked) override;
+    virtual void OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
+                                         CRect rectChunk, BOOL bInfiniteMode) override;
 
     // Auto-hide buttons (CQelPVisualManagerAutoHideButtons.cpp): a gradient
     // across the button, in the highlight colours for an active one.

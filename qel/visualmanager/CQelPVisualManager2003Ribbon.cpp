@@ -1,10 +1,16 @@
 // CQelPVisualManager2003: the ribbon's panel captions in the bar gradient's
 // dark colour, the rounded outline of a framed buttons group, the check
-// colours of zoom buttons and the double separator line. The XP fallback
-// keeps the rows of the looks below.
+// colours of zoom buttons, the double separator line, category tabs with
+// rounded tops in gradients, context tabs washed to the face, checked
+// status-bar check boxes in the highlight and the themed progress bar. The
+// XP fallback keeps the rows of the looks below.
 #include "CQelPDrawManager.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonButtonsGroup.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonProgressBar.h"
+#include "CQelPRibbonTab.h"
 #include "CQelPVisualManager2003.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -74,4 +80,145 @@ void CQelPVisualManager2003::OnDrawRibbonSeparator(CDC* pDC, CQelPBaseRibbonElem
     pDC->MoveTo(x + 1, rect.top + 1);
     pDC->LineTo(x + 1, rect.bottom);
     pDC->SelectObject(pOldPen);
+}
+
+// ---- Category tabs, context tabs, check boxes and the progress bar ----
+
+namespace {
+
+// The clip region of a DC, kept at construction and selected again at
+// destruction (none when the DC had none).
+class ClipKeeper {
+public:
+    explicit ClipKeeper(CDC* pDC) : m_hDC(pDC->GetSafeHdc()), m_hRgn(::CreateRectRgn(0, 0, 0, 0)) {
+        m_bHad = m_hRgn != NULL && ::GetClipRgn(m_hDC, m_hRgn) == 1;
+    }
+    ~ClipKeeper() {
+        ::SelectClipRgn(m_hDC, m_bHad ? m_hRgn : NULL);
+        if (m_hRgn != NULL) ::DeleteObject(m_hRgn);
+    }
+    ClipKeeper(const ClipKeeper&) = delete;
+    ClipKeeper& operator=(const ClipKeeper&) = delete;
+
+private:
+    HDC m_hDC;
+    HRGN m_hRgn;
+    BOOL m_bHad = FALSE;
+};
+
+void DrawPolyline(CDC* pDC, const CPoint* pts, int nCount, COLORREF clr) {
+    CPen pen(PS_SOLID, 1, clr);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    pDC->Polyline(pts, nCount);
+    pDC->SelectObject(pOldPen);
+}
+
+}  // namespace
+
+// A faded strip under every tab when the bar asks for one; a selected or
+// highlighted tab takes a rounded outline, clipped to which it is filled
+// with a gradient of its state (the focus highlight, its context colour, or
+// the face), outlined in the shadow and, selected and lit, once more inside.
+COLORREF CQelPVisualManager2003::OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) {
+    if (IsXPFallback()) return CQelPVisualManager::OnDrawRibbonCategoryTab(pDC, pTab, bIsActive);
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (pDC == NULL || pTab == NULL) return gd.clrThemeText;
+    CQelPRibbonCategory* pCategory = pTab->GetParentCategory();
+    CQelPRibbonBar* pBar = pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL;
+    const BOOL bMinimized = pBar != NULL && pBar->IsMinimized();
+    const BOOL bSelected = bIsActive && (!bMinimized || pTab->IsDroppedDown());
+    const BOOL bFocused = pTab->IsFocused();
+    const BOOL bHighlighted = (pTab->IsHighlighted() && !bMinimized) || pTab->IsPressed() || bFocused;
+
+    CRect rectTab = pTab->GetRect();
+    rectTab.top += 3;
+    const int nFade = pBar != NULL ? pBar->GetTabSeparatorOpacity() : 0;
+    CQelPDrawManager dm(*pDC);
+    if (nFade > 0) {
+        const COLORREF e =
+            CQelPDrawManager::ScaleColorPercent(gd.clrThemeShadow, nFade / 2 > 90 ? 10 : 100 - nFade / 2);
+        CRect rectFade = rectTab;
+        rectFade.right--;
+        dm.FillGradient(rectFade, e, CQelPDrawManager::ScaleColorPercent(e, 120), TRUE);
+    }
+    if (!bSelected && !bHighlighted) return gd.clrThemeText;
+
+    const int L = rectTab.left, T = rectTab.top, R = rectTab.right - 2, B = rectTab.bottom;
+    const CPoint pts[8] = {CPoint(L, B),     CPoint(L + 1, B - 1), CPoint(L + 1, T + 2), CPoint(L + 3, T),
+                           CPoint(R - 3, T), CPoint(R - 1, T + 2), CPoint(R - 1, B - 1), CPoint(R, B)};
+    const COLORREF m =
+        bFocused ? clrHighlightGradientDark
+                 : (pCategory != NULL ? GetRibbonContextCategoryColor(pCategory->GetContextColor()) : QelNoColor);
+    COLORREF u, t;
+    if (bHighlighted && bSelected) {
+        u = gd.clrThemeFace;
+        t = clrHighlightGradientLight;
+    } else if (bHighlighted) {
+        u = m == QelNoColor ? clrHighlightGradientDark : m;
+        t = m == QelNoColor ? clrHighlightGradientLight : CQelPDrawManager::ScaleColorPercent(m, 120);
+    } else {
+        u = gd.clrThemeFace;
+        t = m != QelNoColor ? m : CQelPDrawManager::ScaleColorPercent(gd.clrThemeFace, 120);
+    }
+    {
+        ClipKeeper keeper(pDC);
+        CRgn rgn;
+        rgn.CreatePolygonRgn(const_cast<CPoint*>(pts), 8, WINDING);
+        pDC->SelectClipRgn(&rgn, RGN_AND);
+        dm.FillGradient(rectTab, u, t, TRUE);
+    }
+    DrawPolyline(pDC, pts, 8, gd.clrThemeShadow);
+    if (bSelected && bHighlighted && !bFocused) {
+        const CPoint ptCentre = rectTab.CenterPoint();
+        CPoint inner[8];
+        for (int i = 0; i < 8; ++i) {
+            inner[i] = pts[i];
+            inner[i].x += pts[i].x < ptCentre.x ? 1 : -1;
+            inner[i].y += pts[i].y < ptCentre.y ? 1 : -1;
+        }
+        DrawPolyline(pDC, inner, 8, clrHighlightGradientDark);
+    }
+    return gd.clrThemeText;
+}
+
+// The tab in a gradient from its context colour to the face (a pixel
+// shorter at top and bottom on glass).
+COLORREF CQelPVisualManager2003::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
+                                                                int nColorIndex) {
+    if (IsXPFallback()) return CQelPVisualManagerXP::OnDrawRibbonContextCategoryTab(pDC, pTab, rect, nColorIndex);
+    const QelGlobalData& gd = g_QelGlobalData;
+    const COLORREF clr = GetRibbonContextCategoryColor(nColorIndex);
+    if (clr == QelNoColor || pDC == NULL) return gd.clrThemeText;
+    if (g_bDrawOnGlass) rect.DeflateRect(0, 1);
+    CQelPDrawManager dm(*pDC);
+    dm.FillGradient(rect, clr, gd.clrThemeFace, TRUE);
+    return gd.clrThemeText;
+}
+
+// With the status-bar theme open a checked box in the highlight (pressed
+// while lit), framed in the menu item border.
+COLORREF CQelPVisualManager2003::OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect,
+                                                           BOOL bChecked) {
+    if (IsXPFallback() || m_hThemeStatusBar == NULL)
+        return CQelPVisualManagerXP::OnDrawRibbonCheckBoxFrame(pDC, pCheckBox, rect, bChecked);
+    if (pDC == NULL || pCheckBox == NULL || !pCheckBox->IsChecked()) return QelNoColor;
+    rect.DeflateRect(1, 1);
+    OnFillHighlightedArea(pDC, rect, pCheckBox->IsHighlighted() ? &brHighlightDn : &brHighlight, NULL);
+    pDC->Draw3dRect(rect, clrMenuItemBorder, clrMenuItemBorder);
+    return QelNoColor;
+}
+
+// The progress theme's bar and chunk; without the theme the plain bar.
+void CQelPVisualManager2003::OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
+                                                     CRect rectChunk, BOOL bInfiniteMode) {
+    if (pDC != NULL) {
+        int nPos = 1, nLower = 0, nUpper = 1;
+        if (CQelPRibbonProgressBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonProgressBar, pProgress)) {
+            nPos = pBar->GetPos();
+            nLower = pBar->GetRangeMin();
+            nUpper = pBar->GetRangeMax();
+        }
+        if (DrawThemedProgress(pDC, rectProgress, rectChunk, bInfiniteMode, FALSE, nPos, nLower, nUpper)) return;
+    }
+    CQelPVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
 }

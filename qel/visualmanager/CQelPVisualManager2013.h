@@ -51,6 +51,10 @@ public:
     virtual void OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect) override;
     virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect) override;
     virtual void OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip) override;
+    virtual void OnDrawRibbonPaletteIcon(CDC* pDC, CQelPBaseRibbonElement* pIcon) override;
+    virtual COLORREF OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect,
+                                               BOOL bChecked) override;
+    virtual COLORREF OnFillRibbonStatusBarButton(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
     virtual BOOL UsesWhiteDialogBackground() override;
     // Slot 501: the VS2012 frame border, but active frames of the dark-gray
     // style in the theme dark shadow.
@@ -222,6 +226,9 @@ protected:
     // The arrow glyph of a scroll-bar button; a right-to-left horizontal bar
     // swaps the two.
     static int ScrollArrowGlyph(CQelPScrollBar* pScrollBar, BOOL bHorz, BOOL bFirst);
+    // The dark-grey style without a status-bar colour fills a checked
+    // status-bar element at rest in black (slots 402 and 512).
+    BOOL FillsCheckedStatusElementBlack(const CQelPBaseRibbonElement* pElement) const;
 
 public:
     static int m_Style2013;  // a QelLookStyle2013: white, light gray, dark gray

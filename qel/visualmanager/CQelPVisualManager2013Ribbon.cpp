@@ -1,7 +1,9 @@
 // CQelPVisualManager2013: the ribbon under the flat-colour condition: the
 // dark-grey style's background, wider menu image margins, gallery frames in
 // the palette border colour, flat gallery glyphs and key tips in a solid box
-// with an upper-cased key, the dark-grey style's idle application button.
+// with an upper-cased key, the dark-grey style's idle application button,
+// gallery buttons framed by state and, in the dark-grey style without a
+// status-bar colour, checked status-bar elements in black.
 // Without the condition the VS2012 rows hold.
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPGlobalUtils.h"
@@ -9,6 +11,7 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPVisualManager2013.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 
 COLORREF CQelPVisualManager2013::OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) {
     if (!IsFlatColorDisplay() || m_Style2013 != Qel2013DarkGray)
@@ -74,4 +77,39 @@ void CQelPVisualManager2013::OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonBut
     rect.top += 2;
     rect.right -= 2;
     pDC->FillSolidRect(rect, RGB(51, 51, 51));
+}
+
+// The button fill, then a frame in the palette border, or in the hot palette
+// border while lit, open or focused.
+void CQelPVisualManager2013::OnDrawRibbonPaletteIcon(CDC* pDC, CQelPBaseRibbonElement* pIcon) {
+    if (!IsFlatColorDisplay() || pDC == NULL || pIcon == NULL) {
+        CQelPVisualManagerVS2012::OnDrawRibbonPaletteIcon(pDC, pIcon);
+        return;
+    }
+    if (CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pIcon)) OnFillRibbonButton(pDC, pButton);
+    const BOOL bLit = pIcon->IsHighlighted() || pIcon->IsDroppedDown() || pIcon->IsFocused();
+    const COLORREF clrFrame = pIcon->IsDisabled() || !bLit ? m_clrPaletteBorder : m_clrPaletteBorderHot;
+    pDC->Draw3dRect(pIcon->GetRect(), clrFrame, clrFrame);
+}
+
+// The dark-grey style without a status-bar colour marks a checked element at
+// rest in black; the answer is white (the disabled text when disabled).
+BOOL CQelPVisualManager2013::FillsCheckedStatusElementBlack(const CQelPBaseRibbonElement* pElement) const {
+    return IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray && m_clrStatusBar == QelNoColor && pElement != NULL &&
+           pElement->IsChecked() && !pElement->IsHighlighted() && !pElement->IsPressed();
+}
+
+COLORREF CQelPVisualManager2013::OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect,
+                                                           BOOL bChecked) {
+    if (!FillsCheckedStatusElementBlack(pCheckBox))
+        return CQelPVisualManagerVS2012::OnDrawRibbonCheckBoxFrame(pDC, pCheckBox, rect, bChecked);
+    if (pDC != NULL) pDC->FillSolidRect(pCheckBox->GetRect(), RGB(0, 0, 0));
+    return pCheckBox->IsDisabled() ? m_clrTextDisabled : RGB(255, 255, 255);
+}
+
+COLORREF CQelPVisualManager2013::OnFillRibbonStatusBarButton(CDC* pDC, CQelPBaseRibbonElement* pButton) {
+    if (!FillsCheckedStatusElementBlack(pButton))
+        return CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(pDC, pButton);
+    if (pDC != NULL) pDC->FillSolidRect(pButton->GetRect(), RGB(0, 0, 0));
+    return pButton->IsDisabled() ? m_clrTextDisabled : RGB(255, 255, 255);
 }

@@ -93,6 +93,14 @@ public:
                                             BOOL bHighlighted) override;
     virtual COLORREF GetBackstageTextColor() override;
     virtual COLORREF GetBackstageLargeLabelTextColor() override;
+    virtual void OnDrawRibbonCategoryInMenu(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) override;
+    virtual void GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
+                                      BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;
+    virtual void OnDrawRibbonSliderChannel(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) override;
+    virtual COLORREF GetRibbonLinkTextColor(CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled) override;
+    // The slot passes no element: the arrow is drawn as one of an element
+    // off the quick access toolbar and the tab row, in the look's colours.
+    virtual void OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nImage, BOOL bDisabled) override;
 
     // Outlook bar panes and dialog-look tab labels (CQelPVisualManager2016Panes.cpp).
     virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,

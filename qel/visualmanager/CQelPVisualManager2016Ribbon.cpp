@@ -7,7 +7,9 @@
 // the backstage texts, and the caption band: category tabs and context tabs
 // on it, caption buttons, tab-row elements and quick access buttons in the
 // caption-button shades (the close button red in every style), tab-row edits
-// in the band's colours. The white style and low colour keep the 2013 rows.
+// in the band's colours; categories in popups, check colours, the slider's
+// channel line, status-bar links and menu arrows. The white style and low
+// colour keep the 2013 rows.
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
@@ -17,6 +19,8 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonEditCtrl.h"
+#include "CQelPRibbonSlider.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager2016.h"
@@ -367,4 +371,100 @@ void CQelPVisualManager2016::OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseR
     }
     FrameDefaultPanelImageBox(pDC, pButton, clrFill, clrFrame);
     OnDrawRibbonDefaultPanelButtonImage(pDC, pButton);
+}
+
+// ---- Popup categories, check colours, slider channel, links and arrows ----
+
+namespace {
+
+BOOL IsOnRibbonStatusBar(const CQelPBaseRibbonElement* pElement) {
+    CWnd* pBar = pElement != NULL ? pElement->GetParentRibbonBar() : NULL;
+    return pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar));
+}
+
+}  // namespace
+
+// The dark-grey style fills a category shown in a popup in the menu colour.
+void CQelPVisualManager2016::OnDrawRibbonCategoryInMenu(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) {
+    if (!IsFlat2016() || m_Style2016 != Qel2016DarkGray || pDC == NULL) {
+        CQelPVisualManager::OnDrawRibbonCategoryInMenu(pDC, pCategory, rectCategory);
+        return;
+    }
+    pDC->FillSolidRect(rectCategory, clrMenuLight);
+}
+
+// The VS2012 colours, then by style and place: the highlight fill while hot;
+// quick access elements (with ribbon effects) and others in their shades.
+void CQelPVisualManager2016::GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
+                                                  BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) {
+    CQelPVisualManager2013::GetRibbonCheckColors(pElement, bHighlighted, bPressed, bDisabled, clrFrame, clrFill);
+    const BOOL bOnStatusBar = IsOnRibbonStatusBar(pElement);
+    if (!IsFlat2016() || (bOnStatusBar && m_clrStatusBar != QelNoColor)) return;
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bHot = bHighlighted || bPressed;
+    if (bHot) clrFill = clrHighlight;
+    if (pElement != NULL && pElement->IsQATMode() && m_bRibbonEffects) {
+        if (m_Style2016 == Qel2016Colorful) {
+            clrFrame = bHot ? gd.clrBtnHilite : gd.clrThemeShadow;
+        } else {
+            clrFrame = clrFill = bHot ? m_clrAccentLight : gd.clrThemeFace;
+        }
+        return;
+    }
+    if (m_Style2016 == Qel2016Colorful) {
+        clrFrame = bHot ? gd.clrThemeText : gd.clrThemeDkShadow;
+    } else if (m_Style2016 == Qel2016Black) {
+        clrFrame = clrFill = bHot ? m_clrAccentText : gd.clrThemeText;
+    } else if (bOnStatusBar) {
+        clrFrame = clrFill = bHot ? m_clrAccentLight : gd.clrThemeFace;
+    } else {
+        clrFrame = clrFill = bHot ? m_clrAccent : gd.clrThemeDkShadow;
+    }
+}
+
+// The dark-grey and black styles draw the channel as one line through the
+// middle (vertical for a vertical slider off the quick access toolbar).
+void CQelPVisualManager2016::OnDrawRibbonSliderChannel(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) {
+    if (!IsFlat2016() || (m_Style2016 != Qel2016DarkGray && m_Style2016 != Qel2016Black) || pDC == NULL) {
+        CQelPVisualManager2013::OnDrawRibbonSliderChannel(pDC, pSlider, rect);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    CQelPRibbonSlider* pRibbonSlider = DYNAMIC_DOWNCAST(CQelPRibbonSlider, pSlider);
+    const BOOL bQAT = pSlider != NULL && pSlider->IsQATMode();
+    COLORREF clr = gd.clrThemeDkShadow;
+    if (IsOnRibbonStatusBar(pSlider) || (bQAT && m_bRibbonEffects))
+        clr = m_Style2016 == Qel2016DarkGray ? gd.clrThemeFace : gd.clrThemeText;
+    CQelPDrawManager dm(*pDC);
+    if (pRibbonSlider != NULL && (pRibbonSlider->GetStyle() & 2) != 0 && !bQAT) {
+        const int x = (rect.left + rect.right) / 2;
+        dm.DrawLine(x, rect.top, x, rect.bottom, clr);
+    } else {
+        const int y = (rect.top + rect.bottom) / 2;
+        dm.DrawLine(rect.left, y, rect.right, y, clr);
+    }
+}
+
+// Enabled links of a status bar without a colour of its own: light accents
+// in the dark-grey and black styles, the accent text in the colourful one.
+COLORREF CQelPVisualManager2016::GetRibbonLinkTextColor(CQelPBaseRibbonElement* pLink, BOOL bHighlighted,
+                                                        BOOL bDisabled) {
+    if (!IsFlat2016() || bDisabled || m_clrStatusBar != QelNoColor || !IsOnRibbonStatusBar(pLink))
+        return CQelPVisualManager2013::GetRibbonLinkTextColor(pLink, bHighlighted, bDisabled);
+    if (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black)
+        return bHighlighted ? CQelPDrawManager::DarkenColor(m_clrAccentLight, 0.1) : m_clrAccentLight;
+    return bHighlighted ? m_clrAccentHilite : m_clrAccentText;
+}
+
+// The glyph centred: grey when disabled (light grey in the colourful
+// style), else dark grey.
+void CQelPVisualManager2016::OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nImage, BOOL bDisabled) {
+    if (!IsFlat2016() || pDC == NULL) {
+        CQelPVisualManager2013::OnDrawRibbonMenuArrow(pDC, rect, nImage, bDisabled);
+        return;
+    }
+    int nVariant = CQelPMenuImages::ImageDkGray;
+    if (bDisabled)
+        nVariant = m_Style2016 == Qel2016Colorful ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageGray;
+    CQelPMenuImages::DrawCentered(pDC, nImage, rect, nVariant);
 }

@@ -87,6 +87,12 @@ public:
                                       BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;
     virtual COLORREF GetRibbonLabelTextColor(CQelPBaseRibbonElement* pLabel) override;
 
+    // The ribbon (CQelPVisualManagerVS2010Ribbon.cpp).
+    virtual void OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) override;
+    virtual COLORREF GetRibbonButtonTextColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled) override;
+    virtual COLORREF OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect,
+                                               BOOL bChecked) override;
+
     // Bars, menus, docking captions, mini frames and the MDI client area
     // (CQelPVisualManagerVS2010Bars.cpp).
     virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,

@@ -28,9 +28,12 @@
 // categories, tabs, context tabs, buttons and their borders, ribbon edits,
 // check boxes, status-bar elements, separators, palette boxes, the
 // application button and its text, default panel buttons and the frame
-// around a caption ribbon (slot 331); launch buttons, the slider, the
-// progress bar, menu arrows, the backstage separator (slot 26) and the
-// ribbon status bar's fill (slot 512) complete it.
+// around a caption ribbon (slot 331), category scroll buttons, launch
+// buttons, the slider, the progress bar, menu arrows and the ribbon status
+// bar's fill (slot 512); a ribbon bar showing its backstage view is filled
+// white (slot 20). The backstage view's own separator (slot 26) comes with
+// the backstage view class; the panel menu's borderless flag (slot 411)
+// with a slot that passes the menu.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"
@@ -442,6 +445,26 @@ public:
                                                  BOOL bFlag2) override;
     virtual COLORREF GetBackstageTextColor() override;
     virtual COLORREF GetBackstageLargeLabelTextColor() override;
+    virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonElement* pScroll) override;
+    virtual void OnDrawRibbonLaunchButton(CDC* pDC, CQelPBaseRibbonElement* pButton, CQelPRibbonPanel* pPanel) override;
+    virtual CSize GetRibbonButtonsGroupMargin() override;
+    // TRUE while the ribbon's text is light (white on the accent).
+    virtual BOOL IsRibbonBackstageImageShown(CQelPBaseRibbonElement* pElement) override;
+    virtual COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect) override;
+    virtual void OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus,
+                                              BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnDrawRibbonSliderChannel(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) override;
+    virtual void OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) override;
+    virtual void OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
+                                         CRect rectChunk, BOOL bInfiniteMode) override;
+    virtual COLORREF GetRibbonLinkTextColor(CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled) override;
+    virtual int GetRibbonCategoryTabExtraHeight() override;
+    // The slot passes no pressed state: a lit arrow is drawn as a lit one.
+    virtual void OnDrawRibbonPanelMenuArrow(CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled,
+                                            BOOL bHighlighted) override;
+    // The slot passes no element: the arrow is drawn by its disabled state
+    // only (lit and pressed menus are the ribbon button's own variants).
+    virtual void OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nImage, BOOL bDisabled) override;
 
     // Own slots 501-514, in this order.
     virtual COLORREF GetFrameBorderColor(BOOL bActive);

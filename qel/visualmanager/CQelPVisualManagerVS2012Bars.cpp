@@ -20,6 +20,8 @@
 #include "CQelPOutlookBarPane.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPReBar.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPSlider.h"
 #include "CQelPStatusBar.h"
 #include "CQelPToolBox.h"
@@ -79,11 +81,17 @@ void CQelPVisualManagerVS2012::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
         pDC->FillSolidRect(rectClient, RGB(0, 0, 0));
         return;
     }
-    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar))) {
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar))) {
         pDC->FillRect(rectClient, &m_brStatusBar);
         return;
     }
     if (rectClip.IsRectEmpty()) rectClip = rectClient;
+    // A ribbon bar showing its backstage view lies under white pages.
+    CQelPRibbonBar* pRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pBar);
+    if (pRibbonBar != NULL && pRibbonBar->IsBackstageViewShown() && UsesWhiteDialogBackground()) {
+        pDC->FillRect(rectClip, &m_brEditBack);
+        return;
+    }
 
     CWnd* pParent = pBar->GetParent();
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPReBar)) ||
@@ -216,8 +224,10 @@ void CQelPVisualManagerVS2012::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOO
 }
 
 void CQelPVisualManagerVS2012::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
-    // Every bar draws the XP separator (the ribbon of this library has no
-    // status bar or backstage view with a separator of their own). The dark
+    // The ribbon status bar parts its panes by its own colours: no line.
+    if (IsFlatVS2012() && pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar))) return;
+    // Every other bar draws the XP separator (the ribbon's backstage view, a
+    // separator of its own, comes with the backstage view class). The dark
     // style's separator colour is the face its toolbars are filled with, which
     // would run a toolbar's groups together: a bar other than a popup menu
     // separates them in the shadow colour there.

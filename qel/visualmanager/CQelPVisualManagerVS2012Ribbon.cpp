@@ -13,11 +13,14 @@
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonCategoryScroll.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonSlider.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManagerVS2012.h"
@@ -500,4 +503,216 @@ void CQelPVisualManagerVS2012::FrameDefaultPanelImageBox(CDC* pDC, CQelPBaseRibb
     rectBox.InflateRect(5, 5);
     pDC->FillSolidRect(rectBox, clrFill);
     pDC->Draw3dRect(rectBox, clrFrame, clrFrame);
+}
+
+// ---- Scroll and launch buttons, slider, progress bar, arrows ----
+
+// The button a pixel taller: the highlight while lit, else the face; the
+// arrow of the scroll direction (left and right exchanged right to left);
+// framed in the lit accent or the menu border.
+void CQelPVisualManagerVS2012::OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonElement* pScroll) {
+    if (!IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2010::OnDrawRibbonCategoryScroll(pDC, pScroll);
+        return;
+    }
+    if (pDC == NULL || pScroll == NULL) return;
+    CRect rect = pScroll->GetRect();
+    rect.bottom++;
+    const BOOL bHot = pScroll->IsHighlighted();
+    if (bHot) {
+        OnFillHighlightedArea(pDC, rect, &brHighlight, NULL);
+    } else {
+        pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+    }
+    CQelPRibbonCategoryScroll* pCategoryScroll = DYNAMIC_DOWNCAST(CQelPRibbonCategoryScroll, pScroll);
+    const BOOL bVert = pCategoryScroll != NULL && pCategoryScroll->IsVertical();
+    BOOL bLeft = pCategoryScroll == NULL || pCategoryScroll->IsLeftScroll();
+    if (g_QelGlobalData.bIsRTL && !bVert) bLeft = !bLeft;
+    int nGlyph;
+    if (bLeft) {
+        nGlyph = bVert ? CQelPMenuImages::IdArrowUpLarge : CQelPMenuImages::IdArrowLeftLarge;
+    } else {
+        nGlyph = bVert ? CQelPMenuImages::IdArrowDownLarge : CQelPMenuImages::IdArrowRightLarge;
+    }
+    CQelPMenuImages::DrawCentered(pDC, nGlyph, rect, CQelPMenuImages::ImageBlack);
+    const COLORREF clrFrame = bHot ? m_clrAccentHilite : clrMenuBorder;
+    pDC->Draw3dRect(rect, clrFrame, clrFrame);
+}
+
+// The button fill, the launch glyph (dark grey in a dark look or grey when
+// disabled, readable on the pressed fill, the lit black while lit), then the
+// border.
+void CQelPVisualManagerVS2012::OnDrawRibbonLaunchButton(CDC* pDC, CQelPBaseRibbonElement* pButton,
+                                                        CQelPRibbonPanel* pPanel) {
+    if (!IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2010::OnDrawRibbonLaunchButton(pDC, pButton, pPanel);
+        return;
+    }
+    CQelPRibbonButton* pRibbonButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pButton);
+    if (pDC == NULL || pRibbonButton == NULL) return;
+    OnFillRibbonButton(pDC, pRibbonButton);
+    int nVariant = CQelPMenuImages::ImageBlack;
+    if (pButton->IsDisabled()) {
+        nVariant = IsDarkTheme() ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
+    } else if ((pButton->IsHighlighted() && pButton->IsPressed()) || pButton->IsDroppedDown()) {
+        nVariant = CQelPMenuImages::GetStateByColor(clrHighlightPressed);
+    } else if (pButton->IsHighlighted()) {
+        nVariant = CQelPMenuImages::ImageBlack2;
+    }
+    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdLaunchArrow, pButton->GetRect(), nVariant);
+    OnDrawRibbonButtonBorder(pDC, pRibbonButton);
+}
+
+CSize CQelPVisualManagerVS2012::GetRibbonButtonsGroupMargin() {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::GetRibbonButtonsGroupMargin();
+    return CSize(0, 0);
+}
+
+BOOL CQelPVisualManagerVS2012::IsRibbonBackstageImageShown(CQelPBaseRibbonElement* /*pElement*/) {
+    return IsFlatColorDisplay() && CQelPDrawManager::IsLightColor(GetRibbonTextColor());
+}
+
+COLORREF CQelPVisualManagerVS2012::OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::OnDrawRibbonButtonsGroup(pDC, pGroup, rect);
+    return QelNoColor;
+}
+
+// A minus or plus sign ScaleByDPI(7) long in two-pixel strokes, centred, in
+// the check text colour of the state; no circle.
+void CQelPVisualManagerVS2012::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect,
+                                                            BOOL bPlus, BOOL bHighlighted, BOOL bPressed,
+                                                            BOOL bDisabled) {
+    if (!IsFlatColorDisplay() || pDC == NULL) {
+        CQelPVisualManagerVS2010::OnDrawRibbonSliderZoomButton(pDC, pSlider, rect, bPlus, bHighlighted, bPressed,
+                                                               bDisabled);
+        return;
+    }
+    COLORREF clrText = QelNoColor, clrBack = QelNoColor;
+    GetRibbonCheckColors(pSlider, bHighlighted, bPressed, bDisabled, clrText, clrBack);
+    const int nLength = g_QelGlobalUtils.ScaleByDPI(7);
+    const CPoint pt = rect.CenterPoint();
+    const int x1 = pt.x - nLength / 2, y1 = pt.y - nLength / 2;
+    CQelPDrawManager dm(*pDC);
+    dm.DrawLine(x1, pt.y - 1, x1 + nLength - 1, pt.y - 1, clrText);
+    dm.DrawLine(x1, pt.y, x1 + nLength - 1, pt.y, clrText);
+    if (bPlus) {
+        dm.DrawLine(pt.x - 1, y1, pt.x - 1, y1 + nLength - 1, clrText);
+        dm.DrawLine(pt.x, y1, pt.x, y1 + nLength - 1, clrText);
+    }
+}
+
+// The slider control's channel, with the selection range of an enabled
+// slider that asks for one.
+void CQelPVisualManagerVS2012::OnDrawRibbonSliderChannel(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) {
+    if (!IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2010::OnDrawRibbonSliderChannel(pDC, pSlider, rect);
+        return;
+    }
+    CQelPRibbonSlider* pRibbonSlider = DYNAMIC_DOWNCAST(CQelPRibbonSlider, pSlider);
+    const BOOL bRange = pRibbonSlider != NULL && !pRibbonSlider->IsDisabled() && (pRibbonSlider->GetStyle() & 2) != 0;
+    OnDrawSliderChannel(pDC, NULL, bRange, rect, g_bDrawOnGlass);
+}
+
+void CQelPVisualManagerVS2012::OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) {
+    if (!IsFlatColorDisplay()) {
+        CQelPVisualManagerVS2010::OnDrawRibbonSliderThumb(pDC, pSlider, rect);
+        return;
+    }
+    if (pSlider == NULL) return;
+    CQelPRibbonSlider* pRibbonSlider = DYNAMIC_DOWNCAST(CQelPRibbonSlider, pSlider);
+    OnDrawSliderThumb(pDC, NULL, rect, pSlider->IsHighlighted(), pSlider->IsPressed(), pSlider->IsDisabled(),
+                      pRibbonSlider != NULL && pRibbonSlider->IsVert(), FALSE, FALSE, g_bDrawOnGlass);
+}
+
+// On the status bar or in a dark look the bar in the light accent first; the
+// chunk a pixel in, in the accent; framed in the hilite colour on the status
+// bar, else the dark shadow.
+void CQelPVisualManagerVS2012::OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
+                                                       CRect rectChunk, BOOL bInfiniteMode) {
+    if (!IsFlatColorDisplay() || pDC == NULL) {
+        CQelPVisualManagerVS2010::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bOnStatusBar = IsOnStatusBar(pProgress);
+    const COLORREF clrFrame = bOnStatusBar ? gd.clrThemeHilite : gd.clrBtnDkShadow;
+    CQelPDrawManager dm(*pDC);
+    if (bOnStatusBar || IsDarkTheme()) {
+        if (g_bDrawOnGlass) {
+            dm.DrawRect(rectProgress, m_clrAccentLight, QelNoColor);
+        } else {
+            pDC->FillSolidRect(rectProgress, m_clrAccentLight);
+        }
+    }
+    if (!rectChunk.IsRectEmpty()) {
+        rectChunk.DeflateRect(1, 1);
+        if (g_bDrawOnGlass) {
+            dm.DrawRect(rectChunk, m_clrAccent, QelNoColor);
+        } else {
+            pDC->FillSolidRect(rectChunk, m_clrAccent);
+        }
+    }
+    if (g_bDrawOnGlass) {
+        dm.DrawRect(rectProgress, QelNoColor, clrFrame);
+    } else {
+        pDC->Draw3dRect(rectProgress, clrFrame, clrFrame);
+    }
+}
+
+// Links on a dark status bar in shades of its colour (or of the highlight
+// without one); other links in the accent shades. Disabled links, and every
+// link while the status bar is light, take the VS2010 colours.
+COLORREF CQelPVisualManagerVS2012::GetRibbonLinkTextColor(CQelPBaseRibbonElement* pLink, BOOL bHighlighted,
+                                                          BOOL bDisabled) {
+    if (!IsFlatColorDisplay() || bDisabled || !IsStatusBarDark())
+        return CQelPVisualManagerVS2010::GetRibbonLinkTextColor(pLink, bHighlighted, bDisabled);
+    const BOOL bDark = IsDarkTheme();
+    if (IsOnStatusBar(pLink)) {
+        const COLORREF s = m_clrStatusBar;
+        if (s != QelNoColor) {
+            const COLORREF clr = CQelPDrawManager::SetColorLightness(s, 0.97);
+            return bHighlighted ? CQelPDrawManager::DarkenColor(clr, 0.1) : clr;
+        }
+        if (!bDark) return bHighlighted ? m_clrAccentLight : clrHighlight;
+        if (bHighlighted) return clrHighlight;
+        return m_clrAccentText;
+    }
+    if (bDark && bHighlighted) return m_clrAccent;
+    if (!bDark && !bHighlighted) return m_clrAccentHilite;
+    return m_clrAccentText;
+}
+
+int CQelPVisualManagerVS2012::GetRibbonCategoryTabExtraHeight() {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::GetRibbonCategoryTabExtraHeight();
+    return 3;
+}
+
+// Glyph 37 (flag set) or 36: light grey when disabled, the lit black while
+// lit, else black.
+void CQelPVisualManagerVS2012::OnDrawRibbonPanelMenuArrow(CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled,
+                                                          BOOL bHighlighted) {
+    if (!IsFlatColorDisplay() || pDC == NULL) {
+        CQelPVisualManagerVS2010::OnDrawRibbonPanelMenuArrow(pDC, rect, bFlag, bDisabled, bHighlighted);
+        return;
+    }
+    int nVariant = CQelPMenuImages::ImageBlack;
+    if (bDisabled) {
+        nVariant = CQelPMenuImages::ImageLtGray;
+    } else if (bHighlighted) {
+        nVariant = CQelPMenuImages::ImageBlack2;
+    }
+    CQelPMenuImages::DrawCentered(pDC, bFlag ? CQelPMenuImages::IdChevronDown : CQelPMenuImages::IdChevronUp, rect,
+                                  nVariant);
+}
+
+// The glyph once, without the base look's shadow copy: dark grey in a dark
+// look or light grey when disabled, else black.
+void CQelPVisualManagerVS2012::OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nImage, BOOL bDisabled) {
+    if (!IsFlatColorDisplay() || pDC == NULL) {
+        CQelPVisualManagerVS2010::OnDrawRibbonMenuArrow(pDC, rect, nImage, bDisabled);
+        return;
+    }
+    int nVariant = CQelPMenuImages::ImageBlack;
+    if (bDisabled) nVariant = IsDarkTheme() ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
+    CQelPMenuImages::DrawCentered(pDC, nImage, rect, nVariant);
 }

@@ -1,0 +1,527 @@
+// The flat looks' remaining ribbon rows: the VS2012 scroll buttons, zoom
+// signs, progress bars, links, menu arrows and small answers; the 2013
+// gallery buttons and dark status-bar checks; the 2016 check colours, slider
+// channel, popup categories, status-bar links and menu arrows; the VS2010
+// categories, status-bar edit texts and check boxes; the 2003 category tabs
+// (which give the caller's clip region back), context tabs and progress bar.
+#include <cstdlib>
+
+#include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonCategoryScroll.h"
+#include "CQelPRibbonEdit.h"
+#include "CQelPRibbonEditCtrl.h"
+#include "CQelPRibbonProgressBar.h"
+#include "CQelPRibbonSlider.h"
+#include "CQelPRibbonStatusBar.h"
+#include "CQelPRibbonTab.h"
+#include "CQelPVisualManager2003.h"
+#include "CQelPVisualManager2013.h"
+#include "CQelPVisualManager2016.h"
+#include "CQelPVisualManagerVS2010.h"
+#include "CQelPVisualManagerVS2012.h"
+#include "DibCanvas.h"
+#include "FlatLookFixture.h"
+#include "QelGlobalData.h"
+
+using namespace flatlook;
+
+namespace {
+
+const COLORREF kRowBack = RGB(1, 2, 3);
+const COLORREF kRowWhite = RGB(255, 255, 255);
+
+// An element whose interaction states the test sets.
+class RowButton : public CQelPRibbonButton {
+public:
+    explicit RowButton(UINT nID = 1) : CQelPRibbonButton(nID, _T("")) {}
+    using CQelPBaseRibbonElement::m_bIsChecked;
+    using CQelPBaseRibbonElement::m_bIsDisabled;
+    using CQelPBaseRibbonElement::m_bIsDroppedDown;
+    using CQelPBaseRibbonElement::m_bIsFocused;
+    using CQelPBaseRibbonElement::m_bIsHighlighted;
+    using CQelPBaseRibbonElement::m_bIsPressed;
+};
+
+class RowScroll : public CQelPRibbonCategoryScroll {
+public:
+    using CQelPBaseRibbonElement::m_bIsHighlighted;
+};
+
+class RowSlider : public CQelPRibbonSlider {
+public:
+    explicit RowSlider(DWORD dwStyle = 0) : CQelPRibbonSlider(1, 100, dwStyle) {}
+};
+
+class RowEdit : public CQelPRibbonEdit {
+public:
+    RowEdit() : CQelPRibbonEdit(7, 80) {}
+    using CQelPBaseRibbonElement::m_bIsPressed;
+};
+
+int CountRowColor(const DibCanvas& canvas, COLORREF clr, RECT rect) {
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) n += canvas.Pixel(x, y) == clr ? 1 : 0;
+    }
+    return n;
+}
+
+bool SameRowPixels(const DibCanvas& a, const DibCanvas& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+CQelPVisualManagerVS2012* InstallRowsVS2012() {
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManagerVS2012));
+    return static_cast<CQelPVisualManagerVS2012*>(CQelPVisualManager::GetInstance());
+}
+
+// The sum of the channel differences of two colours.
+int RowColorDistance(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
+}
+
+}  // namespace
+
+// ---- Theme 25: check colours and the zoom signs drawn in them ----
+
+// Check colours off the quick access toolbar: idle the dark shadow frame,
+// hot the highlight fill with the theme text frame.
+TEST_F(Theme25Test, CheckColoursByState) {
+    struct Case {
+        BOOL bHighlighted, bPressed;
+        COLORREF clrFrame, clrFill;
+    } cases[] = {
+        {TRUE, FALSE, RGB(70, 70, 70), RGB(224, 224, 224)},
+        {FALSE, TRUE, RGB(70, 70, 70), RGB(224, 224, 224)},
+        {FALSE, FALSE, RGB(171, 171, 171), QelNoColor},
+    };
+    for (const Case& c : cases) {
+        COLORREF clrFrame = kRowBack, clrFill = kRowBack;
+        m_pLook->GetRibbonCheckColors(NULL, c.bHighlighted, c.bPressed, FALSE, clrFrame, clrFill);
+        EXPECT_RGB(c.clrFrame, clrFrame) << c.bHighlighted << c.bPressed;
+        if (c.clrFill != QelNoColor) EXPECT_RGB(c.clrFill, clrFill) << c.bHighlighted << c.bPressed;
+    }
+}
+
+// A zoom button is a sign 7 pixels long in two-pixel strokes, no circle:
+// minus and plus, idle in the dark shadow, hot in the theme text.
+TEST_F(Theme25Test, ZoomSignsInTheCheckTextColour) {
+    struct Case {
+        BOOL bPlus, bHighlighted;
+        COLORREF clr;
+    } cases[] = {
+        {FALSE, FALSE, RGB(171, 171, 171)},
+        {TRUE, FALSE, RGB(171, 171, 171)},
+        {TRUE, TRUE, RGB(70, 70, 70)},
+    };
+    for (const Case& c : cases) {
+        DibCanvas canvas(20, 20, kRowBack);
+        m_pLook->OnDrawRibbonSliderZoomButton(&canvas.cdc(), NULL, CRect(0, 0, 20, 20), c.bPlus, c.bHighlighted, FALSE,
+                                              FALSE);
+        EXPECT_RGB(c.clr, canvas.Pixel(7, 10)) << "left end of the stroke";
+        EXPECT_RGB(c.clr, canvas.Pixel(13, 9)) << "right end, upper row";
+        EXPECT_RGB(kRowBack, canvas.Pixel(6, 10));
+        EXPECT_RGB(kRowBack, canvas.Pixel(14, 10));
+        EXPECT_EQ(c.bPlus ? 7 * 2 * 2 - 4 : 7 * 2, CountRowColor(canvas, c.clr, RECT{0, 0, 20, 20}));
+        EXPECT_RGB(c.bPlus ? c.clr : kRowBack, canvas.Pixel(10, 7)) << "vertical stroke only for plus";
+    }
+}
+
+// ---- VS2012 ----
+
+// The scroll button grows a pixel at the bottom: face and menu-border frame
+// at rest, the highlight framed in the lit accent under the mouse.
+TEST_F(FlatLookTest, TheVS2012CategoryScrollButton) {
+    CQelPVisualManagerVS2012* pLook = InstallRowsVS2012();
+    ASSERT_TRUE(pLook != NULL);
+    RowScroll scroll;
+    scroll.SetRect(CRect(2, 2, 18, 20));
+    DibCanvas idle(24, 24, kRowBack);
+    pLook->OnDrawRibbonCategoryScroll(&idle.cdc(), &scroll);
+    EXPECT_RGB(pLook->clrMenuBorder, idle.Pixel(2, 10));
+    EXPECT_RGB(pLook->clrMenuBorder, idle.Pixel(10, 20)) << "the bottom edge a pixel lower";
+    EXPECT_RGB(g_QelGlobalData.clrThemeFace, idle.Pixel(4, 4));
+    scroll.m_bIsHighlighted = TRUE;
+    DibCanvas hot(24, 24, kRowBack);
+    pLook->OnDrawRibbonCategoryScroll(&hot.cdc(), &scroll);
+    EXPECT_RGB(pLook->m_clrAccentHilite, hot.Pixel(2, 10));
+    EXPECT_RGB(pLook->clrHighlight, hot.Pixel(4, 4));
+}
+
+// The progress bar: the accent chunk a pixel in, framed in the dark shadow;
+// on the status bar the bar in the light accent, framed in the hilite.
+TEST_F(FlatLookTest, TheVS2012ProgressBar) {
+    CQelPVisualManagerVS2012* pLook = InstallRowsVS2012();
+    ASSERT_TRUE(pLook != NULL);
+    const CRect rectBar(0, 0, 40, 10), rectChunk(0, 0, 20, 10);
+    CQelPRibbonProgressBar bar(1);
+    DibCanvas plain(40, 10, kRowBack);
+    pLook->OnDrawRibbonProgressBar(&plain.cdc(), &bar, rectBar, rectChunk, FALSE);
+    EXPECT_RGB(RGB(0, 122, 204), plain.Pixel(10, 5));
+    EXPECT_RGB(kRowBack, plain.Pixel(30, 5));
+    EXPECT_RGB(g_QelGlobalData.clrBtnDkShadow, plain.Pixel(0, 5));
+
+    CQelPRibbonStatusBar statusBar;
+    bar.SetParentRibbonBar(&statusBar);
+    DibCanvas status(40, 10, kRowBack);
+    pLook->OnDrawRibbonProgressBar(&status.cdc(), &bar, rectBar, rectChunk, FALSE);
+    EXPECT_RGB(RGB(0, 122, 204), status.Pixel(10, 5));
+    EXPECT_RGB(pLook->m_clrAccentLight, status.Pixel(30, 5));
+    EXPECT_RGB(g_QelGlobalData.clrThemeHilite, status.Pixel(39, 5));
+}
+
+// Small answers under the flat colours, and their fallbacks at 8 bits.
+TEST_F(FlatLookTest, TheVS2012RibbonQueries) {
+    CQelPVisualManagerVS2012* pLook = InstallRowsVS2012();
+    ASSERT_TRUE(pLook != NULL);
+    EXPECT_EQ(CSize(0, 0), pLook->GetRibbonButtonsGroupMargin());
+    EXPECT_EQ(3, pLook->GetRibbonCategoryTabExtraHeight());
+    DibCanvas canvas(10, 10, kRowBack);
+    EXPECT_EQ(QelNoColor, pLook->OnDrawRibbonButtonsGroup(&canvas.cdc(), NULL, CRect(0, 0, 10, 10)));
+    EXPECT_TRUE(pLook->IsRibbonBackstageImageShown(NULL)) << "white ribbon text is light";
+
+    ScopedDisplay display(8, FALSE);
+    pLook->OnUpdateSystemColors();
+    EXPECT_FALSE(pLook->IsRibbonBackstageImageShown(NULL));
+}
+
+// Links: off the status bar the lit accent at rest, the accent text while
+// lit; on a status bar without a colour the highlight, the light accent
+// while lit; with a status colour its near-white shade.
+TEST_F(FlatLookTest, TheVS2012LinkColours) {
+    CQelPVisualManagerVS2012* pLook = InstallRowsVS2012();
+    ASSERT_TRUE(pLook != NULL);
+    ASSERT_TRUE(pLook->IsStatusBarDark());
+    RowButton link;
+    EXPECT_RGB(pLook->m_clrAccentHilite, pLook->GetRibbonLinkTextColor(&link, FALSE, FALSE));
+    EXPECT_RGB(pLook->m_clrAccentText, pLook->GetRibbonLinkTextColor(&link, TRUE, FALSE));
+    CQelPRibbonStatusBar statusBar;
+    link.SetParentRibbonBar(&statusBar);
+    EXPECT_RGB(pLook->clrHighlight, pLook->GetRibbonLinkTextColor(&link, FALSE, FALSE));
+    EXPECT_RGB(pLook->m_clrAccentLight, pLook->GetRibbonLinkTextColor(&link, TRUE, FALSE));
+    CQelPVisualManagerVS2012::m_clrStatusBar = RGB(200, 0, 0);
+    EXPECT_RGB(CQelPDrawManager::SetColorLightness(RGB(200, 0, 0), 0.97),
+               pLook->GetRibbonLinkTextColor(&link, FALSE, FALSE));
+}
+
+// Panel menu arrows: black at rest, the lit variant while lit, light grey
+// when disabled; menu arrows drawn once (no shadow copy).
+TEST_F(FlatLookTest, TheVS2012ArrowVariants) {
+    CQelPVisualManagerVS2012* pLook = InstallRowsVS2012();
+    ASSERT_TRUE(pLook != NULL);
+    const CRect rect(0, 0, 16, 16);
+    struct Case {
+        BOOL bDisabled, bHighlighted;
+        int nVariant;
+    } cases[] = {
+        {FALSE, FALSE, CQelPMenuImages::ImageBlack},
+        {FALSE, TRUE, CQelPMenuImages::ImageBlack2},
+        {TRUE, FALSE, CQelPMenuImages::ImageLtGray},
+    };
+    for (const Case& c : cases) {
+        DibCanvas drawn(16, 16, kRowBack), expected(16, 16, kRowBack);
+        pLook->OnDrawRibbonPanelMenuArrow(&drawn.cdc(), rect, TRUE, c.bDisabled, c.bHighlighted);
+        CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdChevronDown, rect, c.nVariant);
+        EXPECT_TRUE(SameRowPixels(expected, drawn)) << c.nVariant;
+    }
+    DibCanvas arrow(16, 16, kRowBack), once(16, 16, kRowBack);
+    pLook->OnDrawRibbonMenuArrow(&arrow.cdc(), rect, CQelPMenuImages::IdArrowDown, TRUE);
+    CQelPMenuImages::DrawCentered(&once.cdc(), CQelPMenuImages::IdArrowDown, rect, CQelPMenuImages::ImageLtGray);
+    EXPECT_TRUE(SameRowPixels(once, arrow));
+}
+
+// The ribbon status bar takes the status-bar brush and draws no separator.
+TEST_F(FlatLookTest, TheVS2012RibbonStatusBar) {
+    CQelPVisualManagerVS2012* pLook = InstallRowsVS2012();
+    ASSERT_TRUE(pLook != NULL);
+    CQelPRibbonStatusBar statusBar;
+    DibCanvas canvas(20, 10, kRowBack);
+    pLook->OnFillBarBackground(&canvas.cdc(), &statusBar, CRect(0, 0, 20, 10), CRect(0, 0, 0, 0), FALSE);
+    EXPECT_RGB(BrushColor(pLook->m_brStatusBar), canvas.Pixel(5, 5));
+    DibCanvas separator(20, 10, kRowBack);
+    pLook->OnDrawSeparator(&separator.cdc(), &statusBar, CRect(0, 0, 20, 10), FALSE);
+    EXPECT_EQ(20 * 10, CountRowColor(separator, kRowBack, RECT{0, 0, 20, 10}));
+}
+
+// ---- 2013 ----
+
+// Gallery buttons framed in the palette border (the shadow), in the hot
+// palette border (the accent) while lit.
+TEST_F(FlatLookTest, The2013GalleryButtonFrames) {
+    CQelPVisualManager* pLook = Install(RUNTIME_CLASS(CQelPVisualManager2013));
+    ASSERT_TRUE(pLook != NULL);
+    RowButton icon;
+    icon.SetRect(CRect(0, 0, 20, 20));
+    DibCanvas idle(20, 20, kRowBack);
+    pLook->OnDrawRibbonPaletteIcon(&idle.cdc(), &icon);
+    EXPECT_RGB(RGB(238, 238, 238), idle.Pixel(0, 10));
+    icon.m_bIsHighlighted = TRUE;
+    DibCanvas hot(20, 20, kRowBack);
+    pLook->OnDrawRibbonPaletteIcon(&hot.cdc(), &icon);
+    EXPECT_RGB(RGB(43, 87, 154), hot.Pixel(0, 10));
+    icon.m_bIsDisabled = TRUE;
+    DibCanvas disabled(20, 20, kRowBack);
+    pLook->OnDrawRibbonPaletteIcon(&disabled.cdc(), &icon);
+    EXPECT_RGB(RGB(238, 238, 238), disabled.Pixel(0, 10));
+}
+
+// The dark-grey style without a status colour: a checked element at rest in
+// black with white text (the disabled text when disabled); lit ones as
+// VS2012.
+TEST_F(FlatLookTest, The2013DarkGrayCheckedStatusElements) {
+    CQelPVisualManager2013::m_Style2013 = Qel2013DarkGray;
+    CQelPVisualManager2013* pLook = static_cast<CQelPVisualManager2013*>(Install(RUNTIME_CLASS(CQelPVisualManager2013)));
+    ASSERT_TRUE(pLook != NULL);
+    CQelPRibbonStatusBar statusBar;
+    RowButton button;
+    button.SetParentRibbonBar(&statusBar);
+    button.SetRect(CRect(0, 0, 10, 10));
+    button.m_bIsChecked = TRUE;
+    DibCanvas box(10, 10, kRowBack), fill(10, 10, kRowBack);
+    EXPECT_RGB(kRowWhite, pLook->OnDrawRibbonCheckBoxFrame(&box.cdc(), &button, CRect(0, 0, 10, 10), TRUE));
+    EXPECT_RGB(kRowWhite, pLook->OnFillRibbonStatusBarButton(&fill.cdc(), &button));
+    EXPECT_RGB(RGB(0, 0, 0), box.Pixel(5, 5));
+    EXPECT_RGB(RGB(0, 0, 0), fill.Pixel(5, 5));
+    button.m_bIsDisabled = TRUE;
+    EXPECT_RGB(pLook->m_clrTextDisabled, pLook->OnFillRibbonStatusBarButton(&fill.cdc(), &button));
+    button.m_bIsDisabled = FALSE;
+    button.m_bIsHighlighted = TRUE;
+    DibCanvas lit(10, 10, kRowBack);
+    pLook->OnFillRibbonStatusBarButton(&lit.cdc(), &button);
+    EXPECT_NE(Rgb(RGB(0, 0, 0)), Rgb(lit.Pixel(5, 5)));
+    // The white style keeps the VS2012 fill.
+    CQelPVisualManager2013::SetStyle(0);
+    button.m_bIsHighlighted = FALSE;
+    DibCanvas white(10, 10, kRowBack);
+    pLook->OnFillRibbonStatusBarButton(&white.cdc(), &button);
+    EXPECT_NE(Rgb(RGB(0, 0, 0)), Rgb(white.Pixel(5, 5)));
+}
+
+// ---- 2016 ----
+
+// Status-bar links without a status colour: the accent text at rest and the
+// lit accent while lit in theme 25; the light accent in the dark-grey style.
+TEST_F(Theme25Test, StatusBarLinks) {
+    CQelPRibbonStatusBar statusBar;
+    RowButton link;
+    link.SetParentRibbonBar(&statusBar);
+    EXPECT_RGB(RGB(13, 100, 200), m_pLook->GetRibbonLinkTextColor(&link, FALSE, FALSE));
+    EXPECT_RGB(m_pLook->m_clrAccentHilite, m_pLook->GetRibbonLinkTextColor(&link, TRUE, FALSE));
+    CQelPVisualManager2016* pDark = SelectTheme2016(1);
+    ASSERT_TRUE(pDark != NULL);
+    EXPECT_RGB(pDark->m_clrAccentLight, pDark->GetRibbonLinkTextColor(&link, FALSE, FALSE));
+    EXPECT_RGB(CQelPDrawManager::DarkenColor(pDark->m_clrAccentLight, 0.1),
+               pDark->GetRibbonLinkTextColor(&link, TRUE, FALSE));
+}
+
+// The dark-grey style: the slider channel one line through the middle in the
+// dark shadow (the face on the status bar), a category in a popup in the
+// menu colour.
+TEST_F(FlatLookTest, The2016DarkGraySliderAndPopupCategory) {
+    CQelPVisualManager2016* pLook = SelectTheme2016(1);
+    ASSERT_TRUE(pLook != NULL);
+    RowSlider slider;
+    DibCanvas canvas(20, 11, kRowBack);
+    pLook->OnDrawRibbonSliderChannel(&canvas.cdc(), &slider, CRect(0, 0, 20, 11));
+    EXPECT_RGB(g_QelGlobalData.clrThemeDkShadow, canvas.Pixel(10, 5));
+    EXPECT_RGB(kRowBack, canvas.Pixel(10, 4));
+    EXPECT_EQ(20, CountRowColor(canvas, g_QelGlobalData.clrThemeDkShadow, RECT{0, 0, 20, 11}));
+
+    RowSlider vertical(2);
+    DibCanvas upright(11, 20, kRowBack);
+    pLook->OnDrawRibbonSliderChannel(&upright.cdc(), &vertical, CRect(0, 0, 11, 20));
+    EXPECT_RGB(g_QelGlobalData.clrThemeDkShadow, upright.Pixel(5, 10));
+    EXPECT_RGB(kRowBack, upright.Pixel(4, 10));
+
+    CQelPRibbonStatusBar statusBar;
+    slider.SetParentRibbonBar(&statusBar);
+    DibCanvas status(20, 11, kRowBack);
+    pLook->OnDrawRibbonSliderChannel(&status.cdc(), &slider, CRect(0, 0, 20, 11));
+    EXPECT_RGB(g_QelGlobalData.clrThemeFace, status.Pixel(10, 5));
+
+    DibCanvas popup(20, 10, kRowBack);
+    pLook->OnDrawRibbonCategoryInMenu(&popup.cdc(), NULL, CRect(0, 0, 20, 10));
+    EXPECT_RGB(pLook->clrMenuLight, popup.Pixel(10, 5));
+}
+
+// Menu arrows: dark grey (variant 4), light grey when disabled in theme 25,
+// grey when disabled in the other styles.
+TEST_F(Theme25Test, MenuArrowVariants) {
+    const CRect rect(0, 0, 16, 16);
+    struct Case {
+        int nStyle;
+        BOOL bDisabled;
+        int nVariant;
+    } cases[] = {
+        {0, FALSE, CQelPMenuImages::ImageDkGray},
+        {0, TRUE, CQelPMenuImages::ImageLtGray},
+        {1, TRUE, CQelPMenuImages::ImageGray},
+    };
+    for (const Case& c : cases) {
+        CQelPVisualManager2016* pLook = SelectTheme2016(c.nStyle);
+        ASSERT_TRUE(pLook != NULL);
+        DibCanvas drawn(16, 16, kRowBack), expected(16, 16, kRowBack);
+        pLook->OnDrawRibbonMenuArrow(&drawn.cdc(), rect, CQelPMenuImages::IdArrowRight, c.bDisabled);
+        CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowRight, rect, c.nVariant);
+        EXPECT_TRUE(SameRowPixels(expected, drawn)) << c.nStyle << c.bDisabled;
+        EXPECT_LT(CountRowColor(drawn, kRowBack, RECT{0, 0, 16, 16}), 16 * 16) << "a glyph is drawn";
+    }
+}
+
+// At 8 bits the new rows answer as their fallbacks: the check colours and
+// the zoom button equal VS2010's.
+TEST_F(Theme25Test, NewRowsAtEightBitsEqualTheVS2010Rows) {
+    ScopedDisplay display(8, FALSE);
+    m_pLook->OnUpdateSystemColors();
+    CQelPVisualManagerVS2010 fallback;
+    fallback.OnUpdateSystemColors();
+    COLORREF f1 = 0, b1 = 0, f2 = 0, b2 = 0;
+    m_pLook->GetRibbonCheckColors(NULL, TRUE, FALSE, FALSE, f1, b1);
+    fallback.GetRibbonCheckColors(NULL, TRUE, FALSE, FALSE, f2, b2);
+    EXPECT_RGB(f2, f1);
+    EXPECT_RGB(b2, b1);
+    EXPECT_RGB(fallback.GetRibbonLinkTextColor(NULL, TRUE, FALSE), m_pLook->GetRibbonLinkTextColor(NULL, TRUE, FALSE));
+    DibCanvas a(20, 20, kRowBack), b(20, 20, kRowBack);
+    m_pLook->OnDrawRibbonMenuArrow(&a.cdc(), CRect(0, 0, 20, 20), CQelPMenuImages::IdArrowDown, FALSE);
+    fallback.OnDrawRibbonMenuArrow(&b.cdc(), CRect(0, 0, 20, 20), CQelPMenuImages::IdArrowDown, FALSE);
+    EXPECT_TRUE(SameRowPixels(a, b));
+    DibCanvas c(30, 10, kRowBack), d(30, 10, kRowBack);
+    m_pLook->OnDrawRibbonProgressBar(&c.cdc(), NULL, CRect(0, 0, 30, 10), CRect(0, 0, 15, 10), FALSE);
+    fallback.OnDrawRibbonProgressBar(&d.cdc(), NULL, CRect(0, 0, 30, 10), CRect(0, 0, 15, 10), FALSE);
+    EXPECT_TRUE(SameRowPixels(c, d));
+}
+
+// ---- VS2010 ----
+
+// A category in the light menu colour, outlined in the shadow with a gap
+// under the active tab.
+TEST_F(FlatLookTest, TheVS2010Category) {
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    ASSERT_TRUE(pLook != NULL);
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
+    ASSERT_TRUE(pCategory != NULL);
+    bar.SetActiveCategory(pCategory);
+    pCategory->GetTab().SetRect(CRect(20, 0, 50, 10));
+    DibCanvas canvas(100, 50, kRowBack);
+    pLook->OnDrawRibbonCategory(&canvas.cdc(), pCategory, CRect(0, 10, 100, 50));
+    EXPECT_RGB(pLook->clrMenuLight, canvas.Pixel(50, 30));
+    EXPECT_RGB(g_QelGlobalData.clrThemeShadow, canvas.Pixel(10, 10));
+    EXPECT_RGB(g_QelGlobalData.clrThemeShadow, canvas.Pixel(70, 10));
+    EXPECT_RGB(pLook->clrMenuLight, canvas.Pixel(35, 10)) << "open under the tab";
+    EXPECT_RGB(g_QelGlobalData.clrThemeShadow, canvas.Pixel(0, 30));
+}
+
+// Edits on the status bar write in sky blue, lighter while pressed; others
+// keep the base colour.
+TEST_F(FlatLookTest, TheVS2010StatusBarEditText) {
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    ASSERT_TRUE(pLook != NULL);
+    RowEdit edit;
+    CQelPRibbonEditCtrl ctrl(edit);
+    EXPECT_EQ(QelNoColor, pLook->GetRibbonButtonTextColor(&ctrl, FALSE, FALSE));
+    CQelPRibbonStatusBar statusBar;
+    edit.SetParentRibbonBar(&statusBar);
+    EXPECT_RGB(RGB(135, 206, 235), pLook->GetRibbonButtonTextColor(&ctrl, FALSE, FALSE));
+    edit.m_bIsPressed = TRUE;
+    EXPECT_RGB(RGB(174, 222, 241), pLook->GetRibbonButtonTextColor(&ctrl, FALSE, FALSE));
+    EXPECT_RGB(g_QelGlobalData.clrGrayedText, pLook->GetRibbonButtonTextColor(&ctrl, FALSE, TRUE));
+}
+
+// Lit check boxes in the highlight a pixel in, framed in the menu item
+// border, the text colour kept; idle ones answer white.
+TEST_F(FlatLookTest, TheVS2010CheckBoxFrame) {
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    ASSERT_TRUE(pLook != NULL);
+    RowButton box;
+    DibCanvas idle(12, 12, kRowBack);
+    EXPECT_RGB(kRowWhite, pLook->OnDrawRibbonCheckBoxFrame(&idle.cdc(), &box, CRect(0, 0, 12, 12), FALSE));
+    EXPECT_EQ(12 * 12, CountRowColor(idle, kRowBack, RECT{0, 0, 12, 12}));
+    box.m_bIsHighlighted = TRUE;
+    DibCanvas lit(12, 12, kRowBack);
+    EXPECT_EQ(QelNoColor, pLook->OnDrawRibbonCheckBoxFrame(&lit.cdc(), &box, CRect(0, 0, 12, 12), FALSE));
+    EXPECT_RGB(kRowBack, lit.Pixel(0, 0));
+    EXPECT_RGB(pLook->clrMenuItemBorder, lit.Pixel(1, 6));
+    EXPECT_NE(Rgb(kRowBack), Rgb(lit.Pixel(6, 6)));
+}
+
+// ---- 2003 ----
+
+namespace {
+
+struct RowTabRibbon {
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory* pHome = NULL;
+    RowTabRibbon() {
+        pHome = bar.AddCategory(_T("Home"));
+        pHome->GetTab().SetRect(CRect(10, 0, 50, 24));
+    }
+};
+
+}  // namespace
+
+// A selected tab clips to its rounded outline for its fill: the corner
+// outside the outline stays, the outline is the shadow; afterwards the
+// caller's clip region is the one it had.
+TEST_F(FlatLookTest, The2003CategoryTabGivesTheClipRegionBack) {
+    CQelPVisualManager2003* pLook = static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    ASSERT_TRUE(pLook != NULL);
+    RowTabRibbon ribbon;
+    DibCanvas canvas(60, 30, kRowBack);
+    HDC hdc = canvas.cdc().GetSafeHdc();
+    EXPECT_EQ(g_QelGlobalData.clrThemeText,
+              pLook->OnDrawRibbonCategoryTab(&canvas.cdc(), &ribbon.pHome->GetTab(), TRUE));
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(0, ::GetClipRgn(hdc, hRgn)) << "no clip region left behind";
+    EXPECT_RGB(kRowBack, canvas.Pixel(10, 3)) << "outside the rounded corner";
+    EXPECT_RGB(g_QelGlobalData.clrThemeShadow, canvas.Pixel(11, 10)) << "left side of the outline";
+    EXPECT_NE(Rgb(kRowBack), Rgb(canvas.Pixel(30, 15))) << "filled inside";
+
+    // A caller's own clip region survives the call.
+    ::IntersectClipRect(hdc, 0, 0, 40, 30);
+    pLook->OnDrawRibbonCategoryTab(&canvas.cdc(), &ribbon.pHome->GetTab(), TRUE);
+    ASSERT_EQ(1, ::GetClipRgn(hdc, hRgn));
+    RECT box;
+    ::GetRgnBox(hRgn, &box);
+    EXPECT_EQ(0, box.left);
+    EXPECT_EQ(40, box.right);
+    EXPECT_EQ(30, box.bottom);
+    ::DeleteObject(hRgn);
+
+    // An idle tab draws nothing.
+    DibCanvas idle(60, 30, kRowBack);
+    pLook->OnDrawRibbonCategoryTab(&idle.cdc(), &ribbon.pHome->GetTab(), FALSE);
+    EXPECT_EQ(60 * 30, CountRowColor(idle, kRowBack, RECT{0, 0, 60, 30}));
+}
+
+// A context tab runs from its colour (at the bottom) up to the face; no
+// colour draws nothing.
+TEST_F(FlatLookTest, The2003ContextTab) {
+    CQelPVisualManager2003* pLook = static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    ASSERT_TRUE(pLook != NULL);
+    const COLORREF clrRed = pLook->GetRibbonContextCategoryColor(1);
+    ASSERT_NE(QelNoColor, clrRed);
+    DibCanvas canvas(40, 20, kRowBack);
+    EXPECT_RGB(g_QelGlobalData.clrThemeText,
+               pLook->OnDrawRibbonContextCategoryTab(&canvas.cdc(), NULL, CRect(0, 0, 40, 20), 1));
+    EXPECT_EQ(0, CountRowColor(canvas, kRowBack, RECT{0, 0, 40, 20}));
+    const COLORREF top = canvas.Pixel(20, 0), bottom = canvas.Pixel(20, 19);
+    EXPECT_LT(RowColorDistance(bottom, clrRed), RowColorDistance(top, clrRed)) << Rgb(top) << " " << Rgb(bottom);
+    EXPECT_LT(RowColorDistance(top, g_QelGlobalData.clrThemeFace), RowColorDistance(bottom, g_QelGlobalData.clrThemeFace));
+    DibCanvas none(40, 20, kRowBack);
+    pLook->OnDrawRibbonContextCategoryTab(&none.cdc(), NULL, CRect(0, 0, 40, 20), 0);
+    EXPECT_EQ(40 * 20, CountRowColor(none, kRowBack, RECT{0, 0, 40, 20}));
+}
