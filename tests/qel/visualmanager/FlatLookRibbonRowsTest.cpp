@@ -280,7 +280,8 @@ TEST_F(FlatLookTest, The2013GalleryButtonFrames) {
 // VS2012.
 TEST_F(FlatLookTest, The2013DarkGrayCheckedStatusElements) {
     CQelPVisualManager2013::m_Style2013 = Qel2013DarkGray;
-    CQelPVisualManager2013* pLook = static_cast<CQelPVisualManager2013*>(Install(RUNTIME_CLASS(CQelPVisualManager2013)));
+    CQelPVisualManager2013* pLook =
+        static_cast<CQelPVisualManager2013*>(Install(RUNTIME_CLASS(CQelPVisualManager2013)));
     ASSERT_TRUE(pLook != NULL);
     CQelPRibbonStatusBar statusBar;
     RowButton button;
@@ -477,7 +478,8 @@ struct RowTabRibbon {
 // outside the outline stays, the outline is the shadow; afterwards the
 // caller's clip region is the one it had.
 TEST_F(FlatLookTest, The2003CategoryTabGivesTheClipRegionBack) {
-    CQelPVisualManager2003* pLook = static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
     ASSERT_TRUE(pLook != NULL);
     RowTabRibbon ribbon;
     DibCanvas canvas(60, 30, kRowBack);
@@ -510,7 +512,8 @@ TEST_F(FlatLookTest, The2003CategoryTabGivesTheClipRegionBack) {
 // A context tab runs from its colour (at the bottom) up to the face; no
 // colour draws nothing.
 TEST_F(FlatLookTest, The2003ContextTab) {
-    CQelPVisualManager2003* pLook = static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
     ASSERT_TRUE(pLook != NULL);
     const COLORREF clrRed = pLook->GetRibbonContextCategoryColor(1);
     ASSERT_NE(QelNoColor, clrRed);
@@ -520,8 +523,118 @@ TEST_F(FlatLookTest, The2003ContextTab) {
     EXPECT_EQ(0, CountRowColor(canvas, kRowBack, RECT{0, 0, 40, 20}));
     const COLORREF top = canvas.Pixel(20, 0), bottom = canvas.Pixel(20, 19);
     EXPECT_LT(RowColorDistance(bottom, clrRed), RowColorDistance(top, clrRed)) << Rgb(top) << " " << Rgb(bottom);
-    EXPECT_LT(RowColorDistance(top, g_QelGlobalData.clrThemeFace), RowColorDistance(bottom, g_QelGlobalData.clrThemeFace));
+    EXPECT_LT(RowColorDistance(top, g_QelGlobalData.clrThemeFace),
+              RowColorDistance(bottom, g_QelGlobalData.clrThemeFace));
     DibCanvas none(40, 20, kRowBack);
     pLook->OnDrawRibbonContextCategoryTab(&none.cdc(), NULL, CRect(0, 0, 40, 20), 0);
     EXPECT_EQ(40 * 20, CountRowColor(none, kRowBack, RECT{0, 0, 40, 20}));
+}
+
+// Without the flat colours (8 bits, or the black high-contrast scheme) the
+// VS2012 rows draw and answer as the VS2010 look's.
+TEST_F(FlatLookTest, TheVS2012RowsWithoutFlatColoursAreTheVS2010Rows) {
+    struct Case {
+        int nBits;
+        BOOL bHighContrast;
+    } cases[] = {{8, FALSE}, {32, TRUE}};
+    for (const Case& c : cases) {
+        ScopedDisplay display(c.nBits, c.bHighContrast);
+        CQelPVisualManagerVS2012* pLook = InstallRowsVS2012();
+        ASSERT_TRUE(pLook != NULL);
+        pLook->OnUpdateSystemColors();
+        CQelPVisualManagerVS2010 fallback;
+        fallback.OnUpdateSystemColors();
+        const CRect rect(0, 0, 24, 24);
+
+        RowScroll scroll;
+        scroll.SetRect(CRect(2, 2, 18, 20));
+        scroll.m_bIsHighlighted = TRUE;
+        DibCanvas a1(24, 24, kRowBack), b1(24, 24, kRowBack);
+        pLook->OnDrawRibbonCategoryScroll(&a1.cdc(), &scroll);
+        fallback.OnDrawRibbonCategoryScroll(&b1.cdc(), &scroll);
+        EXPECT_TRUE(SameRowPixels(a1, b1)) << "scroll " << c.nBits;
+
+        DibCanvas a2(24, 24, kRowBack), b2(24, 24, kRowBack);
+        pLook->OnDrawRibbonSliderZoomButton(&a2.cdc(), NULL, rect, TRUE, TRUE, FALSE, FALSE);
+        fallback.OnDrawRibbonSliderZoomButton(&b2.cdc(), NULL, rect, TRUE, TRUE, FALSE, FALSE);
+        EXPECT_TRUE(SameRowPixels(a2, b2)) << "zoom " << c.nBits;
+
+        DibCanvas a3(24, 24, kRowBack), b3(24, 24, kRowBack);
+        pLook->OnDrawRibbonProgressBar(&a3.cdc(), NULL, rect, CRect(0, 0, 12, 24), FALSE);
+        fallback.OnDrawRibbonProgressBar(&b3.cdc(), NULL, rect, CRect(0, 0, 12, 24), FALSE);
+        EXPECT_TRUE(SameRowPixels(a3, b3)) << "progress " << c.nBits;
+
+        DibCanvas a4(24, 24, kRowBack), b4(24, 24, kRowBack);
+        pLook->OnDrawRibbonPanelMenuArrow(&a4.cdc(), rect, FALSE, FALSE, TRUE);
+        fallback.OnDrawRibbonPanelMenuArrow(&b4.cdc(), rect, FALSE, FALSE, TRUE);
+        EXPECT_TRUE(SameRowPixels(a4, b4)) << "panel menu arrow " << c.nBits;
+
+        DibCanvas a5(24, 24, kRowBack), b5(24, 24, kRowBack);
+        pLook->OnDrawRibbonMenuArrow(&a5.cdc(), rect, CQelPMenuImages::IdArrowDown, TRUE);
+        fallback.OnDrawRibbonMenuArrow(&b5.cdc(), rect, CQelPMenuImages::IdArrowDown, TRUE);
+        EXPECT_TRUE(SameRowPixels(a5, b5)) << "menu arrow " << c.nBits;
+
+        RowButton link;
+        EXPECT_RGB(fallback.GetRibbonLinkTextColor(&link, TRUE, FALSE),
+                   pLook->GetRibbonLinkTextColor(&link, TRUE, FALSE));
+        EXPECT_EQ(fallback.GetRibbonButtonsGroupMargin(), pLook->GetRibbonButtonsGroupMargin());
+        EXPECT_EQ(fallback.GetRibbonCategoryTabExtraHeight(), pLook->GetRibbonCategoryTabExtraHeight());
+        EXPECT_FALSE(pLook->IsRibbonBackstageImageShown(NULL));
+        DibCanvas a6(24, 24, kRowBack), b6(24, 24, kRowBack);
+        EXPECT_EQ(fallback.OnDrawRibbonButtonsGroup(&b6.cdc(), NULL, rect),
+                  pLook->OnDrawRibbonButtonsGroup(&a6.cdc(), NULL, rect));
+        CQelPVisualManager::DestroyInstance();
+    }
+}
+
+// Without the flat colours the 2003 tab is the base look's.
+TEST_F(FlatLookTest, The2003CategoryTabAtEightBitsIsTheBaseTab) {
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    ASSERT_TRUE(pLook != NULL);
+    pLook->OnUpdateSystemColors();
+    CQelPVisualManager base;
+    base.OnUpdateSystemColors();
+    RowTabRibbon ribbon;
+    DibCanvas a(60, 30, kRowBack), b(60, 30, kRowBack);
+    EXPECT_RGB(base.OnDrawRibbonCategoryTab(&b.cdc(), &ribbon.pHome->GetTab(), TRUE),
+               pLook->OnDrawRibbonCategoryTab(&a.cdc(), &ribbon.pHome->GetTab(), TRUE));
+    EXPECT_TRUE(SameRowPixels(a, b));
+}
+
+// The rows that make a brush or pen for one call leave the DC's own brush
+// and pen selected, so theirs can be deleted: the 2013 dark-grey background
+// and key tip, the VS2012 focused tab in a context colour.
+TEST_F(FlatLookTest, OneCallBrushesAndPensLeaveTheDCAsItWas) {
+    CQelPVisualManager2013::m_Style2013 = Qel2013DarkGray;
+    CQelPVisualManager2013* pLook =
+        static_cast<CQelPVisualManager2013*>(Install(RUNTIME_CLASS(CQelPVisualManager2013)));
+    ASSERT_TRUE(pLook != NULL);
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Table"));
+    ASSERT_TRUE(pCategory != NULL);
+    pCategory->SetContextColor(1);
+    pCategory->GetTab().SetRect(CRect(5, 5, 40, 25));
+    pCategory->GetTab().SetFocusedFlag(TRUE);
+    struct Row {
+        const char* pszName;
+        void (*pfnDraw)(CQelPVisualManager2013*, CDC*, CQelPRibbonCategory*);
+    } rows[] = {
+        {"background", [](CQelPVisualManager2013* p, CDC* pDC,
+                          CQelPRibbonCategory*) { p->OnFillRibbonBackground(pDC, NULL, CRect(0, 0, 50, 30)); }},
+        {"key tip", [](CQelPVisualManager2013* p, CDC* pDC,
+                       CQelPRibbonCategory*) { p->OnDrawRibbonKeyTip(pDC, NULL, CRect(0, 0, 30, 20), _T("k")); }},
+        {"context tab", [](CQelPVisualManager2013* p, CDC* pDC,
+                           CQelPRibbonCategory* pCat) { p->OnDrawRibbonCategoryTab(pDC, &pCat->GetTab(), TRUE); }},
+    };
+    for (const Row& row : rows) {
+        DibCanvas canvas(50, 30, kRowBack);
+        HDC hdc = canvas.cdc().GetSafeHdc();
+        const HGDIOBJ hBrush = ::GetCurrentObject(hdc, OBJ_BRUSH), hPen = ::GetCurrentObject(hdc, OBJ_PEN);
+        row.pfnDraw(pLook, &canvas.cdc(), pCategory);
+        EXPECT_EQ(hBrush, ::GetCurrentObject(hdc, OBJ_BRUSH)) << row.pszName;
+        EXPECT_EQ(hPen, ::GetCurrentObject(hdc, OBJ_PEN)) << row.pszName;
+        EXPECT_LT(CountRowColor(canvas, kRowBack, RECT{0, 0, 50, 30}), 50 * 30) << row.pszName << " drew";
+    }
 }
