@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPButton.h"
 #include "CQelPTabWnd.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -130,6 +131,139 @@ TEST(Tabs2007Fallback, OutsideTheBitmapLookThe2003Tabs) {
             look.CQelPVisualManager2003::OnEraseTabsArea(&inherited.cdc(), CRect(0, 0, 80, 30), &host.tab);
             look.CQelPVisualManager2003::OnDrawTab(&inherited.cdc(), CRect(4, 4, 64, 24), 0, TRUE, &host.tab);
             EXPECT_TRUE(own.SameColors(inherited));
+        }
+    }
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+}
+
+// ---- the fill behind 3-D tabs, strip buttons, frames (FIX_TABROWS) -----------------
+
+namespace {
+const int kTab3DTr = 84;  // five frames, a band each
+}  // namespace
+
+class TabRows2007 : public FixtureStyle2007Test<CFixtureLook2007> {
+protected:
+    TabRows2007() : FixtureStyle2007Test(L"FIX_TABROWS") {}
+};
+
+// The 3-D fill's image: below style type 20 the active tab 2 (3 hot), a hot
+// other tab 0, an idle other tab nothing; from 20 the active tab 3 (4 hot),
+// others 0 (1 hot).
+TEST_F(TabRows2007, ThreeDFillImageByStyleType) {
+    struct Case {
+        int nType, iTab;
+        BOOL bActive, bHot;
+        int nImage;
+    } const cases[] = {{19, 0, TRUE, FALSE, 2},   {19, 0, TRUE, TRUE, 3},  {19, 1, FALSE, TRUE, 0},
+                       {19, 1, FALSE, FALSE, -1}, {20, 0, TRUE, FALSE, 3}, {20, 0, TRUE, TRUE, 4},
+                       {20, 1, FALSE, TRUE, 1},   {20, 1, FALSE, FALSE, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nType << " tab " << c.iTab << " hot " << c.bHot);
+        m_look.SetStyleType(c.nType);
+        TabHost host(CQelPTabWnd::STYLE_3D, CQelPBaseTabWnd::LOCATION_TOP);
+        if (c.bHot) host.tab.SetHotTab(c.iTab);
+        DibCanvas canvas(20, 10, kTabsSentinel);
+        m_look.OnFillTabArea(&canvas.cdc(), CRect(0, 0, 20, 10), NULL, c.iTab, c.bActive, &host.tab);
+        if (c.nImage < 0)
+            EXPECT_EQ(0, canvas.CountOther(kTabsSentinel));
+        else
+            EXPECT_EQ(c.nImage, FixtureFrameOf(kTab3DTr, 1, canvas.Pixel(10, 5)));
+    }
+}
+
+// A strip button's frame: only pressed or hot, in the theme's dark shadow.
+TEST_F(TabRows2007, StripButtonFrameOnlyPressedOrHot) {
+    DisplayRecordScope display;
+    g_QelGlobalData.clrThemeDkShadow = RGB(173, 0, 0);
+    TabHost host(CQelPTabWnd::STYLE_3D, CQelPBaseTabWnd::LOCATION_TOP);
+    struct StateButton : public CQelPButton {
+        void Set(BOOL bHot, BOOL bPushed) {
+            m_bHighlighted = bHot;
+            m_bPushed = bPushed;
+        }
+    };
+    for (int nState = 0; nState < 3; nState++) {
+        SCOPED_TRACE(nState);
+        StateButton button;
+        button.Set(nState == 1, nState == 2);
+        DibCanvas canvas(20, 20, kTabsSentinel);
+        CRect rect(2, 2, 18, 18);
+        m_look.OnDrawTabsButtonBorder(&canvas.cdc(), rect, &button, 0, &host.tab);
+        EXPECT_EQ(nState == 0 ? 0 : 60, canvas.Count(RGB(173, 0, 0)));
+        EXPECT_EQ(nState == 0 ? 0 : 60, canvas.CountOther(kTabsSentinel));
+    }
+}
+
+// The frame area: 3-D windows leave it to the caller; flat windows fill it
+// in the window colour with, for tabs at the top, a line in the flat
+// "Black" the strip's height plus one below the top.
+TEST_F(TabRows2007, FrameAreaByStyleAndLocation) {
+    const COLORREF clrWindow = g_QelGlobalData.clrWindow;
+    ASSERT_NE(RGB(171, 0, 0), clrWindow);
+    TabHost threeD(CQelPTabWnd::STYLE_3D, CQelPBaseTabWnd::LOCATION_TOP);
+    DibCanvas untouched(40, 60, kTabsSentinel);
+    EXPECT_FALSE(m_look.OnEraseTabsFrame(&untouched.cdc(), CRect(0, 0, 40, 60), &threeD.tab));
+    EXPECT_EQ(0, untouched.CountOther(kTabsSentinel));
+
+    for (int location : {(int)CQelPBaseTabWnd::LOCATION_TOP, (int)CQelPBaseTabWnd::LOCATION_BOTTOM}) {
+        SCOPED_TRACE(location);
+        TabHost flat(CQelPTabWnd::STYLE_FLAT, location);
+        const int y = flat.tab.GetTabsHeight() + 1;
+        ASSERT_LT(y, 60);
+        DibCanvas canvas(40, 60, kTabsSentinel);
+        EXPECT_TRUE(m_look.OnEraseTabsFrame(&canvas.cdc(), CRect(0, 0, 40, 60), &flat.tab));
+        const BOOL bTop = location == CQelPBaseTabWnd::LOCATION_TOP;
+        EXPECT_EQ(bTop ? 40 : 0, canvas.Count(RGB(171, 0, 0)));
+        EXPECT_EQ(bTop ? RGB(171, 0, 0) : clrWindow, canvas.Pixel(20, y));
+        EXPECT_EQ(clrWindow, canvas.Pixel(20, y + 1));
+    }
+}
+
+// The style's frame colours replace the 2003 ones where it has them; the
+// others stay.
+TEST_F(TabRows2007, FrameColoursOverThe2003Ones) {
+    TabHost host(CQelPTabWnd::STYLE_3D, CQelPBaseTabWnd::LOCATION_TOP);
+    COLORREF own[6], inherited[6];
+    CBrush *pbrOwnFace = NULL, *pbrOwnBlack = NULL, *pbrFace = NULL, *pbrBlack = NULL;
+    m_look.GetTabFrameColors(&host.tab, own[0], own[1], own[2], own[3], own[4], own[5], pbrOwnFace, pbrOwnBlack);
+    m_look.CQelPVisualManager2003::GetTabFrameColors(&host.tab, inherited[0], inherited[1], inherited[2], inherited[3],
+                                                     inherited[4], inherited[5], pbrFace, pbrBlack);
+    EXPECT_EQ(RGB(170, 0, 0), own[0]) << "dark";
+    EXPECT_EQ(RGB(172, 0, 0), own[5]) << "light";
+    for (int i : {1, 2, 3, 4}) EXPECT_EQ(inherited[i], own[i]) << i;
+}
+
+// A 3-D tab's icon stands half the renderer's right side in; without a flat
+// image flat tabs get no offset.
+TEST_F(TabRows2007, ImageOffsets) {
+    TabHost threeD(CQelPTabWnd::STYLE_3D, CQelPBaseTabWnd::LOCATION_TOP);
+    TabHost flat(CQelPTabWnd::STYLE_FLAT, CQelPBaseTabWnd::LOCATION_TOP);
+    EXPECT_EQ(0, m_look.GetTabImageOffset(&threeD.tab)) << "the fixture's renderer has no sides";
+    EXPECT_EQ(0, m_look.GetTabImageOffset(&flat.tab));
+}
+
+// Outside the bitmap look the new rows are the 2003 look's.
+TEST(TabRows2007Fallback, OutsideTheBitmapLookThe2003Rows) {
+    CQelPVisualManager::GetInstance();
+    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
+        SCOPED_TRACE(OutsideBitmapLookName(nCase));
+        CQelPVisualManager2007::ReleaseStyleResources();
+        DisplayRecordScope display;
+        CFixtureLook2007 look;
+        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_TABROWS"));
+        ASSERT_FALSE(look.IsBitmapLookActive());
+        for (int nStyle : {(int)CQelPTabWnd::STYLE_FLAT, (int)CQelPTabWnd::STYLE_3D}) {
+            SCOPED_TRACE(nStyle);
+            TabHost host(nStyle, CQelPBaseTabWnd::LOCATION_TOP);
+            DibCanvas own(80, 30, kTabsSentinel), inherited(80, 30, kTabsSentinel);
+            look.OnFillTabArea(&own.cdc(), CRect(0, 0, 40, 20), NULL, 0, TRUE, &host.tab);
+            look.CQelPVisualManager2003::OnFillTabArea(&inherited.cdc(), CRect(0, 0, 40, 20), NULL, 0, TRUE, &host.tab);
+            EXPECT_EQ(look.CQelPVisualManager2003::OnEraseTabsFrame(&inherited.cdc(), CRect(40, 0, 80, 30), &host.tab),
+                      look.OnEraseTabsFrame(&own.cdc(), CRect(40, 0, 80, 30), &host.tab));
+            EXPECT_TRUE(own.SameColors(inherited));
+            EXPECT_EQ(0, look.GetTabImageOffset(&host.tab));
         }
     }
     CQelPVisualManager2007::ReleaseStyleResources();
