@@ -258,6 +258,16 @@ public:
                                             BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
                                             BOOL bIsSysButton) override;
     virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    // A floating tasks pane's border as a floating toolbar's (the style's
+    // border brush outside, the theme face inside); other mini frames keep
+    // the XP border.
+    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                       CRect rectBorderSize) override;
+    // A separator task: a one-pixel line through the middle of its
+    // rectangle from the group area's light colour to the group border and
+    // back; other tasks as the 2003 look draws them.
+    virtual void OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,
+                            BOOL bSelected) override;
     virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
                                                COLORREF& clrText) override;
     virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;

@@ -1,6 +1,7 @@
 // CQelPVisualManager2007: docking captions, caption bars, mini frame
-// captions, the outlook bar's scroll buttons, splitter and pane caption,
-// and the tasks pane's scroll buttons. Docking and mini frame captions take
+// captions and the border of a floating tasks pane, the outlook bar's
+// scroll buttons, splitter and pane caption, and the tasks pane's scroll
+// buttons and separator tasks. Docking and mini frame captions take
 // the system's caption colours in a gentle gradient; caption bars their own
 // colour (or the face colour) lightened downwards; the outlook bar and the
 // tasks pane draw from the style's images where it has them. Outside the
@@ -11,6 +12,8 @@
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPTaskPaneMiniFrameWnd.h"
+#include "CQelPTasksPaneTask.h"
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -174,4 +177,27 @@ void CQelPVisualManager2007::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* p
     rect.top--;
     m_ctrlTaskScrollBtn.Draw(pDC, rect, bHighlighted ? 1 : 0);
     CQelPMenuImages::DrawCentered(pDC, nImageId, *pRect, CQelPMenuImages::ImageBlack);
+}
+
+void CQelPVisualManager2007::OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                                   CRect rectBorderSize) {
+    if (!IsBitmapLookActive() || pDC == NULL || pFrameWnd == NULL ||
+        !pFrameWnd->IsKindOf(RUNTIME_CLASS(CQelPTaskPaneMiniFrameWnd))) {
+        CQelPVisualManagerXP::OnDrawMiniFrameBorder(pDC, pFrameWnd, rectBorder, rectBorderSize);
+        return;
+    }
+    CQelPVisualManagerXP::OnDrawFloatingToolbarBorder(pDC, NULL, rectBorder, rectBorderSize);
+}
+
+void CQelPVisualManager2007::OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,
+                                        BOOL bSelected) {
+    if (!IsBitmapLookActive() || pDC == NULL || pTask == NULL || !pTask->m_bIsSeparator) {
+        CQelPVisualManager2003::OnDrawTask(pDC, pTask, pIcons, bHighlighted, bSelected);
+        return;
+    }
+    CRect rect = pTask->m_rect;
+    rect.top += rect.Height() / 2;
+    rect.bottom = rect.top + 1;
+    CQelPDrawManager(*pDC).FillSplitGradient(rect, clrTaskGroupAreaLight, clrTaskGroupBorder, clrTaskGroupBorder,
+                                             clrTaskGroupAreaLight, FALSE, 50);
 }

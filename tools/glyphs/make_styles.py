@@ -1276,11 +1276,15 @@ FIXTURES = {
                                           ("OFFSET_COLORS", [("COLOR_BORDER", colour((161, 0, 0)))]),
                                           ("COLOR_H_LINE", colour((162, 0, 0)))])])],
     # The 3-D tabs' fill image (FIXTURE_IMAGES 84) and frame colours, the
-    # flat tabs' "Black" (no flat image), with colours of their own.
+    # flat tabs' "Black" (no flat image), the floating border and the task
+    # groups' area and border, with colours of their own.
     "TABROWS": [fixture_version([("ID_PREFIX", "TR_")]),
                 ("TABS", [("3D", [("BUTTON", fixture_renderer(4, 2)), ("Dark", colour((170, 0, 0))),
                                   ("Light", colour((172, 0, 0)))]),
-                          ("FLAT", [("Black", colour((171, 0, 0)))])])],
+                          ("FLAT", [("Black", colour((171, 0, 0)))])]),
+                ("GLOBALS", [("FloatToolBarBorder", colour((175, 0, 0)))]),
+                ("TASK", [("GROUP", [("NORMAL", [("AREA", [("LightNormal", colour((176, 0, 0)))])]),
+                                     ("BORDER", colour((0, 0, 177)))])])],
     # Every GLOBALS key, with colours of their own.
     "GLOBALS": [fixture_version(), ("GLOBALS", [
         ("BarText", colour((1, 0, 0))), ("BarFace", colour((2, 0, 0))),

@@ -182,9 +182,9 @@ TEST_F(GridPlanner2007, TodaysCaptionHalvesAndBorder) {
     for (BOOL bSplit : {TRUE, FALSE}) {
         SCOPED_TRACE(bSplit);
         DibCanvas canvas(40, 20, kSentinelGp);
-        EXPECT_EQ(g_QelGlobalData.clrBtnText, m_look.OnFillPlannerCaption(&canvas.cdc(), &m_monthView,
-                                                                          CRect(5, 0, 35, 20), TRUE, FALSE, FALSE,
-                                                                          bSplit));
+        EXPECT_EQ(
+            g_QelGlobalData.clrBtnText,
+            m_look.OnFillPlannerCaption(&canvas.cdc(), &m_monthView, CRect(5, 0, 35, 20), TRUE, FALSE, FALSE, bSplit));
         const CPoint first = bSplit ? CPoint(20, 4) : CPoint(10, 10);
         const CPoint second = bSplit ? CPoint(20, 15) : CPoint(30, 10);
         EXPECT_TRUE(RedBetweenGp(canvas.Pixel(first.x, first.y), 133, 134)) << canvas.Pixel(first.x, first.y);
@@ -221,8 +221,8 @@ TEST_F(GridPlanner2007, OtherCaptionsByView) {
     }
     m_look.SetPlannerCaptionBottom(TRUE);
     DibCanvas canvas(40, 20, kSentinelGp);
-    EXPECT_EQ(kNcTextGp, m_look.OnFillPlannerCaption(&canvas.cdc(), &m_monthView, CRect(5, 0, 35, 20), TRUE, FALSE,
-                                                      FALSE, FALSE));
+    EXPECT_EQ(kNcTextGp,
+              m_look.OnFillPlannerCaption(&canvas.cdc(), &m_monthView, CRect(5, 0, 35, 20), TRUE, FALSE, FALSE, FALSE));
     EXPECT_EQ(0, canvas.CountOther(kSentinelGp));
 }
 
@@ -232,8 +232,8 @@ TEST_F(GridPlanner2007, CaptionTextInsetAndColourRestored) {
     DibCanvas canvas(60, 20, kSentinelGp);
     canvas.cdc().SetTextColor(RGB(9, 9, 9));
     canvas.cdc().SetBkMode(TRANSPARENT);
-    m_look.OnDrawPlannerCaptionText(&canvas.cdc(), &m_dayView, CRect(0, 0, 60, 20), _T("WWW"), RGB(200, 0, 0),
-                                    DT_LEFT, FALSE);
+    m_look.OnDrawPlannerCaptionText(&canvas.cdc(), &m_dayView, CRect(0, 0, 60, 20), _T("WWW"), RGB(200, 0, 0), DT_LEFT,
+                                    FALSE);
     EXPECT_EQ(RGB(9, 9, 9), canvas.cdc().GetTextColor());
     EXPECT_EQ(0, canvas.CountOther(kSentinelGp, CRect(0, 0, 2, 20)));
     EXPECT_GT(canvas.CountOther(kSentinelGp, CRect(2, 0, 60, 20)), 0);
@@ -484,7 +484,8 @@ TEST(GridPlanner2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
          [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
              CQelPToolbarButton plain;
              bOwn ? look.OnFillButtonInterior(pDC, &plain, rect, CQelPVisualManager::ButtonsIsHighlighted)
-                  : look.CQelPVisualManager2003::OnFillButtonInterior(pDC, &plain, rect, CQelPVisualManager::ButtonsIsHighlighted);
+                  : look.CQelPVisualManager2003::OnFillButtonInterior(pDC, &plain, rect,
+                                                                      CQelPVisualManager::ButtonsIsHighlighted);
              return 0;
          }},
         {"bar button split line",

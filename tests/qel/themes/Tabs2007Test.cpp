@@ -8,6 +8,8 @@
 
 #include "CQelPButton.h"
 #include "CQelPTabWnd.h"
+#include "CQelPTaskPaneMiniFrameWnd.h"
+#include "CQelPTasksPaneTask.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
@@ -265,7 +267,60 @@ TEST(TabRows2007Fallback, OutsideTheBitmapLookThe2003Rows) {
             EXPECT_TRUE(own.SameColors(inherited));
             EXPECT_EQ(0, look.GetTabImageOffset(&host.tab));
         }
+        CQelPTaskPaneMiniFrameWnd tasksFrame;
+        CQelPTasksPaneTask task(NULL, L"", -1, 0);
+        task.m_bIsSeparator = TRUE;
+        task.m_rect = CRect(0, 0, 40, 9);
+        DibCanvas own(40, 20, kTabsSentinel), inherited(40, 20, kTabsSentinel);
+        look.OnDrawMiniFrameBorder(&own.cdc(), &tasksFrame, CRect(0, 0, 20, 20), CRect(4, 4, 4, 4));
+        look.OnDrawTask(&own.cdc(), &task, NULL, FALSE, FALSE);
+        look.CQelPVisualManagerXP::OnDrawMiniFrameBorder(&inherited.cdc(), &tasksFrame, CRect(0, 0, 20, 20),
+                                                         CRect(4, 4, 4, 4));
+        look.CQelPVisualManager2003::OnDrawTask(&inherited.cdc(), &task, NULL, FALSE, FALSE);
+        EXPECT_TRUE(own.SameColors(inherited));
     }
     CQelPVisualManager2007::ReleaseStyleResources();
     g_QelGlobalData.RefreshSystemColors();
+}
+
+// ---- a floating tasks pane's border and separator tasks (FIX_TABROWS) ---------------
+
+// The border of a floating tasks pane: the style's border colour outside, the
+// theme face two pixels in; another mini frame keeps the XP border.
+TEST_F(TabRows2007, FloatingTasksPaneBorder) {
+    const COLORREF clrBorder = RGB(175, 0, 0);
+    CQelPTaskPaneMiniFrameWnd tasksFrame;
+    DibCanvas canvas(20, 20, kTabsSentinel);
+    m_look.OnDrawMiniFrameBorder(&canvas.cdc(), &tasksFrame, CRect(0, 0, 20, 20), CRect(4, 4, 4, 4));
+    EXPECT_EQ(clrBorder, canvas.Pixel(0, 10));
+    EXPECT_EQ(clrBorder, canvas.Pixel(1, 10));
+    EXPECT_EQ(clrBorder, canvas.Pixel(10, 0));
+    EXPECT_EQ(g_QelGlobalData.clrThemeFace, canvas.Pixel(2, 10));
+    EXPECT_EQ(g_QelGlobalData.clrThemeFace, canvas.Pixel(10, 17));
+    EXPECT_EQ(kTabsSentinel, canvas.Pixel(10, 10));
+
+    CQelPMiniFrameWnd otherFrame;
+    DibCanvas own(20, 20, kTabsSentinel), inherited(20, 20, kTabsSentinel);
+    m_look.OnDrawMiniFrameBorder(&own.cdc(), &otherFrame, CRect(0, 0, 20, 20), CRect(4, 4, 4, 4));
+    m_look.CQelPVisualManagerXP::OnDrawMiniFrameBorder(&inherited.cdc(), &otherFrame, CRect(0, 0, 20, 20),
+                                                       CRect(4, 4, 4, 4));
+    EXPECT_TRUE(own.SameColors(inherited));
+}
+
+// A separator task: one pixel row through the middle of its rectangle, the
+// group area's light colour at the ends and the group border in the middle.
+TEST_F(TabRows2007, SeparatorTaskIsAOnePixelSplitGradient) {
+    CQelPTasksPaneTask task(NULL, L"", -1, 0);
+    task.m_bIsSeparator = TRUE;
+    task.m_rect = CRect(0, 0, 40, 9);
+    DibCanvas canvas(40, 9, kTabsSentinel);
+    m_look.OnDrawTask(&canvas.cdc(), &task, NULL, FALSE, FALSE);
+    EXPECT_EQ(40, canvas.CountOther(kTabsSentinel));
+    EXPECT_EQ(40, canvas.CountOther(kTabsSentinel, CRect(0, 4, 40, 5)));
+    for (int x : {0, 39}) {
+        const COLORREF clr = canvas.Pixel(x, 4);
+        EXPECT_TRUE(GetRValue(clr) > 150 && GetBValue(clr) < 30) << x << ": " << clr;
+    }
+    const COLORREF clrMiddle = canvas.Pixel(20, 4);
+    EXPECT_TRUE(GetBValue(clrMiddle) > 150 && GetRValue(clrMiddle) < 30) << clrMiddle;
 }
