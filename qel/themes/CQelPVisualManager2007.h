@@ -268,6 +268,12 @@ public:
     // back; other tasks as the 2003 look draws them.
     virtual void OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,
                             BOOL bSelected) override;
+    // A task group's caption: a toolbox page's in its toolbar shades with
+    // the expanding box, others in the style's normal or special caption
+    // colours (a plain gradient below style type 20, a split one from 20),
+    // framed in the group border, with icon, bold name and collapse glyph.
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected,
+                                         BOOL bCanCollapse) override;
     virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
                                                COLORREF& clrText) override;
     virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;

@@ -1277,13 +1277,16 @@ FIXTURES = {
                                           ("COLOR_H_LINE", colour((162, 0, 0)))])])],
     # The 3-D tabs' fill image (FIXTURE_IMAGES 84) and frame colours, the
     # flat tabs' "Black" (no flat image), the floating border and the task
-    # groups' area and border, with colours of their own.
+    # groups' caption, area and border, with colours of their own.
     "TABROWS": [fixture_version([("ID_PREFIX", "TR_")]),
                 ("TABS", [("3D", [("BUTTON", fixture_renderer(4, 2)), ("Dark", colour((170, 0, 0))),
                                   ("Light", colour((172, 0, 0)))]),
                           ("FLAT", [("Black", colour((171, 0, 0)))])]),
                 ("GLOBALS", [("FloatToolBarBorder", colour((175, 0, 0)))]),
-                ("TASK", [("GROUP", [("NORMAL", [("AREA", [("LightNormal", colour((176, 0, 0)))])]),
+                ("TASK", [("GROUP", [("NORMAL", [("CAPTION", [("DarkNormal", colour((0, 0, 200))),
+                                                              ("LightNormal", colour((200, 0, 0))),
+                                                              ("TextNormal", colour((0, 150, 0)))]),
+                                                 ("AREA", [("LightNormal", colour((176, 0, 0)))])]),
                                      ("BORDER", colour((0, 0, 177)))])])],
     # Every GLOBALS key, with colours of their own.
     "GLOBALS": [fixture_version(), ("GLOBALS", [

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "CQelPButton.h"
+#include "CQelPDrawManager.h"
 #include "CQelPTabWnd.h"
 #include "CQelPTaskPaneMiniFrameWnd.h"
+#include "CQelPTasksPaneGroup.h"
 #include "CQelPTasksPaneTask.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -277,6 +279,10 @@ TEST(TabRows2007Fallback, OutsideTheBitmapLookThe2003Rows) {
         look.CQelPVisualManagerXP::OnDrawMiniFrameBorder(&inherited.cdc(), &tasksFrame, CRect(0, 0, 20, 20),
                                                          CRect(4, 4, 4, 4));
         look.CQelPVisualManager2003::OnDrawTask(&inherited.cdc(), &task, NULL, FALSE, FALSE);
+        CQelPTasksPaneGroup group(L"W", NULL);
+        group.m_rect = CRect(0, 10, 40, 19);
+        look.OnDrawTasksGroupCaption(&own.cdc(), &group, TRUE, FALSE, TRUE);
+        look.CQelPVisualManager2003::OnDrawTasksGroupCaption(&inherited.cdc(), &group, TRUE, FALSE, TRUE);
         EXPECT_TRUE(own.SameColors(inherited));
     }
     CQelPVisualManager2007::ReleaseStyleResources();
@@ -323,4 +329,39 @@ TEST_F(TabRows2007, SeparatorTaskIsAOnePixelSplitGradient) {
     }
     const COLORREF clrMiddle = canvas.Pixel(20, 4);
     EXPECT_TRUE(GetBValue(clrMiddle) > 150 && GetRValue(clrMiddle) < 30) << clrMiddle;
+}
+
+// A normal group's caption: below style type 20 the draw manager's
+// gradient (light caption colour, dark caption colour, horizontal flag set),
+// from 20 its split gradient (dark, light, light, dark, flag clear, 50);
+// framed in the group border one pixel lower than the caption; the name in
+// the style's caption text colour.
+TEST_F(TabRows2007, GroupCaptionByStyleType) {
+    const COLORREF clrBorder = RGB(0, 0, 177), clrDark = RGB(0, 0, 200), clrLight = RGB(200, 0, 0);
+    for (int nType : {19, 20}) {
+        SCOPED_TRACE(nType);
+        m_look.SetStyleType(nType);
+        CQelPTasksPaneGroup group(L"WWWW", NULL);
+        group.m_rect = CRect(0, 0, 100, 24);
+        DibCanvas canvas(100, 30, kTabsSentinel), reference(100, 30, kTabsSentinel);
+        m_look.OnDrawTasksGroupCaption(&canvas.cdc(), &group, FALSE, FALSE, FALSE);
+        CQelPDrawManager dm(reference.cdc());
+        if (nType < 20)
+            dm.FillGradient(group.m_rect, clrLight, clrDark, TRUE);
+        else
+            dm.FillSplitGradient(group.m_rect, clrDark, clrLight, clrLight, clrDark, FALSE, 50);
+        EXPECT_EQ(clrBorder, canvas.Pixel(50, 0));
+        EXPECT_EQ(clrBorder, canvas.Pixel(0, 12));
+        EXPECT_EQ(clrBorder, canvas.Pixel(50, 24)) << "the frame reaches a pixel below";
+        EXPECT_EQ(kTabsSentinel, canvas.Pixel(50, 25));
+        EXPECT_GT(canvas.Count(RGB(0, 150, 0)), 0) << "the name";
+        // Away from the name and the frame.
+        for (CPoint pt : {CPoint(90, 2), CPoint(90, 21), CPoint(2, 21), CPoint(50, 21)})
+            EXPECT_EQ(reference.Pixel(pt.x, pt.y), canvas.Pixel(pt.x, pt.y)) << pt.x << ", " << pt.y;
+        // The two gradients run across different axes.
+        if (nType < 20)
+            EXPECT_FALSE(NearColor(canvas.Pixel(90, 2), canvas.Pixel(90, 21), 60));
+        else
+            EXPECT_FALSE(NearColor(canvas.Pixel(2, 21), canvas.Pixel(50, 21), 60));
+    }
 }
