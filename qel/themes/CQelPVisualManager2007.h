@@ -41,8 +41,11 @@
 // grippers, menu check marks, highlighted items, labels, the menu bar's
 // system buttons, tear-off captions, resize bars, scroll buttons, the image
 // column of rarely used items, the show-all item and the text colours;
-// docking, caption-bar and mini frame captions, the outlook bar's scroll
-// buttons, splitter and caption, the tasks pane's scroll buttons; push and
+// docking, caption-bar and mini frame captions, a floating tasks pane's
+// border, the outlook bar's scroll buttons, splitter and caption, the tasks
+// pane's scroll buttons, group captions and separator tasks; tab windows'
+// strips, flat and 3-D tabs, 3-D tab fills, strip button frames, frame
+// areas and colours, icon offsets and tab text colours; push and
 // pin buttons, the MDI client area and the smart-docking style; the grid's
 // header strips and cells, row header cells, select-all area with its sign
 // and frame, group-by box and its items, group and caption rows, selection
@@ -56,10 +59,9 @@
 // the ribbon popups' border widths, galleries' items and the quick access
 // toolbar below the ribbon, context captions, the caption's icon (the ribbon
 // bar keeps no caption-icon or scenic-caption flag yet), the status bar's
-// extended area, the tab rows other than the tab strip and flat and 3-D
-// tabs, the tasks pane's groups and tasks, the other dialog controls, the
-// planner's colour set for tooltips, and drawing on glass complete the look
-// from these members and caches.
+// extended area, the tab windows' marker dots, strip button backgrounds and
+// glyphs, the other dialog controls, the planner's colour set for tooltips,
+// and drawing on glass complete the look from these members and caches.
 #pragma once
 
 #include <afxtempl.h>
@@ -450,6 +452,11 @@ public:
                                    COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
                                    COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
     virtual int GetTabImageOffset(CQelPBaseTabWnd* pTabWnd) override;
+    // A tab's text colour: its own, else for a tab without a background
+    // colour in a window not of the slanted style the style's active or
+    // inactive tab text; QelNoColor (the caller's default) otherwise, in
+    // dialog-control and pointer-style windows and outside the bitmap look.
+    virtual COLORREF GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) override;
     // The 3-D tab fill's image for a style type: below 20 the active tab 2
     // (3 hot) and a hot other tab 0, else none (-1); from 20 the active tab
     // 3 (4 hot), others 0 (1 hot).

@@ -1,9 +1,10 @@
 // CQelPVisualManager2007: tab windows drawn from the style's "TABS" images:
 // the tab strip's background and each tab, flat or 3-D, the renderer as read
-// for tabs at the top and its mirrored copy for tabs at the bottom. Tab
-// windows of the slanted, rounded or pointer styles and tab windows with a
-// coloured tab keep the 2003 drawing, as everything does outside the bitmap
-// look.
+// for tabs at the top and its mirrored copy for tabs at the bottom; the fill
+// behind 3-D tabs, strip button frames, the frame area, frame and text
+// colours and icon offsets. Tab windows of the slanted, rounded or pointer
+// styles and tab windows with a coloured tab keep the 2003 drawing, as
+// everything does outside the bitmap look.
 #include "CQelPBaseTabWnd.h"
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
@@ -189,4 +190,14 @@ int CQelPVisualManager2007::GetTabImageOffset(CQelPBaseTabWnd* pTabWnd) {
     if (!IsBitmapLookActive() || !IsPlainStyleTabWnd(pTabWnd)) return 0;
     if (pTabWnd->IsFlatTab()) return m_ctrlTabFlat[0].IsValid() ? pTabWnd->GetTabsHeight() / 2 - 2 : 0;
     return m_ctrlTab3D[0].IsValid() ? m_ctrlTab3D[0].GetParams().m_rectSides.right / 2 : 0;
+}
+
+COLORREF CQelPVisualManager2007::GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) {
+    if (!IsBitmapLookActive() || pTabWnd == NULL || pTabWnd->IsDialogControl() || pTabWnd->IsPointerTab())
+        return QelNoColor;
+    const COLORREF clrOwn = pTabWnd->GetTabTextColor(iTab);
+    if (clrOwn != QelNoColor) return clrOwn;
+    if (!pTabWnd->IsSlantedTab() && pTabWnd->GetTabBkColor(iTab) == QelNoColor)
+        return bIsActive ? m_clrTabTextActive : m_clrTabTextInactive;
+    return QelNoColor;
 }

@@ -1279,7 +1279,8 @@ FIXTURES = {
     # flat tabs' "Black" (no flat image), the floating border and the task
     # groups' caption, area and border, with colours of their own.
     "TABROWS": [fixture_version([("ID_PREFIX", "TR_")]),
-                ("TABS", [("3D", [("BUTTON", fixture_renderer(4, 2)), ("Dark", colour((170, 0, 0))),
+                ("TABS", [("TextColorActive", colour((180, 0, 0))), ("TextColorInactive", colour((181, 0, 0))),
+                          ("3D", [("BUTTON", fixture_renderer(4, 2)), ("Dark", colour((170, 0, 0))),
                                   ("Light", colour((172, 0, 0)))]),
                           ("FLAT", [("Black", colour((171, 0, 0)))])]),
                 ("GLOBALS", [("FloatToolBarBorder", colour((175, 0, 0)))]),

@@ -16,6 +16,7 @@
 #include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "TestWindow.h"
 
 namespace {
@@ -364,4 +365,25 @@ TEST_F(TabRows2007, GroupCaptionByStyleType) {
         else
             EXPECT_FALSE(NearColor(canvas.Pixel(2, 21), canvas.Pixel(50, 21), 60));
     }
+}
+
+// A tab's text colour: its own; else the style's active or inactive text for
+// a tab without a background colour; none (QelNoColor) for a tab with one,
+// in a pointer-style window and outside the bitmap look.
+TEST_F(TabRows2007, TabTextColour) {
+    TabHost plain(CQelPTabWnd::STYLE_3D, CQelPBaseTabWnd::LOCATION_TOP);
+    plain.tab.SetTabTextColor(2, RGB(182, 0, 0));
+    EXPECT_EQ(RGB(180, 0, 0), m_look.GetTabTextColor(&plain.tab, 0, TRUE));
+    EXPECT_EQ(RGB(181, 0, 0), m_look.GetTabTextColor(&plain.tab, 1, FALSE));
+    EXPECT_EQ(RGB(182, 0, 0), m_look.GetTabTextColor(&plain.tab, 2, FALSE));
+    plain.tab.SetTabBkColor(1, RGB(10, 20, 30));
+    EXPECT_EQ(QelNoColor, m_look.GetTabTextColor(&plain.tab, 1, FALSE));
+
+    TabHost pointer(CQelPTabWnd::STYLE_POINTER, CQelPBaseTabWnd::LOCATION_TOP);
+    ASSERT_TRUE(pointer.tab.IsPointerTab());
+    EXPECT_EQ(QelNoColor, m_look.GetTabTextColor(&pointer.tab, 0, TRUE));
+
+    DisplayRecordScope display;
+    g_QelGlobalData.nBitsPerPixel = 8;
+    EXPECT_EQ(QelNoColor, m_look.GetTabTextColor(&plain.tab, 0, TRUE));
 }
