@@ -457,6 +457,14 @@ public:
     // inactive tab text; QelNoColor (the caller's default) otherwise, in
     // dialog-control and pointer-style windows and outside the bitmap look.
     virtual COLORREF GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) override;
+    // A strip button's glyph: highlighted, over the highlight fill and
+    // framed in the menu item border; else in silver when the text colour
+    // of the tab whose content is drawn (a flat tab's from the style's flat
+    // texts) is light in every channel (101 and up), black otherwise (the
+    // black of dialog controls in a dialog-control window); in a
+    // pointer-style window in the variant the theme face asks for.
+    virtual void OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override;
     // The 3-D tab fill's image for a style type: below 20 the active tab 2
     // (3 hot) and a hot other tab 0, else none (-1); from 20 the active tab
     // 3 (4 hot), others 0 (1 hot).

@@ -8,6 +8,7 @@
 #include "CQelPBaseTabWnd.h"
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -200,4 +201,36 @@ COLORREF CQelPVisualManager2007::GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int i
     if (!pTabWnd->IsSlantedTab() && pTabWnd->GetTabBkColor(iTab) == QelNoColor)
         return bIsActive ? m_clrTabTextActive : m_clrTabTextInactive;
     return QelNoColor;
+}
+
+void CQelPVisualManager2007::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId,
+                                                  BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManagerXP::OnDrawTabButtonImage(pDC, rect, pTabWnd, nImageId, bHighlighted, bPressed, bDisabled);
+        return;
+    }
+    const int nVariant =
+        pTabWnd != NULL && pTabWnd->IsDialogControl() ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack;
+    if (bHighlighted) {
+        OnFillHighlightedArea(pDC, rect, bPressed ? &brHighlightPressed : &brHighlight, NULL);
+        CQelPMenuImages::DrawCentered(pDC, nImageId, rect, nVariant);
+        pDC->Draw3dRect(rect, clrMenuItemBorder, clrMenuItemBorder);
+        return;
+    }
+    if (pTabWnd != NULL && pTabWnd->IsPointerTab()) {
+        CQelPMenuImages::DrawCentered(pDC, nImageId, rect,
+                                      CQelPMenuImages::GetStateByColor(g_QelGlobalData.clrThemeFace));
+        return;
+    }
+    COLORREF clrText = QelNoColor;
+    if (pTabWnd != NULL && m_nDrawnTab >= 0) {
+        const BOOL bActive = m_nDrawnTab == pTabWnd->GetActiveTab();
+        if (pTabWnd->IsFlatTab())
+            clrText = bActive ? m_TabFlat.clrTextActive : m_TabFlat.clrTextInactive;
+        else
+            clrText = GetTabTextColor(pTabWnd, m_nDrawnTab, bActive);
+    }
+    if (clrText == QelNoColor) clrText = g_QelGlobalData.clrThemeText;
+    const BOOL bLight = GetRValue(clrText) >= 101 && GetGValue(clrText) >= 101 && GetBValue(clrText) >= 101;
+    CQelPMenuImages::DrawCentered(pDC, nImageId, rect, bLight ? CQelPMenuImages::ImageLtGray : nVariant);
 }

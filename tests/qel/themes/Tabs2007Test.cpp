@@ -8,6 +8,7 @@
 
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
 #include "CQelPTabWnd.h"
 #include "CQelPTaskPaneMiniFrameWnd.h"
 #include "CQelPTasksPaneGroup.h"
@@ -284,6 +285,10 @@ TEST(TabRows2007Fallback, OutsideTheBitmapLookThe2003Rows) {
         group.m_rect = CRect(0, 10, 40, 19);
         look.OnDrawTasksGroupCaption(&own.cdc(), &group, TRUE, FALSE, TRUE);
         look.CQelPVisualManager2003::OnDrawTasksGroupCaption(&inherited.cdc(), &group, TRUE, FALSE, TRUE);
+        TabHost flat(CQelPTabWnd::STYLE_FLAT, CQelPBaseTabWnd::LOCATION_TOP);
+        look.OnDrawTabButtonImage(&own.cdc(), CRect(24, 0, 40, 9), &flat.tab, 0, TRUE, TRUE, FALSE);
+        look.CQelPVisualManagerXP::OnDrawTabButtonImage(&inherited.cdc(), CRect(24, 0, 40, 9), &flat.tab, 0, TRUE, TRUE,
+                                                        FALSE);
         EXPECT_TRUE(own.SameColors(inherited));
     }
     CQelPVisualManager2007::ReleaseStyleResources();
@@ -386,4 +391,34 @@ TEST_F(TabRows2007, TabTextColour) {
     DisplayRecordScope display;
     g_QelGlobalData.nBitsPerPixel = 8;
     EXPECT_EQ(QelNoColor, m_look.GetTabTextColor(&plain.tab, 0, TRUE));
+}
+
+// A strip button's glyph: highlighted, framed in the menu item border; else
+// silver when the drawn tab's text is light in every channel (flat tabs: the
+// style's flat texts, 200, 200, 200 for the active tab), black when one
+// channel is 100 or less (100, 200, 200 for the others).
+TEST_F(TabRows2007, StripButtonGlyphByTabText) {
+    const CRect rect(0, 0, 16, 16);
+    TabHost flat(CQelPTabWnd::STYLE_FLAT, CQelPBaseTabWnd::LOCATION_TOP);
+    DibCanvas hot(16, 16, kTabsSentinel);
+    m_look.OnDrawTabButtonImage(&hot.cdc(), rect, &flat.tab, 0, TRUE, FALSE, FALSE);
+    EXPECT_EQ(RGB(183, 0, 0), hot.Pixel(0, 0));
+    EXPECT_EQ(RGB(183, 0, 0), hot.Pixel(15, 8));
+
+    DibCanvas silver(16, 16, kTabsSentinel), black(16, 16, kTabsSentinel);
+    CQelPMenuImages::DrawCentered(&silver.cdc(), 0, rect, CQelPMenuImages::ImageLtGray);
+    CQelPMenuImages::DrawCentered(&black.cdc(), 0, rect, CQelPMenuImages::ImageBlack);
+    ASSERT_FALSE(silver.SameColors(black));
+    struct Case {
+        int iTab;
+        const DibCanvas* pExpected;
+    } const cases[] = {{0, &silver}, {1, &black}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iTab);
+        m_look.SetDrawnTab(c.iTab);
+        DibCanvas canvas(16, 16, kTabsSentinel);
+        m_look.OnDrawTabButtonImage(&canvas.cdc(), rect, &flat.tab, 0, FALSE, FALSE, FALSE);
+        EXPECT_TRUE(canvas.SameColors(*c.pExpected));
+    }
+    m_look.SetDrawnTab(-1);
 }
