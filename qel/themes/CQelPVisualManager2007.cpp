@@ -327,3 +327,7 @@ COLORREF CQelPVisualManager2007::MakePlannerSeparatorColor(COLORREF clr) {
 }
 
 COLORREF CQelPVisualManager2007::MakePlannerWhite(COLORREF /*clr*/) { return RGB(255, 255, 255); }
+
+COLORREF CQelPVisualManager2007::ScalePlannerColor(COLORREF clr, double dblSaturation, double dblValue) {
+    return ScalePlannerSaturationValue(clr, dblSaturation, dblValue);
+}

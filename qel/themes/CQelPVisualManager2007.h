@@ -36,16 +36,22 @@
 // and key tips; of bars and menus the bar backgrounds (menu bar, popup
 // menus, status bars, the outlook bar's toolbar, toolboxes) and separators,
 // the themed check box and radio button, toolbar, menu-bar and menu button
-// frames, popup menu borders (a ribbon popup's as any other menu's),
+// frames, the shadow a menu button casts beside its open menu, the split
+// lines of menu buttons and menu items, popup menu borders (a ribbon popup's as any other menu's),
 // grippers, menu check marks, highlighted items, labels, the menu bar's
 // system buttons, tear-off captions, resize bars, scroll buttons, the image
 // column of rarely used items, the show-all item and the text colours;
-// docking, caption-bar and mini frame captions, the outlook bar's scroll
-// buttons, splitter and caption, the tasks pane's scroll buttons; push and
+// docking, caption-bar and mini frame captions, a floating tasks pane's
+// border, the outlook bar's scroll buttons, splitter and caption, the tasks
+// pane's scroll buttons, group captions and separator tasks; tab windows'
+// strips, flat and 3-D tabs, 3-D tab fills, strip button frames, frame
+// areas and colours, icon offsets and tab text colours; push and
 // pin buttons, the MDI client area and the smart-docking style; the grid's
-// header strips and cells, select-all area, group-by box and its items,
-// caption rows and selection; the planner's draw flags, time and week bars
-// and derived colours; the desktop-alert window's body and caption text and
+// header strips and cells, row header cells, select-all area with its sign
+// and frame, group-by box and its items, group and caption rows, selection
+// and colour set; the planner's draw flags, captions and their text,
+// appointment cells and time colour, headers, header panes, all-day band,
+// time and week bars and derived colours; the desktop-alert window's body and caption text and
 // the calculator; and it answers the colour sets of calendars, visual
 // objects, gauges and the tiles surface. Every other element still draws as
 // the 2003 look draws it: the Office 2007 drawing of the ribbon's
@@ -53,11 +59,9 @@
 // the ribbon popups' border widths, galleries' items and the quick access
 // toolbar below the ribbon, context captions, the caption's icon (the ribbon
 // bar keeps no caption-icon or scenic-caption flag yet), the status bar's
-// extended area, menu-button interiors and split lines, the tab rows other
-// than the tab strip and flat and 3-D tabs, the tasks pane's groups and
-// tasks, the other dialog controls, the grid's other rows, planner
-// captions, headers and appointments, and drawing on glass complete the look
-// from these members and caches.
+// extended area, the tab windows' marker dots, strip button backgrounds and
+// glyphs, the other dialog controls, the planner's colour set for tooltips,
+// and drawing on glass complete the look from these members and caches.
 #pragma once
 
 #include <afxtempl.h>
@@ -194,11 +198,23 @@ public:
     virtual BOOL DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled,
                                        BOOL bPressed) override;
     virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    // The frame carries the look: nothing is filled, but a pressed or hot
+    // menu button whose menu is open below it (shown, not right-aligned, not
+    // right-to-left, with the menu shadows on) casts the menu's shadow on
+    // its right side in the style's menu shadow colour.
+    virtual void OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
     virtual void OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, CRect rect) override;
     virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar) override;
     virtual void OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted,
                                  BOOL bIsRadio) override;
     virtual void OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+    // Called by a menu item with a split arrow (bHorizontal then says the
+    // item is highlighted): the style's "ButtonBorder" image over two pixels
+    // around the left edge when highlighted, else a one-pixel line in the
+    // shadow colour. Called by a bar's split menu button (bSplitter): the
+    // split line in the menu item border colour, upright on a horizontal bar.
+    virtual void OnDrawMenuButtonSeparator(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, BOOL bHorizontal,
+                                           BOOL bSplitter) override;
     virtual COLORREF GetHighlightedMenuItemTextColor(CQelPToolbarMenuButton* pButton) override;
     virtual COLORREF GetMenuItemTextColor(CQelPToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
     virtual COLORREF GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) override;
@@ -244,6 +260,22 @@ public:
                                             BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
                                             BOOL bIsSysButton) override;
     virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    // A floating tasks pane's border as a floating toolbar's (the style's
+    // border brush outside, the theme face inside); other mini frames keep
+    // the XP border.
+    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                       CRect rectBorderSize) override;
+    // A separator task: a one-pixel line through the middle of its
+    // rectangle from the group area's light colour to the group border and
+    // back; other tasks as the 2003 look draws them.
+    virtual void OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,
+                            BOOL bSelected) override;
+    // A task group's caption: a toolbox page's in its toolbar shades with
+    // the expanding box, others in the style's normal or special caption
+    // colours (a plain gradient below style type 20, a split one from 20),
+    // framed in the group border, with icon, bold name and collapse glyph.
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected,
+                                         BOOL bCanCollapse) override;
     virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
                                                COLORREF& clrText) override;
     virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
@@ -358,6 +390,36 @@ public:
     virtual void OnFillPlannerWeekBar(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
     virtual COLORREF GetPlannerSelectionColor(CQelPPlannerView* pView) override;
     virtual COLORREF GetPlannerSeparatorColor(CQelPPlannerView* pView) override;
+    // Row header cells between the normal or pressed header colours, the
+    // select-all area's sign and frame, group rows (the base fill, the text
+    // colour by the grid's focus and look colours) and the grid colour set.
+    virtual BOOL OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual void OnDrawGridSortArrow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending,
+                                     BOOL bPressed) override;
+    virtual BOOL OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual COLORREF OnFillGridGroupBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) override;
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+    // Planner captions (today's in the style's two split gradients and its
+    // border, the others in tints of the view's planner colour), caption
+    // text, appointment cells under the two drawing options SetPlannerCellState
+    // keeps, the appointment time colour, headers, header panes of month
+    // views and the all-day band.
+    virtual COLORREF OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                          BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) override;
+    virtual void OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText,
+                                          COLORREF clrText, int nAlign, BOOL bHighlight) override;
+    virtual void OnFillPlannerCell(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bFlag) override;
+    virtual COLORREF GetPlannerAppointmentTimeColor(CQelPPlannerView* pView, BOOL bSelected, BOOL bShort,
+                                                    DWORD dwDrawFlags) override;
+    virtual void OnDrawPlannerHeader(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual void OnDrawPlannerHeaderPane(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual void OnFillPlannerHeaderAllDay(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual void OnDrawPlannerHeaderAllDayItem(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                               BOOL bIsSelected) override;
+    // The four colours of a caption that is not today's, from the view's
+    // planner colour: split captions (bSplit) in the order of a split
+    // gradient across, the others in that of a split gradient upright.
+    static void GetPlannerCaptionColors(COLORREF clrBase, BOOL bSplit, COLORREF (&clrs)[4]);
     virtual void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
     // The outlook bar's caption text colour ("OUTLOOK"/"CAPTION").
     virtual COLORREF GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive) override;
@@ -375,6 +437,38 @@ public:
     // tab windows that are not of a plain style keep the 2003 drawing.
     virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
     virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
+    // The fill behind a 3-D tab from the 3-D renderer (its mirrored copy at
+    // the bottom), image by GetTabAreaImage; a pressed or hot strip button's
+    // frame in the theme's dark shadow; the frame area of flat windows (the
+    // window colour and, for tabs at the top, a line in the flat "Black"
+    // below the strip; 3-D windows leave it to the caller); the style's
+    // frame colours over the 2003 ones; the icon offset of flat and 3-D tabs.
+    virtual void OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
+                               CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQelPButton* pButton, UINT uiState,
+                                        CQelPBaseTabWnd* pTabWnd) override;
+    virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                   COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                   COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
+    virtual int GetTabImageOffset(CQelPBaseTabWnd* pTabWnd) override;
+    // A tab's text colour: its own, else for a tab without a background
+    // colour in a window not of the slanted style the style's active or
+    // inactive tab text; QelNoColor (the caller's default) otherwise, in
+    // dialog-control and pointer-style windows and outside the bitmap look.
+    virtual COLORREF GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) override;
+    // A strip button's glyph: highlighted, over the highlight fill and
+    // framed in the menu item border; else in silver when the text colour
+    // of the tab whose content is drawn (a flat tab's from the style's flat
+    // texts) is light in every channel (101 and up), black otherwise (the
+    // black of dialog controls in a dialog-control window); in a
+    // pointer-style window in the variant the theme face asks for.
+    virtual void OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override;
+    // The 3-D tab fill's image for a style type: below 20 the active tab 2
+    // (3 hot) and a hot other tab 0, else none (-1); from 20 the active tab
+    // 3 (4 hot), others 0 (1 hot).
+    static int GetTabAreaImage(int nStyleType, BOOL bActive, BOOL bHot);
     // A tab window of the flat or 3-D style none of whose tabs has a colour
     // of its own (own or automatic).
     static BOOL IsPlainStyleTabWnd(const CQelPBaseTabWnd* pTabWnd);
@@ -415,6 +509,9 @@ public:
     static COLORREF MakePlannerSeparatorColor(COLORREF clr);
     // White, whatever the colour.
     static COLORREF MakePlannerWhite(COLORREF clr);
+    // Saturation and value scaled by dblSaturation and dblValue, each at
+    // most 1.0.
+    static COLORREF ScalePlannerColor(COLORREF clr, double dblSaturation, double dblValue);
 
     // ---- own slots from 499 on, in this order ------------------------------
 

@@ -1,19 +1,28 @@
 // CQelPVisualManager2007: docking captions, caption bars, mini frame
-// captions, the outlook bar's scroll buttons, splitter and pane caption,
-// and the tasks pane's scroll buttons. Docking and mini frame captions take
+// captions and the border of a floating tasks pane, the outlook bar's
+// scroll buttons, splitter and pane caption, and the tasks pane's scroll
+// buttons, group captions and separator tasks. Docking and mini frame captions take
 // the system's caption colours in a gentle gradient; caption bars their own
 // colour (or the face colour) lightened downwards; the outlook bar and the
 // tasks pane draw from the style's images where it has them. Outside the
 // bitmap look each is the inherited look's.
+#include <algorithm>
+
 #include "CQelPBaseToolBar.h"
 #include "CQelPCaptionBar.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPTaskPaneMiniFrameWnd.h"
+#include "CQelPTasksPane.h"
+#include "CQelPTasksPaneGroup.h"
+#include "CQelPTasksPaneTask.h"
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelTasksPaneParts.h"
 
 namespace {
 
@@ -174,4 +183,105 @@ void CQelPVisualManager2007::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* p
     rect.top--;
     m_ctrlTaskScrollBtn.Draw(pDC, rect, bHighlighted ? 1 : 0);
     CQelPMenuImages::DrawCentered(pDC, nImageId, *pRect, CQelPMenuImages::ImageBlack);
+}
+
+void CQelPVisualManager2007::OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                                   CRect rectBorderSize) {
+    if (!IsBitmapLookActive() || pDC == NULL || pFrameWnd == NULL ||
+        !pFrameWnd->IsKindOf(RUNTIME_CLASS(CQelPTaskPaneMiniFrameWnd))) {
+        CQelPVisualManagerXP::OnDrawMiniFrameBorder(pDC, pFrameWnd, rectBorder, rectBorderSize);
+        return;
+    }
+    CQelPVisualManagerXP::OnDrawFloatingToolbarBorder(pDC, NULL, rectBorder, rectBorderSize);
+}
+
+void CQelPVisualManager2007::OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,
+                                        BOOL bSelected) {
+    if (!IsBitmapLookActive() || pDC == NULL || pTask == NULL || !pTask->m_bIsSeparator) {
+        CQelPVisualManager2003::OnDrawTask(pDC, pTask, pIcons, bHighlighted, bSelected);
+        return;
+    }
+    CRect rect = pTask->m_rect;
+    rect.top += rect.Height() / 2;
+    rect.bottom = rect.top + 1;
+    CQelPDrawManager(*pDC).FillSplitGradient(rect, clrTaskGroupAreaLight, clrTaskGroupBorder, clrTaskGroupBorder,
+                                             clrTaskGroupAreaLight, FALSE, 50);
+}
+
+void CQelPVisualManager2007::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted,
+                                                     BOOL bSelected, BOOL bCanCollapse) {
+    if (!IsBitmapLookActive() || pDC == NULL || pGroup == NULL) {
+        CQelPVisualManager2003::OnDrawTasksGroupCaption(pDC, pGroup, bHighlighted, bSelected, bCanCollapse);
+        return;
+    }
+    using namespace QelTasksPaneLook;
+    const QelGlobalData& gd = g_QelGlobalData;
+    CQelPTasksPane* pPane = pGroup->GetPane();
+    const BOOL bToolBox = pPane != NULL && pPane->IsToolBox();
+    const CRect& r = pGroup->m_rect;
+    CQelPDrawManager dm(*pDC);
+    CRect rectCaption = r;
+    int xBoxEnd = -1;  // the text's left after the expanding box, -1 without one
+    COLORREF clrText = gd.clrThemeText;
+
+    if (bToolBox) {
+        const COLORREF clrLight = CQelPDrawManager::ScaleColorPercent(clrToolBarGradientDark, 105);
+        const COLORREF clrDeep = CQelPDrawManager::ScaleColorPercent(clrToolBarGradientDark, 120);
+        rectCaption.DeflateRect(1, 1);
+        rectCaption.bottom--;
+        dm.FillGradient(rectCaption, clrLight, clrDeep, TRUE);
+        const COLORREF clrOldBack = pDC->GetBkColor();
+        pDC->FillSolidRect(r.left + 1, r.bottom - 1, r.Width() - 2, 1, clrDeep);
+        pDC->SetBkColor(clrOldBack);
+        if (bCanCollapse) {
+            const int g = g_QelGlobalUtils.ScaleByDPI(9);
+            const int left = r.left + kExpandingBoxMargin, top = r.top + (r.Height() - g) / 2;
+            OnDrawExpandingBox(pDC, CRect(left, top, left + g, top + g), !pGroup->m_bIsCollapsed, gd.clrThemeText);
+            xBoxEnd = left + g + kExpandingBoxMargin;
+        }
+        pDC->Draw3dRect(r, clrTaskGroupBorder, clrTaskGroupBorder);
+    } else {
+        const int nKind = pGroup->m_bIsSpecial ? TaskGroupSpecial : TaskGroupNormal;
+        COLORREF clrDark = pGroup->m_bIsSpecial ? clrTaskGroupCaptionSpecDark : clrTaskGroupCaptionDark;
+        COLORREF clrLight = pGroup->m_bIsSpecial ? clrTaskGroupCaptionSpecLight : clrTaskGroupCaptionLight;
+        if (bHighlighted) {
+            clrDark = m_clrTaskCaptionHighlightedDark[nKind];
+            clrLight = m_clrTaskCaptionHighlightedLight[nKind];
+        }
+        if (m_nType < 20)
+            dm.FillGradient(r, clrLight, clrDark, TRUE);
+        else
+            dm.FillSplitGradient(r, clrDark, clrLight, clrLight, clrDark, FALSE, 50);
+        CRect rectFrame = r;
+        rectFrame.bottom++;
+        pDC->Draw3dRect(rectFrame, clrTaskGroupBorder, clrTaskGroupBorder);
+        if (bCanCollapse && bHighlighted)
+            clrText =
+                pGroup->m_clrTextHot != QelNoColor ? pGroup->m_clrTextHot : m_clrTaskCaptionTextHighlighted[nKind];
+        else
+            clrText = pGroup->m_clrText != QelNoColor ? pGroup->m_clrText : m_clrTaskCaptionText[nKind];
+    }
+
+    const BOOL bIcon = pGroup->m_hIcon != NULL && pGroup->m_sizeIcon.cx < r.Width() - r.Height();
+    if (bIcon) OnDrawTasksGroupIcon(pDC, pGroup, kCaptionIconGap, bHighlighted, bSelected, bCanCollapse);
+
+    const int nHorzMargin = Metric(pPane, QelTasksCaptionTextIndent, m_nGroupCaptionHorzOffset);
+    CRect rectText = rectCaption;
+    rectText.left = xBoxEnd >= 0 ? xBoxEnd
+                                 : rectCaption.left + kCaptionIconGap +
+                                       (bIcon ? pGroup->m_sizeIcon.cx + kCaptionIconGap : nHorzMargin);
+    rectText.top += Metric(pPane, QelTasksCaptionVertOffset, m_nGroupCaptionVertOffset);
+    rectText.right = std::max(rectCaption.right - (bCanCollapse ? r.Height() : nHorzMargin), rectText.left);
+    QelBaseLook::DrawTextIn(pDC, const_cast<CFont*>(&gd.fontBold), clrText, pGroup->m_strName, rectText,
+                            DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+
+    if (bToolBox || !bCanCollapse || pGroup->m_strName.IsEmpty()) return;
+    const CSize sizeGlyph = CQelPMenuImages::Size();
+    const int h = r.Height();
+    const int x = std::max((int)(r.right - (h + 1) / 2 - (sizeGlyph.cx + 1) / 2), (int)rectText.left);
+    const int y = std::max((int)(r.bottom - (h + 1) / 2 - (sizeGlyph.cy + 1) / 2), (int)r.top);
+    const CRect rectGlyph(x, y, x + sizeGlyph.cx, y + sizeGlyph.cy);
+    if (rectGlyph.right > r.right || rectGlyph.bottom > r.bottom) return;
+    if (bHighlighted) pDC->Draw3dRect(rectGlyph, gd.clrWindow, gd.clrThemeShadow);
+    CQelPMenuImages::Draw(pDC, pGroup->m_bIsCollapsed ? kExpandGlyph : kCollapseGlyph, rectGlyph.TopLeft(), 0);
 }

@@ -7,8 +7,10 @@
 #include "CQelPDrawManager.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPVisualManager2007.h"
+#include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelPlannerLookParts.h"
 
 namespace {
 
@@ -19,6 +21,38 @@ const COLORREF kGridSelectionFinish = 0xE5F3DF;
 
 // The planner draw flags the look asks for.
 const DWORD kPlannerDrawFlags2007 = 0x6F1F;
+
+// The appointment time keeps the caller's colour for a selected appointment
+// unless the draw flags hold this one.
+const DWORD kPlannerTimeColorAlways = 0x4;
+
+// "Keep the current colour", as the appointment time colour answers it.
+const COLORREF kPlannerKeepColor = 0xFF000000;
+
+// A line from (x1, y1) to (x2, y2) in a one-pixel pen of the colour.
+void DrawLine2007(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF clr) {
+    CPen pen(PS_SOLID, 1, clr);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    pDC->MoveTo(x1, y1);
+    pDC->LineTo(x2, y2);
+    pDC->SelectObject(pOldPen);
+}
+
+// A solid fill that leaves the DC's background colour as it was.
+void FillSolid2007(CDC* pDC, const CRect& rect, COLORREF clr) {
+    const COLORREF clrOldBack = pDC->GetBkColor();
+    pDC->FillSolidRect(rect, clr);
+    pDC->SetBkColor(clrOldBack);
+}
+
+// A two-pixel frame: the rectangle with its right edge one pixel in, then
+// that rectangle one pixel wider at the left, right and bottom.
+void DrawPlannerTodayFrame2007(CDC* pDC, CRect rect, COLORREF clr) {
+    rect.right--;
+    pDC->Draw3dRect(rect, clr, clr);
+    rect.InflateRect(1, 0, 1, 1);
+    pDC->Draw3dRect(rect, clr, clr);
+}
 
 }  // namespace
 
@@ -111,6 +145,67 @@ void CQelPVisualManager2007::OnFillGridItemSelection(CQelPGridCtrl* pGrid, CDC* 
     pDC->Draw3dRect(rect, kGridSelectionStart, kGridSelectionStart);
 }
 
+BOOL CQelPVisualManager2007::OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
+    if (!IsBitmapLookActive() || pDC == NULL)
+        return CQelPVisualManager2003::OnDrawGridRowHeaderItemBorder(pGrid, pDC, rect, bPressed);
+    const HeaderColors& colors = m_GridHeader[bPressed ? 1 : 0];
+    rect.top++;
+    CQelPDrawManager(*pDC).FillGradient(rect, colors.clrStart, colors.clrFinish, FALSE);
+    CPen* pOldPen = pDC->SelectObject(&m_penGridHeaderSeparator);
+    pDC->MoveTo(rect.left, rect.bottom - 1);
+    pDC->LineTo(rect.right, rect.bottom - 1);
+    pDC->SelectObject(pOldPen);
+    DrawLine2007(pDC, rect.left, rect.top, rect.left, rect.bottom + 1, colors.clrBorder);
+    DrawLine2007(pDC, rect.right - 1, rect.top, rect.right - 1, rect.bottom + 1, colors.clrBorder);
+    return FALSE;
+}
+
+void CQelPVisualManager2007::OnDrawGridSortArrow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending,
+                                                 BOOL bPressed) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawGridSortArrow(pGrid, pDC, rect, bAscending, bPressed);
+        return;
+    }
+    if (rect.IsRectEmpty()) return;
+    QelBaseLook::ScopedClipRegion keepClip(pDC);
+    POINT pts[3] = {{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
+    CRgn rgn;
+    rgn.CreatePolygonRgn(pts, 3, WINDING);
+    pDC->SelectClipRgn(&rgn, RGN_AND);
+    const GridAllAreaColors& colors = m_GridAllArea[bPressed ? 1 : 0];
+    CQelPDrawManager(*pDC).FillGradient(rect, colors.clrSignFinish, colors.clrSignStart, TRUE);
+}
+
+BOOL CQelPVisualManager2007::OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
+    if (!IsBitmapLookActive() || pDC == NULL)
+        return CQelPVisualManager2003::OnDrawGridSelectAllAreaBorder(pGrid, pDC, rect, bPressed);
+    const int nState = bPressed ? 1 : 0;
+    pDC->Draw3dRect(rect, m_GridHeader[nState].clrBorder, m_GridHeader[nState].clrBorder);
+    rect.DeflateRect(1, 1);
+    const GridAllAreaColors& colors = m_GridAllArea[nState];
+    pDC->Draw3dRect(rect, colors.clrBorderHighlighted, colors.clrBorderShadow);
+    return TRUE;
+}
+
+// The base fill; the text colour is the window text colour unless the grid
+// has the focus, then the theme text colour for a grid in the look's colours
+// and the button shadow colour for another.
+COLORREF CQelPVisualManager2007::OnFillGridGroupBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected) {
+    const COLORREF clrBase = CQelPVisualManager::OnFillGridGroupBackground(pGrid, pDC, rect, bSelected);
+    if (!IsBitmapLookActive()) return clrBase;
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (pGrid == NULL || !pGrid->IsFocused()) return gd.clrWindowText;
+    return pGrid->IsVisualManagerStyle() ? gd.clrThemeText : gd.clrBtnShadow;
+}
+
+// The style's colour set whole (the grid control has no tree look whose
+// items would take the tree control's colours).
+BOOL CQelPVisualManager2007::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetGridColorTheme(pGrid, colors);
+    colors = m_GridColors;
+    return TRUE;
+}
+
 // ---- planner --------------------------------------------------------------------
 
 DWORD CQelPVisualManager2007::GetPlannerDrawFlags() {
@@ -122,7 +217,7 @@ COLORREF CQelPVisualManager2007::OnFillPlannerTimeBar(CDC* pDC, CQelPPlannerView
                                                       COLORREF& clrLine) {
     if (!IsBitmapLookActive() || pDC == NULL)
         return CQelPVisualManager2003::OnFillPlannerTimeBar(pDC, pView, rect, clrLine);
-    pDC->FillSolidRect(rect, m_clrPlannerNcArea);
+    FillSolid2007(pDC, rect, m_clrPlannerNcArea);
     clrLine = m_clrPlannerNcLine;
     return m_clrPlannerNcText;
 }
@@ -132,7 +227,7 @@ void CQelPVisualManager2007::OnFillPlannerWeekBar(CDC* pDC, CQelPPlannerView* pV
         CQelPVisualManager2003::OnFillPlannerWeekBar(pDC, pView, rect);
         return;
     }
-    pDC->FillSolidRect(rect, m_clrPlannerNcArea);
+    FillSolid2007(pDC, rect, m_clrPlannerNcArea);
 }
 
 COLORREF CQelPVisualManager2007::GetPlannerSelectionColor(CQelPPlannerView* pView) {
@@ -143,6 +238,131 @@ COLORREF CQelPVisualManager2007::GetPlannerSelectionColor(CQelPPlannerView* pVie
 COLORREF CQelPVisualManager2007::GetPlannerSeparatorColor(CQelPPlannerView* pView) {
     if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetPlannerSeparatorColor(pView);
     return MakePlannerSeparatorColor(GetPlannerBackColor(pView));
+}
+
+void CQelPVisualManager2007::GetPlannerCaptionColors(COLORREF clrBase, BOOL bSplit, COLORREF (&clrs)[4]) {
+    // Saturation and value factors of the four colours, in gradient order.
+    static const double kSplit[4][2] = {{0.4, 1.09}, {0.2, 1.12}, {0.37, 1.1}, {0.48, 1.08}};
+    static const double kPlain[4][2] = {{0.2, 1.12}, {0.4, 1.09}, {0.48, 1.08}, {0.37, 1.1}};
+    const double(&factors)[4][2] = bSplit ? kSplit : kPlain;
+    for (int i = 0; i < 4; i++) clrs[i] = ScalePlannerColor(clrBase, factors[i][0], factors[i][1]);
+}
+
+COLORREF CQelPVisualManager2007::OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                                      BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) {
+    if (!IsBitmapLookActive() || pDC == NULL)
+        return CQelPVisualManager2003::OnFillPlannerCaption(pDC, pView, rect, bIsToday, bIsSelected, bNoLine, bFlag);
+    using namespace QelPlannerLook;
+    const BOOL bMonth = IsMonthView(pView);
+    const BOOL bDay = IsDayView(pView);
+    if (bMonth && m_nPlannerView != 0) return m_clrPlannerNcText;
+    if (!bIsToday) {
+        if (bDay) rect.DeflateRect(1, 1);
+        if (bMonth) rect.bottom--;
+    }
+    CQelPDrawManager dm(*pDC);
+    COLORREF clrBorder = QelNoColor;
+    if (bIsToday) {
+        const COLORREF* c = m_clrPlannerTodayCaption;  // 1 start, 1 finish, 2 start, 2 finish
+        CRect rect1 = rect, rect2 = rect;
+        if (bFlag) {
+            rect1.bottom = rect2.top = rect.top + rect.Height() / 2;
+            dm.FillSplitGradient(rect1, c[0], c[1], c[1], c[0], FALSE, 50);
+            dm.FillSplitGradient(rect2, c[2], c[3], c[3], c[2], FALSE, 50);
+        } else {
+            rect1.right = rect2.left = rect.left + rect.Width() / 2;
+            dm.FillSplitGradient(rect1, c[1], c[0], c[0], c[1], TRUE, 50);
+            dm.FillSplitGradient(rect2, c[3], c[2], c[2], c[3], TRUE, 50);
+        }
+        clrBorder = m_clrPlannerTodayBorder;
+    } else {
+        const COLORREF clrPlanner = GetPlannerBackColor(pView);
+        COLORREF clrs[4];
+        GetPlannerCaptionColors(clrPlanner, bFlag, clrs);
+        dm.FillSplitGradient(rect, clrs[0], clrs[1], clrs[2], clrs[3], bFlag, 50);
+        if (!bDay) clrBorder = clrPlanner;
+    }
+    if (clrBorder != QelNoColor && !bNoLine && !bDay) {
+        rect.InflateRect(1, 0);
+        pDC->Draw3dRect(rect, clrBorder, clrBorder);
+    }
+    // The caption text keeps the planner's ordinary text colour.
+    return g_QelGlobalData.clrBtnText;
+}
+
+void CQelPVisualManager2007::OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText,
+                                                      COLORREF clrText, int nAlign, BOOL bHighlight) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawPlannerCaptionText(pDC, pView, rect, strText, clrText, nAlign, bHighlight);
+        return;
+    }
+    rect.DeflateRect(2, 0);
+    const COLORREF clrOld = pDC->SetTextColor(clrText);
+    pDC->DrawText(strText, rect, static_cast<UINT>(nAlign) | DT_SINGLELINE | DT_VCENTER);
+    pDC->SetTextColor(clrOld);
+}
+
+// An appointment cell: under the second drawing option filled with the
+// view's tint, else the inherited fill; under the first a two-pixel frame in
+// today's border colour, but in day views.
+void CQelPVisualManager2007::OnFillPlannerCell(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bFlag) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnFillPlannerCell(pDC, pView, rect, bFlag);
+        return;
+    }
+    if (m_nPlannerDrawState2)
+        FillSolid2007(pDC, rect, MakePlannerColor(GetPlannerBackColor(pView), TRUE, FALSE));
+    else
+        CQelPVisualManager2003::OnFillPlannerCell(pDC, pView, rect, bFlag);
+    if (m_nPlannerDrawState1 && !QelPlannerLook::IsDayView(pView))
+        DrawPlannerTodayFrame2007(pDC, rect, m_clrPlannerTodayBorder);
+}
+
+COLORREF CQelPVisualManager2007::GetPlannerAppointmentTimeColor(CQelPPlannerView* pView, BOOL bSelected, BOOL bShort,
+                                                                DWORD dwDrawFlags) {
+    if (!IsBitmapLookActive())
+        return CQelPVisualManager2003::GetPlannerAppointmentTimeColor(pView, bSelected, bShort, dwDrawFlags);
+    if (bSelected && (dwDrawFlags & kPlannerTimeColorAlways) == 0) return kPlannerKeepColor;
+    return ScalePlannerColor(GetPlannerBackColor(pView), 1.88, 0.5);
+}
+
+void CQelPVisualManager2007::OnDrawPlannerHeader(CDC* pDC, CQelPPlannerView* pView, CRect rect) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawPlannerHeader(pDC, pView, rect);
+        return;
+    }
+    FillSolid2007(pDC, rect, QelPlannerLook::IsMonthView(pView) ? m_clrPlannerNcArea : GetPlannerBackColor(pView));
+}
+
+void CQelPVisualManager2007::OnDrawPlannerHeaderPane(CDC* pDC, CQelPPlannerView* pView, CRect rect) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawPlannerHeaderPane(pDC, pView, rect);
+        return;
+    }
+    if (!QelPlannerLook::IsMonthView(pView)) return;
+    pDC->Draw3dRect(rect.right - 1, rect.top - 2, 1, rect.Height() + 4, m_clrPlannerNcText, m_clrPlannerNcText);
+}
+
+void CQelPVisualManager2007::OnFillPlannerHeaderAllDay(CDC* pDC, CQelPPlannerView* pView, CRect rect) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnFillPlannerHeaderAllDay(pDC, pView, rect);
+        return;
+    }
+    FillSolid2007(pDC, rect, MakePlannerColor(GetPlannerBackColor(pView), FALSE, TRUE));
+}
+
+void CQelPVisualManager2007::OnDrawPlannerHeaderAllDayItem(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                                           BOOL bIsSelected) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawPlannerHeaderAllDayItem(pDC, pView, rect, bIsToday, bIsSelected);
+        return;
+    }
+    rect.left++;
+    if (bIsSelected) FillSolid2007(pDC, rect, GetPlannerSelectionColor(pView));
+    if (bIsToday) {
+        rect.top--;
+        DrawPlannerTodayFrame2007(pDC, rect, m_clrPlannerTodayBorder);
+    }
 }
 
 // ---- desktop-alert window ----------------------------------------------------------

@@ -1,11 +1,14 @@
 // CQelPVisualManager2007: tab windows drawn from the style's "TABS" images:
 // the tab strip's background and each tab, flat or 3-D, the renderer as read
-// for tabs at the top and its mirrored copy for tabs at the bottom. Tab
-// windows of the slanted, rounded or pointer styles and tab windows with a
-// coloured tab keep the 2003 drawing, as everything does outside the bitmap
-// look.
+// for tabs at the top and its mirrored copy for tabs at the bottom; the fill
+// behind 3-D tabs, strip button frames, the frame area, frame and text
+// colours and icon offsets. Tab windows of the slanted, rounded or pointer
+// styles and tab windows with a coloured tab keep the 2003 drawing, as
+// everything does outside the bitmap look.
 #include "CQelPBaseTabWnd.h"
+#include "CQelPButton.h"
 #include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -116,4 +119,118 @@ void CQelPVisualManager2007::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL b
     const COLORREF clrOld = pDC->SetTextColor(clrText);
     OnDrawTabContent(pDC, rectContent, iTab, bIsActive, pTabWnd, clrText);
     pDC->SetTextColor(clrOld);
+}
+
+int CQelPVisualManager2007::GetTabAreaImage(int nStyleType, BOOL bActive, BOOL bHot) {
+    if (nStyleType < 20) {
+        if (bActive) return bHot ? 3 : 2;
+        return bHot ? 0 : -1;
+    }
+    if (bActive) return bHot ? 4 : 3;
+    return bHot ? 1 : 0;
+}
+
+void CQelPVisualManager2007::OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
+                                           CQelPBaseTabWnd* pTabWnd) {
+    if (!IsBitmapLookActive() || pDC == NULL || !IsPlainStyleTabWnd(pTabWnd) || pTabWnd->IsFlatTab() ||
+        pTabWnd->IsDialogControl()) {
+        CQelPVisualManager2003::OnFillTabArea(pDC, rectFill, pbrFill, iTab, bIsActive, pTabWnd);
+        return;
+    }
+    const int nImage = GetTabAreaImage(m_nType, bIsActive, iTab == pTabWnd->GetHighlightedTab());
+    if (nImage < 0) return;
+    const BOOL bBottom = pTabWnd->GetLocation() == CQelPBaseTabWnd::LOCATION_BOTTOM;
+    m_ctrlTab3D[bBottom ? 1 : 0].Draw(pDC, rectFill, nImage);
+}
+
+void CQelPVisualManager2007::OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQelPButton* pButton, UINT uiState,
+                                                    CQelPBaseTabWnd* pTabWnd) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawTabsButtonBorder(pDC, rect, pButton, uiState, pTabWnd);
+        return;
+    }
+    if (pButton == NULL || (!pButton->IsPushed() && !pButton->IsHighlighted())) return;
+    const COLORREF clr = g_QelGlobalData.clrThemeDkShadow;
+    pDC->Draw3dRect(rect, clr, clr);
+}
+
+BOOL CQelPVisualManager2007::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {
+    if (!IsBitmapLookActive() || pDC == NULL || !IsPlainStyleTabWnd(pTabWnd) || pTabWnd->IsDialogControl())
+        return CQelPVisualManager2003::OnEraseTabsFrame(pDC, rect, pTabWnd);
+    if (!pTabWnd->IsFlatTab()) return FALSE;
+    pDC->FillRect(rect, const_cast<CBrush*>(&g_QelGlobalData.brWindow));
+    if (pTabWnd->GetLocation() != CQelPBaseTabWnd::LOCATION_BOTTOM) {
+        const int y = rect.top + pTabWnd->GetTabsHeight() + 1;
+        CPen pen(PS_SOLID, 1, m_TabFlat.clrBlack);
+        CPen* pOldPen = pDC->SelectObject(&pen);
+        pDC->MoveTo(rect.left, y);
+        pDC->LineTo(rect.right, y);
+        pDC->SelectObject(pOldPen);
+    }
+    return TRUE;
+}
+
+void CQelPVisualManager2007::GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                               COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                               COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) {
+    CQelPVisualManager2003::GetTabFrameColors(pTabWnd, clrDark, clrBlack, clrHighlight, clrFace, clrDarkShadow,
+                                              clrLight, pbrFace, pbrBlack);
+    if (!IsBitmapLookActive() || pTabWnd == NULL || pTabWnd->IsDialogControl()) return;
+    const TabColors& colors = pTabWnd->IsFlatTab() ? m_TabFlat : m_Tab3D;
+    struct Pair {
+        COLORREF style;
+        COLORREF& out;
+    } const pairs[] = {
+        {colors.clrDark, clrDark}, {colors.clrBlack, clrBlack},           {colors.clrHighlight, clrHighlight},
+        {colors.clrFace, clrFace}, {colors.clrDarkShadow, clrDarkShadow}, {colors.clrLight, clrLight}};
+    for (const Pair& pair : pairs)
+        if (pair.style != QelStyleColorUnset) pair.out = pair.style;
+}
+
+int CQelPVisualManager2007::GetTabImageOffset(CQelPBaseTabWnd* pTabWnd) {
+    if (!IsBitmapLookActive() || !IsPlainStyleTabWnd(pTabWnd)) return 0;
+    if (pTabWnd->IsFlatTab()) return m_ctrlTabFlat[0].IsValid() ? pTabWnd->GetTabsHeight() / 2 - 2 : 0;
+    return m_ctrlTab3D[0].IsValid() ? m_ctrlTab3D[0].GetParams().m_rectSides.right / 2 : 0;
+}
+
+COLORREF CQelPVisualManager2007::GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) {
+    if (!IsBitmapLookActive() || pTabWnd == NULL || pTabWnd->IsDialogControl() || pTabWnd->IsPointerTab())
+        return QelNoColor;
+    const COLORREF clrOwn = pTabWnd->GetTabTextColor(iTab);
+    if (clrOwn != QelNoColor) return clrOwn;
+    if (!pTabWnd->IsSlantedTab() && pTabWnd->GetTabBkColor(iTab) == QelNoColor)
+        return bIsActive ? m_clrTabTextActive : m_clrTabTextInactive;
+    return QelNoColor;
+}
+
+void CQelPVisualManager2007::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId,
+                                                  BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManagerXP::OnDrawTabButtonImage(pDC, rect, pTabWnd, nImageId, bHighlighted, bPressed, bDisabled);
+        return;
+    }
+    const int nVariant =
+        pTabWnd != NULL && pTabWnd->IsDialogControl() ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack;
+    if (bHighlighted) {
+        OnFillHighlightedArea(pDC, rect, bPressed ? &brHighlightPressed : &brHighlight, NULL);
+        CQelPMenuImages::DrawCentered(pDC, nImageId, rect, nVariant);
+        pDC->Draw3dRect(rect, clrMenuItemBorder, clrMenuItemBorder);
+        return;
+    }
+    if (pTabWnd != NULL && pTabWnd->IsPointerTab()) {
+        CQelPMenuImages::DrawCentered(pDC, nImageId, rect,
+                                      CQelPMenuImages::GetStateByColor(g_QelGlobalData.clrThemeFace));
+        return;
+    }
+    COLORREF clrText = QelNoColor;
+    if (pTabWnd != NULL && m_nDrawnTab >= 0) {
+        const BOOL bActive = m_nDrawnTab == pTabWnd->GetActiveTab();
+        if (pTabWnd->IsFlatTab())
+            clrText = bActive ? m_TabFlat.clrTextActive : m_TabFlat.clrTextInactive;
+        else
+            clrText = GetTabTextColor(pTabWnd, m_nDrawnTab, bActive);
+    }
+    if (clrText == QelNoColor) clrText = g_QelGlobalData.clrThemeText;
+    const BOOL bLight = GetRValue(clrText) >= 101 && GetGValue(clrText) >= 101 && GetBValue(clrText) >= 101;
+    CQelPMenuImages::DrawCentered(pDC, nImageId, rect, bLight ? CQelPMenuImages::ImageLtGray : nVariant);
 }

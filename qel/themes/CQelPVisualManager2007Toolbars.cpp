@@ -14,6 +14,7 @@
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelToolbarButtonKinds.h"
 
 namespace {
 
@@ -282,4 +283,57 @@ COLORREF CQelPVisualManager2007::OnDrawMenuLabel(CDC* pDC, CRect rect) {
     rectSeparator.top = rectSeparator.bottom - 2;
     DrawSeparator(pDC, rectSeparator, TRUE);
     return m_clrMenuGroupText != QelNoColor ? m_clrMenuGroupText : m_clrMenuText;
+}
+
+void CQelPVisualManager2007::OnDrawMenuButtonSeparator(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                                       BOOL bHorizontal, BOOL bSplitter) {
+    CQelPToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
+    const BOOL bMenuItem = pMenuButton != NULL && pMenuButton->m_bMenuMode;
+    if (!IsBitmapLookActive() || pDC == NULL || (bMenuItem && !m_ctrlMenuButtonBorder.IsValid())) {
+        CQelPVisualManager2003::OnDrawMenuButtonSeparator(pDC, pButton, rect, bHorizontal, bSplitter);
+        return;
+    }
+    if (!bMenuItem) {
+        // The split line between a bar button's face and its arrow.
+        CPen* pOldPen = pDC->SelectObject(&penMenuItemBorder);
+        if (bHorizontal) {
+            pDC->MoveTo(rect.left, rect.top + 2);
+            pDC->LineTo(rect.left, rect.bottom - 2);
+        } else {
+            pDC->MoveTo(rect.left + 2, rect.top);
+            pDC->LineTo(rect.right - 2, rect.top);
+        }
+        pDC->SelectObject(pOldPen);
+        return;
+    }
+    CRect rectLine(rect.left - 1, rect.top, rect.left + 1, rect.bottom);
+    rectLine.DeflateRect(0, 1);
+    if (bHorizontal) {
+        m_ctrlMenuButtonBorder.Draw(pDC, rectLine, 0);
+        return;
+    }
+    rectLine.DeflateRect(0, 3);
+    rectLine.right--;
+    const COLORREF clrOldBack = pDC->GetBkColor();
+    pDC->FillSolidRect(rectLine, g_QelGlobalData.clrBtnShadow);
+    pDC->SetBkColor(clrOldBack);
+}
+
+void CQelPVisualManager2007::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                                  QelButtonState state) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnFillButtonInterior(pDC, pButton, rect, state);
+        return;
+    }
+    if (state != ButtonsIsPressed && state != ButtonsIsHighlighted) return;
+    if (!bMenuButtonShadow || !QelMenuShadows || QelIsCustomizeMode()) return;
+    if (!QelToolbarButtonKinds::IsDroppedMenuButton(pButton) || QelToolbarButtonKinds::IsOnPopupMenuBar(pButton))
+        return;
+    CQelPToolbarMenuButton* pMenuButton = static_cast<CQelPToolbarMenuButton*>(pButton);
+    CQelPPopupMenu* pPopup = pMenuButton->m_pPopupMenu;
+    if (pPopup == NULL || pPopup->GetSafeHwnd() == NULL) return;
+    if (!pPopup->IsWindowVisible() && !pPopup->m_bShownTemporarily) return;
+    if (pPopup->m_bRightAlign || (pPopup->GetExStyle() & WS_EX_LAYOUTRTL) != 0) return;
+    ExtendMenuButtonRect(pMenuButton, rect);
+    CQelPDrawManager(*pDC).DrawShadow(rect, m_nMenuShadowDepth, 100, 75, NULL, NULL, m_clrMenuShadowBase);
 }

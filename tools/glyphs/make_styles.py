@@ -986,6 +986,10 @@ FIXTURE_IMAGES = [
     # Captions, the outlook bar and the tasks pane (prefix CP_).
     ("CP_OUTLOOK_BTN_PAGE", 4, 8, 2),   # 81: four 4 x 2 frames
     ("CP_TASKPANE_SCROLL_BTN", 4, 4, 2),  # 82: two 4 x 2 frames
+    # The grid's and planner's rows and the menus' split lines (prefix GP_).
+    ("GP_MENU_BTN_V_SEPARATOR", 4, 2, 2),  # 83: one 4 x 2 frame
+    # The 3-D tabs' fills and the tab windows' frames (prefix TR_).
+    ("TR_TAB_3D", 4, 10, 2),            # 84: five 4 x 2 frames
 ]
 
 
@@ -1242,6 +1246,51 @@ FIXTURES = {
                  ("POPUP", [("GradientFillLight", colour((53, 0, 0))), ("GradientFillDark", colour((54, 0, 0)))]),
                  ("CALCULATOR", [("BUTTON", fixture_renderer(4, 2)), ("TextNumber", colour((55, 0, 0))),
                                  ("TextExtended", colour((56, 0, 0))), ("TextUser", colour((57, 0, 0)))])],
+    # The grid's row headers, select-all area and colour set, the planner's
+    # captions, cells and headers over a pure blue work colour, the menus'
+    # split lines (FIXTURE_IMAGES 83), each colour of its own.
+    "GRIDPLANNER": [fixture_version([("ID_PREFIX", "GP_")]),
+                    ("MENU", [("ItemBorder", colour((130, 0, 0))), ("ButtonBorder", fixture_renderer(4, 2))]),
+                    # The root's own HEADER, so that the grid's stays the grid's.
+                    ("HEADER", [("NormalStart", colour((138, 0, 0)))]),
+                    ("PLANNER", [("WorkColor", colour((0, 0, 255))), ("NcAreaColor", colour((131, 0, 0))),
+                                 ("NcTextColor", colour((132, 0, 0))),
+                                 ("TODAY", [("Caption1Start", colour((133, 0, 0))),
+                                            ("Caption1Finish", colour((134, 0, 0))),
+                                            ("Caption2Start", colour((135, 0, 0))),
+                                            ("Caption2Finish", colour((136, 0, 0))),
+                                            ("BorderColor", colour((137, 0, 0)))])]),
+                    ("GRID", [("HEADER", [("NormalStart", colour((140, 0, 0))), ("NormalFinish", colour((141, 0, 0))),
+                                          ("NormalBorder", colour((142, 0, 0))), ("PressedStart", colour((143, 0, 0))),
+                                          ("PressedFinish", colour((144, 0, 0))),
+                                          ("PressedBorder", colour((145, 0, 0))), ("Separator", colour((146, 0, 0))),
+                                          ("ALL_AREA", [("NormalBorderHighlighted", colour((150, 0, 0))),
+                                                        ("NormalBorderShadow", colour((151, 0, 0))),
+                                                        ("PressedBorderHighlighted", colour((152, 0, 0))),
+                                                        ("PressedBorderShadow", colour((153, 0, 0))),
+                                                        ("NormalSignStart", colour((154, 0, 0))),
+                                                        ("NormalSignFinish", colour((154, 0, 0))),
+                                                        ("PressedSignStart", colour((155, 0, 0))),
+                                                        ("PressedSignFinish", colour((155, 0, 0)))])]),
+                              ("COLORS", [("EVEN_COLORS", [("COLOR_FILL", colour((160, 0, 0)))]),
+                                          ("OFFSET_COLORS", [("COLOR_BORDER", colour((161, 0, 0)))]),
+                                          ("COLOR_H_LINE", colour((162, 0, 0)))])])],
+    # The 3-D tabs' fill image (FIXTURE_IMAGES 84) and frame colours, the
+    # flat tabs' "Black" (no flat image), the floating border and the task
+    # groups' caption, area and border, with colours of their own.
+    "TABROWS": [fixture_version([("ID_PREFIX", "TR_")]),
+                ("TABS", [("TextColorActive", colour((180, 0, 0))), ("TextColorInactive", colour((181, 0, 0))),
+                          ("3D", [("BUTTON", fixture_renderer(4, 2)), ("Dark", colour((170, 0, 0))),
+                                  ("Light", colour((172, 0, 0)))]),
+                          ("FLAT", [("Black", colour((171, 0, 0))), ("TextActive", colour((200, 200, 200))),
+                                    ("TextInactive", colour((100, 200, 200)))])]),
+                ("MENU", [("ItemBorder", colour((183, 0, 0)))]),
+                ("GLOBALS", [("FloatToolBarBorder", colour((175, 0, 0)))]),
+                ("TASK", [("GROUP", [("NORMAL", [("CAPTION", [("DarkNormal", colour((0, 0, 200))),
+                                                              ("LightNormal", colour((200, 0, 0))),
+                                                              ("TextNormal", colour((0, 150, 0)))]),
+                                                 ("AREA", [("LightNormal", colour((176, 0, 0)))])]),
+                                     ("BORDER", colour((0, 0, 177)))])])],
     # Every GLOBALS key, with colours of their own.
     "GLOBALS": [fixture_version(), ("GLOBALS", [
         ("BarText", colour((1, 0, 0))), ("BarFace", colour((2, 0, 0))),

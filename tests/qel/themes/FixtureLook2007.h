@@ -36,6 +36,8 @@ public:
     // Plays a description of another style type.
     void SetStyleType(int nType) { m_nType = nType; }
     int PlannerDrawOption(int n) const { return n == 1 ? m_nPlannerDrawState1 : m_nPlannerDrawState2; }
+    // Plays the base look's record of the tab whose content is drawn.
+    void SetDrawnTab(int iTab) { m_nDrawnTab = iTab; }
     // Every GDI object a style load made: the look's own brushes and pens
     // and the bitmaps of its renderers and image lists.
     std::vector<HGDIOBJ> StyleGdiObjects() {
