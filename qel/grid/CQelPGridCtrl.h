@@ -52,7 +52,8 @@
 // destruction, the row and column operations, the factories, the layout with
 // scrolling, the mouse wheel and zoom, the fonts, virtual mode with its
 // cache, painting (WM_PAINT and WM_PRINTCLIENT draw every area; the
-// selection frame is drawn around the one range the selection holds),
+// selection frame is drawn around the one range the selection holds, widened
+// to a merged block at its corners),
 // sorting and grouping, the selection model (ranges grow over merged
 // blocks), the owner's
 // notifications, the in-place editing lifecycle (start, end, reasons,
@@ -77,7 +78,8 @@
 // (CQelPGridCtrlFindDialog.cpp) and drag and drop of ranges
 // (CQelPGridCtrlDrag.cpp; every grid window registers a drop target, and a
 // press on a selected item arms a drag when SetDragSelection allows it);
-// printed pages print merged blocks once, over the block, after the rows.
+// printed pages print merged blocks once, over the block, after the rows,
+// and their header items through the overridable OnPrintHeaderItem.
 #pragma once
 #include <afxcmn.h>
 #include <afxole.h>
@@ -1388,6 +1390,14 @@ public:
     virtual void ApplyPageHeader(CDC* pDC, CPrintInfo* pInfo);
     virtual void ApplyPageFooter(CDC* pDC, CPrintInfo* pInfo);
     virtual void PrintHeader(CDC* pDC, CPrintInfo* pInfo);
+    // Prints one column's header item: rectItem is the whole item (it may
+    // reach past the page's slice), rectClip the part the page shows.
+    // PrintHeader calls it for every shown column in display order, on the
+    // item's filled background and with the header pen selected; the grid
+    // prints the name, the sort glyph and the item's left edge
+    // (CQelPGridColumnsInfo::PrintColumn). A derived grid overrides it to
+    // print its header items its own way.
+    virtual void OnPrintHeaderItem(CDC* pDC, CRect rectItem, CRect rectClip, int nColumn);
     virtual void PrintSelectAllArea(CDC* pDC, CPrintInfo* pInfo);
     virtual void PrintRows(CDC* pDC, CPrintInfo* pInfo);
     // One row's indent strip, name and items; FALSE when the page is full.

@@ -10,6 +10,7 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "CQelPGridCtrl.h"
@@ -27,6 +28,39 @@ CString ExportColorStyle(LPCTSTR lpszProperty, COLORREF clr) {
     str.Format(_T("%s:#%02x%02x%02x;"), lpszProperty, GetRValue(clr), GetGValue(clr), GetBValue(clr));
     return str;
 }
+
+// Makes room in an export's output for the rows still to come, from the
+// characters the rows written so far took and the share of the rows visited
+// that wrote anything (rows filtered out or without items write nothing):
+// the output then takes its size in a few steps instead of being copied
+// again and again as it fills, which costs more the larger it grows.
+class ExportRoom {
+public:
+    ExportRoom(const CString& strOut, const CQelPGridRange& range)
+        : m_nStart(strOut.GetLength()), m_nRangeRows(std::abs((long long)range.m_nBottom - range.m_nTop) + 1) {}
+    // A row was visited (written or not).
+    void RowVisited() { m_nVisited++; }
+    // A row was written: at 64 rows and every doubling after, the room is
+    // estimated anew (it only ever grows).
+    void RowWritten(CString& strOut) {
+        m_nWritten++;
+        if (m_nWritten < 64 || (m_nWritten & (m_nWritten - 1)) != 0) return;
+        const long long nWritten = strOut.GetLength() - m_nStart;
+        const long long nLeft = std::max(0LL, m_nRangeRows - m_nVisited);
+        // Characters a row visited takes, times the rows left, and an
+        // eighth more for rows that come out longer.
+        long long nWanted = nWritten * nLeft / m_nVisited;
+        nWanted += nWanted / 8;
+        const long long nTotal = strOut.GetLength() + nWanted;
+        if (nTotal > strOut.GetAllocLength() && nTotal < 0x3FFFFFF0) strOut.Preallocate((int)nTotal);
+    }
+
+private:
+    const int m_nStart;
+    const long long m_nRangeRows;
+    long long m_nVisited = 0;
+    long long m_nWritten = 0;
+};
 
 }  // namespace
 
@@ -133,23 +167,40 @@ void CQelPGridCtrl::ExportRangeToHTML(CString& strOut, const CQelPGridRange& ran
     strOut += _T("<TABLE BORDER=1>");
     strOut += ExportLineEnd;
 
-    CString strHeader;
+    strOut += ExportIndent;
+    strOut += _T("<TR>");
+    strOut += ExportLineEnd;
     ForEachColumnInRange(range, [&](int nColumn) {
         if (IsColumnExcludedFromExport(nColumn)) return;
         CString strName = GetColumnName(nColumn);
         EscapeHTML(strName);
-        strHeader += CString(ExportIndent) + ExportIndent + _T("<TH>") + strName + _T("</TH>") + ExportLineEnd;
+        strOut += ExportIndent;
+        strOut += ExportIndent;
+        strOut += _T("<TH>");
+        strOut += strName;
+        strOut += _T("</TH>");
+        strOut += ExportLineEnd;
     });
-    strOut += CString(ExportIndent) + _T("<TR>") + ExportLineEnd + strHeader + _T("</TR>") + ExportLineEnd;
+    strOut += _T("</TR>");
+    strOut += ExportLineEnd;
 
-    CString strRow;
+    // Cells go straight into the output: a row opens with its first cell
+    // and closes after its last, so a row without cells writes nothing.
+    ExportRoom room(strOut, range);
+    BOOL bRowOpen = FALSE;
+    CString strSpan;
     ForEachItemInRange(
-        range, nullptr,
+        range,
         [&](CQelPGridRow*) {
-            if (strRow.IsEmpty()) return;
-            strOut += CString(ExportIndent) + _T("<TR>") + ExportLineEnd + strRow + ExportIndent + _T("</TR>") +
-                      ExportLineEnd;
-            strRow.Empty();
+            room.RowVisited();
+            bRowOpen = FALSE;
+        },
+        [&](CQelPGridRow*) {
+            if (!bRowOpen) return;
+            strOut += ExportIndent;
+            strOut += _T("</TR>");
+            strOut += ExportLineEnd;
+            room.RowWritten(strOut);
         },
         [&](CQelPGridItem* pItem, int nColumn) {
             if (IsColumnExcludedFromExport(nColumn)) return;
@@ -169,25 +220,36 @@ void CQelPGridCtrl::ExportRangeToHTML(CString& strOut, const CQelPGridRange& ran
                 }
                 nRowSpan = block.m_nBottom - block.m_nTop + 1;
             }
-            CString strStyle;
-            if ((dwFlags & QelGridExportTextColor) != 0 && pItem->GetTextColor() != QelNoColor)
-                strStyle += ExportColorStyle(_T("color"), pItem->GetTextColor());
-            if ((dwFlags & QelGridExportBackColor) != 0 && pItem->GetBackgroundColor() != QelNoColor)
-                strStyle += ExportColorStyle(_T("background-color"), pItem->GetBackgroundColor());
-            CString strCell = _T("<TD");
-            CString strSpan;
+            if (!bRowOpen) {
+                strOut += ExportIndent;
+                strOut += _T("<TR>");
+                strOut += ExportLineEnd;
+                bRowOpen = TRUE;
+            }
+            strOut += ExportIndent;
+            strOut += ExportIndent;
+            strOut += _T("<TD");
             if (nColSpan > 1) {
                 strSpan.Format(_T(" colspan=\"%d\""), nColSpan);
-                strCell += strSpan;
+                strOut += strSpan;
             }
             if (nRowSpan > 1) {
                 strSpan.Format(_T(" rowspan=\"%d\""), nRowSpan);
-                strCell += strSpan;
+                strOut += strSpan;
             }
-            if (!strStyle.IsEmpty()) strCell += _T(" style=\"") + strStyle + _T("\"");
-            strCell += _T(">");
-            strRow += CString(ExportIndent) + ExportIndent + strCell + pItem->FormatItemForHTML(dwFlags) + _T("</TD>") +
-                      ExportLineEnd;
+            const BOOL bTextColor = (dwFlags & QelGridExportTextColor) != 0 && pItem->GetTextColor() != QelNoColor;
+            const BOOL bBackColor =
+                (dwFlags & QelGridExportBackColor) != 0 && pItem->GetBackgroundColor() != QelNoColor;
+            if (bTextColor || bBackColor) {
+                strOut += _T(" style=\"");
+                if (bTextColor) strOut += ExportColorStyle(_T("color"), pItem->GetTextColor());
+                if (bBackColor) strOut += ExportColorStyle(_T("background-color"), pItem->GetBackgroundColor());
+                strOut += _T("\"");
+            }
+            strOut += _T(">");
+            strOut += pItem->FormatItemForHTML(dwFlags);
+            strOut += _T("</TD>");
+            strOut += ExportLineEnd;
         });
 
     strOut += _T("</TABLE>");
@@ -244,41 +306,42 @@ void CQelPGridCtrl::ExportRangeToText(CString& strOut, const CQelPGridRange& ran
     GetExportSeparator(strSeparator, dwFlags);
 
     if ((dwFlags & QelGridExportColumnNames) != 0) {
-        CString strLine;
         BOOL bFirst = TRUE;
         ForEachColumnInRange(range, [&](int nColumn) {
             if (IsColumnExcludedFromExport(nColumn)) return;
             CString strName = GetColumnName(nColumn);
             QuoteText(strName, dwFlags);
-            if (!bFirst) strLine += strSeparator;
-            strLine += strName;
+            if (!bFirst) strOut += strSeparator;
+            strOut += strName;
             bFirst = FALSE;
         });
-        strOut += strLine;
     }
 
-    CString strRow;
+    // Items go straight into the output: a row starts on a line of its own
+    // (after a line break when anything came before it) with its first item,
+    // so a row without items writes nothing.
+    ExportRoom room(strOut, range);
     BOOL bFirstItem = TRUE;
-    BOOL bRowHasItems = FALSE;
     ForEachItemInRange(
-        range, nullptr,
+        range,
         [&](CQelPGridRow*) {
-            if (bRowHasItems) {
-                if (!strOut.IsEmpty()) strOut += ExportLineEnd;
-                strOut += strRow;
-            }
-            strRow.Empty();
+            room.RowVisited();
             bFirstItem = TRUE;
-            bRowHasItems = FALSE;
+        },
+        [&](CQelPGridRow*) {
+            if (!bFirstItem) room.RowWritten(strOut);
         },
         [&](CQelPGridItem* pItem, int nColumn) {
             if (IsColumnExcludedFromExport(nColumn)) return;
             CString strText = pItem->FormatItem();
             QuoteText(strText, dwFlags);
-            if (!bFirstItem) strRow += strSeparator;
-            strRow += strText;
-            bFirstItem = FALSE;
-            bRowHasItems = TRUE;
+            if (bFirstItem) {
+                if (!strOut.IsEmpty()) strOut += ExportLineEnd;
+                bFirstItem = FALSE;
+            } else {
+                strOut += strSeparator;
+            }
+            strOut += strText;
         });
 }
 

@@ -820,6 +820,14 @@ CRect CQelPGridCtrl::SelectionCornerRect(int nRow, int nColumn, BOOL bFirstCorne
         rect.bottom = m_rectList.bottom;
     } else if (pItem != NULL) {
         rect = pItem->GetRect();
+        // A corner inside a merged block widens to the whole block.
+        const CRect rectBlock = pItem->GetMergedRect();
+        if (pItem->GetMergedRange() != NULL && !rectBlock.IsRectEmpty()) {
+            rect.NormalizeRect();
+            CRect rectUnion;
+            rectUnion.UnionRect(rect, rectBlock);
+            rect = rectUnion;
+        }
     } else {
         rect = pRow->GetRect();
         rect.right--;

@@ -2,8 +2,9 @@
 // printer pixels (the group-by box, the column header of the page's slice of
 // the columns, the select-all corner, then the rows of the page's band with
 // their row header cells). Rows and items print themselves
-// (CQelPGridRowPrint.cpp, CQelPGridItemPaint.cpp), the column table its
-// header items (CQelPGridColumnsInfoPrint.cpp); the pages were cut by the
+// (CQelPGridRowPrint.cpp, CQelPGridItemPaint.cpp); the header items go
+// through the overridable OnPrintHeaderItem, which has the column table print
+// them (CQelPGridColumnsInfoPrint.cpp); the pages were cut by the
 // pagination (CQelPGridCtrlPrint.cpp).
 //
 // Print colours by their place: 1 header line, 2 header background, 3 group
@@ -154,7 +155,7 @@ void CQelPGridCtrl::PrintHeader(CDC* pDC, CPrintInfo*) {
                              std::min<int>({x + w, (int)rectHeader.right, nPageRight}), rectHeader.bottom);
         if (rectClip.Width() > 0) {
             pDC->FillSolidRect(rectClip, GetPrintColor(PrintHeaderBack));
-            columns.PrintColumn(pDC, nColumn, rectItem, rectClip);
+            OnPrintHeaderItem(pDC, rectItem, rectClip, nColumn);
         }
         x += w;
     }
@@ -173,6 +174,10 @@ void CQelPGridCtrl::PrintHeader(CDC* pDC, CPrintInfo*) {
     }
     pDC->SetTextColor(clrOldText);
     pDC->SelectObject(pOldPen);
+}
+
+void CQelPGridCtrl::OnPrintHeaderItem(CDC* pDC, CRect rectItem, CRect rectClip, int nColumn) {
+    GetColumnsInfo().PrintColumn(pDC, nColumn, rectItem, rectClip);
 }
 
 void CQelPGridCtrl::PrintSelectAllArea(CDC* pDC, CPrintInfo*) {

@@ -24,8 +24,11 @@ BEGIN_MESSAGE_MAP(CQelPGridFilterListDlg, CQelPDialog)
     ON_CONTROL(CLBN_CHKCHANGE, IDC_QELP_GRID_FILTER_VALUES, &CQelPGridFilterListDlg::OnCheckChange)
 END_MESSAGE_MAP()
 
-CQelPGridFilterListDlg::CQelPGridFilterListDlg()
-    : CQelPDialog(IDD_QELP_GRID_FILTER_LIST, NULL), m_bNoMenuItems(FALSE) {}
+CQelPGridFilterListDlg::CQelPGridFilterListDlg() : CQelPDialog(IDD_QELP_GRID_FILTER_LIST, NULL), m_bNoMenuItems(FALSE) {
+    // The layout joins the window when it is created, so it is asked for
+    // before; OnInitDialog anchors the controls to it.
+    EnableLayout(TRUE, RUNTIME_CLASS(CQelPStaticLayout), FALSE);
+}
 
 CQelPBaseFilterPopupMenu* CQelPGridFilterListDlg::GetFilterPopup() const {
     return DYNAMIC_DOWNCAST(CQelPBaseFilterPopupMenu, GetParent());
@@ -43,7 +46,6 @@ BOOL CQelPGridFilterListDlg::OnInitDialog() {
     m_wndList.SubclassDlgItem(IDC_QELP_GRID_FILTER_VALUES, this);
     m_wndList.m_nCheckStyle = BS_AUTO3STATE;
 
-    EnableLayout(TRUE, RUNTIME_CLASS(CQelPStaticLayout), FALSE);
     if (CQelPStaticLayout* pLayout = DYNAMIC_DOWNCAST(CQelPStaticLayout, GetLayout())) {
         pLayout->AddAnchor(IDC_QELP_GRID_FILTER_SEARCH, CQelPStaticLayout::MoveNone, CQelPStaticLayout::SizeHorz);
         pLayout->AddAnchor(IDC_QELP_GRID_FILTER_VALUES, CQelPStaticLayout::MoveNone, CQelPStaticLayout::SizeBoth);

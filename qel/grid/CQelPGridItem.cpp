@@ -215,7 +215,9 @@ void CQelPGridItem::AdjustButtonRect() {
         m_rectButton.SetRectEmpty();
         return;
     }
-    m_rectButton = m_Rect;
+    // The button of a merged block sits at the block's right edge.
+    const CRect rectMerged = GetMergedRect();
+    m_rectButton = m_pMergedCells != NULL && !rectMerged.IsRectEmpty() ? rectMerged : m_Rect;
     m_rectButton.left = m_rectButton.right - pGrid->GetButtonWidth() + 3;
     m_rectButton.top++;
 }

@@ -123,7 +123,8 @@ public:
     // Called after the row laid the item out anew (old rectangle given); nothing here.
     virtual void OnPosSizeChanged(CRect rectOld) {}
     // Places the button of a selected current item at the right end of the
-    // cell, one grid button wide; none while the grid is read only.
+    // cell (of the whole block for an item of a merged block), one grid
+    // button wide; none while the grid is read only.
     virtual void AdjustButtonRect();
     // A drop-down list or a browse button.
     virtual BOOL HasButton() const { return (m_dwFlags & (QelGridItemHasList | QelGridItemHasBrowse)) != 0; }
@@ -206,7 +207,8 @@ public:
     virtual CQelPSpinButtonCtrl* CreateSpinControl(CRect rectSpin);
     virtual void SetEditFont();
     virtual void SetComboFont();
-    // The edit's and the spin's rectangles in the cell.
+    // The edit's and the spin's rectangles in the cell; an item of a merged
+    // block edits over the block, as far as the data area shows it.
     virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
     // Takes the edit's text as the value (when it differs from the formatted
     // value); FALSE, keeping the value, when the text does not parse.

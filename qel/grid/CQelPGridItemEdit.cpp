@@ -125,7 +125,8 @@ BOOL CQelPGridItem::OnEdit(LPPOINT) {
     if (bDefaultFormat) m_pWndInPlace->SetWindowText(FormatItem());
 
     if ((m_dwFlags & QelGridItemHasList) != 0) {
-        CRect rectCombo = m_Rect;
+        const CRect rectMerged = GetMergedRect();
+        CRect rectCombo = m_pMergedCells != NULL && !rectMerged.IsRectEmpty() ? rectMerged : m_Rect;
         rectCombo.left = rectEdit.left - GridComboLeftOffset;
         CQelPComboBox* pCombo = CreateCombo(pGrid, rectCombo);
         m_pWndCombo = pCombo;
@@ -134,7 +135,7 @@ BOOL CQelPGridItem::OnEdit(LPPOINT) {
             CRect rectWindow;
             pCombo->GetWindowRect(rectWindow);
             pGrid->ScreenToClient(rectWindow);
-            pCombo->SetWindowPos(NULL, rectWindow.left, m_Rect.bottom + 1 - rectWindow.Height(), -1, -1,
+            pCombo->SetWindowPos(NULL, rectWindow.left, rectCombo.bottom + 1 - rectWindow.Height(), -1, -1,
                                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOSIZE);
             if (m_varValue.vt == VT_BOOL) {
                 AddOption(pGrid->m_strTrue, 1);
@@ -246,6 +247,14 @@ void CQelPGridItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) {
     rectEdit = m_Rect;
     if (pGrid == NULL) return;
     const CRect& rectList = pGrid->GetListArea();
+    // A merged block edits over the whole block, as far as the data area
+    // shows it.
+    const CRect rectMerged = GetMergedRect();
+    if (m_pMergedCells != NULL && !rectMerged.IsRectEmpty()) {
+        rectEdit = rectMerged;
+        rectEdit.top = std::max(rectEdit.top, rectList.top);
+        rectEdit.bottom = std::min(rectEdit.bottom, rectList.bottom);
+    }
     rectEdit.left = std::max(rectEdit.left, rectList.left);
     rectEdit.right = std::min(rectEdit.right, rectList.right);
     rectEdit.DeflateRect(0, g_QelGlobalUtils.ScaleByDPI(2));

@@ -437,6 +437,15 @@ void CQelPGridRow::Redraw() {
     CQelPGridCtrl* pGrid = m_pWndList;
     if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL) return;
     pGrid->InvalidateRect(m_Rect);
+    // A block that starts in another row reaches into this one: its main
+    // item draws it over the whole block, so the whole block is redrawn.
+    for (int i = 0; i < GetItemCount(); i++) {
+        CQelPGridItem* pItem = m_arrRowItems[i];
+        CQelPGridRange block;
+        if (pItem == NULL || !pItem->GetMergedRangeBounds(block) || block.m_nTop == GetRowId()) continue;
+        const CRect rectBlock = pItem->GetMergedRect();
+        if (!rectBlock.IsRectEmpty()) pGrid->InvalidateRect(rectBlock);
+    }
     for (POSITION pos = m_lstSubItems.GetHeadPosition(); pos != NULL;)
         pGrid->InvalidateRect(m_lstSubItems.GetNext(pos)->m_Rect);
     if (!pGrid->m_bNoUpdateWindow) pGrid->UpdateWindow();

@@ -250,8 +250,9 @@ public:
     // Moves the row and its items (scrolling); items of frozen columns stay
     // where they are on a horizontal move.
     void Shift(int dx, int dy);
-    // Invalidates the row, its children and, unless the grid holds painting,
-    // updates the window.
+    // Invalidates the row, the merged blocks that reach into it from another
+    // row, its children and, unless the grid holds painting, updates the
+    // window.
     void Redraw();
 
     // ---- Accessibility data (CQelPGridRowAccess.cpp) ---------------------------

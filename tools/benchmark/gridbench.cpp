@@ -8,7 +8,8 @@
 // 100,000 rows beside 10,000; select-all of 1,000,000 virtual rows beside
 // 1,000, and the End and Home keys on them; the cells a second that the console's look (theme 25) fills
 // through its item fill, selected and not, with and without the grid's focus; and exporting 100,000 rows of
-// five columns as text and as HTML and finding a text in the last row beside 10,000 rows, with the rows a
+// five columns as text and as HTML and finding a text in the last row beside 10,000 rows (each the best of three
+// runs), with the rows a
 // virtual grid of 1,000,000 rows holds while it exports them all; a filter-bar text and the sorted value list of a
 // column over 100,000 rows beside 10,000; and printed pages of a virtual grid of 1,000,000 rows beside one of
 // 1,000 (into a memory DC of an A4 page's pixels: no printer exists under Wine).
@@ -502,9 +503,22 @@ int main(int argc, char** argv) {
     }
 
     if (all || part == "transfer") {
-        double smallTextUs = 0, smallHtmlUs = 0, smallFindUs = 0, largeTextUs = 0, largeHtmlUs = 0, largeFindUs = 0;
-        ExportAndFind(&host, 10000, smallTextUs, smallHtmlUs, smallFindUs);
-        ExportAndFind(&host, 100000, largeTextUs, largeHtmlUs, largeFindUs);
+        // Each figure is the best of three runs (after a warming run), so
+        // that a busy machine's pauses do not decide the ratios.
+        double smallTextUs = 1e300, smallHtmlUs = 1e300, smallFindUs = 1e300;
+        double largeTextUs = 1e300, largeHtmlUs = 1e300, largeFindUs = 1e300;
+        double textUs = 0, htmlUs = 0, findUs = 0;
+        ExportAndFind(&host, 1000, textUs, htmlUs, findUs);
+        for (int nRun = 0; nRun < 3; nRun++) {
+            ExportAndFind(&host, 10000, textUs, htmlUs, findUs);
+            smallTextUs = std::min(smallTextUs, textUs);
+            smallHtmlUs = std::min(smallHtmlUs, htmlUs);
+            smallFindUs = std::min(smallFindUs, findUs);
+            ExportAndFind(&host, 100000, textUs, htmlUs, findUs);
+            largeTextUs = std::min(largeTextUs, textUs);
+            largeHtmlUs = std::min(largeHtmlUs, htmlUs);
+            largeFindUs = std::min(largeFindUs, findUs);
+        }
         printf("text export of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n", smallTextUs,
                largeTextUs, largeTextUs / smallTextUs);
         printf("HTML export of 10,000 rows %.0f us, of 100,000 rows %.0f us: %.2fx (goal: within 12x)\n", smallHtmlUs,

@@ -2,7 +2,9 @@
 // the exact table of a one-item range, escaping of texts and column names,
 // the colour styles, CSV and tab-separated text whose every text reads back
 // (checked by a reader of its own), display order of rows and columns,
-// excluded columns, a grouped grid's last rows, a virtual grid exported
+// excluded columns, a long export appended to a text with rows filtered out
+// (exactly its rows, however its room was estimated), a grouped grid's last
+// rows, a virtual grid exported
 // whole through its cache, and CF_HTML blocks whose offsets point at the
 // right bytes whatever their digit counts.
 #include <gtest/gtest.h>
@@ -181,6 +183,39 @@ TEST_F(GridExport, RowsAndColumnsGoInDisplayOrderWithoutExcludedColumns) {
     grid.ExcludeColumnFromExport(0);
     EXPECT_EQ(CString(_T("C;B\r\nc1;b1\r\nc2;b2")), WholeText(0x1001));
     EXPECT_EQ(-1, Html(CQelPGridRange(1, 0, 2, 1)).Find(_T("<TH>A</TH>")));
+}
+
+// Rows whose second text is "hide" are filtered out.
+BOOL CALLBACK HideMarkedRows(CQelPGridRow* pRow, LPARAM) {
+    return pRow->GetItemCount() > 1 && pRow->GetItem(1)->FormatItem() == _T("hide");
+}
+
+TEST_F(GridExport, ALongExportAppendedToATextWritesExactlyItsShownRows) {
+    // 700 rows, longer and longer, every third one filtered out: the output
+    // passes the points where it makes room for the rows to come.
+    std::vector<std::vector<CString>> rows;
+    CString strExpectedText = _T("before");
+    CString strExpectedHtml = _T("before<TABLE BORDER=1>\r\n <TR>\r\n  <TH>A</TH>\r\n  <TH>B</TH>\r\n</TR>\r\n");
+    for (int i = 0; i < 700; i++) {
+        CString strText;
+        strText.Format(_T("r%d-%s"), i, (LPCTSTR)CString(_T('w'), i / 7));
+        const bool hidden = i % 3 == 1;
+        rows.push_back({strText, hidden ? _T("hide") : _T("keep")});
+        if (hidden) continue;
+        strExpectedText += _T("\r\n") + strText + _T(";keep");
+        strExpectedHtml += _T(" <TR>\r\n  <TD>") + strText + _T("</TD>\r\n  <TD>keep</TD>\r\n </TR>\r\n");
+    }
+    strExpectedHtml += _T("</TABLE>\r\n");
+    Fill({_T("A"), _T("B")}, rows);
+    grid.EnableColumnFilter(TRUE, HideMarkedRows, 0);
+    grid.AdjustLayout();
+
+    CString strText = _T("before");
+    grid.ExportToText(strText, 0x1);
+    EXPECT_EQ(strExpectedText, strText);
+    CString strHtml = _T("before");
+    grid.ExportToHTML(strHtml, 0);
+    EXPECT_EQ(strExpectedHtml, strHtml);
 }
 
 TEST_F(GridExport, AGroupedGridExportsItsLastRowsToo) {

@@ -1,8 +1,10 @@
 // The grid's filters: the filter bar's conditions as typed into its column
 // edits (case, the same text again, Esc, the clear command, Tab between the
 // edits in display order, group rows, the no-match state), the value
-// filter's records and row test, the owner's row filter callback, and the
-// distinct values of a column.
+// filter's records and row test, the owner's row filter callback, the
+// distinct values of a column, and the value filter's drop-down (its list,
+// OK and Cancel, the keys between its menu items and its dialog, the wheel
+// over its list, and resizing it by its gripper).
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "CQelPGridFilterPopupMenu.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "CQelPPopupMenuBar.h"
 #include "GridTestOwner.h"
 #include "HeldKeys.h"
 #include "MessagePump.h"
@@ -550,6 +553,180 @@ TEST_F(GridFilterDropDown, WithASearchTextOkStoresExactlyTheMatchingTicks) {
     EXPECT_EQ(2, (int)pInfo->lstValues.GetCount());
     EXPECT_NE(nullptr, pInfo->lstValues.Find(_T("apple")));
     EXPECT_NE(nullptr, pInfo->lstValues.Find(_T("plum")));
+}
+
+// A drop-down that shows menu items above its dialog: the keys move between
+// the two.
+class GridFilterDropDownMenu : public GridFilterDropDown {
+protected:
+    CQelPGridFilterPopupMenu* OpenWithItems() {
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenu(hMenu, MF_STRING, 201, _T("Sort A to Z"));
+        ::AppendMenu(hMenu, MF_STRING, 202, _T("Sort Z to A"));
+        ::AppendMenu(hMenu, MF_STRING, 203, _T("Clear"));
+        CStringList values;
+        grid.GetColumnValueList(0, values, TRUE, FALSE);
+        CQelPGridFilterPopupMenu* pPopup = grid.ShowFilterMenu(hMenu, 102, 0, NULL, values);
+        ::DestroyMenu(hMenu);
+        FlushEvents();
+        return pPopup;
+    }
+    // Hands a key press to the dialog as the message loop would.
+    BOOL PressIn(CQelPGridFilterListDlg& dlg, HWND hWnd, UINT nKey) {
+        MSG msg = {hWnd, WM_KEYDOWN, nKey, 1};
+        return dlg.PreTranslateMessage(&msg);
+    }
+    static bool Inside(HWND hWnd, HWND hParent) { return hWnd == hParent || ::IsChild(hParent, hWnd); }
+};
+
+TEST_F(GridFilterDropDownMenu, TabInTheMenuGoesIntoTheDialogAndDropsTheHighlight) {
+    CQelPGridFilterPopupMenu* pPopup = OpenWithItems();
+    ASSERT_NE(nullptr, pPopup);
+    CQelPPopupMenuBar* pBar = pPopup->GetMenuBar();
+    ASSERT_EQ(3, pBar->GetCount());
+    pPopup->SetFocus();
+    pPopup->SendMessage(WM_KEYDOWN, VK_HOME);
+    ASSERT_EQ(0, pBar->GetHighlightedIndex());
+    pPopup->SendMessage(WM_KEYDOWN, VK_TAB);
+    EXPECT_TRUE(Inside(::GetFocus(), pPopup->GetListDlg().GetSafeHwnd()));
+    EXPECT_EQ(-1, pBar->GetHighlightedIndex());
+    EXPECT_EQ(-1, pBar->GetHotIndex());
+}
+
+TEST_F(GridFilterDropDownMenu, UpOrShiftTabInTheSearchGoesToTheLastItemDownOrTabOnCancelToTheFirst) {
+    struct Case {
+        const char* name;
+        bool fromSearch;  // else from Cancel
+        UINT key;
+        bool shift;
+        int highlighted;  // the menu item highlighted afterwards
+    } cases[] = {
+        {"Up in the search", true, VK_UP, false, 2},
+        {"Shift+Tab in the search", true, VK_TAB, true, 2},
+        {"Down on Cancel", false, VK_DOWN, false, 0},
+        {"Tab on Cancel", false, VK_TAB, false, 0},
+    };
+    for (const Case& c : cases) {
+        CQelPGridFilterPopupMenu* pPopup = OpenWithItems();
+        ASSERT_NE(nullptr, pPopup) << c.name;
+        CQelPGridFilterListDlg& dlg = pPopup->GetListDlg();
+        const HWND hFrom = c.fromSearch ? dlg.GetSearchEdit().GetSafeHwnd() : ::GetDlgItem(dlg.GetSafeHwnd(), IDCANCEL);
+        ::SetFocus(hFrom);
+        BOOL bTaken = FALSE;
+        {
+            HeldKeys keys(c.shift ? std::initializer_list<int>{VK_SHIFT} : std::initializer_list<int>{});
+            bTaken = PressIn(dlg, hFrom, c.key);
+        }
+        EXPECT_TRUE(bTaken) << c.name;
+        EXPECT_EQ(pPopup->GetSafeHwnd(), ::GetFocus()) << c.name;
+        FlushEvents();  // the posted End or Home key
+        EXPECT_EQ(c.highlighted, pPopup->GetMenuBar()->GetHighlightedIndex()) << c.name;
+        pPopup->SendMessage(WM_CLOSE);
+        FlushEvents();
+    }
+}
+
+TEST_F(GridFilterDropDownMenu, KeysStayInTheDialogWhenTheMenuHasNoItems) {
+    CQelPGridFilterPopupMenu* pPopup = Open();  // the header button's empty menu
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_EQ(0, pPopup->GetMenuBar()->GetCount());
+    CQelPGridFilterListDlg& dlg = pPopup->GetListDlg();
+    const HWND hSearch = dlg.GetSearchEdit().GetSafeHwnd();
+    ::SetFocus(hSearch);
+    PressIn(dlg, hSearch, VK_UP);
+    FlushEvents();
+    EXPECT_NE(pPopup->GetSafeHwnd(), ::GetFocus());
+    EXPECT_TRUE(Inside(::GetFocus(), dlg.GetSafeHwnd()));
+}
+
+TEST_F(GridFilterDropDown, TheWheelOverTheValueListScrollsIt) {
+    for (int i = 0; i < 60; i++) {
+        CString str;
+        str.Format(_T("name %02d"), i);
+        AddRow(str);
+    }
+    grid.AdjustLayout();
+    CQelPGridFilterPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    CQelPGridFilterListDlg& dlg = pPopup->GetListDlg();
+    CQelPCheckListBox& list = dlg.GetList();
+    ASSERT_EQ(0, list.GetTopIndex());
+    CRect rectList;
+    list.GetWindowRect(rectList);
+
+    // Away from the list the wheel is not the list's.
+    ::SetCursorPos(rectList.right + 40, rectList.bottom + 40);
+    MSG away = {dlg.GetSearchEdit().GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA),
+                MAKELPARAM(rectList.right + 40, rectList.bottom + 40)};
+    dlg.PreTranslateMessage(&away);
+    EXPECT_EQ(0, list.GetTopIndex());
+
+    // Over the list one notch down scrolls it, whichever window has the focus.
+    const CPoint ptCentre = rectList.CenterPoint();
+    ::SetCursorPos(ptCentre.x, ptCentre.y);
+    MSG over = {dlg.GetSearchEdit().GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA),
+                MAKELPARAM(ptCentre.x, ptCentre.y)};
+    EXPECT_TRUE(dlg.PreTranslateMessage(&over));
+    EXPECT_LT(0, list.GetTopIndex());
+}
+
+TEST_F(GridFilterDropDown, ResizingByTheGripperGrowsTheDialogAndItsAnchoredControls) {
+    CQelPGridFilterPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    CQelPGridFilterListDlg& dlg = pPopup->GetListDlg();
+    auto rectOf = [&](HWND hWnd) {
+        CRect rect;
+        ::GetWindowRect(hWnd, rect);
+        return rect;
+    };
+    const HWND hSearch = ::GetDlgItem(dlg.GetSafeHwnd(), 17296);
+    const HWND hList = ::GetDlgItem(dlg.GetSafeHwnd(), 17297);
+    const HWND hOk = ::GetDlgItem(dlg.GetSafeHwnd(), IDOK);
+    const HWND hCancel = ::GetDlgItem(dlg.GetSafeHwnd(), IDCANCEL);
+    const CRect dlgBefore = rectOf(dlg.GetSafeHwnd()), searchBefore = rectOf(hSearch), listBefore = rectOf(hList),
+                okBefore = rectOf(hOk), cancelBefore = rectOf(hCancel);
+    CRect W;
+    pPopup->GetWindowRect(W);
+
+    // The gripper dragged about 60 right and 80 down; the drag's mouse
+    // messages are posted before it starts, as the mouse would give them.
+    CPoint ptTo(W.right - 2 + 60, W.bottom - 2 + 80);
+    pPopup->ScreenToClient(&ptTo);
+    pPopup->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptTo.x, ptTo.y));
+    pPopup->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptTo.x, ptTo.y));
+    pPopup->SendMessage(WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, MAKELPARAM(W.right - 2, W.bottom - 2));
+    FlushEvents();
+    ASSERT_TRUE(::IsWindow(pPopup->GetSafeHwnd()));
+    CRect W2;
+    pPopup->GetWindowRect(W2);
+    const CSize grow = W2.Size() - W.Size();
+    ASSERT_LE(60, grow.cx) << "the popup took the drag";
+    ASSERT_LE(80, grow.cy) << "the popup took the drag";
+
+    // The dialog takes the whole change. Its controls follow their anchors:
+    // the search edit widens, the list grows both ways, OK and Cancel move
+    // with the bottom right corner (exactly by the height's change, and to
+    // the right at least all but the shadow's few pixels).
+    const CRect dlgAfter = rectOf(dlg.GetSafeHwnd());
+    EXPECT_EQ(dlgBefore.Size() + grow, dlgAfter.Size());
+    const CSize moved = dlgAfter.TopLeft() - dlgBefore.TopLeft();
+    const CRect searchAfter = rectOf(hSearch), listAfter = rectOf(hList);
+    const int nSlack = 8;
+    EXPECT_LE(searchBefore.Width() + grow.cx - nSlack, searchAfter.Width());
+    EXPECT_GE(dlgAfter.right, searchAfter.right);
+    EXPECT_EQ(searchBefore.Height(), searchAfter.Height());
+    EXPECT_EQ(searchBefore.TopLeft() + moved, searchAfter.TopLeft());
+    EXPECT_LE(listBefore.Width() + grow.cx - nSlack, listAfter.Width());
+    EXPECT_EQ(listBefore.Height() + grow.cy, listAfter.Height());
+    EXPECT_EQ(listBefore.TopLeft() + moved, listAfter.TopLeft());
+    for (HWND hButton : {hOk, hCancel}) {
+        const CRect before = hButton == hOk ? okBefore : cancelBefore;
+        const CRect after = rectOf(hButton);
+        EXPECT_EQ(before.Size(), after.Size());
+        EXPECT_EQ(before.top + moved.cy + grow.cy, after.top);
+        EXPECT_LE(before.left + moved.cx + grow.cx - nSlack, after.left);
+        EXPECT_GE(dlgAfter.right, after.right);
+    }
 }
 
 }  // namespace

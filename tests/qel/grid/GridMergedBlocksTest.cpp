@@ -2,10 +2,13 @@
 // items it covers (a block partly above the rows, a two-line row, a missing
 // anchor), the drawing queue and a paint that draws each block once by its
 // main item, the active item of a block, and selections that grow over
-// blocks, a block reached only through another's growth included.
+// blocks, a block reached only through another's growth included; the
+// button, the in-place edit and the selection frame of a block, and a row
+// that redraws the blocks reaching into it.
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPGlobalUtils.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridMergedCells.h"
 #include "CQelPGridRow.h"
@@ -239,6 +242,96 @@ TEST_F(GridMerged, ExtendingARangeFindsEveryBlockItReaches) {
     EXPECT_FALSE(grid.ExtendRangeToMergedCells(outside));
     CQelPGridRange invalid(-1, 2, 1, 3);
     EXPECT_FALSE(grid.ExtendRangeToMergedCells(invalid));
+}
+
+TEST_F(GridMerged, TheButtonOfABlockSitsAtTheBlocksRightEdgeOverItsWholeHeight) {
+    const CQelPGridRange range(1, 2, 2, 3);
+    Item(2, 1)->SetFlags(QelGridItemHasBrowse);
+    ASSERT_TRUE(grid.MergeRange(range));
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(2, 1), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE));
+    const CRect block = ItemsUnion(range);
+    ASSERT_EQ(block, Item(2, 1)->GetMergedRect());
+    const CRect button = Item(2, 1)->GetButtonRect();
+    EXPECT_EQ(block.right, button.right);
+    EXPECT_EQ(block.right - grid.GetButtonWidth() + 3, button.left);
+    EXPECT_EQ(block.top + 1, button.top);
+    EXPECT_EQ(block.bottom, button.bottom) << "the button reaches the block's last row";
+
+    // A read-only grid shows no button.
+    grid.SetReadOnly(TRUE);
+    Item(2, 1)->AdjustButtonRect();
+    EXPECT_TRUE(Item(2, 1)->GetButtonRect().IsRectEmpty());
+}
+
+TEST_F(GridMerged, TheInPlaceEditOfABlockCoversTheShownPartOfTheBlock) {
+    const CQelPGridRange range(1, 2, 2, 5);
+    ASSERT_TRUE(grid.MergeRange(range));
+    const int s2 = g_QelGlobalUtils.ScaleByDPI(2);
+    const int s3 = g_QelGlobalUtils.ScaleByDPI(3);
+    struct Case {
+        const char* name;
+        int linesDown;  // rows scrolled before the edit is placed
+    } cases[] = {{"whole block shown", 0}, {"block partly above the rows", 4}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.linesDown; i++) grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+        const CRect block = ItemsUnion(range);
+        const CRect list = grid.GetListArea();
+        ASSERT_EQ(block, Item(2, 1)->GetMergedRect()) << c.name;
+        CRect edit, spin;
+        Item(2, 1)->AdjustInPlaceEditRect(edit, spin);
+        // The block kept inside the data area, 2 pixels off at the top and
+        // the bottom, and the single-line offset from the top.
+        EXPECT_EQ(std::max(block.top, list.top) + s2 + grid.GetEditTopMargin(), edit.top) << c.name;
+        EXPECT_EQ(std::min(block.bottom, list.bottom) - s2, edit.bottom) << c.name;
+        EXPECT_EQ(block.left + s3 - grid.GetEditLeftMargin(), edit.left) << c.name;
+        EXPECT_EQ(block.right + grid.m_nEditRightMargin - s3, edit.right) << c.name;
+        EXPECT_TRUE(spin.IsRectEmpty()) << c.name;
+    }
+}
+
+TEST_F(GridMerged, TheSelectionFrameWidensToABlockAtItsCorner) {
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));
+    while (!grid.m_lstSel.IsEmpty()) delete grid.m_lstSel.RemoveHead();
+    // A range from (row 1, column 0) to (row 2, column 1): its second corner
+    // is the main item of the block, which reaches one row and one column
+    // further.
+    grid.m_lstSel.AddTail(new CQelPGridRange(0, 1, 1, 2));
+    grid.m_idActive = CQelPGridCellId(1, 0);
+    grid.m_idLastSel = CQelPGridCellId(2, 1);
+    CRect expected;
+    expected.UnionRect(Item(1, 0)->GetRect(), ItemsUnion(CQelPGridRange(1, 2, 2, 3)));
+    expected.InflateRect(2, 1, 2, 2);
+    EXPECT_EQ(expected, grid.GetSelectionBorderRect());
+    while (!grid.m_lstSel.IsEmpty()) delete grid.m_lstSel.RemoveHead();
+}
+
+TEST_F(GridMerged, ARowRedrawsTheBlocksThatReachIntoItFromAbove) {
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));
+    // Only a shown window keeps an invalid region, and only where it shows.
+    ::SetWindowPos(owner.Hwnd(), NULL, 0, 0, 600, 500, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    ::ShowWindow(owner.Hwnd(), SW_SHOWNOACTIVATE);
+    grid.UpdateWindow();
+    grid.m_bNoUpdateWindow = TRUE;  // the invalid region stays to be read
+    struct Case {
+        const char* name;
+        int row;
+        bool blockInvalid;
+    } cases[] = {
+        {"the block's second row", 3, true}, {"the block's main row", 2, true}, {"a row without a block", 5, false}};
+    for (const Case& c : cases) {
+        grid.ValidateRect(NULL);
+        grid.GetRow(c.row)->Redraw();
+        CRgn region;
+        region.CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(ERROR, grid.GetUpdateRgn(&region));
+        const CRect block = Item(2, 1)->GetMergedRect();
+        // The block's top left lies in row 2: only a redraw of the block
+        // itself (or of row 2) makes it invalid.
+        EXPECT_EQ(c.blockInvalid, region.PtInRegion(block.left + 1, block.top + 1) != FALSE) << c.name;
+        EXPECT_TRUE(region.PtInRegion(grid.GetRow(c.row)->GetRect().CenterPoint())) << c.name;
+    }
+    grid.m_bNoUpdateWindow = FALSE;
+    ::ShowWindow(owner.Hwnd(), SW_HIDE);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <afxdlgs.h>
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
@@ -61,6 +62,17 @@ void PrintTo(const Slice& s, std::ostream* os) {
     *os << "{offset " << s.nOffset << ", width " << s.nWidth << ", columns " << s.nFirst << ".." << s.nLast << "}";
 }
 
+// The grid with its header items' printing open to a test: a hook that
+// answers true has printed the item itself.
+class PrintGrid : public TestGrid {
+public:
+    std::function<bool(CDC*, CRect, CRect, int)> onHeaderItem;
+    void OnPrintHeaderItem(CDC* pDC, CRect rectItem, CRect rectClip, int nColumn) override {
+        if (onHeaderItem && onHeaderItem(pDC, rectItem, rectClip, nColumn)) return;
+        TestGrid::OnPrintHeaderItem(pDC, rectItem, rectClip, nColumn);
+    }
+};
+
 class GridPrint : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -99,7 +111,7 @@ protected:
     }
 
     GridOwner owner;
-    TestGrid grid;
+    PrintGrid grid;
     DibCanvas canvas{1588, 2245};
     A4Printer printer{canvas.dc()};
     CPrintInfo info;
@@ -348,6 +360,42 @@ TEST_F(GridPrintedPage, HeaderFrameGridLinesAndTextInThePrintColours) {
     EXPECT_EQ(0, Count(CRect(x0 + 610, rectList.top, rectList.right, rectList.top + 300), Text));
     EXPECT_EQ(Paper, canvas.Pixel(x0 + 300, rectLast.bottom + 20));
     EXPECT_EQ(Paper, canvas.Pixel(50, 50)) << "the margin";
+    grid.EndPrintJob();
+}
+
+// The header prints its items through OnPrintHeaderItem, in display order,
+// each 200 printer pixels wide (100 on the screen) from the data area's left,
+// over the header's height; an item the override prints itself leaves no
+// name on the page.
+TEST_F(GridPrintedPage, HeaderItemsPrintThroughTheOverridableInDisplayOrder) {
+    MakeGrid();
+    grid.GetColumnsInfo().MoveColumn(0, 2);  // display order 2, 0, 1
+    struct Call {
+        int nColumn;
+        CRect rectItem, rectClip;
+    };
+    std::vector<Call> calls;
+    grid.onHeaderItem = [&](CDC*, CRect rectItem, CRect rectClip, int nColumn) {
+        calls.push_back({nColumn, rectItem, rectClip});
+        return nColumn == 0;  // column 0 prints nothing
+    };
+    ASSERT_EQ(1, Prepare(0, 2));
+    PrintPage(1);
+    const CRect rectHeader = grid.GetPrintHeaderArea();
+    const int x0 = grid.GetPrintListArea().left;
+    ASSERT_EQ(3u, calls.size());
+    const int order[3] = {2, 0, 1};
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(order[i], calls[i].nColumn) << i;
+        const CRect expected(x0 + 200 * i, rectHeader.top, x0 + 200 * (i + 1), rectHeader.bottom);
+        EXPECT_EQ(expected, calls[i].rectItem) << i;
+        EXPECT_EQ(expected, calls[i].rectClip) << i;
+    }
+    EXPECT_LT(0, Count(CRect(x0 + 4, rectHeader.top + 4, x0 + 196, rectHeader.bottom - 4), Text)) << "column 2's name";
+    EXPECT_EQ(0, Count(CRect(x0 + 204, rectHeader.top + 4, x0 + 396, rectHeader.bottom - 4), Text))
+        << "column 0 printed by the override: nothing";
+    EXPECT_LT(0, Count(CRect(x0 + 404, rectHeader.top + 4, x0 + 596, rectHeader.bottom - 4), Text))
+        << "column 1's name";
     grid.EndPrintJob();
 }
 

@@ -100,6 +100,7 @@ public:
     using CQelPGridCtrl::m_bLineNumbers;
     using CQelPGridCtrl::m_bLiveResize;
     using CQelPGridCtrl::m_bMouseSelecting;
+    using CQelPGridCtrl::m_bNoUpdateWindow;
     using CQelPGridCtrl::m_bPostAdjustLayout;
     using CQelPGridCtrl::m_brBackground;
     using CQelPGridCtrl::m_brGroupBackground;
@@ -120,6 +121,7 @@ public:
     using CQelPGridCtrl::m_lstTerminalItems;
     using CQelPGridCtrl::m_nBaseHeight;
     using CQelPGridCtrl::m_nButtonWidth;
+    using CQelPGridCtrl::m_nEditRightMargin;
     using CQelPGridCtrl::m_nExtraLinesTotal;
     using CQelPGridCtrl::m_nGroupByBoxHeight;
     using CQelPGridCtrl::m_nHorzScrollOffset;
