@@ -89,6 +89,7 @@ void CQelPPlannerPrint::ReleaseAppointments() {
 
 void CQelPPlannerPrint::ForgetAppointment(CQelPAppointment* pAppointment) {
     if (pAppointment == NULL) return;
+    for (INT_PTR i = 0; i < m_arParts.GetSize(); i++) m_arParts[i]->ForgetAppointment(pAppointment);
     for (INT_PTR i = m_arApps.GetSize() - 1; i >= 0; i--) {
         if (m_arApps[i] != pAppointment) continue;
         m_arApps.RemoveAt(i);
@@ -102,6 +103,7 @@ void CQelPPlannerPrint::ForgetAppointment(CQelPAppointment* pAppointment) {
 }
 
 void CQelPPlannerPrint::ForgetStorageAppointments() {
+    for (INT_PTR i = 0; i < m_arParts.GetSize(); i++) m_arParts[i]->ForgetStorageAppointments();
     for (INT_PTR i = m_arApps.GetSize() - 1; i >= 0; i--) {
         CQelPAppointment* pApp = m_arApps[i];
         if (pApp != NULL && pApp->IsRecurrenceClone()) continue;
