@@ -162,8 +162,9 @@ void CQelPPlannerPrint::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo, CQelPPlanne
     m_dtRangeEnd = pPlanner->GetDateEnd();
     m_dFirstHour = (double)(int)pPlanner->GetFirstPrintHourValue();
     m_dLastHour = (double)(int)pPlanner->GetLastPrintHourValue();
-    AdjustRange(m_dtCurrent);
+    // The view's weekend first: the month print's range starts its weeks by it.
     SetCompressWeekend(pPlanner->IsCompressWeekend());
+    AdjustRange(m_dtCurrent);
 
     ReleaseAppointments();
     pPlanner->QueryAppointments(m_arApps, m_dtRangeStart, m_dtRangeEnd);

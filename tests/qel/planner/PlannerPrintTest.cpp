@@ -633,6 +633,24 @@ TEST(PlannerMonthPrint, ARangeUnderTwoWeeksBecomesFiveWeeksFromTheWeekOfTheFirst
     EXPECT_EQ(At(2024, 2, 25), sunday.print.GetRangeStart());
 }
 
+TEST(PlannerMonthPrint, SundayFirstWithTheWeekendApartKeepsTheViewsSundayWeeks) {
+    MonthPrintFixture f(96, 96, 0x0409);
+    ShowMonth(f.p, FALSE);
+    ASSERT_EQ(1, f.p.ctrl.GetDateStart().GetDayOfWeek()) << "the view's weeks start on Sunday";
+    f.Begin();
+    EXPECT_FALSE(f.print.IsCompressWeekend());
+    EXPECT_EQ(f.p.ctrl.GetDateStart(), f.print.GetRangeStart());
+    f.Print();
+    const CRect& body = f.print.GetBodyRect();
+    const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) {
+        pDC->SelectObject(&f.print.GetRegularFont());
+        f.print.OnDrawWeekDayCaptions(pDC, CRect(body.left, body.top - f.print.GetRowHeight(), body.right, body.top));
+    });
+    const WrittenText* pSunday = FindText(texts, L"Sunday");
+    ASSERT_NE(nullptr, pSunday);
+    EXPECT_LT(pSunday->at.x, f.print.GetDayRects()[0].right) << "Sunday heads the first column";
+}
+
 TEST(PlannerMonthPrint, ALongRangeStaysAndOneOfPartWeeksWidensToWholeWeeks) {
     PlannerLocaleScope locale(0x0809);
     const struct {
