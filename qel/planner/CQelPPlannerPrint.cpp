@@ -89,6 +89,7 @@ void CQelPPlannerPrint::ReleaseAppointments() {
 
 void CQelPPlannerPrint::ForgetAppointment(CQelPAppointment* pAppointment) {
     if (pAppointment == NULL) return;
+    for (INT_PTR i = 0; i < m_arParts.GetSize(); i++) m_arParts[i]->ForgetAppointment(pAppointment);
     for (INT_PTR i = m_arApps.GetSize() - 1; i >= 0; i--) {
         if (m_arApps[i] != pAppointment) continue;
         m_arApps.RemoveAt(i);
@@ -102,6 +103,7 @@ void CQelPPlannerPrint::ForgetAppointment(CQelPAppointment* pAppointment) {
 }
 
 void CQelPPlannerPrint::ForgetStorageAppointments() {
+    for (INT_PTR i = 0; i < m_arParts.GetSize(); i++) m_arParts[i]->ForgetStorageAppointments();
     for (INT_PTR i = m_arApps.GetSize() - 1; i >= 0; i--) {
         CQelPAppointment* pApp = m_arApps[i];
         if (pApp != NULL && pApp->IsRecurrenceClone()) continue;
@@ -160,8 +162,9 @@ void CQelPPlannerPrint::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo, CQelPPlanne
     m_dtRangeEnd = pPlanner->GetDateEnd();
     m_dFirstHour = (double)(int)pPlanner->GetFirstPrintHourValue();
     m_dLastHour = (double)(int)pPlanner->GetLastPrintHourValue();
-    AdjustRange(m_dtCurrent);
+    // The view's weekend first: the month print's range starts its weeks by it.
     SetCompressWeekend(pPlanner->IsCompressWeekend());
+    AdjustRange(m_dtCurrent);
 
     ReleaseAppointments();
     pPlanner->QueryAppointments(m_arApps, m_dtRangeStart, m_dtRangeEnd);

@@ -117,7 +117,8 @@ public:
     CFont& GetHeaderFont() { return m_fontHeader; }
 
     // Drops an appointment about to be deleted from the list (an occurrence
-    // the print object owns is deleted), so no page touches it.
+    // the print object owns is deleted), so no page touches it; the parts of
+    // a print made of others drop it too.
     void ForgetAppointment(CQelPAppointment* pAppointment);
     // Drops every appointment of the storage (the storage empties or goes);
     // the occurrences the print object owns stay.
@@ -167,6 +168,9 @@ protected:
     DWORD m_dwDrawFlags;
     double m_dFirstHour;
     double m_dLastHour;
+    // The prints that make up parts of this one's page (the dual's halves), not
+    // owned: they forget appointments along with it.
+    CArray<CQelPPlannerPrint*, CQelPPlannerPrint*> m_arParts;
 
 private:
     static QelPlannerPrintLogPixels s_pfnLogPixels;

@@ -17,6 +17,8 @@
 #include "CQelPAppointment.h"
 #include "CQelPPlannerPrint.h"
 #include "CQelPPlannerPrintDay.h"
+#include "CQelPPlannerPrintDual.h"
+#include "CQelPPlannerPrintMonth.h"
 #include "CQelPPlannerPrintWeek.h"
 #include "DibCanvas.h"
 #include "PlannerTestDayPaint.h"
@@ -87,12 +89,13 @@ public:
 // drawing rectangle inset by 20 pixels.
 template <class Kind>
 struct BasicPrintFixture {
-    explicit BasicPrintFixture(int printerPixels = 96, int screenPixels = 96, LCID lcid = 0x0809, int pageHeight = 1000)
-        : resolution(printerPixels, screenPixels), p(lcid), page(800, pageHeight) {
+    explicit BasicPrintFixture(int printerPixels = 96, int screenPixels = 96, LCID lcid = 0x0809, int pageHeight = 1000,
+                               int pageWidth = 800)
+        : resolution(printerPixels, screenPixels), p(lcid), page(pageWidth, pageHeight) {
         p.ctrl.SetType(QelPlannerViewDay, FALSE);
         p.ctrl.SetDateInterval(At(2024, 3, 5), At(2024, 3, 5), FALSE);
         page.cdc().m_bPrinting = TRUE;
-        info.m_rectDraw.SetRect(20, 20, 780, pageHeight - 20);
+        info.m_rectDraw.SetRect(20, 20, pageWidth - 20, pageHeight - 20);
         info.m_nCurPage = 1;
     }
     ~BasicPrintFixture() { page.cdc().m_bPrinting = FALSE; }
@@ -584,4 +587,465 @@ TEST(PlannerWeekPrint, CompactCaptionsPutTheDayNumberLeftAndTheWeekdayCentred) {
     EXPECT_EQ(monday.left + 2, pNumber->at.x);
     EXPECT_GT(pWeekday->at.x, monday.left + monday.Width() / 4);
     EXPECT_LT(pWeekday->at.x, monday.CenterPoint().x);
+}
+
+// ---- the month print -----------------------------------------------------------------------
+
+namespace {
+
+// The month print with its range set directly, for the range's own rules.
+class MonthPrintProbe : public CQelPPlannerPrintMonth {
+public:
+    void SetRange(const COleDateTime& start, const COleDateTime& end) {
+        m_dtRangeStart = start;
+        m_dtRangeEnd = end;
+    }
+};
+
+using MonthPrintFixture = BasicPrintFixture<CQelPPlannerPrintMonth>;
+
+// The month view shows March 2024 with its weekend compressed or not.
+void ShowMonth(RealViewsPlanner& p, BOOL bCompress, const COleDateTime& date = At(2024, 3, 5)) {
+    p.ctrl.SetType(QelPlannerViewMonth, FALSE);
+    p.ctrl.GetView(QelPlannerViewMonth)->SetCompressWeekend(bCompress);
+    p.ctrl.SetDate(date, FALSE);
+}
+
+std::vector<std::wstring> TextsIn(const std::vector<WrittenText>& texts, const CRect& rect) {
+    std::vector<std::wstring> inside;
+    for (const WrittenText& t : texts)
+        if (rect.PtInRect(t.at)) inside.push_back(t.text);
+    return inside;
+}
+
+}  // namespace
+
+TEST(PlannerMonthPrint, ARangeUnderTwoWeeksBecomesFiveWeeksFromTheWeekOfTheFirst) {
+    MonthPrintFixture f;  // the day view: one day, 5 March 2024; Monday first
+    f.Begin();
+    EXPECT_EQ(At(2024, 2, 26), f.print.GetRangeStart());
+    EXPECT_EQ(At(2024, 3, 31, 23, 59, 59), f.print.GetRangeEnd());
+    EXPECT_EQ(35, f.print.GetDaysCount());
+
+    MonthPrintFixture sunday(96, 96, 0x0409);  // Sunday first, the weekend not compressed
+    sunday.print.SetCompressWeekend(FALSE);
+    sunday.Begin();
+    EXPECT_EQ(At(2024, 2, 25), sunday.print.GetRangeStart());
+}
+
+TEST(PlannerMonthPrint, SundayFirstWithTheWeekendApartKeepsTheViewsSundayWeeks) {
+    MonthPrintFixture f(96, 96, 0x0409);
+    ShowMonth(f.p, FALSE);
+    ASSERT_EQ(1, f.p.ctrl.GetDateStart().GetDayOfWeek()) << "the view's weeks start on Sunday";
+    f.Begin();
+    EXPECT_FALSE(f.print.IsCompressWeekend());
+    EXPECT_EQ(f.p.ctrl.GetDateStart(), f.print.GetRangeStart());
+    f.Print();
+    const CRect& body = f.print.GetBodyRect();
+    const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) {
+        pDC->SelectObject(&f.print.GetRegularFont());
+        f.print.OnDrawWeekDayCaptions(pDC, CRect(body.left, body.top - f.print.GetRowHeight(), body.right, body.top));
+    });
+    const WrittenText* pSunday = FindText(texts, L"Sunday");
+    ASSERT_NE(nullptr, pSunday);
+    EXPECT_LT(pSunday->at.x, f.print.GetDayRects()[0].right) << "Sunday heads the first column";
+}
+
+TEST(PlannerMonthPrint, ALongRangeStaysAndOneOfPartWeeksWidensToWholeWeeks) {
+    PlannerLocaleScope locale(0x0809);
+    const struct {
+        COleDateTime start, end, expectStart, expectEnd;
+    } cases[] = {
+        // Six whole weeks stay as they are.
+        {At(2024, 1, 1), At(2024, 2, 11, 23, 59, 59), At(2024, 1, 1), At(2024, 2, 11, 23, 59, 59)},
+        // 20 days from a Wednesday: the weeks of 4 to 31 March.
+        {At(2024, 3, 6), At(2024, 3, 25, 23, 59, 59), At(2024, 3, 4), At(2024, 3, 31, 23, 59, 59)},
+        // 14 days from a Monday ending on a Sunday stay.
+        {At(2024, 3, 4), At(2024, 3, 17, 23, 59, 59), At(2024, 3, 4), At(2024, 3, 17, 23, 59, 59)},
+    };
+    for (const auto& c : cases) {
+        MonthPrintProbe print;
+        print.SetRange(c.start, c.end);
+        print.AdjustRange(At(2024, 3, 10));
+        EXPECT_EQ(c.expectStart, print.GetRangeStart()) << c.start.Format(L"%Y-%m-%d").GetString();
+        EXPECT_EQ(c.expectEnd, print.GetRangeEnd()) << c.start.Format(L"%Y-%m-%d").GetString();
+        EXPECT_EQ(0, print.GetDaysCount() % 7);
+    }
+    // 13 days are too few: five weeks of the date's month.
+    MonthPrintProbe shortRange;
+    shortRange.SetRange(At(2024, 3, 4), At(2024, 3, 16, 23, 59, 59));
+    shortRange.AdjustRange(At(2024, 5, 20));
+    EXPECT_EQ(At(2024, 4, 29), shortRange.GetRangeStart());
+    EXPECT_EQ(At(2024, 6, 2, 23, 59, 59), shortRange.GetRangeEnd());
+}
+
+TEST(PlannerMonthPrint, AWidenedRangePrintsItsCaptionsAndAppointments) {
+    MonthPrintFixture f;
+    f.p.ctrl.SetDateInterval(At(2024, 3, 6), At(2024, 3, 25), FALSE);
+    CQelPAppointment* pApp = f.Add(At(2024, 3, 20, 9), At(2024, 3, 20, 10), L"review");
+    f.Begin();
+    EXPECT_EQ(0, f.print.GetDaysCount() % 7);
+    f.Print();
+    ASSERT_EQ(f.print.GetDaysCount(), (int)f.print.GetDayRects().GetSize());
+    EXPECT_TRUE(pApp->IsVisiblePrint(At(2024, 3, 20)));
+    const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) {
+        pDC->SelectObject(&f.print.GetRegularFont());
+        f.print.OnDrawClient(pDC);
+    });
+    EXPECT_TRUE(HasText(texts, L"20"));
+}
+
+TEST(PlannerMonthPrint, MondayFirstWithACompressedWeekendPutsSaturdayOverSundayInTheSixthColumn) {
+    for (int units : {1, 2}) {
+        MonthPrintFixture f(96 * units, 96);
+        ShowMonth(f.p, TRUE);
+        f.Begin();
+        ASSERT_TRUE(f.print.IsCompressWeekend());
+        ASSERT_EQ(2, f.print.GetRangeStart().GetDayOfWeek()) << "a Monday";
+        f.Print();
+        const CRect& body = f.print.GetBodyRect();
+        const CArray<CRect, CRect>& days = f.print.GetDayRects();
+        const int weeks = f.print.GetDaysCount() / 7;
+        ASSERT_EQ(7 * weeks, (int)days.GetSize());
+        const int u = units;
+        const int cw = (int)(body.Width() / 6.0 + 0.5) - u;
+        const int ch = (int)(body.Height() / (double)weeks + 0.5) - u;
+        EXPECT_EQ(f.print.GetRowHeight(), f.print.GetWeekdayCaptionHeight());
+        EXPECT_EQ(0, f.print.GetWeekBarWidth());
+        EXPECT_EQ(f.info.m_rectDraw.left + u, body.left);
+        for (int week = 0; week < weeks; week++) {
+            const int top = body.top + week * (ch + u);
+            const int bottom = week == weeks - 1 ? body.bottom : top + ch;
+            for (int j = 0; j < 5; j++) {
+                const int left = body.left + j * (cw + u);
+                EXPECT_EQ(CRect(left, top, left + cw, bottom), days[week * 7 + j]) << week << " " << j;
+            }
+            const int left = body.left + 5 * (cw + u);
+            EXPECT_EQ(CRect(left, top, body.right, top + ch / 2), days[week * 7 + 5]) << "Saturday above " << week;
+            EXPECT_EQ(CRect(left, top + ch / 2 + u, body.right, bottom), days[week * 7 + 6]) << "Sunday below " << week;
+        }
+        const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) {
+            pDC->SelectObject(&f.print.GetRegularFont());
+            f.print.OnDrawWeekDayCaptions(pDC,
+                                          CRect(body.left, body.top - f.print.GetRowHeight(), body.right, body.top));
+        });
+        EXPECT_TRUE(HasText(texts, L"Monday"));
+        EXPECT_TRUE(HasText(texts, L"Sat/Sun"));
+        EXPECT_FALSE(HasText(texts, L"Saturday"));
+    }
+}
+
+TEST(PlannerMonthPrint, AnUncompressedWeekHasSevenColumnsTheLastEndingAtTheBodysRight) {
+    MonthPrintFixture f;
+    ShowMonth(f.p, FALSE);
+    f.Begin();
+    f.Print();
+    const CRect& body = f.print.GetBodyRect();
+    const CArray<CRect, CRect>& days = f.print.GetDayRects();
+    ASSERT_GE(days.GetSize(), 7);
+    const int cw = (int)(body.Width() / 7.0 + 0.5) - 1;
+    EXPECT_EQ(body.left + 5 * (cw + 1), days[5].left);
+    EXPECT_EQ(days[0].top, days[5].top);
+    EXPECT_EQ(days[0].bottom, days[5].bottom) << "Saturday a whole cell";
+    EXPECT_EQ(body.left + 6 * (cw + 1), days[6].left);
+    EXPECT_EQ(body.right, days[6].right);
+    EXPECT_EQ(cw, days[5].Width());
+}
+
+TEST(PlannerMonthPrint, TheHeaderNamesTheMonthsOfTheFirstAndLastWeeks) {
+    PlannerLocaleScope locale(0x0809);
+    const struct {
+        COleDateTime start, end;
+        const wchar_t* header;
+    } cases[] = {
+        {At(2024, 1, 1), At(2024, 2, 11, 23, 59, 59), L"January 2024 -\rFebruary 2024"},
+        {At(2024, 1, 29), At(2024, 3, 3, 23, 59, 59), L"February 2024"},
+        // Both edge weeks lie beside a week of January: January alone.
+        {At(2023, 12, 25), At(2024, 2, 4, 23, 59, 59), L"January 2024"},
+        {At(2023, 12, 25), At(2024, 2, 11, 23, 59, 59), L"January 2024 -\rFebruary 2024"},
+        {At(2024, 2, 26), At(2024, 3, 31, 23, 59, 59), L"March 2024"},
+    };
+    for (const auto& c : cases) {
+        MonthPrintProbe print;
+        print.SetRange(c.start, c.end);
+        EXPECT_EQ(std::wstring(c.header), std::wstring(print.GetPageHeaderText().GetString()));
+    }
+}
+
+TEST(PlannerMonthPrint, TheFirstCellAndEveryFirstCarryTheMonthAndTheFirstOfJanuaryTheYear) {
+    {
+        MonthPrintFixture f;  // 26 February to 31 March 2024, March the current month
+        f.Begin();
+        f.Print();
+        const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) {
+            pDC->SelectObject(&f.print.GetRegularFont());
+            f.print.OnDrawClient(pDC);
+        });
+        const CArray<CRect, CRect>& days = f.print.GetDayRects();
+        EXPECT_EQ(std::vector<std::wstring>({L"26 February"}), TextsIn(texts, days[0]));
+        EXPECT_EQ(std::vector<std::wstring>({L"27"}), TextsIn(texts, days[1]));
+        EXPECT_EQ(std::vector<std::wstring>({L"1 March"}), TextsIn(texts, days[4]));
+        EXPECT_EQ(std::vector<std::wstring>({L"2"}), TextsIn(texts, days[5]));
+        // Captions of another month than the current date's are darker.
+        const CRect& feb = days[0];
+        const CRect& mar = days[4];
+        EXPECT_EQ(RGB(0xC0, 0xC0, 0xC0), f.page.Pixel(feb.left + 3, feb.top + 2));
+        EXPECT_EQ(RGB(0xE4, 0xE4, 0xE4), f.page.Pixel(mar.left + 3, mar.top + 2));
+        EXPECT_EQ(RGB(255, 255, 255), f.page.Pixel(mar.left + 3, mar.bottom - 3)) << "below the caption";
+    }
+    {
+        MonthPrintFixture f;
+        f.p.ctrl.SetDateInterval(At(2024, 1, 10), At(2024, 1, 10), FALSE);
+        f.Begin();
+        ASSERT_EQ(At(2024, 1, 1), f.print.GetRangeStart());
+        f.Print();
+        const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) {
+            pDC->SelectObject(&f.print.GetRegularFont());
+            f.print.OnDrawClient(pDC);
+        });
+        EXPECT_EQ(std::vector<std::wstring>({L"1 January 2024"}), TextsIn(texts, f.print.GetDayRects()[0]));
+        EXPECT_EQ(std::vector<std::wstring>({L"1 February"}), TextsIn(texts, f.print.GetDayRects()[31]));
+    }
+}
+
+TEST(PlannerMonthPrint, NarrowCaptionsShortenTheMonthAndCompactOnesFallBackToTheDay) {
+    // The widths of the candidate texts in the print's font.
+    int full = 0, shorter = 0, shortest = 0;
+    {
+        MonthPrintFixture probe;
+        probe.Begin();
+        CDC& dc = probe.page.cdc();
+        CFont* pOld = dc.SelectObject(&probe.print.GetRegularFont());
+        full = dc.GetTextExtent(L"1 January 2024").cx;
+        shorter = dc.GetTextExtent(L"1 Jan 24").cx;
+        shortest = dc.GetTextExtent(L"1 Jan").cx;
+        dc.SelectObject(pOld);
+    }
+    ASSERT_LT(shortest + 1, shorter);
+    ASSERT_LT(shorter + 1, full);
+    // A caption has room for texts up to its width less 4 pixels.
+    const struct {
+        DWORD flags;
+        int room;
+        const wchar_t* first;
+    } cases[] = {
+        {0, full, L"1 January 2024"},
+        {0, full - 1, L"1 Jan 24"},
+        {QelPlannerPrintCompactCaptions, full, L"1 Jan 24"},
+        {QelPlannerPrintCompactCaptions, shorter, L"1 Jan 24"},
+        {QelPlannerPrintCompactCaptions, shorter - 1, L"1 Jan"},
+        {QelPlannerPrintCompactCaptions, shortest, L"1 Jan"},
+        {QelPlannerPrintCompactCaptions, shortest - 1, L"1"},
+    };
+    for (const auto& c : cases) {
+        // Seven columns of the room + 4 pixels, a unit apart, in a body a unit
+        // inside a drawing rectangle 20 pixels inside the page.
+        MonthPrintFixture f(96, 96, 0x0809, 1000, 7 * (c.room + 5) + 42);
+        f.print.SetDrawFlags(c.flags);
+        f.p.ctrl.SetDateInterval(At(2024, 1, 10), At(2024, 1, 10), FALSE);
+        f.Begin();
+        f.Print();
+        const CRect first = f.print.GetDayRects()[0];
+        ASSERT_EQ(c.room + 4, first.Width());
+        const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) {
+            pDC->SelectObject(&f.print.GetRegularFont());
+            f.print.OnDrawClient(pDC);
+        });
+        EXPECT_EQ(std::vector<std::wstring>({c.first}), TextsIn(texts, first)) << c.room << " " << c.flags;
+    }
+}
+
+TEST(PlannerMonthPrint, AThursdayToTuesdayAppointmentKeepsOneLineToTheEndOfItsRow) {
+    MonthPrintFixture f;
+    ShowMonth(f.p, FALSE);
+    // Wednesday to Friday noon takes the first line; Thursday to Tuesday the
+    // second, and keeps it on Saturday and Sunday though the first is free.
+    CQelPAppointment* pBefore = f.Add(At(2024, 3, 6, 9), At(2024, 3, 8, 12), L"before");
+    CQelPAppointment* pLong = f.Add(At(2024, 3, 7, 10), At(2024, 3, 12, 12), L"long");
+    f.Begin();
+    ASSERT_EQ(At(2024, 2, 26), f.print.GetRangeStart());
+    f.Print();
+    const CArray<CRect, CRect>& days = f.print.GetDayRects();
+    const int pitch = f.print.GetRowHeight() + 2;
+    // Wednesday 6 March is day 9, Monday 11 March day 14.
+    const int firstLine = days[9].top + pitch;
+    EXPECT_EQ(firstLine, pBefore->GetRectPrint(At(2024, 3, 6)).top);
+    EXPECT_EQ(firstLine, pBefore->GetRectPrint(At(2024, 3, 8)).top);
+    const COleDateTime row[] = {At(2024, 3, 7), At(2024, 3, 8), At(2024, 3, 9), At(2024, 3, 10)};
+    for (const COleDateTime& day : row) {
+        EXPECT_EQ(firstLine + pitch, pLong->GetRectPrint(day).top) << "the second line " << day.GetDay();
+        EXPECT_TRUE(pLong->IsVisiblePrint(day));
+    }
+    EXPECT_EQ(days[14].top + pitch, pLong->GetRectPrint(At(2024, 3, 11)).top) << "the first line of the next row";
+    ASSERT_EQ(2, (int)pLong->GetPrintPieces().GetCount()) << "one bar a row";
+    const CRect first = pLong->GetPrintPieces().GetAt(0).pDS->GetRect();
+    EXPECT_EQ(days[10].left + 1, first.left);
+    EXPECT_EQ(days[13].right - 1, first.right);
+    EXPECT_EQ(days[15].right - 1, pLong->GetPrintPieces().GetAt(1).pDS->GetRect().right);
+}
+
+TEST(PlannerMonthPrint, ADayPrintsTheLinesThatFitWhollyAndNothingOfTheRest) {
+    MonthPrintFixture f;
+    std::vector<CQelPAppointment*> apps;
+    for (int i = 0; i < 20; i++) apps.push_back(f.Add(At(2024, 3, 5, 8, i), At(2024, 3, 5, 8, i + 1), L"x"));
+    f.Begin();
+    f.Print();
+    const CRect cell = f.print.GetDayRects()[8];  // Tuesday 5 March
+    const int pitch = f.print.GetRowHeight() + 2;
+    int fit = 0;
+    while (cell.top + pitch + fit * pitch + f.print.GetRowHeight() < cell.bottom) fit++;
+    int shown = 0;
+    for (CQelPAppointment* pApp : apps)
+        if (pApp->IsVisiblePrint(At(2024, 3, 5))) shown++;
+    EXPECT_EQ(fit, shown);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 20);
+    const std::vector<WrittenText> texts = f.AppointmentTexts();
+    int written = 0;
+    for (const WrittenText& t : texts)
+        if (t.text == L"x") written++;
+    EXPECT_EQ(shown, written);
+}
+
+TEST(PlannerMonthPrint, TheWeekBarNamesEachWeeksDatesShorterInLowCells) {
+    for (int height : {1000, 560}) {
+        MonthPrintFixture f(96, 96, 0x0809, height);
+        f.print.SetDrawFlags(QelPlannerPrintWeekBar);
+        f.Begin();
+        f.Print();
+        const CRect& body = f.print.GetBodyRect();
+        EXPECT_EQ(f.print.GetRowHeight(), f.print.GetWeekBarWidth());
+        EXPECT_EQ(f.info.m_rectDraw.left + 1 + f.print.GetRowHeight(), body.left);
+        CDC& dc = f.page.cdc();
+        CFont* pOld = dc.SelectObject(&f.print.GetRegularFont());
+        const int sample = dc.GetTextExtent(L"AAA 00 - AAA 00").cx;
+        dc.SelectObject(pOld);
+        const int room = f.print.GetDayRects()[0].Height() - f.print.GetRowHeight() - 1;
+        const bool bLong = height == 1000;
+        ASSERT_EQ(bLong, 1.5 * sample <= room) << "the page height picks the branch";
+        const CRect bar(body.left - f.print.GetWeekBarWidth(), body.top, body.left, body.bottom);
+        const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) { f.print.OnDrawWeekBar(pDC, bar); });
+        if (bLong) {
+            EXPECT_TRUE(HasText(texts, L"26 Feb - 3 Mar"));
+            EXPECT_TRUE(HasText(texts, L"4 - 10 Mar"));
+            EXPECT_TRUE(HasText(texts, L"25 - 31 Mar"));
+        } else {
+            EXPECT_TRUE(HasText(texts, L"26/2 - 3/3"));
+            EXPECT_TRUE(HasText(texts, L"4 - 10/3"));
+        }
+        // The bar cell: grey below the caption line, framed on the left.
+        const CRect& monday = f.print.GetDayRects()[0];
+        const int y = monday.top + 1 + f.print.GetRowHeight() + 2;
+        EXPECT_EQ(RGB(0, 0, 0), f.page.Pixel(bar.left - 1, y));
+        EXPECT_EQ(RGB(255, 255, 255), f.page.Pixel(bar.left + 2, monday.top + 2)) << "nothing beside the caption";
+    }
+}
+
+// ---- the dual print ----------------------------------------------------------------------
+
+using DualPrintFixture = BasicPrintFixture<CQelPPlannerPrintDual>;
+
+TEST(PlannerDualPrint, OneFooterAcrossThePageAndTwoHalvesSixUnitsApart) {
+    for (int units : {1, 2}) {
+        DualPrintFixture f(96 * units, 96);
+        f.Begin();
+        f.Print();
+        CQelPPlannerPrintDay* pDay = f.print.GetDayPart();
+        CQelPPlannerPrintWeek* pWeek = f.print.GetWeekPart();
+        ASSERT_NE(nullptr, pDay);
+        ASSERT_NE(nullptr, pWeek);
+        const CRect& draw = f.info.m_rectDraw;
+        EXPECT_EQ(CRect(20, 20, 780, 980), draw) << "the drawing rectangle comes back";
+        const CRect& footer = f.print.GetPageFooterRect();
+        EXPECT_EQ(draw.left, footer.left);
+        EXPECT_EQ(draw.right, footer.right);
+        EXPECT_EQ(draw.bottom, footer.bottom);
+        EXPECT_TRUE(f.print.GetPageHeaderRect().IsRectEmpty());
+        EXPECT_TRUE(pDay->GetPageFooterRect().IsRectEmpty());
+        EXPECT_TRUE(pWeek->GetPageFooterRect().IsRectEmpty());
+        const CRect& body = f.print.GetBodyRect();
+        const int u = units;
+        EXPECT_EQ(draw.top + u, body.top) << "no header of its own";
+        const int dayRight = body.left + body.Width() / 2 - 3 * u;
+        EXPECT_EQ(CRect(body.left, body.top, dayRight, pDay->GetPageHeaderRect().bottom), pDay->GetPageHeaderRect());
+        EXPECT_EQ(CRect(dayRight + 6 * u, body.top, body.right, pWeek->GetPageHeaderRect().bottom),
+                  pWeek->GetPageHeaderRect());
+        EXPECT_EQ(At(2024, 3, 5), pDay->GetRangeStart());
+        EXPECT_EQ(At(2024, 3, 4), pWeek->GetRangeStart());
+        EXPECT_LE(pDay->GetBodyRect().bottom, body.bottom);
+        EXPECT_LE(pWeek->GetBodyRect().bottom, body.bottom);
+
+        const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) { f.print.OnPrint(pDC, &f.info); });
+        int stamps = 0;
+        for (const WrittenText& t : texts)
+            if (t.text == L"05/03/2024 14:20") stamps++;
+        EXPECT_EQ(1, stamps) << "one footer";
+        const WrittenText* pDate = FindText(texts, L"5 March 2024");
+        ASSERT_NE(nullptr, pDate);
+        EXPECT_LT(pDate->at.x, dayRight);
+        EXPECT_TRUE(HasText(texts, L"Tuesday"));
+        bool weekHeader = false;
+        for (const WrittenText& t : texts)
+            if (t.text.find(L"4 March 2024") == 0 && t.at.x > dayRight) weekHeader = true;
+        EXPECT_TRUE(weekHeader);
+    }
+}
+
+TEST(PlannerDualPrint, SwitchingTheHeaderOffRemovesBothHalvesHeaders) {
+    DualPrintFixture f;
+    f.print.SetDrawPageHeader(FALSE);
+    f.Begin();
+    f.Print();
+    EXPECT_TRUE(f.print.GetDayPart()->GetPageHeaderRect().IsRectEmpty());
+    EXPECT_TRUE(f.print.GetWeekPart()->GetPageHeaderRect().IsRectEmpty());
+    EXPECT_EQ(f.print.GetBodyRect().top + 1, f.print.GetWeekPart()->GetBodyRect().top);
+    const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) { f.print.OnPrint(pDC, &f.info); });
+    EXPECT_FALSE(HasText(texts, L"5 March 2024"));
+    EXPECT_TRUE(HasText(texts, L"05/03/2024 14:20")) << "the footer stays";
+}
+
+TEST(PlannerDualPrint, PrintingTwiceGivesTheSamePageThoughBothHalvesPlaceTheSameAppointments) {
+    DualPrintFixture f;
+    CQelPAppointment* pTimed = f.Add(At(2024, 3, 5, 9), At(2024, 3, 5, 11), L"meeting");
+    pTimed->SetDurationColor(RGB(255, 0, 0));
+    CQelPAppointment* pAllDay = f.Add(At(2024, 3, 5), At(2024, 3, 6), L"away");
+    pAllDay->SetAllDay(TRUE);
+    f.Begin();
+    f.Print();
+    DibCanvas first(800, 1000);
+    ::BitBlt(first.dc(), 0, 0, 800, 1000, f.page.dc(), 0, 0, SRCCOPY);
+    ::GdiFlush();
+    f.page.Fill(RGB(255, 255, 255));
+    f.Print();
+    EXPECT_TRUE(first.SameColors(f.page));
+    // The week half printed last and its places stay in the appointment, yet
+    // the day half drew the timed one at 9:00 in its own grid.
+    EXPECT_GT(pTimed->GetRectPrint(At(2024, 3, 5)).left, f.print.GetWeekPart()->GetBodyRect().left);
+    EXPECT_EQ(RGB(255, 0, 0),
+              f.page.Pixel(f.print.GetDayPart()->GetDayRects()[0].left + 3,
+                           f.print.GetDayPart()->GetDayRects()[0].top + 9 * f.print.GetDayPart()->GetRowHeight() + 5));
+}
+
+TEST(PlannerDualPrint, AnAppointmentDeletedDuringTheJobLeavesBothHalves) {
+    DualPrintFixture f;
+    f.p.ctrl.SetDateInterval(At(2024, 3, 5), At(2024, 3, 6), FALSE);
+    f.Add(At(2024, 3, 5, 9), At(2024, 3, 5, 10), L"kept");
+    CQelPAppointment* pGone = f.Add(At(2024, 3, 5, 11), At(2024, 3, 5, 12), L"gone");
+    f.p.ctrl.OnPreparePrinting(&f.info);
+    f.p.ctrl.OnBeginPrinting(&f.page.cdc(), &f.info);
+    auto* pPrint = dynamic_cast<CQelPPlannerPrintDual*>(f.p.ctrl.GetPrint());
+    ASSERT_NE(nullptr, pPrint) << "a day view of two days prints both halves";
+    ASSERT_EQ(2, (int)pPrint->GetDayPart()->GetPrintAppointments().GetSize());
+    ASSERT_EQ(2, (int)pPrint->GetWeekPart()->GetPrintAppointments().GetSize());
+    f.p.ctrl.SelectAppointment(pGone, TRUE, FALSE);
+    f.p.ctrl.RemoveSelectedAppointments(FALSE, FALSE);
+    EXPECT_EQ(1, (int)pPrint->GetPrintAppointments().GetSize());
+    EXPECT_EQ(1, (int)pPrint->GetDayPart()->GetPrintAppointments().GetSize());
+    EXPECT_EQ(1, (int)pPrint->GetWeekPart()->GetPrintAppointments().GetSize());
+    f.p.ctrl.OnPrint(&f.page.cdc(), &f.info);
+    f.p.ctrl.RemoveAllAppointments(FALSE);
+    EXPECT_EQ(0, (int)pPrint->GetDayPart()->GetPrintAppointments().GetSize());
+    EXPECT_EQ(0, (int)pPrint->GetWeekPart()->GetPrintAppointments().GetSize());
+    f.p.ctrl.OnPrint(&f.page.cdc(), &f.info);
+    f.p.ctrl.OnEndPrinting(&f.page.cdc(), &f.info);
 }
