@@ -25,8 +25,8 @@ BOOL GetElementBrushes(CQelPChartVisualObject& chart, CQelPChartSeries* pSeries,
                        ElementBrushes& b) {
     if (pSeries == NULL) return FALSE;
     QelPSeriesColorsPtr colors;
-    const BOOL bPoint = nIndex >= 0 && pSeries->GetDataPointAt(nIndex) != NULL &&
-                        pSeries->GetDataPointFormat(nIndex, FALSE) != NULL;
+    const BOOL bPoint =
+        nIndex >= 0 && pSeries->GetDataPointAt(nIndex) != NULL && pSeries->GetDataPointFormat(nIndex, FALSE) != NULL;
     const QelPChartFormatSeries* pFormat = pSeries->PrepareColors(colors, bPoint ? nIndex : -1);
     if (pFormat == NULL) return FALSE;
     const QelPChartFormatLine& line = pFormat->seriesArea.line1;

@@ -4,6 +4,7 @@
 // up to (0, 0) over 0-100.
 #include <windows.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <math.h>
 
@@ -17,6 +18,7 @@
 #include "CQelPChartDataPoint.h"
 #include "CQelPChartHistogramSeries.h"
 #include "CQelPChartLineSeries.h"
+#include "CQelPChartShape3D.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPHistogramChartImpl.h"
@@ -411,6 +413,59 @@ TEST_F(ChartBubbles, ALabelAtDistance100SitsTwoRadiiAway) {
     ASSERT_FALSE(r.IsRectEmpty());
     // r = 7.9 / 2; B = 100 x r / 100 + r.
     EXPECT_DOUBLE_EQ(300.0 + 7.9 + r.Width() / 2.0, (r.left + r.right) / 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+// --- 3-D kinds, laid out and painted whole -------------------------------------------
+
+// A 3-D chart of one series of five values, laid out and painted.
+struct Painted3D {
+    explicit Painted3D(int nCategory) {
+        chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+        chart.SetChartType(nCategory, 1);
+        series = chart.CreateSeries(nCategory, 1);
+        chart.AddSeries(series);
+        for (double v : {3.0, 5.0, 2.0, 6.0, 4.0}) series->AddDataPoint(v);
+        gm.BeginDraw();
+        chart.OnDraw(&gm, CQelPRect(0.0, 0.0, 600.0, 400.0), 1);
+        gm.EndDraw();
+    }
+    // The highest screen y of a point's box.
+    double Top(int i) const {
+        const CQelPChartShape3D* shape = series->GetDataPointShape3D(i);
+        double top = 1e9;
+        for (int k = 0; shape != nullptr && k < shape->m_sides.GetSize(); ++k)
+            top = std::min(top, shape->m_sides[k].m_rectBounds.top);
+        return top;
+    }
+    int Shapes() const {
+        int n = 0;
+        for (int i = 0; i < series->GetDataPointCount(); ++i) n += series->GetDataPointShape3D(i) != nullptr ? 1 : 0;
+        return n;
+    }
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = nullptr;
+    RecordingGraphicsManager gm;
+};
+
+TEST(Chart3DKinds, EveryColumnIsABoxAndTheBoxesArePainted) {
+    Painted3D p(21);
+    EXPECT_EQ(5, p.Shapes());
+    // A larger value makes a box that reaches higher on screen.
+    EXPECT_LT(p.Top(3), p.Top(2));
+    EXPECT_GT(p.series->GetDataPointBounds(3).Width(), 0.0);
+    EXPECT_GT(p.gm.Count("FillGeometry"), 5);
+}
+
+TEST(Chart3DKinds, ALineIsARibbonPerSegment) {
+    Painted3D p(23);
+    // Four segments: the last point starts none.
+    EXPECT_EQ(4, p.Shapes());
+    EXPECT_EQ(nullptr, p.series->GetDataPointShape3D(4));
+    EXPECT_GT(p.gm.Count("FillGeometry"), 4);
 }
 
 }  // namespace
