@@ -329,3 +329,15 @@ BOOL CQelPChartSeries::IsDataPointEmpty(int nIndex) const {
     if (pPoint == NULL || pPoint->values.AreChartValuesEmpty()) return TRUE;
     return m_bIgnoreEmpty && pPoint->GetValue(CQelPChartValue::ComponentY).empty;
 }
+
+BOOL CQelPChartSeries::SetDataLabelWrapped(BOOL bWrapped, int nIndex) {
+    CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
+    if (pPoint == NULL) return FALSE;
+    pPoint->dataLabelWrapped = bWrapped;
+    return TRUE;
+}
+
+BOOL CQelPChartSeries::IsDataLabelWrapped(int nIndex) const {
+    const CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
+    return pPoint != NULL && pPoint->dataLabelWrapped;
+}

@@ -327,6 +327,10 @@ public:
     BOOL IsIgnoreEmptyPoints() const { return m_bIgnoreEmpty; }
     // No point, no value set, or an empty Y while empty values are ignored.
     BOOL IsDataPointEmpty(int nIndex) const;
+    // The point's flag that its label text was measured wrapped (it is then
+    // drawn wrapped); FALSE without the point.
+    BOOL SetDataLabelWrapped(BOOL bWrapped, int nIndex);
+    BOOL IsDataLabelWrapped(int nIndex) const;
     double GetMinimalXStep() const { return m_dblMinimalXStep; }
     void GetVisibleIndexRange(int& nFirst, int& nLast) const {
         nFirst = m_nVisibleFirst;

@@ -174,6 +174,22 @@ TEST_F(ChartXYKinds, TheLineKeyDrawsAMarkerOnlyIn2DWithoutATrend) {
     EXPECT_EQ(0, gm.Count("FillRectangle"));
 }
 
+TEST_F(ChartXYKinds, ALabelMeasuredWrappedIsMarkedSo) {
+    CQelPChartSeries* s = Add(1, 1);
+    Fill(s, {{100, 300}});
+    QelPChartDataLabelOptions& options = s->GetSeriesFormat().dataLabel.options;
+    options.wordWrap = TRUE;
+    options.wrapDivisor = 2.0;
+    options.maxAspect = 2.0;  // a 10-letter line is 80 x 12, wider than 2:1
+    s->GetChartImpl()->OnGetDataLabelSize(&gm, _T("ABCDEFGHIJ"), s->GetDataPointAt(0), s, 0);
+    EXPECT_TRUE(s->IsDataLabelWrapped(0));
+    ASSERT_EQ(2u, gm.measureWidths.size());
+    EXPECT_EQ(40.0, gm.measureWidths[1]);
+    options.maxAspect = 10.0;
+    s->GetChartImpl()->OnGetDataLabelSize(&gm, _T("ABCDEFGHIJ"), s->GetDataPointAt(0), s, 0);
+    EXPECT_FALSE(s->IsDataLabelWrapped(0));
+}
+
 // --- areas ----------------------------------------------------------------------
 
 TEST_F(ChartXYKinds, AnAreaBelowTheXAxisStopsAtTheAxisLine) {
@@ -423,12 +439,12 @@ namespace {
 
 // A 3-D chart of one series of five values, laid out and painted.
 struct Painted3D {
-    explicit Painted3D(int nCategory) {
+    explicit Painted3D(int nCategory, std::vector<double> values = {3.0, 5.0, 2.0, 6.0, 4.0}) {
         chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
         chart.SetChartType(nCategory, 1);
         series = chart.CreateSeries(nCategory, 1);
         chart.AddSeries(series);
-        for (double v : {3.0, 5.0, 2.0, 6.0, 4.0}) series->AddDataPoint(v);
+        for (double v : values) series->AddDataPoint(v);
         gm.BeginDraw();
         chart.OnDraw(&gm, CQelPRect(0.0, 0.0, 600.0, 400.0), 1);
         gm.EndDraw();
@@ -466,6 +482,34 @@ TEST(Chart3DKinds, ALineIsARibbonPerSegment) {
     EXPECT_EQ(4, p.Shapes());
     EXPECT_EQ(nullptr, p.series->GetDataPointShape3D(4));
     EXPECT_GT(p.gm.Count("FillGeometry"), 4);
+}
+
+// Which of the six sides of a point's shape are hidden.
+std::vector<int> HiddenSides(const CQelPChartSeries* series, int i) {
+    std::vector<int> hidden;
+    const CQelPChartShape3D* shape = series->GetDataPointShape3D(i);
+    for (int k = 0; shape != nullptr && k < shape->m_sides.GetSize(); ++k)
+        if (shape->m_sides[k].m_bHidden) hidden.push_back(k);
+    return hidden;
+}
+
+TEST(Chart3DKinds, AreaSegmentsHideTheFacesWhereTheyMeet) {
+    Painted3D p(24);
+    ASSERT_EQ(4, p.Shapes());
+    EXPECT_EQ(std::vector<int>{3}, HiddenSides(p.series, 0));
+    EXPECT_EQ((std::vector<int>{2, 3}), HiddenSides(p.series, 1));
+    EXPECT_EQ((std::vector<int>{2, 3}), HiddenSides(p.series, 2));
+    EXPECT_EQ(std::vector<int>{2}, HiddenSides(p.series, 3));
+    // The last point's bounds are the side 3 of the segment before it.
+    const CQelPRect& side = p.series->GetDataPointShape3D(3)->m_sides[3].m_rectBounds;
+    const CQelPRect last = p.series->GetDataPointBounds(4);
+    EXPECT_EQ(std::min(side.left, side.right), last.left);
+    EXPECT_EQ(std::max(side.top, side.bottom), last.bottom);
+    EXPECT_GT(p.gm.Count("FillGeometry"), 4);
+
+    Painted3D one(24, {3.0, 5.0});
+    ASSERT_EQ(1, one.Shapes());
+    EXPECT_TRUE(HiddenSides(one.series, 0).empty());
 }
 
 }  // namespace
