@@ -38,6 +38,15 @@ const CQelPChartLineSeries* AsLineSeries(const CQelPChartSeries* pSeries) {
     return DYNAMIC_DOWNCAST(CQelPChartLineSeries, const_cast<CQelPChartSeries*>(pSeries));
 }
 
+// The screen point of a value slot; an optimized series keeps no screen
+// points of its own, so its points are mapped here.
+CQelPPoint ScreenPointOf(CQelPChartVisualObject* pChart, CQelPChartSeries* pSeries, int nIndex, int nPoint) {
+    if (!pSeries->IsOptimizedMode()) return pSeries->GetDataPointScreenPoint(nIndex, nPoint);
+    if (nPoint != 0) return CQelPPoint();
+    BOOL bEmpty = FALSE;
+    return pChart->ScreenPointFromChartData(pSeries->GetDataPointValues(nIndex), nIndex, bEmpty, pSeries);
+}
+
 // A trend line: the series draws its formula's points.
 BOOL HasTrendLine(const CQelPChartSeries* pSeries) {
     const CQelPChartBaseFormula* pFormula = pSeries->GetFormula();
@@ -139,7 +148,7 @@ void CQelPLineChartImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRect
         if (nCurveType == 2 || nCurveType == 3) {
             CQelPPointsArray points;
             for (int i = f; i <= l; ++i)
-                if (!pSeries->IsDataPointEmpty(i)) points.Add(pSeries->GetDataPointScreenPoint(i, 0));
+                if (!pSeries->IsDataPointEmpty(i)) points.Add(ScreenPointOf(m_pChart, pSeries, i, 0));
             if (points.GetSize() == 0) continue;
             if (points.GetSize() < 3) {
                 CQelPPolygonGeometry path(points, bClosed);
@@ -193,8 +202,8 @@ void CQelPLineChartImpl::OnDrawSegment(CQelPGraphicsManager* pGM, CQelPChartSeri
     if (pSeries->IsDataPointEmpty(a) || pSeries->IsDataPointEmpty(b)) return;
     const CQelPChartLineSeries* pLine = AsLineSeries(pSeries);
     const BOOL bFilled = pLine != NULL && pLine->IsFillArea();
-    const CQelPPoint P = pSeries->GetDataPointScreenPoint(a, 0);
-    const CQelPPoint Q = pSeries->GetDataPointScreenPoint(b, 0);
+    const CQelPPoint P = ScreenPointOf(m_pChart, pSeries, a, 0);
+    const CQelPPoint Q = ScreenPointOf(m_pChart, pSeries, b, 0);
     if (nCurveType == 4 || nCurveType == 5) {
         const CQelPChartAxis* pX = pSeries->GetRelatedAxis(CQelPChartSeries::AxisX);
         if (pX == NULL) return;
@@ -211,8 +220,8 @@ void CQelPLineChartImpl::OnDrawSegment(CQelPGraphicsManager* pGM, CQelPChartSeri
         return;
     }
     if (pSeries->GetChartType() == CQelPChartSeries::TypeRange) {
-        CQelPPoint P2 = pSeries->GetDataPointScreenPoint(a, 1);
-        CQelPPoint Q2 = pSeries->GetDataPointScreenPoint(b, 1);
+        CQelPPoint P2 = ScreenPointOf(m_pChart, pSeries, a, 1);
+        CQelPPoint Q2 = ScreenPointOf(m_pChart, pSeries, b, 1);
         if (P2.x == 0.0 && P2.y == 0.0) P2 = P;
         if (Q2.x == 0.0 && Q2.y == 0.0) Q2 = Q;
         CQelPPointsArray band;

@@ -89,6 +89,21 @@ TEST_F(ChartXYKinds, JoinedEmptyPointsDrawEachSegmentOnceAndAGapDrawsNone) {
     EXPECT_EQ((std::vector<double>{200, 200, 300, 100}), LineAt(gm, 0));
 }
 
+TEST_F(ChartXYKinds, AnOptimizedSeriesIsDrawnAtItsMappedPoints) {
+    CQelPChartSeries* s = Add(1, 1);
+    CArray<double, double> values;
+    values.Add(25.0);
+    values.Add(50.0);
+    s->AddDataPointsOptimized(values);
+    ASSERT_TRUE(s->IsOptimizedMode());
+    s->GetChartImpl()->OnDrawSeries(&gm, kDiagram, s);
+    // The plain values put the X axis in index mode: point i at X i (x 100 i),
+    // value v at y 400 - 4 v.
+    ASSERT_TRUE(X()->IsIndexMode());
+    ASSERT_EQ(1, gm.Count("DrawLine"));
+    EXPECT_EQ((std::vector<double>{0, 300, 100, 200}), LineAt(gm, 0));
+}
+
 TEST_F(ChartXYKinds, StepsTurnAlongTheXAxisFirst) {
     CQelPChartSeries* s = Add(1, 1);
     Fill(s, {{100, 300}, {200, 100}});
