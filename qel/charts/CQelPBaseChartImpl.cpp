@@ -233,13 +233,16 @@ CQelPSize CQelPBaseChartImpl::OnGetDataLabelSize(CQelPGraphicsManager* pGM, cons
     const QelPChartDataLabelOptions& options = label.options;
     const CQelPSize key = options.showLegendKey ? GetLegendKeySize(pSeries, nIndex) : CQelPSize();
     CQelPSize text = pGM->GetTextSize(strText, label.textFormat);
+    BOOL bWrapped = FALSE;
     if (text.height != 0.0 && options.wordWrap && options.maxAspect > 0.0 &&
         options.maxAspect < text.width / text.height && options.wrapDivisor > 0.0) {
         CQelPTextFormat wrapped;
         wrapped.CopyFrom(label.textFormat);
         wrapped.SetWordWrap(TRUE);
         text = pGM->GetTextSize(strText, wrapped, text.width / options.wrapDivisor);
+        bWrapped = TRUE;
     }
+    pSeries->SetDataLabelWrapped(bWrapped, nIndex);
     const CQelPSize& ratio = label.scaleRatio;
     double w = key.width + text.width + 2.0 * label.innerMargin.width * ratio.width;
     if (key.width > 0.0) w += options.keyGap * std::max(ratio.width, ratio.height);

@@ -1,6 +1,9 @@
-// CQelPBubbleChartImpl: the chart implementation of bubble series and error bars (category 13). This class
-// carries its members, construction and GetAxesKind; its positions and drawing
-// are completed with the chart implementations.
+// CQelPBubbleChartImpl: the chart implementation of bubble series (category
+// 13): every point a circle centred on its screen point, as wide as its
+// second screen point's x (the series' size conversion), with its neighbours
+// outside the visible range drawn too; labels placed from the bubble's rim.
+// The bubble and its legend key are drawn from a copy of the marker format,
+// so painting leaves the stored marker size alone.
 #pragma once
 #include "CQelPBaseChartImpl.h"
 
@@ -12,4 +15,15 @@ public:
     explicit CQelPBubbleChartImpl(CQelPChartVisualObject* pChart) : CQelPBaseChartImpl(pChart) {}
 
     int GetAxesKind() const override { return AxesRectangular; }
+    // The square round the bubble (the diameter truncated before halving).
+    void OnCalcDataPointBounds(CQelPChartDataPoint* pPoint, const CQelPRect& rectDiagram, CQelPChartSeries* pSeries,
+                               int nIndex) override;
+    void OnCalcDataLabelRect(CQelPGraphicsManager* pGM, CQelPChartDataPoint* pPoint, const CQelPRect& rectDiagram,
+                             CQelPChartSeries* pSeries, int nIndex) override;
+    // A bubble has no separate marker.
+    void OnDrawMarker(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, int nIndex, CQelPChartDataPoint* pPoint,
+                      const QelPChartFormatSeries& format, const CQelPRect& rectDiagram) override {}
+    void OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatSeries& format,
+                         CQelPChartSeries* pSeries, int nIndex) override;
+    void OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram, CQelPChartSeries* pSeries) override;
 };

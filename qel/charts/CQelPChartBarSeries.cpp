@@ -1,5 +1,8 @@
+#include <set>
+
 #include "CQelPChartAxis.h"
 #include "CQelPChartBarSeries.h"
+#include "CQelPChartVisualObject.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartBarSeries, CQelPChartSeries)
 
@@ -49,4 +52,29 @@ void CQelPChartBarSeries::CopyFrom(const CQelPChartSeries& src) {
     m_nWidthPercent = pBar->m_nWidthPercent;
     m_bCustomOffset = pBar->m_bCustomOffset;
     m_nOffsetPercent = pBar->m_nOffsetPercent;
+}
+
+int CQelPChartBarSeries::GetDefaultShadowAngle() const {
+    const CQelPChartAxis* pX = GetRelatedAxis(AxisX);
+    return pX != NULL && pX->IsVertical() ? 280 : 350;
+}
+
+void CQelPChartBarSeries::UpdateBarsCount() {
+    CQelPChartAxis* pX = GetRelatedAxis(AxisX);
+    if (pX == NULL || m_pChart == NULL) return;
+    const BOOL bStackedChart = IsStacked();
+    std::set<int> groups;
+    int nCount = 0;
+    const int nSeries = m_pChart->GetSeriesCount(TRUE);
+    for (int i = 0; i < nSeries; ++i) {
+        const CQelPChartBarSeries* pBar = DYNAMIC_DOWNCAST(CQelPChartBarSeries, m_pChart->GetSeries(i));
+        if (pBar == NULL || !pBar->IsVisible() || !pBar->IsRelatedAxis(pX)) continue;
+        if (pBar->m_bCustomWidth || pBar->m_bCustomOffset) continue;
+        if (bStackedChart) {
+            if (pBar->IsStacked()) groups.insert(pBar->GetStackGroup());
+        } else if (!pBar->IsStacked()) {
+            ++nCount;
+        }
+    }
+    m_nBarsCount = bStackedChart ? (int)groups.size() : nCount;
 }

@@ -2,9 +2,9 @@
 // 3-D bar (22) charts. A bar may have its own width and offset within a
 // category instead of its place side by side with the other bar series. This
 // class carries its fields, constructors, defaults, its axis binding (bars
-// lie along the X axis, which turns vertical for horizontal bars) and its
-// copy; the bar positions and drawing are completed with the bar chart
-// implementations.
+// lie along the X axis, which turns vertical for horizontal bars), its copy
+// and the count of bar positions side by side; the bar rectangles and their
+// drawing are the bar chart implementations'.
 #pragma once
 #include "CQelPChartSeries.h"
 
@@ -25,6 +25,12 @@ public:
     // The X axis turns vertical for horizontal bars, the Y axis for columns.
     void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;
     void CopyFrom(const CQelPChartSeries& src) override;
+    // 280 for horizontal bars (a vertical X axis), else 350.
+    int GetDefaultShadowAngle() const override;
+    // The bar positions side by side on this series' X axis: every visible
+    // bar series bound to that axis without a custom width or offset, once,
+    // or on stacked charts every stack group of stacked ones once.
+    virtual void UpdateBarsCount();
 
     BOOL m_bCustomWidth;  // the bar is width percent of a category wide, not side by side
     int m_nWidthPercent;

@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <math.h>
 
+#include "CQelPChartAxis.h"
 #include "CQelPChartBubbleSeries.h"
+#include "CQelPChartDataPoint.h"
+#include "CQelPChartVisualObject.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartBubbleSeries, CQelPChartSeries)
 
@@ -31,4 +35,51 @@ void CQelPChartBubbleSeries::UpdateMinMaxValues(const CQelPChartValue& value, in
         return;
     }
     CQelPChartSeries::UpdateMinMaxValues(value, nComponent, nPointIndex);
+}
+
+void CQelPChartBubbleSeries::AddDataPointsOptimized(const CArray<double, double>& arY, const CArray<double, double>* pX,
+                                                    const CArray<double, double>* pY2, BOOL bRecalc) {
+    AddDataPoints(arY, pX, pY2, bRecalc);
+}
+
+BOOL CQelPChartBubbleSeries::IsLegendEntryVisible(int nIndex) const {
+    if (!CQelPChartSeries::IsLegendEntryVisible(nIndex)) return FALSE;
+    const CQelPChartValue size = GetDataPointValue(nIndex, CQelPChartValue::ComponentSecond);
+    return !(IsIgnoreNegativeValues() && !size.empty && size.value < 0.0);
+}
+
+void CQelPChartBubbleSeries::OnCalcScreenPoints() {
+    const CQelPChartValue maxSize = GetMaxValue(CQelPChartValue::ComponentSecond);
+    const double M = maxSize.empty ? 1.0 : maxSize.value;
+    const CQelPChartAxis* pX = GetRelatedAxis(AxisX);
+    const CQelPChartAxis* pY = GetRelatedAxis(AxisY);
+    if (pX == NULL || pY == NULL || m_pChart == NULL) return;
+    const double dblXUnit = pX->m_dblMajorUnit;
+    const double dblYUnit = pY->m_dblMajorUnit;
+    double ux = pX->GetScaleUnitSize();
+    if (dblXUnit != 0.0) ux = pX->m_bDateTime ? ux * dblXUnit : ux / dblXUnit;
+    double uy = pY->GetScaleUnitSize();
+    if (dblYUnit != 0.0) uy /= dblYUnit;
+    const double e = std::min(ux, uy);
+    const double D = e * 2.0 * 0.95 * m_dblBubbleScale / 100.0;
+    const int nCount = GetDataPointCount();
+    for (int i = 0; i < nCount; ++i) {
+        ClearDataPointScreenPoints(i);
+        const CQelPChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint == NULL || pPoint->values.AreChartValuesEmpty()) continue;
+        const CQelPChartValue size = GetDataPointDisplayValue(i, CQelPChartValue::ComponentSecond);
+        double r;
+        if (size.empty) {
+            r = maxSize.empty ? 1.0 : 0.0;
+        } else if (size.value < 0.0 && IsIgnoreNegativeValues()) {
+            continue;
+        } else {
+            r = M != 0.0 ? fabs(size.value) / M : 0.0;
+        }
+        BOOL bEmpty = FALSE;
+        const CQelPChartValueArray& values =
+            pPoint->displayValues.AreChartValuesEmpty() ? pPoint->values : pPoint->displayValues;
+        SetDataPointScreenPoint(i, 0, m_pChart->ScreenPointFromChartData(values, i, bEmpty, this));
+        SetDataPointScreenPoint(i, 1, CQelPPoint(r * D / 2.0, r * D / 2.0));
+    }
 }

@@ -9,6 +9,7 @@ CQelPChartDataPoint::CQelPChartDataPoint()
       dataLabelDistance(DBL_MAX),
       showDataLabel(TRUE),
       reserved(0),
+      dataLabelWrapped(FALSE),
       format(NULL),
       shape3D(NULL),
       tag(0),
@@ -71,6 +72,7 @@ CQelPChartDataPoint& CQelPChartDataPoint::operator=(const CQelPChartDataPoint& s
     dataLabelAngle = src.dataLabelAngle;
     dataLabelDistance = src.dataLabelDistance;
     showDataLabel = src.showDataLabel;
+    dataLabelWrapped = src.dataLabelWrapped;
     SetCategoryText(src.GetCategoryText());
     SetFormat(src.format);
     CQelPChartShape3D* pSrcShape = src.GetShape3D();

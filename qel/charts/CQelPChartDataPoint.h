@@ -65,6 +65,7 @@ public:
     CQelPRect dataLabelRect;             // rectangle of the data label
     CQelPPoint shapePoints[3];           // first, second and third shape point
     int reserved;                        // kept and copied for the designer data
+    BOOL dataLabelWrapped;               // the label text was measured wrapped; drawn wrapped
 
 protected:
     QelPChartFormatSeries* format;  // own format, owned; NULL: the series'

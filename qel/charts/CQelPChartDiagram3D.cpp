@@ -405,6 +405,9 @@ void CQelPChartDiagram3D::AdjustLayout(CQelPGraphicsManager* pGM, const CQelPRec
 }
 
 void CQelPChartDiagram3D::LayOutAxis(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis) {
+    // The line along the box edge first: the crossing pass keeps the stored
+    // ends and only moves them across the axis.
+    pAxis->Calc3DAxisLine(m_rectDiagram, FALSE);
     pAxis->Calc3DAxisLine(m_rectDiagram, TRUE);
     pAxis->CalcMajorUnit(pGM);
     pAxis->CalcLabelSize(pGM);

@@ -18,3 +18,10 @@ CQelPChartHistogramSeries::CQelPChartHistogramSeries(CQelPChartVisualObject* pCh
     m_format.dataLabel.options.position =
         m_nChartType == TypeSimple ? kHistogramLabelPositionSimple : kHistogramLabelPositionOther;
 }
+
+void CQelPChartHistogramSeries::ResetMinMaxValues() {
+    CQelPChartSeries::ResetMinMaxValues();
+    if (IsStacked() || m_nChartType == TypeRange || m_bAutoOrigin) return;
+    SetMinValue(m_dblOrigin, CQelPChartValue::ComponentY);
+    SetMaxValue(m_dblOrigin, CQelPChartValue::ComponentY);
+}

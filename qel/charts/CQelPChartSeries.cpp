@@ -71,6 +71,7 @@ void CQelPChartSeries::CommonInit() {
     m_nFirstValidIndex = 0;
     m_dblEmptyValue = 0.0;
     m_bIgnoreEmpty = FALSE;
+    m_nEmptyPointMode = 0;
     m_nStackGroup = 0;
     m_nBarPosition = 0;
     m_nReserved4 = -1;
@@ -286,6 +287,7 @@ void CQelPChartSeries::CopyFrom(const CQelPChartSeries& src) {
     m_pChart = src.m_pChart;
     SetRelatedAxes(src.m_pXAxis, src.m_pYAxis, src.m_pZAxis);
     m_bIgnoreEmpty = src.m_bIgnoreEmpty;
+    m_nEmptyPointMode = src.m_nEmptyPointMode;
     m_dblEmptyValue = src.m_dblEmptyValue;
     m_nFirstValidIndex = src.m_nFirstValidIndex;
 }
@@ -320,4 +322,22 @@ BOOL CQelPChartSeries::IsLegendEntryVisible(int nIndex) const {
     if (pPoint == NULL || pPoint->values.GetSize() == 0) return FALSE;
     if (m_bIgnoreEmpty && pPoint->GetValue(CQelPChartValue::ComponentY).empty) return FALSE;
     return m_bLegendPerPoint && pPoint->visible;
+}
+
+BOOL CQelPChartSeries::IsDataPointEmpty(int nIndex) const {
+    const CQelPChartDataPoint* pPoint = GetDataPointAt(nIndex);
+    if (pPoint == NULL || pPoint->values.AreChartValuesEmpty()) return TRUE;
+    return m_bIgnoreEmpty && pPoint->GetValue(CQelPChartValue::ComponentY).empty;
+}
+
+BOOL CQelPChartSeries::SetDataLabelWrapped(BOOL bWrapped, int nIndex) {
+    CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
+    if (pPoint == NULL) return FALSE;
+    pPoint->dataLabelWrapped = bWrapped;
+    return TRUE;
+}
+
+BOOL CQelPChartSeries::IsDataLabelWrapped(int nIndex) const {
+    const CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
+    return pPoint != NULL && pPoint->dataLabelWrapped;
 }

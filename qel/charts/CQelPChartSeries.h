@@ -325,6 +325,12 @@ public:
     int GetColorIndex() const { return m_nColorIndex; }
     void SetColorIndex(int nIndex) { m_nColorIndex = nIndex < 0 ? 0 : nIndex; }
     BOOL IsIgnoreEmptyPoints() const { return m_bIgnoreEmpty; }
+    // No point, no value set, or an empty Y while empty values are ignored.
+    BOOL IsDataPointEmpty(int nIndex) const;
+    // The point's flag that its label text was measured wrapped (it is then
+    // drawn wrapped); FALSE without the point.
+    BOOL SetDataLabelWrapped(BOOL bWrapped, int nIndex);
+    BOOL IsDataLabelWrapped(int nIndex) const;
     double GetMinimalXStep() const { return m_dblMinimalXStep; }
     void GetVisibleIndexRange(int& nFirst, int& nLast) const {
         nFirst = m_nVisibleFirst;
@@ -389,6 +395,9 @@ public:
     int m_nReserved7;                         // kept and copied (0)
     CQelPChartSeries* m_pParentSeries;        // the multi-value series owning this one
     CQelPChartErrorBarsSeries* m_pErrorBars;  // owned
+    // How line and area kinds treat empty points: 0 as the kind does, 1 join
+    // across them, 2 leave a gap.
+    int m_nEmptyPointMode;
 
 protected:
     void CommonInit();

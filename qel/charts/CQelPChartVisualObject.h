@@ -355,6 +355,25 @@ public:
     // Whether any series is animating.
     BOOL IsAnySeriesAnimating() const;
 
+    // --- series elements the chart implementations draw --------------------
+    // What an element is drawn with: SeriesElementArea the point's series
+    // area (fill and outline, theme colours where the format leaves them
+    // empty), SeriesElementLine the point's series line as fill and outline.
+    enum SeriesElement { SeriesElementArea = 8, SeriesElementLine = 10 };
+    // A line with the point's series line (OnDrawDataPointLine).
+    virtual void OnDrawChartSeriesLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
+                                       CQelPChartSeries* pSeries, int nIndex);
+    virtual void OnDrawChartSeriesPath(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
+                                       CQelPChartSeries* pSeries, int nIndex, int nElement, BOOL bNoFill = FALSE,
+                                       BOOL bNoOutline = FALSE);
+    virtual void OnDrawChartSeriesRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries,
+                                       int nIndex, int nElement, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    // A marker; a bubble is a circle as wide as the marker size, filled and
+    // outlined as the point's series area.
+    virtual void OnDrawChartSeriesMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt,
+                                         const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
+                                         BOOL bBubble);
+
     // --- series -----------------------------------------------------------------
     // The series at the index; an empty slot (or the first one of an empty
     // chart) gets a new series when create is set.

@@ -1085,7 +1085,7 @@ void CQelPChartVisualObject::OnDrawDataLabel(CQelPGraphicsManager* pGM, const CQ
     const CQelPBrush& brText = colors.brushes[QelPSeriesColors::DataLabelText] != NULL
                                    ? *colors.brushes[QelPSeriesColors::DataLabelText]
                                    : label.textBrush;
-    if (pPoint->GetTag() != 0) {
+    if (pPoint->GetTag() != 0 || pPoint->dataLabelWrapped) {
         CQelPTextFormat wrapped;
         wrapped.CopyFrom(label.textFormat);
         wrapped.SetWordWrap(TRUE);

@@ -17,7 +17,11 @@
 // the time of one whole 3-D pass (sides collected, ordered by depth, drawn),
 // the same with the manager's antialiasing off, and of the depth ordering
 // (SortSides3D) alone.
-//   chartbench [points|mapping|bars3d] [values]
+// Case "line": a line chart of 1,000,000 optimized values laid out and
+// painted into an 800 x 600 DIB, by the GDI manager and by the Direct2D
+// manager: the time of one whole paint with its layout (the chart marked
+// dirty before each), after a first paint that realises the resources.
+//   chartbench [points|mapping|bars3d|line] [values]
 #include <windows.h>
 
 #include <algorithm>
@@ -34,6 +38,7 @@
 #include "CQelPChartVirtualFormula.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPEngine3D.h"
+#include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "DibCanvas.h"
 
@@ -226,6 +231,50 @@ Bars3DResult MeasureBars3D(int rows, int columns, int passes) {
     return result;
 }
 
+// One paint with its layout of the line chart, in seconds per paint.
+double MeasureLinePaints(CQelPChartVisualObject& chart, CQelPGraphicsManager& manager, DibCanvas& canvas, bool d2d,
+                         int passes) {
+    const CQelPRect rect(0.0, 0.0, 800.0, 600.0);
+    double seconds = 0.0;
+    for (int pass = -1; pass < passes; ++pass) {
+        chart.SetDirty(TRUE, FALSE);
+        const double t0 = Now();
+        if (d2d) manager.BindDC(&canvas.cdc(), CRect(0, 0, 800, 600));
+        if (!manager.BeginDraw()) return -1.0;
+        chart.OnDraw(&manager, rect, 1);
+        manager.EndDraw();
+        ::GdiFlush();
+        if (pass >= 0) seconds += Now() - t0;  // the first paint realises the resources
+    }
+    return seconds / passes;
+}
+
+void MeasureLine(int count, int passes) {
+    CQelPChartVisualObject chart;
+    chart.SetRect(CQelPRect(0.0, 0.0, 800.0, 600.0));
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    CArray<double, double> values;
+    values.SetSize(count);
+    for (int i = 0; i < count; i++) values[i] = PointValue(i);
+    series->AddDataPointsOptimized(values);
+    values.RemoveAll();
+    DibCanvas canvas(800, 600);
+    {
+        CQelPGraphicsManagerGDI gdi(NULL, FALSE);
+        gdi.BindDC(&canvas.cdc(), FALSE);
+        std::printf("GDI            %8.1f ms/paint\n", MeasureLinePaints(chart, gdi, canvas, false, passes) * 1e3);
+    }
+    {
+        CQelPGraphicsManagerD2D d2d;
+        const double seconds = MeasureLinePaints(chart, d2d, canvas, true, passes);
+        if (seconds < 0.0)
+            std::printf("Direct2D       not available\n");
+        else
+            std::printf("Direct2D       %8.1f ms/paint\n", seconds * 1e3);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,8 +299,14 @@ int main(int argc, char** argv) {
         std::printf("SortSides3D    %8.2f ms/pass (collecting included)\n", r.sortSeconds * 1e3);
         return 0;
     }
+    if (std::strcmp(benchCase, "line") == 0) {
+        const int passes = 3;
+        std::printf("chart line, %d optimized values, laid out and painted into 800 x 600, %d passes\n", count, passes);
+        MeasureLine(count, passes);
+        return 0;
+    }
     if (std::strcmp(benchCase, "points") != 0) {
-        std::printf("chartbench: unknown case \"%s\" (known: points, mapping, bars3d)\n", benchCase);
+        std::printf("chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line)\n", benchCase);
         return 2;
     }
     std::printf("chart series, %d values added and read back\n", count);
