@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "CQelPChartStockSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartStockSeries, CQelPBaseChartStockSeries)
@@ -30,4 +32,60 @@ CQelPChartStockSeries::CQelPChartStockSeries(CQelPChartVisualObject* pChart, int
         AddChildSeries(pChild);
     }
     SetIgnoreEmptyPoints(TRUE, FALSE);
+}
+
+void CQelPChartStockSeries::RecalcMinMaxValues() {
+    if (!m_bOwnsData) return;
+    CQelPChartSeries::RecalcMinMaxValues();
+    const int n = GetDataPointCount();
+    const int nFirst = std::max(0, GetMinDataPointIndex()), nLast = std::min(n - 1, GetMaxDataPointIndex());
+    for (int i = nFirst; i <= nLast; ++i) {
+        const CQelPChartStockData data = GetStockData(i);
+        const double kValues[] = {data.low, data.high};
+        for (double v : kValues) {
+            if (v == 0.0 && m_bIgnoreEmpty) continue;
+            UpdateMinMaxValues(CQelPChartValue(v), CQelPChartValue::ComponentY, i);
+        }
+    }
+    // The smallest positive step between consecutive X values.
+    double dblStep = DBL_MAX;
+    for (int i = 1; i < n; ++i) {
+        const CQelPChartValue x0 = GetDataPointValue(i - 1, CQelPChartValue::ComponentX);
+        const CQelPChartValue x1 = GetDataPointValue(i, CQelPChartValue::ComponentX);
+        if (x0.empty || x1.empty) continue;
+        const double d = x1.value - x0.value;
+        if (d > 0.0) dblStep = std::min(dblStep, d);
+    }
+    if (n >= 2 && dblStep != DBL_MAX) m_dblMinimalXStep = dblStep;
+}
+
+int CQelPChartStockSeries::AddEmptyDataPoint(double dblX, DWORD_PTR dwUserData, const QelPChartFormatSeries* pFormat) {
+    if (m_bOwnsData && m_arStockData.GetSize() > 0) {
+        CQelPChartStockData data;
+        data.x = dblX;
+        return AddStockData(data);
+    }
+    return CQelPBaseChartStockSeries::AddEmptyDataPoint(dblX, dwUserData, pFormat);
+}
+
+int CQelPChartStockSeries::AddEmptyDataPoint(DWORD_PTR dwUserData, const QelPChartFormatSeries* pFormat) {
+    (void)dwUserData, (void)pFormat;
+    return -1;
+}
+
+int CQelPChartStockSeries::AddEmptyDataPoint(const CString& strCategory, DWORD_PTR dwUserData,
+                                             const QelPChartFormatSeries* pFormat) {
+    (void)strCategory, (void)dwUserData, (void)pFormat;
+    return -1;
+}
+
+CQelPChartStockData CQelPChartStockSeries::GetStockData(int nIndex) const {
+    if (IsOptimizedMode()) return CQelPBaseChartStockSeries::GetStockData(nIndex);
+    if (!m_bOwnsData) return CQelPChartStockData();
+    auto Value = [nIndex](const CQelPChartSeries* pSeries) {
+        return pSeries != NULL ? pSeries->GetDataPointValue(nIndex, CQelPChartValue::ComponentY).value : 0.0;
+    };
+    CQelPChartStockData data(Value(this), Value(GetChild(0)), Value(GetChild(1)), Value(GetChild(2)),
+                             GetDataPointValue(nIndex, CQelPChartValue::ComponentX).value);
+    return data;
 }
