@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "CQelPChartAxis.h"
 #include "CQelPChartStockSeries.h"
+#include "qel/QelLibraryStrings.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartStockSeries, CQelPBaseChartStockSeries)
 
@@ -88,4 +90,26 @@ CQelPChartStockData CQelPChartStockSeries::GetStockData(int nIndex) const {
     CQelPChartStockData data(Value(this), Value(GetChild(0)), Value(GetChild(1)), Value(GetChild(2)),
                              GetDataPointValue(nIndex, CQelPChartValue::ComponentX).value);
     return data;
+}
+
+BOOL CQelPChartStockSeries::OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText) {
+    if (m_pXAxis == NULL || GetDataPointCount() == 0) return TRUE;
+    GetName(strTitle);
+    CString strValues[4];
+    CQelPChartSeries* items[4] = {this, GetChild(0), GetChild(1), GetChild(2)};
+    for (int k = 0; k < 4; ++k) {
+        const CQelPChartValue v =
+            items[k] != NULL ? items[k]->GetDataPointValue(nIndex, CQelPChartValue::ComponentY) : CQelPChartValue();
+        if (!v.empty && m_pYAxis != NULL) m_pYAxis->GetLabelText(v.value, strValues[k]);
+    }
+    const double dblX =
+        m_pXAxis->IsIndexMode() ? (double)nIndex : GetDataPointValue(nIndex, CQelPChartValue::ComponentX).value;
+    CString strX;
+    m_pXAxis->GetLabelText(dblX, strX);
+    CString strFormat;
+    if (!strFormat.LoadString(IDS_QELP_CHART_STOCK_TIP)) return TRUE;
+    strFormat.Replace(_T("%Ts"), _T("%s"));
+    strText.Format(strFormat, (LPCTSTR)strX, (LPCTSTR)strValues[0], (LPCTSTR)strValues[1], (LPCTSTR)strValues[2],
+                   (LPCTSTR)strValues[3]);
+    return TRUE;
 }

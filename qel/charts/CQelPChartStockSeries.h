@@ -22,6 +22,9 @@ public:
     int AddEmptyDataPoint(const CString& strCategory, DWORD_PTR dwUserData = 0,
                           const QelPChartFormatSeries* pFormat = NULL) override;
     BOOL HasXValues() const override { return TRUE; }
+    // The series name over the X text and the four prices (string 17217);
+    // nothing without data or an X axis.
+    BOOL OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText) override;
     // A record of the point: the main series' open, the children's high, low
     // and close and the X value; a zero record elsewhere.
     CQelPChartStockData GetStockData(int nIndex) const override;

@@ -147,6 +147,16 @@ TEST_F(ChartLongSeries, AHistoryPushesValuesInAtTheRightEnd) {
     EXPECT_EQ(5, history.GetDataPointCount());
 }
 
+TEST_F(ChartLongSeries, TheFactorysHistoryIsTheDesktopsWidth) {
+    // The tests' Xvfb screen is 1280 pixels wide (tools/wine-env.sh).
+    CQelPChartSeries* history = chart.CreateSeries(15, 0);
+    chart.AddSeries(history);
+    ASSERT_TRUE(history->IsKindOf(RUNTIME_CLASS(CQelPChartHistoricalLineSeries)));
+    EXPECT_EQ(1280, history->GetDataPointCount());
+    EXPECT_EQ(1279.0, history->GetDataPointValue(1279, 1).value);
+    EXPECT_EQ(0.0, history->GetDataPointValue(1279, 0).value);
+}
+
 TEST_F(ChartLongSeries, RemoveAllRefillsTheHistory) {
     struct Case {
         BOOL fillOnReset;

@@ -4,9 +4,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-
 #include <math.h>
-
 #include <vector>
 
 #include "CQelPChartDoughnutSeries.h"

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-
 #include <math.h>
 
 #include "CQelPChartAxis.h"
@@ -64,6 +63,28 @@ TEST(ChartStockSeries, OptimizedChildrenAnswerTheirOwnPriceOfTheMainRecords) {
     EXPECT_EQ(-1, stock->AddEmptyDataPoint());
 }
 
+TEST(ChartStockSeries, TheTooltipListsTheFourPrices) {
+    CQelPChartVisualObject chart;
+    PlacePlotAxes(chart);
+    CQelPChartStockSeries* stock = AddStock(chart, 1);
+    stock->SetName(_T("ACME"));
+    stock->AddStockData(CQelPChartStockData(10.0, 15.0, 8.0, 12.0, 4.0));
+    CString title, text;
+    ASSERT_TRUE(stock->OnGetDataPointTooltip(0, title, text));
+    EXPECT_STREQ(_T("ACME"), title);
+    CString x, open, high, low, close;
+    chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->GetLabelText(4.0, x);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    y->GetLabelText(10.0, open);
+    y->GetLabelText(15.0, high);
+    y->GetLabelText(8.0, low);
+    y->GetLabelText(12.0, close);
+    CString expected;
+    expected.Format(_T("X: %s\nOpen: %s\nHigh: %s\nLow: %s\nClose: %s"), (LPCTSTR)x, (LPCTSTR)open, (LPCTSTR)high,
+                    (LPCTSTR)low, (LPCTSTR)close);
+    EXPECT_STREQ(expected, text);
+}
+
 TEST(ChartStockSeries, TheMinimalXStepIsTheSmallestGap) {
     CQelPChartVisualObject chart;
     CQelPChartStockSeries* stock = AddStock(chart, 1);
@@ -93,8 +114,8 @@ protected:
     }
     // The item at X 5 with open and close at the given values, high 80, low 10.
     void DrawItem(double open, double close, double halfWidth) {
-        CQelPPoint pts[4] = {CQelPPoint(500.0, 400.0 - 4.0 * open), CQelPPoint(500.0, 80.0),
-                             CQelPPoint(500.0, 360.0), CQelPPoint(500.0, 400.0 - 4.0 * close)};
+        CQelPPoint pts[4] = {CQelPPoint(500.0, 400.0 - 4.0 * open), CQelPPoint(500.0, 80.0), CQelPPoint(500.0, 360.0),
+                             CQelPPoint(500.0, 400.0 - 4.0 * close)};
         impl->DrawStockCandle(&gm, pts, close > open, stock, -1, halfWidth, FALSE);
     }
     CQelPChartVisualObject chart;
