@@ -5,10 +5,10 @@
 // components are the parent's values. Its Y range reaches the parent's
 // component 0 range (CQelPChartSeries::SetMinValue, SetMaxValue).
 //
-// This class carries the fields, the bar flags, the range rule and the
-// values it answers; it grows with its parent's animation. The bars' screen
-// points of their own are completed with the chart's value mapping (the
-// implementations map the bar ends through the parent's Y axis).
+// This class carries the fields, the bar flags, the range rule, the values
+// it answers and the bars' screen points (0 the lower end, 1 the upper end,
+// each only with its flag, mapped on behalf of the parent at the parent's X);
+// it grows with its parent's animation.
 #pragma once
 #include "CQelPChartSeries.h"
 
@@ -38,6 +38,8 @@ public:
     CQelPChartValue GetDataPointValue(int nIndex, int nComponent) const override;
     BOOL IsShadowVisible() const override { return FALSE; }
     BOOL IsLegendEntryVisible(int /*nIndex*/) const override { return FALSE; }
+    // The bar ends through the chart's mapping at the parent's X.
+    void OnCalcScreenPoints() override;
     // A line implementation, whatever the category.
     CQelPBaseChartImpl* CreateChartImpl(int nCategory) override;
 

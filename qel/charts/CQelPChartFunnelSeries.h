@@ -1,8 +1,7 @@
 // CQelPChartFunnelSeries: the series of funnel (6) and 3-D funnel (7) charts:
 // a pyramid with a circular base turned over, ending in a neck. This class
-// carries its fields, constructors and defaults; the neck and segment layout
-// and drawing are completed with the percent series layouts and the funnel
-// chart implementation.
+// carries its fields, constructors and defaults and the neck and segment
+// layout: the largest segment at the top.
 #pragma once
 #include "CQelPChartPyramidSeries.h"
 
@@ -12,6 +11,8 @@ class CQelPChartFunnelSeries : public CQelPChartPyramidSeries {
 public:
     CQelPChartFunnelSeries();
     explicit CQelPChartFunnelSeries(CQelPChartVisualObject* pChart, int nCategory = 6);
+
+    void OnCalcPercentLayout(CQelPGraphicsManager* pGM) override;
 
     double m_dblNeckHeight;  // percent of the height, or a value limit by value
     BOOL m_bNeckByValue;

@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "CQelPChartAxis.h"
 #include "CQelPChartHistoricalLineSeries.h"
+#include "CQelPChartVisualObject.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartHistoricalLineSeries, CQelPChartLongSeries)
 
@@ -15,11 +19,100 @@ CQelPChartHistoricalLineSeries::CQelPChartHistoricalLineSeries(CQelPChartVisualO
       m_dblHistoryAxisStep(1.0),
       m_dblFillValue(0.0),
       m_bFillOnReset(TRUE) {
-    m_nHistorySize = nSize;
-    m_nValueCount = nSize;
-    for (int i = 0; i < nSize; ++i) {
-        m_arLongX[i] = i;
-        m_arLongY[i] = dblFillValue;
-    }
+    SetHistorySize(nSize, TRUE, dblFillValue);
+    m_dblHistoryAxisStep = 1.0;
     m_bUpdateHistoryAxis = TRUE;
+    m_dblFillValue = 0.0;
+    m_bFillOnReset = TRUE;
+}
+
+void CQelPChartHistoricalLineSeries::SetHistorySize(int nSize, BOOL bFill, double dblFillValue) {
+    if (nSize < 0) nSize = 0;
+    m_nHistorySize = nSize;
+    Reset(nSize, bFill, dblFillValue);
+    m_dblFillValue = dblFillValue;
+    m_bFillOnReset = bFill;
+    if (m_pXAxis != NULL) UpdateHistoryAxis();
+}
+
+BOOL CQelPChartHistoricalLineSeries::SetValue(double dblY, double dblX, int nIndex) {
+    (void)dblX, (void)nIndex;
+    const int nSize = (int)m_arLongY.GetSize();
+    if (nSize <= 0) return FALSE;
+    m_arLongY.RemoveAt(0);
+    m_arLongY.Add(dblY);
+    UpdateMinMaxValues(CQelPChartValue(dblY), CQelPChartValue::ComponentY, nSize - 1);
+    return TRUE;
+}
+
+void CQelPChartHistoricalLineSeries::AddHistoryValue(double dblY, BOOL bRedraw) {
+    SetValue(dblY, 0.0, 0);
+    if (m_bUpdateHistoryAxis && m_pXAxis != NULL) UpdateHistoryAxis();
+    if (bRedraw && m_pChart != NULL) m_pChart->Redraw();
+}
+
+int CQelPChartHistoricalLineSeries::AppendData(double dblValue, BOOL bRedraw) {
+    if (!SetValue(dblValue, 0.0, 0)) return -1;
+    if (m_bScrollToEnd) UpdateAxisRanges();
+    if (bRedraw && m_pChart != NULL) m_pChart->Redraw();
+    return (int)m_arLongY.GetSize() - 1;
+}
+
+int CQelPChartHistoricalLineSeries::AddDataPoint(double dblY, double dblX, const QelPChartFormatSeries* pFormat,
+                                                 DWORD_PTR dwUserData) {
+    (void)dblX;
+    return AddDataPoint(dblY, pFormat, dwUserData);
+}
+
+int CQelPChartHistoricalLineSeries::AddDataPoint(double dblY, const QelPChartFormatSeries* pFormat,
+                                                 DWORD_PTR dwUserData) {
+    (void)pFormat, (void)dwUserData;
+    AddHistoryValue(dblY, FALSE);
+    return m_nHistorySize - 1;
+}
+
+int CQelPChartHistoricalLineSeries::AddDataPoint(const CQelPChartDataPoint& point) {
+    return AddDataPoint(point.GetValue(CQelPChartValue::ComponentY).value);
+}
+
+int CQelPChartHistoricalLineSeries::AddDataPoint(CQelPChartDataPoint* pPoint) {
+    if (pPoint == NULL) return -1;
+    const int nIndex = AddDataPoint(*pPoint);
+    if (pPoint != &m_scratchPoint) delete pPoint;
+    return nIndex;
+}
+
+int CQelPChartHistoricalLineSeries::AddDataPoints(const CArray<double, double>& arY, const CArray<double, double>* pX,
+                                                  const CArray<double, double>* pY2, BOOL bRecalc) {
+    (void)pX, (void)pY2, (void)bRecalc;
+    for (INT_PTR i = 0; i < arY.GetSize(); ++i) AddHistoryValue(arY[i], FALSE);
+    return m_nHistorySize - 1;
+}
+
+void CQelPChartHistoricalLineSeries::RemoveAllDataPoints() {
+    const BOOL bFill = m_bFillOnReset;
+    const double dblFill = m_dblFillValue;
+    CQelPChartSeries::RemoveAllDataPoints();
+    // Every slot refilled, with 0.0 when the series does not fill on reset.
+    SetHistorySize(m_nHistorySize, TRUE, bFill ? dblFill : 0.0);
+    m_bFillOnReset = bFill;
+    m_dblFillValue = dblFill;
+}
+
+void CQelPChartHistoricalLineSeries::SetRelatedAxes(CQelPChartAxis* pX, CQelPChartAxis* pY, CQelPChartAxis* pZ) {
+    CQelPChartLongSeries::SetRelatedAxes(pX, pY, pZ);
+    if (m_pXAxis != NULL) {
+        if (m_nIntervalWidth != -1 && !m_pXAxis->m_bFixedIntervalMode)
+            m_pXAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nValuesPerInterval);
+        m_pXAxis->SetMinMaxValues(0.0, std::max(0, m_nHistorySize - 1), TRUE);
+        UpdateHistoryAxis();
+    }
+}
+
+BOOL CQelPChartHistoricalLineSeries::EnableHistoryMode(BOOL bEnable, int nSize, BOOL bInsertAtPosition, BOOL bFill,
+                                                       double dblFillValue) {
+    const BOOL bResult =
+        CQelPChartLongSeries::EnableHistoryMode(bEnable, nSize, bInsertAtPosition, bFill, dblFillValue);
+    if (bEnable) SetHistorySize(nSize, bFill, dblFillValue);
+    return bResult;
 }

@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <math.h>
+#include <vector>
+
 #include "CQelPChartPyramidSeries.h"
+#include "CQelPChartVisualObject.h"
+#include "CQelPPyramidChartImpl.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartPyramidSeries, CQelPChartPercentSeries)
 
@@ -6,6 +12,7 @@ namespace {
 const int kPyramidLabelContent = QelPChartDataLabelOptions::ContentCategory | QelPChartDataLabelOptions::ContentPercent;
 const int kPyramidLabelPosition = 4;
 const int kPyramidDepthPercent = 10;
+const double kPyramidTinyTotal = 2.220446049250313e-16;  // 2^-52
 }  // namespace
 
 CQelPChartPyramidSeries::CQelPChartPyramidSeries() : CQelPChartPyramidSeries(NULL, 4) {}
@@ -28,4 +35,153 @@ CQelPChartPyramidSeries::CQelPChartPyramidSeries(CQelPChartVisualObject* pChart,
 
 int CQelPChartPyramidSeries::GetDefaultGradientType() const {
     return m_bCircularBase ? CQelPBrush::GradientBandLeftRight : CQelPBrush::GradientDiagonalTopLeft;
+}
+
+void CQelPChartPyramidSeries::AddDataPointsOptimized(const CArray<double, double>& arY,
+                                                     const CArray<double, double>* pX,
+                                                     const CArray<double, double>* pY2, BOOL bRecalc) {
+    AddDataPoints(arY, pX, pY2, bRecalc);
+}
+
+CQelPChartValue CQelPChartPyramidSeries::GetDataPointValue(int nIndex, int nComponent) const {
+    return CQelPChartPercentSeries::GetDataPointValue(
+        nIndex, nComponent == CQelPChartValue::ComponentX ? (int)CQelPChartValue::ComponentPercent : nComponent);
+}
+
+BOOL CQelPChartPyramidSeries::IsLegendEntryVisible(int nIndex) const {
+    if (!CQelPChartPercentSeries::IsLegendEntryVisible(nIndex)) return FALSE;
+    const CQelPChartValue v = CQelPChartSeries::GetDataPointValue(nIndex, CQelPChartValue::ComponentY);
+    return !(IsIgnoreNegativeValues() && !v.empty && v.value < 0.0);
+}
+
+void CQelPChartPyramidSeries::ResetComputedValues() {
+    for (int i = 0; i < m_arDataPoints.GetSize(); ++i) {
+        CQelPChartDataPoint* pPoint = m_arDataPoints[i];
+        if (pPoint == NULL) continue;
+        if (pPoint->values.GetSize() > 1) pPoint->values.SetSize(1);
+        if (pPoint->displayValues.GetSize() > 1) pPoint->displayValues.SetSize(1);
+    }
+}
+
+BOOL CQelPChartPyramidSeries::IsSkippedSegment(int nIndex) const {
+    if (!HasAnyValue(nIndex)) return TRUE;
+    const CQelPChartValue v = GetDataPointAt(nIndex)->GetValue(CQelPChartValue::ComponentY);
+    return v.value < 0.0 && IsIgnoreNegativeValues();
+}
+
+BOOL CQelPChartPyramidSeries::CalcLayout(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, double& T, int& n,
+                                         CQelPRect& Q) {
+    T = 0.0;
+    n = 0;
+    Q = CQelPRect();
+    if (m_pChart == NULL || DYNAMIC_DOWNCAST(CQelPPyramidChartImpl, GetChartImpl()) == NULL) return FALSE;
+    const int nPoints = GetDataPointCount();
+    double dblMaxW = 0.0, dblMaxH = 0.0, dblMaxDistance = 0.0;
+    BOOL bRight = FALSE, bLeft = FALSE;
+    for (int i = 0; i < nPoints; ++i) {
+        if (IsSkippedSegment(i)) continue;
+        ++n;
+        T += fabs(GetDataPointAt(i)->GetValue(CQelPChartValue::ComponentY).value);
+        CQelPSize size;
+        if (MeasureDataLabel(pGM, i, size)) {
+            dblMaxW = std::max(dblMaxW, size.width);
+            dblMaxH = std::max(dblMaxH, size.height);
+        }
+        if (IsDataLabelOutside(i)) {
+            dblMaxDistance = std::max(dblMaxDistance, GetDataLabelDistance(i));
+            if (GetDataLabelAngle(i) >= 0.0)
+                bRight = TRUE;
+            else
+                bLeft = TRUE;
+        }
+    }
+    // The shape: 5 % of the height off top and bottom, 3 % of the width off
+    // the sides, or the labels' room on their side.
+    Q = rectPlot;
+    Q.top += rectPlot.Height() * 0.05;
+    Q.bottom -= rectPlot.Height() * 0.05;
+    Q.left += rectPlot.Width() * 0.03;
+    Q.right -= rectPlot.Width() * 0.03;
+    const double dblRoom = dblMaxW + dblMaxDistance;
+    if (bRight && bLeft) {
+        Q.left = rectPlot.left + dblRoom;
+        Q.right = rectPlot.right - dblRoom;
+    } else if (bRight) {
+        Q.right -= dblRoom;
+    } else if (bLeft) {
+        Q.left += dblRoom;
+    }
+    // The gap; segments too tall for their gaps close them up. One segment
+    // has none.
+    const double H = Q.Height();
+    const int g = (int)floor(m_nGap * GetChartScale() + 0.5);
+    double A = H;
+    if (n > 1) {
+        A = H - (double)g * (n - 1);
+        if (A < 0.0) {
+            m_nEffectiveGap = (int)(H - 2.0 * (n - 1)) / (n - 1);
+            A = H - (double)m_nEffectiveGap * (n - 1);
+        } else {
+            m_nEffectiveGap = g;
+        }
+    } else {
+        m_nEffectiveGap = 0;
+    }
+    for (int i = 0; i < nPoints; ++i) {
+        if (IsSkippedSegment(i)) continue;
+        CQelPChartDataPoint* pPoint = GetDataPointAt(i);
+        const double v = fabs(pPoint->GetValue(CQelPChartValue::ComponentY).value);
+        const double s = fabs(T) < kPyramidTinyTotal ? 0.0 : v * 100.0 / T;
+        pPoint->values.SetAtGrow(CQelPChartValue::ComponentPercent, NULL, FALSE, s);
+        pPoint->displayValues.SetChartValuesEmpty(TRUE);
+        SetDataPointScreenPoint(i, 0, CQelPPoint(s * A / 100.0, s * A / 100.0));
+    }
+    return TRUE;
+}
+
+void CQelPChartPyramidSeries::GetSortedPoints(CArray<int, int>& arIndexes) const {
+    std::vector<int> v;
+    for (int i = GetDataPointCount() - 1; i >= 0; --i) {
+        const CQelPChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint != NULL && pPoint->screenPoints.GetSize() > 0) v.push_back(i);
+    }
+    // Walked from the last point, a stable sort keeps later points first
+    // among equal heights.
+    std::stable_sort(v.begin(), v.end(), [this](int a, int b) {
+        return GetDataPointScreenPoint(a, 0).y < GetDataPointScreenPoint(b, 0).y;
+    });
+    arIndexes.RemoveAll();
+    for (int i : v) arIndexes.Add(i);
+}
+
+CQelPRect CQelPChartPyramidSeries::GetAnimatedPlotRect() const {
+    CQelPRect R = GetPlotAreaRect();
+    if (IsRunning() && m_nAnimationStyle == 2) {
+        const double t = GetAnimationValue();
+        R.top = R.bottom - (R.bottom - R.top) * t;
+        const double cx = (R.left + R.right) / 2.0, hw = R.Width() / 2.0 * (t / 2.0 + 0.5);
+        R.left = cx - hw;
+        R.right = cx + hw;
+    }
+    return R;
+}
+
+void CQelPChartPyramidSeries::OnCalcPercentLayout(CQelPGraphicsManager* pGM) {
+    if (m_pChart == NULL) return;
+    for (int i = 0; i < GetDataPointCount(); ++i) ClearDataPointScreenPoints(i);
+    double T = 0.0;
+    int n = 0;
+    CQelPRect Q;
+    if (!CalcLayout(pGM, GetAnimatedPlotRect(), T, n, Q)) return;
+    CArray<int, int> arSorted;
+    GetSortedPoints(arSorted);
+    double y = 0.0;
+    for (INT_PTR k = 0; k < arSorted.GetSize(); ++k) {
+        const int i = arSorted[k];
+        const double h = GetDataPointScreenPoint(i, 0).y;
+        SetDataPointScreenPoint(i, 1, CQelPPoint(y, y + h));
+        SetDataPointScreenPoint(i, 2, CQelPPoint(Q.left, Q.top));
+        SetDataPointScreenPoint(i, 3, CQelPPoint(Q.right, Q.bottom));
+        y += h + m_nEffectiveGap;
+    }
 }

@@ -1,8 +1,9 @@
 // CQelPChartPyramidSeries: the series of pyramid (4) and 3-D pyramid (5)
 // charts: stacked segments whose heights are the points' shares. This class
-// carries its fields, constructors and defaults; the segment layout and
-// drawing are completed with the percent series layouts and the pyramid
-// chart implementation.
+// carries its fields, constructors and defaults and the segment layout: the
+// shape rectangle, the gap and each segment's height and place, the smallest
+// segment at the apex. Screen points per segment: 0 (height, height), 1 (top,
+// bottom) from the shape's top, 2 the shape's top-left, 3 its bottom-right.
 #pragma once
 #include "CQelPChartPercentSeries.h"
 
@@ -16,6 +17,22 @@ public:
     // 17 with a circular base, else 3.
     int GetDefaultGradientType() const override;
     int GetDefaultLegendLabelContent() const override { return QelPChartDataLabelOptions::ContentCategory; }
+    void AddDataPointsOptimized(const CArray<double, double>& arY, const CArray<double, double>* pX = NULL,
+                                const CArray<double, double>* pY2 = NULL, BOOL bRecalc = TRUE) override;
+    // Component 1 is the share.
+    CQelPChartValue GetDataPointValue(int nIndex, int nComponent) const override;
+    BOOL IsLegendEntryVisible(int nIndex) const override;
+    void ResetComputedValues() override;
+    int GetDefaultAnimationType() const override { return CanAnimate() ? 3 : 1; }
+    void OnCalcPercentLayout(CQelPGraphicsManager* pGM) override;
+
+    // Shares, segment heights, the shape rectangle and the effective gap;
+    // FALSE without a chart or a pyramid implementation.
+    virtual BOOL CalcLayout(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, double& dblTotal, int& nCount,
+                            CQelPRect& rectShape);
+    // The indexes of the laid-out segments by ascending height; of equal
+    // heights the later point comes first.
+    void GetSortedPoints(CArray<int, int>& arIndexes) const;
 
     BOOL m_bLabelsAtEdge;    // outside labels aligned at the shape's edge
     int m_nGap;              // between segments, at scale 1
@@ -23,4 +40,10 @@ public:
     double m_dblRotation3D;  // degrees, square 3-D pyramids
     BOOL m_bCircularBase;    // a cone
     int m_nEffectiveGap;     // of the last layout
+
+protected:
+    // The plot cell, shrunk while the series grows in.
+    CQelPRect GetAnimatedPlotRect() const;
+    // Skipped by the layout: no value, or negative and ignored.
+    BOOL IsSkippedSegment(int nIndex) const;
 };

@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "CQelPChartAxis.h"
 #include "CQelPChartStockSeries.h"
+#include "qel/QelLibraryStrings.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartStockSeries, CQelPBaseChartStockSeries)
 
@@ -30,4 +34,82 @@ CQelPChartStockSeries::CQelPChartStockSeries(CQelPChartVisualObject* pChart, int
         AddChildSeries(pChild);
     }
     SetIgnoreEmptyPoints(TRUE, FALSE);
+}
+
+void CQelPChartStockSeries::RecalcMinMaxValues() {
+    if (!m_bOwnsData) return;
+    CQelPChartSeries::RecalcMinMaxValues();
+    const int n = GetDataPointCount();
+    const int nFirst = std::max(0, GetMinDataPointIndex()), nLast = std::min(n - 1, GetMaxDataPointIndex());
+    for (int i = nFirst; i <= nLast; ++i) {
+        const CQelPChartStockData data = GetStockData(i);
+        const double kValues[] = {data.low, data.high};
+        for (double v : kValues) {
+            if (v == 0.0 && m_bIgnoreEmpty) continue;
+            UpdateMinMaxValues(CQelPChartValue(v), CQelPChartValue::ComponentY, i);
+        }
+    }
+    // The smallest positive step between consecutive X values.
+    double dblStep = DBL_MAX;
+    for (int i = 1; i < n; ++i) {
+        const CQelPChartValue x0 = GetDataPointValue(i - 1, CQelPChartValue::ComponentX);
+        const CQelPChartValue x1 = GetDataPointValue(i, CQelPChartValue::ComponentX);
+        if (x0.empty || x1.empty) continue;
+        const double d = x1.value - x0.value;
+        if (d > 0.0) dblStep = std::min(dblStep, d);
+    }
+    if (n >= 2 && dblStep != DBL_MAX) m_dblMinimalXStep = dblStep;
+}
+
+int CQelPChartStockSeries::AddEmptyDataPoint(double dblX, DWORD_PTR dwUserData, const QelPChartFormatSeries* pFormat) {
+    if (m_bOwnsData && m_arStockData.GetSize() > 0) {
+        CQelPChartStockData data;
+        data.x = dblX;
+        return AddStockData(data);
+    }
+    return CQelPBaseChartStockSeries::AddEmptyDataPoint(dblX, dwUserData, pFormat);
+}
+
+int CQelPChartStockSeries::AddEmptyDataPoint(DWORD_PTR dwUserData, const QelPChartFormatSeries* pFormat) {
+    (void)dwUserData, (void)pFormat;
+    return -1;
+}
+
+int CQelPChartStockSeries::AddEmptyDataPoint(const CString& strCategory, DWORD_PTR dwUserData,
+                                             const QelPChartFormatSeries* pFormat) {
+    (void)strCategory, (void)dwUserData, (void)pFormat;
+    return -1;
+}
+
+CQelPChartStockData CQelPChartStockSeries::GetStockData(int nIndex) const {
+    if (IsOptimizedMode()) return CQelPBaseChartStockSeries::GetStockData(nIndex);
+    if (!m_bOwnsData) return CQelPChartStockData();
+    auto Value = [nIndex](const CQelPChartSeries* pSeries) {
+        return pSeries != NULL ? pSeries->GetDataPointValue(nIndex, CQelPChartValue::ComponentY).value : 0.0;
+    };
+    CQelPChartStockData data(Value(this), Value(GetChild(0)), Value(GetChild(1)), Value(GetChild(2)),
+                             GetDataPointValue(nIndex, CQelPChartValue::ComponentX).value);
+    return data;
+}
+
+BOOL CQelPChartStockSeries::OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText) {
+    if (m_pXAxis == NULL || GetDataPointCount() == 0) return TRUE;
+    GetName(strTitle);
+    CString strValues[4];
+    CQelPChartSeries* items[4] = {this, GetChild(0), GetChild(1), GetChild(2)};
+    for (int k = 0; k < 4; ++k) {
+        const CQelPChartValue v =
+            items[k] != NULL ? items[k]->GetDataPointValue(nIndex, CQelPChartValue::ComponentY) : CQelPChartValue();
+        if (!v.empty && m_pYAxis != NULL) m_pYAxis->GetLabelText(v.value, strValues[k]);
+    }
+    const double dblX =
+        m_pXAxis->IsIndexMode() ? (double)nIndex : GetDataPointValue(nIndex, CQelPChartValue::ComponentX).value;
+    CString strX;
+    m_pXAxis->GetLabelText(dblX, strX);
+    CString strFormat;
+    if (!strFormat.LoadString(IDS_QELP_CHART_STOCK_TIP)) return TRUE;
+    strFormat.Replace(_T("%Ts"), _T("%s"));
+    strText.Format(strFormat, (LPCTSTR)strX, (LPCTSTR)strValues[0], (LPCTSTR)strValues[1], (LPCTSTR)strValues[2],
+                   (LPCTSTR)strValues[3]);
+    return TRUE;
 }

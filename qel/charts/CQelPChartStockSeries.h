@@ -1,8 +1,8 @@
 // CQelPChartStockSeries: the series of stock charts (category 12): the open
 // values, with three child series for the high, low and close values. This
-// class carries its fields, constructors and children; the stock records,
-// ranges and drawing are completed with the multi-value series and the stock
-// chart implementation.
+// class carries its fields, constructors and children, the ranges of the
+// records (lows and highs, and the smallest positive step between
+// consecutive X values) and the records built from the four series' points.
 #pragma once
 #include "CQelPBaseChartStockSeries.h"
 #include "QelPChartFormatArea.h"
@@ -14,6 +14,20 @@ class CQelPChartStockSeries : public CQelPBaseChartStockSeries {
 public:
     CQelPChartStockSeries();
     CQelPChartStockSeries(CQelPChartVisualObject* pChart, int nStyle);
+
+    void RecalcMinMaxValues() override;
+    // With records, a record of zero prices at X; its index.
+    int AddEmptyDataPoint(double dblX, DWORD_PTR dwUserData = 0, const QelPChartFormatSeries* pFormat = NULL) override;
+    int AddEmptyDataPoint(DWORD_PTR dwUserData = 0, const QelPChartFormatSeries* pFormat = NULL) override;
+    int AddEmptyDataPoint(const CString& strCategory, DWORD_PTR dwUserData = 0,
+                          const QelPChartFormatSeries* pFormat = NULL) override;
+    BOOL HasXValues() const override { return TRUE; }
+    // The series name over the X text and the four prices (string 17217);
+    // nothing without data or an X axis.
+    BOOL OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText) override;
+    // A record of the point: the main series' open, the children's high, low
+    // and close and the X value; a zero record elsewhere.
+    CQelPChartStockData GetStockData(int nIndex) const override;
 
     int m_nCandleWidthPercent;         // of the X axis' unit width
     QelPChartFormatArea m_secondArea;  // falling candles

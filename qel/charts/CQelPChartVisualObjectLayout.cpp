@@ -14,6 +14,7 @@
 #include "CQelPChartAxisX.h"
 #include "CQelPChartDataPoint.h"
 #include "CQelPChartDiagram3D.h"
+#include "CQelPChartPercentSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartTrendFormula.h"
 #include "CQelPChartVisualObject.h"
@@ -294,6 +295,8 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
         if (pSeries == NULL) continue;
         if (pSeries->GetChartImpl() != NULL) bAnyImpl = TRUE;
         if (!pSeries->IsVisible()) continue;
+        if (CQelPChartPercentSeries* pPercent = DYNAMIC_DOWNCAST(CQelPChartPercentSeries, pSeries))
+            pPercent->OnCalcCaptionSize(pGM);
         if (pSeries->GetChartType() == CQelPChartSeries::TypeStacked100) pSeries->EnsurePercentRanges();
     }
     // 7. Data ranges.

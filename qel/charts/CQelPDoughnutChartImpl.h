@@ -1,7 +1,7 @@
 // CQelPDoughnutChartImpl: the chart implementation of doughnut series
 // (categories 17, 18 drawn in 3-D, and 26 nested, several rings on one
-// centre). This class carries its flags and construction; its ring layout and
-// drawing are completed with the chart implementations.
+// centre). The pie's drawing with a hole: the series' hole percent (of a
+// nested ring, the hole within that ring).
 #pragma once
 #include "CQelPPieChartImpl.h"
 
@@ -13,6 +13,7 @@ public:
     CQelPDoughnutChartImpl(CQelPChartVisualObject* pChart, BOOL b3D, BOOL bNested)
         : CQelPPieChartImpl(pChart, b3D), m_bNested(bNested) {}
 
+    int GetHolePercent(CQelPChartSeries* pSeries) const override;
     // Several doughnut series share one centre.
     BOOL IsNested() const { return m_bNested; }
 

@@ -1,8 +1,12 @@
-// CQelPStockChartImpl: the chart implementation of stock series (category 12). This class
-// carries its members, construction and GetAxesKind; its positions and drawing
-// are completed with the chart implementations.
+// CQelPStockChartImpl: the chart implementation of stock series (category 12): only the main series draws, each
+// item as a bar (a high-low line with an open tick left and a close tick right) or a candle (a body from open to
+// close on a high-low wick), rising items (close above open) in the series' colours, the others in the falling
+// formats. Antialiasing is off for the pass and given back. Legend keys are 20 x 20. The line styles (2 to 6) are
+// drawn by the line kind.
 #pragma once
 #include "CQelPLineChartImpl.h"
+
+class CQelPChartStockSeries;
 
 class CQelPStockChartImpl : public CQelPLineChartImpl {
     DECLARE_DYNCREATE(CQelPStockChartImpl)
@@ -12,4 +16,23 @@ public:
     explicit CQelPStockChartImpl(CQelPChartVisualObject* pChart) : CQelPLineChartImpl(pChart) {}
 
     int GetAxesKind() const override { return AxesRectangular; }
+    CQelPSize GetLegendKeySize(CQelPChartSeries* pSeries, int nIndex) const override;
+    CQelPSize GetLegendCellKeySize(const CQelPSize& cellScaleRatio, CQelPChartSeries* pSeries) const override;
+    // The drawing sets the bounds.
+    void OnCalcDataPointBounds(CQelPChartDataPoint* pPoint, const CQelPRect& rectDiagram, CQelPChartSeries* pSeries,
+                               int nIndex) override {}
+    void OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram, CQelPChartSeries* pSeries) override;
+    void OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatSeries& format,
+                         CQelPChartSeries* pSeries, int nIndex) override;
+
+    // The half width of a bar's ticks or a candle's body for a category
+    // width: floor(percent x width / 100 x 0.5), at least 0.
+    static double CalcHalfWidth(int nWidthPercent, double dblCategoryWidth);
+    // One item from the first screen points of open, high, low and close.
+    virtual void OnDrawStockPoint(CQelPGraphicsManager* pGM, const CQelPPoint pts[4], BOOL bUp,
+                                  CQelPChartStockSeries* pSeries, int nIndex, double dblHalfWidth, BOOL bVerticalX);
+    virtual void DrawStockBar(CQelPGraphicsManager* pGM, const CQelPPoint pts[4], BOOL bUp,
+                              CQelPChartStockSeries* pSeries, int nIndex, double dblHalfWidth, BOOL bVerticalX);
+    virtual void DrawStockCandle(CQelPGraphicsManager* pGM, const CQelPPoint pts[4], BOOL bUp,
+                                 CQelPChartStockSeries* pSeries, int nIndex, double dblHalfWidth, BOOL bVerticalX);
 };

@@ -1,6 +1,6 @@
 // CQelPTorusChartImpl: the chart implementation of torus series (category
-// 19), always drawn in 3-D when built for a chart. This class carries its
-// construction; its drawing is completed with the chart implementations.
+// 19), always drawn in 3-D when built for a chart: each slice a piece of a
+// tube 2/3 of the vertical radius thick.
 #pragma once
 #include "CQelPPieChartImpl.h"
 
@@ -10,4 +10,6 @@ class CQelPTorusChartImpl : public CQelPPieChartImpl {
 public:
     CQelPTorusChartImpl() : CQelPPieChartImpl(NULL, FALSE) {}
     explicit CQelPTorusChartImpl(CQelPChartVisualObject* pChart) : CQelPPieChartImpl(pChart, TRUE) {}
+
+    BOOL IsTorus() const override { return TRUE; }
 };

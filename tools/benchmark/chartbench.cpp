@@ -21,7 +21,12 @@
 // painted into an 800 x 600 DIB, by the GDI manager and by the Direct2D
 // manager: the time of one whole paint with its layout (the chart marked
 // dirty before each), after a first paint that realises the resources.
-//   chartbench [points|mapping|bars3d|line] [values]
+// Case "longdata": a long-data series of 1,000,000 values whose X axis shows
+// a 10,000-value window scrolled on each frame, reduced to screen points and
+// drawn as one polyline into an 800 x 600 DIB, against a 10,000-value series
+// drawn whole; the time of a frame of each and their ratio (near 1 when the
+// work is bounded by the window, not the value count).
+//   chartbench [points|mapping|bars3d|line|longdata] [values]
 #include <windows.h>
 
 #include <algorithm>
@@ -33,6 +38,7 @@
 #include "CQelPBaseChartImpl.h"
 #include "CQelPChartAxis.h"
 #include "CQelPChartDiagram3D.h"
+#include "CQelPChartLongSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartShape3D.h"
 #include "CQelPChartVirtualFormula.h"
@@ -40,6 +46,7 @@
 #include "CQelPEngine3D.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
+#include "CQelPLongDataChartImpl.h"
 #include "DibCanvas.h"
 
 namespace {
@@ -275,6 +282,72 @@ void MeasureLine(int count, int passes) {
     }
 }
 
+// --- long data: a scrolled window over a million values ---------------------
+
+struct LongDataResult {
+    double windowSeconds;  // per frame: a 10,000-value window of the long series
+    double wholeSeconds;   // per frame: a 10,000-value series drawn whole
+    int windowPoints;      // screen points of the last window frame
+    int wholePoints;
+};
+
+// The X axis over [first, last] on 800 pixels, the Y axis over 0-1000 on 600.
+void PlaceLongBenchAxes(CQelPChartVisualObject& chart, double first, double last) {
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    x->m_ptAxisStart = CQelPPoint(0.0, 600.0);
+    x->m_ptAxisEnd = CQelPPoint(800.0, 600.0);
+    x->m_dblMinDisplayedValue = first;
+    x->m_dblMaxDisplayedValue = last;
+    x->m_bFixedMajorUnit = TRUE;
+    x->m_bValuesBetweenTicks = FALSE;
+    y->m_ptAxisStart = CQelPPoint(0.0, 600.0);
+    y->m_ptAxisEnd = CQelPPoint(0.0, 0.0);
+    y->m_dblMinDisplayedValue = 0.0;
+    y->m_dblMaxDisplayedValue = 1000.0;
+}
+
+// Frames of one series: its reduction and its polyline on a GDI DIB.
+double DrawLongFrames(CQelPChartVisualObject& chart, CQelPChartLongSeries* series, int frames, int window,
+                      int& points) {
+    DibCanvas canvas(800, 600);
+    CQelPGraphicsManagerGDI manager(&canvas.cdc(), FALSE);
+    CQelPLongDataChartImpl impl(&chart);
+    const int count = series->GetDataPointCount();
+    manager.BeginDraw();
+    const double t0 = Now();
+    for (int frame = 0; frame < frames; ++frame) {
+        const int first = window >= count ? 0 : (int)((long long)frame * window % (count - window));
+        PlaceLongBenchAxes(chart, first, first + window - 1);
+        series->OnCalcScreenPoints();
+        impl.OnDrawSeries(&manager, CQelPRect(0.0, 0.0, 800.0, 600.0), series);
+    }
+    manager.EndDraw();
+    ::GdiFlush();
+    points = (int)series->GetScreenPoints().GetSize();
+    return (Now() - t0) / frames;
+}
+
+LongDataResult MeasureLongData(int count, int window, int frames) {
+    LongDataResult result = {};
+    CArray<double, double> values;
+    values.SetSize(count);
+    for (int i = 0; i < count; ++i) values[i] = (i * 7919LL) % 1000;
+    CQelPChartVisualObject longChart;
+    CQelPChartLongSeries* longSeries = DYNAMIC_DOWNCAST(CQelPChartLongSeries, longChart.CreateSeries(14, 0));
+    longChart.AddSeries(longSeries);
+    longSeries->AddDataPoints(values);
+    result.windowSeconds = DrawLongFrames(longChart, longSeries, frames, window, result.windowPoints);
+
+    values.SetSize(window);
+    CQelPChartVisualObject shortChart;
+    CQelPChartLongSeries* shortSeries = DYNAMIC_DOWNCAST(CQelPChartLongSeries, shortChart.CreateSeries(14, 0));
+    shortChart.AddSeries(shortSeries);
+    shortSeries->AddDataPoints(values);
+    result.wholeSeconds = DrawLongFrames(shortChart, shortSeries, frames, window, result.wholePoints);
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -305,8 +378,18 @@ int main(int argc, char** argv) {
         MeasureLine(count, passes);
         return 0;
     }
+    if (std::strcmp(benchCase, "longdata") == 0) {
+        const int frames = 50;
+        std::printf("chart longdata, %d values scrolled through a 10,000-value window, 800 x 600 GDI, %d frames\n",
+                    count, frames);
+        const LongDataResult r = MeasureLongData(count, 10000, frames);
+        std::printf("window frame   %8.3f ms (%d screen points)\n", r.windowSeconds * 1e3, r.windowPoints);
+        std::printf("whole 10,000   %8.3f ms (%d screen points)\n", r.wholeSeconds * 1e3, r.wholePoints);
+        std::printf("ratio          %8.2f\n", r.wholeSeconds > 0.0 ? r.windowSeconds / r.wholeSeconds : 0.0);
+        return 0;
+    }
     if (std::strcmp(benchCase, "points") != 0) {
-        std::printf("chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line)\n", benchCase);
+        std::printf("chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line, longdata)\n", benchCase);
         return 2;
     }
     std::printf("chart series, %d values added and read back\n", count);

@@ -1,0 +1,203 @@
+// Long-data and historical line series: storage, the per-pixel reduction of
+// a million values, column averaging, the history window and its refills,
+// and the long-data drawing.
+#include <windows.h>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+#include "CQelPChartAxis.h"
+#include "CQelPChartHistoricalLineSeries.h"
+#include "CQelPChartLongSeries.h"
+#include "CQelPChartVisualObject.h"
+#include "CQelPGraphicsManagerD2D.h"
+#include "CQelPLongDataChartImpl.h"
+#include "RecordingGraphicsManager.h"
+
+namespace {
+
+// X from (0, 400) to (800, 400) over the values' X range, Y from (0, height)
+// up to (0, 0) over 0 to the largest value.
+void PlaceLongAxes(CQelPChartVisualObject& chart, double xMax, double yMax, double height = 400.0) {
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    x->m_ptAxisStart = CQelPPoint(0.0, height);
+    x->m_ptAxisEnd = CQelPPoint(800.0, height);
+    x->m_dblMinDisplayedValue = 0.0;
+    x->m_dblMaxDisplayedValue = xMax;
+    x->m_bValuesBetweenTicks = FALSE;
+    y->m_ptAxisStart = CQelPPoint(0.0, height);
+    y->m_ptAxisEnd = CQelPPoint(0.0, 0.0);
+    y->m_dblMinDisplayedValue = 0.0;
+    y->m_dblMaxDisplayedValue = yMax;
+}
+
+class ChartLongSeries : public ::testing::Test {
+protected:
+    CQelPChartLongSeries* AddLong() {
+        CQelPChartLongSeries* series = DYNAMIC_DOWNCAST(CQelPChartLongSeries, chart.CreateSeries(14, 0));
+        EXPECT_TRUE(series != NULL);
+        chart.AddSeries(series);
+        return series;
+    }
+    CQelPChartVisualObject chart;
+};
+
+TEST_F(ChartLongSeries, AMillionValuesGiveAtMostTwoPointsPerPixelColumn) {
+    CQelPChartLongSeries* series = AddLong();
+    const int n = 1000000;
+    CArray<double, double> y;
+    y.SetSize(n);
+    for (int i = 0; i < n; ++i) y[i] = i;
+    series->AddDataPoints(y);
+    ASSERT_EQ(n, series->GetDataPointCount());
+    // 2000 pixels high: every column's values span more than a pixel.
+    PlaceLongAxes(chart, n - 1.0, n - 1.0, 2000.0);
+    series->m_bAveragePerColumn = FALSE;
+    series->OnCalcScreenPoints();
+    const CQelPPointsArray& points = series->GetScreenPoints();
+    std::map<int, int> perColumn;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i) ++perColumn[(int)points[i].x];
+    for (const auto& column : perColumn) EXPECT_LE(column.second, 2) << column.first;
+    EXPECT_GE(perColumn.size(), 799u);
+    EXPECT_NEAR(1600.0, (double)points.GetSize(), 10.0);
+}
+
+TEST_F(ChartLongSeries, AveragingGivesOneMidPointPerColumn) {
+    CQelPChartLongSeries* series = AddLong();
+    // Ten values per pixel column, alternating 0 and 9.
+    CArray<double, double> y;
+    for (int i = 0; i < 8000; ++i) y.Add(i % 2 == 0 ? 0.0 : 9.0);
+    series->AddDataPoints(y);
+    PlaceLongAxes(chart, 8000.0, 400.0);
+    series->m_bAveragePerColumn = TRUE;
+    series->OnCalcScreenPoints();
+    const CQelPPointsArray& points = series->GetScreenPoints();
+    std::set<int> columns;
+    for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i) {
+        EXPECT_TRUE(columns.insert((int)points[i].x).second) << points[i].x;
+        // Values 0 and 9 lie at y 400 and 391: the mid point 395.5.
+        EXPECT_DOUBLE_EQ(395.5, points[i].y);
+    }
+    EXPECT_GE(columns.size(), 799u);
+}
+
+TEST_F(ChartLongSeries, StorageRefusesEmptyPointsAndRemoveAllEmptiesIt) {
+    CQelPChartLongSeries* series = AddLong();
+    series->AddDataPoint(5.0);
+    series->AddDataPoint(7.0, 3.5);
+    EXPECT_EQ(-1, series->AddEmptyDataPoint());
+    EXPECT_EQ(-1, series->AddEmptyDataPoint(2.0));
+    EXPECT_EQ(2, series->GetDataPointCount());
+    EXPECT_EQ(0.0, series->GetDataPointValue(0, 1).value);
+    EXPECT_EQ(3.5, series->GetDataPointValue(1, 1).value);
+    EXPECT_EQ(7.0, series->GetDataPointValue(1, 0).value);
+    EXPECT_TRUE(series->GetDataPointValue(2, 0).empty);
+    EXPECT_FALSE(series->SetDataPointValue(-1, 1.0, 0));
+    EXPECT_FALSE(series->SetValue(1.0, 1.0, -3));
+    series->RemoveAllDataPoints();
+    EXPECT_EQ(0, series->GetDataPointCount());
+    EXPECT_TRUE(series->GetDataPointValue(0, 0).empty);
+    EXPECT_EQ(0, series->m_arLongY.GetSize());
+    // Adding past the old capacity grows the arrays.
+    CQelPChartLongSeries small(&chart, 2, 1);
+    EXPECT_TRUE(small.AddData(9.0, 9.0, 10));
+    EXPECT_EQ(11, small.GetDataPointCount());
+    EXPECT_EQ(9.0, small.GetDataPointValue(10, 0).value);
+}
+
+TEST_F(ChartLongSeries, ScatterDrawsCrossesOfThePointSizeTimesTheScale) {
+    CQelPChartLongSeries* series = AddLong();
+    for (double v : {1.0, 2.0, 3.0, 4.0}) series->AddDataPoint(v);
+    PlaceLongAxes(chart, 4.0, 4.0);
+    series->OnCalcScreenPoints();
+    series->m_bScatter = TRUE;
+    series->m_dblScatterSize = 3.0;
+    chart.SetScaleRatio(CQelPSize(2.0, 1.5));
+    RecordingGraphicsManager gm;
+    CQelPLongDataChartImpl impl(&chart);
+    impl.OnDrawSeries(&gm, CQelPRect(0, 0, 800, 400), series);
+    const RecordingGraphicsManager::Call* scatter = gm.Find("DrawScatter");
+    ASSERT_TRUE(scatter != nullptr);
+    EXPECT_DOUBLE_EQ(6.0, scatter->args.back());
+    EXPECT_EQ(CQelPSize(56.0, 13.5), impl.GetLegendKeySize(series, 0));
+    // As a line the snapping is off for the call and given back.
+    series->m_bScatter = FALSE;
+    const BOOL before = g_bSnapStraightLines;
+    impl.OnDrawSeries(&gm, CQelPRect(0, 0, 800, 400), series);
+    EXPECT_EQ(1, gm.Count("DrawLines"));
+    EXPECT_EQ(before, g_bSnapStraightLines);
+}
+
+TEST_F(ChartLongSeries, AHistoryPushesValuesInAtTheRightEnd) {
+    CQelPChartHistoricalLineSeries history(&chart, 5, 0.0);
+    for (double v : {1.0, 2.0, 3.0}) history.AddDataPoint(v);
+    const double expected[] = {0.0, 0.0, 1.0, 2.0, 3.0};
+    ASSERT_EQ(5, history.GetDataPointCount());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(expected[i], history.GetDataPointValue(i, 0).value) << i;
+        EXPECT_EQ(i, history.GetDataPointValue(i, 1).value) << i;
+    }
+    EXPECT_EQ(4, history.AppendData(8.0, FALSE));
+    EXPECT_EQ(8.0, history.GetDataPointValue(4, 0).value);
+    EXPECT_EQ(0.0, history.GetDataPointValue(0, 0).value);  // the first 0 dropped out
+    EXPECT_EQ(1.0, history.GetDataPointValue(1, 0).value);
+    EXPECT_EQ(5, history.GetDataPointCount());
+}
+
+TEST_F(ChartLongSeries, TheFactorysHistoryIsTheDesktopsWidth) {
+    // The tests' Xvfb screen is 1280 pixels wide (tools/wine-env.sh).
+    CQelPChartSeries* history = chart.CreateSeries(15, 0);
+    chart.AddSeries(history);
+    ASSERT_TRUE(history->IsKindOf(RUNTIME_CLASS(CQelPChartHistoricalLineSeries)));
+    EXPECT_EQ(1280, history->GetDataPointCount());
+    EXPECT_EQ(1279.0, history->GetDataPointValue(1279, 1).value);
+    EXPECT_EQ(0.0, history->GetDataPointValue(1279, 0).value);
+}
+
+TEST_F(ChartLongSeries, RemoveAllRefillsTheHistory) {
+    struct Case {
+        BOOL fillOnReset;
+        double expected;
+    } cases[] = {{TRUE, 4.0}, {FALSE, 0.0}};
+    for (const Case& c : cases) {
+        CQelPChartHistoricalLineSeries history(&chart, 3, 0.0);
+        history.SetHistorySize(3, TRUE, 4.0);
+        history.AddDataPoint(9.0);
+        history.m_bFillOnReset = c.fillOnReset;
+        history.RemoveAllDataPoints();
+        ASSERT_EQ(3, history.GetDataPointCount());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(c.expected, history.GetDataPointValue(i, 0).value) << i;
+    }
+}
+
+TEST_F(ChartLongSeries, ResetFillsEverySlotAndFixesTheXRange) {
+    CQelPChartLongSeries* series = AddLong();
+    series->Reset(5, TRUE, 2.0);
+    ASSERT_EQ(5, series->GetDataPointCount());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(i, series->GetDataPointValue(i, 1).value);
+        EXPECT_EQ(2.0, series->GetDataPointValue(i, 0).value);
+    }
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    EXPECT_EQ(0.0, x->m_dblScrollMin);
+    EXPECT_EQ(4.0, x->m_dblScrollMax);
+}
+
+TEST(ChartLongScroll, ScrolledToTheEndTheWindowStartsAtZeroUntilItFills) {
+    struct Case {
+        int used, capacity, w, D, start;
+    } cases[] = {
+        {10, 100, 9, 50, 0},    // 10 + 9 < 50
+        {41, 100, 9, 50, 0},    // 41 + 9 = 50: the window reaches the end
+        {90, 100, 9, 50, 49},   // 90 + 9 - 50
+        {150, 100, 9, 50, 59},  // no more than the capacity is used
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.start, CQelPChartLongSeries::CalcDisplayStart(c.used, c.capacity, c.w, c.D)) << c.used;
+    }
+}
+
+}  // namespace

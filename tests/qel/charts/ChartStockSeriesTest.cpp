@@ -1,0 +1,195 @@
+// Stock series and their records, error bars' screen points, and the stock
+// drawing: rising and falling items, candle bodies, half widths and keys.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <math.h>
+
+#include "CQelPChartAxis.h"
+#include "CQelPChartErrorBarsSeries.h"
+#include "CQelPChartStockSeries.h"
+#include "CQelPChartVisualObject.h"
+#include "CQelPStockChartImpl.h"
+#include "ChartPlotAxes.h"
+#include "RecordingGraphicsManager.h"
+
+namespace {
+
+const COLORREF kRise = RGB(0, 0, 255);
+const COLORREF kFall = RGB(255, 0, 0);
+
+CQelPChartStockSeries* AddStock(CQelPChartVisualObject& chart, int style) {
+    CQelPChartStockSeries* stock = new CQelPChartStockSeries(&chart, style);
+    chart.AddSeries(stock);
+    return stock;
+}
+
+TEST(ChartStockSeries, ThreeChildrenHoldHighLowAndClose) {
+    CQelPChartVisualObject chart;
+    CQelPChartStockSeries* stock = AddStock(chart, 1);
+    ASSERT_EQ(3, stock->GetChildCount());
+    for (int i = 0; i < 3; ++i) {
+        CQelPBaseChartStockSeries* child = DYNAMIC_DOWNCAST(CQelPBaseChartStockSeries, stock->GetChild(i));
+        ASSERT_TRUE(child != NULL);
+        EXPECT_EQ(i + 2, child->m_nValueKind);
+        EXPECT_EQ(stock, child->m_pMainSeries);
+    }
+    EXPECT_EQ(1, stock->m_nValueKind);
+    EXPECT_EQ(16, stock->m_nIntervalWidth);
+    EXPECT_EQ(2, stock->m_nIndexOffset);
+    EXPECT_TRUE(stock->IsIgnoreEmptyPoints());
+    EXPECT_TRUE(stock->GetChartImpl()->IsKindOf(RUNTIME_CLASS(CQelPStockChartImpl)));
+}
+
+TEST(ChartStockSeries, OptimizedChildrenAnswerTheirOwnPriceOfTheMainRecords) {
+    CQelPChartVisualObject chart;
+    CQelPChartStockSeries* stock = AddStock(chart, 1);
+    stock->AddStockData(CQelPChartStockData(10.0, 15.0, 8.0, 12.0, 1.0));
+    stock->AddStockData(CQelPChartStockData(0.0, 0.0, 0.0, 0.0, 2.0));
+    const double expected[] = {15.0, 8.0, 12.0};  // high, low, close
+    for (int i = 0; i < 3; ++i) {
+        CQelPChartSeries* child = stock->GetChild(i);
+        EXPECT_TRUE(child->IsOptimizedMode());
+        EXPECT_EQ(2, child->GetDataPointCount());
+        EXPECT_EQ(expected[i], child->GetDataPointValue(0, 0).value) << i;
+        // The all-zero record is empty but keeps its X.
+        EXPECT_TRUE(child->GetDataPointValue(1, 0).empty) << i;
+        EXPECT_EQ(2.0, child->GetDataPointValue(1, 1).value) << i;
+    }
+    EXPECT_EQ(10.0, stock->GetDataPointValue(0, 0).value);
+    // An empty record added in optimized mode.
+    EXPECT_EQ(2, stock->AddEmptyDataPoint(3.0));
+    EXPECT_EQ(3.0, stock->GetDataPointValue(2, 1).value);
+    EXPECT_EQ(-1, stock->AddEmptyDataPoint());
+}
+
+TEST(ChartStockSeries, TheTooltipListsTheFourPrices) {
+    CQelPChartVisualObject chart;
+    PlacePlotAxes(chart);
+    CQelPChartStockSeries* stock = AddStock(chart, 1);
+    stock->SetName(_T("ACME"));
+    stock->AddStockData(CQelPChartStockData(10.0, 15.0, 8.0, 12.0, 4.0));
+    CString title, text;
+    ASSERT_TRUE(stock->OnGetDataPointTooltip(0, title, text));
+    EXPECT_STREQ(_T("ACME"), title);
+    CString x, open, high, low, close;
+    chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->GetLabelText(4.0, x);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    y->GetLabelText(10.0, open);
+    y->GetLabelText(15.0, high);
+    y->GetLabelText(8.0, low);
+    y->GetLabelText(12.0, close);
+    CString expected;
+    expected.Format(_T("X: %s\nOpen: %s\nHigh: %s\nLow: %s\nClose: %s"), (LPCTSTR)x, (LPCTSTR)open, (LPCTSTR)high,
+                    (LPCTSTR)low, (LPCTSTR)close);
+    EXPECT_STREQ(expected, text);
+}
+
+TEST(ChartStockSeries, TheMinimalXStepIsTheSmallestGap) {
+    CQelPChartVisualObject chart;
+    CQelPChartStockSeries* stock = AddStock(chart, 1);
+    const double xs[] = {10.0, 20.0, 22.0, 30.0};
+    for (double x : xs) stock->AddStockData(CQelPChartStockData(1.0, 2.0, 0.5, 1.5, x));
+    stock->RecalcMinMaxValues();
+    EXPECT_EQ(2.0, stock->GetMinimalXStep());
+}
+
+TEST(ChartStockSeries, HalfWidthsRoundDownAndNeverGoNegative) {
+    struct Case {
+        int percent;
+        double width, half;
+    } cases[] = {{50, 16.0, 4.0}, {50, 3.0, 0.0}, {100, 25.0, 12.0}, {50, -10.0, 0.0}, {-20, 16.0, 0.0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.half, CQelPStockChartImpl::CalcHalfWidth(c.percent, c.width)) << c.percent << " " << c.width;
+}
+
+class StockDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlacePlotAxes(chart);
+        stock = AddStock(chart, 1);
+        stock->GetSeriesFormat().seriesArea.line1.brush = CQelPBrush(CQelPColor(kRise));
+        stock->m_secondArea.line1.brush = CQelPBrush(CQelPColor(kFall));
+        impl = DYNAMIC_DOWNCAST(CQelPStockChartImpl, stock->GetChartImpl());
+    }
+    // The item at X 5 with open and close at the given values, high 80, low 10.
+    void DrawItem(double open, double close, double halfWidth) {
+        CQelPPoint pts[4] = {CQelPPoint(500.0, 400.0 - 4.0 * open), CQelPPoint(500.0, 80.0), CQelPPoint(500.0, 360.0),
+                             CQelPPoint(500.0, 400.0 - 4.0 * close)};
+        impl->DrawStockCandle(&gm, pts, close > open, stock, -1, halfWidth, FALSE);
+    }
+    CQelPChartVisualObject chart;
+    CQelPChartStockSeries* stock = NULL;
+    CQelPStockChartImpl* impl = NULL;
+    RecordingGraphicsManager gm;
+};
+
+TEST_F(StockDraw, ACloseEqualToTheOpenFalls) {
+    stock->AddStockData(CQelPChartStockData(20.0, 80.0, 10.0, 20.0, 5.0));
+    stock->AddStockData(CQelPChartStockData(20.0, 80.0, 10.0, 30.0, 6.0));
+    impl->OnDrawSeries(&gm, CQelPRect(0, 0, 1000, 400), stock);
+    ASSERT_EQ(2, gm.Count("DrawLine"));
+    EXPECT_EQ(kFall, gm.Find("DrawLine", 0)->colors[0]);
+    EXPECT_EQ(kRise, gm.Find("DrawLine", 1)->colors[0]);
+}
+
+TEST_F(StockDraw, ABodyOfAPixelOrLessDrawsTheWickOnly) {
+    for (double half : {0.0, 0.5}) {
+        gm.calls.clear();
+        DrawItem(20.0, 30.0, half);
+        EXPECT_EQ(1, gm.Count("DrawLine")) << half;
+        EXPECT_EQ(1u, gm.calls.size()) << half;
+    }
+    gm.calls.clear();
+    DrawItem(20.0, 30.0, 4.0);
+    EXPECT_GT(gm.calls.size(), 1u);  // the body too
+}
+
+TEST_F(StockDraw, AntialiasingIsOffForThePassAndOnlyTheMainSeriesDraws) {
+    stock->AddStockData(CQelPChartStockData(20.0, 80.0, 10.0, 30.0, 5.0));
+    gm.EnableAntialiasing(TRUE);
+    impl->OnDrawSeries(&gm, CQelPRect(0, 0, 1000, 400), stock->GetChild(0));
+    EXPECT_EQ(0u, gm.calls.size());
+    impl->OnDrawSeries(&gm, CQelPRect(0, 0, 1000, 400), stock);
+    EXPECT_EQ(1, gm.Count("DrawLine"));
+    EXPECT_TRUE(gm.IsAntialiasingEnabled());
+    EXPECT_EQ(CQelPSize(20.0, 20.0), impl->GetLegendKeySize(stock, 0));
+}
+
+TEST(ChartErrorBarsPoints, TheFlagsChooseTheEndsThatGetScreenPoints) {
+    struct Case {
+        int flags;
+        int count;
+        bool lower, upper;
+    } cases[] = {{2, 1, true, false}, {1, 2, false, true}, {-1, 2, true, true}};
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        PlacePlotAxes(chart);
+        CQelPChartSeries parent(&chart, 1, 1);
+        CQelPChartErrorBarsSeries* bars = new CQelPChartErrorBarsSeries(&chart);
+        parent.m_pErrorBars = bars;
+        bars->m_pParentSeries = &parent;
+        CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+        CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+        parent.SetRelatedAxes(x, y, NULL);
+        bars->SetRelatedAxes(x, y, NULL);
+        x->m_bValuesBetweenTicks = FALSE;
+        parent.AddDataPoint(50.0, 3.0);
+        CQelPChartDataPoint* point = new CQelPChartDataPoint(40.0);
+        point->values.SetAtGrow(3, NULL, FALSE, 60.0);
+        bars->AddDataPoint(point);
+        bars->SetBarFlags(c.flags);
+        bars->OnCalcScreenPoints();
+        SCOPED_TRACE(c.flags);
+        EXPECT_EQ(7, CQelPChartErrorBarsSeries(&chart).GetBarFlags());
+        ASSERT_EQ(c.count, bars->GetDataPointScreenPointCount(0));
+        // X 3 at 300; values 40 and 60 at 400 - 4 v.
+        const CQelPPoint lower = c.lower ? CQelPPoint(300.0, 240.0) : CQelPPoint();
+        EXPECT_EQ(lower, bars->GetDataPointScreenPoint(0, 0));
+        if (c.upper) {
+            EXPECT_EQ(CQelPPoint(300.0, 160.0), bars->GetDataPointScreenPoint(0, 1));
+        }
+    }
+}
+
+}  // namespace
