@@ -148,8 +148,7 @@ CRect CQelPRibbonBar::GetSysIconRect() const {
     if (m_rectCaption.IsRectEmpty()) return CRect(0, 0, 0, 0);
     CRect rect = m_rectCaption;
     rect.right = rect.left + m_rectCaption.Height();
-    if (m_bQuickAccessToolbarOnTop && !m_QAToolbar.GetRect().IsRectEmpty())
-        rect.right = m_QAToolbar.GetRect().left;
+    if (m_bQuickAccessToolbarOnTop && !m_QAToolbar.GetRect().IsRectEmpty()) rect.right = m_QAToolbar.GetRect().left;
     return rect;
 }
 

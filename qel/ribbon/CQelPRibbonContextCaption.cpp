@@ -1,8 +1,7 @@
 // The caption of a group of context categories (see the header).
-#include "CQelPRibbonContextCaption.h"
-
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonContextCaption.h"
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonContextCaption, CQelPRibbonButton)

@@ -4,14 +4,13 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
-#include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager.h"
 
-CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonCategory* pSource, CSize size)
-    : CQelPRibbonPanelMenuBar() {
+CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonCategory* pSource, CSize size) : CQelPRibbonPanelMenuBar() {
     m_sizeCategory = size;
     if (pSource == NULL) return;
     m_pRibbonBar = pSource->GetParentRibbonBar();

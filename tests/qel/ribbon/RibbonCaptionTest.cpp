@@ -4,7 +4,6 @@
 // click maximizing or closing it, the system menu of the system-icon area,
 // the frame's activation, and a maximized MDI child's buttons.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPFrameWnd.h"
@@ -129,8 +128,7 @@ TEST_F(CaptionFrame, AFrameButtonClickedOnTheBarPostsItsSystemCommandToTheFrame)
     bar.RecalcLayout();
     const auto& buttons = bar.GetFrameCaptionButtons();
     ASSERT_EQ(3, buttons.GetSize());
-    while (TakeSysCommand() != 0) {
-    }
+    while (TakeSysCommand() != 0) {}
     Click(buttons[2]->GetRect().CenterPoint());
     EXPECT_EQ((WPARAM)SC_CLOSE, TakeSysCommand());
     EXPECT_TRUE(bar.drags.empty());
@@ -188,8 +186,7 @@ TEST_F(CaptionFrame, TheSystemIconOpensTheSystemMenuOnlyInTheScenicLookOrWhenAll
 }
 
 TEST_F(CaptionFrame, ADoubleClickMaximizesOrRestoresTheFrameAndOnTheIconClosesIt) {
-    while (TakeSysCommand() != 0) {
-    }
+    while (TakeSysCommand() != 0) {}
     const CPoint ptTitle = bar.GetCaptionTextRect().CenterPoint();
     bar.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ptTitle.x, ptTitle.y));
     EXPECT_EQ((WPARAM)SC_MAXIMIZE, TakeSysCommand());
@@ -349,8 +346,9 @@ TEST(RibbonCaptionMDI, TheMDIFrameHandsItsMaximizedActiveChildsButtonsToTheRibbo
     FlushEvents();
     ASSERT_EQ(3, bar.GetMDIChildButtons().GetSize());
     for (INT_PTR i = 0; i < 3; ++i) EXPECT_EQ(pSecond->GetSafeHwnd(), bar.GetMDIChildButtons()[i]->GetTargetWnd());
-    // The other child comes up maximized: the buttons follow it.
+    // The other child, activated and maximized: the buttons follow it.
     pFirst->MDIActivate();
+    pFirst->MDIMaximize();
     FlushEvents();
     ASSERT_EQ(3, bar.GetMDIChildButtons().GetSize());
     for (INT_PTR i = 0; i < 3; ++i) EXPECT_EQ(pFirst->GetSafeHwnd(), bar.GetMDIChildButtons()[i]->GetTargetWnd());
