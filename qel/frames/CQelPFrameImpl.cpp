@@ -191,6 +191,25 @@ BOOL CQelPFrameImpl::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMe
     return m_pRibbonBar->DrawMenuImage(pDC, pMenuButton, rectImage);
 }
 
+// ---- The caption a ribbon draws ----
+
+void CQelPFrameImpl::OnSetText() {
+    if (m_pRibbonBar == NULL || m_pRibbonBar->GetSafeHwnd() == NULL || !m_pRibbonBar->IsReplaceFrameCaption()) return;
+    m_pRibbonBar->RedrawWindow(m_pRibbonBar->GetCaptionRect(), NULL, RDW_INVALIDATE | RDW_ERASE);
+}
+
+BOOL CQelPFrameImpl::IsCaptionOnRibbon() const {
+    if (m_pRibbonBar == NULL || m_pRibbonBar->GetSafeHwnd() == NULL || !m_pRibbonBar->IsReplaceFrameCaption())
+        return FALSE;
+    return m_pRibbonBar->IsWindowVisible() || m_pFrame == NULL || !m_pFrame->IsWindowVisible();
+}
+
+void CQelPFrameImpl::OnRibbonCaptionActivate(BOOL bActive) {
+    if (m_pRibbonBar == NULL || m_pRibbonBar->GetSafeHwnd() == NULL) return;
+    if (!bActive) m_pRibbonBar->HideKeyTips();
+    if (m_pRibbonBar->IsReplaceFrameCaption()) m_pRibbonBar->SetFrameActive(bActive);
+}
+
 // ---- Menu bar ----
 
 void CQelPFrameImpl::SetMenuBar(CQelPMenuBar* pMenuBar) {

@@ -25,7 +25,9 @@
 // CQelPFullScreenImpl) and the pane navigator popup (CQelPWindowsNavigator).
 // A ribbon bar made in the frame registers itself (m_pRibbonBar): it takes
 // Alt, F10 and Ctrl+F1 and draws the images of menu items with its
-// elements' commands. The ribbon status bar and the backstage view are not
+// elements' commands; a ribbon that replaces the caption is told the frame's
+// activation and title, and in an MDI frame the active child and whether it
+// is maximized (its buttons then sit on the ribbon). The ribbon status bar and the backstage view are not
 // part of this library build: their branches are not taken. Pane navigation (ID_NEXT_PANE,
 // ID_PREV_PANE) is added by the docking panes.
 #pragma once
@@ -75,6 +77,12 @@ public:
     void OnClosePopupMenu(CQelPPopupMenu* pMenuPopup);
     // The image of a menu item drawn by the frame's ribbon bar; FALSE without one.
     BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
+    // The frame's activation reaches a ribbon bar: an inactive frame hides
+    // its key tips, and a ribbon that draws the caption draws it active or not.
+    void OnRibbonCaptionActivate(BOOL bActive);
+    // A ribbon that replaces the caption is shown (or the frame is hidden):
+    // an owner-drawn frame then adds no caption of its own above the client area.
+    BOOL IsCaptionOnRibbon() const;
 
     BOOL m_bMenuClosedByEscape;  // the last popup menu that closed was closed by Escape
 
@@ -141,7 +149,8 @@ public:
     void OnActivate(BOOL bActive);
     // Outside customization mode, a shown menu of the menu bar closes.
     void OnDeactivate();
-    void OnSetText() {}
+    // A ribbon that draws the caption shows the new title.
+    void OnSetText();
 
     // ---- Keyboard and mouse routing ----
     // Keyboard routing of a WM_KEYDOWN (or of key 0 from WM_CONTEXTMENU,

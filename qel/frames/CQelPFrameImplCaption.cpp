@@ -161,6 +161,7 @@ void CQelPFrameImpl::OnLButtonUp(CPoint) {
 BOOL CQelPFrameImpl::OnNcActivate(BOOL bActive) {
     if (m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
     if (!m_pFrame->IsWindowVisible()) return FALSE;
+    OnRibbonCaptionActivate(bActive);  // the ribbon's caption
     const BOOL bConsumed = CQelPVisualManager::GetInstance()->OnNcActivate(m_pFrame, bActive);
     if (!bConsumed && IsOwnerDrawCaption())
         m_pFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN | RDW_INVALIDATE);
@@ -184,7 +185,7 @@ BOOL CQelPFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
                                   : CSize(QelOwnerDrawnFrameBorder, QelOwnerDrawnFrameBorder);
         rect.DeflateRect(borders.cx, borders.cy);
     }
-    if (m_bHasCaption) {
+    if (m_bHasCaption && !IsCaptionOnRibbon()) {
         rect.top += ::GetSystemMetrics((m_pFrame->GetExStyle() & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
     }
     if (rect.bottom < rect.top) rect.bottom = rect.top;

@@ -12,6 +12,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPSlider.h"
 #include "CQelPTabWnd.h"
 #include "QelRegisteredMessages.h"
@@ -331,6 +332,20 @@ void CQelPMDIChildWnd::OnDestroy() {
 
 // ---- Activation and size ----------------------------------------------------------------------------
 
+// ---- The ribbon that replaces the frame's caption shows the active child's buttons ----
+namespace {
+void HandChildButtonsToRibbon(CQelPMDIFrameWnd* pMDIFrame) {
+    CQelPRibbonBar* pRibbon = pMDIFrame != NULL ? pMDIFrame->m_Impl.m_pRibbonBar : NULL;
+    if (pRibbon == NULL || pRibbon->GetSafeHwnd() == NULL || pMDIFrame->m_hWndMDIClient == NULL) return;
+    // The active child's state counts, whichever child changed (a child
+    // restored while another comes up maximized leaves the buttons to that one).
+    const HWND hwndActive = (HWND)::SendMessage(pMDIFrame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0);
+    CWnd* pActive = hwndActive != NULL ? CWnd::FromHandle(hwndActive) : NULL;
+    pRibbon->SetMaximizeMode(hwndActive != NULL && ::IsZoomed(hwndActive), pActive);
+    pRibbon->SetActiveMDIChild(pActive);
+}
+}  // namespace
+
 void CQelPMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
     m_dockManager.HideOrRestoreMiniFrames(bActivate);
     m_bActive = bActivate;
@@ -343,6 +358,7 @@ void CQelPMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* p
             if (pClient->GetSafeHwnd() != NULL) pClient->SetActiveTab(pActivateWnd->GetSafeHwnd());
     }
     OnMDIActivateTaskbarTab(bActivate, pDeactivateWnd);  // taskbar tab
+    HandChildButtonsToRibbon(m_pMDIFrame);               // ribbon caption
     if (!bActivate && m_pMDIFrame != NULL && m_pMDIFrame->m_Impl.IsPrintPreview())
         PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     s_hwndInMDIActivate = hwndOuter;
@@ -371,6 +387,7 @@ void CQelPMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
         CMDIChildWnd::OnSize(nType, cx, cy);
         if (nType != SIZE_MINIMIZED) RecalcLayout();
         m_bLastSizeMaximized = nType == SIZE_MAXIMIZED;
+        HandChildButtonsToRibbon(m_pMDIFrame);  // ribbon caption
     } else {
         m_dockManager.LayoutEnabled = FALSE;
         CMDIChildWnd::OnSize(nType, cx, cy);

@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonCaptionButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonFloaty.h"
 #include "CQelPRibbonKeyTip.h"
 #include "CQelPRibbonMainButton.h"
@@ -63,6 +65,10 @@ CQelPRibbonBar::~CQelPRibbonBar() {
     m_QAToolbar.RemoveCommands();
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) delete m_arCategories[i];
     delete m_pMainCategory;
+    // The caption's own elements.
+    for (INT_PTR i = 0; i < m_arContextCaptions.GetSize(); ++i) delete m_arContextCaptions[i];
+    RemoveCaptionButtons(m_arFrameCaptionButtons);
+    RemoveCaptionButtons(m_arMDIChildButtons);
 }
 
 void CQelPRibbonBar::SetApplicationButtonLabel(LPCTSTR lpszLabel) {

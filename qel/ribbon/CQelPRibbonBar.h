@@ -27,10 +27,21 @@
 // library tooltips of its elements and remembers the last command whose tip
 // showed (CQelPRibbonBarTips.cpp).
 //
-// The frame caption it can replace (caption elements, context captions and
-// MDI caption buttons), the backstage view and the customize and context
-// menus come with the ribbon's caption, backstage view and customization
-// pages; until then the customize and context menus show nothing.
+// It can draw its frame's caption (CQelPRibbonBarCaption.cpp): the title,
+// the system-icon area with the system menu, the quick access toolbar on
+// top, context captions above their categories' tabs, caption elements and
+// the frame's own caption buttons; a click on the caption drags the frame, a
+// double click maximizes or restores it. The frame tells it its activation
+// and title, and an MDI frame its maximized child, whose buttons the bar
+// shows at the right of the tab row. A minimized ribbon drops a tab's
+// category down in a popup (CQelPRibbonBarCategoryPopup.cpp). A frame whose
+// look paints its non-client area adds no caption of its own above such a
+// bar; a frame with the system's non-client area keeps its system caption
+// unless it is made without WS_CAPTION.
+//
+// The backstage view and the customize and context menus come with the
+// ribbon's backstage view and customization pages; until then the customize
+// and context menus show nothing.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -43,7 +54,9 @@
 #include "CQelPRibbonTabRow.h"
 #include "CQelPToolBarImages.h"
 
+class CQelPRibbonCaptionButton;
 class CQelPRibbonCategory;
+class CQelPRibbonContextCaption;
 class CQelPRibbonKeyTip;
 class CQelPRibbonMainPanel;
 class CQelPRibbonPanel;
@@ -498,4 +511,96 @@ protected:
     BOOL m_bBackstageShown;                         // the backstage view is shown
     int m_nCaptionHeight;                           // the toolbar's row above the tabs; 0: none
     int m_nTabRowHeight;                            // height of the tab row
+public:
+    // --- the frame's caption drawn by the bar (CQelPRibbonBarCaption.cpp) -------------
+    // With SetReplaceFrameCaption the bar's top row is the frame's caption:
+    // the system-icon area on the left (a click opens the system menu, a
+    // double click closes the frame), the quick access toolbar when it is on
+    // top, the title, the context captions above their tabs, the caption
+    // elements and the frame's own caption buttons (minimize, maximize or
+    // restore, close, as the frame's styles allow) on the right. A click on
+    // the caption anywhere else drags the frame, a double click maximizes or
+    // restores it.
+    // Elements in the caption (not owned), right-aligned before the frame's
+    // buttons; they are searched by id and get key tips while shown.
+    void AddCaptionElement(CQelPBaseRibbonElement* pElement);
+    const CQelPRibbonElementArray& GetCaptionElements() const { return m_arCaptionElements; }
+    // A context caption (the bar owns it) for the categories of the context id.
+    CQelPRibbonContextCaption* AddContextCaption(LPCTSTR lpszName, UINT uiContextID, int nColor = 0);
+    // The context caption of the id, or NULL.
+    CQelPRibbonContextCaption* FindContextCaption(UINT uiContextID) const;
+    // Empties arr, then adds the caption of each run of shown categories
+    // with one non-zero context id, in the order of the categories.
+    void GetVisibleContextCaptions(CArray<CQelPRibbonContextCaption*, CQelPRibbonContextCaption*>& arr) const;
+    // The frame's caption buttons the bar shows (owned).
+    const CArray<CQelPRibbonCaptionButton*, CQelPRibbonCaptionButton*>& GetFrameCaptionButtons() const {
+        return m_arFrameCaptionButtons;
+    }
+    // A maximized MDI child's minimize, restore and close buttons on the
+    // right of the tab row (bMaximized FALSE removes them); their system
+    // commands go to the child.
+    void SetMaximizeMode(BOOL bMaximized, CWnd* pChild = NULL);
+    const CArray<CQelPRibbonCaptionButton*, CQelPRibbonCaptionButton*>& GetMDIChildButtons() const {
+        return m_arMDIChildButtons;
+    }
+    // Every MDI caption button sends its system command to the child.
+    void SetActiveMDIChild(CWnd* pChild);
+    // The frame's active state the caption is drawn with.
+    void SetFrameActive(BOOL bActive);
+    BOOL IsFrameActive() const { return m_bFrameActive; }
+    // The backstage view's horizontal offset and scroll bar, for the caption's drawing.
+    void SetBackstageHorzOffset(int nOffset);
+    int GetBackstageHorzOffset() const { return m_nBackstageHorzOffset; }
+    void SetBackstageHorzScrollBar(BOOL bShown);
+    BOOL IsBackstageHorzScrollBar() const { return m_bBackstageHorzScrollBar; }
+    // The caption row (empty unless the bar replaces the caption), the
+    // title's area in it, the system-icon area, and the part of the row
+    // whose clicks neither drag the frame nor reach an element (the right
+    // part with the caption elements and buttons).
+    CRect GetCaptionRect() const { return m_rectCaption; }
+    CRect GetCaptionTextRect() const { return m_rectCaptionText; }
+    CRect GetSysIconRect() const;
+    CRect GetReservedCaptionRect() const { return m_rectReservedCaption; }
+    // The caption's drag: sends the parent frame WM_NCLBUTTONDOWN with
+    // HTCAPTION and the screen point (the frame's move loop runs).
+    virtual void OnDragFrameCaption(CPoint ptScreen);
+    // The caption's double click: the parent frame is maximized, or restored
+    // when it is maximized (posted WM_SYSCOMMAND).
+    virtual void OnCaptionDoubleClick();
+
+protected:
+    // Lays out the caption row in the rectangle; answers its height (0
+    // without a replaced caption).
+    int LayoutCaption(CDC* pDC, const CRect& rectClient, const CSize& sizeQAT);
+    // Places the context captions above their tabs (after the tabs' layout).
+    void LayoutContextCaptions();
+    // Places the MDI child buttons at the right end of the tab row; answers
+    // the left edge left for the tabs.
+    int LayoutMDIChildButtons(CDC* pDC, const CRect& rectTabRow, int xRight);
+    void DrawCaption(CDC* pDC);
+    // The caption's element under the point: caption buttons, caption
+    // elements, MDI buttons and context captions.
+    CQelPBaseRibbonElement* HitTestCaption(CPoint point) const;
+    // A left click on the caption row that no element took; TRUE when handled.
+    BOOL OnCaptionLButtonDown(CPoint point);
+    // The frame's caption buttons follow its styles and its zoomed state.
+    void UpdateFrameCaptionButtons();
+    void RemoveCaptionButtons(CArray<CQelPRibbonCaptionButton*, CQelPRibbonCaptionButton*>& arButtons);
+    CQelPRibbonElementArray m_arCaptionElements;                                           // not owned
+    CArray<CQelPRibbonContextCaption*, CQelPRibbonContextCaption*> m_arContextCaptions;    // owned
+    CArray<CQelPRibbonCaptionButton*, CQelPRibbonCaptionButton*> m_arFrameCaptionButtons;  // owned
+    CArray<CQelPRibbonCaptionButton*, CQelPRibbonCaptionButton*> m_arMDIChildButtons;      // owned
+    BOOL m_bFrameActive = TRUE;
+    int m_nBackstageHorzOffset = 0;
+    BOOL m_bBackstageHorzScrollBar = FALSE;
+    CRect m_rectCaption;          // the caption row; empty without a replaced caption
+    CRect m_rectCaptionText;      // the title's area
+    CRect m_rectReservedCaption;  // caption elements and buttons
+public:
+    // --- a minimized ribbon's category popup (CQelPRibbonBarCategoryPopup.cpp) ------
+    // A click on the tab of a minimized ribbon (unless it activates tabs
+    // directly) makes the category active and drops a copy of it down below
+    // the tab row, as wide as the bar; a second click closes it. FALSE when
+    // nothing opened.
+    BOOL ShowCategoryPopup(CQelPRibbonCategory* pCategory);
 };

@@ -316,6 +316,8 @@ BOOL CQelPRibbonBar::EnterKeyTipLevel(CObject* pParent, BOOL bSetFocus) {
         m_QAToolbar.AddToKeyList(m_arKeyTips);
         m_TabElements.AddToKeyList(m_arKeyTips);
         SetKeyTipFocusMark(TRUE);
+        for (INT_PTR i = 0; i < m_arCaptionElements.GetSize(); ++i)
+            if (!m_arCaptionElements[i]->GetRect().IsRectEmpty()) m_arCaptionElements[i]->AddToKeyList(m_arKeyTips);
     } else {
         CQelPRibbonElementArray arElements;
         if (CQelPRibbonCategory* pCategory = DYNAMIC_DOWNCAST(CQelPRibbonCategory, pParent)) {

@@ -40,9 +40,15 @@ void CQelPRibbonBar::LayoutIn(CDC* pDC, const CRect& rectClient) {
     // The quick access toolbar on top has a row of its own.
     m_QAToolbar.SetParentRibbonBar(this);
     CSize sizeQAT = m_QAToolbar.GetRegularSize(pDC);
-    if (m_bQuickAccessToolbarOnTop) {
-        m_QAToolbar.SetRect(CRect(rectClient.left, y, rectClient.left + sizeQAT.cx, y + sizeQAT.cy));
-        y += sizeQAT.cy;
+    if (m_bReplaceFrameCaption) {
+        // The frame's caption (CQelPRibbonBarCaption.cpp) holds the toolbar on top.
+        y += LayoutCaption(pDC, rectClient, sizeQAT);
+    } else {
+        LayoutCaption(pDC, rectClient, sizeQAT);
+        if (m_bQuickAccessToolbarOnTop) {
+            m_QAToolbar.SetRect(CRect(rectClient.left, y, rectClient.left + sizeQAT.cx, y + sizeQAT.cy));
+            y += sizeQAT.cy;
+        }
     }
     m_nCaptionHeight = y - rectClient.top;
 
@@ -64,6 +70,7 @@ void CQelPRibbonBar::LayoutIn(CDC* pDC, const CRect& rectClient) {
         m_TabElements.OnAfterChangeRect(pDC);
         xRight -= size.cx;
     }
+    xRight = LayoutMDIChildButtons(pDC, rectTabRow, xRight);
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
         CQelPRibbonCategory* pCategory = m_arCategories[i];
         CQelPRibbonTab& tab = pCategory->GetTab();
@@ -78,6 +85,7 @@ void CQelPRibbonBar::LayoutIn(CDC* pDC, const CRect& rectClient) {
         tab.SetRect(cx > 0 ? CRect(x, rectTabRow.top, x + cx, rectTabRow.bottom) : CRect(0, 0, 0, 0));
         x += cx;
     }
+    LayoutContextCaptions();
     y = rectTabRow.bottom;
 
     // The page, then the toolbar's own row below it.
@@ -99,7 +107,13 @@ void CQelPRibbonBar::LayoutIn(CDC* pDC, const CRect& rectClient) {
 
 int CQelPRibbonBar::GetBarHeight(CDC* pDC) {
     CSize sizeQAT = m_QAToolbar.GetRegularSize(pDC);
-    int nHeight = sizeQAT.cy + GetTabRowHeight();
+    int nHeight = GetTabRowHeight();
+    if (m_bReplaceFrameCaption) {
+        const int nCaption = ::GetSystemMetrics(SM_CYCAPTION);
+        nHeight += m_bQuickAccessToolbarOnTop ? std::max<int>(nCaption, sizeQAT.cy) : nCaption + sizeQAT.cy;
+    } else {
+        nHeight += sizeQAT.cy;
+    }
     if (m_pActiveCategory != NULL && !IsMinimized()) {
         const int nPage = m_pActiveCategory->GetMaxHeight(pDC);
         nHeight += nPage > 0 ? nPage : kDefaultPageHeight;
@@ -128,6 +142,7 @@ void CQelPRibbonBar::OnPaint() {
     if (m_pMainButton != NULL && !m_pMainButton->GetRect().IsRectEmpty()) m_pMainButton->OnDraw(&dc);
     if (!m_TabElements.GetRect().IsRectEmpty()) m_TabElements.OnDraw(&dc);
     if (m_pActiveCategory != NULL && !m_pActiveCategory->GetRect().IsRectEmpty()) m_pActiveCategory->OnDraw(&dc);
+    DrawCaption(&dc);
     if (!m_QAToolbar.GetRect().IsRectEmpty()) m_QAToolbar.OnDraw(&dc);
     dc.SelectObject(pOldFont);
 }
@@ -139,8 +154,16 @@ void CQelPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
     DeactivateKeyboardFocus(TRUE);
     if (CQelPBaseRibbonElement* pDropped = GetDroppedDown()) pDropped->ClosePopupMenu();
     HWND hwnd = GetSafeHwnd();
+    // The system-icon area of a scenic or hidden ribbon's caption: the system menu.
+    if (((m_dwHideFlags & HideAll) != 0 || IsScenicLook()) && !m_bBackstageShown && GetSysIconRect().PtInRect(point)) {
+        CPoint ptMenu(m_rectCaption.left, m_rectCaption.bottom);
+        ClientToScreen(&ptMenu);
+        ShowSysMenu(ptMenu);
+        return;
+    }
     OnMouseMove(nFlags, point);
     CQelPBaseRibbonElement* pHit = HitTest(point, FALSE, FALSE);
+    if (pHit == NULL && OnCaptionLButtonDown(point)) return;  // the caption drags the frame
     if (pHit != NULL) {
         pHit->OnLButtonDown(point);
         if (!::IsWindow(hwnd)) return;
@@ -218,5 +241,17 @@ void CQelPRibbonBar::OnLButtonUp(UINT nFlags, CPoint point) {
 
 void CQelPRibbonBar::OnLButtonDblClk(UINT /*nFlags*/, CPoint point) {
     CQelPBaseRibbonElement* pHit = HitTest(point, FALSE, FALSE);
-    if (pHit != NULL) pHit->OnLButtonDblClk(point);
+    if (pHit != NULL) {
+        pHit->OnLButtonDblClk(point);
+        return;
+    }
+    if (!m_rectCaption.PtInRect(point) || m_rectReservedCaption.PtInRect(point)) return;
+    // The caption's double click: on the system icon it closes the frame,
+    // elsewhere it maximizes or restores it.
+    CFrameWnd* pFrame = GetParentFrame();
+    if (GetSysIconRect().PtInRect(point)) {
+        if (pFrame != NULL && (pFrame->GetStyle() & WS_SYSMENU) != 0) pFrame->PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        return;
+    }
+    OnCaptionDoubleClick();
 }

@@ -155,6 +155,11 @@ CQelPBaseRibbonElement* CQelPRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly
     if (!bExcludeQuickAccess) {
         if (CQelPBaseRibbonElement* pElement = m_QAToolbar.FindByID(uiCmdID)) return pElement;
     }
+    for (INT_PTR i = 0; i < m_arCaptionElements.GetSize(); ++i) {
+        CQelPBaseRibbonElement* pElement = m_arCaptionElements[i];
+        if (bVisibleOnly && pElement->GetRect().IsRectEmpty()) continue;
+        if (CQelPBaseRibbonElement* pFound = pElement->FindByID(uiCmdID)) return pFound;
+    }
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
         CQelPRibbonCategory* pCategory = m_arCategories[i];
         if (bVisibleOnly && !IsCategoryShown(pCategory)) continue;
@@ -170,6 +175,7 @@ void CQelPRibbonBar::SetApplicationButton(CQelPBaseRibbonElement* pButton) {
 
 CQelPBaseRibbonElement* CQelPRibbonBar::HitTest(CPoint point, BOOL bCheckActiveCategory, BOOL bCheckPanelCaption) {
     if (m_pMainButton != NULL && m_pMainButton->GetRect().PtInRect(point)) return m_pMainButton;
+    if (CQelPBaseRibbonElement* pHit = HitTestCaption(point)) return pHit;
     if (CQelPBaseRibbonElement* pHit = m_QAToolbar.HitTest(point)) return pHit;
     if (CQelPBaseRibbonElement* pHit = m_TabElements.HitTest(point)) return pHit;
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {

@@ -1,4 +1,5 @@
 // The ribbon's caption buttons.
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonCaptionButton.h"
 #include "CQelPVisualManager.h"
 
@@ -15,7 +16,8 @@ CSize CQelPRibbonCaptionButton::GetRegularSize(CDC* /*pDC*/) {
 }
 
 void CQelPRibbonCaptionButton::OnDraw(CDC* pDC) {
-    m_bFrameActive = TRUE;
+    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
+    m_bFrameActive = pBar == NULL || pBar->IsFrameActive();
     CQelPVisualManager::GetInstance()->OnDrawRibbonCaptionButton(pDC, this);
 }
 

@@ -23,7 +23,7 @@ public:
 
     HWND GetTargetWnd() const { return m_hwndTarget; }
     void SetTargetWnd(HWND hwnd) { m_hwndTarget = hwnd; }
-    // Set while drawing: the frame is active.
+    // Set while drawing: the ribbon bar's frame is active (always without a bar).
     BOOL IsFrameActive() const { return m_bFrameActive; }
 
 protected:

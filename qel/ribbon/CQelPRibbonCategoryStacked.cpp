@@ -180,6 +180,7 @@ void CQelPRibbonCategory::CopyFrom(const CQelPRibbonCategory& src) {
     m_arCollapseOrder.Copy(src.m_arCollapseOrder);
     m_bHideEmpty = src.m_bHideEmpty;
     m_nContextColor = src.m_nContextColor;
+    m_uiContextID = src.m_uiContextID;
     m_Tab.SetText(src.m_Tab.GetText());
     m_Tab.SetKeys(src.m_Tab.GetKeys());
     SetVertical(src.m_bIsVertical);

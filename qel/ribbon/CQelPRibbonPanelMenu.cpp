@@ -1,5 +1,6 @@
 // The ribbon panel menu: a popup menu that hosts a ribbon panel menu bar.
 #include <algorithm>
+#include <cstdlib>
 
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonPanel.h"
@@ -11,6 +12,8 @@ IMPLEMENT_DYNAMIC(CQelPRibbonPanelMenu, CQelPPopupMenu)
 BEGIN_MESSAGE_MAP(CQelPRibbonPanelMenu, CQelPPopupMenu)
     ON_WM_CREATE()
     ON_WM_KEYDOWN()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -31,7 +34,32 @@ CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CQelPRibbonPanel* pPanel)
 CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar)
     : m_wndRibbonBar(pOwner, arElements, bToolbar), m_bCloseWithSubMenu(FALSE) {}
 
+CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CQelPRibbonCategory* pCategory, CSize size)
+    : m_wndRibbonBar(pCategory, size), m_bCloseWithSubMenu(FALSE) {}
+
 CQelPRibbonPanelMenu::~CQelPRibbonPanelMenu() {}
+
+BOOL CQelPRibbonPanelMenu::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/) {
+    if (m_bWheelBusy) return TRUE;
+    m_bWheelBusy = TRUE;
+    const HWND hwnd = m_hWnd;
+    CScrollBar* pScrollBar = m_wndRibbonBar.GetVertScrollBar();
+    const int nSteps = std::abs((int)zDelta) / WHEEL_DELTA;
+    for (int i = 0; i < nSteps && pScrollBar != NULL && ::IsWindow(hwnd); ++i)
+        m_wndRibbonBar.SendMessage(WM_VSCROLL, MAKEWPARAM(zDelta > 0 ? SB_LINEUP : SB_LINEDOWN, 0),
+                                   (LPARAM)pScrollBar->GetSafeHwnd());
+    if (::IsWindow(hwnd)) m_bWheelBusy = FALSE;
+    return TRUE;
+}
+
+void CQelPRibbonPanelMenu::OnDestroy() {
+    // Escape closed a category popup: the keyboard goes back to the application.
+    const BOOL bFocusBack = m_bClosedByEscape && m_wndRibbonBar.GetShownCategory() != NULL;
+    CQelPPopupMenu::OnDestroy();
+    if (!bFocusBack) return;
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain != NULL && pMain->GetSafeHwnd() != NULL) pMain->SetFocus();
+}
 
 void CQelPRibbonPanelMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     const HWND hwnd = m_hWnd;

@@ -13,13 +13,18 @@
 //
 // It carries the popup of a gallery too (CQelPRibbonPanelMenuBarGallery.cpp),
 // and the application menu (a copy of the main panel, whose layout places
-// its parts). The popups of categories and of the quick access overflow,
-// and the menu's own wheel handling, come with the ribbon's category popup.
+// its parts), the popup of a minimized ribbon's category (a copy of the
+// category at the size given; when Escape closes it the keyboard focus goes
+// back to the application's main window) and the quick access overflow in
+// menu-bar mode. Its wheel scrolls a gallery popup's scroll bar one line per
+// wheel step (a wheel message that comes while one is handled is dropped);
+// the menu's rows themselves do not scroll by the wheel.
 #pragma once
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
 
 class CQelPRibbonButton;
+class CQelPRibbonCategory;
 class CQelPRibbonPanel;
 class CQelPRibbonPaletteButton;
 
@@ -39,6 +44,9 @@ public:
     // from its natural size plus the border when the gallery asks.
     explicit CQelPRibbonPanelMenu(CQelPRibbonPaletteButton* pGallery);
 
+    // The popup of a minimized ribbon's category: a copy of it at the size.
+    CQelPRibbonPanelMenu(CQelPRibbonCategory* pCategory, CSize size);
+
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndRibbonBar; }
     CQelPRibbonPanelMenuBar* GetPanelMenuBar() { return &m_wndRibbonBar; }
     // TRUE once a command was chosen in one of its sub-menus: the sub-menu
@@ -55,7 +63,10 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
+    BOOL m_bWheelBusy = FALSE;  // a wheel message is being handled
 
     CQelPRibbonPanelMenuBar m_wndRibbonBar;  // the bar that shows the panel
     BOOL m_bCloseWithSubMenu;                // a sub-menu's command closes this menu too

@@ -129,6 +129,7 @@ CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CWnd* pOwner, const CQelPRibbon
 }
 
 CQelPRibbonPanelMenuBar::~CQelPRibbonPanelMenuBar() {
+    if (m_bOwnsCategory) delete m_pCategory;  // a category popup's copy
     if (m_pPanel == NULL) return;
     // Borrowed elements outlive the bar: they must not point at it.
     for (int i = 0; i < m_pPanel->GetCount(); ++i)
@@ -142,6 +143,7 @@ void CQelPRibbonPanelMenuBar::SetMenuMode(BOOL bSet) {
 }
 
 CQelPBaseRibbonElement* CQelPRibbonPanelMenuBar::HitTestElement(CPoint point) const {
+    if (CQelPRibbonCategory* pCategory = GetShownCategory()) return pCategory->HitTest(point, TRUE);
     if (m_pPanel == NULL) return NULL;
     for (int i = 0; i < m_pPanel->GetCount(); ++i) {
         CQelPBaseRibbonElement* pElement = m_pPanel->GetElement(i);
@@ -159,6 +161,7 @@ CFont* CQelPRibbonPanelMenuBar::GetPanelFont() const {
 }
 
 CSize CQelPRibbonPanelMenuBar::CalcCurrentSize() {
+    if (GetShownCategory() != NULL) return CalcCategorySize();
     if (m_pPanel == NULL) return kEmptyPanelMenuSize;
     CWindowDC dc(NULL);
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
@@ -179,18 +182,22 @@ CSize CQelPRibbonPanelMenuBar::CalcCurrentSize() {
 
 CSize CQelPRibbonPanelMenuBar::RepositionFullPanel(CDC* pDC) {
     if (m_bBuiltFromList && m_pPanel->GetWidthCount() == 0) m_pPanel->RecalcWidths(pDC, 32767);
+    m_pPanel->SetListMode(m_bMenuBarMode);
     if (m_pPanel->GetWidthCount() == 0) return CSize(0, 0);
     const int nMarginX = m_pPanel->GetMarginX();
     const int nHeight = m_pPanel->GetCaptionSize(pDC).cy + m_pPanel->GetHeight(pDC) - 2 * m_pPanel->GetMarginY();
     CRect rect(0, 0, 32767, nHeight);
-    if (!m_pPanel->IsAlignByColumn() || m_pPanel->IsToolbarMode()) {
+    if (m_bMenuBarMode) {
+        // The quick access overflow: the first stage and the margins, as high as it needs.
+        rect.SetRect(0, 0, m_pPanel->GetWidth(0) + 2 * nMarginX, 32767);
+    } else if (!m_pPanel->IsAlignByColumn() || m_pPanel->IsToolbarMode()) {
         const int nStage = m_pPanel->IsToolbarMode() && m_pPanel->GetWidthCount() >= 3 && !m_bWideLayoutOff ? 1 : 0;
         rect.right = m_pPanel->GetWidth(nStage) + 4 * nMarginX;
         if (m_pPanel->IsToolbarMode()) rect.bottom = 32767;
     }
     m_pPanel->SetCollapsed(FALSE);
     m_pPanel->Reposition(pDC, rect);
-    if (!m_bBuiltFromList || m_pPanel->GetCount() == 0) return m_pPanel->GetRect().Size();
+    if (!m_bBuiltFromList || m_pPanel->GetCount() == 0 || m_bMenuBarMode) return m_pPanel->GetRect().Size();
     CRect rectBox = m_pPanel->GetElement(0)->GetRect();
     for (int i = 1; i < m_pPanel->GetCount(); ++i) {
         const CRect r = m_pPanel->GetElement(i)->GetRect();
@@ -201,11 +208,16 @@ CSize CQelPRibbonPanelMenuBar::RepositionFullPanel(CDC* pDC) {
 }
 
 void CQelPRibbonPanelMenuBar::AdjustLocations() {
-    if (m_pPanel == NULL || GetSafeHwnd() == NULL) return;
+    if (GetSafeHwnd() == NULL || (m_pPanel == NULL && GetShownCategory() == NULL)) return;
     CRect rectClient;
     GetClientRect(rectClient);
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
+    if (m_pPanel == NULL) {
+        AdjustCategoryLocations(&dc, rectClient);  // a category popup
+        dc.SelectObject(pOldFont);
+        return;
+    }
     m_pPanel->SetRect(rectClient);
     if (m_pPanel->IsPaletteMode()) {
         AdjustPaletteLocations(&dc, rectClient);  // gallery popup
@@ -216,6 +228,9 @@ void CQelPRibbonPanelMenuBar::AdjustLocations() {
         m_pPanel->OnAfterChangeRect(&dc);
     }
     dc.SelectObject(pOldFont);
+    // The key tips of the panel follow its new layout.
+    if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->GetKeyTipParent() == m_pPanel)
+        m_pRibbonBar->ShowKeyTips(TRUE);
 }
 
 namespace {
@@ -244,7 +259,17 @@ void CQelPRibbonPanelMenuBar::DoPaint(CDC* pDCPaint) {
     CDC& dc = memDC.GetDC();
     CRect rectClient;
     GetClientRect(rectClient);
-    pLook->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
+    if (GetShownCategory() != NULL) {
+        CFont* pOldFont = dc.SelectObject(GetPanelFont());
+        dc.SetBkMode(TRANSPARENT);
+        DrawCategory(&dc, rectClient);  // a category popup
+        dc.SelectObject(pOldFont);
+        return;
+    }
+    if (m_bMenuBarMode)
+        pLook->OnFillRibbonPanelMenuBarBackground(&dc, this, rectClient);
+    else
+        pLook->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
     if (m_pPanel == NULL) return;
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
     dc.SetBkMode(TRANSPARENT);
@@ -268,11 +293,16 @@ void CQelPRibbonPanelMenuBar::DoPaint(CDC* pDCPaint) {
 
 void CQelPRibbonPanelMenuBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) {
     CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pTarget);
-    if (m_pPanel == NULL || pFrame == NULL) return;
+    if (pFrame == NULL) return;
     CQelPRibbonCmdUI cmdUI;
     cmdUI.m_pOther = this;
-    for (int i = 0; i < m_pPanel->GetCount(); ++i)
-        m_pPanel->GetElement(i)->OnUpdateCmdUI(&cmdUI, pFrame, bDisableIfNoHandler);
+    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
+        pCategory->OnUpdateCmdUI(&cmdUI, pFrame, bDisableIfNoHandler);
+    } else if (m_pPanel != NULL) {
+        for (int i = 0; i < m_pPanel->GetCount(); ++i)
+            m_pPanel->GetElement(i)->OnUpdateCmdUI(&cmdUI, pFrame, bDisableIfNoHandler);
+    }
+    ShowKeyTipsOnFirstUpdate(bDisableIfNoHandler);
 }
 
 // --- mouse --------------------------------------------------------------
@@ -312,6 +342,10 @@ void CQelPRibbonPanelMenuBar::OnMouseMove(UINT /*nFlags*/, CPoint point) {
         TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
         m_bTracking = ::TrackMouseEvent(&tme);
     }
+    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
+        if (pCategory->GetDroppedDown() == NULL) pCategory->OnMouseMove(point);
+        return;
+    }
     CQelPBaseRibbonElement* pElement = HitTestElement(point);
     if (pElement != NULL && pElement->IsDisabled()) pElement = NULL;
     HighlightElement(pElement, point);
@@ -319,12 +353,30 @@ void CQelPRibbonPanelMenuBar::OnMouseMove(UINT /*nFlags*/, CPoint point) {
 
 LRESULT CQelPRibbonPanelMenuBar::OnMouseLeave(WPARAM, LPARAM) {
     m_bTracking = FALSE;
+    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
+        pCategory->OnMouseMove(CPoint(-1, -1));
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        return 0;
+    }
     HighlightElement(NULL, CPoint(-1, -1));
     return 0;
 }
 
 void CQelPRibbonPanelMenuBar::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     m_ptStartCursor = CPoint(-1, -1);
+    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
+        if (CQelPRibbonButton* pDropped = GetDroppedDownButton()) pDropped->ClosePopupMenu();
+        const HWND hwndBar = m_hWnd;
+        m_pPressed = pCategory->OnLButtonDown(point);
+        if (!::IsWindow(hwndBar) || m_pPressed == NULL) return;
+        int nRepeat = m_pRibbonBar != NULL ? (int)m_pRibbonBar->GetAutoRepeatDelay() : 100;
+        if (m_pPressed->IsAutoRepeatMode(nRepeat)) {
+            m_rectPressed = m_pPressed->GetRect();
+            m_bAutoRepeat = TRUE;
+            SetTimer(AutoRepeatTimer, (UINT)nRepeat, NULL);
+        }
+        return;
+    }
     CQelPBaseRibbonElement* pElement = HitTestElement(point);
     m_pPressed = NULL;
     if (pElement == NULL || pElement->IsDisabled()) return;
@@ -346,6 +398,17 @@ void CQelPRibbonPanelMenuBar::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
 
 void CQelPRibbonPanelMenuBar::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
     StopAutoRepeat();
+    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
+        m_pPressed = NULL;
+        const HWND hwndBar = m_hWnd;
+        pCategory->OnLButtonUp(point);
+        if (!::IsWindow(hwndBar)) return;  // the click closed the popup
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        ScreenToClient(&ptCursor);
+        pCategory->OnMouseMove(ptCursor);
+        return;
+    }
     CQelPBaseRibbonElement* pPressed = m_pPressed;
     m_pPressed = NULL;
     if (pPressed == NULL) return;
@@ -361,6 +424,16 @@ void CQelPRibbonPanelMenuBar::OnDestroy() {
     // Sub-menus of the elements go with the menu that shows them.
     if (m_pPanel != NULL)
         for (int i = 0; i < m_pPanel->GetCount(); ++i) m_pPanel->GetElement(i)->ClosePopupMenu();
+    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
+        CQelPRibbonElementArray arElements;
+        pCategory->GetElements(arElements);
+        for (INT_PTR i = 0; i < arElements.GetSize(); ++i) arElements[i]->ClosePopupMenu();
+    }
+    // The ribbon leaves the key tips of this popup, and a category popup's tab its marks.
+    if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->GetKeyTipParent() != NULL &&
+        (m_pRibbonBar->GetKeyTipParent() == m_pPanel || m_pRibbonBar->GetKeyTipParent() == GetShownCategory()))
+        m_pRibbonBar->DeactivateKeyboardFocus(FALSE);
+    ReleaseCategoryTab();
     m_pHighlighted = m_pPressed = NULL;
     KillTimer(OpenSubMenuTimer);
     KillTimer(CloseSubMenuTimer);
@@ -404,7 +477,7 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
 // --- keys ---------------------------------------------------------------
 
 BOOL CQelPRibbonPanelMenuBar::OnKey(UINT nChar) {
-    if (m_pPanel == NULL) return FALSE;
+    if (m_pPanel == NULL && GetShownCategory() == NULL) return FALSE;
     const HWND hwnd = m_hWnd;
     // Shift+F10 and the Apps key: the context menu at the focused element.
     if ((nChar == VK_F10 && (::GetKeyState(VK_SHIFT) & 0x8000) != 0) || nChar == VK_APPS) {
@@ -418,6 +491,18 @@ BOOL CQelPRibbonPanelMenuBar::OnKey(UINT nChar) {
         return TRUE;
     if (hwnd != NULL && !::IsWindow(hwnd)) return TRUE;
     CQelPDisableMenuAnimation noAnimation;
+    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
+        // A category popup: its open element keeps Right, and Tab unless it
+        // lets Tab leave it (its menu closes first).
+        if (CQelPBaseRibbonElement* pDropped = pCategory->GetDroppedDown()) {
+            if (nChar == VK_RIGHT) return FALSE;
+            if (nChar == VK_TAB) {
+                if (!pDropped->IsTabNavigable()) return FALSE;
+                pDropped->ClosePopupMenu();
+            }
+        }
+        return pCategory->OnKey(nChar);
+    }
     const BOOL bHandled = m_pPanel->OnKey(nChar);
     // The key may have run a command that closed the popup.
     if (hwnd != NULL && !::IsWindow(hwnd)) return TRUE;

@@ -26,8 +26,12 @@
 // elements (CQelPRibbonPanelMenuBarTimers.cpp). Moves within 10 pixels of the
 // cursor's place when the popup opened are not taken for a choice.
 //
-// The other popup forms (a category, the quick access overflow) and the
-// menu's wheel come with the ribbon's category popup.
+// The bar of a minimized ribbon's category popup shows a copy of the
+// category (the bar owns it) at the size it was given, drawn, laid out and
+// handled by the category; the quick access overflow's bar is in menu-bar
+// mode (its elements in one row, filled as a menu bar). A popup made while
+// the ribbon shows key tips shows its own on its first command update
+// (CQelPRibbonPanelMenuBarCategory.cpp).
 #pragma once
 #include <afxwin.h>
 
@@ -187,6 +191,39 @@ protected:
     BOOL m_bWideLayoutOff = FALSE;              // toolbar mode keeps stage 0
     BOOL m_bContextMenuAllowed = TRUE;          // the ribbon context menu may open
     int m_nAccHit = -1;                         // the last accessibility hit (1-based), -1 none
+
+public:
+    // --- category popup, menu-bar mode, key tips (CQelPRibbonPanelMenuBarCategory.cpp) ---
+    // The bar of a minimized ribbon's category popup: a copy of the category
+    // (the bar owns it; its elements belong to this bar) shown at the size.
+    CQelPRibbonPanelMenuBar(CQelPRibbonCategory* pCategory, CSize size);
+    // The category the bar shows whole (a category popup), or NULL.
+    CQelPRibbonCategory* GetShownCategory() const { return m_pPanel == NULL ? m_pCategory : NULL; }
+    CSize GetCategorySize() const { return m_sizeCategory; }
+    // The elements in one row filled as a menu bar (the quick access overflow).
+    void SetMenuBarMode(BOOL bSet = TRUE) { m_bMenuBarMode = bSet; }
+    BOOL IsMenuBarMode() const { return m_bMenuBarMode; }
+    // The popup was made while the ribbon showed key tips: its first command
+    // update shows its own key tips.
+    BOOL IsKeyTipsMode() const { return m_bKeyTipsMode; }
+    BOOL IsShowKeyTipsOnFirstUpdate() const { return m_bShowKeyTipsOnFirstUpdate; }
+    // The bar's vertical scroll bar (a gallery's), or NULL.
+    CScrollBar* GetVertScrollBar();
+
+protected:
+    // The popup's size, layout, painting, keys and command update of a category popup.
+    CSize CalcCategorySize();
+    void AdjustCategoryLocations(CDC* pDC, const CRect& rectClient);
+    void DrawCategory(CDC* pDC, const CRect& rectClient);
+    // The first command update of a popup made in key-tip mode.
+    void ShowKeyTipsOnFirstUpdate(BOOL bDisableIfNoHandler);
+    // The ribbon's active tab forgets its marks when its category popup goes.
+    void ReleaseCategoryTab();
+    BOOL m_bOwnsCategory = FALSE;        // the category is the bar's copy
+    CSize m_sizeCategory = CSize(0, 0);  // the size of a category popup
+    BOOL m_bMenuBarMode = FALSE;         // the elements in one row, as a menu bar
+    BOOL m_bKeyTipsMode = FALSE;         // made while the ribbon showed key tips
+    BOOL m_bShowKeyTipsOnFirstUpdate = FALSE;
 
 protected:
     void DoPaint(CDC* pDC) override;

@@ -57,7 +57,10 @@ CQelPBaseRibbonElement* CQelPRibbonPanelMenuBar::GetFocusedElement() const {
 
 void CQelPRibbonPanelMenuBar::GetShownElements(CQelPRibbonElementArray& arElements) const {
     arElements.RemoveAll();
-    if (m_pPanel != NULL) m_pPanel->GetVisibleElements(arElements);
+    if (CQelPRibbonCategory* pCategory = GetShownCategory())
+        pCategory->GetVisibleElements(arElements);
+    else if (m_pPanel != NULL)
+        m_pPanel->GetVisibleElements(arElements);
 }
 
 // --- sub-menus ------------------------------------------------------------------
@@ -250,12 +253,15 @@ void CQelPRibbonPanelMenuBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point) {
 int CQelPRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQelPPopupMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
     CreateRibbonToolTip();
+    // Made while the ribbon shows key tips: its own show on the first update.
+    if (m_pRibbonBar != NULL && m_pRibbonBar->GetKeyTipLevel() != -1)
+        m_bKeyTipsMode = m_bShowKeyTipsOnFirstUpdate = TRUE;
     ::GetCursorPos(&m_ptStartCursor);
     return 0;
 }
 
 void CQelPRibbonPanelMenuBar::CreateRibbonToolTip() {
-    if (m_bMiniToolbar && !g_QelGlobalData.bRibbonMenuTooltips) return;
+    if (m_bMiniToolbar && !g_QelGlobalData.bRibbonMenuTooltips && !m_bMenuBarMode) return;
     if (!CQelPTooltipManager::CreateToolTip(m_pToolTip, this, QelTooltipRibbon) || m_pToolTip == NULL) return;
     m_pToolTip->SetMaxTipWidth(kToolTipMaxWidth);
     CRect rectClient;

@@ -280,6 +280,7 @@ void CQelPRibbonQuickAccessCustomizeButton::OnLButtonDown(CPoint /*point*/) {
     const CPoint pt(bRTL ? rect.right : rect.left, rect.bottom);
     if (m_arHidden.GetSize() > 0) {
         CQelPRibbonPanelMenu* pMenu = new CQelPRibbonPanelMenu(pBar, m_arHidden, TRUE);
+        pMenu->GetPanelMenuBar()->SetMenuBarMode(TRUE);
         if (OpenMenuWindow(pMenu, pShownIn, pt, NULL, FALSE) && pBar != NULL && pBar->GetKeyTipLevel() >= 0)
             pBar->RedrawWindow();
         return;

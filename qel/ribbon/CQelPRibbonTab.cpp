@@ -94,7 +94,13 @@ void CQelPRibbonTab::Redraw() {
 
 void CQelPRibbonTab::OnLButtonDown(CPoint /*point*/) {
     CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
-    if (pBar != NULL) pBar->SetActiveCategory(m_pParent);
+    if (pBar == NULL) return;
+    // A minimized ribbon drops the category down instead.
+    if (pBar->IsMinimized() && !pBar->ActivatesTabsDirectly() && m_pParent->GetParentMenuBar() == NULL) {
+        pBar->ShowCategoryPopup(m_pParent);
+        return;
+    }
+    pBar->SetActiveCategory(m_pParent);
 }
 
 void CQelPRibbonTab::OnLButtonDblClk(CPoint /*point*/) {
@@ -133,6 +139,12 @@ BOOL CQelPRibbonTab::OnKey(BOOL /*bIsMenuKey*/) {
     if (m_pParent->GetParentMenuBar() != NULL) return TRUE;
     CQelPRibbonBar* pBar = m_pParent->GetParentRibbonBar();
     if (pBar == NULL) return FALSE;
+    // A minimized ribbon drops the category down: its popup shows the key
+    // tips on its first command update.
+    if (pBar->IsMinimized() && !pBar->ActivatesTabsDirectly()) {
+        pBar->ShowCategoryPopup(m_pParent);
+        return FALSE;
+    }
     pBar->SetActiveCategory(m_pParent);
     // The category's own key tips follow on a shown ribbon.
     if (!pBar->IsMinimized()) pBar->EnterKeyTipLevel(m_pParent, FALSE);

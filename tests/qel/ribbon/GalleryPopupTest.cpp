@@ -478,6 +478,29 @@ TEST_F(ResizablePopup, TheScrollBarScrollsByRowsPagesAndThumbWithinItsRange) {
     }
 }
 
+TEST_F(ResizablePopup, TheWheelMovesTheScrollBarOneRowPerWheelStep) {
+    CRect W;
+    menu_->GetWindowRect(W);
+    const int cyChrome = W.Height() - menu_->GetShadowDepth() - BarClientSize().cy;
+    DragGripperTo(CPoint(W.right - 2, W.top + cyChrome + 100));
+    ASSERT_EQ(0, ScrollInfo().nPos);
+    CQelPRibbonPanel* pPanel = bar_->GetPanel();
+    struct {
+        short delta;
+        int pos;
+    } steps[] = {
+        {-240, 32},  // two steps down, a 16-pixel row each
+        {120, 16},   // one up
+        {-60, 16},   // less than a step moves nothing
+        {360, 0},    // not above the top
+    };
+    for (const auto& step : steps) {
+        EXPECT_NE(0, menu_->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)step.delta), 0)) << "the menu takes it";
+        EXPECT_EQ(step.pos, ScrollInfo().nPos) << step.delta;
+        EXPECT_EQ(step.pos, pPanel->GetPaletteScrollPos()) << step.delta;
+    }
+}
+
 TEST_F(GalleryPopup, AClickOnAnItemSelectsItSendsThePaletteIdAndCloses) {
     MessageRecorder log(host_.frame()->GetSafeHwnd());
     CQelPRibbonPaletteButton gallery(kPopupGalleryID, L"g");
