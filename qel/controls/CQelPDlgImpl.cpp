@@ -1256,9 +1256,18 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
             return !bOwnerToo;
         }
         if (BackstageMode && (pMsg->wParam == VK_HOME || pMsg->wParam == VK_ESCAPE)) {
-            // Home and Escape belong to the backstage view (ribbon, subsystem
-            // 13, which has no view window yet): taken, except Home in an edit.
-            return pMsg->wParam == VK_ESCAPE || WindowClassName(::GetFocus()) != _T("Edit");
+            // Home and Escape belong to the backstage view that holds the
+            // page: Escape closes it, Home gives it the focus (Home in an
+            // edit stays the edit's); both are taken without a view too.
+            CWnd* pView = Owner->GetParent();
+            while (pView != NULL && !QelIsKindOfName(pView, "CQelPRibbonBackstageView")) pView = pView->GetParent();
+            if (pMsg->wParam == VK_ESCAPE) {
+                if (pView != NULL) pView->SendMessage(WM_CLOSE);
+                return TRUE;
+            }
+            if (WindowClassName(::GetFocus()) == _T("Edit")) return FALSE;
+            if (pView != NULL) pView->SetFocus();
+            return TRUE;
         }
         return FALSE;
     case WM_SYSKEYUP: return pMenu != NULL;

@@ -17,9 +17,9 @@
 // A dialog shown as the popup of a library edit or menu button talks back to
 // its opener through CQelPParentEditPtr, CQelPParentMenuButtonPtr or
 // CQelPParentRibbonButtonPtr. In
-// backstage mode Home and Escape are taken; what they do to the backstage
-// view (close it, give it the focus) waits for that view, which the ribbon
-// (subsystem 13) does not have yet.
+// backstage mode Home and Escape go to the backstage view that holds the
+// dialog (CQelPRibbonBackstageView): Escape closes it, Home gives it the
+// focus unless an edit has it.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>

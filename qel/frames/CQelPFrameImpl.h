@@ -424,6 +424,26 @@ public:
     // A frame that closes in full-screen mode leaves it first.
     void LeaveFullScreenOnClose();
 
+    // ---- Backstage view (CQelPFrameImplBackstage.cpp) ----
+    // The ribbon's backstage view shown over the client area, or NULL.
+    CWnd* m_pBackstageView = NULL;
+    // The frame's floating windows the view hid.
+    CList<HWND, HWND> m_lstBackstageHiddenFloating;
+    // The view opens (pView) or closes (NULL): it is recorded and the dock
+    // manager's visible floating windows are hidden, or those hidden come
+    // back; in an MDI frame with tabs the view lies above the tabs.
+    void OnShowBackstageView(CWnd* pView);
+    // The recorded view placed over the rectangle (frame client
+    // coordinates) and redrawn; nothing without one.
+    void PlaceBackstageView(const CRect& rect);
+    // After the frame's layout: the recorded view is asked to place itself
+    // (WM_SIZEPARENT with no layout record; it answers at the rectangle below
+    // the ribbon's caption through PlaceBackstageView).
+    void RelayoutBackstageView() {
+        if (m_pBackstageView != NULL && m_pBackstageView->GetSafeHwnd() != NULL)
+            m_pBackstageView->SendMessage(WM_SIZEPARENT, 0, 0);
+    }
+
     // ---- Pane navigator (CQelPFrameImplNavigator.cpp) ----
     // Ctrl+Tab (Ctrl+Shift+Tab backwards) opens the window navigator over an
     // MDI frame when it is enabled and no navigator command is set; while it

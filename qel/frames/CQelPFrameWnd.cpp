@@ -145,6 +145,7 @@ void CQelPFrameWnd::RecalcLayout(BOOL bNotify) {
         CFrameWnd::RecalcLayout(bNotify);
         AdjustClientArea();
     }
+    m_Impl.RelayoutBackstageView();
     m_bInRecalcLayout = FALSE;
     m_nIdleFlags &= ~(idleLayout | idleNotify);
 }

@@ -120,10 +120,7 @@ void CQelPMDIChildWnd::GetWindowsNavigatorInfo(CString& strLabel, CString& strDe
     bOwnIcon = FALSE;
 }
 
-BOOL CQelPMDIChildWnd::CloseBackstageView() {
-    // No backstage view exists in this library build.
-    return FALSE;
-}
+BOOL CQelPMDIChildWnd::CloseBackstageView() { return m_pMDIFrame != NULL && m_pMDIFrame->CloseBackstageView(); }
 
 // ---- Docking --------------------------------------------------------------------------------------
 

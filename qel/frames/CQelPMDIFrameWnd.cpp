@@ -258,6 +258,7 @@ void CQelPMDIFrameWnd::RecalcLayout(BOOL bNotify) {
         m_dockManager.RelayoutAll(bNotify);
         AdjustClientArea();
     }
+    m_Impl.RelayoutBackstageView();
     m_bInRecalcLayout = FALSE;
     m_nIdleFlags &= ~(idleLayout | idleNotify);
 }

@@ -130,6 +130,13 @@ public:
                        BOOL bDocumentMenu = FALSE, BOOL bActiveTabCloseButton = FALSE);
     void EnableMDITabbedGroups(BOOL bEnable, const MDITabDefaults& options);
     BOOL AreMDITabs() const { return m_wndClientArea.AreMDITabs(); }
+    // Posts WM_CLOSE to the open backstage view; TRUE when there was one.
+    BOOL CloseBackstageView() {
+        CWnd* pView = m_Impl.m_pBackstageView;
+        if (pView == NULL || pView->GetSafeHwnd() == NULL) return FALSE;
+        pView->PostMessage(WM_CLOSE);
+        return TRUE;
+    }
     BOOL IsMDITabbedGroup() const { return m_wndClientArea.IsMDITabbedGroup(); }
     // Appends a windows dialog item (command, text) to the window list.
     void EnableWindowsDialog(UINT uiMenuId, LPCTSTR lpszMenuText, BOOL bShowAlways = FALSE);

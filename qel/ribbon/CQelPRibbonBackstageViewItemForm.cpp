@@ -4,6 +4,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBackstagePagePrint.h"
 #include "CQelPRibbonBackstageViewItemForm.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -52,7 +53,10 @@ int CQelPRibbonBackstageViewItemForm::GetCaptionHeight() const {
 }
 
 CWnd* CQelPRibbonBackstageViewItemForm::CreateForm() {
-    CWnd* pOwner = GetParentWnd();
+    // In a backstage view the page is a child of the view, else of the
+    // element's window.
+    CWnd* pOwner =
+        m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL ? (CWnd*)m_pParentMenu : GetParentWnd();
     if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) return NULL;
     CQelPDialog* pDlg = NULL;
     if (m_pDlgClass == NULL || m_pDlgClass == RUNTIME_CLASS(CQelPDialog))
@@ -63,6 +67,8 @@ CWnd* CQelPRibbonBackstageViewItemForm::CreateForm() {
     CQelPRibbonBackstagePagePrint* pPrint = DYNAMIC_DOWNCAST(CQelPRibbonBackstagePagePrint, pDlg);
     if (pPrint != NULL) pPrint->SetMaxZoom(m_nPrintMaxZoom);
     pDlg->EnableThemedDrawing(TRUE);
+    // Inside a backstage view the dialog leaves Home and Escape to the view.
+    if (m_pParentMenu != NULL && m_pParentMenu->IsBackstageView()) pDlg->Impl.BackstageMode = TRUE;
     if (!pDlg->Create(m_nDlgTemplateID, pOwner)) {
         delete pDlg;
         return NULL;

@@ -1,17 +1,18 @@
 // CQelPRibbonBackstageViewItemForm: a page of the backstage view, an element
 // that owns a window: a library dialog (CQelPDialog, or a class derived from
-// it) made from a template as a child of the element's window on first
-// layout, placed over the element's rectangle below a caption that shows
+// it) made from a template on first layout as a child of the backstage view
+// that shows it (CQelPRibbonBackstageView; outside a view, of the element's
+// window), placed over the element's rectangle below a caption that shows
 // the element's text in the huge font, and hidden while the rectangle is
-// empty. A print page (CQelPRibbonBackstagePagePrint) made here takes the
-// form's largest zoom. For accessibility it is a read-only pane named by
-// its text ("Ribbon Backstage View" without one).
+// empty. The backstage view panel (CQelPRibbonBackstageViewPanel) sets the
+// text from the bar's page-captions option. A print page
+// (CQelPRibbonBackstagePagePrint) made here takes the form's largest zoom.
+// For accessibility it is a read-only pane named by its text ("Ribbon
+// Backstage View" without one).
 //
-// Not built: the backstage view panel that shows the pages (its transition
-// effect and its page-captions option decide the caption; here the text
-// alone does), the decoration image of the page's corner and its
-// recolouring, and the property sheet page
-// (CQelPRibbonBackstageViewItemPropertySheet).
+// Not built: the decoration image of the page's corner and its
+// recolouring, the WM_SIZE posted to the view after the first creation, and
+// the property sheet page (CQelPRibbonBackstageViewItemPropertySheet).
 #pragma once
 #include <afxwin.h>
 

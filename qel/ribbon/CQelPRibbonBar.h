@@ -39,9 +39,9 @@
 // bar; a frame with the system's non-client area keeps its system caption
 // unless it is made without WS_CAPTION.
 //
-// The backstage view and the customize and context menus come with the
-// ribbon's backstage view and customization pages; until then the customize
-// and context menus show nothing.
+// The backstage view opens over the frame's client area
+// (CQelPRibbonBarBackstage.cpp). The customize and context menus show
+// nothing: the ribbon's customization pages are not built.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -548,11 +548,68 @@ public:
     // The frame's active state the caption is drawn with.
     void SetFrameActive(BOOL bActive);
     BOOL IsFrameActive() const { return m_bFrameActive; }
-    // The backstage view's horizontal offset and scroll bar, for the caption's drawing.
+
+public:
+    // --- backstage view (CQelPRibbonBarBackstage.cpp) -------------------------------
+    // The category whose first panel the backstage view shows: the second
+    // application category, or NULL.
+    CQelPRibbonCategory* GetBackstageCategory() const { return m_pSecondAppCategory; }
+    // Opens the backstage view over the frame's client area below the
+    // caption: FALSE without a backstage view panel in the backstage
+    // category, when OnBeforeShowBackstageView vetoes or the view window
+    // cannot be made. Full-screen mode of a library frame ends first.
+    BOOL ShowBackstageView();
+    // FALSE vetoes the backstage view; the base allows it.
+    virtual BOOL OnBeforeShowBackstageView() { return TRUE; }
+    // The view is being opened or open (from ShowBackstageView until its window goes).
+    BOOL IsBackstageViewOpen() const { return m_bBackstageOpen; }
+    void SetBackstageViewOpen(BOOL bSet) { m_bBackstageOpen = bSet; }
+    // The view shown (set and cleared by the view), or NULL.
+    CWnd* GetBackstageView() const { return m_pBackstageView; }
+    void SetBackstageView(CWnd* pView) { m_pBackstageView = pView; }
+    // The transition of a page switch in the view: effect
+    // (CQelPPageTransitionManager::Effect, 0 none) and duration in ms.
+    void SetBackstagePageTransitionEffect(int nEffect, int nDuration = 300) {
+        m_nBackstageTransitionEffect = nEffect;
+        m_nBackstageTransitionDuration = nDuration;
+    }
+    int GetBackstagePageTransitionEffect() const { return m_nBackstageTransitionEffect; }
+    int GetBackstagePageTransitionDuration() const { return m_nBackstageTransitionDuration; }
+    // The page shown first: an index among the page buttons (-1: the first enabled one).
+    void SetBackstageInitialPage(int nPage) { m_nBackstageInitialPage = nPage; }
+    int GetBackstageInitialPage() const { return m_nBackstageInitialPage; }
+    // The pages show their button's text as a caption.
+    void EnableBackstagePageCaptions(BOOL bEnable = TRUE) { m_bBackstagePageCaptions = bEnable; }
+    BOOL IsBackstagePageCaptions() const { return m_bBackstagePageCaptions; }
+    // The navigation list size of property sheet pages (0 x 0: the page's own).
+    void SetBackstageListSize(CSize size) { m_sizeBackstageList = size; }
+    CSize GetBackstageListSize() const { return m_sizeBackstageList; }
+    // What the view reports for the caption's drawing: its horizontal
+    // scroll offset and whether its horizontal bar shows; a change redraws.
     void SetBackstageHorzOffset(int nOffset);
     int GetBackstageHorzOffset() const { return m_nBackstageHorzOffset; }
     void SetBackstageHorzScrollBar(BOOL bShown);
     BOOL IsBackstageHorzScrollBar() const { return m_bBackstageHorzScrollBar; }
+    // The width of the backstage commands column: 0 unless the backstage
+    // category's first panel is a backstage view panel; while the view is
+    // open the width it reported, else that panel's commands column.
+    int GetBackstageCommandsWidth() const;
+    void SetBackstageCommandsWidth(int nWidth) { m_nBackstageCommandsWidth = nWidth; }
+
+protected:
+    BOOL m_bBackstageOpen = FALSE;             // ShowBackstageView runs or the view is open
+    CWnd* m_pBackstageView = NULL;             // the open view (it deletes itself), or NULL
+    int m_nBackstageTransitionEffect = 0;      // page switch effect, 0 none
+    int m_nBackstageTransitionDuration = 300;  // ms
+    int m_nBackstageInitialPage = -1;          // index among the page buttons; -1 first enabled
+    BOOL m_bBackstagePageCaptions = FALSE;     // pages show their button's text
+    CSize m_sizeBackstageList = CSize(0, 0);   // property sheet navigation list size
+    int m_nBackstageHorzOffset = 0;            // the view's horizontal scroll offset
+    BOOL m_bBackstageHorzScrollBar = FALSE;    // the view shows its horizontal bar
+    int m_nBackstageCommandsWidth = 0;         // the open view's commands width
+
+public:
+    // --- the frame's caption drawn by the bar, continued ----------------------------
     // The caption row (empty unless the bar replaces the caption), the
     // title's area in it, the system-icon area, and the part of the row
     // whose clicks neither drag the frame nor reach an element (the right
@@ -591,8 +648,6 @@ protected:
     CArray<CQelPRibbonCaptionButton*, CQelPRibbonCaptionButton*> m_arFrameCaptionButtons;  // owned
     CArray<CQelPRibbonCaptionButton*, CQelPRibbonCaptionButton*> m_arMDIChildButtons;      // owned
     BOOL m_bFrameActive = TRUE;
-    int m_nBackstageHorzOffset = 0;
-    BOOL m_bBackstageHorzScrollBar = FALSE;
     CRect m_rectCaption;          // the caption row; empty without a replaced caption
     CRect m_rectCaptionText;      // the title's area
     CRect m_rectReservedCaption;  // caption elements and buttons

@@ -103,28 +103,6 @@ void CQelPRibbonBar::SetFrameActive(BOOL bActive) {
     if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
-namespace {
-void RedrawFrameOf(CQelPRibbonBar* pBar) {
-    if (g_QelGlobalData.IsDwmCompositionEnabled()) return;
-    CWnd* pFrame = pBar->GetParentFrame();
-    if (pFrame != NULL) pFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-}  // namespace
-
-void CQelPRibbonBar::SetBackstageHorzOffset(int nOffset) {
-    if (m_nBackstageHorzOffset == nOffset) return;
-    m_nBackstageHorzOffset = nOffset;
-    if (GetSafeHwnd() == NULL) return;
-    RedrawWindow(m_rectCaption);
-    RedrawFrameOf(this);
-}
-
-void CQelPRibbonBar::SetBackstageHorzScrollBar(BOOL bShown) {
-    if (m_bBackstageHorzScrollBar == bShown) return;
-    m_bBackstageHorzScrollBar = bShown;
-    if (GetSafeHwnd() != NULL) RedrawFrameOf(this);
-}
-
 void CQelPRibbonBar::UpdateFrameCaptionButtons() {
     CFrameWnd* pFrame = GetSafeHwnd() != NULL ? GetParentFrame() : NULL;
     const DWORD dwStyle = pFrame != NULL ? pFrame->GetStyle() : (DWORD)WS_OVERLAPPEDWINDOW;

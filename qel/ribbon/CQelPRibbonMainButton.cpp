@@ -1,4 +1,5 @@
 // The ribbon's application button.
+#include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonMainButton.h"
@@ -7,6 +8,11 @@
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonMainButton, CQelPRibbonButton)
+
+namespace {
+// The first row's place in a backstage view panel.
+const int kBackstageTopOffset = 6;
+}  // namespace
 
 CQelPRibbonMainButton::CQelPRibbonMainButton() : m_sizeScenicText(0, 0) {}
 
@@ -73,6 +79,18 @@ CQelPRibbonCategory* CQelPRibbonMainButton::GetMenuCategory() const {
     return pMain;
 }
 
+BOOL CQelPRibbonMainButton::ShowBackstageView(CQelPRibbonBar* pBar, CQelPRibbonMainPanel* pPanel) {
+    // The bar shows the panel of its backstage category only.
+    if (pPanel->GetParentCategory() != pBar->GetBackstageCategory()) return FALSE;
+    CQelPBaseRibbonElement::OnShowPopupMenu();
+    pPanel->SetTopOffset(kBackstageTopOffset);
+    pPanel->SetApplicationButton(this);
+    if (!pBar->ShowBackstageView()) return FALSE;
+    m_bIsDroppedDown = TRUE;
+    Redraw();
+    return TRUE;
+}
+
 BOOL CQelPRibbonMainButton::ShowMainPanel() {
     if (IsDisabled()) return FALSE;
     CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
@@ -80,9 +98,10 @@ BOOL CQelPRibbonMainButton::ShowMainPanel() {
     CQelPRibbonCategory* pCategory = GetMenuCategory();
     if (pCategory == NULL || pCategory->GetPanelCount() == 0) return FALSE;
     if (pCategory == pBar->GetSecondApplicationCategory() && pBar->IsPrintPreviewMode()) return FALSE;
-    // The backstage view panel is shown by the backstage view, not as a menu.
     CQelPRibbonMainPanel* pPanel = DYNAMIC_DOWNCAST(CQelPRibbonMainPanel, pCategory->GetPanel(0));
     if (pPanel == NULL) return FALSE;
+    // A backstage view panel opens in the backstage view, not as a menu.
+    if (pPanel->IsKindOf(RUNTIME_CLASS(CQelPRibbonBackstageViewPanel))) return ShowBackstageView(pBar, pPanel);
 
     CQelPBaseRibbonElement::OnShowPopupMenu();
     CRect rect = m_rect;

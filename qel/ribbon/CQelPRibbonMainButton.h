@@ -8,13 +8,17 @@
 // in a panel menu) of the bar's main category, or of its second application
 // category when the bar prefers it or has no main category (ShowMainPanel);
 // not in print preview mode, nor when the bar vetoes it. Without such a
-// category the button acts as a plain button. The backstage view of a
-// backstage view panel is not opened: the backstage view window is not built.
+// category the button acts as a plain button. When that category's panel is
+// a backstage view panel (CQelPRibbonBackstageViewPanel), the button opens
+// the bar's backstage view instead (CQelPRibbonBar::ShowBackstageView) and
+// stays dropped down until the view closes.
 #pragma once
 #include "CQelPRibbonButton.h"
 #include "CQelPToolBarImages.h"
 
+class CQelPRibbonBar;
 class CQelPRibbonCategory;
+class CQelPRibbonMainPanel;
 
 class CQelPRibbonMainButton : public CQelPRibbonButton {
     DECLARE_DYNCREATE(CQelPRibbonMainButton)
@@ -44,6 +48,11 @@ public:
     CQelPToolBarImages& GetScenicImage() { return m_ImageScenic; }
     // Opens the application menu or the backstage view; FALSE when nothing opened.
     BOOL ShowMainPanel();
+
+protected:
+    // The backstage view of the bar's backstage category; FALSE when
+    // vetoed or not made.
+    BOOL ShowBackstageView(CQelPRibbonBar* pBar, CQelPRibbonMainPanel* pPanel);
 
 protected:
     // The bar this button sits on looks scenic.

@@ -75,6 +75,8 @@ public:
     BOOL IsDefaultMenuLook() const { return m_bIsDefaultMenuLook; }
     // The owning ribbon bar, or NULL.
     CQelPRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
+    // The bar is a backstage view (CQelPRibbonBackstageView).
+    virtual BOOL IsBackstageView() const { return FALSE; }
 
     // The element of the panel under a client point, or NULL.
     CQelPBaseRibbonElement* HitTestElement(CPoint point) const;

@@ -18,8 +18,10 @@
 // shown) in a shown frame, first with the windows made, then with the kept
 // windows reused, and leaving it. Then the application menu's search: a
 // word typed letter by letter over the 1,600 elements of the ribbon above.
-// Last, the backstage view's recent files list filled with 500 recent and
-// 20 pinned files, and its folders list from the same paths.
+// Then the backstage view's recent files list filled with 500 recent and
+// 20 pinned files, and its folders list from the same paths. Last, the
+// backstage view opened and closed over a library frame of 30 child
+// windows (each hidden and given back), and a plain page switch in it.
 //   ribbonbench [passes]
 #include <afxwin.h>
 
@@ -30,7 +32,12 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "CQelPDialog.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPRecentFilesListBox.h"
+#include "CQelPRibbonBackstageView.h"
+#include "CQelPRibbonBackstageViewItemForm.h"
+#include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
@@ -43,6 +50,7 @@
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPVisualManager2016.h"
+#include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 
@@ -380,6 +388,92 @@ void BenchRecentList(int passes) {
     pFrame->DestroyWindow();
 }
 
+// --- the backstage view -------------------------------------------------------------
+
+// A backstage page whose dialog comes from a template made in memory.
+class BenchPage : public CQelPRibbonBackstageViewItemForm {
+public:
+    CWnd* CreateForm() override {
+        CWnd* pOwner = m_pParentMenu != NULL ? (CWnd*)m_pParentMenu : GetParentWnd();
+        if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) return NULL;
+        DialogTemplate t(L"", 300, 200, DS_CONTROL | WS_CHILD);
+        for (int i = 0; i < 10; ++i) t.Add(L"Static", (WORD)(1000 + i), L"label", 0, 5, (short)(5 + 15 * i), 100, 10);
+        CQelPDialog* pDlg = new CQelPDialog;
+        pDlg->EnableThemedDrawing(TRUE);
+        if (!pDlg->CreateIndirect(t.get(), pOwner)) {
+            delete pDlg;
+            return NULL;
+        }
+        CRect rect;
+        pDlg->GetWindowRect(rect);
+        m_sizeDlg = CSize(rect.Width(), rect.Height() + GetCaptionHeight());
+        return pDlg;
+    }
+};
+
+// A category whose one panel is a backstage view panel of four pages.
+class BenchBackstageCategory : public CQelPRibbonCategory {
+public:
+    explicit BenchBackstageCategory(CQelPRibbonBar* pBar) : CQelPRibbonCategory(pBar, L"File") {
+        pPanel = new CQelPRibbonBackstageViewPanel;
+        pPanel->SetParentCategory(this);
+        m_arPanels.Add(pPanel);
+        const LPCTSTR texts[] = {L"Info", L"Recent", L"Print", L"Options"};
+        for (int i = 0; i < 4; ++i) pPanel->AddView(2000 + i, texts[i], new BenchPage);
+    }
+    CQelPRibbonBackstageViewPanel* pPanel;
+};
+
+// Opens and closes the backstage view over a frame of 30 child windows, and
+// switches between two of its pages; best of the passes, milliseconds.
+void BenchBackstageView(int passes) {
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;  // deletes itself with its window
+    if (!pFrame->Create(NULL, L"ribbonbench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1200, 800))) return;
+    CQelPRibbonBar bar;
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+    if (!bar.CWnd::Create(lpszClass, L"ribbon", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 140), pFrame, 0xE803)) {
+        pFrame->DestroyWindow();
+        return;
+    }
+    bar.SetFont(&g_QelGlobalData.fontRegular, FALSE);
+    std::vector<std::unique_ptr<CWnd>> children;
+    for (int i = 0; i < 30; ++i) {
+        children.emplace_back(new CWnd);
+        children.back()->Create(L"STATIC", L"child", WS_CHILD | WS_VISIBLE, CRect(10 * i, 150, 10 * i + 100, 300),
+                                pFrame, 0x7000 + i);
+    }
+    BenchBackstageCategory category(&bar);
+    bar.SetSecondApplicationCategory(&category);
+    double open = 1e9, close = 1e9, pageSwitch = 1e9;
+    int nHidden = 0;
+    for (int p = 0; p < passes; ++p) {
+        const double t0 = Now();
+        if (!bar.ShowBackstageView()) {
+            printf("backstage view: not opened\n");
+            break;
+        }
+        open = std::min(open, (Now() - t0) * 1000.0);
+        CQelPRibbonBackstageView* pView = DYNAMIC_DOWNCAST(CQelPRibbonBackstageView, bar.GetBackstageView());
+        nHidden = (int)pView->GetHiddenWindows().GetCount();
+        CQelPRibbonBackstageViewPanel* pPanel = pView->GetBackstagePanel();
+        CQelPBaseRibbonElement* arButtons[2] = {pPanel->GetElement(0), pPanel->GetElement(1)};
+        const double t1 = Now();
+        pPanel->OnSelectBackstageElement(arButtons[1]);
+        pageSwitch = std::min(pageSwitch, (Now() - t1) * 1000.0);
+        const double t2 = Now();
+        pView->SendMessage(WM_CLOSE);
+        close = std::min(close, (Now() - t2) * 1000.0);
+    }
+    bar.SetSecondApplicationCategory(NULL);
+    printf("backstage view over a frame of %d children (%d hidden), best of %d passes\n", (int)children.size(), nHidden,
+           passes);
+    printf("opened (first page made)                  %10.2f ms\n", open);
+    printf("a page switch (its page made)             %10.2f ms\n", pageSwitch);
+    printf("closed (the children given back)          %10.2f ms\n", close);
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
 int main(int argc, char** argv) {
     const int passes = argc > 1 ? std::max(3, atoi(argv[1])) : 10;
     AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_HIDE);
@@ -421,5 +515,6 @@ int main(int argc, char** argv) {
     BenchKeyTipLevel(std::max(3, passes / 3));
     BenchSearch(std::max(3, passes / 3));
     BenchRecentList(std::max(3, passes / 3));
+    BenchBackstageView(std::max(3, passes / 3));
     return 0;
 }
