@@ -194,7 +194,6 @@ void CQelPChartLongSeries::OnCalcScreenPoints() {
     out.rectBounds = CQelPRect();
     const int n = std::min(m_nValueCount, (int)m_arLongY.GetSize());
     if (n <= 0 || m_pXAxis == NULL || m_pYAxis == NULL) return;
-    out.SetSize(n);
     int nFirst = 0, nLast = n - 1;
     const BOOL bEvery = m_bDrawEveryPoint && HasComponent(CQelPChartValue::ComponentX);
     if (!bEvery && m_pXAxis->m_bFixedMajorUnit) {
@@ -205,6 +204,11 @@ void CQelPChartLongSeries::OnCalcScreenPoints() {
             nLast = std::min(n - 1, nLast + 1);
         }
     }
+    // Room for the shown values and the last column's closing point: a column
+    // gives at most as many points as it has values, so the output is sized
+    // by the window, not by the whole series.
+    const int nRoom = nLast - nFirst + 2;
+    out.SetSize(nRoom);
     const BOOL bVerticalX = m_pXAxis->IsVertical();
     auto Make = [bVerticalX](double a, double v) { return bVerticalX ? CQelPPoint(v, a) : CQelPPoint(a, v); };
     int nOut = 0;
@@ -219,7 +223,7 @@ void CQelPChartLongSeries::OnCalcScreenPoints() {
         } else if (nInColumn == 1 || vMin == vMax) {
             out[nOut++] = Make(a0, vLast);
         } else {
-            if (nOut >= n - 2) return FALSE;
+            if (nOut >= nRoom - 2) return FALSE;
             out[nOut++] = Make(a0, vMax);
             out[nOut++] = Make(a0, vMin);
         }
@@ -247,7 +251,7 @@ void CQelPChartLongSeries::OnCalcScreenPoints() {
         nInColumn = 1;
     }
     // The last column: its last point.
-    if (!bStop && bColumn && aSeen != 0.0 && nOut < n) out[nOut++] = Make(aSeen, vSeen);
+    if (!bStop && bColumn && aSeen != 0.0 && nOut < nRoom) out[nOut++] = Make(aSeen, vSeen);
     out.SetSize(nOut);
     out.rectBounds = CQelPRect();
     out.rectBounds = out.GetBoundsRect();
