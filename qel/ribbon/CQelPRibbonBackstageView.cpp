@@ -1,7 +1,5 @@
 // The backstage view window: its making over the frame, the frame children
 // it hides and gives back, its keys, wheel and scroll bars, and its end.
-#include "CQelPRibbonBackstageView.h"
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -10,6 +8,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMemDC.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPVisualManager.h"
@@ -60,8 +59,8 @@ CQelPRibbonBackstageViewPanel* CQelPRibbonBackstageView::GetBackstagePanel() con
 
 void CQelPRibbonBackstageView::GetBackstageRect(CRect& rect) const {
     rect.SetRectEmpty();
-    CFrameWnd* pFrame = m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL ? m_pRibbonBar->GetParentFrame()
-                                                                                     : NULL;
+    CFrameWnd* pFrame =
+        m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL ? m_pRibbonBar->GetParentFrame() : NULL;
     if (pFrame == NULL) return;
     pFrame->GetClientRect(rect);
     CRect rectBar;
@@ -71,8 +70,8 @@ void CQelPRibbonBackstageView::GetBackstageRect(CRect& rect) const {
 }
 
 BOOL CQelPRibbonBackstageView::Create() {
-    CFrameWnd* pFrame = m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL ? m_pRibbonBar->GetParentFrame()
-                                                                                     : NULL;
+    CFrameWnd* pFrame =
+        m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL ? m_pRibbonBar->GetParentFrame() : NULL;
     if (pFrame == NULL) return FALSE;
     CRect rect;
     GetBackstageRect(rect);

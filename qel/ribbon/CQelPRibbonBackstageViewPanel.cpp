@@ -1,11 +1,10 @@
 // The backstage view panel: its page buttons, the page switch (plain or
 // animated), the page's layout and scroll bars, its drawing, mouse and keys.
-#include "CQelPRibbonBackstageViewPanel.h"
-
 #include <algorithm>
 
 #include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonBackstageViewItemForm.h"
+#include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
@@ -145,7 +144,7 @@ BOOL CQelPRibbonBackstageViewPanel::StartAnimatedSwitch(CQelPBaseRibbonElement* 
         pNewWnd->ShowWindow(SW_HIDE);
         CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
         SetPageTransitionBackground(pLook != NULL && pLook->UsesWhiteDialogBackground() ? RGB(255, 255, 255)
-                                                                                         : g_QelGlobalData.clrThemeFace);
+                                                                                        : g_QelGlobalData.clrThemeFace);
         pElement->SetChecked(TRUE);
         m_pSelected->SetChecked(FALSE);
         // Moving up the column runs the transition backwards.
@@ -309,7 +308,8 @@ void CQelPRibbonBackstageViewPanel::AdjustScrollBars() {
         if (barHorz.GetSafeHwnd() != NULL) barHorz.ShowWindow(SW_HIDE);
         m_nScrollHorz = 0;
     }
-    if (bVert && bHorz) m_rectCorner.SetRect(m_rect.right - cxVert - 1, m_rect.bottom - cyHorz - 1, m_rect.right, m_rect.bottom);
+    if (bVert && bHorz)
+        m_rectCorner.SetRect(m_rect.right - cxVert - 1, m_rect.bottom - cyHorz - 1, m_rect.right, m_rect.bottom);
 
     CQelPRibbonBar* pBar = GetBar();
     if (m_nScrollVert != nOldVert || m_nScrollHorz != nOldHorz) {
@@ -377,8 +377,7 @@ BOOL CQelPRibbonBackstageViewPanel::OnKey(UINT nChar) {
     if (IsInTransition()) return TRUE;
     CQelPBaseRibbonElement* pFocused = GetFocused();
     if ((nChar == VK_RIGHT || nChar == VK_TAB) && pFocused != NULL) {
-        CQelPRibbonBackstageViewItemForm* pForm =
-            DYNAMIC_DOWNCAST(CQelPRibbonBackstageViewItemForm, PageOf(pFocused));
+        CQelPRibbonBackstageViewItemForm* pForm = DYNAMIC_DOWNCAST(CQelPRibbonBackstageViewItemForm, PageOf(pFocused));
         if (pForm != NULL && pForm->GetFormWnd() != NULL && pForm->GetFormWnd()->GetSafeHwnd() != NULL) {
             pForm->GetFormWnd()->SetFocus();
             return FALSE;

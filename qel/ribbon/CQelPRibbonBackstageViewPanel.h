@@ -84,13 +84,13 @@ protected:
     // Chooses the first page (the bar's initial page or the first enabled one).
     void SelectInitialPage();
 
-    BOOL m_bFullPage;                        // the page fills the panel; the commands get no width
-    CQelPBaseRibbonElement* m_pSelected;     // page button whose page is shown
-    CQelPBaseRibbonElement* m_pNextSelected; // page button switched to while a transition runs
-    CRect m_rectPage;                        // the page area (view client coordinates)
-    CSize m_sizePage;                        // the shown page's size (the scroll ranges)
-    BOOL m_bInLayout;                        // guards AdjustScrollBars
-    BOOL m_bAnimateNext;                     // a mouse press: the next switch may animate
-    BOOL m_bPageCaptions;                    // the bar's page-captions option at the last page layout
-    BOOL m_bInReposition;                    // the main panel's own layout pass runs
+    BOOL m_bFullPage;                         // the page fills the panel; the commands get no width
+    CQelPBaseRibbonElement* m_pSelected;      // page button whose page is shown
+    CQelPBaseRibbonElement* m_pNextSelected;  // page button switched to while a transition runs
+    CRect m_rectPage;                         // the page area (view client coordinates)
+    CSize m_sizePage;                         // the shown page's size (the scroll ranges)
+    BOOL m_bInLayout;                         // guards AdjustScrollBars
+    BOOL m_bAnimateNext;                      // a mouse press: the next switch may animate
+    BOOL m_bPageCaptions;                     // the bar's page-captions option at the last page layout
+    BOOL m_bInReposition;                     // the main panel's own layout pass runs
 };

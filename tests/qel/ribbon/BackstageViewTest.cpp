@@ -308,7 +308,8 @@ TEST_F(BackstageView, ATallPageRangesTheVerticalBarAndAPanelTallEnoughHidesIt) {
     CRect rectPage;
     PageWnd(Button(pView, L"Tall"))->GetWindowRect(rectPage);
     pView->ScreenToClient(rectPage);
-    EXPECT_EQ(rectClient.top - pView->GetBackstagePanel()->GetScrollVert(), rectPage.top) << "no caption: the page starts at the top";
+    EXPECT_EQ(rectClient.top - pView->GetBackstagePanel()->GetScrollVert(), rectPage.top)
+        << "no caption: the page starts at the top";
 
     // A frame tall enough: the bar goes and the position is 0 again.
     frame()->SetWindowPos(NULL, 0, 0, 660, cyPage + 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
