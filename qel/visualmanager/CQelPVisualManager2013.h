@@ -47,6 +47,9 @@ public:
     // The ribbon (CQelPVisualManager2013Ribbon.cpp).
     virtual COLORREF OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;
     virtual void OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) override;
+    // The backstage view's separator in the dark-grey style: a one-pixel line
+    // in RGB(91, 91, 91) across the middle; other bars as VS2012.
+    virtual void OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
     virtual CSize GetRibbonMenuImageMargin() override;
     virtual void OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect) override;
     virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect) override;

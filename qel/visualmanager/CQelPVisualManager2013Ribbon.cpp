@@ -8,9 +8,11 @@
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPVisualManager2013.h"
 #include "QelGlobalData.h"
+#include "QelLookStyles.h"
 #include "QelNoColor.h"
 
 COLORREF CQelPVisualManager2013::OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) {
@@ -112,4 +114,13 @@ COLORREF CQelPVisualManager2013::OnFillRibbonStatusBarButton(CDC* pDC, CQelPBase
         return CQelPVisualManagerVS2012::OnFillRibbonStatusBarButton(pDC, pButton);
     if (pDC != NULL) pDC->FillSolidRect(pButton->GetRect(), RGB(0, 0, 0));
     return pButton->IsDisabled() ? m_clrTextDisabled : RGB(255, 255, 255);
+}
+
+void CQelPVisualManager2013::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
+    if (pDC != NULL && pBar != NULL && IsFlatColorDisplay() && m_Style2013 == Qel2013DarkGray &&
+        pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBackstageView))) {
+        pDC->FillSolidRect(rect.left, (rect.top + rect.bottom) / 2, rect.Width(), 1, RGB(91, 91, 91));
+        return;
+    }
+    CQelPVisualManagerVS2012::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
 }

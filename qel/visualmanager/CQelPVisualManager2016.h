@@ -101,6 +101,10 @@ public:
     // The slot passes no element: the arrow is drawn as one of an element
     // off the quick access toolbar and the tab row, in the look's colours.
     virtual void OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nImage, BOOL bDisabled) override;
+    // The backstage view's separator in the dark-grey and black styles: a
+    // one-pixel line in the control border colour across the middle; other
+    // bars as the 2013 look.
+    virtual void OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
 
     // Outlook bar panes and dialog-look tab labels (CQelPVisualManager2016Panes.cpp).
     virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,

@@ -14,6 +14,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
@@ -25,6 +26,7 @@
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager2016.h"
 #include "QelGlobalData.h"
+#include "QelLookStyles.h"
 #include "QelNoColor.h"
 
 void CQelPVisualManager2016::AdaptRibbonImageStrip(CQelPToolBarImages* pSource, CQelPToolBarImages* pTarget) {
@@ -467,4 +469,14 @@ void CQelPVisualManager2016::OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nIm
     if (bDisabled)
         nVariant = m_Style2016 == Qel2016Colorful ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageGray;
     CQelPMenuImages::DrawCentered(pDC, nImage, rect, nVariant);
+}
+
+void CQelPVisualManager2016::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
+    if (pDC != NULL && pBar != NULL && IsFlatColorDisplay() &&
+        (m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black) &&
+        pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBackstageView))) {
+        pDC->FillSolidRect(rect.left, (rect.top + rect.bottom) / 2, rect.Width(), 1, m_clrControlBorder);
+        return;
+    }
+    CQelPVisualManager2013::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
 }

@@ -31,9 +31,9 @@
 // around a caption ribbon (slot 331), category scroll buttons, launch
 // buttons, the slider, the progress bar, menu arrows and the ribbon status
 // bar's fill (slot 512); a ribbon bar showing its backstage view is filled
-// white (slot 20). The backstage view's own separator (slot 26) comes with
-// the backstage view class; the panel menu's borderless flag (slot 411)
-// with a slot that passes the menu.
+// white (slot 20), and its separators are lines in the accent (slot 26).
+// The panel menu's borderless flag (slot 411) is not read: the slot passes
+// no menu.
 #pragma once
 
 #include "CQelPVisualManagerVS2010.h"

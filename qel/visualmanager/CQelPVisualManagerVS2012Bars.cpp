@@ -20,6 +20,7 @@
 #include "CQelPOutlookBarPane.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPReBar.h"
+#include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPSlider.h"
@@ -226,8 +227,14 @@ void CQelPVisualManagerVS2012::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOO
 void CQelPVisualManagerVS2012::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
     // The ribbon status bar parts its panes by its own colours: no line.
     if (IsFlatVS2012() && pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar))) return;
-    // Every other bar draws the XP separator (the ribbon's backstage view, a
-    // separator of its own, comes with the backstage view class). The dark
+    // The backstage view: a line across the middle in the accent, lightened.
+    if (IsFlatVS2012() && pDC != NULL && pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBackstageView))) {
+        const int y = (rect.top + rect.bottom) / 2;
+        CQelPDrawManager dm(*pDC);
+        dm.DrawLine(rect.left, y, rect.right, y, DM::LightenColor(m_clrAccent, 0.2));
+        return;
+    }
+    // Every other bar draws the XP separator. The dark
     // style's separator colour is the face its toolbars are filled with, which
     // would run a toolbar's groups together: a bar other than a popup menu
     // separates them in the shadow colour there.

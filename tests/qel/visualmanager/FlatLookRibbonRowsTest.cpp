@@ -8,6 +8,8 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
+#include "CQelPRibbonBackstageView.h"
+#include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
@@ -26,6 +28,7 @@
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelGlobalData.h"
+#include "QelLookStyles.h"
 
 using namespace flatlook;
 
@@ -637,4 +640,46 @@ TEST_F(FlatLookTest, OneCallBrushesAndPensLeaveTheDCAsItWas) {
         EXPECT_EQ(hPen, ::GetCurrentObject(hdc, OBJ_PEN)) << row.pszName;
         EXPECT_LT(CountRowColor(canvas, kRowBack, RECT{0, 0, 50, 30}), 50 * 30) << row.pszName << " drew";
     }
+}
+
+// The backstage view's separators are one-pixel lines across the middle of
+// their rectangle: in the accent lightened by 0.2 (VS2012, and the styles of
+// the later looks that fall back to it), RGB(91, 91, 91) in the 2013 dark
+// grey, the control border colour in the 2016 dark grey and black.
+TEST_F(FlatLookTest, BackstageViewSeparatorsAreLinesAcrossTheMiddle) {
+    CQelPRibbonBackstageViewPanel panel;
+    CQelPRibbonBackstageView view(NULL, &panel);
+    const CRect rect(0, 0, 40, 9);
+    auto Draw = [&](CQelPVisualManager* pLook, DibCanvas& canvas) {
+        pLook->OnDrawSeparator(&canvas.cdc(), &view, rect, TRUE);
+    };
+    auto ExpectLine = [&](CQelPVisualManager* pLook, COLORREF clr, const char* what) {
+        DibCanvas canvas(40, 9, kRowBack);
+        Draw(pLook, canvas);
+        EXPECT_RGB(clr, canvas.Pixel(0, 4)) << what;
+        EXPECT_RGB(clr, canvas.Pixel(20, 4)) << what;
+        EXPECT_RGB(kRowBack, canvas.Pixel(20, 3)) << what;
+        EXPECT_RGB(kRowBack, canvas.Pixel(20, 5)) << what;
+    };
+
+    CQelPVisualManager* pLook = Install(RUNTIME_CLASS(CQelPVisualManagerVS2012));
+    ASSERT_TRUE(pLook != NULL);
+    ExpectLine(pLook, CQelPDrawManager::LightenColor(RGB(0, 122, 204), 0.2), "VS2012");
+
+    CQelPVisualManager2013::m_Style2013 = Qel2013DarkGray;
+    pLook = Install(RUNTIME_CLASS(CQelPVisualManager2013));
+    ASSERT_TRUE(pLook != NULL);
+    ExpectLine(pLook, RGB(91, 91, 91), "2013 dark grey");
+    CQelPVisualManager2013::m_Style2013 = Qel2013White;
+    ExpectLine(pLook, CQelPDrawManager::LightenColor(CQelPVisualManagerVS2012::m_clrAccent, 0.2), "2013 white");
+
+    for (int nStyle : {Qel2016DarkGray, Qel2016Black}) {
+        CQelPVisualManager2016* p2016 = SelectTheme2016(nStyle);
+        ASSERT_TRUE(p2016 != NULL);
+        ExpectLine(p2016, p2016->m_clrControlBorder, nStyle == Qel2016Black ? "2016 black" : "2016 dark grey");
+    }
+    CQelPVisualManager2013::m_Style2013 = Qel2013White;
+    CQelPVisualManager2016* p2016 = SelectTheme2016(Qel2016Colorful);
+    ASSERT_TRUE(p2016 != NULL);
+    ExpectLine(p2016, CQelPDrawManager::LightenColor(CQelPVisualManagerVS2012::m_clrAccent, 0.2), "2016 colourful");
 }
