@@ -21,6 +21,7 @@
 #include "CQelPRibbonSlider.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager.h"
+#include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -244,16 +245,7 @@ void CQelPVisualManager::OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonEle
         CQelPDrawManager dm(*pDC);
         dm.HighlightRect(rect);
     }
-    CQelPRibbonCategoryScroll* pCategoryScroll = DYNAMIC_DOWNCAST(CQelPRibbonCategoryScroll, pScroll);
-    const BOOL bVert = pCategoryScroll != NULL && pCategoryScroll->IsVertical();
-    BOOL bLeft = pCategoryScroll == NULL || pCategoryScroll->IsLeftScroll();
-    if (gd.bIsRTL && !bVert) bLeft = !bLeft;
-    int nGlyph;
-    if (bLeft) {
-        nGlyph = bVert ? CQelPMenuImages::IdArrowUpLarge : CQelPMenuImages::IdArrowLeftLarge;
-    } else {
-        nGlyph = bVert ? CQelPMenuImages::IdArrowDownLarge : CQelPMenuImages::IdArrowRightLarge;
-    }
+    const int nGlyph = QelBaseLook::RibbonCategoryScrollGlyph(pScroll);
     CQelPMenuImages::DrawCentered(pDC, nGlyph, rect, CQelPMenuImages::ImageBlack);
     pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeShadow);
 }
@@ -456,4 +448,13 @@ void CQelPVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonE
     }
     pDC->FillSolidRect(pt.x - half, pt.y - 1, r, 2, clrFrame);
     if (bPlus) pDC->FillSolidRect(pt.x - 1, pt.y - half, 2, r, clrFrame);
+}
+
+int QelBaseLook::RibbonCategoryScrollGlyph(CQelPBaseRibbonElement* pScroll) {
+    CQelPRibbonCategoryScroll* pCategoryScroll = DYNAMIC_DOWNCAST(CQelPRibbonCategoryScroll, pScroll);
+    const BOOL bVert = pCategoryScroll != NULL && pCategoryScroll->IsVertical();
+    BOOL bLeft = pCategoryScroll == NULL || pCategoryScroll->IsLeftScroll();
+    if (g_QelGlobalData.bIsRTL && !bVert) bLeft = !bLeft;
+    if (bLeft) return bVert ? CQelPMenuImages::IdArrowUpLarge : CQelPMenuImages::IdArrowLeftLarge;
+    return bVert ? CQelPMenuImages::IdArrowDownLarge : CQelPMenuImages::IdArrowRightLarge;
 }

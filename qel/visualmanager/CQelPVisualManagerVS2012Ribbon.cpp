@@ -24,6 +24,7 @@
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManagerVS2012.h"
+#include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -524,16 +525,7 @@ void CQelPVisualManagerVS2012::OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRib
     } else {
         pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
     }
-    CQelPRibbonCategoryScroll* pCategoryScroll = DYNAMIC_DOWNCAST(CQelPRibbonCategoryScroll, pScroll);
-    const BOOL bVert = pCategoryScroll != NULL && pCategoryScroll->IsVertical();
-    BOOL bLeft = pCategoryScroll == NULL || pCategoryScroll->IsLeftScroll();
-    if (g_QelGlobalData.bIsRTL && !bVert) bLeft = !bLeft;
-    int nGlyph;
-    if (bLeft) {
-        nGlyph = bVert ? CQelPMenuImages::IdArrowUpLarge : CQelPMenuImages::IdArrowLeftLarge;
-    } else {
-        nGlyph = bVert ? CQelPMenuImages::IdArrowDownLarge : CQelPMenuImages::IdArrowRightLarge;
-    }
+    const int nGlyph = QelBaseLook::RibbonCategoryScrollGlyph(pScroll);
     CQelPMenuImages::DrawCentered(pDC, nGlyph, rect, CQelPMenuImages::ImageBlack);
     const COLORREF clrFrame = bHot ? m_clrAccentHilite : clrMenuBorder;
     pDC->Draw3dRect(rect, clrFrame, clrFrame);

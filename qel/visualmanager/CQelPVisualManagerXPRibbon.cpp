@@ -14,6 +14,7 @@
 #include "CQelPRibbonLaunchButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPVisualManagerXP.h"
+#include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -40,16 +41,7 @@ void CQelPVisualManagerXP::OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonE
     } else {
         pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
     }
-    CQelPRibbonCategoryScroll* pCategoryScroll = DYNAMIC_DOWNCAST(CQelPRibbonCategoryScroll, pScroll);
-    const BOOL bVert = pCategoryScroll != NULL && pCategoryScroll->IsVertical();
-    BOOL bLeft = pCategoryScroll == NULL || pCategoryScroll->IsLeftScroll();
-    if (gd.bIsRTL && !bVert) bLeft = !bLeft;
-    int nGlyph;
-    if (bLeft) {
-        nGlyph = bVert ? CQelPMenuImages::IdArrowUpLarge : CQelPMenuImages::IdArrowLeftLarge;
-    } else {
-        nGlyph = bVert ? CQelPMenuImages::IdArrowDownLarge : CQelPMenuImages::IdArrowRightLarge;
-    }
+    const int nGlyph = QelBaseLook::RibbonCategoryScrollGlyph(pScroll);
     CQelPMenuImages::DrawCentered(pDC, nGlyph, rect,
                                   CQelPMenuImages::GetStateByColor(bHot ? clrHighlight : gd.clrThemeFace, TRUE));
     if (bHot) FrameHighlight(pDC, rect);

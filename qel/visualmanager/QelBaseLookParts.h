@@ -2,12 +2,14 @@
 // gives a device context its caller's clip region back, a brush fill that
 // tells whether it filled, a one-pixel pen line, a transparent text in a
 // font and colour, a tab's outline and colour band, and the icon and
-// one-line text of a tasks-pane task, and the lines of a grid's caption row.
+// one-line text of a tasks-pane task, the lines of a grid's caption row and
+// the arrow of a ribbon category's scroll button.
 #pragma once
 
 #include <afxcmn.h>
 #include <afxwin.h>
 
+class CQelPBaseRibbonElement;
 class CQelPGridCtrl;
 
 namespace QelBaseLook {
@@ -16,6 +18,11 @@ namespace QelBaseLook {
 // top and bottom, each in the grid's own caption-row line colour where it
 // has one, else in clrLine (CQelPVisualManagerGrid.cpp).
 void DrawGridCaptionRowLines(CDC* pDC, const CRect& rect, CQelPGridCtrl* pGrid, COLORREF clrLine);
+
+// The large menu arrow of a ribbon category's scroll button: up or down for
+// a vertical scroll, else left or right, mirrored right to left
+// (CQelPVisualManagerRibbonDraw.cpp).
+int RibbonCategoryScrollGlyph(CQelPBaseRibbonElement* pScroll);
 
 // Saves the clip region of a device context and selects it again when the
 // scope ends (no region when the caller had none), so that a drawing slot can
