@@ -52,8 +52,8 @@ void FillRanges(CQelPGaugeImpl& g, const VI::XGaugeElement& e) {
     }
 }
 
-// An element this build makes no object of (a chart, a custom diagram item the container does not make) stays with the
-// container as its text, so that saving the container writes it back unchanged.
+// An element the library makes no object of (a chart, a custom diagram item the container does not make) stays with
+// the container as its text, so that saving the container writes it back unchanged.
 void KeepDescriptionOf(CQelPVisualContainer& container, int nIndex, const CQelPVisualInfo::XElement& element) {
     CString strTag;
     element.ToTag(strTag);

@@ -216,9 +216,9 @@ public:
     // owner is not one (the caller then repaints the window itself).
     static BOOL RedrawLayeredOwner(CWnd* pWndOwner);
 
-    // Elements of a loaded description that this build makes no object of
-    // (charts, hosted grids, custom diagram items the container does not
-    // make): each kept as its element's text with its index in the
+    // Elements of a loaded description that the library makes no object of
+    // (charts, custom diagram items the container does not make): each kept
+    // as its element's text with its index in the
     // description's element list, so that a save writes it back in place.
     // RemoveAll and a new load drop them.
     void KeepDescription(int nIndex, const CString& strElementTag);
