@@ -14,6 +14,10 @@
 //
 // The panel is used as a copy held by the view: the application fills the
 // panel of the bar's backstage category with AddCommand and AddView.
+//
+// Not built: pages that are property sheets (the backstage property sheet
+// page and its control), full-page mode handing its commands width to the
+// bar, and the form page's decoration image.
 #pragma once
 #include "CQelPPageTransitionManager.h"
 #include "CQelPRibbonMainPanel.h"
