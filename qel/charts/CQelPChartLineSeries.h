@@ -1,9 +1,8 @@
 // CQelPChartLineSeries: the series of line charts (category 1) and 3-D line
 // charts (category 23); also the base of the polar and ternary series. It adds
 // whether every point takes its own theme colour, whether the line is closed
-// and whether the area inside it is filled. This class carries its fields,
-// constructors and defaults; its drawing is completed with the line chart
-// implementation.
+// and whether the area inside it is filled. CQelPLineChartImpl draws it (3-D
+// lines CQelPLineChart3DImpl).
 #pragma once
 #include "CQelPChartSeries.h"
 
