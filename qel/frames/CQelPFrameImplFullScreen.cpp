@@ -10,7 +10,7 @@ BOOL CQelPFrameImpl::ProcessFullScreenEscape() {
 
 BOOL CQelPFrameImpl::OnFullScreenCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (!m_FullScreenMgr.IsEnabled() || nID != m_FullScreenMgr.GetFullScreenID()) return FALSE;
-    if (nCode == CN_UPDATE_COMMAND_UI) {
+    if (nCode == (int)CN_UPDATE_COMMAND_UI) {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
         if (pCmdUI == NULL) return FALSE;
         pCmdUI->Enable(TRUE);

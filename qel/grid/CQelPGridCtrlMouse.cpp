@@ -274,7 +274,7 @@ void CQelPGridCtrl::OnHeaderClick(int nColumn, CPoint point, int nArea) {
     const BOOL bShift = IsShiftPressed();
     const BOOL bCtrl = IsCtrlPressed();
     if ((m_dwHeaderFlags & QelGridHeaderSelect) == 0 ||
-        ((!bShift && !bCtrl) || m_bSingleSel) && (m_dwHeaderFlags & QelGridHeaderDragMove) != 0 || m_bWholeRowSel) {
+        (((!bShift && !bCtrl) || m_bSingleSel) && (m_dwHeaderFlags & QelGridHeaderDragMove) != 0) || m_bWholeRowSel) {
         StartHeaderDrag(nColumn, rectItem, FALSE, FALSE);
         return;
     }
