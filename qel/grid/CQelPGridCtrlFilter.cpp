@@ -4,6 +4,7 @@
 // consult, and the distinct values of a column that the value lists offer.
 #include <algorithm>
 #include <cwchar>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -253,16 +254,22 @@ int CQelPGridCtrl::GetColumnValueList(int nColumn, CStringList& lstValues, BOOL 
     if (m_bVirtualMode) return 0;
     // Every row of the row list (the rows grouping makes are not values of
     // the column), each text once: hashing keeps this n log n at worst.
-    std::unordered_set<std::wstring> seen;
+    // The values are reserved for every row, so they never move and the set
+    // keeps views of their texts instead of copies.
+    const size_t nRows = (size_t)m_lstItems.GetCount();
     std::vector<CString> values;
+    values.reserve(nRows);
+    std::unordered_set<std::wstring_view> seen;
+    seen.reserve(nRows);
     for (POSITION pos = m_lstItems.GetHeadPosition(); pos != NULL;) {
         CQelPGridRow* pRow = m_lstItems.GetNext(pos);
         if (pRow == NULL || (bShownRowsOnly && !pRow->IsShownAfterFilter())) continue;
         if (nColumn < 0 || nColumn >= pRow->GetItemCount()) continue;
         CQelPGridItem* pItem = pRow->GetItem(nColumn);
         if (pItem == NULL) continue;
-        const CString strText = pItem->GetLabel();
-        if (seen.insert(std::wstring((LPCTSTR)strText, strText.GetLength())).second) values.push_back(strText);
+        values.push_back(pItem->GetLabel());
+        const CString& strText = values.back();
+        if (!seen.insert(std::wstring_view((LPCTSTR)strText, (size_t)strText.GetLength())).second) values.pop_back();
     }
     if (bSorted) {
         // Ordinal: UTF-16 code units, case-sensitive.
