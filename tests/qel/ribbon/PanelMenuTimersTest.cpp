@@ -115,7 +115,7 @@ TEST_F(TimersFrame, ASubMenuOpensOnTimerOneAndClosesOnTimerTwoUnlessTheMouseCame
     CQelPBaseRibbonElement* pCut = Row(pMenu, kTimersCutID);
     ASSERT_NE(nullptr, pMore);
 
-    // Over "More": its sub-menu waits for timer 1.
+    // Over "More": its sub-menu opens only when timer 1 fires.
     MoveTo(pBar, pMore->GetRect().CenterPoint());
     EXPECT_EQ(pMore, pBar->GetPendingOpenButton());
     EXPECT_FALSE(pMore->IsDroppedDown());
