@@ -134,8 +134,9 @@ CQelPBaseVisualObject* CQelPVisualConstructor::CreateElement(const CQelPVisualIn
         FillObject(*pObject, element);
         return pObject;
     }
-    // A chart element becomes a CQelPChartVisualObject, which comes with the
-    // chart subsystem; until then it makes no object.
+    // A chart element makes no object: building a CQelPChartVisualObject with
+    // its category, type and theme is not done here, so the container keeps
+    // the element as its description.
     if (strName == _T("Chart")) return NULL;
     CQelPGaugeImpl* pGauge = CreateGauge(element);
     if (pGauge != NULL) {
