@@ -68,7 +68,8 @@ CQelPBaseRibbonElement::CQelPBaseRibbonElement()
       m_bIsDrawingOnList(FALSE),
       m_bShowDescription(FALSE),
       m_bSkipIconImage(FALSE),
-      m_bFillsWhenUnlabelled(FALSE) {}
+      m_bFillsWhenUnlabelled(FALSE),
+      m_bOwnColors(FALSE) {}
 
 CQelPBaseRibbonElement::~CQelPBaseRibbonElement() {
     if (m_pPopupMenu != NULL) {

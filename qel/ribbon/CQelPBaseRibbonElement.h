@@ -370,6 +370,10 @@ public:
     void SetBeingSynchronized(BOOL bSet) { m_bIsSynchronizing = bSet; }
     BOOL IsFillsWhenUnlabelled() const { return m_bFillsWhenUnlabelled; }
     void SetFillsWhenUnlabelled(BOOL bSet) { m_bFillsWhenUnlabelled = bSet; }
+    // An element keeping its own colours draws its normal images and arrows
+    // where the look would give it the light set of a coloured band.
+    BOOL HasOwnColors() const { return m_bOwnColors; }
+    void SetOwnColors(BOOL bSet) { m_bOwnColors = bSet; }
     DWORD GetCustomizationFlags() const { return m_dwCustomizationFlags; }
     int GetTextLeftOverride() const { return m_nTextLeftOverride; }
     void SetTextLeftOverride(int nLeft) { m_nTextLeftOverride = nLeft; }
@@ -460,4 +464,5 @@ protected:
     BOOL m_bShowDescription;                  // the description is drawn under the text in menus
     BOOL m_bSkipIconImage;                    // never drawn through its cached icon
     BOOL m_bFillsWhenUnlabelled;              // an edit without image and label fills the element
+    BOOL m_bOwnColors;                        // keeps its normal images and arrows on coloured bands
 };

@@ -460,6 +460,7 @@ void CQelPBaseRibbonElement::CopyFrom(const CQelPBaseRibbonElement& s) {
     m_bShowShortcutKeys = s.m_bShowShortcutKeys;
     m_bIsBackstageViewMode = s.m_bIsBackstageViewMode;
     m_bShowBackstageImage = s.m_bShowBackstageImage;
+    m_bOwnColors = s.m_bOwnColors;
     m_pWndTargetCmd = s.m_pWndTargetCmd;
     m_bIsGenerated = s.m_bIsGenerated;
     m_bShowDescription = s.m_bShowDescription;

@@ -427,12 +427,23 @@ BOOL CQelPRibbonButton::IsDrawImageAsIcon() const {
     if (m_bIsDrawingOnList) return FALSE;
     CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
     if (pBar == NULL && m_pParent != NULL) pBar = m_pParent->GetParentRibbonBar();
-    if (pBar == NULL) return FALSE;
-    // The look's choice (IconByLook) is a slot the looks do not carry yet:
-    // they answer "images".
-    if (m_bQuickAccessMode && m_pParentMenu == NULL)
-        return pBar->GetQuickAccessIconOption() == CQelPRibbonBar::IconAlways;
-    if (m_bIsTabElement) return pBar->GetTabRowIconOption() == CQelPRibbonBar::IconAlways;
+    if (pBar == NULL || m_bOwnColors) return FALSE;
+    // The quick access toolbar and the tab row each have the bar's option;
+    // IconByLook leaves it to the look.
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    CQelPRibbonButton* pThis = const_cast<CQelPRibbonButton*>(this);
+    if (m_bQuickAccessMode && m_pParentMenu == NULL) {
+        const int nOption = pBar->GetQuickAccessIconOption();
+        return nOption == CQelPRibbonBar::IconByLook ? pLook->IsRibbonQuickAccessToolbarImageShown(pThis)
+                                                     : nOption == CQelPRibbonBar::IconAlways;
+    }
+    if (m_bIsTabElement) {
+        const int nOption = pBar->GetTabRowIconOption();
+        return nOption == CQelPRibbonBar::IconByLook ? pLook->IsRibbonTabRowImageShown(pThis)
+                                                     : nOption == CQelPRibbonBar::IconAlways;
+    }
+    // Backstage pages stand on the view's light page: only the bar's option
+    // gives them the light set.
     if (m_bIsBackstageViewMode && !g_QelGlobalData.IsHighContrastScheme())
         return pBar->GetBackstageIconOption() == CQelPRibbonBar::IconAlways;
     return FALSE;

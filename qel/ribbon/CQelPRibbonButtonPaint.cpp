@@ -164,7 +164,7 @@ void CQelPRibbonButton::OnDrawBorder(CDC* pDC) {
 void CQelPRibbonButton::OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow) {
     int nGlyph = ArrowDown;
     if (GetMenuPanelMode() != 0) nGlyph = IsRightToLeft(GetParentWnd()) ? ArrowPanelMenuRTL : ArrowPanelMenu;
-    CQelPVisualManager::GetInstance()->OnDrawRibbonMenuArrow(pDC, rectMenuArrow, nGlyph, m_bIsDisabled);
+    CQelPVisualManager::GetInstance()->OnDrawRibbonMenuArrow(pDC, this, nGlyph, rectMenuArrow);
 }
 
 // --- drawing ------------------------------------------------------------
@@ -324,7 +324,7 @@ void CQelPRibbonButton::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset,
         BOOL bRTL = IsRightToLeft(GetParentWnd());
         int nGlyph = g_QelGlobalData.GetRibbonImageScale() > 1 ? (bRTL ? ArrowPanelMenuRTL : ArrowPanelMenu)
                                                                : (bRTL ? ArrowRightRTL : ArrowRight);
-        pLook->OnDrawRibbonMenuArrow(pDC, rectArrow, nGlyph, m_bIsDisabled);
+        pLook->OnDrawRibbonMenuArrow(pDC, this, nGlyph, rectArrow);
         rect.right = rectArrow.left;
     }
     CRect rectText = rect;

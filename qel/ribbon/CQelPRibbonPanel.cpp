@@ -371,12 +371,19 @@ CSize CQelPRibbonPanel::RepositionMenu(CDC* pDC) {
         pElement->OnCalcTextSize(pDC);
         cxMax = std::max<int>(cxMax, (int)pElement->GetSize(pDC).cx);
     }
+    // Rows above the first one shown move out of the rectangle.
+    int yScroll = 0;
+    for (INT_PTR i = 0; i < m_arElements.GetSize() && i < m_nFirstVisibleElement; ++i)
+        yScroll += m_arElements[i]->GetSize(pDC).cy;
+    m_bMoreBelow = FALSE;
     int y = m_rect.top;
     for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
         CQelPBaseRibbonElement* pElement = m_arElements[i];
         int cy = pElement->GetSize(pDC).cy;
-        pElement->SetRect(cy > 0 ? CRect(m_rect.left, y, m_rect.left + cxMax, y + cy) : CRect(0, 0, 0, 0));
+        pElement->SetRect(cy > 0 ? CRect(m_rect.left, y - yScroll, m_rect.left + cxMax, y - yScroll + cy)
+                                 : CRect(0, 0, 0, 0));
         pElement->OnAfterChangeRect(pDC);
+        if (cy > 0 && m_rect.bottom > m_rect.top && y - yScroll + cy > m_rect.bottom) m_bMoreBelow = TRUE;
         y += cy;
     }
     return CSize(cxMax, y - m_rect.top);

@@ -178,6 +178,12 @@ public:
     // Menu layout: every element in its own row, as wide as the widest, from
     // the top-left of the rectangle; the size taken.
     CSize RepositionMenu(CDC* pDC);
+    // A menu scrolled in its popup: the element shown first (the rows above
+    // it move out of the panel's rectangle) and whether a row ends below the
+    // rectangle after the last layout.
+    int GetFirstVisibleElement() const { return m_nFirstVisibleElement; }
+    void SetFirstVisibleElement(int nIndex) { m_nFirstVisibleElement = nIndex > 0 ? nIndex : 0; }
+    BOOL IsMoreBelow() const { return m_bMoreBelow; }
 
     // --- drawing and mouse ------------------------------------------------------
     // Draws the background and caption through the look, then the launch
@@ -351,6 +357,8 @@ protected:
     CQelPRibbonPaletteButton* m_pPaletteButton = NULL;  // the gallery whose popup the panel shows
     CScrollBar* m_pPaletteScrollBar = NULL;             // the popup's scroll bar; not owned
     BOOL m_bPaletteScrollBarShown = FALSE;              // the bar shows it while laying out
+    int m_nFirstVisibleElement = 0;                     // the menu layout's first element shown
+    BOOL m_bMoreBelow = FALSE;                          // a menu row ends below the rectangle
     int m_nPaletteScrollPos = 0;                        // the grid's scroll position in pixels
     CRect m_rectPaletteMenuTop;                         // the menu items above the grid
     CRect m_rectPaletteMenuBottom;                      // the menu items below the grid

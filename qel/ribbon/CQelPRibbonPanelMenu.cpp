@@ -5,6 +5,7 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonPanelMenu, CQelPPopupMenu)
@@ -39,15 +40,62 @@ CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CQelPRibbonCategory* pCategory, CSize
 
 CQelPRibbonPanelMenu::~CQelPRibbonPanelMenu() {}
 
+CQelPRibbonPanel* CQelPRibbonPanelMenu::ScrolledRowsPanel() {
+    CQelPRibbonPanel* pPanel = m_wndRibbonBar.GetPanel();
+    if (pPanel == NULL || !m_wndRibbonBar.IsMenuMode() || pPanel->IsPaletteMode()) return NULL;
+    return pPanel;
+}
+
+BOOL CQelPRibbonPanelMenu::CanScrollUp() {
+    if (m_wndRibbonBar.GetPanel() == NULL) return CQelPPopupMenu::CanScrollUp();
+    CQelPRibbonPanel* pPanel = ScrolledRowsPanel();
+    return pPanel != NULL && m_bScrollable && m_wndRibbonBar.m_iOffset > 0;
+}
+
+BOOL CQelPRibbonPanelMenu::CanScrollDown() {
+    if (m_wndRibbonBar.GetPanel() == NULL) return CQelPPopupMenu::CanScrollDown();
+    CQelPRibbonPanel* pPanel = ScrolledRowsPanel();
+    return pPanel != NULL && m_bScrollable && pPanel->IsMoreBelow();
+}
+
+int CQelPRibbonPanelMenu::GetFrameBorderSize() const {
+    if (m_wndRibbonBar.IsMenuMode()) return CQelPPopupMenu::GetFrameBorderSize();
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    return pLook != NULL ? std::max(0, pLook->GetRibbonPanelMenuBorderSize(const_cast<CQelPRibbonPanelMenu*>(this)))
+                         : 0;
+}
+
+void CQelPRibbonPanelMenu::RecalcLayout(BOOL bNotify) {
+    CQelPPopupMenu::RecalcLayout(bNotify);
+    // The bar's first layout in its cut height is what tells whether rows
+    // remain below: place the scroll buttons again from it.
+    if (GetSafeHwnd() != NULL && ScrolledRowsPanel() != NULL && m_bScrollable) PlaceItemBar(FALSE);
+}
+
+// Each wheel step moves the first row shown by one while the rows can
+// scroll that way; a menu that cannot scroll either way passes the step to
+// its bar's scroll bar (a gallery popup's).
 BOOL CQelPRibbonPanelMenu::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/) {
     if (m_bWheelBusy) return TRUE;
     m_bWheelBusy = TRUE;
     const HWND hwnd = m_hWnd;
-    CScrollBar* pScrollBar = m_wndRibbonBar.GetVertScrollBar();
     const int nSteps = std::abs((int)zDelta) / WHEEL_DELTA;
-    for (int i = 0; i < nSteps && pScrollBar != NULL && ::IsWindow(hwnd); ++i)
-        m_wndRibbonBar.SendMessage(WM_VSCROLL, MAKEWPARAM(zDelta > 0 ? SB_LINEUP : SB_LINEDOWN, 0),
-                                   (LPARAM)pScrollBar->GetSafeHwnd());
+    if (!CanScrollUp() && !CanScrollDown()) {
+        CScrollBar* pScrollBar = m_wndRibbonBar.GetVertScrollBar();
+        for (int i = 0; i < nSteps && pScrollBar != NULL && ::IsWindow(hwnd); ++i)
+            m_wndRibbonBar.SendMessage(WM_VSCROLL, MAKEWPARAM(zDelta > 0 ? SB_LINEUP : SB_LINEDOWN, 0),
+                                       (LPARAM)pScrollBar->GetSafeHwnd());
+    } else {
+        const int nOffsetOld = m_wndRibbonBar.m_iOffset;
+        for (int i = 0; i < nSteps && ::IsWindow(hwnd); ++i) {
+            if (zDelta > 0 ? !CanScrollUp() : !CanScrollDown()) break;
+            m_wndRibbonBar.m_iOffset += zDelta > 0 ? -1 : 1;
+            m_wndRibbonBar.AdjustLocations();
+            PlaceItemBar(FALSE);
+        }
+        if (::IsWindow(hwnd) && m_wndRibbonBar.m_iOffset != nOffsetOld)
+            RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
     if (::IsWindow(hwnd)) m_bWheelBusy = FALSE;
     return TRUE;
 }

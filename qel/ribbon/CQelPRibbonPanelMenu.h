@@ -16,9 +16,10 @@
 // its parts), the popup of a minimized ribbon's category (a copy of the
 // category at the size given; when Escape closes it the keyboard focus goes
 // back to the application's main window) and the quick access overflow in
-// menu-bar mode. Its wheel scrolls a gallery popup's scroll bar one line per
-// wheel step (a wheel message that comes while one is handled is dropped);
-// the menu's rows themselves do not scroll by the wheel.
+// menu-bar mode. A button's menu taller than the room on the screen scrolls
+// by rows: its scroll buttons and the wheel move the first row shown. The
+// wheel scrolls a gallery popup's scroll bar one line per wheel step instead
+// (a wheel message that comes while one is handled is dropped).
 #pragma once
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
@@ -59,6 +60,11 @@ public:
     int GetItemHeight() override;
     // The highlighted element of the bar changed (NULL: none).
     virtual void OnHighlightChanged(CQelPBaseRibbonElement* /*pElement*/) {}
+    // The scroll buttons follow the rows the panel's layout left out.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // A borderless menu: a flat look draws no border around it.
+    BOOL IsBorderless() const { return m_bIsBorderless; }
+    void SetBorderless(BOOL bSet) { m_bIsBorderless = bSet; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -66,7 +72,17 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
-    BOOL m_bWheelBusy = FALSE;  // a wheel message is being handled
+    // A menu laid out as rows: rows above the first shown, rows below the
+    // bar (the popup menu's own answers for other panels).
+    BOOL CanScrollUp() override;
+    BOOL CanScrollDown() override;
+    // The panel of a button's menu, laid out as rows, or NULL.
+    CQelPRibbonPanel* ScrolledRowsPanel();
+    // A menu of rows keeps the popup menu's border; other panels take the
+    // look's border of ribbon panel menus.
+    int GetFrameBorderSize() const override;
+    BOOL m_bIsBorderless = FALSE;  // the look may leave the border out
+    BOOL m_bWheelBusy = FALSE;     // a wheel message is being handled
 
     CQelPRibbonPanelMenuBar m_wndRibbonBar;  // the bar that shows the panel
     BOOL m_bCloseWithSubMenu;                // a sub-menu's command closes this menu too

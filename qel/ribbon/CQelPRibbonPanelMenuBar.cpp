@@ -222,6 +222,7 @@ void CQelPRibbonPanelMenuBar::AdjustLocations() {
     if (m_pPanel->IsPaletteMode()) {
         AdjustPaletteLocations(&dc, rectClient);  // gallery popup
     } else if (m_bMenuMode) {
+        m_pPanel->SetFirstVisibleElement(m_iOffset);  // the popup's scroll position
         m_pPanel->RepositionMenu(&dc);
     } else {
         m_pPanel->Reposition(&dc, rectClient);

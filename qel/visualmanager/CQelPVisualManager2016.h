@@ -89,8 +89,7 @@ public:
     virtual void OnFillRibbonPanelBackground(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rect) override;
     virtual void OnFillRibbonPanelMenuBarBackground(CDC* pDC, CWnd* pBar, CRect rect) override;
     virtual COLORREF GetRibbonLabelTextColor(CQelPBaseRibbonElement* pLabel) override;
-    virtual void OnDrawRibbonPanelMenuArrow(CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled,
-                                            BOOL bHighlighted) override;
+    virtual void OnDrawRibbonPanelMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, BOOL bFlag) override;
     virtual COLORREF GetBackstageTextColor() override;
     virtual COLORREF GetBackstageLargeLabelTextColor() override;
     virtual void OnDrawRibbonCategoryInMenu(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) override;
@@ -100,7 +99,7 @@ public:
     virtual COLORREF GetRibbonLinkTextColor(CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled) override;
     // The slot passes no element: the arrow is drawn as one of an element
     // off the quick access toolbar and the tab row, in the look's colours.
-    virtual void OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nImage, BOOL bDisabled) override;
+    virtual void OnDrawRibbonMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, int nImage, CRect rect) override;
     // The backstage view's separator in the dark-grey and black styles: a
     // one-pixel line in the control border colour across the middle; other
     // bars as the 2013 look.

@@ -20,6 +20,7 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonEditCtrl.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonSlider.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
@@ -140,16 +141,17 @@ COLORREF CQelPVisualManager2016::GetRibbonLabelTextColor(CQelPBaseRibbonElement*
     return m_Style2016 == Qel2016Colorful || m_Style2016 == Qel2016Black ? g_QelGlobalData.clrThemeText : clrMenuLight;
 }
 
-// Glyph 37 (flag set) or 36: light grey when disabled or pressed and lit,
-// else white.
-void CQelPVisualManager2016::OnDrawRibbonPanelMenuArrow(CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled,
-                                                        BOOL bHighlighted) {
-    if (!IsFlat2016() || pDC == NULL) {
-        CQelPVisualManager2013::OnDrawRibbonPanelMenuArrow(pDC, rect, bFlag, bDisabled, bHighlighted);
+// Glyph 37 (flag set) or 36 in the element's rectangle: light grey when
+// disabled or pressed and lit, else white.
+void CQelPVisualManager2016::OnDrawRibbonPanelMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, BOOL bFlag) {
+    if (!IsFlat2016() || pDC == NULL || pElement == NULL) {
+        CQelPVisualManager2013::OnDrawRibbonPanelMenuArrow(pDC, pElement, bFlag);
         return;
     }
-    CQelPMenuImages::DrawCentered(pDC, bFlag ? CQelPMenuImages::IdChevronDown : CQelPMenuImages::IdChevronUp, rect,
-                                  bDisabled ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageWhite);
+    const BOOL bDim = pElement->IsDisabled() || (pElement->IsPressed() && pElement->IsHighlighted());
+    CQelPMenuImages::DrawCentered(pDC, bFlag ? CQelPMenuImages::IdChevronDown : CQelPMenuImages::IdChevronUp,
+                                  pElement->GetRect(),
+                                  bDim ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageWhite);
 }
 
 COLORREF CQelPVisualManager2016::GetBackstageTextColor() {
@@ -458,16 +460,26 @@ COLORREF CQelPVisualManager2016::GetRibbonLinkTextColor(CQelPBaseRibbonElement* 
     return bHighlighted ? m_clrAccentHilite : m_clrAccentText;
 }
 
-// The glyph centred: grey when disabled (light grey in the colourful
-// style), else dark grey.
-void CQelPVisualManager2016::OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nImage, BOOL bDisabled) {
-    if (!IsFlat2016() || pDC == NULL) {
-        CQelPVisualManager2013::OnDrawRibbonMenuArrow(pDC, rect, nImage, bDisabled);
+// An element keeping its own colours draws the VS2012 arrow. Otherwise the
+// glyph centred: light grey when disabled in the colourful style, grey in the
+// others; white for an element drawing its alternative images, a quick
+// access button outside a panel menu while the band is coloured (ribbon
+// effects or the dark grey style) and a tab-row element; else dark grey.
+void CQelPVisualManager2016::OnDrawRibbonMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, int nImage, CRect rect) {
+    if (!IsFlat2016() || pDC == NULL || pElement == NULL || pElement->HasOwnColors()) {
+        CQelPVisualManager2013::OnDrawRibbonMenuArrow(pDC, pElement, nImage, rect);
         return;
     }
     int nVariant = CQelPMenuImages::ImageDkGray;
-    if (bDisabled)
+    if (pElement->IsDisabled()) {
         nVariant = m_Style2016 == Qel2016Colorful ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageGray;
+    } else {
+        CQelPRibbonPanel* pPanel = pElement->GetParentPanel();
+        const BOOL bQuickAccess = pElement->IsQATMode() && (m_bRibbonEffects || m_Style2016 == Qel2016DarkGray) &&
+                                  (pPanel == NULL || !pPanel->IsMenuMode());
+        if (pElement->IsDrawImageAsIcon() || bQuickAccess || pElement->IsTabElement())
+            nVariant = CQelPMenuImages::ImageWhite;
+    }
     CQelPMenuImages::DrawCentered(pDC, nImage, rect, nVariant);
 }
 

@@ -66,7 +66,7 @@ BOOL CQelPVisualManager::IsRibbonTabRowImageShown(CQelPBaseRibbonElement* /*pEle
 
 BOOL CQelPVisualManager::IsRibbonBackstageImageShown(CQelPBaseRibbonElement* /*pElement*/) { return FALSE; }
 
-int CQelPVisualManager::GetRibbonPanelMenuBorderSize() { return m_nPopupMenuBorderSize; }
+int CQelPVisualManager::GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu* /*pMenu*/) { return m_nPopupMenuBorderSize; }
 
 BOOL CQelPVisualManager::HasTallBackstageItems() { return FALSE; }
 
@@ -221,8 +221,8 @@ void CQelPVisualManager::OnDrawRibbonRadioMark(CDC* pDC, CRect rect, BOOL /*bDis
     DrawShadowedGlyph(pDC, CQelPMenuImages::IdRadio, rect, FALSE);
 }
 
-void CQelPVisualManager::OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nImage, BOOL bDisabled) {
-    DrawShadowedGlyph(pDC, nImage, rect, bDisabled);
+void CQelPVisualManager::OnDrawRibbonMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, int nImage, CRect rect) {
+    DrawShadowedGlyph(pDC, nImage, rect, pElement != NULL && pElement->IsDisabled());
 }
 
 // ---- Frames, separators and checks ----
@@ -301,20 +301,19 @@ void CQelPVisualManager::OnDrawRibbonColorPaletteBoxBorder(CDC* pDC, CQelPBaseRi
     }
 }
 
-// Glyph 37 (flag set) or 36 in one variant: grey when disabled, black when
-// highlighted, white when the look asks for light panel-menu arrows (slot
-// 424), else black.
-void CQelPVisualManager::OnDrawRibbonPanelMenuArrow(CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled,
-                                                    BOOL bHighlighted) {
-    if (pDC == NULL) return;
+// Glyph 37 (flag set) or 36 in the element's rectangle, in one variant: grey
+// when disabled, black when highlighted, white when the look asks for light
+// panel-menu arrows (slot 424), else black.
+void CQelPVisualManager::OnDrawRibbonPanelMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, BOOL bFlag) {
+    if (pDC == NULL || pElement == NULL) return;
     int nVariant = CQelPMenuImages::ImageBlack;
-    if (bDisabled) {
+    if (pElement->IsDisabled()) {
         nVariant = CQelPMenuImages::ImageLtGray;
-    } else if (!bHighlighted && RibbonSlot424()) {
+    } else if (!pElement->IsHighlighted() && RibbonSlot424()) {
         nVariant = CQelPMenuImages::ImageWhite;
     }
-    CQelPMenuImages::DrawCentered(pDC, bFlag ? CQelPMenuImages::IdChevronDown : CQelPMenuImages::IdChevronUp, rect,
-                                  nVariant);
+    CQelPMenuImages::DrawCentered(pDC, bFlag ? CQelPMenuImages::IdChevronDown : CQelPMenuImages::IdChevronUp,
+                                  pElement->GetRect(), nVariant);
 }
 
 // ---- Key tips ----

@@ -448,6 +448,8 @@ public:
     virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonElement* pScroll) override;
     virtual void OnDrawRibbonLaunchButton(CDC* pDC, CQelPBaseRibbonElement* pButton, CQelPRibbonPanel* pPanel) override;
     virtual CSize GetRibbonButtonsGroupMargin() override;
+    // 0 for a borderless panel menu.
+    virtual int GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu* pMenu) override;
     // TRUE while the ribbon's text is light (white on the accent).
     virtual BOOL IsRibbonBackstageImageShown(CQelPBaseRibbonElement* pElement) override;
     virtual COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect) override;
@@ -460,11 +462,10 @@ public:
     virtual COLORREF GetRibbonLinkTextColor(CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled) override;
     virtual int GetRibbonCategoryTabExtraHeight() override;
     // The slot passes no pressed state: a lit arrow is drawn as a lit one.
-    virtual void OnDrawRibbonPanelMenuArrow(CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled,
-                                            BOOL bHighlighted) override;
+    virtual void OnDrawRibbonPanelMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, BOOL bFlag) override;
     // The slot passes no element: the arrow is drawn by its disabled state
     // only (lit and pressed menus are the ribbon button's own variants).
-    virtual void OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nImage, BOOL bDisabled) override;
+    virtual void OnDrawRibbonMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, int nImage, CRect rect) override;
 
     // Own slots 501-514, in this order.
     virtual COLORREF GetFrameBorderColor(BOOL bActive);

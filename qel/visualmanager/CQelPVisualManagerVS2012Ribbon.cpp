@@ -20,6 +20,7 @@
 #include "CQelPRibbonCategoryScroll.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonSlider.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
@@ -547,7 +548,7 @@ void CQelPVisualManagerVS2012::OnDrawRibbonLaunchButton(CDC* pDC, CQelPBaseRibbo
     if (pButton->IsDisabled()) {
         nVariant = IsDarkTheme() ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
     } else if ((pButton->IsHighlighted() && pButton->IsPressed()) || pButton->IsDroppedDown()) {
-        nVariant = CQelPMenuImages::GetStateByColor(clrHighlightPressed);
+        nVariant = CQelPMenuImages::GetStateByColor(clrHighlightPressed, TRUE);
     } else if (pButton->IsHighlighted()) {
         nVariant = CQelPMenuImages::ImageBlack2;
     }
@@ -558,6 +559,11 @@ void CQelPVisualManagerVS2012::OnDrawRibbonLaunchButton(CDC* pDC, CQelPBaseRibbo
 CSize CQelPVisualManagerVS2012::GetRibbonButtonsGroupMargin() {
     if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::GetRibbonButtonsGroupMargin();
     return CSize(0, 0);
+}
+
+int CQelPVisualManagerVS2012::GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu* pMenu) {
+    if (IsFlatColorDisplay() && pMenu != NULL && pMenu->IsBorderless()) return 0;
+    return CQelPVisualManagerVS2010::GetRibbonPanelMenuBorderSize(pMenu);
 }
 
 BOOL CQelPVisualManagerVS2012::IsRibbonBackstageImageShown(CQelPBaseRibbonElement* /*pElement*/) {
@@ -679,32 +685,40 @@ int CQelPVisualManagerVS2012::GetRibbonCategoryTabExtraHeight() {
     return 3;
 }
 
-// Glyph 37 (flag set) or 36: light grey when disabled, the lit black while
-// lit, else black.
-void CQelPVisualManagerVS2012::OnDrawRibbonPanelMenuArrow(CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled,
-                                                          BOOL bHighlighted) {
-    if (!IsFlatColorDisplay() || pDC == NULL) {
-        CQelPVisualManagerVS2010::OnDrawRibbonPanelMenuArrow(pDC, rect, bFlag, bDisabled, bHighlighted);
+// Glyph 37 (flag set) or 36 in the element's rectangle: light grey when
+// disabled, white while pressed and lit, the lit black while lit, else black.
+void CQelPVisualManagerVS2012::OnDrawRibbonPanelMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, BOOL bFlag) {
+    if (!IsFlatColorDisplay() || pDC == NULL || pElement == NULL) {
+        CQelPVisualManagerVS2010::OnDrawRibbonPanelMenuArrow(pDC, pElement, bFlag);
         return;
     }
     int nVariant = CQelPMenuImages::ImageBlack;
-    if (bDisabled) {
+    if (pElement->IsDisabled()) {
         nVariant = CQelPMenuImages::ImageLtGray;
-    } else if (bHighlighted) {
-        nVariant = CQelPMenuImages::ImageBlack2;
+    } else if (pElement->IsHighlighted()) {
+        nVariant = pElement->IsPressed() ? CQelPMenuImages::ImageWhite : CQelPMenuImages::ImageBlack2;
     }
-    CQelPMenuImages::DrawCentered(pDC, bFlag ? CQelPMenuImages::IdChevronDown : CQelPMenuImages::IdChevronUp, rect,
-                                  nVariant);
+    CQelPMenuImages::DrawCentered(pDC, bFlag ? CQelPMenuImages::IdChevronDown : CQelPMenuImages::IdChevronUp,
+                                  pElement->GetRect(), nVariant);
 }
 
 // The glyph once, without the base look's shadow copy: dark grey in a dark
-// look or light grey when disabled, else black.
-void CQelPVisualManagerVS2012::OnDrawRibbonMenuArrow(CDC* pDC, CRect rect, int nImage, BOOL bDisabled) {
-    if (!IsFlatColorDisplay() || pDC == NULL) {
-        CQelPVisualManagerVS2010::OnDrawRibbonMenuArrow(pDC, rect, nImage, bDisabled);
+// look or light grey when disabled; white while the element is lit; on the
+// pressed colour while it is pressed with its menu or dropped down; else
+// black.
+void CQelPVisualManagerVS2012::OnDrawRibbonMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, int nImage,
+                                                     CRect rect) {
+    if (!IsFlatColorDisplay() || pDC == NULL || pElement == NULL) {
+        CQelPVisualManagerVS2010::OnDrawRibbonMenuArrow(pDC, pElement, nImage, rect);
         return;
     }
     int nVariant = CQelPMenuImages::ImageBlack;
-    if (bDisabled) nVariant = IsDarkTheme() ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
+    if (pElement->IsDisabled()) {
+        nVariant = IsDarkTheme() ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
+    } else if (pElement->IsHighlighted()) {
+        nVariant = CQelPMenuImages::ImageWhite;
+    } else if ((pElement->IsPressed() && pElement->HasMenu()) || pElement->IsDroppedDown()) {
+        nVariant = CQelPMenuImages::GetStateByColor(clrHighlightPressed, TRUE);
+    }
     CQelPMenuImages::DrawCentered(pDC, nImage, rect, nVariant);
 }

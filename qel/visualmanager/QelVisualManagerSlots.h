@@ -55,6 +55,7 @@ class CQelPRibbonButton;
 class CQelPRibbonCategory;
 class CQelPRibbonPaletteIcon;
 class CQelPRibbonPanel;
+class CQelPRibbonPanelMenu;
 class CQelPRibbonTab;
 class CQelPScrollBar;
 class CQelPSlider;
@@ -545,7 +546,7 @@ struct QelPWinUITilesColors;
     X(408, void, OnFillRibbonPanelBackground, (CDC* pDC, CQelPRibbonPanel* pPanel, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(409, void, OnFillRibbonPanelMenuBarBackground, (CDC* pDC, CWnd* pBar, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(410, void, OnFillRibbonPanelMenuBar, (CDC* pDC, CWnd* pBar, CRect rect), BUILT, QELP_VM_NOTHING) \
-    X(411, int, GetRibbonPanelMenuBorderSize, (), BUILT, 0) \
+    X(411, int, GetRibbonPanelMenuBorderSize, (CQelPRibbonPanelMenu* pMenu), BUILT, 0) \
     X(412, void, OnDrawRibbonSeparator, (CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect, BOOL bHorz), BUILT, QELP_VM_NOTHING) \
     X(413, BOOL, HasTallBackstageItems, (), BUILT, FALSE) \
     X(414, void, OnDrawRibbonKeyTip, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip), BUILT, QELP_VM_NOTHING) \
@@ -560,7 +561,7 @@ struct QelPWinUITilesColors;
     X(423, BOOL, RibbonSlot423, (), BUILT, FALSE) \
     X(424, BOOL, RibbonSlot424, (), BUILT, FALSE) \
     X(425, BOOL, AllowsRibbonScenicCaption, (), BUILT, TRUE) \
-    X(426, void, OnDrawRibbonPanelMenuArrow, (CDC* pDC, CRect rect, BOOL bFlag, BOOL bDisabled, BOOL bHighlighted), BUILT, QELP_VM_NOTHING) \
+    X(426, void, OnDrawRibbonPanelMenuArrow, (CDC* pDC, CQelPBaseRibbonElement* pElement, BOOL bFlag), BUILT, QELP_VM_NOTHING) \
     X(427, CSize, GetRibbonMenuArrowSize, (), BUILT, CSize(0, 0)) \
     X(428, BOOL, RibbonSlot428, (), BUILT, FALSE) \
     X(429, BOOL, RibbonSlot429, (), BUILT, FALSE) \
@@ -575,7 +576,7 @@ struct QelPWinUITilesColors;
     X(438, BOOL, UsesTranslucentDisabledKeyTips, (), BUILT, FALSE) \
     X(439, void, SetBackstageMode, (int nMode), BUILT, QELP_VM_NOTHING) \
     X(440, void, RibbonSlot440, (), BUILT, QELP_VM_NOTHING) \
-    X(441, void, OnDrawRibbonMenuArrow, (CDC* pDC, CRect rect, int nImage, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(441, void, OnDrawRibbonMenuArrow, (CDC* pDC, CQelPBaseRibbonElement* pElement, int nImage, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(442, void, OnFillRibbonBackstageBackground, (CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, BOOL bFlag1, BOOL bFlag2), BUILT, QELP_VM_NOTHING) \
     /* standard controls and pop-up menu metrics */ \
     X(443, BOOL, DrawTextOnGlass, (CDC* pDC, CString strText, CRect rect, UINT uiFormat, int nGlowSize, COLORREF clrText), BUILT, FALSE) \

@@ -150,6 +150,33 @@ TEST_F(CategoryPopup, APopupOpenedByAKeyTipShowsItsKeyTipsOnTheFirstCommandUpdat
     EXPECT_EQ(-1, bar().GetKeyTipLevel());
 }
 
+// The key of a command's tip in the popup runs the copy shown there: the
+// frame receives the command once and the popup closes.
+TEST_F(CategoryPopup, AKeyTipTypedInThePopupRunsTheCopiedCommand) {
+    ASSERT_TRUE(bar().EnterKeyTipLevel(NULL, FALSE));
+    ASSERT_TRUE(bar().ProcessKeyTipKey('N'));
+    CQelPRibbonPanelMenu* pMenu = PopupOf(pInsert);
+    ASSERT_NE(nullptr, pMenu);
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    pMenu->GetPanelMenuBar()->OnUpdateCmdUI(host.frame(), TRUE);
+    ASSERT_EQ(pMenu->GetPanelMenuBar()->GetShownCategory(), bar().GetKeyTipParent());
+    // The test frame handles no command, so the update disabled the copies:
+    // enabled here as a frame with handlers leaves them.
+    for (INT_PTR i = 0; i < bar().GetKeyTips().GetSize(); ++i) bar().GetKeyTips()[i]->GetElement()->SetDisabled(FALSE);
+    MessageRecorder log(host.frame()->GetSafeHwnd());
+    EXPECT_TRUE(bar().ProcessKeyTipKey('T'));
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hwndMenu); })) << "the popup closes";
+    FlushEvents();
+    int nTable = 0, nPicture = 0;
+    for (WPARAM w : log.WParamsOf(WM_COMMAND)) {
+        nTable += LOWORD(w) == 0x8120 ? 1 : 0;
+        nPicture += LOWORD(w) == 0x8121 ? 1 : 0;
+    }
+    EXPECT_EQ(1, nTable);
+    EXPECT_EQ(0, nPicture);
+    EXPECT_EQ(-1, bar().GetKeyTipLevel());
+}
+
 TEST_F(CategoryPopup, APopupMadeOutsideKeyTipsShowsNoneOnItsUpdates) {
     ClickTab(pInsert);
     CQelPRibbonPanelMenu* pMenu = PopupOf(pInsert);

@@ -270,6 +270,61 @@ TEST_F(OpenPanelMenu, ACommandChosenFromTheMenuOfARowClosesThePanelMenu) {
     EXPECT_FALSE(b.button().IsDroppedDown());
 }
 
+// A menu taller than the screen is cut and scrolls by rows: each wheel step
+// moves the first row shown by one (the rows above leave the bar, the first
+// shown stands where the first row stood), less than a step moves nothing,
+// nothing moves above the top, and scrolling stops once the last row shows.
+TEST(RibbonPanelMenu, ATallMenuScrollsItsRowsByTheWheel) {
+    MenuOptionsScope options;
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonButton b(kButtonID, L"Long");
+    const int nRows = 200;
+    for (int i = 0; i < nRows; ++i) b.AddSubItem(new CQelPRibbonButton(0x5200 + i, L"Row"));
+    b.SetParentRibbonBar(&host.bar());
+    b.SetRect(CRect(10, 10, 70, 60));
+    ASSERT_TRUE(b.OnShowPopupMenu());
+    CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, b.GetPopupMenu());
+    ASSERT_NE(nullptr, pMenu);
+    CRect W;
+    pMenu->GetWindowRect(W);
+    EXPECT_LE(W.Height(), ::GetSystemMetrics(SM_CYSCREEN)) << "the menu is cut to the screen";
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    CQelPRibbonPanel* pPanel = pBar->GetPanel();
+    ASSERT_EQ(nRows, pPanel->GetCount());
+    ASSERT_TRUE(pPanel->IsMoreBelow());
+    const int yFirst = pPanel->GetElement(0)->GetRect().top;
+    const int cyRow = pPanel->GetElement(0)->GetRect().Height();
+    ASSERT_GT(cyRow, 0);
+    struct {
+        short delta;
+        int first;
+    } steps[] = {
+        {-240, 2},  // two rows down
+        {120, 1},   // one up
+        {-60, 1},   // less than a step moves nothing
+        {360, 0},   // not above the top
+    };
+    for (const auto& step : steps) {
+        EXPECT_NE(0, pMenu->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)step.delta), 0));
+        EXPECT_EQ(step.first, pPanel->GetFirstVisibleElement()) << step.delta;
+        EXPECT_EQ(yFirst, pPanel->GetElement(step.first)->GetRect().top) << step.delta;
+        if (step.first > 0) EXPECT_EQ(yFirst - cyRow, pPanel->GetElement(step.first - 1)->GetRect().top);
+    }
+    for (int i = 0; i < 4; ++i) pMenu->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-32640), 0);
+    const int nLastFirst = pPanel->GetFirstVisibleElement();
+    EXPECT_GT(nLastFirst, 0);
+    EXPECT_LT(nLastFirst, nRows);
+    EXPECT_FALSE(pPanel->IsMoreBelow());
+    CRect rectBar;
+    pBar->GetClientRect(rectBar);
+    const CRect rectLast = pPanel->GetElement(nRows - 1)->GetRect();
+    EXPECT_LE(rectLast.bottom, rectBar.bottom) << "the last row shows";
+    pMenu->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), 0);
+    EXPECT_EQ(nLastFirst, pPanel->GetFirstVisibleElement()) << "nothing below the end";
+    b.ClosePopupMenu();
+}
+
 TEST(RibbonPanelMenu, TheWindowListOpensInAMenuAndARowActivatesItsWindow) {
     MenuOptionsScope options;
     MDIFrameHolder<DocumentFrame<>> mdi;

@@ -108,7 +108,7 @@ TEST_F(BaseLookRibbon, MetricsAndQueries) {
     EXPECT_EQ(CSize(0, 0), m_pLook->GetRibbonButtonsGroupMargin());
     EXPECT_EQ(0, m_pLook->GetRibbonButtonsGroupBorder());
     EXPECT_EQ(0, m_pLook->GetRibbonQuickAccessToolbarOffset());
-    EXPECT_EQ(m_pLook->m_nPopupMenuBorderSize, m_pLook->GetRibbonPanelMenuBorderSize());
+    EXPECT_EQ(m_pLook->m_nPopupMenuBorderSize, m_pLook->GetRibbonPanelMenuBorderSize(NULL));
     EXPECT_EQ(CQelPMenuImages::Size(), m_pLook->GetRibbonMenuArrowSize());
     EXPECT_TRUE(m_pLook->UsesWhiteDialogBackground());
     EXPECT_TRUE(m_pLook->AllowsRibbonScenicCaption());

@@ -16,6 +16,7 @@
 #include "CQelPRibbonCategoryScroll.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonEditCtrl.h"
+#include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonProgressBar.h"
 #include "CQelPRibbonSlider.h"
 #include "CQelPRibbonStatusBar.h"
@@ -217,30 +218,57 @@ TEST_F(FlatLookTest, TheVS2012LinkColours) {
                pLook->GetRibbonLinkTextColor(&link, FALSE, FALSE));
 }
 
-// Panel menu arrows: black at rest, the lit variant while lit, light grey
-// when disabled; menu arrows drawn once (no shadow copy).
+// Panel menu arrows in the element's rectangle: black at rest, white while
+// pressed and lit, the lit black while lit, light grey when disabled. Menu
+// arrows drawn once (no shadow copy): white while lit, on the pressed colour
+// while pressed with a menu or dropped down, light grey when disabled.
 TEST_F(FlatLookTest, TheVS2012ArrowVariants) {
     CQelPVisualManagerVS2012* pLook = InstallRowsVS2012();
     ASSERT_TRUE(pLook != NULL);
-    const CRect rect(0, 0, 16, 16);
+    const int nOnPressed = CQelPMenuImages::GetStateByColor(pLook->clrHighlightPressed, TRUE);
     struct Case {
-        BOOL bDisabled, bHighlighted;
-        int nVariant;
+        BOOL bDisabled, bHighlighted, bPressed, bDropped, bMenu;
+        int nPanelVariant, nMenuVariant;
     } cases[] = {
-        {FALSE, FALSE, CQelPMenuImages::ImageBlack},
-        {FALSE, TRUE, CQelPMenuImages::ImageBlack2},
-        {TRUE, FALSE, CQelPMenuImages::ImageLtGray},
+        {FALSE, FALSE, FALSE, FALSE, FALSE, CQelPMenuImages::ImageBlack, CQelPMenuImages::ImageBlack},
+        {FALSE, TRUE, FALSE, FALSE, FALSE, CQelPMenuImages::ImageBlack2, CQelPMenuImages::ImageWhite},
+        {FALSE, TRUE, TRUE, FALSE, TRUE, CQelPMenuImages::ImageWhite, CQelPMenuImages::ImageWhite},
+        {FALSE, FALSE, TRUE, FALSE, TRUE, CQelPMenuImages::ImageBlack, nOnPressed},
+        {FALSE, FALSE, TRUE, FALSE, FALSE, CQelPMenuImages::ImageBlack, CQelPMenuImages::ImageBlack},
+        {FALSE, FALSE, FALSE, TRUE, FALSE, CQelPMenuImages::ImageBlack, nOnPressed},
+        {TRUE, TRUE, TRUE, FALSE, TRUE, CQelPMenuImages::ImageLtGray, CQelPMenuImages::ImageLtGray},
     };
+    const CRect rectElement(2, 2, 18, 18), rectArrow(20, 0, 36, 16);
     for (const Case& c : cases) {
-        DibCanvas drawn(16, 16, kRowBack), expected(16, 16, kRowBack);
-        pLook->OnDrawRibbonPanelMenuArrow(&drawn.cdc(), rect, TRUE, c.bDisabled, c.bHighlighted);
-        CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdChevronDown, rect, c.nVariant);
-        EXPECT_TRUE(SameRowPixels(expected, drawn)) << c.nVariant;
+        RowButton button;
+        button.SetRect(rectElement);
+        button.m_bIsDisabled = c.bDisabled;
+        button.m_bIsHighlighted = c.bHighlighted;
+        button.m_bIsPressed = c.bPressed;
+        button.m_bIsDroppedDown = c.bDropped;
+        if (c.bMenu) button.AddSubItem(new CQelPRibbonButton(2, _T("Item")));
+        DibCanvas drawn(40, 20, kRowBack), expected(40, 20, kRowBack);
+        pLook->OnDrawRibbonPanelMenuArrow(&drawn.cdc(), &button, TRUE);
+        CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdChevronDown, rectElement, c.nPanelVariant);
+        pLook->OnDrawRibbonMenuArrow(&drawn.cdc(), &button, CQelPMenuImages::IdArrowDown, rectArrow);
+        CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowDown, rectArrow, c.nMenuVariant);
+        EXPECT_TRUE(SameRowPixels(expected, drawn))
+            << c.bDisabled << c.bHighlighted << c.bPressed << c.bDropped << c.bMenu;
     }
-    DibCanvas arrow(16, 16, kRowBack), once(16, 16, kRowBack);
-    pLook->OnDrawRibbonMenuArrow(&arrow.cdc(), rect, CQelPMenuImages::IdArrowDown, TRUE);
-    CQelPMenuImages::DrawCentered(&once.cdc(), CQelPMenuImages::IdArrowDown, rect, CQelPMenuImages::ImageLtGray);
-    EXPECT_TRUE(SameRowPixels(once, arrow));
+}
+
+// A borderless panel menu has no border in the flat look; others the
+// popup menus' border.
+TEST_F(FlatLookTest, TheVS2012BorderlessPanelMenu) {
+    CQelPVisualManagerVS2012* pLook = InstallRowsVS2012();
+    ASSERT_TRUE(pLook != NULL);
+    CQelPRibbonButton button(1, _T("Menu"));
+    CQelPRibbonPanelMenu menu(&button);
+    EXPECT_EQ(pLook->m_nPopupMenuBorderSize, pLook->GetRibbonPanelMenuBorderSize(&menu));
+    EXPECT_GT(pLook->m_nPopupMenuBorderSize, 0);
+    menu.SetBorderless(TRUE);
+    EXPECT_EQ(0, pLook->GetRibbonPanelMenuBorderSize(&menu));
+    EXPECT_EQ(pLook->m_nPopupMenuBorderSize, pLook->GetRibbonPanelMenuBorderSize(NULL));
 }
 
 // The ribbon status bar takes the status-bar brush and draws no separator.
@@ -359,26 +387,58 @@ TEST_F(FlatLookTest, The2016DarkGraySliderAndPopupCategory) {
 }
 
 // Menu arrows: dark grey (variant 4), light grey when disabled in theme 25,
-// grey when disabled in the other styles.
+// grey when disabled in the other styles; white on the coloured band (a
+// tab-row element, a quick access button in the dark grey style, one drawing
+// its light image set); an element keeping its own colours the VS2012 arrow.
+// Panel menu arrows white, light grey when disabled or pressed and lit.
 TEST_F(Theme25Test, MenuArrowVariants) {
     const CRect rect(0, 0, 16, 16);
+    enum Place { Plain, TabRow, QuickAccess, OwnColours };
     struct Case {
         int nStyle;
+        Place place;
         BOOL bDisabled;
         int nVariant;
     } cases[] = {
-        {0, FALSE, CQelPMenuImages::ImageDkGray},
-        {0, TRUE, CQelPMenuImages::ImageLtGray},
-        {1, TRUE, CQelPMenuImages::ImageGray},
+        {0, Plain, FALSE, CQelPMenuImages::ImageDkGray},      {0, Plain, TRUE, CQelPMenuImages::ImageLtGray},
+        {1, Plain, TRUE, CQelPMenuImages::ImageGray},         {0, TabRow, FALSE, CQelPMenuImages::ImageWhite},
+        {1, QuickAccess, FALSE, CQelPMenuImages::ImageWhite}, {0, OwnColours, FALSE, CQelPMenuImages::ImageBlack},
+        {0, TabRow, TRUE, CQelPMenuImages::ImageLtGray},
     };
     for (const Case& c : cases) {
         CQelPVisualManager2016* pLook = SelectTheme2016(c.nStyle);
         ASSERT_TRUE(pLook != NULL);
+        RowButton button;
+        button.m_bIsDisabled = c.bDisabled;
+        button.SetTabElement(c.place == TabRow);
+        button.SetQuickAccessMode(c.place == QuickAccess);
+        button.SetOwnColors(c.place == OwnColours);
         DibCanvas drawn(16, 16, kRowBack), expected(16, 16, kRowBack);
-        pLook->OnDrawRibbonMenuArrow(&drawn.cdc(), rect, CQelPMenuImages::IdArrowRight, c.bDisabled);
+        pLook->OnDrawRibbonMenuArrow(&drawn.cdc(), &button, CQelPMenuImages::IdArrowRight, rect);
         CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowRight, rect, c.nVariant);
-        EXPECT_TRUE(SameRowPixels(expected, drawn)) << c.nStyle << c.bDisabled;
+        EXPECT_TRUE(SameRowPixels(expected, drawn)) << c.nStyle << c.place << c.bDisabled;
         EXPECT_LT(CountRowColor(drawn, kRowBack, RECT{0, 0, 16, 16}), 16 * 16) << "a glyph is drawn";
+    }
+    CQelPVisualManager2016* pLook = SelectTheme2016(0);
+    struct PanelCase {
+        BOOL bDisabled, bHighlighted, bPressed;
+        int nVariant;
+    } panelCases[] = {
+        {FALSE, FALSE, FALSE, CQelPMenuImages::ImageWhite},
+        {FALSE, TRUE, FALSE, CQelPMenuImages::ImageWhite},
+        {FALSE, TRUE, TRUE, CQelPMenuImages::ImageLtGray},
+        {TRUE, FALSE, FALSE, CQelPMenuImages::ImageLtGray},
+    };
+    for (const PanelCase& c : panelCases) {
+        RowButton button;
+        button.SetRect(CRect(4, 0, 20, 16));
+        button.m_bIsDisabled = c.bDisabled;
+        button.m_bIsHighlighted = c.bHighlighted;
+        button.m_bIsPressed = c.bPressed;
+        DibCanvas drawn(24, 16, kRowBack), expected(24, 16, kRowBack);
+        pLook->OnDrawRibbonPanelMenuArrow(&drawn.cdc(), &button, FALSE);
+        CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdChevronUp, CRect(4, 0, 20, 16), c.nVariant);
+        EXPECT_TRUE(SameRowPixels(expected, drawn)) << c.bDisabled << c.bHighlighted << c.bPressed;
     }
 }
 
@@ -396,8 +456,10 @@ TEST_F(Theme25Test, NewRowsAtEightBitsEqualTheVS2010Rows) {
     EXPECT_RGB(b2, b1);
     EXPECT_RGB(fallback.GetRibbonLinkTextColor(NULL, TRUE, FALSE), m_pLook->GetRibbonLinkTextColor(NULL, TRUE, FALSE));
     DibCanvas a(20, 20, kRowBack), b(20, 20, kRowBack);
-    m_pLook->OnDrawRibbonMenuArrow(&a.cdc(), CRect(0, 0, 20, 20), CQelPMenuImages::IdArrowDown, FALSE);
-    fallback.OnDrawRibbonMenuArrow(&b.cdc(), CRect(0, 0, 20, 20), CQelPMenuImages::IdArrowDown, FALSE);
+    RowButton tabButton;
+    tabButton.SetTabElement(TRUE);
+    m_pLook->OnDrawRibbonMenuArrow(&a.cdc(), &tabButton, CQelPMenuImages::IdArrowDown, CRect(0, 0, 20, 20));
+    fallback.OnDrawRibbonMenuArrow(&b.cdc(), &tabButton, CQelPMenuImages::IdArrowDown, CRect(0, 0, 20, 20));
     EXPECT_TRUE(SameRowPixels(a, b));
     DibCanvas c(30, 10, kRowBack), d(30, 10, kRowBack);
     m_pLook->OnDrawRibbonProgressBar(&c.cdc(), NULL, CRect(0, 0, 30, 10), CRect(0, 0, 15, 10), FALSE);
@@ -567,14 +629,19 @@ TEST_F(FlatLookTest, TheVS2012RowsWithoutFlatColoursAreTheVS2010Rows) {
         fallback.OnDrawRibbonProgressBar(&b3.cdc(), NULL, rect, CRect(0, 0, 12, 24), FALSE);
         EXPECT_TRUE(SameRowPixels(a3, b3)) << "progress " << c.nBits;
 
+        RowButton lit;
+        lit.SetRect(rect);
+        lit.m_bIsHighlighted = TRUE;
         DibCanvas a4(24, 24, kRowBack), b4(24, 24, kRowBack);
-        pLook->OnDrawRibbonPanelMenuArrow(&a4.cdc(), rect, FALSE, FALSE, TRUE);
-        fallback.OnDrawRibbonPanelMenuArrow(&b4.cdc(), rect, FALSE, FALSE, TRUE);
+        pLook->OnDrawRibbonPanelMenuArrow(&a4.cdc(), &lit, FALSE);
+        fallback.OnDrawRibbonPanelMenuArrow(&b4.cdc(), &lit, FALSE);
         EXPECT_TRUE(SameRowPixels(a4, b4)) << "panel menu arrow " << c.nBits;
 
+        RowButton disabled;
+        disabled.m_bIsDisabled = TRUE;
         DibCanvas a5(24, 24, kRowBack), b5(24, 24, kRowBack);
-        pLook->OnDrawRibbonMenuArrow(&a5.cdc(), rect, CQelPMenuImages::IdArrowDown, TRUE);
-        fallback.OnDrawRibbonMenuArrow(&b5.cdc(), rect, CQelPMenuImages::IdArrowDown, TRUE);
+        pLook->OnDrawRibbonMenuArrow(&a5.cdc(), &disabled, CQelPMenuImages::IdArrowDown, rect);
+        fallback.OnDrawRibbonMenuArrow(&b5.cdc(), &disabled, CQelPMenuImages::IdArrowDown, rect);
         EXPECT_TRUE(SameRowPixels(a5, b5)) << "menu arrow " << c.nBits;
 
         RowButton link;
