@@ -116,6 +116,57 @@ TEST(ChartEngineOpenGL, BitmapModeStartsWithATenByTenBitmapThatTheViewportReplac
     EXPECT_EQ(nullptr, engine.GetBitmap());
 }
 
+// An engine whose start-up step `failing` fails (0: none).
+class FailingStep : public CQelPEngine3DOpenGL {
+public:
+    enum Step { None, Window, PixelFormat, Context, Bitmap };
+    explicit FailingStep(Step step) : failing(step) {}
+    BOOL CreateDummyWindow() override {
+        if (failing != Window) return CQelPEngine3DOpenGL::CreateDummyWindow();
+        Release();
+        return FALSE;
+    }
+    BOOL ChooseAndSetPixelFormat(HDC hDC, DWORD dwFlags) override {
+        flags = dwFlags;
+        return failing != PixelFormat && CQelPEngine3DOpenGL::ChooseAndSetPixelFormat(hDC, dwFlags);
+    }
+    BOOL CreateContext(HDC hDC) override { return failing != Context && CQelPEngine3DOpenGL::CreateContext(hDC); }
+    BOOL CreateOffscreenBitmap(int nWidth, int nHeight) override {
+        return failing != Bitmap && CQelPEngine3DOpenGL::CreateOffscreenBitmap(nWidth, nHeight);
+    }
+    Step failing;
+    DWORD flags = 0;
+};
+
+TEST(ChartEngineOpenGL, AStartUpStepThatFailsLeavesNothingBehind) {
+    const struct {
+        int mode;
+        FailingStep::Step step;
+    } cases[] = {
+        {0, FailingStep::PixelFormat}, {0, FailingStep::Context},     {0, FailingStep::Bitmap},
+        {1, FailingStep::Window},      {1, FailingStep::PixelFormat}, {1, FailingStep::Context},
+    };
+    for (const auto& c : cases) {
+        FailingStep engine(c.step);
+        EXPECT_FALSE(engine.Initialize(c.mode)) << c.mode << " " << c.step;
+        EXPECT_FALSE(engine.IsInitialized());
+        EXPECT_EQ(nullptr, engine.GetWindow());
+        EXPECT_EQ(nullptr, engine.GetContext());
+        EXPECT_EQ(nullptr, engine.GetDeviceContext());
+        EXPECT_EQ(nullptr, engine.GetBitmap());
+    }
+    // The pixel format flags of each mode.
+    for (int mode : {0, 1}) {
+        FailingStep engine(FailingStep::None);
+        ASSERT_TRUE(engine.Initialize(mode));
+        EXPECT_EQ(mode == 0 ? 0x38u : 0x25u, engine.flags);
+        // Line smoothing starts on.
+        EXPECT_TRUE(engine.EnableAntialiasing(FALSE));
+        EXPECT_FALSE(engine.EnableAntialiasing(TRUE));
+        EXPECT_TRUE(engine.EnableAntialiasing(TRUE));
+    }
+}
+
 TEST(ChartEngineOpenGL, AViewportUnderOnePixelStillGetsAOnePixelBitmap) {
     const struct {
         CQelPRect rect;
