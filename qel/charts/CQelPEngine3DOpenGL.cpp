@@ -68,24 +68,22 @@ struct GLNamedEntry {
     size_t offset;  // of the pointer in GLFunctions
 };
 
-#define QEL_GL_ENTRY(name) {#name, offsetof(GLFunctions, name)}
+#define QEL_GL_ENTRY(name) \
+    { #name, offsetof(GLFunctions, name) }
 const GLNamedEntry kWglEntries[] = {
     QEL_GL_ENTRY(wglMakeCurrent),
     QEL_GL_ENTRY(wglCreateContext),
     QEL_GL_ENTRY(wglDeleteContext),
 };
 const GLNamedEntry kGlEntries[] = {
-    QEL_GL_ENTRY(glShadeModel),   QEL_GL_ENTRY(glClearColor),    QEL_GL_ENTRY(glClearDepth),
-    QEL_GL_ENTRY(glClear),        QEL_GL_ENTRY(glEnable),        QEL_GL_ENTRY(glDisable),
-    QEL_GL_ENTRY(glIsEnabled),    QEL_GL_ENTRY(glDepthFunc),     QEL_GL_ENTRY(glHint),
-    QEL_GL_ENTRY(glAlphaFunc),    QEL_GL_ENTRY(glBlendFunc),     QEL_GL_ENTRY(glViewport),
-    QEL_GL_ENTRY(glMatrixMode),   QEL_GL_ENTRY(glLoadIdentity),  QEL_GL_ENTRY(glTranslatef),
-    QEL_GL_ENTRY(glTranslated),   QEL_GL_ENTRY(glScaled),        QEL_GL_ENTRY(glDrawBuffer),
-    QEL_GL_ENTRY(glReadBuffer),   QEL_GL_ENTRY(glPixelStorei),   QEL_GL_ENTRY(glReadPixels),
-    QEL_GL_ENTRY(glLineWidth),    QEL_GL_ENTRY(glBegin),         QEL_GL_ENTRY(glEnd),
-    QEL_GL_ENTRY(glColor4d),      QEL_GL_ENTRY(glVertex3d),      QEL_GL_ENTRY(glNormal3d),
-    QEL_GL_ENTRY(glNormal3dv),    QEL_GL_ENTRY(glPolygonMode),   QEL_GL_ENTRY(glPolygonOffset),
-    QEL_GL_ENTRY(glFlush),        QEL_GL_ENTRY(glFinish),
+    QEL_GL_ENTRY(glShadeModel),  QEL_GL_ENTRY(glClearColor),    QEL_GL_ENTRY(glClearDepth), QEL_GL_ENTRY(glClear),
+    QEL_GL_ENTRY(glEnable),      QEL_GL_ENTRY(glDisable),       QEL_GL_ENTRY(glIsEnabled),  QEL_GL_ENTRY(glDepthFunc),
+    QEL_GL_ENTRY(glHint),        QEL_GL_ENTRY(glAlphaFunc),     QEL_GL_ENTRY(glBlendFunc),  QEL_GL_ENTRY(glViewport),
+    QEL_GL_ENTRY(glMatrixMode),  QEL_GL_ENTRY(glLoadIdentity),  QEL_GL_ENTRY(glTranslatef), QEL_GL_ENTRY(glTranslated),
+    QEL_GL_ENTRY(glScaled),      QEL_GL_ENTRY(glDrawBuffer),    QEL_GL_ENTRY(glReadBuffer), QEL_GL_ENTRY(glPixelStorei),
+    QEL_GL_ENTRY(glReadPixels),  QEL_GL_ENTRY(glLineWidth),     QEL_GL_ENTRY(glBegin),      QEL_GL_ENTRY(glEnd),
+    QEL_GL_ENTRY(glColor4d),     QEL_GL_ENTRY(glVertex3d),      QEL_GL_ENTRY(glNormal3d),   QEL_GL_ENTRY(glNormal3dv),
+    QEL_GL_ENTRY(glPolygonMode), QEL_GL_ENTRY(glPolygonOffset), QEL_GL_ENTRY(glFlush),      QEL_GL_ENTRY(glFinish),
 };
 #undef QEL_GL_ENTRY
 static_assert(sizeof(kWglEntries) / sizeof(kWglEntries[0]) == 3, "three WGL names besides wglGetProcAddress");
@@ -113,7 +111,8 @@ HMODULE LoadOpenGLByName(LPCWSTR lpszName) {
 }
 
 FARPROC ResolveGLName(const char* name) {
-    return g_glLibrary.pfnResolve != NULL ? g_glLibrary.pfnResolve(g_glLibrary.hModule, name) : ::GetProcAddress(g_glLibrary.hModule, name);
+    return g_glLibrary.pfnResolve != NULL ? g_glLibrary.pfnResolve(g_glLibrary.hModule, name)
+                                          : ::GetProcAddress(g_glLibrary.hModule, name);
 }
 
 // Every name of the table bound, or FALSE (and the pointers left as they were).
@@ -226,14 +225,38 @@ BOOL CQelPEngine3DOpenGL::CreateDummyWindow() {
     if (m_pWnd != NULL && m_pWnd->GetSafeHwnd() != NULL) return TRUE;
     LPCTSTR lpszClass = AfxRegisterWndClass(CS_OWNDC, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1), NULL);
     if (m_pWnd == NULL) m_pWnd = new CWnd;
-    if (lpszClass == NULL || !m_pWnd->CreateEx(0, lpszClass, _T("Qelmora OpenGL Dummy Window"),
-                                               WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, CRect(0, 0, 1, 1),
-                                               NULL, 0)) {
+    if (lpszClass == NULL ||
+        !m_pWnd->CreateEx(0, lpszClass, _T("Qelmora OpenGL Dummy Window"), WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                          CRect(0, 0, 1, 1), NULL, 0)) {
         Release();
         return FALSE;
     }
     m_hDC = ::GetDC(m_pWnd->GetSafeHwnd());
     if (m_hDC == NULL) {
+        Release();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A hidden window resized while hidden keeps its first size for GLX on Wine:
+// its back buffer then reads back nothing and the chart would get a black
+// picture. So a window of another size is made anew at the size, hidden as
+// before, and the context goes to its DC with the same pixel format.
+BOOL CQelPEngine3DOpenGL::ResizeWindow(CSize size) {
+    CRect rect;
+    m_pWnd->GetWindowRect(rect);
+    if (rect.Size() == size) return TRUE;
+    if (glfn.wglMakeCurrent != NULL) glfn.wglMakeCurrent(NULL, NULL);
+    if (m_hDC != NULL) ::ReleaseDC(m_pWnd->GetSafeHwnd(), m_hDC);
+    m_hDC = NULL;
+    m_pWnd->DestroyWindow();
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_OWNDC, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1), NULL);
+    if (lpszClass == NULL ||
+        !m_pWnd->CreateEx(0, lpszClass, _T("Qelmora OpenGL Dummy Window"), WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                          CRect(0, 0, size.cx, size.cy), NULL, 0) ||
+        (m_hDC = ::GetDC(m_pWnd->GetSafeHwnd())) == NULL || !ChooseAndSetPixelFormat(m_hDC, WindowPixelFormatFlags)) {
+        // The engine cannot draw any more: its callers get the software path.
         Release();
         return FALSE;
     }
@@ -332,8 +355,7 @@ void CQelPEngine3DOpenGL::SetViewport(const CQelPRect& rect, double dblZFrom, do
     if (m_nMode != ModeBitmap && m_pWnd == NULL) return;
     const CSize size = GetPictureSize();
     if (m_nMode != ModeBitmap) {
-        ::SetWindowPos(m_pWnd->GetSafeHwnd(), NULL, 0, 0, size.cx, size.cy,
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+        if (!ResizeWindow(size)) return;
     } else if (!CreateOffscreenBitmap(size.cx, size.cy)) {
         return;
     } else if (glfn.wglMakeCurrent != NULL) {
@@ -351,14 +373,13 @@ void CQelPEngine3DOpenGL::SetViewport(const CQelPRect& rect, double dblZFrom, do
     const double dblWidth = rect.right - rect.left, dblHeight = rect.bottom - rect.top;
     glfn.glTranslated(-1.0, 1.0, 0.0);
     glfn.glScaled(dblWidth != 0.0 ? 2.0 / dblWidth : 2.0, dblHeight != 0.0 ? -2.0 / dblHeight : -2.0,
-                0.1 / (dblZTo - dblZFrom + 0.1));
+                  0.1 / (dblZTo - dblZFrom + 0.1));
     glfn.glTranslated(-rect.left, -rect.top, 0.0);
 }
 
 void CQelPEngine3DOpenGL::SetClearColor(const CQelPColor& clr) {
     m_clrClear = clr;
-    if (m_bInitialized && MakeCurrent())
-        glfn.glClearColor((GLfloat)clr.r, (GLfloat)clr.g, (GLfloat)clr.b, 1.0f);
+    if (m_bInitialized && MakeCurrent()) glfn.glClearColor((GLfloat)clr.r, (GLfloat)clr.g, (GLfloat)clr.b, 1.0f);
 }
 
 void CQelPEngine3DOpenGL::BeginDraw(CQelPGraphicsManager* pGM) {

@@ -1,10 +1,11 @@
 // CQelPEngine3DOpenGL: the 3-D engine that rasterises a chart's sides,
 // polygons and lines with OpenGL 1.1 and a depth buffer, so its callers need
 // not order what they draw (PaintsInOrder is FALSE). It renders either into a
-// hidden 1 x 1 popup window resized to the viewport (window mode, the mode it
-// is constructed in) or into a 32-bit DIB section selected into a memory DC
-// (bitmap mode); EndDraw hands the finished picture to the graphics manager
-// as one image.
+// hidden popup window of the viewport's size (window mode, the mode it is
+// constructed in; the window is made anew at each new size, since Wine reads
+// nothing back from a hidden window resized while hidden) or into a 32-bit
+// DIB section selected into a memory DC (bitmap mode); EndDraw hands the
+// finished picture to the graphics manager as one image.
 //
 // OpenGL is not linked: "opengl32.dll" is loaded on the first Initialize and
 // its 3 WGL and 32 GL entry points are bound by name, once per process, for
@@ -79,6 +80,8 @@ public:
     CSize GetPictureSize() const;
 
 protected:
+    // The hidden window at the size, made anew when its size differs.
+    BOOL ResizeWindow(CSize size);
     // Makes the context current on the device context.
     BOOL MakeCurrent() const;
     // The brush's first colour with the engine's alpha rule.
@@ -88,11 +91,11 @@ protected:
     // The picture of the last pass, handed to the manager as an image.
     void DrawPicture(CQelPGraphicsManager* pGM);
 
-    CWnd* m_pWnd;            // the hidden window of window mode; owned
-    HGLRC m_hRC;             // the rendering context
-    HDC m_hDC;               // the window's DC, or the memory DC of bitmap mode
-    int m_nMode;             // Mode
-    HBITMAP m_hBitmap;       // the DIB section of bitmap mode; owned
-    HGDIOBJ m_hOldObject;    // what the DIB replaced in the memory DC
-    double m_dblNormal[3];   // sent with every primitive
+    CWnd* m_pWnd;           // the hidden window of window mode; owned
+    HGLRC m_hRC;            // the rendering context
+    HDC m_hDC;              // the window's DC, or the memory DC of bitmap mode
+    int m_nMode;            // Mode
+    HBITMAP m_hBitmap;      // the DIB section of bitmap mode; owned
+    HGDIOBJ m_hOldObject;   // what the DIB replaced in the memory DC
+    double m_dblNormal[3];  // sent with every primitive
 };

@@ -349,17 +349,23 @@ TEST(ChartEngineOpenGL, WindowModeStartsInAHiddenWindowAndReleasesEveryHandle) {
     EXPECT_EQ(nullptr, engine.GetBitmap());
     EXPECT_NE(0, ::GetPixelFormat(engine.GetDeviceContext()));
 
-    // The viewport sizes the window, at least 1 x 1.
+    // The viewport sizes the window, at least 1 x 1; it stays hidden at the
+    // screen's corner.
     engine.SetViewport(CQelPRect(30, 40, 130, 90), 0.0, 1.0);
     RECT rc = {};
-    ::GetWindowRect(hwnd, &rc);
+    ASSERT_NE(nullptr, engine.GetWindow());
+    ::GetWindowRect(engine.GetWindow()->GetSafeHwnd(), &rc);
     EXPECT_EQ(100, rc.right - rc.left);
     EXPECT_EQ(50, rc.bottom - rc.top);
-    EXPECT_EQ(0, rc.left);  // not moved
+    EXPECT_EQ(0, rc.left);
+    EXPECT_EQ(0, rc.top);
+    EXPECT_FALSE(::IsWindowVisible(engine.GetWindow()->GetSafeHwnd()));
     engine.SetViewport(CQelPRect(30, 40, 30.5, 40.5), 0.0, 1.0);
-    ::GetWindowRect(hwnd, &rc);
+    ::GetWindowRect(engine.GetWindow()->GetSafeHwnd(), &rc);
     EXPECT_EQ(1, rc.right - rc.left);
     EXPECT_EQ(1, rc.bottom - rc.top);
+    EXPECT_TRUE(engine.IsInitialized());
+    hwnd = engine.GetWindow()->GetSafeHwnd();
 
     // A pass hands the manager one image of the viewport's size.
     engine.SetViewport(CQelPRect(0, 0, 20, 10), 0.0, 1.0);
@@ -378,6 +384,31 @@ TEST(ChartEngineOpenGL, WindowModeStartsInAHiddenWindowAndReleasesEveryHandle) {
     EXPECT_EQ(nullptr, engine.GetDeviceContext());
     EXPECT_EQ(nullptr, engine.GetBitmap());
     EXPECT_FALSE(::IsWindow(hwnd));
+}
+
+// Wine reads nothing back from a hidden window resized while hidden (the
+// chart got a black picture); the engine's window has the viewport's size.
+TEST(ChartEngineOpenGL, WindowModeReadsThePictureBackAfterTheViewportChanged) {
+    DibCanvas canvas(100, 80, kWhite);
+    CQelPGraphicsManagerGDI gm(NULL, FALSE);
+    gm.BindDC(&canvas.cdc(), FALSE);
+    gm.BeginDraw();
+    CQelPEngine3DOpenGL engine;
+    ASSERT_TRUE(engine.Initialize(1));
+    engine.SetViewport(CQelPRect(20, 10, 84, 50), 0.0, 10.0);
+    engine.SetClearColor(CQelPColor(1.0, 1.0, 1.0));
+    engine.BeginDraw(&gm);
+    engine.EnableAntialiasing(FALSE);
+    engine.FillPolygon(Rect3D(30, 20, 60, 40, 1.0), Brush(0, 1, 0));  // in front
+    engine.FillPolygon(Rect3D(40, 15, 80, 45, 6.0), Brush(1, 0, 0));  // behind, drawn later
+    engine.EndDraw(CQelPRect(20, 10, 84, 50), &gm);
+    gm.EndDraw();
+    ::GdiFlush();
+    EXPECT_EQ(RGB(0, 255, 0), canvas.Pixel(50, 30));
+    EXPECT_EQ(RGB(0, 255, 0), canvas.Pixel(32, 38));  // rows not mirrored
+    EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(70, 30));
+    EXPECT_EQ(kWhite, canvas.Pixel(25, 15));
+    EXPECT_EQ(0, canvas.CountOther(kWhite, RECT{0, 0, 100, 10}));
 }
 
 TEST(ChartEngineOpenGL, SwitchingTheModeRebuildsTheEngine) {
