@@ -154,6 +154,14 @@ BOOL BindFunctionsGL() {
     return TRUE;
 }
 
+// The engine's hidden popup at the screen's corner, with a DC of its own.
+BOOL CreateHiddenWindow(CWnd* pWnd, CSize size) {
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_OWNDC, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1), NULL);
+    return lpszClass != NULL &&
+           pWnd->CreateEx(0, lpszClass, _T("Qelmora OpenGL Dummy Window"), WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                          CRect(0, 0, size.cx, size.cy), NULL, 0);
+}
+
 }  // namespace
 
 void CQelPEngine3DOpenGL::SetLibraryHooks(LibraryLoader pfnLoad, NameResolver pfnResolve) {
@@ -223,11 +231,8 @@ void CQelPEngine3DOpenGL::SetWindowMode(int nMode) {
 
 BOOL CQelPEngine3DOpenGL::CreateDummyWindow() {
     if (m_pWnd != NULL && m_pWnd->GetSafeHwnd() != NULL) return TRUE;
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_OWNDC, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1), NULL);
     if (m_pWnd == NULL) m_pWnd = new CWnd;
-    if (lpszClass == NULL ||
-        !m_pWnd->CreateEx(0, lpszClass, _T("Qelmora OpenGL Dummy Window"), WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                          CRect(0, 0, 1, 1), NULL, 0)) {
+    if (!CreateHiddenWindow(m_pWnd, CSize(1, 1))) {
         Release();
         return FALSE;
     }
@@ -251,11 +256,8 @@ BOOL CQelPEngine3DOpenGL::ResizeWindow(CSize size) {
     if (m_hDC != NULL) ::ReleaseDC(m_pWnd->GetSafeHwnd(), m_hDC);
     m_hDC = NULL;
     m_pWnd->DestroyWindow();
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_OWNDC, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1), NULL);
-    if (lpszClass == NULL ||
-        !m_pWnd->CreateEx(0, lpszClass, _T("Qelmora OpenGL Dummy Window"), WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                          CRect(0, 0, size.cx, size.cy), NULL, 0) ||
-        (m_hDC = ::GetDC(m_pWnd->GetSafeHwnd())) == NULL || !ChooseAndSetPixelFormat(m_hDC, WindowPixelFormatFlags)) {
+    if (!CreateHiddenWindow(m_pWnd, size) || (m_hDC = ::GetDC(m_pWnd->GetSafeHwnd())) == NULL ||
+        !ChooseAndSetPixelFormat(m_hDC, WindowPixelFormatFlags)) {
         // The engine cannot draw any more: its callers get the software path.
         Release();
         return FALSE;
