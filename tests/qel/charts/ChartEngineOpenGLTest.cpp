@@ -307,10 +307,17 @@ TEST(ChartEngineOpenGL, EndDrawHandsTheManagerOneImageOfTheViewport) {
     EXPECT_EQ(nullptr, engine.GetGraphicsManager());
     // The DIB is back in the memory DC for the next pass.
     EXPECT_EQ((HGDIOBJ)engine.GetBitmap(), ::GetCurrentObject(engine.GetDeviceContext(), OBJ_BITMAP));
+    // The chart's whole rectangle as the target: the picture still lies on
+    // the viewport, pixel for pixel (stretched over the chart it would leave
+    // every face off its axes).
+    engine.BeginDraw(&gm);
+    engine.EndDraw(CQelPRect(0, 0, 600, 400), &gm);
+    ASSERT_EQ(2, gm.Count("DrawImage"));
+    EXPECT_EQ((std::vector<double>{12, 8, 64, 40, 1.0, 0, 0, 0, 0}), gm.calls.back().args);
     // Without any manager nothing is drawn.
     engine.BeginDraw(NULL);
     engine.EndDraw(CQelPRect(), NULL);
-    EXPECT_EQ(1u, gm.calls.size());
+    EXPECT_EQ(2u, gm.calls.size());
 }
 
 TEST(ChartEngineOpenGL, AReleasedEngineDrawsLikeTheSoftwareOne) {
