@@ -30,6 +30,9 @@ have_cmd ccache  || need+=(ccache)
 have_cmd python3 || need+=(python3)
 have_pkg fonts-wqy-zenhei || need+=(fonts-wqy-zenhei)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+# Wine's opengl32 draws into a DIB section through OSMesa (the 3-D charts'
+# OpenGL engine in bitmap mode); Wine only recommends it.
+have_pkg libosmesa6 || need+=(libosmesa6)
 
 if [ ${#need[@]} -gt 0 ]; then
   echo "setup: installing ${need[*]}"

@@ -5,11 +5,11 @@
 
 #include "CQelPBrush.h"
 #include "CQelPEngine3D.h"
+#include "CQelPEngine3DOpenGL.h"
 #include "CQelPGeometry.h"
 #include "CQelPGraphicsManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPEngine3D, CObject)
-IMPLEMENT_DYNCREATE(CQelPEngine3DOpenGL, CQelPEngine3D)
 
 CQelPEngine3D::CQelPEngine3D()
     : m_bBlend(FALSE),
@@ -102,12 +102,6 @@ void CQelPEngine3D::DrawQuadrangle(const CQelPPoint& pt1, const CQelPPoint& pt2,
                                    const CQelPPoint& pt4, const CQelPBrush& brFill, const CQelPBrush& brLine,
                                    double dblWidth) {
     if (m_pGM != NULL) m_pGM->DrawQuadrangle(pt1, pt2, pt3, pt4, brFill, brLine, dblWidth);
-}
-
-BOOL CQelPEngine3DOpenGL::Initialize(int nMode) {
-    (void)nMode;
-    m_bInitialized = FALSE;
-    return FALSE;
 }
 
 CQelPEngine3D* CreateEngine3D(int nKind, int nMode) {

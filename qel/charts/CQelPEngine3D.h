@@ -4,11 +4,8 @@
 // each primitive to the graphics manager the chart is painting with, so its
 // callers order what they draw back to front (PaintsInOrder).
 //
-// CQelPEngine3DOpenGL is the depth-buffered engine's place in the class tree:
-// it carries the kind and the refusal to start. Its context, window and
-// rasterising are completed by the OpenGL engine itself; until then
-// Initialize answers FALSE and CreateEngine3D falls back to the software
-// engine.
+// CQelPEngine3DOpenGL (its own header) derives from it and rasterises with
+// a depth buffer instead.
 #pragma once
 #include <afx.h>
 
@@ -77,19 +74,6 @@ public:
     double m_dblOpacity;          // -1: none; written by the 3-D drawing path
     int m_nWallFlag;              // set while a wall side is drawn
     CQelPGraphicsManager* m_pGM;  // while drawing; not owned
-};
-
-class CQelPEngine3DOpenGL : public CQelPEngine3D {
-    DECLARE_DYNCREATE(CQelPEngine3DOpenGL)
-
-public:
-    CQelPEngine3DOpenGL() {}
-    ~CQelPEngine3DOpenGL() override { Release(); }
-
-    int GetEngineKind() const override { return KindOpenGL; }
-    BOOL PaintsInOrder() const override { return FALSE; }
-    // No rendering context can be made by this engine: FALSE.
-    BOOL Initialize(int nMode) override;
 };
 
 // Kind 1 the OpenGL engine, any other kind the software engine, initialised

@@ -9,6 +9,7 @@
 
 #include "CQelPBrush.h"
 #include "CQelPEngine3D.h"
+#include "CQelPEngine3DOpenGL.h"
 #include "CQelPGeometry.h"
 #include "RecordingGraphicsManager.h"
 
@@ -38,8 +39,10 @@ CQelPPointsArray Triangle() {
     return pts;
 }
 
-TEST(ChartEngine3D, EveryKindComesBackAsAStartedSoftwareEngine) {
-    for (int kind : {0, 1, 7}) {
+// Kind 1 gives the OpenGL engine where the library starts
+// (ChartEngineOpenGLTest.cpp, with the fallback without it).
+TEST(ChartEngine3D, EveryOtherKindComesBackAsAStartedSoftwareEngine) {
+    for (int kind : {0, 2, 7, -1}) {
         CQelPEngine3D* engine = CreateEngine3D(kind, 1);
         ASSERT_NE(nullptr, engine) << kind;
         EXPECT_EQ(0, engine->GetEngineKind()) << kind;
@@ -53,11 +56,12 @@ TEST(ChartEngine3D, EveryKindComesBackAsAStartedSoftwareEngine) {
         EXPECT_FALSE(engine->IsInitialized());
         delete engine;
     }
-    // The depth-buffered engine itself refuses to start and says what it is.
+    // The depth-buffered engine says what it is before it starts.
     CQelPEngine3DOpenGL gl;
-    EXPECT_FALSE(gl.Initialize(1));
+    EXPECT_FALSE(gl.IsInitialized());
     EXPECT_EQ(1, gl.GetEngineKind());
     EXPECT_FALSE(gl.PaintsInOrder());
+    EXPECT_FALSE(gl.IsSoftware());
 }
 
 TEST(ChartEngine3D, OnGdiATriangleIsOneClosedPolygonAtItsPoints) {
