@@ -143,8 +143,8 @@ void CQelPChartLegendCell::Draw(CQelPGraphicsManager* pGM, const CQelPRect& rect
     const double dy = m_format.padding.height * m_format.scaleRatio.height;
     const CQelPRect inner(rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy);
     const double cx = (inner.left + inner.right) / 2.0, cy = (inner.top + inner.bottom) / 2.0;
-    const CQelPRect box(cx - m_sizeContent.width / 2.0, cy - m_sizeContent.height / 2.0,
-                        cx + m_sizeContent.width / 2.0, cy + m_sizeContent.height / 2.0);
+    const CQelPRect box(cx - m_sizeContent.width / 2.0, cy - m_sizeContent.height / 2.0, cx + m_sizeContent.width / 2.0,
+                        cy + m_sizeContent.height / 2.0);
     switch (m_nKind) {
     case KindKey:
         if (m_pChart != NULL) m_pChart->OnDrawLegendCellKey(pGM, box, this);

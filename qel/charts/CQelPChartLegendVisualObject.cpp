@@ -95,13 +95,12 @@ CQelPChartLegendCell* CQelPChartLegendVisualObject::CreateCell(CQelPChartVisualO
     return new CQelPChartLegendCell(pChart, pSeries, nDataPointIndex, nKind);
 }
 
-CQelPChartLegendEntry* CQelPChartLegendVisualObject::AddEntry(CQelPChartVisualObject* pChart,
-                                                              CQelPChartSeries* pSeries, int nDataPointIndex) {
+CQelPChartLegendEntry* CQelPChartLegendVisualObject::AddEntry(CQelPChartVisualObject* pChart, CQelPChartSeries* pSeries,
+                                                              int nDataPointIndex) {
     CQelPChartLegendEntry* pEntry = CreateEntry();
     if (pEntry == NULL) return NULL;
     pEntry->m_pLegend = this;
-    if (m_format.chartTitleCells)
-        pEntry->AddCell(CreateCell(pChart, NULL, -1, CQelPChartLegendCell::KindChartTitle));
+    if (m_format.chartTitleCells) pEntry->AddCell(CreateCell(pChart, NULL, -1, CQelPChartLegendCell::KindChartTitle));
     pEntry->AddCell(CreateCell(pChart, pSeries, nDataPointIndex, CQelPChartLegendCell::KindKey));
     pEntry->AddCell(CreateCell(pChart, pSeries, nDataPointIndex, CQelPChartLegendCell::KindLabel));
     m_lstEntries.AddTail(pEntry);
@@ -130,9 +129,7 @@ void CQelPChartLegendVisualObject::CreateContent() {
     m_bContentCreated = TRUE;
 }
 
-void CQelPChartLegendVisualObject::OnContentCreated() {
-    Notify(QelM_ON_CHART_LEGEND_CONTENT_CREATED, 0, (LPARAM)this);
-}
+void CQelPChartLegendVisualObject::OnContentCreated() { Notify(QelM_ON_CHART_LEGEND_CONTENT_CREATED, 0, (LPARAM)this); }
 
 // --- settings ---------------------------------------------------------------------
 
@@ -233,6 +230,8 @@ void CQelPChartLegendVisualObject::CalcSize(CQelPSize& size, CQelPGraphicsManage
         pGM = pTemp;
     }
     if (!m_bContentCreated) CreateContent();
+    // Building the content passed the scale ratio on, which invalidated the size.
+    m_bSizeValid = TRUE;
     m_sizeTitle = CQelPSize();
     m_arColumnWidths.RemoveAll();
     m_dblMaxEntryHeight = 0.0;
@@ -273,7 +272,8 @@ void CQelPChartLegendVisualObject::CalcSize(CQelPSize& size, CQelPGraphicsManage
         if (m_bVerticalLayout && nColumns > 0 && m_sizeTitle.width > dblColumns) {
             double dblTarget = m_sizeTitle.width;
             if (!m_format.titleMayExceed)
-                dblTarget = std::min(dblTarget, m_rect.Width() - 2.0 * m_format.padding.width * m_format.scaleRatio.width);
+                dblTarget =
+                    std::min(dblTarget, m_rect.Width() - 2.0 * m_format.padding.width * m_format.scaleRatio.width);
             if (dblColumns < dblTarget) {
                 const double dblMore = (dblTarget - dblColumns) / (double)nColumns;
                 double dblSum = 0.0;
@@ -537,8 +537,8 @@ void CQelPChartLegendVisualObject::DrawOutline(CQelPGraphicsManager* pGM, const 
 void CQelPChartLegendVisualObject::DrawTitleSeparator(CQelPGraphicsManager* pGM, const CQelPRect& rectTitle) {
     if (!m_format.showTitle || !m_format.drawTitleSeparator || rectTitle.IsRectEmpty()) return;
     const QelPChartFormatLine& line = m_format.gridLine;
-    pGM->DrawLine(rectTitle.left, rectTitle.bottom, rectTitle.right, rectTitle.bottom, line.brush,
-                  line.GetDrawnWidth(), &line.strokeStyle);
+    pGM->DrawLine(rectTitle.left, rectTitle.bottom, rectTitle.right, rectTitle.bottom, line.brush, line.GetDrawnWidth(),
+                  &line.strokeStyle);
 }
 
 namespace {

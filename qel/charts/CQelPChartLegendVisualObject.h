@@ -155,8 +155,8 @@ protected:
     BOOL m_bContentCreated;
     BOOL m_bSizeValid;
     HitInfo m_hitInfo;
-    int m_nHorzAlign;  // 0 left, 1 centre, 2 right
-    int m_nVertAlign;  // 0 top, 1 centre, 2 bottom
+    int m_nHorzAlign;            // 0 left, 1 centre, 2 right
+    int m_nVertAlign;            // 0 top, 1 centre, 2 bottom
     CObList m_lstRelatedCharts;  // of CQelPChartVisualObject, not owned
     CRuntimeClass* m_pCustomCellClass;
     int m_nReserved;

@@ -381,7 +381,7 @@ public:
 
     // --- stand-alone legends (CQelPChartVisualObjectLegends.cpp) ---------------
     // The key of a legend cell: the series' kind answers for the cell's
-    // scale ratio (7 x 8 scaled without one).
+    // scale ratio; (0, 0) without a series or its kind.
     virtual CQelPSize GetLegendCellKeySize(const QelPChartFormatLegendCell& format, CQelPChartSeries* pSeries);
     // The text's size in the cell's text format.
     virtual CQelPSize GetLegendCellTextSize(CQelPGraphicsManager* pGM, const CString& strText,

@@ -13,7 +13,7 @@
 CQelPSize CQelPChartVisualObject::GetLegendCellKeySize(const QelPChartFormatLegendCell& format,
                                                        CQelPChartSeries* pSeries) {
     CQelPBaseChartImpl* pImpl = pSeries != NULL ? pSeries->GetChartImpl() : NULL;
-    if (pImpl == NULL) return CQelPSize(7.0 * format.scaleRatio.width, 8.0 * format.scaleRatio.height);
+    if (pImpl == NULL) return CQelPSize();
     return pImpl->GetLegendCellKeySize(format.scaleRatio, pSeries);
 }
 

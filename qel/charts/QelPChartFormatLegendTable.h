@@ -53,20 +53,20 @@ struct QelPChartFormatLegendTable {
     // Releases every realised brush and the title's text format.
     void ReleaseResources();
 
-    CQelPBrush backgroundFill;      // the whole legend rectangle; empty
-    CQelPBrush contentFill;         // the content rectangle and the scroll arrows; empty
-    QelPChartFormatLine gridLine;   // outline, row and column lines, title separator; width 1
-    int reserved1;                  // 0
-    CQelPBrush furtherBrush;        // kept with the format, not drawn
-    QelPChartFormatLabel title;     // 12 points, weight 400; fill, text, padding
-    int showTitle;                  // 0
-    int drawOutline;                // 1
-    int drawRowLines;               // 1: a line under every entry (vertical layout)
-    int drawColumnLines;            // 1: between cells, or after every entry side by side
-    int drawTitleSeparator;         // 1
-    int equalEntryHeights;          // 0: every entry as tall as the tallest (always side by side)
-    int chartTitleCells;            // 0: every entry starts with its chart's title
-    int titleMayExceed;             // 1; 0 limits the title's widening to the inner width
-    CQelPSize padding;              // (10, 10): legend rectangle to content
-    CQelPSize scaleRatio;           // (1, 1)
+    CQelPBrush backgroundFill;     // the whole legend rectangle; empty
+    CQelPBrush contentFill;        // the content rectangle and the scroll arrows; empty
+    QelPChartFormatLine gridLine;  // outline, row and column lines, title separator; width 1
+    int reserved1;                 // 0
+    CQelPBrush furtherBrush;       // kept with the format, not drawn
+    QelPChartFormatLabel title;    // 12 points, weight 400; fill, text, padding
+    int showTitle;                 // 0
+    int drawOutline;               // 1
+    int drawRowLines;              // 1: a line under every entry (vertical layout)
+    int drawColumnLines;           // 1: between cells, or after every entry side by side
+    int drawTitleSeparator;        // 1
+    int equalEntryHeights;         // 0: every entry as tall as the tallest (always side by side)
+    int chartTitleCells;           // 0: every entry starts with its chart's title
+    int titleMayExceed;            // 1; 0 limits the title's widening to the inner width
+    CQelPSize padding;             // (10, 10): legend rectangle to content
+    CQelPSize scaleRatio;          // (1, 1)
 };

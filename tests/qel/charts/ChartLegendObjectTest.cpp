@@ -3,8 +3,9 @@
 // that do not fit (pressed, held and refused by the host), its drawing with
 // no chart, its notifications, and the pairing with charts that die.
 #include <windows.h>
-#include <commctrl.h>
 
+#include <algorithm>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "CQelPVisualContainer.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "QelChartFonts.h"
 #include "QelRegisteredMessages.h"
 #include "TestWindow.h"
 
@@ -184,7 +186,9 @@ protected:
         canvas->Draw(*legend);
     }
     void TearDown() override { ctrl.DestroyWindow(); }
-    CQelPPoint Middle(const CQelPRect& r) const { return CQelPPoint((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0); }
+    CQelPPoint Middle(const CQelPRect& r) const {
+        return CQelPPoint((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
+    }
 
     TestWindow parent;
     CQelPVisualContainerCtrl ctrl;
@@ -381,8 +385,116 @@ TEST(ChartLegendObject, ItDrawsWithTheChartsBackgroundAndEachKeyInItsSeriesColou
     EXPECT_EQ(RGB(255, 255, 255), canvas.dib.Pixel(2, 2)) << "the padding shows the chart's background";
     const CQelPRect key = legend.GetEntry(0)->GetCell(0)->GetDrawnRect();
     ASSERT_FALSE(key.IsRectEmpty());
-    EXPECT_EQ(RGB(0x5B, 0x9B, 0xD5), canvas.dib.Pixel((int)((key.left + key.right) / 2.0), (int)((key.top + key.bottom) / 2.0)));
+    EXPECT_EQ(RGB(0x5B, 0x9B, 0xD5),
+              canvas.dib.Pixel((int)((key.left + key.right) / 2.0), (int)((key.top + key.bottom) / 2.0)));
     const CQelPRect key2 = legend.GetEntry(1)->GetCell(0)->GetDrawnRect();
-    EXPECT_EQ(RGB(0xED, 0x7D, 0x31), canvas.dib.Pixel((int)((key2.left + key2.right) / 2.0), (int)((key2.top + key2.bottom) / 2.0)))
+    EXPECT_EQ(RGB(0xED, 0x7D, 0x31),
+              canvas.dib.Pixel((int)((key2.left + key2.right) / 2.0), (int)((key2.top + key2.bottom) / 2.0)))
         << "the second series takes the theme's second colour";
+}
+
+namespace {
+
+// A cell class of the application's own, made by its run-time class.
+class CMarkedLegendCell : public CQelPChartLegendCell {
+    DECLARE_DYNCREATE(CMarkedLegendCell)
+};
+IMPLEMENT_DYNCREATE(CMarkedLegendCell, CQelPChartLegendCell)
+
+}  // namespace
+
+TEST(ChartLegendObject, ChartTitleCellsLeadEveryRowAndACustomCellClassMakesTheCells) {
+    CQelPChartVisualObject chart;
+    chart.SetTitle(L"Firewall");
+    AddLineSeries(chart, {L"In", L"Out"});
+    CQelPChartLegendVisualObject legend;
+    legend.SetRect(CQelPRect(0.0, 0.0, 300.0, 200.0));
+    legend.GetFormat().chartTitleCells = 1;
+    legend.SetCustomCellClass(RUNTIME_CLASS(CMarkedLegendCell));
+    chart.AddRelatedLegend(&legend);
+    LegendCanvas canvas(300, 200);
+    CQelPSize size;
+    legend.CalcSize(size, &canvas.gm);
+    ASSERT_EQ(2, legend.GetEntryCount());
+    ASSERT_EQ(3, legend.GetColumnCount());
+    for (int i = 0; i < 2; i++) {
+        const CQelPChartLegendEntry* pEntry = legend.GetEntry(i);
+        ASSERT_EQ(3, pEntry->GetCellCount());
+        EXPECT_EQ(CQelPChartLegendCell::KindChartTitle, pEntry->GetCell(0)->GetKind());
+        EXPECT_EQ(L"Firewall", pEntry->GetCell(0)->GetText());
+        EXPECT_EQ(nullptr, pEntry->GetCell(0)->GetSeries());
+        EXPECT_EQ(CQelPChartLegendCell::KindKey, pEntry->GetCell(1)->GetKind());
+        EXPECT_EQ(CQelPChartLegendCell::KindLabel, pEntry->GetCell(2)->GetKind());
+        for (int c = 0; c < 3; c++) EXPECT_TRUE(pEntry->GetCell(c)->IsKindOf(RUNTIME_CLASS(CMarkedLegendCell)));
+    }
+    EXPECT_EQ(L"Out", legend.GetEntry(1)->GetCell(2)->GetText());
+}
+
+TEST(ChartLegendObject, SideBySideEveryEntryIsAsTallAsTheTallestAndTheButtonsSitAtTheBottomCorners) {
+    CQelPChartVisualObject chart;
+    AddLineSeries(chart, {L"first series", L"second series", L"third series", L"fourth series"});
+    QelCreateChartTextFormat(chart.GetSeries(1)->GetSeriesFormat().label.textFormat, 24.0f);
+    CQelPChartLegendVisualObject legend;
+    legend.SetRect(CQelPRect(0.0, 0.0, 200.0, 80.0));
+    legend.SetVerticalLayout(FALSE);
+    chart.AddRelatedLegend(&legend);
+    LegendCanvas canvas(200, 80);
+    canvas.Draw(legend);
+    ASSERT_EQ(4, legend.GetEntryCount());
+    const double tallest = legend.GetEntry(1)->GetSize().height;
+    for (int i = 0; i < 4; i++) {
+        EXPECT_DOUBLE_EQ(tallest, legend.GetEntry(i)->GetSize().height);
+        EXPECT_DOUBLE_EQ(tallest, legend.GetEntry(i)->GetCell(1)->GetSize().height);
+    }
+    for (int i = 1; i < 4; i++)
+        EXPECT_DOUBLE_EQ(legend.GetEntry(i - 1)->GetPosition().x + legend.GetEntry(i - 1)->GetSize().width,
+                         legend.GetEntry(i)->GetPosition().x);
+    const CQelPRect content = legend.GetContentRect();
+    EXPECT_DOUBLE_EQ(10.0, content.left) << "wider than the legend: the content fills its inner width";
+    EXPECT_DOUBLE_EQ(190.0, content.right);
+    const CQelPLegendScrollButton& second = legend.GetScrollButton(FALSE);
+    ASSERT_TRUE(second.IsVisible());
+    EXPECT_EQ(CQelPRect(174.0, content.bottom - 16.0, 190.0, content.bottom), second.m_rect);
+    EXPECT_TRUE(legend.OnScrollButtonClick(CQelPPoint(180.0, content.bottom - 8.0)));
+    EXPECT_DOUBLE_EQ(-90.0, legend.GetScrollOffset()) << "half the visible width";
+    canvas.Draw(legend);
+    EXPECT_EQ(CQelPRect(10.0, content.bottom - 16.0, 26.0, content.bottom), legend.GetScrollButton(TRUE).m_rect);
+    // The large label is taller than the others' own size.
+    CQelPSize own;
+    legend.GetEntry(0)->CalcSize(own, &canvas.gm);
+    EXPECT_LT(own.height, tallest);
+}
+
+TEST(ChartLegendObject, ANewChartThemeGivesTheFirstChartsLegendItsColoursAgain) {
+    CQelPChartVisualObject chart;
+    AddLineSeries(chart, {L"a"});
+    CQelPChartLegendVisualObject legend;
+    legend.SetRect(CQelPRect(0.0, 0.0, 100.0, 100.0));
+    chart.AddRelatedLegend(&legend);
+    legend.UpdateDefaultColors(FALSE);
+    // Theme 0's background is white.
+    EXPECT_EQ(RGB(255, 255, 255), (COLORREF)legend.GetFormat().backgroundFill.GetColor());
+    legend.GetFormat().backgroundFill = CQelPBrush(CQelPColor(RGB(1, 2, 3)));
+    legend.UpdateDefaultColors(FALSE);
+    EXPECT_EQ(RGB(1, 2, 3), (COLORREF)legend.GetFormat().backgroundFill.GetColor()) << "a set brush stays";
+
+    CQelPChartTheme dark(7);
+    chart.m_theme.CopyFrom(dark);
+    chart.OnColorThemeChanged();
+    // Theme 7's background is black.
+    EXPECT_EQ(RGB(0, 0, 0), (COLORREF)legend.GetFormat().backgroundFill.GetColor());
+    EXPECT_FALSE(legend.IsContentCreated());
+}
+
+TEST(ChartLegendObject, WithoutAManagerItMeasuresWithOneOfItsOwn) {
+    CQelPChartVisualObject chart;
+    AddLineSeries(chart, {L"a", L"b"});
+    CQelPChartLegendVisualObject legend;
+    legend.SetRect(CQelPRect(0.0, 0.0, 100.0, 100.0));
+    chart.AddRelatedLegend(&legend);
+    CQelPSize size;
+    legend.GetContentSize(size, TRUE, NULL);
+    EXPECT_GT(size.width, 20.0);
+    EXPECT_GT(size.height, 20.0);
+    EXPECT_EQ(2, legend.GetEntryCount());
 }
