@@ -11,6 +11,7 @@
 #include "CQelPChartAxisY.h"
 #include "CQelPChartAxisZ.h"
 #include "CQelPChartDiagram3D.h"
+#include "CQelPChartLegendVisualObject.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartTernaryAxis.h"
 #include "CQelPChartVisualObject.h"
@@ -170,8 +171,11 @@ void CQelPChartVisualObject::CreateBuiltInAxes() {
 CQelPChartVisualObject::~CQelPChartVisualObject() {
     POSITION pos = g_QelLiveCharts.Find(this);
     if (pos != NULL) g_QelLiveCharts.RemoveAt(pos);
-    // The list is filled by the legend objects, which are not built yet.
-    m_lstRelatedLegends.RemoveAll();
+    // Every legend showing this chart forgets it.
+    while (!m_lstRelatedLegends.IsEmpty()) {
+        CQelPChartLegendVisualObject* pLegend = (CQelPChartLegendVisualObject*)m_lstRelatedLegends.RemoveHead();
+        pLegend->RemoveRelatedChart(this, FALSE);
+    }
     DeleteAllSeries();
     while (!m_lstEffects.IsEmpty()) delete m_lstEffects.RemoveHead();
     while (!m_lstChartObjects.IsEmpty()) delete m_lstChartObjects.RemoveHead();
@@ -314,6 +318,7 @@ void CQelPChartVisualObject::OnColorThemeChanged() {
     for (int i = 0; i < GetSeriesCount(TRUE); ++i) {
         if (SeriesAt(i) != NULL) SeriesAt(i)->Update3DShapes();
     }
+    UpdateRelatedLegends();
     if (!m_dataTableFormat.keepSecondFill) m_dataTableFormat.secondFill.Empty();
 }
 

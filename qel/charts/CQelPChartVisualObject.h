@@ -20,8 +20,10 @@
 // drawing with its hooks (CQelPChartVisualObjectDraw.cpp). The surface
 // charts' level legend, the ternary axes' layout pass, the effects and the
 // application's chart objects are drawn by nothing yet (their hooks are
-// empty); the interaction (mouse, keys, gestures) and the separate legend
-// objects are completed by their own chart subsystems.
+// empty); the interaction (mouse, keys, gestures) is completed by its own
+// chart subsystem. Stand-alone legends (CQelPChartLegendVisualObject) pair
+// with the chart through AddRelatedLegend and measure and draw their cells
+// through the legend-cell hooks.
 #pragma once
 #include <afxtempl.h>
 
@@ -39,6 +41,9 @@
 
 class CQelPChartAxis;
 class CQelPChartDataPoint;
+class CQelPChartLegendCell;
+class CQelPChartLegendVisualObject;
+struct QelPChartFormatLegendCell;
 class CQelPChartDiagram3D;
 class CQelPGeometry;
 class CQelPStrokeStyle;
@@ -373,6 +378,29 @@ public:
     virtual void OnDrawChartSeriesMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt,
                                          const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
                                          BOOL bBubble);
+
+    // --- stand-alone legends (CQelPChartVisualObjectLegends.cpp) ---------------
+    // The key of a legend cell: the series' kind answers for the cell's
+    // scale ratio; (0, 0) without a series or its kind.
+    virtual CQelPSize GetLegendCellKeySize(const QelPChartFormatLegendCell& format, CQelPChartSeries* pSeries);
+    // The text's size in the cell's text format.
+    virtual CQelPSize GetLegendCellTextSize(CQelPGraphicsManager* pGM, const CString& strText,
+                                            const QelPChartFormatLegendCell& format);
+    // The series' kind draws the key with the cell's series fill.
+    virtual void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartLegendCell* pCell);
+    // The text with the cell's text format and brush.
+    virtual void OnDrawLegendCellText(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
+                                      CQelPChartLegendCell* pCell);
+    // Pairs the legend with this chart (both lists), its content rebuilt;
+    // FALSE for NULL or a legend already paired.
+    BOOL AddRelatedLegend(CQelPChartLegendVisualObject* pLegend, BOOL bRedraw = FALSE);
+    // Unpairs them (the legend's content rebuilt), this chart dirty; FALSE
+    // when they were not paired.
+    BOOL RemoveRelatedLegend(CQelPChartLegendVisualObject* pLegend, BOOL bRedraw = FALSE);
+    // Every related legend rebuilds its content; one whose first chart this
+    // is takes this chart's colours again and redraws.
+    void UpdateRelatedLegends();
+    int GetRelatedLegendCount() const { return (int)m_lstRelatedLegends.GetCount(); }
 
     // --- series -----------------------------------------------------------------
     // The series at the index; an empty slot (or the first one of an empty

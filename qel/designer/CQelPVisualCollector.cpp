@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CQelPAnalogClock.h"
+#include "CQelPChartVisualObject.h"
 #include "CQelPColorIndicatorImpl.h"
 #include "CQelPDiagramShape.h"
 #include "CQelPDiagramVisualContainer.h"
@@ -115,6 +116,16 @@ void CQelPVisualCollector::CollectContainer(const CQelPVisualContainer& constCon
     AddKeptDescriptions(container, element);
 }
 
+CQelPVisualInfo::XElement* CQelPVisualCollector::CollectChart(const CQelPChartVisualObject& constChart) {
+    CQelPChartVisualObject& chart = const_cast<CQelPChartVisualObject&>(constChart);
+    VI::XElementChart* e = new VI::XElementChart;
+    CollectBaseElement(chart, *e);
+    e->m_nCategory = chart.GetChartCategory();
+    e->m_nType = chart.GetChartType();
+    e->m_nTheme = chart.GetColorTheme().themeNumber;
+    return e;
+}
+
 void CQelPVisualCollector::AddKeptDescriptions(const CQelPVisualContainer& container,
                                                CQelPVisualInfo::XContainer& element) {
     // In the order they were kept, each back at its place in the element list
@@ -134,6 +145,7 @@ CQelPVisualInfo::XElement* CQelPVisualCollector::CollectElement(const CQelPBaseV
     if (const CQelPTagCloud* p = DYNAMIC_DOWNCAST(CQelPTagCloud, pObject)) return CollectTagCloud(*p);
     if (const CQelPTreeMap* p = DYNAMIC_DOWNCAST(CQelPTreeMap, pObject)) return CollectTreeMap(*p);
     if (const CQelPWinUITiles* p = DYNAMIC_DOWNCAST(CQelPWinUITiles, pObject)) return CollectWinUITiles(*p);
+    if (const CQelPChartVisualObject* p = DYNAMIC_DOWNCAST(CQelPChartVisualObject, pObject)) return CollectChart(*p);
     const CQelPGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPGaugeImpl, const_cast<CQelPBaseVisualObject*>(&object));
     if (pGauge != NULL) return CollectGauge(*pGauge);
     if (object.IsKindOf(RUNTIME_CLASS(CQelPDiagramVisualObject))) return CollectDiagramObject(object);

@@ -8,15 +8,16 @@
 //
 // It collects the container, tag clouds (their labels with flag 0x1), tree
 // maps (their groups and nodes with flag 0x2), tiles surfaces (caption
-// buttons always, group captions and tiles with flag 0x4), gauges of the base,
-// the static elements (frame, text indicator, colour indicator, image and
-// switch), the circular gauge, knob, analog clock (with their embedded
-// gauges), linear gauge and numeric indicator, hosted edits, grids and
-// windows, and diagram objects with their custom names and properties.
-// Images are described with flag 0x2. Objects of other kinds make no
-// element. The described elements that a load could make no object of
-// (charts, which the designer does not build) were kept by the container as text
-// and go back into the description at their places unchanged.
+// buttons always, group captions and tiles with flag 0x4), charts (category,
+// type and theme number), gauges of the base, the static elements (frame,
+// text indicator, colour indicator, image and switch), the circular gauge,
+// knob, analog clock (with their embedded gauges), linear gauge and numeric
+// indicator, hosted edits, grids and windows, and diagram objects with their
+// custom names and properties. Images are described with flag 0x2. Objects of
+// other kinds make no element. The described elements that a load could make
+// no object of (a custom diagram item in a container that does not make it)
+// were kept by the container as text and go back into the description at
+// their places unchanged.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -24,6 +25,7 @@ class CQelPBaseVisualObject;
 class CQelPVisualContainer;
 class CQelPGaugeImpl;
 class CQelPImage;
+class CQelPChartVisualObject;
 class CQelPCircularGaugeImpl;
 class CQelPLinearGaugeImpl;
 class CQelPNumericIndicatorImpl;
@@ -62,6 +64,8 @@ protected:
     CQelPVisualInfo::XElement* CollectTreeMap(const CQelPTreeMap& map);
     void CollectTreeMapGroup(const CQelPTreeMapGroup& group, CQelPVisualInfo::XTreeMapGroup& element);
     CQelPVisualInfo::XElement* CollectWinUITiles(const CQelPWinUITiles& tiles);
+    // The chart's base properties, category, type and theme number.
+    CQelPVisualInfo::XElement* CollectChart(const CQelPChartVisualObject& chart);
     // The described elements the container kept without objects, back in place.
     void AddKeptDescriptions(const CQelPVisualContainer& container, CQelPVisualInfo::XContainer& element);
 

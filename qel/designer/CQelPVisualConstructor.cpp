@@ -1,6 +1,8 @@
 #include <windows.h>
 
 #include "CQelPAnalogClock.h"
+#include "CQelPChartTheme.h"
+#include "CQelPChartVisualObject.h"
 #include "CQelPColorIndicatorImpl.h"
 #include "CQelPDiagramShape.h"
 #include "CQelPDiagramVisualContainer.h"
@@ -52,8 +54,8 @@ void FillRanges(CQelPGaugeImpl& g, const VI::XGaugeElement& e) {
     }
 }
 
-// An element the library makes no object of (a chart, a custom diagram item the container does not make) stays with
-// the container as its text, so that saving the container writes it back unchanged.
+// An element the library makes no object of (a custom diagram item the container does not make) stays with the
+// container as its text, so that saving the container writes it back unchanged.
 void KeepDescriptionOf(CQelPVisualContainer& container, int nIndex, const CQelPVisualInfo::XElement& element) {
     CString strTag;
     element.ToTag(strTag);
@@ -130,14 +132,12 @@ CQelPBaseVisualObject* CQelPVisualConstructor::CreateElement(const CQelPVisualIn
         pObject = new CQelPTreeMap;
     else if (strName == _T("WinUITiles"))
         pObject = new CQelPWinUITiles;
+    else if (strName == _T("Chart"))
+        pObject = new CQelPChartVisualObject;
     if (pObject != NULL) {
         FillObject(*pObject, element);
         return pObject;
     }
-    // A chart element makes no object: building a CQelPChartVisualObject with
-    // its category, type and theme is not done here, so the container keeps
-    // the element as its description.
-    if (strName == _T("Chart")) return NULL;
     CQelPGaugeImpl* pGauge = CreateGauge(element);
     if (pGauge != NULL) {
         FillGauge(*pGauge, element);
@@ -155,6 +155,7 @@ void CQelPVisualConstructor::FillObject(CQelPBaseVisualObject& object, const CQe
     const VI::XElementTagCloud* pCloud = dynamic_cast<const VI::XElementTagCloud*>(&element);
     const VI::XElementTreeMap* pMap = dynamic_cast<const VI::XElementTreeMap*>(&element);
     const VI::XElementWinUITiles* pTiles = dynamic_cast<const VI::XElementWinUITiles*>(&element);
+    const VI::XElementChart* pChartElement = dynamic_cast<const VI::XElementChart*>(&element);
     if (CQelPTagCloud* p = DYNAMIC_DOWNCAST(CQelPTagCloud, &object)) {
         FillBaseElement(object, element);
         if (pCloud != NULL) FillTagCloud(*p, *pCloud);
@@ -164,9 +165,24 @@ void CQelPVisualConstructor::FillObject(CQelPBaseVisualObject& object, const CQe
     } else if (CQelPWinUITiles* p = DYNAMIC_DOWNCAST(CQelPWinUITiles, &object)) {
         FillBaseElement(object, element);
         if (pTiles != NULL) FillWinUITiles(*p, *pTiles);
+    } else if (CQelPChartVisualObject* p = DYNAMIC_DOWNCAST(CQelPChartVisualObject, &object)) {
+        FillBaseElement(object, element);
+        if (pChartElement != NULL) FillChart(*p, *pChartElement);
     } else if (CQelPGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPGaugeImpl, &object)) {
         FillGauge(*pGauge, element);
     }
+}
+
+void CQelPVisualConstructor::FillChart(CQelPChartVisualObject& chart,
+                                       const CQelPVisualInfo::XElementChart& element) const {
+    chart.SetChartType(element.m_nCategory, element.m_nType);
+    // The theme of the stored number replaces the chart's; the chart's own
+    // opacity goes back onto the copied series colours.
+    const double dblOpacity = chart.m_theme.opacity;
+    const CQelPChartTheme theme(element.m_nTheme);
+    chart.m_theme.CopyFrom(theme);
+    chart.m_theme.SetOpacity(dblOpacity);
+    chart.OnColorThemeChanged();
 }
 
 CQelPGaugeImpl* CQelPVisualConstructor::CreateGauge(const CQelPVisualInfo::XElement& element) const {

@@ -3,18 +3,19 @@
 // every property the element holds; it also sets the container's own
 // properties. The inverse of CQelPVisualCollector.
 //
-// It builds the container, tag clouds, tree maps, tiles surfaces, gauges of
-// the base, the five static elements (frame, text indicator, colour
-// indicator, image, switch), the circular gauge, knob, analog clock (with its
-// embedded gauges and date box), linear gauge and numeric indicator, the
-// hosted edits, grids and windows, and diagrams (into a diagram container its items
-// are added before its connectors, whatever their order in the description;
-// a diagram item gets its custom name and properties last). A class that a
+// It builds the container, tag clouds, tree maps, tiles surfaces, charts
+// (category, type and the colour theme of the stored number), gauges of the
+// base, the five static elements (frame, text indicator, colour indicator,
+// image, switch), the circular gauge, knob, analog clock (with its embedded
+// gauges and date box), linear gauge and numeric indicator, the hosted edits,
+// grids and windows, and diagrams (into a diagram container its items are
+// added before its connectors, whatever their order in the description; a
+// diagram item gets its custom name and properties last). A class that a
 // tiles element names ("RTC_NAME") is built only when it derives from the
 // element's standard class, a view class only when it is a window class. An
-// element it makes no object of (a chart, which the designer does not build; a
-// custom diagram item needs a container that makes it) is kept by the
-// container as its text, so that saving gives it back unchanged.
+// element it makes no object of (a custom diagram item needs a container that
+// makes it) is kept by the container as its text, so that saving gives it
+// back unchanged.
 #pragma once
 #include "CQelPVisualInfo.h"
 
@@ -22,6 +23,7 @@ class CQelPBaseVisualObject;
 class CQelPVisualContainer;
 class CQelPGaugeImpl;
 class CQelPImage;
+class CQelPChartVisualObject;
 class CQelPCircularGaugeImpl;
 class CQelPDiagramVisualObject;
 class CQelPLinearGaugeImpl;
@@ -66,6 +68,8 @@ protected:
     void FillTagCloud(CQelPTagCloud& cloud, const CQelPVisualInfo::XElementTagCloud& element) const;
     void FillTreeMap(CQelPTreeMap& map, const CQelPVisualInfo::XElementTreeMap& element) const;
     void FillTreeMapGroup(CQelPTreeMapGroup& group, const CQelPVisualInfo::XTreeMapGroup& element) const;
+    // The chart's category and type, and the colour theme of the stored number.
+    void FillChart(CQelPChartVisualObject& chart, const CQelPVisualInfo::XElementChart& element) const;
     // The diagram item's own kind: connector, table, shape or image.
     void FillDiagramKind(CQelPDiagramVisualObject& item, const CQelPVisualInfo::XDiagramElement& element) const;
 

@@ -1,14 +1,14 @@
 // Descriptions holding every element kind of diagrams, tiles, tree maps, tag
 // clouds, hosted controls and charts: the loader and writer reproduce the
 // bytes, mutated texts load without a crash, and containers build hosted
-// edits of the named class and grids, leave charts out, and collect edits
-// and grids back.
+// edits of the named class, grids and charts, and collect them back.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
+#include "CQelPChartVisualObject.h"
 #include "CQelPEdit.h"
 #include "CQelPGridVisualObject.h"
 #include "CQelPInfoLoader.h"
@@ -197,21 +197,23 @@ TEST(EveryKind, MutatedDescriptionsLoadWithoutACrash) {
     EXPECT_GT(LoadMutations(35, base, inserts, 24, 1500), 0);
 }
 
-// A chart makes no object yet: the container holds only the indicator and
-// keeps the chart's description aside.
-TEST(EveryKind, ChartMakesNoObjectAndIsKeptAsItsDescription) {
+// A chart makes a chart object of the stored type beside the indicator and
+// nothing is kept aside as text.
+TEST(EveryKind, ChartMakesAChartObjectBesideTheIndicator) {
     CQelPVisualContainer container;
     ASSERT_TRUE(container.LoadFromBuffer(
         L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><ELEMENTS>"
         L"<ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME><DATA_VALUE>v</DATA_VALUE></ELEMENT>"
         L"<ELEMENT><ELEMENT_NAME>Chart</ELEMENT_NAME><TYPE>3</TYPE></ELEMENT>"
         L"</ELEMENTS></CONTAINER></QelP_CONTAINER>"));
-    ASSERT_EQ(1, container.GetCount());
+    ASSERT_EQ(2, container.GetCount());
     EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CQelPTextGaugeImpl, container.GetAt(0)));
-    ASSERT_EQ(1, container.GetKeptDescriptionCount());
-    int nIndex = -1;
-    EXPECT_NE(-1, container.GetKeptDescription(0, nIndex).Find(L"<ELEMENT_NAME>Chart</ELEMENT_NAME>"));
-    EXPECT_EQ(1, nIndex);
+    CQelPChartVisualObject* pChart = DYNAMIC_DOWNCAST(CQelPChartVisualObject, container.GetAt(1));
+    ASSERT_NE(nullptr, pChart);
+    EXPECT_EQ(1, pChart->GetChartCategory()) << "a category left out is 1";
+    EXPECT_EQ(3, pChart->GetChartType());
+    EXPECT_EQ(0, pChart->GetColorTheme().themeNumber);
+    EXPECT_EQ(0, container.GetKeptDescriptionCount());
 }
 
 namespace {

@@ -1,8 +1,8 @@
 // What a load and save of a description keeps: the enabled state of every
-// element, the custom name and properties of diagram items, and the elements
-// this build makes no object of (a chart, a custom item in a container that
-// does not make it), which go back into the saved description unchanged and
-// in place. An analog clock's date index makes only a numeric indicator its
+// element, a chart's kind and theme, the custom name and properties of
+// diagram items, and the elements a container makes no object of (a custom
+// item in a container that does not make it), which go back into the saved
+// description unchanged and in place. An analog clock's date index makes only a numeric indicator its
 // date box.
 #include <windows.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CQelPAnalogClock.h"
+#include "CQelPChartVisualObject.h"
 #include "CQelPDiagramShape.h"
 #include "CQelPDiagramVisualContainer.h"
 #include "CQelPNumericIndicatorImpl.h"
@@ -69,9 +70,12 @@ public:
 TEST(KeptDescriptions, DisabledChartAndCustomElementsSaveBackUnchangedAndInPlace) {
     CQelPVisualContainer container;
     ASSERT_TRUE(container.LoadFromBuffer(kMixed));
-    ASSERT_EQ(1, container.GetCount()) << "only the text indicator has an object";
+    ASSERT_EQ(2, container.GetCount()) << "the text indicator and the chart have objects";
     EXPECT_FALSE(container.GetAt(0)->IsEnabled());
-    EXPECT_EQ(2, container.GetKeptDescriptionCount());
+    CQelPChartVisualObject* pChart = DYNAMIC_DOWNCAST(CQelPChartVisualObject, container.GetAt(1));
+    ASSERT_NE(nullptr, pChart);
+    EXPECT_FALSE(pChart->IsVisible());
+    EXPECT_EQ(1, container.GetKeptDescriptionCount()) << "only the custom item is kept as text";
 
     const CString saved = SavedDescription(container);
     ExpectKeepsTheDescription(kMixed, saved);
@@ -102,7 +106,7 @@ TEST(KeptDescriptions, ACustomItemKeepsItsNameAndPropertiesWhereTheContainerMake
     pBox->GetCustomProperties(strName, strProps);
     EXPECT_EQ(L"Box", strName);
     EXPECT_EQ(L"<SIDES>6</SIDES><LABEL>hub</LABEL>", strProps);
-    EXPECT_EQ(1, container.GetKeptDescriptionCount()) << "only the chart is kept as text";
+    EXPECT_EQ(0, container.GetKeptDescriptionCount()) << "every element has its object";
 
     const CString saved = SavedDescription(container);
     EXPECT_NE(-1, saved.Find(L"<CUSTOM_NAME>Box</CUSTOM_NAME>"));
@@ -115,7 +119,7 @@ TEST(KeptDescriptions, RemovingEverythingOrLoadingAgainDropsTheKeptElements) {
     CQelPVisualContainer container;
     ASSERT_TRUE(container.LoadFromBuffer(kMixed));
     ASSERT_TRUE(container.LoadFromBuffer(kMixed));
-    EXPECT_EQ(2, container.GetKeptDescriptionCount()) << "the second load replaces the first";
+    EXPECT_EQ(1, container.GetKeptDescriptionCount()) << "the second load replaces the first";
     container.RemoveAll();
     EXPECT_EQ(0, container.GetKeptDescriptionCount());
     EXPECT_TRUE(ElementNames(SavedDescription(container)).empty());
