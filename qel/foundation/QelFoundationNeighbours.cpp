@@ -83,6 +83,7 @@ CRuntimeClass* FindLookClass(const char* lpszClassName) {
         RUNTIME_CLASS(CQelPVisualManagerVS2010), RUNTIME_CLASS(CQelPVisualManagerVS2012),
         RUNTIME_CLASS(CQelPVisualManager2013),   RUNTIME_CLASS(CQelPVisualManager2016),
         RUNTIME_CLASS(CQelPVisualManagerVS2013), RUNTIME_CLASS(CQelPVisualManager2007),
+        RUNTIME_CLASS(CQelPVisualManager2010),
     };
     if (lpszClassName == NULL) return NULL;
     for (CRuntimeClass* pClass : kLooks)

@@ -257,16 +257,18 @@ void CQelPVisualManager2007::OnUpdateSystemColors() {
     LoadStyle(GetStyleResourceName(m_Style));
 }
 
-BOOL CQelPVisualManager2007::LoadStyle(LPCTSTR lpszResourceName) {
+BOOL CQelPVisualManager2007::LoadStyle(LPCTSTR lpszResourceName, int nDefaultType, BOOL* pbFound) {
     m_nStyleReads++;
+    if (pbFound != NULL) *pbFound = FALSE;
 
     StyleResourceHandleScope resources(m_hinstRes);
     StyleHueScope hue(m_clrBase, m_clrTarget);
 
     CQelPTagManager tm;
     if (!tm.LoadFromResource(lpszResourceName, kStyleResourceType)) return m_bLoaded;
+    if (pbFound != NULL) *pbFound = TRUE;
 
-    m_nType = kStyleTypeDefault;
+    m_nType = nDefaultType;
     CString strStyle;
     if (!tm.ExtractTag(_T("STYLE"), strStyle)) return m_bLoaded;
     tm.SetBuffer(strStyle);

@@ -44,13 +44,14 @@
 // docking, caption-bar and mini frame captions, a floating tasks pane's
 // border, the outlook bar's scroll buttons, splitter and caption, the tasks
 // pane's scroll buttons, group captions and separator tasks; tab windows'
-// strips, flat and 3-D tabs, 3-D tab fills, strip button frames, frame
-// areas and colours, icon offsets and tab text colours; push and
+// strips, flat and 3-D tabs, 3-D tab fills, strip button frames and
+// backgrounds, frame areas and colours, icon offsets and tab text colours; push and
 // pin buttons, the MDI client area and the smart-docking style; the grid's
 // header strips and cells, row header cells, select-all area with its sign
 // and frame, group-by box and its items, group and caption rows, selection
 // and colour set; the planner's draw flags, captions and their text,
 // appointment cells and time colour, headers, header panes, all-day band,
+// the grid offset area's border colour,
 // time and week bars and derived colours; the desktop-alert window's body and caption text and
 // the calculator; and it answers the colour sets of calendars, visual
 // objects, gauges and the tiles surface. Every other element still draws as
@@ -59,9 +60,10 @@
 // the ribbon popups' border widths, galleries' items and the quick access
 // toolbar below the ribbon, context captions, the caption's icon (the ribbon
 // bar keeps no caption-icon or scenic-caption flag yet), the status bar's
-// extended area, the tab windows' marker dots, strip button backgrounds and
-// glyphs, the other dialog controls, the planner's colour set for tooltips,
-// and drawing on glass complete the look from these members and caches.
+// extended area, the tab windows' marker dots, the other dialog controls,
+// the planner's colour set for tooltips, and drawing on glass complete the
+// look from these members and caches. The ribbon popups' border width slot
+// passes no popup, so it answers the popup menu border size.
 #pragma once
 
 #include <afxtempl.h>
@@ -126,8 +128,8 @@ public:
     BOOL IsStyleLoaded() const { return m_bLoaded; }
     // The style type: "VERSION"/"TYPE" (times 10 below 10), 20 when absent.
     int GetStyleType() const { return m_nType; }
-    // The black style (1).
-    BOOL IsBlackStyle() const { return m_Style == 1; }
+    // The black style (1); the 2010 look answers for its own black style.
+    virtual BOOL IsBlackStyle() const { return m_Style == 1; }
 
     // The sets of caption buttons: the normal set and the small set.
     enum { SysButtonsNormal = 0, SysButtonsSmall = 1, SysButtonsSets = 2 };
@@ -448,6 +450,11 @@ public:
     virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQelPButton* pButton, UINT uiState,
                                         CQelPBaseTabWnd* pTabWnd) override;
     virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    // A pressed or hot strip button of a 3-D tab window (not slanted,
+    // compact slanted or rounded; no coloured tab): the strip behind it,
+    // clipped to the button, then the toolbar button image 2 when pressed,
+    // else 1. Other buttons as the 2003 look erases them.
+    virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) override;
     virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
                                    COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
                                    COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
@@ -580,6 +587,11 @@ public:
     virtual BOOL ReadStyleSlider(const CString& strItem);
     // "CALCULATOR": the calculator's buttons and texts.
     virtual BOOL ReadStyleCalculator(const CString& strItem);
+
+    // The border colour of the grid's offset area: the style's
+    // "GRID"/"COLORS"/"OFFSET_COLORS" border; outside the bitmap look the
+    // window text colour in high contrast, else the theme's shadow.
+    virtual COLORREF GetGridOffsetBorderColor(CQelPGridCtrl* pGrid);
 
     // The renderers and image lists the style fills, every one once.
     void GetStyleImages(CArray<CQelPControlRenderer*, CQelPControlRenderer*>& renderers,
@@ -945,7 +957,9 @@ protected:
     // style's module (the module's own resources while none is stored); the
     // module's resource handle is put back on every path. The style-loaded
     // flag's new value.
-    BOOL LoadStyle(LPCTSTR lpszResourceName);
+    // nDefaultType is the style type of a description that gives none;
+    // *pbFound (when given) tells whether the description was found.
+    BOOL LoadStyle(LPCTSTR lpszResourceName, int nDefaultType = 20, BOOL* pbFound = NULL);
 
     // Desktop composition draws the frames (the display record's and this
     // manager's answers both TRUE).

@@ -206,6 +206,13 @@ BOOL CQelPVisualManager2007::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_C
     return TRUE;
 }
 
+COLORREF CQelPVisualManager2007::GetGridOffsetBorderColor(CQelPGridCtrl* /*pGrid*/) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (!IsBitmapLookActive())
+        return gd.bIsHighContrastBlack || gd.bIsHighContrastWhite ? gd.clrWindowText : gd.clrThemeShadow;
+    return m_GridColors.m_LeftOffsetColors.m_clrBorder;
+}
+
 // ---- planner --------------------------------------------------------------------
 
 DWORD CQelPVisualManager2007::GetPlannerDrawFlags() {

@@ -9,7 +9,9 @@
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
+#include "CQelPTabWnd.h"
 #include "CQelPVisualManager2007.h"
+#include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -152,6 +154,33 @@ void CQelPVisualManager2007::OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQelP
     if (pButton == NULL || (!pButton->IsPushed() && !pButton->IsHighlighted())) return;
     const COLORREF clr = g_QelGlobalData.clrThemeDkShadow;
     pDC->Draw3dRect(rect, clr, clr);
+}
+
+void CQelPVisualManager2007::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) {
+    // Only the buttons of a plain 3-D tab window (a pointer window counts as
+    // one here) without coloured tabs, and only while pressed or hot.
+    CQelPTabWnd* pTab = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabWnd);
+    BOOL bOwn = IsBitmapLookActive() && pDC != NULL && pButton != NULL && pTab != NULL && !pTab->IsFlatTab() &&
+                !pTab->IsSlantedTab() && !pTab->IsCompactSlantedTab() && !pTab->IsRoundedTab() &&
+                !pTab->IsDialogControl() && (pButton->IsPushed() || pButton->IsHighlighted());
+    for (int i = 0; bOwn && i < pTab->GetTabsNum(); i++)
+        if (pTab->GetTabBkColor(i) != QelNoColor) bOwn = FALSE;
+    if (!bOwn) {
+        CQelPVisualManager2003::OnEraseTabsButton(pDC, rect, pButton, pTabWnd);
+        return;
+    }
+    // The strip as the tab window shows it, in the button's coordinates.
+    CRect rectStrip = rect;
+    if (pTab->GetSafeHwnd() != NULL && pButton->GetSafeHwnd() != NULL) {
+        pTab->GetTabsRect(rectStrip);
+        pTab->MapWindowPoints(pButton, rectStrip);
+    }
+    {
+        QelBaseLook::ScopedClipRegion clip(pDC);
+        pDC->IntersectClipRect(rect);
+        OnEraseTabsArea(pDC, rectStrip, pTab);
+    }
+    m_ctrlToolBarBtn.Draw(pDC, rect, pButton->IsPushed() ? 2 : 1);
 }
 
 BOOL CQelPVisualManager2007::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {

@@ -6,7 +6,8 @@
 // cache's pre-rendered frame. Then, for each style, the first paint of the
 // theme sweep's window (tests/support/ThemeSweep.h: tab windows, grid,
 // planner, calendar, calculator, push button) after the load, with the
-// look's caches empty, and a later paint with them warm. A program, not a
+// look's caches empty, and a later paint with them warm. The same for the
+// Office 2010 look's three styles (loads) and theme 13 (the sweep). A program, not a
 // test: run it with
 // tools/benchmark/run.sh themebench.
 //   themebench [passes]
@@ -20,6 +21,7 @@
 #include "CQelPBitmapCache.h"
 #include "CQelPControlRenderer.h"
 #include "CQelPVisualManager2007.h"
+#include "CQelPVisualManager2010.h"
 #include "DibCanvas.h"
 #include "ThemeSweep.h"
 
@@ -89,6 +91,40 @@ int main(int argc, char** argv) {
     }
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
     CQelPVisualManager2007::ReleaseStyleResources();
+
+    // The Office 2010 look: one load of each of its three styles, and the
+    // sweep painted first and later in theme 13 (style 0).
+    static const char* const kStyles2010[] = {"blue", "silver", "black"};
+    for (int nStyle = 0; nStyle < 3; nStyle++) {
+        CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+        CQelPVisualManager2010::ReleaseStyleResources();
+        CQelPVisualManager2010::SetStyle(nStyle);
+        double t0 = Now();
+        CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2010));
+        CQelPVisualManager2010* pLook = DYNAMIC_DOWNCAST(CQelPVisualManager2010, CQelPVisualManager::GetInstance());
+        const double msLoad = (Now() - t0) * 1000.0;
+        if (pLook == NULL || !pLook->IsStyleLoaded()) {
+            printf("  2010 style %d (%s): not loaded\n", nStyle, kStyles2010[nStyle]);
+            nResult = 1;
+            continue;
+        }
+        printf("  2010 style %d (%s): one load %.2f ms\n", nStyle, kStyles2010[nStyle], msLoad);
+        if (nStyle != 0) continue;
+        ThemeSweep sweep;
+        DibCanvas sweepCanvas(ThemeSweep::kWidth, ThemeSweep::kHeight);
+        t0 = Now();
+        const size_t nKept = sweep.Paint(sweepCanvas).size();
+        const double msCold = (Now() - t0) * 1000.0;
+        const int nWarmPasses = std::max(1, passes / 20);
+        t0 = Now();
+        for (int p = 0; p < nWarmPasses; p++) sweep.Paint(sweepCanvas);
+        const double msWarm = (Now() - t0) * 1000.0 / nWarmPasses;
+        printf("  theme 13 (2010 blue): sweep paint first %.2f ms, later %.2f ms (mean of %d)%s\n", msCold, msWarm,
+               nWarmPasses, nKept != 0 ? ", areas kept the sentinel" : "");
+        if (nKept != 0) nResult = 1;
+    }
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    CQelPVisualManager2010::ReleaseStyleResources();
 
     // A renderer of three stacked 16 x 16 frames with 4-pixel corners.
     HBITMAP hBitmap = OpaqueBitmap(16, 48, [](int x, int y) { return RGB(x * 15, y * 5, 120); });

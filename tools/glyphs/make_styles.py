@@ -6,6 +6,9 @@ the theme tests and the theme benchmark, not by the console):
   <PREFIX>IDX_Qel_OFFICE2007_STYLE   STYLE_XML  the Office 2007 look's four
                                                 styles BLUE_, BLACK_, AQUA_
                                                 and SILVER_
+  <PREFIX>IDX_Qel_OFFICE2010_STYLE   STYLE_XML  the Office 2010 look's three
+                                                styles BLUE_, SILVER_ and
+                                                BLACK_ (see PALETTES_2010)
   <ID_PREFIX><image id>              PNG        every image the readers name,
                                                 32 bits with alpha, but ...
   <ID_PREFIX>RB_BTN_GRPMENU_<...>    BITMAP     ... the six parts of the ribbon's
@@ -844,6 +847,117 @@ def style_sections(p, imgs):
 STYLE_ORDER = ["BLUE_", "BLACK_", "AQUA_", "SILVER_"]
 
 
+# ---------------------------------------------------------------------------
+# The Office 2010 look's styles: the 2007 sections with VERSION 2010 (no
+# TYPE: the look takes 30), palettes of their own and the 2010 ribbon: the
+# category tab frame, one full panel background (no TOP and BOTTOM), the
+# minimize icon (normal, minimized), the group separator, per context colour
+# a tab glow, a separator and a panel, and the backstage view: panel back,
+# buttons (hot, pressed, disabled focused), view buttons (hot, pressed),
+# view and list icons, separators and push buttons (seven frames, as the
+# ribbon's push button table reads them). The application button's face is
+# RGB(0, 0, 192), the colour a main-button colour replaces.
+
+PALETTES_2010 = {
+    "BLUE_": {"face": (207, 221, 238), "light": (233, 240, 249), "dark": (132, 158, 194),
+              "text": (30, 57, 91), "caption": (223, 233, 245), "caption_text": (30, 57, 91),
+              "hot_light": (255, 245, 204), "hot_dark": (253, 222, 140), "border": (132, 158, 194),
+              "id_prefix": "Q10B_"},
+    "SILVER_": {"face": (233, 236, 241), "light": (250, 250, 252), "dark": (160, 166, 176),
+                "text": (59, 59, 59), "caption": (236, 238, 242), "caption_text": (59, 59, 59),
+                "hot_light": (255, 245, 204), "hot_dark": (253, 222, 140), "border": (160, 166, 176),
+                "id_prefix": "Q10S_"},
+    "BLACK_": {"face": (103, 103, 103), "light": (180, 180, 180), "dark": (48, 48, 48),
+               "text": (240, 240, 240), "caption": (86, 86, 86), "caption_text": (220, 220, 220),
+               "hot_light": (255, 245, 204), "hot_dark": (253, 222, 140), "border": (70, 70, 70),
+               "id_prefix": "Q10K_"},
+}
+
+STYLE_ORDER_2010 = ["BLUE_", "SILVER_", "BLACK_"]
+
+MAIN_BUTTON_TINT_SOURCE = (0, 0, 192)
+
+
+def items_of(items, name):
+    """The value of the first item of that name in a list of items."""
+    for key, value in items:
+        if key == name:
+            return value
+    raise KeyError(name)
+
+
+def main_button_frames(w, h, n):
+    """Frames of the application button: a face in the tint source colour,
+    its edge darker by frame."""
+    frames = []
+    for f in range(n):
+        edge = shade(MAIN_BUTTON_TINT_SOURCE, -20 - 15 * f)
+        frames.append([[edge + (255,) if x in (0, w - 1) or y in (0, h - 1) else MAIN_BUTTON_TINT_SOURCE + (255,)
+                        for x in range(w)] for y in range(h)])
+    return frames
+
+
+def ribbon_section_2010(p, imgs):
+    face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
+    name, ribbon = ribbon_section(p, imgs)
+    for image_id in ("RB_PNL_BACK_T", "RB_PNL_BACK_B"):
+        del imgs.images[imgs.id_prefix + image_id]
+
+    def nine(image_id, w, h, states, corners=(3, 3, 3, 3)):
+        return imgs.renderer(image_id, w, h, frame_states(p, w, h, states), corners)
+
+    category = items_of(ribbon, "CATEGORY")
+    category.insert(3, ("TAB_FRAME", nine("RB_CAT_TAB_FRAME", 16, 6, ("normal",), (2, 2, 2, 2))))
+    panel = items_of(ribbon, "PANEL")
+    panel[0] = ("BACK", [("FULL", nine("RB_PNL_BACK", 24, 60, ("normal", "highlighted"), (4, 4, 4, 4)))])
+    buttons = items_of(panel, "BUTTONS")
+    at = [k for k, _ in buttons].index("BUTTON_PNL_B") + 1
+    buttons[at:at] = [
+        ("BUTTON_MINIMIZE_ICON", imgs.strip("RB_BTN_MINIMIZE_ICON", 9, 9,
+                                            [glyph_frame(9, 9, shape, text) for shape in (shape_arrow, shape_plus)])),
+        ("BUTTON_GROUP_SEPARATOR", imgs.renderer("RB_BTN_GRP_SEPARATOR", 1, 22, [glyph_frame(1, 22, shape_vline, dark)],
+                                                 (0, 0, 0, 0))),
+    ]
+    context = items_of(items_of(ribbon, "CONTEXT"), "CATEGORY")
+    items_of(context, "TAB").append(("GLOW", [("RECT", "0, 0, 24, 12"), ("CORNERS", "6, 0, 6, 0")]))
+    context += [("SEPARATOR", [("RECT", "0, 0, 2, 16"), ("CORNERS", "0, 2, 0, 2")]),
+                ("PANEL", [("RECT", "0, 0, 24, 60"), ("CORNERS", "4, 4, 4, 4")])]
+    for letter, hue in CONTEXT_COLOURS:
+        prefix = "RB_CTX_%s_" % letter
+        context_image(imgs, prefix + "CAT_TAB_GLOW", 24, 12, shade(hue, 40), 1)
+        context_image(imgs, prefix + "CAT_SEPARATOR", 2, 16, hue, 1)
+        context_image(imgs, prefix + "CAT_PANEL", 24, 60, shade(hue, 70), 2)
+    imgs.add("RB_BTN_MAIN", main_button_frames(36, 36, 4))
+    items_of(ribbon, "MAIN_BUTTON")[:] = [("RECT", "0, 0, 36, 36"), ("CORNERS", "0, 0, 0, 0")]
+
+    at = [k for k, _ in ribbon].index("MAIN") + 1
+    ribbon.insert(at, ("BACKSTAGE", [
+        ("PANEL_BACK", nine("RB_BS_PNL_BACK", 24, 24, ("highlighted",), (4, 4, 4, 4))),
+        ("BUTTON_NORMAL", nine("RB_BS_BTN_NORMAL", 22, 22, ("hot", "pressed", "disabled"))),
+        ("BUTTON_VIEW", nine("RB_BS_BTN_VIEW", 22, 22, ("hot", "pressed"))),
+        ("BUTTON_VIEW_ICON", imgs.strip("RB_BS_BTN_VIEW_ICON", 8, 16, [glyph_frame(8, 16, shape_arrow, light)])),
+        ("BUTTON_LIST_ICON", imgs.strip("RB_BS_BTN_LIST_ICON", 8, 16, [glyph_frame(8, 16, shape_arrow, dark)])),
+        ("SEPARATOR_HORZ", imgs.strip("RB_BS_SEP_H", 4, 1, [[[dark + (255,), dark + (255,), light + (255,),
+                                                              light + (255,)]]])),
+        ("SEPARATOR_VERT", imgs.strip("RB_BS_SEP_V", 1, 4, [[[dark + (255,)], [dark + (255,)], [light + (255,)],
+                                                             [light + (255,)]]])),
+        ("BUTTON_PUSH", nine("RB_BS_BTN_PUSH", 22, 22, ("normal", "hot", "pressed", "checked", "checkedhot",
+                                                       "normal", "disabled"))),
+        ("TextNormal", colour(text)), ("TextHighlighted", colour(shade(text, -30))),
+        ("TextActive", colour(shade(text, -50))), ("TextDisabled", colour(shade(text, 60))),
+    ]))
+    return (name, ribbon)
+
+
+def style_sections_2010(p, imgs):
+    sections = style_sections(p, imgs)
+    sections[0] = ("VERSION", [("NUMBER", "2010"), ("ID_PREFIX", p["id_prefix"])])
+    at = [k for k, _ in sections].index("RIBBON")
+    # The ribbon again, in its 2010 form (its images drawn again alike).
+    sections[at] = ribbon_section_2010(p, imgs)
+    return sections
+
+
 # Images written as 32-bit bitmaps rather than PNGs (by image id).
 BITMAP_IMAGES = ("RB_BTN_GRPMENU_",)
 
@@ -878,6 +992,22 @@ def write_styles():
         imgs = ImageSet(PALETTES[prefix]["id_prefix"])
         write_file(os.path.join(STYLE_DIR, file_name),
                    description_text(style_sections(PALETTES[prefix], imgs)).encode("ascii"))
+        rc.append('%s STYLE_XML "%s"' % (name, file_name))
+        for image in sorted(imgs.images):
+            if image[len(imgs.id_prefix):].startswith(BITMAP_IMAGES):
+                image_file = image.lower() + ".bmp"
+                write_file(os.path.join(STYLE_DIR, image_file), argb_bmp_bytes(imgs.images[image]))
+                rc.append('%s BITMAP "%s"' % (image, image_file))
+            else:
+                image_file = image.lower() + ".png"
+                write_file(os.path.join(STYLE_DIR, image_file), png_bytes(imgs.images[image], 9))
+                rc.append('%s PNG "%s"' % (image, image_file))
+    for prefix in STYLE_ORDER_2010:
+        name = prefix + "IDX_Qel_OFFICE2010_STYLE"
+        file_name = name.lower() + ".xml"
+        imgs = ImageSet(PALETTES_2010[prefix]["id_prefix"])
+        write_file(os.path.join(STYLE_DIR, file_name),
+                   description_text(style_sections_2010(PALETTES_2010[prefix], imgs)).encode("ascii"))
         rc.append('%s STYLE_XML "%s"' % (name, file_name))
         for image in sorted(imgs.images):
             if image[len(imgs.id_prefix):].startswith(BITMAP_IMAGES):
@@ -990,11 +1120,17 @@ FIXTURE_IMAGES = [
     ("GP_MENU_BTN_V_SEPARATOR", 4, 2, 2),  # 83: one 4 x 2 frame
     # The 3-D tabs' fills and the tab windows' frames (prefix TR_).
     ("TR_TAB_3D", 4, 10, 2),            # 84: five 4 x 2 frames
+    ("TR_TB_BTN", 4, 6, 2),             # 85: three 4 x 2 frames
+    # The 2010 look (prefix TN_).
+    ("TN_RB_BS_SEP_H", 4, 1),           # 86: one 4 x 1 tile, its right half bluer
+    ("TN_RB_BS_BTN_PUSH", 4, 14, 2),    # 87: seven 4 x 2 frames
+    ("TN_RB_BTN_GRP_S", 4, 10, 2),      # 88: five 4 x 2 frames
+    ("TN_RB_BS_BTN_NORMAL", 4, 6, 2),   # 89: three 4 x 2 frames
 ]
 
 
 # Images whose right half is bluer by 8, so that a mirrored copy shows.
-FIXTURE_HALVES = {"CX_TAB_FLAT"}
+FIXTURE_HALVES = {"CX_TAB_FLAT", "TN_RB_BS_SEP_H"}
 
 
 def fixture_rows(n, width, rows, band=1):
@@ -1285,12 +1421,35 @@ FIXTURES = {
                           ("FLAT", [("Black", colour((171, 0, 0))), ("TextActive", colour((200, 200, 200))),
                                     ("TextInactive", colour((100, 200, 200)))])]),
                 ("MENU", [("ItemBorder", colour((183, 0, 0)))]),
+                ("BARS", [("TOOLBAR", [("BUTTON", fixture_renderer(4, 2))])]),
                 ("GLOBALS", [("FloatToolBarBorder", colour((175, 0, 0)))]),
                 ("TASK", [("GROUP", [("NORMAL", [("CAPTION", [("DarkNormal", colour((0, 0, 200))),
                                                               ("LightNormal", colour((200, 0, 0))),
                                                               ("TextNormal", colour((0, 150, 0)))]),
                                                  ("AREA", [("LightNormal", colour((176, 0, 0)))])]),
                                      ("BORDER", colour((0, 0, 177)))])])],
+    # The 2010 look: a description of its own version with the backstage
+    # images, the single group button and the toolbar's and menu's colours.
+    "TEN": [fixture_version([("ID_PREFIX", "TN_")], number="2010"),
+            ("MENU", [("Separator2", colour((190, 0, 0)))]),
+            ("BARS", [("TOOLBAR", [("TextNormal", colour((191, 0, 0))), ("TextHighlighted", colour((192, 0, 0))),
+                                   ("TextDisabled", colour((193, 0, 0)))]),
+                      ("MENUBAR", [("TextHighlighted", colour((197, 0, 0)))])]),
+            ("GRID", [("COLORS", [("SEL_COLORS", [("COLOR_FILL", colour((162, 0, 0))),
+                                                  ("COLOR_BORDER", colour((163, 0, 0)))])])]),
+            ("RIBBON", [("PANEL", [("CAPTION", [("TextNormal", colour((198, 0, 0)))]),
+                                   ("BUTTONS", [("BUTTON_GROUP_S", fixture_renderer(4, 2))])]),
+                        ("BACKSTAGE", [("BUTTON_NORMAL", fixture_renderer(4, 2)),
+                                       ("SEPARATOR_HORZ", [("SIZE", "4, 1")]),
+                                       ("BUTTON_PUSH", fixture_renderer(4, 2)),
+                                       ("TextNormal", colour((194, 0, 0))), ("TextActive", colour((195, 0, 0))),
+                                       ("TextDisabled", colour((196, 0, 0)))])])],
+    # The same with a separator tile 0 pixels wide.
+    "TENZERO": [fixture_version([("ID_PREFIX", "TN_")], number="2010"),
+                ("MENU", [("Separator2", colour((190, 0, 0)))]),
+                ("RIBBON", [("BACKSTAGE", [("SEPARATOR_HORZ", [("SIZE", "0, 1")])])])],
+    # A 2010 description of type 2.
+    "TENTYPE2": [fixture_version([("TYPE", "2")], number="2010")],
     # Every GLOBALS key, with colours of their own.
     "GLOBALS": [fixture_version(), ("GLOBALS", [
         ("BarText", colour((1, 0, 0))), ("BarFace", colour((2, 0, 0))),
