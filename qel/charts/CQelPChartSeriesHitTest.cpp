@@ -1,4 +1,6 @@
-// The series' own hit test: which of its drawn points lies under a point.
+// The series' own hit test: which of its drawn points lies under a point. A
+// point without bounds (the kinds that keep none) counts at the screen point
+// of its values.
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 
@@ -17,10 +19,20 @@ BOOL CQelPChartSeries::HitTest(const CQelPPoint& pt, ChartHitInfo& hit) {
     const CQelPSize margin = m_pChart->GetHitMargin(TRUE);
     for (int i = GetMaxDataPointIndex(); i >= GetMinDataPointIndex() && i >= 0; --i) {
         if (!IsValidIndex(i)) continue;
-        if (GetDataPointValues(i).AreChartValuesEmpty()) continue;
+        if (GetDataPointValue(i, CQelPChartValue::ComponentY).empty && GetDataPointValues(i).AreChartValuesEmpty())
+            continue;
         const QelPChartFormatSeries* pFormat = GetDataPointFormat(i);
         if (pFormat == NULL) continue;
         CQelPRect r = GetDataPointBounds(i);
+        if (r.IsRectNull()) {
+            // Kinds that keep no bounds for their points (lines, optimized
+            // series, which keep no screen point per value either): the
+            // point's values mapped through the series' axes.
+            BOOL bEmpty = FALSE;
+            const CQelPPoint ptScreen = m_pChart->ScreenPointFromChartData(GetDataPointValues(i), i, bEmpty, this);
+            if (bEmpty) continue;
+            r = CQelPRect(ptScreen.x, ptScreen.y, ptScreen.x, ptScreen.y);
+        }
         double dx = margin.width, dy = margin.height;
         if (pFormat->marker.show) {
             dx = pFormat->marker.size * pFormat->marker.scaleRatio.width;

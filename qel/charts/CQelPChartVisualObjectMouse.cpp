@@ -4,9 +4,8 @@
 // One interaction runs at a time; it begins with a press and ends with the
 // release (an axis resize also with Escape); moves act only while the owner
 // window holds the mouse capture.
-#include <math.h>
-
 #include <algorithm>
+#include <math.h>
 #include <vector>
 
 #include "CQelPBaseChartImpl.h"
@@ -25,21 +24,21 @@
 namespace {
 
 const UINT kMouseHitMaskAll = 0xFFFF;
-const UINT kMouseHitMaskAxisParts = 0xB884;       // axis, axis title, scroll band, split handle, scale break
-const UINT kMouseHitMaskDataPoints = 0x600;       // data points and their labels
-const UINT kMouseHitMaskTooltip = 0x18204;        // axis, data point, scale break, data table cell
-const UINT kMouseHitMaskScrollBar = 0x1800;       // scroll band and thumb
+const UINT kMouseHitMaskAxisParts = 0xB884;  // axis, axis title, scroll band, split handle, scale break
+const UINT kMouseHitMaskDataPoints = 0x600;  // data points and their labels
+const UINT kMouseHitMaskTooltip = 0x18204;   // axis, data point, scale break, data table cell
+const UINT kMouseHitMaskScrollBar = 0x1800;  // scroll band and thumb
 const int kMouseWheelDelta = 120;
-const double kMouseWheelScroll3D = 10.0;          // pixels per wheel step of a 3-D diagram
-const DWORD kMousePanGestureAll = 30;             // vertical, horizontal, gutter and inertia
+const double kMouseWheelScroll3D = 10.0;  // pixels per wheel step of a 3-D diagram
+const DWORD kMousePanGestureAll = 30;     // vertical, horizontal, gutter and inertia
 const int kMouseKeyEscape = 27;
-const int kMouseCategoryExcludedFirst = 14;       // categories whose points take no part in hit tests
+const int kMouseCategoryExcludedFirst = 14;  // categories whose points take no part in hit tests
 const int kMouseCategoryExcludedSecond = 15;
 const int kMouseCategoryNoPointHits = 25;
-const UINT kMouseCursorZoom = 30978;              // the library's zoom cursor
-const UINT kMouseCursorHorzSplit = 30980;         // the library's split cursors
+const UINT kMouseCursorZoom = 30978;       // the library's zoom cursor
+const UINT kMouseCursorHorzSplit = 30980;  // the library's split cursors
 const UINT kMouseCursorVertSplit = 30981;
-const UINT kMouseCursorThumbVert = 30985;         // the application's thumb-grip cursors
+const UINT kMouseCursorThumbVert = 30985;  // the application's thumb-grip cursors
 const UINT kMouseCursorThumbHorz = 30986;
 
 CQelPRect MouseNormalized(const CQelPRect& r) { return CQelPBaseVisualObject::Normalized(r); }
@@ -128,7 +127,8 @@ BOOL CQelPChartVisualObject::HitTest(const CQelPPoint& pt, ChartHitInfo& hit) {
         hit.hitKind = HitTitle;
         return TRUE;
     }
-    if ((nMask & HitDataTable) != 0 && !m_rectDataTable.IsRectEmpty() && MouseNormalized(m_rectDataTable).PtInRect(pt)) {
+    if ((nMask & HitDataTable) != 0 && !m_rectDataTable.IsRectEmpty() &&
+        MouseNormalized(m_rectDataTable).PtInRect(pt)) {
         hit.hitKind = HitDataTable;
         if (m_dblDataTableRowHeight != 0.0) {
             const int nRow = (int)((pt.y - MouseNormalized(m_rectDataTable).top) / m_dblDataTableRowHeight);
@@ -151,8 +151,9 @@ BOOL CQelPChartVisualObject::HitTest(const CQelPPoint& pt, ChartHitInfo& hit) {
         if ((nMask & HitLegend) != 0 && MouseNormalized(rect).PtInRect(pt)) {
             hit.hitKind = HitLegend;
             if ((nMask & HitLegendEntry) != 0) {
-                const CQelPPoint corner(rect.left + m_legendFormat.innerMargin.width * m_legendFormat.scaleRatio.width,
-                                        rect.top + m_legendFormat.innerMargin.height * m_legendFormat.scaleRatio.height);
+                const CQelPPoint corner(
+                    rect.left + m_legendFormat.innerMargin.width * m_legendFormat.scaleRatio.width,
+                    rect.top + m_legendFormat.innerMargin.height * m_legendFormat.scaleRatio.height);
                 for (int i = 0; i < GetSeriesCount(TRUE); ++i) {
                     CQelPChartSeries* pSeries = SeriesAt(i);
                     if (pSeries == NULL || !pSeries->IsShownInLegend()) continue;
@@ -234,7 +235,8 @@ BOOL CQelPChartVisualObject::HitTest(const CQelPPoint& pt, ChartHitInfo& hit) {
         hit.hitKind = HitPlotArea;
         for (INT_PTR i = 0; i < m_arAxes.GetSize(); ++i) {
             const CQelPChartAxis* pAxis = m_arAxes[i];
-            if (pAxis == NULL || !pAxis->IsAxisVisible() || !MouseNormalized(pAxis->GetPlotBounds()).PtInRect(pt)) continue;
+            if (pAxis == NULL || !pAxis->IsAxisVisible() || !MouseNormalized(pAxis->GetPlotBounds()).PtInRect(pt))
+                continue;
             const CQelPChartAxis* pCross = pAxis->GetCrossAxis();
             const int nCross = pCross != NULL ? pCross->GetAxisId() : pAxis->GetAxisId();
             if (pAxis->GetDimension() == 1) {
@@ -342,8 +344,7 @@ void CQelPChartVisualObject::OnMouseUp(int nButton, const CQelPPoint& pt) {
     }
     if (!m_bClickZoomEnabled) return;
     ChartHitInfo hit;
-    if (HitTestWithMask(pt, hit, CQelPChartAxis::HitScrollBand) && hit.hitKind == CQelPChartAxis::HitScrollBand)
-        return;
+    if (HitTestWithMask(pt, hit, CQelPChartAxis::HitScrollBand) && hit.hitKind == CQelPChartAxis::HitScrollBand) return;
     if (bScrollBarDragged) return;
     if (nButton == mc.clickZoomInButton && (mc.clickZoomInKey == 0 || IsKeyHeld(mc.clickZoomInKey)))
         ZoomAt(mc.zoomStep, pt);
@@ -422,8 +423,7 @@ void CQelPChartVisualObject::OnMouseMove(const CQelPPoint& pt) {
     // series reaches its scale limits.
     for (INT_PTR i = 0; i < m_arAxes.GetSize(); ++i) {
         CQelPChartAxis* pAxis = m_arAxes[i];
-        if (pAxis == NULL || !pAxis->IsVertical() || !pAxis->m_zoomState.valid || !pAxis->m_bStockMouseOption)
-            continue;
+        if (pAxis == NULL || !pAxis->IsVertical() || !pAxis->m_zoomState.valid || !pAxis->m_bStockMouseOption) continue;
         for (int s = 0; s < GetSeriesCount(TRUE); ++s) {
             CQelPChartSeries* pSeries = SeriesAt(s);
             if (pSeries == NULL || pSeries->GetRelatedAxis(CQelPChartSeries::AxisY) != pAxis) return;
@@ -701,8 +701,8 @@ void CQelPChartVisualObject::ApplyZoomRanges(CQelPChartValueArray& minimums, CQe
     Redraw();
 }
 
-BOOL CQelPChartVisualObject::SetAxesRangeEnds(const CQelPChartValueArray& values, BOOL bMinimum,
-                                              CQelPChartAxis* pAxis, BOOL bZooming) {
+BOOL CQelPChartVisualObject::SetAxesRangeEnds(const CQelPChartValueArray& values, BOOL bMinimum, CQelPChartAxis* pAxis,
+                                              BOOL bZooming) {
     if (values.AreChartValuesEmpty()) return TRUE;
     for (INT_PTR i = 0; i < values.GetSize(); ++i) {
         const CQelPChartValue& v = values[i];
@@ -832,8 +832,9 @@ BOOL CQelPChartVisualObject::OnSetMouseCursor(const CQelPPoint& pt) {
             if (!b3D && hit.hitKind == CQelPChartAxis::HitScrollThumb && hit.index2 >= 0) {
                 CQelPChartAxis* pHit = GetChartAxis(hit.index1);
                 if (pHit != NULL && pHit->m_bResizableThumb) {
-                    ::SetCursor(::LoadCursor(AfxGetInstanceHandle(),
-                                             MAKEINTRESOURCE(pHit->IsVertical() ? kMouseCursorThumbVert : kMouseCursorThumbHorz)));
+                    ::SetCursor(::LoadCursor(
+                        AfxGetInstanceHandle(),
+                        MAKEINTRESOURCE(pHit->IsVertical() ? kMouseCursorThumbVert : kMouseCursorThumbHorz)));
                     return TRUE;
                 }
             }
@@ -870,8 +871,8 @@ BOOL CQelPChartVisualObject::GetGestureConfig(CQelPGestureConfig* pConfig) {
 
 BOOL CQelPChartVisualObject::OnGestureZoom(const CQelPPoint& pt, double dblZoomFactor) {
     if (dblZoomFactor == 1.0 || !(dblZoomFactor > 0.0)) return TRUE;
-    const int nSteps = dblZoomFactor > 1.0 ? (int)((dblZoomFactor - 1.0) * 2.0)
-                                           : -(int)((1.0 / dblZoomFactor - 1.0) * 2.0);
+    const int nSteps =
+        dblZoomFactor > 1.0 ? (int)((dblZoomFactor - 1.0) * 2.0) : -(int)((1.0 / dblZoomFactor - 1.0) * 2.0);
     ZoomAt(nSteps, pt);
     return TRUE;
 }

@@ -26,7 +26,7 @@
 // drawn as one polyline into an 800 x 600 DIB, against a 10,000-value series
 // drawn whole; the time of a frame of each and their ratio (near 1 when the
 // work is bounded by the window, not the value count).
-// Case "hover": a line chart of 100,000 optimized values laid out in an
+// Case "hover": a line chart of 100,000 points (point objects) laid out in an
 // 800 x 600 DIB, then what one mouse move over it costs: the hit test of the
 // mouse notifications (every kind) and the tooltip, at 200 points across the
 // plot area, half on the line and half beside it.
@@ -367,10 +367,7 @@ HoverResult MeasureHover(int count, int moves) {
     chart.SetRect(CQelPRect(0.0, 0.0, 800.0, 600.0));
     CQelPChartSeries* series = chart.CreateSeries(1, 1);
     chart.AddSeries(series);
-    CArray<double, double> values;
-    values.SetSize(count);
-    for (int i = 0; i < count; i++) values[i] = PointValue(i);
-    series->AddDataPointsOptimized(values);
+    for (int i = 0; i < count; i++) series->AddDataPoint(PointValue(i));
     DibCanvas canvas(800, 600);
     CQelPGraphicsManagerGDI gdi(NULL, FALSE);
     gdi.BindDC(&canvas.cdc(), FALSE);
@@ -382,8 +379,8 @@ HoverResult MeasureHover(int count, int moves) {
     for (int m = 0; m < moves; ++m) {
         const int index = (int)((long long)m * (count - 1) / std::max(1, moves - 1));
         CQelPPoint pt = series->GetDataPointScreenPoint(index, 0);
-        if (m % 2 == 1 || (pt.x == 0.0 && pt.y == 0.0))
-            pt = CQelPPoint(plot.left + (plot.right - plot.left) * m / moves, plot.top + 3.0);
+        if (m % 2 == 1)
+            pt = CQelPPoint(plot.left + (plot.right - plot.left) * m / moves, (plot.top + plot.bottom) / 2.0);
         points.push_back(pt);
     }
     double t0 = Now();
@@ -445,7 +442,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(benchCase, "hover") == 0) {
         const int values = argc > 2 ? count : 100000;
         const int moves = 200;
-        std::printf("chart hover, %d optimized values, 800 x 600, %d mouse moves\n", values, moves);
+        std::printf("chart hover, %d points, 800 x 600, %d mouse moves\n", values, moves);
         const HoverResult r = MeasureHover(values, moves);
         std::printf("hit test       %8.3f ms/move (%d of %d on a point)\n", r.hitSeconds * 1e3, r.pointHits, moves);
         std::printf("tooltip        %8.3f ms/move\n", r.tooltipSeconds * 1e3);
