@@ -5,9 +5,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
-
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "AsyncKeyState.h"
