@@ -23,10 +23,11 @@
 // copy between series, the colours a series or point draws with, the formula
 // (SetFormula) with virtual mode, the values error bars read, the screen
 // points by chart type, the label, legend, data table and tooltip texts and
-// the animation (growth, fade, reveal; CQelPChartSeriesAnimation.cpp). The
-// hit test and the error bars' screen points are completed with those
-// subsystems of the charts (the implementations draw error bars from the
-// parent's screen points and the bars' values).
+// the animation (growth, fade, reveal; CQelPChartSeriesAnimation.cpp), and
+// the hit test of its points (CQelPChartSeriesHitTest.cpp). The error bars'
+// screen points are completed with their subsystem of the charts (the
+// implementations draw error bars from the parent's screen points and the
+// bars' values).
 //
 // Virtual mode: the formula is a CQelPChartVirtualFormula; the series then
 // keeps no points (adding answers -1), its values come from
@@ -51,6 +52,7 @@ class CQelPChartAxis;
 class CQelPChartBaseFormula;
 class CQelPChartErrorBarsSeries;
 class CQelPChartVisualObject;
+struct ChartHitInfo;
 
 class CQelPChartSeries : public CQelPVisualDataObject {
     DECLARE_DYNCREATE(CQelPChartSeries)
@@ -266,6 +268,11 @@ public:
     // Title and text of a point's tooltip, the chart's hooks first; always
     // TRUE.
     virtual BOOL OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText);
+    // The drawn point (highest index first) whose bounds, widened by the
+    // chart's hit margin or by the marker size when markers show, hold the
+    // point: hit kind 0x200 and the point index. FALSE outside the plot
+    // area or without a chart (CQelPChartSeriesHitTest.cpp).
+    virtual BOOL HitTest(const CQelPPoint& pt, ChartHitInfo& hit);
     virtual BOOL CanAnimate() const { return TRUE; }
     virtual int GetDefaultAnimationType() const { return CanAnimate() ? 2 : 1; }
     virtual int GetAnimatedComponent(int nStyle) const;

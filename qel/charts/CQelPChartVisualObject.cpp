@@ -83,7 +83,6 @@ CQelPChartVisualObject::CQelPChartVisualObject(CQelPVisualContainer* pContainer)
       m_nReserved4(0),
       m_bClipSeriesToAxes(TRUE),
       m_nNotificationHitMask(0),
-      m_nMouseHitButton(-1),
       m_dblMarginLeft(8.0),
       m_dblMarginRight(8.0),
       m_dblMarginTop(4.0),
@@ -114,7 +113,12 @@ CQelPChartVisualObject::CQelPChartVisualObject(CQelPVisualContainer* pContainer)
       m_bSearchLabelDistances(TRUE),
       m_nReserved5(0),
       m_nReserved6(0),
-      m_nSeriesPass(0) {
+      m_nSeriesPass(0),
+      m_bAxisResizing(FALSE),
+      m_pResizeAxis(NULL),
+      m_pResizeNeighbour(NULL),
+      m_nResizeGap(0) {
+    for (double& d : m_dblResizeOffsets) d = 0.0;
     m_chartAreaFormat.SetDefaults();
     m_plotAreaFormat.SetDefaults();
     m_legendFormat.SetDefaults();

@@ -20,10 +20,10 @@
 // drawing with its hooks (CQelPChartVisualObjectDraw.cpp). The surface
 // charts' level legend, the ternary axes' layout pass, the effects and the
 // application's chart objects are drawn by nothing yet (their hooks are
-// empty); the interaction (mouse, keys, gestures) is completed by its own
-// chart subsystem. Stand-alone legends (CQelPChartLegendVisualObject) pair
-// with the chart through AddRelatedLegend and measure and draw their cells
-// through the legend-cell hooks.
+// empty). Stand-alone legends (CQelPChartLegendVisualObject) pair with the
+// chart through AddRelatedLegend and measure and draw their cells through
+// the legend-cell hooks. The interaction (hit tests, mouse, wheel, keys,
+// cursors, tooltips and gestures) is in CQelPChartVisualObjectMouse.cpp.
 #pragma once
 #include <afxtempl.h>
 
@@ -62,6 +62,16 @@ struct ChartHitInfo {
     double value1;
     double value2;
     void* chartObject;  // the application's chart object hit, not owned
+};
+
+// The lParam of QelM_ON_CHART_MOUSE_DOWN, _UP and _TRACK: what lies under
+// the point, the point and the mouse button (-1 for a move).
+struct ChartMouseNotification {
+    ChartMouseNotification() : button(-1) {}
+
+    ChartHitInfo hit;
+    CQelPPoint point;
+    int button;
 };
 
 // Every live chart, oldest first; touched only by construction and
@@ -486,9 +496,7 @@ public:
     int m_nReserved4;  // kept, no reader
     BOOL m_bClipSeriesToAxes;
     UINT m_nNotificationHitMask;
-    ChartHitInfo m_mouseHitInfo;  // lParam of the mouse notifications
-    CQelPPoint m_ptMouseHit;
-    int m_nMouseHitButton;
+    ChartMouseNotification m_mouseNotification;  // lParam of the mouse notifications
     double m_dblMarginLeft, m_dblMarginRight, m_dblMarginTop, m_dblMarginBottom;
     CQelPSize m_szTitleMargin;
     CQelPSize m_szLegendMargin;
@@ -531,6 +539,92 @@ public:
     int m_nReserved5, m_nReserved6;  // kept, no reader
     CQelPTextFormat m_scratchTextFormat;
     int m_nSeriesPass;  // 0 every series, 1 draw-first series, 2 the others
+
+    // --- interaction (CQelPChartVisualObjectMouse.cpp) -----------------------
+    // Hit kinds of ChartHitInfo; the axis kinds are CQelPChartAxis::HitKind.
+    enum HitKind {
+        HitNone = 0,
+        HitChartArea = 0x2,
+        HitLegend = 0x10,
+        HitLegendEntry = 0x20,
+        HitTitle = 0x40,
+        HitPlotArea = 0x100,
+        HitDataPoint = 0x200,
+        HitDataLabel = 0x400,
+        HitChartObject = 0x4000,
+        HitDataTable = 0x10000,
+    };
+    using CQelPBaseVisualObject::HitTest;
+    // What lies under the point, as far as the notification hit mask asks
+    // (title, data table cell, legend entry, axis parts, data points and
+    // labels, grid lines, plot area, else the chart area; outside the
+    // chart kind 0). FALSE, nothing filled, while the chart is dirty.
+    virtual BOOL HitTest(const CQelPPoint& pt, ChartHitInfo& hit);
+    // HitTest with the mask in place of the notification mask.
+    virtual BOOL HitTestWithMask(const CQelPPoint& pt, ChartHitInfo& hit, UINT nMask);
+    // Sends a mouse notification with the record as lParam (the hit test
+    // left out when skip is set); TRUE when the host answered non-zero.
+    BOOL NotifyMouseEvent(UINT nMessage, int nButton, const CQelPPoint& pt, BOOL bSkipHitTest);
+    BOOL OnMouseDown(int nButton, const CQelPPoint& pt) override;
+    void OnMouseUp(int nButton, const CQelPPoint& pt) override;
+    void OnMouseMove(const CQelPPoint& pt) override;
+    void OnMouseLeave() override;
+    BOOL OnMouseWheel(const CQelPPoint& pt, short zDelta) override;
+    BOOL OnSetMouseCursor(const CQelPPoint& pt) override;
+    // Escape during an axis resize puts both parts back.
+    BOOL OnKeyboardDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    BOOL OnGetToolTip(const CQelPPoint& pt, CString& strToolTip, CString& strDescr) override;
+    // The zoom gesture with zoom or click zoom, the pan gesture with pan or
+    // scrolling.
+    BOOL GetGestureConfig(CQelPGestureConfig* pConfig) override;
+    // A factor f above 1 zooms in int((f - 1) x 2) steps, below 1 out
+    // -int((1 / f - 1) x 2) steps.
+    BOOL OnGestureZoom(const CQelPPoint& pt, double dblZoomFactor) override;
+    // Vertical when |dy| > 1: the axes of that direction used by series
+    // scroll by the distance as a value distance (3-D: the diagram moves);
+    // when none moved the over-pan is the distance turned back.
+    BOOL OnGesturePan(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, CQelPSize& sizeOverPan) override;
+    // Drags: TRUE when one runs already or it started.
+    virtual BOOL BeginScrollBarDrag(int nAxisId);
+    virtual void EndScrollBarDrag();
+    virtual BOOL BeginThumbDrag(int nAxisId, int nEnd, const CQelPPoint& pt, double dblOffset);
+    virtual void EndThumbDrag();
+    // Drags the splitter of the resized axis and its neighbour; TRUE when
+    // both moved.
+    virtual BOOL ResizeAxes(const CQelPPoint& pt);
+    virtual BOOL ZoomToSelection(BOOL bZoomOut);
+    // Zooms every axis whose plot bounds hold the point (3-D: the diagram).
+    virtual void ZoomAt(int nSteps, const CQelPPoint& pt);
+    virtual void UnZoom(BOOL bRedraw = TRUE);
+    void BeginSelection(const CQelPPoint& pt);
+    void UpdateSelectionEnd(const CQelPPoint& pt, BOOL bRedraw);
+    void SetSelectionEnd(const CQelPPoint& pt);
+    void BeginPan(const CQelPPoint& pt);
+    BOOL BeginAxisResize(int nAxisId, int nGap, const CQelPPoint& pt);
+    void EndAxisResize(BOOL bCancel);
+    // The value at the point of every axis with a computed scale (limited
+    // to the axes the selection meets and the zoom direction allows), at
+    // the axis' id; empty elsewhere.
+    void GetAxisValuesAtPoint(const CQelPPoint& pt, CQelPChartValueArray& values, BOOL bLimitToSelection);
+    void ApplyZoomRanges(CQelPChartValueArray& minimums, CQelPChartValueArray& maximums);
+    // Each non-empty value as the fixed minimum (or maximum) of its axis
+    // (values without an axis: axes 0, 2, 4 by position); always TRUE.
+    BOOL SetAxesRangeEnds(const CQelPChartValueArray& values, BOOL bMinimum, CQelPChartAxis* pAxis = NULL,
+                          BOOL bZooming = FALSE);
+    // Whether a key of the mouse configuration is held (-1 never is).
+    static BOOL IsKeyHeld(int nKey);
+    // The asynchronous key state the interaction reads (a test may replace it).
+    static SHORT(WINAPI* s_pfnGetAsyncKeyState)(int nVirtKey);
+
+    // Interaction state past the members above: an axis resize.
+    BOOL m_bAxisResizing;
+    CQelPChartAxis* m_pResizeAxis;
+    CQelPChartAxis* m_pResizeNeighbour;
+    int m_nResizeGap;  // 0 start gap, 1 end gap of the dragged axis
+    CQelPPoint m_ptResizeLast;
+    double m_dblResizeOffsets[4];  // start and end of the axis, then of its neighbour
+    // Each axis' pan point, by axis id.
+    CArray<CQelPPoint, const CQelPPoint&> m_arAxisPanPoints;
 
 protected:
     // Steps of OnDraw that paint the picture (layout first when dirty).

@@ -78,3 +78,6 @@
 #define IDS_QELP_CHART_RANGE_POINT_TIP 17242  // a range or bubble point (%Ts: X text, then the two value texts)
 // The stock chart's tooltip.
 #define IDS_QELP_CHART_STOCK_TIP       17217  // a stock item (%Ts: X text, then the open, high, low and close texts)
+// Tooltips of a chart axis.
+#define IDS_QELP_CHART_AXIS_TIP        17215  // the title (%Ts: the axis title)
+#define IDS_QELP_CHART_AXIS_VALUE_TIP  17240  // the text (%Ts: the label of the value under the pointer)

@@ -26,13 +26,18 @@
 // drawn as one polyline into an 800 x 600 DIB, against a 10,000-value series
 // drawn whole; the time of a frame of each and their ratio (near 1 when the
 // work is bounded by the window, not the value count).
-//   chartbench [points|mapping|bars3d|line|longdata] [values]
+// Case "hover": a line chart of 100,000 points (point objects) laid out in an
+// 800 x 600 DIB, then what one mouse move over it costs: the hit test of the
+// mouse notifications (every kind) and the tooltip, at 200 points across the
+// plot area, half on the line and half beside it.
+//   chartbench [points|mapping|bars3d|line|longdata|hover] [values]
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "CQelPBaseChartImpl.h"
@@ -348,6 +353,52 @@ LongDataResult MeasureLongData(int count, int window, int frames) {
     return result;
 }
 
+// --- hover: hit test and tooltip per mouse move ------------------------------
+
+struct HoverResult {
+    double hitSeconds;      // per move: the hit test with every kind
+    double tooltipSeconds;  // per move: the tooltip
+    int pointHits;          // moves that found a data point
+};
+
+HoverResult MeasureHover(int count, int moves) {
+    HoverResult result = {};
+    CQelPChartVisualObject chart;
+    chart.SetRect(CQelPRect(0.0, 0.0, 800.0, 600.0));
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    for (int i = 0; i < count; i++) series->AddDataPoint(PointValue(i));
+    DibCanvas canvas(800, 600);
+    CQelPGraphicsManagerGDI gdi(NULL, FALSE);
+    gdi.BindDC(&canvas.cdc(), FALSE);
+    if (!gdi.BeginDraw()) return result;
+    chart.OnDraw(&gdi, CQelPRect(0.0, 0.0, 800.0, 600.0), 1);
+    gdi.EndDraw();
+    std::vector<CQelPPoint> points;
+    const CQelPRect plot = chart.m_rectDiagram;
+    for (int m = 0; m < moves; ++m) {
+        const int index = (int)((long long)m * (count - 1) / std::max(1, moves - 1));
+        CQelPPoint pt = series->GetDataPointScreenPoint(index, 0);
+        if (m % 2 == 1)
+            pt = CQelPPoint(plot.left + (plot.right - plot.left) * m / moves, (plot.top + plot.bottom) / 2.0);
+        points.push_back(pt);
+    }
+    double t0 = Now();
+    for (const CQelPPoint& pt : points) {
+        ChartHitInfo hit;
+        chart.HitTestWithMask(pt, hit, 0xFFFFFFFF);
+        if (hit.hitKind == CQelPChartVisualObject::HitDataPoint) ++result.pointHits;
+    }
+    result.hitSeconds = (Now() - t0) / moves;
+    t0 = Now();
+    for (const CQelPPoint& pt : points) {
+        CString title, text;
+        chart.OnGetToolTip(pt, title, text);
+    }
+    result.tooltipSeconds = (Now() - t0) / moves;
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -388,8 +439,18 @@ int main(int argc, char** argv) {
         std::printf("ratio          %8.2f\n", r.wholeSeconds > 0.0 ? r.windowSeconds / r.wholeSeconds : 0.0);
         return 0;
     }
+    if (std::strcmp(benchCase, "hover") == 0) {
+        const int values = argc > 2 ? count : 100000;
+        const int moves = 200;
+        std::printf("chart hover, %d points, 800 x 600, %d mouse moves\n", values, moves);
+        const HoverResult r = MeasureHover(values, moves);
+        std::printf("hit test       %8.3f ms/move (%d of %d on a point)\n", r.hitSeconds * 1e3, r.pointHits, moves);
+        std::printf("tooltip        %8.3f ms/move\n", r.tooltipSeconds * 1e3);
+        return 0;
+    }
     if (std::strcmp(benchCase, "points") != 0) {
-        std::printf("chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line, longdata)\n", benchCase);
+        std::printf("chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line, longdata, hover)\n",
+                    benchCase);
         return 2;
     }
     std::printf("chart series, %d values added and read back\n", count);

@@ -14,7 +14,9 @@ with a tab on its top edge where the tab may land (17047), and over a
 crossed-out circle where it may not (17048); the class library's no-drop
 cursor 30982 (the crossed-out circle alone, hot spot in its middle); and the
 grid's column-removal cursor 17063 (the arrow over a header cell struck
-through by a cross: a column dragged out of the header goes away). 32 x 32,
+through by a cross: a column dragged out of the header goes away); the
+chart's zoom cursor 30978 (a magnifying glass with a plus in its lens, hot
+spot in the lens' middle). 32 x 32,
 monochrome (AND and XOR masks). Run from the repository root:
   python3 tools/glyphs/make_cursors.py
 """
@@ -146,6 +148,18 @@ def no_drop_cursor():
     return inside, outline_of(inside)
 
 
+def in_zoom_glass(x, y):
+    """A lens ring around (12, 12), a plus inside it and a handle to the bottom right."""
+    dx, dy = x - 12, y - 12
+    r = (dx * dx + dy * dy) ** 0.5
+    if 7 <= r <= 9.5:
+        return True
+    if (abs(dx) <= 4 and abs(dy) <= 0.5) or (abs(dy) <= 4 and abs(dx) <= 0.5):
+        return True
+    d = x - y  # along the handle's diagonal
+    return 18 <= x <= 27 and 18 <= y <= 27 and abs(d) <= 1.5
+
+
 def outline_of(inside):
     def outline(x, y):
         return not inside(x, y) and any(inside(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
@@ -225,6 +239,8 @@ def main():
             f.write(cur_bytes(inside_split, outline_of(inside_split), (16, 16)))
     with open(os.path.join("resources", "qel", "nodrop_30982.cur"), "wb") as f:
         f.write(cur_bytes(in_no_drop_circle, outline_of(in_no_drop_circle), (15, 15)))
+    with open(os.path.join("resources", "qel", "chartzoom_30978.cur"), "wb") as f:
+        f.write(cur_bytes(in_zoom_glass, outline_of(in_zoom_glass), (12, 12)))
     inside_remove, outline_remove = remove_column_cursor()
     with open(os.path.join("resources", "qel", "removecolumn_17063.cur"), "wb") as f:
         f.write(cur_bytes(inside_remove, outline_remove, (1, 1)))
