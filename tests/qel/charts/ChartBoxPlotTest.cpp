@@ -205,6 +205,19 @@ TEST_F(ChartBoxPlot, BoxesSideBySideOverlapTowardsTheirNeighbours) {
     EXPECT_NEAR(500.0 + 1.5 * w, last.right, 1e-9);
 }
 
+TEST_F(ChartBoxPlot, StackedBoxesCountEachStackGroupOnceAndCustomWidthsNotAtAll) {
+    CQelPChartBoxPlotSeries* boxes[4] = {Add(2), Add(2), Add(2), Add(1)};
+    boxes[0]->SetStackGroup(0);
+    boxes[1]->SetStackGroup(0);
+    boxes[2]->SetStackGroup(1);
+    for (CQelPChartBoxPlotSeries* b : boxes) b->UpdateBoxesCount();
+    EXPECT_EQ(2, boxes[0]->m_nBoxesCount);
+    EXPECT_EQ(1, boxes[3]->m_nBoxesCount);  // the one simple series
+    boxes[2]->m_bCustomWidth = TRUE;
+    boxes[0]->UpdateBoxesCount();
+    EXPECT_EQ(1, boxes[0]->m_nBoxesCount);
+}
+
 TEST_F(ChartBoxPlot, ARangeBoxOfNoHeightStillTakesAPixel) {
     CQelPChartBoxPlotSeries* box = Add(4);
     Fill(box);
@@ -250,8 +263,8 @@ TEST_F(ChartBoxPlot, ANotchedBoxIsATenPointPolygonAndShortensTheMedian) {
     box->GetChartImpl()->OnDrawSeries(&gm, kBoxDiagram, box);
     EXPECT_EQ(0, chart.Count("rect"));
     ASSERT_EQ(1, chart.Count("path"));
-    EXPECT_EQ((std::vector<double>{520, 140, 520, 170, 510, 200, 520, 230, 520, 260, 480, 260, 480, 230, 490, 200, 480,
-                                   170, 480, 140}),
+    EXPECT_EQ((std::vector<double>{520, 140, 520, 170, 510, 200, 520, 230, 520, 260,
+                                   480, 260, 480, 230, 490, 200, 480, 170, 480, 140}),
               chart.elements[0].coords);
     EXPECT_EQ(8, chart.elements[0].element);
     EXPECT_EQ((std::vector<double>{490, 200, 510, 200}), chart.Lines()[0]);

@@ -39,14 +39,15 @@ public:
     }
     void Draw3DPyramid(const CQelPRect& r, double depth, const CQelPBrush& fill, const CQelPBrush& side,
                        const CQelPBrush&, double, double t, double b, BOOL cone, const CQelPBrush& top) override {
-        bands.push_back({"pyramid3d", r, t, b, depth, 0.0, 0.0, fill.GetColor(), side.GetColor(), top.GetColor(), cone});
+        bands.push_back(
+            {"pyramid3d", r, t, b, depth, 0.0, 0.0, fill.GetColor(), side.GetColor(), top.GetColor(), cone});
     }
     void DrawFunnel(const CQelPRect& r, double nh, double nw, const CQelPBrush& fill, const CQelPBrush&, double t,
                     double b) override {
         bands.push_back({"funnel", r, t, b, 0.0, nh, nw, fill.GetColor(), 0, 0, FALSE});
     }
-    void Draw3DFunnel(const CQelPRect& r, double depth, double nh, double nw, const CQelPBrush& fill,
-                      const CQelPBrush&, double t, double b, int flags, const CQelPBrush& side) override {
+    void Draw3DFunnel(const CQelPRect& r, double depth, double nh, double nw, const CQelPBrush& fill, const CQelPBrush&,
+                      double t, double b, int flags, const CQelPBrush& side) override {
         bands.push_back({"funnel3d", r, t, b, depth, nh, nw, fill.GetColor(), side.GetColor(), 0, flags});
     }
     std::vector<Band> bands;
@@ -77,9 +78,7 @@ protected:
     void Layout(CQelPChartSeries* series) {
         series->GetChartImpl()->OnCalcScreenPositions(&gm, chart.m_rectPlotArea, series);
     }
-    void Draw(CQelPChartSeries* series) {
-        series->GetChartImpl()->OnDrawSeries(&gm, chart.m_rectPlotArea, series);
-    }
+    void Draw(CQelPChartSeries* series) { series->GetChartImpl()->OnDrawSeries(&gm, chart.m_rectPlotArea, series); }
     CQelPPoint Marker(CQelPChartSeries* series, int index) {
         return series->GetChartImpl()->GetMarkerPoint(series->GetDataPointAt(index), series, index);
     }
