@@ -102,6 +102,7 @@ void CQelPChartHistoricalLineSeries::RemoveAllDataPoints() {
 void CQelPChartHistoricalLineSeries::SetRelatedAxes(CQelPChartAxis* pX, CQelPChartAxis* pY, CQelPChartAxis* pZ) {
     CQelPChartLongSeries::SetRelatedAxes(pX, pY, pZ);
     if (m_pXAxis != NULL) {
+        m_pXAxis->m_nCrossing = CQelPChartAxis::CrossMinimumOrEnd;
         if (m_nIntervalWidth != -1 && !m_pXAxis->m_bFixedIntervalMode)
             m_pXAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nValuesPerInterval);
         m_pXAxis->SetMinMaxValues(0.0, std::max(0, m_nHistorySize - 1), TRUE);
@@ -115,4 +116,10 @@ BOOL CQelPChartHistoricalLineSeries::EnableHistoryMode(BOOL bEnable, int nSize, 
         CQelPChartLongSeries::EnableHistoryMode(bEnable, nSize, bInsertAtPosition, bFill, dblFillValue);
     if (bEnable) SetHistorySize(nSize, bFill, dblFillValue);
     return bResult;
+}
+
+void CQelPChartHistoricalLineSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
+    CQelPChartLongSeries::SetRelatedAxis(pAxis, nIndex);
+    if (m_pXAxis != NULL) m_pXAxis->m_nCrossing = CQelPChartAxis::CrossMinimumOrEnd;
+    UpdateHistoryAxis();
 }

@@ -74,6 +74,7 @@ BOOL CQelPChartPyramidSeries::CalcLayout(CQelPGraphicsManager* pGM, const CQelPR
     T = 0.0;
     n = 0;
     Q = CQelPRect();
+    m_szLabelExtent = CQelPSize();
     if (m_pChart == NULL || DYNAMIC_DOWNCAST(CQelPPyramidChartImpl, GetChartImpl()) == NULL) return FALSE;
     const int nPoints = GetDataPointCount();
     double dblMaxW = 0.0, dblMaxH = 0.0, dblMaxDistance = 0.0;
@@ -82,6 +83,17 @@ BOOL CQelPChartPyramidSeries::CalcLayout(CQelPGraphicsManager* pGM, const CQelPR
         if (IsSkippedSegment(i)) continue;
         ++n;
         T += fabs(GetDataPointAt(i)->GetValue(CQelPChartValue::ComponentY).value);
+    }
+    // The shares first, so that labels showing them are measured as drawn.
+    for (int i = 0; i < nPoints; ++i) {
+        if (IsSkippedSegment(i)) continue;
+        CQelPChartDataPoint* pPoint = GetDataPointAt(i);
+        const double v = fabs(pPoint->GetValue(CQelPChartValue::ComponentY).value);
+        pPoint->values.SetAtGrow(CQelPChartValue::ComponentPercent, NULL, FALSE,
+                                 fabs(T) < kPyramidTinyTotal ? 0.0 : v * 100.0 / T);
+    }
+    for (int i = 0; i < nPoints; ++i) {
+        if (IsSkippedSegment(i)) continue;
         CQelPSize size;
         if (MeasureDataLabel(pGM, i, size)) {
             dblMaxW = std::max(dblMaxW, size.width);
@@ -95,6 +107,7 @@ BOOL CQelPChartPyramidSeries::CalcLayout(CQelPGraphicsManager* pGM, const CQelPR
                 bLeft = TRUE;
         }
     }
+    m_szLabelExtent = CQelPSize(dblMaxW, dblMaxH);
     // The shape: 5 % of the height off top and bottom, 3 % of the width off
     // the sides, or the labels' room on their side.
     Q = rectPlot;

@@ -4,6 +4,7 @@
 // shape rectangle, the gap and each segment's height and place, the smallest
 // segment at the apex. Screen points per segment: 0 (height, height), 1 (top,
 // bottom) from the shape's top, 2 the shape's top-left, 3 its bottom-right.
+// The pyramid and funnel implementations draw the segments.
 #pragma once
 #include "CQelPChartPercentSeries.h"
 
@@ -40,6 +41,9 @@ public:
     double m_dblRotation3D;  // degrees, square 3-D pyramids
     BOOL m_bCircularBase;    // a cone
     int m_nEffectiveGap;     // of the last layout
+    // The widest and tallest data label of the last layout: the width is the
+    // column aligned labels take beside the figure.
+    CQelPSize m_szLabelExtent;
 
 protected:
     // The plot cell, shrunk while the series grows in.

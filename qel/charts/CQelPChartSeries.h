@@ -324,6 +324,10 @@ public:
     // For a 100 % stacked series, the ranges once per layout.
     void EnsurePercentRanges();
     BOOL IsHistoryMode() const { return m_bHistoryMode; }
+    // The history settings of the source (on, size, insert-at-position
+    // flag, present position and index mode) without filling: a multi-value
+    // series' children follow their parent.
+    void CopyHistorySettings(const CQelPChartSeries& source);
     int GetHistorySize() const { return m_nHistorySize; }
     BOOL IsVisible() const { return m_bVisible; }
     void SetVisible(BOOL bVisible) { m_bVisible = bVisible; }

@@ -113,3 +113,14 @@ BOOL CQelPChartStockSeries::OnGetDataPointTooltip(int nIndex, CString& strTitle,
                    (LPCTSTR)strValues[3]);
     return TRUE;
 }
+
+void CQelPChartStockSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
+    CQelPChartSeries::SetRelatedAxis(pAxis, nIndex);
+    if (pAxis != NULL && nIndex == AxisY) {
+        pAxis->m_bStockOption = TRUE;
+        pAxis->m_bStockMouseOption = TRUE;
+        pAxis->m_bDataRangeScale = TRUE;
+        pAxis->m_bEnableScroll = FALSE;
+    }
+    for (CQelPChartSeries* pChild : Children()) pChild->SetRelatedAxis(pAxis, nIndex);
+}

@@ -2,7 +2,8 @@
 // values, with three child series for the high, low and close values. This
 // class carries its fields, constructors and children, the ranges of the
 // records (lows and highs, and the smallest positive step between
-// consecutive X values) and the records built from the four series' points.
+// consecutive X values), the records built from the four series' points and
+// the binding of its axes.
 #pragma once
 #include "CQelPBaseChartStockSeries.h"
 #include "QelPChartFormatArea.h"
@@ -22,6 +23,13 @@ public:
     int AddEmptyDataPoint(const CString& strCategory, DWORD_PTR dwUserData = 0,
                           const QelPChartFormatSeries* pFormat = NULL) override;
     BOOL HasXValues() const override { return TRUE; }
+    // After the binding a Y axis becomes a stock value axis (both stock
+    // flags and the data-range scale set, no scrolling); every child is
+    // bound to the same axis. An X axis is bound as by any series: turning
+    // it into an index of this series' points at the series' interval width
+    // completes the binding (with the stock drawing and tooltip at index
+    // positions).
+    void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;
     // The series name over the X text and the four prices (string 17217);
     // nothing without data or an X axis.
     BOOL OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText) override;
