@@ -6,7 +6,8 @@
 // the element's text in the huge font, and hidden while the rectangle is
 // empty. The backstage view panel (CQelPRibbonBackstageViewPanel) sets the
 // text from the bar's page-captions option. A print page
-// (CQelPRibbonBackstagePagePrint) made here takes the form's largest zoom.
+// (CQelPRibbonBackstagePagePrint) made here takes the form's largest zoom,
+// a recent page (CQelPRibbonBackstagePageRecent) its flags.
 // For accessibility it is a read-only pane named by its text ("Ribbon
 // Backstage View" without one).
 //
