@@ -10,8 +10,8 @@
 IMPLEMENT_DYNCREATE(CQelPRibbonBackstagePageRecent, CQelPDialog)
 
 BEGIN_MESSAGE_MAP(CQelPRibbonBackstagePageRecent, CQelPDialog)
-ON_WM_PAINT()
-ON_MESSAGE(WM_PRINTCLIENT, &CQelPRibbonBackstagePageRecent::OnPrintClient)
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, &CQelPRibbonBackstagePageRecent::OnPrintClient)
 END_MESSAGE_MAP()
 
 namespace {

@@ -11,9 +11,10 @@
 // For accessibility it is a read-only pane named by its text ("Ribbon
 // Backstage View" without one).
 //
+// A page of property pages is CQelPRibbonBackstageViewItemPropertySheet.
+//
 // Not built: the decoration image of the page's corner and its
-// recolouring, the WM_SIZE posted to the view after the first creation, and
-// the property sheet page (CQelPRibbonBackstageViewItemPropertySheet).
+// recolouring, and the WM_SIZE posted to the view after the first creation.
 #pragma once
 #include <afxwin.h>
 
