@@ -6,13 +6,19 @@
 #include <commdlg.h>
 #include <vector>
 
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPRecentFilesListBox.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPRecentFilesListBox, CQelPListBox)
+
+BEGIN_MESSAGE_MAP(CQelPRecentFilesListBox, CQelPListBox)
+    ON_WM_MOUSEMOVE()
+END_MESSAGE_MAP()
 
 CQelPRecentFilesListBox::OpenFileRunner CQelPRecentFilesListBox::s_pOpenFileRunner = NULL;
 
@@ -23,6 +29,13 @@ const UINT kOpenTitle = 61440;
 const UINT kAllFilesFilter = 61442;
 // The file dialog's flags: OFN_FILEMUSTEXIST | OFN_HIDEREADONLY.
 const DWORD kOpenFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+// A row's name and folder: one line each, end ellipsis.
+const UINT kRecentRowFormat = DT_SINGLELINE | DT_END_ELLIPSIS;
+// The icon's side (before DPI scaling), its distance from the row's left
+// edge, and the text's distance from the icon and inset at both sides.
+const int kRecentIconSize = 32;
+const int kRecentIconLeft = 3;
+const int kRecentTextInset = 10;
 
 // The folder of a path with its trailing separator, and its file part.
 void SplitPath(const CString& strPath, CString& strFolder, CString& strFile) {
@@ -37,7 +50,26 @@ CQelPRecentFilesListBox::CQelPRecentFilesListBox() : m_bFoldersMode(FALSE), m_bF
     m_bVisualManagerStyle = TRUE;
 }
 
-CQelPRecentFilesListBox::~CQelPRecentFilesListBox() {}
+CQelPRecentFilesListBox::~CQelPRecentFilesListBox() { DestroyIcons(); }
+
+void CQelPRecentFilesListBox::DestroyIcons() {
+    for (INT_PTR i = 0; i < m_arIcons.GetSize(); ++i)
+        if (m_arIcons[i] != NULL) ::DestroyIcon(m_arIcons[i]);
+    m_arIcons.RemoveAll();
+}
+
+HICON CQelPRecentFilesListBox::GetItemIcon(int nIndex) const {
+    return nIndex >= 0 && nIndex < m_arIcons.GetSize() ? m_arIcons[nIndex] : NULL;
+}
+
+HICON CQelPRecentFilesListBox::GetPathIcon(LPCTSTR lpszPath) {
+    CWnd* pFrame = GetTopLevelFrameOrOverride(this);
+    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+        return pMDIFrame->OnGetDocumentIcon(lpszPath);
+    if (CQelPFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
+        return pSDIFrame->OnGetDocumentIcon(lpszPath);
+    return NULL;
+}
 
 void CQelPRecentFilesListBox::SetFoldersMode(BOOL bSet) {
     m_bFoldersMode = bSet;
@@ -73,6 +105,8 @@ int CQelPRecentFilesListBox::AddItem(LPCTSTR lpszPath, DWORD_PTR dwData, BOOL bP
     // Filling the list makes its tooltips once, at the end.
     if (!m_bFilling) RebuildToolTips();
     if (bPinned) SetItemPinned(nIndex, TRUE, FALSE);
+    // Rows are only appended, so the icons follow the rows' order.
+    m_arIcons.SetAtGrow(nIndex, GetPathIcon(m_bFoldersMode ? (LPCTSTR)strFolder : (LPCTSTR)strPath));
     return nIndex;
 }
 
@@ -81,6 +115,7 @@ void CQelPRecentFilesListBox::FillList(const CStringArray& arRecent, const CStri
     SetRedraw(FALSE);
     m_bFilling = TRUE;
     ResetContent();
+    DestroyIcons();
     SetItemHeight(0, std::max(g_QelGlobalData.nTextHeightHorz * 5 / 2, g_QelGlobalUtils.ScaleByDPI(32) + 4));
     const CString strSelect = lpszSelect != NULL ? lpszSelect : L"";
     int nSelect = -1;
@@ -91,7 +126,7 @@ void CQelPRecentFilesListBox::FillList(const CStringArray& arRecent, const CStri
         bPinned = TRUE;
         if (!strSelect.IsEmpty() && strSelect.CompareNoCase(arPinned[i]) == 0) nSelect = nIndex;
     }
-    if (bPinned) AddSeparator();
+    if (bPinned) m_arIcons.SetAtGrow(AddSeparator(), NULL);
     for (INT_PTR i = 0; i < arRecent.GetSize(); ++i) {
         const int nIndex = AddItem(arRecent[i], kFirstRecentCommand + (UINT)i, FALSE);
         if (nIndex >= 0 && nSelect < 0 && !strSelect.IsEmpty() && strSelect.CompareNoCase(arRecent[i]) == 0)
@@ -99,7 +134,10 @@ void CQelPRecentFilesListBox::FillList(const CStringArray& arRecent, const CStri
     }
     // No separator ends the list.
     const int nLast = GetCount() - 1;
-    if (nLast >= 0 && IsSeparatorItem(nLast)) DeleteString(nLast);
+    if (nLast >= 0 && IsSeparatorItem(nLast)) {
+        DeleteString(nLast);
+        if (nLast < m_arIcons.GetSize()) m_arIcons.SetSize(nLast);
+    }
     if (nSelect >= 0) SetCurSel(nSelect);
     m_bFilling = FALSE;
     RebuildToolTips();
@@ -233,4 +271,60 @@ void CQelPRecentFilesListBox::OnChooseFolder(LPCTSTR lpszFolder) {
     ofn.lpstrDefExt = strDefExt.IsEmpty() ? NULL : (LPCWSTR)strDefExt;
     const BOOL bOK = s_pOpenFileRunner != NULL ? s_pOpenFileRunner(pFrame, ofn) : ::GetOpenFileNameW(&ofn);
     if (bOK && szFile[0] != 0) pApp->OpenDocumentFile(szFile);
+}
+
+// --- drawing -------------------------------------------------------------------------
+
+void CQelPRecentFilesListBox::OnDrawItem(CDC* pDC, CRect rect, int nIndex) {
+    if (IsSeparatorItem(nIndex) || IsCaptionItem(nIndex)) {
+        CQelPListBox::OnDrawItem(pDC, rect, nIndex);
+        return;
+    }
+    CRect rectText = rect;
+    const HICON hIcon = GetItemIcon(nIndex);
+    if (hIcon != NULL) {
+        const CSize sizeIcon = g_QelGlobalUtils.ScaleSizeByDPI(CSize(kRecentIconSize, kRecentIconSize));
+        const int y = sizeIcon.cy < rect.Height() ? rect.top + (rect.Height() - sizeIcon.cy) / 2 : rect.top;
+        ::DrawIconEx(pDC->GetSafeHdc(), rect.left + kRecentIconLeft, y, hIcon, sizeIcon.cx, sizeIcon.cy, 0, NULL,
+                     DI_NORMAL);
+        rectText.left = rect.left + kRecentIconLeft + sizeIcon.cx + 1;
+    }
+    rectText.DeflateRect(kRecentTextInset, 0);
+
+    CString strText;
+    GetText(nIndex, strText);
+    const int nBreak = strText.Find(L'\n');
+    if (nBreak < 0) {
+        pDC->DrawText(strText, rectText, kRecentRowFormat | DT_VCENTER);
+        return;
+    }
+    const CString strName = strText.Left(nBreak);
+    const CString strFolder = strText.Mid(nBreak + 1);
+    CFont* pOldFont = pDC->SelectObject(&g_QelGlobalData.fontBold);
+    const int nNameHeight = pDC->GetTextExtent(strName.IsEmpty() ? CString(L" ") : strName).cy;
+    pDC->SelectObject(pOldFont);
+    const int nPathHeight = pDC->GetTextExtent(strFolder.IsEmpty() ? CString(L" ") : strFolder).cy;
+    const int nGap = std::max(0, (rectText.Height() - nNameHeight - nPathHeight) / 3);
+
+    CRect rectName = rectText;
+    rectName.top += nGap;
+    rectName.bottom = rectName.top + nNameHeight;
+    pOldFont = pDC->SelectObject(&g_QelGlobalData.fontBold);
+    CString strDraw = strName;
+    pDC->DrawText(strDraw, rectName, kRecentRowFormat);
+    pDC->SelectObject(pOldFont);
+    CRect rectPath = rectText;
+    rectPath.top = rectName.bottom + nGap;
+    rectPath.bottom = rectPath.top + nPathHeight;
+    strDraw = strFolder;
+    pDC->DrawText(strDraw, rectPath, kRecentRowFormat);
+}
+
+void CQelPRecentFilesListBox::OnMouseMove(UINT nFlags, CPoint point) {
+    // A pressed row keeps its look until the button comes up.
+    if (m_nPressedItem >= 0) {
+        Default();
+        return;
+    }
+    CQelPListBox::OnMouseMove(nFlags, point);
 }

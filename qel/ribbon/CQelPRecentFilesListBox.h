@@ -10,10 +10,12 @@
 // row's pin). Anything opened first closes the backstage view that holds
 // the list (the first ribbon panel menu bar up its parent chain).
 //
-// Not built: the rows' icons from the frame and their drawing (the list
-// box draws the rows with its descriptions), and the recent page dialog
-// that holds two of these lists (template 17230).
+// Each row shows an icon the top-level frame gives for its path (the
+// library frames' OnGetDocumentIcon; the list owns and destroys them), the
+// name in bold and the folder under it. The backstage recent page
+// (CQelPRibbonBackstagePageRecent) holds two of these lists.
 #pragma once
+#include <afxtempl.h>
 #include <afxwin.h>
 
 #include "CQelPListBox.h"
@@ -54,6 +56,9 @@ public:
     typedef BOOL (*OpenFileRunner)(CWnd* pParent, OPENFILENAMEW& ofn);
     static void SetOpenFileRunner(OpenFileRunner pRunner) { s_pOpenFileRunner = pRunner; }
 
+    // The icon of a row (NULL for none), owned by the list.
+    HICON GetItemIcon(int nIndex) const;
+
     BOOL IsBackstageHorzList() const override { return TRUE; }
     BOOL IsRecentFilesList() override { return TRUE; }
 
@@ -67,8 +72,17 @@ protected:
     virtual void OnChooseFolder(LPCTSTR lpszFolder);
     // A pinned file: the application opens it.
     virtual void OnChooseFile(LPCTSTR lpszFile);
+    // The icon, then the name in bold and the folder under it.
+    void OnDrawItem(CDC* pDC, CRect rect, int nIndex) override;
+    // The top-level frame's icon for the path (NULL when it has none).
+    virtual HICON GetPathIcon(LPCTSTR lpszPath);
+    void DestroyIcons();
 
-    BOOL m_bFoldersMode;  // folders instead of files
-    BOOL m_bFilling;      // FillList is adding rows: the tooltips come at its end
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
+    BOOL m_bFoldersMode;             // folders instead of files
+    BOOL m_bFilling;                 // FillList is adding rows: the tooltips come at its end
+    CArray<HICON, HICON> m_arIcons;  // one per row, NULL for none; owned
     static OpenFileRunner s_pOpenFileRunner;
 };

@@ -1,23 +1,36 @@
 // CQelPRibbonBackstagePagePrint: the dialog of the backstage view's print
-// page (template 17174). What it carries: the printers and papers it
-// offers, read through the print spooler (CQelPPrinterSpooler) into
-// XPrinterInfo and XPaperInfo records with their descriptions and state
-// icons; the DEVNAMES block of a chosen printer; the page range that Print
-// hands on; and the process-wide print record CQelPPrintInfo.
+// page (template 17174). Left: the Print button and the copies, the printer
+// gallery (every printer the print spooler, CQelPPrinterSpooler, lists with
+// its state and icon, then print-to-file) with a link to the printer's
+// properties, the page range, collation, orientation and paper. Right: a
+// live preview (CQelPPrintPreviewCtrl) of the active view with the page
+// buttons, the page number and a zoom slider. Every choice is written into
+// the printer's DEVMODE at once and the preview follows it. Print stores
+// the range, copies and flags in the process-wide print record
+// CQelPPrintInfo and closes the backstage view; when the page is destroyed
+// the print command (57607) goes to the previewed view.
 //
-// Not built: the dialog's controls and their data exchange, the live
-// preview (the print preview control, CQelPPrintPreviewCtrl, is not joined),
-// writing the choices into the DEVMODE, and the commands; the templates
-// 17174 and 17230 are not in the resources either.
+// A printer chosen in the gallery gets a DEVNAMES block of its own and its
+// default DEVMODE from the spooler in the print information; the
+// application's own printer selection (CWinApp::SelectPrinter) is not told.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
 
 #include <commdlg.h>
 
+#include "CQelPButton.h"
 #include "CQelPDialog.h"
+#include "CQelPEdit.h"
+#include "CQelPRibbonComboGalleryCtrl.h"
+#include "CQelPSliderCtrl.h"
+#include "CQelPSpinButtonCtrl.h"
+#include "CQelPStatic.h"
+#include "CQelPToolBarImages.h"
+#include "CQelPURLLinkButton.h"
 
-class CQelPRibbonComboGalleryCtrl;
+class CPrintInfo;
+class CQelPPrintPreviewCtrl;
 
 // What the print page chose for the application's print handler (which gets
 // the print command the page posts): the PRINTDLG flags PD_SELECTION,
@@ -42,6 +55,7 @@ class CQelPRibbonBackstagePagePrint : public CQelPDialog {
     DECLARE_DYNCREATE(CQelPRibbonBackstagePagePrint)
 public:
     explicit CQelPRibbonBackstagePagePrint(UINT nIDTemplate = 0, CWnd* pParent = NULL);
+    ~CQelPRibbonBackstagePagePrint() override;
 
     // The largest zoom in percent (the backstage page that makes the dialog
     // hands its own over).
@@ -116,6 +130,99 @@ public:
     // "Not given" of the to-page number.
     static constexpr int kNoPage = 0xFFFF;
 
+    // The printer of the print information's DEVNAMES (empty without one).
+    CString GetPrinterName() const;
+    // Opens the printer (empty: the current one); NULL when it cannot.
+    HANDLE OpenPrinter(LPCTSTR lpszPrinterName = NULL) const;
+    // The copies (at least 1); the copies controls are enabled with a print
+    // dialog record when bEnable or the driver does not keep the copies.
+    void SetCopies(int nCopies, BOOL bEnable);
+    // The copies as the edit holds them.
+    int GetCopies();
+    // The print information of the preview (NULL without a preview).
+    CPrintInfo* GetPrintInfo() const;
+    CQelPPrintPreviewCtrl* GetPreviewCtrl() const { return m_pWndPreview; }
+    const CArray<XPrinterInfo, const XPrinterInfo&>& GetPrinters() const { return m_arPrinters; }
+    const CArray<XPaperInfo, const XPaperInfo&>& GetPapers() const { return m_arPapers; }
+
+    // The controls, reachable for an application's own settings.
+    CQelPButton m_btnPrint;                        // 58116
+    CQelPEdit m_wndCopies;                         // 17156
+    CQelPSpinButtonCtrl m_wndCopiesSpin;           // 17157
+    CQelPRibbonComboGalleryCtrl m_wndPrinter;      // 17169
+    CQelPURLLinkButton m_btnPrinterProperties;     // 17170
+    CQelPRibbonComboGalleryCtrl m_wndPageRange;    // 17163
+    CQelPEdit m_wndPageFrom;                       // 17164
+    CQelPEdit m_wndPageTo;                         // 17166
+    CQelPRibbonComboGalleryCtrl m_wndCollate;      // 17155
+    CQelPRibbonComboGalleryCtrl m_wndOrientation;  // 17162
+    CQelPRibbonComboGalleryCtrl m_wndPaper;        // 17167
+    CQelPButton m_btnPrevPage;                     // 58115
+    CQelPStatic m_wndPageNumber;                   // 17165
+    CQelPButton m_btnNextPage;                     // 58114
+    CQelPStatic m_wndZoomNumber;                   // 17172
+    CQelPSliderCtrl m_wndZoomSlider;               // 17173
+
 protected:
-    int m_nMaxZoom = 100;  // largest zoom in percent
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // The controls' images, ranges and lists.
+    virtual void InitControls();
+    // The three section captions in the large font and the backstage text colour.
+    virtual void SetCaptionFonts();
+    // Writes the controls into the DEVMODE (bSave) or loads them from it;
+    // with bUpdatePreview the preview is prepared again.
+    virtual void SyncSettings(BOOL bSave, BOOL bUpdatePreview);
+    // A new preview control (an application may give its own class).
+    virtual CQelPPrintPreviewCtrl* CreatePreviewCtrl();
+    // The print record is not valid until Print.
+    virtual void ResetPrintInfo();
+    // The chosen range, copies and flags into the print record; FALSE when
+    // there is nothing to print or the controls hold bad values.
+    virtual BOOL PreparePrint();
+    // The view to preview: the active view of the main frame (or of its
+    // active MDI child); NULL without one.
+    virtual CView* FindPrintView();
+
+    // The print dialog record of the preview (NULL without one, or without
+    // DEVMODE and DEVNAMES when bHandles).
+    PRINTDLG* GetPrintDlg(BOOL bHandles = TRUE) const;
+    void LoadPrinterImages();
+    void FillPrinters();
+    // Fills the paper gallery, selecting nKeepPaper (0: the DEVMODE's).
+    void FillPapers(short nKeepPaper = 0);
+    void ApplyPrinter(int nIndex);
+    void UpdatePageNumber();
+    void UpdateZoomNumber();
+
+    CQelPStatic m_wndCaption1;                    // 17161
+    CQelPStatic m_wndCaption2;                    // 17160
+    CQelPStatic m_wndCaption3;                    // 17159
+    CQelPPrintPreviewCtrl* m_pWndPreview = NULL;  // 17168, owned
+    CQelPToolBarImages m_PrinterImages;           // the eight printer icons
+    CArray<XPrinterInfo, const XPrinterInfo&> m_arPrinters;
+    CArray<XPaperInfo, const XPaperInfo&> m_arPapers;
+    int m_nCopies = 1;
+    int m_nPageFrom = 1;
+    int m_nPageTo = kNoPage;
+    CWnd* m_pPrintView = NULL;  // gets the print command when the page goes
+    int m_nMaxZoom = 100;       // largest zoom in percent
+
+    afx_msg void OnNextPage();
+    afx_msg void OnPrevPage();
+    afx_msg void OnPrint();
+    afx_msg void OnPageChanged();
+    afx_msg void OnZoomChanged();
+    afx_msg void OnSelectPrinter();
+    afx_msg void OnPrinterProperties();
+    afx_msg void OnSelectCollate();
+    afx_msg void OnSelectPageSetup();
+    afx_msg void OnPrintToFile();
+    afx_msg void OnUpdatePrintToFile(CCmdUI* pCmdUI);
+    afx_msg void OnSelectPageRange() {}
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
 };

@@ -3,6 +3,7 @@
 #include "CQelPDialog.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBackstagePagePrint.h"
+#include "CQelPRibbonBackstagePageRecent.h"
 #include "CQelPRibbonBackstageViewItemForm.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPVisualManager.h"
@@ -66,6 +67,8 @@ CWnd* CQelPRibbonBackstageViewItemForm::CreateForm() {
     if (pDlg == NULL) return NULL;
     CQelPRibbonBackstagePagePrint* pPrint = DYNAMIC_DOWNCAST(CQelPRibbonBackstagePagePrint, pDlg);
     if (pPrint != NULL) pPrint->SetMaxZoom(m_nPrintMaxZoom);
+    CQelPRibbonBackstagePageRecent* pRecent = DYNAMIC_DOWNCAST(CQelPRibbonBackstagePageRecent, pDlg);
+    if (pRecent != NULL) pRecent->SetFlags(m_nRecentFlags);
     pDlg->EnableThemedDrawing(TRUE);
     // Inside a backstage view the dialog leaves Home and Escape to the view.
     if (m_pParentMenu != NULL && m_pParentMenu->IsBackstageView()) pDlg->Impl.BackstageMode = TRUE;

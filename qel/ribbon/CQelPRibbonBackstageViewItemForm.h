@@ -6,13 +6,15 @@
 // the element's text in the huge font, and hidden while the rectangle is
 // empty. The backstage view panel (CQelPRibbonBackstageViewPanel) sets the
 // text from the bar's page-captions option. A print page
-// (CQelPRibbonBackstagePagePrint) made here takes the form's largest zoom.
+// (CQelPRibbonBackstagePagePrint) made here takes the form's largest zoom,
+// a recent page (CQelPRibbonBackstagePageRecent) its flags.
 // For accessibility it is a read-only pane named by its text ("Ribbon
 // Backstage View" without one).
 //
+// A page of property pages is CQelPRibbonBackstageViewItemPropertySheet.
+//
 // Not built: the decoration image of the page's corner and its
-// recolouring, the WM_SIZE posted to the view after the first creation, and
-// the property sheet page (CQelPRibbonBackstageViewItemPropertySheet).
+// recolouring, and the WM_SIZE posted to the view after the first creation.
 #pragma once
 #include <afxwin.h>
 

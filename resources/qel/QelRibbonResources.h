@@ -38,3 +38,22 @@
 // and of a pinned one (libstrings.rc, in the block of the chart tooltips).
 #define IDS_QELP_RIBBON_PIN_FILE             17238
 #define IDS_QELP_RIBBON_UNPIN_FILE           17239
+// The backstage view's pages: the print page's template (its preview
+// stands at the placeholder 17171) and images (the Print button; the
+// collation, orientation, page range and paper lists, 32 pixels wide each),
+// the recent page's template (its two lists and their captions).
+#define IDD_QELP_BACKSTAGE_PRINT             17174
+#define IDC_QELP_BACKSTAGE_PREVIEW_PLACE     17171
+#define IDB_QELP_BACKSTAGE_PRINT             17149
+#define IDB_QELP_BACKSTAGE_COLLATE           17150
+#define IDB_QELP_BACKSTAGE_ORIENTATION       17152
+#define IDB_QELP_BACKSTAGE_PAGE_RANGE        17153
+#define IDB_QELP_BACKSTAGE_PAPER             17154
+#define IDD_QELP_BACKSTAGE_RECENT            17230
+#define IDC_QELP_BACKSTAGE_RECENT_CAPTION    17231
+#define IDC_QELP_BACKSTAGE_FOLDERS_CAPTION   17232
+#define IDC_QELP_BACKSTAGE_RECENT_LINE       17233
+#define IDC_QELP_BACKSTAGE_FOLDERS_LINE      17234
+#define IDC_QELP_BACKSTAGE_LISTS_SEPARATOR   17235
+#define IDC_QELP_BACKSTAGE_RECENT_LIST       17236
+#define IDC_QELP_BACKSTAGE_FOLDERS_LIST      17237
