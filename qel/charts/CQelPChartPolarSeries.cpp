@@ -1,3 +1,7 @@
+#include <math.h>
+
+#include "CQelPChartAxisPolarX.h"
+#include "CQelPChartBaseFormula.h"
 #include "CQelPChartPolarSeries.h"
 #include "CQelPChartVisualObject.h"
 
@@ -20,4 +24,36 @@ void CQelPChartPolarSeries::SetDefaultAxes(BOOL bPrimary) {
     if (m_pChart == NULL) return;
     SetRelatedAxes(m_pChart->GetChartAxis(CQelPChartVisualObject::AxisPolarX),
                    m_pChart->GetChartAxis(CQelPChartVisualObject::AxisPolarY), NULL);
+}
+
+CQelPPoint CQelPChartPolarSeries::ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const {
+    const CQelPChartAxisPolarX* pAngular = DYNAMIC_DOWNCAST(CQelPChartAxisPolarX, m_pXAxis);
+    if (pAngular == NULL || m_pYAxis == NULL) return CQelPPoint();
+    const CQelPPoint P = m_pYAxis->m_bReverseOrder ? m_pYAxis->m_ptAxisEnd : m_pYAxis->m_ptAxisStart;
+    const CQelPChartValue y = values.GetChartValue(CQelPChartValue::ComponentY);
+    const CQelPChartValue x = values.GetChartValue(CQelPChartValue::ComponentX);
+    const double dblPosition = m_pYAxis->ValueToPosition(y.empty ? 0.0 : y.value);
+    const double r = m_pYAxis->IsVertical() ? P.y - dblPosition : dblPosition - P.x;
+    const double dblAngle = (!x.empty ? x.value : pAngular->GetAngleFromIndex(nIndex)) * 3.14159265358979323846 / 180.0;
+    return CQelPPoint(P.x + sin(dblAngle) * r, P.y - cos(dblAngle) * r, P.z);
+}
+
+void CQelPChartPolarSeries::OnCalcScreenPoints() {
+    if (m_pChart == NULL) return;
+    if (m_pFormula != NULL && m_pFormula->HasPointsArray()) {
+        m_pFormula->Generate();
+        return;
+    }
+    if (DYNAMIC_DOWNCAST(CQelPChartAxisPolarX, m_pXAxis) == NULL || m_pYAxis == NULL) return;
+    const int nFirst = GetMinDataPointIndex(), nLast = GetMaxDataPointIndex();
+    for (int i = nFirst; i <= nLast; ++i) {
+        const CQelPChartDataPoint* pPoint = GetDataPointAt(i);
+        if (pPoint == NULL) continue;
+        ClearDataPointScreenPoints(i);
+        CQelPChartValueArray values;
+        values.SetAtGrow(CQelPChartValue::ComponentY, GetDataPointDisplayValue(i, CQelPChartValue::ComponentY));
+        values.SetAtGrow(CQelPChartValue::ComponentX, GetDataPointDisplayValue(i, CQelPChartValue::ComponentX));
+        if (values.GetChartValue(CQelPChartValue::ComponentY).empty && m_bIgnoreEmpty) continue;
+        SetDataPointScreenPoint(i, 0, ScreenPointFromChartData(values, i));
+    }
 }

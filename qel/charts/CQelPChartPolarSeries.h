@@ -1,7 +1,8 @@
 // CQelPChartPolarSeries: the series of polar charts (category 16): a closed
-// line around the pole, drawn against the radial and angular axes. This class
-// carries its fields, constructors, defaults and its default axes; its
-// drawing is completed with the polar chart implementation.
+// line around the pole, drawn against the radial and angular axes: the value
+// is a radius on the radial axis, the angle the X value in degrees or the
+// category's angle on the angular axis. Drawn by CQelPPolarChartImpl. The
+// points of a linked error bars series are not placed on the rays.
 #pragma once
 #include "CQelPChartLineSeries.h"
 
@@ -16,7 +17,15 @@ public:
     void SetDefaultAxes(BOOL bPrimary) override;
     BOOL IsIndexMode() const override { return FALSE; }
     int GetDefaultAnimationType() const override { return 2; }
+    // 1 (the angle) with X values, else 0.
+    int GetAnimatedComponent(int nStyle) const override { return HasXValues() ? 1 : 0; }
+    // Screen point 0 of every shown point: on its angle's ray (0 up,
+    // clockwise) at the radius of its value.
+    void OnCalcScreenPoints() override;
+    // One value set at a point index; (0, 0) without a polar X axis or a Y
+    // axis.
+    CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const;
 
     int m_nPointsPerSector;  // above 1: runs closed at the pole
-    BOOL m_bSectorOption;
+    BOOL m_bSectorOption;    // the line is clipped to the circle
 };

@@ -1,8 +1,8 @@
 // CQelPChartTernarySeries: the series of ternary charts (category 20): each
 // point three shares (components 0, 3 and 4) drawn against the three ternary
-// axes. This class carries its fields, constructors, defaults, its default
-// axes, the shares and their ranges; the screen points, labels and drawing
-// are completed with the ternary axes' mapping.
+// axes. It keeps the shares and their ranges, places every point in the
+// triangle through the ternary axes' mapping and formats labels, legend
+// texts and tooltips with values or shares. Drawn by CQelPLineChartImpl.
 #pragma once
 #include "CQelPChartLineSeries.h"
 
@@ -23,6 +23,19 @@ public:
     void UpdateMinMaxValues(const CQelPChartValue& value, int nComponent, int nPointIndex) override;
     // The value ranges and the share ranges emptied.
     void ResetMinMaxValues() override;
+    // Screen point 0 of every point through the X axis' triangle; a point
+    // without any of the three components is placed at the zero point, or,
+    // with empty points ignored, loses its legend entry.
+    void OnCalcScreenPoints() override;
+    // Series name (1), category (2), component 0 (4) and its share (8),
+    // component 3 (0x40) and its share (0x100), component 4 (0x80) and its
+    // share (0x200); 0 is 778.
+    BOOL FormatDataPointText(int nIndex, DWORD dwContent, CString& strText) override;
+    // The series name (or "Series") over the three axis titles with the
+    // shares (or the values).
+    BOOL OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText) override;
+    // The point of a value set in the X axis' triangle; (0, 0) without one.
+    CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values) const;
 
     // |v_k| / (|v_0| + |v_3| + |v_4|) x 100 of component k (0, 3 or 4) of
     // the point; 0 when the sum is 0 or the point does not exist.

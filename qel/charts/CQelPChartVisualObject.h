@@ -49,6 +49,7 @@ class CQelPGeometry;
 class CQelPStrokeStyle;
 struct QelPChartFormatSeries;
 class CQelPChartSeries;
+class CQelPChartSurfaceSeries;
 class CQelPChartVisualObject;
 
 // The result of the chart's hit test.
@@ -254,6 +255,14 @@ public:
         return FALSE;
     }
     BOOL IsLegendHorizontal() const { return m_nLegendPosition == LegendTop || m_nLegendPosition == LegendBottom; }
+    // The surface-level legend (a surface chart with its flag on): the
+    // first surface series in the legend, NULL when the legend lists series.
+    CQelPChartSurfaceSeries* GetSurfaceLegendSeries() const;
+    // One entry per level of that series (key, level label), laid out like
+    // series entries and stored in the series; the legend's size.
+    CQelPSize CalcSurfaceLegendSize(CQelPGraphicsManager* pGM, CQelPChartSurfaceSeries* pSeries);
+    // Its entries' keys and labels moved by the offset.
+    void DrawSurfaceLegend(CQelPGraphicsManager* pGM, const CQelPPoint& ptOffset, CQelPChartSurfaceSeries* pSeries);
     // A 2-D chart with series on axes and a visible horizontal category X
     // axis (not bubble, polar or ternary charts).
     virtual BOOL CanShowDataTable();

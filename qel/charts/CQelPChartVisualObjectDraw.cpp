@@ -298,6 +298,11 @@ void CQelPChartVisualObject::OnDrawChartLegend(CQelPGraphicsManager* pGM, const 
     if (m_bLegendBox) DrawRectWithFormat(pGM, rect, format, 3);
     const CQelPRect inner = QelDeflatedRect(rect, format.innerMargin.width * format.scaleRatio.width,
                                             format.innerMargin.height * format.scaleRatio.height);
+    // A surface chart's legend may list levels instead of series.
+    if (CQelPChartSurfaceSeries* pSurface = GetSurfaceLegendSeries()) {
+        DrawSurfaceLegend(pGM, inner.TopLeft(), pSurface);
+        return;
+    }
     for (int i = 0; i < nCount; ++i) {
         CQelPChartSeries* pSeries = SeriesAt(i);
         if (pSeries == NULL || !pSeries->IsShownInLegend()) continue;

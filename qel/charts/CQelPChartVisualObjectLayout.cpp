@@ -96,6 +96,8 @@ BOOL CQelPChartVisualObject::IsSeriesListed(CQelPChartSeries* pSeries) const {
 
 CQelPSize CQelPChartVisualObject::CalcLegendSize(CQelPGraphicsManager* pGM) {
     if (m_nLegendPosition == LegendNone || pGM == NULL) return CQelPSize();
+    // A surface chart's legend may list levels instead of series.
+    if (CQelPChartSurfaceSeries* pSurface = GetSurfaceLegendSeries()) return CalcSurfaceLegendSize(pGM, pSurface);
     const CQelPSize gaps = GetLegendGaps(TRUE);
     const CQelPSize ratio = GetScaleRatio();
     const BOOL bHorizontal = IsLegendHorizontal();

@@ -76,6 +76,8 @@
 // Tooltips of chart data points.
 #define IDS_QELP_CHART_POINT_TIP       17216  // a point (%Ts: the X text, %Ts: the Y text)
 #define IDS_QELP_CHART_RANGE_POINT_TIP 17242  // a range or bubble point (%Ts: X text, then the two value texts)
+// The ternary chart's tooltip.
+#define IDS_QELP_CHART_TERNARY_TIP     17241  // a ternary point (three pairs of %Ts: axis title, then its number)
 // The stock chart's tooltip.
 #define IDS_QELP_CHART_STOCK_TIP       17217  // a stock item (%Ts: X text, then the open, high, low and close texts)
 // Tooltips of a chart axis.

@@ -30,7 +30,12 @@
 // 800 x 600 DIB, then what one mouse move over it costs: the hit test of the
 // mouse notifications (every kind) and the tooltip, at 200 points across the
 // plot area, half on the line and half beside it.
-//   chartbench [points|mapping|bars3d|line|longdata|hover] [values]
+// Case "surface": a 200 x 200 surface (79,202 triangles, 16 levels) on a 3-D
+// chart laid out in 800 x 600, drawn by the software engine through the GDI
+// manager: the time of the triangles' cutting and projection, of the drawing
+// order after a rotation (the dependency pass), and of a steady repaint (the
+// order kept, every triangle drawn).
+//   chartbench [points|mapping|bars3d|line|longdata|hover|surface] [values]
 #include <windows.h>
 
 #include <algorithm>
@@ -38,6 +43,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+#include <math.h>
 
 #include "BenchSupport.h"
 #include "CQelPBaseChartImpl.h"
@@ -46,12 +52,14 @@
 #include "CQelPChartLongSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartShape3D.h"
+#include "CQelPChartSurfaceSeries.h"
 #include "CQelPChartVirtualFormula.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPEngine3D.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPLongDataChartImpl.h"
+#include "CQelPSurfaceChart3DImpl.h"
 #include "DibCanvas.h"
 
 namespace {
@@ -396,6 +404,65 @@ HoverResult MeasureHover(int count, int moves) {
         chart.OnGetToolTip(pt, title, text);
     }
     result.tooltipSeconds = (Now() - t0) / moves;
+// --- surface: a 200 x 200 grid -------------------------------------------------
+
+struct SurfaceResult {
+    double cutSeconds;      // the triangles cut and projected, per pass
+    double orderSeconds;    // the order after a rotation
+    double repaintSeconds;  // a paint with the order kept
+    double firstSeconds;    // the first paint after the rotation (order and drawing)
+    int triangles;
+};
+
+SurfaceResult MeasureSurface(int side) {
+    SurfaceResult result = {};
+    CQelPChartVisualObject chart;
+    chart.SetChartType(25, 1);
+    chart.SetRect(CQelPRect(0.0, 0.0, 800.0, 600.0));
+    CQelPChartSurfaceSeries* series = DYNAMIC_DOWNCAST(CQelPChartSurfaceSeries, chart.CreateSeries(25, 1));
+    chart.AddSeries(series);
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c) {
+            CQelPChartDataPoint* point =
+                new CQelPChartDataPoint(sin(c * 0.07) * cos(r * 0.05) * 10.0, CQelPChartValue::ComponentY, 0, NULL);
+            point->values.SetAtGrow(CQelPChartValue::ComponentX, CQelPChartValue(c));
+            point->values.SetAtGrow(CQelPChartValue::ComponentZ, CQelPChartValue(r));
+            series->AddDataPoint(point);
+        }
+    DibCanvas canvas(800, 600);
+    CQelPGraphicsManagerGDI manager(&canvas.cdc(), FALSE);
+    chart.RecalcLayout(&manager);
+    CQelPSurfaceChart3DImpl* impl = DYNAMIC_DOWNCAST(CQelPSurfaceChart3DImpl, series->GetChartImpl());
+    CQelPChartDiagram3D* diagram = chart.GetDiagram3D();
+    if (impl == NULL || diagram == NULL) return result;
+    const CQelPRect rect(0.0, 0.0, 800.0, 600.0);
+    double t0 = Now();
+    impl->OnCalcScreenPositions(&manager, chart.m_rectDiagram, series);
+    result.cutSeconds = Now() - t0;
+    result.triangles = series->GetTriangleCount();
+    manager.BeginDraw();
+    diagram->BeginDraw3D(&manager);
+    impl->OnDrawSeries(&manager, rect, NULL);  // the first order and the brushes realised
+    // A rotation: the triangles are projected again and ordered anew.
+    diagram->SetRotation(40, 25, 0.3);
+    chart.RecalcLayout(&manager);
+    impl->OnCalcScreenPositions(&manager, chart.m_rectDiagram, series);
+    t0 = Now();
+    impl->BuildTriangleOrder(diagram->GetEngine(), FALSE, series->GetTriangleCount());
+    result.orderSeconds = Now() - t0;
+    diagram->SetRotation(45, 20, 0.3);
+    chart.RecalcLayout(&manager);
+    impl->OnCalcScreenPositions(&manager, chart.m_rectDiagram, series);
+    t0 = Now();
+    impl->OnDrawSeries(&manager, rect, NULL);
+    ::GdiFlush();
+    result.firstSeconds = Now() - t0;
+    t0 = Now();
+    impl->OnDrawSeries(&manager, rect, NULL);
+    ::GdiFlush();
+    result.repaintSeconds = Now() - t0;
+    diagram->EndDraw3D(&manager);
+    manager.EndDraw();
     return result;
 }
 
@@ -448,8 +515,18 @@ int main(int argc, char** argv) {
         std::printf("tooltip        %8.3f ms/move\n", r.tooltipSeconds * 1e3);
         return 0;
     }
+    if (std::strcmp(benchCase, "surface") == 0) {
+        std::printf("chart surface, 200 x 200 points, software engine on GDI, 800 x 600\n");
+        const SurfaceResult r = MeasureSurface(200);
+        std::printf("triangles      %8d\n", r.triangles);
+        std::printf("cut, project   %8.1f ms\n", r.cutSeconds * 1e3);
+        std::printf("order (rotate) %8.1f ms\n", r.orderSeconds * 1e3);
+        std::printf("first paint    %8.1f ms (order included)\n", r.firstSeconds * 1e3);
+        std::printf("steady repaint %8.1f ms\n", r.repaintSeconds * 1e3);
+        return 0;
+    }
     if (std::strcmp(benchCase, "points") != 0) {
-        std::printf("chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line, longdata, hover)\n",
+        std::printf("chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line, longdata, hover, surface)\n",
                     benchCase);
         return 2;
     }
