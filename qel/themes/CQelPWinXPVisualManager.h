@@ -8,18 +8,28 @@
 // Windows theme takes effect at the next refresh, and reads the toolbar,
 // button and explorer-bar colours of the theme into the display record.
 //
-// Drawn with the theme: bar backgrounds and borders, toolbar buttons and menu
-// items, MDI system buttons, caption buttons, caption bars, mini-frame
-// captions, the status bar's panes, progress and size box, combo boxes,
-// edits, the control border, spin buttons, the expanding
-// box, radio and push buttons, header borders, calculator buttons, tab
-// windows' tabs, area and close button, the tasks pane, the grid's headers and
-// selection, the outlook bar's scroll buttons and the ribbon progress bar.
-// Every themed drawing gives the device context back with the text colour,
-// background mode and clip region it came with. The gripper, separators,
-// rarely-used menu items, list and property-list items, the calendar, WinUI
-// tile and grid colour records, the popup windows and the other ribbon
-// elements still draw as the XP look draws them.
+// Drawn with the theme: bar backgrounds (glass, status bars, caption bars,
+// popup menu bars with their gutter, the rebar behind other bars) and
+// borders, toolbar buttons and menu items with their image-column borders,
+// MDI system buttons, caption buttons, caption-bar borders and text,
+// mini-frame captions, the status bar's panes, progress and size box, combo
+// boxes, edits, the control border, spin buttons, the expanding box, radio
+// and push buttons, header borders, calculator buttons, tab windows' tabs,
+// area and close button, the outlook bar's scroll buttons, the tasks pane's
+// background, groups, captions and separator tasks, the grid's header fills,
+// row-header and select-all borders and selection, and the ribbon progress
+// bar. The themed drawing gives the device context back with the text
+// colour, background mode and clip region it came with.
+//
+// Still drawn as the XP look draws them: bar grippers and separators, the
+// menu border option, rarely-used menu items, the menu resize bar, floating
+// toolbar and mini-frame borders, docking-bar captions, caption-button
+// glyphs, the buttons list, toolbar-button text colours, date-time and browse
+// buttons, tabs buttons and frames, list-box, combo-box and property-list
+// items and groups, the calendar, WinUI tile and grid colour records, the
+// grid's sort arrow, the outlook bar's pane and page buttons, tasks other
+// than separators, popup windows and the ribbon's default panel button,
+// palette icon and check colours.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"

@@ -41,8 +41,8 @@ BOOL CQelPWinXPVisualManager::IsDisplayCapable() {
 // ---------------------------------------------------------------------------
 // Bars
 
-void CQelPWinXPVisualManager::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient,
-                                                  CRect rectClip, BOOL bNCArea) {
+void CQelPWinXPVisualManager::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                                  BOOL bNCArea) {
     if (pDC == NULL || pBar == NULL) {
         CQelPVisualManagerXP::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
@@ -156,7 +156,8 @@ void CQelPWinXPVisualManager::OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* p
         return;
     }
     const BOOL bMenuButton = pButton->IsKindOf(RUNTIME_CLASS(CQelPToolbarMenuButton));
-    if (bMenuButton && QelWinXPChrome::IsOnPopupMenuBar(pButton) && state != ButtonsIsPressed && state != ButtonsIsHighlighted)
+    if (bMenuButton && QelWinXPChrome::IsOnPopupMenuBar(pButton) && state != ButtonsIsPressed &&
+        state != ButtonsIsHighlighted)
         return;
     CWnd* pParent = pButton->GetParentWnd();
     if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPOutlookBarToolBar))) rect.DeflateRect(0, 2);
@@ -212,11 +213,10 @@ COLORREF CQelPWinXPVisualManager::OnFillMiniFrameCaption(CDC* pDC, CRect rect, C
     return g_QelGlobalData.clrCaptionText;
 }
 
-void CQelPWinXPVisualManager::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive,
-                                                  BOOL bHorizontal, BOOL bMaximized, BOOL bDisabled, int nImageId) {
+void CQelPWinXPVisualManager::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal,
+                                                  BOOL bMaximized, BOOL bDisabled, int nImageId) {
     if (m_hThemeToolBar == NULL || pButton == NULL || pDC == NULL) {
-        CQelPVisualManagerXP::OnDrawCaptionButton(pDC, pButton, bActive, bHorizontal, bMaximized, bDisabled,
-                                                  nImageId);
+        CQelPVisualManagerXP::OnDrawCaptionButton(pDC, pButton, bActive, bHorizontal, bMaximized, bDisabled, nImageId);
         return;
     }
     const BOOL bVista = g_QelGlobalData.bIsVistaPlus;
@@ -258,17 +258,17 @@ void CQelPWinXPVisualManager::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* 
     if (!bVista && !bOwnerWindow) rect.DeflateRect(1, 2);
     DrawThemePart(m_hThemeToolBar, pDC, TP_BUTTON, nState, &rect);
 
-    const int nGlyph = nImageId != -1                            ? nImageId
+    const int nGlyph = nImageId != -1                           ? nImageId
                        : pButton->m_clrForeground == QelNoColor ? pButton->GetIconID(bHorizontal, bMaximized)
-                                                                 : -1;
+                                                                : -1;
     if (nGlyph < 0) return;
     const CSize size = CQelPMenuImages::Size();
     OnDrawCaptionButtonIcon(pDC, pButton, (UINT)nGlyph, bActive, bDisabled,
                             CPoint(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2));
 }
 
-void CQelPWinXPVisualManager::OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect,
-                                                     COLORREF clrBarBorder, BOOL bFlatBorder) {
+void CQelPWinXPVisualManager::OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
+                                                     BOOL bFlatBorder) {
     const QelGlobalData& gd = g_QelGlobalData;
     if (pDC == NULL || gd.IsHighContrastScheme() || m_hThemeRebar == NULL) {
         CQelPVisualManager::OnDrawCaptionBarBorder(pDC, pBar, rect, clrBarBorder, bFlatBorder);
@@ -287,15 +287,16 @@ COLORREF CQelPWinXPVisualManager::GetCaptionBarTextColor(CQelPCaptionBar* pBar) 
         m_pfGetThemeColor == NULL || pBar->m_clrBarBackground != QelNoColor)
         return CQelPVisualManager::GetCaptionBarTextColor(pBar);
     COLORREF clr = 0;
-    if (SUCCEEDED(m_pfGetThemeColor(m_hThemeToolTip, TTP_STANDARD, QelThemeAnyState, QelWinXPLook::kTextColor, &clr))) return clr;
+    if (SUCCEEDED(m_pfGetThemeColor(m_hThemeToolTip, TTP_STANDARD, QelThemeAnyState, QelWinXPLook::kTextColor, &clr)))
+        return clr;
     return gd.clrThemeText;
 }
 
 // ---------------------------------------------------------------------------
 // Status bar
 
-void CQelPWinXPVisualManager::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane,
-                                                        UINT nID, UINT nStyle) {
+void CQelPWinXPVisualManager::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID,
+                                                        UINT nStyle) {
     if (m_hThemeStatusBar == NULL) {
         CQelPVisualManagerXP::OnDrawStatusBarPaneBorder(pDC, pStatusBar, rectPane, nID, nStyle);
         return;
@@ -320,8 +321,8 @@ void CQelPWinXPVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* p
     }
     if (pDC != NULL && m_hThemeScrollBar != NULL) {
         CWnd* pMain = AfxGetMainWnd();
-        const BOOL bRTL = g_QelGlobalData.bIsRTL ||
-                          (pMain != NULL && pMain->GetSafeHwnd() != NULL && (pMain->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+        const BOOL bRTL = g_QelGlobalData.bIsRTL || (pMain != NULL && pMain->GetSafeHwnd() != NULL &&
+                                                     (pMain->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
         DrawThemePart(m_hThemeScrollBar, pDC, SBP_SIZEBOX, bRTL ? 2 : 1, &rectSizeBox);
         return;
     }

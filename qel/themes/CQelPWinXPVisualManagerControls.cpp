@@ -41,7 +41,6 @@ BOOL IsRounded3DTabWnd(CQelPBaseTabWnd* pTabWnd) {
 
 }  // namespace QelWinXPControls
 
-
 // ---------------------------------------------------------------------------
 // Combo boxes, edits and the control border
 
@@ -51,8 +50,8 @@ void CQelPWinXPVisualManager::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL b
         CQelPVisualManagerXP::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
     }
-    DrawThemePart(m_hThemeComboBox, pDC, CP_DROPDOWNBUTTON, QelWinXPLook::ButtonState(bDisabled, bIsDropped, bIsHighlighted),
-                  &rect);
+    DrawThemePart(m_hThemeComboBox, pDC, CP_DROPDOWNBUTTON,
+                  QelWinXPLook::ButtonState(bDisabled, bIsDropped, bIsHighlighted), &rect);
 }
 
 BOOL CQelPWinXPVisualManager::OnDrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
@@ -155,7 +154,11 @@ BOOL CQelPWinXPVisualManager::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton
 void CQelPWinXPVisualManager::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
                                                      BOOL bIsHighlighted) {
     if (pDC != NULL && m_hThemeHeader != NULL &&
-        DrawThemePart(m_hThemeHeader, pDC, HP_HEADERITEM, bIsPressed ? 3 : bIsHighlighted ? 2 : 1, &rect))
+        DrawThemePart(m_hThemeHeader, pDC, HP_HEADERITEM,
+                      bIsPressed       ? 3
+                      : bIsHighlighted ? 2
+                                       : 1,
+                      &rect))
         return;
     CQelPVisualManager::OnDrawHeaderCtrlBorder(pCtrl, pDC, rect, bIsPressed, bIsHighlighted);
 }
@@ -198,14 +201,16 @@ void CQelPWinXPVisualManager::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL 
         clrText = g_QelGlobalData.clrWindowText;
         if (m_pfGetThemeColor != NULL) {
             COLORREF clr = 0;
-            if (SUCCEEDED(m_pfGetThemeColor(m_hThemeTab, TABP_TABITEM, nState, QelWinXPLook::kTextColor, &clr))) clrText = clr;
+            if (SUCCEEDED(m_pfGetThemeColor(m_hThemeTab, TABP_TABITEM, nState, QelWinXPLook::kTextColor, &clr)))
+                clrText = clr;
         }
     }
     OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
 }
 
 void CQelPWinXPVisualManager::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {
-    if (pDC == NULL || !UsesThemedTabs() || (!QelWinXPControls::IsPlain3DTabWnd(pTabWnd) && !QelWinXPControls::IsRounded3DTabWnd(pTabWnd))) {
+    if (pDC == NULL || !UsesThemedTabs() ||
+        (!QelWinXPControls::IsPlain3DTabWnd(pTabWnd) && !QelWinXPControls::IsRounded3DTabWnd(pTabWnd))) {
         CQelPVisualManagerXP::OnEraseTabsArea(pDC, rect, pTabWnd);
         return;
     }
@@ -248,8 +253,7 @@ COLORREF CQelPWinXPVisualManager::OnFillOutlookScrollButton(CDC* pDC, CRect rect
     return QelNoColor;
 }
 
-void CQelPWinXPVisualManager::OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted,
-                                                              BOOL bPressed) {
+void CQelPWinXPVisualManager::OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) {
     if (m_hThemeButton != NULL) return;
     CQelPVisualManager::OnDrawOutlookScrollButtonBorder(pDC, rect, bHighlighted, bPressed);
 }
@@ -268,8 +272,8 @@ void CQelPWinXPVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rect) {
     pDC->FillRect(rect, const_cast<CBrush*>(&g_QelGlobalData.brWindow));
 }
 
-void CQelPWinXPVisualManager::OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle,
-                                                       int nValue1, int nValue2) {
+void CQelPWinXPVisualManager::OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1,
+                                                       int nValue2) {
     if (m_hThemeExplorerBar == NULL) {
         CQelPVisualManagerXP::OnFillTasksGroupInterior(pDC, rect, bSpecial, bNoTitle, nValue1, nValue2);
         return;
@@ -364,8 +368,7 @@ BOOL CQelPWinXPVisualManager::OnFillGridSelectAllAreaBackground(CQelPGridCtrl* p
     return TRUE;
 }
 
-BOOL CQelPWinXPVisualManager::OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect,
-                                                            BOOL bPressed) {
+BOOL CQelPWinXPVisualManager::OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
     if (pDC != NULL && IsDisplayCapable() && m_hThemeHeader != NULL) {
         DrawThemePart(m_hThemeHeader, pDC, HP_HEADERITEMLEFT, 1, &rect);
         return TRUE;
@@ -373,8 +376,7 @@ BOOL CQelPWinXPVisualManager::OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid
     return CQelPVisualManager::OnDrawGridRowHeaderItemBorder(pGrid, pDC, rect, bPressed);
 }
 
-BOOL CQelPWinXPVisualManager::OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect,
-                                                            BOOL bPressed) {
+BOOL CQelPWinXPVisualManager::OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
     return OnDrawGridHeaderItemBorder(pGrid, pDC, rect, bPressed);
 }
 

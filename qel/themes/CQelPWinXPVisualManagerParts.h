@@ -42,8 +42,6 @@ private:
 };
 
 // Push-button-like parts: 4 disabled, 3 pressed, 2 hot, 1 normal.
-inline int ButtonState(BOOL bDisabled, BOOL bPressed, BOOL bHot) {
-    return bDisabled ? 4 : bPressed ? 3 : bHot ? 2 : 1;
-}
+inline int ButtonState(BOOL bDisabled, BOOL bPressed, BOOL bHot) { return bDisabled ? 4 : bPressed ? 3 : bHot ? 2 : 1; }
 
 }  // namespace QelWinXPLook

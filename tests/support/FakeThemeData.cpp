@@ -5,9 +5,9 @@ namespace {
 
 // The classes the managers open, numbered for the part colours.
 const wchar_t* const kClasses[] = {
-    L"WINDOW",     L"TOOLBAR",   L"REBAR",    L"BUTTON",     L"STATUS",  L"COMBOBOX", L"PROGRESS", L"HEADER",
-    L"SCROLLBAR",  L"EXPLORERBAR", L"TREEVIEW", L"STARTPANEL", L"TASKBAND", L"TASKBAR", L"TASKDIALOG",
-    L"TEXTSTYLE",  L"SPIN",      L"TAB",      L"TOOLTIP",    L"TRACKBAR", L"MENU",     L"NAVIGATION",
+    L"WINDOW",    L"TOOLBAR",     L"REBAR",    L"BUTTON",     L"STATUS",   L"COMBOBOX",   L"PROGRESS",   L"HEADER",
+    L"SCROLLBAR", L"EXPLORERBAR", L"TREEVIEW", L"STARTPANEL", L"TASKBAND", L"TASKBAR",    L"TASKDIALOG", L"TEXTSTYLE",
+    L"SPIN",      L"TAB",         L"TOOLTIP",  L"TRACKBAR",   L"MENU",     L"NAVIGATION",
 };
 const int kClassCount = (int)(sizeof(kClasses) / sizeof(kClasses[0]));
 

@@ -5,8 +5,8 @@
 // the device context it gives back.
 #include <afxwin.h>
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,7 +179,7 @@ TEST_F(WinXPThemeDrawing, MdiSystemButtonsDrawTheirWindowParts) {
         BOOL bHot;
         const char* expected;
     } rows[] = {
-        {SC_MINIMIZE, 0, FALSE, "WINDOW 16 1"}, {SC_CLOSE, 0, TRUE, "WINDOW 20 2"},
+        {SC_MINIMIZE, 0, FALSE, "WINDOW 16 1"},     {SC_CLOSE, 0, TRUE, "WINDOW 20 2"},
         {SC_RESTORE, 0x20000, TRUE, "WINDOW 22 3"}, {SC_RESTORE, 0x20000, FALSE, "WINDOW 22 1"},
         {SC_CLOSE, 0x40000, TRUE, "WINDOW 20 4"},   {SC_MAXIMIZE, 0, TRUE, "-"},
     };
@@ -347,8 +347,7 @@ TEST_F(WinXPThemeDrawing, TabsNeedTheThemedTabsSwitchAndBottomTabsAreMirrored) {
     PopupHost host;
     CQelPTabWnd top, bottom;
     ASSERT_TRUE(top.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 200, 80), &host, 1, CQelPBaseTabWnd::LOCATION_TOP));
-    ASSERT_TRUE(
-        bottom.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 200, 80), &host, 2, CQelPBaseTabWnd::LOCATION_BOTTOM));
+    ASSERT_TRUE(bottom.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 200, 80), &host, 2, CQelPBaseTabWnd::LOCATION_BOTTOM));
     for (CQelPTabWnd* pTabs : {&top, &bottom})
         for (LPCTSTR lpszLabel : {_T("One"), _T("Two")}) pTabs->InsertTab(NULL, lpszLabel, -1, (UINT)-1, FALSE);
     const CRect rectTab(10, 5, 60, 25);
@@ -453,7 +452,8 @@ TEST_F(WinXPThemeDrawing, WithNoClassOpenEveryElementDrawsAsTheXPLook) {
          }},
         {"system button",
          [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawMenuSystemButton(pDC, rect, SC_CLOSE, 0, TRUE); }},
-        {"status pane", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawStatusBarPaneBorder(pDC, NULL, rect, 1, 0); }},
+        {"status pane",
+         [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawStatusBarPaneBorder(pDC, NULL, rect, 1, 0); }},
         {"status bar", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnFillBarBackground(pDC, &status, rect, rect, 0); }},
         {"combo button",
          [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawComboDropButton(pDC, rect, FALSE, FALSE, TRUE, NULL); }},
@@ -493,9 +493,7 @@ TEST_F(WinXPThemeDrawing, SharedBodiesGiveThe2003LooksPixels) {
          [&](CQelPVisualManager* p, CDC* pDC) { p->OnDrawThemedComboDropButton(pDC, rect, FALSE, TRUE, FALSE); }},
         {"control border", "-", [&](CQelPVisualManager* p, CDC* pDC) { p->OnDrawControlBorder(pDC, rect, NULL, 0); }},
         {"status progress", nullptr,
-         [&](CQelPVisualManager* p, CDC* pDC) {
-             p->OnDrawStatusBarProgress(pDC, NULL, rect, 10, 5, 0, 0, 0, FALSE);
-         }},
+         [&](CQelPVisualManager* p, CDC* pDC) { p->OnDrawStatusBarProgress(pDC, NULL, rect, 10, 5, 0, 0, 0, FALSE); }},
         {"expanding box", "TREEVIEW 2 2",
          [&](CQelPVisualManager* p, CDC* pDC) { p->OnDrawExpandingBox(pDC, rect, TRUE, 0); }},
         {"ribbon progress", nullptr,
@@ -527,8 +525,7 @@ TEST_F(WinXPThemeDrawing, ThemedDrawingGivesBackTextColourBackgroundModeAndClip)
     CQelPWinXPVisualManager::s_bThemedTabs = TRUE;
     PopupHost host;
     CQelPTabWnd bottom;
-    ASSERT_TRUE(
-        bottom.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 200, 80), &host, 2, CQelPBaseTabWnd::LOCATION_BOTTOM));
+    ASSERT_TRUE(bottom.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 200, 80), &host, 2, CQelPBaseTabWnd::LOCATION_BOTTOM));
     bottom.InsertTab(NULL, _T("One"), -1, (UINT)-1, FALSE);
     CQelPTasksPaneGroup group(_T("Group"), NULL, FALSE, FALSE);
     group.m_rect = CRect(0, 0, 120, 24);
