@@ -8,11 +8,28 @@
 // Windows theme takes effect at the next refresh, and reads the toolbar,
 // button and explorer-bar colours of the theme into the display record.
 //
-// This build carries the colour refresh, the small queries and the popup menu
-// background; the themed drawing slots 3-12 of the Windows theme access are
-// the ones it inherits. Every other element draws as the XP look draws it until
-// its subsystem (toolbars, menus, frames and docking, panes, the ribbon, the
-// controls) adds its drawing in the Windows visual style.
+// Drawn with the theme: bar backgrounds (glass, status bars, caption bars,
+// popup menu bars with their gutter, the rebar behind other bars) and
+// borders, toolbar buttons and menu items with their image-column borders,
+// MDI system buttons, caption buttons, caption-bar borders and text,
+// mini-frame captions, the status bar's panes, progress and size box, combo
+// boxes, edits, the control border, spin buttons, the expanding box, radio
+// and push buttons, header borders, calculator buttons, tab windows' tabs,
+// area and close button, the outlook bar's scroll buttons, the tasks pane's
+// background, groups, captions and separator tasks, the grid's header fills,
+// row-header and select-all borders and selection, and the ribbon progress
+// bar. The themed drawing gives the device context back with the text
+// colour, background mode and clip region it came with.
+//
+// Still drawn as the XP look draws them: bar grippers and separators, the
+// menu border option, rarely-used menu items, the menu resize bar, floating
+// toolbar and mini-frame borders, docking-bar captions, caption-button
+// glyphs, the buttons list, toolbar-button text colours, date-time and browse
+// buttons, tabs buttons and frames, list-box, combo-box and property-list
+// items and groups, the calendar, WinUI tile and grid colour records, the
+// grid's sort arrow, the outlook bar's pane and page buttons, tasks other
+// than separators, popup windows and the ribbon's default panel button,
+// palette icon and check colours.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"
@@ -37,6 +54,89 @@ public:
     virtual CSize GetCaptionButtonExtraBorder() override;
     virtual CSize GetButtonExtraBorder() override;
 
+    // Window chrome.
+    virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea) override;
+    virtual void OnDrawBarBorder(CDC* pDC, CQelPBaseControlBar* pBar, CRect& rect) override;
+    virtual void OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, CRect rect) override;
+    virtual void OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF GetHighlightedMenuItemTextColor(CQelPToolbarMenuButton* pButton) override;
+    virtual void OnDrawMenuImageRectBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                           QelButtonState state) override;
+    virtual void OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    virtual void OnDrawMenuSystemButton(CDC* pDC, CRect rect, UINT uiSystemCommand, UINT nStyle,
+                                        BOOL bHighlighted) override;
+    virtual COLORREF OnFillMiniFrameCaption(CDC* pDC, CRect rect, CQelPMiniFrameWnd* pFrameWnd, BOOL bActive) override;
+    virtual void OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton* pButton, BOOL bActive, BOOL bHorizontal,
+                                     BOOL bMaximized, BOOL bDisabled, int nImageId) override;
+    virtual void OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
+                                        BOOL bFlatBorder) override;
+    virtual COLORREF GetCaptionBarTextColor(CQelPCaptionBar* pBar) override;
+    virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID,
+                                           UINT nStyle) override;
+    virtual void OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal,
+                                         int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText,
+                                         BOOL bShowText) override;
+    virtual void OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox) override;
+
+    // Controls.
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    virtual BOOL OnDrawThemedComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                             BOOL bHighlighted) override;
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                  CQelPToolbarEditBoxButton* pButton) override;
+    virtual void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass) override;
+    virtual void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
+                                   CQelPSpinButtonCtrl* pSpinCtrl) override;
+    virtual void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox) override;
+    virtual void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed,
+                                   BOOL bEnabled) override;
+    virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+    virtual void OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                        BOOL bIsHighlighted) override;
+    virtual BOOL OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,
+                                        int nValue) override;
+    virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
+
+    // Tab windows (with s_bThemedTabs and TAB open).
+    virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTabCloseButton(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, BOOL bHighlighted, BOOL bPressed,
+                                      BOOL bDisabled) override;
+
+    // Outlook bar.
+    virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                               COLORREF& clrText) override;
+    virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    virtual BOOL HasOutlookWndBorder() override;
+
+    // Tasks pane (EXPLORERBAR).
+    virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
+    virtual void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1,
+                                          int nValue2) override;
+    virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, BOOL bSpecial,
+                                            BOOL bNoTitle) override;
+    virtual void OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected,
+                                         BOOL bCanCollapse) override;
+    virtual void OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,
+                            BOOL bSelected) override;
+
+    // Grid.
+    virtual void OnFillGridHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual void OnFillGridRowHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    virtual BOOL OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual BOOL OnDrawGridSelectionBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive) override;
+
+    // Ribbon.
+    virtual void OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
+                                         CRect rectChunk, BOOL bInfiniteMode) override;
+
     // Own operation after the XP look's: fills a popup menu's background
     // with the system menu brush.
     virtual void OnFillPopupMenuBackground(CDC* pDC, CRect rect);
@@ -51,6 +151,11 @@ public:
     static BOOL s_bThemedTabs;
 
 protected:
+    // More than 8 bits per pixel and no high-contrast scheme.
+    static BOOL IsDisplayCapable();
+    // The tab rows draw with the TAB class for this tab window.
+    BOOL UsesThemedTabs() const { return s_bThemedTabs && m_hThemeTab != NULL; }
+
     COLORREF m_clrGroupFill;  // EXPLORERBAR part 5 fill colour, -1 when none was read
     COLORREF m_clrGroupText;  // EXPLORERBAR part 5 text colour, -1 when none was read
 };

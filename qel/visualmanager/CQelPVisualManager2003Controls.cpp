@@ -111,17 +111,7 @@ void CQelPVisualManager2003::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWn
         CQelPVisualManagerXP::OnDrawControlBorder(pDC, rect, pWnd, bOnGlass);
         return;
     }
-    const COLORREF clrWindow = g_QelGlobalData.clrWindow;
-    if (bOnGlass) {
-        CQelPDrawManager dm(*pDC);
-        dm.DrawRect(rect, QelNoColor, clrBorder);
-        rect.DeflateRect(1, 1);
-        dm.DrawRect(rect, QelNoColor, clrWindow);
-    } else {
-        pDC->Draw3dRect(rect, clrBorder, clrBorder);
-        rect.DeflateRect(1, 1);
-        pDC->Draw3dRect(rect, clrWindow, clrWindow);
-    }
+    DrawControlBorderFrames(pDC, rect, clrBorder, bOnGlass);
 }
 
 // ---------------------------------------------------------------------------

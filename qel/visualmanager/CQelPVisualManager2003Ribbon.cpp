@@ -9,7 +9,6 @@
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
-#include "CQelPRibbonProgressBar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager2003.h"
 #include "QelGlobalData.h"
@@ -211,14 +210,6 @@ COLORREF CQelPVisualManager2003::OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRi
 // The progress theme's bar and chunk; without the theme the plain bar.
 void CQelPVisualManager2003::OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
                                                      CRect rectChunk, BOOL bInfiniteMode) {
-    if (pDC != NULL) {
-        int nPos = 1, nLower = 0, nUpper = 1;
-        if (CQelPRibbonProgressBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonProgressBar, pProgress)) {
-            nPos = pBar->GetPos();
-            nLower = pBar->GetRangeMin();
-            nUpper = pBar->GetRangeMax();
-        }
-        if (DrawThemedProgress(pDC, rectProgress, rectChunk, bInfiniteMode, FALSE, nPos, nLower, nUpper)) return;
-    }
+    if (DrawThemedRibbonProgress(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode)) return;
     CQelPVisualManager::OnDrawRibbonProgressBar(pDC, pProgress, rectProgress, rectChunk, bInfiniteMode);
 }

@@ -156,9 +156,6 @@ void CQelPVisualManager2003::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* p
 
 // The TREEVIEW visual style's glyph when it is open, else the base box.
 void CQelPVisualManager2003::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox) {
-    if (pDC != NULL && m_hThemeTree != NULL) {
-        DrawThemePart(m_hThemeTree, pDC, TVP_GLYPH, bIsOpened ? GLPS_OPENED : GLPS_CLOSED, &rect);
-        return;
-    }
+    if (DrawThemedExpandingBox(pDC, rect, bIsOpened)) return;
     CQelPVisualManagerXP::OnDrawExpandingBox(pDC, rect, bIsOpened, clrBox);
 }

@@ -8,6 +8,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPRibbonProgressBar.h"
 #include "CQelPWinXPThemeManager.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -16,6 +17,7 @@
 IMPLEMENT_DYNAMIC(CQelPWinXPThemeManager, CObject)
 
 LPCTSTR CQelPWinXPThemeManager::m_lpszUxThemeModule = _T("UxTheme.dll");
+const CQelPWinXPThemeManager::ThemeEntryPoints* CQelPWinXPThemeManager::s_pThemeEntryPoints = NULL;
 
 namespace {
 
@@ -72,24 +74,36 @@ CQelPWinXPThemeManager::CQelPWinXPThemeManager()
       m_pStripRenderer(NULL),
       m_bCustomCheckMark(FALSE),
       m_dblCheckMarkWidth(1.0) {
-    m_hUxTheme = ::LoadLibraryW(m_lpszUxThemeModule);
-    if (m_hUxTheme == NULL) return;
-
-    m_pfOpenThemeData = (QelOpenThemeData)::GetProcAddress(m_hUxTheme, "OpenThemeData");
-    m_pfCloseThemeData = (QelCloseThemeData)::GetProcAddress(m_hUxTheme, "CloseThemeData");
-    m_pfDrawThemeBackground = (QelDrawThemeBackground)::GetProcAddress(m_hUxTheme, "DrawThemeBackground");
-    m_pfGetThemeColor = (QelGetThemeColor)::GetProcAddress(m_hUxTheme, "GetThemeColor");
-    m_pfGetThemeSysColor = (QelGetThemeSysColor)::GetProcAddress(m_hUxTheme, "GetThemeSysColor");
-    m_pfGetCurrentThemeName = (QelGetCurrentThemeName)::GetProcAddress(m_hUxTheme, "GetCurrentThemeName");
-    m_pfGetWindowTheme = (QelGetWindowTheme)::GetProcAddress(m_hUxTheme, "GetWindowTheme");
-    m_pfGetThemePartSize = (QelGetThemePartSize)::GetProcAddress(m_hUxTheme, "GetThemePartSize");
+    ThemeEntryPoints table = {};
+    if (s_pThemeEntryPoints != NULL) {
+        table = *s_pThemeEntryPoints;
+    } else {
+        m_hUxTheme = ::LoadLibraryW(m_lpszUxThemeModule);
+        if (m_hUxTheme == NULL) return;
+        table.pfOpenThemeData = (QelOpenThemeData)::GetProcAddress(m_hUxTheme, "OpenThemeData");
+        table.pfCloseThemeData = (QelCloseThemeData)::GetProcAddress(m_hUxTheme, "CloseThemeData");
+        table.pfDrawThemeBackground = (QelDrawThemeBackground)::GetProcAddress(m_hUxTheme, "DrawThemeBackground");
+        table.pfGetThemeColor = (QelGetThemeColor)::GetProcAddress(m_hUxTheme, "GetThemeColor");
+        table.pfGetThemeSysColor = (QelGetThemeSysColor)::GetProcAddress(m_hUxTheme, "GetThemeSysColor");
+        table.pfGetCurrentThemeName = (QelGetCurrentThemeName)::GetProcAddress(m_hUxTheme, "GetCurrentThemeName");
+        table.pfGetWindowTheme = (QelGetWindowTheme)::GetProcAddress(m_hUxTheme, "GetWindowTheme");
+        table.pfGetThemePartSize = (QelGetThemePartSize)::GetProcAddress(m_hUxTheme, "GetThemePartSize");
+    }
+    m_pfOpenThemeData = table.pfOpenThemeData;
+    m_pfCloseThemeData = table.pfCloseThemeData;
+    m_pfDrawThemeBackground = table.pfDrawThemeBackground;
+    m_pfGetThemeColor = table.pfGetThemeColor;
+    m_pfGetThemeSysColor = table.pfGetThemeSysColor;
+    m_pfGetCurrentThemeName = table.pfGetCurrentThemeName;
+    m_pfGetWindowTheme = table.pfGetWindowTheme;
+    m_pfGetThemePartSize = table.pfGetThemePartSize;
 
     OpenThemes();
 }
 
 CQelPWinXPThemeManager::~CQelPWinXPThemeManager() {
+    CloseThemes();
     if (m_hUxTheme != NULL) {
-        CloseThemes();
         ::FreeLibrary(m_hUxTheme);
         m_hUxTheme = NULL;
     }
@@ -97,8 +111,15 @@ CQelPWinXPThemeManager::~CQelPWinXPThemeManager() {
     m_pStripRenderer = NULL;
 }
 
+const CQelPWinXPThemeManager::ThemeEntryPoints* CQelPWinXPThemeManager::SetThemeEntryPoints(
+    const ThemeEntryPoints* pTable) {
+    const ThemeEntryPoints* pOld = s_pThemeEntryPoints;
+    s_pThemeEntryPoints = pTable;
+    return pOld;
+}
+
 void CQelPWinXPThemeManager::OpenThemes() {
-    if (m_hUxTheme != NULL) {
+    if (m_pfOpenThemeData != NULL) {
         CloseThemes();
 
         if (m_pfOpenThemeData != NULL && m_pfCloseThemeData != NULL && m_pfDrawThemeBackground != NULL) {
@@ -394,4 +415,39 @@ int CQelPWinXPThemeManager::GetStandardWindowsTheme() {
         return strLower.Find(_T("royale")) >= 0 ? 0 : 3;
     }
     return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Shared bodies of the looks that draw with the Windows visual style
+
+BOOL CQelPWinXPThemeManager::DrawThemedExpandingBox(CDC* pDC, CRect rect, BOOL bOpened) {
+    if (pDC == NULL || m_hThemeTree == NULL) return FALSE;
+    return DrawThemePart(m_hThemeTree, pDC, TVP_GLYPH, bOpened ? GLPS_OPENED : GLPS_CLOSED, &rect);
+}
+
+BOOL CQelPWinXPThemeManager::DrawThemedRibbonProgress(CDC* pDC, CObject* pProgress, CRect rectProgress, CRect rectChunk,
+                                                      BOOL bInfiniteMode) {
+    if (pDC == NULL) return FALSE;
+    int nPos = 1, nLower = 0, nUpper = 1;
+    if (CQelPRibbonProgressBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonProgressBar, pProgress)) {
+        nPos = pBar->GetPos();
+        nLower = pBar->GetRangeMin();
+        nUpper = pBar->GetRangeMax();
+    }
+    return DrawThemedProgress(pDC, rectProgress, rectChunk, bInfiniteMode, FALSE, nPos, nLower, nUpper);
+}
+
+void CQelPWinXPThemeManager::DrawControlBorderFrames(CDC* pDC, CRect rect, COLORREF clrBorder, BOOL bOnGlass) {
+    if (pDC == NULL) return;
+    const COLORREF clrWindow = g_QelGlobalData.clrWindow;
+    if (bOnGlass) {
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rect, QelNoColor, clrBorder);
+        rect.DeflateRect(1, 1);
+        dm.DrawRect(rect, QelNoColor, clrWindow);
+    } else {
+        pDC->Draw3dRect(rect, clrBorder, clrBorder);
+        rect.DeflateRect(1, 1);
+        pDC->Draw3dRect(rect, clrWindow, clrWindow);
+    }
 }

@@ -5,6 +5,11 @@
 // its handle is not open (no UxTheme, classic look, or no theme for the
 // class) and its caller then draws its own plain version, so nothing in the
 // library depends on UxTheme being present.
+//
+// The eight UxTheme entry points come from one process-wide table that every
+// manager binds from at construction: UxTheme's own (bound by module name)
+// unless a table has been installed with SetThemeEntryPoints, which is how a
+// test plays a Windows theme for looks that the theme switch creates.
 #pragma once
 
 #include <afxwin.h>
@@ -48,6 +53,38 @@ public:
     typedef HTHEME(WINAPI* QelGetWindowTheme)(HWND);
     typedef HRESULT(WINAPI* QelGetThemePartSize)(HTHEME, HDC, int, int, LPCRECT, THEMESIZE, SIZE*);
 
+    // The table of entry points a manager binds; a NULL entry is an entry
+    // point that is absent.
+    struct ThemeEntryPoints {
+        QelOpenThemeData pfOpenThemeData;
+        QelCloseThemeData pfCloseThemeData;
+        QelDrawThemeBackground pfDrawThemeBackground;
+        QelGetThemeColor pfGetThemeColor;
+        QelGetThemeSysColor pfGetThemeSysColor;
+        QelGetCurrentThemeName pfGetCurrentThemeName;
+        QelGetWindowTheme pfGetWindowTheme;
+        QelGetThemePartSize pfGetThemePartSize;
+    };
+    // Installs the table managers constructed from now on bind from (NULL:
+    // UxTheme's own again) and answers the one it replaces. The table must
+    // outlive every manager bound from it.
+    static const ThemeEntryPoints* SetThemeEntryPoints(const ThemeEntryPoints* pTable);
+    static const ThemeEntryPoints* GetThemeEntryPoints() { return s_pThemeEntryPoints; }
+
+    // Shared bodies of the looks that draw with the Windows visual style:
+    // each draws when its theme class is open and answers FALSE otherwise,
+    // so the look's own fall-back follows.
+    // TREEVIEW glyph, opened or closed.
+    BOOL DrawThemedExpandingBox(CDC* pDC, CRect rect, BOOL bOpened);
+    // The ribbon progress bar over the PROGRESS class, with the element's
+    // range and position.
+    BOOL DrawThemedRibbonProgress(CDC* pDC, CObject* pProgress, CRect rectProgress, CRect rectChunk,
+                                  BOOL bInfiniteMode);
+    // The control border frames: a frame in the theme's border colour and
+    // one pixel inside a frame in the window colour (drawn for alpha when
+    // bOnGlass is set).
+    static void DrawControlBorderFrames(CDC* pDC, CRect rect, COLORREF clrBorder, BOOL bOnGlass);
+
 protected:
     // Draws one theme part when the handle is open; FALSE otherwise.
     BOOL DrawThemePart(HTHEME hTheme, CDC* pDC, int nPart, int nState, const RECT* pRect, const RECT* pClip = NULL);
@@ -76,7 +113,9 @@ protected:
     HTHEME m_hThemeMenu;         // "MENU"
     HTHEME m_hThemeNavigation;   // "NAVIGATION"
 
-    HINSTANCE m_hUxTheme;  // the loaded UxTheme module, or NULL
+    HINSTANCE m_hUxTheme;  // the loaded UxTheme module, or NULL (also while bound from an installed table)
+
+    static const ThemeEntryPoints* s_pThemeEntryPoints;  // the installed table, NULL for UxTheme's own
 
     // Entry points bound by name, NULL when absent.
     QelOpenThemeData m_pfOpenThemeData;

@@ -7,7 +7,8 @@
 // theme sweep's window (tests/support/ThemeSweep.h: tab windows, grid,
 // planner, calendar, calculator, push button) after the load, with the
 // look's caches empty, and a later paint with them warm. The same for the
-// Office 2010 look's three styles (loads) and theme 13 (the sweep). A program, not a
+// Office 2010 look's three styles (loads) and theme 13 (the sweep), and the
+// two paints in the Windows-theme look (theme 0). A program, not a
 // test: run it with
 // tools/benchmark/run.sh themebench.
 //   themebench [passes]
@@ -22,6 +23,7 @@
 #include "CQelPControlRenderer.h"
 #include "CQelPVisualManager2007.h"
 #include "CQelPVisualManager2010.h"
+#include "CQelPWinXPVisualManager.h"
 #include "DibCanvas.h"
 #include "ThemeSweep.h"
 
@@ -125,6 +127,30 @@ int main(int argc, char** argv) {
     }
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
     CQelPVisualManager2010::ReleaseStyleResources();
+
+    // Theme 0: the Windows-theme look over the running visual style (Wine's
+    // UxTheme here), its theme classes opened at the look's making.
+    {
+        CQelPWinXPVisualManager::s_bThemedTabs = TRUE;
+        double t0 = Now();
+        CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPWinXPVisualManager));
+        const double msMake = (Now() - t0) * 1000.0;
+        ThemeSweep sweep;
+        DibCanvas sweepCanvas(ThemeSweep::kWidth, ThemeSweep::kHeight);
+        t0 = Now();
+        const size_t nKept = sweep.Paint(sweepCanvas).size();
+        const double msFirst = (Now() - t0) * 1000.0;
+        const int nLaterPasses = std::max(1, passes / 20);
+        t0 = Now();
+        for (int p = 0; p < nLaterPasses; p++) sweep.Paint(sweepCanvas);
+        const double msLater = (Now() - t0) * 1000.0 / nLaterPasses;
+        printf(
+            "  Windows theme (theme 0): look made in %.2f ms; sweep paint first %.2f ms, later %.2f ms (mean of "
+            "%d)%s\n",
+            msMake, msFirst, msLater, nLaterPasses, nKept != 0 ? ", areas kept the sentinel" : "");
+        if (nKept != 0) nResult = 1;
+        CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    }
 
     // A renderer of three stacked 16 x 16 frames with 4-pixel corners.
     HBITMAP hBitmap = OpaqueBitmap(16, 48, [](int x, int y) { return RGB(x * 15, y * 5, 120); });
