@@ -404,6 +404,9 @@ HoverResult MeasureHover(int count, int moves) {
         chart.OnGetToolTip(pt, title, text);
     }
     result.tooltipSeconds = (Now() - t0) / moves;
+    return result;
+}
+
 // --- surface: a 200 x 200 grid -------------------------------------------------
 
 struct SurfaceResult {
