@@ -152,7 +152,8 @@ CQelPRect CQelPChartAxisPolarX::GetPlotRects(CArray<CQelPRect, const CQelPRect&>
 }
 
 BOOL CQelPChartAxisPolarX::HitTest(const CQelPPoint& pt, ChartHitInfo& hit, UINT nMask) const {
-    if ((nMask & HitAxis) == 0) return FALSE;
+    // A chart of another kind keeps its angular axis unshown: nothing hits it.
+    if ((nMask & HitAxis) == 0 || !IsAxisVisible()) return FALSE;
     CQelPPoint c;
     double r = 0.0;
     GetCenterAndRadius(c, r);
