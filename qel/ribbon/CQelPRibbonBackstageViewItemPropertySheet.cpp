@@ -15,8 +15,7 @@ const int kSheetMeasuredNavigation = -1;
 const int kSheetNavigationHeight = 300;
 }  // namespace
 
-CQelPRibbonBackstageViewItemPropertySheet::CQelPRibbonBackstageViewItemPropertySheet(UINT nIconsResID,
-                                                                                     int nIconWidth,
+CQelPRibbonBackstageViewItemPropertySheet::CQelPRibbonBackstageViewItemPropertySheet(UINT nIconsResID, int nIconWidth,
                                                                                      COLORREF clrTransparent)
     : m_nIconsResID(nIconsResID),
       m_clrIconTransparent(clrTransparent),

@@ -42,11 +42,11 @@ public:
     static constexpr DWORD kSheetStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
 protected:
-    UINT m_nIconsResID;           // 0: no page icons
+    UINT m_nIconsResID;  // 0: no page icons
     COLORREF m_clrIconTransparent;
     int m_nIconWidth;
-    CStringArray m_arCaptions;                                         // the group captions in order
-    CArray<CQelPPropertyPage*, CQelPPropertyPage*> m_arPages;          // NULL: the next group caption
+    CStringArray m_arCaptions;                                 // the group captions in order
+    CArray<CQelPPropertyPage*, CQelPPropertyPage*> m_arPages;  // NULL: the next group caption
     int m_nNavigationWidth;
     int m_nNavigationHeight;
     BOOL m_bNavigationSizeFromRibbon;

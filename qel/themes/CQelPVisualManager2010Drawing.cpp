@@ -88,8 +88,7 @@ int CQelPVisualManager2010::GetGroupButtonImage(BOOL bDisabled, BOOL bHot, BOOL 
 }
 
 COLORREF CQelPVisualManager2010::OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) {
-    if (!IsBitmapLookActive() || pDC == NULL || pButton == NULL ||
-        pButton->IsKindOf(RUNTIME_CLASS(CQelPRibbonEdit)))
+    if (!IsBitmapLookActive() || pDC == NULL || pButton == NULL || pButton->IsKindOf(RUNTIME_CLASS(CQelPRibbonEdit)))
         return CQelPVisualManager2007::OnFillRibbonButton(pDC, pButton);
 
     const BOOL bFocused = pButton->IsFocused();
@@ -104,10 +103,10 @@ COLORREF CQelPVisualManager2010::OnFillRibbonButton(CDC* pDC, CQelPRibbonButton*
         const BOOL bCheckedView = bView && pButton->IsChecked() && !bBackstageDisabled;
         const int nImage =
             GetBackstageButtonImage(bBackstageDisabled, bFocused, pButton->IsPressed(), bHot, bCheckedView);
-        const COLORREF clrText = bBackstageDisabled                               ? m_clrBackstageTextDisabled
+        const COLORREF clrText = bBackstageDisabled                     ? m_clrBackstageTextDisabled
                                  : pButton->IsPressed() || bCheckedView ? m_clrBackstageTextActive
-                                 : bHot                                  ? m_clrBackstageTextHighlighted
-                                                                         : m_clrBackstageText;
+                                 : bHot                                 ? m_clrBackstageTextHighlighted
+                                                                        : m_clrBackstageText;
         if (nImage < 0) return clrText;
         CQelPControlRenderer& renderer = bView ? GetTintedRenderer(m_ctrlBackstageBtnView, m_ctrlBackstageBtnViewTinted)
                                                : GetTintedRenderer(m_ctrlBackstageBtn, m_ctrlBackstageBtnTinted);

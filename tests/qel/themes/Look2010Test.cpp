@@ -29,10 +29,10 @@
 
 namespace {
 
-const int kSeparatorTile = 86;   // one row, right half bluer by 8
-const int kBackstagePush = 87;   // seven frames of two rows
-const int kGroupSingle = 88;     // five frames of two rows
-const int kBackstageButton = 89; // three frames of two rows
+const int kSeparatorTile = 86;    // one row, right half bluer by 8
+const int kBackstagePush = 87;    // seven frames of two rows
+const int kGroupSingle = 88;      // five frames of two rows
+const int kBackstageButton = 89;  // three frames of two rows
 const COLORREF kSentinel2010 = RGB(1, 2, 3);
 const COLORREF kMenuSeparator2010 = RGB(190, 0, 0);
 
@@ -139,9 +139,7 @@ TEST(Look2010Style, ReleaseResetsDestructionKeeps) {
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
     CQelPVisualManager2010::SetStyle(2);
     CQelPVisualManager2007::SetStyle(3);
-    {
-        CQelPVisualManager2010 look;
-    }
+    { CQelPVisualManager2010 look; }
     EXPECT_EQ(2, CQelPVisualManager2010::GetStyle());
     EXPECT_EQ(3, CQelPVisualManager2007::GetStyle());
     CQelPVisualManager2010::ReleaseStyleResources();
@@ -373,7 +371,8 @@ TEST(Look2010Tint, MainButtonColourRecoloursTheImageCopy) {
     struct Step {
         COLORREF clrMain;
         COLORREF clrFace;
-    } const steps[] = {{QelNoColor, clrSource}, {RGB(200, 30, 40), RGB(200, 30, 40)}, {RGB(10, 150, 60), RGB(10, 150, 60)}};
+    } const steps[] = {
+        {QelNoColor, clrSource}, {RGB(200, 30, 40), RGB(200, 30, 40)}, {RGB(10, 150, 60), RGB(10, 150, 60)}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.clrMain);
         look.SetMainButtonColor(step.clrMain);

@@ -63,8 +63,10 @@ TEST_F(StripButtons2007, PressedImage2HotImage1IdleAsThe2003Look) {
         const char* pszName;
         BOOL bHot, bPushed;
         int nImage;  // -1: the 2003 drawing
-    } const cases[] = {
-        {"pressed", FALSE, TRUE, 2}, {"pressed hot", TRUE, TRUE, 2}, {"hot", TRUE, FALSE, 1}, {"idle", FALSE, FALSE, -1}};
+    } const cases[] = {{"pressed", FALSE, TRUE, 2},
+                       {"pressed hot", TRUE, TRUE, 2},
+                       {"hot", TRUE, FALSE, 1},
+                       {"idle", FALSE, FALSE, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         StripStateButton button;
