@@ -8,6 +8,7 @@
 
 #include "CQelPBaseChartImpl.h"
 #include "CQelPChartLegendEntry.h"
+#include "CQelPChartLineSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartStockSeries.h"
 #include "CQelPChartVisualObject.h"
@@ -126,6 +127,19 @@ TEST(ChartLegendCellKeys, ALineTooThickForTheKeyIsNarrowedAndATallMarkerShrinks)
     EXPECT_EQ(kBack, k.At(r.left + 2, r.top)) << "not the whole key height";
     EXPECT_EQ(kMarker, k.At(50 - 8, 20)) << "a marker of 19 round the centre";
     EXPECT_EQ(kLine, k.At(50 - 12, 20)) << "and not wider";
+}
+
+TEST(ChartLegendCellKeys, AFilledLineOfMoreThanTwoPointsShowsTheFilledRectangle) {
+    CellKey k(1);
+    CQelPChartLineSeries* pLine = DYNAMIC_DOWNCAST(CQelPChartLineSeries, k.series);
+    ASSERT_TRUE(pLine != NULL);
+    pLine->m_bFillArea = TRUE;
+    k.Format().marker.show = TRUE;
+    const CQelPRect r(10.0, 10.0, 66.0, 30.0);
+    k.Draw(r);
+    EXPECT_EQ(kFill, k.At(38, 20)) << "filled with the cell's fill, no marker";
+    EXPECT_EQ(kFill, k.At(r.left + 5, r.top + 5));
+    EXPECT_EQ(kLine, k.At(38, r.top)) << "outlined with the cell's line";
 }
 
 TEST(ChartLegendCellKeys, A3DLineKeyHasNoMarker) {
