@@ -10,6 +10,7 @@
 #include "CQelPGraphicsManager.h"
 #include "CQelPLineChartImpl.h"
 #include "ChartSeriesAnimationScope.h"
+#include "QelPChartFormatLegendTable.h"
 
 IMPLEMENT_DYNCREATE(CQelPAreaChartImpl, CQelPBaseChartImpl)
 
@@ -165,4 +166,24 @@ void CQelPAreaChartImpl::OnDrawErrorBars(CQelPGraphicsManager* pGM, const CQelPR
     CQelPLineChartImpl::GetRuns(pSeries, arRuns);
     for (int r = 0; r < arRuns.GetSize(); ++r)
         OnDrawErrorBarsRange(pGM, rectDiagram, pSeries, arRuns[r].x, arRuns[r].y);
+}
+
+// --- stand-alone legend cell keys -------------------------------------------
+
+CQelPSize CQelPAreaChartImpl::GetLegendCellKeySize(const QelPChartFormatLegendCell& cell,
+                                                   CQelPChartSeries* pSeries) const {
+    return GetLegendCellKeySize(cell.scaleRatio, pSeries);
+}
+
+void CQelPAreaChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                             const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
+    if (pSeries != NULL) DrawCellRectKey(m_pChart, pGM, rect, cell);
+}
+
+void CQelPAreaChartImpl::DrawCellRectKey(CQelPChartVisualObject* pChart, CQelPGraphicsManager* pGM,
+                                         const CQelPRect& rect, const QelPChartFormatLegendCell& cell) {
+    if (pChart == NULL || pGM == NULL) return;
+    const QelPChartFormatLine& line = cell.seriesLine;
+    const double dblWidth = line.width * std::max(line.scaleRatio.width, line.scaleRatio.height);
+    pChart->DrawRect(pGM, rect, cell.seriesFill, line.brush, dblWidth, &line.strokeStyle);
 }

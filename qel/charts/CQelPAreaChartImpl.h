@@ -28,6 +28,20 @@ public:
     // Per run of points, as the line kind.
     void OnDrawErrorBars(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram, CQelPChartSeries* pSeries) override;
 
+    // --- stand-alone legend cell keys ---
+    using CQelPBaseChartImpl::GetLegendCellKeySize;
+    using CQelPBaseChartImpl::OnDrawLegendCellKey;
+    // 28 x 9 times the cell's scale.
+    CQelPSize GetLegendCellKeySize(const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) const override;
+    // The key rectangle in the cell's colours (DrawCellRectKey).
+    void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatLegendCell& cell,
+                             CQelPChartSeries* pSeries) override;
+    // The rectangle filled with the cell's series fill and outlined with its
+    // line (brush, stroke style, width times the larger line scale); the bar
+    // kinds' cell keys too.
+    static void DrawCellRectKey(CQelPChartVisualObject* pChart, CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                const QelPChartFormatLegendCell& cell);
+
     // The screen coordinate of the area's origin value across the X axis,
     // kept on the plot side of the X axis line; FALSE without axes.
     BOOL GetBaseline(CQelPChartSeries* pSeries, double& dblBase) const;

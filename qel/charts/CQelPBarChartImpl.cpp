@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <math.h>
 
+#include "CQelPAreaChartImpl.h"
 #include "CQelPBarChartImpl.h"
 #include "CQelPChartAxis.h"
 #include "CQelPChartBarSeries.h"
@@ -9,6 +10,7 @@
 #include "CQelPChartVisualObject.h"
 #include "CQelPGraphicsManager.h"
 #include "ChartSeriesAnimationScope.h"
+#include "QelPChartFormatLegendTable.h"
 #include "QelPChartFormatSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPBarChartImpl, CQelPBaseChartImpl)
@@ -281,4 +283,11 @@ void CQelPBarChartImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRect&
         if (r.left == 0.0 && r.top == 0.0 && r.right == 0.0 && r.bottom == 0.0) continue;
         m_pChart->OnDrawChartSeriesRect(pGM, r, pSeries, i, CQelPChartVisualObject::SeriesElementArea);
     }
+}
+
+// --- stand-alone legend cell keys -------------------------------------------
+
+void CQelPBarChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                            const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
+    if (pSeries != NULL) CQelPAreaChartImpl::DrawCellRectKey(m_pChart, pGM, rect, cell);
 }

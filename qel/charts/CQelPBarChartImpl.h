@@ -32,6 +32,12 @@ public:
                          CQelPChartSeries* pSeries, int nIndex) override;
     void OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram, CQelPChartSeries* pSeries) override;
 
+    // --- stand-alone legend cell keys ---
+    using CQelPBaseChartImpl::OnDrawLegendCellKey;
+    // The key rectangle in the cell's colours, as the area kind's.
+    void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatLegendCell& cell,
+                             CQelPChartSeries* pSeries) override;
+
     // A bar c wide at (x, y), the d-th of e centred on the point, from the
     // baseline f; normalised.
     static CQelPRect CalcBarRect(double x, double y, double c, int d, int e, double f, BOOL bHorizontal);

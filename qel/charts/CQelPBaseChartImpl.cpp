@@ -15,6 +15,7 @@
 #include "CQelPTextFormat.h"
 #include "ChartSeriesAnimationScope.h"
 #include "QelGeometryMath.h"
+#include "QelPChartFormatLegendTable.h"
 #include "QelPChartFormatSeries.h"
 #include "QelPSeriesColors.h"
 
@@ -441,6 +442,18 @@ void CQelPBaseChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQ
     (void)pSeries;
     if (m_pChart == NULL || pGM == NULL) return;
     m_pChart->DrawRect(pGM, rect, brFill, CQelPBrush(), 0.0, NULL, FALSE, TRUE);
+}
+
+// --- stand-alone legend cell keys -------------------------------------------
+
+CQelPSize CQelPBaseChartImpl::GetLegendCellKeySize(const QelPChartFormatLegendCell& cell,
+                                                   CQelPChartSeries* pSeries) const {
+    return GetLegendCellKeySize(cell.scaleRatio, pSeries);
+}
+
+void CQelPBaseChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                             const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
+    OnDrawLegendCellKey(pGM, rect, cell.seriesFill, pSeries);
 }
 
 void CQelPBaseChartImpl::OnDrawErrorBars(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram,

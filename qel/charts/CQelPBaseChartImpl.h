@@ -23,6 +23,7 @@ class CQelPChartDataPoint;
 class CQelPChartSeries;
 class CQelPChartVisualObject;
 struct QelPChartDataLabelOptions;
+struct QelPChartFormatLegendCell;
 struct QelPChartFormatSeries;
 class CQelPGraphicsManager;
 
@@ -48,6 +49,10 @@ public:
 
     // 7 x 8 times the cell scale ratio.
     virtual CQelPSize GetLegendCellKeySize(const CQelPSize& cellScaleRatio, CQelPChartSeries* pSeries) const;
+    // The key of a stand-alone legend's cell measured from the cell's own
+    // parameters (fill, line, marker, scale ratio); the base answers the
+    // scale-ratio form above, so kinds that only override that keep working.
+    virtual CQelPSize GetLegendCellKeySize(const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) const;
     // The series' own pre-layout step, then per visible point its bounds,
     // its label reset and placed, and (3-D) its shape rebuilt.
     virtual void OnCalcScreenPositions(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram,
@@ -70,6 +75,12 @@ public:
                                  CQelPChartSeries* pSeries, int nIndex);
     virtual void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill,
                                      CQelPChartSeries* pSeries);
+    // The key of a stand-alone legend's cell drawn with the cell's own
+    // parameters; the base draws the fill-brush form above with the cell's
+    // series fill. The line, area, bar, histogram, bubble and stock kinds
+    // draw their keys here.
+    virtual void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                     const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries);
     // Every kind draws its own series; the base draws nothing.
     virtual void OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram, CQelPChartSeries* pSeries) {}
     virtual void OnDrawDataLabels(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries);

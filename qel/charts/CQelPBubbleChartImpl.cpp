@@ -6,6 +6,7 @@
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "ChartSeriesAnimationScope.h"
+#include "QelPChartFormatLegendTable.h"
 #include "QelPChartFormatSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPBubbleChartImpl, CQelPBaseChartImpl)
@@ -86,4 +87,13 @@ void CQelPBubbleChartImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRe
         const int nSize = (int)(D / (dblScale != 0.0 ? dblScale : 1.0));
         m_pChart->OnDrawChartSeriesMarker(pGM, r.CenterPoint(), MarkerOfSize(pFormat->marker, nSize), pSeries, i, TRUE);
     }
+}
+
+// --- stand-alone legend cell keys -------------------------------------------
+
+void CQelPBubbleChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                               const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
+    if (m_pChart == NULL || pGM == NULL || pSeries == NULL || rect.Height() <= 0.0) return;
+    m_pChart->OnDrawLegendMarker(pGM, rect.CenterPoint(), rect.Height(), cell.seriesFill, cell.markerLine,
+                                 cell.marker.shape);
 }

@@ -26,4 +26,11 @@ public:
     void OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatSeries& format,
                          CQelPChartSeries* pSeries, int nIndex) override;
     void OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram, CQelPChartSeries* pSeries) override;
+
+    // --- stand-alone legend cell keys ---
+    using CQelPBaseChartImpl::OnDrawLegendCellKey;
+    // The cell's marker shape at the key centre, as tall as the key, filled
+    // with the cell's series fill and outlined with its marker line.
+    void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatLegendCell& cell,
+                             CQelPChartSeries* pSeries) override;
 };

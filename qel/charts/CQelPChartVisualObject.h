@@ -400,12 +400,13 @@ public:
 
     // --- stand-alone legends (CQelPChartVisualObjectLegends.cpp) ---------------
     // The key of a legend cell: the series' kind answers for the cell's
-    // scale ratio; (0, 0) without a series or its kind.
+    // parameters; (0, 0) without a series or its kind.
     virtual CQelPSize GetLegendCellKeySize(const QelPChartFormatLegendCell& format, CQelPChartSeries* pSeries);
     // The text's size in the cell's text format.
     virtual CQelPSize GetLegendCellTextSize(CQelPGraphicsManager* pGM, const CString& strText,
                                             const QelPChartFormatLegendCell& format);
-    // The series' kind draws the key with the cell's series fill.
+    // The series' kind draws the key with the cell's parameters (fill,
+    // line, marker).
     virtual void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartLegendCell* pCell);
     // The text with the cell's text format and brush.
     virtual void OnDrawLegendCellText(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,

@@ -14,7 +14,7 @@ CQelPSize CQelPChartVisualObject::GetLegendCellKeySize(const QelPChartFormatLege
                                                        CQelPChartSeries* pSeries) {
     CQelPBaseChartImpl* pImpl = pSeries != NULL ? pSeries->GetChartImpl() : NULL;
     if (pImpl == NULL) return CQelPSize();
-    return pImpl->GetLegendCellKeySize(format.scaleRatio, pSeries);
+    return pImpl->GetLegendCellKeySize(format, pSeries);
 }
 
 CQelPSize CQelPChartVisualObject::GetLegendCellTextSize(CQelPGraphicsManager* pGM, const CString& strText,
@@ -26,7 +26,7 @@ void CQelPChartVisualObject::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, cons
                                                  CQelPChartLegendCell* pCell) {
     if (pGM == NULL || pCell == NULL || pCell->GetSeries() == NULL) return;
     CQelPBaseChartImpl* pImpl = pCell->GetSeries()->GetChartImpl();
-    if (pImpl != NULL) pImpl->OnDrawLegendCellKey(pGM, rect, pCell->GetFormat().seriesFill, pCell->GetSeries());
+    if (pImpl != NULL) pImpl->OnDrawLegendCellKey(pGM, rect, pCell->GetFormat(), pCell->GetSeries());
 }
 
 void CQelPChartVisualObject::OnDrawLegendCellText(CQelPGraphicsManager* pGM, const CString& strText,

@@ -5,6 +5,7 @@
 #include "CQelPChartHistogramSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPHistogramChartImpl.h"
+#include "QelPChartFormatLegendTable.h"
 #include "QelPChartFormatSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPHistogramChartImpl, CQelPBarChartImpl)
@@ -64,4 +65,16 @@ void CQelPHistogramChartImpl::OnDrawLegendKey(CQelPGraphicsManager* pGM, const C
     const double y = (rect.top + rect.bottom) / 2.0;
     m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(rect.left, y), CQelPPoint(rect.right, y), pSeries, -1);
     line.width = dblOldWidth;
+}
+
+// --- stand-alone legend cell keys -------------------------------------------
+
+void CQelPHistogramChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                                  const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
+    if (pGM == NULL || pSeries == NULL) return;
+    const QelPChartFormatLine& line = cell.seriesLine;
+    const double dblLimit = 7.0 * std::max(line.scaleRatio.width, line.scaleRatio.height);
+    const double dblWidth = line.width < 1.0 ? 1.0 : std::min(line.width, dblLimit);
+    const double y = (rect.top + rect.bottom) / 2.0;
+    pGM->DrawLine(CQelPPoint(rect.left, y), CQelPPoint(rect.right, y), line.brush, dblWidth, &line.strokeStyle);
 }

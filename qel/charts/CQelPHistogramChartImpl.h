@@ -20,4 +20,11 @@ public:
     // A line across the middle of the key, no thicker than the key.
     void OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatSeries& format,
                          CQelPChartSeries* pSeries, int nIndex) override;
+
+    // --- stand-alone legend cell keys ---
+    using CQelPBarChartImpl::OnDrawLegendCellKey;
+    // The cell's line across the middle of the key: at least 1 wide, at most
+    // 7 times the larger line scale.
+    void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatLegendCell& cell,
+                             CQelPChartSeries* pSeries) override;
 };

@@ -11,6 +11,7 @@
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPLineChartImpl.h"
 #include "ChartSeriesAnimationScope.h"
+#include "QelPChartFormatLegendTable.h"
 #include "QelPChartFormatSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPLineChartImpl, CQelPBaseChartImpl)
@@ -248,4 +249,37 @@ void CQelPLineChartImpl::OnDrawErrorBars(CQelPGraphicsManager* pGM, const CQelPR
     GetRuns(pSeries, arRuns);
     for (int r = 0; r < arRuns.GetSize(); ++r)
         OnDrawErrorBarsRange(pGM, rectDiagram, pSeries, arRuns[r].x, arRuns[r].y);
+}
+
+// --- stand-alone legend cell keys -------------------------------------------
+
+CQelPSize CQelPLineChartImpl::GetLegendCellKeySize(const QelPChartFormatLegendCell& cell,
+                                                   CQelPChartSeries* pSeries) const {
+    (void)pSeries;
+    return CQelPSize(kLineKeyWidth * cell.scaleRatio.width, ClampMarker(cell.marker.size) * cell.scaleRatio.height);
+}
+
+void CQelPLineChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                             const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
+    if (m_pChart == NULL || pGM == NULL || pSeries == NULL) return;
+    const QelPChartFormatLine& line = cell.seriesLine;
+    const double dblScale = std::max(line.scaleRatio.width, line.scaleRatio.height);
+    double dblWidth = line.width;
+    if (dblScale > 0.0 && dblScale * dblWidth >= rect.Height()) dblWidth = rect.Height() / dblScale - 2.0;
+    dblWidth = std::max(dblWidth * dblScale, 0.0);
+    const CQelPChartLineSeries* pLine = AsLineSeries(pSeries);
+    if (pLine != NULL && pLine->IsFillArea() && pSeries->GetDataPointCount() > 2) {
+        m_pChart->DrawRect(pGM, rect, cell.seriesFill, line.brush, dblWidth, &line.strokeStyle);
+        return;
+    }
+    const double y = (rect.top + rect.bottom) / 2.0;
+    pGM->DrawLine(CQelPPoint(rect.left, y), CQelPPoint(rect.right, y), line.brush, dblWidth, &line.strokeStyle);
+    if (!cell.marker.show || HasTrendLine(pSeries) || m_pChart->IsChart3D()) return;
+    const QelPChartFormatLine& outline = cell.markerLine;
+    const double dblOutline = std::max(outline.scaleRatio.width, outline.scaleRatio.height) * outline.width;
+    double dblSide = std::max(cell.marker.size * cell.scaleRatio.width, cell.marker.size * cell.scaleRatio.height);
+    if (dblSide + dblOutline >= rect.Height()) dblSide = rect.Height() - dblOutline;
+    if (dblSide <= 0.0) return;
+    const CQelPBrush& brFill = cell.markerFill.IsEmpty() ? cell.seriesFill : cell.markerFill;
+    m_pChart->OnDrawLegendMarker(pGM, rect.CenterPoint(), dblSide, brFill, outline, cell.marker.shape);
 }

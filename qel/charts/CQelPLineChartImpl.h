@@ -35,5 +35,17 @@ public:
     // mode 2, else the whole range.
     static void GetRuns(CQelPChartSeries* pSeries, CArray<CPoint, CPoint>& arRuns);
 
+    // --- stand-alone legend cell keys ---
+    using CQelPBaseChartImpl::GetLegendCellKeySize;
+    using CQelPBaseChartImpl::OnDrawLegendCellKey;
+    // 28 wide, as high as the cell's marker size clamped to [-9, 9], times
+    // the cell's scale.
+    CQelPSize GetLegendCellKeySize(const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) const override;
+    // The cell's line across the middle of the key (no thicker than the
+    // key), or a filled line series' key rectangle; then in 2-D the cell's
+    // marker at the centre, no taller than the key (none for a trend line).
+    void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatLegendCell& cell,
+                             CQelPChartSeries* pSeries) override;
+
     CQelPPointsArray m_arLinePoints;  // the line points collected for filling
 };

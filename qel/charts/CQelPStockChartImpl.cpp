@@ -8,6 +8,7 @@
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPStockChartImpl.h"
 #include "ChartSeriesAnimationScope.h"
+#include "QelPChartFormatLegendTable.h"
 #include "QelPChartFormatSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPStockChartImpl, CQelPLineChartImpl)
@@ -166,4 +167,59 @@ void CQelPStockChartImpl::OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQelP
                                CQelPPoint(cx, rect.bottom - qh)};
     OnDrawStockPoint(pGM, pts, TRUE, pStock, -1, qw, FALSE);
     pGM->EnableAntialiasing(bOldAntialias);
+}
+
+// --- stand-alone legend cell keys -------------------------------------------
+
+CQelPSize CQelPStockChartImpl::GetLegendCellKeySize(const QelPChartFormatLegendCell& cell,
+                                                    CQelPChartSeries* pSeries) const {
+    const CQelPChartStockSeries* pStock = DYNAMIC_DOWNCAST(CQelPChartStockSeries, pSeries);
+    if (pStock != NULL && !IsBarOrCandle(pStock)) return CQelPLineChartImpl::GetLegendCellKeySize(cell, pSeries);
+    return CQelPSize(kStockKeySide * cell.scaleRatio.width, kStockKeySide * cell.scaleRatio.height);
+}
+
+void CQelPStockChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                              const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
+    CQelPChartStockSeries* pStock = DYNAMIC_DOWNCAST(CQelPChartStockSeries, pSeries);
+    if (pGM == NULL || pStock == NULL) return;
+    if (!IsBarOrCandle(pStock)) {
+        CQelPLineChartImpl::OnDrawLegendCellKey(pGM, rect, cell, pSeries);
+        return;
+    }
+    const BOOL bOldAntialias = pGM->IsAntialiasingEnabled();
+    pGM->EnableAntialiasing(FALSE);
+    if (pStock->m_nStockStyle == 0)
+        DrawBarKey(pGM, rect, cell);
+    else
+        DrawCandleKey(pGM, rect, cell);
+    pGM->EnableAntialiasing(bOldAntialias);
+}
+
+void CQelPStockChartImpl::DrawBarKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                     const QelPChartFormatLegendCell& cell) {
+    if (pGM == NULL) return;
+    const double cx = (rect.left + rect.right) / 2.0;
+    const double qh = rect.Height() / 4.0;
+    const double qw = rect.Width() / 4.0;
+    const QelPChartFormatLine& line = cell.seriesLine;
+    const double w = line.width * StockLineScale(line);
+    pGM->DrawLine(CQelPPoint(cx, rect.top), CQelPPoint(cx, rect.bottom), line.brush, w, &line.strokeStyle);
+    pGM->DrawLine(CQelPPoint(cx - qw, rect.top + qh), CQelPPoint(cx, rect.top + qh), line.brush, w, &line.strokeStyle);
+    pGM->DrawLine(CQelPPoint(cx + qw, rect.bottom - qh), CQelPPoint(cx, rect.bottom - qh), line.brush, w,
+                  &line.strokeStyle);
+}
+
+void CQelPStockChartImpl::DrawCandleKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                        const QelPChartFormatLegendCell& cell) {
+    if (pGM == NULL) return;
+    const double cx = (rect.left + rect.right) / 2.0;
+    const double qh = rect.Height() / 4.0;
+    const double qw = rect.Width() / 4.0;
+    const QelPChartFormatLine& line = cell.seriesLine;
+    const double w = line.width * StockLineScale(line);
+    pGM->DrawLine(CQelPPoint(cx, rect.top), CQelPPoint(cx, rect.bottom), line.brush, w, &line.strokeStyle);
+    const CQelPRect body = StockNormalized(cx - qw, rect.top + qh, cx + qw, rect.bottom - qh);
+    const BOOL bAllZero = body.left == 0.0 && body.top == 0.0 && body.right == 0.0 && body.bottom == 0.0;
+    if (bAllZero || body.Width() <= 1.0 || m_pChart == NULL) return;
+    m_pChart->DrawRect(pGM, body, cell.seriesFill, line.brush, w, &line.strokeStyle);
 }

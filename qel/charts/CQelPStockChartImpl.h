@@ -35,4 +35,23 @@ public:
                               CQelPChartStockSeries* pSeries, int nIndex, double dblHalfWidth, BOOL bVerticalX);
     virtual void DrawStockCandle(CQelPGraphicsManager* pGM, const CQelPPoint pts[4], BOOL bUp,
                                  CQelPChartStockSeries* pSeries, int nIndex, double dblHalfWidth, BOOL bVerticalX);
+
+    // --- stand-alone legend cell keys ---
+    using CQelPLineChartImpl::GetLegendCellKeySize;
+    using CQelPLineChartImpl::OnDrawLegendCellKey;
+    // 20 x 20 times the cell's scale; the line kind's for the line styles.
+    CQelPSize GetLegendCellKeySize(const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) const override;
+    // One rising item across the whole key height (DrawBarKey or
+    // DrawCandleKey) with antialiasing off and given back; the line kind's
+    // key for the line styles.
+    void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatLegendCell& cell,
+                             CQelPChartSeries* pSeries) override;
+    // The high-low line at the key's centre, the open tick from a quarter
+    // width left at a quarter height down, the close tick to a quarter width
+    // right at a quarter height up, in the cell's line.
+    virtual void DrawBarKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatLegendCell& cell);
+    // The wick over the whole key height in the cell's line, then (when more
+    // than 1 pixel wide) the body, half the key wide and half the key tall,
+    // filled with the cell's series fill and outlined with its line.
+    virtual void DrawCandleKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatLegendCell& cell);
 };

@@ -376,7 +376,15 @@ TEST(ChartLegendObject, ItDrawsWithTheChartsBackgroundAndEachKeyInItsSeriesColou
     CQelPChartVisualObject chart;
     CQelPChartTheme theme(22);
     chart.m_theme.CopyFrom(theme);
-    AddLineSeries(chart, {L"first", L"second"});
+    // Area series: their keys are rectangles in the series fill (a line
+    // series' key is its line and marker).
+    for (const wchar_t* name : {L"first", L"second"}) {
+        CQelPChartSeries* pSeries = chart.CreateSeries(11, 1);
+        pSeries->SetName(name);
+        pSeries->AddDataPoint(10.0);
+        pSeries->AddDataPoint(20.0);
+        chart.AddSeries(pSeries);
+    }
     CQelPChartLegendVisualObject legend;
     legend.SetRect(CQelPRect(0.0, 0.0, 200.0, 150.0));
     chart.AddRelatedLegend(&legend);
