@@ -2,8 +2,8 @@
 // the extended area at a status bar's right end takes "BACK_EXT" (moved left
 // by its left corner), the main image stopping at its left edge, by the
 // frame's active state; a ribbon status bar standing in the frame's bottom
-// border is not extended over it, and its pane separators reach less far
-// down.
+// border is not extended over it, neither in the bar nor in the frame's
+// border strip, and its pane separators reach less far down.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -17,9 +17,11 @@
 
 namespace {
 
-const int kStatusBackSc = 90;  // two frames, a band each
-const int kStatusExtSc = 91;   // two frames, a band each; corners of 1
-const int kPaneBorderSc = 92;  // one frame
+const int kStatusBackSc = 90;   // two frames, a band each
+const int kStatusExtSc = 91;    // two frames, a band each; corners of 1
+const int kPaneBorderSc = 92;   // one frame
+const int kMainBorderSc = 19;   // FIX_FRAME's frame border: two frames of six rows
+const int kFrameStatusSc = 20;  // FIX_FRAME's status bar image: two frames of two rows
 const COLORREF kSentinelSc = RGB(1, 2, 3);
 const UINT kStatusBarIdSc = 0xE801;
 
@@ -56,6 +58,15 @@ public:
         return !m_rectExt.IsRectEmpty();
     }
 };
+
+// The window's whole area (non-client included) as its window DC shows it.
+void CopyWindowAreaSc(HWND hWnd, DibCanvas& canvas) {
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    HDC hdc = ::GetWindowDC(hWnd);
+    ::BitBlt(canvas.dc(), 0, 0, rect.Width(), rect.Height(), hdc, 0, 0, SRCCOPY);
+    ::ReleaseDC(hWnd, hdc);
+}
 
 }  // namespace
 
@@ -125,9 +136,8 @@ TEST_F(StatusCaption2007, RibbonStatusBarInTheBottomBorderIsNotExtendedDownwards
     frame.GetClientRect(&rectClient);
     const int cx = rectClient.Width();
     CQelPRibbonStatusBar statusBar;
-    ASSERT_TRUE(statusBar.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, 0,
-                                   rectClient.bottom - 20, cx, 20, frame.GetSafeHwnd(),
-                                   (HMENU)(UINT_PTR)kStatusBarIdSc));
+    ASSERT_TRUE(statusBar.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, 0, rectClient.bottom - 20,
+                                   cx, 20, frame.GetSafeHwnd(), (HMENU)(UINT_PTR)kStatusBarIdSc));
     const int cyBorder = g_QelGlobalUtils.GetWindowBorders(&frame).cy;
     ASSERT_GT(cyBorder, 0);
     frame.m_nFlags &= ~WF_STAYACTIVE;
@@ -164,5 +174,45 @@ TEST_F(StatusCaption2007, RibbonStatusSeparatorReachesLessFarInTheBottomBorder) 
         EXPECT_EQ(kSentinelSc, canvas.Pixel(13, yEnd));
         EXPECT_EQ(0, FixtureFrameOf(kPaneBorderSc, 1, canvas.Pixel(11, 15)));
         EXPECT_EQ(kSentinelSc, canvas.Pixel(10, 15)) << "right-aligned: the image is 4 wide, the place 6";
+    }
+}
+
+class StatusStripFrame2007 : public FixtureStyle2007Test<CFixtureLook2007> {
+protected:
+    StatusStripFrame2007() : FixtureStyle2007Test(L"FIX_FRAME") {}
+};
+
+// The frame's non-client painting (FIX_FRAME): the status bar image covers
+// the bottom border and the side borders over the ribbon status bar's height
+// above it; while the bar stands in the bottom border the strip is only the
+// bar's height above the window's bottom, the frame's border above it.
+TEST_F(StatusStripFrame2007, RibbonStatusBarInTheBottomBorderShortensTheStrip) {
+    HostFrameSc frame;
+    HWND hWnd = frame.GetSafeHwnd();
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    CQelPRibbonStatusBar statusBar;
+    ASSERT_TRUE(statusBar.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, 0, rectClient.bottom - 20,
+                                   rectClient.Width(), 20, hWnd, (HMENU)(UINT_PTR)kStatusBarIdSc));
+    CRect rectWindow, rectStatus;
+    ::GetWindowRect(hWnd, &rectWindow);
+    statusBar.GetWindowRect(&rectStatus);
+    rectStatus.OffsetRect(-rectWindow.TopLeft());
+    const int cyBorder = g_QelGlobalUtils.GetWindowBorders(&frame).cy;
+    ASSERT_GE(cyBorder, 2);
+    frame.m_nFlags &= ~WF_STAYACTIVE;
+    m_look.OnNcActivate(&frame, TRUE);
+    for (BOOL bBottomFrame : {FALSE, TRUE}) {
+        SCOPED_TRACE(bBottomFrame ? "in the bottom border" : "above the bottom border");
+        statusBar.SetBottomFrame(bBottomFrame);
+        CObList none;
+        ASSERT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+        DibCanvas canvas(rectWindow.Width(), rectWindow.Height());
+        CopyWindowAreaSc(hWnd, canvas);
+        // The bar's height above the bottom border, or above the window's bottom.
+        const int yStrip = rectWindow.Height() - rectStatus.Height() - (bBottomFrame ? 0 : cyBorder);
+        EXPECT_EQ(0, FixtureFrameOf(kFrameStatusSc, 2, canvas.Pixel(0, rectStatus.top + cyBorder + 1)));
+        EXPECT_EQ(0, FixtureFrameOf(kFrameStatusSc, 2, canvas.Pixel(0, yStrip)));
+        EXPECT_EQ(0, FixtureFrameOf(kMainBorderSc, 6, canvas.Pixel(0, yStrip - 1)));
     }
 }
