@@ -7,6 +7,7 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <ios>
 
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
@@ -205,14 +206,19 @@ TEST_F(StatusStripFrame2007, RibbonStatusBarInTheBottomBorderShortensTheStrip) {
     for (BOOL bBottomFrame : {FALSE, TRUE}) {
         SCOPED_TRACE(bBottomFrame ? "in the bottom border" : "above the bottom border");
         statusBar.SetBottomFrame(bBottomFrame);
+        // Paints the windows still owe first, so that none covers the look's.
+        ::RedrawWindow(hWnd, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
         CObList none;
         ASSERT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
         DibCanvas canvas(rectWindow.Width(), rectWindow.Height());
         CopyWindowAreaSc(hWnd, canvas);
         // The bar's height above the bottom border, or above the window's bottom.
         const int yStrip = rectWindow.Height() - rectStatus.Height() - (bBottomFrame ? 0 : cyBorder);
-        EXPECT_EQ(0, FixtureFrameOf(kFrameStatusSc, 2, canvas.Pixel(0, rectStatus.top + cyBorder + 1)));
-        EXPECT_EQ(0, FixtureFrameOf(kFrameStatusSc, 2, canvas.Pixel(0, yStrip)));
-        EXPECT_EQ(0, FixtureFrameOf(kMainBorderSc, 6, canvas.Pixel(0, yStrip - 1)));
+        const int xMiddle = rectWindow.Width() / 2;
+        EXPECT_EQ(0, FixtureFrameOf(kFrameStatusSc, 2, canvas.Pixel(xMiddle, rectWindow.Height() - 1)))
+            << std::hex << canvas.Pixel(xMiddle, rectWindow.Height() - 1);
+        EXPECT_EQ(0, FixtureFrameOf(kFrameStatusSc, 2, canvas.Pixel(0, yStrip))) << std::hex << canvas.Pixel(0, yStrip);
+        EXPECT_EQ(0, FixtureFrameOf(kMainBorderSc, 6, canvas.Pixel(0, yStrip - 1)))
+            << std::hex << canvas.Pixel(0, yStrip - 1);
     }
 }
