@@ -25,3 +25,8 @@ CString CQelPStatusBar::GetPaneText(int nIndex) const {
     m_mapPaneTexts.Lookup(nIndex, strText);
     return strText;
 }
+
+BOOL CQelPStatusBar::GetExtendedArea(CRect& rect) const {
+    rect.SetRectEmpty();
+    return FALSE;
+}

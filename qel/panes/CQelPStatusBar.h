@@ -4,8 +4,9 @@
 // This build carries the class, a plain control bar that the looks know by
 // its class (its background, pane borders and pane text colours), and the
 // texts of its panes by index, which the print preview view sets (pane
-// QelStatusBarMessagePane) and a painting status bar shows. The panes' layout,
-// icons, progress and painting complete it.
+// QelStatusBarMessagePane) and a painting status bar shows, and the query
+// of its extended area, which the looks read (a bar without extended panes
+// has none). The panes' layout, icons, progress and painting complete it.
 #pragma once
 #include <afxtempl.h>
 
@@ -25,6 +26,10 @@ public:
     virtual BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
     // The text of pane nIndex, empty when it has none.
     CString GetPaneText(int nIndex) const;
+    // The extended area at the bar's right end, in client coordinates: FALSE
+    // (rect left empty) when the bar has none, as a bar without extended
+    // panes.
+    virtual BOOL GetExtendedArea(CRect& rect) const;
 
 protected:
     CMap<int, int, CString, LPCTSTR> m_mapPaneTexts;  // pane index -> text

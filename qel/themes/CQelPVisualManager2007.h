@@ -34,7 +34,8 @@
 // separator and buttons, popup bars, gallery side buttons and borders, menu
 // check and radio marks, status bar panes, its zoom slider, progress bar
 // and key tips; of bars and menus the bar backgrounds (menu bar, popup
-// menus, status bars, the outlook bar's toolbar, toolboxes) and separators,
+// menus, status bars with their extended area, the outlook bar's toolbar,
+// toolboxes) and separators,
 // the themed check box and radio button, toolbar, menu-bar and menu button
 // frames, the shadow a menu button casts beside its open menu, the split
 // lines of menu buttons and menu items, popup menu borders (a ribbon popup's as any other menu's),
@@ -59,8 +60,7 @@
 // application button (the ribbon has no operation of its own for it yet),
 // the ribbon popups' border widths, galleries' items and the quick access
 // toolbar below the ribbon, context captions, the caption's icon (the ribbon
-// bar keeps no caption-icon or scenic-caption flag yet), the status bar's
-// extended area, the tab windows' marker dots, the other dialog controls,
+// bar keeps no caption-icon or scenic-caption flag yet), the tab windows' marker dots, the other dialog controls,
 // the planner's colour set for tooltips, and drawing on glass complete the
 // look from these members and caches. The ribbon popups' border width slot
 // passes no popup, so it answers the popup menu border size.
@@ -289,8 +289,8 @@ public:
 
     // Bar backgrounds and separators (CQelPVisualManager2007BarFills.cpp):
     // the menu bar's split gradient, popup menus with their image column,
-    // status bars, the outlook bar's toolbar, toolboxes, the calculator and
-    // colour bars of dialogs; the separators of toolbars, popup menus, the
+    // status bars with their extended area, the outlook bar's toolbar,
+    // toolboxes, the calculator and colour bars of dialogs; the separators of toolbars, popup menus, the
     // ribbon and the ribbon's status bar.
     virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                                      BOOL bNCArea) override;
@@ -968,6 +968,9 @@ protected:
     void DrawNcBorder(CDC* pDC, CWnd* pFrame, const CRect& rectFrame, UINT nImage, BOOL bDialog, BOOL bMDIChild);
     void DrawNcStatusBarStrip(CDC* pDC, CWnd* pFrame, const CRect& rectWindow, const CRect& rectFrame,
                               const CSize& sizeBorder, UINT nImage);
+    // The extended area of a status bar or ribbon status bar (client
+    // coordinates); FALSE with an empty rectangle when it has none.
+    static BOOL GetStatusBarExtendedArea(const CWnd* pBar, CRect& rectExt);
     // The split caption gradient inside the renderer's side margins.
     void FillCaptionGradient(CDC* pDC, const CRect& rect, CQelPControlRenderer& renderer, BOOL bActive);
 

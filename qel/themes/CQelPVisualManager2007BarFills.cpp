@@ -10,9 +10,9 @@
 // image on ribbon bars and the pane border image on the ribbon's status bar.
 // Everything else, and bars placed in dialogs, are the 2003 look's.
 //
-// The status bar's extended area ("BACK_EXT") and the ribbon status bar's
-// bottom-frame flag wait on the status bars telling them: the main image
-// covers the whole bar and the border below it.
+// A status bar's extended area takes the "BACK_EXT" image, the main image
+// stopping at its left edge; a ribbon status bar standing in the frame's
+// bottom border is not extended over that border.
 #include "CQelPCalculator.h"
 #include "CQelPCalendarBar.h"
 #include "CQelPColorBar.h"
@@ -42,12 +42,28 @@ const int kSeparatorEdgeSnap2007 = 50;
 // The ribbon status bar's pane border reaches this far below the separator
 // while the bar does not stand in the frame's bottom border.
 const int kStatusSeparatorDrop2007 = 5;
+// ... and this far while it does.
+const int kStatusSeparatorDropFramed2007 = 2;
 
 BOOL IsStatusBar2007(const CWnd* pBar) {
     return pBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar));
 }
 
 }  // namespace
+
+BOOL CQelPVisualManager2007::GetStatusBarExtendedArea(const CWnd* pBar, CRect& rectExt) {
+    rectExt.SetRectEmpty();
+    BOOL bHas = FALSE;
+    if (const CQelPStatusBar* pStatus = DYNAMIC_DOWNCAST(CQelPStatusBar, const_cast<CWnd*>(pBar)))
+        bHas = pStatus->GetExtendedArea(rectExt);
+    else if (const CQelPRibbonStatusBar* pRibbon = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, const_cast<CWnd*>(pBar)))
+        bHas = pRibbon->GetExtendedArea(rectExt);
+    if (!bHas || rectExt.IsRectEmpty()) {
+        rectExt.SetRectEmpty();
+        return FALSE;
+    }
+    return TRUE;
+}
 
 void CQelPVisualManager2007::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                                                  BOOL bNCArea) {
@@ -104,9 +120,19 @@ void CQelPVisualManager2007::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
         if (sizeBorder == CSize(0, 0) && pFrame != NULL) sizeBorder = g_QelGlobalUtils.GetWindowBorders(pFrame);
         CWnd* pActiveOf = pParent != NULL ? pParent : pFrame;
         const UINT nImage = (pActiveOf != NULL && !GetNcActiveState(pActiveOf)) ? 1 : 0;
+        const CQelPRibbonStatusBar* pRibbonStatus = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pBar);
+        if (pRibbonStatus != NULL && pRibbonStatus->IsBottomFrame()) sizeBorder.cy = 0;
+        CRect rectExt;
+        const BOOL bExtended = GetStatusBarExtendedArea(pBar, rectExt);
         CRect rectBack = rectClient;
         rectBack.InflateRect(sizeBorder.cx, 0, sizeBorder.cx, sizeBorder.cy);
+        if (bExtended) rectBack.right = rectExt.left + sizeBorder.cx;
         m_ctrlStatusBarBack.Draw(pDC, rectBack, nImage);
+        if (bExtended) {
+            rectExt.InflateRect(m_ctrlStatusBarBack_Ext.GetParams().m_rectCorners.left, 0, sizeBorder.cx,
+                                sizeBorder.cy);
+            m_ctrlStatusBarBack_Ext.Draw(pDC, rectExt, nImage);
+        }
         return;
     }
 
@@ -132,9 +158,10 @@ void CQelPVisualManager2007::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar
         return;
     }
 
-    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar))) {
+    if (const CQelPRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pBar)) {
         if (m_StatusBarPaneBorder.GetCount() == 0) return;
-        const CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1, rect.bottom + kStatusSeparatorDrop2007);
+        const int nDrop = pStatusBar->IsBottomFrame() ? kStatusSeparatorDropFramed2007 : kStatusSeparatorDrop2007;
+        const CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1, rect.bottom + nDrop);
         m_StatusBarPaneBorder.DrawEx(pDC, rectBorder, 0, 2, 3);
         return;
     }

@@ -4,7 +4,8 @@
 // round corners, the caption from the application caption image (or the
 // caption gradient under its frame), the icon, the title split into its
 // title and document parts, the caption buttons from the style's glyphs and
-// backgrounds, the sizing border and the border strip beside a status bar.
+// backgrounds, the sizing border and the border strip beside a status bar
+// (with its extended area).
 // The caption is composed off-screen and copied once, so that it does not
 // flicker.
 //
@@ -321,10 +322,21 @@ void CQelPVisualManager2007::DrawNcStatusBarStrip(CDC* pDC, CWnd* pFrame, const 
     CRect rectStatus;
     pStatusBar->GetWindowRect(&rectStatus);
     rectStatus.OffsetRect(-rectWindow.TopLeft());
-    // The bottom border over the status bar's height, both sides included.
-    const CRect rectStrip(rectFrame.left, rectFrame.bottom - sizeBorder.cy - rectStatus.Height(), rectFrame.right,
+    // The bottom border over the status bar's height, both sides included;
+    // a ribbon status bar standing in the bottom border reaches it itself.
+    const CQelPRibbonStatusBar* pRibbonStatus = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pStatusBar);
+    const int cyBorder = (pRibbonStatus != NULL && pRibbonStatus->IsBottomFrame()) ? 0 : sizeBorder.cy;
+    const CRect rectStrip(rectFrame.left, rectFrame.bottom - cyBorder - rectStatus.Height(), rectFrame.right,
                           rectFrame.bottom);
     m_ctrlStatusBarBack.Draw(pDC, rectStrip, nImage);
+
+    CRect rectExt;
+    if (!GetStatusBarExtendedArea(pStatusBar, rectExt)) return;
+    CPoint ptClient(0, 0);
+    pStatusBar->ClientToScreen(&ptClient);
+    rectExt.OffsetRect(ptClient - rectWindow.TopLeft());
+    rectExt.left -= m_ctrlStatusBarBack_Ext.GetParams().m_rectCorners.left;
+    m_ctrlStatusBarBack_Ext.Draw(pDC, rectExt, nImage);
 }
 
 // ---------------------------------------------------------------------------

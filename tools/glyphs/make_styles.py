@@ -1126,6 +1126,10 @@ FIXTURE_IMAGES = [
     ("TN_RB_BS_BTN_PUSH", 4, 14, 2),    # 87: seven 4 x 2 frames
     ("TN_RB_BTN_GRP_S", 4, 10, 2),      # 88: five 4 x 2 frames
     ("TN_RB_BS_BTN_NORMAL", 4, 6, 2),   # 89: three 4 x 2 frames
+    # The status bar's main and extended images and pane border (prefix SX_).
+    ("SX_SB_BACK", 4, 4, 2),            # 90: two 4 x 2 frames
+    ("SX_SB_BACK_EXT", 4, 8, 4),        # 91: two 4 x 4 frames, corners of 1
+    ("SX_SB_PANEBRD", 4, 2, 2),         # 92: one 4 x 2 frame
 ]
 
 
@@ -1450,6 +1454,12 @@ FIXTURES = {
                 ("RIBBON", [("BACKSTAGE", [("SEPARATOR_HORZ", [("SIZE", "0, 1")])])])],
     # A 2010 description of type 2.
     "TENTYPE2": [fixture_version([("TYPE", "2")], number="2010")],
+    # The status bar's main and extended images (FIXTURE_IMAGES 90 on), the
+    # extended one with corners of 1, and the ribbon status bar's pane border.
+    "STATUSSTRIP": [fixture_version([("ID_PREFIX", "SX_")]),
+                    ("BARS", [("STATUSBAR", [("BACK", fixture_renderer(4, 2)),
+                                             ("BACK_EXT", fixture_renderer(4, 4, 1)),
+                                             ("PANEBORDER", [("SIZE", "4, 2")])])])],
     # Every GLOBALS key, with colours of their own.
     "GLOBALS": [fixture_version(), ("GLOBALS", [
         ("BarText", colour((1, 0, 0))), ("BarFace", colour((2, 0, 0))),
