@@ -42,8 +42,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 #include <math.h>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "CQelPBaseChartImpl.h"
@@ -404,6 +404,9 @@ HoverResult MeasureHover(int count, int moves) {
         chart.OnGetToolTip(pt, title, text);
     }
     result.tooltipSeconds = (Now() - t0) / moves;
+    return result;
+}
+
 // --- surface: a 200 x 200 grid -------------------------------------------------
 
 struct SurfaceResult {
@@ -526,8 +529,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (std::strcmp(benchCase, "points") != 0) {
-        std::printf("chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line, longdata, hover, surface)\n",
-                    benchCase);
+        std::printf(
+            "chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line, longdata, hover, surface)\n",
+            benchCase);
         return 2;
     }
     std::printf("chart series, %d values added and read back\n", count);
