@@ -126,7 +126,7 @@ TEST_F(BackstageOpening, TheApplicationButtonGivesTheBackstagePanelNoMarginAndTh
 
 TEST_F(BackstageOpening, TheBackstagePanelIsMeasuredInTheBarsBackstageFont) {
     const CString strCommand = L"A command with a rather long text";
-    // The widest width the application button measured the panel at, on a bar of the given frame.
+    // The commands column the application button measured the panel with, on a bar of the given frame.
     auto MeasuredWidth = [&](CQelPFrameWnd* pFrame, TestRibbonBar& bar) {
         OpeningBackstageCategory backstage(&bar);
         backstage.pPanel->AddCommand(new CQelPRibbonButton(0x6402, strCommand));
@@ -136,7 +136,7 @@ TEST_F(BackstageOpening, TheBackstagePanelIsMeasuredInTheBarsBackstageFont) {
         bar.SetApplicationButton(&button);
         bar.SetSecondApplicationCategory(&backstage);
         EXPECT_TRUE(button.ShowMainPanel());
-        int nWidth = backstage.pPanel->GetWidthCount() > 0 ? backstage.pPanel->GetWidth(0) : -1;
+        const int nWidth = backstage.pPanel->GetCommandsFrame().Width();
         if (CWnd* pView = bar.GetBackstageView()) pView->DestroyWindow();
         bar.SetApplicationButton(NULL);
         bar.SetSecondApplicationCategory(NULL);
