@@ -2,6 +2,7 @@
 // animated), the page's layout and scroll bars, its drawing, mouse and keys.
 #include <algorithm>
 
+#include "CQelPDialog.h"
 #include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonBackstageViewItemForm.h"
 #include "CQelPRibbonBackstageViewPanel.h"
@@ -261,6 +262,16 @@ void CQelPRibbonBackstageViewPanel::LayoutPage() {
     pPage->SetRect(rectPage);
     pPage->OnAfterChangeRect(dc.get());
     m_sizePage = pPage->GetRegularSize(dc.get());
+    // A full page draws its own commands column (its left strip) and tells
+    // the bar how wide it is.
+    if (m_bFullPage) {
+        CQelPRibbonBackstageViewItemForm* pForm = DYNAMIC_DOWNCAST(CQelPRibbonBackstageViewItemForm, pPage);
+        CQelPDialog* pDlg = pForm != NULL ? DYNAMIC_DOWNCAST(CQelPDialog, pForm->GetFormWnd()) : NULL;
+        if (pDlg != NULL) {
+            pDlg->BackstageDecoration = TRUE;
+            pBar->SetBackstageCommandsWidth(pDlg->GetLeftStripWidth());
+        }
+    }
     if (IsInTransition()) pButton->Redraw();
 }
 

@@ -15,9 +15,10 @@
 // The panel is used as a copy held by the view: the application fills the
 // panel of the bar's backstage category with AddCommand and AddView.
 //
-// Not built: pages that are property sheets (the backstage property sheet
-// page and its control), full-page mode handing its commands width to the
-// bar, and the form page's decoration image.
+// In full-page mode (SetFullPage) the commands column gets no width: the
+// page's dialog draws its own (CQelPDialog::BackstageDecoration, its left
+// strip), and the bar reports that strip's width as the commands width
+// (CQelPRibbonBar::GetBackstageCommandsWidth).
 #pragma once
 #include "CQelPPageTransitionManager.h"
 #include "CQelPRibbonMainPanel.h"

@@ -561,6 +561,9 @@ public:
     BOOL ShowBackstageView();
     // FALSE vetoes the backstage view; the base allows it.
     virtual BOOL OnBeforeShowBackstageView() { return TRUE; }
+    // The font the application button measures a backstage view panel in;
+    // the base answers the bar's font (the global regular font without one).
+    virtual CFont* GetBackstageFont();
     // The view is being opened or open (from ShowBackstageView until its window goes).
     BOOL IsBackstageViewOpen() const { return m_bBackstageOpen; }
     void SetBackstageViewOpen(BOOL bSet) { m_bBackstageOpen = bSet; }

@@ -26,6 +26,11 @@ void LeaveFullScreen(CFrameWnd* pFrame) {
 }
 }  // namespace
 
+CFont* CQelPRibbonBar::GetBackstageFont() {
+    CFont* pFont = GetSafeHwnd() != NULL ? GetFont() : NULL;
+    return pFont != NULL ? pFont : &g_QelGlobalData.fontRegular;
+}
+
 BOOL CQelPRibbonBar::ShowBackstageView() {
     CQelPRibbonBackstageViewPanel* pPanel = BackstagePanelOf(GetBackstageCategory());
     if (pPanel == NULL || GetSafeHwnd() == NULL || m_bBackstageOpen) return FALSE;

@@ -5,6 +5,7 @@
 #include "CQelPRibbonMainButton.h"
 #include "CQelPRibbonMainPanel.h"
 #include "CQelPRibbonPanelMenu.h"
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonMainButton, CQelPRibbonButton)
@@ -79,12 +80,22 @@ CQelPRibbonCategory* CQelPRibbonMainButton::GetMenuCategory() const {
     return pMain;
 }
 
+void CQelPRibbonMainButton::SetPanelMarginAndWidths(CQelPRibbonBar* pBar, CQelPRibbonMainPanel* pPanel, CFont* pFont) {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (pVM != NULL) pPanel->SetMargins(pVM->GetRibbonPanelSpacing(pPanel->GetParentCategory()), pPanel->GetMarginY());
+    pPanel->SetApplicationButton(this);
+    CClientDC dc(pBar);
+    CFont* pOldFont = dc.SelectObject(pFont);
+    pPanel->RecalcWidths(&dc, 32767);
+    dc.SelectObject(pOldFont);
+}
+
 BOOL CQelPRibbonMainButton::ShowBackstageView(CQelPRibbonBar* pBar, CQelPRibbonMainPanel* pPanel) {
     // The bar shows the panel of its backstage category only.
     if (pPanel->GetParentCategory() != pBar->GetBackstageCategory()) return FALSE;
     CQelPBaseRibbonElement::OnShowPopupMenu();
     pPanel->SetTopOffset(kBackstageTopOffset);
-    pPanel->SetApplicationButton(this);
+    SetPanelMarginAndWidths(pBar, pPanel, pBar->GetBackstageFont());
     if (!pBar->ShowBackstageView()) return FALSE;
     m_bIsDroppedDown = TRUE;
     Redraw();
@@ -109,14 +120,8 @@ BOOL CQelPRibbonMainButton::ShowMainPanel() {
     const BOOL bRTL = (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     const BOOL bScenic = IsScenic();
     pPanel->SetTopOffset(bScenic ? pBar->GetTabRowHeight() - 1 : m_rect.Height() / 2 - 2);
-    pPanel->SetApplicationButton(this);
-    {
-        CClientDC dc(pBar);
-        CFont* pFont = pBar->GetFont();
-        CFont* pOldFont = dc.SelectObject(pFont != NULL ? pFont : &g_QelGlobalData.fontRegular);
-        pPanel->RecalcWidths(&dc, 32767);
-        dc.SelectObject(pOldFont);
-    }
+    CFont* pFont = pBar->GetFont();
+    SetPanelMarginAndWidths(pBar, pPanel, pFont != NULL ? pFont : &g_QelGlobalData.fontRegular);
     if (!pBar->OnBeforeShowMainPanel()) return FALSE;
     CQelPRibbonPanelMenu* pMenu = new CQelPRibbonPanelMenu(pPanel);
     const int x = bRTL ? rect.right : rect.left;

@@ -53,6 +53,10 @@ protected:
     // The backstage view of the bar's backstage category; FALSE when
     // vetoed or not made.
     BOOL ShowBackstageView(CQelPRibbonBar* pBar, CQelPRibbonMainPanel* pPanel);
+    // Before the panel opens: its horizontal margin is the look's panel
+    // spacing (CQelPVisualManager::GetRibbonPanelSpacing), this button its
+    // application button, and its widths measured in the font.
+    void SetPanelMarginAndWidths(CQelPRibbonBar* pBar, CQelPRibbonMainPanel* pPanel, CFont* pFont);
 
 protected:
     // The bar this button sits on looks scenic.

@@ -9,8 +9,9 @@
 // the ribbon's elements whose text or tooltip holds the text (Search) in
 // place of the commands, the first one highlighted; Up, Down and Enter then
 // walk and run them (OnSearchKey). With hide-disabled-search-results the
-// disabled commands stay out. The looks have no panel-spacing query: the
-// panel's horizontal margin stands for it beside the search box.
+// disabled commands stay out. Beside the search box the panel's horizontal
+// margin stands for the look's panel spacing: the application button sets
+// the margin from CQelPVisualManager::GetRibbonPanelSpacing before opening.
 //
 // CQelPRibbonSearchBox: the search box, an edit with command id 0, no width,
 // label or image, whose width is not DPI-scaled; its text changes search

@@ -79,6 +79,10 @@ public:
     virtual BOOL IsRibbonTextUpperCase(CQelPBaseRibbonElement* /*pElement*/) { return FALSE; }
     // The font of backstage items, or NULL for the host's; NULL in the base.
     virtual CFont* GetBackstageItemFont(CQelPBaseRibbonElement* /*pElement*/) { return NULL; }
+    // Space between a category's panels, and the horizontal margin of the
+    // application menu's panel: with the category's main panel 0 in the
+    // backstage view, 2 in the scenic look, else 4; 2 without one.
+    virtual int GetRibbonPanelSpacing(CQelPRibbonCategory* pCategory);
     // ---- The ribbon status bar's panes (after the slots) ----
     // Background of a status bar pane; its text colour, QelNoColor: keep the
     // DC's. The base draws nothing.

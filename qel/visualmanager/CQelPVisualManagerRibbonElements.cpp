@@ -2,6 +2,9 @@
 // colours of the edit window inside a ribbon edit element (its background,
 // its text and the prompt shown while it is empty), and the backgrounds and
 // text colours of buttons groups, labels and elements.
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonMainPanel.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
@@ -29,4 +32,14 @@ COLORREF CQelPVisualManager::OnDrawRibbonLabel(CDC* /*pDC*/, CQelPBaseRibbonElem
 
 COLORREF CQelPVisualManager::GetRibbonElementTextColor(CQelPBaseRibbonElement* /*pElement*/, BOOL bDisabled) {
     return bDisabled ? GetDisabledTextColor() : QelNoColor;
+}
+
+int CQelPVisualManager::GetRibbonPanelSpacing(CQelPRibbonCategory* pCategory) {
+    CQelPRibbonMainPanel* pMain = NULL;
+    if (pCategory != NULL && pCategory->GetPanelCount() > 0)
+        pMain = DYNAMIC_DOWNCAST(CQelPRibbonMainPanel, pCategory->GetPanel(0));
+    if (pMain == NULL) return 2;
+    if (pMain->IsBackstageViewMode()) return 0;
+    CQelPRibbonBar* pBar = pCategory->GetParentRibbonBar();
+    return pBar != NULL && pBar->IsScenicLook() ? 2 : 4;
 }
