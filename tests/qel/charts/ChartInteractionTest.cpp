@@ -589,6 +589,30 @@ TEST_F(ChartInteraction, TooltipsNameTheAxisAndValueOrThePointsSeries) {
     EXPECT_TRUE(text.IsEmpty());
 }
 
+// A scale break's tooltip: "Axis Scale Break" over the labels of the
+// break's two limits, "%s - %s".
+TEST_F(ChartInteraction, AScaleBreaksTooltipNamesItsLimits) {
+    AddSeries();  // two clusters, 10-19 and 80-89
+    CQelPChartAxis* y = Axis(CQelPChartVisualObject::AxisPrimaryY);
+    y->m_bScaleBreaks = TRUE;
+    y->m_bEnableScroll = FALSE;
+    chart->SetDirty(TRUE, FALSE);
+    Paint();
+    ASSERT_TRUE(y->AreScaleBreaksActive());
+    const CQelPChartAxisScalePart first = y->m_lstScaleParts.GetHead();
+    const CQelPChartAxisScalePart second = y->m_lstScaleParts.GetAt(y->m_lstScaleParts.FindIndex(1));
+    const CQelPPoint onBreak(PlotMiddle().x, (first.screenEnd + second.screenStart) / 2.0);
+    const ChartHitInfo hit = Hit(onBreak, CQelPChartAxis::HitScaleBreak);
+    ASSERT_EQ(CQelPChartAxis::HitScaleBreak, hit.hitKind);
+    EXPECT_LT(hit.value1, hit.value2);
+    CString title, text, from, to;
+    EXPECT_TRUE(chart->OnGetToolTip(onBreak, title, text));
+    EXPECT_EQ(CString(_T("Axis Scale Break")), title);
+    y->GetLabelText(hit.value1, from);
+    y->GetLabelText(hit.value2, to);
+    EXPECT_EQ(from + _T(" - ") + to, text);
+}
+
 // --- gestures ---------------------------------------------------------------------------------------
 
 TEST_F(ChartInteraction, GesturesAreAllowedByTheSwitchesAndZoomByTheFactor) {
