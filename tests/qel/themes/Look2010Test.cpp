@@ -401,7 +401,9 @@ TEST(Look2010Fallback, OutsideTheBitmapLookThe2007Look) {
         CQelPVisualManager2007::ReleaseStyleResources();
         DisplayRecordScope display;
         CFixtureLook2010 look;
-        if (nCase < 3) ASSERT_TRUE(look.ReadFixture(L"FIX_TEN"));
+        if (nCase < 3) {
+            ASSERT_TRUE(look.ReadFixture(L"FIX_TEN"));
+        }
         if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
         if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
         if (nCase == 2) g_QelGlobalData.bIsHighContrastWhite = TRUE;
