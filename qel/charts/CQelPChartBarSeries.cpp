@@ -1,8 +1,8 @@
-#include <set>
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartBarSeries.h"
 #include "CQelPChartVisualObject.h"
+#include "QelChartSideBySide.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartBarSeries, CQelPChartSeries)
 
@@ -62,19 +62,5 @@ int CQelPChartBarSeries::GetDefaultShadowAngle() const {
 void CQelPChartBarSeries::UpdateBarsCount() {
     CQelPChartAxis* pX = GetRelatedAxis(AxisX);
     if (pX == NULL || m_pChart == NULL) return;
-    const BOOL bStackedChart = IsStacked();
-    std::set<int> groups;
-    int nCount = 0;
-    const int nSeries = m_pChart->GetSeriesCount(TRUE);
-    for (int i = 0; i < nSeries; ++i) {
-        const CQelPChartBarSeries* pBar = DYNAMIC_DOWNCAST(CQelPChartBarSeries, m_pChart->GetSeries(i));
-        if (pBar == NULL || !pBar->IsVisible() || !pBar->IsRelatedAxis(pX)) continue;
-        if (pBar->m_bCustomWidth || pBar->m_bCustomOffset) continue;
-        if (bStackedChart) {
-            if (pBar->IsStacked()) groups.insert(pBar->GetStackGroup());
-        } else if (!pBar->IsStacked()) {
-            ++nCount;
-        }
-    }
-    m_nBarsCount = bStackedChart ? (int)groups.size() : nCount;
+    m_nBarsCount = QelCountSideBySide(*this, RUNTIME_CLASS(CQelPChartBarSeries), pX);
 }

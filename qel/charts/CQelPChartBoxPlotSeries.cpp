@@ -1,9 +1,9 @@
-#include <set>
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartBoxPlotSeries.h"
 #include "CQelPChartLineSeries.h"
 #include "CQelPChartVisualObject.h"
+#include "QelChartSideBySide.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartBoxPlotSeries, CQelPBaseChartMultiSeries)
 
@@ -44,19 +44,5 @@ int CQelPChartBoxPlotSeries::GetDefaultShadowAngle() const {
 void CQelPChartBoxPlotSeries::UpdateBoxesCount() {
     CQelPChartAxis* pX = GetRelatedAxis(AxisX);
     if (pX == NULL || m_pChart == NULL) return;
-    const BOOL bStackedChart = IsStacked();
-    std::set<int> groups;
-    int nCount = 0;
-    const int nSeries = m_pChart->GetSeriesCount(TRUE);
-    for (int i = 0; i < nSeries; ++i) {
-        const CQelPChartBoxPlotSeries* pBox = DYNAMIC_DOWNCAST(CQelPChartBoxPlotSeries, m_pChart->GetSeries(i));
-        if (pBox == NULL || !pBox->IsVisible() || !pBox->IsRelatedAxis(pX)) continue;
-        if (pBox->m_bCustomWidth || pBox->m_bCustomOffset) continue;
-        if (bStackedChart) {
-            if (pBox->IsStacked()) groups.insert(pBox->GetStackGroup());
-        } else if (!pBox->IsStacked()) {
-            ++nCount;
-        }
-    }
-    m_nBoxesCount = bStackedChart ? (int)groups.size() : nCount;
+    m_nBoxesCount = QelCountSideBySide(*this, RUNTIME_CLASS(CQelPChartBoxPlotSeries), pX);
 }
