@@ -9,27 +9,31 @@
 // button and explorer-bar colours of the theme into the display record.
 //
 // Drawn with the theme: bar backgrounds (glass, status bars, caption bars,
-// popup menu bars with their gutter, the rebar behind other bars) and
-// borders, toolbar buttons and menu items with their image-column borders,
-// MDI system buttons, caption buttons, caption-bar borders and text,
-// mini-frame captions, the status bar's panes, progress and size box, combo
-// boxes, edits, the control border, spin buttons, the expanding box, radio
-// and push buttons, header borders, calculator buttons, tab windows' tabs,
-// area and close button, the outlook bar's scroll buttons, the tasks pane's
-// background, groups, captions and separator tasks, the grid's header fills,
-// row-header and select-all borders and selection, and the ribbon progress
-// bar. The themed drawing gives the device context back with the text
-// colour, background mode and clip region it came with.
+// popup menu bars with their gutter, the rebar behind other bars), borders,
+// grippers (a docking pane's with its title) and separators, toolbar buttons
+// and menu items with their image-column borders, rarely used items, the
+// buttons list, MDI system buttons, caption buttons and their glyphs,
+// floating-toolbar and mini-frame borders, docking-bar and mini-frame
+// captions, caption-bar borders and text, the status bar's panes, progress
+// and size box; combo boxes, edits, the control border, date-time and browse
+// buttons, spin buttons, the expanding box, radio and push buttons, header
+// borders, calculator buttons, list-box, combo-box and property-list items
+// and groups; the calendar's caption, the tiles' and the grid's selection
+// colours; tab windows' tabs, area, close button, navigation buttons and
+// frame; the outlook bar's scroll buttons; the tasks pane's background,
+// groups, captions and separator tasks; the grid's header fills, row-header
+// and select-all borders, selection and corner mark; popup windows' caption,
+// buttons and close button; the ribbon's progress bar, collapsed-panel
+// button, palette icon and check colours. The themed drawing gives the
+// device context back with the text colour, background mode and clip region
+// it came with.
 //
-// Still drawn as the XP look draws them: bar grippers and separators, the
-// menu border option, rarely-used menu items, the menu resize bar, floating
-// toolbar and mini-frame borders, docking-bar captions, caption-button
-// glyphs, the buttons list, toolbar-button text colours, date-time and browse
-// buttons, tabs buttons and frames, list-box, combo-box and property-list
-// items and groups, the calendar, WinUI tile and grid colour records, the
-// grid's sort arrow, the outlook bar's pane and page buttons, tasks other
-// than separators, popup windows and the ribbon's default panel button,
-// palette icon and check colours.
+// Still drawn as the XP look draws them: the menu resize bar (the XP look's
+// shape in the theme's dark shadow), the tear-off caption, tasks other than
+// separators. The outlook bar's pane and page buttons, the header item fill,
+// the item focus, the sub-menu offset, hot tabs and the popup close button's
+// themed flag have no operation in the visual manager for this look to
+// override.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"
@@ -79,6 +83,20 @@ public:
                                          int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText,
                                          BOOL bShowText) override;
     virtual void OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox) override;
+    virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar) override;
+    virtual void OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) override;
+    virtual void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
+    virtual COLORREF GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) override;
+    virtual COLORREF OnDrawButtonsListItem(CDC* pDC, CRect rect, BOOL bIsSelected) override;
+    virtual void OnDrawFloatingToolbarBorder(CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder,
+                                             CRect rectBorderSize) override;
+    virtual void OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                       CRect rectBorderSize) override;
+    virtual COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                                             CRect rectButtons) override;
+    virtual void OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* pButton, UINT nGlyph, BOOL bActive,
+                                         BOOL bDisabled, CPoint ptImage) override;
 
     // Controls.
     virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
@@ -101,12 +119,32 @@ public:
     virtual BOOL OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,
                                         int nValue) override;
     virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
+    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                          BOOL bHighlighted) override;
+    virtual BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit* pEdit, int nState, COLORREF& clrText) override;
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                        BOOL bIsSelected) override;
+
+    // Colour records and the property list.
+    virtual void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override;
+    virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListGroupTextColor(QelPropertyList* pPropList) override;
+    virtual void OnFillPropListGroup(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+    virtual COLORREF OnFillPropListItem(CDC* pDC, QelProperty* pProp, QelPropertyList* pPropList, const RECT* pRect,
+                                        BOOL bSelected) override;
+    virtual void GetWinUITilesColors(QelPWinUITilesColors& colors) override;
 
     // Tab windows (with s_bThemedTabs and TAB open).
     virtual void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) override;
     virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
     virtual void OnDrawTabCloseButton(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, BOOL bHighlighted, BOOL bPressed,
                                       BOOL bDisabled) override;
+    virtual void OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) override;
+    virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQelPButton* pButton, UINT uiState,
+                                        CQelPBaseTabWnd* pTabWnd) override;
 
     // Outlook bar.
     virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
@@ -132,10 +170,22 @@ public:
     virtual BOOL OnDrawGridRowHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
     virtual BOOL OnDrawGridSelectAllAreaBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
     virtual BOOL OnDrawGridSelectionBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bActive) override;
+    virtual void OnDrawGridSortArrow(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bAscending, BOOL bFlag) override;
+    virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+
+    // Popup windows.
+    virtual COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd) override;
+    virtual COLORREF GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive) override;
+    virtual BOOL OnErasePopupWindowButton(CDC* pDC, CRect rect, CWnd* pWndButton) override;
+    virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) override;
 
     // Ribbon.
     virtual void OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
                                          CRect rectChunk, BOOL bInfiniteMode) override;
+    virtual void OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
+    virtual void OnDrawRibbonPaletteIcon(CDC* pDC, CQelPBaseRibbonElement* pIcon) override;
+    virtual void GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
+                                      BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;
 
     // Own operation after the XP look's: fills a popup menu's background
     // with the system menu brush.
@@ -155,6 +205,11 @@ protected:
     static BOOL IsDisplayCapable();
     // The tab rows draw with the TAB class for this tab window.
     BOOL UsesThemedTabs() const { return s_bThemedTabs && m_hThemeTab != NULL; }
+    // Reads a colour of the theme into clr; FALSE, leaving clr as it was,
+    // when the class is not open or the theme does not hold the colour.
+    BOOL ReadThemeColor(HTHEME hTheme, int nPart, int nState, int nProp, COLORREF& clr);
+    // The WINDOW small caption over a floating border, then its two frames.
+    void DrawSmallCaptionFrame(CDC* pDC, CRect rectBorder);
 
     COLORREF m_clrGroupFill;  // EXPLORERBAR part 5 fill colour, -1 when none was read
     COLORREF m_clrGroupText;  // EXPLORERBAR part 5 text colour, -1 when none was read

@@ -4,17 +4,23 @@
 // the XP look (or the plain base look where that is its fallback) while the
 // theme class it needs is not open.
 #include "CQelPBaseControlBar.h"
+#include "CQelPBaseToolBar.h"
 #include "CQelPCaptionBar.h"
 #include "CQelPCaptionButton.h"
 #include "CQelPColorBar.h"
+#include "CQelPDockingControlBar.h"
 #include "CQelPDrawManager.h"
 #include "CQelPFrameCaptionButton.h"
+#include "CQelPMenuBar.h"
 #include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPOutlookBarToolBar.h"
+#include "CQelPOutlookButton.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPStatusBar.h"
+#include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPWinXPVisualManager.h"
@@ -327,4 +333,203 @@ void CQelPWinXPVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* p
         return;
     }
     CQelPVisualManager::OnDrawStatusBarSizeBox(pDC, pStatusBar, rectSizeBox);
+}
+
+// ---------------------------------------------------------------------------
+// Grippers and separators
+
+void CQelPWinXPVisualManager::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal,
+                                               CQelPBaseControlBar* pBar) {
+    if (pDC == NULL || pBar == NULL || m_hThemeRebar == NULL) {
+        CQelPVisualManagerXP::OnDrawBarGripper(pDC, rectGripper, bHorizontal, pBar);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    QelWinXPLook::DcScope keep(pDC);
+    pDC->SetTextColor(gd.clrBtnShadow);
+    const COLORREF clrOldBk = pDC->SetBkColor(gd.clrBtnFace);
+
+    // A docking pane's gripper runs across its caption, the other way round.
+    CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar);
+    if (pPane != NULL) bHorizontal = !bHorizontal;
+
+    CRect rectStrip = rectGripper;
+    if (bHorizontal) {
+        rectStrip.DeflateRect(0, 2);
+        rectStrip.OffsetRect(2, 0);
+        rectStrip.right = rectStrip.left + 6;
+    } else {
+        rectStrip.DeflateRect(2, 0);
+        rectStrip.OffsetRect(0, 2);
+        rectStrip.bottom = rectStrip.top + 6;
+    }
+    DrawThemePart(m_hThemeRebar, pDC, bHorizontal ? RP_GRIPPER : RP_GRIPPERVERT, QelThemeAnyState, &rectStrip);
+
+    if (pPane != NULL && pPane->GetSafeHwnd() != NULL) {
+        CString strTitle;
+        pPane->GetWindowText(strTitle);
+        if (!strTitle.IsEmpty()) {
+            strTitle = _T(" ") + strTitle + _T(" ");
+            CFont* pOldFont = pDC->SelectObject(CQelPMenuBar::GetMenuFont(bHorizontal));
+            pDC->SetTextColor(gd.clrBtnText);
+            pDC->SetBkMode(TRANSPARENT);
+            CRect rectText = rectGripper;
+            if (bHorizontal)
+                pDC->DrawText(strTitle, rectText, DT_SINGLELINE | DT_VCENTER);
+            else
+                pDC->DrawText(strTitle, rectText, DT_SINGLELINE | DT_CENTER | DT_NOCLIP);
+            pDC->SelectObject(pOldFont);
+        }
+    }
+    pDC->SetBkColor(clrOldBk);
+}
+
+void CQelPWinXPVisualManager::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
+    if (pDC == NULL || pBar == NULL || pBar->IsDialogControl()) {
+        CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
+        return;
+    }
+    CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar);
+    CQelPRibbonPanelMenuBar* pPanelBar = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pBar);
+    BOOL bMenuSeparator = pMenuBar != NULL;
+    BOOL bAcrossMenu = TRUE;  // from the image column to the client's right edge
+    if (pPanelBar != NULL) {
+        if (pPanelBar->GetPaletteButton() != NULL)
+            bAcrossMenu = FALSE;
+        else if (!pPanelBar->IsMenuMode())
+            bMenuSeparator = FALSE;
+    }
+    if (bMenuSeparator) {
+        if (m_hThemeMenu == NULL) {
+            CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
+            return;
+        }
+        CRect rectBand = rect;
+        rectBand.top = rect.CenterPoint().y - 3;
+        rectBand.bottom = (rectBand.top + rect.bottom) / 2 + 3;
+        if (bAcrossMenu) {
+            CRect rectClient = rect;
+            if (pMenuBar->GetSafeHwnd() != NULL) pMenuBar->GetClientRect(rectClient);
+            if (pMenuBar->HasImageColumn()) rectBand.left = rectClient.left + pMenuBar->GetImageColumnWidth();
+            rectBand.right = rectClient.right;
+        }
+        DrawThemePart(m_hThemeMenu, pDC, MENU_POPUPSEPARATOR, QelThemeAnyState, &rectBand);
+        return;
+    }
+    if (m_hThemeToolBar == NULL) {
+        CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar)) && pBar->GetSafeHwnd() != NULL) {
+        CRect rectClient;
+        pBar->GetClientRect(rectClient);
+        rect.top = rectClient.top;
+        rect.bottom = rectClient.bottom;
+    }
+    if (bHorizontal && rect.Width() < 2) rect.right++;
+    DrawThemePart(m_hThemeToolBar, pDC, bHorizontal ? TP_SEPARATOR : TP_SEPARATORVERT, QelThemeAnyState, &rect);
+}
+
+// ---------------------------------------------------------------------------
+// Menu extras, the buttons list and toolbar text
+
+void CQelPWinXPVisualManager::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) {
+    if (pDC == NULL || m_hThemeWindow == NULL) {
+        CQelPVisualManagerXP::OnHighlightRarelyUsedMenuItems(pDC, rect);
+        return;
+    }
+    CSize sizeImage(0, 0);
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    rect.left--;
+    rect.right = rect.left + 2 * GetMenuImageMargin() + sizeImage.cx + 1;
+    CQelPDrawManager dm(*pDC);
+    dm.HighlightRect(rect, 94);
+}
+
+void CQelPWinXPVisualManager::OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) {
+    if (pDC == NULL) return;
+    OnFillHighlightedArea(pDC, rect, &brBarBackground, NULL);
+    OnDrawResizeGripper(pDC, rect, nResizeFlags, g_QelGlobalData.clrThemeDkShadow);
+    pDC->Draw3dRect(rect, clrMenuLight, clrMenuLight);
+}
+
+COLORREF CQelPWinXPVisualManager::GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) {
+    if (m_hThemeToolBar != NULL && !(pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CQelPOutlookButton))))
+        return CQelPVisualManager::GetToolbarButtonTextColor(pButton, state);
+    return CQelPVisualManagerXP::GetToolbarButtonTextColor(pButton, state);
+}
+
+COLORREF CQelPWinXPVisualManager::OnDrawButtonsListItem(CDC* pDC, CRect rect, BOOL bIsSelected) {
+    if (pDC == NULL || m_hThemeWindow == NULL)
+        return CQelPVisualManagerXP::OnDrawButtonsListItem(pDC, rect, bIsSelected);
+    const QelGlobalData& gd = g_QelGlobalData;
+    pDC->FillRect(rect, CBrush::FromHandle(::GetSysColorBrush(COLOR_MENU)));
+    if (!bIsSelected) return gd.clrMenuText;
+    pDC->FillRect(rect, const_cast<CBrush*>(&gd.brHilite));
+    pDC->Draw3dRect(rect, gd.clrMenuText, gd.clrMenuText);
+    return gd.clrTextHilite;
+}
+
+// ---------------------------------------------------------------------------
+// Floating borders and docking captions
+
+void CQelPWinXPVisualManager::DrawSmallCaptionFrame(CDC* pDC, CRect rectBorder) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    DrawThemePart(m_hThemeWindow, pDC, WP_SMALLCAPTION, QelThemeAnyState, &rectBorder);
+    pDC->Draw3dRect(rectBorder, gd.clrThemeFace, gd.clrThemeDkShadow);
+    rectBorder.DeflateRect(1, 1);
+    pDC->Draw3dRect(rectBorder, gd.clrThemeHilite, gd.clrThemeShadow);
+}
+
+void CQelPWinXPVisualManager::OnDrawFloatingToolbarBorder(CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder,
+                                                          CRect rectBorderSize) {
+    if (pDC == NULL || m_hThemeWindow == NULL) {
+        CQelPVisualManager::OnDrawFloatingToolbarBorder(pDC, pToolBar, rectBorder, rectBorderSize);
+        return;
+    }
+    DrawSmallCaptionFrame(pDC, rectBorder);
+}
+
+void CQelPWinXPVisualManager::OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
+                                                    CRect rectBorderSize) {
+    if (pDC == NULL || m_hThemeWindow == NULL) {
+        CQelPVisualManager::OnDrawMiniFrameBorder(pDC, pFrameWnd, rectBorder, rectBorderSize);
+        return;
+    }
+    DrawSmallCaptionFrame(pDC, rectBorder);
+}
+
+COLORREF CQelPWinXPVisualManager::OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar* pBar, BOOL bActive,
+                                                          CRect rectCaption, CRect rectButtons) {
+    if (pDC == NULL || m_hThemeExplorerBar == NULL || m_pfGetThemeColor == NULL)
+        return CQelPVisualManagerXP::OnFillDockingBarCaption(pDC, pBar, bActive, rectCaption, rectButtons);
+    const QelGlobalData& gd = g_QelGlobalData;
+    CQelPDrawManager dm(*pDC);
+    if (gd.bIsVistaPlus) {
+        if (bActive)
+            dm.FillGradient(rectCaption, gd.clrActiveCaptionGradient, gd.clrActiveCaption, TRUE);
+        else
+            dm.FillGradient(rectCaption, gd.clrInactiveCaptionGradient, gd.clrInactiveCaption, TRUE);
+        return bActive ? gd.clrCaptionText : gd.clrInactiveCaptionText;
+    }
+    DrawThemePart(m_hThemeExplorerBar, pDC, EBP_HEADERBACKGROUND, QelThemeAnyState, &rectCaption);
+    COLORREF clrText = gd.clrInactiveCaptionText;
+    COLORREF clr = 0;
+    if (SUCCEEDED(m_pfGetThemeColor(m_hThemeExplorerBar, EBP_HEADERBACKGROUND, QelThemeAnyState,
+                                    QelWinXPLook::kTextColor, &clr)))
+        clrText = clr;
+    if (bActive) {
+        const BOOL bDarkText = GetRValue(clrText) <= 100 || GetGValue(clrText) <= 100 || GetBValue(clrText) <= 100;
+        dm.HighlightRect(rectCaption, bDarkText ? 110 : 80);
+    }
+    return clrText;
+}
+
+void CQelPWinXPVisualManager::OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* pButton, UINT nGlyph, BOOL bActive,
+                                                      BOOL bDisabled, CPoint ptImage) {
+    if (pDC != NULL && m_hThemeButton != NULL && pButton != NULL && pButton->m_bFocused) {
+        CQelPMenuImages::Draw(pDC, (int)nGlyph, ptImage, CQelPMenuImages::ImageBlack);
+        return;
+    }
+    CQelPVisualManagerXP::OnDrawCaptionButtonIcon(pDC, pButton, nGlyph, bActive, bDisabled, ptImage);
 }
