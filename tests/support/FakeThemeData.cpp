@@ -131,3 +131,20 @@ HRESULT WINAPI FakeThemeData::ThemeName(LPWSTR, int, LPWSTR, int, LPWSTR, int) {
 HTHEME WINAPI FakeThemeData::WindowTheme(HWND) { return NULL; }
 
 HRESULT WINAPI FakeThemeData::PartSize(HTHEME, HDC, int, int, LPCRECT, THEMESIZE, SIZE*) { return E_FAIL; }
+
+// ---------------------------------------------------------------------------
+// The theme's name
+
+void FakeThemeData::SetThemeName(const wchar_t* pszFile, const wchar_t* pszColor) {
+    m_strThemeFile = pszFile != NULL ? pszFile : L"";
+    m_strThemeColor = pszColor != NULL ? pszColor : L"";
+    m_table.pfGetCurrentThemeName = NamedTheme;
+}
+
+HRESULT WINAPI FakeThemeData::NamedTheme(LPWSTR pszFile, int cchFile, LPWSTR pszColor, int cchColor, LPWSTR, int) {
+    FakeThemeData* p = s_pActive;
+    if (p == NULL) return E_FAIL;
+    if (pszFile != NULL && cchFile > 0) ::lstrcpynW(pszFile, p->m_strThemeFile.c_str(), cchFile);
+    if (pszColor != NULL && cchColor > 0) ::lstrcpynW(pszColor, p->m_strThemeColor.c_str(), cchColor);
+    return S_OK;
+}

@@ -59,6 +59,11 @@ public:
     void ClearDraws() { m_draws.clear(); }
     int OpenHandles() const { return (int)m_open.size(); }
 
+    // The running theme's name. Looks made from now on read the file and
+    // colour names from GetCurrentThemeName (until this is called the query
+    // fails, as with visual styles off).
+    void SetThemeName(const wchar_t* pszFile, const wchar_t* pszColor);
+
 private:
     static HTHEME WINAPI Open(HWND, LPCWSTR pszClass);
     static HRESULT WINAPI Close(HTHEME hTheme);
@@ -79,4 +84,9 @@ private:
     std::map<std::tuple<std::wstring, int, int, int>, COLORREF> m_colors;
     std::set<int> m_failedProps;
     std::vector<Draw> m_draws;
+
+    // The theme's name (SetThemeName).
+    static HRESULT WINAPI NamedTheme(LPWSTR pszFile, int cchFile, LPWSTR pszColor, int cchColor, LPWSTR, int);
+    std::wstring m_strThemeFile;
+    std::wstring m_strThemeColor;
 };

@@ -23,6 +23,7 @@
 #include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPVisualManager2003.h"
 #include "CQelPWinXPVisualManager.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -30,8 +31,8 @@
 #include "QelCalendarColors.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
-#include "QelP_GRID_COLOR_DATA.h"
 #include "QelPWinUITilesColors.h"
+#include "QelP_GRID_COLOR_DATA.h"
 #include "QelVisualManagerRecords.h"
 #include "TestWindow.h"
 
@@ -256,8 +257,8 @@ TEST_F(WinXPThemeBarsPanes, DockingCaptionsBeforeVistaAndFromVistaOn) {
     // From Vista on: the caption colours' gradient.
     display.SetWindows(DisplayRecordScope::Windows::Vista);
     DibCanvas vista(60, 20, kBlank);
-    EXPECT_EQ(gd.clrCaptionText, pLook->OnFillDockingBarCaption(&vista.cdc(), NULL, TRUE, CRect(0, 0, 60, 20),
-                                                                  CRect(0, 0, 0, 0)));
+    EXPECT_EQ(gd.clrCaptionText,
+              pLook->OnFillDockingBarCaption(&vista.cdc(), NULL, TRUE, CRect(0, 0, 60, 20), CRect(0, 0, 0, 0)));
     const COLORREF clrA = vista.Pixel(0, 0), clrB = vista.Pixel(59, 19);
     EXPECT_EQ(0, GetGValue(clrA));
     EXPECT_EQ(0, GetGValue(clrB));
@@ -570,6 +571,38 @@ TEST_F(WinXPThemeBarsPanes, RibbonCheckColoursFromTheButtonColours) {
 }
 
 // ---------------------------------------------------------------------------
+// The colour scheme read through the theme entry points
+
+TEST_F(WinXPThemeBarsPanes, TheColourSchemeIsReadThroughTheInstalledTable) {
+    const struct {
+        const wchar_t* file;
+        const wchar_t* color;
+        int nScheme;
+    } rows[] = {
+        {L"C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles", L"NormalColor", 1},
+        {L"C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles", L"HomeStead", 2},
+        {L"C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles", L"Metallic", 3},
+        {L"C:\\WINDOWS\\Resources\\Themes\\Royale\\Luna.msstyles", L"Metallic", 0},
+        {L"C:\\WINDOWS\\Resources\\Themes\\Aero\\Aero.msstyles", L"NormalColor", 1},
+        {L"C:\\Themes\\Zune.msstyles", L"NormalColor", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nScheme);
+        FakeThemeData fake({L"BUTTON"});
+        fake.SetThemeName(row.file, row.color);
+        auto pLook = MakeLook();
+        EXPECT_EQ(row.nScheme, pLook->GetStandardWindowsTheme());
+        // The 2003 look without a colour source of its own asks the same table.
+        CQelPVisualManager2003 look2003;
+        EXPECT_EQ(row.nScheme, look2003.nWindowsColorScheme);
+    }
+    // No name answered: no visual style.
+    FakeThemeData fake({L"BUTTON"});
+    auto pLook = MakeLook();
+    EXPECT_EQ(-1, pLook->GetStandardWindowsTheme());
+}
+
+// ---------------------------------------------------------------------------
 // No class open
 
 TEST_F(WinXPThemeBarsPanes, WithNoClassOpenTheseRowsDrawAsTheXPLook) {
@@ -588,8 +621,7 @@ TEST_F(WinXPThemeBarsPanes, WithNoClassOpenTheseRowsDrawAsTheXPLook) {
     } rows[] = {
         {"gripper", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawBarGripper(pDC, rect, TRUE, &toolbar); }},
         {"separator", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawSeparator(pDC, &toolbar, rect, TRUE); }},
-        {"menu separator",
-         [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawSeparator(pDC, &menuBar, rect, FALSE); }},
+        {"menu separator", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawSeparator(pDC, &menuBar, rect, FALSE); }},
         {"rarely used", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnHighlightRarelyUsedMenuItems(pDC, rect); }},
         {"buttons list", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawButtonsListItem(pDC, rect, TRUE); }},
         {"docking caption",
@@ -605,12 +637,10 @@ TEST_F(WinXPThemeBarsPanes, WithNoClassOpenTheseRowsDrawAsTheXPLook) {
              COLORREF clr = 0;
              p->OnDrawBrowseButton(pDC, rect, NULL, 2, clr);
          }},
-        {"list item",
-         [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnFillListBoxItem(pDC, NULL, 0, rect, TRUE, TRUE); }},
+        {"list item", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnFillListBoxItem(pDC, NULL, 0, rect, TRUE, TRUE); }},
         {"combo item",
          [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnFillComboBoxItem(pDC, NULL, 0, rect, TRUE, FALSE); }},
-        {"sort mark",
-         [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawGridSortArrow(NULL, pDC, rect, TRUE, FALSE); }},
+        {"sort mark", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawGridSortArrow(NULL, pDC, rect, TRUE, FALSE); }},
         {"popup button",
          [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawPopupWindowButtonBorder(pDC, rect, &popupButton); }},
     };
