@@ -22,8 +22,8 @@
 #include "QelCalendarColors.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
-#include "QelP_GRID_COLOR_DATA.h"
 #include "QelPWinUITilesColors.h"
+#include "QelP_GRID_COLOR_DATA.h"
 #include "QelThemeParts.h"
 #include "QelVisualManagerRecords.h"
 
@@ -77,8 +77,8 @@ void CQelPWinXPVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOO
     }
     // The button sits inside the control's own frame.
     rect.DeflateRect(1, 1, 0, 1);
-    DrawThemePart(m_hThemeComboBox, pDC, CP_DROPDOWNBUTTON, QelWinXPLook::ButtonState(bDisabled, bPressed, bHighlighted),
-                  &rect);
+    DrawThemePart(m_hThemeComboBox, pDC, CP_DROPDOWNBUTTON,
+                  QelWinXPLook::ButtonState(bDisabled, bPressed, bHighlighted), &rect);
 }
 
 BOOL CQelPWinXPVisualManager::OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit* pEdit, int nState,
@@ -230,8 +230,7 @@ void CQelPWinXPVisualManager::OnDrawGridSortArrow(CQelPGridCtrl* pGrid, CDC* pDC
 
 void CQelPWinXPVisualManager::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) {
     if (pDC == NULL || pButton == NULL || pTabWnd == NULL || !UsesThemedTabs() ||
-        QelWinXPPanes::HasOwnButtonStyle(pTabWnd) || pTabWnd->GetSafeHwnd() == NULL ||
-        pButton->GetSafeHwnd() == NULL) {
+        QelWinXPPanes::HasOwnButtonStyle(pTabWnd) || pTabWnd->GetSafeHwnd() == NULL || pButton->GetSafeHwnd() == NULL) {
         CQelPVisualManagerXP::OnEraseTabsButton(pDC, rect, pButton, pTabWnd);
         return;
     }
@@ -327,8 +326,7 @@ void CQelPWinXPVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect
 // Ribbon
 
 void CQelPWinXPVisualManager::OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) {
-    if (pDC == NULL || pButton == NULL || m_hThemeButton == NULL || !pButton->IsHighlighted() ||
-        pButton->IsPressed()) {
+    if (pDC == NULL || pButton == NULL || m_hThemeButton == NULL || !pButton->IsHighlighted() || pButton->IsPressed()) {
         CQelPVisualManagerXP::OnDrawRibbonDefaultPanelButton(pDC, pButton);
         return;
     }
