@@ -48,7 +48,9 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) noexcept
       m_dwRestartManagerSupportFlags(0),
       m_pShellManager(NULL),
       m_pDocManager(NULL),
-      m_pRecentFileList(NULL) {
+      m_pRecentFileList(NULL),
+      m_hDevNames(NULL),
+      m_hDevMode(NULL) {
     try {
         m_pszAppName = DupString(lpszAppName);
     } catch (CException* e) {
@@ -73,6 +75,7 @@ CWinApp::~CWinApp() {
     FreeString(m_pszProfileName);
     FreeString(m_pszExeName);
     FreeString(m_pszHelpFilePath);
+    SelectPrinter(NULL, NULL, TRUE);
     if (AfxGetApp() == this) AfxSetAppObject(NULL);
     m_hThread = NULL;  // the pseudo handle is not closed
 }
@@ -222,6 +225,50 @@ void CWinApp::OnFileNew() {
 
 void CWinApp::OnFileOpen() {
     if (m_pDocManager != NULL) m_pDocManager->OnFileOpen();
+}
+
+// ---- The application's printer --------------------------------------------------------
+
+namespace {
+// A movable copy of a global memory block, NULL for none or when memory runs out.
+HGLOBAL CopyGlobalBlock(HGLOBAL hSource) {
+    if (hSource == NULL) return NULL;
+    const SIZE_T cb = ::GlobalSize(hSource);
+    if (cb == 0) return NULL;
+    const void* pSource = ::GlobalLock(hSource);
+    if (pSource == NULL) return NULL;
+    HGLOBAL hCopy = ::GlobalAlloc(GMEM_MOVEABLE, cb);
+    if (void* pCopy = hCopy != NULL ? ::GlobalLock(hCopy) : NULL) {
+        memcpy(pCopy, pSource, cb);
+        ::GlobalUnlock(hCopy);
+    } else if (hCopy != NULL) {
+        ::GlobalFree(hCopy);
+        hCopy = NULL;
+    }
+    ::GlobalUnlock(hSource);
+    return hCopy;
+}
+}  // namespace
+
+BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg) {
+    if (pPrintDlg == NULL || m_hDevNames == NULL) return FALSE;
+    HGLOBAL hDevNames = CopyGlobalBlock(m_hDevNames);
+    if (hDevNames == NULL) return FALSE;
+    HGLOBAL hDevMode = CopyGlobalBlock(m_hDevMode);
+    if (pPrintDlg->hDevNames != NULL) ::GlobalFree(pPrintDlg->hDevNames);
+    if (pPrintDlg->hDevMode != NULL) ::GlobalFree(pPrintDlg->hDevMode);
+    pPrintDlg->hDevNames = hDevNames;
+    pPrintDlg->hDevMode = hDevMode;
+    return TRUE;
+}
+
+void CWinApp::SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld) {
+    if (bFreeOld) {
+        if (m_hDevNames != NULL && m_hDevNames != hDevNames) ::GlobalFree(m_hDevNames);
+        if (m_hDevMode != NULL && m_hDevMode != hDevMode) ::GlobalFree(m_hDevMode);
+    }
+    m_hDevNames = (HGLOBAL)hDevNames;
+    m_hDevMode = (HGLOBAL)hDevMode;
 }
 
 // ---- Recent files ---------------------------------------------------------------------------

@@ -138,8 +138,19 @@ public:
     HICON LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
     HICON LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIconW(NULL, lpszIconName); }
     HICON LoadOEMIcon(UINT nIDIcon) const { return ::LoadIconW(NULL, MAKEINTRESOURCE(nIDIcon)); }
-    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg) { return FALSE; }
-    void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE) {}
+
+    // ---- The application's printer ------------------------------------------
+    // Fills the record's hDevNames and hDevMode with copies of the chosen
+    // printer's blocks (the record owns its blocks: a print dialog frees them,
+    // and blocks it held before are freed here); FALSE while no printer is
+    // chosen, the record then untouched.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    // The application takes over the DEVNAMES and DEVMODE blocks as its
+    // printer (either may be NULL). With bFreeOld the blocks it held until now
+    // are freed, unless they are the ones handed in; without it the caller
+    // keeps them.
+    void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
+
     BOOL InitShellManager();
 
     // Handlers of the standard help and exit commands, for the programs'
@@ -167,6 +178,10 @@ public:
     CShellManager* m_pShellManager;
     CDocManager* m_pDocManager;          // the document templates, or NULL
     CRecentFileList* m_pRecentFileList;  // the recent files, or NULL
+    // The chosen printer's blocks, owned by the application (NULL: none; see
+    // SelectPrinter).
+    HGLOBAL m_hDevNames;
+    HGLOBAL m_hDevMode;
 
     // Set up by the entry point before InitInstance: handles, command line,
     // names and paths.

@@ -3,6 +3,7 @@
 
 #include "CQelPBackstagePropertySheetCtrl.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPStatic.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
@@ -51,7 +52,25 @@ void CQelPBackstagePropertySheetCtrl::OnDrawPageHeader(CDC* pDC, int nPage, CRec
         pDC->SetTextColor(clrText != QelNoColor ? clrText : g_QelGlobalData.GetSysColor(COLOR_WINDOWTEXT));
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     pDC->DrawText(strText, rectText, kSheetHeaderFormat);
+    TEXTMETRIC tm = {};
+    pDC->GetTextMetrics(&tm);
+    const int nTextHeight = tm.tmHeight;
     pDC->SetBkMode(nOldMode);
     pDC->SetTextColor(clrOld);
     pDC->SelectObject(pOldFont);
+
+    // Where the look sets a list's rows apart, a line runs under the header.
+    if (g_QelGlobalData.IsHighContrastScheme() || !pVM->HasListBoxItemSeparator(&List)) return;
+    const int y = rectText.CenterPoint().y + nTextHeight / 2;
+    CQelPStatic wndSeparator;
+    wndSeparator.m_bBackstageMode = TRUE;
+    if (pVM->UsesOwnerDrawSeparator(&wndSeparator)) {
+        pVM->OnDrawSeparatorLine(pDC, &wndSeparator, CRect(rectHeader.left, y, rectHeader.right, y + 1), TRUE);
+        return;
+    }
+    CPen pen(PS_SOLID, 1, g_QelGlobalData.clrBtnShadow);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    pDC->MoveTo(rectHeader.left, y);
+    pDC->LineTo(rectHeader.right, y);
+    pDC->SelectObject(pOldPen);
 }

@@ -4,7 +4,9 @@
 // bold font and the look's backstage text colour, from the page's text
 // offset (the smaller of 20 pixels at the screen's DPI and the left edge of
 // the page's leftmost visible control), with a line under them where the
-// look draws list separators.
+// look sets a list's rows apart (CQelPVisualManager::HasListBoxItemSeparator;
+// none in a high-contrast scheme): the look's own separator where it draws
+// separators itself, else a line in the shadow colour.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>

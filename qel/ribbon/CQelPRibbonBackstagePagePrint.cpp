@@ -124,6 +124,24 @@ static_assert(sizeof(kStatusBits) / sizeof(kStatusBits[0]) == 17211 - IDS_QELP_B
 const short kPaperImages[] = {DMPAPER_LETTER, DMPAPER_TABLOID, DMPAPER_LEGAL, DMPAPER_EXECUTIVE,
                               DMPAPER_A3,     DMPAPER_A4,      DMPAPER_A5};
 
+// A movable copy of a global memory block (NULL for none or without memory).
+HGLOBAL CopyGlobalBlock(HGLOBAL hSource) {
+    if (hSource == NULL) return NULL;
+    const SIZE_T cb = ::GlobalSize(hSource);
+    const void* pSource = cb != 0 ? ::GlobalLock(hSource) : NULL;
+    if (pSource == NULL) return NULL;
+    HGLOBAL hCopy = ::GlobalAlloc(GMEM_MOVEABLE, cb);
+    if (void* pCopy = hCopy != NULL ? ::GlobalLock(hCopy) : NULL) {
+        memcpy(pCopy, pSource, cb);
+        ::GlobalUnlock(hCopy);
+    } else if (hCopy != NULL) {
+        ::GlobalFree(hCopy);
+        hCopy = NULL;
+    }
+    ::GlobalUnlock(hSource);
+    return hCopy;
+}
+
 CString LoadText(UINT nID) {
     CString str;
     str.LoadString(nID);
@@ -693,6 +711,11 @@ void CQelPRibbonBackstagePagePrint::ApplyPrinter(int nIndex) {
     SyncSettings(TRUE, FALSE);
     FillPapers();
     SyncSettings(FALSE, bHadPapers);
+    // The application's printer becomes this one, with the page's settings:
+    // it takes copies (the print record keeps its own blocks) and frees the
+    // blocks it held.
+    HGLOBAL hAppNames = CopyGlobalBlock(pPD->hDevNames);
+    if (hAppNames != NULL) AfxGetApp()->SelectPrinter(hAppNames, CopyGlobalBlock(pPD->hDevMode), TRUE);
 }
 
 void CQelPRibbonBackstagePagePrint::SyncSettings(BOOL bSave, BOOL bUpdatePreview) {

@@ -11,8 +11,9 @@
 // the print command (57607) goes to the previewed view.
 //
 // A printer chosen in the gallery gets a DEVNAMES block of its own and its
-// default DEVMODE from the spooler in the print information; the
-// application's own printer selection (CWinApp::SelectPrinter) is not told.
+// default DEVMODE from the spooler in the print information, and becomes the
+// application's printer: CWinApp::SelectPrinter takes copies of both blocks,
+// with the page's settings as they stand after the choice.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>

@@ -1,5 +1,7 @@
 // A backstage view page that owns a dialog: its making, its place below the
-// caption, the caption's drawing and its accessibility.
+// caption, its corner image, the caption's drawing and its accessibility.
+#include <algorithm>
+
 #include "CQelPDialog.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBackstagePagePrint.h"
@@ -27,7 +29,10 @@ CQelPRibbonBackstageViewItemForm::CQelPRibbonBackstageViewItemForm()
       m_pDlgClass(NULL),
       m_sizeDlg(0, 0),
       m_nRecentFlags(0xFFFF),
-      m_nPrintMaxZoom(100) {}
+      m_nPrintMaxZoom(100),
+      m_sizeImage(0, 0),
+      m_clrImageSource(QelNoColor),
+      m_bImageMirrored(FALSE) {}
 
 CQelPRibbonBackstageViewItemForm::CQelPRibbonBackstageViewItemForm(UINT nDlgTemplateID, LPCTSTR lpszTitle,
                                                                    CRuntimeClass* pDlgClass)
@@ -53,11 +58,65 @@ int CQelPRibbonBackstageViewItemForm::GetCaptionHeight() const {
     return tm.tmHeight + g_QelGlobalUtils.ScaleByDPI(kCaptionExtra);
 }
 
-CWnd* CQelPRibbonBackstageViewItemForm::CreateForm() {
+CWnd* CQelPRibbonBackstageViewItemForm::GetOwnerWnd() const {
     // In a backstage view the page is a child of the view, else of the
     // element's window.
-    CWnd* pOwner =
-        m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL ? (CWnd*)m_pParentMenu : GetParentWnd();
+    if (m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL) return m_pParentMenu;
+    return const_cast<CQelPRibbonBackstageViewItemForm*>(this)->GetParentWnd();
+}
+
+BOOL CQelPRibbonBackstageViewItemForm::SetImage(UINT nResID, COLORREF clrSource, HINSTANCE hinstRes) {
+    m_imageDecoration.Clear();
+    m_imageRecolored.Clear();
+    m_sizeImage = CSize(0, 0);
+    m_bImageMirrored = FALSE;
+    m_clrImageSource = clrSource;
+    const BOOL bLoaded = m_imageDecoration.Load(nResID, hinstRes);
+    if (bLoaded) {
+        m_imageDecoration.SetSingleImage();
+        m_sizeImage = m_imageDecoration.GetImageSize();
+    } else {
+        m_imageDecoration.Clear();
+    }
+    // A page already made takes the new image at once (its corner box at the next layout).
+    if (m_pWndForm != NULL && m_pWndForm->GetSafeHwnd() != NULL) {
+        MirrorImageAsOwner();
+        OnVisualManagerChanged();
+    }
+    return bLoaded;
+}
+
+void CQelPRibbonBackstageViewItemForm::MirrorImageAsOwner() {
+    CWnd* pOwner = GetOwnerWnd();
+    if (!m_imageDecoration.IsValid() || pOwner == NULL || pOwner->GetSafeHwnd() == NULL) return;
+    const BOOL bRTL = (pOwner->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if (bRTL != m_bImageMirrored && m_imageDecoration.Mirror()) m_bImageMirrored = bRTL;
+}
+
+CQelPToolBarImages* CQelPRibbonBackstageViewItemForm::GetShownImage() {
+    if (m_imageRecolored.IsValid()) return &m_imageRecolored;
+    return m_imageDecoration.IsValid() ? &m_imageDecoration : NULL;
+}
+
+void CQelPRibbonBackstageViewItemForm::UpdateFormImage() {
+    if (CQelPDialog* pDlg = DYNAMIC_DOWNCAST(CQelPDialog, m_pWndForm)) {
+        pDlg->OverlayImage = GetShownImage();
+        if (pDlg->GetSafeHwnd() != NULL) pDlg->Invalidate();
+    }
+}
+
+void CQelPRibbonBackstageViewItemForm::OnVisualManagerChanged() {
+    if (m_clrImageSource != QelNoColor && m_imageDecoration.IsValid()) {
+        m_imageRecolored.Clear();
+        const COLORREF clrTarget = CQelPVisualManager::GetInstance()->m_clrImageRecolor;
+        if (clrTarget != QelNoColor && m_imageDecoration.CopyTo(m_imageRecolored))
+            m_imageRecolored.RecolorImages(m_clrImageSource, clrTarget);
+    }
+    UpdateFormImage();
+}
+
+CWnd* CQelPRibbonBackstageViewItemForm::CreateForm() {
+    CWnd* pOwner = GetOwnerWnd();
     if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) return NULL;
     CQelPDialog* pDlg = NULL;
     if (m_pDlgClass == NULL || m_pDlgClass == RUNTIME_CLASS(CQelPDialog))
@@ -79,6 +138,7 @@ CWnd* CQelPRibbonBackstageViewItemForm::CreateForm() {
     // The page's controls learn that they stand in a backstage view.
     for (CWnd* pChild = pDlg->GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT))
         pChild->SendMessage(QelM_ONSETCONTROBACKSTAGEMMODE);
+    pDlg->OverlayImage = GetShownImage();
     CRect rectDlg;
     pDlg->GetWindowRect(rectDlg);
     m_sizeDlg = CSize(rectDlg.Width(), rectDlg.Height() + GetCaptionHeight());
@@ -103,12 +163,24 @@ void CQelPRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC) {
         m_pWndForm = CreateForm();
         if (m_pWndForm == NULL) return;
         OnShowForm(FALSE);
+        // The image faces the way the page lays out, recoloured for the look.
+        if (m_imageDecoration.IsValid()) {
+            MirrorImageAsOwner();
+            OnVisualManagerChanged();
+        }
     }
     CRect rectWnd = m_rect;
     if (!m_strText.IsEmpty()) {
         m_rectCaption = m_rect;
         m_rectCaption.bottom = m_rect.top + GetCaptionHeight();
         rectWnd.top = m_rectCaption.bottom;
+    }
+    // The corner box: at the bottom right of the page's size or of its
+    // room, whichever is larger, in the page's own coordinates.
+    if (m_sizeImage.cx > 0 && m_sizeImage.cy > 0) {
+        const int cx = std::max((int)m_sizeDlg.cx, rectWnd.Width());
+        const int cy = std::max((int)m_sizeDlg.cy, rectWnd.Height());
+        SetImageRect(CRect(cx - m_sizeImage.cx, cy - m_sizeImage.cy, cx, cy));
     }
     m_pWndForm->SetWindowPos(NULL, rectWnd.left, rectWnd.top, rectWnd.Width(), rectWnd.Height() + 1,
                              SWP_NOACTIVATE | SWP_NOZORDER);
@@ -140,6 +212,14 @@ void CQelPRibbonBackstageViewItemForm::CopyFrom(const CQelPBaseRibbonElement& sr
     m_pDlgClass = pSrc->m_pDlgClass;
     m_nRecentFlags = pSrc->m_nRecentFlags;
     m_nPrintMaxZoom = pSrc->m_nPrintMaxZoom;
+    m_sizeImage = pSrc->m_sizeImage;
+    m_imageDecoration.Clear();
+    m_imageRecolored.Clear();
+    CQelPRibbonBackstageViewItemForm* pSource = const_cast<CQelPRibbonBackstageViewItemForm*>(pSrc);
+    if (pSource->m_imageDecoration.IsValid()) pSource->m_imageDecoration.CopyTo(m_imageDecoration);
+    if (pSource->m_imageRecolored.IsValid()) pSource->m_imageRecolored.CopyTo(m_imageRecolored);
+    m_clrImageSource = pSrc->m_clrImageSource;
+    m_bImageMirrored = pSrc->m_bImageMirrored;
 }
 
 BOOL CQelPRibbonBackstageViewItemForm::FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) {

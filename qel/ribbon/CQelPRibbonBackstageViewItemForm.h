@@ -13,12 +13,21 @@
 //
 // A page of property pages is CQelPRibbonBackstageViewItemPropertySheet.
 //
-// Not built: the decoration image of the page's corner and its
-// recolouring, and the WM_SIZE posted to the view after the first creation.
+// A page may carry a decoration image (SetImage) that its dialog draws in
+// its bottom-right corner: the corner box of the image's size sits at the
+// bottom right of the larger of the dialog's size and the room the page
+// has. The image is mirrored while the page's window lays out right to
+// left, and where the active look has a recolour colour
+// (CQelPVisualManager::m_clrImageRecolor) the page shows a copy whose
+// pixels of the image's source colour take that colour.
+//
+// Not built: the WM_SIZE posted to the view after the first creation.
 #pragma once
 #include <afxwin.h>
 
 #include "CQelPBaseRibbonElement.h"
+#include "CQelPToolBarImages.h"
+#include "QelNoColor.h"
 
 class CQelPRibbonBackstageViewItemForm : public CQelPBaseRibbonElement {
     DECLARE_DYNCREATE(CQelPRibbonBackstageViewItemForm)
@@ -35,6 +44,22 @@ public:
     virtual void SetImageRect(CRect rect);
     // The page is shown or hidden (nothing for a form).
     virtual void OnShowForm(BOOL /*bShow*/) {}
+
+    // The decoration image: bitmap (or PNG) resource nResID of hinstRes
+    // (NULL: the application's resources) as one image; clrSource is the
+    // colour a look's recolour colour replaces (QelNoColor: never
+    // recoloured). FALSE, and no image, when the resource cannot be loaded.
+    BOOL SetImage(UINT nResID, COLORREF clrSource = QelNoColor, HINSTANCE hinstRes = NULL);
+    CSize GetImageSize() const { return m_sizeImage; }
+    COLORREF GetImageSourceColor() const { return m_clrImageSource; }
+    // The image as loaded (mirrored in a right-to-left page) and its
+    // recoloured copy (empty while the look recolours nothing).
+    CQelPToolBarImages& GetImage() { return m_imageDecoration; }
+    CQelPToolBarImages& GetRecoloredImage() { return m_imageRecolored; }
+    BOOL IsImageMirrored() const { return m_bImageMirrored; }
+    // The strip the page shows: the recoloured copy when it holds an image,
+    // else the image; NULL without an image.
+    CQelPToolBarImages* GetShownImage();
 
     CWnd* GetFormWnd() const { return m_pWndForm; }
     // The caption's height: the huge font's text height and 10 pixels.
@@ -59,13 +84,26 @@ public:
     BOOL CanBeAddedToQuickAccessToolbar() const override { return FALSE; }
     void CopyFrom(const CQelPBaseRibbonElement& src) override;
     BOOL FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) override;
+    // The recoloured copy is made again for the active look.
+    void OnVisualManagerChanged() override;
 
 protected:
-    CWnd* m_pWndForm;            // the page's window, owned
-    UINT m_nDlgTemplateID;       // its template
-    CRuntimeClass* m_pDlgClass;  // its class; NULL: CQelPDialog
-    CSize m_sizeDlg;             // the dialog's size with the caption
-    int m_nRecentFlags;          // handed to a recent page
-    int m_nPrintMaxZoom;         // handed to a print page
-    CRect m_rectCaption;         // the caption box
+    // The window that owns the page's window (the view, else the element's).
+    CWnd* GetOwnerWnd() const;
+    // The page's window takes the shown image as its corner image.
+    virtual void UpdateFormImage();
+    // The image is mirrored or mirrored back as the owner window lays out.
+    void MirrorImageAsOwner();
+    CWnd* m_pWndForm;                      // the page's window, owned
+    UINT m_nDlgTemplateID;                 // its template
+    CRuntimeClass* m_pDlgClass;            // its class; NULL: CQelPDialog
+    CSize m_sizeDlg;                       // the dialog's size with the caption
+    int m_nRecentFlags;                    // handed to a recent page
+    int m_nPrintMaxZoom;                   // handed to a print page
+    CRect m_rectCaption;                   // the caption box
+    CSize m_sizeImage;                     // the decoration image's size (0 x 0: none)
+    CQelPToolBarImages m_imageDecoration;  // the decoration image as loaded
+    CQelPToolBarImages m_imageRecolored;   // its copy recoloured for the look
+    COLORREF m_clrImageSource;             // the colour recolouring replaces; QelNoColor: none
+    BOOL m_bImageMirrored;                 // the image is mirrored for a right-to-left page
 };

@@ -1,6 +1,7 @@
 // The backstage property sheet page: its sheet, the pages and group
 // captions it lists, and the navigation list's size.
 #include "CQelPBackstagePropertySheetCtrl.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPRibbonBackstageViewItemPropertySheet.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonPanelMenuBar.h"
@@ -58,6 +59,8 @@ CWnd* CQelPRibbonBackstageViewItemPropertySheet::CreateForm() {
             if (nCaption < m_arCaptions.GetSize()) pSheet->AddPageGroup(m_arCaptions[nCaption++]);
             continue;
         }
+        // Each page shows the element's decoration image in its corner.
+        m_arPages[i]->BackgroundImages = GetShownImage();
         pSheet->AddPage(m_arPages[i]);
     }
     pOwner->SetRedraw(FALSE);
@@ -84,6 +87,27 @@ void CQelPRibbonBackstageViewItemPropertySheet::OnShowForm(BOOL bShow) {
     if (!bShow) return;
     pSheet->AdjustLayout();
     if (CPropertyPage* pPage = pSheet->GetActivePage()) pPage->Invalidate();
+}
+
+void CQelPRibbonBackstageViewItemPropertySheet::SetImageRect(CRect rect) {
+    CWnd* pSheet = m_pWndForm != NULL && m_pWndForm->GetSafeHwnd() != NULL ? m_pWndForm : NULL;
+    for (INT_PTR i = 0; i < m_arPages.GetSize(); ++i) {
+        CQelPPropertyPage* pPage = m_arPages[i];
+        if (pPage == NULL) continue;
+        // The box is the sheet's; a page with a window has it in its own coordinates.
+        CRect rectPage = rect;
+        if (pSheet != NULL && pPage->GetSafeHwnd() != NULL) pSheet->MapWindowPoints(pPage, rectPage);
+        pPage->BackgroundImageRect = rectPage;
+    }
+}
+
+void CQelPRibbonBackstageViewItemPropertySheet::UpdateFormImage() {
+    CQelPToolBarImages* pImages = GetShownImage();
+    for (INT_PTR i = 0; i < m_arPages.GetSize(); ++i) {
+        if (m_arPages[i] == NULL) continue;
+        m_arPages[i]->BackgroundImages = pImages;
+        if (m_arPages[i]->GetSafeHwnd() != NULL) m_arPages[i]->Invalidate();
+    }
 }
 
 void CQelPRibbonBackstageViewItemPropertySheet::CopyFrom(const CQelPBaseRibbonElement& src) {

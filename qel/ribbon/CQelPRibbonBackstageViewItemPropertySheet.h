@@ -5,8 +5,11 @@
 // caption stands above the pages added after it. The pages stay the
 // application's: the sheet shows them but does not delete them.
 //
-// Not built: a resizable sheet (and its list height reserve) and the
-// decoration image's corner box on the pages.
+// The element's decoration image (SetImage) is drawn in the corner of every
+// page, the corner box mapped into each page's coordinates.
+//
+// Not built: a resizable sheet and its list height reserve (the extra
+// height the page would add to its size).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -36,12 +39,17 @@ public:
     CWnd* CreateForm() override;
     // The sheet's list takes its size; shown, the sheet lays out again.
     void OnShowForm(BOOL bShow) override;
+    // Every page gets the corner box in its own coordinates.
+    void SetImageRect(CRect rect) override;
     void CopyFrom(const CQelPBaseRibbonElement& src) override;
 
     // The sheet's style.
     static constexpr DWORD kSheetStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
 protected:
+    // The pages take the shown image.
+    void UpdateFormImage() override;
+
     UINT m_nIconsResID;  // 0: no page icons
     COLORREF m_clrIconTransparent;
     int m_nIconWidth;

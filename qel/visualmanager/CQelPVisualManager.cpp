@@ -68,6 +68,7 @@ CQelPVisualManager::CQelPVisualManager(BOOL bTemporary) : m_mapNcActiveState(10)
     m_dblDisabledImageLuminance = 1.0;
     m_clrSliderTic = QelNoColor;
     m_clrSliderFocus = QelNoColor;
+    m_clrImageRecolor = QelNoColor;
     m_pRibbonZoomImages = NULL;
 
     if (!bTemporary) {

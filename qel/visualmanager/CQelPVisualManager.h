@@ -83,6 +83,9 @@ public:
     // application menu's panel: with the category's main panel 0 in the
     // backstage view, 2 in the scenic look, else 4; 2 without one.
     virtual int GetRibbonPanelSpacing(CQelPRibbonCategory* pCategory);
+    // A list's rows are set apart by lines; a backstage property sheet then
+    // underlines its page headers. TRUE in the base.
+    virtual BOOL HasListBoxItemSeparator(CQelPListBox* /*pListBox*/) { return TRUE; }
     // ---- The ribbon status bar's panes (after the slots) ----
     // Background of a status bar pane; its text colour, QelNoColor: keep the
     // DC's. The base draws nothing.
@@ -190,6 +193,7 @@ public:
     double m_dblDisabledImageLuminance;                    // reported by slot 72
     COLORREF m_clrSliderTic;                               // slider tic colour, set by slot 14
     COLORREF m_clrSliderFocus;                             // slider focus colour, set by slot 14
+    COLORREF m_clrImageRecolor;                            // backstage page images recoloured to it, -1 = none
     CObject* m_pRibbonZoomImages;                          // the zoom button strip (slot 404), owned
     CMap<UINT, const UINT&, int, int> m_mapNcActiveState;  // non-client state by window handle
     BOOL m_bAutoCreated;                                   // GetInstance created this object

@@ -2,6 +2,8 @@
 // spooler (printers with their states, papers of each device) and through
 // Wine's spooler, which has no printer; the DEVNAMES of a printer, the page
 // range Print hands on and the print record.
+#include <afxdlgs.h>
+
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -664,6 +666,45 @@ TEST_F(PrintPageTest, AnotherPrinterGetsItsOwnDevNamesAndKeepsA4) {
     EXPECT_EQ(DMPAPER_A4, lock.dm->dmPaperSize);
     EXPECT_EQ(DMORIENT_LANDSCAPE, lock.dm->dmOrientation) << "the page's choices go to the new printer";
     EXPECT_STREQ(L"Two", lock.dm->dmDeviceName);
+}
+
+TEST_F(PrintPageTest, AChosenPrinterBecomesTheApplicationsWithThePagesSettings) {
+    Make();
+    EXPECT_EQ(nullptr, app_.m_hDevNames) << "loading the document's own printer tells the application nothing";
+    page_.m_wndPrinter.SelectItem(1);
+    Command(17169);
+    ASSERT_NE(nullptr, app_.m_hDevNames);
+    ASSERT_NE(nullptr, app_.m_hDevMode);
+    EXPECT_NE(pd().hDevNames, app_.m_hDevNames) << "the application keeps blocks of its own";
+    EXPECT_NE(pd().hDevMode, app_.m_hDevMode);
+    {
+        const DEVNAMES* pNames = (const DEVNAMES*)::GlobalLock(app_.m_hDevNames);
+        ASSERT_NE(nullptr, pNames);
+        EXPECT_EQ(4, pNames->wDriverOffset);
+        EXPECT_STREQ(L"Two Driver", (const WCHAR*)pNames + pNames->wDriverOffset);
+        EXPECT_STREQ(L"Two", (const WCHAR*)pNames + pNames->wDeviceOffset);
+        EXPECT_STREQ(L"USB1:", (const WCHAR*)pNames + pNames->wOutputOffset);
+        ::GlobalUnlock(app_.m_hDevNames);
+        DevModeLock lock(app_.m_hDevMode);
+        EXPECT_STREQ(L"Two", lock.dm->dmDeviceName);
+        EXPECT_EQ(DMPAPER_A4, lock.dm->dmPaperSize) << "the page's paper, not the printer's A5";
+        EXPECT_EQ(DMORIENT_LANDSCAPE, lock.dm->dmOrientation);
+    }
+
+    // Back to the first printer: the application's earlier blocks are freed.
+    HGLOBAL hOldNames = app_.m_hDevNames;
+    page_.m_wndPrinter.SelectItem(0);
+    Command(17169);
+    EXPECT_NE(hOldNames, app_.m_hDevNames);
+    EXPECT_EQ(0u, ::GlobalSize(hOldNames));
+    CPrintDialog dlg(FALSE);
+    ASSERT_TRUE(app_.GetPrinterDeviceDefaults(&dlg.m_pd));
+    EXPECT_EQ(CString(L"One"), dlg.GetDeviceName()) << "later print records start from the chosen printer";
+
+    // Choosing the printer already shown changes nothing.
+    HGLOBAL hNames = app_.m_hDevNames;
+    Command(17169);
+    EXPECT_EQ(hNames, app_.m_hDevNames);
 }
 
 TEST_F(PrintPageTest, APrinterNotInTheDevNamesMakesTheFirstOneApplied) {
