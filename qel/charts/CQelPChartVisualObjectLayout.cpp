@@ -369,6 +369,9 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
             if (CQelPChartAxis* pAxis = GetChartAxis(nId)) pAxis->CalcTitleRect(pGM, m_rectPlotArea, area, TRUE);
         m_rectDiagram = m_rectPlotArea;
         if (m_pDiagram3D == NULL) return;
+        // Horizontal bars (a vertical X axis) put the value axis along the
+        // box's front edge: the box swaps its X and value edges with them.
+        if (const CQelPChartAxis* pX = GetChartAxis(AxisPrimaryX)) m_pDiagram3D->SetXHorizontal(!pX->IsVertical());
         m_pDiagram3D->AdjustLayout(pGM, m_rectDiagram);
         OnAfterRecalcLayout(pGM);
         return;

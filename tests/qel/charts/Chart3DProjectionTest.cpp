@@ -5,10 +5,9 @@
 // software engine with their series' colour checked at projected points.
 #include <windows.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <math.h>
-
-#include <algorithm>
 #include <vector>
 
 #include "CQelPBrush.h"
@@ -116,8 +115,8 @@ TEST(Chart3DProjection, TheDiagramPutsModelPointsWhereTheFormulasDo) {
         double x, y, perspective, thickness, depthFactor;
         CQelPRect rect;
     } const cases[] = {
-        {15, 15, 0.5, 0.1, 0, CQelPRect(0, 0, 400, 300)},     // the defaults
-        {30, 20, 0.0, 0.1, 0, CQelPRect(0, 0, 400, 300)},     // parallel
+        {15, 15, 0.5, 0.1, 0, CQelPRect(0, 0, 400, 300)},      // the defaults
+        {30, 20, 0.0, 0.1, 0, CQelPRect(0, 0, 400, 300)},      // parallel
         {120, -10, 1.0, 0.5, 0, CQelPRect(10, 20, 410, 320)},  // from below, strongest perspective
         {250, 45, 0.3, 1.0, 2.0, CQelPRect(0, 0, 300, 420)},   // taller than wide, doubled depth
         {330, 80, 0.8, 0.25, 3.0, CQelPRect(50, 0, 650, 200)},
@@ -160,10 +159,16 @@ void PaintKind(DibCanvas& canvas, CQelPChartVisualObject& chart, int category, c
     chart.m_nLegendPosition = CQelPChartVisualObject::LegendNone;
     chart.m_bAntialiasing = FALSE;
     chart.m_chartAreaFormat.brushes[0] = CQelPBrush(CQelPColor(RGB(255, 255, 255)));
-    chart.SetChartType(category, 1);
-    CQelPChartSeries* series = chart.CreateSeries(category, 1);
+    // Horizontal bars are columns turned: the chart switches its axes.
+    const int first = category == 22 ? 21 : category;
+    chart.SetChartType(first, 1);
+    CQelPChartSeries* series = chart.CreateSeries(first, 1);
     chart.AddSeries(series);
     for (double v : values) series->AddDataPoint(v);
+    if (category != first) {
+        chart.SetChartType(category, 1);
+        series = chart.GetSeries(0);
+    }
     std::vector<QelPChartFormatSeries*> formats(1, &series->GetSeriesFormat());
     for (int p = 0; p < (int)values.size(); ++p) formats.push_back(series->GetDataPointFormat(p, TRUE));
     for (QelPChartFormatSeries* format : formats) {
@@ -184,8 +189,8 @@ void PaintKind(DibCanvas& canvas, CQelPChartVisualObject& chart, int category, c
 }
 
 TEST(Chart3DProjection, EachKindShowsItsColourWhereItsModelPointsProject) {
-    // Three points of 40: the middle category lies at model x 0; 40 on the
-    // axis of 0..100 is model y -0.2. A
+    // Three points of 40: the middle category lies at model x 0 (y 0 for
+    // horizontal bars); 40 on the axis of 0..100 is model y (x) -0.2. A
     // point inside the drawn body shows the series' colour, a point 0.6
     // beyond its value end shows something else.
     struct Case {
@@ -194,6 +199,7 @@ TEST(Chart3DProjection, EachKindShowsItsColourWhereItsModelPointsProject) {
         CQelPPoint inside, beyond;
     } const cases[] = {
         {21, "3-D column", {0.0, -0.6, 0.0}, {0.0, 0.4, 0.0}},
+        {22, "3-D bar", {-0.6, 0.0, 0.0}, {0.4, 0.0, 0.0}},
         {23, "3-D line", {0.0, -0.2, 0.0}, {0.0, 0.4, 0.0}},
         {24, "3-D area", {0.0, -0.6, 0.0}, {0.0, 0.4, 0.0}},
     };
