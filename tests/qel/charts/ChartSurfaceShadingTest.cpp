@@ -3,10 +3,9 @@
 // lighting.
 #include <windows.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <math.h>
-
-#include <algorithm>
 
 #include "CQelPBrush.h"
 #include "CQelPChartDiagram3D.h"
@@ -71,8 +70,8 @@ TEST_F(SurfaceColours, APointsOwnBrushesComeFirstAndTheRestFromTheThemesFirstSet
     // Whatever the series' colour index, the theme's first set.
     QelPSeriesColorsPtr first;
     chart.GetColorTheme().GetSeriesColors(first, 0, series->GetThemeGradientType());
-    for (int role : {(int)QelPSeriesColors::TopFill, (int)QelPSeriesColors::MarkerFill,
-                     (int)QelPSeriesColors::DataLabelText})
+    for (int role :
+         {(int)QelPSeriesColors::TopFill, (int)QelPSeriesColors::MarkerFill, (int)QelPSeriesColors::DataLabelText})
         EXPECT_EQ(first.brushes[role], colors.brushes[role]) << role;
     QelPSeriesColorsPtr fourth;
     chart.GetColorTheme().GetSeriesColors(fourth, 3, series->GetThemeGradientType());
