@@ -26,7 +26,8 @@ public:
     // axis.
     CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const;
     // Screen point 0; with error bars holding a common value, the point on
-    // the same ray at the radius of the point's error value.
+    // the same ray at the radius of the point's error value (where the
+    // polar implementation starts the point's error bars).
     CQelPPoint GetDataLabelScreenPoint(int nIndex) const override;
 
     int m_nPointsPerSector;  // above 1: runs closed at the pole
