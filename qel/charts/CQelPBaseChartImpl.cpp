@@ -488,7 +488,10 @@ void CQelPBaseChartImpl::OnDrawErrorBarsRange(CQelPGraphicsManager* pGM, const C
         if (pBars->GetDataPointAt(i) == NULL || IsPointEmpty(pSeries, i)) continue;
         const QelPChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
         if (pFormat == NULL) continue;
-        const CQelPPoint origin = GetErrorBarOrigin(pSeries->GetDataPointScreenPoint(i, 0), pSeries, i);
+        // A polar series' bars run along the point's ray: from its label
+        // point to the ends the series placed on the ray.
+        const CQelPPoint origin = GetErrorBarOrigin(
+            bPolar ? pSeries->GetDataLabelScreenPoint(i) : pSeries->GetDataPointScreenPoint(i, 0), pSeries, i);
         const double hh = pFormat->marker.size * 0.5 * pFormat->marker.scaleRatio.width;
         const double hv = pFormat->marker.size * 0.5 * pFormat->marker.scaleRatio.height;
         struct Bar {
@@ -500,7 +503,13 @@ void CQelPBaseChartImpl::OnDrawErrorBarsRange(CQelPGraphicsManager* pGM, const C
             const CQelPChartValue v = pBars->GetDataPointValue(i, bar.component);
             if (v.empty) continue;
             CQelPPoint end = origin;
-            (bVerticalX ? end.x : end.y) = pY->ValueToPosition(v.value);
+            if (bPolar) {
+                const int nSlot = bar.component == 0 ? 0 : 1;
+                if (pBars->GetDataPointScreenPointCount(i) <= nSlot) continue;
+                end = pBars->GetDataPointScreenPoint(i, nSlot);
+            } else {
+                (bVerticalX ? end.x : end.y) = pY->ValueToPosition(v.value);
+            }
             end = GetErrorBarOrigin(end, pSeries, i);
             pGM->DrawLine(origin, end, *pLine, dblWidth, &pSeriesFormat->seriesArea.line1.strokeStyle);
             if ((nFlags & 4) == 0) continue;

@@ -61,6 +61,8 @@ CQelPChartDiagram3D::CQelPChartDiagram3D()
       m_dblBoxYMax(0.0),
       m_dblBoxZMin(0.0),
       m_dblBoxZMax(0.0),
+      m_bLighting(FALSE),
+      m_ptLightDirection(0.0, 0.0, -1.0),
       m_pChart(NULL),
       m_pEngine(NULL),
       m_pWalls{NULL, NULL, NULL, NULL, NULL} {
@@ -127,6 +129,40 @@ int CQelPChartDiagram3D::FindEdge(int nAxisKey) const {
     for (int i = 0; i < EdgeCount; ++i)
         if (m_edges[i].axisKey == nAxisKey) return i;
     return -1;
+}
+
+void CQelPChartDiagram3D::SetLighting(BOOL bLighting) {
+    if (m_bLighting == bLighting) return;
+    m_bLighting = bLighting;
+    MarkChartDirty();
+}
+
+BOOL CQelPChartDiagram3D::SetLightDirection(const CQelPPoint& ptDirection) {
+    const double dblLength =
+        std::sqrt(ptDirection.x * ptDirection.x + ptDirection.y * ptDirection.y + ptDirection.z * ptDirection.z);
+    if (!(dblLength > 0.0) || !std::isfinite(dblLength)) return FALSE;
+    m_ptLightDirection = CQelPPoint(ptDirection.x / dblLength, ptDirection.y / dblLength, ptDirection.z / dblLength);
+    if (m_bLighting) MarkChartDirty();
+    return TRUE;
+}
+
+BOOL CQelPChartDiagram3D::CalcShading(const CQelPPoint& pt0, const CQelPPoint& pt1, const CQelPPoint& pt2,
+                                      double shading[4]) const {
+    for (int i = 0; i < 4; ++i) shading[i] = 0.0;
+    const CQelPPoint a = TransformPoint(pt0, CQelPPoint(-1.0, -1.0), FALSE);
+    const CQelPPoint b = TransformPoint(pt1, CQelPPoint(-1.0, -1.0), FALSE);
+    const CQelPPoint c = TransformPoint(pt2, CQelPPoint(-1.0, -1.0), FALSE);
+    const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    const double dblLength = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(dblLength > 0.0) || !std::isfinite(dblLength)) return FALSE;
+    shading[0] = nx / dblLength;
+    shading[1] = ny / dblLength;
+    shading[2] = nz / dblLength;
+    const CQelPPoint& l = m_ptLightDirection;
+    shading[3] = std::max(0.0, shading[0] * l.x + shading[1] * l.y + shading[2] * l.z);
+    return TRUE;
 }
 
 CQelPPoint CQelPChartDiagram3D::GetEdgeCorner(int nAxisKey, int nWhich) const {

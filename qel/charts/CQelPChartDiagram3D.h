@@ -9,7 +9,9 @@
 // the rotation and fitting matrices with the projection both ways, the
 // box's layout in the diagram rectangle and the flat or shaped wall drawing.
 // The margins for the axes' labels around the box grow with the axes' 3-D
-// layout (at most kMaxLayoutPasses passes).
+// layout (at most kMaxLayoutPasses passes). Lighting (off by default) gives
+// surface triangles their shading values (CalcShading); the engines draw
+// with the brushes' colours and set no lighting of their own.
 #pragma once
 #include <afx.h>
 
@@ -124,6 +126,21 @@ public:
     // (2) neighbour; a zero point when there is none.
     CQelPPoint GetEdgeCorner(int nAxisKey, int nWhich) const;
 
+    // Lighting: on or off (the chart marked dirty), and the direction
+    // towards the light in rotated space (normalised; a zero vector is
+    // refused). The default light shines from the viewer, (0, 0, -1):
+    // rotated z grows away from the viewer.
+    void SetLighting(BOOL bLighting);
+    BOOL IsLighting() const { return m_bLighting; }
+    BOOL SetLightDirection(const CQelPPoint& ptDirection);
+    const CQelPPoint& GetLightDirection() const { return m_ptLightDirection; }
+    // The shading values of a model triangle, its corners in the order
+    // given: the unit normal of the rotated triangle ((1 - 0) x (2 - 0),
+    // shading[0..2]) and its diffuse term, the normal's cosine to the light
+    // direction, at least 0 (shading[3]). FALSE, and every value 0, for a
+    // triangle without area.
+    BOOL CalcShading(const CQelPPoint& pt0, const CQelPPoint& pt1, const CQelPPoint& pt2, double shading[4]) const;
+
     QelPChartFormatArea m_wallFormat;  // walls and floor; empty brushes: the theme's
     double m_dblXRotation;             // degrees, normalised, plus 90
     double m_dblYRotation;             // degrees, [-90, 90]
@@ -160,7 +177,9 @@ public:
     BOOL m_bOwnsEngine;               // the engine is deleted with the diagram
     double m_dblWallThickness;        // the largest axis extent in model units
     double m_dblBoxXMin, m_dblBoxXMax, m_dblBoxYMin, m_dblBoxYMax, m_dblBoxZMin, m_dblBoxZMax;
-    CQelPPoint m_ptBoxCentre;  // middle of the rotated box, z 0
+    CQelPPoint m_ptBoxCentre;       // middle of the rotated box, z 0
+    BOOL m_bLighting;               // surface triangles get shading values
+    CQelPPoint m_ptLightDirection;  // towards the light, rotated space, unit length
 
     CQelPChartVisualObject* m_pChart;            // not owned
     CQelPEngine3D* m_pEngine;                    // owned when m_bOwnsEngine

@@ -7,8 +7,9 @@
 //
 // This class carries the fields, the bar flags, the range rule, the values
 // it answers and the bars' screen points (0 the lower end, 1 the upper end,
-// each only with its flag, mapped on behalf of the parent at the parent's X);
-// it grows with its parent's animation.
+// each only with its flag, mapped on behalf of the parent at the parent's X;
+// a polar parent places them on its rays itself); it grows with its parent's
+// animation.
 #pragma once
 #include "CQelPChartSeries.h"
 

@@ -2,6 +2,7 @@
 
 #include "CQelPChartAxisPolarX.h"
 #include "CQelPChartBaseFormula.h"
+#include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartPolarSeries.h"
 #include "CQelPChartVisualObject.h"
 
@@ -9,7 +10,15 @@ IMPLEMENT_DYNCREATE(CQelPChartPolarSeries, CQelPChartLineSeries)
 
 namespace {
 const int kPolarCategory = 16;
+
+// A value set of a radius value and an angle (X) value.
+CQelPChartValueArray RadiusAndAngle(const CQelPChartValue& radius, const CQelPChartValue& angle) {
+    CQelPChartValueArray values;
+    values.SetAtGrow(CQelPChartValue::ComponentY, radius);
+    values.SetAtGrow(CQelPChartValue::ComponentX, angle);
+    return values;
 }
+}  // namespace
 
 CQelPChartPolarSeries::CQelPChartPolarSeries() : CQelPChartPolarSeries(NULL) {}
 
@@ -50,10 +59,37 @@ void CQelPChartPolarSeries::OnCalcScreenPoints() {
         const CQelPChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == NULL) continue;
         ClearDataPointScreenPoints(i);
-        CQelPChartValueArray values;
-        values.SetAtGrow(CQelPChartValue::ComponentY, GetDataPointDisplayValue(i, CQelPChartValue::ComponentY));
-        values.SetAtGrow(CQelPChartValue::ComponentX, GetDataPointDisplayValue(i, CQelPChartValue::ComponentX));
+        const CQelPChartValueArray values = RadiusAndAngle(GetDataPointDisplayValue(i, CQelPChartValue::ComponentY),
+                                                           GetDataPointDisplayValue(i, CQelPChartValue::ComponentX));
         if (values.GetChartValue(CQelPChartValue::ComponentY).empty && m_bIgnoreEmpty) continue;
         SetDataPointScreenPoint(i, 0, ScreenPointFromChartData(values, i));
+        if (m_pErrorBars != NULL) CalcErrorBarPoints(i);
     }
+}
+
+void CQelPChartPolarSeries::CalcErrorBarPoints(int nIndex) {
+    if (m_pErrorBars->GetDataPointAt(nIndex) == NULL) return;
+    m_pErrorBars->ClearDataPointScreenPoints(nIndex);
+    const CQelPChartErrorBarsSeries* pBars = DYNAMIC_DOWNCAST(CQelPChartErrorBarsSeries, m_pErrorBars);
+    const int nFlags = pBars != NULL ? pBars->GetBarFlags() : CQelPChartErrorBarsSeries::BarAll;
+    const CQelPChartValue angle = GetDataPointDisplayValue(nIndex, CQelPChartValue::ComponentX);
+    // The lower end (component 0) in slot 0, the upper end (component 3) in
+    // slot 1, each on the point's ray at the radius of its value.
+    const int kEnds[2][2] = {{CQelPChartErrorBarsSeries::BarLower, CQelPChartValue::ComponentY},
+                             {CQelPChartErrorBarsSeries::BarUpper, CQelPChartValue::ComponentSecond}};
+    for (int k = 0; k < 2; ++k) {
+        if ((nFlags & kEnds[k][0]) == 0) continue;
+        const CQelPChartValue end = m_pErrorBars->GetDataPointDisplayValue(nIndex, kEnds[k][1]);
+        if (end.empty) continue;
+        m_pErrorBars->SetDataPointScreenPoint(nIndex, k, ScreenPointFromChartData(RadiusAndAngle(end, angle), nIndex));
+    }
+}
+
+CQelPPoint CQelPChartPolarSeries::GetDataLabelScreenPoint(int nIndex) const {
+    const CQelPPoint pt = GetDataPointScreenPoint(nIndex, 0);
+    if (GetErrorBarsCommonValue().empty) return pt;
+    const CQelPChartValue error = GetDataPointErrorValue(nIndex, CQelPChartValue::ComponentY);
+    if (error.empty) return pt;
+    return ScreenPointFromChartData(
+        RadiusAndAngle(error, GetDataPointDisplayValue(nIndex, CQelPChartValue::ComponentX)), nIndex);
 }

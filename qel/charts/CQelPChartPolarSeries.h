@@ -2,7 +2,7 @@
 // line around the pole, drawn against the radial and angular axes: the value
 // is a radius on the radial axis, the angle the X value in degrees or the
 // category's angle on the angular axis. Drawn by CQelPPolarChartImpl. The
-// points of a linked error bars series are not placed on the rays.
+// ends of a linked error bars series lie on the rays of their points.
 #pragma once
 #include "CQelPChartLineSeries.h"
 
@@ -25,7 +25,15 @@ public:
     // One value set at a point index; (0, 0) without a polar X axis or a Y
     // axis.
     CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const;
+    // Screen point 0; with error bars holding a common value, the point on
+    // the same ray at the radius of the point's error value (where the
+    // polar implementation starts the point's error bars).
+    CQelPPoint GetDataLabelScreenPoint(int nIndex) const override;
 
     int m_nPointsPerSector;  // above 1: runs closed at the pole
     BOOL m_bSectorOption;    // the line is clipped to the circle
+
+private:
+    // The linked error bars' ends of a point on its ray.
+    void CalcErrorBarPoints(int nIndex);
 };

@@ -190,6 +190,12 @@ public:
     // The error value of a point: for component 0 the error-bars series'
     // common value where it is set, else the point's display value.
     virtual CQelPChartValue GetDataPointErrorValue(int nIndex, int nComponent) const;
+    // The screen point of a point's value as its error bars see it: screen
+    // point 0; with error bars holding a common value, that value's position
+    // on the Y axis replaces the y (the x for a vertical X axis). A polar
+    // chart's error bars start here; labels are placed at the chart kind's
+    // marker point.
+    virtual CQelPPoint GetDataLabelScreenPoint(int nIndex) const;
     // The series format's fill and line brushes into the point's own format.
     virtual void ResetDataPointColors(int nIndex);
     virtual BOOL HasComponent(int nComponent) const;

@@ -1,4 +1,5 @@
 // The series' formula and virtual mode, and the values its error bars read.
+#include "CQelPChartAxis.h"
 #include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVirtualFormula.h"
@@ -51,4 +52,12 @@ CQelPChartValue CQelPChartSeries::GetErrorBarsCommonValue() const {
     if (m_pErrorBars == NULL) return CQelPChartValue();
     const CQelPChartDataPoint& common = m_pErrorBars->GetCommonValue();
     return common.values.GetSize() > 0 ? common.values[0] : CQelPChartValue();
+}
+
+CQelPPoint CQelPChartSeries::GetDataLabelScreenPoint(int nIndex) const {
+    CQelPPoint pt = GetDataPointScreenPoint(nIndex, 0);
+    const CQelPChartValue common = GetErrorBarsCommonValue();
+    if (common.empty || m_pYAxis == NULL || m_pXAxis == NULL || !IsValidIndex(nIndex)) return pt;
+    (m_pXAxis->IsVertical() ? pt.x : pt.y) = m_pYAxis->ValueToPosition(common.value);
+    return pt;
 }

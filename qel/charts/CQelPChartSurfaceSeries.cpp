@@ -102,6 +102,24 @@ void CQelPChartSurfaceSeries::GetLevelRange(double& dblLow, double& dblHigh) con
     }
 }
 
+QelPChartFormatSeries* CQelPChartSurfaceSeries::PrepareColors(QelPSeriesColorsPtr& colors, int nIndex) {
+    if (nIndex == -1) return CQelPChartSeries::PrepareColors(colors, -1);
+    if (m_pChart == NULL) return NULL;
+    QelPChartFormatSeries* pFormat = GetDataPointFormat(nIndex);
+    if (pFormat == NULL) return NULL;
+    const int nLevel = GetLevelIndex(nIndex);
+    const auto own = [](CQelPBrush& brush, CQelPBrush* pLevel) { return brush.IsEmpty() ? pLevel : &brush; };
+    CQelPBrush* pFill = own(pFormat->seriesArea.brushes[0], GetLevelFillBrush(nLevel));
+    CQelPBrush* pSecond = own(pFormat->seriesArea.brushes[1], GetLevelDarkFillBrush(nLevel));
+    CQelPBrush* pLine = own(pFormat->seriesArea.line1.brush, GetLevelLineBrush(nLevel));
+    colors = QelPSeriesColorsPtr();
+    m_pChart->m_theme.GetSeriesColors(colors, 0, GetThemeGradientType());
+    if (pFill != NULL) colors.brushes[QelPSeriesColors::SeriesFill] = pFill;
+    if (pSecond != NULL) colors.brushes[QelPSeriesColors::SideFill] = pSecond;
+    if (pLine != NULL) colors.brushes[QelPSeriesColors::SeriesOutline] = pLine;
+    return pFormat;
+}
+
 int CQelPChartSurfaceSeries::GetLevelIndex(int nIndex) const {
     double lo, hi;
     GetLevelRange(lo, hi);
@@ -391,6 +409,12 @@ void CQelPChartSurfaceSeries::CutTriangleIntoLevels(CQelPChartSurfaceTriangle& t
     t.m_normal = dblNorm > 0.0 ? CQelPPoint(t.m_plane[0] / dblNorm, t.m_plane[1] / dblNorm, t.m_plane[2] / dblNorm)
                                : CQelPPoint();
     t.m_bBackFacing = t.m_normal.z < -kSurfaceBackFacing;
+    if (pDiagram != NULL && pDiagram->IsLighting()) {
+        if (t.m_bBackFacing)
+            pDiagram->CalcShading(v[2], v[1], v[0], t.m_shading);
+        else
+            pDiagram->CalcShading(v[0], v[1], v[2], t.m_shading);
+    }
     t.CalcEdgeLines();
 }
 

@@ -3,8 +3,8 @@
 // row, split into two triangles per cell; each triangle is cut into the
 // polygons of the value levels it crosses, projected through the chart's 3-D
 // diagram, and every level has its fill and line brushes. Drawn by
-// CQelPSurfaceChart3DImpl. The lighting terms of a triangle are not computed
-// (the diagram has no lighting).
+// CQelPSurfaceChart3DImpl. With the diagram's lighting on, every triangle
+// carries its shading values (CQelPChartDiagram3D::CalcShading).
 #pragma once
 #include <vector>
 
@@ -36,6 +36,10 @@ public:
     void Update3DShapes() override;
     // The level entries when the chart lists levels, else 1.
     int GetLegendEntryCount() const override;
+    // For a point (not -1): its own format's fill, second fill and line
+    // brushes where set, else its level's fill, darker fill and line brushes,
+    // over the theme's first colour set.
+    QelPChartFormatSeries* PrepareColors(QelPSeriesColorsPtr& colors, int nIndex) override;
 
     // Below 1 becomes 1, above 256 becomes 256; the level colours follow.
     void SetLevelCount(int nCount);

@@ -29,6 +29,7 @@ CQelPChartSurfaceTriangle::CQelPChartSurfaceTriangle()
       m_nCellIndex(-1),
       m_nTriangleIndex(-1) {
     for (double& v : m_plane) v = 0.0;
+    for (double& v : m_shading) v = 0.0;
     for (QelSurfaceEdgeLine& e : m_edges) e = QelSurfaceEdgeLine{0.0, 0.0, FALSE};
 }
 
@@ -39,6 +40,7 @@ void CQelPChartSurfaceTriangle::ResetGeometry() {
     m_dblMaxDepth = -DBL_MAX;
     m_bBackFacing = FALSE;
     m_bDrawn = FALSE;
+    for (double& v : m_shading) v = 0.0;
 }
 
 void CQelPChartSurfaceTriangle::CalcEdgeLines() {

@@ -81,6 +81,10 @@ public:
     int m_nCellIndex;                                // the cell's first point, -1
     int m_nTriangleIndex;                            // in the series' array, -1
     QelSurfaceEdgeLine m_edges[3];
+    // With the diagram's lighting on: the unit normal of the rotated
+    // triangle facing the viewer (its vertices taken in reverse order when
+    // it faces away) and its diffuse term; all 0 otherwise.
+    double m_shading[4];
 };
 
 // A triangle found again: its index, series and position.

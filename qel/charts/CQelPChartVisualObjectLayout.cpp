@@ -369,6 +369,9 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
             if (CQelPChartAxis* pAxis = GetChartAxis(nId)) pAxis->CalcTitleRect(pGM, m_rectPlotArea, area, TRUE);
         m_rectDiagram = m_rectPlotArea;
         if (m_pDiagram3D == NULL) return;
+        // Horizontal bars (a vertical X axis) put the value axis along the
+        // box's front edge: the box swaps its X and value edges with them.
+        if (const CQelPChartAxis* pX = GetChartAxis(AxisPrimaryX)) m_pDiagram3D->SetXHorizontal(!pX->IsVertical());
         m_pDiagram3D->AdjustLayout(pGM, m_rectDiagram);
         OnAfterRecalcLayout(pGM);
         return;
@@ -540,14 +543,20 @@ BOOL CQelPChartVisualObject::CalcSeriesScreenPositions(CQelPGraphicsManager* pGM
             CQelPBaseChartImpl* pImpl = pSeries->GetChartImpl();
             if (pImpl == NULL) continue;
             double dblDepth = 0.0;
+            BOOL bBoxBuilt = FALSE;
             if (IsChart3D() && m_pDiagram3D != NULL) {
                 dblDepth = m_pDiagram3D->m_dblDepthFactor;
                 m_pDiagram3D->m_dblDepthFactor = 0.0;
+                bBoxBuilt = !m_pDiagram3D->m_bRecalc;
             }
             pImpl->OnCalcScreenPositions(pGM, m_rectDiagram, pSeries);
             if (IsChart3D() && m_pDiagram3D != NULL &&
                 fabs(m_pDiagram3D->m_dblDepthFactor - dblDepth) > kChartDepthChange)
                 bDepthChanged = TRUE;
+            // A pass that gave the box a new thickness (surfaces, 3-D lines
+            // and columns set it from their layout) projected its points
+            // through the old box: the layout and the pass run again.
+            if (bBoxBuilt && m_pDiagram3D->m_bRecalc) bDepthChanged = TRUE;
         }
         if (!IsChart3D() && m_bSmartLabels) PlaceDataLabels(pGM);
     }

@@ -34,7 +34,10 @@
 // chart laid out in 800 x 600, drawn by the software engine through the GDI
 // manager: the time of the triangles' cutting and projection, of the drawing
 // order after a rotation (the dependency pass), and of a steady repaint (the
-// order kept, every triangle drawn).
+// order kept, every triangle drawn); then the same through the OpenGL engine
+// in bitmap mode (opaque levels: no order, the triangles drawn from the last;
+// each paint from its begin, which clears, to its end, which hands the
+// picture to the GDI manager).
 //   chartbench [points|mapping|bars3d|line|longdata|hover|surface] [values]
 #include <windows.h>
 
@@ -417,10 +420,13 @@ struct SurfaceResult {
     int triangles;
 };
 
-SurfaceResult MeasureSurface(int side) {
+SurfaceResult MeasureSurface(int side, int engineKind) {
     SurfaceResult result = {};
     CQelPChartVisualObject chart;
     chart.SetChartType(25, 1);
+    chart.GetDiagram3D()->SetEngine(engineKind, 0);
+    if (chart.GetDiagram3D()->GetEngine()->GetEngineKind() != engineKind) return result;
+    const BOOL bSoftware = chart.GetDiagram3D()->GetEngine()->IsSoftware();
     chart.SetRect(CQelPRect(0.0, 0.0, 800.0, 600.0));
     CQelPChartSurfaceSeries* series = DYNAMIC_DOWNCAST(CQelPChartSurfaceSeries, chart.CreateSeries(25, 1));
     chart.AddSeries(series);
@@ -456,15 +462,20 @@ SurfaceResult MeasureSurface(int side) {
     diagram->SetRotation(45, 20, 0.3);
     chart.RecalcLayout(&manager);
     impl->OnCalcScreenPositions(&manager, chart.m_rectDiagram, series);
-    t0 = Now();
-    impl->OnDrawSeries(&manager, rect, NULL);
-    ::GdiFlush();
-    result.firstSeconds = Now() - t0;
-    t0 = Now();
-    impl->OnDrawSeries(&manager, rect, NULL);
-    ::GdiFlush();
-    result.repaintSeconds = Now() - t0;
-    diagram->EndDraw3D(&manager);
+    // The software engine draws straight into the manager; the OpenGL
+    // engine's picture is complete only at its end.
+    const auto paint = [&]() {
+        const double start = Now();
+        if (!bSoftware) diagram->BeginDraw3D(&manager);
+        impl->OnDrawSeries(&manager, rect, NULL);
+        if (!bSoftware) diagram->EndDraw3D(&manager);
+        ::GdiFlush();
+        return Now() - start;
+    };
+    if (!bSoftware) diagram->EndDraw3D(&manager);
+    result.firstSeconds = paint();
+    result.repaintSeconds = paint();
+    if (bSoftware) diagram->EndDraw3D(&manager);
     manager.EndDraw();
     return result;
 }
@@ -519,13 +530,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (std::strcmp(benchCase, "surface") == 0) {
-        std::printf("chart surface, 200 x 200 points, software engine on GDI, 800 x 600\n");
-        const SurfaceResult r = MeasureSurface(200);
-        std::printf("triangles      %8d\n", r.triangles);
-        std::printf("cut, project   %8.1f ms\n", r.cutSeconds * 1e3);
-        std::printf("order (rotate) %8.1f ms\n", r.orderSeconds * 1e3);
-        std::printf("first paint    %8.1f ms (order included)\n", r.firstSeconds * 1e3);
-        std::printf("steady repaint %8.1f ms\n", r.repaintSeconds * 1e3);
+        const char* names[] = {"software engine on GDI", "OpenGL engine, bitmap mode, on GDI"};
+        for (int kind = 0; kind < 2; ++kind) {
+            std::printf("chart surface, 200 x 200 points, %s, 800 x 600\n", names[kind]);
+            const SurfaceResult r = MeasureSurface(200, kind);
+            if (r.triangles == 0) {
+                std::printf("(no such engine here)\n");
+                continue;
+            }
+            std::printf("triangles      %8d\n", r.triangles);
+            std::printf("cut, project   %8.1f ms\n", r.cutSeconds * 1e3);
+            std::printf("order (rotate) %8.1f ms\n", r.orderSeconds * 1e3);
+            std::printf("first paint    %8.1f ms (order included)\n", r.firstSeconds * 1e3);
+            std::printf("steady repaint %8.1f ms\n", r.repaintSeconds * 1e3);
+        }
         return 0;
     }
     if (std::strcmp(benchCase, "points") != 0) {

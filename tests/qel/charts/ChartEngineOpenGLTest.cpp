@@ -6,7 +6,9 @@
 // Wine loads no opengl32) or without one of its names (the library hooks).
 #include <windows.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <math.h>
 #include <memory>
 #include <string>
 
@@ -472,8 +474,12 @@ void PaintColumns3D(DibCanvas& canvas, int kind, CQelPChartVisualObject& chart) 
         for (int p = 0; p < 3; ++p)
             series->GetDataPointFormat(p, TRUE)->seriesArea.brushes[i] = CQelPBrush(CQelPColor(fills[i]));
     }
-    const COLORREF walls[] = {RGB(210, 210, 210), RGB(190, 190, 190), RGB(170, 170, 170), RGB(150, 150, 150)};
-    for (int i = 0; i < 4; ++i) chart.GetDiagram3D()->m_wallFormat.brushes[i] = CQelPBrush(CQelPColor(walls[i]));
+    // Every face of the wall slabs solid too (the theme's edge faces are
+    // gradients).
+    for (int i = 0; i < 13; ++i) {
+        const int v = 214 - 6 * i;
+        chart.GetDiagram3D()->m_wallFormat.brushes[i] = CQelPBrush(CQelPColor(RGB(v, v, v)));
+    }
     chart.GetDiagram3D()->SetEngine(kind, 0);
     CQelPGraphicsManagerGDI gm(NULL, FALSE);
     gm.BindDC(&canvas.cdc(), FALSE);
@@ -498,15 +504,24 @@ TEST(ChartEngineOpenGL, AColumnChartShowsTheSameFaceColoursThroughEitherEngine) 
     for (POSITION pos = visible.GetHeadPosition(); pos != NULL;) {
         const CQelPChartSide3D* side = visible.GetNext(pos);
         if (side->m_bHidden || !side->m_bFrontFacing) continue;
-        const CQelPRect& b = side->m_rectBounds;
-        if (b.Width() < 8.0 || b.Height() < 8.0) continue;  // too thin for an interior point
-        // Of the walls, their planes; the thin edge faces of the wall slabs
-        // are left out here.
-        if (side->m_bWallSide && (b.Width() < 40.0 || b.Height() < 40.0)) continue;
-        const int x = (int)((b.left + b.right) / 2.0), y = (int)((b.top + b.bottom) / 2.0);
+        // The face's middle, where it is at least 8 pixels across; a face
+        // seen edge-on (the slabs' ends at some angles) has no interior.
+        CQelPPointsArray points;
+        side->m_pShape->GetSidePoints(points, side->m_nSideId, 2);
+        ASSERT_EQ(4, points.GetSize());
+        double area = 0.0, longest = 0.0, cx = 0.0, cy = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            const CQelPPoint &p = points[k], &q = points[(k + 1) % 4];
+            area += p.x * q.y - q.x * p.y;
+            longest = std::max(longest, hypot(q.x - p.x, q.y - p.y));
+            cx += p.x / 4.0, cy += p.y / 4.0;
+        }
+        if (fabs(area) / 2.0 / std::max(longest, 1.0) < 8.0) continue;
+        const int x = (int)cx, y = (int)cy;
         const COLORREF a = soft.Pixel(x, y), c = gl.Pixel(x, y);
         EXPECT_TRUE(Near(c, GetRValue(a), GetGValue(a), GetBValue(a), 3))
-            << "face at " << x << ", " << y << ": " << std::hex << a << " / " << c;
+            << "face " << side->m_nSideId << (side->m_bWallSide ? " of a wall" : "") << " at " << x << ", " << y << ": "
+            << std::hex << a << " / " << c;
         ++faces;
         if (!side->m_bWallSide) ++columnFaces;
     }

@@ -22,7 +22,7 @@ namespace {
 const COLORREF kBack = RGB(255, 255, 255);
 const COLORREF kFill = RGB(200, 0, 0);
 const COLORREF kLine = RGB(0, 0, 200);
-const COLORREF kMarker = RGB(0, 160, 0);
+const COLORREF kCellKeyMarker = RGB(0, 160, 0);
 
 // A chart with one series of the category, a key cell for it in the test
 // colours, and a canvas the key is drawn on through the chart's hook.
@@ -45,8 +45,8 @@ struct CellKey {
         f.seriesLine.brush = CQelPBrush(CQelPColor(kLine));
         f.seriesLine.width = 3.0;
         f.seriesLine.scaleRatio = CQelPSize(1.0, 1.0);
-        f.markerFill = CQelPBrush(CQelPColor(kMarker));
-        f.markerLine.brush = CQelPBrush(CQelPColor(kMarker));
+        f.markerFill = CQelPBrush(CQelPColor(kCellKeyMarker));
+        f.markerLine.brush = CQelPBrush(CQelPColor(kCellKeyMarker));
         f.markerLine.width = 1.0;
         f.markerLine.scaleRatio = CQelPSize(1.0, 1.0);
         f.marker.show = FALSE;
@@ -109,8 +109,8 @@ TEST(ChartLegendCellKeys, ALineKeyIsTheCellsLineWithItsMarkerAtTheCentre) {
     EXPECT_EQ(kLine, k.At(r.left + 3, 20)) << "the line across the middle";
     EXPECT_EQ(kLine, k.At(r.right - 3, 20));
     EXPECT_EQ(kBack, k.At(r.left + 3, r.top + 2)) << "no fill above the line";
-    EXPECT_EQ(kMarker, k.At(38, 20)) << "the marker in the cell's marker fill";
-    EXPECT_EQ(kMarker, k.At(38, 22));
+    EXPECT_EQ(kCellKeyMarker, k.At(38, 20)) << "the marker in the cell's marker fill";
+    EXPECT_EQ(kCellKeyMarker, k.At(38, 22));
     EXPECT_EQ(kBack, k.At(38, r.top + 1)) << "the marker of 7 stays inside the key";
 }
 
@@ -119,13 +119,13 @@ TEST(ChartLegendCellKeys, ALineTooThickForTheKeyIsNarrowedAndATallMarkerShrinks)
     k.Format().seriesLine.width = 30.0;  // 30 >= 20: 20 / 1 - 2 = 18
     k.Format().marker.show = TRUE;
     k.Format().marker.size = 40;  // 40 + 1 >= 20: the sides become 20 - 1
-    k.Format().markerFill = CQelPBrush(CQelPColor(kMarker));
+    k.Format().markerFill = CQelPBrush(CQelPColor(kCellKeyMarker));
     const CQelPRect r(10.0, 10.0, 90.0, 30.0);
     k.Draw(r);
     EXPECT_EQ(kLine, k.At(r.left + 2, 20 - 8)) << "18 wide round the middle";
     EXPECT_EQ(kLine, k.At(r.left + 2, 20 + 7));
     EXPECT_EQ(kBack, k.At(r.left + 2, r.top)) << "not the whole key height";
-    EXPECT_EQ(kMarker, k.At(50 - 8, 20)) << "a marker of 19 round the centre";
+    EXPECT_EQ(kCellKeyMarker, k.At(50 - 8, 20)) << "a marker of 19 round the centre";
     EXPECT_EQ(kLine, k.At(50 - 12, 20)) << "and not wider";
 }
 
