@@ -116,6 +116,9 @@ COLORREF CQelPVisualManager2010::OnFillRibbonButton(CDC* pDC, CQelPRibbonButton*
         return clrText;
     }
 
+    COLORREF clrSplit = QelNoColor;
+    if (FillRibbonSplitButton(pDC, pButton, clrSplit)) return clrSplit;
+
     if (pButton->GetLocationInGroup() != 0 && pButton->IsAlwaysDrawBorder() && pButton->GetMenuRect().IsRectEmpty()) {
         // A dropped-down button outside panel menus looks checked.
         const BOOL bDropped = pButton->IsDroppedDown() && !bInMenu;

@@ -1,0 +1,432 @@
+// The Office 2010 look's ribbon and bar rows from the FIX_TEN fixture, whose
+// images hold one band of colour per frame: category tabs (TN_RB_CAT_TAB,
+// three frames) and the red context's glow (TN_RB_CTX_R_CAT_TAB_GLOW, one
+// 4 x 4 frame), the full panel background (TN_RB_PNL_BACK, two frames) and
+// the red context's panel (TN_RB_CTX_R_CAT_PANEL), split buttons
+// (TN_RB_BTN_MENU_H_C and _M, six frames each), popup menu separators, the
+// outlook bar's page buttons (TN_OUTLOOK_BTN_PAGE, five frames), caption
+// bars of their own colour and the planner's header and captions.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPCaptionBar.h"
+#include "CQelPOutlookBarToolBar.h"
+#include "CQelPPlannerViewDay.h"
+#include "CQelPPlannerViewMonth.h"
+#include "CQelPPopupMenuBar.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonTab.h"
+#include "CQelPToolbarButton.h"
+#include "CQelPVisualManager2010.h"
+#include "DibCanvas.h"
+#include "FixtureLook2007.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+#include "TestWindow.h"
+
+namespace {
+
+const int kPanelBackRows = 93;     // two frames
+const int kCategoryTabRows = 94;   // three frames
+const int kRedGlowRows = 95;       // one 4 x 4 frame
+const int kSplitCommandRows = 96;  // six frames
+const int kSplitMenuRows = 97;     // six frames
+const int kPageButtonRows = 98;    // five frames
+const int kRedPanelRows = 99;      // two frames
+
+const COLORREF kRowsSentinel = RGB(1, 2, 3);
+const COLORREF kRowsMenuSeparator = RGB(190, 0, 0);
+const COLORREF kRowsTabNormal = RGB(199, 0, 0);
+const COLORREF kRowsTabHot = RGB(200, 0, 0);
+const COLORREF kRowsTabActive = RGB(201, 0, 0);
+const COLORREF kRowsNcArea = RGB(203, 0, 0);
+const COLORREF kRowsNcText = RGB(204, 0, 0);
+const COLORREF kRowsTodayBorder = RGB(205, 0, 0);
+
+// The 2010 look reading a fixture as its colour set-up reads a style.
+class CRowsLook2010 : public CQelPVisualManager2010 {
+public:
+    BOOL ReadFixture(LPCTSTR lpszName) {
+        ResetStyle();
+        CQelPVisualManager2003::OnUpdateSystemColors();
+        return LoadStyle(lpszName, 30);
+    }
+};
+
+// A ribbon bar whose key tips a test shows.
+class KeyTipRibbonBar2010 : public CQelPRibbonBar {
+public:
+    void SetKeyTipLevel(int nLevel) { m_nKeyTipLevel = nLevel; }
+};
+
+// A ribbon bar with one category, its tab laid out at (10, 20, 30, 30).
+struct TabScene2010 {
+    KeyTipRibbonBar2010 bar;
+    CQelPRibbonCategory* pCategory;
+    CQelPRibbonTab* pTab;
+    TabScene2010() {
+        pCategory = bar.AddCategory(_T("Home"));
+        pTab = &pCategory->GetTab();
+        pTab->SetRect(CRect(10, 20, 30, 30));
+    }
+};
+
+// A split button whose parts and part states a test sets as its layout and
+// mouse handling would.
+class SplitButton2010 : public CQelPRibbonButton {
+public:
+    SplitButton2010() : CQelPRibbonButton(1, _T("Split")) {
+        SetRect(CRect(0, 0, 30, 20));
+        m_rectCommand = CRect(0, 0, 20, 20);
+        m_rectMenu = CRect(20, 0, 30, 20);
+    }
+    void SetAreas(BOOL bCommandHot, BOOL bMenuHot) {
+        m_bIsCommandHighlighted = bCommandHot;
+        m_bIsMenuHighlighted = bMenuHot;
+        SetHighlighted(bCommandHot || bMenuHot);
+    }
+    void SetDropped(BOOL bSet) { m_bIsDroppedDown = bSet; }
+};
+
+// A toolbar button standing on a given bar.
+class BarButton2010 : public CQelPToolbarButton {
+public:
+    explicit BarButton2010(CWnd* pBar) { m_pWndParent = pBar; }
+};
+
+}  // namespace
+
+class Look2010Rows : public FixtureStyle2007Test<CRowsLook2010> {
+protected:
+    Look2010Rows() : FixtureStyle2007Test(L"FIX_TEN") {}
+};
+
+// ---------------------------------------------------------------------------
+// Category tabs
+
+// The active tab draws image 1, or 2 while the ribbon shows key tips; a hot
+// tab that is not active image 0; an idle tab nothing. The text is
+// "TextActive" for the active tab, "TextHighlighted" for a hot one, else
+// "TextNormal".
+TEST_F(Look2010Rows, CategoryTabImagesByState) {
+    const struct {
+        const char* pszName;
+        BOOL bActive, bHot;
+        int nKeyTipLevel;
+        int nImage;
+        COLORREF clrText;
+    } cases[] = {
+        {"idle", FALSE, FALSE, -1, -1, kRowsTabNormal},     {"hot", FALSE, TRUE, -1, 0, kRowsTabHot},
+        {"active", TRUE, FALSE, -1, 1, kRowsTabActive},     {"active and hot", TRUE, TRUE, -1, 1, kRowsTabActive},
+        {"active, key tips", TRUE, FALSE, 0, 2, kRowsTabActive}, {"active, inner key tips", TRUE, FALSE, 1, 2, kRowsTabActive},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TabScene2010 scene;
+        scene.bar.SetKeyTipLevel(c.nKeyTipLevel);
+        scene.pTab->SetHighlighted(c.bHot);
+        DibCanvas canvas(40, 40, kRowsSentinel);
+        EXPECT_EQ(c.clrText, m_look.OnDrawRibbonCategoryTab(&canvas.cdc(), scene.pTab, c.bActive));
+        EXPECT_EQ(c.nImage, FixtureRowOf(kCategoryTabRows, canvas.Pixel(20, 25)));
+        if (c.nImage < 0) {
+            EXPECT_EQ(0, canvas.CountOther(kRowsSentinel));
+        }
+    }
+}
+
+// The active tab of a context category stands over its colour's glow: the
+// glow's width centred on the tab, its upper half above the tab's top edge.
+// A context tab that is not active, and the active tab of an ordinary
+// category, draw no glow.
+TEST_F(Look2010Rows, ActiveContextTabStandsOverItsGlow) {
+    const COLORREF clrGlow = FixtureRow(kRedGlowRows, 0);
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive);
+        TabScene2010 scene;
+        scene.pCategory->SetContextColor(1);  // red
+        scene.pTab->SetHighlighted(!bActive);
+        DibCanvas canvas(40, 40, kRowsSentinel);
+        m_look.OnDrawRibbonCategoryTab(&canvas.cdc(), scene.pTab, bActive);
+        // A 4 x 4 glow over the tab (10, 20, 30, 30): (18, 18, 22, 22).
+        for (int x = 18; x < 22; x++) {
+            EXPECT_EQ(bActive ? clrGlow : kRowsSentinel, canvas.Pixel(x, 18)) << x;
+            EXPECT_EQ(bActive ? clrGlow : kRowsSentinel, canvas.Pixel(x, 19)) << x;
+        }
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(17, 19));
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(22, 19));
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(20, 17));
+    }
+    TabScene2010 scene;
+    DibCanvas canvas(40, 40, kRowsSentinel);
+    m_look.OnDrawRibbonCategoryTab(&canvas.cdc(), scene.pTab, TRUE);
+    EXPECT_EQ(kRowsSentinel, canvas.Pixel(20, 19));
+    EXPECT_EQ(1, FixtureRowOf(kCategoryTabRows, canvas.Pixel(20, 25)));
+}
+
+// The glow is at most as wide as the tab.
+TEST(Look2010Geometry, TabGlowCentredAndNoWiderThanTheTab) {
+    EXPECT_EQ(CRect(18, 18, 22, 22), CQelPVisualManager2010::GetCategoryTabGlowRect(CRect(10, 20, 30, 30), CSize(4, 4)));
+    EXPECT_EQ(CRect(10, 15, 30, 25),
+              CQelPVisualManager2010::GetCategoryTabGlowRect(CRect(10, 20, 30, 30), CSize(60, 10)));
+}
+
+// ---------------------------------------------------------------------------
+// Panels
+
+// An ordinary panel: "PANEL"/"BACK"/"FULL" over the whole panel, its caption
+// included, image 1 while highlighted; a red context category's panel its
+// colour's "CAT_PANEL". A collapsed panel draws nothing.
+TEST_F(Look2010Rows, PanelsTakeTheFullBackground) {
+    for (int nColor : {0, 1}) {
+        for (BOOL bHighlighted : {FALSE, TRUE}) {
+            SCOPED_TRACE(::testing::Message() << "colour " << nColor << " highlighted " << bHighlighted);
+            TabScene2010 scene;
+            scene.pCategory->SetContextColor(nColor);
+            CQelPRibbonPanel* pPanel = scene.pCategory->AddPanel(_T("Clipboard"));
+            if (bHighlighted) pPanel->Highlight(TRUE, CPoint(5, 5));
+            ASSERT_EQ(bHighlighted, pPanel->IsPanelHighlighted());
+            DibCanvas canvas(40, 30, kRowsSentinel);
+            m_look.OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30));
+            EXPECT_EQ(0, canvas.Count(kRowsSentinel));
+            const int nRows = nColor == 0 ? kPanelBackRows : kRedPanelRows;
+            EXPECT_EQ(bHighlighted ? 1 : 0, FixtureRowOf(nRows, canvas.Pixel(20, 5)));
+            EXPECT_EQ(bHighlighted ? 1 : 0, FixtureRowOf(nRows, canvas.Pixel(20, 27)));
+        }
+    }
+    TabScene2010 scene;
+    CQelPRibbonPanel* pPanel = scene.pCategory->AddPanel(_T("Clipboard"));
+    pPanel->GetDefaultButton().SetRect(CRect(0, 0, 30, 60));
+    ASSERT_TRUE(pPanel->IsCollapsed());
+    DibCanvas canvas(40, 30, kRowsSentinel);
+    m_look.OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30));
+    EXPECT_EQ(0, canvas.CountOther(kRowsSentinel));
+}
+
+// ---------------------------------------------------------------------------
+// Split buttons
+
+// The command part (0..20) and the menu part (20..30) of a split button laid
+// out across, from "BUTTON_MENU_H_C" and "BUTTON_MENU_H_M" by state; -1 is
+// nothing drawn.
+TEST_F(Look2010Rows, SplitButtonPartsByState) {
+    const struct {
+        const char* pszName;
+        BOOL bChecked, bFocused, bCommandHot, bMenuHot, bPressed, bDropped;
+        int nCommand, nMenu;
+    } cases[] = {
+        {"dropped down", FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, 1, 2},
+        {"checked", TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, 2, 2},
+        {"focused", FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, 5, 5},
+        {"command hot", FALSE, FALSE, TRUE, FALSE, FALSE, FALSE, 0, 5},
+        {"command hot, checked", TRUE, FALSE, TRUE, FALSE, FALSE, FALSE, 3, 2},
+        {"menu hot", FALSE, FALSE, FALSE, TRUE, FALSE, FALSE, 5, 0},
+        {"menu hot, checked", TRUE, FALSE, FALSE, TRUE, FALSE, FALSE, 2, 3},
+        {"command hot, pressed", FALSE, FALSE, TRUE, FALSE, TRUE, FALSE, 1, 5},
+        {"menu hot, pressed", FALSE, FALSE, FALSE, TRUE, TRUE, FALSE, 5, 5},
+        {"menu hot, pressed, checked", TRUE, FALSE, FALSE, TRUE, TRUE, FALSE, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SplitButton2010 button;
+        button.SetChecked(c.bChecked);
+        button.SetFocusedFlag(c.bFocused);
+        button.SetAreas(c.bCommandHot, c.bMenuHot);
+        button.SetPressed(c.bPressed);
+        button.SetDropped(c.bDropped);
+        DibCanvas canvas(30, 20, kRowsSentinel);
+        EXPECT_EQ(QelNoColor, m_look.OnFillRibbonButton(&canvas.cdc(), &button));
+        EXPECT_EQ(c.nCommand, FixtureRowOf(kSplitCommandRows, canvas.Pixel(10, 10)));
+        EXPECT_EQ(c.nMenu, FixtureRowOf(kSplitMenuRows, canvas.Pixel(25, 10)));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Popup menu separators
+
+// A popup menu's item separator: the backstage separator after the image
+// column; it reaches the client's right edge (200) when it ends less than 50
+// pixels before it, and keeps its end otherwise.
+TEST_F(Look2010Rows, PopupSeparatorReachesTheEdgeWhenItEndsUnder50PixelsBefore) {
+    PopupHost host(0, 0, 300, 100);
+    CQelPPopupMenuBar bar;
+    ASSERT_TRUE(bar.CWnd::CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD, CRect(0, 0, 200, 40), &host, 1));
+    const int nColumn = bar.GetImageColumnWidth();
+    ASSERT_GT(nColumn, 4);
+    const struct {
+        int nRight;
+        int nEnd;
+    } cases[] = {{140, 140}, {150, 150}, {151, 200}, {190, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nRight);
+        DibCanvas canvas(220, 20, kRowsSentinel);
+        m_look.OnDrawSeparator(&canvas.cdc(), &bar, CRect(0, 4, c.nRight, 10), FALSE);
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(0, 4)) << "the image column stays";
+        EXPECT_EQ(kRowsMenuSeparator, canvas.Pixel(nColumn + 2, 4));
+        EXPECT_EQ(kRowsMenuSeparator, canvas.Pixel(c.nEnd - 1, 4));
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(c.nEnd, 4));
+    }
+    bar.DestroyWindow();
+}
+
+// ---------------------------------------------------------------------------
+// The outlook bar and caption bars
+
+// A page button of the outlook bar: image 3 checked, 4 pressed and hot, 1
+// hot, nothing otherwise, two pixels shorter at the top and the bottom.
+TEST_F(Look2010Rows, OutlookPageButtonsByState) {
+    CQelPOutlookBarToolBar outlookBar;
+    const struct {
+        UINT nStyle;
+        CQelPVisualManager::QelButtonState state;
+        int nImage;
+    } cases[] = {
+        {0x10000, CQelPVisualManager::ButtonsIsRegular, 3},
+        {0x20000, CQelPVisualManager::ButtonsIsHighlighted, 4},
+        {0, CQelPVisualManager::ButtonsIsHighlighted, 1},
+        {0, CQelPVisualManager::ButtonsIsRegular, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nImage);
+        BarButton2010 button(&outlookBar);
+        button.m_nStyle = c.nStyle;
+        DibCanvas canvas(20, 20, kRowsSentinel);
+        m_look.OnDrawButtonBorder(&canvas.cdc(), &button, CRect(0, 0, 20, 20), c.state);
+        EXPECT_EQ(c.nImage, FixtureRowOf(kPageButtonRows, canvas.Pixel(10, 10)));
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(10, 1));
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(10, 18));
+        if (c.nImage >= 0) {
+            EXPECT_EQ(c.nImage, FixtureRowOf(kPageButtonRows, canvas.Pixel(10, 2)));
+        }
+    }
+}
+
+// A caption bar of its own colour: framed at 80 per cent of the colour and
+// filled from the colour towards 150 per cent of it; its text colour stays
+// the 2007 look's, and a bar without one writes in the theme's text colour.
+TEST_F(Look2010Rows, CaptionBarOfItsOwnColour) {
+    CQelPCaptionBar bar;
+    bar.m_clrBarBackground = RGB(100, 60, 20);
+    DibCanvas canvas(40, 20, kRowsSentinel);
+    m_look.OnFillBarBackground(&canvas.cdc(), &bar, CRect(0, 0, 40, 20), CRect(0, 0, 40, 20), FALSE);
+    EXPECT_EQ(RGB(80, 48, 16), canvas.Pixel(0, 0));
+    EXPECT_EQ(RGB(80, 48, 16), canvas.Pixel(39, 19));
+    EXPECT_EQ(RGB(80, 48, 16), canvas.Pixel(20, 19));
+    const COLORREF clrInside = canvas.Pixel(20, 10);
+    EXPECT_GE(GetRValue(clrInside), 100);
+    EXPECT_LE(GetRValue(clrInside), 150);
+    EXPECT_GE(GetBValue(clrInside), 20);
+    EXPECT_LE(GetBValue(clrInside), 30);
+
+    CQelPCaptionBar plain;
+    EXPECT_EQ(g_QelGlobalData.clrThemeText, m_look.GetCaptionBarTextColor(&plain));
+}
+
+// A message bar's buttons over its own colour: an idle close button draws
+// nothing and gives the frame colour for its cross; a hot button is framed
+// in 80 per cent of the colour and filled at 105 to 170 per cent; the close
+// button then answers black, another button the bar's text colour when the
+// third flag is set, else none.
+TEST_F(Look2010Rows, MessageBarButtonsOverItsOwnColour) {
+    CQelPCaptionBar bar;
+    bar.m_bIsMessageBarMode = TRUE;
+    bar.m_clrBarBackground = RGB(100, 60, 20);
+    bar.m_clrBarText = RGB(7, 8, 9);
+    const COLORREF clrFrame = RGB(80, 48, 16);
+    {
+        DibCanvas canvas(30, 20, kRowsSentinel);
+        EXPECT_EQ(clrFrame, m_look.OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, FALSE,
+                                                          FALSE, FALSE, TRUE));
+        EXPECT_EQ(0, canvas.CountOther(kRowsSentinel));
+    }
+    DibCanvas canvas(30, 20, kRowsSentinel);
+    EXPECT_EQ(RGB(0, 0, 0), m_look.OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, TRUE,
+                                                          FALSE, FALSE, TRUE));
+    EXPECT_EQ(clrFrame, canvas.Pixel(15, 0));
+    EXPECT_EQ(kRowsSentinel, canvas.Pixel(0, 0)) << "the corner is round";
+    const COLORREF clrInside = canvas.Pixel(15, 10);
+    EXPECT_GE(GetRValue(clrInside), 105);
+    EXPECT_LE(GetRValue(clrInside), 170);
+    DibCanvas other(30, 20, kRowsSentinel);
+    EXPECT_EQ(RGB(7, 8, 9), m_look.OnFillCaptionBarButton(&other.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, TRUE, TRUE,
+                                                          FALSE, FALSE));
+    EXPECT_EQ(QelNoColor, m_look.OnFillCaptionBarButton(&other.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, TRUE, FALSE,
+                                                        FALSE, FALSE));
+}
+
+// ---------------------------------------------------------------------------
+// The planner
+
+// The header: a month view's in "NcAreaColor"; another view's in the
+// planner's separator colour, a day view starting at the view's left edge
+// with a one-pixel column of another colour there.
+TEST_F(Look2010Rows, PlannerHeaderByView) {
+    CQelPPlannerViewMonth month;
+    CQelPPlannerViewDay day;
+    DibCanvas monthCanvas(20, 20, kRowsSentinel);
+    m_look.OnDrawPlannerHeader(&monthCanvas.cdc(), &month, CRect(0, 0, 20, 20));
+    EXPECT_EQ(20 * 20, monthCanvas.Count(kRowsNcArea));
+
+    const COLORREF clrSeparator = m_look.GetPlannerSeparatorColor(&day);
+    DibCanvas dayCanvas(20, 20, kRowsSentinel);
+    m_look.OnDrawPlannerHeader(&dayCanvas.cdc(), &day, CRect(0, 0, 20, 20));
+    EXPECT_EQ(clrSeparator, dayCanvas.Pixel(10, 10));
+    EXPECT_NE(clrSeparator, dayCanvas.Pixel(0, 10));
+    EXPECT_EQ(dayCanvas.Pixel(0, 0), dayCanvas.Pixel(0, 19));
+    DibCanvas inner(20, 20, kRowsSentinel);
+    m_look.OnDrawPlannerHeader(&inner.cdc(), &day, CRect(3, 0, 20, 20));
+    EXPECT_EQ(clrSeparator, inner.Pixel(3, 10));
+}
+
+// Captions of days other than today: filled in one colour, a day view's one
+// pixel narrower at the left, a month view's one pixel shorter, no frame,
+// no text colour. Today's are framed in "BorderColor", a pixel wider at the
+// sides except in a day view. A month view drawing its captions at the
+// bottom draws nothing and answers "NcTextColor".
+TEST_F(Look2010Rows, PlannerCaptionsByDayAndView) {
+    CQelPPlannerViewMonth month;
+    CQelPPlannerViewDay day;
+    {
+        DibCanvas canvas(40, 20, kRowsSentinel);
+        EXPECT_EQ(QelNoColor,
+                  m_look.OnFillPlannerCaption(&canvas.cdc(), &day, CRect(5, 0, 35, 20), FALSE, FALSE, FALSE, FALSE));
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(5, 10));
+        EXPECT_EQ(29 * 20, canvas.CountOther(kRowsSentinel));
+        EXPECT_EQ(canvas.Pixel(6, 0), canvas.Pixel(34, 19));
+    }
+    {
+        DibCanvas canvas(40, 20, kRowsSentinel);
+        m_look.OnFillPlannerCaption(&canvas.cdc(), &month, CRect(5, 0, 35, 20), FALSE, FALSE, FALSE, FALSE);
+        EXPECT_EQ(30 * 19, canvas.CountOther(kRowsSentinel));
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(20, 19));
+    }
+    {
+        DibCanvas canvas(40, 20, kRowsSentinel);
+        EXPECT_EQ(QelNoColor,
+                  m_look.OnFillPlannerCaption(&canvas.cdc(), &month, CRect(5, 0, 35, 20), TRUE, FALSE, FALSE, FALSE));
+        EXPECT_EQ(kRowsTodayBorder, canvas.Pixel(4, 10));
+        EXPECT_EQ(kRowsTodayBorder, canvas.Pixel(35, 10));
+        EXPECT_EQ(kRowsTodayBorder, canvas.Pixel(20, 0));
+    }
+    {
+        DibCanvas canvas(40, 20, kRowsSentinel);
+        m_look.OnFillPlannerCaption(&canvas.cdc(), &day, CRect(5, 0, 35, 20), TRUE, FALSE, FALSE, FALSE);
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(4, 10));
+        EXPECT_EQ(kRowsTodayBorder, canvas.Pixel(5, 10));
+        EXPECT_EQ(kRowsTodayBorder, canvas.Pixel(34, 10));
+    }
+    {
+        DibCanvas canvas(40, 20, kRowsSentinel);
+        m_look.OnFillPlannerCaption(&canvas.cdc(), &day, CRect(5, 0, 35, 20), TRUE, FALSE, TRUE, FALSE);
+        EXPECT_NE(kRowsTodayBorder, canvas.Pixel(5, 10)) << "no line";
+    }
+    m_look.SetPlannerCaptionBottom(TRUE);
+    DibCanvas canvas(40, 20, kRowsSentinel);
+    EXPECT_EQ(kRowsNcText,
+              m_look.OnFillPlannerCaption(&canvas.cdc(), &month, CRect(5, 0, 35, 20), TRUE, FALSE, FALSE, FALSE));
+    EXPECT_EQ(0, canvas.CountOther(kRowsSentinel));
+    m_look.SetPlannerCaptionBottom(FALSE);
+}
