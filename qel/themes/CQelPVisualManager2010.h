@@ -29,13 +29,14 @@
 // images, reaching the client edge when they nearly do), caption bars of
 // their own colour and their buttons, the outlook bar's page buttons, menu
 // labels, list and tree colours, the dialog buttons area, calendar and grid
-// colour sets, panel captions and the planner's header and captions.
+// colour sets, panel captions, palette icons, the backstage page list's
+// arrow, the tiles' colours and the planner's header and captions.
 //
 // The library's visual-manager interface has no operation for the
 // application button, the tabs frame, the minimize button, the tint area,
 // the backstage font, the tab row in the caption or the grid selection
-// colours; the caption band, the context tab's separator, list-box arrows,
-// tiles colours and the grid cell texts still draw as the 2007 look, and a
+// colours; the caption band, the context tab's separator and the grid cell
+// texts still draw as the 2007 look, and a
 // panel whose elements stretch draws the full background as any other.
 #pragma once
 
@@ -127,6 +128,8 @@ public:
     // over the whole panel, image 1 while highlighted; nothing for panels in
     // menu mode, collapsed or in a popup showing no category.
     virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+    // The menu glyph centred, grey when disabled (darker in the black style).
+    virtual void OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect) override;
     // 0 for an element outside panels.
     virtual int GetRibbonTabSpacing(CQelPBaseRibbonElement* pElement) override;
     // The command and menu images of a group button with a menu part
@@ -191,6 +194,13 @@ public:
     // The 2007 look's set with the second selection set (no focus) a copy
     // of the first.
     virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+    // The selected page of a backstage page list with
+    // "BACKSTAGE"/"BUTTON_LIST_ICON" at its right end.
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    // The 2007 look's tiles with the toolbar's light colour as background
+    // (the black style: its dark colour, and the light one for tiles).
+    virtual void GetWinUITilesColors(QelPWinUITilesColors& colors) override;
     // Fills nothing; the panel caption's "TextNormal".
     virtual COLORREF OnFillRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption) override;
 

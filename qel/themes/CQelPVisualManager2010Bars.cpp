@@ -58,11 +58,10 @@ void FillSolid2010(CDC* pDC, const CRect& rect, COLORREF clr) {
 // ---------------------------------------------------------------------------
 // Bars
 
-void CQelPVisualManager2010::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient,
-                                                 CRect rectClip, BOOL bNCArea) {
+void CQelPVisualManager2010::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                                 BOOL bNCArea) {
     CQelPCaptionBar* pCaptionBar = DYNAMIC_DOWNCAST(CQelPCaptionBar, pBar);
-    if (!IsBitmapLookActive() || pDC == NULL || pCaptionBar == NULL ||
-        pCaptionBar->m_clrBarBackground == QelNoColor) {
+    if (!IsBitmapLookActive() || pDC == NULL || pCaptionBar == NULL || pCaptionBar->m_clrBarBackground == QelNoColor) {
         CQelPVisualManager2007::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
     }
@@ -170,9 +169,9 @@ COLORREF CQelPVisualManager2010::OnFillOutlookScrollButton(CDC* pDC, CRect rect,
     return CQelPVisualManager2007::OnFillOutlookScrollButton(pDC, rect, bHighlighted, bPressed, clrText);
 }
 
-void CQelPVisualManager2010::OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted,
-                                                             BOOL bPressed) {
-    if (!IsBitmapLookActive()) CQelPVisualManager2007::OnDrawOutlookScrollButtonBorder(pDC, rect, bHighlighted, bPressed);
+void CQelPVisualManager2010::OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) {
+    if (!IsBitmapLookActive())
+        CQelPVisualManager2007::OnDrawOutlookScrollButtonBorder(pDC, rect, bHighlighted, bPressed);
 }
 
 // ---------------------------------------------------------------------------

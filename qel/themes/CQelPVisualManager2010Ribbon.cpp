@@ -2,6 +2,7 @@
 // the full panel background, split buttons and buttons of buttons groups
 // with a menu part, the category of the backstage view and the tab spacing. Outside the bitmap look each is
 // the 2007 look's.
+#include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
@@ -67,8 +68,7 @@ COLORREF CQelPVisualManager2010::OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTa
         if (m_ctrlRibbonCategoryTabSep.IsValid() && nOpacity > 0) rectTab.left++;
         if (bActive && nContext >= 0) {
             CQelPControlRenderer& glow = m_ContextColors2010[nContext].m_ctrlTabGlow;
-            if (glow.IsValid())
-                glow.Draw(pDC, GetCategoryTabGlowRect(rectTab, glow.GetParams().m_rectImage.Size()), 0);
+            if (glow.IsValid()) glow.Draw(pDC, GetCategoryTabGlowRect(rectTab, glow.GetParams().m_rectImage.Size()), 0);
         }
         pRenderer->Draw(pDC, rectTab, nImage);
     }
@@ -117,6 +117,18 @@ int CQelPVisualManager2010::GetRibbonTabSpacing(CQelPBaseRibbonElement* pElement
     const BOOL bPanel = pElement != NULL && pElement->GetParentPanel() != NULL;
     if (IsBitmapLookActive() && !bPanel) return 0;
     return CQelPVisualManager2007::GetRibbonTabSpacing(pElement);
+}
+
+void CQelPVisualManager2010::OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage,
+                                                          CRect rect) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2007::OnDrawRibbonPaletteIconImage(pDC, pIcon, nImage, rect);
+        return;
+    }
+    int nVariant = CQelPMenuImages::ImageBlack;
+    if (pIcon != NULL && pIcon->IsDisabled())
+        nVariant = IsBlackStyle() ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageLtGray;
+    CQelPMenuImages::DrawCentered(pDC, nImage, rect, nVariant);
 }
 
 // ---------------------------------------------------------------------------
@@ -187,8 +199,7 @@ BOOL CQelPVisualManager2010::FillRibbonSplitButton(CDC* pDC, CQelPRibbonButton* 
     if (pButton->GetLocationInGroup() != 0 && pButton->IsAlwaysDrawBorder()) {
         GetGroupSplitImages(bDisabled, bChecked, bDroppedOutsideMenu, bFocused, bCommandHot, bMenuHot,
                             pButton->IsPressed(), nCommand, nMenu);
-        DrawCachedRenderer(pDC, m_ctrlRibbonBtnGroupMenu[0][0], m_cacheRibbonBtnGroupMenu[0][0], rectCommand,
-                           nCommand);
+        DrawCachedRenderer(pDC, m_ctrlRibbonBtnGroupMenu[0][0], m_cacheRibbonBtnGroupMenu[0][0], rectCommand, nCommand);
         DrawCachedRenderer(pDC, m_ctrlRibbonBtnGroupMenu[2][1], m_cacheRibbonBtnGroupMenu[2][1], rectMenu, nMenu);
         clrText = QelNoColor;
         return TRUE;
@@ -200,8 +211,8 @@ BOOL CQelPVisualManager2010::FillRibbonSplitButton(CDC* pDC, CQelPRibbonButton* 
     const BOOL bHot = pButton->IsHighlighted() || bFocused;
     if (bDisabled || !(pButton->IsPressed() || bChecked || bHot || pButton->IsDroppedDown())) return FALSE;
 
-    GetSplitButtonImages(bDroppedOutsideMenu, bChecked, bFocused, bCommandHot, bMenuHot, pButton->IsPressed(),
-                         nCommand, nMenu);
+    GetSplitButtonImages(bDroppedOutsideMenu, bChecked, bFocused, bCommandHot, bMenuHot, pButton->IsPressed(), nCommand,
+                         nMenu);
     CQelPControlRenderer* parts = rectMenu.top >= rectCommand.bottom ? m_ctrlRibbonBtnMenuV : m_ctrlRibbonBtnMenuH;
     if (nCommand >= 0 && parts[0].IsValid()) parts[0].Draw(pDC, rectCommand, nCommand);
     if (nMenu >= 0 && parts[1].IsValid()) parts[1].Draw(pDC, rectMenu, nMenu);

@@ -1138,6 +1138,7 @@ FIXTURE_IMAGES = [
     ("TN_RB_BTN_MENU_H_M", 4, 12, 2),   # 97: six 4 x 2 frames
     ("TN_OUTLOOK_BTN_PAGE", 4, 10, 2),  # 98: five 4 x 2 frames
     ("TN_RB_CTX_R_CAT_PANEL", 4, 4, 2),  # 99: two 4 x 2 frames
+    ("TN_RB_BS_BTN_LIST_ICON", 4, 4, 4),  # 100: one 4 x 4 image
 ]
 
 
@@ -1443,12 +1444,13 @@ FIXTURES = {
     # The 2010 look: a description of its own version with the backstage
     # images, the single group button and the toolbar's and menu's colours;
     # the category tab, the full panel background, the red context's glow
-    # and panel, the split button's parts and the outlook page button
-    # (FIXTURE_IMAGES 93 on).
+    # and panel, the split button's parts, the outlook page button and the
+    # backstage list icon (FIXTURE_IMAGES 93 on).
     "TEN": [fixture_version([("ID_PREFIX", "TN_")], number="2010"),
             ("MENU", [("Separator2", colour((190, 0, 0)))]),
             ("BARS", [("TOOLBAR", [("TextNormal", colour((191, 0, 0))), ("TextHighlighted", colour((192, 0, 0))),
-                                   ("TextDisabled", colour((193, 0, 0)))]),
+                                   ("TextDisabled", colour((193, 0, 0))), ("GradientLight", colour((206, 0, 0))),
+                                   ("GradientDark", colour((207, 0, 0)))]),
                       ("MENUBAR", [("TextHighlighted", colour((197, 0, 0)))])]),
             ("GRID", [("COLORS", [("SEL_COLORS", [("COLOR_FILL", colour((162, 0, 0))),
                                                   ("COLOR_BORDER", colour((163, 0, 0)))])])]),
@@ -1467,6 +1469,7 @@ FIXTURES = {
                         ("CONTEXT", [("CATEGORY", [("TAB", [("GLOW", fixture_renderer(4, 4))]),
                                                    ("PANEL", fixture_renderer(4, 2))])]),
                         ("BACKSTAGE", [("BUTTON_NORMAL", fixture_renderer(4, 2)),
+                                       ("BUTTON_LIST_ICON", [("SIZE", "4, 4")]),
                                        ("SEPARATOR_HORZ", [("SIZE", "4, 1")]),
                                        ("BUTTON_PUSH", fixture_renderer(4, 2)),
                                        ("TextNormal", colour((194, 0, 0))), ("TextActive", colour((195, 0, 0))),

@@ -5,12 +5,16 @@
 // the red context's panel (TN_RB_CTX_R_CAT_PANEL), split buttons
 // (TN_RB_BTN_MENU_H_C and _M, six frames each), popup menu separators, the
 // outlook bar's page buttons (TN_OUTLOOK_BTN_PAGE, five frames), caption
-// bars of their own colour and the planner's header and captions.
+// bars of their own colour, the planner's header and captions, palette
+// icons, the backstage page list's arrow (TN_RB_BS_BTN_LIST_ICON) and the
+// tiles' colours.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
 
 #include "CQelPCaptionBar.h"
+#include "CQelPListBox.h"
+#include "CQelPMenuImages.h"
 #include "CQelPOutlookBarToolBar.h"
 #include "CQelPPlannerViewDay.h"
 #include "CQelPPlannerViewMonth.h"
@@ -26,6 +30,7 @@
 #include "FixtureLook2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelPWinUITilesColors.h"
 #include "TestWindow.h"
 
 namespace {
@@ -55,6 +60,8 @@ public:
         CQelPVisualManager2003::OnUpdateSystemColors();
         return LoadStyle(lpszName, 30);
     }
+    // The style number alone, the description read kept.
+    static void SetStyleNumber(int nStyle) { m_Style2010 = nStyle; }
 };
 
 // A ribbon bar whose key tips a test shows.
@@ -120,9 +127,12 @@ TEST_F(Look2010Rows, CategoryTabImagesByState) {
         int nImage;
         COLORREF clrText;
     } cases[] = {
-        {"idle", FALSE, FALSE, -1, -1, kRowsTabNormal},     {"hot", FALSE, TRUE, -1, 0, kRowsTabHot},
-        {"active", TRUE, FALSE, -1, 1, kRowsTabActive},     {"active and hot", TRUE, TRUE, -1, 1, kRowsTabActive},
-        {"active, key tips", TRUE, FALSE, 0, 2, kRowsTabActive}, {"active, inner key tips", TRUE, FALSE, 1, 2, kRowsTabActive},
+        {"idle", FALSE, FALSE, -1, -1, kRowsTabNormal},
+        {"hot", FALSE, TRUE, -1, 0, kRowsTabHot},
+        {"active", TRUE, FALSE, -1, 1, kRowsTabActive},
+        {"active and hot", TRUE, TRUE, -1, 1, kRowsTabActive},
+        {"active, key tips", TRUE, FALSE, 0, 2, kRowsTabActive},
+        {"active, inner key tips", TRUE, FALSE, 1, 2, kRowsTabActive},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -169,7 +179,8 @@ TEST_F(Look2010Rows, ActiveContextTabStandsOverItsGlow) {
 
 // The glow is at most as wide as the tab.
 TEST(Look2010Geometry, TabGlowCentredAndNoWiderThanTheTab) {
-    EXPECT_EQ(CRect(18, 18, 22, 22), CQelPVisualManager2010::GetCategoryTabGlowRect(CRect(10, 20, 30, 30), CSize(4, 4)));
+    EXPECT_EQ(CRect(18, 18, 22, 22),
+              CQelPVisualManager2010::GetCategoryTabGlowRect(CRect(10, 20, 30, 30), CSize(4, 4)));
     EXPECT_EQ(CRect(10, 15, 30, 25),
               CQelPVisualManager2010::GetCategoryTabGlowRect(CRect(10, 20, 30, 30), CSize(60, 10)));
 }
@@ -338,23 +349,23 @@ TEST_F(Look2010Rows, MessageBarButtonsOverItsOwnColour) {
     const COLORREF clrFrame = RGB(80, 48, 16);
     {
         DibCanvas canvas(30, 20, kRowsSentinel);
-        EXPECT_EQ(clrFrame, m_look.OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, FALSE,
-                                                          FALSE, FALSE, TRUE));
+        EXPECT_EQ(clrFrame, m_look.OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, FALSE, FALSE,
+                                                          FALSE, TRUE));
         EXPECT_EQ(0, canvas.CountOther(kRowsSentinel));
     }
     DibCanvas canvas(30, 20, kRowsSentinel);
-    EXPECT_EQ(RGB(0, 0, 0), m_look.OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, TRUE,
-                                                          FALSE, FALSE, TRUE));
+    EXPECT_EQ(RGB(0, 0, 0),
+              m_look.OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, TRUE, FALSE, FALSE, TRUE));
     EXPECT_EQ(clrFrame, canvas.Pixel(15, 0));
     EXPECT_EQ(kRowsSentinel, canvas.Pixel(0, 0)) << "the corner is round";
     const COLORREF clrInside = canvas.Pixel(15, 10);
     EXPECT_GE(GetRValue(clrInside), 105);
     EXPECT_LE(GetRValue(clrInside), 170);
     DibCanvas other(30, 20, kRowsSentinel);
-    EXPECT_EQ(RGB(7, 8, 9), m_look.OnFillCaptionBarButton(&other.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, TRUE, TRUE,
-                                                          FALSE, FALSE));
-    EXPECT_EQ(QelNoColor, m_look.OnFillCaptionBarButton(&other.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, TRUE, FALSE,
-                                                        FALSE, FALSE));
+    EXPECT_EQ(RGB(7, 8, 9),
+              m_look.OnFillCaptionBarButton(&other.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, TRUE, TRUE, FALSE, FALSE));
+    EXPECT_EQ(QelNoColor,
+              m_look.OnFillCaptionBarButton(&other.cdc(), &bar, CRect(0, 0, 30, 20), FALSE, TRUE, FALSE, FALSE, FALSE));
 }
 
 // ---------------------------------------------------------------------------
@@ -429,4 +440,93 @@ TEST_F(Look2010Rows, PlannerCaptionsByDayAndView) {
               m_look.OnFillPlannerCaption(&canvas.cdc(), &month, CRect(5, 0, 35, 20), TRUE, FALSE, FALSE, FALSE));
     EXPECT_EQ(0, canvas.CountOther(kRowsSentinel));
     m_look.SetPlannerCaptionBottom(FALSE);
+}
+
+// ---------------------------------------------------------------------------
+// Palette icons, page lists and tiles
+
+namespace {
+
+// A backstage page list whose modes a test sets as the backstage message
+// and its owner would.
+class PageList2010 : public CQelPListBox {
+public:
+    void SetPageList(BOOL bBackstage, BOOL bPageList) {
+        m_bBackstageMode = bBackstage;
+        m_bPageList = bPageList;
+    }
+};
+
+// Puts the 2010 style number back.
+struct Style2010Scope {
+    int nStyle = CQelPVisualManager2010::GetStyle();
+    ~Style2010Scope() { CRowsLook2010::SetStyleNumber(nStyle); }
+};
+
+}  // namespace
+
+// A palette's icon is the shared menu glyph centred: black when enabled;
+// disabled light grey, or grey in the black style.
+TEST_F(Look2010Rows, PaletteIconGlyphByStateAndStyle) {
+    Style2010Scope style;
+    const struct {
+        int nStyle;
+        BOOL bDisabled;
+        int nVariant;
+    } cases[] = {{1, FALSE, CQelPMenuImages::ImageBlack},
+                 {1, TRUE, CQelPMenuImages::ImageLtGray},
+                 {2, TRUE, CQelPMenuImages::ImageGray},
+                 {2, FALSE, CQelPMenuImages::ImageBlack}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "style " << c.nStyle << " disabled " << c.bDisabled);
+        CRowsLook2010::SetStyleNumber(c.nStyle);
+        SplitButton2010 icon;
+        icon.SetDisabled(c.bDisabled);
+        DibCanvas drawn(20, 20, kRowsSentinel), expected(20, 20, kRowsSentinel);
+        m_look.OnDrawRibbonPaletteIconImage(&drawn.cdc(), &icon, CQelPMenuImages::IdArrowDown, CRect(0, 0, 20, 20));
+        CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowDown, CRect(0, 0, 20, 20), c.nVariant);
+        EXPECT_GT(expected.CountOther(kRowsSentinel), 0);
+        EXPECT_TRUE(drawn.SameColors(expected));
+    }
+}
+
+// The selected page of a backstage page list shows "BUTTON_LIST_ICON" at its
+// right end, centred upright; an unselected page, or a list that is not the
+// backstage page list, does not.
+TEST_F(Look2010Rows, SelectedBackstagePageShowsTheListArrow) {
+    const COLORREF clrIcon = FixtureRow(100, 0);
+    const struct {
+        BOOL bBackstage, bPageList, bSelected, bIcon;
+    } cases[] = {
+        {TRUE, TRUE, TRUE, TRUE}, {TRUE, TRUE, FALSE, FALSE}, {TRUE, FALSE, TRUE, FALSE}, {FALSE, TRUE, TRUE, FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bBackstage << c.bPageList << c.bSelected);
+        PageList2010 list;
+        list.SetPageList(c.bBackstage, c.bPageList);
+        DibCanvas canvas(40, 20, kRowsSentinel);
+        m_look.OnFillListBoxItem(&canvas.cdc(), &list, 0, CRect(0, 0, 40, 20), FALSE, c.bSelected);
+        // A 4 x 4 icon at the right end of (0, 1, 40, 19): (36, 8, 40, 12).
+        EXPECT_EQ(c.bIcon, canvas.Pixel(38, 9) == clrIcon);
+        if (c.bIcon) {
+            EXPECT_EQ(clrIcon, canvas.Pixel(36, 8));
+            EXPECT_EQ(clrIcon, canvas.Pixel(39, 11));
+            EXPECT_NE(clrIcon, canvas.Pixel(35, 9));
+            EXPECT_NE(clrIcon, canvas.Pixel(38, 7));
+        }
+    }
+}
+
+// The tiles' background is the toolbar's "GradientLight"; in the black
+// style "GradientDark", the tiles then taking "GradientLight".
+TEST_F(Look2010Rows, TilesColoursByStyle) {
+    Style2010Scope style;
+    CRowsLook2010::SetStyleNumber(1);
+    QelPWinUITilesColors silver;
+    m_look.GetWinUITilesColors(silver);
+    EXPECT_EQ(RGB(206, 0, 0), (COLORREF)silver.brBackground.GetColor());
+    CRowsLook2010::SetStyleNumber(2);
+    QelPWinUITilesColors black;
+    m_look.GetWinUITilesColors(black);
+    EXPECT_EQ(RGB(207, 0, 0), (COLORREF)black.brBackground.GetColor());
+    EXPECT_EQ(RGB(206, 0, 0), (COLORREF)black.brTileFill.GetColor());
 }
