@@ -19,7 +19,8 @@
 // tinted copies of the application and backstage buttons made on first use,
 // the backstage separator, the ribbon metrics (quick access toolbar offset
 // 13, buttons group border 3, the scenic ribbon, the tab spacing), the black
-// style, the small caption buttons, and these drawings: category tabs with
+// style, the small caption buttons, and these drawings: the caption band
+// with the quick access toolbar's band and the frame's icon, category tabs with
 // the context glow, the full panel background (context panels with their
 // own image), the backstage view's category (nothing) and background, the
 // context caption text (white over a 0x646464 copy), the panel group
@@ -35,8 +36,8 @@
 // The library's visual-manager interface has no operation for the
 // application button, the tabs frame, the minimize button, the tint area,
 // the backstage font, the tab row in the caption or the grid selection
-// colours; the caption band, the context tab's separator and the grid cell
-// texts still draw as the 2007 look, and a
+// colours; the context tab's separator and the grid cell texts still draw as
+// the 2007 look, and a
 // panel whose elements stretch draws the full background as any other.
 #pragma once
 
@@ -122,6 +123,12 @@ public:
     static int GetCategoryTabImage(BOOL bActive, BOOL bKeyTips, BOOL bHighlighted, BOOL bDroppedDown);
     // Where a glow of the given size stands over a tab.
     static CRect GetCategoryTabGlowRect(const CRect& rectTab, CSize sizeGlow);
+    // The caption: "MAINWND"/"CAPTION"/"BORDER" (image 1 inactive) across
+    // the caption and the frame's side borders unless on glass, the quick
+    // access toolbar's band from one pixel left of it, the frame's small
+    // icon at the left and the title.
+    virtual void OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText) override;
+    static CRect GetCaptionBandRect(const CRect& rectCaption, CSize sizeBorders);
     // The backstage view's category draws nothing.
     virtual void OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) override;
     // A panel: "PANEL"/"BACK"/"FULL" (a context category's "CAT_PANEL")

@@ -2,14 +2,17 @@
 // the full panel background, split buttons and buttons of buttons groups
 // with a menu part, the category of the backstage view and the tab spacing. Outside the bitmap look each is
 // the 2007 look's.
+#include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager2010.h"
+#include "QelFrameCaption2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -21,7 +24,87 @@ int ContextColorOf2010(const CQelPRibbonCategory* pCategory) {
     return nColor >= 1 && nColor <= CQelPVisualManager2007::RibbonContextColors ? nColor - 1 : -1;
 }
 
+// The frame's icon drops this much lower while desktop composition is on.
+const int kCaptionIconCompositionDrop2010 = 2;
+
+// The title and document of a frame's window text, as its caption shows them.
+void SplitCaptionText2010(CWnd* pFrame, CString& strTitle, CString& strDocument, BOOL& bPrefix) {
+    CString strText;
+    pFrame->GetWindowText(strText);
+    strTitle = strText;
+    strDocument.Empty();
+    bPrefix = FALSE;
+    CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame);
+    const DWORD dwStyle = (DWORD)::GetWindowLong(pFrame->GetSafeHwnd(), GWL_STYLE);
+    if (pFrameWnd == NULL || (dwStyle & FWS_ADDTOTITLE) == 0) return;
+    bPrefix = (dwStyle & FWS_PREFIXTITLE) != 0;
+    SplitFrameCaption2007(strText, pFrameWnd->GetTitle(), bPrefix, strTitle, strDocument);
+}
+
 }  // namespace
+
+CRect CQelPVisualManager2010::GetCaptionBandRect(const CRect& rectCaption, CSize sizeBorders) {
+    CRect rect = rectCaption;
+    rect.InflateRect(sizeBorders.cx, 0);
+    return rect;
+}
+
+void CQelPVisualManager2010::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText) {
+    CWnd* pFrame = pBar != NULL ? pBar->GetParent() : NULL;
+    if (!IsBitmapLookActive() || pDC == NULL || pFrame == NULL) {
+        CQelPVisualManager2007::OnDrawRibbonCaption(pDC, pBar, rectCaption, rectText);
+        return;
+    }
+    const BOOL bActive = GetNcActiveState(pFrame);
+    const int nImage = bActive ? 0 : 1;
+    const DWORD dwStyle = (DWORD)::GetWindowLong(pFrame->GetSafeHwnd(), GWL_STYLE);
+    const DWORD dwExStyle = (DWORD)::GetWindowLong(pFrame->GetSafeHwnd(), GWL_EXSTYLE);
+    const BOOL bMaximized = (dwStyle & WS_MAXIMIZE) != 0;
+    const BOOL bGlass = pBar->IsTransparentCaption();
+
+    // The band under the whole caption, the frame's borders included.
+    if (!bGlass) {
+        CSize sizeBorders = g_QelGlobalUtils.GetWindowBorders(pFrame);
+        if (sizeBorders == CSize(0, 0)) sizeBorders = g_QelGlobalUtils.GetWindowBorders(AfxGetMainWnd());
+        m_ctrlMainBorderCaption.Draw(pDC, GetCaptionBandRect(rectCaption, sizeBorders), nImage);
+    }
+
+    // The quick access toolbar's band when the toolbar stands in the caption.
+    CQelPRibbonQuickAccessToolbar& qat = pBar->GetQuickAccessToolbar();
+    const CRect rectQAT = qat.GetRect();
+    if (pBar->IsReplaceFrameCaption() && pBar->IsQuickAccessToolbarOnTop() && !rectQAT.IsRectEmpty()) {
+        CQelPControlRenderer& band = bMaximized && bGlass ? m_ctrlRibbonCaptionQAGlass : m_ctrlRibbonCaptionQA;
+        if (band.IsValid()) band.Draw(pDC, CRect(rectQAT.left - 1, rectQAT.top, rectQAT.right, rectQAT.bottom), nImage);
+    }
+
+    // The frame's small icon, upright in the middle, left of everything.
+    BOOL bDestroyIcon = FALSE;
+    HICON hIcon = g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroyIcon, TRUE);
+    if (hIcon != NULL) {
+        const CSize sizeIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+        CRect rectIcon(CPoint(rectCaption.left, rectCaption.top + (rectCaption.Height() - sizeIcon.cy) / 2), sizeIcon);
+        if (g_QelGlobalData.IsDwmCompositionEnabled()) rectIcon.OffsetRect(0, kCaptionIconCompositionDrop2010);
+        if (bGlass)
+            g_QelGlobalData.DrawIconOnGlass(NULL, pDC, hIcon, rectIcon);
+        else
+            ::DrawIconEx(pDC->GetSafeHdc(), rectIcon.left, rectIcon.top, hIcon, sizeIcon.cx, sizeIcon.cy, 0, NULL,
+                         DI_NORMAL);
+        if (bDestroyIcon) ::DestroyIcon(hIcon);
+    }
+
+    CString strTitle, strDocument;
+    BOOL bPrefix = FALSE;
+    SplitCaptionText2010(pFrame, strTitle, strDocument, bPrefix);
+    const BOOL bOldMaximized = bMaximized && !g_QelGlobalData.bIsWin7Plus;
+    const COLORREF clrText = bOldMaximized ? RGB(255, 255, 255) : QelNoColor;
+    const int nGlowSize = bOldMaximized ? 0 : 10;
+    const BOOL bCentered = IsRibbonCaptionTextCentered(pBar) && !pBar->IsScenicLook();
+    CFont* pFont = GetRibbonCaptionFont();
+    CFont* pOldFont = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    DrawCaptionTitleText(pDC, rectText, strTitle, strDocument, bPrefix, bActive, (dwExStyle & WS_EX_LAYOUTRTL) != 0,
+                         bCentered, bGlass, nGlowSize, clrText);
+    if (pOldFont != NULL) pDC->SelectObject(pOldFont);
+}
 
 int CQelPVisualManager2010::GetCategoryTabImage(BOOL bActive, BOOL bKeyTips, BOOL bHighlighted, BOOL bDroppedDown) {
     if (bActive) return bKeyTips ? 2 : 1;

@@ -955,7 +955,19 @@ def style_sections_2010(p, imgs):
     at = [k for k, _ in sections].index("RIBBON")
     # The ribbon again, in its 2010 form (its images drawn again alike).
     sections[at] = ribbon_section_2010(p, imgs)
+    # The outlook bar's page button with a fifth frame: pressed and hot.
+    at = [k for k, _ in sections].index("OUTLOOK")
+    sections[at] = outlook_section_2010(p, imgs)
     return sections
+
+
+def outlook_section_2010(p, imgs):
+    name, items = outlook_section(p, imgs)
+    frames = frame_states(p, 20, 24, ("normal", "hot", "pressed", "checked", "pressed"))
+    back = imgs.renderer("OUTLOOK_BTN_PAGE", 20, 24, frames, (2, 2, 2, 2))
+    items = [(k, [("BACK", back)] + [kv for kv in v if kv[0] != "BACK"]) if k == "PAGEBUTTON" else (k, v)
+             for k, v in items]
+    return (name, items)
 
 
 # Images written as 32-bit bitmaps rather than PNGs (by image id).
@@ -1139,6 +1151,8 @@ FIXTURE_IMAGES = [
     ("TN_OUTLOOK_BTN_PAGE", 4, 10, 2),  # 98: five 4 x 2 frames
     ("TN_RB_CTX_R_CAT_PANEL", 4, 4, 2),  # 99: two 4 x 2 frames
     ("TN_RB_BS_BTN_LIST_ICON", 4, 4, 4),  # 100: one 4 x 4 image
+    ("TN_MAINBRD_CAPTION", 4, 4, 2),    # 101: two 4 x 2 frames
+    ("TN_RB_CAPTION_QA", 4, 4, 2),      # 102: two 4 x 2 frames
 ]
 
 
@@ -1444,8 +1458,9 @@ FIXTURES = {
     # The 2010 look: a description of its own version with the backstage
     # images, the single group button and the toolbar's and menu's colours;
     # the category tab, the full panel background, the red context's glow
-    # and panel, the split button's parts, the outlook page button and the
-    # backstage list icon (FIXTURE_IMAGES 93 on).
+    # and panel, the split button's parts, the outlook page button, the
+    # backstage list icon, the caption band and the quick access toolbar's
+    # band (FIXTURE_IMAGES 93 on).
     "TEN": [fixture_version([("ID_PREFIX", "TN_")], number="2010"),
             ("MENU", [("Separator2", colour((190, 0, 0)))]),
             ("BARS", [("TOOLBAR", [("TextNormal", colour((191, 0, 0))), ("TextHighlighted", colour((192, 0, 0))),
@@ -1454,10 +1469,12 @@ FIXTURES = {
                       ("MENUBAR", [("TextHighlighted", colour((197, 0, 0)))])]),
             ("GRID", [("COLORS", [("SEL_COLORS", [("COLOR_FILL", colour((162, 0, 0))),
                                                   ("COLOR_BORDER", colour((163, 0, 0)))])])]),
+            ("MAINWND", [("CAPTION", [("BORDER", fixture_renderer(4, 2))])]),
             ("OUTLOOK", [("PAGEBUTTON", [("BACK", fixture_renderer(4, 2))])]),
             ("PLANNER", [("NcAreaColor", colour((203, 0, 0))), ("NcTextColor", colour((204, 0, 0))),
                          ("TODAY", [("BorderColor", colour((205, 0, 0)))])]),
-            ("RIBBON", [("CATEGORY", [("TAB", [("BUTTON", fixture_renderer(4, 2)),
+            ("RIBBON", [("CAPTION", [("QA", fixture_renderer(4, 2))]),
+                        ("CATEGORY", [("TAB", [("BUTTON", fixture_renderer(4, 2)),
                                                ("TextNormal", colour((199, 0, 0))),
                                                ("TextHighlighted", colour((200, 0, 0))),
                                                ("TextActive", colour((201, 0, 0)))])]),

@@ -6,13 +6,16 @@
 // (TN_RB_BTN_MENU_H_C and _M, six frames each), popup menu separators, the
 // outlook bar's page buttons (TN_OUTLOOK_BTN_PAGE, five frames), caption
 // bars of their own colour, the planner's header and captions, palette
-// icons, the backstage page list's arrow (TN_RB_BS_BTN_LIST_ICON) and the
-// tiles' colours.
+// icons, the backstage page list's arrow (TN_RB_BS_BTN_LIST_ICON), the
+// tiles' colours, the authored styles' page buttons and the caption band
+// (TN_MAINBRD_CAPTION) with the quick access toolbar's (TN_RB_CAPTION_QA).
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
 
 #include "CQelPCaptionBar.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPListBox.h"
 #include "CQelPMenuImages.h"
 #include "CQelPOutlookBarToolBar.h"
@@ -31,6 +34,7 @@
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "QelPWinUITilesColors.h"
+#include "TestRibbonBar.h"
 #include "TestWindow.h"
 
 namespace {
@@ -529,4 +533,68 @@ TEST_F(Look2010Rows, TilesColoursByStyle) {
     m_look.GetWinUITilesColors(black);
     EXPECT_EQ(RGB(207, 0, 0), (COLORREF)black.brBackground.GetColor());
     EXPECT_EQ(RGB(206, 0, 0), (COLORREF)black.brTileFill.GetColor());
+}
+
+// Each authored 2010 style draws the outlook bar's page button in all the
+// states the look asks for, pressed and hot (image 4) included.
+TEST(Look2010Authored, OutlookPageButtonsInEveryState) {
+    CRuntimeClass* pClass = g_pVisualManagerClass;
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2010));
+    CQelPOutlookBarToolBar outlookBar;
+    for (int nStyle : {0, 1, 2}) {
+        SCOPED_TRACE(nStyle);
+        ASSERT_TRUE(CQelPVisualManager2010::SetStyle(nStyle));
+        CQelPVisualManager2010* pLook = DYNAMIC_DOWNCAST(CQelPVisualManager2010, CQelPVisualManager::GetInstance());
+        ASSERT_NE(nullptr, pLook);
+        ASSERT_TRUE(pLook->IsBitmapLookActive());
+        for (UINT nStyleBits : {0x10000u, 0x20000u, 0u}) {
+            SCOPED_TRACE(nStyleBits);
+            BarButton2010 button(&outlookBar);
+            button.m_nStyle = nStyleBits;
+            DibCanvas canvas(30, 30, kRowsSentinel);
+            pLook->OnDrawButtonBorder(&canvas.cdc(), &button, CRect(0, 0, 30, 30),
+                                      CQelPVisualManager::ButtonsIsHighlighted);
+            EXPECT_NE(kRowsSentinel, canvas.Pixel(15, 15));
+        }
+    }
+    CQelPVisualManager2010::ReleaseStyleResources();
+    CQelPVisualManager::SetDefaultManager(pClass);
+    g_QelGlobalData.RefreshSystemColors();
+}
+
+// ---------------------------------------------------------------------------
+// The caption
+
+// The caption band: "MAINWND"/"CAPTION"/"BORDER" over the caption widened by
+// the frame's side borders, image 0 while the frame is active and 1 while it
+// is not; the quick access toolbar standing in the caption over
+// "CAPTION"/"QA" from one pixel left of it to its right edge.
+TEST_F(Look2010Rows, CaptionBandAcrossTheBordersAndTheToolbarsBand) {
+    const int kCaptionBand = 101, kToolbarBand = 102;
+    RibbonFrame frame;
+    ASSERT_TRUE(frame.IsMade());
+    TestRibbonBar& bar = frame.bar();
+    bar.SetReplaceFrameCaption(TRUE);
+    bar.SetQuickAccessToolbarOnTop(TRUE);
+    bar.GetQuickAccessToolbar().SetRect(CRect(40, 6, 80, 20));
+    const CSize sizeBorders = g_QelGlobalUtils.GetWindowBorders(frame.frame());
+    ASSERT_GT(sizeBorders.cx, 0);
+    const CRect rectCaption(0, 0, 300, 26), rectText(100, 0, 300, 26);
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive ? "active" : "inactive");
+        frame.frame()->m_nFlags &= ~WF_STAYACTIVE;
+        m_look.OnNcActivate(frame.frame(), bActive);
+        const int nFrame = bActive ? 0 : 1;
+        DibCanvas canvas(340, 26, kRowsSentinel);
+        m_look.OnDrawRibbonCaption(&canvas.cdc(), &bar, rectCaption, rectText);
+        EXPECT_EQ(nFrame, FixtureRowOf(kCaptionBand, canvas.Pixel(90, 2)));
+        EXPECT_EQ(nFrame, FixtureRowOf(kCaptionBand, canvas.Pixel(300 + sizeBorders.cx - 1, 2)))
+            << "over the right border";
+        EXPECT_EQ(kRowsSentinel, canvas.Pixel(300 + sizeBorders.cx, 2));
+        EXPECT_EQ(nFrame, FixtureRowOf(kToolbarBand, canvas.Pixel(39, 12))) << "one pixel left of the toolbar";
+        EXPECT_EQ(nFrame, FixtureRowOf(kToolbarBand, canvas.Pixel(79, 12)));
+        EXPECT_EQ(nFrame, FixtureRowOf(kCaptionBand, canvas.Pixel(38, 12)));
+        EXPECT_EQ(nFrame, FixtureRowOf(kCaptionBand, canvas.Pixel(80, 12)));
+    }
+    EXPECT_EQ(CRect(-4, 0, 304, 26), CQelPVisualManager2010::GetCaptionBandRect(rectCaption, CSize(4, 8)));
 }
