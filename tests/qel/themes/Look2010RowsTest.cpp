@@ -30,6 +30,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager2010.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -597,4 +598,73 @@ TEST_F(Look2010Rows, CaptionBandAcrossTheBordersAndTheToolbarsBand) {
         EXPECT_EQ(nFrame, FixtureRowOf(kCaptionBand, canvas.Pixel(80, 12)));
     }
     EXPECT_EQ(CRect(-4, 0, 304, 26), CQelPVisualManager2010::GetCaptionBandRect(rectCaption, CSize(4, 8)));
+}
+
+// ---------------------------------------------------------------------------
+// Outside the bitmap look
+
+// With 8 bits per pixel, a high-contrast scheme or no style, the rows above
+// draw and answer as the 2007 look.
+TEST(Look2010RowsFallback, OutsideTheBitmapLookThe2007Look) {
+    CQelPVisualManager::GetInstance();
+    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
+        SCOPED_TRACE(OutsideBitmapLookName(nCase));
+        CQelPVisualManager2007::ReleaseStyleResources();
+        DisplayRecordScope display;
+        CRowsLook2010 look;
+        if (nCase < 3) {
+            ASSERT_TRUE(look.ReadFixture(L"FIX_TEN"));
+        }
+        if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
+        if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
+        if (nCase == 2) g_QelGlobalData.bIsHighContrastWhite = TRUE;
+        ASSERT_FALSE(look.IsBitmapLookActive());
+
+        SplitButton2010 split;
+        split.SetAreas(TRUE, FALSE);
+        CQelPOutlookBarToolBar outlookBar;
+        BarButton2010 page(&outlookBar);
+        page.m_nStyle = 0x10000;
+        CQelPCaptionBar captionBar;
+        captionBar.m_bIsMessageBarMode = TRUE;
+        captionBar.m_clrBarBackground = RGB(100, 60, 20);
+        CQelPPlannerViewMonth month;
+        CQelPPlannerViewDay day;
+        TabScene2010 scene;
+        scene.pCategory->SetContextColor(1);
+        CQelPRibbonPanel* pPanel = scene.pCategory->AddPanel(_T("Clipboard"));
+
+        DibCanvas own(40, 40, kRowsSentinel), inherited(40, 40, kRowsSentinel);
+        EXPECT_EQ(look.CQelPVisualManager2007::OnFillRibbonButton(&inherited.cdc(), &split),
+                  look.OnFillRibbonButton(&own.cdc(), &split));
+        look.CQelPVisualManager2007::OnDrawButtonBorder(&inherited.cdc(), &page, CRect(0, 0, 20, 20),
+                                                        CQelPVisualManager::ButtonsIsHighlighted);
+        look.OnDrawButtonBorder(&own.cdc(), &page, CRect(0, 0, 20, 20), CQelPVisualManager::ButtonsIsHighlighted);
+        look.CQelPVisualManager2007::OnFillBarBackground(&inherited.cdc(), &captionBar, CRect(0, 20, 40, 40),
+                                                         CRect(0, 20, 40, 40), FALSE);
+        look.OnFillBarBackground(&own.cdc(), &captionBar, CRect(0, 20, 40, 40), CRect(0, 20, 40, 40), FALSE);
+        EXPECT_EQ(look.CQelPVisualManager2007::OnFillCaptionBarButton(
+                      &inherited.cdc(), &captionBar, CRect(20, 0, 40, 20), FALSE, TRUE, FALSE, FALSE, FALSE),
+                  look.OnFillCaptionBarButton(&own.cdc(), &captionBar, CRect(20, 0, 40, 20), FALSE, TRUE, FALSE, FALSE,
+                                              FALSE));
+        EXPECT_EQ(look.CQelPVisualManager2007::OnDrawRibbonCategoryTab(&inherited.cdc(), scene.pTab, TRUE),
+                  look.OnDrawRibbonCategoryTab(&own.cdc(), scene.pTab, TRUE));
+        EXPECT_TRUE(own.SameColors(inherited));
+
+        DibCanvas ownPlanner(40, 40, kRowsSentinel), inheritedPlanner(40, 40, kRowsSentinel);
+        look.CQelPVisualManager2007::OnDrawPlannerHeader(&inheritedPlanner.cdc(), &day, CRect(0, 0, 40, 10));
+        look.OnDrawPlannerHeader(&ownPlanner.cdc(), &day, CRect(0, 0, 40, 10));
+        EXPECT_EQ(
+            look.CQelPVisualManager2007::OnFillPlannerCaption(&inheritedPlanner.cdc(), &month, CRect(0, 10, 40, 25),
+                                                              FALSE, FALSE, FALSE, FALSE),
+            look.OnFillPlannerCaption(&ownPlanner.cdc(), &month, CRect(0, 10, 40, 25), FALSE, FALSE, FALSE, FALSE));
+        EXPECT_EQ(look.CQelPVisualManager2007::OnDrawRibbonPanel(&inheritedPlanner.cdc(), pPanel, CRect(0, 25, 40, 40),
+                                                                 CRect(0, 35, 40, 40)),
+                  look.OnDrawRibbonPanel(&ownPlanner.cdc(), pPanel, CRect(0, 25, 40, 40), CRect(0, 35, 40, 40)));
+        EXPECT_TRUE(ownPlanner.SameColors(inheritedPlanner));
+        EXPECT_EQ(look.CQelPVisualManager2007::GetCaptionBarTextColor(&captionBar),
+                  look.GetCaptionBarTextColor(&captionBar));
+    }
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
 }
