@@ -18,17 +18,27 @@
 // the reading of the added ribbon members, the main-button colour with the
 // tinted copies of the application and backstage buttons made on first use,
 // the backstage separator, the ribbon metrics (quick access toolbar offset
-// 13, buttons group border 3, the scenic ribbon), the black style, the
-// small caption buttons, and these drawings: the context caption text
-// (white over a 0x646464 copy), the panel group separator, the backstage
-// view's background, buttons of the backstage view and of buttons groups,
-// backstage push buttons and separator lines, menu labels, caption bars
-// (no background, text margin 6), list and tree colours, the dialog
-// buttons area, calendar and grid colour sets and panel captions. The
-// application button, category tabs with their glow and
-// frame, the full panel background, split buttons, the minimize button,
-// the caption band, bar separators, outlook and caption-bar buttons, the
-// grid and planner rows and the colour sets still draw as the 2007 look.
+// 13, buttons group border 3, the scenic ribbon, the tab spacing), the black
+// style, the small caption buttons, and these drawings: the caption band
+// with the quick access toolbar's band and the frame's icon, category tabs with
+// the context glow, the full panel background (context panels with their
+// own image), the backstage view's category (nothing) and background, the
+// context caption text (white over a 0x646464 copy), the panel group
+// separator, buttons of the backstage view, buttons of buttons groups with
+// and without a menu part, split buttons, backstage push buttons and
+// separator lines, bar separators (popup menu separators with the backstage
+// images, reaching the client edge when they nearly do), caption bars of
+// their own colour and their buttons, the outlook bar's page buttons, menu
+// labels, list and tree colours, the dialog buttons area, calendar and grid
+// colour sets, panel captions, palette icons, the backstage page list's
+// arrow, the tiles' colours and the planner's header and captions.
+//
+// The library's visual-manager interface has no operation for the
+// application button, the tabs frame, the minimize button, the tint area,
+// the backstage font, the tab row in the caption or the grid selection
+// colours; the context tab's separator and the grid cell texts still draw as
+// the 2007 look, and a
+// panel whose elements stretch draws the full background as any other.
 #pragma once
 
 #include <afxwin.h>
@@ -106,6 +116,37 @@ public:
     // a menu part from "BUTTON_GROUP_S" wherever they stand; everything else
     // as the 2007 look.
     virtual COLORREF OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) override;
+    // A category tab: the active one image 1 (2 while key tips show), a hot
+    // or dropped-down one 0, others nothing; the active tab of a context
+    // category over its "CAT_TAB_GLOW", centred and half above the tab.
+    virtual COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) override;
+    static int GetCategoryTabImage(BOOL bActive, BOOL bKeyTips, BOOL bHighlighted, BOOL bDroppedDown);
+    // Where a glow of the given size stands over a tab.
+    static CRect GetCategoryTabGlowRect(const CRect& rectTab, CSize sizeGlow);
+    // The caption: "MAINWND"/"CAPTION"/"BORDER" (image 1 inactive) across
+    // the caption and the frame's side borders unless on glass, the quick
+    // access toolbar's band from one pixel left of it, the frame's small
+    // icon at the left and the title.
+    virtual void OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText) override;
+    static CRect GetCaptionBandRect(const CRect& rectCaption, CSize sizeBorders);
+    // The backstage view's category draws nothing.
+    virtual void OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) override;
+    // A panel: "PANEL"/"BACK"/"FULL" (a context category's "CAT_PANEL")
+    // over the whole panel, image 1 while highlighted; nothing for panels in
+    // menu mode, collapsed or in a popup showing no category.
+    virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
+    // The menu glyph centred, grey when disabled (darker in the black style).
+    virtual void OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect) override;
+    // 0 for an element outside panels.
+    virtual int GetRibbonTabSpacing(CQelPBaseRibbonElement* pElement) override;
+    // The command and menu images of a group button with a menu part
+    // ("BUTTON_GROUPMENU_F_C", "_L_M").
+    static void GetGroupSplitImages(BOOL bDisabled, BOOL bChecked, BOOL bDroppedOutsideMenu, BOOL bFocused,
+                                    BOOL bCommandHot, BOOL bMenuHot, BOOL bPressed, int& nCommand, int& nMenu);
+    // The command and menu images of a split button ("BUTTON_MENU_H_*" or
+    // "_V_*"); -1 draws nothing.
+    static void GetSplitButtonImages(BOOL bDroppedOutsideMenu, BOOL bChecked, BOOL bFocused, BOOL bCommandHot,
+                                     BOOL bMenuHot, BOOL bPressed, int& nCommand, int& nMenu);
     // A backstage button's image and text colour by state: disabled 2 when
     // focused, else none; pressed 1; hot 0; otherwise none. A checked,
     // enabled view entry takes 1.
@@ -122,6 +163,30 @@ public:
     // separator images, tiled across or stretched upright.
     virtual void OnDrawSeparatorLine(CDC* pDC, CWnd* pWndStatic, CRect rect, BOOL bHorz) override;
     virtual COLORREF OnDrawMenuLabel(CDC* pDC, CRect rect) override;
+    // A caption bar of its own colour: a gradient to 150 per cent of it and
+    // a frame at 80 per cent.
+    virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
+                                     BOOL bNCArea) override;
+    // Popup menu separators with the backstage images, from the image column
+    // to the client edge when they end less than 50 pixels before it; lines
+    // of other bars a fifth shorter at each end.
+    virtual void OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
+    // The outlook bar's page buttons: "OUTLOOK"/"PAGEBUTTON"/"BACK" image 3
+    // checked, 4 pressed and hot, 1 hot, two pixels shorter at each end.
+    virtual void OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
+    static int GetOutlookPageButtonImage(BOOL bChecked, BOOL bPressed, BOOL bHighlighted);
+    virtual COLORREF OnFillOutlookScrollButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                               COLORREF& clrText) override;
+    virtual void OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& rect, BOOL bHighlighted, BOOL bPressed) override;
+    virtual COLORREF GetCaptionBarTextColor(CQelPCaptionBar* pBar) override;
+    // A message bar of its own colour: round buttons, filled while hot or
+    // pressed, framed at 80 per cent of the colour.
+    virtual COLORREF OnFillCaptionBarButton(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                            BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                            BOOL bIsSysButton) override;
+    virtual void OnDrawPlannerHeader(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
+    virtual COLORREF OnFillPlannerCaption(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,
+                                          BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) override;
     virtual void OnDrawCaptionBarBackground(CDC* pDC, CQelPCaptionBar* pBar, CRect rect) override;
     virtual int GetCaptionBarTextMargin() override;
     virtual COLORREF GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
@@ -136,6 +201,13 @@ public:
     // The 2007 look's set with the second selection set (no focus) a copy
     // of the first.
     virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
+    // The selected page of a backstage page list with
+    // "BACKSTAGE"/"BUTTON_LIST_ICON" at its right end.
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    // The 2007 look's tiles with the toolbar's light colour as background
+    // (the black style: its dark colour, and the light one for tiles).
+    virtual void GetWinUITilesColors(QelPWinUITilesColors& colors) override;
     // Fills nothing; the panel caption's "TextNormal".
     virtual COLORREF OnFillRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption) override;
 
@@ -183,6 +255,9 @@ protected:
     // The renderer to draw: the style's, or with a main-button colour its
     // tinted copy (made now when it is empty).
     CQelPControlRenderer& GetTintedRenderer(CQelPControlRenderer& style, CQelPControlRenderer& tinted);
+    // A split button or a group button with a menu part; FALSE when the
+    // 2007 look draws it.
+    BOOL FillRibbonSplitButton(CDC* pDC, CQelPRibbonButton* pButton, COLORREF& clrText);
 
     // "VERSION": TRUE when "NUMBER" is 2010; takes the type and the prefix.
     virtual BOOL ReadStyleVersion(const CString& strItem) override;

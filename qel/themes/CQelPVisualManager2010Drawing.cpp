@@ -5,6 +5,7 @@
 // buttons area. Outside the bitmap look each is the 2007 look's.
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
+#include "CQelPListBox.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPStatic.h"
@@ -12,6 +13,7 @@
 #include "QelCalendarColors.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelPWinUITilesColors.h"
 
 namespace {
 
@@ -115,6 +117,9 @@ COLORREF CQelPVisualManager2010::OnFillRibbonButton(CDC* pDC, CQelPRibbonButton*
         if (bCheckedView && m_BackstageViewIcon.GetCount() > 0) m_BackstageViewIcon.DrawEx(pDC, rect, 0, 2, 1);
         return clrText;
     }
+
+    COLORREF clrSplit = QelNoColor;
+    if (FillRibbonSplitButton(pDC, pButton, clrSplit)) return clrSplit;
 
     if (pButton->GetLocationInGroup() != 0 && pButton->IsAlwaysDrawBorder() && pButton->GetMenuRect().IsRectEmpty()) {
         // A dropped-down button outside panel menus looks checked.
@@ -239,4 +244,27 @@ BOOL CQelPVisualManager2010::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_C
 COLORREF CQelPVisualManager2010::OnFillRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption) {
     if (!IsBitmapLookActive()) return CQelPVisualManager2007::OnFillRibbonPanelCaption(pDC, pPanel, rectCaption);
     return m_RibbonPanelCaptionText.clrNormal;
+}
+
+COLORREF CQelPVisualManager2010::OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect,
+                                                   BOOL bIsFocused, BOOL bIsSelected) {
+    const COLORREF clrText =
+        CQelPVisualManager2007::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bIsFocused, bIsSelected);
+    if (!IsBitmapLookActive() || pDC == NULL || pListBox == NULL || !bIsSelected || !pListBox->IsBackstagePageList() ||
+        m_BackstageListIcon.GetCount() == 0)
+        return clrText;
+    rect.DeflateRect(0, 1);
+    m_BackstageListIcon.DrawEx(pDC, rect, 0, 2, 1);
+    return clrText;
+}
+
+void CQelPVisualManager2010::GetWinUITilesColors(QelPWinUITilesColors& colors) {
+    CQelPVisualManager2007::GetWinUITilesColors(colors);
+    if (!IsBitmapLookActive()) return;
+    if (IsBlackStyle()) {
+        colors.brTileFill = CQelPBrush(CQelPColor(clrToolBarGradientLight));
+        colors.brBackground = CQelPBrush(CQelPColor(clrToolBarGradientDark));
+    } else {
+        colors.brBackground = CQelPBrush(CQelPColor(clrToolBarGradientLight));
+    }
 }

@@ -955,7 +955,19 @@ def style_sections_2010(p, imgs):
     at = [k for k, _ in sections].index("RIBBON")
     # The ribbon again, in its 2010 form (its images drawn again alike).
     sections[at] = ribbon_section_2010(p, imgs)
+    # The outlook bar's page button with a fifth frame: pressed and hot.
+    at = [k for k, _ in sections].index("OUTLOOK")
+    sections[at] = outlook_section_2010(p, imgs)
     return sections
+
+
+def outlook_section_2010(p, imgs):
+    name, items = outlook_section(p, imgs)
+    frames = frame_states(p, 20, 24, ("normal", "hot", "pressed", "checked", "pressed"))
+    back = imgs.renderer("OUTLOOK_BTN_PAGE", 20, 24, frames, (2, 2, 2, 2))
+    items = [(k, [("BACK", back)] + [kv for kv in v if kv[0] != "BACK"]) if k == "PAGEBUTTON" else (k, v)
+             for k, v in items]
+    return (name, items)
 
 
 # Images written as 32-bit bitmaps rather than PNGs (by image id).
@@ -1130,6 +1142,17 @@ FIXTURE_IMAGES = [
     ("SX_SB_BACK", 4, 4, 2),            # 90: two 4 x 2 frames
     ("SX_SB_BACK_EXT", 4, 8, 4),        # 91: two 4 x 4 frames, corners of 1
     ("SX_SB_PANEBRD", 4, 2, 2),         # 92: one 4 x 2 frame
+    # The 2010 look's ribbon and outlook bar (prefix TN_).
+    ("TN_RB_PNL_BACK", 4, 4, 2),        # 93: two 4 x 2 frames
+    ("TN_RB_CAT_TAB", 4, 6, 2),         # 94: three 4 x 2 frames
+    ("TN_RB_CTX_R_CAT_TAB_GLOW", 4, 4, 4),  # 95: one 4 x 4 frame
+    ("TN_RB_BTN_MENU_H_C", 4, 12, 2),   # 96: six 4 x 2 frames
+    ("TN_RB_BTN_MENU_H_M", 4, 12, 2),   # 97: six 4 x 2 frames
+    ("TN_OUTLOOK_BTN_PAGE", 4, 10, 2),  # 98: five 4 x 2 frames
+    ("TN_RB_CTX_R_CAT_PANEL", 4, 4, 2),  # 99: two 4 x 2 frames
+    ("TN_RB_BS_BTN_LIST_ICON", 4, 4, 4),  # 100: one 4 x 4 image
+    ("TN_MAINBRD_CAPTION", 4, 4, 2),    # 101: two 4 x 2 frames
+    ("TN_RB_CAPTION_QA", 4, 4, 2),      # 102: two 4 x 2 frames
 ]
 
 
@@ -1433,17 +1456,37 @@ FIXTURES = {
                                                  ("AREA", [("LightNormal", colour((176, 0, 0)))])]),
                                      ("BORDER", colour((0, 0, 177)))])])],
     # The 2010 look: a description of its own version with the backstage
-    # images, the single group button and the toolbar's and menu's colours.
+    # images, the single group button and the toolbar's and menu's colours;
+    # the category tab, the full panel background, the red context's glow
+    # and panel, the split button's parts, the outlook page button, the
+    # backstage list icon, the caption band and the quick access toolbar's
+    # band (FIXTURE_IMAGES 93 on).
     "TEN": [fixture_version([("ID_PREFIX", "TN_")], number="2010"),
             ("MENU", [("Separator2", colour((190, 0, 0)))]),
             ("BARS", [("TOOLBAR", [("TextNormal", colour((191, 0, 0))), ("TextHighlighted", colour((192, 0, 0))),
-                                   ("TextDisabled", colour((193, 0, 0)))]),
+                                   ("TextDisabled", colour((193, 0, 0))), ("GradientLight", colour((206, 0, 0))),
+                                   ("GradientDark", colour((207, 0, 0)))]),
                       ("MENUBAR", [("TextHighlighted", colour((197, 0, 0)))])]),
             ("GRID", [("COLORS", [("SEL_COLORS", [("COLOR_FILL", colour((162, 0, 0))),
                                                   ("COLOR_BORDER", colour((163, 0, 0)))])])]),
-            ("RIBBON", [("PANEL", [("CAPTION", [("TextNormal", colour((198, 0, 0)))]),
-                                   ("BUTTONS", [("BUTTON_GROUP_S", fixture_renderer(4, 2))])]),
+            ("MAINWND", [("CAPTION", [("BORDER", fixture_renderer(4, 2))])]),
+            ("OUTLOOK", [("PAGEBUTTON", [("BACK", fixture_renderer(4, 2))])]),
+            ("PLANNER", [("NcAreaColor", colour((203, 0, 0))), ("NcTextColor", colour((204, 0, 0))),
+                         ("TODAY", [("BorderColor", colour((205, 0, 0)))])]),
+            ("RIBBON", [("CAPTION", [("QA", fixture_renderer(4, 2))]),
+                        ("CATEGORY", [("TAB", [("BUTTON", fixture_renderer(4, 2)),
+                                               ("TextNormal", colour((199, 0, 0))),
+                                               ("TextHighlighted", colour((200, 0, 0))),
+                                               ("TextActive", colour((201, 0, 0)))])]),
+                        ("PANEL", [("BACK", [("FULL", fixture_renderer(4, 2))]),
+                                   ("CAPTION", [("TextNormal", colour((198, 0, 0)))]),
+                                   ("BUTTONS", [("BUTTON_GROUP_S", fixture_renderer(4, 2)),
+                                                ("BUTTON_MENU_H_C", fixture_renderer(4, 2)),
+                                                ("BUTTON_MENU_H_M", fixture_renderer(4, 2))])]),
+                        ("CONTEXT", [("CATEGORY", [("TAB", [("GLOW", fixture_renderer(4, 4))]),
+                                                   ("PANEL", fixture_renderer(4, 2))])]),
                         ("BACKSTAGE", [("BUTTON_NORMAL", fixture_renderer(4, 2)),
+                                       ("BUTTON_LIST_ICON", [("SIZE", "4, 4")]),
                                        ("SEPARATOR_HORZ", [("SIZE", "4, 1")]),
                                        ("BUTTON_PUSH", fixture_renderer(4, 2)),
                                        ("TextNormal", colour((194, 0, 0))), ("TextActive", colour((195, 0, 0))),
