@@ -344,8 +344,8 @@ public:
     virtual void RecalcEffects(CQelPGraphicsManager* pGM);
     // Every effect recalculates, then draws.
     virtual void OnDrawEffects(CQelPGraphicsManager* pGM);
-    // The chart objects of that layer with a rectangle, each clipped to it
-    // (foreground ones not while a series animates).
+    // The visible chart objects of that layer with a rectangle, each clipped
+    // to it (foreground ones not while a series animates).
     virtual void OnDrawChartObjects(CQelPGraphicsManager* pGM, BOOL bForeground);
     virtual void OnDrawSelection(CQelPGraphicsManager* pGM);
     virtual void OnDrawDataLabel(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CString& strText,

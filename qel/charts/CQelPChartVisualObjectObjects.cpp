@@ -32,7 +32,8 @@ void CQelPChartVisualObject::OnDrawChartObjects(CQelPGraphicsManager* pGM, BOOL 
     if (pGM == NULL || (bForeground && IsAnySeriesAnimating())) return;
     for (POSITION pos = m_lstChartObjects.GetHeadPosition(); pos != NULL;) {
         CQelPChartObject* pObject = m_lstChartObjects.GetNext(pos);
-        if (pObject == NULL || !pObject->m_bForeground != !bForeground || pObject->m_rectObject.IsRectEmpty())
+        if (pObject == NULL || !pObject->m_bForeground != !bForeground || !pObject->IsVisible() ||
+            pObject->m_rectObject.IsRectEmpty())
             continue;
         pGM->SetClipRect(pObject->m_rectObject);
         pObject->OnDraw(pGM, m_rectDiagram);

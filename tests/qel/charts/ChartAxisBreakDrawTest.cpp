@@ -20,8 +20,8 @@ public:
         (bMajor ? majorTicks : minorTicks).push_back(dblValue);
         if (bMajor) tickY.push_back(p2.y);
     }
-    void OnDrawGridLine(CQelPGraphicsManager*, const CQelPPoint&, const CQelPPoint&, CQelPChartAxis*,
-                        double dblValue, const QelPChartFormatLine&, BOOL bMajor) override {
+    void OnDrawGridLine(CQelPGraphicsManager*, const CQelPPoint&, const CQelPPoint&, CQelPChartAxis*, double dblValue,
+                        const QelPChartFormatLine&, BOOL bMajor) override {
         if (bMajor) grid.push_back(dblValue);
     }
     void OnDrawAxisLabel(CQelPGraphicsManager*, double dblValue, const CString&, CQelPChartAxis*, const CQelPRect&,

@@ -151,6 +151,11 @@ TEST_F(ChartObjects, ObjectsAreLaidOutWithTheChartAndDrawnInTheirLayer) {
         ++clips;
     }
     EXPECT_EQ(2, clips);
+    // A hidden object is not drawn.
+    front->m_bVisible = FALSE;
+    log.clear();
+    chart.OnDrawChartObjects(&gm, TRUE);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ChartObjects, WhileASeriesAnimatesOnlyBackgroundObjectsAreDrawn) {
