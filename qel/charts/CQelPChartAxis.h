@@ -16,8 +16,8 @@
 // diagram's box, points, grid lines and label rectangles; zoom, scroll, the
 // scroll bar thumb and splitting; scale breaks; the drawing of ticks, grid
 // lines, labels, stripes, the scroll bar, breaks, the 3-D title and walls
-// (CQelPChartAxisDraw.cpp). With scale breaks the ticks, grid lines and
-// labels walk the axis' own units over the whole scale, not part by part.
+// (CQelPChartAxisDraw.cpp). With scale breaks the ticks, grid lines, labels
+// and stripes walk the scale part by part, each part in its own units.
 //
 // Positions: 0 left, 1 bottom, 2 right, 3 top, 4 depth, 5 second depth;
 // 2, 3 and 5 are on the opposite side.
@@ -353,6 +353,14 @@ public:
     BOOL FindBreakAtPoint(const CQelPPoint& pt, CQelPChartAxisScaleBreak& brk, int& nIndex) const;
     double ValueToPositionInParts(double dblValue, BOOL bNoBetweenTicks) const;
     double PositionToValueInParts(const CQelPPoint& pt, int nRounding) const;
+    // The drawing's walk over the parts: the part at the iterator (start at
+    // the list's head) with its major unit, its first label value (one unit
+    // into its scale after a part whose break is drawn, style other than 0,
+    // so that no label sits against the break) and its last label limit;
+    // advances the iterator. FALSE at the end of the list or at an invalid
+    // part.
+    BOOL GetNextPart(CQelPChartAxisScalePart& part, POSITION& pos, double& dblMajorUnit, double& dblFirstLabel,
+                     double& dblLastLabel) const;
 
     // --- non-virtual operations ---------------------------------------------
     // 0.1, 0.2, 0.5, 1, 2, 5 or 10 times the power of ten of the range: the

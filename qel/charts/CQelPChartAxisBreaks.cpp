@@ -19,6 +19,9 @@ const int kBreaksMaxLoweringSteps = 64;       // RoundParts gives up lowering af
 const int kBreaksMaxMeasuredLabels = 100000;  // per part
 const double kBreaksDefaultLabelSize = 16.0;  // a part without a unit
 
+// A part's last label limit beyond its scale maximum: 3 x the machine epsilon.
+const double kBreakLabelZeroTolerance = 6.661338147750939e-16;
+
 typedef CList<CQelPChartAxisScalePart, const CQelPChartAxisScalePart&> CBreakPartList;
 
 // Whether the value lies within the part's scale range.
@@ -535,4 +538,22 @@ double CQelPChartAxis::PositionToValueInParts(const CQelPPoint& pt, int nRoundin
     if (nRounding == 1 && u != 0.0) v = trunc(v / u) * u;
     if (nRounding == 2 && u != 0.0) v = (floor(v / u) + 1.0) * u;
     return part.GetScaleMinimum() + v;
+}
+
+// --- the drawing's walk ------------------------------------------------------------
+
+BOOL CQelPChartAxis::GetNextPart(CQelPChartAxisScalePart& part, POSITION& pos, double& dblMajorUnit,
+                                 double& dblFirstLabel, double& dblLastLabel) const {
+    if (pos == NULL || !m_lstScaleParts.GetAt(pos).valid) return FALSE;
+    int nPreviousStyle = 0;
+    if (pos != m_lstScaleParts.GetHeadPosition()) {
+        POSITION prev = pos;
+        m_lstScaleParts.GetPrev(prev);
+        if (prev != NULL) nPreviousStyle = m_lstScaleParts.GetAt(prev).style;
+    }
+    part = m_lstScaleParts.GetNext(pos);
+    dblMajorUnit = part.majorUnit;
+    dblFirstLabel = part.GetScaleMinimum() + (nPreviousStyle != 0 ? part.majorUnit : 0.0);
+    dblLastLabel = part.GetScaleMaximum() + kBreakLabelZeroTolerance;
+    return TRUE;
 }

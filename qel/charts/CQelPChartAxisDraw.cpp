@@ -23,6 +23,8 @@ const double kAxisDrawTinyUnit = 2.220446049250313e-16;
 const double kAxisGridHitHalf = 4.0;
 // No scale walks further than this many values.
 const int kAxisDrawMaxValues = 100000;
+// The length of an axis of the 3-D diagram's model box (-1 to 1).
+const double kAxisModelSpan = 2.0;
 
 CQelPRect NormalizedDrawRect(const CQelPRect& r) {
     return CQelPRect(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
@@ -88,9 +90,28 @@ void CQelPChartAxis::GetEffectiveTickTypes(int& nMajor, int& nMinor) const {
 }
 
 namespace {
+// With scale breaks: each part's major values in its own unit, from its
+// first label value to its last label limit.
+std::vector<double> PartMajorValues(const CQelPChartAxis& axis) {
+    std::vector<double> values;
+    POSITION pos = axis.m_lstScaleParts.GetHeadPosition();
+    CQelPChartAxisScalePart part;
+    double u = 0.0, dblFirst = 0.0, dblLast = 0.0;
+    while (axis.GetNextPart(part, pos, u, dblFirst, dblLast)) {
+        if (!(u > 0.0)) continue;
+        for (int i = 0; (int)values.size() < kAxisDrawMaxValues; ++i) {
+            const double v = dblFirst + i * u;
+            if (v > dblLast) break;
+            values.push_back(v);
+        }
+    }
+    return values;
+}
+
 // The major values of the scale in order, one interval further in the
-// fixed interval mode.
+// fixed interval mode; part by part across scale breaks.
 std::vector<double> MajorValues(const CQelPChartAxis& axis) {
+    if (axis.AreScaleBreaksActive()) return PartMajorValues(axis);
     std::vector<double> values;
     const double dblEnd = axis.GetDrawEnd() + (axis.m_bFixedIntervalMode ? axis.GetDrawInterval() : 0.0);
     for (double v = axis.GetFirstDrawValue(); v <= dblEnd && (int)values.size() < kAxisDrawMaxValues;) {
@@ -103,10 +124,19 @@ std::vector<double> MajorValues(const CQelPChartAxis& axis) {
     return values;
 }
 
-// The minor values from a major value up to the next one.
+// The minor values from a major value up to the next one; across scale
+// breaks in the unit of the value's part and within that part.
 std::vector<double> MinorValues(const CQelPChartAxis& axis, double v) {
     std::vector<double> values;
     const int n = std::max(1, axis.m_nMinorCount);
+    CQelPChartAxisScalePart part;
+    if (axis.AreScaleBreaksActive()) {
+        if (!axis.FindPartByValue(v, part) || !(part.majorUnit > 0.0)) return values;
+        const double step = part.majorUnit / n;
+        for (int k = axis.IsNumericScale() ? 0 : 1; k < n; ++k)
+            if (v + k * step <= part.GetScaleMaximum()) values.push_back(v + k * step);
+        return values;
+    }
     const double step = axis.IsLogarithmic() ? (axis.GetNextDrawValue(v) - v) / n : axis.GetDrawInterval() / n;
     if (axis.IsNumericScale())
         for (int k = 0; k < n; ++k) values.push_back(v + k * step);
@@ -484,20 +514,41 @@ void CQelPChartAxis::DrawAxisOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pS
     if (m_nMajorTickType == 0 && m_nMinorTickType == 0) return;
     const CQelPChartDiagram3D* pDiagram = m_pChart->GetDiagram3D();
     if (pDiagram == NULL) return;
+    // The coordinate a mark runs along on the wall: y for a horizontal axis;
+    // for a vertical one x on sides 0 and 5, else z.
+    const int nAlong = !IsVertical() ? 1 : (pSide->m_nSideId == 0 || pSide->m_nSideId == 5 ? 0 : 2);
+    auto coordinate = [nAlong](CQelPPoint& p) -> double& { return nAlong == 0 ? p.x : (nAlong == 1 ? p.y : p.z); };
+    auto anchorOf = [&](const CQelPPoint& t) {
+        CQelPPoint a = t;
+        CQelPPoint start = m_ptAxisStart3D;
+        coordinate(a) = coordinate(start);
+        return a;
+    };
+    // Minor marks: the minor tick length taken from pixels to the model's
+    // units along the axis, added for y and z, subtracted for x and for z on
+    // side 2 of the wall at z < -1.
+    const CQelPChartShape3DWall* pWall = DYNAMIC_DOWNCAST(CQelPChartShape3DWall, pSide->m_pShape);
+    const double dblScreenLength = hypot(m_ptAxisEnd.x - m_ptAxisStart.x, m_ptAxisEnd.y - m_ptAxisStart.y);
+    double dblMinorLength = dblScreenLength > 0.0 ? GetScaledOffset(FALSE) * kAxisModelSpan / dblScreenLength : 0.0;
+    if (nAlong == 0 ||
+        (nAlong == 2 && pSide->m_nSideId == 2 && pWall->m_nWallKind == CQelPChartShape3DWall::KindFrontZ))
+        dblMinorLength = -dblMinorLength;
     for (double v : MajorValues(*this)) {
         if (v > m_dblMaxDisplayedValue) break;
-        if (v < m_dblMinDisplayedValue) continue;
-        const CQelPPoint t = ValueTo3DPoint(ValueToPosition(v), FALSE);
-        CQelPPoint anchor = t;
-        if (!IsVertical())
-            anchor.y = m_ptAxisStart3D.y;
-        else if (pSide->m_nSideId == 0 || pSide->m_nSideId == 5)
-            anchor.x = m_ptAxisStart3D.x;
-        else
-            anchor.z = m_ptAxisStart3D.z;
-        if (m_nMajorTickType != 0)
-            m_pChart->OnDrawTickMark(pGM, pDiagram->TransformPoint(t), pDiagram->TransformPoint(anchor),
+        if (v >= m_dblMinDisplayedValue && m_nMajorTickType != 0) {
+            const CQelPPoint t = ValueTo3DPoint(ValueToPosition(v), FALSE);
+            m_pChart->OnDrawTickMark(pGM, pDiagram->TransformPoint(t), pDiagram->TransformPoint(anchorOf(t)),
                                      m_axisLineFormat, v, TRUE);
+        }
+        if (m_nMinorTickType == 0 || dblMinorLength == 0.0) continue;
+        for (double m : MinorValues(*this, v)) {
+            if (m < m_dblMinDisplayedValue || m > m_dblMaxDisplayedValue) continue;
+            CQelPPoint t = ValueTo3DPoint(ValueToPosition(m), FALSE);
+            const CQelPPoint a = anchorOf(t);
+            coordinate(t) += dblMinorLength;
+            m_pChart->OnDrawTickMark(pGM, pDiagram->TransformPoint(a), pDiagram->TransformPoint(t), m_axisLineFormat, m,
+                                     FALSE);
+        }
     }
 }
 

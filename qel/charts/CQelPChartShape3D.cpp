@@ -195,6 +195,7 @@ void CQelPChartSide3D::Paint(CQelPEngine3D* pEngine, BOOL bFill, BOOL bOutline) 
                 pEngine->DrawQuadrangle(arPoints[0], arPoints[1], arPoints[2], arPoints[3], *m_pFill, brEmpty,
                                         dblWidth);
             if (bOutline && pDiagram != NULL) pDiagram->DrawPolygonEdges(arPoints, *m_pOutline, dblWidth);
+            PaintWallAxes(pEngine);
             pEngine->m_dblOpacity = dblEngineOpacity;
             if (pGM != NULL) pGM->m_dblOpacity = dblManagerOpacity;
             pEngine->m_nWallFlag = nWallFlag;
@@ -203,6 +204,22 @@ void CQelPChartSide3D::Paint(CQelPEngine3D* pEngine, BOOL bFill, BOOL bOutline) 
                                     bOutline ? *m_pOutline : brEmpty, dblWidth);
         }
     }
+}
+
+void CQelPChartSide3D::PaintWallAxes(CQelPEngine3D* pEngine) {
+    CQelPChartVisualObject* pChart = m_pShape != NULL ? m_pShape->m_pChart : NULL;
+    if (pChart == NULL) return;
+    if (m_nAxisLine >= 0) {
+        CQelPChartAxis* pAxis = pChart->GetChartAxis(m_nAxisLine);
+        if (pAxis != NULL) pAxis->DrawAxisOnWall(pEngine, this);
+    }
+    CQelPChartAxis* pGrid[2] = {NULL, NULL};
+    for (int i = 0; i < 2; ++i)
+        if (m_nGridAxes[i] >= 0) pGrid[i] = pChart->GetChartAxis(m_nGridAxes[i]);
+    for (int i = 0; i < 2; ++i)
+        if (pGrid[i] != NULL) pGrid[i]->DrawInterlaceOnWall(pEngine, this, m_nGridFlags[i]);
+    for (int i = 0; i < 2; ++i)
+        if (pGrid[i] != NULL) pGrid[i]->DrawGridLinesOnWall(pEngine, this, m_nGridFlags[i]);
 }
 
 BOOL CQelPChartSide3D::HitTest(const CQelPPoint& pt, CQelPChartShape3D*& pShape) {

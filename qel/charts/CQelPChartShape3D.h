@@ -86,6 +86,10 @@ public:
 private:
     // One side without its draw-before list.
     void Paint(CQelPEngine3D* pEngine, BOOL bFill, BOOL bOutline);
+    // A wall side's axes: the axis whose line lies on the side draws its line
+    // and ticks, then the two grid axes their stripes and their grid lines,
+    // each on the near wall as its grid flag says.
+    void PaintWallAxes(CQelPEngine3D* pEngine);
 };
 
 class CQelPChartShape3D : public CObject {

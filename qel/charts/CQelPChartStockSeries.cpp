@@ -116,6 +116,13 @@ BOOL CQelPChartStockSeries::OnGetDataPointTooltip(int nIndex, CString& strTitle,
 
 void CQelPChartStockSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
     CQelPChartSeries::SetRelatedAxis(pAxis, nIndex);
+    if (pAxis != NULL && nIndex == AxisX) {
+        // The records sit at their indexes, one interval of the series'
+        // width each.
+        SetIndexMode(TRUE);
+        if (pAxis->GetIndexSeries() == NULL) pAxis->SetIndexSeries(this);
+        pAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nValuesPerInterval);
+    }
     if (pAxis != NULL && nIndex == AxisY) {
         pAxis->m_bStockOption = TRUE;
         pAxis->m_bStockMouseOption = TRUE;

@@ -23,12 +23,12 @@ public:
     int AddEmptyDataPoint(const CString& strCategory, DWORD_PTR dwUserData = 0,
                           const QelPChartFormatSeries* pFormat = NULL) override;
     BOOL HasXValues() const override { return TRUE; }
-    // After the binding a Y axis becomes a stock value axis (both stock
-    // flags and the data-range scale set, no scrolling); every child is
-    // bound to the same axis. An X axis is bound as by any series: turning
-    // it into an index of this series' points at the series' interval width
-    // completes the binding (with the stock drawing and tooltip at index
-    // positions).
+    // After the binding an X axis becomes an index of this series' records
+    // (index mode on, the axis' index series when it has none) in fixed
+    // intervals of the series' interval width and values per interval, and
+    // a Y axis becomes a stock value axis (both stock flags and the
+    // data-range scale set, no scrolling); every child is bound to the same
+    // axis. The X axis keeps its other drawing options.
     void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;
     // The series name over the X text and the four prices (string 17217);
     // nothing without data or an X axis.

@@ -12,6 +12,7 @@
 #include "CQelPChartAxisZ.h"
 #include "CQelPChartDiagram3D.h"
 #include "CQelPChartLegendVisualObject.h"
+#include "CQelPChartObject.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartTernaryAxis.h"
 #include "CQelPChartVisualObject.h"
@@ -307,6 +308,10 @@ void CQelPChartVisualObject::OnScaleRatioChanged(const CQelPSize& sizeScaleRatio
     }
     for (INT_PTR i = 0; i < m_arAxes.GetSize(); ++i) {
         if (m_arAxes[i] != NULL) m_arAxes[i]->SetScaleRatio(ratio);
+    }
+    for (POSITION pos = m_lstChartObjects.GetHeadPosition(); pos != NULL;) {
+        CQelPChartObject* pObject = m_lstChartObjects.GetNext(pos);
+        if (pObject != NULL) pObject->SetScaleRatio(ratio);
     }
     SetDirty(TRUE, FALSE);
 }

@@ -17,10 +17,10 @@
 // factory and series management, chart type changes, the 3-D grouping, the
 // axes management (lookup, adding, range operations, screen points of
 // series values), the layout (CQelPChartVisualObjectLayout.cpp) and the
-// drawing with its hooks (CQelPChartVisualObjectDraw.cpp). The surface
-// charts' level legend, the ternary axes' layout pass, the effects and the
-// application's chart objects are drawn by nothing yet (their hooks are
-// empty). Stand-alone legends (CQelPChartLegendVisualObject) pair with the
+// drawing with its hooks (CQelPChartVisualObjectDraw.cpp). The
+// application's chart objects and effects (CQelPChartObject.h) are laid out,
+// drawn and hit through the chart's own hooks (CQelPChartVisualObjectObjects.cpp).
+// Stand-alone legends (CQelPChartLegendVisualObject) pair with the
 // chart through AddRelatedLegend and measure and draw their cells through
 // the legend-cell hooks. The interaction (hit tests, mouse, wheel, keys,
 // cursors, tooltips and gestures) is in CQelPChartVisualObjectMouse.cpp.
@@ -40,6 +40,8 @@
 #include "QelPChartFormatMarker.h"
 
 class CQelPChartAxis;
+class CQelPChartBaseEffect;
+class CQelPChartObject;
 class CQelPChartDataPoint;
 class CQelPChartLegendCell;
 class CQelPChartLegendVisualObject;
@@ -62,7 +64,7 @@ struct ChartHitInfo {
     int index3;
     double value1;
     double value2;
-    void* chartObject;  // the application's chart object hit, not owned
+    CQelPChartObject* chartObject;  // the application's chart object hit, not owned
 };
 
 // The lParam of QelM_ON_CHART_MOUSE_DOWN, _UP and _TRACK: what lies under
@@ -338,10 +340,13 @@ public:
     virtual void OnDrawSeriesErrorBars(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
     virtual void OnDrawSeriesMarkers(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
     virtual void OnDrawSeriesDataLabels(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
-    virtual void RecalcEffects(CQelPGraphicsManager* pGM) {}
-    virtual void OnDrawEffects(CQelPGraphicsManager* pGM) {}
-    // The application's chart objects (none are drawn by the library).
-    virtual void OnDrawChartObjects(CQelPGraphicsManager* pGM, BOOL bForeground) {}
+    // While the chart is dirty, every effect recalculates.
+    virtual void RecalcEffects(CQelPGraphicsManager* pGM);
+    // Every effect recalculates, then draws.
+    virtual void OnDrawEffects(CQelPGraphicsManager* pGM);
+    // The visible chart objects of that layer with a rectangle, each clipped
+    // to it (foreground ones not while a series animates).
+    virtual void OnDrawChartObjects(CQelPGraphicsManager* pGM, BOOL bForeground);
     virtual void OnDrawSelection(CQelPGraphicsManager* pGM);
     virtual void OnDrawDataLabel(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CString& strText,
                                  CQelPChartSeries* pSeries, int nIndex);
@@ -378,6 +383,11 @@ public:
                                BOOL bNoOutline = FALSE);
     // Whether any series is animating.
     BOOL IsAnySeriesAnimating() const;
+    // Every chart object places itself (after the layout).
+    void LayOutChartObjects(CQelPGraphicsManager* pGM);
+    // The first visible chart object hit, foreground ones first: kind
+    // 0x4000, its id as index 1 and its pointer.
+    BOOL HitTestChartObjects(const CQelPPoint& pt, ChartHitInfo& hit);
 
     // --- series elements the chart implementations draw --------------------
     // What an element is drawn with: SeriesElementArea the point's series
@@ -533,8 +543,8 @@ public:
     BOOL m_bLegendShowsSurfaceLevels;
     CArray<CQelPChartAxis*, CQelPChartAxis*> m_arAxes;  // by id, owned
     BOOL m_bAxisResizingEnabled;
-    CObList m_lstChartObjects;  // the application's chart objects, owned
-    CObList m_lstEffects;       // the application's effects, owned
+    CList<CQelPChartObject*, CQelPChartObject*> m_lstChartObjects;     // the application's, owned
+    CList<CQelPChartBaseEffect*, CQelPChartBaseEffect*> m_lstEffects;  // the application's, owned
     int m_nNextColorIndex;
     CQelPImage m_cachedImage;
     CQelPChartDiagram3D* m_pDiagram3D;

@@ -489,6 +489,7 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
 
 void CQelPChartVisualObject::OnAfterRecalcLayout(CQelPGraphicsManager* pGM) {
     RecalcEffects(pGM);
+    LayOutChartObjects(pGM);
     SetDirty(FALSE, FALSE);
     NotifyParent(QelM_ON_CHART_AFTER_RECALC_LAYOUT, 0);
 }

@@ -224,8 +224,7 @@ BOOL CQelPChartVisualObject::HitTest(const CQelPPoint& pt, ChartHitInfo& hit) {
             }
         }
     }
-    // Chart objects (0x4000) are the application's own: the library keeps
-    // their list but makes none, so none is tested here.
+    if ((nMask & HitChartObject) != 0 && HitTestChartObjects(pt, hit)) return TRUE;
     if ((nMask & CQelPChartAxis::HitGridLine) != 0) {
         for (INT_PTR i = 0; i < m_arAxes.GetSize(); ++i)
             if (m_arAxes[i] != NULL && m_arAxes[i]->HitTestGridLines(pt, hit)) return TRUE;

@@ -16,6 +16,7 @@
 #include "CQelPChartHistoricalLineSeries.h"
 #include "CQelPChartLineSeries.h"
 #include "CQelPChartLongSeries.h"
+#include "CQelPChartObject.h"
 #include "CQelPChartPieSeries.h"
 #include "CQelPChartPolarSeries.h"
 #include "CQelPChartPyramidSeries.h"

@@ -16,7 +16,7 @@ namespace {
 
 const COLORREF kPlot = RGB(200, 230, 255);
 const COLORREF kGrid = RGB(255, 0, 0);
-const COLORREF kMarker = RGB(0, 128, 0);
+const COLORREF kPointMarker = RGB(0, 128, 0);
 const COLORREF kArea = RGB(255, 255, 255);
 
 // The colour appears in the square of half size d around (x, y).
@@ -48,8 +48,8 @@ TEST(ChartPaintDib, APaintedChartShowsItsPlotGridLabelsAndMarkers) {
     marker.shape = 2;
     marker.size = 9;
     series->SetMarkerOptions(marker);
-    series->GetSeriesFormat().marker.brushes[0] = CQelPBrush(CQelPColor(kMarker));
-    series->GetSeriesFormat().marker.line1.brush = CQelPBrush(CQelPColor(kMarker));
+    series->GetSeriesFormat().marker.brushes[0] = CQelPBrush(CQelPColor(kPointMarker));
+    series->GetSeriesFormat().marker.line1.brush = CQelPBrush(CQelPColor(kPointMarker));
 
     DibCanvas canvas(600, 400, RGB(0, 0, 0));
     CQelPGraphicsManagerGDI gm(NULL, FALSE);
@@ -78,7 +78,7 @@ TEST(ChartPaintDib, APaintedChartShowsItsPlotGridLabelsAndMarkers) {
     // A marker at every point.
     for (int i = 0; i < 4; ++i) {
         const CQelPPoint pt = series->GetDataPointScreenPoint(i, 0);
-        EXPECT_EQ(kMarker, canvas.Pixel((int)pt.x, (int)pt.y)) << i;
+        EXPECT_EQ(kPointMarker, canvas.Pixel((int)pt.x, (int)pt.y)) << i;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <math.h>
+#include <vector>
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartErrorBarsSeries.h"
@@ -41,6 +42,24 @@ TEST(ChartStockSeries, ThreeChildrenHoldHighLowAndClose) {
     EXPECT_TRUE(stock->GetChartImpl()->IsKindOf(RUNTIME_CLASS(CQelPStockChartImpl)));
 }
 
+TEST(ChartStockSeries, ItsXAxisIndexesTheRecordsInIntervalsOfTheSeriesWidth) {
+    CQelPChartVisualObject chart;
+    CQelPChartStockSeries* stock = AddStock(chart, 1);
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    EXPECT_TRUE(stock->IsIndexMode());
+    EXPECT_EQ(stock, x->GetIndexSeries());
+    EXPECT_TRUE(x->IsIndexMode());
+    EXPECT_TRUE(x->m_bFixedIntervalMode);
+    EXPECT_EQ(16, x->m_nIntervalWidth);
+    EXPECT_EQ(1, x->m_nValuesPerInterval);
+    // A second stock series on the axis leaves it the first one's index.
+    CQelPChartStockSeries* second = AddStock(chart, 1);
+    EXPECT_TRUE(second->IsIndexMode());
+    EXPECT_EQ(stock, x->GetIndexSeries());
+    // The value axis stays a value axis.
+    EXPECT_FALSE(chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY)->m_bFixedIntervalMode);
+}
+
 TEST(ChartStockSeries, OptimizedChildrenAnswerTheirOwnPriceOfTheMainRecords) {
     CQelPChartVisualObject chart;
     CQelPChartStockSeries* stock = AddStock(chart, 1);
@@ -73,7 +92,9 @@ TEST(ChartStockSeries, TheTooltipListsTheFourPrices) {
     ASSERT_TRUE(stock->OnGetDataPointTooltip(0, title, text));
     EXPECT_STREQ(_T("ACME"), title);
     CString x, open, high, low, close;
-    chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->GetLabelText(4.0, x);
+    // The X axis indexes the records and labels index 0 with its X value.
+    chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->GetLabelText(0.0, x);
+    EXPECT_STREQ(_T("4"), x);
     CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
     y->GetLabelText(10.0, open);
     y->GetLabelText(15.0, high);
@@ -112,6 +133,16 @@ protected:
         stock->m_secondArea.line1.brush = CQelPBrush(CQelPColor(kFall));
         impl = DYNAMIC_DOWNCAST(CQelPStockChartImpl, stock->GetChartImpl());
     }
+    // The wicks drawn: lines from the high (80, at y 80) to the low (10, at
+    // y 360).
+    std::vector<const RecordingGraphicsManager::Call*> Wicks() const {
+        std::vector<const RecordingGraphicsManager::Call*> wicks;
+        for (const auto& c : gm.calls)
+            if (c.name == "DrawLine" && c.args.size() >= 4 && c.args[0] == c.args[2] && c.args[1] == 80.0 &&
+                c.args[3] == 360.0)
+                wicks.push_back(&c);
+        return wicks;
+    }
     // The item at X 5 with open and close at the given values, high 80, low 10.
     void DrawItem(double open, double close, double halfWidth) {
         CQelPPoint pts[4] = {CQelPPoint(500.0, 400.0 - 4.0 * open), CQelPPoint(500.0, 80.0), CQelPPoint(500.0, 360.0),
@@ -128,9 +159,19 @@ TEST_F(StockDraw, ACloseEqualToTheOpenFalls) {
     stock->AddStockData(CQelPChartStockData(20.0, 80.0, 10.0, 20.0, 5.0));
     stock->AddStockData(CQelPChartStockData(20.0, 80.0, 10.0, 30.0, 6.0));
     impl->OnDrawSeries(&gm, CQelPRect(0, 0, 1000, 400), stock);
-    ASSERT_EQ(2, gm.Count("DrawLine"));
-    EXPECT_EQ(kFall, gm.Find("DrawLine", 0)->colors[0]);
-    EXPECT_EQ(kRise, gm.Find("DrawLine", 1)->colors[0]);
+    // The X axis indexes the records: record 0 at X 0, record 1 at 100.
+    const std::vector<const RecordingGraphicsManager::Call*> wicks = Wicks();
+    ASSERT_EQ(2u, wicks.size());
+    EXPECT_EQ(0.0, wicks[0]->args[0]);
+    EXPECT_EQ(kFall, wicks[0]->colors[0]);
+    EXPECT_EQ(100.0, wicks[1]->args[0]);
+    EXPECT_EQ(kRise, wicks[1]->colors[0]);
+    // Candles of an interval of 16 pixels: half width floor(50 x 16 / 100 x
+    // 0.5) = 4; the rising body from the open (20, at 320) to the close (30,
+    // at 280).
+    ASSERT_EQ(1, gm.Count("FillRectangle"));
+    const std::vector<double> body = {96.0, 280.0, 104.0, 320.0};
+    EXPECT_EQ(body, gm.Find("FillRectangle")->args);
 }
 
 TEST_F(StockDraw, ABodyOfAPixelOrLessDrawsTheWickOnly) {
@@ -151,7 +192,11 @@ TEST_F(StockDraw, AntialiasingIsOffForThePassAndOnlyTheMainSeriesDraws) {
     impl->OnDrawSeries(&gm, CQelPRect(0, 0, 1000, 400), stock->GetChild(0));
     EXPECT_EQ(0u, gm.calls.size());
     impl->OnDrawSeries(&gm, CQelPRect(0, 0, 1000, 400), stock);
-    EXPECT_EQ(1, gm.Count("DrawLine"));
+    // One candle at index 0: its wick and a body 8 pixels wide.
+    EXPECT_EQ(1u, Wicks().size());
+    ASSERT_EQ(1, gm.Count("FillRectangle"));
+    const std::vector<double> body = {-4.0, 280.0, 4.0, 320.0};
+    EXPECT_EQ(body, gm.Find("FillRectangle")->args);
     EXPECT_TRUE(gm.IsAntialiasingEnabled());
     EXPECT_EQ(CQelPSize(20.0, 20.0), impl->GetLegendKeySize(stock, 0));
 }
