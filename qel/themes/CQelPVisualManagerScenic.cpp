@@ -1,11 +1,10 @@
 // CQelPVisualManagerScenic: construction, the style selection and resources,
 // the colour update that reads the style description, the Windows 8
 // colours, the reset and the separators.
-#include "CQelPVisualManagerScenic.h"
-
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPTagManager.h"
+#include "CQelPVisualManagerScenic.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -46,7 +45,7 @@ private:
 
 // The image-name stems of the context colours, red to violet.
 const LPCTSTR kScenicContextStems[7] = {_T("RB_CTX_R_"), _T("RB_CTX_O_"), _T("RB_CTX_Y_"), _T("RB_CTX_G_"),
-                                  _T("RB_CTX_B_"), _T("RB_CTX_I_"), _T("RB_CTX_V_")};
+                                        _T("RB_CTX_B_"), _T("RB_CTX_I_"), _T("RB_CTX_V_")};
 
 }  // namespace
 
@@ -176,16 +175,16 @@ void CQelPVisualManagerScenic::ResetStyle() {
     m_penSeparator2.DeleteObject();
 
     CQelPControlRenderer* const renderers[] = {
-        &m_ctrlMenuBorder,      &m_ctrlMenuResizeBar,    &m_ctrlComboBoxBtn,     &m_ctrlMenuItemBack,
-        &m_ctrlMenuHighlighted[0], &m_ctrlMenuHighlighted[1], &m_ctrlRibbonCaptionQA, &m_ctrlCategoryBack,
-        &m_ctrlCategoryTab,     &m_ctrlCategoryTabSep,   &m_ctrlCategoryTabFrame, &m_ctrlPageButton[0],
-        &m_ctrlPageButton[1],   &m_ctrlPanelBack,        &m_ctrlPanelBackSep,    &m_ctrlPanelQAT,
-        &m_ctrlMainBack,        &m_ctrlMainButton,       &m_ctrlLaunchBtn,       &m_ctrlAppButton,
-        &m_ctrlAppButtonColored, &m_ctrlZoomPlus,        &m_ctrlZoomMinus,       &m_ctrlBtnDefault,
-        &m_ctrlBtnDefaultIcon,  &m_ctrlBtnDefaultQAT,    &m_ctrlCheckBox,        &m_ctrlRadioButton,
-        &m_ctrlStatusPaneBtn,   &m_ctrlPaletteBtn[0],    &m_ctrlPaletteBtn[1],   &m_ctrlPaletteBtn[2],
-        &m_ctrlBorderQAT,       &m_ctrlBorderFloaty,     &m_ctrlBorderPanel,     &m_ctrlKeyTipBack,
-        &m_ctrlContextSeparator, &m_ctrlBtnNormal[0],    &m_ctrlBtnNormal[1],
+        &m_ctrlMenuBorder,         &m_ctrlMenuResizeBar,      &m_ctrlComboBoxBtn,      &m_ctrlMenuItemBack,
+        &m_ctrlMenuHighlighted[0], &m_ctrlMenuHighlighted[1], &m_ctrlRibbonCaptionQA,  &m_ctrlCategoryBack,
+        &m_ctrlCategoryTab,        &m_ctrlCategoryTabSep,     &m_ctrlCategoryTabFrame, &m_ctrlPageButton[0],
+        &m_ctrlPageButton[1],      &m_ctrlPanelBack,          &m_ctrlPanelBackSep,     &m_ctrlPanelQAT,
+        &m_ctrlMainBack,           &m_ctrlMainButton,         &m_ctrlLaunchBtn,        &m_ctrlAppButton,
+        &m_ctrlAppButtonColored,   &m_ctrlZoomPlus,           &m_ctrlZoomMinus,        &m_ctrlBtnDefault,
+        &m_ctrlBtnDefaultIcon,     &m_ctrlBtnDefaultQAT,      &m_ctrlCheckBox,         &m_ctrlRadioButton,
+        &m_ctrlStatusPaneBtn,      &m_ctrlPaletteBtn[0],      &m_ctrlPaletteBtn[1],    &m_ctrlPaletteBtn[2],
+        &m_ctrlBorderQAT,          &m_ctrlBorderFloaty,       &m_ctrlBorderPanel,      &m_ctrlKeyTipBack,
+        &m_ctrlContextSeparator,   &m_ctrlBtnNormal[0],       &m_ctrlBtnNormal[1],
     };
     for (CQelPControlRenderer* pRenderer : renderers) pRenderer->CleanUp();
     for (CQelPControlRenderer& renderer : m_ctrlBtnGroup) renderer.CleanUp();
@@ -522,8 +521,7 @@ void CQelPVisualManagerScenic::ReadRibbon(CQelPTagManager& tmRoot) {
                 ReadRenderer(tmButtons, _T("BUTTON_MENU_H_M"), m_ctrlBtnMenu[0][1], _T("RB_BTN_MENU_H_M"));
                 ReadRenderer(tmButtons, _T("BUTTON_MENU_V_C"), m_ctrlBtnMenu[1][0], _T("RB_BTN_MENU_V_C"));
                 ReadRenderer(tmButtons, _T("BUTTON_MENU_V_M"), m_ctrlBtnMenu[1][1], _T("RB_BTN_MENU_V_M"));
-                if (ReadRenderer(tmButtons, _T("BUTTON_CHECK"), m_ctrlCheckBox, _T("RB_BTN_CHECK")) &&
-                    dblScale != 1.0)
+                if (ReadRenderer(tmButtons, _T("BUTTON_CHECK"), m_ctrlCheckBox, _T("RB_BTN_CHECK")) && dblScale != 1.0)
                     m_ctrlCheckBox.SmoothResize(dblScale);
                 if (ReadRenderer(tmButtons, _T("BUTTON_RADIO"), m_ctrlRadioButton, _T("RB_BTN_RADIO")) &&
                     dblScale != 1.0)
@@ -538,8 +536,9 @@ void CQelPVisualManagerScenic::ReadRibbon(CQelPTagManager& tmRoot) {
             if (tmPanel.ExtractTag(_T("EDIT"), strSub)) {
                 CQelPTagManager tmEdit(strSub);
                 const LPCTSTR kEditKeys[EditColorCount] = {
-                    _T("Normal"),      _T("Disabled"),       _T("Highlighted"),       _T("Pressed"),  _T("BorderNormal"),
-                    _T("BorderDisabled"), _T("BorderHighlighted"), _T("BorderPressed"), _T("Selection")};
+                    _T("Normal"),       _T("Disabled"),       _T("Highlighted"),       _T("Pressed"),
+                    _T("BorderNormal"), _T("BorderDisabled"), _T("BorderHighlighted"), _T("BorderPressed"),
+                    _T("Selection")};
                 for (int i = 0; i < EditColorCount; i++) tmEdit.ReadColor(kEditKeys[i], m_clrEdit[i]);
                 CString strButton;
                 if (tmEdit.ExtractTag(_T("BUTTON"), strButton)) {
@@ -575,8 +574,7 @@ void CQelPVisualManagerScenic::ReadRibbon(CQelPTagManager& tmRoot) {
                 CQelPTagManager tmSlider(strSlider);
                 if (ReadRenderer(tmSlider, _T("PLUS"), m_ctrlZoomPlus, _T("RB_SLIDER_BTN_PLUS")) && dblScale != 1.0)
                     m_ctrlZoomPlus.SmoothResize(dblScale);
-                if (ReadRenderer(tmSlider, _T("MINUS"), m_ctrlZoomMinus, _T("RB_SLIDER_BTN_MINUS")) &&
-                    dblScale != 1.0)
+                if (ReadRenderer(tmSlider, _T("MINUS"), m_ctrlZoomMinus, _T("RB_SLIDER_BTN_MINUS")) && dblScale != 1.0)
                     m_ctrlZoomMinus.SmoothResize(dblScale);
             }
         }
@@ -691,8 +689,7 @@ void CQelPVisualManagerScenic::ApplyWindows8Colors() {
 // ---------------------------------------------------------------------------
 // Separators
 
-void CQelPVisualManagerScenic::DrawSeparatorLines(CDC* pDC, const CRect& rect, CPen* pPen1, CPen* pPen2,
-                                                  BOOL bHorz) {
+void CQelPVisualManagerScenic::DrawSeparatorLines(CDC* pDC, const CRect& rect, CPen* pPen1, CPen* pPen2, BOOL bHorz) {
     if (pDC == NULL) return;
     CPoint pt1, pt2;
     if (bHorz) {

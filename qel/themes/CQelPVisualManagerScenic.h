@@ -18,16 +18,26 @@
 // section of the description and its derived settings, the Windows 8
 // colours, the reset, the main button colour; the frame's non-client
 // painting and activation, the ribbon caption, its buttons and title; the
-// ribbon's categories, tabs, context tabs, panels, buttons of every kind,
-// launch, palette, status pane, zoom and key tip drawing, the application
-// button and menu; menus, menu labels and checks, the menu resize bar,
-// separators, caption bars and their buttons, check boxes and radio
-// buttons, the combo drop and clear buttons, calculator buttons, list box
-// items, the bars' backgrounds, the tab frame colours, the outlook bar's
-// pane, tooltips and the grid's group line.
-// Drawn as the Windows-theme look: the ribbon tabs frame on glass, the
-// scroll buttons of categories, the ribbon's quick access toolbar fill,
-// the themed tab areas of coloured tabs and the panel-menu border sizes.
+// ribbon's categories, tabs (with the separator), context captions, panels,
+// buttons of every kind, launch buttons, collapsed panels, palette borders,
+// status panes, zoom buttons, drop-down arrows, key tips, the application
+// button and menu; popup menu backgrounds, labels, highlighted items, menu
+// checks, the resize bar, menu items' borders and fills, separators, bar
+// backgrounds (ribbon, ribbon status bar, caption bars, calculator, popup
+// menu bars with their image column), caption bars and their buttons,
+// check boxes and radio buttons, the clear button, calculator buttons and
+// their text, ribbon element texts,
+// list box items, tooltips and the grid's group line.
+// Still drawn as the Windows-theme look (the rows of the skin that complete
+// it): the popup menu border and the panel-menu border sizes, the menu
+// image border, the rebar background, the combo drop button, the
+// calculator's border, the tab areas of coloured tabs and the tab
+// frame colours, the outlook bar's pane and page buttons, the property
+// list's group text, the light background colour, the ribbon tabs frame on
+// glass, category scroll buttons, gallery side buttons, recent file buttons,
+// the quick access toolbar's fill and text colours and
+// the context caption's separator edge. The ribbon has no context-colour
+// suppression flag yet, so a context colour with images always takes them.
 #pragma once
 
 #include <afxwin.h>
@@ -188,6 +198,8 @@ public:
                                    BOOL bEnabled) override;
     virtual void OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pButton, CRect rect) override;
     virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
+    virtual COLORREF GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) override;
+    virtual COLORREF GetRibbonElementTextColor(CQelPBaseRibbonElement* pElement, BOOL bDisabled) override;
     virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
                                        BOOL bIsSelected) override;
     virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
@@ -197,17 +209,17 @@ public:
 
     // The images and colours of one context colour (1 red ... 7 violet).
     struct XContextCategory {
-        CQelPControlRenderer m_ctrlBtnDefault;    // collapsed panel button
-        CQelPControlRenderer m_ctrlCaption;       // caption back
-        CQelPControlRenderer m_ctrlBack;          // category back
-        CQelPControlRenderer m_ctrlTab;           // category tab
-        CQelPControlRenderer m_ctrlSeparator;     // separator
-        CQelPControlRenderer m_ctrlPanel;         // panel back
-        CQelPBitmapCache m_cacheBack;             // stretched category backs
-        CQelPBitmapCache m_cacheBtnDefault;       // stretched collapsed panel buttons
-        CQelPBitmapCache m_cachePanel;            // stretched panel backs
-        COLORREF m_clrCaptionText = QelNoColor;   // caption text
-        COLORREF m_clrText = QelNoColor;          // tab text
+        CQelPControlRenderer m_ctrlBtnDefault;       // collapsed panel button
+        CQelPControlRenderer m_ctrlCaption;          // caption back
+        CQelPControlRenderer m_ctrlBack;             // category back
+        CQelPControlRenderer m_ctrlTab;              // category tab
+        CQelPControlRenderer m_ctrlSeparator;        // separator
+        CQelPControlRenderer m_ctrlPanel;            // panel back
+        CQelPBitmapCache m_cacheBack;                // stretched category backs
+        CQelPBitmapCache m_cacheBtnDefault;          // stretched collapsed panel buttons
+        CQelPBitmapCache m_cachePanel;               // stretched panel backs
+        COLORREF m_clrCaptionText = QelNoColor;      // caption text
+        COLORREF m_clrText = QelNoColor;             // tab text
         COLORREF m_clrTextHighlighted = QelNoColor;  // tab text, active tab
         void CleanUp();
     };
@@ -252,22 +264,22 @@ public:
         COLORREF clrDisabled = QelNoColor;
     };
 
-    CFont m_fontCaption;                   // the system caption font
-    CPen m_penSeparator;                   // "MENU"/"Separator1"
-    CPen m_penSeparator2;                  // "MENU"/"Separator2"; empty without it
-    CBrush m_brFace;                       // clrThemeFace, made after "GLOBALS" with visual styles off
-    BOOL m_bStyleLoaded;                   // a version 2007 description was read
-    int m_nCaptionOption;                  // IsRibbonCaptionTextCentered while the style is active
+    CFont m_fontCaption;   // the system caption font
+    CPen m_penSeparator;   // "MENU"/"Separator1"
+    CPen m_penSeparator2;  // "MENU"/"Separator2"; empty without it
+    CBrush m_brFace;       // clrThemeFace, made after "GLOBALS" with visual styles off
+    BOOL m_bStyleLoaded;   // a version 2007 description was read
+    int m_nCaptionOption;  // IsRibbonCaptionTextCentered while the style is active
     CQelPControlRenderer m_ctrlMenuBorder;
     CQelPControlRenderer m_ctrlMenuResizeBar;
     CQelPToolBarImages m_MenuResizeGripHV;
     CQelPToolBarImages m_MenuResizeGripHVT;
     CQelPToolBarImages m_MenuResizeGripV;
-    TextColors m_MenuText;                 // "MENU" texts
-    COLORREF m_clrBarGradientLight;        // "BARS"/"DEFAULT"
+    TextColors m_MenuText;           // "MENU" texts
+    COLORREF m_clrBarGradientLight;  // "BARS"/"DEFAULT"
     COLORREF m_clrBarGradientDark;
-    TextColors m_PanelText;                // "RIBBON"/"PANEL" texts (normal, highlighted)
-    TextColors m_PanelCaptionText;         // "RIBBON"/"PANEL"/"CAPTION" texts
+    TextColors m_PanelText;         // "RIBBON"/"PANEL" texts (normal, highlighted)
+    TextColors m_PanelCaptionText;  // "RIBBON"/"PANEL"/"CAPTION" texts
     // "RIBBON"/"PANEL"/"EDIT" colours.
     enum EditColor {
         EditNormal,

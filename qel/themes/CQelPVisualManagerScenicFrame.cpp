@@ -32,7 +32,13 @@ enum {
     ScenicWindowHelpButton = 23,
     ScenicWindowMdiHelpButton = 24,
 };
-enum { ScenicButtonNormal = 1, ScenicButtonHot = 2, ScenicButtonPressed = 3, ScenicButtonDisabled = 4, ScenicButtonInactive = 5 };
+enum {
+    ScenicButtonNormal = 1,
+    ScenicButtonHot = 2,
+    ScenicButtonPressed = 3,
+    ScenicButtonDisabled = 4,
+    ScenicButtonInactive = 5
+};
 
 // The MFC window flag of a frame that keeps its active look.
 const DWORD kScenicStayActive = 0x20;
@@ -49,8 +55,7 @@ CQelPRibbonBar* CQelPVisualManagerScenic::CaptionRibbonBar(CWnd* pFrame) {
     if (g_QelGlobalData.IsDwmCompositionEnabled() && IsDwmCompositionEnabled()) return NULL;
     if (pFrame == NULL || !::IsWindow(pFrame->GetSafeHwnd())) return NULL;
     CQelPRibbonBar* pBar = GetFrameRibbonBar(pFrame);
-    if (pBar == NULL || !::IsWindow(pBar->GetSafeHwnd()) || !pBar->IsWindowVisible() ||
-        !pBar->IsReplaceFrameCaption())
+    if (pBar == NULL || !::IsWindow(pBar->GetSafeHwnd()) || !pBar->IsWindowVisible() || !pBar->IsReplaceFrameCaption())
         return NULL;
     return pBar;
 }
@@ -129,8 +134,7 @@ COLORREF CQelPVisualManagerScenic::GetCaptionTextColor(BOOL bActive, BOOL /*bTit
     return bActive ? g_QelGlobalData.clrCaptionText : g_QelGlobalData.clrInactiveCaptionText;
 }
 
-void CQelPVisualManagerScenic::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption,
-                                                   CRect rectText) {
+void CQelPVisualManagerScenic::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBar, CRect rectCaption, CRect rectText) {
     CWnd* pFrame = pBar != NULL ? pBar->GetParent() : NULL;
     if (!IsStyleActive() || pDC == NULL || pFrame == NULL) {
         CQelPVisualManager::OnDrawRibbonCaption(pDC, pBar, rectCaption, rectText);
@@ -202,9 +206,8 @@ void CQelPVisualManagerScenic::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBa
     if (pOldFont != NULL) pDC->SelectObject(pOldFont);
 }
 
-void CQelPVisualManagerScenic::DrawNcText(CDC* pDC, CRect& rectText, const CString& strTitle, BOOL bActive,
-                                          BOOL bIsRTL, BOOL bTextCenter, BOOL bGlass, int nGlowSize,
-                                          COLORREF clrGlassText) {
+void CQelPVisualManagerScenic::DrawNcText(CDC* pDC, CRect& rectText, const CString& strTitle, BOOL bActive, BOOL bIsRTL,
+                                          BOOL bTextCenter, BOOL bGlass, int nGlowSize, COLORREF clrGlassText) {
     if (pDC == NULL || strTitle.IsEmpty() || rectText.left >= rectText.right) return;
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF clrOldText = pDC->GetTextColor();

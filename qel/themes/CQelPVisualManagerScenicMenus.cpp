@@ -48,8 +48,8 @@ void CQelPVisualManagerScenic::OnFillPopupMenuBackground(CDC* pDC, CRect rect) {
 COLORREF CQelPVisualManagerScenic::OnDrawMenuLabel(CDC* pDC, CRect rect) {
     if (!IsStyleActive() || pDC == NULL) return CQelPVisualManagerXP::OnDrawMenuLabel(pDC, rect);
     pDC->FillRect(rect, &brBarBackground);
-    DrawSeparatorLines(pDC, CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom), &penSeparator,
-                       &m_penSeparator2, TRUE);
+    DrawSeparatorLines(pDC, CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom), &penSeparator, &m_penSeparator2,
+                       TRUE);
     return g_QelGlobalData.clrThemeText;
 }
 
@@ -65,8 +65,7 @@ void CQelPVisualManagerScenic::OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuBut
 }
 
 COLORREF CQelPVisualManagerScenic::GetHighlightedMenuItemTextColor(CQelPToolbarMenuButton* pButton) {
-    if (!IsStyleActive() || pButton == NULL)
-        return CQelPWinXPVisualManager::GetHighlightedMenuItemTextColor(pButton);
+    if (!IsStyleActive() || pButton == NULL) return CQelPWinXPVisualManager::GetHighlightedMenuItemTextColor(pButton);
     return (pButton->m_nStyle & kScenicDisabled) != 0 ? m_MenuText.clrDisabled : m_MenuText.clrHighlighted;
 }
 
@@ -76,12 +75,10 @@ COLORREF CQelPVisualManagerScenic::GetMenuItemTextColor(CQelPToolbarMenuButton* 
     return bDisabled ? m_MenuText.clrDisabled : m_MenuText.clrNormal;
 }
 
-BOOL CQelPVisualManagerScenic::UsesMenuGutter() {
-    return IsStyleActive() || m_bMenuFlatLook || m_hThemeMenu != NULL;
-}
+BOOL CQelPVisualManagerScenic::UsesMenuGutter() { return IsStyleActive() || m_bMenuFlatLook || m_hThemeMenu != NULL; }
 
-void CQelPVisualManagerScenic::OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect,
-                                               BOOL bHighlighted, BOOL bIsRadio) {
+void CQelPVisualManagerScenic::OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted,
+                                               BOOL bIsRadio) {
     CQelPToolBarImages& marker = bIsRadio ? m_MenuItemMarkerR : m_MenuItemMarkerC;
     if (!IsStyleActive() || pDC == NULL || pButton == NULL || marker.GetCount() == 0) {
         CQelPVisualManager::OnDrawMenuCheck(pDC, pButton, rect, bHighlighted, bIsRadio);
@@ -97,8 +94,9 @@ void CQelPVisualManagerScenic::OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton*
 }
 
 void CQelPVisualManagerScenic::OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) {
-    CQelPToolBarImages& grip =
-        nResizeFlags == 1 ? m_MenuResizeGripHV : nResizeFlags == 3 ? m_MenuResizeGripHVT : m_MenuResizeGripV;
+    CQelPToolBarImages& grip = nResizeFlags == 1   ? m_MenuResizeGripHV
+                               : nResizeFlags == 3 ? m_MenuResizeGripHVT
+                                                   : m_MenuResizeGripV;
     if (!IsStyleActive() || pDC == NULL || !m_ctrlMenuResizeBar.IsValid() || grip.GetCount() == 0) {
         CQelPWinXPVisualManager::OnDrawMenuResizeBar(pDC, rect, nResizeFlags);
         return;
@@ -226,9 +224,9 @@ void CQelPVisualManagerScenic::OnDrawCaptionBarBackground(CDC* pDC, CQelPCaption
     if (!IsStyleActive()) CQelPVisualManagerXP::OnDrawCaptionBarBackground(pDC, pBar, rect);
 }
 
-COLORREF CQelPVisualManagerScenic::OnFillCaptionBarButton(CDC* pDC, CQelPCaptionBar* pBar, CRect rect,
-                                                          BOOL bPressed, BOOL bHighlighted, BOOL bDisabled,
-                                                          BOOL bHasDropDownArrow, BOOL bIsSysButton) {
+COLORREF CQelPVisualManagerScenic::OnFillCaptionBarButton(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                                          BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                                          BOOL bIsSysButton) {
     if (!IsStyleActive() || pDC == NULL || pBar == NULL || !pBar->IsMessageBarMode() ||
         pBar->m_clrBarBackground == QelNoColor)
         return CQelPVisualManagerXP::OnFillCaptionBarButton(pDC, pBar, rect, bPressed, bHighlighted, bDisabled,
@@ -254,9 +252,9 @@ COLORREF CQelPVisualManagerScenic::OnFillCaptionBarButton(CDC* pDC, CQelPCaption
     return bIsSysButton && !bPressed ? 0 : QelNoColor;
 }
 
-void CQelPVisualManagerScenic::OnDrawCaptionBarButtonBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect,
-                                                            BOOL bPressed, BOOL bHighlighted, BOOL bDisabled,
-                                                            BOOL bHasDropDownArrow, BOOL bIsSysButton) {
+void CQelPVisualManagerScenic::OnDrawCaptionBarButtonBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                                            BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                                            BOOL bIsSysButton) {
     if (IsStyleActive() && pBar != NULL && pBar->IsMessageBarMode() && pBar->m_clrBarBackground != QelNoColor) return;
     CQelPVisualManagerXP::OnDrawCaptionBarButtonBorder(pDC, pBar, rect, bPressed, bHighlighted, bDisabled,
                                                        bHasDropDownArrow, bIsSysButton);
@@ -342,6 +340,16 @@ BOOL CQelPVisualManagerScenic::OnFillCalculatorButton(CDC* pDC, CRect rect, CObj
     return TRUE;
 }
 
+COLORREF CQelPVisualManagerScenic::GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) {
+    if (!IsStyleActive()) return CQelPVisualManager::GetCalculatorButtonTextColor(bIsUserCommand, nCommand);
+    return m_PanelCaptionText.clrNormal;
+}
+
+COLORREF CQelPVisualManagerScenic::GetRibbonElementTextColor(CQelPBaseRibbonElement* pElement, BOOL bDisabled) {
+    if (!IsStyleActive()) return CQelPVisualManager::GetRibbonElementTextColor(pElement, bDisabled);
+    return bDisabled ? m_ButtonText.clrDisabled : m_ButtonText.clrNormal;
+}
+
 COLORREF CQelPVisualManagerScenic::OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect,
                                                      BOOL bIsFocused, BOOL bIsSelected) {
     CQelPControlRenderer& renderer = m_ctrlBtnNormal[0];
@@ -375,8 +383,7 @@ BOOL CQelPVisualManagerScenic::GetToolTipInfo(QelToolTipParams& params, UINT nTy
 }
 
 COLORREF CQelPVisualManagerScenic::OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y) {
-    if (GetStyle() == 2)
-        return g_QelGlobalData.bIsHighContrastBlack ? g_QelGlobalData.clrBtnText : QelNoColor;
+    if (GetStyle() == 2) return g_QelGlobalData.bIsHighContrastBlack ? g_QelGlobalData.clrBtnText : QelNoColor;
     if (IsStyleActive()) return QelNoColor;
     return CQelPVisualManager::OnDrawGridGroupLine(pDC, x1, x2, y);
 }

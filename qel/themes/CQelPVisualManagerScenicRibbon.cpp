@@ -22,15 +22,15 @@ namespace {
 
 // A ribbon button's state as its fill reads it.
 struct ScenicButtonState {
-    BOOL bDisabled;     // disabled, opens no menu and has not the focus
-    BOOL bFocused;      // has the keyboard focus
-    BOOL bPressed;      // pressed, outside panel menus
-    BOOL bHot;          // highlighted or focused
-    BOOL bChecked;      // checked, or dropped down outside panel menus
-    BOOL bDropped;      // its menu is open
-    BOOL bInMenu;       // stands in a panel menu
-    BOOL bCmdHot;       // split button: the command part is highlighted
-    BOOL bMenuHot;      // split button: the menu part is highlighted
+    BOOL bDisabled;  // disabled, opens no menu and has not the focus
+    BOOL bFocused;   // has the keyboard focus
+    BOOL bPressed;   // pressed, outside panel menus
+    BOOL bHot;       // highlighted or focused
+    BOOL bChecked;   // checked, or dropped down outside panel menus
+    BOOL bDropped;   // its menu is open
+    BOOL bInMenu;    // stands in a panel menu
+    BOOL bCmdHot;    // split button: the command part is highlighted
+    BOOL bMenuHot;   // split button: the menu part is highlighted
 };
 
 ScenicButtonState ReadScenicButtonState(CQelPRibbonButton* pButton) {
@@ -98,7 +98,9 @@ int ScenicGroupPlaceOf(int nLocation) {
 }
 
 // The context colour of a category, 0 for none.
-int ScenicContextColorOf(CQelPRibbonCategory* pCategory) { return pCategory != NULL ? pCategory->GetContextColor() : 0; }
+int ScenicContextColorOf(CQelPRibbonCategory* pCategory) {
+    return pCategory != NULL ? pCategory->GetContextColor() : 0;
+}
 
 }  // namespace
 
@@ -343,7 +345,7 @@ COLORREF CQelPVisualManagerScenic::OnFillRibbonButton(CDC* pDC, CQelPRibbonButto
 
     const ScenicButtonState s = ReadScenicButtonState(pButton);
     if (pButton->IsKindOf(RUNTIME_CLASS(CQelPRibbonEdit))) {
-        const COLORREF clr = s.bDisabled                ? m_clrEdit[EditDisabled]
+        const COLORREF clr = s.bDisabled              ? m_clrEdit[EditDisabled]
                              : (s.bChecked || s.bHot) ? m_clrEdit[EditHighlighted]
                                                       : m_clrEdit[EditNormal];
         CQelPDrawManager(*pDC).DrawRect(pButton->GetRect(), clr, QelNoColor);
@@ -439,7 +441,7 @@ void CQelPVisualManagerScenic::OnDrawRibbonButtonBorder(CDC* pDC, CQelPRibbonBut
               : bHot                     ? m_clrEdit[EditBorderHighlighted]
                                          : m_clrEdit[EditBorderNormal];
     } else {
-        clr = pButton->IsDisabled()                  ? g_QelGlobalData.clrThemeShadow
+        clr = pButton->IsDisabled()                ? g_QelGlobalData.clrThemeShadow
               : (bHot || pButton->IsDroppedDown()) ? clrHighlightBorder
                                                    : clrSeparator;
     }
@@ -459,7 +461,8 @@ void CQelPVisualManagerScenic::OnDrawRibbonMenuCheckFrame(CDC* pDC, CQelPBaseRib
 
 COLORREF CQelPVisualManagerScenic::GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag,
                                                             BOOL bDisabled) {
-    if (!IsStyleActive()) return CQelPVisualManagerXP::GetRibbonButtonBackColor(pEditWnd, bHighlighted, bFlag, bDisabled);
+    if (!IsStyleActive())
+        return CQelPVisualManagerXP::GetRibbonButtonBackColor(pEditWnd, bHighlighted, bFlag, bDisabled);
     if (bDisabled) return m_clrEdit[EditDisabled];
     return bFlag ? m_clrEdit[EditHighlighted] : m_clrEdit[EditNormal];
 }
@@ -549,7 +552,8 @@ void CQelPVisualManagerScenic::OnDrawRibbonMainPanelBorder(CDC* pDC, CWnd* pPane
         return;
     }
     LOGPEN lp = {};
-    if (m_penSeparator.GetSafeHandle() == NULL || ::GetObject((HPEN)m_penSeparator.GetSafeHandle(), sizeof(lp), &lp) == 0)
+    if (m_penSeparator.GetSafeHandle() == NULL ||
+        ::GetObject((HPEN)m_penSeparator.GetSafeHandle(), sizeof(lp), &lp) == 0)
         return;
     pDC->Draw3dRect(rect, lp.lopnColor, lp.lopnColor);
 }

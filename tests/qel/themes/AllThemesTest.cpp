@@ -109,10 +109,10 @@ ThemeTrace TraceOf(ThemeSweep& sweep) {
     for (int y = 0; y < canvas.height(); y += 3)
         for (int x = 0; x < canvas.width(); x += 3) trace.pixels.push_back(canvas.Raw(x, y));
     const QelGlobalData& gd = g_QelGlobalData;
-    trace.colors = {gd.clrThemeFace,      gd.clrThemeShadow,   gd.clrThemeHilite,      gd.clrThemeDkShadow,
-                    gd.clrThemeLight,     gd.clrThemeText,     gd.clrHilite,           gd.clrTextHilite,
-                    gd.clrActiveCaption,  gd.clrCaptionText,   gd.clrInactiveCaption,  gd.clrInactiveCaptionText,
-                    gd.clrGrayedText,     gd.clrBtnFace,       gd.clrBtnText,          gd.clrBtnShadow};
+    trace.colors = {gd.clrThemeFace,     gd.clrThemeShadow, gd.clrThemeHilite,     gd.clrThemeDkShadow,
+                    gd.clrThemeLight,    gd.clrThemeText,   gd.clrHilite,          gd.clrTextHilite,
+                    gd.clrActiveCaption, gd.clrCaptionText, gd.clrInactiveCaption, gd.clrInactiveCaptionText,
+                    gd.clrGrayedText,    gd.clrBtnFace,     gd.clrBtnText,         gd.clrBtnShadow};
     DibCanvas glyphs(16 * 6, 16, RGB(255, 255, 255));
     for (int nVariant = 0; nVariant < 6; nVariant++)
         CQelPMenuImages::DrawCentered(&glyphs.cdc(), CQelPMenuImages::IdArrowDown,

@@ -176,9 +176,9 @@ TEST_F(ScenicDrawing, CheckBoxAndRadioImagesByState) {
         BOOL bHighlighted, bEnabled, bPressed;
         int nImage;
     };
-    const Case cases[] = {{0, FALSE, TRUE, FALSE, 0},  {0, TRUE, TRUE, FALSE, 1},  {1, TRUE, TRUE, TRUE, 6},
-                          {1, FALSE, TRUE, TRUE, 4},   {2, FALSE, TRUE, FALSE, 8}, {2, TRUE, TRUE, FALSE, 9},
-                          {2, TRUE, TRUE, TRUE, 10},   {2, FALSE, FALSE, FALSE, 11}};
+    const Case cases[] = {{0, FALSE, TRUE, FALSE, 0}, {0, TRUE, TRUE, FALSE, 1},   {1, TRUE, TRUE, TRUE, 6},
+                          {1, FALSE, TRUE, TRUE, 4},  {2, FALSE, TRUE, FALSE, 8},  {2, TRUE, TRUE, FALSE, 9},
+                          {2, TRUE, TRUE, TRUE, 10},  {2, FALSE, FALSE, FALSE, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "check " << c.nCheck << " hot " << c.bHighlighted << " enabled "
                                           << c.bEnabled << " pressed " << c.bPressed);
@@ -223,8 +223,8 @@ TEST_F(ScenicDrawing, MessageBarButtonsInTheBarsColour) {
         EXPECT_EQ(scaled(80), canvas.Pixel(20, 5)) << "the border";
     }
     DibCanvas canvas(40, 40, RGB(1, 2, 3));
-    EXPECT_EQ(scaled(80), m_pLook->OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(5, 5, 35, 35), FALSE, FALSE,
-                                                          FALSE, FALSE, TRUE));
+    EXPECT_EQ(scaled(80), m_pLook->OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(5, 5, 35, 35), FALSE, FALSE, FALSE,
+                                                          FALSE, TRUE));
     EXPECT_EQ(40 * 40, canvas.Count(RGB(1, 2, 3)));
 }
 
@@ -240,6 +240,13 @@ TEST_F(ScenicDrawing, SeparatorWithoutSecondPenDrawsOneLine) {
     EXPECT_EQ(RGB(61, 62, 63), canvas.Pixel(10, 4));
     EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(10, 5));
     EXPECT_EQ(0, canvas.Count(RGB(255, 0, 0)));
+}
+
+// Ribbon element texts: the buttons' normal and disabled colours, which a
+// description without "BUTTONS" texts leaves at "BarText" and "GrayedText".
+TEST_F(ScenicDrawing, RibbonElementTextColours) {
+    EXPECT_EQ(RGB(11, 12, 13), m_pLook->GetRibbonElementTextColor(NULL, FALSE));
+    EXPECT_EQ(RGB(41, 42, 43), m_pLook->GetRibbonElementTextColor(NULL, TRUE));
 }
 
 // On an 8-bit display the style is not active and the skin draws as the

@@ -49,8 +49,7 @@ inline COLORREF ScenicRow(int n, int r) { return RGB(200 + n, 16 * (r + 1), 40);
 
 // The row of the n-th Scenic fixture image a pixel shows, -1 for none.
 inline int ScenicRowOf(int n, COLORREF clr) {
-    if (GetRValue(clr) != 200 + n || GetBValue(clr) != 40 || GetGValue(clr) % 16 != 0 || GetGValue(clr) == 0)
-        return -1;
+    if (GetRValue(clr) != 200 + n || GetBValue(clr) != 40 || GetGValue(clr) % 16 != 0 || GetGValue(clr) == 0) return -1;
     return GetGValue(clr) / 16 - 1;
 }
 
@@ -62,7 +61,7 @@ const int TabSeparator = 3;
 const int CategoryBack = 4;
 const int MenuHC = 5;  // six frames
 const int MenuHM = 6;
-const int MainButton = 7;  // RGB(0, 0, 192) throughout
+const int MainButton = 7;   // RGB(0, 0, 192) throughout
 const int CheckMarker = 8;  // two rows of 4 x 4
 const int CheckBox = 9;     // twelve frames
 const int Radio = 10;       // eight frames

@@ -170,9 +170,9 @@ TEST_F(ScenicFrame, ThemedCaptionButtonParts) {
         {SC_MINIMIZE, FALSE, FALSE, TRUE, TRUE, 2, 15, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "command " << c.nCommand << " small " << c.bSmall << " mdi " << c.bMDI
-                                          << " active " << c.bActive << " enabled " << c.bEnabled << " state "
-                                          << c.nState);
+        SCOPED_TRACE(::testing::Message()
+                     << "command " << c.nCommand << " small " << c.bSmall << " mdi " << c.bMDI << " active "
+                     << c.bActive << " enabled " << c.bEnabled << " state " << c.nState);
         DibCanvas canvas(30, 30, RGB(1, 2, 3));
         m_fake.ClearDraws();
         m_pLook->DrawNcButtonThemed(&canvas.cdc(), CRect(2, 2, 26, 24), c.nCommand, c.nState, c.bSmall, c.bActive,
@@ -213,7 +213,8 @@ TEST(ScenicFrameClassic, CaptionButtonsWithoutWindowClassAreTheSystems) {
     for (const Case& c : cases)
         for (BOOL bSmall : {FALSE, TRUE})
             for (BOOL bMDI : {FALSE, TRUE}) {
-                SCOPED_TRACE(::testing::Message() << "command " << c.nCommand << " small " << bSmall << " mdi " << bMDI);
+                SCOPED_TRACE(::testing::Message()
+                             << "command " << c.nCommand << " small " << bSmall << " mdi " << bMDI);
                 DibCanvas drawn(30, 30, RGB(1, 2, 3)), expected(30, 30, RGB(1, 2, 3));
                 pLook->DrawNcButtonThemed(&drawn.cdc(), CRect(2, 2, 26, 24), c.nCommand, c.nState, bSmall, c.bActive,
                                           bMDI, c.bEnabled);
