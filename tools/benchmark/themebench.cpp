@@ -11,18 +11,26 @@
 // two paints in the Windows-theme look (theme 0). A program, not a
 // test: run it with
 // tools/benchmark/run.sh themebench.
-//   themebench [passes]
+//   themebench [passes] [folder]
+// The theme switch: the sweep with each of the 29 themes applied in turn by
+// the application's theme switch, each switch (the look made, its style
+// loaded and the sweep painted whole) as a ratio to one later full repaint
+// in that theme; with a folder, themes.png written there: the sweep in every
+// theme, one tile per theme, its number in the corner.
 #include <afxwin.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 
 #include "BenchSupport.h"
 #include "CQelPBitmapCache.h"
 #include "CQelPControlRenderer.h"
+#include "CQelPPngImage.h"
 #include "CQelPVisualManager2007.h"
 #include "CQelPVisualManager2010.h"
+#include "CQelPWinApp.h"
 #include "CQelPWinXPVisualManager.h"
 #include "DibCanvas.h"
 #include "ThemeSweep.h"
@@ -52,6 +60,84 @@ double MeasureDraw(int passes, Draw draw) {
     for (int p = 0; p < passes; p++) draw();
     ::GdiFlush();
     return (Now() - t0) * 1000.0 / passes;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The theme switch over every theme
+
+namespace {
+
+class ThemeBenchApp : public CQelPWinApp {
+public:
+    ThemeBenchApp() : CQelPWinApp(TRUE) {}
+};
+
+// Applies the 29 themes in turn; prints each switch and its ratio to a full
+// repaint; writes themes.png into the folder when one is given. 1 when a
+// sheet could not be written or an area kept the sentinel.
+int SweepAllThemes(const char* pszFolder) {
+    const int kThemes = 29, kColumns = 6, kRows = 5;
+    const int kTileWidth = ThemeSweep::kWidth / 4, kTileHeight = ThemeSweep::kHeight / 4;
+    int nResult = 0;
+    ThemeBenchApp app;
+    ThemeSweep sweep;
+    // The sweep's window is the one the switch redraws.
+    app.m_pMainWnd = &sweep.Host();
+    DibCanvas canvas(ThemeSweep::kWidth, ThemeSweep::kHeight);
+    DibCanvas sheet(kColumns * kTileWidth, kRows * kTileHeight, RGB(255, 255, 255));
+    ::SetStretchBltMode(sheet.dc(), HALFTONE);
+    ::SetBkMode(sheet.dc(), OPAQUE);
+    for (int nTheme = 0; nTheme < kThemes; nTheme++) {
+        double t0 = Now();
+        app.ApplyThemeByNumber(nTheme);
+        const size_t nKept = sweep.Paint(canvas).size();
+        ::GdiFlush();
+        const double msSwitch = (Now() - t0) * 1000.0;
+        t0 = Now();
+        sweep.Paint(canvas);
+        ::GdiFlush();
+        const double msPaint = (Now() - t0) * 1000.0;
+        printf("  theme %2d (%s): switch %.2f ms, %.1fx one full repaint (%.2f ms)%s\n", nTheme,
+               CQelPVisualManager::GetInstance()->GetRuntimeClass()->m_lpszClassName, msSwitch,
+               msPaint > 0 ? msSwitch / msPaint : 0.0, msPaint, nKept != 0 ? ", areas kept the sentinel" : "");
+        if (nKept != 0) nResult = 1;
+        const int x = (nTheme % kColumns) * kTileWidth, y = (nTheme / kColumns) * kTileHeight;
+        ::StretchBlt(sheet.dc(), x, y, kTileWidth, kTileHeight, canvas.dc(), 0, 0, ThemeSweep::kWidth,
+                     ThemeSweep::kHeight, SRCCOPY);
+        wchar_t szNumber[8];
+        swprintf(szNumber, 8, L"%d", nTheme);
+        ::SetTextColor(sheet.dc(), RGB(255, 255, 255));
+        ::SetBkColor(sheet.dc(), RGB(0, 0, 0));
+        ::TextOutW(sheet.dc(), x + 2, y + 2, szNumber, (int)wcslen(szNumber));
+    }
+    app.m_pMainWnd = NULL;
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    CQelPVisualManager2007::ReleaseStyleResources();
+    CQelPVisualManager2010::ReleaseStyleResources();
+    if (pszFolder == NULL) return nResult;
+
+    // The sheet as a 24-bit bitmap: the PNG keeps no alpha channel.
+    void* pBits = NULL;
+    HBITMAP hSheet = TopDownDib(sheet.width(), sheet.height(), 24, &pBits);
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ hOld = ::SelectObject(hdc, hSheet);
+    ::BitBlt(hdc, 0, 0, sheet.width(), sheet.height(), sheet.dc(), 0, 0, SRCCOPY);
+    ::SelectObject(hdc, hOld);
+    ::DeleteDC(hdc);
+    CQelPPngImage png;
+    png.Attach(hSheet);
+    CString strPath(pszFolder);
+    strPath.TrimRight(L"\\/");
+    strPath += L"\\themes.png";
+    if (png.SaveToFile(strPath)) {
+        printf("  wrote %ls\n", (LPCWSTR)strPath);
+    } else {
+        printf("  could not write %ls\n", (LPCWSTR)strPath);
+        nResult = 1;
+    }
+    return nResult;
 }
 
 }  // namespace
@@ -172,5 +258,8 @@ int main(int argc, char** argv) {
                kDrawRect.Height(), msRenderer, msCached, msCached > 0 ? msRenderer / msCached : 0.0);
     }
     ::DeleteObject(hBitmap);
+
+    // Every theme in turn, through the application's theme switch.
+    if (SweepAllThemes(argc > 2 ? argv[2] : NULL) != 0) nResult = 1;
     return nResult;
 }

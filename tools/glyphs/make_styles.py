@@ -1030,8 +1030,151 @@ def write_styles():
                 image_file = image.lower() + ".png"
                 write_file(os.path.join(STYLE_DIR, image_file), png_bytes(imgs.images[image], 9))
                 rc.append('%s PNG "%s"' % (image, image_file))
+    write_scenic_style(rc)
     check_name_order(rc)
     write_file(os.path.join(STYLE_DIR, "qelstyles.rc"), ("\r\n".join(rc) + "\r\n").encode("ascii"))
+
+
+# ---------------------------------------------------------------------------
+# The Scenic skin (theme 12): one description, "SCENIC_IDX_Qel_STYLE"
+# (VERSION NUMBER 2007 as the skin reads it, image prefix SCN_), made of the
+# sections the skin reads: GLOBALS, MENU, BARS and the ribbon in its full
+# form (the 2010 look's: one full panel back, the tab frame), in a cool grey
+# palette of its own. Its fixtures, FIX_SCENIC_<NAME>, have images (prefix
+# SN_) of solid rows by a rule of their own, which the tests restate:
+#
+#   row r (from 0) of the n-th image of SCENIC_FIXTURE_IMAGES (from 1) is
+#   opaque RGB(200 + n, 16 * (r + 1), 40); an image of bands gives every row
+#   of band b the colour of row b
+#
+# except SN_RB_BTN_MAIN, whose face is RGB(0, 0, 192) (the colour a main
+# button colour replaces) in every frame. FUZZA ... FUZZL are mutations of
+# MAIN the skin must survive.
+
+PALETTE_SCENIC = {"face": (220, 226, 234), "light": (245, 247, 250), "dark": (140, 152, 168),
+                  "text": (40, 48, 60), "caption": (210, 218, 230), "caption_text": (30, 36, 46),
+                  "hot_light": (232, 242, 252), "hot_dark": (190, 216, 242), "border": (120, 160, 200),
+                  "id_prefix": "SCN_"}
+
+
+def scenic_sections(p, imgs):
+    sections = [("VERSION", [("NUMBER", "2007"), ("TYPE", "1"), ("ID_PREFIX", p["id_prefix"])]),
+                globals_section(p), menu_section(p, imgs), bars_section(p, imgs), ribbon_section_2010(p, imgs)]
+    return sections
+
+
+def write_scenic_style(rc):
+    name = "SCENIC_IDX_Qel_STYLE"
+    file_name = name.lower() + ".xml"
+    imgs = ImageSet(PALETTE_SCENIC["id_prefix"])
+    write_file(os.path.join(STYLE_DIR, file_name),
+               description_text(scenic_sections(PALETTE_SCENIC, imgs)).encode("ascii"))
+    rc.append('%s STYLE_XML "%s"' % (name, file_name))
+    for image in sorted(imgs.images):
+        if image[len(imgs.id_prefix):].startswith(BITMAP_IMAGES):
+            image_file = image.lower() + ".bmp"
+            write_file(os.path.join(STYLE_DIR, image_file), argb_bmp_bytes(imgs.images[image]))
+            rc.append('%s BITMAP "%s"' % (image, image_file))
+        else:
+            image_file = image.lower() + ".png"
+            write_file(os.path.join(STYLE_DIR, image_file), png_bytes(imgs.images[image], 9))
+            rc.append('%s PNG "%s"' % (image, image_file))
+
+
+# (resource name, width, rows, band height)
+SCENIC_FIXTURE_IMAGES = [
+    ("SN_RB_KEYTIP_BACK", 4, 2, 2),       # 1: one 4 x 2 frame
+    ("SN_RB_CAT_TAB", 4, 6, 2),           # 2: three 4 x 2 frames
+    ("SN_RB_CAT_TAB_SEP", 1, 2, 2),       # 3: one 1 x 2 frame
+    ("SN_RB_CAT_BACK", 4, 2, 2),          # 4: one 4 x 2 frame
+    ("SN_RB_BTN_MENU_H_C", 4, 12, 2),     # 5: six 4 x 2 frames
+    ("SN_RB_BTN_MENU_H_M", 4, 12, 2),     # 6
+    ("SN_RB_BTN_MAIN", 4, 8, 2),          # 7: four 4 x 2 frames, all RGB(0, 0, 192)
+    ("SN_MENU_ITEM_MARKER_C", 4, 8, 4),   # 8: one 4 x 4 image, two rows
+    ("SN_RB_BTN_CHECK", 4, 24, 2),        # 9: twelve 4 x 2 frames
+    ("SN_RB_BTN_RADIO", 4, 16, 2),        # 10: eight 4 x 2 frames
+    ("SN_MENU_ITEM_BACK", 4, 4, 2),       # 11: two 4 x 2 frames
+    ("SN_MENU_BTN", 4, 2, 2),             # 12: one 4 x 2 frame
+    ("SN_MENU_BTN_DISABLED", 4, 2, 2),    # 13
+    ("SN_RB_PNL_BACK", 4, 4, 2),          # 14: two 4 x 2 frames
+    ("SN_RB_BTN_GRP_S", 4, 10, 2),        # 15: five 4 x 2 frames
+]
+
+
+def scenic_fixture_rows(n, width, rows, band):
+    if n == 7:
+        return [[(0, 0, 192, 255)] * width for r in range(rows)]
+    return [[(200 + n, 16 * (r // band + 1), 40, 255)] * width for r in range(rows)]
+
+
+def scenic_renderer(frames_high=2, width=4):
+    return [("RECT", "0, 0, %d, %d" % (width, frames_high)), ("CORNERS", "0, 0, 0, 0")]
+
+
+SCENIC_MAIN = [
+    ("VERSION", [("NUMBER", "2007"), ("TYPE", "1"), ("ID_PREFIX", "SN_")]),
+    ("GLOBALS", [("BarText", colour((11, 12, 13))), ("BarFace", colour((21, 22, 23))),
+                 ("Highlight", colour((31, 32, 33))), ("GrayedText", colour((41, 42, 43)))]),
+    ("MENU", [("Light", colour((51, 52, 53))), ("Separator1", colour((61, 62, 63))),
+              ("ItemBack", scenic_renderer()), ("ItemCheck", [("SIZE", "4, 4")]),
+              ("Highlighted", scenic_renderer()), ("HighlightedDisabled", scenic_renderer()),
+              ("TextNormal", colour((71, 72, 73))), ("TextHighlighted", colour((74, 75, 76))),
+              ("TextDisabled", colour((77, 78, 79)))]),
+    ("BARS", [("DEFAULT", [("GradientLight", colour((81, 82, 83))), ("GradientDark", colour((84, 85, 86)))])]),
+    ("RIBBON", [
+        ("CATEGORY", [("BACK", scenic_renderer()),
+                      ("TAB", [("BUTTON", scenic_renderer()), ("TextNormal", colour((91, 92, 93))),
+                               ("TextHighlighted", colour((94, 95, 96)))]),
+                      ("TAB_SEPARATOR", scenic_renderer(2, 1))]),
+        ("PANEL", [("BACK", [("FULL", scenic_renderer())]),
+                   ("BUTTONS", [("BUTTON_GROUP_S", scenic_renderer()),
+                                ("BUTTON_MENU_H_C", scenic_renderer()), ("BUTTON_MENU_H_M", scenic_renderer()),
+                                ("BUTTON_CHECK", scenic_renderer()), ("BUTTON_RADIO", scenic_renderer())])]),
+        ("MAIN_BUTTON", scenic_renderer()),
+        ("KEYTIP", [("BACK", scenic_renderer())]),
+    ]),
+]
+
+
+def scenic_mutations(text):
+    """Twelve descriptions cut, doubled or garbled from the main fixture."""
+    at = len(text) // 2
+    return {
+        "FUZZA": text[:at],
+        "FUZZB": text[:40],
+        "FUZZC": text.replace("</", "<"),
+        "FUZZD": text.replace("RECT>0, 0, 4, 2", "RECT>0, 0, 40000, -2"),
+        "FUZZE": text.replace("SN_", "NO_"),
+        "FUZZF": text.replace(">", ">>"),
+        "FUZZG": text.replace("BarText>11, 12, 13", "BarText>x, y"),
+        "FUZZH": text.replace("<RIBBON>", "<RIBBON><RIBBON>"),
+        "FUZZI": text.replace("CORNERS>0, 0, 0, 0", "CORNERS>9, 9, 9, 9"),
+        "FUZZJ": text.replace("SIZE>4, 4", "SIZE>0, 0"),
+        "FUZZK": "<STYLE><VERSION><NUMBER>2007</NUMBER></VERSION>" + text[at:],
+        "FUZZL": text.replace("NUMBER>2007", "NUMBER>20070000000000000000"),
+    }
+
+
+def write_scenic_fixtures(rc):
+    main_text = description_text(SCENIC_MAIN)
+    fixtures = {
+        "MAIN": main_text,
+        # A description of another version: nothing is read.
+        "TEN": description_text([("VERSION", [("NUMBER", "2010"), ("ID_PREFIX", "SN_")]),
+                                 ("GLOBALS", [("BarText", colour((11, 12, 13)))])]),
+        # A prefix with blanks around it, and one image under it.
+        "PREFIX": description_text([("VERSION", [("NUMBER", "2007"), ("ID_PREFIX", " SN_ ")]),
+                                    ("RIBBON", [("KEYTIP", [("BACK", scenic_renderer())])])]),
+    }
+    fixtures.update(scenic_mutations(main_text))
+    for name in sorted(fixtures):
+        file_name = "fix_scenic_%s.xml" % name.lower()
+        write_file(os.path.join(FIXTURE_DIR, file_name), fixtures[name].encode("ascii"))
+        rc.append('FIX_SCENIC_%s STYLE_XML "fixtures/%s"' % (name, file_name))
+    for n, (image, width, rows, band) in enumerate(SCENIC_FIXTURE_IMAGES, 1):
+        file_name = "%s.png" % image.lower()
+        write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(scenic_fixture_rows(n, width, rows, band), 9))
+        rc.append('%s PNG "fixtures/%s"' % (image, file_name))
 
 
 # ---------------------------------------------------------------------------
@@ -1565,6 +1708,7 @@ def write_fixtures():
         file_name = "%s.%s" % (image.lower(), "png" if kind == "PNG" else "bmp")
         write_file(os.path.join(FIXTURE_DIR, file_name), data)
         rc.append('%s %s "fixtures/%s"' % (image, kind, file_name))
+    write_scenic_fixtures(rc)
     # Tests link both sets into one program.
     check_name_order(rc + [l for l in OUTPUT.get(os.path.join(STYLE_DIR, "qelstyles.rc"), b"").decode().split("\r\n")])
     write_file(os.path.join(FIXTURE_DIR, "fixtures.rc"), ("\r\n".join(rc) + "\r\n").encode("ascii"))

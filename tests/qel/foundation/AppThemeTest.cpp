@@ -193,7 +193,8 @@ TEST(ApplicationTheme, EveryThemeNumberInstallsItsLookClass) {
         QelThemeSettings s;
         ASSERT_TRUE(QelGetThemeSettings(theme, s));
         app.ApplyThemeByNumber(theme);
-        if (built.count(theme) != 0) active = s.lpszClassName;
+        // The Scenic skin of theme 12 is part of the program too.
+        if (built.count(theme) != 0 || theme == 12) active = s.lpszClassName;
         CQelPVisualManager* pManager = CQelPVisualManager::GetInstance();
         ASSERT_NE(nullptr, pManager);
         EXPECT_EQ(active, pManager->GetRuntimeClass()->m_lpszClassName) << "theme " << theme;

@@ -1,0 +1,389 @@
+// CQelPVisualManagerScenic: popup menus and their items, bar backgrounds and
+// separators, caption bars and their buttons, check boxes and radio buttons,
+// the clear button, calculator buttons, list box items, tooltips and the
+// grid's group line.
+#include <algorithm>
+
+#include "CQelPButton.h"
+#include "CQelPCalculator.h"
+#include "CQelPCaptionBar.h"
+#include "CQelPDrawManager.h"
+#include "CQelPListBox.h"
+#include "CQelPMenuBar.h"
+#include "CQelPPopupMenuBar.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonStatusBar.h"
+#include "CQelPToolbarMenuButton.h"
+#include "CQelPVisualManagerScenic.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+
+namespace {
+
+// Button flags of a toolbar button.
+const UINT kScenicChecked = 0x10000;
+const UINT kScenicDisabled = 0x40000;
+
+// A menu item on a popup menu bar (not on a menu bar).
+BOOL IsScenicPopupMenuItem(CQelPToolbarButton* pButton) {
+    if (pButton == NULL || !pButton->IsKindOf(RUNTIME_CLASS(CQelPToolbarMenuButton))) return FALSE;
+    CWnd* pBar = pButton->GetParentWnd();
+    return pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar)) &&
+           !pBar->IsKindOf(RUNTIME_CLASS(CQelPMenuBar));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Menus
+
+void CQelPVisualManagerScenic::OnFillPopupMenuBackground(CDC* pDC, CRect rect) {
+    if (!IsStyleActive() || pDC == NULL || brMenuLight.GetSafeHandle() == NULL) {
+        CQelPWinXPVisualManager::OnFillPopupMenuBackground(pDC, rect);
+        return;
+    }
+    pDC->FillRect(rect, &brMenuLight);
+}
+
+COLORREF CQelPVisualManagerScenic::OnDrawMenuLabel(CDC* pDC, CRect rect) {
+    if (!IsStyleActive() || pDC == NULL) return CQelPVisualManagerXP::OnDrawMenuLabel(pDC, rect);
+    pDC->FillRect(rect, &brBarBackground);
+    DrawSeparatorLines(pDC, CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom), &penSeparator, &m_penSeparator2,
+                       TRUE);
+    return g_QelGlobalData.clrThemeText;
+}
+
+void CQelPVisualManagerScenic::OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect,
+                                                   COLORREF& clrText) {
+    if (!IsStyleActive() || pDC == NULL || pButton == NULL) {
+        CQelPWinXPVisualManager::OnHighlightMenuItem(pDC, pButton, rect, clrText);
+        return;
+    }
+    const BOOL bDisabled = (pButton->m_nStyle & kScenicDisabled) != 0;
+    clrText = bDisabled ? m_MenuText.clrDisabled : g_QelGlobalData.clrMenuText;
+    m_ctrlMenuHighlighted[bDisabled ? 1 : 0].Draw(pDC, rect, 0);
+}
+
+COLORREF CQelPVisualManagerScenic::GetHighlightedMenuItemTextColor(CQelPToolbarMenuButton* pButton) {
+    if (!IsStyleActive() || pButton == NULL) return CQelPWinXPVisualManager::GetHighlightedMenuItemTextColor(pButton);
+    return (pButton->m_nStyle & kScenicDisabled) != 0 ? m_MenuText.clrDisabled : m_MenuText.clrHighlighted;
+}
+
+COLORREF CQelPVisualManagerScenic::GetMenuItemTextColor(CQelPToolbarMenuButton* pButton, BOOL bHighlighted,
+                                                        BOOL bDisabled) {
+    if (!IsStyleActive()) return CQelPVisualManager::GetMenuItemTextColor(pButton, bHighlighted, bDisabled);
+    return bDisabled ? m_MenuText.clrDisabled : m_MenuText.clrNormal;
+}
+
+BOOL CQelPVisualManagerScenic::UsesMenuGutter() { return IsStyleActive() || m_bMenuFlatLook || m_hThemeMenu != NULL; }
+
+void CQelPVisualManagerScenic::OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted,
+                                               BOOL bIsRadio) {
+    CQelPToolBarImages& marker = bIsRadio ? m_MenuItemMarkerR : m_MenuItemMarkerC;
+    if (!IsStyleActive() || pDC == NULL || pButton == NULL || marker.GetCount() == 0) {
+        CQelPVisualManager::OnDrawMenuCheck(pDC, pButton, rect, bHighlighted, bIsRadio);
+        return;
+    }
+    const CSize size = marker.GetImageSize();
+    CRect rectSource(CPoint(0, 0), size);
+    // A disabled item takes the strip's second row.
+    if ((pButton->m_nStyle & kScenicDisabled) != 0) rectSource.OffsetRect(0, size.cy);
+    if (g_QelGlobalData.bIsRTL) marker.Mirror();
+    marker.DrawEx(pDC, rect, 0, 1, 1, rectSource);
+    if (g_QelGlobalData.bIsRTL) marker.Mirror();
+}
+
+void CQelPVisualManagerScenic::OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) {
+    CQelPToolBarImages& grip = nResizeFlags == 1   ? m_MenuResizeGripHV
+                               : nResizeFlags == 3 ? m_MenuResizeGripHVT
+                                                   : m_MenuResizeGripV;
+    if (!IsStyleActive() || pDC == NULL || !m_ctrlMenuResizeBar.IsValid() || grip.GetCount() == 0) {
+        CQelPWinXPVisualManager::OnDrawMenuResizeBar(pDC, rect, nResizeFlags);
+        return;
+    }
+    m_ctrlMenuResizeBar.Draw(pDC, rect, 0);
+    if (nResizeFlags == 1)
+        grip.DrawEx(pDC, rect, 0, 2, 2);
+    else if (nResizeFlags == 3)
+        grip.DrawEx(pDC, rect, 0, 2, 0);
+    else
+        grip.DrawEx(pDC, rect, 0, 1, 1);
+}
+
+void CQelPVisualManagerScenic::OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                                  QelButtonState state) {
+    if (!IsStyleActive() || pDC == NULL || !IsScenicPopupMenuItem(pButton)) {
+        CQelPWinXPVisualManager::OnDrawButtonBorder(pDC, pButton, rect, state);
+        return;
+    }
+    const BOOL bDisabled = (pButton->m_nStyle & kScenicDisabled) != 0;
+    if ((pButton->m_nStyle & kScenicChecked) != 0) {
+        rect.InflateRect(0, 0, 0, 1);
+        m_ctrlMenuItemBack.Draw(pDC, rect, bDisabled ? 1 : 0);
+    } else if (state == ButtonsIsPressed || state == ButtonsIsHighlighted) {
+        m_ctrlMenuHighlighted[bDisabled ? 1 : 0].Draw(pDC, rect, 0);
+    }
+}
+
+void CQelPVisualManagerScenic::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                                    QelButtonState state) {
+    if (IsStyleActive() && IsScenicPopupMenuItem(pButton)) return;
+    CQelPWinXPVisualManager::OnFillButtonInterior(pDC, pButton, rect, state);
+}
+
+// ---------------------------------------------------------------------------
+// Bars and separators
+
+void CQelPVisualManagerScenic::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient,
+                                                   CRect rectClip, BOOL bNCArea) {
+    if (!IsStyleActive() || pDC == NULL || pBar == NULL) {
+        CQelPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar))) {
+        if (!DrawThemePart(m_hThemeStatusBar, pDC, 0, 0, rectClient))
+            CQelPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar))) {
+        CQelPDrawManager(*pDC).FillGradient(rectClient, m_clrBarGradientDark, m_clrBarGradientLight, TRUE);
+        return;
+    }
+    if (CQelPCaptionBar* pCaptionBar = DYNAMIC_DOWNCAST(CQelPCaptionBar, pBar)) {
+        const COLORREF clr = pCaptionBar->m_clrBarBackground;
+        if (clr == QelNoColor) {
+            if (pCaptionBar->IsMessageBarMode())
+                pDC->FillRect(rectClip, &g_QelGlobalData.brThemeFace);
+            else
+                CQelPDrawManager(*pDC).FillGradient(rectClient, m_clrBarGradientDark, RGB(255, 255, 255), TRUE);
+        } else {
+            const COLORREF clrDark = CQelPDrawManager::ScaleColorPercent(clr, 80);
+            CQelPDrawManager(*pDC).FillGradient(rectClient, clr, CQelPDrawManager::ScaleColorPercent(clr, 150), TRUE);
+            pDC->Draw3dRect(rectClient, clrDark, clrDark);
+        }
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator))) {
+        pDC->FillRect(rectClip, &brBarBackground);
+        return;
+    }
+    CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar);
+    if (pMenuBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CQelPMenuBar))) {
+        OnFillPopupMenuBackground(pDC, rectClip);
+        if (!pMenuBar->HasImageColumn()) return;
+        CRect rectColumn = rectClient;
+        rectColumn.right = rectColumn.left + pMenuBar->GetImageColumnWidth() + 2;
+        rectColumn.DeflateRect(0, 1);
+        pDC->FillRect(rectColumn, &brBarBackground);
+        DrawSeparator(pDC, CRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom), FALSE);
+        return;
+    }
+    (void)gd;
+    CQelPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+}
+
+void CQelPVisualManagerScenic::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
+    if (!IsStyleActive() || pDC == NULL || pBar == NULL || pBar->IsDialogControl()) {
+        CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar)) && m_PanelSeparator.GetCount() > 0) {
+        CRect rectImage = rect;
+        const int nWidth = m_PanelSeparator.GetImageSize().cx;
+        if (rectImage.Width() < nWidth) rectImage.left = rectImage.right - nWidth;
+        m_PanelSeparator.DrawEx(pDC, rectImage, 0, 1, 1);
+        return;
+    }
+    CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar);
+    if (pMenuBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CQelPMenuBar))) {
+        CRect rectLine = rect;
+        if (pMenuBar->HasImageColumn()) rectLine.left += pMenuBar->GetImageColumnWidth() + 2;
+        DrawSeparator(pDC, rectLine, TRUE);
+        return;
+    }
+    if (bHorizontal) {
+        // A bar laid out horizontally: an upright line, a fifth shorter at each end.
+        rect.DeflateRect(0, rect.Height() / 5);
+        DrawSeparatorLines(pDC, rect, &penSeparator, &m_penSeparator2, FALSE);
+    } else {
+        rect.DeflateRect(rect.Width() / 5, 0);
+        DrawSeparatorLines(pDC, rect, &penSeparator, &m_penSeparator2, TRUE);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Caption bars
+
+COLORREF CQelPVisualManagerScenic::GetCaptionBarTextColor(CQelPCaptionBar* pBar) {
+    if (!IsStyleActive()) return CQelPWinXPVisualManager::GetCaptionBarTextColor(pBar);
+    return g_QelGlobalData.clrThemeText;
+}
+
+void CQelPVisualManagerScenic::OnDrawCaptionBarBackground(CDC* pDC, CQelPCaptionBar* pBar, CRect rect) {
+    if (!IsStyleActive()) CQelPVisualManagerXP::OnDrawCaptionBarBackground(pDC, pBar, rect);
+}
+
+COLORREF CQelPVisualManagerScenic::OnFillCaptionBarButton(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                                          BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                                          BOOL bIsSysButton) {
+    if (!IsStyleActive() || pDC == NULL || pBar == NULL || !pBar->IsMessageBarMode() ||
+        pBar->m_clrBarBackground == QelNoColor)
+        return CQelPVisualManagerXP::OnFillCaptionBarButton(pDC, pBar, rect, bPressed, bHighlighted, bDisabled,
+                                                            bHasDropDownArrow, bIsSysButton);
+    const COLORREF clr = pBar->m_clrBarBackground;
+    const COLORREF clrTop = CQelPDrawManager::ScaleColorPercent(clr, bPressed ? 100 : bHighlighted ? 150 : 120);
+    const COLORREF clrBottom = CQelPDrawManager::ScaleColorPercent(clr, bPressed ? 95 : bHighlighted ? 200 : 180);
+    const COLORREF clrBorder = CQelPDrawManager::ScaleColorPercent(clr, 80);
+    if (bIsSysButton && !bHighlighted) return clrBorder;
+
+    CRgn rgn;
+    rgn.CreateRoundRectRgn(rect.left, rect.top, rect.right, rect.bottom, 3, 3);
+    pDC->SelectClipRgn(&rgn);
+    CQelPDrawManager(*pDC).FillGradient(rect, clrBottom, clrTop, TRUE);
+    pDC->SelectClipRgn(NULL);
+    CPen pen(PS_SOLID, 1, clrBorder);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    CBrush* pOldBrush = (CBrush*)pDC->SelectStockObject(HOLLOW_BRUSH);
+    pDC->RoundRect(rect, CPoint(5, 5));
+    pDC->SelectObject(pOldBrush);
+    pDC->SelectObject(pOldPen);
+    if (bHasDropDownArrow && (bPressed || !bIsSysButton)) return pBar->m_clrBarText;
+    return bIsSysButton && !bPressed ? 0 : QelNoColor;
+}
+
+void CQelPVisualManagerScenic::OnDrawCaptionBarButtonBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,
+                                                            BOOL bHighlighted, BOOL bDisabled, BOOL bHasDropDownArrow,
+                                                            BOOL bIsSysButton) {
+    if (IsStyleActive() && pBar != NULL && pBar->IsMessageBarMode() && pBar->m_clrBarBackground != QelNoColor) return;
+    CQelPVisualManagerXP::OnDrawCaptionBarButtonBorder(pDC, pBar, rect, bPressed, bHighlighted, bDisabled,
+                                                       bHasDropDownArrow, bIsSysButton);
+}
+
+// ---------------------------------------------------------------------------
+// Check boxes and radio buttons
+
+BOOL CQelPVisualManagerScenic::DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nCheck, BOOL bEnabled,
+                                                  BOOL bPressed) {
+    if (!IsStyleActive() || pDC == NULL || !m_ctrlCheckBox.IsValid())
+        return CQelPWinXPVisualManager::DrawThemedCheckBox(pDC, rect, bHighlighted, nCheck, bEnabled, bPressed);
+    int nImage = std::max(0, std::min(nCheck, 2)) * 4;
+    if (!bEnabled)
+        nImage += 3;
+    else if (bPressed)
+        nImage += bHighlighted ? 2 : 0;
+    else if (bHighlighted)
+        nImage += 1;
+    if (g_QelGlobalData.bIsRTL) m_ctrlCheckBox.Mirror();
+    m_ctrlCheckBox.FillInterior(pDC, rect, 1, 1, nImage);
+    if (g_QelGlobalData.bIsRTL) m_ctrlCheckBox.Mirror();
+    return TRUE;
+}
+
+BOOL CQelPVisualManagerScenic::DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked,
+                                                     BOOL bEnabled, BOOL bPressed) {
+    if (!IsStyleActive() || pDC == NULL || !m_ctrlRadioButton.IsValid())
+        return CQelPWinXPVisualManager::DrawThemedRadioButton(pDC, rect, bHighlighted, bChecked, bEnabled, bPressed);
+    int nImage = bChecked ? 4 : 0;
+    if (!bEnabled)
+        nImage += 3;
+    else if (bPressed)
+        nImage += bHighlighted ? 2 : 0;
+    else if (bHighlighted)
+        nImage += 1;
+    if (g_QelGlobalData.bIsRTL) m_ctrlRadioButton.Mirror();
+    m_ctrlRadioButton.FillInterior(pDC, rect, 1, 1, nImage);
+    if (g_QelGlobalData.bIsRTL) m_ctrlRadioButton.Mirror();
+    return TRUE;
+}
+
+CSize CQelPVisualManagerScenic::GetCheckBoxSize() {
+    if (!IsStyleActive() || !m_ctrlCheckBox.IsValid()) return CQelPVisualManager::GetCheckBoxSize();
+    return m_ctrlCheckBox.GetParams().m_rectImage.Size() + CSize(2, 2);
+}
+
+void CQelPVisualManagerScenic::OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed,
+                                                BOOL bEnabled) {
+    if ((IsStyleActive() && m_ctrlCheckBox.IsValid()) || m_hThemeButton != NULL) {
+        if (DrawThemedCheckBox(pDC, rect, bHighlighted, nCheck, bEnabled, bPressed)) return;
+    }
+    CQelPVisualManager::OnDrawCheckBoxEx(pDC, rect, nCheck, bHighlighted, bPressed, bEnabled);
+}
+
+void CQelPVisualManagerScenic::OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed,
+                                                 BOOL bEnabled) {
+    if ((IsStyleActive() && m_ctrlRadioButton.IsValid()) || m_hThemeButton != NULL) {
+        if (DrawThemedRadioButton(pDC, rect, bHighlighted, bOn, bEnabled, bPressed)) return;
+    }
+    CQelPVisualManager::OnDrawRadioButton(pDC, rect, bOn, bHighlighted, bPressed, bEnabled);
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void CQelPVisualManagerScenic::OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pButton, CRect rect) {
+    if (!IsStyleActive() || pDC == NULL || pButton == NULL) {
+        CQelPVisualManagerXP::OnDrawClearButtonBorder(pDC, pButton, rect);
+        return;
+    }
+    CQelPDrawManager(*pDC).DrawRect(rect, m_clrEdit[EditNormal], QelNoColor);
+    if (pButton->IsHighlighted() && m_ctrlComboBoxBtn.IsValid()) {
+        rect.InflateRect(0, 1);
+        m_ctrlComboBoxBtn.Draw(pDC, rect, pButton->IsPressed() ? 2 : 1);
+    }
+}
+
+BOOL CQelPVisualManagerScenic::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) {
+    if (!IsStyleActive() || pDC == NULL || !m_ctrlBtnGroup[GroupSingle].IsValid())
+        return CQelPWinXPVisualManager::OnFillCalculatorButton(pDC, rect, pButton, nState);
+    m_ctrlBtnGroup[GroupSingle].Draw(pDC, rect, nState == 1 ? 2 : nState == 2 ? 1 : 0);
+    return TRUE;
+}
+
+COLORREF CQelPVisualManagerScenic::GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) {
+    if (!IsStyleActive()) return CQelPVisualManager::GetCalculatorButtonTextColor(bIsUserCommand, nCommand);
+    return m_PanelCaptionText.clrNormal;
+}
+
+COLORREF CQelPVisualManagerScenic::GetRibbonElementTextColor(CQelPBaseRibbonElement* pElement, BOOL bDisabled) {
+    if (!IsStyleActive()) return CQelPVisualManager::GetRibbonElementTextColor(pElement, bDisabled);
+    return bDisabled ? m_ButtonText.clrDisabled : m_ButtonText.clrNormal;
+}
+
+COLORREF CQelPVisualManagerScenic::OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect,
+                                                     BOOL bIsFocused, BOOL bIsSelected) {
+    CQelPControlRenderer& renderer = m_ctrlBtnNormal[0];
+    if (!IsStyleActive() || pDC == NULL || !renderer.IsValid() ||
+        rect.Height() < renderer.GetParams().m_rectImage.Height())
+        return CQelPWinXPVisualManager::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bIsFocused, bIsSelected);
+    rect.DeflateRect(0, 1);
+    renderer.Draw(pDC, rect, bIsSelected && bIsFocused ? 1 : bIsSelected ? 2 : 0);
+    return g_QelGlobalData.clrThemeText;
+}
+
+BOOL CQelPVisualManagerScenic::GetToolTipInfo(QelToolTipParams& params, UINT nType) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (!IsStyleActive()) {
+        params.bDrawIcon = TRUE;
+        params.bDrawDescription = TRUE;
+        params.bRoundedCorners = TRUE;
+        params.bBoldLabel = TRUE;
+        params.bDrawSeparator = FALSE;
+        params.clrFill = RGB(255, 255, 255);
+        params.clrFillGradient = clrHighlight;
+        params.clrText = gd.clrThemeText;
+        params.clrBorder = gd.clrThemeDkShadow;
+        return TRUE;
+    }
+    if (m_bToolTipParams) {
+        params = m_ToolTipParams;
+        return TRUE;
+    }
+    return CQelPWinXPVisualManager::GetToolTipInfo(params, nType);
+}
+
+COLORREF CQelPVisualManagerScenic::OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y) {
+    if (GetStyle() == 2) return g_QelGlobalData.bIsHighContrastBlack ? g_QelGlobalData.clrBtnText : QelNoColor;
+    if (IsStyleActive()) return QelNoColor;
+    return CQelPVisualManager::OnDrawGridGroupLine(pDC, x1, x2, y);
+}

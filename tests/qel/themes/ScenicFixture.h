@@ -1,0 +1,73 @@
+// The Scenic skin as its tests drive it: a skin that reads a fixture
+// description (FIX_SCENIC_<NAME> of tools/glyphs/make_styles.py) in place of
+// "SCENIC_IDX_Qel_STYLE", installed as the active manager so that finding
+// its resources runs its colour update, as the theme switch does; the
+// fixture images' colours; and a scope that puts the active look, the
+// class-wide style number and the display record's colours back.
+#pragma once
+
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPVisualManager.h"
+#include "CQelPVisualManagerScenic.h"
+#include "QelGlobalData.h"
+
+class CFixtureScenic : public CQelPVisualManagerScenic {
+    DECLARE_DYNCREATE(CFixtureScenic)
+
+public:
+    // The description the next skins read.
+    static CString s_strResource;
+    CString GetStyleResourceId() override { return s_strResource; }
+    static void SetStyleNumber(int nStyle) { m_nStyle = nStyle; }
+};
+
+// Puts back the look class, the style number and the system colours.
+struct ScenicScope {
+    CRuntimeClass* pClass = g_pVisualManagerClass;
+    int nStyle = CQelPVisualManagerScenic::GetStyleNumber();
+    ~ScenicScope() {
+        CQelPVisualManager::SetDefaultManager(pClass);
+        CFixtureScenic::SetStyleNumber(nStyle);
+        g_QelGlobalData.RefreshSystemColors();
+    }
+};
+
+// Installs a fixture skin reading FIX_SCENIC_<name> with that style number;
+// the active skin.
+inline CFixtureScenic* InstallFixtureScenic(const wchar_t* pszName, int nStyle = 0) {
+    CFixtureScenic::s_strResource = CString(L"FIX_SCENIC_") + pszName;
+    CFixtureScenic::SetStyleNumber(nStyle);
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CFixtureScenic));
+    return DYNAMIC_DOWNCAST(CFixtureScenic, CQelPVisualManager::GetInstance());
+}
+
+// Row r (band r) of the n-th image of the Scenic fixtures.
+inline COLORREF ScenicRow(int n, int r) { return RGB(200 + n, 16 * (r + 1), 40); }
+
+// The row of the n-th Scenic fixture image a pixel shows, -1 for none.
+inline int ScenicRowOf(int n, COLORREF clr) {
+    if (GetRValue(clr) != 200 + n || GetBValue(clr) != 40 || GetGValue(clr) % 16 != 0 || GetGValue(clr) == 0) return -1;
+    return GetGValue(clr) / 16 - 1;
+}
+
+// The Scenic fixture images by number.
+namespace ScenicImage {
+const int KeyTip = 1;
+const int CategoryTab = 2;  // three frames
+const int TabSeparator = 3;
+const int CategoryBack = 4;
+const int MenuHC = 5;  // six frames
+const int MenuHM = 6;
+const int MainButton = 7;   // RGB(0, 0, 192) throughout
+const int CheckMarker = 8;  // two rows of 4 x 4
+const int CheckBox = 9;     // twelve frames
+const int Radio = 10;       // eight frames
+const int MenuItemBack = 11;
+const int MenuHighlighted = 12;
+const int MenuHighlightedDisabled = 13;
+const int PanelBack = 14;
+const int GroupSingle = 15;
+}  // namespace ScenicImage
