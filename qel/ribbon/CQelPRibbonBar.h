@@ -457,6 +457,7 @@ protected:
     BOOL m_bFocusReturned;              // an edit gave the keyboard focus back
     CToolTipCtrl* m_pToolTip;           // the bar's tooltip window, not owned; NULL: none
     int m_nTabSeparatorOpacity = 0;     // percent of the tab separators' opacity
+    int m_nCaptionIconAreaWidth = 0;    // width of the caption's icon area (GetCaptionIconAreaWidth)
     BOOL m_bTransparentCaption;         // the caption stands on glass
     BOOL m_bTabRowOnGlass;              // the tab row stands on that glass
 
@@ -621,6 +622,18 @@ public:
     CRect GetCaptionTextRect() const { return m_rectCaptionText; }
     CRect GetSysIconRect() const;
     CRect GetReservedCaptionRect() const { return m_rectReservedCaption; }
+    // The caption-icon flag: while the bar hides everything but its caption
+    // (HideAll) the caption shows the frame's icon and the looks draw no
+    // quick access toolbar band nor background behind it.
+    BOOL HasCaptionIcon() const { return (m_dwHideFlags & HideAll) != 0; }
+    // The width of the caption's icon area (0 by default): the looks that
+    // draw the caption icon place its left edge half this width right of the
+    // caption's left edge plus 2. Negative widths are taken as 0.
+    int GetCaptionIconAreaWidth() const { return m_nCaptionIconAreaWidth; }
+    void SetCaptionIconAreaWidth(int cx) { m_nCaptionIconAreaWidth = cx > 0 ? cx : 0; }
+    // The caption in the scenic look: the bar is scenic and the look allows
+    // a scenic caption (CQelPVisualManager::AllowsRibbonScenicCaption).
+    BOOL IsScenicCaption() const;
     // The caption's drag: sends the parent frame WM_NCLBUTTONDOWN with
     // HTCAPTION and the screen point (the frame's move loop runs).
     virtual void OnDragFrameCaption(CPoint ptScreen);

@@ -130,6 +130,10 @@ CRect CQelPRibbonBar::GetSysIconRect() const {
     return rect;
 }
 
+BOOL CQelPRibbonBar::IsScenicCaption() const {
+    return IsScenicLook() && CQelPVisualManager::GetInstance()->AllowsRibbonScenicCaption();
+}
+
 int CQelPRibbonBar::LayoutCaption(CDC* pDC, const CRect& rectClient, const CSize& sizeQAT) {
     m_rectCaption.SetRectEmpty();
     m_rectCaptionText.SetRectEmpty();
@@ -195,7 +199,10 @@ int CQelPRibbonBar::LayoutMDIChildButtons(CDC* pDC, const CRect& rectTabRow, int
 }
 
 void CQelPRibbonBar::LayoutContextCaptions() {
-    for (INT_PTR i = 0; i < m_arContextCaptions.GetSize(); ++i) m_arContextCaptions[i]->SetRect(CRect(0, 0, 0, 0));
+    for (INT_PTR i = 0; i < m_arContextCaptions.GetSize(); ++i) {
+        m_arContextCaptions[i]->SetRect(CRect(0, 0, 0, 0));
+        m_arContextCaptions[i]->SetRightTabSeparatorPos(0);
+    }
     if (m_rectCaption.IsRectEmpty()) return;
     CArray<CQelPRibbonContextCaption*, CQelPRibbonContextCaption*> arShown;
     GetVisibleContextCaptions(arShown);
@@ -210,10 +217,12 @@ void CQelPRibbonBar::LayoutContextCaptions() {
         const UINT uiContext = pCategory != NULL ? pCategory->GetContextID() : 0;
         CQelPRibbonContextCaption* pCaption = uiContext != 0 ? FindContextCaption(uiContext) : NULL;
         if (pCaption != pRun) {
-            // The run before ends here.
+            // The run before ends here; its tabs end at the separator.
+            const int xTabsEnd = rectRun.right;
             rectRun.right = std::min<int>(rectRun.right, m_rectReservedCaption.left);
             if (pRun != NULL && pRun->GetRect().IsRectEmpty() && rectRun.Width() > 0) {
                 pRun->SetRect(rectRun);
+                pRun->SetRightTabSeparatorPos(xTabsEnd);
                 xFirstCaption = std::min<int>(xFirstCaption, rectRun.left);
             }
             pRun = pCaption;

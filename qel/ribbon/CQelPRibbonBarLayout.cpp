@@ -135,6 +135,8 @@ void CQelPRibbonBar::OnPaint() {
         dc.FillSolidRect(rectClient, g_QelGlobalData.clrBtnFace);
     CFont* pOldFont = dc.SelectObject(GetFont() != NULL ? GetFont() : &g_QelGlobalData.fontRegular);
     dc.SetBkMode(TRANSPARENT);
+    // The caption first: a context caption's band may reach down behind its tabs.
+    DrawCaption(&dc);
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
         CQelPRibbonTab& tab = m_arCategories[i]->GetTab();
         if (!tab.GetRect().IsRectEmpty()) tab.OnDraw(&dc);
@@ -142,7 +144,6 @@ void CQelPRibbonBar::OnPaint() {
     if (m_pMainButton != NULL && !m_pMainButton->GetRect().IsRectEmpty()) m_pMainButton->OnDraw(&dc);
     if (!m_TabElements.GetRect().IsRectEmpty()) m_TabElements.OnDraw(&dc);
     if (m_pActiveCategory != NULL && !m_pActiveCategory->GetRect().IsRectEmpty()) m_pActiveCategory->OnDraw(&dc);
-    DrawCaption(&dc);
     if (!m_QAToolbar.GetRect().IsRectEmpty()) m_QAToolbar.OnDraw(&dc);
     dc.SelectObject(pOldFont);
 }

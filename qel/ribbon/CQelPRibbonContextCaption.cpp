@@ -2,6 +2,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonContextCaption.h"
+#include "CQelPRibbonTab.h"
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonContextCaption, CQelPRibbonButton)
@@ -17,12 +18,26 @@ CSize CQelPRibbonContextCaption::GetRegularSize(CDC* pDC) {
     return CSize(size.cx + 8, size.cy + 4);
 }
 
+CQelPRibbonTab* CQelPRibbonContextCaption::GetFirstTab() const {
+    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
+    if (pBar == NULL || m_rect.IsRectEmpty()) return NULL;
+    for (int i = 0; i < pBar->GetCategoryCount(); ++i) {
+        CQelPRibbonCategory* pCategory = pBar->GetCategory(i);
+        if (pCategory->GetContextID() != m_uiContextID) continue;
+        CQelPRibbonTab& tab = pCategory->GetTab();
+        // The caption marks the first run of its context: the first shown tab at or right of its left edge.
+        if (!tab.GetRect().IsRectEmpty() && tab.GetRect().right > m_rect.left) return &tab;
+    }
+    return NULL;
+}
+
 void CQelPRibbonContextCaption::OnDraw(CDC* pDC) {
     if (pDC == NULL || m_rect.IsRectEmpty()) return;
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    const COLORREF clrFill = pLook->GetRibbonContextCategoryColor(m_nColor);
-    if (clrFill != QelNoColor) pDC->FillSolidRect(m_rect, clrFill);
+    const COLORREF clrText = pLook->OnDrawRibbonContextCategoryTab(pDC, GetFirstTab(), m_rect, m_nColor);
+    const COLORREF clrOldText = pDC->SetTextColor(clrText);
     pLook->OnDrawRibbonContextCategoryCaption(pDC, this, m_rect, m_strText);
+    pDC->SetTextColor(clrOldText);
 }
 
 BOOL CQelPRibbonContextCaption::OnLButtonUp(CPoint /*point*/) {

@@ -5,6 +5,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCmdUI.h"
 #include "CQelPRibbonMainPanel.h"
@@ -308,6 +309,7 @@ void CQelPRibbonMainPanel::OnDraw(CDC* pDC) {
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     const COLORREF clrText = pLook->OnDrawRibbonPanel(pDC, this, m_rect, CRect(0, 0, 0, 0));
     const COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : pDC->GetTextColor();
+    DrawApplicationButton(pDC);
     CWnd* pHost = m_pParentMenuBar;
     if (IsBackstageViewMode()) {
         CRect rectRight = m_rect;
@@ -334,6 +336,22 @@ void CQelPRibbonMainPanel::OnDraw(CDC* pDC) {
     if (!m_rectCorner.IsRectEmpty())
         pDC->FillRect(m_rectCorner, CBrush::FromHandle((HBRUSH)::GetStockObject(WHITE_BRUSH)));
     pDC->SetTextColor(clrOld);
+}
+
+void CQelPRibbonMainPanel::DrawApplicationButton(CDC* pDC) {
+    CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pApplicationButton);
+    if (pButton == NULL || m_pParentMenuBar == NULL || m_pParentMenuBar->GetSafeHwnd() == NULL) return;
+    CWnd* pBar = pButton->GetParentWnd();
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
+    const CRect rectSaved = pButton->GetRect();
+    CRect rectButton = rectSaved;
+    pBar->ClientToScreen(rectButton);
+    m_pParentMenuBar->ScreenToClient(rectButton);
+    if (rectButton.IsRectEmpty() || rectButton.top >= m_rectCommands.bottom) return;
+    pButton->SetRect(rectButton);
+    CQelPVisualManager::GetInstance()->OnDrawRibbonMainPanelFrame(pDC, pButton);
+    pButton->OnDraw(pDC);
+    pButton->SetRect(rectSaved);
 }
 
 CQelPBaseRibbonElement* CQelPRibbonMainPanel::OnLButtonDown(CPoint point) {

@@ -3,7 +3,9 @@
 // the commands (a column on the left), the right element (as a rule a
 // CQelPRibbonRecentFilesList), the bottom buttons (a row under the commands,
 // placed from the right and wrapping to further rows, right-aligned, next to
-// the search box when there is one) and the search results.
+// the search box when there is one) and the search results. Where the
+// application button reaches into the popup above the commands frame's
+// bottom, the panel draws the button over it.
 //
 // Typing two or more characters in its CQelPRibbonSearchBox lists copies of
 // the ribbon's elements whose text or tooltip holds the text (Search) in
@@ -86,6 +88,11 @@ protected:
     // Deletes the result copies at the end of the element list.
     void RemoveSearchResults();
     void PlaceBottomRow(CDC* pDC, const CRect& rect, int nPanelWidth, int& y);
+    // The application button drawn over the popup where it starts above the
+    // commands frame's bottom: moved into the popup's coordinates, its face
+    // (CQelPVisualManager::OnDrawRibbonMainPanelFrame) and the button itself,
+    // then put back.
+    void DrawApplicationButton(CDC* pDC);
 
     int m_nBottomElements;                         // the last elements before the results
     CRect m_rectCommands;                          // the command column

@@ -151,7 +151,9 @@ public:
     // round corners, the non-client active state, the whole non-client area
     // and the caption button size. The region, the painting and the caption
     // colours are the 2003 look's outside the bitmap look; the active state
-    // and the button size always act.
+    // and the button size always act. Under desktop composition (both
+    // QelGlobalData's and this manager's answer) the region, the active
+    // state and the painting give up (FALSE): the desktop draws the frame.
     virtual BOOL OnSetWindowRegion(CWnd* pFrame, int cx, int cy) override;
     virtual void OnActivateApp(CWnd* pFrame, BOOL bActive) override;
     virtual BOOL OnNcPaint(CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectRedraw) override;
@@ -317,7 +319,10 @@ public:
     // The ribbon's caption and menus (CQelPVisualManager2007RibbonCaption.cpp):
     // the caption a ribbon bar draws in place of the frame's (background,
     // quick access toolbar band or, in the scenic look, its two separators,
-    // and the title), the ribbon's caption buttons, the application menu's
+    // the frame's icon with the bar's caption-icon flag or in the scenic
+    // caption, half the bar's icon area right of the caption's left + 2 and
+    // 2 pixels lower under composition, and the title), the ribbon's
+    // caption buttons, the application button's face, the application menu's
     // panel, border (2010-type styles), separator and buttons, the popup
     // bars' fill, the gallery's side buttons and border, and the check and
     // radio marks of ribbon menus.
@@ -331,7 +336,19 @@ public:
     virtual void OnFillRibbonMainPanel(CDC* pDC, CWnd* pPanel, CRect rect) override;
     virtual void OnDrawRibbonMainPanelSeparator(CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect) override;
     virtual COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CQelPRibbonButton* pButton) override;
+    // The application button's face: image 2 pressed (or dropped down) and
+    // hot, 1 hot (highlighted or focused), else 0; in the scenic look the
+    // single group button ("BUTTON_GROUP_S") over the button, otherwise
+    // "MAIN_BUTTON"'s interior one pixel right and up, at its size, or
+    // stretched into a button smaller than the image. The base look's face
+    // outside the bitmap look.
+    virtual void OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) override;
     virtual void OnFillRibbonPanelMenuBar(CDC* pDC, CWnd* pBar, CRect rect) override;
+    // The quick access toolbar's fill below the ribbon: "PANEL"/"QAT" image
+    // 0 over the rectangle while the bar shows no caption icon; answers -1.
+    // Other buttons groups, and a toolbar standing in the caption (where the
+    // caption band draws it), as the 2003 look.
+    virtual COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect) override;
     virtual void OnDrawRibbonPaletteIcon(CDC* pDC, CQelPBaseRibbonElement* pIcon) override;
     virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect) override;
     virtual void OnDrawRibbonCheckMark(CDC* pDC, CRect rect, BOOL bDisabled) override;

@@ -200,7 +200,8 @@ COLORREF CQelPVisualManager2007::GetDialogTextColor(BOOL bActive, BOOL bTitle) {
 BOOL CQelPVisualManager2007::OnNcPaint(CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectRedraw) {
     if (!IsBitmapLookActive()) return CQelPVisualManager2003::OnNcPaint(pFrame, lstCaptionButtons, rectRedraw);
     HWND hWnd = pFrame != NULL ? pFrame->GetSafeHwnd() : NULL;
-    if (hWnd == NULL) return FALSE;
+    // The desktop's composition draws the frame itself.
+    if (hWnd == NULL || IsCompositionDrawn()) return FALSE;
 
     CQelPRibbonBar* pRibbonBar = GetFrameRibbonBar(pFrame);
     const BOOL bRibbonCaption = pRibbonBar != NULL && pRibbonBar->GetSafeHwnd() != NULL &&

@@ -1,14 +1,17 @@
 // CQelPVisualManager2007: the ribbon's caption when the bar replaces the
-// frame's (background, quick access toolbar band and title), the ribbon's
-// caption buttons, and the ribbon's menus: the application menu's panel,
-// border, separator and buttons, the popup bars' fill, the gallery's side
-// buttons and border, and the check and radio marks of ribbon menus. Outside
+// frame's (background, quick access toolbar band, the frame's icon and
+// title), the ribbon's caption buttons, the application button's face, the
+// quick access toolbar's fill below the ribbon, and the ribbon's menus: the
+// application menu's panel, border, separator and buttons, the popup bars'
+// fill, the gallery's side buttons and border, and the check and radio
+// marks of ribbon menus. Outside
 // the bitmap look each operation is the inherited one (the base's: neither
 // the XP nor the 2003 look draws these rows), but the quick access toolbar
 // offset, which always answers from the style type.
 #include <algorithm>
 
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCaptionButton.h"
@@ -103,12 +106,15 @@ void CQelPVisualManager2007::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBar,
         }
     }
 
-    // The quick access toolbar's band when the toolbar stands in the caption.
+    // The quick access toolbar's band when the toolbar stands in the caption
+    // (none while the caption shows the frame's icon).
     CQelPRibbonQuickAccessToolbar& qat = pBar->GetQuickAccessToolbar();
     CQelPControlRenderer& band = bGlass ? m_ctrlRibbonCaptionQAGlass : m_ctrlRibbonCaptionQA;
     const CRect rectQAT = qat.GetRect();
-    if (pBar->IsReplaceFrameCaption() && pBar->IsQuickAccessToolbarOnTop() && !rectQAT.IsRectEmpty() &&
-        (qat.GetCount() > 1 || GetStyleType() == 10) && band.IsValid()) {
+    BOOL bBand = FALSE;
+    if (!pBar->HasCaptionIcon() && pBar->IsReplaceFrameCaption() && pBar->IsQuickAccessToolbarOnTop() &&
+        !rectQAT.IsRectEmpty() && (qat.GetCount() > 1 || GetStyleType() == 10) && band.IsValid()) {
+        bBand = TRUE;
         CRect rectBand = rectQAT;
         rectBand.InflateRect(0, 1);
         if (CQelPRibbonButton* pCustomize = (CQelPRibbonButton*)qat.GetCustomizeButton())
@@ -131,6 +137,28 @@ void CQelPVisualManager2007::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBar,
                 rectBand.top += g_QelGlobalData.GetRibbonImageScale() == 1.0 ? 1 : -2;
             }
             band.Draw(pDC, rectBand, nImage);
+        }
+    }
+
+    // The frame's icon at small-icon size, half the icon area right of the
+    // caption's left + 2, centred (2 pixels lower under composition); the
+    // title keeps 4 pixels right of it.
+    if ((pBar->HasCaptionIcon() && !bBand) || pBar->IsScenicCaption()) {
+        BOOL bDestroyIcon = FALSE;
+        HICON hIcon = g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroyIcon);
+        if (hIcon != NULL) {
+            const CSize sizeIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+            const int x = rectCaption.left + 2 + pBar->GetCaptionIconAreaWidth() / 2;
+            int y = std::max<int>(rectCaption.top, rectCaption.top + (rectCaption.Height() - sizeIcon.cy) / 2);
+            if (IsCompositionDrawn()) y += 2;
+            const CRect rectIcon(CPoint(x, y), sizeIcon);
+            if (bGlass) {
+                g_QelGlobalData.DrawIconOnGlass(m_hThemeWindow, pDC, hIcon, rectIcon);
+            } else {
+                ::DrawIconEx(pDC->GetSafeHdc(), x, y, hIcon, sizeIcon.cx, sizeIcon.cy, 0, NULL, DI_NORMAL);
+            }
+            if (bDestroyIcon) ::DestroyIcon(hIcon);
+            rectText.left = std::max<int>(rectText.left, rectIcon.right + 4);
         }
     }
 
@@ -188,6 +216,36 @@ COLORREF CQelPVisualManager2007::OnFillRibbonMainPanelButton(CDC* pDC, CQelPRibb
     m_ctrlRibbonBtnMainPanel.Draw(pDC, pButton->GetRect(), bHighlighted ? 1 : 0);
     if (bHighlighted) return m_clrMenuTextHighlighted;
     return pButton->IsDisabled() ? m_clrMenuTextDisabled : m_clrMenuText;
+}
+
+COLORREF CQelPVisualManager2007::OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect) {
+    CQelPRibbonQuickAccessToolbar* pQAT = DYNAMIC_DOWNCAST(CQelPRibbonQuickAccessToolbar, pGroup);
+    CQelPRibbonBar* pBar = pQAT != NULL ? DYNAMIC_DOWNCAST(CQelPRibbonBar, pQAT->GetParentRibbonBar()) : NULL;
+    if (!IsBitmapLookActive() || pDC == NULL || pBar == NULL || pBar->HasCaptionIcon() ||
+        pBar->IsQuickAccessToolbarOnTop() || !m_ctrlRibbonPanelQAT.IsValid())
+        return CQelPVisualManager2003::OnDrawRibbonButtonsGroup(pDC, pGroup, rect);
+    m_ctrlRibbonPanelQAT.Draw(pDC, rect, 0);
+    return QelNoColor;
+}
+
+void CQelPVisualManager2007::OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) {
+    if (!IsBitmapLookActive() || pDC == NULL || pButton == NULL) {
+        CQelPVisualManager2003::OnDrawRibbonMainPanelFrame(pDC, pButton);
+        return;
+    }
+    const BOOL bPressed = pButton->IsPressed() || pButton->IsDroppedDown();
+    const BOOL bHot = pButton->IsHighlighted() || pButton->IsFocused() || pButton->IsDroppedDown();
+    const UINT nImage = bPressed && bHot ? 2 : bHot ? 1 : 0;
+    CQelPRibbonBar* pBar = pButton->GetRibbonBar();
+    if (pBar != NULL && pBar->IsScenicLook()) {
+        m_ctrlRibbonBtnGroup[RibbonGroupSingle].Draw(pDC, pButton->GetRect(), nImage);
+        return;
+    }
+    CRect rect = pButton->GetRect();
+    rect.OffsetRect(1, -1);
+    const CSize sizeImage = m_ctrlRibbonBtnMain.GetParams().m_rectImage.Size();
+    const int nMode = rect.Width() < sizeImage.cx || rect.Height() < sizeImage.cy ? 3 : 1;
+    m_ctrlRibbonBtnMain.FillInterior(pDC, rect, nMode, nMode, nImage);
 }
 
 void CQelPVisualManager2007::OnFillRibbonPanelMenuBar(CDC* pDC, CWnd* pBar, CRect rect) {

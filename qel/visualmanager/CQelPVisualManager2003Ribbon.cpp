@@ -8,6 +8,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager2003.h"
@@ -181,16 +182,35 @@ COLORREF CQelPVisualManager2003::OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTa
 }
 
 // The tab in a gradient from its context colour to the face (a pixel
-// shorter at top and bottom on glass).
+// shorter at top and bottom on glass). When the tab's category has a shown
+// context caption with a separator position, two one-pixel columns mark the
+// run of its context's tabs: at the caption's left edge and just left of the
+// separator, each from the caption's top down two thirds of its height, from
+// the dark shadow down to the shadow.
 COLORREF CQelPVisualManager2003::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
                                                                 int nColorIndex) {
     if (IsXPFallback()) return CQelPVisualManagerXP::OnDrawRibbonContextCategoryTab(pDC, pTab, rect, nColorIndex);
     const QelGlobalData& gd = g_QelGlobalData;
     const COLORREF clr = GetRibbonContextCategoryColor(nColorIndex);
     if (clr == QelNoColor || pDC == NULL) return gd.clrThemeText;
-    if (g_bDrawOnGlass) rect.DeflateRect(0, 1);
+    CRect rectFill = rect;
+    if (g_bDrawOnGlass) rectFill.DeflateRect(0, 1);
     CQelPDrawManager dm(*pDC);
-    dm.FillGradient(rect, clr, gd.clrThemeFace, TRUE);
+    dm.FillGradient(rectFill, clr, gd.clrThemeFace, TRUE);
+
+    CQelPRibbonCategory* pCategory = pTab != NULL ? pTab->GetParentCategory() : NULL;
+    CQelPRibbonBar* pBar = pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL;
+    CQelPRibbonContextCaption* pCaption =
+        pBar != NULL && pCategory->GetContextID() != 0 ? pBar->FindContextCaption(pCategory->GetContextID()) : NULL;
+    if (pCaption != NULL && pCaption->GetRightTabSeparatorPos() > 0) {
+        const CRect rectCaption = pCaption->GetRect();
+        const int cyColumn = rectCaption.Height() * 2 / 3;
+        const int xRight = pCaption->GetRightTabSeparatorPos() - 1;
+        dm.FillGradient(CRect(rectCaption.left, rectCaption.top, rectCaption.left + 1, rectCaption.top + cyColumn),
+                        gd.clrThemeShadow, gd.clrThemeDkShadow, TRUE);
+        dm.FillGradient(CRect(xRight, rectCaption.top, xRight + 1, rectCaption.top + cyColumn), gd.clrThemeShadow,
+                        gd.clrThemeDkShadow, TRUE);
+    }
     return gd.clrThemeText;
 }
 

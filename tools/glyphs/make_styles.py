@@ -1296,6 +1296,11 @@ FIXTURE_IMAGES = [
     ("TN_RB_BS_BTN_LIST_ICON", 4, 4, 4),  # 100: one 4 x 4 image
     ("TN_MAINBRD_CAPTION", 4, 4, 2),    # 101: two 4 x 2 frames
     ("TN_RB_CAPTION_QA", 4, 4, 2),      # 102: two 4 x 2 frames
+    # The quick access toolbar's fill below the ribbon (prefix RM_, beside
+    # the ribbon menus' images).
+    ("RM_RB_PNL_QAT", 4, 4, 2),         # 103: two 4 x 2 frames
+    # The application button's face (prefix RX_, beside the ribbon buttons').
+    ("RX_RB_BTN_MAIN", 4, 6, 2),        # 104: three 4 x 2 frames
 ]
 
 
@@ -1646,6 +1651,17 @@ FIXTURES = {
                     ("BARS", [("STATUSBAR", [("BACK", fixture_renderer(4, 2)),
                                              ("BACK_EXT", fixture_renderer(4, 4, 1)),
                                              ("PANEBORDER", [("SIZE", "4, 2")])])])],
+    # The ribbon caption's band (FIXTURE_IMAGES 67) and the quick access
+    # toolbar's fill below the ribbon (103); a 2010-type style without a
+    # caption background.
+    "QATFILL": [fixture_version([("ID_PREFIX", "RM_"), ("TYPE", "2")]),
+                ("RIBBON", [("PANEL", [("QAT", fixture_renderer(4, 2))]),
+                            ("CAPTION", [("QA", fixture_renderer(4, 2) + [("SIDES", "0, 0, 3, 0")])])])],
+    # The application button's face (FIXTURE_IMAGES 104) and the single group
+    # button of the scenic look (28).
+    "APPBUTTON": [fixture_version([("ID_PREFIX", "RX_")]),
+                  ("RIBBON", [("PANEL", [("BUTTONS", [("BUTTON_GROUP_S", fixture_renderer(4, 2))])]),
+                              ("MAIN_BUTTON", fixture_renderer(4, 2))])],
     # Every GLOBALS key, with colours of their own.
     "GLOBALS": [fixture_version(), ("GLOBALS", [
         ("BarText", colour((1, 0, 0))), ("BarFace", colour((2, 0, 0))),
