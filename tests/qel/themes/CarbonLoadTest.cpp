@@ -107,8 +107,7 @@ TEST(CarbonLoad, SilverThenCarbonThenSilverAgain) {
     EXPECT_EQ(CString(L"Q7S_"), CQelPVisualManager2007::GetStylePrefix());
 
     app.ApplyThemeByNumber(9);
-    CQelPVisualManagerCarbon* pCarbon =
-        DYNAMIC_DOWNCAST(CQelPVisualManagerCarbon, CQelPVisualManager::GetInstance());
+    CQelPVisualManagerCarbon* pCarbon = DYNAMIC_DOWNCAST(CQelPVisualManagerCarbon, CQelPVisualManager::GetInstance());
     ASSERT_NE(nullptr, pCarbon);
     EXPECT_TRUE(pCarbon->IsStyleLoaded());
     EXPECT_FALSE(pCarbon->IsLoading());
@@ -426,4 +425,20 @@ TEST(CarbonColorizeLoaded, ShiftsSurviveASystemColourChange) {
     EXPECT_NE(kCarbonBarFace, g_QelGlobalData.clrThemeFace);
     EXPECT_NEAR(120.0, HueOf(g_QelGlobalData.clrThemeFace), 1.5);
     EXPECT_NEAR(0.3, SaturationOf(g_QelGlobalData.clrThemeFace), 0.02);
+}
+
+// The loaded skin's images are recoloured too: the popup menu border
+// (fixture image 109) turns by the hue shift.
+TEST(CarbonColorizeLoaded, LoadedImagesTurnByTheHueShift) {
+    CarbonScope scope;
+    CCarbonUnderTest* pLook = InstallCarbon();
+    ASSERT_NE(nullptr, pLook);
+    const COLORREF clrRaw = FixtureRow(kCarbonPopupBorderImage, 0);
+    DibCanvas before(8, 8), after(8, 8);
+    pLook->OnDrawMenuBorder(&before.cdc(), NULL, CRect(0, 0, 8, 8));
+    EXPECT_EQ(clrRaw, before.Pixel(0, 0));
+    pLook->SetColorization(120.0, 0.0);
+    pLook->OnDrawMenuBorder(&after.cdc(), NULL, CRect(0, 0, 8, 8));
+    const double dblExpected = std::fmod(HueOf(clrRaw) + 120.0, 360.0);
+    EXPECT_NEAR(dblExpected, HueOf(after.Pixel(0, 0)), 2.0) << std::hex << after.Pixel(0, 0);
 }
