@@ -28,15 +28,16 @@ const int kCarbonSeparatorDarkPercent = 95;
 const COLORREF kCarbonWhite = RGB(255, 255, 255);
 
 // The "TABS" keys of a kind of tab window, in link order.
-const LPCTSTR kCarbonTabColorKeys[CQelPVisualManagerCarbon::TabColorKeys] = {_T("Face"),       _T("Black"), _T("Dark"),
-                                                                       _T("DarkShadow"), _T("Light"), _T("Highlight")};
+const LPCTSTR kCarbonTabColorKeys[CQelPVisualManagerCarbon::TabColorKeys] = {
+    _T("Face"), _T("Black"), _T("Dark"), _T("DarkShadow"), _T("Light"), _T("Highlight")};
 
 // The menu glyph variants "COLORS" may tint besides black (0) and black 2 (5).
 struct CarbonMenuGlyphKey {
     LPCTSTR lpszKey;
     int nVariant;
 };
-const CarbonMenuGlyphKey kCarbonMenuGlyphKeys[] = {{_T("Gray"), 1}, {_T("LtGray"), 2}, {_T("White"), 3}, {_T("DkGray"), 4}};
+const CarbonMenuGlyphKey kCarbonMenuGlyphKeys[] = {
+    {_T("Gray"), 1}, {_T("LtGray"), 2}, {_T("White"), 3}, {_T("DkGray"), 4}};
 
 // Sets the tag manager's hue translation to none (the skin's colours are read
 // untranslated) and leaves it so on every path out.
@@ -243,23 +244,38 @@ void CQelPVisualManagerCarbon::ResetRawMembers() {
         m_SysBtnBackH[i].CleanUp();
         m_SysBtnBackCH[i].CleanUp();
     }
-    for (CQelPControlRenderer* pRenderer : {&m_ctrlRawStatusBack, &m_ctrlRawStatusBackExt, &m_ctrlRawMenuBarBtn,
-                                            &m_ctrlRawPopupBorder, &m_ctrlRawToolBarBtn, &m_ctrlRawMenuItemBack,
-                                            &m_ctrlMiniSysBtn})
+    for (CQelPControlRenderer* pRenderer :
+         {&m_ctrlRawStatusBack, &m_ctrlRawStatusBackExt, &m_ctrlRawMenuBarBtn, &m_ctrlRawPopupBorder,
+          &m_ctrlRawToolBarBtn, &m_ctrlRawMenuItemBack, &m_ctrlMiniSysBtn})
         pRenderer->CleanUp();
     for (CQelPToolBarImages* pStrip : {&m_RawToolBarGripper, &m_RawToolBarTear, &m_RawStatusBarPaneBorder,
                                        &m_RawStatusBarSizeBox, &m_RawMenuItemMarkerC, &m_RawMenuItemMarkerR})
         pStrip->Clear();
 
-    for (COLORREF* pColor :
-         {&m_clrRawBarFace, &m_clrRawActiveCaption, &m_clrRawInactiveCaption, &m_clrRawFloatToolBarBorder,
-          &m_clrRawDlgBackColor, &m_clrRawDlgButtonsAreaColor, &m_clrRawMainClientArea, &m_clrRawBarBkgnd,
-          &m_clrRawBarGradientLight, &m_clrRawBarGradientDark, &m_clrRawToolBarGradientLight,
-          &m_clrRawToolBarGradientDark, &m_clrRawToolBarGradientMedium, &m_clrRawToolBarGradientVertLight,
-          &m_clrRawToolBarGradientVertDark, &m_clrRawCustomizeButtonGradientLight,
-          &m_clrRawCustomizeButtonGradientDark, &m_clrRawToolBarBottomLine, &m_clrRawSeparatorLight,
-          &m_clrRawSeparatorDark, &m_clrRawMenuBarGradientLight, &m_clrRawMenuBarGradientDark,
-          &m_clrRawMenuBarGradientVertLight, &m_clrRawMenuBarGradientVertDark})
+    for (COLORREF* pColor : {&m_clrRawBarFace,
+                             &m_clrRawActiveCaption,
+                             &m_clrRawInactiveCaption,
+                             &m_clrRawFloatToolBarBorder,
+                             &m_clrRawDlgBackColor,
+                             &m_clrRawDlgButtonsAreaColor,
+                             &m_clrRawMainClientArea,
+                             &m_clrRawBarBkgnd,
+                             &m_clrRawBarGradientLight,
+                             &m_clrRawBarGradientDark,
+                             &m_clrRawToolBarGradientLight,
+                             &m_clrRawToolBarGradientDark,
+                             &m_clrRawToolBarGradientMedium,
+                             &m_clrRawToolBarGradientVertLight,
+                             &m_clrRawToolBarGradientVertDark,
+                             &m_clrRawCustomizeButtonGradientLight,
+                             &m_clrRawCustomizeButtonGradientDark,
+                             &m_clrRawToolBarBottomLine,
+                             &m_clrRawSeparatorLight,
+                             &m_clrRawSeparatorDark,
+                             &m_clrRawMenuBarGradientLight,
+                             &m_clrRawMenuBarGradientDark,
+                             &m_clrRawMenuBarGradientVertLight,
+                             &m_clrRawMenuBarGradientVertDark})
         *pColor = QelNoColor;
     for (int i = 0; i < TabColorKeys; i++) m_clrRawTab3D[i] = m_clrRawTabFlat[i] = QelStyleColorUnset;
     m_clrLinkText = m_clrLinkHotText = m_clrActionText = QelStyleColorUnset;
@@ -493,8 +509,7 @@ void CQelPVisualManagerCarbon::ReadSkinMainWnd(const CString& strItem) {
     ReadLinkedRenderer(tm, _T("BORDER_L"), m_ctrlRawFrame[RawMainLeft], m_ctrlMainBorderL, _T("MAINBRD_L"));
     ReadLinkedRenderer(tm, _T("BORDER_R"), m_ctrlRawFrame[RawMainRight], m_ctrlMainBorderR, _T("MAINBRD_R"));
     ReadLinkedRenderer(tm, _T("BORDER_TB"), m_ctrlRawFrame[RawMainTopBottom], m_ctrlMainBorderTB, _T("MAINBRD_TB"));
-    ReadLinkedRenderer(tm, _T("BORDER_MDICHILD"), m_ctrlRawFrame[RawMDIChild], m_ctrlMDIChildBorder,
-                       _T("MDICHILDBRD"));
+    ReadLinkedRenderer(tm, _T("BORDER_MDICHILD"), m_ctrlRawFrame[RawMDIChild], m_ctrlMDIChildBorder, _T("MDICHILDBRD"));
     if (tm.ReadColor(_T("MainClientArea"), m_clrRawMainClientArea)) {
         m_clrMainClientArea = m_clrRawMainClientArea;
         MakeSolidBrush(m_brMainClientArea, m_clrMainClientArea);
@@ -514,7 +529,7 @@ void CQelPVisualManagerCarbon::ReadSkinCaptionButtons(const CString& strItem) {
             if (tmSet.ReadSize(_T("IconSize"), sizeIcon)) {
                 for (const CarbonCaptionGlyph& glyph : kCarbonNormalGlyphs)
                     LoadCarbonCaptionGlyph((this->*glyph.pStrips)[nSet], sizeIcon,
-                                     MakeResourceID(CString(glyph.lpszImageID) + kSuffixes[nSet]));
+                                           MakeResourceID(CString(glyph.lpszImageID) + kSuffixes[nSet]));
             }
             // What remains of the element describes both backgrounds.
             const CString strGeometry = tmSet.GetBuffer();
@@ -529,7 +544,7 @@ void CQelPVisualManagerCarbon::ReadSkinCaptionButtons(const CString& strItem) {
             SIZE sizeIcon = {0, 0};
             if (tmSet.ReadSize(_T("IconSize"), sizeIcon))
                 LoadCarbonCaptionGlyph(m_SysBtnClose[nSet], sizeIcon,
-                                 MakeResourceID(CString(_T("SYS_BTN_CLOSE")) + kSuffixes[nSet]));
+                                       MakeResourceID(CString(_T("SYS_BTN_CLOSE")) + kSuffixes[nSet]));
             const CString strGeometry = tmSet.GetBuffer();
             if (CQelPTagManager::ParseControlRenderer(strGeometry, m_RawSysBtnBackClose[nSet],
                                                       MakeResourceID(CString(_T("SYS_BTN_BACK_C")) + kSuffixes[nSet])))
@@ -630,7 +645,8 @@ void CQelPVisualManagerCarbon::ReadSkinBars(const CString& strItem) {
         tmToolBar.ReadColor(_T("TextDisabled"), m_clrToolBarBtnTextDisabled);
         tmToolBar.ReadColor(_T("BottomLineColor"), m_clrRawToolBarBottomLine);
         if (!tmToolBar.ReadColor(_T("SeparatorDark"), m_clrRawSeparatorDark))
-            m_clrRawSeparatorDark = CQelPDrawManager::MixColors(m_clrRawToolBarBottomLine, kCarbonWhite, kCarbonSeparatorDarkPercent);
+            m_clrRawSeparatorDark =
+                CQelPDrawManager::MixColors(m_clrRawToolBarBottomLine, kCarbonWhite, kCarbonSeparatorDarkPercent);
         if (!tmToolBar.ReadColor(_T("SeparatorLight"), m_clrRawSeparatorLight)) m_clrRawSeparatorLight = kCarbonWhite;
     }
 

@@ -159,8 +159,7 @@ public:
     virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                              BOOL bHighlighted) override;
     virtual COLORREF OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;
-    virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel,
-                                       CRect rectCaption) override;
+    virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
     virtual COLORREF OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) override;
     virtual COLORREF OnFillRibbonMainPanelButton(CDC* pDC, CQelPRibbonButton* pButton) override;
 
@@ -276,8 +275,8 @@ public:
     COLORREF m_clrRawHighlightCheckedGradientDark, m_clrRawHighlightCheckedGradientLight;
     COLORREF m_clrRawPressedButtonBorder;
     COLORREF m_clrRawDlgBackColor, m_clrRawDlgButtonsAreaColor;
-    COLORREF m_clrRawMainClientArea;                                           // "MAINWND"
-    COLORREF m_clrRawMenuLight, m_clrRawMenuBorder, m_clrRawMenuRarely;        // "MENU"
+    COLORREF m_clrRawMainClientArea;                                     // "MAINWND"
+    COLORREF m_clrRawMenuLight, m_clrRawMenuBorder, m_clrRawMenuRarely;  // "MENU"
     COLORREF m_clrRawMenuItemBorder, m_clrRawMenuGutterLight, m_clrRawMenuGutterDark;
     COLORREF m_clrRawMenuSeparator1, m_clrRawMenuSeparator2;
     COLORREF m_clrRawBarBkgnd, m_clrRawBarGradientLight, m_clrRawBarGradientDark;  // "BARS"/"DEFAULT"
@@ -298,27 +297,27 @@ public:
 
     // ---- working members of the skin's own drawing -------------------------
 
-    CQelPControlRenderer m_ctrlMainBorderL;           // "MAINBRD_L"
-    CQelPControlRenderer m_ctrlMainBorderR;           // "MAINBRD_R"
-    CQelPControlRenderer m_ctrlMainBorderTB;          // "MAINBRD_TB": top pieces, then bottom pieces
-    CQelPControlRenderer m_ctrlMiniBorderCaption;     // "MINIBRD_CAPTION"
-    CQelPControlRenderer m_ctrlMiniBorderTB;          // "MINIBRD_TB"
-    CQelPControlRenderer m_ctrlMiniBorder;            // "MINIBRD"
-    CQelPControlRenderer m_SysBtnBackC[SysButtonsSets];  // "SYS_BTN_BACK_C", colourized
-    CQelPControlRenderer m_SysBtnBackH[SysButtonsSets];  // "SYS_BTN_BACK_H": hot layer, as read
+    CQelPControlRenderer m_ctrlMainBorderL;               // "MAINBRD_L"
+    CQelPControlRenderer m_ctrlMainBorderR;               // "MAINBRD_R"
+    CQelPControlRenderer m_ctrlMainBorderTB;              // "MAINBRD_TB": top pieces, then bottom pieces
+    CQelPControlRenderer m_ctrlMiniBorderCaption;         // "MINIBRD_CAPTION"
+    CQelPControlRenderer m_ctrlMiniBorderTB;              // "MINIBRD_TB"
+    CQelPControlRenderer m_ctrlMiniBorder;                // "MINIBRD"
+    CQelPControlRenderer m_SysBtnBackC[SysButtonsSets];   // "SYS_BTN_BACK_C", colourized
+    CQelPControlRenderer m_SysBtnBackH[SysButtonsSets];   // "SYS_BTN_BACK_H": hot layer, as read
     CQelPControlRenderer m_SysBtnBackCH[SysButtonsSets];  // "SYS_BTN_BACK_C_H": hot close layer, as read
     // "MINI_SYS_BTN": normal, hot, pressed, then the same for close; as read.
     CQelPControlRenderer m_ctrlMiniSysBtn;
-    COLORREF m_clrMenuGutterLight, m_clrMenuGutterDark;        // "MENU"/"GutterLight", "GutterDark"
+    COLORREF m_clrMenuGutterLight, m_clrMenuGutterDark;              // "MENU"/"GutterLight", "GutterDark"
     COLORREF m_clrToolBarSeparatorLight, m_clrToolBarSeparatorDark;  // "BARS"/"TOOLBAR"/"SeparatorLight", "...Dark"
-    COLORREF m_clrFloatToolBarBorder;                          // "GLOBALS"/"FloatToolBarBorder"
-    COLORREF m_clrLinkText, m_clrLinkHotText, m_clrActionText;  // "GLOBALS": as read, QelStyleColorUnset unset
+    COLORREF m_clrFloatToolBarBorder;                                // "GLOBALS"/"FloatToolBarBorder"
+    COLORREF m_clrLinkText, m_clrLinkHotText, m_clrActionText;       // "GLOBALS": as read, QelStyleColorUnset unset
 
 protected:
-    BOOL m_bLoading;                   // the load runs (see the class comment)
+    BOOL m_bLoading;  // the load runs (see the class comment)
     CArray<XLinkImages, XLinkImages&> m_lstLinkImages;
     CArray<XLinkColors, XLinkColors&> m_lstLinkColors;
-    double m_dblHueShift;              // degrees added to every hue
-    double m_dblSaturationShift;       // added to every saturation (0..1)
-    int m_nColorizations;              // ApplyColorization runs that recoloured, ever
+    double m_dblHueShift;         // degrees added to every hue
+    double m_dblSaturationShift;  // added to every saturation (0..1)
+    int m_nColorizations;         // ApplyColorization runs that recoloured, ever
 };

@@ -4,10 +4,10 @@
 // from "POPMENU_BRD", status bars from its strips, caption bars from the
 // tooltip colours. Tab windows are drawn the 2003 way and menu items are
 // highlighted the XP way whatever the display.
-#include "CQelPCaptionBar.h"
-#include "CQelPColorBar.h"
 #include "CQelPCalculator.h"
 #include "CQelPCalendarBar.h"
+#include "CQelPCaptionBar.h"
+#include "CQelPColorBar.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
@@ -85,10 +85,9 @@ void CQelPVisualManagerCarbon::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
         CQelPDrawManager(*pDC).FillGradient(rectColumn, m_clrMenuGutterLight, m_clrMenuGutterDark, FALSE,
                                             kCarbonGutterFlatPercent, 0);
         const BOOL bRTL = (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-        const CRect rectSeparator = bRTL ? CRect(rectColumn.right - 2, rectColumn.top, rectColumn.right,
-                                                 rectColumn.bottom)
-                                         : CRect(rectColumn.right, rectColumn.top, rectColumn.right + 2,
-                                                 rectColumn.bottom);
+        const CRect rectSeparator =
+            bRTL ? CRect(rectColumn.right - 2, rectColumn.top, rectColumn.right, rectColumn.bottom)
+                 : CRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom);
         DrawSeparator(pDC, rectSeparator, FALSE);
         return;
     }
@@ -205,7 +204,8 @@ void CQelPVisualManagerCarbon::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL
         dm.FillGradient(rectFill, d, l, TRUE);
     }
     if (bIsHighlighted) FrameBarCarbon(pDC, rectFill, clrMenuItemBorder);
-    CQelPMenuImages::DrawCentered(pDC, bIsScrollDown ? kCarbonGlyphDown : kCarbonGlyphUp, rect, CQelPMenuImages::ImageBlack);
+    CQelPMenuImages::DrawCentered(pDC, bIsScrollDown ? kCarbonGlyphDown : kCarbonGlyphUp, rect,
+                                  CQelPMenuImages::ImageBlack);
 }
 
 void CQelPVisualManagerCarbon::OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
@@ -243,8 +243,7 @@ void CQelPVisualManagerCarbon::OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuBut
 
 BOOL CQelPVisualManagerCarbon::GetMenuImageDrawState(CQelPToolbarMenuButton* pButton, int nValue1, int nValue2,
                                                      BOOL bDisabled) {
-    if (!IsBitmapLookActive())
-        return CQelPVisualManager::GetMenuImageDrawState(pButton, nValue1, nValue2, bDisabled);
+    if (!IsBitmapLookActive()) return CQelPVisualManager::GetMenuImageDrawState(pButton, nValue1, nValue2, bDisabled);
     CQelPWnd* pParent = pButton != NULL ? DYNAMIC_DOWNCAST(CQelPWnd, pButton->GetParentWnd()) : NULL;
     if (pParent != NULL && pParent->IsOnGlass())
         return CQelPVisualManager::GetMenuImageDrawState(pButton, nValue1, nValue2, bDisabled);
@@ -295,10 +294,10 @@ void CQelPVisualManagerCarbon::OnDrawCaptionBarBackground(CDC* pDC, CQelPCaption
     }
     const COLORREF c = pBar != NULL ? pBar->m_clrBarBackground : QelNoColor;
     const COLORREF clrStart = c != QelNoColor ? c : m_ToolTipParams.clrFillGradient;
-    const COLORREF clrFinish =
-        c != QelNoColor ? CQelPDrawManager::ScaleColorPercent(c, kCarbonCaptionBarFinishPercent) : m_ToolTipParams.clrFill;
-    const COLORREF clrBorder =
-        c != QelNoColor ? CQelPDrawManager::ScaleColorPercent(c, kCarbonCaptionBarBorderPercent) : m_ToolTipParams.clrBorder;
+    const COLORREF clrFinish = c != QelNoColor ? CQelPDrawManager::ScaleColorPercent(c, kCarbonCaptionBarFinishPercent)
+                                               : m_ToolTipParams.clrFill;
+    const COLORREF clrBorder = c != QelNoColor ? CQelPDrawManager::ScaleColorPercent(c, kCarbonCaptionBarBorderPercent)
+                                               : m_ToolTipParams.clrBorder;
     CQelPDrawManager(*pDC).FillGradient(rect, clrStart, clrFinish, TRUE);
     FrameBarCarbon(pDC, rect, clrBorder);
 }
@@ -337,8 +336,7 @@ BOOL CQelPVisualManagerCarbon::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseT
     return CQelPVisualManager2003::OnEraseTabsFrame(pDC, rect, pTabWnd);
 }
 
-void CQelPVisualManagerCarbon::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton,
-                                                 CQelPBaseTabWnd* pTabWnd) {
+void CQelPVisualManagerCarbon::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) {
     CQelPVisualManager2003::OnEraseTabsButton(pDC, rect, pButton, pTabWnd);
 }
 
@@ -357,8 +355,8 @@ int CQelPVisualManagerCarbon::GetMDITabsBorderSize(CQelPBaseTabWnd* /*pTabWnd*/,
     return IsBitmapLookActive() ? kCarbonMDITabsBorder : -1;
 }
 
-void CQelPVisualManagerCarbon::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize,
-                                                           int nImageId, BOOL bHighlighted) {
+void CQelPVisualManagerCarbon::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,
+                                                           BOOL bHighlighted) {
     if (!IsBitmapLookActive() || pDC == NULL || pRect == NULL) {
         CQelPVisualManager2007::OnDrawTasksPaneScrollButton(pDC, pRect, nBorderSize, nImageId, bHighlighted);
         return;

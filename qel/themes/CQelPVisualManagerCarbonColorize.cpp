@@ -102,8 +102,9 @@ void CQelPVisualManagerCarbon::ApplyColorization() {
         const COLORREF clr = *link.pSource;
         // No colour, and a colour the description did not set, pass as they
         // are: recolouring the unset marker would make it black.
-        *link.pDest =
-            (clr == QelNoColor || clr == QelStyleColorUnset) ? clr : ShiftColor(clr, m_dblHueShift, m_dblSaturationShift);
+        *link.pDest = (clr == QelNoColor || clr == QelStyleColorUnset)
+                          ? clr
+                          : ShiftColor(clr, m_dblHueShift, m_dblSaturationShift);
     }
 
     RebuildDerivedColors();
@@ -150,8 +151,7 @@ void CQelPVisualManagerCarbon::RebuildDerivedColors() {
     m_ComboBtn.clrStartHighlighted = clrHighlightCheckedGradientDark;
     m_ComboBtn.clrFinishHighlighted = clrHighlightCheckedGradientLight;
     m_ComboBtn.clrStartDisabled = m_ComboBtn.clrFinishDisabled = gd.clrBtnFace;
-    m_ComboBtn.clrBorderNormal = m_ComboBtn.clrBorderPressed = m_ComboBtn.clrBorderHighlighted =
-        clrPressedButtonBorder;
+    m_ComboBtn.clrBorderNormal = m_ComboBtn.clrBorderPressed = m_ComboBtn.clrBorderHighlighted = clrPressedButtonBorder;
     m_ComboBtn.clrBorderDisabled = gd.clrBtnHilite;
     clrTaskGroupBorder = clrToolBarBottomLine;
     pen(penTaskGroupBorder, clrTaskGroupBorder);

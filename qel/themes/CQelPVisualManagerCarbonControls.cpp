@@ -55,8 +55,8 @@ void CQelPVisualManagerCarbon::OnErasePropertySheetBackground(CDC* pDC, CQelPPro
         return;
     }
     const QelGlobalData& gd = g_QelGlobalData;
-    CQelPDrawManager(*pDC).FillSplitGradient(rect, gd.clrThemeLight, gd.clrThemeFace, gd.clrThemeFace,
-                                             gd.clrThemeLight, TRUE, 50);
+    CQelPDrawManager(*pDC).FillSplitGradient(rect, gd.clrThemeLight, gd.clrThemeFace, gd.clrThemeFace, gd.clrThemeLight,
+                                             TRUE, 50);
     nSeparatorKind = 0;
 }
 
@@ -228,8 +228,8 @@ BOOL CQelPVisualManagerCarbon::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID
     return TRUE;
 }
 
-COLORREF CQelPVisualManagerCarbon::OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect,
-                                                           BOOL bSelected, BOOL bHighlighted) {
+COLORREF CQelPVisualManagerCarbon::OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                                           BOOL bHighlighted) {
     if (!IsBitmapLookActive() || pDC == NULL)
         return CQelPVisualManager::OnFillGridRowHeaderItem(pGrid, pDC, rect, bSelected, bHighlighted);
     const QelGlobalData& gd = g_QelGlobalData;
@@ -249,14 +249,14 @@ COLORREF CQelPVisualManagerCarbon::OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid,
 
 COLORREF CQelPVisualManagerCarbon::OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) {
     if (!IsBitmapLookActive() || pDC == NULL) return CQelPVisualManager2007::OnFillRibbonBackground(pDC, pWnd, rect);
-    CQelPDrawManager(*pDC).FillGradient(rect, m_clrMenuGutterDark, m_clrMenuGutterLight, TRUE, kCarbonRibbonFlatPercent, 0);
+    CQelPDrawManager(*pDC).FillGradient(rect, m_clrMenuGutterDark, m_clrMenuGutterLight, TRUE, kCarbonRibbonFlatPercent,
+                                        0);
     return m_RibbonBtnText.clrNormal;
 }
 
 COLORREF CQelPVisualManagerCarbon::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel,
                                                      CRect rectCaption) {
-    if (!IsBitmapLookActive())
-        return CQelPVisualManager2007::OnDrawRibbonPanel(pDC, pPanel, rectPanel, rectCaption);
+    if (!IsBitmapLookActive()) return CQelPVisualManager2007::OnDrawRibbonPanel(pDC, pPanel, rectPanel, rectCaption);
     if (pPanel != NULL && pPanel->IsBackstageViewMode()) return QelNoColor;
     const COLORREF clr = CQelPVisualManager2007::OnDrawRibbonPanel(pDC, pPanel, rectPanel, rectCaption);
     return (pPanel != NULL && pPanel->IsMainPanel()) ? m_clrToolBarBtnText : clr;

@@ -124,8 +124,7 @@ void CQelPVisualManagerCarbon::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton*
     if (nGlyph == kCarbonCloseGlyph) nIndex += kMiniSysBtnCloseOffset;
     m_ctrlMiniSysBtn.Draw(pDC, rect, nIndex);
     if (nGlyph >= 0) {
-        const int nVariant =
-            (!bActive && !bPushed && !bHot) ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageWhite;
+        const int nVariant = (!bActive && !bPushed && !bHot) ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageWhite;
         CQelPMenuImages::DrawCentered(pDC, nGlyph, rect, nVariant);
     }
 }
@@ -358,8 +357,7 @@ BOOL CQelPVisualManagerCarbon::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
         yBelowCaption = rectCaption.bottom;
     }
 
-    if (!bMaximized)
-        DrawNcBelowCaption(&dc, pFrame, rectFrame, yBelowCaption, sizeBorder, bDialog, bMDIChild, bIconic);
+    if (!bMaximized) DrawNcBelowCaption(&dc, pFrame, rectFrame, yBelowCaption, sizeBorder, bDialog, bMDIChild, bIconic);
 
     dc.SelectClipRgn(NULL);
     dc.Detach();
@@ -368,15 +366,14 @@ BOOL CQelPVisualManagerCarbon::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
 }
 
 void CQelPVisualManagerCarbon::DrawNcBelowCaption(CDC* pDC, CWnd* pFrame, const CRect& rectFrame, int yTop,
-                                                  const CSize& sizeBorder, BOOL bDialog, BOOL bMDIChild,
-                                                  BOOL bIconic) {
+                                                  const CSize& sizeBorder, BOOL bDialog, BOOL bMDIChild, BOOL bIconic) {
     const int cx = sizeBorder.cx, cy = sizeBorder.cy;
     const CRect r(rectFrame.left, yTop, rectFrame.right, rectFrame.bottom);
 
     // The status bar strip: only the library's plain status bar counts.
     CWnd* pStatusBar = pFrame->GetDlgItem(kFrameStatusBarIdCarbon);
-    const BOOL bStatusBar = pStatusBar != NULL && pStatusBar->IsWindowVisible() &&
-                            pStatusBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar));
+    const BOOL bStatusBar =
+        pStatusBar != NULL && pStatusBar->IsWindowVisible() && pStatusBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar));
     CRect rectStrip(r.left, r.bottom - cy, r.right, r.bottom);
     if (bStatusBar) {
         CRect rectStatusClient;
@@ -488,8 +485,8 @@ void CQelPVisualManagerCarbon::OnDrawNcCaption(CDC* pDC, CRect rectCaption, DWOR
             CRect rectButton = pButton->GetRect();
             rectButton.OffsetRect(sizeShift);
             const int nState = (pButton->m_bPressed && pButton->m_bHighlighted) ? 1 : pButton->m_bHighlighted ? 2 : 0;
-            DrawCaptionSystemButton(&dcMem, rectButton, CaptionCommandCarbon(pButton->GetHit(), dwStyle), nState,
-                                    FALSE, bActive, FALSE, pButton->m_bEnabled);
+            DrawCaptionSystemButton(&dcMem, rectButton, CaptionCommandCarbon(pButton->GetHit(), dwStyle), nState, FALSE,
+                                    bActive, FALSE, pButton->m_bEnabled);
             xButtons = std::min(xButtons, (int)rectButton.left);
         }
         CRect rectText(xText, rect.bottom - nSysCaption, xButtons - 1, rect.bottom);

@@ -76,7 +76,7 @@ TEST_F(CarbonDrawing, CaptionButtonGlyphAlphaByState) {
         int nBackRow;  // the row of the close background (-1) or of the hot layer at (0, 0)
         int nHotFrame;
     } cases[] = {
-        {0, TRUE, TRUE, 255, 0, -1},  {0, FALSE, TRUE, 189, 0, -1}, {0, TRUE, FALSE, 189, 0, -1},
+        {0, TRUE, TRUE, 255, 0, -1},   {0, FALSE, TRUE, 189, 0, -1}, {0, TRUE, FALSE, 189, 0, -1},
         {1, FALSE, FALSE, 255, -1, 1}, {2, FALSE, TRUE, 255, -1, 0},
     };
     for (const auto& c : cases) {
@@ -84,8 +84,8 @@ TEST_F(CarbonDrawing, CaptionButtonGlyphAlphaByState) {
         SCOPED_TRACE(c.bActive);
         SCOPED_TRACE(c.bEnabled);
         DibCanvas canvas(10, 6, kSentinelCarbon);
-        m_pLook->DrawCaptionSystemButton(&canvas.cdc(), CRect(0, 0, 10, 6), SC_CLOSE, c.nState, TRUE, c.bActive,
-                                         TRUE, c.bEnabled);
+        m_pLook->DrawCaptionSystemButton(&canvas.cdc(), CRect(0, 0, 10, 6), SC_CLOSE, c.nState, TRUE, c.bActive, TRUE,
+                                         c.bEnabled);
         // The 4 x 4 glyph centred: x 3..6, y 1..4.
         if (c.nHotFrame < 0) {
             EXPECT_EQ(c.nBackRow, FixtureRowOf(kCarbonBackCloseImage, canvas.Pixel(0, 0)));
@@ -118,8 +118,7 @@ TEST_F(CarbonDrawing, CaptionGlyphScaledByTheDpiAndShrunkToFit) {
 
 TEST_F(CarbonDrawing, CaptionButtonsStandSideBySideFromTheRight) {
     TestWindow window;
-    CQelPFrameCaptionButton close(QelCaptionHitClose), maximize(QelCaptionHitMaximize),
-        minimize(QelCaptionHitMinimize);
+    CQelPFrameCaptionButton close(QelCaptionHitClose), maximize(QelCaptionHitMaximize), minimize(QelCaptionHitMinimize);
     CObList buttons;
     buttons.AddTail(&close);
     buttons.AddTail(&maximize);
@@ -206,8 +205,7 @@ TEST_F(CarbonDrawing, LinksWithoutLinkTextUseTheHotLinkColour) {
 TEST_F(CarbonDrawing, PushButtonTextByFocusAndState) {
     TestWindow host(0, true);
     CQelPButton button;
-    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 60, 20),
-                              host.Wnd(), 1001));
+    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 60, 20), host.Wnd(), 1001));
     ::SetForegroundWindow(host.Hwnd());
     button.SetFocus();
     ASSERT_EQ(button.GetSafeHwnd(), ::GetFocus());
@@ -285,7 +283,8 @@ const CarbonFallbackRow kCarbonFallbackRows[] = {
      }},
     {"tear-off caption (2007)",
      [](CCarbonUnderTest& l, CDC* pDC, BOOL bOwn) -> COLORREF {
-         bOwn ? l.OnDrawTearOffCaption(pDC, kCell, TRUE) : l.CQelPVisualManager2007::OnDrawTearOffCaption(pDC, kCell, TRUE);
+         bOwn ? l.OnDrawTearOffCaption(pDC, kCell, TRUE)
+              : l.CQelPVisualManager2007::OnDrawTearOffCaption(pDC, kCell, TRUE);
          return 0;
      }},
     {"menu scroll button (2007)",
@@ -313,7 +312,8 @@ const CarbonFallbackRow kCarbonFallbackRows[] = {
      }},
     {"grid selection (base)",
      [](CCarbonUnderTest& l, CDC* pDC, BOOL bOwn) -> COLORREF {
-         bOwn ? l.OnFillGridItemSelection(NULL, pDC, kCell) : l.CQelPVisualManager::OnFillGridItemSelection(NULL, pDC, kCell);
+         bOwn ? l.OnFillGridItemSelection(NULL, pDC, kCell)
+              : l.CQelPVisualManager::OnFillGridItemSelection(NULL, pDC, kCell);
          return 0;
      }},
     {"control border (2003)",
@@ -428,10 +428,10 @@ TEST(CarbonFuzz, DamagedDescriptionsNeverCrashNorLeaveTheGuardSet) {
         CString str = strSource;
         const int nKind = i % 4;
         const int nAt = (int)(rng() % (unsigned)std::max(1, str.GetLength()));
-        if (nKind == 0) str = str.Left(nAt);                                  // cut short
-        if (nKind == 1) str.Delete(nAt, (int)(rng() % 40));                   // a piece dropped
-        if (nKind == 2) str.Insert(nAt, str.Mid(nAt, (int)(rng() % 60)));     // a piece doubled
-        if (nKind == 3) str.Replace(_T("0, 0, 12, 30"), _T("0, 0, 9999, -5")); // rectangles beyond the images
+        if (nKind == 0) str = str.Left(nAt);                                    // cut short
+        if (nKind == 1) str.Delete(nAt, (int)(rng() % 40));                     // a piece dropped
+        if (nKind == 2) str.Insert(nAt, str.Mid(nAt, (int)(rng() % 60)));       // a piece doubled
+        if (nKind == 3) str.Replace(_T("0, 0, 12, 30"), _T("0, 0, 9999, -5"));  // rectangles beyond the images
         CCarbonFromText::s_strText = str;
         CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CCarbonFromText));
         CCarbonUnderTest* pLook = DYNAMIC_DOWNCAST(CCarbonUnderTest, CQelPVisualManager::GetInstance());
