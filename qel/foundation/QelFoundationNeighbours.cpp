@@ -25,6 +25,7 @@
 #include "CQelPVisualManager2010.h"
 #include "CQelPVisualManager2013.h"
 #include "CQelPVisualManager2016.h"
+#include "CQelPVisualManagerCarbon.h"
 #include "CQelPVisualManagerScenic.h"
 #include "CQelPVisualManagerVS2005.h"
 #include "CQelPVisualManagerVS2008.h"
@@ -85,6 +86,7 @@ CRuntimeClass* FindLookClass(const char* lpszClassName) {
         RUNTIME_CLASS(CQelPVisualManager2013),   RUNTIME_CLASS(CQelPVisualManager2016),
         RUNTIME_CLASS(CQelPVisualManagerVS2013), RUNTIME_CLASS(CQelPVisualManager2007),
         RUNTIME_CLASS(CQelPVisualManager2010),   RUNTIME_CLASS(CQelPVisualManagerScenic),
+        RUNTIME_CLASS(CQelPVisualManagerCarbon),
     };
     if (lpszClassName == NULL) return NULL;
     for (CRuntimeClass* pClass : kLooks)

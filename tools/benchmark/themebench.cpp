@@ -8,7 +8,8 @@
 // planner, calendar, calculator, push button) after the load, with the
 // look's caches empty, and a later paint with them warm. The same for the
 // Office 2010 look's three styles (loads) and theme 13 (the sweep), and the
-// two paints in the Windows-theme look (theme 0). A program, not a
+// two paints in the Windows-theme look (theme 0), and the Carbon skin's load
+// against one recolouring (theme 9). A program, not a
 // test: run it with
 // tools/benchmark/run.sh themebench.
 //   themebench [passes] [folder]
@@ -30,6 +31,7 @@
 #include "CQelPPngImage.h"
 #include "CQelPVisualManager2007.h"
 #include "CQelPVisualManager2010.h"
+#include "CQelPVisualManagerCarbon.h"
 #include "CQelPWinApp.h"
 #include "CQelPWinXPVisualManager.h"
 #include "DibCanvas.h"
@@ -236,6 +238,34 @@ int main(int argc, char** argv) {
             msMake, msFirst, msLater, nLaterPasses, nKept != 0 ? ", areas kept the sentinel" : "");
         if (nKept != 0) nResult = 1;
         CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    }
+
+    // Theme 9: the Carbon skin, one full load (the black style, then the
+    // skin's description over it) against one recolouring of every linked
+    // image and colour by SetColorization, as a ratio.
+    {
+        CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+        CQelPVisualManager2007::ReleaseStyleResources();
+        double t0 = Now();
+        CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManagerCarbon));
+        CQelPVisualManagerCarbon* pCarbon =
+            DYNAMIC_DOWNCAST(CQelPVisualManagerCarbon, CQelPVisualManager::GetInstance());
+        const double msLoad = (Now() - t0) * 1000.0;
+        if (pCarbon == NULL || !pCarbon->IsStyleLoaded()) {
+            printf("  Carbon (theme 9): not loaded\n");
+            nResult = 1;
+        } else {
+            const int nPasses = std::max(1, passes / 10);
+            t0 = Now();
+            for (int p = 0; p < nPasses; p++) pCarbon->SetColorization(p % 2 ? 120.0 : 60.0, p % 2 ? 0.3 : -0.2);
+            const double msColorize = (Now() - t0) * 1000.0 / nPasses;
+            printf(
+                "  Carbon (theme 9): one load %.2f ms, one SetColorization %.2f ms (mean of %d), load / "
+                "colourization %.1fx\n",
+                msLoad, msColorize, nPasses, msColorize > 0 ? msLoad / msColorize : 0.0);
+        }
+        CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+        CQelPVisualManager2007::ReleaseStyleResources();
     }
 
     // A renderer of three stacked 16 x 16 frames with 4-pixel corners.

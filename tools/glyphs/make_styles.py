@@ -1031,6 +1031,7 @@ def write_styles():
                 write_file(os.path.join(STYLE_DIR, image_file), png_bytes(imgs.images[image], 9))
                 rc.append('%s PNG "%s"' % (image, image_file))
     write_scenic_style(rc)
+    write_carbon_style(rc)
     check_name_order(rc)
     write_file(os.path.join(STYLE_DIR, "qelstyles.rc"), ("\r\n".join(rc) + "\r\n").encode("ascii"))
 
@@ -1175,6 +1176,156 @@ def write_scenic_fixtures(rc):
         file_name = "%s.png" % image.lower()
         write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(scenic_fixture_rows(n, width, rows, band), 9))
         rc.append('%s PNG "fixtures/%s"' % (image, file_name))
+
+
+# The Carbon skin (CARBON_IDX_Qel_STYLE, prefix QC_): read over the 2007 black
+# style, so it gives only what it changes. Its images are 32 bits with alpha,
+# as the skin's colourization rewrites 24- and 32-bit pictures only. Layouts:
+# caption border (active, inactive), side borders one frame, the top/bottom
+# strip (top piece, bottom piece), caption button backgrounds one frame and
+# their hot layers (highlighted, pressed), MINI_SYS_BTN six frames (normal,
+# hot, pressed, then the same for close).
+
+CARBON = {"face": (58, 60, 64), "light": (92, 96, 104), "dark": (30, 31, 34), "text": (226, 228, 232),
+          "caption": (40, 42, 46), "caption_text": (236, 238, 242), "hot_light": (110, 150, 200),
+          "hot_dark": (60, 100, 160), "border": (20, 22, 26), "id_prefix": "QC_"}
+
+
+def carbon_sections(p, imgs):
+    face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
+    hot_l, hot_d = p["hot_light"], p["hot_dark"]
+    caption = p["caption"]
+    frames = lambda n: frame_states(p, 12, 30, n, 4)
+    border = lambda image_id, states: imgs.renderer(image_id, 12, 30, frames(states), (4, 4, 4, 4))
+    strip = lambda image_id, w, h, looks, c: imgs.renderer(
+        image_id, w, h, [rounded_frame(w, h, a, b, e, 0) for a, b, e in looks], c)
+    side = ((face, dark, p["border"]),)
+    tb = ((light, face, p["border"]), (face, dark, p["border"]))
+    for name, shape in (("CLOSE", shape_close), ("RESTORE", shape_restore), ("MAXIMIZE", shape_maximize),
+                        ("MINIMIZE", shape_minimize), ("HELP", shape_help)):
+        imgs.add("SYS_BTN_" + name, [glyph_frame(12, 12, shape, p["caption_text"])])
+    back = [rounded_frame(26, 20, caption, dark, p["border"], 3)]
+    imgs.add("SYS_BTN_BACK", back)
+    imgs.add("SYS_BTN_BACK_C", [rounded_frame(30, 20, (150, 50, 40), (110, 30, 24), p["border"], 3)])
+    imgs.add("SYS_BTN_BACK_H", frame_states(p, 26, 20, ("hot", "pressed"), 3))
+    imgs.add("SYS_BTN_BACK_C_H", [rounded_frame(30, 20, (230, 90, 70), (190, 50, 40), p["border"], 3),
+                                  rounded_frame(30, 20, (170, 40, 30), (130, 30, 20), p["border"], 3)])
+    geometry = lambda w: [("IconSize", "12, 12"), ("RECT", "0, 0, %d, 20" % w), ("CORNERS", "3, 3, 3, 3")]
+    mini = [rounded_frame(14, 14, a, b, e, 2) for a, b, e in (
+        (face, dark, face), (hot_l, hot_d, p["border"]), (hot_d, dark, p["border"]),
+        (face, dark, face), ((230, 90, 70), (190, 50, 40), p["border"]), ((170, 40, 30), (130, 30, 20), p["border"]))]
+    imgs.add("MINI_SYS_BTN", mini)
+    bar = lambda image_id, n: imgs.renderer(image_id, 12, 12, frame_states(p, 12, 12, n, 2), (3, 3, 3, 3))
+    return [
+        ("VERSION", [("NUMBER", "2007"), ("TYPE", "2"), ("ID_PREFIX", p["id_prefix"])]),
+        ("GLOBALS", [
+            ("BarText", colour(text)), ("BarFace", colour(face)), ("ActiveCaption", colour(caption)),
+            ("CaptionText", colour(p["caption_text"])), ("InactiveCaption", colour(shade(caption, 10))),
+            ("InactiveCaptionText", colour(mix(p["caption_text"], face, 60))),
+            ("BarShadow", colour(mix(face, dark, 50))), ("BarDkShadow", colour(dark)), ("BarLight", colour(light)),
+            ("FloatToolBarBorder", colour(p["border"])),
+            ("HighlightGradientDark", colour(hot_d)), ("HighlightGradientLight", colour(hot_l)),
+            ("PressedButtonBorder", colour(shade(hot_d, -30))),
+            ("Highlight", colour(hot_d)), ("HighlightText", colour(WHITE)),
+            ("LinkText", colour((120, 170, 230))), ("LinkHotText", colour((170, 210, 255))),
+            ("ActionText", colour((140, 190, 240))), ("MenuShadowColor", colour(BLACK)),
+            ("DlgBackColor", colour(face)), ("DlgButtonsAreaColor", colour(mix(face, dark, 50))),
+            ("TOOLTIP", [("COLOR_FILL", colour(light)), ("COLOR_FILLGRADIENT", colour(face)),
+                         ("COLOR_TEXT", colour(text)), ("COLOR_BORDER", colour(dark))]),
+        ]),
+        ("MAINWND", [
+            ("CAPTION", [
+                ("ActiveText", colour(p["caption_text"])), ("InactiveText", colour(shade(caption, 50))),
+                ("ActiveTitleText", colour(WHITE)), ("InactiveTitleText", colour(shade(caption, 40))),
+                ("TextCenter", "TRUE"),
+                ("BORDER", border("MAINBRD_CAPTION", ("active", "inactive"))),
+                ("BUTTONS", [("NORMAL", geometry(26)), ("CLOSE", geometry(30))]),
+            ]),
+            ("BORDER", border("MAINBRD", ("active",))),
+            ("BORDER_L", strip("MAINBRD_L", 4, 12, side, (0, 1, 0, 1))),
+            ("BORDER_R", strip("MAINBRD_R", 4, 12, side, (0, 1, 0, 1))),
+            ("BORDER_TB", strip("MAINBRD_TB", 12, 2, tb, (1, 0, 1, 0))),
+            ("BORDER_MDICHILD", border("MDICHILDBRD", ("active",))),
+            ("MainClientArea", colour(dark)),
+        ]),
+        ("MINIWND", [
+            ("CAPTION", [("BORDER", border("MINIBRD_CAPTION", ("active",))),
+                         ("BUTTONS", [("RECT", "0, 0, 14, 14"), ("CORNERS", "2, 2, 2, 2")])]),
+            ("BORDER", border("MINIBRD", ("active",))),
+            ("BORDER_TB", strip("MINIBRD_TB", 12, 2, tb, (1, 0, 1, 0))),
+        ]),
+        ("MENU", [
+            ("Light", colour(face)), ("GutterLight", colour(light)), ("GutterDark", colour(face)),
+            ("Rarely", colour(mix(face, dark, 70))), ("Border", colour(p["border"])),
+            ("Separator1", colour(dark)), ("Separator2", colour(light)),
+            ("GroupBackground", colour(dark)), ("GroupText", colour(text)), ("ItemBorder", colour(hot_l)),
+            ("ItemBack", bar("MENU_ITEM_BACK", ("normal", "disabled"))),
+            ("ItemCheck", imgs.strip("MENU_ITEM_MARKER_C", 16, 16,
+                                     [glyph_frame(16, 16, shape_check, text),
+                                      glyph_frame(16, 16, shape_check, mix(text, face, 50))])),
+            ("ItemRadio", imgs.strip("MENU_ITEM_MARKER_R", 16, 16,
+                                     [glyph_frame(16, 16, shape_radio, text),
+                                      glyph_frame(16, 16, shape_radio, mix(text, face, 50))])),
+            ("TextNormal", colour(text)), ("TextHighlighted", colour(WHITE)),
+            ("TextDisabled", colour(mix(text, face, 45))),
+            ("COLORS", [("Black", colour(text)), ("Gray", colour(mix(text, face, 50))),
+                        ("White", colour(WHITE)), ("DkGray", colour(mix(text, face, 30)))]),
+        ]),
+        ("BARS", [
+            ("DEFAULT", [("Bkgnd", colour(face)), ("GradientLight", colour(light)),
+                         ("GradientDark", colour(face))]),
+            ("TOOLBAR", [
+                ("GradientLight", colour(light)), ("GradientDark", colour(face)),
+                ("GRIPPER", imgs.strip("GRIPPER", 4, 4, [glyph_frame(4, 4, shape_radio, light)])),
+                ("TEAR", imgs.strip("TEAR", 8, 4, [glyph_frame(8, 4, shape_minimize, light)])),
+                ("BUTTON", bar("TB_BTN", ("checked", "hot", "pressed", "checkedhot", "disabled"))),
+                ("TextNormal", colour(text)), ("TextHighlighted", colour(WHITE)),
+                ("TextDisabled", colour(mix(text, face, 45))), ("BottomLineColor", colour(dark)),
+                ("SeparatorDark", colour(dark)), ("SeparatorLight", colour(light)),
+            ]),
+            ("MENUBAR", [("BUTTON", bar("MB_BTN", ("hot", "pressed")))]),
+            ("POPUPBAR", [("BORDER", bar("POPMENU_BRD", ("normal",)))]),
+            ("STATUSBAR", [("BACK", bar("SB_BACK", ("normal",))), ("BACK_EXT", bar("SB_BACK_EXT", ("normal",))),
+                           ("TextNormal", colour(text))]),
+            ("CAPTIONBAR", [("TextNormal", colour(text))]),
+        ]),
+        ("TABS", [("TextColorActive", colour(WHITE)), ("TextColorInactive", colour(mix(text, face, 60))),
+                  ("3D", [("Face", colour(face)), ("Black", colour(p["border"])), ("Dark", colour(dark)),
+                          ("DarkShadow", colour(BLACK)), ("Light", colour(light)), ("Highlight", colour(light)),
+                          ("TextActive", colour(WHITE)), ("TextInactive", colour(mix(text, face, 60)))]),
+                  ("FLAT", [("Face", colour(face)), ("Black", colour(p["border"])), ("Dark", colour(dark)),
+                            ("DarkShadow", colour(BLACK)), ("Light", colour(light)), ("Highlight", colour(light)),
+                            ("TextActive", colour(WHITE)), ("TextInactive", colour(mix(text, face, 60)))])]),
+        ("RIBBON", [("PANEL", [("BUTTONS", [
+            ("BUTTON_GROUP", bar("RB_BTN_GRP", ("normal",))),
+            ("BUTTON_PUSH", bar("RB_BTN_PUSH", ("normal", "hot", "pressed", "checked", "checkedhot", "normal",
+                                                "disabled"))),
+        ])])]),
+        ("POPUP", [("GradientFillLight", colour(light)), ("GradientFillDark", colour(face))]),
+    ]
+
+
+# Image ids that sort apart in upper and lower case beside their neighbours
+# ("MINIBRD" against "MINI_SYS_BTN"): written as 32-bit bitmaps with alpha.
+CARBON_BITMAP_IMAGES = ("MINI_SYS_BTN",)
+
+
+def write_carbon_style(rc):
+    """The Carbon skin's description and images, listed in rc."""
+    name = "CARBON_IDX_Qel_STYLE"
+    file_name = name.lower() + ".xml"
+    imgs = ImageSet(CARBON["id_prefix"])
+    write_file(os.path.join(STYLE_DIR, file_name), description_text(carbon_sections(CARBON, imgs)).encode("ascii"))
+    rc.append('%s STYLE_XML "%s"' % (name, file_name))
+    for image in sorted(imgs.images):
+        if image[len(imgs.id_prefix):] in CARBON_BITMAP_IMAGES:
+            image_file = image.lower() + ".bmp"
+            write_file(os.path.join(STYLE_DIR, image_file), argb_bmp_bytes(imgs.images[image]))
+            rc.append('%s BITMAP "%s"' % (image, image_file))
+            continue
+        image_file = image.lower() + ".png"
+        write_file(os.path.join(STYLE_DIR, image_file), png_bytes(imgs.images[image], 9))
+        rc.append('%s PNG "%s"' % (image, image_file))
 
 
 # ---------------------------------------------------------------------------
@@ -1678,6 +1829,73 @@ FIXTURES = {
 }
 
 
+# The Carbon skin's fixture (FIX_CARBON, prefix CB_), read over the black
+# style: images of one band per frame (numbers 105 on), colours of its own.
+CARBON_FIXTURE_IMAGES = [
+    ("CB_MAINBRD_CAPTION", 4, 4, 2),    # 105: two 4 x 2 frames: active, inactive
+    ("CB_MAINBRD_L", 4, 2, 2),          # 106: one frame
+    ("CB_MAINBRD_R", 4, 2, 2),          # 107
+    ("CB_MAINBRD_TB", 4, 4, 2),         # 108: two frames: top, bottom
+    ("CB_MAINBRD", 4, 2, 2),            # 109
+    ("CB_MDICHILDBRD", 4, 2, 2),        # 110
+    ("CB_SYS_BTN_BACK", 8, 6, 6),       # 111: one 8 x 6 frame
+    ("CB_SYS_BTN_BACK_C", 10, 6, 6),    # 112: one 10 x 6 frame
+    ("CB_SYS_BTN_BACK_H", 8, 12, 6),    # 113: two 8 x 6 frames: highlighted, pressed
+    ("CB_SYS_BTN_BACK_C_H", 10, 12, 6),  # 114: two 10 x 6 frames
+    ("CB_SYS_BTN_CLOSE", 4, 4, 4),      # 115: one 4 x 4 glyph
+    ("CB_SYS_BTN_MINIMIZE", 4, 4, 4),   # 116
+    ("CB_MINIBRD_CAPTION", 4, 2, 2),    # 117
+    ("CB_MINIBRD_TB", 4, 4, 2),         # 118: two frames
+    ("CB_MINIBRD", 4, 2, 2),            # 119
+    ("CB_MINI_SYS_BTN", 4, 12, 2),      # 120: six 4 x 2 frames
+    ("CB_POPMENU_BRD", 4, 4, 4),        # 121: one 4 x 4 frame
+    ("CB_SB_BACK", 4, 2, 2),            # 122
+    ("CB_TB_BTN", 4, 10, 2),            # 123: five 4 x 2 frames
+]
+FIXTURE_IMAGES += CARBON_FIXTURE_IMAGES
+# Fixture images written as 32-bit bitmaps (see CARBON_BITMAP_IMAGES).
+FIXTURE_BITMAPS = {"CB_MINI_SYS_BTN"}
+
+FIXTURES["CARBON"] = [
+    fixture_version([("ID_PREFIX", "CB_")]),
+    ("GLOBALS", [
+        ("BarText", colour((230, 230, 230))), ("BarFace", colour((60, 60, 60))),
+        ("ActiveCaption", colour((40, 40, 40))), ("InactiveCaption", colour((50, 50, 50))),
+        ("BarShadow", colour((30, 30, 30))), ("BarDkShadow", colour((20, 20, 20))),
+        ("BarLight", colour((90, 90, 90))), ("FloatToolBarBorder", colour((10, 10, 10))),
+        ("HighlightGradientDark", colour((200, 0, 0))), ("HighlightGradientLight", colour((0, 200, 0))),
+        ("PressedButtonBorder", colour((0, 0, 200))),
+        ("LinkHotText", colour((0, 200, 255))),
+        ("TOOLTIP", [("COLOR_FILL", colour((100, 0, 0))), ("COLOR_FILLGRADIENT", colour((0, 100, 0))),
+                     ("COLOR_BORDER", colour((0, 0, 100)))]),
+    ]),
+    ("MAINWND", [
+        ("CAPTION", [
+            ("ActiveTitleText", colour((255, 0, 0))), ("InactiveTitleText", colour((0, 0, 255))),
+            ("BORDER", fixture_renderer(4, 2)),
+            ("BUTTONS", [("NORMAL", [("IconSize", "4, 4")] + fixture_renderer(8, 6)),
+                         ("CLOSE", [("IconSize", "4, 4")] + fixture_renderer(10, 6))]),
+        ]),
+        ("BORDER", fixture_renderer(4, 2)), ("BORDER_L", fixture_renderer(4, 2)),
+        ("BORDER_R", fixture_renderer(4, 2)), ("BORDER_TB", fixture_renderer(4, 2)),
+        ("BORDER_MDICHILD", fixture_renderer(4, 2)), ("MainClientArea", colour((70, 70, 70))),
+    ]),
+    ("MINIWND", [("CAPTION", [("BORDER", fixture_renderer(4, 2)), ("BUTTONS", fixture_renderer(4, 2))]),
+                 ("BORDER", fixture_renderer(4, 2)), ("BORDER_TB", fixture_renderer(4, 2))]),
+    ("MENU", [("Light", colour((80, 80, 80))), ("GutterLight", colour((0, 0, 120))),
+              ("GutterDark", colour((0, 0, 120))), ("Separator1", colour((1, 2, 3))),
+              ("Separator2", colour((4, 5, 6))), ("ItemBorder", colour((7, 8, 9)))]),
+    ("BARS", [
+        ("DEFAULT", [("Bkgnd", colour((33, 33, 33))), ("GradientLight", colour((44, 44, 44))),
+                     ("GradientDark", colour((55, 55, 55)))]),
+        ("TOOLBAR", [("BUTTON", fixture_renderer(4, 2)), ("TextNormal", colour((200, 200, 200))),
+                     ("TextHighlighted", colour((255, 255, 0))), ("TextDisabled", colour((128, 128, 128)))]),
+        ("POPUPBAR", [("BORDER", fixture_renderer(4, 4, 1))]),
+        ("STATUSBAR", [("BACK", fixture_renderer(4, 2))]),
+    ]),
+]
+
+
 def mono_bmp_bytes(rows):
     """A bottom-up 1-bit BMP of rows of 0 and 1 (black and white)."""
     h, w = len(rows), len(rows[0])
@@ -1718,6 +1936,11 @@ def write_fixtures():
         if image in FIXTURE_HALVES:
             pixels = [[(r, g, b + 8 if x >= width // 2 else b, a) for x, (r, g, b, a) in enumerate(row)]
                       for row in pixels]
+        if image in FIXTURE_BITMAPS:
+            file_name = "%s.bmp" % image.lower()
+            write_file(os.path.join(FIXTURE_DIR, file_name), argb_bmp_bytes(pixels))
+            rc.append('%s BITMAP "fixtures/%s"' % (image, file_name))
+            continue
         write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(pixels, 9))
         rc.append('%s PNG "fixtures/%s"' % (image, file_name))
     for image, kind, data in BROKEN_IMAGES:

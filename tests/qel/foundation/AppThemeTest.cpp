@@ -186,8 +186,8 @@ TEST(ApplicationTheme, InitInstanceCreatesTheManagers) {
 TEST(ApplicationTheme, EveryThemeNumberInstallsItsLookClass) {
     AppObjectScope restore;
     TestApp app;
-    const std::set<int> built = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 13, 14, 15,
-                                 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+    const std::set<int> built = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14,
+                                 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
     std::string active;
     for (int theme = 0; theme <= 28; theme++) {
         QelThemeSettings s;
