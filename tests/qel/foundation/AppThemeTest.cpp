@@ -180,21 +180,16 @@ TEST(ApplicationTheme, InitInstanceCreatesTheManagers) {
     g_QelGlobalData.EnableAccessibilitySupport(savedAccessibility);
 }
 
-// Every theme number installs its look class where the class is part of the
-// program; a theme whose look is not leaves the active look as it was. Theme
-// 0 also turns on the themed tabs, which stay on.
+// Every theme number installs its look class. Theme 0 also turns on the
+// themed tabs, which stay on.
 TEST(ApplicationTheme, EveryThemeNumberInstallsItsLookClass) {
     AppObjectScope restore;
     TestApp app;
-    const std::set<int> built = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14,
-                                 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
-    std::string active;
     for (int theme = 0; theme <= 28; theme++) {
         QelThemeSettings s;
         ASSERT_TRUE(QelGetThemeSettings(theme, s));
         app.ApplyThemeByNumber(theme);
-        // The Scenic skin of theme 12 is part of the program too.
-        if (built.count(theme) != 0 || theme == 12) active = s.lpszClassName;
+        const std::string active = s.lpszClassName;
         CQelPVisualManager* pManager = CQelPVisualManager::GetInstance();
         ASSERT_NE(nullptr, pManager);
         EXPECT_EQ(active, pManager->GetRuntimeClass()->m_lpszClassName) << "theme " << theme;

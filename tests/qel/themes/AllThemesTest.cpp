@@ -1,7 +1,6 @@
 // Every theme 0 to 28 applied through the application's theme switch to a
 // visible MDI frame and the theme sweep's elements (tests/support/
-// ThemeSweep.h): the look installed is the class the theme table names (a
-// theme whose class the program lacks leaves the active look in place), the
+// ThemeSweep.h): the look installed is the class the theme table names, the
 // bitmap themes have their style loaded, no window keeps a pixel of the
 // sentinel at 32 bits, 8 bits and in high contrast, a hot ribbon button
 // differs from an idle one, and the order in which themes are applied
@@ -58,7 +57,7 @@ public:
     AllThemesApp() : CQelPWinApp(TRUE) {}
 };
 
-// The class a theme's table row names, when this program has it.
+// The class a theme's table row names.
 CRuntimeClass* NamedLookClass(int nTheme) {
     QelThemeSettings settings;
     if (!QelGetThemeSettings(nTheme, settings, g_QelGlobalData.bIsWin8Plus)) return NULL;
@@ -151,12 +150,11 @@ TEST_F(AllThemes, EveryThemeDrawsEveryElement) {
         g_QelGlobalData.bIsHighContrastBlack = display == HighContrast;
         for (int nTheme = 0; nTheme < kThemeCount; nTheme++) {
             SCOPED_TRACE(::testing::Message() << "theme " << nTheme << " display " << display);
-            CRuntimeClass* pBefore = CQelPVisualManager::GetInstance()->GetRuntimeClass();
             CRuntimeClass* pNamed = NamedLookClass(nTheme);
+            ASSERT_NE(nullptr, pNamed) << "the program has every theme's look";
             app.ApplyThemeByNumber(nTheme);
-            CRuntimeClass* pInstalled = CQelPVisualManager::GetInstance()->GetRuntimeClass();
-            EXPECT_EQ(pNamed != NULL ? pNamed : pBefore, pInstalled);
-            if (display == Full && IsBitmapTheme(nTheme) && pNamed != NULL) EXPECT_TRUE(StyleLoaded());
+            EXPECT_EQ(pNamed, CQelPVisualManager::GetInstance()->GetRuntimeClass());
+            if (display == Full && IsBitmapTheme(nTheme)) EXPECT_TRUE(StyleLoaded());
 
             DibCanvas sweepCanvas(ThemeSweep::kWidth, ThemeSweep::kHeight);
             const std::vector<std::string> kept = sweep.Paint(sweepCanvas);
@@ -192,8 +190,6 @@ TEST_F(AllThemes, OrderOfSwitchingChangesNothing) {
     for (int nTheme = kThemeCount - 1; nTheme >= 0; nTheme--) {
         SCOPED_TRACE(::testing::Message() << "theme " << nTheme);
         app.ApplyThemeByNumber(nTheme);
-        // A theme whose look the program lacks shows the look before it.
-        if (NamedLookClass(nTheme) == NULL) continue;
         const ThemeTrace again = TraceOf(sweep);
         EXPECT_TRUE(forward[nTheme].pixels == again.pixels) << "the sweep's pixels";
         EXPECT_EQ(forward[nTheme].colors, again.colors) << "the display record's colours";
