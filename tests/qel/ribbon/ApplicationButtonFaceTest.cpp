@@ -2,7 +2,6 @@
 // moves the button into the popup's coordinates, has the look draw its face
 // there, draws the button, and puts its rectangle back.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPRibbonBar.h"

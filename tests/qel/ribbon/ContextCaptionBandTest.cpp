@@ -3,10 +3,9 @@
 // category tab row), before the tabs are drawn, and writes the caption in the
 // colour the look answers; the caption knows where its run of tabs ends.
 // The 2003 look marks that run with two short shaded columns.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPFrameWnd.h"

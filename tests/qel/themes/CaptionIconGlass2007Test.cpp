@@ -21,10 +21,10 @@
 
 namespace {
 
-const int kCaptionQAImage = 67;  // two 4 x 2 frames, a right side of 3
-const int kPanelQATImage = 103;  // two 4 x 2 frames
-const int kMainButtonImage = 104;// three 4 x 2 frames
-const int kGroupSingleImage = 28; // five 4 x 2 frames
+const int kCaptionQAImage = 67;    // two 4 x 2 frames, a right side of 3
+const int kPanelQATImage = 103;    // two 4 x 2 frames
+const int kMainButtonImage = 104;  // three 4 x 2 frames
+const int kGroupSingleImage = 28;  // five 4 x 2 frames
 const COLORREF kSentinelCi = RGB(1, 2, 3);
 
 HRESULT WINAPI CompositionOnCi(BOOL* pbEnabled) {
