@@ -286,8 +286,9 @@ COLORREF CQelPVisualManagerVS2012::OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbon
     return clrText;
 }
 
-// A context tab lowered by the caption band: a pale wash of its colour with
-// a band 4 pixels high on top; the answer its colour darkened.
+// The context category's caption rectangle lowered by the caption band onto
+// its tabs: a pale wash of its colour with a band 4 pixels high on top; the
+// answer (the caption's text colour) its colour darkened.
 COLORREF CQelPVisualManagerVS2012::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
                                                                   int nColorIndex) {
     if (!IsFlatColorDisplay())
@@ -298,7 +299,7 @@ COLORREF CQelPVisualManagerVS2012::OnDrawRibbonContextCategoryTab(CDC* pDC, CQel
     if (pDC != NULL) {
         CQelPRibbonCategory* pCategory = pTab != NULL ? pTab->GetParentCategory() : NULL;
         CQelPRibbonBar* pBar = pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL;
-        if (pBar != NULL) rect.top += pBar->GetCaptionHeight();
+        if (pBar != NULL) rect.OffsetRect(0, pBar->GetCaptionHeight());
         pDC->FillSolidRect(rect, m_Style == 1 || m_Style == 2
                                      ? CQelPDrawManager::MixColorsWeighted(clr, gd.clrThemeFace, 1.0, 1, 3)
                                      : CQelPDrawManager::SetColorLightness(clr, 0.97));

@@ -14,6 +14,7 @@
 #include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager2003.h"
+#include "CQelPVisualManagerVS2012.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "RecordingVisualManager.h"
@@ -179,6 +180,39 @@ TEST_F(ContextBand, The2003LookMarksTheRunWithTwoColumns) {
     EXPECT_EQ(plain.Pixel(rect.left + 3, rect.top), plain.Pixel(xSep - 1, rect.top));
     bar.RecalcLayout();
 
+    CQelPVisualManager::SetDefaultManager(pBefore);
+}
+
+// The VS2012 look lowers the caption's rectangle by the caption band onto
+// the tabs: there a band 4 pixels high in the colour lightened over a pale
+// wash of it; the caption itself keeps what lay behind it, and its text is
+// the colour darkened.
+TEST_F(ContextBand, TheVS2012LookWashesTheTabsUnderTheCaption) {
+    CRuntimeClass* pBefore = CQelPVisualManager::GetInstance()->GetRuntimeClass();
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManagerVS2012));
+    const QelGlobalData& gd = g_QelGlobalData;
+    const CRect rect = pCaption->GetRect();
+    const int cyCaption = bar.GetCaptionHeight();
+    ASSERT_GT(cyCaption, 10);
+    ASSERT_GT(rect.Width(), 10);
+    const COLORREF kBack = RGB(0, 255, 0);
+    DibCanvas canvas(700, 160, kBack);
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    const COLORREF clr = pLook->GetRibbonContextCategoryColor(1);
+    ASSERT_NE(QelNoColor, clr);
+    const COLORREF clrText = pLook->OnDrawRibbonContextCategoryTab(&canvas.cdc(), pCaption->GetFirstTab(), rect, 1);
+    EXPECT_EQ(CQelPDrawManager::DarkenColor(clr, 0.35), clrText);
+    const int nStyle = CQelPVisualManagerVS2012::GetStyle();
+    const COLORREF clrWash = nStyle == 1 || nStyle == 2
+                                 ? CQelPDrawManager::MixColorsWeighted(clr, gd.clrThemeFace, 1.0, 1, 3)
+                                 : CQelPDrawManager::SetColorLightness(clr, 0.97);
+    const int x = rect.left + 3, yTabs = rect.top + cyCaption;
+    EXPECT_EQ(kBack, canvas.Pixel(x, rect.top));
+    EXPECT_EQ(kBack, canvas.Pixel(x, yTabs - 1));
+    EXPECT_EQ(CQelPDrawManager::LightenColor(clr, 0.1), canvas.Pixel(x, yTabs)) << std::hex << canvas.Pixel(x, yTabs);
+    EXPECT_EQ(CQelPDrawManager::LightenColor(clr, 0.1), canvas.Pixel(x, yTabs + 3));
+    EXPECT_EQ(clrWash, canvas.Pixel(x, yTabs + 4)) << std::hex << canvas.Pixel(x, yTabs + 4);
+    EXPECT_EQ(clrWash, canvas.Pixel(x, yTabs + rect.Height() - 1));
     CQelPVisualManager::SetDefaultManager(pBefore);
 }
 
