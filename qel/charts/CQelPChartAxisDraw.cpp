@@ -524,21 +524,30 @@ void CQelPChartAxis::DrawAxisOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pS
         coordinate(a) = coordinate(start);
         return a;
     };
-    // Minor marks: the minor tick length taken from pixels to the model's
-    // units along the axis, added for y and z, subtracted for x and for z on
-    // side 2 of the wall at z < -1.
+    // The marks' lengths taken from pixels to the model's units along the
+    // axis, added for y and z, subtracted for x and for z on side 2 of the
+    // wall at z < -1. A major mark runs from the tick point moved by its
+    // length back to the axis line (the tick point itself lies on the line,
+    // so the mark would have no length); a minor mark from the axis line to
+    // the point moved by its length.
     const CQelPChartShape3DWall* pWall = DYNAMIC_DOWNCAST(CQelPChartShape3DWall, pSide->m_pShape);
     const double dblScreenLength = hypot(m_ptAxisEnd.x - m_ptAxisStart.x, m_ptAxisEnd.y - m_ptAxisStart.y);
-    double dblMinorLength = dblScreenLength > 0.0 ? GetScaledOffset(FALSE) * kAxisModelSpan / dblScreenLength : 0.0;
+    const double dblToModel = dblScreenLength > 0.0 ? kAxisModelSpan / dblScreenLength : 0.0;
+    double dblMajorLength = GetScaledOffset(TRUE) * dblToModel;
+    double dblMinorLength = GetScaledOffset(FALSE) * dblToModel;
     if (nAlong == 0 ||
-        (nAlong == 2 && pSide->m_nSideId == 2 && pWall->m_nWallKind == CQelPChartShape3DWall::KindFrontZ))
+        (nAlong == 2 && pSide->m_nSideId == 2 && pWall->m_nWallKind == CQelPChartShape3DWall::KindFrontZ)) {
+        dblMajorLength = -dblMajorLength;
         dblMinorLength = -dblMinorLength;
+    }
     for (double v : MajorValues(*this)) {
         if (v > m_dblMaxDisplayedValue) break;
         if (v >= m_dblMinDisplayedValue && m_nMajorTickType != 0) {
-            const CQelPPoint t = ValueTo3DPoint(ValueToPosition(v), FALSE);
-            m_pChart->OnDrawTickMark(pGM, pDiagram->TransformPoint(t), pDiagram->TransformPoint(anchorOf(t)),
-                                     m_axisLineFormat, v, TRUE);
+            CQelPPoint t = ValueTo3DPoint(ValueToPosition(v), FALSE);
+            const CQelPPoint a = anchorOf(t);
+            coordinate(t) += dblMajorLength;
+            m_pChart->OnDrawTickMark(pGM, pDiagram->TransformPoint(t), pDiagram->TransformPoint(a), m_axisLineFormat, v,
+                                     TRUE);
         }
         if (m_nMinorTickType == 0 || dblMinorLength == 0.0) continue;
         for (double m : MinorValues(*this, v)) {

@@ -138,6 +138,32 @@ TEST_F(ChartWallAxes, MinorTicksOnAWallRunAcrossItInTheDepthDirection) {
     }
 }
 
+// A major mark ends on the axis line and reaches across the wall like the
+// minor ones, further than they do (its tick point lies on the line itself:
+// a mark from it to the line would have no length).
+TEST_F(ChartWallAxes, MajorTicksOnAWallReachAcrossItFurtherThanMinorOnes) {
+    y->m_nMinorTickType = 2;
+    y->DrawAxisOnWall(&engine, &left.m_sides[3]);
+    const CQelPPoint o = d->TransformPoint(y->ValueTo3DPoint(y->ValueToPosition(4.0), FALSE));
+    CQelPPoint dz = y->ValueTo3DPoint(y->ValueToPosition(4.0), FALSE);
+    dz.z += 0.01;
+    const CQelPPoint pz = d->TransformPoint(dz);
+    double dblMajor = 0.0, dblMinor = 0.0;
+    for (const auto& m : chart.ticks) {
+        if (m.value != 4.0) continue;
+        const CQelPPoint& onLine = m.major ? m.p2 : m.p1;
+        const CQelPPoint& across = m.major ? m.p1 : m.p2;
+        EXPECT_NEAR(o.x, onLine.x, 1e-9);
+        EXPECT_NEAR(o.y, onLine.y, 1e-9);
+        const double ax = across.x - onLine.x, ay = across.y - onLine.y;
+        EXPECT_GT(ax * (pz.x - o.x) + ay * (pz.y - o.y), 0.0) << (m.major ? "major" : "minor");
+        (m.major ? dblMajor : dblMinor) = hypot(ax, ay);
+    }
+    EXPECT_GT(dblMajor, 0.5);
+    EXPECT_GT(dblMinor, 0.5);
+    EXPECT_GT(dblMajor, dblMinor);
+}
+
 TEST_F(ChartWallAxes, OnSideTwoOfTheFrontWallMinorTicksRunTowardsMinusZ) {
     y->m_nMinorTickType = 2;
     y->DrawAxisOnWall(&engine, &front.m_sides[2]);
