@@ -1,6 +1,6 @@
 // CQelPVisualManager2007: the body of the ribbon drawn from the style's
 // "CATEGORY" and "PANEL" images: the active category's background, the
-// category tabs and their separator, the tab row's scroll buttons, panels
+// category tabs and their separator, the context captions' bands, the tab row's scroll buttons, panels
 // with their caption bands, captions and launch buttons, and the plain bar
 // fill. Outside the bitmap look each operation is the inherited one.
 #include "CQelPDrawManager.h"
@@ -8,11 +8,13 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCategoryScroll.h"
+#include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonLaunchButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager2007.h"
+#include "QelGlobalData.h"
 #include "QelNoColor.h"
 
 namespace {
@@ -27,6 +29,31 @@ int ContextColorSetOf(const CQelPRibbonCategory* pCategory) {
 }
 
 }  // namespace
+
+// A context caption's band: the caption image of its colour set over the
+// caption and, while the caption knows where its run of tabs ends, the
+// context separator's frame from the caption's left edge to there over the
+// tab row below; the answer the set's caption text colour.
+COLORREF CQelPVisualManager2007::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
+                                                                int nColorIndex) {
+    const int nSet = nColorIndex >= 1 && nColorIndex <= RibbonContextColors ? nColorIndex - 1 : -1;
+    if (!IsBitmapLookActive() || pDC == NULL || nSet < 0 || !m_ContextColors[nSet].m_ctrlCaption.IsValid())
+        return CQelPVisualManager2003::OnDrawRibbonContextCategoryTab(pDC, pTab, rect, nColorIndex);
+    CContextColorSet& set = m_ContextColors[nSet];
+    set.m_ctrlCaption.Draw(pDC, rect, 0);
+
+    CQelPRibbonCategory* pCategory = pTab != NULL ? pTab->GetParentCategory() : NULL;
+    CQelPRibbonBar* pBar = pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL;
+    CQelPRibbonContextCaption* pCaption =
+        pBar != NULL && pCategory->GetContextID() != 0 ? pBar->FindContextCaption(pCategory->GetContextID()) : NULL;
+    const int xSeparator = pCaption != NULL ? pCaption->GetRightTabSeparatorPos() : 0;
+    const int cyTabRow = pBar != NULL ? pBar->GetTabRowHeight() : 0;
+    if (xSeparator > rect.left && cyTabRow > 0 && m_ctrlRibbonContextSeparator.IsValid())
+        m_ctrlRibbonContextSeparator.DrawFrame(pDC, CRect(rect.left, rect.bottom, xSeparator, rect.bottom + cyTabRow),
+                                               0);
+    // A set without a caption colour writes in the theme's text colour.
+    return set.m_clrCaptionText != QelNoColor ? set.m_clrCaptionText : g_QelGlobalData.clrThemeText;
+}
 
 int CQelPVisualManager2007::GetRibbonTabImage(BOOL bActive, BOOL bHot, BOOL bPressed) {
     if (bActive) return bHot && !bPressed ? 4 : 3;

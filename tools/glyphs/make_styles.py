@@ -1895,6 +1895,25 @@ FIXTURES["CARBON"] = [
     ]),
 ]
 
+# The context caption's band in the 2007 look (FIX_CTXBAND, prefix RC_): the
+# red set's caption image (124, one 4 x 2 frame) and the context separator
+# (125, one 4 x 4 frame with corners of 1), appended after the Carbon images.
+FIXTURE_IMAGES += [
+    ("RC_RB_CTX_R_CAT_CAPTION", 4, 2, 2),  # 124
+    ("RC_RB_CTX_SEPARATOR", 4, 4, 4),      # 125
+]
+FIXTURES["CTXBAND"] = [
+    fixture_version([("ID_PREFIX", "RC_")]),
+    # A top-level "CATEGORY" first: the reader takes the first one it finds.
+    ("RIBBON", [("CATEGORY", [("TAB", [("TextNormal", colour((1, 0, 0)))])]),
+                # The category's own "BACK" (no image) before the caption's,
+                # which the reader would take for it otherwise.
+                ("CONTEXT", [("CATEGORY", [("BACK", fixture_renderer(4, 2)),
+                                           ("CAPTION", [("BACK", fixture_renderer(4, 2)),
+                                                        ("TextNormal", colour((21, 22, 23)))])]),
+                             ("SEPARATOR", fixture_renderer(4, 4, 1))])]),
+]
+
 
 def mono_bmp_bytes(rows):
     """A bottom-up 1-bit BMP of rows of 0 and 1 (black and white)."""
