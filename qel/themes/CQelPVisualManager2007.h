@@ -370,6 +370,11 @@ public:
     virtual COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) override;
     virtual COLORREF OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
                                                     int nColorIndex) override;
+    // Where a context caption's run of tabs is marked: from the caption's
+    // left edge to its separator position over the tab row below it; FALSE
+    // when the caption gives no position right of its left edge or the bar
+    // has no tab row.
+    static BOOL GetContextSeparatorRect(CQelPRibbonTab* pTab, const CRect& rectCaption, CRect& rectSeparator);
     virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonElement* pScroll) override;
     virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
     virtual void OnDrawRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectCaption) override;

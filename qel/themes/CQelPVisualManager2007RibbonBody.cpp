@@ -42,17 +42,24 @@ COLORREF CQelPVisualManager2007::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPR
     CContextColorSet& set = m_ContextColors[nSet];
     set.m_ctrlCaption.Draw(pDC, rect, 0);
 
+    CRect rectSeparator;
+    if (m_ctrlRibbonContextSeparator.IsValid() && GetContextSeparatorRect(pTab, rect, rectSeparator))
+        m_ctrlRibbonContextSeparator.DrawFrame(pDC, rectSeparator, 0);
+    // A set without a caption colour writes in the theme's text colour.
+    return set.m_clrCaptionText != QelNoColor ? set.m_clrCaptionText : g_QelGlobalData.clrThemeText;
+}
+
+BOOL CQelPVisualManager2007::GetContextSeparatorRect(CQelPRibbonTab* pTab, const CRect& rectCaption,
+                                                     CRect& rectSeparator) {
     CQelPRibbonCategory* pCategory = pTab != NULL ? pTab->GetParentCategory() : NULL;
     CQelPRibbonBar* pBar = pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL;
     CQelPRibbonContextCaption* pCaption =
         pBar != NULL && pCategory->GetContextID() != 0 ? pBar->FindContextCaption(pCategory->GetContextID()) : NULL;
     const int xSeparator = pCaption != NULL ? pCaption->GetRightTabSeparatorPos() : 0;
     const int cyTabRow = pBar != NULL ? pBar->GetTabRowHeight() : 0;
-    if (xSeparator > rect.left && cyTabRow > 0 && m_ctrlRibbonContextSeparator.IsValid())
-        m_ctrlRibbonContextSeparator.DrawFrame(pDC, CRect(rect.left, rect.bottom, xSeparator, rect.bottom + cyTabRow),
-                                               0);
-    // A set without a caption colour writes in the theme's text colour.
-    return set.m_clrCaptionText != QelNoColor ? set.m_clrCaptionText : g_QelGlobalData.clrThemeText;
+    if (xSeparator <= rectCaption.left || cyTabRow <= 0) return FALSE;
+    rectSeparator.SetRect(rectCaption.left, rectCaption.bottom, xSeparator, rectCaption.bottom + cyTabRow);
+    return TRUE;
 }
 
 int CQelPVisualManager2007::GetRibbonTabImage(BOOL bActive, BOOL bHot, BOOL bPressed) {

@@ -120,6 +120,8 @@ public:
     // or dropped-down one 0, others nothing; the active tab of a context
     // category over its "CAT_TAB_GLOW", centred and half above the tab.
     virtual COLORREF OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) override;
+    virtual COLORREF OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
+                                                    int nColorIndex) override;
     static int GetCategoryTabImage(BOOL bActive, BOOL bKeyTips, BOOL bHighlighted, BOOL bDroppedDown);
     // Where a glow of the given size stands over a tab.
     static CRect GetCategoryTabGlowRect(const CRect& rectTab, CSize sizeGlow);

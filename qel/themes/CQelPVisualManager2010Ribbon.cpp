@@ -118,6 +118,20 @@ CRect CQelPVisualManager2010::GetCategoryTabGlowRect(const CRect& rectTab, CSize
     return CRect(left, top, left + cx, top + sizeGlow.cy);
 }
 
+// The 2007 band, then the context colour's own separator image over the
+// run of tabs below the caption.
+COLORREF CQelPVisualManager2010::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
+                                                                int nColorIndex) {
+    const COLORREF clrText = CQelPVisualManager2007::OnDrawRibbonContextCategoryTab(pDC, pTab, rect, nColorIndex);
+    const int nSet = nColorIndex >= 1 && nColorIndex <= RibbonContextColors ? nColorIndex - 1 : -1;
+    if (!IsBitmapLookActive() || pDC == NULL || nSet < 0) return clrText;
+    CQelPControlRenderer& separator = m_ContextColors2010[nSet].m_ctrlSeparator;
+    CRect rectSeparator;
+    if (separator.IsValid() && GetContextSeparatorRect(pTab, rect, rectSeparator))
+        separator.Draw(pDC, rectSeparator, 0);
+    return clrText;
+}
+
 COLORREF CQelPVisualManager2010::OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, BOOL bIsActive) {
     CQelPRibbonCategory* pCategory = pTab != NULL ? pTab->GetParentCategory() : NULL;
     if (!IsBitmapLookActive() || pDC == NULL || pCategory == NULL)

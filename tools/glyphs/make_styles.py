@@ -1783,7 +1783,8 @@ FIXTURES = {
                                                 ("BUTTON_MENU_H_C", fixture_renderer(4, 2)),
                                                 ("BUTTON_MENU_H_M", fixture_renderer(4, 2))])]),
                         ("CONTEXT", [("CATEGORY", [("TAB", [("GLOW", fixture_renderer(4, 4))]),
-                                                   ("PANEL", fixture_renderer(4, 2))])]),
+                                                   ("PANEL", fixture_renderer(4, 2)),
+                                                   ("SEPARATOR", fixture_renderer(4, 2))])]),
                         ("BACKSTAGE", [("BUTTON_NORMAL", fixture_renderer(4, 2)),
                                        ("BUTTON_LIST_ICON", [("SIZE", "4, 4")]),
                                        ("SEPARATOR_HORZ", [("SIZE", "4, 1")]),
@@ -1902,6 +1903,8 @@ FIXTURE_IMAGES += [
     ("RC_RB_CTX_R_CAT_CAPTION", 4, 2, 2),  # 124
     ("RC_RB_CTX_SEPARATOR", 4, 4, 4),      # 125
 ]
+# The 2010 look's red context separator (FIX_TEN, 126: one 4 x 2 frame).
+FIXTURE_IMAGES += [("TN_RB_CTX_R_CAT_SEPARATOR", 4, 2, 2)]  # 126
 FIXTURES["CTXBAND"] = [
     fixture_version([("ID_PREFIX", "RC_")]),
     # A top-level "CATEGORY" first: the reader takes the first one it finds.

@@ -71,7 +71,7 @@ TEST_F(ContextBand2007, TheCaptionImageOverTheCaptionAndTheSeparatorFrameOverThe
     // Colour 0 has no set: the 2003 look's band and answer.
     DibCanvas own(800, 200, kSentinelCb), inherited(800, 200, kSentinelCb);
     EXPECT_EQ(m_look.CQelPVisualManager2003::OnDrawRibbonContextCategoryTab(&inherited.cdc(), pCaption->GetFirstTab(),
-                                                                           rect, 0),
+                                                                            rect, 0),
               m_look.OnDrawRibbonContextCategoryTab(&own.cdc(), pCaption->GetFirstTab(), rect, 0));
     EXPECT_TRUE(own.SameColors(inherited));
 }

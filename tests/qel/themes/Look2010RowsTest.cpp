@@ -25,6 +25,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPToolbarButton.h"
@@ -180,6 +181,43 @@ TEST_F(Look2010Rows, ActiveContextTabStandsOverItsGlow) {
     m_look.OnDrawRibbonCategoryTab(&canvas.cdc(), scene.pTab, TRUE);
     EXPECT_EQ(kRowsSentinel, canvas.Pixel(20, 19));
     EXPECT_EQ(1, FixtureRowOf(kCategoryTabRows, canvas.Pixel(20, 25)));
+}
+
+// A context caption's band: the 2007 band, then the red colour's own
+// "CAT_SEPARATOR" image from the caption's left edge to the end of its run of
+// tabs over the tab row below; nothing there without a separator position.
+TEST_F(Look2010Rows, AContextCaptionsRunOfTabsTakesItsColoursSeparator) {
+    const int kRedSeparatorImage = 126;  // one 4 x 2 frame
+    RibbonFrame ribbon;
+    ASSERT_TRUE(ribbon.IsMade());
+    TestRibbonBar& bar = ribbon.bar();
+    bar.SetReplaceFrameCaption(TRUE);
+    CQelPRibbonContextCaption* pCaption = bar.AddContextCaption(L"Table Tools", 5, 1);
+    bar.AddCategory(L"Home");
+    CQelPRibbonCategory* pDesign = bar.AddCategory(L"Design");
+    CQelPRibbonCategory* pLayout = bar.AddCategory(L"Layout");
+    pDesign->SetContextID(5);
+    pLayout->SetContextID(5);
+    bar.RecalcLayout();
+    const CRect rect = pCaption->GetRect();
+    const int xSep = pCaption->GetRightTabSeparatorPos();
+    const int cyTabRow = bar.GetTabRowHeight();
+    ASSERT_GT(xSep - rect.left, 10);
+    ASSERT_GT(cyTabRow, 4);
+
+    DibCanvas canvas(800, 200, kRowsSentinel);
+    m_look.OnDrawRibbonContextCategoryTab(&canvas.cdc(), pCaption->GetFirstTab(), rect, 1);
+    const COLORREF clrSeparator = FixtureRow(kRedSeparatorImage, 0);
+    EXPECT_EQ(clrSeparator, canvas.Pixel(rect.left, rect.bottom));
+    EXPECT_EQ(clrSeparator, canvas.Pixel((rect.left + xSep) / 2, rect.bottom + cyTabRow / 2));
+    EXPECT_EQ(clrSeparator, canvas.Pixel(xSep - 1, rect.bottom + cyTabRow - 1));
+    EXPECT_EQ(kRowsSentinel, canvas.Pixel(xSep, rect.bottom + cyTabRow / 2));
+    EXPECT_EQ(kRowsSentinel, canvas.Pixel(rect.left + 5, rect.bottom + cyTabRow));
+
+    pCaption->SetRightTabSeparatorPos(0);
+    DibCanvas none(800, 200, kRowsSentinel);
+    m_look.OnDrawRibbonContextCategoryTab(&none.cdc(), pCaption->GetFirstTab(), rect, 1);
+    EXPECT_EQ(kRowsSentinel, none.Pixel((rect.left + xSep) / 2, rect.bottom + cyTabRow / 2));
 }
 
 // The glow is at most as wide as the tab.
