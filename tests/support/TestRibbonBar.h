@@ -9,6 +9,8 @@
 
 #include "CQelPFrameWnd.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonContextCaption.h"
 #include "QelGlobalData.h"
 
 class TestRibbonBar : public CQelPRibbonBar {
@@ -44,4 +46,24 @@ private:
     CQelPFrameWnd* frame_;  // deletes itself with its window
     HWND hwnd_ = NULL;
     TestRibbonBar bar_;
+};
+
+// A RibbonFrame whose bar replaces the frame's caption, laid out with Home
+// and two categories of context 5 under the red caption "Table Tools".
+class ContextRibbonFrame : public RibbonFrame {
+public:
+    ContextRibbonFrame() {
+        if (!IsMade()) return;
+        TestRibbonBar& ribbon = bar();
+        ribbon.SetReplaceFrameCaption(TRUE);
+        caption_ = ribbon.AddContextCaption(L"Table Tools", 5, 1);
+        ribbon.AddCategory(L"Home");
+        ribbon.AddCategory(L"Design")->SetContextID(5);
+        ribbon.AddCategory(L"Layout")->SetContextID(5);
+        ribbon.RecalcLayout();
+    }
+    CQelPRibbonContextCaption* caption() const { return caption_; }
+
+private:
+    CQelPRibbonContextCaption* caption_ = NULL;
 };

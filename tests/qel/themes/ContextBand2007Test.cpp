@@ -27,17 +27,10 @@ protected:
 };
 
 TEST_F(ContextBand2007, TheCaptionImageOverTheCaptionAndTheSeparatorFrameOverTheTabRow) {
-    RibbonFrame ribbon;
+    ContextRibbonFrame ribbon;
     ASSERT_TRUE(ribbon.IsMade());
     TestRibbonBar& bar = ribbon.bar();
-    bar.SetReplaceFrameCaption(TRUE);
-    CQelPRibbonContextCaption* pCaption = bar.AddContextCaption(L"Table Tools", 5, 1);
-    bar.AddCategory(L"Home");
-    CQelPRibbonCategory* pDesign = bar.AddCategory(L"Design");
-    CQelPRibbonCategory* pLayout = bar.AddCategory(L"Layout");
-    pDesign->SetContextID(5);
-    pLayout->SetContextID(5);
-    bar.RecalcLayout();
+    CQelPRibbonContextCaption* pCaption = ribbon.caption();
     const CRect rect = pCaption->GetRect();
     ASSERT_FALSE(rect.IsRectEmpty());
     const int xSep = pCaption->GetRightTabSeparatorPos();

@@ -188,17 +188,10 @@ TEST_F(Look2010Rows, ActiveContextTabStandsOverItsGlow) {
 // tabs over the tab row below; nothing there without a separator position.
 TEST_F(Look2010Rows, AContextCaptionsRunOfTabsTakesItsColoursSeparator) {
     const int kRedSeparatorImage = 126;  // one 4 x 2 frame
-    RibbonFrame ribbon;
+    ContextRibbonFrame ribbon;
     ASSERT_TRUE(ribbon.IsMade());
     TestRibbonBar& bar = ribbon.bar();
-    bar.SetReplaceFrameCaption(TRUE);
-    CQelPRibbonContextCaption* pCaption = bar.AddContextCaption(L"Table Tools", 5, 1);
-    bar.AddCategory(L"Home");
-    CQelPRibbonCategory* pDesign = bar.AddCategory(L"Design");
-    CQelPRibbonCategory* pLayout = bar.AddCategory(L"Layout");
-    pDesign->SetContextID(5);
-    pLayout->SetContextID(5);
-    bar.RecalcLayout();
+    CQelPRibbonContextCaption* pCaption = ribbon.caption();
     const CRect rect = pCaption->GetRect();
     const int xSep = pCaption->GetRightTabSeparatorPos();
     const int cyTabRow = bar.GetTabRowHeight();
