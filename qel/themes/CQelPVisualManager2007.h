@@ -967,6 +967,10 @@ public:
     COLORREF m_clrCalculatorText[3];           // "TextNumber", "TextExtended", "TextUser"
 
 protected:
+    // The separators of ribbon status bars (the pane border image) and of
+    // ribbon bars and their menus laid out across (the panel separator
+    // image); FALSE for any other bar.
+    BOOL DrawRibbonSeparator(CDC* pDC, CQelPBaseControlBar* pBar, const CRect& rect, BOOL bHorizontal);
     // Reads a renderer of the style: its image resource is the style's
     // prefix and `lpszImageID`.
     static BOOL ReadStyleRenderer(CQelPTagManager& tm, LPCTSTR lpszTag, CQelPControlRenderer& renderer,

@@ -152,29 +152,33 @@ void CQelPVisualManager2007::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     CQelPVisualManager2003::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
 }
 
+BOOL CQelPVisualManager2007::DrawRibbonSeparator(CDC* pDC, CQelPBaseControlBar* pBar, const CRect& rect,
+                                                 BOOL bHorizontal) {
+    if (const CQelPRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pBar)) {
+        if (m_StatusBarPaneBorder.GetCount() == 0) return TRUE;
+        const int nDrop = pStatusBar->IsBottomFrame() ? kStatusSeparatorDropFramed2007 : kStatusSeparatorDrop2007;
+        const CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1, rect.bottom + nDrop);
+        m_StatusBarPaneBorder.DrawEx(pDC, rectBorder, 0, 2, 3);
+        return TRUE;
+    }
+    const BOOL bRibbonMenu = pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonPanelMenuBar)) && bHorizontal;
+    if (!pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar)) && !bRibbonMenu) return FALSE;
+    if (m_RibbonPanelSeparator.GetCount() == 0) return TRUE;
+    const int cxImage = m_RibbonPanelSeparator.GetImageSize().cx;
+    CRect rectImage = rect;
+    if (rect.Width() < cxImage) rectImage.left = rect.right - cxImage;
+    m_RibbonPanelSeparator.DrawEx(pDC, rectImage, 0, 1, 1);
+    return TRUE;
+}
+
 void CQelPVisualManager2007::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
     if (!IsBitmapLookActive() || pDC == NULL || pBar == NULL || pBar->IsDialogControl()) {
         CQelPVisualManager2003::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
         return;
     }
 
-    if (const CQelPRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pBar)) {
-        if (m_StatusBarPaneBorder.GetCount() == 0) return;
-        const int nDrop = pStatusBar->IsBottomFrame() ? kStatusSeparatorDropFramed2007 : kStatusSeparatorDrop2007;
-        const CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1, rect.bottom + nDrop);
-        m_StatusBarPaneBorder.DrawEx(pDC, rectBorder, 0, 2, 3);
-        return;
-    }
-
     CQelPRibbonPanelMenuBar* pRibbonMenuBar = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pBar);
-    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar)) || (pRibbonMenuBar != NULL && bHorizontal)) {
-        if (m_RibbonPanelSeparator.GetCount() == 0) return;
-        const int cxImage = m_RibbonPanelSeparator.GetImageSize().cx;
-        CRect rectImage = rect;
-        if (rect.Width() < cxImage) rectImage.left = rect.right - cxImage;
-        m_RibbonPanelSeparator.DrawEx(pDC, rectImage, 0, 1, 1);
-        return;
-    }
+    if (DrawRibbonSeparator(pDC, pBar, rect, bHorizontal)) return;
 
     if (bHorizontal) {
         const int nInset = rect.Height() / 5;

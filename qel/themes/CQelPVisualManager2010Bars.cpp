@@ -25,11 +25,6 @@ namespace {
 // close to it.
 const int kSeparatorEdgeSnap2010 = 50;
 
-// The ribbon status bar's pane border reaches this far below a separator
-// (further when the bar is not the frame's bottom bar).
-const int kStatusSeparatorDrop2010 = 5;
-const int kStatusSeparatorDropFramed2010 = 2;
-
 // Caption bars with a colour of their own: light end of the fill, frame,
 // and the button fills (pressed and hot, else hot or pressed).
 const int kCaptionBarLight2010 = 150;
@@ -78,23 +73,8 @@ void CQelPVisualManager2010::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar
         return;
     }
 
-    if (const CQelPRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pBar)) {
-        if (m_StatusBarPaneBorder.GetCount() == 0) return;
-        const int nDrop = pStatusBar->IsBottomFrame() ? kStatusSeparatorDropFramed2010 : kStatusSeparatorDrop2010;
-        const CRect rectBorder(rect.left - 1, rect.top - 5, rect.right + 1, rect.bottom + nDrop);
-        m_StatusBarPaneBorder.DrawEx(pDC, rectBorder, 0, 2, 3);
-        return;
-    }
-
     CQelPRibbonPanelMenuBar* pRibbonMenuBar = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pBar);
-    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar)) || (pRibbonMenuBar != NULL && bHorizontal)) {
-        if (m_RibbonPanelSeparator.GetCount() == 0) return;
-        const int cxImage = m_RibbonPanelSeparator.GetImageSize().cx;
-        CRect rectImage = rect;
-        if (rect.Width() < cxImage) rectImage.left = rect.right - cxImage;
-        m_RibbonPanelSeparator.DrawEx(pDC, rectImage, 0, 1, 1);
-        return;
-    }
+    if (DrawRibbonSeparator(pDC, pBar, rect, bHorizontal)) return;
 
     if (bHorizontal) {
         // The upright line of a bar laid out across.
