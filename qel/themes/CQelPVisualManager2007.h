@@ -43,9 +43,10 @@
 // system buttons, tear-off captions, resize bars, scroll buttons, the image
 // column of rarely used items, the show-all item and the text colours;
 // docking, caption-bar and mini frame captions, a floating tasks pane's
-// border, the outlook bar's scroll buttons, splitter and caption, the tasks
+// border, the outlook bar's scroll buttons, splitter, caption and caption
+// buttons, the tasks
 // pane's scroll buttons, group captions and separator tasks; tab windows'
-// strips, flat and 3-D tabs, 3-D tab fills, strip button frames and
+// strips, flat and 3-D tabs, 3-D tab fills, centred tabs' marker dots, strip button frames and
 // backgrounds, frame areas and colours, icon offsets and tab text colours; push and
 // pin buttons, the MDI client area and the smart-docking style; the grid's
 // header strips and cells, row header cells, select-all area with its sign
@@ -53,17 +54,13 @@
 // and colour set; the planner's draw flags, captions and their text,
 // appointment cells and time colour, headers, header panes, all-day band,
 // the grid offset area's border colour,
-// time and week bars and derived colours; the desktop-alert window's body and caption text and
+// time and week bars and derived colours, the colours of a chart of planner
+// rows; the desktop-alert window's body and caption text and
 // the calculator; and it answers the colour sets of calendars, visual
-// objects, gauges and the tiles surface. Every other element still draws as
-// the 2003 look draws it: the Office 2007 drawing of the ribbon's
-// application button (the ribbon has no operation of its own for it yet),
-// the ribbon popups' border widths, galleries' items and the quick access
-// toolbar below the ribbon, context captions, the caption's icon (the ribbon
-// bar keeps no caption-icon or scenic-caption flag yet), the tab windows' marker dots, the other dialog controls,
-// the planner's colour set for tooltips, and drawing on glass complete the
-// look from these members and caches. The ribbon popups' border width slot
-// passes no popup, so it answers the popup menu border size.
+// objects, gauges and the tiles surface. Every other element draws as the
+// 2003 look draws it: the ribbon popups' border widths (the slot passes no
+// popup, so it answers the popup menu border size), galleries' items and
+// the other dialog controls.
 #pragma once
 
 #include <afxtempl.h>
@@ -75,6 +72,7 @@
 #include "CQelPVisualManager2003.h"
 #include "QelP_GRID_COLOR_DATA.h"
 #include "QelToolTipParams.h"
+#include "QelVisualManagerRecords.h"
 
 class CQelPControlRendererInfo;
 class CQelPScrollBar;
@@ -286,6 +284,12 @@ public:
     virtual void OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) override;
     // The 2003 caption, in the style's caption text colour.
     virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    // An outlook caption button (the page button of the navigation pane's
+    // caption) as the 2003 look draws it; one neither hot nor pressed
+    // answers the outlook caption text for a button whose last flag is set
+    // (the active page's button) and the menu bar text otherwise.
+    virtual COLORREF OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                BOOL bEnabled) override;
     virtual void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,
                                              BOOL bHighlighted) override;
 
@@ -416,6 +420,12 @@ public:
     virtual void OnFillPlannerWeekBar(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
     virtual COLORREF GetPlannerSelectionColor(CQelPPlannerView* pView) override;
     virtual COLORREF GetPlannerSeparatorColor(CQelPPlannerView* pView) override;
+    // The twelve colours of a chart of planner rows from a base colour (the
+    // style's planner work colour for 0xFF000000): the window colour, white,
+    // the base's selected, separator, plain and dark shades, pure blue and
+    // pure green lightened, the menu shadow colour; the fifth colour stays
+    // as the caller set it.
+    virtual void GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) override;
     // Row header cells between the normal or pressed header colours, the
     // select-all area's sign and frame, group rows (the base fill, the text
     // colour by the grid's focus and look colours) and the grid colour set.
@@ -474,6 +484,16 @@ public:
     virtual void OnDrawTabsButtonBorder(CDC* pDC, CRect& rect, CQelPButton* pButton, UINT uiState,
                                         CQelPBaseTabWnd* pTabWnd) override;
     virtual BOOL OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
+    // A centred tab's marker dot, for a tab without a background colour in
+    // a tab window that is not a dialog control: shape 0 the round marker
+    // ("TAB_DOT_E") at its size, shape 1 the square one ("TAB_DOT_R")
+    // stretched, image GetTabDotImage; other shapes draw nothing. Answers
+    // the image.
+    virtual int OnDrawTabDot(CDC* pDC, CQelPBaseTabWnd* pTabWnd, int nShape, const RECT* pRect, int iTab,
+                             BOOL bIsActive, BOOL bHighlighted) override;
+    // The marker dot's image: 1 for a hot tab, else 2 for the active tab
+    // and 0 for the others.
+    static int GetTabDotImage(BOOL bActive, BOOL bHot) { return bHot ? 1 : (bActive ? 2 : 0); }
     // A pressed or hot strip button of a 3-D tab window (not slanted,
     // compact slanted or rounded; no coloured tab): the strip behind it,
     // clipped to the button, then the toolbar button image 2 when pressed,

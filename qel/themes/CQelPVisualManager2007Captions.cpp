@@ -1,6 +1,7 @@
 // CQelPVisualManager2007: docking captions, caption bars, mini frame
 // captions and the border of a floating tasks pane, the outlook bar's
-// scroll buttons, splitter and pane caption, and the tasks pane's scroll
+// scroll buttons, splitter, pane caption and its caption buttons' text
+// colours, and the tasks pane's scroll
 // buttons, group captions and separator tasks. Docking and mini frame captions take
 // the system's caption colours in a gentle gradient; caption bars their own
 // colour (or the face colour) lightened downwards; the outlook bar and the
@@ -171,6 +172,14 @@ void CQelPVisualManager2007::OnDrawOutlookBarSplitter(CDC* pDC, CRect rect) {
 void CQelPVisualManager2007::OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) {
     CQelPVisualManager2003::OnFillOutlookCaption(pDC, rect, clrText);
     if (IsBitmapLookActive()) clrText = m_clrOutlookCaptionText;
+}
+
+COLORREF CQelPVisualManager2007::OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                            BOOL bEnabled) {
+    const COLORREF clrText =
+        CQelPVisualManager2003::OnDrawOutlookCaptionButton(pDC, rect, bHighlighted, bPressed, bEnabled);
+    if (!IsBitmapLookActive() || bHighlighted || bPressed) return clrText;
+    return bEnabled ? m_clrOutlookCaptionText : m_clrMenuBarBtnText;
 }
 
 void CQelPVisualManager2007::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,

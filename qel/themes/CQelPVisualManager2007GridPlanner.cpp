@@ -1,8 +1,11 @@
 // CQelPVisualManager2007: the grid's header cells, selection, group colours
 // and caption rows, the planner's draw flags, bars and derived colours, the
 // desktop-alert window's body and the calculator's keys and display, from
-// the style's "GRID", "PLANNER", "POPUP" and "CALCULATOR" members. Outside
+// the style's "GRID", "PLANNER", "POPUP" and "CALCULATOR" members, and the
+// colours of a chart of planner rows. Outside
 // the bitmap look each operation is the inherited one.
+#include <algorithm>
+
 #include "CQelPCalculator.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGridCtrl.h"
@@ -21,6 +24,9 @@ const COLORREF kGridSelectionFinish = 0xE5F3DF;
 
 // The planner draw flags the look asks for.
 const DWORD kPlannerDrawFlags2007 = 0x6F1F;
+
+// A row chart's base colour that stands for the style's planner work colour.
+const COLORREF kRowChartDefaultBase2007 = 0xFF000000;
 
 // The appointment time keeps the caller's colour for a selected appointment
 // unless the draw flags hold this one.
@@ -245,6 +251,38 @@ COLORREF CQelPVisualManager2007::GetPlannerSelectionColor(CQelPPlannerView* pVie
 COLORREF CQelPVisualManager2007::GetPlannerSeparatorColor(CQelPPlannerView* pView) {
     if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetPlannerSeparatorColor(pView);
     return MakePlannerSeparatorColor(GetPlannerBackColor(pView));
+}
+
+namespace {
+
+// A pure colour with its lightness raised to at least 0.85, then lowered by
+// 0.3.
+COLORREF LightenedPlannerMark(COLORREF clr) {
+    double H = 0, S = 0, L = 0;
+    CQelPDrawManager::RgbToHls(clr, &H, &S, &L);
+    return CQelPDrawManager::HlsToRgb(H, std::max(L, 0.85) - 0.3, S);
+}
+
+}  // namespace
+
+void CQelPVisualManager2007::GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) {
+    if (!IsBitmapLookActive()) {
+        CQelPVisualManager2003::GetRowChartColors(pChart, colors, clrBase);
+        return;
+    }
+    const BOOL bDefault = clrBase == kRowChartDefaultBase2007 || clrBase == QelNoColor;
+    const COLORREF clr = bDefault ? clrPlannerDefaultBack : clrBase;
+    const QelGlobalData& gd = g_QelGlobalData;
+    COLORREF* f = colors.clrField;
+    f[0] = gd.clrWindow;
+    f[1] = MakePlannerWhite(clr);
+    f[2] = MakePlannerSelectedColor(clr, TRUE);
+    f[3] = LightenedPlannerMark(RGB(0, 0, 255));
+    f[5] = LightenedPlannerMark(RGB(0, 255, 0));
+    f[6] = f[10] = MakePlannerSeparatorColor(clr);
+    f[7] = bDefault ? gd.clrThemeFace : MakePlannerColor(clr, TRUE, TRUE);
+    f[8] = f[11] = MakePlannerDarkColor(clr);
+    f[9] = m_clrMenuShadowBase;
 }
 
 void CQelPVisualManager2007::GetPlannerCaptionColors(COLORREF clrBase, BOOL bSplit, COLORREF (&clrs)[4]) {

@@ -2,7 +2,8 @@
 // the tab strip's background and each tab, flat or 3-D, the renderer as read
 // for tabs at the top and its mirrored copy for tabs at the bottom; the fill
 // behind 3-D tabs, strip button frames, the frame area, frame and text
-// colours and icon offsets. Tab windows of the slanted, rounded or pointer
+// colours and icon offsets, and the marker dots of centred tab windows
+// ("DOT" images). Tab windows of the slanted, rounded or pointer
 // styles and tab windows with a coloured tab keep the 2003 drawing, as
 // everything does outside the bitmap look.
 #include "CQelPBaseTabWnd.h"
@@ -262,4 +263,18 @@ void CQelPVisualManager2007::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBas
     if (clrText == QelNoColor) clrText = g_QelGlobalData.clrThemeText;
     const BOOL bLight = GetRValue(clrText) >= 101 && GetGValue(clrText) >= 101 && GetBValue(clrText) >= 101;
     CQelPMenuImages::DrawCentered(pDC, nImageId, rect, bLight ? CQelPMenuImages::ImageLtGray : nVariant);
+}
+
+int CQelPVisualManager2007::OnDrawTabDot(CDC* pDC, CQelPBaseTabWnd* pTabWnd, int nShape, const RECT* pRect, int iTab,
+                                         BOOL bIsActive, BOOL bHighlighted) {
+    if (!IsBitmapLookActive() || pDC == NULL || pRect == NULL || pTabWnd == NULL || pTabWnd->IsDialogControl() ||
+        pTabWnd->GetTabBkColor(iTab) != QelNoColor)
+        return CQelPVisualManager::OnDrawTabDot(pDC, pTabWnd, nShape, pRect, iTab, bIsActive, bHighlighted);
+    const int nImage = GetTabDotImage(bIsActive, bHighlighted);
+    if (nShape == 0) {
+        m_ctrlTabDot[TabDotEllipse].FillInterior(pDC, CRect(*pRect), 1, 1, nImage);
+    } else if (nShape == 1) {
+        m_ctrlTabDot[TabDotRectangle].Draw(pDC, CRect(*pRect), nImage);
+    }
+    return nImage;
 }
