@@ -44,8 +44,7 @@
 // these through operations of its own (OnDrawRibbonTabsFrame,
 // OnDrawRibbonMinimizeButtonImage, GetRibbonMinimizeButtonImageSize,
 // OnFillRibbonTintArea, IsRibbonTabRowInCaption) for a caller that asks the
-// 2010 look; a panel whose elements stretch draws the full background as any
-// other.
+// 2010 look.
 #pragma once
 
 #include <afxwin.h>
@@ -141,8 +140,11 @@ public:
     // The backstage view's category draws nothing.
     virtual void OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) override;
     // A panel: "PANEL"/"BACK"/"FULL" (a context category's "CAT_PANEL")
-    // over the whole panel, image 1 while highlighted; nothing for panels in
-    // menu mode, collapsed or in a popup showing no category.
+    // over the whole panel, image 1 while highlighted; a panel whose
+    // elements stretch fills the image's interior stretched and draws the
+    // toolbar's bottom line and the menu's second separator along its
+    // bottom; nothing for panels in menu mode, collapsed or in a popup
+    // showing no category.
     virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
     // The menu glyph centred, grey when disabled (darker in the black style).
     virtual void OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect) override;

@@ -154,8 +154,7 @@ COLORREF CQelPVisualManager2010::OnFillGridItem(CQelPGridCtrl* pGrid, CDC* pDC, 
 
 COLORREF CQelPVisualManager2010::OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                                          BOOL bHighlighted) {
-    const COLORREF clrText =
-        CQelPVisualManager2007::OnFillGridRowHeaderItem(pGrid, pDC, rect, bSelected, bHighlighted);
+    const COLORREF clrText = CQelPVisualManager2007::OnFillGridRowHeaderItem(pGrid, pDC, rect, bSelected, bHighlighted);
     if (!IsBitmapLookActive() || !bSelected || !GridFollowsLook2010(pGrid)) return clrText;
     return pGrid->IsFocused() ? m_clrMenuBarBtnText : g_QelGlobalData.clrBtnText;
 }

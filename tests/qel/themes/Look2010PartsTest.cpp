@@ -1,6 +1,9 @@
-// The Office 2010 look's application button, backstage font and edit
-// background, tabs frame, minimize button, tint area, tab row in the caption
-// and grid colours, from the FIX_TENPARTS fixture: the application button
+// The Office 2010 look's application button, panels whose elements
+// stretch, backstage font and edit background, tabs frame, minimize button,
+// tint area, tab row in the caption and grid colours, from the FIX_TENPARTS
+// fixture: the full panel background (TN_RB_PNL_BACK, two frames), the
+// toolbar's bottom line RGB(209, 0, 0) and the menu's second separator
+// RGB(210, 0, 0), the application button
 // (TN_RB_BTN_MAIN, four frames), the tab frame (TN_RB_CAT_TAB_FRAME), the
 // minimize icon (TN_RB_BTN_MINIMIZE_ICON, two 4 x 4 images, the second
 // bluer), the caption band (TN_MAINBRD_CAPTION, two frames), the toolbar's
@@ -14,8 +17,10 @@
 #include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonEditCtrl.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPVisualManager2010.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -27,14 +32,17 @@
 namespace {
 
 // The fixture images (tools/glyphs/make_styles.py, FIXTURE_IMAGES).
-constexpr int kFixMainButton2010 = 127;     // four frames of two rows
-constexpr int kFixTabFrame2010 = 128;       // one frame of two rows
-constexpr int kFixMinimizeIcon2010 = 129;   // two 4 x 4 images, the second bluer by 8
-constexpr int kFixCaptionBand2010 = 101;    // two frames of two rows
+constexpr int kFixMainButton2010 = 127;    // four frames of two rows
+constexpr int kFixTabFrame2010 = 128;      // one frame of two rows
+constexpr int kFixMinimizeIcon2010 = 129;  // two 4 x 4 images, the second bluer by 8
+constexpr int kFixCaptionBand2010 = 101;   // two frames of two rows
+constexpr int kFixPanelBack2010 = 93;      // two frames of two rows
 
 const COLORREF kPartsSentinel = RGB(1, 2, 3);
 const COLORREF kPartsToolbarDark = RGB(207, 0, 0);
 const COLORREF kPartsMenuBarText = RGB(208, 0, 0);
+const COLORREF kPartsBottomLine = RGB(209, 0, 0);
+const COLORREF kPartsMenuSeparator = RGB(210, 0, 0);
 const COLORREF kTintSource2010 = RGB(0, 0, 0xC0);  // 0xC00000
 
 // The 2010 look reading a fixture as its colour set-up reads a style.
@@ -171,6 +179,38 @@ TEST(Look2010PartsTint, ApplicationButtonTakesTheMainButtonColour) {
 }
 
 // ---------------------------------------------------------------------------
+// Panels
+
+// A panel whose elements stretch: the full background's interior stretched
+// over the panel (image 1 while highlighted), then along its bottom two
+// lines, the toolbar's bottom line above the menu's second separator.
+TEST_F(Look2010Parts, StretchingPanelFillsTheInteriorOverTwoLines) {
+    for (BOOL bHighlighted : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHighlighted ? "highlighted" : "idle");
+        CQelPRibbonBar bar;
+        CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
+        CQelPRibbonPanel* pPanel = pCategory->AddPanel(_T("Clipboard"));
+        pPanel->SetStretchSingle(TRUE);
+        if (bHighlighted) pPanel->Highlight(TRUE, CPoint(5, 5));
+        ASSERT_EQ(bHighlighted, pPanel->IsPanelHighlighted());
+        DibCanvas canvas(42, 32, kPartsSentinel);
+        m_look.OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(1, 1, 41, 31), CRect(1, 23, 41, 31));
+        const int nImage = bHighlighted ? 1 : 0;
+        EXPECT_EQ(nImage, FixtureRowOf(kFixPanelBack2010, canvas.Pixel(1, 1)));
+        EXPECT_EQ(nImage, FixtureRowOf(kFixPanelBack2010, canvas.Pixel(20, 15)));
+        EXPECT_EQ(nImage, FixtureRowOf(kFixPanelBack2010, canvas.Pixel(40, 28)));
+        for (int x : {1, 20, 40}) {
+            EXPECT_EQ(kPartsBottomLine, canvas.Pixel(x, 29));
+            EXPECT_EQ(kPartsMenuSeparator, canvas.Pixel(x, 30));
+        }
+        EXPECT_EQ(kPartsSentinel, canvas.Pixel(0, 30));
+        EXPECT_EQ(kPartsSentinel, canvas.Pixel(41, 29));
+        EXPECT_EQ(kPartsSentinel, canvas.Pixel(20, 31));
+        EXPECT_EQ(kPartsSentinel, canvas.Pixel(20, 0));
+    }
+}
+
+// ---------------------------------------------------------------------------
 // The backstage view
 
 // The backstage items' font is the medium font; an edit of the backstage
@@ -276,8 +316,8 @@ TEST_F(Look2010Parts, MinimizeButtonImageByStateCentred) {
     DibCanvas canvas(12, 10, RGB(0, 0, 0));
     m_look.OnDrawRibbonMinimizeButtonImage(&canvas.cdc(), &disabled, FALSE);
     // Half of the image over black.
-    EXPECT_TRUE(Near2010(canvas.Pixel(4, 3), RGB(GetRValue(clrImage0) / 2, GetGValue(clrImage0) / 2,
-                                                 GetBValue(clrImage0) / 2)))
+    EXPECT_TRUE(
+        Near2010(canvas.Pixel(4, 3), RGB(GetRValue(clrImage0) / 2, GetGValue(clrImage0) / 2, GetBValue(clrImage0) / 2)))
         << std::hex << canvas.Pixel(4, 3);
 }
 
@@ -311,10 +351,9 @@ TEST_F(Look2010Parts, TintAreaFromTheMainButtonColourToTheMenuLight) {
         // 64 bands of one pixel: the first the start, the last 63/64 of the
         // way to the finish.
         EXPECT_EQ(clrStart, canvas.Pixel(1, 6));
-        const COLORREF clrLast =
-            RGB((GetRValue(clrStart) + GetRValue(clrFinish) * 63) >> 6,
-                (GetGValue(clrStart) + GetGValue(clrFinish) * 63) >> 6,
-                (GetBValue(clrStart) + GetBValue(clrFinish) * 63) >> 6);
+        const COLORREF clrLast = RGB((GetRValue(clrStart) + GetRValue(clrFinish) * 63) >> 6,
+                                     (GetGValue(clrStart) + GetGValue(clrFinish) * 63) >> 6,
+                                     (GetBValue(clrStart) + GetBValue(clrFinish) * 63) >> 6);
         EXPECT_EQ(clrLast, canvas.Pixel(64, 6));
         EXPECT_EQ(clrLast, canvas.Pixel(64, 10));
         EXPECT_EQ(kPartsSentinel, canvas.Pixel(0, 6));
@@ -338,10 +377,8 @@ TEST_F(Look2010Parts, GridSelectionColourByStyle) {
         bool bOwn2007;
         COLORREF clrExpected;
     } const cases[] = {
-        {0, TRUE, true, QelNoColor},
-        {1, TRUE, false, g_QelGlobalData.clrThemeShadow},
-        {2, TRUE, false, kPartsToolbarDark},
-        {1, FALSE, true, QelNoColor},
+        {0, TRUE, true, QelNoColor},         {1, TRUE, false, g_QelGlobalData.clrThemeShadow},
+        {2, TRUE, false, kPartsToolbarDark}, {1, FALSE, true, QelNoColor},
         {2, FALSE, true, QelNoColor},
     };
     for (const Case& c : cases) {
@@ -369,8 +406,7 @@ TEST_F(Look2010Parts, SelectedGridTextsByFocus) {
         grid.SetStates(bFocused, TRUE);
         const COLORREF clrText = bFocused ? kPartsMenuBarText : g_QelGlobalData.clrBtnText;
         DibCanvas own(10, 10, kPartsSentinel), inherited(10, 10, kPartsSentinel);
-        m_look.CQelPVisualManager2007::OnFillGridItem(&grid, &inherited.cdc(), CRect(0, 0, 10, 5), TRUE, FALSE,
-                                                      FALSE);
+        m_look.CQelPVisualManager2007::OnFillGridItem(&grid, &inherited.cdc(), CRect(0, 0, 10, 5), TRUE, FALSE, FALSE);
         EXPECT_EQ(clrText, m_look.OnFillGridItem(&grid, &own.cdc(), CRect(0, 0, 10, 5), TRUE, FALSE, FALSE));
         m_look.CQelPVisualManager2007::OnFillGridRowHeaderItem(&grid, &inherited.cdc(), CRect(0, 5, 10, 10), TRUE,
                                                                FALSE);
