@@ -233,6 +233,33 @@ TEST_F(Look2010Parts, BackstageFontAndEditBackground) {
               m_look.GetRibbonButtonBackColor(NULL, TRUE, FALSE, FALSE));
 }
 
+// A button of the backstage view, measured while the 2010 look is the
+// active one, takes its text's size in the medium font.
+TEST(Look2010PartsBackstage, BackstageButtonIsMeasuredInTheMediumFont) {
+    PartsLookScope2010 scope;
+    CQelPVisualManager2010::SetStyle(1);
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2010));
+    ASSERT_NE(nullptr, DYNAMIC_DOWNCAST(CQelPVisualManager2010, CQelPVisualManager::GetInstance()));
+    const CString strText = L"Open a recent workspace";
+    DibCanvas canvas(10, 10);
+    CDC& dc = canvas.cdc();
+    CFont* pOldFont = dc.SelectObject(&g_QelGlobalData.fontMedium);
+    const CSize sizeMedium = dc.GetTextExtent(strText);
+    dc.SelectObject(&g_QelGlobalData.fontRegular);
+    const CSize sizeRegular = dc.GetTextExtent(strText);
+    ASSERT_NE(sizeMedium, sizeRegular) << "the two fonts measure alike";
+
+    CQelPRibbonButton button(1, strText);
+    button.AddSubItem(new CQelPRibbonButton(2, L"Page"));
+    button.SetBackstageViewMode(TRUE);
+    ASSERT_NE(nullptr, button.GetBackstageViewItem());
+    button.OnCalcTextSize(&dc);
+    EXPECT_EQ(sizeMedium, button.GetTextSize());
+    // The DC keeps its own font.
+    EXPECT_EQ(g_QelGlobalData.fontRegular.GetSafeHandle(), dc.GetCurrentFont()->GetSafeHandle());
+    dc.SelectObject(pOldFont);
+}
+
 // ---------------------------------------------------------------------------
 // The tab row
 
