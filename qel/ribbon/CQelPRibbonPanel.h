@@ -139,6 +139,9 @@ public:
     int GetRowsPerColumn() const { return m_nMaxRows; }
     void SetRowsPerColumn(int nRows) { m_nMaxRows = nRows; }
     void SetStretchSingle(BOOL bSet = TRUE) { m_bStretchSingle = bSet; }
+    // The setting the panel hands to every element added to it; the looks
+    // draw such a panel's background stretched.
+    BOOL IsStretchSingle() const { return m_bStretchSingle; }
     void SetNoCaptionWidening(BOOL bSet = TRUE) { m_bNoCaptionWidening = bSet; }
     void SetNoRowBalancing(BOOL bSet = TRUE) { m_bNoRowBalancing = bSet; }
     void SetExtraRowHeight(int nHeight) { m_nExtraRowHeight = nHeight; }

@@ -33,12 +33,18 @@
 // colour sets, panel captions, palette icons, the backstage page list's
 // arrow, the tiles' colours and the planner's header and captions.
 //
-// The library's visual-manager interface has no operation for the
-// application button, the tabs frame, the minimize button, the tint area,
-// the backstage font, the tab row in the caption or the grid selection
-// colours; the context tab's separator and the grid cell texts still draw as
-// the 2007 look, and a
-// panel whose elements stretch draws the full background as any other.
+// The application button is drawn through the application-button face
+// (OnDrawRibbonMainPanelFrame), the backstage font is the backstage item
+// font, the grid's selection colour the window selection colour
+// (GetSelectionColor) and the grid's cell and row-header texts, and the edit
+// background of the backstage view, go through the grid fills and the ribbon
+// edit's background colour. The ribbon has no element that asks for the tabs
+// frame, the minimize button's image or the tint area, and its caption click
+// does not ask whether the tab row belongs to the caption: the class answers
+// these through operations of its own (OnDrawRibbonTabsFrame,
+// OnDrawRibbonMinimizeButtonImage, GetRibbonMinimizeButtonImageSize,
+// OnFillRibbonTintArea, IsRibbonTabRowInCaption) for a caller that asks the
+// 2010 look.
 #pragma once
 
 #include <afxwin.h>
@@ -134,8 +140,11 @@ public:
     // The backstage view's category draws nothing.
     virtual void OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) override;
     // A panel: "PANEL"/"BACK"/"FULL" (a context category's "CAT_PANEL")
-    // over the whole panel, image 1 while highlighted; nothing for panels in
-    // menu mode, collapsed or in a popup showing no category.
+    // over the whole panel, image 1 while highlighted; a panel whose
+    // elements stretch fills the image's interior stretched and draws the
+    // toolbar's bottom line and the menu's second separator along its
+    // bottom; nothing for panels in menu mode, collapsed or in a popup
+    // showing no category.
     virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
     // The menu glyph centred, grey when disabled (darker in the black style).
     virtual void OnDrawRibbonPaletteIconImage(CDC* pDC, CQelPBaseRibbonElement* pIcon, int nImage, CRect rect) override;
@@ -156,6 +165,50 @@ public:
     // A group button's "BUTTON_GROUP_S" image: disabled 0; hot: 2 pressed,
     // else 4 checked, else 1; not hot: 3 checked, else 0.
     static int GetGroupButtonImage(BOOL bDisabled, BOOL bHot, BOOL bPressed, BOOL bChecked);
+
+    // The application button: "MAIN_BUTTON" image 3 disabled, else 0; 1
+    // hot (highlighted or focused) while neither pressed nor dropped down; 2
+    // when pressed or dropped down and hot or dropped down. With a
+    // main-button colour an enabled button draws the tinted copy.
+    virtual void OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) override;
+    static int GetApplicationButtonImage(BOOL bDisabled, BOOL bPressed, BOOL bDroppedDown, BOOL bHot);
+    // The backstage view's items write in the medium font.
+    virtual CFont* GetBackstageItemFont(CQelPBaseRibbonElement* pElement) override;
+    // The edit of a ribbon edit shown in the backstage view: the button face
+    // when disabled, else the window colour.
+    virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;
+    // The caption's hit area takes the tab row in (the 2007 look: FALSE).
+    virtual BOOL IsRibbonTabRowInCaption() const { return TRUE; }
+    // The frame under the tabs: with the caption and the tab row on glass
+    // "CATEGORY"/"TAB_FRAME" image 0 along the bottom of the rectangle as
+    // high as its image; else, for a bar whose frame is inactive, the frame
+    // of the caption border ("MAINWND"/"CAPTION"/"BORDER") with image 1.
+    virtual void OnDrawRibbonTabsFrame(CDC* pDC, CQelPRibbonBar* pBar, CRect rect);
+    // The ribbon's minimize button: "BUTTON_MINIMIZE_ICON" image 1 while
+    // the ribbon is minimized, else 0, centred, at half opacity when
+    // disabled; without that strip the menu glyph arrow up (down while
+    // minimized), grey when disabled.
+    virtual void OnDrawRibbonMinimizeButtonImage(CDC* pDC, CQelPBaseRibbonElement* pButton, BOOL bMinimized);
+    // The strip's image 4 pixels wider, or the menu glyph's size.
+    virtual CSize GetRibbonMinimizeButtonImageSize();
+    // The tint area: a gradient left to right from the main-button colour
+    // (0xC00000 without one) to the menu's light colour, a line in the
+    // theme's dark shadow along its top; outside the bitmap look the theme
+    // shadow.
+    virtual void OnFillRibbonTintArea(CDC* pDC, CRect rect);
+
+    // Grid colours.
+    // The selection of a grid whose colours follow the look: the theme
+    // shadow in the silver style, the toolbar's dark gradient in the black
+    // style; the 2007 look's otherwise.
+    virtual COLORREF GetSelectionColor(CWnd* pWnd, BOOL bFocused) override;
+    // A selected cell of a grid whose colours follow the look writes in the
+    // menu bar's text colour while the grid has the focus, else in the
+    // button text colour; the fills are the 2007 look's.
+    virtual COLORREF OnFillGridItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected, BOOL bWindowColor,
+                                    BOOL bSortedColumn) override;
+    virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
+                                             BOOL bHighlighted) override;
 
     // Controls and bars.
     // A push button in backstage mode: "BACKSTAGE"/"BUTTON_PUSH" by state

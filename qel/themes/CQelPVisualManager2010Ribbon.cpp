@@ -24,6 +24,9 @@ int ContextColorOf2010(const CQelPRibbonCategory* pCategory) {
     return nColor >= 1 && nColor <= CQelPVisualManager2007::RibbonContextColors ? nColor - 1 : -1;
 }
 
+// The renderer's stretch mode for both directions.
+const int kPanelStretchMode2010 = 3;
+
 // The frame's icon drops this much lower while desktop composition is on.
 const int kCaptionIconCompositionDrop2010 = 2;
 
@@ -206,7 +209,15 @@ COLORREF CQelPVisualManager2010::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* p
     if (pPanel->IsMenuMode() || pPanel->IsCollapsed() || (pMenuBar != NULL && pMenuBar->GetCategory() == NULL))
         return clrText;
 
-    DrawCachedRendererThreePart(pDC, *pRenderer, *pCache, rectPanel, bHighlighted ? 1 : 0);
+    const UINT nImage = bHighlighted ? 1 : 0;
+    if (pPanel->IsStretchSingle()) {
+        // The interior stretched over the panel, two lines along its bottom.
+        pRenderer->FillInterior(pDC, rectPanel, kPanelStretchMode2010, kPanelStretchMode2010, nImage);
+        const CRect rectLines(rectPanel.left, rectPanel.bottom - 2, rectPanel.right, rectPanel.bottom);
+        DrawSeparatorLines(pDC, rectLines, penBottomLine, m_penMenuSeparator2, TRUE);
+        return clrText;
+    }
+    DrawCachedRendererThreePart(pDC, *pRenderer, *pCache, rectPanel, nImage);
     return clrText;
 }
 

@@ -1917,6 +1917,30 @@ FIXTURES["CTXBAND"] = [
                              ("SEPARATOR", fixture_renderer(4, 4, 1))])]),
 ]
 
+# The 2010 look's application button, tabs frame and minimize icon (FIX_TENPARTS,
+# prefix TN_): the button's four frames (127), the tab frame (128, one 4 x 2
+# frame) and the minimize icon's two 4 x 4 images side by side, the second
+# bluer (129); with the caption band (101, corners of 1 for its frame), the
+# full panel background (93), the toolbar's and menu bar's colours the grid
+# reads and the two lines under a panel whose elements stretch.
+FIXTURE_IMAGES += [
+    ("TN_RB_BTN_MAIN", 4, 8, 2),              # 127: four 4 x 2 frames
+    ("TN_RB_CAT_TAB_FRAME", 4, 2, 2),         # 128: one 4 x 2 frame
+    ("TN_RB_BTN_MINIMIZE_ICON", 8, 4, 4),     # 129: two 4 x 4 images, the second bluer
+]
+FIXTURE_HALVES.add("TN_RB_BTN_MINIMIZE_ICON")
+FIXTURES["TENPARTS"] = [
+    fixture_version([("ID_PREFIX", "TN_")], number="2010"),
+    ("MENU", [("Separator2", colour((210, 0, 0)))]),
+    ("BARS", [("TOOLBAR", [("GradientDark", colour((207, 0, 0))), ("BottomLineColor", colour((209, 0, 0)))]),
+              ("MENUBAR", [("TextNormal", colour((208, 0, 0)))])]),
+    ("MAINWND", [("CAPTION", [("BORDER", fixture_renderer(4, 2, 1))])]),
+    ("RIBBON", [("CATEGORY", [("TAB_FRAME", fixture_renderer(4, 2))]),
+                ("PANEL", [("BACK", [("FULL", fixture_renderer(4, 2))]),
+                           ("BUTTONS", [("BUTTON_MINIMIZE_ICON", [("SIZE", "4, 4")])])]),
+                ("MAIN_BUTTON", fixture_renderer(4, 2))]),
+]
+
 
 def mono_bmp_bytes(rows):
     """A bottom-up 1-bit BMP of rows of 0 and 1 (black and white)."""
