@@ -49,9 +49,9 @@ void CQelPVisualManagerScenic::OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* p
     // A tab of its own colour in a plain 3-D tab window (not flat, not a
     // dialog's tabs, none of the special shapes).
     const COLORREF clr = pTabWnd != NULL ? pTabWnd->GetTabBkColor(iTab) : QelNoColor;
-    if (!IsDisplayCapable() || pDC == NULL || clr == QelNoColor || pTabWnd->IsFlatTab() ||
-        pTabWnd->IsDialogControl() || pTabWnd->IsSlantedTab() || pTabWnd->IsCompactSlantedTab() ||
-        pTabWnd->IsRoundedTab() || pTabWnd->IsPointerTab()) {
+    if (!IsDisplayCapable() || pDC == NULL || clr == QelNoColor || pTabWnd->IsFlatTab() || pTabWnd->IsDialogControl() ||
+        pTabWnd->IsSlantedTab() || pTabWnd->IsCompactSlantedTab() || pTabWnd->IsRoundedTab() ||
+        pTabWnd->IsPointerTab()) {
         CQelPVisualManagerXP::OnFillTabArea(pDC, rectFill, pbrFill, iTab, bIsActive, pTabWnd);
         return;
     }

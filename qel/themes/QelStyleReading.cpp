@@ -1,9 +1,8 @@
 // QelStyleReading: the description parts the Office 2007 look and the
 // Scenic skin read alike.
-#include "QelStyleReading.h"
-
 #include "CQelPTagManager.h"
 #include "QelGlobalData.h"
+#include "QelStyleReading.h"
 
 namespace {
 

@@ -25,10 +25,10 @@ void QelReadStyleSelectionColors(CQelPTagManager& tm);
 // A context category's shared parts: the renderers' geometry (without an
 // image yet) and its texts, which start as the caller sets them.
 struct QelStyleContextParts {
-    CQelPControlRendererInfo back;        // "BACK"
-    CQelPControlRendererInfo tab;         // "TAB"/"BUTTON"
-    CQelPControlRendererInfo caption;     // "CAPTION"/"BACK"
-    CQelPControlRendererInfo btnDefault;  // "BUTTON_DEFAULT"
+    CQelPControlRendererInfo back;             // "BACK"
+    CQelPControlRendererInfo tab;              // "TAB"/"BUTTON"
+    CQelPControlRendererInfo caption;          // "CAPTION"/"BACK"
+    CQelPControlRendererInfo btnDefault;       // "BUTTON_DEFAULT"
     COLORREF clrText = QelNoColor;             // "TAB"/"TextNormal"
     COLORREF clrTextHighlighted = QelNoColor;  // "TAB"/"TextHighlighted"
     COLORREF clrTextActive = QelNoColor;       // "TAB"/"TextActive"

@@ -41,25 +41,25 @@
 namespace {
 
 // The images of FIX_SCENIC_ROWS by their number in the Scenic fixtures.
-constexpr int kScnItemBack = 11;      // MENU/ItemBack, two frames
-constexpr int kScnTabFrame = 16;      // CATEGORY/TAB_FRAME
-constexpr int kScnPageLeft = 17;      // CATEGORY/BUTTON_PAGE_L, three frames
-constexpr int kScnPageRight = 18;     // CATEGORY/BUTTON_PAGE_R
-constexpr int kScnPaletteTop = 19;    // BUTTONS/BUTTON_PNL_T, four frames
-constexpr int kScnPaletteMiddle = 20; // BUTTONS/BUTTON_PNL_M
-constexpr int kScnPaletteBottom = 21; // BUTTONS/BUTTON_PNL_B
-constexpr int kScnPanelQAT = 22;      // PANEL/QAT
-constexpr int kScnButtonSmall = 23;   // BUTTONS/BUTTON_NORMAL_S
-constexpr int kScnComboButton = 24;   // EDIT/BUTTON/IMAGE, four frames
-constexpr int kScnMenuBorder = 25;    // POPUPBAR/BORDER, sides 1
-constexpr int kScnBorderQAT = 26;     // BORDERS/QAT, sides 2
-constexpr int kScnBorderFloaty = 27;  // BORDERS/FLOATY, sides 3
-constexpr int kScnBorderPanel = 28;   // BORDERS/PANEL, sides 4
-constexpr int kScnMainBack = 29;      // MAIN/BACK, sides 5
-constexpr int kScnRedCaption = 30;    // CONTEXT/CATEGORY/CAPTION/BACK of red
-constexpr int kScnRedSeparator = 31;  // CONTEXT/CATEGORY/SEPARATOR of red
-constexpr int kScnOrangeCaption = 32; // the same caption of orange (no separator)
-constexpr int kScnCtxSeparator = 33;  // CONTEXT/SEPARATOR, corners 1
+constexpr int kScnItemBack = 11;       // MENU/ItemBack, two frames
+constexpr int kScnTabFrame = 16;       // CATEGORY/TAB_FRAME
+constexpr int kScnPageLeft = 17;       // CATEGORY/BUTTON_PAGE_L, three frames
+constexpr int kScnPageRight = 18;      // CATEGORY/BUTTON_PAGE_R
+constexpr int kScnPaletteTop = 19;     // BUTTONS/BUTTON_PNL_T, four frames
+constexpr int kScnPaletteMiddle = 20;  // BUTTONS/BUTTON_PNL_M
+constexpr int kScnPaletteBottom = 21;  // BUTTONS/BUTTON_PNL_B
+constexpr int kScnPanelQAT = 22;       // PANEL/QAT
+constexpr int kScnButtonSmall = 23;    // BUTTONS/BUTTON_NORMAL_S
+constexpr int kScnComboButton = 24;    // EDIT/BUTTON/IMAGE, four frames
+constexpr int kScnMenuBorder = 25;     // POPUPBAR/BORDER, sides 1
+constexpr int kScnBorderQAT = 26;      // BORDERS/QAT, sides 2
+constexpr int kScnBorderFloaty = 27;   // BORDERS/FLOATY, sides 3
+constexpr int kScnBorderPanel = 28;    // BORDERS/PANEL, sides 4
+constexpr int kScnMainBack = 29;       // MAIN/BACK, sides 5
+constexpr int kScnRedCaption = 30;     // CONTEXT/CATEGORY/CAPTION/BACK of red
+constexpr int kScnRedSeparator = 31;   // CONTEXT/CATEGORY/SEPARATOR of red
+constexpr int kScnOrangeCaption = 32;  // the same caption of orange (no separator)
+constexpr int kScnCtxSeparator = 33;   // CONTEXT/SEPARATOR, corners 1
 
 const COLORREF kScnSentinel = RGB(1, 2, 3);
 
@@ -122,20 +122,9 @@ public:
 
 }  // namespace
 
-class ScenicRows : public ::testing::Test {
+class ScenicRows : public ScenicLookTest {
 protected:
-    ScenicRows() : m_fake({}) {
-        m_display.SetWindows(DisplayRecordScope::Windows::Win7);
-        m_pLook = InstallFixtureScenic(L"ROWS", 1);
-    }
-    void SetUp() override {
-        ASSERT_NE(nullptr, m_pLook);
-        ASSERT_TRUE(m_pLook->IsStyleActive());
-    }
-    ScenicScope m_scope;
-    DisplayRecordScope m_display;
-    FakeThemeData m_fake;
-    CFixtureScenic* m_pLook = NULL;
+    ScenicRows() : ScenicLookTest(L"ROWS") {}
 };
 
 // The tab frame is drawn only under a caption and tab row on glass, from
@@ -213,8 +202,8 @@ TEST_F(ScenicRows, CategoryScrollButtonsByStateAndSide) {
         BOOL bLeft, bPressed, bHot;
         int nImage, nRow;
     };
-    const Case cases[] = {{TRUE, FALSE, FALSE, kScnPageLeft, 0},  {TRUE, TRUE, TRUE, kScnPageLeft, 2},
-                          {TRUE, TRUE, FALSE, kScnPageLeft, 1},   {FALSE, FALSE, TRUE, kScnPageRight, 1},
+    const Case cases[] = {{TRUE, FALSE, FALSE, kScnPageLeft, 0},   {TRUE, TRUE, TRUE, kScnPageLeft, 2},
+                          {TRUE, TRUE, FALSE, kScnPageLeft, 1},    {FALSE, FALSE, TRUE, kScnPageRight, 1},
                           {FALSE, FALSE, FALSE, kScnPageRight, 0}, {FALSE, TRUE, TRUE, kScnPageRight, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "left " << c.bLeft << " pressed " << c.bPressed << " hot " << c.bHot);
@@ -420,7 +409,8 @@ TEST_F(ScenicRows, MenuImageBorderOfACheckedItemIsTheItemBack) {
         ScnPopupMenuItem item(&bar);
         item.m_nStyle = TBBS_CHECKED | (bDisabled ? TBBS_DISABLED : 0);
         DibCanvas canvas(20, 20, kScnSentinel);
-        m_pLook->OnDrawMenuImageRectBorder(&canvas.cdc(), &item, CRect(2, 2, 18, 16), CQelPVisualManager::ButtonsIsRegular);
+        m_pLook->OnDrawMenuImageRectBorder(&canvas.cdc(), &item, CRect(2, 2, 18, 16),
+                                           CQelPVisualManager::ButtonsIsRegular);
         EXPECT_EQ(bDisabled ? 1 : 0, ScenicRowOf(kScnItemBack, canvas.Pixel(10, 8)));
         EXPECT_EQ(bDisabled ? 1 : 0, ScenicRowOf(kScnItemBack, canvas.Pixel(10, 16))) << "one pixel taller";
         EXPECT_EQ(kScnSentinel, canvas.Pixel(10, 17));
@@ -442,9 +432,11 @@ TEST_F(ScenicRows, ComboDropButtonOfTheLibrarysComboBoxes) {
         BOOL bDisabled, bDropped, bHot;
         int nRow;
     };
-    const Case cases[] = {{FALSE, FALSE, FALSE, 0}, {FALSE, FALSE, TRUE, 1}, {FALSE, TRUE, TRUE, 2}, {TRUE, TRUE, TRUE, 3}};
+    const Case cases[] = {
+        {FALSE, FALSE, FALSE, 0}, {FALSE, FALSE, TRUE, 1}, {FALSE, TRUE, TRUE, 2}, {TRUE, TRUE, TRUE, 3}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "disabled " << c.bDisabled << " dropped " << c.bDropped << " hot " << c.bHot);
+        SCOPED_TRACE(::testing::Message()
+                     << "disabled " << c.bDisabled << " dropped " << c.bDropped << " hot " << c.bHot);
         CQelPToolbarComboBoxButton combo;
         combo.m_bIsInDialog = TRUE;
         DibCanvas canvas(30, 30, kScnSentinel);
@@ -543,8 +535,8 @@ TEST_F(ScenicRows, OutlookPaneCaptionAndPageButtons) {
     for (BOOL bHot : {FALSE, TRUE})
         for (BOOL bPressed : {FALSE, TRUE}) {
             DibCanvas button(20, 20, kScnSentinel);
-            EXPECT_EQ(kScnBarText, m_pLook->OnDrawOutlookCaptionButton(&button.cdc(), CRect(0, 0, 20, 20), bHot, bPressed,
-                                                                    TRUE));
+            EXPECT_EQ(kScnBarText,
+                      m_pLook->OnDrawOutlookCaptionButton(&button.cdc(), CRect(0, 0, 20, 20), bHot, bPressed, TRUE));
         }
 }
 
