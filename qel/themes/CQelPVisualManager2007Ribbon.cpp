@@ -6,6 +6,7 @@
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelStyleReading.h"
 
 CQelPVisualManager2007::RibbonTexts::RibbonTexts()
     : clrNormal(QelNoColor), clrHighlighted(QelNoColor), clrDisabled(QelNoColor) {}
@@ -29,15 +30,6 @@ const LPCTSTR kRibbonContextColorPrefixes[CQelPVisualManager2007::RibbonContextC
 void ResampleRibbonRenderer(CQelPControlRenderer& renderer) {
     const QelGlobalData& gd = g_QelGlobalData;
     if (gd.bDpiScaling && renderer.IsValid()) renderer.SmoothResize(gd.dblDpiScale);
-}
-
-// A renderer made from shared geometry and its own image; none for a
-// geometry that was not given.
-void CreateRibbonContextRenderer(CQelPControlRenderer& renderer, CQelPControlRendererInfo& params,
-                                 const CString& strImage) {
-    if (params.m_rectImage.IsRectEmpty()) return;
-    params.SetResourceID(strImage);
-    renderer.Create(params, FALSE);
 }
 
 }  // namespace
@@ -232,39 +224,24 @@ void CQelPVisualManager2007::ReadRibbonContext(const CString& strItem) {
 void CQelPVisualManager2007::ReadRibbonContextCategory(const CString& strItem) {
     CQelPTagManager tm(strItem);
     // One geometry for all seven colours; each colour has its own images.
-    CQelPControlRendererInfo paramsBack, paramsTab, paramsCaption, paramsBtnDefault;
-    COLORREF clrText = m_RibbonCategoryTabText.clrNormal;
-    COLORREF clrTextHighlighted = m_RibbonCategoryTabText.clrHighlighted;
-    COLORREF clrTextActive = m_clrRibbonCategoryTabTextActive;
-    COLORREF clrCaptionText = m_RibbonCategoryTabText.clrNormal;
-
-    tm.ReadControlRendererInfo(_T("BACK"), paramsBack);
-    CString strPart;
-    if (tm.ExtractTag(_T("TAB"), strPart)) {
-        CQelPTagManager tmTab(strPart);
-        tmTab.ReadControlRendererInfo(_T("BUTTON"), paramsTab);
-        tmTab.ReadColor(_T("TextNormal"), clrText);
-        tmTab.ReadColor(_T("TextHighlighted"), clrTextHighlighted);
-        tmTab.ReadColor(_T("TextActive"), clrTextActive);
-    }
-    if (tm.ExtractTag(_T("CAPTION"), strPart)) {
-        CQelPTagManager tmCaption(strPart);
-        tmCaption.ReadControlRendererInfo(_T("BACK"), paramsCaption);
-        tmCaption.ReadColor(_T("TextNormal"), clrCaptionText);
-    }
-    tm.ReadControlRendererInfo(_T("BUTTON_DEFAULT"), paramsBtnDefault);
+    QelStyleContextParts parts;
+    parts.clrText = m_RibbonCategoryTabText.clrNormal;
+    parts.clrTextHighlighted = m_RibbonCategoryTabText.clrHighlighted;
+    parts.clrTextActive = m_clrRibbonCategoryTabTextActive;
+    parts.clrCaptionText = m_RibbonCategoryTabText.clrNormal;
+    QelReadStyleContextParts(tm, parts);
 
     for (int nColor = 0; nColor < RibbonContextColors; nColor++) {
         const CString strPrefix = MakeResourceID(kRibbonContextColorPrefixes[nColor]);
         CContextColorSet& set = m_ContextColors[nColor];
-        CreateRibbonContextRenderer(set.m_ctrlBtnDefault, paramsBtnDefault, strPrefix + _T("BTN_DEF"));
-        CreateRibbonContextRenderer(set.m_ctrlCaption, paramsCaption, strPrefix + _T("CAT_CAPTION"));
-        CreateRibbonContextRenderer(set.m_ctrlTab, paramsTab, strPrefix + _T("CAT_TAB"));
-        CreateRibbonContextRenderer(set.m_ctrlBack, paramsBack, strPrefix + _T("CAT_BACK"));
-        set.m_clrText = clrText;
-        set.m_clrTextHighlighted = clrTextHighlighted;
-        set.m_clrTextActive = clrTextActive;
-        set.m_clrCaptionText = clrCaptionText;
+        QelCreateStyleContextRenderer(set.m_ctrlBtnDefault, parts.btnDefault, strPrefix + _T("BTN_DEF"));
+        QelCreateStyleContextRenderer(set.m_ctrlCaption, parts.caption, strPrefix + _T("CAT_CAPTION"));
+        QelCreateStyleContextRenderer(set.m_ctrlTab, parts.tab, strPrefix + _T("CAT_TAB"));
+        QelCreateStyleContextRenderer(set.m_ctrlBack, parts.back, strPrefix + _T("CAT_BACK"));
+        set.m_clrText = parts.clrText;
+        set.m_clrTextHighlighted = parts.clrTextHighlighted;
+        set.m_clrTextActive = parts.clrTextActive;
+        set.m_clrCaptionText = parts.clrCaptionText;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelStyleReading.h"
 
 namespace {
 
@@ -422,26 +423,8 @@ BOOL CQelPVisualManager2007::ReadStyleGlobals(const CString& strItem) {
     QelGlobalData& gd = g_QelGlobalData;
 
     tm.ReadColor(_T("BarText"), gd.clrThemeText);
-    if (tm.ReadColor(_T("BarFace"), gd.clrThemeFace)) {
-        MakeSolidBrush(gd.brThemeFace, gd.clrThemeFace);
-        m_clrMenuShadowBase = gd.clrThemeFace;
-    }
-    if (tm.ReadColor(_T("ActiveCaption"), gd.clrActiveCaption)) {
-        gd.clrInactiveCaption = gd.clrActiveCaption;
-        MakeSolidBrush(gd.brActiveCaption, gd.clrActiveCaption);
-    }
-    if (tm.ReadColor(_T("CaptionText"), gd.clrCaptionText)) gd.clrInactiveCaptionText = gd.clrCaptionText;
-    tm.ReadColor(_T("InactiveCaption"), gd.clrInactiveCaption);
-    MakeSolidBrush(gd.brInactiveCaption, gd.clrInactiveCaption);
-    tm.ReadColor(_T("InactiveCaptionText"), gd.clrInactiveCaptionText);
-    tm.ReadColor(_T("BarShadow"), gd.clrThemeShadow);
-    tm.ReadColor(_T("BarDkShadow"), gd.clrThemeDkShadow);
-    tm.ReadColor(_T("BarLight"), gd.clrThemeLight);
-    tm.ReadColor(_T("BarHilite"), gd.clrThemeHilite);
-
     // Without a colour of its own the floating border keeps the 2003 look's.
-    COLORREF clrFloatBorder = QelNoColor;
-    if (tm.ReadColor(_T("FloatToolBarBorder"), clrFloatBorder)) MakeSolidBrush(brFloatingBorder, clrFloatBorder);
+    QelReadStyleThemeColors(tm, m_clrMenuShadowBase, brFloatingBorder);
 
     tm.ReadColor(_T("HighlightGradientDark"), clrHighlightGradientDark);
     tm.ReadColor(_T("HighlightGradientLight"), clrHighlightGradientLight);
@@ -456,15 +439,7 @@ BOOL CQelPVisualManager2007::ReadStyleGlobals(const CString& strItem) {
 
     tm.ReadColor(_T("PressedButtonBorder"), clrPressedButtonBorder);
 
-    // The selection colours change only as a pair.
-    COLORREF clrHilite = QelNoColor, clrTextHilite = QelNoColor;
-    const BOOL bHilite = tm.ReadColor(_T("Highlight"), clrHilite);
-    const BOOL bTextHilite = tm.ReadColor(_T("HighlightText"), clrTextHilite);
-    if (bHilite && bTextHilite) {
-        gd.clrHilite = clrHilite;
-        MakeSolidBrush(gd.brHilite, clrHilite);
-        gd.clrTextHilite = clrTextHilite;
-    }
+    QelReadStyleSelectionColors(tm);
 
     tm.ReadColor(_T("MenuShadowColor"), m_clrMenuShadowBase);
 

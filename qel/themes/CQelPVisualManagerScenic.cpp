@@ -7,6 +7,7 @@
 #include "CQelPVisualManagerScenic.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelStyleReading.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerScenic, CQelPWinXPVisualManager)
 
@@ -300,41 +301,15 @@ void CQelPVisualManagerScenic::ReadGlobals(CQelPTagManager& tmRoot, BOOL bWindow
     if (bWindowOpen) return;
 
     tm.ReadColor(_T("GrayedText"), gd.clrGrayedText);
-    if (tm.ReadColor(_T("BarFace"), gd.clrThemeFace)) {
-        MakeSolidBrush(gd.brThemeFace, gd.clrThemeFace);
-        m_clrMenuShadowBase = gd.clrThemeFace;
-    }
-    if (tm.ReadColor(_T("ActiveCaption"), gd.clrActiveCaption)) {
-        gd.clrInactiveCaption = gd.clrActiveCaption;
-        MakeSolidBrush(gd.brActiveCaption, gd.clrActiveCaption);
-    }
-    if (tm.ReadColor(_T("CaptionText"), gd.clrCaptionText)) gd.clrInactiveCaptionText = gd.clrCaptionText;
-    tm.ReadColor(_T("InactiveCaption"), gd.clrInactiveCaption);
-    MakeSolidBrush(gd.brInactiveCaption, gd.clrInactiveCaption);
-    tm.ReadColor(_T("InactiveCaptionText"), gd.clrInactiveCaptionText);
-    tm.ReadColor(_T("BarShadow"), gd.clrThemeShadow);
-    tm.ReadColor(_T("BarDkShadow"), gd.clrThemeDkShadow);
-    tm.ReadColor(_T("BarLight"), gd.clrThemeLight);
-    tm.ReadColor(_T("BarHilite"), gd.clrThemeHilite);
-
     // Without a colour of its own the floating border keeps the Windows-theme look's.
-    COLORREF clrFloat = QelNoColor;
-    if (tm.ReadColor(_T("FloatToolBarBorder"), clrFloat)) MakeSolidBrush(brFloatingBorder, clrFloat);
+    QelReadStyleThemeColors(tm, m_clrMenuShadowBase, brFloatingBorder);
     if (tm.ReadColor(_T("HighlightNormal"), clrHighlight)) MakeSolidBrush(brHighlight, clrHighlight);
     if (tm.ReadColor(_T("HighlightDown"), clrHighlightPressed)) MakeSolidBrush(brHighlightPressed, clrHighlightPressed);
     if (tm.ReadColor(_T("HighlightChecked"), clrHighlightChecked))
         MakeSolidBrush(brHighlightChecked, clrHighlightChecked);
     tm.ReadColor(_T("PressedButtonBorder"), clrPressedButtonBorder);
 
-    // The selection colours change only as a pair.
-    COLORREF clrHilite = gd.clrHilite, clrTextHilite = gd.clrTextHilite;
-    const BOOL bHilite = tm.ReadColor(_T("Highlight"), clrHilite);
-    const BOOL bTextHilite = tm.ReadColor(_T("HighlightText"), clrTextHilite);
-    if (bHilite && bTextHilite) {
-        gd.clrHilite = clrHilite;
-        MakeSolidBrush(gd.brHilite, clrHilite);
-        gd.clrTextHilite = clrTextHilite;
-    }
+    QelReadStyleSelectionColors(tm);
     tm.ReadColor(_T("MenuShadowColor"), m_clrMenuShadowBase);
 
     // The colours the XP look derives from the bar colours follow them.
@@ -618,21 +593,12 @@ void CQelPVisualManagerScenic::ReadContextColors(CQelPTagManager& tmContext) {
     CString strCategory;
     if (!tmContext.ExtractTag(_T("CATEGORY"), strCategory)) return;
     CQelPTagManager tm(strCategory);
-    CQelPControlRendererInfo back, tab, caption, btnDefault, separator, panel;
-    tm.ReadControlRendererInfo(_T("BACK"), back);
-    CString strSub;
-    if (tm.ExtractTag(_T("TAB"), strSub)) {
-        CQelPTagManager tmTab(strSub);
-        tmTab.ReadControlRendererInfo(_T("BUTTON"), tab);
-        tmTab.ReadColor(_T("TextNormal"), clrText);
-        tmTab.ReadColor(_T("TextHighlighted"), clrTextHighlighted);
-    }
-    if (tm.ExtractTag(_T("CAPTION"), strSub)) {
-        CQelPTagManager tmCaption(strSub);
-        tmCaption.ReadControlRendererInfo(_T("BACK"), caption);
-        tmCaption.ReadColor(_T("TextNormal"), clrCaptionText);
-    }
-    tm.ReadControlRendererInfo(_T("BUTTON_DEFAULT"), btnDefault);
+    QelStyleContextParts parts;
+    parts.clrText = clrText;
+    parts.clrTextHighlighted = clrTextHighlighted;
+    parts.clrCaptionText = clrCaptionText;
+    QelReadStyleContextParts(tm, parts);
+    CQelPControlRendererInfo separator, panel;
     tm.ReadControlRendererInfo(_T("SEPARATOR"), separator);
     tm.ReadControlRendererInfo(_T("PANEL"), panel);
 
@@ -643,21 +609,17 @@ void CQelPVisualManagerScenic::ReadContextColors(CQelPTagManager& tmContext) {
             CQelPControlRendererInfo* pInfo;
             LPCTSTR lpszStem;
             CQelPControlRenderer* pRenderer;
-        } kParts[] = {{&btnDefault, _T("BTN_DEF"), &record.m_ctrlBtnDefault},
-                      {&caption, _T("CAT_CAPTION"), &record.m_ctrlCaption},
-                      {&tab, _T("CAT_TAB"), &record.m_ctrlTab},
-                      {&back, _T("CAT_BACK"), &record.m_ctrlBack},
+        } kParts[] = {{&parts.btnDefault, _T("BTN_DEF"), &record.m_ctrlBtnDefault},
+                      {&parts.caption, _T("CAT_CAPTION"), &record.m_ctrlCaption},
+                      {&parts.tab, _T("CAT_TAB"), &record.m_ctrlTab},
+                      {&parts.back, _T("CAT_BACK"), &record.m_ctrlBack},
                       {&separator, _T("CAT_SEPARATOR"), &record.m_ctrlSeparator},
                       {&panel, _T("CAT_PANEL"), &record.m_ctrlPanel}};
-        for (const auto& part : kParts) {
-            const CString strName = strPrefix + part.lpszStem;
-            part.pInfo->SetResourceID(strName);
-            // A part the description gives no geometry for stays empty.
-            if (!part.pInfo->m_rectImage.IsRectEmpty()) part.pRenderer->Create(*part.pInfo);
-        }
-        record.m_clrCaptionText = clrCaptionText;
-        record.m_clrText = clrText;
-        record.m_clrTextHighlighted = clrTextHighlighted;
+        for (const auto& part : kParts)
+            QelCreateStyleContextRenderer(*part.pRenderer, *part.pInfo, strPrefix + part.lpszStem);
+        record.m_clrCaptionText = parts.clrCaptionText;
+        record.m_clrText = parts.clrText;
+        record.m_clrTextHighlighted = parts.clrTextHighlighted;
     }
 }
 

@@ -18,26 +18,28 @@
 // section of the description and its derived settings, the Windows 8
 // colours, the reset, the main button colour; the frame's non-client
 // painting and activation, the ribbon caption, its buttons and title; the
-// ribbon's categories, tabs (with the separator), context captions, panels,
-// buttons of every kind, launch buttons, collapsed panels, palette borders,
-// status panes, zoom buttons, drop-down arrows, key tips, the application
-// button and menu; popup menu backgrounds, labels, highlighted items, menu
-// checks, the resize bar, menu items' borders and fills, separators, bar
-// backgrounds (ribbon, ribbon status bar, caption bars, calculator, popup
-// menu bars with their image column), caption bars and their buttons,
-// check boxes and radio buttons, the clear button, calculator buttons and
-// their text, ribbon element texts,
-// list box items, tooltips and the grid's group line.
-// Still drawn as the Windows-theme look (the rows of the skin that complete
-// it): the popup menu border and the panel-menu border sizes, the menu
-// image border, the rebar background, the combo drop button, the
-// calculator's border, the tab areas of coloured tabs and the tab
-// frame colours, the outlook bar's pane and page buttons, the property
-// list's group text, the light background colour, the ribbon tabs frame on
-// glass, category scroll buttons, gallery side buttons, recent file buttons,
-// the quick access toolbar's fill and text colours and
-// the context caption's separator edge. The ribbon has no context-colour
-// suppression flag yet, so a context colour with images always takes them.
+// ribbon's categories, tabs (with the separator), the tab frame on glass,
+// category scroll buttons, context captions with their separator over the
+// tab row, panels, buttons of every kind, launch buttons, collapsed panels,
+// gallery borders and side buttons, recent files, the quick access
+// toolbar's fill below the ribbon and its texts, status panes, zoom
+// buttons, drop-down arrows, key tips, the application button and menu;
+// the ribbon popups' borders and their widths, popup menu backgrounds,
+// borders, labels, highlighted items, menu checks and image borders, the
+// resize bar, menu items' borders and fills, separators, bar backgrounds
+// (ribbon, ribbon status bar, caption bars, calculator, popup menu bars
+// with their image column, the rebar of the Windows 8 style), caption bars
+// and their buttons, check boxes and radio buttons, the combo drop button,
+// the clear button, calculator buttons, their text and the display, ribbon
+// element texts, list box items, coloured tab areas and the tab frame's
+// face, the outlook bar's pane caption and page buttons, the property
+// list's group text, the light background colour, tooltips and the grid's
+// group line.
+// The ribbon has no context-colour suppression flag yet, so a context
+// colour with images always takes them. The tab frame and the quick access
+// toolbar's text colour are operations of this class (no element asks for
+// a tab frame; the ribbon elements' text colour hands the toolbar's
+// elements to the latter), and so is the light background colour.
 #pragma once
 
 #include <afxwin.h>
@@ -48,6 +50,7 @@
 #include "CQelPWinXPVisualManager.h"
 #include "QelToolTipParams.h"
 
+class CQelPRibbonPanelMenuBar;
 class CQelPTagManager;
 
 class CQelPVisualManagerScenic : public CQelPWinXPVisualManager {
@@ -163,6 +166,22 @@ public:
     virtual void OnDrawRibbonMainPanelBorder(CDC* pDC, CWnd* pPanel, CRect rect) override;
     virtual void OnDrawRibbonMainPanelSeparator(CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect) override;
     virtual void OnFillRibbonPanelMenuBarBackground(CDC* pDC, CWnd* pBar, CRect rect) override;
+    virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonElement* pScroll) override;
+    // A gallery's side buttons (scroll up, scroll down, the whole gallery).
+    virtual void OnDrawRibbonPaletteIcon(CDC* pDC, CQelPBaseRibbonElement* pIcon) override;
+    virtual COLORREF OnFillRibbonRecentFileButton(CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState) override;
+    virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
+    // The quick access toolbar's fill below the ribbon (the buttons group
+    // asks for every group; only the toolbar takes the image).
+    virtual COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect) override;
+    virtual int GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu* pMenu) override;
+    // The frame under the tab row of a ribbon whose caption and tab row
+    // stand on glass: "CATEGORY"/"TAB_FRAME" image 0, reaching up over the
+    // caption. Nothing otherwise.
+    virtual void OnDrawRibbonTabsFrame(CDC* pDC, CQelPRibbonBar* pBar, CRect rect);
+    // Texts of the quick access toolbar's elements, which stand on the
+    // caption: the category tabs' colours.
+    virtual COLORREF GetRibbonQuickAccessToolbarTextColor(BOOL bDisabled);
 
     // Menus, bars and controls.
     virtual void OnFillPopupMenuBackground(CDC* pDC, CRect rect) override;
@@ -204,6 +223,29 @@ public:
                                        BOOL bIsSelected) override;
     virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
     virtual COLORREF OnDrawGridGroupLine(CDC* pDC, int x1, int x2, int y) override;
+    virtual void OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, CRect rect) override;
+    virtual void OnDrawMenuImageRectBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                           QelButtonState state) override;
+    // The rebar background; the Windows 8 style on an older system fills
+    // it with 0xF6F6F6.
+    virtual void FillThemedBarBackground(CDC* pDC, CWnd* pBar, CRect rect) override;
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    // The calculator's display: its border and back.
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    virtual void OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
+                               CQelPBaseTabWnd* pTabWnd) override;
+    virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
+                                   COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,
+                                   COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
+    // The outlook bar's pane caption and its page buttons.
+    virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                BOOL bEnabled) override;
+    virtual COLORREF GetPropListGroupTextColor(QelPropertyList* pPropList) override;
+    // The light background of the skin's controls: clrThemeLight while the
+    // style is active, QelNoColor (none) otherwise.
+    virtual COLORREF GetLightBackgroundColor();
 
     // ---- the context colour sets -------------------------------------------
 
@@ -252,6 +294,11 @@ protected:
                                     const CRect& rect, int nImage);
     // The application button, recoloured to the main button colour.
     CQelPControlRenderer& MainButtonRenderer();
+    // The border of a ribbon popup by the kind of its bar: the quick access
+    // toolbar's overflow (while that border has an image), the floaty's or
+    // the panel's; NULL for the menus' border, with bNone set where no
+    // border is drawn (a minimized ribbon's category popup).
+    CQelPControlRenderer* RibbonMenuBorder(CQelPRibbonPanelMenuBar* pBar, BOOL& bNone);
     // A non-client operation may paint this frame: no composition, a ribbon
     // bar that replaces its caption.
     CQelPRibbonBar* CaptionRibbonBar(CWnd* pFrame);

@@ -4,14 +4,18 @@
 // grid's group line.
 #include <algorithm>
 
+#include "CQelPBaseRibbonElement.h"
 #include "CQelPButton.h"
 #include "CQelPCalculator.h"
 #include "CQelPCaptionBar.h"
 #include "CQelPDrawManager.h"
 #include "CQelPListBox.h"
 #include "CQelPMenuBar.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonPaletteButton.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManagerScenic.h"
@@ -91,6 +95,49 @@ void CQelPVisualManagerScenic::OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton*
     if (g_QelGlobalData.bIsRTL) marker.Mirror();
     marker.DrawEx(pDC, rect, 0, 1, 1, rectSource);
     if (g_QelGlobalData.bIsRTL) marker.Mirror();
+}
+
+void CQelPVisualManagerScenic::OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, CRect rect) {
+    if (!IsStyleActive() || pDC == NULL) {
+        CQelPWinXPVisualManager::OnDrawMenuBorder(pDC, pMenu, rect);
+        return;
+    }
+    if (pMenu == NULL) {
+        m_ctrlMenuBorder.DrawFrame(pDC, rect, 0);
+        return;
+    }
+    if (CQelPRibbonPanelMenuBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pMenu->GetMenuBar())) {
+        CQelPRibbonPaletteButton* pGallery = pBar->GetPaletteButton();
+        if (pGallery != NULL && pGallery->IsMenuResizeEnabled()) {
+            (m_ctrlMainBack.IsValid() ? m_ctrlMainBack : m_ctrlMenuBorder).DrawFrame(pDC, rect, 0);
+            return;
+        }
+        BOOL bNone = FALSE;
+        if (CQelPControlRenderer* pBorder = RibbonMenuBorder(pBar, bNone)) {
+            pBorder->DrawFrame(pDC, rect, 0);
+            return;
+        }
+        if (bNone) return;
+    }
+    // The bar of the highest button up the menu chain: a menu dropped from
+    // a toolbar or the menu bar keeps the Windows-theme border.
+    CQelPToolbarMenuButton* pOwner = NULL;
+    for (CQelPPopupMenu* pLevel = pMenu; pLevel != NULL; pLevel = pLevel->GetParentPopupMenu())
+        if (pLevel->GetParentButton() != NULL) pOwner = pLevel->GetParentButton();
+    CWnd* pOwnerBar = pOwner != NULL ? pOwner->GetParentWnd() : NULL;
+    if (pOwnerBar != NULL && !pOwnerBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
+        CQelPWinXPVisualManager::OnDrawMenuBorder(pDC, pMenu, rect);
+        return;
+    }
+    m_ctrlMenuBorder.DrawFrame(pDC, rect, 0);
+}
+
+void CQelPVisualManagerScenic::OnDrawMenuImageRectBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                                         QelButtonState state) {
+    if (IsStyleActive() || GetStyle() == 2)
+        OnDrawButtonBorder(pDC, pButton, rect, state);
+    else
+        CQelPWinXPVisualManager::OnDrawMenuImageRectBorder(pDC, pButton, rect, state);
 }
 
 void CQelPVisualManagerScenic::OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) {
@@ -347,6 +394,8 @@ COLORREF CQelPVisualManagerScenic::GetCalculatorButtonTextColor(BOOL bIsUserComm
 
 COLORREF CQelPVisualManagerScenic::GetRibbonElementTextColor(CQelPBaseRibbonElement* pElement, BOOL bDisabled) {
     if (!IsStyleActive()) return CQelPVisualManager::GetRibbonElementTextColor(pElement, bDisabled);
+    // Elements in the quick access toolbar stand on the caption.
+    if (pElement != NULL && pElement->IsQATMode()) return GetRibbonQuickAccessToolbarTextColor(bDisabled);
     return bDisabled ? m_ButtonText.clrDisabled : m_ButtonText.clrNormal;
 }
 

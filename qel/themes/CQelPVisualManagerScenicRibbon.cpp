@@ -6,15 +6,24 @@
 #include <algorithm>
 
 #include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonCategoryScroll.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonMainButton.h"
+#include "CQelPRibbonPaletteButton.h"
+#include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
+#include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
+#include "CQelPVisualManager2007.h"
 #include "CQelPVisualManagerScenic.h"
+#include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -164,6 +173,15 @@ COLORREF CQelPVisualManagerScenic::OnDrawRibbonContextCategoryTab(CDC* pDC, CQel
     if (!IsStyleActive() || pDC == NULL || pRecord == NULL || !pRecord->m_ctrlCaption.IsValid())
         return CQelPVisualManager::OnDrawRibbonContextCategoryTab(pDC, pTab, rect, nColorIndex);
     pRecord->m_ctrlCaption.Draw(pDC, rect, 0);
+    // Over the tab row, from the caption's left edge to the end of its run
+    // of tabs: the colour's separator, else the context separator's frame.
+    CRect rectSeparator;
+    if (CQelPVisualManager2007::GetContextSeparatorRect(pTab, rect, rectSeparator)) {
+        if (pRecord->m_ctrlSeparator.IsValid())
+            pRecord->m_ctrlSeparator.Draw(pDC, rectSeparator, 0);
+        else
+            m_ctrlContextSeparator.DrawFrame(pDC, rectSeparator, 0);
+    }
     return pRecord->m_clrCaptionText;
 }
 
@@ -576,4 +594,120 @@ void CQelPVisualManagerScenic::OnFillRibbonPanelMenuBarBackground(CDC* pDC, CWnd
         return;
     }
     m_ctrlBorderQAT.FillInterior(pDC, rect, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Tab row, scroll buttons, galleries, recent files, the quick access toolbar
+
+void CQelPVisualManagerScenic::OnDrawRibbonTabsFrame(CDC* pDC, CQelPRibbonBar* pBar, CRect rect) {
+    if (!IsStyleActive() || pDC == NULL || pBar == NULL || !pBar->IsTransparentCaption() || !pBar->IsTabRowOnGlass())
+        return;
+    rect.top -= pBar->GetCaptionHeight();
+    m_ctrlCategoryTabFrame.Draw(pDC, rect, 0);
+}
+
+void CQelPVisualManagerScenic::OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonElement* pScroll) {
+    CQelPRibbonCategoryScroll* pButton = DYNAMIC_DOWNCAST(CQelPRibbonCategoryScroll, pScroll);
+    if (!IsStyleActive() || pDC == NULL || pButton == NULL) {
+        CQelPVisualManagerXP::OnDrawRibbonCategoryScroll(pDC, pScroll);
+        return;
+    }
+    const BOOL bPressed = pButton->IsPressed();
+    const BOOL bHighlighted = pButton->IsHighlighted();
+    const CRect rect = pButton->GetRect();
+    m_ctrlPageButton[pButton->IsLeftScroll() ? 0 : 1].Draw(pDC, rect,
+                                                           bPressed && bHighlighted   ? 2
+                                                           : bPressed || bHighlighted ? 1
+                                                                                      : 0);
+    CQelPMenuImages::DrawCentered(pDC, QelBaseLook::RibbonCategoryScrollGlyph(pScroll), rect,
+                                  CQelPMenuImages::ImageBlack);
+}
+
+void CQelPVisualManagerScenic::OnDrawRibbonPaletteIcon(CDC* pDC, CQelPBaseRibbonElement* pIcon) {
+    CQelPRibbonPaletteIcon* pSide = DYNAMIC_DOWNCAST(CQelPRibbonPaletteIcon, pIcon);
+    if (!IsStyleActive() || pDC == NULL || pSide == NULL || !pSide->IsNavigation()) {
+        CQelPWinXPVisualManager::OnDrawRibbonPaletteIcon(pDC, pIcon);
+        return;
+    }
+    // Top: scroll up; bottom: the whole gallery's menu; between: scroll down.
+    const int nIndex = pSide->GetIndex();
+    const int nRenderer = nIndex == QelPaletteNav::ScrollUp ? 0 : nIndex == QelPaletteNav::Menu ? 2 : 1;
+    m_ctrlPaletteBtn[nRenderer].Draw(
+        pDC, pIcon->GetRect(),
+        CQelPVisualManager2007::GetRibbonPaletteSideButtonImage(pIcon->IsHighlighted(), pIcon->IsFocused(),
+                                                                pIcon->IsPressed(), pIcon->IsDisabled()));
+}
+
+COLORREF CQelPVisualManagerScenic::OnFillRibbonRecentFileButton(CDC* pDC, CQelPBaseRibbonElement* pButton,
+                                                                int& nState) {
+    CQelPRibbonButton* pRibbonButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pButton);
+    if (!IsStyleActive() || pDC == NULL || pRibbonButton == NULL)
+        return CQelPVisualManagerXP::OnFillRibbonRecentFileButton(pDC, pButton, nState);
+    nState = 1;
+    if (pRibbonButton->IsCommandAreaHighlighted() || pRibbonButton->IsFocused())
+        m_ctrlBtnNormal[0].Draw(pDC, pRibbonButton->GetRect(), 0);
+    else if (pRibbonButton->IsMenuAreaHighlighted())
+        m_ctrlBtnNormal[0].Draw(pDC, pRibbonButton->GetMenuRect(), 0);
+    return QelNoColor;
+}
+
+void CQelPVisualManagerScenic::OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CQelPBaseRibbonElement* pButton) {
+    if (!IsStyleActive()) CQelPVisualManagerXP::OnDrawRibbonRecentFileButtonBorder(pDC, pButton);
+}
+
+COLORREF CQelPVisualManagerScenic::OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect) {
+    CQelPRibbonQuickAccessToolbar* pQAT = DYNAMIC_DOWNCAST(CQelPRibbonQuickAccessToolbar, pGroup);
+    CQelPRibbonBar* pBar = pQAT != NULL ? DYNAMIC_DOWNCAST(CQelPRibbonBar, pQAT->GetParentRibbonBar()) : NULL;
+    if (!IsStyleActive() || pDC == NULL || pBar == NULL || pBar->HasCaptionIcon() ||
+        pBar->IsQuickAccessToolbarOnTop() || !m_ctrlPanelQAT.IsValid())
+        return QelNoColor;
+    m_ctrlPanelQAT.Draw(pDC, rect, 0);
+    return QelNoColor;
+}
+
+COLORREF CQelPVisualManagerScenic::GetRibbonQuickAccessToolbarTextColor(BOOL bDisabled) {
+    if (!IsStyleActive()) return bDisabled ? GetDisabledTextColor() : QelNoColor;
+    return bDisabled ? m_CategoryTabText.clrDisabled : m_CategoryTabText.clrNormal;
+}
+
+// ---------------------------------------------------------------------------
+// Borders of the ribbon's popups
+
+namespace {
+
+// The ribbon bar of a popup, NULL for another popup.
+CQelPRibbonPanelMenuBar* ScenicRibbonMenuBar(CQelPPopupMenu* pMenu) {
+    return pMenu != NULL ? DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pMenu->GetMenuBar()) : NULL;
+}
+
+// A gallery's popup whose size the user may change (it has a resize bar).
+BOOL ScenicHasResizeBar(CQelPRibbonPanelMenuBar* pBar) {
+    CQelPRibbonPaletteButton* pGallery = pBar->GetPaletteButton();
+    return pGallery != NULL && pGallery->IsMenuResizeEnabled();
+}
+
+}  // namespace
+
+CQelPControlRenderer* CQelPVisualManagerScenic::RibbonMenuBorder(CQelPRibbonPanelMenuBar* pBar, BOOL& bNone) {
+    bNone = FALSE;
+    // A bar in menu mode takes the menus' border.
+    if (pBar->IsMenuMode()) return NULL;
+    // The quick access toolbar's overflow: its border while it has an image.
+    if (pBar->IsMenuBarMode()) return m_ctrlBorderQAT.IsValid() ? &m_ctrlBorderQAT : NULL;
+    // A minimized ribbon's category shown whole has no border.
+    bNone = TRUE;
+    if (pBar->GetShownCategory() != NULL) return NULL;
+    return pBar->IsMiniToolbar() ? &m_ctrlBorderFloaty : &m_ctrlBorderPanel;
+}
+
+int CQelPVisualManagerScenic::GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu* pMenu) {
+    if (!IsStyleActive()) return CQelPWinXPVisualManager::GetRibbonPanelMenuBorderSize(pMenu);
+    CQelPRibbonPanelMenuBar* pBar = ScenicRibbonMenuBar(pMenu);
+    if (pBar == NULL) return GetPopupMenuBorderSize();
+    int nSize = GetPopupMenuBorderSize();
+    if (ScenicHasResizeBar(pBar)) nSize = m_ctrlMainBack.GetParams().m_rectSides.left;
+    BOOL bNone = FALSE;
+    CQelPControlRenderer* pBorder = RibbonMenuBorder(pBar, bNone);
+    if (pBorder != NULL) return pBorder->IsValid() ? pBorder->GetParams().m_rectSides.left : nSize;
+    return bNone ? 0 : nSize;
 }

@@ -1099,6 +1099,24 @@ SCENIC_FIXTURE_IMAGES = [
     ("SN_MENU_BTN_DISABLED", 4, 2, 2),    # 13
     ("SN_RB_PNL_BACK", 4, 4, 2),          # 14: two 4 x 2 frames
     ("SN_RB_BTN_GRP_S", 4, 10, 2),        # 15: five 4 x 2 frames
+    ("SN_RB_CAT_TAB_FRAME", 4, 2, 2),     # 16: one 4 x 2 frame
+    ("SN_RB_BTN_PAGE_L", 4, 6, 2),        # 17: three 4 x 2 frames
+    ("SN_RB_BTN_PAGE_R", 4, 6, 2),        # 18
+    ("SN_RB_BTN_PALETTE_T", 4, 8, 2),     # 19: four 4 x 2 frames
+    ("SN_RB_BTN_PALETTE_M", 4, 8, 2),     # 20
+    ("SN_RB_BTN_PALETTE_B", 4, 8, 2),     # 21
+    ("SN_RB_PNL_QAT", 4, 2, 2),           # 22: one 4 x 2 frame
+    ("SN_RB_BTN_NORMAL_S", 4, 6, 2),      # 23: three 4 x 2 frames
+    ("SN_COMBOBOX_BTN", 4, 8, 2),         # 24: four 4 x 2 frames
+    ("SN_POPMENU_BRD", 12, 12, 12),       # 25: one 12 x 12 frame, sides 1
+    ("SN_RB_BRD_QAT", 12, 12, 12),        # 26: sides 2
+    ("SN_RB_BRD_FLOATY", 12, 12, 12),     # 27: sides 3
+    ("SN_RB_BRD_PANEL", 12, 12, 12),      # 28: sides 4
+    ("SN_RB_PNL_MAIN", 12, 12, 12),       # 29: sides 5
+    ("SN_RB_CTX_R_CAT_CAPTION", 4, 2, 2),    # 30: one 4 x 2 frame
+    ("SN_RB_CTX_R_CAT_SEPARATOR", 4, 2, 2),  # 31
+    ("SN_RB_CTX_O_CAT_CAPTION", 4, 2, 2),    # 32
+    ("SN_RB_CTX_SEPARATOR", 4, 4, 4),        # 33: one 4 x 4 frame, corners 1
 ]
 
 
@@ -1137,6 +1155,51 @@ SCENIC_MAIN = [
 ]
 
 
+def scenic_border(side):
+    return [("RECT", "0, 0, 12, 12"), ("CORNERS", "%d, %d, %d, %d" % ((side,) * 4)),
+            ("SIDES", "%d, %d, %d, %d" % ((side,) * 4))]
+
+
+# The rows of the ribbon's tab row, galleries, recent files, the quick
+# access toolbar, context captions, popup borders and controls (images 16
+# to 33).
+SCENIC_ROWS = [
+    ("VERSION", [("NUMBER", "2007"), ("TYPE", "1"), ("ID_PREFIX", "SN_")]),
+    ("GLOBALS", [("BarText", colour((11, 12, 13))), ("BarFace", colour((21, 22, 23))),
+                 ("BarLight", colour((24, 25, 26)))]),
+    ("MENU", [("Light", colour((51, 52, 53))), ("Separator1", colour((61, 62, 63))),
+              ("ItemBack", scenic_renderer()), ("Highlighted", scenic_renderer()),
+              ("HighlightedDisabled", scenic_renderer())]),
+    ("BARS", [("DEFAULT", [("GradientLight", colour((81, 82, 83))), ("GradientDark", colour((84, 85, 86)))]),
+              ("POPUPBAR", [("BORDER", scenic_border(1))])]),
+    ("RIBBON", [
+        ("CATEGORY", [("TAB", [("TextNormal", colour((91, 92, 93))), ("TextHighlighted", colour((94, 95, 96))),
+                               ("TextDisabled", colour((97, 98, 99)))]),
+                      ("TAB_FRAME", scenic_renderer()),
+                      ("BUTTON_PAGE_L", scenic_renderer()), ("BUTTON_PAGE_R", scenic_renderer())]),
+        ("PANEL", [("QAT", scenic_renderer()),
+                   ("BUTTONS", [("BUTTON_NORMAL_S", scenic_renderer()),
+                                ("BUTTON_PNL_T", scenic_renderer()), ("BUTTON_PNL_M", scenic_renderer()),
+                                ("BUTTON_PNL_B", scenic_renderer()),
+                                ("TextNormal", colour((101, 102, 103))),
+                                ("TextDisabled", colour((104, 105, 106)))]),
+                   ("EDIT", [("Normal", colour((111, 112, 113))), ("Highlighted", colour((211, 212, 213))),
+                             ("BorderNormal", colour((121, 122, 123))),
+                             ("BUTTON", [("IMAGE", scenic_renderer())])])]),
+        # Red (1) has a caption and a separator of its own, orange (2) a
+        # caption only.
+        # (A category's "BACK" comes first, as in the looks' descriptions;
+        # these colours have no image for it.)
+        ("CONTEXT", [("CATEGORY", [("BACK", scenic_renderer()), ("CAPTION", [("BACK", scenic_renderer())]),
+                                   ("SEPARATOR", scenic_renderer())]),
+                     ("SEPARATOR", [("RECT", "0, 0, 4, 4"), ("CORNERS", "1, 1, 1, 1"),
+                                    ("SIDES", "1, 1, 1, 1")])]),
+        ("MAIN", [("BACK", scenic_border(5))]),
+        ("BORDERS", [("QAT", scenic_border(2)), ("FLOATY", scenic_border(3)), ("PANEL", scenic_border(4))]),
+    ]),
+]
+
+
 def scenic_mutations(text):
     """Twelve descriptions cut, doubled or garbled from the main fixture."""
     at = len(text) // 2
@@ -1160,6 +1223,7 @@ def write_scenic_fixtures(rc):
     main_text = description_text(SCENIC_MAIN)
     fixtures = {
         "MAIN": main_text,
+        "ROWS": description_text(SCENIC_ROWS),
         # A description of another version: nothing is read.
         "TEN": description_text([("VERSION", [("NUMBER", "2010"), ("ID_PREFIX", "SN_")]),
                                  ("GLOBALS", [("BarText", colour((11, 12, 13)))])]),

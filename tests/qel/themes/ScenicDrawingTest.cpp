@@ -58,20 +58,9 @@ bool Near(COLORREF a, COLORREF b, int nTolerance) {
 
 }  // namespace
 
-class ScenicDrawing : public ::testing::Test {
+class ScenicDrawing : public ScenicLookTest {
 protected:
-    ScenicDrawing() : m_fake({}) {
-        m_display.SetWindows(DisplayRecordScope::Windows::Win7);
-        m_pLook = InstallFixtureScenic(L"MAIN", 1);
-    }
-    void SetUp() override {
-        ASSERT_NE(nullptr, m_pLook);
-        ASSERT_TRUE(m_pLook->IsStyleActive());
-    }
-    ScenicScope m_scope;
-    DisplayRecordScope m_display;
-    FakeThemeData m_fake;
-    CFixtureScenic* m_pLook = NULL;
+    ScenicDrawing() : ScenicLookTest(L"MAIN") {}
 };
 
 // Context colour 3 in a style without "CONTEXT": the plain category back

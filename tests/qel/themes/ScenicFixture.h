@@ -3,7 +3,9 @@
 // "SCENIC_IDX_Qel_STYLE", installed as the active manager so that finding
 // its resources runs its colour update, as the theme switch does; the
 // fixture images' colours; and a scope that puts the active look, the
-// class-wide style number and the display record's colours back.
+// class-wide style number and the display record's colours back; and a
+// test base with a fixture skin of style 1 installed on Windows 7 with no
+// theme class open.
 #pragma once
 
 #include <afxwin.h>
@@ -12,6 +14,8 @@
 
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManagerScenic.h"
+#include "DisplayRecordScope.h"
+#include "FakeThemeData.h"
 #include "QelGlobalData.h"
 
 class CFixtureScenic : public CQelPVisualManagerScenic {
@@ -43,6 +47,24 @@ inline CFixtureScenic* InstallFixtureScenic(const wchar_t* pszName, int nStyle =
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CFixtureScenic));
     return DYNAMIC_DOWNCAST(CFixtureScenic, CQelPVisualManager::GetInstance());
 }
+
+// Tests of one fixture's drawing: the skin reads FIX_SCENIC_<name> in
+// style 1 under Windows 7, with the WINDOW class (and every other) closed.
+class ScenicLookTest : public ::testing::Test {
+protected:
+    explicit ScenicLookTest(const wchar_t* pszName) : m_fake({}) {
+        m_display.SetWindows(DisplayRecordScope::Windows::Win7);
+        m_pLook = InstallFixtureScenic(pszName, 1);
+    }
+    void SetUp() override {
+        ASSERT_NE(nullptr, m_pLook);
+        ASSERT_TRUE(m_pLook->IsStyleActive());
+    }
+    ScenicScope m_scope;
+    DisplayRecordScope m_display;
+    FakeThemeData m_fake;
+    CFixtureScenic* m_pLook = NULL;
+};
 
 // Row r (band r) of the n-th image of the Scenic fixtures.
 inline COLORREF ScenicRow(int n, int r) { return RGB(200 + n, 16 * (r + 1), 40); }

@@ -16,6 +16,7 @@
 #include "FakeThemeData.h"
 #include "QelNoColor.h"
 #include "ScenicFixture.h"
+#include "ThemeSweep.h"
 
 IMPLEMENT_DYNCREATE(CFixtureScenic, CQelPVisualManagerScenic)
 CString CFixtureScenic::s_strResource;
@@ -202,12 +203,15 @@ TEST(ScenicStyle, DestructionUntintsTheMenuGlyphs) {
 }
 
 // Descriptions cut short, doubled or garbled: the colour update survives
-// each, draws, and gives the module's resource handle back.
+// each, draws (also the theme sweep's windows), and gives the module's
+// resource handle back.
 TEST(ScenicStyle, MutatedDescriptionsThroughTheColourUpdate) {
     ScenicScope scope;
     DisplayRecordScope display;
     display.SetWindows(DisplayRecordScope::Windows::Win7);
     FakeThemeData fake({});
+    ThemeSweep sweep;
+    DibCanvas sweepCanvas(ThemeSweep::kWidth, ThemeSweep::kHeight);
     const HINSTANCE hinstBefore = AfxGetResourceHandle();
     for (const wchar_t* pszName : {L"FUZZA", L"FUZZB", L"FUZZC", L"FUZZD", L"FUZZE", L"FUZZF", L"FUZZG", L"FUZZH",
                                    L"FUZZI", L"FUZZJ", L"FUZZK", L"FUZZL"}) {
@@ -221,5 +225,9 @@ TEST(ScenicStyle, MutatedDescriptionsThroughTheColourUpdate) {
         pLook->OnDrawRibbonKeyTip(&canvas.cdc(), NULL, CRect(0, 0, 30, 20), L"k");
         pLook->OnFillPopupMenuBackground(&canvas.cdc(), CRect(0, 0, 40, 40));
         pLook->DrawSeparator(&canvas.cdc(), CRect(0, 0, 40, 4), TRUE);
+        pLook->OnDrawMenuBorder(&canvas.cdc(), NULL, CRect(0, 0, 40, 40));
+        pLook->OnDrawCalculatorDisplay(&canvas.cdc(), CRect(0, 0, 40, 40));
+        sweep.Paint(sweepCanvas);
+        EXPECT_EQ(hinstBefore, AfxGetResourceHandle());
     }
 }
