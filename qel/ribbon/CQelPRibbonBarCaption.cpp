@@ -279,7 +279,13 @@ CQelPBaseRibbonElement* CQelPRibbonBar::HitTestCaption(CPoint point) const {
 }
 
 BOOL CQelPRibbonBar::OnCaptionLButtonDown(CPoint point) {
-    if (!m_rectCaption.PtInRect(point)) return FALSE;
+    // The look may take the tab row into the caption's hit area; so does an
+    // open backstage view, which covers the categories.
+    CRect rectHit = m_rectCaption;
+    if (!rectHit.IsRectEmpty() &&
+        (CQelPVisualManager::GetInstance()->IsRibbonTabRowInCaption() || (m_bBackstageShown && m_bBackstageOpen)))
+        rectHit.bottom += m_nTabRowHeight;
+    if (!rectHit.PtInRect(point)) return FALSE;
     if (CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu()) {
         if (pMenu->GetSafeHwnd() != NULL) pMenu->SendMessage(WM_CLOSE);
     }

@@ -38,13 +38,13 @@
 // font, the grid's selection colour the window selection colour
 // (GetSelectionColor) and the grid's cell and row-header texts, and the edit
 // background of the backstage view, go through the grid fills and the ribbon
-// edit's background colour. The ribbon has no element that asks for the tabs
-// frame, the minimize button's image or the tint area, and its caption click
-// does not ask whether the tab row belongs to the caption: the class answers
-// these through operations of its own (OnDrawRibbonTabsFrame,
-// OnDrawRibbonMinimizeButtonImage, GetRibbonMinimizeButtonImageSize,
-// OnFillRibbonTintArea, IsRibbonTabRowInCaption) for a caller that asks the
-// 2010 look.
+// edit's background colour; the ribbon's caption click asks whether the tab
+// row belongs to the caption (IsRibbonTabRowInCaption). The ribbon has no
+// element that asks for the tabs frame, the minimize button's image or the
+// tint area: the class answers these through operations of its own
+// (OnDrawRibbonTabsFrame, OnDrawRibbonMinimizeButtonImage,
+// GetRibbonMinimizeButtonImageSize, OnFillRibbonTintArea) for a caller that
+// asks the 2010 look.
 #pragma once
 
 #include <afxwin.h>
@@ -178,7 +178,7 @@ public:
     // when disabled, else the window colour.
     virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;
     // The caption's hit area takes the tab row in (the 2007 look: FALSE).
-    virtual BOOL IsRibbonTabRowInCaption() const { return TRUE; }
+    BOOL IsRibbonTabRowInCaption() override { return TRUE; }
     // The frame under the tabs: with the caption and the tab row on glass
     // "CATEGORY"/"TAB_FRAME" image 0 along the bottom of the rectangle as
     // high as its image; else, for a bar whose frame is inactive, the frame

@@ -79,6 +79,9 @@ public:
     virtual BOOL IsRibbonTextUpperCase(CQelPBaseRibbonElement* /*pElement*/) { return FALSE; }
     // The font of backstage items, or NULL for the host's; NULL in the base.
     virtual CFont* GetBackstageItemFont(CQelPBaseRibbonElement* /*pElement*/) { return NULL; }
+    // The ribbon bar's caption hit area reaches down over its tab row (an
+    // empty spot there drags the frame); FALSE in the base.
+    virtual BOOL IsRibbonTabRowInCaption() { return FALSE; }
     // Space between a category's panels, and the horizontal margin of the
     // application menu's panel: with the category's main panel 0 in the
     // backstage view, 2 in the scenic look, else 4; 2 without one.

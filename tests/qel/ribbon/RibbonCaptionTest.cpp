@@ -16,6 +16,7 @@
 #include "CQelPRibbonTab.h"
 #include "MDITestFrames.h"
 #include "MessagePump.h"
+#include "RecordingVisualManager.h"
 #include "RibbonBarKit.h"
 
 namespace {
@@ -153,6 +154,52 @@ TEST_F(CaptionFrame, ACaptionClickDragsTheFrameButNotInTheButtonsPart) {
     // Below the caption the click goes to the tabs' row, not to the frame.
     Click(CPoint(650, bar.GetCaptionRect().bottom + 5));
     EXPECT_EQ(1u, bar.drags.size());
+}
+
+namespace {
+
+// A look that takes the tab row into the caption's hit area.
+class TabRowCaptionLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(TabRowCaptionLook)
+
+public:
+    BOOL IsRibbonTabRowInCaption() override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(TabRowCaptionLook, RecordingVisualManager)
+
+}  // namespace
+
+// An empty spot of the tab row drags the frame only where the look takes the
+// row into the caption, or while an open backstage view covers the categories.
+TEST_F(CaptionFrame, AnEmptySpotOfTheTabRowDragsTheFrameWhereTheCaptionTakesItIn) {
+    bar.AddCategory(L"Home");
+    bar.RecalcLayout();
+    const CRect rectCaption = bar.GetCaptionRect();
+    const CRect rectTab = bar.GetCategory(0)->GetTab().GetRect();
+    ASSERT_EQ(rectCaption.bottom, rectTab.top);
+    // Right of the only tab, clear of the caption's buttons: no element there.
+    const CPoint ptRow(rectTab.right + 60, rectTab.CenterPoint().y);
+    ASSERT_EQ(nullptr, bar.HitTest(ptRow));
+    const CPoint ptBelowRow(ptRow.x, rectTab.bottom + 2);
+
+    Click(ptRow);
+    EXPECT_TRUE(bar.drags.empty()) << "the plain look keeps the tab row out of the caption";
+    {
+        RecordingLookScope look(RUNTIME_CLASS(TabRowCaptionLook));
+        Click(ptRow);
+        ASSERT_EQ(1u, bar.drags.size());
+        CPoint ptScreen = ptRow;
+        bar.ClientToScreen(&ptScreen);
+        EXPECT_EQ(ptScreen, bar.drags[0]);
+        Click(ptBelowRow);
+        EXPECT_EQ(1u, bar.drags.size()) << "below the tab row is the category";
+    }
+    bar.OnBackstageViewShow(TRUE);
+    bar.SetBackstageViewOpen(TRUE);
+    Click(ptRow);
+    EXPECT_EQ(2u, bar.drags.size()) << "an open backstage view";
+    bar.SetBackstageViewOpen(FALSE);
+    bar.OnBackstageViewShow(FALSE);
 }
 
 TEST_F(CaptionFrame, TheSystemIconOpensTheSystemMenuOnlyInTheScenicLookOrWhenAllIsHidden) {

@@ -187,9 +187,8 @@ TEST_F(TabDots2007, ShapesAndImagesByState) {
         int nImage;
     };
     const Case cases[] = {
-        {0, FALSE, FALSE, 0}, {0, FALSE, TRUE, 1}, {0, TRUE, FALSE, 2}, {0, TRUE, TRUE, 1},
-        {1, FALSE, FALSE, 0}, {1, FALSE, TRUE, 1}, {1, TRUE, FALSE, 2}, {1, TRUE, TRUE, 1},
-        {2, TRUE, FALSE, 2},  {2, FALSE, TRUE, 1},
+        {0, FALSE, FALSE, 0}, {0, FALSE, TRUE, 1}, {0, TRUE, FALSE, 2}, {0, TRUE, TRUE, 1},  {1, FALSE, FALSE, 0},
+        {1, FALSE, TRUE, 1},  {1, TRUE, FALSE, 2}, {1, TRUE, TRUE, 1},  {2, TRUE, FALSE, 2}, {2, FALSE, TRUE, 1},
     };
     const RECT rect = {2, 2, 12, 10};
     for (const Case& c : cases) {
@@ -219,14 +218,15 @@ TEST_F(TabDots2007, ATabWithItsOwnColourOrADialogStripTakesTheBaseMarker) {
     const RECT rect = {2, 2, 12, 12};
     for (CQelPTabWnd* pTab : {(CQelPTabWnd*)&coloured.tab, (CQelPTabWnd*)&dialog.tab}) {
         for (int nShape : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << (pTab == &coloured.tab ? "coloured tab" : "dialog strip") << " shape "
-                                            << nShape);
+            SCOPED_TRACE(testing::Message()
+                         << (pTab == &coloured.tab ? "coloured tab" : "dialog strip") << " shape " << nShape);
             DibCanvas own(16, 16, kSentinelPr), base(16, 16, kSentinelPr);
             EXPECT_EQ(m_look.CQelPVisualManager::OnDrawTabDot(&base.cdc(), pTab, nShape, &rect, 1, TRUE, FALSE),
                       m_look.OnDrawTabDot(&own.cdc(), pTab, nShape, &rect, 1, TRUE, FALSE));
             EXPECT_TRUE(own.SameColors(base));
             EXPECT_GT(own.CountOther(kSentinelPr), 0);
-            EXPECT_EQ(0, CountFixtureRow(own, kFixTabDotRound, 2, rect) + CountFixtureRow(own, kFixTabDotSquare, 2, rect));
+            EXPECT_EQ(0,
+                      CountFixtureRow(own, kFixTabDotRound, 2, rect) + CountFixtureRow(own, kFixTabDotSquare, 2, rect));
         }
     }
 }
@@ -247,16 +247,18 @@ TEST_F(OutlookCaption2007, CaptionButtonTextByStateOverThe2003Drawing) {
         COLORREF clrOwn;  // QelNoColor: the 2003 answer
     };
     const Case cases[] = {
-        {FALSE, FALSE, TRUE, kOutlookCaptionTextPr}, {FALSE, FALSE, FALSE, kMenuBarTextPr},
-        {TRUE, FALSE, TRUE, QelNoColor},             {FALSE, TRUE, TRUE, QelNoColor},
+        {FALSE, FALSE, TRUE, kOutlookCaptionTextPr},
+        {FALSE, FALSE, FALSE, kMenuBarTextPr},
+        {TRUE, FALSE, TRUE, QelNoColor},
+        {FALSE, TRUE, TRUE, QelNoColor},
         {TRUE, TRUE, FALSE, QelNoColor},
     };
     const CRect rect(2, 2, 30, 20);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "hot " << c.bHot << " pressed " << c.bPressed << " flag " << c.bFlag);
         DibCanvas own(32, 24, kSentinelPr), inherited(32, 24, kSentinelPr);
-        const COLORREF clr2003 = m_look.CQelPVisualManager2003::OnDrawOutlookCaptionButton(&inherited.cdc(), rect, c.bHot,
-                                                                                          c.bPressed, c.bFlag);
+        const COLORREF clr2003 = m_look.CQelPVisualManager2003::OnDrawOutlookCaptionButton(&inherited.cdc(), rect,
+                                                                                           c.bHot, c.bPressed, c.bFlag);
         const COLORREF clr = m_look.OnDrawOutlookCaptionButton(&own.cdc(), rect, c.bHot, c.bPressed, c.bFlag);
         EXPECT_EQ(c.clrOwn != QelNoColor ? c.clrOwn : clr2003, clr);
         EXPECT_TRUE(own.SameColors(inherited));
@@ -274,7 +276,8 @@ TEST_F(OutlookCaption2007, TheNavigationPaneCaptionAndItsCollapseButtonTakeTheCa
         // The outlook bar keeps its pages under the application's key.
         MainWindowScope app(pFrame);
         CQelPOutlookBar bar;
-        ASSERT_TRUE(bar.Create(L"Navigation", pFrame, CRect(0, 0, 200, 400), kOutlookBarIdPr, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0));
+        ASSERT_TRUE(bar.Create(L"Navigation", pFrame, CRect(0, 0, 200, 400), kOutlookBarIdPr,
+                               WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0));
         bar.SetNavigationPaneMode(TRUE);
         CQelPOutlookWnd* pWnd = bar.GetOutlookWnd();
         ASSERT_NE(nullptr, pWnd);
@@ -420,7 +423,8 @@ TEST_F(StatusStripExt2007, TheExtendedAreaOverTheStripInWindowCoordinates) {
             } else {
                 EXPECT_EQ((int)nImage, FixtureFrameOf(kFixStatusBack, 1, canvas.Pixel(xExt + 30, yBar + 10)));
                 EXPECT_EQ(0, canvas.Count(FixtureRow(kFixStatusExt, 0)) + canvas.Count(FixtureRow(kFixStatusExt, 1)) +
-                                 canvas.Count(FixtureRow(kFixStatusExt, 2)) + canvas.Count(FixtureRow(kFixStatusExt, 3)));
+                                 canvas.Count(FixtureRow(kFixStatusExt, 2)) +
+                                 canvas.Count(FixtureRow(kFixStatusExt, 3)));
             }
         }
     }
@@ -442,13 +446,15 @@ TEST(PaneRows2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
     const Row rows[] = {
         {"round marker",
          [&](CFixtureLook2007& look, CDC* pDC, BOOL bOwn) {
-             return (COLORREF)(bOwn ? look.OnDrawTabDot(pDC, &host.tab, 0, &rectDot, 0, TRUE, FALSE)
-                                    : look.CQelPVisualManager::OnDrawTabDot(pDC, &host.tab, 0, &rectDot, 0, TRUE, FALSE));
+             return (
+                 COLORREF)(bOwn ? look.OnDrawTabDot(pDC, &host.tab, 0, &rectDot, 0, TRUE, FALSE)
+                                : look.CQelPVisualManager::OnDrawTabDot(pDC, &host.tab, 0, &rectDot, 0, TRUE, FALSE));
          }},
         {"square marker",
          [&](CFixtureLook2007& look, CDC* pDC, BOOL bOwn) {
-             return (COLORREF)(bOwn ? look.OnDrawTabDot(pDC, &host.tab, 1, &rectDot, 1, FALSE, FALSE)
-                                    : look.CQelPVisualManager::OnDrawTabDot(pDC, &host.tab, 1, &rectDot, 1, FALSE, FALSE));
+             return (
+                 COLORREF)(bOwn ? look.OnDrawTabDot(pDC, &host.tab, 1, &rectDot, 1, FALSE, FALSE)
+                                : look.CQelPVisualManager::OnDrawTabDot(pDC, &host.tab, 1, &rectDot, 1, FALSE, FALSE));
          }},
         {"outlook caption button",
          [&](CFixtureLook2007& look, CDC* pDC, BOOL bOwn) {
