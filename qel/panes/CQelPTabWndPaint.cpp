@@ -289,10 +289,17 @@ LRESULT CQelPTabWnd::OnPrintClient(WPARAM wParam, LPARAM lParam) {
     CRect rectClient;
     GetClientRect(rectClient);
     if (rectClient.IsRectEmpty()) return 0;
+    // The window area is cut out of the caller's clip region only while the
+    // buffer is copied back: a caller printing again into the same DC finds
+    // its clip region as it was.
     CDC* pDC = CDC::FromHandle((HDC)wParam);
-    CQelPMemDC memDC(*pDC, rectClient);
-    Draw(&memDC.GetDC());
-    pDC->ExcludeClipRect(m_rectWndArea);
+    const int nSavedDC = pDC->SaveDC();
+    {
+        CQelPMemDC memDC(*pDC, rectClient);
+        Draw(&memDC.GetDC());
+        pDC->ExcludeClipRect(m_rectWndArea);
+    }
+    pDC->RestoreDC(nSavedDC);
     return 0;
 }
 

@@ -471,6 +471,9 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode() { return DLGC_WANTALLKEYS; }
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The whole bar: background, caption, tabs, application button, tab-row
+    // elements, the active category and the quick access toolbar.
+    void DoPaint(CDC* pDC) override;
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

@@ -128,13 +128,20 @@ void CQelPRibbonBar::OnSize(UINT nType, int cx, int cy) {
 
 void CQelPRibbonBar::OnPaint() {
     CPaintDC dc(this);
+    DoPaint(&dc);
+}
+
+// The bar's whole drawing, for painting and for printing (the control bar's
+// WM_PRINTCLIENT handler calls it with the printing DC).
+void CQelPRibbonBar::DoPaint(CDC* pDC) {
+    CDC& dc = *pDC;
     CRect rectClient;
     GetClientRect(&rectClient);
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     if (pLook->OnFillRibbonBackground(&dc, this, rectClient) == QelNoColor)
         dc.FillSolidRect(rectClient, g_QelGlobalData.clrBtnFace);
     CFont* pOldFont = dc.SelectObject(GetFont() != NULL ? GetFont() : &g_QelGlobalData.fontRegular);
-    dc.SetBkMode(TRANSPARENT);
+    const int nOldBkMode = dc.SetBkMode(TRANSPARENT);
     // The caption first: a context caption's band may reach down behind its tabs.
     DrawCaption(&dc);
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
@@ -145,6 +152,7 @@ void CQelPRibbonBar::OnPaint() {
     if (!m_TabElements.GetRect().IsRectEmpty()) m_TabElements.OnDraw(&dc);
     if (m_pActiveCategory != NULL && !m_pActiveCategory->GetRect().IsRectEmpty()) m_pActiveCategory->OnDraw(&dc);
     if (!m_QAToolbar.GetRect().IsRectEmpty()) m_QAToolbar.OnDraw(&dc);
+    dc.SetBkMode(nOldBkMode);
     dc.SelectObject(pOldFont);
 }
 

@@ -1,7 +1,8 @@
 // The tab window's painting: the order in which tabs reach the look, the
 // centered style's one pass with the hot tab, what a too small strip still
 // paints, the border of border size 0, the scroll mark of the flat styles,
-// the bold active tab of MDI groups, background erasing and the pointer.
+// the bold active tab of MDI groups, background erasing and the pointer,
+// and the caller's clip region left as it was after a print.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,28 @@ TEST(TabPaint, TheWindowAreaIsNeverPainted) {
     PrintClient(f.tab, canvas);
     EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(rectWnd.CenterPoint().x, rectWnd.CenterPoint().y));
     EXPECT_NE(RGB(1, 2, 3), canvas.Pixel(1, 1));
+}
+
+// The window area is kept out of the print only: the DC's clip region is
+// the caller's again afterwards, so a canvas printed into once more (a theme
+// sweep repainting after a switch) takes paint over the window area.
+TEST(TabPaint, PrintingLeavesTheCallersClipRegionAsItWas) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager));
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(2);
+    CRect rectWnd;
+    f.tab.GetWndArea(rectWnd);
+    ASSERT_FALSE(rectWnd.IsRectEmpty());
+    DibCanvas canvas(400, 200, RGB(1, 2, 3));
+    PrintClient(f.tab, canvas);
+    const CPoint pt = rectWnd.CenterPoint();
+    ASSERT_EQ(RGB(1, 2, 3), canvas.Pixel(pt.x, pt.y));
+    RECT rectClip = {};
+    EXPECT_EQ(SIMPLEREGION, ::GetClipBox(canvas.dc(), &rectClip)) << "no region cut out of the DC";
+    CBrush brush(RGB(200, 10, 10));
+    ::FillRect(canvas.dc(), CRect(0, 0, 400, 200), brush);
+    EXPECT_EQ(RGB(200, 10, 10), canvas.Pixel(pt.x, pt.y));
 }
 
 TEST(TabPaint, BackgroundErasingLeavesTheActiveWindowAlone) {
