@@ -345,7 +345,8 @@ void CQelPWinXPVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, int nLeft, in
 
 void CQelPWinXPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted,
                                                       BOOL bSelected, BOOL bCanCollapse) {
-    if (pDC == NULL || pGroup == NULL || m_hThemeExplorerBar == NULL) {
+    CQelPTasksPane* pPane = pGroup != NULL ? pGroup->GetPane() : NULL;
+    if (pDC == NULL || pGroup == NULL || m_hThemeExplorerBar == NULL || (pPane != NULL && pPane->IsToolBox())) {
         CQelPVisualManagerXP::OnDrawTasksGroupCaption(pDC, pGroup, bHighlighted, bSelected, bCanCollapse);
         return;
     }
@@ -356,7 +357,6 @@ void CQelPWinXPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGr
     DrawThemePart(m_hThemeExplorerBar, pDC, bSpecial ? EBP_SPECIALGROUPHEAD : EBP_NORMALGROUPHEAD, QelThemeAnyState,
                   &rect);
 
-    CQelPTasksPane* pPane = pGroup->GetPane();
     CRect rectText = rect;
     rectText.left += QelTasksPaneLook::Metric(pPane, QelTasksCaptionTextIndent, m_nGroupCaptionHorzOffset);
     rectText.top += QelTasksPaneLook::Metric(pPane, QelTasksCaptionVertOffset, m_nGroupCaptionVertOffset);
