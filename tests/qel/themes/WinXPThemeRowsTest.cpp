@@ -58,8 +58,8 @@ public:
 // A popup button whose content a test draws, as the button's painting does.
 class ContentPopupButton : public RowsPopupButton {
 public:
-    using RowsPopupButton::RowsPopupButton;
     using CQelPPopupWndButton::OnDrawContent;
+    using RowsPopupButton::RowsPopupButton;
 };
 
 // The Windows-theme look as the application's look for the scope (made
@@ -312,8 +312,8 @@ TEST_F(WinXPThemeRows, OutlookPageButtonsAreToolbarButtonsWhileHotOrPressed) {
         const char* part;
         COLORREF clrText;
     } rows[] = {
-        {TRUE, FALSE, TRUE, "TOOLBAR 1 2", RGB(4, 5, 6)},  {FALSE, TRUE, TRUE, "TOOLBAR 1 3", RGB(4, 5, 6)},
-        {TRUE, TRUE, FALSE, "TOOLBAR 1 3", RGB(4, 5, 6)},  {FALSE, FALSE, TRUE, "-", RGB(1, 2, 3)},
+        {TRUE, FALSE, TRUE, "TOOLBAR 1 2", RGB(4, 5, 6)}, {FALSE, TRUE, TRUE, "TOOLBAR 1 3", RGB(4, 5, 6)},
+        {TRUE, TRUE, FALSE, "TOOLBAR 1 3", RGB(4, 5, 6)}, {FALSE, FALSE, TRUE, "-", RGB(1, 2, 3)},
         {FALSE, FALSE, FALSE, "-", RGB(4, 5, 6)},
     };
     for (const auto& row : rows) {
@@ -413,8 +413,10 @@ TEST_F(WinXPThemeRows, PaletteIconIsALeftLineIdleAndAFrameWhenActive) {
         BOOL bHot, bDropped, bFocused, bDisabled;
         bool bFrame;
     } rows[] = {
-        {"idle", FALSE, FALSE, FALSE, FALSE, false},    {"hot", TRUE, FALSE, FALSE, FALSE, true},
-        {"focused", FALSE, FALSE, TRUE, FALSE, true},   {"hot but disabled", TRUE, FALSE, FALSE, TRUE, false},
+        {"idle", FALSE, FALSE, FALSE, FALSE, false},
+        {"hot", TRUE, FALSE, FALSE, FALSE, true},
+        {"focused", FALSE, FALSE, TRUE, FALSE, true},
+        {"hot but disabled", TRUE, FALSE, FALSE, TRUE, false},
         {"focused, disabled", FALSE, FALSE, TRUE, TRUE, false},
     };
     for (const auto& row : rows) {
