@@ -28,12 +28,22 @@
 // device context back with the text colour, background mode and clip region
 // it came with.
 //
+// Also through the visual manager's rows that carry them under other names:
+// the split line of a bar's menu button (OnDrawMenuButtonSeparator), the
+// header item (OnDrawGridHeaderItemBorder), the item focus
+// (OnFillCheckedItem), the sub-menu offset (GetMenuPopupOffset), hot tabs
+// (IsTabHoverTracked), the outlook bar's pane caption (OnFillOutlookCaption)
+// and page buttons (OnDrawOutlookCaptionButton) and the popup window's themed
+// close button (IsOwnerDrawPopupWindowButton). Tasks draw their icon and
+// label with the theme's colour rules, separators as a strip of the group
+// head. The date-time drop button reads the control's frame (WS_BORDER) from
+// the window the device context belongs to.
+//
 // Still drawn as the XP look draws them: the menu resize bar (the XP look's
-// shape in the theme's dark shadow), the tear-off caption, tasks other than
-// separators. The outlook bar's pane and page buttons, the header item fill,
-// the item focus, the sub-menu offset, hot tabs and the popup close button's
-// themed flag have no operation in the visual manager for this look to
-// override.
+// shape in the theme's dark shadow), the tear-off caption and a split menu
+// item's separator. Mini frames and popup menu bars carry no flag for a
+// border or right edge of their own, so the floating border always draws
+// both frames and a popup separator always reaches the client's right edge.
 #pragma once
 
 #include "CQelPVisualManagerXP.h"
@@ -186,6 +196,26 @@ public:
     virtual void OnDrawRibbonPaletteIcon(CDC* pDC, CQelPBaseRibbonElement* pIcon) override;
     virtual void GetRibbonCheckColors(CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed,
                                       BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill) override;
+
+    // Rows of the look that the visual manager carries under other names.
+    // The split line between a bar menu button's face and its arrow.
+    virtual void OnDrawMenuButtonSeparator(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, BOOL bHorizontal,
+                                           BOOL bSplitter) override;
+    // The header item of the grid-like controls.
+    virtual BOOL OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    // The focus of a hot or pressed item.
+    virtual BOOL OnFillCheckedItem(CDC* pDC, CRect rect, const QelHotPressedItem* pItem) override;
+    // The gap between a popup menu and its sub-menu: 1.
+    virtual int GetMenuPopupOffset() override;
+    // Tab windows track the tab under the mouse while TAB is open.
+    virtual BOOL IsTabHoverTracked() override;
+    // The outlook bar's pane caption and page buttons.
+    virtual void OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) override;
+    virtual COLORREF OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                BOOL bFlag) override;
+    // TRUE for a popup window's caption close button while WINDOW is open:
+    // the look draws it whole, the button skips its own content.
+    virtual BOOL IsOwnerDrawPopupWindowButton(CQelPPopupWndButton* pButton) override;
 
     // Own operation after the XP look's: fills a popup menu's background
     // with the system menu brush.

@@ -430,6 +430,22 @@ void CQelPWinXPVisualManager::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBa
     DrawThemePart(m_hThemeToolBar, pDC, bHorizontal ? TP_SEPARATOR : TP_SEPARATORVERT, QelThemeAnyState, &rect);
 }
 
+// The split line between a bar menu button's face and its arrow: a toolbar
+// separator (the vertical one on a horizontal bar) over the strip grown by 2.
+// A split item of a popup menu keeps the XP look's separator.
+void CQelPWinXPVisualManager::OnDrawMenuButtonSeparator(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
+                                                        BOOL bHorizontal, BOOL bSplitter) {
+    CQelPToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
+    if (pDC == NULL || m_hThemeToolBar == NULL || (pMenuButton != NULL && pMenuButton->m_bMenuMode)) {
+        CQelPVisualManagerXP::OnDrawMenuButtonSeparator(pDC, pButton, rect, bHorizontal, bSplitter);
+        return;
+    }
+    rect.InflateRect(2, 2);
+    DrawThemePart(m_hThemeToolBar, pDC, bHorizontal ? TP_SEPARATOR : TP_SEPARATORVERT, QelThemeAnyState, &rect);
+}
+
+int CQelPWinXPVisualManager::GetMenuPopupOffset() { return 1; }
+
 // ---------------------------------------------------------------------------
 // Menu extras, the buttons list and toolbar text
 

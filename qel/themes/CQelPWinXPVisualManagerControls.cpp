@@ -7,6 +7,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPSpinButtonCtrl.h"
 #include "CQelPTabWnd.h"
+#include "CQelPTasksPane.h"
 #include "CQelPTasksPaneGroup.h"
 #include "CQelPTasksPaneTask.h"
 #include "CQelPToolbarEditBoxButton.h"
@@ -14,6 +15,7 @@
 #include "CQelPWinXPVisualManagerParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelTasksPaneParts.h"
 #include "QelThemeParts.h"
 #include "QelVisualManagerRecords.h"
 
@@ -169,6 +171,24 @@ BOOL CQelPWinXPVisualManager::OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect
     return CQelPVisualManager::OnDrawPressedHotBorder(pDC, pRect, pItem, nValue);
 }
 
+// The focus of a hot or pressed item: a toolbar button, checked while
+// pressed; an idle item gets nothing.
+BOOL CQelPWinXPVisualManager::OnFillCheckedItem(CDC* pDC, CRect rect, const QelHotPressedItem* pItem) {
+    if (pDC == NULL || pItem == NULL || m_hThemeToolBar == NULL)
+        return CQelPVisualManager::OnFillCheckedItem(pDC, rect, pItem);
+    if (!pItem->bHot && !pItem->bPressed) return TRUE;
+    const int nState = pItem->bPressed ? (pItem->bHot ? TS_HOTCHECKED : TS_CHECKED) : TS_HOT;
+    DrawThemePart(m_hThemeToolBar, pDC, TP_BUTTON, nState, &rect);
+    return TRUE;
+}
+
+// The header item of the grid-like controls; the plain raised frame while
+// HEADER is not open.
+BOOL CQelPWinXPVisualManager::OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
+    if (DrawThemedHeaderItem(pDC, rect)) return TRUE;
+    return CQelPVisualManager::OnDrawGridHeaderItemBorder(pGrid, pDC, rect, bPressed);
+}
+
 BOOL CQelPWinXPVisualManager::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) {
     if (m_hThemeButton == NULL || pDC == NULL)
         return CQelPVisualManagerXP::OnFillCalculatorButton(pDC, rect, pButton, nState);
@@ -178,6 +198,11 @@ BOOL CQelPWinXPVisualManager::OnFillCalculatorButton(CDC* pDC, CRect rect, CObje
 
 // ---------------------------------------------------------------------------
 // Tab windows
+
+// Tab windows follow the mouse over their tabs while the themed tabs are on.
+BOOL CQelPWinXPVisualManager::IsTabHoverTracked() {
+    return UsesThemedTabs() ? TRUE : CQelPVisualManagerXP::IsTabHoverTracked();
+}
 
 void CQelPWinXPVisualManager::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
     if (pDC == NULL || !UsesThemedTabs() || !QelWinXPControls::IsPlain3DTabWnd(pTabWnd)) {
@@ -260,6 +285,33 @@ void CQelPWinXPVisualManager::OnDrawOutlookScrollButtonBorder(CDC* pDC, CRect& r
 
 BOOL CQelPWinXPVisualManager::HasOutlookWndBorder() { return FALSE; }
 
+// From Windows Vista on the pane's caption is an inactive caption's gradient.
+void CQelPWinXPVisualManager::OnFillOutlookCaption(CDC* pDC, CRect rect, COLORREF& clrText) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (pDC == NULL || !gd.bIsVistaPlus || !IsDisplayCapable()) {
+        CQelPVisualManager::OnFillOutlookCaption(pDC, rect, clrText);
+        return;
+    }
+    CQelPDrawManager dm(*pDC);
+    dm.FillGradient(rect, gd.clrInactiveCaptionGradient, gd.clrInactiveCaption, TRUE);
+    clrText = gd.clrInactiveCaptionText;
+}
+
+// From Windows Vista on a page button is a toolbar button while hot or
+// pressed and draws nothing otherwise; its text then takes the inactive
+// caption's text colour when the flag is set.
+COLORREF CQelPWinXPVisualManager::OnDrawOutlookCaptionButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                                             BOOL bFlag) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (pDC == NULL || !gd.bIsVistaPlus || !IsDisplayCapable() || m_hThemeToolBar == NULL)
+        return CQelPVisualManagerXP::OnDrawOutlookCaptionButton(pDC, rect, bHighlighted, bPressed, bFlag);
+    if (bHighlighted || bPressed) {
+        DrawThemePart(m_hThemeToolBar, pDC, TP_BUTTON, bPressed ? TS_PRESSED : TS_HOT, &rect);
+        return gd.clrThemeText;
+    }
+    return bFlag ? gd.clrInactiveCaptionText : gd.clrThemeText;
+}
+
 // ---------------------------------------------------------------------------
 // Tasks pane
 
@@ -293,7 +345,8 @@ void CQelPWinXPVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, int nLeft, in
 
 void CQelPWinXPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted,
                                                       BOOL bSelected, BOOL bCanCollapse) {
-    if (pDC == NULL || pGroup == NULL || m_hThemeExplorerBar == NULL) {
+    CQelPTasksPane* pPane = pGroup != NULL ? pGroup->GetPane() : NULL;
+    if (pDC == NULL || pGroup == NULL || m_hThemeExplorerBar == NULL || (pPane != NULL && pPane->IsToolBox())) {
         CQelPVisualManagerXP::OnDrawTasksGroupCaption(pDC, pGroup, bHighlighted, bSelected, bCanCollapse);
         return;
     }
@@ -305,7 +358,8 @@ void CQelPWinXPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGr
                   &rect);
 
     CRect rectText = rect;
-    rectText.left += m_nGroupCaptionHorzOffset;
+    rectText.left += QelTasksPaneLook::Metric(pPane, QelTasksCaptionTextIndent, m_nGroupCaptionHorzOffset);
+    rectText.top += QelTasksPaneLook::Metric(pPane, QelTasksCaptionVertOffset, m_nGroupCaptionVertOffset);
     if (pGroup->m_hIcon != NULL && pGroup->m_sizeIcon.cy <= rect.Height()) {
         OnDrawTasksGroupIcon(pDC, pGroup, 5, bHighlighted, bSelected, bCanCollapse);
         rectText.left = rect.left + pGroup->m_sizeIcon.cx + 5;
@@ -323,7 +377,7 @@ void CQelPWinXPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGr
     }
 
     COLORREF clrText = bHighlighted && bCanCollapse ? pGroup->m_clrTextHot : pGroup->m_clrText;
-    if (clrText == QelNoColor) clrText = bSpecial ? g_QelGlobalData.clrWindow : g_QelGlobalData.clrWindowText;
+    if (clrText == QelNoColor) clrText = bSpecial ? g_QelGlobalData.clrWindow : clrTaskHotText;
     CFont* pOldFont = pDC->SelectObject(const_cast<CFont*>(&g_QelGlobalData.fontBold));
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(clrText);
@@ -331,16 +385,53 @@ void CQelPWinXPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGr
     pDC->SelectObject(pOldFont);
 }
 
+// Tasks of a tool box keep the XP look. A separator is a one-pixel strip of
+// the normal group head at the task's middle; any other task shows its icon
+// and its label after the icon and the pane's gap. A link is underlined while
+// hot and takes the task's hot or normal colour (the XP look's task text
+// colour for none), grey while disabled; a label takes its own colour (the
+// window text for none), bold when it asks for it.
 void CQelPWinXPVisualManager::OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,
                                          BOOL bSelected) {
-    if (pDC != NULL && pTask != NULL && pTask->m_bIsSeparator && m_hThemeExplorerBar != NULL) {
-        const CRect& rectTask = pTask->m_rect;
+    CQelPTasksPane* pPane = pTask != NULL ? pTask->GetPane() : NULL;
+    if (pDC == NULL || pTask == NULL || m_hThemeExplorerBar == NULL || (pPane != NULL && pPane->IsToolBox())) {
+        CQelPVisualManagerXP::OnDrawTask(pDC, pTask, pIcons, bHighlighted, bSelected);
+        return;
+    }
+    const CRect& rectTask = pTask->m_rect;
+    if (pTask->m_bIsSeparator) {
         const int y = rectTask.top + rectTask.Height() / 2;
         CRect rect(rectTask.left, y, rectTask.right, y + 1);
         DrawThemePart(m_hThemeExplorerBar, pDC, EBP_NORMALGROUPHEAD, QelThemeAnyState, &rect);
         return;
     }
-    CQelPVisualManagerXP::OnDrawTask(pDC, pTask, pIcons, bHighlighted, bSelected);
+    QelWinXPLook::DcScope keep(pDC);
+    const QelGlobalData& gd = g_QelGlobalData;
+    const int cxIcon = QelBaseLook::DrawTaskIcon(pDC, pIcons, pTask->m_nIcon, rectTask.TopLeft());
+    CRect rectText = rectTask;
+    rectText.left += cxIcon + QelTasksPaneLook::Metric(pPane, QelTasksIconTextGap, m_nTasksIconVertOffset);
+
+    const BOOL bLink = pTask->m_uiCommandID != 0;
+    CFont* pFont = const_cast<CFont*>(&gd.fontRegular);
+    COLORREF clrText = QelNoColor;
+    if (bLink) {
+        if (!pTask->m_bEnabled) {
+            clrText = gd.clrGrayedText;
+        } else {
+            if (bHighlighted) pFont = const_cast<CFont*>(&gd.fontUnderline);
+            clrText = bHighlighted ? pTask->m_clrTextHot : pTask->m_clrText;
+            if (clrText == QelNoColor) clrText = clrTaskHotText;
+        }
+    } else {
+        if (pTask->m_bIsBold) pFont = const_cast<CFont*>(&gd.fontBold);
+        clrText = pTask->m_clrText != QelNoColor ? pTask->m_clrText : gd.clrWindowText;
+    }
+    const BOOL bWrap = pPane != NULL && (bLink ? pPane->IsWrapTasksEnabled() : pPane->IsWrapLabelsEnabled());
+    if (bWrap)
+        QelBaseLook::DrawTextIn(pDC, pFont, clrText, pTask->m_strName, rectText, DT_WORDBREAK);
+    else
+        QelBaseLook::DrawTextIn(pDC, pFont, clrText, QelBaseLook::WithoutLineBreaks(pTask->m_strName), rectText,
+                                DT_SINGLELINE | DT_VCENTER);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "CQelPButton.h"
 #include "CQelPCalendar.h"
 #include "CQelPComboBox.h"
+#include "CQelPDateTimeCtrl.h"
 #include "CQelPDrawManager.h"
 #include "CQelPEdit.h"
 #include "CQelPGridCtrl.h"
@@ -75,8 +76,16 @@ void CQelPWinXPVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOO
         CQelPVisualManagerXP::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted);
         return;
     }
-    // The button sits inside the control's own frame.
-    rect.DeflateRect(1, 1, 0, 1);
+    // A date-time control with a frame (WS_BORDER) lets the button reach
+    // over its top and bottom edge; without one the button keeps clear of
+    // the control's left, top and bottom edge. The control is the window
+    // the device context belongs to.
+    CWnd* pWnd = CWnd::FromHandlePermanent(::WindowFromDC(pDC->GetSafeHdc()));
+    CQelPDateTimeCtrl* pCtrl = DYNAMIC_DOWNCAST(CQelPDateTimeCtrl, pWnd);
+    if (pCtrl != NULL && pCtrl->GetSafeHwnd() != NULL && (pCtrl->GetStyle() & WS_BORDER) != 0)
+        rect.InflateRect(0, 1);
+    else
+        rect.DeflateRect(1, 1, 0, 1);
     DrawThemePart(m_hThemeComboBox, pDC, CP_DROPDOWNBUTTON,
                   QelWinXPLook::ButtonState(bDisabled, bPressed, bHighlighted), &rect);
 }
@@ -222,6 +231,9 @@ void CQelPWinXPVisualManager::OnDrawGridSortArrow(CQelPGridCtrl* pGrid, CDC* pDC
         CQelPVisualManagerXP::OnDrawGridSortArrow(pGrid, pDC, rect, bAscending, bFlag);
         return;
     }
+    // The grid passes the size of its corner mark in place of a sort
+    // direction; the gripper is moved up and left by it.
+    rect.OffsetRect(-bAscending, -bAscending);
     DrawThemePart(m_hThemeStatusBar, pDC, SP_GRIPPER, QelThemeAnyState, &rect);
 }
 
@@ -320,6 +332,11 @@ void CQelPWinXPVisualManager::OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect
     }
     if (pButton->GetSafeHwnd() != NULL) g_QelGlobalData.PaintParentBackground(pButton, pDC);
     DrawThemePart(m_hThemeButton, pDC, BP_PUSHBUTTON, nState, &rect);
+}
+
+BOOL CQelPWinXPVisualManager::IsOwnerDrawPopupWindowButton(CQelPPopupWndButton* pButton) {
+    if (m_hThemeWindow != NULL && QelWinXPPanes::IsCaptionCloseButton(pButton)) return TRUE;
+    return CQelPVisualManagerXP::IsOwnerDrawPopupWindowButton(pButton);
 }
 
 // ---------------------------------------------------------------------------

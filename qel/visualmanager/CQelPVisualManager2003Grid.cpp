@@ -76,8 +76,7 @@ void CQelPVisualManager2003::OnFillGridHeaderBackground(CQelPGridCtrl* /*pGrid*/
 }
 
 BOOL CQelPVisualManager2003::OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
-    if (pDC != NULL && !IsXPFallback() && IsThemeClassOpen(QelThemeColorSource::Header) && m_hThemeHeader != NULL &&
-        DrawThemePart(m_hThemeHeader, pDC, HP_HEADERITEM, 1, rect))
+    if (!IsXPFallback() && IsThemeClassOpen(QelThemeColorSource::Header) && DrawThemedHeaderItem(pDC, rect))
         return TRUE;
     return CQelPVisualManager::OnDrawGridHeaderItemBorder(pGrid, pDC, rect, bPressed);
 }

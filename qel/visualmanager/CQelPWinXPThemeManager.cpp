@@ -425,6 +425,11 @@ BOOL CQelPWinXPThemeManager::DrawThemedExpandingBox(CDC* pDC, CRect rect, BOOL b
     return DrawThemePart(m_hThemeTree, pDC, TVP_GLYPH, bOpened ? GLPS_OPENED : GLPS_CLOSED, &rect);
 }
 
+BOOL CQelPWinXPThemeManager::DrawThemedHeaderItem(CDC* pDC, CRect rect) {
+    if (pDC == NULL || m_hThemeHeader == NULL) return FALSE;
+    return DrawThemePart(m_hThemeHeader, pDC, HP_HEADERITEM, HIS_NORMAL, &rect);
+}
+
 BOOL CQelPWinXPThemeManager::DrawThemedRibbonProgress(CDC* pDC, CObject* pProgress, CRect rectProgress, CRect rectChunk,
                                                       BOOL bInfiniteMode) {
     if (pDC == NULL) return FALSE;

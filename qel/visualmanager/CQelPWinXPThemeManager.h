@@ -85,6 +85,10 @@ public:
     // bOnGlass is set).
     static void DrawControlBorderFrames(CDC* pDC, CRect rect, COLORREF clrBorder, BOOL bOnGlass);
 
+    // The header item of the grid-like controls: HEADER item part, normal
+    // state.
+    BOOL DrawThemedHeaderItem(CDC* pDC, CRect rect);
+
 protected:
     // Draws one theme part when the handle is open; FALSE otherwise.
     BOOL DrawThemePart(HTHEME hTheme, CDC* pDC, int nPart, int nState, const RECT* pRect, const RECT* pClip = NULL);
