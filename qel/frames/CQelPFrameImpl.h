@@ -27,8 +27,11 @@
 // Alt, F10 and Ctrl+F1 and draws the images of menu items with its
 // elements' commands; a ribbon that replaces the caption is told the frame's
 // activation and title, and in an MDI frame the active child and whether it
-// is maximized (its buttons then sit on the ribbon). The ribbon status bar and the backstage view are not
-// part of this library build: their branches are not taken. Pane navigation (ID_NEXT_PANE,
+// is maximized (its buttons then sit on the ribbon). A ribbon status bar made in the frame
+// registers itself too (m_pRibbonStatusBar): where the look lets it
+// (CQelPVisualManager::IsRibbonStatusBarExtended) it takes the place of an
+// owner-drawn frame's bottom border. The ribbon's backstage view is recorded
+// while it is open (CQelPFrameImplBackstage.cpp). Pane navigation (ID_NEXT_PANE,
 // ID_PREV_PANE) is added by the docking panes.
 #pragma once
 
@@ -44,6 +47,7 @@ class CQelPMDIFrameWnd;
 class CQelPMenuBar;
 class CQelPPopupMenu;
 class CQelPRibbonBar;
+class CQelPRibbonStatusBar;
 class CQelPShadowManager;
 class CQelPToolBar;
 class CQelPToolbarMenuButton;
@@ -62,10 +66,11 @@ public:
     // frame), NULL for any other window.
     static CQelPFrameImpl* FromFrame(CWnd* pFrame);
 
-    CWnd* m_pFrame;                    // the frame window
-    CQelPRibbonBar* m_pRibbonBar;      // the ribbon bar that replaces the caption, or NULL
-    BOOL m_bNoRegion;                  // the frame keeps no window region
-    CQelPDockManager* m_pDockManager;  // the frame's dock manager (bound before the window is made)
+    CWnd* m_pFrame;                                   // the frame window
+    CQelPRibbonBar* m_pRibbonBar;                     // the ribbon bar that replaces the caption, or NULL
+    CQelPRibbonStatusBar* m_pRibbonStatusBar = NULL;  // the frame's ribbon status bar, or NULL
+    BOOL m_bNoRegion;                                 // the frame keeps no window region
+    CQelPDockManager* m_pDockManager;                 // the frame's dock manager (bound before the window is made)
 
     // ---- Popup menus ----
     // A popup menu asks to open: refused while smart docking runs; a menu
@@ -254,6 +259,12 @@ public:
     void OnActivateApp(BOOL bActive);
     BOOL OnNcActivate(BOOL bActive);
     BOOL OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    // What the ribbon status bar adds to the client area at the bottom: the
+    // bottom border (3 pixels with an owner-drawn caption) while the bar is
+    // visible, the frame owner-drawn and not maximized and the look lets the
+    // bar into the border; else 0. The bar's bottom-frame flag follows, and
+    // the bar lays out again when it changes.
+    int GetRibbonStatusBarBorder();
     // The hit code of a screen point; 0 when the frame's default applies.
     UINT OnNcHitTest(CPoint ptScreen);
     BOOL OnNcPaint();
@@ -442,6 +453,12 @@ public:
     void RelayoutBackstageView() {
         if (m_pBackstageView != NULL && m_pBackstageView->GetSafeHwnd() != NULL)
             m_pBackstageView->SendMessage(WM_SIZEPARENT, 0, 0);
+    }
+    // A message the frame passes on to the open view (a look change: the
+    // view's panel and pages take the new look at once).
+    void SendToBackstageView(UINT message, WPARAM wParam, LPARAM lParam) {
+        if (m_pBackstageView != NULL && m_pBackstageView->GetSafeHwnd() != NULL)
+            m_pBackstageView->SendMessage(message, wParam, lParam);
     }
 
     // ---- Pane navigator (CQelPFrameImplNavigator.cpp) ----

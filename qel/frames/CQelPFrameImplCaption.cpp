@@ -9,6 +9,7 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPShadowManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPVisualManager.h"
@@ -188,9 +189,28 @@ BOOL CQelPFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
     if (m_bHasCaption && !IsCaptionOnRibbon()) {
         rect.top += ::GetSystemMetrics((m_pFrame->GetExStyle() & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
     }
+    rect.bottom += GetRibbonStatusBarBorder();
     if (rect.bottom < rect.top) rect.bottom = rect.top;
     lpncsp->rgrc[0] = rect;
     return TRUE;
+}
+
+int CQelPFrameImpl::GetRibbonStatusBarBorder() {
+    CQelPRibbonStatusBar* pStatusBar = m_pRibbonStatusBar;
+    if (pStatusBar == NULL || pStatusBar->GetSafeHwnd() == NULL) return 0;
+    // A visible ribbon status bar the look lets into the border of a frame
+    // it draws (not maximized) takes the place of the bottom border.
+    int cy = 0;
+    if (pStatusBar->IsWindowVisible() && !m_pFrame->IsZoomed() && IsOwnerDrawCaption() &&
+        CQelPVisualManager::GetInstance()->IsRibbonStatusBarExtended()) {
+        cy = m_bIsOwnerDrawnCaption ? QelOwnerDrawnFrameBorder : g_QelGlobalUtils.GetWindowBorders(m_pFrame).cy;
+    }
+    const BOOL bBottomFrame = cy > 0;
+    if (pStatusBar->IsBottomFrame() != bBottomFrame) {
+        pStatusBar->SetBottomFrame(bBottomFrame);
+        pStatusBar->RecalcLayout();
+    }
+    return cy;
 }
 
 BOOL CQelPFrameImpl::OnSysCommand(UINT nID, LPARAM) {

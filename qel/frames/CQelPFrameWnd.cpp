@@ -372,6 +372,7 @@ LRESULT CQelPFrameWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam) {
     m_dockManager.BroadcastToBars(QelM_CHANGEVISUALMANAGER, wParam, lParam);
     m_dockManager.BroadcastToFloatingFrames(QelM_CHANGEVISUALMANAGER, wParam, lParam);
     m_Impl.OnChangeVisualManager();
+    m_Impl.SendToBackstageView(QelM_CHANGEVISUALMANAGER, wParam, lParam);
     m_Impl.SendMessageToViews(QelM_CHANGEVISUALMANAGER, wParam, lParam);
     return 0;
 }

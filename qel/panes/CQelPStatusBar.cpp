@@ -1,9 +1,9 @@
-// The status bar: the texts of its panes.
+// The status bar: the texts of its panes and the backstage view's mark.
 #include "CQelPStatusBar.h"
 
 IMPLEMENT_DYNCREATE(CQelPStatusBar, CQelPControlBar)
 
-CQelPStatusBar::CQelPStatusBar() {}
+CQelPStatusBar::CQelPStatusBar() : m_bTemporarilyHidden(FALSE), m_bShowWhenBack(FALSE) {}
 
 CQelPStatusBar::~CQelPStatusBar() {}
 
@@ -29,4 +29,15 @@ CString CQelPStatusBar::GetPaneText(int nIndex) const {
 BOOL CQelPStatusBar::GetExtendedArea(CRect& rect) const {
     rect.SetRectEmpty();
     return FALSE;
+}
+
+BOOL CQelPStatusBar::IsVisible() const { return m_bTemporarilyHidden ? m_bShowWhenBack : CQelPControlBar::IsVisible(); }
+
+void CQelPStatusBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) {
+    // Hidden by the backstage view: the request waits for the view to close.
+    if (m_bTemporarilyHidden) {
+        m_bShowWhenBack = bShow;
+        return;
+    }
+    CQelPControlBar::ShowControlBar(bShow, bDelay, bActivate);
 }

@@ -11,8 +11,11 @@
 #include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonStatusBar.h"
+#include "CQelPStatusBar.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonBackstageView, CQelPRibbonPanelMenuBar)
 
@@ -29,6 +32,7 @@ BEGIN_MESSAGE_MAP(CQelPRibbonBackstageView, CQelPRibbonPanelMenuBar)
     ON_WM_CLOSE()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_SIZEPARENT, &CQelPRibbonBackstageView::OnSizeParent)
+    ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPRibbonBackstageView::OnChangeVisualManager)
 END_MESSAGE_MAP()
 
 namespace {
@@ -121,12 +125,14 @@ void CQelPRibbonBackstageView::OnShowBackstage(BOOL bShow) {
              hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
             if (hwnd == hwndBar || hwnd == m_hWnd || !::IsWindowVisible(hwnd)) continue;
             m_lstHiddenWindows.AddTail(hwnd);
+            SetStatusBarHidden(hwnd, TRUE);
             ::ShowWindow(hwnd, SW_HIDE);
         }
     } else {
         for (POSITION pos = m_lstHiddenWindows.GetHeadPosition(); pos != NULL;) {
             const HWND hwnd = m_lstHiddenWindows.GetNext(pos);
-            if (::IsWindow(hwnd)) ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+            // A status bar its frame hid meanwhile stays hidden.
+            if (::IsWindow(hwnd) && SetStatusBarHidden(hwnd, FALSE)) ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
         }
         m_lstHiddenWindows.RemoveAll();
     }
@@ -144,6 +150,36 @@ void CQelPRibbonBackstageView::OnShowBackstage(BOOL bShow) {
         m_pRibbonBar->ResetAndRelayout();
         m_pRibbonBar->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_INVALIDATE);
     }
+}
+
+BOOL CQelPRibbonBackstageView::SetStatusBarHidden(HWND hwnd, BOOL bHidden) {
+    CWnd* pWnd = CWnd::FromHandlePermanent(hwnd);
+    if (CQelPStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPStatusBar, pWnd)) {
+        const BOOL bBack = bHidden || !pStatusBar->IsTemporarilyHidden() || pStatusBar->IsVisible();
+        pStatusBar->SetTemporarilyHidden(bHidden);
+        return bBack;
+    }
+    if (CQelPRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pWnd)) {
+        const BOOL bBack = bHidden || !pStatusBar->IsTemporarilyHidden() || pStatusBar->IsVisible();
+        pStatusBar->SetTemporarilyHidden(bHidden);
+        return bBack;
+    }
+    return TRUE;
+}
+
+LRESULT CQelPRibbonBackstageView::OnChangeVisualManager(WPARAM wParam, LPARAM lParam) {
+    // The panel's elements (the pages' images among them) take the new look,
+    if (m_pPanel != NULL) {
+        for (int i = 0; i < m_pPanel->GetCount(); ++i) {
+            if (CQelPBaseRibbonElement* pElement = m_pPanel->GetElement(i)) pElement->OnVisualManagerChanged();
+        }
+    }
+    // the pages' windows re-theme themselves and their controls,
+    SendMessageToDescendants(QelM_CHANGEVISUALMANAGER, wParam, lParam, FALSE, TRUE);
+    // and the panel lays out again in the new fonts and is drawn anew.
+    AdjustLocations();
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return 0;
 }
 
 LRESULT CQelPRibbonBackstageView::OnSizeParent(WPARAM, LPARAM) {

@@ -6,7 +6,9 @@
 // While it is up, the frame's other visible children (docking panes, the
 // status bar, the MDI client, ...) are hidden and recorded; they come back
 // with SW_SHOWNOACTIVATE when it closes, and a child that was hidden before
-// stays hidden. The frame's floating windows are hidden too (the frame
+// stays hidden. A status bar (CQelPStatusBar, CQelPRibbonStatusBar) is
+// marked while it is hidden (SetTemporarilyHidden); one that its frame hid
+// meanwhile is not given back. The frame's floating windows are hidden too (the frame
 // implementation, CQelPFrameImpl::OnShowBackstageView), full-screen mode is
 // off, and in an MDI frame with tabs the view lies above them.
 //
@@ -14,7 +16,8 @@
 // their dialog's backstage mode); the wheel scrolls the page one line per
 // 120 units unless one of its drop-down menus is open. The object deletes
 // itself when its window is destroyed; closing clears the application
-// button's drop-down mark and tells the ribbon bar.
+// button's drop-down mark and tells the ribbon bar. A look change that
+// reaches the view through its frame recolours the open page at once.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -78,8 +81,16 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     // The frame's layout ran: the view places itself below the caption.
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
+    // The look changed: the panel's elements and the pages' windows take it
+    // at once (the frame passes the message on while the view is open).
+    afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // A status bar among the hidden children (CQelPStatusBar,
+    // CQelPRibbonStatusBar) takes or loses its backstage mark; on losing it,
+    // FALSE when the bar was asked meanwhile to stay hidden, else TRUE (also
+    // for any other window).
+    static BOOL SetStatusBarHidden(HWND hwnd, BOOL bHidden);
     // One scroll step of a bar: the new position from the code.
     int ScrollPosition(CScrollBar& bar, UINT nSBCode, int nLine) const;
 

@@ -7,6 +7,7 @@
 #include "CQelPRibbonBackstagePagePrint.h"
 #include "CQelPRibbonBackstagePageRecent.h"
 #include "CQelPRibbonBackstageViewItemForm.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -158,6 +159,7 @@ void CQelPRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC) {
         if (m_pWndForm != NULL && m_pWndForm->GetSafeHwnd() != NULL) m_pWndForm->ShowWindow(SW_HIDE);
         return;
     }
+    const BOOL bFirstShow = m_pWndForm == NULL;
     if (m_pWndForm == NULL) {
         // A page that cannot be made stays empty and is tried again at the next layout.
         m_pWndForm = CreateForm();
@@ -186,7 +188,24 @@ void CQelPRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC) {
                              SWP_NOACTIVATE | SWP_NOZORDER);
     if (!m_pWndForm->IsWindowVisible()) m_pWndForm->ShowWindow(SW_SHOWNOACTIVATE);
     OnShowForm(TRUE);
+    if (bFirstShow) {
+        // The window that shows the panel lays out again once the new page
+        // is in place (its scroll bars take the page's size).
+        CQelPRibbonPanelMenuBar* pMenuBar = GetPanelMenuBar();
+        if (pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL) {
+            CRect rectClient;
+            pMenuBar->GetClientRect(rectClient);
+            pMenuBar->PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rectClient.Width(), rectClient.Height()));
+            pMenuBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE);
+        }
+    }
     m_pWndForm->RedrawWindow(NULL, NULL, RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+}
+
+CQelPRibbonPanelMenuBar* CQelPRibbonBackstageViewItemForm::GetPanelMenuBar() const {
+    CQelPRibbonPanel* pPanel = GetParentPanel();
+    if (pPanel != NULL && pPanel->GetParentMenuBar() != NULL) return pPanel->GetParentMenuBar();
+    return m_pParentMenu;
 }
 
 void CQelPRibbonBackstageViewItemForm::OnDraw(CDC* pDC) {

@@ -21,7 +21,9 @@
 // (CQelPVisualManager::m_clrImageRecolor) the page shows a copy whose
 // pixels of the image's source colour take that colour.
 //
-// Not built: the WM_SIZE posted to the view after the first creation.
+// When a page's window is first made and placed, the window that shows the
+// panel is posted a WM_SIZE of its client size and redrawn, so that it lays
+// out again around the new page.
 #pragma once
 #include <afxwin.h>
 
@@ -90,6 +92,9 @@ public:
 protected:
     // The window that owns the page's window (the view, else the element's).
     CWnd* GetOwnerWnd() const;
+    // The window that shows the element's panel (the backstage view), else
+    // the element's own menu bar.
+    CQelPRibbonPanelMenuBar* GetPanelMenuBar() const;
     // The page's window takes the shown image as its corner image.
     virtual void UpdateFormImage();
     // The image is mirrored or mirrored back as the owner window lays out.

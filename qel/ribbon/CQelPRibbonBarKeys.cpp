@@ -11,6 +11,7 @@
 #include "CQelPRibbonKeyTip.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPToolbarMenuButton.h"
 #include "QelGlobalData.h"
@@ -119,13 +120,20 @@ void CQelPRibbonBar::OnTimer(UINT_PTR nIDEvent) {
 
 int CQelPRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQelPControlBar::OnCreate(lpCreateStruct) == -1) return -1;
-    if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(GetParentFrame())) pImpl->m_pRibbonBar = this;
+    // A ribbon status bar becomes the frame's status bar, any other the frame's ribbon.
+    if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(GetParentFrame())) {
+        if (CQelPRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, this))
+            pImpl->m_pRibbonStatusBar = pStatusBar;
+        else
+            pImpl->m_pRibbonBar = this;
+    }
     return 0;
 }
 
 void CQelPRibbonBar::OnDestroy() {
     if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(GetParentFrame())) {
         if (pImpl->m_pRibbonBar == this) pImpl->m_pRibbonBar = NULL;
+        if ((CQelPRibbonBar*)pImpl->m_pRibbonStatusBar == this) pImpl->m_pRibbonStatusBar = NULL;
     }
     KillTimer(AltTimer);
     KillTimer(AutoRepeatTimer);

@@ -1,10 +1,11 @@
 // The ribbon status bar: its list of elements, extended area and
-// bottom-frame flag.
+// bottom-frame flag and the backstage view's mark.
 #include "CQelPRibbonStatusBar.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonStatusBar, CQelPRibbonBar)
 
-CQelPRibbonStatusBar::CQelPRibbonStatusBar() : m_bBottomFrame(FALSE) {}
+CQelPRibbonStatusBar::CQelPRibbonStatusBar()
+    : m_bBottomFrame(FALSE), m_bTemporarilyHidden(FALSE), m_bShowWhenBack(FALSE) {}
 
 CQelPRibbonStatusBar::~CQelPRibbonStatusBar() {}
 
@@ -17,4 +18,17 @@ BOOL CQelPRibbonStatusBar::IsListedElement(const CQelPBaseRibbonElement* pElemen
 BOOL CQelPRibbonStatusBar::GetExtendedArea(CRect& rect) const {
     rect.SetRectEmpty();
     return FALSE;
+}
+
+BOOL CQelPRibbonStatusBar::IsVisible() const {
+    return m_bTemporarilyHidden ? m_bShowWhenBack : CQelPRibbonBar::IsVisible();
+}
+
+void CQelPRibbonStatusBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) {
+    // Hidden by the backstage view: the request waits for the view to close.
+    if (m_bTemporarilyHidden) {
+        m_bShowWhenBack = bShow;
+        return;
+    }
+    CQelPRibbonBar::ShowControlBar(bShow, bDelay, bActivate);
 }

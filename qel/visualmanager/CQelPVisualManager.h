@@ -95,6 +95,11 @@ public:
     virtual COLORREF OnFillRibbonStatusBarPane(CDC* pDC, CQelPRibbonStatusBar* pBar, CQelPBaseRibbonElement* pPane);
     // Text colour of the ribbon status bar's texts: the theme text colour.
     virtual COLORREF GetRibbonStatusBarTextColor(CQelPRibbonStatusBar* pBar);
+    // ---- The ribbon status bar in the frame's border (after the slots) ----
+    // The ribbon status bar may take the place of an owner-drawn frame's
+    // bottom border (the frame then grows its client area over that border
+    // and sets the bar's bottom-frame flag). FALSE in the base.
+    virtual BOOL IsRibbonStatusBarExtended() const { return FALSE; }
 
 protected:
     // The strip of the six ribbon zoom buttons (minus and plus, each normal,

@@ -1,8 +1,13 @@
 // The backstage view over a frame: its window, the frame children it hides
-// and gives back, Escape and the wheel; its panel: the first page, page
+// and gives back (status bars marked meanwhile), Escape and the wheel, the
+// size it is posted when a page is first made, a look change reaching the
+// open page; its panel: the first page, page
 // switches (plain and animated), page captions and the scroll bars.
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
+#include "CQelPDialog.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPPopupMenu.h"
@@ -11,10 +16,23 @@
 #include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonMainButton.h"
+#include "CQelPRibbonStatusBar.h"
+#include "CQelPStatusBar.h"
+#include "CQelPVisualManager.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
+
+// A look that recolours decoration images red.
+class RedRecolorLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(RedRecolorLook)
+public:
+    RedRecolorLook() { m_clrImageRecolor = RGB(255, 0, 0); }
+};
+IMPLEMENT_DYNCREATE(RedRecolorLook, CQelPVisualManager)
 
 namespace {
 
@@ -24,6 +42,36 @@ const UINT kViewTallPage = 2202;   // 120 x 260
 const UINT kViewEditPage = 2203;   // 120 x 60, an edit 1002
 const UINT kViewWidePage = 2204;   // 520 x 260
 const UINT kViewEditId = 1002;
+// The library's Print button image (tools/glyphs/make_backstage.py): 32 x
+// 32; on row 15 the printer's body (150, 150, 150) holds an accent bar
+// (43, 87, 154) from x 5 to 8.
+const UINT kViewPrintImage = 17149;
+const COLORREF kViewImageBody = RGB(150, 150, 150);
+const COLORREF kViewImageAccent = RGB(43, 87, 154);
+
+// The strip's image drawn at the origin of a white 32 x 32 canvas.
+COLORREF ViewImagePixel(CQelPToolBarImages& images, int x, int y) {
+    DibCanvas canvas(32, 32);
+    images.DrawEx(&canvas.cdc(), CRect(0, 0, 32, 32), 0);
+    return canvas.Pixel(x, y);
+}
+
+// Two colours within 2 per channel (the strip's alpha blending).
+bool ViewNear(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 2 && std::abs(GetGValue(a) - GetGValue(b)) <= 2 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 2;
+}
+
+// The WM_SIZE messages waiting for the window, taken from its queue: their lParams.
+std::vector<LPARAM> TakePostedSizes(CWnd* pWnd) {
+    std::vector<LPARAM> sizes;
+    MSG msg;
+    while (::PeekMessageW(&msg, pWnd->GetSafeHwnd(), WM_SIZE, WM_SIZE, PM_REMOVE)) sizes.push_back(msg.lParam);
+    return sizes;
+}
+
+// A ribbon status bar made as a plain child window.
+class ViewRibbonStatusBar : public CQelPRibbonStatusBar {};
 
 // A category whose one panel is a backstage view panel.
 class ViewBackstageCategory : public CQelPRibbonCategory {
@@ -270,6 +318,96 @@ TEST_F(BackstageView, EscapeClosesItEvenFromAFocusedControlOfAPage) {
     const HWND hwndSecond = pView->GetSafeHwnd();
     EXPECT_TRUE(CWnd::WalkPreTranslateTree(frame()->GetSafeHwnd(), &msgView));
     EXPECT_FALSE(::IsWindow(hwndSecond));
+}
+
+// --- status bars, the first showing of a page, a look change ---------------------------------
+
+TEST_F(BackstageView, StatusBarsAreMarkedWhileHiddenAndOneTheFrameHidMeanwhileStaysHidden) {
+    AddPage(0x6501, L"Info");
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+    CQelPStatusBar status;
+    ASSERT_TRUE(
+        status.CWnd::Create(lpszClass, L"status", WS_CHILD | WS_VISIBLE, CRect(0, 300, 300, 320), frame(), 0xE801));
+    ViewRibbonStatusBar ribbonStatus;
+    ASSERT_TRUE(ribbonStatus.CWnd::Create(lpszClass, L"ribbon status", WS_CHILD | WS_VISIBLE, CRect(300, 300, 600, 320),
+                                          frame(), 0xE802));
+    ASSERT_FALSE(status.IsTemporarilyHidden());
+
+    CQelPRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    EXPECT_FALSE(status.IsWindowVisible());
+    EXPECT_FALSE(ribbonStatus.IsWindowVisible());
+    EXPECT_TRUE(status.IsTemporarilyHidden());
+    EXPECT_TRUE(ribbonStatus.IsTemporarilyHidden());
+    EXPECT_TRUE(status.IsVisible()) << "the bar still counts as shown";
+    EXPECT_TRUE(ribbonStatus.IsVisible());
+
+    // Requests to show or hide a bar wait for the view: the last one counts.
+    status.ShowControlBar(FALSE, FALSE, FALSE);
+    EXPECT_FALSE(status.IsVisible());
+    status.ShowControlBar(TRUE, FALSE, FALSE);
+    EXPECT_FALSE(status.IsWindowVisible()) << "it would stand over the view";
+    EXPECT_TRUE(status.IsVisible());
+    ribbonStatus.ShowControlBar(FALSE, FALSE, FALSE);
+    EXPECT_FALSE(ribbonStatus.IsWindowVisible());
+    EXPECT_FALSE(ribbonStatus.IsVisible());
+    EXPECT_TRUE(ribbonStatus.IsTemporarilyHidden()) << "still the view's until it closes";
+
+    pView->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(status.IsWindowVisible());
+    EXPECT_FALSE(status.IsTemporarilyHidden());
+    EXPECT_FALSE(ribbonStatus.IsWindowVisible()) << "hidden by its frame meanwhile";
+    EXPECT_FALSE(ribbonStatus.IsTemporarilyHidden());
+    ribbonStatus.DestroyWindow();
+    status.DestroyWindow();
+}
+
+TEST_F(BackstageView, APagesFirstShowingPostsTheViewItsClientSize) {
+    AddPage(0x6501, L"Info");
+    AddPage(0x6502, L"Save");
+    CQelPRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    CRect rectClient;
+    pView->GetClientRect(rectClient);
+    const LPARAM lSize = MAKELPARAM(rectClient.Width(), rectClient.Height());
+    EXPECT_EQ(std::vector<LPARAM>{lSize}, TakePostedSizes(pView)) << "the first page was made";
+
+    CQelPRibbonBackstageViewPanel* pPanel = pView->GetBackstagePanel();
+    pPanel->OnSelectBackstageElement(Button(pView, L"Save"));
+    ASSERT_EQ(Button(pView, L"Save"), pPanel->GetSelected());
+    EXPECT_EQ(std::vector<LPARAM>{lSize}, TakePostedSizes(pView)) << "the second page was made";
+    pPanel->OnSelectBackstageElement(Button(pView, L"Info"));
+    ASSERT_EQ(Button(pView, L"Info"), pPanel->GetSelected());
+    EXPECT_TRUE(TakePostedSizes(pView).empty()) << "a page shown again is not made again";
+}
+
+TEST_F(BackstageView, ALookChangeRecoloursTheOpenPageAtOnce) {
+    CQelPRibbonBackstageViewItemForm* pSource = new CQelPRibbonBackstageViewItemForm(kViewSmallPage, L"");
+    ASSERT_TRUE(pSource->SetImage(kViewPrintImage, kViewImageAccent));
+    source()->AddView(0x6501, L"Info", pSource);
+    CRuntimeClass* pBefore = CQelPVisualManager::GetInstance()->GetRuntimeClass();
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    ASSERT_EQ(QelNoColor, CQelPVisualManager::GetInstance()->m_clrImageRecolor);
+
+    CQelPRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    CQelPDialog* pDlg = DYNAMIC_DOWNCAST(CQelPDialog, PageWnd(Button(pView, L"Info")));
+    ASSERT_NE(nullptr, pDlg);
+    ASSERT_NE(nullptr, pDlg->OverlayImage);
+    EXPECT_TRUE(ViewNear(kViewImageAccent, ViewImagePixel(*pDlg->OverlayImage, 6, 15))) << "the image as loaded";
+
+    // The theme switch reaches the page through the frame while the view is open.
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(RedRecolorLook));
+    ASSERT_NE(nullptr, pDlg->OverlayImage);
+    EXPECT_TRUE(ViewNear(RGB(255, 0, 0), ViewImagePixel(*pDlg->OverlayImage, 6, 15))) << "recoloured for the new look";
+    EXPECT_TRUE(ViewNear(kViewImageBody, ViewImagePixel(*pDlg->OverlayImage, 12, 15))) << "other colours stay";
+
+    // Back to a look without a recolour colour: the image as loaded again.
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+    ASSERT_NE(nullptr, pDlg->OverlayImage);
+    EXPECT_TRUE(ViewNear(kViewImageAccent, ViewImagePixel(*pDlg->OverlayImage, 6, 15)));
+    pView->SendMessage(WM_CLOSE);
+    CQelPVisualManager::SetDefaultManager(pBefore);
 }
 
 // --- the wheel and the scroll bars ------------------------------------------------------------
