@@ -1917,6 +1917,19 @@ FIXTURES["CTXBAND"] = [
                              ("SEPARATOR", fixture_renderer(4, 4, 1))])]),
 ]
 
+# The Carbon skin's frame borders of two frames each (FIX_CARBONFRAME, prefix
+# CF_): the side and bottom borders show their first frame in both states.
+FIXTURE_IMAGES += [
+    ("CF_MAINBRD_L", 4, 4, 2),  # 127: two 4 x 2 frames
+    ("CF_MAINBRD_R", 4, 4, 2),  # 128
+    ("CF_MAINBRD", 4, 4, 2),    # 129
+]
+FIXTURES["CARBONFRAME"] = [
+    fixture_version([("ID_PREFIX", "CF_")]),
+    ("MAINWND", [("BORDER", fixture_renderer(4, 2)), ("BORDER_L", fixture_renderer(4, 2)),
+                 ("BORDER_R", fixture_renderer(4, 2))]),
+]
+
 
 def mono_bmp_bytes(rows):
     """A bottom-up 1-bit BMP of rows of 0 and 1 (black and white)."""
