@@ -5,6 +5,7 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonStatusBar.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPBaseRibbonElement, CQelPBaseAccessibleObject)
@@ -25,6 +26,7 @@ CQelPBaseRibbonElement::CQelPBaseRibbonElement()
       m_bIsOneRow(FALSE),
       m_bQuickAccessMode(FALSE),
       m_bIsOnRibbonBar(FALSE),
+      m_bIsOnStatusBar(FALSE),
       m_bSearchResultMode(FALSE),
       m_bMenuItemLook(FALSE),
       m_bMenuImageByElement(FALSE),
@@ -158,6 +160,7 @@ BOOL CQelPBaseRibbonElement::StretchToWholeRow(CDC* /*pDC*/, int nHeight) {
 void CQelPBaseRibbonElement::SetParentRibbonBar(CWnd* pRibbonBar) {
     m_pRibbonBar = pRibbonBar;
     m_bIsOnRibbonBar = pRibbonBar != NULL && pRibbonBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar));
+    m_bIsOnStatusBar = pRibbonBar != NULL && pRibbonBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar));
 }
 
 CQelPRibbonPanel* CQelPBaseRibbonElement::GetParentPanel() const {

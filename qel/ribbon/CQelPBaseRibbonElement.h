@@ -317,6 +317,8 @@ public:
     // category; NULL.
     CQelPRibbonBar* GetRibbonBar() const;
     BOOL IsOnRibbonBar() const { return m_bIsOnRibbonBar; }
+    // The host window is a CQelPRibbonStatusBar (set with the parent bar).
+    BOOL IsOnStatusBar() const { return m_bIsOnStatusBar; }
     CQelPBaseRibbonElement* GetSourceElement() const { return m_pOriginal; }
     CQelPPopupMenu* GetPopupMenu() const { return m_pPopupMenu; }
     BOOL IsCompactMode() const { return m_bCompactMode; }
@@ -418,6 +420,7 @@ protected:
     BOOL m_bIsOneRow;                         // from a single-row panel
     BOOL m_bQuickAccessMode;                  // a quick access toolbar copy
     BOOL m_bIsOnRibbonBar;                    // the host window is a CQelPRibbonBar
+    BOOL m_bIsOnStatusBar;                    // the host window is a CQelPRibbonStatusBar
     BOOL m_bSearchResultMode;                 // a copy in a search-result menu
     BOOL m_bMenuItemLook;                     // search copies in the classic look draw as menu items
     BOOL m_bMenuImageByElement;               // classic menu items draw their image through the element

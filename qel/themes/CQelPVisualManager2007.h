@@ -1022,6 +1022,38 @@ protected:
     // The split caption gradient inside the renderer's side margins.
     void FillCaptionGradient(CDC* pDC, const CRect& rect, CQelPControlRenderer& renderer, BOOL bActive);
 
+    // ---- shared with the looks built on this one (the Carbon skin) ----------
+    // The caption's background in OnDrawNcCaption, rect at the origin of a
+    // memory DC; TRUE when it is the low caption of a dialog, which then gets
+    // the dialog background inside in place of icon, buttons and title.
+    virtual BOOL DrawNcCaptionBack(CDC* pDC, const CRect& rect, DWORD dwStyle, const CSize& sizeBorder, BOOL bLow,
+                                   BOOL bActive);
+    // The "GLOBALS" highlight gradients into the targets: each pressed and
+    // checked colour first takes the colour before it, crossed.
+    struct HighlightGradientTargets {
+        COLORREF& clrDark;
+        COLORREF& clrLight;
+        COLORREF& clrDnDark;
+        COLORREF& clrDnLight;
+        COLORREF& clrCheckedDark;
+        COLORREF& clrCheckedLight;
+    };
+    static void ReadHighlightGradients(CQelPTagManager& tm, const HighlightGradientTargets& targets);
+    // The "BARS"/"TOOLBAR" gradients into the targets, starting from the
+    // bars' default gradient (medium: their even mixture).
+    struct ToolBarGradientTargets {
+        COLORREF& clrLight;
+        COLORREF& clrDark;
+        COLORREF& clrMedium;
+        COLORREF& clrVertLight;
+        COLORREF& clrVertDark;
+    };
+    static void ReadToolBarGradients(CQelPTagManager& tm, COLORREF clrBarLight, COLORREF clrBarDark,
+                                     const ToolBarGradientTargets& targets);
+    // The caption font (the system's) and the "MAINWND"/"CAPTION" text
+    // colours and centring.
+    void ReadCaptionTexts(CQelPTagManager& tmCaption);
+
     // Frames the rectangle in one colour: through the draw manager while
     // drawing on glass, else as a flat 3-D rectangle.
     static void DrawStyleFrame(CDC* pDC, const CRect& rect, COLORREF clrFrame);

@@ -30,19 +30,11 @@ BOOL CQelPVisualManager2007::ReadStyleBars(const CString& strItem) {
 
     if (tm.ExtractTag(_T("TOOLBAR"), strSection)) {
         CQelPTagManager tmToolBar(strSection);
-        clrToolBarGradientLight = clrBarGradientLight;
-        clrToolBarGradientDark = clrBarGradientDark;
-        clrToolBarGradientMedium =
-            CQelPDrawManager::MixColorsWeighted(clrBarGradientDark, clrBarGradientLight, 1.0, 1, 1);
         m_clrToolBarBtnText = g_QelGlobalData.clrThemeText;
         m_clrToolBarBtnTextHighlighted = g_QelGlobalData.clrThemeText;
-
-        tmToolBar.ReadColor(_T("GradientLight"), clrToolBarGradientLight);
-        tmToolBar.ReadColor(_T("GradientDark"), clrToolBarGradientDark);
-        clrToolBarGradientVertLight = clrToolBarGradientLight;
-        tmToolBar.ReadColor(_T("GradientVertLight"), clrToolBarGradientVertLight);
-        clrToolBarGradientVertDark = clrToolBarGradientDark;
-        tmToolBar.ReadColor(_T("GradientVertDark"), clrToolBarGradientVertDark);
+        ReadToolBarGradients(tmToolBar, clrBarGradientLight, clrBarGradientDark,
+                             {clrToolBarGradientLight, clrToolBarGradientDark, clrToolBarGradientMedium,
+                              clrToolBarGradientVertLight, clrToolBarGradientVertDark});
         tmToolBar.ReadColor(_T("CustomizeButtonGradientLight"), clrCustomizeButtonGradientLight);
         tmToolBar.ReadColor(_T("CustomizeButtonGradientDark"), clrCustomizeButtonGradientDark);
         ReadStyleImages(tmToolBar, _T("GRIPPER"), m_ToolBarGripper, _T("GRIPPER"));
@@ -145,4 +137,17 @@ BOOL CQelPVisualManager2007::ReadStyleBars(const CString& strItem) {
         }
     }
     return TRUE;
+}
+
+void CQelPVisualManager2007::ReadToolBarGradients(CQelPTagManager& tm, COLORREF clrBarLight, COLORREF clrBarDark,
+                                                  const ToolBarGradientTargets& targets) {
+    targets.clrLight = clrBarLight;
+    targets.clrDark = clrBarDark;
+    targets.clrMedium = CQelPDrawManager::MixColorsWeighted(clrBarDark, clrBarLight, 1.0, 1, 1);
+    tm.ReadColor(_T("GradientLight"), targets.clrLight);
+    tm.ReadColor(_T("GradientDark"), targets.clrDark);
+    targets.clrVertLight = targets.clrLight;
+    tm.ReadColor(_T("GradientVertLight"), targets.clrVertLight);
+    targets.clrVertDark = targets.clrDark;
+    tm.ReadColor(_T("GradientVertDark"), targets.clrVertDark);
 }

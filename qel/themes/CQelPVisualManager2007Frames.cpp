@@ -362,28 +362,8 @@ void CQelPVisualManager2007::OnDrawNcCaption(CDC* pDC, CRect rectCaption, DWORD 
     const CSize sizeShift(-rectCaption.left, -rectCaption.top);
     const CRect rect(0, 0, rectCaption.Width(), rectCaption.Height());
 
-    // The image: 0 active, 2 for a low caption when the style has such
-    // images, 4 for the low caption of a dialog; inactive one more.
-    const int nImages = m_ctrlMainBorderCaptionApp.GetFrameCount();
     const BOOL bLow = rect.Height() - sizeBorder.cy < nSysCaption;
-    UINT nImage = 0;
-    if (nImages >= 3 && bLow) nImage = 2;
-    const BOOL bDialogCaption = nImages > 4 && bLow && IsDialogFrame2007(m_pNcPaintWnd);
-    if (bDialogCaption) nImage = 4;
-    if (!bActive) nImage++;
-
-    if (GetStyleType() > 19 || bDialogCaption) {
-        CRect rectBack = rect;
-        if (bMaximized) rectBack.top -= sizeBorder.cy;
-        if (bDialogCaption) {
-            RendererMarginsScope2007 margins(m_ctrlMainBorderCaptionApp, CRect(1, 1, 1, 0));
-            m_ctrlMainBorderCaptionApp.DrawFrame(&dcMem, rectBack, nImage);
-        } else
-            m_ctrlMainBorderCaptionApp.Draw(&dcMem, rectBack, nImage);
-    } else {
-        FillCaptionGradient(&dcMem, rect, m_ctrlMainBorderCaptionApp, bActive);
-        m_ctrlMainBorderCaptionApp.DrawFrame(&dcMem, rect, nImage);
-    }
+    const BOOL bDialogCaption = DrawNcCaptionBack(&dcMem, rect, dwStyle, sizeBorder, bLow, bActive);
 
     if (!bLow) {
         int xText = rect.left + sizeBorder.cx + (bMaximized ? sizeBorder.cx + 2 : 2);
@@ -424,6 +404,33 @@ void CQelPVisualManager2007::OnDrawNcCaption(CDC* pDC, CRect rectCaption, DWORD 
 
     pDC->BitBlt(rectCaption.left, rectCaption.top, rectCaption.Width(), rectCaption.Height(), &dcMem, 0, 0, SRCCOPY);
     dcMem.SelectObject(pOldBitmap);
+}
+
+BOOL CQelPVisualManager2007::DrawNcCaptionBack(CDC* pDC, const CRect& rect, DWORD dwStyle, const CSize& sizeBorder,
+                                               BOOL bLow, BOOL bActive) {
+    const BOOL bMaximized = (dwStyle & WS_MAXIMIZE) != 0;
+    // The image: 0 active, 2 for a low caption when the style has such
+    // images, 4 for the low caption of a dialog; inactive one more.
+    const int nImages = m_ctrlMainBorderCaptionApp.GetFrameCount();
+    UINT nImage = 0;
+    if (nImages >= 3 && bLow) nImage = 2;
+    const BOOL bDialogCaption = nImages > 4 && bLow && IsDialogFrame2007(m_pNcPaintWnd);
+    if (bDialogCaption) nImage = 4;
+    if (!bActive) nImage++;
+
+    if (GetStyleType() > 19 || bDialogCaption) {
+        CRect rectBack = rect;
+        if (bMaximized) rectBack.top -= sizeBorder.cy;
+        if (bDialogCaption) {
+            RendererMarginsScope2007 margins(m_ctrlMainBorderCaptionApp, CRect(1, 1, 1, 0));
+            m_ctrlMainBorderCaptionApp.DrawFrame(pDC, rectBack, nImage);
+        } else
+            m_ctrlMainBorderCaptionApp.Draw(pDC, rectBack, nImage);
+    } else {
+        FillCaptionGradient(pDC, rect, m_ctrlMainBorderCaptionApp, bActive);
+        m_ctrlMainBorderCaptionApp.DrawFrame(pDC, rect, nImage);
+    }
+    return bDialogCaption;
 }
 
 void CQelPVisualManager2007::FillCaptionGradient(CDC* pDC, const CRect& rect, CQelPControlRenderer& renderer,

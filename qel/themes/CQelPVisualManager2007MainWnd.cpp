@@ -70,6 +70,19 @@ void CQelPVisualManager2007::TintMenuGlyphs(int nVariant, COLORREF clr) {
 // ---------------------------------------------------------------------------
 // "MAINWND"
 
+void CQelPVisualManager2007::ReadCaptionTexts(CQelPTagManager& tmCaption) {
+    NONCLIENTMETRICS ncm = {};
+    if (g_QelGlobalData.GetNonClientMetrics(ncm)) {
+        if (m_AppCaptionFont.GetSafeHandle() != NULL) m_AppCaptionFont.DeleteObject();
+        m_AppCaptionFont.CreateFontIndirect(&ncm.lfCaptionFont);
+    }
+    tmCaption.ReadColor(_T("ActiveText"), m_clrAppCaptionActiveText);
+    tmCaption.ReadColor(_T("InactiveText"), m_clrAppCaptionInactiveText);
+    tmCaption.ReadColor(_T("ActiveTitleText"), m_clrAppCaptionActiveTitleText);
+    tmCaption.ReadColor(_T("InactiveTitleText"), m_clrAppCaptionInactiveTitleText);
+    tmCaption.ReadBool(_T("TextCenter"), m_bNcTextCenter);
+}
+
 BOOL CQelPVisualManager2007::ReadStyleMainWnd(const CString& strItem) {
     if (strItem.IsEmpty()) return FALSE;
     CQelPTagManager tm(strItem);
@@ -78,21 +91,11 @@ BOOL CQelPVisualManager2007::ReadStyleMainWnd(const CString& strItem) {
     if (tm.ExtractTag(_T("CAPTION"), strCaption)) {
         CQelPTagManager tmCaption(strCaption);
 
-        NONCLIENTMETRICS ncm = {};
-        if (g_QelGlobalData.GetNonClientMetrics(ncm)) {
-            if (m_AppCaptionFont.GetSafeHandle() != NULL) m_AppCaptionFont.DeleteObject();
-            m_AppCaptionFont.CreateFontIndirect(&ncm.lfCaptionFont);
-        }
-
         tmCaption.ReadColor(_T("ActiveStart"), m_clrAppCaptionActiveStart);
         tmCaption.ReadColor(_T("ActiveFinish"), m_clrAppCaptionActiveFinish);
         tmCaption.ReadColor(_T("InactiveStart"), m_clrAppCaptionInactiveStart);
         tmCaption.ReadColor(_T("InactiveFinish"), m_clrAppCaptionInactiveFinish);
-        tmCaption.ReadColor(_T("ActiveText"), m_clrAppCaptionActiveText);
-        tmCaption.ReadColor(_T("InactiveText"), m_clrAppCaptionInactiveText);
-        tmCaption.ReadColor(_T("ActiveTitleText"), m_clrAppCaptionActiveTitleText);
-        tmCaption.ReadColor(_T("InactiveTitleText"), m_clrAppCaptionInactiveTitleText);
-        tmCaption.ReadBool(_T("TextCenter"), m_bNcTextCenter);
+        ReadCaptionTexts(tmCaption);
 
         ReadStyleRenderer(tmCaption, _T("BORDER"), m_ctrlMainBorderCaption, _T("MAINBRD_CAPTION"));
         if (!ReadStyleRenderer(tmCaption, _T("APP_BORDER"), m_ctrlMainBorderCaptionApp, _T("MAINBRD_APPCAPTION"))) {

@@ -426,16 +426,9 @@ BOOL CQelPVisualManager2007::ReadStyleGlobals(const CString& strItem) {
     // Without a colour of its own the floating border keeps the 2003 look's.
     QelReadStyleThemeColors(tm, m_clrMenuShadowBase, brFloatingBorder);
 
-    tm.ReadColor(_T("HighlightGradientDark"), clrHighlightGradientDark);
-    tm.ReadColor(_T("HighlightGradientLight"), clrHighlightGradientLight);
-    clrHighlightDnGradientDark = clrHighlightGradientLight;
-    tm.ReadColor(_T("HighlightDnGradientDark"), clrHighlightDnGradientDark);
-    clrHighlightDnGradientLight = clrHighlightGradientDark;
-    tm.ReadColor(_T("HighlightDnGradientLight"), clrHighlightDnGradientLight);
-    clrHighlightCheckedGradientDark = clrHighlightDnGradientLight;
-    tm.ReadColor(_T("HighlightCheckedGradientDark"), clrHighlightCheckedGradientDark);
-    clrHighlightCheckedGradientLight = clrHighlightDnGradientDark;
-    tm.ReadColor(_T("HighlightCheckedGradientLight"), clrHighlightCheckedGradientLight);
+    ReadHighlightGradients(
+        tm, {clrHighlightGradientDark, clrHighlightGradientLight, clrHighlightDnGradientDark,
+             clrHighlightDnGradientLight, clrHighlightCheckedGradientDark, clrHighlightCheckedGradientLight});
 
     tm.ReadColor(_T("PressedButtonBorder"), clrPressedButtonBorder);
 
@@ -456,4 +449,17 @@ BOOL CQelPVisualManager2007::ReadStyleGlobals(const CString& strItem) {
 
     MakeSolidBrush(m_brLight, gd.clrThemeLight);
     return TRUE;
+}
+
+void CQelPVisualManager2007::ReadHighlightGradients(CQelPTagManager& tm, const HighlightGradientTargets& targets) {
+    tm.ReadColor(_T("HighlightGradientDark"), targets.clrDark);
+    tm.ReadColor(_T("HighlightGradientLight"), targets.clrLight);
+    targets.clrDnDark = targets.clrLight;
+    tm.ReadColor(_T("HighlightDnGradientDark"), targets.clrDnDark);
+    targets.clrDnLight = targets.clrDark;
+    tm.ReadColor(_T("HighlightDnGradientLight"), targets.clrDnLight);
+    targets.clrCheckedDark = targets.clrDnLight;
+    tm.ReadColor(_T("HighlightCheckedGradientDark"), targets.clrCheckedDark);
+    targets.clrCheckedLight = targets.clrDnDark;
+    tm.ReadColor(_T("HighlightCheckedGradientLight"), targets.clrCheckedLight);
 }

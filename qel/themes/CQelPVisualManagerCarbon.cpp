@@ -447,16 +447,9 @@ void CQelPVisualManagerCarbon::ReadSkinGlobals(const CString& strItem) {
     tm.ReadColor(_T("BarLight"), m_clrRawBarLight);
     tm.ReadColor(_T("FloatToolBarBorder"), m_clrRawFloatToolBarBorder);
 
-    tm.ReadColor(_T("HighlightGradientDark"), m_clrRawHighlightGradientDark);
-    tm.ReadColor(_T("HighlightGradientLight"), m_clrRawHighlightGradientLight);
-    m_clrRawHighlightDnGradientDark = m_clrRawHighlightGradientLight;
-    tm.ReadColor(_T("HighlightDnGradientDark"), m_clrRawHighlightDnGradientDark);
-    m_clrRawHighlightDnGradientLight = m_clrRawHighlightGradientDark;
-    tm.ReadColor(_T("HighlightDnGradientLight"), m_clrRawHighlightDnGradientLight);
-    m_clrRawHighlightCheckedGradientDark = m_clrRawHighlightDnGradientLight;
-    tm.ReadColor(_T("HighlightCheckedGradientDark"), m_clrRawHighlightCheckedGradientDark);
-    m_clrRawHighlightCheckedGradientLight = m_clrRawHighlightDnGradientDark;
-    tm.ReadColor(_T("HighlightCheckedGradientLight"), m_clrRawHighlightCheckedGradientLight);
+    ReadHighlightGradients(tm, {m_clrRawHighlightGradientDark, m_clrRawHighlightGradientLight,
+                                m_clrRawHighlightDnGradientDark, m_clrRawHighlightDnGradientLight,
+                                m_clrRawHighlightCheckedGradientDark, m_clrRawHighlightCheckedGradientLight});
     tm.ReadColor(_T("PressedButtonBorder"), m_clrRawPressedButtonBorder);
 
     // The selection colours change only as a pair.
@@ -489,16 +482,7 @@ void CQelPVisualManagerCarbon::ReadSkinMainWnd(const CString& strItem) {
     CString strCaption;
     if (tm.ExtractTag(_T("CAPTION"), strCaption)) {
         CQelPTagManager tmCaption(strCaption);
-        NONCLIENTMETRICS ncm = {};
-        if (g_QelGlobalData.GetNonClientMetrics(ncm)) {
-            if (m_AppCaptionFont.GetSafeHandle() != NULL) m_AppCaptionFont.DeleteObject();
-            m_AppCaptionFont.CreateFontIndirect(&ncm.lfCaptionFont);
-        }
-        tmCaption.ReadColor(_T("ActiveText"), m_clrAppCaptionActiveText);
-        tmCaption.ReadColor(_T("InactiveText"), m_clrAppCaptionInactiveText);
-        tmCaption.ReadColor(_T("ActiveTitleText"), m_clrAppCaptionActiveTitleText);
-        tmCaption.ReadColor(_T("InactiveTitleText"), m_clrAppCaptionInactiveTitleText);
-        tmCaption.ReadBool(_T("TextCenter"), m_bNcTextCenter);
+        ReadCaptionTexts(tmCaption);
         ReadLinkedRenderer(tmCaption, _T("BORDER"), m_ctrlRawFrame[RawMainCaption], m_ctrlMainBorderCaption,
                            _T("MAINBRD_CAPTION"));
         CString strButtons;
@@ -623,16 +607,9 @@ void CQelPVisualManagerCarbon::ReadSkinBars(const CString& strItem) {
 
     if (tm.ExtractTag(_T("TOOLBAR"), strSection)) {
         CQelPTagManager tmToolBar(strSection);
-        m_clrRawToolBarGradientLight = m_clrRawBarGradientLight;
-        m_clrRawToolBarGradientDark = m_clrRawBarGradientDark;
-        m_clrRawToolBarGradientMedium =
-            CQelPDrawManager::MixColorsWeighted(m_clrRawBarGradientDark, m_clrRawBarGradientLight, 1.0, 1, 1);
-        tmToolBar.ReadColor(_T("GradientLight"), m_clrRawToolBarGradientLight);
-        tmToolBar.ReadColor(_T("GradientDark"), m_clrRawToolBarGradientDark);
-        m_clrRawToolBarGradientVertLight = m_clrRawToolBarGradientLight;
-        tmToolBar.ReadColor(_T("GradientVertLight"), m_clrRawToolBarGradientVertLight);
-        m_clrRawToolBarGradientVertDark = m_clrRawToolBarGradientDark;
-        tmToolBar.ReadColor(_T("GradientVertDark"), m_clrRawToolBarGradientVertDark);
+        ReadToolBarGradients(tmToolBar, m_clrRawBarGradientLight, m_clrRawBarGradientDark,
+                             {m_clrRawToolBarGradientLight, m_clrRawToolBarGradientDark, m_clrRawToolBarGradientMedium,
+                              m_clrRawToolBarGradientVertLight, m_clrRawToolBarGradientVertDark});
         tmToolBar.ReadColor(_T("CustomizeButtonGradientLight"), m_clrRawCustomizeButtonGradientLight);
         tmToolBar.ReadColor(_T("CustomizeButtonGradientDark"), m_clrRawCustomizeButtonGradientDark);
         ReadLinkedImages(tmToolBar, _T("GRIPPER"), m_RawToolBarGripper, m_ToolBarGripper, _T("GRIPPER"));

@@ -34,15 +34,18 @@
 // style loaded) and otherwise calls the inherited operation of its row; the
 // XP menu highlight and the 2003 tab drawing act always.
 //
-// Still drawn as the 2007 look: the gauge colour sets, the property list's
-// colours, the planner colour set for tooltips, the slider background, the
-// header cells, the light areas, the edit background brush, the toolbar
-// button and tab text colours, the tab-area buttons of tab windows and the
-// text colour of ribbon elements on the status bar (the visual manager and
-// the controls have no slots or flags of those names yet). The XP look keeps
-// no tab text colour, so the load does not set one. A browse button of any
-// library edit takes the 2007 drawing (the edit keeps no visual-manager
-// flag), and the tab windows' border size answers 3 for every item.
+// The skin answers the tab windows through their own style queries (the
+// slanted, compact slanted, rounded and pointer styles), the ribbon elements
+// through their status-bar flag and the library edits through their
+// visual-manager flag. The docking sliders, light areas (the control-area
+// fill), header cells (the row chart's header cells), property lists,
+// gauges and disabled edits take the skin's flat colours.
+//
+// Still drawn as the 2007 look: the planner colour set for tooltips (the
+// visual manager has no slot for it and the 2007 look builds none). The XP
+// look keeps no tab text colour, so the load does not set one. Drawn as
+// the base look: whether a manager-drawn button shows its focus rectangle
+// (no slot asks it).
 #pragma once
 
 #include <afxtempl.h>
@@ -91,9 +94,6 @@ public:
     // disabled button; scaled by the DPI and shrunk to fit.
     virtual BOOL DrawCaptionSystemButton(CDC* pDC, CRect rect, UINT nSysCommand, int nState, BOOL bSmall, BOOL bActive,
                                          BOOL bMDI, BOOL bEnabled) override;
-    virtual void OnDrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwStyleEx, const CString& strTitle,
-                                 const CString& strDocument, HICON hIcon, BOOL bPrefix, BOOL bActive, BOOL bTextCenter,
-                                 const CObList& lstSysButtons) override;
 
     // Bars, menus, tab windows and caption bars (CQelPVisualManagerCarbonBars.cpp).
     virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
@@ -126,6 +126,10 @@ public:
                                    COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) override;
     virtual int GetTabImageOffset(CQelPBaseTabWnd* pTabWnd) override;
     virtual int GetMDITabsBorderSize(CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton) override;
+    // Tabs never follow the mouse.
+    virtual BOOL IsTabHoverTracked() override;
+    virtual COLORREF GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) override;
+    virtual COLORREF GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) override;
     virtual void OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,
                                              BOOL bHighlighted) override;
 
@@ -158,6 +162,20 @@ public:
     virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
     virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
                                              BOOL bHighlighted) override;
+    virtual void OnDrawSlider(CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode) override;
+    virtual CBrush* GetEditBackgroundBrush(CWnd* pWnd) override;
+    virtual void OnFillControlArea(CDC* pDC, CWnd* pWnd, CRect rect) override;
+    virtual void OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) override;
+    virtual COLORREF OnFillPropListBackground(CDC* pDC, QelPropertyList* pPropList, CRect rect,
+                                              COLORREF* pclrBackground) override;
+    virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListGroupTextColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListDisabledTextColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListItemTextColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListLinkColor(QelPropertyList* pPropList) override;
+    virtual COLORREF OnFillPropListCaption(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+    virtual void GetGaugeColorScheme(QelGaugeColorScheme& scheme) override;
+    virtual void GetLinearGaugeColorScheme(QelLinearGaugeColorScheme& scheme) override;
     virtual COLORREF OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;
     virtual COLORREF OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel, CRect rectCaption) override;
     virtual COLORREF OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) override;
@@ -229,6 +247,13 @@ protected:
     // The mini frame's border sizes: its own query, else SM_CYFRAME left
     // and right and SM_CXFRAME top and bottom.
     static CRect GetMiniFrameBorderSize(CQelPMiniFrameWnd* pFrameWnd);
+    // The property list takes the skin's colours: the bitmap look, and the
+    // list drawn in the look's colours.
+    BOOL IsPropListSkinned(const QelPropertyList* pPropList);
+    // The caption back under the 2007 look's caption (its icon, buttons and
+    // title): the skin's caption border and top line.
+    virtual BOOL DrawNcCaptionBack(CDC* pDC, const CRect& rect, DWORD dwStyle, const CSize& sizeBorder, BOOL bLow,
+                                   BOOL bActive) override;
     // The non-client parts below the caption.
     void DrawNcBelowCaption(CDC* pDC, CWnd* pFrame, const CRect& rectFrame, int yTop, const CSize& sizeBorder,
                             BOOL bDialog, BOOL bMDIChild, BOOL bIconic);

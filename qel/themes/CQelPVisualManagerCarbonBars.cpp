@@ -4,6 +4,8 @@
 // from "POPMENU_BRD", status bars from its strips, caption bars from the
 // tooltip colours. Tab windows are drawn the 2003 way and menu items are
 // highlighted the XP way whatever the display.
+#include "CQelPBaseTabWnd.h"
+#include "CQelPButton.h"
 #include "CQelPCalculator.h"
 #include "CQelPCalendarBar.h"
 #include "CQelPCaptionBar.h"
@@ -11,11 +13,14 @@
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPOutlookButton.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPStatusBar.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarComboBoxButton.h"
+#include "CQelPToolbarEditBoxButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManagerCarbon.h"
 #include "QelGlobalData.h"
@@ -336,8 +341,53 @@ BOOL CQelPVisualManagerCarbon::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseT
     return CQelPVisualManager2003::OnEraseTabsFrame(pDC, rect, pTabWnd);
 }
 
+// A tab-area button of a pointer-style tab window shows the dialog
+// background of the window's parent while it is not hot; every other button
+// keeps the 2003 background. No display test: tab windows are always drawn
+// the 2003 way.
 void CQelPVisualManagerCarbon::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) {
+    if (pDC != NULL && pTabWnd != NULL && pTabWnd->IsPointerTab() && pButton != NULL && !pButton->IsHighlighted()) {
+        OnFillDialogBackground(pDC, pTabWnd->GetParent(), rect);
+        return;
+    }
     CQelPVisualManager2003::OnEraseTabsButton(pDC, rect, pButton, pTabWnd);
+}
+
+BOOL CQelPVisualManagerCarbon::IsTabHoverTracked() { return FALSE; }
+
+// The tab window's further styles, in the order it answers them: slanted
+// (the second style), compact slanted, rounded and pointer (the fifth).
+// The separator colour is the menus' first separator ("MENU"/"Separator1").
+COLORREF CQelPVisualManagerCarbon::GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) {
+    if (!IsBitmapLookActive() || pTabWnd == NULL)
+        return CQelPVisualManager2007::GetTabTextColor(pTabWnd, iTab, bIsActive);
+    const COLORREF clrOwn = pTabWnd->GetTabTextColor(iTab);
+    if (clrOwn != QelNoColor) return clrOwn;
+    const BOOL bOwnBack = pTabWnd->GetTabBkColor(iTab) != QelNoColor;
+    const BOOL bActiveTab = iTab == pTabWnd->GetActiveTab();
+    const BOOL bSecond = pTabWnd->IsSlantedTab();
+    const BOOL bThird = pTabWnd->IsCompactSlantedTab();
+    const BOOL bFourth = pTabWnd->IsRoundedTab();
+    const BOOL bFifth = pTabWnd->IsPointerTab();
+    if (bSecond && bActiveTab && !bOwnBack) return m_clrTabTextActive;
+    const COLORREF clrSeparator1 = m_clrMenuSeparator1;
+    if (!bIsActive && (bThird || bFourth) && !bOwnBack && pTabWnd->IsDialogControl()) return clrSeparator1;
+    if ((bSecond || bThird || bFourth || bFifth) && !bOwnBack) return bFifth ? clrSeparator1 : m_clrTabTextInactive;
+    if (bFifth) return (bIsActive || bActiveTab) ? m_clrTabTextInactive : clrSeparator1;
+    return QelNoColor;
+}
+
+// Outlook buttons and the toolbars' combo and edit boxes take the toolbar's
+// normal or disabled text; a button counts as disabled by its own flag, or
+// in customize mode only while it cannot be customized.
+COLORREF CQelPVisualManagerCarbon::GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) {
+    if (!IsBitmapLookActive() || pButton == NULL ||
+        (!pButton->IsKindOf(RUNTIME_CLASS(CQelPOutlookButton)) &&
+         !pButton->IsKindOf(RUNTIME_CLASS(CQelPToolbarComboBoxButton)) &&
+         !pButton->IsKindOf(RUNTIME_CLASS(CQelPToolbarEditBoxButton))))
+        return CQelPVisualManager2007::GetToolbarButtonTextColor(pButton, state);
+    const BOOL bDisabled = QelIsCustomizeMode() ? !pButton->IsCustomizable() : (pButton->m_nStyle & TBBS_DISABLED) != 0;
+    return bDisabled ? m_clrToolBarBtnTextDisabled : m_clrToolBarBtnText;
 }
 
 void CQelPVisualManagerCarbon::GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
@@ -351,8 +401,11 @@ void CQelPVisualManagerCarbon::GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLOR
 
 int CQelPVisualManagerCarbon::GetTabImageOffset(CQelPBaseTabWnd* /*pTabWnd*/) { return 0; }
 
-int CQelPVisualManagerCarbon::GetMDITabsBorderSize(CQelPBaseTabWnd* /*pTabWnd*/, CQelPButton* /*pButton*/) {
-    return IsBitmapLookActive() ? kCarbonMDITabsBorder : -1;
+// The tab window hands over its tab-area button; a hot one keeps the
+// window's own answer.
+int CQelPVisualManagerCarbon::GetMDITabsBorderSize(CQelPBaseTabWnd* /*pTabWnd*/, CQelPButton* pButton) {
+    if (!IsBitmapLookActive() || (pButton != NULL && pButton->IsHighlighted())) return -1;
+    return kCarbonMDITabsBorder;
 }
 
 void CQelPVisualManagerCarbon::OnDrawTasksPaneScrollButton(CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId,

@@ -3,6 +3,7 @@
 // and colours by the display record's theme colours (which its "GLOBALS"
 // sets), its dialog background, its toolbar and menu colours and a few
 // fixed colours of its grid.
+#include "CQelPBrush.h"
 #include "CQelPButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPEdit.h"
@@ -12,8 +13,11 @@
 #include "CQelPSliderCtrl.h"
 #include "CQelPURLLinkButton.h"
 #include "CQelPVisualManagerCarbon.h"
+#include "QelColorSchemeParts.h"
+#include "QelGaugeColorScheme.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelVisualManagerRecords.h"
 
 namespace {
 
@@ -23,6 +27,8 @@ const COLORREF kCarbonGridSelectionLight = RGB(60, 160, 95);
 const COLORREF kCarbonGridScaleLow = RGB(50, 0, 0);
 const COLORREF kCarbonGridScaleMiddle = RGB(174, 112, 0);
 const COLORREF kCarbonGridScaleHigh = RGB(0, 100, 0);
+// The gauges' background: the dialog colour lightened by half.
+const double kCarbonGaugeLighten = 0.5;
 // The ribbon's background: the flat part of its gutter gradient.
 const int kCarbonRibbonFlatPercent = 35;
 
@@ -76,7 +82,8 @@ void CQelPVisualManagerCarbon::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* p
 
 BOOL CQelPVisualManagerCarbon::OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit* pEdit, int nState,
                                                   COLORREF& clrText) {
-    if (!IsBitmapLookActive()) return CQelPVisualManager2003::OnDrawBrowseButton(pDC, rect, pEdit, nState, clrText);
+    if (!IsBitmapLookActive() || (pEdit != NULL && !pEdit->m_bVisualManagerStyle))
+        return CQelPVisualManager2003::OnDrawBrowseButton(pDC, rect, pEdit, nState, clrText);
     CQelPVisualManager2007::OnDrawBrowseButton(pDC, rect, pEdit, nState, clrText);
     if (pEdit != NULL && pEdit->GetSafeHwnd() != NULL && pEdit->IsWindowEnabled())
         clrText = g_QelGlobalData.clrThemeDkShadow;
@@ -139,6 +146,111 @@ void CQelPVisualManagerCarbon::OnFillSpinButton(CDC* pDC, CWnd* pOwner, CRect re
     }
     pDC->FillSolidRect(rect, bDisabled ? g_QelGlobalData.clrBtnFace : m_ComboBtn.clrStartNormal);
     FrameControlCarbon(pDC, rect, g_QelGlobalData.clrThemeHilite);
+}
+
+// A docking slider: the theme face.
+void CQelPVisualManagerCarbon::OnDrawSlider(CDC* pDC, CQelPSlider* pSlider, CRect rect, BOOL bAutoHideMode) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager::OnDrawSlider(pDC, pSlider, rect, bAutoHideMode);
+        return;
+    }
+    pDC->FillRect(rect, const_cast<CBrush*>(&g_QelGlobalData.brThemeFace));
+}
+
+// A disabled edit window shows the light brush.
+CBrush* CQelPVisualManagerCarbon::GetEditBackgroundBrush(CWnd* pWnd) {
+    if (IsBitmapLookActive() && IsDisabledWindowCarbon(pWnd)) return const_cast<CBrush*>(&g_QelGlobalData.brLight);
+    return CQelPVisualManager::GetEditBackgroundBrush(pWnd);
+}
+
+// A light area: the button face, whatever the display.
+void CQelPVisualManagerCarbon::OnFillControlArea(CDC* pDC, CWnd* /*pWnd*/, CRect rect) {
+    if (pDC == NULL) return;
+    pDC->FillRect(rect, const_cast<CBrush*>(&g_QelGlobalData.brBtnFace));
+}
+
+// A header cell of the grid-like controls: the theme face in a shadow frame.
+void CQelPVisualManagerCarbon::OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawRowChartHeaderCell(pChart, pDC, rect, bFlag);
+        return;
+    }
+    pDC->FillRect(rect, const_cast<CBrush*>(&g_QelGlobalData.brThemeFace));
+    FrameControlCarbon(pDC, rect, g_QelGlobalData.clrThemeShadow);
+}
+
+// ---------------------------------------------------------------------------
+// Property list: the skin's answers hold for a list drawn in the look's
+// colours (either of its look flags).
+
+BOOL CQelPVisualManagerCarbon::IsPropListSkinned(const QelPropertyList* pPropList) {
+    return IsBitmapLookActive() && QelPropListFollowsLook(pPropList);
+}
+
+COLORREF CQelPVisualManagerCarbon::OnFillPropListBackground(CDC* pDC, QelPropertyList* pPropList, CRect rect,
+                                                            COLORREF* pclrBackground) {
+    if (!IsPropListSkinned(pPropList) || pDC == NULL)
+        return CQelPVisualManager::OnFillPropListBackground(pDC, pPropList, rect, pclrBackground);
+    if (CBrush* pBrush = GetDlgBackBrush(NULL)) {
+        if (pBrush->GetSafeHandle() != NULL) pDC->FillRect(rect, pBrush);
+    }
+    if (pclrBackground != NULL) *pclrBackground = m_clrDlgBackground;
+    return g_QelGlobalData.clrThemeText;
+}
+
+COLORREF CQelPVisualManagerCarbon::GetPropListGroupColor(QelPropertyList* pPropList) {
+    if (!IsPropListSkinned(pPropList)) return CQelPVisualManager2003::GetPropListGroupColor(pPropList);
+    return m_clrToolBarSeparatorLight;
+}
+
+COLORREF CQelPVisualManagerCarbon::GetPropListGroupTextColor(QelPropertyList* pPropList) {
+    if (!IsPropListSkinned(pPropList)) return CQelPVisualManager2003::GetPropListGroupTextColor(pPropList);
+    return g_QelGlobalData.clrThemeText;
+}
+
+COLORREF CQelPVisualManagerCarbon::GetPropListDisabledTextColor(QelPropertyList* pPropList) {
+    if (!IsPropListSkinned(pPropList)) return CQelPVisualManager::GetPropListDisabledTextColor(pPropList);
+    return m_clrMenuTextDisabled;
+}
+
+COLORREF CQelPVisualManagerCarbon::GetPropListItemTextColor(QelPropertyList* pPropList) {
+    if (!IsPropListSkinned(pPropList)) return QelNoColor;
+    return g_QelGlobalData.clrThemeText;
+}
+
+COLORREF CQelPVisualManagerCarbon::GetPropListLinkColor(QelPropertyList* pPropList) {
+    if (!IsPropListSkinned(pPropList)) return CQelPVisualManager::GetPropListLinkColor(pPropList);
+    return (m_clrActionText == QelStyleColorUnset || m_clrActionText == QelNoColor) ? g_QelGlobalData.clrHotText
+                                                                                    : m_clrActionText;
+}
+
+COLORREF CQelPVisualManagerCarbon::OnFillPropListCaption(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
+    if (!IsPropListSkinned(pPropList) || pDC == NULL)
+        return CQelPVisualManager::OnFillPropListCaption(pDC, pPropList, rect);
+    if (CBrush* pBrush = GetDlgBackBrush(NULL)) {
+        if (pBrush->GetSafeHandle() != NULL) pDC->FillRect(rect, pBrush);
+    }
+    return m_clrToolBarSeparatorLight;
+}
+
+// ---------------------------------------------------------------------------
+// Gauges: the 2007 sets with a background from the dialog colour to half
+// way to white.
+
+void CQelPVisualManagerCarbon::GetGaugeColorScheme(QelGaugeColorScheme& scheme) {
+    CQelPVisualManager2007::GetGaugeColorScheme(scheme);
+    if (!IsBitmapLookActive()) return;
+    QelColorScheme::SetGradient(scheme.brFill, m_clrDlgBackground,
+                                CQelPDrawManager::LightenColor(m_clrDlgBackground, kCarbonGaugeLighten),
+                                CQelPBrush::GradientDiagonalTopLeft);
+}
+
+void CQelPVisualManagerCarbon::GetLinearGaugeColorScheme(QelLinearGaugeColorScheme& scheme) {
+    CQelPVisualManager2007::GetLinearGaugeColorScheme(scheme);
+    if (!IsBitmapLookActive()) return;
+    QelColorScheme::SetGradient(scheme.brFill, m_clrDlgBackground,
+                                CQelPDrawManager::LightenColor(m_clrDlgBackground, kCarbonGaugeLighten),
+                                CQelPBrush::GradientDiagonalTopLeft);
 }
 
 // ---------------------------------------------------------------------------
@@ -267,6 +379,7 @@ COLORREF CQelPVisualManagerCarbon::OnFillRibbonButton(CDC* pDC, CQelPRibbonButto
     if (!IsBitmapLookActive() || pButton == NULL) return clr;
     if ((pButton->IsHighlighted() && !pButton->IsDisabled()) || pButton->IsFocused())
         return m_clrToolBarBtnTextHighlighted;
+    if (pButton->IsOnStatusBar()) return m_clrStatusBarText;
     return clr;
 }
 

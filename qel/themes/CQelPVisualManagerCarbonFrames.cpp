@@ -48,26 +48,6 @@ BOOL DialogHadCaptionCarbon(CWnd* pWnd) {
     return TRUE;
 }
 
-// The system command of a caption button by its hit code.
-UINT CaptionCommandCarbon(UINT nHit, DWORD dwStyle) {
-    switch (nHit) {
-    case QelCaptionHitClose: return SC_CLOSE;
-    case QelCaptionHitMaximize: return (dwStyle & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
-    case QelCaptionHitMinimize: return (dwStyle & WS_MINIMIZE) ? SC_RESTORE : SC_MINIMIZE;
-    case QelCaptionHitHelp: return SC_CONTEXTHELP;
-    default: return 0;
-    }
-}
-
-// The border of a window of that style, as the system sizes it.
-CSize BorderOfStyleCarbon(DWORD dwStyle) {
-    if (dwStyle & WS_THICKFRAME) return CSize(::GetSystemMetrics(SM_CXSIZEFRAME), ::GetSystemMetrics(SM_CYSIZEFRAME));
-    if ((dwStyle & WS_DLGFRAME) || (dwStyle & WS_CAPTION) == WS_CAPTION)
-        return CSize(::GetSystemMetrics(SM_CXFIXEDFRAME), ::GetSystemMetrics(SM_CYFIXEDFRAME));
-    if (dwStyle & WS_BORDER) return CSize(::GetSystemMetrics(SM_CXBORDER), ::GetSystemMetrics(SM_CYBORDER));
-    return CSize(0, 0);
-}
-
 // The height of one image of a renderer.
 int ImageHeightOfCarbon(CQelPControlRenderer& renderer) {
     const int cy = renderer.GetParams().m_rectImage.Height();
@@ -424,26 +404,13 @@ void CQelPVisualManagerCarbon::DrawNcBelowCaption(CDC* pDC, CWnd* pFrame, const 
     }
 }
 
-void CQelPVisualManagerCarbon::OnDrawNcCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwStyleEx,
-                                               const CString& strTitle, const CString& strDocument, HICON hIcon,
-                                               BOOL bPrefix, BOOL bActive, BOOL bTextCenter,
-                                               const CObList& lstSysButtons) {
-    if (pDC == NULL || rectCaption.IsRectEmpty()) return;
-    const BOOL bToolWindow = (dwStyleEx & WS_EX_TOOLWINDOW) != 0;
+// The skin's caption back: image 1 for a low caption when the caption
+// border has it, 2 (framed, its bottom margin off) for the low caption of a
+// dialog; no inactive image. A caption that is not low gets the top line
+// of the top/bottom border over it.
+BOOL CQelPVisualManagerCarbon::DrawNcCaptionBack(CDC* pDC, const CRect& rect, DWORD dwStyle, const CSize& sizeBorder,
+                                                 BOOL bLow, BOOL /*bActive*/) {
     const BOOL bMaximized = (dwStyle & WS_MAXIMIZE) != 0;
-    const int nSysCaption = ::GetSystemMetrics(bToolWindow ? SM_CYSMCAPTION : SM_CYCAPTION);
-    const CSize sizeBorder = BorderOfStyleCarbon(dwStyle);
-
-    CDC dcMem;
-    CBitmap bmpMem;
-    if (!dcMem.CreateCompatibleDC(pDC) ||
-        !bmpMem.CreateCompatibleBitmap(pDC, rectCaption.Width(), rectCaption.Height()))
-        return;
-    CBitmap* pOldBitmap = dcMem.SelectObject(&bmpMem);
-    const CSize sizeShift(-rectCaption.left, -rectCaption.top);
-    const CRect rect(0, 0, rectCaption.Width(), rectCaption.Height());
-
-    const BOOL bLow = rect.Height() - sizeBorder.cy < nSysCaption;
     const int nImages = ImageCountOfCarbon(m_ctrlMainBorderCaption);
     UINT nImage = (nImages > 1 && bLow) ? 1 : 0;
     const BOOL bDialogCaption =
@@ -454,9 +421,9 @@ void CQelPVisualManagerCarbon::OnDrawNcCaption(CDC* pDC, CRect rectCaption, DWOR
     if (bMaximized) rectBack.top -= sizeBorder.cy;
     if (bDialogCaption) {
         MarginsScopeCarbon margins(m_ctrlMainBorderCaption, CRect(1, 1, 1, 0));
-        m_ctrlMainBorderCaption.DrawFrame(&dcMem, rectBack, nImage);
+        m_ctrlMainBorderCaption.DrawFrame(pDC, rectBack, nImage);
     } else {
-        m_ctrlMainBorderCaption.Draw(&dcMem, rectBack, nImage);
+        m_ctrlMainBorderCaption.Draw(pDC, rectBack, nImage);
     }
 
     if (!bLow && !(dwStyle & WS_MINIMIZE)) {
@@ -466,44 +433,7 @@ void CQelPVisualManagerCarbon::OnDrawNcCaption(CDC* pDC, CRect rectCaption, DWOR
         else
             rectTop.InflateRect(2 - sizeBorder.cx, 0);
         rectTop.bottom = rectTop.top + ImageHeightOfCarbon(m_ctrlMainBorderTB);
-        m_ctrlMainBorderTB.Draw(&dcMem, rectTop, 0);
+        m_ctrlMainBorderTB.Draw(pDC, rectTop, 0);
     }
-
-    if (!bLow) {
-        int xText = rect.left + sizeBorder.cx + (bMaximized ? sizeBorder.cx + 2 : 2);
-        if (hIcon != NULL && !bToolWindow) {
-            const CSize sizeIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
-            const int x = rect.left + sizeBorder.cx + 2 + (bMaximized ? sizeBorder.cx : 0);
-            const int y = rect.bottom - nSysCaption + (nSysCaption - sizeIcon.cy) / 2;
-            ::DrawIconEx(dcMem.GetSafeHdc(), x, y, hIcon, sizeIcon.cx, sizeIcon.cy, 0, NULL, DI_NORMAL);
-            xText = x + sizeIcon.cx + (bMaximized ? sizeBorder.cx : 4);
-        }
-        int xButtons = rect.right;
-        for (POSITION pos = lstSysButtons.GetHeadPosition(); pos != NULL;) {
-            CQelPFrameCaptionButton* pButton = DYNAMIC_DOWNCAST(CQelPFrameCaptionButton, lstSysButtons.GetNext(pos));
-            if (pButton == NULL) continue;
-            CRect rectButton = pButton->GetRect();
-            rectButton.OffsetRect(sizeShift);
-            const int nState = (pButton->m_bPressed && pButton->m_bHighlighted) ? 1 : pButton->m_bHighlighted ? 2 : 0;
-            DrawCaptionSystemButton(&dcMem, rectButton, CaptionCommandCarbon(pButton->GetHit(), dwStyle), nState, FALSE,
-                                    bActive, FALSE, pButton->m_bEnabled);
-            xButtons = std::min(xButtons, (int)rectButton.left);
-        }
-        CRect rectText(xText, rect.bottom - nSysCaption, xButtons - 1, rect.bottom);
-        if ((!strTitle.IsEmpty() || !strDocument.IsEmpty()) && !rectText.IsRectEmpty()) {
-            CFont* pFont = GetRibbonCaptionFont();
-            CFont* pOldFont = pFont != NULL ? dcMem.SelectObject(pFont) : NULL;
-            DrawCaptionTitleText(&dcMem, rectText, strTitle, strDocument, bPrefix, bActive,
-                                 (dwStyleEx & WS_EX_LAYOUTRTL) != 0, bTextCenter, FALSE, 0, QelNoColor);
-            if (pOldFont != NULL) dcMem.SelectObject(pOldFont);
-        }
-    } else if (bDialogCaption && m_pNcPaintWnd != NULL) {
-        CBrush* pBrush = GetDlgBackBrush(m_pNcPaintWnd);
-        CRect rectInside = rect;
-        rectInside.DeflateRect(1, 1, 1, 0);
-        if (pBrush != NULL && !rectInside.IsRectEmpty()) dcMem.FillRect(rectInside, pBrush);
-    }
-
-    pDC->BitBlt(rectCaption.left, rectCaption.top, rectCaption.Width(), rectCaption.Height(), &dcMem, 0, 0, SRCCOPY);
-    dcMem.SelectObject(pOldBitmap);
+    return bDialogCaption;
 }

@@ -2005,6 +2005,19 @@ FIXTURES["TENPARTS"] = [
                 ("MAIN_BUTTON", fixture_renderer(4, 2))]),
 ]
 
+# The Carbon skin's frame borders of two frames each (FIX_CARBONFRAME, prefix
+# CF_): the side and bottom borders show their first frame in both states.
+FIXTURE_IMAGES += [
+    ("CF_MAINBRD_L", 4, 4, 2),  # 130: two 4 x 2 frames
+    ("CF_MAINBRD_R", 4, 4, 2),  # 131
+    ("CF_MAINBRD", 4, 4, 2),    # 132
+]
+FIXTURES["CARBONFRAME"] = [
+    fixture_version([("ID_PREFIX", "CF_")]),
+    ("MAINWND", [("BORDER", fixture_renderer(4, 2)), ("BORDER_L", fixture_renderer(4, 2)),
+                 ("BORDER_R", fixture_renderer(4, 2))]),
+]
+
 
 def mono_bmp_bytes(rows):
     """A bottom-up 1-bit BMP of rows of 0 and 1 (black and white)."""

@@ -22,12 +22,14 @@
 #include "CQelPGridCtrl.h"
 #include "CQelPSliderCtrl.h"
 #include "CQelPTagManager.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CarbonLookTest.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelVisualManagerRecords.h"
 #include "TestWindow.h"
 #include "ThemeSweep.h"
 
@@ -226,6 +228,7 @@ TEST_F(CarbonDrawing, BrowseButtonOfAnEnabledEditInTheDarkShadow) {
     TestWindow host;
     CQelPEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), host.Wnd(), 1002));
+    edit.m_bVisualManagerStyle = TRUE;
     DibCanvas canvas(20, 20);
     COLORREF clrText = QelNoColor;
     EXPECT_TRUE(m_pLook->OnDrawBrowseButton(&canvas.cdc(), CRect(0, 0, 20, 20), &edit, 0, clrText));
@@ -343,6 +346,56 @@ const CarbonFallbackRow kCarbonFallbackRows[] = {
      [](CCarbonUnderTest& l, CDC* pDC, BOOL bOwn) -> COLORREF {
          return bOwn ? l.OnFillGridItem(NULL, pDC, kCell, TRUE, FALSE, FALSE)
                      : l.CQelPVisualManager::OnFillGridItem(NULL, pDC, kCell, TRUE, FALSE, FALSE);
+     }},
+    {"docking slider (base)",
+     [](CCarbonUnderTest& l, CDC* pDC, BOOL bOwn) -> COLORREF {
+         bOwn ? l.OnDrawSlider(pDC, NULL, kCell, FALSE) : l.CQelPVisualManager::OnDrawSlider(pDC, NULL, kCell, FALSE);
+         return 0;
+     }},
+    {"header cell (2003)",
+     [](CCarbonUnderTest& l, CDC* pDC, BOOL bOwn) -> COLORREF {
+         bOwn ? l.OnDrawRowChartHeaderCell(NULL, pDC, kCell, FALSE)
+              : l.CQelPVisualManager2003::OnDrawRowChartHeaderCell(NULL, pDC, kCell, FALSE);
+         return 0;
+     }},
+    {"property list background (base)",
+     [](CCarbonUnderTest& l, CDC* pDC, BOOL bOwn) -> COLORREF {
+         QelPropertyList list;
+         list.bVisualManagerStyle = TRUE;
+         COLORREF clrBack = 0;
+         const COLORREF clr = bOwn ? l.OnFillPropListBackground(pDC, &list, kCell, &clrBack)
+                                   : l.CQelPVisualManager::OnFillPropListBackground(pDC, &list, kCell, &clrBack);
+         return clr ^ clrBack;
+     }},
+    {"property list caption (base)",
+     [](CCarbonUnderTest& l, CDC* pDC, BOOL bOwn) -> COLORREF {
+         QelPropertyList list;
+         list.bVisualManagerStyle = TRUE;
+         return bOwn ? l.OnFillPropListCaption(pDC, &list, kCell)
+                     : l.CQelPVisualManager::OnFillPropListCaption(pDC, &list, kCell);
+     }},
+    {"property list group colour (2003)",
+     [](CCarbonUnderTest& l, CDC*, BOOL bOwn) -> COLORREF {
+         QelPropertyList list;
+         list.bVisualManagerStyle = TRUE;
+         return bOwn ? l.GetPropListGroupColor(&list) : l.CQelPVisualManager2003::GetPropListGroupColor(&list);
+     }},
+    {"property list text (-1)",
+     [](CCarbonUnderTest& l, CDC*, BOOL bOwn) -> COLORREF {
+         QelPropertyList list;
+         list.bVisualManagerStyle = TRUE;
+         return bOwn ? l.GetPropListItemTextColor(&list) : QelNoColor;
+     }},
+    {"toolbar box text (2007)",
+     [](CCarbonUnderTest& l, CDC*, BOOL bOwn) -> COLORREF {
+         CQelPToolbarComboBoxButton combo(100, -1);
+         return bOwn ? l.GetToolbarButtonTextColor(&combo, CQelPVisualManager::ButtonsIsHighlighted)
+                     : l.CQelPVisualManager2007::GetToolbarButtonTextColor(&combo,
+                                                                           CQelPVisualManager::ButtonsIsHighlighted);
+     }},
+    {"tab border size (-1)",
+     [](CCarbonUnderTest& l, CDC*, BOOL bOwn) -> COLORREF {
+         return bOwn ? (COLORREF)l.GetMDITabsBorderSize(NULL, NULL) : (COLORREF)-1;
      }},
     {"link colour (base)",
      [](CCarbonUnderTest& l, CDC*, BOOL bOwn) -> COLORREF {
