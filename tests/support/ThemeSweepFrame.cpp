@@ -1,19 +1,17 @@
-#include "ThemeSweepFrame.h"
-
 #include <afxdialog.h>
 
 #include <algorithm>
 
 #include "CQelPAppointment.h"
+#include "CQelPAutoHideToolBar.h"
+#include "CQelPBaseVisualCtrl.h"
 #include "CQelPCaptionBar.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPCircularGaugeImpl.h"
 #include "CQelPDialog.h"
-#include "CQelPGridRow.h"
-#include "CQelPAutoHideToolBar.h"
-#include "CQelPTabWnd.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPGridRow.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPMenuBar.h"
@@ -29,15 +27,16 @@
 #include "CQelPRibbonMainPanel.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonStatusBar.h"
+#include "CQelPTabWnd.h"
 #include "CQelPTasksPane.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPToolbarButton.h"
-#include "CQelPBaseVisualCtrl.h"
 #include "DialogTemplate.h"
 #include "MDITestFrames.h"
 #include "TestRibbonBar.h"
 #include "ThemeSweep.h"
+#include "ThemeSweepFrame.h"
 
 namespace {
 
@@ -378,7 +377,8 @@ void ThemeSweepFrame::AddProbes() {
     CQelPAppointment* pApp = p.sweep->Appointment();
     if (pApp != NULL) {
         HWND hwnd = pPlanner->GetSafeHwnd();
-        m_probes.push_back({"appointment", hwnd, [hwnd, pApp] { return InWindow(hwnd, pApp->GetVisibleRectDraw(TRUE)); },
+        m_probes.push_back({"appointment", hwnd,
+                            [hwnd, pApp] { return InWindow(hwnd, pApp->GetVisibleRectDraw(TRUE)); },
                             [pPlanner, pApp](bool bHot) { pPlanner->SelectAppointment(pApp, bHot, FALSE); }});
     }
 }

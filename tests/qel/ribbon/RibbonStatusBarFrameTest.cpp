@@ -57,7 +57,8 @@ protected:
     // The frame's non-client area computed again; the pixels between the
     // client area's bottom and the window's bottom.
     int BottomBorder() {
-        frame_->SetWindowPos(NULL, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        frame_->SetWindowPos(NULL, 0, 0, 0, 0,
+                             SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         CRect rectWindow;
         frame_->GetWindowRect(rectWindow);
         CRect rectClient;

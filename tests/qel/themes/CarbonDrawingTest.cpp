@@ -53,17 +53,7 @@ bool Near(COLORREF a, COLORREF b, int d = 2) {
            std::abs(GetBValue(a) - GetBValue(b)) <= d;
 }
 
-class CarbonDrawing : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_pLook = InstallCarbon();
-        ASSERT_NE(nullptr, m_pLook);
-        ASSERT_TRUE(m_pLook->IsBitmapLookActive());
-    }
-    CarbonScope m_scope;
-    DisplayRecordScope m_display;
-    CCarbonUnderTest* m_pLook = nullptr;
-};
+class CarbonDrawing : public CarbonLoadedTest {};
 
 }  // namespace
 

@@ -6,8 +6,11 @@
 
 #include <afxwin.h>
 
+#include <gtest/gtest.h>
+
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManagerCarbon.h"
+#include "DisplayRecordScope.h"
 #include "QelGlobalData.h"
 
 class CCarbonUnderTest : public CQelPVisualManagerCarbon {
@@ -69,4 +72,18 @@ enum {
     kCarbonMiniSysBtnImage = 120,
     kCarbonPopupBorderImage = 121,
     kCarbonStatusBackImage = 122,
+};
+
+// A test with the skin installed and its style loaded; the look, the style
+// selection and the display record are put back afterwards.
+class CarbonLoadedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_pLook = InstallCarbon();
+        ASSERT_NE(nullptr, m_pLook);
+        ASSERT_TRUE(m_pLook->IsBitmapLookActive());
+    }
+    CarbonScope m_scope;
+    DisplayRecordScope m_display;
+    CCarbonUnderTest* m_pLook = nullptr;
 };

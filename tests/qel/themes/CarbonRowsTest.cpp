@@ -53,17 +53,7 @@ const COLORREF kCarbonSeparator1 = RGB(1, 2, 3);
 const COLORREF kCarbonToolBarTextNormal = RGB(200, 200, 200);
 const COLORREF kCarbonToolBarTextDisabled = RGB(128, 128, 128);
 
-class CarbonRows : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_pLook = InstallCarbon();
-        ASSERT_NE(nullptr, m_pLook);
-        ASSERT_TRUE(m_pLook->IsBitmapLookActive());
-    }
-    CarbonScope m_scope;
-    DisplayRecordScope m_display;
-    CCarbonUnderTest* m_pLook = nullptr;
-};
+class CarbonRows : public CarbonLoadedTest {};
 
 // A tab window of a style with three tabs, tab 0 active.
 class CarbonTabHost {
@@ -94,8 +84,8 @@ TEST_F(CarbonRows, TabTextByTheTabWindowsStyles) {
         int nStyle;
         int iTab;
         BOOL bActive;
-        BOOL bDialog;       // a property sheet's strip
-        BOOL bOwnBack;      // tab iTab has a colour of its own
+        BOOL bDialog;   // a property sheet's strip
+        BOOL bOwnBack;  // tab iTab has a colour of its own
         int nExpected;
     } cases[] = {
         {"plain 3-D keeps the caller's default", CQelPTabWnd::STYLE_3D, 0, TRUE, FALSE, FALSE, None},
@@ -212,26 +202,32 @@ TEST_F(CarbonRows, BoxAndOutlookButtonsTakeTheToolbarTextByTheirDisabledState) {
         SCOPED_TRACE(pButton->GetRuntimeClass()->m_lpszClassName);
         pButton->m_nStyle = 0;
         // Hot or not: the normal text, where the 2007 look answers the hot text.
-        EXPECT_EQ(kCarbonToolBarTextNormal, m_pLook->GetToolbarButtonTextColor(pButton, CQelPVisualManager::ButtonsIsHighlighted));
-        EXPECT_EQ(kCarbonToolBarTextNormal, m_pLook->GetToolbarButtonTextColor(pButton, CQelPVisualManager::ButtonsIsRegular));
+        EXPECT_EQ(kCarbonToolBarTextNormal,
+                  m_pLook->GetToolbarButtonTextColor(pButton, CQelPVisualManager::ButtonsIsHighlighted));
+        EXPECT_EQ(kCarbonToolBarTextNormal,
+                  m_pLook->GetToolbarButtonTextColor(pButton, CQelPVisualManager::ButtonsIsRegular));
         pButton->m_nStyle = TBBS_DISABLED;
-        EXPECT_EQ(kCarbonToolBarTextDisabled, m_pLook->GetToolbarButtonTextColor(pButton, CQelPVisualManager::ButtonsIsRegular));
+        EXPECT_EQ(kCarbonToolBarTextDisabled,
+                  m_pLook->GetToolbarButtonTextColor(pButton, CQelPVisualManager::ButtonsIsRegular));
     }
     // In customize mode only a button that cannot be customized counts as disabled.
     TestWindow sheet;
     CWnd* pSaved = QelCustomizeMode;
     QelCustomizeMode = sheet.Wnd();
     combo.m_nStyle = TBBS_DISABLED;
-    EXPECT_EQ(kCarbonToolBarTextNormal, m_pLook->GetToolbarButtonTextColor(&combo, CQelPVisualManager::ButtonsIsRegular));
+    EXPECT_EQ(kCarbonToolBarTextNormal,
+              m_pLook->GetToolbarButtonTextColor(&combo, CQelPVisualManager::ButtonsIsRegular));
     combo.m_nStyle = 0;
     combo.m_nID = 0xF060;  // a system command
-    EXPECT_EQ(kCarbonToolBarTextDisabled, m_pLook->GetToolbarButtonTextColor(&combo, CQelPVisualManager::ButtonsIsRegular));
+    EXPECT_EQ(kCarbonToolBarTextDisabled,
+              m_pLook->GetToolbarButtonTextColor(&combo, CQelPVisualManager::ButtonsIsRegular));
     QelCustomizeMode = pSaved;
     // Any other button: the 2007 colour.
     CQelPToolbarButton plain;
     plain.m_nID = 103;
-    EXPECT_EQ(m_pLook->CQelPVisualManager2007::GetToolbarButtonTextColor(&plain, CQelPVisualManager::ButtonsIsHighlighted),
-              m_pLook->GetToolbarButtonTextColor(&plain, CQelPVisualManager::ButtonsIsHighlighted));
+    EXPECT_EQ(
+        m_pLook->CQelPVisualManager2007::GetToolbarButtonTextColor(&plain, CQelPVisualManager::ButtonsIsHighlighted),
+        m_pLook->GetToolbarButtonTextColor(&plain, CQelPVisualManager::ButtonsIsHighlighted));
 }
 
 // ---------------------------------------------------------------------------
@@ -255,7 +251,8 @@ TEST_F(CarbonRows, PropertyListInTheLooksColoursOnly) {
     ASSERT_NE(QelNoColor, m_pLook->m_clrDlgBackground);
     DibCanvas canvas(20, 20, kSentinelRows);
     COLORREF clrBack = QelNoColor;
-    EXPECT_EQ(gd.clrThemeText, m_pLook->OnFillPropListBackground(&canvas.cdc(), &themed, CRect(0, 0, 20, 20), &clrBack));
+    EXPECT_EQ(gd.clrThemeText,
+              m_pLook->OnFillPropListBackground(&canvas.cdc(), &themed, CRect(0, 0, 20, 20), &clrBack));
     EXPECT_EQ(m_pLook->m_clrDlgBackground, clrBack);
     // The fill: the manager's dialog background brush (the theme face here).
     ASSERT_NE(gd.clrThemeFace, m_pLook->m_clrDlgBackground);
@@ -334,7 +331,8 @@ TEST_F(CarbonRows, BrowseButtonOfAnEditOutsideVisualManagerModeIsThe2003One) {
     DibCanvas own(20, 20, kSentinelRows), old(20, 20, kSentinelRows);
     COLORREF clrOwn = QelNoColor, clrOld = QelNoColor;
     const BOOL bOwn = m_pLook->OnDrawBrowseButton(&own.cdc(), CRect(0, 0, 20, 20), &edit, 0, clrOwn);
-    const BOOL bOld = m_pLook->CQelPVisualManager2003::OnDrawBrowseButton(&old.cdc(), CRect(0, 0, 20, 20), &edit, 0, clrOld);
+    const BOOL bOld =
+        m_pLook->CQelPVisualManager2003::OnDrawBrowseButton(&old.cdc(), CRect(0, 0, 20, 20), &edit, 0, clrOld);
     EXPECT_EQ(bOld, bOwn);
     EXPECT_EQ(clrOld, clrOwn);
     EXPECT_TRUE(own.SameColors(old));

@@ -98,7 +98,8 @@ inline const char* OutsideBitmapLookName(int nCase) {
 // Puts a fresh look and the display record (kept by the caller's
 // DisplayRecordScope) in case nCase: the look reads the fixture unless the
 // case is the one without a style. FALSE when the fixture cannot be read.
-inline BOOL EnterOutsideBitmapLook(CFixtureLook2007& look, int nCase, LPCTSTR lpszFixture) {
+template <class LookT>
+inline BOOL EnterOutsideBitmapLook(LookT& look, int nCase, LPCTSTR lpszFixture) {
     if (nCase < 3 && !look.ReadFixture(lpszFixture)) return FALSE;
     if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
     if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;

@@ -471,12 +471,7 @@ TEST(Look2010PartsFallback, OutsideTheBitmapLookThe2007Look) {
         CQelPVisualManager2007::ReleaseStyleResources();
         DisplayRecordScope display;
         CPartsLook2010 look;
-        if (nCase < 3) {
-            ASSERT_TRUE(look.ReadFixture(L"FIX_TENPARTS"));
-        }
-        if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
-        if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
-        if (nCase == 2) g_QelGlobalData.bIsHighContrastWhite = TRUE;
+        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_TENPARTS"));
         ASSERT_FALSE(look.IsBitmapLookActive());
 
         StateButton2010 button;

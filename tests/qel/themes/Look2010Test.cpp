@@ -401,12 +401,7 @@ TEST(Look2010Fallback, OutsideTheBitmapLookThe2007Look) {
         CQelPVisualManager2007::ReleaseStyleResources();
         DisplayRecordScope display;
         CFixtureLook2010 look;
-        if (nCase < 3) {
-            ASSERT_TRUE(look.ReadFixture(L"FIX_TEN"));
-        }
-        if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
-        if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
-        if (nCase == 2) g_QelGlobalData.bIsHighContrastWhite = TRUE;
+        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_TEN"));
         ASSERT_FALSE(look.IsBitmapLookActive());
         RibbonButton2010 button;
         button.SetRect(CRect(0, 0, 20, 20));

@@ -35,6 +35,7 @@
 #include "QelP_GRID_COLOR_DATA.h"
 #include "QelVisualManagerRecords.h"
 #include "TestWindow.h"
+#include "WinXPThemeFixture.h"
 
 namespace {
 
@@ -70,20 +71,7 @@ public:
 
 }  // namespace
 
-class WinXPThemeBarsPanes : public ::testing::Test {
-protected:
-    void SetUp() override { m_bThemedTabs = CQelPWinXPVisualManager::s_bThemedTabs; }
-    void TearDown() override {
-        CQelPWinXPVisualManager::s_bThemedTabs = m_bThemedTabs;
-        g_QelGlobalData.RefreshSystemColors();
-    }
-    static std::unique_ptr<CQelPWinXPVisualManager> MakeLook() {
-        return std::unique_ptr<CQelPWinXPVisualManager>(new CQelPWinXPVisualManager(TRUE));
-    }
-
-private:
-    BOOL m_bThemedTabs = FALSE;
-};
+class WinXPThemeBarsPanes : public WinXPThemeFixture {};
 
 // ---------------------------------------------------------------------------
 // Grippers and separators

@@ -32,6 +32,7 @@
 #include "QelNoColor.h"
 #include "TestWindow.h"
 #include "ThemeSweep.h"
+#include "WinXPThemeFixture.h"
 
 namespace {
 
@@ -53,20 +54,7 @@ std::string PartAt(const DibCanvas& canvas, int x, int y) {
 // The Windows-theme look made while the fake theme is installed, as the
 // theme switch makes it; the display record's colours and the themed-tabs
 // switch are put back afterwards.
-class WinXPThemeDrawing : public ::testing::Test {
-protected:
-    void SetUp() override { m_bThemedTabs = CQelPWinXPVisualManager::s_bThemedTabs; }
-    void TearDown() override {
-        CQelPWinXPVisualManager::s_bThemedTabs = m_bThemedTabs;
-        g_QelGlobalData.RefreshSystemColors();
-    }
-    static std::unique_ptr<CQelPWinXPVisualManager> MakeLook() {
-        return std::unique_ptr<CQelPWinXPVisualManager>(new CQelPWinXPVisualManager(TRUE));
-    }
-
-private:
-    BOOL m_bThemedTabs = FALSE;
-};
+class WinXPThemeDrawing : public WinXPThemeFixture {};
 
 namespace {
 

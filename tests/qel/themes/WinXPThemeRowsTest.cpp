@@ -30,6 +30,7 @@
 #include "QelGlobalData.h"
 #include "QelVisualManagerRecords.h"
 #include "TestWindow.h"
+#include "WinXPThemeFixture.h"
 
 namespace {
 
@@ -74,20 +75,7 @@ public:
 
 }  // namespace
 
-class WinXPThemeRows : public ::testing::Test {
-protected:
-    void SetUp() override { m_bThemedTabs = CQelPWinXPVisualManager::s_bThemedTabs; }
-    void TearDown() override {
-        CQelPWinXPVisualManager::s_bThemedTabs = m_bThemedTabs;
-        g_QelGlobalData.RefreshSystemColors();
-    }
-    static std::unique_ptr<CQelPWinXPVisualManager> MakeLook() {
-        return std::unique_ptr<CQelPWinXPVisualManager>(new CQelPWinXPVisualManager(TRUE));
-    }
-
-private:
-    BOOL m_bThemedTabs = FALSE;
-};
+class WinXPThemeRows : public WinXPThemeFixture {};
 
 // ---------------------------------------------------------------------------
 // Menus
