@@ -41,11 +41,10 @@
 // fill), header cells (the row chart's header cells), property lists,
 // gauges and disabled edits take the skin's flat colours.
 //
-// Still drawn as the 2007 look: the planner colour set for tooltips (the
-// visual manager has no slot for it and the 2007 look builds none). The XP
-// look keeps no tab text colour, so the load does not set one. Drawn as
-// the base look: whether a manager-drawn button shows its focus rectangle
-// (no slot asks it).
+// The planner's colour set (GetRowChartColors) is the 2007 set with the
+// skin's flat colours over it. The XP look keeps no tab text colour, so the
+// load does not set one. Drawn as the base look: whether a manager-drawn
+// button shows its focus rectangle (no slot asks it).
 #pragma once
 
 #include <afxtempl.h>
@@ -166,6 +165,7 @@ public:
     virtual CBrush* GetEditBackgroundBrush(CWnd* pWnd) override;
     virtual void OnFillControlArea(CDC* pDC, CWnd* pWnd, CRect rect) override;
     virtual void OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) override;
+    virtual void GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) override;
     virtual COLORREF OnFillPropListBackground(CDC* pDC, QelPropertyList* pPropList, CRect rect,
                                               COLORREF* pclrBackground) override;
     virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;

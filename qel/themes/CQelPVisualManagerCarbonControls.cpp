@@ -13,6 +13,7 @@
 #include "CQelPSliderCtrl.h"
 #include "CQelPURLLinkButton.h"
 #include "CQelPVisualManagerCarbon.h"
+#include "CQelPWnd.h"
 #include "QelColorSchemeParts.h"
 #include "QelGaugeColorScheme.h"
 #include "QelGlobalData.h"
@@ -167,6 +168,26 @@ CBrush* CQelPVisualManagerCarbon::GetEditBackgroundBrush(CWnd* pWnd) {
 void CQelPVisualManagerCarbon::OnFillControlArea(CDC* pDC, CWnd* /*pWnd*/, CRect rect) {
     if (pDC == NULL) return;
     pDC->FillRect(rect, const_cast<CBrush*>(&g_QelGlobalData.brBtnFace));
+}
+
+// The planner's colour set: the 2007 set, then the skin's flat colours for a
+// chart drawn in the look's colours (no window yet, or a library window in
+// visual-manager mode); the mark colours (entries 3 to 5) stay the 2007 ones.
+void CQelPVisualManagerCarbon::GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) {
+    CQelPVisualManager2007::GetRowChartColors(pChart, colors, clrBase);
+    if (!IsBitmapLookActive()) return;
+    if (pChart != NULL && pChart->GetSafeHwnd() != NULL) {
+        CQelPWnd* pWnd = DYNAMIC_DOWNCAST(CQelPWnd, pChart);
+        if (pWnd == NULL || !pWnd->IsVisualManagerStyle()) return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    COLORREF* f = colors.clrField;
+    f[0] = f[1] = gd.clrThemeFace;
+    f[2] = CQelPDrawManager::DarkenColor(gd.clrThemeFace, 0.1, FALSE);
+    f[6] = f[7] = gd.clrThemeShadow;
+    f[8] = gd.clrThemeLight;
+    f[9] = m_clrMenuShadowBase;
+    f[10] = f[11] = gd.clrHilite;
 }
 
 // A header cell of the grid-like controls: the theme face in a shadow frame.

@@ -28,6 +28,7 @@
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPToolbarEditBoxButton.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPWnd.h"
 #include "CarbonLookTest.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -35,6 +36,7 @@
 #include "QelGaugeColorScheme.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelRegisteredMessages.h"
 #include "QelVisualManagerRecords.h"
 #include "TestWindow.h"
 
@@ -496,4 +498,51 @@ TEST_F(CarbonRows, ARibbonStatusBarGetsNoStrip) {
         }
         pBar->DestroyWindow();
     }
+}
+
+// The planner's colour set: the skin's flat colours over the 2007 set for a
+// chart without a window or a library window in the look's colours; the
+// mark colours (entries 3 to 5) stay the 2007 ones, and a window that keeps
+// its own colours keeps the whole 2007 set.
+TEST_F(CarbonRows, PlannerColoursAreFlatInTheLooksColours) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    PopupHost host;
+    CQelPWnd chart;
+    ASSERT_TRUE(chart.CreateEx(0, AfxRegisterWndClass(0), L"chart", WS_CHILD, CRect(0, 0, 50, 50), &host, 1));
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, AfxRegisterWndClass(0), L"plain", WS_CHILD, CRect(0, 0, 50, 50), &host, 2));
+    const COLORREF kSentinel = RGB(1, 2, 3);
+    auto colours = [&](CWnd* pChart, bool b2007) {
+        QelRowChartColors c;
+        for (COLORREF& clr : c.clrField) clr = kSentinel;
+        if (b2007)
+            m_pLook->CQelPVisualManager2007::GetRowChartColors(pChart, c, 0xFF000000);
+        else
+            m_pLook->GetRowChartColors(pChart, c, 0xFF000000);
+        return c;
+    };
+    const QelRowChartColors c2007 = colours(NULL, true);
+    chart.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    for (CWnd* pChart : {(CWnd*)NULL, (CWnd*)&chart}) {
+        SCOPED_TRACE(pChart == NULL ? "no window" : "a library window in the look's colours");
+        const QelRowChartColors c = colours(pChart, false);
+        EXPECT_EQ(gd.clrThemeFace, c.clrField[0]);
+        EXPECT_EQ(gd.clrThemeFace, c.clrField[1]);
+        EXPECT_EQ(CQelPDrawManager::DarkenColor(gd.clrThemeFace, 0.1, FALSE), c.clrField[2]);
+        for (int i = 3; i <= 5; i++) EXPECT_EQ(c2007.clrField[i], c.clrField[i]) << "entry " << i;
+        EXPECT_EQ(kSentinel, c.clrField[4]) << "the caller's";
+        EXPECT_EQ(gd.clrThemeShadow, c.clrField[6]);
+        EXPECT_EQ(gd.clrThemeShadow, c.clrField[7]);
+        EXPECT_EQ(gd.clrThemeLight, c.clrField[8]);
+        EXPECT_EQ(gd.clrHilite, c.clrField[10]);
+        EXPECT_EQ(gd.clrHilite, c.clrField[11]);
+        EXPECT_NE(c2007.clrField[7], c.clrField[7]);
+    }
+    chart.SendMessage(QelM_ONSETCONTROLVMMODE, FALSE);
+    for (CWnd* pChart : {(CWnd*)&chart, &plain}) {
+        const QelRowChartColors c = colours(pChart, false);
+        for (int i = 0; i < 12; i++) EXPECT_EQ(c2007.clrField[i], c.clrField[i]) << "entry " << i;
+    }
+    chart.DestroyWindow();
+    plain.DestroyWindow();
 }
