@@ -138,8 +138,10 @@ void CQelPRibbonBar::DoPaint(CDC* pDC) {
     CRect rectClient;
     GetClientRect(&rectClient);
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    if (pLook->OnFillRibbonBackground(&dc, this, rectClient) == QelNoColor)
-        dc.FillSolidRect(rectClient, g_QelGlobalData.clrBtnFace);
+    // The button face first: a look's ribbon fill may be an image with
+    // transparent corners (the 2010 look's backstage panel back), or nothing.
+    dc.FillSolidRect(rectClient, g_QelGlobalData.clrBtnFace);
+    pLook->OnFillRibbonBackground(&dc, this, rectClient);
     CFont* pOldFont = dc.SelectObject(GetFont() != NULL ? GetFont() : &g_QelGlobalData.fontRegular);
     const int nOldBkMode = dc.SetBkMode(TRANSPARENT);
     // The caption first: a context caption's band may reach down behind its tabs.

@@ -83,9 +83,10 @@ bool StyleLoaded() {
 }
 
 // Faults this test finds that lie in an element or a look, listed until they
-// are mended there: a window whose print keeps the fill colour, or an inner
-// element whose hot or selected print equals its idle one. A theme of -1
-// stands for every theme.
+// are mended there, and what a look draws so on purpose (each with its
+// reason): a window whose print keeps the fill colour, or an inner element
+// whose hot or selected print equals its idle one. A theme of -1 stands for
+// every theme.
 struct KnownFault {
     int nTheme;
     const char* pszName;
@@ -94,15 +95,15 @@ struct KnownFault {
 const KnownFault kKnownFaults[] = {
     {-1, "grid", "the horizontal scroll bar strip and the right border column stay unprinted"},
     {-1, "grid cell", "a row selected by SetCurSel (new range, whole row) prints as an unselected one"},
-    {1, "toolbar", "one pixel keeps the fill colour"},
-    {1, "menu bar", "one pixel keeps the fill colour"},
-    {1, "3-D tab", "the selected second tab prints as the unselected one inside its rectangle"},
-    {13, "ribbon", "12 pixels keep the fill colour"},
-    {14, "ribbon", "12 pixels keep the fill colour"},
-    {15, "ribbon", "12 pixels keep the fill colour"},
-    {13, "ribbon status bar", "12 pixels keep the fill colour"},
-    {14, "ribbon status bar", "12 pixels keep the fill colour"},
-    {15, "ribbon status bar", "12 pixels keep the fill colour"},
+    // A bar docked at the top has only its bottom border, one pixel shorter
+    // than the bar (the right border's column would end it), and its
+    // background stops above that row: the bottom right corner is left.
+    {1, "toolbar", "the bottom border leaves the bottom right corner pixel unpainted"},
+    {1, "menu bar", "the bottom border leaves the bottom right corner pixel unpainted"},
+    // The base look draws an active 3-D tab with the outline of an inactive
+    // one inside its rectangle; only the band below it, over the line to
+    // the content, marks it.
+    {1, "3-D tab", "the active tab differs only in the band below its rectangle"},
 };
 
 bool IsKnownFault(int nTheme, const std::string& name) {

@@ -15,6 +15,7 @@
 
 #include "CQelPButton.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPTagManager.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManager2010.h"
@@ -24,6 +25,7 @@
 #include "QelCalendarColors.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "TestRibbonBar.h"
 #include "TestWindow.h"
 #include "ThemeSweep.h"
 
@@ -155,6 +157,44 @@ TEST(Look2010Style, IsALookClassCreatedByClass) {
     ASSERT_NE(nullptr, pObject);
     EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CQelPVisualManager2010)));
     delete pObject;
+}
+
+// The ribbon bar and the ribbon status bar, printed over the fill colour in
+// each 2010 style, keep none of it: the look fills them with the backstage
+// panel back, whose rounded corners are transparent, and the bar face shows
+// there.
+TEST(Look2010Style, RibbonBarsPrintEveryPixel) {
+    Look2010Scope scope;
+    RibbonFrame frame;
+    ASSERT_TRUE(frame.IsMade());
+    CRect rectClient;
+    frame.frame()->GetClientRect(&rectClient);
+    CQelPRibbonStatusBar statusBar;
+    ASSERT_TRUE(statusBar.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_CHILD | WS_VISIBLE, 0, rectClient.bottom - 22,
+                                   300, 22, frame.frame()->GetSafeHwnd(), (HMENU)(UINT_PTR)0xE801));
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2010));
+    for (int nStyle : {0, 1, 2}) {
+        ASSERT_TRUE(CQelPVisualManager2010::SetStyle(nStyle));
+        ASSERT_TRUE(ActiveLook2010()->IsBitmapLookActive());
+        for (CWnd* pBar : {(CWnd*)&frame.bar(), (CWnd*)&statusBar}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "style " << nStyle << (pBar == &statusBar ? " status bar" : " ribbon"));
+            CRect rect;
+            pBar->GetWindowRect(rect);
+            DibCanvas canvas(rect.Width(), rect.Height(), kSentinel2010);
+            pBar->SendMessage(WM_PRINT, (WPARAM)canvas.dc(), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+            ::GdiFlush();
+            const int w = rect.Width(), h = rect.Height();
+            for (const POINT& pt : {POINT{0, 0}, POINT{1, 0}, POINT{0, 1}, POINT{w - 1, 0}, POINT{0, h - 1},
+                                    POINT{w - 1, h - 1}, POINT{w - 2, h - 1}, POINT{w / 2, h / 2}})
+                EXPECT_NE(kSentinel2010, canvas.Pixel(pt.x, pt.y)) << "at " << pt.x << ", " << pt.y;
+            int nKept = 0;
+            for (int y = 0; y < h; y++)
+                for (int x = 0; x < w; x++) nKept += canvas.Pixel(x, y) == kSentinel2010 ? 1 : 0;
+            EXPECT_EQ(0, nKept);
+        }
+    }
+    statusBar.DestroyWindow();
 }
 
 class Look2010Reader : public Style2007Test {};
