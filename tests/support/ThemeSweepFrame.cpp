@@ -1,19 +1,17 @@
-#include "ThemeSweepFrame.h"
-
 #include <afxdialog.h>
 
 #include <algorithm>
 
 #include "CQelPAppointment.h"
+#include "CQelPAutoHideToolBar.h"
+#include "CQelPBaseVisualCtrl.h"
 #include "CQelPCaptionBar.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPCircularGaugeImpl.h"
 #include "CQelPDialog.h"
-#include "CQelPGridRow.h"
-#include "CQelPAutoHideToolBar.h"
-#include "CQelPTabWnd.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPGridRow.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPMenuBar.h"
@@ -29,15 +27,16 @@
 #include "CQelPRibbonMainPanel.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonStatusBar.h"
+#include "CQelPTabWnd.h"
 #include "CQelPTasksPane.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPToolbarButton.h"
-#include "CQelPBaseVisualCtrl.h"
 #include "DialogTemplate.h"
 #include "MDITestFrames.h"
 #include "TestRibbonBar.h"
 #include "ThemeSweep.h"
+#include "ThemeSweepFrame.h"
 
 namespace {
 
@@ -371,14 +370,18 @@ void ThemeSweepFrame::AddProbes() {
                         },
                         [pGrid](bool bHot) {
                             pGrid->SetFocus();
-                            pGrid->SetCurSel(CQelPGridCellId(bHot ? 1 : 3, 0), GRID_SEL_NEW | GRID_SEL_ROW);
+                            // A new whole-row range needs a routing bit (as
+                            // a key selects): without one SetCurSel does nothing.
+                            pGrid->SetCurSel(CQelPGridCellId(bHot ? 1 : 3, 0),
+                                             GRID_SEL_NEW | GRID_SEL_BY_KEY | GRID_SEL_ROW);
                         }});
     // The planner's appointment, selected.
     CQelPPlannerManagerCtrl* pPlanner = &p.sweep->Planner();
     CQelPAppointment* pApp = p.sweep->Appointment();
     if (pApp != NULL) {
         HWND hwnd = pPlanner->GetSafeHwnd();
-        m_probes.push_back({"appointment", hwnd, [hwnd, pApp] { return InWindow(hwnd, pApp->GetVisibleRectDraw(TRUE)); },
+        m_probes.push_back({"appointment", hwnd,
+                            [hwnd, pApp] { return InWindow(hwnd, pApp->GetVisibleRectDraw(TRUE)); },
                             [pPlanner, pApp](bool bHot) { pPlanner->SelectAppointment(pApp, bHot, FALSE); }});
     }
 }

@@ -92,8 +92,6 @@ struct KnownFault {
     const char* pszFault;
 };
 const KnownFault kKnownFaults[] = {
-    {-1, "grid", "the horizontal scroll bar strip and the right border column stay unprinted"},
-    {-1, "grid cell", "a row selected by SetCurSel (new range, whole row) prints as an unselected one"},
     {1, "toolbar", "one pixel keeps the fill colour"},
     {1, "menu bar", "one pixel keeps the fill colour"},
     {1, "3-D tab", "the selected second tab prints as the unselected one inside its rectangle"},
