@@ -2,9 +2,10 @@
 // rows area of an empty grid, the text drawer, the cells' data bars, colour
 // scales, state icons and button, the header menu buttons, the group-by box,
 // the selection frame, the left offset, the check boxes and the virtual
-// rows' geometry; and WM_PRINT of the bordered window. The colours are the colour set's, and the look is a
+// rows' geometry. The colours are the colour set's, and the look is a
 // recording one that draws nothing, so every pixel checked comes from the
-// grid's own drawing.
+// grid's own drawing. WM_PRINT of a bordered grid, border and scroll-bar
+// strip included, is printed in the default look.
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
