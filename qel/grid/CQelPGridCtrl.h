@@ -51,7 +51,8 @@
 // What the grid carries now: its options and state fields, creation and
 // destruction, the row and column operations, the factories, the layout with
 // scrolling, the mouse wheel and zoom, the fonts, virtual mode with its
-// cache, painting (WM_PAINT and WM_PRINTCLIENT draw every area; the
+// cache, painting (WM_PAINT and WM_PRINTCLIENT draw every area, WM_PRINT
+// adds the border and the scroll-bar strips; the
 // selection frame is drawn around the one range the selection holds, widened
 // to a merged block at its corners),
 // sorting and grouping, the selection model (ranges grow over merged
@@ -1510,6 +1511,12 @@ protected:
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    // WM_PRINT: the border (PRF_NONCLIENT), then, in client coordinates, the
+    // background, the strips the scroll bars stand on and the client area
+    // (PRF_CLIENT), then the shown child windows (PRF_CHILDREN). The default
+    // handling may leave the border out and print the client area at the
+    // window's origin.
+    afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
@@ -1544,6 +1551,8 @@ protected:
     void SelectListClip(CDC* pDC);
     // The corner square between the two scroll bars.
     void FillScrollBarsCorner(CDC* pDC, const CRect& rectClient);
+    // Fills a rectangle of the scroll-bar area as the corner is filled.
+    void FillScrollBarArea(CDC* pDC, const CRect& rect);
     // The empty-grid or no-match text; FALSE when there is none to show.
     BOOL DrawEmptyListText(CDC* pDC);
     // The vertical grid lines of the rows area.

@@ -71,6 +71,71 @@ LRESULT CQelPGridCtrl::OnPrintClient(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+LRESULT CQelPGridCtrl::OnPrint(WPARAM wParam, LPARAM lParam) {
+    CDC* pDC = CDC::FromHandle((HDC)wParam);
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL) return 0;
+    if ((lParam & PRF_CHECKVISIBLE) != 0 && !IsWindowVisible()) return 0;
+
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CPoint ptClient(0, 0);
+    ClientToScreen(&ptClient);
+    ptClient -= rectWindow.TopLeft();
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+
+    if ((lParam & PRF_NONCLIENT) != 0 && (GetStyle() & WS_BORDER) != 0) {
+        if (m_ColorData.m_clrBorder == QelNoColor)
+            CQelPVisualManager::GetInstance()->OnDrawControlBorder(pDC, rectWindow, this, g_bDrawOnGlass);
+        else
+            DrawOwnBorder(pDC, rectWindow);
+    }
+    if ((lParam & (PRF_ERASEBKGND | PRF_CLIENT | PRF_CHILDREN)) == 0 || rectClient.IsRectEmpty()) return 0;
+
+    const int nSaved = pDC->SaveDC();
+    pDC->OffsetViewportOrg(ptClient.x, ptClient.y);
+    pDC->IntersectClipRect(rectClient);
+    if ((lParam & PRF_ERASEBKGND) != 0) SendMessage(WM_ERASEBKGND, wParam);
+    if ((lParam & PRF_CLIENT) != 0) {
+        // The strips under the scroll bars, which the paint pass leaves to
+        // them: a bar that prints nothing still shows the scroll-bar colour.
+        for (CScrollBar* pBar :
+             {static_cast<CScrollBar*>(&m_wndScrollVert), static_cast<CScrollBar*>(&m_wndScrollHorz)}) {
+            if (pBar->GetSafeHwnd() == NULL || (pBar->GetStyle() & WS_VISIBLE) == 0) continue;
+            CRect rectBar;
+            pBar->GetWindowRect(rectBar);
+            ScreenToClient(rectBar);
+            rectBar.IntersectRect(rectBar, rectClient);
+            FillScrollBarArea(pDC, rectBar);
+        }
+        SendMessage(WM_PRINTCLIENT, wParam, lParam);
+    }
+    pDC->RestoreDC(nSaved);
+
+    if ((lParam & PRF_CHILDREN) != 0) {
+        // The shown children, bottom of the z-order first, each clipped to
+        // this client area.
+        CArray<HWND, HWND> children;
+        for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+            children.Add(hChild);
+        for (INT_PTR i = children.GetSize() - 1; i >= 0; i--) {
+            const HWND hChild = children[i];
+            if ((::GetWindowLongW(hChild, GWL_STYLE) & WS_VISIBLE) == 0) continue;
+            CRect rectChild;
+            ::GetWindowRect(hChild, rectChild);
+            ScreenToClient(rectChild);
+            const int nChildSaved = pDC->SaveDC();
+            pDC->OffsetViewportOrg(ptClient.x, ptClient.y);
+            pDC->IntersectClipRect(rectClient);
+            pDC->OffsetViewportOrg(rectChild.left, rectChild.top);
+            ::SendMessageW(hChild, WM_PRINT, wParam, lParam & ~PRF_CHECKVISIBLE);
+            pDC->RestoreDC(nChildSaved);
+        }
+    }
+    return 0;
+}
+
 // ---- Clip helpers ---------------------------------------------------------------------------------
 
 void CQelPGridCtrl::SelectClipRect(CDC* pDC, const CRect& rect) {
@@ -88,7 +153,10 @@ void CQelPGridCtrl::SelectListClip(CDC* pDC) {
 // ---- The pass -------------------------------------------------------------------------------------
 
 void CQelPGridCtrl::FillScrollBarsCorner(CDC* pDC, const CRect& rectClient) {
-    const CRect rect(m_rectList.right, m_rectList.bottom, rectClient.right, rectClient.bottom);
+    FillScrollBarArea(pDC, CRect(m_rectList.right, m_rectList.bottom, rectClient.right, rectClient.bottom));
+}
+
+void CQelPGridCtrl::FillScrollBarArea(CDC* pDC, const CRect& rect) {
     if (rect.IsRectEmpty()) return;
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (m_wndScrollVert.m_ScrollBarStyle == CQelPScrollBar::ScrollBarStyleCustomColors &&

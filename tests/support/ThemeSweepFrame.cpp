@@ -370,7 +370,10 @@ void ThemeSweepFrame::AddProbes() {
                         },
                         [pGrid](bool bHot) {
                             pGrid->SetFocus();
-                            pGrid->SetCurSel(CQelPGridCellId(bHot ? 1 : 3, 0), GRID_SEL_NEW | GRID_SEL_ROW);
+                            // A new whole-row range needs a routing bit (as
+                            // a key selects): without one SetCurSel does nothing.
+                            pGrid->SetCurSel(CQelPGridCellId(bHot ? 1 : 3, 0),
+                                             GRID_SEL_NEW | GRID_SEL_BY_KEY | GRID_SEL_ROW);
                         }});
     // The planner's appointment, selected.
     CQelPPlannerManagerCtrl* pPlanner = &p.sweep->Planner();

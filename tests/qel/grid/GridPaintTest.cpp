@@ -4,7 +4,8 @@
 // the selection frame, the left offset, the check boxes and the virtual
 // rows' geometry. The colours are the colour set's, and the look is a
 // recording one that draws nothing, so every pixel checked comes from the
-// grid's own drawing.
+// grid's own drawing. WM_PRINT of a bordered grid, border and scroll-bar
+// strip included, is printed in the default look.
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -115,6 +116,58 @@ protected:
     GridOwner owner;
     TestGrid grid;
 };
+
+// ---- WM_PRINT of the whole window ---------------------------------------------------------------------
+
+// A bordered grid printed by WM_PRINT (border, background and client area,
+// as a window is printed into a picture of its parent): the border in the
+// set's colour on the window's edge, the client area at the border's offset
+// (its last column too), and the strip of the horizontal scroll bar in the
+// scroll-bar colour even though the system bar itself prints nothing here.
+// Nothing keeps the fill colour.
+TEST(GridWindowPrint, BorderClientAreaAndScrollBarStripAreAllPrinted) {
+    const COLORREF Fill = RGB(1, 2, 3);
+    const COLORREF PaintBorder = RGB(90, 0, 90);
+    GridOwner owner;
+    ::ShowWindow(owner.Hwnd(), SW_SHOWNA);
+    TestGrid grid;
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 120, 250, 260), owner.Wnd(), 103));
+    grid.InsertColumn(0, _T("Name"), 110);
+    grid.InsertColumn(1, _T("Value"), 110);
+    grid.AddRows(4);
+    grid.AdjustLayout();
+    QelP_GRID_COLOR_DATA set = PaintColorSet();
+    set.m_clrBorder = PaintBorder;
+    grid.SetColorTheme(set);
+
+    CRect rectWindow;
+    grid.GetWindowRect(rectWindow);
+    CRect rectBar;
+    grid.GetScrollBarCtrl(SB_HORZ)->GetWindowRect(rectBar);
+    ASSERT_FALSE(rectBar.IsRectEmpty());
+    rectBar.OffsetRect(-rectWindow.left, -rectWindow.top);
+
+    DibCanvas canvas(rectWindow.Width(), rectWindow.Height(), Fill);
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINT, (WPARAM)canvas.dc(), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    ::GdiFlush();
+
+    const int w = canvas.width(), h = canvas.height();
+    int nKept = 0;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) nKept += canvas.Pixel(x, y) == Fill;
+    EXPECT_EQ(0, nKept);
+    for (int x = 0; x < w; x++) {
+        EXPECT_EQ(PaintBorder, canvas.Pixel(x, 0)) << "top, x " << x;
+        EXPECT_EQ(PaintBorder, canvas.Pixel(x, h - 1)) << "bottom, x " << x;
+    }
+    for (int y = 0; y < h; y++) {
+        EXPECT_EQ(PaintBorder, canvas.Pixel(0, y)) << "left, y " << y;
+        EXPECT_EQ(PaintBorder, canvas.Pixel(w - 1, y)) << "right, y " << y;
+    }
+    // The client's last column, below the rows: the grid's background.
+    EXPECT_EQ(PaintBack, canvas.Pixel(w - 2, rectBar.top - 3));
+    EXPECT_EQ(g_QelGlobalData.clrThemeLight, canvas.Pixel(rectBar.CenterPoint().x, rectBar.CenterPoint().y));
+}
 
 // ---- The rows area of a grid without rows -----------------------------------------------------------
 

@@ -6,7 +6,7 @@
 // the popup menu, tooltip and desktop alert) keeps a pixel of the fill
 // colour it is printed over, at 32 bits, 8 bits and in high contrast, and
 // every inner element drawn hot or selected differs in its rectangle from
-// its idle paint, but for the faults found and listed (kKnownFaults). And
+// its idle paint, but for what a look draws so on purpose (kDrawnOnPurpose). And
 // the order in which themes are applied changes nothing: each paints,
 // forward and backward, what it painted before, with the same
 // display-record colours and menu glyphs.
@@ -82,19 +82,15 @@ bool StyleLoaded() {
     return false;
 }
 
-// Faults this test finds that lie in an element or a look, listed until they
-// are mended there, and what a look draws so on purpose (each with its
-// reason): a window whose print keeps the fill colour, or an inner element
-// whose hot or selected print equals its idle one. A theme of -1 stands for
-// every theme.
-struct KnownFault {
+// What a look draws so on purpose, each with its reason: a window whose
+// print keeps the fill colour, or an inner element whose hot or selected
+// print equals its idle one. A theme of -1 stands for every theme.
+struct DrawnOnPurpose {
     int nTheme;
     const char* pszName;
     const char* pszFault;
 };
-const KnownFault kKnownFaults[] = {
-    {-1, "grid", "the horizontal scroll bar strip and the right border column stay unprinted"},
-    {-1, "grid cell", "a row selected by SetCurSel (new range, whole row) prints as an unselected one"},
+const DrawnOnPurpose kDrawnOnPurpose[] = {
     // A bar docked at the top has only its bottom border, one pixel shorter
     // than the bar (the right border's column would end it), and its
     // background stops above that row: the bottom right corner is left.
@@ -106,8 +102,8 @@ const KnownFault kKnownFaults[] = {
     {1, "3-D tab", "the active tab differs only in the band below its rectangle"},
 };
 
-bool IsKnownFault(int nTheme, const std::string& name) {
-    for (const KnownFault& fault : kKnownFaults)
+bool IsDrawnOnPurpose(int nTheme, const std::string& name) {
+    for (const DrawnOnPurpose& fault : kDrawnOnPurpose)
         if ((fault.nTheme == -1 || fault.nTheme == nTheme) && name == fault.pszName) return true;
     return false;
 }
@@ -197,7 +193,7 @@ TEST_F(AllThemes, EveryThemeDrawsEveryElement) {
 
             for (const ThemeSweepFrame::Window& window : windows) {
                 ASSERT_TRUE(::IsWindow(window.hwnd)) << window.name << " is gone";
-                if (IsKnownFault(nTheme, window.name)) continue;
+                if (IsDrawnOnPurpose(nTheme, window.name)) continue;
                 EXPECT_EQ(0, sweep.PrintKeeping(window.hwnd, kWindowSentinel))
                     << window.name << " kept the fill colour";
             }
@@ -211,7 +207,7 @@ TEST_F(AllThemes, EveryThemeDrawsEveryElement) {
                 probe.setHot(true);
                 const std::unique_ptr<DibCanvas> hot = PrintOf(probe.hwnd);
                 probe.setHot(false);
-                if (IsKnownFault(nTheme, probe.name)) continue;
+                if (IsDrawnOnPurpose(nTheme, probe.name)) continue;
                 EXPECT_TRUE(DiffersIn(*idle, *hot, rect)) << probe.name << " looks the same hot and idle";
             }
         }
