@@ -41,17 +41,6 @@ namespace {
 
 const COLORREF kBlank = RGB(255, 255, 255);
 
-// "CLASS part state" of the part a pixel shows, "-" when it shows none; the
-// marked top row of a part ends in " top".
-std::string PartOf(const DibCanvas& canvas, int x, int y) {
-    const FakeThemeData::Part part = FakeThemeData::Decode(canvas.Pixel(x, y));
-    if (part.cls.empty()) return "-";
-    std::string s(part.cls.begin(), part.cls.end());
-    s += " " + std::to_string(part.nPart) + " " + std::to_string(part.nState);
-    if (part.bTopRow) s += " top";
-    return s;
-}
-
 // The width of the menu's image column as the menus lay it out: the image,
 // a margin each side and 2 pixels.
 int MenuImageColumn(CQelPVisualManager* pLook) {
@@ -100,17 +89,17 @@ TEST_F(WinXPThemeBarsPanes, GrippersAreSixPixelRebarStripsAndGiveTheColoursBack)
         dc.SetTextColor(RGB(1, 2, 3));
         dc.SetBkColor(RGB(4, 5, 6));
         pLook->OnDrawBarGripper(&dc, CRect(0, 0, 30, 30), row.bHorizontal, row.pBar);
-        EXPECT_EQ(row.expected, PartOf(canvas, row.inside.x, row.inside.y));
-        EXPECT_EQ("-", PartOf(canvas, row.beyond.x, row.beyond.y));
-        EXPECT_EQ("-", PartOf(canvas, row.edge.x, row.edge.y));
+        EXPECT_EQ(row.expected, FakeThemePartAt(canvas, row.inside.x, row.inside.y));
+        EXPECT_EQ("-", FakeThemePartAt(canvas, row.beyond.x, row.beyond.y));
+        EXPECT_EQ("-", FakeThemePartAt(canvas, row.edge.x, row.edge.y));
         EXPECT_EQ(RGB(1, 2, 3), dc.GetTextColor());
         EXPECT_EQ(RGB(4, 5, 6), dc.GetBkColor());
     }
     // The strip's first pixel: 2 in from the rectangle's left edge.
     DibCanvas canvas(30, 30, kBlank);
     pLook->OnDrawBarGripper(&canvas.cdc(), CRect(0, 0, 30, 30), TRUE, &toolbar);
-    EXPECT_EQ("-", PartOf(canvas, 1, 15));
-    EXPECT_EQ("REBAR 1 0", PartOf(canvas, 2, 15));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 1, 15));
+    EXPECT_EQ("REBAR 1 0", FakeThemePartAt(canvas, 2, 15));
 }
 
 TEST_F(WinXPThemeBarsPanes, ToolbarSeparatorsAndThePopupMenuBand) {
@@ -119,14 +108,14 @@ TEST_F(WinXPThemeBarsPanes, ToolbarSeparatorsAndThePopupMenuBand) {
     CQelPToolBar toolbar;
     DibCanvas canvas(40, 30, kBlank);
     pLook->OnDrawSeparator(&canvas.cdc(), &toolbar, CRect(2, 2, 8, 28), TRUE);
-    EXPECT_EQ("TOOLBAR 5 0", PartOf(canvas, 5, 15));
+    EXPECT_EQ("TOOLBAR 5 0", FakeThemePartAt(canvas, 5, 15));
     pLook->OnDrawSeparator(&canvas.cdc(), &toolbar, CRect(10, 2, 38, 8), FALSE);
-    EXPECT_EQ("TOOLBAR 6 0", PartOf(canvas, 20, 5));
+    EXPECT_EQ("TOOLBAR 6 0", FakeThemePartAt(canvas, 20, 5));
     // A horizontal separator one pixel wide is widened by one.
     DibCanvas narrow(40, 30, kBlank);
     pLook->OnDrawSeparator(&narrow.cdc(), &toolbar, CRect(20, 2, 21, 28), TRUE);
-    EXPECT_EQ("TOOLBAR 5 0", PartOf(narrow, 21, 15));
-    EXPECT_EQ("-", PartOf(narrow, 22, 15));
+    EXPECT_EQ("TOOLBAR 5 0", FakeThemePartAt(narrow, 21, 15));
+    EXPECT_EQ("-", FakeThemePartAt(narrow, 22, 15));
 
     // A popup menu's separator: a band from 3 above the middle to 3 below
     // the midpoint of that top and the bottom, right of the image column.
@@ -135,13 +124,13 @@ TEST_F(WinXPThemeBarsPanes, ToolbarSeparatorsAndThePopupMenuBand) {
     DibCanvas menu(120, 30, kBlank);
     pLook->OnDrawSeparator(&menu.cdc(), &menuBar, rect, FALSE);
     const int nColumn = MenuImageColumn(CQelPVisualManager::GetInstance()) + 2;
-    EXPECT_EQ("-", PartOf(menu, nColumn + 5, 11));
-    EXPECT_EQ("MENU 15 0 top", PartOf(menu, nColumn + 5, 12));
-    EXPECT_EQ("MENU 15 0", PartOf(menu, nColumn + 5, 18));
-    EXPECT_EQ("-", PartOf(menu, nColumn + 5, 19));
-    EXPECT_EQ("-", PartOf(menu, nColumn - 1, 15)) << "the image column keeps its gutter";
-    EXPECT_EQ("MENU 15 0", PartOf(menu, nColumn, 15));
-    EXPECT_EQ("MENU 15 0", PartOf(menu, 119, 15));
+    EXPECT_EQ("-", FakeThemePartAt(menu, nColumn + 5, 11));
+    EXPECT_EQ("MENU 15 0 top", FakeThemePartAt(menu, nColumn + 5, 12));
+    EXPECT_EQ("MENU 15 0", FakeThemePartAt(menu, nColumn + 5, 18));
+    EXPECT_EQ("-", FakeThemePartAt(menu, nColumn + 5, 19));
+    EXPECT_EQ("-", FakeThemePartAt(menu, nColumn - 1, 15)) << "the image column keeps its gutter";
+    EXPECT_EQ("MENU 15 0", FakeThemePartAt(menu, nColumn, 15));
+    EXPECT_EQ("MENU 15 0", FakeThemePartAt(menu, 119, 15));
 }
 
 TEST_F(WinXPThemeBarsPanes, PopupMenuSeparatorWithoutMenuClassIsTheXPLooks) {
@@ -225,7 +214,7 @@ TEST_F(WinXPThemeBarsPanes, FloatingBordersAreTheSmallCaptionInTwoFrames) {
             pLook->OnDrawFloatingToolbarBorder(&canvas.cdc(), NULL, CRect(0, 0, 40, 30), CRect(3, 3, 3, 3));
         else
             pLook->OnDrawMiniFrameBorder(&canvas.cdc(), NULL, CRect(0, 0, 40, 30), CRect(3, 3, 3, 3));
-        EXPECT_EQ("WINDOW 2 0", PartOf(canvas, 20, 15));
+        EXPECT_EQ("WINDOW 2 0", FakeThemePartAt(canvas, 20, 15));
         EXPECT_EQ(gd.clrThemeFace, canvas.Pixel(0, 15));
         EXPECT_EQ(gd.clrThemeDkShadow, canvas.Pixel(39, 15));
         EXPECT_EQ(gd.clrThemeHilite, canvas.Pixel(1, 15));
@@ -261,7 +250,7 @@ TEST_F(WinXPThemeBarsPanes, DockingCaptionsBeforeVistaAndFromVistaOn) {
     DibCanvas xp(60, 20, kBlank);
     EXPECT_EQ(fake.ColorOf(L"EXPLORERBAR", 1, 0, 3803),
               pLook->OnFillDockingBarCaption(&xp.cdc(), NULL, FALSE, CRect(0, 0, 60, 20), CRect(0, 0, 0, 0)));
-    EXPECT_EQ("EXPLORERBAR 1 0", PartOf(xp, 30, 10));
+    EXPECT_EQ("EXPLORERBAR 1 0", FakeThemePartAt(xp, 30, 10));
     // An active caption is lightened over the header.
     DibCanvas active(60, 20, kBlank);
     pLook->OnFillDockingBarCaption(&active.cdc(), NULL, TRUE, CRect(0, 0, 60, 20), CRect(0, 0, 0, 0));
@@ -316,11 +305,11 @@ TEST_F(WinXPThemeBarsPanes, DateTimeAndBrowseButtons) {
         pLook->OnDrawDateTimeDropButton(&canvas.cdc(), CRect(0, 0, 20, 20), row.bDisabled, row.bPressed, row.bHot);
         const std::string part = "COMBOBOX 1 " + std::to_string(row.nState);
         // One pixel in at the left, top and bottom; the right edge kept.
-        EXPECT_EQ(part + " top", PartOf(canvas, 1, 1));
-        EXPECT_EQ(part, PartOf(canvas, 19, 18));
-        EXPECT_EQ("-", PartOf(canvas, 0, 10));
-        EXPECT_EQ("-", PartOf(canvas, 10, 0));
-        EXPECT_EQ("-", PartOf(canvas, 10, 19));
+        EXPECT_EQ(part + " top", FakeThemePartAt(canvas, 1, 1));
+        EXPECT_EQ(part, FakeThemePartAt(canvas, 19, 18));
+        EXPECT_EQ("-", FakeThemePartAt(canvas, 0, 10));
+        EXPECT_EQ("-", FakeThemePartAt(canvas, 10, 0));
+        EXPECT_EQ("-", FakeThemePartAt(canvas, 10, 19));
     }
     // Browse buttons: state 1 pressed, 2 hot; one pixel taller each way.
     for (int nState : {0, 1, 2}) {
@@ -329,9 +318,9 @@ TEST_F(WinXPThemeBarsPanes, DateTimeAndBrowseButtons) {
         COLORREF clrText = QelNoColor;
         EXPECT_TRUE(pLook->OnDrawBrowseButton(&canvas.cdc(), CRect(2, 2, 18, 18), NULL, nState, clrText));
         const int nPart = nState == 1 ? 3 : nState == 2 ? 2 : 1;
-        EXPECT_EQ("BUTTON 1 " + std::to_string(nPart) + " top", PartOf(canvas, 10, 1));
-        EXPECT_EQ("BUTTON 1 " + std::to_string(nPart), PartOf(canvas, 10, 18));
-        EXPECT_EQ("-", PartOf(canvas, 10, 19));
+        EXPECT_EQ("BUTTON 1 " + std::to_string(nPart) + " top", FakeThemePartAt(canvas, 10, 1));
+        EXPECT_EQ("BUTTON 1 " + std::to_string(nPart), FakeThemePartAt(canvas, 10, 18));
+        EXPECT_EQ("-", FakeThemePartAt(canvas, 10, 19));
     }
 }
 
@@ -346,22 +335,22 @@ TEST_F(WinXPThemeBarsPanes, ListComboAndPropertyItemsAreMenuItems) {
     EXPECT_EQ(0, idle.CountOther(kBlank)) << "an idle list item is not filled";
     DibCanvas selected(60, 16, kBlank);
     EXPECT_EQ(fake.ColorOf(L"MENU", 14, 2, 3803), pLook->OnFillListBoxItem(&selected.cdc(), NULL, 0, rect, TRUE, TRUE));
-    EXPECT_EQ("MENU 14 2", PartOf(selected, 30, 8));
+    EXPECT_EQ("MENU 14 2", FakeThemePartAt(selected, 30, 8));
 
     DibCanvas combo(60, 16, kBlank);
     EXPECT_EQ(gd.clrWindowText, pLook->OnFillComboBoxItem(&combo.cdc(), NULL, 0, rect, FALSE, FALSE));
     EXPECT_EQ(gd.clrWindow, combo.Pixel(30, 8));
     EXPECT_EQ(fake.ColorOf(L"MENU", 14, 2, 3803), pLook->OnFillComboBoxItem(&combo.cdc(), NULL, 0, rect, TRUE, FALSE));
-    EXPECT_EQ("MENU 14 2", PartOf(combo, 30, 8));
+    EXPECT_EQ("MENU 14 2", FakeThemePartAt(combo, 30, 8));
 
     QelPropertyList list;
     QelProperty enabled, disabled;
     disabled.bEnabled = FALSE;
     DibCanvas prop(60, 16, kBlank);
     EXPECT_EQ(fake.ColorOf(L"MENU", 14, 2, 3803), pLook->OnFillPropListItem(&prop.cdc(), &enabled, &list, rect, TRUE));
-    EXPECT_EQ("MENU 14 2", PartOf(prop, 30, 8));
+    EXPECT_EQ("MENU 14 2", FakeThemePartAt(prop, 30, 8));
     EXPECT_EQ(gd.clrGrayedText, pLook->OnFillPropListItem(&prop.cdc(), &disabled, &list, rect, TRUE));
-    EXPECT_EQ("MENU 14 4", PartOf(prop, 30, 8));
+    EXPECT_EQ("MENU 14 4", FakeThemePartAt(prop, 30, 8));
 
     // A colour the theme does not hold: the theme text colour.
     fake.FailProperty(3803);
@@ -448,9 +437,9 @@ TEST_F(WinXPThemeBarsPanes, TabButtonsAndFrame) {
     CQelPWinXPVisualManager::s_bThemedTabs = TRUE;
     DibCanvas canvas(20, 20, kBlank);
     pLook->OnDrawTabsButtonBorder(&canvas.cdc(), rect, &button, 0, &tabs);
-    EXPECT_EQ("TOOLBAR 1 1", PartOf(canvas, 10, 10));
+    EXPECT_EQ("TOOLBAR 1 1", FakeThemePartAt(canvas, 10, 10));
     pLook->OnDrawTabsButtonBorder(&canvas.cdc(), rect, &button, ODS_DISABLED, &tabs);
-    EXPECT_EQ("TOOLBAR 1 4", PartOf(canvas, 10, 10));
+    EXPECT_EQ("TOOLBAR 1 4", FakeThemePartAt(canvas, 10, 10));
 
     // The frame is left to the tab area, but not for the flat styles.
     EXPECT_FALSE(pLook->OnEraseTabsFrame(&canvas.cdc(), rect, &tabs));
@@ -469,10 +458,10 @@ TEST_F(WinXPThemeBarsPanes, PopupWindowCaptionAndButtons) {
     EXPECT_EQ(g_QelGlobalData.clrCaptionText,
               pLook->OnFillPopupWindowCaption(&canvas.cdc(), CRect(10, 10, 50, 30), &popup));
     // Grown by 5 each way.
-    EXPECT_EQ("WINDOW 1 0 top", PartOf(canvas, 5, 5));
-    EXPECT_EQ("WINDOW 1 0", PartOf(canvas, 54, 34));
-    EXPECT_EQ("-", PartOf(canvas, 4, 20));
-    EXPECT_EQ("-", PartOf(canvas, 55, 20));
+    EXPECT_EQ("WINDOW 1 0 top", FakeThemePartAt(canvas, 5, 5));
+    EXPECT_EQ("WINDOW 1 0", FakeThemePartAt(canvas, 54, 34));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 4, 20));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 55, 20));
     EXPECT_EQ(g_QelGlobalData.clrThemeText, pLook->GetPopupWindowCaptionTextColor(&popup, TRUE));
 
     PopupButton close, other;
@@ -492,7 +481,7 @@ TEST_F(WinXPThemeBarsPanes, PopupWindowCaptionAndButtons) {
         row.pButton->Set(row.bHot, row.bPushed);
         DibCanvas button(20, 20, kBlank);
         pLook->OnDrawPopupWindowButtonBorder(&button.cdc(), CRect(0, 0, 20, 20), row.pButton);
-        EXPECT_EQ(row.expected, PartOf(button, 10, 10));
+        EXPECT_EQ(row.expected, FakeThemePartAt(button, 10, 10));
     }
 }
 
@@ -503,11 +492,11 @@ TEST_F(WinXPThemeBarsPanes, PropertyGroupsContinueTheFramesRebar) {
     list.bControlBarColors = TRUE;
     DibCanvas canvas(60, 40, kBlank);
     pLook->OnFillPropListGroup(&canvas.cdc(), &list, CRect(0, 10, 60, 30));
-    EXPECT_EQ("REBAR 0 0", PartOf(canvas, 30, 20));
+    EXPECT_EQ("REBAR 0 0", FakeThemePartAt(canvas, 30, 20));
     // Laid out from above the group, so its marked top row is clipped away.
-    EXPECT_EQ("REBAR 0 0", PartOf(canvas, 30, 10));
-    EXPECT_EQ("-", PartOf(canvas, 30, 9));
-    EXPECT_EQ("-", PartOf(canvas, 30, 30));
+    EXPECT_EQ("REBAR 0 0", FakeThemePartAt(canvas, 30, 10));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 30, 9));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 30, 30));
     // A list in the look's own colours keeps the plain fill.
     QelPropertyList own;
     own.bVisualManagerStyle = TRUE;
@@ -526,9 +515,9 @@ TEST_F(WinXPThemeBarsPanes, CollapsedPanelButtonIsAPushButtonWhileHot) {
     button.SetHighlighted(TRUE);
     DibCanvas hot(40, 32, kBlank);
     pLook->OnDrawRibbonDefaultPanelButton(&hot.cdc(), &button);
-    EXPECT_EQ("BUTTON 1 2 top", PartOf(hot, 3, 2));
-    EXPECT_EQ("BUTTON 1 2", PartOf(hot, 3, 29));
-    EXPECT_EQ("-", PartOf(hot, 1, 15));
+    EXPECT_EQ("BUTTON 1 2 top", FakeThemePartAt(hot, 3, 2));
+    EXPECT_EQ("BUTTON 1 2", FakeThemePartAt(hot, 3, 29));
+    EXPECT_EQ("-", FakeThemePartAt(hot, 1, 15));
     // Pressed: the base look's button, no theme part.
     button.SetPressed(TRUE);
     fake.ClearDraws();

@@ -38,17 +38,6 @@ namespace {
 
 const COLORREF kPaper = RGB(255, 255, 255);
 
-// "CLASS part state" of the part a pixel shows, "-" when it shows none; the
-// marked top row of a part ends in " top".
-std::string PartAt(const DibCanvas& canvas, int x, int y) {
-    const FakeThemeData::Part part = FakeThemeData::Decode(canvas.Pixel(x, y));
-    if (part.cls.empty()) return "-";
-    std::string s(part.cls.begin(), part.cls.end());
-    s += " " + std::to_string(part.nPart) + " " + std::to_string(part.nState);
-    if (part.bTopRow) s += " top";
-    return s;
-}
-
 }  // namespace
 
 // The Windows-theme look made while the fake theme is installed, as the
@@ -92,7 +81,7 @@ TEST_F(WinXPThemeDrawing, TheThemeSwitchsLookDrawsThroughTheInstalledTable) {
     CQelPToolbarButton button(1, -1, _T("B"));
     DibCanvas canvas(30, 30, kPaper);
     pLook->OnDrawButtonBorder(&canvas.cdc(), &button, CRect(2, 2, 28, 28), CQelPVisualManager::ButtonsIsHighlighted);
-    EXPECT_EQ("TOOLBAR 1 2", PartAt(canvas, 15, 15));
+    EXPECT_EQ("TOOLBAR 1 2", FakeThemePartAt(canvas, 15, 15));
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
 }
 
@@ -120,8 +109,8 @@ TEST_F(WinXPThemeDrawing, ToolbarButtonStates) {
         button.m_nStyle = row.nStyle;
         DibCanvas canvas(30, 30, kPaper);
         pLook->OnDrawButtonBorder(&canvas.cdc(), &button, CRect(2, 2, 28, 28), row.state);
-        EXPECT_EQ(row.expected, PartAt(canvas, 15, 15));
-        EXPECT_EQ("-", PartAt(canvas, 1, 1));
+        EXPECT_EQ(row.expected, FakeThemePartAt(canvas, 15, 15));
+        EXPECT_EQ("-", FakeThemePartAt(canvas, 1, 1));
     }
     // A hot menu button with its menu open draws pressed, one pixel shorter.
     CQelPToolbarMenuButton menuButton;
@@ -131,8 +120,8 @@ TEST_F(WinXPThemeDrawing, ToolbarButtonStates) {
     pLook->OnDrawButtonBorder(&canvas.cdc(), &menuButton, CRect(2, 2, 28, 28),
                               CQelPVisualManager::ButtonsIsHighlighted);
     menuButton.m_pPopupMenu = NULL;
-    EXPECT_EQ("TOOLBAR 1 3", PartAt(canvas, 15, 26));
-    EXPECT_EQ("-", PartAt(canvas, 15, 27));
+    EXPECT_EQ("TOOLBAR 1 3", FakeThemePartAt(canvas, 15, 26));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 15, 27));
     // The themed border is the whole button: the interior is not filled.
     DibCanvas interior(30, 30, kPaper);
     CQelPToolbarButton button(1, -1, _T("B"));
@@ -152,7 +141,7 @@ TEST_F(WinXPThemeDrawing, MenuItemHighlightAndItsTextColour) {
         DibCanvas canvas(60, 20, kPaper);
         COLORREF clrText = QelNoColor;
         pLook->OnHighlightMenuItem(&canvas.cdc(), &item, CRect(0, 0, 60, 20), clrText);
-        EXPECT_EQ("MENU 14 " + std::to_string(nState), PartAt(canvas, 30, 10));
+        EXPECT_EQ("MENU 14 " + std::to_string(nState), FakeThemePartAt(canvas, 30, 10));
         EXPECT_EQ(fake.ColorOf(L"MENU", 14, nState, 3803), clrText);
         EXPECT_EQ(fake.ColorOf(L"MENU", 14, nState, 3803), pLook->GetHighlightedMenuItemTextColor(&item));
     }
@@ -175,7 +164,7 @@ TEST_F(WinXPThemeDrawing, MdiSystemButtonsDrawTheirWindowParts) {
         SCOPED_TRACE(row.expected);
         DibCanvas canvas(20, 20, kPaper);
         pLook->OnDrawMenuSystemButton(&canvas.cdc(), CRect(0, 0, 20, 20), row.nCommand, row.nStyle, row.bHot);
-        EXPECT_EQ(row.expected, PartAt(canvas, 10, 10));
+        EXPECT_EQ(row.expected, FakeThemePartAt(canvas, 10, 10));
     }
 }
 
@@ -205,7 +194,7 @@ TEST_F(WinXPThemeDrawing, PinButtonBeforeVistaAndFromVistaOn) {
         DibCanvas canvas(40, 40, kPaper);
         pLook->OnDrawCaptionButton(&canvas.cdc(), &pin, TRUE, TRUE, row.bUnpinned, FALSE, -1);
         const CPoint pt = probe(pin.GetRect());
-        EXPECT_EQ(row.expected, PartAt(canvas, pt.x, pt.y));
+        EXPECT_EQ(row.expected, FakeThemePartAt(canvas, pt.x, pt.y));
     }
     // Close buttons: the explorer bar's close before Vista, the small close after.
     CQelPCaptionButton close(20);
@@ -216,7 +205,7 @@ TEST_F(WinXPThemeDrawing, PinButtonBeforeVistaAndFromVistaOn) {
         pLook->OnDrawCaptionButton(&canvas.cdc(), &close, TRUE, TRUE, FALSE, FALSE, -1);
         const CPoint pt = probe(close.GetRect());
         EXPECT_EQ(version == DisplayRecordScope::Windows::XP ? "EXPLORERBAR 2 1" : "WINDOW 19 1",
-                  PartAt(canvas, pt.x, pt.y));
+                  FakeThemePartAt(canvas, pt.x, pt.y));
     }
 }
 
@@ -229,16 +218,16 @@ TEST_F(WinXPThemeDrawing, StatusBarSizeBoxAndPanes) {
             g_QelGlobalData.bIsRTL = bRTL;
             DibCanvas canvas(20, 20, kPaper);
             pLook->OnDrawStatusBarSizeBox(&canvas.cdc(), NULL, CRect(0, 0, 20, 20));
-            EXPECT_EQ(bRTL ? "SCROLLBAR 10 2" : "SCROLLBAR 10 1", PartAt(canvas, 10, 10));
+            EXPECT_EQ(bRTL ? "SCROLLBAR 10 2" : "SCROLLBAR 10 1", FakeThemePartAt(canvas, 10, 10));
         }
     }
     FakeThemeData fake({L"STATUS", L"SCROLLBAR"});
     auto pLook = MakeLook();
     DibCanvas canvas(60, 20, kPaper);
     pLook->OnDrawStatusBarSizeBox(&canvas.cdc(), NULL, CRect(0, 0, 20, 20));
-    EXPECT_EQ("STATUS 3 0", PartAt(canvas, 10, 10));
+    EXPECT_EQ("STATUS 3 0", FakeThemePartAt(canvas, 10, 10));
     pLook->OnDrawStatusBarPaneBorder(&canvas.cdc(), NULL, CRect(20, 0, 40, 20), 1, 0);
-    EXPECT_EQ("STATUS 1 0", PartAt(canvas, 30, 10));
+    EXPECT_EQ("STATUS 1 0", FakeThemePartAt(canvas, 30, 10));
     pLook->OnDrawStatusBarPaneBorder(&canvas.cdc(), NULL, CRect(40, 0, 60, 20), 2, 0x100);
     EXPECT_EQ(0, canvas.CountOther(kPaper, CRect(40, 0, 60, 20))) << "a pane without borders draws nothing";
 }
@@ -251,8 +240,8 @@ TEST_F(WinXPThemeDrawing, BarBackgrounds) {
     CQelPCaptionBar plain;
     DibCanvas plainCanvas(60, 30, kPaper);
     pLook->OnFillBarBackground(&plainCanvas.cdc(), &plain, rect, rect, FALSE);
-    EXPECT_EQ("TOOLTIP 1 0", PartAt(plainCanvas, 30, 15));
-    EXPECT_EQ("REBAR 0 0", PartAt(plainCanvas, 3, 15)) << "the rebar reaches 2 pixels beyond the bar";
+    EXPECT_EQ("TOOLTIP 1 0", FakeThemePartAt(plainCanvas, 30, 15));
+    EXPECT_EQ("REBAR 0 0", FakeThemePartAt(plainCanvas, 3, 15)) << "the rebar reaches 2 pixels beyond the bar";
 
     // A caption bar with its own colour never draws the rebar.
     CQelPCaptionBar coloured;
@@ -261,7 +250,7 @@ TEST_F(WinXPThemeDrawing, BarBackgrounds) {
     DibCanvas colouredCanvas(60, 30, kPaper);
     pLook->OnFillBarBackground(&colouredCanvas.cdc(), &coloured, rect, rect, FALSE);
     for (const auto& draw : fake.Draws()) EXPECT_NE(L"REBAR", draw.part.cls);
-    for (int x = 0; x < 60; x += 3) EXPECT_NE(std::string("REBAR 0 0"), PartAt(colouredCanvas, x, 15));
+    for (int x = 0; x < 60; x += 3) EXPECT_NE(std::string("REBAR 0 0"), FakeThemePartAt(colouredCanvas, x, 15));
 
     // A bar on glass is black, whatever the theme.
     GlassStatusBar glass;
@@ -272,7 +261,7 @@ TEST_F(WinXPThemeDrawing, BarBackgrounds) {
     CQelPStatusBar status;
     DibCanvas statusCanvas(60, 30, kPaper);
     pLook->OnFillBarBackground(&statusCanvas.cdc(), &status, rect, rect, FALSE);
-    EXPECT_EQ("STATUS 0 0", PartAt(statusCanvas, 30, 15));
+    EXPECT_EQ("STATUS 0 0", FakeThemePartAt(statusCanvas, 30, 15));
 }
 
 // ---------------------------------------------------------------------------
@@ -294,15 +283,16 @@ TEST_F(WinXPThemeDrawing, SpinButtonsUnder17PixelsDrawAsTheXPLook) {
         DibCanvas canvas(20, 20, kPaper);
         pLook->OnDrawSpinButtons(&canvas.cdc(), rect, 0x01 | 0x08, bHorizontal, NULL);  // up pressed, down hot
         if (bHorizontal) {
-            EXPECT_EQ("SPIN 3 3", PartAt(canvas, 13, 6));
-            EXPECT_EQ("SPIN 4 2", PartAt(canvas, 4, 6));
+            EXPECT_EQ("SPIN 3 3", FakeThemePartAt(canvas, 13, 6));
+            EXPECT_EQ("SPIN 4 2", FakeThemePartAt(canvas, 4, 6));
         } else {
-            EXPECT_EQ("SPIN 1 3", PartAt(canvas, 6, 4));
-            EXPECT_EQ("SPIN 2 2", PartAt(canvas, 6, 13));
+            EXPECT_EQ("SPIN 1 3", FakeThemePartAt(canvas, 6, 4));
+            EXPECT_EQ("SPIN 2 2", FakeThemePartAt(canvas, 6, 13));
         }
         DibCanvas disabled(20, 20, kPaper);
         pLook->OnDrawSpinButtons(&disabled.cdc(), rect, 0x10 | 0x01, bHorizontal, NULL);
-        EXPECT_EQ(bHorizontal ? "SPIN 3 4" : "SPIN 1 4", PartAt(disabled, bHorizontal ? 13 : 6, bHorizontal ? 6 : 4));
+        EXPECT_EQ(bHorizontal ? "SPIN 3 4" : "SPIN 1 4",
+                  FakeThemePartAt(disabled, bHorizontal ? 13 : 6, bHorizontal ? 6 : 4));
     }
 }
 
@@ -349,17 +339,17 @@ TEST_F(WinXPThemeDrawing, TabsNeedTheThemedTabsSwitchAndBottomTabsAreMirrored) {
     CQelPWinXPVisualManager::s_bThemedTabs = TRUE;
     DibCanvas topCanvas(80, 30, kPaper);
     pLook->OnDrawTab(&topCanvas.cdc(), rectTab, 0, TRUE, &top);
-    EXPECT_EQ("TAB 1 3 top", PartAt(topCanvas, 11, 5));
-    EXPECT_EQ("TAB 1 3", PartAt(topCanvas, 60, 15)) << "one pixel wider at the right";
+    EXPECT_EQ("TAB 1 3 top", FakeThemePartAt(topCanvas, 11, 5));
+    EXPECT_EQ("TAB 1 3", FakeThemePartAt(topCanvas, 60, 15)) << "one pixel wider at the right";
     DibCanvas inactive(80, 30, kPaper);
     pLook->OnDrawTab(&inactive.cdc(), rectTab, 1, FALSE, &top);
-    EXPECT_EQ("TAB 1 1", PartAt(inactive, 11, 23));
-    EXPECT_EQ("-", PartAt(inactive, 11, 24)) << "an inactive top tab is one pixel shorter";
+    EXPECT_EQ("TAB 1 1", FakeThemePartAt(inactive, 11, 23));
+    EXPECT_EQ("-", FakeThemePartAt(inactive, 11, 24)) << "an inactive top tab is one pixel shorter";
 
     DibCanvas bottomCanvas(80, 30, kPaper);
     pLook->OnDrawTab(&bottomCanvas.cdc(), rectTab, 0, TRUE, &bottom);
-    EXPECT_EQ("TAB 1 3 top", PartAt(bottomCanvas, 11, 24)) << "drawn upside down";
-    EXPECT_EQ("TAB 1 3", PartAt(bottomCanvas, 11, 5));
+    EXPECT_EQ("TAB 1 3 top", FakeThemePartAt(bottomCanvas, 11, 24)) << "drawn upside down";
+    EXPECT_EQ("TAB 1 3", FakeThemePartAt(bottomCanvas, 11, 5));
 
     // The flat style keeps the XP look.
     CQelPTabWnd flat;
@@ -381,12 +371,12 @@ TEST_F(WinXPThemeDrawing, TasksPaneGroupsAndSeparatorTasks) {
         SCOPED_TRACE(bSpecial ? "special" : "normal");
         DibCanvas interior(40, 20, kPaper);
         pLook->OnFillTasksGroupInterior(&interior.cdc(), CRect(0, 0, 40, 20), bSpecial, FALSE, 0, 0);
-        EXPECT_EQ(bSpecial ? "EXPLORERBAR 9 0" : "EXPLORERBAR 5 0", PartAt(interior, 20, 10));
+        EXPECT_EQ(bSpecial ? "EXPLORERBAR 9 0" : "EXPLORERBAR 5 0", FakeThemePartAt(interior, 20, 10));
 
         DibCanvas border(40, 20, kPaper);
         pLook->OnDrawTasksGroupAreaBorder(&border.cdc(), 0, 5, 40, 20, bSpecial, TRUE);
-        EXPECT_EQ(bSpecial ? "EXPLORERBAR 12 0 top" : "EXPLORERBAR 8 0 top", PartAt(border, 20, 5));
-        EXPECT_EQ("-", PartAt(border, 20, 6)) << "a one-pixel strip";
+        EXPECT_EQ(bSpecial ? "EXPLORERBAR 12 0 top" : "EXPLORERBAR 8 0 top", FakeThemePartAt(border, 20, 5));
+        EXPECT_EQ("-", FakeThemePartAt(border, 20, 6)) << "a one-pixel strip";
 
         for (BOOL bCollapsed : {FALSE, TRUE}) {
             CQelPTasksPaneGroup group(_T("Group"), NULL, FALSE, bSpecial);
@@ -395,8 +385,8 @@ TEST_F(WinXPThemeDrawing, TasksPaneGroupsAndSeparatorTasks) {
             DibCanvas caption(120, 24, kPaper);
             pLook->OnDrawTasksGroupCaption(&caption.cdc(), &group, TRUE, FALSE, TRUE);
             const int nButton = bSpecial ? (bCollapsed ? 11 : 10) : (bCollapsed ? 7 : 6);
-            EXPECT_EQ("EXPLORERBAR " + std::to_string(nButton) + " 2", PartAt(caption, 108, 12));
-            EXPECT_EQ(bSpecial ? "EXPLORERBAR 12 0" : "EXPLORERBAR 8 0", PartAt(caption, 2, 20));
+            EXPECT_EQ("EXPLORERBAR " + std::to_string(nButton) + " 2", FakeThemePartAt(caption, 108, 12));
+            EXPECT_EQ(bSpecial ? "EXPLORERBAR 12 0" : "EXPLORERBAR 8 0", FakeThemePartAt(caption, 2, 20));
         }
     }
     // A separator task is one pixel line at its middle, whatever its height.
@@ -405,7 +395,7 @@ TEST_F(WinXPThemeDrawing, TasksPaneGroupsAndSeparatorTasks) {
     separator.m_rect = CRect(0, 0, 40, 21);
     DibCanvas canvas(40, 21, kPaper);
     pLook->OnDrawTask(&canvas.cdc(), &separator, NULL, FALSE, FALSE);
-    EXPECT_EQ("EXPLORERBAR 8 0 top", PartAt(canvas, 20, 10));
+    EXPECT_EQ("EXPLORERBAR 8 0 top", FakeThemePartAt(canvas, 20, 10));
     EXPECT_EQ(40, canvas.CountOther(kPaper));
 }
 
@@ -497,7 +487,7 @@ TEST_F(WinXPThemeDrawing, SharedBodiesGiveThe2003LooksPixels) {
         EXPECT_TRUE(mine.SameColors(theirs));
         EXPECT_NE(0, mine.CountOther(kPaper));
         if (row.expected != nullptr) {
-            EXPECT_EQ(row.expected, PartAt(mine, 20, 12));
+            EXPECT_EQ(row.expected, FakeThemePartAt(mine, 20, 12));
         }
     }
     // The control border is the edit part's border colour, the window colour inside.

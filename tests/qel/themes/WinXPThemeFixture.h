@@ -4,8 +4,11 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "CQelPWinXPVisualManager.h"
+#include "DibCanvas.h"
+#include "FakeThemeData.h"
 #include "QelGlobalData.h"
 
 class WinXPThemeFixture : public ::testing::Test {
@@ -22,3 +25,14 @@ protected:
 private:
     BOOL m_bThemedTabs = FALSE;
 };
+
+// "CLASS part state" of the fake theme part a pixel shows, "-" when it shows
+// none; the marked top row of a part ends in " top".
+inline std::string FakeThemePartAt(const DibCanvas& canvas, int x, int y) {
+    const FakeThemeData::Part part = FakeThemeData::Decode(canvas.Pixel(x, y));
+    if (part.cls.empty()) return "-";
+    std::string s(part.cls.begin(), part.cls.end());
+    s += " " + std::to_string(part.nPart) + " " + std::to_string(part.nState);
+    if (part.bTopRow) s += " top";
+    return s;
+}

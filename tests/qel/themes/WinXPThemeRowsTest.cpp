@@ -36,17 +36,6 @@ namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 
-// "CLASS part state" of the part a pixel shows, "-" when it shows none; the
-// marked top row of a part ends in " top".
-std::string PartIn(const DibCanvas& canvas, int x, int y) {
-    const FakeThemeData::Part part = FakeThemeData::Decode(canvas.Pixel(x, y));
-    if (part.cls.empty()) return "-";
-    std::string s(part.cls.begin(), part.cls.end());
-    s += " " + std::to_string(part.nPart) + " " + std::to_string(part.nState);
-    if (part.bTopRow) s += " top";
-    return s;
-}
-
 // A popup window's button, in or out of the caption, closing or not.
 class RowsPopupButton : public CQelPPopupWndButton {
 public:
@@ -88,18 +77,18 @@ TEST_F(WinXPThemeRows, MenuButtonSplitLineIsAToolbarSeparatorGrownByTwo) {
     const CRect strip(20, 6, 22, 24);
     DibCanvas across(40, 30, kWhite);
     pLook->OnDrawMenuButtonSeparator(&across.cdc(), &button, strip, TRUE, TRUE);
-    EXPECT_EQ("TOOLBAR 5 0", PartIn(across, 18, 15));
-    EXPECT_EQ("TOOLBAR 5 0", PartIn(across, 23, 25));
-    EXPECT_EQ("-", PartIn(across, 20, 26));
-    EXPECT_EQ("-", PartIn(across, 17, 15));
-    EXPECT_EQ("-", PartIn(across, 24, 15));
-    EXPECT_EQ("TOOLBAR 5 0 top", PartIn(across, 20, 4));
-    EXPECT_EQ("-", PartIn(across, 20, 3));
+    EXPECT_EQ("TOOLBAR 5 0", FakeThemePartAt(across, 18, 15));
+    EXPECT_EQ("TOOLBAR 5 0", FakeThemePartAt(across, 23, 25));
+    EXPECT_EQ("-", FakeThemePartAt(across, 20, 26));
+    EXPECT_EQ("-", FakeThemePartAt(across, 17, 15));
+    EXPECT_EQ("-", FakeThemePartAt(across, 24, 15));
+    EXPECT_EQ("TOOLBAR 5 0 top", FakeThemePartAt(across, 20, 4));
+    EXPECT_EQ("-", FakeThemePartAt(across, 20, 3));
 
     // On a vertical bar the line runs across the button.
     DibCanvas down(40, 30, kWhite);
     pLook->OnDrawMenuButtonSeparator(&down.cdc(), &button, CRect(6, 20, 24, 22), FALSE, TRUE);
-    EXPECT_EQ("TOOLBAR 6 0", PartIn(down, 15, 21));
+    EXPECT_EQ("TOOLBAR 6 0", FakeThemePartAt(down, 15, 21));
 
     // A split item of a popup menu keeps the XP look's separator; so does
     // every menu button while TOOLBAR is not open.
@@ -136,9 +125,9 @@ TEST_F(WinXPThemeRows, HeaderItemIsTheHeaderPartOrThePlainRaisedFrame) {
     auto pLook = MakeLook();
     DibCanvas canvas(40, 20, kWhite);
     EXPECT_TRUE(pLook->OnDrawGridHeaderItemBorder(NULL, &canvas.cdc(), CRect(2, 2, 38, 18), TRUE));
-    EXPECT_EQ("HEADER 1 1 top", PartIn(canvas, 20, 2));
-    EXPECT_EQ("HEADER 1 1", PartIn(canvas, 20, 17));
-    EXPECT_EQ("-", PartIn(canvas, 20, 18));
+    EXPECT_EQ("HEADER 1 1 top", FakeThemePartAt(canvas, 20, 2));
+    EXPECT_EQ("HEADER 1 1", FakeThemePartAt(canvas, 20, 17));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 20, 18));
 
     // The 2003 look draws the same item through the same body.
     CQelPVisualManager2003 look2003;
@@ -178,7 +167,7 @@ TEST_F(WinXPThemeRows, ItemFocusIsAToolbarButtonWhileHotOrPressed) {
         item.bChecked = TRUE;
         DibCanvas canvas(30, 20, kWhite);
         EXPECT_TRUE(pLook->OnFillCheckedItem(&canvas.cdc(), CRect(0, 0, 30, 20), &item));
-        EXPECT_EQ(row.expected, PartIn(canvas, 15, 10));
+        EXPECT_EQ(row.expected, FakeThemePartAt(canvas, 15, 10));
         if (!row.bHot && !row.bPressed) {
             EXPECT_EQ(0, canvas.CountOther(kWhite));
         }
@@ -230,12 +219,12 @@ TEST_F(WinXPThemeRows, TabButtonsAreErasedWithTheTabAreaBehindThem) {
 
     DibCanvas canvas(40, 30, kWhite);
     pLook->OnEraseTabsButton(&canvas.cdc(), CRect(0, 0, 20, 20), &button, &tabs);
-    EXPECT_EQ("TAB 9 0", PartIn(canvas, 10, 10));
+    EXPECT_EQ("TAB 9 0", FakeThemePartAt(canvas, 10, 10));
     // Only the button is erased: the strip is clipped to it.
-    EXPECT_EQ("-", PartIn(canvas, 25, 10));
-    EXPECT_EQ("-", PartIn(canvas, 10, 25));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 25, 10));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 10, 25));
     // The strip starts above the button: its marked top row lies at -1.
-    EXPECT_NE("TAB 9 0 top", PartIn(canvas, 10, 0));
+    EXPECT_NE("TAB 9 0 top", FakeThemePartAt(canvas, 10, 0));
 
     // Flat tab windows and unthemed tabs keep the XP look's erase.
     CQelPVisualManagerXP xp(TRUE);
@@ -245,7 +234,7 @@ TEST_F(WinXPThemeRows, TabButtonsAreErasedWithTheTabAreaBehindThem) {
         pLook->OnEraseTabsButton(&mine.cdc(), CRect(0, 0, 20, 20), &button, pTabs);
         xp.OnEraseTabsButton(&theirs.cdc(), CRect(0, 0, 20, 20), &button, pTabs);
         EXPECT_TRUE(mine.SameColors(theirs));
-        EXPECT_EQ("-", PartIn(mine, 10, 10));
+        EXPECT_EQ("-", FakeThemePartAt(mine, 10, 10));
     }
 }
 
@@ -309,7 +298,7 @@ TEST_F(WinXPThemeRows, OutlookPageButtonsAreToolbarButtonsWhileHotOrPressed) {
         DibCanvas canvas(30, 60, kWhite);
         EXPECT_EQ(row.clrText, pLook->OnDrawOutlookCaptionButton(&canvas.cdc(), CRect(0, 0, 30, 60), row.bHot,
                                                                  row.bPressed, row.bFlag));
-        EXPECT_EQ(row.part, PartIn(canvas, 15, 30));
+        EXPECT_EQ(row.part, FakeThemePartAt(canvas, 15, 30));
         if (std::string(row.part) == "-") {
             EXPECT_EQ(0, canvas.CountOther(kWhite));
         }
@@ -570,9 +559,9 @@ TEST_F(WinXPThemeRows, GridCornerMarkIsTheSizeGripperMovedByItsSize) {
         SCOPED_TRACE(nSize);
         DibCanvas canvas(40, 40, kWhite);
         pLook->OnDrawGridSortArrow(NULL, &canvas.cdc(), CRect(20, 20, 32, 32), nSize, TRUE);
-        EXPECT_EQ("STATUS 3 0 top", PartIn(canvas, 25, 20 - nSize));
-        EXPECT_EQ("STATUS 3 0", PartIn(canvas, 31 - nSize, 31 - nSize));
-        EXPECT_EQ("-", PartIn(canvas, 32 - nSize, 25));
-        EXPECT_EQ("-", PartIn(canvas, 25, 32 - nSize));
+        EXPECT_EQ("STATUS 3 0 top", FakeThemePartAt(canvas, 25, 20 - nSize));
+        EXPECT_EQ("STATUS 3 0", FakeThemePartAt(canvas, 31 - nSize, 31 - nSize));
+        EXPECT_EQ("-", FakeThemePartAt(canvas, 32 - nSize, 25));
+        EXPECT_EQ("-", FakeThemePartAt(canvas, 25, 32 - nSize));
     }
 }
