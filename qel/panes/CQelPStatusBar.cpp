@@ -34,7 +34,8 @@ BOOL CQelPStatusBar::GetExtendedArea(CRect& rect) const {
 BOOL CQelPStatusBar::IsVisible() const { return m_bTemporarilyHidden ? m_bShowWhenBack : CQelPControlBar::IsVisible(); }
 
 void CQelPStatusBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) {
-    // Hidden by the backstage view: the request waits for the view to close.
+    // Hidden by the backstage view: the request is kept and applied when the
+    // view gives the bar back.
     if (m_bTemporarilyHidden) {
         m_bShowWhenBack = bShow;
         return;

@@ -25,7 +25,8 @@ BOOL CQelPRibbonStatusBar::IsVisible() const {
 }
 
 void CQelPRibbonStatusBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) {
-    // Hidden by the backstage view: the request waits for the view to close.
+    // Hidden by the backstage view: the request is kept and applied when the
+    // view gives the bar back.
     if (m_bTemporarilyHidden) {
         m_bShowWhenBack = bShow;
         return;

@@ -22,8 +22,8 @@ void CQelPVisualManagerScenic::FillThemedBarBackground(CDC* pDC, CWnd* pBar, CRe
 
 void CQelPVisualManagerScenic::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                                      BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
-    // Only the combo boxes the library draws itself (the drop button of a
-    // CQelPComboBox comes with the dialog flag) take the image.
+    // Only the combo boxes the library draws itself take the image: a
+    // CQelPComboBox sets the dialog flag on its drop button.
     if (!IsStyleActive() || pDC == NULL || pButton == NULL || !pButton->m_bIsInDialog || !m_ctrlComboBoxBtn.IsValid()) {
         CQelPWinXPVisualManager::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;

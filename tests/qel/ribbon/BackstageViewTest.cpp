@@ -342,7 +342,8 @@ TEST_F(BackstageView, StatusBarsAreMarkedWhileHiddenAndOneTheFrameHidMeanwhileSt
     EXPECT_TRUE(status.IsVisible()) << "the bar still counts as shown";
     EXPECT_TRUE(ribbonStatus.IsVisible());
 
-    // Requests to show or hide a bar wait for the view: the last one counts.
+    // Requests to show or hide a hidden bar are kept: the last one counts
+    // when the view gives the bar back.
     status.ShowControlBar(FALSE, FALSE, FALSE);
     EXPECT_FALSE(status.IsVisible());
     status.ShowControlBar(TRUE, FALSE, FALSE);

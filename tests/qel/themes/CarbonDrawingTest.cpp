@@ -385,7 +385,7 @@ const CarbonFallbackRow kCarbonFallbackRows[] = {
      }},
     {"tab border size (-1)",
      [](CCarbonUnderTest& l, CDC*, BOOL bOwn) -> COLORREF {
-         return bOwn ? (COLORREF)l.GetMDITabsBorderSize(NULL, NULL) : (COLORREF)-1;
+         return bOwn ? (COLORREF)l.GetMDITabsBorderSize(NULL, NULL) : QelNoColor;
      }},
     {"link colour (base)",
      [](CCarbonUnderTest& l, CDC*, BOOL bOwn) -> COLORREF {
