@@ -1028,6 +1028,12 @@ protected:
     // the dialog background inside in place of icon, buttons and title.
     virtual BOOL DrawNcCaptionBack(CDC* pDC, const CRect& rect, DWORD dwStyle, const CSize& sizeBorder, BOOL bLow,
                                    BOOL bActive);
+    // A frame's caption band in OnNcPaint: its rectangle (the small caption
+    // of a tool window, the whole window when iconic, across the borders
+    // when maximized), the window's icon and title split into document and
+    // title, drawn by OnDrawNcCaption; answers the band's rectangle.
+    CRect DrawNcFrameCaption(CDC* pDC, CWnd* pFrame, const CRect& rectFrame, const CSize& sizeBorder, DWORD dwStyle,
+                             DWORD dwExStyle, BOOL bActive, const CObList& lstCaptionButtons);
     // The "GLOBALS" highlight gradients into the targets: each pressed and
     // checked colour first takes the colour before it, crossed.
     struct HighlightGradientTargets {

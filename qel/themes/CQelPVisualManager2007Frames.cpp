@@ -197,6 +197,35 @@ COLORREF CQelPVisualManager2007::GetDialogTextColor(BOOL bActive, BOOL bTitle) {
 // ---------------------------------------------------------------------------
 // Non-client painting
 
+CRect CQelPVisualManager2007::DrawNcFrameCaption(CDC* pDC, CWnd* pFrame, const CRect& rectFrame,
+                                                 const CSize& sizeBorder, DWORD dwStyle, DWORD dwExStyle, BOOL bActive,
+                                                 const CObList& lstCaptionButtons) {
+    const BOOL bToolWindow = (dwExStyle & WS_EX_TOOLWINDOW) != 0;
+    CRect rectCaption(rectFrame.left, rectFrame.top, rectFrame.right,
+                      rectFrame.top + sizeBorder.cy + ::GetSystemMetrics(bToolWindow ? SM_CYSMCAPTION : SM_CYCAPTION));
+    if (dwStyle & WS_MINIMIZE) rectCaption.bottom = rectFrame.bottom - 1;
+    if (dwStyle & WS_MAXIMIZE) rectCaption.InflateRect(sizeBorder.cx, 0);
+
+    BOOL bDestroyIcon = FALSE;
+    HICON hIcon = g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroyIcon);
+    CString strText;
+    pFrame->GetWindowText(strText);
+    CString strTitle = strText, strDocument;
+    BOOL bPrefix = FALSE;
+    CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame);
+    if (pFrameWnd != NULL && (dwStyle & FWS_ADDTOTITLE)) {
+        bPrefix = (dwStyle & FWS_PREFIXTITLE) != 0;
+        SplitFrameCaption2007(strText, pFrameWnd->GetTitle(), bPrefix, strTitle, strDocument);
+    }
+
+    m_pNcPaintWnd = pFrame;
+    OnDrawNcCaption(pDC, rectCaption, dwStyle, dwExStyle, strTitle, strDocument, hIcon, bPrefix, bActive,
+                    m_bNcTextCenter, lstCaptionButtons);
+    m_pNcPaintWnd = NULL;
+    if (bDestroyIcon && hIcon != NULL) ::DestroyIcon(hIcon);
+    return rectCaption;
+}
+
 BOOL CQelPVisualManager2007::OnNcPaint(CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectRedraw) {
     if (!IsBitmapLookActive()) return CQelPVisualManager2003::OnNcPaint(pFrame, lstCaptionButtons, rectRedraw);
     HWND hWnd = pFrame != NULL ? pFrame->GetSafeHwnd() : NULL;
@@ -257,29 +286,8 @@ BOOL CQelPVisualManager2007::OnNcPaint(CWnd* pFrame, const CObList& lstCaptionBu
         return TRUE;
     }
 
-    const BOOL bToolWindow = (dwExStyle & WS_EX_TOOLWINDOW) != 0;
-    CRect rectCaption(rectFrame.left, rectFrame.top, rectFrame.right,
-                      rectFrame.top + sizeBorder.cy + ::GetSystemMetrics(bToolWindow ? SM_CYSMCAPTION : SM_CYCAPTION));
-    if (dwStyle & WS_MINIMIZE) rectCaption.bottom = rectFrame.bottom - 1;
-    if (bMaximized) rectCaption.InflateRect(sizeBorder.cx, 0);
-
-    BOOL bDestroyIcon = FALSE;
-    HICON hIcon = g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroyIcon);
-    CString strText;
-    pFrame->GetWindowText(strText);
-    CString strTitle = strText, strDocument;
-    BOOL bPrefix = FALSE;
-    CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame);
-    if (pFrameWnd != NULL && (dwStyle & FWS_ADDTOTITLE)) {
-        bPrefix = (dwStyle & FWS_PREFIXTITLE) != 0;
-        SplitFrameCaption2007(strText, pFrameWnd->GetTitle(), bPrefix, strTitle, strDocument);
-    }
-
-    m_pNcPaintWnd = pFrame;
-    OnDrawNcCaption(&dc, rectCaption, dwStyle, dwExStyle, strTitle, strDocument, hIcon, bPrefix, bActive,
-                    m_bNcTextCenter, lstCaptionButtons);
-    m_pNcPaintWnd = NULL;
-    if (bDestroyIcon && hIcon != NULL) ::DestroyIcon(hIcon);
+    const CRect rectCaption =
+        DrawNcFrameCaption(&dc, pFrame, rectFrame, sizeBorder, dwStyle, dwExStyle, bActive, lstCaptionButtons);
 
     if (!bMaximized) {
         dc.ExcludeClipRect(rectCaption);

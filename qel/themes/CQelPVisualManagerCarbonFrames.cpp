@@ -310,29 +310,8 @@ BOOL CQelPVisualManagerCarbon::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
             yBelowCaption = rectBand.bottom;
         }
     } else {
-        const BOOL bToolWindow = (dwExStyle & WS_EX_TOOLWINDOW) != 0;
-        CRect rectCaption(
-            rectFrame.left, rectFrame.top, rectFrame.right,
-            rectFrame.top + sizeBorder.cy + ::GetSystemMetrics(bToolWindow ? SM_CYSMCAPTION : SM_CYCAPTION));
-        if (bIconic) rectCaption.bottom = rectFrame.bottom - 1;
-        if (bMaximized) rectCaption.InflateRect(sizeBorder.cx, 0);
-
-        BOOL bDestroyIcon = FALSE;
-        HICON hIcon = g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroyIcon);
-        CString strText;
-        pFrame->GetWindowText(strText);
-        CString strTitle = strText, strDocument;
-        BOOL bPrefix = FALSE;
-        CFrameWnd* pFrameWnd = DYNAMIC_DOWNCAST(CFrameWnd, pFrame);
-        if (pFrameWnd != NULL && (dwStyle & FWS_ADDTOTITLE)) {
-            bPrefix = (dwStyle & FWS_PREFIXTITLE) != 0;
-            SplitFrameCaption2007(strText, pFrameWnd->GetTitle(), bPrefix, strTitle, strDocument);
-        }
-        m_pNcPaintWnd = pFrame;
-        OnDrawNcCaption(&dc, rectCaption, dwStyle, dwExStyle, strTitle, strDocument, hIcon, bPrefix, bActive,
-                        m_bNcTextCenter, lstCaptionButtons);
-        m_pNcPaintWnd = NULL;
-        if (bDestroyIcon && hIcon != NULL) ::DestroyIcon(hIcon);
+        const CRect rectCaption =
+            DrawNcFrameCaption(&dc, pFrame, rectFrame, sizeBorder, dwStyle, dwExStyle, bActive, lstCaptionButtons);
         dc.ExcludeClipRect(rectCaption);
         yBelowCaption = rectCaption.bottom;
     }
