@@ -14,6 +14,7 @@
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelWindowPrint.h"
 #include "qel/QelLibraryStrings.h"
 
 namespace {
@@ -214,6 +215,21 @@ void CQelPDockingControlBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAM
 void CQelPDockingControlBar::OnNcPaint() {
     CWindowDC dc(this);
     DrawNonClient(&dc);
+}
+
+LRESULT CQelPDockingControlBar::OnPrint(WPARAM wParam, LPARAM lParam) {
+    CDC* pDC = CDC::FromHandle((HDC)wParam);
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL) return 0;
+    if ((lParam & PRF_CHECKVISIBLE) != 0 && !IsWindowVisible()) return 0;
+    if ((lParam & PRF_NONCLIENT) != 0) {
+        // DrawNonClient cuts the client area out and then drops every clip
+        // region: the caller's comes back with the saved state.
+        const int nSaved = pDC->SaveDC();
+        DrawNonClient(pDC);
+        pDC->RestoreDC(nSaved);
+    }
+    QelPrintClientAndChildren(this, pDC, lParam);
+    return 0;
 }
 
 void CQelPDockingControlBar::EraseNonClient(CDC* pDC, CRect rect) {

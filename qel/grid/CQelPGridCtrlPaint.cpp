@@ -17,6 +17,7 @@
 #include "CQelPMemDC.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelWindowPrint.h"
 #include "qel/QelGridResources.h"
 
 namespace {
@@ -76,28 +77,16 @@ LRESULT CQelPGridCtrl::OnPrint(WPARAM wParam, LPARAM lParam) {
     if (pDC == NULL || pDC->GetSafeHdc() == NULL) return 0;
     if ((lParam & PRF_CHECKVISIBLE) != 0 && !IsWindowVisible()) return 0;
 
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
-    CRect rectClient;
-    GetClientRect(rectClient);
-    CPoint ptClient(0, 0);
-    ClientToScreen(&ptClient);
-    ptClient -= rectWindow.TopLeft();
-    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
-
     if ((lParam & PRF_NONCLIENT) != 0 && (GetStyle() & WS_BORDER) != 0) {
+        CRect rectWindow;
+        GetWindowRect(rectWindow);
+        rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
         if (m_ColorData.m_clrBorder == QelNoColor)
             CQelPVisualManager::GetInstance()->OnDrawControlBorder(pDC, rectWindow, this, g_bDrawOnGlass);
         else
             DrawOwnBorder(pDC, rectWindow);
     }
-    if ((lParam & (PRF_ERASEBKGND | PRF_CLIENT | PRF_CHILDREN)) == 0 || rectClient.IsRectEmpty()) return 0;
-
-    const int nSaved = pDC->SaveDC();
-    pDC->OffsetViewportOrg(ptClient.x, ptClient.y);
-    pDC->IntersectClipRect(rectClient);
-    if ((lParam & PRF_ERASEBKGND) != 0) SendMessage(WM_ERASEBKGND, wParam);
-    if ((lParam & PRF_CLIENT) != 0) {
+    QelPrintClientAndChildren(this, pDC, lParam, [this](CDC* pClientDC, const CRect& rectClient) {
         // The strips under the scroll bars, which the paint pass leaves to
         // them: a bar that prints nothing still shows the scroll-bar colour.
         for (CScrollBar* pBar :
@@ -107,32 +96,9 @@ LRESULT CQelPGridCtrl::OnPrint(WPARAM wParam, LPARAM lParam) {
             pBar->GetWindowRect(rectBar);
             ScreenToClient(rectBar);
             rectBar.IntersectRect(rectBar, rectClient);
-            FillScrollBarArea(pDC, rectBar);
+            FillScrollBarArea(pClientDC, rectBar);
         }
-        SendMessage(WM_PRINTCLIENT, wParam, lParam);
-    }
-    pDC->RestoreDC(nSaved);
-
-    if ((lParam & PRF_CHILDREN) != 0) {
-        // The shown children, bottom of the z-order first, each clipped to
-        // this client area.
-        CArray<HWND, HWND> children;
-        for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-            children.Add(hChild);
-        for (INT_PTR i = children.GetSize() - 1; i >= 0; i--) {
-            const HWND hChild = children[i];
-            if ((::GetWindowLongW(hChild, GWL_STYLE) & WS_VISIBLE) == 0) continue;
-            CRect rectChild;
-            ::GetWindowRect(hChild, rectChild);
-            ScreenToClient(rectChild);
-            const int nChildSaved = pDC->SaveDC();
-            pDC->OffsetViewportOrg(ptClient.x, ptClient.y);
-            pDC->IntersectClipRect(rectClient);
-            pDC->OffsetViewportOrg(rectChild.left, rectChild.top);
-            ::SendMessageW(hChild, WM_PRINT, wParam, lParam & ~PRF_CHECKVISIBLE);
-            pDC->RestoreDC(nChildSaved);
-        }
-    }
+    });
     return 0;
 }
 

@@ -55,6 +55,19 @@ public:
     SweepDialog() { EnableThemedDrawing(TRUE, TRUE); }
 };
 
+// A chart that draws the markers of one series highlighted while asked. The
+// chart keeps no hot or selected series of its own: an application marks one
+// through the marker drawing's highlighted flag, as this one does.
+class SweepChart : public CQelPChartVisualObject {
+public:
+    void OnDrawMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, const QelPChartFormatMarker& marker,
+                      CQelPChartSeries* pSeries, int nIndex, BOOL bHighlighted) override {
+        CQelPChartVisualObject::OnDrawMarker(pGM, pt, marker, pSeries, nIndex,
+                                             bHighlighted || (m_pHot != NULL && pSeries == m_pHot));
+    }
+    CQelPChartSeries* m_pHot = NULL;
+};
+
 // A desktop alert that stays until the frame goes (no timer closes it).
 class SweepAlert : public CQelPPopupWindow {};
 
@@ -81,6 +94,8 @@ struct ThemeSweepFrame::Parts {
     HWND hwndPopupMenu = NULL;
     HWND hwndAlert = NULL;
     CQelPBaseRibbonElement* pRuleButton = NULL;
+    CQelPDockingControlBar* pTabbedPanes = NULL;
+    SweepChart* pChart = NULL;  // owned by the chart's container
 
     ~Parts() {
         if (::IsWindow(hwndPopupMenu)) ::DestroyWindow(hwndPopupMenu);
@@ -211,6 +226,7 @@ ThemeSweepFrame::ThemeSweepFrame() : m_parts(new Parts) {
         p.panes[0].DockToFrameWindow(CBRS_ALIGN_LEFT);
         CQelPDockingControlBar* pTabbed = NULL;
         p.panes[1].AttachToTabWnd(&p.panes[0], 0, TRUE, &pTabbed);
+        p.pTabbedPanes = pTabbed;
         if (pTabbed != NULL)
             Add("tabbed panes", pTabbed);
         else
@@ -262,7 +278,7 @@ ThemeSweepFrame::ThemeSweepFrame() : m_parts(new Parts) {
 
     // A chart of two series and a circular gauge.
     if (p.chartCtrl.Create(CRect(410, 230, 710, 430), pFrame, 0x7800)) {
-        CQelPChartVisualObject* pChart = new CQelPChartVisualObject;
+        SweepChart* pChart = new SweepChart;
         pChart->SetRect(CQelPRect(0.0, 0.0, 300.0, 200.0));
         p.chartCtrl.GetVisualContainer()->Add(pChart);
         pChart->SetChartType(1, 1);
@@ -270,7 +286,12 @@ ThemeSweepFrame::ThemeSweepFrame() : m_parts(new Parts) {
             CQelPChartSeries* pSeries = pChart->CreateSeries(1, 1);
             pChart->AddSeries(pSeries);
             for (int i = 0; i < 6; i++) pSeries->AddDataPoint((s == 0 ? 10.0 : 40.0) + i * 3);
+            QelPChartFormatMarker marker;
+            marker.show = TRUE;
+            marker.size = 9;
+            pSeries->SetMarkerOptions(marker);
         }
+        p.pChart = pChart;
         Add("chart", &p.chartCtrl);
     } else {
         m_missing.push_back("chart");
@@ -347,6 +368,34 @@ void ThemeSweepFrame::AddProbes() {
         HWND hwnd = p.ribbon.GetSafeHwnd();
         m_probes.push_back({"ribbon button", hwnd, [hwnd, pButton] { return InWindow(hwnd, pButton->GetRect()); },
                             [pButton](bool bHot) { pButton->SetHighlighted(bHot); }});
+    }
+    // The tabbed panes' caption, active (the focus in one of its panes).
+    if (CQelPDockingControlBar* pPanes = p.pTabbedPanes) {
+        HWND hwnd = pPanes->GetSafeHwnd();
+        CWnd* pFrame = m_pFrame;
+        CWnd* pInner = &p.panes[0];
+        m_probes.push_back({"pane caption", hwnd,
+                            [hwnd, pPanes] {
+                                CRect rect;
+                                ::GetWindowRect(hwnd, rect);
+                                return CRect(0, 1, rect.Width(), pPanes->GetCaptionHeight() - 1);
+                            },
+                            [pPanes, pFrame, pInner](bool bHot) {
+                                if (bHot)
+                                    pInner->SetFocus();
+                                else
+                                    pFrame->SetFocus();
+                                pPanes->OnUpdateCmdUI(pFrame, FALSE);
+                            }});
+    }
+    // The first chart series, its markers highlighted.
+    if (SweepChart* pChart = p.pChart) {
+        HWND hwnd = p.chartCtrl.GetSafeHwnd();
+        m_probes.push_back({"chart series", hwnd, [hwnd] { return InWindow(hwnd, CRect(0, 0, 300, 200)); },
+                            [pChart](bool bHot) {
+                                pChart->m_pHot = bHot ? pChart->GetSeries(0) : NULL;
+                                pChart->SetDirty(TRUE, FALSE);
+                            }});
     }
     if (p.sweep == nullptr) return;
     // The second tab of each sweep tab window, selected.

@@ -20,12 +20,11 @@
 // and counts the pixels that kept it, but for the listed children's places
 // and an MDI tab group's document area, which the documents cover. The probes (Probes())
 // print an inner element idle and hot or selected, for the check that the
-// two differ in its rectangle: a ribbon button (hot), the second tab of the
-// flat and 3-D tab windows, a grid row and the planner's appointment
-// (selected). The chart keeps no hot or selected series, and a docking
-// pane's caption is painted as its non-client area, which WM_PRINT does not
-// reach here, so neither has a probe. The library has no property list
-// control; the frame holds none.
+// two differ in its rectangle: a ribbon button (hot), the tabbed panes'
+// caption (active), the chart's first series (its markers highlighted), the
+// second tab of the flat and 3-D tab windows, a grid row and the planner's
+// appointment (selected). The library has no property list control; the
+// frame holds none.
 #pragma once
 #include <afxwin.h>
 

@@ -1,7 +1,7 @@
 // Docking panes: the caption with its buttons, tooltips and scroll buttons,
 // the archive part, docking to the frame and beside panes, drop areas, pane
 // navigation of the frame, the edge strips of the global utilities and the
-// looks' menu-button option and the menu button's glyph.
+// looks' menu-button option, the menu button's glyph and printing.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPVisualManager2016.h"
 #include "CQelPVisualManagerVS2005.h"
+#include "DibCanvas.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -498,4 +499,71 @@ TEST_F(PaneTest, TheMenuButtonOfAPaneCaptionPointsDown) {
     p->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     ASSERT_EQ(1u, PaneCaptionGlyphs().count(8)) << "the menu button was not drawn";
     EXPECT_EQ(0, PaneCaptionGlyphs()[8]);
+}
+
+// ---- Printing -------------------------------------------------------------------------------------------
+
+namespace {
+
+const COLORREF kActiveCaption = RGB(0, 160, 80);
+const COLORREF kIdleCaption = RGB(160, 0, 80);
+
+// Fills a pane's caption with one colour for the active state and another
+// for the idle one.
+class PrintCaptionLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(PrintCaptionLook)
+public:
+    COLORREF OnFillDockingBarCaption(CDC* pDC, CQelPDockingControlBar*, BOOL bActive, CRect rectCaption,
+                                     CRect) override {
+        if (pDC != NULL) pDC->FillSolidRect(rectCaption, bActive ? kActiveCaption : kIdleCaption);
+        return RGB(255, 255, 255);
+    }
+};
+IMPLEMENT_DYNCREATE(PrintCaptionLook, CQelPVisualManager)
+
+}  // namespace
+
+// WM_PRINT with PRF_NONCLIENT draws the caption the look paints (its active
+// state included) at the window's top, the client area below it, and leaves
+// the caller's clip region as it was.
+TEST_F(PaneTest, APrintShowsTheCaptionInItsStateAndKeepsTheCallersClip) {
+    RecordingLookScope look(RUNTIME_CLASS(PrintCaptionLook));
+    TestPane* p = DockedPane();
+    Relayout(p);
+    CRect rectWindow;
+    p->GetWindowRect(&rectWindow);
+    const int nCaption = p->GetCaptionHeight();
+    ASSERT_GT(nCaption, 4);
+    const COLORREF kSentinel = RGB(1, 2, 3);
+
+    for (BOOL bActive : {FALSE, TRUE}) {
+        SCOPED_TRACE(bActive ? "active" : "idle");
+        if (bActive)
+            p->SetFocus();
+        else
+            frame.Frame()->SetFocus();
+        p->OnUpdateCmdUI(frame.Frame(), FALSE);
+        ASSERT_EQ(bActive, p->IsPaneActive());
+
+        DibCanvas canvas(rectWindow.Width(), rectWindow.Height(), kSentinel);
+        CRgn rgnClip;
+        rgnClip.CreateRectRgn(0, 0, rectWindow.Width(), rectWindow.Height() - 10);
+        ::SelectClipRgn(canvas.dc(), rgnClip);
+        p->SendMessage(WM_PRINT, (WPARAM)canvas.dc(), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+        ::GdiFlush();
+
+        // The caption band: one pixel down from the top, to one above the client area.
+        EXPECT_EQ(bActive ? kActiveCaption : kIdleCaption, canvas.Pixel(0, nCaption / 2));
+        EXPECT_EQ(0, canvas.Count(kSentinel, CRect(0, 0, rectWindow.Width(), rectWindow.Height() - 10)))
+            << "a pixel of the window was left unprinted";
+        // The caller's clip region stands: the rows below it keep the fill.
+        EXPECT_EQ(rectWindow.Width() * 10,
+                  canvas.Count(kSentinel, CRect(0, rectWindow.Height() - 10, rectWindow.Width(), rectWindow.Height())));
+        CRgn rgnAfter;
+        rgnAfter.CreateRectRgn(0, 0, 0, 0);
+        ASSERT_EQ(1, ::GetClipRgn(canvas.dc(), rgnAfter));
+        CRect rectAfter;
+        rgnAfter.GetRgnBox(rectAfter);
+        EXPECT_EQ(CRect(0, 0, rectWindow.Width(), rectWindow.Height() - 10), rectAfter);
+    }
 }
