@@ -1,6 +1,6 @@
-#include "QelWindowPrint.h"
-
 #include <afxtempl.h>
+
+#include "QelWindowPrint.h"
 
 void QelPrintClientAndChildren(CWnd* pWnd, CDC* pDC, LPARAM lParam,
                                const std::function<void(CDC* pDC, const CRect& rectClient)>& beforeClient) {

@@ -647,34 +647,17 @@ constexpr bool InOrder() {
 }
 static_assert(InOrder(), "the slot table must list slots 3 to 483 in order");
 
-// The rows whose base body is still STUB, as ranges of slots. Every row is
-// BUILT now: the list holds one empty range (an array cannot be empty), and a
-// row marked STUB again must be listed here.
-struct StubRange {
-    int first;
-    int last;
-};
-constexpr StubRange StubRanges[] = {{0, -1}};
-
+// Every row has its base body: a row marked STUB fails the build.
 #define QELP_VM_BODY_IS_STUB_BUILT                                false
 #define QELP_VM_BODY_IS_STUB_STUB                                 true
 #define QELP_VM_SLOT_IS_STUB(n, result, name, params, body, base) QELP_VM_BODY_IS_STUB_##body,
 constexpr bool IsStub[] = {QELP_VM_THEME_SLOTS(QELP_VM_SLOT_IS_STUB) QELP_VM_SLOTS(QELP_VM_SLOT_IS_STUB)};
 #undef QELP_VM_SLOT_IS_STUB
 
-constexpr bool InStubRanges(int nSlot) {
-    for (const StubRange& range : StubRanges) {
-        if (nSlot >= range.first && nSlot <= range.last) return true;
-    }
-    return false;
+constexpr int StubRows() {
+    int nStub = 0;
+    for (bool bStub : IsStub) nStub += bStub ? 1 : 0;
+    return nStub;
 }
-
-// A row is STUB exactly when the list names it.
-constexpr bool StubRowsListed() {
-    for (int i = 0; i < (int)(sizeof(Numbers) / sizeof(Numbers[0])); i++) {
-        if (IsStub[i] != InStubRanges(Numbers[i])) return false;
-    }
-    return true;
-}
-static_assert(StubRowsListed(), "a STUB row of the slot table must be listed in StubRanges, and only a STUB row");
+static_assert(StubRows() == 0, "every row of the slot table must have its base body (none STUB)");
 }  // namespace QelVMSlotTable
