@@ -152,18 +152,25 @@ void CQelPRibbonBackstageView::OnShowBackstage(BOOL bShow) {
     }
 }
 
+namespace {
+
+// Marks or unmarks one kind of status bar; whether the bar is to be shown
+// (on unmarking, whether it was to come back).
+template <class StatusBarT>
+BOOL MarkStatusBarHidden(StatusBarT* pStatusBar, BOOL bHidden) {
+    const BOOL bBack = bHidden || !pStatusBar->IsTemporarilyHidden() || pStatusBar->IsVisible();
+    pStatusBar->SetTemporarilyHidden(bHidden);
+    return bBack;
+}
+
+}  // namespace
+
 BOOL CQelPRibbonBackstageView::SetStatusBarHidden(HWND hwnd, BOOL bHidden) {
     CWnd* pWnd = CWnd::FromHandlePermanent(hwnd);
-    if (CQelPStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPStatusBar, pWnd)) {
-        const BOOL bBack = bHidden || !pStatusBar->IsTemporarilyHidden() || pStatusBar->IsVisible();
-        pStatusBar->SetTemporarilyHidden(bHidden);
-        return bBack;
-    }
-    if (CQelPRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pWnd)) {
-        const BOOL bBack = bHidden || !pStatusBar->IsTemporarilyHidden() || pStatusBar->IsVisible();
-        pStatusBar->SetTemporarilyHidden(bHidden);
-        return bBack;
-    }
+    if (CQelPStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPStatusBar, pWnd))
+        return MarkStatusBarHidden(pStatusBar, bHidden);
+    if (CQelPRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pWnd))
+        return MarkStatusBarHidden(pStatusBar, bHidden);
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include "CQelPVisualManagerCarbon.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelStyleReading.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManagerCarbon, CQelPVisualManager2007)
 
@@ -453,14 +454,7 @@ void CQelPVisualManagerCarbon::ReadSkinGlobals(const CString& strItem) {
     tm.ReadColor(_T("PressedButtonBorder"), m_clrRawPressedButtonBorder);
 
     // The selection colours change only as a pair.
-    COLORREF clrHilite = gd.clrHilite, clrTextHilite = gd.clrTextHilite;
-    const BOOL bHilite = tm.ReadColor(_T("Highlight"), clrHilite);
-    const BOOL bTextHilite = tm.ReadColor(_T("HighlightText"), clrTextHilite);
-    if (bHilite && bTextHilite) {
-        gd.clrHilite = clrHilite;
-        MakeSolidBrush(gd.brHilite, clrHilite);
-        gd.clrTextHilite = clrTextHilite;
-    }
+    QelReadStyleSelectionColors(tm);
 
     tm.ReadColor(_T("LinkText"), m_clrLinkText);
     tm.ReadColor(_T("LinkHotText"), m_clrLinkHotText);

@@ -128,3 +128,11 @@ bool DibCanvas::SaveBmp(const wchar_t* path) const {
     CloseHandle(f);
     return true;
 }
+
+void CopyWindowArea(HWND hwnd, DibCanvas& canvas) {
+    RECT rect;
+    ::GetWindowRect(hwnd, &rect);
+    HDC hdc = ::GetWindowDC(hwnd);
+    ::BitBlt(canvas.dc(), 0, 0, rect.right - rect.left, rect.bottom - rect.top, hdc, 0, 0, SRCCOPY);
+    ::ReleaseDC(hwnd, hdc);
+}

@@ -122,6 +122,10 @@ inline COLORREF BitmapPixel(HBITMAP hbm, int x, int y) {
     return c;
 }
 
+// Copies the window's whole area (non-client included), as its window DC
+// shows it, to the canvas's origin.
+void CopyWindowArea(HWND hwnd, DibCanvas& canvas);
+
 // Colours equal within `tol` per channel (blending may round by 1).
 inline bool NearColor(COLORREF a, COLORREF b, int tol = 1) {
     return std::abs((int)GetRValue(a) - (int)GetRValue(b)) <= tol &&

@@ -188,9 +188,7 @@ TEST(DialogBackground, Theme25PaintsTheCaptionInTheAccentColour) {
     CRect window;
     dlg.GetWindowRect(&window);
     DibCanvas canvas(window.Width(), window.Height(), RGB(1, 2, 3));
-    HDC hdcWindow = ::GetWindowDC(dlg.GetSafeHwnd());
-    ::BitBlt(canvas.dc(), 0, 0, window.Width(), window.Height(), hdcWindow, 0, 0, SRCCOPY);
-    ::ReleaseDC(dlg.GetSafeHwnd(), hdcWindow);
+    CopyWindowArea(dlg.GetSafeHwnd(), canvas);
     CRect client;
     dlg.GetClientRect(&client);
     dlg.ClientToScreen(&client);

@@ -3,9 +3,9 @@
 // recoloured for a look with a recolour colour, handed to the property pages
 // of a property sheet page; and the line under those pages' headers.
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "BackstagePrintImage.h"
 #include "CQelPBackstagePropertySheetCtrl.h"
 #include "CQelPDialog.h"
 #include "CQelPPropertySheet.h"
@@ -31,25 +31,6 @@ namespace decoration {
 
 // The tests' page template (RibbonDialogs.rc): 120 x 60 dialog units.
 const UINT kPageTemplate = 2201;
-// The library's Print button image (tools/glyphs/make_backstage.py): 32 x
-// 32; on row 15 the printer's body (150, 150, 150) holds an accent bar
-// (43, 87, 154) from x 5 to 8.
-const UINT kPrintImage = 17149;
-const COLORREF kBody = RGB(150, 150, 150);
-const COLORREF kAccent = RGB(43, 87, 154);
-
-// The strip's image drawn at the origin of a white 32 x 32 canvas.
-COLORREF ImagePixel(CQelPToolBarImages& images, int x, int y) {
-    DibCanvas canvas(32, 32);
-    images.DrawEx(&canvas.cdc(), CRect(0, 0, 32, 32), 0);
-    return canvas.Pixel(x, y);
-}
-
-bool Near(COLORREF a, COLORREF b) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= 2 && std::abs(GetGValue(a) - GetGValue(b)) <= 2 &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= 2;
-}
-
 // The active look's recolour colour for one test.
 class RecolorScope {
 public:
@@ -104,7 +85,7 @@ TEST_F(BackstageDecoration, TheImageSitsInTheCornerOfTheLargerOfThePageAndItsRoo
     CQelPRibbonBackstageViewItemForm copy;
     copy.CopyFrom(form);
     EXPECT_EQ(CSize(32, 32), copy.GetImageSize());
-    EXPECT_TRUE(Near(kAccent, ImagePixel(copy.GetImage(), 6, 15)));
+    EXPECT_TRUE(NearColor(kPrintImageAccent, StripImagePixel(copy.GetImage(), 6, 15), kPrintImageTolerance));
 }
 
 TEST_F(BackstageDecoration, APageWithoutAnImageHasNoCornerBox) {
@@ -123,16 +104,18 @@ TEST_F(BackstageDecoration, TheSourceColourTakesTheLooksRecolourColour) {
     RecolorScope look(RGB(255, 0, 0));
     CQelPRibbonBackstageViewItemForm form(kPageTemplate, L"Info");
     form.SetParentRibbonBar(&host_.bar());
-    ASSERT_TRUE(form.SetImage(kPrintImage, kAccent));
+    ASSERT_TRUE(form.SetImage(kPrintImage, kPrintImageAccent));
     Layout(form, CRect(0, 0, 600, 500));
     CQelPDialog* pDlg = DYNAMIC_DOWNCAST(CQelPDialog, form.GetFormWnd());
     ASSERT_NE(nullptr, pDlg);
     ASSERT_TRUE(form.GetRecoloredImage().IsValid());
     EXPECT_EQ(&form.GetRecoloredImage(), pDlg->OverlayImage) << "the page shows the recoloured copy";
-    EXPECT_TRUE(Near(RGB(255, 0, 0), ImagePixel(form.GetRecoloredImage(), 6, 15)))
-        << std::hex << ImagePixel(form.GetRecoloredImage(), 6, 15);
-    EXPECT_TRUE(Near(kBody, ImagePixel(form.GetRecoloredImage(), 12, 15))) << "other colours stay";
-    EXPECT_TRUE(Near(kAccent, ImagePixel(form.GetImage(), 6, 15))) << "the image itself is kept";
+    EXPECT_TRUE(NearColor(RGB(255, 0, 0), StripImagePixel(form.GetRecoloredImage(), 6, 15), kPrintImageTolerance))
+        << std::hex << StripImagePixel(form.GetRecoloredImage(), 6, 15);
+    EXPECT_TRUE(NearColor(kPrintImageBody, StripImagePixel(form.GetRecoloredImage(), 12, 15), kPrintImageTolerance))
+        << "other colours stay";
+    EXPECT_TRUE(NearColor(kPrintImageAccent, StripImagePixel(form.GetImage(), 6, 15), kPrintImageTolerance))
+        << "the image itself is kept";
 
     // A look without a recolour colour: the page goes back to the image.
     CQelPVisualManager::GetInstance()->m_clrImageRecolor = QelNoColor;
@@ -158,17 +141,17 @@ TEST_F(BackstageDecoration, ARightToLeftPageMirrorsTheImageOnce) {
     RecolorScope look(RGB(255, 0, 0));
     CQelPRibbonBackstageViewItemForm form(kPageTemplate, L"Info");
     form.SetParentRibbonBar(&host_.bar());
-    ASSERT_TRUE(form.SetImage(kPrintImage, kAccent));
+    ASSERT_TRUE(form.SetImage(kPrintImage, kPrintImageAccent));
     Layout(form, CRect(0, 0, 600, 500));
     EXPECT_TRUE(form.IsImageMirrored());
     // The accent bar, x 5 to 8, now runs from 23 to 26.
-    EXPECT_TRUE(Near(kAccent, ImagePixel(form.GetImage(), 24, 15)));
-    EXPECT_TRUE(Near(kBody, ImagePixel(form.GetImage(), 6, 15)));
-    EXPECT_TRUE(Near(RGB(255, 0, 0), ImagePixel(form.GetRecoloredImage(), 24, 15)))
+    EXPECT_TRUE(NearColor(kPrintImageAccent, StripImagePixel(form.GetImage(), 24, 15), kPrintImageTolerance));
+    EXPECT_TRUE(NearColor(kPrintImageBody, StripImagePixel(form.GetImage(), 6, 15), kPrintImageTolerance));
+    EXPECT_TRUE(NearColor(RGB(255, 0, 0), StripImagePixel(form.GetRecoloredImage(), 24, 15), kPrintImageTolerance))
         << "the copy is made from the mirrored image";
     // Later layouts leave it as it is.
     Layout(form, CRect(0, 0, 500, 400));
-    EXPECT_TRUE(Near(kAccent, ImagePixel(form.GetImage(), 24, 15)));
+    EXPECT_TRUE(NearColor(kPrintImageAccent, StripImagePixel(form.GetImage(), 24, 15), kPrintImageTolerance));
 }
 
 // --- property sheet pages ---------------------------------------------------------------
@@ -227,7 +210,7 @@ TEST_F(BackstageSheetDecoration, EveryPageGetsTheImageAndTheCornerBoxInItsOwnCoo
 
 TEST_F(BackstageSheetDecoration, ThePagesShowTheRecolouredCopyWhileTheLookHasAColour) {
     CQelPRibbonBackstageViewItemPropertySheet item;
-    ASSERT_TRUE(item.SetImage(kPrintImage, kAccent));
+    ASSERT_TRUE(item.SetImage(kPrintImage, kPrintImageAccent));
     RecolorScope look(RGB(0, 160, 0));
     ASSERT_NE(nullptr, Make(item));
     EXPECT_EQ(&item.GetRecoloredImage(), general_.BackgroundImages);

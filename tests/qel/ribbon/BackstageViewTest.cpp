@@ -3,10 +3,10 @@
 // size it is posted when a page is first made, a look change reaching the
 // open page; its panel: the first page, page
 // switches (plain and animated), page captions and the scroll bars.
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "BackstagePrintImage.h"
 #include "CQelPDialog.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameWnd.h"
@@ -42,26 +42,6 @@ const UINT kViewTallPage = 2202;   // 120 x 260
 const UINT kViewEditPage = 2203;   // 120 x 60, an edit 1002
 const UINT kViewWidePage = 2204;   // 520 x 260
 const UINT kViewEditId = 1002;
-// The library's Print button image (tools/glyphs/make_backstage.py): 32 x
-// 32; on row 15 the printer's body (150, 150, 150) holds an accent bar
-// (43, 87, 154) from x 5 to 8.
-const UINT kViewPrintImage = 17149;
-const COLORREF kViewImageBody = RGB(150, 150, 150);
-const COLORREF kViewImageAccent = RGB(43, 87, 154);
-
-// The strip's image drawn at the origin of a white 32 x 32 canvas.
-COLORREF ViewImagePixel(CQelPToolBarImages& images, int x, int y) {
-    DibCanvas canvas(32, 32);
-    images.DrawEx(&canvas.cdc(), CRect(0, 0, 32, 32), 0);
-    return canvas.Pixel(x, y);
-}
-
-// Two colours within 2 per channel (the strip's alpha blending).
-bool ViewNear(COLORREF a, COLORREF b) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= 2 && std::abs(GetGValue(a) - GetGValue(b)) <= 2 &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= 2;
-}
-
 // The WM_SIZE messages waiting for the window, taken from its queue: their lParams.
 std::vector<LPARAM> TakePostedSizes(CWnd* pWnd) {
     std::vector<LPARAM> sizes;
@@ -384,7 +364,7 @@ TEST_F(BackstageView, APagesFirstShowingPostsTheViewItsClientSize) {
 
 TEST_F(BackstageView, ALookChangeRecoloursTheOpenPageAtOnce) {
     CQelPRibbonBackstageViewItemForm* pSource = new CQelPRibbonBackstageViewItemForm(kViewSmallPage, L"");
-    ASSERT_TRUE(pSource->SetImage(kViewPrintImage, kViewImageAccent));
+    ASSERT_TRUE(pSource->SetImage(kPrintImage, kPrintImageAccent));
     source()->AddView(0x6501, L"Info", pSource);
     CRuntimeClass* pBefore = CQelPVisualManager::GetInstance()->GetRuntimeClass();
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
@@ -395,18 +375,21 @@ TEST_F(BackstageView, ALookChangeRecoloursTheOpenPageAtOnce) {
     CQelPDialog* pDlg = DYNAMIC_DOWNCAST(CQelPDialog, PageWnd(Button(pView, L"Info")));
     ASSERT_NE(nullptr, pDlg);
     ASSERT_NE(nullptr, pDlg->OverlayImage);
-    EXPECT_TRUE(ViewNear(kViewImageAccent, ViewImagePixel(*pDlg->OverlayImage, 6, 15))) << "the image as loaded";
+    EXPECT_TRUE(NearColor(kPrintImageAccent, StripImagePixel(*pDlg->OverlayImage, 6, 15), kPrintImageTolerance))
+        << "the image as loaded";
 
     // The theme switch reaches the page through the frame while the view is open.
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(RedRecolorLook));
     ASSERT_NE(nullptr, pDlg->OverlayImage);
-    EXPECT_TRUE(ViewNear(RGB(255, 0, 0), ViewImagePixel(*pDlg->OverlayImage, 6, 15))) << "recoloured for the new look";
-    EXPECT_TRUE(ViewNear(kViewImageBody, ViewImagePixel(*pDlg->OverlayImage, 12, 15))) << "other colours stay";
+    EXPECT_TRUE(NearColor(RGB(255, 0, 0), StripImagePixel(*pDlg->OverlayImage, 6, 15), kPrintImageTolerance))
+        << "recoloured for the new look";
+    EXPECT_TRUE(NearColor(kPrintImageBody, StripImagePixel(*pDlg->OverlayImage, 12, 15), kPrintImageTolerance))
+        << "other colours stay";
 
     // Back to a look without a recolour colour: the image as loaded again.
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
     ASSERT_NE(nullptr, pDlg->OverlayImage);
-    EXPECT_TRUE(ViewNear(kViewImageAccent, ViewImagePixel(*pDlg->OverlayImage, 6, 15)));
+    EXPECT_TRUE(NearColor(kPrintImageAccent, StripImagePixel(*pDlg->OverlayImage, 6, 15), kPrintImageTolerance));
     pView->SendMessage(WM_CLOSE);
     CQelPVisualManager::SetDefaultManager(pBefore);
 }

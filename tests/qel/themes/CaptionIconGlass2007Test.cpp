@@ -217,20 +217,13 @@ TEST(CaptionIcon2007Fallback, TheToolbarFillOutsideTheBitmapLookIsThe2003Row) {
     frame.bar().SetQuickAccessToolbarOnTop(FALSE);
     CQelPRibbonQuickAccessToolbar& qat = frame.bar().GetQuickAccessToolbar();
     const CRect rect(4, 4, 44, 24);
-    CQelPVisualManager::GetInstance();
-    for (int nCase = 0; nCase < OutsideBitmapLookCases; ++nCase) {
-        SCOPED_TRACE(OutsideBitmapLookName(nCase));
-        CQelPVisualManager2007::ReleaseStyleResources();
-        DisplayRecordScope display;
-        CFixtureLook2007 look;
-        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_QATFILL"));
-        ASSERT_FALSE(look.IsBitmapLookActive());
+    ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_QATFILL", [&](CFixtureLook2007& look) {
         DibCanvas own(50, 30, kSentinelCi), inherited(50, 30, kSentinelCi);
         EXPECT_EQ(look.CQelPVisualManager2003::OnDrawRibbonButtonsGroup(&inherited.cdc(), &qat, rect),
                   look.OnDrawRibbonButtonsGroup(&own.cdc(), &qat, rect));
         EXPECT_TRUE(own.SameColors(inherited));
         EXPECT_NE(0, FixtureFrameOf(kPanelQATImage, 1, own.Pixel(5, 5)));
-    }
+    });
     CQelPVisualManager2007::ReleaseStyleResources();
     g_QelGlobalData.RefreshSystemColors();
 }
@@ -325,17 +318,11 @@ TEST_F(AppButton2007, TheScenicFaceAndTheFallback) {
     frame.bar().SetScenicLook(FALSE);
     frame.bar().SetApplicationButton(NULL);
 
-    for (int nCase = 0; nCase < OutsideBitmapLookCases; ++nCase) {
-        SCOPED_TRACE(OutsideBitmapLookName(nCase));
-        CQelPVisualManager2007::ReleaseStyleResources();
-        DisplayRecordScope display;
-        CFixtureLook2007 look;
-        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_APPBUTTON"));
-        ASSERT_FALSE(look.IsBitmapLookActive());
+    ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_APPBUTTON", [&](CFixtureLook2007& look) {
         DibCanvas own(30, 30, kSentinelCi), inherited(30, 30, kSentinelCi);
         look.CQelPVisualManager2003::OnDrawRibbonMainPanelFrame(&inherited.cdc(), &button);
         look.OnDrawRibbonMainPanelFrame(&own.cdc(), &button);
         EXPECT_TRUE(own.SameColors(inherited));
         EXPECT_GT(own.CountOther(kSentinelCi), 0) << "the base face is drawn";
-    }
+    });
 }

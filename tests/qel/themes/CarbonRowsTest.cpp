@@ -29,6 +29,7 @@
 #include "CQelPToolbarEditBoxButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPWnd.h"
+#include "CaptionedFrame.h"
 #include "CarbonLookTest.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -38,6 +39,7 @@
 #include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 #include "QelVisualManagerRecords.h"
+#include "TabWndHost.h"
 #include "TestWindow.h"
 
 namespace {
@@ -57,16 +59,12 @@ const COLORREF kCarbonToolBarTextDisabled = RGB(128, 128, 128);
 
 class CarbonRows : public CarbonLoadedTest {};
 
-// A tab window of a style with three tabs, tab 0 active.
-class CarbonTabHost {
+// A tab window of a style with three tabs without labels, tab 0 active.
+class CarbonTabHost : public TabWndHost<> {
 public:
-    explicit CarbonTabHost(int nStyle) {
-        EXPECT_TRUE(tab.Create(nStyle, CRect(0, 0, 300, 100), parent.Wnd(), 1000, CQelPBaseTabWnd::LOCATION_TOP));
-        for (int i = 0; i < 3; i++) tab.InsertTab(NULL, L"", -1, (UINT)-1, FALSE);
-        tab.SetActiveTab(0);
+    explicit CarbonTabHost(int nStyle) : TabWndHost<>(nStyle, CQelPBaseTabWnd::LOCATION_TOP, L"") {
+        EXPECT_TRUE(bCreated);
     }
-    TestWindow parent;
-    CQelPTabWnd tab;
 };
 
 }  // namespace
@@ -410,34 +408,6 @@ TEST_F(CarbonRows, RibbonPanelMenuTakesThe2007Border) {
 // ---------------------------------------------------------------------------
 // Frames on real windows
 
-namespace {
-
-template <class T>
-class VisibleFrameCarbon : public T {
-public:
-    VisibleFrameCarbon() {
-        EXPECT_TRUE(this->CreateEx(0, AfxRegisterWndClass(0), _T("frame"),
-                                   WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_VISIBLE,
-                                   CRect(20, 20, 340, 260), NULL, 0));
-    }
-    ~VisibleFrameCarbon() override {
-        if (this->GetSafeHwnd() != NULL) this->DestroyWindow();
-    }
-
-protected:
-    void PostNcDestroy() override {}
-};
-
-void CopyWindowAreaCarbon(HWND hWnd, DibCanvas& canvas) {
-    CRect rect;
-    ::GetWindowRect(hWnd, &rect);
-    HDC hdc = ::GetWindowDC(hWnd);
-    ::BitBlt(canvas.dc(), 0, 0, rect.Width(), rect.Height(), hdc, 0, 0, SRCCOPY);
-    ::ReleaseDC(hWnd, hdc);
-}
-
-}  // namespace
-
 // The side and bottom borders show their first frame whether the frame is
 // active or not (FIX_CARBONFRAME: borders of two frames each).
 TEST(CarbonRowsFrames, AnInactiveFrameKeepsItsBorderPiecesAtIndexZero) {
@@ -447,7 +417,7 @@ TEST(CarbonRowsFrames, AnInactiveFrameKeepsItsBorderPiecesAtIndexZero) {
     CCarbonUnderTest* pLook = InstallCarbon();
     ASSERT_NE(nullptr, pLook);
     ASSERT_TRUE(pLook->IsBitmapLookActive());
-    VisibleFrameCarbon<CQelPFrameWnd> frame;
+    CaptionedFrame<CQelPFrameWnd> frame;
     HWND hWnd = frame.GetSafeHwnd();
     CRect rectWindow;
     ::GetWindowRect(hWnd, &rectWindow);
@@ -462,7 +432,7 @@ TEST(CarbonRowsFrames, AnInactiveFrameKeepsItsBorderPiecesAtIndexZero) {
         CObList none;
         ASSERT_TRUE(pLook->OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
         DibCanvas canvas(cx, cy);
-        CopyWindowAreaCarbon(hWnd, canvas);
+        CopyWindowArea(hWnd, canvas);
         EXPECT_EQ(0, FixtureRowOf(kFrameLeftImage, canvas.Pixel(0, cy / 2))) << "left border";
         EXPECT_EQ(0, FixtureRowOf(kFrameRightImage, canvas.Pixel(cx - 1, cy / 2))) << "right border";
         EXPECT_EQ(0, FixtureRowOf(kFrameMainImage, canvas.Pixel(cx / 2, cy - 1))) << "bottom border";
@@ -474,7 +444,7 @@ TEST(CarbonRowsFrames, AnInactiveFrameKeepsItsBorderPiecesAtIndexZero) {
 TEST_F(CarbonRows, ARibbonStatusBarGetsNoStrip) {
     for (BOOL bRibbon : {FALSE, TRUE}) {
         SCOPED_TRACE(bRibbon ? "ribbon status bar" : "status bar");
-        VisibleFrameCarbon<CQelPFrameWnd> frame;
+        CaptionedFrame<CQelPFrameWnd> frame;
         HWND hWnd = frame.GetSafeHwnd();
         CRect rectClient;
         frame.GetClientRect(&rectClient);
@@ -489,7 +459,7 @@ TEST_F(CarbonRows, ARibbonStatusBarGetsNoStrip) {
         CObList none;
         ASSERT_TRUE(m_pLook->OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
         DibCanvas canvas(cx, cy);
-        CopyWindowAreaCarbon(hWnd, canvas);
+        CopyWindowArea(hWnd, canvas);
         if (bRibbon) {
             EXPECT_EQ(-1, FixtureRowOf(kCarbonStatusBackImage, canvas.Pixel(cx / 2, cy - 1)));
             EXPECT_LE(0, FixtureRowOf(kCarbonMainImage, canvas.Pixel(cx / 2, cy - 1)));

@@ -107,6 +107,23 @@ inline BOOL EnterOutsideBitmapLook(LookT& look, int nCase, LPCTSTR lpszFixture) 
     return TRUE;
 }
 
+// Runs check(look) in every case above, each time with a fresh look of
+// LookT that reads the fixture and finds itself outside the bitmap look,
+// the shared style dropped first and the display record put back after.
+template <class LookT, class CheckT>
+void ForEachOutsideBitmapLook(LPCTSTR lpszFixture, CheckT check) {
+    CQelPVisualManager::GetInstance();
+    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
+        SCOPED_TRACE(OutsideBitmapLookName(nCase));
+        CQelPVisualManager2007::ReleaseStyleResources();
+        DisplayRecordScope display;
+        LookT look;
+        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, lpszFixture));
+        ASSERT_FALSE(look.IsBitmapLookActive());
+        check(look);
+    }
+}
+
 // Outside the bitmap look, in every case above, each row (a name and a
 // draw(look, DC, own) that draws through the look's override when own is
 // TRUE, else through the inherited class, and answers what the call did)
@@ -114,21 +131,14 @@ inline BOOL EnterOutsideBitmapLook(LookT& look, int nCase, LPCTSTR lpszFixture) 
 // canvases of the sentinel colour.
 template <class RowT, size_t N>
 void ExpectInheritedDrawingOutsideBitmapLook(const RowT (&rows)[N], LPCTSTR lpszFixture, COLORREF clrSentinel) {
-    CQelPVisualManager::GetInstance();
-    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
-        SCOPED_TRACE(OutsideBitmapLookName(nCase));
-        CQelPVisualManager2007::ReleaseStyleResources();
-        DisplayRecordScope display;
-        CFixtureLook2007 look;
-        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, lpszFixture));
-        ASSERT_FALSE(look.IsBitmapLookActive());
+    ForEachOutsideBitmapLook<CFixtureLook2007>(lpszFixture, [&](CFixtureLook2007& look) {
         for (const RowT& row : rows) {
             SCOPED_TRACE(row.pszName);
             DibCanvas own(20, 20, clrSentinel), inherited(20, 20, clrSentinel);
             EXPECT_EQ(row.draw(look, &inherited.cdc(), FALSE), row.draw(look, &own.cdc(), TRUE));
             EXPECT_TRUE(own.SameColors(inherited));
         }
-    }
+    });
     CQelPVisualManager2007::ReleaseStyleResources();
     g_QelGlobalData.RefreshSystemColors();
 }

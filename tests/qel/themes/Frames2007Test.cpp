@@ -13,6 +13,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPStatusBar.h"
+#include "CaptionedFrame.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -32,33 +33,6 @@ const int kStatusBack = 20;  // two frames of two rows
 const int kSysBtnClose = 2;  // four glyph rows of two rows
 const int kSysBtnBack = 4;   // two frames of six rows
 const int kSysBtnCloseBack = 5;
-
-// A visible library frame of class T with a caption and a sizing border,
-// destroyed with the object.
-template <class T>
-class VisibleFrame2007 : public T {
-public:
-    explicit VisibleFrame2007(DWORD dwExtraStyle = 0) {
-        EXPECT_TRUE(this->CreateEx(0, AfxRegisterWndClass(0), _T("frame"),
-                                   WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_VISIBLE | dwExtraStyle,
-                                   CRect(20, 20, 340, 260), NULL, 0));
-    }
-    ~VisibleFrame2007() override {
-        if (this->GetSafeHwnd() != NULL) this->DestroyWindow();
-    }
-
-protected:
-    void PostNcDestroy() override {}
-};
-
-// The window's whole area (non-client included) as its window DC shows it.
-void CopyWindowArea(HWND hWnd, DibCanvas& canvas) {
-    CRect rect;
-    ::GetWindowRect(hWnd, &rect);
-    HDC hdc = ::GetWindowDC(hWnd);
-    ::BitBlt(canvas.dc(), 0, 0, rect.Width(), rect.Height(), hdc, 0, 0, SRCCOPY);
-    ::ReleaseDC(hWnd, hdc);
-}
 
 // The leftmost column that holds a pixel of the colour in the rectangle, or -1.
 int LeftmostOf(const DibCanvas& canvas, COLORREF clr, const CRect& rect) {
@@ -92,7 +66,7 @@ protected:
 // A frame's region: round corners of 9 (CreateRoundRectRgn over cx + 1 by
 // cy + 1, all four corners for a frame); a zoomed frame has none.
 TEST_F(Frames2007, FrameRegionHasRoundCornersAndAZoomedFrameNone) {
-    VisibleFrame2007<CQelPFrameWnd> frame;
+    CaptionedFrame<CQelPFrameWnd> frame;
     HWND hWnd = frame.GetSafeHwnd();
     CRect rect;
     ::GetWindowRect(hWnd, &rect);
@@ -159,7 +133,7 @@ TEST_F(Frames2007, DialogRegionByCaption) {
 // The non-client active state: a disabled frame is never active, an enabled
 // one flagged to stay active always is; composition off, the look always acts.
 TEST_F(Frames2007, NonClientActiveState) {
-    VisibleFrame2007<CQelPFrameWnd> frame;
+    CaptionedFrame<CQelPFrameWnd> frame;
     // The active frame window keeps itself active; this one is not.
     frame.m_nFlags &= ~WF_STAYACTIVE;
     EXPECT_FALSE(m_look.OnNcActivate(NULL, TRUE));
@@ -186,7 +160,7 @@ TEST_F(Frames2007, NonClientActiveState) {
 // image 0 (1), and the strip beside the status bar from the status bar
 // background image 0 (1).
 TEST_F(Frames2007, FrameCaptionBorderAndStatusStripActiveAndInactive) {
-    VisibleFrame2007<CQelPFrameWnd> frame;
+    CaptionedFrame<CQelPFrameWnd> frame;
     HWND hWnd = frame.GetSafeHwnd();
     CRect rectClient;
     frame.GetClientRect(&rectClient);
@@ -233,7 +207,7 @@ TEST_F(Frames2007, RibbonCaptionBandInPlaceOfTheCaption) {
     const int kCaptionBorder = 1;  // FIX_MAINWND: two frames of six rows
     CFrameLook2007 look;
     ASSERT_TRUE(look.ReadFixture(L"FIX_MAINWND"));
-    VisibleFrame2007<CQelPFrameWnd> frame;
+    CaptionedFrame<CQelPFrameWnd> frame;
     HWND hWnd = frame.GetSafeHwnd();
     TestRibbonBar bar;
     ASSERT_TRUE(bar.CreateIn(&frame, CRect(0, 0, 200, 60)));
@@ -275,7 +249,7 @@ TEST_F(Frames2007, FrameTitleSplitsIntoDocumentAndTitleColours) {
                           {FWS_ADDTOTITLE, L"Title - Docname", FALSE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bDocumentFirst ? "document first" : "title first");
-        VisibleFrame2007<CQelPFrameWnd> frame;
+        CaptionedFrame<CQelPFrameWnd> frame;
         frame.ModifyStyle(FWS_ADDTOTITLE | FWS_PREFIXTITLE, c.dwStyle);
         frame.SetTitle(L"Title");
         frame.SetWindowText(c.pszText);
@@ -389,7 +363,7 @@ TEST_F(Frames2007, OutsideTheBitmapLookThe2003LookPaints) {
     EXPECT_EQ(RGB(0, 0, 128), m_look.GetDialogTextColor(FALSE, TRUE));
     EXPECT_EQ(RGB(128, 0, 0), m_look.GetDialogTextColor(FALSE, FALSE));
 
-    VisibleFrame2007<CQelPFrameWnd> frame;
+    CaptionedFrame<CQelPFrameWnd> frame;
     CQelPVisualManager2003 look2003;
     for (int nCase = 0; nCase < 3; nCase++) {
         SCOPED_TRACE(nCase == 0 ? "8 bpp" : nCase == 1 ? "high contrast" : "no style");

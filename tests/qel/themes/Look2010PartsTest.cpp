@@ -465,15 +465,7 @@ TEST_F(Look2010Parts, SelectedGridTextsByFocus) {
 // look, the tint area in the theme shadow, no tabs frame, the menu glyph's
 // size for the minimize button.
 TEST(Look2010PartsFallback, OutsideTheBitmapLookThe2007Look) {
-    CQelPVisualManager::GetInstance();
-    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
-        SCOPED_TRACE(OutsideBitmapLookName(nCase));
-        CQelPVisualManager2007::ReleaseStyleResources();
-        DisplayRecordScope display;
-        CPartsLook2010 look;
-        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_TENPARTS"));
-        ASSERT_FALSE(look.IsBitmapLookActive());
-
+    ForEachOutsideBitmapLook<CPartsLook2010>(L"FIX_TENPARTS", [&](CPartsLook2010& look) {
         StateButton2010 button;
         button.SetRect(CRect(2, 2, 18, 18));
         button.SetHighlighted(TRUE);
@@ -507,7 +499,7 @@ TEST(Look2010PartsFallback, OutsideTheBitmapLookThe2007Look) {
         EXPECT_EQ(0, frame.CountOther(kPartsSentinel));
 
         EXPECT_EQ(CQelPMenuImages::Size(), look.GetRibbonMinimizeButtonImageSize());
-    }
+    });
     CPartsLook2010::SetStyleNumber(1);
     CQelPVisualManager2007::ReleaseStyleResources();
     g_QelGlobalData.RefreshSystemColors();

@@ -637,15 +637,7 @@ TEST_F(Look2010Rows, CaptionBandAcrossTheBordersAndTheToolbarsBand) {
 // With 8 bits per pixel, a high-contrast scheme or no style, the rows above
 // draw and answer as the 2007 look.
 TEST(Look2010RowsFallback, OutsideTheBitmapLookThe2007Look) {
-    CQelPVisualManager::GetInstance();
-    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
-        SCOPED_TRACE(OutsideBitmapLookName(nCase));
-        CQelPVisualManager2007::ReleaseStyleResources();
-        DisplayRecordScope display;
-        CRowsLook2010 look;
-        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_TEN"));
-        ASSERT_FALSE(look.IsBitmapLookActive());
-
+    ForEachOutsideBitmapLook<CRowsLook2010>(L"FIX_TEN", [&](CRowsLook2010& look) {
         SplitButton2010 split;
         split.SetAreas(TRUE, FALSE);
         CQelPOutlookBarToolBar outlookBar;
@@ -690,7 +682,7 @@ TEST(Look2010RowsFallback, OutsideTheBitmapLookThe2007Look) {
         EXPECT_TRUE(ownPlanner.SameColors(inheritedPlanner));
         EXPECT_EQ(look.CQelPVisualManager2007::GetCaptionBarTextColor(&captionBar),
                   look.GetCaptionBarTextColor(&captionBar));
-    }
+    });
     CQelPVisualManager2007::ReleaseStyleResources();
     g_QelGlobalData.RefreshSystemColors();
 }

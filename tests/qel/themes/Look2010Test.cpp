@@ -435,14 +435,7 @@ TEST(Look2010Tint, MainButtonColourRecoloursTheImageCopy) {
 
 // Outside the bitmap look every override draws and answers as the 2007 look.
 TEST(Look2010Fallback, OutsideTheBitmapLookThe2007Look) {
-    CQelPVisualManager::GetInstance();
-    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
-        SCOPED_TRACE(OutsideBitmapLookName(nCase));
-        CQelPVisualManager2007::ReleaseStyleResources();
-        DisplayRecordScope display;
-        CFixtureLook2010 look;
-        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_TEN"));
-        ASSERT_FALSE(look.IsBitmapLookActive());
+    ForEachOutsideBitmapLook<CFixtureLook2010>(L"FIX_TEN", [&](CFixtureLook2010& look) {
         RibbonButton2010 button;
         button.SetRect(CRect(0, 0, 20, 20));
         button.SetLocationInGroup(4);
@@ -463,7 +456,7 @@ TEST(Look2010Fallback, OutsideTheBitmapLookThe2007Look) {
         EXPECT_TRUE(own.SameColors(inherited));
         EXPECT_EQ(look.CQelPVisualManager2007::GetTreeControlFillColor(NULL, TRUE, TRUE, FALSE),
                   look.GetTreeControlFillColor(NULL, TRUE, TRUE, FALSE));
-    }
+    });
     CQelPVisualManager2007::ReleaseStyleResources();
     g_QelGlobalData.RefreshSystemColors();
 }

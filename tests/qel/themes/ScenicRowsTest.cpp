@@ -35,6 +35,7 @@
 #include "QelNoColor.h"
 #include "QelVisualManagerRecords.h"
 #include "ScenicFixture.h"
+#include "TabWndHost.h"
 #include "TestRibbonBar.h"
 #include "TestWindow.h"
 
@@ -108,16 +109,10 @@ public:
     explicit ScnPopupMenuItem(CWnd* pBar) : CQelPToolbarMenuButton(100, NULL, -1, _T("Item")) { m_pWndParent = pBar; }
 };
 
-// A tab window of three tabs, tab 0 active.
-class ScnTabHost {
+// A tab window of three tabs without labels, tab 0 active.
+class ScnTabHost : public TabWndHost<> {
 public:
-    ScnTabHost(int nStyle, int location) {
-        tab.Create(nStyle, CRect(0, 0, 300, 100), parent.Wnd(), 1000, location);
-        for (int i = 0; i < 3; i++) tab.InsertTab(NULL, L"", -1, (UINT)-1, FALSE);
-        tab.SetActiveTab(0);
-    }
-    TestWindow parent;
-    CQelPTabWnd tab;
+    ScnTabHost(int nStyle, int location) : TabWndHost<>(nStyle, location, L"") {}
 };
 
 }  // namespace

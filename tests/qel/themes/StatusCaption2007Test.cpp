@@ -60,15 +60,6 @@ public:
     }
 };
 
-// The window's whole area (non-client included) as its window DC shows it.
-void CopyWindowAreaSc(HWND hWnd, DibCanvas& canvas) {
-    CRect rect;
-    ::GetWindowRect(hWnd, &rect);
-    HDC hdc = ::GetWindowDC(hWnd);
-    ::BitBlt(canvas.dc(), 0, 0, rect.Width(), rect.Height(), hdc, 0, 0, SRCCOPY);
-    ::ReleaseDC(hWnd, hdc);
-}
-
 }  // namespace
 
 class StatusCaption2007 : public FixtureStyle2007Test<CFixtureLook2007> {
@@ -211,7 +202,7 @@ TEST_F(StatusStripFrame2007, RibbonStatusBarInTheBottomBorderShortensTheStrip) {
         CObList none;
         ASSERT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
         DibCanvas canvas(rectWindow.Width(), rectWindow.Height());
-        CopyWindowAreaSc(hWnd, canvas);
+        CopyWindowArea(hWnd, canvas);
         // The bar's height above the bottom border, or above the window's bottom.
         const int yStrip = rectWindow.Height() - rectStatus.Height() - (bBottomFrame ? 0 : cyBorder);
         const int xMiddle = rectWindow.Width() / 2;

@@ -18,6 +18,7 @@
 #include "FixtureLook2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "TabWndHost.h"
 #include "TestWindow.h"
 
 namespace {
@@ -33,15 +34,9 @@ public:
 
 // A tab window of a style with three tabs without labels, tab 0 active, at
 // a location.
-class TabHost {
+class TabHost : public TabWndHost<HotTabWnd> {
 public:
-    TabHost(int nStyle, int location) {
-        tab.Create(nStyle, CRect(0, 0, 300, 100), parent.Wnd(), 1000, location);
-        for (int i = 0; i < 3; i++) tab.InsertTab(NULL, L"", -1, (UINT)-1, FALSE);
-        tab.SetActiveTab(0);
-    }
-    TestWindow parent;
-    HotTabWnd tab;
+    TabHost(int nStyle, int location) : TabWndHost<HotTabWnd>(nStyle, location, L"") {}
 };
 
 // The row of the flat tab image a pixel shows: its left half as read, or
@@ -121,14 +116,7 @@ TEST_F(Tabs2007, ATabWithItsOwnColourKeepsThe2003Drawing) {
 
 // Outside the bitmap look the strip and the tabs are the 2003 look's.
 TEST(Tabs2007Fallback, OutsideTheBitmapLookThe2003Tabs) {
-    CQelPVisualManager::GetInstance();
-    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
-        SCOPED_TRACE(OutsideBitmapLookName(nCase));
-        CQelPVisualManager2007::ReleaseStyleResources();
-        DisplayRecordScope display;
-        CFixtureLook2007 look;
-        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_CONTROLS"));
-        ASSERT_FALSE(look.IsBitmapLookActive());
+    ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_CONTROLS", [&](CFixtureLook2007& look) {
         for (int location : {(int)CQelPBaseTabWnd::LOCATION_TOP, (int)CQelPBaseTabWnd::LOCATION_BOTTOM}) {
             TabHost host(CQelPTabWnd::STYLE_FLAT, location);
             DibCanvas own(80, 30, kTabsSentinel), inherited(80, 30, kTabsSentinel);
@@ -138,7 +126,7 @@ TEST(Tabs2007Fallback, OutsideTheBitmapLookThe2003Tabs) {
             look.CQelPVisualManager2003::OnDrawTab(&inherited.cdc(), CRect(4, 4, 64, 24), 0, TRUE, &host.tab);
             EXPECT_TRUE(own.SameColors(inherited));
         }
-    }
+    });
     CQelPVisualManager2007::ReleaseStyleResources();
     g_QelGlobalData.RefreshSystemColors();
 }
@@ -252,14 +240,7 @@ TEST_F(TabRows2007, ImageOffsets) {
 
 // Outside the bitmap look the new rows are the 2003 look's.
 TEST(TabRows2007Fallback, OutsideTheBitmapLookThe2003Rows) {
-    CQelPVisualManager::GetInstance();
-    for (int nCase = 0; nCase < OutsideBitmapLookCases; nCase++) {
-        SCOPED_TRACE(OutsideBitmapLookName(nCase));
-        CQelPVisualManager2007::ReleaseStyleResources();
-        DisplayRecordScope display;
-        CFixtureLook2007 look;
-        ASSERT_TRUE(EnterOutsideBitmapLook(look, nCase, L"FIX_TABROWS"));
-        ASSERT_FALSE(look.IsBitmapLookActive());
+    ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_TABROWS", [&](CFixtureLook2007& look) {
         for (int nStyle : {(int)CQelPTabWnd::STYLE_FLAT, (int)CQelPTabWnd::STYLE_3D}) {
             SCOPED_TRACE(nStyle);
             TabHost host(nStyle, CQelPBaseTabWnd::LOCATION_TOP);
@@ -290,7 +271,7 @@ TEST(TabRows2007Fallback, OutsideTheBitmapLookThe2003Rows) {
         look.CQelPVisualManagerXP::OnDrawTabButtonImage(&inherited.cdc(), CRect(24, 0, 40, 9), &flat.tab, 0, TRUE, TRUE,
                                                         FALSE);
         EXPECT_TRUE(own.SameColors(inherited));
-    }
+    });
     CQelPVisualManager2007::ReleaseStyleResources();
     g_QelGlobalData.RefreshSystemColors();
 }

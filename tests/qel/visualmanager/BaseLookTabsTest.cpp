@@ -7,6 +7,7 @@
 #include "CQelPButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPTabWnd.h"
+#include "TabWndHost.h"
 #include "TestWindow.h"
 
 using namespace baselook;
@@ -17,12 +18,10 @@ constexpr COLORREF OwnTabColor = RGB(210, 30, 40);
 
 // A tab window of a style with windowless tabs, laid out in a 300 x 100
 // window; tab 0 is active.
-class TabHost {
+class TabHost : public TabWndHost<> {
 public:
-    explicit TabHost(int nStyle, int location = CQelPBaseTabWnd::LOCATION_BOTTOM, int nTabs = 3) {
-        tab.Create(nStyle, CRect(0, 0, 300, 100), parent.Wnd(), 1000, location);
-        for (int i = 0; i < nTabs; i++) tab.InsertTab(NULL, L"Tab", -1, (UINT)-1, FALSE);
-        tab.SetActiveTab(0);
+    explicit TabHost(int nStyle, int location = CQelPBaseTabWnd::LOCATION_BOTTOM, int nTabs = 3)
+        : TabWndHost<>(nStyle, location, L"Tab", nTabs) {
         tab.RecalcLayout();
     }
     CRect Rect(int i) {
@@ -30,8 +29,6 @@ public:
         tab.GetTabRect(i, rect);
         return rect;
     }
-    TestWindow parent;
-    CQelPTabWnd tab;
 };
 
 // Pixels of one colour in a canvas row between two columns.

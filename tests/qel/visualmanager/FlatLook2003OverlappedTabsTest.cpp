@@ -7,6 +7,7 @@
 #include "CQelPTabWnd.h"
 #include "CQelPVisualManager2003.h"
 #include "FlatLookFixture.h"
+#include "TabWndHost.h"
 #include "TestWindow.h"
 
 using namespace flatlook;
@@ -20,17 +21,13 @@ public:
 };
 
 // A tab window of a style with three tabs above their pages, tab 0 active.
-class OverlappedTabHost {
+class OverlappedTabHost : public TabWndHost<OverlappedTabWnd> {
 public:
-    explicit OverlappedTabHost(int nStyle = CQelPTabWnd::STYLE_3D_ONENOTE) {
-        tab.Create(nStyle, CRect(0, 0, 400, 100), parent.Wnd(), 1000, CQelPBaseTabWnd::LOCATION_TOP);
-        for (int i = 0; i < 3; i++) tab.InsertTab(NULL, L"Tab", -1, (UINT)-1, FALSE);
-        tab.SetActiveTab(0);
+    explicit OverlappedTabHost(int nStyle = CQelPTabWnd::STYLE_3D_ONENOTE)
+        : TabWndHost<OverlappedTabWnd>(nStyle, CQelPBaseTabWnd::LOCATION_TOP, L"Tab", 3, 400) {
         tab.GetTabsRect(rectStrip);
         rectTab = CRect(rectStrip.left + 40, rectStrip.top, rectStrip.left + 160, rectStrip.bottom);
     }
-    TestWindow parent;
-    OverlappedTabWnd tab;
     CRect rectStrip;
     CRect rectTab;
 };

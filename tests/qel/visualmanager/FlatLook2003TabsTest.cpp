@@ -7,6 +7,7 @@
 #include "CQelPTasksPaneGroup.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManagerVS2008.h"
+#include "TabWndHost.h"
 #include "TestWindow.h"
 
 using namespace flatlook;
@@ -14,16 +15,7 @@ using namespace flatlook;
 namespace {
 
 // A tab window of a style with three tabs, tab 0 active.
-class Look2003TabHost {
-public:
-    explicit Look2003TabHost(int nStyle, int location = CQelPBaseTabWnd::LOCATION_TOP) {
-        tab.Create(nStyle, CRect(0, 0, 300, 100), parent.Wnd(), 1000, location);
-        for (int i = 0; i < 3; i++) tab.InsertTab(NULL, L"Tab", -1, (UINT)-1, FALSE);
-        tab.SetActiveTab(0);
-    }
-    TestWindow parent;
-    CQelPTabWnd tab;
-};
+using Look2003TabHost = TabWndHost<>;
 
 // The VS2008 look with its TAB visual style played by the spies.
 class SpyTabLook2008 : public CQelPVisualManagerVS2008 {

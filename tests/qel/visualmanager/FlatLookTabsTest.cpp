@@ -13,6 +13,7 @@
 #include "CQelPVisualManagerVS2013.h"
 #include "CQelPVisualManagerXP.h"
 #include "FlatLookFixture.h"
+#include "TabWndHost.h"
 #include "TestWindow.h"
 
 using namespace flatlook;
@@ -47,16 +48,11 @@ public:
 };
 
 // A plain (3-D) tab window with three tabs, tab 0 active.
-class TabHost {
+class TabHost : public TabWndHost<HotTabWnd> {
 public:
-    explicit TabHost(int location, int nStyle = CQelPTabWnd::STYLE_3D) {
-        tab.Create(nStyle, CRect(0, 0, 300, 100), parent.Wnd(), 1000, location);
-        for (int i = 0; i < 3; i++) tab.InsertTab(NULL, L"Tab", -1, (UINT)-1, FALSE);
-        tab.SetActiveTab(0);
+    explicit TabHost(int location, int nStyle = CQelPTabWnd::STYLE_3D) : TabWndHost<HotTabWnd>(nStyle, location) {
         tab.RecalcLayout();
     }
-    TestWindow parent;
-    HotTabWnd tab;
 };
 
 // A tab 30 pixels high (a colour band of 30 / 6 = 5 pixels).

@@ -6,6 +6,7 @@
 #include "CQelPVisualManagerVS2008.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "FlatLookFixture.h"
+#include "TabWndHost.h"
 #include "TestWindow.h"
 
 using namespace flatlook;
@@ -19,16 +20,12 @@ public:
 };
 
 // A tab window of a style with two tabs.
-class MetricsTabHost {
+class MetricsTabHost : public TabWndHost<MetricsTabWnd> {
 public:
-    explicit MetricsTabHost(int nStyle, BOOL bDocuments = TRUE) {
-        tab.Create(nStyle, CRect(0, 0, 300, 100), parent.Wnd(), 1000, CQelPBaseTabWnd::LOCATION_TOP);
-        for (int i = 0; i < 2; i++) tab.InsertTab(NULL, L"Tab", -1, (UINT)-1, FALSE);
-        tab.SetActiveTab(0);
+    explicit MetricsTabHost(int nStyle, BOOL bDocuments = TRUE)
+        : TabWndHost<MetricsTabWnd>(nStyle, CQelPBaseTabWnd::LOCATION_TOP, L"Tab", 2) {
         tab.m_bIsMDITabs = bDocuments;
     }
-    TestWindow parent;
-    MetricsTabWnd tab;
 };
 
 // A strip button whose hot state a test sets.

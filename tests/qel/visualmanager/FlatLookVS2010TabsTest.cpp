@@ -10,6 +10,7 @@
 #include "CQelPVisualManagerVS2008.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "FlatLookFixture.h"
+#include "TabWndHost.h"
 #include "TestWindow.h"
 
 using namespace flatlook;
@@ -17,15 +18,9 @@ using namespace flatlook;
 namespace {
 
 // A 3-D tab window with three tabs, tab 0 active, at a location.
-class VS2010TabHost {
+class VS2010TabHost : public TabWndHost<> {
 public:
-    explicit VS2010TabHost(int location) {
-        tab.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 300, 100), parent.Wnd(), 1000, location);
-        for (int i = 0; i < 3; i++) tab.InsertTab(NULL, L"Tab", -1, (UINT)-1, FALSE);
-        tab.SetActiveTab(0);
-    }
-    TestWindow parent;
-    CQelPTabWnd tab;
+    explicit VS2010TabHost(int location) : TabWndHost<>(CQelPTabWnd::STYLE_3D, location) {}
 };
 
 // A strip button whose hot and pushed states a test sets.

@@ -7,6 +7,7 @@
 #include "CQelPVisualManagerVS2010.h"
 #include "CQelPVisualManagerXP.h"
 #include "FlatLookFixture.h"
+#include "TabWndHost.h"
 #include "TestWindow.h"
 
 using namespace flatlook;
@@ -14,16 +15,7 @@ using namespace flatlook;
 namespace {
 
 // A tab window of a style with three tabs, tab 0 active.
-class XPTabHost {
-public:
-    XPTabHost(int nStyle, int location) {
-        tab.Create(nStyle, CRect(0, 0, 300, 100), parent.Wnd(), 1000, location);
-        for (int i = 0; i < 3; i++) tab.InsertTab(NULL, L"Tab", -1, (UINT)-1, FALSE);
-        tab.SetActiveTab(0);
-    }
-    TestWindow parent;
-    CQelPTabWnd tab;
-};
+using XPTabHost = TabWndHost<>;
 
 const CRect XPTabRect(20, 30, 120, 52);
 
