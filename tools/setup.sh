@@ -29,6 +29,9 @@ have_cmd clang++ || need+=(clang)
 have_cmd ccache  || need+=(ccache)
 have_cmd python3 || need+=(python3)
 have_pkg fonts-wqy-zenhei || need+=(fonts-wqy-zenhei)
+# Wine's own fonts (Marlett, Tahoma and the rest): without them Wine draws its
+# caption buttons and DrawFrameControl glyphs as letters in boxes.
+have_pkg fonts-wine || need+=(fonts-wine)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
 # Wine's opengl32 draws into a DIB section through OSMesa (the 3-D charts'
 # OpenGL engine in bitmap mode); Wine only recommends it.
