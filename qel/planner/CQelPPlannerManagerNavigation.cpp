@@ -228,7 +228,10 @@ void CQelPPlannerManagerCtrl::UpdateCalendarsState(CQelPCalendar* pCalendar) {
     pCalendar = CalendarToUpdate(pCalendar);
     if (pCalendar == NULL) return;
     CQelPAppointmentArray shown;
-    QueryAppointments(shown, pCalendar->m_FirstVisibleDay, pCalendar->m_LastVisibleDay);
+    // Through the end of the last displayed day, so that its occurrences,
+    // which start later than its midnight, are marked too.
+    QueryAppointments(shown, pCalendar->m_FirstVisibleDay,
+                      QelDateOnly(pCalendar->m_LastVisibleDay) + COleDateTimeSpan(0, 23, 59, 59));
     CArray<COleDateTime, COleDateTime&> marks;
     for (INT_PTR i = 0; i < shown.GetSize(); i++) {
         const CQelPAppointment* pApp = shown[i];

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "CQelPAppointment.h"
 #include "CQelPAppointmentProperty.h"
 #include "CQelPRecurrence.h"
@@ -98,19 +100,21 @@ BOOL CQelPRecurrence::ExceptionTouches(const XQelPRecurrenceException& record, c
            (record.m_dtStart < date1 && record.m_dtFinish > date2);
 }
 
-COleDateTime CQelPRecurrence::FirstQueryDay(const COleDateTime& date1, const COleDateTime& date2) const {
-    COleDateTime day = m_pRule->GetDateStart();
-    if (QelIsSameDay(m_pMaster->GetStart(), m_pMaster->GetFinish()) || !(day < date1)) {
-        if (day > date2) return COleDateTime();
-        if (NotAfter(day, date1)) day = m_pRule->GetSiblingEventDay(date1);
-        return day;
-    }
-    // A master that spans days: occurrences that began up to its length
-    // before the range still reach into it.
-    const int length = static_cast<int>(m_pMaster->GetDuration().m_span + 0.5);
-    const COleDateTime reach = QelAddDays(date1, -length);
-    if (reach > day) day = m_pRule->GetSiblingEventDay(reach);
-    return day;
+COleDateTime CQelPRecurrence::FirstQueryDay(const COleDateTime& date1) const {
+    const COleDateTime first = m_pRule->GetFirstEventDay();
+    const double length = m_pMaster->GetDuration().m_span;
+    const int daysBack = (length > 0 ? static_cast<int>(std::ceil(length)) : 0) + 1;
+    const COleDateTime reach = QelAddDays(QelDateOnly(date1), -daysBack);
+    if (!(first < reach)) return first;
+    return m_pRule->GetSiblingEventDay(reach);
+}
+
+BOOL CQelPRecurrence::OccurrenceTouches(const CQelPAppointment& occurrence, const COleDateTime& date1,
+                                        const COleDateTime& date2) {
+    const COleDateTime& start = occurrence.GetStart();
+    const COleDateTime& finish = occurrence.GetFinish();
+    if (!NotAfter(start, date2) || !NotAfter(date1, finish)) return FALSE;
+    return !(finish == date1 && start != finish);
 }
 
 void CQelPRecurrence::Query(CArray<CQelPAppointment*, CQelPAppointment*>& appointments, const COleDateTime& date1,
@@ -127,16 +131,16 @@ void CQelPRecurrence::Query(CArray<CQelPAppointment*, CQelPAppointment*>& appoin
         }
     }
     if (m_pRule == NULL) return;
-    COleDateTime day = FirstQueryDay(date1, date2);
+    // Occurrence days run at 00:00; an occurrence begins on its day or later,
+    // so none begins within the range once its day lies past date2.
+    COleDateTime day = FirstQueryDay(date1);
     while (day.GetStatus() == COleDateTime::valid && !QelIsEmptyDate(day) && !(day > date2)) {
         if (!IsHandledDay(handledDays, day) && !HasException(day)) {
             if (CQelPAppointment* pClone = CreateClone(day)) {
-                // An occurrence that ends exactly where the range begins is
-                // not in it, unless it has no length.
-                if (pClone->GetFinish() == date1 && pClone->GetStart() != pClone->GetFinish())
-                    delete pClone;
-                else
+                if (OccurrenceTouches(*pClone, date1, date2))
                     appointments.Add(pClone);
+                else
+                    delete pClone;
             }
         }
         const COleDateTime next = m_pRule->GetNextEventDay(day);

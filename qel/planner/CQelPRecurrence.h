@@ -71,8 +71,15 @@ private:
     // The standard start and finish of an occurrence day.
     COleDateTime StandardStart(const COleDateTime& day) const;
     COleDateTime StandardFinish(const COleDateTime& day) const;
-    // The first generated occurrence day to look at for a query from date1.
-    COleDateTime FirstQueryDay(const COleDateTime& date1, const COleDateTime& date2) const;
+    // The first generated occurrence day to look at for a query from date1:
+    // an occurrence that touches the range begins at most the master's length
+    // and one day more before date1's day.
+    COleDateTime FirstQueryDay(const COleDateTime& date1) const;
+    // Whether a generated occurrence's interval touches [date1, date2]; one
+    // that ends exactly where the range begins does not, unless it has no
+    // length.
+    static BOOL OccurrenceTouches(const CQelPAppointment& occurrence, const COleDateTime& date1,
+                                  const COleDateTime& date2);
     // Whether a changed occurrence's interval touches [date1, date2].
     static BOOL ExceptionTouches(const XQelPRecurrenceException& record, const COleDateTime& date1,
                                  const COleDateTime& date2);

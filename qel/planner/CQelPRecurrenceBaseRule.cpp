@@ -71,9 +71,15 @@ void CQelPRecurrenceBaseRule::SerializeClassFields(CArchive& ar) {
     }
 }
 
+COleDateTime CQelPRecurrenceBaseRule::GetFirstEventDay() const {
+    if (IsPastLimitDate(m_dtStart)) return COleDateTime();
+    if (m_LimitType == QelRuleLimitCount && m_LimitCount < 1) return COleDateTime();
+    return m_dtStart;
+}
+
 COleDateTime CQelPRecurrenceBaseRule::GetSiblingEventDay(const COleDateTime& date) const {
     if (m_dtStart > date) return COleDateTime();
-    COleDateTime day = m_dtStart;
+    COleDateTime day = GetFirstEventDay();
     while (day.GetStatus() == COleDateTime::valid && !QelIsEmptyDate(day) && date.GetStatus() == COleDateTime::valid &&
            date > day) {
         const COleDateTime next = GetNextEventDay(day);

@@ -71,6 +71,11 @@ public:
     virtual BOOL IsEqual(const CQelPRecurrenceBaseRule& other) const;
     virtual BOOL IsNotEqual(const CQelPRecurrenceBaseRule& other) const { return !IsEqual(other); }
 
+    // The first occurrence day: the start date, or the empty date when the
+    // series ends before it (a limit date before the start, a limit count
+    // below one).
+    COleDateTime GetFirstEventDay() const;
+
     // A new rule of this rule's class with its properties and id (the caller
     // owns it); NULL when the class cannot be created.
     CQelPRecurrenceBaseRule* Clone() const;

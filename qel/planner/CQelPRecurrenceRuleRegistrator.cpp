@@ -15,6 +15,8 @@ int CQelPRecurrenceRuleRegistrator::Register(CRuntimeClass* pClass) {
     for (INT_PTR i = 0; i < m_Classes.GetSize(); ++i) {
         if (m_Classes[i] == pClass) return static_cast<int>(m_Classes.GetSize());
     }
+    // The first class answers 0, as a registration into an empty list always has.
+    const BOOL bFirst = m_Classes.GetSize() == 0;
     m_Classes.Add(pClass);
-    return static_cast<int>(m_Classes.GetSize());
+    return bFirst ? 0 : static_cast<int>(m_Classes.GetSize());
 }

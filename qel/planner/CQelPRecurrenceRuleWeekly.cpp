@@ -78,24 +78,31 @@ void CQelPRecurrenceRuleWeekly::SetProperties(const CQelPAppointmentPropertyList
 
 void CQelPRecurrenceRuleWeekly::CorrectStart() {
     const COleDateTime& start = GetDateStart();
+    if (start.GetStatus() != COleDateTime::valid) return;
+    // The first day of the mask on or after the start, the start itself when
+    // the mask holds its weekday.
     const int startWeekNumber = QelWeekNumber(start);
-    const int firstWeekNumber = WeekNumberOfDayBit(m_FirstDay);
-    if (startWeekNumber == firstWeekNumber) return;
-    SetDateStart(QelAddDays(start, ((firstWeekNumber - startWeekNumber) % 7 + 7) % 7));
+    for (int shift = 0; shift < 7; shift++) {
+        const int weekNumber = (startWeekNumber - 1 + shift) % 7 + 1;
+        if (!(m_Days & (1u << (weekNumber - 1)))) continue;
+        if (shift != 0) SetDateStart(QelAddDays(start, shift));
+        return;
+    }
 }
 
-int CQelPRecurrenceRuleWeekly::GetLimitSpanInDays() const {
-    const DWORD count = static_cast<DWORD>(GetLimitCount());
-    const DWORD whole = m_DaysCount == 0 ? 0 : count / m_DaysCount;
-    const DWORD rest = m_DaysCount == 0 ? 0 : count % m_DaysCount;
-    int days = static_cast<int>(whole) * m_Span * 7;
-    if (rest == 0) return days;
-    DWORD seen = 0;
-    for (int position = 0; position < 7; position++) {
-        if (!(m_Days & (1u << position))) continue;
-        if (++seen == rest) return days + position + 1;
-    }
-    return days;
+int CQelPRecurrenceRuleWeekly::CountDays(int from, int to) const {
+    int count = 0;
+    for (int weekNumber = from; weekNumber <= to; weekNumber++)
+        if (m_Days & (1u << (weekNumber - 1))) count++;
+    return count;
+}
+
+int CQelPRecurrenceRuleWeekly::GetOccurrenceNumber(const COleDateTime& day) const {
+    const COleDateTime& start = GetDateStart();
+    const int weeks = QelDayCount(QelMondayOnOrBefore(start), QelMondayOnOrBefore(day)) / 7;
+    const int periods = m_Span < 1 ? 0 : weeks / m_Span;
+    return periods * static_cast<int>(m_DaysCount) + CountDays(1, QelWeekNumber(day)) -
+           CountDays(1, QelWeekNumber(start) - 1);
 }
 
 COleDateTime CQelPRecurrenceRuleWeekly::GetNextEventDay(const COleDateTime& day) const {
@@ -108,9 +115,7 @@ COleDateTime CQelPRecurrenceRuleWeekly::GetNextEventDay(const COleDateTime& day)
         const int nextWeekNumber = WeekNumberOfDayBit(GetNextDay(GetDayMask(day.GetDayOfWeek())));
         result = QelAddDays(day, ((nextWeekNumber - weekNumber) % 7 + 7) % 7);
     }
-    if (GetLimitType() == QelRuleLimitCount &&
-        QelDayCount(QelMondayOnOrBefore(GetDateStart()), result) >= GetLimitSpanInDays())
-        return COleDateTime();
+    if (GetLimitType() == QelRuleLimitCount && GetOccurrenceNumber(result) > GetLimitCount()) return COleDateTime();
     if (IsPastLimitDate(result)) return COleDateTime();
     return result;
 }

@@ -3,6 +3,12 @@
 // last day and days count always follow the mask (SetDays). Archive after the
 // base: week span, day mask. Properties 106 week span, 107 day mask. A week
 // span below 1 is kept as given and ends the series after its first day.
+//
+// The series starts on the first day of the mask on or after the start date
+// (CorrectStart), which may be any day of the mask; the periods of N weeks are
+// counted from the week of that first day, and a count limit counts the
+// occurrences themselves, so a series that starts in the middle of its week
+// still has exactly the number of occurrences asked for.
 #pragma once
 #include "CQelPRecurrenceBaseRule.h"
 
@@ -40,8 +46,12 @@ private:
     // The mask just read into the day mask goes through SetDays, so that a
     // mask of 0 keeps `previous` and the first, last and count follow it.
     void ApplyReadDays(DWORD previous);
-    // Days from the Monday of the start's week to the end of the count limit.
-    int GetLimitSpanInDays() const;
+    // The mask's days with a week number from `from` to `to`, both included.
+    int CountDays(int from, int to) const;
+    // The number of the occurrence on `day`, counted from the start date:
+    // the mask's days of every whole period between the start's week and
+    // the day's week, less those before the start in its week.
+    int GetOccurrenceNumber(const COleDateTime& day) const;
 
     int m_Span;         // weeks between the weeks that hold occurrences
     DWORD m_Days;       // the day mask

@@ -256,4 +256,58 @@ TEST_F(SeriesBlock, StoredLoadedAndStoredAgainGivesTheSameBytes) {
     EXPECT_EQ(first, StoreBlock({back[0], loadedOccurrence.get(), back[2]}));
 }
 
+// Series stored with their start already on their first selected day (as
+// every stored series is, its start corrected when it was made) load with the
+// same days: a weekly series on Monday and Friday from Monday 8 January, five
+// occurrences, and one on Tuesday and Thursday every second week until 1
+// February.
+TEST(AppointmentArchive, StoredSeriesLoadWithTheSameDays) {
+    const struct {
+        DWORD days;
+        int span, limitType, limitCount;
+        COleDateTime limitDate;
+        std::vector<std::string> starts;
+    } cases[] = {
+        {1 | 16,
+         1,
+         QelRuleLimitCount,
+         5,
+         COleDateTime(),
+         {"2024-01-08 09:00", "2024-01-12 09:00", "2024-01-15 09:00", "2024-01-19 09:00", "2024-01-22 09:00"}},
+        {2 | 8,
+         2,
+         QelRuleLimitDate,
+         10,
+         At(2024, 2, 1),
+         {"2024-01-09 09:00", "2024-01-11 09:00", "2024-01-23 09:00", "2024-01-25 09:00"}},
+    };
+    for (const auto& c : cases) {
+        CQelPRecurrenceRuleWeekly rule;
+        rule.SetDays(c.days);
+        rule.SetSpan(c.span);
+        rule.SetLimitType(c.limitType);
+        rule.SetLimitCount(c.limitCount);
+        rule.SetLimitDate(c.limitDate);
+        rule.SetDateStart(At(2024, 1, 8));
+        rule.SetTimeStart(COleDateTimeSpan(0, 9, 0, 0));
+        rule.SetTimeFinish(COleDateTimeSpan(0, 10, 0, 0));
+        CQelPRecurrence* pRecurrence = new CQelPRecurrence;
+        pRecurrence->SetRule(&rule);
+        std::unique_ptr<CQelPAppointment> master(new CQelPAppointment(At(2024, 1, 8), At(2024, 1, 8), L"Stored"));
+        master->SetRecurrence(pRecurrence);
+        std::vector<CQelPAppointment*> back = LoadBlock(StoreBlock({master.get()}));
+        ASSERT_EQ(1u, back.size());
+        CQelPAppointmentStorage storage;
+        ASSERT_TRUE(storage.Add(back[0]));
+        OwnedAppointments found;
+        storage.Query(found.items, At(2024, 1, 1), At(2024, 3, 31, 23, 59));
+        std::vector<std::string> starts;
+        for (INT_PTR i = 0; i < found.items.GetSize(); i++) starts.push_back(DateText(found.items[i]->GetStart()));
+        EXPECT_EQ(c.starts, starts) << c.days;
+        EXPECT_EQ(c.starts.front().substr(0, 10),
+                  DateText(back[0]->GetRecurrence()->GetRule()->GetDateStart()).substr(0, 10))
+            << c.days;
+    }
+}
+
 }  // namespace

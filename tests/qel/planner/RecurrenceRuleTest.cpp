@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 #include "ArchiveBytes.h"
@@ -20,7 +21,7 @@ namespace {
 // The first `count` days of a rule from its start (fewer when it ends).
 std::vector<std::string> RuleDays(const CQelPRecurrenceBaseRule& rule, int count) {
     std::vector<std::string> days;
-    COleDateTime day = rule.GetDateStart();
+    COleDateTime day = rule.GetSiblingEventDay(rule.GetDateStart());
     while ((int)days.size() < count && day.GetStatus() == COleDateTime::valid && day.m_dt != 0.0) {
         days.push_back(DateText(day));
         day = rule.GetNextEventDay(day);
@@ -123,12 +124,52 @@ TEST(RecurrenceRuleWeekly, MaskHelpers) {
     EXPECT_EQ(0, CQelPRecurrenceRuleWeekly::GetDayOfWeek(3));
 }
 
-TEST(RecurrenceRuleWeekly, CorrectStartMovesToTheFirstDayOfTheMask) {
-    CQelPRecurrenceRuleWeekly rule;
-    rule.SetDays(1 | 16);               // Monday, Friday
-    rule.SetDateStart(At(2024, 1, 3));  // Wednesday
-    rule.CorrectStart();
-    EXPECT_EQ(Day(2024, 1, 8), DateText(rule.GetDateStart()));  // the Monday, though Friday comes sooner
+// A series starts on the first day of its mask on or after its start date,
+// whichever day of the mask that is; its periods of N weeks count from that
+// day's week.
+TEST(RecurrenceRuleWeekly, TheSeriesStartsOnTheFirstDayOfTheMaskOnOrAfterTheStart) {
+    const struct {
+        const char* what;
+        DWORD mask;
+        int span;
+        COleDateTime start;
+        std::vector<std::string> days;
+    } cases[] = {
+        {"Monday and Friday from Friday 5 January",
+         1 | 16,
+         1,
+         At(2024, 1, 5),
+         {Day(2024, 1, 5), Day(2024, 1, 8), Day(2024, 1, 12), Day(2024, 1, 15)}},
+        {"Monday and Friday from Wednesday 3 January",
+         1 | 16,
+         1,
+         At(2024, 1, 3),
+         {Day(2024, 1, 5), Day(2024, 1, 8), Day(2024, 1, 12)}},
+        {"Monday and Friday from Saturday 6 January",
+         1 | 16,
+         1,
+         At(2024, 1, 6),
+         {Day(2024, 1, 8), Day(2024, 1, 12), Day(2024, 1, 15)}},
+        {"Monday and Friday every second week from Friday 5 January",
+         1 | 16,
+         2,
+         At(2024, 1, 5),
+         {Day(2024, 1, 5), Day(2024, 1, 15), Day(2024, 1, 19), Day(2024, 1, 29)}},
+        {"Tuesday, Thursday and Sunday every third week from Wednesday 3 January",
+         2 | 8 | 64,
+         3,
+         At(2024, 1, 3),
+         {Day(2024, 1, 4), Day(2024, 1, 7), Day(2024, 1, 23), Day(2024, 1, 25), Day(2024, 1, 28)}},
+    };
+    for (const auto& c : cases) {
+        CQelPRecurrenceRuleWeekly rule;
+        rule.SetDays(c.mask);
+        rule.SetSpan(c.span);
+        rule.SetDateStart(c.start);
+        rule.CorrectStart();
+        EXPECT_EQ(c.days.front(), DateText(rule.GetDateStart())) << c.what;
+        EXPECT_EQ(c.days, RuleDays(rule, (int)c.days.size())) << c.what;
+    }
 }
 
 // Start, rule, and the days that follow.
@@ -261,6 +302,109 @@ TEST(RecurrenceRule, SiblingEventDay) {
     EXPECT_EQ("empty", DateText(rule.GetNextEventDay(At(2023, 12, 25))));
 }
 
+// Rules of every kind, each made afresh with a start date and its start
+// corrected, for the limit tests below.
+std::vector<std::unique_ptr<CQelPRecurrenceBaseRule>> RulesOfEveryKind(const COleDateTime& start) {
+    std::vector<std::unique_ptr<CQelPRecurrenceBaseRule>> rules;
+    for (int span : {1, 3}) {
+        auto daily = std::make_unique<CQelPRecurrenceRuleDaily>();
+        daily->SetSpan(span);
+        rules.push_back(std::move(daily));
+    }
+    auto weekdays = std::make_unique<CQelPRecurrenceRuleDaily>();
+    weekdays->SetType(CQelPRecurrenceRuleDaily::EveryWeekday);
+    rules.push_back(std::move(weekdays));
+    for (DWORD mask : {1u | 16u, 2u | 8u | 32u, 64u, 1u | 4u | 64u})
+        for (int span : {1, 2}) {
+            auto weekly = std::make_unique<CQelPRecurrenceRuleWeekly>();
+            weekly->SetDays(mask);
+            weekly->SetSpan(span);
+            rules.push_back(std::move(weekly));
+        }
+    auto monthlyDay = std::make_unique<CQelPRecurrenceRuleMonthly>();
+    monthlyDay->SetDay(31);
+    monthlyDay->SetSpan(2);
+    rules.push_back(std::move(monthlyDay));
+    auto monthlyLastWeekday = std::make_unique<CQelPRecurrenceRuleMonthly>();
+    monthlyLastWeekday->SetType(1);
+    monthlyLastWeekday->SetDayTypePosition(QelRuleLast);
+    monthlyLastWeekday->SetDayType(QelRuleKindWeekday);
+    rules.push_back(std::move(monthlyLastWeekday));
+    auto yearlyDay = std::make_unique<CQelPRecurrenceRuleYearly>();
+    yearlyDay->SetMonth(2);
+    yearlyDay->SetDay(29);
+    rules.push_back(std::move(yearlyDay));
+    auto yearlySecondTuesday = std::make_unique<CQelPRecurrenceRuleYearly>();
+    yearlySecondTuesday->SetType(1);
+    yearlySecondTuesday->SetMonthByPosition(1);
+    yearlySecondTuesday->SetDayTypePosition(QelRuleSecond);
+    yearlySecondTuesday->SetDayType(QelRuleKindMonday + 1);
+    rules.push_back(std::move(yearlySecondTuesday));
+    for (auto& rule : rules) {
+        rule->SetDateStart(start);
+        rule->CorrectStart();
+    }
+    return rules;
+}
+
+// "Ends after N occurrences" gives the first N days of the unlimited series,
+// for every rule kind and a start on any day of the week.
+TEST(RecurrenceRule, EndsAfterExactlyTheCountGiven) {
+    for (int startDay = 1; startDay <= 7; startDay++) {  // Monday 1 to Sunday 7 January 2024
+        auto rules = RulesOfEveryKind(At(2024, 1, startDay));
+        for (size_t i = 0; i < rules.size(); i++) {
+            CQelPRecurrenceBaseRule& rule = *rules[i];
+            const std::vector<std::string> all = RuleDays(rule, 12);
+            rule.SetLimitType(QelRuleLimitCount);
+            for (int count = 1; count <= 9; count++) {
+                rule.SetLimitCount(count);
+                EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + count), RuleDays(rule, 12))
+                    << rule.GetRuntimeClass()->m_lpszClassName << " rule " << i << " from 2024-01-0" << startDay
+                    << " count " << count;
+            }
+        }
+    }
+    // A series on Monday and Friday that starts on its Friday: three
+    // occurrences are that Friday, the Monday and the Friday after.
+    CQelPRecurrenceRuleWeekly fromFriday;
+    fromFriday.SetDays(1 | 16);
+    fromFriday.SetDateStart(At(2024, 1, 5));
+    fromFriday.SetLimitType(QelRuleLimitCount);
+    fromFriday.SetLimitCount(3);
+    EXPECT_EQ((std::vector<std::string>{Day(2024, 1, 5), Day(2024, 1, 8), Day(2024, 1, 12)}), RuleDays(fromFriday, 10));
+}
+
+// "Ends by a date" gives the days of the unlimited series up to that date and
+// none after it, also when the first day the rule selects already lies past it.
+TEST(RecurrenceRule, EndsByADateWithNoDayAfterIt) {
+    for (int startDay = 1; startDay <= 7; startDay++) {
+        auto rules = RulesOfEveryKind(At(2024, 1, startDay));
+        for (size_t i = 0; i < rules.size(); i++) {
+            CQelPRecurrenceBaseRule& rule = *rules[i];
+            const std::vector<std::string> all = RuleDays(rule, 40);
+            rule.SetLimitType(QelRuleLimitDate);
+            for (int after = -2; after <= 20; after++) {
+                const COleDateTime limit = At(2024, 1, startDay) + COleDateTimeSpan(after, 0, 0, 0);
+                rule.SetLimitDate(limit);
+                std::vector<std::string> expected;
+                for (const std::string& day : all)
+                    if (day <= DateText(limit)) expected.push_back(day);
+                EXPECT_EQ(expected, RuleDays(rule, 40))
+                    << rule.GetRuntimeClass()->m_lpszClassName << " rule " << i << " from 2024-01-0" << startDay
+                    << " until " << DateText(limit);
+            }
+        }
+    }
+    CQelPRecurrenceRuleWeekly wednesdays;  // Wednesdays from Monday 4 March until Tuesday 5 March
+    wednesdays.SetDays(4);
+    wednesdays.SetDateStart(At(2024, 3, 4));
+    wednesdays.SetLimitType(QelRuleLimitDate);
+    wednesdays.SetLimitDate(At(2024, 3, 5));
+    wednesdays.CorrectStart();
+    EXPECT_EQ("empty", DateText(wednesdays.GetFirstEventDay()));
+    EXPECT_EQ("empty", DateText(wednesdays.GetSiblingEventDay(At(2024, 3, 6))));
+}
+
 TEST(RecurrenceRule, SetDateStartDropsTheTime) {
     CQelPRecurrenceRuleDaily rule;
     rule.SetDateStart(At(2024, 3, 1, 9, 30));
@@ -365,7 +509,8 @@ TEST(RecurrenceRuleRegistrator, RegistersRuleClassesOnly) {
     EXPECT_EQ(0, registrator.Register(NULL));
     EXPECT_EQ(0, registrator.Register(RUNTIME_CLASS(CQelPAppointmentPropertyList)));
     EXPECT_EQ(0, registrator.GetCount());
-    EXPECT_EQ(1, registrator.Register(RUNTIME_CLASS(CQelPRecurrenceRuleDaily)));
+    EXPECT_EQ(0, registrator.Register(RUNTIME_CLASS(CQelPRecurrenceRuleDaily))) << "the first into the empty list";
+    EXPECT_EQ(1, registrator.GetCount());
     EXPECT_EQ(2, registrator.Register(RUNTIME_CLASS(CQelPRecurrenceRuleWeekly)));
     EXPECT_EQ(RUNTIME_CLASS(CQelPRecurrenceRuleWeekly), registrator.GetAt(1));
 }

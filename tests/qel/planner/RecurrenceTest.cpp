@@ -8,6 +8,7 @@
 #include "ArchiveBytes.h"
 #include "CQelPAppointmentProperty.h"
 #include "CQelPAppointmentPropertyList.h"
+#include "CQelPRecurrenceRuleWeekly.h"
 #include "PlannerTestSeries.h"
 
 namespace {
@@ -113,20 +114,89 @@ TEST(Recurrence, ThreeDayMasterFindsOccurrencesBegunBeforeTheRange) {
     EXPECT_EQ((std::vector<std::string>{Interval(8, 0, 11, 0), Interval(9, 0, 12, 0), Interval(10, 0, 13, 0)}),
               result.Intervals());
 
+    // Begun at 01:00: the occurrences of 7, 8 and 9 March reach the midnight;
+    // that of 10 March begins after it.
     std::unique_ptr<CQelPAppointment> later(NewDailyMaster(At(2024, 3, 1), 1, 73));
     OwnedAppointments spill;
     later->GetRecurrence()->Query(spill.items, At(2024, 3, 10), At(2024, 3, 10));
-    EXPECT_EQ(4u, spill.Intervals().size());  // 7 March 01:00 ends 10 March 01:00
+    EXPECT_EQ((std::vector<std::string>{Interval(7, 1, 10, 1), Interval(8, 1, 11, 1), Interval(9, 1, 12, 1)}),
+              spill.Intervals());
 }
 
-// A master shorter than half a day that crosses midnight rounds its length to
-// no day: the occurrence begun the day before the range is not searched.
-TEST(Recurrence, AShortMasterOverMidnightLooksNoDayBack) {
+// A master shorter than a day that crosses midnight: the occurrence begun the
+// day before the range reaches into it, and the one of the range's day begins
+// after the range.
+TEST(Recurrence, AShortMasterOverMidnightIsFoundFromTheDayBefore) {
     std::unique_ptr<CQelPAppointment> master(NewDailyMaster(At(2024, 3, 1), 23, 25));
     OwnedAppointments result;
     master->GetRecurrence()->Query(result.items, At(2024, 3, 10), At(2024, 3, 10, 12));
-    // Only the occurrence of the range's own day; not 9 March 23:00 - 10 March 01:00.
-    EXPECT_EQ((std::vector<std::string>{Interval(10, 23, 11, 1)}), result.Intervals());
+    EXPECT_EQ((std::vector<std::string>{Interval(9, 23, 10, 1)}), result.Intervals());
+}
+
+// A range with times of day holds the occurrences whose interval touches it.
+TEST(Recurrence, ARangeWithTimesOfDayHoldsTheOccurrencesThatTouchIt) {
+    std::unique_ptr<CQelPAppointment> master(NewDailyMaster(At(2024, 3, 1), 9, 10.5));
+    const std::string tenth = DateText(At(2024, 3, 10, 9)) + " - " + DateText(At(2024, 3, 10, 10, 30));
+    const std::string ninth = DateText(At(2024, 3, 9, 9)) + " - " + DateText(At(2024, 3, 9, 10, 30));
+    const struct {
+        COleDateTime date1, date2;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {At(2024, 3, 10, 8, 40), At(2024, 3, 10, 22, 37), {tenth}},
+        {At(2024, 3, 10, 9, 30), At(2024, 3, 10, 9, 45), {tenth}},         // inside the occurrence
+        {At(2024, 3, 10, 10, 30), At(2024, 3, 10, 12), {}},                // begins where it ends
+        {At(2024, 3, 10, 7), At(2024, 3, 10, 9), {tenth}},                 // ends where it begins
+        {At(2024, 3, 9, 12), At(2024, 3, 10, 5, 27), {}},                  // between two occurrences
+        {At(2024, 3, 9, 10), At(2024, 3, 10, 5, 27), {ninth}},             // the end of the one before
+        {At(2024, 3, 9, 10, 45), At(2024, 3, 10, 9, 10), {tenth}},         // the start of the one after
+        {At(2024, 3, 9, 8, 59), At(2024, 3, 10, 10, 31), {ninth, tenth}},  // both whole
+    };
+    for (const auto& c : cases) {
+        OwnedAppointments result;
+        master->GetRecurrence()->Query(result.items, c.date1, c.date2);
+        EXPECT_EQ(c.expected, result.Intervals()) << DateText(c.date1) << " to " << DateText(c.date2);
+    }
+}
+
+// The master of a weekly series from a rule (the start is corrected when the
+// recurrence is attached).
+CQelPAppointment* NewWeeklyMaster(DWORD days, const COleDateTime& start, int limitType = QelRuleLimitNone,
+                                  const COleDateTime& limitDate = COleDateTime()) {
+    CQelPRecurrenceRuleWeekly rule;
+    rule.SetDays(days);
+    rule.SetDateStart(start);
+    rule.SetTimeStart(COleDateTimeSpan(0, 9, 0, 0));
+    rule.SetTimeFinish(COleDateTimeSpan(0, 10, 0, 0));
+    rule.SetLimitType(limitType);
+    rule.SetLimitDate(limitDate);
+    CQelPRecurrence* pRecurrence = new CQelPRecurrence;
+    pRecurrence->SetRule(&rule);
+    CQelPAppointment* pMaster = new CQelPAppointment(start, start, L"Weekly");
+    pMaster->SetRecurrence(pRecurrence);
+    pMaster->SetRecurrenceID(1);
+    return pMaster;
+}
+
+// A weekly series on Wednesdays from Monday 4 March until Tuesday 5 March
+// ends before its first Wednesday: it has no occurrence at all.
+TEST(Recurrence, ASeriesWhoseFirstDayLiesPastItsLimitDateHasNoOccurrence) {
+    std::unique_ptr<CQelPAppointment> master(NewWeeklyMaster(4, At(2024, 3, 4), QelRuleLimitDate, At(2024, 3, 5)));
+    OwnedAppointments result;
+    master->GetRecurrence()->Query(result.items, At(2024, 3, 1), At(2024, 3, 31, 23, 59));
+    EXPECT_TRUE(result.Intervals().empty());
+}
+
+// A series on Monday and Friday from Friday 5 January 2024 occurs on that
+// Friday: the master stays there.
+TEST(Recurrence, TheMasterTakesTheFirstSelectedDayOnOrAfterTheStart) {
+    std::unique_ptr<CQelPAppointment> master(NewWeeklyMaster(1 | 16, At(2024, 1, 5)));
+    EXPECT_EQ(DateText(At(2024, 1, 5, 9)), DateText(master->GetStart()));
+    EXPECT_EQ(DateText(At(2024, 1, 5)), DateText(master->GetRecurrence()->GetRule()->GetDateStart()));
+    OwnedAppointments result;
+    master->GetRecurrence()->Query(result.items, At(2024, 1, 1), At(2024, 1, 9, 23, 59));
+    EXPECT_EQ((std::vector<std::string>{DateText(At(2024, 1, 5, 9)) + " - " + DateText(At(2024, 1, 5, 10)),
+                                        DateText(At(2024, 1, 8, 9)) + " - " + DateText(At(2024, 1, 8, 10))}),
+              result.Intervals());
 }
 
 TEST(Recurrence, QueryWithoutAMasterGivesNothing) {
