@@ -11,33 +11,50 @@ const UINT kDropScrollNeither = 0xFF;      // neither
 
 BOOL CQelPPlannerDropTarget::Register(CQelPPlannerManagerCtrl* pPlanner) {
     m_pPlanner = pPlanner;
+    m_pView = NULL;
     return COleDropTarget::Register(pPlanner);
+}
+
+BOOL CQelPPlannerDropTarget::Register(CView* pView) {
+    m_pPlanner = NULL;
+    m_pView = pView;
+    return COleDropTarget::Register(pView);
 }
 
 DROPEFFECT CQelPPlannerDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
                                                CPoint point) {
     if (!CQelPPlannerManagerCtrl::IsPlannerDataAvailable(pDataObject)) return DROPEFFECT_NONE;
     (void)pWnd;
-    return m_pPlanner != NULL ? m_pPlanner->OnDragEnter(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
+    if (m_pPlanner != NULL) return m_pPlanner->OnDragEnter(pDataObject, dwKeyState, point);
+    if (m_pView != NULL) return m_pView->OnDragEnter(pDataObject, dwKeyState, point);
+    return DROPEFFECT_NONE;
 }
 
 DROPEFFECT CQelPPlannerDropTarget::OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
     if (!CQelPPlannerManagerCtrl::IsPlannerDataAvailable(pDataObject)) return DROPEFFECT_NONE;
     (void)pWnd;
-    return m_pPlanner != NULL ? m_pPlanner->OnDragOver(pDataObject, dwKeyState, point) : DROPEFFECT_NONE;
+    if (m_pPlanner != NULL) return m_pPlanner->OnDragOver(pDataObject, dwKeyState, point);
+    if (m_pView != NULL) return m_pView->OnDragOver(pDataObject, dwKeyState, point);
+    return DROPEFFECT_NONE;
 }
 
 DROPEFFECT CQelPPlannerDropTarget::OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault,
                                             DROPEFFECT /*dropList*/, CPoint point) {
     if (!CQelPPlannerManagerCtrl::IsPlannerDataAvailable(pDataObject)) return DROPEFFECT_NONE;
     (void)pWnd;
-    const BOOL dropped = m_pPlanner != NULL && m_pPlanner->OnDrop(pDataObject, dropDefault, point);
-    return dropped ? m_pPlanner->GetDropAnswer(dropDefault) : DROPEFFECT_NONE;
+    if (m_pPlanner != NULL)
+        return m_pPlanner->OnDrop(pDataObject, dropDefault, point) ? m_pPlanner->GetDropAnswer(dropDefault)
+                                                                   : DROPEFFECT_NONE;
+    if (m_pView != NULL) return m_pView->OnDrop(pDataObject, dropDefault, point) ? dropDefault : DROPEFFECT_NONE;
+    return DROPEFFECT_NONE;
 }
 
 void CQelPPlannerDropTarget::OnDragLeave(CWnd* pWnd) {
     (void)pWnd;
-    if (m_pPlanner != NULL) m_pPlanner->OnDragLeave();
+    if (m_pPlanner != NULL)
+        m_pPlanner->OnDragLeave();
+    else if (m_pView != NULL)
+        m_pView->OnDragLeave();
 }
 
 UINT CQelPPlannerDropTarget::ScrollCodeOf(const CRect& rect, const CPoint& point) {

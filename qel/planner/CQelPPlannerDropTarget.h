@@ -1,9 +1,10 @@
 // The OLE drop target of the planner. It accepts only data that carries the
-// planner's clipboard format, hands every drag event to its owner, the planner
-// control, and scrolls the control's current view while the mouse rests near
-// its edge, for the views that scroll under a drag (the day views). The
-// document view that hosts a planner registers a target of its own, which
-// comes with that view.
+// planner's clipboard format and hands every drag event to its owner: a
+// planner control, or the document view that hosts a planner (the view's own
+// drag and drop operations, CView::OnDragEnter and its siblings). For an owner
+// control it also scrolls the control's current view while the mouse rests
+// near its edge, for the views that scroll under a drag (the day views); a
+// hosting view never scrolls.
 #pragma once
 #include <afxole.h>
 
@@ -11,15 +12,18 @@ class CQelPPlannerManagerCtrl;
 
 class CQelPPlannerDropTarget : public COleDropTarget {
 public:
-    CQelPPlannerDropTarget() : m_pPlanner(NULL) {}
+    CQelPPlannerDropTarget() : m_pPlanner(NULL), m_pView(NULL) {}
 
-    // Registers the target on the owner's window and keeps the owner.
+    // Registers the target on the owner's window and keeps the owner (the
+    // control or the view; registering one forgets the other).
     BOOL Register(CQelPPlannerManagerCtrl* pPlanner);
+    BOOL Register(CView* pView);
 
     DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     // The owner's drop; a drop it took gives the default effect, or a copy
-    // for a move it could only partly take. The effect list is not used.
+    // for a move an owner control could only partly take, so that the source
+    // keeps the originals the control refused. The effect list is not used.
     DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList,
                         CPoint point) override;
     void OnDragLeave(CWnd* pWnd) override;
@@ -36,4 +40,5 @@ private:
     static UINT ScrollCodeOf(const CRect& rect, const CPoint& point);
 
     CQelPPlannerManagerCtrl* m_pPlanner;  // owner control, not owned
+    CView* m_pView;                       // owner hosting view, not owned
 };

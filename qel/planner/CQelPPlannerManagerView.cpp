@@ -14,6 +14,7 @@ const WPARAM kManagerViewUpIconHit = 9;  // the hit code of an up icon
 
 BEGIN_MESSAGE_MAP(CQelPPlannerManagerView, CView)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_MESSAGE(WM_TIMECHANGE, &CQelPPlannerManagerView::OnTimeChange)
@@ -65,7 +66,14 @@ int CQelPPlannerManagerView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         }
     }
     if (!GetManagerCtrl().Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, kManagerViewPlannerID)) return -1;
+    m_DropTarget.Register(this);
     return 0;
+}
+
+// The drop target goes with the window it was registered on.
+void CQelPPlannerManagerView::OnDestroy() {
+    m_DropTarget.Revoke();
+    CView::OnDestroy();
 }
 
 void CQelPPlannerManagerView::OnSize(UINT nType, int cx, int cy) {

@@ -1,8 +1,9 @@
 // The document view that shows a planner control filling its client area. It
-// owns an embedded control, or a control of the class a derived view names
-// before its window is created; it routes the edit commands and the printing
-// steps to that control, and turns each of the control's registered planner
-// notifications into a call of one of its virtual operations, so that an
+// registers a planner drop target on its own window, which hands planner data
+// to the view's drag and drop operations (CView::OnDragEnter and its
+// siblings, for a derived view to override). It owns an embedded control, or a control of the class a derived view
+// names before its window is created; it routes the edit commands and the printing steps to that control, and turns
+// each of the control's registered planner notifications into a call of one of its virtual operations, so that an
 // application overrides operations instead of handling registered messages.
 // The control also calls two hooks of a parent of this class: the time-cell
 // information and the interval selected with the mouse.
@@ -10,6 +11,7 @@
 #include <afxdisp.h>
 #include <afxwin.h>
 
+#include "CQelPPlannerDropTarget.h"
 #include "CQelPPlannerManagerCtrl.h"
 
 class CQelPAppointment;
@@ -69,6 +71,7 @@ protected:
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg LRESULT OnTimeChange(WPARAM wParam, LPARAM lParam);
@@ -110,4 +113,7 @@ private:
 
     CQelPPlannerManagerCtrl m_wndPlanner;                 // the embedded control
     CQelPPlannerManagerCtrl* m_pWndPlannerCustom = NULL;  // owned; made in OnCreate
+    // Hands planner data dragged over the view's own window to the view's
+    // drag and drop operations; registered in OnCreate.
+    CQelPPlannerDropTarget m_DropTarget;
 };

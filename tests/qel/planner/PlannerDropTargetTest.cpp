@@ -5,10 +5,12 @@
 #include <afxole.h>
 
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "CQelPPlannerDropTarget.h"
+#include "CQelPPlannerManagerView.h"
 #include "PlannerTestView.h"
 
 namespace {
@@ -143,6 +145,63 @@ TEST_F(DropTargetTest, OtherViewsNeverScroll) {
         EXPECT_EQ(DROPEFFECT_NONE, target.OnDragScroll(&planner, 0, CPoint(rect.CenterPoint().x, rect.bottom - 2)));
     }
     EXPECT_TRUE(planner.steps.empty());
+}
+
+// A document view that records the drag events its planner target hands it.
+class DropRecordingView : public CView {
+public:
+    DROPEFFECT OnDragEnter(COleDataObject*, DWORD, CPoint point) override {
+        calls.push_back("enter " + std::to_string(point.x));
+        return DROPEFFECT_COPY;
+    }
+    DROPEFFECT OnDragOver(COleDataObject*, DWORD dwKeyState, CPoint) override {
+        calls.push_back("over " + std::to_string(dwKeyState));
+        return DROPEFFECT_MOVE;
+    }
+    BOOL OnDrop(COleDataObject*, DROPEFFECT dropEffect, CPoint) override {
+        calls.push_back("drop " + std::to_string(dropEffect));
+        return dropAnswer;
+    }
+    void OnDragLeave() override { calls.push_back("leave"); }
+    std::vector<std::string> calls;
+    BOOL dropAnswer = TRUE;
+
+protected:
+    void OnDraw(CDC*) override {}
+};
+
+// A target registered for a view that hosts a planner hands planner data to
+// the view's operations, answers the default effect for a drop the view
+// takes, and never scrolls.
+TEST(PlannerViewDropTarget, PlannerDataGoesToTheHostingView) {
+    PopupHost host(0, 0, 420, 320);
+    DropRecordingView* pView = new DropRecordingView;  // deletes itself with its window
+    ASSERT_TRUE(pView->Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &host, 5));
+    ClockedTarget target;
+    ASSERT_TRUE(target.Register(pView));
+
+    BlockData text(CF_UNICODETEXT);
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDragEnter(pView, text.Object(), 0, CPoint(50, 50)));
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDropEx(pView, text.Object(), DROPEFFECT_MOVE, DROPEFFECT_MOVE, CPoint(5, 5)));
+    EXPECT_TRUE(pView->calls.empty());
+
+    BlockData data((CLIPFORMAT)CQelPPlannerManagerCtrl::GetClipboardFormat());
+    EXPECT_EQ(DROPEFFECT_COPY, target.OnDragEnter(pView, data.Object(), 0, CPoint(50, 60)));
+    EXPECT_EQ(DROPEFFECT_MOVE, target.OnDragOver(pView, data.Object(), MK_CONTROL, CPoint(50, 60)));
+    target.OnDragLeave(pView);
+    EXPECT_EQ(DROPEFFECT_MOVE, target.OnDropEx(pView, data.Object(), DROPEFFECT_MOVE, DROPEFFECT_COPY | DROPEFFECT_MOVE,
+                                               CPoint(50, 60)));
+    pView->dropAnswer = FALSE;
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDropEx(pView, data.Object(), DROPEFFECT_COPY, DROPEFFECT_COPY | DROPEFFECT_MOVE,
+                                               CPoint(50, 60)));
+    EXPECT_EQ((std::vector<std::string>{"enter 50", "over " + std::to_string(MK_CONTROL), "leave", "drop 2", "drop 1"}),
+              pView->calls);
+    for (DWORD now : {1000u, 2000u}) {
+        target.now = now;
+        EXPECT_EQ(DROPEFFECT_NONE, target.OnDragScroll(pView, 0, CPoint(200, 298)));
+    }
+    target.Revoke();
+    pView->DestroyWindow();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the edit commands follow the control's availability; a custom control
 // class is used only when it is a planner control; the printing steps reach
 // the control, and a cancelled print dialog cancels the job.
+#include <afxole.h>
 #include <afxpriv.h>
 #include <afxres.h>
 
@@ -344,4 +345,16 @@ TEST(PlannerManagerView, TheFocusGoesToTheControl) {
     v.host.SetFocus();
     v.pView->SetFocus();
     EXPECT_EQ(v.pView->GetManagerCtrl().GetSafeHwnd(), ::GetFocus());
+}
+
+// The view registers a planner drop target on its own window, so that
+// planner data can be dropped on the view: no other target can be
+// registered there while the view lives.
+TEST(PlannerManagerView, TheViewsWindowHasAPlannerDropTarget) {
+    HostedView v;
+    ASSERT_TRUE(v.created);
+    COleDropTarget other;
+    EXPECT_FALSE(other.Register(v.pView));
+    CWnd* pCtrl = &v.pView->GetManagerCtrl();
+    EXPECT_FALSE(other.Register(pCtrl)) << "the control's own";
 }
