@@ -48,6 +48,7 @@ CString PrintTimeText(const COleDateTime& date) {
 }  // namespace
 
 QelPlannerPrintLogPixels CQelPPlannerPrint::s_pfnLogPixels = NULL;
+QelPlannerPrintLogPixels CQelPPlannerPrint::s_pfnScreenLogPixels = NULL;
 
 CQelPPlannerPrint::CQelPPlannerPrint()
     : m_nRowHeight(0),
@@ -124,11 +125,19 @@ int CQelPPlannerPrint::PrinterLogPixels(HDC hdc, int index) {
     return s_pfnLogPixels != NULL ? s_pfnLogPixels(hdc, index) : ::GetDeviceCaps(hdc, index);
 }
 
-int CQelPPlannerPrint::ScreenLogPixels() {
-    // The display record's seam answers for the screen in tests.
-    if (QelGlobalData::s_queries.pfnLogPixelsX != NULL) return QelGlobalData::s_queries.pfnLogPixelsX();
+QelPlannerPrintLogPixels CQelPPlannerPrint::SetScreenLogPixelsSource(QelPlannerPrintLogPixels source) {
+    const QelPlannerPrintLogPixels previous = s_pfnScreenLogPixels;
+    s_pfnScreenLogPixels = source;
+    return previous;
+}
+
+int CQelPPlannerPrint::ScreenLogPixels(int index) {
+    if (s_pfnScreenLogPixels != NULL) return s_pfnScreenLogPixels(NULL, index);
+    // The display record's seam answers for the screen's width in tests.
+    if (index == LOGPIXELSX && QelGlobalData::s_queries.pfnLogPixelsX != NULL)
+        return QelGlobalData::s_queries.pfnLogPixelsX();
     const HDC hdc = ::GetDC(NULL);
-    const int pixels = ::GetDeviceCaps(hdc, LOGPIXELSX);
+    const int pixels = ::GetDeviceCaps(hdc, index);
     ::ReleaseDC(NULL, hdc);
     return pixels;
 }
@@ -176,11 +185,12 @@ void CQelPPlannerPrint::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo, CQelPPlanne
     const HDC hAttrib = pDC->m_hAttribDC != NULL ? pDC->m_hAttribDC : pDC->GetSafeHdc();
     const int printerX = PrinterLogPixels(hAttrib, LOGPIXELSX);
     const int printerY = PrinterLogPixels(hAttrib, LOGPIXELSY);
-    const int screen = ScreenLogPixels();
-    lf.lfHeight = ::MulDiv(lf.lfHeight, printerY, screen);
-    lf.lfWidth = ::MulDiv(lf.lfWidth, printerX, screen);
-    m_szPixelUnit.cx = PrintRoundedRatio(printerX, screen);
-    m_szPixelUnit.cy = PrintRoundedRatio(printerY, screen);
+    const int screenX = ScreenLogPixels(LOGPIXELSX);
+    const int screenY = ScreenLogPixels(LOGPIXELSY);
+    lf.lfHeight = ::MulDiv(lf.lfHeight, printerY, screenY);
+    lf.lfWidth = ::MulDiv(lf.lfWidth, printerX, screenX);
+    m_szPixelUnit.cx = PrintRoundedRatio(printerX, screenX);
+    m_szPixelUnit.cy = PrintRoundedRatio(printerY, screenY);
 
     m_fontRegular.DeleteObject();
     m_fontRegular.CreateFontIndirect(&lf);

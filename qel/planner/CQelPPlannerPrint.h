@@ -127,11 +127,15 @@ public:
     // Replaces the seam of the printer's pixels per inch (NULL: the device
     // context's own); answers the previous one.
     static QelPlannerPrintLogPixels SetLogPixelsSource(QelPlannerPrintLogPixels source);
+    // Replaces the seam of the screen's pixels per inch (called with no
+    // device context; NULL: the screen's own); answers the previous one.
+    static QelPlannerPrintLogPixels SetScreenLogPixelsSource(QelPlannerPrintLogPixels source);
 
 protected:
-    // The printer's pixels per inch and the screen's.
+    // The printer's pixels per inch and the screen's, horizontally
+    // (LOGPIXELSX) or vertically (LOGPIXELSY).
     static int PrinterLogPixels(HDC hdc, int index);
-    static int ScreenLogPixels();
+    static int ScreenLogPixels(int index);
     // A date as GetDateFormat writes it in the planner's locale.
     static CString FormatDateText(const COleDateTime& date, LPCTSTR format);
     // Deletes the owned occurrences, resets the print records of the others
@@ -174,4 +178,5 @@ protected:
 
 private:
     static QelPlannerPrintLogPixels s_pfnLogPixels;
+    static QelPlannerPrintLogPixels s_pfnScreenLogPixels;
 };

@@ -26,33 +26,37 @@
 
 namespace {
 
-// The printer's and the screen's pixels per inch for a scope.
+// The printer's and the screen's pixels per inch for a scope, the same both
+// ways unless vertical values are given.
 class PrintResolutionScope {
 public:
-    PrintResolutionScope(int printer, int screen) {
-        Printer() = printer;
-        Screen() = screen;
+    PrintResolutionScope(int printer, int screen, int printerY = 0, int screenY = 0) {
+        Pixels()[0] = printer;
+        Pixels()[1] = printerY > 0 ? printerY : printer;
+        Pixels()[2] = screen;
+        Pixels()[3] = screenY > 0 ? screenY : screen;
         previousPrinter_ = CQelPPlannerPrint::SetLogPixelsSource(PrinterPixels);
+        previousScreenSource_ = CQelPPlannerPrint::SetScreenLogPixelsSource(ScreenPixelsOf);
         previousScreen_ = QelGlobalData::s_queries.pfnLogPixelsX;
         QelGlobalData::s_queries.pfnLogPixelsX = ScreenPixels;
     }
     ~PrintResolutionScope() {
         CQelPPlannerPrint::SetLogPixelsSource(previousPrinter_);
+        CQelPPlannerPrint::SetScreenLogPixelsSource(previousScreenSource_);
         QelGlobalData::s_queries.pfnLogPixelsX = previousScreen_;
     }
 
 private:
-    static int& Printer() {
-        static int value = 96;
-        return value;
+    // Printer across, printer down, screen across, screen down.
+    static int* Pixels() {
+        static int values[4] = {96, 96, 96, 96};
+        return values;
     }
-    static int& Screen() {
-        static int value = 96;
-        return value;
-    }
-    static int PrinterPixels(HDC, int) { return Printer(); }
-    static int ScreenPixels() { return Screen(); }
+    static int PrinterPixels(HDC, int index) { return Pixels()[index == LOGPIXELSY ? 1 : 0]; }
+    static int ScreenPixelsOf(HDC, int index) { return Pixels()[index == LOGPIXELSY ? 3 : 2]; }
+    static int ScreenPixels() { return Pixels()[2]; }
     QelPlannerPrintLogPixels previousPrinter_;
+    QelPlannerPrintLogPixels previousScreenSource_;
     int (*previousScreen_)();
 };
 
@@ -162,6 +166,25 @@ TEST(PlannerPrint, UnitsAreThePrintersPixelsPerScreenPixelRoundedHalvesUp) {
         ASSERT_NE(0, f.print.GetRegularFont().GetLogFont(&regular));
         EXPECT_EQ(::MulDiv(screenFont.lfHeight, c.printer, c.screen), regular.lfHeight) << c.printer;
     }
+}
+
+// The font's height follows the vertical resolutions, its width and the
+// horizontal unit the horizontal ones.
+TEST(PlannerPrint, TheFontHeightScalesByTheVerticalPixelsPerInch) {
+    PrintFixture f;
+    LOGFONT screenFont = {};
+    f.p.ctrl.GetFont()->GetLogFont(&screenFont);
+    screenFont.lfWidth = 7;
+    CFont wide;
+    ASSERT_TRUE(wide.CreateFontIndirect(&screenFont));
+    f.p.ctrl.SetFont(&wide, FALSE);
+    PrintResolutionScope resolution(600, 96, 300, 120);  // printer 600 x 300, screen 96 x 120
+    f.Begin();
+    LOGFONT regular = {};
+    ASSERT_NE(0, f.print.GetRegularFont().GetLogFont(&regular));
+    EXPECT_EQ(::MulDiv(screenFont.lfHeight, 300, 120), regular.lfHeight);
+    EXPECT_EQ(::MulDiv(7, 600, 96), regular.lfWidth);
+    EXPECT_EQ(CSize(6, 3), f.print.GetPixelUnit());  // 6.25 across, 2.5 down rounded up
 }
 
 TEST(PlannerPrint, FontsAreBoldVerticalAndAThreeTimesHigherHeader) {
