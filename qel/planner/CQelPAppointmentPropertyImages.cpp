@@ -21,9 +21,8 @@ void CQelPAppointmentPropertyImages::Serialize(CArchive& ar) {
         for (POSITION pos = m_Images.GetHeadPosition(); pos != NULL;) ar << m_Images.GetNext(pos);
         return;
     }
-    // A loaded property holds what the archive held, not that added to what
-    // it held before.
-    m_Images.RemoveAll();
+    // Loading appends what it reads (a property read through the archive's
+    // object protocol starts empty).
     int count = 0;
     ar >> count;
     for (int i = 0; i < count; i++) {

@@ -679,9 +679,10 @@ void CQelPPlannerViewDay::CheckVisibleUpDownIcons(BOOL /*bFullVisible*/) {
                             found |= QelPlannerHiddenBelow;
                     } else if (r.bottom <= area.top) {
                         found |= QelPlannerHiddenAbove;
-                    } else if (area.bottom <= r.top + 1 || r.Width() <= 0) {
-                        // Below the grid, or squeezed out of its day by the
-                        // columns beside it: either way not shown.
+                    } else if (area.bottom <= r.top + 1) {
+                        // Below the grid. One squeezed out of its day by the
+                        // columns beside it is not below: scrolling would not
+                        // show it, so no icon points at it.
                         found |= QelPlannerHiddenBelow;
                     }
                 }

@@ -215,14 +215,23 @@ TEST(AppointmentPropertyList, ArchiveRoundTripOfTheEightAppointmentIds) {
     EXPECT_EQ(1, images.GetTail());
 }
 
-// Loading an images property replaces its indexes (it does not add to them).
-TEST(AppointmentPropertyImages, LoadingReplacesTheList) {
+// Loading an images property appends the indexes it reads to those it holds;
+// a property read through the object protocol starts empty and so holds
+// exactly what was stored.
+TEST(AppointmentPropertyImages, LoadingAppendsToTheList) {
     CQelPAppointmentPropertyImages stored(*ImageList({7, 8}));
     std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { stored.Serialize(ar); });
     EXPECT_EQ(Bytes({2, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0}), bytes);
     CQelPAppointmentPropertyImages loaded(*ImageList({1, 2, 3}));
     LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
-    EXPECT_TRUE(loaded.IsEqual(stored));
+    EXPECT_TRUE(loaded.IsEqual(CQelPAppointmentPropertyImages(*ImageList({1, 2, 3, 7, 8}))));
+
+    std::vector<BYTE> object = StoreBytes([&](CArchive& ar) { ar.WriteObject(&stored); });
+    CObject* pRead = NULL;
+    LoadBytes(object, [&](CArchive& ar) { pRead = ar.ReadObject(RUNTIME_CLASS(CQelPAppointmentPropertyImages)); });
+    ASSERT_NE(nullptr, pRead);
+    EXPECT_TRUE(static_cast<CQelPAppointmentPropertyImages*>(pRead)->IsEqual(stored));
+    delete pRead;
 }
 
 }  // namespace
