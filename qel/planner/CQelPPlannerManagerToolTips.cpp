@@ -125,11 +125,11 @@ void CQelPPlannerManagerCtrl::OnContextMenu(CWnd* pWnd, CPoint point) {
 int CQelPPlannerManagerCtrl::OnGetTimeCellInfo(UINT nResourceID, const COleDateTime& start, const COleDateTime& end,
                                                QelPlannerTimeCellInfo* pInfo) {
     CQelPPlannerManagerView* pView = GetManagerView();
-    return pView != NULL ? pView->OnGetTimeCellInfo(nResourceID, start, end, pInfo) : 0;
+    return pView != NULL ? pView->OnControlHook(nResourceID, start, end, pInfo) : 0;
 }
 
 void CQelPPlannerManagerCtrl::OnGetWeekNumberText(const COleDateTime&, const COleDateTime&, CString&) {}
 
 void CQelPPlannerManagerCtrl::OnSelectTimeInterval(COleDateTime start, COleDateTime finish) {
-    if (CQelPPlannerManagerView* pView = GetManagerView()) pView->OnSelectTimeInterval(start, finish);
+    if (CQelPPlannerManagerView* pView = GetManagerView()) pView->OnMouseSelection(start, finish);
 }

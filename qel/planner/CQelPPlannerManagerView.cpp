@@ -164,7 +164,7 @@ BOOL CQelPPlannerManagerView::OnBeginChangeOperation(WPARAM) { return TRUE; }
 void CQelPPlannerManagerView::OnEndChangeOperation(WPARAM, LPARAM) {}
 void CQelPPlannerManagerView::OnPlannerLButtonDblClk(UINT, int, int) {}
 void CQelPPlannerManagerView::OnPlannerKeyDown(UINT, UINT, UINT) {}
-void CQelPPlannerManagerView::OnSelectTimeInterval(COleDateTime, COleDateTime) {}
+void CQelPPlannerManagerView::OnMouseSelection(COleDateTime, COleDateTime) {}
 BOOL CQelPPlannerManagerView::OnIconUpDownClick(BOOL) { return FALSE; }
 BOOL CQelPPlannerManagerView::OnDayCaptionClick() { return FALSE; }
 BOOL CQelPPlannerManagerView::OnWeekCaptionClick() { return FALSE; }
@@ -172,8 +172,7 @@ void CQelPPlannerManagerView::OnTypeChanged(WPARAM, LPARAM) {}
 void CQelPPlannerManagerView::OnDateChanged() {}
 void CQelPPlannerManagerView::OnResourceIDChanged() {}
 
-int CQelPPlannerManagerView::OnGetTimeCellInfo(UINT, const COleDateTime&, const COleDateTime&,
-                                               QelPlannerTimeCellInfo*) {
+int CQelPPlannerManagerView::OnControlHook(UINT, const COleDateTime&, const COleDateTime&, QelPlannerTimeCellInfo*) {
     return 0;
 }
 

@@ -50,7 +50,7 @@ public:
     virtual void OnPlannerLButtonDblClk(UINT nFlags, int x, int y);
     virtual void OnPlannerKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     // A time interval was selected with the mouse (start before finish).
-    virtual void OnSelectTimeInterval(COleDateTime start, COleDateTime finish);
+    virtual void OnMouseSelection(COleDateTime start, COleDateTime finish);
     // An up or down icon was clicked; bUp: the up icon (hit code 9).
     virtual BOOL OnIconUpDownClick(BOOL bUp);
     virtual BOOL OnDayCaptionClick();
@@ -58,9 +58,10 @@ public:
     virtual void OnTypeChanged(WPARAM wParam, LPARAM lParam);
     virtual void OnDateChanged();
     virtual void OnResourceIDChanged();
-    // What the application sets for one time cell; 0: the view's default rule.
-    virtual int OnGetTimeCellInfo(UINT nResourceID, const COleDateTime& start, const COleDateTime& end,
-                                  QelPlannerTimeCellInfo* pInfo);
+    // The control's hook: what the application sets for one time cell (the
+    // control passes its time-cell query); 0: the view's default rule.
+    virtual int OnControlHook(UINT nResourceID, const COleDateTime& start, const COleDateTime& end,
+                              QelPlannerTimeCellInfo* pInfo);
 
 protected:
     // The control paints itself.

@@ -313,7 +313,7 @@ namespace {
 // default rule).
 class NonWorkingHost : public CQelPPlannerManagerView {
 public:
-    int OnGetTimeCellInfo(UINT, const COleDateTime&, const COleDateTime&, QelPlannerTimeCellInfo*) override {
+    int OnControlHook(UINT, const COleDateTime&, const COleDateTime&, QelPlannerTimeCellInfo*) override {
         return answer;
     }
     int answer = 1;

@@ -54,12 +54,8 @@ IMPLEMENT_DYNCREATE(RecordingPrint, CQelPPlannerPrint)
 // A hosting document view that records what the control hands it.
 class RecordingManagerView : public CQelPPlannerManagerView {
 public:
-    void OnSelectTimeInterval(COleDateTime start, COleDateTime finish) override {
-        intervals.push_back({start, finish});
-    }
-    int OnGetTimeCellInfo(UINT, const COleDateTime&, const COleDateTime&, QelPlannerTimeCellInfo*) override {
-        return 7;
-    }
+    void OnMouseSelection(COleDateTime start, COleDateTime finish) override { intervals.push_back({start, finish}); }
+    int OnControlHook(UINT, const COleDateTime&, const COleDateTime&, QelPlannerTimeCellInfo*) override { return 7; }
     std::vector<std::pair<COleDateTime, COleDateTime>> intervals;
     std::vector<CPoint> menus;   // the points of the WM_CONTEXTMENU received
     std::vector<HWND> menuWnds;  // their window handles
