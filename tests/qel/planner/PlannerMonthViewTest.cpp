@@ -111,6 +111,22 @@ TEST(PlannerMonthView, CaptionsNameTheMonthOnTheFirstCellAndEveryFirstAndTheYear
     EXPECT_EQ(CString(L"1"), m.GetDayCaptionText(&dc.dc, p.Cell(At(2025, 2, 1)), dc.Width(L"1 Feb") + 3));
 }
 
+// The number of days shown is the whole weeks that hold the interval's days,
+// at least two weeks and at most six.
+TEST(PlannerMonthView, AnIntervalShowsItsWholeWeeksFromTwoToSix) {
+    const struct {
+        int days;  // from the start's day to the end's
+        int shown;
+    } cases[] = {{0, 14}, {7, 14}, {8, 14}, {10, 14}, {15, 21}, {34, 35}, {35, 35}, {36, 42}, {50, 42}};
+    for (const auto& c : cases) {
+        MonthGrid p(0x0809);
+        CQelPPlannerViewMonth& m = p.Month();
+        m.SetDateInterval(At(2024, 3, 4), QelAddDays(At(2024, 3, 4), c.days) + COleDateTimeSpan(0, 10, 0, 0));
+        EXPECT_EQ(c.shown, m.GetViewDuration()) << c.days;
+        EXPECT_EQ(DateText(At(2024, 3, 4)), DateText(m.GetDateStart())) << c.days;
+    }
+}
+
 TEST(PlannerMonthView, FebruaryOfALeapYearRunsFromTheWeekOfItsFirst) {
     MonthGrid p(0x0809);
     CQelPPlannerViewMonth& m = p.Month();

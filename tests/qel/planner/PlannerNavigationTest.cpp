@@ -14,6 +14,7 @@
 #include "PlannerTestDates.h"
 #include "PlannerTestOwner.h"
 #include "PlannerTestRangeView.h"
+#include "PlannerTestSeries.h"
 #include "PlannerTestView.h"
 #include "QelPlannerDates.h"
 
@@ -219,6 +220,20 @@ TEST(PlannerNavigation, TheCalendarMarksEveryDayATimedAppointmentTouches) {
             EXPECT_EQ(expected, l.calendar.IsDateMarked(2024, 3, day) != FALSE) << DateText(c.start) << " Mar " << day;
         }
     }
+}
+
+// The occurrences of a series on the calendar's last shown day start after
+// that day's midnight and are marked all the same.
+TEST(PlannerNavigation, TheCalendarMarksTheOccurrencesOfItsLastShownDay) {
+    LinkedCalendar l;
+    l.calendar.SetDate(At(2024, 2, 28));
+    const COleDateTime last = QelDateOnly(l.calendar.m_LastVisibleDay);
+    l.p.ctrl.AddAppointment(NewDailyMaster(QelAddDays(last, -1), 9, 10, 0), TRUE, FALSE);
+    EXPECT_FALSE(l.calendar.IsDateMarked(QelAddDays(last, -2).GetYear(), QelAddDays(last, -2).GetMonth(),
+                                         QelAddDays(last, -2).GetDay()));
+    EXPECT_TRUE(l.calendar.IsDateMarked(QelAddDays(last, -1).GetYear(), QelAddDays(last, -1).GetMonth(),
+                                        QelAddDays(last, -1).GetDay()));
+    EXPECT_TRUE(l.calendar.IsDateMarked(last.GetYear(), last.GetMonth(), last.GetDay())) << DateText(last);
 }
 
 TEST(PlannerNavigation, TheCalendarHandsItsKeysToThePlanner) {
