@@ -130,7 +130,9 @@ void CQelPRecurrence::Query(CArray<CQelPAppointment*, CQelPAppointment*>& appoin
             appointments.Add(pClone);
         }
     }
-    if (m_pRule == NULL) return;
+    // Without a rule, or for a range without valid ends, no occurrence is
+    // generated (an open end would walk the series to the end of the calendar).
+    if (m_pRule == NULL || date1.GetStatus() != COleDateTime::valid || date2.GetStatus() != COleDateTime::valid) return;
     // Occurrence days run at 00:00; an occurrence begins on its day or later,
     // so none begins within the range once its day lies past date2.
     COleDateTime day = FirstQueryDay(date1);

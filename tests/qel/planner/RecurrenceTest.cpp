@@ -199,6 +199,19 @@ TEST(Recurrence, TheMasterTakesTheFirstSelectedDayOnOrAfterTheStart) {
               result.Intervals());
 }
 
+// A range with an invalid end generates no occurrence instead of walking the
+// series to the end of the calendar.
+TEST(Recurrence, ARangeWithAnInvalidEndGeneratesNothing) {
+    std::unique_ptr<CQelPAppointment> master(NewDailyMaster(At(2024, 3, 1), 9, 10));
+    COleDateTime invalid = At(2024, 3, 5);
+    invalid.SetStatus(COleDateTime::invalid);
+    OwnedAppointments result;
+    master->GetRecurrence()->Query(result.items, At(2024, 3, 4), invalid);
+    EXPECT_EQ(0, result.items.GetSize());
+    master->GetRecurrence()->Query(result.items, invalid, At(2024, 3, 5, 23));
+    EXPECT_EQ(0, result.items.GetSize());
+}
+
 TEST(Recurrence, QueryWithoutAMasterGivesNothing) {
     CQelPRecurrence recurrence;
     CQelPRecurrenceRuleDaily rule;
