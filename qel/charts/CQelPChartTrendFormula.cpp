@@ -48,6 +48,13 @@ CQelPChartValue CQelPChartTrendFormula::GetValue(double dblX) const {
         if (isnan(y)) return CQelPChartValue();
         return CQelPChartValue(y);
     }
+    if (m_nTrendType == TrendExponential && m_arCentred.GetSize() == 2) {
+        // e^(mean ln y + b (x - mean x)): a = e^(intercept) alone underflows
+        // for X far from 0 while e^(bx) overflows.
+        y = exp(m_arCentred[0] + m_arCentred[1] * (dblX - m_dblCentreX));
+        if (isnan(y)) return CQelPChartValue();
+        return CQelPChartValue(y);
+    }
     switch (m_nTrendType) {
     case TrendLinear: y = a * dblX + b; break;
     case TrendExponential: y = a * exp(b * dblX); break;
@@ -147,10 +154,16 @@ void CQelPChartTrendFormula::CalcExponential() {
     if (!CollectInput(arX, arY)) return;
     for (INT_PTR i = 0; i < arX.GetSize(); ++i)
         if (arY[i] > 0.0) arG.Add(arX[i]), arL.Add(log(arY[i]));
-    double slope, intercept;
-    if (!FitLine(arG, arL, slope, intercept)) return;
+    double slope, dblMeanX, dblMeanL;
+    if (!FitLineCentred(arG, arL, slope, dblMeanX, dblMeanL)) return;
+    const double intercept = dblMeanL - slope * dblMeanX;
+    if (!isfinite(intercept)) return;
     m_arCoefficients.Add(exp(intercept));  // a
     m_arCoefficients.Add(slope);           // b
+    m_dblCentreX = dblMeanX;
+    m_dblScaleX = 1.0;
+    m_arCentred.Add(dblMeanL);
+    m_arCentred.Add(slope);
 }
 
 void CQelPChartTrendFormula::CalcLogarithmic() {

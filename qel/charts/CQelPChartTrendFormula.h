@@ -41,7 +41,7 @@ public:
     // the points a type leaves out) keeps no coefficients: no curve.
     // The sums are taken around the mean of the X values, so X values far
     // from 0 (time stamps) keep their digits; linear and polynomial curves
-    // are also evaluated around that mean.
+    // and exponential curves are also evaluated around that mean.
     virtual void Calculate();
     virtual void CalcLinear();
     virtual void CalcLogarithmic();
@@ -101,8 +101,9 @@ protected:
     double m_dblRangeEnd;
     int m_nPolynomialOrder;
     // The last linear or polynomial fit as coefficients of t = (x - centre) /
-    // scale, lowest power first; GetValue uses them while they are kept, since
-    // the coefficients of powers of x lose the digits of X values far from 0.
+    // scale, lowest power first (an exponential fit: the mean of ln y and the
+    // slope); GetValue uses them while they are kept, since the coefficients
+    // of powers of x lose the digits of X values far from 0.
     CArray<double, double> m_arCentred;
     double m_dblCentreX;
     double m_dblScaleX;

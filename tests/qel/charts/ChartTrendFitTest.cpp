@@ -175,6 +175,23 @@ TEST_F(ChartTrendFit, PolynomialFitsOverOffsetXHoldTheirValues) {
     }
 }
 
+// e^(bx) overflows and a = e^(intercept) underflows for time stamps: the
+// curve is evaluated around the mean.
+TEST_F(ChartTrendFit, AnExponentialFitOverTimeStampsHasValues) {
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 40; ++i) points.push_back({1.7e9 + 60.0 * i, 2.0 * exp(0.001 * i)});
+    Input(points);
+    Fit(CQelPChartTrendFormula::TrendExponential);
+    ASSERT_EQ(2, C().GetSize());
+    EXPECT_NEAR(0.001 / 60.0, C()[1], 1e-9 * 0.001 / 60.0);
+    for (int i : {0, 13, 39, 60}) {
+        const CQelPChartValue v = trend.GetValue(1.7e9 + 60.0 * i);
+        ASSERT_FALSE(v.empty) << i;
+        const double y = 2.0 * exp(0.001 * i);
+        EXPECT_NEAR(y, v.value, y * 1e-9) << i;
+    }
+}
+
 // Coefficients set by hand are the curve, whatever was fitted before.
 TEST_F(ChartTrendFit, SetCoefficientsReplaceAFittedCurve) {
     Input({{1, 2}, {2, 3}, {3, 5}, {4, 4}, {5, 6}});
