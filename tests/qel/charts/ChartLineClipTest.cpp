@@ -9,6 +9,7 @@
 #include "CQelPGeometry.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPPointsArray.h"
+#include "CQelPStrokeStyle.h"
 #include "DibCanvas.h"
 
 namespace {
@@ -66,6 +67,33 @@ TEST_F(ChartLineClip, AThickPathWithPointsBeyondGdiCoordinatesDrawsItsVisiblePar
     gm.DrawGeometry(CQelPPolygonGeometry(points, FALSE), ink, 3.0);
     EXPECT_GT(InkNear(50, 75), 0);
     EXPECT_GT(canvas.CountOther(kPaper, RECT{98, 100, 103, 140}), 0);
+}
+
+// A dashed line whose start was cut away keeps its dashes where the whole
+// line puts them: the cut start moves back by whole dash periods.
+TEST_F(ChartLineClip, ADashedLineCutAtItsStartKeepsItsDashes) {
+    CQelPStrokeStyle dashed;
+    dashed.SetDashStyle(1);
+    gm.DrawLine(CQelPPoint(10.0, 20.0), CQelPPoint(190.0, 110.0), ink, 1.0, &dashed);
+    gm.EndDraw();
+    DibCanvas distant(200, 150, kPaper);
+    {
+        CQelPGraphicsManagerGDI farGm(NULL, FALSE);
+        farGm.BindDC(&distant.cdc(), FALSE);
+        ASSERT_TRUE(farGm.BeginDraw());
+        // The same line from 1200 pixels further back (ten periods of 120).
+        farGm.DrawLine(CQelPPoint(10.0 - 1200.0, 20.0 - 600.0), CQelPPoint(190.0, 110.0), ink, 1.0, &dashed);
+        farGm.EndDraw();
+    }
+    int gaps = 0, differing = 0;
+    for (int x = 12; x <= 185; ++x) {
+        for (int y = 0; y < 150; ++y)
+            if (canvas.Pixel(x, y) != distant.Pixel(x, y)) ++differing;
+        const int y = 20 + (x - 10) / 2;
+        if (canvas.CountOther(kPaper, RECT{x, y - 1, x + 1, y + 3}) == 0) ++gaps;
+    }
+    EXPECT_GT(gaps, 10);  // the line is dashed
+    EXPECT_EQ(0, differing);
 }
 
 TEST_F(ChartLineClip, ALineThatMissesTheCanvasDrawsNothing) {
