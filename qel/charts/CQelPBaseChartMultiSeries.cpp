@@ -84,9 +84,14 @@ CQelPChartValue CQelPBaseChartMultiSeries::GetMinValue(int nComponent) const {
     for (const CQelPChartSeries* pChild : Children()) {
         if (pChild == NULL || !pChild->IsVisible()) continue;
         const CQelPChartValue c = pChild->GetMinValue(nComponent);
-        // A child without values has no minimum to give: it never pulls the
-        // range to 0, whether empty points are ignored or not.
-        if (!c.empty && (v.empty || c.value < v.value)) v = c;
+        if (c.empty) {
+            // A child without a value counts as 0 unless empty points are
+            // ignored, as an empty point of this series does.
+            if (m_bIgnoreEmpty) continue;
+            if (v.empty || v.value > 0.0) v = CQelPChartValue(0.0);
+            continue;
+        }
+        if (v.empty || c.value < v.value) v = c;
     }
     return v;
 }

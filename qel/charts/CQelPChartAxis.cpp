@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "CQelPChartAxis.h"
+#include "CQelPChartDiagram3D.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "QelChartFonts.h"
@@ -62,6 +63,9 @@ void CQelPChartAxis::SetVerticalLabels(BOOL bVertical) {
     if (GetDimension() == 2) return;
     m_bIsVertical = bVertical;
     m_titleFormat.textFormat.SetDrawingAngle(bVertical ? kAxisTitleVerticalAngle : 0.0);
+    // A 3-D chart lays its X axis along the front edge unless it is upright.
+    if (GetDimension() == 1 && m_pChart != NULL && m_pChart->IsChart3D() && m_pChart->GetDiagram3D() != NULL)
+        m_pChart->GetDiagram3D()->SetXHorizontal(!bVertical);
 }
 
 void CQelPChartAxis::ToggleOrientation() { SetVerticalLabels(!IsVertical()); }

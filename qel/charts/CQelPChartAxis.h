@@ -290,6 +290,27 @@ public:
     // Centres the scale on the value inside the scroll range.
     virtual BOOL ScrollTo(double dblValue);
     virtual BOOL IsScrollBarShown() const;
+    // A no-op while scale breaks are enabled; otherwise stores the flag,
+    // allows scrolling when showing and has the chart lay out again (and
+    // redraw when asked).
+    void ShowScrollBar(BOOL bShow, BOOL bRedraw = FALSE);
+    void SetAlwaysShowScrollBar(BOOL bAlways) { m_bAlwaysShowScrollBar = bAlways; }
+
+    // --- scale-break options ------------------------------------------------
+    // Each setter has the chart lay out again (and redraw when asked).
+    void EnableScaleBreaks(BOOL bEnable, BOOL bRedraw = FALSE);
+    // Breaks found from the values' clusters (else the custom breaks), at most
+    // nMaxBreaks of them, a gap wider than the threshold percent of the span
+    // making one.
+    void SetAutoScaleBreaks(BOOL bAuto, int nMaxBreaks = 2, double dblThresholdPercent = 25.0, BOOL bRedraw = FALSE);
+    // A first part above 0 starts at 0 (a last part below 0 ends there);
+    // parts beyond the maximum number merge from the high end, else the low.
+    void SetScaleBreakMerging(BOOL bClipToZero, BOOL bMergeFromHigh, BOOL bRedraw = FALSE);
+    // The gap between parts in pixels, the break line style and the share
+    // of the axis the first part takes.
+    void SetScaleBreakLayout(int nGap, int nStyle, double dblFirstPartPercent, BOOL bRedraw = FALSE);
+    void AddScaleBreak(const CQelPChartAxisScaleBreak& scaleBreak, BOOL bRedraw = FALSE);
+    void RemoveAllScaleBreaks(BOOL bRedraw = FALSE);
     // The thumb (and its grips) in the scroll bar band.
     virtual void CalcScrollBar();
     // Zooming saves the state first; the value becomes the data and scale
@@ -578,6 +599,9 @@ private:
     // The data and scale settings of the counterpart axis, for an axis no
     // series binds.
     void MirrorCounterpartScale(const CQelPChartAxis& src);
+    // The smallest value above 0 of the component over the visible series
+    // bound to the axis; FALSE when there is none.
+    BOOL FindSmallestPositiveValue(int nComponent, double& dblValue) const;
     void CalcLogarithmicUnit(CQelPGraphicsManager* pGM, double dblLength);
     // Calls visit with every label value of the scale.
     template <class Visit>

@@ -62,8 +62,8 @@ void CQelPChartAxis::UpdateScaleBreaks() {
         BuildPartsFromBreaks();
         return;
     }
-    if (m_dblDataMin == 0.0 && m_dblDataMax == 0.0) CalcDataRange();
-    if (m_dblDataMin == 0.0 && m_dblDataMax == 0.0) return;
+    if (m_dblDataMax - m_dblDataMin == 0.0) CalcDataRange();
+    if (m_dblDataMax - m_dblDataMin == 0.0) return;
     const double dblThreshold = m_dblBreakThresholdPercent / 100.0 * (m_dblDataMax - m_dblDataMin);
     if (m_pChart != NULL) {
         for (int i = 0; i < m_pChart->GetSeriesCount(TRUE); ++i) {
@@ -80,7 +80,10 @@ void CQelPChartAxis::UpdateScaleBreaks() {
     RoundParts();
     MergeParts(dblThreshold, FALSE);
     AssignPartShares();
-    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, TRUE);
+    // The chart's own layout goes on with the new parts; asked from outside
+    // it, the chart lays out again and redraws. A redraw asked from the
+    // layout would paint inside the paint that runs it, again and again.
+    if (m_pChart != NULL && !m_pChart->IsInLayout()) m_pChart->SetDirty(TRUE, TRUE);
 }
 
 void CQelPChartAxis::AddValueToParts(double dblValue, double dblThreshold) {
@@ -556,4 +559,49 @@ BOOL CQelPChartAxis::GetNextPart(CQelPChartAxisScalePart& part, POSITION& pos, d
     dblFirstLabel = part.GetScaleMinimum() + (nPreviousStyle != 0 ? part.majorUnit : 0.0);
     dblLastLabel = part.GetScaleMaximum() + kBreakLabelZeroTolerance;
     return TRUE;
+}
+
+// --- options ---------------------------------------------------------------------
+
+void CQelPChartAxis::ShowScrollBar(BOOL bShow, BOOL bRedraw) {
+    if (m_bScaleBreaks) return;
+    m_bShowScrollBar = bShow;
+    if (bShow) m_bEnableScroll = TRUE;
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
+}
+
+void CQelPChartAxis::EnableScaleBreaks(BOOL bEnable, BOOL bRedraw) {
+    m_bScaleBreaks = bEnable;
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
+}
+
+void CQelPChartAxis::SetAutoScaleBreaks(BOOL bAuto, int nMaxBreaks, double dblThresholdPercent, BOOL bRedraw) {
+    m_bAutoBreaks = bAuto;
+    m_nMaxAutoBreaks = std::max(1, nMaxBreaks);
+    m_dblBreakThresholdPercent = std::max(0.0, dblThresholdPercent);
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
+}
+
+void CQelPChartAxis::SetScaleBreakMerging(BOOL bClipToZero, BOOL bMergeFromHigh, BOOL bRedraw) {
+    m_bBreaksClipToZero = bClipToZero;
+    m_bMergeBreaksFromHigh = bMergeFromHigh;
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
+}
+
+void CQelPChartAxis::SetScaleBreakLayout(int nGap, int nStyle, double dblFirstPartPercent, BOOL bRedraw) {
+    m_nBreakGap = std::max(0, nGap);
+    m_nBreakStyle = nStyle;
+    m_dblFirstPartPercent = std::max(0.0, std::min(100.0, dblFirstPartPercent));
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
+}
+
+void CQelPChartAxis::AddScaleBreak(const CQelPChartAxisScaleBreak& scaleBreak, BOOL bRedraw) {
+    m_lstScaleBreaks.AddTail(scaleBreak);
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
+}
+
+void CQelPChartAxis::RemoveAllScaleBreaks(BOOL bRedraw) {
+    m_lstScaleBreaks.RemoveAll();
+    m_lstScaleParts.RemoveAll();
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
 }

@@ -172,6 +172,16 @@ BOOL CQelPChartAxis::CalcDataRange() {
         m_dblMinPointDistance = std::min(m_dblMinPointDistance, pSeries->GetMinimalXStep());
     }
     if (bBound) m_bMirrorsCounterpart = FALSE;
+    if (bFound && IsLogarithmic() && dblMin <= 0.0) {
+        // Values at or below 0 have no place on a logarithmic scale: it
+        // starts from the smallest positive value.
+        double dblPositive = 0.0;
+        if (FindSmallestPositiveValue(nComponent, dblPositive)) dblMin = dblPositive;
+    }
+    if (bFound && dblMin == 0.0 && dblMax == 0.0) {
+        // All values 0: a scale of 0 to 1 rather than none at all.
+        dblMax = 1.0;
+    }
     if (m_pChart->OnGetAxisRange(this, dblMin, dblMax)) {
         m_dblDataMin = dblMin;
         m_dblDataMax = dblMax;
@@ -187,6 +197,23 @@ BOOL CQelPChartAxis::CalcDataRange() {
     if (pCounterpart == NULL) return FALSE;
     MirrorCounterpartScale(*pCounterpart);
     return FALSE;
+}
+
+BOOL CQelPChartAxis::FindSmallestPositiveValue(int nComponent, double& dblValue) const {
+    BOOL bFound = FALSE;
+    const int nCount = m_pChart->GetSeriesCount(TRUE);
+    for (int i = 0; i < nCount; ++i) {
+        CQelPChartSeries* pSeries = m_pChart->GetSeries(i, FALSE);
+        if (pSeries == NULL || !pSeries->IsVisible() || !pSeries->IsRelatedAxis(this)) continue;
+        const int nPoints = pSeries->GetDataPointCount();
+        for (int k = 0; k < nPoints; ++k) {
+            const CQelPChartValue v = pSeries->GetDataPointValue(k, nComponent);
+            if (v.empty || !(v.value > 0.0)) continue;
+            dblValue = bFound ? std::min(dblValue, v.value) : v.value;
+            bFound = TRUE;
+        }
+    }
+    return bFound;
 }
 
 void CQelPChartAxis::MirrorCounterpartScale(const CQelPChartAxis& src) {
@@ -364,6 +391,9 @@ void CQelPChartAxis::CalcScaleRange(BOOL bAwayFromZero, double b) {
     } else if (IsLogarithmic()) {
         dblMax = pow(m_dblLogBase, ceil(AxisLogToBase(dblDataMax, m_dblLogBase)));
         dblMin = dblDataMin <= 0.0 ? 1.0 : pow(m_dblLogBase, floor(AxisLogToBase(dblDataMin, m_dblLogBase)) - 1.0);
+        // The minimum never passes the maximum (data at or below 1 with no
+        // positive minimum known).
+        if (dblMin >= dblMax) dblMin = dblMax / m_dblLogBase;
     } else {
         if (n < 4) b = kScaleFewIntervalsMargin;
         const BOOL bPositive = dblDataMax > 0.0;

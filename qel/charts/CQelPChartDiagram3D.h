@@ -87,6 +87,17 @@ public:
     void SetZoom(double dblZoom);
     // Swaps the X and value axes' edges (bar charts).
     void SetXHorizontal(BOOL bHorizontal);
+    // How the chart's series share the depth: GroupingAuto lets the series
+    // decide (else the default flag), GroupingShared puts them all in one
+    // depth slot, GroupingSeparate gives each series a slot of its own.
+    enum Grouping { GroupingAuto = 0, GroupingShared = 1, GroupingSeparate = 2 };
+    void SetGrouping(int nGrouping, BOOL bDefaultGrouped = TRUE) {
+        m_nGrouping = nGrouping;
+        m_bDefaultGrouped = bDefaultGrouped;
+        MarkChartDirty();
+    }
+    int GetGrouping() const { return m_nGrouping; }
+    BOOL IsDefaultGrouped() const { return m_bDefaultGrouped; }
     void SetVisibleParts(int nParts, BOOL bRedraw = FALSE);
     // A new engine from CreateEngine3D unless the present one has that kind
     // and mode.
@@ -148,6 +159,8 @@ public:
     double m_dblPerspective;           // 0 parallel .. 1 strongest
     double m_dblLastEdgeAngle;         // X angle of the last edge assignment
     BOOL m_bXHorizontal;               // the X axis along the front edge
+    int m_nGrouping = GroupingAuto;    // Grouping
+    BOOL m_bDefaultGrouped = TRUE;     // GroupingAuto when no series decides
     double m_dblHeightFactor;          // multiplies model y
     double m_dblDepthFactor;           // 0: automatic (2 for 3-D areas, else 1)
     double m_dblThickness;             // half depth of the box

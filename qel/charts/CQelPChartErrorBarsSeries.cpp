@@ -70,3 +70,27 @@ void CQelPChartErrorBarsSeries::OnCalcScreenPoints() {
         }
     }
 }
+
+void CQelPChartErrorBarsSeries::OnAnimationValue(double dblValue, BOOL bFinished) {
+    if (m_pParentSeries == NULL) return;
+    const int nCount = GetDataPointCount();
+    const int s = m_nAnimatedComponent;
+    for (int i = 0; i < nCount; ++i) {
+        CQelPChartDataPoint* pPoint = GetStoredPoint(i);
+        if (pPoint == NULL) continue;
+        if (bFinished) {
+            pPoint->displayValues.SetChartValuesEmpty(TRUE);
+            continue;
+        }
+        if (pPoint->values.AreChartValuesEmpty()) continue;
+        CQelPChartValueArray& display = pPoint->displayValues;
+        display.CopyValues(pPoint->values);
+        if (s != 0) {
+            if (s > 0 && s < display.GetSize() && !display[s].empty) display[s].value *= dblValue;
+            continue;
+        }
+        if ((m_nBarFlags & BarLower) != 0 && display.GetSize() > 0 && !display[0].empty) display[0].value *= dblValue;
+        if ((m_nBarFlags & BarUpper) != 0 && display.GetSize() > 3 && !display[3].empty) display[3].value *= dblValue;
+    }
+    if (m_pChart != NULL && m_bAnimationRedraw) m_pChart->SetDirty(TRUE, TRUE);
+}

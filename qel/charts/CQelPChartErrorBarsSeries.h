@@ -43,6 +43,10 @@ public:
     void OnCalcScreenPoints() override;
     // A line implementation, whatever the category.
     CQelPBaseChartImpl* CreateChartImpl(int nCategory) override;
+    // Grows with the parent: the parent's animated component when it is not
+    // 0, else the bar ends (components 0 and 3, by the flags); the end of the
+    // animation draws the values again.
+    void OnAnimationValue(double dblValue, BOOL bFinished) override;
 
 protected:
     int m_nBarFlags;

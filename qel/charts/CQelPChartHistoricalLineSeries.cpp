@@ -106,8 +106,8 @@ void CQelPChartHistoricalLineSeries::SetRelatedAxes(CQelPChartAxis* pX, CQelPCha
         if (m_nIntervalWidth != -1 && !m_pXAxis->m_bFixedIntervalMode)
             m_pXAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nValuesPerInterval);
         m_pXAxis->SetMinMaxValues(0.0, std::max(0, m_nHistorySize - 1), TRUE);
-        UpdateHistoryAxis();
     }
+    UpdateAxisRanges();
 }
 
 BOOL CQelPChartHistoricalLineSeries::EnableHistoryMode(BOOL bEnable, int nSize, BOOL bInsertAtPosition, BOOL bFill,
@@ -120,6 +120,6 @@ BOOL CQelPChartHistoricalLineSeries::EnableHistoryMode(BOOL bEnable, int nSize, 
 
 void CQelPChartHistoricalLineSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
     CQelPChartLongSeries::SetRelatedAxis(pAxis, nIndex);
-    if (m_pXAxis != NULL) m_pXAxis->m_nCrossing = CQelPChartAxis::CrossMinimumOrEnd;
-    UpdateHistoryAxis();
+    if (m_pXAxis != NULL && nIndex == AxisX) m_pXAxis->m_nCrossing = CQelPChartAxis::CrossMinimumOrEnd;
+    UpdateAxisRanges();
 }

@@ -26,10 +26,11 @@ public:
     // Every slot refilled: the fill value with fill on reset, else 0.0.
     void RemoveAllDataPoints() override;
     // The X axis also takes the series' interval width and the history's
-    // fixed range.
+    // fixed range; then the axis ranges follow the values (UpdateAxisRanges).
     void SetRelatedAxes(CQelPChartAxis* pX, CQelPChartAxis* pY, CQelPChartAxis* pZ) override;
-    // After the binding the X axis crosses at its minimum (or the 3-D end,
-    // crossing mode 4); then the history axis is brought up to date.
+    // After the binding an X axis crosses at its minimum (or the 3-D end,
+    // crossing mode 4); then, whatever the index, the axis ranges follow the
+    // values (UpdateAxisRanges).
     void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;
     BOOL EnableHistoryMode(BOOL bEnable, int nSize, BOOL bInsertAtPosition = FALSE, BOOL bFill = FALSE,
                            double dblFillValue = 0.0) override;

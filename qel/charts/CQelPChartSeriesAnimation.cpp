@@ -11,8 +11,11 @@
 
 BOOL CQelPChartSeries::StartAnimation(double dblDuration, int nType, int nTransition, int nComponent) {
     m_bAnimationRedraw = FALSE;
-    m_nAnimatedComponent =
-        nComponent == -1 ? GetAnimatedComponent(nType == 0 ? GetDefaultAnimationType() : nType) : nComponent;
+    // The default component of the style as passed: a style 0 is replaced
+    // by the series' default style only after.
+    m_nAnimatedComponent = nComponent == -1 ? GetAnimatedComponent(nType) : nComponent;
+    // The error bars grow with this series by the same component.
+    if (m_pErrorBars != NULL) m_pErrorBars->m_nAnimatedComponent = m_nAnimatedComponent;
     if (nType == 0) nType = GetDefaultAnimationType();
     if (nType == 1 || (nType == 3 && !CQelPAnimationManager::IsAnimationSupported())) return FALSE;
     m_nAnimationStyle = nType;
@@ -80,12 +83,12 @@ void CQelPChartSeries::OnAnimationFinished() {
 
 ChartSeriesAnimationScope::ChartSeriesAnimationScope(CQelPGraphicsManager* pGM, const CQelPChartSeries* pSeries,
                                                      const CQelPRect& rectDiagram, const CQelPRect& rectClip)
-    : m_pGM(pGM), m_bClip(FALSE), m_bOpacity(FALSE), m_dblOldOpacity(-1.0) {
-    if (pGM == NULL || pSeries == NULL || !pSeries->IsRunning()) return;
+    : m_pGM(NULL), m_bClip(FALSE), m_bOpacity(FALSE) {
+    if (pGM == NULL || pSeries == NULL || pSeries->GetChart() == NULL || !pSeries->IsRunning()) return;
+    m_pGM = pGM;
     const double v = pSeries->GetAnimationValue();
     const int nStyle = pSeries->m_nAnimationStyle;
     if (nStyle == 3) {
-        m_dblOldOpacity = pGM->m_dblOpacity;
         pGM->m_dblOpacity = v;
         m_bOpacity = TRUE;
         return;
@@ -110,6 +113,8 @@ ChartSeriesAnimationScope::ChartSeriesAnimationScope(CQelPGraphicsManager* pGM, 
 }
 
 ChartSeriesAnimationScope::~ChartSeriesAnimationScope() {
+    if (m_pGM == NULL) return;
     if (m_bClip) m_pGM->ReleaseClipArea();
-    if (m_bOpacity) m_pGM->m_dblOpacity = m_dblOldOpacity;
+    // The series was drawn with an opacity of its own: none afterwards.
+    if (m_bOpacity) m_pGM->m_dblOpacity = -1.0;
 }

@@ -235,7 +235,13 @@ void CQelPChartSeries::SetIndexMode(BOOL bIndexMode) {
 
 void CQelPChartSeries::Update3DShapes() {
     if (m_pChart == NULL || !m_pChart->IsChart3D()) return;
-    // The shapes hold no state of their own yet that follows the chart's look.
+    // Each shape looks its side brushes up again when it is next drawn, so
+    // its colours follow the chart's present look and formats.
+    const int nCount = GetDataPointCount();
+    for (int i = 0; i < nCount; ++i) {
+        CQelPChartDataPoint* pPoint = GetStoredPoint(i);
+        if (pPoint != NULL && pPoint->GetShape3D() != NULL) pPoint->GetShape3D()->ClearSideBrushes();
+    }
 }
 
 // --- history mode -----------------------------------------------------------

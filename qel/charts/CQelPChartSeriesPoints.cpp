@@ -549,7 +549,11 @@ CQelPChartShape3D* CQelPChartSeries::GetDataPointShape3D(int nIndex) const {
 
 CQelPChartShape3D* CQelPChartSeries::SetDataPointShape3D(CQelPChartShape3D* pShape, int nIndex) {
     CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
-    if (pPoint == NULL) return NULL;
+    if (pPoint == NULL) {
+        // The shape was handed over: without a point to keep it, it goes.
+        delete pShape;
+        return NULL;
+    }
     pPoint->SetShape3D(pShape);
     return pPoint->GetShape3D();
 }

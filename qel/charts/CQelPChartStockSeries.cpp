@@ -2,6 +2,7 @@
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartStockSeries.h"
+#include "CQelPChartVisualObject.h"
 #include "qel/QelLibraryStrings.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartStockSeries, CQelPBaseChartStockSeries)
@@ -59,6 +60,64 @@ void CQelPChartStockSeries::RecalcMinMaxValues() {
         if (d > 0.0) dblStep = std::min(dblStep, d);
     }
     if (n >= 2 && dblStep != DBL_MAX) m_dblMinimalXStep = dblStep;
+}
+
+void CQelPChartStockSeries::SetIgnoreEmptyPoints(BOOL bIgnore, BOOL bRecalc) {
+    (void)bRecalc;
+    if (m_bOwnsData) CQelPBaseChartMultiSeries::SetIgnoreEmptyPoints(bIgnore, FALSE);
+}
+
+void CQelPChartStockSeries::SetScaleRatio(const CQelPSize& ratio, BOOL bRedraw) {
+    CQelPBaseChartMultiSeries::SetScaleRatio(ratio, bRedraw);
+    m_secondArea.SetScaleRatio(ratio);
+    m_secondLine.scaleRatio = ratio;
+}
+
+BOOL CQelPChartStockSeries::EnableHistoryMode(BOOL bEnable, int nSize, BOOL bInsertAtPosition, BOOL bFill,
+                                              double dblFillValue) {
+    (void)bFill, (void)dblFillValue;
+    return CQelPBaseChartMultiSeries::EnableHistoryMode(bEnable, nSize, bInsertAtPosition, FALSE, 0.0);
+}
+
+void CQelPChartStockSeries::SetDataPointArraySize(int nSize) {
+    if (m_arStockData.GetSize() == 0) {
+        CQelPBaseChartMultiSeries::SetDataPointArraySize(nSize);
+        return;
+    }
+    m_arStockData.SetSize(std::max(0, nSize));
+}
+
+CQelPChartValue CQelPChartStockSeries::GetCustomValue(int nIndex) {
+    return m_pfnCustomValue != NULL ? m_pfnCustomValue(this, nIndex) : CQelPChartValue();
+}
+
+CQelPPoint CQelPChartStockSeries::GetDataPointScreenPoint(int nIndex, int nPoint) const {
+    // The first screen point of the series' point (stored, or computed from
+    // the record in optimized mode).
+    auto FirstPoint = [nIndex](const CQelPChartSeries* pSeries) {
+        const CQelPChartDataPoint* pPoint = pSeries != NULL ? pSeries->GetDataPointAt(nIndex) : NULL;
+        return pPoint != NULL && pPoint->screenPoints.GetSize() > 0 ? pPoint->screenPoints[0] : CQelPPoint();
+    };
+    switch (m_nStockStyle) {
+    case 0:
+    case 1: return CQelPBaseChartStockSeries::GetDataPointScreenPoint(nIndex, nPoint);
+    case 2: return FirstPoint(this);
+    case 3:
+    case 4:
+    case 5: return FirstPoint(GetChild(m_nStockStyle - 3));
+    case 6: {
+        if (m_pChart == NULL) return CQelPPoint();
+        const CQelPChartValue v = const_cast<CQelPChartStockSeries*>(this)->GetCustomValue(nIndex);
+        if (v.empty) return CQelPPoint();
+        CQelPChartValueArray values;
+        values.SetAtGrow(CQelPChartValue::ComponentY, v);
+        values.SetAtGrow(CQelPChartValue::ComponentX, GetDataPointValue(nIndex, CQelPChartValue::ComponentX));
+        BOOL bEmpty = FALSE;
+        const CQelPPoint pt = m_pChart->ScreenPointFromChartData(values, nIndex, bEmpty, this);
+        return bEmpty ? CQelPPoint() : pt;
+    }
+    default: return CQelPPoint();
+    }
 }
 
 int CQelPChartStockSeries::AddEmptyDataPoint(double dblX, DWORD_PTR dwUserData, const QelPChartFormatSeries* pFormat) {

@@ -9,6 +9,12 @@
 #include "QelPChartFormatArea.h"
 #include "QelPChartFormatLine.h"
 
+class CQelPChartStockSeries;
+
+// The application's value of a stock point for the custom line style (6):
+// called with the series and the point's index.
+typedef CQelPChartValue (*QelPStockCustomValueFunc)(CQelPChartStockSeries* pSeries, int nIndex);
+
 class CQelPChartStockSeries : public CQelPBaseChartStockSeries {
     DECLARE_DYNCREATE(CQelPChartStockSeries)
 
@@ -23,6 +29,21 @@ public:
     int AddEmptyDataPoint(const CString& strCategory, DWORD_PTR dwUserData = 0,
                           const QelPChartFormatSeries* pFormat = NULL) override;
     BOOL HasXValues() const override { return TRUE; }
+    // Only the main series passes the flag on, without recalculation.
+    void SetIgnoreEmptyPoints(BOOL bIgnore, BOOL bRecalc = TRUE) override;
+    // The multi-value form, then the falling formats take the ratio.
+    void SetScaleRatio(const CQelPSize& ratio, BOOL bRedraw = FALSE) override;
+    // The multi-value form, never filling.
+    BOOL EnableHistoryMode(BOOL bEnable, int nSize, BOOL bInsertAtPosition = FALSE, BOOL bFill = FALSE,
+                           double dblFillValue = 0.0) override;
+    // The records' count while there are records, else the multi-value form.
+    void SetDataPointArraySize(int nSize) override;
+    // By stock style: bars and candles (0, 1) the stored points; 2 the open
+    // value's point; 3, 4 and 5 the point of the high, low or close child;
+    // 6 the custom value at the point's X; any other style a zero point.
+    CQelPPoint GetDataPointScreenPoint(int nIndex, int nPoint) const override;
+    // The custom value function's answer; empty without a function.
+    virtual CQelPChartValue GetCustomValue(int nIndex);
     // After the binding an X axis becomes an index of this series' records
     // (index mode on, the axis' index series when it has none) in fixed
     // intervals of the series' interval width and values per interval, and
@@ -40,5 +61,5 @@ public:
     int m_nCandleWidthPercent;         // of the X axis' unit width
     QelPChartFormatArea m_secondArea;  // falling candles
     QelPChartFormatLine m_secondLine;
-    void* m_pfnCustomValue;  // the application's value of style 6, NULL none
+    QelPStockCustomValueFunc m_pfnCustomValue;  // the application's value of style 6, NULL none
 };

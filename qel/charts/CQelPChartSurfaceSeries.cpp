@@ -233,7 +233,7 @@ void CQelPChartSurfaceSeries::Update3DShapes() {
         for (INT_PTR i = 0; i < m_arCustomColors.GetSize(); ++i) {
             arFill.Add(m_arCustomColors[i]);
             CQelPColor clr = m_arCustomColors[i];
-            clr.MakeLighter(0.1);
+            clr.MakeDarker(0.1);
             arLine.Add(clr);
         }
     } else if (m_pChart != NULL) {

@@ -11,7 +11,12 @@
 IMPLEMENT_DYNCREATE(CQelPChartTrendFormula, CQelPChartBaseFormula)
 
 CQelPChartTrendFormula::CQelPChartTrendFormula()
-    : m_nTrendType(TrendNone), m_dblRangeStart(0.0), m_dblRangeEnd(0.0), m_nPolynomialOrder(0) {}
+    : m_nTrendType(TrendNone),
+      m_dblRangeStart(0.0),
+      m_dblRangeEnd(0.0),
+      m_nPolynomialOrder(0),
+      m_dblCentreX(0.0),
+      m_dblScaleX(1.0) {}
 
 void CQelPChartTrendFormula::CopyFrom(const CQelPChartBaseFormula& src) {
     if (!src.IsKindOf(RUNTIME_CLASS(CQelPChartTrendFormula))) return;
@@ -22,6 +27,9 @@ void CQelPChartTrendFormula::CopyFrom(const CQelPChartBaseFormula& src) {
     m_dblRangeEnd = pTrend->m_dblRangeEnd;
     m_nPolynomialOrder = pTrend->m_nPolynomialOrder;
     m_arCoefficients.Copy(pTrend->m_arCoefficients);
+    m_arCentred.Copy(pTrend->m_arCentred);
+    m_dblCentreX = pTrend->m_dblCentreX;
+    m_dblScaleX = pTrend->m_dblScaleX;
 }
 
 BOOL CQelPChartTrendFormula::GetCustomValue(double /*dblX*/, CQelPChartValue& /*value*/) const { return FALSE; }
@@ -34,6 +42,19 @@ CQelPChartValue CQelPChartTrendFormula::GetValue(double dblX) const {
     const double a = m_arCoefficients[0];
     const double b = nCount > 1 ? m_arCoefficients[1] : 0.0;
     double y = 0.0;
+    if ((m_nTrendType == TrendLinear || m_nTrendType == TrendPolynomial) && m_arCentred.GetSize() > 0) {
+        const double t = (dblX - m_dblCentreX) / m_dblScaleX;
+        for (INT_PTR i = m_arCentred.GetSize() - 1; i >= 0; --i) y = y * t + m_arCentred[i];
+        if (isnan(y)) return CQelPChartValue();
+        return CQelPChartValue(y);
+    }
+    if (m_nTrendType == TrendExponential && m_arCentred.GetSize() == 2) {
+        // e^(mean ln y + b (x - mean x)): a = e^(intercept) alone underflows
+        // for X far from 0 while e^(bx) overflows.
+        y = exp(m_arCentred[0] + m_arCentred[1] * (dblX - m_dblCentreX));
+        if (isnan(y)) return CQelPChartValue();
+        return CQelPChartValue(y);
+    }
     switch (m_nTrendType) {
     case TrendLinear: y = a * dblX + b; break;
     case TrendExponential: y = a * exp(b * dblX); break;
@@ -73,25 +94,37 @@ BOOL CQelPChartTrendFormula::CollectInput(CArray<double, double>& arX, CArray<do
     return TRUE;
 }
 
-BOOL CQelPChartTrendFormula::FitLine(const CArray<double, double>& arG, const CArray<double, double>& arL, double& a,
-                                     double& b) {
+BOOL CQelPChartTrendFormula::FitLineCentred(const CArray<double, double>& arG, const CArray<double, double>& arL,
+                                            double& dblSlope, double& dblMeanG, double& dblMeanL) {
     const INT_PTR n = arG.GetSize();
     if (n == 0) return FALSE;
-    double sg = 0.0, sl = 0.0, sgl = 0.0, sgg = 0.0;
+    double sg = 0.0, sl = 0.0;
+    for (INT_PTR i = 0; i < n; ++i) sg += arG[i], sl += arL[i];
+    dblMeanG = sg / n, dblMeanL = sl / n;
+    // The sums of products of the deviations: the raw sums n Sxx - Sx Sx
+    // cancel to nothing for X values far from 0.
+    double sgl = 0.0, sgg = 0.0;
     for (INT_PTR i = 0; i < n; ++i) {
-        sg += arG[i], sl += arL[i];
-        sgl += arG[i] * arL[i], sgg += arG[i] * arG[i];
+        const double dg = arG[i] - dblMeanG;
+        sgl += dg * (arL[i] - dblMeanL), sgg += dg * dg;
     }
-    const double denominator = n * sgg - sg * sg;
-    if (denominator == 0.0 || !isfinite(denominator)) return FALSE;
-    a = (n * sgl - sl * sg) / denominator;
-    b = (sl - a * sg) / n;
-    return isfinite(a) && isfinite(b);
+    if (sgg == 0.0 || !isfinite(sgg)) return FALSE;
+    dblSlope = sgl / sgg;
+    return isfinite(dblSlope) && isfinite(dblMeanG) && isfinite(dblMeanL);
+}
+
+BOOL CQelPChartTrendFormula::FitLine(const CArray<double, double>& arG, const CArray<double, double>& arL, double& a,
+                                     double& b) {
+    double dblMeanG, dblMeanL;
+    if (!FitLineCentred(arG, arL, a, dblMeanG, dblMeanL)) return FALSE;
+    b = dblMeanL - a * dblMeanG;
+    return isfinite(b);
 }
 
 void CQelPChartTrendFormula::Calculate() {
     if (GetInputSeriesCount() == 0 || GetInputSeries(0) == NULL) return;
     m_arCoefficients.RemoveAll();
+    m_arCentred.RemoveAll();
     switch (m_nTrendType) {
     case TrendLinear: CalcLinear(); break;
     case TrendExponential: CalcExponential(); break;
@@ -104,10 +137,16 @@ void CQelPChartTrendFormula::Calculate() {
 
 void CQelPChartTrendFormula::CalcLinear() {
     CArray<double, double> arX, arY;
-    double a, b;
-    if (!CollectInput(arX, arY) || !FitLine(arX, arY, a, b)) return;
+    double a, dblMeanX, dblMeanY;
+    if (!CollectInput(arX, arY) || !FitLineCentred(arX, arY, a, dblMeanX, dblMeanY)) return;
+    const double b = dblMeanY - a * dblMeanX;
+    if (!isfinite(b)) return;
     m_arCoefficients.Add(a);
     m_arCoefficients.Add(b);
+    m_dblCentreX = dblMeanX;
+    m_dblScaleX = 1.0;
+    m_arCentred.Add(dblMeanY);
+    m_arCentred.Add(a);
 }
 
 void CQelPChartTrendFormula::CalcExponential() {
@@ -115,10 +154,16 @@ void CQelPChartTrendFormula::CalcExponential() {
     if (!CollectInput(arX, arY)) return;
     for (INT_PTR i = 0; i < arX.GetSize(); ++i)
         if (arY[i] > 0.0) arG.Add(arX[i]), arL.Add(log(arY[i]));
-    double slope, intercept;
-    if (!FitLine(arG, arL, slope, intercept)) return;
+    double slope, dblMeanX, dblMeanL;
+    if (!FitLineCentred(arG, arL, slope, dblMeanX, dblMeanL)) return;
+    const double intercept = dblMeanL - slope * dblMeanX;
+    if (!isfinite(intercept)) return;
     m_arCoefficients.Add(exp(intercept));  // a
     m_arCoefficients.Add(slope);           // b
+    m_dblCentreX = dblMeanX;
+    m_dblScaleX = 1.0;
+    m_arCentred.Add(dblMeanL);
+    m_arCentred.Add(slope);
 }
 
 void CQelPChartTrendFormula::CalcLogarithmic() {
@@ -150,47 +195,69 @@ void CQelPChartTrendFormula::CalcPolynomial() {
     if (n < 2) return;
     const int d = m_nPolynomialOrder <= 0 ? 1 : std::min(m_nPolynomialOrder, std::min(n - 1, kTrendMaxDegree));
     const int m = d + 1;
-    // The normal equations: sums of x^(i + j) and of x^j y.
-    CQelPMatrix powers;
-    powers.SetSize(n, 2 * d + 1);
-    for (int k = 0; k < n; ++k) {
-        powers[k][0] = 1.0;
-        for (int p = 1; p <= 2 * d; ++p) powers[k][p] = powers[k][p - 1] * arX[k];
-    }
+    // Powers of x around the mean and scaled into [-1, 1]: the raw powers of
+    // X values far from 0 agree in most of their digits, and the normal
+    // equations square the conditioning of what is left.
+    double dblMean = 0.0;
+    for (int k = 0; k < n; ++k) dblMean += arX[k];
+    dblMean /= n;
+    double dblScale = 0.0;
+    for (int k = 0; k < n; ++k) dblScale = std::max(dblScale, fabs(arX[k] - dblMean));
+    if (dblScale == 0.0 || !isfinite(dblScale)) return;
+    // The least-squares system [V | y], V[k][j] = t_k^j, reduced to upper
+    // triangular form by Householder reflections.
     CQelPMatrix a;
-    a.SetSize(m, m + 1);
-    a.Fill(0.0);
-    for (int i = 0; i < m; ++i) {
-        for (int j = 0; j < m; ++j)
-            for (int k = 0; k < n; ++k) a[i][j] += powers[k][i + j];
-        for (int k = 0; k < n; ++k) a[i][m] += powers[k][i] * arY[k];
+    a.SetSize(n, m + 1);
+    for (int k = 0; k < n; ++k) {
+        const double t = (arX[k] - dblMean) / dblScale;
+        a[k][0] = 1.0;
+        for (int j = 1; j < m; ++j) a[k][j] = a[k][j - 1] * t;
+        a[k][m] = arY[k];
     }
-    // Gaussian elimination: a zero diagonal takes the first row that has
-    // entries at both crossings.
-    for (int i = 0; i < m; ++i) {
-        if (a[i][i] != 0.0) continue;
-        for (int j = 0; j < m; ++j) {
-            if (j == i || a[j][i] == 0.0 || a[i][j] == 0.0) continue;
-            for (int c = 0; c <= m; ++c) std::swap(a[i][c], a[j][c]);
-            break;
+    double dblLargest = 0.0;
+    for (int j = 0; j < m; ++j) {
+        double dblNorm = 0.0;
+        for (int k = j; k < n; ++k) dblNorm = hypot(dblNorm, a[k][j]);
+        if (j == 0) dblLargest = dblNorm;
+        // A column with nothing left of its own: the X values hold fewer
+        // distinct values than the degree needs.
+        if (dblNorm <= dblLargest * 1e-13) return;
+        const double alpha = a[j][j] > 0.0 ? -dblNorm : dblNorm;
+        a[j][j] -= alpha;  // v = x - alpha e1 in column j, rows j..n-1
+        double vv = 0.0;
+        for (int k = j; k < n; ++k) vv += a[k][j] * a[k][j];
+        for (int c = j + 1; c <= m; ++c) {
+            double dot = 0.0;
+            for (int k = j; k < n; ++k) dot += a[k][j] * a[k][c];
+            const double f = 2.0 * dot / vv;
+            for (int k = j; k < n; ++k) a[k][c] -= f * a[k][j];
         }
+        a[j][j] = alpha;
+        for (int k = j + 1; k < n; ++k) a[k][j] = 0.0;
     }
-    for (int i = 0; i < m; ++i) {
-        if (a[i][i] == 0.0) return;
-        for (int r = i + 1; r < m; ++r) {
-            const double f = a[r][i] / a[i][i];
-            for (int c = i; c <= m; ++c) a[r][c] -= f * a[i][c];
-        }
-    }
-    CArray<double, double> solution;
-    solution.SetSize(m);
+    CArray<double, double> centred;
+    centred.SetSize(m);
     for (int i = m - 1; i >= 0; --i) {
         double v = a[i][m];
-        for (int c = i + 1; c < m; ++c) v -= a[i][c] * solution[c];
-        solution[i] = v / a[i][i];
-        if (!isfinite(solution[i])) return;
+        for (int c = i + 1; c < m; ++c) v -= a[i][c] * centred[c];
+        centred[i] = v / a[i][i];
+        if (!isfinite(centred[i])) return;
     }
-    for (int i = m - 1; i >= 0; --i) m_arCoefficients.Add(solution[i]);
+    // The coefficients of powers of x: Horner's scheme over the polynomial
+    // (x - mean) / scale, lowest power first.
+    const double c0 = -dblMean / dblScale, c1 = 1.0 / dblScale;
+    CArray<double, double> raw;
+    raw.SetSize(m);
+    for (int i = 0; i < m; ++i) raw[i] = 0.0;
+    raw[0] = centred[m - 1];
+    for (int i = m - 2; i >= 0; --i) {
+        for (int p = m - 1; p >= 1; --p) raw[p] = raw[p] * c0 + raw[p - 1] * c1;
+        raw[0] = raw[0] * c0 + centred[i];
+    }
+    for (int i = m - 1; i >= 0; --i) m_arCoefficients.Add(raw[i]);
+    m_arCentred.Copy(centred);
+    m_dblCentreX = dblMean;
+    m_dblScaleX = dblScale;
 }
 
 // --- the equation ---------------------------------------------------------------

@@ -39,13 +39,17 @@ public:
     // point's X value when it has X values, else index + 1). A fit whose
     // denominator is 0 (one usable point, equal X values, none left after
     // the points a type leaves out) keeps no coefficients: no curve.
+    // The sums are taken around the mean of the X values, so X values far
+    // from 0 (time stamps) keep their digits; linear and polynomial curves
+    // and exponential curves are also evaluated around that mean.
     virtual void Calculate();
     virtual void CalcLinear();
     virtual void CalcLogarithmic();
     virtual void CalcExponential();
     virtual void CalcPower();
-    // Degree min(order, n - 1, 6) (1 for an order of 0 or less) by the
-    // normal equations; none below 2 points or for a singular system.
+    // Degree min(order, n - 1, 6) (1 for an order of 0 or less), fitted by
+    // an orthogonal (Householder) factorisation in x scaled to [-1, 1]
+    // around the mean; none below 2 points or for a singular system.
     virtual void CalcPolynomial();
     // The drawn points in the parent's axes, the parent's ranges following
     // the values: a linear curve on a linear Y axis as its two ends, other
@@ -71,7 +75,11 @@ public:
         m_dblRangeStart = dblStart;
         m_dblRangeEnd = dblEnd;
     }
-    void SetCoefficients(const CArray<double, double>& arCoefficients) { m_arCoefficients.Copy(arCoefficients); }
+    // The given coefficients replace the fitted curve.
+    void SetCoefficients(const CArray<double, double>& arCoefficients) {
+        m_arCoefficients.Copy(arCoefficients);
+        m_arCentred.RemoveAll();
+    }
     const CArray<double, double>& GetCoefficients() const { return m_arCoefficients; }
     CQelPPointsArray& GetPoints() { return m_points; }
     const CQelPPointsArray& GetPoints() const { return m_points; }
@@ -82,6 +90,9 @@ protected:
     // a and b of y = a g + b from the sums of the pairs kept; FALSE when the
     // denominator is 0 or nothing is kept.
     static BOOL FitLine(const CArray<double, double>& arG, const CArray<double, double>& arL, double& a, double& b);
+    // The same fit as a slope and the means of both lists.
+    static BOOL FitLineCentred(const CArray<double, double>& arG, const CArray<double, double>& arL, double& dblSlope,
+                               double& dblMeanG, double& dblMeanL);
 
     int m_nTrendType;
     CQelPPointsArray m_points;  // screen points of the parent's axes
@@ -89,4 +100,11 @@ protected:
     double m_dblRangeStart;
     double m_dblRangeEnd;
     int m_nPolynomialOrder;
+    // The last linear or polynomial fit as coefficients of t = (x - centre) /
+    // scale, lowest power first (an exponential fit: the mean of ln y and the
+    // slope); GetValue uses them while they are kept, since the coefficients
+    // of powers of x lose the digits of X values far from 0.
+    CArray<double, double> m_arCentred;
+    double m_dblCentreX;
+    double m_dblScaleX;
 };

@@ -241,6 +241,9 @@ public:
     // Title, legend, data table, plot area, axes and diagram rectangle;
     // nothing without a graphics manager.
     virtual void RecalcLayout(CQelPGraphicsManager* pGM);
+    // While RecalcLayout runs (what it calls lays out with it and asks no
+    // redraw of its own).
+    BOOL IsInLayout() const { return m_bInLayout; }
     // Effects and chart objects, the chart clean, then
     // QelM_ON_CHART_AFTER_RECALC_LAYOUT (lParam 0).
     virtual void OnAfterRecalcLayout(CQelPGraphicsManager* pGM);
@@ -548,6 +551,7 @@ public:
     int m_nNextColorIndex;
     CQelPImage m_cachedImage;
     CQelPChartDiagram3D* m_pDiagram3D;
+    BOOL m_bInLayout = FALSE;  // RecalcLayout is running
     BOOL m_bOwnsDiagram3D;
     BOOL m_bAntialiasing;
     BOOL m_bRecalcOptimizedSeries;

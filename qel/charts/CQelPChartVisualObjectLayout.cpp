@@ -241,6 +241,12 @@ BOOL CQelPChartVisualObject::CalcDataTableSize(CQelPGraphicsManager* pGM, double
 
 void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
     if (pGM == NULL) return;
+    struct LayoutFlag {
+        explicit LayoutFlag(BOOL& bFlag) : m_bFlag(bFlag), m_bOld(bFlag) { m_bFlag = TRUE; }
+        ~LayoutFlag() { m_bFlag = m_bOld; }
+        BOOL& m_bFlag;
+        const BOOL m_bOld;
+    } inLayout(m_bInLayout);
     const CQelPSize ratio = GetScaleRatio();
     // 1. The chart area.
     const CQelPRect area =

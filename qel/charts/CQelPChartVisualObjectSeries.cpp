@@ -114,10 +114,9 @@ int CQelPChartVisualObject::AddSeries(CQelPChartSeries* pSeries, int nIndex) {
             }
         }
     }
-    // The chart owns its series: the one a new series replaces is deleted.
-    CQelPVisualDataObject* pOld = nIndex < m_arData.GetSize() ? m_arData[nIndex] : NULL;
+    // A series already in the slot is overwritten, not deleted: whoever
+    // holds it keeps a live series (and owns it from now on).
     m_arData.SetAtGrow(nIndex, pSeries);
-    if (pOld != NULL && pOld != pSeries) delete pOld;
     if (pSeries->IsDataPointsInLegend()) {
         UpdateSeriesColorIndexes(FALSE);
     } else {
@@ -250,7 +249,8 @@ void CQelPChartVisualObject::SetChartType(int nCategory, int nType, BOOL bRedraw
         const CQelPChartSeries* pSeries = SeriesAt(i);
         if (pSeries != NULL && !pSeries->CanChangeCategory(nCategory)) return;
     }
-    // Axes keep a saved zoom state across the change.
+    // A zoom of the old kind of chart means nothing to the new one.
+    UnZoom(FALSE);
     m_nChartCategory = nCategory;
     m_nChartType = nType;
     m_nNextColorIndex = 0;
@@ -280,8 +280,10 @@ BOOL CQelPChartVisualObject::IsChart3DCategory(int nCategory) { return nCategory
 
 BOOL CQelPChartVisualObject::IsGrouped3D() const {
     if (!IsChart3D()) return TRUE;
-    // The diagram keeps no grouping setting of its own: the series decide,
-    // else the series share one depth.
+    if (m_pDiagram3D != NULL && m_pDiagram3D->GetGrouping() == CQelPChartDiagram3D::GroupingShared) return TRUE;
+    if (m_pDiagram3D != NULL && m_pDiagram3D->GetGrouping() == CQelPChartDiagram3D::GroupingSeparate) return FALSE;
+    // Otherwise the first visible series that decides, else the diagram's
+    // default.
     for (int i = 0; i < GetSeriesCount(TRUE); ++i) {
         const CQelPChartSeries* pSeries = SeriesAt(i);
         if (pSeries == NULL || !pSeries->IsVisible()) continue;
@@ -290,7 +292,7 @@ BOOL CQelPChartVisualObject::IsGrouped3D() const {
         if (nCategory == kCategorySurface) return FALSE;
         if (pSeries->IsStacked()) return TRUE;
     }
-    return TRUE;
+    return m_pDiagram3D != NULL ? m_pDiagram3D->IsDefaultGrouped() : TRUE;
 }
 
 void CQelPChartVisualObject::SetThickness3D(double dblThickness) {

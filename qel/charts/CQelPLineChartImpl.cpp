@@ -4,6 +4,7 @@
 #include "CQelPChartDataPoint.h"
 #include "CQelPChartLineSeries.h"
 #include "CQelPChartSeries.h"
+#include "CQelPChartStockSeries.h"
 #include "CQelPChartTrendFormula.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPGeometry.h"
@@ -42,7 +43,9 @@ const CQelPChartLineSeries* AsLineSeries(const CQelPChartSeries* pSeries) {
 // The screen point of a value slot; an optimized series keeps no screen
 // points of its own, so its points are mapped here.
 CQelPPoint ScreenPointOf(CQelPChartVisualObject* pChart, CQelPChartSeries* pSeries, int nIndex, int nPoint) {
-    if (!pSeries->IsOptimizedMode()) return pSeries->GetDataPointScreenPoint(nIndex, nPoint);
+    // A stock series picks the value of its line style itself, records or not.
+    if (!pSeries->IsOptimizedMode() || pSeries->IsKindOf(RUNTIME_CLASS(CQelPChartStockSeries)))
+        return pSeries->GetDataPointScreenPoint(nIndex, nPoint);
     if (nPoint != 0) return CQelPPoint();
     BOOL bEmpty = FALSE;
     return pChart->ScreenPointFromChartData(pSeries->GetDataPointValues(nIndex), nIndex, bEmpty, pSeries);

@@ -165,7 +165,7 @@ void CQelPStockChartImpl::OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQelP
     const double cx = (rect.left + rect.right) / 2.0, qh = rect.Height() / 4.0, qw = rect.Width() / 4.0;
     const CQelPPoint pts[4] = {CQelPPoint(cx, rect.top + qh), CQelPPoint(cx, rect.top), CQelPPoint(cx, rect.bottom),
                                CQelPPoint(cx, rect.bottom - qh)};
-    OnDrawStockPoint(pGM, pts, TRUE, pStock, -1, qw, FALSE);
+    OnDrawStockPoint(pGM, pts, TRUE, pStock, nIndex, qw, FALSE);
     pGM->EnableAntialiasing(bOldAntialias);
 }
 

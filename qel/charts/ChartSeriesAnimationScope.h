@@ -3,8 +3,9 @@
 // series (animation type 3) draws with the animation value as the manager's
 // opacity, a series revealed from the left (4) or the right (5) of a 2-D
 // chart is clipped to the revealed share of the diagram rectangle (within
-// the implementation's clip when it has one). The scope's end gives back the
-// opacity it found and releases the clip it set.
+// the implementation's clip when it has one). The scope's end leaves the
+// manager without opacity (-1) when it set one and releases the clip it set.
+// A series without a chart draws unchanged.
 #pragma once
 #include "CQelPRect.h"
 
@@ -28,6 +29,5 @@ private:
     CQelPGraphicsManager* m_pGM;
     BOOL m_bClip;
     BOOL m_bOpacity;
-    double m_dblOldOpacity;
     CQelPRect m_rectClip;
 };

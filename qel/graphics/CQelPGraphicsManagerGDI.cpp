@@ -56,6 +56,14 @@ POINT ArcPoint(const CQelPEllipse& e, double a) {
     return pt;
 }
 
+// Whether every point fits the 27-bit coordinate space GDI draws in.
+bool AllInCoordinateRange(const CQelPPointsArray& pts) {
+    const double kLimit = 1 << 26;
+    for (INT_PTR i = 0; i < pts.GetSize(); i++)
+        if (!(std::fabs(pts[i].x) < kLimit && std::fabs(pts[i].y) < kLimit)) return false;
+    return true;
+}
+
 CRect EllipseBounds(const CQelPEllipse& e) {
     return CRect((int)(e.point.x - e.radiusX), (int)(e.point.y - e.radiusY), (int)(e.point.x + e.radiusX),
                  (int)(e.point.y + e.radiusY));
@@ -225,9 +233,48 @@ void CQelPGraphicsManagerGDI::Clear(const CQelPColor& clr) {
 
 // ---- lines and outlines -------------------------------------------------------------
 
-void CQelPGraphicsManagerGDI::DrawLine(const CQelPPoint& pt1, const CQelPPoint& pt2, const CQelPBrush& brush,
+BOOL CQelPGraphicsManagerGDI::ClipToVisible(CQelPPoint& pt1, CQelPPoint& pt2, double dblMargin) const {
+    CRect rectClip;
+    if (m_pDrawDC == NULL || ::GetClipBox(m_pDrawDC->GetSafeHdc(), &rectClip) == ERROR) return TRUE;
+    const double l = rectClip.left - dblMargin, t = rectClip.top - dblMargin;
+    const double r = rectClip.right + dblMargin, b = rectClip.bottom + dblMargin;
+    if (!std::isfinite(pt1.x) || !std::isfinite(pt1.y) || !std::isfinite(pt2.x) || !std::isfinite(pt2.y)) return FALSE;
+    if (pt1.x >= l && pt1.x <= r && pt1.y >= t && pt1.y <= b && pt2.x >= l && pt2.x <= r && pt2.y >= t && pt2.y <= b)
+        return TRUE;
+    // Liang-Barsky: the parameter range [t0, t1] of the segment inside the box.
+    const double dx = pt2.x - pt1.x, dy = pt2.y - pt1.y;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {pt1.x - l, r - pt1.x, pt1.y - t, b - pt1.y};
+    for (int i = 0; i < 4; i++) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return FALSE;
+            continue;
+        }
+        const double u = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, u);
+        else
+            t1 = std::min(t1, u);
+        if (t0 > t1) return FALSE;
+    }
+    // Every dash pattern repeats after 120 pixels along the major axis.
+    const double dblMajor = std::max(std::fabs(dx), std::fabs(dy));
+    if (t0 > 0.0 && dblMajor > 0.0) {
+        const double dblSkipped = std::floor(t0 * dblMajor / 120.0) * 120.0;
+        t0 = dblSkipped / dblMajor;
+    }
+    const CQelPPoint a(pt1.x + dx * t0, pt1.y + dy * t0), z(pt1.x + dx * t1, pt1.y + dy * t1);
+    pt1 = a;
+    pt2 = z;
+    return TRUE;
+}
+
+void CQelPGraphicsManagerGDI::DrawLine(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, const CQelPBrush& brush,
                                        double lineWidth, const CQelPStrokeStyle* pStrokeStyle) {
     if (!InPass() || brush.IsEmpty()) return;
+    CQelPPoint pt1 = ptFrom, pt2 = ptTo;
+    if (!ClipToVisible(pt1, pt2, lineWidth + 2.0)) return;
     const BOOL bDiagonal = std::fabs(pt1.x - pt2.x) >= 0.1 && std::fabs(pt1.y - pt2.y) >= 0.1;
     if (m_bAntialiasing && lineWidth <= 1.5 && (!m_bAxisLineShortcut || bDiagonal)) {
         m_pDM->DrawLineAntiAliased(pt1.x, pt1.y, pt2.x, pt2.y, (COLORREF)brush.GetColor(), PenStyleOf(pStrokeStyle));
@@ -347,6 +394,13 @@ void CQelPGraphicsManagerGDI::DrawGeometry(const CQelPGeometry& geometry, const 
             for (int i = 0; i + 1 < n; i++) DrawLine(pts[i], pts[i + 1], brush, lineWidth, pStrokeStyle);
             if (pPolygon->IsClosed()) DrawLine(pts[n - 1], pts[0], brush, lineWidth, pStrokeStyle);
             m_bAxisLineShortcut = TRUE;
+            return;
+        }
+        if (pPolygon->GetCurveType() != 1 && !AllInCoordinateRange(pts)) {
+            // Points beyond what GDI coordinates hold: each segment is cut to
+            // the visible part first.
+            for (int i = 0; i + 1 < n; i++) DrawLine(pts[i], pts[i + 1], brush, lineWidth, pStrokeStyle);
+            if (pPolygon->IsClosed()) DrawLine(pts[n - 1], pts[0], brush, lineWidth, pStrokeStyle);
             return;
         }
         CArray<POINT, POINT> ptsInt;

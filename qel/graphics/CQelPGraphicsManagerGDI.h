@@ -112,6 +112,12 @@ protected:
     // Whether the resource belongs to another kind of manager (not usable here).
     static BOOL IsForeign(const CQelPGraphicsResource& res);
     BOOL InPass() const { return m_pDM != NULL && m_pDrawDC != NULL; }
+    // Cuts the segment to the part that lies in the pass's clip box grown by
+    // dblMargin; FALSE when nothing of it does. A start cut away moves back to
+    // a whole number of dash periods from the old start, so dashes keep their
+    // places. Rasterising an unclipped segment costs its full length: the
+    // antialiased line asks for a bitmap of its bounds.
+    BOOL ClipToVisible(CQelPPoint& pt1, CQelPPoint& pt2, double dblMargin) const;
     UINT GetDrawTextFlags(const CQelPTextFormat& textFormat, const CString& strText) const;
     void DoFillRect(const CRect& rect, const CQelPBrush& brush);
     BOOL FillRectTransparent(const CRect& rect, CQelPBrush& brush);

@@ -38,7 +38,12 @@
 // in bitmap mode (opaque levels: no order, the triangles drawn from the last;
 // each paint from its begin, which clears, to its end, which hands the
 // picture to the GDI manager).
-//   chartbench [points|mapping|bars3d|line|longdata|hover|surface] [values]
+// Case "trend": a line chart of 20 points with X values spread from 1e6 to
+// 1.95e7 and a trend series of the given order (default 6) over them, drawn
+// into an 800 x 600 DIB by the GDI manager with antialiasing: the time of a
+// paint with its layout. The curve runs far above and below the plot, so
+// this measures what the lines cut to the visible area cost.
+//   chartbench [points|mapping|bars3d|line|longdata|hover|surface|trend] [values]
 #include <windows.h>
 
 #include <algorithm>
@@ -56,6 +61,7 @@
 #include "CQelPChartSeries.h"
 #include "CQelPChartShape3D.h"
 #include "CQelPChartSurfaceSeries.h"
+#include "CQelPChartTrendFormula.h"
 #include "CQelPChartVirtualFormula.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPEngine3D.h"
@@ -296,6 +302,27 @@ void MeasureLine(int count, int passes) {
         else
             std::printf("Direct2D       %8.1f ms/paint\n", seconds * 1e3);
     }
+}
+
+// --- trend: a polynomial curve running far off the plot ------------------------
+
+void MeasureTrend(int order, int passes) {
+    CQelPChartVisualObject chart;
+    chart.SetRect(CQelPRect(0.0, 0.0, 800.0, 600.0));
+    CQelPChartSeries* input = chart.CreateSeries(1, 1);
+    chart.AddSeries(input);
+    for (int i = 0; i < 20; i++) input->AddDataPoint(50.0 + 40.0 * sin(i * 0.7) + (i % 3) * 25.0, 1e6 + 9.75e5 * i);
+    CQelPChartSeries* curve = chart.CreateSeries(1, 1);
+    chart.AddSeries(curve);
+    CQelPChartTrendFormula trend;
+    trend.SetTrendType(CQelPChartTrendFormula::TrendPolynomial);
+    trend.SetPolynomialOrder(order);
+    trend.SetInputSeries(input);
+    curve->SetFormula(&trend);
+    DibCanvas canvas(800, 600);
+    CQelPGraphicsManagerGDI gdi(NULL, FALSE);
+    gdi.BindDC(&canvas.cdc(), FALSE);
+    std::printf("GDI            %8.1f ms/paint\n", MeasureLinePaints(chart, gdi, canvas, false, passes) * 1e3);
 }
 
 // --- long data: a scrolled window over a million values ---------------------
@@ -546,9 +573,17 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (std::strcmp(benchCase, "trend") == 0) {
+        const int order = argc > 2 ? std::max(1, std::min(6, atoi(argv[2]))) : 6;
+        const int passes = 3;
+        std::printf("chart trend, order %d over X from 1e6 to 1.95e7, 800 x 600, %d passes\n", order, passes);
+        MeasureTrend(order, passes);
+        return 0;
+    }
     if (std::strcmp(benchCase, "points") != 0) {
         std::printf(
-            "chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line, longdata, hover, surface)\n",
+            "chartbench: unknown case \"%s\" (known: points, mapping, bars3d, line, longdata, hover, surface, "
+            "trend)\n",
             benchCase);
         return 2;
     }

@@ -6,6 +6,7 @@
 
 #include <float.h>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <math.h>
 
 #include "CQelPChartAxis.h"
@@ -372,6 +373,68 @@ TEST_F(ChartAxisScale, TheDataRangeSpansTheBoundSeries) {
     EXPECT_TRUE(y->CalcDataRange());
     EXPECT_EQ(-1.0, y->m_dblDataMin);
     EXPECT_EQ(1.0, y->m_dblDataMax);
+}
+
+// The Y axis of a chart with one series of the values, its line placed
+// 500 pixels up, its data range and scale computed.
+struct ScaledY {
+    RangedChart chart;
+    CQelPChartAxis* y = NULL;
+    ScaledY(std::initializer_list<double> values, BOOL bLog, BOOL bEmptyInside = FALSE) {
+        CQelPChartSeries* series = chart.CreateSeries(1, 1);
+        chart.AddSeries(series);
+        int i = 0;
+        for (double v : values) {
+            if (bEmptyInside && i++ == 1) series->AddEmptyDataPoint();
+            series->AddDataPoint(v);
+        }
+        y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+        y->m_bLogScale = bLog;
+        y->m_bFixedIntervalCount = TRUE;
+        y->m_nIntervalCount = 5;
+        y->m_ptAxisStart = CQelPPoint(0.0, 500.0);
+        y->m_ptAxisEnd = CQelPPoint(0.0, 0.0);
+        EXPECT_TRUE(y->CalcDataRange());
+        y->CalcMajorUnit(NULL);
+    }
+};
+
+// Values at or below 0 once set the minimum to 1, above data under 1.
+TEST_F(ChartAxisScale, ALogarithmicScaleComesFromThePositiveValues) {
+    struct Case {
+        const char* what;
+        std::initializer_list<double> values;
+        BOOL emptyInside;
+        double dataMin, min, max;
+    } const cases[] = {
+        {"0.5 with 0 and below", {0.5, 0.0, -3.0, 40.0}, FALSE, 0.5, 0.01, 100.0},
+        {"0.0004 to 0.044 with a 0", {0.0004, 0.0, 0.044}, FALSE, 0.0004, 1e-5, 0.1},
+        {"0.0004 to 0.044 with a gap", {0.0004, 0.044}, TRUE, 0.0004, 1e-5, 0.1},
+    };
+    for (const Case& c : cases) {
+        ScaledY s(c.values, TRUE, c.emptyInside);
+        EXPECT_DOUBLE_EQ(c.dataMin, s.y->m_dblDataMin) << c.what;
+        EXPECT_NEAR(c.min, s.y->m_dblMinDisplayedValue, c.min * 1e-9) << c.what;
+        EXPECT_NEAR(c.max, s.y->m_dblMaxDisplayedValue, c.max * 1e-9) << c.what;
+        EXPECT_LT(s.y->m_dblMinDisplayedValue, s.y->m_dblMaxDisplayedValue) << c.what;
+    }
+}
+
+TEST_F(ChartAxisScale, ALogarithmicMinimumNeverPassesTheMaximum) {
+    // Nothing above 0 to start from: the decade below the maximum.
+    ScaledY s({0.0, -2.0}, TRUE);
+    EXPECT_LT(s.y->m_dblMinDisplayedValue, s.y->m_dblMaxDisplayedValue);
+    EXPECT_GT(s.y->m_dblMinDisplayedValue, 0.0);
+}
+
+TEST_F(ChartAxisScale, AllZeroDataGetAScaleFromZero) {
+    ScaledY s({0.0, 0.0, 0.0}, FALSE);
+    EXPECT_TRUE(s.y->m_bScaleComputed);
+    EXPECT_GT(s.y->m_dblMajorUnit, 0.0);
+    EXPECT_DOUBLE_EQ(0.0, s.y->m_dblMinDisplayedValue);
+    EXPECT_GE(s.y->m_dblMaxDisplayedValue, 1.0);
+    // The values lie on the axis, not off it.
+    EXPECT_DOUBLE_EQ(500.0, s.y->ValueToPosition(0.0));
 }
 
 TEST_F(ChartAxisScale, AnAxisNoSeriesBindsMirrorsItsCounterpart) {

@@ -91,6 +91,20 @@ TEST(ChartAxis, ThePositionDecidesTheSideTheCrossingAndTheMajorGrid) {
     }
 }
 
+// The width is at least 2 and an interval holds no more values than pixels;
+// a negative count turns the mode off again.
+TEST(ChartAxis, FixedIntervalsHoldAtLeastTwoPixelsAndNoMoreValuesThanPixels) {
+    CQelPChartAxis axis(-1, CQelPChartAxis::PositionLeft, NULL);
+    EXPECT_EQ(2, axis.SetFixedIntervalWidth(1, 5));
+    EXPECT_TRUE(axis.m_bFixedIntervalMode);
+    EXPECT_EQ(2, axis.m_nIntervalWidth);
+    EXPECT_EQ(2, axis.m_nValuesPerInterval);
+    EXPECT_EQ(16, axis.SetFixedIntervalWidth(16, 0));
+    EXPECT_EQ(1, axis.m_nValuesPerInterval);
+    axis.SetFixedIntervalWidth(16, -1);
+    EXPECT_FALSE(axis.m_bFixedIntervalMode);
+}
+
 TEST(ChartAxis, AnAxisMadeByClassHasNoIdChartOrPositionUntilOneIsSet) {
     CObject* pObject = RUNTIME_CLASS(CQelPChartAxis)->CreateObject();
     ASSERT_NE(nullptr, pObject);

@@ -11,6 +11,7 @@
 #include "CQelPChartVisualObject.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingGraphicsManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -331,6 +332,85 @@ TEST_F(ChartAxisBreaks, PositionsThatDoNotIncreaseAreSpreadOverTheRoomLeft) {
     EXPECT_EQ(80.0, Part(1).endPercent);
 }
 
+// A chart that counts the redraws its layout state asks for.
+class RedrawCountingChart : public CQelPChartVisualObject {
+public:
+    void SetDirty(BOOL bSet = TRUE, BOOL bRedraw = FALSE) override {
+        if (bRedraw) ++redraws;
+        CQelPChartVisualObject::SetDirty(bSet, bRedraw);
+    }
+    int redraws = 0;
+};
+
+// The breaks laid out by the chart's own layout ask no redraw (the layout
+// runs inside a paint); asked from outside they do.
+TEST(ChartAxisAutoBreaks, BreaksLaidOutInsideTheLayoutAskNoRedraw) {
+    RedrawCountingChart chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    for (int i = 1; i <= 10; ++i) series->AddDataPoint(i);
+    for (int i = 1000; i <= 1010; ++i) series->AddDataPoint(i);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    y->EnableScaleBreaks(TRUE);
+    y->m_bEnableScroll = FALSE;
+    ASSERT_TRUE(y->IsScaleBreakMode());
+    chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+    RecordingGraphicsManager gm;
+    chart.redraws = 0;
+    chart.RecalcLayout(&gm);
+    EXPECT_FALSE(chart.IsInLayout());
+    EXPECT_EQ(2, y->m_lstScaleParts.GetCount());
+    EXPECT_EQ(0, chart.redraws);
+    y->UpdateScaleBreaks();
+    EXPECT_EQ(1, chart.redraws);
+}
+
+TEST(ChartAxisAutoBreaks, AnEmptyDataRangeMakesNoParts) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    for (int i = 0; i < 5; ++i) series->AddDataPoint(7.0);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    y->EnableScaleBreaks(TRUE);
+    y->m_dblDataMin = y->m_dblDataMax = 7.0;
+    y->UpdateScaleBreaks();
+    EXPECT_EQ(0, y->m_lstScaleParts.GetCount());
+}
+
+TEST(ChartAxisAutoBreaks, TheOptionSettersStoreTheirOptions) {
+    CQelPChartVisualObject chart;
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    y->SetAutoScaleBreaks(FALSE, 3, 40.0);
+    EXPECT_FALSE(y->m_bAutoBreaks);
+    EXPECT_EQ(3, y->m_nMaxAutoBreaks);
+    EXPECT_EQ(40.0, y->m_dblBreakThresholdPercent);
+    y->SetScaleBreakMerging(FALSE, FALSE);
+    EXPECT_FALSE(y->m_bBreaksClipToZero);
+    EXPECT_FALSE(y->m_bMergeBreaksFromHigh);
+    y->SetScaleBreakLayout(12, 1, 60.0);
+    EXPECT_EQ(12, y->m_nBreakGap);
+    EXPECT_EQ(1, y->m_nBreakStyle);
+    EXPECT_EQ(60.0, y->m_dblFirstPartPercent);
+    CQelPChartAxisScaleBreak b;
+    b.startValue = 10.0;
+    b.endValue = 90.0;
+    y->AddScaleBreak(b);
+    EXPECT_EQ(1, y->m_lstScaleBreaks.GetCount());
+    y->RemoveAllScaleBreaks();
+    EXPECT_EQ(0, y->m_lstScaleBreaks.GetCount());
+    // The scroll bar: showing it allows scrolling, unless breaks are on.
+    y->m_bEnableScroll = FALSE;
+    y->ShowScrollBar(TRUE);
+    EXPECT_TRUE(y->m_bShowScrollBar);
+    EXPECT_TRUE(y->m_bEnableScroll);
+    y->ShowScrollBar(FALSE);
+    y->EnableScaleBreaks(TRUE);
+    y->ShowScrollBar(TRUE);
+    EXPECT_FALSE(y->m_bShowScrollBar);
+    y->SetAlwaysShowScrollBar(TRUE);
+    EXPECT_TRUE(y->IsScrollBarAlwaysShown());
+}
+
 TEST(ChartAxisAutoBreaks, TwoClustersMakeTwoPartsTheFirstOnSeventyPercent) {
     CQelPChartVisualObject chart;
     CQelPChartSeries* series = chart.CreateSeries(1, 1);
@@ -338,7 +418,7 @@ TEST(ChartAxisAutoBreaks, TwoClustersMakeTwoPartsTheFirstOnSeventyPercent) {
     for (int i = 1; i <= 10; ++i) series->AddDataPoint(i);
     for (int i = 1000; i <= 1010; ++i) series->AddDataPoint(i);
     CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
-    y->m_bScaleBreaks = TRUE;
+    y->EnableScaleBreaks(TRUE);
     y->m_bEnableScroll = FALSE;
     ASSERT_TRUE(y->IsScaleBreakMode());
     y->UpdateScaleBreaks();

@@ -162,13 +162,17 @@ TEST_F(ChartBoxPlot, TheRangesTakeInTheVisibleChildrenButNotTheirXValues) {
     box->GetSeriesAt(2)->AddDataPoint(20.0, 7.0);
     box->GetSeriesAt(2)->AddDataPoint(80.0, 8.0);
     box->RecalcMinMaxValues();
-    EXPECT_DOUBLE_EQ(20.0, box->GetMinValue(0).value);
+    // The three children without values count as 0 while empty points count.
+    EXPECT_DOUBLE_EQ(0.0, box->GetMinValue(0).value);
     EXPECT_DOUBLE_EQ(80.0, box->GetMaxValue(0).value);
     EXPECT_DOUBLE_EQ(2.0, box->GetMaxValue(1).value);  // the children's X values stay out
-    // The children without values (box, whiskers, notch) do not pull the
-    // minimum to 0, even with empty points counting.
+    // The children without values (box, whiskers, notch) count as 0 for
+    // the minimum while empty points count, and not once they are ignored.
     EXPECT_FALSE(box->IsIgnoreEmptyPoints());
     box->GetSeriesAt(2)->SetVisible(FALSE);
+    EXPECT_DOUBLE_EQ(0.0, box->GetMinValue(0).value);
+    EXPECT_DOUBLE_EQ(50.0, box->GetMaxValue(0).value);
+    box->SetIgnoreEmptyPoints(TRUE);
     EXPECT_DOUBLE_EQ(50.0, box->GetMinValue(0).value);
     EXPECT_DOUBLE_EQ(50.0, box->GetMaxValue(0).value);
 }

@@ -304,3 +304,24 @@ TEST(ChartDiagram3D, FlatWallsDrawThroughTheEngineByTheVisibleParts) {
 }
 
 }  // namespace
+
+namespace {
+
+// An upright X axis of a 3-D chart tells the diagram to lay it along the
+// side rather than the front edge; a value axis does not.
+TEST(ChartDiagram3D, TurningTheXAxisUprightTurnsTheDiagram) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(23, 1);
+    ASSERT_TRUE(chart.IsChart3D());
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    ASSERT_NE(nullptr, d);
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    x->SetVerticalLabels(TRUE);
+    EXPECT_FALSE(d->m_bXHorizontal);
+    x->SetVerticalLabels(FALSE);
+    EXPECT_TRUE(d->m_bXHorizontal);
+    chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY)->SetVerticalLabels(FALSE);
+    EXPECT_TRUE(d->m_bXHorizontal);
+}
+
+}  // namespace

@@ -136,6 +136,36 @@ TEST(ChartErrorBars, ACommonValueMovesWhereTheParentsBarsAreDrawn) {
     EXPECT_TRUE(f.parent.GetDataPointErrorValue(1, 0).empty);
 }
 
+// The bars grow with the parent: the parent's start hands them its animated
+// component; component 0 scales both drawn ends.
+TEST(ChartErrorBars, TheBarsGrowWithTheParent) {
+    ErrorBarsFixture f;
+    f.bars->AddDataPoint(BarPoint(5.0, 11.0));
+    f.bars->AddDataPoint(BarPoint(6.0, 12.0));
+    ASSERT_TRUE(f.parent.StartAnimation(10.0, 2, 0));
+    f.parent.StopAnimation(FALSE);
+    EXPECT_EQ(0, f.bars->m_nAnimatedComponent);
+    f.parent.OnAnimationValue(0.5, FALSE);
+    EXPECT_DOUBLE_EQ(2.5, f.bars->GetDataPointDisplayValue(0, 0).value);
+    EXPECT_DOUBLE_EQ(5.5, f.bars->GetDataPointDisplayValue(0, 3).value);
+    EXPECT_DOUBLE_EQ(6.0, f.bars->GetDataPointDisplayValue(1, 3).value);
+    // Only the ends the flags draw.
+    f.bars->SetBarFlags(CQelPChartErrorBarsSeries::BarUpper);
+    f.parent.OnAnimationValue(0.25, FALSE);
+    EXPECT_DOUBLE_EQ(5.0, f.bars->GetDataPointDisplayValue(0, 0).value);
+    EXPECT_DOUBLE_EQ(2.75, f.bars->GetDataPointDisplayValue(0, 3).value);
+    // Another component scales only that one.
+    f.bars->m_nAnimatedComponent = 3;
+    f.bars->SetBarFlags(-1);
+    f.bars->OnAnimationValue(0.5, FALSE);
+    EXPECT_DOUBLE_EQ(5.0, f.bars->GetDataPointDisplayValue(0, 0).value);
+    EXPECT_DOUBLE_EQ(5.5, f.bars->GetDataPointDisplayValue(0, 3).value);
+    // The end draws the values again.
+    f.parent.OnAnimationValue(0.0, TRUE);
+    EXPECT_TRUE(f.bars->GetDataPointAt(0)->displayValues.AreChartValuesEmpty());
+    EXPECT_DOUBLE_EQ(11.0, f.bars->GetDataPointDisplayValue(0, 3).value);
+}
+
 TEST(ChartErrorBars, ErrorBarsHaveNoLegendEntry) {
     CQelPChartVisualObject chart;
     CQelPChartErrorBarsSeries bars(&chart);

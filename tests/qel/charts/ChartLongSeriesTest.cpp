@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartHistoricalLineSeries.h"
@@ -33,6 +34,17 @@ void PlaceLongAxes(CQelPChartVisualObject& chart, double xMax, double yMax, doub
     y->m_dblMinDisplayedValue = 0.0;
     y->m_dblMaxDisplayedValue = yMax;
 }
+
+// A recorder that notes the snapping flag at every polyline.
+class SnapRecorder : public RecordingGraphicsManager {
+public:
+    void DrawLines(const CQelPPointsArray& arPoints, const CQelPBrush& brush, double lineWidth = 1.0,
+                   const CQelPStrokeStyle* pStrokeStyle = NULL) override {
+        snapping.push_back(g_bSnapStraightLines);
+        RecordingGraphicsManager::DrawLines(arPoints, brush, lineWidth, pStrokeStyle);
+    }
+    std::vector<BOOL> snapping;
+};
 
 class ChartLongSeries : public ::testing::Test {
 protected:
@@ -125,10 +137,15 @@ TEST_F(ChartLongSeries, ScatterDrawsCrossesOfThePointSizeTimesTheScale) {
     EXPECT_EQ(CQelPSize(56.0, 13.5), impl.GetLegendKeySize(series, 0));
     // As a line the snapping is off for the call and given back.
     series->m_bScatter = FALSE;
-    const BOOL before = g_bSnapStraightLines;
-    impl.OnDrawSeries(&gm, CQelPRect(0, 0, 800, 400), series);
-    EXPECT_EQ(1, gm.Count("DrawLines"));
-    EXPECT_EQ(before, g_bSnapStraightLines);
+    SnapRecorder lines;
+    for (BOOL before : {TRUE, FALSE}) {
+        g_bSnapStraightLines = before;
+        lines.snapping.clear();
+        impl.OnDrawSeries(&lines, CQelPRect(0, 0, 800, 400), series);
+        EXPECT_EQ(std::vector<BOOL>{FALSE}, lines.snapping) << before;
+        EXPECT_EQ(before, g_bSnapStraightLines);
+    }
+    g_bSnapStraightLines = TRUE;
 }
 
 TEST_F(ChartLongSeries, AHistoryPushesValuesInAtTheRightEnd) {
@@ -145,6 +162,21 @@ TEST_F(ChartLongSeries, AHistoryPushesValuesInAtTheRightEnd) {
     EXPECT_EQ(0.0, history.GetDataPointValue(0, 0).value);  // the first 0 dropped out
     EXPECT_EQ(1.0, history.GetDataPointValue(1, 0).value);
     EXPECT_EQ(5, history.GetDataPointCount());
+}
+
+// Binding an axis brings the axis ranges up to date: scrolled to the end,
+// the X axis shows the window over the newest values.
+TEST_F(ChartLongSeries, BindingAHistorysXAxisScrollsItToTheNewestValues) {
+    PlaceLongAxes(chart, 9.0, 10.0);  // 10 values displayed
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    CQelPChartHistoricalLineSeries history(&chart, 100, 0.0);
+    history.m_bScrollToEnd = TRUE;
+    history.m_nWindowSize = 5;
+    history.SetRelatedAxis(x, CQelPChartSeries::AxisX);
+    // w = min(10, 5) - 1 = 4; the window starts at 100 + 4 - 10.
+    EXPECT_EQ(94.0, x->m_dblMinDisplayedValue);
+    EXPECT_EQ(103.0, x->m_dblMaxDisplayedValue);
+    history.SetRelatedAxis(NULL, CQelPChartSeries::AxisX);
 }
 
 TEST_F(ChartLongSeries, TheFactorysHistoryIsTheDesktopsWidth) {

@@ -47,6 +47,27 @@ TEST(ChartSeriesAnimation, TypeZeroTakesTheKindsDefaultAndTypeOneStartsNothing) 
     EXPECT_TRUE(series->GetDataPointAt(0)->displayValues.AreChartValuesEmpty());
 }
 
+// Option -1 takes the default component of the style as passed: style 0
+// before it becomes the series' default style.
+TEST(ChartSeriesAnimation, StyleZeroTakesTheComponentOfStyleZero) {
+    CQelPChartVisualObject chart;
+    // A stock series: component 1 for reveals (its default style 4), else 0.
+    CQelPChartSeries* stock = chart.CreateSeries(12, 1);
+    ASSERT_NE(nullptr, stock);
+    chart.AddSeries(stock);
+    stock->AddDataPoint(10.0);
+    ASSERT_EQ(4, stock->GetDefaultAnimationType());
+    ASSERT_EQ(1, stock->GetAnimatedComponent(4));
+    ASSERT_TRUE(stock->StartAnimation(10.0, 0, 0));
+    stock->StopAnimation(FALSE);
+    EXPECT_EQ(4, stock->m_nAnimationStyle);
+    EXPECT_EQ(0, stock->m_nAnimatedComponent);
+    // A component given is taken as it is.
+    ASSERT_TRUE(stock->StartAnimation(10.0, 0, 0, 2));
+    stock->StopAnimation(FALSE);
+    EXPECT_EQ(2, stock->m_nAnimatedComponent);
+}
+
 TEST(ChartSeriesAnimation, AFadeIsRefusedWithoutSystemAnimationSupport) {
     CQelPChartVisualObject chart;
     CQelPChartSeries* series = chart.CreateSeries(1, 1);
@@ -116,7 +137,7 @@ TEST(ChartSeriesAnimation, ARevealFromTheRightClipsToItsShareOfTheDiagram) {
     series.Thaw();
 }
 
-TEST(ChartSeriesAnimation, AFadeDrawsAtTheValueAndGivesBackTheOpacityItFound) {
+TEST(ChartSeriesAnimation, AFadeDrawsAtTheValueAndEndsWithoutOpacity) {
     CQelPChartVisualObject chart;
     SteppedSeries series(&chart, 1);
     RecordingGraphicsManager gm;
@@ -125,9 +146,28 @@ TEST(ChartSeriesAnimation, AFadeDrawsAtTheValueAndGivesBackTheOpacityItFound) {
     {
         ChartSeriesAnimationScope scope(&gm, &series, CQelPRect(0.0, 0.0, 400.0, 300.0), CQelPRect());
         EXPECT_DOUBLE_EQ(0.0, gm.m_dblOpacity);
+        EXPECT_TRUE(scope.IsOpacitySet());
         EXPECT_FALSE(scope.IsClipSet());
     }
-    EXPECT_DOUBLE_EQ(0.6, gm.m_dblOpacity);
+    EXPECT_DOUBLE_EQ(-1.0, gm.m_dblOpacity);
+    series.Thaw();
+}
+
+TEST(ChartSeriesAnimation, ASeriesWithoutAChartDrawsUnchanged) {
+    SteppedSeries series(NULL, 1);
+    RecordingGraphicsManager gm;
+    gm.m_dblOpacity = 0.6;
+    for (int style : {3, 4, 5}) {
+        series.Freeze(style, 0.25);
+        {
+            ChartSeriesAnimationScope scope(&gm, &series, CQelPRect(0.0, 0.0, 400.0, 300.0), CQelPRect());
+            EXPECT_FALSE(scope.IsOpacitySet()) << style;
+            EXPECT_FALSE(scope.IsClipSet()) << style;
+            EXPECT_DOUBLE_EQ(0.6, gm.m_dblOpacity) << style;
+        }
+        EXPECT_DOUBLE_EQ(0.6, gm.m_dblOpacity) << style;
+    }
+    EXPECT_EQ(0, gm.Count("ReleaseClipArea"));
     series.Thaw();
 }
 

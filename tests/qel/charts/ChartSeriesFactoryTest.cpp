@@ -132,14 +132,22 @@ TEST(ChartSeriesFactory, AnEmptySlotGetsASeriesOnlyWhenAsked) {
     EXPECT_EQ(-1, chart.AddSeries(NULL));
 }
 
-TEST(ChartSeriesFactory, ASeriesAddedOntoAnOccupiedSlotDeletesTheOneThere) {
+// The series overwritten is not deleted: a caller holding it keeps a live
+// series, and owns it from then on.
+TEST(ChartSeriesFactory, ASeriesAddedOntoAnOccupiedSlotOverwritesTheOneThere) {
     CQelPChartVisualObject chart;
     int deaths = 0;
-    chart.AddSeries(new CountedBarSeries(&chart, &deaths), 0);
+    CountedBarSeries* held = new CountedBarSeries(&chart, &deaths);
+    chart.AddSeries(held, 0);
     CQelPChartSeries* replacement = chart.CreateSeries(1, 1);
     EXPECT_EQ(0, chart.AddSeries(replacement, 0));
-    EXPECT_EQ(1, deaths);
+    EXPECT_EQ(0, deaths);
     EXPECT_EQ(replacement, chart.GetSeries(0));
+    EXPECT_EQ(1, chart.GetSeriesCount(TRUE));
+    held->AddDataPoint(4.0);
+    EXPECT_EQ(1, held->GetDataPointCount());
+    delete held;
+    EXPECT_EQ(1, deaths);
     // The same series again is kept.
     EXPECT_EQ(0, chart.AddSeries(replacement, 0));
     EXPECT_EQ(replacement, chart.GetSeries(0));
@@ -186,6 +194,48 @@ TEST(ChartSeriesFactory, ThreeDimensionalSeriesAreGroupedByTheirKindAndType) {
         chart.AddSeries(chart.CreateSeries(c.category, c.type));
         EXPECT_EQ(c.grouped, chart.IsGrouped3D()) << c.category << "/" << c.type;
     }
+}
+
+// The diagram's grouping setting decides before the series; its default
+// answers when no series does.
+TEST(ChartSeriesFactory, TheDiagramsGroupingComesBeforeTheSeries) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(23, 1);
+    chart.AddSeries(chart.CreateSeries(23, 1));
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    ASSERT_NE(nullptr, d);
+    EXPECT_FALSE(chart.IsGrouped3D());
+    d->SetGrouping(CQelPChartDiagram3D::GroupingShared);
+    EXPECT_TRUE(chart.IsGrouped3D());
+    d->SetGrouping(CQelPChartDiagram3D::GroupingSeparate);
+    EXPECT_FALSE(chart.IsGrouped3D());
+    // 3-D columns of type 1 leave it to the default.
+    CQelPChartVisualObject columns;
+    columns.SetChartType(21, 1);
+    columns.AddSeries(columns.CreateSeries(21, 1));
+    ASSERT_NE(nullptr, columns.GetDiagram3D());
+    EXPECT_TRUE(columns.IsGrouped3D());
+    columns.GetDiagram3D()->SetGrouping(CQelPChartDiagram3D::GroupingAuto, FALSE);
+    EXPECT_FALSE(columns.IsGrouped3D());
+}
+
+// A chart that counts its unzooms.
+class UnZoomCountingChart : public CQelPChartVisualObject {
+public:
+    void UnZoom(BOOL bRedraw = TRUE) override {
+        ++unzooms;
+        CQelPChartVisualObject::UnZoom(bRedraw);
+    }
+    int unzooms = 0;
+};
+
+TEST(ChartSeriesFactory, ChangingTheChartTypeUnzoomsFirst) {
+    UnZoomCountingChart chart;
+    chart.AddSeries(chart.CreateSeries(1, 1));
+    chart.SetChartType(8, 1);
+    EXPECT_EQ(1, chart.unzooms);
+    chart.SetChartType(8, 1);  // the present kind: nothing happens
+    EXPECT_EQ(1, chart.unzooms);
 }
 
 TEST(ChartSeriesFactory, VisibleSeriesAreCountedByTheirImplementation) {

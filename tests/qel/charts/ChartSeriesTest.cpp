@@ -175,6 +175,40 @@ TEST(ChartSeries, AnOptimizedSeriesAnswersAsItsPointObjectTwin) {
     }
 }
 
+TEST(ChartSeries, AShapeHandedToAMissingPointIsFreed) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    series.AddDataPoint(1.0);
+    CountedShape::live = 0;
+    EXPECT_EQ(nullptr, series.SetDataPointShape3D(new CountedShape, 5));
+    EXPECT_EQ(nullptr, series.SetDataPointShape3D(new CountedShape, -1));
+    EXPECT_EQ(0, CountedShape::live);
+    EXPECT_EQ(nullptr, series.GetDataPointShape3D(0));
+}
+
+// In a 3-D chart the shapes look their side colours up again: a new look
+// or format reaches them.
+TEST(ChartSeries, Updating3DShapesMakesTheirSidesLookTheirBrushesUpAgain) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(23, 1);
+    ASSERT_TRUE(chart.IsChart3D());
+    CQelPChartSeries* series = chart.CreateSeries(23, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(1.0);
+    CQelPChartShape3D* shape = new CQelPChartShape3D;
+    CQelPChartSide3D side;
+    CQelPBrush brush;
+    QelPChartFormatLine line;
+    side.m_pFill = side.m_pOutline = &brush;
+    side.m_pOutlineFormat = &line;
+    shape->m_sides.Add(side);
+    series->SetDataPointShape3D(shape, 0);
+    series->Update3DShapes();
+    EXPECT_EQ(nullptr, shape->m_sides[0].m_pFill);
+    EXPECT_EQ(nullptr, shape->m_sides[0].m_pOutline);
+    EXPECT_EQ(nullptr, shape->m_sides[0].m_pOutlineFormat);
+}
+
 TEST(ChartSeries, MovedPointsAreHeldOnceAndOverwrittenOnesDeleted) {
     CQelPChartVisualObject chart;
     CQelPChartSeries series(&chart, 1, 1);

@@ -124,6 +124,18 @@ TEST(ChartStockSeries, HalfWidthsRoundDownAndNeverGoNegative) {
         EXPECT_EQ(c.half, CQelPStockChartImpl::CalcHalfWidth(c.percent, c.width)) << c.percent << " " << c.width;
 }
 
+// A recorder that counts the lines drawn while antialiasing was on.
+class StockRecorder : public RecordingGraphicsManager {
+public:
+    using RecordingGraphicsManager::DrawLine;
+    void DrawLine(const CQelPPoint& pt1, const CQelPPoint& pt2, const CQelPBrush& brush, double lineWidth = 1.0,
+                  const CQelPStrokeStyle* pStrokeStyle = NULL) override {
+        if (IsAntialiasingEnabled()) ++antialiasedLines;
+        RecordingGraphicsManager::DrawLine(pt1, pt2, brush, lineWidth, pStrokeStyle);
+    }
+    int antialiasedLines = 0;
+};
+
 class StockDraw : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -152,7 +164,7 @@ protected:
     CQelPChartVisualObject chart;
     CQelPChartStockSeries* stock = NULL;
     CQelPStockChartImpl* impl = NULL;
-    RecordingGraphicsManager gm;
+    StockRecorder gm;
 };
 
 TEST_F(StockDraw, ACloseEqualToTheOpenFalls) {
@@ -192,6 +204,9 @@ TEST_F(StockDraw, AntialiasingIsOffForThePassAndOnlyTheMainSeriesDraws) {
     impl->OnDrawSeries(&gm, CQelPRect(0, 0, 1000, 400), stock->GetChild(0));
     EXPECT_EQ(0u, gm.calls.size());
     impl->OnDrawSeries(&gm, CQelPRect(0, 0, 1000, 400), stock);
+    // No line of the pass was drawn antialiased.
+    EXPECT_GT(gm.Count("DrawLine"), 0);
+    EXPECT_EQ(0, gm.antialiasedLines);
     // One candle at index 0: its wick and a body 8 pixels wide.
     EXPECT_EQ(1u, Wicks().size());
     ASSERT_EQ(1, gm.Count("FillRectangle"));
@@ -199,6 +214,94 @@ TEST_F(StockDraw, AntialiasingIsOffForThePassAndOnlyTheMainSeriesDraws) {
     EXPECT_EQ(body, gm.Find("FillRectangle")->args);
     EXPECT_TRUE(gm.IsAntialiasingEnabled());
     EXPECT_EQ(CQelPSize(20.0, 20.0), impl->GetLegendKeySize(stock, 0));
+}
+
+CQelPChartValue TenPerIndexPlusFive(CQelPChartStockSeries*, int nIndex) { return CQelPChartValue(10.0 * nIndex + 5.0); }
+
+// Line styles: 2 the open, 3 the high, 4 the low, 5 the close values, 6 the
+// custom value; records at X index 0 (x 0) and 1 (x 100), y = 400 - 4 v.
+TEST_F(StockDraw, LineStylesDrawTheirOwnValues) {
+    struct Case {
+        int style;
+        double y0, y1;
+    } const cases[] = {{2, 320.0, 300.0}, {3, 80.0, 120.0}, {4, 360.0, 340.0}, {5, 280.0, 260.0}, {6, 380.0, 340.0}};
+    for (const Case& c : cases) {
+        for (BOOL bRecords : {TRUE, FALSE}) {
+            CQelPChartVisualObject lineChart;
+            PlacePlotAxes(lineChart);
+            CQelPChartStockSeries* s = AddStock(lineChart, c.style);
+            s->GetSeriesFormat().seriesArea.line1.brush = CQelPBrush(CQelPColor(kRise));
+            s->m_pfnCustomValue = TenPerIndexPlusFive;
+            const double kRecords[2][5] = {{20.0, 80.0, 10.0, 30.0, 5.0}, {25.0, 70.0, 15.0, 35.0, 6.0}};
+            for (const auto& r : kRecords) {
+                if (bRecords) {
+                    s->AddStockData(CQelPChartStockData(r[0], r[1], r[2], r[3], r[4]));
+                    continue;
+                }
+                s->AddDataPoint(r[0], r[4]);
+                for (int k = 0; k < 3; ++k) s->GetChild(k)->AddDataPoint(r[k + 1], r[4]);
+            }
+            s->OnCalcScreenPoints();
+            EXPECT_EQ(CQelPPoint(0.0, c.y0), s->GetDataPointScreenPoint(0, 0)) << c.style << " " << bRecords;
+            StockRecorder lines;
+            s->GetChartImpl()->OnDrawSeries(&lines, CQelPRect(0, 0, 1000, 400), s);
+            const RecordingGraphicsManager::Call* line = lines.Find("DrawLine");
+            ASSERT_TRUE(line != nullptr) << c.style << " " << bRecords;
+            ASSERT_GE(line->args.size(), 4u);
+            const std::vector<double> expected = {0.0, c.y0, 100.0, c.y1};
+            EXPECT_EQ(expected, std::vector<double>(line->args.begin(), line->args.begin() + 4))
+                << c.style << " " << bRecords;
+        }
+    }
+}
+
+TEST(ChartStockSeries, OtherStylesHaveZeroScreenPointsAndNoCustomValueWithoutAFunction) {
+    CQelPChartVisualObject chart;
+    PlacePlotAxes(chart);
+    CQelPChartStockSeries* stock = AddStock(chart, 9);
+    stock->AddStockData(CQelPChartStockData(20.0, 80.0, 10.0, 30.0, 5.0));
+    EXPECT_EQ(CQelPPoint(), stock->GetDataPointScreenPoint(0, 0));
+    EXPECT_TRUE(stock->GetCustomValue(0).empty);
+    stock->m_nStockStyle = 6;
+    EXPECT_EQ(CQelPPoint(), stock->GetDataPointScreenPoint(0, 0));
+}
+
+TEST(ChartStockSeries, TheScaleRatioReachesTheFallingFormats) {
+    CQelPChartVisualObject chart;
+    CQelPChartStockSeries* stock = AddStock(chart, 1);
+    stock->SetScaleRatio(CQelPSize(2.0, 3.0));
+    EXPECT_EQ(CQelPSize(2.0, 3.0), stock->m_secondArea.scaleRatio);
+    EXPECT_EQ(CQelPSize(2.0, 3.0), stock->m_secondLine.scaleRatio);
+    EXPECT_EQ(CQelPSize(2.0, 3.0), stock->GetChild(2)->GetSeriesFormat().seriesArea.scaleRatio);
+}
+
+TEST(ChartStockSeries, OnlyTheMainSeriesPassesTheEmptyPointFlagOn) {
+    CQelPChartVisualObject chart;
+    CQelPChartStockSeries* stock = AddStock(chart, 1);
+    CQelPChartStockSeries* lone = new CQelPChartStockSeries(&chart, 1);
+    lone->m_bOwnsData = FALSE;
+    lone->SetIgnoreEmptyPoints(FALSE);
+    EXPECT_TRUE(lone->IsIgnoreEmptyPoints());
+    EXPECT_TRUE(lone->GetChild(0)->IsIgnoreEmptyPoints());
+    delete lone;
+    stock->SetIgnoreEmptyPoints(FALSE);
+    EXPECT_FALSE(stock->IsIgnoreEmptyPoints());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(stock->GetChild(i)->IsIgnoreEmptyPoints()) << i;
+}
+
+TEST(ChartStockSeries, HistoryNeverFillsAndTheArraySizeIsTheRecordsOnceThereAreRecords) {
+    CQelPChartVisualObject chart;
+    CQelPChartStockSeries* stock = AddStock(chart, 1);
+    ASSERT_TRUE(stock->EnableHistoryMode(TRUE, 4, FALSE, TRUE, 7.0));
+    EXPECT_EQ(4, stock->GetDataPointCount());
+    for (int i = 0; i < 4; ++i) EXPECT_NE(7.0, stock->GetDataPointValue(i, 0).value) << i;
+    EXPECT_EQ(4, stock->GetChild(1)->GetDataPointCount());
+
+    CQelPChartStockSeries* records = AddStock(chart, 1);
+    records->AddStockData(CQelPChartStockData(1.0, 2.0, 0.5, 1.5, 1.0));
+    records->SetDataPointArraySize(3);
+    EXPECT_EQ(3, records->m_arStockData.GetSize());
+    EXPECT_EQ(3, records->GetChild(0)->GetDataPointCount());
 }
 
 TEST(ChartErrorBarsPoints, TheFlagsChooseTheEndsThatGetScreenPoints) {

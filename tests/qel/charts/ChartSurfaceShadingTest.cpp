@@ -56,6 +56,19 @@ TEST_F(SurfaceColours, APointTakesTheBrushesOfItsLevel) {
     }
 }
 
+// Custom colours: the level lines are the colours made 10 % darker.
+TEST_F(SurfaceColours, CustomLevelLinesAreTheColoursMadeDarker) {
+    for (int level = 0; level < 4; ++level) {
+        const CQelPBrush* line = series->GetLevelLineBrush(level);
+        ASSERT_NE(nullptr, line);
+        const COLORREF c = (COLORREF)line->GetColor(), k = kColours[level];
+        EXPECT_LT(GetRValue(c) + GetGValue(c) + GetBValue(c), GetRValue(k) + GetGValue(k) + GetBValue(k)) << level;
+        CQelPColor darker(k);
+        darker.MakeDarker(0.1);
+        EXPECT_EQ((COLORREF)darker, c) << level;
+    }
+}
+
 TEST_F(SurfaceColours, APointsOwnBrushesComeFirstAndTheRestFromTheThemesFirstSet) {
     QelPChartFormatSeries* own = series->GetDataPointFormat(1, TRUE);
     ASSERT_NE(nullptr, own);

@@ -1,6 +1,7 @@
 // Trend fits against hand-computed least squares, and their equations.
 #include <windows.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <math.h>
 #include <vector>
@@ -121,6 +122,85 @@ TEST_F(ChartTrendFit, FitsWithAZeroDenominatorDrawNoCurve) {
     Input({{1, -1}, {2, -2}});
     Fit(CQelPChartTrendFormula::TrendExponential);
     EXPECT_EQ(0, C().GetSize());
+}
+
+// X values far from 0 (time stamps, sample numbers): the fit keeps the
+// digits the offset would cancel.
+TEST_F(ChartTrendFit, ALinearFitOverTimeStampsKeepsItsDigits) {
+    const double kSlope = 0.125 / 60.0;
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 50; ++i) points.push_back({1.7e9 + 60.0 * i, 2.5 + 0.125 * i});
+    Input(points);
+    Fit(CQelPChartTrendFormula::TrendLinear);
+    ASSERT_EQ(2, C().GetSize());
+    EXPECT_NEAR(kSlope, C()[0], kSlope * 1e-9);
+    for (int i : {0, 17, 49, 80}) {
+        const double x = 1.7e9 + 60.0 * i, y = 2.5 + 0.125 * i;
+        const CQelPChartValue v = trend.GetValue(x);
+        ASSERT_FALSE(v.empty) << i;
+        EXPECT_NEAR(y, v.value, fabs(y) * 1e-9) << i;
+    }
+}
+
+TEST_F(ChartTrendFit, PolynomialFitsOverOffsetXHoldTheirValues) {
+    struct Case {
+        double offset, spacing;
+        int order;
+    } const cases[] = {{474040.0, 0.5, 3}, {474040.0, 0.5, 6}, {1.7e9, 60.0, 4}, {1e6, 3.0, 5}, {-2.5e5, 1.0, 6}};
+    // y = sum of k-th coefficient times u^k, u = (x - offset) / (20 spacing).
+    const double kCoefficients[] = {1.5, -2.0, 0.75, 3.0, -1.25, 0.5, 2.0};
+    for (const Case& c : cases) {
+        input.RemoveAllDataPoints();
+        auto truth = [&](double x) {
+            const double u = (x - c.offset) / (20.0 * c.spacing);
+            double y = 0.0;
+            for (int k = c.order; k >= 0; --k) y = y * u + kCoefficients[k];
+            return y;
+        };
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i < 41; ++i) {
+            const double x = c.offset + c.spacing * i;
+            points.push_back({x, truth(x)});
+        }
+        Input(points);
+        Fit(CQelPChartTrendFormula::TrendPolynomial, c.order);
+        ASSERT_EQ(c.order + 1, C().GetSize()) << c.offset << " order " << c.order;
+        for (int i : {0, 7, 20, 33, 40}) {
+            const double x = c.offset + c.spacing * i;
+            const CQelPChartValue v = trend.GetValue(x);
+            ASSERT_FALSE(v.empty);
+            EXPECT_NEAR(truth(x), v.value, 1e-6 * std::max(1.0, fabs(truth(x))))
+                << c.offset << " order " << c.order << " at " << i;
+        }
+    }
+}
+
+// e^(bx) overflows and a = e^(intercept) underflows for time stamps: the
+// curve is evaluated around the mean.
+TEST_F(ChartTrendFit, AnExponentialFitOverTimeStampsHasValues) {
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 40; ++i) points.push_back({1.7e9 + 60.0 * i, 2.0 * exp(0.001 * i)});
+    Input(points);
+    Fit(CQelPChartTrendFormula::TrendExponential);
+    ASSERT_EQ(2, C().GetSize());
+    EXPECT_NEAR(0.001 / 60.0, C()[1], 1e-9 * 0.001 / 60.0);
+    for (int i : {0, 13, 39, 60}) {
+        const CQelPChartValue v = trend.GetValue(1.7e9 + 60.0 * i);
+        ASSERT_FALSE(v.empty) << i;
+        const double y = 2.0 * exp(0.001 * i);
+        EXPECT_NEAR(y, v.value, y * 1e-9) << i;
+    }
+}
+
+// Coefficients set by hand are the curve, whatever was fitted before.
+TEST_F(ChartTrendFit, SetCoefficientsReplaceAFittedCurve) {
+    Input({{1, 2}, {2, 3}, {3, 5}, {4, 4}, {5, 6}});
+    Fit(CQelPChartTrendFormula::TrendLinear);
+    CArray<double, double> c;
+    c.Add(2.0);
+    c.Add(-1.0);
+    trend.SetCoefficients(c);
+    EXPECT_DOUBLE_EQ(9.0, trend.GetValue(5.0).value);
 }
 
 TEST_F(ChartTrendFit, EquationTextsOfEveryKind) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <math.h>
+#include <vector>
 
 #include "CQelPAreaChartImpl.h"
 #include "CQelPBarChartImpl.h"
@@ -146,14 +147,30 @@ TEST_F(ChartXYKinds, ARangePointWithoutItsSecondValueUsesTheMainPoint) {
     EXPECT_EQ((std::vector<double>{100, 300, 200, 100}), LineAt(gm, 1));
 }
 
-TEST_F(ChartXYKinds, LineDrawingLeavesTheSnappingFlagAsItFoundIt) {
+// A recorder that notes the snapping flag at every line.
+class SnapRecorder : public RecordingGraphicsManager {
+public:
+    using RecordingGraphicsManager::DrawLine;
+    void DrawLine(const CQelPPoint& pt1, const CQelPPoint& pt2, const CQelPBrush& brush, double lineWidth = 1.0,
+                  const CQelPStrokeStyle* pStrokeStyle = NULL) override {
+        snapping.push_back(g_bSnapStraightLines);
+        RecordingGraphicsManager::DrawLine(pt1, pt2, brush, lineWidth, pStrokeStyle);
+    }
+    std::vector<BOOL> snapping;
+};
+
+TEST_F(ChartXYKinds, LineDrawingTurnsSnappingOffAndLeavesTheFlagAsItFoundIt) {
     CQelPChartSeries* s = Add(1, 1);
     Fill(s, {{100, 300}, {200, 100}});
     for (BOOL b : {TRUE, FALSE}) {
+        SnapRecorder lines;
         g_bSnapStraightLines = b;
-        s->GetChartImpl()->OnDrawSeries(&gm, kDiagram, s);
+        s->GetChartImpl()->OnDrawSeries(&lines, kDiagram, s);
+        ASSERT_FALSE(lines.snapping.empty()) << b;
+        for (BOOL during : lines.snapping) EXPECT_FALSE(during) << b;
         EXPECT_EQ(b, g_bSnapStraightLines);
     }
+    g_bSnapStraightLines = TRUE;
 }
 
 TEST_F(ChartXYKinds, TheLineKeyIs28WideAndAsHighAsTheClampedMarker) {
