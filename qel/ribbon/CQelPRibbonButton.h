@@ -175,6 +175,8 @@ protected:
     // The height of the large image the two-line text sits under; 0 x 0 when
     // the button has no category or text.
     CSize TwoLineImageSize() const;
+    // The ribbon bar the button is on, directly or through its category; NULL.
+    CQelPRibbonBar* OwningRibbonBar() const;
     // Measures (pDC != NULL, no drawing) or draws the two-line text under a
     // large image; the measure is returned.
     CSize DrawBottomText(CDC* pDC, BOOL bCalcOnly);
