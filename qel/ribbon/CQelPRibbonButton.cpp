@@ -262,6 +262,19 @@ CSize CQelPRibbonButton::TwoLineImageSize() const {
     return m_pParent->GetImageSize(FALSE);
 }
 
+void CQelPRibbonButton::MeasureToolTipImage(CSize& size, int& nKind) const {
+    size = GetImageSize(FALSE);
+    nKind = 1;
+    if (size != CSize(0, 0)) return;
+    size = GetImageSize(TRUE);
+    nKind = size != CSize(0, 0) ? 0 : -1;
+}
+
+void CQelPRibbonButton::PaintToolTipImage(CDC* pDC, int nKind, CRect rect) {
+    if (pDC == NULL || nKind < 0) return;
+    DrawImage(pDC, nKind == 0, rect);
+}
+
 CQelPRibbonBar* CQelPRibbonButton::OwningRibbonBar() const {
     CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
     if (pBar == NULL && m_pParent != NULL) pBar = m_pParent->GetParentRibbonBar();

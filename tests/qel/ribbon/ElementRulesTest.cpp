@@ -4,8 +4,8 @@
 // of custom and application-menu buttons, the backstage icon choice, a
 // panel hidden with its category, and the recent list closing only the
 // backstage view.
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPDrawManager.h"
@@ -202,8 +202,10 @@ TEST(RibbonButtonImages, InTheBackstageViewTheBarsOptionOrTheLookChoosesTheIcon)
         int option;
         BOOL lookAnswer, expected;
     } cases[] = {
-        {CQelPRibbonBar::IconByLook, TRUE, TRUE},   {CQelPRibbonBar::IconByLook, FALSE, FALSE},
-        {CQelPRibbonBar::IconAlways, FALSE, TRUE},  {CQelPRibbonBar::IconNever, TRUE, FALSE},
+        {CQelPRibbonBar::IconByLook, TRUE, TRUE},
+        {CQelPRibbonBar::IconByLook, FALSE, FALSE},
+        {CQelPRibbonBar::IconAlways, FALSE, TRUE},
+        {CQelPRibbonBar::IconNever, TRUE, FALSE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option * 10 + c.lookAnswer);
