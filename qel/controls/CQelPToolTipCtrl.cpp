@@ -6,6 +6,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMemDC.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPToolbarButton.h"
@@ -349,6 +350,11 @@ CSize CQelPToolTipCtrl::MeasureImage() {
             return size;
         }
     }
+    if (CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pRibbonButton)) {
+        CSize size(0, 0);
+        pButton->MeasureToolTipImage(size, m_nRibbonImageKind);
+        return size;
+    }
     if (m_pHotButton != NULL && m_pHotImages != NULL && m_pHotImages->GetCount() > 0)
         return g_QelGlobalUtils.ScaleSizeByDPI(m_pHotButton->GetImage() < 0 ? CSize(0, 0)
                                                                             : m_pHotImages->GetImageSize());
@@ -360,6 +366,10 @@ BOOL CQelPToolTipCtrl::PaintImage(CDC* pDC, CRect rect) {
     if (pParent == NULL) pParent = GetOwner();
     if (m_bOwnerDrawnImage && pParent != NULL && pParent->GetSafeHwnd() != NULL)
         return (BOOL)pParent->SendMessage(QelM_ON_DRAW_TOOLTIP_IMAGE, (WPARAM)pDC->GetSafeHdc(), (LPARAM)&rect);
+    if (CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pRibbonButton)) {
+        pButton->PaintToolTipImage(pDC, m_nRibbonImageKind, rect);
+        return TRUE;
+    }
     if (m_pHotButton == NULL || m_pHotImages == NULL) return FALSE;
     return PaintHotButtonImage(pDC, rect);
 }

@@ -75,6 +75,7 @@ public:
     CQelPToolbarButton* m_pHotButton;                // toolbar button under the cursor at the last show
     CQelPToolBarImages* m_pHotImages;                // the strip that button draws its image from, or NULL
     CQelPBaseRibbonElement* m_pRibbonButton = NULL;  // ribbon element of the current tip
+    int m_nRibbonImageKind = 0;                      // which image of the ribbon button the tip shows
     CString m_strFooter;                             // footer text
     CString m_strDescription;                        // text below the label
     CSize m_sizeImage;                               // image of the current tip

@@ -229,6 +229,10 @@ public:
     virtual BOOL CanBeAlignedToBottom() const { return TRUE; }
     virtual void SetMenuItemLook(BOOL bSet = TRUE) { m_bMenuItemLook = bSet; }
     BOOL IsMenuItemLook() const { return m_bMenuItemLook; }
+    // Set while the ribbon bar draws the element's image into a classic menu
+    // item (CQelPRibbonBar::DrawMenuImage).
+    BOOL IsDrawnInMenu() const { return m_bDrawnInMenu; }
+    void SetDrawnInMenu(BOOL bSet) { m_bDrawnInMenu = bSet; }
     virtual int DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
                            COLORREF clrText = QelNoColor);
     virtual void OnLButtonDown(CPoint point);
@@ -423,6 +427,7 @@ protected:
     BOOL m_bIsOnStatusBar;                    // the host window is a CQelPRibbonStatusBar
     BOOL m_bSearchResultMode;                 // a copy in a search-result menu
     BOOL m_bMenuItemLook;                     // search copies in the classic look draw as menu items
+    BOOL m_bDrawnInMenu = FALSE;              // its image is drawn into a classic menu item
     BOOL m_bMenuImageByElement;               // classic menu items draw their image through the element
     BOOL m_bIsHighlighted;                    // mouse over it
     BOOL m_bIsFocused;                        // keyboard focus

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "CQelPBaseRibbonElement.h"
+#include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
@@ -15,8 +16,10 @@
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCmdUI.h"
+#include "CQelPRibbonDefaultPanelButton.h"
 #include "CQelPRibbonKeyTip.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPUserToolsManager.h"
@@ -114,7 +117,18 @@ void CQelPBaseRibbonElement::UpdateTooltipInfo() {
 
 int CQelPBaseRibbonElement::DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
                                        COLORREF clrText) {
+    if (g_bDrawOnGlass) {
+        // Glass takes the look's glowing text; before Windows 7 the caption
+        // of a maximized frame is dark and the text white.
+        CWnd* pHost = GetParentWnd();
+        CFrameWnd* pFrame = pHost != NULL && pHost->GetSafeHwnd() != NULL ? pHost->GetParentFrame() : NULL;
+        COLORREF clr = clrText;
+        if (pFrame != NULL && pFrame->IsZoomed() && !g_QelGlobalData.bIsWin7Plus) clr = RGB(255, 255, 255);
+        CQelPVisualManager::GetInstance()->DrawTextOnGlass(pDC, strText, rectText, uiDTFlags, m_nGlowSize, clr);
+        return pDC->GetTextExtent(strText).cy;
+    }
     CString str = m_bSearchResultMode ? RemoveMnemonics(strText) : strText;
+    if (m_bIsTabElement && CQelPVisualManager::GetInstance()->IsRibbonTextUpperCase(this)) str.MakeUpper();
     QelTextColorScope color(pDC, clrText);
     return pDC->DrawText(str, rectText, uiDTFlags);
 }
@@ -315,16 +329,37 @@ void CQelPBaseRibbonElement::OnDrawKeyTip(CDC* pDC, const CRect& rect, BOOL bIsM
     CQelPVisualManager::GetInstance()->OnDrawRibbonKeyTip(pDC, this, rect, bIsMenu ? m_strMenuKeys : m_strKeys);
 }
 
-BOOL CQelPBaseRibbonElement::OnKey(BOOL /*bIsMenuKey*/) {
+BOOL CQelPBaseRibbonElement::OnKey(BOOL bIsMenuKey) {
     if (IsDisabled()) return FALSE;
     if (!m_rect.IsRectEmpty()) return NotifyCommand(TRUE);
     CQelPRibbonPanel* pPanel = GetParentPanel();
     if (pPanel == NULL || !pPanel->IsCollapsed()) return FALSE;
-    // The element lies in a collapsed panel: the command goes out directly.
-    // An element with a menu is not handed on to its copy in the panel's
-    // popup: its key does nothing.
-    if (HasMenu()) return FALSE;
+    if (HasMenu()) {
+        // The element lies in a collapsed panel: its copy in the panel's
+        // popup opens the menu.
+        if (CQelPRibbonBar* pBar = GetRibbonBar()) pBar->HideKeyTips();
+        CQelPRibbonDefaultPanelButton& button = pPanel->GetDefaultButton();
+        if (!button.IsDroppedDown()) button.OnShowPopupMenu();
+        CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, button.GetPopupMenu());
+        CQelPRibbonPanel* pShown = pMenu != NULL ? pMenu->GetPanelMenuBar()->GetPanel() : NULL;
+        CQelPBaseRibbonElement* pSame = NULL;
+        for (int i = 0; pShown != NULL && pSame == NULL && i < pShown->GetCount(); ++i) {
+            CQelPBaseRibbonElement* pElement = pShown->GetElement(i);
+            if (pElement == this) pSame = pElement;
+        }
+        if (pSame == NULL && pShown != NULL && !QelRibbonIds::IsNoCommand(m_nID)) pSame = pShown->FindByID(m_nID);
+        if (pSame == NULL || pSame->GetRect().IsRectEmpty()) return FALSE;
+        return pSame->OnKey(bIsMenuKey);
+    }
     NotifyCommand(TRUE);
+    if (m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL) {
+        // The command closes the whole chain of menus and the frame is active again.
+        CQelPPopupMenu* pRoot = DYNAMIC_DOWNCAST(CQelPPopupMenu, m_pParentMenu->GetParent());
+        while (pRoot != NULL && pRoot->GetParentPopupMenu() != NULL) pRoot = pRoot->GetParentPopupMenu();
+        CFrameWnd* pFrame = pRoot != NULL ? pRoot->GetParentFrame() : NULL;
+        if (pRoot != NULL && pRoot->GetSafeHwnd() != NULL) pRoot->SendMessage(WM_CLOSE);
+        if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) pFrame->SetActiveWindow();
+    }
     return TRUE;
 }
 
@@ -399,22 +434,23 @@ HRESULT CQelPBaseRibbonElement::accNavigate(long navDir, VARIANT varStart, VARIA
     if (varStart.vt != VT_I4) return E_INVALIDARG;
     if (varStart.lVal != CHILDID_SELF) return S_FALSE;
     // Tab-row elements walk their group; back from the first one is the
-    // bar's tab row. Past the last one the bar offers nothing further.
+    // bar's tab row, on from the last one the bar's next object.
     const int nIndex = m_pParentGroup->GetButtonIndex(this);
     if (nIndex < 0) return S_FALSE;
+    // An element added since the group took its bar knows it through the group.
+    CWnd* pBarWnd = m_pRibbonBar != NULL ? m_pRibbonBar : m_pParentGroup->GetParentRibbonBar();
+    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pBarWnd);
     IDispatch* pTarget = NULL;
     if (navDir == NAVDIR_LEFT || navDir == NAVDIR_PREVIOUS) {
-        if (nIndex > 0) {
+        if (nIndex > 0)
             pTarget = m_pParentGroup->GetButton(nIndex - 1)->GetAccessible();
-        } else {
-            // An element added since the group took its bar knows it
-            // through the group.
-            CWnd* pBarWnd = m_pRibbonBar != NULL ? m_pRibbonBar : m_pParentGroup->GetParentRibbonBar();
-            CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pBarWnd);
-            if (pBar != NULL) pTarget = pBar->GetTabRow().GetAccessible();
-        }
+        else if (pBar != NULL)
+            pTarget = pBar->GetTabRow().GetAccessible();
     } else if (navDir == NAVDIR_RIGHT || navDir == NAVDIR_NEXT) {
-        if (nIndex + 1 < m_pParentGroup->GetCount()) pTarget = m_pParentGroup->GetButton(nIndex + 1)->GetAccessible();
+        if (nIndex + 1 < m_pParentGroup->GetCount())
+            pTarget = m_pParentGroup->GetButton(nIndex + 1)->GetAccessible();
+        else if (pBar != NULL)
+            pTarget = pBar->GetNextNavigationObject();
     }
     if (pTarget == NULL) return S_FALSE;
     pvarEndUpAt->vt = VT_DISPATCH;

@@ -10,7 +10,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPRecentFilesListBox.h"
-#include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonBackstageView.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
 
@@ -172,7 +172,7 @@ CString CQelPRecentFilesListBox::GetItemPath(int nIndex) const {
 
 BOOL CQelPRecentFilesListBox::CloseBackstage() {
     for (CWnd* pWnd = GetParent(); pWnd != NULL; pWnd = pWnd->GetParent()) {
-        if (DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pWnd) == NULL) continue;
+        if (DYNAMIC_DOWNCAST(CQelPRibbonBackstageView, pWnd) == NULL) continue;
         pWnd->SendMessage(WM_CLOSE);
         return TRUE;
     }

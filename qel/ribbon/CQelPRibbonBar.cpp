@@ -10,6 +10,7 @@
 #include "CQelPRibbonMainButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonTab.h"
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPRibbonBar, CQelPControlBar)
@@ -78,9 +79,16 @@ void CQelPRibbonBar::SetApplicationButtonLabel(LPCTSTR lpszLabel) {
 }
 
 void CQelPRibbonBar::SetScenicLook(BOOL bScenic, BOOL bRecalc) {
+    m_bScenicLookSet = TRUE;
     if (m_bScenicLook == bScenic) return;
     m_bScenicLook = bScenic;
     if (bRecalc && GetSafeHwnd() != NULL) ResetAndRelayout();
+}
+
+BOOL CQelPRibbonBar::IsScenicLook() const {
+    if (m_bBackstageOpen) return TRUE;
+    if (m_bScenicLookSet) return m_bScenicLook;
+    return CQelPVisualManager::GetInstance()->IsRibbonScenicLook();
 }
 
 void CQelPRibbonBar::SetThemeLook(int nLook, BOOL bRecalc) {
@@ -90,7 +98,23 @@ void CQelPRibbonBar::SetThemeLook(int nLook, BOOL bRecalc) {
 }
 
 void CQelPRibbonBar::ResetAndRelayout() {
+    if (m_pMainCategory != NULL) m_pMainCategory->CleanUpSizes();
+    if (m_pSecondAppCategory != NULL && GetCategoryIndex(m_pSecondAppCategory) < 0)
+        m_pSecondAppCategory->CleanUpSizes();
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) m_arCategories[i]->CleanUpSizes();
+    // The fonts follow the system's settings again; a bar drawn with one of
+    // the library's fonts takes the same font rebuilt.
+    CFont* pFont = GetSafeHwnd() != NULL ? GetFont() : NULL;
+    CFont* arGlobal[] = {&g_QelGlobalData.fontRegular,    &g_QelGlobalData.fontLarge, &g_QelGlobalData.fontBold,
+                         &g_QelGlobalData.fontUnderline,  &g_QelGlobalData.fontSmall, &g_QelGlobalData.fontMedium,
+                         &g_QelGlobalData.fontMediumBold, &g_QelGlobalData.fontHuge};
+    CFont* pGlobalFont = NULL;
+    for (CFont* pGlobal : arGlobal) {
+        if (pFont != NULL && pFont->GetSafeHandle() != NULL && pFont->GetSafeHandle() == pGlobal->GetSafeHandle())
+            pGlobalFont = pGlobal;
+    }
+    g_QelGlobalData.RebuildFonts();
+    if (pGlobalFont != NULL) SetFont(pGlobalFont, FALSE);
     // A page the customization hides gives way to the first one shown.
     if (m_pActiveCategory != NULL && m_CustomizationData.IsCategoryHidden(m_pActiveCategory)) {
         CQelPRibbonCategory* pShown = NULL;
@@ -111,12 +135,27 @@ void CQelPRibbonBar::ResetAndRelayout() {
 void CQelPRibbonBar::GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
                                      BOOL bIncludeFloaty) {
     arr.RemoveAll();
-    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) m_arCategories[i]->GetElementsByID(uiCmdID, arr);
+    if (m_pMainCategory != NULL) m_pMainCategory->GetElementsByID(uiCmdID, arr);
+    // The second application category is searched once, also when it is one of the tabs.
+    if (m_pSecondAppCategory != NULL) m_pSecondAppCategory->GetElementsByID(uiCmdID, arr);
+    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
+        if (m_arCategories[i] != m_pSecondAppCategory) m_arCategories[i]->GetElementsByID(uiCmdID, arr);
+    }
     m_QAToolbar.GetElementsByID(uiCmdID, arr);
     m_TabElements.GetElementsByID(uiCmdID, arr);
+    if (m_pTabRowButton != NULL) m_pTabRowButton->GetElementsByID(uiCmdID, arr);
     CQelPRibbonFloaty* pFloaty = bIncludeFloaty ? CQelPRibbonFloaty::GetShown() : NULL;
     CQelPRibbonPanel* pFloatyPanel = pFloaty != NULL ? pFloaty->GetPanelMenuBar()->GetPanel() : NULL;
     if (pFloatyPanel != NULL) pFloatyPanel->GetElementsByID(uiCmdID, arr);
+}
+
+IAccessible* CQelPRibbonBar::GetNextNavigationObject() {
+    return m_pActiveCategory != NULL ? m_pActiveCategory->GetAccessible() : NULL;
+}
+
+void CQelPRibbonBar::SetTabRowButton(CQelPBaseRibbonElement* pButton) {
+    m_pTabRowButton = pButton;
+    if (pButton != NULL) pButton->SetParentRibbonBar(this);
 }
 
 // --- categories ---------------------------------------------------------------

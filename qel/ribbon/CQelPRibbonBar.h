@@ -78,8 +78,11 @@ public:
     }
 
     // Look settings of the selected theme; bRecalc lays the bar out again.
+    // SetScenicLook marks the bar's own choice as made; IsScenicLook is TRUE
+    // while the backstage view is open, else the bar's own choice once made,
+    // else the look's (CQelPVisualManager::IsRibbonScenicLook).
     void SetScenicLook(BOOL bScenic, BOOL bRecalc = TRUE);
-    BOOL IsScenicLook() const { return m_bScenicLook; }
+    BOOL IsScenicLook() const;
     void SetThemeLook(int nLook, BOOL bRecalc = TRUE);
     int GetThemeLook() const { return m_nThemeLook; }
     // Label of the application button ("File" in the flat themes).
@@ -90,6 +93,10 @@ public:
     // Lays out the toolbar's row, the tab row and the active page in the
     // client area and redraws.
     void RecalcLayout() override;
+    // Drops the sizes of the application menu's, the backstage and every
+    // category, rebuilds the library's fonts (a bar on one of them keeps it),
+    // moves off an active category the customization hides and lays the bar
+    // and its frame out again.
     void ResetAndRelayout();
     // The height the bar needs: toolbar row, tab row and the active page.
     int GetBarHeight(CDC* pDC);
@@ -102,8 +109,10 @@ public:
     // outlive the bar); the bar asks them for an open menu.
     void AddElement(CQelPBaseRibbonElement* pElement) { m_arrElements.Add(pElement); }
     // Empties arr, then appends every element (and sub-item) with the
-    // command id from the panels and hidden elements of the categories, and
-    // with bIncludeFloaty from the mini toolbar shown.
+    // command id from the application menu's and the second application
+    // category, the panels and hidden elements of the categories, the quick
+    // access toolbar, the tab elements and the tab-row button, and with
+    // bIncludeFloaty from the mini toolbar shown.
     void GetElementsByID(UINT uiCmdID, CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*>& arr,
                          BOOL bIncludeFloaty = FALSE);
 
@@ -182,6 +191,11 @@ public:
         m_nTabRowIconOption = nTabRow;
         m_nBackstageIconOption = nBackstage;
     }
+    // The image size of an element made by ribbon customization (small or
+    // large); the base has no images for them: 0 x 0.
+    virtual CSize GetCustomImageSize(const CQelPBaseRibbonElement* /*pElement*/, BOOL /*bSmall*/) const {
+        return CSize(0, 0);
+    }
     // Disabled elements stay out of search results.
     virtual BOOL IsHideDisabledSearchResults() const { return m_bHideDisabledSearchResults; }
     void SetHideDisabledSearchResults(BOOL bHide) { m_bHideDisabledSearchResults = bHide; }
@@ -200,6 +214,10 @@ public:
     // The bar's tooltip window (NULL while it has none); hosted edit windows
     // register with it as tools whose text is asked for.
     CToolTipCtrl* GetToolTipCtrl() const { return m_pToolTip; }
+    // Hides the tip the tooltip window shows (TTM_POP).
+    void PopTooltip();
+    // The bar hears when the mouse leaves it (armed by the first move).
+    BOOL IsTrackingMouse() const { return m_bTrackingMouse; }
     void SetToolTipCtrl(CToolTipCtrl* pToolTip) { m_pToolTip = pToolTip; }
     // Shows the ribbon's context menu at a screen point for an element (or
     // none). The base shows nothing; a derived bar shows its own.
@@ -250,6 +268,8 @@ public:
     UINT GetAltDelay() const { return m_nAltDelay; }
     BOOL IsAltTimerArmed() const { return m_bAltTimerArmed; }
     BOOL IsKeyTipsShownByAlt() const { return m_bKeyTipsShownByAlt; }
+    // Set while a category's elements are collected for their key tips.
+    BOOL IsCollectingKeyTips() const { return m_bCollectingKeyTips; }
     // Turns a virtual key into the character compared with key tips: the
     // character of the key in the keyboard layout, upper-cased.
     virtual void TranslateKeyTipKey(UINT& nKey);
@@ -275,6 +295,10 @@ public:
     void GetQuickAccessCommands(CList<UINT, UINT>& lstCommands) const;
     // Elements on the right of the tab row.
     CQelPRibbonButtonsGroup& GetTabElements() { return m_TabElements; }
+    // One more element of the tab row (not owned; NULL: none), searched by
+    // id and given a key tip at the top level.
+    void SetTabRowButton(CQelPBaseRibbonElement* pButton);
+    CQelPBaseRibbonElement* GetTabRowButton() const { return m_pTabRowButton; }
     // The quick access toolbar's customize menu at a screen point; FALSE
     // when none was shown (the bar has none of its own: a derived bar
     // shows its menu here).
@@ -288,8 +312,9 @@ public:
     // The customization table: hidden categories and panels, panel order and names.
     CQelPRibbonCustomizationData& GetCustomizationData() { return m_CustomizationData; }
     // The first search of elements by command id: the quick access toolbar
-    // (unless excluded), the categories (in visible-only mode the shown
-    // ones), the tab elements.
+    // (unless excluded), the application menu's and the second application
+    // category (searched whole), the caption elements, the categories (in
+    // visible-only mode the shown ones), the tab-row button, the tab elements.
     CQelPBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bExcludeQuickAccess = FALSE,
                                      BOOL bDeep = FALSE);
 
@@ -306,11 +331,13 @@ public:
     // Receives the print preview category's first three panels when the mode starts.
     virtual void SetupPrintPreviewPanels(CQelPRibbonPanel* /*pPanel0*/, CQelPRibbonPanel* /*pPanel1*/,
                                          CQelPRibbonPanel* /*pPanel2*/) {}
-    // Draws the image of the element with the menu button's command (the
-    // edit commands' negative ids stand for theirs) into a menu item.
+    // Draws the image of the element linked to the menu button, else of the
+    // element with its command (the edit commands' negative ids stand for
+    // theirs), into a menu item; the element is marked in a menu meanwhile.
     BOOL DrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
     // The frame's system menu at a screen point, its items set as the
-    // frame's styles and state allow.
+    // frame's styles and state allow; through the library's context menu
+    // manager when there is one.
     void ShowSysMenu(const CPoint& point);
     // Fills the system menu as a frame of the style, zoomed or not, would
     // show it (the menu ShowSysMenu shows).
@@ -338,6 +365,10 @@ public:
 
     // --- the tab row's accessible object (CQelPRibbonTabRow) --------------------------
     CQelPRibbonTabRow& GetTabRow() { return m_TabRow; }
+    // What accessibility reaches on from the last element of the tab row:
+    // the active category (whose Left from itself comes back to that
+    // element); NULL without one.
+    IAccessible* GetNextNavigationObject();
 
 protected:
     CQelPRibbonTabRow m_TabRow{this};  // the tabs of the shown categories, for accessibility
@@ -433,6 +464,7 @@ protected:
 
 protected:
     BOOL m_bScenicLook;                      // scenic layout of the bar
+    BOOL m_bScenicLookSet = FALSE;           // SetScenicLook chose m_bScenicLook
     int m_nThemeLook;                        // look value of the selected theme
     CString m_strApplicationButtonLabel;     // text of the application button
     int m_nLayoutCountForTest;               // layouts run since creation, read by tests only
@@ -479,6 +511,8 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // The mouse left the bar: the element under it loses its highlight.
+    afx_msg void OnMouseLeave();
     // Places the toolbar, the tab row, the application button and the page in the rectangle.
     void LayoutIn(CDC* pDC, const CRect& rectClient);
     DECLARE_MESSAGE_MAP()
@@ -487,10 +521,13 @@ protected:
     // The category is shown: visible, not hidden by the mask nor by customization.
     BOOL IsCategoryShown(CQelPRibbonCategory* pCategory) const;
     void SetKeyTipFocusMark(BOOL bSet);
+    // Where Escape from the key tips of a panel goes back to (NULL: nowhere).
+    CObject* PanelReturnTarget(CQelPRibbonPanel* pPanel);
 
-    CQelPBaseRibbonElement* m_pMainButton;      // application button, not owned
-    CQelPRibbonQuickAccessToolbar m_QAToolbar;  // the quick access toolbar
-    CQelPRibbonButtonsGroup m_TabElements;      // elements on the right of the tab row
+    CQelPBaseRibbonElement* m_pMainButton;           // application button, not owned
+    CQelPBaseRibbonElement* m_pTabRowButton = NULL;  // the tab row's button, not owned
+    CQelPRibbonQuickAccessToolbar m_QAToolbar;       // the quick access toolbar
+    CQelPRibbonButtonsGroup m_TabElements;           // elements on the right of the tab row
     CQelPRibbonCustomizationData m_CustomizationData;
     BOOL m_bKeyTipsEnabled;                   // Alt and F10 reach the key tips
     UINT m_nAltDelay;                         // ms of Alt held before key tips show
@@ -500,6 +537,7 @@ protected:
     CObject* m_pKeyTipParent;                 // category, panel or element; NULL: top
     CObject* m_pRestoreElement;               // focused again when the level is left
     TCHAR m_chPendingKeyTip;                  // first character of a two-character tip
+    BOOL m_bCollectingKeyTips = FALSE;        // a category's elements are collected for key tips
     CQelPRibbonKeyTipArray m_arKeyTips;       // owned
     CQelPRibbonKeyTipArray m_arSpareKeyTips;  // owned, hidden windows of removed tips
     // The spare windows go to the new tips that have none; destroyed with the bar's window.
@@ -512,6 +550,7 @@ protected:
     BOOL m_bRecalcPending;                          // a layout waits for an active category
     CQelPBaseRibbonElement* m_pPressedElement;      // pressed by the mouse, or NULL
     CQelPBaseRibbonElement* m_pHighlightedElement;  // under the mouse, or NULL
+    BOOL m_bTrackingMouse = FALSE;                  // WM_MOUSELEAVE is awaited
     BOOL m_bBackstageShown;                         // the backstage view is shown
     int m_nCaptionHeight;                           // the toolbar's row above the tabs; 0: none
     int m_nTabRowHeight;                            // height of the tab row

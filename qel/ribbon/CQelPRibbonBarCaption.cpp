@@ -282,8 +282,10 @@ BOOL CQelPRibbonBar::OnCaptionLButtonDown(CPoint point) {
     // The look may take the tab row into the caption's hit area; so does an
     // open backstage view, which covers the categories.
     CRect rectHit = m_rectCaption;
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     if (!rectHit.IsRectEmpty() &&
-        (CQelPVisualManager::GetInstance()->IsRibbonTabRowInCaption() || (m_bBackstageShown && m_bBackstageOpen)))
+        (pLook->IsRibbonTabRowInCaption() ||
+         (m_bBackstageShown && (pLook->IsRibbonCaptionKeptInBackstage() || m_bBackstageOpen))))
         rectHit.bottom += m_nTabRowHeight;
     if (!rectHit.PtInRect(point)) return FALSE;
     if (CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu()) {

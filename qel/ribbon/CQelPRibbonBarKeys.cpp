@@ -3,13 +3,16 @@
 // menu images and the system menu.
 #include <algorithm>
 
+#include "CQelPContextMenuManager.h"
 #include "CQelPDisableMenuAnimation.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonKeyTip.h"
+#include "CQelPRibbonMainPanel.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
@@ -33,6 +36,7 @@ BEGIN_MESSAGE_MAP(CQelPRibbonBar, CQelPControlBar)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -295,6 +299,29 @@ CQelPBaseRibbonElement* CQelPRibbonBar::GetFocused() {
     return m_TabElements.GetFocused();
 }
 
+CObject* CQelPRibbonBar::PanelReturnTarget(CQelPRibbonPanel* pPanel) {
+    // Escape from a panel's tips goes back to its category, or to what
+    // opened the popup that shows the panel; a popup opened from the quick
+    // access toolbar has no place on the ribbon to go back to.
+    CQelPRibbonCategory* pCandidate = pPanel->GetParentCategory();
+    CQelPRibbonPanelMenuBar* pMenuBar = pPanel->GetParentMenuBar();
+    CQelPPopupMenu* pPopup = pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL
+                                 ? DYNAMIC_DOWNCAST(CQelPPopupMenu, pMenuBar->GetParent())
+                                 : NULL;
+    CQelPBaseRibbonElement* pOpener = pPopup != NULL ? pPopup->GetParentRibbonElement() : NULL;
+    if (pOpener != NULL && pOpener->IsQATMode()) return NULL;
+    if (pPopup != NULL) {
+        CQelPRibbonPanelMenu* pParentMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pPopup->GetParentPopupMenu());
+        if (pParentMenu != NULL) {
+            if (CQelPRibbonPanel* pParentPanel = pParentMenu->GetPanelMenuBar()->GetPanel()) return pParentPanel;
+            pCandidate = pParentMenu->GetPanelMenuBar()->GetCategory();
+        } else if (pOpener != NULL) {
+            pCandidate = pOpener->GetParentCategory();
+        }
+    }
+    return pCandidate != NULL && !pCandidate->GetRect().IsRectEmpty() ? pCandidate : NULL;
+}
+
 BOOL CQelPRibbonBar::EnterKeyTipLevel(CObject* pParent, BOOL bSetFocus) {
     if (!m_bKeyTipsEnabled || (m_dwHideFlags & HideAll) != 0 || GetSafeHwnd() == NULL) return FALSE;
     if (bSetFocus && ::GetFocus() != GetSafeHwnd()) {
@@ -323,18 +350,21 @@ BOOL CQelPRibbonBar::EnterKeyTipLevel(CObject* pParent, BOOL bSetFocus) {
         }
         m_QAToolbar.AddToKeyList(m_arKeyTips);
         m_TabElements.AddToKeyList(m_arKeyTips);
+        if (m_pTabRowButton != NULL) m_pTabRowButton->AddToKeyList(m_arKeyTips);
         SetKeyTipFocusMark(TRUE);
         for (INT_PTR i = 0; i < m_arCaptionElements.GetSize(); ++i)
             if (!m_arCaptionElements[i]->GetRect().IsRectEmpty()) m_arCaptionElements[i]->AddToKeyList(m_arKeyTips);
     } else {
         CQelPRibbonElementArray arElements;
         if (CQelPRibbonCategory* pCategory = DYNAMIC_DOWNCAST(CQelPRibbonCategory, pParent)) {
-            if (m_dwHideFlags == 0 || pCategory->GetParentMenuBar() != NULL) pCategory->GetElements(arElements);
+            if (m_dwHideFlags == 0 || pCategory->GetParentMenuBar() != NULL) {
+                m_bCollectingKeyTips = TRUE;
+                pCategory->GetElements(arElements);
+                m_bCollectingKeyTips = FALSE;
+            }
         } else if (CQelPRibbonPanel* pPanel = DYNAMIC_DOWNCAST(CQelPRibbonPanel, pParent)) {
             pPanel->GetElements(arElements);
-            // Escape from the panel's tips goes back to its category.
-            CQelPRibbonCategory* pCandidate = pPanel->GetParentCategory();
-            if (pCandidate != NULL && !pCandidate->GetRect().IsRectEmpty()) m_pRestoreElement = pCandidate;
+            if (!pPanel->IsKindOf(RUNTIME_CLASS(CQelPRibbonMainPanel))) m_pRestoreElement = PanelReturnTarget(pPanel);
         } else if (CQelPBaseRibbonElement* pElement = DYNAMIC_DOWNCAST(CQelPBaseRibbonElement, pParent)) {
             pElement->GetElements(arElements);
         }
@@ -406,6 +436,8 @@ void CQelPRibbonBar::OnCancelMode() {
     CQelPControlBar::OnCancelMode();
     DeactivateKeyboardFocus(FALSE);
     if (GetSafeHwnd() != NULL) KillTimer(AutoRepeatTimer);
+    m_bTrackingMouse = FALSE;
+    PopTooltip();
     if (m_pActiveCategory != NULL) m_pActiveCategory->OnCancelMode();
     if (m_pHighlightedElement != NULL) {
         m_pHighlightedElement->OnHighlight(FALSE);
@@ -510,7 +542,8 @@ BOOL CQelPRibbonBar::DrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenu
     case -10005: nID = ID_EDIT_SELECT_ALL; break;
     default: break;
     }
-    CQelPBaseRibbonElement* pElement = FindByID(nID, FALSE, TRUE, TRUE);
+    CQelPBaseRibbonElement* pElement = pMenuButton->m_pRibbonElement;
+    if (pElement == NULL) pElement = FindByID(nID, FALSE, TRUE, TRUE);
     if (pElement == NULL) return FALSE;
 
     // Menu images are drawn at their own size.
@@ -524,11 +557,14 @@ BOOL CQelPRibbonBar::DrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenu
         const CRect rect(ptTopLeft, sizeImage);
         const BOOL bDisabled = pElement->IsDisabled();
         const BOOL bChecked = pElement->IsChecked();
+        const BOOL bInMenu = pElement->IsDrawnInMenu();
+        pElement->SetDrawnInMenu(TRUE);
         pElement->SetDisabled((pMenuButton->m_nStyle & 0x40000) != 0);
         pElement->SetChecked((pMenuButton->m_nStyle & 0x10000) != 0);
         bDrawn = pElement->OnDrawMenuImage(pDC, rect);
         pElement->SetDisabled(bDisabled);
         pElement->SetChecked(bChecked);
+        pElement->SetDrawnInMenu(bInMenu);
     }
     g_QelGlobalData.bDpiScaling = bScaling;
     return bDrawn;
@@ -559,6 +595,11 @@ void CQelPRibbonBar::ShowSysMenu(const CPoint& point) {
     CMenu* pMenu = pFrame->GetSystemMenu(FALSE);
     if (pMenu == NULL) return;
     PrepareSysMenu(pMenu, pFrame->GetStyle(), pFrame->IsZoomed());
+    if (g_pContextMenuManager != NULL) {
+        const UINT nCommand = g_pContextMenuManager->TrackPopupMenu(pMenu->GetSafeHmenu(), point.x, point.y, pFrame);
+        if (nCommand != 0) pFrame->PostMessage(WM_SYSCOMMAND, nCommand, 0);
+        return;
+    }
     CWnd* pOwner = GetOwner() != NULL ? GetOwner() : GetParent();
     TrackPopupMenuFn pfnTrack = s_pfnTrackPopupMenu != NULL ? s_pfnTrackPopupMenu : &::TrackPopupMenu;
     const UINT nCommand = (UINT)pfnTrack(pMenu->GetSafeHmenu(), TPM_CENTERALIGN | TPM_RETURNCMD, point.x, point.y, 0,

@@ -166,7 +166,12 @@ void CQelPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
     if (CQelPBaseRibbonElement* pDropped = GetDroppedDown()) pDropped->ClosePopupMenu();
     HWND hwnd = GetSafeHwnd();
     // The system-icon area of a scenic or hidden ribbon's caption: the system menu.
-    if (((m_dwHideFlags & HideAll) != 0 || IsScenicLook()) && !m_bBackstageShown && GetSysIconRect().PtInRect(point)) {
+    // An open backstage view covers it unless the look keeps the caption and
+    // the view is only being shown.
+    const BOOL bCaptionFree =
+        !m_bBackstageShown ||
+        (CQelPVisualManager::GetInstance()->IsRibbonCaptionKeptInBackstage() && !m_bBackstageOpen);
+    if (((m_dwHideFlags & HideAll) != 0 || IsScenicLook()) && bCaptionFree && GetSysIconRect().PtInRect(point)) {
         CPoint ptMenu(m_rectCaption.left, m_rectCaption.bottom);
         ClientToScreen(&ptMenu);
         ShowSysMenu(ptMenu);
@@ -196,11 +201,19 @@ void CQelPRibbonBar::OnMouseMove(UINT nFlags, CPoint point) {
     CQelPControlBar::OnMouseMove(nFlags, point);
     CQelPBaseRibbonElement* pHit = HitTest(point, FALSE, FALSE);
     const BOOL bButtonUp = (nFlags & MK_LBUTTON) == 0;
-    if (bButtonUp && m_pPressedElement != NULL && m_pPressedElement->IsPressed()) {
-        m_pPressedElement->SetPressed(FALSE);
-        m_pPressedElement->Redraw();
+    if (point == CPoint(-1, -1)) {
+        m_bTrackingMouse = FALSE;
+    } else if (!m_bTrackingMouse) {
+        // The first real move: the bar hears when the mouse leaves it.
+        TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
+        m_bTrackingMouse = TrackMouseLeaveTimer(&tme);
+        if (bButtonUp && m_pPressedElement != NULL && m_pPressedElement->IsPressed()) {
+            m_pPressedElement->SetPressed(FALSE);
+            m_pPressedElement->Redraw();
+        }
     }
     if (pHit != m_pHighlightedElement) {
+        PopTooltip();
         if (m_pHighlightedElement != NULL) {
             m_pHighlightedElement->OnHighlight(FALSE);
             m_pHighlightedElement->SetHighlighted(FALSE);
@@ -248,6 +261,15 @@ void CQelPRibbonBar::OnLButtonUp(UINT nFlags, CPoint point) {
     ::GetCursorPos(&ptCursor);
     ScreenToClient(&ptCursor);
     OnMouseMove(0, ptCursor);
+}
+
+void CQelPRibbonBar::OnMouseLeave() {
+    m_bTrackingMouse = FALSE;
+    OnMouseMove(0, CPoint(-1, -1));
+}
+
+void CQelPRibbonBar::PopTooltip() {
+    if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->SendMessage(TTM_POP);
 }
 
 void CQelPRibbonBar::OnLButtonDblClk(UINT /*nFlags*/, CPoint point) {

@@ -155,6 +155,12 @@ CQelPBaseRibbonElement* CQelPRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly
     if (!bExcludeQuickAccess) {
         if (CQelPBaseRibbonElement* pElement = m_QAToolbar.FindByID(uiCmdID)) return pElement;
     }
+    // The application menu and the second application category are searched whole.
+    CQelPRibbonCategory* arApplication[] = {m_pMainCategory, m_pSecondAppCategory};
+    for (CQelPRibbonCategory* pCategory : arApplication) {
+        if (pCategory == NULL) continue;
+        if (CQelPBaseRibbonElement* pElement = pCategory->FindByID(uiCmdID, FALSE)) return pElement;
+    }
     for (INT_PTR i = 0; i < m_arCaptionElements.GetSize(); ++i) {
         CQelPBaseRibbonElement* pElement = m_arCaptionElements[i];
         if (bVisibleOnly && pElement->GetRect().IsRectEmpty()) continue;
@@ -165,6 +171,7 @@ CQelPBaseRibbonElement* CQelPRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly
         if (bVisibleOnly && !IsCategoryShown(pCategory)) continue;
         if (CQelPBaseRibbonElement* pElement = pCategory->FindByID(uiCmdID, bVisibleOnly && !bDeep)) return pElement;
     }
+    if (m_pTabRowButton != NULL && m_pTabRowButton->GetID() == uiCmdID) return m_pTabRowButton;
     return m_TabElements.FindByID(uiCmdID);
 }
 

@@ -9,6 +9,7 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonMainPanel.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
@@ -159,6 +160,10 @@ CSize CQelPRibbonButton::GetImageSize(BOOL bSmall) const {
         if (m_bSmallIconMode) return bSmall ? g_QelGlobalUtils.ScaleSizeByDPI(16, 16) : CSize(0, 0);
         return bSmall ? g_QelGlobalUtils.ScaleSizeByDPI(16, 16) : g_QelGlobalUtils.ScaleSizeByDPI(32, 32);
     }
+    if (m_bIsCustom) {
+        CQelPRibbonBar* pBar = OwningRibbonBar();
+        return pBar != NULL ? pBar->GetCustomImageSize(this, bSmall) : CSize(0, 0);
+    }
     int nIndex = bSmall ? m_nSmallImageIndex : m_nLargeImageIndex;
     if (nIndex < 0) return CSize(0, 0);
     if (m_pParentGroup != NULL && m_pParentGroup->GetImageSize() != CSize(0, 0)) return m_pParentGroup->GetImageSize();
@@ -171,6 +176,10 @@ BOOL CQelPRibbonButton::HasImage(BOOL bSmall) const {
     if (pSource != NULL) return pSource->HasImage(bSmall);
     if (m_bSmallIconMode) return bSmall && m_hIconSmall != NULL;
     if (m_hIcon != NULL || m_hIconSmall != NULL) return TRUE;
+    if (m_bIsCustom) {
+        CQelPRibbonBar* pBar = OwningRibbonBar();
+        return pBar != NULL && pBar->GetCustomImageSize(this, bSmall) != CSize(0, 0);
+    }
     return (bSmall ? m_nSmallImageIndex : m_nLargeImageIndex) >= 0;
 }
 
@@ -242,7 +251,34 @@ void CQelPRibbonButton::OnCalcTextSize(CDC* pDC) {
 CSize CQelPRibbonButton::TwoLineImageSize() const {
     if (m_pParent == NULL || m_strText.IsEmpty()) return CSize(0, 0);
     if (IsDefaultPanelButton()) return g_QelGlobalUtils.ScaleSizeByDPI(32, 32);
+    // The application menu's own buttons (no command: its recent-files
+    // heading and the like) take the large size of a menu row.
+    if (QelRibbonIds::IsNoCommand(m_nID) && DYNAMIC_DOWNCAST(CQelPRibbonMainPanel, GetParentPanel()) != NULL)
+        return g_QelGlobalUtils.ScaleSizeByDPI(32, 32);
+    if (m_bIsCustom) {
+        CQelPRibbonBar* pBar = OwningRibbonBar();
+        return pBar != NULL ? pBar->GetCustomImageSize(this, FALSE) : CSize(0, 0);
+    }
     return m_pParent->GetImageSize(FALSE);
+}
+
+void CQelPRibbonButton::MeasureToolTipImage(CSize& size, int& nKind) const {
+    size = GetImageSize(FALSE);
+    nKind = 1;
+    if (size != CSize(0, 0)) return;
+    size = GetImageSize(TRUE);
+    nKind = size != CSize(0, 0) ? 0 : -1;
+}
+
+void CQelPRibbonButton::PaintToolTipImage(CDC* pDC, int nKind, CRect rect) {
+    if (pDC == NULL || nKind < 0) return;
+    DrawImage(pDC, nKind == 0, rect);
+}
+
+CQelPRibbonBar* CQelPRibbonButton::OwningRibbonBar() const {
+    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
+    if (pBar == NULL && m_pParent != NULL) pBar = m_pParent->GetParentRibbonBar();
+    return pBar;
 }
 
 CSize CQelPRibbonButton::DrawBottomText(CDC* pDC, BOOL bCalcOnly) {
@@ -442,10 +478,11 @@ BOOL CQelPRibbonButton::IsDrawImageAsIcon() const {
         return nOption == CQelPRibbonBar::IconByLook ? pLook->IsRibbonTabRowImageShown(pThis)
                                                      : nOption == CQelPRibbonBar::IconAlways;
     }
-    // Backstage pages stand on the view's light page: only the bar's option
-    // gives them the light set.
-    if (m_bIsBackstageViewMode && !g_QelGlobalData.IsHighContrastScheme())
-        return pBar->GetBackstageIconOption() == CQelPRibbonBar::IconAlways;
+    if (m_bIsBackstageViewMode && !g_QelGlobalData.IsHighContrastScheme()) {
+        const int nOption = pBar->GetBackstageIconOption();
+        return nOption == CQelPRibbonBar::IconByLook ? pLook->IsRibbonBackstageImageShown(pThis)
+                                                     : nOption == CQelPRibbonBar::IconAlways;
+    }
     return FALSE;
 }
 

@@ -53,6 +53,11 @@ public:
     BOOL OnDrawMenuImage(CDC* pDC, CRect rect) override;
     void SetVisibilityMask(DWORD dwMask, BOOL bRecurse = TRUE) override;
     BOOL IsDrawImageAsIcon() const override;
+    // The image a tooltip shows beside its text: the large image when the
+    // button has one (nKind 1), else the small one (nKind 0); 0 x 0 (nKind
+    // -1) without either. PaintToolTipImage draws the image of that kind.
+    void MeasureToolTipImage(CSize& size, int& nKind) const;
+    void PaintToolTipImage(CDC* pDC, int nKind, CRect rect);
     void SetParentCategory(CQelPRibbonCategory* pParent) override;
     void CopyFrom(const CQelPBaseRibbonElement& src) override;
     void CopyMissingFrom(const CQelPBaseRibbonElement& src) override;
@@ -175,6 +180,8 @@ protected:
     // The height of the large image the two-line text sits under; 0 x 0 when
     // the button has no category or text.
     CSize TwoLineImageSize() const;
+    // The ribbon bar the button is on, directly or through its category; NULL.
+    CQelPRibbonBar* OwningRibbonBar() const;
     // Measures (pDC != NULL, no drawing) or draws the two-line text under a
     // large image; the measure is returned.
     CSize DrawBottomText(CDC* pDC, BOOL bCalcOnly);

@@ -36,7 +36,12 @@ public:
     BOOL IsHot() const;
     // Ends the editing as losing the focus to that window would (a spin
     // takes the typed text first this way).
-    void CommitEditing(CWnd* pNewFocus) { OnKillFocus(pNewFocus); }
+    void CommitEditing(CWnd* pNewFocus) {
+        // Sent, not called: the kill-focus handling ends in the default
+        // window procedure, which must see this message and not the one the
+        // caller is handling.
+        SendMessage(WM_KILLFOCUS, (WPARAM)(pNewFocus != NULL ? pNewFocus->GetSafeHwnd() : NULL));
+    }
 
     // Accessibility of the window itself: an editable text named as its element.
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;

@@ -2,6 +2,7 @@
 // CQelPRibbonPanelLayout.cpp).
 #include <algorithm>
 
+#include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
@@ -333,8 +334,21 @@ CWnd* CQelPRibbonPanel::GetParentWnd() {
 }
 
 BOOL CQelPRibbonPanel::IsHidden() const {
-    if (m_pParent == NULL || m_pParent->GetParentRibbonBar() == NULL) return FALSE;
+    if (m_pParent == NULL) return FALSE;
+    if (m_pParent->IsHiddenByMask()) return TRUE;
+    if (m_pParent->GetParentRibbonBar() == NULL) return FALSE;
     return (m_pParent->GetParentRibbonBar()->GetVisibilityMask() & m_dwDisplayMask) == 0;
+}
+
+BOOL CQelPRibbonPanel::IsScenicLook() const {
+    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    return pBar != NULL && pBar->IsScenicLook();
+}
+
+CQelPBaseRibbonElement* CQelPRibbonPanel::GetParentRibbonElement() const {
+    if (m_pParentMenuBar == NULL || m_pParentMenuBar->GetSafeHwnd() == NULL) return NULL;
+    CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, m_pParentMenuBar->GetParent());
+    return pMenu != NULL ? pMenu->GetParentRibbonElement() : NULL;
 }
 
 BOOL CQelPRibbonPanel::IsNonCollapsible() {

@@ -109,6 +109,11 @@ public:
     // Hidden while the category is, or the ribbon bar's mask shares no bit
     // with the display mask.
     virtual BOOL IsHidden() const;
+    // The ribbon bar's scenic look; FALSE without a category or bar.
+    BOOL IsScenicLook() const;
+    // The element that opened the popup menu showing the panel; NULL when
+    // the panel is in no popup.
+    CQelPBaseRibbonElement* GetParentRibbonElement() const;
     virtual BOOL IsMainPanel() const { return FALSE; }
     virtual BOOL IsBackstageViewMode() const { return FALSE; }
     // Shown as its default button (the button has a rectangle).

@@ -465,6 +465,15 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
         if (pFloaty->IsWindowVisible()) pFloaty->StartFading();
         return;
     }
+    // A row drawn as a classic menu item (a search result) leaves its menu
+    // open and the frame takes the focus back.
+    CWnd* pHost = pElement->GetParentWnd();
+    CFrameWnd* pFrame = pHost != NULL && pHost->GetSafeHwnd() != NULL ? pHost->GetParentFrame() : NULL;
+    if (pElement->IsMenuItemLook() && pFrame != NULL) {
+        pElement->NotifyCommand(TRUE);
+        pFrame->SetFocus();
+        return;
+    }
     // The menu closes before the command runs (both are posted, in this
     // order); a parent ribbon menu closes with it when the command went out.
     CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent());

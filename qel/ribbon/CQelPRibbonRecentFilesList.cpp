@@ -28,8 +28,7 @@ const int kFileTextInset = 7;
 const int kLabelTextInset = 8;
 // The list's width before DPI scaling.
 const int kListWidth = 300;
-// The pin glyph's width (before DPI scaling) and the room beside it.
-const int kPinWidth = 16;
+// The room beside the pin glyph.
 const int kPinRoom = 8;
 
 }  // namespace
@@ -87,7 +86,9 @@ int CQelPRecentFileButton::DoDrawText(CDC* pDC, const CString& strText, CRect re
     return CQelPRibbonButton::DoDrawText(pDC, strText, rectText, uiDTFlags, clrText);
 }
 
-int CQelPRecentFileButton::GetDropDownImageWidth() const { return g_QelGlobalUtils.ScaleByDPI(kPinWidth) + kPinRoom; }
+int CQelPRecentFileButton::GetDropDownImageWidth() const {
+    return CQelPVisualManager::GetInstance()->GetListImageSize(TRUE).cx + kPinRoom;
+}
 
 void CQelPRecentFileButton::OnLButtonDown(CPoint point) {
     m_ptLast = point;
@@ -135,10 +136,10 @@ void CQelPRecentFileButton::OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow
         CQelPRibbonButton::OnDrawMenuArrow(pDC, rectMenuArrow);
         return;
     }
-    const int nPin = g_QelGlobalUtils.ScaleByDPI(kPinWidth);
+    // The look's pin image (its pinned form), centred.
+    const CSize sizePin = CQelPVisualManager::GetInstance()->GetListImageSize(TRUE);
     const CPoint ptCentre = rectMenuArrow.CenterPoint();
-    const CRect rectPin(ptCentre.x - nPin / 2, ptCentre.y - nPin / 2, ptCentre.x - nPin / 2 + nPin,
-                        ptCentre.y - nPin / 2 + nPin);
+    const CRect rectPin(CPoint(ptCentre.x - sizePin.cx / 2, ptCentre.y - sizePin.cy / 2), sizePin);
     CQelPVisualManager::GetInstance()->OnDrawPinButton(pDC, &rectPin, m_bPinned, m_bPinFlag, 0, 0, IsPinHighlighted());
 }
 

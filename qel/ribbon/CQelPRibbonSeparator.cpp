@@ -61,7 +61,16 @@ void CQelPRibbonSeparator::OnDraw(CDC* pDC) {
     if (m_pParentMenu == NULL && GetParentWnd() == NULL) return;
     CQelPBaseControlBar* pBar = m_pParentMenu;
     if (pBar == NULL) pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, GetParentWnd());
-    // A classic menu separator starts after the image gutter.
-    if (m_bIsDefaultMenuLook && m_pParentMenu != NULL) rectLine.left += 2 * pLook->GetMenuImageMargin() + 2;
+    // A classic menu separator starts after the image gutter; the look,
+    // which would leave the menu bar's image column out as well, is told
+    // that the bar has none meanwhile.
+    if (m_bIsDefaultMenuLook && m_pParentMenu != NULL) {
+        rectLine.left += 2 * pLook->GetMenuImageMargin() + 2;
+        const BOOL bNoImageColumn = m_pParentMenu->m_bNoImageColumn;
+        m_pParentMenu->m_bNoImageColumn = TRUE;
+        pLook->OnDrawSeparator(pDC, pBar, rectLine, !m_bIsHoriz);
+        m_pParentMenu->m_bNoImageColumn = bNoImageColumn;
+        return;
+    }
     pLook->OnDrawSeparator(pDC, pBar, rectLine, !m_bIsHoriz);
 }

@@ -1,6 +1,7 @@
 // The category tab (see the header).
 #include <algorithm>
 
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonTab.h"
@@ -101,6 +102,7 @@ void CQelPRibbonTab::OnLButtonDown(CPoint /*point*/) {
         return;
     }
     pBar->SetActiveCategory(m_pParent);
+    CQelPMDIFrameWnd::ReactivateDetachedFrame();
 }
 
 void CQelPRibbonTab::OnLButtonDblClk(CPoint /*point*/) {
@@ -111,16 +113,27 @@ void CQelPRibbonTab::OnLButtonDblClk(CPoint /*point*/) {
     if ((long long)elapsed * 1000 / CLOCKS_PER_SEC < (long long)::GetDoubleClickTime()) return;
     if (!pBar->IsMinimizeAllowed()) return;
     const BOOL bMinimized = (pBar->GetHideFlags() & CQelPRibbonBar::HidePanels) != 0;
+    // A minimized ribbon's open popup goes before the ribbon is restored.
+    if (bMinimized && IsDroppedDown()) ClosePopupMenu();
     m_pParent->SetMinimizedState(bMinimized);
     if (pBar->GetSafeHwnd() == NULL) return;
-    pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE);
     CFrameWnd* pFrame = pBar->GetParentFrame();
+    if (pFrame != NULL) pFrame->RecalcLayout(TRUE);
+    pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE);
     if (pFrame != NULL) pFrame->SendMessage(QelM_ON_TOGGLE_RIBBON_MINIMIZE_STATE, !bMinimized, 0);
 }
 
 void CQelPRibbonTab::OnAccDefaultAction() {
     CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
-    if (pBar != NULL && pBar->GetSafeHwnd() != NULL) pBar->SetActiveCategory(m_pParent);
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
+    if (pBar->IsMinimized() && !pBar->ActivatesTabsDirectly()) {
+        // A minimized ribbon opens the category as a click on the tab does.
+        const CPoint pt = m_rect.TopLeft();
+        pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+        return;
+    }
+    pBar->SetActiveCategory(m_pParent);
 }
 
 // --- key tip ----------------------------------------------------------------

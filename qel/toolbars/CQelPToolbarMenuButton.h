@@ -26,6 +26,7 @@
 #pragma once
 #include "CQelPToolbarButton.h"
 
+class CQelPBaseRibbonElement;
 class CQelPPopupMenu;
 
 // Command ids of menu items that are no command: a submenu and a label.
@@ -124,6 +125,9 @@ public:
     BOOL m_bOpenAtCorner;          // on a horizontal bar the menu opens at the top-right corner
     CRect m_rectArrow;             // the drop-down arrow on a bar, client coordinates
     CRect m_rectButton;            // the split-arrow part of a split menu item
+    // The ribbon element the item stands for (not owned; NULL: none): the
+    // ribbon bar draws the item's image with it before looking the command up.
+    CQelPBaseRibbonElement* m_pRibbonElement = NULL;
 
 protected:
     void RemoveAllSubButtons();

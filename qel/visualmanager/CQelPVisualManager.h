@@ -82,6 +82,10 @@ public:
     // The ribbon bar's caption hit area reaches down over its tab row (an
     // empty spot there drags the frame); FALSE in the base.
     virtual BOOL IsRibbonTabRowInCaption() { return FALSE; }
+    // The ribbon bar's caption stays its own while the backstage view is
+    // shown: its system-icon area still opens the system menu and its hit
+    // area reaches over the tab row. FALSE in the base.
+    virtual BOOL IsRibbonCaptionKeptInBackstage() { return FALSE; }
     // Space between a category's panels, and the horizontal margin of the
     // application menu's panel: with the category's main panel 0 in the
     // backstage view, 2 in the scenic look, else 4; 2 without one.

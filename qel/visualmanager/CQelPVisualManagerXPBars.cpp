@@ -244,7 +244,7 @@ void CQelPVisualManagerXP::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, 
         return;
     }
     const COLORREF clr = clrSeparatorOverride != QelNoColor ? clrSeparatorOverride : clrSeparator;
-    const BOOL bMenu = pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar));
+    CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar);
     CRect rectLine = rect;
     if (bHorizontal) {
         // A horizontal bar separates its buttons with a vertical line.
@@ -254,10 +254,9 @@ void CQelPVisualManagerXP::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, 
     } else {
         rectLine.top = rect.CenterPoint().y;
         rectLine.bottom = rectLine.top + 1;
-        if (bMenu) {
-            CSize sizeImage(0, 0);
-            CQelPToolBar::GetMenuImageSize(sizeImage);
-            rectLine.left += sizeImage.cx + 2 * GetMenuImageMargin() + 2 + GetMenuImageMargin();
+        if (pMenuBar != NULL) {
+            // Past the bar's image column (none in a bar without one).
+            rectLine.left += pMenuBar->GetImageColumnWidth() + GetMenuImageMargin();
         } else {
             rectLine.DeflateRect(2, 0);
         }

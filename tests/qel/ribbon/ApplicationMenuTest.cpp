@@ -20,6 +20,7 @@
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 #include "RibbonBarKit.h"
 
 void AfxSetAppObject(CWinApp* pApp);
@@ -187,6 +188,13 @@ TEST(RibbonRecentFilesList, TheKeyOfAFileNumberClicksIt) {
 }
 
 // --- the pin ------------------------------------------------------------------------
+
+TEST(RecentFileButton, ThePinAreaIsTheLooksPinImageAndItsRoom) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_GetListImageSize, CSize(24, 20));
+    CQelPRecentFileButton button;
+    EXPECT_EQ(24 + 8, button.GetDropDownImageWidth());
+}
 
 TEST(RecentFileButton, AClickOnThePinTogglesItAndRecordsItInTheWorkspace) {
     MenuAppScope restore;

@@ -100,8 +100,8 @@ TEST_F(CategoryGroup, BackFromTheCategoryIsTheLastTabRowElement) {
 }
 
 // The tab row's elements walk their group: back from the first one is the
-// bar's tab row, forward from the last one nothing; only from the element
-// itself, and only for elements of the tab row.
+// bar's tab row, forward from the last one the active category; only from
+// the element itself, and only for elements of the tab row.
 TEST_F(CategoryGroup, TabRowElementsWalkTheirGroupBackToTheTabRow) {
     CQelPRibbonButton* pFirst = new CQelPRibbonButton(701, L"Help");
     CQelPRibbonButton* pLast = new CQelPRibbonButton(702, L"Options");
@@ -123,7 +123,8 @@ TEST_F(CategoryGroup, TabRowElementsWalkTheirGroupBackToTheTabRow) {
         {pFirst, NAVDIR_NEXT, pLast->GetAccessible()},
         {pFirst, NAVDIR_LEFT, host_.bar().GetTabRow().GetAccessible()},
         {pFirst, NAVDIR_PREVIOUS, host_.bar().GetTabRow().GetAccessible()},
-        {pLast, NAVDIR_NEXT, NULL},
+        {pLast, NAVDIR_NEXT, category_->GetAccessible()},
+        {pLast, NAVDIR_RIGHT, category_->GetAccessible()},
         {pLast, NAVDIR_FIRSTCHILD, NULL},
     };
     for (const Step& step : steps) {

@@ -103,6 +103,15 @@ TEST_F(CategoryPopup, AMinimizedRibbonsTabDropsACopyOfItsCategoryDownAsWideAsThe
     EXPECT_FALSE(pInsert->GetTab().IsPressed());
 }
 
+TEST_F(CategoryPopup, TheTabsAccessibleDefaultActionOpensThePopupOfAMinimizedRibbon) {
+    pInsert->GetTab().OnAccDefaultAction();
+    CQelPRibbonPanelMenu* pMenu = PopupOf(pInsert);
+    ASSERT_NE(nullptr, pMenu);
+    EXPECT_NE(nullptr, pMenu->GetSafeHwnd());
+    EXPECT_EQ(pInsert, bar().GetActiveCategory());
+    EXPECT_TRUE(bar().IsMinimized());
+}
+
 TEST_F(CategoryPopup, ABarThatActivatesTabsDirectlyOpensNoPopup) {
     bar().SetActivatesTabsDirectly(TRUE);
     ClickTab(pInsert);

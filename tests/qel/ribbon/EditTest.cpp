@@ -503,8 +503,13 @@ TEST(RibbonEditSpin, ASpinClickCommitsTheTypingThenSendsReasonThree) {
     CRect rectSpin;
     pSpin->GetClientRect(rectSpin);
     const CPoint upper(rectSpin.CenterPoint().x, rectSpin.top + 2);
+    MessageRecorder editLog(hosted.ctrl()->GetSafeHwnd());
     pSpin->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(upper.x, upper.y));
     EXPECT_FALSE(e.IsEditing());  // the typing was committed first
+    // Through the edit's own kill-focus message, the buddy as the new focus:
+    // its default handling sees that message, not the spin's press.
+    const std::vector<WPARAM> kills = editLog.WParamsOf(WM_KILLFOCUS);
+    EXPECT_NE(kills.end(), std::find(kills.begin(), kills.end(), (WPARAM)hosted.ctrl()->GetSafeHwnd()));
     pSpin->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(upper.x, upper.y));
     FlushEvents();
 

@@ -208,6 +208,18 @@ TEST_F(OpenPanelMenu, AClickOnARowSendsItsCommandOnceAndClosesTheMenu) {
     EXPECT_EQ(nullptr, b.button().GetPopupMenu());
 }
 
+TEST_F(OpenPanelMenu, ARowWithTheMenuItemLookSendsItsCommandKeepsTheMenuAndFocusesTheFrame) {
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    CQelPBaseRibbonElement* pCopy = RowOf(pMenu, kCopyID);
+    ASSERT_NE(nullptr, pCopy);
+    pCopy->SetMenuItemLook(TRUE);
+    pMenu->GetPanelMenuBar()->OnClickElement(pCopy, pCopy->GetRect().CenterPoint());
+    FlushEvents();
+    EXPECT_TRUE(::IsWindow(hwndMenu)) << "the menu stays";
+    EXPECT_EQ(1, CommandsOf(frameLog, kCopyID));
+    EXPECT_EQ(host.frame()->GetSafeHwnd(), ::GetFocus());
+}
+
 TEST_F(OpenPanelMenu, APressOnOneRowAndAReleaseOnAnotherSendsNothing) {
     CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
     const CPoint ptCut = RowOf(pMenu, kCutID)->GetRect().CenterPoint();

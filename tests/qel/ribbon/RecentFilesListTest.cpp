@@ -5,6 +5,7 @@
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPRecentFilesListBox.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPWorkspace.h"
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
@@ -108,6 +109,20 @@ TEST_F(RecentFilesList, ARecentRowPostsItsCommandToTheFrame) {
         if (HIWORD(w) == 0 && LOWORD(w) >= 57616 && LOWORD(w) < 57616 + 16) commands.push_back(w);
     EXPECT_EQ(std::vector<WPARAM>{57617}, commands);
     EXPECT_FALSE(list_.CloseBackstage()) << "no backstage view holds this list";
+}
+
+TEST_F(RecentFilesList, OnlyABackstageViewIsClosedNotAPanelMenuBarBetween) {
+    // A panel menu bar that is no backstage view holds a list of its own.
+    CQelPRibbonPanelMenuBar bar((CQelPRibbonButton*)NULL);
+    ASSERT_TRUE(bar.CWnd::CreateEx(0, AfxRegisterWndClass(0), L"bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200),
+                                   &frame_, 17237));
+    CQelPRecentFilesListBox inner;
+    ASSERT_TRUE(inner.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                             CRect(0, 0, 200, 100), &bar, 17238));
+    EXPECT_FALSE(inner.CloseBackstage());
+    EXPECT_TRUE(::IsWindow(bar.GetSafeHwnd())) << "the bar was not closed";
+    inner.DestroyWindow();
+    bar.DestroyWindow();
 }
 
 TEST_F(RecentFilesList, WithoutAWorkspaceAPinFlipsInPlace) {

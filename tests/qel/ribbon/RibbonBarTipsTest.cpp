@@ -82,6 +82,36 @@ TEST(RibbonBarToolTip, FillsALibraryTipWithTheDescriptionHintWidthsAndPlace) {
     bar.FillToolTip(&plain, &button, CPoint(1, 1));
 }
 
+TEST(RibbonBarToolTip, TheTipShowsTheButtonsLargeImageElseItsSmallOne) {
+    const BOOL bScaling = g_QelGlobalData.bDpiScaling;
+    g_QelGlobalData.bDpiScaling = FALSE;
+    CQelPRibbonBar bar;
+    ImageCategory category;
+    CQelPRibbonButton* pLarge = new CQelPRibbonButton(0x9201, L"Block", 0, 1);
+    CQelPRibbonButton* pSmall = new CQelPRibbonButton(0x9202, L"Allow", 2);
+    CQelPRibbonButton* pNone = new CQelPRibbonButton(0x9203, L"None");
+    CQelPRibbonPanel* pPanel = category.AddPanel(L"Panel");
+    pPanel->Add(pLarge);
+    pPanel->Add(pSmall);
+    pPanel->Add(pNone);
+    CQelPToolTipCtrl tip;
+    tip.AttachRibbonButton(pLarge, NULL);
+    EXPECT_EQ(CSize(32, 32), tip.MeasureImage());
+    tip.AttachRibbonButton(pSmall, NULL);
+    EXPECT_EQ(CSize(16, 16), tip.MeasureImage());
+    tip.AttachRibbonButton(pNone, NULL);
+    EXPECT_EQ(CSize(0, 0), tip.MeasureImage());
+    // The image drawn is the one measured.
+    tip.AttachRibbonButton(pLarge, NULL);
+    tip.MeasureImage();
+    DibCanvas canvas(40, 40);
+    canvas.cdc().FillSolidRect(0, 0, 40, 40, RGB(255, 255, 255));
+    EXPECT_TRUE(tip.PaintImage(&canvas.cdc(), CRect(0, 0, 32, 32)));
+    EXPECT_EQ(RGB(200, 40, 40), canvas.Pixel(30, 30));
+    tip.AttachRibbonButton(NULL, NULL);
+    g_QelGlobalData.bDpiScaling = bScaling;
+}
+
 TEST(RibbonBarTabs, AStatusBarOrTheFlagActivatesTabsDirectly) {
     CQelPRibbonBar bar;
     EXPECT_FALSE(bar.ActivatesTabsDirectly());

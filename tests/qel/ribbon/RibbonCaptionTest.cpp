@@ -232,6 +232,34 @@ TEST_F(CaptionFrame, TheSystemIconOpensTheSystemMenuOnlyInTheScenicLookOrWhenAll
     CQelPRibbonBar::s_pfnTrackPopupMenu = NULL;
 }
 
+// A look that keeps the ribbon's caption while the backstage view is shown.
+class CaptionKeepingLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(CaptionKeepingLook)
+public:
+    BOOL IsRibbonCaptionKeptInBackstage() override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(CaptionKeepingLook, RecordingVisualManager)
+
+TEST_F(CaptionFrame, ALookThatKeepsTheCaptionKeepsTheSystemIconWhileTheBackstageViewIsOnlyShown) {
+    RecordingLookScope look(RUNTIME_CLASS(CaptionKeepingLook));
+    captionSysMenu = CaptionSysMenu();
+    CQelPRibbonBar::s_pfnTrackPopupMenu = &RecordCaptionSysMenu;
+    bar.SetScenicLook(TRUE);
+    bar.RecalcLayout();
+    const CPoint ptIcon = bar.GetSysIconRect().CenterPoint();
+    bar.OnBackstageViewShow(TRUE);
+    Click(ptIcon);
+    EXPECT_EQ(1, captionSysMenu.nCalls);
+    // Open, the view covers it.
+    bar.SetBackstageViewOpen(TRUE);
+    Click(ptIcon);
+    EXPECT_EQ(1, captionSysMenu.nCalls);
+    bar.SetBackstageViewOpen(FALSE);
+    bar.OnBackstageViewShow(FALSE);
+    bar.SetScenicLook(FALSE);
+    CQelPRibbonBar::s_pfnTrackPopupMenu = NULL;
+}
+
 TEST_F(CaptionFrame, ADoubleClickMaximizesOrRestoresTheFrameAndOnTheIconClosesIt) {
     while (TakeSysCommand() != 0) {}
     const CPoint ptTitle = bar.GetCaptionTextRect().CenterPoint();
