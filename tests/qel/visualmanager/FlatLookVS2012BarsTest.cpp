@@ -1,9 +1,11 @@
 // The VS2012 look's own toolbar-button rows, drawn by the VS2012 class
 // itself: a hot menu-bar title without an open menu boxed on every side, its
 // top left open on a menu bar that may stay hidden, and the system-menu button that shows
-// no border of its own; and the look's small answers and status bar.
+// no border of its own; and the look's small answers, status bar, menu text
+// and toolbar edit colours.
 #include "CQelPDrawManager.h"
 #include "CQelPMenuBar.h"
+#include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
 #include "DibCanvas.h"
@@ -128,4 +130,31 @@ TEST_F(FlatLookVS2012Bars, SmallAnswersAndTheStatusBar) {
     CQelPVisualManagerVS2012::m_clrStatusBar = RGB(240, 240, 240);
     EXPECT_RGB(RGB(0, 0, 0), v.GetStatusBarPaneTextColor(NULL, &enabled));
     EXPECT_RGB(v.m_clrTextDisabled, v.GetStatusBarPaneTextColor(NULL, &disabled));
+}
+
+// Menu item text (slot 58) and toolbar edit colours (slot 50) of the dark
+// style: disabled in the disabled text colour, otherwise the theme text; a
+// disabled edit on the theme-face brush, an enabled one on the bar brush with
+// the combo-box back colour.
+TEST_F(FlatLookVS2012Bars, DarkMenuTextAndToolbarEditColours) {
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(QelVS2012Dark);
+    ASSERT_TRUE(pLook != NULL);
+    ASSERT_GT(g_QelGlobalData.nBitsPerPixel, 8);
+    CQelPVisualManagerVS2012& v = *pLook;
+    const QelGlobalData& gd = g_QelGlobalData;
+    ASSERT_NE(v.m_clrTextDisabled, gd.clrThemeText);
+    CQelPToolbarMenuButton item(200, NULL, -1, _T("Open"));
+    EXPECT_RGB(gd.clrThemeText, v.GetMenuItemTextColor(&item, FALSE, FALSE));
+    EXPECT_RGB(gd.clrThemeText, v.GetMenuItemTextColor(&item, TRUE, FALSE));
+    EXPECT_RGB(v.m_clrTextDisabled, v.GetMenuItemTextColor(&item, TRUE, TRUE));
+
+    CQelPToolbarButton edit(300, 0, NULL, FALSE, TRUE);
+    COLORREF clrText = QelNoColor, clrBk = QelNoColor;
+    EXPECT_EQ((HBRUSH)v.brBarBackground.GetSafeHandle(), v.GetToolbarEditColors(&edit, clrText, clrBk));
+    EXPECT_RGB(gd.clrThemeText, clrText);
+    EXPECT_RGB(v.m_clrComboBack, clrBk);
+    edit.m_nStyle = TBBS_DISABLED;
+    EXPECT_EQ((HBRUSH)gd.brThemeFace.GetSafeHandle(), v.GetToolbarEditColors(&edit, clrText, clrBk));
+    EXPECT_RGB(v.m_clrTextDisabled, clrText);
+    EXPECT_RGB(gd.clrThemeText, clrBk);
 }
