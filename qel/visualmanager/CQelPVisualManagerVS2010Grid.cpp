@@ -139,6 +139,8 @@ COLORREF CQelPVisualManagerVS2010::OnFillGridGroupBackground(CQelPGridCtrl* pGri
                                                                 : &gd.brBtnFace;
         pDC->FillRect(rect, const_cast<CBrush*>(pBrush));
     }
+    // A greyed grid's groups are written in the shadow of the colours it follows.
+    if (pGrid != NULL && pGrid->IsGreyed()) return IsVS2010LookColoredGrid(pGrid) ? gd.clrThemeShadow : gd.clrBtnShadow;
     if (!bSelected) return gd.clrWindowText;
     return bFocused ? clrGridSelectionText : clrGridSelectionInactiveText;
 }

@@ -15,6 +15,7 @@
 #include "CQelPDockBarRow.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMenuBar.h"
 #include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPOutlookBarPane.h"
@@ -468,14 +469,20 @@ void CQelPVisualManagerVS2012::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton
         pDC->FillSolidRect(rect, RGB(220, 224, 236));
     CQelPToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
     // Menu buttons answer FALSE to HasHotBorder (their frame is drawn here or
-    // by the menu), so that query does not decide between the rows below.
-    if (pMenuButton == NULL || IsOnPopupMenuBar(pButton)) {
+    // by the menu), so that query does not decide between the rows below; a
+    // button whose popup border may not join it (the system-menu button)
+    // shows no border of its own.
+    if (pMenuButton == NULL || IsOnPopupMenuBar(pButton) || !pMenuButton->CanJoinMenuBorder()) {
         CQelPVisualManagerXP::OnFillButtonInterior(pDC, pButton, rect, state);
         return;
     }
-    if (IsMenuBar(pButton->GetParentWnd())) {
-        // A title is boxed while it is hot or its menu is open; a title at
-        // rest is as plain as any other button of the look at rest.
+    CWnd* pParent = pButton->GetParentWnd();
+    if (IsMenuBar(pParent)) {
+        // A title at rest stays as plain as any other button of the look at
+        // rest (boxing every title of the bar would frame the whole menu).
+        // A hot or open title is boxed open towards its menu; without a menu
+        // opened below, above or beside it, it is boxed on every side, the
+        // top left open on a menu bar that may stay hidden.
         CQelPPopupMenu* pPopup = OpenPopupOf(pButton);
         if (pPopup == NULL && state == ButtonsIsRegular) {
             CQelPVisualManagerXP::OnFillButtonInterior(pDC, pButton, rect, state);
@@ -487,7 +494,12 @@ void CQelPVisualManagerVS2012::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton
         case 2: rectInner.DeflateRect(1, 0, 1, 1); break;
         case 3: rectInner.DeflateRect(1, 1, 0, 1); break;
         case 4: rectInner.DeflateRect(0, 1, 1, 1); break;
-        default: rectInner.DeflateRect(1, 1, 1, 1); break;
+        default: {
+            CQelPMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPMenuBar, pParent);
+            const BOOL bKeepTop = pMenuBar != NULL && pMenuBar->CanRemainHidden();
+            rectInner.DeflateRect(1, bKeepTop ? 0 : 1, 1, 1);
+            break;
+        }
         }
         if (g_bDrawOnGlass) {
             DM dm(*pDC);

@@ -2,10 +2,13 @@
 // control class, and the themed drawing slots 3-12. Every slot answers FALSE
 // without drawing while its handle is closed; the callers then draw their
 // plain fallback.
+#include "CQelPBaseControlBar.h"
 #include "CQelPButton.h"
 #include "CQelPControlRenderer.h"
 #include "CQelPControlRendererInfo.h"
+#include "CQelPDockBar.h"
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPRibbonProgressBar.h"
@@ -303,10 +306,22 @@ void CQelPWinXPThemeManager::FillThemedBarBackground(CDC* pDC, CWnd* pBar, CRect
         rect.right = std::max(rect.right, rectRef.right);
         rect.bottom = std::max(rect.bottom, rectRef.bottom);
 
-        if (!IsInMiniFrame(pBar)) {
+        // A floating bar, a bar in a mini frame and a dock bar keep their own
+        // left and top; the others reach back to the frame.
+        CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
+        const BOOL bAnchored = pControlBar != NULL
+                                   ? !pControlBar->IsFloating() && pControlBar->GetParentMiniFrame(FALSE) == NULL &&
+                                         !pControlBar->IsKindOf(RUNTIME_CLASS(CQelPDockBar))
+                                   : !IsInMiniFrame(pBar);
+        if (bAnchored) {
             rect.left = rectRef.left;
             rect.top = rectRef.top;
-            HWND hWndTop = ::GetAncestor(pRef->GetSafeHwnd(), GA_ROOT);
+            // The top is that of the client area of the top-level frame set
+            // for the application, else of the reference window's root.
+            CWnd* pOverride = GetTopLevelFrameOrOverride(NULL);
+            HWND hWndTop = pOverride != NULL && pOverride->GetSafeHwnd() != NULL
+                               ? pOverride->GetSafeHwnd()
+                               : ::GetAncestor(pRef->GetSafeHwnd(), GA_ROOT);
             if (hWndTop != NULL) {
                 CRect rectTop;
                 ::GetClientRect(hWndTop, rectTop);

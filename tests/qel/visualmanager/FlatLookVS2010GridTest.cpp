@@ -157,6 +157,30 @@ TEST_F(FlatLookVS2010Grid, SelectionBrushesByFocus) {
     }
 }
 
+// A greyed grid's group rows take the shadow colour of the colours the grid
+// follows as their text, selected or not, focused or not; the fill stays the
+// one chosen by focus and look colours.
+TEST_F(FlatLookVS2010Grid, GreyedGroupTextInTheShadowColour) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    for (BOOL bFollow : {TRUE, FALSE}) {
+        for (BOOL bFocused : {TRUE, FALSE}) {
+            for (BOOL bSelected : {TRUE, FALSE}) {
+                SCOPED_TRACE(testing::Message()
+                             << "follow " << bFollow << " focused " << bFocused << " selected " << bSelected);
+                VS2010LookGrid grid;
+                grid.FollowLook(bFollow);
+                grid.m_bFocused = bFocused;
+                grid.SetGreyed(TRUE);
+                DibCanvas group(48, 28, kUntouched);
+                EXPECT_RGB(bFollow ? gd.clrThemeShadow : gd.clrBtnShadow,
+                           m_pLook->OnFillGridGroupBackground(&grid, &group.cdc(), VS2010CellRect, bSelected));
+                const COLORREF clrFill = bFocused ? RGB(173, 195, 232) : bFollow ? gd.clrThemeFace : gd.clrBtnFace;
+                EXPECT_EQ(40 * 20, group.Count(clrFill));
+            }
+        }
+    }
+}
+
 // The data border: two frames in the separator colour; the caption row of a
 // grid in its own colours on the theme face with the theme text, of a grid
 // in the look's colours on the light toolbar colour.

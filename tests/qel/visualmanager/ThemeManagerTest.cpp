@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "CQelPBaseControlBar.h"
+#include "CQelPDockBar.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPWinXPThemeManager.h"
 #include "DibCanvas.h"
@@ -363,6 +366,96 @@ TEST(ThemeAccessPresent, DockedBarTextureStartsAtTheFrame) {
     EXPECT_EQ(rectClient.top, g_draws[0].rect.top);
     EXPECT_EQ(-20, rectClient.top);
     bar.Detach();
+}
+
+namespace {
+
+// A control bar that answers its floating query as told, without a dock site.
+class BarFloatingAsTold : public CQelPBaseControlBar {
+public:
+    explicit BarFloatingAsTold(BOOL bFloating) : m_bFloating(bFloating) {}
+    BOOL IsFloating() const override { return m_bFloating; }
+
+private:
+    BOOL m_bFloating;
+};
+
+// A dock bar reporting itself docked, so that only its class keeps its place.
+class DockedDockBar : public CQelPDockBar {
+public:
+    BOOL IsFloating() const override { return FALSE; }
+};
+
+// The rectangle the rebar texture of a bar at (10, 20) in a frame is drawn
+// over, the bar's own left and top kept or not.
+void ExpectBarTexture(CWnd& bar, HWND hBar, BOOL bKeepsOwnOrigin) {
+    SpyThemes themes;
+    DibCanvas canvas(10, 10);
+    bar.Attach(hBar);
+    themes.FillThemedBarBackground(CDC::FromHandle(canvas.dc()), &bar, CRect(0, 0, 5, 5));
+    bar.Detach();
+    ASSERT_EQ(1u, g_draws.size());
+    CRect rectFrame;
+    ::GetWindowRect(::GetParent(hBar), rectFrame);
+    ::MapWindowPoints(NULL, hBar, (LPPOINT)(LPRECT)rectFrame, 2);
+    EXPECT_EQ(bKeepsOwnOrigin ? 0 : rectFrame.left, g_draws[0].rect.left);
+    EXPECT_EQ(bKeepsOwnOrigin ? 0 : -20, g_draws[0].rect.top);
+    EXPECT_EQ(rectFrame.right, g_draws[0].rect.right);
+    EXPECT_EQ(rectFrame.bottom, g_draws[0].rect.bottom);
+}
+
+}  // namespace
+
+// A floating bar and a dock bar keep their own left and top; a docked
+// control bar reaches back to the frame's left and client top.
+TEST(ThemeAccessPresent, FloatingAndDockBarsKeepTheirOrigin) {
+    TestWindow frameWnd;
+    HWND hBar =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 20, 50, 20, frameWnd.Hwnd(), NULL, NULL, NULL);
+    ASSERT_NE((HWND)NULL, hBar);
+    {
+        SCOPED_TRACE("floating");
+        BarFloatingAsTold bar(TRUE);
+        ExpectBarTexture(bar, hBar, TRUE);
+    }
+    {
+        SCOPED_TRACE("docked");
+        BarFloatingAsTold bar(FALSE);
+        ExpectBarTexture(bar, hBar, FALSE);
+    }
+    {
+        SCOPED_TRACE("dock bar");
+        DockedDockBar bar;
+        ExpectBarTexture(bar, hBar, TRUE);
+    }
+}
+
+// With a top-level frame set for the application, a docked bar's texture
+// starts at the top of that frame's client area.
+TEST(ThemeAccessPresent, DockedBarTextureTopFollowsTheTopLevelOverride) {
+    SpyThemes themes;
+    TestWindow frameWnd;
+    TestWindow overrideWnd;
+    ::SetWindowPos(overrideWnd.Hwnd(), NULL, 300, 200, 200, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND hBar =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 20, 50, 20, frameWnd.Hwnd(), NULL, NULL, NULL);
+    ASSERT_NE((HWND)NULL, hBar);
+    CWnd over;
+    over.Attach(overrideWnd.Hwnd());
+    SetTopLevelFrameOverride(&over);
+    CWnd bar;
+    bar.Attach(hBar);
+    DibCanvas canvas(10, 10);
+    themes.FillThemedBarBackground(CDC::FromHandle(canvas.dc()), &bar, CRect(0, 0, 5, 5));
+    SetTopLevelFrameOverride(NULL);
+    bar.Detach();
+    over.Detach();
+    ASSERT_EQ(1u, g_draws.size());
+    CRect rectClient;
+    ::GetClientRect(overrideWnd.Hwnd(), rectClient);
+    ::MapWindowPoints(overrideWnd.Hwnd(), hBar, (LPPOINT)(LPRECT)rectClient, 2);
+    EXPECT_NE(-20, rectClient.top);
+    EXPECT_EQ(rectClient.top, g_draws[0].rect.top);
 }
 
 TEST(ThemeAccessPresent, OpenThemesClosesEveryHandleFirst) {
