@@ -226,6 +226,44 @@ protected:
     HWND frame_ = nullptr;
 };
 
+// A key pressed and released through the input queue.
+void PressKey(WORD key) {
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = key;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+// The ribbon: Home is shown first; a click on the View tab shows View; in
+// theme 25 a click on the gallery's menu button drops the gallery down,
+// Escape closes it and a click on the application button opens the
+// backstage view.
+class GalleryRibbonPage : public GalleryPageTest {};
+
+TEST_P(GalleryRibbonPage, TabsTheGalleryAndTheApplicationButtonAnswerClicks) {
+    EXPECT_EQ(0, State(GalleryRibbonActiveCategory)) << "the ribbon starts on another category than Home";
+    Picture();
+    ASSERT_TRUE(Click(GalleryRibbonTab + 1)) << "the ribbon shows no View tab";
+    EXPECT_TRUE(WaitForState(GalleryRibbonActiveCategory, 1)) << "the click on View did not show it";
+    if (GetParam().theme != 25) return;
+    Picture(L"view");
+    ASSERT_TRUE(Click(GalleryRibbonTab + 0));
+    ASSERT_TRUE(WaitForState(GalleryRibbonActiveCategory, 0));
+    ASSERT_TRUE(Click(GalleryRibbonGalleryMenu)) << "the gallery shows no menu button";
+    EXPECT_TRUE(WaitForState(GalleryRibbonGalleryOpen, 1)) << "the gallery did not drop down";
+    EXPECT_TRUE(SaveScreenPng(gallery_->FrameRect(), ScreenshotPath(L"library-ribbon-gallery-25.png")));
+    // Escape closes the popup; the application button opens the backstage.
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitForState(GalleryRibbonGalleryOpen, 0)) << "Escape left the gallery open";
+    ASSERT_TRUE(Click(GalleryRibbonApplicationButton)) << "the ribbon has no application button";
+    EXPECT_TRUE(WaitForState(GalleryRibbonBackstageOpen, 1)) << "the application button opened no backstage view";
+    Picture(L"backstage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, GalleryRibbonPage, ::testing::Values(PageCase{L"ribbon", 25}, PageCase{L"ribbon", 13}),
+                         PageCaseName);
+
 // The grid: grouped by zone and sorted by host, the ports inside a group are
 // in no order; a click on the Port header sorts them rising, a second click
 // falling.

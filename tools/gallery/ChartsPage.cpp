@@ -94,6 +94,10 @@ BOOL ChartsPage::Build() {
     CQelPChartStockSeries* pPrices = DYNAMIC_DOWNCAST(CQelPChartStockSeries, pStock->CreateSeries(12, 1));
     if (pPrices == NULL) return FALSE;
     pStock->AddSeries(pPrices);
+    pPrices->SetName(_T("Licence"));
+    // Falling days: hollow candles with a dark outline and wick.
+    pPrices->m_secondArea.brushes[0] = CQelPBrush(CQelPColor(RGB(255, 255, 255)));
+    pPrices->m_secondArea.line1.brush = CQelPBrush(CQelPColor(RGB(60, 60, 60)));
     static const double prices[10][4] = {{50, 54, 48, 53}, {53, 56, 51, 52}, {52, 53, 47, 48}, {48, 51, 46, 50},
                                          {50, 57, 50, 56}, {56, 59, 54, 55}, {55, 56, 50, 51}, {51, 55, 50, 54},
                                          {54, 60, 53, 59}, {59, 61, 56, 57}};
@@ -120,8 +124,11 @@ void ChartsPage::LayoutPage(const CRect& rect) {
     if (m_hosts[ChartCount - 1].GetSafeHwnd() == NULL) return;
     const int w = rect.Width() / 3, h = rect.Height() / 2;
     const CRect places[ChartCount] = {
-        CRect(0, 0, 2 * w, h),     CRect(2 * w, 0, rect.Width(), h), CRect(0, h, w, rect.Height()),
-        CRect(w, h, 2 * w, rect.Height()), CRect(2 * w, h, rect.Width(), rect.Height()),
+        CRect(0, 0, 2 * w, h),
+        CRect(2 * w, 0, rect.Width(), h),
+        CRect(0, h, w, rect.Height()),
+        CRect(w, h, 2 * w, rect.Height()),
+        CRect(2 * w, h, rect.Width(), rect.Height()),
     };
     for (int i = 0; i < ChartCount; i++) {
         CRect place = places[i];

@@ -52,7 +52,6 @@ protected:
         if (m_grid.GetSafeHwnd() != NULL) m_grid.MoveWindow(rect);
     }
 
-
 private:
     HostGrid m_grid;
 };
@@ -62,7 +61,7 @@ BOOL GridPage::Build() {
     static const struct {
         LPCTSTR lpszName;
         int nWidth;
-    } columns[ColCount] = {{_T("Host"), 130}, {_T("Port"), 70},      {_T("Zone"), 90},    {_T("Allowed"), 80},
+    } columns[ColCount] = {{_T("Host"), 130},   {_T("Port"), 70},       {_T("Zone"), 90}, {_T("Allowed"), 80},
                            {_T("Colour"), 110}, {_T("Last seen"), 150}, {_T("Note"), 160}};
     for (int c = 0; c < ColCount; c++) m_grid.InsertColumn(c, columns[c].lpszName, columns[c].nWidth);
 

@@ -23,7 +23,9 @@ public:
 protected:
     LRESULT Answer(int nQuestion, int nThing) override;
     void LayoutPage(const CRect& rect) override;
-    afx_msg void OnView(UINT nID) { m_planner.SetType(QelPlannerViewDay + (nID == kDayButton ? 0 : nID == kDayButton + 1 ? 2 : 3)); }
+    afx_msg void OnView(UINT nID) {
+        m_planner.SetType(QelPlannerViewDay + (nID == kDayButton ? 0 : nID == kDayButton + 1 ? 2 : 3));
+    }
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -17,6 +17,7 @@
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
 #include "GalleryPage.h"
 #include "QelGlobalData.h"
 #include "resource.h"
@@ -83,6 +84,15 @@ public:
     }
 };
 
+// Sets the BOOL at lParam when the window is a shown ribbon panel menu (the
+// popup of a gallery or a menu button).
+BOOL CALLBACK FindPanelMenu(HWND hwnd, LPARAM lParam) {
+    CWnd* pWnd = CWnd::FromHandlePermanent(hwnd);
+    if (pWnd == NULL || !::IsWindowVisible(hwnd) || !pWnd->IsKindOf(RUNTIME_CLASS(CQelPRibbonPanelMenu))) return TRUE;
+    *(BOOL*)lParam = TRUE;
+    return FALSE;
+}
+
 class RibbonPage : public GalleryPageFrame {
 public:
     ~RibbonPage() override {
@@ -130,6 +140,7 @@ BOOL RibbonPage::Build() {
     m_document.SetFont(CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
     m_document.SetWindowText(_T("Rules of the office network: 24 allowed ports, 3 blocked hosts."));
 
+    m_ribbon.SetReplaceFrameCaption(TRUE);
     m_ribbon.SetApplicationButton(&m_mainButton);
     m_ribbon.SetApplicationButtonLabel(_T("File"));
 
@@ -196,7 +207,8 @@ void RibbonPage::LayoutPage(const CRect& rect) {
 
 LRESULT RibbonPage::Answer(int nQuestion, int nThing) {
     if (nQuestion == GalleryAskPoint) {
-        if (nThing == GalleryRibbonApplicationButton) return ScreenPoint(&m_ribbon, m_mainButton.GetRect().CenterPoint());
+        if (nThing == GalleryRibbonApplicationButton)
+            return ScreenPoint(&m_ribbon, m_mainButton.GetRect().CenterPoint());
         if (nThing == GalleryRibbonGalleryMenu && m_pGallery != NULL) {
             const CQelPRibbonElementArray& icons = m_pGallery->GetIcons();
             for (INT_PTR i = 0; i < icons.GetSize(); i++) {
@@ -212,7 +224,11 @@ LRESULT RibbonPage::Answer(int nQuestion, int nThing) {
     }
     if (nQuestion == GalleryAskState) {
         if (nThing == GalleryRibbonActiveCategory) return m_ribbon.GetCategoryIndex(m_ribbon.GetActiveCategory());
-        if (nThing == GalleryRibbonGalleryOpen) return m_pGallery != NULL && m_pGallery->GetPopupMenu() != NULL;
+        if (nThing == GalleryRibbonGalleryOpen) {
+            BOOL bOpen = FALSE;
+            ::EnumThreadWindows(::GetCurrentThreadId(), FindPanelMenu, (LPARAM)&bOpen);
+            return bOpen;
+        }
         if (nThing == GalleryRibbonBackstageOpen) return m_ribbon.GetBackstageView() != NULL;
     }
     return -1;
