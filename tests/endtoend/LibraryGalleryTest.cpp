@@ -341,4 +341,16 @@ TEST_P(GalleryGaugesPage, ThePageShowsEveryGauge) {
 INSTANTIATE_TEST_SUITE_P(Looks, GalleryGaugesPage, ::testing::Values(PageCase{L"gauges", 25}, PageCase{L"gauges", 17}),
                          PageCaseName);
 
+// The panes: the outlook bar, the tasks pane, the caption bar and the tool
+// box, pictured.
+class GalleryPanesPage : public GalleryPageTest {};
+
+TEST_P(GalleryPanesPage, ThePageShowsEveryPane) {
+    EXPECT_NE(nullptr, FindWindowExW(frame_, nullptr, nullptr, nullptr)) << "the page has no children";
+    Picture();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, GalleryPanesPage, ::testing::Values(PageCase{L"panes", 25}, PageCase{L"panes", 13}),
+                         PageCaseName);
+
 }  // namespace

@@ -38,3 +38,4 @@ GalleryPageFrame* NewGridPage();
 GalleryPageFrame* NewPlannerPage();
 GalleryPageFrame* NewChartsPage();
 GalleryPageFrame* NewGaugesPage();
+GalleryPageFrame* NewPanesPage();
