@@ -353,4 +353,16 @@ TEST_P(GalleryPanesPage, ThePageShowsEveryPane) {
 INSTANTIATE_TEST_SUITE_P(Looks, GalleryPanesPage, ::testing::Values(PageCase{L"panes", 25}, PageCase{L"panes", 13}),
                          PageCaseName);
 
+// The dialogs: a property sheet whose second tab a click shows, the month
+// calendar and the date-time control.
+class GalleryDialogsPage : public GalleryPageTest {};
+
+TEST_P(GalleryDialogsPage, ThePageShowsTheSheetTheCalendarAndTheDateTimeControl) {
+    EXPECT_NE(nullptr, FindWindowExW(frame_, nullptr, nullptr, nullptr)) << "the page has no children";
+    Picture();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, GalleryDialogsPage,
+                         ::testing::Values(PageCase{L"dialogs", 25}, PageCase{L"dialogs", 17}), PageCaseName);
+
 }  // namespace

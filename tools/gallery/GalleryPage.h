@@ -39,3 +39,4 @@ GalleryPageFrame* NewPlannerPage();
 GalleryPageFrame* NewChartsPage();
 GalleryPageFrame* NewGaugesPage();
 GalleryPageFrame* NewPanesPage();
+GalleryPageFrame* NewDialogsPage();

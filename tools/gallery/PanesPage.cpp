@@ -77,8 +77,7 @@ BOOL PanesPage::Build() {
     m_caption.SetText(_T("The rules changed on the server: load them again?"), CQelPCaptionBar::ALIGN_LEFT);
     m_caption.SetButton(_T("Load"), 0x4431, CQelPCaptionBar::ALIGN_LEFT, FALSE);
 
-    if (!m_toolBox.Create(_T("Tool box"), this, CRect(0, 0, kToolBoxWidth, 400), TRUE, kToolBox,
-                          dwChild | CBRS_RIGHT))
+    if (!m_toolBox.Create(_T("Tool box"), this, CRect(0, 0, kToolBoxWidth, 400), TRUE, kToolBox, dwChild | CBRS_RIGHT))
         return FALSE;
     CStringArray rules, checks;
     rules.Add(_T("Port rule"));
@@ -104,7 +103,8 @@ void PanesPage::LayoutPage(const CRect& rect) {
     const UINT uFlags = SWP_NOZORDER | SWP_NOACTIVATE;
     m_outlook.SetWindowPos(NULL, rect.left, rect.top, kOutlookWidth, rect.Height(), uFlags);
     m_tasks.SetWindowPos(NULL, rect.left + kOutlookWidth, rect.top, kTasksWidth, rect.Height(), uFlags);
-    const int x = rect.left + kOutlookWidth + kTasksWidth, cx = rect.Width() - kOutlookWidth - kTasksWidth - kToolBoxWidth;
+    const int x = rect.left + kOutlookWidth + kTasksWidth,
+              cx = rect.Width() - kOutlookWidth - kTasksWidth - kToolBoxWidth;
     m_caption.RecalcLayout();
     const int nCaption = m_caption.GetBarHeight();
     m_caption.SetWindowPos(NULL, x, rect.top, cx, nCaption, uFlags);

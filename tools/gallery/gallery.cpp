@@ -3,12 +3,13 @@
 // frame with a menu bar, two toolbars, a pane with a tree at the left, two
 // panes tabbed at the bottom, an auto-hidden pane at the right, a status bar
 // and an edit as the client; the others (GalleryPage.h) show the ribbon,
-// the grid, the planner, the charts, the gauges and the panes.
+// the grid, the planner, the charts, the gauges, the panes and the dialogs.
 //
 //   gallery.exe [--theme N] [--page NAME] [--menu]
 //
 // --theme: the library's theme number (default 25, the console's look);
-// --page: frame (the default), ribbon, grid, planner, charts, gauges or panes;
+// --page: frame (the default), ribbon, grid, planner, charts, gauges, panes or
+// dialogs;
 // --menu: opens the File menu of the frame page once it is shown, as a click
 // on its title does. Every page's frame has the caption "Library gallery"
 // and answers the questions of GalleryQuestions.h.
@@ -244,8 +245,9 @@ BOOL GalleryApp::ShowPage(const CString& strPage) {
         LPCTSTR lpszName;
         GalleryPageFrame* (*pfnNew)();
     } pages[] = {
-        {_T("ribbon"), NewRibbonPage}, {_T("grid"), NewGridPage},     {_T("planner"), NewPlannerPage},
-        {_T("charts"), NewChartsPage}, {_T("gauges"), NewGaugesPage}, {_T("panes"), NewPanesPage},
+        {_T("ribbon"), NewRibbonPage},   {_T("grid"), NewGridPage},     {_T("planner"), NewPlannerPage},
+        {_T("charts"), NewChartsPage},   {_T("gauges"), NewGaugesPage}, {_T("panes"), NewPanesPage},
+        {_T("dialogs"), NewDialogsPage},
     };
     GalleryPageFrame* pFrame = NULL;
     for (const auto& page : pages)
