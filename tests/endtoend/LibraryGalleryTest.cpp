@@ -207,7 +207,7 @@ protected:
         std::wstring name = std::wstring(L"library-") + GetParam().page;
         if (what != nullptr) name += std::wstring(L"-") + what;
         name += L"-" + std::to_wstring(GetParam().theme) + L".png";
-        EXPECT_TRUE(SaveWindowPng(frame_, ScreenshotPath(name))) << "no picture " << name.size();
+        EXPECT_TRUE(SaveWindowPng(frame_, ScreenshotPath(name))) << "the picture was not saved";
     }
     // Clicks the page's thing with the mouse; false when the page has none.
     bool Click(int thing) {
