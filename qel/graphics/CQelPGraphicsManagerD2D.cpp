@@ -610,14 +610,7 @@ void CQelPGraphicsManagerD2D::DrawArcPath(const CQelPPoint& ptFrom, const CQelPP
     ID2D1GeometrySink* pSink = NULL;
     if (SUCCEEDED(pPath->Open(&pSink))) {
         pSink->BeginFigure(Pt(ptFrom), D2D1_FIGURE_BEGIN_FILLED);
-        D2D1_ARC_SEGMENT arc;
-        arc.point = Pt(ptTo);
-        arc.size.width = (FLOAT)size.width;
-        arc.size.height = (FLOAT)size.height;
-        arc.rotationAngle = 0.0f;
-        arc.sweepDirection = bClockwise ? D2D1_SWEEP_DIRECTION_CLOCKWISE : D2D1_SWEEP_DIRECTION_COUNTER_CLOCKWISE;
-        arc.arcSize = bLarge ? D2D1_ARC_SIZE_LARGE : D2D1_ARC_SIZE_SMALL;
-        pSink->AddArc(&arc);
+        AddArcToSink(pSink, ptFrom, CQelPArcSegment(ptTo, size, bClockwise, bLarge, 0.0));
         pSink->EndFigure(D2D1_FIGURE_END_OPEN);
         pSink->Close();
         pSink->Release();

@@ -30,6 +30,8 @@ struct ID2D1LinearGradientBrush;
 struct ID2D1Bitmap;
 struct ID2D1StrokeStyle;
 struct ID2D1Geometry;
+struct ID2D1GeometrySink;
+class CQelPArcSegment;
 struct IDWriteFactory;
 struct IWICImagingFactory;
 struct IWICBitmapSource;
@@ -168,6 +170,8 @@ protected:
     void ReleaseHandles(CQelPGraphicsResource& res);
     // Target coordinates, the shadow offset added while a shadow is drawn.
     D2D_POINT_2F Pt(const CQelPPoint& pt) const;
+    // Adds the arc from the point to the sink of an open figure.
+    void AddArcToSink(ID2D1GeometrySink* pSink, const CQelPPoint& ptFrom, const CQelPArcSegment& arc) const;
     D2D_RECT_F Rc(const CQelPRect& rect) const;
     D2D1_ELLIPSE El(const CQelPEllipse& ellipse) const;
     D2D1_ROUNDED_RECT RRc(const CQelPRoundedRect& rect) const;

@@ -33,7 +33,59 @@ BOOL IsLinearType(int t) { return (t >= 1 && t <= 6) || (t >= 16 && t <= 18); }
 
 BOOL IsRadialType(int t) { return t >= 7 && t <= 15; }
 
+// Where a segment of a complex geometry ends.
+CQelPPoint SegmentEnd(CObject* pSeg, const CQelPPoint& ptFrom) {
+    if (pSeg->IsKindOf(RUNTIME_CLASS(CQelPLineSegment))) return ((CQelPLineSegment*)pSeg)->m_Point;
+    if (pSeg->IsKindOf(RUNTIME_CLASS(CQelPBezierSegment))) return ((CQelPBezierSegment*)pSeg)->m_Point3;
+    if (pSeg->IsKindOf(RUNTIME_CLASS(CQelPArcSegment))) return ((CQelPArcSegment*)pSeg)->m_Point;
+    return ptFrom;
+}
+
 }  // namespace
+
+// An unrotated arc goes to the sink as cubic Bezier pieces of at most a
+// quarter turn each (the usual 4/3 tan(angle / 4) handles): Wine's Direct2D
+// takes an arc segment as a straight line to its end, and the pieces give
+// the same curve on every Direct2D. A rotated arc stays an arc segment.
+void CQelPGraphicsManagerD2D::AddArcToSink(ID2D1GeometrySink* pSink, const CQelPPoint& ptFrom,
+                                           const CQelPArcSegment& arc) const {
+    double rx = arc.m_Radius.width, ry = arc.m_Radius.height;
+    BOOL bLarge = arc.m_bIsLargeArc;
+    const CQelPPoint c = arc.GetArcCenter(ptFrom, bLarge, rx, ry);
+    if (arc.m_dblRotation != 0.0 || rx <= 0.0 || ry <= 0.0) {
+        D2D1_ARC_SEGMENT as;
+        as.point = Pt(arc.m_Point);
+        as.size.width = (FLOAT)arc.m_Radius.width;
+        as.size.height = (FLOAT)arc.m_Radius.height;
+        as.rotationAngle = (FLOAT)arc.m_dblRotation;
+        as.sweepDirection =
+            arc.m_bIsClockwise ? D2D1_SWEEP_DIRECTION_CLOCKWISE : D2D1_SWEEP_DIRECTION_COUNTER_CLOCKWISE;
+        as.arcSize = arc.m_bIsLargeArc ? D2D1_ARC_SIZE_LARGE : D2D1_ARC_SIZE_SMALL;
+        pSink->AddArc(&as);
+        return;
+    }
+    // The ellipse's own angles, counted upwards: a clockwise arc on the
+    // screen runs to smaller angles.
+    const double s = std::atan2((c.y - ptFrom.y) / ry, (ptFrom.x - c.x) / rx);
+    double e = std::atan2((c.y - arc.m_Point.y) / ry, (arc.m_Point.x - c.x) / rx);
+    if (arc.m_bIsClockwise) {
+        while (e > s) e -= 2.0 * QelPi;
+    } else {
+        while (e < s) e += 2.0 * QelPi;
+    }
+    const int n = std::max(1, (int)std::ceil(std::fabs(e - s) / (QelPi / 2.0) - 1e-9));
+    const double d = (e - s) / n;
+    const double k = 4.0 / 3.0 * std::tan(d / 4.0);
+    for (int i = 0; i < n; i++) {
+        const double t1 = s + i * d, t2 = t1 + d;
+        const CQelPPoint p0(c.x + rx * std::cos(t1), c.y - ry * std::sin(t1));
+        const CQelPPoint p3 = i == n - 1 ? arc.m_Point : CQelPPoint(c.x + rx * std::cos(t2), c.y - ry * std::sin(t2));
+        const CQelPPoint p1(p0.x - k * rx * std::sin(t1), p0.y - k * ry * std::cos(t1));
+        const CQelPPoint p2(p3.x + k * rx * std::sin(t2), p3.y + k * ry * std::cos(t2));
+        D2D1_BEZIER_SEGMENT bs = {Pt(p1), Pt(p2), Pt(p3)};
+        pSink->AddBezier(&bs);
+    }
+}
 
 BOOL CQelPGraphicsManagerD2D::IsSameRoot(const CQelPGraphicsResource& res) {
     CQelPGraphicsManager* pManager = res.GetManager();
@@ -304,6 +356,7 @@ LPVOID CQelPGraphicsManagerD2D::CreateGeometry(CQelPGeometry& geometry) {
             CQelPComplexGeometry& cg = (CQelPComplexGeometry&)geometry;
             bClosed = cg.IsClosed();
             pSink->BeginFigure(Pt(cg.GetStart()), D2D1_FIGURE_BEGIN_FILLED);
+            CQelPPoint ptCur = cg.GetStart();
             const CObArray& segs = cg.GetSegments();
             for (INT_PTR i = 0; i < segs.GetSize(); i++) {
                 CObject* pSeg = segs[i];
@@ -314,17 +367,9 @@ LPVOID CQelPGraphicsManagerD2D::CreateGeometry(CQelPGeometry& geometry) {
                     D2D1_BEZIER_SEGMENT bs = {Pt(b->m_Point1), Pt(b->m_Point2), Pt(b->m_Point3)};
                     pSink->AddBezier(&bs);
                 } else if (pSeg->IsKindOf(RUNTIME_CLASS(CQelPArcSegment))) {
-                    CQelPArcSegment* a = (CQelPArcSegment*)pSeg;
-                    D2D1_ARC_SEGMENT as;
-                    as.point = Pt(a->m_Point);
-                    as.size.width = (FLOAT)a->m_Radius.width;
-                    as.size.height = (FLOAT)a->m_Radius.height;
-                    as.rotationAngle = (FLOAT)a->m_dblRotation;
-                    as.sweepDirection =
-                        a->m_bIsClockwise ? D2D1_SWEEP_DIRECTION_CLOCKWISE : D2D1_SWEEP_DIRECTION_COUNTER_CLOCKWISE;
-                    as.arcSize = a->m_bIsLargeArc ? D2D1_ARC_SIZE_LARGE : D2D1_ARC_SIZE_SMALL;
-                    pSink->AddArc(&as);
+                    AddArcToSink(pSink, ptCur, *(CQelPArcSegment*)pSeg);
                 }
+                ptCur = SegmentEnd(pSeg, ptCur);
             }
         } else {
             const BOOL bSpline = geometry.IsKindOf(RUNTIME_CLASS(CQelPSplineGeometry));

@@ -1674,7 +1674,8 @@ protected:
     BOOL IsCtrlPressed() const;
     // The physical key or button is down now.
     static BOOL IsKeyDownNow(int nVirtKey);
-    // The physical left button (the right one when the buttons are swapped).
+    // The left button (the right one when the buttons are swapped) is down
+    // now, or was down when the message being handled was sent.
     static BOOL IsPrimaryButtonDown();
     // The selection mode of a click: new, extend or add (with toggle for
     // Ctrl when Ctrl-click toggles), or 0 for no identifier.

@@ -68,7 +68,10 @@ SHORT(WINAPI* CQelPGridCtrl::s_pfnGetAsyncKeyState)(int nVirtKey) = ::GetAsyncKe
 BOOL CQelPGridCtrl::IsKeyDownNow(int nVirtKey) { return (s_pfnGetAsyncKeyState(nVirtKey) & 0x8000) != 0; }
 
 BOOL CQelPGridCtrl::IsPrimaryButtonDown() {
-    return IsKeyDownNow(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON);
+    const int nButton = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+    // A quick click may be released before its press is handled: the thread's
+    // key state still holds the button as the press message left it.
+    return IsKeyDownNow(nButton) || (::GetKeyState(nButton) & 0x8000) != 0;
 }
 
 BOOL CQelPGridCtrl::IsShiftPressed() const { return IsKeyDownNow(VK_SHIFT) && !m_bIgnoreShiftBtn; }

@@ -8,3 +8,12 @@ void ClickScreenAt(POINT pt) {
     in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     ::SendInput(2, in, sizeof(INPUT));
 }
+
+void MoveMouseTo(POINT pt) {
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in.mi.dx = (LONG)(((LONGLONG)pt.x * 65536 + 32768) / ::GetSystemMetrics(SM_CXSCREEN));
+    in.mi.dy = (LONG)(((LONGLONG)pt.y * 65536 + 32768) / ::GetSystemMetrics(SM_CYSCREEN));
+    ::SendInput(1, &in, sizeof(INPUT));
+}

@@ -5,3 +5,6 @@
 #include <windows.h>
 
 void ClickScreenAt(POINT pt);
+// The mouse moved onto a screen point through the input queue, so that the
+// window there sees the move (and may show a tooltip).
+void MoveMouseTo(POINT pt);

@@ -1,13 +1,18 @@
-// gallery: a library frame as an application builds it, to be looked at in
-// every look of the library: a menu bar, two toolbars, a pane with a tree at
-// the left, two panes tabbed at the bottom, an auto-hidden pane at the right,
-// a status bar and an edit as the client.
+// gallery: the component library as an application builds it, to be looked
+// at in every look of the library, one page at a time. The first page is a
+// frame with a menu bar, two toolbars, a pane with a tree at the left, two
+// panes tabbed at the bottom, an auto-hidden pane at the right, a status bar
+// and an edit as the client; the others (GalleryPage.h) show the ribbon,
+// the grid, the planner, the charts, the gauges, the panes and the dialogs.
 //
-//   gallery.exe [--theme N] [--menu]
+//   gallery.exe [--theme N] [--page NAME] [--menu]
 //
 // --theme: the library's theme number (default 25, the console's look);
-// --menu: opens the File menu once the frame is shown, as a click on its
-// title does. The frame's caption is "Library gallery".
+// --page: frame (the default), ribbon, grid, planner, charts, gauges, panes or
+// dialogs;
+// --menu: opens the File menu of the frame page once it is shown, as a click
+// on its title does. Every page's frame has the caption "Library gallery"
+// and answers the questions of GalleryQuestions.h.
 #include <afxcmn.h>
 #include <afxwin.h>
 
@@ -24,6 +29,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
+#include "GalleryPage.h"
 #include "resource.h"
 
 namespace {
@@ -228,7 +234,38 @@ void GalleryFrame::OpenFileMenu() {
 class GalleryApp : public CQelPWinApp {
 public:
     BOOL InitInstance() override;
+
+private:
+    // Makes, builds and shows the named page other than the frame.
+    BOOL ShowPage(const CString& strPage);
 };
+
+BOOL GalleryApp::ShowPage(const CString& strPage) {
+    static const struct {
+        LPCTSTR lpszName;
+        GalleryPageFrame* (*pfnNew)();
+    } pages[] = {
+        {_T("ribbon"), NewRibbonPage},   {_T("grid"), NewGridPage},     {_T("planner"), NewPlannerPage},
+        {_T("charts"), NewChartsPage},   {_T("gauges"), NewGaugesPage}, {_T("panes"), NewPanesPage},
+        {_T("dialogs"), NewDialogsPage},
+    };
+    GalleryPageFrame* pFrame = NULL;
+    for (const auto& page : pages)
+        if (strPage == page.lpszName) pFrame = page.pfnNew();
+    if (pFrame == NULL) return FALSE;
+    if (!pFrame->Create(NULL, _T("Library gallery"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 1040, 740))) return FALSE;
+    m_pMainWnd = pFrame;
+    if (!pFrame->Build()) {
+        pFrame->DestroyWindow();
+        m_pMainWnd = NULL;
+        return FALSE;
+    }
+    pFrame->RecalcLayout();
+    pFrame->ShowWindow(SW_SHOW);
+    pFrame->UpdateWindow();
+    pFrame->OnShown();
+    return TRUE;
+}
 
 BOOL GalleryApp::InitInstance() {
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES};
@@ -236,17 +273,21 @@ BOOL GalleryApp::InitInstance() {
     CQelPWinApp::InitInstance();
     int nTheme = 25;
     BOOL bOpenMenu = FALSE;
+    CString strPage = _T("frame");
     int argc = 0;
     LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
     for (int i = 1; argv != NULL && i < argc; i++) {
         if (lstrcmpW(argv[i], L"--theme") == 0 && i + 1 < argc) {
             nTheme = _wtoi(argv[++i]);
+        } else if (lstrcmpW(argv[i], L"--page") == 0 && i + 1 < argc) {
+            strPage = argv[++i];
         } else if (lstrcmpW(argv[i], L"--menu") == 0) {
             bOpenMenu = TRUE;
         }
     }
     ::LocalFree(argv);
     ApplyThemeByNumber(nTheme);
+    if (strPage != _T("frame")) return ShowPage(strPage);
 
     GalleryFrame* pFrame = new GalleryFrame;
     if (!pFrame->Create(NULL, _T("Library gallery"), WS_OVERLAPPEDWINDOW, CRect(40, 40, 940, 680))) return FALSE;

@@ -6,8 +6,11 @@ the outlines are a middle grey that shows on the light and the dark looks' bars:
 
   gallery_standard.bmp  New, Open, Save, Print
   gallery_edit.bmp      Cut, Copy, Paste, Undo, Redo, Find
+  gallery_small.bmp     the ten images in one strip, for the ribbon page
+  gallery_large.bmp     the ten images at twice the size, for the large
+                        buttons of the ribbon page
 
-Each image is 16 x 15 pixels. Run from the repository root:
+Each image is 16 x 15 pixels (32 x 30 in the large strip). Run from the repository root:
     python3 tools/glyphs/make_gallery.py
 """
 import os
@@ -169,11 +172,23 @@ def strip(images):
     return [sum((img.rows[y] for img in images), []) for y in range(H)]
 
 
+def doubled(rows):
+    out = []
+    for r in rows:
+        wide = [c for c in r for _ in (0, 1)]
+        out.append(wide)
+        out.append(list(wide))
+    return out
+
+
 def main():
     here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gallery")
     write_bmp(os.path.join(here, "gallery_standard.bmp"), strip([new(), open_(), save(), print_()]))
     write_bmp(os.path.join(here, "gallery_edit.bmp"),
               strip([cut(), copy(), paste(), arrow(False), arrow(True), find()]))
+    everything = [new(), open_(), save(), print_(), cut(), copy(), paste(), arrow(False), arrow(True), find()]
+    write_bmp(os.path.join(here, "gallery_small.bmp"), strip(everything))
+    write_bmp(os.path.join(here, "gallery_large.bmp"), doubled(strip(everything)))
 
 
 if __name__ == "__main__":

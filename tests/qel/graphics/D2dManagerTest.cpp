@@ -106,6 +106,23 @@ TEST(D2dManager, RedFillIsOpaqueRed) {
     EXPECT_EQ(c.At(2, 2), kWhite);
 }
 
+// A quarter disc: centre, right end, an arc up to the top end, closed. Its
+// curve passes 40 pixels from the centre; the straight chord between the
+// ends only 28.
+TEST(D2dManager, AnArcSegmentFillsAlongItsCurveNotItsChord) {
+    D2dCanvas c(100, 100);
+    ASSERT_TRUE(c.began);
+    CQelPComplexGeometry sector(CQelPPoint(50, 50), TRUE);
+    sector.AddLine(CQelPPoint(90, 50));
+    sector.AddArc(CQelPPoint(50, 10), CQelPSize(40, 40), FALSE, FALSE);
+    c.manager->FillGeometry(sector, CQelPBrush(kRed));
+    c.Finish();
+    EXPECT_EQ(c.At(75, 25), RGB(255, 0, 0)) << "36 pixels out along the middle of the quarter";
+    EXPECT_EQ(c.At(60, 40), RGB(255, 0, 0));
+    EXPECT_EQ(c.At(82, 18), kWhite) << "45 pixels out: beyond the curve";
+    EXPECT_EQ(c.At(30, 30), kWhite);
+}
+
 TEST(D2dManager, VerticalLineIsSnappedToItsPixelColumn) {
     D2dCanvas c(30, 60);
     ASSERT_TRUE(c.began);

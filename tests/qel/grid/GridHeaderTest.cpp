@@ -3,10 +3,12 @@
 // column moves the column there; a drag away hides the column (option 0x2
 // only); a drop on the group-by box groups, next to the item's own place
 // nothing happens, and a group-by box item dragged onto the header ungroups
-// its column there.
+// its column there. A quick click, whose button is up again by the time the
+// grid handles the press, still sorts.
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "AsyncKeyState.h"
 #include "CQelPGridRow.h"
 #include "GridHeaderFixture.h"
 #include "GridTestOwner.h"
@@ -26,6 +28,17 @@ TEST_F(GridHeader, AClickTellsTheOwnerAndTogglesTheSort) {
     EXPECT_EQ(1, (int)clicks[0].lParam);
     EXPECT_EQ(1, grid.GetColumnsInfo().GetSortState(1));
     EXPECT_EQ(-1, grid.GetTrackedHeaderColumn());
+    EXPECT_NE(grid.GetSafeHwnd(), ::GetCapture());
+}
+
+// The mouse itself already reads "up" (a click whose release came before the
+// grid took the press from its queue); the press message still held the
+// button, as the thread's key state says.
+TEST_F(GridHeader, AQuickClickWhoseButtonIsUpAgainStillSorts) {
+    AsyncKeyState released(CQelPGridCtrl::s_pfnGetAsyncKeyState, {});
+    Drag({HeaderCenter(1)});
+    EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_COLUMN_CLICK).size());
+    EXPECT_EQ(1, grid.GetColumnsInfo().GetSortState(1));
     EXPECT_NE(grid.GetSafeHwnd(), ::GetCapture());
 }
 
