@@ -216,11 +216,17 @@ void CQelPCalculator::CopyStateFrom(const CQelPCalculator& src) {
 }
 
 BOOL CQelPCalculator::Create(CWnd* pParentWnd, const RECT& rect, UINT nID) {
-    if (!CQelPToolBar::Create(pParentWnd, WS_CHILD | WS_VISIBLE, nID)) return FALSE;
-    ::SetWindowPos(m_hWnd, HWND_TOP, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                   SWP_NOACTIVATE);
+    // A child control: the toolbar sizes as given, without gripper or borders.
+    EnableScaledSizes(FALSE);
+    if (!CQelPToolBar::Create(pParentWnd, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, nID)) return FALSE;
+    SetBarStyle(GetBarStyle() & ~(CBRS_GRIPPER | CBRS_BORDER_ANY));
+    MoveWindow(&rect);
+    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_pOwnerWnd = pParentWnd;
     m_uiCmdID = nID;
+    // The owner window itself is the command target.
+    m_bRouteThroughFrame = FALSE;
+    InheritParentVisualStyle(pParentWnd);
     LayoutButtons();
     return TRUE;
 }
@@ -379,8 +385,12 @@ CString CQelPCalculator::FormatValue() {
         str.Format(L"%le", m_dblValue);
     } else {
         str.Format(m_strFormat, m_dblValue);
-        while (!str.IsEmpty() && str[str.GetLength() - 1] == L'0') str.Truncate(str.GetLength() - 1);
-        if (!str.IsEmpty() && str[str.GetLength() - 1] == L'.') str.Truncate(str.GetLength() - 1);
+        // Trailing zeros are those of a fraction: a text without a decimal
+        // point keeps its zeros (100 stays "100", 0 stays "0").
+        if (str.Find(L'.') >= 0) {
+            while (!str.IsEmpty() && str[str.GetLength() - 1] == L'0') str.Truncate(str.GetLength() - 1);
+            if (!str.IsEmpty() && str[str.GetLength() - 1] == L'.') str.Truncate(str.GetLength() - 1);
+        }
     }
     // The runtime's text of a result without a value, and any result that is
     // not finite, put the calculator in the error state.
@@ -419,7 +429,29 @@ void CQelPCalculator::SetValue(double dblValue) {
     UpdateDisplay();
 }
 
+BOOL CQelPCalculator::IsValueFormat(LPCTSTR lpszFormat) {
+    if (lpszFormat == NULL) return FALSE;
+    int nConversions = 0;
+    for (LPCTSTR p = lpszFormat; *p != 0; p++) {
+        if (*p != L'%') continue;
+        if (*++p == L'%') continue;  // a literal percent sign
+        while (*p != 0 && wcschr(L"-+ #0", *p) != NULL) p++;
+        while (*p >= L'0' && *p <= L'9') p++;
+        if (*p == L'.') {
+            p++;
+            while (*p >= L'0' && *p <= L'9') p++;
+        }
+        if (*p == L'l') p++;
+        if (*p == 0 || wcschr(L"fFeEgG", *p) == NULL) return FALSE;
+        nConversions++;
+    }
+    return nConversions == 1;
+}
+
 void CQelPCalculator::SetFormat(LPCTSTR lpszFormat) {
+    // Only a format of one floating-point conversion formats the value; any
+    // other would read arguments that are not there.
+    if (!IsValueFormat(lpszFormat)) return;
     m_strFormat = lpszFormat;
     m_strDisplay = FormatValue();
     UpdateDisplay();
@@ -514,9 +546,9 @@ BOOL CQelPCalculator::OnChooseButton(CQelPToolbarButton* pButton) {
         UpdateDisplay();
         break;
     case QelCalc_MemoryAdd:
-        // M+ completes the pending operation, so = does not apply it again.
+        // M+ applies the pending operation, which stays pending: a following
+        // = applies it once more (2 + 3 M+ = shows 7).
         ApplyPendingOperator();
-        m_uiPendingOp = QelCalc_None;
         if (m_bError) break;
         m_dblMemory += m_dblValue;
         Finish();
@@ -642,9 +674,8 @@ BOOL CQelPCalculator::OnChooseButton(CQelPToolbarButton* pButton) {
         break;
     default:
         if (uiCmd >= QelCalc_FirstUser) {
-            // A user key completes the pending operation, as M+ does.
+            // A user key applies the pending operation, which stays, as M+ does.
             ApplyPendingOperator();
-            m_uiPendingOp = QelCalc_None;
             m_strDisplay = FormatValue();
             UpdateDisplay();
             if (m_pParentEdit != NULL)

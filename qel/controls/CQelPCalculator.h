@@ -120,10 +120,11 @@ public:
     virtual void LayoutButtons();
     // A key was chosen by a click or its keyboard code.
     virtual BOOL OnChooseButton(CQelPToolbarButton* pButton);
-    virtual BOOL IsListedOnToolbarsPage() { return TRUE; }
+    BOOL IsListedOnToolbarsPage() const override { return TRUE; }
     virtual void ShowCommandPrompt(int nID);
     virtual BOOL IndentsSeparators() { return FALSE; }
     void AdjustLayout() override { LayoutButtons(); }
+    void AdjustLocations() override { LayoutButtons(); }
     CSize CalcCurrentSize() override { return CalcBarSize(); }
 
     // Creates the bar as a child control of pParentWnd in rect.
@@ -140,7 +141,12 @@ public:
 
     void SetValue(double dblValue);
     double GetValue() const { return m_dblValue; }
+    // The display format; a format that IsValueFormat refuses is not taken
+    // (the format stays as it was).
     void SetFormat(LPCTSTR lpszFormat);
+    // TRUE for a format with exactly one floating-point conversion (flags,
+    // width, precision and an "l" allowed; "%%" is a literal percent sign).
+    static BOOL IsValueFormat(LPCTSTR lpszFormat);
     void SetAdditionalCommands(const CStringList& lstCommands);
     void SetExtendedCommands(const CList<UINT, UINT>& lstCommands);
     // The text the display shows ("Error" in the error state).
@@ -158,6 +164,8 @@ public:
 
     // Copied by a tear-off from the bar it leaves.
     void CopyStateFrom(const CQelPCalculator& src);
+    // The popup names its torn-off copy's command and refreshes its keys.
+    friend class CQelPCalculatorPopup;
 
 protected:
     void Reset(double dblValue);

@@ -1,6 +1,4 @@
 // The calculator's popup window (see the header).
-#include <algorithm>
-
 #include "CQelPCalculatorPopup.h"
 
 IMPLEMENT_DYNAMIC(CQelPCalculatorPopup, CQelPPopupMenu)
@@ -12,6 +10,8 @@ END_MESSAGE_MAP()
 namespace {
 // The calculator's control id inside the popup.
 const UINT kCalculatorId = 1;
+// WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_HIDE_INPLACE.
+const DWORD kCalculatorBarStyle = 0x50402808;
 }  // namespace
 
 CQelPCalculatorPopup::CQelPCalculatorPopup(double dblValue, UINT uiCmdID, CQelPEdit* pParentEdit)
@@ -23,29 +23,32 @@ int CQelPCalculatorPopup::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1) return -1;
     CWnd* pParent = GetParent();
     if (pParent != NULL && (pParent->GetExStyle() & WS_EX_LAYOUTRTL)) ModifyStyleEx(0, WS_EX_LAYOUTRTL);
-    // The popup opens without animation: the bar is created visible.
-    if (!m_wndCalculator.CQelPToolBar::Create(this, WS_CHILD | WS_VISIBLE, kCalculatorId)) return -1;
+    // Without an animation (or in customize mode) the bar is visible at
+    // once; otherwise the animation reveals it.
+    DWORD dwStyle = kCalculatorBarStyle;
+    if (GetAnimationType() != 0 && QelCustomizeMode == NULL) dwStyle &= ~WS_VISIBLE;
+    if (!m_wndCalculator.CQelPToolBar::Create(this, dwStyle | CBRS_TOOLTIPS | CBRS_FLYBY, kCalculatorId)) return -1;
     m_wndCalculator.m_pOwnerWnd = pParent;
-    ActivatePopupMenu(GetTopLevelParent(), this);
-    RecalcLayout(TRUE);
+    m_wndCalculator.SetBarStyle(m_wndCalculator.GetBarStyle() | CBRS_TOOLTIPS);
+    ActivatePopupMenu(GetTopLevelFrameOrOverride(pParent), this);
+    PlaceOnScreen(TRUE);
     return 0;
 }
 
-void CQelPCalculatorPopup::RecalcLayout(BOOL) {
-    if (GetSafeHwnd() == NULL || m_wndCalculator.GetSafeHwnd() == NULL) return;
-    const int b = GetBorderSize();
-    m_iShadowSize = 0;  // sized here without the menus' drawn shadow
-    CSize sizeBar = m_wndCalculator.CalcBarSize();
-    CSize size(sizeBar.cx + 2 * b, sizeBar.cy + 2 * b);
-    HMONITOR hMonitor = ::MonitorFromPoint(m_ptLocation, MONITOR_DEFAULTTONEAREST);
-    MONITORINFO mi = {sizeof(mi)};
-    CRect rectWork(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
-    if (::GetMonitorInfo(hMonitor, &mi)) rectWork = mi.rcWork;
-    CPoint pt = m_ptLocation;
-    pt.x = std::max((int)rectWork.left, std::min((int)pt.x, (int)rectWork.right - (int)size.cx));
-    if (pt.y + size.cy > rectWork.bottom) pt.y = std::max((int)rectWork.top, (int)rectWork.bottom - (int)size.cy);
-    m_FinalSize = size;
-    SetWindowPos(NULL, pt.x, pt.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_wndCalculator.SetWindowPos(NULL, b, b, sizeBar.cx, sizeBar.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_wndCalculator.LayoutButtons();
+CQelPToolBar* CQelPCalculatorPopup::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
+    if (pFrame == NULL) return NULL;
+    CQelPCalculator* pBar = new CQelPCalculator;
+    const BOOL bCreated = pBar->CQelPToolBar::Create(pFrame, kCalculatorBarStyle, uiID);
+    if (bCreated) {
+        pBar->m_uiCmdID = kCalculatorId;
+        pBar->CopyStateFrom(m_wndCalculator);
+        // The keys follow the copied commands.
+        pBar->BuildKeys();
+        pBar->LayoutButtons();
+        pBar->UpdateDisplay();
+    }
+    CQelPToolBar* pResult = FinishCopiedTearOffBar(pBar, bCreated, lpszName);
+    // A torn-off calculator only floats.
+    if (pResult != NULL) pResult->SetEnabledAlignment(0);
+    return pResult;
 }

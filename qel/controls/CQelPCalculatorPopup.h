@@ -1,8 +1,9 @@
 // CQelPCalculatorPopup: the popup menu window that shows a calculator under
 // a library edit in calculator mode. It embeds its own CQelPCalculator
-// (instead of the menu's item bar), sizes itself around the calculator's
-// keys inside the work area of its monitor and, like every popup menu,
-// deletes itself when its window goes.
+// (instead of the menu's item bar), is placed on the screen as every popup
+// menu (sized around the calculator's keys, CalcCurrentSize), can be torn
+// off as a floating calculator and, like every popup menu, deletes itself
+// when its window goes.
 #pragma once
 
 #include "CQelPCalculator.h"
@@ -16,7 +17,9 @@ public:
 
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndCalculator; }
     CQelPCalculator* GetCalculator() { return &m_wndCalculator; }
-    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // A floating calculator in the frame with this one's value, memory,
+    // operand, display and commands; it does not dock. NULL on failure.
+    CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -418,7 +418,10 @@ CRect CQelPComboBox::CalcDropButtonArea() const {
 
 void CQelPComboBox::OnMouseMove(UINT nFlags, CPoint point) {
     if ((nFlags & MK_LBUTTON) == 0 && !m_bIsDroppedDown && !IsSimple()) {
-        BOOL bHot = CalcDropButtonArea().PtInRect(point);
+        // The button as drawn: its strip less 2 pixels on every side.
+        CRect rectButton = CalcDropButtonArea();
+        rectButton.DeflateRect(2, 2);
+        BOOL bHot = rectButton.PtInRect(point);
         if (bHot != m_bIsButtonHighlighted) {
             m_bIsButtonHighlighted = bHot;
             if (bHot) {

@@ -237,6 +237,8 @@ CString CQelPDateTimeCtrl::GetText() {
 void CQelPDateTimeCtrl::CreateSpin() {
     if (m_wndSpin.GetSafeHwnd() != NULL) return;
     m_wndSpin.Create(WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_AUTOBUDDY, CRect(0, 0, 1, 1), this, SpinId);
+    // The flat looks draw a date-time control's spin their own way.
+    m_wndSpin.m_bIsDateTimeControl = TRUE;
 }
 
 void CQelPDateTimeCtrl::Layout(int l, int t, int r, int b) {
@@ -573,6 +575,13 @@ void CQelPDateTimeCtrl::OnCalendarDateChosen(const COleDateTime& date) {
 BOOL CQelPDateTimeCtrl::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style = (cs.style & ~1UL) | 0xA;
     m_bCreated = TRUE;
+    // A child without an id takes one made of the object's address (the low
+    // word, never 0): its notifications name it.
+    if ((cs.style & WS_CHILD) && cs.hMenu == NULL) {
+        UINT nID = (UINT)((UINT_PTR)this & 0xFFFF);
+        if (nID == 0) nID = 0xFFFF;
+        cs.hMenu = (HMENU)(UINT_PTR)nID;
+    }
     return CButton::PreCreateWindow(cs);
 }
 
@@ -850,6 +859,16 @@ void CQelPDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     if (m_bHasCheck)
         CQelPVisualManager::GetInstance()->OnDrawCheckBox(
             pDC, m_rectCheck, (m_bFocused && m_nSelectedType == PartCheck) || m_bCheckHot, m_bTicked, !bDisabled);
+    // The selected part's colours: in the looks' mode those of a calendar's
+    // selection, else the system highlight.
+    COLORREF clrSelected = g_QelGlobalData.clrHilite, clrSelectedText = g_QelGlobalData.clrTextHilite;
+    if (m_bVisualManagerStyle) {
+        CQelPCalendar calendar;
+        QelCalendarColors colors;
+        CQelPVisualManager::GetInstance()->GetCalendarColors(&calendar, colors);
+        if (colors.clrSelected != QelNoColor) clrSelected = colors.clrSelected;
+        if (colors.clrSelectedText != QelNoColor) clrSelectedText = colors.clrSelectedText;
+    }
     CQelPCalendarLocaleScope locale;
     for (int i = m_bHasCheck ? 1 : 0; i < m_nParts; i++) {
         CRect rect = m_arPartRects[i];
@@ -866,8 +885,8 @@ void CQelPDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
             CRect fill(CPoint(rect.left + (rect.Width() - extent.Width()) / 2,
                               m_rectText.top + (m_rectText.Height() - extent.Height()) / 2 - 1),
                        extent.Size());
-            pDC->FillSolidRect(fill, g_QelGlobalData.clrHilite);
-            pDC->SetTextColor(g_QelGlobalData.clrTextHilite);
+            pDC->FillSolidRect(fill, clrSelected);
+            pDC->SetTextColor(clrSelectedText);
         } else {
             pDC->SetTextColor(clr);
         }

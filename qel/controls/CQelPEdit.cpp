@@ -4,6 +4,7 @@
 #include "CQelPButton.h"
 #include "CQelPCalculatorPopup.h"
 #include "CQelPComboBox.h"
+#include "CQelPDrawManager.h"
 #include "CQelPDropDownList.h"
 #include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
@@ -69,10 +70,10 @@ BEGIN_MESSAGE_MAP(CQelPEdit, CEdit)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
-    ON_WM_CHAR()
     ON_WM_DESTROY()
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &CQelPEdit::OnPrintClient)
+    ON_MESSAGE(WM_PRINT, &CQelPEdit::OnPrint)
     ON_WM_CTLCOLOR_REFLECT()
     ON_CONTROL_REFLECT_EX(EN_CHANGE, &CQelPEdit::OnChange)
     ON_NOTIFY_EX_RANGE(TTN_GETDISPINFOW, 0, 0xFFFF, &CQelPEdit::OnCutTextTipText)
@@ -289,30 +290,55 @@ void CQelPEdit::OnNcPaint() {
     BOOL bScroll = (GetStyle() & (WS_HSCROLL | WS_VSCROLL)) != 0;
     if (bScroll || (!m_bVisualManagerStyle && !m_bOnGlass && m_ColorTheme.clrBorder == QelNoColor)) Default();
 
-    COLORREF clrBorder = (::GetFocus() == m_hWnd && m_ColorTheme.clrFocusedBorder != QelNoColor)
-                             ? m_ColorTheme.clrFocusedBorder
-                             : m_ColorTheme.clrBorder;
-    BOOL bBorder = (GetExStyle() & WS_EX_CLIENTEDGE) || (GetStyle() & WS_BORDER);
-    if (bBorder && (m_bVisualManagerStyle || m_bOnGlass || clrBorder != QelNoColor)) {
+    if (DrawsOwnBorder()) {
         CWindowDC dc(this);
-        CRect rect;
-        GetWindowRect(rect);
-        rect.OffsetRect(-rect.TopLeft());
-        if (m_bHasSpinButton && !(GetExStyle() & WS_EX_RTLREADING)) rect.right -= 2;
-        if (clrBorder == QelNoColor) {
-            CQelPVisualManager::GetInstance()->OnDrawControlBorder(&dc, rect, this, m_bOnGlass);
-        } else {
-            dc.Draw3dRect(rect, clrBorder, clrBorder);
-            rect.DeflateRect(1, 1);
-            COLORREF clrBack =
-                m_ColorTheme.clrBackground != QelNoColor ? m_ColorTheme.clrBackground : g_QelGlobalData.clrWindow;
-            dc.Draw3dRect(rect, clrBack, clrBack);
-        }
+        DrawBorder(&dc, TRUE);
     }
     if (m_Mode != BrowseMode_None) {
         CWindowDC dc(this);
         DoDrawBrowseButton(&dc);
     }
+}
+
+BOOL CQelPEdit::DrawsOwnBorder() const {
+    const BOOL bBorder = (GetExStyle() & WS_EX_CLIENTEDGE) || (GetStyle() & WS_BORDER);
+    return bBorder && (m_bVisualManagerStyle || m_bOnGlass || m_ColorTheme.clrBorder != QelNoColor ||
+                       m_ColorTheme.clrFocusedBorder != QelNoColor);
+}
+
+void CQelPEdit::DrawBorder(CDC* pDC, BOOL bSpinBuddy) {
+    const COLORREF clrBorder = (::GetFocus() == m_hWnd && m_ColorTheme.clrFocusedBorder != QelNoColor)
+                                   ? m_ColorTheme.clrFocusedBorder
+                                   : m_ColorTheme.clrBorder;
+    if (clrBorder == QelNoColor && !m_bVisualManagerStyle && !m_bOnGlass) return;
+    CRect rect;
+    GetWindowRect(rect);
+    rect.OffsetRect(-rect.TopLeft());
+    if (bSpinBuddy && m_bHasSpinButton && !(GetExStyle() & WS_EX_RTLREADING)) rect.right -= 2;
+    if (clrBorder == QelNoColor) {
+        CQelPVisualManager::GetInstance()->OnDrawControlBorder(pDC, rect, this, m_bOnGlass);
+    } else {
+        pDC->Draw3dRect(rect, clrBorder, clrBorder);
+        rect.DeflateRect(1, 1);
+        COLORREF clrBack =
+            m_ColorTheme.clrBackground != QelNoColor ? m_ColorTheme.clrBackground : g_QelGlobalData.clrWindow;
+        pDC->Draw3dRect(rect, clrBack, clrBack);
+    }
+}
+
+LRESULT CQelPEdit::OnPrint(WPARAM wParam, LPARAM lParam) {
+    // The system prints first: its frame of the non-client area would cover
+    // the edit's own border and button if they were drawn before it.
+    // The DC's state (clip, origin) is kept across the system's printing.
+    const int nSaved = ::SaveDC((HDC)wParam);
+    const LRESULT lResult = Default();
+    ::RestoreDC((HDC)wParam, nSaved);
+    CDC* pDC = CDC::FromHandle((HDC)wParam);
+    if ((lParam & PRF_NONCLIENT) && pDC != NULL) {
+        if (DrawsOwnBorder()) DrawBorder(pDC, FALSE);
+        if (m_Mode != BrowseMode_None) DoDrawBrowseButton(pDC, TRUE);
+    }
+    return lResult;
 }
 
 void CQelPEdit::DoDrawBrowseButton(CDC* pDC, BOOL bIsPrint) {
@@ -343,6 +369,12 @@ void CQelPEdit::DoDrawBrowseButton(CDC* pDC, BOOL bIsPrint) {
 
 void CQelPEdit::OnFillBrowseButtonBackground(CDC* pDC, CRect rect) {
     BOOL bEnabled = IsBrowseButtonEnabled();
+    if (m_bOnGlass) {
+        // Through the draw manager, which keeps the pixels opaque on glass.
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rect, bEnabled ? g_QelGlobalData.clrWindow : g_QelGlobalData.clrBtnFace, QelNoColor);
+        return;
+    }
     if (m_brBackground.GetSafeHandle() != NULL) {
         pDC->FillRect(rect, &m_brBackground);
         return;
@@ -732,11 +764,10 @@ void CQelPEdit::OnKillFocus(CWnd* pNewWnd) {
     if (m_bVisualManagerStyle) SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeNoActivateFlags);
 }
 
-// The printable-key flag comes from the typed character, not from the key
-// code: Delete, the arrows, Home, End and the function keys change or move
-// the text without typing, and must never complete it.
+// After the key's own handling the printable-key flag tells whether the
+// key code is a printable character (Tab excluded): the change its
+// character makes next is completed inline.
 void CQelPEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    m_bDefaultPrintableKey = FALSE;
     if (GetDropDownList() != NULL) {
         // The list moves its selection itself.
         if (nChar == VK_UP || nChar == VK_DOWN) return;
@@ -751,6 +782,7 @@ void CQelPEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         }
     }
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    m_bDefaultPrintableKey = nChar != VK_TAB && iswprint((wint_t)nChar);
 }
 
 void CQelPEdit::OnDestroy() {
@@ -805,12 +837,6 @@ void CQelPEdit::ShowDropDownList(const CStringList& lst) {
         pList->GetWindowRect(&rectList);
         pList->UpdateShadow(&rectList);
     }
-}
-
-void CQelPEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    m_bDefaultPrintableKey = nChar != VK_TAB && iswprint((wint_t)nChar);
-    CEdit::OnChar(nChar, nRepCnt, nFlags);
-    m_bDefaultPrintableKey = FALSE;
 }
 
 BOOL CQelPEdit::PreTranslateMessage(MSG* pMsg) {

@@ -194,10 +194,18 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnDestroy();
     afx_msg void OnPaint();
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    // WM_PRINT: the default printing, then, with PRF_NONCLIENT, the own
+    // border and the browse button over it.
+    afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
+    // The edit has a border style and draws it itself (visual-manager mode,
+    // on glass or a border colour of its theme).
+    BOOL DrawsOwnBorder() const;
+    // The own border into a DC whose origin is the window's top-left corner;
+    // bSpinBuddy leaves 2 pixels on the right to a spin button.
+    void DrawBorder(CDC* pDC, BOOL bSpinBuddy);
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
     afx_msg BOOL OnChange();
     afx_msg BOOL OnCutTextTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);

@@ -46,7 +46,7 @@ int CQelPListBox::RecalcItemHeight() {
     int nTextHeight;
     if (m_bPropSheetNavigator)
         nTextHeight = m_nTextHeight * 9 / 5;
-    else if (m_nDescriptionLines == 0 || m_bAddingCaption)
+    else if (m_nDescriptionLines <= 0 || m_bAddingCaption)  // a negative count is no description line
         nTextHeight = m_nTextHeight + nPad + (GetSafeHwnd() != NULL && IsFixedWithStrings() ? 0 : 2);
     else
         nTextHeight = (m_nTextHeight + nPad) * (m_nDescriptionLines + 1);
@@ -347,7 +347,9 @@ void CQelPListBox::OnDrawItem(CDC* pDC, CRect rect, int nIndex) {
         return;
     }
 
-    if (m_bHasDescriptions && m_nDescriptionLines != 0) {
+    // Description lines below the title; a negative count has none (it would
+    // split the item into no lines at all).
+    if (m_bHasDescriptions && m_nDescriptionLines > 0) {
         CFont* pTitleFont = m_hFont != NULL ? CFont::FromHandle(m_hFont) : &g_QelGlobalData.fontBold;
         CFont* pOld = pDC->SelectObject(pTitleFont);
         rect.DeflateRect(0, nLineHeight / 3);

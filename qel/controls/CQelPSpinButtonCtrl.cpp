@@ -37,8 +37,7 @@ CQelPSpinButtonCtrl::CQelPSpinButtonCtrl()
       m_bIsButtonPressedDown(FALSE),
       m_bIsButtonHighligtedUp(FALSE),
       m_bIsButtonHighligtedDown(FALSE),
-      m_bTracked(FALSE),
-      m_bFlat(FALSE) {}
+      m_bTracked(FALSE) {}
 
 CQelPSpinButtonCtrl::~CQelPSpinButtonCtrl() {}
 

@@ -40,7 +40,6 @@ public:
     BOOL m_bIsButtonHighligtedUp;    // first half hot
     BOOL m_bIsButtonHighligtedDown;  // second half hot
     BOOL m_bTracked;                 // a TME_LEAVE request is active
-    BOOL m_bFlat;                    // flat halves: the flat looks fill them without the raised frame
 
 protected:
     // The two halves of the client area, first then second.

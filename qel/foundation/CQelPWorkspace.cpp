@@ -281,6 +281,10 @@ BOOL CQelPWorkspace::SaveState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
             if (reg->CreateKey(GetRegSectionPath(kVersionKey))) {
                 reg->WriteInt(kMajor, kStateMajor);
                 reg->WriteInt(kMinor, kStateMinor);
+                // The archives written below take the layout of the version
+                // just stored, also when no state was read before.
+                m_nMajorVersion = kStateMajor;
+                m_nMinorVersion = kStateMinor;
             }
             // Below the version key: the layout every earlier version wrote.
             if (reg->CreateKey(GetRegSectionPath(kPinnedKey))) {

@@ -10,4 +10,6 @@ class CQelFullScreenToolbar : public CQelPToolBar {
 public:
     CQelFullScreenToolbar() {}
     ~CQelFullScreenToolbar() override {}
+    // The full-screen bar is not one of the customizable toolbars.
+    BOOL IsListedOnToolbarsPage() const override { return FALSE; }
 };

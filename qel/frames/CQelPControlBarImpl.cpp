@@ -1,4 +1,6 @@
 // The non-client area of a bar (see the header).
+#include <vector>
+
 #include "CQelPControlBar.h"
 #include "CQelPControlBarImpl.h"
 #include "CQelPVisualManager.h"
@@ -61,6 +63,25 @@ CRect CQelPControlBarImpl::GetGripperRect() const {
     return rectGripper;
 }
 
+void CQelPControlBarImpl::MirrorRegion(CRgn& rgn, int nWidth) {
+    const DWORD nBytes = rgn.GetRegionData(NULL, 0);
+    if (nBytes == 0) return;
+    std::vector<BYTE> data(nBytes);
+    RGNDATA* pData = reinterpret_cast<RGNDATA*>(data.data());
+    if (rgn.GetRegionData(pData, nBytes) == 0) return;
+    // x' = width - x, rectangle by rectangle.
+    HRGN hMirrored = ::CreateRectRgn(0, 0, 0, 0);
+    const RECT* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
+    for (DWORD i = 0; i < pData->rdh.nCount; i++) {
+        HRGN hPart =
+            ::CreateRectRgn(nWidth - pRects[i].right, pRects[i].top, nWidth - pRects[i].left, pRects[i].bottom);
+        ::CombineRgn(hMirrored, hMirrored, hPart, RGN_OR);
+        ::DeleteObject(hPart);
+    }
+    rgn.DeleteObject();
+    rgn.Attach(hMirrored);
+}
+
 void CQelPControlBarImpl::DrawNcArea(HRGN hRgnUpdate) {
     CQelPControlBar* pBar = m_pBar;
     if (pBar->GetSafeHwnd() == NULL) return;
@@ -74,6 +95,8 @@ void CQelPControlBarImpl::DrawNcArea(HRGN hRgnUpdate) {
         rgn.CreateRectRgn(0, 0, 0, 0);
         if (::CombineRgn((HRGN)rgn.GetSafeHandle(), hRgnUpdate, NULL, RGN_COPY) != ERROR) {
             rgn.OffsetRgn(-ptOrigin.x, -ptOrigin.y);
+            // A right-to-left window's DC counts x from its right edge.
+            if (pBar->GetExStyle() & WS_EX_LAYOUTRTL) MirrorRegion(rgn, rectWindow.Width());
             dc.SelectClipRgn(&rgn, RGN_AND);
         }
     }

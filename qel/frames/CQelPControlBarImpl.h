@@ -19,6 +19,9 @@ public:
     void CalcNcSize(NCCALCSIZE_PARAMS* lpncsp);
     // WM_NCPAINT: hRgnUpdate is the message's update region (or 1 for all).
     void DrawNcArea(HRGN hRgnUpdate = (HRGN)1);
+    // Flips a region given in window coordinates about the middle of a
+    // window nWidth wide (the coordinates of a right-to-left window's DC).
+    static void MirrorRegion(CRgn& rgn, int nWidth);
     // Border, background and gripper into a DC whose origin is the bar
     // window's top-left corner; the client area is left alone.
     void PaintNcArea(CDC* pDC);

@@ -427,6 +427,9 @@ protected:
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     // Parts of the placement input that come from the windows around the menu.
     void FillPlacementRelatives(struct QelMenuPlacementInput& in);
+    // The look joins sub-menus to their items, and this is a sub-menu whose
+    // item draws the sub-menu glyph.
+    BOOL ConnectsToParentItem() const;
     // ==== end of the window side block =======================================
 
     // ==== Quick customize: filling a menu by items, the chevron's menus =========

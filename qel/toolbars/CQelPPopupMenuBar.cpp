@@ -6,6 +6,7 @@
 #include "CQelPContextMenuManager.h"
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPKeyboardManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
@@ -158,12 +159,8 @@ void CQelPPopupMenuBar::LoadFromMenu(HMENU hMenu, BOOL bShowAll) {
             // Left out; its mnemonic still runs it.
             if (CQelPToolBar::IsCommandPermitted(uiID)) {
                 m_bAllCommandsShown = FALSE;
-                const int iAmp = strText.Find(_T('&'));
-                if (iAmp >= 0 && iAmp < strText.GetLength() - 1) {
-                    TCHAR ch = strText[iAmp + 1];
-                    ::CharUpperBuff(&ch, 1);
-                    m_HiddenItemsAccel.SetAt(ch, uiID);
-                }
+                const TCHAR chMnemonic = CQelPToolbarButton::MnemonicOf(strText);
+                if (chMnemonic != 0) m_HiddenItemsAccel.SetAt(chMnemonic, uiID);
             }
             continue;
         }
@@ -402,6 +399,7 @@ void CQelPPopupMenuBar::AdjustLocations() {
     }
     pDC->SelectObject(pOld);
     ::ReleaseDC(m_hWnd, hDC);
+    RebuildMnemonics();
     // An item that lies under the cursor as the menu opens is not run by the
     // release of the button that opened the menu.
     CPoint pt;
@@ -614,18 +612,7 @@ void CQelPPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
         if (ptCursor == m_ptCreationCursor) return;
         m_ptCreationCursor = CPoint(-1, -1);
     }
-    CRect rectClient;
-    GetClientRect(&rectClient);
-    if (!rectClient.PtInRect(point) && QelCustomizeMode == NULL) {
-        CPoint ptScreen = point;
-        ClientToScreen(&ptScreen);
-        CQelPToolBar* pBar = FindMenuBarAtPoint(ptScreen);
-        if (pBar != NULL && pBar != this) {
-            pBar->ScreenToClient(&ptScreen);
-            pBar->SendMessage(WM_MOUSEMOVE, nFlags, MAKELPARAM(ptScreen.x, ptScreen.y));
-        }
-        return;
-    }
+    if (OfferOutside(WM_MOUSEMOVE, nFlags, point)) return;
     int iHot = HitTest(point);
     if (iHot >= 0) OnChangeHot(iHot);
 }
@@ -639,13 +626,41 @@ void CQelPPopupMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
     OnLButtonDown(nFlags, point);
 }
 
-void CQelPPopupMenuBar::OnLButtonDown(UINT, CPoint point) {
+BOOL CQelPPopupMenuBar::OfferOutside(UINT message, UINT nFlags, CPoint point) {
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (rectClient.PtInRect(point) || QelCustomizeMode != NULL) return FALSE;
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    CQelPToolBar* pBar = FindMenuBarAtPoint(ptScreen);
+    if (pBar != NULL && pBar != this && pBar->GetSafeHwnd() != NULL) {
+        pBar->ScreenToClient(&ptScreen);
+        pBar->SendMessage(message, nFlags, MAKELPARAM(ptScreen.x, ptScreen.y));
+    }
+    return TRUE;
+}
+
+void CQelPPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    m_bNoPressYet = FALSE;
     m_bReleaseMayExecute = TRUE;
+    if (OfferOutside(WM_LBUTTONDOWN, nFlags, point)) return;
     int iHit = HitTest(point);
     if (iHit >= 0) OnChangeHot(iHit);
 }
 
-void CQelPPopupMenuBar::OnLButtonUp(UINT, CPoint point) {
+void CQelPPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (!m_bNoPressYet) {
+        // A press reached this bar: a release outside it goes to the bar
+        // underneath and closes the menu.
+        const HWND hwndThis = m_hWnd;
+        if (OfferOutside(WM_LBUTTONUP, nFlags, point)) {
+            if (!::IsWindow(hwndThis)) return;
+            if (CFrameWnd* pFrame = GetParentFrame(); pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
+                pFrame->DestroyWindow();
+            return;
+        }
+    }
+    m_bNoPressYet = FALSE;
     int iHit = HitTest(point);
     if (iHit < 0 || !m_bReleaseMayExecute) {
         m_bReleaseMayExecute = TRUE;
@@ -674,10 +689,19 @@ void CQelPPopupMenuBar::MoveHot(int nStep, BOOL bFromEnd) {
         }
         if (i == iCurrent) return;
         if (IsSelectable(i)) {
-            OnChangeHot(i);
+            MoveHighlight(i, TRUE);
             return;
         }
     }
+}
+
+void CQelPPopupMenuBar::MoveHighlight(int iNew, BOOL bStep) {
+    if (iNew == m_iHighlighted) return;
+    // A step by the keys moves the accessibility focus; a page key reports
+    // only where its whole page ends.
+    if (bStep && !m_bPaging) AccNotifyObjectFocus(iNew);
+    if (QelCustomizeMode != NULL) m_iSelected = iNew;
+    OnChangeHot(iNew);
 }
 
 BOOL CQelPPopupMenuBar::OpenHotSubMenu(BOOL bSelectFirst) {
@@ -702,52 +726,68 @@ BOOL CQelPPopupMenuBar::OnBarKey(UINT nKey) {
 }
 
 BOOL CQelPPopupMenuBar::ProcessMenuKey(UINT nKey) {
-    BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
+    if (nKey == VK_TAB) nKey = ::GetKeyState(VK_SHIFT) < 0 ? VK_UP : VK_DOWN;
     switch (nKey) {
-    case VK_TAB: MoveHot(bShift ? -1 : 1); return TRUE;
-    case VK_DOWN: MoveHot(1); return TRUE;
-    case VK_UP: MoveHot(-1); return TRUE;
-    case VK_HOME: MoveHot(1, TRUE); return TRUE;
-    case VK_END: MoveHot(-1, TRUE); return TRUE;
-    case VK_PRIOR:
-    case VK_NEXT: {
-        if (!m_bDropDownListMode) return FALSE;
-        // A page is the rows the list shows.
-        const int nPage = std::max(1, m_iVisibleRows);
-        int iNew = m_iHighlighted < 0 ? 0 : m_iHighlighted + (nKey == VK_NEXT ? nPage : -nPage);
-        iNew = std::max(0, std::min(iNew, GetCount() - 1));
-        OnChangeHot(iNew);
+    case VK_RETURN: {
+        // An item without a sub-menu, or a split item, runs its command
+        // (a disabled one refuses it); an item with one opens it.
+        CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(m_iHighlighted));
+        if (pItem != NULL && (pItem->HasSplitArrow() || !pItem->OpenPopupMenu(NULL))) {
+            CWnd* pOwner = GetCommandTarget();
+            if (pOwner == NULL) pOwner = GetOwner();
+            if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL)
+                pOwner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+            OnSendCommand(pItem);
+        }
         return TRUE;
     }
-    case VK_RETURN: {
-        CQelPToolbarButton* pItem = GetButton(m_iHighlighted);
-        if (pItem == NULL) return TRUE;
-        if (OpenHotSubMenu(TRUE)) return TRUE;
-        if (pItem->IsDisabled())
-            ExecuteMenuCommand(0, pItem);
-        else
-            OnSendCommand(pItem);
+    case VK_PRIOR:
+    case VK_NEXT: {
+        if (!m_bListMode || m_iVisibleRows <= 0) return FALSE;
+        const int iOld = m_iHighlighted;
+        m_bPaging = TRUE;
+        for (int i = 0; i < m_iVisibleRows; i++) ProcessMenuKey(nKey == VK_PRIOR ? VK_UP : VK_DOWN);
+        m_bPaging = FALSE;
+        if (m_iHighlighted != iOld) AccNotifyObjectFocus(m_iHighlighted);
+        return TRUE;
+    }
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_UP:
+    case VK_END: {
+        const int n = GetCount();
+        if (n == 0) return FALSE;
+        if (m_bListMode && ((nKey == VK_DOWN && m_iHighlighted == n - 1) || (nKey == VK_UP && m_iHighlighted == 0)))
+            return TRUE;
+        const BOOL bForward = nKey == VK_DOWN || nKey == VK_HOME;
+        MoveHot(bForward ? 1 : -1, nKey == VK_HOME || nKey == VK_END);
         return TRUE;
     }
     default: break;
     }
     if (QelCustomizeMode != NULL || ::GetAsyncKeyState(VK_CONTROL) < 0) return FALSE;
-    // A mnemonic runs its item (or opens its sub-menu).
-    TCHAR ch = (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)(TCHAR)::MapVirtualKey(nKey, MAPVK_VK_TO_CHAR));
-    if (ch == 0) return FALSE;
-    for (int i = 0; i < GetCount(); i++) {
-        CQelPToolbarButton* pItem = GetButton(i);
-        int amp = pItem->m_strText.Find(_T('&'));
-        if (pItem->IsSeparator() || amp < 0 || amp + 1 >= pItem->m_strText.GetLength()) continue;
-        TCHAR mnemonic = (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)pItem->m_strText[amp + 1]);
-        if (mnemonic != ch) continue;
-        OnChangeHot(i);
-        if (!OpenHotSubMenu(TRUE) && !pItem->IsDisabled()) OnSendCommand(pItem);
-        return TRUE;
+    // A mnemonic opens its item's sub-menu or runs its command.
+    const UINT uiChar = CQelPKeyboardManager::IsKeyPrintable(nKey) ? CQelPKeyboardManager::GetUpperCaseKey(nKey) : nKey;
+    CQelPToolbarButton* pFound = NULL;
+    if (m_AcellKeys.Lookup(uiChar, pFound) && pFound != NULL) {
+        const int iFound = ButtonToIndex(pFound);
+        if (CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pFound)) {
+            if (pItem->OpenPopupMenu(NULL)) {
+                if (pItem->m_pPopupMenu != NULL && pItem->m_pPopupMenu->GetSafeHwnd() != NULL)
+                    pItem->m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+            } else if (pItem->IsDisabled()) {
+                ExecuteMenuCommand(0, pItem);
+                return TRUE;
+            } else if (OnSendCommand(pItem)) {
+                return TRUE;
+            }
+        }
+        if (GetSafeHwnd() != NULL && ButtonToIndex(pFound) == iFound) MoveHighlight(iFound, FALSE);
+        return FALSE;
     }
     // A command left out of a short menu runs from its mnemonic.
     UINT uiHidden = 0;
-    if (QelRecentlyUsedMenus && !m_bAllCommandsShown && m_HiddenItemsAccel.Lookup(ch, uiHidden)) {
+    if (QelRecentlyUsedMenus && !m_bAllCommandsShown && m_HiddenItemsAccel.Lookup((TCHAR)uiChar, uiHidden)) {
         ExecuteMenuCommand(uiHidden, NULL);
         return TRUE;
     }
@@ -761,18 +801,21 @@ void CQelPPopupMenuBar::SetLocked(BOOL bLocked) {
 }
 
 CQelPToolBar* CQelPPopupMenuBar::FindMenuBarAtPoint(CPoint ptScreen) {
-    for (CQelPPopupMenu* pMenu = GetPopupMenu(); pMenu != NULL; pMenu = pMenu->GetParentPopupMenu()) {
+    CQelPPopupMenu* pOwnMenu = GetPopupMenu();
+    if (GetSafeHwnd() == NULL || pOwnMenu == NULL) return NULL;
+    // Whether a bar's client rectangle holds the point.
+    auto holds = [&ptScreen](CWnd* pBar) {
+        if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return false;
         CRect rect;
-        pMenu->GetWindowRect(&rect);
-        if (rect.PtInRect(ptScreen)) return pMenu->GetMenuBar();
-        // The toolbar that opened the chain.
-        CQelPToolBar* pOwnerBar = pMenu->GetOwnerToolBar();
-        if (pOwnerBar != NULL && pMenu->GetParentPopupMenu() == NULL && pOwnerBar->GetSafeHwnd() != NULL) {
-            pOwnerBar->GetWindowRect(&rect);
-            if (rect.PtInRect(ptScreen)) return pOwnerBar;
-        }
-    }
-    return NULL;
+        pBar->GetClientRect(&rect);
+        pBar->ClientToScreen(&rect);
+        return rect.PtInRect(ptScreen) != FALSE;
+    };
+    for (CQelPPopupMenu* pMenu = pOwnMenu; pMenu != NULL; pMenu = pMenu->GetParentPopupMenu())
+        if (holds(pMenu->GetMenuBar())) return pMenu->GetMenuBar();
+    // The toolbar that opened the menu.
+    CQelPToolBar* pOwnerBar = pOwnMenu->GetOwnerToolBar();
+    return holds(pOwnerBar) ? pOwnerBar : NULL;
 }
 
 // ---- Commands -------------------------------------------------------------------------
@@ -803,7 +846,13 @@ BOOL CQelPPopupMenuBar::OnSendCommand(CQelPToolbarButton* pButton) {
         return FALSE;
     }
     CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
-    if (pItem != NULL && pItem->HasSubMenu()) {
+    if (pItem != NULL && pItem->HasSplitArrow()) {
+        // A split item runs its own command; an open sub-menu of it closes.
+        if (pItem->m_pPopupMenu != NULL && pItem->m_pPopupMenu->GetSafeHwnd() != NULL) {
+            pItem->m_pPopupMenu->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    } else if (pItem != NULL && pItem->HasSubMenu()) {
         // A click on an item with a sub-menu opens it.
         OnChangeHot(ButtonToIndex(pItem));
         OpenHotSubMenu(FALSE);

@@ -174,6 +174,8 @@ public:
     CQelPToolbarMenuButton* m_pDelayedPopupMenuButton;  // its open sub-menu closes on timer 2
     CQelPToolbarMenuButton* m_pPendingOpenItem = NULL;  // its sub-menu opens on timer 1
     BOOL m_bSkipFirstMove = TRUE;                       // the first mouse move after creation is ignored
+    BOOL m_bNoPressYet = TRUE;                          // no left-button press reached the bar since its creation
+    BOOL m_bPaging = FALSE;                             // a page key repeats the one-row step
     CPoint m_ptCreationCursor = CPoint(-1, -1);         // moves at this cursor position are ignored
     BOOL m_bKeyNavigation = FALSE;                      // a key is being handled
     CUIntArray m_arColumns;                             // right edges of the columns (CalcCurrentSize)
@@ -217,6 +219,14 @@ protected:
     BOOL ProcessMenuKey(UINT nKey);
     // Moves the highlight by a step over the items that are not separators.
     void MoveHot(int nStep, BOOL bFromEnd = FALSE);
+    // Highlights an item from the keys: a step (not a mnemonic) outside
+    // paging raises the accessibility focus event; in customize mode the
+    // item also becomes the selected one.
+    void MoveHighlight(int iNew, BOOL bStep);
+    // A mouse message at a point outside the client area goes to the bar of
+    // the menu chain (or the opening toolbar) under it; TRUE when the point
+    // lay outside (outside customize mode).
+    BOOL OfferOutside(UINT message, UINT nFlags, CPoint point);
     // Opens the hot item's sub-menu and highlights its first item.
     BOOL OpenHotSubMenu(BOOL bSelectFirst);
     int m_iRowHeight;  // computed at layout, 0 until then

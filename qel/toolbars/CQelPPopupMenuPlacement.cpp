@@ -1,8 +1,11 @@
 // Where a popup menu opens and how large it is, and where its item bar and
 // scroll buttons stand inside it (the computation is QelPlaceMenu).
+#include "CQelPBaseRibbonElement.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMenuBar.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPShadowWnd.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -49,6 +52,19 @@ void CQelPPopupMenu::FillPlacementRelatives(QelMenuPlacementInput& in) {
             in.nParentBar = QelParentBarOther;
         if (CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar))
             in.bParentBarHorizontal = pControlBar->IsHorizontal();
+        // A floating menu bar opens its menus where its rows leave room.
+        if (CQelPMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPMenuBar, pBar); pMenuBar != NULL && pMenuBar->IsFloating())
+            in.nFloatDirection = pMenuBar->GetFloatPopupDirection(m_pParentBtn);
+        // A sub-menu of a quick customize list joins the item that opened it.
+        in.bConnectedToItem = ConnectsToParentItem() && pParentMenu->IsQuickCustomize() && !IsQuickCustomize();
+    }
+    // The ribbon element that opened the menu, outside a panel menu.
+    if (m_pParentRibbonElement != NULL) {
+        in.bRibbonElement = TRUE;
+        in.bRibbonOutsidePanel = m_pParentRibbonElement->GetMenuPanelMode() == 0;
+        CRect rectElement = m_pParentRibbonElement->GetRect();
+        if (pParentMenu != NULL && pParentMenu->GetSafeHwnd() != NULL) pParentMenu->ClientToScreen(&rectElement);
+        in.rectRibbonElement = rectElement;
     }
     CRect rectOwner;
     CWnd* pOwner = GetParentArea(rectOwner);
@@ -57,6 +73,12 @@ void CQelPPopupMenu::FillPlacementRelatives(QelMenuPlacementInput& in) {
         in.bHasOwnerWindow = TRUE;
         in.rectOwner = rectOwner;
     }
+}
+
+BOOL CQelPPopupMenu::ConnectsToParentItem() const {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    return pVM != NULL && pVM->UsesConnectedSubMenus() && GetParentPopupMenu() != NULL && m_pParentBtn != NULL &&
+           m_pParentBtn->m_bDrawDownArrow;
 }
 
 void CQelPPopupMenu::RecalcLayout(BOOL) {
@@ -97,6 +119,9 @@ void CQelPPopupMenu::RecalcLayout(BOOL) {
     in.nAnimationType = GetAnimationType();
     in.bNoAnimation = m_bNoAnimation;
     FillPlacementRelatives(in);
+    // The parent menu repaints the item this menu joins.
+    if (ConnectsToParentItem() && !bRTL)
+        GetParentPopupMenu()->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 
     const QelMenuPlacementResult out = QelPlaceMenu(in);
     m_iDropDirection = out.iDropDirection;
@@ -120,16 +145,24 @@ void CQelPPopupMenu::RecalcLayout(BOOL) {
         m_wndTearOffTip.AddTool(this, strTip, m_rectTearOffCaption, 1);
     }
 
-    // The window: the menu and its drawn shadow.
+    // The window: the menu and its drawn shadow. A menu whose opening without
+    // animation has not finished keeps its window as it is.
     int w = out.size.cx, h = out.size.cy;
+    BOOL bPlace = TRUE;
     if (!bCustomize) {
         w += m_iShadowSize;
         h += m_iShadowSize;
+        bPlace = in.nAnimationType != 0 || m_bAnimationComplete;
     }
-    if (in.bCustomizePage) {
+    if (!bPlace) {
+        // Left unchanged.
+    } else if (in.bCustomizePage) {
         SetWindowPos(NULL, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     } else {
         SetWindowPos(NULL, out.pt.x - (bRTL ? w : 0), out.pt.y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+        // A right-aligned menu's shadow window follows it.
+        if (m_bRightAlign && m_pWndShadow != NULL && m_pWndShadow->GetSafeHwnd() != NULL && !m_bShadowDeferred)
+            m_pWndShadow->Reposition();
     }
     if (bCustomize) pBar->AdjustLocations();
     PlaceItemBar(TRUE);

@@ -101,10 +101,17 @@ void CQelPPopupMenu::PaintFrame(CDC* pDC) {
         // The first menu of a bar casts no shadow on its own button.
         CRect rectExclude(0, 0, 0, 0);
         CWnd* pBar = m_pParentBtn != NULL ? m_pParentBtn->GetParentWnd() : NULL;
-        if (pBar != NULL && pBar->GetSafeHwnd() != NULL && GetParentPopupMenu() == NULL) {
+        CQelPPopupMenu* pParentMenu = GetParentPopupMenu();
+        if (pBar != NULL && pBar->GetSafeHwnd() != NULL && pParentMenu == NULL) {
             rectExclude = m_pParentBtn->Rect();
             rectExclude.right--;
             rectExclude.bottom--;
+            pBar->MapWindowPoints(this, &rectExclude);
+        } else if (pBar != NULL && pBar->GetSafeHwnd() != NULL && ConnectsToParentItem() &&
+                   pParentMenu->IsQuickCustomize() && !IsQuickCustomize() && m_iDropDirection == 4) {
+            // A sub-menu joined to its item on the item's left leaves the item unshaded.
+            rectExclude = m_pParentBtn->Rect();
+            rectExclude.bottom += 2;
             pBar->MapWindowPoints(this, &rectExclude);
         }
 

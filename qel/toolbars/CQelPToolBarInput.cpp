@@ -718,10 +718,8 @@ void CQelPToolBar::RebuildMnemonics() {
     for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL;) {
         CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.GetNext(pos);
         if (pButton->IsSeparator() || !pButton->m_bText || pButton->m_strText.IsEmpty()) continue;
-        const int iAmp = pButton->m_strText.Find(_T('&'));
-        if (iAmp < 0 || iAmp == pButton->m_strText.GetLength() - 1) continue;
-        const UINT uiChar = (UINT)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)pButton->m_strText[iAmp + 1]);
-        m_AcellKeys.SetAt(uiChar, pButton);
+        const TCHAR chMnemonic = CQelPToolbarButton::MnemonicOf(pButton->m_strText);
+        if (chMnemonic != 0) m_AcellKeys.SetAt((UINT)chMnemonic, pButton);
     }
 }
 

@@ -285,7 +285,9 @@ LRESULT CQelPToolBar::OnSetControlAeroMsg(WPARAM wParam, LPARAM lParam) {
 
 HBRUSH CQelPToolBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     HBRUSH hbr = CQelPBaseToolBar::OnCtlColor(pDC, pWnd, nCtlColor);
-    if (!(QelCustomizeMode != NULL && !m_bLocked) || pWnd == NULL) return hbr;
+    const BOOL bButtonColors =
+        CQelPVisualManager::GetInstance()->UsesToolbarControlColors() || (QelCustomizeMode != NULL && !m_bLocked);
+    if (!bButtonColors || pWnd == NULL) return hbr;
     for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL;) {
         CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.GetNext(pos);
         if (!pButton->IsOwnerOf(pWnd->GetSafeHwnd())) continue;

@@ -184,6 +184,19 @@ CString CQelPToolbarButton::StripMnemonics(const CString& strText, BOOL bForPref
     return str;
 }
 
+TCHAR CQelPToolbarButton::MnemonicOf(const CString& strText) {
+    const int n = strText.GetLength();
+    for (int i = 0; i < n - 1; i++) {
+        if (strText[i] != _T('&')) continue;
+        if (strText[i + 1] == _T('&')) {
+            i++;  // a literal ampersand
+            continue;
+        }
+        return (TCHAR)(UINT_PTR)::CharUpper((LPTSTR)(UINT_PTR)strText[i + 1]);
+    }
+    return 0;
+}
+
 CString CQelPToolbarButton::CommandText(UINT uiCmd) {
     CString str;
     if (uiCmd == 0 || uiCmd == (UINT)-1 || !str.LoadString(uiCmd)) return CString();
@@ -211,9 +224,12 @@ BOOL CQelPToolbarButton::IsCustomizable() const {
     const UINT id = m_nID;
     if (id >= 0xE110 && id <= 0xE11F) return FALSE;  // recent files
     if (id >= 0xF000 && id < 0xF1F0) return FALSE;   // system commands
-    // -1, an item that opens a sub-menu, stays customizable: menus are edited too.
+    // -1, the command of an item that opens a sub-menu and of the
+    // customization dialog's new menu, stays customizable: menus are edited too.
     if (id >= 0xFF00 && id != (UINT)-1) return FALSE;
     if (id >= 0xE210 && id <= 0xE21F) return FALSE;  // window list
+    // The menu entry that stands for the user tools.
+    if (g_pUserToolsManager != NULL && id == g_pUserToolsManager->GetToolsEntryCmd()) return FALSE;
     return TRUE;
 }
 
@@ -223,10 +239,8 @@ BOOL CQelPToolbarButton::IsArchiveVersionAtLeast(int nDataVersion) {
     if (QelMenuHash.IsActive()) return TRUE;
     CQelPWorkspace* pWorkspace = GetWorkspace();
     if (pWorkspace == NULL) return FALSE;
-    int nVersion = pWorkspace->GetDataVersion();
-    // Nothing stored yet: the layout the workspace writes.
-    if (nVersion == -1) nVersion = CQelPWorkspace::GetCurrentDataVersion();
-    return nVersion >= nDataVersion;
+    // Nothing read or stored yet (-1): the oldest layout.
+    return pWorkspace->GetDataVersion() >= nDataVersion;
 }
 
 void CQelPToolbarButton::Serialize(CArchive& ar) {

@@ -176,6 +176,9 @@ public:
     // FALSE, for output without prefix processing) or stays "&&" (TRUE, for
     // output that shows "&&" as one ampersand); single "&" are removed.
     static CString StripMnemonics(const CString& strText, BOOL bForPrefixOutput);
+    // The mnemonic of a label, upper-cased: the character after a single
+    // "&" ("&&" is a literal ampersand); 0 when the label has none.
+    static TCHAR MnemonicOf(const CString& strText);
     // The part of a command's string resource after its first line feed.
     static CString CommandText(UINT uiCmd);
 

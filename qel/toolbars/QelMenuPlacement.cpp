@@ -167,9 +167,11 @@ QelMenuPlacementResult QelPlaceMenu(const QelMenuPlacementInput& in) {
             }
         } else {
             const int yAbove = in.rectOwner.top - h;
-            // Compared with the work area's top (not with 0) so that a monitor
-            // above the primary one, whose coordinates are negative, counts.
-            if (yAbove < work.top) {
+            // The room above is measured from the screen's top edge, 0; on a
+            // monitor above the primary one (negative coordinates) from its
+            // own top, where 0 would cut the menu to a negative height.
+            const int yTop = std::min<int>(0, work.top);
+            if (yAbove < yTop) {
                 const int t = in.rectOwner.top;
                 BOOL bAllowAbove = TRUE;
                 if (out.bScrollable)
@@ -178,7 +180,7 @@ QelMenuPlacementResult QelPlaceMenu(const QelMenuPlacementInput& in) {
                                       : FALSE;
                 if (in.bRibbonElement) bAllowAbove = FALSE;
                 if (work.bottom - t < t - work.top && bAllowAbove) {
-                    h -= work.top - yAbove;  // the part above the work area is cut
+                    h -= yTop - yAbove;  // the part above the top edge is cut
                     y = work.top;
                     out.iDropDirection = 0;
                 } else {

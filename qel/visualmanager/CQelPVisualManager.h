@@ -68,6 +68,12 @@ public:
     // Floating frames create their drop shadows only when the look answers
     // TRUE (after the slots; the base look has them).
     virtual BOOL UsesFrameShadows() { return TRUE; }
+    // A sub-menu may join the item that opened it: the menu placement puts it
+    // at the item and its shadow leaves the item out. FALSE in the base.
+    virtual BOOL UsesConnectedSubMenus() { return FALSE; }
+    // Controls hosted on toolbars take their colours from their buttons
+    // outside customize mode too. FALSE in the base.
+    virtual BOOL UsesToolbarControlColors() { return FALSE; }
     // ---- Ribbon operations without a slot of their own (after the slots) ----
     // Background of a ribbon label; its text colour, QelNoColor: keep the
     // DC's. The base draws nothing.

@@ -34,6 +34,9 @@ public:
 
     virtual void OnUpdateSystemColors() override;
     virtual void UpdateThemeFaceColors() override;
+    // Controls hosted on toolbars take their buttons' colours (this look and
+    // the looks derived from it).
+    virtual BOOL UsesToolbarControlColors() override { return TRUE; }
 
     // Slot 457 (CQelPVisualManagerVS2010Controls.cpp).
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;

@@ -388,7 +388,7 @@ void CQelPVisualManagerVS2012::OnFillSpinButton(CDC* pDC, CWnd* pSpin, CRect rec
         return;
     }
     const CQelPSpinButtonCtrl* pSpinCtrl = DYNAMIC_DOWNCAST(CQelPSpinButtonCtrl, pSpin);
-    const BOOL bFlat = pSpinCtrl != NULL && pSpinCtrl->m_bFlat;
+    const BOOL bFlat = pSpinCtrl != NULL && pSpinCtrl->m_bIsDateTimeControl;
     pDC->FillRect(rect, !bDisabled || bFlat ? &m_brControlBack : &g_QelGlobalData.brThemeFace);
     if (!bDisabled) {
         const COLORREF clr = g_QelGlobalData.clrThemeHilite;

@@ -131,9 +131,9 @@ void CQelPVisualManagerVS2012::OnDrawSpinButtons(CDC* pDC, CRect rect, int nStat
     const int nHot = (nState & 0x4) ? 0 : (nState & 0x8) ? 1 : -1;
     static const int kGlyphs[2][2] = {{CQelPMenuImages::IdArrowUp, CQelPMenuImages::IdArrowDown},
                                       {CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdArrowLeft}};
-    // A flat spin fills its halves itself and frames the active one in the
-    // focus colour.
-    const BOOL bFlat = pSpinCtrl != NULL && pSpinCtrl->m_bFlat;
+    // A date-time control's spin fills its halves itself and frames the
+    // active one in the focus colour.
+    const BOOL bFlat = pSpinCtrl != NULL && pSpinCtrl->m_bIsDateTimeControl;
     for (int i = 0; i < 2; i++) {
         COLORREF clrFill;
         if (bFlat) {

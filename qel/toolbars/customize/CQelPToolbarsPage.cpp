@@ -69,8 +69,9 @@ BOOL CQelPToolbarsPage::IsListed(CQelPToolBar* pToolBar) const {
     if (m_pParentFrame == NULL || m_pParentFrame->GetSafeHwnd() == NULL) return FALSE;
     CFrameWnd* pTop = m_pParentFrame->GetTopLevelFrame();
     if (pToolBar->GetTopLevelFrame() != pTop) return FALSE;
-    // Popup menus' item bars are never listed.
-    return !pToolBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar));
+    // The bar's own answer: popup menus' item bars and internal bars (outlook
+    // panes, the tasks pane, full-screen and print-preview bars) are never listed.
+    return pToolBar->IsListedOnToolbarsPage();
 }
 
 BOOL CQelPToolbarsPage::OnInitDialog() {

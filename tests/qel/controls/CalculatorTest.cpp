@@ -73,7 +73,7 @@ TEST_F(CalculatorTest, DisplayAfterKeys) {
         {L"2 + 3 = <-", L"~ ~ ~ 5 5"},
         {L"1 / 0 = 5 CE", L"~ ~ ~ Error Error 0"},
         {L"4 +/- Sqrt", L"~ -4 Error"},
-        {L"2 + 3 M+ = MR", L"~ ~ ~ 5 5 5"},
+        {L"2 + 3 M+ = MR", L"~ ~ ~ 5 7 5"},  // M+ leaves the operator pending
         {L"1 0 0 0 Exp", L"~ ~ ~ 1000 Error"},
         {L"1 0 0 0 0 0 0 0 0 0 0 0 * =", L"~ ~ ~ ~ ~ ~ ~ ~ ~ ~ ~ 100000000000 ~ 10000000000000000000000"},
     };
@@ -92,9 +92,9 @@ TEST_F(CalculatorTest, DisplayAfterKeys) {
     }
 }
 
-// M+ completes the pending operation: 2 + 3 M+ shows 5 with the memory mark
-// and a following = does not add 3 again.
-TEST_F(CalculatorTest, MemoryAddCompletesThePendingOperation) {
+// M+ applies the pending operation: 2 + 3 M+ shows 5 with the memory mark;
+// the operator stays pending, so a following = adds the 2 once more.
+TEST_F(CalculatorTest, MemoryAddAppliesThePendingOperationAndKeepsIt) {
     Make();
     for (const wchar_t* key : {L"2", L"+", L"3", L"M+"}) Press(calc, key);
     EXPECT_EQ(CString(L"5"), calc.GetDisplayText());
@@ -103,9 +103,48 @@ TEST_F(CalculatorTest, MemoryAddCompletesThePendingOperation) {
     ASSERT_NE(nullptr, pDisplay);
     EXPECT_TRUE(pDisplay->m_bMemory);
     Press(calc, L"=");
-    EXPECT_EQ(CString(L"5"), calc.GetDisplayText());
+    EXPECT_EQ(CString(L"7"), calc.GetDisplayText());
     Press(calc, L"MC");
     EXPECT_FALSE(pDisplay->m_bMemory);
+}
+
+// A format without a decimal point keeps the zeros of the number; a format
+// that is not one floating-point conversion is not taken.
+TEST_F(CalculatorTest, TheDisplayFormatKeepsWholeNumbersAndRefusesOtherConversions) {
+    Make();
+    calc.SetFormat(L"%.0lf");
+    const struct {
+        double value;
+        const wchar_t* shown;
+    } cases[] = {{100, L"100"}, {0, L"0"}, {2.6, L"3"}, {-40, L"-40"}};
+    for (const auto& c : cases) {
+        calc.SetValue(c.value);
+        EXPECT_EQ(CString(c.shown), calc.GetDisplayText()) << c.value;
+    }
+    calc.SetFormat(L"%.2lf%%");
+    calc.SetValue(5);
+    EXPECT_EQ(CString(L"5.00%"), calc.GetDisplayText());
+    for (const wchar_t* bad : {L"%s", L"%d", L"%lf %lf", L"%*.2lf", L"%n", L"value", L"%.2Lf", L"%"}) {
+        EXPECT_FALSE(CQelPCalculator::IsValueFormat(bad)) << CStringA(bad).GetString();
+        calc.SetFormat(bad);
+        calc.SetValue(2.5);
+        EXPECT_EQ(CString(L"2.50%"), calc.GetDisplayText()) << "the format stays " << CStringA(bad).GetString();
+    }
+    for (const wchar_t* good : {L"%lf", L"%.16lf", L"%+08.3f", L"%g", L"%le", L"= %.1f %%"})
+        EXPECT_TRUE(CQelPCalculator::IsValueFormat(good)) << CStringA(good).GetString();
+}
+
+// Create makes a child control at the rectangle: top-aligned, without gripper
+// and borders, sized as given.
+TEST_F(CalculatorTest, CreateMakesAChildControlWithoutGripperOrBorders) {
+    Make(NULL, CRect(10, 20, 260, 270));
+    EXPECT_EQ(0u, calc.GetBarStyle() & (CBRS_GRIPPER | CBRS_BORDER_ANY));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_TOP, calc.GetBarStyle() & CBRS_ALIGN_ANY);
+    CRect rect;
+    calc.GetWindowRect(&rect);
+    host.ScreenToClient(&rect);
+    EXPECT_EQ(CRect(10, 20, 260, 270), rect);
+    EXPECT_EQ(&host, calc.GetCommandTarget());
 }
 
 // Above 10^22 in magnitude the value is shown in exponent form.
@@ -246,4 +285,42 @@ TEST(CalculatorPopup, EscapeCloses) {
     EXPECT_FALSE(::IsWindow(hPopup));
     EXPECT_EQ(nullptr, edit.GetCalculatorPopup());
     EXPECT_EQ(0, edit.nAfterUpdate);
+}
+
+// The popup's calculator shows tooltips and the popup stands where the edit
+// ends, as popup menus are placed; torn off, the calculator keeps its state
+// and only floats.
+TEST(CalculatorPopup, ShowsTooltipsIsPlacedBelowTheEditAndTearsOffAFloatingCopy) {
+    CalculatorHost host;
+    CalcEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 150, 34), &host, 7));
+    edit.EnableCalculatorButton();
+    edit.SetWindowText(L"42");
+    edit.OnBrowse();
+    CQelPCalculatorPopup* pPopup = edit.GetCalculatorPopup();
+    ASSERT_NE(nullptr, pPopup);
+    CQelPCalculator* pCalc = pPopup->GetCalculator();
+    EXPECT_NE(0u, pCalc->GetBarStyle() & CBRS_TOOLTIPS);
+    CRect rectEdit, rectPopup;
+    edit.GetWindowRect(&rectEdit);
+    pPopup->GetWindowRect(&rectPopup);
+    EXPECT_EQ(rectEdit.left, rectPopup.left);
+    EXPECT_EQ(rectEdit.bottom, rectPopup.top);
+    const CSize sizeMenu = pPopup->GetMenuSize();
+    EXPECT_EQ(sizeMenu + CSize(pPopup->GetShadowDepth(), pPopup->GetShadowDepth()), rectPopup.Size());
+
+    for (const wchar_t* key : {L"M+", L"+", L"8"}) Press(*pCalc, key);
+    CQelPToolBar* pBar = pPopup->MakeTearOffBar(&host, 0xE850, L"计算器");
+    CQelPCalculator* pCopy = DYNAMIC_DOWNCAST(CQelPCalculator, pBar);
+    ASSERT_NE(nullptr, pCopy);
+    EXPECT_DOUBLE_EQ(8, pCopy->GetValue());
+    EXPECT_TRUE(pCopy->HasMemory());
+    EXPECT_EQ(CString(L"8"), pCopy->GetDisplayText());
+    EXPECT_EQ(0u, pCopy->GetEnabledAlignment());
+    EXPECT_NE(0u, pCopy->GetBarStyle() & CBRS_TOOLTIPS);
+    CString strName;
+    pCopy->GetWindowText(strName);
+    EXPECT_EQ(CString(L"计算器"), strName);
+    pCopy->DestroyWindow();
+    delete pCopy;
 }

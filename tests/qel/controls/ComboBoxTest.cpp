@@ -222,13 +222,20 @@ TEST(ComboBox, TheDropButtonIsHotOverItsStripAndHoldsTheCapture) {
     ComboFixture f(CBS_DROPDOWNLIST);
     CRect client;
     f.combo.GetClientRect(client);
-    const int strip = ::GetSystemMetrics(SM_CXVSCROLL) + 4;
-    f.combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.right - strip, client.Height() / 2));
+    // The button is drawn 2 pixels inside its strip on every side.
+    const int left = client.right - (::GetSystemMetrics(SM_CXVSCROLL) + 4) + 2;
+    f.combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(left, client.Height() / 2));
     EXPECT_TRUE(f.combo.IsButtonHighlighted());
     EXPECT_EQ(f.combo.GetSafeHwnd(), ::GetCapture());
-    f.combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.right - strip - 1, client.Height() / 2));
-    EXPECT_FALSE(f.combo.IsButtonHighlighted());
+    f.combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(left - 1, client.Height() / 2));
+    EXPECT_FALSE(f.combo.IsButtonHighlighted()) << "the strip's edge beside the drawn button";
     EXPECT_NE(f.combo.GetSafeHwnd(), ::GetCapture());
+    f.combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.right - 3, client.Height() / 2));
+    EXPECT_TRUE(f.combo.IsButtonHighlighted());
+    f.combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.right - 2, client.Height() / 2));
+    EXPECT_FALSE(f.combo.IsButtonHighlighted());
+    f.combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(left, 1));
+    EXPECT_FALSE(f.combo.IsButtonHighlighted()) << "above the drawn button";
 }
 
 TEST(ComboBox, RightToLeftCombosHaveTheButtonAtTheLeft) {
@@ -377,8 +384,11 @@ TEST(ComboBox, InlineCompletionSelectsTheCompletedTail) {
     CQelPEdit& edit = f.combo.GetEdit();
     ASSERT_NE(nullptr, edit.GetSafeHwnd());
     EXPECT_EQ(&f.combo, edit.m_pInlineCompletionSource);
-    edit.SendMessage(WM_CHAR, 'a', 1);
-    edit.SendMessage(WM_CHAR, 'p', 1);
+    // Typed keys: the key-down, then its character.
+    for (wchar_t ch : {L'a', L'p'}) {
+        edit.SendMessage(WM_KEYDOWN, towupper(ch), 1);
+        edit.SendMessage(WM_CHAR, ch, 1);
+    }
     CString text;
     edit.GetWindowText(text);
     EXPECT_EQ(CString(L"apple"), text);
@@ -387,6 +397,7 @@ TEST(ComboBox, InlineCompletionSelectsTheCompletedTail) {
     EXPECT_EQ(2u, start);
     EXPECT_EQ(5u, end);
 
+    edit.SendMessage(WM_KEYDOWN, VK_BACK, 1);
     edit.SendMessage(WM_CHAR, VK_BACK, 1);  // removes the selected tail
     edit.GetWindowText(text);
     EXPECT_EQ(CString(L"ap"), text) << "Backspace does not complete";
@@ -397,6 +408,18 @@ TEST(ComboBox, InlineCompletionSelectsTheCompletedTail) {
     edit.SendMessage(WM_KEYDOWN, VK_HOME, 1);
     edit.GetWindowText(text);
     EXPECT_EQ(CString(L"a"), text);
+
+    // The flag comes from the key-down: a character without one completes
+    // nothing, and the change that follows a printable key-down completes.
+    edit.SetWindowText(L"");
+    edit.SendMessage(WM_KEYDOWN, VK_TAB, 1);
+    edit.SendMessage(WM_CHAR, 'b', 1);
+    edit.GetWindowText(text);
+    EXPECT_EQ(CString(L"b"), text) << "a character after a Tab key-down";
+    edit.SendMessage(WM_KEYDOWN, 'A', 1);
+    edit.SendMessage(EM_REPLACESEL, TRUE, (LPARAM)L"a");
+    edit.GetWindowText(text);
+    EXPECT_EQ(CString(L"banana"), text);
 }
 
 // Under theme 25 the 2016 look paints the action list's face and drop button:

@@ -9,7 +9,10 @@
 #include "CQelPCalendar.h"
 #include "CQelPDateTimeCtrl.h"
 #include "CalendarLocaleSeam.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
@@ -338,6 +341,57 @@ TEST(DateTimeCtrl, BorderTakesAPixelMoreAndIsDrawnByTheLook) {
     look.ClearLog();
     plain.SendMessage(WM_NCPAINT, 1, 0);
     EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawWindowBorder));
+}
+
+// A look whose calendars select in colours of their own.
+class SelectionLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(SelectionLook)
+public:
+    void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override {
+        RecordingVisualManager::GetCalendarColors(pCalendar, colors);
+        colors.clrSelected = RGB(10, 200, 30);
+        colors.clrSelectedText = RGB(1, 2, 3);
+    }
+};
+IMPLEMENT_DYNCREATE(SelectionLook, RecordingVisualManager)
+
+// How many pixels of the selected part show the colour, the control drawn
+// into a white canvas.
+int SelectedPixels(CQelPDateTimeCtrl& ctrl, COLORREF clr) {
+    CRect client;
+    ctrl.GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height(), RGB(255, 255, 255));
+    DRAWITEMSTRUCT dis = {ODT_BUTTON, 0, 0, ODA_DRAWENTIRE, 0, ctrl.GetSafeHwnd(), canvas.dc(), client, 0};
+    ctrl.DrawItem(&dis);
+    const CRect part = ctrl.m_arPartRects[ctrl.m_nSelectedIndex];
+    int n = 0;
+    for (int y = part.top; y < part.bottom; y++)
+        for (int x = part.left; x < part.right; x++)
+            if (canvas.Pixel(x, y) == clr) n++;
+    return n;
+}
+
+TEST(DateTimeCtrl, TheSelectedPartTakesTheCalendarSelectionColoursInTheLooksMode) {
+    Locale locale(L"1", L"0");
+    RecordingLookScope look(RUNTIME_CLASS(SelectionLook));
+    DateTimeFixture f;
+    f.ctrl.SetDate(DateAt(2024, 11, 22));
+    f.Select(f.ctrl.m_arPartTypes[f.ctrl.m_bHasCheck ? 1 : 0]);
+    f.ctrl.m_bFocused = TRUE;
+    EXPECT_GT(SelectedPixels(f.ctrl, g_QelGlobalData.clrHilite), 10) << "outside the looks' mode: the highlight";
+    EXPECT_EQ(0, SelectedPixels(f.ctrl, RGB(10, 200, 30)));
+    f.ctrl.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    EXPECT_GT(SelectedPixels(f.ctrl, RGB(10, 200, 30)), 10);
+    EXPECT_EQ(0, SelectedPixels(f.ctrl, g_QelGlobalData.clrHilite));
+}
+
+TEST(DateTimeCtrl, ItsSpinIsMarkedAndAChildWithoutAnIdGetsOne) {
+    TestWindow parent(0, true);
+    CQelPDateTimeCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(L"", WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 30), parent.Wnd(), 0));
+    EXPECT_NE(0, ctrl.GetDlgCtrlID());
+    ASSERT_NE(nullptr, ctrl.m_wndSpin.GetSafeHwnd());
+    EXPECT_TRUE(ctrl.m_wndSpin.m_bIsDateTimeControl);
 }
 
 }  // namespace

@@ -92,24 +92,37 @@ struct Modeless {
     }
 };
 
-TEST(DlgImpl, WineReportsTheStandardClassNamesWithoutVersionPrefix) {
-    LoadLibraryW(L"riched20.dll");
-    DialogTemplate t = ChildPerClass();
+// The kind of a child is chosen by its exact class name: a class whose name
+// only resembles a standard one (a version prefix, as side-by-side classes
+// have, or a suffix) is left to the system, and still hears the mode.
+TEST(DlgImpl, OnlyExactClassNamesGetALibraryObject) {
+    RecordingLookScope look;
+    const wchar_t* names[] = {L"6.0.2600.0!Button", L"EDIT_"};
+    for (const wchar_t* name : names) {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.lpszClassName = name;
+        RegisterClassW(&wc);
+    }
+    DialogTemplate t(L"names", 200, 100);
+    t.Add(L"Button", 1, L"push", BS_PUSHBUTTON, 5, 5, 40, 14);
     Modeless m(t);
-    const wchar_t* expected[] = {L"Static",
-                                 L"Button",
-                                 L"Button",
-                                 L"Button",
-                                 L"Edit",
-                                 L"ComboBox",
-                                 L"ScrollBar",
-                                 L"msctls_progress32",
-                                 L"msctls_trackbar32",
-                                 L"msctls_updown32",
-                                 L"SysListView32",
-                                 L"ListBox",
-                                 L"RichEdit20W"};
-    for (int id = 1; id <= 13; id++) EXPECT_EQ(expected[id - 1], ClassOf(::GetDlgItem(m.dlg, id))) << id;
+    HWND hVersioned = CreateWindowW(names[0], L"v", WS_CHILD | WS_VISIBLE, 5, 30, 40, 14, m.dlg.GetSafeHwnd(), (HMENU)2,
+                                    AfxGetInstanceHandle(), NULL);
+    HWND hOther = CreateWindowW(names[1], L"", WS_CHILD | WS_VISIBLE, 50, 30, 40, 14, m.dlg.GetSafeHwnd(), (HMENU)3,
+                                AfxGetInstanceHandle(), NULL);
+    ASSERT_NE(nullptr, hVersioned);
+    ASSERT_NE(nullptr, hOther);
+    ModeSpy spy;
+    spy.Hook(m.dlg);
+    m.dlg.Impl.EnableThemedDrawing(TRUE, FALSE, NULL);
+    EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPButton, CWnd::FromHandlePermanent(::GetDlgItem(m.dlg, 1))) != NULL);
+    for (HWND h : {hVersioned, hOther}) {
+        EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(h)) << ClassOf(h).c_str();
+        EXPECT_EQ(1, spy.counts[h]);
+    }
+    EXPECT_EQ(1, m.dlg.Impl.ControlObjects.GetSize());
 }
 
 TEST(DlgImpl, EachChildGetsTheObjectOfItsClassAndEveryChildTheMode) {

@@ -12,6 +12,7 @@
 #include "CQelPMessageBox.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -375,6 +376,48 @@ TEST(Edit, TheLookDrawsTheButtonFaceAndCanStopTheContent) {
     for (int y = 0; y < 24; y++)
         for (int x = 0; x < 24; x++) ink += canvas.Pixel(x, y) != RGB(10, 20, 30);
     EXPECT_GT(ink, 20) << "the calculator image drawn over the face";
+}
+
+// WM_PRINT of the non-client area draws what the edit draws there itself:
+// its border and its browse button.
+TEST(Edit, PrintingTheNonClientAreaDrawsTheOwnBorderAndTheBrowseButton) {
+    RecordingLookScope look(RUNTIME_CLASS(BrowseLook));
+    EditFixture f;
+    f.edit.EnableBrowseButton();
+    QelEditColorTheme theme;
+    theme.clrBorder = RGB(200, 0, 0);
+    f.edit.SetColorTheme(theme);
+    CRect rectWindow;
+    f.edit.GetWindowRect(rectWindow);
+    DibCanvas canvas(rectWindow.Width(), rectWindow.Height(), RGB(255, 255, 255));
+    f.edit.SendMessage(WM_PRINT, (WPARAM)canvas.dc(), PRF_NONCLIENT | PRF_CLIENT);
+    int face = 0;
+    for (int y = 0; y < rectWindow.Height(); y++)
+        for (int x = rectWindow.Width() - 24; x < rectWindow.Width(); x++)
+            face += canvas.Pixel(x, y) == RGB(10, 20, 30);
+    EXPECT_GT(face, 50) << "the browse button's face";
+    int border = 0;
+    for (int x = 0; x < rectWindow.Width(); x++) border += canvas.Pixel(x, 0) == RGB(200, 0, 0);
+    EXPECT_GT(border, rectWindow.Width() / 2) << "the border colour of the theme";
+}
+
+// On glass the button's background is the window colour drawn through the
+// draw manager, whatever the edit's own background.
+TEST(Edit, OnGlassTheButtonBackgroundIsTheWindowColour) {
+    RecordingLookScope look;
+    EditFixture f;
+    f.edit.EnableBrowseButton();
+    QelEditColorTheme theme;
+    theme.clrBackground = RGB(1, 200, 1);
+    f.edit.SetColorTheme(theme);
+    DibCanvas plain(20, 20, RGB(255, 255, 255));
+    f.edit.OnFillBrowseButtonBackground(&plain.cdc(), CRect(0, 0, 20, 20));
+    EXPECT_EQ(RGB(1, 200, 1), plain.Pixel(10, 10)) << "off glass: the own background";
+    f.edit.SendMessage(QelM_ONSETCONTROLAERO, TRUE);
+    DibCanvas glass(20, 20, RGB(255, 255, 255));
+    f.edit.OnFillBrowseButtonBackground(&glass.cdc(), CRect(0, 0, 20, 20));
+    EXPECT_EQ(g_QelGlobalData.clrWindow, glass.Pixel(10, 10));
+    f.edit.SendMessage(QelM_ONSETCONTROLAERO, FALSE);
 }
 
 TEST(Edit, PopupDialogModeDrawsTheComboArrowAndItsButtonOpensNothingYet) {

@@ -452,3 +452,28 @@ TEST(ListBox, SeparatorPaintsItsLine) {
     EXPECT_EQ(g_QelGlobalData.clrBtnShadow, canvas.Pixel(rect.left + 10, y));
     EXPECT_EQ(::GetSysColor(COLOR_WINDOW), canvas.Pixel(rect.left + 10, rect.top));
 }
+
+// A description line count of -1 counts as none: the item keeps a line's
+// height and paints its title (instead of dividing by zero).
+TEST(ListBox, ANegativeDescriptionLineCountPaintsTheTitleLine) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kFixed, CRect(0, 0, 160, 200));
+    const int nPlain = list.RecalcItemHeight();
+    list.m_bHasDescriptions = TRUE;
+    list.m_nDescriptionLines = -1;
+    EXPECT_GE(list.RecalcItemHeight(), nPlain);
+    list.AddString(L"Title");
+    list.SetItemToolTip(0, L"tip", L"description");
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    CRect rect;
+    list.GetItemRect(0, rect);
+    ASSERT_GT(rect.Height(), 0);
+    int nText = 0;
+    for (int x = rect.left; x < rect.right; x++)
+        nText += CountOff(canvas, x, rect.top, rect.bottom, ::GetSysColor(COLOR_WINDOW));
+    EXPECT_GT(nText, 0) << "the title is drawn";
+}

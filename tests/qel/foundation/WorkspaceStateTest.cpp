@@ -55,7 +55,11 @@ TEST(WorkspaceState, SaveWritesVersionAndNestedPinnedListsThatLoadBack) {
         ws.PinItem(FALSE, L"D:\\rules", TRUE);
         ws.PinItem(FALSE, L"", TRUE);
         EXPECT_EQ(1, ws.GetPinnedItems(TRUE).GetSize());
+        EXPECT_EQ(-1, ws.GetDataVersion());
         ASSERT_TRUE(ws.SaveState());
+        // The bars' archives written after the version key take its layout,
+        // also when no state was read before.
+        EXPECT_EQ(0x190100, ws.GetDataVersion());
     }
     std::wstring version = scope.Below(L"QelWorkspace\\QelControlBarVersion");
     EXPECT_EQ(25u, ReadDword(version, L"Major"));

@@ -67,9 +67,18 @@ TEST(CommandManager, ImageMapsAndNoImageListFollowTheirRules) {
     m->EnableCommandImage(300, FALSE);
     m->EnableCommandImage(300, FALSE);
     EXPECT_EQ(1, (int)m->GetCommandsWithoutImages().GetCount());
+    // Clearing empties the four stores: images, user images, the list and
+    // the menu user images.
+    m->SetCommandImage(400, 7);
+    m->SetCommandImage(401, 8, TRUE);
+    m->GetMenuUserImages().SetAt(402, 9);
+    ASSERT_EQ(7, m->GetCommandImage(400, FALSE));
+    ASSERT_EQ(8, m->GetCommandImage(401, TRUE));
     m->ClearAll();
     EXPECT_EQ(0, (int)m->GetCommandsWithoutImages().GetCount());
-    EXPECT_EQ(-1, m->GetCommandImage(100, TRUE));
+    EXPECT_EQ(-1, m->GetCommandImage(400, FALSE));
+    EXPECT_EQ(-1, m->GetCommandImage(401, TRUE));
+    EXPECT_EQ(0, (int)m->GetMenuUserImages().GetCount());
 }
 
 TEST(CommandManager, StateIsTheNoImageListAndMenuUserImagesInTheToolbarSection) {

@@ -19,6 +19,7 @@
 #include "CQelPToolbarFontCombo.h"
 #include "CQelPWorkspace.h"
 #include "MessagePump.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
 
@@ -477,6 +478,41 @@ public:
         return names;
     }
 };
+
+// A look whose toolbar edits are coloured by the buttons, with colours of its own.
+class ControlColorLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(ControlColorLook)
+public:
+    BOOL UsesToolbarControlColors() override { return TRUE; }
+    HBRUSH GetToolbarEditColors(CQelPToolbarButton*, COLORREF& clrText, COLORREF& clrBk) override {
+        clrText = RGB(1, 2, 3);
+        clrBk = RGB(4, 5, 6);
+        return Brush();
+    }
+    static HBRUSH Brush() {
+        static HBRUSH brush = CreateSolidBrush(RGB(4, 5, 6));
+        return brush;
+    }
+};
+IMPLEMENT_DYNCREATE(ControlColorLook, RecordingVisualManager)
+
+TEST(ToolbarControlColors, ALookThatAsksForThemColoursHostedControlsOutsideCustomizeMode) {
+    for (bool own : {false, true}) {
+        SCOPED_TRACE(own);
+        RecordingLookScope look(own ? RUNTIME_CLASS(ControlColorLook) : RUNTIME_CLASS(RecordingVisualManager));
+        ToolbarTestState state;
+        HostBar b;
+        CQelPToolbarEditBoxButton* p = b.Add(new CQelPToolbarEditBoxButton(400, -1));
+        ASSERT_NE(nullptr, p->GetEditBox());
+        HDC dc = CreateCompatibleDC(NULL);
+        SetTextColor(dc, RGB(9, 9, 9));
+        const HBRUSH h = (HBRUSH)b.bar.SendMessage(WM_CTLCOLOREDIT, (WPARAM)dc, (LPARAM)p->GetEditBox()->GetSafeHwnd());
+        EXPECT_EQ(own, h == ControlColorLook::Brush());
+        EXPECT_EQ(own, GetTextColor(dc) == RGB(1, 2, 3));
+        DeleteDC(dc);
+    }
+}
+
 }  // namespace
 
 TEST(FontCombo, DescriptorImagesAndFullNames) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CCmdUsageCount.h"
+#include "CQelFullScreenToolbar.h"
 #include "CQelPCommandManager.h"
 #include "CQelPContextMenuManager.h"
 #include "CQelPCustomizePage.h"
@@ -16,6 +17,7 @@
 #include "CQelPMenuPage.h"
 #include "CQelPOptionsPage.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPrintPreviewToolBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarCustomize.h"
@@ -171,12 +173,22 @@ TEST(CommandsPage, TheListDrawsEveryRowAtLeastAsHighAsAMenuImage) {
 struct ToolbarsPage : SheetOn {
     CQelPToolBar standard, untitled;
     CQelPMenuBar menuBar;
+    // Bars the page leaves out: the frame's internal bars and another frame's toolbar.
+    CQelFullScreenToolbar fullScreen;
+    CQelPPrintPreviewToolBar preview;
+    PageFrame other;
+    CQelPToolBar otherBar;
     CQelPToolbarsPage* page = nullptr;
     explicit ToolbarsPage(BOOL bUserToolbars = FALSE) {
         EXPECT_TRUE(standard.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
         standard.SetWindowText(L"标准");
         EXPECT_TRUE(untitled.Create(&frame, WS_CHILD | CBRS_TOP, 0xE801));
         EXPECT_TRUE(menuBar.Create(&frame));
+        EXPECT_TRUE(fullScreen.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE802));
+        EXPECT_TRUE(preview.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE803));
+        EXPECT_TRUE(
+            other.CreateEx(0, AfxRegisterWndClass(0), L"other", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), NULL, 0));
+        EXPECT_TRUE(otherBar.Create(&other, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
         if (bUserToolbars) sheet->EnableUserDefinedToolbars(TRUE);
         page = sheet->GetToolbarsPage();
         Open(page);
@@ -186,6 +198,10 @@ struct ToolbarsPage : SheetOn {
         standard.DestroyWindow();
         untitled.DestroyWindow();
         menuBar.DestroyWindow();
+        fullScreen.DestroyWindow();
+        preview.DestroyWindow();
+        otherBar.DestroyWindow();
+        other.DestroyWindow();
     }
     int IndexOf(CQelPToolBar* bar) {
         for (int i = 0; i < page->m_wndToolbarList.GetCount(); ++i)
@@ -208,9 +224,10 @@ struct ToolbarsPage : SheetOn {
 
 TEST(ToolbarsPage, ListsTheFramesToolbarsWithTheirVisibility) {
     ToolbarsPage t;
-    PageFrame other;
-    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), L"other", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), NULL, 0));
-    ASSERT_EQ(3, t.page->m_wndToolbarList.GetCount()) << "the popup menus' bars and other frames' bars are left out";
+    ASSERT_EQ(3, t.page->m_wndToolbarList.GetCount())
+        << "the internal bars, the popup menus' bars and other frames' bars are left out";
+    for (CQelPToolBar* bar : {(CQelPToolBar*)&t.fullScreen, (CQelPToolBar*)&t.preview, &t.otherBar})
+        EXPECT_EQ(-1, t.IndexOf(bar));
     CString s;
     t.page->m_wndToolbarList.GetText(t.IndexOf(&t.untitled), s);
     EXPECT_EQ(CString(L"<无标题>"), s);
@@ -218,7 +235,6 @@ TEST(ToolbarsPage, ListsTheFramesToolbarsWithTheirVisibility) {
     EXPECT_EQ(0, t.Check(&t.untitled));
     EXPECT_FALSE(t.page->m_wndToolbarList.IsCheckEnabled(t.IndexOf(&t.menuBar))) << "the menu bar cannot be closed";
     EXPECT_TRUE(t.page->m_wndToolbarList.IsCheckEnabled(t.IndexOf(&t.standard)));
-    other.DestroyWindow();
 }
 
 TEST(ToolbarsPage, TheCheckBoxShowsAndHidesABarAndABarThatCannotCloseKeepsItsCheck) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPMenuBar.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
@@ -82,6 +83,8 @@ TEST(MenuPlacement, Table) {
     // A monitor above the primary one: the work area has negative coordinates.
     QelMenuPlacementInput upper = FromMenuBar(100, -100, 400);
     upper.rectWork = CRect(0, -768, 1024, 0);
+    QelMenuPlacementInput underTopBar = FromMenuBar(100, 600, 900);
+    underTopBar.rectWork = CRect(0, 40, 1024, 768);
     QelMenuPlacementInput tall = Base();
     tall.pt = tall.ptInitial = CPoint(10, 10);
     tall.sizeBar = CSize(150, 900);
@@ -97,6 +100,9 @@ TEST(MenuPlacement, Table) {
         // more room above than below, none above the top: the top is cut
         {"cut above", FromMenuBar(100, 600, 900), {100, 0}, {154, 600}, 0, TRUE, FALSE, TRUE},
         {"upper monitor", upper, {100, -504}, {154, 404}, 2, TRUE, FALSE, FALSE},
+        // the room above is measured from the screen's top edge, 0, not from
+        // the work area below a bar at the top of the screen
+        {"cut above, bar at the top", underTopBar, {100, 40}, {154, 600}, 0, TRUE, FALSE, TRUE},
         // a sub-menu without room on the right opens left of its parent
         {"sub-menu left", SubMenu(CRect(800, 100, 1000, 300), FALSE), {646, 120}, {154, 104}, 4, TRUE, TRUE, FALSE},
         {"sub-menu right", SubMenu(CRect(100, 100, 300, 300), FALSE), {300, 120}, {154, 104}, 3, TRUE, TRUE, FALSE},
@@ -280,6 +286,106 @@ TEST(MenuPlacementWindow, ARightToLeftMenuEndsAtItsPointAndCastsItsShadowLeft) {
     EXPECT_EQ(500, rect.right);
     EXPECT_EQ(100, rect.top);
     EXPECT_EQ(menu->GetMenuSize().cx + menu->GetShadowDepth(), rect.Width());
+    menu->DestroyWindow();
+}
+
+// A menu bar that floats in several rows.
+class FloatingMenuBar : public CQelPMenuBar {
+public:
+    using CQelPMenuBar::m_bFloating;
+};
+
+TEST(MenuPlacementWindow, AFloatingMenuBarOpensItsMenusWhereItsRowsLeaveRoom) {
+    RecordingLookScope look;
+    ToolbarTestState state;
+    TestWindow host;
+    WorkAreaScope work(CRect(-3000, -3000, 3000, 3000));
+    FloatingMenuBar bar;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+    HMENU items = PlacementMenuItems(3);
+    for (const wchar_t* name : {L"A", L"B", L"C"}) bar.InsertButton(new CQelPToolbarMenuButton(0, items, -1, name));
+    DestroyMenu(items);
+    // Two rows: A | B C; B is first in its row and does not end it.
+    bar.GetButton(0)->m_bWrap = TRUE;
+    bar.GetButton(0)->SetRect(CRect(0, 0, 50, 20));
+    bar.GetButton(1)->SetRect(CRect(0, 20, 50, 40));
+    bar.GetButton(2)->SetRect(CRect(50, 20, 100, 40));
+    bar.m_bFloating = TRUE;
+    ASSERT_EQ(4, bar.GetFloatPopupDirection(DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(1))));
+    auto* button = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(1));
+    ASSERT_TRUE(button->OpenPopupMenu(&bar));
+    CQelPPopupMenu* menu = button->m_pPopupMenu;
+    ASSERT_NE(nullptr, menu);
+    CRect rectButton = button->Rect();
+    bar.ClientToScreen(&rectButton);
+    CRect rect;
+    menu->GetWindowRect(&rect);
+    EXPECT_EQ(4, menu->m_iDropDirection) << "beside the first button of a row: to its left";
+    EXPECT_EQ(rectButton.left - menu->GetMenuSize().cx, rect.left);
+    EXPECT_EQ(rectButton.top, rect.top);
+    button->OnCancelMode();
+    bar.m_bFloating = FALSE;
+}
+
+TEST(MenuPlacementWindow, AnUnfinishedOpeningWithoutAnimationKeepsTheWindowWhereItIs) {
+    RecordingLookScope look;
+    ToolbarTestState state;
+    TestWindow owner;
+    WorkAreaScope work(CRect(0, 0, 1024, 768));
+    const int savedType = CQelPPopupMenu::m_nAnimationType;
+    CQelPPopupMenu::m_nAnimationType = 0;
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 100, 100, PlacementMenuItems(3), FALSE, TRUE));
+    CRect before;
+    menu->GetWindowRect(&before);
+    ASSERT_EQ(100, before.left);
+    // The work area now starts right of the menu: a placement moves it there.
+    g_work = CRect(300, 0, 1024, 768);
+    menu->m_bAnimationComplete = FALSE;
+    menu->RecalcLayout(TRUE);
+    CRect rect;
+    menu->GetWindowRect(&rect);
+    EXPECT_EQ(before, rect) << "type 0, opening not finished: left unchanged";
+    CQelPPopupMenu::m_nAnimationType = 2;
+    menu->RecalcLayout(TRUE);
+    menu->GetWindowRect(&rect);
+    EXPECT_EQ(300, rect.left) << "another type places the window while it opens";
+    CQelPPopupMenu::m_nAnimationType = 0;
+    menu->m_bAnimationComplete = TRUE;
+    menu->DestroyWindow();
+    CQelPPopupMenu::m_nAnimationType = savedType;
+}
+
+// A look that joins sub-menus to their items.
+class ConnectedLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(ConnectedLook)
+public:
+    BOOL UsesConnectedSubMenus() override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(ConnectedLook, RecordingVisualManager)
+
+TEST(MenuPlacementWindow, ASubMenuOfAQuickCustomizeListJoinsItsItem) {
+    RecordingLookScope look(RUNTIME_CLASS(ConnectedLook));
+    ToolbarTestState state;
+    TestWindow owner;
+    WorkAreaScope work(CRect(0, 0, 1024, 768));
+    HMENU sub = PlacementMenuItems(2);
+    HMENU top = CreatePopupMenu();
+    AppendMenuW(top, MF_POPUP, (UINT_PTR)sub, L"Sub");
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->EnterQuickCustomize();
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 100, 100, top, FALSE, TRUE));
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(0));
+    ASSERT_NE(nullptr, item);
+    item->m_bDrawDownArrow = TRUE;
+    ASSERT_TRUE(item->OpenPopupMenu(menu->GetMenuBar()));
+    ASSERT_NE(nullptr, item->m_pPopupMenu);
+    CRect rectItem = item->Rect();
+    menu->GetMenuBar()->ClientToScreen(&rectItem);
+    CRect rect;
+    item->m_pPopupMenu->GetWindowRect(&rect);
+    EXPECT_EQ(rectItem.top, rect.top);
+    EXPECT_EQ(rectItem.right, rect.left);
     menu->DestroyWindow();
 }
 

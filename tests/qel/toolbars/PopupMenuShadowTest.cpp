@@ -106,6 +106,44 @@ TEST(MenuShadow, TheFirstMenuOfABarCastsNoShadowOnItsButton) {
     EXPECT_EQ(exclude, ShadowLook::s_exclude);
 }
 
+// The shadow look that joins sub-menus to their items.
+class ConnectedShadowLook : public ShadowLook {
+    DECLARE_DYNCREATE(ConnectedShadowLook)
+public:
+    BOOL UsesConnectedSubMenus() override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(ConnectedShadowLook, ShadowLook)
+
+TEST(MenuShadow, ASubMenuJoinedToItsItemOnTheLeftLeavesTheItemUnshaded) {
+    RecordingLookScope look(RUNTIME_CLASS(ConnectedShadowLook));
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    TestWindow owner{0, true};
+    HMENU sub = ShadowMenuItems(2);
+    HMENU top = CreatePopupMenu();
+    AppendMenuW(top, MF_POPUP, (UINT_PTR)sub, L"Sub");
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->EnterQuickCustomize();
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 400, 100, top, FALSE, TRUE));
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(0));
+    ASSERT_NE(nullptr, item);
+    item->m_bDrawDownArrow = TRUE;
+    ASSERT_TRUE(item->OpenPopupMenu(menu->GetMenuBar()));
+    CQelPPopupMenu* child = item->m_pPopupMenu;
+    ASSERT_NE(nullptr, child);
+    ASSERT_GT(child->GetShadowDepth(), 0);
+    CRect expected = item->Rect();
+    expected.bottom += 2;
+    menu->GetMenuBar()->MapWindowPoints(child, &expected);
+    for (int dir : {3, 4}) {
+        child->m_iDropDirection = dir;
+        ShadowLook::s_exclude = CRect(1, 1, 2, 2);
+        child->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(dir == 4 ? expected : CRect(0, 0, 0, 0), ShadowLook::s_exclude) << dir;
+    }
+    menu->DestroyWindow();
+}
+
 TEST(MenuShadow, BeyondTheTopWindowOffDropsTheShadowOfAMenuOutsideIt) {
     RecordingLookScope look;
     MenuOptionsScope options;

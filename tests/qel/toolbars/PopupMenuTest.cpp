@@ -16,6 +16,7 @@
 #include "CQelPToolbarMenuButton.h"
 #include "DialogTemplate.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
@@ -220,6 +221,8 @@ TEST(PopupMenu, ACommandOfTheThirdLevelClosesAllThreeMenus) {
     ASSERT_NE(nullptr, t.third);
     HWND h2 = t.second->GetSafeHwnd(), h3 = t.third->GetSafeHwnd();
     EXPECT_EQ(t.third, CQelPPopupMenu::GetActiveMenu()) << "the deepest menu gets the keys";
+    EXPECT_EQ(-1, t.third->GetMenuBar()->GetHighlightedIndex()) << "Return opens a sub-menu without a hot item";
+    t.third->SendMessage(WM_KEYDOWN, VK_DOWN);
     t.third->SendMessage(WM_KEYDOWN, VK_RETURN);
     EXPECT_FALSE(IsWindow(h3));
     EXPECT_FALSE(IsWindow(h2));
@@ -502,3 +505,233 @@ TEST(PopupMenu, ItemsAreDrawnThroughTheMenuOperationsOfTheLook) {
 }
 
 }  // namespace
+
+// ---- Keys of an open menu ----------------------------------------------------------------------
+
+TEST(PopupMenuKeys, AMnemonicRunsTheItemOfTheBarsMapAndDoubledAmpersandsAreLiteral) {
+    RecordingLookScope look;
+    const struct {
+        const wchar_t* first;
+        const wchar_t* second;
+        UINT key;
+        UINT command;
+    } cases[] = {
+        {L"A && &B", L"&Copy", 'B', 11},      // "&&" is an ampersand; B is the mnemonic
+        {L"A && &B", L"&Copy", 'C', 12},      //
+        {L"&Open", L"&Other", 'O', 12},       // a later label takes the character over
+        {L"Tom && Jerry", L"&Tea", 'T', 12},  // a label with only "&&" has no mnemonic
+    };
+    for (const auto& c : cases) {
+        PopupOwner owner;
+        OpenMenu m(owner.Wnd(), BuildMenu({{11, c.first}, {12, c.second}}));
+        m.menu->SendMessage(WM_KEYDOWN, c.key);
+        EXPECT_FALSE(m.Open()) << c.first << " key " << c.key;
+        EXPECT_EQ(std::make_pair((UINT)WM_COMMAND, c.command), owner.Posted()) << c.first << " key " << c.key;
+    }
+}
+
+TEST(PopupMenuKeys, TheMnemonicOfADisabledItemClosesTheMenusWithoutACommand) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    HMENU h = BuildMenu({{41, L"&Disabled"}, {42, L"&Next"}});
+    EnableMenuItem(h, 41, MF_BYCOMMAND | MF_GRAYED);
+    OpenMenu m(owner.Wnd(), h);
+    m.menu->SendMessage(WM_KEYDOWN, 'D');
+    EXPECT_FALSE(m.Open());
+    EXPECT_EQ(0u, owner.Posted().first);
+}
+
+TEST(PopupMenuKeys, TheMnemonicOfASubMenuOpensItWithItsFirstItemHot) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    HMENU sub = BuildMenu({{0, L"-"}, {8001, L"Inner"}, {8002, L"Other"}});
+    OpenMenu m(owner.Wnd(), BuildMenu({{8003, L"Plain"}, {0, L"&Sub"}}, sub));
+    m.menu->SendMessage(WM_KEYDOWN, 'S');
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.menu->GetMenuItem(1));
+    ASSERT_NE(nullptr, item);
+    ASSERT_NE(nullptr, item->m_pPopupMenu);
+    EXPECT_EQ(0, item->m_pPopupMenu->GetMenuBar()->GetHighlightedIndex());
+    EXPECT_EQ(1, m.Bar()->GetHighlightedIndex()) << "the item of the open sub-menu is the highlighted one";
+}
+
+TEST(PopupMenuKeys, ReturnRefusesADisabledItemAndOpensASubMenuWithoutAHotItem) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    HMENU sub = BuildMenu({{8001, L"Inner"}});
+    HMENU h = BuildMenu({{41, L"Disabled"}, {0, L"Sub"}}, sub);
+    EnableMenuItem(h, 41, MF_BYCOMMAND | MF_GRAYED);
+    OpenMenu m(owner.Wnd(), h);
+    m.menu->SendMessage(WM_KEYDOWN, VK_HOME);
+    ASSERT_EQ(0, m.Bar()->GetHighlightedIndex());
+    m.menu->SendMessage(WM_KEYDOWN, VK_RETURN);
+    EXPECT_TRUE(m.Open()) << "a disabled item neither runs nor closes the menu";
+    EXPECT_EQ(0u, owner.Posted().first);
+
+    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    m.menu->SendMessage(WM_KEYDOWN, VK_RETURN);
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.menu->GetMenuItem(1));
+    ASSERT_NE(nullptr, item->m_pPopupMenu);
+    EXPECT_EQ(-1, item->m_pPopupMenu->GetMenuBar()->GetHighlightedIndex());
+}
+
+// An item with a split arrow: its own command besides its sub-menu.
+class SplitItem : public CQelPToolbarMenuButton {
+public:
+    SplitItem(UINT id, HMENU sub) : CQelPToolbarMenuButton(id, sub, -1, L"Split") { m_bText = TRUE; }
+    BOOL HasSplitArrow() const override { return TRUE; }
+};
+
+TEST(PopupMenuKeys, ReturnOnASplitItemRunsItsCommand) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{52, L"Other"}}));
+    HMENU sub = BuildMenu({{8001, L"Inner"}});
+    m.Bar()->InsertButton(new SplitItem(51, sub), 0);
+    DestroyMenu(sub);
+    m.Bar()->AdjustLocations();
+    m.menu->SendMessage(WM_KEYDOWN, VK_HOME);
+    ASSERT_EQ(0, m.Bar()->GetHighlightedIndex());
+    m.menu->SendMessage(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(std::make_pair((UINT)WM_COMMAND, 51u), owner.Posted());
+}
+
+TEST(PopupMenuKeys, PageKeysOfAListMoveByTheVisibleRowsOverSeparators) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}, {0, L"-"}, {2, L"B"}, {3, L"C"}, {4, L"D"}, {5, L"E"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    EXPECT_EQ(0, m.menu->SendMessage(WM_KEYDOWN, VK_NEXT)) << "a menu that is not a list has no pages";
+    bar->m_bListMode = TRUE;
+    bar->m_iVisibleRows = 2;
+    m.menu->SendMessage(WM_KEYDOWN, VK_HOME);
+    const struct {
+        UINT key;
+        int hot;
+    } steps[] = {{VK_NEXT, 3}, {VK_NEXT, 5}, {VK_NEXT, 5}, {VK_PRIOR, 3}, {VK_PRIOR, 0}};
+    for (const auto& s : steps) {
+        m.menu->SendMessage(WM_KEYDOWN, s.key);
+        EXPECT_EQ(s.hot, bar->GetHighlightedIndex()) << "key " << s.key;
+    }
+    bar->m_bListMode = FALSE;
+}
+
+// Records the accessibility events the library raises.
+struct AccEvents {
+    struct Event {
+        DWORD event;
+        HWND hwnd;
+        LONG child;
+    };
+    static std::vector<Event>& All() {
+        static std::vector<Event> all;
+        return all;
+    }
+    static void WINAPI Record(DWORD event, HWND hwnd, LONG, LONG child) { All().push_back({event, hwnd, child}); }
+    void(WINAPI* saved)(DWORD, HWND, LONG, LONG) = g_QelGlobalData.pfnNotifyWinEvent;
+    BOOL savedSupport = g_QelGlobalData.bAccessibilitySupport;
+    AccEvents() {
+        All().clear();
+        g_QelGlobalData.pfnNotifyWinEvent = Record;
+        g_QelGlobalData.bAccessibilitySupport = TRUE;
+    }
+    ~AccEvents() {
+        g_QelGlobalData.pfnNotifyWinEvent = saved;
+        g_QelGlobalData.bAccessibilitySupport = savedSupport;
+    }
+    static int Focus(HWND hwnd) {
+        int n = 0;
+        for (const Event& e : All())
+            if (e.event == EVENT_OBJECT_FOCUS && e.hwnd == hwnd) n++;
+        return n;
+    }
+};
+
+TEST(PopupMenuKeys, AStepRaisesTheFocusEventAndAMnemonicDoesNot) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    HMENU sub = BuildMenu({{8001, L"Inner"}});
+    OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}, {2, L"B"}, {0, L"&Sub"}}, sub));
+    AccEvents events;
+    const HWND hwndBar = m.Bar()->GetSafeHwnd();
+    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(1, AccEvents::Focus(hwndBar));
+    m.menu->SendMessage(WM_KEYDOWN, VK_END);
+    EXPECT_EQ(2, AccEvents::Focus(hwndBar));
+    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(3, AccEvents::Focus(hwndBar)) << "wraps to the first";
+    m.menu->SendMessage(WM_KEYDOWN, 'S');
+    EXPECT_EQ(2, m.Bar()->GetHighlightedIndex());
+    EXPECT_EQ(3, AccEvents::Focus(hwndBar)) << "a mnemonic moves the highlight without the event";
+}
+
+TEST(PopupMenuKeys, InCustomizeModeTheKeysMoveTheSelection) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}, {0, L"-"}, {2, L"B"}}));
+    QelCustomizeMode = owner.Wnd();
+    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    const int selected = m.Bar()->GetSelectedIndex();
+    QelCustomizeMode = NULL;
+    EXPECT_EQ(2, selected);
+    EXPECT_EQ(2, m.Bar()->GetHighlightedIndex());
+}
+
+TEST(PopupMenuKeys, AnEmptyMenuLeavesTheArrowKeysUnhandled) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}}));
+    m.Bar()->RemoveAllButtons();
+    for (UINT key : {VK_DOWN, VK_UP, VK_HOME, VK_END}) EXPECT_FALSE(m.Bar()->OnBarKey(key)) << key;
+}
+
+// ---- Mouse input outside the menu ---------------------------------------------------------------
+
+TEST(PopupMenuMouse, ABarAnswersForPointsInItsClientRectangleOnly) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    HMENU sub = BuildMenu({{8001, L"Inner"}});
+    OpenMenu m(owner.Wnd(), BuildMenu({{0, L"Sub"}, {8002, L"Other"}}, sub));
+    m.menu->SendMessage(WM_KEYDOWN, VK_HOME);
+    m.menu->SendMessage(WM_KEYDOWN, VK_RIGHT);
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.menu->GetMenuItem(0));
+    ASSERT_NE(nullptr, item->m_pPopupMenu);
+    CQelPPopupMenuBar* inner = item->m_pPopupMenu->GetMenuBar();
+    CRect rectTop, rectBar;
+    m.menu->GetWindowRect(&rectTop);
+    m.Bar()->GetWindowRect(&rectBar);
+    // The corner of the parent menu's window: its shadow, outside its bar.
+    const CPoint corner(rectTop.right - 1, rectTop.bottom - 1);
+    ASSERT_GT(m.menu->GetShadowDepth(), 0);
+    ASSERT_FALSE(rectBar.PtInRect(corner));
+    EXPECT_EQ(nullptr, inner->FindMenuBarAtPoint(corner)) << "the parent menu's window outside its bar";
+    EXPECT_EQ(m.Bar(), inner->FindMenuBarAtPoint(rectBar.CenterPoint()));
+}
+
+TEST(PopupMenuMouse, APressOutsideGoesToTheParentMenuAndAReleaseOutsideClosesTheMenu) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    HMENU sub = BuildMenu({{8001, L"Inner"}});
+    OpenMenu m(owner.Wnd(), BuildMenu({{0, L"Sub"}, {8002, L"Other"}}, sub));
+    m.menu->SendMessage(WM_KEYDOWN, VK_HOME);
+    m.menu->SendMessage(WM_KEYDOWN, VK_RIGHT);
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.menu->GetMenuItem(0));
+    ASSERT_NE(nullptr, item->m_pPopupMenu);
+    CQelPPopupMenuBar* inner = item->m_pPopupMenu->GetMenuBar();
+    const HWND hwndInner = item->m_pPopupMenu->GetSafeHwnd();
+
+    // A press over the parent's second item reaches the parent's bar.
+    CPoint pt = m.Bar()->GetButton(1)->Rect().CenterPoint();
+    m.Bar()->ClientToScreen(&pt);
+    inner->ScreenToClient(&pt);
+    inner->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(1, m.Bar()->GetHighlightedIndex());
+
+    // A release far outside both menus closes the sub-menu.
+    if (IsWindow(hwndInner)) {
+        inner->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        inner->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-3000, -3000));
+        EXPECT_FALSE(IsWindow(hwndInner));
+    }
+    EXPECT_EQ(0u, owner.Posted().first);
+}

@@ -327,4 +327,47 @@ TEST(ToolBarPaint, ATooltipShowsTheImageOfTheButtonUnderTheCursor) {
     tip.DestroyWindow();
 }
 
+// A look that records the clip box its bar border operation is given.
+class ClipBoxLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(ClipBoxLook)
+public:
+    void OnDrawBarBorder(CDC* pDC, CQelPBaseControlBar* pBar, CRect& rect) override {
+        RecordingVisualManager::OnDrawBarBorder(pDC, pBar, rect);
+        pDC->GetClipBox(&s_clip);
+    }
+    static CRect s_clip;
+};
+IMPLEMENT_DYNCREATE(ClipBoxLook, RecordingVisualManager)
+CRect ClipBoxLook::s_clip;
+
+TEST(ToolBarPaint, TheNonClientUpdateRegionIsMirroredForARightToLeftBar) {
+    for (bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl);
+        RecordingLookScope look(RUNTIME_CLASS(ClipBoxLook));
+        ToolbarTestState state;
+        TestWindow host{0, true};
+        CQelPToolBar bar;
+        ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_ANY | CBRS_GRIPPER, 5));
+        if (rtl) bar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER | SWP_FRAMECHANGED);
+        CRect rectWindow;
+        bar.GetWindowRect(&rectWindow);
+        // The update region: the left third of the bar on the screen.
+        HRGN rgn = CreateRectRgn(rectWindow.left, rectWindow.top, rectWindow.left + 100, rectWindow.bottom);
+        ClipBoxLook::s_clip = CRect(-1, -1, -1, -1);
+        bar.SendMessage(WM_NCPAINT, (WPARAM)rgn);
+        DeleteObject(rgn);
+        ASSERT_NE(CRect(-1, -1, -1, -1), ClipBoxLook::s_clip);
+        ASSERT_FALSE(ClipBoxLook::s_clip.IsRectEmpty());
+        // A right-to-left DC counts x from the window's right edge.
+        if (rtl) {
+            EXPECT_GE(ClipBoxLook::s_clip.left, 200);
+            EXPECT_LE(ClipBoxLook::s_clip.right, 300);
+        } else {
+            EXPECT_GE(ClipBoxLook::s_clip.left, 0);
+            EXPECT_LE(ClipBoxLook::s_clip.right, 100);
+        }
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "CQelPCommandManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPUserToolsManager.h"
 #include "CQelPWorkspace.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -73,7 +74,7 @@ TEST(ToolbarButton, ArchiveCarriesTheVisibleFieldFromDataVersion641) {
         {6, 40, true, FALSE, 36, TRUE},   // 0x60400: eight fields
         {6, 41, true, TRUE, 40, FALSE},   // 0x60410: nine
         {25, 10, true, TRUE, 40, FALSE},  // the current version
-        {-1, -1, true, TRUE, 40, FALSE},  // none stored yet: the layout the workspace writes
+        {-1, -1, true, FALSE, 36, TRUE},  // nothing read or stored yet: eight
         {0, 0, false, FALSE, 36, TRUE},   // no workspace
     };
     for (const auto& c : cases) {
@@ -214,13 +215,24 @@ TEST(ToolbarButton, ReservedCommandsAreNotCustomizable) {
     const struct {
         UINT id;
         BOOL customizable;
-    } cases[] = {{100, TRUE},     {0xE10F, TRUE},     {0xE110, FALSE}, {0xE11F, FALSE}, {0xE120, TRUE},
-                 {0xE20F, TRUE},  {0xE210, FALSE},    {0xE21F, FALSE}, {0xE220, TRUE},  {0xEFFF, TRUE},
-                 {0xF000, FALSE}, {0xF060, FALSE},    {0xF1EF, FALSE}, {0xF1F0, TRUE},  {0xFEFF, TRUE},
-                 {0xFF00, FALSE}, {0xFFFFFFFE, FALSE}};
+    } cases[] = {{100, TRUE},     {0xE10F, TRUE},      {0xE110, FALSE},   {0xE11F, FALSE}, {0xE120, TRUE},
+                 {0xE20F, TRUE},  {0xE210, FALSE},     {0xE21F, FALSE},   {0xE220, TRUE},  {0xEFFF, TRUE},
+                 {0xF000, FALSE}, {0xF060, FALSE},     {0xF1EF, FALSE},   {0xF1F0, TRUE},  {0xFEFF, TRUE},
+                 {0xFF00, FALSE}, {0xFFFFFFFE, FALSE}, {0xFFFFFFFF, TRUE}};  // -1: sub-menu items and the new menu are
+                                                                             // edited too
     for (const auto& c : cases) {
         CQelPToolbarButton b(c.id, -1, NULL, FALSE, TRUE);
         EXPECT_EQ(c.customizable, b.IsCustomizable()) << std::hex << c.id;
+    }
+    // The menu entry that stands for the user tools.
+    CQelPUserToolsManager* saved = g_pUserToolsManager;
+    {
+        CQelPUserToolsManager tools(0x9200, 0x9210);
+        tools.SetToolsEntryCmd(0x9300);
+        g_pUserToolsManager = &tools;
+        EXPECT_FALSE(CQelPToolbarButton(0x9300, -1, NULL, FALSE, TRUE).IsCustomizable());
+        EXPECT_TRUE(CQelPToolbarButton(0x9301, -1, NULL, FALSE, TRUE).IsCustomizable());
+        g_pUserToolsManager = saved;
     }
 }
 

@@ -118,13 +118,13 @@ TEST_F(FlatLookVS2012Inputs, SpinHalvesPressedHotAndIdle) {
     }
 }
 
-// A flat spin: pressed half in the pressed fill, hot half in the accent's
+// The spin of a date-time control: pressed half in the pressed fill, hot half in the accent's
 // light colour (the hot fill in the blue style), both framed in the focus
 // colour (a hot half then in the hot border); idle halves the control colour
 // without a frame, also when the spin is disabled.
 TEST_F(FlatLookVS2012Inputs, FlatSpinHalves) {
     CQelPSpinButtonCtrl spin;
-    spin.m_bFlat = TRUE;
+    spin.m_bIsDateTimeControl = TRUE;
     for (int style : {(int)QelVS2012Light, (int)QelVS2012Blue}) {
         CQelPVisualManager::DestroyInstance();
         CQelPVisualManagerVS2012* pLook = InstallVS2012(style);
