@@ -506,6 +506,10 @@ BOOL CQelPBaseControlBar::HasOwnHandler(UINT message) const {
 
 LRESULT CQelPBaseControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
     if (!IsVisible()) return 0;
+    // A bar on a hidden dock bar is not seen: its items need no update.
+    if (m_pParentDockBar != NULL &&
+        (m_pParentDockBar->GetSafeHwnd() == NULL || (m_pParentDockBar->GetStyle() & WS_VISIBLE) == 0))
+        return 0;
     CWnd* pTarget = GetOwner();
     if (pTarget == NULL || !pTarget->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
         CWnd* pFrame = FindParentFrame(this);

@@ -1,6 +1,9 @@
 // The base control bar and the control bar: fixed layout, registry state and
 // its key names, the archive part, the bars-in-dialog mode, messages passed
-// to the owner, the inside rectangle, stretching in a row and the pane menu.
+// to the owner, the layout of what holds a bar, floating, tabs, grey icons,
+// copied state, the owner chain's translation, printing, creation from a
+// dialog template, idle updates, the inside rectangle, stretching in a row
+// and the pane menu.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -398,6 +401,34 @@ TEST(BaseControlBar, ABarIsMadeFromADialogTemplate) {
     EXPECT_EQ(rect.Size(), bar.GetDialogSize());
     EXPECT_GT(rect.Width(), 0);
     EXPECT_EQ(1, bar.m_nExchanges) << "WM_INITDIALOG exchanges the data once";
+    bar.DestroyWindow();
+}
+
+namespace {
+// A bar that counts its command updates.
+class UpdateCountingBar : public FakeBar {
+public:
+    UpdateCountingBar() : FakeBar(80, 20) {}
+    int m_nUpdates = 0;
+    void OnUpdateCmdUI(CWnd*, BOOL) override { m_nUpdates++; }
+};
+}  // namespace
+
+// The idle command update reaches a visible bar only while its dock bar is
+// shown.
+TEST(BaseControlBar, ABarOnAHiddenDockBarGetsNoCommandUpdate) {
+    DockingFrame f;
+    UpdateCountingBar bar;
+    ASSERT_TRUE(bar.Make(f.Frame(), 4329));
+    f.Manager().AttachBarToDockSite(&bar, f.DockBar(CBRS_ALIGN_TOP)->GetDockBarID(), NULL);
+    ASSERT_NE(nullptr, bar.GetParentDockBar());
+    bar.GetParentDockBar()->ModifyStyle(0, WS_VISIBLE);
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(1, bar.m_nUpdates);
+    bar.GetParentDockBar()->ModifyStyle(WS_VISIBLE, 0);
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(1, bar.m_nUpdates) << "its dock bar is hidden";
+    bar.GetParentDockBar()->ModifyStyle(0, WS_VISIBLE);
     bar.DestroyWindow();
 }
 
