@@ -433,8 +433,7 @@ BOOL CQelPBaseControlBar::PreTranslateMessage(MSG* pMsg) {
     // A modal window over the frame keeps the bar's keys from it.
     CWnd* pTop = GetTopLevelFrame();
     if (pTop != NULL && pTop->GetSafeHwnd() != NULL && !pTop->IsWindowEnabled()) return FALSE;
-    // The owner and its parents first (frame accelerators before the bar's
-    // dialog keys take them).
+    // The owner and its parents (frame accelerators).
     CWnd* pWnd = GetOwner();
     if (pWnd == NULL) pWnd = GetParent();
     while (pWnd != NULL && pWnd->GetSafeHwnd() != NULL && ::IsWindow(pWnd->GetSafeHwnd())) {
@@ -442,7 +441,9 @@ BOOL CQelPBaseControlBar::PreTranslateMessage(MSG* pMsg) {
         if (!::IsWindow(pWnd->GetSafeHwnd())) break;
         pWnd = pWnd->GetParent();
     }
-    return PreTranslateInput(pMsg);
+    // The bar's own dialog keys (PreTranslateInput) are left out: the dialog
+    // manager would take the keys of the panes' child controls.
+    return FALSE;
 }
 
 void CQelPBaseControlBar::OnSettingChange(UINT, LPCTSTR) {
