@@ -212,9 +212,8 @@ public:
     // Set once a bar of a dialog program found no dock site.
     static BOOL m_bBarsInDialog;
 
-    // The owner and its parents translate the message first (frame
-    // accelerators), then the bar's dialog keys; nothing while the top-level
-    // frame is disabled by a modal window.
+    // The owner and its parents translate the message (frame accelerators);
+    // nothing while the top-level frame is disabled by a modal window.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
