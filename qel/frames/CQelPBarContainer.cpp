@@ -1,5 +1,6 @@
 // A node of the docking panes' split tree (see the header).
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "CQelPBarContainer.h"
@@ -367,17 +368,63 @@ int CQelPBarContainer::StretchContainer(int nDelta, BOOL bAlongX, BOOL bAtEnd, B
                 (bAtEnd ? rect.bottom : rect.top) += nApplied;
             hdwp = m_pSlider->MoveWindow(rect, FALSE, hdwp);
         }
-    } else {
-        // Across the slider only the side at the changed end moves; when that
-        // side shows nothing (a gap being closed) the other side takes it.
-        BOOL bRight = bAtEnd;
-        if (!SideHasContent(bRight ? m_pBarRightBottom : m_pBarLeftTop, bRight ? m_pRightContainer : m_pLeftContainer))
-            bRight = !bRight;
-        ResizeSide(nApplied, bRight ? m_pBarRightBottom : m_pBarLeftTop, bRight ? m_pRightContainer : m_pLeftContainer,
+    } else if (!bMoveSlider || m_pSlider->GetSafeHwnd() == NULL) {
+        // Across the slider only the side at the changed end moves.
+        ResizeSide(nApplied, bAtEnd ? m_pBarRightBottom : m_pBarLeftTop, bAtEnd ? m_pRightContainer : m_pLeftContainer,
                    bAlongX, bAtEnd, hdwp);
+    } else {
+        StretchAcrossSlider(nApplied, bAtEnd, hdwp);
     }
     g_nStretchDepth--;
     return nApplied;
+}
+
+// A change across the slider: the side at the changed end takes it at its
+// outer edge, then the slider moves across by the change (or, when both sides
+// could take the same amount, by half of that plus one) and the sides along
+// it follow, as a drag of the slider moves them. Every window is placed once,
+// in the caller's deferred positions.
+void CQelPBarContainer::StretchAcrossSlider(int nApplied, BOOL bAtEnd, HDWP& hdwp) {
+    const BOOL bHorz = IsHorizontal();
+    const int nLeftTakes = CalcSideAvailable(nApplied, m_pBarLeftTop, m_pLeftContainer, bAtEnd);
+    const int nRightTakes = CalcSideAvailable(nApplied, m_pBarRightBottom, m_pRightContainer, bAtEnd);
+    int nMove = nApplied;
+    if (nLeftTakes == nRightTakes) nMove = (nApplied < 0 ? -1 : 1) * (std::abs(nLeftTakes) / 2 + 1);
+
+    CWnd* pParent = m_pSlider->GetParent();
+    CRect rectLeft = SideRect(m_pBarLeftTop, m_pLeftContainer, FALSE);
+    CRect rectRight = SideRect(m_pBarRightBottom, m_pRightContainer, FALSE);
+    CRect rectSlider;
+    m_pSlider->GetWindowRect(&rectSlider);
+    if (pParent != NULL) {
+        pParent->ScreenToClient(&rectLeft);
+        pParent->ScreenToClient(&rectRight);
+        pParent->ScreenToClient(&rectSlider);
+    }
+    if (bHorz) {
+        (bAtEnd ? rectRight.bottom : rectLeft.top) += nApplied;
+        rectLeft.bottom += nMove;
+        rectRight.top += nMove;
+        rectSlider.OffsetRect(0, nMove);
+    } else {
+        (bAtEnd ? rectRight.right : rectLeft.left) += nApplied;
+        rectLeft.right += nMove;
+        rectRight.left += nMove;
+        rectSlider.OffsetRect(nMove, 0);
+    }
+    if (SideHasContent(m_pBarLeftTop, m_pLeftContainer)) {
+        if (m_pBarLeftTop != NULL)
+            hdwp = m_pBarLeftTop->MoveWindow(rectLeft, FALSE, hdwp);
+        else
+            m_pLeftContainer->ResizeContainer(rectLeft, hdwp);
+    }
+    if (SideHasContent(m_pBarRightBottom, m_pRightContainer)) {
+        if (m_pBarRightBottom != NULL)
+            hdwp = m_pBarRightBottom->MoveWindow(rectRight, FALSE, hdwp);
+        else
+            m_pRightContainer->ResizeContainer(rectRight, hdwp);
+    }
+    hdwp = m_pSlider->MoveWindow(rectSlider, FALSE, hdwp);
 }
 
 int CQelPBarContainer::MoveSplitter(int nDelta, HDWP& hdwp) {

@@ -140,6 +140,8 @@ public:
 private:
     // A side's rectangle (screen) when it counts, else empty.
     CRect SideRect(CQelPDockingControlBar* pBar, CQelPBarContainer* pNode, BOOL bIgnoreVisibility) const;
+    // StretchContainer's change across a slider that moves with it.
+    void StretchAcrossSlider(int nApplied, BOOL bAtEnd, HDWP& hdwp);
     BOOL SideHasContent(CQelPDockingControlBar* pBar, CQelPBarContainer* pNode) const;
     BOOL PaneCounts(CQelPDockingControlBar* pBar, BOOL bIgnoreVisibility) const;
     BOOL InAutoHideMode() const;

@@ -3,13 +3,20 @@
 
 #include "CQelPAppBarWnd.h"
 #include "CQelPBaseControlBar.h"
+#include "CQelPBaseTabWnd.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPControlBar.h"
 #include "CQelPDockBar.h"
 #include "CQelPDockBarRow.h"
 #include "CQelPDockManager.h"
+#include "CQelPDockingCBWrapper.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
+#include "CQelPOleFrames.h"
 #include "CQelPRegistry.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager.h"
@@ -25,6 +32,10 @@ BEGIN_MESSAGE_MAP(CQelPBaseControlBar, CQelPWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQelPBaseControlBar::OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_HELPHITTEST, &CQelPBaseControlBar::OnHelpHitTest)
     ON_MESSAGE(WM_PRINTCLIENT, &CQelPBaseControlBar::OnPrintClient)
+    ON_MESSAGE(WM_PRINT, &CQelPBaseControlBar::OnPrint)
+    ON_MESSAGE(WM_SETICON, &CQelPBaseControlBar::OnSetIcon)
+    ON_MESSAGE(WM_INITDIALOG, &CQelPBaseControlBar::OnInitDialog)
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BOOL CQelPBaseControlBar::m_bBarsInDialog = FALSE;
@@ -49,9 +60,13 @@ CQelPBaseControlBar::CQelPBaseControlBar()
       m_bRegisterWithDockManager(TRUE),
       m_rectVirtual(0, 0, 0, 0),
       m_bInDialog(FALSE),
-      m_nDockingMode(0) {}
+      m_nDockingMode(0),
+      m_hGrayIconSmall(NULL),
+      m_hGrayIconBig(NULL),
+      m_lpszBarTemplateName(NULL),
+      m_sizeDialog(0, 0) {}
 
-CQelPBaseControlBar::~CQelPBaseControlBar() {}
+CQelPBaseControlBar::~CQelPBaseControlBar() { DestroyGrayIcons(); }
 
 BOOL CQelPBaseControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                                    const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle,
@@ -60,8 +75,29 @@ BOOL CQelPBaseControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTS
     m_dwStyleEx &= kKeptExtraStyle;
     m_dwStyle |= dwStyle;
     m_dwControlBarStyle = dwControlBarStyle;
-    if (!CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext))
+    if (m_lpszBarTemplateName != NULL) {
+        CREATESTRUCT cs = {};
+        cs.dwExStyle = dwExStyle;
+        cs.lpszClass = lpszClassName;
+        cs.lpszName = lpszWindowName;
+        cs.style = dwStyle | WS_CHILD;
+        cs.x = rect.left;
+        cs.y = rect.top;
+        cs.cx = rect.right - rect.left;
+        cs.cy = rect.bottom - rect.top;
+        cs.hwndParent = pParentWnd->GetSafeHwnd();
+        cs.hMenu = (HMENU)(UINT_PTR)nID;
+        cs.hInstance = AfxGetInstanceHandle();
+        if (!PreCreateWindow(cs)) return FALSE;
+        if (!CreateDlg(m_lpszBarTemplateName, pParentWnd)) return FALSE;
+        ::SetClassLongPtrW(m_hWnd, GCLP_HBRBACKGROUND, (LONG_PTR)::GetSysColorBrush(COLOR_BTNFACE));
+        SetDlgCtrlID((int)nID);
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        m_sizeDialog = rectWindow.Size();
+    } else if (!CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext)) {
         return FALSE;
+    }
     if (pParentWnd != NULL && pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
         m_pDockSite = pParentWnd;
     else
@@ -72,12 +108,81 @@ BOOL CQelPBaseControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTS
 
 // ---- Queries ---------------------------------------------------------------------------
 
-BOOL CQelPBaseControlBar::IsDocked() const { return GetParentMiniFrame(TRUE) == NULL; }
+BOOL CQelPBaseControlBar::IsDocked() const {
+    // Floating is being the one bar of a mini frame.
+    CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+    return pMiniFrame == NULL || pMiniFrame->HasBar() != 1;
+}
 
 BOOL CQelPBaseControlBar::IsVisible() const {
+    if (IsTabbed()) {
+        HWND hwndTab = NULL;
+        CQelPBaseTabWnd* pTabWnd = GetParentTabWnd(hwndTab);
+        if (pTabWnd == NULL || (pTabWnd->GetStyle() & WS_VISIBLE) == 0) return FALSE;
+        const int iTab = pTabWnd->GetTabFromHwnd(hwndTab);
+        if (iTab < 0 || iTab >= pTabWnd->GetTabsNum()) return FALSE;
+        return pTabWnd->IsTabVisible(iTab);
+    }
     // While a loaded layout is applied the remembered state counts.
     if (CQelPDockManager::RestoringLayout) return m_bRecentVisibleState;
     return GetSafeHwnd() != NULL && (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+BOOL CQelPBaseControlBar::CanFloat() const {
+    if (IsTabbed()) {
+        HWND hwndTab = NULL;
+        CQelPBaseTabWnd* pTabWnd = GetParentTabWnd(hwndTab);
+        const int iTab = pTabWnd != NULL ? pTabWnd->GetTabFromHwnd(hwndTab) : -1;
+        if (iTab >= 0) return pTabWnd->IsTabDetachable(iTab);
+    }
+    return (m_dwControlBarStyle & QelCBRS_FLOAT) != 0;
+}
+
+CQelPBaseTabWnd* CQelPBaseControlBar::GetParentTabWnd(HWND& hwndTab) const {
+    hwndTab = NULL;
+    if (GetSafeHwnd() == NULL) return NULL;
+    hwndTab = m_hWnd;
+    CWnd* pParent = GetParent();
+    // A bar wrapped into a docking pane is a tab through its wrapper.
+    if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPDockingCBWrapper))) {
+        hwndTab = pParent->GetSafeHwnd();
+        pParent = pParent->GetParent();
+    }
+    if (CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pParent)) return pTabbed->GetTabWindow();
+    return DYNAMIC_DOWNCAST(CQelPBaseTabWnd, pParent);
+}
+
+CQelPBaseTabbedBar* CQelPBaseControlBar::GetParentTabbedBar() const {
+    HWND hwndTab = NULL;
+    CQelPBaseTabWnd* pTabWnd = GetParentTabWnd(hwndTab);
+    return pTabWnd != NULL ? DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabWnd->GetParent()) : NULL;
+}
+
+HICON CQelPBaseControlBar::GetIcon(BOOL bBig) {
+    if (GetSafeHwnd() == NULL) return NULL;
+    const HICON hIcon = (HICON)::SendMessageW(m_hWnd, WM_GETICON, bBig ? ICON_BIG : ICON_SMALL, 0);
+    if (hIcon == NULL || !CQelPVisualManager::GetInstance()->UsesRecoloredImages()) return hIcon;
+    HICON& hGray = bBig ? m_hGrayIconBig : m_hGrayIconSmall;
+    if (hGray == NULL) hGray = g_QelGlobalUtils.GrayIcon(hIcon);
+    return hGray != NULL ? hGray : hIcon;
+}
+
+void CQelPBaseControlBar::DestroyGrayIcons() {
+    if (m_hGrayIconSmall != NULL) ::DestroyIcon(m_hGrayIconSmall);
+    if (m_hGrayIconBig != NULL) ::DestroyIcon(m_hGrayIconBig);
+    m_hGrayIconSmall = m_hGrayIconBig = NULL;
+}
+
+void CQelPBaseControlBar::CopyState(CQelPBaseControlBar* pOrgBar) {
+    if (pOrgBar == NULL) return;
+    m_dwEnabledAlignment = pOrgBar->m_dwEnabledAlignment;
+    m_bRecentVisibleState = pOrgBar->m_bRecentVisibleState;
+    m_bIsRestoredFromRegistry = pOrgBar->m_bIsRestoredFromRegistry;
+    m_pDockSite = pOrgBar->m_pDockSite;
+    m_rectVirtual = pOrgBar->m_rectVirtual;
+    m_dwStyle = pOrgBar->m_dwStyle;
+    m_dwControlBarStyle = pOrgBar->m_dwControlBarStyle;
+    m_bInDialog = pOrgBar->m_bInDialog && !pOrgBar->IsVisualManagerStyle();
 }
 
 int CQelPBaseControlBar::GetDockingMode() const {
@@ -121,6 +226,24 @@ void CQelPBaseControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate
         }
     } else if (m_pParentDockBar != NULL) {
         m_pParentDockBar->ShowControlBar(this, bShow, bDelay, bActivate);
+    } else if (IsTabbed()) {
+        HWND hwndTab = NULL;
+        CQelPBaseTabWnd* pTabWnd = GetParentTabWnd(hwndTab);
+        const int iTab = pTabWnd != NULL ? pTabWnd->GetTabFromHwnd(hwndTab) : -1;
+        if (iTab < 0) return;
+        CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabWnd->GetParent());
+        if (pTabbed == NULL) {
+            pTabWnd->ShowTab(iTab, bShow, !bDelay, bActivate);
+        } else if (bShow && (pTabbed->GetStyle() & WS_VISIBLE) == 0 && pTabWnd->GetTabsNum() > 1) {
+            // A hidden tabbed bar of several tabs stays hidden: only the tab comes back.
+            pTabWnd->ShowTab(iTab, TRUE, !bDelay, bActivate);
+            return;
+        } else {
+            pTabWnd->ShowTab(iTab, bShow, !bDelay, bActivate);
+            // The tabbed bar follows its tabs: shown with the first, hidden with the last.
+            if (pTabWnd->GetVisibleTabsNum() == 0 || (bShow && (pTabbed->GetStyle() & WS_VISIBLE) == 0))
+                pTabbed->ShowControlBar(bShow, bDelay, bActivate);
+        }
     } else {
         ShowWindow(nCmd);
         if (!bDelay) AdjustLayout();
@@ -138,12 +261,24 @@ CQelPDockManager* CQelPBaseControlBar::GetDockSiteManager() {
 
 void CQelPBaseControlBar::AdjustLayout() {
     if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame()) {
-        pMiniFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        pMiniFrame->AdjustLayout();
         return;
     }
     CWnd* pSite = GetDockSiteFrameWnd();
     if (pSite == NULL || m_bBarsInDialog) return;
-    if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pSite)) pFrame->AdjustDockingLayout(NULL);
+    // Each library frame class lays its docking area out itself.
+    if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pSite))
+        pFrame->AdjustDockingLayout(NULL);
+    else if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pSite))
+        pMDIFrame->AdjustDockingLayout(NULL);
+    else if (CQelPOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CQelPOleIPFrameWnd, pSite))
+        pIPFrame->AdjustDockingLayout(NULL);
+    else if (CQelPOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CQelPOleDocIPFrameWnd, pSite))
+        pDocIPFrame->AdjustDockingLayout(NULL);
+    else if (CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pSite))
+        pChild->AdjustDockingLayout(NULL);
+    else if (CQelPOleCntrFrameWnd* pCntrFrame = DYNAMIC_DOWNCAST(CQelPOleCntrFrameWnd, pSite))
+        pCntrFrame->AdjustDockingLayout(NULL);
 }
 
 void CQelPBaseControlBar::AddControlBarToDockSite(CQelPBaseControlBar* pBar) {
@@ -166,6 +301,11 @@ void CQelPBaseControlBar::DockToFrame(BOOL bUseStoredDockSite) {
 
 BOOL CQelPBaseControlBar::InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter) {
     if (GetDockSiteFrameWnd() == NULL || m_bBarsInDialog) return TRUE;
+    // A pane of a multi-pane floating frame is only entered in the floating
+    // bars' id map.
+    CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, GetParentMiniFrame(TRUE));
+    CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar);
+    if (pMulti != NULL && pPane != NULL) return pMulti->RegisterBar(pPane);
     CQelPDockManager* pManager = GetDockSiteManager();
     return pManager != NULL ? pManager->InsertBarRelativeTo(pBar, pTarget, bAfter) : TRUE;
 }
@@ -249,11 +389,61 @@ void CQelPBaseControlBar::OnPaint() {
     if (g_bImagesThreadSafe) ::LeaveCriticalSection(&g_csImages);
 }
 
+LRESULT CQelPBaseControlBar::OnPrint(WPARAM wParam, LPARAM lParam) {
+    if (lParam & PRF_NONCLIENT) DrawNonClient(CDC::FromHandle((HDC)wParam));
+    return Default();
+}
+
 LRESULT CQelPBaseControlBar::OnPrintClient(WPARAM wParam, LPARAM lParam) {
     CDC* pDC = CDC::FromHandle((HDC)wParam);
     if (lParam & PRF_ERASEBKGND) SendMessage(WM_ERASEBKGND, wParam);
     if (lParam & PRF_CLIENT) DoPaint(pDC);
     return Default();
+}
+
+void CQelPBaseControlBar::OnSize(UINT nType, int cx, int cy) {
+    Default();
+    if (m_pDockBarRow != NULL) {
+        if (CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, this)) m_pDockBarRow->OnBarResized(pBar);
+    }
+}
+
+LRESULT CQelPBaseControlBar::OnSetIcon(WPARAM wParam, LPARAM lParam) {
+    const LRESULT lResult = Default();
+    DestroyGrayIcons();
+    // A tab shows the bar's new small icon.
+    if (IsTabbed()) {
+        HWND hwndTab = NULL;
+        CQelPBaseTabWnd* pTabWnd = GetParentTabWnd(hwndTab);
+        const int iTab = pTabWnd != NULL ? pTabWnd->GetTabFromHwnd(hwndTab) : -1;
+        if (iTab >= 0 && iTab < pTabWnd->GetTabsNum())
+            pTabWnd->SetTabHicon(iTab, (HICON)::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0));
+    }
+    return lResult;
+}
+
+LRESULT CQelPBaseControlBar::OnInitDialog(WPARAM, LPARAM) {
+    if (m_lpszBarTemplateName != NULL && !ExecuteDlgInit(m_lpszBarTemplateName)) return FALSE;
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CQelPBaseControlBar::PreTranslateMessage(MSG* pMsg) {
+    if (CQelPWnd::PreTranslateMessage(pMsg)) return TRUE;
+    // A modal window over the frame keeps the bar's keys from it.
+    CWnd* pTop = GetTopLevelFrame();
+    if (pTop != NULL && pTop->GetSafeHwnd() != NULL && !pTop->IsWindowEnabled()) return FALSE;
+    // The owner and its parents (frame accelerators).
+    CWnd* pWnd = GetOwner();
+    if (pWnd == NULL) pWnd = GetParent();
+    while (pWnd != NULL && pWnd->GetSafeHwnd() != NULL && ::IsWindow(pWnd->GetSafeHwnd())) {
+        if (pWnd->PreTranslateMessage(pMsg)) return TRUE;
+        if (!::IsWindow(pWnd->GetSafeHwnd())) break;
+        pWnd = pWnd->GetParent();
+    }
+    // The bar's own dialog keys (PreTranslateInput) are left out: the dialog
+    // manager would take the keys of the panes' child controls.
+    return FALSE;
 }
 
 void CQelPBaseControlBar::OnSettingChange(UINT, LPCTSTR) {
@@ -317,6 +507,10 @@ BOOL CQelPBaseControlBar::HasOwnHandler(UINT message) const {
 
 LRESULT CQelPBaseControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
     if (!IsVisible()) return 0;
+    // A bar on a hidden dock bar is not seen: its items need no update.
+    if (m_pParentDockBar != NULL &&
+        (m_pParentDockBar->GetSafeHwnd() == NULL || (m_pParentDockBar->GetStyle() & WS_VISIBLE) == 0))
+        return 0;
     CWnd* pTarget = GetOwner();
     if (pTarget == NULL || !pTarget->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
         CWnd* pFrame = FindParentFrame(this);
@@ -355,6 +549,7 @@ BOOL CQelPBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT ui
     int nVisible = m_bRecentVisibleState;
     if (pReg->ReadInt(kIsVisible, nVisible)) m_bRecentVisibleState = nVisible;
     m_bIsRestoredFromRegistry = TRUE;
+    DestroyGrayIcons();
     return TRUE;
 }
 

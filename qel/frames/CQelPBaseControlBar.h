@@ -33,6 +33,8 @@ enum QelControlBarStyle : DWORD {
 // The style bits (CBRS_...), layout modes (LM_...) and private messages
 // (WM_IDLEUPDATECMDUI, WM_HELPHITTEST) are the class library's.
 
+class CQelPBaseTabWnd;
+class CQelPBaseTabbedBar;
 class CQelPDockBar;
 class CQelPDockBarRow;
 class CQelPDockManager;
@@ -86,12 +88,21 @@ public:
     virtual DWORD GetBarStyle() const { return m_dwStyle; }
     virtual DWORD GetControlBarStyle() const { return m_dwControlBarStyle; }
     virtual BOOL CanBeClosed() const { return (m_dwControlBarStyle & QelCBRS_CLOSE) != 0; }
-    virtual BOOL CanFloat() const { return (m_dwControlBarStyle & QelCBRS_FLOAT) != 0; }
+    // A tab floats when its tab is detachable; any other bar by its style.
+    virtual BOOL CanFloat() const;
     virtual BOOL CanBeResized() const { return (m_dwControlBarStyle & QelCBRS_RESIZE) != 0; }
     virtual BOOL CanAutoHide() const { return (m_dwControlBarStyle & QelCBRS_AUTOHIDE) != 0; }
     // The nearest ancestor that is a library mini frame, NULL when docked.
     virtual CQelPMiniFrameWnd* GetParentMiniFrame(BOOL bNoAssert = FALSE) const;
     CQelPDockBarRow* GetDockBarRow() const { return m_pDockBarRow; }
+    // The window's icon (WM_GETICON); a grey copy of it while the look
+    // recolours images (made once, dropped when the icon changes).
+    virtual HICON GetIcon(BOOL bBig);
+    // The tab window the bar is a tab of (also through a tabbed bar or a
+    // docking wrapper), with the window that is the tab; NULL when untabbed.
+    CQelPBaseTabWnd* GetParentTabWnd(HWND& hwndTab) const;
+    // The tabbed bar holding that tab window, NULL when there is none.
+    CQelPBaseTabbedBar* GetParentTabbedBar() const;
 
     // ---- Changes ------------------------------------------------------------------
     // Replaces the alignment bits (0xF000) of the bar style.
@@ -127,6 +138,11 @@ public:
     virtual void AdjustLayout();
     // The dock manager re-lays out everything (nothing here).
     virtual void OnRecalcLayoutNotice() {}
+    // The non-client area (docking panes draw caption and buttons); nothing here.
+    virtual void DrawNonClient(CDC* /*pDC*/) {}
+    // Takes over another bar's alignments, visibility, dock site, styles and
+    // virtual rectangle (a bar that replaces another).
+    virtual void CopyState(CQelPBaseControlBar* pOrgBar);
     // Through DeferWindowPos when hdwp is given (a failed deferral moves at
     // once); answers the new handle, NULL without one.
     virtual HDWP SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags, HDWP hdwp);
@@ -180,16 +196,32 @@ public:
 
     // ---- Creation ----------------------------------------------------------------
     // Creates the window; the bar style becomes the style word's bits, the
-    // dock site the parent frame. FALSE when the window cannot be made.
+    // dock site the parent frame. With a bar template set the window is made
+    // from that dialog template (its controls included). FALSE when the
+    // window cannot be made.
     virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                           const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle = 0,
                           CCreateContext* pContext = NULL);
 
+    // The dialog template CreateEx makes the window from (a resource name or
+    // MAKEINTRESOURCE id); NULL: an ordinary window.
+    void SetBarTemplate(LPCTSTR lpszTemplateName) { m_lpszBarTemplateName = lpszTemplateName; }
+    // The size of the window made from the template.
+    CSize GetDialogSize() const { return m_sizeDialog; }
+
     // Set once a bar of a dialog program found no dock site.
     static BOOL m_bBarsInDialog;
 
+    // The owner and its parents translate the message (frame accelerators);
+    // nothing while the top-level frame is disabled by a modal window.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnSetIcon(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
@@ -198,6 +230,8 @@ protected:
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // Destroys the grey icon copies.
+    void DestroyGrayIcons();
     // A handler of the message in the bar's own classes' message maps (the
     // window class's defaults not counted).
     BOOL HasOwnHandler(UINT message) const;
@@ -217,6 +251,10 @@ protected:
     CRect m_rectVirtual;              // the bar's extent along its row before stretching
     BOOL m_bInDialog;                 // the parent window is a dialog
     int m_nDockingMode;               // the bar's own docking mode; 0: the process-wide one
+    HICON m_hGrayIconSmall;           // grey copies of the small and the big icon, made on demand
+    HICON m_hGrayIconBig;
+    LPCTSTR m_lpszBarTemplateName;  // a dialog template CreateEx makes the window from, when set
+    CSize m_sizeDialog;             // the size of the window made from the template
 
     friend class CQelPDockBar;
     friend class CQelPDockBarRow;

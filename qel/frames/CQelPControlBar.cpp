@@ -52,6 +52,7 @@ CQelPControlBar::CQelPControlBar()
       m_bFirstInGroup(TRUE),
       m_bLastInGroup(TRUE),
       m_bActiveInGroup(TRUE),
+      m_bActivateOnRestore(TRUE),
       m_recentDockInfo(this),
       m_rectRecentDocked(0, 0, 0, 0),
       m_bRecentFloatingState(FALSE),

@@ -161,6 +161,11 @@ public:
     BOOL m_bFirstInGroup;  // group flags of the bars of one row
     BOOL m_bLastInGroup;
     BOOL m_bActiveInGroup;
+    // An auto-hide toolbar activates the pane it gives back when this is set
+    // (the default).
+    void SetActivateOnRestore(BOOL bActivate) { m_bActivateOnRestore = bActivate; }
+    BOOL GetActivateOnRestore() const { return m_bActivateOnRestore; }
+    BOOL m_bActivateOnRestore;
     CQelPRecentDockInfo m_recentDockInfo;  // where it was docked and floating last
     CRect m_rectRecentDocked;              // the recent docked rectangle (registry value RectRecentDocked)
     BOOL m_bRecentFloatingState;           // it was floating when last stored

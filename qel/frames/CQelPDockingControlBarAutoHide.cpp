@@ -137,11 +137,14 @@ BOOL CQelPDockingControlBar::LeaveAutoHideMode(CQelPDockingControlBar* pBarToAtt
     m_nSlideTimer = m_nAutoHideCheckTimer = 0;
     m_bIsSliding = m_bIsHiding = FALSE;
 
-    const BOOL bActivate = FALSE;
+    // The toolbar's flag says whether the pane comes back activated; read it
+    // first, as removing the pane may delete the toolbar.
     CQelPAutoHideToolBar* pToolBar = m_pAutoHideBar;
+    const BOOL bActivate = pToolBar != NULL ? pToolBar->GetActivateOnRestore() : TRUE;
     m_pAutoHideBar = NULL;
     m_pAutoHideButton = NULL;
     if (pToolBar != NULL) pToolBar->RemoveAutoHideWindow(this);  // may delete the toolbar
+    m_bRestoring = TRUE;
 
     CQelPSlider* pSlider = GetDefaultSlider();
     m_hDefaultSlider = NULL;
@@ -150,6 +153,7 @@ BOOL CQelPDockingControlBar::LeaveAutoHideMode(CQelPDockingControlBar* pBarToAtt
     if (pBarToAttachTo != NULL) {
         AttachToTabWnd(pBarToAttachTo, 3, bActivate);
     } else if (!DockControlBar(this, NULL, 2)) {
+        m_bRestoring = FALSE;
         return FALSE;
     }
     if (m_bRestoring) {

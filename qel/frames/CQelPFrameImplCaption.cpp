@@ -9,6 +9,7 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPShadowManager.h"
 #include "CQelPToolBar.h"
@@ -99,7 +100,13 @@ void CQelPFrameImpl::UpdateShadow(BOOL bActive) {
 // ---- Hit test and tracking ----
 
 UINT CQelPFrameImpl::OnNcHitTest(CPoint ptScreen) {
-    if (!IsOwnerDrawCaption() || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return 0;
+    if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return 0;
+    // A ribbon drawing the caption under composition: the system's caption
+    // buttons answer through the composition manager.
+    if (IsCaptionOnRibbon() && g_QelGlobalData.IsDwmCompositionEnabled())
+        return (UINT)g_QelGlobalData.DwmDefWindowProc(m_pFrame->GetSafeHwnd(), WM_NCHITTEST, 0,
+                                                      MAKELPARAM(ptScreen.x, ptScreen.y));
+    if (!IsOwnerDrawCaption()) return 0;
     CRect rectWindow;
     m_pFrame->GetWindowRect(&rectWindow);
     const CPoint pt = ptScreen - rectWindow.TopLeft();
@@ -162,37 +169,85 @@ void CQelPFrameImpl::OnLButtonUp(CPoint) {
 BOOL CQelPFrameImpl::OnNcActivate(BOOL bActive) {
     if (m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
     if (!m_pFrame->IsWindowVisible()) return FALSE;
-    OnRibbonCaptionActivate(bActive);  // the ribbon's caption
+    OnRibbonCaptionActivate(bActive);  // the ribbon's key tips and caption state
     const BOOL bConsumed = CQelPVisualManager::GetInstance()->OnNcActivate(m_pFrame, bActive);
-    if (!bConsumed && IsOwnerDrawCaption())
+    BOOL bRedrawn = FALSE;
+    if (IsCaptionOnRibbon() && m_pRibbonBar->IsWindowVisible()) {
+        // The ribbon draws the caption: it repaints itself in the new state.
+        m_pRibbonBar->RedrawWindow(m_pRibbonBar->GetCaptionRect(), NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        if (bConsumed) {
+            m_pRibbonBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            m_pFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN | RDW_INVALIDATE);
+        }
+        bRedrawn = TRUE;
+    }
+    if (m_pRibbonStatusBar != NULL && m_pRibbonStatusBar->GetSafeHwnd() != NULL &&
+        m_pRibbonStatusBar->IsWindowVisible()) {
+        m_pRibbonStatusBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    if (!bRedrawn && !bConsumed && IsOwnerDrawCaption())
         m_pFrame->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN | RDW_INVALIDATE);
     UpdateShadow(bActive);
     return bConsumed && !g_QelGlobalData.IsDwmCompositionEnabled();
 }
 
 BOOL CQelPFrameImpl::OnNcPaint() {
-    if (!IsOwnerDrawCaption() || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    // The display record refreshing its metrics paints no frame.
+    if (g_QelGlobalData.bUpdatingMetrics) return FALSE;
+    const BOOL bRibbonCaption = IsCaptionOnRibbon() && !g_QelGlobalData.IsDwmCompositionEnabled();
+    if (!IsOwnerDrawCaption() && !bRibbonCaption) return FALSE;
     return CQelPVisualManager::GetInstance()->OnNcPaint(m_pFrame, m_lstCaptionButtons, m_rectInvalidCaption);
 }
 
+// The borders the system's own non-client calculation takes off a window of
+// the frame's current style (its caption not counted).
+static CSize SystemBorders(CWnd* pFrame) {
+    DWORD dwStyle = pFrame->GetStyle();
+    if ((dwStyle & WS_CAPTION) == WS_CAPTION) dwStyle &= ~WS_BORDER;
+    CRect rect(0, 0, 100, 100);
+    ::AdjustWindowRectEx(&rect, dwStyle & ~WS_VSCROLL & ~WS_HSCROLL, FALSE, pFrame->GetExStyle());
+    return CSize(-rect.left, rect.bottom - 100);
+}
+
 BOOL CQelPFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
-    if (lpncsp == NULL || !IsOwnerDrawCaption() || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
-    // The proposed window rectangle becomes the client rectangle: the
-    // borders (none when maximized) and the caption the library paints.
+    if (lpncsp == NULL || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    const BOOL bRibbonCaption = IsCaptionOnRibbon();
+    const BOOL bComposition = g_QelGlobalData.IsDwmCompositionEnabled();
+    const BOOL bZoomed = m_pFrame->IsZoomed();
     CRect rect(lpncsp->rgrc[0]);
-    if (!m_pFrame->IsZoomed()) {
-        const CSize borders = g_QelGlobalData.IsDwmCompositionEnabled()
-                                  ? g_QelGlobalUtils.GetWindowBorders(m_pFrame)
-                                  : CSize(QelOwnerDrawnFrameBorder, QelOwnerDrawnFrameBorder);
-        rect.DeflateRect(borders.cx, borders.cy);
+    if (bRibbonCaption && bComposition) {
+        // The ribbon's caption lies in the client area: only the side and
+        // bottom borders stay outside it, and not even those for a maximized
+        // or full-screen frame over an auto-hidden taskbar.
+        if (!g_QelGlobalData.bTaskbarAutoHideKnown) g_QelGlobalData.UpdateTaskbarAutoHideEdges();
+        const BOOL bKeepBorders =
+            m_pFrame->IsWindowVisible() && (bZoomed || IsFullScreen()) && g_QelGlobalData.dwTaskbarAutoHideEdges != 0;
+        if (!bKeepBorders) {
+            const CSize borders = g_QelGlobalUtils.GetWindowBorders(m_pFrame);
+            rect.left += borders.cx;
+            rect.right -= borders.cx;
+            rect.bottom -= borders.cy;
+        }
+        lpncsp->rgrc[0] = rect;
+        return TRUE;
     }
-    if (m_bHasCaption && !IsCaptionOnRibbon()) {
-        rect.top += ::GetSystemMetrics((m_pFrame->GetExStyle() & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
-    }
+    const BOOL bOwnerDrawn = IsOwnerDrawCaption();
+    // A ribbon status bar let into the frame's border takes the bottom border.
     rect.bottom += GetRibbonStatusBarBorder();
+    if (bOwnerDrawn && !bRibbonCaption && m_bHasCaption)
+        rect.top += ::GetSystemMetrics((m_pFrame->GetExStyle() & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
+    if (bOwnerDrawn && !bComposition && !bZoomed) {
+        // The system takes its own borders off what is left: widen the
+        // rectangle so that the look's three pixels remain on each side.
+        const CSize borders = SystemBorders(m_pFrame);
+        rect.InflateRect(borders.cx - QelOwnerDrawnFrameBorder, borders.cy - QelOwnerDrawnFrameBorder);
+    }
     if (rect.bottom < rect.top) rect.bottom = rect.top;
     lpncsp->rgrc[0] = rect;
-    return TRUE;
+    // Only a maximized frame keeps this rectangle as its client area; any
+    // other goes on to the system's calculation.
+    return bZoomed && (bOwnerDrawn || bRibbonCaption);
 }
 
 int CQelPFrameImpl::GetRibbonStatusBarBorder() {
@@ -223,6 +278,12 @@ void CQelPFrameImpl::OnActivateApp(BOOL bActive) {
     CQelPVisualManager::GetInstance()->OnActivateApp(m_pFrame, bActive);
     if (!bActive) CQelPToolBar::RedrawMnemonicButtons();
     if (m_pShadowManager != NULL) m_pShadowManager->Show(bActive && m_pFrame->IsWindowEnabled());
+    // The pane navigator does not outlive the application's activation.
+    if (m_hwndNavigator != NULL) {
+        const HWND hwndNavigator = m_hwndNavigator;
+        m_hwndNavigator = NULL;
+        if (::IsWindow(hwndNavigator)) ::DestroyWindow(hwndNavigator);
+    }
 }
 
 // ---- Size and region ----
@@ -230,7 +291,11 @@ void CQelPFrameImpl::OnActivateApp(BOOL bActive) {
 void CQelPFrameImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
     if (lpwndpos == NULL || m_bChangingStyle || m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL)
         return;
-    if ((!(lpwndpos->flags & SWP_NOSIZE) || (lpwndpos->flags & SWP_FRAMECHANGED)) && IsOwnerDrawCaption()) {
+    const BOOL bRibbon = m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL;
+    // The ribbon lays itself out for the new size.
+    if (!(lpwndpos->flags & SWP_NOSIZE) && bRibbon) m_pRibbonBar->RecalcLayout();
+    if ((!(lpwndpos->flags & SWP_NOSIZE) || (lpwndpos->flags & SWP_FRAMECHANGED)) &&
+        (IsOwnerDrawCaption() || IsCaptionOnRibbon())) {
         CRect rectWindow;
         m_pFrame->GetWindowRect(&rectWindow);
         m_bChangingStyle = TRUE;
@@ -241,12 +306,15 @@ void CQelPFrameImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
         if (m_pDockManager != NULL) m_pDockManager->LayoutEnabled = bLayout;
         m_bChangingStyle = FALSE;
     }
+    // An open backstage view follows the ribbon's backstage area.
+    RelayoutBackstageView();
 }
 
 BOOL CQelPFrameImpl::GetMaximizedArea(CRect& rectWork) const {
     if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
     const DWORD dwStyle = m_pFrame->GetStyle();
-    if ((dwStyle & WS_CAPTION) == WS_CAPTION && (dwStyle & WS_BORDER)) return FALSE;
+    const BOOL bRibbonCaption = IsCaptionOnRibbon();
+    if ((dwStyle & WS_CAPTION) == WS_CAPTION && (dwStyle & WS_BORDER) && !bRibbonCaption) return FALSE;
     WINDOWPLACEMENT wp = {};
     wp.length = sizeof(wp);
     CRect rectNormal;
@@ -263,6 +331,7 @@ BOOL CQelPFrameImpl::GetMaximizedArea(CRect& rectWork) const {
     } else {
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rectWork, 0);
     }
+    if (bRibbonCaption && g_QelGlobalData.IsDwmCompositionEnabled()) rectWork.OffsetRect(-rectWork.left, -rectWork.top);
     if (!g_QelGlobalData.bTaskbarAutoHideKnown) g_QelGlobalData.UpdateTaskbarAutoHideEdges();
     const DWORD dwEdges = g_QelGlobalData.dwTaskbarAutoHideEdges;
     if (dwEdges & 8) rectWork.bottom -= 2;
@@ -278,6 +347,12 @@ void CQelPFrameImpl::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
     lpMMI->ptMaxPosition = rectWork.TopLeft();
     lpMMI->ptMaxSize.x = rectWork.Width();
     lpMMI->ptMaxSize.y = rectWork.Height();
+    // A ribbon drawing the caption without composition keeps the system's
+    // smallest tracking size.
+    if (IsCaptionOnRibbon() && !g_QelGlobalData.IsDwmCompositionEnabled()) {
+        lpMMI->ptMinTrackSize.x = ::GetSystemMetrics(SM_CXMINTRACK);
+        lpMMI->ptMinTrackSize.y = ::GetSystemMetrics(SM_CYMINTRACK);
+    }
 }
 
 void CQelPFrameImpl::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
@@ -308,6 +383,16 @@ void CQelPFrameImpl::OnChangeVisualManager() {
         g_QelGlobalUtils.EnableWindowShadow(m_pFrame, TRUE);
     }
 
+    // A ribbon that draws the caption lays itself out for the new look; under
+    // composition the system keeps the frame, and only the flags change.
+    if (IsCaptionOnRibbon()) {
+        m_pRibbonBar->RecalcLayout();
+        if (g_QelGlobalData.IsDwmCompositionEnabled()) {
+            m_bIsOwnerDrawnFrame = IsOwnerDrawCaption();
+            m_bIsOwnerDrawnCaption = pVM->IsOwnerDrawnCaption();
+            return;
+        }
+    }
     const BOOL bWasOwnerDrawn = m_bIsOwnerDrawnFrame;
     const BOOL bOwnerDrawn = IsOwnerDrawCaption();
     const BOOL bMaximized = m_pFrame->IsZoomed();

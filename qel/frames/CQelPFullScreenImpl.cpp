@@ -425,6 +425,9 @@ void CQelPFullScreenImpl::HideAllBars(CFrameWnd* pFrame) {
 
 void CQelPFullScreenImpl::RestoreState(CFrameWnd* pFrame) {
     if (!IsEnabled() || pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+    // Outside full-screen mode there is no rectangle from before to go back
+    // to: moving there would put the frame at an empty rectangle.
+    if (!m_bFullScreen) return;
 
     if (m_pwndFullScreenBar != NULL) {
         CQelPMiniFrameWnd* pMiniFrame = m_pwndFullScreenBar->GetParentMiniFrame(TRUE);

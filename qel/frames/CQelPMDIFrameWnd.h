@@ -102,6 +102,9 @@ public:
     // The client area's layout in the dock manager's client rectangle less
     // the frame's border space.
     virtual void AdjustClientArea();
+    // Hook of the client area's layout in MDI-tabs mode: the client window
+    // moved from rectOld to rectNew (both in this frame's client coordinates).
+    virtual void AdjustClientArea(const CRect& /*rectOld*/, const CRect& /*rectNew*/) {}
     virtual HICON OnGetDocumentIcon(LPCTSTR lpszPath) { return CQelPFrameImpl::GetFileIcon(lpszPath); }
     virtual BOOL LoadMDIState(LPCTSTR lpszProfileName);
     virtual BOOL SaveMDIState(LPCTSTR lpszProfileName);

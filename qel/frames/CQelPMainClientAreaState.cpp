@@ -10,6 +10,7 @@
 #include <afxres.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "CQelPDockingControlBar.h"
 #include "CQelPMDIChildWnd.h"
@@ -289,14 +290,16 @@ void CQelPMainClientAreaWnd::SerializeTabWnd(CArchive& ar, CQelPTabWnd* pTabWnd,
     for (int i = 0; i < nTabs; i++) {
         CString strName, strLabel;
         int nHasObject = 0, nResizeMode = 0, nColor = -1, nPaneId = -1;
-        CObject* pObj = NULL;
+        // The record's object is deleted however the record ends, a failed
+        // read of a later field included.
+        std::unique_ptr<CObject> obj;
         ar >> strName >> nHasObject;
-        if (nHasObject) ar >> pObj;
+        if (nHasObject) obj.reset(ar.ReadObject(NULL));
         ar >> strLabel >> nResizeMode >> nColor;
         if (bPaneIds) ar >> nPaneId;
         pTabWnd->SetResizeMode(nResizeMode);
-        CQelPMDIChildWnd* pChild = RestoreChild(this, strName, pObj, nPaneId, FALSE);
-        delete pObj;
+        CQelPMDIChildWnd* pChild = RestoreChild(this, strName, obj.get(), nPaneId, FALSE);
+        obj.reset();
         if (pChild == NULL || pChild->GetSafeHwnd() == NULL) continue;
         // The child may have got a tab on the way (its activation).
         const int iOld = pTabWnd->GetTabFromHwnd(pChild->GetSafeHwnd());
@@ -382,23 +385,21 @@ void CQelPMainClientAreaWnd::SerializeMDIChildren(CArchive& ar) {
     for (int i = 0; i < nChildren; i++) {
         CString strName;
         int nHasObject = 0;
-        CObject* pObj = NULL;
+        std::unique_ptr<CObject> obj;  // deleted however the record ends
         ar >> strName >> nHasObject;
-        if (nHasObject) ar >> pObj;
+        if (nHasObject) obj.reset(ar.ReadObject(NULL));
         int nFlags = 0, nLength = 0;
         ar >> nFlags >> nLength;
         INT32 maxPos[2] = {}, minPos[2] = {}, normal[4] = {};
         if (ar.Read(maxPos, sizeof(maxPos)) != sizeof(maxPos) || ar.Read(minPos, sizeof(minPos)) != sizeof(minPos) ||
-            ar.Read(normal, sizeof(normal)) != sizeof(normal)) {
-            delete pObj;
+            ar.Read(normal, sizeof(normal)) != sizeof(normal))
             AfxThrowArchiveException(CArchiveException::endOfFile);
-        }
         int nShowCmd = SW_SHOWNORMAL, nActive = 0, nPaneId = -1;
         ar >> nShowCmd >> nActive;
         if (bPaneIds) ar >> nPaneId;
         if (bMaximized) nShowCmd = SW_SHOWMAXIMIZED;
-        CQelPMDIChildWnd* pChild = RestoreChild(this, strName, pObj, nPaneId, TRUE);
-        delete pObj;
+        CQelPMDIChildWnd* pChild = RestoreChild(this, strName, obj.get(), nPaneId, TRUE);
+        obj.reset();
         if (pChild == NULL || pChild->GetSafeHwnd() == NULL) continue;
         WINDOWPLACEMENT wp = {sizeof(WINDOWPLACEMENT)};
         wp.flags = (UINT)nFlags;

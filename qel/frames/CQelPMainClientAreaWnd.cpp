@@ -121,6 +121,7 @@ CQelPMainClientAreaWnd::~CQelPMainClientAreaWnd() {
         delete pImages;
     }
     GroupImages.RemoveAll();
+    GroupIconIndexes.clear();
     for (POSITION pos = ArchivedObjects.GetHeadPosition(); pos != NULL;) delete ArchivedObjects.GetNext(pos);
     ArchivedObjects.RemoveAll();
 }
@@ -181,6 +182,15 @@ CImageList* CQelPMainClientAreaWnd::GetImagesOf(CQelPTabWnd* pTabWnd) {
     return &Images;
 }
 
+void CQelPMainClientAreaWnd::ForgetGroupIcons(HWND hwndGroup) {
+    for (auto it = GroupIconIndexes.begin(); it != GroupIconIndexes.end();) {
+        if (it->first.first == hwndGroup)
+            it = GroupIconIndexes.erase(it);
+        else
+            ++it;
+    }
+}
+
 CQelPTabWnd* CQelPMainClientAreaWnd::CreateTabGroup(CQelPTabWnd* pTabWnd) {
     const BOOL bGroups = GroupsEnabled;
     BOOL bReused = FALSE;
@@ -222,6 +232,7 @@ CQelPTabWnd* CQelPMainClientAreaWnd::CreateTabGroup(CQelPTabWnd* pTabWnd) {
     if (bGroups) {
         if (GroupImages.Lookup(pTabWnd->GetSafeHwnd(), pImages)) {
             pImages->DeleteImageList();
+            ForgetGroupIcons(pTabWnd->GetSafeHwnd());
         } else {
             pImages = new CImageList;
             GroupImages.SetAt(pTabWnd->GetSafeHwnd(), pImages);
@@ -299,6 +310,7 @@ void CQelPMainClientAreaWnd::RemoveTabGroup(CQelPTabWnd* pGroup, BOOL bRecalcLay
         delete pImages;
         GroupImages.RemoveKey(pGroup->GetSafeHwnd());
     }
+    ForgetGroupIcons(pGroup->GetSafeHwnd());
     pGroup->ResetImages();
     SparePool.AddTail(pGroup);
     (void)bRecalcLayout;
@@ -678,13 +690,21 @@ void CQelPMainClientAreaWnd::UpdateMDITabbedGroups(BOOL bEnsureVisible) {
         if (Options.ShowIcons && pImages != NULL && hIcon != NULL) {
             if (pImages->GetSafeHandle() == NULL)
                 pImages->Create(g_QelGlobalData.cxSmIcon, g_QelGlobalData.cySmIcon, ILC_COLOR32 | ILC_MASK, 0, 1);
-            const int iImage = ImageList_ReplaceIcon(pImages->GetSafeHandle(), -1, hIcon);
+            // An icon the group's list holds already keeps its image.
+            const std::pair<HWND, HICON> key(pGroup->GetSafeHwnd(), hIcon);
+            auto found = GroupIconIndexes.find(key);
+            int iImage = found != GroupIconIndexes.end() ? found->second : -1;
+            if (iImage < 0 || iImage >= pImages->GetImageCount()) {
+                iImage = ImageList_ReplaceIcon(pImages->GetSafeHandle(), -1, hIcon);
+                GroupIconIndexes[key] = iImage;
+            }
             if (pGroup->GetImageList() == NULL || pGroup->GetImageList()->GetSafeHandle() != pImages->GetSafeHandle())
                 pGroup->SetImageList(pImages->GetSafeHandle());
-            pGroup->SetTabIcon(iTab, (UINT)iImage);
+            if ((int)pGroup->GetTabIcon(iTab) != iImage) pGroup->SetTabIcon(iTab, (UINT)iImage);
         } else if (!Options.ShowIcons && pImages != NULL && pImages->GetSafeHandle() != NULL &&
                    pImages->GetImageCount() > 0) {
             pImages->SetImageCount(0);
+            ForgetGroupIcons(pGroup->GetSafeHwnd());
             pGroup->ClearImageList();
         }
     }
@@ -820,7 +840,22 @@ void CQelPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
             DefaultTabWnd.ShowWindow(SW_HIDE);
         }
         SetWindowPos(CWnd::FromHandle(HWND_TOP), rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
-        if (CQelPMDIFrameWnd* pFrame = GetMDIFrame()) pFrame->OnUpdateMDIClientStyle(0, NULL);
+        if (CQelPMDIFrameWnd* pFrame = GetMDIFrame()) pFrame->AdjustClientArea(rectOld, rect);
+        // Without tabs the children stay where they were on the screen as the
+        // client's top moves, but never above the client.
+        const int nShift = rectOld.top - rect.top;
+        if (!TabsShown && nShift != 0) {
+            for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
+                if (hwnd == DefaultTabWnd.GetSafeHwnd() || ::IsZoomed(hwnd) || ::IsIconic(hwnd)) continue;
+                CRect rectChild;
+                ::GetWindowRect(hwnd, &rectChild);
+                ScreenToClient(&rectChild);
+                const int nTop = std::max(0, (int)rectChild.top + nShift);
+                if (nTop == rectChild.top) continue;
+                ::SetWindowPos(hwnd, NULL, rectChild.left, nTop, 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+            }
+        }
     } else {
         SetWindowPos(CWnd::FromHandle(HWND_BOTTOM), rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
     }
@@ -870,7 +905,18 @@ void CQelPMainClientAreaWnd::OnNcPaint() {
         Default();
         return;
     }
-    Default();
+    // The look draws the border around the client rectangle, which it leaves
+    // alone.
+    CWindowDC dc(this);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    dc.ExcludeClipRect(rectClient);
+    CQelPVisualManager::GetInstance()->OnDrawControlBorder(&dc, rectWindow, this, FALSE);
 }
 
 BOOL CQelPMainClientAreaWnd::OnNcActivate(BOOL bActive) {

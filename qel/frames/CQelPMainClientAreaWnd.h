@@ -20,6 +20,9 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+#include <map>
+#include <utility>
+
 #include "CQelPTabWnd.h"
 
 class CQelPMDIChildWnd;
@@ -70,6 +73,9 @@ public:
     MDITabDefaults Options;  // the options applied to every tab window
     CObList Groups;          // CQelPTabWnd*, in layout order
     CMap<HWND, HWND, CImageList*, CImageList*> GroupImages;
+    // Per group: icon handle to its image index in the group's image list, so
+    // that each synchronisation finds an icon it added before.
+    std::map<std::pair<HWND, HICON>, int> GroupIconIndexes;
     BOOL GroupsEnabled;             // tab-groups mode
     CObList SparePool;              // removed group windows kept for reuse (owned)
     int Orientation;                // 0 one group or none, 1 side by side, 2 one above the other
@@ -173,5 +179,7 @@ protected:
 
     // The image list of a group (groups mode) or Images.
     CImageList* GetImagesOf(CQelPTabWnd* pTabWnd);
+    // Drops the icon indexes of a group whose image list was emptied.
+    void ForgetGroupIcons(HWND hwndGroup);
     CQelPTabWnd* FindGroupOf(HWND hwndChild, int* piTab) const;
 };

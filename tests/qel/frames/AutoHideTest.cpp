@@ -643,3 +643,40 @@ TEST_F(AutoHideTest, EachCornerOfTwoStripsSetsItsOneOffset) {
 }
 
 }  // namespace
+
+namespace {
+// A pane that records how it was last shown.
+class ShowRecordingPane : public TestPane {
+public:
+    int m_nShows = 0;
+    BOOL m_bLastActivate = -1;
+    void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) override {
+        if (bShow) {
+            m_nShows++;
+            m_bLastActivate = bActivate;
+        }
+        TestPane::ShowControlBar(bShow, bDelay, bActivate);
+    }
+};
+}  // namespace
+
+// Leaving auto-hide mode shows the pane again, activated as its auto-hide
+// toolbar's activate-on-restore flag says (set by default).
+TEST_F(AutoHideTest, UnpinningShowsThePaneActivatedAsItsToolbarSays) {
+    for (BOOL bActivate : {TRUE, FALSE}) {
+        ShowRecordingPane pane;
+        ASSERT_TRUE(pane.Make(frame.Frame(), 700, CRect(0, 0, 60, 300)));
+        pane.DockToFrameWindow(CBRS_ALIGN_LEFT);
+        CQelPAutoHideToolBar* pToolBar = Pin(&pane);
+        ASSERT_NE(nullptr, pToolBar);
+        EXPECT_TRUE(pToolBar->GetActivateOnRestore()) << "on by default";
+        if (!bActivate) pToolBar->SetActivateOnRestore(FALSE);
+        pane.m_nShows = 0;
+        pane.SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
+        EXPECT_FALSE(pane.IsAutoHideMode());
+        EXPECT_EQ(1, pane.m_nShows) << "the pane is shown again";
+        EXPECT_EQ(bActivate, pane.m_bLastActivate);
+        EXPECT_TRUE(pane.GetStyle() & WS_VISIBLE);
+        pane.DestroyWindow();
+    }
+}

@@ -1,6 +1,9 @@
 // The base control bar and the control bar: fixed layout, registry state and
 // its key names, the archive part, the bars-in-dialog mode, messages passed
-// to the owner, the inside rectangle, stretching in a row and the pane menu.
+// to the owner, the layout of what holds a bar, floating, tabs, grey icons,
+// copied state, the owner chain's translation, printing, creation from a
+// dialog template, idle updates, the inside rectangle, stretching in a row
+// and the pane menu.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -9,10 +12,15 @@
 
 #include "AppRegistryScope.h"
 #include "CQelPContextMenuManager.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPRegistry.h"
+#include "CQelPTabWnd.h"
 #include "DialogTemplate.h"
 #include "DockingFixture.h"
+#include "MDITestFrames.h"
 #include "MessagePump.h"
+#include "PaneFixture.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -112,6 +120,19 @@ TEST(BaseControlBar, ABarInADialogProgramsMainDialogWorksWithoutADockSite) {
         bar.AdjustLayout();
         bar.DestroyWindow();
     }
+    // While the flag is set even a bar with a dock site forwards nothing.
+    {
+        DockingFrame f;
+        FakeBar* pBar = f.DockNewRow(CBRS_ALIGN_TOP, 80, 20);
+        DWORD dwAlignment = 0;
+        BOOL bOuter = FALSE;
+        CQelPBaseControlBar::m_bBarsInDialog = FALSE;
+        EXPECT_FALSE(pBar->IsPointNearDockSite(CPoint(-5000, -5000), dwAlignment, bOuter)) << "the flag off";
+        EXPECT_NE(nullptr, pBar->GetDockSiteManager());
+        CQelPBaseControlBar::m_bBarsInDialog = TRUE;
+        EXPECT_TRUE(pBar->IsPointNearDockSite(CPoint(-5000, -5000), dwAlignment, bOuter));
+        EXPECT_EQ(nullptr, pBar->GetDockSiteManager());
+    }
     CQelPBaseControlBar::m_bBarsInDialog = bSaved;
     pThread->m_pMainWnd = pSavedMain;
     dialog.DestroyWindow();
@@ -149,16 +170,266 @@ TEST(BaseControlBar, OwnerDrawNotifyAndCommandMessagesReachTheOwner) {
         EXPECT_EQ(message, owner.received[0]);
         EXPECT_EQ(0x1234, result);
     }
-    // A tooltip's text request the owner leaves empty goes on to the bar.
+    // A tooltip's text request the owner leaves empty goes on to the bar's
+    // default processing, whose answer (0) replaces the owner's.
     NMTTDISPINFOW info = {};
     info.hdr = {NULL, 3, (UINT)TTN_GETDISPINFOW};
     info.lpszText = info.szText;
-    owner.answer = 0;
+    owner.answer = 0x55;
     owner.received.clear();
     EXPECT_EQ(0, bar.SendMessage(WM_NOTIFY, 3, (LPARAM)&info));
     EXPECT_EQ(1u, owner.received.size());
+    // With a text the owner's answer stands.
+    wcscpy_s(info.szText, L"tip");
+    EXPECT_EQ(0x55, bar.SendMessage(WM_NOTIFY, 3, (LPARAM)&info));
     bar.DestroyWindow();
     owner.DestroyWindow();
+}
+
+namespace {
+// An MDI frame that counts its docking layout passes.
+class LayoutCountingMDIFrame : public DocumentFrame<> {
+public:
+    int m_nLayouts = 0;
+    void AdjustDockingLayout(HDWP hdwp = NULL) override {
+        m_nLayouts++;
+        DocumentFrame<>::AdjustDockingLayout(hdwp);
+    }
+};
+
+// A bar that counts its non-client drawing and its data exchange.
+class CountingBar : public FakeBar {
+public:
+    CountingBar() : FakeBar(80, 30) {}
+    int m_nNonClient = 0;
+    int m_nExchanges = 0;
+    void DrawNonClient(CDC*) override { m_nNonClient++; }
+    void DoDataExchange(CDataExchange*) override { m_nExchanges++; }
+};
+
+// A window whose PreTranslateMessage records the messages and takes them
+// when told to.
+class TranslatingWindow : public CWnd {
+public:
+    std::vector<UINT> seen;
+    BOOL bTake = FALSE;
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        seen.push_back(pMsg->message);
+        return bTake;
+    }
+};
+}  // namespace
+
+// A bar's layout pass lays out what holds it: its mini frame, or the docking
+// area of whichever library frame it docks in (an MDI frame too).
+TEST(BaseControlBar, AdjustLayoutLaysOutTheMiniFrameOrTheMDIFrame) {
+    DockingFrame f;
+    FakeBar* pBar = f.NewBar(80, 30);
+    ASSERT_TRUE(pBar->FloatControlBar(CRect(200, 200, 400, 300), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    CRect rectClient;
+    pMiniFrame->GetClientRect(&rectClient);
+    pBar->CWnd::SetWindowPos(NULL, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+    pBar->AdjustLayout();
+    EXPECT_EQ(rectClient, DockingFrame::InParent(pBar)) << "the mini frame laid the bar out again";
+
+    MDIFrameHolder<LayoutCountingMDIFrame> holder(CRect(0, 0, 600, 400), FALSE);
+    ASSERT_TRUE(holder.IsMade());
+    FakeBar bar(80, 30);
+    ASSERT_TRUE(bar.Make(holder.get(), 4321));
+    holder->m_nLayouts = 0;
+    bar.AdjustLayout();
+    EXPECT_EQ(1, holder->m_nLayouts);
+    bar.DestroyWindow();
+}
+
+// Floating is being the one bar of a mini frame.
+TEST(BaseControlBar, ABarFloatsOnlyAsTheOneBarOfItsMiniFrame) {
+    TestWindow host;
+    CQelPMiniFrameWnd frame;
+    ASSERT_TRUE(frame.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"Floating", WS_POPUP | WS_CAPTION,
+                               CRect(300, 300, 500, 500), host.Wnd(), 0));
+    FakeBar bar(80, 30);
+    ASSERT_TRUE(bar.Make(&frame, 4322));
+    EXPECT_EQ(0, frame.HasBar());
+    EXPECT_TRUE(bar.IsDocked()) << "a mini frame holding no bar";
+    frame.AddControlBar(&bar);
+    ASSERT_EQ(1, frame.HasBar());
+    EXPECT_FALSE(bar.IsDocked());
+    EXPECT_TRUE(bar.IsFloating());
+    frame.RemoveControlBar(&bar);
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+}
+
+// A bar that is a tab answers through its tab: visible while the tab window
+// and the tab are shown, floating when the tab is detachable, and showing or
+// hiding shows or hides the tab.
+TEST(BaseControlBar, ATabIsVisibleFloatsAndShowsThroughItsTab) {
+    TestWindow host;
+    CQelPTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 300, 200), host.Wnd(), 1000));
+    tabs.ShowWindow(SW_SHOW);
+    FakeBar bar(80, 30);
+    ASSERT_TRUE(bar.Make(&tabs, 4323));
+    tabs.AddTab(&bar, L"bar", (UINT)-1, FALSE);
+    ASSERT_TRUE(bar.IsTabbed());
+    const int iTab = tabs.GetTabFromHwnd(bar.GetSafeHwnd());
+    ASSERT_GE(iTab, 0);
+    EXPECT_TRUE(bar.IsVisible());
+    EXPECT_FALSE(bar.CanFloat()) << "its tab is not detachable";
+    tabs.EnableTabDetach(iTab, TRUE);
+    EXPECT_TRUE(bar.CanFloat());
+    tabs.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(bar.IsVisible()) << "the tab window is hidden";
+    tabs.ShowWindow(SW_SHOW);
+    bar.ShowControlBar(FALSE, FALSE, FALSE);
+    EXPECT_FALSE(tabs.IsTabVisible(iTab));
+    EXPECT_FALSE(bar.IsVisible());
+    bar.ShowControlBar(TRUE, FALSE, FALSE);
+    EXPECT_TRUE(tabs.IsTabVisible(iTab));
+    // A new small icon becomes the tab's icon.
+    ASSERT_EQ(nullptr, tabs.GetTabHicon(iTab));
+    bar.SetIcon(::LoadIconW(NULL, MAKEINTRESOURCEW(32516)), FALSE);
+    EXPECT_NE(nullptr, tabs.GetTabHicon(iTab));
+    tabs.RemoveAllTabs();
+}
+
+// A pane of a multi-pane floating frame inserted into the docking is only
+// entered in the floating bars' id map.
+TEST(BaseControlBar, InsertingAPaneOfAMultiPaneFrameRegistersItsId) {
+    DockingFrame f;
+    TestPane pane;
+    ASSERT_TRUE(
+        pane.Make(f.Frame(), 4324, CRect(0, 0, 150, 200), TRUE, WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI));
+    ASSERT_TRUE(pane.FloatControlBar(CRect(300, 300, 500, 500), 0, true));
+    ASSERT_NE(nullptr, DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pane.GetParentMiniFrame()));
+    CQelPMiniFrameWnd::RegisterBarId(&pane, FALSE);
+    ASSERT_EQ(nullptr, CQelPMiniFrameWnd::FindFloatingBarById(4324));
+    EXPECT_TRUE(pane.InsertControlBar(&pane, NULL));
+    EXPECT_EQ(&pane, CQelPMiniFrameWnd::FindFloatingBarById(4324));
+}
+
+// While the look recolours images a bar's icon is a grey copy, made once
+// and made anew for a new icon.
+TEST(BaseControlBar, TheIconIsAGreyCopyWhileTheLookRecoloursImages) {
+    TestWindow host;
+    FakeBar bar(80, 30);
+    ASSERT_TRUE(bar.Make(host.Wnd(), 4325));
+    const HICON hIcon = ::LoadIconW(NULL, MAKEINTRESOURCEW(32512));
+    bar.SetIcon(hIcon, FALSE);
+    RecordingLookScope look;
+    EXPECT_EQ(hIcon, bar.GetIcon(FALSE)) << "the look does not recolour";
+    look.Set(QelVMSlot_UsesRecoloredImages, TRUE);
+    const HICON hGray = bar.GetIcon(FALSE);
+    ASSERT_NE(nullptr, hGray);
+    EXPECT_NE(hIcon, hGray);
+    EXPECT_EQ(hGray, bar.GetIcon(FALSE)) << "made once";
+    EXPECT_EQ(nullptr, bar.GetIcon(TRUE)) << "no big icon, no copy";
+    bar.SetIcon(::LoadIconW(NULL, MAKEINTRESOURCEW(32516)), FALSE);
+    const HICON hGrayNew = bar.GetIcon(FALSE);
+    EXPECT_NE(nullptr, hGrayNew);
+    EXPECT_NE(hIcon, hGrayNew);
+    bar.DestroyWindow();
+}
+
+TEST(BaseControlBar, CopyStateTakesTheOtherBarsPlaceAndStyles) {
+    DockingFrame f;
+    FakeBar* pSource = f.NewBar(80, 30);
+    pSource->SetEnabledAlignment(CBRS_ALIGN_LEFT);
+    pSource->SetBarStyle(CBRS_ALIGN_RIGHT | CBRS_TOOLTIPS);
+    pSource->SetControlBarStyle(QelCBRS_CLOSE);
+    pSource->SetRecentVisibleState(TRUE);
+    TestWindow host;
+    FakeBar target(80, 30);
+    ASSERT_TRUE(target.Make(host.Wnd(), 4326, 0));
+    ASSERT_EQ(nullptr, target.GetDockSiteFrameWnd());
+    target.CopyState(pSource);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, target.GetEnabledAlignment());
+    EXPECT_EQ((DWORD)(CBRS_ALIGN_RIGHT | CBRS_TOOLTIPS), target.GetBarStyle());
+    EXPECT_EQ((DWORD)QelCBRS_CLOSE, target.GetControlBarStyle());
+    EXPECT_TRUE(target.GetRecentVisibleState());
+    EXPECT_EQ(f.Frame(), target.GetDockSiteFrameWnd());
+    target.DestroyWindow();
+}
+
+// The owner and its parents see the bar's messages first; one that takes
+// a message ends the translation.
+TEST(BaseControlBar, TheOwnerChainTranslatesTheBarsMessagesFirst) {
+    TranslatingWindow owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"Owner", WS_POPUP, CRect(0, 0, 100, 100), NULL, 0));
+    FakeBar bar(50, 20);
+    ASSERT_TRUE(bar.Make(&owner, 3));
+    // A message that is no input, which the bar's own dialog keys leave alone.
+    MSG msg = {bar.GetSafeHwnd(), WM_APP + 5, 0, 0};
+    EXPECT_FALSE(bar.PreTranslateMessage(&msg));
+    ASSERT_EQ(1u, owner.seen.size());
+    EXPECT_EQ((UINT)(WM_APP + 5), owner.seen[0]);
+    owner.bTake = TRUE;
+    EXPECT_TRUE(bar.PreTranslateMessage(&msg));
+    bar.DestroyWindow();
+    owner.DestroyWindow();
+}
+
+// WM_PRINT with the non-client flag draws the bar's non-client area.
+TEST(BaseControlBar, PrintingTheNonClientAreaDrawsIt) {
+    TestWindow host;
+    CountingBar bar;
+    ASSERT_TRUE(bar.Make(host.Wnd(), 4327));
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    bar.SendMessage(WM_PRINT, (WPARAM)hdc, PRF_CLIENT);
+    EXPECT_EQ(0, bar.m_nNonClient);
+    bar.SendMessage(WM_PRINT, (WPARAM)hdc, PRF_NONCLIENT);
+    EXPECT_EQ(1, bar.m_nNonClient);
+    ::DeleteDC(hdc);
+    bar.DestroyWindow();
+}
+
+// A bar made from a dialog template has the template's controls, the id
+// it was given, its size remembered, and its data exchanged on creation.
+TEST(BaseControlBar, ABarIsMadeFromADialogTemplate) {
+    TestWindow host;
+    CountingBar bar;
+    bar.SetBarTemplate(MAKEINTRESOURCE(2101));
+    ASSERT_TRUE(bar.Make(host.Wnd(), 4328));
+    EXPECT_EQ(4328, bar.GetDlgCtrlID());
+    EXPECT_NE(nullptr, bar.GetDlgItem(1001));
+    EXPECT_NE(nullptr, bar.GetDlgItem(1002));
+    CRect rect;
+    bar.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), bar.GetDialogSize());
+    EXPECT_GT(rect.Width(), 0);
+    EXPECT_EQ(1, bar.m_nExchanges) << "WM_INITDIALOG exchanges the data once";
+    bar.DestroyWindow();
+}
+
+namespace {
+// A bar that counts its command updates.
+class UpdateCountingBar : public FakeBar {
+public:
+    UpdateCountingBar() : FakeBar(80, 20) {}
+    int m_nUpdates = 0;
+    void OnUpdateCmdUI(CWnd*, BOOL) override { m_nUpdates++; }
+};
+}  // namespace
+
+// The idle command update reaches a visible bar only while its dock bar is
+// shown.
+TEST(BaseControlBar, ABarOnAHiddenDockBarGetsNoCommandUpdate) {
+    DockingFrame f;
+    UpdateCountingBar bar;
+    ASSERT_TRUE(bar.Make(f.Frame(), 4329));
+    f.Manager().AttachBarToDockSite(&bar, f.DockBar(CBRS_ALIGN_TOP)->GetDockBarID(), NULL);
+    ASSERT_NE(nullptr, bar.GetParentDockBar());
+    bar.GetParentDockBar()->ModifyStyle(0, WS_VISIBLE);
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(1, bar.m_nUpdates);
+    bar.GetParentDockBar()->ModifyStyle(WS_VISIBLE, 0);
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(1, bar.m_nUpdates) << "its dock bar is hidden";
+    bar.GetParentDockBar()->ModifyStyle(0, WS_VISIBLE);
+    bar.DestroyWindow();
 }
 
 TEST(ControlBar, CalcInsideRectTakesBordersStyleBitsAndTheGripper) {

@@ -529,14 +529,14 @@ TEST(OwnerDrawnFrame, MinimizeHidesTheShadowsSideWindowsMoveAndSizeDoNot) {
         frame->ShowWindow(SW_SHOWNOACTIVATE);
         frame.impl().m_pShadowManager->Show(TRUE);
         CWnd* pSide = frame.impl().m_pShadowManager->GetSideWindow(0);
-        if (pSide != NULL && pSide->GetSafeHwnd() != NULL) {
-            ASSERT_TRUE(pSide->IsWindowVisible());
-            frame.impl().OnSysCommand(SC_MOVE, 0);
-            frame.impl().OnSysCommand(SC_SIZE, 0);
-            EXPECT_TRUE(pSide->IsWindowVisible());
-            frame.impl().OnSysCommand(SC_MINIMIZE | 2, 0);
-            EXPECT_FALSE(pSide->IsWindowVisible());
-        }
+        ASSERT_NE(nullptr, pSide);
+        ASSERT_NE(nullptr, pSide->GetSafeHwnd()) << "the shadow has its side windows";
+        ASSERT_TRUE(pSide->IsWindowVisible());
+        frame.impl().OnSysCommand(SC_MOVE, 0);
+        frame.impl().OnSysCommand(SC_SIZE, 0);
+        EXPECT_TRUE(pSide->IsWindowVisible());
+        frame.impl().OnSysCommand(SC_MINIMIZE | 2, 0);
+        EXPECT_FALSE(pSide->IsWindowVisible());
         frame->ShowWindow(SW_HIDE);
     }
     g_QelGlobalData.bUseShadowManager = bSaved;
@@ -549,4 +549,49 @@ TEST(OwnerDrawnFrame, TheShadowOfAnOwnerDrawnCaptionIsSizedAsWithACaption) {
     DWORD dwStyle = frame->GetStyle();
     ASSERT_FALSE((dwStyle & WS_CAPTION) == WS_CAPTION) << "the look took the border off";
     EXPECT_EQ(g_QelGlobalUtils.GetSystemBorders(dwStyle | WS_CAPTION), shadow.GetShadowSize());
+}
+
+// The frame computes the client area of a maximized frame it paints itself;
+// any other frame's area is left to the system once the caption is taken
+// off and the borders are set to the look's three pixels.
+TEST(OwnerDrawnFrame, OnlyAMaximizedFrameKeepsTheComputedClientArea) {
+    OwnerDrawnLookScope look;
+    CaptionFrame frame;
+    frame->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    CRect rectWindow, rectClient;
+    frame->GetWindowRect(&rectWindow);
+    frame->GetClientRect(&rectClient);
+    frame->ClientToScreen(&rectClient);
+    const int nBorder = QelOwnerDrawnFrameBorder;
+    EXPECT_EQ(CRect(rectWindow.left + nBorder, rectWindow.top + nBorder + ::GetSystemMetrics(SM_CYCAPTION),
+                    rectWindow.right - nBorder, rectWindow.bottom - nBorder),
+              rectClient);
+    NCCALCSIZE_PARAMS params = {};
+    params.rgrc[0] = CRect(0, 0, 400, 300);
+    EXPECT_FALSE(frame.impl().OnNcCalcSize(FALSE, &params)) << "the system takes its borders off";
+    // The proposed rectangle keeps more than the look's border: the system
+    // takes the rest.
+    const CRect rectProposed(params.rgrc[0]);
+    EXPECT_EQ(rectProposed.left - 0, 0 - (rectProposed.right - 400));
+    EXPECT_LE(rectProposed.left, nBorder);
+    frame->ShowWindow(SW_SHOWMAXIMIZED);
+    params.rgrc[0] = CRect(0, 0, 400, 300);
+    EXPECT_TRUE(frame.impl().OnNcCalcSize(FALSE, &params));
+    EXPECT_EQ(CRect(0, ::GetSystemMetrics(SM_CYCAPTION), 400, 300), CRect(params.rgrc[0]));
+    frame->ShowWindow(SW_HIDE);
+}
+
+// While the display record refreshes its metrics the frame paints no
+// non-client area.
+TEST(OwnerDrawnFrame, NoNonClientPaintWhileTheMetricsRefresh) {
+    OwnerDrawnLookScope look;
+    CaptionFrame frame;
+    const int nBefore = look.look().Count(QelVMSlot_OnNcPaint);
+    frame.impl().OnNcPaint();
+    EXPECT_EQ(nBefore + 1, look.look().Count(QelVMSlot_OnNcPaint));
+    const BOOL bSaved = g_QelGlobalData.bUpdatingMetrics;
+    g_QelGlobalData.bUpdatingMetrics = TRUE;
+    EXPECT_FALSE(frame.impl().OnNcPaint());
+    EXPECT_EQ(nBefore + 1, look.look().Count(QelVMSlot_OnNcPaint));
+    g_QelGlobalData.bUpdatingMetrics = bSaved;
 }

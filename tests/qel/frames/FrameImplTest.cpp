@@ -30,6 +30,7 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TestRibbonBar.h"
 
 void AfxSetAppObject(CWinApp* pApp);
 
@@ -791,4 +792,24 @@ TEST(SdiFrame, AFrameWithoutIconsShowsTheApplicationsDefaultIcon) {
 
     pPlain->DestroyWindow();
     pFrame->DestroyWindow();
+}
+
+// A ribbon that draws the caption (without composition): the look paints
+// the frame even when it paints no frames otherwise, and the frame keeps the
+// system's smallest tracking size when maximized.
+TEST(FrameImplRibbonCaption, TheLookPaintsTheFrameAndTheTrackSizeStaysTheSystems) {
+    RecordingLookScope look;
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    f.bar().SetReplaceFrameCaption(TRUE);
+    CQelPFrameImpl& impl = f.frame()->m_Impl;
+    ASSERT_TRUE(impl.IsCaptionOnRibbon());
+    const int nBefore = look.Count(QelVMSlot_OnNcPaint);
+    impl.OnNcPaint();
+    EXPECT_EQ(nBefore + 1, look.Count(QelVMSlot_OnNcPaint));
+    MINMAXINFO mmi = {};
+    impl.OnGetMinMaxInfo(&mmi);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXMINTRACK), mmi.ptMinTrackSize.x);
+    EXPECT_EQ(::GetSystemMetrics(SM_CYMINTRACK), mmi.ptMinTrackSize.y);
+    EXPECT_GT(mmi.ptMaxSize.x, 0) << "the maximized size is the work area";
 }

@@ -152,6 +152,19 @@ TEST(FullScreenMode, WithoutTheCommandTogglingDoesNothing) {
     EXPECT_EQ(before, WindowRect(f.Frame()));
 }
 
+// Restoring a frame that is not in full-screen mode has no rectangle from
+// before to go back to: the frame stays where it is.
+TEST(FullScreenMode, RestoringOutsideTheModeLeavesTheFrameWhereItIs) {
+    MonitorScope monitor(CRect(0, 0, 1024, 768));
+    DockingFrame f;
+    f.Frame()->EnableFullScreenMode(kFullScreenCmd);
+    f.Frame()->MoveWindow(120, 90, 500, 400);
+    const CRect before = WindowRect(f.Frame());
+    f.Frame()->m_Impl.m_FullScreenMgr.RestoreState(f.Frame());
+    EXPECT_FALSE(f.Frame()->IsFullScreen());
+    EXPECT_EQ(before, WindowRect(f.Frame()));
+}
+
 TEST(FullScreenMode, EnteringOnASecondaryMonitorCoversItAndEscLeavesToTheExactRectangle) {
     const CRect rectMonitor(1000, 50, 1800, 650);
     MonitorScope monitor(rectMonitor);

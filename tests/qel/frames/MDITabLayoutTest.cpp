@@ -139,3 +139,68 @@ TEST_F(MDITabLayout, ARefusedCloseClearsTheClosingFlag) {
     pView->Attach(NULL);
     pView->DestroyWindow();
 }
+
+namespace {
+// A document object the layout stores with its child's name; counts the live
+// ones and marks its bytes so that a test can cut the stored layout after it.
+class CountedDocObject : public CObject {
+    DECLARE_SERIAL(CountedDocObject)
+public:
+    static const DWORD kMarker = 0x5EA1ED0B;
+    static int s_nLive;
+    CountedDocObject() { s_nLive++; }
+    ~CountedDocObject() override { s_nLive--; }
+    void Serialize(CArchive& ar) override {
+        DWORD dw = kMarker;
+        if (ar.IsStoring())
+            ar << dw;
+        else
+            ar >> dw;
+    }
+};
+IMPLEMENT_SERIAL(CountedDocObject, CObject, 1)
+int CountedDocObject::s_nLive = 0;
+
+// A child whose document name comes with such an object.
+class ObjectChild : public DocumentChild {
+public:
+    LPCTSTR GetDocumentName(CObject** ppObj) override {
+        if (ppObj != NULL) *ppObj = new CountedDocObject;
+        return m_strDocument;
+    }
+};
+
+// Cuts the stored layout of index 0 right after the first document object.
+void CutAfterFirstObject() {
+    CQelPRegistry reg(FALSE, FALSE);
+    ASSERT_TRUE(reg.Open(BuildRegistryPath(L"MDIClientArea") + L"MDIClientArea-0"));
+    LPBYTE pData = NULL;
+    UINT nBytes = 0;
+    ASSERT_TRUE(reg.ReadBinary(L"MDITabsState", &pData, &nBytes));
+    const DWORD dwMarker = CountedDocObject::kMarker;
+    UINT nCut = 0;
+    for (UINT i = 0; i + sizeof(dwMarker) <= nBytes && nCut == 0; i++)
+        if (memcmp(pData + i, &dwMarker, sizeof(dwMarker)) == 0) nCut = i + sizeof(dwMarker);
+    ASSERT_NE(0u, nCut) << "the object was stored";
+    ASSERT_TRUE(reg.WriteBinary(L"MDITabsState", pData, nCut));
+    delete[] pData;
+}
+}  // namespace
+
+// A layout cut short after a document object: the object read before the
+// failing read is deleted, in a tab record and in a plain children record.
+TEST(MDITabLayoutObjects, ADamagedLayoutDeletesTheObjectItReadBeforeFailing) {
+    for (BOOL bGroups : {TRUE, FALSE}) {
+        SCOPED_TRACE(bGroups ? "tab record" : "plain children record");
+        AppRegistryScope scope(L"MDITabLayoutObjects");
+        MDIFrameHolder<DocumentFrame<ObjectChild>> holder(CRect(0, 0, 800, 600), bGroups);
+        ASSERT_TRUE(holder.IsMade());
+        holder->Make(L"a.txt");
+        ASSERT_TRUE(holder->SaveMDIState(NULL));
+        EXPECT_EQ(0, CountedDocObject::s_nLive) << "the store deletes the objects it wrote";
+        CutAfterFirstObject();
+        EXPECT_FALSE(holder->LoadMDIState(NULL));
+        EXPECT_EQ(0, CountedDocObject::s_nLive) << "no document object outlives the failed load";
+        EXPECT_TRUE(holder.Children().empty());
+    }
+}

@@ -17,6 +17,7 @@
 #include "CQelPVisualManagerVS2008.h"
 #include "MDITestFrames.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ public:
     void GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon) override {
         CQelPMDIChildWnd::GetTabInfo(strLabel, strToolTip, hIcon, bOwnIcon);
         if (!m_strLabel.IsEmpty()) strLabel = m_strLabel;
+        if (m_hTabIcon != NULL) hIcon = m_hTabIcon;
     }
+    HICON m_hTabIcon = NULL;  // the tab icon when set
     BOOL CanShowOnMDITabs() override { return m_bTabbable; }
 };
 
@@ -42,6 +45,15 @@ public:
         m_dwItems = dwAllowedItems;
         return TRUE;
     }
+    // The client area's layout hook in MDI-tabs mode.
+    int m_nClientMoves = 0;
+    CRect m_rectClientOld, m_rectClientNew;
+    void AdjustClientArea(const CRect& rectOld, const CRect& rectNew) override {
+        m_nClientMoves++;
+        m_rectClientOld = rectOld;
+        m_rectClientNew = rectNew;
+    }
+    using CQelPMDIFrameWnd::AdjustClientArea;
 };
 
 class MDITabs : public ::testing::Test {
@@ -434,4 +446,69 @@ TEST_F(MDITabs, TheWindowMenuListsTheChildrenAfterASeparator) {
     }
     frame_->MDISetMenu(CMenu::FromHandle(frame_->m_hMenuDefault), NULL);
     ::DestroyMenu(hBar);
+}
+
+// Each synchronisation finds the icons a group's image list holds already:
+// the list holds one image per distinct icon however often the tabs update.
+TEST_F(MDITabs, GroupIconsAreAddedOnceHoweverOftenTheTabsSynchronise) {
+    MDITabDefaults options;
+    options.ShowIcons = TRUE;
+    frame_->EnableMDITabbedGroups(TRUE, options);
+    const HICON hShared = ::LoadIconW(NULL, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+    const HICON hOther = ::LoadIconW(NULL, MAKEINTRESOURCEW(32516));   // IDI_INFORMATION
+    LabelChild* pA = NewChild(L"alpha");
+    pA->m_hTabIcon = hShared;
+    LabelChild* pB = NewChild(L"beta");
+    pB->m_hTabIcon = hShared;
+    LabelChild* pC = NewChild(L"gamma");
+    pC->m_hTabIcon = hOther;
+    for (int i = 0; i < 4; i++) client().UpdateTabs(FALSE);
+    ASSERT_EQ(1, client().Groups.GetCount());
+    CQelPTabWnd* pGroup = Group(0);
+    ASSERT_NE(nullptr, pGroup->GetImageList());
+    EXPECT_EQ(2, ImageList_GetImageCount(pGroup->GetImageList()->GetSafeHandle()));
+    EXPECT_EQ(pGroup->GetTabIcon(0), pGroup->GetTabIcon(1)) << "one image for the shared icon";
+    EXPECT_NE(pGroup->GetTabIcon(0), pGroup->GetTabIcon(2));
+}
+
+// In MDI-tabs mode the layout tells the frame where the client moved from and
+// to; with the tabs hidden the children keep their height on the screen.
+TEST_F(MDITabs, TheLayoutReportsTheClientMoveAndHiddenTabsLeaveTheChildrenInPlace) {
+    client().EnableMDITabs(TRUE, MDITabDefaults());
+    LabelChild* pA = NewChild(L"alpha");
+    NewChild(L"beta");
+    frame_->RecalcLayout();
+    CRect rectClient;
+    client().GetWindowRect(&rectClient);
+    frame_->ScreenToClient(&rectClient);
+    ASSERT_GT(frame_->m_nClientMoves, 0);
+    EXPECT_EQ(rectClient, frame_->m_rectClientNew);
+    // The captioned child keeps its own place in the client.
+    pA->MoveWindow(30, 20, 200, 150);
+    CRect rectBefore;
+    pA->GetWindowRect(&rectBefore);
+    frame_->m_nClientMoves = 0;
+    client().TabsShown = FALSE;
+    frame_->RecalcLayout();
+    EXPECT_EQ(1, frame_->m_nClientMoves);
+    EXPECT_EQ(rectClient, frame_->m_rectClientOld);
+    ASSERT_LT(frame_->m_rectClientNew.top, rectClient.top) << "the tab strip's room went to the client";
+    CRect rectAfter;
+    pA->GetWindowRect(&rectAfter);
+    // The child stays at its height on the screen; sideways it goes with the
+    // client, which loses the tab window's border.
+    EXPECT_EQ(rectBefore.top, rectAfter.top);
+    EXPECT_EQ(rectBefore.Size(), rectAfter.Size());
+    EXPECT_EQ(rectBefore.left + frame_->m_rectClientNew.left - rectClient.left, rectAfter.left);
+    client().TabsShown = TRUE;
+}
+
+// The client's border is the look's: WM_NCPAINT of a client with an edge has
+// the look draw a control border.
+TEST_F(MDITabs, TheLookDrawsTheClientBorder) {
+    client().ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED | SWP_NOZORDER);
+    ASSERT_NE(0u, client().GetExStyle() & WS_EX_CLIENTEDGE);
+    RecordingLookScope look;
+    client().SendMessage(WM_NCPAINT, 1);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawControlBorder));
 }

@@ -110,9 +110,33 @@ TEST_F(TreeTest, RemovingTheLastPaneOfANodeLetsTheNearestNonEmptyAncestorCloseTh
     ASSERT_TRUE(mgr.RemoveControlBarFromContainer(b));
     EXPECT_EQ(InParent(c).Width(), 200);  // c takes its node's place
     ASSERT_TRUE(mgr.RemoveControlBarFromContainer(c));
-    // slider thickness + 2 x the removed pane's extent across the slider + 2
-    EXPECT_EQ(nHeightA + 6 + 2 * nExtent + 2, InParent(a).Height());
+    // The amount is the slider thickness + 2 x the removed pane's extent
+    // across the slider + 2; both sides could take it alike, so the slider
+    // moves by half of it plus one and a follows it.
+    EXPECT_EQ(nHeightA + (6 + 2 * nExtent + 2) / 2 + 1, InParent(a).Height());
     EXPECT_EQ(1, mgr.ControlBars.GetCount());
+}
+
+// A change across the slider moves the slider: by half of it plus one when
+// both sides can take it alike, so that both sides share it; else by all of
+// it, the side at the far end keeping its length.
+TEST_F(TreeTest, AChangeAcrossTheSliderMovesTheSlider) {
+    StackInRoot(100);  // upper 0..100, slider 100..106, lower 106..300
+    HDWP hdwp = ::BeginDeferWindowPos(4);
+    EXPECT_EQ(60, mgr.RootContainer->StretchContainer(60, FALSE, TRUE, TRUE, hdwp));
+    ::EndDeferWindowPos(hdwp);
+    EXPECT_EQ(CRect(0, 0, 200, 131), InParent(upper));
+    EXPECT_EQ(CRect(0, 131, 200, 137), InParent(slider));
+    EXPECT_EQ(CRect(0, 137, 200, 360), InParent(lower));
+    // Shrinking at the end when the lower side is at its minimum: the sides
+    // cannot take it alike and the slider moves by the whole change.
+    lower->SetMinSize(CSize(10, 223));
+    hdwp = ::BeginDeferWindowPos(4);
+    EXPECT_EQ(-20, mgr.RootContainer->StretchContainer(-20, FALSE, TRUE, TRUE, hdwp));
+    ::EndDeferWindowPos(hdwp);
+    EXPECT_EQ(CRect(0, 0, 200, 111), InParent(upper));
+    EXPECT_EQ(CRect(0, 111, 200, 117), InParent(slider));
+    EXPECT_EQ(CRect(0, 117, 200, 340), InParent(lower));
 }
 
 TEST_F(TreeTest, ArchivesRefuseTheWrongDirection) {

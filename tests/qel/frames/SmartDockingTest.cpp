@@ -485,3 +485,22 @@ TEST_F(SmartDockingTest, PlainGroupMarkerOutlinesStayOpenTowardTheCentre) {
 }
 
 }  // namespace
+
+// The markers and the central group show without activation: the dragged
+// floating frame keeps the activation and the keyboard focus, so that Esc
+// still reaches it and cancels the drag.
+TEST_F(SmartDockingTest, ShowingTheMarkersLeavesTheDraggedFrameActive) {
+    CreateWithStyle(1);
+    FloatingPane floating(frame.Frame(), CBRS_ALIGN_ANY);
+    floating.frame.ShowWindow(SW_SHOW);
+    floating.frame.SetActiveWindow();
+    floating.frame.SetFocus();
+    ASSERT_EQ(floating.frame.GetSafeHwnd(), ::GetActiveWindow());
+    StartDrag(floating);
+    smart.ShowCentralGroup(TRUE);
+    smart.PositionCentralGroup(CRect(300, 300, 500, 500), 1, CBRS_ALIGN_ANY);
+    ASSERT_TRUE(smart.GetCentralGroup()->GetWindow().IsWindowVisible());
+    EXPECT_EQ(floating.frame.GetSafeHwnd(), ::GetActiveWindow());
+    const HWND hwndFocus = ::GetFocus();
+    EXPECT_TRUE(hwndFocus == floating.frame.GetSafeHwnd() || ::IsChild(floating.frame.GetSafeHwnd(), hwndFocus));
+}

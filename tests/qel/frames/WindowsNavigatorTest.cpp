@@ -418,3 +418,16 @@ TEST(WindowsNavigator, MDIChildrenAreListedWithTheirTextAndDocumentPath) {
     EXPECT_FALSE(bOwnIcon);
     pFrame->DestroyWindow();
 }
+
+// The application losing the activation takes the navigator away.
+TEST(WindowsNavigator, DeactivatingTheApplicationDestroysTheNavigator) {
+    KeysScope keys({VK_CONTROL});
+    NavigatorFrame f({L"A", L"B"});
+    ASSERT_TRUE(f.Key(VK_TAB));
+    const HWND hwndNavigator = f.get()->m_Impl.m_hwndNavigator;
+    ASSERT_TRUE(::IsWindow(hwndNavigator));
+    f.get()->m_Impl.OnActivateApp(FALSE);
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(hwndNavigator));
+    EXPECT_EQ(nullptr, f.get()->m_Impl.m_hwndNavigator);
+}

@@ -183,6 +183,7 @@ TEST(ToolBarLayout, AFloatingBarNeverHidesButtonsOrShowsItsChevron) {
     ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("floating"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 60),
                                host.Wnd(), 1));
     LayoutBar b(6, CBRS_TOP | CBRS_SIZE_DYNAMIC, &frame);
+    frame.AddControlBar(&b.bar);  // the frame's one bar: floating
     b.bar.OnAfterFloat();
     b.bar.EnableCustomizeButton(TRUE, 1234, _T("options"));
     EXPECT_FALSE(b.bar.IsDocked());
