@@ -78,7 +78,7 @@ void CQelPVisualManager2013::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBas
     rect.DeflateRect(1, 1);
     // On a property sheet's strip of a dark look the glyph stays light.
     int nVariant = pTabWnd != NULL && pTabWnd->m_bPropSheetTabs && IsDarkTheme() ? CQelPMenuImages::ImageBlack2
-                                                                                : CQelPMenuImages::ImageBlack;
+                                                                                 : CQelPMenuImages::ImageBlack;
     if (bHighlighted) {
         // On a hot tab that is not the active one the button stands out one step further.
         const BOOL bOnHotTab =

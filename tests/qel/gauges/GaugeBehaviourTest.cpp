@@ -34,7 +34,7 @@ TEST(GaugeCursor, CircularGaugeShowsTheHandInsideItsDialOnly) {
     const HCURSOR hHand = g_QelGlobalData.GetHandCursor();
     ASSERT_NE(nullptr, hHand);
     CQelPCircularGaugeImpl g;
-    g.SetRect(CQelPRect(0, 0, 200, 100));  // square (50, 0, 150, 100), radius 49 about (100, 50)
+    g.SetRect(CQelPRect(0, 0, 200, 100));        // square (50, 0, 150, 100), radius 49 about (100, 50)
     EXPECT_FALSE(CursorAt(g, 100, 50).handled);  // not interactive
     g.SetInteractive(TRUE);
     struct Case {
@@ -42,9 +42,9 @@ TEST(GaugeCursor, CircularGaugeShowsTheHandInsideItsDialOnly) {
         BOOL shapeArea;
         bool hand;
     } cases[] = {
-        {100, 50, FALSE, true},   {100, 3, FALSE, true},    // near the top of the circle
-        {53, 3, FALSE, false},    {10, 50, FALSE, false},   // the square's corner; beside the square
-        {100, 5, TRUE, false},    {100, 9, TRUE, true},     // the frame (5) cut off with the sector shape
+        {100, 50, FALSE, true}, {100, 3, FALSE, true},   // near the top of the circle
+        {53, 3, FALSE, false},  {10, 50, FALSE, false},  // the square's corner; beside the square
+        {100, 5, TRUE, false},  {100, 9, TRUE, true},    // the frame (5) cut off with the sector shape
     };
     for (const Case& c : cases) {
         g.SetShapeArea(c.shapeArea);

@@ -69,8 +69,7 @@ public:
         Calls().push_back({bFirst ? '1' : '2', rect, bHorz, bPressed});
         pDC->FillSolidRect(rect, bPressed ? RGB(255, 0, 0) : RGB(128, 0, 0));
     }
-    void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar*, CRect rect, BOOL bHorz, BOOL, BOOL bPressed,
-                              BOOL) override {
+    void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar*, CRect rect, BOOL bHorz, BOOL, BOOL bPressed, BOOL) override {
         Calls().push_back({'T', rect, bHorz, bPressed});
         pDC->FillSolidRect(rect, bPressed ? RGB(0, 0, 255) : RGB(0, 0, 128));
     }

@@ -441,8 +441,9 @@ TEST_F(FlatLookTabs, Theme25TabButtonsOfPropertySheetStrips) {
         DibCanvas canvas(40, 40, kUntouched);
         pLook->OnDrawTabButtonImage(&canvas.cdc(), rect, &host.tab, CQelPMenuImages::IdClose, FALSE, FALSE, FALSE);
         DibCanvas glyph(40, 40, kUntouched);
-        CQelPMenuImages::DrawCentered(&glyph.cdc(), CQelPMenuImages::IdClose, CRect(11, 11, 29, 29),
-                                      pLook->IsDarkTheme() ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack);
+        CQelPMenuImages::DrawCentered(
+            &glyph.cdc(), CQelPMenuImages::IdClose, CRect(11, 11, 29, 29),
+            pLook->IsDarkTheme() ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack);
         for (int y = 11; y < 29; y++)
             for (int x = 11; x < 29; x++) ASSERT_EQ(Rgb(glyph.Pixel(x, y)), Rgb(canvas.Pixel(x, y))) << x << "," << y;
         host.tab.SetVisualManagerStyle(FALSE);
