@@ -8,6 +8,7 @@
 // TRUE. wWinMain lives in this unit because the runtime asks for it only
 // after the libraries have been searched; a program's application object
 // pulls this unit in.
+#include "afxolestate.h"
 #include "afxwinstate.h"
 #include <afxadv.h>
 #include <shlobj.h>
@@ -574,10 +575,16 @@ BOOL AFXAPI AfxInitRichEdit() {
     return AfxInitRichEdit2() && s_hRichEdit != NULL;
 }
 
+// Set on a thread once AfxOleInit has started OLE there.
+static thread_local BOOL t_bOleInitialized = FALSE;
+
 BOOL AFXAPI AfxOleInit() {
     HRESULT hr = ::OleInitialize(NULL);
+    if (SUCCEEDED(hr)) t_bOleInitialized = TRUE;
     return SUCCEEDED(hr);
 }
+
+BOOL WINAPI AfxOleIsInitialized() { return t_bOleInitialized; }
 
 // ---- Entry point ----------------------------------------------------------------------
 

@@ -186,6 +186,9 @@ void CQelPDiagramShape::RecalcConnectionPorts() {
         return;
     }
     if (!IsAboveMinSize(m_rect)) return;
+    // A rhombus has no corners to connect to: ports a shape of another kind
+    // left behind would hold connectors in the air beside it.
+    m_mapConnectionPorts.RemoveAll();
     const CQelPRect r = Normalized(GetDocumentRect());
     const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
     m_mapConnectionPorts.SetAt(1, CQelPPoint(cx, cy));

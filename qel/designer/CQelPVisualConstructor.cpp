@@ -74,6 +74,7 @@ void CQelPVisualConstructor::Construct(CQelPVisualContainer& container) const {
     if (pDiagram != NULL) {
         // Items first, connectors after them, so that every tie finds its item.
         CArray<CQelPBaseVisualObject*, CQelPBaseVisualObject*> arItems, arConnectors;
+        CArray<BOOL, BOOL> arItemOwned, arConnectorOwned;  // each element's AUTO_DESTROY
         for (INT_PTR i = 0; i < info.m_arElements.GetSize(); i++) {
             const CQelPVisualInfo::XElement* pElement = info.m_arElements[i];
             if (pElement == NULL) continue;
@@ -82,19 +83,23 @@ void CQelPVisualConstructor::Construct(CQelPVisualContainer& container) const {
                 KeepDescriptionOf(container, (int)i, *pElement);
                 continue;
             }
-            if (pObject->IsKindOf(RUNTIME_CLASS(CQelPDiagramConnector)))
+            if (pObject->IsKindOf(RUNTIME_CLASS(CQelPDiagramConnector))) {
                 arConnectors.Add(pObject);
-            else
+                arConnectorOwned.Add(pElement->m_bIsAutoDestroy);
+            } else {
                 arItems.Add(pObject);
+                arItemOwned.Add(pElement->m_bIsAutoDestroy);
+            }
         }
-        // The container owns what the description made (as in any container).
-        for (INT_PTR i = 0; i < arItems.GetSize(); i++) pDiagram->AddObject(arItems[i], TRUE);
+        // The container owns what the description made unless the element
+        // says AUTO_DESTROY FALSE (the application then deletes the object).
+        for (INT_PTR i = 0; i < arItems.GetSize(); i++) pDiagram->AddObject(arItems[i], arItemOwned[i]);
         // Each connector goes to the front of the object list: adding them
         // last to first keeps the description's order, so a saved diagram
         // reloads and saves again unchanged.
         for (INT_PTR i = arConnectors.GetSize() - 1; i >= 0; i--) {
             CQelPDiagramConnector* pConnector = (CQelPDiagramConnector*)arConnectors[i];
-            pDiagram->AddObject(pConnector, TRUE);
+            pDiagram->AddObject(pConnector, arConnectorOwned[i]);
             if (pConnector->IsKindOf(RUNTIME_CLASS(CQelPDiagramShelfConnector)) ||
                 pConnector->IsKindOf(RUNTIME_CLASS(CQelPDiagramElbowConnector)))
                 pConnector->RecalcPoints();
@@ -104,9 +109,10 @@ void CQelPVisualConstructor::Construct(CQelPVisualContainer& container) const {
             const CQelPVisualInfo::XElement* pElement = info.m_arElements[i];
             if (pElement == NULL) continue;
             CQelPBaseVisualObject* pObject = CreateElement(*pElement, container);
-            // The container owns what the description made.
+            // The container owns what the description made unless the element
+            // says AUTO_DESTROY FALSE.
             if (pObject != NULL)
-                container.Add(pObject, TRUE);
+                container.Add(pObject, pElement->m_bIsAutoDestroy);
             else
                 KeepDescriptionOf(container, (int)i, *pElement);
         }

@@ -460,21 +460,34 @@ void CQelPVisualInfo::XElementFrame::ReadBlocks(CQelPTagManager& tm) {
     XStaticGaugeElement::ReadBlocks(tm);
 }
 
-// A frame writes one FRAME_SIZE, its outline width. A text with two (the
-// gauge's integer before it) takes the second as the outline width and drops
-// the first.
+// A frame carries two values under the one tag name FRAME_SIZE: the gauge's
+// integer frame size (written first, only when it is not 6) and its own
+// outline width. When the integer is written the outline width follows it
+// always, even at its default, so that a text with two FRAME_SIZE tags reads
+// as the pair and a text with one as the outline width alone.
 void CQelPVisualInfo::XElementFrame::ReadValues(CQelPTagManager& tm) {
     double dblFirst = 0.0, dblSecond = 0.0;
-    if (tm.ReadDouble(_T("FRAME_SIZE"), dblFirst)) m_dblFrameSize = dblFirst;
-    if (tm.ReadDouble(_T("FRAME_SIZE"), dblSecond)) m_dblFrameSize = dblSecond;
+    if (tm.ReadDouble(_T("FRAME_SIZE"), dblFirst)) {
+        if (tm.ReadDouble(_T("FRAME_SIZE"), dblSecond)) {
+            m_nFrameSize = (int)dblFirst;
+            m_dblFrameSize = dblSecond;
+        } else {
+            m_dblFrameSize = dblFirst;
+        }
+    }
     tm.ReadDouble(_T("RADIUS"), m_dblRadius);
+    // The gauge's own read finds no FRAME_SIZE left and keeps the value set here.
     XStaticGaugeElement::ReadValues(tm);
 }
 
 void CQelPVisualInfo::XElementFrame::ToTag(CString& strTag) const {
-    StaticToTag(strTag, FALSE);
+    StaticToTag(strTag, TRUE);
     Add(strTag, CQelPTagManager::WriteStrokeStyle(_T("STROKESTYLE"), m_StrokeStyle));
-    Add(strTag, CQelPTagManager::WriteDouble(_T("FRAME_SIZE"), m_dblFrameSize, 1.0));
+    if (m_nFrameSize != 6)
+        Add(strTag, CQelPTagManager::WriteItem(_T("FRAME_SIZE"), CQelPTagManager::FormatDouble(m_dblFrameSize),
+                                               CString(), TRUE));
+    else
+        Add(strTag, CQelPTagManager::WriteDouble(_T("FRAME_SIZE"), m_dblFrameSize, 1.0));
     Add(strTag, CQelPTagManager::WriteDouble(_T("RADIUS"), m_dblRadius, 0.0));
 }
 

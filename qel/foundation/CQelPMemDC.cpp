@@ -15,14 +15,22 @@ CQelPMemDC::CQelPMemDC(CDC& dc, const CRect& rect, BYTE alpha, double dblScale)
     Init();
 }
 
+// The scroll position of one bar: the scroll-bar control the window names for
+// it, else the window's own bar.
+static int ScrollPosOf(CWnd* pWnd, int nBar) {
+    CScrollBar* pBar = pWnd->GetScrollBarCtrl(nBar);
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL) return pBar->GetScrollPos();
+    return pWnd->GetScrollPos(nBar);
+}
+
 CQelPMemDC::CQelPMemDC(CDC& dc, CWnd* pWnd, BYTE alpha, double dblScale)
     : m_dc(dc), m_bMemDC(FALSE), m_hBufferedPaint(NULL), m_pOldBmp(NULL), m_alpha(alpha), m_dblScale(dblScale) {
     if (pWnd) {
         pWnd->GetClientRect(m_rect);
         // The client area grows by the scroll positions (through the window's
         // scroll-bar controls when it has them).
-        m_rect.right += pWnd->GetScrollPos(SB_HORZ);
-        m_rect.bottom += pWnd->GetScrollPos(SB_VERT);
+        m_rect.right += ScrollPosOf(pWnd, SB_HORZ);
+        m_rect.bottom += ScrollPosOf(pWnd, SB_VERT);
     }
     Init();
 }

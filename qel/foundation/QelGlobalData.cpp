@@ -3,9 +3,12 @@
 // binders of UxTheme, USER32 and dwmapi, their forwarders, and clean-up.
 #include <windows.h>
 
+#include <afxolestate.h>
+
 #include <commctrl.h>
 #include <shellapi.h>
 #include <shlwapi.h>
+#include <vector>
 
 #include "CQelPDrawManager.h"
 #include "CQelPGestureManager.h"
@@ -104,12 +107,14 @@ struct WorkAreaCollector {
     int nCount;
 };
 
+// Counts every monitor whose information is known; the first nMax areas are kept.
 BOOL CALLBACK WorkAreaProc(HMONITOR hMonitor, HDC, LPRECT, LPARAM lParam) {
     WorkAreaCollector* pCollector = reinterpret_cast<WorkAreaCollector*>(lParam);
     MONITORINFO mi = {};
     mi.cbSize = sizeof(mi);
-    if (::GetMonitorInfo(hMonitor, &mi) && pCollector->nCount < pCollector->nMax)
-        pCollector->pAreas[pCollector->nCount++] = mi.rcWork;
+    if (!::GetMonitorInfo(hMonitor, &mi)) return TRUE;
+    if (pCollector->nCount < pCollector->nMax) pCollector->pAreas[pCollector->nCount] = mi.rcWork;
+    pCollector->nCount++;
     return TRUE;
 }
 
@@ -600,10 +605,19 @@ void QelGlobalData::UpdateSysMetrics() {
     cxSmIcon = ::GetSystemMetrics(SM_CXSMICON);
     cySmIcon = ::GetSystemMetrics(SM_CYSMICON);
 
-    // The union of every monitor's work area, always containing (0, 0).
-    RECT areas[16];
-    int nAreas =
-        s_queries.pfnMonitorWorkAreas ? s_queries.pfnMonitorWorkAreas(areas, 16) : SystemMonitorWorkAreas(areas, 16);
+    // The union of every monitor's work area, always containing (0, 0). The
+    // query answers how many monitors there are; when they do not fit it is
+    // asked again with room for all.
+    auto query = [](RECT* pAreas, int nMax) {
+        return s_queries.pfnMonitorWorkAreas ? s_queries.pfnMonitorWorkAreas(pAreas, nMax)
+                                             : SystemMonitorWorkAreas(pAreas, nMax);
+    };
+    std::vector<RECT> areas(16);
+    int nAreas = query(areas.data(), (int)areas.size());
+    if (nAreas > (int)areas.size()) {
+        areas.resize(nAreas);
+        nAreas = std::min(query(areas.data(), (int)areas.size()), (int)areas.size());
+    }
     RECT work = {0, 0, 0, 0};
     if (nAreas >= 0) {
         for (int i = 0; i < nAreas; ++i) {
@@ -911,10 +925,9 @@ BOOL QelGlobalData::GetComboBoxInfo(HWND hwndCombo, PCOMBOBOXINFO pcbi) {
 
 ITaskbarList3* QelGlobalData::GetTaskbarList() {
     if (pTaskbarList || !bIsWin7Plus) return pTaskbarList;
-    // Only once the application has initialised OLE on this thread.
-    APTTYPE aptType;
-    APTTYPEQUALIFIER aptQualifier;
-    if (FAILED(::CoGetApartmentType(&aptType, &aptQualifier))) return NULL;
+    // Only once the application has initialised OLE on this thread through
+    // the class library (a thread in some other apartment is not enough).
+    if (!AfxOleIsInitialized()) return NULL;
     if (!bComInitialized) {
         if (FAILED(::CoInitialize(NULL))) return pTaskbarList;
         bComInitialized = TRUE;

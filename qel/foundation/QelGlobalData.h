@@ -305,7 +305,8 @@ struct QelGlobalData {
         LCID (*pfnSystemDefaultLCID)();                // GetSystemDefaultLCID
         BOOL (*pfnIsFaceInstalled)(LPCTSTR lpszFace);  // a family of that face exists
         BOOL (*pfnSystemParametersInfo)(UINT, UINT, PVOID, UINT);
-        // Fills up to nMax monitor work areas; answers how many, or -1 when the
+        // Fills up to nMax monitor work areas; answers how many monitors there
+        // are (more than nMax when they did not all fit), or -1 when the
         // monitors cannot be enumerated.
         int (*pfnMonitorWorkAreas)(RECT* pAreas, int nMax);
         HMODULE (*pfnLoadLibrary)(LPCTSTR lpszModule);                     // binders' LoadLibrary

@@ -180,7 +180,6 @@ LPVOID CQelPGraphicsManagerD2D::CreateBrush(CQelPBrush& brushIn) {
             pStops->Release();
         }
     }
-    // Bevel (16) and texture brushes are not realised by this build.
     if (pResult == NULL) return NULL;
     AttachResource(&brush, this, pResult);
     return pResult;
@@ -200,12 +199,26 @@ BOOL CQelPGraphicsManagerD2D::SetBrushOpacity(CQelPBrush& brush) {
     return TRUE;
 }
 
+// A brush with a texture image is realised as a bitmap brush, whatever
+// gradient type it also carries, unless its picture could not be made (then
+// it is built from its colours). The layout asks the interface itself, since
+// a gradient's setters called through a bitmap brush would land in other
+// slots of its table.
+static BOOL IsBitmapBrush(const CQelPBrush& brush, ID2D1Brush* pBrush) {
+    if (brush.GetImage().IsEmpty()) return FALSE;
+    ID2D1BitmapBrush* pBitmapBrush = NULL;
+    if (FAILED(pBrush->QueryInterface(__uuidof(ID2D1BitmapBrush), (void**)&pBitmapBrush)) || pBitmapBrush == NULL)
+        return FALSE;
+    pBitmapBrush->Release();
+    return TRUE;
+}
+
 ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForRect(const CQelPBrush& brush, const CQelPRect& rectIn) {
     ID2D1Brush* pBrush = (ID2D1Brush*)CreateBrush(const_cast<CQelPBrush&>(brush));
     if (pBrush == NULL || m_bShadow) return pBrush;
     const CQelPRect rect = m_rectGradient.IsRectEmpty() ? rectIn : m_rectGradient;
     const int type = brush.GetGradientType();
-    if (!brush.GetImage().IsEmpty() && brush.GetHandle2() == NULL && !IsLinearType(type) && !IsRadialType(type)) {
+    if (IsBitmapBrush(brush, pBrush)) {
         // A texture starts at the shape's corner; a watermark stays put.
         if (!brush.IsWaterMark()) {
             D2D1_POINT_2F lt = Pt(CQelPPoint(rect.left, rect.top));
@@ -268,13 +281,14 @@ ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForRect(const CQelPBrush& brush
 ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForLine(const CQelPBrush& brush, const CQelPPoint& pt1,
                                                          const CQelPPoint& pt2) {
     ID2D1Brush* pBrush = (ID2D1Brush*)CreateBrush(const_cast<CQelPBrush&>(brush));
-    if (pBrush != NULL && !brush.GetImage().IsEmpty() && !IsLinearType(brush.GetGradientType()) && !m_bShadow) {
+    if (pBrush == NULL || m_bShadow) return pBrush;
+    if (IsBitmapBrush(brush, pBrush)) {
         if (!brush.IsWaterMark()) {
             D2D1_POINT_2F p = Pt(pt1);
             D2D1_MATRIX_3X2_F m = {1.0f, 0.0f, 0.0f, 1.0f, p.x, p.y};
             pBrush->SetTransform(&m);
         }
-    } else if (pBrush != NULL && IsLinearType(brush.GetGradientType()) && !m_bShadow) {
+    } else if (IsLinearType(brush.GetGradientType())) {
         ((ID2D1LinearGradientBrush*)pBrush)->SetStartPoint(Pt(pt1));
         ((ID2D1LinearGradientBrush*)pBrush)->SetEndPoint(Pt(pt2));
     }
@@ -379,7 +393,7 @@ LPVOID CQelPGraphicsManagerD2D::CreateGeometry(CQelPGeometry& geometry) {
                 bSpline ? ((CQelPSplineGeometry&)geometry).IsClosed() : ((CQelPPolygonGeometry&)geometry).IsClosed();
             const BOOL bBezier = bSpline || ((CQelPPolygonGeometry&)geometry).GetCurveType() == 1;
             const INT_PTR n = pts.GetSize();
-            pSink->SetFillMode(D2D1_FILL_MODE_ALTERNATE);
+            pSink->SetFillMode(geometry.IsWinding() ? D2D1_FILL_MODE_WINDING : D2D1_FILL_MODE_ALTERNATE);
             D2D1_POINT_2F first = {0.0f, 0.0f};
             if (n > 0) first = snap(Pt(pts[0]));
             pSink->BeginFigure(first, D2D1_FIGURE_BEGIN_FILLED);

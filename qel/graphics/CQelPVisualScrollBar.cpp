@@ -8,6 +8,7 @@
 #include "CQelPPointsArray.h"
 #include "CQelPRoundedRect.h"
 #include "CQelPVisualContainer.h"
+#include "CQelPVisualManager.h"
 #include "CQelPVisualScrollBar.h"
 
 static CQelPColor Darker(CQelPColor c, double d) {
@@ -232,8 +233,55 @@ void CQelPVisualScrollBar::OnCancelMode() {
     RedrawBar();
 }
 
+// Style 4: the current look draws the bar into a bitmap of the bar's size
+// (made once, kept until the bar is laid out again), which is then drawn at
+// the bar's corner. FALSE when the look does not draw scroll bars.
+BOOL CQelPVisualScrollBar::DrawByLook(CQelPGraphicsManager* pGM) {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (pVM == NULL || !pVM->IsOwnerDrawScrollBar()) return FALSE;
+    const double x0 = m_rect.left, y0 = m_rect.top;
+    auto relative = [x0, y0](const CQelPRect& r) {
+        return CRect((int)(r.left - x0), (int)(r.top - y0), (int)(r.right - x0), (int)(r.bottom - y0));
+    };
+    const CRect rectBar = relative(m_rect);
+    if (rectBar.Width() <= 0 || rectBar.Height() <= 0) return TRUE;
+    if (m_hbmpStyle == NULL) {
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bmi.bmiHeader.biWidth = rectBar.Width();
+        bmi.bmiHeader.biHeight = -rectBar.Height();
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        bmi.bmiHeader.biCompression = BI_RGB;
+        void* pBits = NULL;
+        m_hbmpStyle = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+        if (m_hbmpStyle == NULL) return TRUE;  // nothing this paint; the next one tries again
+    }
+    HDC hdcMem = ::CreateCompatibleDC(NULL);
+    if (hdcMem == NULL) return TRUE;
+    HGDIOBJ hOld = ::SelectObject(hdcMem, m_hbmpStyle);
+    {
+        CDC dc;
+        dc.Attach(hdcMem);
+        const BOOL bHorz = m_bIsHorizontal;
+        pVM->OnScrollBarFillBackground(&dc, NULL, rectBar, bHorz, FALSE, FALSE, FALSE, FALSE);
+        pVM->OnScrollBarDrawButton(&dc, NULL, relative(m_rectButton1), bHorz, FALSE, m_bIsButton1Pressed, TRUE, FALSE);
+        pVM->OnScrollBarDrawButton(&dc, NULL, relative(m_rectButton2), bHorz, FALSE, m_bIsButton2Pressed, FALSE, FALSE);
+        if (!m_rectThumb.IsRectEmpty())
+            pVM->OnScrollBarDrawThumb(&dc, NULL, relative(m_rectThumb), bHorz, FALSE, m_bIsTracking, FALSE);
+        dc.Detach();
+    }
+    ::SelectObject(hdcMem, hOld);
+    ::DeleteDC(hdcMem);
+    ::GdiFlush();
+    CQelPImage image(m_hbmpStyle, TRUE);
+    pGM->DrawImage(image, CQelPPoint(x0, y0), CQelPSize(), 1.0);
+    return TRUE;
+}
+
 void CQelPVisualScrollBar::Draw(CQelPGraphicsManager* pGM) {
     if (pGM == NULL || m_rect.IsRectEmpty()) return;
+    if (m_nStyle == 4 && DrawByLook(pGM)) return;
     CQelPVisualScrollBarColorTheme& t = m_colorTheme;
     const BOOL bRounded = m_nStyle == 1 || m_nStyle == 3;
     const BOOL bGradient = m_nStyle == 2 || m_nStyle == 3;

@@ -81,6 +81,9 @@ protected:
     // Limits a new position to 0..total - track length and tells the owner.
     void MoveTo(double dblNewPos);
     void SetOwnerAutoRepeat(const CQelPRect& rect, int nID);
+    // Style 4: draws the bar through the current look; FALSE when the look
+    // does not draw scroll bars (the bar is then drawn as style 0).
+    BOOL DrawByLook(CQelPGraphicsManager* pGM);
 
     BOOL m_bIsHorizontal;
     CQelPBaseVisualObject* m_pOwner;

@@ -11,6 +11,7 @@
 #include "CQelPBaseTabWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManager2013.h"
+#include "CQelPVisualManagerXP.h"
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -68,12 +69,16 @@ void CQelPVisualManager2013::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab,
 
 void CQelPVisualManager2013::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId,
                                                   BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
+    // A property sheet's strip in the dialog look, and every tab outside the
+    // flat colours, keep the XP buttons.
     if (pDC == NULL || !IsFlatColorDisplay() || (pTabWnd != NULL && pTabWnd->IsDialogControl())) {
-        CQelPVisualManagerVS2012::OnDrawTabButtonImage(pDC, rect, pTabWnd, nImageId, bHighlighted, bPressed, bDisabled);
+        CQelPVisualManagerXP::OnDrawTabButtonImage(pDC, rect, pTabWnd, nImageId, bHighlighted, bPressed, bDisabled);
         return;
     }
     rect.DeflateRect(1, 1);
-    int nVariant = CQelPMenuImages::ImageBlack;
+    // On a property sheet's strip of a dark look the glyph stays light.
+    int nVariant = pTabWnd != NULL && pTabWnd->m_bPropSheetTabs && IsDarkTheme() ? CQelPMenuImages::ImageBlack2
+                                                                                 : CQelPMenuImages::ImageBlack;
     if (bHighlighted) {
         // On a hot tab that is not the active one the button stands out one step further.
         const BOOL bOnHotTab =
@@ -120,5 +125,5 @@ int CQelPVisualManager2013::GetMDITabsBorderSize(CQelPBaseTabWnd* pTabWnd, CQelP
     CWnd* pTab = pTabWnd;
     if (!IsFlatColorDisplay() || pTab == NULL || pTab->GetSafeHwnd() == NULL || pTab->GetParentFrame() == NULL)
         return CQelPVisualManagerVS2012::GetMDITabsBorderSize(pTabWnd, pButton);
-    return ShowsFramedMDITabs(pTabWnd) ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack;
+    return ShowsFramedMDITabs(pTabWnd) ? 5 : 0;
 }

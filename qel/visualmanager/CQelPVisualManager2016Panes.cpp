@@ -1,10 +1,11 @@
 // CQelPVisualManager2016: the outlook bar's panes on the bar colour, the
-// ribbon bar's caption band and the labels of dialog-look tabs in the dark
-// styles. Outside the flat colours, and in style 2 (the 2013 white look),
-// the 2013 look draws them.
+// ribbon status bar with its lines, the ribbon bar's caption band and the
+// labels of dialog-look tabs in the dark styles. Outside the flat colours,
+// and in style 2 (the 2013 white look), the 2013 look draws them.
 #include "CQelPBaseTabWnd.h"
 #include "CQelPOutlookBarPane.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPVisualManager2016.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -14,6 +15,19 @@ void CQelPVisualManager2016::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     if (pDC != NULL && IsFlat2016() && DYNAMIC_DOWNCAST(CQelPOutlookBarPane, pBar) != NULL) {
         CBrush brush(m_clrBarGradient4);
         pDC->FillRect(rectClient, &brush);
+        return;
+    }
+    // The ribbon status bar: the status-bar colour under a shadow line at the
+    // top, and, while it stands in the frame's bottom border, a line of the
+    // frame border's colour one pixel above its bottom edge.
+    CQelPRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pBar);
+    if (pDC != NULL && IsFlat2016() && pStatusBar != NULL) {
+        pDC->FillRect(rectClient, &m_brStatusBar);
+        pDC->FillSolidRect(rectClient.left, rectClient.top, rectClient.Width(), 1, g_QelGlobalData.clrThemeShadow);
+        if (pStatusBar->IsBottomFrame()) {
+            const COLORREF clrBorder = GetFrameBorderColor(GetNcActiveState(pStatusBar->GetParent()));
+            pDC->FillSolidRect(rectClient.left, rectClient.bottom - 1, rectClient.Width(), 1, clrBorder);
+        }
         return;
     }
     CQelPRibbonBar* pRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pBar);

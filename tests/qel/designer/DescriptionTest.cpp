@@ -277,24 +277,42 @@ TEST(DescriptionWriter, EmptyIdentifierWritesNoBlockAndDefaultsAreOmitted) {
     EXPECT_NE(-1, str.Find(L"<ID>"));
 }
 
-TEST(DescriptionWriter, FrameWritesOneFrameSizeAndReadsTheSecondOfTwo) {
+// A frame has the gauge's integer frame size and its own outline width under
+// one tag name: both survive a write and a read.
+TEST(DescriptionWriter, FrameKeepsTheGaugeFrameSizeAndItsOutlineWidth) {
+    struct Case {
+        int nGauge;
+        double dblOutline;
+        int nTags;  // FRAME_SIZE tags written
+    };
+    const Case cases[] = {{9, 2.5, 2}, {9, 1.0, 2}, {6, 2.5, 1}, {6, 1.0, 0}, {0, 3.0, 2}};
+    for (const Case& c : cases) {
+        CQelPVisualInfo::XElementFrame frame;
+        frame.m_nFrameSize = c.nGauge;
+        frame.m_dblFrameSize = c.dblOutline;
+        CString str;
+        frame.ToTag(str);
+        int nTags = 0;
+        for (int i = str.Find(L"<FRAME_SIZE>"); i != -1; i = str.Find(L"<FRAME_SIZE>", i + 1)) nTags++;
+        EXPECT_EQ(c.nTags, nTags) << c.nGauge << " " << c.dblOutline;
+        CQelPVisualInfo::XElementFrame back;
+        EXPECT_TRUE(back.FromTag(str));
+        EXPECT_EQ(c.nGauge, back.m_nFrameSize) << (LPCWSTR)str;
+        EXPECT_EQ(c.dblOutline, back.m_dblFrameSize) << (LPCWSTR)str;
+    }
+    // The gauge's integer comes first, as the other gauge elements write it.
     CQelPVisualInfo::XElementFrame frame;
     frame.m_nFrameSize = 9;
     frame.m_dblFrameSize = 2.5;
     CString str;
     frame.ToTag(str);
-    EXPECT_NE(-1, str.Find(L"<FRAME_SIZE>2.500000</FRAME_SIZE>"));
-    const int nFirst = str.Find(L"<FRAME_SIZE>");
-    EXPECT_EQ(-1, str.Find(L"<FRAME_SIZE>", nFirst + 1));
-    EXPECT_EQ(-1, str.Find(L"<FRAME_SIZE>9</FRAME_SIZE>"));
+    EXPECT_LT(str.Find(L"<FRAME_SIZE>9</FRAME_SIZE>"), str.Find(L"<FRAME_SIZE>2.500000</FRAME_SIZE>"));
+    EXPECT_NE(-1, str.Find(L"<FRAME_SIZE>9</FRAME_SIZE>"));
 
-    CQelPVisualInfo::XElementFrame two;
-    EXPECT_TRUE(two.FromTag(L"<FRAME_SIZE>8</FRAME_SIZE><FRAME_SIZE>3.5</FRAME_SIZE>"));
-    EXPECT_EQ(3.5, two.m_dblFrameSize);
-    EXPECT_EQ(6, two.m_nFrameSize);
     CQelPVisualInfo::XElementFrame one;
     EXPECT_TRUE(one.FromTag(L"<FRAME_SIZE>4</FRAME_SIZE>"));
     EXPECT_EQ(4.0, one.m_dblFrameSize);
+    EXPECT_EQ(6, one.m_nFrameSize);
 }
 
 TEST(DescriptionWriter, BrushOpacityInsideColorsStaysWithTheBrush) {

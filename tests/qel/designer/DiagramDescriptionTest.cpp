@@ -8,6 +8,7 @@
 
 #include "CQelPDiagramShape.h"
 #include "CQelPDiagramVisualContainer.h"
+#include "CQelPVisualContainer.h"
 #include "RecordTestSupport.h"
 #include "ScratchFolder.h"
 
@@ -119,4 +120,53 @@ TEST(DiagramDescription, CustomElementsComeFromTheDerivedContainer) {
     ASSERT_NE(nullptr, box);
     EXPECT_EQ(5, box->GetShapeKind());
     EXPECT_EQ(CQelPRect(300, 10, 340, 40), box->GetRect());
+}
+
+// An element that says AUTO_DESTROY FALSE is added as one the application
+// owns; the others the container deletes.
+TEST(DiagramDescription, ObjectsAreAddedWithTheirOwnAutoDestroyFlag) {
+    const wchar_t kOwned[] =
+        L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><RECT>0, 0, 400, 300</RECT><ELEMENTS>"
+        L"<ELEMENT><ELEMENT_NAME>DiagramShape</ELEMENT_NAME><RECT>10, 10, 60, 40</RECT>"
+        L"<ITEM_ID><VALUE>1</VALUE></ITEM_ID><AUTO_DESTROY>FALSE</AUTO_DESTROY></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>DiagramShape</ELEMENT_NAME><RECT>100, 10, 160, 40</RECT>"
+        L"<ITEM_ID><VALUE>2</VALUE></ITEM_ID></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>DiagramConnectorShelf</ELEMENT_NAME>"
+        L"<ITEM_ID><VALUE>3</VALUE><CONNECTOR>TRUE</CONNECTOR></ITEM_ID><AUTO_DESTROY>FALSE</AUTO_DESTROY>"
+        L"<ANCHORS><ANCHOR><POINT>0, 0</POINT></ANCHOR><ANCHOR><POINT>5, 0</POINT></ANCHOR>"
+        L"<ANCHOR><POINT>5, 9</POINT></ANCHOR><ANCHOR><POINT>9, 9</POINT></ANCHOR></ANCHORS></ELEMENT>"
+        L"</ELEMENTS></CONTAINER></QelP_CONTAINER>";
+    const wchar_t kOwnedGauge[] =
+        L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><RECT>0, 0, 400, 300</RECT><ELEMENTS>"
+        L"<ELEMENT><ELEMENT_NAME>Frame</ELEMENT_NAME><RECT>0, 0, 10, 10</RECT>"
+        L"<AUTO_DESTROY>FALSE</AUTO_DESTROY></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>Frame</ELEMENT_NAME><RECT>0, 0, 20, 20</RECT></ELEMENT>"
+        L"</ELEMENTS></CONTAINER></QelP_CONTAINER>";
+    CQelPBaseVisualObject* pOwnedItem = nullptr;
+    CQelPBaseVisualObject* pOwnedConnector = nullptr;
+    {
+        CQelPDiagramVisualContainer container;
+        ASSERT_TRUE(container.LoadFromBuffer(kOwned));
+        pOwnedItem = container.FindItem(CQelPDiagramItemID(1));
+        pOwnedConnector = container.FindConnector(3, TRUE);
+        CQelPBaseVisualObject* pOther = container.FindItem(CQelPDiagramItemID(2));
+        ASSERT_TRUE(pOwnedItem != nullptr && pOwnedConnector != nullptr && pOther != nullptr);
+        EXPECT_FALSE(pOwnedItem->IsAutoDestroy());
+        EXPECT_FALSE(pOwnedConnector->IsAutoDestroy());
+        EXPECT_TRUE(pOther->IsAutoDestroy());
+    }
+    // The container is gone; the two it did not own are the caller's to delete.
+    delete pOwnedConnector;
+    delete pOwnedItem;
+
+    CQelPBaseVisualObject* pFrame = nullptr;
+    {
+        CQelPVisualContainer plain;
+        ASSERT_TRUE(plain.LoadFromBuffer(kOwnedGauge));
+        ASSERT_EQ(2, plain.GetCount());
+        pFrame = plain.GetAt(0);
+        EXPECT_FALSE(pFrame->IsAutoDestroy());
+        EXPECT_TRUE(plain.GetAt(1)->IsAutoDestroy());
+    }
+    delete pFrame;
 }

@@ -114,6 +114,19 @@ TEST(DiagramShape, RhombusOffersFivePortsOtherKindsNine) {
     EXPECT_FALSE(rhombus.LookupConnectionPort(13, pt));
 }
 
+TEST(DiagramShape, AShapeTurnedIntoARhombusLosesItsCornerPorts) {
+    CQelPDiagramShape shape(NULL, 0);
+    shape.SetRect(CQelPRect(0, 0, 100, 40));
+    ASSERT_EQ(9, shape.GetConnectionPortCount());
+    shape.SetShapeKind(4);
+    shape.SetRect(CQelPRect(0, 0, 120, 60));
+    EXPECT_EQ(5, shape.GetConnectionPortCount());
+    CQelPPoint pt;
+    for (UINT corner : {13u, 14u, 16u, 17u}) EXPECT_FALSE(shape.LookupConnectionPort(corner, pt)) << corner;
+    ASSERT_TRUE(shape.LookupConnectionPort(11, pt));
+    EXPECT_EQ(CQelPPoint(120, 30), pt);
+}
+
 TEST(DiagramShape, KindNineDrawsOnlyItsTexts) {
     CQelPDiagramShape shape(NULL, 9);
     shape.SetRect(CQelPRect(0, 0, 100, 40));

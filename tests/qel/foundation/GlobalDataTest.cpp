@@ -27,7 +27,7 @@ struct FakeSystem {
     LOGFONT menuFont = {};
     UINT metricsSize = 0;  // cbSize of the last SPI_GETNONCLIENTMETRICS
     int monitors = -1;     // -1: enumeration fails
-    RECT monitorAreas[4] = {};
+    RECT monitorAreas[24] = {};
     RECT spiWorkArea = {0, 0, 800, 600};
     COLORREF colors[COLOR_MENUBAR + 1] = {};
     bool fakeColors = false;
@@ -120,7 +120,10 @@ TEST_F(GlobalData, DpiScaleFollowsLogPixelsInSinglePrecision) {
         EXPECT_EQ(1.0, g_QelGlobalData.GetRibbonImageScale());
         g_QelGlobalData.bDpiScaling = TRUE;
     }
-    EXPECT_EQ(1.1041666269302368, static_cast<double>(106.0f / 96.0f));
+    // At 106 the single-precision quotient is not the double one.
+    fake_.logPixelsX = 106;
+    g_QelGlobalData.RebuildFonts();
+    EXPECT_NE(106.0 / 96.0, g_QelGlobalData.dblDpiScale);
 }
 
 TEST_F(GlobalData, FontHeightsDeriveFromTheMenuFont) {
@@ -404,6 +407,15 @@ TEST_F(GlobalData, WorkAreaIsTheUnionOfMonitorsAndContainsTheOrigin) {
     }
 }
 
+// A wall of twenty monitors: the last ones count as much as the first.
+TEST_F(GlobalData, WorkAreaTakesEveryMonitorOfAWall) {
+    UseFake();
+    fake_.monitors = 20;
+    for (int i = 0; i < 20; ++i) fake_.monitorAreas[i] = {i * 1000, 0, i * 1000 + 1000, 800 + (i == 19 ? 400 : 0)};
+    g_QelGlobalData.UpdateSysMetrics();
+    EXPECT_EQ(CRect(0, 0, 20000, 1200), CRect(g_QelGlobalData.rcWorkArea));
+}
+
 TEST_F(GlobalData, CommonControlsVersionDecidesStructureSizes) {
     const DWORD live = g_QelGlobalData.GetComCtlVersion();
     EXPECT_EQ(live, g_QelGlobalData.GetComCtlVersion());
@@ -613,10 +625,12 @@ TEST(GlobalDataPainting, ParentBackgroundFallsBackToTheParentsEraseAtTheChildsOf
 }
 
 // What the taskbar list calls answer on a thread of their own, with or without
-// COM started on it first; the thread leaves the shared record as it found it.
+// COM or the class library's OLE started on it first; the thread leaves the
+// shared record as it found it.
 struct TaskbarProbe {
-    bool startCom;      // the thread enters a single-threaded apartment first
-    bool list = false;  // GetTaskbarList made a list
+    bool startCom;          // the thread enters a single-threaded apartment first
+    bool startOle = false;  // the thread starts OLE through the class library first
+    bool list = false;      // GetTaskbarList made a list
     BOOL comInitialized = FALSE;
     BOOL registerTab = FALSE;
     BOOL setTabProperties = FALSE;
@@ -625,9 +639,10 @@ struct TaskbarProbe {
     static DWORD WINAPI Run(void* p) {
         TaskbarProbe* probe = static_cast<TaskbarProbe*>(p);
         if (probe->startCom) CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
+        if (probe->startOle && !AfxOleInit()) return 1;
         probe->list = g_QelGlobalData.GetTaskbarList() != nullptr;
         probe->comInitialized = g_QelGlobalData.bComInitialized;
-        if (!probe->startCom) {
+        if (!probe->startCom && !probe->startOle) {
             probe->registerTab = g_QelGlobalData.TaskbarRegisterTab(NULL, NULL);
             probe->setTabProperties = g_QelGlobalData.TaskbarSetTabProperties(NULL, STPF_NONE);
         }
@@ -641,6 +656,7 @@ struct TaskbarProbe {
             g_QelGlobalData.bComInitialized = FALSE;
         }
         if (probe->startCom) CoUninitialize();
+        if (probe->startOle) OleUninitialize();
         return 0;
     }
     void RunOnItsThread() {
@@ -668,9 +684,17 @@ TEST(GlobalDataPainting, CursorsTaskbarAndComInitialisation) {
     EXPECT_FALSE(without.setTabProperties);
     EXPECT_FALSE(without.comAfter);
 
-    // In an apartment the list is made, and the library initialises COM once
-    // more for itself (balanced by its clean-up).
-    TaskbarProbe with{true};
+    // An apartment the application entered by itself is not enough: the list
+    // waits for the class library's OLE start.
+    TaskbarProbe com{true};
+    com.RunOnItsThread();
+    EXPECT_FALSE(com.list);
+    EXPECT_FALSE(com.comInitialized);
+    EXPECT_TRUE(com.comAfter);
+
+    // After the class library's OLE start the list is made, and the library
+    // initialises COM once more for itself (balanced by its clean-up).
+    TaskbarProbe with{false, true};
     with.RunOnItsThread();
     EXPECT_TRUE(with.list);
     EXPECT_TRUE(with.comInitialized);

@@ -92,10 +92,9 @@ TEST(MemDC, ScalesOfZeroOrBelowAreOne) {
             // With buffered painting bound, a scale taken as 1.0 uses it.
             DibCanvas canvas(160, 100, kCanvas);
             CanvasDC dc(canvas);
+            ASSERT_NE(nullptr, g_QelGlobalData.pfnBeginBufferedPaint);  // Wine binds it
             CQelPMemDC mem(dc, CRect(0, 0, 100, 60), 0, scale);
-            if (g_QelGlobalData.pfnBeginBufferedPaint) {
-                EXPECT_TRUE(mem.IsBufferedPaint());
-            }
+            EXPECT_TRUE(mem.IsBufferedPaint());
         }
         BitmapPathScope scope;
         DibCanvas canvas(160, 100, kCanvas);
@@ -240,6 +239,34 @@ TEST(MemDC, AWindowsClientAreaGrowsByItsScrollPositions) {
     {
         RectProbe mem(dc, &wnd);
         EXPECT_EQ(CRect(0, 0, client.right + 30, client.bottom + 7), mem.Rect());
+    }
+    wnd.DestroyWindow();
+}
+
+// A window whose vertical bar is a scroll-bar control of its own.
+class WndWithBarControl : public CWnd {
+public:
+    CScrollBar* GetScrollBarCtrl(int nBar) const override {
+        return nBar == SB_VERT ? const_cast<CScrollBar*>(&bar) : NULL;
+    }
+    CScrollBar bar;
+};
+
+TEST(MemDC, AWindowsScrollBarControlGivesItsPosition) {
+    WndWithBarControl wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T(""), WS_POPUP | WS_HSCROLL, CRect(0, 0, 120, 90), NULL, 0));
+    ASSERT_TRUE(wnd.bar.Create(WS_CHILD | SBS_VERT, CRect(100, 0, 116, 60), &wnd, 1));
+    wnd.bar.SetScrollRange(0, 200, FALSE);
+    wnd.bar.SetScrollPos(45, FALSE);
+    wnd.SetScrollRange(SB_HORZ, 0, 100, FALSE);
+    wnd.SetScrollPos(SB_HORZ, 12, FALSE);
+    CRect client;
+    wnd.GetClientRect(client);
+    DibCanvas canvas(200, 200, kCanvas);
+    CanvasDC dc(canvas);
+    {
+        RectProbe mem(dc, &wnd);
+        EXPECT_EQ(CRect(0, 0, client.right + 12, client.bottom + 45), mem.Rect());
     }
     wnd.DestroyWindow();
 }

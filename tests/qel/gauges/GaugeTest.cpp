@@ -117,6 +117,7 @@ public:
         scrollOffset = d;
         scrollHorizontal = bHorizontal;
     }
+    void SetFlashPhaseForTest(BOOL b) { flashPhase = b; }
     CQelPSize GetContentSize(CQelPGraphicsManager* pGM) override {
         return contentWidth > 0 ? CQelPSize(contentWidth, 10) : CQelPTextGaugeImpl::GetContentSize(pGM);
     }
@@ -371,6 +372,23 @@ TEST(TextGauge, DrawOrderPassesAndFlashBrush) {
     EXPECT_EQ(RGB(255, 0, 0), gm.Find("DrawText")->colors[0]);
     EXPECT_EQ(1.0, gm.Find("DrawRectangle")->args[4]);
     EXPECT_FALSE(g.IsDirty());
+
+    // In the flash phase the text takes the highlighted brush: a fully
+    // saturated red lightened by 0.6.
+    TestText flashing;
+    flashing.SetRect(CQelPRect(0, 0, 100, 20));
+    flashing.SetFlashPhaseForTest(TRUE);
+    CQelPBrush lighter(CQelPColor(RGB(255, 0, 0)));
+    lighter.MakeLighter(0.6);
+    ASSERT_NE(RGB(255, 0, 0), (COLORREF)lighter.GetColor());
+    RecordingGraphicsManager flashed;
+    flashing.OnDraw(&flashed, CQelPRect(), 2);
+    ASSERT_NE(nullptr, flashed.Find("DrawText"));
+    EXPECT_EQ((COLORREF)lighter.GetColor(), flashed.Find("DrawText")->colors[0]);
+    flashing.SetFlashPhaseForTest(FALSE);
+    RecordingGraphicsManager steady;
+    flashing.OnDraw(&steady, CQelPRect(), 2);
+    EXPECT_EQ(RGB(255, 0, 0), steady.Find("DrawText")->colors[0]);
 
     struct Case {
         DWORD pass;

@@ -6,6 +6,7 @@
 
 #include <afxdlgs.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <d2d1.h>
 #include <dwrite.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CQelPBaseVisualCtrl.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "ChildProcess.h"
 #include "DibCanvas.h"
@@ -21,6 +23,7 @@
 #include "QelFoundationNeighbours.h"
 #include "RegistrySandbox.h"
 #include "ScratchFolder.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -573,6 +576,57 @@ TEST(D2dManager, BevelBrushHoldsThreeGradientsAndTextureBrushABitmap) {
     ::DeleteObject(hbm);
 }
 
+// A texture brush that also carries a gradient type (its picture set through
+// the brush's image) is still laid out as a texture: the picture starts at the
+// shape's corner, and the bitmap brush keeps its wrap modes.
+TEST(D2dManager, TextureBrushWithAGradientTypeIsLaidOutAsATexture) {
+    HBITMAP hbm = TwoHalvesBitmap(8, 8, RGB(255, 0, 0), RGB(0, 0, 255));
+    {
+        D2dCanvas c(60, 30);
+        ASSERT_TRUE(c.began);
+        CQelPBrush texture(CQelPColor(RGB(0, 255, 0)), CQelPColor(kWhite), CQelPBrush::GradientTopBottom, 1.0);
+        texture.GetImage().CopyFrom(CQelPImage(hbm, TRUE));
+        ASSERT_EQ(CQelPBrush::GradientTopBottom, texture.GetGradientType());
+        c.manager->FillRectangle(CQelPRect(10, 10, 50, 30), texture);
+        c.manager->DrawLine(CQelPPoint(0, 2), CQelPPoint(60, 2), texture, 3.0);
+        ID2D1BitmapBrush* pBitmap = nullptr;
+        ASSERT_NE(nullptr, texture.GetHandle());
+        ASSERT_TRUE(
+            SUCCEEDED(((IUnknown*)texture.GetHandle())->QueryInterface(__uuidof(ID2D1BitmapBrush), (void**)&pBitmap)));
+        EXPECT_EQ(D2D1_EXTEND_MODE_WRAP, pBitmap->GetExtendModeX());
+        EXPECT_EQ(D2D1_EXTEND_MODE_WRAP, pBitmap->GetExtendModeY());
+        pBitmap->Release();
+        c.Finish();
+        // Tiles of 8 from the corner (10, 10): red then blue halves, wrapped.
+        EXPECT_TRUE(NearColor(c.At(11, 20), RGB(255, 0, 0), 40)) << std::hex << c.At(11, 20);
+        EXPECT_TRUE(NearColor(c.At(16, 20), RGB(0, 0, 255), 40)) << std::hex << c.At(16, 20);
+        EXPECT_TRUE(NearColor(c.At(43, 20), RGB(255, 0, 0), 40)) << std::hex << c.At(43, 20);
+        EXPECT_TRUE(NearColor(c.At(47, 20), RGB(0, 0, 255), 40)) << std::hex << c.At(47, 20);
+    }
+    ::DeleteObject(hbm);
+}
+
+// A self-crossing star: the winding rule fills its centre, the alternate rule
+// leaves it empty, as the GDI back end fills the same polygon.
+TEST(D2dManager, PolygonFillsByTheGeometrysWindingRule) {
+    CQelPPointsArray star;
+    const double kPi = 3.14159265358979;
+    for (int i = 0; i < 5; i++) {
+        const double a = -kPi / 2 + i * 4 * kPi / 5;
+        star.Add(CQelPPoint(50 + 45 * std::cos(a), 50 + 45 * std::sin(a)));
+    }
+    for (BOOL winding : {TRUE, FALSE}) {
+        D2dCanvas c(100, 100);
+        ASSERT_TRUE(c.began);
+        CQelPPolygonGeometry polygon(star);
+        polygon.SetWinding(winding);
+        c.manager->FillGeometry(polygon, CQelPBrush(kRed));
+        c.Finish();
+        EXPECT_EQ(winding ? RGB(255, 0, 0) : RGB(255, 255, 255), c.At(50, 52)) << winding;
+        EXPECT_EQ(RGB(255, 0, 0), c.At(50, 12)) << winding;  // a point of the star
+    }
+}
+
 TEST(D2dManager, ImageEffectsTintAndShadeTheRealisedPicture) {
     HBITMAP hbmp = TwoHalvesBitmap(20, 20, RGB(128, 128, 128), RGB(128, 128, 128));
     {
@@ -740,6 +794,17 @@ TEST(D2dManager, DISABLED_WithoutDirect2DChild) {
     EXPECT_EQ(none, nullptr);
     CQelPGraphicsManagerD2D d2d;
     EXPECT_FALSE(d2d.IsValid());
+
+    // A layered control then draws with a GDI manager of its own, marked as
+    // drawing for an alpha target (the GDI manager itself starts unmarked).
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 50, 40), parent.Wnd(), 100));
+    ctrl.RedrawLayered();
+    ASSERT_NE(nullptr, ctrl.GetGraphicsManager());
+    EXPECT_EQ(1, ctrl.GetGraphicsManager()->GetType());
+    EXPECT_TRUE(ctrl.GetGraphicsManager()->m_bAlphaTarget);
+    ctrl.DestroyWindow();
 }
 
 TEST(D2dManager, WithoutDirect2DTheFactoryFallsBackToGdi) {

@@ -168,6 +168,29 @@ TEST_F(Theme25Test, PlaceholderDisc) {
     EXPECT_GT(CountFlatRibbonColor(canvas, RGB(244, 248, 246), RECT{0, 0, 20, 20}), 0);
 }
 
+// The ribbon status bar: the status-bar colour under a shadow line; standing
+// in the frame's bottom border it gets a line of the border colour one pixel
+// above its bottom edge.
+TEST_F(Theme25Test, RibbonStatusBarLines) {
+    LOGBRUSH lb = {};
+    ASSERT_NE(0, m_pLook->m_brStatusBar.GetLogBrush(&lb));
+    const COLORREF clrFill = lb.lbColor;
+    const COLORREF clrBorder = m_pLook->GetFrameBorderColor(FALSE);  // a bar without a window: inactive
+    ASSERT_NE(clrFill, g_QelGlobalData.clrThemeShadow);
+    ASSERT_NE(clrFill, clrBorder);
+    CQelPRibbonStatusBar statusBar;
+    for (BOOL bBottomFrame : {FALSE, TRUE}) {
+        statusBar.SetBottomFrame(bBottomFrame);
+        DibCanvas canvas(40, 20, RGB(1, 2, 3));
+        m_pLook->OnFillBarBackground(&canvas.cdc(), &statusBar, CRect(0, 0, 40, 20), CRect(0, 0, 40, 20), FALSE);
+        EXPECT_RGB(g_QelGlobalData.clrThemeShadow, canvas.Pixel(20, 0)) << bBottomFrame;
+        EXPECT_RGB(clrFill, canvas.Pixel(20, 1)) << bBottomFrame;
+        EXPECT_RGB(clrFill, canvas.Pixel(20, 18)) << bBottomFrame;
+        EXPECT_RGB(bBottomFrame ? clrBorder : clrFill, canvas.Pixel(20, 19)) << bBottomFrame;
+        EXPECT_RGB(bBottomFrame ? clrBorder : clrFill, canvas.Pixel(0, 19)) << bBottomFrame;
+    }
+}
+
 // Status-bar check boxes and buttons without a status colour: grey shades by
 // state, the theme text; a disabled button answers as an enabled one.
 TEST_F(Theme25Test, StatusBarElementsInGreyShades) {

@@ -36,6 +36,7 @@ class HotTabWnd : public CQelPTabWnd {
 public:
     void SetHotTab(int iTab) { m_iHighlighted = iTab; }
     void SetActiveGroup(BOOL bActive) { m_bIsActiveInMDITabGroup = bActive; }
+    void SetVisualManagerStyle(BOOL bSet) { m_bVisualManagerStyle = bSet; }
 };
 
 // A strip button whose hot and pushed states a test sets.
@@ -203,9 +204,9 @@ TEST_F(FlatLookTabs, Theme25TabButtonOnTheActiveTab) {
     }
 }
 
-// A strip button's glyph variant: 0 outside a frame's framed MDI tabs, the
-// second black variant (5) inside them.
-TEST_F(FlatLookTabs, Theme25StripButtonVariantIsFiveOnlyForAFramesFramedMDITabs) {
+// The MDI tabs' border size: 0 outside a frame's framed MDI tabs, 5 inside
+// them.
+TEST_F(FlatLookTabs, Theme25MDITabsBorderIsFiveOnlyForAFramesFramedMDITabs) {
     CFrameWnd* pFrame = new CFrameWnd;
     ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
     {
@@ -415,6 +416,38 @@ TEST_F(FlatLookTabs, VS2012DocumentTabBorderStrips) {
     EXPECT_RGB(RGB(200, 0, 0), canvas.Pixel(0, 30));
     EXPECT_RGB(RGB(200, 0, 0), canvas.Pixel(99, 30));
     EXPECT_RGB(kUntouched, canvas.Pixel(50, 30));
+}
+
+// A property sheet's strip in the dialog look keeps the XP buttons; in the
+// look's own drawing a property sheet's strip of a dark style shows an idle
+// button's glyph in the light variant.
+TEST_F(FlatLookTabs, Theme25TabButtonsOfPropertySheetStrips) {
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    host.tab.m_bPropSheetTabs = TRUE;
+    ASSERT_TRUE(host.tab.IsDialogControl());
+    const CRect rect(10, 10, 30, 30);
+    DibCanvas byLook(40, 40, kUntouched), byXP(40, 40, kUntouched);
+    m_pLook->OnDrawTabButtonImage(&byLook.cdc(), rect, &host.tab, CQelPMenuImages::IdClose, TRUE, FALSE, FALSE);
+    m_pLook->CQelPVisualManagerXP::OnDrawTabButtonImage(&byXP.cdc(), rect, &host.tab, CQelPMenuImages::IdClose, TRUE,
+                                                        FALSE, FALSE);
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 40; x++) ASSERT_EQ(Rgb(byXP.Pixel(x, y)), Rgb(byLook.Pixel(x, y))) << x << "," << y;
+
+    for (int nStyle : {0, 1}) {  // colourful, dark grey
+        SCOPED_TRACE(nStyle);
+        CQelPVisualManager2016* pLook = SelectTheme2016(nStyle);
+        host.tab.SetVisualManagerStyle(TRUE);  // the look's own drawing
+        ASSERT_FALSE(host.tab.IsDialogControl());
+        DibCanvas canvas(40, 40, kUntouched);
+        pLook->OnDrawTabButtonImage(&canvas.cdc(), rect, &host.tab, CQelPMenuImages::IdClose, FALSE, FALSE, FALSE);
+        DibCanvas glyph(40, 40, kUntouched);
+        CQelPMenuImages::DrawCentered(
+            &glyph.cdc(), CQelPMenuImages::IdClose, CRect(11, 11, 29, 29),
+            pLook->IsDarkTheme() ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageBlack);
+        for (int y = 11; y < 29; y++)
+            for (int x = 11; x < 29; x++) ASSERT_EQ(Rgb(glyph.Pixel(x, y)), Rgb(canvas.Pixel(x, y))) << x << "," << y;
+        host.tab.SetVisualManagerStyle(FALSE);
+    }
 }
 
 // The VS2012 look's buttons on tabs: a hot button on a tool-window tab is
