@@ -201,7 +201,10 @@ BOOL CQelPOutlookBarPane::PlaceAppendedButton(CQelPToolbarButton* pButton) {
     if (m_pToolTip == NULL || m_pToolTip->GetSafeHwnd() == NULL || m_hwndTipTools != m_pToolTip->GetSafeHwnd() ||
         m_pToolTip->GetToolCount() != (int)m_TipTools.GetSize() || pButton->m_nStyle == TBBS_SEPARATOR)
         return FALSE;
-    const CQelPToolbarButton* pPrevious = GetButton(iIndex - 1);
+    // The button before it, from the end of the list (no walk from its head).
+    POSITION pos = m_Buttons.GetTailPosition();
+    m_Buttons.GetPrev(pos);
+    const CQelPToolbarButton* pPrevious = pos != NULL ? (CQelPToolbarButton*)m_Buttons.GetAt(pos) : NULL;
     if (pPrevious == NULL || pPrevious->Rect().IsRectEmpty()) return FALSE;
 
     CClientDC dc(this);
