@@ -100,6 +100,7 @@ CQelPBaseTabWnd::CQelPBaseTabWnd()
       m_bIsDefaultAutoColor(TRUE),
       m_iPrevActiveTab(-1),
       m_bSetActiveTabFired(FALSE),
+      m_bLayoutLeavesPaint(FALSE),
       m_bUserSelectedTab(FALSE),
       m_bWindowPosChanged(FALSE),
       m_bSetActiveTabByUser(FALSE),
@@ -342,7 +343,12 @@ void CQelPBaseTabWnd::InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsert
     m_arTabIndexes.RemoveAll();
     ClearMultiSelection();
     OnChangeTabs();
+    // The strip is painted once the message loop runs, not once a tab, so
+    // that adding many tabs in a row costs one paint.
+    const BOOL bSavedLeavesPaint = m_bLayoutLeavesPaint;
+    m_bLayoutLeavesPaint = TRUE;
     RecalcLayout();
+    m_bLayoutLeavesPaint = bSavedLeavesPaint;
 
     if (m_iTabsNum == 1 && !m_bIsMDITabs) {
         SetActiveTab(0);

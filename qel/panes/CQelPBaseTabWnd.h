@@ -372,6 +372,7 @@ protected:
     BOOL m_bIsDefaultAutoColor;                 // the palette is the built-in one
     int m_iPrevActiveTab;                       // active before the last user activation
     BOOL m_bSetActiveTabFired;                  // FireChangeActiveTab ran (change notified)
+    BOOL m_bLayoutLeavesPaint;                  // RecalcLayout invalidates but leaves the paint to the loop
     BOOL m_bUserSelectedTab;                    // set while a click or release activates a tab
     BOOL m_bWindowPosChanged;                   // WM_WINDOWPOSCHANGED during a press
     BOOL m_bSetActiveTabByUser;                 // keyboard, tab list menu or drag-over activation

@@ -253,7 +253,6 @@ protected:
     // Requests a mouse-leave notification once.
     void TrackLeave();
     // Builds the element map unless it already holds the elements.
-    void EnsureElementMap();
     void BuildElementMap();
     // The element under a client point (ElementNone when none).
     int ElementFromPoint(CPoint point) const;

@@ -275,12 +275,6 @@ void CQelPCaptionBar::BuildElementMap() {
     for (int i = 0; i < m_arLinksRects.GetSize(); i++) m_mapElements[ElementLinkBase + i] = ++nChild;
 }
 
-// A client that hit-tests or acts before it counted the children finds the
-// map built all the same.
-void CQelPCaptionBar::EnsureElementMap() {
-    if (m_mapElements.IsEmpty()) BuildElementMap();
-}
-
 int CQelPCaptionBar::GetChildIdOfElement(int nElement) const {
     int nChild = -1;
     return m_mapElements.Lookup(nElement, nChild) ? nChild : -1;
@@ -343,7 +337,8 @@ HRESULT CQelPCaptionBar::accHitTest(long xLeft, long yTop, VARIANT* pvarChild) {
     ScreenToClient(&point);
     const int nElement = ElementFromPoint(point);
     if (nElement == ElementNone) return S_OK;
-    EnsureElementMap();
+    // The map is the one get_accChildCount built last; an element missing
+    // from it leaves the answer at the bar itself.
     const int nChild = GetChildIdOfElement(nElement);
     if (nChild < 0) return S_OK;
     pvarChild->lVal = nChild;
@@ -353,7 +348,6 @@ HRESULT CQelPCaptionBar::accHitTest(long xLeft, long yTop, VARIANT* pvarChild) {
 
 HRESULT CQelPCaptionBar::accDoDefaultAction(VARIANT varChild) {
     if (varChild.vt != VT_I4) return E_INVALIDARG;
-    EnsureElementMap();
     const int nElement = GetElementOfChildId(varChild.lVal);
     if (nElement == ElementButton)
         SendButtonCommand();

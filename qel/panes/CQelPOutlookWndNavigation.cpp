@@ -269,9 +269,9 @@ void CQelPOutlookWnd::ShowMoreButtons() {
 }
 
 void CQelPOutlookWnd::ShowFewerButtons() {
-    // From the buttons shown: a count above what the height allows would
-    // make the first step show no change.
-    m_nVisiblePageButtons = std::min(m_nVisiblePageButtons, m_nMaxPageButtons) - 1;
+    // One fewer asked for; while more are asked for than the height allows,
+    // the number shown follows only once the count drops below that.
+    m_nVisiblePageButtons--;
     m_bUserLayout = TRUE;
     RecalcLayout();
     m_bUserLayout = FALSE;

@@ -59,6 +59,7 @@ CQelPTabWnd::CQelPTabWnd()
       m_bHandCursor(FALSE),
       m_bThemedSheetTabs(FALSE),
       m_nTabStyle(STYLE_3D),
+      m_iActivatingTab(-1),
       m_bFlat(FALSE),
       m_bIsSlanted(FALSE),
       m_bIsCompactSlanted(FALSE),
@@ -293,11 +294,22 @@ void CQelPTabWnd::EnableNewTab(BOOL bEnable) {
 
 BOOL CQelPTabWnd::SetActiveTab(int iTab) {
     if (iTab < 0 || iTab >= m_iTabsNum) return FALSE;
+    // Showing the new MDI child of a group moves it in the z-order, and the
+    // MDI client area then asks for the tab of the child the MDI still has
+    // active: the old one. That request is not a new activation.
+    if (m_iActivatingTab >= 0 && iTab != m_iActivatingTab && IsMDITabGroup()) return FALSE;
     if (iTab == m_iActiveTab) {
         if (IsMDITabGroup()) ActivateMDITab(iTab);
         return TRUE;
     }
+    const int iSavedActivating = m_iActivatingTab;
+    m_iActivatingTab = iTab;
+    const BOOL bActivated = ActivateTab(iTab);
+    m_iActivatingTab = iSavedActivating;
+    return bActivated;
+}
 
+BOOL CQelPTabWnd::ActivateTab(int iTab) {
     m_nPointerAnimOffset = m_nPointerAnimStep = 0;
     if (GetSafeHwnd() != NULL) KillTimer(TimerPointerSlide);
 

@@ -242,8 +242,12 @@ protected:
     afx_msg LRESULT OnGesture(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // The activation proper of SetActiveTab (steps after its checks).
+    BOOL ActivateTab(int iTab);
+
     // ---- Fields -----------------------------------------------------------------------
     int m_nTabStyle;                 // the style number given
+    int m_iActivatingTab;            // the tab SetActiveTab is making active, -1 outside it
     BOOL m_bFlat;                    // styles 1 and 2
     BOOL m_bIsSlanted;               // style 4
     BOOL m_bIsCompactSlanted;        // style 5

@@ -239,7 +239,7 @@ void CQelPTabWnd::RecalcLayout() {
         rectStripSide.top = m_rectWndArea.top;
     }
     InvalidateRect(rectStripSide, TRUE);
-    UpdateWindow();
+    if (!m_bLayoutLeavesPaint) UpdateWindow();
 }
 
 void CQelPTabWnd::CutAtStrip(CRect& rect, int nInside) const {

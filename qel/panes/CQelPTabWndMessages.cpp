@@ -179,11 +179,12 @@ void CQelPTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void CQelPTabWnd::OnLButtonUp(UINT nFlags, CPoint point) {
+    // A resize or splitter drag ends here; the release then goes on like any
+    // other (the MDI child is re-activated, the base ends its own state).
     if (m_bResize || m_bTrackSplitter) {
         EndResizeDrag(FALSE);
         m_bResize = m_bTrackSplitter = FALSE;
         if (GetCapture() == this) ReleaseCapture();
-        return;
     }
     if (IsMDITabGroup()) {
         CPoint ptScreen;

@@ -133,7 +133,6 @@ CQelPTasksPane::CQelPTasksPane()
       m_bSettingOwnText(FALSE) {
     m_arrHistory.Add(0);
     for (int& nMetric : m_anMetrics) nMetric = -1;
-    for (BOOL& bHidden : m_abNavButtonHiddenByPane) bHidden = FALSE;
     m_wndScrollVert.m_ScrollBarStyle = CQelPScrollBar::ScrollBarStyleVisualManager;
 }
 

@@ -534,6 +534,4 @@ protected:
     int m_nAccChildBase;   // 1 while the navigation toolbar is visible
     // Set while the pane writes its own window text, which is not a new caption.
     BOOL m_bSettingOwnText;
-    // The navigation caption buttons the pane itself hid (Back, Forward, pages).
-    BOOL m_abNavButtonHiddenByPane[3];
 };

@@ -66,11 +66,14 @@ void CQelPTasksPane::ClearHotTask(BOOL bReleaseCapture) {
     if (bReleaseCapture && m_pClickedTask == NULL && ::GetCapture() == m_hWnd) ::ReleaseCapture();
 }
 
-// Takes the capture for a new hot item; FALSE when another window holds it.
-static BOOL TasksPaneTakeCapture(CWnd* pPane) {
-    const HWND hCapture = ::GetCapture();
-    if (hCapture != NULL && hCapture != pPane->GetSafeHwnd()) return FALSE;
-    if (hCapture == NULL) pPane->SetCapture();
+// Takes the capture for a first hot item; FALSE while any window holds it.
+// bOtherItemHot: the pane has the other kind of item hot, for which it took
+// the capture; that counts as holding it even when the docking pane's drag
+// handling (which runs first and lets go of a capture it did not take for a
+// drag) has released it meanwhile.
+static BOOL TasksPaneTakeCapture(CWnd* pPane, BOOL bOtherItemHot) {
+    if (bOtherItemHot || ::GetCapture() != NULL) return FALSE;
+    pPane->SetCapture();
     return TRUE;
 }
 
@@ -92,10 +95,11 @@ void CQelPTasksPane::OnMouseMove(UINT nFlags, CPoint point) {
     }
 
     if (pCaption != NULL) {
-        // The pane's own capture (a hot link) does not stop the caption from
-        // becoming hot; only another window's does.
+        // Straight from a hot link the pane's own capture stops the caption
+        // from becoming hot; the link stays hot until the cursor leaves it
+        // for empty space.
         if (m_pHotGroupCaption == NULL) {
-            if (!TasksPaneTakeCapture(this)) return;
+            if (!TasksPaneTakeCapture(this, m_pHotTask != NULL)) return;
         } else {
             ClearHotCaption(FALSE);
         }
@@ -112,7 +116,7 @@ void CQelPTasksPane::OnMouseMove(UINT nFlags, CPoint point) {
         return;
     }
     if (m_pHotTask == NULL) {
-        if (!TasksPaneTakeCapture(this)) return;
+        if (!TasksPaneTakeCapture(this, m_pHotGroupCaption != NULL)) return;
     } else {
         ClearHotTask(FALSE);
     }

@@ -280,20 +280,15 @@ void CQelPTasksPane::SetCaptionButtons() {
     m_arrButtons.Add(pBack);
     m_arrButtons.Add(pForward);
     m_arrButtons.Add(new CQelPCaptionMenuButton(QelTasksHTPages));
-    for (BOOL& bHidden : m_abNavButtonHiddenByPane) bHidden = FALSE;
 }
 
 void CQelPTasksPane::UpdateCaptionButtonsShown() {
-    // A single page, or the toolbar instead: the pane hides the buttons. It
-    // shows again what it hid itself once that no longer holds, never a
-    // button the program hid.
+    // A single page, or the toolbar instead, hides the buttons; the docked
+    // pane never shows them again by itself (its floating frame does).
     const BOOL bPaneHides = GetPagesCount() <= 1 || m_bUseNavigationToolbar;
-    for (int i = 0; i < 3; i++) {
-        CQelPCaptionButton* pButton = FindCaptionButton(kTasksCaptionButtons[i].nHit);
-        if (pButton == NULL) continue;
-        const BOOL bProgramHid = pButton->m_bHidden && !m_abNavButtonHiddenByPane[i];
-        pButton->m_bHidden = bProgramHid || bPaneHides;
-        m_abNavButtonHiddenByPane[i] = bPaneHides && !bProgramHid;
+    for (const TasksCaptionButtonInfo& info : kTasksCaptionButtons) {
+        CQelPCaptionButton* pButton = FindCaptionButton(info.nHit);
+        if (pButton != NULL && bPaneHides) pButton->m_bHidden = TRUE;
     }
     if (CQelPCaptionButton* pBack = FindCaptionButton(QelTasksHTBack)) pBack->m_bEnabled = IsBackButtonEnabled();
     if (CQelPCaptionButton* pForward = FindCaptionButton(QelTasksHTForward))

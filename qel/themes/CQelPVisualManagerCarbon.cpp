@@ -297,14 +297,16 @@ CQelPVisualManagerCarbon::SavedStyle2007 CQelPVisualManagerCarbon::SaveStyle2007
 }
 
 void CQelPVisualManagerCarbon::RestoreStyle2007(const SavedStyle2007& saved) {
-    // The free flag is off, so releasing frees nothing; the saved selection
-    // then stands exactly as it was (selecting the style again by number
-    // would forget the saved prefix).
+    // The free flag is off, so releasing frees nothing. The saved instance,
+    // prefix and flag come back, then the saved style is selected again by
+    // number: a style other than the released one (0) is selected afresh
+    // from the resource handle, without the saved prefix, which the 2007
+    // look reads again from that style when it next sets up its colours.
     ReleaseStyleResources();
-    m_Style = saved.nStyle;
     m_hinstRes = saved.hinstRes;
     m_strStylePrefix = saved.strPrefix;
     m_bAutoFreeRes = saved.bAutoFreeRes;
+    SetStyle(saved.nStyle);
 }
 
 void CQelPVisualManagerCarbon::OnUpdateSystemColors() {

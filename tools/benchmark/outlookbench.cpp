@@ -1,5 +1,6 @@
 // Outlook pane benchmark: a pane of 1,000 buttons (a 32 x 32 image over a
-// label each) in a window 200 x 600: one layout pass of all the buttons
+// label each) in a window 200 x 600: adding the buttons (and, for the ratio,
+// 100 buttons to a pane of their own), one layout pass of all the buttons
 // (AdjustLocations), the walk through the whole pane one button at a time
 // (ScrollDown to the end, each step laid out and painted), the same walk by
 // wheel notches (ScrollBy one row), and one paint of the pane into a 32-bit
@@ -32,6 +33,29 @@ HBITMAP MakeOutlookImage() {
     return hbm;
 }
 
+// A pane of nButtons buttons filled (the time of adding them) and laid out
+// passes times (the mean of one layout).
+bool FillPane(CWnd& host, CQelPOutlookBarPane& pane, int nButtons, int passes, double& addMs, double& layoutMs) {
+    if (!pane.Create(&host, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 100)) return false;
+    pane.SetWindowPos(NULL, 0, 0, kOutlookPaneSize.cx, kOutlookPaneSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    pane.EnableLocalImages(TRUE);
+    pane.EnableTextLabels(TRUE);
+    HBITMAP hbm = MakeOutlookImage();
+    const int iImage = pane.AddBitmapImage(hbm);
+    ::DeleteObject(hbm);
+    double t0 = Now();
+    for (int i = 0; i < nButtons; i++) {
+        CString strLabel;
+        strLabel.Format(L"Shortcut %d", i + 1);
+        pane.InternalAddButton(iImage, strLabel, 20000 + i);
+    }
+    addMs = (Now() - t0) * 1000.0;
+    t0 = Now();
+    for (int i = 0; i < passes; i++) pane.AdjustLocations();
+    layoutMs = (Now() - t0) * 1000.0 / passes;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,28 +65,19 @@ int main(int argc, char** argv) {
     CWnd host;
     if (!CreateBenchHost(host, "outlookbench", CRect(CPoint(0, 0), kOutlookPaneSize))) return 1;
 
-    CQelPOutlookBarPane pane;
-    if (!pane.Create(&host, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 100)) return 1;
-    pane.SetWindowPos(NULL, 0, 0, kOutlookPaneSize.cx, kOutlookPaneSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    pane.EnableLocalImages(TRUE);
-    pane.EnableTextLabels(TRUE);
-    HBITMAP hbm = MakeOutlookImage();
-    const int iImage = pane.AddBitmapImage(hbm);
-    ::DeleteObject(hbm);
-    double t0 = Now();
-    for (int i = 0; i < kOutlookButtons; i++) {
-        CString strLabel;
-        strLabel.Format(L"Shortcut %d", i + 1);
-        pane.InternalAddButton(iImage, strLabel, 20000 + i);
+    // A tenth of the buttons first, in a pane of their own.
+    double fillTenth = 0, layoutTenth = 0;
+    {
+        CQelPOutlookBarPane paneTenth;
+        if (!FillPane(host, paneTenth, kOutlookButtons / 10, passes, fillTenth, layoutTenth)) return 1;
+        paneTenth.DestroyWindow();
     }
-    const double fill = (Now() - t0) * 1000.0;
-
-    t0 = Now();
-    for (int i = 0; i < passes; i++) pane.AdjustLocations();
-    const double layout = (Now() - t0) * 1000.0 / passes;
+    CQelPOutlookBarPane pane;
+    double fill = 0, layout = 0;
+    if (!FillPane(host, pane, kOutlookButtons, passes, fill, layout)) return 1;
 
     // Button by button to the end; each step lays out and paints the pane.
-    t0 = Now();
+    double t0 = Now();
     int steps = 0;
     while (pane.CanScrollDown() && steps < kOutlookButtons) {
         pane.ScrollDown();
@@ -90,8 +105,11 @@ int main(int argc, char** argv) {
 
     printf("outlook pane of %d buttons in %d x %d, %d passes\n", kOutlookButtons, (int)kOutlookPaneSize.cx,
            (int)kOutlookPaneSize.cy, passes);
-    printf("buttons added (each laid out)   %10.1f ms\n", fill);
-    printf("one layout of all buttons       %10.3f ms\n", layout);
+    printf("add %d buttons %.1f ms; layout %.3f ms mean\n", kOutlookButtons, fill, layout);
+    printf("add %d buttons %.1f ms; layout %.3f ms mean\n", kOutlookButtons / 10, fillTenth, layoutTenth);
+    printf("  adding %d buttons: %.1fx adding %d (goal: within 15x), %.1fx one layout of %d (goal: within 20x)\n",
+           kOutlookButtons, fillTenth > 0 ? fill / fillTenth : 0.0, kOutlookButtons / 10,
+           layout > 0 ? fill / layout : 0.0, kOutlookButtons);
     printf("walk by buttons: %4d steps     %10.1f ms (%.3f ms a step)\n", steps, walk, steps ? walk / steps : 0.0);
     printf("walk by wheel:  %5d notches   %10.1f ms (%.3f ms a notch)\n", notches, wheel,
            notches ? wheel / notches : 0.0);

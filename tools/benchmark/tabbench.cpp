@@ -2,8 +2,10 @@
 // labels "Document NNN.txt" in an order of their own) in styles 0 (3D, the
 // tabs share the width), 1 (flat, scrolled) and 4 (slanted, scrolled tab by
 // tab). Measured per style: adding the tabs (the pages are sized once
-// afterwards), one layout of the window (RecalcLayout: every tab measured and
-// placed, the pages sized), one paint of the window into a 32-bit DIB section
+// afterwards), one layout of the window (RecalcLayout: every tab measured
+// and placed, the pages sized), the same two for 100 tabs in a window of
+// their own (with the ratios of adding 1,000 to adding 100 and to one
+// layout of 1,000), one paint of the window into a 32-bit DIB section
 // (WM_PRINTCLIENT, the window's own paint path); the strip scrolled end to end
 // by its buttons, each click laid out and painted on the screen: in style 4 by
 // the right button to the last tab and back by the left button, in style 1 by
@@ -127,6 +129,37 @@ void MeasureTabListMenu(CQelPTabWnd& tab, int passes, InstantMenus& menus) {
     printf("  tab list menu of %d items: %.3f ms mean, %.3f ms best\n", menus.m_nItems, menu.Mean(), menu.best);
 }
 
+// Adding nTabs tabs (with their pages, sized once afterwards) to a new
+// window of a style, and one layout of them (the mean of passes); false
+// when the window cannot be made.
+bool MeasureAdding(CWnd& host, int nStyle, int nTabs, int passes, double& addMs, double& layoutMs) {
+    CQelPTabWnd tab;
+    if (!tab.Create(nStyle, kTabRect, &host, 101)) return false;
+    std::vector<std::unique_ptr<CWnd>> pages;
+    tab.m_bAutoSizeWindow = FALSE;
+    double t0 = Now();
+    for (int i = 0; i < nTabs; i++) {
+        pages.push_back(std::make_unique<CWnd>());
+        CString strLabel;
+        strLabel.Format(L"Document %03d.txt", (i * 7919) % nTabs);
+        pages.back()->Create(L"STATIC", strLabel, WS_CHILD, CRect(0, 0, 10, 10), &tab, 1000 + i);
+        tab.AddTab(pages.back().get(), strLabel, (UINT)-1, FALSE);
+    }
+    addMs = (Now() - t0) * 1000.0;
+    tab.m_bAutoSizeWindow = TRUE;
+    Pump();
+    Timing layout;
+    for (int p = 0; p < passes; p++) {
+        t0 = Now();
+        tab.RecalcLayout();
+        layout.Add(Now() - t0);
+    }
+    layoutMs = layout.Mean();
+    tab.DestroyWindow();
+    Pump();
+    return true;
+}
+
 // One style: the window filled, laid out, painted and scrolled; false when
 // it cannot be made.
 bool MeasureStyle(CWnd& host, int nStyle, const char* pszName, int passes, InstantMenus& menus) {
@@ -171,6 +204,16 @@ bool MeasureStyle(CWnd& host, int nStyle, const char* pszName, int passes, Insta
     }
     printf("style %d (%s): add %d tabs %.1f ms; layout %.3f ms mean, %.3f ms best; paint %.3f ms mean, %.3f ms best\n",
            nStyle, pszName, kTabs, addMs, layout.Mean(), layout.best, paint.Mean(), paint.best);
+    // The same for a tenth of the tabs: adding grows linearly when adding
+    // ten times the tabs costs about ten times as much.
+    double add100Ms = 0, layout100Ms = 0;
+    if (MeasureAdding(host, nStyle, kTabs / 10, passes, add100Ms, layout100Ms)) {
+        printf("style %d (%s): add %d tabs %.1f ms; layout %.3f ms mean\n", nStyle, pszName, kTabs / 10, add100Ms,
+               layout100Ms);
+        printf("  adding %d tabs: %.1fx adding %d (goal: within 15x), %.1fx one layout of %d (goal: within 20x)\n",
+               kTabs, add100Ms > 0 ? addMs / add100Ms : 0.0, kTabs / 10,
+               layout.Mean() > 0 ? addMs / layout.Mean() : 0.0, kTabs);
+    }
 
     if (tab.GetRightButton().GetSafeHwnd() != NULL) MeasureScrolling(tab);
     MeasureTabListMenu(tab, passes, menus);

@@ -247,19 +247,28 @@ TEST(CaptionBarInput, TheBarIsAnAccessibleClientWithItsElementsAsChildren) {
     EXPECT_EQ(0, var.lVal);
     EXPECT_EQ(E_INVALIDARG, f.bar.get_accChildCount(NULL));
 
-    // Before anybody counted the children, a hit test and a default action
-    // still find them: the map is built on demand.
+    // Before anybody counted the children the map is empty: a hit test
+    // names the bar itself and a default action does nothing.
     CPoint pt = Centre(f.bar.GetLinkRect(1));
     f.bar.ClientToScreen(&pt);
+    ASSERT_EQ(S_OK, f.bar.accHitTest(pt.x, pt.y, &var));
+    EXPECT_EQ(VT_I4, var.vt);
+    EXPECT_EQ(CHILDID_SELF, var.lVal);
+    EXPECT_EQ(S_OK, f.bar.accDoDefaultAction(ChildVariant(4)));
+    EXPECT_EQ(S_OK, f.bar.accDoDefaultAction(ChildVariant(1)));
+    EXPECT_EQ(0, f.recorder.Count(QelM_ON_CLICK_CAPTIONBAR_HYPERLINK));
+    EXPECT_EQ(0, f.recorder.Count(WM_COMMAND));
+    EXPECT_FALSE(f.bar.OnSetAccData(1));
+
+    // Counted, the elements are children 1 to 4.
+    long nChildren = 0;
+    ASSERT_EQ(S_OK, f.bar.get_accChildCount(&nChildren));
+    EXPECT_EQ(4, nChildren);
     ASSERT_EQ(S_OK, f.bar.accHitTest(pt.x, pt.y, &var));
     EXPECT_EQ(VT_I4, var.vt);
     EXPECT_EQ(4, var.lVal) << "button 1, close 2, links 3 and 4";
     EXPECT_EQ(S_OK, f.bar.accDoDefaultAction(ChildVariant(4)));
     EXPECT_EQ(std::vector<WPARAM>{1}, f.recorder.WParamsOf(QelM_ON_CLICK_CAPTIONBAR_HYPERLINK));
-
-    long nChildren = 0;
-    ASSERT_EQ(S_OK, f.bar.get_accChildCount(&nChildren));
-    EXPECT_EQ(4, nChildren);
     const struct {
         long id;
         const wchar_t* name;

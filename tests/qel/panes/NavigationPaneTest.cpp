@@ -15,6 +15,7 @@
 #include "CQelPOutlookPopupButton.h"
 #include "CQelPOutlookPopupWnd.h"
 #include "CQelPOutlookWnd.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPShadowWnd.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
@@ -123,8 +124,9 @@ TEST_F(NavigationPaneFixture, SixPagesInFourHundredPixelsGetAtMostFiveLargeButto
     EXPECT_EQ(5, toolbar.GetPageOfButton(0));
     EXPECT_EQ(L"Page 6", toolbar.GetButton(0)->m_strText);
     EXPECT_TRUE(toolbar.GetButton(1)->IsKindOf(RUNTIME_CLASS(CQelPOutlookCustomizeButton)));
-    // Fewer, down to none: every page an icon.
-    for (int n = 4; n >= 0; n--) {
+    // Fewer, down to none: every page an icon. The count starts at the six
+    // visible pages, so the first step still leaves the five that fit.
+    for (int n : {5, 4, 3, 2, 1, 0}) {
         Wnd()->ShowFewerButtons();
         EXPECT_EQ(n, LargeButtons());
     }
@@ -139,17 +141,20 @@ TEST_F(NavigationPaneFixture, SixPagesInFourHundredPixelsGetAtMostFiveLargeButto
 TEST_F(NavigationPaneFixture, TheMenuCommandsShowOneButtonFewerOrMoreEach) {
     Make(6, 400);
     ASSERT_EQ(5, LargeButtons());
+    // Six buttons are asked for (one per visible page), five fit: the first
+    // step down asks for five.
+    Wnd()->SendMessage(WM_COMMAND, MAKEWPARAM(CQelPOutlookCustomizeButton::CmdShowFewerButtons, 0), 0);
+    EXPECT_EQ(5, LargeButtons());
     Wnd()->SendMessage(WM_COMMAND, MAKEWPARAM(CQelPOutlookCustomizeButton::CmdShowFewerButtons, 0), 0);
     EXPECT_EQ(4, LargeButtons());
-    Wnd()->SendMessage(WM_COMMAND, MAKEWPARAM(CQelPOutlookCustomizeButton::CmdShowFewerButtons, 0), 0);
-    EXPECT_EQ(3, LargeButtons());
     Wnd()->SendMessage(WM_COMMAND, MAKEWPARAM(CQelPOutlookCustomizeButton::CmdShowMoreButtons, 0), 0);
-    EXPECT_EQ(4, LargeButtons());
+    EXPECT_EQ(5, LargeButtons());
+    EXPECT_FALSE(Wnd()->CanShowMoreButtons());
 }
 
 TEST_F(NavigationPaneFixture, DraggingTheSplitterUpTwoAndAHalfButtonsAddsTwo) {
     Make(6, 400);
-    for (int i = 0; i < 3; i++) Wnd()->ShowFewerButtons();
+    for (int i = 0; i < 4; i++) Wnd()->ShowFewerButtons();
     ASSERT_EQ(2, LargeButtons());
     const CRect rectSplitter = Wnd()->GetSplitterRect();
     const CPoint ptDown(50, rectSplitter.CenterPoint().y);
@@ -235,19 +240,57 @@ TEST_F(NavigationPaneFixture, TheOptionsDialogKeepsAPageCheckedAndAppliesOrderAn
     if (dlg.GetSafeHwnd() != NULL) dlg.DestroyWindow();
 }
 
-TEST_F(NavigationPaneFixture, TheCustomizeMenuTextsComeFromTheLibrary) {
+// The three items the customize menu ends with, as the menu builds them.
+static void ExpectNavigationItemsAtTheEnd(CQelPPopupMenu& menu) {
     const struct {
         UINT id;
         const wchar_t* text;
-    } cases[] = {{17029, L"显示更多按钮"}, {17030, L"显示更少按钮"}, {17031, L"导航窗格选项..."}};
-    for (const auto& c : cases) {
-        CString str;
-        EXPECT_TRUE(str.LoadString(c.id)) << c.id;
-        EXPECT_EQ(c.text, str);
+    } items[] = {{61952, L"显示更多按钮"}, {61953, L"显示更少按钮"}, {61954, L"导航窗格选项..."}};
+    const int nCount = menu.GetMenuItemCount();
+    ASSERT_GE(nCount, 3);
+    for (int i = 0; i < 3; i++) {
+        CQelPToolbarButton* pItem = menu.GetMenuItem(nCount - 3 + i);
+        ASSERT_NE(nullptr, pItem) << i;
+        EXPECT_EQ(items[i].id, pItem->m_nID) << i;
+        EXPECT_EQ(CString(items[i].text), pItem->m_strText) << i;
     }
-    EXPECT_EQ(61952, CQelPOutlookCustomizeButton::CmdShowMoreButtons);
-    EXPECT_EQ(61953, CQelPOutlookCustomizeButton::CmdShowFewerButtons);
-    EXPECT_EQ(61954, CQelPOutlookCustomizeButton::CmdOptions);
+}
+
+TEST_F(NavigationPaneFixture, TheCustomizeMenuListsHiddenIconsThenTheLibrarysThreeItems) {
+    Make(6, 400);
+    CQelPOutlookBarToolBar& toolbar = Wnd()->GetPageToolbar();
+    auto customize = [&]() {
+        CQelPToolbarButton* pLast = toolbar.GetButton(toolbar.GetCount() - 1);
+        return DYNAMIC_DOWNCAST(CQelPOutlookCustomizeButton, pLast);
+    };
+    // Every icon fits: the three items alone, no separator before them.
+    ASSERT_NE(nullptr, customize());
+    {
+        std::unique_ptr<CQelPPopupMenu> pMenu(customize()->CreatePopupMenu());
+        ASSERT_NE(nullptr, pMenu);
+        EXPECT_EQ(3, pMenu->GetMenuItemCount());
+        ExpectNavigationItemsAtTheEnd(*pMenu);
+    }
+
+    // Six icons in a narrow window: the last pages' icons go to the menu,
+    // a separator parts them from the three items.
+    for (int i = 0; i < 6; i++) Wnd()->ShowFewerButtons();
+    Wnd()->SetWindowPos(NULL, 0, 0, 100, 402, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    Wnd()->RecalcLayout();
+    ASSERT_NE(nullptr, customize());
+    std::unique_ptr<CQelPPopupMenu> pMenu(customize()->CreatePopupMenu());
+    ASSERT_NE(nullptr, pMenu);
+    const int nHidden = pMenu->GetMenuItemCount() - 4;
+    ASSERT_GE(nHidden, 1);
+    ExpectNavigationItemsAtTheEnd(*pMenu);
+    EXPECT_TRUE(pMenu->GetMenuItem(nHidden)->IsSeparator());
+    // The last page is the first to lose its icon.
+    bool bLastPageListed = false;
+    for (int i = 0; i < nHidden; i++) {
+        EXPECT_FALSE(pMenu->GetMenuItem(i)->IsSeparator()) << i;
+        bLastPageListed = bLastPageListed || pMenu->GetMenuItem(i)->m_strText == L"Page 6";
+    }
+    EXPECT_TRUE(bLastPageListed);
 }
 
 TEST_F(NavigationPaneFixture, ACollapsedWindowIsTwentyFivePixelsOrItsImageAndMargins) {

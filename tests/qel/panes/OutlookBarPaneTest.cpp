@@ -1,10 +1,11 @@
 // The outlook bar pane: its creation (name, bar style), the size of its
 // buttons, scrolling by buttons, by the wheel and back when the pane grows,
-// the scroll buttons' visibility, the local image strip, and the button
-// menu in customize mode.
+// the scroll buttons' visibility, buttons added one by one, the local image
+// strip, and the button menu in customize mode.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPOutlookBarPane.h"
 #include "CQelPOutlookButton.h"
@@ -100,6 +101,39 @@ TEST_F(OutlookPaneFixture, ButtonsStackFromTheTopCentredInTheWidth) {
         EXPECT_EQ(nWidth, rect.Width()) << i;
         EXPECT_EQ((rectClient.Width() - 1 - nWidth) / 2, rect.left) << i;
     }
+}
+
+// Buttons added one by one (without the fixture's final layout) stand where
+// a full layout puts them, each with its tooltip tool, and the down button
+// shows once they reach below the pane.
+TEST_F(OutlookPaneFixture, ButtonsAddedOneByOneStandWhereAFullLayoutPutsThem) {
+    HBITMAP hbm = MakePaneImage();
+    const int iImage = pane.AddBitmapImage(hbm);
+    ::DeleteObject(hbm);
+    ASSERT_GE(iImage, 0);
+    for (int i = 0; i < 4; i++) ASSERT_TRUE(pane.InternalAddButton(iImage, L"", 500 + i));
+    std::vector<CRect> added;
+    for (int i = 0; i < 4; i++) added.push_back(pane.GetButton(i)->Rect());
+    EXPECT_TRUE(pane.CanScrollDown());
+    EXPECT_TRUE(pane.GetScrollDownButton().IsWindowVisible());
+    ASSERT_NE(nullptr, pane.GetToolTip());
+    EXPECT_EQ(4, pane.GetToolTip()->GetToolCount());
+    for (int i = 0; i < 4; i++) {
+        TTTOOLINFOW ti = {};
+        ti.cbSize = sizeof(ti);
+        ti.hwnd = pane.GetSafeHwnd();
+        ti.uId = (UINT_PTR)(i + 1);
+        ASSERT_TRUE(pane.GetToolTip()->SendMessage(TTM_GETTOOLINFOW, 0, (LPARAM)&ti)) << i;
+        EXPECT_EQ(added[i], CRect(ti.rect)) << i;
+    }
+
+    pane.AdjustLocations();
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(i * kPaneButtonHeight, added[i].top) << i;
+        EXPECT_EQ(pane.GetButton(i)->Rect(), added[i]) << i;
+    }
+    EXPECT_EQ(4, pane.GetToolTip()->GetToolCount());
+    EXPECT_TRUE(pane.CanScrollDown());
 }
 
 TEST_F(OutlookPaneFixture, FourButtonsScrolledByTwoComeBackWhenThePaneGrows) {

@@ -1,6 +1,6 @@
 // The outlook window: where its page buttons and page area lie, the page
 // areas it reports for docking, a page change on the release over the
-// pressed page button, the single-page case and the scroll buttons.
+// pressed page button, the single-page cases and the scroll buttons.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "CQelPOutlookWnd.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -166,4 +168,34 @@ TEST_F(OutlookWndFixture, MinusOneStandsForThePressedPage) {
     EXPECT_EQ(2, wnd.ResolveTabIndex(-1));
     EXPECT_EQ(0, wnd.ResolveTabIndex(0));
     wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+}
+
+// A window of one page that keeps its single button inert: the button is
+// neither filled nor framed by the look and shows no hand cursor; with the
+// option off the same button is filled, framed and shows the hand.
+TEST_F(OutlookWndFixture, ASingleInertPageButtonIsNotFilledAndShowsNoHand) {
+    Make(1, 120);
+    ASSERT_TRUE(wnd.SetActiveTab(0));
+    ASSERT_FALSE(PageButton(0).IsRectEmpty());
+    CPoint ptButton = PageButton(0).CenterPoint();
+    wnd.ClientToScreen(&ptButton);
+    ::SetCursorPos(ptButton.x, ptButton.y);
+    const HCURSOR hHand = g_QelGlobalData.GetHandCursor();
+    for (BOOL bInert : {TRUE, FALSE}) {
+        SCOPED_TRACE(bInert ? "inert" : "active");
+        wnd.m_bSingleTabInert = bInert;
+        look.ClearLog();
+        DibCanvas canvas(150, 120);
+        wnd.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        const int nFills = look.Count(QelVMSlot_OnFillOutlookScrollButton);
+        const int nBorders = look.Count(QelVMSlot_OnDrawOutlookScrollButtonBorder);
+        EXPECT_EQ(bInert ? 0 : 1, nFills);
+        EXPECT_EQ(bInert ? 0 : 1, nBorders);
+        ::SetCursor(NULL);
+        wnd.SendMessage(WM_SETCURSOR, (WPARAM)wnd.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        if (bInert)
+            EXPECT_NE(hHand, ::GetCursor());
+        else
+            EXPECT_EQ(hHand, ::GetCursor());
+    }
 }

@@ -28,6 +28,7 @@ TEST(TabMDIGroup, TheResizeBarNeedsTheParentsBounds) {
     SpyGroupFixture f;
     ASSERT_TRUE(f.Create(3));
     f.AddTabs(2);
+    ASSERT_TRUE(f.tab.SetActiveTab(0));
     f.tab.SetResizeMode(CQelPTabWnd::RESIZE_VERT);
     const CPoint ptBar = f.tab.GetResizeBarRect().CenterPoint();
 
@@ -58,9 +59,14 @@ TEST(TabMDIGroup, TheResizeBarNeedsTheParentsBounds) {
     f.Move(CPoint(ptBar.x + 10, ptBar.y));
     const CRect rectDrag = f.tab.GetResizeDragRect();
 
+    // The release ends the drag and goes on: the group re-activates the MDI
+    // child of its active tab.
+    const int nActivationsBefore = f.parent.Count(WM_MDIACTIVATE);
     f.Release(CPoint(ptBar.x + 10, ptBar.y));
     EXPECT_FALSE(f.tab.IsResizeDragging());
     EXPECT_EQ(nullptr, CWnd::GetCapture());
+    ASSERT_EQ(nActivationsBefore + 1, f.parent.Count(WM_MDIACTIVATE));
+    EXPECT_EQ((WPARAM)f.tab.GetActiveWnd()->GetSafeHwnd(), f.parent.Last(WM_MDIACTIVATE).wParam);
     ASSERT_EQ(1, f.parent.Count(QelM_ON_DRAGCOMPLETE));
     const CRect rectNew = *(CRect*)f.parent.Last(QelM_ON_DRAGCOMPLETE).lParam;
     EXPECT_EQ(CRect(rectWindow.left, rectWindow.top, rectDrag.right, rectWindow.bottom), rectNew);

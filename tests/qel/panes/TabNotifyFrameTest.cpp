@@ -74,13 +74,15 @@ TEST_F(DetachedGroupNotices, ADetachedFramesGroupNotifiesTheMainFrameInsteadOfIt
         MessageRecorder toDetached(detached_->GetSafeHwnd());
 
         ASSERT_TRUE(pGroup->SetActiveTab(1));
-        // The group's own client area is told, ending with the new tab; the
-        // main frame is told each of these once (a group of the main frame
+        // The group's own client area is told of the new tab once (showing
+        // its child does not bring the old tab back in between); the main
+        // frame is told each of these once (a group of the main frame
         // is not told twice as its top-level frame and as the frame to
         // notify); the detached frame never.
         const std::vector<WPARAM> toldParent = toParent.WParamsOf(QelM_ONCHANGE_ACTIVE_TAB);
-        ASSERT_FALSE(toldParent.empty());
-        EXPECT_EQ(1u, toldParent.back());
+        EXPECT_EQ(std::vector<WPARAM>{1}, toldParent);
+        EXPECT_EQ(1, pGroup->GetActiveTab());
+        EXPECT_EQ((LRESULT)pGroup->GetTabWnd(1)->GetSafeHwnd(), pGroup->GetParent()->SendMessage(WM_MDIGETACTIVE));
         EXPECT_EQ(toldParent, toMain.WParamsOf(QelM_ONCHANGE_ACTIVE_TAB));
         EXPECT_EQ(0, toDetached.Count(QelM_ONCHANGE_ACTIVE_TAB));
         for (const MessageRecorder::Entry& e : toMain.entries()) {

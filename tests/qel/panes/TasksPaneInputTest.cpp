@@ -117,7 +117,7 @@ TEST(TasksPaneInput, PressAndReleaseOnACaptionCollapseItsGroupAndAReleaseOffTheL
     EXPECT_EQ(f.pane.GetGroup(g), f.pane.GetHotGroupCaption());
 }
 
-TEST(TasksPaneInput, MovingFromAHotLinkOntoACaptionMakesTheCaptionHotAndItsClickCollapses) {
+TEST(TasksPaneInput, MovingStraightFromAHotLinkOntoACaptionLeavesTheLinkHot) {
     TasksPaneFixture f;
     ASSERT_TRUE(f.Create());
     f.pane.EnableAnimation(FALSE);
@@ -126,22 +126,37 @@ TEST(TasksPaneInput, MovingFromAHotLinkOntoACaptionMakesTheCaptionHotAndItsClick
     f.pane.RecalcAll(TRUE);
     const CPoint link = f.pane.GetTask(g0, 0)->m_rect.CenterPoint();
     const CPoint caption = f.pane.GetGroup(g1)->m_rect.CenterPoint();
+    const CPoint empty(2, f.pane.GetTasksArea().bottom - 2);
 
+    // The pane holds the capture for the hot link, so the caption stays cold.
     TasksMouse(f.pane, WM_MOUSEMOVE, link);
     ASSERT_EQ(f.pane.GetTask(g0, 0), f.pane.GetHotTask());
+    EXPECT_EQ(f.pane.GetSafeHwnd(), ::GetCapture());
+    TasksMouse(f.pane, WM_MOUSEMOVE, caption);
+    EXPECT_EQ(nullptr, f.pane.GetHotGroupCaption());
+    EXPECT_EQ(f.pane.GetTask(g0, 0), f.pane.GetHotTask());
+
+    // Through empty space the caption becomes hot and its click collapses.
+    TasksMouse(f.pane, WM_MOUSEMOVE, empty);
+    EXPECT_EQ(nullptr, f.pane.GetHotTask());
+    EXPECT_EQ(nullptr, ::GetCapture());
     TasksMouse(f.pane, WM_MOUSEMOVE, caption);
     EXPECT_EQ(f.pane.GetGroup(g1), f.pane.GetHotGroupCaption());
-    EXPECT_EQ(nullptr, f.pane.GetHotTask());
     EXPECT_EQ(f.pane.GetSafeHwnd(), ::GetCapture());
     TasksMouse(f.pane, WM_LBUTTONDOWN, caption);
     TasksMouse(f.pane, WM_LBUTTONUP, caption);
     EXPECT_TRUE(f.pane.GetGroup(g1)->m_bIsCollapsed);
-    // And back onto the link: the link is hot, the caption cold.
+    // Straight from the hot caption onto the link: the caption stays hot.
     TasksMouse(f.pane, WM_MOUSEMOVE, f.pane.GetGroup(g1)->m_rect.CenterPoint());
+    ASSERT_EQ(f.pane.GetGroup(g1), f.pane.GetHotGroupCaption());
+    TasksMouse(f.pane, WM_MOUSEMOVE, link);
+    EXPECT_EQ(nullptr, f.pane.GetHotTask());
+    EXPECT_EQ(f.pane.GetGroup(g1), f.pane.GetHotGroupCaption());
+    TasksMouse(f.pane, WM_MOUSEMOVE, empty);
     TasksMouse(f.pane, WM_MOUSEMOVE, link);
     EXPECT_EQ(f.pane.GetTask(g0, 0), f.pane.GetHotTask());
     EXPECT_EQ(nullptr, f.pane.GetHotGroupCaption());
-    TasksMouse(f.pane, WM_MOUSEMOVE, CPoint(2, f.pane.GetTasksArea().bottom - 2));
+    TasksMouse(f.pane, WM_MOUSEMOVE, empty);
 
     // Another window's capture: the pane leaves the move alone.
     TestWindow other(0, true);

@@ -212,7 +212,7 @@ TEST(TasksPaneNavigation, TheHighColourToolbarHasSixteenPixelImages) {
     EXPECT_EQ(CSize(24, 24), f.pane.GetNavigationToolBar().GetButtonSize());
 }
 
-TEST(TasksPaneNavigation, DockedCaptionButtonsShowForSeveralPagesAndKeepWhatTheProgramHid) {
+TEST(TasksPaneNavigation, DockedCaptionButtonsOnceHiddenStayHiddenAndFollowTheHistory) {
     TasksPaneFixture f;
     ASSERT_TRUE(f.Create(L"Tasks", CRect(0, 0, 260, 400), TRUE));
     DibCanvas canvas(260, 40);
@@ -222,21 +222,21 @@ TEST(TasksPaneNavigation, DockedCaptionButtonsShowForSeveralPagesAndKeepWhatTheP
     f.pane.DrawCaption(pDC, CRect(0, 0, 260, 20));
     EXPECT_TRUE(hidden(23) && hidden(24) && hidden(25));
 
+    // Pages added later do not bring the docked pane's buttons back.
     f.pane.AddPage(L"Second");
     f.pane.DrawCaption(pDC, CRect(0, 0, 260, 20));
-    EXPECT_FALSE(hidden(23) || hidden(24) || hidden(25));
+    EXPECT_TRUE(hidden(23) && hidden(24) && hidden(25));
     EXPECT_FALSE(f.pane.FindCaptionButton(23)->m_bEnabled);
     f.pane.SetActivePage(1);
     f.pane.DrawCaption(pDC, CRect(0, 0, 260, 20));
     EXPECT_TRUE(f.pane.FindCaptionButton(23)->m_bEnabled);
     EXPECT_FALSE(f.pane.FindCaptionButton(24)->m_bEnabled);
 
-    // A button the program hid stays hidden.
-    f.pane.FindCaptionButton(24)->m_bHidden = TRUE;
+    // Shown by the program with two pages, they stay shown; the toolbar
+    // option hides them all.
+    for (UINT nHit : {23u, 24u, 25u}) f.pane.FindCaptionButton(nHit)->m_bHidden = FALSE;
     f.pane.DrawCaption(pDC, CRect(0, 0, 260, 20));
-    EXPECT_TRUE(hidden(24));
-    EXPECT_FALSE(hidden(23));
-    // The toolbar option hides them all.
+    EXPECT_FALSE(hidden(23) || hidden(24) || hidden(25));
     f.pane.EnableNavigationToolbar(TRUE);
     f.pane.DrawCaption(pDC, CRect(0, 0, 260, 20));
     EXPECT_TRUE(hidden(23) && hidden(24) && hidden(25));

@@ -63,6 +63,17 @@ void ExpectSameSelection(const Selection2007& expected) {
     EXPECT_EQ(expected.bAutoFree, now.bAutoFree);
 }
 
+// The selection after a load that put the style number nStyle back: the
+// number is selected again from the resource handle, which forgets the
+// prefix (the 2007 look reads it again with its next colour set-up).
+void ExpectSelectedAgain(int nStyle) {
+    const Selection2007 now = Selection2007::Now();
+    EXPECT_EQ(nStyle, now.nStyle);
+    EXPECT_EQ(AfxGetResourceHandle(), now.hinst);
+    EXPECT_EQ(CString(), now.strPrefix);
+    EXPECT_FALSE(now.bAutoFree);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -86,13 +97,23 @@ TEST(CarbonLoad, ReadsTheSkinOverBlackAndPutsTheSelectionBack) {
     // What the skin does not give stays the black style's (its ribbon).
     EXPECT_TRUE(pLook->m_ctrlRibbonBtnMain.IsValid());
 
-    // A reload with a selection of every kind puts each part back.
-    CQelPVisualManager2007::SetResourceInstance(AfxGetResourceHandle());
+    ExpectSelectedAgain(3);
+
+    // A reload puts the style back through SetStyle: style 3 is selected
+    // afresh (a prefix set meanwhile is gone); style 0 with its module
+    // loaded is the released selection already, so its instance and prefix
+    // stand.
     CCarbonUnderTest::SetStylePrefix(L"ZZ_");
-    const Selection2007 before = Selection2007::Now();
     const int nReads = CCarbonUnderTest::StyleReads();
     pLook->OnUpdateSystemColors();
     EXPECT_GT(CCarbonUnderTest::StyleReads(), nReads);
+    ExpectSelectedAgain(3);
+    EXPECT_TRUE(pLook->IsStyleLoaded());
+    ASSERT_TRUE(CQelPVisualManager2007::SetStyle(0));
+    CCarbonUnderTest::SetStylePrefix(L"ZZ_");
+    const Selection2007 before = Selection2007::Now();
+    ASSERT_EQ(0, before.nStyle);
+    pLook->OnUpdateSystemColors();
     ExpectSameSelection(before);
     EXPECT_TRUE(pLook->IsStyleLoaded());
 }
@@ -130,12 +151,11 @@ TEST(CarbonLoad, MissingSkinDescriptionLeavesTheBlackStyle) {
     CarbonScope scope;
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
     CQelPVisualManager2007::SetStyle(3);
-    const Selection2007 before = Selection2007::Now();
     CCarbonUnderTest::s_strStyle = L"FIX_NO_SUCH_SKIN";
     CCarbonUnderTest* pLook = InstallCarbon();
     ASSERT_NE(nullptr, pLook);
     EXPECT_FALSE(pLook->IsLoading());
-    ExpectSameSelection(before);
+    ExpectSelectedAgain(3);
     EXPECT_TRUE(pLook->IsBitmapLookActive());
 
     CFixtureLook2007 black;
@@ -150,21 +170,20 @@ TEST(CarbonLoad, MissingSkinDescriptionLeavesTheBlackStyle) {
     EXPECT_FALSE(pLook->IsLoading());
 }
 
-// A skin description of another version stops the load the same way.
-TEST(CarbonLoad, SkinDescriptionOfAnotherVersionStops) {
+// A skin description of another version does not stop the load: the black
+// style read before it already marked the style loaded, so the skin's
+// sections are read over it; only its type is not taken (the type stays 20).
+TEST(CarbonLoad, SkinDescriptionOfAnotherVersionIsReadOverTheBlackStyle) {
     CarbonScope scope;
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
-    const Selection2007 before = Selection2007::Now();
     CCarbonUnderTest::s_strStyle = L"FIX_N2006";
     CCarbonUnderTest* pLook = InstallCarbon();
     ASSERT_NE(nullptr, pLook);
     EXPECT_FALSE(pLook->IsLoading());
-    ExpectSameSelection(before);
-    const int nReads = CCarbonUnderTest::StyleReads();
-    CCarbonUnderTest::s_strStyle = L"FIX_CARBON";
-    pLook->OnUpdateSystemColors();
-    EXPECT_GT(CCarbonUnderTest::StyleReads(), nReads);
-    EXPECT_EQ(kCarbonMenuLight, pLook->m_clrMenuLight);
+    EXPECT_TRUE(pLook->IsStyleLoaded());
+    EXPECT_EQ(20, pLook->GetStyleType()) << "TYPE 1 of version 2006 is not read";
+    EXPECT_EQ(RGB(1, 2, 3), pLook->m_clrRawBarFace);
+    EXPECT_EQ(RGB(1, 2, 3), g_QelGlobalData.clrThemeFace);
 }
 
 // Without the black style the load stops before reading anything: the skin
