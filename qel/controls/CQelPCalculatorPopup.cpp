@@ -1,5 +1,6 @@
 // The calculator's popup window (see the header).
 #include "CQelPCalculatorPopup.h"
+#include "CQelPGlobalUtils.h"
 
 IMPLEMENT_DYNAMIC(CQelPCalculatorPopup, CQelPPopupMenu)
 

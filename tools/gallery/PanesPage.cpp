@@ -56,7 +56,7 @@ BOOL PanesPage::Build() {
                                           {_T("Today"), _T("This week"), _T("Alerts")}};
     HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
     for (int i = 0; i < 3; i++) {
-        if (!m_outlookPages[i].Create(m_outlook.GetOutlookWnd(), dwChild | CBRS_ALIGN_LEFT, kOutlookPage + i))
+        if (!m_outlookPages[i].Create(m_outlook.GetOutlookWnd(), dwChild | CBRS_ALIGN_LEFT, kOutlookPage + i, 0))
             return FALSE;
         for (int b = 0; b < 3; b++) m_outlookPages[i].AddButton(hIcon, buttons[i][b], kOutlookPage + 4 + i * 3 + b);
         m_outlook.GetOutlookWnd()->AddTab(&m_outlookPages[i], pages[i], (UINT)-1, FALSE);
