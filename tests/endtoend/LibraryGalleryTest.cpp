@@ -275,6 +275,9 @@ TEST_P(GalleryGridPage, AClickOnThePortHeaderSortsThePortsInsideEachGroup) {
     ASSERT_TRUE(Click(GalleryGridPortHeader)) << "the page shows no Port header";
     EXPECT_TRUE(WaitForState(GalleryGridPortOrder, 1)) << "the first click left the ports unsorted";
     if (GetParam().theme == 25) Picture(L"sorted");
+    // A second click, not the second half of a double click: a user who
+    // turns the order clicks again after a moment.
+    ::Sleep(::GetDoubleClickTime() + 100);
     ASSERT_TRUE(Click(GalleryGridPortHeader));
     EXPECT_TRUE(WaitForState(GalleryGridPortOrder, -1)) << "the second click did not turn the order";
 }

@@ -294,6 +294,7 @@ TEST(VisualScrollBarInput, DraggingTheThumbMovesByTheContentUnitsOfTheDistance) 
     const double k = 167.0 / 400.0;  // pixels per content unit
     // Moves without a press do nothing.
     EXPECT_FALSE(bar.OnMouseMove(CQelPPoint(8, 80)));
+    owner.redraws = 0;
     ASSERT_TRUE(bar.OnMouseDown(CQelPPoint(8, 40)));
     EXPECT_TRUE(bar.IsThumbTracking());
     EXPECT_EQ(1, owner.redraws);

@@ -125,6 +125,7 @@ TEST_F(BaseLookBars, BarBorderByStyleAndPlace) {
         TestBar bar;
         ASSERT_TRUE(
             bar.CreateIn(c.bFloating ? (CWnd*)&frame : host.Wnd(), CRect(0, 0, 40, 20), c.dwStyle, c.dwBarStyle));
+        if (c.bFloating) frame.AddControlBar(&bar);  // the frame's one bar: floating
         ASSERT_EQ(c.bFloating, bar.IsFloating() != FALSE) << c.name;
         bar.SetGlass(c.bGlass);
         DibCanvas canvas(40, 20, Back);
