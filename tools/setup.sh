@@ -46,6 +46,18 @@ if [ ${#need[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
 
+# Wine finds its own fonts (fonts-wine: Marlett for the caption buttons and
+# frame controls, Tahoma) only where fontconfig looks: link their folder into
+# the local font folder.
+if [ -d /usr/share/wine/fonts ] && [ ! -e /usr/local/share/fonts/wine ]; then
+  echo "setup: linking Wine's own fonts into /usr/local/share/fonts"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO mkdir -p /usr/local/share/fonts
+  $SUDO ln -s /usr/share/wine/fonts /usr/local/share/fonts/wine
+  if command -v fc-cache >/dev/null 2>&1; then $SUDO fc-cache -f /usr/local/share/fonts >/dev/null 2>&1 || true; fi
+fi
+
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

@@ -275,6 +275,6 @@ TEST_F(BaseLookDialogs, MainInstructionColourAndSizeBox) {
     pDC->SetBkColor(RGB(255, 0, 0));
     m_pLook->OnDrawDialogSizeBox(pDC, NULL, CRect(0, 0, 20, 20));
     EXPECT_EQ(0, canvas.Count(RGB(255, 0, 0)));
-    EXPECT_GT(canvas.Count(Shadow), 0);
+    EXPECT_GT(canvas.CountOther(Back), 0);  // the grip is drawn (its smoothed edges blend with the back)
     EXPECT_EQ(OPAQUE, pDC->GetBkMode());
 }

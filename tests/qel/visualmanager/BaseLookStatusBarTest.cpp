@@ -222,7 +222,7 @@ TEST_F(BaseLookStatusBar, SizeBoxIsTheMarlettGrip) {
         ::SelectObject(hdc, hOld);
 
         EXPECT_TRUE(grips[i].SameColors(reference)) << "glyph " << (char)c.glyph;
-        EXPECT_GT(grips[i].Count(Shadow), 0);
+        EXPECT_GT(grips[i].CountOther(Back), 0);  // drawn (smoothed glyph edges blend with the back)
         // The DC's alignment and text colour are given back.
         EXPECT_EQ((UINT)(TA_LEFT | TA_TOP), pDC->GetTextAlign());
     }
