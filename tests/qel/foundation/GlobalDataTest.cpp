@@ -685,7 +685,7 @@ TEST(GlobalDataPainting, CursorsTaskbarAndComInitialisation) {
     EXPECT_FALSE(without.comAfter);
 
     // An apartment the application entered by itself is not enough: the list
-    // waits for the class library's OLE start.
+    // is made only after the class library's OLE start.
     TaskbarProbe com{true};
     com.RunOnItsThread();
     EXPECT_FALSE(com.list);
