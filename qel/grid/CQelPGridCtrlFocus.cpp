@@ -46,6 +46,11 @@ void CQelPGridCtrl::InvalidateRange(const CQelPGridRange& range) {
 void CQelPGridCtrl::OnSetFocus(CWnd* pOldWnd) {
     CQelPWnd::OnSetFocus(pOldWnd);
     m_bFocused = TRUE;
+    // The filter bar's edit that had the focus last takes it on.
+    if (m_bFilterBar && m_nFocusedFilter >= 0) {
+        CWnd* pEdit = GetColumnsInfo().GetFilterEdit(m_nFocusedFilter);
+        if (pEdit != NULL && pEdit->GetSafeHwnd() != NULL && pEdit->IsWindowVisible()) pEdit->SetFocus();
+    }
     CQelPGridRow* pRow = GetCurSel();
     if (pRow == NULL) return;
     InvalidateRect(pRow->GetRect());

@@ -263,6 +263,22 @@ TEST_F(GridFilter, APressOnTheGridTakesTheFocusFromTheFilterBar) {
     EXPECT_TRUE(::GetFocus() == grid.GetSafeHwnd() || ::IsChild(grid.GetSafeHwnd(), ::GetFocus()));
 }
 
+// Coming back to the grid, the focus goes on to the filter bar's edit that
+// had it last.
+TEST_F(GridFilter, TheGridPassesItsFocusToTheFilterEditThatHadIt) {
+    ::ShowWindow(owner.Hwnd(), SW_SHOWNA);
+    AddNames({_T("Alpha"), _T("Beta")});
+    grid.EnableFilterBar(TRUE);
+    ASSERT_TRUE(Edit(1)->IsWindowVisible());
+    grid.FocusFilterBarEdit(1);
+    ASSERT_EQ(Edit(1)->GetSafeHwnd(), ::GetFocus());
+    owner.Wnd()->SetFocus();
+    ASSERT_EQ(owner.Hwnd(), ::GetFocus());
+    grid.SetFocus();
+    EXPECT_EQ(Edit(1)->GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(1, grid.GetFilterBarFocus());
+}
+
 TEST_F(GridFilter, AllRowsHiddenSetsTheNoMatchState) {
     grid.SetFilteredOutText(_T("Nothing matches"));
     AddNames({_T("Alpha"), _T("Beta")});
