@@ -4,12 +4,26 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridCheckItem.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPGridPage.h"
+#include "CQelPMenuImages.h"
 
 IMPLEMENT_SERIAL(CQelPGridCheckItem, CQelPGridItem, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 // States of a three-state box.
 const int CheckItemStateCount = 3;
+const int CheckItemStateSet = 1;
+
+// Fills a rectangle with a brush of every other pixel (rows 0xAA and 0x55
+// alternating), in the DC's text and background colours.
+void FillChecker(CDC* pDC, const CRect& rect) {
+    static const WORD s_wRows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+    HBITMAP hBitmap = ::CreateBitmap(8, 8, 1, 1, s_wRows);
+    HBRUSH hBrush = hBitmap != NULL ? ::CreatePatternBrush(hBitmap) : NULL;
+    if (hBrush != NULL) ::FillRect(pDC->GetSafeHdc(), &rect, hBrush);
+    if (hBrush != NULL) ::DeleteObject(hBrush);
+    if (hBitmap != NULL) ::DeleteObject(hBitmap);
+}
 }  // namespace
 
 CQelPGridCheckItem::CQelPGridCheckItem() : CQelPGridItem(COleVariant((short)VARIANT_FALSE, VT_BOOL)) {
@@ -105,6 +119,32 @@ void CQelPGridCheckItem::OnDrawValue(CDC* pDC, CRect rect) {
         m_bTextTruncated = pGrid->DrawItemText(pDC, m_strCheckLabel, rectLabel, uiFormat);
     }
     if (clrOld != QelNoColor) pDC->SetTextColor(clrOld);
+}
+
+void CQelPGridCheckItem::OnPrintValue(CDC* pDC, CRect rect) {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    const int nState = GetState();
+    if (pGrid == NULL || nState == 0) return;
+    const QelP_GRID_PRINT_INFO& info = pGrid->GetPrintInfo();
+    const int nUnit = std::max(info.nHorzScale, 1);
+    CRect rectBox(rect.left, rect.top, rect.left + pGrid->GetPrintExpandBoxSize(), rect.bottom);
+    rectBox.DeflateRect(nUnit, nUnit);
+    rectBox.left += nUnit;
+    rectBox.top += nUnit;
+    rectBox.IntersectRect(rectBox, CRect(info.rectPage));
+    if (rectBox.IsRectEmpty()) return;
+
+    if (nState == CheckItemStateSet) {
+        CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdCheck, rectBox, CQelPMenuImages::ImageBlack,
+                                      rectBox.Size());
+        return;
+    }
+    rectBox.DeflateRect(2 * nUnit, 2 * nUnit);
+    if (rectBox.IsRectEmpty()) return;
+    FillChecker(pDC, rectBox);
+    CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
+    pDC->Rectangle(rectBox);
+    if (pOldBrush != NULL) pDC->SelectObject(pOldBrush);
 }
 
 BOOL CQelPGridCheckItem::OnClickValue(UINT uiMsg, CPoint point) {

@@ -54,6 +54,10 @@ public:
     void WriteToArchive(CArchive& ar) override;
     // The box (centred without a label, at the left with one) and the label.
     void OnDrawValue(CDC* pDC, CRect rect) override;
+    // On paper: a check mark for a set box, a checker pattern in a frame for
+    // an indeterminate one, nothing for a clear one; the box is the cell's
+    // left part, one print row high and wide.
+    void OnPrintValue(CDC* pDC, CRect rect) override;
     // A button press toggles: anywhere in a cell without a label, on the box
     // in one with a label.
     BOOL OnClickValue(UINT uiMsg, CPoint point) override;

@@ -7,6 +7,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridColorItem.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPGridPage.h"
 #include "CQelPMaskEdit.h"
 
 IMPLEMENT_SERIAL(CQelPGridColorItem, CQelPGridItem, VERSIONABLE_SCHEMA | 1)
@@ -148,6 +149,38 @@ void CQelPGridColorItem::OnDrawValue(CDC* pDC, CRect rect) {
     if (rectSwatch.IsRectEmpty()) return;
     pDC->FillSolidRect(rectSwatch, bAutomatic ? m_ColorAutomatic : m_Color);
     pDC->Draw3dRect(rectSwatch, RGB(0, 0, 0), RGB(0, 0, 0));
+}
+
+void CQelPGridColorItem::OnPrintValue(CDC* pDC, CRect rect) {
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL) return;
+    const QelP_GRID_PRINT_INFO& info = pGrid->GetPrintInfo();
+    const int nUnit = std::max(info.nHorzScale, 1);
+    const BOOL bAutomatic = m_Color == QelNoColor;
+    if (bAutomatic) {
+        m_bShowAutoLabel = TRUE;
+        m_bLabelStale = TRUE;
+    }
+    CRect rectText = rect;
+    rectText.left = std::min<LONG>(rect.left + rect.Height(), rect.right);
+    CQelPGridItem::OnPrintValue(pDC, rectText);
+    if (bAutomatic) {
+        m_bShowAutoLabel = FALSE;
+        m_bLabelStale = TRUE;
+    }
+
+    CRect rectSwatch(rect.left, rect.top, rect.left + rect.Height(), rect.bottom);
+    rectSwatch.DeflateRect(nUnit, nUnit);
+    rectSwatch.left += nUnit;
+    rectSwatch.top += nUnit;
+    CRect rectOnPage;
+    if (rectSwatch.IsRectEmpty() || !rectOnPage.IntersectRect(rectSwatch, CRect(info.rectPage))) return;
+    CBrush brush(bAutomatic ? m_ColorAutomatic : m_Color);
+    CBrush* pOldBrush = pDC->SelectObject(&brush);
+    CPen* pOldPen = pDC->SelectObject(&pGrid->GetVertLinePen());
+    pDC->Rectangle(rectSwatch);
+    pDC->SelectObject(pOldPen);
+    pDC->SelectObject(pOldBrush);
 }
 
 CRect CQelPGridColorItem::GetValueTooltipRect() {

@@ -59,6 +59,9 @@ public:
     // A swatch as wide as the cell is high at its left, framed in black,
     // then the text (the automatic label for the automatic colour).
     void OnDrawValue(CDC* pDC, CRect rect) override;
+    // On paper the same: the swatch, filled and framed with the grid's
+    // vertical line pen where it meets the page, then the text.
+    void OnPrintValue(CDC* pDC, CRect rect) override;
     // The cell right of the swatch.
     CRect GetValueTooltipRect() override;
 

@@ -639,6 +639,12 @@ public:
     virtual void DrawCheckBox(CDC* pDC, CRect& rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled,
                               int nHorzAlign, int nVertAlign);
     virtual void OnDrawHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info);
+    // Draws one header item from a description instead of the column table:
+    // its background (the group-by box item's border, or OnDrawHeaderItem),
+    // image, menu button or sort arrow and text; nothing of the grid calls
+    // it. Answers (and stores in the description) whether the text was cut;
+    // FALSE when no text is drawn.
+    virtual BOOL OnDrawHeaderItemContent(CDC* pDC, CRect rect, CQelPGridHeaderItemContent* pContent);
     virtual void OnFillHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info);
     virtual void GetHeaderItemMargins(CRect& rectInner, CRect& rectOuter, const CQelPGridHeaderItemInfo& info);
     // The frame around the one selected range (and its clip); empty when no
@@ -1380,6 +1386,8 @@ public:
     int GetPrintRowHeight() const { return m_nPrintRowHeight; }
     const CRect& GetPrintListArea() const { return m_rectPrintList; }
     HFONT GetPrintFont(BOOL bBold) const { return bBold ? m_hPrintFontBold : m_hPrintFont; }
+    // The pen of the vertical grid lines (items frame their swatches with it).
+    CPen& GetVertLinePen() { return m_penVLine; }
 
     // ---- Printing: the pages (CQelPGridCtrlPrintPage.cpp) ------------------------------
 
@@ -1435,6 +1443,9 @@ public:
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
     HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
     HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    // Answered by the window's standard accessible object; E_INVALIDARG
+    // without one.
+    HRESULT accSelect(long flagsSelect, VARIANT varChild) override;
     // Fills the grid's record for a child id: a row (1 .. 500000), or the
     // cell or row of the last focus event (its id); FALSE otherwise.
     BOOL OnSetAccData(long lVal) override;
@@ -1722,6 +1733,9 @@ protected:
     CQelPGridRow* ProbeRowAt(CPoint point, CQelPGridCellId& id, CQelPGridItem*& pItem);
     // A row's rectangle (a virtual row's by its id).
     CRect RowRectOf(CQelPGridRow* pRow, int nRowId) const;
+    // Where a key move leaves an item from: its merged block's rectangle
+    // when it has one placed, else rectDefault (the item's or its row's).
+    static CRect MoveEdgesOf(const CQelPGridItem* pItem, const CRect& rectDefault);
     CQelPGridRow* GetRowOfId(int nRowId);
     // SetCurSel with the hint item, and the defer-update flag when asked.
     BOOL SelectByKey(const CQelPGridCellId& id, DWORD dwMode, CQelPGridItem* pHint, BOOL bDefer);

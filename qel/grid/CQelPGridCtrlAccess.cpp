@@ -133,6 +133,11 @@ HRESULT CQelPGridCtrl::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, lo
     return S_OK;
 }
 
+HRESULT CQelPGridCtrl::accSelect(long flagsSelect, VARIANT varChild) {
+    if (FAILED(EnsureStdObj()) || m_pStdObject == NULL) return E_INVALIDARG;
+    return m_pStdObject->accSelect(flagsSelect, varChild);
+}
+
 HRESULT CQelPGridCtrl::accHitTest(long xLeft, long yTop, VARIANT* pvarChild) {
     if (pvarChild == NULL) return E_INVALIDARG;
     CPoint point(xLeft, yTop);

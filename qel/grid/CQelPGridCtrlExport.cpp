@@ -318,10 +318,12 @@ void CQelPGridCtrl::ExportRangeToText(CString& strOut, const CQelPGridRange& ran
     }
 
     // Items go straight into the output: a row starts on a line of its own
-    // (after a line break when anything came before it) with its first item,
-    // so a row without items writes nothing.
+    // (after a line break when a line came before it) with its first item,
+    // so a row without items writes nothing, while a row whose items are all
+    // empty keeps its (empty) line and the rows after it keep their places.
     ExportRoom room(strOut, range);
     BOOL bFirstItem = TRUE;
+    BOOL bLineBefore = !strOut.IsEmpty();
     ForEachItemInRange(
         range,
         [&](CQelPGridRow*) {
@@ -336,7 +338,8 @@ void CQelPGridCtrl::ExportRangeToText(CString& strOut, const CQelPGridRange& ran
             CString strText = pItem->FormatItem();
             QuoteText(strText, dwFlags);
             if (bFirstItem) {
-                if (!strOut.IsEmpty()) strOut += ExportLineEnd;
+                if (bLineBefore) strOut += ExportLineEnd;
+                bLineBefore = TRUE;
                 bFirstItem = FALSE;
             } else {
                 strOut += strSeparator;

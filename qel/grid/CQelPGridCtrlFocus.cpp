@@ -6,9 +6,11 @@
 #include <afxwin.h>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPGridColumnChooser.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "CQelPGridView.h"
 #include "CQelPToolBar.h"
 #include "QelGlobalData.h"
 
@@ -44,6 +46,11 @@ void CQelPGridCtrl::InvalidateRange(const CQelPGridRange& range) {
 void CQelPGridCtrl::OnSetFocus(CWnd* pOldWnd) {
     CQelPWnd::OnSetFocus(pOldWnd);
     m_bFocused = TRUE;
+    // The filter bar's edit that had the focus last takes it on.
+    if (m_bFilterBar && m_nFocusedFilter >= 0) {
+        CWnd* pEdit = GetColumnsInfo().GetFilterEdit(m_nFocusedFilter);
+        if (pEdit != NULL && pEdit->GetSafeHwnd() != NULL && pEdit->IsWindowVisible()) pEdit->SetFocus();
+    }
     CQelPGridRow* pRow = GetCurSel();
     if (pRow == NULL) return;
     InvalidateRect(pRow->GetRect());
@@ -52,8 +59,14 @@ void CQelPGridCtrl::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CQelPGridCtrl::OnKillFocus(CWnd* pNewWnd) {
-    const BOOL bOwnChild = pNewWnd != NULL && ::IsChild(GetSafeHwnd(), pNewWnd->GetSafeHwnd());
-    if (!bOwnChild) {
+    // The focus stays with the grid in its own children, in its column
+    // chooser and in the grid view that holds it.
+    const HWND hNew = pNewWnd != NULL ? pNewWnd->GetSafeHwnd() : NULL;
+    BOOL bKeep = hNew != NULL && ::IsChild(GetSafeHwnd(), hNew);
+    if (!bKeep && hNew != NULL && m_pColumnChooser != NULL && m_pColumnChooser->GetSafeHwnd() == hNew) bKeep = TRUE;
+    if (!bKeep && hNew != NULL && hNew == ::GetParent(GetSafeHwnd()) && pNewWnd->IsKindOf(RUNTIME_CLASS(CQelPGridView)))
+        bKeep = TRUE;
+    if (!bKeep) {
         CQelPGridRow* pRow = GetCurSel();
         CQelPGridItem* pItem = pRow != NULL ? GetCurSelItem(pRow) : NULL;
         if (pRow == NULL || pItem == NULL || pItem->OnKillFocus(pNewWnd)) {

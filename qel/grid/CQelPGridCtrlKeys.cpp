@@ -192,6 +192,13 @@ CRect CQelPGridCtrl::RowRectOf(CQelPGridRow* pRow, int nRowId) const {
     return pRow != NULL ? pRow->GetRect() : CRect(0, 0, 0, 0);
 }
 
+CRect CQelPGridCtrl::MoveEdgesOf(const CQelPGridItem* pItem, const CRect& rectDefault) {
+    if (pItem == NULL || pItem->GetMergedRange() == NULL) return rectDefault;
+    CRect rectBlock = pItem->GetMergedRect();
+    rectBlock.NormalizeRect();
+    return rectBlock.IsRectEmpty() ? rectDefault : rectBlock;
+}
+
 void CQelPGridCtrl::MoveHorizontally(BOOL bRight) {
     const BOOL bExtending = IsExtending();
     const MoveBase base = GetMoveBase(bExtending);
@@ -205,15 +212,24 @@ void CQelPGridCtrl::MoveHorizontally(BOOL bRight) {
         bHasTarget = TRUE;
     } else if (base.pItem != NULL) {
         if (m_bVirtualMode) {
-            const int nPos = columns.GetColumnPos(base.pItem->GetColumnId());
+            // A block is left from its outer column on the side of the move.
+            int nPos = columns.GetColumnPos(base.pItem->GetColumnId());
+            CQelPGridRange block;
+            if (base.pItem->GetMergedRangeBounds(block)) {
+                const int nLeftPos = columns.GetColumnPos(block.m_nLeft);
+                const int nRightPos = columns.GetColumnPos(block.m_nRight);
+                if (nLeftPos >= 0 && nRightPos >= 0)
+                    nPos = bRight ? std::max(nLeftPos, nRightPos) : std::min(nLeftPos, nRightPos);
+            }
             const int nTargetPos = bRight ? nPos + 1 : nPos - 1;
             if (nPos >= 0 && nTargetPos >= 0 && nTargetPos < columns.GetColumnCount(TRUE)) {
                 idTarget = CQelPGridCellId(base.id.m_nRow, columns.GetColumnAtPos(nTargetPos));
                 bHasTarget = TRUE;
             }
         } else {
-            const CRect& rectItem = base.pItem->GetRect();
-            const CPoint point(bRight ? rectItem.right + 2 : rectItem.left - 2, rectItem.bottom - 1);
+            const CRect rectItem = base.pItem->GetRect();
+            const CRect rectEdges = MoveEdgesOf(base.pItem, rectItem);
+            const CPoint point(bRight ? rectEdges.right + 2 : rectEdges.left - 2, rectItem.bottom - 1);
             int nColumn = -1;
             int nArea = 1;
             CQelPGridItem* pHit = NULL;
@@ -269,18 +285,22 @@ void CQelPGridCtrl::MoveVertically(BOOL bDown) {
     int nStep = m_nRowHeight;
     BOOL bSkipped = FALSE;
     for (int nGuard = 0; nGuard <= GetLastRowId() + 2; nGuard++) {
+        // A block is left from its top or bottom edge.
         CRect rectRow = RowRectOf(base.pRow, base.id.m_nRow);
-        CPoint point(rectRow.right - 1, bDown ? rectRow.bottom + 2 : rectRow.top - 2);
+        CRect rectEdges = MoveEdgesOf(base.pItem, rectRow);
+        CPoint point(rectRow.right - 1, bDown ? rectEdges.bottom + 2 : rectEdges.top - 2);
         if (bSkipped) {
             if (!bDown && m_nVertScrollOffset > 0 && point.y < m_rectList.top && point.y >= m_rectList.top - nStep) {
                 ScrollVert(SB_LINEUP, 0);
                 rectRow = RowRectOf(base.pRow, base.id.m_nRow);
-                point = CPoint(rectRow.right - 1, rectRow.top - 2);
+                rectEdges = MoveEdgesOf(base.pItem, rectRow);
+                point = CPoint(rectRow.right - 1, rectEdges.top - 2);
             } else if (bDown && m_nVertScrollOffset < m_nVertScrollTotal - m_nVertScrollPage &&
                        point.y > m_rectList.bottom && point.y <= m_rectList.bottom + nStep) {
                 ScrollVert(SB_LINEDOWN, 0);
                 rectRow = RowRectOf(base.pRow, base.id.m_nRow);
-                point = CPoint(rectRow.right - 1, rectRow.bottom + 2);
+                rectEdges = MoveEdgesOf(base.pItem, rectRow);
+                point = CPoint(rectRow.right - 1, rectEdges.bottom + 2);
             }
         }
         CQelPGridCellId idHit;

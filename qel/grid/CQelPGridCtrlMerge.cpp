@@ -150,8 +150,10 @@ CRect CQelPGridCtrl::CalcMergedRect(CRect& rectOut, const CQelPGridRange& range,
 
     // Columns, in display order, as the rows lay their items out.
     const CQelPGridColumnsInfo& columns = GetColumnsInfo();
+    // Without a tree column of its own the grid counts column 0 as the one
+    // that carries the row indent.
     int nTreeColumn = GetTreeColumn();
-    if (nTreeColumn == -1) nTreeColumn = columns.GetFirstVisibleColumn();
+    if (nTreeColumn == -1) nTreeColumn = 0;
     auto columnWidth = [&](int nColumn) {
         if (m_bIsPrinting) return PrintColumnWidth(nColumn);
         int nWidth = columns.GetColumnWidth(nColumn);

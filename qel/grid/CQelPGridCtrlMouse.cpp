@@ -251,7 +251,7 @@ BOOL CQelPGridCtrl::DoItemClick(CQelPGridItem* pItem, UINT uiMsg, CPoint point, 
     if (pRow == NULL || pItem == NULL) return FALSE;
     if (IsEditable() && pItem->IsAllowEdit() && (!bChanged || AllowsClickEdit())) {
         SetBeginEditReason(GridEditByClick);
-        EditItem(pRow, &point);
+        if (EditItem(pRow, &point)) SetEditSelection(GetEditSelectionFlags(pItem, GridEditByClick));
     }
     if (bOnButton) {
         if (pRow->IsInPlaceEditing() && ::GetCapture() == GetSafeHwnd()) ReleaseMouseCapture();
@@ -330,6 +330,8 @@ void CQelPGridCtrl::OnRowHeaderDblClick(CQelPGridRow* pRow, CPoint point, CRect)
 
 void CQelPGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
     CQelPWnd::OnLButtonDown(nFlags, point);
+    // A press on the grid keeps the focus on the grid, away from the filter bar.
+    SetFilterBarFocus(-1);
     SetFocus();
 
     CRect rectItem;

@@ -677,6 +677,90 @@ void CQelPGridCtrl::OnDrawHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info) {
     }
 }
 
+BOOL CQelPGridCtrl::OnDrawHeaderItemContent(CDC* pDC, CRect rect, CQelPGridHeaderItemContent* pContent) {
+    if (pDC == NULL || pContent == NULL) return FALSE;
+    CQelPGridHeaderItemContent& content = *pContent;
+    content.m_bTextCut = FALSE;
+    const int nColumn = content.m_nColumn;
+    CQelPGridColumnsInfo& columns = GetColumnsInfo();
+    const BOOL bValidColumn = columns.IsValidColumn(nColumn);
+
+    if (content.m_bGroupByBox)
+        CQelPVisualManager::GetInstance()->OnDrawGridGroupByBoxItemBorder(this, pDC, rect);
+    else
+        OnDrawHeaderItem(pDC, rect, content.m_bFreeSpace ? -1 : nColumn);
+    if (!content.m_bGroupByBox && content.m_nTextMargin > 0) rect.left += content.m_nTextMargin;
+
+    const int nDirection = bValidColumn ? columns.GetSortState(nColumn) : 0;
+    const BOOL bCenter = (content.m_dwAlign & QelGridAlignCenter) != 0;
+    const BOOL bRight = !bCenter && (content.m_dwAlign & QelGridAlignRight) != 0;
+
+    // The image, placed by the alignment unless it keeps its place at the left.
+    CImageList* pImages = GetHeaderImageList();
+    if (content.m_nImage >= 0 && !content.m_bNoImage && pImages != NULL && pImages->GetSafeHandle() != NULL) {
+        const int nGap = g_QelGlobalUtils.ScaleByDPI(2);
+        int cx = 0;
+        int cy = 0;
+        ::ImageList_GetIconSize(pImages->GetSafeHandle(), &cx, &cy);
+        int x = rect.left + nGap;
+        const int y = (rect.top + rect.bottom - cy) / 2;
+        if (rect.Width() >= cx + nGap) {
+            if (!content.m_bKeepImagePlace && (bCenter || bRight)) {
+                const int nTextWidth = content.m_strText.IsEmpty()
+                                           ? 0
+                                           : pDC->GetTextExtent(content.m_strText).cx + 2 * content.m_nTextMargin;
+                const int nFree = std::max(0, (int)rect.Width() - nTextWidth - cx - nGap);
+                x += bCenter ? nFree / 2 : nFree;
+            }
+            pImages->Draw(pDC, content.m_nImage, CPoint(x, y), ILD_NORMAL);
+            if (content.m_bKeepImagePlace || (!bCenter && !bRight))
+                rect.left = x + cx;
+            else
+                rect.left += cx;
+        }
+    }
+
+    // The menu button of a filtered column, else the sort arrow in a square
+    // one row high less the arrow margins.
+    int nRight = rect.right;
+    if (!content.m_bNoMenuButton && bValidColumn && IsFilterCallbackOn(nColumn)) {
+        const CRect rectButton = GetHeaderButtonRect(rect, nColumn);
+        OnDrawHeaderImage(pDC, rectButton, nColumn, !content.m_bNoSortArrow);
+        nRight = rectButton.left - 1;
+    } else if (nDirection != 0 && !content.m_bNoSortArrow) {
+        const int nSide = GetRowHeight() - 2 * content.m_nArrowMargin;
+        CRect rectArrow = rect;
+        rectArrow.DeflateRect(content.m_nArrowMargin, content.m_nArrowMargin);
+        if (nSide > 0 && rectArrow.Width() >= nSide) {
+            rectArrow.left = rectArrow.right - nSide;
+            nRight = rectArrow.left - 1;
+            const int nInset = static_cast<int>(nSide * 0.134);
+            rectArrow.DeflateRect(0, nInset);
+            OnDrawSortArrow(pDC, rectArrow, nDirection > 0);
+        }
+    }
+    rect.right = nRight;
+
+    if (content.m_strText.IsEmpty()) return FALSE;
+    if (content.m_bHonourTextHidden && bValidColumn && columns.IsColumnTextHidden(nColumn)) return FALSE;
+    BOOL bSelected = FALSE;
+    if (bValidColumn && (!IsWholeRowSel() || (IsRowHeaderEnabled() && IsAllSelected())))
+        bSelected = IsColumnSelected(nColumn);
+    const COLORREF clrText = GetHeaderTextColor(bSelected, content.m_bGroupByBox, nColumn);
+    const COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : QelNoColor;
+    CRect rectText = rect;
+    rectText.DeflateRect(content.m_nTextMargin, 0);
+    UINT uiFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_VCENTER;
+    if (bCenter)
+        uiFormat |= DT_CENTER;
+    else if (bRight)
+        uiFormat |= DT_RIGHT;
+    uiFormat |= content.m_bMultiLine ? DT_WORDBREAK : DT_SINGLELINE;
+    content.m_bTextCut = DrawItemText(pDC, content.m_strText, rectText, uiFormat, NULL, FALSE);
+    if (clrOld != QelNoColor) pDC->SetTextColor(clrOld);
+    return content.m_bTextCut;
+}
+
 void CQelPGridCtrl::OnFillHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (info.m_nKind == QelGridHeaderCellRow) {

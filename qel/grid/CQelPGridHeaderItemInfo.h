@@ -45,3 +45,40 @@ struct CQelPGridHeaderItemInfo {
           m_pRow(NULL),
           m_nFlags(0) {}
 };
+
+// The description of one header item that CQelPGridCtrl::OnDrawHeaderItemContent
+// draws: what the column table otherwise takes from a column, given by the
+// caller instead. The drawing fills m_bTextCut.
+struct CQelPGridHeaderItemContent {
+    CString m_strText;         // the text
+    int m_nImage;              // index in the grid's header image list; -1: none
+    DWORD m_dwAlign;           // 0x1 right, 0x2 centre, else left
+    BOOL m_bMultiLine;         // the text wraps at words
+    int m_nColumn;             // the column (its sort state, menu button and attributes)
+    int m_nArrowMargin;        // inset of the sort arrow's square
+    int m_nTextMargin;         // room left and right of the text
+    BOOL m_bGroupByBox;        // an item of the group-by box
+    BOOL m_bKeepImagePlace;    // the image stays at the left whatever the alignment
+    BOOL m_bHonourTextHidden;  // the column's text-hidden attribute counts
+    BOOL m_bNoImage;
+    BOOL m_bNoSortArrow;
+    BOOL m_bNoMenuButton;
+    BOOL m_bFreeSpace;  // the header space right of the last column
+    BOOL m_bTextCut;    // out: the text did not fit
+
+    CQelPGridHeaderItemContent()
+        : m_nImage(-1),
+          m_dwAlign(0),
+          m_bMultiLine(FALSE),
+          m_nColumn(-1),
+          m_nArrowMargin(0),
+          m_nTextMargin(0),
+          m_bGroupByBox(FALSE),
+          m_bKeepImagePlace(FALSE),
+          m_bHonourTextHidden(FALSE),
+          m_bNoImage(FALSE),
+          m_bNoSortArrow(FALSE),
+          m_bNoMenuButton(FALSE),
+          m_bFreeSpace(FALSE),
+          m_bTextCut(FALSE) {}
+};

@@ -27,6 +27,8 @@ const int GridComboLeftOffset = 4;
 
 // Reasons of an edit start that the items read.
 const DWORD GridEditReasonMouse = 0x8000;  // a click started it
+// The grid's caret placement that selects the whole text of an edit.
+const DWORD GridSelectAllText = 4;
 const DWORD GridEditReasonChar = 0x20000;  // a typed character started it
 
 // Value types whose text is edited.
@@ -348,8 +350,11 @@ BOOL CQelPGridItem::OnClickValue(UINT uiMsg, CPoint point) {
             return TRUE;
         }
     }
-    // A click that started the edit selects the whole text; it is not passed on.
-    if ((pGrid->m_dwBeginEditReason & GridEditReasonMouse) != 0) return TRUE;
+    // A click that started the edit is swallowed only when the grid selects
+    // the whole text for such a start; otherwise it places the caret.
+    const DWORD dwReason = pGrid->m_dwBeginEditReason;
+    if ((dwReason & GridEditReasonMouse) != 0 && pGrid->GetEditSelectionFlags(this, dwReason) == GridSelectAllText)
+        return TRUE;
     pGrid->MapWindowPoints(m_pWndInPlace, &point, 1);
     m_pWndInPlace->SendMessage(uiMsg, 0, MAKELPARAM(point.x, point.y));
     return TRUE;

@@ -121,6 +121,19 @@ TEST_F(GridAccessibility, TheGridIsATableNamedByItsText) {
     EXPECT_EQ(E_INVALIDARG, grid.get_accName(Child(0), NULL));
 }
 
+// accSelect is the standard accessible object's answer for the window; a
+// grid without a window has no such object and answers E_INVALIDARG.
+TEST_F(GridAccessibility, AccSelectIsTheStandardObjectsAnswer) {
+    IAccessible* pStd = NULL;
+    ASSERT_EQ(S_OK,
+              ::CreateStdAccessibleObject(grid.GetSafeHwnd(), OBJID_CLIENT, __uuidof(IAccessible), (void**)&pStd));
+    const HRESULT hrStd = pStd->accSelect(SELFLAG_TAKEFOCUS, Child(0));
+    pStd->Release();
+    EXPECT_EQ(hrStd, grid.accSelect(SELFLAG_TAKEFOCUS, Child(0)));
+    TestGrid noWindow;
+    EXPECT_EQ(E_INVALIDARG, noWindow.accSelect(SELFLAG_TAKEFOCUS, Child(0)));
+}
+
 TEST_F(GridAccessibility, RowsAreTheChildren) {
     for (LPCTSTR name : {_T("a"), _T("b"), _T("c"), _T("d"), _T("e")}) AddRow(name);
     grid.AdjustLayout();

@@ -10,6 +10,7 @@
 #include "CQelPGridDateTimeItem.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "DibCanvas.h"
 #include "GridTestOwner.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
@@ -74,6 +75,29 @@ TEST_F(GridEditors, KeyboardEditOpensEditOneWithTheFormattedValue) {
         EXPECT_EQ(nullptr, pItem->GetInPlaceWnd()) << c.name;
         EXPECT_TRUE(PumpUntil([&] { return !owner.NoticesOf(QelM_GRID_ITEM_ENDINPLACEEDIT).empty(); })) << c.name;
     }
+}
+
+// The in-place edit asks the grid for its colours (WM_CTLCOLOREDIT): the
+// active item answers with the colour set's text colour and the grid's
+// background brush in the set's background colour.
+TEST_F(GridEditors, TheEditTakesItsColoursFromTheItem) {
+    QelP_GRID_COLOR_DATA set;
+    set.m_clrBackground = RGB(250, 250, 200);
+    set.m_clrText = RGB(0, 0, 128);
+    grid.SetColorTheme(set);
+    CQelPGridItem* pItem = Place(new CQelPGridItem(COleVariant(_T("text"))));
+    ASSERT_TRUE(row->OnEdit(NULL));
+    CWnd* pEdit = pItem->GetInPlaceWnd();
+    ASSERT_NE(nullptr, pEdit);
+    DibCanvas canvas(8, 8);
+    const HBRUSH hBrush = (HBRUSH)grid.SendMessage(WM_CTLCOLOREDIT, (WPARAM)canvas.dc(), (LPARAM)pEdit->GetSafeHwnd());
+    ASSERT_NE(nullptr, hBrush);
+    LOGBRUSH lb = {};
+    ASSERT_EQ((int)sizeof(lb), ::GetObject(hBrush, sizeof(lb), &lb));
+    EXPECT_EQ(RGB(250, 250, 200), lb.lbColor);
+    EXPECT_EQ(RGB(0, 0, 128), ::GetTextColor(canvas.dc()));
+    EXPECT_EQ(RGB(250, 250, 200), ::GetBkColor(canvas.dc()));
+    row->OnEndEdit();
 }
 
 TEST_F(GridEditors, ReadOnlyGridOrItemWithoutEditOpensNothing) {

@@ -151,6 +151,20 @@ TEST_F(GridExport, TextFlagsGiveSeparatorsQuotingAndNames) {
     for (const auto& c : cases) EXPECT_EQ(CString(c.text), Text(all, c.flags)) << std::hex << c.flags;
 }
 
+// Every row of the range keeps its line, empty rows included (first, inside
+// and last; one column, so an empty row is an empty line): the text reads
+// back as as many records as the range has rows, each in its place.
+TEST_F(GridExport, EmptyRowsKeepTheirLines) {
+    Fill({_T("A")}, {{_T("")}, {_T("a")}, {_T("")}, {_T("b")}, {_T("")}});
+    const CQelPGridRange all(0, 0, 0, 4);
+    EXPECT_EQ(CString(_T("\r\na\r\n\r\nb\r\n")), Text(all, 0x0002));
+    EXPECT_EQ(CString(_T("A\r\n\r\na\r\n\r\nb\r\n")), Text(all, 0x1002));
+    const auto records = ReadSeparated(Text(all, 0x0001), _T(";"));
+    ASSERT_EQ(5u, records.size());
+    EXPECT_EQ(CString(_T("a")), records[1][0]);
+    EXPECT_EQ(CString(_T("b")), records[3][0]);
+}
+
 TEST_F(GridExport, EveryTextReadsBackFromCsvAndTabText) {
     const std::vector<CString> texts = {_T("中文\t\"x\"\r\n"), _T("plain"),      _T("a;b"),        _T(""),
                                         _T("tab\there"),       _T("line\nfeed"), _T("\"quoted\""), _T("semi|pipe")};

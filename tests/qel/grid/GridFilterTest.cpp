@@ -247,6 +247,38 @@ TEST_F(GridFilter, TabWalksTheEditsInDisplayOrder) {
     }
 }
 
+// A press on the grid forgets the filter bar's edit that had the focus and
+// keeps the focus in the grid.
+TEST_F(GridFilter, APressOnTheGridTakesTheFocusFromTheFilterBar) {
+    AddNames({_T("Alpha"), _T("Beta")});
+    grid.EnableFilterBar(TRUE);
+    grid.FocusFilterBarEdit(1);
+    ASSERT_EQ(1, grid.GetFilterBarFocus());
+
+    GridInputSeams seams;
+    HeldKeys button({VK_LBUTTON});
+    grid.LButtonDown(grid.CellCenter(1, 0));
+    grid.LButtonUp(grid.CellCenter(1, 0));
+    EXPECT_EQ(-1, grid.GetFilterBarFocus());
+    EXPECT_TRUE(::GetFocus() == grid.GetSafeHwnd() || ::IsChild(grid.GetSafeHwnd(), ::GetFocus()));
+}
+
+// Coming back to the grid, the focus goes on to the filter bar's edit that
+// had it last.
+TEST_F(GridFilter, TheGridPassesItsFocusToTheFilterEditThatHadIt) {
+    ::ShowWindow(owner.Hwnd(), SW_SHOWNA);
+    AddNames({_T("Alpha"), _T("Beta")});
+    grid.EnableFilterBar(TRUE);
+    ASSERT_TRUE(Edit(1)->IsWindowVisible());
+    grid.FocusFilterBarEdit(1);
+    ASSERT_EQ(Edit(1)->GetSafeHwnd(), ::GetFocus());
+    owner.Wnd()->SetFocus();
+    ASSERT_EQ(owner.Hwnd(), ::GetFocus());
+    grid.SetFocus();
+    EXPECT_EQ(Edit(1)->GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(1, grid.GetFilterBarFocus());
+}
+
 TEST_F(GridFilter, AllRowsHiddenSetsTheNoMatchState) {
     grid.SetFilteredOutText(_T("Nothing matches"));
     AddNames({_T("Alpha"), _T("Beta")});

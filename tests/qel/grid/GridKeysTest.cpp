@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CQelPGridItem.h"
+#include "CQelPGridRange.h"
 #include "CQelPGridRow.h"
 #include "GridTestOwner.h"
 #include "HeldKeys.h"
@@ -135,6 +136,37 @@ TEST_F(GridKeys, RowsThatCannotBeSelectedAreSkipped) {
     EXPECT_EQ(CQelPGridCellId(3, 1), grid.GetCurSelItemID());
     grid.Key(VK_UP);
     EXPECT_EQ(CQelPGridCellId(1, 1), grid.GetCurSelItemID());
+}
+
+// A move into a merged block (columns 1-2 of rows 2-3) lands on the block;
+// the next move in the same direction leaves it from its far edge.
+TEST_F(GridKeys, ArrowsLeaveAMergedBlockFromItsEdge) {
+    grid.RemoveAll();
+    grid.AddColumns(1, 100);
+    for (int i = 0; i < 6; i++) AddTextRow(grid.CreateRow(4));
+    grid.AdjustLayout();
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));
+    grid.AdjustLayout();
+    struct Walk {
+        const char* name;
+        CQelPGridCellId start;
+        UINT key;
+        CQelPGridCellId first, second;
+    };
+    const Walk walks[] = {
+        {"right", {2, 0}, VK_RIGHT, {2, 1}, {2, 3}},
+        {"left", {3, 3}, VK_LEFT, {3, 2}, {3, 0}},
+        {"down", {1, 1}, VK_DOWN, {2, 1}, {4, 1}},
+        {"up", {4, 2}, VK_UP, {3, 2}, {1, 2}},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.name);
+        grid.SetCurSel(w.start, 0x0A0);
+        grid.Key(w.key);
+        EXPECT_EQ(w.first, grid.GetCurSelItemID()) << "onto the block";
+        grid.Key(w.key);
+        EXPECT_EQ(w.second, grid.GetCurSelItemID()) << "out of the block";
+    }
 }
 
 TEST_F(GridKeys, F2OpensTheEditAndTellsTheOwner) {

@@ -142,6 +142,22 @@ TEST_F(GridMerged, ABlockOverATwoLineRowCoversBothLines) {
     EXPECT_EQ(ItemsUnion(range), rect);
 }
 
+// Without a tree column, column 0 is the one whose width carries the row
+// indent: with column 0 moved to the end, a block over columns 1-2 anchored
+// at column 2 reaches left by column 1's own width, to where its first item
+// starts.
+TEST_F(GridMerged, WithoutATreeColumnColumnZeroCarriesTheIndent) {
+    ASSERT_EQ(-1, grid.GetTreeColumn());
+    grid.GetColumnsInfo().MoveColumn(4, 0);  // display order 1, 2, 3, 0
+    grid.AdjustLayout();
+    ASSERT_LT(0, grid.GetGroupsIndent() + grid.GetRowIndent());
+    CRect rect;
+    grid.CalcMergedRect(rect, CQelPGridRange(1, 2, 2, 3), CQelPGridCellId(2, 2));
+    EXPECT_EQ(Item(2, 2)->GetRect().left - 80, rect.left);
+    EXPECT_EQ(Item(2, 1)->GetRect().left, rect.left);
+    EXPECT_EQ(Item(2, 2)->GetRect().right, rect.right);
+}
+
 TEST_F(GridMerged, AMissingAnchorGivesAnEmptyRectangle) {
     CRect rect(1, 2, 3, 4);
     EXPECT_TRUE(grid.CalcMergedRect(rect, CQelPGridRange(0, 0, 1, 1), CQelPGridCellId(100, 0)).IsRectEmpty());

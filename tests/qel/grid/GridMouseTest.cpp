@@ -59,6 +59,19 @@ TEST_F(GridMouse, AReleaseWithinTheClickWindowStartsAnEdit) {
     EXPECT_EQ(0, begins[0].item.nColumn);
 }
 
+// The click that starts the edit goes on to the edit: the caret lands where
+// the click was, here right of the cell's short text.
+TEST_F(GridMouse, TheClickThatStartsAnEditPlacesItsCaret) {
+    Click(grid.CellCenter(1, 0));
+    ASSERT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    CWnd* pEdit = grid.GetCurSelItem()->GetInPlaceWnd();
+    ASSERT_NE(nullptr, pEdit);
+    DWORD dwStart = 0, dwEnd = 0;
+    pEdit->SendMessage(EM_GETSEL, (WPARAM)&dwStart, (LPARAM)&dwEnd);
+    EXPECT_EQ(4u, dwStart) << "after the last character of \"text\"";
+    EXPECT_EQ(4u, dwEnd);
+}
+
 TEST_F(GridMouse, AReleaseAfterTheClickWindowOnlySelects) {
     HeldKeys button({VK_LBUTTON});
     grid.LButtonDown(grid.CellCenter(2, 1));

@@ -171,6 +171,58 @@ TEST(GridWindowPrint, BorderClientAreaAndScrollBarStripAreAllPrinted) {
 
 // ---- The rows area of a grid without rows -----------------------------------------------------------
 
+// A header item drawn from a description: the header background over the
+// rectangle (the group-by box item's border in group-by box mode), the text in
+// the header text colour placed by the description's alignment, and the
+// answer whether the text was cut; no text drawn answers FALSE.
+TEST_F(GridPaint, AHeaderItemDrawnFromItsDescription) {
+    const COLORREF HeaderInk = RGB(128, 0, 0);
+    QelP_GRID_COLOR_DATA set = PaintColorSet();
+    set.m_HeaderColors.m_clrText = HeaderInk;
+    grid.SetColorTheme(set);
+    grid.AddColumns(2, 100);
+    grid.AdjustLayout();
+    DibCanvas canvas(300, 40);
+    auto count = [&](const CRect& rect, COLORREF clr) {
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++) n += canvas.Pixel(x, y) == clr;
+        return n;
+    };
+    const CRect rect(0, 0, 300, 30);
+
+    CQelPGridHeaderItemContent content;
+    content.m_strText = _T("WWW");
+    content.m_nColumn = 1;
+    content.m_nTextMargin = 3;
+    content.m_bTextCut = TRUE;
+    canvas.Fill(RGB(1, 2, 3));
+    EXPECT_FALSE(grid.OnDrawHeaderItemContent(&canvas.cdc(), rect, &content));
+    EXPECT_FALSE(content.m_bTextCut);
+    EXPECT_EQ(PaintHeader, canvas.Pixel(150, 3)) << "the header background";
+    EXPECT_LT(10, count(CRect(0, 0, 150, 30), HeaderInk)) << "left aligned";
+    EXPECT_EQ(0, count(CRect(150, 0, 300, 30), HeaderInk));
+
+    content.m_dwAlign = QelGridAlignRight;
+    canvas.Fill(RGB(1, 2, 3));
+    grid.OnDrawHeaderItemContent(&canvas.cdc(), rect, &content);
+    EXPECT_EQ(0, count(CRect(0, 0, 150, 30), HeaderInk));
+    EXPECT_LT(10, count(CRect(150, 0, 300, 30), HeaderInk)) << "right aligned";
+
+    content.m_strText = _T("WWWWWWWWWWWWWWWWWWWW");
+    EXPECT_TRUE(grid.OnDrawHeaderItemContent(&canvas.cdc(), CRect(0, 0, 40, 30), &content));
+    EXPECT_TRUE(content.m_bTextCut);
+
+    content.m_strText.Empty();
+    content.m_bGroupByBox = TRUE;
+    canvas.Fill(RGB(1, 2, 3));
+    GridPaintLook::Rects().clear();
+    EXPECT_FALSE(grid.OnDrawHeaderItemContent(&canvas.cdc(), rect, &content));
+    EXPECT_EQ(0, count(rect, HeaderInk));
+    ASSERT_EQ(1u, GridPaintLook::RectsOf(QelVMSlot_OnDrawGridGroupByBoxItemBorder).size());
+    EXPECT_EQ(rect, GridPaintLook::RectsOf(QelVMSlot_OnDrawGridGroupByBoxItemBorder)[0]);
+}
+
 TEST_F(GridPaint, EmptyGridDrawsItsVerticalLinesOnly) {
     grid.AddColumns(3);
     grid.m_bGridItemBorders = FALSE;

@@ -11,6 +11,8 @@
 #include <ostream>
 #include <vector>
 
+#include "CQelPGridCheckItem.h"
+#include "CQelPGridColorItem.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRange.h"
 #include "CQelPGridRow.h"
@@ -422,6 +424,71 @@ TEST_F(GridPrintedPage, AMergedBlockPrintsOnceOverTheBlock) {
     EXPECT_EQ(0, Count(CRect(x0 + 210, rectRow0.top, x0 + 390, rectRow1.bottom), Text))
         << "the covered items print nothing";
     EXPECT_LT(0, Count(CRect(x0 + 410, rectRow0.top, x0 + 590, rectRow0.bottom), Text)) << "the third column";
+    grid.EndPrintJob();
+}
+
+// A check item prints its state in a box one print row wide at the cell's
+// left: a check mark when set, a frame around a checker pattern of every
+// other pixel when indeterminate, nothing when clear.
+TEST_F(GridPrintedPage, CheckItemsPrintTheMarkOrTheIndeterminatePattern) {
+    MakeGrid();
+    const int states[3] = {1, 2, 0};
+    for (int r = 0; r < 3; r++) {
+        CQelPGridCheckItem* pCheck = new CQelPGridCheckItem;
+        pCheck->SetThreeState(TRUE);
+        ASSERT_TRUE(grid.GetRow(r)->ReplaceItem(0, pCheck));
+        pCheck->SetState(states[r], FALSE);
+    }
+    ASSERT_EQ(1, Prepare(0, 2));
+    PrintPage(1);
+    const int nBox = grid.GetPrintExpandBoxSize();
+    ASSERT_LT(20, nBox);
+    auto boxOf = [&](int r) {
+        const CRect rc = grid.GetRow(r)->GetItem(0)->GetRect();
+        return CRect(rc.left + 4, rc.top + 4, rc.left + nBox - 2, rc.bottom - 2);
+    };
+    EXPECT_LT(20, Count(boxOf(0), Text)) << "the check mark";
+    const CRect rectMixed = boxOf(1);
+    const CPoint pt = rectMixed.CenterPoint();
+    for (int dy = 0; dy < 4; dy++)
+        for (int dx = 0; dx < 4; dx++) {
+            const COLORREF clr = canvas.Pixel(pt.x + dx, pt.y + dy);
+            EXPECT_EQ(clr, canvas.Pixel(pt.x + dx + 1, pt.y + dy + 1)) << dx << "," << dy;
+            EXPECT_NE(clr, canvas.Pixel(pt.x + dx + 1, pt.y + dy)) << dx << "," << dy;
+        }
+    EXPECT_TRUE(VertLineAt(rectMixed.left + 4, pt.y, GridLine)) << "the pattern's frame in the current pen";
+    EXPECT_EQ(0, Count(boxOf(2), Text)) << "a clear box prints nothing";
+    grid.EndPrintJob();
+}
+
+// A colour item prints a swatch as wide as the cell is high at its left,
+// filled with its colour (the automatic colour for automatic), and its text
+// right of it (the automatic label for automatic).
+TEST_F(GridPrintedPage, ColourItemsPrintTheirSwatchAndText) {
+    MakeGrid();
+    CQelPGridColorItem* pRed = new CQelPGridColorItem;
+    ASSERT_TRUE(grid.GetRow(0)->ReplaceItem(1, pRed));
+    pRed->SetColor(RGB(255, 0, 0));
+    CQelPGridColorItem* pAuto = new CQelPGridColorItem;
+    ASSERT_TRUE(grid.GetRow(1)->ReplaceItem(1, pAuto));
+    pAuto->SetAutomaticColor(RGB(0, 128, 0), _T("Auto"));
+    ASSERT_EQ(1, Prepare(0, 2));
+    PrintPage(1);
+    auto swatchOf = [&](CQelPGridItem* pItem) {
+        const CRect rc = pItem->GetRect();
+        return CRect(rc.left, rc.top, rc.left + rc.Height(), rc.bottom);
+    };
+    auto textOf = [&](CQelPGridItem* pItem) {
+        const CRect rc = pItem->GetRect();
+        return CRect(rc.left + rc.Height(), rc.top, rc.right, rc.bottom);
+    };
+    const CRect rectRed = swatchOf(pRed);
+    EXPECT_LT(rectRed.Width() * rectRed.Height() / 2, Count(rectRed, RGB(255, 0, 0)));
+    EXPECT_EQ(0, Count(textOf(pRed), RGB(255, 0, 0)));
+    EXPECT_LT(20, Count(textOf(pRed), Text)) << "ff0000";
+    const CRect rectAuto = swatchOf(pAuto);
+    EXPECT_LT(rectAuto.Width() * rectAuto.Height() / 2, Count(rectAuto, RGB(0, 128, 0)));
+    EXPECT_LT(20, Count(textOf(pAuto), Text)) << "the automatic label";
     grid.EndPrintJob();
 }
 

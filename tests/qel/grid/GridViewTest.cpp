@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPGridColumnChooser.h"
 #include "CQelPGridRow.h"
 #include "CQelPGridView.h"
 #include "DibCanvas.h"
@@ -94,6 +95,29 @@ TEST_F(GridView, TheGridIsMadeEmptyThenSizedWithTheView) {
 TEST_F(GridView, TheFocusGoesToTheGrid) {
     view->SetFocus();
     EXPECT_EQ(view->Grid()->GetSafeHwnd(), ::GetFocus());
+}
+
+// The focus moving from the grid to the view that holds it, or to the grid's
+// column chooser, keeps the grid's edit open and its focused look.
+TEST_F(GridView, TheViewAndTheColumnChooserKeepTheGridsEdit) {
+    RecordingGrid* pGrid = view->Grid();
+    pGrid->AddColumns(2, 100);
+    pGrid->AddRows(2);
+    pGrid->AdjustLayout();
+    pGrid->ShowColumnChooser(TRUE);
+    ASSERT_NE(nullptr, pGrid->GetColumnChooser());
+    pGrid->SendMessage(WM_SETFOCUS);
+    pGrid->SetCurSel(CQelPGridCellId(0, 1), 0x0A0);
+    pGrid->Key(VK_F2);
+    ASSERT_TRUE(pGrid->GetCurSel()->IsInPlaceEditing());
+    pGrid->SendMessage(WM_KILLFOCUS, (WPARAM)hView());
+    EXPECT_TRUE(pGrid->GetCurSel()->IsInPlaceEditing()) << "the view";
+    EXPECT_TRUE(pGrid->IsFocused());
+    pGrid->SendMessage(WM_KILLFOCUS, (WPARAM)pGrid->GetColumnChooser()->GetSafeHwnd());
+    EXPECT_TRUE(pGrid->GetCurSel()->IsInPlaceEditing()) << "the column chooser";
+    pGrid->SendMessage(WM_KILLFOCUS, (WPARAM)owner.Hwnd());
+    EXPECT_FALSE(pGrid->GetCurSel()->IsInPlaceEditing()) << "another window";
+    pGrid->ShowColumnChooser(FALSE);
 }
 
 TEST_F(GridView, ALookChangeReachesTheGridOnlyInLookMode) {
