@@ -41,6 +41,11 @@ void CQelPSwitchImpl::SetOn(BOOL bOn, BOOL bRedraw) {
 
 void CQelPSwitchImpl::GetLayout(CQelPRect& R, CQelPRect& rectLabel, CQelPRect& rectThumb, double& m, double& t) const {
     R = QelDeflatedRect(m_rect, drawFocus ? 2.0 : 0.5);
+    LayoutInTrack(R, rectLabel, rectThumb, m, t);
+}
+
+void CQelPSwitchImpl::LayoutInTrack(const CQelPRect& R, CQelPRect& rectLabel, CQelPRect& rectThumb, double& m,
+                                    double& t) const {
     const double W = R.Width(), H = R.Height();
     if (W >= H) {
         t = style >= 4 ? H : 2.0 * H / 3.0;
@@ -91,9 +96,8 @@ void CQelPSwitchImpl::DrawImageIn(CQelPGraphicsManager* pGM, const CQelPImage& i
 
 void CQelPSwitchImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD dwFlags) {
     if (pGM == NULL || m_rect.IsRectEmpty() || !m_bIsVisible || (dwFlags & drawFlags) == 0) return;
-    CQelPRect R, rectLabel, rectThumb;
+    CQelPRect R = QelDeflatedRect(m_rect, drawFocus ? 2.0 : 0.5), rectLabel, rectThumb;
     double m = 0.0, t = 0.0;
-    GetLayout(R, rectLabel, rectThumb, m, t);
     const CQelPImage& imageTrack = isOn ? imageOn : imageOff;
     if (!stretchImages && !imageTrack.IsEmpty()) {
         // The track shrinks to the image where the rectangle is larger.
@@ -107,24 +111,31 @@ void CQelPSwitchImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD 
             R.bottom = R.top + size.height;
         }
     }
+    // The thumb and the label sit inside the track as drawn.
+    LayoutInTrack(R, rectLabel, rectThumb, m, t);
+    const BOOL bHorizontal = R.Width() >= R.Height();
     OnDrawTrack(pGM, R, m, t);
     if (drawLabel) {
-        const double angle = IsHorizontal() ? 0.0 : 90.0;
+        const double angle = bHorizontal ? 0.0 : 90.0;
         if (textFormat.GetDrawingAngle() != angle) {
             textFormat.SetDrawingAngle(angle);
             textFormat.SetRecreate(TRUE);
         }
         CQelPRect r = QelDeflatedRect(rectLabel, 1.0);
-        if (IsHorizontal())
+        if (bHorizontal)
             r.bottom -= 1.0;
         else
             r.right -= 1.0;
         OnDrawLabel(pGM, r);
     }
     if (!(isOn ? hideThumbOn : hideThumbOff)) OnDrawThumb(pGM, rectThumb, 1.5 * m);
-    const CWnd* pOwner = m_pWndOwner;
-    if (drawFocus && pOwner != NULL && pOwner->GetSafeHwnd() != NULL && ::GetFocus() == pOwner->GetSafeHwnd())
+    if (drawFocus && IsOwnerFocused())
         pGM->DrawRectangle(QelDeflatedRect(m_rect, 0.1), colors.brFocus, 1.0, &focusStrokeStyle);
+}
+
+BOOL CQelPSwitchImpl::IsOwnerFocused() const {
+    const CWnd* pOwner = m_pWndOwner;
+    return pOwner != NULL && pOwner->GetSafeHwnd() != NULL && ::GetFocus() == pOwner->GetSafeHwnd();
 }
 
 void CQelPSwitchImpl::OnDrawTrack(CQelPGraphicsManager* pGM, const CQelPRect& R, double m, double t) {
@@ -263,6 +274,7 @@ HRESULT CQelPSwitchImpl::get_accState(VARIANT varChild, VARIANT* pvarState) {
     if (!IsSelf(varChild)) return S_FALSE;
     pvarState->vt = VT_I4;
     pvarState->lVal = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | (isOn ? STATE_SYSTEM_CHECKED : 0);
+    if (IsOwnerFocused()) pvarState->lVal |= STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED;
     return S_OK;
 }
 

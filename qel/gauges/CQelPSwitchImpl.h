@@ -54,7 +54,8 @@ public:
     const CQelPTextFormat& GetTextFormat() const { return textFormat; }
     BOOL IsHorizontal() const { return m_rect.Width() >= m_rect.Height(); }
     BOOL IsVertical() const { return m_rect.Height() >= m_rect.Width(); }
-    // The track, label and thumb rectangles of the current state.
+    // The track, label and thumb rectangles of the current state, without a
+    // track image kept at its natural size.
     void GetLayout(CQelPRect& rectTrack, CQelPRect& rectLabel, CQelPRect& rectThumb, double& margin,
                    double& thumbSize) const;
 
@@ -76,6 +77,12 @@ public:
     virtual void OnDrawThumb(CQelPGraphicsManager* pGM, const CQelPRect& rect, double cornerRadius);
 
 protected:
+    // The label and thumb rectangles, the margin and the thumb's extent inside
+    // the track rectangle R.
+    void LayoutInTrack(const CQelPRect& R, CQelPRect& rectLabel, CQelPRect& rectThumb, double& margin,
+                       double& thumbSize) const;
+    // TRUE when the owner window has a handle and the focus.
+    BOOL IsOwnerFocused() const;
     // Draws an image into a rectangle, stretched or at its natural size.
     void DrawImageIn(CQelPGraphicsManager* pGM, const CQelPImage& image, const CQelPRect& rect);
     // A brush as the current enabled state draws it (40 % opacity when disabled).

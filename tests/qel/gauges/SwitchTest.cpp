@@ -2,8 +2,12 @@
 // the disabled look, clicks and accessibility.
 #include <windows.h>
 
+#include <afxwin.h>
+
 #include <gtest/gtest.h>
 #include <oleacc.h>
+#include <string>
+#include <vector>
 
 #include "CQelPSwitchImpl.h"
 #include "RecordingGraphicsManager.h"
@@ -115,4 +119,124 @@ TEST(Switch, ClicksAndAccessibility) {
     EXPECT_TRUE(g.IsOn());  // not toggled
     g.OnClick(CQelPPoint(1, 1));
     EXPECT_TRUE(g.IsOn());
+}
+
+namespace {
+
+// A switch whose track image and image options a test sets.
+class ImageSwitch : public CQelPSwitchImpl {
+public:
+    void SetOffImage(UINT uiResId, BOOL bStretch) {
+        imageOff = CQelPImage(uiResId);
+        stretchImages = bStretch;
+    }
+};
+
+}  // namespace
+
+// A 60 x 20 switch that is off: R = (0.5, 0.5)-(59.5, 19.5), H = 19; the
+// thumb is 2H/3 wide (H for styles 4 and 5), the margin m = max(2, t/6), and
+// o = 1.5 m. Each style draws its track, then its thumb at the left end.
+TEST(Switch, EachStyleDrawsItsTrackAndThumb) {
+    const double tNarrow = 2.0 * 19.0 / 3.0, mNarrow = 2.0 * 19.0 / 3.0 / 6.0;
+    const double tWide = 19.0, mWide = 19.0 / 6.0;
+    struct Case {
+        int style;
+        const char* track;
+        double inset;   // of the track inside R
+        double radius;  // of a rounded track
+        const char* thumb;
+        double thumbRadius;
+        double t;
+    } cases[] = {
+        {1, "FillRectangle", 1.5 * mNarrow, 0.0, "FillRectangle", 0.0, tNarrow},
+        {2, "FillRoundedRectangle", 0.0, 2.0 * mNarrow, "FillRoundedRectangle", 1.5 * mNarrow, tNarrow},
+        {3, "FillRoundedRectangle", 1.5 * mNarrow, 1.5 * mNarrow, "FillRoundedRectangle", 1.5 * mNarrow, tNarrow},
+        {4, "FillRoundedRectangle", 0.0, tWide / 2.0, "FillEllipse", 0.0, tWide},
+        {5, "FillRoundedRectangle", mWide, tWide / 4.0, "FillEllipse", 0.0, tWide},
+    };
+    for (const Case& c : cases) {
+        CQelPSwitchImpl g;
+        g.SetRect(CQelPRect(0, 0, 60, 20));
+        g.SetStyle(c.style);
+        RecordingGraphicsManager gm;
+        g.OnDraw(&gm, g.GetRect(), 2);
+        const std::vector<std::string> names = gm.Names();
+        ASSERT_EQ(4u, names.size()) << "style " << c.style;
+        EXPECT_EQ(c.track, names[0]) << "style " << c.style;
+        const std::vector<double>& track = gm.calls[0].args;
+        EXPECT_NEAR(0.5 + c.inset, track[0], 1e-9) << "style " << c.style;
+        EXPECT_NEAR(59.5 - c.inset, track[2], 1e-9) << "style " << c.style;
+        if (c.radius != 0.0) EXPECT_NEAR(c.radius, track[4], 1e-9) << "style " << c.style;
+        EXPECT_EQ(RGB(192, 192, 192), gm.calls[0].colors[0]) << "style " << c.style;  // the off fill
+        EXPECT_EQ(c.thumb, names[2]) << "style " << c.style;
+        const std::vector<double>& thumb = gm.calls[2].args;
+        if (std::string(c.thumb) == "FillEllipse") {
+            EXPECT_NEAR(0.5 + c.t / 2.0, thumb[0], 1e-9) << "style " << c.style;  // the centre
+            EXPECT_NEAR(c.t / 2.0, thumb[2], 1e-9) << "style " << c.style;
+        } else {
+            EXPECT_NEAR(0.5, thumb[0], 1e-9) << "style " << c.style;
+            EXPECT_NEAR(0.5 + c.t, thumb[2], 1e-9) << "style " << c.style;
+            if (c.thumbRadius != 0.0) EXPECT_NEAR(c.thumbRadius, thumb[4], 1e-9) << "style " << c.style;
+        }
+        EXPECT_EQ(RGB(169, 169, 169), gm.calls[2].colors[0]) << "style " << c.style;  // the thumb fill
+    }
+}
+
+// A track image kept at its natural size (30 x 10) narrows the track to it,
+// centred, and the thumb sits at the left end of the image, 2/3 of its
+// height wide.
+TEST(Switch, AnImageAtItsNaturalSizeHoldsTheThumb) {
+    ImageSwitch g;
+    g.SetRect(CQelPRect(0, 0, 60, 20));
+    g.SetOffImage(101, FALSE);
+    RecordingGraphicsManager gm;
+    gm.imageSize = CQelPSize(30, 10);
+    g.OnDraw(&gm, g.GetRect(), 2);
+    const RecordingGraphicsManager::Call* pImage = gm.Find("DrawImage");
+    ASSERT_NE(nullptr, pImage);
+    EXPECT_DOUBLE_EQ(15.0, pImage->args[0]);
+    EXPECT_DOUBLE_EQ(5.0, pImage->args[1]);
+    const RecordingGraphicsManager::Call* pThumb = gm.Find("FillRectangle");
+    ASSERT_NE(nullptr, pThumb);
+    EXPECT_DOUBLE_EQ(15.0, pThumb->args[0]);
+    EXPECT_DOUBLE_EQ(5.0, pThumb->args[1]);
+    EXPECT_NEAR(15.0 + 20.0 / 3.0, pThumb->args[2], 1e-9);
+    EXPECT_DOUBLE_EQ(15.0, pThumb->args[3]);
+}
+
+// In a window that has the focus the switch reports itself focused and
+// selected, and with its focus flag draws the dashed focus rectangle.
+TEST(Switch, AFocusedOwnerMakesItFocusedAndDrawsTheFocusRectangle) {
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("switch owner"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 80, 40),
+                             NULL, 0));
+    CQelPSwitchImpl g;
+    g.SetRect(CQelPRect(0, 0, 60, 20));
+    g.SetOwner(&wnd);
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT state;
+    ::SetFocus(NULL);
+    ASSERT_EQ(S_OK, g.get_accState(self, &state));
+    EXPECT_EQ(0, state.lVal & (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED));
+    wnd.SetForegroundWindow();
+    wnd.SetFocus();
+    ASSERT_EQ(wnd.GetSafeHwnd(), ::GetFocus());
+    ASSERT_EQ(S_OK, g.get_accState(self, &state));
+    EXPECT_EQ(STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED,
+              state.lVal & (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED));
+
+    g.SetDrawFocus(TRUE);
+    RecordingGraphicsManager gm;
+    g.OnDraw(&gm, g.GetRect(), 2);
+    const RecordingGraphicsManager::Call& last = gm.calls.back();
+    EXPECT_EQ("DrawRectangle", last.name);
+    EXPECT_DOUBLE_EQ(0.1, last.args[0]);
+    EXPECT_DOUBLE_EQ(59.9, last.args[2]);
+    EXPECT_EQ(1, last.dashStyle);
+    EXPECT_EQ(RGB(211, 211, 211), last.colors[0]);
+    g.SetOwner(NULL);
+    wnd.DestroyWindow();
 }
