@@ -7,6 +7,7 @@
 // a chart point hovered) and pictured (library-<page>-<theme>.png).
 #include <windows.h>
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -333,24 +334,32 @@ TEST_P(GalleryChartsPage, TheMouseOnALinePointShowsItsSeriesInATooltip) {
 INSTANTIATE_TEST_SUITE_P(Looks, GalleryChartsPage, ::testing::Values(PageCase{L"charts", 25}, PageCase{L"charts", 13}),
                          PageCaseName);
 
-// The gauges: pictured.
+// The gauges: a press at the top of the knob's dial turns the knob to the
+// middle of its scale (0 to 100, swept from 225 to -45 degrees).
 class GalleryGaugesPage : public GalleryPageTest {};
 
-TEST_P(GalleryGaugesPage, ThePageShowsEveryGauge) {
-    EXPECT_NE(nullptr, FindWindowExW(frame_, nullptr, nullptr, nullptr)) << "the page has no children";
+TEST_P(GalleryGaugesPage, APressAtTheTopOfTheKnobTurnsItToTheMiddleOfItsScale) {
     Picture();
+    EXPECT_EQ(40, State(GalleryGaugesKnobValue)) << "the knob starts at another value than 40";
+    ASSERT_TRUE(Click(GalleryGaugesKnobTop)) << "the page shows no knob";
+    LRESULT value = -1;
+    EXPECT_TRUE(WaitForGallery([&] { return std::abs((value = State(GalleryGaugesKnobValue)) - 50) <= 1; }, 3000))
+        << "the knob reads " << value << " after the press";
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, GalleryGaugesPage, ::testing::Values(PageCase{L"gauges", 25}, PageCase{L"gauges", 17}),
                          PageCaseName);
 
 // The panes: the outlook bar, the tasks pane, the caption bar and the tool
-// box, pictured.
+// box; a click on the outlook bar's Hosts button shows its page.
 class GalleryPanesPage : public GalleryPageTest {};
 
-TEST_P(GalleryPanesPage, ThePageShowsEveryPane) {
-    EXPECT_NE(nullptr, FindWindowExW(frame_, nullptr, nullptr, nullptr)) << "the page has no children";
+TEST_P(GalleryPanesPage, AClickOnAnOutlookPageButtonShowsItsPage) {
+    EXPECT_EQ(0, State(GalleryPanesOutlookActivePage)) << "the outlook bar starts on another page than Rules";
     Picture();
+    ASSERT_TRUE(Click(GalleryPanesOutlookPage + 1)) << "the outlook bar shows no Hosts button";
+    EXPECT_TRUE(WaitForState(GalleryPanesOutlookActivePage, 1)) << "the click on Hosts did not show its page";
+    if (GetParam().theme == 25) Picture(L"hosts");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, GalleryPanesPage, ::testing::Values(PageCase{L"panes", 25}, PageCase{L"panes", 13}),
@@ -360,9 +369,12 @@ INSTANTIATE_TEST_SUITE_P(Looks, GalleryPanesPage, ::testing::Values(PageCase{L"p
 // calendar and the date-time control.
 class GalleryDialogsPage : public GalleryPageTest {};
 
-TEST_P(GalleryDialogsPage, ThePageShowsTheSheetTheCalendarAndTheDateTimeControl) {
-    EXPECT_NE(nullptr, FindWindowExW(frame_, nullptr, nullptr, nullptr)) << "the page has no children";
+TEST_P(GalleryDialogsPage, AClickOnTheSheetsSecondTabShowsItsPage) {
+    EXPECT_EQ(0, State(GalleryDialogsSheetActivePage)) << "the sheet starts on another page than General";
     Picture();
+    ASSERT_TRUE(Click(GalleryDialogsSheetTab + 1)) << "the sheet shows no Alerts tab";
+    EXPECT_TRUE(WaitForState(GalleryDialogsSheetActivePage, 1)) << "the click on Alerts did not show its page";
+    if (GetParam().theme == 25) Picture(L"alerts");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, GalleryDialogsPage,

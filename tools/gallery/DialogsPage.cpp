@@ -23,6 +23,7 @@ public:
 
 protected:
     void LayoutPage(const CRect& rect) override;
+    LRESULT Answer(int nQuestion, int nThing) override;
 
 private:
     CQelPPropertySheetCtrl m_sheet;
@@ -52,6 +53,25 @@ void DialogsPage::LayoutPage(const CRect& rect) {
     const int x = rect.left + kSheetWidth + 30;
     m_calendar.SetWindowPos(NULL, x, rect.top + 10, rect.right - x - 10, 300, uFlags);
     m_dateTime.SetWindowPos(NULL, x, rect.top + 330, 220, 26, uFlags);
+}
+
+// The sheet's tabs are the library tab window's in the looks that have one,
+// else the sheet's own tab control's.
+LRESULT DialogsPage::Answer(int nQuestion, int nThing) {
+    if (m_sheet.GetSafeHwnd() == NULL) return -1;
+    if (nQuestion == GalleryAskPoint && nThing >= GalleryDialogsSheetTab && nThing < GalleryDialogsSheetTab + 2) {
+        const int nPage = nThing - GalleryDialogsSheetTab;
+        CRect rect;
+        if (m_sheet.TabWnd.GetSafeHwnd() != NULL && m_sheet.TabWnd.IsWindowVisible()) {
+            if (!m_sheet.TabWnd.GetTabRect(nPage, rect) || rect.IsRectEmpty()) return -1;
+            return ScreenPoint(&m_sheet.TabWnd, rect.CenterPoint());
+        }
+        CTabCtrl* pTab = m_sheet.GetTabControl();
+        if (pTab == NULL || !pTab->GetItemRect(nPage, &rect)) return -1;
+        return ScreenPoint(pTab, rect.CenterPoint());
+    }
+    if (nQuestion == GalleryAskState && nThing == GalleryDialogsSheetActivePage) return m_sheet.GetActiveIndex();
+    return -1;
 }
 
 }  // namespace

@@ -47,3 +47,24 @@ enum GalleryPlannerThing {
 enum GalleryChartThing {
     GalleryChartLinePoint = 0,
 };
+
+// Gauges page. Point: the top of the knob's dial, half way between its centre
+// and its rim. State: the knob's value, rounded.
+enum GalleryGaugesThing {
+    GalleryGaugesKnobTop = 0,
+    GalleryGaugesKnobValue = 1,
+};
+
+// Panes page. Points: the outlook bar's page button (its index). State: the
+// index of the outlook bar's page shown.
+enum GalleryPanesThing {
+    GalleryPanesOutlookPage = 0,  // + the page's index
+    GalleryPanesOutlookActivePage = 100,
+};
+
+// Dialogs page. Points: the property sheet's tab (the page's index). State:
+// the index of the sheet's page shown.
+enum GalleryDialogsThing {
+    GalleryDialogsSheetTab = 0,  // + the page's index
+    GalleryDialogsSheetActivePage = 100,
+};

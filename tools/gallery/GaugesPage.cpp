@@ -1,6 +1,8 @@
 // The gauges page: a circular gauge of the load with a red range, a knob
 // for the flood threshold, a linear gauge of the queue, a digital numeric
 // indicator of the packets per second and an analog clock.
+#include <algorithm>
+
 #include "CQelPAnalogClock.h"
 #include "CQelPBaseVisualCtrl.h"
 #include "CQelPBrush.h"
@@ -21,6 +23,7 @@ public:
 
 protected:
     void LayoutPage(const CRect& rect) override;
+    LRESULT Answer(int nQuestion, int nThing) override;
 
 private:
     BOOL Host(int nGauge, CQelPGaugeImpl* pGauge);
@@ -90,6 +93,21 @@ void GaugesPage::LayoutPage(const CRect& rect) {
         m_gauges[i]->SetDirty(TRUE, FALSE);
         m_hosts[i].Invalidate();
     }
+}
+
+LRESULT GaugesPage::Answer(int nQuestion, int nThing) {
+    if (m_gauges[GaugeKnob] == NULL) return -1;
+    if (nQuestion == GalleryAskPoint && nThing == GalleryGaugesKnobTop) {
+        CRect rect;
+        m_hosts[GaugeKnob].GetClientRect(&rect);
+        const int nRadius = std::min(rect.Width(), rect.Height()) / 2;
+        return ScreenPoint(&m_hosts[GaugeKnob], CPoint(rect.CenterPoint().x, rect.CenterPoint().y - nRadius / 2));
+    }
+    if (nQuestion == GalleryAskState && nThing == GalleryGaugesKnobValue) {
+        CQelPVisualDataObject* pPointer = m_gauges[GaugeKnob]->GetData(0);
+        return pPointer == NULL ? -1 : (LRESULT)(pPointer->GetValue() + 0.5);
+    }
+    return -1;
 }
 
 }  // namespace

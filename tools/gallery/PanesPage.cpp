@@ -29,6 +29,7 @@ public:
 
 protected:
     void LayoutPage(const CRect& rect) override;
+    LRESULT Answer(int nQuestion, int nThing) override;
     afx_msg void OnAnyCommand(UINT /*nID*/) {}
     DECLARE_MESSAGE_MAP()
 
@@ -111,6 +112,18 @@ void PanesPage::LayoutPage(const CRect& rect) {
     m_caption.RecalcLayout();
     m_document.SetWindowPos(NULL, x, rect.top + nCaption, cx, rect.Height() - nCaption, uFlags);
     m_toolBox.SetWindowPos(NULL, rect.right - kToolBoxWidth, rect.top, kToolBoxWidth, rect.Height(), uFlags);
+}
+
+LRESULT PanesPage::Answer(int nQuestion, int nThing) {
+    CQelPBaseTabWnd* pPages = m_outlook.GetOutlookWnd();
+    if (pPages == NULL || pPages->GetSafeHwnd() == NULL) return -1;
+    if (nQuestion == GalleryAskPoint && nThing >= GalleryPanesOutlookPage && nThing < GalleryPanesOutlookPage + 3) {
+        CRect rect;
+        if (!pPages->GetTabRect(nThing - GalleryPanesOutlookPage, rect) || rect.IsRectEmpty()) return -1;
+        return ScreenPoint(pPages, rect.CenterPoint());
+    }
+    if (nQuestion == GalleryAskState && nThing == GalleryPanesOutlookActivePage) return pPages->GetActiveTab();
+    return -1;
 }
 
 }  // namespace
