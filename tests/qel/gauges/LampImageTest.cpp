@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
+#include <string>
+#include <vector>
 
 #include "CQelPColorIndicatorImpl.h"
 #include "CQelPGraphicsManagerGDI.h"
@@ -104,4 +106,91 @@ TEST(ImageGauge, PlacementTable) {
     }
     CQelPRect d, s;
     EXPECT_FALSE(g.GetImagePlacement(CQelPSize(0, 10), CQelPRect(0, 0, 200, 200), d, s));
+}
+
+namespace {
+
+// A lamp and an image gauge whose flash phase a test sets.
+class FlashingLamp : public CQelPColorIndicatorImpl {
+public:
+    void SetFlashPhaseForTest(BOOL b) { flashPhase = b; }
+};
+
+class FlashingImage : public CQelPImageGaugeImpl {
+public:
+    FlashingImage() : CQelPImageGaugeImpl(101) {}
+    void SetFlashPhaseForTest(BOOL b) { flashPhase = b; }
+};
+
+}  // namespace
+
+// A new lamp is a radial gradient (origin up and left) from lime green to
+// white, its outline the green made darker by 0.1.
+TEST(ColorIndicator, DefaultColours) {
+    CQelPColorIndicatorImpl g;
+    const CQelPColorIndicatorColors& c = g.GetColors();
+    EXPECT_EQ(12, c.brFill.GetGradientType());
+    EXPECT_EQ(RGB(50, 205, 50), (COLORREF)c.brFill.GetColor());
+    EXPECT_EQ(RGB(255, 255, 255), (COLORREF)c.brFill.GetGradientColor());
+    EXPECT_EQ(1.0, c.brFill.GetOpacity());
+    CQelPColor darker(RGB(50, 205, 50));
+    darker.MakeDarker(0.1);
+    ASSERT_NE(RGB(50, 205, 50), (COLORREF)darker);
+    EXPECT_EQ((COLORREF)darker, (COLORREF)c.brOutline.GetColor());
+}
+
+// While its flash phase is on the lamp fills and outlines with its colours
+// lightened by 0.3; off again, with its own.
+TEST(ColorIndicator, TheFlashPhaseDrawsTheLighterColours) {
+    FlashingLamp g;
+    g.SetRect(CQelPRect(0, 0, 20, 20));
+    g.SetStyle(CQelPColorIndicatorImpl::Rectangle);
+    CQelPColor lighterFill(RGB(50, 205, 50)), lighterLine((COLORREF)g.GetColors().brOutline.GetColor());
+    lighterFill.MakeLighter(0.3);
+    lighterLine.MakeLighter(0.3);
+    g.SetFlashPhaseForTest(TRUE);
+    RecordingGraphicsManager on;
+    g.OnDraw(&on, g.GetRect(), 1);
+    EXPECT_EQ((COLORREF)lighterFill, on.Find("FillRectangle", 1)->colors[0]);
+    EXPECT_EQ((COLORREF)lighterLine, on.Find("DrawRectangle", 0)->colors[0]);
+    g.SetFlashPhaseForTest(FALSE);
+    RecordingGraphicsManager off;
+    g.OnDraw(&off, g.GetRect(), 1);
+    EXPECT_EQ(RGB(50, 205, 50), off.Find("FillRectangle", 1)->colors[0]);
+}
+
+// In its flash phase an image gauge shows its background and outline only.
+TEST(ImageGauge, TheFlashPhaseHidesTheImage) {
+    FlashingImage g;
+    g.SetRect(CQelPRect(0, 0, 50, 50));
+    RecordingGraphicsManager steady;
+    g.OnDraw(&steady, g.GetRect(), 2);
+    EXPECT_EQ(1, steady.Count("DrawImage"));
+    g.SetFlashPhaseForTest(TRUE);
+    RecordingGraphicsManager flashing;
+    g.OnDraw(&flashing, g.GetRect(), 2);
+    EXPECT_EQ((std::vector<std::string>{"FillRectangle", "DrawRectangle"}), flashing.Names());
+}
+
+// Scaled by 2, an image is placed at twice its size while its source
+// rectangle stays in image pixels: a 300 x 50 image right-aligned in a 200
+// wide element shows its last 100 pixels.
+TEST(ImageGauge, AScaledImageKeepsItsSourceInImagePixels) {
+    CQelPImageGaugeImpl g;
+    g.SetScaleRatio(CQelPSize(2.0, 2.0));
+    struct Case {
+        CQelPSize image;
+        int horz;
+        CQelPRect dest, src;
+    } cases[] = {
+        {CQelPSize(100, 50), 0, CQelPRect(0, 0, 200, 100), CQelPRect(0, 0, 100, 50)},
+        {CQelPSize(300, 50), 2, CQelPRect(0, 0, 200, 100), CQelPRect(200, 0, 300, 50)},
+    };
+    for (const Case& c : cases) {
+        g.SetImageAlign(c.horz, 0, TRUE);
+        CQelPRect d, s;
+        ASSERT_TRUE(g.GetImagePlacement(c.image, CQelPRect(0, 0, 200, 200), d, s));
+        EXPECT_EQ(c.dest, d) << c.horz;
+        EXPECT_EQ(c.src, s) << c.horz;
+    }
 }
