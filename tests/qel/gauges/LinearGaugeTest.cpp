@@ -214,3 +214,68 @@ TEST(LinearGauge, VisualManagerColoursFollowAChangeOfLook) {
     g.OnChangeVisualManager();
     EXPECT_TRUE(g.GetColors().brText.IsEqual(fromLook.brText));
 }
+
+// A major tick 20 long: a triangle (style 1) is wide at its start and
+// pointed at its end, a reversed triangle (4) the other way round, a box (2)
+// wide along its whole length; the same across a vertical gauge.
+TEST(LinearGauge, TickMarkShapesPointTheirWay) {
+    struct Case {
+        BOOL vertical;
+        int style;
+        POINT nearStart, nearEnd;
+        BOOL startFilled, endFilled;
+    } cases[] = {
+        {FALSE, 1, {48, 12}, {48, 28}, TRUE, FALSE}, {FALSE, 2, {48, 12}, {48, 28}, TRUE, TRUE},
+        {FALSE, 4, {48, 12}, {48, 28}, FALSE, TRUE}, {TRUE, 1, {12, 48}, {28, 48}, TRUE, FALSE},
+        {TRUE, 2, {12, 48}, {28, 48}, TRUE, TRUE},   {TRUE, 4, {12, 48}, {28, 48}, FALSE, TRUE},
+    };
+    const COLORREF red = RGB(220, 0, 0);
+    for (const Case& c : cases) {
+        CQelPLinearGaugeImpl g;
+        g.SetVerticalOrientation(c.vertical);
+        g.SetScaleTickMarkSize(20.0, TRUE);
+        DibCanvas canvas(100, 100);
+        CQelPGraphicsManagerGDI gm(NULL, FALSE);
+        gm.BindDC(&canvas.cdc(), FALSE);
+        ASSERT_TRUE(gm.BeginDraw());
+        const CQelPPoint from = c.vertical ? CQelPPoint(10, 50) : CQelPPoint(50, 10);
+        const CQelPPoint to = c.vertical ? CQelPPoint(30, 50) : CQelPPoint(50, 30);
+        g.DrawTickMark(&gm, from, to, c.style, TRUE, 50.0, 0, CQelPBrush(CQelPColor(red)),
+                       CQelPBrush(CQelPColor(RGB(0, 0, 220))));
+        gm.EndDraw();
+        EXPECT_EQ(c.startFilled ? red : RGB(255, 255, 255), canvas.Pixel(c.nearStart.x, c.nearStart.y))
+            << (c.vertical ? "vertical" : "horizontal") << " style " << c.style;
+        EXPECT_EQ(c.endFilled ? red : RGB(255, 255, 255), canvas.Pixel(c.nearEnd.x, c.nearEnd.y))
+            << (c.vertical ? "vertical" : "horizontal") << " style " << c.style;
+    }
+}
+
+// A tick's fill comes from the coloured range holding its value, else from
+// the scale, else from the colour set (style 3: dark grey).
+TEST(LinearGauge, ATickTakesItsRangesBrushThenTheScalesThenTheSets) {
+    struct Case {
+        BOOL range;
+        BOOL scaleBrush;
+        COLORREF expected;
+    } cases[] = {
+        {TRUE, TRUE, RGB(0, 160, 0)},
+        {FALSE, TRUE, RGB(220, 0, 0)},
+        {FALSE, FALSE, RGB(169, 169, 169)},
+    };
+    for (const Case& c : cases) {
+        CQelPLinearGaugeImpl g;
+        g.SetColors(3);
+        g.SetScaleTickMarkSize(20.0, TRUE);
+        if (c.range)
+            g.AddColoredRange(40.0, 60.0, CQelPBrush(), CQelPBrush(), 0, 0.0, 0.0, 0.0, CQelPBrush(), CQelPBrush(),
+                              CQelPBrush(CQelPColor(RGB(0, 160, 0))));
+        DibCanvas canvas(100, 100);
+        CQelPGraphicsManagerGDI gm(NULL, FALSE);
+        gm.BindDC(&canvas.cdc(), FALSE);
+        ASSERT_TRUE(gm.BeginDraw());
+        g.DrawTickMark(&gm, CQelPPoint(50, 10), CQelPPoint(50, 30), 2, TRUE, 50.0, 0,
+                       c.scaleBrush ? CQelPBrush(CQelPColor(RGB(220, 0, 0))) : CQelPBrush(), CQelPBrush());
+        gm.EndDraw();
+        EXPECT_EQ(c.expected, canvas.Pixel(50, 20)) << c.range << c.scaleBrush;
+    }
+}
