@@ -524,6 +524,44 @@ TEST(StaticGauge, AScrollPassEndsWithTheFinishedMessageButAStopPostsNone) {
     ctrl.DestroyWindow();
 }
 
+// With the repeat flag a pass that ran out to the distance runs back to 0
+// and out again, and no pass posts the finished message; with the pause flag
+// the mouse over the element stops the scroll where it is and leaving it
+// goes on from there.
+TEST(StaticGauge, ARepeatedScrollRunsBackAndAPausedOneGoesOnWhereItStopped) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 50), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    MessageRecorder ctrlRec(ctrl.GetSafeHwnd());
+    TestText* g = new TestText;
+    g->SetRect(CQelPRect(0, 0, 100, 20));
+    ctrl.GetVisualContainer()->Add(g);
+    g->contentWidth = 140;
+    ASSERT_TRUE(g->StartScroll(0.05, 0.0, TRUE, CQelPStaticGaugeImpl::ScrollRepeat, 0));
+    EXPECT_TRUE(PumpUntil([&] { return g->GetScrollOffset() >= 40.0 - 1e-9; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return g->GetScrollOffset() <= 1e-9; }, 3000)) << "the second pass did not run back";
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateScrolling, g->GetAnimationState());
+    g->StopScroll(TRUE);
+    FlushEvents(50);
+    EXPECT_EQ(0, ctrlRec.Count(QelM_ON_GAUGE_SCROLL_FINISHED));
+
+    ASSERT_TRUE(g->StartScroll(2.0, 0.0, TRUE, CQelPStaticGaugeImpl::ScrollPauseOnHover, 0));
+    ASSERT_TRUE(PumpUntil([&] { return g->GetScrollOffset() > 0.0; }, 3000));
+    g->OnMouseMove(CQelPPoint(10, 10));
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateNone, g->GetAnimationState());
+    const double paused = g->GetScrollOffset();
+    EXPECT_GT(paused, 0.0);
+    EXPECT_LT(paused, 40.0);
+    FlushEvents(50);
+    EXPECT_EQ(paused, g->GetScrollOffset());
+    g->OnMouseLeave();
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateScrolling, g->GetAnimationState());
+    EXPECT_TRUE(PumpUntil([&] { return g->GetScrollOffset() > paused; }, 3000));
+    g->StopScroll(TRUE);
+    ctrl.DestroyWindow();
+}
+
 TEST(StaticGauge, ThePressedElementGetsTheReleaseThroughTheControl) {
     TestWindow parent;
     CQelPVisualContainerCtrl ctrl;
