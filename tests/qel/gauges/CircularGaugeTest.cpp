@@ -394,3 +394,49 @@ TEST(CircularGauge, VisualManagerColoursFollowAChangeOfLook) {
     g.OnChangeVisualManager();
     EXPECT_EQ(RGB(139, 69, 19), (COLORREF)g.GetColors().brPointer.GetColor());
 }
+
+// Embedded gauges follow their dial's owner window, scroll offset and dirt;
+// removing them all deletes only those the dial was to destroy.
+TEST(CircularGauge, SubGaugesFollowTheirDialAndOnlyAutoDestroyedOnesAreDeleted) {
+    CWnd owner;
+    CQelPTextGaugeImpl kept(L"kept", CQelPColor(RGB(0, 0, 0)));
+    {
+        CQelPCircularGaugeImpl g;
+        g.SetRect(CQelPRect(0, 0, 200, 200));
+        g.AddSubGauge(&kept, 1, CQelPSize(40, 20), CQelPPoint(), FALSE);
+        g.AddSubGauge(new CQelPTextGaugeImpl(L"owned", CQelPColor(RGB(0, 0, 0))), 2, CQelPSize(40, 20));
+        ASSERT_EQ(2, g.GetSubGaugesCount());
+        g.SetOwner(&owner);
+        EXPECT_EQ(&owner, kept.GetOwner());
+        g.SetScrollOffset(CQelPPoint(3, 4));
+        const CQelPPoint& offset = static_cast<const CQelPBaseVisualObject&>(kept).GetScrollOffset();
+        EXPECT_EQ(3.0, offset.x);
+        EXPECT_EQ(4.0, offset.y);
+        kept.SetDirty(FALSE);
+        g.SetDirty(TRUE);
+        EXPECT_TRUE(kept.IsDirty());
+        g.RemoveAllSubGauges();
+        EXPECT_EQ(0, g.GetSubGaugesCount());
+    }
+    // Still alive: neither the removal nor the dial's destructor deleted it.
+    EXPECT_EQ(CString(L"kept"), kept.GetGaugeText());
+    kept.SetOwner(NULL);
+}
+
+// ModifyPointer takes the shape fields and only the brushes that are set.
+TEST(CircularGauge, ModifyPointerKeepsTheBrushesLeftEmpty) {
+    CQelPCircularGaugeImpl g;
+    ASSERT_TRUE(g.ModifyPointer(
+        0, CQelPCircularGaugePointer(CQelPBrush(CQelPColor(RGB(200, 0, 0))), CQelPBrush(CQelPColor(RGB(0, 0, 200))))));
+    ASSERT_TRUE(g.ModifyPointer(0, CQelPCircularGaugePointer(CQelPBrush(), CQelPBrush(CQelPColor(RGB(0, 200, 0))),
+                                                             CQelPCircularGaugePointer::Arrow, 0.5, 3.0, TRUE)));
+    const CQelPCircularGaugePointer* p = DYNAMIC_DOWNCAST(CQelPCircularGaugePointer, g.GetData(0));
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(RGB(200, 0, 0), (COLORREF)p->brFill.GetColor());
+    EXPECT_EQ(RGB(0, 200, 0), (COLORREF)p->brOutline.GetColor());
+    EXPECT_EQ(CQelPCircularGaugePointer::Arrow, p->style);
+    EXPECT_EQ(0.5, p->size);
+    EXPECT_EQ(3.0, p->width);
+    EXPECT_TRUE(p->extraLen);
+    EXPECT_FALSE(g.ModifyPointer(1, CQelPCircularGaugePointer()));
+}
