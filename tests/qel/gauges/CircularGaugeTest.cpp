@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <math.h>
 #include <string>
+#include <vector>
 
 #include "CQelPCircularGaugeImpl.h"
 #include "CQelPGraphicsManagerGDI.h"
@@ -439,4 +440,42 @@ TEST(CircularGauge, ModifyPointerKeepsTheBrushesLeftEmpty) {
     EXPECT_EQ(3.0, p->width);
     EXPECT_TRUE(p->extraLen);
     EXPECT_FALSE(g.ModifyPointer(1, CQelPCircularGaugePointer()));
+}
+
+// Pointer shapes at 50 on the default scale (straight up from the centre
+// (100, 100)), radius 80: the default length reaches the minor ticks,
+// 80 - (5 + 5) = 70, so the tip is at (100, 30); perp points left.
+TEST(CircularGauge, PointerShapesByStyle) {
+    struct Case {
+        int style;
+        double width;
+        BOOL extraLen;
+        std::vector<CQelPPoint> points;
+    } cases[] = {
+        {0, 0.0, FALSE, {{95.5, 100}, {104.5, 100}, {100, 30}}},
+        {1, 0.0, FALSE, {{97.5, 100}, {102.5, 100}, {102.5, 30}, {97.5, 30}}},
+        {1, 1.0, FALSE, {{100, 100}, {100, 30}}},  // narrower than two pixels: a line
+        {2, 0.0, FALSE, {{97.5, 100}, {102.5, 100}, {102.5, 40}, {100, 30}, {97.5, 40}}},
+        {3, 0.0, FALSE, {{97.5, 100}, {102.5, 100}, {102.5, 40}, {105, 40}, {100, 30}, {95, 40}, {97.5, 40}}},
+        {4, 0.0, FALSE, {{100, 35}, {95, 25}, {105, 25}}},
+        {5, 0.0, FALSE, {{105, 35}, {95, 35}, {95, 25}, {105, 25}}},
+        {6, 0.0, FALSE, {{100, 32}, {5, 5}}},
+        {7, 0.0, FALSE, {{100, 35}, {105, 30}, {100, 25}, {95, 30}}},
+        // A tail of 1.5 x the cap size 15 behind the centre.
+        {0, 0.0, TRUE, {{95.5, 122.5}, {104.5, 122.5}, {100, 30}}},
+    };
+    for (const Case& c : cases) {
+        CQelPCircularGaugeImpl g;
+        g.SetRect(CQelPRect(0, 0, 200, 200));
+        ASSERT_TRUE(g.SetValue(50.0));
+        ASSERT_TRUE(g.ModifyPointer(
+            0, CQelPCircularGaugePointer(CQelPBrush(), CQelPBrush(), c.style, 0.0, c.width, c.extraLen)));
+        CQelPPointsArray pts;
+        g.CreatePointerPoints(80.0, pts, 0, FALSE);
+        ASSERT_EQ((INT_PTR)c.points.size(), pts.GetSize()) << "style " << c.style << " width " << c.width;
+        for (INT_PTR i = 0; i < pts.GetSize(); i++) {
+            EXPECT_NEAR(c.points[i].x, pts[i].x, 1e-9) << "style " << c.style << " point " << i;
+            EXPECT_NEAR(c.points[i].y, pts[i].y, 1e-9) << "style " << c.style << " point " << i;
+        }
+    }
 }
