@@ -469,3 +469,26 @@ TEST(DescriptionWriter, GaugeScaleAndRangeRecords) {
     EXPECT_EQ(RGB(1, 2, 3), (COLORREF)back.m_brFill.GetColor());
     EXPECT_EQ(0, str.Find(L"<DATA_NAME>PointerLinear</DATA_NAME>"));
 }
+
+// A lamp's two brushes are read from its COLORS only; a FILL_BRUSH beside
+// them in the element is not its colour. A switch whose "on" label is the
+// default writes no LABEL_ON.
+TEST(DescriptionReader, LampColoursComeFromColorsAndDefaultSwitchLabelsAreNotWritten) {
+    CQelPVisualInfo::XElementColor lamp;
+    CString strColors;
+    CQelPTagManager::WriteTag(strColors, L"COLORS",
+                              CQelPTagManager::WriteBrush(L"FILL_OUTLINE", CQelPBrush(CQelPColor(RGB(4, 5, 6)))));
+    ASSERT_TRUE(
+        lamp.FromTag(CQelPTagManager::WriteBrush(L"FILL_BRUSH", CQelPBrush(CQelPColor(RGB(1, 2, 3)))) + strColors));
+    const CQelPColorIndicatorColors def;
+    EXPECT_TRUE(lamp.m_Colors.brFill.IsEqual(def.brFill)) << "the fill was taken from outside COLORS";
+    EXPECT_EQ(RGB(4, 5, 6), (COLORREF)lamp.m_Colors.brOutline.GetColor());
+
+    CQelPVisualInfo::XElementSwitch sw;
+    sw.m_strLabelOn = L"On";
+    sw.m_strLabelOff = L"关";
+    CString str;
+    sw.ToTag(str);
+    EXPECT_EQ(-1, str.Find(L"<LABEL_ON>"));
+    EXPECT_NE(-1, str.Find(L"<LABEL_OFF>关</LABEL_OFF>"));
+}
