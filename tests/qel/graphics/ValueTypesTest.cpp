@@ -246,8 +246,10 @@ TEST(GraphicsMath, ArcCenter) {
     BOOL bLarge = FALSE;
     double rx = 5, ry = 5;
     const CQelPPoint c = flat.GetArcCenter(CQelPPoint(0, 0), bLarge, rx, ry);
-    EXPECT_NEAR(5, c.x, 1e-3);
-    EXPECT_NEAR(-0.01, c.y, 0.02);
+    // The chord's height g = 0.01 stands in for 0 and moves the centre just
+    // off the chord.
+    EXPECT_NEAR(5, c.x, 1e-4);
+    EXPECT_NEAR(-0.01, c.y, 1e-4);
 }
 
 TEST(GraphicsMatrix, PivotedInverseAndSingularMatrices) {
