@@ -122,6 +122,29 @@ TEST(BaseVisualObject, AccessibleValueOfZeroIsFormatted) {
     ::SysFreeString(bstr);
 }
 
+// An object that takes no input reads as read-only; selected, it reads as
+// focused and selected too.
+TEST(BaseVisualObject, AccessibleStateFollowsInputAndSelection) {
+    CQelPVisualContainer container;
+    container.SetEditMode(TRUE);
+    TestObject* p = new TestObject(CQelPRect(0, 0, 20, 20));
+    container.Add(p);
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT state;
+    p->SetInteractive(TRUE);
+    ASSERT_EQ(S_OK, p->get_accState(self, &state));
+    EXPECT_EQ(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE, state.lVal);
+    p->SetInteractive(FALSE);
+    container.Select(p);
+    ASSERT_TRUE(p->IsSelected());
+    ASSERT_EQ(S_OK, p->get_accState(self, &state));
+    EXPECT_EQ(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSED |
+                  STATE_SYSTEM_SELECTED,
+              state.lVal);
+}
+
 TEST(BaseVisualObject, SetValueOutsideDataFailsAndTimeWithoutRangeStoresAtOnce) {
     TestObject o(CQelPRect(0, 0, 10, 10));
     EXPECT_FALSE(o.SetValue(5.0, 0));
