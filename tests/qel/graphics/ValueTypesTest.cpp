@@ -210,6 +210,107 @@ TEST(GraphicsMath, SegmentsAndClipping) {
     EXPECT_FALSE(PointInPolygon(two, CQelPPoint(0.5, 0.5)));
 }
 
+// Clipping returns the visible part with its ends exchanged: a segment
+// crossing from left to right comes back from right to left; one starting
+// inside keeps its start last. Out codes: 1 left, 2 right, 4 above, 8 below.
+TEST(GraphicsMath, ClipSegmentToRectAndOutCodes) {
+    const CQelPRect rect(0, 0, 10, 10);
+    EXPECT_EQ(1 | 4, GetOutCode(rect, CQelPPoint(-1, -1)));
+    EXPECT_EQ(2 | 8, GetOutCode(rect, CQelPPoint(11, 11)));
+    EXPECT_EQ(0, GetOutCode(rect, CQelPPoint(10, 0)));  // edges are inside
+
+    CQelPPoint p1(-5, 5), p2(15, 5);
+    ASSERT_TRUE(ClipSegmentToRect(rect, p1, p2));
+    EXPECT_EQ(10, p1.x);
+    EXPECT_EQ(0, p2.x);
+    CQelPPoint in(5, 5), out(15, 5);
+    ASSERT_TRUE(ClipSegmentToRect(rect, in, out));
+    EXPECT_EQ(10, in.x);
+    EXPECT_EQ(5, out.x);
+    CQelPPoint left1(-5, 0), left2(-1, 20);  // wholly left of the rectangle
+    EXPECT_FALSE(ClipSegmentToRect(rect, left1, left2));
+    CQelPPoint same1(3, 3), same2(3, 3), far1(30, 3), far2(30, 3);
+    EXPECT_TRUE(ClipSegmentToRect(rect, same1, same2));
+    EXPECT_FALSE(ClipSegmentToRect(rect, far1, far2));
+    CQelPPoint flat1(-5, 5), flat2(15, 5);
+    EXPECT_TRUE(ClipSegmentToRect(CQelPRect(0, 0, 0, 10), flat1, flat2));  // a flat rectangle clips nothing
+    EXPECT_EQ(-5, flat1.x);
+}
+
+// Triangles and convex polygons: the even-odd rule counts a left edge as
+// inside; two overlapping squares meet around the middle of their overlap.
+TEST(GraphicsMath, TrianglesAndConvexPolygonsIntersect) {
+    const CQelPPoint tri[3] = {CQelPPoint(0, 0), CQelPPoint(10, 0), CQelPPoint(0, 10)};
+    EXPECT_TRUE(PointInTriangle(tri, CQelPPoint(2, 2)));
+    EXPECT_FALSE(PointInTriangle(tri, CQelPPoint(8, 8)));
+    EXPECT_TRUE(PointInTriangle(tri, CQelPPoint(0, 5)));
+
+    const CQelPPoint big[3] = {CQelPPoint(-10, -10), CQelPPoint(30, -10), CQelPPoint(-10, 30)};
+    CQelPPoint corners[15];
+    int nCount = -1;
+    ASSERT_TRUE(IntersectTriangles(tri, big, corners, nCount));
+    EXPECT_EQ(3, nCount);  // the small triangle lies wholly inside
+    const CQelPPoint away[3] = {CQelPPoint(50, 50), CQelPPoint(60, 50), CQelPPoint(50, 60)};
+    EXPECT_FALSE(IntersectTriangles(tri, away, corners, nCount));
+    EXPECT_EQ(0, nCount);
+
+    CQelPPointsArray a, b, c;
+    for (const CQelPPoint& pt : {CQelPPoint(0, 0), CQelPPoint(10, 0), CQelPPoint(10, 10), CQelPPoint(0, 10)}) a.Add(pt);
+    for (const CQelPPoint& pt : {CQelPPoint(5, 5), CQelPPoint(15, 5), CQelPPoint(15, 15), CQelPPoint(5, 15)}) b.Add(pt);
+    for (const CQelPPoint& pt : {CQelPPoint(50, 50), CQelPPoint(60, 50), CQelPPoint(60, 60)}) c.Add(pt);
+    CQelPPoint centre;
+    ASSERT_TRUE(IntersectConvexPolygons(a, b, centre));
+    EXPECT_DOUBLE_EQ(7.5, centre.x);
+    EXPECT_DOUBLE_EQ(7.5, centre.y);
+    EXPECT_FALSE(IntersectConvexPolygons(a, c, centre));
+    EXPECT_FALSE(IntersectConvexPolygons(a, CQelPPointsArray(), centre));
+
+    CQelPPoint buffer[4];
+    int n = 0;
+    EXPECT_TRUE(AddPointUniqueToBuffer(buffer, CQelPPoint(1, 2, 3), n));
+    EXPECT_FALSE(AddPointUniqueToBuffer(buffer, CQelPPoint(1, 2, 9), n));  // x and y alone decide
+    EXPECT_EQ(1, n);
+}
+
+// A point of a 200 x 100 ellipse's sector (angles in radians, measured with y
+// downwards): inside the outline, outside the hole, inside the angles.
+TEST(GraphicsMath, PointInEllipseSector) {
+    const CQelPRect rect(0, 0, 200, 100);
+    const double quarter = QelPi / 2.0;
+    EXPECT_TRUE(PtInEllipseSector(rect, 0.0, quarter, CQelPPoint(150, 60), 0.0));
+    EXPECT_FALSE(PtInEllipseSector(rect, 0.0, quarter, CQelPPoint(150, 60), 0.6));           // in the hole
+    EXPECT_FALSE(PtInEllipseSector(rect, 0.0, quarter, CQelPPoint(150, 40), 0.0));           // above: another angle
+    EXPECT_TRUE(PtInEllipseSector(rect, 3.0 * quarter, quarter, CQelPPoint(150, 40), 0.0));  // across 0
+    EXPECT_TRUE(PtInEllipseSector(rect, 0.0, 4.0 * quarter, CQelPPoint(50, 40), 0.0));       // a whole turn
+    EXPECT_FALSE(PtInEllipseSector(rect, 0.0, 4.0 * quarter, CQelPPoint(5, 5), 0.0));        // corner, off the ellipse
+    EXPECT_FALSE(PtInEllipseSector(rect, 0.0, 4.0 * quarter, CQelPPoint(250, 50), 0.0));
+}
+
+// Planes through three points, and the largest square cells that fit.
+TEST(GraphicsMath, PlanesAndSquareCells) {
+    const CQelPPoint normal = ComputePlaneFromPoints(CQelPPoint(0, 0, 0), CQelPPoint(2, 0, 0), CQelPPoint(0, 2, 0));
+    EXPECT_DOUBLE_EQ(0.0, normal.x);
+    EXPECT_DOUBLE_EQ(0.0, normal.y);
+    EXPECT_DOUBLE_EQ(1.0, normal.z);  // normalised
+    const CQelPPoint pts[3] = {CQelPPoint(0, 0, 5), CQelPPoint(1, 0, 5), CQelPPoint(0, 1, 5)};
+    double plane[4] = {};
+    ComputePlaneEquation(pts, plane);
+    EXPECT_DOUBLE_EQ(0.0, plane[0]);
+    EXPECT_DOUBLE_EQ(0.0, plane[1]);
+    EXPECT_DOUBLE_EQ(1.0, plane[2]);
+    EXPECT_DOUBLE_EQ(-5.0, plane[3]);  // z - 5 = 0
+
+    struct Case {
+        double w, h;
+        int n;
+        double side;
+    } cases[] = {
+        {100, 100, 1, 100}, {100, 100, 4, 50}, {100, 100, 5, 33}, {300, 100, 3, 100}, {100, 100, 0, 0}, {2, 2, 5, 0},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.side, CalcSquareCellSize(CQelPSize(k.w, k.h), k.n)) << k.w << "x" << k.h << " n " << k.n;
+}
+
 TEST(GraphicsMath, RotatedSizeAndRounding) {
     CQelPSize size(10, 10);
     GetRotatedSize(45, size);
