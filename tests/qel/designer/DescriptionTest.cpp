@@ -492,3 +492,53 @@ TEST(DescriptionReader, LampColoursComeFromColorsAndDefaultSwitchLabelsAreNotWri
     EXPECT_EQ(-1, str.Find(L"<LABEL_ON>"));
     EXPECT_NE(-1, str.Find(L"<LABEL_OFF>关</LABEL_OFF>"));
 }
+
+// Every element name makes its record, which carries the long name; the three
+// short aliases make the same records. Tree-map names make nodes and groups.
+TEST(DescriptionReader, EveryElementNameMakesItsRecordUnderItsLongName) {
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* written;
+    } cases[] = {
+        {L"TagCloud", L"TagCloud"},
+        {L"TreeMap", L"TreeMap"},
+        {L"WinUITiles", L"WinUITiles"},
+        {L"Chart", L"Chart"},
+        {L"CircularGauge", L"CircularGauge"},
+        {L"Knob", L"Knob"},
+        {L"AnalogClock", L"AnalogClock"},
+        {L"LinearGauge", L"LinearGauge"},
+        {L"NumericIndicator", L"NumericIndicator"},
+        {L"ColorIndicator", L"ColorIndicator"},
+        {L"TextIndicator", L"TextIndicator"},
+        {L"Image", L"Image"},
+        {L"Switch", L"Switch"},
+        {L"Frame", L"Frame"},
+        {L"DiagramConnector", L"DiagramConnector"},
+        {L"Connector", L"DiagramConnector"},
+        {L"DiagramConnectorShelf", L"DiagramConnectorShelf"},
+        {L"DiagramConnectorElbow", L"DiagramConnectorElbow"},
+        {L"DiagramShape", L"DiagramShape"},
+        {L"Shape", L"DiagramShape"},
+        {L"DiagramTable", L"DiagramTable"},
+        {L"Table", L"DiagramTable"},
+        {L"DiagramImage", L"DiagramImage"},
+        {L"DiagramCustom", L"DiagramCustom"},
+        {L"ControlHost", L"ControlHost"},
+        {L"ControlEdit", L"ControlEdit"},
+        {L"ControlGrid", L"ControlGrid"},
+    };
+    for (const Case& c : cases) {
+        CQelPVisualInfo::XElement* p = CreateElement(c.name);
+        ASSERT_NE(nullptr, p) << CString(c.name).GetString();
+        EXPECT_EQ(CString(c.written), p->GetElementName()) << CString(c.name).GetString();
+        delete p;
+    }
+    for (const wchar_t* name : {L"TreeMapNode", L"TreeMapGroup"}) {
+        CQelPVisualInfo::XTreeMapData* p = CreateTreeMapData(name);
+        EXPECT_NE(nullptr, p) << CString(name).GetString();
+        delete p;
+    }
+    EXPECT_EQ(nullptr, CreateTreeMapData(L"treemapnode"));
+    EXPECT_EQ(nullptr, CreateElement(L"PointerCircular"));  // a data name is no element name
+}
