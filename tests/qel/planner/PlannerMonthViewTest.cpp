@@ -5,6 +5,7 @@
 #include <afxdisp.h>
 
 #include <gtest/gtest.h>
+#include <map>
 
 #include "CQelPAppointment.h"
 #include "CQelPPlannerViewMonth.h"
@@ -267,4 +268,37 @@ TEST(PlannerMonthView, GridLinesRunLeftOfEveryColumnAndUnderEveryWeek) {
     }
     const CRect& saturday = cells[19];
     EXPECT_EQ(line, canvas.Pixel(saturday.CenterPoint().x, saturday.bottom)) << "under a stacked Saturday";
+}
+
+// Long appointments of the month view are painted: an all-day one over
+// Friday and Saturday as one bar along its row, a timed one from Monday to
+// Tuesday of the next week in both of its rows.
+TEST(PlannerMonthView, LongAppointmentsArePaintedAlongTheirDays) {
+    MonthGrid p(0x0809, 0, 800);
+    CQelPPlannerViewMonth& m = p.Month();
+    const COLORREF fill = RGB(10, 200, 30);
+    CQelPAppointment* pAllDay = new CQelPAppointment(At(2024, 3, 8), At(2024, 3, 9), L"");
+    pAllDay->SetAllDay(TRUE);
+    CQelPAppointment* pTimed = new CQelPAppointment(At(2024, 3, 17, 9), At(2024, 3, 18, 17), L"");
+    for (CQelPAppointment* pApp : {pAllDay, pTimed}) {
+        pApp->SetBackgroundColor(fill);
+        p.ctrl.AddAppointment(pApp, FALSE, FALSE);
+    }
+    p.ctrl.QueryAppointments();
+    p.ctrl.AdjustLayout(FALSE);
+    DibCanvas canvas(500, 800);
+    m.OnPaint(&canvas.cdc(), CRect(0, 0, 500, 800));
+    const CArray<CRect, CRect>& cells = m.GetViewRects();
+    const struct {
+        CQelPAppointment* pApp;
+        COleDateTime day;
+    } cases[] = {
+        {pAllDay, At(2024, 3, 8)}, {pAllDay, At(2024, 3, 9)}, {pTimed, At(2024, 3, 17)}, {pTimed, At(2024, 3, 18)}};
+    for (const auto& c : cases) {
+        CRect piece = c.pApp->GetRectDraw(c.day);
+        // The part of the piece inside the day's own cell.
+        piece.IntersectRect(piece, cells[p.Cell(c.day)]);
+        ASSERT_FALSE(piece.IsRectEmpty()) << DateText(c.day);
+        EXPECT_GT(canvas.Count(fill, piece), piece.Width() * piece.Height() / 2) << DateText(c.day);
+    }
 }
