@@ -12,7 +12,9 @@
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
 #include "PlannerTestRealViews.h"
+#include "QelGlobalData.h"
 #include "QelPlannerDates.h"
+#include "RecordingVisualManager.h"
 
 namespace {
 
@@ -300,5 +302,69 @@ TEST(PlannerMonthView, LongAppointmentsArePaintedAlongTheirDays) {
         piece.IntersectRect(piece, cells[p.Cell(c.day)]);
         ASSERT_FALSE(piece.IsRectEmpty()) << DateText(c.day);
         EXPECT_GT(canvas.Count(fill, piece), piece.Width() * piece.Height() / 2) << DateText(c.day);
+    }
+}
+
+namespace {
+
+// Notes the height of the font each planner caption text is drawn in.
+std::map<CString, LONG>& CaptionFontHeights() {
+    static std::map<CString, LONG> heights;
+    return heights;
+}
+
+class CaptionFontLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(CaptionFontLook)
+public:
+    void OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText, COLORREF clrText,
+                                  int nAlign, BOOL bHighlight) override {
+        LOGFONT lf = {};
+        ::GetObject(::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT), sizeof(lf), &lf);
+        CaptionFontHeights()[strText] = lf.lfHeight;
+        CQelPVisualManager::OnDrawPlannerCaptionText(pDC, pView, rect, strText, clrText, nAlign, bHighlight);
+    }
+};
+IMPLEMENT_DYNCREATE(CaptionFontLook, CQelPVisualManager)
+
+LONG FontHeight(HFONT hFont) {
+    LOGFONT lf = {};
+    ::GetObject(hFont, sizeof(lf), &lf);
+    return lf.lfHeight;
+}
+
+}  // namespace
+
+// The names of the days of the week are drawn in the regular font, and in
+// the large one (5/4 of its height) with the flag of the large header; the
+// week view's day captions likewise with the flag of large captions. With
+// no font of its own the view takes the display record's regular and
+// medium fonts.
+TEST(PlannerMonthView, DayNamesAreDrawnInTheLargeFontWithTheFlagsOfLargeCaptions) {
+    const DWORD kBigCaptions = 0x200000;
+    const struct {
+        int type;
+        DWORD flags;
+        const wchar_t* text;  // a caption drawn under 0x0809
+        bool big;
+    } cases[] = {
+        {QelPlannerViewMonth, 0, L"Wednesday", false},
+        {QelPlannerViewMonth, kBigHeader, L"Wednesday", true},
+        {QelPlannerViewWeek, kShortCaptions, L"Wednesday", false},
+        {QelPlannerViewWeek, kShortCaptions | kBigCaptions, L"Wednesday", true},
+    };
+    const LONG regular = FontHeight((HFONT)g_QelGlobalData.fontRegular.GetSafeHandle());
+    ASSERT_NE(0, regular);
+    for (const auto& c : cases) {
+        RecordingLookScope look(RUNTIME_CLASS(CaptionFontLook));
+        RealViewsPlanner p(0x0809, FALSE, 900, 600);
+        p.ctrl.SetDrawFlags(c.flags);
+        p.ctrl.SetType(c.type, FALSE);
+        p.ctrl.AdjustLayout(FALSE);
+        CaptionFontHeights().clear();
+        DibCanvas canvas(900, 600);
+        p.ctrl.DoPaint(&canvas.cdc());
+        ASSERT_EQ(1u, CaptionFontHeights().count(c.text)) << c.type << " " << std::hex << c.flags;
+        EXPECT_EQ(c.big ? regular * 5 / 4 : regular, CaptionFontHeights()[c.text])
+            << c.type << " " << std::hex << c.flags;
     }
 }
