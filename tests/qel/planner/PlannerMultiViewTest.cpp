@@ -316,3 +316,24 @@ TEST(PlannerMultiView, TheAllDayBandHasACellPerResourceAndTodaysWholeDayLast) {
         if (lines == 0) EXPECT_EQ(0, canvas.Count(separator, band)) << "a band of one cell has no separator";
     }
 }
+
+// The view follows the storage's resources and answers whether anything
+// changed: a resource taken away, or renamed under the same id, is a
+// change; a second call with nothing new is none.
+TEST(PlannerMultiView, UpdatingTheResourcesAnswersWhetherTheColumnsChanged) {
+    MultiPlanner p(At(2024, 3, 5), At(2024, 3, 5), {L"Room A", L"Room B", L"Room C"});
+    CQelPPlannerViewMulti& view = p.View();
+    EXPECT_FALSE(view.UpdateResources()) << "already in step after the activation";
+
+    ASSERT_TRUE(p.storage->RemoveResource(3));
+    EXPECT_TRUE(view.UpdateResources());
+    EXPECT_EQ(2, view.GetResourceCount());
+    EXPECT_FALSE(view.UpdateResources());
+
+    ASSERT_TRUE(p.storage->RemoveResource(2));
+    ASSERT_TRUE(
+        p.storage->AddResource(2, new CQelPAppointmentStorage, new CQelPAppointmentProperty(CString(L"Room Z"))));
+    EXPECT_TRUE(view.UpdateResources()) << "renamed under the same id";
+    EXPECT_EQ(L"Room Z", std::wstring(view.GetResource(1).m_strDescription.GetString()));
+    EXPECT_FALSE(view.UpdateResources());
+}
