@@ -114,6 +114,10 @@ void CQelPPlannerView::UpdateToolTips() {
     if (m_pPlanner != NULL) m_pPlanner->UpdateToolTips();
 }
 
+void CQelPPlannerView::AddToolTip(const CRect& rect) {
+    if (m_pPlanner != NULL) m_pPlanner->AddToolTip(rect);
+}
+
 void CQelPPlannerView::RedrawPlanner() const {
     if (m_pPlanner != NULL && m_pPlanner->GetSafeHwnd() != NULL)
         m_pPlanner->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);

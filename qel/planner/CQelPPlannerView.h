@@ -224,6 +224,8 @@ public:
     // Flags the control's tooltips for a rebuild, and rebuilds them when flagged.
     void SetUpdateToolTips() { m_bUpdateToolTipInfo = TRUE; }
     void UpdateToolTips();
+    // A tooltip tool over the rectangle, in the planner control's tooltips.
+    void AddToolTip(const CRect& rect);
     // Deletes the drag storage and forgets the dragged copies (a drag left or ended).
     void ClearDragAppointments();
 

@@ -537,24 +537,27 @@ void CQelPPlannerViewDay::DrawSplitCaption(CDC* pDC, const CRect& rect, const CS
         upperHeight = rect.Height() * 4 / 9;
     const CRect upper(rect.left, rect.top, rect.right, rect.top + upperHeight);
     const CRect lower(rect.left, upper.bottom, rect.right, rect.bottom);
-    COLORREF clr;
+    // A flat look fills each part on its own, and each line takes the text
+    // colour of its part's fill; otherwise one fill gives both.
+    COLORREF clrLower;
+    COLORREF clrUpper;
     if (!pManager->IsPlannerFlatCaption()) {
         pManager->SetPlannerCaptionBottom(TRUE);
-        clr = DrawCaptionBackground(pDC, rect, bIsToday, bSelected, FALSE);
+        clrLower = clrUpper = DrawCaptionBackground(pDC, rect, bIsToday, bSelected, FALSE);
     } else {
         pManager->SetPlannerCaptionBottom(FALSE);
-        clr = DrawCaptionBackground(pDC, lower, bIsToday, bSelected, FALSE);
+        clrLower = DrawCaptionBackground(pDC, lower, bIsToday, bSelected, FALSE);
         pManager->SetPlannerCaptionBottom(TRUE);
-        clr = DrawCaptionBackground(pDC, upper, bIsToday, bSelected, FALSE);
+        clrUpper = DrawCaptionBackground(pDC, upper, bIsToday, bSelected, FALSE);
     }
     const BOOL bBoldFirst =
         (flags & QelPlannerDrawBoldCaptions) || ((flags & QelPlannerDrawBoldFirstDays) && (bIsToday || bFirstOfMonth));
     SelectFont(pDC, bBoldFirst, bBigFirst);
-    DrawCaption(pDC, lower, first, clr, 0, FALSE);
+    DrawCaption(pDC, lower, first, clrLower, 0, FALSE);
     const BOOL bBoldSecond =
         (flags & QelPlannerDrawBoldSecondLine) || ((flags & QelPlannerDrawBoldSecondLineToday) && bIsToday);
     SelectFont(pDC, bBoldSecond, bBigSecond);
-    DrawCaption(pDC, upper, second, clr, 0, FALSE);
+    DrawCaption(pDC, upper, second, clrUpper, 0, FALSE);
     ::SelectObject(pDC->GetSafeHdc(), hOldFont);
 }
 

@@ -296,14 +296,12 @@ UINT CQelPPlannerViewMulti::GetResourceFromPoint(const CPoint& point) const {
 }
 
 void CQelPPlannerViewMulti::AddToolTips() {
-    CQelPPlannerManagerCtrl* pPlanner = GetPlanner();
-    if (pPlanner == NULL) return;
     for (INT_PTR k = 0; k < m_Resources.GetSize(); k++) {
         const XResource& resource = *m_Resources[k];
         if (!resource.m_bCaptionTruncated) continue;
         for (INT_PTR d = 0; d < resource.m_DayColumns.GetSize(); d++) {
             const CRect& sub = resource.m_DayColumns[d];
-            pPlanner->AddToolTip(CRect(sub.left, m_nHeaderHeight / 2, sub.right, m_nHeaderHeight));
+            AddToolTip(CRect(sub.left, m_nHeaderHeight / 2, sub.right, m_nHeaderHeight));
         }
     }
 }

@@ -152,13 +152,18 @@ int CQelPPlannerView::DrawAppointments(CDC* pDC, const CRect& rect, const COleDa
         for (INT_PTR i = 0; i < lists[l]->GetSize(); i++) {
             CQelPAppointment* pApp = lists[l]->GetAt(i);
             if (pApp == NULL) continue;
-            if (bDate && !IsAppointmentInDate(*pApp, date)) continue;
-            if (!pApp->IsVisibleDraw(date)) {
-                if (rect.IsRectNull())
-                    hidden |= QelPlannerHiddenAbove;
-                else
-                    hidden |= pApp->GetRectDraw(date).bottom > rect.top ? QelPlannerHiddenBelow : QelPlannerHiddenAbove;
-                continue;
+            // Without a date every appointment draws what it holds visible:
+            // one split into day pieces has no visibility of its own.
+            if (bDate) {
+                if (!IsAppointmentInDate(*pApp, date)) continue;
+                if (!pApp->IsVisibleDraw(date)) {
+                    if (rect.IsRectNull())
+                        hidden |= QelPlannerHiddenAbove;
+                    else
+                        hidden |=
+                            pApp->GetRectDraw(date).bottom > rect.top ? QelPlannerHiddenBelow : QelPlannerHiddenAbove;
+                    continue;
+                }
             }
             if (l == 0 && bDragOut && pApp->IsSelected()) {
                 if ((GetDragDropEffect() & DROPEFFECT_COPY) || IsCaptureMatched()) {

@@ -7,12 +7,15 @@
 #include <afxdisp.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPAppointment.h"
 #include "CQelPPlannerManagerView.h"
 #include "DibCanvas.h"
 #include "PlannerTestDayPaint.h"
+#include "PlannerTestRealViews.h"
 #include "QelGlobalData.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -343,5 +346,96 @@ TEST(PlannerDayViewDraw, TheTimeCellHookReachesAHostingDocumentView) {
         else
             EXPECT_GT(canvas.Count(kDayPaintWorking), 0) << "the default rule: Tuesday's working hours";
         pHost->DestroyWindow();
+    }
+}
+
+namespace {
+
+// A look that tells the two parts of a caption apart: a fill made while the
+// caption-bottom flag is clear answers red, one made while it is set blue;
+// it notes every fill and every caption text with its colour.
+struct CaptionPart {
+    CRect rect;
+    BOOL bottom;
+};
+struct CaptionText {
+    CString text;
+    CRect rect;
+    COLORREF clr;
+};
+struct CaptionNotes {
+    static BOOL& Flat() {
+        static BOOL flat = FALSE;
+        return flat;
+    }
+    static std::vector<CaptionPart>& Fills() {
+        static std::vector<CaptionPart> fills;
+        return fills;
+    }
+    static std::vector<CaptionText>& Texts() {
+        static std::vector<CaptionText> texts;
+        return texts;
+    }
+};
+
+const COLORREF kUpperPartText = RGB(0, 0, 200);
+const COLORREF kLowerPartText = RGB(200, 0, 0);
+
+class CaptionPartsLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(CaptionPartsLook)
+public:
+    BOOL IsPlannerFlatCaption() override { return CaptionNotes::Flat(); }
+    COLORREF OnFillPlannerCaption(CDC*, CQelPPlannerView*, CRect rect, BOOL, BOOL, BOOL, BOOL) override {
+        CaptionNotes::Fills().push_back({rect, m_nPlannerView});
+        return m_nPlannerView ? kUpperPartText : kLowerPartText;
+    }
+    void OnDrawPlannerCaptionText(CDC*, CQelPPlannerView*, CRect rect, CString strText, COLORREF clrText, int,
+                                  BOOL) override {
+        CaptionNotes::Texts().push_back({strText, rect, clrText});
+    }
+};
+IMPLEMENT_DYNCREATE(CaptionPartsLook, CQelPVisualManager)
+
+}  // namespace
+
+// A caption of two lines (the day number below, its name above): a look that
+// fills captions flat fills the lower part with the caption-bottom flag
+// clear and the upper part with it set, and each line takes the text colour
+// of its own part; any other look fills the whole caption once, and both
+// lines take that fill's colour.
+TEST(PlannerDayViewDraw, EachLineOfATwoLineCaptionTakesTheColourOfItsOwnFill) {
+    for (BOOL flat : {TRUE, FALSE}) {
+        RecordingLookScope look(RUNTIME_CLASS(CaptionPartsLook));
+        CaptionNotes::Flat() = flat;
+        RealViewsPlanner p;
+        p.ctrl.SetDrawFlags(0x800000);
+        p.ctrl.SetType(QelPlannerViewDay, FALSE);
+        p.ctrl.AdjustLayout(FALSE);
+        CQelPPlannerViewDay& day = *static_cast<CQelPPlannerViewDay*>(p.ctrl.GetCurrentView());
+        CaptionNotes::Fills().clear();
+        CaptionNotes::Texts().clear();
+        CRect client;
+        p.ctrl.GetClientRect(&client);
+        DibCanvas canvas(client.Width(), client.Height());
+        day.OnDrawCaptions(&canvas.cdc(), CRect(client.left, 0, client.right, day.GetHeaderHeight()));
+        ASSERT_EQ(2u, CaptionNotes::Texts().size()) << flat;
+        const CaptionText& lower = CaptionNotes::Texts()[0];
+        const CaptionText& upper = CaptionNotes::Texts()[1];
+        EXPECT_EQ(CString(L"5"), lower.text);
+        EXPECT_EQ(CString(L"Tuesday"), upper.text);
+        EXPECT_LT(upper.rect.top, lower.rect.top) << "the day's name stands above its number";
+        if (flat) {
+            ASSERT_EQ(2u, CaptionNotes::Fills().size());
+            EXPECT_FALSE(CaptionNotes::Fills()[0].bottom);
+            EXPECT_EQ(lower.rect, CaptionNotes::Fills()[0].rect);
+            EXPECT_TRUE(CaptionNotes::Fills()[1].bottom);
+            EXPECT_EQ(upper.rect, CaptionNotes::Fills()[1].rect);
+            EXPECT_EQ(kLowerPartText, lower.clr);
+        } else {
+            ASSERT_EQ(1u, CaptionNotes::Fills().size());
+            EXPECT_TRUE(CaptionNotes::Fills()[0].bottom);
+            EXPECT_EQ(kUpperPartText, lower.clr);
+        }
+        EXPECT_EQ(kUpperPartText, upper.clr);
     }
 }

@@ -5,13 +5,16 @@
 #include <afxdisp.h>
 
 #include <gtest/gtest.h>
+#include <map>
 
 #include "CQelPAppointment.h"
 #include "CQelPPlannerViewMonth.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
 #include "PlannerTestRealViews.h"
+#include "QelGlobalData.h"
 #include "QelPlannerDates.h"
+#include "RecordingVisualManager.h"
 
 namespace {
 
@@ -267,4 +270,101 @@ TEST(PlannerMonthView, GridLinesRunLeftOfEveryColumnAndUnderEveryWeek) {
     }
     const CRect& saturday = cells[19];
     EXPECT_EQ(line, canvas.Pixel(saturday.CenterPoint().x, saturday.bottom)) << "under a stacked Saturday";
+}
+
+// Long appointments of the month view are painted: an all-day one over
+// Friday and Saturday as one bar along its row, a timed one from Monday to
+// Tuesday of the next week in both of its rows.
+TEST(PlannerMonthView, LongAppointmentsArePaintedAlongTheirDays) {
+    MonthGrid p(0x0809, 0, 800);
+    CQelPPlannerViewMonth& m = p.Month();
+    const COLORREF fill = RGB(10, 200, 30);
+    CQelPAppointment* pAllDay = new CQelPAppointment(At(2024, 3, 8), At(2024, 3, 9), L"");
+    pAllDay->SetAllDay(TRUE);
+    CQelPAppointment* pTimed = new CQelPAppointment(At(2024, 3, 17, 9), At(2024, 3, 18, 17), L"");
+    for (CQelPAppointment* pApp : {pAllDay, pTimed}) {
+        pApp->SetBackgroundColor(fill);
+        p.ctrl.AddAppointment(pApp, FALSE, FALSE);
+    }
+    p.ctrl.QueryAppointments();
+    p.ctrl.AdjustLayout(FALSE);
+    DibCanvas canvas(500, 800);
+    m.OnPaint(&canvas.cdc(), CRect(0, 0, 500, 800));
+    const CArray<CRect, CRect>& cells = m.GetViewRects();
+    const struct {
+        CQelPAppointment* pApp;
+        COleDateTime day;
+    } cases[] = {
+        {pAllDay, At(2024, 3, 8)}, {pAllDay, At(2024, 3, 9)}, {pTimed, At(2024, 3, 17)}, {pTimed, At(2024, 3, 18)}};
+    for (const auto& c : cases) {
+        CRect piece = c.pApp->GetRectDraw(c.day);
+        // The part of the piece inside the day's own cell.
+        piece.IntersectRect(piece, cells[p.Cell(c.day)]);
+        ASSERT_FALSE(piece.IsRectEmpty()) << DateText(c.day);
+        EXPECT_GT(canvas.Count(fill, piece), piece.Width() * piece.Height() / 2) << DateText(c.day);
+    }
+}
+
+namespace {
+
+// Notes the height of the font each planner caption text is drawn in.
+std::map<CString, LONG>& CaptionFontHeights() {
+    static std::map<CString, LONG> heights;
+    return heights;
+}
+
+class CaptionFontLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(CaptionFontLook)
+public:
+    void OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText, COLORREF clrText,
+                                  int nAlign, BOOL bHighlight) override {
+        LOGFONT lf = {};
+        ::GetObject(::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT), sizeof(lf), &lf);
+        CaptionFontHeights()[strText] = lf.lfHeight;
+        CQelPVisualManager::OnDrawPlannerCaptionText(pDC, pView, rect, strText, clrText, nAlign, bHighlight);
+    }
+};
+IMPLEMENT_DYNCREATE(CaptionFontLook, CQelPVisualManager)
+
+LONG FontHeight(HFONT hFont) {
+    LOGFONT lf = {};
+    ::GetObject(hFont, sizeof(lf), &lf);
+    return lf.lfHeight;
+}
+
+}  // namespace
+
+// The names of the days of the week are drawn in the regular font, and in
+// the large one (5/4 of its height) with the flag of the large header; the
+// week view's day captions likewise with the flag of large captions. With
+// no font of its own the view takes the display record's regular and
+// medium fonts.
+TEST(PlannerMonthView, DayNamesAreDrawnInTheLargeFontWithTheFlagsOfLargeCaptions) {
+    const DWORD kBigCaptions = 0x200000;
+    const struct {
+        int type;
+        DWORD flags;
+        const wchar_t* text;  // a caption drawn under 0x0809
+        bool big;
+    } cases[] = {
+        {QelPlannerViewMonth, 0, L"Wednesday", false},
+        {QelPlannerViewMonth, kBigHeader, L"Wednesday", true},
+        {QelPlannerViewWeek, kShortCaptions, L"Wednesday", false},
+        {QelPlannerViewWeek, kShortCaptions | kBigCaptions, L"Wednesday", true},
+    };
+    const LONG regular = FontHeight((HFONT)g_QelGlobalData.fontRegular.GetSafeHandle());
+    ASSERT_NE(0, regular);
+    for (const auto& c : cases) {
+        RecordingLookScope look(RUNTIME_CLASS(CaptionFontLook));
+        RealViewsPlanner p(0x0809, FALSE, 900, 600);
+        p.ctrl.SetDrawFlags(c.flags);
+        p.ctrl.SetType(c.type, FALSE);
+        p.ctrl.AdjustLayout(FALSE);
+        CaptionFontHeights().clear();
+        DibCanvas canvas(900, 600);
+        p.ctrl.DoPaint(&canvas.cdc());
+        ASSERT_EQ(1u, CaptionFontHeights().count(c.text)) << c.type << " " << std::hex << c.flags;
+        EXPECT_EQ(c.big ? regular * 5 / 4 : regular, CaptionFontHeights()[c.text])
+            << c.type << " " << std::hex << c.flags;
+    }
 }

@@ -273,3 +273,67 @@ TEST(PlannerMultiView, AnAppointmentOfAResourceWithoutAColumnIsSkipped) {
     p.Paint(canvas);
     EXPECT_FALSE(pKnown->GetRectDraw(At(2024, 3, 5)).IsRectEmpty());
 }
+
+// The all-day band: filled once, one cell per day and resource, then, when
+// today is shown, one more cell over today's whole day; separators at the
+// left of every day after the first and of every resource's sub-column after
+// the first, none when the band has a single cell.
+TEST(PlannerMultiView, TheAllDayBandHasACellPerResourceAndTodaysWholeDayLast) {
+    const struct {
+        COleDateTime first, last;
+        std::initializer_list<const wchar_t*> names;
+        int cells;  // calls of the cell drawing
+    } cases[] = {
+        {At(2024, 3, 4), At(2024, 3, 6), {L"Room A", L"Room B"}, 3 * 2 + 1},  // today (5 March) shown
+        {At(2024, 3, 11), At(2024, 3, 13), {L"Room A", L"Room B"}, 3 * 2},
+        {At(2024, 3, 12), At(2024, 3, 12), {L"Room A"}, 1},
+    };
+    for (const auto& c : cases) {
+        MultiPlanner p(c.first, c.last, c.names);
+        CQelPPlannerViewMulti& view = p.View();
+        const CRect& apps = view.GetRect();
+        const CRect band(apps.left, apps.top - 30, apps.right, apps.top);
+        DibCanvas canvas(600, 700, RGB(1, 2, 3));
+        p.look.ClearLog();
+        view.OnDrawAllDayArea(&canvas.cdc(), band);
+        const std::vector<int>& log = p.look.Log();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(QelVMSlot_OnFillPlannerHeaderAllDay, log.front());
+        EXPECT_EQ(c.cells, p.look.Count(QelVMSlot_OnDrawPlannerHeaderAllDayItem)) << DateText(c.first);
+        EXPECT_EQ(QelVMSlot_OnDrawPlannerHeaderAllDayItem, log.back());
+
+        const COLORREF separator = CQelPVisualManager::GetInstance()->GetPlannerSeparatorColor(&view);
+        const int days = (int)view.GetViewRects().GetSize();
+        const int resources = (int)c.names.size();
+        int lines = 0;
+        for (int d = 0; d < days; d++)
+            for (int k = 0; k < resources; k++) {
+                if (d == 0 && k == 0) continue;
+                EXPECT_EQ(separator, canvas.Pixel(p.Column(k, d).left, band.top + band.Height() / 2))
+                    << "day " << d << " resource " << k;
+                lines++;
+            }
+        if (lines == 0) EXPECT_EQ(0, canvas.Count(separator, band)) << "a band of one cell has no separator";
+    }
+}
+
+// The view follows the storage's resources and answers whether anything
+// changed: a resource taken away, or renamed under the same id, is a
+// change; a second call with nothing new is none.
+TEST(PlannerMultiView, UpdatingTheResourcesAnswersWhetherTheColumnsChanged) {
+    MultiPlanner p(At(2024, 3, 5), At(2024, 3, 5), {L"Room A", L"Room B", L"Room C"});
+    CQelPPlannerViewMulti& view = p.View();
+    EXPECT_FALSE(view.UpdateResources()) << "already in step after the activation";
+
+    ASSERT_TRUE(p.storage->RemoveResource(3));
+    EXPECT_TRUE(view.UpdateResources());
+    EXPECT_EQ(2, view.GetResourceCount());
+    EXPECT_FALSE(view.UpdateResources());
+
+    ASSERT_TRUE(p.storage->RemoveResource(2));
+    ASSERT_TRUE(
+        p.storage->AddResource(2, new CQelPAppointmentStorage, new CQelPAppointmentProperty(CString(L"Room Z"))));
+    EXPECT_TRUE(view.UpdateResources()) << "renamed under the same id";
+    EXPECT_EQ(L"Room Z", std::wstring(view.GetResource(1).m_strDescription.GetString()));
+    EXPECT_FALSE(view.UpdateResources());
+}

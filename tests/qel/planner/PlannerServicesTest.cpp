@@ -159,6 +159,20 @@ TEST(PlannerToolTips, OnlyAppointmentsWhoseContentWasCutGetATool) {
     }
 }
 
+// A view adds its own tools (the multi-resource view's cut resource names)
+// to its planner control's tooltips; an empty rectangle adds none.
+TEST(PlannerToolTips, AViewAddsAToolToItsPlannersTooltips) {
+    NavigatedPlanner p;
+    p.ctrl.EnableToolTips(TRUE);
+    p.ctrl.UpdateToolTips();
+    ASSERT_EQ(0, p.ctrl.GetToolCount());
+    p.ctrl.GetCurrentView()->AddToolTip(CRect(10, 10, 60, 30));
+    EXPECT_EQ(1, p.ctrl.GetToolCount());
+    EXPECT_EQ(1, (int)p.ctrl.GetToolTipCtrl()->GetToolCount());
+    p.ctrl.GetCurrentView()->AddToolTip(CRect());
+    EXPECT_EQ(1, p.ctrl.GetToolCount());
+}
+
 TEST(PlannerPrinting, ThePrintClassFollowsTheViewType) {
     const struct {
         int type;

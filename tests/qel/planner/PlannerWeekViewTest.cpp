@@ -145,3 +145,25 @@ TEST(PlannerWeekView, EachDayGetsACellFillACaptionBackgroundAndACaption) {
     EXPECT_EQ(7, look.Count(QelVMSlot_OnFillPlannerCaption));
     EXPECT_EQ(7, look.Count(QelVMSlot_OnDrawPlannerCaptionText));
 }
+
+// An all-day appointment over Friday and Saturday lies in two cells (Friday
+// in the right column, Saturday above Sunday in the last cell): it keeps a
+// piece in each, and both pieces are painted in its colour.
+TEST(PlannerWeekView, AnAllDayAppointmentOverTwoCellsIsPaintedInBoth) {
+    WeekPlanner p;
+    const COLORREF fill = RGB(10, 200, 30);
+    CQelPAppointment* pApp = new CQelPAppointment(At(2024, 3, 8), At(2024, 3, 9), L"");
+    pApp->SetAllDay(TRUE);
+    pApp->SetBackgroundColor(fill);
+    p.ctrl.AddAppointment(pApp, FALSE, FALSE);
+    p.ctrl.QueryAppointments();
+    p.ctrl.AdjustLayout(FALSE);
+    DibCanvas canvas(500, 400);
+    p.Week().OnPaint(&canvas.cdc(), CRect(0, 0, 500, 400));
+    for (const COleDateTime& day : {At(2024, 3, 8), At(2024, 3, 9)}) {
+        const CRect piece = pApp->GetRectDraw(day);
+        ASSERT_FALSE(piece.IsRectEmpty()) << DateText(day);
+        EXPECT_TRUE(pApp->IsVisibleDraw(day)) << DateText(day);
+        EXPECT_GT(canvas.Count(fill, piece), piece.Width() * piece.Height() / 2) << DateText(day);
+    }
+}
