@@ -673,6 +673,7 @@ TEST_F(GridPaint, SelectionFrameOnlyAroundOneRangeOfCells) {
         grid.m_idActive = CQelPGridCellId(1, 0);
         grid.m_idLastSel = CQelPGridCellId(2, 1);
         grid.m_rectSelFrame = grid.GetSelectionBorderRect();
+        EXPECT_EQ(!c.wholeRow, !!grid.CanShowSelectionFrame()) << c.name;
         DibCanvas canvas(400, 300);
         Paint(canvas);
 
@@ -684,7 +685,6 @@ TEST_F(GridPaint, SelectionFrameOnlyAroundOneRangeOfCells) {
         expected.InflateRect(2, 1, 2, 2);
         EXPECT_EQ(expected, frames[0]) << c.name;
     }
-    EXPECT_TRUE(grid.CanShowSelectionFrame() || grid.m_bWholeRowSel);
     while (!grid.m_lstSel.IsEmpty()) delete grid.m_lstSel.RemoveHead();
 }
 

@@ -87,6 +87,9 @@ void PumpPreTranslated();
 class TestGrid : public CQelPGridCtrl {
 public:
     using CQelPGridCtrl::DrawOwnBorder;
+    using CQelPGridCtrl::EnsureColumnVisible;
+    using CQelPGridCtrl::GetBottomAreaRect;
+    using CQelPGridCtrl::GetTopAreaRect;
     using CQelPGridCtrl::m_arrRowsById;
     using CQelPGridCtrl::m_bClickEdit;
     using CQelPGridCtrl::m_bFilteringActive;
@@ -106,6 +109,7 @@ public:
     using CQelPGridCtrl::m_brGroupBackground;
     using CQelPGridCtrl::m_bRowCheckBoxes;
     using CQelPGridCtrl::m_bRowIndexValid;
+    using CQelPGridCtrl::m_bRowMarker;
     using CQelPGridCtrl::m_brSelBackground;
     using CQelPGridCtrl::m_bSingleSel;
     using CQelPGridCtrl::m_bTracking;
