@@ -4,9 +4,8 @@
 // rows (group indent, expand boxes, row marker) in the base look's group
 // colour, light enough for the dark expand boxes on it; a grid that follows
 // the look draws its rows and text in the look's dark palette.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "CQelPDrawManager.h"
 #include "CQelPGridItem.h"

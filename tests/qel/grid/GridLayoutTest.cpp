@@ -510,6 +510,44 @@ TEST_F(GridLayout, ZoomedWidthsAndFonts) {
     EXPECT_EQ(nullptr, grid.m_fontZoomed.GetSafeHandle());
 }
 
+// The bold and underline fonts are the set font with weight 700 and with an
+// underline; zoomed, they take the zoomed height, and the unzoomed ones stay
+// asked for by name.
+TEST_F(GridLayout, BoldAndUnderlineFontsFollowTheSetFontAndTheZoom) {
+    Make(2, 5);
+    CFont font;
+    font.CreatePointFont(140, _T("Arial"));
+    LOGFONT lfSet = {};
+    font.GetLogFont(&lfSet);
+    grid.SendMessage(WM_SETFONT, (WPARAM)font.GetSafeHandle(), TRUE);
+    auto logFont = [](CFont* pFont) {
+        LOGFONT lf = {};
+        if (pFont != NULL && pFont->GetSafeHandle() != NULL) pFont->GetLogFont(&lf);
+        return lf;
+    };
+    LOGFONT lfBold = logFont(grid.GetBoldFont(FALSE));
+    EXPECT_EQ(700, lfBold.lfWeight);
+    EXPECT_EQ(lfSet.lfHeight, lfBold.lfHeight);
+    EXPECT_STREQ(lfSet.lfFaceName, lfBold.lfFaceName);
+    LOGFONT lfUnder = logFont(grid.GetUnderlineFont(FALSE));
+    EXPECT_TRUE(lfUnder.lfUnderline);
+    EXPECT_EQ(lfSet.lfHeight, lfUnder.lfHeight);
+    EXPECT_EQ(lfSet.lfWeight, lfUnder.lfWeight);
+    EXPECT_EQ(grid.GetBoldFont(FALSE), grid.GetBoldFont(TRUE)) << "no zoom: no zoomed fonts";
+
+    grid.SetZoomScaleRange(1.0, 2.0);
+    grid.SetZoomScale(2.0, FALSE);
+    const LOGFONT lfZoomedBold = logFont(grid.GetBoldFont(TRUE));
+    EXPECT_EQ(700, lfZoomedBold.lfWeight);
+    EXPECT_EQ(lfSet.lfHeight * 2, lfZoomedBold.lfHeight);
+    const LOGFONT lfZoomedUnder = logFont(grid.GetUnderlineFont(TRUE));
+    EXPECT_TRUE(lfZoomedUnder.lfUnderline);
+    EXPECT_EQ(lfSet.lfHeight * 2, lfZoomedUnder.lfHeight);
+    EXPECT_EQ(lfSet.lfHeight, logFont(grid.GetBoldFont(FALSE)).lfHeight);
+    grid.SetZoomScale(1.0, FALSE);
+    grid.SendMessage(WM_SETFONT, 0, FALSE);
+}
+
 TEST_F(GridLayout, SettingNoFontBringsBackTheGuiFont) {
     Make(2, 5);
     CFont font;
