@@ -116,6 +116,26 @@ TEST_F(GridEditLifecycle, ANewSizeEndsTheEditWithoutItsValue) {
     EXPECT_EQ(0x40002u, ends[0].item.dwReason);
 }
 
+// A value set while the item is edited ends that edit and starts a new one
+// on the new value, with the reason 0x4000.
+TEST_F(GridEditLifecycle, ANewValueWhileEditingRestartsTheEditOnIt) {
+    CQelPGridItem* pItem = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    Type(pItem, _T("typed"));
+    owner.Clear();
+    pItem->SetValue(COleVariant(_T("fresh")), FALSE);
+    EXPECT_EQ(CString(_T("fresh")), CString(pItem->GetValue().bstrVal));
+    ASSERT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    ASSERT_NE(nullptr, pItem->GetInPlaceWnd());
+    CString strShown;
+    pItem->GetInPlaceWnd()->GetWindowText(strShown);
+    EXPECT_EQ(CString(_T("fresh")), strShown);
+    const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ(0x4000u, begins[0].item.dwReason);
+    grid.EndEditItem(FALSE);
+}
+
 TEST_F(GridEditLifecycle, AReadOnlyGridStartsNothing) {
     grid.SetReadOnly(TRUE);
     EXPECT_EQ(nullptr, Edit(0, 0, 0x400));
