@@ -383,6 +383,37 @@ TEST_F(GridPaint, RightAlignedTextEndsBeforeTheButton) {
     EXPECT_GE(xInk, xTextEnd - 4) << "the text is right-aligned to the button";
 }
 
+// With alternate rows, cells of even row ids take the even-rows record and
+// the others the odd-rows record, fill and text alike; without the option
+// both keep the set's background.
+TEST_F(GridPaint, AlternateRowsTakeTheEvenAndOddRecords) {
+    const COLORREF EvenBack = RGB(230, 240, 200), EvenInk = RGB(120, 0, 0);
+    const COLORREF OddBack = RGB(200, 220, 250), OddInk = RGB(0, 90, 0);
+    QelP_GRID_COLOR_DATA set = PaintColorSet();
+    set.m_EvenColors.m_clrBackground = EvenBack;
+    set.m_EvenColors.m_clrText = EvenInk;
+    set.m_OddColors.m_clrBackground = OddBack;
+    set.m_OddColors.m_clrText = OddInk;
+    grid.SetColorTheme(set);
+    grid.AddColumns(1, 200);
+    grid.AddRows(2);
+    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;)
+        grid.m_lstItems.GetNext(pos)->GetItem(0)->SetValue(COleVariant(_T("WWWW")), FALSE);
+    grid.AdjustLayout();
+    const CRect even = grid.GetRow(0)->GetItem(0)->GetRect();
+    const CRect odd = grid.GetRow(1)->GetItem(0)->GetRect();
+    for (BOOL bAlternate : {TRUE, FALSE}) {
+        grid.m_bAlternateRows = bAlternate;
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        EXPECT_EQ(bAlternate ? EvenBack : PaintBack, canvas.Pixel(even.right - 3, even.top + 3)) << bAlternate;
+        EXPECT_EQ(bAlternate ? OddBack : PaintBack, canvas.Pixel(odd.right - 3, odd.top + 3)) << bAlternate;
+        EXPECT_EQ(bAlternate, canvas.Count(EvenInk, even) > 0) << bAlternate;
+        EXPECT_EQ(bAlternate, canvas.Count(OddInk, odd) > 0) << bAlternate;
+    }
+    grid.m_bAlternateRows = FALSE;
+}
+
 TEST_F(GridPaint, DataBarIsOnePixelAtZeroAndTheCellLessOneEachSideAtFull) {
     const COLORREF Bar = RGB(30, 120, 220);
     QelP_GRID_COLOR_DATA set = PaintColorSet();

@@ -91,6 +91,7 @@ public:
     using CQelPGridCtrl::GetBottomAreaRect;
     using CQelPGridCtrl::GetTopAreaRect;
     using CQelPGridCtrl::m_arrRowsById;
+    using CQelPGridCtrl::m_bAlternateRows;
     using CQelPGridCtrl::m_bClickEdit;
     using CQelPGridCtrl::m_bFilteringActive;
     using CQelPGridCtrl::m_bFixedGroupRows;
