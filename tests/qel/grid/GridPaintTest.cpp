@@ -414,6 +414,42 @@ TEST_F(GridPaint, AlternateRowsTakeTheEvenAndOddRecords) {
     grid.m_bAlternateRows = FALSE;
 }
 
+// The active item's button lies on the theme face: a browse button shows
+// "..." in the theme text colour, a drop-down button is the look's combo
+// arrow (the recording look draws nothing of it) with no text.
+TEST_F(GridPaint, ABrowseButtonShowsDotsADropDownButtonTheLooksArrow) {
+    grid.AddColumns(2, 150);
+    grid.AddRows(1);
+    CQelPGridRow* pRow = grid.m_lstItems.GetHead();
+    CQelPGridItem* pBrowse = pRow->GetItem(0);
+    CQelPGridItem* pList = pRow->GetItem(1);
+    pBrowse->SetFlags(pBrowse->GetFlags() | QelGridItemHasBrowse);
+    pList->SetFlags(pList->GetFlags() | QelGridItemHasList);
+    grid.AdjustLayout();
+    const QelGlobalData& gd = g_QelGlobalData;
+    ASSERT_NE(gd.clrThemeText, gd.clrThemeFace);
+
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(0, 0), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE));
+    CRect rectButton = pBrowse->GetButtonRect();
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    look.ClearLog();
+    DibCanvas canvas(400, 300);
+    Paint(canvas);
+    EXPECT_GT(canvas.Count(gd.clrThemeFace, rectButton), 0);
+    EXPECT_GT(canvas.Count(gd.clrThemeText, rectButton), 0) << "the dots";
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawComboDropButton));
+
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(0, 1), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE));
+    rectButton = pList->GetButtonRect();
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    EXPECT_TRUE(pBrowse->GetButtonRect().IsRectEmpty()) << "only the active item has a button";
+    look.ClearLog();
+    DibCanvas second(400, 300);
+    Paint(second);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawComboDropButton));
+    EXPECT_EQ(rectButton.Width() * rectButton.Height(), second.Count(gd.clrThemeFace, rectButton));
+}
+
 TEST_F(GridPaint, DataBarIsOnePixelAtZeroAndTheCellLessOneEachSideAtFull) {
     const COLORREF Bar = RGB(30, 120, 220);
     QelP_GRID_COLOR_DATA set = PaintColorSet();
