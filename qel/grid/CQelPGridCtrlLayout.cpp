@@ -72,6 +72,16 @@ BOOL IsGridInsideWindow(HWND hWnd, HWND hAncestor) {
         if (h == hAncestor) return TRUE;
     return FALSE;
 }
+
+// After the rows moved: the selection frame is measured again around its
+// cells, and the active item, whose button the row placement emptied, gets
+// its button back at its new place.
+void FollowMovedRows(CQelPGridCtrl& grid, CRect& rectSelFrame) {
+    rectSelFrame = grid.GetSelectionBorderRect();
+    CQelPGridItem* pItem = grid.GetCurSelItem();
+    if (pItem != NULL && pItem->IsSelected() && pItem->HasButton() && !pItem->GetRect().IsRectEmpty())
+        pItem->AdjustButtonRect();
+}
 }  // namespace
 
 // ---- Lengths -----------------------------------------------------------------------
@@ -249,6 +259,7 @@ void CQelPGridCtrl::AdjustLayout() {
 
     RepositionRows();
     OnRowsRepositioned();
+    FollowMovedRows(*this, m_rectSelFrame);
     LayoutFilterBar();
 
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -458,6 +469,7 @@ void CQelPGridCtrl::ScrollVert(UINT nSBCode, int nThumbPos) {
     if (m_wndScrollVert.GetSafeHwnd() != NULL) m_wndScrollVert.SetScrollPos(nNew, TRUE);
     ShiftRows(0, nOld - nNew);
     OnRowsRepositioned();
+    FollowMovedRows(*this, m_rectSelFrame);
     ScrollWindow(0, nOld - nNew, m_rectList, m_rectList);
     if (!m_rectRowHeader.IsRectEmpty()) ScrollWindow(0, nOld - nNew, m_rectRowHeader, m_rectRowHeader);
     OnAfterVScroll(nNew, nOld);
@@ -487,6 +499,7 @@ void CQelPGridCtrl::ScrollHorz(UINT nSBCode, int nThumbPos) {
 
     ShiftRows(nOld - nNew, 0);
     OnRowsRepositioned();
+    FollowMovedRows(*this, m_rectSelFrame);
     if (m_bFixedGroupRows || GetVisibleRowCount(FALSE) == 0 || m_bFilteringActive)
         InvalidateRect(m_rectList);
     else if (!rectScroll.IsRectEmpty())
@@ -691,6 +704,7 @@ void CQelPGridCtrl::SetZoomScaleRange(double dblMin, double dblMax) {
 
 void CQelPGridCtrl::RecalcFontsAndLayout() {
     CreateZoomedFonts();
+    SetFilterBarFonts();
     AdjustLayout();
     CalcEditMetrics();
 }

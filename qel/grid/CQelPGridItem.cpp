@@ -31,6 +31,8 @@ namespace {
 // Default size of the drop-down list.
 const int GridItemDropDownWidth = 50;
 const int GridItemDropDownHeight = 400;
+// Begin-edit reason of an edit started again on a value set while editing.
+const DWORD GridEditByNewValue = 0x4000;
 
 // The integer at the start of a text as the value parser reads it: blanks,
 // an optional sign and the digits up to the first other character (no digit:
@@ -241,12 +243,22 @@ void CQelPGridItem::NotifyChanged() {
 
 // ---- Value -------------------------------------------------------------------------------
 
+// A value set while the item is edited replaces the edit: the editor closes
+// and opens again on the new value, at the item's top-left corner.
 void CQelPGridItem::SetValue(const COleVariant& varValue, BOOL bRedraw) {
     if (m_varValue.vt != VT_EMPTY && m_varValue.vt != varValue.vt) return;
-    if (m_bInPlaceEdit) OnEndEdit();
+    const BOOL bWasEditing = m_bInPlaceEdit;
+    if (bWasEditing) OnEndEdit();
     AfxCheckError(::VariantCopy(&m_varValue, const_cast<COleVariant*>(&varValue)));
     m_bLabelStale = TRUE;
     if (bRedraw) Redraw();
+    if (!bWasEditing) return;
+    CQelPGridCtrl* pGrid = GetOwnerList();
+    if (pGrid == NULL || m_pGridRow == NULL) return;
+    pGrid->SetBeginEditReason(GridEditByNewValue);
+    CPoint point = m_Rect.TopLeft();
+    if (pGrid->EditItem(m_pGridRow, &point))
+        pGrid->SetEditSelection(pGrid->GetEditSelectionFlags(this, GridEditByNewValue));
 }
 
 void CQelPGridItem::EmptyValue(BOOL bRedraw) {

@@ -6,7 +6,8 @@
 // the theme face with separator and dark-shadow lines, the group-by box on
 // the theme face with menu-coloured items, the selection frame, the data
 // border, the filter row, the colour scale, grid lines and the colour set in
-// the look's palette. Without the flat colours the other rows are the VS2010
+// the look's palette. The group band of a grid not in the look's colours is
+// the base look's too. Without the flat colours the other rows are the VS2010
 // look's.
 #include "CQelPDrawManager.h"
 #include "CQelPGridCtrl.h"
@@ -146,9 +147,13 @@ BOOL CQelPVisualManagerVS2012::OnDrawGridGroupByBoxItemBorder(CQelPGridCtrl* pGr
     return TRUE;
 }
 
+// A grid in the look's colours takes the dark shadow (dark style) or the
+// highlight; any other grid keeps the base look's face-coloured band beside
+// its window-coloured rows, whatever the style, so that its dark expand
+// boxes stay readable under a dark frame.
 COLORREF CQelPVisualManagerVS2012::GetGridGroupBackColor(CQelPGridCtrl* pGrid) {
-    if (!IsFlatColorDisplay() || !IsVS2012LookColoredGrid(pGrid))
-        return CQelPVisualManagerVS2010::GetGridGroupBackColor(pGrid);
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::GetGridGroupBackColor(pGrid);
+    if (!IsVS2012LookColoredGrid(pGrid)) return CQelPVisualManager::GetGridGroupBackColor(pGrid);
     return m_Style == QelVS2012Dark ? g_QelGlobalData.clrThemeDkShadow : clrHighlight;
 }
 

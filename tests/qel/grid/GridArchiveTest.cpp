@@ -350,6 +350,35 @@ TEST(GridRangeRect, CornersSpanTheRange) {
               g.grid.GetRangeRect(CQelPGridRange(2, 3, 0, 0), FALSE));
 }
 
+// With the row parts an item row adds the band left of its items where its
+// row marker is drawn (the extra left offset plus its level's indent) while
+// the row-marker option is on; without the option only its items count.
+TEST(GridRangeRect, WithRowPartsAnItemRowAddsItsMarkerBand) {
+    RangeGrid g;
+    ASSERT_GT(g.grid.GetRowIndent(), 0);
+    CQelPGridRow* pRow = g.Row(1);
+    const CRect rectItem = pRow->GetItem(1)->GetRect();
+    CRect rectBand = pRow->GetRect();
+    rectBand.right = rectBand.left + g.grid.GetRowIndent();
+    ASSERT_LT(rectBand.right, rectItem.left);
+    CRect rectExpected;
+    rectExpected.UnionRect(rectItem, rectBand);
+    g.grid.m_bRowMarker = TRUE;
+    EXPECT_EQ(rectExpected, g.grid.GetRangeRect(CQelPGridRange(1, 1, 1, 1), TRUE));
+    g.grid.m_bRowMarker = FALSE;
+    EXPECT_EQ(rectItem, g.grid.GetRangeRect(CQelPGridRange(1, 1, 1, 1), TRUE));
+}
+
+// In virtual mode only rows held by the cache count: a range of rows never
+// asked for covers nothing.
+TEST(GridRangeRect, InVirtualModeRowsOutsideTheCacheGiveNothing) {
+    RangeGrid g;
+    g.grid.EnableVirtualMode(TRUE);
+    g.grid.SetVirtualRowCount(500);
+    EXPECT_EQ(nullptr, g.grid.m_CachedItems.GetRow(300));
+    EXPECT_TRUE(g.grid.GetRangeRect(CQelPGridRange(0, 300, 2, 310)).IsRectEmpty());
+}
+
 TEST(GridRangeRect, AGroupRowCornerCoversTheWholeRow) {
     GridOwner owner;
     TestGrid grid;

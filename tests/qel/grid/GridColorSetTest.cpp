@@ -249,6 +249,20 @@ TEST(GridColors, SystemColourChangePostsOneLookChangeInLookMode) {
     EXPECT_EQ(1, TakeChangeLookMessages(grid.GetSafeHwnd()));
 }
 
+// The visual-manager mode message sets and clears the grid's following of
+// the look, and nothing else.
+TEST(GridColors, TheModeMessageSetsTheLookFollowing) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    ASSERT_FALSE(grid.IsVisualManagerStyle());
+    EXPECT_EQ(0, grid.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE));
+    EXPECT_TRUE(grid.IsVisualManagerStyle());
+    EXPECT_EQ(QelNoColor, grid.GetColorTheme().m_clrBackground) << "the set is not taken from the look";
+    grid.SendMessage(QelM_ONSETCONTROLVMMODE, FALSE);
+    EXPECT_FALSE(grid.IsVisualManagerStyle());
+}
+
 TEST(GridColors, ALookChangeTakesTheLooksSetAgainOnlyWhenAsked) {
     RecordingLookScope look(RUNTIME_CLASS(GridThemeLook));
     GridOwner owner;

@@ -77,6 +77,65 @@ TEST_F(GridEditLifecycle, ReasonsTakeTheModifierBits) {
     EXPECT_EQ(0u, grid.GetEndEditReason());
 }
 
+// Scrolling ends the edit: a vertical scroll takes the typed value (reason
+// 0x40004), a horizontal one drops it (reason 0x40002), even when there is
+// nothing to scroll.
+TEST_F(GridEditLifecycle, ScrollingEndsTheEditVerticallyWithItsValueHorizontallyWithout) {
+    const struct {
+        const char* name;
+        UINT msg;
+        UINT code;
+        DWORD reason;
+        LPCTSTR value;
+    } cases[] = {{"vertical", WM_VSCROLL, SB_LINEDOWN, 0x40004, _T("typed")},
+                 {"horizontal", WM_HSCROLL, SB_LINERIGHT, 0x40002, _T("text")}};
+    for (const auto& c : cases) {
+        CQelPGridItem* pItem = Edit(0, 0, 0x400);
+        ASSERT_NE(nullptr, pItem) << c.name;
+        Type(pItem, _T("typed"));
+        grid.SendMessage(c.msg, MAKEWPARAM(c.code, 0), 0);
+        EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing()) << c.name;
+        EXPECT_EQ(CString(c.value), CString(pItem->GetValue().bstrVal)) << c.name;
+        const auto ends = EndNotices();
+        ASSERT_EQ(1u, ends.size()) << c.name;
+        EXPECT_EQ(c.reason, ends[0].item.dwReason) << c.name;
+        pItem->SetValue(COleVariant(_T("text")), FALSE);
+    }
+}
+
+// A new size ends the edit without the typed value (reason 0x40002).
+TEST_F(GridEditLifecycle, ANewSizeEndsTheEditWithoutItsValue) {
+    CQelPGridItem* pItem = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    Type(pItem, _T("typed"));
+    grid.SetWindowPos(NULL, 0, 0, 390, 290, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(CString(_T("text")), CString(pItem->GetValue().bstrVal));
+    const auto ends = EndNotices();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x40002u, ends[0].item.dwReason);
+}
+
+// A value set while the item is edited ends that edit and starts a new one
+// on the new value, with the reason 0x4000.
+TEST_F(GridEditLifecycle, ANewValueWhileEditingRestartsTheEditOnIt) {
+    CQelPGridItem* pItem = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    Type(pItem, _T("typed"));
+    owner.Clear();
+    pItem->SetValue(COleVariant(_T("fresh")), FALSE);
+    EXPECT_EQ(CString(_T("fresh")), CString(pItem->GetValue().bstrVal));
+    ASSERT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    ASSERT_NE(nullptr, pItem->GetInPlaceWnd());
+    CString strShown;
+    pItem->GetInPlaceWnd()->GetWindowText(strShown);
+    EXPECT_EQ(CString(_T("fresh")), strShown);
+    const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ(0x4000u, begins[0].item.dwReason);
+    grid.EndEditItem(FALSE);
+}
+
 TEST_F(GridEditLifecycle, AReadOnlyGridStartsNothing) {
     grid.SetReadOnly(TRUE);
     EXPECT_EQ(nullptr, Edit(0, 0, 0x400));

@@ -18,6 +18,7 @@
 #include "GridTestOwner.h"
 #include "HeldKeys.h"
 #include "MessagePump.h"
+#include "QelRegisteredMessages.h"
 
 namespace {
 
@@ -77,6 +78,21 @@ TEST_F(GridFilter, TheBarMakesOneEditPerColumnAndAClearButton101) {
     grid.EnableFilterBar(FALSE);
     EXPECT_EQ(nullptr, Edit(0));
     EXPECT_FALSE(::IsWindow(::GetDlgItem(grid.GetSafeHwnd(), 101)));
+}
+
+// A zoom gives the filter edits the grid's zoomed font, as it gives it the
+// cells.
+TEST_F(GridFilter, AZoomGivesTheEditsTheZoomedFont) {
+    grid.EnableFilterBar(TRUE);
+    grid.SetZoomScaleRange(0.5, 2.0);
+    grid.SetZoomScale(1.5);
+    const HFONT hZoomed = (HFONT)grid.SendMessage(WM_GETFONT);
+    ASSERT_NE(nullptr, hZoomed);
+    ASSERT_EQ(hZoomed, (HFONT)grid.m_fontZoomed.GetSafeHandle());
+    for (int nColumn = 0; nColumn < 3; nColumn++) {
+        ASSERT_NE(nullptr, Edit(nColumn));
+        EXPECT_EQ(hZoomed, (HFONT)Edit(nColumn)->SendMessage(WM_GETFONT)) << nColumn;
+    }
 }
 
 TEST_F(GridFilter, TheEditsTakeTheHeaderColoursUnlessTheLookGivesThem) {

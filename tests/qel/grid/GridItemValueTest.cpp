@@ -6,6 +6,7 @@
 
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "QelNoColor.h"
 
 namespace {
 
@@ -191,6 +192,51 @@ TEST(GridItemValue, AssigningConvertsAndRefreshesTheText) {
     EXPECT_EQ(CString(_T("17")), item.GetLabel());
     EXPECT_FALSE(item.AssignValue(COleVariant(_T("not a number"))));
     EXPECT_EQ(17, item.GetValue().lVal);
+}
+
+// An item whose reset fields the test reads.
+class ResetProbe : public CQelPGridItem {
+public:
+    explicit ResetProbe(const COleVariant& value) : CQelPGridItem(value) {}
+    using CQelPGridItem::m_nDropDownHeight;
+    using CQelPGridItem::m_nDropDownWidth;
+    using CQelPGridItem::m_nMaxValue;
+    using CQelPGridItem::m_nMinValue;
+    using CQelPGridItem::m_strEditMask;
+};
+
+// A reset empties the value and every option and leaves the flags at 0: no
+// vertical-centre bit and no drop-down, even for a boolean value.
+TEST(GridItemValue, AResetEmptiesTheValueAndEveryOptionAndLeavesNoFlags) {
+    ResetProbe item(Of(VT_BOOL, 1));
+    ASSERT_EQ(QelGridItemHasList | 0x20u, item.GetFlags());
+    item.SetData(7);
+    item.m_strEditMask = _T("999");
+    item.AddOption(_T("one"), 3);
+    item.Enable(FALSE);
+    item.SetBackgroundColor(RGB(1, 2, 3));
+    item.SetTextColor(RGB(4, 5, 6));
+    item.SetImage(2);
+    item.m_nDropDownWidth = 90;
+    item.m_nDropDownHeight = 10;
+    item.m_nMinValue = 1;
+    item.m_nMaxValue = 9;
+    EXPECT_TRUE(item.ResetItem(FALSE));
+    EXPECT_EQ(VT_EMPTY, item.GetValue().vt);
+    EXPECT_EQ(CString(), item.GetLabel());
+    EXPECT_EQ(0u, item.GetFlags());
+    EXPECT_EQ(0u, item.GetData());
+    EXPECT_TRUE(item.m_strEditMask.IsEmpty());
+    EXPECT_TRUE(item.GetOptions().IsEmpty());
+    EXPECT_TRUE(item.IsEnabled());
+    EXPECT_TRUE(item.IsAllowEdit());
+    EXPECT_EQ(QelNoColor, item.GetBackgroundColor());
+    EXPECT_EQ(QelNoColor, item.GetTextColor());
+    EXPECT_EQ(-1, item.GetImage());
+    EXPECT_EQ(50, item.m_nDropDownWidth);
+    EXPECT_EQ(400, item.m_nDropDownHeight);
+    EXPECT_EQ(0, item.m_nMinValue);
+    EXPECT_EQ(0, item.m_nMaxValue);
 }
 
 TEST(GridItemValue, ABooleanItemHasAListAndNoEditing) {

@@ -1,10 +1,12 @@
 // The grid's layout: heights from the font and the DPI, the areas, the
 // scroll ranges and positions, the mouse wheel, the zoom and the fonts.
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "DisplayRecordScope.h"
 #include "GridTestOwner.h"
@@ -135,6 +137,158 @@ TEST_F(GridLayout, GroupByBoxHeightFollowsTheGroupColumns) {
         }
         FlushEvents();
     }
+}
+
+// With more rows than fit, the vertical bar stands at the right of the rows
+// over the whole client height, from the client top: beside the group-by
+// box and the header too. The header and the rows lose its width; the
+// group-by box keeps the whole width under it. Without a horizontal range
+// nothing is cut at the bottom.
+TEST_F(GridLayout, TheVerticalBarSpansTheClientHeightBesideEveryArea) {
+    Make(2, 40);
+    grid.EnableGroupByBox(TRUE);
+    grid.AdjustLayout();
+    ASSERT_GT(grid.m_nVertScrollTotal, grid.m_nVertScrollPage);
+    ASSERT_EQ(0, grid.m_nHorzScrollTotal);
+    CRect rectClient, rectBar;
+    grid.GetClientRect(rectClient);
+    grid.m_wndScrollVert.GetWindowRect(rectBar);
+    grid.ScreenToClient(rectBar);
+    const int cxBar = ::GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(CRect(rectClient.right - cxBar, rectClient.top, rectClient.right, rectClient.bottom), rectBar);
+    EXPECT_EQ(rectBar.left, grid.m_rectList.right);
+    EXPECT_EQ(rectBar.left, grid.m_rectHeader.right);
+    EXPECT_GT(grid.m_nGroupByBoxHeight, 0);
+    EXPECT_EQ(grid.m_nGroupByBoxHeight, grid.m_rectHeader.top) << "the group-by box lies beside the bar's top";
+}
+
+// The selection frame of one cell: the cell widened by 2 left, 1 up, 2 right
+// and 2 down.
+CRect CellFrame(CQelPGridItem* pItem) {
+    CRect rect = pItem->GetRect();
+    rect.InflateRect(2, 1, 2, 2);
+    return rect;
+}
+
+// Scrolling moves the selection frame with the cells it surrounds, a line
+// down or up and a step right or left alike; so does a layout that moves the
+// rows (here a group-by box shown above them).
+TEST_F(GridLayout, TheSelectionFrameMovesWithItsCells) {
+    Make(6, 60);
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(5, 2), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE));
+    CQelPGridItem* pItem = grid.GetRow(5)->GetItem(2);
+    ASSERT_EQ(CellFrame(pItem), grid.m_rectSelFrame);
+    ASSERT_GT(grid.m_nHorzScrollTotal, 0);
+    const struct {
+        const char* name;
+        UINT msg;
+        UINT code;
+    } moves[] = {{"line down", WM_VSCROLL, SB_LINEDOWN},
+                 {"line up", WM_VSCROLL, SB_LINEUP},
+                 {"step right", WM_HSCROLL, SB_LINERIGHT},
+                 {"step left", WM_HSCROLL, SB_LINELEFT}};
+    for (const auto& m : moves) {
+        const CRect rectBefore = pItem->GetRect();
+        grid.SendMessage(m.msg, MAKEWPARAM(m.code, 0), 0);
+        ASSERT_NE(rectBefore, pItem->GetRect()) << m.name << ": the cell moved";
+        EXPECT_EQ(CellFrame(pItem), grid.m_rectSelFrame) << m.name;
+    }
+    const CRect rectBefore = pItem->GetRect();
+    grid.EnableGroupByBox(TRUE);
+    grid.AdjustLayout();
+    ASSERT_NE(rectBefore, pItem->GetRect()) << "the rows moved down";
+    EXPECT_EQ(CellFrame(pItem), grid.m_rectSelFrame) << "after the layout";
+}
+
+// The active item keeps its drop-down button through a layout (here one
+// that a new size asks for), at the item's right edge.
+TEST_F(GridLayout, TheActiveItemKeepsItsButtonThroughALayout) {
+    Make(2, 3);
+    CQelPGridItem* pItem = grid.GetRow(1)->GetItem(1);
+    pItem->SetFlags(pItem->GetFlags() | QelGridItemHasList);
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(1, 1), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE));
+    ASSERT_FALSE(pItem->GetButtonRect().IsRectEmpty());
+    grid.SetWindowPos(NULL, 0, 0, 380, 280, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    const CRect rectButton = pItem->GetButtonRect();
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    EXPECT_EQ(pItem->GetRect().right, rectButton.right);
+    EXPECT_EQ(pItem->GetRect().top + 1, rectButton.top);
+    EXPECT_EQ(pItem->GetRect().bottom, rectButton.bottom);
+}
+
+// EnsureVisible scrolls a row below the data area up until its bottom is the
+// area's bottom, and a row above down until its top is the area's top; a
+// row in view stays where it is.
+TEST_F(GridLayout, EnsureVisibleBringsARowToTheNearerEdge) {
+    Make(2, 60);
+    CQelPGridRow* pBelow = grid.GetRow(30);
+    ASSERT_GT(pBelow->GetRect().bottom, grid.m_rectList.bottom);
+    grid.EnsureVisible(pBelow, FALSE);
+    EXPECT_EQ(grid.m_rectList.bottom, pBelow->GetRect().bottom);
+    const int nPos = grid.GetVertScrollPos();
+    EXPECT_GT(nPos, 0);
+    grid.EnsureVisible(grid.GetRow(29), FALSE);
+    EXPECT_EQ(nPos, grid.GetVertScrollPos()) << "a row in view";
+    CQelPGridRow* pAbove = grid.GetRow(2);
+    ASSERT_LT(pAbove->GetRect().top, grid.m_rectList.top);
+    grid.EnsureVisible(pAbove, FALSE);
+    EXPECT_EQ(grid.m_rectList.top, pAbove->GetRect().top);
+}
+
+// EnsureColumnVisible scrolls a column that ends right of the data area
+// until its right edge is the area's right edge, and one that starts left of
+// it until its left edge is the area's left edge.
+TEST_F(GridLayout, EnsureColumnVisibleBringsAColumnToTheNearerEdge) {
+    Make(8, 3);
+    ASSERT_EQ(0, grid.GetHorzScrollPos());
+    CRect rectColumn;
+    grid.GetColumnsInfo().GetColumnRect(6, rectColumn);
+    ASSERT_GT(rectColumn.right, grid.m_rectList.right);
+    const int nExpected = rectColumn.right - grid.m_rectList.right;
+    grid.EnsureColumnVisible(6);
+    EXPECT_EQ(nExpected, grid.GetHorzScrollPos());
+    grid.GetColumnsInfo().GetColumnRect(1, rectColumn);
+    ASSERT_LT(rectColumn.left, grid.m_rectList.left - 1);
+    const int nBack = nExpected + rectColumn.left - grid.m_rectList.left;
+    grid.EnsureColumnVisible(1);
+    EXPECT_EQ(nBack, grid.GetHorzScrollPos());
+}
+
+// A grid with a top band of 10 pixels and a bottom band of 12, as a derived
+// grid may ask for.
+class BandedGrid : public TestGrid {
+public:
+    BandedGrid() {
+        m_nTopAreaHeight = 10;
+        m_nBottomAreaHeight = 12;
+    }
+};
+
+// The top band lies between the header and the rows across the client
+// width; the bottom band from the rows' bottom to the client bottom, less
+// the horizontal bar's height once there is something to scroll sideways.
+TEST(GridLayoutBands, TheTopAndBottomBandsFrameTheRows) {
+    GridOwner owner;
+    BandedGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd(), 400, 300));
+    grid.AddColumns(2);
+    grid.AddRows(3);
+    grid.AdjustLayout();
+    CRect rectClient;
+    grid.GetClientRect(rectClient);
+    const CRect rectTop = grid.GetTopAreaRect();
+    EXPECT_EQ(CRect(0, grid.m_rectHeader.bottom, rectClient.right, grid.m_rectHeader.bottom + 10), rectTop);
+    EXPECT_EQ(rectTop.bottom, grid.m_rectList.top);
+    EXPECT_EQ(rectClient.bottom - 12, grid.m_rectList.bottom);
+    EXPECT_EQ(CRect(0, grid.m_rectList.bottom, rectClient.right, rectClient.bottom), grid.GetBottomAreaRect());
+
+    grid.AddColumns(3);
+    grid.AdjustLayout();
+    ASSERT_GT(grid.m_nHorzScrollTotal, 0);
+    const CRect rectBottom = grid.GetBottomAreaRect();
+    EXPECT_EQ(grid.m_rectList.bottom, rectBottom.top);
+    EXPECT_EQ(std::max<int>(rectClient.bottom - ::GetSystemMetrics(SM_CYHSCROLL), grid.m_rectList.bottom + 12),
+              rectBottom.bottom);
 }
 
 // A grid that has measured no font: its row height stays 0.
@@ -354,6 +508,44 @@ TEST_F(GridLayout, ZoomedWidthsAndFonts) {
 
     grid.SetZoomScale(1.0, FALSE);
     EXPECT_EQ(nullptr, grid.m_fontZoomed.GetSafeHandle());
+}
+
+// The bold and underline fonts are the set font with weight 700 and with an
+// underline; zoomed, they take the zoomed height, and the unzoomed ones stay
+// asked for by name.
+TEST_F(GridLayout, BoldAndUnderlineFontsFollowTheSetFontAndTheZoom) {
+    Make(2, 5);
+    CFont font;
+    font.CreatePointFont(140, _T("Arial"));
+    LOGFONT lfSet = {};
+    font.GetLogFont(&lfSet);
+    grid.SendMessage(WM_SETFONT, (WPARAM)font.GetSafeHandle(), TRUE);
+    auto logFont = [](CFont* pFont) {
+        LOGFONT lf = {};
+        if (pFont != NULL && pFont->GetSafeHandle() != NULL) pFont->GetLogFont(&lf);
+        return lf;
+    };
+    LOGFONT lfBold = logFont(grid.GetBoldFont(FALSE));
+    EXPECT_EQ(700, lfBold.lfWeight);
+    EXPECT_EQ(lfSet.lfHeight, lfBold.lfHeight);
+    EXPECT_STREQ(lfSet.lfFaceName, lfBold.lfFaceName);
+    LOGFONT lfUnder = logFont(grid.GetUnderlineFont(FALSE));
+    EXPECT_TRUE(lfUnder.lfUnderline);
+    EXPECT_EQ(lfSet.lfHeight, lfUnder.lfHeight);
+    EXPECT_EQ(lfSet.lfWeight, lfUnder.lfWeight);
+    EXPECT_EQ(grid.GetBoldFont(FALSE), grid.GetBoldFont(TRUE)) << "no zoom: no zoomed fonts";
+
+    grid.SetZoomScaleRange(1.0, 2.0);
+    grid.SetZoomScale(2.0, FALSE);
+    const LOGFONT lfZoomedBold = logFont(grid.GetBoldFont(TRUE));
+    EXPECT_EQ(700, lfZoomedBold.lfWeight);
+    EXPECT_EQ(lfSet.lfHeight * 2, lfZoomedBold.lfHeight);
+    const LOGFONT lfZoomedUnder = logFont(grid.GetUnderlineFont(TRUE));
+    EXPECT_TRUE(lfZoomedUnder.lfUnderline);
+    EXPECT_EQ(lfSet.lfHeight * 2, lfZoomedUnder.lfHeight);
+    EXPECT_EQ(lfSet.lfHeight, logFont(grid.GetBoldFont(FALSE)).lfHeight);
+    grid.SetZoomScale(1.0, FALSE);
+    grid.SendMessage(WM_SETFONT, 0, FALSE);
 }
 
 TEST_F(GridLayout, SettingNoFontBringsBackTheGuiFont) {

@@ -383,6 +383,73 @@ TEST_F(GridPaint, RightAlignedTextEndsBeforeTheButton) {
     EXPECT_GE(xInk, xTextEnd - 4) << "the text is right-aligned to the button";
 }
 
+// With alternate rows, cells of even row ids take the even-rows record and
+// the others the odd-rows record, fill and text alike; without the option
+// both keep the set's background.
+TEST_F(GridPaint, AlternateRowsTakeTheEvenAndOddRecords) {
+    const COLORREF EvenBack = RGB(230, 240, 200), EvenInk = RGB(120, 0, 0);
+    const COLORREF OddBack = RGB(200, 220, 250), OddInk = RGB(0, 90, 0);
+    QelP_GRID_COLOR_DATA set = PaintColorSet();
+    set.m_EvenColors.m_clrBackground = EvenBack;
+    set.m_EvenColors.m_clrText = EvenInk;
+    set.m_OddColors.m_clrBackground = OddBack;
+    set.m_OddColors.m_clrText = OddInk;
+    grid.SetColorTheme(set);
+    grid.AddColumns(1, 200);
+    grid.AddRows(2);
+    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;)
+        grid.m_lstItems.GetNext(pos)->GetItem(0)->SetValue(COleVariant(_T("WWWW")), FALSE);
+    grid.AdjustLayout();
+    const CRect even = grid.GetRow(0)->GetItem(0)->GetRect();
+    const CRect odd = grid.GetRow(1)->GetItem(0)->GetRect();
+    for (BOOL bAlternate : {TRUE, FALSE}) {
+        grid.m_bAlternateRows = bAlternate;
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        EXPECT_EQ(bAlternate ? EvenBack : PaintBack, canvas.Pixel(even.right - 3, even.top + 3)) << bAlternate;
+        EXPECT_EQ(bAlternate ? OddBack : PaintBack, canvas.Pixel(odd.right - 3, odd.top + 3)) << bAlternate;
+        EXPECT_EQ(bAlternate, canvas.Count(EvenInk, even) > 0) << bAlternate;
+        EXPECT_EQ(bAlternate, canvas.Count(OddInk, odd) > 0) << bAlternate;
+    }
+    grid.m_bAlternateRows = FALSE;
+}
+
+// The active item's button lies on the theme face: a browse button shows
+// "..." in the theme text colour, a drop-down button is the look's combo
+// arrow (the recording look draws nothing of it) with no text.
+TEST_F(GridPaint, ABrowseButtonShowsDotsADropDownButtonTheLooksArrow) {
+    grid.AddColumns(2, 150);
+    grid.AddRows(1);
+    CQelPGridRow* pRow = grid.m_lstItems.GetHead();
+    CQelPGridItem* pBrowse = pRow->GetItem(0);
+    CQelPGridItem* pList = pRow->GetItem(1);
+    pBrowse->SetFlags(pBrowse->GetFlags() | QelGridItemHasBrowse);
+    pList->SetFlags(pList->GetFlags() | QelGridItemHasList);
+    grid.AdjustLayout();
+    const QelGlobalData& gd = g_QelGlobalData;
+    ASSERT_NE(gd.clrThemeText, gd.clrThemeFace);
+
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(0, 0), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE));
+    CRect rectButton = pBrowse->GetButtonRect();
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    look.ClearLog();
+    DibCanvas canvas(400, 300);
+    Paint(canvas);
+    EXPECT_GT(canvas.Count(gd.clrThemeFace, rectButton), 0);
+    EXPECT_GT(canvas.Count(gd.clrThemeText, rectButton), 0) << "the dots";
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawComboDropButton));
+
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(0, 1), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE));
+    rectButton = pList->GetButtonRect();
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    EXPECT_TRUE(pBrowse->GetButtonRect().IsRectEmpty()) << "only the active item has a button";
+    look.ClearLog();
+    DibCanvas second(400, 300);
+    Paint(second);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawComboDropButton));
+    EXPECT_EQ(rectButton.Width() * rectButton.Height(), second.Count(gd.clrThemeFace, rectButton));
+}
+
 TEST_F(GridPaint, DataBarIsOnePixelAtZeroAndTheCellLessOneEachSideAtFull) {
     const COLORREF Bar = RGB(30, 120, 220);
     QelP_GRID_COLOR_DATA set = PaintColorSet();
@@ -673,6 +740,7 @@ TEST_F(GridPaint, SelectionFrameOnlyAroundOneRangeOfCells) {
         grid.m_idActive = CQelPGridCellId(1, 0);
         grid.m_idLastSel = CQelPGridCellId(2, 1);
         grid.m_rectSelFrame = grid.GetSelectionBorderRect();
+        EXPECT_EQ(!c.wholeRow, !!grid.CanShowSelectionFrame()) << c.name;
         DibCanvas canvas(400, 300);
         Paint(canvas);
 
@@ -684,7 +752,6 @@ TEST_F(GridPaint, SelectionFrameOnlyAroundOneRangeOfCells) {
         expected.InflateRect(2, 1, 2, 2);
         EXPECT_EQ(expected, frames[0]) << c.name;
     }
-    EXPECT_TRUE(grid.CanShowSelectionFrame() || grid.m_bWholeRowSel);
     while (!grid.m_lstSel.IsEmpty()) delete grid.m_lstSel.RemoveHead();
 }
 

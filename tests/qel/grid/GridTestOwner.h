@@ -87,7 +87,11 @@ void PumpPreTranslated();
 class TestGrid : public CQelPGridCtrl {
 public:
     using CQelPGridCtrl::DrawOwnBorder;
+    using CQelPGridCtrl::EnsureColumnVisible;
+    using CQelPGridCtrl::GetBottomAreaRect;
+    using CQelPGridCtrl::GetTopAreaRect;
     using CQelPGridCtrl::m_arrRowsById;
+    using CQelPGridCtrl::m_bAlternateRows;
     using CQelPGridCtrl::m_bClickEdit;
     using CQelPGridCtrl::m_bFilteringActive;
     using CQelPGridCtrl::m_bFixedGroupRows;
@@ -106,6 +110,7 @@ public:
     using CQelPGridCtrl::m_brGroupBackground;
     using CQelPGridCtrl::m_bRowCheckBoxes;
     using CQelPGridCtrl::m_bRowIndexValid;
+    using CQelPGridCtrl::m_bRowMarker;
     using CQelPGridCtrl::m_brSelBackground;
     using CQelPGridCtrl::m_bSingleSel;
     using CQelPGridCtrl::m_bTracking;

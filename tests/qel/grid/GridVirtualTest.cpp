@@ -5,6 +5,7 @@
 
 #include "CQelPGridCache.h"
 #include "CQelPGridItem.h"
+#include "CQelPGridRange.h"
 #include "CQelPGridRow.h"
 #include "GridTestOwner.h"
 
@@ -135,6 +136,22 @@ TEST_F(GridVirtual, TheOwnerIsAskedForTheRowThenEachItem) {
     owner.Clear();
     EXPECT_EQ(pRow, grid.GetRow(42));
     EXPECT_TRUE(owner.Requests().empty());
+}
+
+// A row made while a selected range holds its index comes with the range's
+// items selected, and only those.
+TEST_F(GridVirtual, ARowMadeInsideASelectedRangeComesSelected) {
+    grid.m_lstSel.AddTail(new CQelPGridRange(0, 50, 1, 60));
+    CQelPGridRow* pRow = grid.GetRow(55);
+    ASSERT_NE(nullptr, pRow);
+    ASSERT_EQ(3, pRow->GetItemCount());
+    EXPECT_TRUE(pRow->GetItem(0)->IsSelected());
+    EXPECT_TRUE(pRow->GetItem(1)->IsSelected());
+    EXPECT_FALSE(pRow->GetItem(2)->IsSelected());
+    CQelPGridRow* pOutside = grid.GetRow(70);
+    ASSERT_NE(nullptr, pOutside);
+    EXPECT_FALSE(pOutside->GetItem(0)->IsSelected());
+    while (!grid.m_lstSel.IsEmpty()) delete grid.m_lstSel.RemoveHead();
 }
 
 TEST_F(GridVirtual, AnUnansweredRowGivesNoRow) {

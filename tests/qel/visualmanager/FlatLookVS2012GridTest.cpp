@@ -100,7 +100,8 @@ TEST_F(FlatLookVS2012Grid, HeaderLines) {
 // The group-by box on the theme face with the theme text, its line the
 // separator, its items on the menu colour framed in the separator; group
 // rows of a grid in the look's colours on the highlight (the dark shadow in
-// the dark style), of any other grid on the VS2010 light face.
+// the dark style), of any other grid on the base look's button face at 94 %
+// in either style.
 TEST_F(FlatLookVS2012Grid, GroupByBoxAndGroupColours) {
     const QelGlobalData& gd = g_QelGlobalData;
     for (int nStyle : {0, 1}) {
@@ -114,7 +115,7 @@ TEST_F(FlatLookVS2012Grid, GroupByBoxAndGroupColours) {
         EXPECT_TRUE(pLook->OnDrawGridGroupByBoxItemBorder(&grid, &item.cdc(), VS2012CellRect));
         EXPECT_EQ(2 * 40 + 2 * 18, item.Count(pLook->clrSeparator, VS2012CellRect));
         EXPECT_EQ(38 * 18, item.Count(pLook->clrMenuLight, CRect(5, 5, 43, 23)));
-        EXPECT_RGB(pLook->clrLightFace, pLook->GetGridGroupBackColor(&grid));
+        EXPECT_RGB(CQelPDrawManager::ScaleColorPercent(gd.clrBtnFace, 94), pLook->GetGridGroupBackColor(&grid));
         grid.FollowLook(TRUE);
         EXPECT_RGB(nStyle == 1 ? gd.clrThemeDkShadow : pLook->clrHighlight, pLook->GetGridGroupBackColor(&grid));
         CQelPVisualManager::DestroyInstance();
