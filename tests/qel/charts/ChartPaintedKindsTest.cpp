@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <algorithm>
-
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
