@@ -294,6 +294,12 @@ void CQelPChartAxis::SetLabelMargins() { m_labelsFormat.innerMargin = CQelPSize(
 
 BOOL CQelPChartAxis::IsIndexMode() const { return m_pIndexSeries != NULL && m_pIndexSeries->IsIndexMode(); }
 
+double CQelPChartAxis::GetValueOffset() const {
+    if (IsBetweenTicks()) return GetValueStep() / 2.0;
+    if (IsIndexMode() && !m_pIndexSeries->IsHistoryMode() && m_pIndexSeries->m_nIndexOffset > 0) return 0.5;
+    return 0.0;
+}
+
 BOOL CQelPChartAxis::SetValuesBetweenTicks(BOOL bOn, BOOL bRedraw) {
     if (m_zoomState.valid) return FALSE;
     const BOOL bWasBetween = IsBetweenTicks();

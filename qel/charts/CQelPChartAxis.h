@@ -439,6 +439,12 @@ public:
     BOOL IsOppositeSide() const { return m_bIsOpposite; }
     // An index series is set and shows its points by index.
     BOOL IsIndexMode() const;
+    // How far a value's point lies past the value's own place on the axis:
+    // half the value step when values sit between ticks, or when the index
+    // series keeps room past its records (an index offset outside history
+    // mode: a stock series), so that its first and last items stand whole
+    // inside the plot; else 0.
+    double GetValueOffset() const;
     // Refused (FALSE) while a zoom state is saved; stored where the kind
     // allows it. A change has the chart recompute the series ranges (not in
     // fixed interval mode) and mark itself dirty. Answers the flag.

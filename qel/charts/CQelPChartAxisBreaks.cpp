@@ -506,7 +506,7 @@ BOOL CQelPChartAxis::HitTestScaleBreak(const CQelPPoint& pt, ChartHitInfo& hit) 
 
 double CQelPChartAxis::ValueToPositionInParts(double dblValue, BOOL bNoBetweenTicks) const {
     const double dblAxisStart = IsVertical() ? m_ptAxisStart.y : m_ptAxisStart.x;
-    const double dblShifted = (IsBetweenTicks() && !bNoBetweenTicks) ? dblValue + GetValueStep() / 2.0 : dblValue;
+    const double dblShifted = !bNoBetweenTicks ? dblValue + GetValueOffset() : dblValue;
     for (POSITION pos = m_lstScaleParts.GetHeadPosition(); pos != NULL;) {
         const CQelPChartAxisScalePart& part = m_lstScaleParts.GetNext(pos);
         if (!PartHoldsValue(part, dblValue)) continue;
@@ -536,7 +536,7 @@ double CQelPChartAxis::PositionToValueInParts(const CQelPPoint& pt, int nRoundin
     const double dblScreen = part.screenEnd - part.screenStart;
     if (dblScreen == 0.0) return part.GetScaleMinimum();
     double v = (GetAlongCoordinate(pt) - part.screenStart) * part.GetSpan() / dblScreen;
-    if (IsBetweenTicks()) v -= GetValueStep() / 2.0;
+    v -= GetValueOffset();
     const double u = part.majorUnit;
     if (nRounding == 1 && u != 0.0) v = trunc(v / u) * u;
     if (nRounding == 2 && u != 0.0) v = (floor(v / u) + 1.0) * u;

@@ -1,6 +1,10 @@
 // The axis' drawing: ticks, grid lines with their hit rectangles, labels with
 // skipping, stripes, the scroll bar, scale breaks, the 3-D title and the
 // walls. Every line, label and fill goes to a hook of the chart.
+// Ticks, grid lines and stripes mark the values themselves, without the
+// offset of the values' points (GetValueOffset): on a category axis they
+// stand between the categories, and the labels (moved half a step) under the
+// points; labels of other axes stand at the points.
 #include <algorithm>
 #include <float.h>
 #include <math.h>
@@ -200,11 +204,11 @@ void CQelPChartAxis::DrawTickMarks(CQelPGraphicsManager* pGM, const CQelPRect& r
     const double Lmajor = GetScaledOffset(TRUE), Lminor = GetScaledOffset(FALSE);
     const double dblEnd = GetDrawEnd();
     for (double v : MajorValues(*this)) {
-        const CQelPPoint p = ValueToPoint(v);
+        const CQelPPoint p = ValueToPoint(v, TRUE);
         if (nMajor != 0 && IsPointInAxisExtent(p)) mark(p, nMajor, Lmajor, v, TRUE);
         if (nMinor != 0 && v < dblEnd)
             for (double m : MinorValues(*this, v)) {
-                const CQelPPoint pm = ValueToPoint(m);
+                const CQelPPoint pm = ValueToPoint(m, TRUE);
                 if (IsPointInAxisExtent(pm)) mark(pm, nMinor, Lminor, m, FALSE);
             }
     }
@@ -238,7 +242,7 @@ void CQelPChartAxis::DrawMajorGridLines(CQelPGraphicsManager* pGM, const CQelPRe
     const BOOL b3D = m_pChart->IsChart3D();
     const CQelPChartAxis* pCross = GetCrossAxis();
     for (double v : MajorValues(*this)) {
-        const CQelPPoint p = ValueToPoint(v);
+        const CQelPPoint p = ValueToPoint(v, TRUE);
         if (!IsPointInAxisExtent(p)) continue;
         if (b3D) {
             if (v <= m_dblMinDisplayedValue || v >= m_dblMaxDisplayedValue) continue;
@@ -277,7 +281,7 @@ void CQelPChartAxis::DrawMinorGridLines(CQelPGraphicsManager* pGM, const CQelPRe
     const CQelPChartAxis* pCross = GetCrossAxis();
     for (double major : MajorValues(*this)) {
         for (double v : MinorValues(*this, major)) {
-            const CQelPPoint p = ValueToPoint(v);
+            const CQelPPoint p = ValueToPoint(v, TRUE);
             if (!IsPointInAxisExtent(p)) continue;
             if (b3D) {
                 CQelPPoint b, c;
@@ -337,7 +341,7 @@ void CQelPChartAxis::DrawLabels(CQelPGraphicsManager* pGM, const CQelPRect& rect
     int nIndex = 0;
     for (double v : MajorValues(*this)) {
         const double dblAt = v + dblValueOffset;
-        CQelPPoint p = ValueToPoint(dblAt);
+        CQelPPoint p = ValueToPoint(dblAt, bBetween);
         p.x += dx, p.y += dy;
         if (!IsPointInAxisExtent(p)) continue;
         const BOOL bBeyond = IsVertical() ? p.y < std::min(m_ptAxisStart.y, m_ptAxisEnd.y)
@@ -388,7 +392,7 @@ void CQelPChartAxis::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const CQelP
     CQelPPoint prevA, prevB, prevC;
     int nBand = -1, nLastFilled = -1;
     for (double v : MajorValues(*this)) {
-        const CQelPPoint a = ValueToPoint(v);
+        const CQelPPoint a = ValueToPoint(v, TRUE);
         if (!m_bFixedIntervalMode && !IsPointInAxisExtent(a)) continue;
         CQelPPoint b, c;
         if (b3D && !Get3DGridLine(v, b, c)) continue;
@@ -543,7 +547,7 @@ void CQelPChartAxis::DrawAxisOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pS
     for (double v : MajorValues(*this)) {
         if (v > m_dblMaxDisplayedValue) break;
         if (v >= m_dblMinDisplayedValue && m_nMajorTickType != 0) {
-            CQelPPoint t = ValueTo3DPoint(ValueToPosition(v), FALSE);
+            CQelPPoint t = ValueTo3DPoint(ValueToPosition(v, TRUE), FALSE);
             const CQelPPoint a = anchorOf(t);
             coordinate(t) += dblMajorLength;
             m_pChart->OnDrawTickMark(pGM, pDiagram->TransformPoint(t), pDiagram->TransformPoint(a), m_axisLineFormat, v,
@@ -552,7 +556,7 @@ void CQelPChartAxis::DrawAxisOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pS
         if (m_nMinorTickType == 0 || dblMinorLength == 0.0) continue;
         for (double m : MinorValues(*this, v)) {
             if (m < m_dblMinDisplayedValue || m > m_dblMaxDisplayedValue) continue;
-            CQelPPoint t = ValueTo3DPoint(ValueToPosition(m), FALSE);
+            CQelPPoint t = ValueTo3DPoint(ValueToPosition(m, TRUE), FALSE);
             const CQelPPoint a = anchorOf(t);
             coordinate(t) += dblMinorLength;
             m_pChart->OnDrawTickMark(pGM, pDiagram->TransformPoint(a), pDiagram->TransformPoint(t), m_axisLineFormat, m,

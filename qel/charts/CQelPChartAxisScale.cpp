@@ -623,7 +623,7 @@ double CQelPChartAxis::ValueToPosition(double dblValue, BOOL bNoBetweenTicks, BO
         dblOffset = (dblValue - dblMin) * GetScaledAlong(m_nIntervalWidth) / std::max(1, m_nValuesPerInterval);
     } else {
         if (dblMax - dblMin == 0.0) return dblStart;
-        if (IsBetweenTicks() && !bNoBetweenTicks) dblValue += GetValueStep() / 2.0;
+        if (!bNoBetweenTicks) dblValue += GetValueOffset();
         if (IsLogarithmic()) {
             dblMin = AxisLogToBase(dblMin, m_dblLogBase);
             dblMax = AxisLogToBase(dblMax, m_dblLogBase);
@@ -658,7 +658,7 @@ double CQelPChartAxis::PositionToValue(const CQelPPoint& pt, int nRounding) cons
     } else {
         if (dblLength == 0.0) return bLog ? pow(m_dblLogBase, dblMin) : dblMin;
         dblValue = dblDistance * (dblMax - dblMin) / fabs(dblLength);
-        if (IsBetweenTicks()) dblValue -= GetValueStep() / 2.0;
+        dblValue -= GetValueOffset();
         if (nRounding == 1 && dblUnit != 0.0) dblValue = trunc(dblValue / dblUnit) * dblUnit;
         if (nRounding == 2 && dblUnit != 0.0) dblValue = (floor(dblValue / dblUnit) + 1.0) * dblUnit;
         if (nRounding == 3 && dblMinimal != 0.0) dblValue = floor(dblValue / dblMinimal + 0.5) * dblMinimal;
@@ -676,7 +676,7 @@ double CQelPChartAxis::ScrollPositionToValue(const CQelPPoint& pt, int nRounding
     double dblDistance = IsVertical() ? m_ptAxisStart.y - pt.y : pt.x - m_ptAxisStart.x;
     if (dblLength < 0.0) dblDistance = -dblDistance;
     double dblValue = dblDistance * dblSpan / fabs(dblLength);
-    if (IsBetweenTicks()) dblValue -= GetValueStep() / 2.0;
+    dblValue -= GetValueOffset();
     const double dblUnit = m_dblMajorUnit;
     if (dblUnit != 0.0) {
         if (IsIndexMode() || nRounding == 1)

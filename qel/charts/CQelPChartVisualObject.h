@@ -247,6 +247,10 @@ public:
     // Effects and chart objects, the chart clean, then
     // QelM_ON_CHART_AFTER_RECALC_LAYOUT (lParam 0).
     virtual void OnAfterRecalcLayout(CQelPGraphicsManager* pGM);
+    // Stores the two rectangles of a row at that row of the two row arrays
+    // (m_arRowRects1, m_arRowRects2); a row outside the first array, as
+    // sized by its owner, changes nothing.
+    void SetRowRects(int nRow, const CQelPRect& rectFirst, const CQelPRect& rectSecond);
     // The title text with the title format's padding; (0, 0) when hidden.
     virtual CQelPSize CalcTitleSize(CQelPGraphicsManager* pGM);
     // The built-in legend: every entry's key and label rectangles (relative
@@ -537,6 +541,9 @@ public:
     QelPChartFormatMarker m_defaultMarker;  // shape, size copied into new series
     CQelPRect m_rectPlotArea;
     CQelPRect m_rectDiagram;
+    // Two rectangles per row, in parallel arrays (see SetRowRects).
+    CArray<CQelPRect, const CQelPRect&> m_arRowRects1;
+    CArray<CQelPRect, const CQelPRect&> m_arRowRects2;
     CQelPRect m_rectLegend;
     CQelPRect m_rectDataTable;
     double m_dblDataTableHeaderWidth, m_dblDataTableRowHeight, m_dblDataTableKeyWidth;

@@ -557,12 +557,14 @@ void CQelPChartVisualObject::OnDrawDiagram(CQelPGraphicsManager* pGM, const CQel
             if (pH != NULL) pH->DrawTickMarks(pGM, rectPlot);
         }
         m_pDiagram3D->EndDraw3D(pGM);
+        // The labels lie in the margins the diagram keeps around the box,
+        // outside the plot rectangle: they are drawn without its clip.
+        pGM->ReleaseClipArea();
         if (bAxes) {
             CQelPChartAxis* kLabels[] = {pV, pH, GetChartAxis(AxisDepth)};
             for (CQelPChartAxis* pAxis : kLabels)
                 if (pAxis != NULL) pAxis->DrawLabels(pGM, rectPlot);
         }
-        pGM->ReleaseClipArea();
         CQelPChartAxis* kTitles[] = {pH, pV, GetChartAxis(AxisDepth)};
         for (CQelPChartAxis* pAxis : kTitles)
             if (pAxis != NULL) OnDrawAxisTitle(pGM, pAxis);

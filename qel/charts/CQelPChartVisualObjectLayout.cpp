@@ -701,3 +701,11 @@ void CQelPChartVisualObject::PlaceDataLabels(CQelPGraphicsManager* pGM) {
         }
     }
 }
+
+void CQelPChartVisualObject::SetRowRects(int nRow, const CQelPRect& rectFirst, const CQelPRect& rectSecond) {
+    if (nRow < 0 || nRow >= m_arRowRects1.GetSize()) return;
+    m_arRowRects1[nRow] = rectFirst;
+    // The second array follows the first one's size.
+    if (m_arRowRects2.GetSize() < m_arRowRects1.GetSize()) m_arRowRects2.SetSize(m_arRowRects1.GetSize());
+    m_arRowRects2[nRow] = rectSecond;
+}

@@ -34,6 +34,14 @@ double StockLineScale(const QelPChartFormatLine& line) {
     return std::max(line.scaleRatio.width, line.scaleRatio.height);
 }
 
+// A falling item's brush: the falling format's own, else, while that is
+// empty, the series' alternate colour from the theme (the same fallback every
+// other chart format gets).
+const CQelPBrush* StockFallingBrush(const CQelPBrush& own, const QelPSeriesColorsPtr& colors,
+                                    QelPSeriesColors::Role role) {
+    return own.IsEmpty() ? colors.brushes[role] : &own;
+}
+
 CQelPRect StockNormalized(double l, double t, double r, double b) {
     return CQelPRect(std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b));
 }
@@ -120,8 +128,10 @@ void CQelPStockChartImpl::DrawStockBar(CQelPGraphicsManager* pGM, const CQelPPoi
     const QelPChartFormatSeries* pFormat = pSeries->PrepareColors(colors, -1);
     if (pFormat == NULL) return;
     const QelPChartFormatLine& line = bUp ? pFormat->seriesArea.line1 : pSeries->m_secondLine;
-    const CQelPBrush* pUp = colors.brushes[QelPSeriesColors::SeriesOutline];
-    const CQelPBrush& brush = bUp && pUp != NULL ? *pUp : line.brush;
+    const CQelPBrush* pBrush = bUp ? colors.brushes[QelPSeriesColors::SeriesOutline]
+                                   : StockFallingBrush(line.brush, colors, QelPSeriesColors::AlternateOutline);
+    if (pBrush == NULL) return;
+    const CQelPBrush& brush = *pBrush;
     const double w = line.width * StockLineScale(line);
     pGM->DrawLine(pts[1], pts[2], brush, w, &line.strokeStyle);
     pGM->DrawLine(ptOpen, pts[0], brush, w, &line.strokeStyle);
@@ -137,10 +147,13 @@ void CQelPStockChartImpl::DrawStockCandle(CQelPGraphicsManager* pGM, const CQelP
     const QelPChartFormatSeries* pFormat = pSeries->PrepareColors(colors, -1);
     if (pFormat == NULL || m_pChart == NULL) return;
     const QelPChartFormatArea& area = bUp ? pFormat->seriesArea : pSeries->m_secondArea;
-    const CQelPBrush* pUpFill = colors.brushes[QelPSeriesColors::SeriesFill];
-    const CQelPBrush* pUpLine = colors.brushes[QelPSeriesColors::SeriesOutline];
-    const CQelPBrush& brFill = bUp && pUpFill != NULL ? *pUpFill : area.brushes[0];
-    const CQelPBrush& brLine = bUp && pUpLine != NULL ? *pUpLine : area.line1.brush;
+    const CQelPBrush* pFill = bUp ? colors.brushes[QelPSeriesColors::SeriesFill]
+                                  : StockFallingBrush(area.brushes[0], colors, QelPSeriesColors::AlternateFill);
+    const CQelPBrush* pLine = bUp ? colors.brushes[QelPSeriesColors::SeriesOutline]
+                                  : StockFallingBrush(area.line1.brush, colors, QelPSeriesColors::AlternateOutline);
+    if (pFill == NULL || pLine == NULL) return;
+    const CQelPBrush& brFill = *pFill;
+    const CQelPBrush& brLine = *pLine;
     const double w = area.line1.width * StockLineScale(area.line1);
     pGM->DrawLine(pts[1], pts[2], brLine, w, &area.line1.strokeStyle);
     if (nIndex >= 0) {

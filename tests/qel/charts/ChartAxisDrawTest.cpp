@@ -3,9 +3,11 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <math.h>
 #include <vector>
 
 #include "CQelPChartAxis.h"
+#include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "RecordingGraphicsManager.h"
 
@@ -165,6 +167,48 @@ TEST_F(ChartAxisDraw, AVerticalAxisGridLineIsHitEightPixelsHighAcrossTheCrossAxi
     EXPECT_EQ(CRect(0, 366, 1000, 374), r);
     EXPECT_EQ(11u, chart.grid.size());
     EXPECT_DOUBLE_EQ(370.0, chart.grid[1].p1.y);
+}
+
+// A recorder that keeps the text angle of every text drawn.
+class AngleRecorder : public RecordingGraphicsManager {
+public:
+    void DrawText(const CString& strText, const CQelPRect& r, const CQelPTextFormat& tf,
+                  const CQelPBrush& brush) override {
+        angles.push_back(tf.GetDrawingAngle());
+        RecordingGraphicsManager::DrawText(strText, r, tf, brush);
+    }
+    std::vector<double> angles;
+};
+
+TEST(ChartAxisDraw3D, A3DTitleRunsAlongItsAxisReadingUpright) {
+    AxisHookChart chart;
+    chart.SetRect(CQelPRect(0.0, 0.0, 400.0, 300.0));
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series = chart.CreateSeries(21, 1);
+    chart.AddSeries(series);
+    for (double v : {3.0, 5.0, 4.0}) series->AddDataPoint(v);
+    RecordingGraphicsManager layout;
+    chart.OnDraw(&layout, CQelPRect(0.0, 0.0, 400.0, 300.0), 1);
+    ASSERT_TRUE(chart.IsChart3D());
+    for (int id : {CQelPChartVisualObject::AxisPrimaryX, CQelPChartVisualObject::AxisPrimaryY}) {
+        CQelPChartAxis* axis = chart.GetChartAxis(id);
+        axis->m_titleFormat.textFormat.SetDrawingAngle(33.0);
+        AngleRecorder gm;
+        axis->DrawTitle3D(&gm);
+        ASSERT_EQ(1u, gm.angles.size()) << id;
+        const double t = gm.angles[0];
+        EXPECT_GT(t, -90.0) << id;
+        EXPECT_LE(t, 90.0) << id;
+        // Along the projected line (screen y grows downwards, angles upwards).
+        const double ex = axis->m_ptAxisEnd.x - axis->m_ptAxisStart.x;
+        const double ey = axis->m_ptAxisEnd.y - axis->m_ptAxisStart.y;
+        if (fabs(ex) > 1e-9)
+            EXPECT_NEAR(-atan(ey / ex) * 180.0 / M_PI, t, 1e-6) << id;
+        else
+            EXPECT_EQ(90.0, t) << id;
+        // The format keeps its own angle.
+        EXPECT_EQ(33.0, axis->m_titleFormat.textFormat.GetDrawingAngle()) << id;
+    }
 }
 
 }  // namespace

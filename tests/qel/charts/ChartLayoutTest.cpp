@@ -143,4 +143,25 @@ TEST_F(ChartLayout, LabelCandidatesTurnClockwiseFromUpAsTheImplementationsPlaceT
     EXPECT_EQ(CQelPRect(80.0, 95.0, 100.0, 105.0), CQelPChartVisualObject::CalcLabelRect(pt, size, 0.0, 10.0, TRUE));
 }
 
+TEST(ChartRowRects, ARowInsideTheArraysTakesBothRectanglesAndOthersChangeNothing) {
+    CQelPChartVisualObject chart;
+    // No rows yet: nothing is stored.
+    chart.SetRowRects(0, CQelPRect(1.0, 2.0, 3.0, 4.0), CQelPRect(5.0, 6.0, 7.0, 8.0));
+    EXPECT_EQ(0, (int)chart.m_arRowRects1.GetSize());
+    EXPECT_EQ(0, (int)chart.m_arRowRects2.GetSize());
+    chart.m_arRowRects1.SetSize(3);
+    chart.m_arRowRects2.SetSize(3);
+    chart.SetRowRects(1, CQelPRect(1.0, 2.0, 3.0, 4.0), CQelPRect(5.0, 6.0, 7.0, 8.0));
+    EXPECT_EQ(CQelPRect(1.0, 2.0, 3.0, 4.0), chart.m_arRowRects1[1]);
+    EXPECT_EQ(CQelPRect(5.0, 6.0, 7.0, 8.0), chart.m_arRowRects2[1]);
+    EXPECT_EQ(CQelPRect(), chart.m_arRowRects1[0]);
+    // Rows outside the first array: nothing changes.
+    for (int row : {-1, 3}) {
+        chart.SetRowRects(row, CQelPRect(9.0, 9.0, 10.0, 10.0), CQelPRect(9.0, 9.0, 10.0, 10.0));
+        EXPECT_EQ(3, (int)chart.m_arRowRects1.GetSize()) << row;
+        EXPECT_EQ(3, (int)chart.m_arRowRects2.GetSize()) << row;
+    }
+    EXPECT_EQ(CQelPRect(1.0, 2.0, 3.0, 4.0), chart.m_arRowRects1[1]);
+}
+
 }  // namespace

@@ -95,6 +95,17 @@ TEST_F(ChartPieDraw, SlicesGoOverAsNinetyMinusTheirEndAngles) {
     EXPECT_EQ(CQelPSize(26.0, 26.0), pie->GetChartImpl()->GetLegendKeySize(pie, 0));
 }
 
+TEST_F(ChartPieDraw, ASeriesOfAnotherKindHasItsMarkerAtTheZeroPoint) {
+    CQelPChartPieSeries* pie = Add(2, {1.0, 3.0});
+    CQelPChartSeries* line = chart.CreateSeries(1, 1);
+    chart.AddSeries(line);
+    line->AddDataPoint(5.0);
+    line->SetDataPointScreenPoint(0, 0, CQelPPoint(30.0, 40.0));
+    EXPECT_EQ(CQelPPoint(), pie->GetChartImpl()->GetMarkerPoint(NULL, line, 0));
+    // The pie's own point is not the zero point.
+    EXPECT_NE(CQelPPoint(), pie->GetChartImpl()->GetMarkerPoint(NULL, pie, 0));
+}
+
 TEST_F(ChartPieDraw, HolesGoAsRatiosAndATorusTubeIsTwoThirdsOfTheRadius) {
     CQelPChartDoughnutSeries* ring = dynamic_cast<CQelPChartDoughnutSeries*>(Add(17, {1.0}));
     ASSERT_TRUE(ring != NULL);

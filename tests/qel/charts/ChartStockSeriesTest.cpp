@@ -171,19 +171,25 @@ TEST_F(StockDraw, ACloseEqualToTheOpenFalls) {
     stock->AddStockData(CQelPChartStockData(20.0, 80.0, 10.0, 20.0, 5.0));
     stock->AddStockData(CQelPChartStockData(20.0, 80.0, 10.0, 30.0, 6.0));
     impl->OnDrawSeries(&gm, CQelPRect(0, 0, 1000, 400), stock);
-    // The X axis indexes the records: record 0 at X 0, record 1 at 100.
+    // The X axis indexes the records, each in the middle of its interval:
+    // record 0 at X 0.5, record 1 at 150.
     const std::vector<const RecordingGraphicsManager::Call*> wicks = Wicks();
     ASSERT_EQ(2u, wicks.size());
-    EXPECT_EQ(0.0, wicks[0]->args[0]);
+    EXPECT_EQ(50.0, wicks[0]->args[0]);
     EXPECT_EQ(kFall, wicks[0]->colors[0]);
-    EXPECT_EQ(100.0, wicks[1]->args[0]);
+    EXPECT_EQ(150.0, wicks[1]->args[0]);
     EXPECT_EQ(kRise, wicks[1]->colors[0]);
     // Candles of an interval of 16 pixels: half width floor(50 x 16 / 100 x
     // 0.5) = 4; the rising body from the open (20, at 320) to the close (30,
     // at 280).
-    ASSERT_EQ(1, gm.Count("FillRectangle"));
-    const std::vector<double> body = {96.0, 280.0, 104.0, 320.0};
-    EXPECT_EQ(body, gm.Find("FillRectangle")->args);
+    // The falling body, from its formats left empty, is filled too (with
+    // the series' alternate fill); the rising one comes second.
+    std::vector<const RecordingGraphicsManager::Call*> bodies;
+    for (const auto& c : gm.calls)
+        if (c.name == "FillRectangle") bodies.push_back(&c);
+    ASSERT_EQ(2u, bodies.size());
+    const std::vector<double> body = {146.0, 280.0, 154.0, 320.0};
+    EXPECT_EQ(body, bodies[1]->args);
 }
 
 TEST_F(StockDraw, ABodyOfAPixelOrLessDrawsTheWickOnly) {
@@ -207,10 +213,11 @@ TEST_F(StockDraw, AntialiasingIsOffForThePassAndOnlyTheMainSeriesDraws) {
     // No line of the pass was drawn antialiased.
     EXPECT_GT(gm.Count("DrawLine"), 0);
     EXPECT_EQ(0, gm.antialiasedLines);
-    // One candle at index 0: its wick and a body 8 pixels wide.
+    // One candle at index 0, in the middle of its interval: its wick and a
+    // body 8 pixels wide.
     EXPECT_EQ(1u, Wicks().size());
     ASSERT_EQ(1, gm.Count("FillRectangle"));
-    const std::vector<double> body = {-4.0, 280.0, 4.0, 320.0};
+    const std::vector<double> body = {46.0, 280.0, 54.0, 320.0};
     EXPECT_EQ(body, gm.Find("FillRectangle")->args);
     EXPECT_TRUE(gm.IsAntialiasingEnabled());
     EXPECT_EQ(CQelPSize(20.0, 20.0), impl->GetLegendKeySize(stock, 0));
@@ -219,7 +226,8 @@ TEST_F(StockDraw, AntialiasingIsOffForThePassAndOnlyTheMainSeriesDraws) {
 CQelPChartValue TenPerIndexPlusFive(CQelPChartStockSeries*, int nIndex) { return CQelPChartValue(10.0 * nIndex + 5.0); }
 
 // Line styles: 2 the open, 3 the high, 4 the low, 5 the close values, 6 the
-// custom value; records at X index 0 (x 0) and 1 (x 100), y = 400 - 4 v.
+// custom value; records at X index 0 (x 50) and 1 (x 150), each in the
+// middle of its interval, y = 400 - 4 v.
 TEST_F(StockDraw, LineStylesDrawTheirOwnValues) {
     struct Case {
         int style;
@@ -242,13 +250,13 @@ TEST_F(StockDraw, LineStylesDrawTheirOwnValues) {
                 for (int k = 0; k < 3; ++k) s->GetChild(k)->AddDataPoint(r[k + 1], r[4]);
             }
             s->OnCalcScreenPoints();
-            EXPECT_EQ(CQelPPoint(0.0, c.y0), s->GetDataPointScreenPoint(0, 0)) << c.style << " " << bRecords;
+            EXPECT_EQ(CQelPPoint(50.0, c.y0), s->GetDataPointScreenPoint(0, 0)) << c.style << " " << bRecords;
             StockRecorder lines;
             s->GetChartImpl()->OnDrawSeries(&lines, CQelPRect(0, 0, 1000, 400), s);
             const RecordingGraphicsManager::Call* line = lines.Find("DrawLine");
             ASSERT_TRUE(line != nullptr) << c.style << " " << bRecords;
             ASSERT_GE(line->args.size(), 4u);
-            const std::vector<double> expected = {0.0, c.y0, 100.0, c.y1};
+            const std::vector<double> expected = {50.0, c.y0, 150.0, c.y1};
             EXPECT_EQ(expected, std::vector<double>(line->args.begin(), line->args.begin() + 4))
                 << c.style << " " << bRecords;
         }
