@@ -675,6 +675,46 @@ void CQelPCalendar::LayoutTodayButton(CDC& dc, CRect& rect) {
     m_btnToday.EnableWindow(IsWindowEnabled() && now >= m_MinDate && now <= m_MaxDate);
 }
 
+namespace {
+
+// Replaces the calendar's day names by the locale's shortest ones; a name the
+// locale does not give keeps pFallback's (or its present one without).
+void UseShortestDayNames(CQelPCalendar& cal, const CString* pFallback) {
+    for (int i = 0; i < 7; i++) {
+        const int nDay = (i + cal.m_nFirstDayOfWeek) % 7;  // 0 = Sunday
+        // LOCALE_SSHORTESTDAYNAME1 is Monday .. 7 is Sunday.
+        CString strName = QelCalendarLocaleValue(LOCALE_SSHORTESTDAYNAME1 + (nDay + 6) % 7);
+        if (!strName.IsEmpty())
+            cal.m_arDayNames[i] = strName;
+        else if (pFallback != NULL)
+            cal.m_arDayNames[i] = pFallback[i];
+    }
+}
+
+// The widest day name in the calendar font, which the header draws with.
+int WidestDayName(CQelPCalendar& cal, CDC& dc) {
+    CFont* pOldFont = cal.SelectFont(&dc, FALSE);
+    int cxWidest = 0;
+    for (int i = 0; i < 7; i++) cxWidest = std::max(cxWidest, (int)dc.GetTextExtent(cal.m_arDayNames[i]).cx);
+    dc.SelectObject(pOldFont);
+    return cxWidest;
+}
+
+// The header draws the names centred in their day columns. Two characters of
+// a CJK locale ("周一") are wider than the two digits a column is made for
+// and would run into their neighbours: the locale's shortest names ("一")
+// take their place then, and when even those do not fit, the columns widen
+// to the names as a popup calendar's do.
+void FitDayNames(CQelPCalendar& cal, CDC& dc) {
+    if (WidestDayName(cal, dc) + 2 <= cal.m_nCellWidth) return;
+    UseShortestDayNames(cal, NULL);
+    const int cxWidest = WidestDayName(cal, dc);
+    if (cxWidest + 2 > cal.m_nCellWidth)
+        cal.m_nCellWidth = std::max(cal.m_nCellWidth, g_QelGlobalUtils.ScaleByDPI(8) + cxWidest);
+}
+
+}  // namespace
+
 void CQelPCalendar::BuildDayNames(CDC& dc) {
     // A date of each day of the week, found from today.
     COleDateTime date = COleDateTime::GetCurrentTime();
@@ -691,14 +731,7 @@ void CQelPCalendar::BuildDayNames(CDC& dc) {
     for (int i = 0; i < 7 && !bEqual; i++)
         for (int j = i + 1; j < 7; j++)
             if (m_arDayNames[i] == m_arDayNames[j]) bEqual = TRUE;
-    if (bEqual) {
-        for (int i = 0; i < 7; i++) {
-            const int nDay = (i + m_nFirstDayOfWeek) % 7;  // 0 = Sunday
-            // LOCALE_SSHORTESTDAYNAME1 is Monday .. 7 is Sunday.
-            m_arDayNames[i] = QelCalendarLocaleValue(LOCALE_SSHORTESTDAYNAME1 + (nDay + 6) % 7);
-            if (m_arDayNames[i].IsEmpty()) m_arDayNames[i] = full[i];
-        }
-    }
+    if (bEqual) UseShortestDayNames(*this, full);
     (void)dc;
 }
 
@@ -738,6 +771,7 @@ void CQelPCalendar::RecalcLayout(BOOL bRedraw) {
             m_nCellWidth =
                 std::max(m_nCellWidth, g_QelGlobalUtils.ScaleByDPI(8) + (int)dc.GetTextExtent(m_arDayNames[i]).cx);
     }
+    FitDayNames(*this, dc);
     if (m_bBarMode) {
         m_nCellWidth = std::min<int>(m_nCellWidth * 3 / 2,
                                      (rect.Width() - 2 * m_nHorzMargin - m_nRightIndent - m_nLeftIndent) / 7);
@@ -1189,6 +1223,18 @@ BOOL CQelPCalendar::PreTranslateMessage(MSG* pMsg) {
                  CQelPPopupMenu::GetActiveMenu() == NULL)
             m_pWndPlanner->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
         return TRUE;
+    }
+    if (pMsg->message == WM_LBUTTONDOWN && m_pOwnerDateTime != NULL) {
+        // The drop-down of a date-time control takes presses at once, without
+        // the activation a normal dispatch would start.
+        if (pMsg->hwnd == m_hWnd) {
+            OnLButtonDown((UINT)pMsg->wParam, CPoint((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam)));
+            return TRUE;
+        }
+        if (pMsg->hwnd == m_btnToday.GetSafeHwnd()) {
+            m_btnToday.SendMessage(WM_LBUTTONDOWN, pMsg->wParam, pMsg->lParam);
+            return TRUE;
+        }
     }
     if (pMsg->message == WM_LBUTTONUP && pMsg->hwnd == m_btnToday.GetSafeHwnd()) {
         CRect rect;

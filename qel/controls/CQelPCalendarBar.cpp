@@ -1,7 +1,10 @@
 // The calendar bar (see the header).
 #include "CQelPCalendarBar.h"
+#include "CQelPCalendarMenuButton.h"
 #include "CQelPDialog.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPPropertySheet.h"
+#include "CQelPToolBar.h"
 #include "QelRegisteredMessages.h"
 
 CMap<UINT, UINT, COleDateTime, COleDateTime&> QelCalendarDatesByCommand;
@@ -118,6 +121,24 @@ void CQelPCalendarBar::OnSelectionChanged() {
 }
 
 BOOL CQelPCalendarBar::OnDateChosen(const COleDateTime& date) {
+    // In the popup of a calendar menu button the day is that button's: it
+    // takes the day (and hands it to its peers) and runs its command, which
+    // closes the menus.
+    CQelPPopupMenu* pPopup = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent());
+    CQelPCalendarMenuButton* pButton =
+        pPopup != NULL ? DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, pPopup->GetParentButton()) : NULL;
+    if (pButton != NULL) {
+        pButton->SetDate(date, TRUE);
+        ExecuteMenuCommand(pButton->m_nID, pButton);
+        return TRUE;
+    }
+    // Elsewhere every calendar menu button of the command shows the day.
+    CObList lstButtons;
+    CQelPToolBar::FindButtonsByCommand(m_nCommandID, lstButtons);
+    for (POSITION pos = lstButtons.GetHeadPosition(); pos != NULL;) {
+        CQelPCalendarMenuButton* pOther = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, lstButtons.GetNext(pos));
+        if (pOther != NULL) pOther->SetDate(date, FALSE);
+    }
     COleDateTime stored = date;
     QelCalendarDatesByCommand.SetAt(m_nCommandID, stored);
     CWnd* pTarget = NotifyTarget();

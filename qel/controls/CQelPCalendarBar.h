@@ -1,13 +1,14 @@
 // CQelPCalendarBar: one CQelPCalendar in a popup menu bar, so that a calendar
 // can drop down from a menu or toolbar button, float, or sit in a dialog as a
-// bordered control. A chosen day is stored under the bar's command id in
+// bordered control. A day chosen in the popup of a calendar menu button goes
+// to that button, which runs its command; elsewhere the calendar menu buttons
+// of the bar's command show it, it is stored under the command id in
 // QelCalendarDatesByCommand and reported as WM_COMMAND (command id, 0).
 //
 // Carried here: creation (as a bar, or as a bordered control whose commands
 // go straight to its owner window), the style bits, notifications, the date
 // choice, the size of the calendar, status prompts and the bar's own archive
-// fields, stored after the toolbar's archive part. The toolbars subsystem
-// completes the calendar menu buttons that a choice updates and runs.
+// fields, stored after the toolbar's archive part.
 #pragma once
 
 #include <afxdisp.h>

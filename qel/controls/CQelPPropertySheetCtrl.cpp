@@ -21,6 +21,19 @@ BOOL CQelPPropertySheetCtrl::OnInitDialog() {
     // Dialog navigation of the host enters the pages.
     ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     DrawNavigationFrame = FALSE;
+    // The page area fills the whole client, so the system's OK, Cancel,
+    // Apply and Help buttons would stand over the pages; a sheet inside
+    // another window has none of its own (the host has its buttons). They
+    // are hidden and disabled, so Enter and Esc do not end the sheet either.
+    static const UINT kSheetButtons[] = {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP};
+    if ((GetStyle() & WS_CHILD) && !(m_psh.dwFlags & PSH_WIZARD)) {
+        for (UINT nID : kSheetButtons) {
+            CWnd* pButton = GetDlgItem((int)nID);
+            if (pButton == NULL) continue;
+            pButton->ShowWindow(SW_HIDE);
+            pButton->EnableWindow(FALSE);
+        }
+    }
     FitPagesToClient();
     return bResult;
 }

@@ -66,14 +66,20 @@ CQelPPopupMenu* CQelPCalendarMenuButton::CreatePopupMenu() {
     return pPopup;
 }
 
-BOOL CQelPCalendarMenuButton::OnClick(CWnd* pWnd, BOOL) {
+BOOL CQelPCalendarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay) {
     CWnd* pParent = pWnd != NULL ? pWnd : m_pWndParent;
+    // The whole button is the drop-down.
+    m_bClickedOnMenu = FALSE;
+    CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pParent);
     if (m_pPopupMenu != NULL) {
         // The second click closes the popup.
         CQelPPopupMenu* pPopup = m_pPopupMenu;
         pPopup->m_pParentBtn = NULL;
         m_pPopupMenu = NULL;
         if (pPopup->GetSafeHwnd() != NULL) pPopup->SendMessage(WM_CLOSE);
+    } else if (bDelay && pMenuBar != NULL && QelCustomizeMode == NULL) {
+        // In a menu the calendar opens after the menu delay, as a sub-menu.
+        pMenuBar->ScheduleSubMenu(this, 1);
     } else {
         if (CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pParent)) {
             CQelPToolbarMenuButton* pOpen = pBar->GetOpenMenuButton();

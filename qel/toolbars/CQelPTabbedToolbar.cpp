@@ -1,6 +1,7 @@
 // The tabbed toolbar (see CQelPTabbedToolbar.h).
 #include "CQelPDockBar.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPTabWnd.h"
 #include "CQelPTabbedToolbar.h"
 #include "QelGlobalData.h"
@@ -105,12 +106,14 @@ void CQelPTabbedToolbar::RecalcLayout() {
         m_pTabWnd->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
         m_pTabWnd->RecalcLayout();
         if (cx != rectOld.Width()) StretchBar(cx - rectOld.Width(), NULL);
-        // A floating bar's mini frame fits itself to the bar when the
-        // docking subsystem gives it that operation.
+        // The dock bar makes room for the new size; a floating bar's mini
+        // frame fits itself to it; otherwise the frame lays out its bars.
         if (CQelPDockBar* pDockBar = GetParentDockBar())
             pDockBar->AdjustDockingLayout();
-        else if (GetParentMiniFrame(TRUE) == NULL)
-            if (CFrameWnd* pFrame = GetParentFrame()) pFrame->RecalcLayout();
+        else if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE))
+            pMiniFrame->SizeToContent();
+        else if (CFrameWnd* pFrame = GetParentFrame())
+            pFrame->RecalcLayout();
     }
     CQelPToolBar::RecalcLayout();
 }

@@ -23,6 +23,7 @@
 #include "CQelPTooltipManager.h"
 #include "CQelPUserToolsManager.h"
 #include "QelGlobalData.h"
+#include "QelMenuSound.h"
 #include "QelRegisteredMessages.h"
 
 BEGIN_MESSAGE_MAP(CQelPToolBar, CQelPBaseToolBar)
@@ -737,9 +738,13 @@ BOOL CQelPToolBar::TranslateChar(UINT nChar) {
 
 BOOL CQelPToolBar::SendButtonCommand(CQelPToolbarButton* pButton) {
     if (pButton == NULL || pButton->m_nID == 0 || pButton->m_nID == (UINT)-1) return FALSE;
+    PlayMenuSound(QelMenuSoundCommand);
     CountCommandUse(pButton->m_nID);
     CWnd* pTarget = GetCommandTarget();
     if (pTarget != NULL && pTarget->GetSafeHwnd() != NULL) pTarget->PostMessage(WM_COMMAND, pButton->m_nID, 0);
+    // The detached frame remembered for the main frame's commands is
+    // activated again.
+    CQelPMDIFrameWnd::ReactivateDetachedFrame();
     return TRUE;
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "CQelPCalendar.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPVisualManager.h"
 #include "CalendarLocaleSeam.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
@@ -86,6 +88,27 @@ TEST(Calendar, DayNamesAreSevenDistinctNames) {
     for (int i = 0; i < 7; i++) {
         EXPECT_FALSE(f.cal.m_arDayNames[i].IsEmpty());
         for (int j = i + 1; j < 7; j++) EXPECT_NE(f.cal.m_arDayNames[i], f.cal.m_arDayNames[j]) << i << " " << j;
+    }
+}
+
+// The header draws the names in the calendar font, centred in their columns:
+// a name wider than its column runs into its neighbours. Two characters of
+// the Chinese locale ("周一") are wider than a column made for two digits,
+// so the locale's shortest names ("一") are shown.
+TEST(Calendar, DayNamesFitTheirColumnsInTheCalendarFont) {
+    CalendarFixture f(600, 200);
+    f.cal.SetFirstDayOfWeek(1);
+    CClientDC dc(&f.cal);
+    CFont* old = f.cal.SelectFont(&dc, FALSE);
+    for (int i = 0; i < 7; i++)
+        EXPECT_LE(dc.GetTextExtent(f.cal.m_arDayNames[i]).cx + 2, f.cal.m_nCellWidth)
+            << i << " " << (LPCSTR)CStringA(f.cal.m_arDayNames[i]);
+    dc.SelectObject(old);
+    // Monday first: the locale's shortest names from Monday to Sunday.
+    for (int i = 0; i < 7; i++) {
+        WCHAR name[16] = {0};
+        ASSERT_GT(::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTESTDAYNAME1 + i, name, 16), 0);
+        EXPECT_STREQ(name, (LPCWSTR)f.cal.m_arDayNames[i]) << i;
     }
 }
 
@@ -170,10 +193,16 @@ TEST(Calendar, LayoutComesFromMeasuredDigits) {
         digit.cx = std::max(digit.cx, size.cx);
         digit.cy = std::max(digit.cy, size.cy);
     }
+    // A column holds two digits, or the widest day name when the names are
+    // wider (two Chinese characters are).
+    int cxName = 0;
+    for (int i = 0; i < 7; i++) cxName = std::max(cxName, (int)dc.GetTextExtent(f.cal.m_arDayNames[i]).cx);
     dc.SelectObject(old);
+    int cxCell = 2 * digit.cx + 5;
+    if (cxName + 2 > cxCell) cxCell = std::max(cxCell, g_QelGlobalUtils.ScaleByDPI(8) + cxName);
     EXPECT_EQ(2 + digit.cy, f.cal.m_nRowHeight);
     EXPECT_EQ(6 + 8 * f.cal.m_nRowHeight, f.cal.m_nMonthHeight);
-    EXPECT_EQ(2 * digit.cx + 5, f.cal.m_nCellWidth);
+    EXPECT_EQ(cxCell, f.cal.m_nCellWidth);
     // Too narrow for one month: one month all the same, at x0 = 0.
     EXPECT_EQ(1, f.cal.m_nMonths);
     CRect month;
@@ -388,6 +417,50 @@ TEST(Calendar, ArrowGlyphsTurnWhiteOnlyOnALightCaptionText) {
         int variant;
     } cases[] = {{RGB(193, 193, 193), 3}, {RGB(255, 255, 192), 0}, {RGB(192, 255, 255), 0}, {RGB(0, 0, 0), 0}};
     for (const auto& c : cases) EXPECT_EQ(c.variant, CQelPCalendar::ArrowVariantFor(c.clr)) << c.clr;
+}
+
+// The painting in the look's colours: the background, the selected day's
+// fill, the frame around today and the rule under the day names.
+TEST(Calendar, PaintingFillsTheSelectionFramesTodayAndRulesTheHeader) {
+    CalendarFixture f(300, 220);
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const int nSelected = now.GetDay() == 10 ? 11 : 10;
+    f.cal.SetFirstDayOfWeek(0);
+    f.Show(now.GetYear(), now.GetMonth());
+    f.cal.SetDate(Day(now.GetYear(), now.GetMonth(), nSelected));
+    ASSERT_EQ(now.GetMonth(), f.cal.GetMonthDate(0).GetMonth());
+    QelCalendarColors colors;
+    CQelPVisualManager::GetInstance()->GetCalendarColors(&f.cal, colors);
+    const COLORREF clrBack = colors.clrBackground != QelNoColor ? colors.clrBackground : g_QelGlobalData.clrWindow;
+    const COLORREF clrFill = colors.clrSelected != QelNoColor ? colors.clrSelected : g_QelGlobalData.clrHilite;
+    const COLORREF clrToday = colors.clrTodayBorder != QelNoColor ? colors.clrTodayBorder : g_QelGlobalData.clrHilite;
+    const COLORREF clrLine = colors.clrLine != QelNoColor ? colors.clrLine : g_QelGlobalData.clrBtnShadow;
+    ASSERT_NE(clrBack, clrFill);
+    ASSERT_NE(clrBack, clrToday);
+
+    CRect client;
+    f.cal.GetClientRect(client);
+    DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+    f.cal.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+
+    CRect selected, today, month;
+    ASSERT_TRUE(f.cal.GetDayRect(now.GetYear(), now.GetMonth(), nSelected, selected));
+    ASSERT_TRUE(f.cal.GetDayRect(now.GetYear(), now.GetMonth(), now.GetDay(), today));
+    ASSERT_TRUE(f.cal.GetMonthRect(0, month));
+    ASSERT_LE(month.right, client.right) << "one whole month";
+    EXPECT_EQ(clrBack, canvas.Pixel(client.right - 1, client.bottom - 1));
+    EXPECT_EQ(clrFill, canvas.Pixel(selected.left, selected.top));
+    EXPECT_EQ(clrFill, canvas.Pixel(selected.left, selected.bottom - 1));
+    EXPECT_EQ(clrToday, canvas.Pixel(today.left, today.top + 1));
+    EXPECT_EQ(clrToday, canvas.Pixel(today.right - 1, today.bottom - 2));
+    EXPECT_EQ(clrBack, canvas.Pixel(today.left + 1, today.top + 1));
+    // The rule lies on the last row of the day-name band, from the grid's
+    // left to two pixels beyond the right indent.
+    const int nRuleY = month.top + 2 * f.cal.m_nRowHeight + f.cal.m_nVertGap;
+    const int nLeft = month.left + f.cal.m_nLeftIndent;
+    EXPECT_EQ(clrLine, canvas.Pixel(nLeft, nRuleY));
+    EXPECT_EQ(clrLine, canvas.Pixel(month.right - f.cal.m_nRightIndent + 1, nRuleY));
+    EXPECT_NE(clrLine, canvas.Pixel(nLeft - 1, nRuleY));
 }
 
 TEST(Calendar, DaysOutsideTheRangeStayBlank) {

@@ -266,6 +266,32 @@ TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {
     FlushEvents();
 }
 
+// The dropped-down calendar takes a press on a day as soon as the message
+// loop sees it, and hands a press on its Today button to the button.
+TEST(DateTimeCtrl, TheDroppedCalendarTakesPressesBeforeTheyAreDispatched) {
+    Locale locale(L"1", L"1");
+    DateTimeFixture f;
+    f.ctrl.SetDate(DateAt(2024, 3, 5, 8, 30));
+    f.ctrl.ToggleCalendar();
+    CQelPCalendar* pCal = f.ctrl.m_pPopupCalendar;
+    ASSERT_TRUE(pCal != NULL);
+    CRect cell;
+    ASSERT_TRUE(pCal->GetDayRect(2024, 3, 12, cell));
+    MSG msg = {pCal->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y)};
+    EXPECT_TRUE(pCal->PreTranslateMessage(&msg));
+    EXPECT_TRUE(pCal->GetDate() == COleDateTime(2024, 3, 12, 0, 0, 0));
+    EXPECT_EQ(pCal, CWnd::GetCapture());
+    ::ReleaseCapture();
+    ASSERT_TRUE(pCal->m_btnToday.IsWindowVisible());
+    MSG press = {pCal->m_btnToday.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3)};
+    EXPECT_TRUE(pCal->PreTranslateMessage(&press));
+    EXPECT_EQ(pCal->m_btnToday.GetSafeHwnd(), ::GetCapture()) << "the button was pressed";
+    ::ReleaseCapture();
+    f.ctrl.ToggleCalendar();
+    EXPECT_TRUE(f.ctrl.m_pPopupCalendar == NULL);
+    FlushEvents();
+}
+
 }  // namespace
 
 namespace {

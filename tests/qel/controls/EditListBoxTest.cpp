@@ -200,6 +200,41 @@ TEST_F(EditListTest, KeysStartEditing) {
     EXPECT_EQ(std::vector<int>{0}, box.renamed);
 }
 
+// A click on the label of the item already selected starts its editing; a
+// press and a release farther apart than the drag distance do not.
+TEST_F(EditListTest, AClickOnTheSelectedLabelEditsItButADragDoesNot) {
+    box.AddItem(L"first");
+    box.AddItem(L"second");
+    box.SelectItem(0);
+    box.GetList()->SetFocus();
+    CRect label(LVIR_LABEL, 0, 0, 0);
+    box.GetList()->SendMessage(LVM_GETITEMRECT, 0, (LPARAM)&label);
+    const CPoint ptDown = label.CenterPoint();
+    for (bool drag : {true, false}) {
+        SCOPED_TRACE(drag);
+        box.GetList()->SetFocus();
+        MSG down = {box.GetListHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptDown.x, ptDown.y)};
+        EXPECT_TRUE(box.PreTranslateMessage(&down)) << "the press waits for the release";
+        EXPECT_EQ(box.GetSafeHwnd(), ::GetCapture());
+        CPoint ptUp = ptDown;
+        if (drag) ptUp.x += ::GetSystemMetrics(SM_CXDRAG) + 3;
+        box.GetList()->MapWindowPoints(&box, &ptUp, 1);
+        MSG up = {box.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(ptUp.x, ptUp.y)};
+        EXPECT_TRUE(box.PreTranslateMessage(&up));
+        EXPECT_NE(box.GetSafeHwnd(), ::GetCapture());
+        HWND hEdit = LabelEdit();
+        if (drag) {
+            EXPECT_EQ(nullptr, hEdit);
+        } else {
+            ASSERT_NE(nullptr, hEdit);
+            for (int i = 0; i < box.GetButtonCount(); i++) EXPECT_FALSE(box.GetButton(i)->IsWindowEnabled()) << i;
+            ::SendMessage(hEdit, WM_KEYDOWN, VK_ESCAPE, 0);
+            FlushEvents();
+        }
+    }
+    EXPECT_EQ(CString(L"first"), box.GetItemText(0));
+}
+
 // A double click with nothing selected creates an item only when the New
 // button exists.
 TEST(EditListBox, DoubleClickCreatesOnlyWithNewButton) {

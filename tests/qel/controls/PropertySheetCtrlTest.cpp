@@ -97,6 +97,36 @@ TEST_F(SheetCtrlTest, PageAreaFillsTheClientAfterAResize) {
     ctrl.DestroyWindow();
 }
 
+// The page area fills the control: the sheet's own OK, Cancel and Apply
+// buttons would stand over the page; the control shows none and they take
+// no keys.
+TEST_F(SheetCtrlTest, TheSheetsOwnButtonsAreHiddenAndDisabled) {
+    CtrlPage p0(L"One"), p1(L"Two");
+    CQelPPropertySheetCtrl ctrl;
+    ctrl.AutoDestroy = FALSE;
+    ctrl.AddPage(&p0);
+    ctrl.AddPage(&p1);
+    ASSERT_TRUE(ctrl.Create(&host, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS));
+    ctrl.SetWindowPos(NULL, 10, 10, 400, 300, SWP_NOZORDER);
+    ctrl.FitPagesToClient();
+    FlushEvents();
+    int found = 0;
+    for (UINT nID : {(UINT)IDOK, (UINT)IDCANCEL, (UINT)ID_APPLY_NOW}) {
+        CWnd* pButton = ctrl.GetDlgItem((int)nID);
+        if (pButton == NULL) continue;
+        found++;
+        EXPECT_FALSE(pButton->IsWindowVisible()) << nID;
+        EXPECT_FALSE(pButton->IsWindowEnabled()) << nID;
+    }
+    EXPECT_EQ(3, found);  // the system made them; the control hides them
+    // Nothing visible of the sheet but the tab control and the page.
+    for (CWnd* pChild = ctrl.GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT))
+        if (pChild->IsWindowVisible())
+            EXPECT_TRUE(pChild->m_hWnd == ctrl.GetTabControl()->m_hWnd || pChild->m_hWnd == p0.m_hWnd)
+                << ::GetDlgCtrlID(pChild->m_hWnd);
+    ctrl.DestroyWindow();
+}
+
 TEST_F(SheetCtrlTest, BackgroundDragMovesTheHostOnlyWhenEnabled) {
     CtrlPage p0(L"One");
     CQelPPropertySheetCtrl ctrl;

@@ -421,6 +421,30 @@ TEST(MenuBarButtons, TheSystemMenuButtonDrawsItsIconOrRedAndCopiesTheMenuStates)
     EXPECT_EQ((UINT)SC_CLOSE, copy.m_uiSystemCommand);
 }
 
+// A double click on the child's icon closes the active child, unless its
+// system menu has the close item greyed.
+TEST(MenuBarButtons, ADoubleClickOnTheIconClosesTheActiveChildUnlessCloseIsGreyed) {
+    ToolbarTestState state;
+    for (bool greyed : {true, false}) {
+        SCOPED_TRACE(greyed);
+        CMDIFrameWnd* pFrame = new CMDIFrameWnd;
+        ASSERT_TRUE(pFrame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+        CMDIChildWnd* pChild = new CMDIChildWnd;
+        ASSERT_TRUE(pChild->Create(NULL, L"child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                                   pFrame));
+        const HWND hChild = pChild->GetSafeHwnd();
+        ASSERT_EQ(pChild, pFrame->MDIGetActive());
+        HMENU hSys = ::GetSystemMenu(hChild, FALSE);
+        if (greyed) ::EnableMenuItem(hSys, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+        CWnd bar;  // stands for the menu bar inside the frame
+        ASSERT_TRUE(bar.Create(AfxRegisterWndClass(0), L"bar", WS_CHILD, CRect(0, 0, 10, 10), pFrame, 1));
+        CQelPToolbarSystemMenuButton button(hSys, NULL);
+        button.OnDblClk(&bar);
+        EXPECT_EQ(greyed, ::IsWindow(hChild) != FALSE);
+        pFrame->DestroyWindow();
+    }
+}
+
 TEST(MenuBarButtons, TheHelpComboKeepsItsPromptInCopiesAndArchives) {
     CQelPHelpComboBoxButton combo(900, 120, _T("Type a question"));
     EXPECT_EQ(CBS_DROPDOWN, (int)(combo.m_dwStyle & 3));

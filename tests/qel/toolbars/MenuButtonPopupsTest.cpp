@@ -352,6 +352,64 @@ TEST(CalendarMenuButton, AClickOpensAndASecondClickClosesAndTheTornOffBarIsACale
     QelCustomizeMode = NULL;
 }
 
+// In a menu a delayed click leaves the opening to the menu's delay, as for
+// a sub-menu; the whole button is the drop-down, never an arrow part.
+TEST(CalendarMenuButton, ADelayedClickInAMenuWaitsForTheMenuDelay) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    CQelPPopupMenuBar menuBar;
+    ASSERT_TRUE(menuBar.Create(host.wnd.Wnd(), WS_CHILD | CBRS_TOP, 9));
+    menuBar.InsertButton(new CQelPCalendarMenuButton(kDateCmd, L"Date"));
+    CQelPCalendarMenuButton* button = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, menuBar.GetButton(0));
+    ASSERT_NE(nullptr, button);
+    button->m_bClickedOnMenu = TRUE;
+    EXPECT_TRUE(button->OnClick(&menuBar, TRUE));
+    EXPECT_EQ(nullptr, button->m_pPopupMenu) << "not yet";
+    EXPECT_EQ(button, menuBar.m_pPendingOpenItem);
+    EXPECT_FALSE(button->m_bClickedOnMenu);
+    menuBar.ScheduleSubMenu(NULL, 1);
+    menuBar.DestroyWindow();
+}
+
+// A day chosen in the popup of a calendar menu button is that button's (and
+// its peers'); a day chosen in a calendar bar elsewhere reaches every
+// calendar menu button of the command and the owner hears the command.
+TEST(CalendarMenuButton, ADayChosenInTheCalendarBarReachesTheButtonsOfItsCommand) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    host.bar.InsertButton(new CQelPCalendarMenuButton(kDateCmd, L"Date"));
+    host.bar2.InsertButton(new CQelPCalendarMenuButton(kDateCmd, L"Date"));
+    CQelPCalendarMenuButton* a = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, host.bar.GetButton(0));
+    CQelPCalendarMenuButton* b = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, host.bar2.GetButton(0));
+    a->SetRect(CRect(0, 0, 40, 22));
+    a->SetDate(COleDateTime(2023, 5, 6, 0, 0, 0), TRUE);
+
+    ASSERT_TRUE(a->OnClick(&host.bar, FALSE));
+    CCalendarPopup* popup = DYNAMIC_DOWNCAST(CCalendarPopup, a->m_pPopupMenu);
+    ASSERT_NE(nullptr, popup);
+    const COleDateTime inPopup(2023, 5, 20, 0, 0, 0);
+    EXPECT_TRUE(popup->m_wndCalendarBar.OnDateChosen(inPopup));
+    EXPECT_EQ(inPopup, a->GetDate());
+    EXPECT_EQ(inPopup, b->GetDate());
+    FlushEvents();
+
+    CQelPCalendarBar loose(COleDateTime(2020, 1, 1, 0, 0, 0), kDateCmd);
+    ASSERT_TRUE(loose.Create(host.wnd.Wnd(), WS_CHILD | CBRS_TOP, 9));
+    loose.SetOwner(host.wnd.Wnd());
+    MessageRecorder rec(host.wnd.Hwnd());
+    const COleDateTime elsewhere(2024, 2, 29, 0, 0, 0);
+    EXPECT_TRUE(loose.OnDateChosen(elsewhere));
+    EXPECT_EQ(elsewhere, a->GetDate());
+    EXPECT_EQ(elsewhere, b->GetDate());
+    int commands = 0;
+    for (const auto& e : rec.entries())
+        if (e.msg == WM_COMMAND && e.wParam == kDateCmd && e.lParam == 0) commands++;
+    EXPECT_EQ(1, commands);
+    loose.DestroyWindow();
+}
+
 TEST(CalendarMenuButton, OnABarItsFaceHasAnArrowAndLooksPressedWhileOpen) {
     ToolbarTestState state;
     RecordingLookScope look;

@@ -171,6 +171,37 @@ TEST(ToolBarCustomize, TheModeSwitchTellsEveryBarAndAnswersFalseForTheSameMode) 
     EXPECT_EQ(std::vector<BOOL>({FALSE, TRUE}), ((CNoteButton*)bars.a.GetButton(0))->enables);
 }
 
+// The drop source shows the copy or move cursor for the effect a toolbar
+// reports and the remove cursor for none, keeps the Escape flag of the last
+// query, and leaves the cursor to OLE while it has none of its own.
+TEST(ToolBarCustomize, TheDropSourceCursorFollowsTheEffectAndEscapeIsKept) {
+    CQelPToolbarDropSource source;
+    EXPECT_EQ(DRAGDROP_S_USEDEFAULTCURSORS, source.GiveFeedback(DROPEFFECT_MOVE)) << "no cursors yet";
+    source.m_hcurCopy = ::LoadCursor(NULL, IDC_CROSS);
+    source.m_hcurMove = ::LoadCursor(NULL, IDC_SIZEALL);
+    source.m_hcurDelete = ::LoadCursor(NULL, IDC_NO);
+    const struct {
+        DROPEFFECT effect;
+        HCURSOR cursor;
+    } cases[] = {{DROPEFFECT_COPY, source.m_hcurCopy},
+                 {DROPEFFECT_MOVE, source.m_hcurMove},
+                 {DROPEFFECT_NONE, source.m_hcurDelete}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(S_OK, source.GiveFeedback(c.effect)) << c.effect;
+        EXPECT_EQ(c.cursor, ::GetCursor()) << c.effect;
+    }
+    source.m_bDeleteOnDrop = TRUE;
+    ::SetCursor(source.m_hcurCopy);
+    EXPECT_EQ(DRAGDROP_S_CANCEL, source.QueryContinueDrag(TRUE, MK_LBUTTON));
+    EXPECT_TRUE(source.m_bEscapePressed);
+    EXPECT_EQ(source.m_hcurDelete, ::GetCursor()) << "over no toolbar";
+    source.m_bDeleteOnDrop = FALSE;
+    ::SetCursor(source.m_hcurCopy);
+    EXPECT_EQ(S_OK, source.QueryContinueDrag(FALSE, MK_LBUTTON));
+    EXPECT_FALSE(source.m_bEscapePressed);
+    EXPECT_EQ(source.m_hcurCopy, ::GetCursor()) << "over a toolbar the effect decides";
+}
+
 TEST(ToolBarCustomize, TheDropTargetAcceptsButtonsOnlyInCustomizeModeOnBarsThatTakeThem) {
     ToolbarTestState state;
     Bars bars;

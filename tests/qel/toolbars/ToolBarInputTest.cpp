@@ -17,6 +17,7 @@
 #include "CQelPToolbarButton.h"
 #include "FakeKeyNames.h"
 #include "MessagePump.h"
+#include "QelMenuSound.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
 
@@ -319,6 +320,35 @@ TEST(ToolBarInput, AMnemonicPostsItsButtonsCommand) {
     EXPECT_EQ((WPARAM)0x9602, b.log.commands[0].first);
     EXPECT_FALSE(b.bar.TranslateChar('P')) << "its text is not shown";
     EXPECT_FALSE(b.bar.TranslateChar('Z'));
+}
+
+std::vector<std::wstring> g_toolbarSounds;
+BOOL RecordToolbarSound(LPCWSTR alias, HMODULE, DWORD) {
+    if (alias != NULL) g_toolbarSounds.push_back(alias);
+    return TRUE;
+}
+
+// A command sent from a toolbar button asks for the menu command sound, as a
+// chosen menu item does; a button without a command asks for nothing.
+TEST(ToolBarInput, ASentCommandAsksForTheCommandSound) {
+    ToolbarTestState state;
+    QelMenuSoundPlayerProc saved = QelMenuSoundPlayer;
+    QelMenuSoundResetForTest();
+    QelMenuSoundPlayer = RecordToolbarSound;
+    g_toolbarSounds.clear();
+    {
+        Bar b;
+        CQelPToolbarButton none(0, 0, _T("None"), TRUE, TRUE);
+        EXPECT_FALSE(b.bar.SendButtonCommand(&none));
+        EXPECT_EQ(-2, QelMenuSoundRequestWord()) << "no request, no player";
+        EXPECT_TRUE(b.bar.SendButtonCommand(b.At(0)));
+        for (int i = 0; i < 400 && QelMenuSoundRequestWord() != 0; i++) Sleep(5);
+        FlushEvents();
+        ASSERT_EQ(1u, b.log.commands.size());
+    }
+    QelMenuSoundResetForTest();
+    QelMenuSoundPlayer = saved;
+    EXPECT_EQ(std::vector<std::wstring>{L"MenuCommand"}, g_toolbarSounds);
 }
 
 TEST(ToolBarInput, ACommandThatDestroysTheBarOrRemovesTheButtonEndsTheReleaseSafely) {
