@@ -38,7 +38,7 @@
 // toolboxes) and separators,
 // the themed check box and radio button, toolbar, menu-bar and menu button
 // frames, the shadow a menu button casts beside its open menu, the split
-// lines of menu buttons and menu items, popup menu borders (a ribbon popup's as any other menu's),
+// lines of menu buttons and menu items, popup menu borders (a ribbon popup's by its kind), floating toolbar borders,
 // grippers, menu check marks, highlighted items, labels, the menu bar's
 // system buttons, tear-off captions, resize bars, scroll buttons, the image
 // column of rarely used items, the show-all item and the text colours;
@@ -58,9 +58,7 @@
 // rows; the desktop-alert window's body and caption text and
 // the calculator; and it answers the colour sets of calendars, visual
 // objects, gauges and the tiles surface. Every other element draws as the
-// 2003 look draws it: the ribbon popups' border widths (the slot passes no
-// popup, so it answers the popup menu border size), galleries' items and
-// the other dialog controls.
+// 2003 look draws it: galleries' items and the other dialog controls.
 #pragma once
 
 #include <afxtempl.h>
@@ -206,6 +204,11 @@ public:
     // its right side in the style's menu shadow colour.
     virtual void OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override;
     virtual void OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, CRect rect) override;
+    // The four border strips in the style's floating toolbar border brush,
+    // then the four strips two pixels inside them, a pixel short at the
+    // corners, in the theme face brush.
+    virtual void OnDrawFloatingToolbarBorder(CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder,
+                                             CRect rectBorderSize) override;
     virtual void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar) override;
     virtual void OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted,
                                  BOOL bIsRadio) override;
@@ -344,8 +347,9 @@ public:
     // hot, 1 hot (highlighted or focused), else 0; in the scenic look the
     // single group button ("BUTTON_GROUP_S") over the button, otherwise
     // "MAIN_BUTTON"'s interior one pixel right and up, at its size, or
-    // stretched into a button smaller than the image. The base look's face
-    // outside the bitmap look.
+    // stretched into a button smaller than the image or when the display is
+    // scaled and the image was not. The base look's face outside the bitmap
+    // look.
     virtual void OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) override;
     virtual void OnFillRibbonPanelMenuBar(CDC* pDC, CWnd* pBar, CRect rect) override;
     // The quick access toolbar's fill below the ribbon: "PANEL"/"QAT" image
@@ -359,7 +363,13 @@ public:
     virtual void OnDrawRibbonRadioMark(CDC* pDC, CRect rect, BOOL bDisabled) override;
     // The right side margin of the caption's quick access toolbar band
     // ("CAPTION"/"QA"), 0 without its image.
-    int GetRibbonQuickAccessToolbarRightMargin();
+    virtual int GetRibbonQuickAccessToolbarRightMargin();
+    // The border width of a ribbon popup: the left side margin of the
+    // border image its kind takes (the application menu's back in the
+    // scenic look; the quick access toolbar's, the mini toolbar's or the
+    // panel's border outside menu mode), 0 for a whole category or a panel
+    // border without image, else the popup menu border size.
+    virtual int GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu* pMenu) override;
     // A gallery side button's image: 3 disabled; pressed: 2 when
     // highlighted, else 0; otherwise 1 when highlighted or focused, else 0.
     static int GetRibbonPaletteSideButtonImage(BOOL bHighlighted, BOOL bFocused, BOOL bPressed, BOOL bDisabled);
@@ -852,6 +862,8 @@ public:
     CQelPControlRenderer m_ctrlRibbonBtnMenuV[2];        // "BUTTON_MENU_V_C", "BUTTON_MENU_V_M"
     CQelPControlRenderer m_ctrlRibbonBtnCheck;           // "BUTTON_CHECK"
     CQelPControlRenderer m_ctrlRibbonBtnRadio;           // "BUTTON_RADIO"
+    BOOL m_bScaledCheckBoxes;                            // check and radio images stretched, the check mark drawn
+    double m_dblDrawScale;                               // drawing scale: the drawn check mark's pen width
     CQelPControlRenderer m_ctrlRibbonBtnPush;            // "BUTTON_PUSH"
     CQelPControlRenderer m_ctrlRibbonBtnGroupBox;        // "BUTTON_GROUP"
     CQelPControlRenderer m_ctrlRibbonBtnPalette[3];      // "BUTTON_PNL_T", "BUTTON_PNL_M", "BUTTON_PNL_B"

@@ -201,7 +201,7 @@ void CQelPVisualManager2007::OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* 
         CQelPVisualManagerXP::OnDrawMiniFrameBorder(pDC, pFrameWnd, rectBorder, rectBorderSize);
         return;
     }
-    CQelPVisualManagerXP::OnDrawFloatingToolbarBorder(pDC, NULL, rectBorder, rectBorderSize);
+    CQelPVisualManager2007::OnDrawFloatingToolbarBorder(pDC, NULL, rectBorder, rectBorderSize);
 }
 
 void CQelPVisualManager2007::OnDrawTask(CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted,

@@ -17,6 +17,9 @@
 #include "CQelPRibbonCaptionButton.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenu.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPVisualManager2007.h"
 #include "QelFrameCaption2007.h"
@@ -244,8 +247,40 @@ void CQelPVisualManager2007::OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonBut
     CRect rect = pButton->GetRect();
     rect.OffsetRect(1, -1);
     const CSize sizeImage = m_ctrlRibbonBtnMain.GetParams().m_rectImage.Size();
-    const int nMode = rect.Width() < sizeImage.cx || rect.Height() < sizeImage.cy ? 3 : 1;
+    // An image left at its own size while the display is scaled is
+    // stretched to the button.
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bUnscaled = gd.bDpiScaling && gd.dblDpiScale != 1.0 && !m_ctrlRibbonBtnMain.IsScaled();
+    const int nMode = bUnscaled || rect.Width() < sizeImage.cx || rect.Height() < sizeImage.cy ? 3 : 1;
     m_ctrlRibbonBtnMain.FillInterior(pDC, rect, nMode, nMode, nImage);
+}
+
+int CQelPVisualManager2007::GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu* pMenu) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetRibbonPanelMenuBorderSize(pMenu);
+    CQelPPopupMenu* pPopup = pMenu;
+    CQelPRibbonPanelMenuBar* pBar =
+        pPopup != NULL ? DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pPopup->GetMenuBar()) : NULL;
+    if (pBar == NULL) return GetPopupMenuBorderSize();
+
+    CQelPRibbonPanel* pPanel = pBar->GetPanel();
+    if (pPanel != NULL && pPanel->IsMainPanel()) {
+        if (pPanel->IsScenicLook()) return m_ctrlRibbonMainPanel.GetParams().m_rectSides.left;
+        return GetPopupMenuBorderSize();
+    }
+    if (!pBar->IsMenuMode()) {
+        const BOOL bType10 = GetStyleType() == 10;
+        if (pBar->IsMenuBarMode()) {
+            if (m_ctrlRibbonBorderQAT.IsValid()) return m_ctrlRibbonBorderQAT.GetParams().m_rectSides.left;
+            if (!bType10) return 0;
+        } else if (pBar->GetShownCategory() != NULL) {
+            return 0;
+        } else if (pBar->IsMiniToolbar()) {
+            if (m_ctrlRibbonBorderFloaty.IsValid()) return m_ctrlRibbonBorderFloaty.GetParams().m_rectSides.left;
+        } else if (!bType10) {
+            return m_ctrlRibbonBorderPanel.IsValid() ? m_ctrlRibbonBorderPanel.GetParams().m_rectSides.left : 0;
+        }
+    }
+    return GetPopupMenuBorderSize();
 }
 
 void CQelPVisualManager2007::OnFillRibbonPanelMenuBar(CDC* pDC, CWnd* pBar, CRect rect) {

@@ -9,6 +9,8 @@
 #include "CQelPOutlookBarToolBar.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPRibbonPaletteButton.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager2007.h"
@@ -50,11 +52,11 @@ private:
 };
 
 // A themed check glyph: the frame centred, or stretched into a rectangle
-// smaller than the image.
-void DrawThemedCheckFrame(CDC* pDC, CQelPControlRenderer& renderer, const CRect& rect, int nImage) {
+// smaller than the image or whenever the look stretches its check boxes.
+void DrawThemedCheckFrame(CDC* pDC, CQelPControlRenderer& renderer, const CRect& rect, int nImage, BOOL bStretch) {
     UnmirroredRenderer2007 unmirrored(renderer);
     const CSize sizeImage = renderer.GetParams().m_rectImage.Size();
-    const int nMode = rect.Width() < sizeImage.cx || rect.Height() < sizeImage.cy ? 3 : 1;
+    const int nMode = bStretch || rect.Width() < sizeImage.cx || rect.Height() < sizeImage.cy ? 3 : 1;
     renderer.FillInterior(pDC, rect, nMode, nMode, nImage);
 }
 
@@ -84,8 +86,18 @@ BOOL CQelPVisualManager2007::DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHigh
     if (!IsBitmapLookActive() || pDC == NULL)
         return CQelPWinXPThemeManager::DrawThemedCheckBox(pDC, rect, bHighlighted, nCheck, bEnabled, bPressed);
     const int nState = nCheck < 0 ? 0 : nCheck > 2 ? 2 : nCheck;
+    // Stretched boxes take the unchecked image and get the mark drawn at
+    // their size, so that it stays sharp.
+    const BOOL bDrawnMark = m_bScaledCheckBoxes && nState == 1;
     DrawThemedCheckFrame(pDC, m_ctrlRibbonBtnCheck, rect,
-                         nState * 4 + ThemedCheckStatePart(bHighlighted, bEnabled, bPressed));
+                         (bDrawnMark ? 0 : nState) * 4 + ThemedCheckStatePart(bHighlighted, bEnabled, bPressed),
+                         m_bScaledCheckBoxes);
+    if (bDrawnMark) {
+        CRect rectMark = rect;
+        rectMark.DeflateRect(rect.Width() / 3, rect.Height() / 3);
+        const COLORREF clrMark = bEnabled ? m_RibbonBtnText.clrNormal : g_QelGlobalData.clrGrayedText;
+        CQelPDrawManager(*pDC).DrawCheckMark(rectMark, clrMark, (int)(m_dblDrawScale + 0.5));
+    }
     return TRUE;
 }
 
@@ -94,7 +106,8 @@ BOOL CQelPVisualManager2007::DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bH
     if (!IsBitmapLookActive() || pDC == NULL)
         return CQelPWinXPThemeManager::DrawThemedRadioButton(pDC, rect, bHighlighted, bChecked, bEnabled, bPressed);
     DrawThemedCheckFrame(pDC, m_ctrlRibbonBtnRadio, rect,
-                         (bChecked ? 4 : 0) + ThemedCheckStatePart(bHighlighted, bEnabled, bPressed));
+                         (bChecked ? 4 : 0) + ThemedCheckStatePart(bHighlighted, bEnabled, bPressed),
+                         m_bScaledCheckBoxes);
     return TRUE;
 }
 
@@ -163,6 +176,50 @@ void CQelPVisualManager2007::OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, C
         CQelPVisualManager2003::OnDrawMenuBorder(pDC, pMenu, rect);
         return;
     }
+    if (CQelPRibbonPanelMenuBar* pRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pMenu->GetMenuBar())) {
+        // A gallery whose size the user may change: the application menu's
+        // back, or the popup border without it.
+        CQelPRibbonPaletteButton* pGallery = pRibbonBar->GetPaletteButton();
+        if (pGallery != NULL && pGallery->IsMenuResizeEnabled()) {
+            (m_ctrlRibbonMainPanel.IsValid() ? m_ctrlRibbonMainPanel : m_ctrlPopupBorder).DrawFrame(pDC, rect, 0);
+            return;
+        }
+        // A menu of plain items keeps the menus' border; so does a bar in
+        // menu mode other than a gallery's.
+        if (!pRibbonBar->IsDefaultMenuLook()) {
+            const BOOL bType10 = GetStyleType() == 10;
+            if (pRibbonBar->IsMenuBarMode() && m_ctrlRibbonBorderQAT.IsValid()) {
+                m_ctrlRibbonBorderQAT.DrawFrame(pDC, rect, 0);
+                return;
+            }
+            // A gallery's menu has a border only in a style of type 10.
+            if (pGallery != NULL && pRibbonBar->IsMenuMode()) {
+                if (!bType10) return;
+                if (m_ctrlRibbonCategoryBack.IsValid()) {
+                    m_ctrlRibbonCategoryBack.DrawFrame(pDC, rect, 0);
+                    return;
+                }
+            }
+            if (!pRibbonBar->IsMenuMode()) {
+                // A minimized ribbon's category shown whole has no border
+                // (its border width is 0): a frame would cover its content.
+                if (pRibbonBar->GetShownCategory() != NULL) return;
+                if (pRibbonBar->IsMiniToolbar() && m_ctrlRibbonBorderFloaty.IsValid()) {
+                    m_ctrlRibbonBorderFloaty.DrawFrame(pDC, rect, 0);
+                    return;
+                }
+                // A panel's popup: the panel border, nothing without it.
+                if (!bType10) {
+                    if (m_ctrlRibbonBorderPanel.IsValid()) m_ctrlRibbonBorderPanel.DrawFrame(pDC, rect, 0);
+                    return;
+                }
+                if (m_ctrlRibbonCategoryBack.IsValid()) {
+                    m_ctrlRibbonCategoryBack.DrawFrame(pDC, rect, 0);
+                    return;
+                }
+            }
+        }
+    }
     // The bar of the highest button up the menu chain: a menu dropped from
     // a toolbar or the menu bar keeps the inherited border.
     CQelPToolbarMenuButton* pOwner = NULL;
@@ -174,6 +231,37 @@ void CQelPVisualManager2007::OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, C
         return;
     }
     m_ctrlPopupBorder.DrawFrame(pDC, rect, 0);
+}
+
+void CQelPVisualManager2007::OnDrawFloatingToolbarBorder(CDC* pDC, CQelPBaseToolBar* pToolBar, CRect rectBorder,
+                                                         CRect rectBorderSize) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManagerXP::OnDrawFloatingToolbarBorder(pDC, pToolBar, rectBorder, rectBorderSize);
+        return;
+    }
+    CBrush* pOldBrush = pDC->SelectObject(&brFloatingBorder);
+    pDC->PatBlt(rectBorder.left, rectBorder.top, rectBorderSize.left, rectBorder.Height(), PATCOPY);
+    pDC->PatBlt(rectBorder.left, rectBorder.top, rectBorder.Width(), rectBorderSize.top, PATCOPY);
+    pDC->PatBlt(rectBorder.right - rectBorderSize.right, rectBorder.top, rectBorderSize.right, rectBorder.Height(),
+                PATCOPY);
+    pDC->PatBlt(rectBorder.left, rectBorder.bottom - rectBorderSize.bottom, rectBorder.Width(), rectBorderSize.bottom,
+                PATCOPY);
+
+    // The inner strips leave the outer colour in their corners.
+    rectBorder.DeflateRect(2, 2);
+    rectBorderSize.DeflateRect(2, 2);
+    pDC->SelectObject(&g_QelGlobalData.brThemeFace);
+    if (rectBorderSize.left > 0)
+        pDC->PatBlt(rectBorder.left, rectBorder.top + 1, rectBorderSize.left, rectBorder.Height() - 2, PATCOPY);
+    if (rectBorderSize.top > 0)
+        pDC->PatBlt(rectBorder.left + 1, rectBorder.top, rectBorder.Width() - 2, rectBorderSize.top, PATCOPY);
+    if (rectBorderSize.right > 0)
+        pDC->PatBlt(rectBorder.right - rectBorderSize.right, rectBorder.top + 1, rectBorderSize.right,
+                    rectBorder.Height() - 2, PATCOPY);
+    if (rectBorderSize.bottom > 0)
+        pDC->PatBlt(rectBorder.left + 1, rectBorder.bottom - rectBorderSize.bottom, rectBorder.Width() - 2,
+                    rectBorderSize.bottom, PATCOPY);
+    pDC->SelectObject(pOldBrush);
 }
 
 void CQelPVisualManager2007::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal,

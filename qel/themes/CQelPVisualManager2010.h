@@ -101,6 +101,9 @@ public:
 
     // Ribbon metrics.
     virtual int GetRibbonQuickAccessToolbarOffset() override { return 13; }
+    // The caption band behind the quick access toolbar keeps no margin
+    // right of the toolbar.
+    virtual int GetRibbonQuickAccessToolbarRightMargin() override { return 0; }
     virtual int GetRibbonButtonsGroupBorder() override { return 3; }
     virtual BOOL IsRibbonScenicLook() override { return TRUE; }
 

@@ -3,11 +3,9 @@
 // border under document tabs, the active
 // tab's back colour and the strip buttons' glyph variant. The 2016 look
 // inherits these. Without the flat-colour condition each row leaves the
-// drawing to the VS2012 look.
-//
-// The tab window carries none of the look flags a tab window may select
-// for itself, so every tab window here is one "without look flags": its
-// tabs take the flat drawing below.
+// drawing to the VS2012 look; the tabs themselves and the frame erase are
+// the look's own only on plain 3-D strips (the frame erase also on compact
+// slanted ones).
 #include "CQelPBaseTabWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManager2013.h"
@@ -25,7 +23,9 @@ BOOL TabsAboveContent(CQelPBaseTabWnd* pTabWnd) { return pTabWnd->GetLocation() 
 }  // namespace
 
 void CQelPVisualManager2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
-    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay()) {
+    // Only the plain 3-D strips take the flat tabs; strips of another tab
+    // style keep the VS2012 drawing of that style.
+    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || !pTabWnd->Is3DTab()) {
         CQelPVisualManagerVS2012::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
         return;
     }
@@ -60,9 +60,18 @@ void CQelPVisualManager2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL b
 
 void CQelPVisualManager2013::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
                                               CQelPBaseTabWnd* pTabWnd, COLORREF clrText) {
-    if (pDC != NULL && pTabWnd != NULL && IsFlatColorDisplay() && !pTabWnd->IsDialogControl() &&
-        pTabWnd->GetTabTextColor(iTab) == QelNoColor) {
-        clrText = (bIsActive && IsGroupHighlighted(pTabWnd)) ? m_clrAccentText : g_QelGlobalData.clrThemeText;
+    if (pDC != NULL && pTabWnd != NULL) {
+        // The pointer strip marks its hot and active tabs in the accent.
+        const BOOL bPointer = pTabWnd->IsPointerTab();
+        const BOOL bHot = iTab == pTabWnd->GetHighlightedTab();
+        const BOOL bGroupActive = bIsActive && IsGroupHighlighted(pTabWnd);
+        const QelGlobalData& gd = g_QelGlobalData;
+        if (IsFlatColorDisplay() && !pTabWnd->IsDialogControl() && pTabWnd->GetTabTextColor(iTab) == QelNoColor &&
+            (pTabWnd->GetTabBkColor(iTab) == QelNoColor || pTabWnd->Is3DTab())) {
+            clrText = bGroupActive || (bPointer && (bHot || bIsActive)) ? m_clrAccentText : gd.clrThemeText;
+        } else if (bPointer && (bHot || bGroupActive)) {
+            clrText = gd.IsHighContrastScheme() ? gd.clrThemeText : m_clrAccentText;
+        }
     }
     CQelPVisualManager::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
 }
@@ -76,9 +85,14 @@ void CQelPVisualManager2013::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBas
         return;
     }
     rect.DeflateRect(1, 1);
-    // On a property sheet's strip of a dark look the glyph stays light.
-    int nVariant = pTabWnd != NULL && pTabWnd->m_bPropSheetTabs && IsDarkTheme() ? CQelPMenuImages::ImageBlack2
-                                                                                 : CQelPMenuImages::ImageBlack;
+    // On a property sheet's strip of a dark look the glyph stays light; on
+    // the pointer strip of a dark look, unless its tabs take automatic
+    // colours, it is light grey.
+    const BOOL bDark = IsDarkTheme();
+    int nVariant = pTabWnd != NULL && pTabWnd->m_bPropSheetTabs && bDark ? CQelPMenuImages::ImageBlack2
+                                                                         : CQelPMenuImages::ImageBlack;
+    if (bDark && pTabWnd != NULL && pTabWnd->IsPointerTab() && !pTabWnd->IsAutoColor())
+        nVariant = CQelPMenuImages::ImageLtGray;
     if (bHighlighted) {
         // On a hot tab that is not the active one the button stands out one step further.
         const BOOL bOnHotTab =
@@ -102,7 +116,8 @@ void CQelPVisualManager2013::GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORRE
 }
 
 BOOL CQelPVisualManager2013::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {
-    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay())
+    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() ||
+        !(pTabWnd->Is3DTab() || pTabWnd->IsCompactSlantedTab()))
         return CQelPVisualManagerVS2012::OnEraseTabsFrame(pDC, rect, pTabWnd);
     const COLORREF clrActive = pTabWnd->GetTabBkColor(pTabWnd->GetActiveTab());
     CBrush brush(clrActive != QelNoColor ? clrActive : g_QelGlobalData.clrThemeHilite);
@@ -118,6 +133,7 @@ void CQelPVisualManager2013::OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWnd,
 COLORREF CQelPVisualManager2013::GetActiveTabBackColor(CQelPBaseTabWnd* pTabWnd) {
     if (!IsFlatColorDisplay() || pTabWnd == NULL || pTabWnd->IsDialogControl())
         return CQelPVisualManagerVS2012::GetActiveTabBackColor(pTabWnd);
+    if (pTabWnd->IsFlatTab()) return g_QelGlobalData.clrThemeHilite;
     return IsDarkTheme() ? clrHighlightPressed : g_QelGlobalData.clrThemeFace;
 }
 

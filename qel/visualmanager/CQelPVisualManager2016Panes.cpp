@@ -49,18 +49,46 @@ void CQelPVisualManager2016::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     CQelPVisualManager2013::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
 }
 
-// In the dark gray and black styles an idle tab of a property sheet's strip
-// takes the dialog text colour of the sheet.
+// In the dark gray and black styles a tab without its own text colour on a
+// strip that is not slanted (or the hot tab of a slanted strip in black)
+// takes a label colour by the strip's tab style: the pointer strip its
+// accent (or, with automatic colours, the theme text for a coloured tab
+// that is not active), an idle tab of a property sheet's plain strip the
+// sheet's dialog text colour, a flat strip in black the theme text, a
+// compact slanted strip's active tab the accent text, a slanted strip's hot
+// tab in black white. A colour other than the caller's is drawn with and the
+// device context's text colour is put back; every other case is the 2013
+// look's.
 void CQelPVisualManager2016::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
                                               CQelPBaseTabWnd* pTabWnd, COLORREF clrText) {
     const BOOL bDarkStyle = m_Style2016 == Qel2016DarkGray || m_Style2016 == Qel2016Black;
+    const BOOL bBlack = m_Style2016 == Qel2016Black;
     if (pDC != NULL && pTabWnd != NULL && IsFlatColorDisplay() && bDarkStyle &&
-        pTabWnd->GetTabTextColor(iTab) == QelNoColor && !bIsActive && iTab != pTabWnd->GetHighlightedTab() &&
-        pTabWnd->m_bPropSheetTabs) {
-        const COLORREF clrDialog = GetDlgTextColor(pTabWnd->GetParent());
-        if (clrDialog != QelNoColor && clrDialog != clrText) {
-            CQelPVisualManager::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrDialog);
-            return;
+        pTabWnd->GetTabTextColor(iTab) == QelNoColor) {
+        const BOOL bHot = iTab == pTabWnd->GetHighlightedTab();
+        if (!pTabWnd->IsSlantedTab() || (bHot && bBlack)) {
+            const BOOL bOwnBack = pTabWnd->GetTabBkColor(iTab) != QelNoColor;
+            COLORREF clrLabel = clrText;
+            if (pTabWnd->IsPointerTab()) {
+                if (pTabWnd->IsAutoColor())
+                    clrLabel = bIsActive || !bOwnBack ? clrText : g_QelGlobalData.clrThemeText;
+                else
+                    clrLabel = bIsActive || bHot ? m_clrAccentLight : GetDlgTextColor(pTabWnd->GetParent());
+            } else if (pTabWnd->Is3DTab() && !bIsActive && !bHot && pTabWnd->m_bPropSheetTabs) {
+                clrLabel = GetDlgTextColor(pTabWnd->GetParent());
+            } else if (pTabWnd->IsFlatTab() && bBlack && !bOwnBack) {
+                clrLabel = g_QelGlobalData.clrThemeText;
+            } else if (pTabWnd->IsCompactSlantedTab() && bIsActive) {
+                clrLabel = m_clrAccentText;
+            } else if (pTabWnd->IsSlantedTab() && bHot && bBlack) {
+                clrLabel = RGB(255, 255, 255);
+            }
+            if (clrLabel != QelNoColor && clrLabel != clrText) {
+                const COLORREF clrOld = pDC->GetTextColor();
+                CQelPVisualManager::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrLabel);
+                pDC->SetTextColor(clrOld);
+                return;
+            }
         }
     }
     CQelPVisualManager2013::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);

@@ -299,6 +299,39 @@ TEST_F(AppButton2007, TheFaceByStateAtItsSizeOrStretched) {
     EXPECT_EQ(kSentinelCi, canvas.Pixel(4, 5));
 }
 
+// On a scaled display an image that was read at its own size (the display
+// was not scaled when the style was read) is stretched over the whole
+// button; once the image was resampled it keeps its size again.
+TEST_F(AppButton2007, AnUnscaledImageOnAScaledDisplayIsStretched) {
+    ASSERT_FALSE(m_look.m_ctrlRibbonBtnMain.IsScaled());
+    DisplayRecordScope display;
+    g_QelGlobalData.bDpiScaling = TRUE;
+    g_QelGlobalData.dblDpiScale = 1.5;
+    CQelPRibbonMainButton button;
+    button.SetRect(CRect(4, 4, 24, 24));
+    DibCanvas canvas(30, 30, kSentinelCi);
+    m_look.OnDrawRibbonMainPanelFrame(&canvas.cdc(), &button);
+    // The moved rectangle (5, 3, 25, 23) is covered corner to corner.
+    EXPECT_EQ(0, FixtureFrameOf(kMainButtonImage, 1, canvas.Pixel(5, 3)));
+    EXPECT_EQ(0, FixtureFrameOf(kMainButtonImage, 1, canvas.Pixel(24, 22)));
+    EXPECT_EQ(kSentinelCi, canvas.Pixel(4, 3));
+    EXPECT_EQ(kSentinelCi, canvas.Pixel(5, 23));
+
+    // At 100 percent the image keeps its size.
+    g_QelGlobalData.dblDpiScale = 1.0;
+    DibCanvas plain(30, 30, kSentinelCi);
+    m_look.OnDrawRibbonMainPanelFrame(&plain.cdc(), &button);
+    EXPECT_EQ(kSentinelCi, plain.Pixel(5, 3));
+    EXPECT_EQ(0, FixtureFrameOf(kMainButtonImage, 1, plain.Pixel(13, 12)));
+
+    // A resampled image keeps its (new) size on the scaled display.
+    g_QelGlobalData.dblDpiScale = 1.5;
+    ASSERT_TRUE(m_look.m_ctrlRibbonBtnMain.SmoothResize(1.5));
+    DibCanvas resampled(30, 30, kSentinelCi);
+    m_look.OnDrawRibbonMainPanelFrame(&resampled.cdc(), &button);
+    EXPECT_EQ(kSentinelCi, resampled.Pixel(5, 3));
+}
+
 // In the scenic look of its bar the face is the single group button over
 // the button's own rectangle; outside the bitmap look the base look's face.
 TEST_F(AppButton2007, TheScenicFaceAndTheFallback) {

@@ -379,8 +379,8 @@ public:
 }  // namespace
 
 // Menus dropped from a toolbar button: a ribbon panel menu takes the 2007
-// border (which keeps the 2003 border for such menus), every other menu the
-// skin's "POPMENU_BRD" frame.
+// border (a panel's popup: the ribbon's panel border frame of the 2007 style
+// under the skin), every other menu the skin's "POPMENU_BRD" frame.
 TEST_F(CarbonRows, RibbonPanelMenuTakesThe2007Border) {
     CQelPToolBar toolbar;
     CQelPToolbarMenuButton button;
@@ -390,14 +390,13 @@ TEST_F(CarbonRows, RibbonPanelMenuTakesThe2007Border) {
     CQelPPopupMenu menu;
     menu.m_pParentBtn = &button;
     const CRect rect(0, 0, 30, 30);
-    DibCanvas own(30, 30, kSentinelRows), look2007(30, 30, kSentinelRows), look2003(30, 30, kSentinelRows),
-        plain(30, 30, kSentinelRows);
+    DibCanvas own(30, 30, kSentinelRows), look2007(30, 30, kSentinelRows), plain(30, 30, kSentinelRows);
     m_pLook->OnDrawMenuBorder(&own.cdc(), &panelMenu, rect);
     m_pLook->CQelPVisualManager2007::OnDrawMenuBorder(&look2007.cdc(), &panelMenu, rect);
-    m_pLook->CQelPVisualManager2003::OnDrawMenuBorder(&look2003.cdc(), &panelMenu, rect);
     m_pLook->OnDrawMenuBorder(&plain.cdc(), &menu, rect);
     EXPECT_TRUE(own.SameColors(look2007));
-    EXPECT_TRUE(own.SameColors(look2003));
+    EXPECT_LT(0, own.CountOther(kSentinelRows));
+    EXPECT_EQ(kSentinelRows, own.Pixel(15, 15)) << "a frame only";
     EXPECT_EQ(-1, FixtureRowOf(kCarbonPopupBorderImage, own.Pixel(0, 0)));
     EXPECT_EQ(0, FixtureRowOf(kCarbonPopupBorderImage, plain.Pixel(0, 0)));
     EXPECT_EQ(0, FixtureRowOf(kCarbonPopupBorderImage, plain.Pixel(29, 29)));

@@ -302,6 +302,22 @@ TEST_F(GridPlanner2007, HeadersAndPanesByView) {
     EXPECT_EQ(0, dayPane.CountOther(kSentinelGp));
 }
 
+// The week bar in the non-client area colour; a column button of the
+// group-by box framed in the grid header's normal border over its gradient.
+TEST_F(GridPlanner2007, WeekBarAndGroupByBoxItem) {
+    DibCanvas week(20, 20, kSentinelGp);
+    m_look.OnFillPlannerWeekBar(&week.cdc(), &m_monthView, CRect(0, 0, 20, 20));
+    EXPECT_EQ(400, week.Count(kNcAreaGp));
+
+    DibCanvas item(20, 20, kSentinelGp);
+    EXPECT_TRUE(m_look.OnDrawGridGroupByBoxItemBorder(NULL, &item.cdc(), CRect(0, 0, 20, 20)));
+    EXPECT_EQ(kNormalBorderGp, item.Pixel(0, 10));
+    EXPECT_EQ(kNormalBorderGp, item.Pixel(19, 10));
+    EXPECT_EQ(kNormalBorderGp, item.Pixel(10, 19));
+    EXPECT_NE(kSentinelGp, item.Pixel(10, 10)) << "the gradient inside";
+    EXPECT_NE(kNormalBorderGp, item.Pixel(10, 10));
+}
+
 // The all-day band in the tint (S x 0.77, V x 1.03); a selected day in the
 // selection colour (S x 1.88, V x 0.56) from a pixel in; today's framed two
 // pixels wide from a pixel higher.

@@ -395,6 +395,18 @@ TEST_F(Look2010Drawing, ContextCaptionWhiteOverAGreyShadow) {
     EXPECT_EQ(OPAQUE, canvas.cdc().GetBkMode());
 }
 
+// The caption band behind the quick access toolbar keeps no margin right
+// of the toolbar, whatever the band image's right side; the 2007 look keeps
+// that side. Asked through the 2007 class, as its caption drawing asks.
+TEST_F(Look2010Drawing, QuickAccessBandHasNoRightMargin) {
+    CQelPTagManager tm(_T("<QA><RECT>0, 0, 4, 2</RECT><CORNERS>0, 0, 0, 0</CORNERS><SIDES>0, 0, 3, 0</SIDES></QA>"));
+    ASSERT_TRUE(tm.ReadControlRenderer(_T("QA"), m_look.m_ctrlRibbonCaptionQA, _T("RM_RB_CAPTION_QA")));
+    ASSERT_TRUE(m_look.m_ctrlRibbonCaptionQA.IsValid());
+    EXPECT_EQ(3, m_look.CQelPVisualManager2007::GetRibbonQuickAccessToolbarRightMargin());
+    CQelPVisualManager2007* pLook2007 = &m_look;
+    EXPECT_EQ(0, pLook2007->GetRibbonQuickAccessToolbarRightMargin());
+}
+
 // The application button's tinted copy: none without a main-button
 // colour; with one, its pixels where the image had 0xC00000; another
 // colour makes it again.

@@ -302,6 +302,42 @@ TEST_F(Ribbon2007, SliderThumbByOrientationAndTicks) {
     }
 }
 
+// The slider's channel: two one-pixel lines through its middle (the first a
+// pixel before it), and at the channel's middle a two-pixel mark across it,
+// two pixels longer on each side; a vertical slider's channel stands
+// upright, on the quick access toolbar it lies flat.
+TEST_F(Ribbon2007, SliderChannelIsTwoLinesWithAMiddleMark) {
+    const COLORREF clrDark = RGB(90, 0, 0), clrLight = RGB(91, 0, 0);
+    m_look.m_penSeparatorDark.DeleteObject();
+    m_look.m_penSeparatorDark.CreatePen(PS_SOLID, 1, clrDark);
+    m_look.m_penMenuSeparator2.DeleteObject();
+    m_look.m_penMenuSeparator2.CreatePen(PS_SOLID, 1, clrLight);
+    for (BOOL bQAT : {FALSE, TRUE}) {
+        SCOPED_TRACE(bQAT ? "vertical slider on the quick access toolbar" : "horizontal slider");
+        CQelPRibbonSlider slider(1, 100, bQAT ? 2 : 0);
+        slider.SetQuickAccessMode(bQAT);
+        DibCanvas canvas(40, 20, kRibbonSentinel);
+        m_look.OnDrawRibbonSliderChannel(&canvas.cdc(), &slider, CRect(0, 8, 40, 12));
+        EXPECT_EQ(clrDark, canvas.Pixel(5, 9));
+        EXPECT_EQ(clrLight, canvas.Pixel(5, 10));
+        EXPECT_EQ(kRibbonSentinel, canvas.Pixel(5, 8));
+        EXPECT_EQ(kRibbonSentinel, canvas.Pixel(5, 11));
+        // The mark: x 19 and 20, from y 6 to 13.
+        EXPECT_EQ(clrDark, canvas.Pixel(19, 6));
+        EXPECT_EQ(clrLight, canvas.Pixel(20, 13));
+        EXPECT_EQ(kRibbonSentinel, canvas.Pixel(19, 5));
+        EXPECT_EQ(kRibbonSentinel, canvas.Pixel(21, 6));
+    }
+    CQelPRibbonSlider upright(1, 100, 2);
+    DibCanvas canvas(20, 40, kRibbonSentinel);
+    m_look.OnDrawRibbonSliderChannel(&canvas.cdc(), &upright, CRect(8, 0, 12, 40));
+    EXPECT_EQ(clrDark, canvas.Pixel(9, 5));
+    EXPECT_EQ(clrLight, canvas.Pixel(10, 5));
+    EXPECT_EQ(kRibbonSentinel, canvas.Pixel(8, 5));
+    EXPECT_EQ(clrDark, canvas.Pixel(6, 19)) << "the mark across it";
+    EXPECT_EQ(kRibbonSentinel, canvas.Pixel(5, 19));
+}
+
 // The zoom buttons: the zoom-out (minus) image for the flag the slider sets
 // for it; frames 3 disabled, 2 pressed and highlighted, 1 highlighted, 0
 // pressed without the mouse.

@@ -9,10 +9,15 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCaptionButton.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
+#include "CQelPRibbonPanelMenu.h"
+#include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPTagManager.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
@@ -198,6 +203,96 @@ TEST_F(RibbonCaption2007, MenuMarksCentredOrStretched) {
         EXPECT_EQ(0, FixtureRowOf(nImage, scaled.Pixel(5, 5)));
         EXPECT_EQ(0, FixtureRowOf(nImage, scaled.Pixel(14, 14)));
     }
+}
+
+// Reads a renderer of one fixture image with the given side margins (left
+// and right m, top and bottom 1) into a member of the look.
+static void ReadBorderRc(CQelPControlRenderer& renderer, LPCTSTR lpszImage, int m) {
+    CString strText;
+    strText.Format(_T("<B><RECT>0, 0, 4, 2</RECT><CORNERS>0, 0, 0, 0</CORNERS><SIDES>%d, 1, %d, 1</SIDES></B>"), m, m);
+    CQelPTagManager tm(strText);
+    ASSERT_TRUE(tm.ReadControlRenderer(_T("B"), renderer, lpszImage));
+    ASSERT_TRUE(renderer.IsValid());
+}
+
+// The ribbon popups' borders by the kind of bar, with their widths: the
+// quick access toolbar's overflow, a floaty and a panel's popup each their
+// own border as wide as its left side; a bar in menu mode the menus' border
+// (none in this style) as wide as the popup menus'; a whole category none;
+// a gallery's menu none, or in a style of type 10 the category back; a
+// gallery whose menu is resizable the application menu's back; a panel's
+// popup in a style of type 10 the category back.
+TEST_F(RibbonCaption2007, RibbonPopupBordersByKind) {
+    const int kFloaty = kPaletteTRc, kPanel = kPaletteMRc, kCategoryBack = kPaletteBRc, kMainBack = kCaptionQARc;
+    ReadBorderRc(m_look.m_ctrlRibbonBorderQAT, _T("RM_RB_BRD_QAT"), 1);
+    ReadBorderRc(m_look.m_ctrlRibbonBorderFloaty, _T("RM_RB_BTN_PALETTE_T"), 2);
+    ReadBorderRc(m_look.m_ctrlRibbonBorderPanel, _T("RM_RB_BTN_PALETTE_M"), 3);
+    ReadBorderRc(m_look.m_ctrlRibbonCategoryBack, _T("RM_RB_BTN_PALETTE_B"), 1);
+    ReadBorderRc(m_look.m_ctrlRibbonMainPanel, _T("RM_RB_CAPTION_QA"), 1);
+    const int nMenuBorder = m_look.GetPopupMenuBorderSize();
+    const CRect rect(0, 0, 30, 30);
+
+    struct Case {
+        const char* pszName;
+        BOOL bMenuBar, bFloaty, bMenuMode;
+        int nType;
+        int nImage;  // -1: nothing drawn
+        int nSize;
+    };
+    const Case cases[] = {{"panel", FALSE, FALSE, FALSE, 20, kPanel, 3},
+                          {"floaty", FALSE, TRUE, FALSE, 20, kFloaty, 2},
+                          {"quick access overflow", TRUE, FALSE, FALSE, 20, kBorderQATRc, 1},
+                          {"menu mode", FALSE, FALSE, TRUE, 20, -1, nMenuBorder},
+                          {"panel in type 10", FALSE, FALSE, FALSE, 10, kCategoryBack, nMenuBorder}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_look.SetStyleType(c.nType);
+        CQelPRibbonElementArray elements;
+        CQelPRibbonPanelMenu menu(NULL, elements, TRUE);
+        CQelPRibbonPanelMenuBar* pBar = menu.GetPanelMenuBar();
+        pBar->SetMenuBarMode(c.bMenuBar);
+        pBar->SetMiniToolbar(c.bFloaty);
+        pBar->SetMenuMode(c.bMenuMode);
+        EXPECT_EQ(c.nSize, m_look.GetRibbonPanelMenuBorderSize(&menu));
+        DibCanvas canvas(30, 30, kSentinelRc);
+        m_look.OnDrawMenuBorder(&canvas.cdc(), &menu, rect);
+        if (c.nImage < 0) {
+            EXPECT_EQ(0, canvas.CountOther(kSentinelRc));
+            continue;
+        }
+        EXPECT_NE(-1, FixtureRowOf(c.nImage, canvas.Pixel(0, 15))) << "the left side";
+        EXPECT_NE(-1, FixtureRowOf(c.nImage, canvas.Pixel(15, 29))) << "the bottom side";
+        EXPECT_EQ(kSentinelRc, canvas.Pixel(15, 15)) << "a frame only";
+    }
+    m_look.SetStyleType(20);
+
+    // A minimized ribbon's category shown whole: no border, none drawn.
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
+    CQelPRibbonPanelMenu categoryMenu(pCategory, CSize(200, 100));
+    EXPECT_EQ(0, m_look.GetRibbonPanelMenuBorderSize(&categoryMenu));
+    DibCanvas canvas(30, 30, kSentinelRc);
+    m_look.OnDrawMenuBorder(&canvas.cdc(), &categoryMenu, rect);
+    EXPECT_EQ(0, canvas.CountOther(kSentinelRc));
+
+    // A gallery's menu: nothing, or the category back in a style of type 10.
+    CQelPRibbonPaletteButton gallery(2, _T("Styles"));
+    CQelPRibbonPanelMenu galleryMenu(&gallery);
+    EXPECT_EQ(nMenuBorder, m_look.GetRibbonPanelMenuBorderSize(&galleryMenu));
+    m_look.OnDrawMenuBorder(&canvas.cdc(), &galleryMenu, rect);
+    EXPECT_EQ(0, canvas.CountOther(kSentinelRc));
+    m_look.SetStyleType(10);
+    m_look.OnDrawMenuBorder(&canvas.cdc(), &galleryMenu, rect);
+    EXPECT_NE(-1, FixtureRowOf(kCategoryBack, canvas.Pixel(0, 15)));
+    m_look.SetStyleType(20);
+
+    // A resizable gallery: the application menu's back.
+    gallery.EnableMenuResize(TRUE);
+    CQelPRibbonPanelMenu resizableMenu(&gallery);
+    canvas.Fill(kSentinelRc);
+    m_look.OnDrawMenuBorder(&canvas.cdc(), &resizableMenu, rect);
+    EXPECT_NE(-1, FixtureRowOf(kMainBack, canvas.Pixel(0, 15)));
+    EXPECT_EQ(kSentinelRc, canvas.Pixel(15, 15));
 }
 
 // The quick access toolbar's offset: 0 for a style of type 10, else 13,

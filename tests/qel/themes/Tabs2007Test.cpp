@@ -279,7 +279,8 @@ TEST(TabRows2007Fallback, OutsideTheBitmapLookThe2003Rows) {
 // ---- a floating tasks pane's border and separator tasks (FIX_TABROWS) ---------------
 
 // The border of a floating tasks pane: the style's border colour outside, the
-// theme face two pixels in; another mini frame keeps the XP border.
+// theme face two pixels in, short of the inner corners; another mini frame
+// keeps the XP border.
 TEST_F(TabRows2007, FloatingTasksPaneBorder) {
     const COLORREF clrBorder = RGB(175, 0, 0);
     CQelPTaskPaneMiniFrameWnd tasksFrame;
@@ -291,6 +292,11 @@ TEST_F(TabRows2007, FloatingTasksPaneBorder) {
     EXPECT_EQ(g_QelGlobalData.clrThemeFace, canvas.Pixel(2, 10));
     EXPECT_EQ(g_QelGlobalData.clrThemeFace, canvas.Pixel(10, 17));
     EXPECT_EQ(kTabsSentinel, canvas.Pixel(10, 10));
+    // The inner strips are a pixel short at their ends: the inner ring's
+    // corners keep the border colour.
+    EXPECT_EQ(clrBorder, canvas.Pixel(2, 2));
+    EXPECT_EQ(clrBorder, canvas.Pixel(17, 17));
+    EXPECT_EQ(g_QelGlobalData.clrThemeFace, canvas.Pixel(2, 3));
 
     CQelPMiniFrameWnd otherFrame;
     DibCanvas own(20, 20, kTabsSentinel), inherited(20, 20, kTabsSentinel);

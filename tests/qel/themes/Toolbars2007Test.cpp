@@ -136,6 +136,74 @@ TEST_F(Style2007Test, ThemedCheckBoxAndRadioFrames) {
         }
 }
 
+// With the look's stretched check boxes the frame covers the whole
+// rectangle; a checked box takes the unchecked frame and gets its mark drawn
+// into the middle third, in the ribbon buttons' text colour (the grey text
+// colour when disabled); the radio button's frame is stretched too.
+TEST_F(Style2007Test, ScaledCheckBoxesStretchTheFrameAndDrawTheMark) {
+    CFixtureLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_MENUS"));
+    look.m_bScaledCheckBoxes = TRUE;
+    look.m_dblDrawScale = 2.0;
+    const COLORREF clrMark = RGB(200, 0, 0);
+    look.m_RibbonBtnText.clrNormal = clrMark;
+    const CRect rect(0, 0, 30, 30);
+    struct Case {
+        int nCheck;
+        BOOL bEnabled;
+        int nFrame;        // the frame drawn
+        COLORREF clrMark;  // QelNoColor: no mark
+    };
+    const Case cases[] = {{0, TRUE, 0, QelNoColor},
+                          {1, TRUE, 0, clrMark},
+                          {1, FALSE, 3, g_QelGlobalData.clrGrayedText},
+                          {2, TRUE, 8, QelNoColor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "check " << c.nCheck << " enabled " << c.bEnabled);
+        DibCanvas box(30, 30, kToolbarSentinel);
+        EXPECT_TRUE(look.DrawThemedCheckBox(&box.cdc(), rect, FALSE, c.nCheck, c.bEnabled, FALSE));
+        EXPECT_EQ(c.nFrame, FixtureRowOf(kCheckImage, box.Pixel(0, 0))) << "stretched to the corner";
+        EXPECT_EQ(c.nFrame, FixtureRowOf(kCheckImage, box.Pixel(29, 29)));
+        if (c.clrMark == QelNoColor) {
+            EXPECT_EQ(0, box.CountOther(FixtureRow(kCheckImage, c.nFrame)));
+            continue;
+        }
+        // The mark inside the rectangle deflated by a third: (10, 10, 20, 20)
+        // with the pen's width around it.
+        EXPECT_LT(10, box.Count(c.clrMark));
+        EXPECT_EQ(FixtureRow(kCheckImage, c.nFrame), box.Pixel(5, 5));
+        EXPECT_EQ(FixtureRow(kCheckImage, c.nFrame), box.Pixel(25, 25));
+    }
+    DibCanvas radio(30, 30, kToolbarSentinel);
+    EXPECT_TRUE(look.DrawThemedRadioButton(&radio.cdc(), rect, TRUE, TRUE, TRUE, FALSE));
+    EXPECT_EQ(5, FixtureRowOf(kRadioImage, radio.Pixel(0, 0)));
+    EXPECT_EQ(5, FixtureRowOf(kRadioImage, radio.Pixel(29, 29)));
+}
+
+// A floating toolbar's border: the border strips in the floating border
+// brush, then two pixels inside them the inner strips in the theme face,
+// each a pixel short at its ends, so the inner ring's corners keep the
+// border colour.
+TEST_F(Style2007Test, FloatingToolbarBorderLeavesTheInnerCorners) {
+    CFixtureLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_GLOBALS"));
+    const COLORREF clrFace = g_QelGlobalData.clrThemeFace;
+    DibCanvas canvas(20, 20, kToolbarSentinel);
+    look.OnDrawFloatingToolbarBorder(&canvas.cdc(), NULL, CRect(0, 0, 20, 20), CRect(3, 3, 3, 3));
+    const COLORREF clrBorder = canvas.Pixel(0, 0);
+    ASSERT_NE(clrFace, clrBorder);
+    ASSERT_NE(kToolbarSentinel, clrBorder);
+    for (const CPoint& pt : {CPoint(1, 10), CPoint(10, 1), CPoint(18, 10), CPoint(10, 18)})
+        EXPECT_EQ(clrBorder, canvas.Pixel(pt.x, pt.y)) << pt.x << "," << pt.y;
+    for (const CPoint& pt : {CPoint(2, 10), CPoint(10, 2), CPoint(17, 10), CPoint(10, 17), CPoint(2, 3), CPoint(3, 2)})
+        EXPECT_EQ(clrFace, canvas.Pixel(pt.x, pt.y)) << pt.x << "," << pt.y;
+    for (const CPoint& pt : {CPoint(2, 2), CPoint(17, 2), CPoint(2, 17), CPoint(17, 17)})
+        EXPECT_EQ(clrBorder, canvas.Pixel(pt.x, pt.y)) << "corner " << pt.x << "," << pt.y;
+    EXPECT_EQ(kToolbarSentinel, canvas.Pixel(10, 10)) << "the interior is left";
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+}
+
 // Outside the bitmap look each of these overrides gives the pixels and the
 // answer of the inherited operation its row names.
 TEST_F(Style2007Test, ToolbarsOutsideTheBitmapLookTheInheritedDrawing) {

@@ -559,3 +559,92 @@ TEST_F(FlatLookTabs, WithoutFlatColoursStripRowsDrawAsTheirFallback) {
     }
     m_pLook->OnUpdateSystemColors();
 }
+
+// An idle button on the pointer strip of a dark style shows its glyph in
+// light grey, unless the strip's tabs take automatic colours (then the
+// plain black variant); a plain strip keeps the black variant.
+TEST_F(FlatLookTabs, DarkPointerStripButtonsInLightGrey) {
+    CQelPVisualManager2016* pLook = SelectTheme2016(1);  // dark grey
+    ASSERT_TRUE(pLook->IsDarkTheme());
+    const CRect rect(10, 10, 30, 30);
+    struct Case {
+        const char* pszName;
+        int nStyle;
+        BOOL bAutoColor;
+        int nVariant;
+    };
+    const Case cases[] = {{"pointer", CQelPTabWnd::STYLE_POINTER, FALSE, CQelPMenuImages::ImageLtGray},
+                          {"pointer, automatic colours", CQelPTabWnd::STYLE_POINTER, TRUE, CQelPMenuImages::ImageBlack},
+                          {"plain", CQelPTabWnd::STYLE_3D, FALSE, CQelPMenuImages::ImageBlack}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP, c.nStyle);
+        host.tab.SetAutoColoring(c.bAutoColor);
+        DibCanvas canvas(40, 40, kUntouched), glyph(40, 40, kUntouched);
+        pLook->OnDrawTabButtonImage(&canvas.cdc(), rect, &host.tab, CQelPMenuImages::IdClose, FALSE, FALSE, FALSE);
+        CQelPMenuImages::DrawCentered(&glyph.cdc(), CQelPMenuImages::IdClose, CRect(11, 11, 29, 29), c.nVariant);
+        ASSERT_NE(0, glyph.CountOther(kUntouched));
+        for (int y = 0; y < 40; y++)
+            for (int x = 0; x < 40; x++) ASSERT_EQ(Rgb(glyph.Pixel(x, y)), Rgb(canvas.Pixel(x, y))) << x << "," << y;
+    }
+}
+
+// The flat tabs are the plain strip's: a pointer or flat strip's tab is the
+// VS2012 look's, and its frame erase too (a compact slanted strip's frame
+// erase is the look's own). The active tab's back colour of a flat strip is
+// the theme highlight, of a plain strip the theme face.
+TEST_F(FlatLookTabs, OnlyPlainStripsTakeTheFlatTabs) {
+    for (int nStyle : {CQelPTabWnd::STYLE_POINTER, CQelPTabWnd::STYLE_FLAT}) {
+        SCOPED_TRACE(nStyle);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP, nStyle);
+        DibCanvas own(140, 80, kUntouched), vs2012(140, 80, kUntouched);
+        m_pLook->OnDrawTab(&own.cdc(), TabRect, 0, TRUE, &host.tab);
+        m_pLook->CQelPVisualManagerVS2012::OnDrawTab(&vs2012.cdc(), TabRect, 0, TRUE, &host.tab);
+        EXPECT_TRUE(own.SameColors(vs2012)) << "tab";
+        DibCanvas ownErase(40, 40, kUntouched), vs2012Erase(40, 40, kUntouched);
+        EXPECT_EQ(
+            m_pLook->CQelPVisualManagerVS2012::OnEraseTabsFrame(&vs2012Erase.cdc(), CRect(0, 0, 40, 40), &host.tab),
+            m_pLook->OnEraseTabsFrame(&ownErase.cdc(), CRect(0, 0, 40, 40), &host.tab));
+        EXPECT_TRUE(ownErase.SameColors(vs2012Erase)) << "frame erase";
+    }
+    TabHost compact(CQelPBaseTabWnd::LOCATION_TOP, CQelPTabWnd::STYLE_3D_VS2005);
+    DibCanvas erase(40, 40, kUntouched);
+    EXPECT_TRUE(m_pLook->OnEraseTabsFrame(&erase.cdc(), CRect(0, 0, 40, 40), &compact.tab));
+    EXPECT_RGB(Hilite, erase.Pixel(20, 20));
+
+    TabHost flat(CQelPBaseTabWnd::LOCATION_TOP, CQelPTabWnd::STYLE_FLAT);
+    EXPECT_RGB(Hilite, m_pLook->GetActiveTabBackColor(&flat.tab));
+    TabHost plain(CQelPBaseTabWnd::LOCATION_TOP);
+    EXPECT_RGB(Face, m_pLook->GetActiveTabBackColor(&plain.tab));
+}
+
+// The pointer strip marks its hot tab's label in the accent text colour; a
+// plain strip's hot tab keeps the theme text grey.
+TEST_F(FlatLookTabs, PointerStripLabelsItsHotTabInTheAccent) {
+    for (int nStyle : {CQelPTabWnd::STYLE_POINTER, CQelPTabWnd::STYLE_3D}) {
+        SCOPED_TRACE(nStyle);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP, nStyle);
+        host.tab.SetHotTab(1);
+        DibCanvas canvas(300, 100, kUntouched);
+        canvas.cdc().SetBkMode(TRANSPARENT);
+        m_pLook->OnDrawTabContent(&canvas.cdc(), TabRect, 1, FALSE, &host.tab, RGB(0, 0, 0));
+        const BOOL bPointer = nStyle == CQelPTabWnd::STYLE_POINTER;
+        EXPECT_EQ(bPointer, canvas.Count(AccentText, TabRect) > 0);
+        EXPECT_EQ(!bPointer, canvas.Count(Text, TabRect) > 0);
+    }
+}
+
+// In the dark gray style the active tab of a compact slanted strip is
+// labelled in the accent text colour; the DC's text colour is put back.
+TEST_F(FlatLookTabs, DarkCompactSlantedActiveTabInTheAccentText) {
+    CQelPVisualManager2016* pLook = SelectTheme2016(1);
+    const COLORREF clrAccentText = pLook->m_clrAccentText;
+    ASSERT_NE(Rgb(clrAccentText), Rgb(g_QelGlobalData.clrThemeText));
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP, CQelPTabWnd::STYLE_3D_VS2005);
+    DibCanvas canvas(300, 100, kUntouched);
+    canvas.cdc().SetBkMode(TRANSPARENT);
+    canvas.cdc().SetTextColor(RGB(7, 8, 9));
+    pLook->OnDrawTabContent(&canvas.cdc(), TabRect, 0, TRUE, &host.tab, RGB(0, 0, 0));
+    EXPECT_GT(canvas.Count(clrAccentText, TabRect), 0);
+    EXPECT_RGB(RGB(7, 8, 9), canvas.cdc().GetTextColor());
+}

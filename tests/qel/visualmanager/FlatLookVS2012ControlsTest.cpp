@@ -6,10 +6,12 @@
 
 #include "CQelPCalculator.h"
 #include "CQelPComboBox.h"
+#include "CQelPDrawManager.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPListBox.h"
 #include "CQelPPopupWndButton.h"
 #include "CQelPToolbarComboBoxButton.h"
+#include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManagerVS2013.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
@@ -302,6 +304,74 @@ TEST_F(FlatLookVS2012Controls, VS2013ComboBorder) {
         EXPECT_RGB(c.clr, canvas.Pixel(0, 0));
         EXPECT_RGB(c.clr, canvas.Pixel(19, 19));
         EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(10, 10));
+    }
+}
+
+// The VS2013 class's own theme colours in each style (face, text, shadow,
+// hilite, dark shadow, light), and the theme-face brush made from the face.
+TEST_F(FlatLookVS2012Controls, VS2013ThemeColoursByStyle) {
+    const COLORREF table[3][6] = {{RGB(239, 239, 242), RGB(30, 30, 30), RGB(204, 206, 219), RGB(255, 255, 255),
+                                   RGB(162, 164, 165), RGB(254, 254, 254)},
+                                  {RGB(45, 45, 48), RGB(241, 241, 241), RGB(120, 120, 120), RGB(104, 104, 104),
+                                   RGB(190, 190, 190), RGB(70, 70, 75)},
+                                  {RGB(214, 219, 233), RGB(27, 41, 62), RGB(190, 195, 203), RGB(252, 252, 252),
+                                   RGB(133, 145, 162), RGB(220, 224, 236)}};
+    for (int nStyle = 0; nStyle < 3; nStyle++) {
+        SCOPED_TRACE(nStyle);
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManagerVS2012::m_Style = nStyle;
+        ASSERT_TRUE(Install(RUNTIME_CLASS(CQelPVisualManagerVS2013)) != NULL);
+        const QelGlobalData& gd = g_QelGlobalData;
+        const COLORREF got[6] = {gd.clrThemeFace,   gd.clrThemeText,     gd.clrThemeShadow,
+                                 gd.clrThemeHilite, gd.clrThemeDkShadow, gd.clrThemeLight};
+        for (int i = 0; i < 6; i++) EXPECT_RGB(table[nStyle][i], got[i]) << "colour " << i;
+        EXPECT_RGB(table[nStyle][0], BrushColor(g_QelGlobalData.brThemeFace));
+    }
+}
+
+// The VS2013 class's menu image column (slots 62 and 63): only a checked,
+// enabled item gets a fill; a hot one only in the dark style; without an
+// image the rectangle less a pixel in the theme face (hot: the highlight
+// lightened by a tenth), and no frame is drawn for it.
+TEST_F(FlatLookVS2012Controls, VS2013MenuImageColumnOfCheckedItems) {
+    for (int nStyle : {0, 1}) {
+        SCOPED_TRACE(nStyle);
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManagerVS2012::m_Style = nStyle;
+        CQelPVisualManagerVS2013* pLook =
+            static_cast<CQelPVisualManagerVS2013*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2013)));
+        ASSERT_TRUE(pLook != NULL);
+        CQelPToolbarMenuButton item(100, NULL, -1, _T("Item"));
+        const CRect rect(0, 0, 20, 20);
+        const COLORREF kBack = RGB(1, 2, 3);
+
+        DibCanvas unchecked(20, 20, kBack);
+        pLook->OnFillMenuImageRect(&unchecked.cdc(), &item, rect, CQelPVisualManager::ButtonsIsRegular);
+        EXPECT_EQ(0, unchecked.CountOther(kBack)) << "unchecked";
+
+        item.m_nStyle = TBBS_CHECKED;
+        DibCanvas checked(20, 20, kBack);
+        pLook->OnFillMenuImageRect(&checked.cdc(), &item, rect, CQelPVisualManager::ButtonsIsRegular);
+        EXPECT_RGB(kBack, checked.Pixel(0, 0));
+        EXPECT_RGB(g_QelGlobalData.clrThemeFace, checked.Pixel(1, 1));
+        EXPECT_RGB(g_QelGlobalData.clrThemeFace, checked.Pixel(18, 18));
+
+        DibCanvas hot(20, 20, kBack);
+        pLook->OnFillMenuImageRect(&hot.cdc(), &item, rect, CQelPVisualManager::ButtonsIsHighlighted);
+        if (nStyle == 1)
+            EXPECT_RGB(CQelPDrawManager::LightenColor(pLook->clrHighlight, 0.1), hot.Pixel(10, 10));
+        else
+            EXPECT_EQ(0, hot.CountOther(kBack)) << "hot, light style";
+
+        item.m_nStyle = TBBS_CHECKED | TBBS_DISABLED;
+        DibCanvas disabled(20, 20, kBack);
+        pLook->OnFillMenuImageRect(&disabled.cdc(), &item, rect, CQelPVisualManager::ButtonsIsRegular);
+        EXPECT_EQ(0, disabled.CountOther(kBack)) << "disabled";
+
+        item.m_nStyle = TBBS_CHECKED;
+        DibCanvas frame(20, 20, kBack);
+        pLook->OnDrawMenuImageRectBorder(&frame.cdc(), &item, rect, CQelPVisualManager::ButtonsIsRegular);
+        EXPECT_EQ(0, frame.CountOther(kBack)) << "no frame without an image";
     }
 }
 
