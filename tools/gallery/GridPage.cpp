@@ -58,6 +58,8 @@ private:
 
 BOOL GridPage::Build() {
     if (!m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this, AFX_IDW_PANE_FIRST)) return FALSE;
+    // The grid takes its colours from the look, as in the console's frame.
+    m_grid.SetVisualManagerColorTheme(TRUE, FALSE);
     static const struct {
         LPCTSTR lpszName;
         int nWidth;
