@@ -179,7 +179,7 @@ void CCalculatorDisplay::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*
 CQelPCalculator::CQelPCalculator() : CQelPCalculator(0.0, 0, NULL) {}
 
 CQelPCalculator::CQelPCalculator(double dblValue, UINT uiCmdID, CQelPEdit* pParentEdit)
-    : m_uiCmdID(uiCmdID), m_pParentEdit(pParentEdit), m_nPressed(-1), m_bTracking(FALSE) {
+    : m_uiCmdID(uiCmdID), m_pParentEdit(pParentEdit), m_nPressed(-1) {
     Reset(dblValue);
 }
 
@@ -744,21 +744,9 @@ BOOL CQelPCalculator::PreTranslateMessage(MSG* pMsg) {
 
 void CQelPCalculator::OnMouseMove(UINT nFlags, CPoint point) {
     if (QelCustomizeMode != NULL) return;
-    if (!m_bTracking) {
-        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
-        ::TrackMouseEvent(&tme);
-        m_bTracking = TRUE;
-    }
-    int nHit = HitTest(point);
-    if (nHit == 0) nHit = -1;  // the display is no key
-    if (nHit != GetHighlightedIndex()) {
-        int nOld = GetHighlightedIndex();
-        CQelPToolBar::OnChangeHot(nHit);
-        if (nOld >= 0) InvalidateButton(nOld);
-        if (nHit >= 0) InvalidateButton(nHit);
-        UpdateWindow();
-    }
-    (void)nFlags;
+    // The toolbar tracks the highlighted key, its status prompt and the mouse
+    // leaving the window.
+    CQelPToolBar::OnMouseMove(nFlags, point);
 }
 
 void CQelPCalculator::OnLButtonDown(UINT nFlags, CPoint point) {
@@ -799,15 +787,20 @@ void CQelPCalculator::OnLButtonUp(UINT nFlags, CPoint point) {
 
 void CQelPCalculator::OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }
 
-LRESULT CQelPCalculator::OnMouseLeave(WPARAM, LPARAM) {
-    m_bTracking = FALSE;
-    int nHot = GetHighlightedIndex();
+LRESULT CQelPCalculator::OnMouseLeave(WPARAM wParam, LPARAM lParam) {
+    if (m_pParentEdit == NULL) return CQelPToolBar::OnMouseLeave(wParam, lParam);
+    if (QelToolbarContextHelpMode) return 0;
+    if (QelCustomizeMode == NULL && GetOpenMenuButton() != NULL) return 0;
+    m_bTracked = FALSE;
+    m_ptLastMouse = CPoint(-1, -1);
+    const int nHot = GetHighlightedIndex();
     if (nHot >= 0) {
-        CQelPToolBar::OnChangeHot(-1);
+        m_iHighlighted = -1;
+        CQelPPopupMenuBar::OnChangeHot(-1);
         InvalidateButton(nHot);
         UpdateWindow();
         CWnd* pOwner = m_pOwnerWnd != NULL ? m_pOwnerWnd : GetParent();
-        if (pOwner != NULL && m_pParentEdit != NULL) pOwner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+        if (pOwner != NULL) pOwner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     }
     return 0;
 }

@@ -210,5 +210,4 @@ protected:
     CList<UINT, UINT> m_lstExtendedCommands;
     CString m_strFormat;
     int m_nPressed;    // key under the left button, -1 none
-    BOOL m_bTracking;  // a mouse-leave request is outstanding
 };

@@ -232,6 +232,29 @@ TEST_F(CalculatorTest, Layout) {
     EXPECT_EQ((UINT)'s', calc.FindKey(QelCalc_FirstUser + 2)->m_uiKey);
 }
 
+// The mouse highlights the key under it, keeps it while it moves over that
+// key, moves it to the next key and clears it when it leaves the window.
+TEST_F(CalculatorTest, TheMouseHighlightsTheKeyUnderItUntilItLeaves) {
+    Make();
+    auto indexOf = [&](CCalculatorButton* pKey) {
+        for (int i = 0; i < calc.GetCount(); i++)
+            if (calc.GetButton(i) == pKey) return i;
+        return -1;
+    };
+    CCalculatorButton* pSeven = calc.FindKey(7, TRUE);
+    CCalculatorButton* pEight = calc.FindKey(8, TRUE);
+    ASSERT_TRUE(pSeven != NULL && pEight != NULL);
+    const CPoint seven = pSeven->Rect().CenterPoint(), eight = pEight->Rect().CenterPoint();
+    calc.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(seven.x, seven.y));
+    EXPECT_EQ(indexOf(pSeven), calc.GetHighlightedIndex());
+    calc.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(seven.x + 1, seven.y));
+    EXPECT_EQ(indexOf(pSeven), calc.GetHighlightedIndex()) << "a second move over the key took its highlight";
+    calc.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(eight.x, eight.y));
+    EXPECT_EQ(indexOf(pEight), calc.GetHighlightedIndex());
+    calc.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(-1, calc.GetHighlightedIndex());
+}
+
 namespace {
 
 // An edit in calculator mode that counts its after-update calls.
