@@ -1,6 +1,7 @@
 // The ribbon buttons group, check box, radio button and label.
 #include <gtest/gtest.h>
 
+#include "CQelPButton.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCheckBox.h"
@@ -248,6 +249,32 @@ TEST(RibbonCheckBox, TheGlyphStateFollowsCheckPressAndHot) {
         EXPECT_EQ(c.expected.pressed, got.pressed);
         EXPECT_EQ(c.expected.enabled, got.enabled);
         EXPECT_FALSE(got.radio);
+    }
+}
+
+// A focused check box frames its text: with the inverting focus rectangle
+// on a plain surface, with a grey one on glass.
+TEST(RibbonCheckBox, OnGlassTheFocusRectangleIsGrey) {
+    const COLORREF grey = RGB(0x7F, 0x7F, 0x7F);
+    for (BOOL bGlass : {FALSE, TRUE}) {
+        RibbonLookScope look;
+        look.Set(kSlotCheckBoxSize, CSize(13, 13));
+        DibCanvas canvas(200, 40);
+        CQelPRibbonCheckBox box(100, L"Ruler");
+        box.SetRect(CRect(0, 0, 120, 24));
+        box.SetFocusedFlag(TRUE);
+        {
+            CQelPDrawOnGlass glass(bGlass);
+            box.OnDraw(&canvas.cdc());
+        }
+        // The focus rectangle's top edge, 2 pixels below the element's top.
+        const CRect rectEdge(20, 2, 110, 3);
+        if (bGlass) {
+            EXPECT_GT(canvas.Count(grey, rectEdge), 10) << "no grey focus rectangle on glass";
+        } else {
+            EXPECT_EQ(0, canvas.Count(grey, rectEdge));
+            EXPECT_GT(canvas.CountOther(RGB(255, 255, 255), rectEdge), 10) << "no focus rectangle";
+        }
     }
 }
 
