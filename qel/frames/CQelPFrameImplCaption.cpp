@@ -235,6 +235,15 @@ BOOL CQelPFrameImpl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
     const BOOL bOwnerDrawn = IsOwnerDrawCaption();
     // A ribbon status bar let into the frame's border takes the bottom border.
     rect.bottom += GetRibbonStatusBarBorder();
+    if (bRibbonCaption && !bZoomed && (m_pFrame->GetStyle() & WS_CAPTION) == WS_CAPTION) {
+        // The ribbon's caption row stands where the system's caption would:
+        // a frame that keeps its caption style keeps only its borders.
+        const CSize borders = SystemBorders(m_pFrame);
+        rect.DeflateRect(borders.cx, borders.cy);
+        if (rect.bottom < rect.top) rect.bottom = rect.top;
+        lpncsp->rgrc[0] = rect;
+        return TRUE;
+    }
     if (bOwnerDrawn && !bRibbonCaption && m_bHasCaption)
         rect.top += ::GetSystemMetrics((m_pFrame->GetExStyle() & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
     if (bOwnerDrawn && !bComposition && !bZoomed) {

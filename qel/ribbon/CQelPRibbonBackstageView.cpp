@@ -128,6 +128,9 @@ void CQelPRibbonBackstageView::OnShowBackstage(BOOL bShow) {
             SetStatusBarHidden(hwnd, TRUE);
             ::ShowWindow(hwnd, SW_HIDE);
         }
+        // A new child window lies below its siblings: the view goes over the
+        // ribbon bar, whose rows below the caption it covers.
+        ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
     } else {
         for (POSITION pos = m_lstHiddenWindows.GetHeadPosition(); pos != NULL;) {
             const HWND hwnd = m_lstHiddenWindows.GetNext(pos);

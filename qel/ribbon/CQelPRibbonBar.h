@@ -146,8 +146,10 @@ public:
     // The first element whose rectangle holds the point; NULL.
     static CQelPBaseRibbonElement* ElementAtPoint(CPoint point, const CQelPRibbonElementArray& arElements);
 
-    // The bar draws the frame's caption itself (the frame's system caption is replaced).
-    void SetReplaceFrameCaption(BOOL bReplace) { m_bReplaceFrameCaption = bReplace; }
+    // The bar draws the frame's caption itself (the frame's system caption is
+    // replaced): a change makes the frame of a made bar compute its
+    // non-client area again, which then keeps only the frame's borders.
+    void SetReplaceFrameCaption(BOOL bReplace);
     BOOL IsReplaceFrameCaption() const { return m_bReplaceFrameCaption; }
 
     // Image 0 is drawn right-aligned at the top of a backstage dialog of the

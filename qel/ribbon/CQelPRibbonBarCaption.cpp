@@ -130,6 +130,18 @@ CRect CQelPRibbonBar::GetSysIconRect() const {
     return rect;
 }
 
+void CQelPRibbonBar::SetReplaceFrameCaption(BOOL bReplace) {
+    bReplace = bReplace != FALSE;
+    if (m_bReplaceFrameCaption == bReplace) return;
+    m_bReplaceFrameCaption = bReplace;
+    if (GetSafeHwnd() == NULL) return;
+    // The frame gives its caption row to the bar, or takes it back.
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
+        pFrame->SetWindowPos(NULL, 0, 0, 0, 0,
+                             SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 BOOL CQelPRibbonBar::IsScenicCaption() const {
     return IsScenicLook() && CQelPVisualManager::GetInstance()->AllowsRibbonScenicCaption();
 }

@@ -124,6 +124,9 @@ void CQelPRibbonBar::OnTimer(UINT_PTR nIDEvent) {
 
 int CQelPRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQelPControlBar::OnCreate(lpCreateStruct) == -1) return -1;
+    // The backstage view stands over the bar's rows below the caption: the
+    // bar never draws over a sibling above it.
+    ModifyStyle(0, WS_CLIPSIBLINGS);
     // A ribbon status bar becomes the frame's status bar, any other the frame's ribbon.
     if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(GetParentFrame())) {
         if (CQelPRibbonStatusBar* pStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, this))

@@ -14,6 +14,8 @@ namespace {
 // Space between panels and their top margin in the page: the base look's.
 const int kCategoryPanelSpacing = 2;
 const int kCategoryTopMargin = 3;
+// The page's room below its panels.
+const int kCategoryBottomMargin = 4;
 // The default scroll step.
 const int kCategoryScrollStep = 50;
 // The page's side margins.
@@ -36,7 +38,7 @@ int CQelPRibbonCategory::GetMaxHeight(CDC* pDC) {
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) nMax = std::max<int>(nMax, m_arPanels[i]->GetHeight(pDC));
     CString strName = GetDisplayName();
     if (strName.IsEmpty()) strName = L" ";
-    return nMax + pDC->GetTextExtent(strName).cy + kCategoryTopMargin + 4;
+    return nMax + pDC->GetTextExtent(strName).cy + kCategoryTopMargin + kCategoryBottomMargin;
 }
 
 void CQelPRibbonCategory::CleanUpSizes() {
@@ -109,7 +111,11 @@ void CQelPRibbonCategory::RecalcLayout(CDC* pDC) {
     int nHeight = -1;
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) {
         if (m_arPanels[i]->GetWidthCount() > 0) continue;
-        if (nHeight < 0) nHeight = GetMaxHeight(pDC);
+        // The widths are measured in the height a page of the category's
+        // own height gives its panels (RepositionPanels): measured taller,
+        // a column that fits there overflows in the page, and the panel
+        // shrinks its elements although the page has room.
+        if (nHeight < 0) nHeight = GetMaxHeight(pDC) - (m_bIsVertical ? 0 : kCategoryTopMargin + kCategoryBottomMargin);
         m_arPanels[i]->RecalcWidths(pDC, nHeight);
         m_nLastCategoryWidth = -1;
     }
@@ -174,7 +180,7 @@ void CQelPRibbonCategory::RepositionPanels(CDC* pDC) {
     CRect area = m_rect;
     area.DeflateRect(kCategorySideMargin, 0);
     area.top = m_rect.top + kCategoryTopMargin;
-    area.bottom = m_rect.bottom - 4;
+    area.bottom = m_rect.bottom - kCategoryBottomMargin;
     int x = area.left - m_nScrollOffset;
     // Panels stand in the order of the bar's customization table (stored
     // order for panels it gives no place).

@@ -2,6 +2,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCategoryScroll.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonCategoryScroll, CQelPRibbonButton)
@@ -32,8 +33,12 @@ void CQelPRibbonCategoryScroll::OnMouseMove(CPoint point) {
     const BOOL bHighlighted = !m_rect.IsRectEmpty() && m_rect.PtInRect(point);
     if (bHighlighted == m_bIsHighlighted) return;
     m_bIsHighlighted = bHighlighted;
+    // The tip of the window the button stands in goes: the popup's, else the bar's.
     CQelPRibbonBar* pBar = GetRibbonBar();
-    if (pBar != NULL && pBar->GetToolTipCtrl() != NULL && pBar->GetToolTipCtrl()->GetSafeHwnd() != NULL)
+    if (m_pParentMenu != NULL) {
+        m_pParentMenu->PopTooltip();
+    } else if (pBar != NULL && pBar->GetToolTipCtrl() != NULL && pBar->GetToolTipCtrl()->GetSafeHwnd() != NULL) {
         pBar->GetToolTipCtrl()->Pop();
+    }
     Redraw();
 }

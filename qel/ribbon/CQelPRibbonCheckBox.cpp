@@ -1,12 +1,18 @@
 // The ribbon check box and radio button.
 #include <algorithm>
 
+#include "CQelPDrawManager.h"
 #include "CQelPRibbonCheckBox.h"
 #include "CQelPVisualManager.h"
 #include "QelNoColor.h"
 #include "QelTextColorScope.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonCheckBox, CQelPRibbonButton)
+
+namespace {
+// The focus rectangle of a box drawn on glass.
+const COLORREF kGlassFocusColor = RGB(0x7F, 0x7F, 0x7F);
+}  // namespace
 
 CQelPRibbonCheckBox::CQelPRibbonCheckBox() {}
 
@@ -46,15 +52,21 @@ void CQelPRibbonCheckBox::OnDraw(CDC* pDC) {
     CRect rectText = m_rect;
     rectText.left = rectCheck.right + 4;
     {
-        QelTextColorScope color(
-            pDC, m_bIsDisabled ? CQelPVisualManager::GetInstance()->GetRibbonElementTextColor(this, TRUE) : QelNoColor);
-        DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER);
+        const COLORREF clrDisabled =
+            m_bIsDisabled ? CQelPVisualManager::GetInstance()->GetRibbonElementTextColor(this, TRUE) : QelNoColor;
+        QelTextColorScope color(pDC, clrDisabled);
+        // Text on glass takes its colour from the call, not from the DC.
+        DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER, g_bDrawOnGlass ? clrDisabled : QelNoColor);
     }
     if (m_bIsFocused) {
         CRect rectFocus = rectText;
         rectFocus.OffsetRect(-2, 0);
         rectFocus.DeflateRect(0, 2);
-        pDC->DrawFocusRect(rectFocus);
+        // An inverting focus rectangle would wipe glass's alpha: a grey one.
+        if (g_bDrawOnGlass)
+            CQelPDrawManager(*pDC).DrawFocusRect(rectFocus, kGlassFocusColor);
+        else
+            pDC->DrawFocusRect(rectFocus);
     }
 }
 

@@ -174,6 +174,39 @@ TEST_F(BackstageView, ItsWindowCoversTheClientAreaBelowTheCaption) {
     EXPECT_EQ(pView, bar().GetBackstageView());
 }
 
+// The view covers the ribbon's rows below the caption: it stands above the
+// bar, and neither draws where the other is on top (the view's commands
+// column lies over the bar's tabs and panels).
+TEST_F(BackstageView, ItStandsOverTheRibbonsRowsAndTheRibbonDrawsNotOverIt) {
+    AddPage(0x6501, L"Info");
+    source()->AddCommand(new CQelPRibbonButton(0x6502, L"Close"));
+    CQelPRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    FlushEvents();
+    BOOL bBarBelow = FALSE;
+    for (HWND hwnd = ::GetWindow(pView->GetSafeHwnd(), GW_HWNDNEXT); hwnd != NULL;
+         hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
+        if (hwnd == bar().GetSafeHwnd()) bBarBelow = TRUE;
+    EXPECT_TRUE(bBarBelow) << "the view lies under the ribbon bar";
+
+    CRect rectView, rectBar;
+    pView->GetWindowRect(rectView);
+    bar().GetWindowRect(rectBar);
+    ASSERT_GT(rectBar.bottom, rectView.top + 10) << "the bar reaches under the view";
+    // A point of the commands column over the bar's rows, in screen coordinates.
+    const CPoint pt(rectView.left + 10, rectView.top + 10);
+    auto Visible = [&pt](CWnd* pWnd) {
+        HDC hdc = ::GetDC(pWnd->GetSafeHwnd());
+        HRGN hrgn = ::CreateRectRgn(0, 0, 0, 0);
+        const BOOL bVisible = ::GetRandomRgn(hdc, hrgn, SYSRGN) == 1 && ::PtInRegion(hrgn, pt.x, pt.y);
+        ::DeleteObject(hrgn);
+        ::ReleaseDC(pWnd->GetSafeHwnd(), hdc);
+        return bVisible;
+    };
+    EXPECT_TRUE(Visible(pView)) << "the view's commands column is hidden under the bar";
+    EXPECT_FALSE(Visible(&bar())) << "the bar draws over the view";
+}
+
 TEST_F(BackstageView, OpeningHidesTheFrameChildrenAndClosingGivesBackOnlyThoseItHid) {
     AddPage(0x6501, L"Info");
     CWnd pane, status, hidden, floating;

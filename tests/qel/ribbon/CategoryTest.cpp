@@ -8,7 +8,9 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonCategoryScroll.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonTab.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -117,6 +119,33 @@ TEST(RibbonCategory, TheCollapseOrderCollapsesTheThirdPanelFirst) {
     EXPECT_FALSE(p1->IsCollapsed());
 }
 
+// A panel of one large button and a column of three small ones with text
+// (images 16 x 15, as toolbar strips have them), in a page of its natural
+// height with room to spare: the panel takes its widest stage, and in it the
+// small buttons keep their text. The widths are measured in the height the
+// panels are given in the page.
+TEST(RibbonCategory, SmallButtonsKeepTheirTextInTheWidestStageOfAPageOfItsOwnHeight) {
+    FontDC dc;
+    CQelPRibbonCategory category(NULL, L"Home");
+    FillStrip(category.GetSmallImages(), CSize(16, 15), 4);
+    FillStrip(category.GetLargeImages(), CSize(32, 30), 4);
+    CQelPRibbonPanel* pPanel = category.AddPanel(L"Clipboard");
+    pPanel->Add(new CQelPRibbonButton(0x6101, L"Paste", 0, 0));
+    pPanel->Add(new CQelPRibbonButton(0x6102, L"Cut", 1));
+    pPanel->Add(new CQelPRibbonButton(0x6103, L"Copy", 2));
+    pPanel->Add(new CQelPRibbonButton(0x6104, L"Find", 3));
+    category.SetRect(CRect(0, 0, 800, category.GetMaxHeight(dc.get())));
+    category.RecalcLayout(dc.get());
+    ASSERT_FALSE(pPanel->IsCollapsed());
+    EXPECT_EQ(0, pPanel->GetCurrWidthIndex()) << "the page has room for the widest stage";
+    for (int i = 1; i < 4; ++i) {
+        CQelPBaseRibbonElement* pButton = pPanel->GetElement(i);
+        EXPECT_TRUE(pButton->IsIntermediateMode()) << i;
+        EXPECT_FALSE(pButton->IsCompactMode()) << i << ": the button shows its image only";
+        EXPECT_GT(pButton->GetRect().Width(), 16 + dc.Extent(pButton->GetText()).cx) << i;
+    }
+}
+
 TEST(RibbonCategory, OnEqualStagesLeftTheLaterPanelShrinks) {
     FontDC dc;
     CQelPRibbonBar bar;
@@ -153,6 +182,49 @@ TEST(RibbonCategory, WhenTheMinimumWidthsDoNotFitAllCollapseAndTheRightButtonSho
     LayOut(category, dc.get(), nMin + 2 * w13 + 1);
     for (CQelPRibbonPanel* p : panels) EXPECT_TRUE(p->IsCollapsed());
     EXPECT_TRUE(category.GetScrollRight().GetRect().IsRectEmpty()) << "all collapsed, they fit";
+}
+
+// A tooltip window that counts the tips popped.
+class ScrollPopCountingTip : public CToolTipCtrl {
+public:
+    int pops = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == TTM_POP) ++pops;
+        return CToolTipCtrl::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A popup's bar whose tooltip the test gives it.
+class TipMenuBar : public CQelPRibbonPanelMenuBar {
+public:
+    explicit TipMenuBar(CToolTipCtrl* pTip) { m_pToolTip = pTip; }
+    ~TipMenuBar() override { m_pToolTip = NULL; }
+};
+
+// A scroll button of a category shown in a popup pops the popup's tip when
+// the mouse comes over it or leaves it.
+TEST(RibbonCategory, AScrollButtonInAPopupPopsThePopupsTip) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    ScrollPopCountingTip tip;
+    ASSERT_TRUE(tip.Create(host.frame()));
+    {
+        TipMenuBar menuBar(&tip);
+        CQelPRibbonCategoryScroll scroll;
+        scroll.SetParentMenu(&menuBar);
+        scroll.SetRect(CRect(0, 0, 13, 80));
+        scroll.OnMouseMove(CPoint(5, 40));
+        EXPECT_TRUE(scroll.IsHighlighted());
+        EXPECT_EQ(1, tip.pops);
+        scroll.OnMouseMove(CPoint(6, 40));
+        EXPECT_EQ(1, tip.pops) << "no change";
+        scroll.OnMouseMove(CPoint(50, 40));
+        EXPECT_FALSE(scroll.IsHighlighted());
+        EXPECT_EQ(2, tip.pops);
+    }
+    tip.DestroyWindow();
 }
 
 TEST(RibbonCategory, ScrollingMovesThePanels50PixelsWithinTheScrollableRange) {

@@ -1,6 +1,7 @@
 // The ribbon buttons group, check box, radio button and label.
 #include <gtest/gtest.h>
 
+#include "CQelPButton.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCheckBox.h"
@@ -12,6 +13,7 @@
 #include "DibCanvas.h"
 #include "RibbonLook.h"
 #include "RibbonTestKit.h"
+#include "TestRibbonBar.h"
 
 namespace {
 
@@ -118,6 +120,87 @@ TEST(RibbonButtonsGroup, ChildrenAreFoundAndCopied) {
     EXPECT_EQ(group.GetButton(2), copy.GetButton(2)->GetSourceElement());
 }
 
+// Children take the group's mask unless they have their own, a new mask
+// reaches them all; the tab stops skip hidden children; a child replaced by
+// id is deleted and its replacement takes its content.
+TEST(RibbonButtonsGroup, MasksTabStopsAndReplacement) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    host.bar().SetVisibilityMask(0x1);
+    ImageCategory category;
+    CQelPRibbonButtonsGroup group;
+    group.SetParentCategory(&category);
+    group.SetParentRibbonBar(&host.bar());
+    group.SetVisibilityMask(0x1, TRUE);
+    CQelPRibbonButton* pOwn = new CQelPRibbonButton(200, L"Own", 0);
+    pOwn->SetVisibilityMask(0x2);
+    group.AddButton(pOwn);
+    group.AddButton(new CQelPRibbonButton(201, L"Middle", 0));
+    group.AddButton(new CQelPRibbonButton(202, L"Last", 0));
+    for (int i = 0; i < 3; ++i) {
+        group.GetButton(i)->SetParentRibbonBar(&host.bar());
+        group.GetButton(i)->SetRect(CRect(20 * i, 0, 20 * i + 18, 20));
+    }
+    EXPECT_EQ(0x2u, pOwn->GetVisibilityMask()) << "keeps its own";
+    EXPECT_EQ(0x1u, group.GetButton(1)->GetVisibilityMask()) << "takes the group's mask";
+    // The first child is hidden by the bar's mask.
+    ASSERT_TRUE(pOwn->IsHidden());
+    EXPECT_EQ(group.GetButton(1), group.GetFirstTabStop());
+    EXPECT_EQ(group.GetButton(2), group.GetLastTabStop());
+    group.GetButton(2)->SetVisibilityMask(0x2);
+    EXPECT_EQ(group.GetButton(1), group.GetLastTabStop());
+    group.GetButton(1)->SetVisibilityMask(0x2);
+    EXPECT_EQ(nullptr, group.GetFirstTabStop()) << "every child hidden";
+    EXPECT_EQ(nullptr, group.GetLastTabStop());
+    group.SetVisibilityMask(0x1, TRUE);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(0x1u, group.GetButton(i)->GetVisibilityMask()) << i;
+
+    CQelPRibbonButton* pNew = new CQelPRibbonButton;
+    EXPECT_TRUE(group.ReplaceByID(201, pNew));
+    ASSERT_EQ(3, group.GetCount());
+    EXPECT_EQ(pNew, group.GetButton(1));
+    EXPECT_EQ(201u, pNew->GetID());
+    EXPECT_EQ(L"Middle", pNew->GetText());
+    EXPECT_EQ(&group, pNew->GetParentGroup());
+    CQelPRibbonButton stranger;
+    EXPECT_FALSE(group.ReplaceByID(999, &stranger));
+}
+
+// A group with normal images only, under a bar that asks for alternate
+// images, makes grey disabled images of them once; one with a disabled list
+// of its own keeps it.
+TEST(RibbonButtonsGroup, TheBarsAlternateImagesMakeGreyDisabledImagesOnce) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    host.bar().SetAlternateImages(TRUE);
+    CQelPRibbonButtonsGroup group;
+    FillStrip(group.GetImages(), CSize(16, 16), 2);
+    group.SetParentRibbonBar(&host.bar());
+    ASSERT_EQ(2, group.GetDisabledImages().GetCount());
+    // Grey: the red of the normal images has equal channels there.
+    DibCanvas canvas(16, 16, RGB(255, 255, 255));
+    QelImagePassState ps;
+    ASSERT_TRUE(group.GetDisabledImages().PrepareDrawImage(ps));
+    group.GetDisabledImages().Draw(&canvas.cdc(), 0, 0, 0);
+    group.GetDisabledImages().EndDrawImage(ps);
+    const COLORREF clr = canvas.Pixel(8, 8);
+    EXPECT_NE(RGB(255, 255, 255), clr) << "nothing drawn";
+    EXPECT_EQ(GetRValue(clr), GetGValue(clr));
+    EXPECT_EQ(GetGValue(clr), GetBValue(clr));
+
+    CQelPRibbonButtonsGroup own;
+    FillStrip(own.GetImages(), CSize(16, 16), 2);
+    FillStrip(own.GetDisabledImages(), CSize(16, 16), 1);
+    own.SetParentRibbonBar(&host.bar());
+    EXPECT_EQ(1, own.GetDisabledImages().GetCount()) << "its own disabled list stays";
+
+    host.bar().SetAlternateImages(FALSE);
+    CQelPRibbonButtonsGroup plain;
+    FillStrip(plain.GetImages(), CSize(16, 16), 2);
+    plain.SetParentRibbonBar(&host.bar());
+    EXPECT_EQ(0, plain.GetDisabledImages().GetCount());
+}
+
 // --- check box and radio button ------------------------------------------------
 
 TEST(RibbonCheckBox, SizeIsTheGlyphTheTextAndTwelvePixels) {
@@ -166,6 +249,32 @@ TEST(RibbonCheckBox, TheGlyphStateFollowsCheckPressAndHot) {
         EXPECT_EQ(c.expected.pressed, got.pressed);
         EXPECT_EQ(c.expected.enabled, got.enabled);
         EXPECT_FALSE(got.radio);
+    }
+}
+
+// A focused check box frames its text: with the inverting focus rectangle
+// on a plain surface, with a grey one on glass.
+TEST(RibbonCheckBox, OnGlassTheFocusRectangleIsGrey) {
+    const COLORREF grey = RGB(0x7F, 0x7F, 0x7F);
+    for (BOOL bGlass : {FALSE, TRUE}) {
+        RibbonLookScope look;
+        look.Set(kSlotCheckBoxSize, CSize(13, 13));
+        DibCanvas canvas(200, 40);
+        CQelPRibbonCheckBox box(100, L"Ruler");
+        box.SetRect(CRect(0, 0, 120, 24));
+        box.SetFocusedFlag(TRUE);
+        {
+            CQelPDrawOnGlass glass(bGlass);
+            box.OnDraw(&canvas.cdc());
+        }
+        // The focus rectangle's top edge, 2 pixels below the element's top.
+        const CRect rectEdge(20, 2, 110, 3);
+        if (bGlass) {
+            EXPECT_GT(canvas.Count(grey, rectEdge), 10) << "no grey focus rectangle on glass";
+        } else {
+            EXPECT_EQ(0, canvas.Count(grey, rectEdge));
+            EXPECT_GT(canvas.CountOther(RGB(255, 255, 255), rectEdge), 10) << "no focus rectangle";
+        }
     }
 }
 

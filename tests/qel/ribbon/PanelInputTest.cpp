@@ -2,10 +2,12 @@
 // visible elements, its default button's accessibility, and the user tools
 // its width list brings in.
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonLaunchButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPUserToolsManager.h"
 #include "RibbonTestKit.h"
@@ -121,6 +123,42 @@ TEST(RibbonPanelDefaultButtonAccessibility, AGroupWhileShownAButtonWhileCollapse
     EXPECT_EQ(0, data.m_nAccHit & STATE_SYSTEM_PRESSED);
     EXPECT_EQ(L"Open", data.m_strAccDefAction);
     EXPECT_EQ(L"Font", panel.GetDefaultButton().GetToolTipText());
+}
+
+// The launch button: placed by its panel (no size of its own there), a
+// popup to accessibility, its key tip under it at the panel's right edge,
+// and a copy for the quick access toolbar that shows its tooltip as text.
+TEST(RibbonLaunchButton, ThePanelPlacesItAndItsCopyTakesTheTooltipAsText) {
+    FontDC dc;
+    CQelPRibbonPanel panel(L"Font");
+    panel.Add(new CQelPRibbonButton(100, L"Bold"));
+    CQelPRibbonLaunchButton& launch = panel.GetLaunchButton();
+    launch.SetID(300);
+    launch.SetToolTipText(L"Font options");
+    launch.SetKeys(L"FN");
+    EXPECT_NE(CSize(0, 0), launch.GetRegularSize(dc.get())) << "outside a panel the button's own size";
+    panel.Reposition(dc.get(), CRect(0, 0, 300, 100));
+    ASSERT_EQ(&panel, launch.GetPanel());
+    ASSERT_FALSE(launch.GetRect().IsRectEmpty());
+    EXPECT_EQ(CSize(0, 0), launch.GetRegularSize(dc.get()));
+
+    QelAccessibilityData data;
+    launch.FillAccessibilityData(NULL, data);
+    EXPECT_EQ(0x40000000, data.m_nAccHit & 0x40000000) << "STATE_SYSTEM_HASPOPUP";
+
+    const CSize sizeTip = launch.GetKeyTipSize(dc.get());
+    ASSERT_NE(CSize(0, 0), sizeTip);
+    EXPECT_EQ(CRect(CPoint(panel.GetRect().right - sizeTip.cx, launch.GetRect().bottom), sizeTip),
+              launch.GetKeyTipRect(dc.get(), FALSE));
+
+    std::unique_ptr<CQelPBaseRibbonElement> pCopy(launch.CreateCustomCopy());
+    ASSERT_NE(nullptr, pCopy);
+    EXPECT_EQ(RUNTIME_CLASS(CQelPRibbonButton), pCopy->GetRuntimeClass()) << "a plain button";
+    EXPECT_EQ(300u, pCopy->GetID());
+    EXPECT_EQ(L"Font options", pCopy->GetText());
+    launch.SetText(L"More");
+    pCopy.reset(launch.CreateCustomCopy());
+    EXPECT_EQ(L"More", pCopy->GetText()) << "a text of its own stays";
 }
 
 // A split button (a command part and a menu part) in a panel hosted by a bar.

@@ -94,6 +94,40 @@ TEST_F(CaptionFrame, TheCaptionRowIsTheSystemCaptionHighAndTheTabsStartBelowIt) 
     EXPECT_TRUE(bar.GetSysIconRect().IsRectEmpty());
 }
 
+// The frame's client area starts below its top border only: the bar's
+// caption row stands in place of the system's caption. Without the bar
+// doing so the system caption comes back above the client area.
+TEST_F(CaptionFrame, TheFrameKeepsOnlyItsBordersAboveTheBarsCaptionRow) {
+    ASSERT_FALSE(CQelPVisualManager::GetInstance()->IsOwnerDrawnFrame()) << "the default look keeps system frames";
+    const DWORD dwStyle = pFrame->GetStyle();
+    ASSERT_EQ((DWORD)WS_CAPTION, dwStyle & WS_CAPTION);
+    CRect rectBorders(0, 0, 100, 100);
+    ::AdjustWindowRectEx(&rectBorders, dwStyle & ~WS_BORDER, FALSE, pFrame->GetExStyle());
+    const int cyBorder = -rectBorders.top;
+    auto ClientTop = [this]() {
+        CRect rectWindow;
+        pFrame->GetWindowRect(&rectWindow);
+        CPoint pt(0, 0);
+        pFrame->ClientToScreen(&pt);
+        return pt.y - rectWindow.top;
+    };
+    auto ClientLeft = [this]() {
+        CRect rectWindow;
+        pFrame->GetWindowRect(&rectWindow);
+        CPoint pt(0, 0);
+        pFrame->ClientToScreen(&pt);
+        return pt.x - rectWindow.left;
+    };
+    EXPECT_EQ(cyBorder, ClientTop());
+    EXPECT_EQ(-rectBorders.left, ClientLeft());
+
+    bar.SetReplaceFrameCaption(FALSE);
+    EXPECT_EQ(cyBorder + ::GetSystemMetrics(SM_CYCAPTION), ClientTop()) << "the system caption is back";
+    bar.SetReplaceFrameCaption(TRUE);
+    EXPECT_EQ(cyBorder, ClientTop());
+    EXPECT_EQ(dwStyle, pFrame->GetStyle()) << "the frame keeps its styles (and with them its system menu)";
+}
+
 TEST_F(CaptionFrame, TheFramesButtonsFollowItsStylesAndItsZoomedState) {
     struct Case {
         DWORD dwRemove;
