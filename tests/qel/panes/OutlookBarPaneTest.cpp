@@ -1,7 +1,7 @@
 // The outlook bar pane: its creation (name, bar style), the size of its
 // buttons, scrolling by buttons, by the wheel and back when the pane grows,
 // the scroll buttons' visibility, buttons added one by one, the local image
-// strip, and the button menu in customize mode.
+// strip, the button menu in customize mode, and icons and labels drawn.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "CQelPOutlookBarPane.h"
 #include "CQelPOutlookButton.h"
 #include "CQelPToolBar.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
@@ -257,4 +258,57 @@ TEST(OutlookButton, DropsOnlyOntoOutlookBarPanesAndMeasuresImageOverText) {
     button.m_strText = L"Mail";
     button.OnCalculateSize(&dc, CSize(100, 20), FALSE);
     EXPECT_TRUE(button.IsWholeText());
+}
+
+// A button added from an icon without alpha: the icon is drawn over the
+// transparent colour, which the strip keys out again, so none of it shows
+// around the icon, not even mixed into the icon's half-transparent edge (the
+// system application icon has one); the label shows under the image only
+// while the pane has text labels on.
+TEST_F(OutlookPaneFixture, AnIconButtonShowsNoTransparentColourAndItsLabelOnlyWithTextLabels) {
+    const COLORREF kBack = RGB(255, 255, 255), kText = RGB(0, 0, 255);
+    const HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    const CSize sizeIcon(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+    pane.SetBackColor(kBack);
+    pane.SetTextColor(kText);
+    for (const BOOL bLabels : {FALSE, TRUE}) {
+        pane.RemoveAllButtons();
+        pane.EnableTextLabels(bLabels);
+        ASSERT_TRUE(pane.AddButton(hIcon, L"Rules", 700));
+        pane.AdjustLocations();
+        CRect rectClient;
+        pane.GetClientRect(rectClient);
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(0, 128, 0));
+        pane.DoPaint(&canvas.cdc());
+
+        const CRect rectButton = pane.GetButton(0)->Rect();
+        const CRect rectImage(CPoint(rectButton.left + (rectButton.Width() - sizeIcon.cx) / 2, rectButton.top + 5),
+                              sizeIcon);
+        // No pixel takes a tint of the transparent colour (magenta): the
+        // icon's half-transparent edge is not mixed with it.
+        int nTinted = 0;
+        for (int y = 0; y < canvas.height(); y++)
+            for (int x = 0; x < canvas.width(); x++) {
+                const COLORREF clr = canvas.Pixel(x, y);
+                const int g = GetGValue(clr);
+                if (GetRValue(clr) > g + 40 && GetBValue(clr) > g + 40) nTinted++;
+            }
+        EXPECT_EQ(0, nTinted) << bLabels;
+        EXPECT_GT(canvas.CountOther(kBack, rectImage), 0) << "no icon drawn " << bLabels;
+        // Below the image and its frame: the label's pixels, or nothing.
+        CRect rectBelow = rectButton;
+        rectBelow.top = rectImage.bottom + 3;
+        int nLabel = 0;
+        for (int y = rectBelow.top; y < rectBelow.bottom; y++)
+            for (int x = rectBelow.left; x < rectBelow.right; x++) {
+                const COLORREF clr = canvas.Pixel(x, y);
+                if (GetBValue(clr) > 128 && GetRValue(clr) < 128 && GetGValue(clr) < 128) nLabel++;
+            }
+        if (bLabels) {
+            EXPECT_GT(rectBelow.Height(), 5);
+            EXPECT_GT(nLabel, 5) << "no label under the image";
+        } else {
+            EXPECT_EQ(0, nLabel);
+        }
+    }
 }
