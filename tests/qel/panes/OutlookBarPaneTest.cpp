@@ -193,6 +193,28 @@ TEST_F(OutlookPaneFixture, AWheelNotchScrollsOneRowAndOverPansAtTheStart) {
     EXPECT_EQ(0, pane.GetButton(0)->Rect().top);
 }
 
+// A page step is as many single steps as buttons like the first shown one
+// fit in the client height (100 / 42 = 2 here), up and down.
+TEST_F(OutlookPaneFixture, PageStepsMoveByTheButtonsThatFitTheHeight) {
+    AddButtons(8);
+    ASSERT_TRUE(pane.CanScrollDown());
+    pane.ScrollPageDown();
+    EXPECT_EQ(2, pane.GetFirstVisibleButton());
+    EXPECT_EQ(2 * kPaneButtonHeight, pane.GetScrollOffset());
+    pane.ScrollPageDown();
+    EXPECT_EQ(4, pane.GetFirstVisibleButton());
+    pane.ScrollPageUp();
+    EXPECT_EQ(2, pane.GetFirstVisibleButton());
+    EXPECT_EQ(2 * kPaneButtonHeight, pane.GetScrollOffset());
+    pane.ScrollPageUp();
+    EXPECT_EQ(0, pane.GetFirstVisibleButton());
+    EXPECT_EQ(0, pane.GetScrollOffset());
+    // At the start a page up keeps the start.
+    pane.ScrollPageUp();
+    EXPECT_EQ(0, pane.GetFirstVisibleButton());
+    EXPECT_EQ(0, pane.GetScrollOffset());
+}
+
 TEST_F(OutlookPaneFixture, APaneShorterThanTheScrollButtonsNeverShowsThem) {
     AddButtons(4);
     pane.ScrollDown();
