@@ -255,6 +255,57 @@ TEST_F(OutlookPaneFixture, InCustomizeModeOnlyDeleteStaysInTheButtonMenu) {
     }
 }
 
+namespace {
+
+// A pane whose default buttons a test can give.
+class RestorablePane : public CQelPOutlookBarPane {
+public:
+    CObList& DefaultButtons() { return m_OrigButtons; }
+};
+
+}  // namespace
+
+// Without default buttons the pane cannot be restored and keeps its buttons;
+// with them, restoring replaces the buttons by copies of the defaults, each
+// an outlook button of the pane, laid out.
+TEST(OutlookPaneRestore, RestoringCopiesTheDefaultButtonsIntoThePane) {
+    RecordingLookScope look;
+    TestWindow host(0, true);
+    RestorablePane pane;
+    ASSERT_TRUE(pane.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 4330));
+    pane.SetWindowPos(NULL, 0, 0, 120, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(pane.InternalAddButton(-1, L"Own", 700));
+    EXPECT_FALSE(pane.CanBeRestored());
+    pane.RestoreOriginalState();
+    ASSERT_EQ(1, pane.GetCount());
+    EXPECT_EQ(700u, pane.GetButton(0)->m_nID);
+
+    CObList lstDefaults;
+    for (UINT id : {11u, 12u}) {
+        CQelPOutlookButton* pButton = new CQelPOutlookButton;
+        pButton->m_nID = id;
+        pButton->m_strText.Format(L"Default %u", id);
+        lstDefaults.AddTail(pButton);
+    }
+    pane.CopyButtonsList(lstDefaults, pane.DefaultButtons());
+    ASSERT_TRUE(pane.CanBeRestored());
+    pane.RestoreOriginalState();
+    ASSERT_EQ(2, pane.GetCount());
+    POSITION posDefault = lstDefaults.GetHeadPosition();
+    for (int i = 0; i < 2; i++) {
+        CQelPOutlookButton* pCopy = DYNAMIC_DOWNCAST(CQelPOutlookButton, pane.GetButton(i));
+        const CQelPOutlookButton* pDefault = (CQelPOutlookButton*)lstDefaults.GetNext(posDefault);
+        ASSERT_NE(nullptr, pCopy) << i;
+        EXPECT_NE(pDefault, pCopy) << i;
+        EXPECT_EQ(pDefault->m_nID, pCopy->m_nID) << i;
+        EXPECT_EQ(pDefault->m_strText, pCopy->m_strText) << i;
+        EXPECT_EQ(&pane, pCopy->m_pWndParentBar) << i;
+        EXPECT_FALSE(pCopy->Rect().IsRectEmpty()) << i;
+    }
+    while (!lstDefaults.IsEmpty()) delete lstDefaults.RemoveHead();
+    pane.DestroyWindow();
+}
+
 TEST(OutlookButton, DropsOnlyOntoOutlookBarPanesAndMeasuresImageOverText) {
     CQelPOutlookBarPane pane;
     CQelPToolBar toolbar;
