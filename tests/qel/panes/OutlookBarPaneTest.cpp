@@ -2,6 +2,7 @@
 // buttons, scrolling by buttons, by the wheel and back when the pane grows,
 // the scroll buttons' visibility, buttons added one by one, the local image
 // strip, the button menu in customize mode, and icons and labels drawn.
+#include <afxole.h>
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
+#include "ToolbarTestState.h"
 
 namespace {
 
@@ -304,6 +306,28 @@ TEST(OutlookPaneRestore, RestoringCopiesTheDefaultButtonsIntoThePane) {
     }
     while (!lstDefaults.IsEmpty()) delete lstDefaults.RemoveHead();
     pane.DestroyWindow();
+}
+
+// A dragged button is taken only when it is an outlook button.
+TEST_F(OutlookPaneFixture, ADroppedButtonIsTakenOnlyAsAnOutlookButton) {
+    ToolbarTestState state;
+    auto drop = [&](CQelPToolbarButton& source) {
+        COleDataSource data;
+        EXPECT_TRUE(source.WriteToDataSource(&data));
+        COleDataObject object;
+        object.Attach(data.GetDataObject(TRUE));
+        return pane.CreateDroppedButton(&object);
+    };
+    CQelPToolbarButton plain(0x8101, -1, L"Plain");
+    EXPECT_EQ(nullptr, drop(plain));
+    CQelPOutlookButton outlook;
+    outlook.m_nID = 0x8102;
+    outlook.m_strText = L"Mail";
+    CQelPToolbarButton* pDropped = drop(outlook);
+    ASSERT_NE(nullptr, pDropped);
+    EXPECT_TRUE(pDropped->IsKindOf(RUNTIME_CLASS(CQelPOutlookButton)));
+    EXPECT_EQ(0x8102u, pDropped->m_nID);
+    delete pDropped;
 }
 
 TEST(OutlookButton, DropsOnlyOntoOutlookBarPanesAndMeasuresImageOverText) {
