@@ -101,6 +101,7 @@ CQelPBaseTabWnd::CQelPBaseTabWnd()
       m_iPrevActiveTab(-1),
       m_bSetActiveTabFired(FALSE),
       m_bLayoutLeavesPaint(FALSE),
+      m_bLayoutPending(FALSE),
       m_bUserSelectedTab(FALSE),
       m_bWindowPosChanged(FALSE),
       m_bSetActiveTabByUser(FALSE),
@@ -343,12 +344,7 @@ void CQelPBaseTabWnd::InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsert
     m_arTabIndexes.RemoveAll();
     ClearMultiSelection();
     OnChangeTabs();
-    // The strip is painted once the message loop runs, not once a tab, so
-    // that adding many tabs in a row costs one paint.
-    const BOOL bSavedLeavesPaint = m_bLayoutLeavesPaint;
-    m_bLayoutLeavesPaint = TRUE;
-    RecalcLayout();
-    m_bLayoutLeavesPaint = bSavedLeavesPaint;
+    LayoutAfterInsert(pTab);
 
     if (m_iTabsNum == 1 && !m_bIsMDITabs) {
         SetActiveTab(0);
@@ -367,6 +363,27 @@ void CQelPBaseTabWnd::InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsert
     if (!m_bHideInactiveWnd && !m_bIsMDITabs && GetSafeHwnd() != NULL && IsWindowVisible() &&
         pWndActiveOld->GetSafeHwnd() != NULL)
         pWndActiveOld->BringWindowToTop();
+}
+
+// The strip is painted once the message loop runs, not once a tab, so that
+// adding many tabs in a row costs one paint.
+void CQelPBaseTabWnd::LayoutAfterInsert(CQelPTabInfo* /*pTab*/) {
+    const BOOL bSavedLeavesPaint = m_bLayoutLeavesPaint;
+    m_bLayoutLeavesPaint = TRUE;
+    RecalcLayout();
+    m_bLayoutLeavesPaint = bSavedLeavesPaint;
+}
+
+void CQelPBaseTabWnd::ApplyPendingLayout() const {
+    if (!m_bLayoutPending) return;
+    CQelPBaseTabWnd* pThis = const_cast<CQelPBaseTabWnd*>(this);
+    pThis->m_bLayoutPending = FALSE;
+    if (GetSafeHwnd() == NULL) return;
+    // Like the add it stands for, the layout leaves the paint to the loop.
+    const BOOL bSavedLeavesPaint = m_bLayoutLeavesPaint;
+    pThis->m_bLayoutLeavesPaint = TRUE;
+    pThis->RecalcLayout();
+    pThis->m_bLayoutLeavesPaint = bSavedLeavesPaint;
 }
 
 // ---- Removing ------------------------------------------------------------------------------
@@ -652,6 +669,7 @@ CWnd* CQelPBaseTabWnd::GetTabWndNoWrapper(int iTab) const {
 CWnd* CQelPBaseTabWnd::GetActiveWnd() const { return GetTabWnd(m_iActiveTab); }
 
 BOOL CQelPBaseTabWnd::GetTabRect(int iTab, CRect& rect) const {
+    ApplyPendingLayout();
     CQelPTabInfo* pTab = GetTabInfo(iTab);
     if (pTab == NULL) return FALSE;
     if (!pTab->m_bVisible) {
@@ -663,6 +681,7 @@ BOOL CQelPBaseTabWnd::GetTabRect(int iTab, CRect& rect) const {
 }
 
 BOOL CQelPBaseTabWnd::GetTabCloseButton(int iTab, CRect& rect, BOOL* pbHighlighted, BOOL* pbPressed) const {
+    ApplyPendingLayout();
     CQelPTabInfo* pTab = GetTabInfo(iTab);
     if (pTab == NULL) return FALSE;
     if (!pTab->m_bVisible) {
@@ -751,6 +770,7 @@ HICON CQelPBaseTabWnd::GetTabHicon(int iTab) const {
 }
 
 int CQelPBaseTabWnd::GetTabFullWidth(int iTab) const {
+    ApplyPendingLayout();
     CQelPTabInfo* pTab = GetTabInfo(iTab);
     return pTab != NULL ? pTab->m_nFullWidth : 0;
 }
@@ -778,6 +798,7 @@ BOOL CQelPBaseTabWnd::IsNewTabPlaceholder(int iTab) const {
 }
 
 int CQelPBaseTabWnd::GetTabFromPoint(CPoint& pt) const {
+    ApplyPendingLayout();
     for (int i = 0; i < m_iTabsNum; i++) {
         if (m_arTabs[i]->m_bVisible && m_arTabs[i]->m_rect.PtInRect(pt)) return i;
     }

@@ -78,6 +78,7 @@ BOOL CQelPBaseTabWnd::SetTabAccData(CQelPTabInfo* pTab, QelAccessibilityData& da
     data.m_bAccState = 1;
     data.m_nAccRole = ROLE_SYSTEM_PAGETAB;
     data.m_nAccHit = bIsActive ? STATE_SYSTEM_SELECTED : 0;
+    ApplyPendingLayout();
     CRect rect = pTab->m_rect;
     if (GetSafeHwnd() != NULL) ClientToScreen(rect);
     data.m_rectAccLocation = rect;
@@ -85,6 +86,7 @@ BOOL CQelPBaseTabWnd::SetTabAccData(CQelPTabInfo* pTab, QelAccessibilityData& da
 }
 
 int CQelPBaseTabWnd::VisibleTabFromPosition(long nPos) const {
+    ApplyPendingLayout();
     int nCount = 0;
     for (int i = 0; i < m_iTabsNum; i++) {
         const CQelPTabInfo* pTab = m_arTabs[i];
@@ -94,6 +96,7 @@ int CQelPBaseTabWnd::VisibleTabFromPosition(long nPos) const {
 }
 
 BOOL CQelPBaseTabWnd::OnSetAccData(long lVal) {
+    ApplyPendingLayout();
     const int n = GetVisibleTabsNum();
     if (lVal == n + 1) {
         CWnd* pActive = GetActiveWnd();
@@ -168,6 +171,7 @@ HRESULT CQelPBaseTabWnd::accNavigate(long navDir, VARIANT varStart, VARIANT* pva
     if (pvarEndUpAt == NULL) return E_INVALIDARG;
     ::VariantInit(pvarEndUpAt);
     if (varStart.vt != VT_I4) return E_INVALIDARG;
+    ApplyPendingLayout();
 
     int nCount = 0;
     for (int i = 0; i < m_iTabsNum; i++) {

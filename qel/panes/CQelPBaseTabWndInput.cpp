@@ -370,6 +370,7 @@ void CQelPBaseTabWnd::OnCancelMode() {
 // ---- Renaming in place --------------------------------------------------------------------------
 
 BOOL CQelPBaseTabWnd::StartRenameTab(int iTab) {
+    ApplyPendingLayout();
     if (!m_bIsInPlaceEdit || iTab < 0 || iTab >= m_iTabsNum || m_arTabs[iTab]->m_rect.IsRectEmpty()) return FALSE;
     CRect rectEdit = m_arTabs[iTab]->m_rect;
     CalcRectEdit(rectEdit);

@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "CQelPBaseTabWnd.h"
 #include "CQelPDrawManager.h"
@@ -49,6 +50,44 @@ const int kPaneScrollButtonGap = 5;
 const DWORD kPaneBarStyleMask = 0xFFBFF0FF;
 // Panning: one finger, vertically, with gutter and inertia.
 const DWORD kPanePanFlags = GC_PAN_WITH_SINGLE_FINGER_VERTICALLY | GC_PAN_WITH_GUTTER | GC_PAN_WITH_INERTIA;
+
+// Draws an icon at (0, 0) of a DC whose bitmap holds the transparent colour.
+// An icon with an alpha channel would mix its half-transparent pixels with
+// that colour, which then no longer counts as transparent and shows as a
+// tinted edge: such an icon gives its pixels that are at least half opaque
+// at full strength and leaves the others in the transparent colour. Other
+// icons go through their mask.
+void DrawIconOverTransparent(CDC& dc, HICON hIcon, CSize size, COLORREF clrTransparent) {
+    ICONINFO info = {};
+    BOOL bDrawn = FALSE;
+    if (clrTransparent != QelNoColor && ::GetIconInfo(hIcon, &info)) {
+        BITMAP bm = {};
+        if (info.hbmColor != NULL && ::GetObject(info.hbmColor, sizeof(bm), &bm) != 0 && bm.bmBitsPixel == 32 &&
+            bm.bmWidth == size.cx && bm.bmHeight == size.cy) {
+            BITMAPINFO bmi = {};
+            bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+            bmi.bmiHeader.biWidth = size.cx;
+            bmi.bmiHeader.biHeight = -size.cy;
+            bmi.bmiHeader.biPlanes = 1;
+            bmi.bmiHeader.biBitCount = 32;
+            bmi.bmiHeader.biCompression = BI_RGB;
+            std::vector<DWORD> bits((size_t)size.cx * size.cy);
+            if (::GetDIBits(dc.GetSafeHdc(), info.hbmColor, 0, size.cy, bits.data(), &bmi, DIB_RGB_COLORS) == size.cy) {
+                const BOOL bAlpha = std::any_of(bits.begin(), bits.end(), [](DWORD px) { return (px >> 24) != 0; });
+                if (bAlpha) {
+                    const DWORD dwKey = ((DWORD)GetRValue(clrTransparent) << 16) |
+                                        ((DWORD)GetGValue(clrTransparent) << 8) | GetBValue(clrTransparent);
+                    for (DWORD& px : bits) px = (px >> 24) >= 128 ? (px & 0xFFFFFF) : dwKey;
+                    bDrawn = ::SetDIBitsToDevice(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, 0, 0, 0, size.cy, bits.data(),
+                                                 &bmi, DIB_RGB_COLORS) == size.cy;
+                }
+            }
+        }
+        if (info.hbmColor != NULL) ::DeleteObject(info.hbmColor);
+        if (info.hbmMask != NULL) ::DeleteObject(info.hbmMask);
+    }
+    if (!bDrawn) ::DrawIconEx(dc.GetSafeHdc(), 0, 0, hIcon, size.cx, size.cy, 0, NULL, DI_NORMAL);
+}
 
 }  // namespace
 
@@ -151,7 +190,7 @@ BOOL CQelPOutlookBarPane::AddButton(HICON hIcon, LPCTSTR lpszLabel, UINT uiCmdID
             CBitmap* pOld = dcMem.SelectObject(&bmp);
             if (m_clrTransparentColor != QelNoColor)
                 dcMem.FillSolidRect(0, 0, sizeIcon.cx, sizeIcon.cy, m_clrTransparentColor);
-            ::DrawIconEx(dcMem.GetSafeHdc(), 0, 0, hIcon, sizeIcon.cx, sizeIcon.cy, 0, NULL, DI_NORMAL);
+            DrawIconOverTransparent(dcMem, hIcon, sizeIcon, m_clrTransparentColor);
             dcMem.SelectObject(pOld);
             iImage = AddBitmapImage((HBITMAP)bmp.GetSafeHandle());
         }

@@ -87,7 +87,9 @@ CQelPTabWnd::CQelPTabWnd()
       m_bResize(FALSE),
       m_bIsAreaFocused(FALSE),
       m_nPointerAnimOffset(0),
-      m_nPointerAnimStep(0) {
+      m_nPointerAnimStep(0),
+      m_bLaidOut(FALSE),
+      m_bLaidOutStripHidden(FALSE) {
     m_bAutoDestroyWindow = TRUE;
     m_bHideInactiveWnd = TRUE;
     m_rectTabsArea.SetRectEmpty();
@@ -218,6 +220,7 @@ int CQelPTabWnd::GetTabsHeight() const {
 }
 
 void CQelPTabWnd::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const {
+    ApplyPendingLayout();
     rectTabAreaTop.SetRectEmpty();
     rectTabAreaBottom.SetRectEmpty();
     if (m_location == LOCATION_TOP) {
@@ -236,11 +239,13 @@ BOOL CQelPTabWnd::SetImageList(UINT uiID, int cx, COLORREF clrTransparent) {
 }
 
 int CQelPTabWnd::GetFirstShownTab() const {
+    ApplyPendingLayout();
     if (m_arTabIndexes.GetSize() == m_iTabsNum && m_iTabsNum > 0) return m_arTabIndexes[0];
     return m_nFirstVisibleTab;
 }
 
 CWnd* CQelPTabWnd::FindTargetWnd(const CPoint& pt) {
+    ApplyPendingLayout();
     if (pt.y < GetTabsHeight()) return NULL;
     for (int i = 0; i < m_iTabsNum; i++) {
         if (m_arTabs[i]->m_bVisible && m_arTabs[i]->m_rect.PtInRect(pt)) return NULL;

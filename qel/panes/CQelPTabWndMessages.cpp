@@ -258,6 +258,8 @@ BOOL CQelPTabWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
 // ---- Keyboard and tooltips ---------------------------------------------------------------------------
 
 BOOL CQelPTabWnd::PreTranslateMessage(MSG* pMsg) {
+    // The tooltips are given the mouse messages with the tabs' rectangles.
+    if (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST) ApplyPendingLayout();
     if (pMsg->message == WM_KEYDOWN && m_iActiveTab >= 0 && s_pfnGetAsyncKeyState(VK_CONTROL) < 0 &&
         (pMsg->wParam == VK_PRIOR || pMsg->wParam == VK_NEXT)) {
         const int nStep = pMsg->wParam == VK_PRIOR ? -1 : 1;

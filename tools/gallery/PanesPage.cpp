@@ -59,6 +59,8 @@ BOOL PanesPage::Build() {
     for (int i = 0; i < 3; i++) {
         if (!m_outlookPages[i].Create(m_outlook.GetOutlookWnd(), dwChild | CBRS_ALIGN_LEFT, kOutlookPage + i, 0))
             return FALSE;
+        // The buttons show their labels under their icons.
+        m_outlookPages[i].EnableTextLabels(TRUE);
         for (int b = 0; b < 3; b++) m_outlookPages[i].AddButton(hIcon, buttons[i][b], kOutlookPage + 4 + i * 3 + b);
         m_outlook.GetOutlookWnd()->AddTab(&m_outlookPages[i], pages[i], (UINT)-1, FALSE);
     }

@@ -392,6 +392,34 @@ TEST_F(AppBarFixture, ADockedBarIsSizedOnlyAtItsFreeEdge) {
     EXPECT_EQ((UINT)HTCLIENT, bar.HitTest(ptCaption, FALSE));
 }
 
+// The frame: a sizing border on the free side of a docked bar, on all four
+// sides of a floating one, and the caption at the top; the client area is
+// what they leave.
+TEST_F(AppBarFixture, TheFrameIsABorderOnTheFreeSidesAndTheCaptionAtTheTop) {
+    const int cx = ::GetSystemMetrics(SM_CXFRAME), cy = ::GetSystemMetrics(SM_CYFRAME);
+    const struct {
+        int nSide;
+        CRect borders;
+    } cases[] = {
+        {ABE_LEFT, CRect(0, 0, cx, 0)},   {ABE_TOP, CRect(0, 0, 0, cy)}, {ABE_RIGHT, CRect(cx, 0, 0, 0)},
+        {ABE_BOTTOM, CRect(0, cy, 0, 0)}, {-2, CRect(cx, cy, cx, cy)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(bar.SetSide(c.nSide)) << c.nSide;
+        CRect rectBorders;
+        bar.GetBorderSizes(rectBorders);
+        EXPECT_EQ(c.borders, rectBorders) << c.nSide;
+        const CRect rectWindow = WindowRectOf(bar);
+        CRect rectClient;
+        bar.GetClientRect(rectClient);
+        bar.ClientToScreen(rectClient);
+        EXPECT_EQ(c.borders.left, rectClient.left - rectWindow.left) << c.nSide;
+        EXPECT_EQ(c.borders.top + bar.GetCaptionHeight(), rectClient.top - rectWindow.top) << c.nSide;
+        EXPECT_EQ(c.borders.right, rectWindow.right - rectClient.right) << c.nSide;
+        EXPECT_EQ(c.borders.bottom, rectWindow.bottom - rectClient.bottom) << c.nSide;
+    }
+}
+
 TEST_F(AppBarFixture, ASettingChangeDocksAgainButLeavesABarNeverPlaced) {
     bar.SendMessage(WM_SETTINGCHANGE, 0, 0);
     EXPECT_FALSE(bar.IsRegistered()) << "a bar never placed is not docked by a setting change";

@@ -1,7 +1,8 @@
 // The outlook bar pane: its creation (name, bar style), the size of its
 // buttons, scrolling by buttons, by the wheel and back when the pane grows,
 // the scroll buttons' visibility, buttons added one by one, the local image
-// strip, and the button menu in customize mode.
+// strip, the button menu in customize mode, and icons and labels drawn.
+#include <afxole.h>
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -10,10 +11,12 @@
 #include "CQelPOutlookBarPane.h"
 #include "CQelPOutlookButton.h"
 #include "CQelPToolBar.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
+#include "ToolbarTestState.h"
 
 namespace {
 
@@ -192,6 +195,28 @@ TEST_F(OutlookPaneFixture, AWheelNotchScrollsOneRowAndOverPansAtTheStart) {
     EXPECT_EQ(0, pane.GetButton(0)->Rect().top);
 }
 
+// A page step is as many single steps as buttons like the first shown one
+// fit in the client height (100 / 42 = 2 here), up and down.
+TEST_F(OutlookPaneFixture, PageStepsMoveByTheButtonsThatFitTheHeight) {
+    AddButtons(8);
+    ASSERT_TRUE(pane.CanScrollDown());
+    pane.ScrollPageDown();
+    EXPECT_EQ(2, pane.GetFirstVisibleButton());
+    EXPECT_EQ(2 * kPaneButtonHeight, pane.GetScrollOffset());
+    pane.ScrollPageDown();
+    EXPECT_EQ(4, pane.GetFirstVisibleButton());
+    pane.ScrollPageUp();
+    EXPECT_EQ(2, pane.GetFirstVisibleButton());
+    EXPECT_EQ(2 * kPaneButtonHeight, pane.GetScrollOffset());
+    pane.ScrollPageUp();
+    EXPECT_EQ(0, pane.GetFirstVisibleButton());
+    EXPECT_EQ(0, pane.GetScrollOffset());
+    // At the start a page up keeps the start.
+    pane.ScrollPageUp();
+    EXPECT_EQ(0, pane.GetFirstVisibleButton());
+    EXPECT_EQ(0, pane.GetScrollOffset());
+}
+
 TEST_F(OutlookPaneFixture, APaneShorterThanTheScrollButtonsNeverShowsThem) {
     AddButtons(4);
     pane.ScrollDown();
@@ -232,6 +257,79 @@ TEST_F(OutlookPaneFixture, InCustomizeModeOnlyDeleteStaysInTheButtonMenu) {
     }
 }
 
+namespace {
+
+// A pane whose default buttons a test can give.
+class RestorablePane : public CQelPOutlookBarPane {
+public:
+    CObList& DefaultButtons() { return m_OrigButtons; }
+};
+
+}  // namespace
+
+// Without default buttons the pane cannot be restored and keeps its buttons;
+// with them, restoring replaces the buttons by copies of the defaults, each
+// an outlook button of the pane, laid out.
+TEST(OutlookPaneRestore, RestoringCopiesTheDefaultButtonsIntoThePane) {
+    RecordingLookScope look;
+    TestWindow host(0, true);
+    RestorablePane pane;
+    ASSERT_TRUE(pane.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 4330));
+    pane.SetWindowPos(NULL, 0, 0, 120, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(pane.InternalAddButton(-1, L"Own", 700));
+    EXPECT_FALSE(pane.CanBeRestored());
+    pane.RestoreOriginalState();
+    ASSERT_EQ(1, pane.GetCount());
+    EXPECT_EQ(700u, pane.GetButton(0)->m_nID);
+
+    CObList lstDefaults;
+    for (UINT id : {11u, 12u}) {
+        CQelPOutlookButton* pButton = new CQelPOutlookButton;
+        pButton->m_nID = id;
+        pButton->m_strText.Format(L"Default %u", id);
+        lstDefaults.AddTail(pButton);
+    }
+    pane.CopyButtonsList(lstDefaults, pane.DefaultButtons());
+    ASSERT_TRUE(pane.CanBeRestored());
+    pane.RestoreOriginalState();
+    ASSERT_EQ(2, pane.GetCount());
+    POSITION posDefault = lstDefaults.GetHeadPosition();
+    for (int i = 0; i < 2; i++) {
+        CQelPOutlookButton* pCopy = DYNAMIC_DOWNCAST(CQelPOutlookButton, pane.GetButton(i));
+        const CQelPOutlookButton* pDefault = (CQelPOutlookButton*)lstDefaults.GetNext(posDefault);
+        ASSERT_NE(nullptr, pCopy) << i;
+        EXPECT_NE(pDefault, pCopy) << i;
+        EXPECT_EQ(pDefault->m_nID, pCopy->m_nID) << i;
+        EXPECT_EQ(pDefault->m_strText, pCopy->m_strText) << i;
+        EXPECT_EQ(&pane, pCopy->m_pWndParentBar) << i;
+        EXPECT_FALSE(pCopy->Rect().IsRectEmpty()) << i;
+    }
+    while (!lstDefaults.IsEmpty()) delete lstDefaults.RemoveHead();
+    pane.DestroyWindow();
+}
+
+// A dragged button is taken only when it is an outlook button.
+TEST_F(OutlookPaneFixture, ADroppedButtonIsTakenOnlyAsAnOutlookButton) {
+    ToolbarTestState state;
+    auto drop = [&](CQelPToolbarButton& source) {
+        COleDataSource data;
+        EXPECT_TRUE(source.WriteToDataSource(&data));
+        COleDataObject object;
+        object.Attach(data.GetDataObject(TRUE));
+        return pane.CreateDroppedButton(&object);
+    };
+    CQelPToolbarButton plain(0x8101, -1, L"Plain");
+    EXPECT_EQ(nullptr, drop(plain));
+    CQelPOutlookButton outlook;
+    outlook.m_nID = 0x8102;
+    outlook.m_strText = L"Mail";
+    CQelPToolbarButton* pDropped = drop(outlook);
+    ASSERT_NE(nullptr, pDropped);
+    EXPECT_TRUE(pDropped->IsKindOf(RUNTIME_CLASS(CQelPOutlookButton)));
+    EXPECT_EQ(0x8102u, pDropped->m_nID);
+    delete pDropped;
+}
+
 TEST(OutlookButton, DropsOnlyOntoOutlookBarPanesAndMeasuresImageOverText) {
     CQelPOutlookBarPane pane;
     CQelPToolBar toolbar;
@@ -257,4 +355,57 @@ TEST(OutlookButton, DropsOnlyOntoOutlookBarPanesAndMeasuresImageOverText) {
     button.m_strText = L"Mail";
     button.OnCalculateSize(&dc, CSize(100, 20), FALSE);
     EXPECT_TRUE(button.IsWholeText());
+}
+
+// A button added from an icon without alpha: the icon is drawn over the
+// transparent colour, which the strip keys out again, so none of it shows
+// around the icon, not even mixed into the icon's half-transparent edge (the
+// system application icon has one); the label shows under the image only
+// while the pane has text labels on.
+TEST_F(OutlookPaneFixture, AnIconButtonShowsNoTransparentColourAndItsLabelOnlyWithTextLabels) {
+    const COLORREF kBack = RGB(255, 255, 255), kText = RGB(0, 0, 255);
+    const HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    const CSize sizeIcon(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+    pane.SetBackColor(kBack);
+    pane.SetTextColor(kText);
+    for (const BOOL bLabels : {FALSE, TRUE}) {
+        pane.RemoveAllButtons();
+        pane.EnableTextLabels(bLabels);
+        ASSERT_TRUE(pane.AddButton(hIcon, L"Rules", 700));
+        pane.AdjustLocations();
+        CRect rectClient;
+        pane.GetClientRect(rectClient);
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(0, 128, 0));
+        pane.DoPaint(&canvas.cdc());
+
+        const CRect rectButton = pane.GetButton(0)->Rect();
+        const CRect rectImage(CPoint(rectButton.left + (rectButton.Width() - sizeIcon.cx) / 2, rectButton.top + 5),
+                              sizeIcon);
+        // No pixel takes a tint of the transparent colour (magenta): the
+        // icon's half-transparent edge is not mixed with it.
+        int nTinted = 0;
+        for (int y = 0; y < canvas.height(); y++)
+            for (int x = 0; x < canvas.width(); x++) {
+                const COLORREF clr = canvas.Pixel(x, y);
+                const int g = GetGValue(clr);
+                if (GetRValue(clr) > g + 40 && GetBValue(clr) > g + 40) nTinted++;
+            }
+        EXPECT_EQ(0, nTinted) << bLabels;
+        EXPECT_GT(canvas.CountOther(kBack, rectImage), 0) << "no icon drawn " << bLabels;
+        // Below the image and its frame: the label's pixels, or nothing.
+        CRect rectBelow = rectButton;
+        rectBelow.top = rectImage.bottom + 3;
+        int nLabel = 0;
+        for (int y = rectBelow.top; y < rectBelow.bottom; y++)
+            for (int x = rectBelow.left; x < rectBelow.right; x++) {
+                const COLORREF clr = canvas.Pixel(x, y);
+                if (GetBValue(clr) > 128 && GetRValue(clr) < 128 && GetGValue(clr) < 128) nLabel++;
+            }
+        if (bLabels) {
+            EXPECT_GT(rectBelow.Height(), 5);
+            EXPECT_GT(nLabel, 5) << "no label under the image";
+        } else {
+            EXPECT_EQ(0, nLabel);
+        }
+    }
 }

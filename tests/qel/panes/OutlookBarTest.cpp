@@ -16,6 +16,7 @@
 #include "CQelPRegistry.h"
 #include "CQelPToolBar.h"
 #include "CQelPWorkspace.h"
+#include "MessagePump.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
@@ -103,6 +104,61 @@ TEST_F(OutlookBarFixture, TheBarsClientIsAnOutlookWindowNamedAfterTheBar) {
     EXPECT_EQ(CString(L"Shortcuts"), strName);
     EXPECT_FALSE(bar.IsInsertBeforeTarget());
     EXPECT_FALSE(bar.IsAutoDestroy()) << "a fixed bar stays without pages";
+}
+
+// As a tab the bar is labelled with its name; a floating bar hides its page
+// buttons while it holds a single page, a fixed one shows them.
+TEST_F(OutlookBarFixture, TheTabLabelIsTheBarNameAndOnlyAFloatingBarHidesASinglePageButton) {
+    Make(0);
+    CString strLabel, strToolTip;
+    HICON hIcon = NULL;
+    BOOL bOwnIcon = FALSE;
+    bar.GetTabInfo(strLabel, strToolTip, hIcon, bOwnIcon);
+    EXPECT_EQ(CString(L"Shortcuts"), strLabel);
+    if (bOwnIcon && hIcon != NULL) ::DestroyIcon(hIcon);
+    EXPECT_FALSE(bar.GetOutlookWnd()->IsHideSingleTab());
+
+    CQelPOutlookBar floating;
+    ASSERT_TRUE(floating.Create(L"Floating", host.Wnd(), CRect(0, 0, 160, 240), kOutlookBarId + 1,
+                                WS_CHILD | WS_VISIBLE | CBRS_LEFT, QelCBRS_FLOAT));
+    EXPECT_TRUE(floating.GetOutlookWnd()->IsHideSingleTab());
+    floating.DestroyWindow();
+}
+
+// A fixed bar whose last page goes stays in place, with no page button.
+TEST_F(OutlookBarFixture, AFixedBarStaysWhenItsLastPageIsRemoved) {
+    Make(0);
+    AddPage(901, L"Mail");
+    CQelPOutlookWnd* pWnd = bar.GetOutlookWnd();
+    ASSERT_EQ(1, pWnd->GetTabsNum());
+    EXPECT_TRUE(pWnd->RemoveTab(0));
+    FlushEvents();
+    ASSERT_TRUE(::IsWindow(bar.GetSafeHwnd()));
+    EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_EQ(0, pWnd->GetTabsNum());
+    CRect rectTop, rectBottom;
+    pWnd->GetTabArea(rectTop, rectBottom);
+    EXPECT_TRUE(rectTop.IsRectEmpty() && rectBottom.IsRectEmpty());
+}
+
+// A pane dragged by the mouse tears off only once the cursor leaves the
+// outlook window, and then remembers the outlook bar it came from; other
+// ways of floating always go ahead.
+TEST_F(OutlookBarFixture, APaneTornOffByTheMouseRemembersItsBarOnceTheCursorLeaves) {
+    Make(0);
+    CQelPOutlookBarPane* pPane = AddPage(901, L"Mail");
+    AddPage(902, L"Notes");
+    CRect rectOutlook;
+    bar.GetOutlookWnd()->GetWindowRect(rectOutlook);
+    CRect rectFloat(0, 0, 100, 100);
+    ::SetCursorPos(rectOutlook.CenterPoint().x, rectOutlook.CenterPoint().y);
+    EXPECT_FALSE(pPane->OnBeforeFloat(rectFloat, 1));
+    EXPECT_EQ(nullptr, pPane->m_hRecentOutlookWnd);
+    EXPECT_TRUE(pPane->OnBeforeFloat(rectFloat, 2));
+    EXPECT_TRUE(pPane->OnBeforeFloat(rectFloat, 0));
+    ::SetCursorPos(rectOutlook.right + 40, rectOutlook.CenterPoint().y);
+    EXPECT_TRUE(pPane->OnBeforeFloat(rectFloat, 1));
+    EXPECT_EQ(bar.GetSafeHwnd(), pPane->m_hRecentOutlookWnd);
 }
 
 TEST_F(OutlookBarFixture, AFixedBarAcceptsOnlyOutlookPanesAndBars) {

@@ -1,7 +1,7 @@
 // The tab strip's geometry: the strip, the window area and the resize bar,
 // tab widths in the styles with and without navigation buttons, the width
 // sharing of styles 0, 6 and 9, the tab list mode, close buttons, scrolling,
-// and the hit test of slanted tabs. Expected widths are measured with the
+// the hit test of slanted tabs, and tabs added in a row laid out once. Expected widths are measured with the
 // tab window's font, never constants.
 #include <afxwin.h>
 
@@ -11,6 +11,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManager.h"
+#include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "TabWndFixture.h"
 
@@ -27,6 +28,21 @@ int LabelWidth(CQelPTabWnd& tab, LPCTSTR lpszLabel) {
     const int cx = dc.GetTextExtent(lpszLabel).cx;
     dc.SelectObject(pOld);
     return cx;
+}
+
+// A tab window that counts the layouts of its tabs.
+class CountingTabWnd : public CQelPTabWnd {
+public:
+    int nTabLayouts = 0;
+    void LayoutTabs() override {
+        nTabLayouts++;
+        CQelPTabWnd::LayoutTabs();
+    }
+};
+
+// The window's client area as its paint draws it.
+void PrintTabWnd(CQelPTabWnd& tab, DibCanvas& canvas) {
+    tab.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
 }
 
 }  // namespace
@@ -314,4 +330,54 @@ TEST(TabLayout, TheRenameEditSitsInsideTheTab) {
     rect = dots.TabRect(0);
     dots.tab.CalcRectEdit(rect);
     EXPECT_TRUE(rect.IsRectEmpty());
+}
+
+// Tabs added in a row to a laid-out window are laid out once, when the
+// window next needs their geometry (a query, a paint), and read as a layout
+// after every add gives them; each new page goes to the window area at once.
+TEST(TabLayout, TabsAddedInARowAreLaidOutOnceWhenTheirGeometryIsNeeded) {
+    for (const int nStyle : {0, 1, 4}) {
+        BasicTabFixture<CWnd, CountingTabWnd> f;
+        ASSERT_TRUE(f.Create(nStyle, CQelPBaseTabWnd::LOCATION_BOTTOM, CRect(0, 0, 300, 200)));
+        f.AddTabs(2);
+        CRect rectArea;
+        f.tab.GetWndArea(rectArea);
+        f.tab.nTabLayouts = 0;
+        for (int i = 0; i < 30; i++) {
+            f.AddTabs(1);
+            CRect rectPage;
+            f.pages.back()->GetWindowRect(rectPage);
+            f.tab.ScreenToClient(rectPage);
+            EXPECT_EQ(rectArea, rectPage) << nStyle << " " << i;
+        }
+        EXPECT_EQ(0, f.tab.nTabLayouts) << nStyle;
+
+        // A paint lays them out; a layout now changes nothing.
+        CRect rectClient;
+        f.tab.GetClientRect(rectClient);
+        DibCanvas first(rectClient.Width(), rectClient.Height()), again(rectClient.Width(), rectClient.Height());
+        PrintTabWnd(f.tab, first);
+        EXPECT_GE(f.tab.nTabLayouts, 1) << nStyle;
+        std::vector<CRect> rects;
+        for (int i = 0; i < f.tab.GetTabsNum(); i++) rects.push_back(f.TabRect(i));
+        const int nMaxOffset = f.tab.GetMaxScrollOffset();
+        const BOOL bRight = f.tab.GetRightButton().IsWindowEnabled();
+        f.tab.RecalcLayout();
+        PrintTabWnd(f.tab, again);
+        EXPECT_TRUE(first.SameColors(again)) << nStyle;
+        for (int i = 0; i < f.tab.GetTabsNum(); i++) EXPECT_EQ(rects[i], f.TabRect(i)) << nStyle << " " << i;
+        EXPECT_EQ(nMaxOffset, f.tab.GetMaxScrollOffset()) << nStyle;
+        EXPECT_EQ(bRight, f.tab.GetRightButton().IsWindowEnabled()) << nStyle;
+
+        // A query right after an add reads the new tab where a layout puts it.
+        f.AddTabs(1);
+        const int nLast = f.tab.GetTabsNum() - 1;
+        const CRect rectLast = f.TabRect(nLast);
+        CPoint pt = rectLast.CenterPoint();
+        if (!rectLast.IsRectEmpty() && f.tab.GetTabsArea().PtInRect(pt)) {
+            EXPECT_EQ(nLast, f.tab.GetTabFromPoint(pt)) << nStyle;
+        }
+        f.tab.RecalcLayout();
+        EXPECT_EQ(rectLast, f.TabRect(nLast)) << nStyle;
+    }
 }
