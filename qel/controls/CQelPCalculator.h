@@ -209,5 +209,5 @@ protected:
     CStringList m_lstAdditionalCommands;
     CList<UINT, UINT> m_lstExtendedCommands;
     CString m_strFormat;
-    int m_nPressed;    // key under the left button, -1 none
+    int m_nPressed;  // key under the left button, -1 none
 };
