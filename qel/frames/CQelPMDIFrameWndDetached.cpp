@@ -11,6 +11,7 @@
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPRegistry.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
 #include "QelGlobalData.h"
@@ -202,11 +203,12 @@ void CQelPMDIFrameWnd::OnActivateDetached(UINT nState, HWND hwndOther) {
     s_hwndRememberedDetached = NULL;
     if (DetachedFrame(hwndOther) == NULL) return;
     if (nState == WA_CLICKACTIVE) {
-        // A click on a toolbar of this frame: its command is for the
-        // detached frame's document.
+        // A click on a toolbar or the ribbon of this frame: its command is
+        // for the detached frame's document.
         CPoint pt;
         ::GetCursorPos(&pt);
-        if (DYNAMIC_DOWNCAST(CQelPToolBar, CWnd::FromHandlePermanent(::WindowFromPoint(pt))) != NULL)
+        CWnd* pUnder = CWnd::FromHandlePermanent(::WindowFromPoint(pt));
+        if (DYNAMIC_DOWNCAST(CQelPToolBar, pUnder) != NULL || DYNAMIC_DOWNCAST(CQelPRibbonBar, pUnder) != NULL)
             s_hwndRememberedDetached = hwndOther;
     } else if (nState == WA_ACTIVE && m_bInSysKeyUp) {
         // Alt or F10 from the detached frame: so is a command of the menu bar.
@@ -239,10 +241,15 @@ void CQelPMDIFrameWnd::OnIdleUpdateDetached() {
             if (pBar == NULL || pBar->GetSafeHwnd() == NULL || !pBar->IsWindowVisible()) continue;
             if (pBar->GetOwner() == pMain || ::IsChild(pMain->m_hWnd, pBar->m_hWnd)) pBar->OnUpdateCmdUI(this, TRUE);
         }
+        CQelPRibbonBar* pRibbon = pMain->m_Impl.m_pRibbonBar;
+        if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL && pRibbon->IsWindowVisible())
+            pRibbon->OnUpdateCmdUI(this, TRUE);
         return;
     }
     // The memory of the detached frame ends at the next idle time.
-    if (s_hwndRememberedDetached != NULL && !m_Impl.IsMenuBarFocused() && !(::GetAsyncKeyState(VK_LBUTTON) & 0x8000))
+    const BOOL bBackstage = m_Impl.m_pBackstageView != NULL && m_Impl.m_pBackstageView->GetSafeHwnd() != NULL;
+    if (s_hwndRememberedDetached != NULL && !m_Impl.IsMenuBarFocused() && !bBackstage &&
+        !(::GetAsyncKeyState(VK_LBUTTON) & 0x8000))
         PostMessage(QelM_RESET_DETACHED_FRAME);
 }
 
@@ -255,6 +262,13 @@ BOOL CQelPMDIFrameWnd::CanCloseDetachedFrame() {
             SetActiveWindow();
             return FALSE;
         }
+    }
+    // The main frame's backstage view closes and the main frame comes forward.
+    CQelPMDIFrameWnd* pMain = MainMDIFrame();
+    CWnd* pBackstage = pMain != NULL ? pMain->m_Impl.m_pBackstageView : NULL;
+    if (pBackstage != NULL && pBackstage->GetSafeHwnd() != NULL) {
+        pBackstage->SendMessage(WM_CLOSE);
+        pMain->SetActiveWindow();
     }
     return TRUE;
 }
