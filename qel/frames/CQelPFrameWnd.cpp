@@ -7,6 +7,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPShadowManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPUserToolsManager.h"
@@ -414,10 +415,16 @@ BOOL CQelPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CQelPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
     m_dockManager.ShowFloatingFrames(bPreview);
     if (m_Impl.m_pShadowManager != NULL) m_Impl.m_pShadowManager->Show(FALSE);
+    // The caller's flag word survives the switch, which resets it.
+    const DWORD dwStates = pState != NULL ? pState->dwStates : 0;
     CFrameWnd::OnSetPreviewMode(bPreview, pState);
+    if (pState != NULL) pState->dwStates = dwStates;
     m_Impl.UpdateShadow(TRUE);
     AdjustDockingLayout();
     RecalcLayout();
+    CQelPRibbonBar* pRibbon = m_Impl.m_pRibbonBar;
+    if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL && pRibbon->IsReplaceFrameCaption())
+        PostMessage(QelM_POSTSETPREVIEWFRAME, bPreview);
 }
 
 BOOL CQelPFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) {

@@ -688,6 +688,32 @@ TEST(SdiFrame, CloseDuringPrintPreviewOnlyEndsThePreview) {
     preview.DestroyWindow();
 }
 
+// The preview switch gives the caller its flag word back; a frame whose
+// caption the ribbon draws is told afterwards that the switch is done.
+TEST(SdiFrame, ThePreviewSwitchKeepsTheCallersFlagWordAndTellsARibbonCaptionFrame) {
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    const HWND hwnd = f.frame()->GetSafeHwnd();
+    MSG msg;
+    while (::PeekMessageW(&msg, hwnd, QelM_POSTSETPREVIEWFRAME, QelM_POSTSETPREVIEWFRAME, PM_REMOVE)) {}
+    CPrintPreviewState state;
+    state.dwStates = 0x1234;
+    f.frame()->OnSetPreviewMode(TRUE, &state);
+    EXPECT_EQ(0x1234u, state.dwStates);
+    EXPECT_FALSE(::PeekMessageW(&msg, hwnd, QelM_POSTSETPREVIEWFRAME, QelM_POSTSETPREVIEWFRAME, PM_REMOVE))
+        << "the ribbon leaves the caption to the frame";
+    f.frame()->OnSetPreviewMode(FALSE, &state);
+    EXPECT_EQ(0x1234u, state.dwStates);
+
+    f.bar().SetReplaceFrameCaption(TRUE);
+    f.frame()->OnSetPreviewMode(TRUE, &state);
+    ASSERT_TRUE(::PeekMessageW(&msg, hwnd, QelM_POSTSETPREVIEWFRAME, QelM_POSTSETPREVIEWFRAME, PM_REMOVE));
+    EXPECT_EQ((WPARAM)TRUE, msg.wParam);
+    f.frame()->OnSetPreviewMode(FALSE, &state);
+    ASSERT_TRUE(::PeekMessageW(&msg, hwnd, QelM_POSTSETPREVIEWFRAME, QelM_POSTSETPREVIEWFRAME, PM_REMOVE));
+    EXPECT_EQ((WPARAM)FALSE, msg.wParam);
+}
+
 TEST(SdiFrame, AltOrF10ClosesAnOpenPopupMenuOtherSystemKeysDoNot) {
     RecordingLookScope look;
     FrameHolder frame;

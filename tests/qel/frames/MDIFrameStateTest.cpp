@@ -483,3 +483,15 @@ TEST(MDIFrameCommands, NextAndPreviousPaneStartFromTheActiveChild) {
     EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
     EXPECT_FALSE(::GetFocus() == pA->GetSafeHwnd() || ::IsChild(pA->GetSafeHwnd(), ::GetFocus()));
 }
+
+// The MDI frame's preview switch gives the caller its flag word back.
+TEST(MDIFrameState, ThePreviewSwitchKeepsTheCallersFlagWord) {
+    ViewFrameHolder frame(CRect(0, 0, 500, 400));
+    ASSERT_TRUE(frame.IsMade());
+    CPrintPreviewState state;
+    state.dwStates = 0x4321;
+    frame->OnSetPreviewMode(TRUE, &state);
+    EXPECT_EQ(0x4321u, state.dwStates);
+    frame->OnSetPreviewMode(FALSE, &state);
+    EXPECT_EQ(0x4321u, state.dwStates);
+}
