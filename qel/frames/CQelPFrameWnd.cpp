@@ -11,6 +11,7 @@
 #include "CQelPShadowManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPUserToolsManager.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CQelPFrameWnd, CFrameWnd)
@@ -34,6 +35,8 @@ BEGIN_MESSAGE_MAP(CQelPFrameWnd, CFrameWnd)
     ON_MESSAGE(WM_DWMCOMPOSITIONCHANGED, &CQelPFrameWnd::OnDwmCompositionChanged)
     ON_MESSAGE(WM_THEMECHANGED, &CQelPFrameWnd::OnThemeOrDpiChanged)
     ON_MESSAGE(0x02E0, &CQelPFrameWnd::OnThemeOrDpiChanged)  // WM_DPICHANGED
+    ON_MESSAGE(WM_POWERBROADCAST, &CQelPFrameWnd::OnPowerBroadcast)
+    ON_REGISTERED_MESSAGE(QelM_ON_CHANGE_BACKSTAGE_PROP_HIGHLIGHTING, &CQelPFrameWnd::OnBackstagePropHighlighting)
     ON_COMMAND(ID_CONTEXT_HELP, &CQelPFrameWnd::OnContextHelp)
     ON_REGISTERED_MESSAGE(QelTOOLBAR_CREATE, &CQelPFrameWnd::OnToolbarCreateNew)
     ON_REGISTERED_MESSAGE(QelTOOLBAR_DELETE, &CQelPFrameWnd::OnToolbarDelete)
@@ -389,6 +392,18 @@ LRESULT CQelPFrameWnd::OnThemeOrDpiChanged(WPARAM, LPARAM) {
     const LRESULT lResult = Default();
     OnChangeVisualManager(0, 0);
     return lResult;
+}
+
+LRESULT CQelPFrameWnd::OnPowerBroadcast(WPARAM wParam, LPARAM) {
+    const LRESULT lResult = Default();
+    // Back from suspend the display record binds its entry points again.
+    if (wParam == PBT_APMRESUMESUSPEND) g_QelGlobalData.Resume();
+    return lResult;
+}
+
+LRESULT CQelPFrameWnd::OnBackstagePropHighlighting(WPARAM, LPARAM) {
+    m_Impl.SendToBackstageView(WM_CANCELMODE, 0, 0);
+    return 0;
 }
 
 // ---- Keys, commands, help ----------------------------------------------------------------------

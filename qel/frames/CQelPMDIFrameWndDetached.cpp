@@ -1,7 +1,9 @@
 // The library's MDI frame: detached frames. Documents torn off into frames of
 // their own, documents moved between frames, the main frame's commands and
 // menu serving the detached frame that was active last, and the detached
-// frames saved and restored with the tab layout (see the header).
+// frames saved and restored with the tab layout (see the header). The frame's
+// window procedure also answers the resume from suspend and the backstage
+// view's highlight change.
 #include <afxres.h>
 
 #include <vector>
@@ -302,6 +304,14 @@ LRESULT CQelPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 if (pMain->GetSafeHwnd() != NULL && pMain != this)
                     pMain->SendMessage(QelM_ON_ACTIVATE_MDI_TEAR_OFF_FRAME, wParam, (LPARAM)this);
         }
+        return 0;
+    } else if (message == WM_POWERBROADCAST) {
+        // Back from suspend the display record binds its entry points again.
+        const LRESULT lResult = CMDIFrameWnd::WindowProc(message, wParam, lParam);
+        if (wParam == PBT_APMRESUMESUSPEND) g_QelGlobalData.Resume();
+        return lResult;
+    } else if (message == QelM_ON_CHANGE_BACKSTAGE_PROP_HIGHLIGHTING) {
+        m_Impl.SendToBackstageView(WM_CANCELMODE, 0, 0);
         return 0;
     } else if (message == QelM_ON_GET_TAB_TOOLTIP && m_bIsDetached) {
         CQelPMDIFrameWnd* pMain = MainMDIFrame();

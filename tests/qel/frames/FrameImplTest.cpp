@@ -714,6 +714,43 @@ TEST(SdiFrame, ThePreviewSwitchKeepsTheCallersFlagWordAndTellsARibbonCaptionFram
     EXPECT_EQ((WPARAM)FALSE, msg.wParam);
 }
 
+namespace {
+// A stand-in for the backstage view that counts the cancels it is sent.
+class CancelCountingView : public CWnd {
+public:
+    int m_nCancels = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CANCELMODE) m_nCancels++;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+// A resume from suspend binds the display record again (it reloads the
+// application icon, among others); a highlight change in the backstage view's
+// property page cancels the view's mode.
+TEST(SdiFrame, AResumeRebindsTheDisplayRecordAndAHighlightChangeCancelsTheBackstageView) {
+    FrameHolder frame;
+    const HICON hSaved = g_QelGlobalData.hiconApp;
+    g_QelGlobalData.hiconApp = NULL;
+    frame->SendMessage(WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    EXPECT_EQ(nullptr, g_QelGlobalData.hiconApp) << "only the resume";
+    frame->SendMessage(WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0);
+    EXPECT_NE(nullptr, g_QelGlobalData.hiconApp);
+    if (g_QelGlobalData.hiconApp == NULL) g_QelGlobalData.hiconApp = hSaved;
+
+    CancelCountingView view;
+    ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD, CRect(0, 0, 50, 50), frame.get(), 0x4322));
+    frame->SendMessage(QelM_ON_CHANGE_BACKSTAGE_PROP_HIGHLIGHTING);
+    frame.impl().m_pBackstageView = &view;
+    frame->SendMessage(QelM_ON_CHANGE_BACKSTAGE_PROP_HIGHLIGHTING);
+    frame.impl().m_pBackstageView = NULL;
+    EXPECT_EQ(1, view.m_nCancels);
+    view.DestroyWindow();
+}
+
 TEST(SdiFrame, AltOrF10ClosesAnOpenPopupMenuOtherSystemKeysDoNot) {
     RecordingLookScope look;
     FrameHolder frame;
