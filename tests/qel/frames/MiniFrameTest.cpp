@@ -1131,6 +1131,13 @@ TEST_F(MiniFrameTest, TheTabsOfAFloatingTabbedPaneAreKnownByTheirIds) {
     CQelPMiniFrameWnd::GetFloatingBars(lstBars, RUNTIME_CLASS(CQelPDockingControlBar), TRUE);
     EXPECT_NE(nullptr, lstBars.Find(pFirst));
     EXPECT_NE(nullptr, lstBars.Find(pSecond));
+    // A tabbed pane without an id stays the frame's bar while it holds tabs.
+    CQelPMiniFrameWnd* pMini = pTabbed->GetParentMiniFrame(TRUE);
+    const int nId = pTabbed->GetDlgCtrlID();
+    pTabbed->SetDlgCtrlID(-1);
+    pMini->RemoveNonValidBars();
+    EXPECT_EQ(pTabbed, pMini->GetControlBar());
+    pTabbed->SetDlgCtrlID(nId);
     pTabbed->GetParentMiniFrame(TRUE)->DestroyWindow();
     Pump();
     EXPECT_EQ(nullptr, CQelPMiniFrameWnd::FindFloatingBarById(pSecond->GetDlgCtrlID()));
