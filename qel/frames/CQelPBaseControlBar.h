@@ -212,8 +212,10 @@ public:
     // Set once a bar of a dialog program found no dock site.
     static BOOL m_bBarsInDialog;
 
-    // The owner and its parents translate the message (frame accelerators);
-    // nothing while the top-level frame is disabled by a modal window.
+    // The owner and its parents translate the message (frame accelerators),
+    // then the dialog manager takes the navigation keys and mnemonics meant
+    // for the bar's controls that they do not ask for themselves; nothing
+    // while the top-level frame is disabled by a modal window.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:

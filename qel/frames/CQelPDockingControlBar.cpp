@@ -395,9 +395,36 @@ void CQelPDockingControlBar::OnCancelMode() {
 BOOL CQelPDockingControlBar::PreTranslateMessage(MSG* pMsg) {
     if (CQelPTooltipManager::IsRelayedMessage(pMsg->message) && m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL)
         m_pToolTip->RelayEvent(pMsg);
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_bPrepareToFloat && m_bCaptured) {
-        PostMessage(WM_CANCELMODE);
-        return TRUE;
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+        // Esc ends an outline drag started from the caption.
+        if (m_bPrepareToFloat && m_bCaptured) {
+            PostMessage(WM_CANCELMODE);
+            return TRUE;
+        }
+        // A tab: its tabbed pane being dragged, or the floating frame it moves with.
+        CQelPDockingControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPDockingControlBar, GetParentTabbedBar());
+        if (pTabbed != NULL && pTabbed->GetSafeHwnd() != NULL) {
+            if (pTabbed->m_bPrepareToFloat && pTabbed->m_bCaptured) {
+                pTabbed->PostMessage(WM_CANCELMODE);
+                return TRUE;
+            }
+            CQelPMiniFrameWnd* pMiniFrame = pTabbed->GetParentMiniFrame(TRUE);
+            if (pMiniFrame != NULL && pMiniFrame->GetSafeHwnd() != NULL &&
+                ::GetCapture() == pMiniFrame->GetSafeHwnd()) {
+                pMiniFrame->PostMessage(WM_CANCELMODE);
+                return TRUE;
+            }
+        }
+        // Smart docking: the floating frame that holds the capture gives up its drag.
+        CQelPDockManager* pManager = g_QelGlobalUtils.GetDockManager(GetParent());
+        if (pManager != NULL && pManager->IsSmartDockingShown()) {
+            CQelPMiniFrameWnd* pCapture =
+                DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, CWnd::FromHandlePermanent(::GetCapture()));
+            if (pCapture != NULL) {
+                pCapture->PostMessage(WM_CANCELMODE);
+                return TRUE;
+            }
+        }
     }
     return CQelPControlBar::PreTranslateMessage(pMsg);
 }

@@ -13,6 +13,7 @@
 #include "CQelPSlider.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
+#include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
 #include "QelWindowPrint.h"
 #include "qel/QelLibraryStrings.h"
@@ -488,8 +489,12 @@ BOOL CQelPDockingControlBar::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) 
         OnScrollClient(0x00FF);
     else if (zDelta < 0 && CanScrollVert(FALSE))
         OnScrollClient(0x01FF);
-    else
+    else {
+        // At the end of the content a workspace that routes the wheel keeps it here.
+        CQelPWorkspace* pWorkspace = GetWorkspace();
+        if (pWorkspace != NULL && pWorkspace->m_bRouteMouseWheel) return TRUE;
         return (BOOL)Default();
+    }
     AfterScroll(dwBefore);
     return TRUE;
 }

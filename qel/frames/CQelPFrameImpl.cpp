@@ -19,6 +19,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRegistry.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPShadowManager.h"
 #include "CQelPSlider.h"
 #include "CQelPToolBar.h"
@@ -127,6 +128,8 @@ CQelPFrameImpl::~CQelPFrameImpl() {
     while (!m_lstCaptionButtons.IsEmpty()) delete m_lstCaptionButtons.RemoveHead();
     delete m_pShadowManager;
     m_pShadowManager = NULL;
+    if (m_hwndNavigator != NULL && ::IsWindow(m_hwndNavigator)) ::DestroyWindow(m_hwndNavigator);
+    m_hwndNavigator = NULL;
 }
 
 CQelPFrameImpl* CQelPFrameImpl::FromFrame(CWnd* pFrame) {
@@ -296,12 +299,23 @@ void CQelPFrameImpl::OnFrameCreate(const CREATESTRUCT* lpcs) {
 
 void CQelPFrameImpl::OnLoadFrame() {
     CFrameWnd* pFrame = Frame();
-    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
-    if (IsStoringPlacement()) {
-        if (CQelPWorkspace* pWorkspace = GetWorkspace()) pWorkspace->LoadState(NULL, this);
-    }
+    // A secondary frame, or one that keeps no placement, takes nothing from the workspace.
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL || !IsStoringPlacement()) return;
+    if (CQelPWorkspace* pWorkspace = GetWorkspace()) pWorkspace->LoadState(NULL, this);
+    const BOOL bRibbon = m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL;
+    if (m_pRibbonStatusBar != NULL && m_pRibbonStatusBar->GetSafeHwnd() != NULL)
+        pFrame->SetWindowPos(NULL, 0, 0, 0, 0,
+                             SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    else if (bRibbon)
+        m_pRibbonBar->RecalcLayout();
     if (pFrame->GetExStyle() & WS_EX_LAYOUTRTL) g_QelGlobalData.bIsRTL = TRUE;
     m_bHasSysMenuBar = ::GetMenu(pFrame->GetSafeHwnd()) != NULL;
+    // A ribbon that draws the caption needs the frame shown to lay it out.
+    if (bRibbon && m_pRibbonBar->IsReplaceFrameCaption() && !pFrame->IsWindowVisible()) {
+        pFrame->ShowWindow(SW_SHOW);
+        pFrame->UpdateWindow();
+        m_pRibbonBar->RecalcLayout();
+    }
 }
 
 CRect CQelPFrameImpl::WorkAreaAt(CPoint pt) {
@@ -448,6 +462,15 @@ BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
             (pActive != NULL && pActive != m_pFrame &&
              CQelPKeyboardManager::IsKeyDefined((WORD)nKey, (BYTE)(fVirt | FVIRTKEY), pActive, FALSE)))
             return FALSE;
+    }
+
+    // An open backstage view takes the keys; Esc closes it.
+    if (m_pBackstageView != NULL && m_pBackstageView->GetSafeHwnd() != NULL) {
+        if (nKey == VK_ESCAPE)
+            m_pBackstageView->SendMessage(WM_CLOSE);
+        else
+            m_pBackstageView->SendMessage(WM_KEYDOWN, (WPARAM)nKey);
+        return TRUE;
     }
 
     if (fVirt == FALT && OnMenuChar((UINT)nKey)) return TRUE;
@@ -607,6 +630,11 @@ BOOL CQelPFrameImpl::ProcessMouseWheel(WPARAM wParam, LPARAM lParam) {
     CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
     if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) {
         if (pMenu->IsScrollable()) pMenu->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+        return TRUE;
+    }
+    // Without a menu the wheel scrolls an open backstage view.
+    if (m_pBackstageView != NULL && m_pBackstageView->GetSafeHwnd() != NULL) {
+        m_pBackstageView->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
         return TRUE;
     }
     return FALSE;

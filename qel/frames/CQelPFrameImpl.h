@@ -116,9 +116,11 @@ public:
     std::unique_ptr<CQelPMenuBar> m_pAutoMenuBar;  // the bar CreateAutoMenuBar made
 
     // ---- Frame loading, placement and closing ----
-    // After the class library loaded the frame: the workspace state of a
-    // frame that stores its placement; notes a right-to-left frame; a frame
-    // that kept its window menu has a system menu bar.
+    // After the class library loaded a frame that stores its placement (others
+    // take nothing): the workspace state; the non-client area recalculated for
+    // a ribbon status bar, else the ribbon laid out; notes a right-to-left
+    // frame; a frame that kept its window menu has a system menu bar; a hidden
+    // frame whose caption the ribbon draws is shown.
     void OnLoadFrame();
     // Reads the toolbars' large-icon option of the workspace.
     void LoadLargeIconsOption();
@@ -159,8 +161,9 @@ public:
 
     // ---- Keyboard and mouse routing ----
     // Keyboard routing of a WM_KEYDOWN (or of key 0 from WM_CONTEXTMENU,
-    // ignored): TRUE when the key was taken. *pbProcessAccel is cleared when
-    // a toolbar button wanted the keyboard.
+    // ignored): TRUE when the key was taken (an open backstage view takes
+    // every key, Esc closes it). *pbProcessAccel is cleared when a toolbar
+    // button wanted the keyboard.
     BOOL ProcessKeyboard(int nKey, BOOL* pbProcessAccel = NULL);
     BOOL ProcessSysKeyUp(WPARAM wParam, LPARAM lParam);
     // TRUE when the click is swallowed.
@@ -414,7 +417,8 @@ public:
     // ---- Pane navigation (CQelPFrameImplPanes.cpp) ----
     // The focus goes to the next (previous) of the view and the visible,
     // enabled docking panes of the dock manager, wrapping around; nothing
-    // with fewer than two of them or without a dock manager. The view is the
+    // with fewer than two of them, without a dock manager or while a backstage
+    // view is open. The view is the
     // frame's pane 0xE900, or pDocument when given (an MDI frame's active
     // child).
     void NavigatePanes(BOOL bPrevious, CWnd* pDocument = NULL);

@@ -5,6 +5,8 @@
 
 void CQelPFrameImpl::NavigatePanes(BOOL bPrevious, CWnd* pDocument) {
     if (m_pDockManager == NULL || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
+    // An open backstage view covers the view and the panes: the focus stays in it.
+    if (m_pBackstageView != NULL && m_pBackstageView->GetSafeHwnd() != NULL) return;
     CArray<CWnd*, CWnd*> candidates;
     CWnd* pView = pDocument != NULL ? pDocument : m_pFrame->GetDlgItem(AFX_IDW_PANE_FIRST);
     if (pView != NULL && pView->GetSafeHwnd() != NULL && pView->IsWindowVisible()) candidates.Add(pView);

@@ -7,9 +7,11 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPShadowManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPUserToolsManager.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CQelPFrameWnd, CFrameWnd)
@@ -33,6 +35,8 @@ BEGIN_MESSAGE_MAP(CQelPFrameWnd, CFrameWnd)
     ON_MESSAGE(WM_DWMCOMPOSITIONCHANGED, &CQelPFrameWnd::OnDwmCompositionChanged)
     ON_MESSAGE(WM_THEMECHANGED, &CQelPFrameWnd::OnThemeOrDpiChanged)
     ON_MESSAGE(0x02E0, &CQelPFrameWnd::OnThemeOrDpiChanged)  // WM_DPICHANGED
+    ON_MESSAGE(WM_POWERBROADCAST, &CQelPFrameWnd::OnPowerBroadcast)
+    ON_REGISTERED_MESSAGE(QelM_ON_CHANGE_BACKSTAGE_PROP_HIGHLIGHTING, &CQelPFrameWnd::OnBackstagePropHighlighting)
     ON_COMMAND(ID_CONTEXT_HELP, &CQelPFrameWnd::OnContextHelp)
     ON_REGISTERED_MESSAGE(QelTOOLBAR_CREATE, &CQelPFrameWnd::OnToolbarCreateNew)
     ON_REGISTERED_MESSAGE(QelTOOLBAR_DELETE, &CQelPFrameWnd::OnToolbarDelete)
@@ -390,6 +394,18 @@ LRESULT CQelPFrameWnd::OnThemeOrDpiChanged(WPARAM, LPARAM) {
     return lResult;
 }
 
+LRESULT CQelPFrameWnd::OnPowerBroadcast(WPARAM wParam, LPARAM) {
+    const LRESULT lResult = Default();
+    // Back from suspend the display record binds its entry points again.
+    if (wParam == PBT_APMRESUMESUSPEND) g_QelGlobalData.Resume();
+    return lResult;
+}
+
+LRESULT CQelPFrameWnd::OnBackstagePropHighlighting(WPARAM, LPARAM) {
+    m_Impl.SendToBackstageView(WM_CANCELMODE, 0, 0);
+    return 0;
+}
+
 // ---- Keys, commands, help ----------------------------------------------------------------------
 
 BOOL CQelPFrameWnd::PreTranslateMessage(MSG* pMsg) {
@@ -414,10 +430,16 @@ BOOL CQelPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CQelPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
     m_dockManager.ShowFloatingFrames(bPreview);
     if (m_Impl.m_pShadowManager != NULL) m_Impl.m_pShadowManager->Show(FALSE);
+    // The caller's flag word survives the switch, which resets it.
+    const DWORD dwStates = pState != NULL ? pState->dwStates : 0;
     CFrameWnd::OnSetPreviewMode(bPreview, pState);
+    if (pState != NULL) pState->dwStates = dwStates;
     m_Impl.UpdateShadow(TRUE);
     AdjustDockingLayout();
     RecalcLayout();
+    CQelPRibbonBar* pRibbon = m_Impl.m_pRibbonBar;
+    if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL && pRibbon->IsReplaceFrameCaption())
+        PostMessage(QelM_POSTSETPREVIEWFRAME, bPreview);
 }
 
 BOOL CQelPFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) {

@@ -159,6 +159,8 @@ protected:
     afx_msg LRESULT OnPostPreviewFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDwmCompositionChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnThemeOrDpiChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPowerBroadcast(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnBackstagePropHighlighting(WPARAM wParam, LPARAM lParam);
     afx_msg void OnContextHelp();
 
     afx_msg void OnSize(UINT nType, int cx, int cy);

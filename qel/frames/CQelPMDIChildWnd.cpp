@@ -255,6 +255,15 @@ void CQelPMDIChildWnd::RecalcLayout(BOOL bNotify) {
     m_nIdleFlags &= ~(idleLayout | idleNotify);
 }
 
+void CQelPMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    m_dockManager.ShowFloatingFrames(bPreview);
+    const DWORD dwStates = pState != NULL ? pState->dwStates : 0;
+    CMDIChildWnd::OnSetPreviewMode(bPreview, pState);
+    if (pState != NULL) pState->dwStates = dwStates;
+    AdjustDockingLayout(NULL);
+    RecalcLayout();
+}
+
 void CQelPMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     const BOOL bRedrawCaption = IsWindowVisible() && !IsZoomed() && m_Impl.IsOwnerDrawCaption();
     CString strBefore;

@@ -130,6 +130,9 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void ActivateFrame(int nCmdShow = -1) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
+    // Print preview: the dock manager hides or shows its bars, the caller's
+    // flag word survives the switch, the layouts follow.
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
     // The library's MDI option (TRUE): children in the tabbed look show

@@ -10,6 +10,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPSlider.h"
 #include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
@@ -310,9 +311,15 @@ void CQelPMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
     if (m_wndClientArea.AreMDITabs() && m_wndClientArea.DefaultTabWnd.GetSafeHwnd() != NULL)
         m_wndClientArea.DefaultTabWnd.ShowWindow(bPreview ? SW_HIDE : SW_SHOWNOACTIVATE);
     m_dockManager.ShowFloatingFrames(bPreview);
+    // The caller's flag word survives the switch, which resets it.
+    const DWORD dwStates = pState != NULL ? pState->dwStates : 0;
     CMDIFrameWnd::OnSetPreviewMode(bPreview, pState);
+    if (pState != NULL) pState->dwStates = dwStates;
     AdjustDockingLayout(NULL);
     RecalcLayout();
+    CQelPRibbonBar* pRibbon = m_Impl.m_pRibbonBar;
+    if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL && pRibbon->IsReplaceFrameCaption())
+        PostMessage(QelM_POSTSETPREVIEWFRAME, bPreview);
 }
 
 // ---- Menu ------------------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 // The library's MDI frame: detached frames. Documents torn off into frames of
 // their own, documents moved between frames, the main frame's commands and
 // menu serving the detached frame that was active last, and the detached
-// frames saved and restored with the tab layout (see the header).
+// frames saved and restored with the tab layout (see the header). The frame's
+// window procedure also answers the resume from suspend and the backstage
+// view's highlight change.
 #include <afxres.h>
 
 #include <vector>
@@ -11,6 +13,7 @@
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPRegistry.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
 #include "QelGlobalData.h"
@@ -202,11 +205,12 @@ void CQelPMDIFrameWnd::OnActivateDetached(UINT nState, HWND hwndOther) {
     s_hwndRememberedDetached = NULL;
     if (DetachedFrame(hwndOther) == NULL) return;
     if (nState == WA_CLICKACTIVE) {
-        // A click on a toolbar of this frame: its command is for the
-        // detached frame's document.
+        // A click on a toolbar or the ribbon of this frame: its command is
+        // for the detached frame's document.
         CPoint pt;
         ::GetCursorPos(&pt);
-        if (DYNAMIC_DOWNCAST(CQelPToolBar, CWnd::FromHandlePermanent(::WindowFromPoint(pt))) != NULL)
+        CWnd* pUnder = CWnd::FromHandlePermanent(::WindowFromPoint(pt));
+        if (DYNAMIC_DOWNCAST(CQelPToolBar, pUnder) != NULL || DYNAMIC_DOWNCAST(CQelPRibbonBar, pUnder) != NULL)
             s_hwndRememberedDetached = hwndOther;
     } else if (nState == WA_ACTIVE && m_bInSysKeyUp) {
         // Alt or F10 from the detached frame: so is a command of the menu bar.
@@ -239,10 +243,15 @@ void CQelPMDIFrameWnd::OnIdleUpdateDetached() {
             if (pBar == NULL || pBar->GetSafeHwnd() == NULL || !pBar->IsWindowVisible()) continue;
             if (pBar->GetOwner() == pMain || ::IsChild(pMain->m_hWnd, pBar->m_hWnd)) pBar->OnUpdateCmdUI(this, TRUE);
         }
+        CQelPRibbonBar* pRibbon = pMain->m_Impl.m_pRibbonBar;
+        if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL && pRibbon->IsWindowVisible())
+            pRibbon->OnUpdateCmdUI(this, TRUE);
         return;
     }
     // The memory of the detached frame ends at the next idle time.
-    if (s_hwndRememberedDetached != NULL && !m_Impl.IsMenuBarFocused() && !(::GetAsyncKeyState(VK_LBUTTON) & 0x8000))
+    const BOOL bBackstage = m_Impl.m_pBackstageView != NULL && m_Impl.m_pBackstageView->GetSafeHwnd() != NULL;
+    if (s_hwndRememberedDetached != NULL && !m_Impl.IsMenuBarFocused() && !bBackstage &&
+        !(::GetAsyncKeyState(VK_LBUTTON) & 0x8000))
         PostMessage(QelM_RESET_DETACHED_FRAME);
 }
 
@@ -255,6 +264,13 @@ BOOL CQelPMDIFrameWnd::CanCloseDetachedFrame() {
             SetActiveWindow();
             return FALSE;
         }
+    }
+    // The main frame's backstage view closes and the main frame comes forward.
+    CQelPMDIFrameWnd* pMain = MainMDIFrame();
+    CWnd* pBackstage = pMain != NULL ? pMain->m_Impl.m_pBackstageView : NULL;
+    if (pBackstage != NULL && pBackstage->GetSafeHwnd() != NULL) {
+        pBackstage->SendMessage(WM_CLOSE);
+        pMain->SetActiveWindow();
     }
     return TRUE;
 }
@@ -288,6 +304,14 @@ LRESULT CQelPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 if (pMain->GetSafeHwnd() != NULL && pMain != this)
                     pMain->SendMessage(QelM_ON_ACTIVATE_MDI_TEAR_OFF_FRAME, wParam, (LPARAM)this);
         }
+        return 0;
+    } else if (message == WM_POWERBROADCAST) {
+        // Back from suspend the display record binds its entry points again.
+        const LRESULT lResult = CMDIFrameWnd::WindowProc(message, wParam, lParam);
+        if (wParam == PBT_APMRESUMESUSPEND) g_QelGlobalData.Resume();
+        return lResult;
+    } else if (message == QelM_ON_CHANGE_BACKSTAGE_PROP_HIGHLIGHTING) {
+        m_Impl.SendToBackstageView(WM_CANCELMODE, 0, 0);
         return 0;
     } else if (message == QelM_ON_GET_TAB_TOOLTIP && m_bIsDetached) {
         CQelPMDIFrameWnd* pMain = MainMDIFrame();

@@ -25,6 +25,12 @@ void LoadDragCursors() {
 }
 
 void SetDragCursor(HCURSOR hCursor) { ::SetCursor(hCursor != NULL ? hCursor : ::LoadCursor(NULL, IDC_ARROW)); }
+
+// A frame whose backstage view is open is no drop place for documents.
+BOOL ShowsBackstage(const CQelPMDIFrameWnd* pFrame) {
+    return pFrame != NULL && pFrame->m_Impl.m_pBackstageView != NULL &&
+           pFrame->m_Impl.m_pBackstageView->GetSafeHwnd() != NULL;
+}
 }  // namespace
 
 BOOL CQelPMainClientAreaWnd::IsTabDragActive() { return CQelPMDIChildDragWnd::ActiveDragWnd != NULL; }
@@ -69,7 +75,7 @@ void CQelPMainClientAreaWnd::DrawDragRect(LPCRECT lpRect) {
 }
 
 void CQelPMainClientAreaWnd::HighlightAsDropTarget(CQelPMDIChildWnd* pChild) {
-    if (pChild == NULL) {
+    if (pChild == NULL || ShowsBackstage(GetMDIFrame())) {
         DrawDragRect(NULL);
         DropRect.SetRectEmpty();
         return;
@@ -92,7 +98,7 @@ int CQelPMainClientAreaWnd::GetGroupMenuFlags() const {
     if (!Groups.IsEmpty() && Groups.GetTail() != pGroup) nFlags |= 8;
     HWND hwndActive = (HWND)::SendMessageW(m_hWnd, WM_MDIGETACTIVE, 0, 0);
     CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(hwndActive));
-    if (pChild != NULL && pChild->GetHostedPane() != NULL) nFlags |= 0x10;
+    if (pChild != NULL && pChild->GetHostedPane() != NULL && !ShowsBackstage(GetMDIFrame())) nFlags |= 0x10;
     return nFlags;
 }
 
@@ -232,6 +238,7 @@ LRESULT CQelPMainClientAreaWnd::OnMoveTabComplete(WPARAM wParam, LPARAM lParam) 
             if (DragWnd->m_hwndTargetClient != NULL && ::IsWindow(DragWnd->m_hwndTargetClient))
                 pTarget = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd,
                                            CWnd::FromHandlePermanent(::GetParent(DragWnd->m_hwndTargetClient)));
+            if (ShowsBackstage(pTarget)) pTarget = NULL;
             if (pTarget != NULL) {
                 pTarget->m_wndClientArea.HighlightAsDropTarget(NULL);
                 pTarget->LockWindowUpdate();

@@ -331,7 +331,13 @@ void CQelPMiniFrameWnd::ReplaceControlBar(CQelPBaseControlBar* pBarOrg, CQelPBas
 void CQelPMiniFrameWnd::RemoveNonValidBars() {
     if (m_hEmbeddedBar == NULL) return;
     CWnd* pBar = CWnd::FromHandlePermanent(m_hEmbeddedBar);
-    if (pBar == NULL || !::IsWindow(m_hEmbeddedBar) || pBar->GetDlgCtrlID() == -1) m_hEmbeddedBar = NULL;
+    if (pBar == NULL || !::IsWindow(m_hEmbeddedBar)) {
+        m_hEmbeddedBar = NULL;
+        return;
+    }
+    // A bar without an id is kept only when it is a tabbed pane that holds tabs.
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar);
+    if (pBar->GetDlgCtrlID() == -1 && (pTabbed == NULL || pTabbed->GetTabCount() == 0)) m_hEmbeddedBar = NULL;
 }
 
 LRESULT CQelPMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM) {

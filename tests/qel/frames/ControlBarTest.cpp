@@ -6,6 +6,7 @@
 // and the pane menu.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -368,6 +369,79 @@ TEST(BaseControlBar, TheOwnerChainTranslatesTheBarsMessagesFirst) {
     EXPECT_EQ((UINT)(WM_APP + 5), owner.seen[0]);
     owner.bTake = TRUE;
     EXPECT_TRUE(bar.PreTranslateMessage(&msg));
+    bar.DestroyWindow();
+    owner.DestroyWindow();
+}
+
+namespace {
+// A window that records the commands it is sent.
+class CommandWindow : public CWnd {
+public:
+    std::vector<WPARAM> commands;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override {
+        commands.push_back(wParam);
+        return TRUE;
+    }
+};
+}  // namespace
+
+// After the owner chain the dialog manager moves between the bar's controls
+// and presses its buttons; an edit box keeps the keys it asks for.
+TEST(BaseControlBar, TheDialogManagerMovesBetweenTheControlsAndLeavesAnEditItsKeys) {
+    CommandWindow owner;
+    ASSERT_TRUE(
+        owner.CreateEx(0, AfxRegisterWndClass(0), L"Owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), NULL, 0));
+    FakeBar bar(200, 150);
+    ASSERT_TRUE(bar.Make(&owner, 3));
+    bar.MoveWindow(0, 0, 200, 150);
+    const DWORD dwEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+    CEdit first, second, lines;
+    ASSERT_TRUE(first.Create(dwEdit, CRect(5, 5, 150, 25), &bar, 11));
+    ASSERT_TRUE(second.Create(dwEdit, CRect(5, 30, 150, 50), &bar, 12));
+    ASSERT_TRUE(lines.Create(dwEdit | ES_MULTILINE | ES_WANTRETURN, CRect(5, 55, 150, 100), &bar, 13));
+    first.SetFocus();
+    ASSERT_EQ(first.GetSafeHwnd(), ::GetFocus());
+
+    // Characters, arrows and other keys: the edit's own, they go on to it.
+    MSG msg = {first.GetSafeHwnd(), WM_CHAR, 'x', 1};
+    EXPECT_FALSE(bar.PreTranslateMessage(&msg));
+    ::DispatchMessageW(&msg);
+    CString strText;
+    first.GetWindowText(strText);
+    EXPECT_EQ(CString(L"x"), strText);
+    for (WPARAM nKey : {(WPARAM)VK_LEFT, (WPARAM)VK_DOWN, (WPARAM)'X', (WPARAM)VK_DELETE}) {
+        msg = {first.GetSafeHwnd(), WM_KEYDOWN, nKey, 1};
+        EXPECT_FALSE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
+    }
+    EXPECT_EQ(first.GetSafeHwnd(), ::GetFocus());
+
+    // Tab moves to the next control.
+    msg = {first.GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 1};
+    EXPECT_TRUE(bar.PreTranslateMessage(&msg));
+    EXPECT_EQ(second.GetSafeHwnd(), ::GetFocus());
+
+    // Enter with no default button sends the bar IDOK, which goes on to its owner.
+    // (The edits' own notices reach the owner too: only IDOK is counted.)
+    auto okCommands = [&] { return std::count(owner.commands.begin(), owner.commands.end(), (WPARAM)IDOK); };
+    msg = {second.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1};
+    EXPECT_TRUE(bar.PreTranslateMessage(&msg));
+    EXPECT_EQ(1, okCommands());
+
+    // A multi-line edit asks for every key: Enter and Tab stay its own.
+    lines.SetFocus();
+    for (WPARAM nKey : {(WPARAM)VK_RETURN, (WPARAM)VK_TAB}) {
+        msg = {lines.GetSafeHwnd(), WM_KEYDOWN, nKey, 1};
+        EXPECT_FALSE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
+    }
+    EXPECT_EQ(lines.GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(1, okCommands());
+
+    // Keys of the bar window itself are the bar's (a toolbar's keyboard mode).
+    msg = {bar.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1};
+    EXPECT_FALSE(bar.PreTranslateMessage(&msg));
+    EXPECT_EQ(1, okCommands());
     bar.DestroyWindow();
     owner.DestroyWindow();
 }

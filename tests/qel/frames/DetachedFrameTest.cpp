@@ -21,6 +21,7 @@
 #include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
+#include "TestRibbonBar.h"
 
 namespace {
 
@@ -267,6 +268,75 @@ TEST_F(DetachedFrames, AToolbarCommandOfTheMainFrameActsOnTheDetachedDocumentAnd
     main_->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     EXPECT_TRUE(PumpUntil([] { return CQelPMDIFrameWnd::s_hwndRememberedDetached == NULL; }));
     pBar->DestroyWindow();
+}
+
+// A click on the main frame's ribbon remembers the detached frame as a
+// toolbar click does.
+TEST_F(DetachedFrames, AClickOnTheMainFramesRibbonRemembersTheDetachedFrame) {
+    TestRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.CreateIn(main_, CRect(0, 0, 600, 140)));
+    ribbon.SetWindowPos(CWnd::FromHandle(HWND_TOP), 0, 0, 600, 140, SWP_SHOWWINDOW);
+    CQelPMDIFrameWnd* pFrame = TearOff(main_->Make(L"detached.txt"));
+    ASSERT_NE(nullptr, pFrame);
+    main_->SetActiveWindow();
+    FlushEvents();
+    CRect rectRibbon;
+    ribbon.GetWindowRect(&rectRibbon);
+    const CPoint pt(rectRibbon.left + 200, rectRibbon.CenterPoint().y);
+    ::SetCursorPos(pt.x, pt.y);
+    ASSERT_EQ(ribbon.GetSafeHwnd(), ::WindowFromPoint(pt));
+    main_->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, 0), (LPARAM)pFrame->GetSafeHwnd());
+    EXPECT_EQ(pFrame->GetSafeHwnd(), CQelPMDIFrameWnd::s_hwndRememberedDetached);
+    ribbon.DestroyWindow();
+}
+
+namespace {
+// A stand-in for the main frame's backstage view that counts its closings.
+class ClosingView : public CWnd {
+public:
+    int m_nClosed = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CLOSE) {
+            m_nClosed++;
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+// While the main frame's backstage view is open the detached frames are
+// disabled, the remembered frame is kept over idle time, and closing a
+// detached frame closes the view.
+TEST_F(DetachedFrames, TheMainFramesBackstageViewDisablesTheDetachedFramesAndClosesWithOne) {
+    CQelPMDIFrameWnd* pFirst = TearOff(main_->Make(L"first.txt"));
+    CQelPMDIFrameWnd* pSecond = TearOff(main_->Make(L"second.txt"), CRect(740, 320, 1100, 600));
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    ClosingView view;
+    ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD, CRect(0, 0, 50, 50), main_, 0x4321));
+    main_->m_Impl.OnShowBackstageView(&view);
+    EXPECT_FALSE(pFirst->IsWindowEnabled());
+    EXPECT_FALSE(pSecond->IsWindowEnabled());
+    EXPECT_TRUE(main_->IsWindowEnabled()) << "the change does not spread back";
+
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = pFirst->GetSafeHwnd();
+    main_->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    FlushEvents();
+    EXPECT_EQ(pFirst->GetSafeHwnd(), CQelPMDIFrameWnd::s_hwndRememberedDetached) << "the view is open";
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = NULL;
+
+    main_->m_Impl.OnShowBackstageView(NULL);
+    EXPECT_TRUE(pFirst->IsWindowEnabled());
+    EXPECT_TRUE(pSecond->IsWindowEnabled());
+
+    main_->m_Impl.OnShowBackstageView(&view);
+    pSecond->SendMessage(WM_CLOSE);
+    EXPECT_EQ(1, view.m_nClosed);
+    main_->m_Impl.OnShowBackstageView(NULL);
+    view.DestroyWindow();
 }
 
 TEST_F(DetachedFrames, SavingWritesIndexesOneAndTwoDropsAStaleThirdAndLoadingBringsThemBack) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "AppRegistryScope.h"
 #include "CQelPControlsLayout.h"
 #include "CQelPDialogBar.h"
+#include "CQelPWorkspace.h"
 #include "PaneFixture.h"
 
 namespace {
@@ -45,6 +47,23 @@ TEST_F(DialogBarTest, APaneLargerThanItsTemplateShowsNoScrollButtonsAndIgnoresTh
     SizeClient(content.cx + 40, content.cy + 40);
     for (UINT nHit = 29; nHit <= 32; nHit++) EXPECT_TRUE(bar.GetScrollButton(nHit)->m_bHidden) << nHit;
     bar.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), 0);
+    EXPECT_EQ(CPoint(0, 0), bar.GetScrollOffset());
+}
+
+// A wheel turn the content cannot follow (up, at the top) is kept by the pane
+// only when the workspace routes the wheel; otherwise it goes on by default.
+TEST_F(DialogBarTest, AWheelPastTheTopIsKeptOnlyWhenTheWorkspaceRoutesTheWheel) {
+    SizeClient(content.cx + 40, content.cy - 60);
+    ASSERT_TRUE(bar.CanScrollVert(FALSE));
+    ASSERT_FALSE(bar.CanScrollVert(TRUE));
+    const WPARAM wUp = MAKEWPARAM(0, (WORD)(short)120);
+    EXPECT_EQ(0, bar.SendMessage(WM_MOUSEWHEEL, wUp, 0)) << "no workspace";
+    AppRegistryScope registry(L"DialogBarWheel");
+    CQelPWorkspace workspace;
+    workspace.m_bRouteMouseWheel = TRUE;
+    EXPECT_EQ(1, bar.SendMessage(WM_MOUSEWHEEL, wUp, 0));
+    workspace.m_bRouteMouseWheel = FALSE;
+    EXPECT_EQ(0, bar.SendMessage(WM_MOUSEWHEEL, wUp, 0));
     EXPECT_EQ(CPoint(0, 0), bar.GetScrollOffset());
 }
 

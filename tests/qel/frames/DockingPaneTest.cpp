@@ -421,6 +421,14 @@ TEST_F(PaneTest, NextAndPreviousPaneCommandsCycleTheFocus) {
     EXPECT_EQ(view.GetSafeHwnd(), ::GetFocus());
     command(ID_PREV_PANE);
     EXPECT_EQ(b->GetSafeHwnd(), ::GetFocus());
+    // An open backstage view keeps the focus where it is.
+    CWnd backstage;
+    ASSERT_TRUE(backstage.Create(L"STATIC", L"", WS_CHILD, CRect(0, 0, 10, 10), frame.Frame(), 0x1234));
+    frame.Frame()->m_Impl.m_pBackstageView = &backstage;
+    command(ID_NEXT_PANE);
+    frame.Frame()->m_Impl.m_pBackstageView = NULL;
+    backstage.DestroyWindow();
+    EXPECT_EQ(b->GetSafeHwnd(), ::GetFocus()) << "a backstage view is open";
     frame.Frame()->m_bNavigatePanes = FALSE;
     command(ID_PREV_PANE);
     EXPECT_EQ(b->GetSafeHwnd(), ::GetFocus());

@@ -595,3 +595,27 @@ TEST(OwnerDrawnFrame, NoNonClientPaintWhileTheMetricsRefresh) {
     EXPECT_EQ(nBefore + 1, look.look().Count(QelVMSlot_OnNcPaint));
     g_QelGlobalData.bUpdatingMetrics = bSaved;
 }
+
+// A hidden frame that is activated or deactivated has the look set its
+// caption state back; a frame that is still loading, or a shown one, does not.
+TEST(OwnerDrawnFrame, AHiddenFrameHasTheLookResetItsCaptionState) {
+    OwnerDrawnLookScope look;
+    CaptionFrame frame;
+    ASSERT_FALSE(frame->IsWindowVisible());
+    const int nBefore = look.look().Count(QelVMSlot_ResetNcActiveState);
+    frame->SendMessage(WM_NCACTIVATE, TRUE, 0);
+    EXPECT_EQ(nBefore + 1, look.look().Count(QelVMSlot_ResetNcActiveState));
+    frame->SendMessage(WM_NCACTIVATE, FALSE, 0);
+    EXPECT_EQ(nBefore + 2, look.look().Count(QelVMSlot_ResetNcActiveState));
+
+    frame.impl().m_bLoadingFrame = TRUE;
+    frame->SendMessage(WM_NCACTIVATE, TRUE, 0);
+    frame.impl().m_bLoadingFrame = FALSE;
+    EXPECT_EQ(nBefore + 2, look.look().Count(QelVMSlot_ResetNcActiveState)) << "loading";
+
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    frame->SendMessage(WM_NCACTIVATE, FALSE, 0);
+    EXPECT_EQ(nBefore + 2, look.look().Count(QelVMSlot_ResetNcActiveState)) << "shown";
+    EXPECT_GT(look.look().Count(QelVMSlot_OnNcActivate), 0);
+    frame->ShowWindow(SW_HIDE);
+}

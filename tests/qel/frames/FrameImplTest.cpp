@@ -440,6 +440,34 @@ TEST(FramePlacement, ClosingTheFrameStoresItsPlacementAndTheWorkspaceState) {
     EXPECT_TRUE(KeyExists(CString(registry.Below(L"QelWorkspace\\QelControlBarVersion").c_str())));
 }
 
+// Only a frame that keeps its placement takes the steps after loading: a
+// secondary frame keeps even its window menu unnoticed.
+TEST(FramePlacement, OnlyAFrameThatStoresItsPlacementTakesTheStepsAfterLoading) {
+    FrameHolder frame;
+    CMenu menu;
+    ASSERT_TRUE(menu.CreateMenu());
+    menu.AppendMenu(MF_STRING, 100, L"File");
+    ASSERT_TRUE(::SetMenu(frame.hwnd(), menu.Detach()));
+    frame.impl().m_bHasSysMenuBar = FALSE;
+    frame.impl().m_bSecondaryFrame = TRUE;
+    frame.impl().OnLoadFrame();
+    EXPECT_FALSE(frame.impl().m_bHasSysMenuBar) << "a secondary frame";
+    frame.impl().m_bSecondaryFrame = FALSE;
+    frame.impl().OnLoadFrame();
+    EXPECT_TRUE(frame.impl().m_bHasSysMenuBar);
+}
+
+// The implementation destroys the navigator's window that outlives its frame.
+TEST(FramePlacement, TheImplementationDestroysTheNavigatorWindowLeftOpen) {
+    const HWND hwnd = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hwnd);
+    {
+        CQelPFrameImpl impl(NULL);
+        impl.m_hwndNavigator = hwnd;
+    }
+    EXPECT_FALSE(::IsWindow(hwnd));
+}
+
 // ---- Keys ----
 
 TEST(FrameKeys, ModifierFlagsAreTheAcceleratorBits) {
@@ -483,6 +511,52 @@ TEST(FrameKeys, F1IsTheHelpKeyOnlyWithoutRepeatAndModifiers) {
         msg.lParam = c.lParam;
         EXPECT_EQ(c.bHelp, CQelPFrameImpl::IsHelpKey(&msg)) << c.key << " " << c.lParam;
     }
+}
+
+namespace {
+// A stand-in for the ribbon's backstage view: it records its keys and wheel
+// turns, and closes.
+class KeyRecordingView : public CWnd {
+public:
+    std::vector<WPARAM> keys;
+    int m_nClosed = 0;
+    int m_nWheels = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_KEYDOWN) keys.push_back(wParam);
+        if (message == WM_MOUSEWHEEL) {
+            m_nWheels++;
+            return 0;
+        }
+        if (message == WM_CLOSE) {
+            m_nClosed++;
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+// An open backstage view takes the frame's keys and wheel turns, and Esc
+// closes it.
+TEST(FrameKeys, AnOpenBackstageViewTakesTheKeysAndTheWheelAndEscCloses) {
+    FrameHolder frame;
+    KeyRecordingView view;
+    ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD, CRect(0, 0, 50, 50), frame.get(), 0x4321));
+    AsyncKeysScope keys({});
+    EXPECT_FALSE(frame.impl().ProcessKeyboard('Q')) << "no view open";
+    EXPECT_FALSE(frame.impl().ProcessMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), 0));
+    frame.impl().m_pBackstageView = &view;
+    EXPECT_TRUE(frame.impl().ProcessMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), 0));
+    EXPECT_EQ(1, view.m_nWheels);
+    EXPECT_TRUE(frame.impl().ProcessKeyboard('Q'));
+    EXPECT_TRUE(frame.impl().ProcessKeyboard(VK_DOWN));
+    EXPECT_TRUE(frame.impl().ProcessKeyboard(VK_ESCAPE));
+    frame.impl().m_pBackstageView = NULL;
+    EXPECT_EQ((std::vector<WPARAM>{'Q', VK_DOWN}), view.keys);
+    EXPECT_EQ(1, view.m_nClosed);
+    view.DestroyWindow();
 }
 
 TEST(FrameKeys, AltLetterGoesToAVisibleBarUnlessAnAcceleratorHasTheKey) {
@@ -612,6 +686,69 @@ TEST(SdiFrame, CloseDuringPrintPreviewOnlyEndsThePreview) {
     EXPECT_EQ(nullptr, frame->m_pPrintPreviewView);
     EXPECT_FALSE(frame->IsClosing());
     preview.DestroyWindow();
+}
+
+// The preview switch gives the caller its flag word back; a frame whose
+// caption the ribbon draws is told afterwards that the switch is done.
+TEST(SdiFrame, ThePreviewSwitchKeepsTheCallersFlagWordAndTellsARibbonCaptionFrame) {
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    const HWND hwnd = f.frame()->GetSafeHwnd();
+    MSG msg;
+    while (::PeekMessageW(&msg, hwnd, QelM_POSTSETPREVIEWFRAME, QelM_POSTSETPREVIEWFRAME, PM_REMOVE)) {}
+    CPrintPreviewState state;
+    state.dwStates = 0x1234;
+    f.frame()->OnSetPreviewMode(TRUE, &state);
+    EXPECT_EQ(0x1234u, state.dwStates);
+    EXPECT_FALSE(::PeekMessageW(&msg, hwnd, QelM_POSTSETPREVIEWFRAME, QelM_POSTSETPREVIEWFRAME, PM_REMOVE))
+        << "the ribbon leaves the caption to the frame";
+    f.frame()->OnSetPreviewMode(FALSE, &state);
+    EXPECT_EQ(0x1234u, state.dwStates);
+
+    f.bar().SetReplaceFrameCaption(TRUE);
+    f.frame()->OnSetPreviewMode(TRUE, &state);
+    ASSERT_TRUE(::PeekMessageW(&msg, hwnd, QelM_POSTSETPREVIEWFRAME, QelM_POSTSETPREVIEWFRAME, PM_REMOVE));
+    EXPECT_EQ((WPARAM)TRUE, msg.wParam);
+    f.frame()->OnSetPreviewMode(FALSE, &state);
+    ASSERT_TRUE(::PeekMessageW(&msg, hwnd, QelM_POSTSETPREVIEWFRAME, QelM_POSTSETPREVIEWFRAME, PM_REMOVE));
+    EXPECT_EQ((WPARAM)FALSE, msg.wParam);
+}
+
+namespace {
+// A stand-in for the backstage view that counts the cancels it is sent.
+class CancelCountingView : public CWnd {
+public:
+    int m_nCancels = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CANCELMODE) m_nCancels++;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+// A resume from suspend binds the display record again (it reloads the
+// application icon, among others); a highlight change in the backstage view's
+// property page cancels the view's mode.
+TEST(SdiFrame, AResumeRebindsTheDisplayRecordAndAHighlightChangeCancelsTheBackstageView) {
+    FrameHolder frame;
+    const HICON hSaved = g_QelGlobalData.hiconApp;
+    g_QelGlobalData.hiconApp = NULL;
+    frame->SendMessage(WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    EXPECT_EQ(nullptr, g_QelGlobalData.hiconApp) << "only the resume";
+    frame->SendMessage(WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0);
+    EXPECT_NE(nullptr, g_QelGlobalData.hiconApp);
+    if (g_QelGlobalData.hiconApp == NULL) g_QelGlobalData.hiconApp = hSaved;
+
+    CancelCountingView view;
+    ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD, CRect(0, 0, 50, 50), frame.get(), 0x4322));
+    frame->SendMessage(QelM_ON_CHANGE_BACKSTAGE_PROP_HIGHLIGHTING);
+    frame.impl().m_pBackstageView = &view;
+    frame->SendMessage(QelM_ON_CHANGE_BACKSTAGE_PROP_HIGHLIGHTING);
+    frame.impl().m_pBackstageView = NULL;
+    EXPECT_EQ(1, view.m_nCancels);
+    view.DestroyWindow();
 }
 
 TEST(SdiFrame, AltOrF10ClosesAnOpenPopupMenuOtherSystemKeysDoNot) {
@@ -812,4 +949,22 @@ TEST(FrameImplRibbonCaption, TheLookPaintsTheFrameAndTheTrackSizeStaysTheSystems
     EXPECT_EQ(::GetSystemMetrics(SM_CXMINTRACK), mmi.ptMinTrackSize.x);
     EXPECT_EQ(::GetSystemMetrics(SM_CYMINTRACK), mmi.ptMinTrackSize.y);
     EXPECT_GT(mmi.ptMaxSize.x, 0) << "the maximized size is the work area";
+}
+
+// After loading, a hidden frame whose caption the ribbon draws is shown so
+// that the ribbon can lay out; other frames stay as they are.
+TEST(FrameImplRibbonCaption, LoadingShowsAHiddenFrameWhoseCaptionTheRibbonDraws) {
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    CQelPFrameImpl& impl = f.frame()->m_Impl;
+    f.frame()->ShowWindow(SW_HIDE);
+    impl.OnLoadFrame();
+    EXPECT_FALSE(f.frame()->IsWindowVisible()) << "the ribbon leaves the caption to the frame";
+    f.bar().SetReplaceFrameCaption(TRUE);
+    impl.m_bSecondaryFrame = TRUE;
+    impl.OnLoadFrame();
+    EXPECT_FALSE(f.frame()->IsWindowVisible()) << "a secondary frame";
+    impl.m_bSecondaryFrame = FALSE;
+    impl.OnLoadFrame();
+    EXPECT_TRUE(f.frame()->IsWindowVisible());
 }

@@ -29,6 +29,8 @@
 #include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 
 void AfxSetAppObject(CWinApp* pApp);
@@ -482,4 +484,58 @@ TEST(MDIFrameCommands, NextAndPreviousPaneStartFromTheActiveChild) {
     command(ID_PREV_PANE);
     EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
     EXPECT_FALSE(::GetFocus() == pA->GetSafeHwnd() || ::IsChild(pA->GetSafeHwnd(), ::GetFocus()));
+}
+
+// The MDI frame's preview switch gives the caller its flag word back.
+TEST(MDIFrameState, ThePreviewSwitchKeepsTheCallersFlagWord) {
+    ViewFrameHolder frame(CRect(0, 0, 500, 400));
+    ASSERT_TRUE(frame.IsMade());
+    CPrintPreviewState state;
+    state.dwStates = 0x4321;
+    frame->OnSetPreviewMode(TRUE, &state);
+    EXPECT_EQ(0x4321u, state.dwStates);
+    frame->OnSetPreviewMode(FALSE, &state);
+    EXPECT_EQ(0x4321u, state.dwStates);
+}
+
+// The MDI frame, too, binds the display record again after a resume from
+// suspend, and cancels its backstage view's mode on a highlight change.
+TEST(MDIFrameState, AResumeRebindsTheDisplayRecordAndAHighlightChangeCancelsTheBackstageView) {
+    ViewFrameHolder frame(CRect(0, 0, 500, 400));
+    ASSERT_TRUE(frame.IsMade());
+    const HICON hSaved = g_QelGlobalData.hiconApp;
+    g_QelGlobalData.hiconApp = NULL;
+    frame->SendMessage(WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, 0);
+    EXPECT_NE(nullptr, g_QelGlobalData.hiconApp);
+    if (g_QelGlobalData.hiconApp == NULL) g_QelGlobalData.hiconApp = hSaved;
+
+    int nCancels = 0;
+    struct CancelView : public CWnd {
+        int* pCount = nullptr;
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_CANCELMODE) (*pCount)++;
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    } view;
+    view.pCount = &nCancels;
+    ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD, CRect(0, 0, 50, 50), frame.get(), 0x4322));
+    frame->m_Impl.m_pBackstageView = &view;
+    frame->SendMessage(QelM_ON_CHANGE_BACKSTAGE_PROP_HIGHLIGHTING);
+    frame->m_Impl.m_pBackstageView = NULL;
+    EXPECT_EQ(1, nCancels);
+    view.DestroyWindow();
+}
+
+// An MDI child's preview switch gives the caller its flag word back too.
+TEST(MDIFrameState, AChildsPreviewSwitchKeepsTheCallersFlagWord) {
+    ViewFrameHolder frame(CRect(0, 0, 500, 400));
+    ASSERT_TRUE(frame.IsMade());
+    ViewChild* pChild = frame->Make(L"preview.txt");
+    ASSERT_NE(nullptr, pChild);
+    CPrintPreviewState state;
+    state.dwStates = 0x2468;
+    pChild->OnSetPreviewMode(TRUE, &state);
+    EXPECT_EQ(0x2468u, state.dwStates);
+    pChild->OnSetPreviewMode(FALSE, &state);
+    EXPECT_EQ(0x2468u, state.dwStates);
 }

@@ -232,6 +232,19 @@ TEST_F(MDITabDrag, TheGroupMenuTellsGroupsOneAboveTheOtherAndAHostedPane) {
     ASSERT_TRUE(pane.Create(L"STATIC", L"pane", WS_CHILD, CRect(0, 0, 10, 10), pC, 0x1234));
     pC->m_pHostedPane = &pane;
     EXPECT_EQ(2 | 8 | 0x10, client().GetGroupMenuFlags());
+    // Not while the frame shows its backstage view; nor is the client a drop place then.
+    CWnd backstage;
+    ASSERT_TRUE(backstage.Create(L"STATIC", L"", WS_CHILD, CRect(0, 0, 10, 10), frame_, 0x1235));
+    frame_->m_Impl.m_pBackstageView = &backstage;
+    EXPECT_EQ(2 | 8, client().GetGroupMenuFlags()) << "a backstage view is open";
+    client().HighlightAsDropTarget(pC);
+    EXPECT_TRUE(client().DropRect.IsRectEmpty()) << "a backstage view is open";
+    frame_->m_Impl.m_pBackstageView = NULL;
+    backstage.DestroyWindow();
+    client().HighlightAsDropTarget(pC);
+    EXPECT_FALSE(client().DropRect.IsRectEmpty());
+    client().HighlightAsDropTarget(NULL);
+    EXPECT_TRUE(client().DropRect.IsRectEmpty());
     pC->m_pHostedPane = NULL;
     frame_->MDIActivate(pA);
     EXPECT_EQ(0 | 4, client().GetGroupMenuFlags());

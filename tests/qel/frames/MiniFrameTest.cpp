@@ -1131,9 +1131,42 @@ TEST_F(MiniFrameTest, TheTabsOfAFloatingTabbedPaneAreKnownByTheirIds) {
     CQelPMiniFrameWnd::GetFloatingBars(lstBars, RUNTIME_CLASS(CQelPDockingControlBar), TRUE);
     EXPECT_NE(nullptr, lstBars.Find(pFirst));
     EXPECT_NE(nullptr, lstBars.Find(pSecond));
+    // A tabbed pane without an id stays the frame's bar while it holds tabs.
+    CQelPMiniFrameWnd* pMini = pTabbed->GetParentMiniFrame(TRUE);
+    const int nId = pTabbed->GetDlgCtrlID();
+    pTabbed->SetDlgCtrlID(-1);
+    pMini->RemoveNonValidBars();
+    EXPECT_EQ(pTabbed, pMini->GetControlBar());
+    pTabbed->SetDlgCtrlID(nId);
     pTabbed->GetParentMiniFrame(TRUE)->DestroyWindow();
     Pump();
     EXPECT_EQ(nullptr, CQelPMiniFrameWnd::FindFloatingBarById(pSecond->GetDlgCtrlID()));
+}
+
+// Esc in a tab of a floating tabbed pane whose frame is moving (the frame
+// holds the capture) cancels the move; without a move the key goes on.
+TEST_F(MiniFrameTest, EscInATabCancelsTheMoveOfItsFloatingFrame) {
+    FloatPane* pFirst = NewPane();
+    ASSERT_TRUE(pFirst->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    FloatPane* pSecond = NewPane();
+    CQelPDockingControlBar* pTabbed = NULL;
+    pSecond->AttachToTabWnd(pFirst, 0, TRUE, &pTabbed);
+    ASSERT_NE(nullptr, pTabbed);
+    ASSERT_TRUE(pTabbed->FloatControlBar(CRect(300, 200, 560, 480), 0, true));
+    CQelPMiniFrameWnd* pMini = pTabbed->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pMini);
+    ASSERT_EQ((CWnd*)pTabbed, (CWnd*)pSecond->GetParentTabbedBar());
+    Pump();
+    MSG msg = {pSecond->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1};
+    EXPECT_FALSE(pSecond->PreTranslateMessage(&msg)) << "the frame is not moving";
+    MSG posted;
+    EXPECT_FALSE(::PeekMessageW(&posted, pMini->GetSafeHwnd(), WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE));
+    pMini->SetCapture();
+    EXPECT_TRUE(pSecond->PreTranslateMessage(&msg));
+    ::ReleaseCapture();
+    EXPECT_TRUE(::PeekMessageW(&posted, pMini->GetSafeHwnd(), WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE));
+    pMini->DestroyWindow();
+    Pump();
 }
 
 // A look decides whether floating frames get drop shadows.
