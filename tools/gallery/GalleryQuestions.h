@@ -16,7 +16,7 @@ enum GalleryQuestion {
 
 // Ribbon page. Points: a category's tab (its index), the gallery's menu
 // button, the application button. State: the index of the active category;
-// whether the gallery's popup is open; whether the backstage view is open.
+// whether the gallery's popup is open and painted; whether the backstage view is open.
 enum GalleryRibbonThing {
     GalleryRibbonTab = 0,  // + the category's index
     GalleryRibbonGalleryMenu = 100,

@@ -87,8 +87,10 @@ public:
 // Sets the BOOL at lParam when the window is a shown ribbon panel menu (the
 // popup of a gallery or a menu button).
 BOOL CALLBACK FindPanelMenu(HWND hwnd, LPARAM lParam) {
-    CWnd* pWnd = CWnd::FromHandlePermanent(hwnd);
-    if (pWnd == NULL || !::IsWindowVisible(hwnd) || !pWnd->IsKindOf(RUNTIME_CLASS(CQelPRibbonPanelMenu))) return TRUE;
+    CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, CWnd::FromHandlePermanent(hwnd));
+    if (pMenu == NULL || !::IsWindowVisible(hwnd) || !pMenu->IsAtRest()) return TRUE;
+    // Open means shown whole: the opening has ended and its paint is done.
+    ::RedrawWindow(hwnd, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
     *(BOOL*)lParam = TRUE;
     return FALSE;
 }
