@@ -127,8 +127,8 @@ BOOL CQelPGridColorItem::ReadFromArchive(CArchive& ar, BOOL bTestOnly) {
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
-void CQelPGridColorItem::OnDrawValue(CDC* pDC, CRect rect) {
-    // The automatic colour is drawn with its label as the text.
+void CQelPGridColorItem::OutputValueText(CDC* pDC, CRect rect, BOOL bPrint) {
+    // The automatic colour is shown with its label as the text.
     const BOOL bAutomatic = m_Color == QelNoColor;
     if (bAutomatic) {
         m_bShowAutoLabel = TRUE;
@@ -136,12 +136,19 @@ void CQelPGridColorItem::OnDrawValue(CDC* pDC, CRect rect) {
     }
     CRect rectText = rect;
     rectText.left = std::min<LONG>(rect.left + rect.Height(), rect.right);
-    CQelPGridItem::OnDrawValue(pDC, rectText);
+    if (bPrint)
+        CQelPGridItem::OnPrintValue(pDC, rectText);
+    else
+        CQelPGridItem::OnDrawValue(pDC, rectText);
     if (bAutomatic) {
         m_bShowAutoLabel = FALSE;
         m_bLabelStale = TRUE;
     }
+}
 
+void CQelPGridColorItem::OnDrawValue(CDC* pDC, CRect rect) {
+    const BOOL bAutomatic = m_Color == QelNoColor;
+    OutputValueText(pDC, rect, FALSE);
     CRect rectSwatch(rect.left, rect.top, rect.left + rect.Height(), rect.bottom);
     rectSwatch.DeflateRect(1, 1);
     rectSwatch.left++;
@@ -157,18 +164,7 @@ void CQelPGridColorItem::OnPrintValue(CDC* pDC, CRect rect) {
     const QelP_GRID_PRINT_INFO& info = pGrid->GetPrintInfo();
     const int nUnit = std::max(info.nHorzScale, 1);
     const BOOL bAutomatic = m_Color == QelNoColor;
-    if (bAutomatic) {
-        m_bShowAutoLabel = TRUE;
-        m_bLabelStale = TRUE;
-    }
-    CRect rectText = rect;
-    rectText.left = std::min<LONG>(rect.left + rect.Height(), rect.right);
-    CQelPGridItem::OnPrintValue(pDC, rectText);
-    if (bAutomatic) {
-        m_bShowAutoLabel = FALSE;
-        m_bLabelStale = TRUE;
-    }
-
+    OutputValueText(pDC, rect, TRUE);
     CRect rectSwatch(rect.left, rect.top, rect.left + rect.Height(), rect.bottom);
     rectSwatch.DeflateRect(nUnit, nUnit);
     rectSwatch.left += nUnit;

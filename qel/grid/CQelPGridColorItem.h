@@ -85,6 +85,10 @@ public:
     BOOL CanEndEdit() override { return m_pPopup == NULL; }
 
 protected:
+    // The text right of the swatch through the base item's drawing or
+    // printing, with the automatic label for the automatic colour.
+    void OutputValueText(CDC* pDC, CRect rect, BOOL bPrint);
+
     COLORREF m_Color;                     // the colour; QelNoColor: automatic
     COLORREF m_ColorAutomatic;            // shown for the automatic colour (black)
     CString m_strAutoColor;               // label of the automatic colour
