@@ -35,9 +35,15 @@ ChildProcess::ChildProcess(const std::wstring& commandLine, const std::wstring& 
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, answerer ? CREATE_SUSPENDED : 0, nullptr,
-                        directory.empty() ? nullptr : directory.c_str(), &si, &pi))
-        return;
+    // Wine now and then refuses a process start on a loaded machine and takes
+    // the same start a moment later: up to three tries.
+    BOOL bStarted = FALSE;
+    for (int nTry = 0; nTry < 3 && !bStarted; nTry++) {
+        if (nTry > 0) FlushEvents(100, 300);
+        bStarted = CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, answerer ? CREATE_SUSPENDED : 0, nullptr,
+                                  directory.empty() ? nullptr : directory.c_str(), &si, &pi);
+    }
+    if (!bStarted) return;
     if (answerer) {
         answerer->Watch(pi.dwProcessId);
         ResumeThread(pi.hThread);
