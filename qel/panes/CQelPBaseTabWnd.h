@@ -78,8 +78,8 @@ public:
     virtual int GetTabsHeight() const { return m_nTabsHeight; }
     virtual void GetTabsRect(CRect& rect) const { rect.SetRectEmpty(); }
     virtual void RecalcLayout() = 0;
-    // Lays out the tabs added since the last layout, when any wait for it;
-    // every reader of the tabs' geometry calls it first.
+    // Runs the layout that added tabs left pending, if there is one; every
+    // reader of the tabs' geometry calls it first.
     void ApplyPendingLayout() const;
     virtual void AddTab(CWnd* pTabWnd, UINT uiResTabLabel, UINT uiImageId = (UINT)-1, BOOL bDetachable = TRUE);
     virtual void AddTab(CWnd* pTabWnd, LPCTSTR lpszTabLabel, UINT uiImageId = (UINT)-1, BOOL bDetachable = TRUE);

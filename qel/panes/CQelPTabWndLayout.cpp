@@ -263,10 +263,10 @@ void CQelPTabWnd::CutToStripSide(CRect& rect, int nBeyond) const {
 
 // A tab added while the last layout still holds for everything but the
 // tabs (same strip, shown or hidden, not an MDI group, not the first tab,
-// which becomes the active one) waits for the next one: the window lays out
-// its tabs once when it next needs them (painting, a mouse message, a query
-// of its geometry), not once per added tab. The new tab's window goes at
-// once to the window area, where a layout puts it.
+// which becomes the active one) only marks the layout pending: the window
+// lays out its tabs once when it next needs them (painting, a mouse message,
+// a query of its geometry), not once per added tab. The new tab's window
+// goes at once to the window area, where a layout puts it.
 void CQelPTabWnd::LayoutAfterInsert(CQelPTabInfo* pTab) {
     if (GetSafeHwnd() == NULL || !m_bLaidOut || m_bIsMDITabs || m_iTabsNum < 2 ||
         IsStripHidden() != m_bLaidOutStripHidden) {
