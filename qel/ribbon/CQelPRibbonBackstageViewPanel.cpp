@@ -248,6 +248,11 @@ void CQelPRibbonBackstageViewPanel::LayoutPage() {
     CQelPBaseRibbonElement* pPage = PageOf(pButton);
     CQelPRibbonBar* pBar = GetBar();
     if (pPage == NULL || pBar == NULL) return;
+    // Pages live in the view's window. The panel the application button
+    // keeps is laid out too, but a page made for it would be a child of the
+    // ribbon bar, standing over the caption and, once the view has closed,
+    // over the ribbon.
+    if (m_pParentMenuBar == NULL || m_pParentMenuBar->GetSafeHwnd() == NULL) return;
     m_bPageCaptions = pBar->IsBackstagePageCaptions();
     if (!m_bPageCaptions)
         pPage->SetText(L"");

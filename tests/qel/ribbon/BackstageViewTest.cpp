@@ -305,6 +305,31 @@ TEST_F(BackstageView, TheApplicationButtonOpensItAndIsNoLongerDroppedDownWhenItC
     bar().SetApplicationButton(NULL);
 }
 
+// The application button lays its panel out before the view copies it; the
+// panel it keeps makes no page window of its own: the only page is the
+// view's, and nothing is left over the ribbon once the view has closed.
+TEST_F(BackstageView, OpenedByTheApplicationButtonOnlyTheViewHoldsAPage) {
+    CQelPRibbonButton* pInfo = AddPage(0x6501, L"Info");
+    CQelPRibbonMainButton button;
+    bar().SetApplicationButton(&button);
+    button.SetRect(CRect(0, 0, 40, 40));
+    ASSERT_TRUE(button.ShowMainPanel());
+    CQelPRibbonBackstageView* pView = DYNAMIC_DOWNCAST(CQelPRibbonBackstageView, bar().GetBackstageView());
+    ASSERT_NE(nullptr, pView);
+    FlushEvents();
+    CWnd* pPage = PageWnd(Button(pView, L"Info"));
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(pView->GetSafeHwnd(), ::GetParent(pPage->GetSafeHwnd()));
+    EXPECT_EQ(nullptr, ::GetWindow(bar().GetSafeHwnd(), GW_CHILD)) << "a page window stands on the ribbon bar";
+    EXPECT_EQ(nullptr, PageWnd(pInfo)) << "the application button's panel made a page window";
+
+    pView->SendMessage(WM_CLOSE);
+    FlushEvents();
+    for (HWND hwnd = ::GetWindow(bar().GetSafeHwnd(), GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT))
+        EXPECT_FALSE(::IsWindowVisible(hwnd)) << "a page is left over the ribbon";
+    bar().SetApplicationButton(NULL);
+}
+
 TEST_F(BackstageView, EscapeClosesItEvenFromAFocusedControlOfAPage) {
     CQelPRibbonButton* pButton = AddPage(0x6501, L"Info", kViewEditPage);
     ASSERT_NE(nullptr, pButton);
