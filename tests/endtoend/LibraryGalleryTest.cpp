@@ -238,8 +238,8 @@ void PressKey(WORD key) {
 
 // The ribbon: Home is shown first; a click on the View tab shows View; in
 // theme 25 a click on the gallery's menu button drops the gallery down,
-// Escape closes it and a click on the application button opens the
-// backstage view.
+// Escape closes it, a click on the application button opens the backstage
+// view, and once Escape has closed that the View tab answers a click again.
 class GalleryRibbonPage : public GalleryPageTest {};
 
 TEST_P(GalleryRibbonPage, TabsTheGalleryAndTheApplicationButtonAnswerClicks) {
@@ -260,6 +260,11 @@ TEST_P(GalleryRibbonPage, TabsTheGalleryAndTheApplicationButtonAnswerClicks) {
     ASSERT_TRUE(Click(GalleryRibbonApplicationButton)) << "the ribbon has no application button";
     EXPECT_TRUE(WaitForState(GalleryRibbonBackstageOpen, 1)) << "the application button opened no backstage view";
     Picture(L"backstage");
+    // Escape closes it and gives the ribbon back whole: its tabs take clicks again.
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitForState(GalleryRibbonBackstageOpen, 0)) << "Escape left the backstage view open";
+    ASSERT_TRUE(Click(GalleryRibbonTab + 1));
+    EXPECT_TRUE(WaitForState(GalleryRibbonActiveCategory, 1)) << "after the backstage view a click on View missed it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, GalleryRibbonPage, ::testing::Values(PageCase{L"ribbon", 25}, PageCase{L"ribbon", 13}),
