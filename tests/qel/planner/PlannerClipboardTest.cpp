@@ -342,6 +342,31 @@ TEST(PlannerDrop, AReadOnlyPlannerRefusesDrops) {
     EXPECT_EQ(0, source.owner.Count(QelP_PLANNER_DRAG_APPOINTMENTS));
 }
 
+// A block that holds no appointment drops nothing: the planner keeps its
+// date, its query and its selection, and the drop's change operation ends.
+TEST(PlannerDrop, ABlockWithoutAppointmentsLeavesDateAndSelection) {
+    NavigatedPlanner target;
+    AddSelected(target, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"kept"});
+    ASSERT_EQ(1, target.ctrl.GetSelectedAppointmentsCount());
+    target.owner.notes.clear();
+    const BYTE emptyBlock[] = {0, 0};  // a count of no appointments
+    COleDataSource source;
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, sizeof(emptyBlock));
+    memcpy(::GlobalLock(h), emptyBlock, sizeof(emptyBlock));
+    ::GlobalUnlock(h);
+    source.CacheGlobalData((CLIPFORMAT)CQelPPlannerManagerCtrl::GetClipboardFormat(), h);
+    COleDataObject object;
+    object.Attach(source.GetDataObject(TRUE), TRUE);
+
+    EXPECT_FALSE(target.ctrl.DropAppointments(&object, DROPEFFECT_COPY, At(2024, 3, 12)));
+    EXPECT_EQ(DateText(At(2024, 3, 5)), DateText(target.ctrl.GetDate()));
+    EXPECT_EQ(1, target.ctrl.GetSelectedAppointmentsCount());
+    EXPECT_EQ(1, target.ctrl.GetQueryAppointmentsCount());
+    EXPECT_EQ(0, target.owner.Count(QelP_PLANNER_SELECT_APPOINTMENT));
+    EXPECT_EQ(0, target.ctrl.GetChangeOperation());
+    FlushEvents();
+}
+
 TEST(PlannerDrop, ADropOnADateKeepsTheTimesOfTheBlock) {
     NavigatedPlanner source;
     NavigatedPlanner target;
