@@ -4,6 +4,7 @@
 #include <afxdisp.h>
 #include <afxole.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPAppointment.h"
@@ -124,6 +125,79 @@ TEST(PlannerDayViewInput, HomeGoesToTheFirstWorkingRowAndShiftDownExtends) {
     }
     EXPECT_EQ(Moment(At(2024, 3, 5, 9, 30)), Moment(p.ctrl.GetSelectionStart()));
     EXPECT_EQ(Moment(At(2024, 3, 5, 10, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+}
+
+// Page keys scroll a page and move the selection a page of rows; when the
+// rows cannot scroll further the selection goes to the day's first or last
+// row. End goes to the last row before the end of the working day.
+TEST(PlannerDayViewInput, PageKeysMoveAPageOfRowsAndStopAtTheDaysEnds) {
+    RealViewsPlanner p(0x0809, FALSE, 500, 260);
+    p.ctrl.AdjustLayout(FALSE);
+    CQelPPlannerViewDay* pDay = DayOf(p);
+    const int page = pDay->GetRect().Height() / pDay->GetRowHeight();
+    ASSERT_LT(page, 20);
+    pDay->OnVScroll(SB_TOP, 0, NULL);
+    ASSERT_EQ(0, pDay->GetScrollOffset());
+    pDay->SetSelection(At(2024, 3, 5, 2), At(2024, 3, 5, 2), FALSE);
+    Press(p, VK_NEXT);
+    EXPECT_EQ(std::min(page, 24 - page), pDay->GetScrollOffset());
+    EXPECT_EQ(Moment(At(2024, 3, 5, 2 + page)), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(At(2024, 3, 5, 2 + page, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+    for (int i = 0; i < 4; i++) Press(p, VK_NEXT);
+    EXPECT_EQ(24 - page, pDay->GetScrollOffset());
+    EXPECT_EQ(Moment(At(2024, 3, 5, 23)), Moment(p.ctrl.GetSelectionStart())) << "the last row";
+    for (int i = 0; i < 5; i++) Press(p, VK_PRIOR);
+    EXPECT_EQ(0, pDay->GetScrollOffset());
+    EXPECT_EQ(Moment(At(2024, 3, 5)), Moment(p.ctrl.GetSelectionStart())) << "the first row";
+
+    const struct {
+        int scale;
+        double lastWorking;
+        COleDateTime row;
+    } ends[] = {
+        {0, 18.0, At(2024, 3, 5, 17)},      // the row before 18:00
+        {1, 18.0, At(2024, 3, 5, 17, 30)},  // rows of 30 minutes
+        {1, 18.45, At(2024, 3, 5, 18)},     // 18:45 rounds down to 18:30
+        {3, 18.20, At(2024, 3, 5, 18, 0)},  // rows of 15 minutes: 18:15 less a row
+    };
+    for (const auto& e : ends) {
+        p.ctrl.SetTimeScale(e.scale);
+        p.ctrl.SetWorkingHours(9.0, e.lastWorking);
+        p.ctrl.AdjustLayout(FALSE);
+        pDay->OnVScroll(SB_TOP, 0, NULL);
+        Press(p, VK_END);
+        EXPECT_EQ(Moment(e.row), Moment(p.ctrl.GetSelectionStart())) << e.scale << " " << e.lastWorking;
+        const int m = CQelPPlannerView::GetTimeDeltaInMinutes(e.scale);
+        EXPECT_EQ(Moment(e.row + COleDateTimeSpan(0, 0, m - 1, 59)), Moment(p.ctrl.GetSelectionEnd()));
+        const CRect row = pDay->GetDayRect(e.row);
+        EXPECT_LE(row.bottom, pDay->GetRect().bottom) << "brought into view";
+        EXPECT_GE(row.top, pDay->GetRect().top);
+    }
+}
+
+// Scrolling to an appointment brings its row into the grid: one below the
+// shown rows ends on the last shown row, one above starts on the first.
+TEST(PlannerDayViewInput, ScrollingToAnAppointmentShowsItsRows) {
+    RealViewsPlanner p(0x0809, FALSE, 500, 260);
+    CQelPAppointment* pLate = new CQelPAppointment(At(2024, 3, 5, 20), At(2024, 3, 5, 21), L"late");
+    CQelPAppointment* pEarly = new CQelPAppointment(At(2024, 3, 5, 1), At(2024, 3, 5, 2), L"early");
+    p.ctrl.AddAppointment(pLate, TRUE, FALSE);
+    p.ctrl.AddAppointment(pEarly, TRUE, FALSE);
+    p.ctrl.AdjustLayout(FALSE);
+    CQelPPlannerViewDay* pDay = DayOf(p);
+    pDay->OnVScroll(SB_THUMBPOSITION, 5, NULL);
+    ASSERT_EQ(5, pDay->GetScrollOffset());
+    const int page = pDay->GetRect().Height() / pDay->GetRowHeight();
+    ASSERT_LT(5 + page, 21);
+    EXPECT_TRUE(p.ctrl.EnsureVisible(pLate, FALSE));
+    EXPECT_EQ(21 - page, pDay->GetScrollOffset());
+    EXPECT_TRUE(pLate->IsVisibleDraw(At(2024, 3, 5)));
+    EXPECT_TRUE(p.ctrl.EnsureVisible(pLate, FALSE)) << "already shown";
+    EXPECT_EQ(21 - page, pDay->GetScrollOffset());
+    EXPECT_TRUE(p.ctrl.EnsureVisible(pEarly, FALSE));
+    EXPECT_EQ(1, pDay->GetScrollOffset());
+    CQelPAppointment outside(At(2024, 3, 5, 3), At(2024, 3, 5, 4), L"");
+    EXPECT_FALSE(p.ctrl.EnsureVisible(&outside, FALSE)) << "not one of the planner's";
 }
 
 TEST(PlannerDayViewInput, ScrollingToTheBottomStopsAtThePageBeforeTheEnd) {
