@@ -74,6 +74,41 @@ TEST(PlannerDayViewInput, ACaptionClickSelectsTheWholeDayAndDropsTheAppointmentS
     EXPECT_TRUE(pDay->IsDayFullySelected(1));
 }
 
+// Shift on a caption selects whole days from the selection start's day to
+// the clicked one, either way round; dragging along the captions with the
+// button held does the same from the day first clicked.
+TEST(PlannerDayViewInput, ShiftOrDraggingOnTheCaptionsSelectsWholeDays) {
+    RealViewsPlanner p(0x0809, FALSE, 500, 600);
+    p.ctrl.SetDateInterval(At(2024, 3, 5), At(2024, 3, 8));
+    CQelPPlannerViewDay* pDay = DayOf(p);
+    ASSERT_EQ(4, (int)pDay->GetViewRects().GetSize());
+    const auto caption = [&](int day) { return CPoint(pDay->GetViewRects()[day].CenterPoint().x, 2); };
+    pDay->SetSelection(At(2024, 3, 6, 10), At(2024, 3, 6, 10), FALSE);
+    EXPECT_TRUE(pDay->OnLButtonDown(MK_SHIFT, caption(3)));
+    EXPECT_EQ(Moment(At(2024, 3, 6)), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(At(2024, 3, 8, 23, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+    EXPECT_EQ(DateText(At(2024, 3, 8)), DateText(pDay->GetDate()));
+    EXPECT_TRUE(pDay->OnLButtonDown(MK_SHIFT, caption(0)));
+    EXPECT_EQ(Moment(At(2024, 3, 5)), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(At(2024, 3, 6, 23, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+
+    const CPoint from = caption(1);
+    p.ctrl.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    EXPECT_EQ(Moment(At(2024, 3, 6)), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(At(2024, 3, 6, 23, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+    const CPoint later = caption(3);
+    p.ctrl.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(later.x, later.y));
+    EXPECT_EQ(Moment(At(2024, 3, 6)), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(At(2024, 3, 8, 23, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+    const CPoint earlier = caption(0);
+    p.ctrl.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(earlier.x, earlier.y));
+    p.ctrl.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(earlier.x, earlier.y));
+    const COleDateTime lo = std::min(p.ctrl.GetSelectionStart(), p.ctrl.GetSelectionEnd());
+    const COleDateTime hi = std::max(p.ctrl.GetSelectionStart(), p.ctrl.GetSelectionEnd());
+    EXPECT_EQ(Moment(At(2024, 3, 5)), Moment(lo));
+    EXPECT_EQ(Moment(At(2024, 3, 6, 23, 59, 59)), Moment(hi));
+}
+
 TEST(PlannerDayViewInput, TheArrowsMoveTheSelectionAndTheRange) {
     // VK_RIGHT on the last day of three moves the range one day.
     {
