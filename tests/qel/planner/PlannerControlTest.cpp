@@ -144,6 +144,30 @@ TEST(PlannerControl, FirstSelectionIsTodaysFirstWorkingSlot) {
     }
 }
 
+COleDateTime UnreadableClock() {
+    COleDateTime invalid;
+    invalid.SetStatus(COleDateTime::invalid);
+    return invalid;
+}
+
+// A clock the run-time library cannot read leaves today invalid: the views
+// still receive it, and the control is still created, laid out and painted.
+TEST(PlannerControl, AnUnreadableClockStillMakesTheControl) {
+    FixedPlannerClock clock(UnreadableClock);
+    for (int type = 0; type < QelPlannerViewCount; type++) {
+        PopupHost host(0, 0, 420, 320);
+        CQelPPlannerManagerCtrl ctrl;
+        ctrl.SetDrawFlagsFromVisualManager(FALSE);
+        ASSERT_TRUE(ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &host, 1)) << type;
+        if (type == QelPlannerViewMulti) continue;  // needs a multi-resource storage
+        ctrl.SetType(type, FALSE);
+        ctrl.AdjustLayout(FALSE);
+        DibCanvas canvas(400, 300);
+        ctrl.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        ctrl.UpdateWindow();
+    }
+}
+
 TEST(PlannerControl, WorkingHoursReadTheirMinutesFromTheDecimals) {
     const struct {
         double first, last, firstView, lastView;
