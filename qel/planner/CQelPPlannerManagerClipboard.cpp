@@ -297,7 +297,7 @@ BOOL CQelPPlannerManagerCtrl::DropPlannerData(COleDataObject* pDataObject, DROPE
     if (!bInternal) {
         if (!BeginChangeOperation(QelPlannerOperationDrop)) {
             m_dtDrop = QelEmptyDate();
-            if (bAtPoint) AdjustLayout(TRUE);
+            AdjustLayout(TRUE);
             return FALSE;
         }
     } else if (m_bNotifyParent && NotifyParent(QelP_PLANNER_BEGIN_CHANGE_OPERATION, QelPlannerOperationDrop, 0) != 0) {

@@ -434,6 +434,26 @@ TEST(PlannerDrop, ABlockWithoutAppointmentsLeavesDateAndSelection) {
     FlushEvents();
 }
 
+// A drop on a date that the owner refuses adds nothing and lays the view
+// out again, as a refused drop at a point does.
+TEST(PlannerDrop, ARefusedDropOnADateAddsNothingAndLaysTheViewOut) {
+    NavigatedPlanner source;
+    NavigatedPlanner target;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    PlannerDragData data(source.ctrl);
+    ASSERT_TRUE(data.saved);
+    target.owner.answer = [](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        return msg == QelP_PLANNER_BEGIN_CHANGE_OPERATION ? 1 : 0;
+    };
+    target.ctrl.Range()->log.clear();
+    EXPECT_FALSE(target.ctrl.DropAppointments(&data.object, DROPEFFECT_COPY, At(2024, 3, 12)));
+    EXPECT_TRUE(Stored(target.ctrl, At(2024, 1, 1), At(2024, 12, 31)).empty());
+    EXPECT_EQ(DateText(At(2024, 3, 5)), DateText(target.ctrl.GetDate()));
+    const auto& log = target.ctrl.Range()->log;
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), std::string("AdjustRects")));
+    EXPECT_EQ(0, target.ctrl.GetChangeOperation());
+}
+
 TEST(PlannerDrop, ADropOnADateKeepsTheTimesOfTheBlock) {
     NavigatedPlanner source;
     NavigatedPlanner target;
