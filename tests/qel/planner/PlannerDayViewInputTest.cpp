@@ -109,6 +109,33 @@ TEST(PlannerDayViewInput, ShiftOrDraggingOnTheCaptionsSelectsWholeDays) {
     EXPECT_EQ(Moment(At(2024, 3, 6, 23, 59, 59)), Moment(hi));
 }
 
+// A key pressed while an appointment's edge is held only ends the capture:
+// the selection does not move.
+TEST(PlannerDayViewInput, AKeyWhileAnEdgeIsHeldOnlyCancelsTheCapture) {
+    RealViewsPlanner p(0x0809, FALSE, 500, 900);
+    const COleDateTime day = QelDateOnly(p.ctrl.GetDate());
+    CQelPAppointment* pApp =
+        new CQelPAppointment(day + COleDateTimeSpan(0, 10, 0, 0), day + COleDateTimeSpan(0, 12, 0, 0), L"held");
+    p.ctrl.AddAppointment(pApp, TRUE, FALSE);
+    p.ctrl.AdjustLayout(FALSE);
+    CQelPPlannerViewDay* pDay = DayOf(p);
+    const CRect r = pApp->GetRectDraw(day);
+    const CPoint edge(r.CenterPoint().x, r.bottom - 1);
+    ASSERT_EQ(QelPlannerHitAppointmentBottom, pDay->HitTest(edge));
+    CPoint screen = edge;
+    p.ctrl.ClientToScreen(&screen);
+    ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
+    p.ctrl.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(edge.x, edge.y));
+    ASSERT_EQ(pApp, pDay->GetCapturedAppointment());
+    const COleDateTime start = p.ctrl.GetSelectionStart(), end = p.ctrl.GetSelectionEnd();
+    Press(p, VK_DOWN);
+    EXPECT_EQ(nullptr, pDay->GetCapturedAppointment());
+    EXPECT_NE(p.ctrl.GetSafeHwnd(), ::GetCapture());
+    EXPECT_EQ(Moment(start), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(end), Moment(p.ctrl.GetSelectionEnd()));
+    p.ctrl.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(edge.x, edge.y));
+}
+
 TEST(PlannerDayViewInput, TheArrowsMoveTheSelectionAndTheRange) {
     // VK_RIGHT on the last day of three moves the range one day.
     {
