@@ -297,7 +297,7 @@ BOOL CQelPPlannerManagerCtrl::DropPlannerData(COleDataObject* pDataObject, DROPE
     if (!bInternal) {
         if (!BeginChangeOperation(QelPlannerOperationDrop)) {
             m_dtDrop = QelEmptyDate();
-            if (bAtPoint) AdjustLayout(TRUE);
+            AdjustLayout(TRUE);
             return FALSE;
         }
     } else if (m_bNotifyParent && NotifyParent(QelP_PLANNER_BEGIN_CHANGE_OPERATION, QelPlannerOperationDrop, 0) != 0) {
@@ -337,12 +337,16 @@ BOOL CQelPPlannerManagerCtrl::DropPlannerData(COleDataObject* pDataObject, DROPE
             }
             if (bInternal && !bCopy) m_bNotifyParent = FALSE;
             bResult = AddDroppedCopies(ar, bInternal, bCopy, bAtPoint, targetResource, bAllDayArea, bSavedNotify);
+            ClearAppointmentSelection(FALSE);
+            QueryAppointments();
+            if (!bAtPoint) SetDate(dtTarget, FALSE);
+            AdjustLayout(TRUE);
+            UpdateCalendarsState();
+        } else if (bAtPoint) {
+            // Nothing to drop: selection, query and date stay; only the drag
+            // feedback just cleared leaves the layout.
+            AdjustLayout(TRUE);
         }
-        ClearAppointmentSelection(FALSE);
-        QueryAppointments();
-        if (!bAtPoint) SetDate(dtTarget, FALSE);
-        AdjustLayout(TRUE);
-        UpdateCalendarsState();
     } catch (COleException* e) {
         e->Delete();
     }

@@ -150,7 +150,8 @@ CRect CQelPPlannerViewMulti::GetDayRect(const COleDateTime& date) const {
     const CArray<CRect, CRect>& columns = m_Resources[index]->m_DayColumns;
     if (day < 0 || day >= days || day >= columns.GetSize()) return CRect();
     CRect r = columns[day];
-    r.top += ((date.GetHour() * 60 + date.GetMinute()) / GetMinutesPerRow() - m_nScrollOffset) * m_nRowHeight;
+    // Rows count from the first shown one, as the placement counts them.
+    r.top += ((date.GetHour() * 60 + date.GetMinute()) / GetMinutesPerRow() - GetFirstVisibleRow()) * m_nRowHeight;
     r.bottom = r.top + m_nRowHeight;
     return r;
 }

@@ -316,6 +316,73 @@ TEST(PlannerDrop, ADropOnItsStartWithoutCtrlDoesNothing) {
     EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_DRAG_APPOINTMENTS));
 }
 
+// A move inside one planner moves the stored appointment by the distance
+// the mouse carried it, and tells the owner of the move as an update, not
+// as an addition and a removal; the drop's own operation is announced
+// inside the drag's.
+TEST(PlannerDrop, AMoveInsideThePlannerIsReportedAsAnUpdate) {
+    NavigatedPlanner p;
+    p.ctrl.SetType(QelPlannerViewWeek, FALSE);
+    ASSERT_EQ(DateText(At(2024, 3, 4)), DateText(p.ctrl.GetDateStart()));
+    AddSelected(p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    const CRect& from = p.ctrl.GetCurrentView()->GetViewRects()[1];
+    const CRect& to = p.ctrl.GetCurrentView()->GetViewRects()[3];
+    ASSERT_LT(from.left, 100);
+    ASSERT_LT(100, from.right) << "the drag starts on Tuesday";
+    p.owner.notes.clear();
+    ScriptedDrop drop(&p.ctrl, CPoint(to.CenterPoint().x, 150), DROPEFFECT_MOVE);
+    DragSelection(p);
+    FlushEvents();
+
+    const auto stored = Stored(p.ctrl, At(2024, 1, 1), At(2024, 12, 31));
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(DateText(At(2024, 3, 7, 9)), DateText(stored[0]->GetStart())) << "two days later";
+    EXPECT_EQ(DateText(At(2024, 3, 7, 10)), DateText(stored[0]->GetFinish()));
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_ADD_APPOINTMENT));
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_REMOVE_APPOINTMENT));
+    EXPECT_EQ(1, p.owner.Count(QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT));
+    const auto updates = p.owner.Of(QelP_PLANNER_UPDATE_APPOINTMENT);
+    ASSERT_EQ(1u, updates.size());
+    EXPECT_EQ((LPARAM)stored[0], updates[0].lParam);
+    EXPECT_EQ(1, p.owner.Count(QelP_PLANNER_DROP_APPOINTMENTS));
+    const auto begins = p.owner.Of(QelP_PLANNER_BEGIN_CHANGE_OPERATION);
+    ASSERT_EQ(2u, begins.size());
+    EXPECT_EQ((WPARAM)QelPlannerOperationDragOut, begins[0].wParam);
+    EXPECT_EQ((WPARAM)QelPlannerOperationDrop, begins[1].wParam);
+    const auto ends = p.owner.Of(QelP_PLANNER_END_CHANGE_OPERATION);
+    ASSERT_EQ(2u, ends.size());
+    EXPECT_EQ((WPARAM)QelPlannerOperationDrop, ends[0].wParam);
+    EXPECT_EQ(TRUE, (BOOL)ends[0].lParam);
+    EXPECT_EQ((WPARAM)QelPlannerOperationDragOut, ends[1].wParam);
+    const auto drags = p.owner.Of(QelP_PLANNER_DRAG_APPOINTMENTS);
+    ASSERT_EQ(1u, drags.size());
+    EXPECT_EQ((WPARAM)DROPEFFECT_MOVE, drags[0].wParam);
+    EXPECT_EQ(0, p.ctrl.GetChangeOperation());
+}
+
+// An owner that refuses the drop inside its planner keeps the appointment
+// where it was; the drag then ends without a drop.
+TEST(PlannerDrop, AMoveInsideThePlannerTheOwnerRefusesLeavesTheAppointment) {
+    NavigatedPlanner p;
+    p.ctrl.SetType(QelPlannerViewWeek, FALSE);
+    AddSelected(p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    const CRect& to = p.ctrl.GetCurrentView()->GetViewRects()[3];
+    p.owner.answer = [](UINT msg, WPARAM wParam, LPARAM) -> LRESULT {
+        return msg == QelP_PLANNER_BEGIN_CHANGE_OPERATION && wParam == QelPlannerOperationDrop ? 1 : 0;
+    };
+    p.owner.notes.clear();
+    ScriptedDrop drop(&p.ctrl, CPoint(to.CenterPoint().x, 150), DROPEFFECT_MOVE);
+    DragSelection(p);
+    FlushEvents();
+    const auto stored = Stored(p.ctrl, At(2024, 1, 1), At(2024, 12, 31));
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(DateText(At(2024, 3, 5, 9)), DateText(stored[0]->GetStart()));
+    EXPECT_EQ(2, p.owner.Count(QelP_PLANNER_BEGIN_CHANGE_OPERATION)) << "the drop was asked for";
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_DRAG_APPOINTMENTS));
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_DROP_APPOINTMENTS));
+    EXPECT_EQ(0, p.ctrl.GetChangeOperation());
+}
+
 TEST(PlannerDrop, ATimedAppointmentDroppedOnTheAllDayAreaBecomesAllDay) {
     NavigatedPlanner source;
     NavigatedPlanner target;
@@ -340,6 +407,51 @@ TEST(PlannerDrop, AReadOnlyPlannerRefusesDrops) {
     EXPECT_TRUE(Stored(target.ctrl, At(2024, 1, 1), At(2024, 12, 31)).empty());
     EXPECT_EQ(1u, Stored(source.ctrl, At(2024, 1, 1), At(2024, 12, 31)).size());
     EXPECT_EQ(0, source.owner.Count(QelP_PLANNER_DRAG_APPOINTMENTS));
+}
+
+// A block that holds no appointment drops nothing: the planner keeps its
+// date, its query and its selection, and the drop's change operation ends.
+TEST(PlannerDrop, ABlockWithoutAppointmentsLeavesDateAndSelection) {
+    NavigatedPlanner target;
+    AddSelected(target, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"kept"});
+    ASSERT_EQ(1, target.ctrl.GetSelectedAppointmentsCount());
+    target.owner.notes.clear();
+    const BYTE emptyBlock[] = {0, 0};  // a count of no appointments
+    COleDataSource source;
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, sizeof(emptyBlock));
+    memcpy(::GlobalLock(h), emptyBlock, sizeof(emptyBlock));
+    ::GlobalUnlock(h);
+    source.CacheGlobalData((CLIPFORMAT)CQelPPlannerManagerCtrl::GetClipboardFormat(), h);
+    COleDataObject object;
+    object.Attach(source.GetDataObject(TRUE), TRUE);
+
+    EXPECT_FALSE(target.ctrl.DropAppointments(&object, DROPEFFECT_COPY, At(2024, 3, 12)));
+    EXPECT_EQ(DateText(At(2024, 3, 5)), DateText(target.ctrl.GetDate()));
+    EXPECT_EQ(1, target.ctrl.GetSelectedAppointmentsCount());
+    EXPECT_EQ(1, target.ctrl.GetQueryAppointmentsCount());
+    EXPECT_EQ(0, target.owner.Count(QelP_PLANNER_SELECT_APPOINTMENT));
+    EXPECT_EQ(0, target.ctrl.GetChangeOperation());
+    FlushEvents();
+}
+
+// A drop on a date that the owner refuses adds nothing and lays the view
+// out again, as a refused drop at a point does.
+TEST(PlannerDrop, ARefusedDropOnADateAddsNothingAndLaysTheViewOut) {
+    NavigatedPlanner source;
+    NavigatedPlanner target;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    PlannerDragData data(source.ctrl);
+    ASSERT_TRUE(data.saved);
+    target.owner.answer = [](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        return msg == QelP_PLANNER_BEGIN_CHANGE_OPERATION ? 1 : 0;
+    };
+    target.ctrl.Range()->log.clear();
+    EXPECT_FALSE(target.ctrl.DropAppointments(&data.object, DROPEFFECT_COPY, At(2024, 3, 12)));
+    EXPECT_TRUE(Stored(target.ctrl, At(2024, 1, 1), At(2024, 12, 31)).empty());
+    EXPECT_EQ(DateText(At(2024, 3, 5)), DateText(target.ctrl.GetDate()));
+    const auto& log = target.ctrl.Range()->log;
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(), std::string("AdjustRects")));
+    EXPECT_EQ(0, target.ctrl.GetChangeOperation());
 }
 
 TEST(PlannerDrop, ADropOnADateKeepsTheTimesOfTheBlock) {

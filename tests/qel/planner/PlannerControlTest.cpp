@@ -14,6 +14,7 @@
 #include "CQelPRecurrenceRuleWeekly.h"
 #include "CQelPRecurrenceRuleYearly.h"
 #include "CQelPScrollBar.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "PlannerLocaleScope.h"
 #include "PlannerTestDates.h"
@@ -140,6 +141,30 @@ TEST(PlannerControl, FirstSelectionIsTodaysFirstWorkingSlot) {
         EXPECT_EQ(DateText(At(2024, 3, 5)), DateText(ctrl.GetDate()));
         EXPECT_EQ(DateText(c.expected), DateText(ctrl.GetSelectionStart())) << c.firstWorking << " " << c.scale;
         EXPECT_EQ(DateText(c.expected), DateText(ctrl.GetSelectionEnd()));
+    }
+}
+
+COleDateTime UnreadableClock() {
+    COleDateTime invalid;
+    invalid.SetStatus(COleDateTime::invalid);
+    return invalid;
+}
+
+// A clock the run-time library cannot read leaves today invalid: the views
+// still receive it, and the control is still created, laid out and painted.
+TEST(PlannerControl, AnUnreadableClockStillMakesTheControl) {
+    FixedPlannerClock clock(UnreadableClock);
+    for (int type = 0; type < QelPlannerViewCount; type++) {
+        PopupHost host(0, 0, 420, 320);
+        CQelPPlannerManagerCtrl ctrl;
+        ctrl.SetDrawFlagsFromVisualManager(FALSE);
+        ASSERT_TRUE(ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &host, 1)) << type;
+        if (type == QelPlannerViewMulti) continue;  // needs a multi-resource storage
+        ctrl.SetType(type, FALSE);
+        ctrl.AdjustLayout(FALSE);
+        DibCanvas canvas(400, 300);
+        ctrl.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        ctrl.UpdateWindow();
     }
 }
 
@@ -275,6 +300,64 @@ TEST(PlannerControl, WithoutAStorageEveryOperationAnswersFalse) {
     EXPECT_EQ(0, w.ctrl.GetQueryAppointmentsCount());
     EXPECT_EQ(nullptr, w.ctrl.GetRecurrence(1));
     w.ctrl.UpdateWindow();
+}
+
+// A planner that paints its whole drawing rectangle in one colour and counts
+// its drawings.
+class SolidPlanner : public PlannerTestCtrl {
+public:
+    void OnDraw(CDC* pDC) override {
+        ++draws;
+        CRect rect;
+        GetClientRect(rect);
+        pDC->FillSolidRect(rect, RGB(200, 0, 0));
+    }
+    int draws = 0;
+};
+
+// WM_PRINTCLIENT paints the client area into the given DC, and only when the
+// client part is asked for.
+TEST(PlannerControl, PrintClientDrawsTheClientAreaOnlyWhenAskedFor) {
+    PopupHost host(0, 0, 320, 220);
+    SolidPlanner ctrl;
+    ctrl.SetDrawFlagsFromVisualManager(FALSE);
+    ASSERT_TRUE(ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &host, 1));
+    ctrl.SetShowScrollBars(FALSE);
+    ctrl.AdjustLayout(FALSE);
+    ctrl.UpdateWindow();
+    ctrl.draws = 0;
+
+    DibCanvas canvas(300, 200);
+    EXPECT_EQ(0, ctrl.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_NONCLIENT | PRF_ERASEBKGND));
+    EXPECT_EQ(0, ctrl.draws);
+    EXPECT_EQ(0, canvas.CountOther(RGB(255, 255, 255)));
+
+    EXPECT_EQ(0, ctrl.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT));
+    EXPECT_EQ(1, ctrl.draws);
+    const CRect viewRect = ctrl.GetCurrentView()->GetRect();
+    ASSERT_GT(viewRect.right, 100);
+    EXPECT_EQ(RGB(200, 0, 0), canvas.Pixel(1, 1));
+    EXPECT_EQ(RGB(200, 0, 0), canvas.Pixel(viewRect.right - 1, 199));
+}
+
+// An appointment icon is drawn only for an index of the shared list, and
+// only into a DC that has a handle.
+TEST(PlannerControl, AnAppointmentIconIsDrawnOnlyForAnIndexOfTheList) {
+    ASSERT_EQ(16, CQelPPlannerManagerCtrl::GetAppointmentIconSize().cx);  // loads the list
+    const int count = CQelPPlannerManagerCtrl::GetAppointmentIcons().GetImageCount();
+    ASSERT_GT(count, 0);
+    DibCanvas drawn(40, 40);
+    CQelPPlannerManagerCtrl::DrawAppointmentIcon(&drawn.cdc(), CPoint(4, 4), 0);
+    EXPECT_GT(drawn.CountOther(RGB(255, 255, 255), CRect(4, 4, 20, 20)), 0);
+    EXPECT_EQ(0, drawn.CountOther(RGB(255, 255, 255), CRect(20, 0, 40, 40)));
+    for (int index : {-1, count, count + 5}) {
+        DibCanvas canvas(40, 40);
+        CQelPPlannerManagerCtrl::DrawAppointmentIcon(&canvas.cdc(), CPoint(4, 4), index);
+        EXPECT_EQ(0, canvas.CountOther(RGB(255, 255, 255))) << index;
+    }
+    CDC empty;
+    CQelPPlannerManagerCtrl::DrawAppointmentIcon(&empty, CPoint(4, 4), 0);
+    CQelPPlannerManagerCtrl::DrawAppointmentIcon(NULL, CPoint(4, 4), 0);
 }
 
 }  // namespace

@@ -253,6 +253,34 @@ TEST(PlannerDayViewDraw, TheDurationStripOfAMultiDayAppointmentRunsFromItsStartR
     EXPECT_EQ(0, plain.Count(strip, CRect(0, 0, 600, 700)));
 }
 
+// With the view's hours not starting at midnight the strip still measures
+// the appointment's hours from midnight: a day it covers wholly is striped
+// down all its shown rows, the first day from the start row, the last to the
+// finish row.
+TEST(PlannerDayViewDraw, TheDurationStripCoversAWholeDayWhateverHoursTheViewShows) {
+    const COLORREF strip = RGB(0, 0, 255);
+    DayPaintPlanner p(At(2024, 3, 4), At(2024, 3, 6));
+    p.ctrl.SetViewHours(8.0, 17.0);
+    p.look.Set<COLORREF>(QelVMSlot_GetAppointmentColor, strip);
+    CQelPAppointment* pApp = p.Add(At(2024, 3, 4, 10), At(2024, 3, 6, 14), L"long");
+    pApp->SetDurationColor(RGB(1, 1, 1));
+    p.Relayout();
+    ASSERT_EQ(10, p.View().GetRowsPerDay());
+    DibCanvas canvas(600, 700);
+    p.View().OnDrawDurationBars(&canvas.cdc());
+    const auto blueAt = [&](const COleDateTime& time, int dy) {
+        const CRect row = p.View().GetDayRect(time);
+        const CRect& day = p.View().GetViewRects()[QelDayCount(At(2024, 3, 4), QelDateOnly(time))];
+        return canvas.Pixel(day.left + 3, row.top + dy) == strip;
+    };
+    EXPECT_FALSE(blueAt(At(2024, 3, 4, 9), 3));
+    EXPECT_TRUE(blueAt(At(2024, 3, 4, 10), 1));
+    EXPECT_TRUE(blueAt(At(2024, 3, 4, 17), 3));
+    for (int hour = 8; hour <= 17; hour++) EXPECT_TRUE(blueAt(At(2024, 3, 5, hour), 3)) << hour;
+    EXPECT_TRUE(blueAt(At(2024, 3, 6, 13), 3));
+    EXPECT_FALSE(blueAt(At(2024, 3, 6, 14), 1));
+}
+
 TEST(PlannerDayViewDraw, TheCurrentTimeMarkShowsNowInsideTheRangeOnly) {
     DayPaintPlanner p(At(2024, 3, 4), At(2024, 3, 6));
     LoggingDayView& view = p.View();

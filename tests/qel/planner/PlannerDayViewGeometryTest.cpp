@@ -72,6 +72,38 @@ TEST(PlannerDayViewGeometry, TheTimeBarIsTwoAndAHalfRowsWideOnHourlyRowsAndThree
     EXPECT_EQ(5 + (int)(DayView(p)->GetRowHeight() * 2.5), DayView(p)->GetTimeBarRect().Width());
 }
 
+// The caption flags give the header a height of its own: a line of one row,
+// or of five quarters of a row for large captions, and a second line of one
+// row, or five quarters with its own flag. Without them it is one row.
+TEST(PlannerDayViewGeometry, TheCaptionFlagsGiveTheHeaderItsLines) {
+    const struct {
+        DWORD flags;
+        int quarters;  // header height in quarter rows, each line truncated on its own
+        int second;    // 0 one line; 4 or 5 quarters of a second line
+    } cases[] = {
+        {0, 4, 0},
+        {QelPlannerDrawBigRows, 5, 0},
+        {QelPlannerDrawTwoLineCaptions, 4, 4},
+        {QelPlannerDrawTwoLineCaptions | QelPlannerDrawBigSecondLine, 4, 5},
+        {QelPlannerDrawTwoLineCaptions | QelPlannerDrawBigRows, 5, 4},
+        {QelPlannerDrawTwoLineCaptions | QelPlannerDrawBigRows | QelPlannerDrawBigSecondLine, 5, 5},
+        {QelPlannerDrawBigSecondLine, 4, 0},  // no second line to enlarge
+    };
+    // The text row height (GetRowHeight answers 5/4 of it with large rows).
+    RealViewsPlanner plain(0x0809, FALSE, 500, 200);
+    plain.ctrl.AdjustLayout(FALSE);
+    const int h = DayView(plain)->GetRowHeight();
+    for (const auto& c : cases) {
+        RealViewsPlanner p(0x0809, FALSE, 500, 200);
+        p.ctrl.SetDrawFlags(c.flags);
+        p.ctrl.AdjustLayout(FALSE);
+        CQelPPlannerViewDay* pDay = DayView(p);
+        const int expected = h * c.quarters / 4 + (c.second != 0 ? h * c.second / 4 : 0);
+        EXPECT_EQ(expected, pDay->GetHeaderHeight()) << std::hex << c.flags;
+        EXPECT_EQ(pDay->GetHeaderHeight() + pDay->GetAllDayAreaHeight(), pDay->GetRect().top) << std::hex << c.flags;
+    }
+}
+
 TEST(PlannerDayViewGeometry, ATallWindowGrowsTheRowsAndGivesTheRestToTheAllDayArea) {
     RealViewsPlanner p(0x0809, FALSE, 500, 1003);
     p.ctrl.AdjustLayout(FALSE);

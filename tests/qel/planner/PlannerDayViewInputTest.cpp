@@ -4,6 +4,7 @@
 #include <afxdisp.h>
 #include <afxole.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPAppointment.h"
@@ -73,6 +74,68 @@ TEST(PlannerDayViewInput, ACaptionClickSelectsTheWholeDayAndDropsTheAppointmentS
     EXPECT_TRUE(pDay->IsDayFullySelected(1));
 }
 
+// Shift on a caption selects whole days from the selection start's day to
+// the clicked one, either way round; dragging along the captions with the
+// button held does the same from the day first clicked.
+TEST(PlannerDayViewInput, ShiftOrDraggingOnTheCaptionsSelectsWholeDays) {
+    RealViewsPlanner p(0x0809, FALSE, 500, 600);
+    p.ctrl.SetDateInterval(At(2024, 3, 5), At(2024, 3, 8));
+    CQelPPlannerViewDay* pDay = DayOf(p);
+    ASSERT_EQ(4, (int)pDay->GetViewRects().GetSize());
+    const auto caption = [&](int day) { return CPoint(pDay->GetViewRects()[day].CenterPoint().x, 2); };
+    pDay->SetSelection(At(2024, 3, 6, 10), At(2024, 3, 6, 10), FALSE);
+    EXPECT_TRUE(pDay->OnLButtonDown(MK_SHIFT, caption(3)));
+    EXPECT_EQ(Moment(At(2024, 3, 6)), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(At(2024, 3, 8, 23, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+    EXPECT_EQ(DateText(At(2024, 3, 8)), DateText(pDay->GetDate()));
+    EXPECT_TRUE(pDay->OnLButtonDown(MK_SHIFT, caption(0)));
+    EXPECT_EQ(Moment(At(2024, 3, 5)), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(At(2024, 3, 6, 23, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+
+    const CPoint from = caption(1);
+    p.ctrl.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    EXPECT_EQ(Moment(At(2024, 3, 6)), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(At(2024, 3, 6, 23, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+    const CPoint later = caption(3);
+    p.ctrl.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(later.x, later.y));
+    EXPECT_EQ(Moment(At(2024, 3, 6)), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(At(2024, 3, 8, 23, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+    const CPoint earlier = caption(0);
+    p.ctrl.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(earlier.x, earlier.y));
+    p.ctrl.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(earlier.x, earlier.y));
+    const COleDateTime lo = std::min(p.ctrl.GetSelectionStart(), p.ctrl.GetSelectionEnd());
+    const COleDateTime hi = std::max(p.ctrl.GetSelectionStart(), p.ctrl.GetSelectionEnd());
+    EXPECT_EQ(Moment(At(2024, 3, 5)), Moment(lo));
+    EXPECT_EQ(Moment(At(2024, 3, 6, 23, 59, 59)), Moment(hi));
+}
+
+// A key pressed while an appointment's edge is held only ends the capture:
+// the selection does not move.
+TEST(PlannerDayViewInput, AKeyWhileAnEdgeIsHeldOnlyCancelsTheCapture) {
+    RealViewsPlanner p(0x0809, FALSE, 500, 900);
+    const COleDateTime day = QelDateOnly(p.ctrl.GetDate());
+    CQelPAppointment* pApp =
+        new CQelPAppointment(day + COleDateTimeSpan(0, 10, 0, 0), day + COleDateTimeSpan(0, 12, 0, 0), L"held");
+    p.ctrl.AddAppointment(pApp, TRUE, FALSE);
+    p.ctrl.AdjustLayout(FALSE);
+    CQelPPlannerViewDay* pDay = DayOf(p);
+    const CRect r = pApp->GetRectDraw(day);
+    const CPoint edge(r.CenterPoint().x, r.bottom - 1);
+    ASSERT_EQ(QelPlannerHitAppointmentBottom, pDay->HitTest(edge));
+    CPoint screen = edge;
+    p.ctrl.ClientToScreen(&screen);
+    ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
+    p.ctrl.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(edge.x, edge.y));
+    ASSERT_EQ(pApp, pDay->GetCapturedAppointment());
+    const COleDateTime start = p.ctrl.GetSelectionStart(), end = p.ctrl.GetSelectionEnd();
+    Press(p, VK_DOWN);
+    EXPECT_EQ(nullptr, pDay->GetCapturedAppointment());
+    EXPECT_NE(p.ctrl.GetSafeHwnd(), ::GetCapture());
+    EXPECT_EQ(Moment(start), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(end), Moment(p.ctrl.GetSelectionEnd()));
+    p.ctrl.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(edge.x, edge.y));
+}
+
 TEST(PlannerDayViewInput, TheArrowsMoveTheSelectionAndTheRange) {
     // VK_RIGHT on the last day of three moves the range one day.
     {
@@ -124,6 +187,79 @@ TEST(PlannerDayViewInput, HomeGoesToTheFirstWorkingRowAndShiftDownExtends) {
     }
     EXPECT_EQ(Moment(At(2024, 3, 5, 9, 30)), Moment(p.ctrl.GetSelectionStart()));
     EXPECT_EQ(Moment(At(2024, 3, 5, 10, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+}
+
+// Page keys scroll a page and move the selection a page of rows; when the
+// rows cannot scroll further the selection goes to the day's first or last
+// row. End goes to the last row before the end of the working day.
+TEST(PlannerDayViewInput, PageKeysMoveAPageOfRowsAndStopAtTheDaysEnds) {
+    RealViewsPlanner p(0x0809, FALSE, 500, 260);
+    p.ctrl.AdjustLayout(FALSE);
+    CQelPPlannerViewDay* pDay = DayOf(p);
+    const int page = pDay->GetRect().Height() / pDay->GetRowHeight();
+    ASSERT_LT(page, 20);
+    pDay->OnVScroll(SB_TOP, 0, NULL);
+    ASSERT_EQ(0, pDay->GetScrollOffset());
+    pDay->SetSelection(At(2024, 3, 5, 2), At(2024, 3, 5, 2), FALSE);
+    Press(p, VK_NEXT);
+    EXPECT_EQ(std::min(page, 24 - page), pDay->GetScrollOffset());
+    EXPECT_EQ(Moment(At(2024, 3, 5, 2 + page)), Moment(p.ctrl.GetSelectionStart()));
+    EXPECT_EQ(Moment(At(2024, 3, 5, 2 + page, 59, 59)), Moment(p.ctrl.GetSelectionEnd()));
+    for (int i = 0; i < 4; i++) Press(p, VK_NEXT);
+    EXPECT_EQ(24 - page, pDay->GetScrollOffset());
+    EXPECT_EQ(Moment(At(2024, 3, 5, 23)), Moment(p.ctrl.GetSelectionStart())) << "the last row";
+    for (int i = 0; i < 5; i++) Press(p, VK_PRIOR);
+    EXPECT_EQ(0, pDay->GetScrollOffset());
+    EXPECT_EQ(Moment(At(2024, 3, 5)), Moment(p.ctrl.GetSelectionStart())) << "the first row";
+
+    const struct {
+        int scale;
+        double lastWorking;
+        COleDateTime row;
+    } ends[] = {
+        {0, 18.0, At(2024, 3, 5, 17)},      // the row before 18:00
+        {1, 18.0, At(2024, 3, 5, 17, 30)},  // rows of 30 minutes
+        {1, 18.45, At(2024, 3, 5, 18)},     // 18:45 rounds down to 18:30
+        {3, 18.20, At(2024, 3, 5, 18, 0)},  // rows of 15 minutes: 18:15 less a row
+    };
+    for (const auto& e : ends) {
+        p.ctrl.SetTimeScale(e.scale);
+        p.ctrl.SetWorkingHours(9.0, e.lastWorking);
+        p.ctrl.AdjustLayout(FALSE);
+        pDay->OnVScroll(SB_TOP, 0, NULL);
+        Press(p, VK_END);
+        EXPECT_EQ(Moment(e.row), Moment(p.ctrl.GetSelectionStart())) << e.scale << " " << e.lastWorking;
+        const int m = CQelPPlannerView::GetTimeDeltaInMinutes(e.scale);
+        EXPECT_EQ(Moment(e.row + COleDateTimeSpan(0, 0, m - 1, 59)), Moment(p.ctrl.GetSelectionEnd()));
+        const CRect row = pDay->GetDayRect(e.row);
+        EXPECT_LE(row.bottom, pDay->GetRect().bottom) << "brought into view";
+        EXPECT_GE(row.top, pDay->GetRect().top);
+    }
+}
+
+// Scrolling to an appointment brings its row into the grid: one below the
+// shown rows ends on the last shown row, one above starts on the first.
+TEST(PlannerDayViewInput, ScrollingToAnAppointmentShowsItsRows) {
+    RealViewsPlanner p(0x0809, FALSE, 500, 260);
+    CQelPAppointment* pLate = new CQelPAppointment(At(2024, 3, 5, 20), At(2024, 3, 5, 21), L"late");
+    CQelPAppointment* pEarly = new CQelPAppointment(At(2024, 3, 5, 1), At(2024, 3, 5, 2), L"early");
+    p.ctrl.AddAppointment(pLate, TRUE, FALSE);
+    p.ctrl.AddAppointment(pEarly, TRUE, FALSE);
+    p.ctrl.AdjustLayout(FALSE);
+    CQelPPlannerViewDay* pDay = DayOf(p);
+    pDay->OnVScroll(SB_THUMBPOSITION, 5, NULL);
+    ASSERT_EQ(5, pDay->GetScrollOffset());
+    const int page = pDay->GetRect().Height() / pDay->GetRowHeight();
+    ASSERT_LT(5 + page, 21);
+    EXPECT_TRUE(p.ctrl.EnsureVisible(pLate, FALSE));
+    EXPECT_EQ(21 - page, pDay->GetScrollOffset());
+    EXPECT_TRUE(pLate->IsVisibleDraw(At(2024, 3, 5)));
+    EXPECT_TRUE(p.ctrl.EnsureVisible(pLate, FALSE)) << "already shown";
+    EXPECT_EQ(21 - page, pDay->GetScrollOffset());
+    EXPECT_TRUE(p.ctrl.EnsureVisible(pEarly, FALSE));
+    EXPECT_EQ(1, pDay->GetScrollOffset());
+    CQelPAppointment outside(At(2024, 3, 5, 3), At(2024, 3, 5, 4), L"");
+    EXPECT_FALSE(p.ctrl.EnsureVisible(&outside, FALSE)) << "not one of the planner's";
 }
 
 TEST(PlannerDayViewInput, ScrollingToTheBottomStopsAtThePageBeforeTheEnd) {

@@ -179,6 +179,67 @@ TEST(PlannerDayViewPlacement, HiddenAppointmentsGiveOneUpAndOneDownIconInTheTime
     EXPECT_EQ(v.Column(1).bottom - 10 - 1, v.day->GetDownRects()[1].top);
 }
 
+// The all-day area's icons and the grid's up icon sit in the time bar column:
+// up just below the top of their area, down just above its bottom. Scrolling
+// the all-day area moves its rows up by whole rows of row height + 2. With
+// the flags they go to every day's edge, centred in a row.
+TEST(PlannerDayViewPlacement, EachAreaShowsItsIconsAtItsOwnEdges) {
+    PlacedDays v(At(2024, 3, 5), At(2024, 3, 6), 260);
+    v.p.ctrl.SetImageSize(CSize(10, 10));
+    std::vector<CQelPAppointment*> allDay;
+    for (int i = 0; i < 10; i++) allDay.push_back(v.Add(At(2024, 3, 5), At(2024, 3, 5), TRUE));
+    v.Add(At(2024, 3, 5, 1), At(2024, 3, 5, 2));
+    v.Layout();
+    CQelPPlannerViewDay* pDay = v.day;
+    CScrollBar* pHeaderBar = v.p.ctrl.GetHeaderScrollBarCtrl(SB_VERT);
+    ASSERT_NE(nullptr, pHeaderBar);
+    SCROLLINFO si = {sizeof(si), SIF_ALL};
+    ASSERT_TRUE(pHeaderBar->GetScrollInfo(&si, SIF_ALL));
+    ASSERT_EQ(9, si.nMax) << "rows 0 to 9";
+    ASSERT_LT((int)si.nPage, 10) << "the all-day area shows fewer rows than it has";
+    ASSERT_TRUE(pDay->OnVScroll(SB_BOTTOM, 0, NULL));  // the grid: 01:00 goes out above
+    const int header = pDay->GetHeaderHeight();
+    const int band = pDay->GetAllDayAreaHeight();
+    const CRect bar = pDay->GetTimeBarRect();
+
+    ASSERT_EQ(1, (int)pDay->GetUpRects().GetSize());
+    EXPECT_EQ(CRect(bar.right - 10, bar.top + header + band + 1, bar.right, bar.top + header + band + 11),
+              pDay->GetUpRects()[0]);
+    EXPECT_EQ(0, (int)pDay->GetDownRects().GetSize());
+    EXPECT_EQ(0, (int)pDay->GetAllDayUpRects().GetSize());
+    ASSERT_EQ(1, (int)pDay->GetAllDayDownRects().GetSize());
+    EXPECT_EQ(CRect(bar.right - 10, bar.top + header + band - 11, bar.right, bar.top + header + band - 1),
+              pDay->GetAllDayDownRects()[0]);
+
+    // The all-day area scrolled to its end: the rows move up, the first ones
+    // are hidden above.
+    std::vector<int> tops;
+    for (CQelPAppointment* pApp : allDay) tops.push_back(pApp->GetRectDraw(At(2024, 3, 5)).top);
+    const int firstTop = *std::min_element(tops.begin(), tops.end());
+    EXPECT_EQ(header + 1, firstTop);
+    ASSERT_TRUE(pDay->OnVScroll(SB_BOTTOM, 0, pHeaderBar));
+    ASSERT_TRUE(pHeaderBar->GetScrollInfo(&si, SIF_ALL));
+    const int scrolled = si.nPos;
+    EXPECT_EQ(10 - (int)si.nPage, scrolled);
+    ASSERT_GT(scrolled, 0);
+    for (size_t i = 0; i < allDay.size(); i++)
+        EXPECT_EQ(tops[i] - scrolled * (v.H() + 2), allDay[i]->GetRectDraw(At(2024, 3, 5)).top) << i;
+    ASSERT_EQ(1, (int)pDay->GetAllDayUpRects().GetSize());
+    EXPECT_EQ(CRect(bar.right - 10, bar.top + header + 1, bar.right, bar.top + header + 11),
+              pDay->GetAllDayUpRects()[0]);
+
+    // At the day's edge, centred in a row.
+    v.p.ctrl.SetDrawFlags(QelPlannerDrawIconsInEveryDay | QelPlannerDrawIconsCentred);
+    v.Layout();
+    const int dy = (v.H() - 10) / 2;
+    const CRect col = v.Column(0);
+    ASSERT_EQ(1, (int)pDay->GetUpRects().GetSize());
+    EXPECT_EQ(CRect(col.right - 10, col.top + dy, col.right, col.top + dy + 10), pDay->GetUpRects()[0]);
+    ASSERT_EQ(1, (int)pDay->GetAllDayUpRects().GetSize());
+    EXPECT_EQ(CRect(col.right - 10, col.top - band + dy, col.right, col.top - band + dy + 10),
+              pDay->GetAllDayUpRects()[0]);
+}
+
 // An appointment squeezed out of a crowded day is neither drawn nor reported
 // by a down icon: scrolling down would not show it.
 TEST(PlannerDayViewPlacement, AnAppointmentSqueezedOutOfACrowdedDayHasNoIcon) {
@@ -192,8 +253,11 @@ TEST(PlannerDayViewPlacement, AnAppointmentSqueezedOutOfACrowdedDayHasNoIcon) {
     for (CQelPAppointment* pApp : apps)
         if (pApp->GetRectDraw(d).Width() <= 0) squeezed++;
     ASSERT_GT(squeezed, 0) << "the day is too narrow for forty columns";
-    for (CQelPAppointment* pApp : apps)
-        if (pApp->GetRectDraw(d).Width() <= 0) EXPECT_FALSE(pApp->IsVisibleDraw(d));
+    for (CQelPAppointment* pApp : apps) {
+        if (pApp->GetRectDraw(d).Width() <= 0) {
+            EXPECT_FALSE(pApp->IsVisibleDraw(d));
+        }
+    }
     EXPECT_EQ(0, (int)v.day->GetDownRects().GetSize());
     EXPECT_EQ(0, (int)v.day->GetUpRects().GetSize());
 }

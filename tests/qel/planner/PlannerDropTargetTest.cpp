@@ -135,6 +135,71 @@ TEST_F(DropTargetTest, AViewThatScrollsStepsAfterTheDelayThenEveryInterval) {
     EXPECT_EQ(2u, planner.steps.size());
 }
 
+// Each part of the band along the view's edges gives its own scroll code:
+// the low byte left (0), right (1) or neither (0xFF), the high byte above
+// (0), below (1) or neither. A band the view cannot scroll (only sideways)
+// gives no scrolling at all, and a new code waits the whole delay again.
+TEST_F(DropTargetTest, EachPartOfTheEdgeBandScrollsItsOwnWay) {
+    PlannerTestView& view = *planner.Current();
+    view.dragScroll = DROPEFFECT_SCROLL;
+    view.SetScrollTotal(10);
+    const CRect rect = view.GetRect();
+    const int inset = COleDropTarget::nScrollInset;
+    const CPoint mid = rect.CenterPoint();
+    struct Case {
+        CPoint point;
+        bool scrolls;
+        UINT code;
+    };
+    const Case cases[] = {
+        {CPoint(rect.left + 1, rect.top + 1), true, 0x0000u},              // top left corner
+        {CPoint(rect.right - 1, rect.top + inset - 1), true, 0x0001u},     // top right corner
+        {CPoint(mid.x, rect.top), true, 0x00FFu},                          // top edge
+        {CPoint(rect.left, rect.bottom - 1), true, 0x0100u},               // bottom left corner
+        {CPoint(rect.right - inset, rect.bottom - inset), true, 0x0101u},  // bottom right, inner edge
+        {CPoint(rect.left + 2, mid.y), false, 0},                          // left edge only: sideways
+        {CPoint(rect.right - 2, mid.y), false, 0},                         // right edge only
+        {CPoint(mid.x, rect.bottom), false, 0},                            // outside the view
+        {CPoint(mid.x, rect.top + inset), false, 0},                       // inside the inner part
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
+        ClockedTarget fresh;
+        fresh.Register(&planner);
+        planner.steps.clear();
+        fresh.now = 1000;
+        const DROPEFFECT first = fresh.OnDragScroll(&planner, 0, c.point);
+        fresh.now = 1000 + COleDropTarget::nScrollDelay + 1;
+        const DROPEFFECT second = fresh.OnDragScroll(&planner, 0, c.point);
+        if (!c.scrolls) {
+            EXPECT_EQ(DROPEFFECT_NONE, first);
+            EXPECT_EQ(DROPEFFECT_NONE, second);
+            EXPECT_TRUE(planner.steps.empty());
+        } else {
+            EXPECT_EQ(DROPEFFECT_SCROLL | DROPEFFECT_MOVE, first);
+            EXPECT_EQ(DROPEFFECT_SCROLL | DROPEFFECT_MOVE, second);
+            ASSERT_EQ(1u, planner.steps.size());
+            EXPECT_EQ(c.code, planner.steps[0]);
+        }
+        fresh.Revoke();
+    }
+
+    // Moving from the bottom band to the top band restarts the delay.
+    planner.steps.clear();
+    target.now = 1000;
+    target.OnDragScroll(&planner, 0, CPoint(mid.x, rect.bottom - 2));
+    target.now = 1051;
+    target.OnDragScroll(&planner, 0, CPoint(mid.x, rect.bottom - 2));
+    ASSERT_EQ(1u, planner.steps.size());
+    target.now = 1200;
+    EXPECT_EQ(DROPEFFECT_SCROLL | DROPEFFECT_MOVE, target.OnDragScroll(&planner, 0, CPoint(mid.x, rect.top + 2)));
+    EXPECT_EQ(1u, planner.steps.size());
+    target.now = 1251;
+    target.OnDragScroll(&planner, 0, CPoint(mid.x, rect.top + 2));
+    ASSERT_EQ(2u, planner.steps.size());
+    EXPECT_EQ(0x00FFu, planner.steps[1]);
+}
+
 TEST_F(DropTargetTest, OtherViewsNeverScroll) {
     PlannerTestView& view = *planner.Current();
     view.dragScroll = DROPEFFECT_NONE;

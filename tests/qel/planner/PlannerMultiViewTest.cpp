@@ -177,6 +177,27 @@ TEST(PlannerMultiView, EachResourcesAppointmentsLieInItsOwnSubColumns) {
     EXPECT_LT(p.View().GetAllDayAreaHeight(), 3 * pitch);
 }
 
+// The row rectangle of a time is where that row is drawn, also when the view
+// hours do not start at midnight: the first shown hour is the first row.
+TEST(PlannerMultiView, TheRowOfATimeCountsFromTheFirstShownHour) {
+    MultiPlanner p(At(2024, 3, 5), At(2024, 3, 5), {L"A", L"B"}, 600, 160);
+    p.ctrl.SetViewHours(8.0, 17.0);
+    CQelPAppointment* pApp = p.Add(2, At(2024, 3, 5, 10), At(2024, 3, 5, 11), L"b");
+    p.Relayout();
+    CQelPPlannerViewMulti& view = p.View();
+    view.SetCurrentResourceID(2, FALSE, FALSE);
+    const int h = view.GetRowHeight();
+    const CRect column = p.Column(1, 0);
+    const CRect first = view.GetDayRect(At(2024, 3, 5, 8));
+    EXPECT_EQ(CRect(column.left, column.top, column.right, column.top + h), first);
+    const CRect ten = view.GetDayRect(At(2024, 3, 5, 10, 20));
+    EXPECT_EQ(column.top + 2 * h, ten.top);
+    EXPECT_EQ(pApp->GetRectDraw(At(2024, 3, 5)).top + 1, ten.top) << "where the 10:00 row is drawn";
+    // Scrolled a row down, every row moves up a row.
+    ASSERT_TRUE(view.OnVScroll(SB_LINEDOWN, 0, NULL));
+    EXPECT_EQ(column.top + h, view.GetDayRect(At(2024, 3, 5, 10)).top);
+}
+
 TEST(PlannerMultiView, TheSelectionShowsInTheCurrentResourcesSubColumnsOnly) {
     MultiPlanner p(At(2024, 3, 5), At(2024, 3, 5), {L"A", L"B"});
     CQelPPlannerViewMulti& view = p.View();

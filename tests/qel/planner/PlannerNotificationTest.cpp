@@ -3,9 +3,12 @@
 // and what each veto keeps unchanged.
 #include <afxdisp.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPAppointment.h"
+#include "CQelPAppointmentMultiStorage.h"
+#include "CQelPAppointmentStorage.h"
 #include "CQelPPlannerManagerCtrl.h"
 #include "MessagePump.h"
 #include "PlannerTestDates.h"
@@ -394,6 +397,66 @@ TEST(PlannerNotifications, TheEditorIsMultiLineWhenTallerThanARow) {
         EXPECT_EQ(0u, style & c.absent) << c.height;
         pApp->EndEdit(TRUE);
     }
+}
+
+// An addition or a removal lays the whole view out again (AdjustRects runs)
+// only for an all-day or multi-day appointment in the day, work-week and
+// multi-resource views, whose header holds such appointments; otherwise only
+// the appointments are placed again.
+TEST(PlannerNotifications, ALongAppointmentChangesTheWholeLayoutOfTheDayViewsOnly) {
+    const struct {
+        int type;
+        int kind;  // 0 short, 1 all-day, 2 over three days
+        bool whole;
+    } cases[] = {
+        {QelPlannerViewDay, 0, false},     {QelPlannerViewDay, 1, true},    {QelPlannerViewDay, 2, true},
+        {QelPlannerViewWorkWeek, 2, true}, {QelPlannerViewMulti, 1, true},  {QelPlannerViewWeek, 1, false},
+        {QelPlannerViewWeek, 2, false},    {QelPlannerViewMonth, 2, false}, {QelPlannerViewMonth, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " kind " << c.kind);
+        PlannerTestWindow w;
+        w.ctrl.SetType(c.type, FALSE);
+        w.View().SetRange(At(2024, 3, 4), At(2024, 3, 10));
+        w.ctrl.QueryAppointments();
+        CQelPAppointment* pApp =
+            new CQelPAppointment(At(2024, 3, 5, 10), At(2024, 3, c.kind == 2 ? 7 : 5, 11), L"Item");
+        if (c.kind == 1) pApp->SetAllDay(TRUE);
+        w.View().log.clear();
+        ASSERT_TRUE(w.ctrl.AddAppointment(pApp, TRUE, TRUE));
+        auto count = [&](const char* step) { return std::count(w.View().log.begin(), w.View().log.end(), step); };
+        EXPECT_EQ(c.whole ? 1 : 0, count("AdjustRects"));
+        EXPECT_EQ(1, count("AdjustAppointments"));
+
+        ASSERT_EQ(1, w.ctrl.GetQueryAppointmentsCount());
+        w.ctrl.SelectAppointment(w.ctrl.GetQueryAppointments()[0], TRUE, FALSE);
+        w.View().log.clear();
+        w.ctrl.RemoveSelectedAppointments(TRUE, TRUE);
+        EXPECT_TRUE(w.ctrl.GetStorage()->IsEmpty());
+        EXPECT_EQ(c.whole ? 1 : 0, count("AdjustRects"));
+        EXPECT_EQ(1, count("AdjustAppointments"));
+    }
+}
+
+// An addition without a resource goes to the current resource; one that
+// names its resource keeps it.
+TEST(PlannerNotifications, AnAdditionWithoutAResourceTakesTheCurrentOne) {
+    PopupHost host;
+    PlannerTestCtrl ctrl;
+    ctrl.SetStorageRTC(RUNTIME_CLASS(CQelPAppointmentMultiStorage));
+    ASSERT_TRUE(ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &host, 1));
+    CQelPAppointmentMultiStorage* pStorage = DYNAMIC_DOWNCAST(CQelPAppointmentMultiStorage, ctrl.GetStorage());
+    ASSERT_NE(nullptr, pStorage);
+    for (UINT id : {1u, 2u}) pStorage->AddResource(id, new CQelPAppointmentStorage, NULL);
+    ASSERT_TRUE(ctrl.SetCurrentResourceID(2, FALSE));
+    ASSERT_EQ(2u, ctrl.GetCurrentResourceID());
+    CQelPAppointment* pPlain = new CQelPAppointment(At(2024, 3, 5, 10), At(2024, 3, 5, 11), L"");
+    ASSERT_TRUE(ctrl.AddAppointment(pPlain, FALSE, FALSE));
+    EXPECT_EQ(2u, pPlain->GetResourceID());
+    CQelPAppointment* pNamed = new CQelPAppointment(At(2024, 3, 5, 12), At(2024, 3, 5, 13), L"");
+    pNamed->SetResourceID(1);
+    ASSERT_TRUE(ctrl.AddAppointment(pNamed, FALSE, FALSE));
+    EXPECT_EQ(1u, pNamed->GetResourceID());
 }
 
 }  // namespace
