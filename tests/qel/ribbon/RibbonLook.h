@@ -75,8 +75,10 @@ public:
         Slider().push_back({1, rect, FALSE, FALSE, FALSE, FALSE});
         Record<void>(QelVMSlot_OnDrawRibbonSliderChannel);
     }
-    void OnDrawRibbonSliderThumb(CDC*, CQelPBaseRibbonElement*, CRect rect) override {
-        Slider().push_back({2, rect, FALSE, FALSE, FALSE, FALSE});
+    // The thumb's states are the slider's flags at the call.
+    void OnDrawRibbonSliderThumb(CDC*, CQelPBaseRibbonElement* pSlider, CRect rect) override {
+        Slider().push_back({2, rect, FALSE, pSlider != NULL && pSlider->IsHighlighted(),
+                            pSlider != NULL && pSlider->IsPressed(), pSlider != NULL && pSlider->IsDisabled()});
         Record<void>(QelVMSlot_OnDrawRibbonSliderThumb);
     }
     void OnDrawCheckBoxEx(CDC*, CRect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override {
