@@ -12,6 +12,7 @@
 #include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonQuickAccessToolbar.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "RibbonLook.h"
@@ -54,6 +55,32 @@ protected:
     void TearDown() override { QelPaletteSelectionMap.RemoveAll(); }
     DisplayRecordScope display_;
 };
+
+// An item of a gallery made by customization puts the bar's gallery of the
+// same command on the quick access toolbar, not a copy of the custom one.
+TEST_F(Gallery, AnItemOfACustomGalleryAddsTheBarsGalleryOfItsCommand) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonPanel* pPanel = host.bar().AddCategory(L"Home")->AddPanel(L"Styles");
+    CQelPRibbonPaletteButton* pGallery = new CQelPRibbonPaletteButton(0x8100, L"Styles");
+    MakeGalleryCells(*pGallery, CSize(16, 16), 4);
+    pPanel->Add(pGallery);
+    CQelPRibbonPaletteButton custom(0x8100, L"Custom");
+    MakeGalleryCells(custom, CSize(16, 16), 4);
+    custom.SetCustom(TRUE);
+    custom.SetParentRibbonBar(&host.bar());
+    CQelPRibbonPaletteIcon item(&custom, 1);
+    CQelPRibbonQuickAccessToolbar& toolbar = host.bar().GetQuickAccessToolbar();
+    const int nBefore = toolbar.GetCount();
+    ASSERT_TRUE(item.AddToQuickAccessToolbar(&toolbar));
+    ASSERT_EQ(nBefore + 1, toolbar.GetCount());
+    CQelPBaseRibbonElement* pAdded = NULL;
+    for (int i = 0; i < toolbar.GetCount(); ++i)
+        if (toolbar.GetButton(i)->GetID() == 0x8100) pAdded = toolbar.GetButton(i);
+    ASSERT_NE(nullptr, pAdded);
+    EXPECT_EQ(CString(L"Styles"), pAdded->GetText());
+    toolbar.RemoveCommands();
+}
 
 // --- sizes and reduction ------------------------------------------------
 
