@@ -12,6 +12,8 @@
 
 struct ButtonFillRecord {
     BOOL disabled, highlighted, menuHot, commandHot, dropped;
+    BOOL checked;
+    CRect rect;  // the element's rectangle at the fill
 };
 
 struct ProgressDrawRecord {
@@ -50,7 +52,8 @@ public:
     }
     COLORREF OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) override {
         Fills().push_back({pButton->IsDisabled(), pButton->IsHighlighted(), pButton->IsMenuAreaHighlighted(),
-                           pButton->IsCommandAreaHighlighted(), pButton->IsDroppedDown()});
+                           pButton->IsCommandAreaHighlighted(), pButton->IsDroppedDown(), pButton->IsChecked(),
+                           pButton->GetRect()});
         return RecordingVisualManager::OnFillRibbonButton(pDC, pButton);
     }
     static std::vector<ProgressDrawRecord>& Progress() {
