@@ -252,12 +252,16 @@ void CQelPBaseRibbonElement::AfterMenuCommand() {
 }
 
 void CQelPBaseRibbonElement::ClosePopupMenu() {
+    const BOOL bLinked = m_pPopupMenu != NULL || m_bIsDroppedDown;
     if (m_pPopupMenu != NULL && m_pPopupMenu->GetSafeHwnd() != NULL && !m_pPopupMenu->IsClosing()) {
         m_pPopupMenu->SetParentRibbonElement(NULL);
         m_pPopupMenu->CloseMenu();
     }
-    // The link goes, and the dropped-down state with it.
-    if (m_pPopupMenu != NULL || m_bIsDroppedDown) SetDroppedDown(NULL);
+    // The menu closed above has deleted itself with its window (it was told
+    // of no element): the link goes before the dropped-down state, whose
+    // highlight report would otherwise reach the freed menu.
+    m_pPopupMenu = NULL;
+    if (bLinked) SetDroppedDown(NULL);
     m_bNotifyBeforeMenu = FALSE;
 }
 

@@ -265,6 +265,14 @@ void CQelPRibbonColorButton::DrawImage(CDC* pDC, BOOL bSmall, CRect rectImage) {
     CQelPRibbonPaletteButton::DrawImage(pDC, bSmall, rectRaised);
     const COLORREF color = BarColor();
     const BOOL bFramed = m_bIsAutomaticButtonBorder && m_Color == QelNoColor;
+    if (g_bDrawOnGlass) {
+        // GDI would leave the bar transparent on glass: the draw manager
+        // writes its alpha, one pixel inside the bar.
+        CRect rectInner = rectBar;
+        rectInner.DeflateRect(1, 1);
+        CQelPDrawManager(*pDC).DrawRect(rectInner, color, bFramed ? kColorBarAutomaticFrame : QelNoColor);
+        return;
+    }
     CBrush brush(PALETTERGB(GetRValue(color), GetGValue(color), GetBValue(color)));
     pDC->FillRect(rectBar, &brush);
     if (bFramed) pDC->Draw3dRect(rectBar, kColorBarAutomaticFrame, kColorBarAutomaticFrame);

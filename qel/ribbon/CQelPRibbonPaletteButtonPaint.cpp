@@ -7,6 +7,8 @@
 #include "CQelPRibbonGalleryCtrl.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
+#include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelTextColorScope.h"
@@ -243,12 +245,38 @@ void CQelPRibbonPaletteIcon::OnDraw(CDC* pDC) {
     }
     if (m_pOwner->IsDisabled() && !m_pOwner->IsDrawDisabledItems()) return;
 
+    // A list row in a menu with the gutter leaves the menu's image column,
+    // as wide as the menu bar measures it with its image column on.
+    int cxGutter = 0;
+    if (m_pOwner->IsMenuListMode() && m_pOwner->IsMenuSideBar() && m_pParentMenu != NULL) {
+        const BOOL bNoImageColumn = m_pParentMenu->m_bNoImageColumn;
+        m_pParentMenu->m_bNoImageColumn = FALSE;
+        cxGutter = m_pParentMenu->GetImageColumnWidth();
+        m_pParentMenu->m_bNoImageColumn = bNoImageColumn;
+    }
+
     COLORREF clrText = QelNoColor;
     const BOOL bFramed = m_pOwner->IsDefaultButtonLook() || !m_pOwner->IsOwnerDraw();
+    BOOL bBorder = bFramed;
     if (bFramed) {
         const BOOL bChecked = m_bIsChecked;
-        if (m_bIsDisabled || (!m_pOwner->IsFocused() && !m_pOwner->IsShowSelection())) m_bIsChecked = FALSE;
-        clrText = OnFillBackground(pDC);
+        if (m_bIsDisabled || (!m_pOwner->IsFocused() && !m_pOwner->IsShowSelection()) || cxGutter > 0)
+            m_bIsChecked = FALSE;
+        if (m_bIsChecked && m_pOwner->IsMenuListMode() && m_pOwner->IsImageOnlyCheck()) {
+            // The row is filled plain; the checked look covers the image only.
+            m_bIsChecked = FALSE;
+            clrText = OnFillBackground(pDC);
+            m_bIsChecked = TRUE;
+            const CRect rectRow = m_rect;
+            m_rect.right = std::min<int>(m_rect.right, m_rect.left + m_pOwner->GetItemImageSize().cx +
+                                                           2 * g_QelGlobalUtils.ScaleByDPI(m_szMargin.cx) + 2);
+            OnFillBackground(pDC);
+            if (!m_bIsHighlighted) OnDrawBorder(pDC);
+            m_rect = rectRow;
+            bBorder = FALSE;
+        } else {
+            clrText = OnFillBackground(pDC);
+        }
         m_bIsChecked = bChecked;
     }
     CRect rectImage = m_rect;
@@ -259,9 +287,19 @@ void CQelPRibbonPaletteIcon::OnDraw(CDC* pDC) {
         else
             rectImage.left += cxBox;
     }
+    if (cxGutter > 0) {
+        // The checked row shows the menu's check mark in the gutter.
+        const CRect rectGutter(rectImage.left, rectImage.top, rectImage.left + cxGutter, rectImage.bottom);
+        if (m_bIsChecked) {
+            pLook->OnDrawRibbonMenuCheckFrame(pDC, this, rectGutter);
+            CQelPToolbarMenuButton button;
+            pLook->OnDrawMenuCheck(pDC, &button, rectGutter, m_bIsHighlighted, FALSE);
+        }
+        rectImage.left = rectGutter.right;
+    }
     m_pOwner->DrawItem(pDC, rectImage, m_nImageIndex, this, clrText);
     if (!m_rectCheckBox.IsRectEmpty())
         pLook->OnDrawCheckBoxEx(pDC, m_rectCheckBox, m_bIsCheckBoxChecked, FALSE, FALSE, !m_pOwner->IsDisabled());
     if (m_pOwner->HasItemLabels() && !m_pOwner->IsOwnerDraw()) DrawLabel(pDC, rectImage, clrText);
-    if (bFramed) OnDrawBorder(pDC);
+    if (bBorder) OnDrawBorder(pDC);
 }

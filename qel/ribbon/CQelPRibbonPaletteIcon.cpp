@@ -198,7 +198,13 @@ void CQelPRibbonPaletteIcon::OnHighlight(BOOL bHighlight) {
 }
 
 BOOL CQelPRibbonPaletteIcon::AddToQuickAccessToolbar(CQelPRibbonButtonsGroup* pToolbar) {
-    return m_pOwner != NULL ? m_pOwner->AddToQuickAccessToolbar(pToolbar) : FALSE;
+    if (m_pOwner == NULL) return FALSE;
+    if (!m_pOwner->IsCustom()) return m_pOwner->AddToQuickAccessToolbar(pToolbar);
+    // A gallery made by customization puts the bar's own gallery of its
+    // command on the toolbar (copies on the toolbar are not searched).
+    CQelPRibbonBar* pBar = m_pOwner->GetRibbonBar();
+    CQelPBaseRibbonElement* pElement = pBar != NULL ? pBar->FindByID(m_pOwner->GetID(), FALSE, TRUE) : NULL;
+    return pElement != NULL ? pElement->AddToQuickAccessToolbar(pToolbar) : FALSE;
 }
 
 // --- copies, key tip and accessibility ----------------------------------

@@ -280,7 +280,18 @@ void CQelPRibbonSlider::OnDraw(CDC* pDC) {
         rectLine.bottom = rectLine.top + 2;
     }
     pLook->OnDrawRibbonSliderChannel(pDC, this, rectLine);
-    if (!m_rectThumb.IsRectEmpty()) pLook->OnDrawRibbonSliderThumb(pDC, this, m_rectThumb);
+    if (!m_rectThumb.IsRectEmpty()) {
+        // The look reads the thumb's states from the element's flags: for the
+        // call they are the thumb's own (the mouse on the thumb or the channel,
+        // or the focus; a press on the thumb), not the whole slider's.
+        const BOOL bHighlighted = m_bIsHighlighted;
+        const BOOL bPressed = m_bIsPressed;
+        m_bIsHighlighted = IsThumbHighlighted();
+        m_bIsPressed = bPressed && m_nPressed == PartThumb;
+        pLook->OnDrawRibbonSliderThumb(pDC, this, m_rectThumb);
+        m_bIsHighlighted = bHighlighted;
+        m_bIsPressed = bPressed;
+    }
     if (!m_rectLabel.IsRectEmpty()) DoDrawText(pDC, m_strText, m_rectLabel, DT_SINGLELINE | DT_CENTER);
 }
 

@@ -58,11 +58,19 @@ void CQelPPopupMenu::TrackResize() {
             int cx = m_iMinResizeWidth > 0
                          ? std::max<int>((bRTL ? W.right - pt.x : pt.x - W.left) + 2 * b + d, m_iMinResizeWidth)
                          : W.Width() - d;
-            int cy = std::max<int>(m_bIsResizeBarOnTop ? W.bottom - pt.y : pt.y - W.top, m_iMinResizeHeight);
+            // The layout adds the resize bar to the user's height: the height
+            // the cursor gives and the minimum are the whole window's (the
+            // minimum of a menu resized both ways holds the bar already, that
+            // of a height-only menu does not), and the bar comes off them, so
+            // that the bottom edge stays under the cursor and the smallest
+            // menu is its minimum.
+            const int nMinWindow = m_iMinResizeWidth > 0 ? m_iMinResizeHeight : m_iMinResizeHeight + r;
+            const int nWindow = std::max<int>(m_bIsResizeBarOnTop ? W.bottom - pt.y + r : pt.y - W.top, nMinWindow);
+            const int cy = nWindow - r;
             if (CSize(cx, cy) != m_sizeUser) {
                 m_sizeUser = CSize(cx, cy);
                 // The top edge follows the cursor when the bar is on top.
-                if (m_bIsResizeBarOnTop && cy > m_iMinResizeHeight) m_ptLocation.y = pt.y - r - b - 1;
+                if (m_bIsResizeBarOnTop && nWindow > nMinWindow) m_ptLocation.y = pt.y - r - b - 1;
                 RecalcLayout(TRUE);
                 GetMenuBar()->AdjustLocations();
                 if (m_wndScrollBarList.GetSafeHwnd() != NULL)

@@ -256,6 +256,56 @@ TEST(RibbonCategory, ScrollingMovesThePanels50PixelsWithinTheScrollableRange) {
     EXPECT_EQ(std::max(0, nMaxOffset - 60), category.GetScrollOffset());
 }
 
+// Keeping an element visible: an element cut at the right edge scrolls in
+// to 4 pixels inside it; a scrolled-out panel's element scrolls its panel
+// in by default steps, to the right or back to the left.
+TEST(RibbonCategory, EnsureVisibleScrollsACutElementInAndAScrolledOutPanelBack) {
+    FontDC dc;
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    CQelPRibbonPanel* panels[6];
+    for (CQelPRibbonPanel*& p : panels) p = AddFixedPanel(category, 100);
+    LayOut(category, dc.get(), 1000);
+    const int dw = panels[0]->GetMinWidth(dc.get());
+    const int nMin = 2 + 6 * (2 + dw);
+    LayOut(category, dc.get(), nMin - 100);
+    const CRect rect = category.GetRect();
+    ASSERT_EQ(0, category.GetScrollOffset());
+
+    // Every panel is collapsed: the first default button that is shown but
+    // cut at the right edge.
+    CQelPBaseRibbonElement* pCut = NULL;
+    for (CQelPRibbonPanel* p : panels) {
+        const CRect r = p->GetDefaultButton().GetRect();
+        if (!r.IsRectEmpty() && r.right > rect.right + 2) {
+            pCut = &p->GetDefaultButton();
+            break;
+        }
+    }
+    ASSERT_NE(nullptr, pCut);
+    const int nShift = pCut->GetRect().right - (rect.right - 4);
+    category.EnsureVisible(pCut);
+    EXPECT_EQ(nShift, category.GetScrollOffset());
+    EXPECT_EQ(rect.right - 4, pCut->GetRect().right);
+
+    // The last panel, scrolled out (its element, in a collapsed panel, has
+    // no rectangle): the panel is shown, ending inside the page.
+    while (category.OnScrollHorz(TRUE)) {}
+    CQelPBaseRibbonElement* pLast = panels[5]->GetElement(0);
+    ASSERT_TRUE(pLast->GetRect().IsRectEmpty());
+    category.EnsureVisible(pLast);
+    EXPECT_FALSE(panels[5]->GetRect().IsRectEmpty());
+    EXPECT_LE(panels[5]->GetRect().right, rect.right - 4);
+    EXPECT_GT(category.GetScrollOffset(), 0);
+
+    // Back to the first panel, scrolled out at the left.
+    CQelPBaseRibbonElement* pFirst = panels[0]->GetElement(0);
+    ASSERT_TRUE(pFirst->GetRect().IsRectEmpty());
+    category.EnsureVisible(pFirst);
+    EXPECT_FALSE(panels[0]->GetRect().IsRectEmpty());
+    EXPECT_GE(panels[0]->GetRect().left, rect.left + 4);
+}
+
 // Elements side by side for the keyboard: three tab stops in a page.
 class FocusWalk : public ::testing::Test {
 protected:

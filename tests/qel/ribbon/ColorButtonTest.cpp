@@ -3,6 +3,7 @@
 // other-colours entries.
 #include <gtest/gtest.h>
 
+#include "CQelPButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonColorButton.h"
 #include "CQelPRibbonColorMenuButton.h"
@@ -190,6 +191,32 @@ TEST_F(ColorButton, TheColourBarMovesRightOnEvenWidthsAndIsFramedWhenAutomatic) 
     canvas.Fill(RGB(255, 255, 255));
     automatic.DrawImage(&canvas.cdc(), TRUE, rectImage);
     EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(rectImage.left, rectImage.bottom - 1)) << "framed only while automatic";
+}
+
+// On glass the bar is written with its alpha by the draw manager, one pixel
+// inside the bar's rectangle; GDI would leave it transparent.
+TEST_F(ColorButton, OnGlassTheColourBarIsOpaqueOnePixelInside) {
+    RibbonLookScope look;
+    const CRect rectImage(10, 10, 26, 26);
+    CQelPRibbonColorButton button(10, L"colour", 0, RGB(0, 0, 255));
+    button.SetRect(CRect(0, 0, 41, 40));
+    const CRect rectBar = button.ColorBarRect(rectImage, TRUE);
+    for (BOOL bGlass : {FALSE, TRUE}) {
+        DibCanvas canvas(60, 40, DibCanvas::Argb(0));
+        {
+            CQelPDrawOnGlass glass(bGlass);
+            button.DrawImage(&canvas.cdc(), TRUE, rectImage);
+        }
+        const uint32_t edge = canvas.Raw(rectBar.left, rectBar.top + 2);
+        const uint32_t inner = canvas.Raw(rectBar.left + 4, rectBar.top + 2);
+        if (bGlass) {
+            EXPECT_EQ(0u, edge) << "the bar's outer pixel is left alone";
+            EXPECT_EQ(0xFF0000FFu, inner) << "opaque blue";
+        } else {
+            EXPECT_EQ(0x0000FFu, edge & 0xFFFFFFu);
+            EXPECT_EQ(0x0000FFu, inner & 0xFFFFFFu);
+        }
+    }
 }
 
 }  // namespace

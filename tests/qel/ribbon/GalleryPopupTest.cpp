@@ -435,6 +435,29 @@ TEST_F(ResizablePopup, ItNeverShrinksBelowOneItemBesideTheScrollBar) {
     EXPECT_EQ(sizeSmallest, BarClientSize());
 }
 
+// The smallest popup is its minimum: the grid's natural height between the
+// borders and the resize bar, not a bar's height more; above the minimum the
+// bottom edge stays under the cursor.
+TEST_F(ResizablePopup, AtItsSmallestTheGridIsItsNaturalHeightAndTheBottomFollowsTheCursor) {
+    const int nNatural = bar_->GetPanel()->GetPaletteMenuSize().cy;
+    ASSERT_EQ(16, nNatural) << "one row of 16-pixel items";
+    CRect W;
+    menu_->GetWindowRect(W);
+    DragGripperTo(W.TopLeft() + CSize(1, 1));
+    ASSERT_TRUE(::IsWindow(menu_->GetSafeHwnd()));
+    EXPECT_EQ(nNatural, BarClientSize().cy);
+    CRect rectSmallest;
+    menu_->GetWindowRect(rectSmallest);
+    const int d = menu_->GetShadowDepth();
+    EXPECT_EQ(menu_->m_iMinResizeHeight, rectSmallest.Height() - d) << "the menu's minimum height";
+
+    const int yCursor = rectSmallest.top + 100;
+    DragGripperTo(CPoint(rectSmallest.right + 20, yCursor));
+    menu_->GetWindowRect(W);
+    EXPECT_EQ(yCursor, W.bottom - d) << "the bottom edge under the cursor";
+    EXPECT_EQ(nNatural + (100 - (rectSmallest.Height() - d)), BarClientSize().cy);
+}
+
 TEST_F(ResizablePopup, TheScrollBarScrollsByRowsPagesAndThumbWithinItsRange) {
     CRect W;
     menu_->GetWindowRect(W);

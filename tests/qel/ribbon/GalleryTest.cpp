@@ -12,6 +12,7 @@
 #include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonQuickAccessToolbar.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "RibbonLook.h"
@@ -54,6 +55,90 @@ protected:
     void TearDown() override { QelPaletteSelectionMap.RemoveAll(); }
     DisplayRecordScope display_;
 };
+
+// An item of a gallery made by customization puts the bar's gallery of the
+// same command on the quick access toolbar, not a copy of the custom one.
+TEST_F(Gallery, AnItemOfACustomGalleryAddsTheBarsGalleryOfItsCommand) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonPanel* pPanel = host.bar().AddCategory(L"Home")->AddPanel(L"Styles");
+    CQelPRibbonPaletteButton* pGallery = new CQelPRibbonPaletteButton(0x8100, L"Styles");
+    MakeGalleryCells(*pGallery, CSize(16, 16), 4);
+    pPanel->Add(pGallery);
+    CQelPRibbonPaletteButton custom(0x8100, L"Custom");
+    MakeGalleryCells(custom, CSize(16, 16), 4);
+    custom.SetCustom(TRUE);
+    custom.SetParentRibbonBar(&host.bar());
+    CQelPRibbonPaletteIcon item(&custom, 1);
+    CQelPRibbonQuickAccessToolbar& toolbar = host.bar().GetQuickAccessToolbar();
+    const int nBefore = toolbar.GetCount();
+    ASSERT_TRUE(item.AddToQuickAccessToolbar(&toolbar));
+    ASSERT_EQ(nBefore + 1, toolbar.GetCount());
+    CQelPBaseRibbonElement* pAdded = NULL;
+    for (int i = 0; i < toolbar.GetCount(); ++i)
+        if (toolbar.GetButton(i)->GetID() == 0x8100) pAdded = toolbar.GetButton(i);
+    ASSERT_NE(nullptr, pAdded);
+    EXPECT_EQ(CString(L"Styles"), pAdded->GetText());
+    toolbar.RemoveCommands();
+}
+
+// A checked list row with the image-only check is filled plain and only its
+// image part is filled and framed checked; in a menu with the gutter the
+// row is filled plain and the menu's check mark stands in the gutter.
+TEST_F(Gallery, ACheckedListRowChecksItsImageOnlyOrShowsTheMenuCheckInTheGutter) {
+    const CRect rectRow(0, 0, 160, 24);
+    {
+        RibbonLookScope look;
+        CQelPRibbonPaletteButton gallery(1, L"g");
+        MakeGalleryCells(gallery, CSize(16, 16), 3);
+        gallery.SetMenuOnly(TRUE);
+        CQelPRibbonPanelMenuBar bar(&gallery);
+        gallery.EnableMenuListMode(&bar, TRUE);
+        ASSERT_TRUE(gallery.IsMenuListMode());
+        CQelPRibbonPaletteIcon row(&gallery, 0);
+        row.SetRect(rectRow);
+        row.SetChecked(TRUE);
+        DibCanvas canvas(200, 40);
+        look.ClearLog();
+        row.OnDraw(&canvas.cdc());
+        const auto& fills = RibbonLook::Fills();
+        ASSERT_EQ(2u, fills.size());
+        EXPECT_FALSE(fills[0].checked);
+        EXPECT_EQ(rectRow, fills[0].rect) << "the whole row, plain";
+        EXPECT_TRUE(fills[1].checked);
+        const int cxImage = 16 + 2 * row.GetMargins().cx + 2;
+        EXPECT_EQ(CRect(0, 0, cxImage, 24), fills[1].rect) << "the image part, checked";
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawRibbonButtonBorder)) << "the image part's frame only";
+        EXPECT_EQ(rectRow, row.GetRect());
+        EXPECT_TRUE(row.IsChecked());
+    }
+    {
+        RibbonLookScope look;
+        CQelPRibbonPaletteButton gallery(2, L"g");
+        MakeGalleryCells(gallery, CSize(16, 16), 3);
+        gallery.SetMenuOnly(TRUE);
+        gallery.SetMenuSideBar(TRUE);
+        CQelPRibbonPanelMenuBar bar(&gallery);
+        gallery.EnableMenuListMode(&bar, FALSE);
+        CQelPRibbonPaletteIcon row(&gallery, 0);
+        row.SetParentMenu(&bar);
+        row.SetRect(rectRow);
+        row.SetChecked(TRUE);
+        DibCanvas canvas(200, 40);
+        look.ClearLog();
+        row.OnDraw(&canvas.cdc());
+        const auto& fills = RibbonLook::Fills();
+        ASSERT_EQ(1u, fills.size());
+        EXPECT_FALSE(fills[0].checked) << "the gutter shows the check";
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawRibbonMenuCheckFrame));
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawMenuCheck));
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawRibbonButtonBorder));
+        row.SetChecked(FALSE);
+        look.ClearLog();
+        row.OnDraw(&canvas.cdc());
+        EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawMenuCheck)) << "an unchecked row has no mark";
+    }
+}
 
 // --- sizes and reduction ------------------------------------------------
 

@@ -12,6 +12,8 @@
 
 struct ButtonFillRecord {
     BOOL disabled, highlighted, menuHot, commandHot, dropped;
+    BOOL checked;
+    CRect rect;  // the element's rectangle at the fill
 };
 
 struct ProgressDrawRecord {
@@ -50,7 +52,8 @@ public:
     }
     COLORREF OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) override {
         Fills().push_back({pButton->IsDisabled(), pButton->IsHighlighted(), pButton->IsMenuAreaHighlighted(),
-                           pButton->IsCommandAreaHighlighted(), pButton->IsDroppedDown()});
+                           pButton->IsCommandAreaHighlighted(), pButton->IsDroppedDown(), pButton->IsChecked(),
+                           pButton->GetRect()});
         return RecordingVisualManager::OnFillRibbonButton(pDC, pButton);
     }
     static std::vector<ProgressDrawRecord>& Progress() {
@@ -75,8 +78,10 @@ public:
         Slider().push_back({1, rect, FALSE, FALSE, FALSE, FALSE});
         Record<void>(QelVMSlot_OnDrawRibbonSliderChannel);
     }
-    void OnDrawRibbonSliderThumb(CDC*, CQelPBaseRibbonElement*, CRect rect) override {
-        Slider().push_back({2, rect, FALSE, FALSE, FALSE, FALSE});
+    // The thumb's states are the slider's flags at the call.
+    void OnDrawRibbonSliderThumb(CDC*, CQelPBaseRibbonElement* pSlider, CRect rect) override {
+        Slider().push_back({2, rect, FALSE, pSlider != NULL && pSlider->IsHighlighted(),
+                            pSlider != NULL && pSlider->IsPressed(), pSlider != NULL && pSlider->IsDisabled()});
         Record<void>(QelVMSlot_OnDrawRibbonSliderThumb);
     }
     void OnDrawCheckBoxEx(CDC*, CRect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override {

@@ -295,4 +295,54 @@ TEST(RibbonSlider, CopiesItsRangeAndModeButKeepsItsPageSize) {
     EXPECT_EQ(10, copy.GetPageSize());
 }
 
+// The thumb is drawn hot with the mouse on the thumb or the channel or with
+// the focus, and pressed only for a press on the thumb, whatever the rest of
+// the slider shows.
+TEST_F(UnscaledSlider, TheThumbIsHotAndPressedForItselfNotForTheZoomButtons) {
+    RibbonLookScope look;
+    CQelPRibbonSlider slider;
+    slider.SetZoomButtons(TRUE);
+    slider.SetPos(50, FALSE);
+    Place(slider, CRect(0, 0, 146, 18));
+    const CPoint ptThumb = slider.GetThumbRect().CenterPoint();
+    const CPoint ptChannel(slider.GetChannelRect().left + 2, 9);
+    const CPoint ptZoomIn = slider.GetZoomInRect().CenterPoint();
+    struct {
+        const char* what;
+        CPoint ptMouse;  // where the mouse stands (highlighted element)
+        BOOL bPress;     // the mouse is pressed there
+        BOOL bFocus;     // the element has the focus
+        BOOL hot, pressed;
+    } cases[] = {
+        {"mouse on the thumb", ptThumb, FALSE, FALSE, TRUE, FALSE},
+        {"mouse on the channel", ptChannel, FALSE, FALSE, TRUE, FALSE},
+        {"mouse on a zoom button", ptZoomIn, FALSE, FALSE, FALSE, FALSE},
+        {"zoom button pressed", ptZoomIn, TRUE, FALSE, FALSE, FALSE},
+        {"thumb pressed", ptThumb, TRUE, FALSE, TRUE, TRUE},
+        {"focused, mouse elsewhere", CPoint(-5, -5), FALSE, TRUE, TRUE, FALSE},
+    };
+    for (const auto& c : cases) {
+        CQelPRibbonSlider s;
+        s.CopyFrom(slider);
+        Place(s, CRect(0, 0, 146, 18));
+        s.SetHighlighted(c.ptMouse.x >= 0);
+        s.OnMouseMove(c.ptMouse);
+        if (c.bPress) {
+            s.OnLButtonDown(c.ptMouse);
+            s.SetPressed(TRUE);
+        }
+        s.SetFocusedFlag(c.bFocus);
+        RibbonLook::Slider().clear();
+        DibCanvas canvas(200, 40);
+        s.OnDraw(&canvas.cdc());
+        const auto& r = RibbonLook::Slider();
+        ASSERT_EQ(4u, r.size()) << c.what;
+        EXPECT_EQ(2, r[3].kind) << c.what;
+        EXPECT_EQ(c.hot, r[3].highlighted) << c.what;
+        EXPECT_EQ(c.pressed, r[3].pressed) << c.what;
+        EXPECT_EQ(c.ptMouse.x >= 0, s.IsHighlighted()) << "the flag is restored: " << c.what;
+        EXPECT_EQ(c.bPress, s.IsPressed()) << "the flag is restored: " << c.what;
+    }
+}
+
 }  // namespace

@@ -1,13 +1,17 @@
 // The ribbon undo button: its label texts, the width of its rows, and the
-// clicks on its label and its button part.
+// clicks on its label and its button part, and the rows of its open list
+// up to the one under the mouse.
 #include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonUndoButton.h"
 #include "CQelPRibbonUndoLabel.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
+#include "RibbonLook.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
 #include "qel/QelLibraryStrings.h"
@@ -90,6 +94,32 @@ TEST_F(UndoButton, TheLabelClosesWithoutACommandTheButtonPartUndoesOne) {
     EXPECT_EQ(-1, undo_->GetActionNumber());
     FlushEvents();
     EXPECT_EQ(1, CommandsOf(log, 320));
+}
+
+// With three actions and the second row hovered, rows one and two are drawn
+// highlighted and the third not; a row's own flags are given back.
+TEST_F(UndoButton, RowsUpToTheHoveredOneAreDrawnHighlighted) {
+    RibbonLookScope look;
+    for (LPCTSTR lpsz : {L"Typing", L"Bold", L"Paste"}) undo_->AddUndoAction(lpsz);
+    frame_.bar().RecalcLayout();
+    ASSERT_TRUE(undo_->OnShowPopupMenu());
+    undo_->NotifyHighlightListItem(1);
+    ASSERT_EQ(2, undo_->GetActionNumber());
+    FlushEvents();
+    RibbonLook::Fills().clear();
+    DibCanvas canvas(200, 80);
+    CQelPRibbonPaletteIcon row(undo_, 0);
+    row.SetChecked(TRUE);
+    for (int i = 0; i < 3; ++i) undo_->DrawItem(&canvas.cdc(), CRect(0, 20 * i, 150, 20 * i + 20), i, &row, QelNoColor);
+    const auto& fills = RibbonLook::Fills();
+    ASSERT_EQ(3u, fills.size());
+    EXPECT_TRUE(fills[0].highlighted);
+    EXPECT_TRUE(fills[1].highlighted);
+    EXPECT_FALSE(fills[2].highlighted);
+    EXPECT_FALSE(row.IsHighlighted());
+    EXPECT_TRUE(row.IsChecked());
+    undo_->ClosePopupMenu();
+    FlushEvents();
 }
 
 }  // namespace

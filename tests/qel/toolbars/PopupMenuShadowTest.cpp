@@ -427,15 +427,16 @@ TEST(MenuResize, NeverBelowTheMinimumsAndNotWhileAnotherWindowHasTheCapture) {
     CRect rect;
     menu->GetWindowRect(&rect);
     EXPECT_EQ(before, rect);
-    // Dragged far up and left: held at the minimums (the minimum height holds the resize bar).
+    // Dragged far up and left: held at the minimums (the minimum height holds
+    // the resize bar, once).
     menu->PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-400, -400));
     menu->PostMessage(WM_LBUTTONUP, 0, 0);
     menu->TrackResize();
     const int d = menu->GetShadowDepth();
-    EXPECT_EQ(CSize(80, 40 + 12 + 12), menu->GetMenuSize());
+    EXPECT_EQ(CSize(80, 40 + 12), menu->GetMenuSize());
     menu->GetWindowRect(&rect);
     EXPECT_EQ(80 + d, rect.Width());
-    EXPECT_EQ(40 + 12 + 12 + d, rect.Height());
+    EXPECT_EQ(40 + 12 + d, rect.Height());
     EXPECT_NE(menu->GetSafeHwnd(), GetCapture());
     menu->DestroyWindow();
 }
