@@ -335,6 +335,24 @@ TEST(ColorPopup, AnimatedPopupCreatesItsBarHiddenThenShowsIt) {
     CQelPPopupMenu::m_nAnimationType = 999;
 }
 
+TEST(ColorPopup, ARightToLeftOwnerGetsAMirroredPopupWithItsBarShownAtOnce) {
+    TestWindow owner(WS_EX_LAYOUTRTL);
+    CQelPPopupMenu::m_nAnimationType = 3;
+    g_hook = SetWindowsHookEx(WH_CBT, CbtProc, NULL, GetCurrentThreadId());
+    g_barCreateStyle = 0;
+    CList<COLORREF, COLORREF> docs;
+    CColorPopup* popup =
+        new CColorPopup(Palette(12), QelNoColor, _T("Auto"), NULL, NULL, docs, 0, 0, 0, QelNoColor, 77);
+    const BOOL created = popup->Create(owner.Wnd(), 50, 50, NULL, FALSE, FALSE);
+    UnhookWindowsHookEx(g_hook);
+    CQelPPopupMenu::m_nAnimationType = 999;
+    ASSERT_TRUE(created);
+    HWND hwnd = popup->GetSafeHwnd();
+    EXPECT_NE(0u, g_barCreateStyle & WS_VISIBLE) << "no animation reveals it";
+    EXPECT_NE(0u, popup->GetExStyle() & WS_EX_LAYOUTRTL);
+    DestroyWindow(hwnd);
+}
+
 TEST(ColorPopup, ChoiceInThePopupReportsAndCloses) {
     TestWindow owner;
     Commands log(owner.Hwnd());

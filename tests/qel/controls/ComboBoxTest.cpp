@@ -372,6 +372,17 @@ TEST(ComboBox, AMessageTextGoesAtTheNextSelectionChange) {
     EXPECT_TRUE(d.dlg.action.m_strErrorMessage.IsEmpty());
 }
 
+TEST(ComboBox, AMessageTextGoesAtTheNextEditChange) {
+    RecordingLookScope look;
+    ComboFixture f(CBS_DROPDOWN);
+    f.combo.SetMessageText(L"wrong", RGB(255, 0, 0), FALSE);
+    ASSERT_EQ(CString(L"wrong"), f.combo.m_strErrorMessage);
+    f.parent.SendMessage(WM_COMMAND, MAKEWPARAM(kComboId, CBN_EDITCHANGE), (LPARAM)f.combo.GetSafeHwnd());
+    EXPECT_EQ(CString(L"wrong"), f.combo.m_strErrorMessage) << "only an edit update clears it";
+    f.parent.SendMessage(WM_COMMAND, MAKEWPARAM(kComboId, CBN_EDITUPDATE), (LPARAM)f.combo.GetSafeHwnd());
+    EXPECT_TRUE(f.combo.m_strErrorMessage.IsEmpty());
+}
+
 // Typing into a drop-down combo's edit completes from the items; keys that
 // type nothing (Backspace, Delete) never complete.
 TEST(ComboBox, InlineCompletionSelectsTheCompletedTail) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CQelPToolTipCtrl.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
@@ -210,4 +211,50 @@ TEST(InplaceToolTip, MultiLineTextGrowsWithinThreeItemWidths) {
     tip.GetWindowRect(shown);
     EXPECT_LE(shown.Width(), 3 * 60 + 2 * tip.m_nTextMargin);
     EXPECT_GT(shown.Height(), 20) << "taller than the item: two lines and the margins";
+}
+
+TEST(ToolTip, TheFrameCutsItsCornersOnlyBeforeWindows8) {
+    const BOOL saved = g_QelGlobalData.bIsWin8Plus;
+    const COLORREF line = RGB(200, 0, 0), back = RGB(255, 255, 255);
+    CQelPToolTipCtrl tip;
+    tip.m_sizeCornerRounded = CSize(6, 6);
+    for (BOOL win8 : {FALSE, TRUE}) {
+        g_QelGlobalData.bIsWin8Plus = win8;
+        DibCanvas canvas(40, 20, back);
+        CPen pen(PS_SOLID, 1, line);
+        CPen* pOld = canvas.cdc().SelectObject(&pen);
+        tip.PaintFrame(&canvas.cdc(), CRect(0, 0, 40, 20), line);
+        canvas.cdc().SelectObject(pOld);
+        EXPECT_EQ(line, canvas.Pixel(20, 0)) << win8;
+        EXPECT_EQ(line, canvas.Pixel(0, 10)) << win8;
+        EXPECT_EQ(line, canvas.Pixel(39, 10)) << win8;
+        EXPECT_EQ(line, canvas.Pixel(20, 19)) << win8;
+        EXPECT_EQ(win8 ? line : back, canvas.Pixel(0, 0)) << "the corner, " << win8;
+        EXPECT_EQ(win8 ? line : back, canvas.Pixel(39, 19)) << win8;
+    }
+    g_QelGlobalData.bIsWin8Plus = saved;
+}
+
+TEST(InplaceToolTip, AnItemAboveOrRightOfTheWorkAreaIsMovedInsideKeepingItsSize) {
+    RecordingLookScope look;
+    PopupHost host;
+    CQelPInplaceToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&host));
+    RECT work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const CRect above(work.left + 40, work.top - 15, work.left + 90, work.top + 5);
+    tip.ShowForItem(above, L"一个很长的单元格文字");
+    CRect shown;
+    tip.GetWindowRect(shown);
+    EXPECT_EQ(work.top, shown.top);
+    EXPECT_EQ(above.Height(), shown.Height()) << "moved down, not cut";
+    EXPECT_EQ(above.left, shown.left);
+    const int width = shown.Width();
+
+    const CRect right(work.right - 20, work.top + 100, work.right + 30, work.top + 120);
+    tip.ShowForItem(right, L"一个很长的单元格文字");
+    tip.GetWindowRect(shown);
+    EXPECT_EQ(work.right, shown.right) << "moved left to end at the edge";
+    EXPECT_EQ(width, shown.Width());
+    EXPECT_EQ(right.top, shown.top);
 }
