@@ -67,6 +67,21 @@ struct Bar {
     CQelPToolBarColorButton* Current() { return Cell(bar->GetCount() - 1); }
 };
 
+// A command target that enables or disables the bar's command, or has no
+// handler at all.
+class ColorCommandTarget : public CWnd {
+public:
+    BOOL enable = TRUE;
+    bool handles = true;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pInfo) override {
+        if (handles && nID == 4242 && nCode == CN_UPDATE_COMMAND_UI && pExtra != NULL) {
+            ((CCmdUI*)pExtra)->Enable(enable);
+            return TRUE;
+        }
+        return CWnd::OnCmdMsg(nID, nCode, pExtra, pInfo);
+    }
+};
+
 TEST(ColorBar, GridSizes) {
     struct Case {
         int n, columns, rowsHorz, colsVert;
@@ -370,6 +385,27 @@ TEST(ColorPopup, ChoiceInThePopupReportsAndCloses) {
     COLORREF stored = 0;
     EXPECT_TRUE(QelColorsByCommand.Lookup(79, stored));
     EXPECT_EQ(QelNoColor, stored);
+}
+
+TEST(ColorBar, TheCommandsUpdateEnablesOrDisablesEveryCell) {
+    Bar b(3, QelNoColor, _T("Auto"), _T("More"), NULL);
+    ColorCommandTarget target;
+    auto disabledCells = [&b]() {
+        int n = 0;
+        for (int i = 0; i < b.bar->GetCount(); i++)
+            if (b.Cell(i) != NULL && (b.Cell(i)->m_nStyle & TBBS_DISABLED)) n++;
+        return n;
+    };
+    const int cells = 6;  // automatic, three colours, other, current
+    target.enable = FALSE;
+    b.bar->OnUpdateCmdUI(&target, FALSE);
+    EXPECT_EQ(cells, disabledCells()) << "the handler disables the command";
+    target.enable = TRUE;
+    b.bar->OnUpdateCmdUI(&target, FALSE);
+    EXPECT_EQ(0, disabledCells());
+    target.handles = false;
+    b.bar->OnUpdateCmdUI(&target, TRUE);
+    EXPECT_EQ(cells, disabledCells()) << "no handler and no command: disabled";
 }
 
 }  // namespace
