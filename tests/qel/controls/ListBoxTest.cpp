@@ -17,6 +17,7 @@
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -565,4 +566,55 @@ TEST(ListBox, ADestroyedFontIsDroppedAtTheNextPaint) {
     list.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
     EXPECT_EQ(nullptr, list.m_hFont);
     EXPECT_EQ(-1, list.m_nTextHeight);
+}
+
+namespace {
+// Keeps the glyph choice of every pin the list draws.
+class PinLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(PinLook)
+public:
+    static std::vector<BOOL> onLight;  // the dark-glyph argument of each pin
+    static std::vector<int> hot;
+    void OnDrawPinButton(CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2,
+                         BOOL bSpecial) override {
+        onLight.push_back(bOnLight);
+        hot.push_back(nValue1);
+        RecordingVisualManager::OnDrawPinButton(pDC, pRect, bPinned, bOnLight, nValue1, nValue2, bSpecial);
+    }
+};
+IMPLEMENT_DYNCREATE(PinLook, RecordingVisualManager)
+std::vector<BOOL> PinLook::onLight;
+std::vector<int> PinLook::hot;
+}  // namespace
+
+// A pin that is not hot takes the default (dark) text colour and so the dark
+// glyph; the hot pin takes the colour of its fill, here the light highlight
+// text, and so the white glyph.
+TEST(ListBox, ThePinGlyphFollowsTheTextColourOfItsZone) {
+    RecordingLookScope look(RUNTIME_CLASS(PinLook));
+    ListHost host;
+    ExposedListBox list;
+    CreateList(list, host, kFixed);
+    list.AddString(L"a");
+    list.AddString(L"b");
+    list.EnablePins();
+    CRect rect;
+    list.GetItemRect(1, rect);
+    list.SendMessage(WM_MOUSEMOVE, 0, ClientPoint(CPoint(rect.right - 3, rect.CenterPoint().y)));
+    ASSERT_TRUE(list.m_bHotPin);
+    const COLORREF hiText = g_QelGlobalData.clrTextHilite, text = g_QelGlobalData.clrWindowText;
+    ASSERT_TRUE(GetRValue(hiText) > 192 && GetGValue(hiText) > 192 && GetBValue(hiText) > 192)
+        << "the highlight text of this system is light";
+    ASSERT_FALSE(GetRValue(text) > 192 && GetGValue(text) > 192 && GetBValue(text) > 192);
+    PinLook::onLight.clear();
+    PinLook::hot.clear();
+    CRect client;
+    list.GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height());
+    list.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    ASSERT_EQ(2u, PinLook::onLight.size());
+    EXPECT_FALSE(PinLook::hot[0]);
+    EXPECT_TRUE(PinLook::onLight[0]) << "not hot: the dark glyph";
+    EXPECT_TRUE(PinLook::hot[1]);
+    EXPECT_FALSE(PinLook::onLight[1]) << "hot on the highlight: the white glyph";
 }
