@@ -441,6 +441,22 @@ TEST(InternalScrollBars, AToolWindowWithABorderLosesOnePixelPerSide) {
     EXPECT_EQ(199, f.list.m_VertBar.m_rectBar.right) << "one pixel, not the doubled border";
 }
 
+TEST(InternalScrollBars, ARightToLeftListHasItsVerticalBarAtTheLeft) {
+    ListWithBars f(WS_EX_CLIENTEDGE | WS_EX_LAYOUTRTL);
+    ASSERT_TRUE(::GetWindowLongW(f.hwnd, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_EQ(200 - 4 - ::GetSystemMetrics(SM_CXVSCROLL), ClientWidth(f.hwnd));
+    CRect window;
+    ::GetWindowRect(f.hwnd, &window);
+    const int half = ::GetSystemMetrics(SM_CXVSCROLL) / 2;
+    EXPECT_EQ(HTVSCROLL, ::SendMessageW(f.hwnd, WM_NCHITTEST, 0, MAKELPARAM(window.left + 2 + half, window.top + 40)));
+    EXPECT_EQ(HTCLIENT, ::SendMessageW(f.hwnd, WM_NCHITTEST, 0, MAKELPARAM(window.right - 2 - half, window.top + 40)));
+    RECT client;
+    ::GetClientRect(f.hwnd, &client);
+    POINT origin = {0, 0};
+    ::ClientToScreen(f.hwnd, &origin);
+    EXPECT_EQ(window.right - 2, origin.x) << "the client area starts at the right, left of it the bar";
+}
+
 TEST(InternalScrollBars, HitCodesAndAClickScrollsTheControlItself) {
     ListWithBars f;
     CRect window;
