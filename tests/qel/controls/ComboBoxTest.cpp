@@ -383,6 +383,18 @@ TEST(ComboBox, AMessageTextGoesAtTheNextEditChange) {
     EXPECT_TRUE(f.combo.m_strErrorMessage.IsEmpty());
 }
 
+TEST(ComboBox, ASimpleComboHasNoDropButtonButAFrame) {
+    RecordingLookScope look;
+    for (DWORD style : {(DWORD)CBS_SIMPLE, (DWORD)CBS_DROPDOWN}) {
+        ComboFixture f(style);
+        f.combo.AddString(L"one");
+        look.ClearLog();
+        f.combo.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(style == CBS_SIMPLE ? 0 : 1, look.Count(QelVMSlot_OnDrawComboDropButton)) << style;
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawControlBorder)) << style;
+    }
+}
+
 // Typing into a drop-down combo's edit completes from the items; keys that
 // type nothing (Backspace, Delete) never complete.
 TEST(ComboBox, InlineCompletionSelectsTheCompletedTail) {
