@@ -408,6 +408,9 @@ CSize CQelPToolTipCtrl::PaintLabel(CDC* pDC, CRect rect, BOOL bCalcOnly) {
     } else {
         UINT nFormat = DT_SINGLELINE | DT_NOCLIP;
         if (!bDescription && m_strFooter.IsEmpty()) nFormat |= DT_VCENTER;
+        // A ribbon element's label is shown as it stands: an ampersand is no
+        // mnemonic there.
+        if (m_pRibbonButton != NULL) nFormat |= DT_NOPREFIX;
         const int nHeight = pDC->DrawText(strText, rect, nFormat);
         size = CSize(rect.Width(), nHeight);
     }

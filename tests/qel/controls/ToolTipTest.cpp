@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPRibbonButton.h"
 #include "CQelPToolTipCtrl.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
@@ -257,4 +258,31 @@ TEST(InplaceToolTip, AnItemAboveOrRightOfTheWorkAreaIsMovedInsideKeepingItsSize)
     EXPECT_EQ(work.right, shown.right) << "moved left to end at the edge";
     EXPECT_EQ(width, shown.Width());
     EXPECT_EQ(right.top, shown.top);
+}
+
+// A single ampersand is a mnemonic in an ordinary tip's label; in a ribbon
+// element's tip it is drawn as it stands.
+TEST(ToolTip, ARibbonTipDrawsItsLabelWithoutMnemonics) {
+    RecordingLookScope look;
+    auto lastInk = [](LabelTip& tip) {
+        DibCanvas canvas(200, 30, RGB(255, 255, 255));
+        ::SetTextColor(canvas.dc(), RGB(0, 0, 0));
+        ::SetBkMode(canvas.dc(), TRANSPARENT);
+        tip.PaintLabel(&canvas.cdc(), CRect(0, 0, 200, 30), FALSE);
+        for (int x = 199; x >= 0; x--)
+            for (int y = 0; y < 30; y++)
+                if (canvas.Pixel(x, y) != RGB(255, 255, 255)) return x;
+        return -1;
+    };
+    LabelTip plain;
+    plain.label = L"W&W";
+    const int plainEnd = lastInk(plain);
+    LabelTip ribbon;
+    ribbon.label = L"W&W";
+    CQelPRibbonButton button(1234, L"W&W");
+    ribbon.AttachRibbonButton(&button, NULL);
+    const int ribbonEnd = lastInk(ribbon);
+    ASSERT_GT(plainEnd, 0);
+    EXPECT_GT(ribbonEnd, plainEnd) << "the ampersand takes its own place";
+    ribbon.AttachRibbonButton(NULL, NULL);
 }
