@@ -300,9 +300,11 @@ void CQelPToolTipCtrl::OnPaint() {
         y = std::max(y, nImageBottom);
         const int s = g_QelGlobalUtils.ScaleByDPI(5);
         CQelPDrawManager dm(*pDC);
-        // The base look's separator colour stands in while the looks carry no query for it.
-        dm.DrawLine(rectClient.left + s, y, rectClient.right - s, y,
-                    m_Params.clrBorder != QelNoColor ? m_Params.clrBorder : g_QelGlobalData.clrThemeShadow);
+        // Without a border colour of its own the line takes the look's
+        // separator colour (the query the image editor's grid uses too).
+        COLORREF clrSeparator = m_Params.clrBorder;
+        if (clrSeparator == QelNoColor) clrSeparator = CQelPVisualManager::GetInstance()->GetImageEditorGridColor();
+        dm.DrawLine(rectClient.left + s, y, rectClient.right - s, y, clrSeparator);
         PaintFooter(pDC, CRect(rectClient.left + m_nHorzMargin, y, rectClient.right - m_nHorzMargin, rectClient.bottom),
                     FALSE);
     }

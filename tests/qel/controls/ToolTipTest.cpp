@@ -286,3 +286,27 @@ TEST(ToolTip, ARibbonTipDrawsItsLabelWithoutMnemonics) {
     EXPECT_GT(ribbonEnd, plainEnd) << "the ampersand takes its own place";
     ribbon.AttachRibbonButton(NULL, NULL);
 }
+
+// The footer's line takes the look's separator colour when the tip has no
+// border colour of its own.
+TEST(ToolTip, TheFooterLineAsksTheLookForItsColour) {
+    RecordingLookScope look;
+    PopupHost host;
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(&host));
+    CQelPRibbonButton button(1234, L"W");
+    tip.AttachRibbonButton(&button, L"按 F1 获取帮助");
+    tip.SetWindowPos(NULL, 0, 0, 200, 60, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    look.ClearLog();
+    tip.Invalidate();
+    tip.SendMessage(WM_PAINT);
+    EXPECT_EQ(1, look.Count(QelVMSlot_GetImageEditorGridColor));
+    QelToolTipParams params;
+    params.clrBorder = RGB(10, 20, 30);
+    tip.ApplyParams(&params);
+    look.ClearLog();
+    tip.Invalidate();
+    tip.SendMessage(WM_PAINT);
+    EXPECT_EQ(0, look.Count(QelVMSlot_GetImageEditorGridColor)) << "its own border colour";
+    tip.AttachRibbonButton(NULL, NULL);
+}
