@@ -227,6 +227,13 @@ BOOL CQelPToolTipCtrl::HandleShow() {
     const int nLowest = std::max(p.y + H + 2, ptCursor.y + ::GetSystemMetrics(SM_CYCURSOR) + H);
     if (nLowest > rectWork.bottom) {
         p.y = ptCursor.y - H - 1;
+        // A ribbon element's tip at a fixed place goes above its ribbon.
+        CWnd* pRibbon = m_pRibbonButton != NULL && bPlaced ? m_pRibbonButton->GetParentWnd() : NULL;
+        if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL) {
+            CRect rectRibbon;
+            pRibbon->GetWindowRect(rectRibbon);
+            p.y = rectRibbon.top - H;
+        }
         bPlaced = TRUE;
     }
     if (p.x + W + 2 > rectWork.right) {

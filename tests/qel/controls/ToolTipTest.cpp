@@ -310,3 +310,26 @@ TEST(ToolTip, TheFooterLineAsksTheLookForItsColour) {
     EXPECT_EQ(0, look.Count(QelVMSlot_GetImageEditorGridColor)) << "its own border colour";
     tip.AttachRibbonButton(NULL, NULL);
 }
+
+// A ribbon element's tip pinned near the bottom of the work area goes above
+// the window that shows the element, not just above the cursor.
+TEST(ToolTip, ARibbonTipThatLeavesTheWorkAreaGoesAboveItsRibbon) {
+    RecordingLookScope look;
+    RECT work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    PopupHost host;
+    PopupHost ribbonWindow(0, work.bottom - 60, 300, 40);
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(&host));
+    CQelPRibbonButton button(1234, L"W");
+    button.SetParentRibbonBar(&ribbonWindow);
+    tip.AttachRibbonButton(&button, NULL);
+    ::SetCursorPos(100, 100);
+    tip.PinLocation(50, work.bottom - 5);
+    EXPECT_TRUE(tip.HandleShow());
+    CRect rect;
+    tip.GetWindowRect(rect);
+    EXPECT_EQ(work.bottom - 60 - rect.Height(), rect.top);
+    tip.AttachRibbonButton(NULL, NULL);
+    button.SetParentRibbonBar(NULL);
+}
