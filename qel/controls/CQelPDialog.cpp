@@ -412,7 +412,7 @@ BOOL CQelPDialog::OnEraseBkgnd(CDC* pDC) {
             }
         }
         // The expand area is the look's footer band.
-        if (!rectExpand.IsRectEmpty() && pVM != NULL) pVM->OnFillDialogFooterArea(pDC, this, rectExpand);
+        if (!rectExpand.IsRectEmpty() && pVM != NULL) pVM->OnDrawDialogExpandArea(pDC, this, rectExpand);
         Impl.DrawBackgroundImage(pDC, rectClient);
     }
     Impl.DrawSizeGrip(pDC);

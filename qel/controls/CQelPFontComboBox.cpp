@@ -118,16 +118,19 @@ void CQelPFontComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     pDC->SetBkMode(TRANSPARENT);
 
     const int nItem = (int)lpDIS->itemID;
-    CQelPFontDesc* pDesc = nItem >= 0 && nItem < GetCount() ? (CQelPFontDesc*)GetItemData(nItem) : NULL;
-    if (pDesc != NULL && pDesc != (CQelPFontDesc*)(DWORD_PTR)CB_ERR) {
-        // A raster font has no image, but its name stands in the same column.
-        if (pDesc->m_nType & (DEVICE_FONTTYPE | TRUETYPE_FONTTYPE)) {
-            CSize size = m_Images.GetImageSize();
-            CRect rectImage(rect.left, rect.top + (rect.Height() - size.cy) / 2, rect.left + size.cx,
-                            rect.top + (rect.Height() - size.cy) / 2 + size.cy);
-            m_Images.DrawEx(pDC, rectImage, pDesc->GetImageIndex());
+    if (nItem >= 0 && nItem < GetCount()) {
+        CQelPFontDesc* pDesc = (CQelPFontDesc*)GetItemData(nItem);
+        if (pDesc != NULL && pDesc != (CQelPFontDesc*)(DWORD_PTR)CB_ERR) {
+            // A raster font has no image, but its name stands in the same column.
+            if (pDesc->m_nType & (DEVICE_FONTTYPE | TRUETYPE_FONTTYPE)) {
+                CSize size = m_Images.GetImageSize();
+                CRect rectImage(rect.left, rect.top + (rect.Height() - size.cy) / 2, rect.left + size.cx,
+                                rect.top + (rect.Height() - size.cy) / 2 + size.cy);
+                m_Images.DrawEx(pDC, rectImage, pDesc->GetImageIndex());
+            }
+            rect.left += TextOffset();
         }
-        rect.left += TextOffset();
+        // An item without a descriptor still shows its name.
         CString strText;
         GetLBText(nItem, strText);
         CFont* pOld = pDC->SelectObject(GetFont());

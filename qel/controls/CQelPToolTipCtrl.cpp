@@ -227,6 +227,13 @@ BOOL CQelPToolTipCtrl::HandleShow() {
     const int nLowest = std::max(p.y + H + 2, ptCursor.y + ::GetSystemMetrics(SM_CYCURSOR) + H);
     if (nLowest > rectWork.bottom) {
         p.y = ptCursor.y - H - 1;
+        // A ribbon element's tip at a fixed place goes above its ribbon.
+        CWnd* pRibbon = m_pRibbonButton != NULL && bPlaced ? m_pRibbonButton->GetParentWnd() : NULL;
+        if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL) {
+            CRect rectRibbon;
+            pRibbon->GetWindowRect(rectRibbon);
+            p.y = rectRibbon.top - H;
+        }
         bPlaced = TRUE;
     }
     if (p.x + W + 2 > rectWork.right) {
@@ -300,9 +307,11 @@ void CQelPToolTipCtrl::OnPaint() {
         y = std::max(y, nImageBottom);
         const int s = g_QelGlobalUtils.ScaleByDPI(5);
         CQelPDrawManager dm(*pDC);
-        // The base look's separator colour stands in while the looks carry no query for it.
-        dm.DrawLine(rectClient.left + s, y, rectClient.right - s, y,
-                    m_Params.clrBorder != QelNoColor ? m_Params.clrBorder : g_QelGlobalData.clrThemeShadow);
+        // Without a border colour of its own the line takes the look's
+        // separator colour (the query the image editor's grid uses too).
+        COLORREF clrSeparator = m_Params.clrBorder;
+        if (clrSeparator == QelNoColor) clrSeparator = CQelPVisualManager::GetInstance()->GetImageEditorGridColor();
+        dm.DrawLine(rectClient.left + s, y, rectClient.right - s, y, clrSeparator);
         PaintFooter(pDC, CRect(rectClient.left + m_nHorzMargin, y, rectClient.right - m_nHorzMargin, rectClient.bottom),
                     FALSE);
     }
@@ -408,6 +417,9 @@ CSize CQelPToolTipCtrl::PaintLabel(CDC* pDC, CRect rect, BOOL bCalcOnly) {
     } else {
         UINT nFormat = DT_SINGLELINE | DT_NOCLIP;
         if (!bDescription && m_strFooter.IsEmpty()) nFormat |= DT_VCENTER;
+        // A ribbon element's label is shown as it stands: an ampersand is no
+        // mnemonic there.
+        if (m_pRibbonButton != NULL) nFormat |= DT_NOPREFIX;
         const int nHeight = pDC->DrawText(strText, rect, nFormat);
         size = CSize(rect.Width(), nHeight);
     }

@@ -2,8 +2,8 @@
 // base look keeps the system's own frame and caption (no owner-drawn
 // non-client area, no caption buttons), rounds the top corners of a frame
 // whose ribbon bar replaces the caption, and fills dialog backgrounds, the
-// buttons area and footer band of message boxes, and the size box of
-// dialogs.
+// buttons area of message boxes, the bottom area of expandable dialogs and
+// the size box of dialogs.
 #include "CQelPDrawManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
@@ -158,9 +158,9 @@ COLORREF CQelPVisualManager::GetMainInstructionTextColor(CWnd* /*pDlg*/) {
     return ::GetSysColor(COLOR_HIGHLIGHT);
 }
 
-// The band a dialog keeps at its bottom for its buttons: its background a
-// shade darker (lighter on a dark look) with a line a shade further along.
-void CQelPVisualManager::OnFillDialogFooterArea(CDC* pDC, CWnd* pDlg, CRect rect) {
+// The bottom area of an expandable dialog: its background a shade darker
+// (lighter on a dark look) with a line a shade further along.
+void CQelPVisualManager::OnDrawDialogExpandArea(CDC* pDC, CWnd* pDlg, CRect rect) {
     const QelGlobalData& gd = g_QelGlobalData;
     if (pDC == NULL || gd.nBitsPerPixel <= 8 || gd.IsHighContrastScheme()) return;
     const COLORREF clrBack = BrushColor(GetDlgBackBrush(pDlg));

@@ -478,7 +478,7 @@ struct QelPWinUITilesColors;
     X(341, void, OnDrawDialogButtonsArea, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(342, CBrush*, GetDialogButtonsAreaBrush, (CWnd* pDlg, COLORREF* pclrLine), BUILT, NULL) \
     X(343, COLORREF, GetMainInstructionTextColor, (CWnd* pDlg), BUILT, QelNoColor) \
-    X(344, void, OnFillDialogFooterArea, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, QELP_VM_NOTHING) \
+    X(344, void, OnDrawDialogExpandArea, (CDC* pDC, CWnd* pDlg, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(345, CFont*, GetRibbonCaptionFont, (), BUILT, NULL) \
     X(346, COLORREF, GetDialogTextColor, (BOOL bActive, BOOL bFrame), BUILT, QelNoColor) \
     /* ribbon */ \

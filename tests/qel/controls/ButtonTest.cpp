@@ -413,3 +413,20 @@ TEST(Button, DrawOnGlassRestoresTheFlag) {
 }
 
 }  // namespace
+
+// Auto-repeat: each tick of timer 1 while the button is pressed sends one more
+// command; a cancel ends the press, and ticks then send nothing.
+TEST(Button, AutoRepeatSendsACommandPerTickOnlyWhilePressed) {
+    ButtonFixture f(BS_PUSHBUTTON);
+    f.btn.SetAutoRepeatDelay(100);
+    ::SendMessageW(f.hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_TRUE(f.btn.IsPressed());
+    ::SendMessageW(f.hwnd, WM_TIMER, 1, 0);
+    ::SendMessageW(f.hwnd, WM_TIMER, 1, 0);
+    EXPECT_EQ(2, f.parent.Clicks(100)) << "one per tick";
+    ::SendMessageW(f.hwnd, WM_CANCELMODE, 0, 0);
+    EXPECT_FALSE(f.btn.IsPressed());
+    EXPECT_EQ(NULL, ::GetCapture());
+    ::SendMessageW(f.hwnd, WM_TIMER, 1, 0);
+    EXPECT_EQ(2, f.parent.Clicks(100)) << "no press, no repeat";
+}

@@ -11,6 +11,7 @@
 #include "CQelPFrameCaptionButton.h"
 #include "DialogTemplate.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
@@ -189,3 +190,32 @@ TEST(OwnerDrawnCaption, NonClientSizeKeepsACaptionBandAndSkipsTheDefaultOnlyWhen
 }
 
 }  // namespace
+
+// Without the system border the maximized window takes the work area of its
+// monitor, leaving 2 pixels free on an edge where the taskbar hides itself.
+TEST(OwnerDrawnCaption, WithoutTheSystemBorderTheMaximizedSizeIsTheWorkArea) {
+    OwnerDrawnButtonsLook look;
+    CaptionDialog d(kPopup);
+    d.dlg.ModifyStyle(WS_CAPTION, 0);
+    const BOOL savedKnown = g_QelGlobalData.bTaskbarAutoHideKnown;
+    const DWORD savedEdges = g_QelGlobalData.dwTaskbarAutoHideEdges;
+    g_QelGlobalData.bTaskbarAutoHideKnown = TRUE;
+    g_QelGlobalData.dwTaskbarAutoHideEdges = 8;  // the bottom edge
+    CRect window;
+    d.dlg.GetWindowRect(&window);
+    MONITORINFO mi = {sizeof(mi)};
+    ASSERT_TRUE(::GetMonitorInfo(::MonitorFromPoint(window.CenterPoint(), MONITOR_DEFAULTTONEAREST), &mi));
+    const CRect work(mi.rcWork), monitor(mi.rcMonitor);
+    MINMAXINFO mmi = {};
+    d.dlg.Impl.OnGetMinMaxInfo(&mmi);
+    EXPECT_EQ(work.left - monitor.left, mmi.ptMaxPosition.x);
+    EXPECT_EQ(work.top - monitor.top, mmi.ptMaxPosition.y);
+    EXPECT_EQ(work.Width(), mmi.ptMaxSize.x);
+    EXPECT_EQ(work.Height() - 2, mmi.ptMaxSize.y) << "2 pixels for the hidden taskbar";
+    d.dlg.ModifyStyle(0, WS_BORDER);
+    MINMAXINFO untouched = {};
+    d.dlg.Impl.OnGetMinMaxInfo(&untouched);
+    EXPECT_EQ(0, untouched.ptMaxSize.x) << "with a system border the system decides";
+    g_QelGlobalData.bTaskbarAutoHideKnown = savedKnown;
+    g_QelGlobalData.dwTaskbarAutoHideEdges = savedEdges;
+}

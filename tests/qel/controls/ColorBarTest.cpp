@@ -67,6 +67,21 @@ struct Bar {
     CQelPToolBarColorButton* Current() { return Cell(bar->GetCount() - 1); }
 };
 
+// A command target that enables or disables the bar's command, or has no
+// handler at all.
+class ColorCommandTarget : public CWnd {
+public:
+    BOOL enable = TRUE;
+    bool handles = true;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pInfo) override {
+        if (handles && nID == 4242 && nCode == CN_UPDATE_COMMAND_UI && pExtra != NULL) {
+            ((CCmdUI*)pExtra)->Enable(enable);
+            return TRUE;
+        }
+        return CWnd::OnCmdMsg(nID, nCode, pExtra, pInfo);
+    }
+};
+
 TEST(ColorBar, GridSizes) {
     struct Case {
         int n, columns, rowsHorz, colsVert;
@@ -335,6 +350,24 @@ TEST(ColorPopup, AnimatedPopupCreatesItsBarHiddenThenShowsIt) {
     CQelPPopupMenu::m_nAnimationType = 999;
 }
 
+TEST(ColorPopup, ARightToLeftOwnerGetsAMirroredPopupWithItsBarShownAtOnce) {
+    TestWindow owner(WS_EX_LAYOUTRTL);
+    CQelPPopupMenu::m_nAnimationType = 3;
+    g_hook = SetWindowsHookEx(WH_CBT, CbtProc, NULL, GetCurrentThreadId());
+    g_barCreateStyle = 0;
+    CList<COLORREF, COLORREF> docs;
+    CColorPopup* popup =
+        new CColorPopup(Palette(12), QelNoColor, _T("Auto"), NULL, NULL, docs, 0, 0, 0, QelNoColor, 77);
+    const BOOL created = popup->Create(owner.Wnd(), 50, 50, NULL, FALSE, FALSE);
+    UnhookWindowsHookEx(g_hook);
+    CQelPPopupMenu::m_nAnimationType = 999;
+    ASSERT_TRUE(created);
+    HWND hwnd = popup->GetSafeHwnd();
+    EXPECT_NE(0u, g_barCreateStyle & WS_VISIBLE) << "no animation reveals it";
+    EXPECT_NE(0u, popup->GetExStyle() & WS_EX_LAYOUTRTL);
+    DestroyWindow(hwnd);
+}
+
 TEST(ColorPopup, ChoiceInThePopupReportsAndCloses) {
     TestWindow owner;
     Commands log(owner.Hwnd());
@@ -352,6 +385,27 @@ TEST(ColorPopup, ChoiceInThePopupReportsAndCloses) {
     COLORREF stored = 0;
     EXPECT_TRUE(QelColorsByCommand.Lookup(79, stored));
     EXPECT_EQ(QelNoColor, stored);
+}
+
+TEST(ColorBar, TheCommandsUpdateEnablesOrDisablesEveryCell) {
+    Bar b(3, QelNoColor, _T("Auto"), _T("More"), NULL);
+    ColorCommandTarget target;
+    auto disabledCells = [&b]() {
+        int n = 0;
+        for (int i = 0; i < b.bar->GetCount(); i++)
+            if (b.Cell(i) != NULL && (b.Cell(i)->m_nStyle & TBBS_DISABLED)) n++;
+        return n;
+    };
+    const int cells = 6;  // automatic, three colours, other, current
+    target.enable = FALSE;
+    b.bar->OnUpdateCmdUI(&target, FALSE);
+    EXPECT_EQ(cells, disabledCells()) << "the handler disables the command";
+    target.enable = TRUE;
+    b.bar->OnUpdateCmdUI(&target, FALSE);
+    EXPECT_EQ(0, disabledCells());
+    target.handles = false;
+    b.bar->OnUpdateCmdUI(&target, TRUE);
+    EXPECT_EQ(cells, disabledCells()) << "no handler and no command: disabled";
 }
 
 }  // namespace

@@ -84,6 +84,29 @@ TEST(ColorDialog, TypedHueSurvivesAMoveOfTheLightnessBar) {
     EXPECT_EQ(CString(_T("77")), d.Edit(IDC_QELP_COLOR_LUMINANCE));  // 0.3 x 255, rounded
 }
 
+TEST(ColorDialog, APaletteChoiceReachesTheDialogTheCustomPageAndTheOtherPalette) {
+    Dlg d;
+    CQelPColorPage1* standard = d.dlg.m_pColourSheetOne;
+    standard->m_hexGreyScale.SelectColor(RGB(0, 0, 0));
+    standard->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_QELP_COLOR_GREYS, BN_CLICKED),
+                          (LPARAM)standard->m_hexGreyScale.GetSafeHwnd());
+    EXPECT_EQ(RGB(0, 0, 0), d.dlg.GetColor());
+    EXPECT_EQ(CString(_T("0")), d.Edit(IDC_QELP_COLOR_BLUE));
+    EXPECT_EQ(RGB(0, 0, 0), standard->m_hexColors.GetColor());
+
+    // Down below the hexagon's lowest cell goes on to the grey row's white.
+    CQelPColorPickerCtrl& hex = standard->m_hexColors;
+    hex.BuildCells();
+    int lowest = 0;
+    for (int i = 1; i < hex.GetCellCount(); i++)
+        if (hex.GetCell(i)->m_y > hex.GetCell(lowest)->m_y) lowest = i;
+    hex.SelectColor(hex.GetCell(lowest)->m_Color);
+    hex.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(RGB(255, 255, 255), standard->m_hexGreyScale.GetColor());
+    EXPECT_EQ(RGB(255, 255, 255), d.dlg.GetColor()) << "the grey row reports its choice";
+    EXPECT_EQ(CString(_T("255")), d.Edit(IDC_QELP_COLOR_RED));
+}
+
 TEST(ColorDialog, CtrlCCopiesTheColour) {
     Dlg d;
     BYTE keys[256];

@@ -203,4 +203,41 @@ TEST(ColorPicker, PreviewPaintsNewAboveCurrentAndNothingWithoutAPalette) {
     EXPECT_EQ(RGB(1, 2, 3), empty.Pixel(20, 10));
 }
 
+TEST(ColorPicker, ArrowKeysAtThePalettesEdgesKeepTheSelection) {
+    {
+        Picker p(CQelPColorPickerCtrl::HEX, 286, 214);
+        Notes notes(p.host.Hwnd());
+        p.ctrl.BuildCells();
+        // The outer ring starts at the hexagon's right corner.
+        CQelPCellObj* corner = p.ctrl.GetCell(91);
+        ASSERT_EQ(143 + 6 * corner->m_nSize, corner->m_x);
+        p.ctrl.SelectColor(corner->m_Color);
+        for (UINT key : {VK_RIGHT, VK_DOWN}) {
+            p.Key(key);
+            EXPECT_EQ(corner->m_Color, p.ctrl.GetColor()) << key;
+        }
+        EXPECT_EQ(0, notes.clicked) << "outside the standard page nothing follows the bottom edge";
+        p.Key(VK_LEFT);
+        EXPECT_NE(corner->m_Color, p.ctrl.GetColor()) << "inside, the next cell is taken";
+        EXPECT_EQ(1, notes.clicked);
+    }
+    {
+        Picker p(CQelPColorPickerCtrl::HEX_GREYSCALE, 150, 26);
+        Notes notes(p.host.Hwnd());
+        p.ctrl.BuildCells();
+        p.ctrl.SelectColor(p.ctrl.GetCell(16)->m_Color);
+        p.Key(VK_RIGHT);
+        p.Key(VK_DOWN);
+        EXPECT_EQ(RGB(0, 0, 0), p.ctrl.GetColor()) << "black ends the row";
+        p.ctrl.SelectColor(p.ctrl.GetCell(0)->m_Color);
+        p.Key(VK_LEFT);
+        p.Key(VK_UP);
+        EXPECT_EQ(RGB(255, 255, 255), p.ctrl.GetColor()) << "white starts it";
+        EXPECT_EQ(0, notes.clicked);
+        p.Key(VK_RIGHT);
+        EXPECT_EQ(RGB(240, 240, 240), p.ctrl.GetColor());
+        EXPECT_EQ(1, notes.clicked);
+    }
+}
+
 }  // namespace

@@ -372,6 +372,29 @@ TEST(ComboBox, AMessageTextGoesAtTheNextSelectionChange) {
     EXPECT_TRUE(d.dlg.action.m_strErrorMessage.IsEmpty());
 }
 
+TEST(ComboBox, AMessageTextGoesAtTheNextEditChange) {
+    RecordingLookScope look;
+    ComboFixture f(CBS_DROPDOWN);
+    f.combo.SetMessageText(L"wrong", RGB(255, 0, 0), FALSE);
+    ASSERT_EQ(CString(L"wrong"), f.combo.m_strErrorMessage);
+    f.parent.SendMessage(WM_COMMAND, MAKEWPARAM(kComboId, CBN_EDITCHANGE), (LPARAM)f.combo.GetSafeHwnd());
+    EXPECT_EQ(CString(L"wrong"), f.combo.m_strErrorMessage) << "only an edit update clears it";
+    f.parent.SendMessage(WM_COMMAND, MAKEWPARAM(kComboId, CBN_EDITUPDATE), (LPARAM)f.combo.GetSafeHwnd());
+    EXPECT_TRUE(f.combo.m_strErrorMessage.IsEmpty());
+}
+
+TEST(ComboBox, ASimpleComboHasNoDropButtonButAFrame) {
+    RecordingLookScope look;
+    for (DWORD style : {(DWORD)CBS_SIMPLE, (DWORD)CBS_DROPDOWN}) {
+        ComboFixture f(style);
+        f.combo.AddString(L"one");
+        look.ClearLog();
+        f.combo.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(style == CBS_SIMPLE ? 0 : 1, look.Count(QelVMSlot_OnDrawComboDropButton)) << style;
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawControlBorder)) << style;
+    }
+}
+
 // Typing into a drop-down combo's edit completes from the items; keys that
 // type nothing (Backspace, Delete) never complete.
 TEST(ComboBox, InlineCompletionSelectsTheCompletedTail) {

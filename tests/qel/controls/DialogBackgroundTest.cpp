@@ -126,9 +126,9 @@ class FooterLook : public RecordingVisualManager {
     DECLARE_DYNCREATE(FooterLook)
 public:
     static CRect footer;
-    void OnFillDialogFooterArea(CDC* pDC, CWnd* pDlg, CRect rect) override {
+    void OnDrawDialogExpandArea(CDC* pDC, CWnd* pDlg, CRect rect) override {
         footer = rect;
-        RecordingVisualManager::OnFillDialogFooterArea(pDC, pDlg, rect);
+        RecordingVisualManager::OnDrawDialogExpandArea(pDC, pDlg, rect);
     }
 };
 IMPLEMENT_DYNCREATE(FooterLook, RecordingVisualManager)
@@ -145,12 +145,12 @@ TEST(DialogBackground, TheExpandAreaOfAThemedDialogIsTheLooksFooterBand) {
     DibCanvas canvas(client.Width(), client.Height());
     look.ClearLog();
     d.Erase(canvas);
-    ASSERT_EQ(1, look.Count(QelVMSlot_OnFillDialogFooterArea));
+    ASSERT_EQ(1, look.Count(QelVMSlot_OnDrawDialogExpandArea));
     EXPECT_EQ(CRect(0, client.bottom - 86, client.right, client.bottom), FooterLook::footer);
     d.dlg.DrawExpandArea = FALSE;
     look.ClearLog();
     d.Erase(canvas);
-    EXPECT_EQ(0, look.Count(QelVMSlot_OnFillDialogFooterArea));
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawDialogExpandArea));
 }
 
 // Under theme 25 a static text of a themed dialog is written in the 2016

@@ -167,4 +167,24 @@ TEST(DialogMenus, ADialogInsideTheOpenMenuKeepsItsKeys) {
     inner.DestroyWindow();
 }
 
+// In a backstage page Home and Escape belong to the backstage view; both are
+// taken even when no view holds the page. Other dialogs pass them on.
+TEST(DialogMenus, BackstageHomeAndEscapeAreTakenOthersPassOn) {
+    RecordingLookScope look;
+    DialogTemplate t(L"page", 200, 120);
+    CQelPDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    MSG esc = {dlg.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    MSG home = {dlg.GetSafeHwnd(), WM_KEYDOWN, VK_HOME, 0};
+    MSG other = {dlg.GetSafeHwnd(), WM_KEYDOWN, VK_END, 0};
+    EXPECT_FALSE(dlg.Impl.PreTranslateMessage(&esc));
+    EXPECT_FALSE(dlg.Impl.PreTranslateMessage(&home));
+    dlg.Impl.BackstageMode = TRUE;
+    EXPECT_TRUE(dlg.Impl.PreTranslateMessage(&esc));
+    EXPECT_TRUE(dlg.Impl.PreTranslateMessage(&home));
+    EXPECT_FALSE(dlg.Impl.PreTranslateMessage(&other));
+    EXPECT_TRUE(IsWindow(dlg.GetSafeHwnd()));
+    dlg.DestroyWindow();
+}
+
 }  // namespace

@@ -172,3 +172,18 @@ TEST(FontComboBox, ImagesComeFrom17294OrIn256ColoursFrom17000) {
     g_QelGlobalData.nBitsPerPixel = savedBpp;
     g_QelGlobalData.bHighColorEffects = savedEffects;
 }
+
+TEST(FontComboBox, AnItemWithoutADescriptorStillShowsItsName) {
+    RecordingLookScope look;
+    FontComboFixture f;
+    const COLORREF background = ::GetSysColor(COLOR_WINDOW);
+    int nIndex = f.combo.AddString(L"WWWW");
+    f.combo.SetItemData(nIndex, 0);
+    DibCanvas canvas(150, 18, RGB(1, 2, 3));
+    DRAWITEMSTRUCT dis = {ODT_COMBOBOX, 80, (UINT)nIndex, ODA_DRAWENTIRE, 0, f.combo.GetSafeHwnd(), canvas.dc()};
+    dis.rcItem = CRect(0, 0, 150, 18);
+    f.combo.DrawItem(&dis);
+    int ink = FirstInk(canvas, background);
+    EXPECT_GE(ink, 0) << "the name is drawn";
+    EXPECT_LT(ink, CQelPFontComboBox::TextOffset()) << "no image column without a descriptor";
+}

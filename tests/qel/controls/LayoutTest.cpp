@@ -231,4 +231,39 @@ TEST(StaticLayout, ALibraryDialogGetsTheStaticLayoutWhenNoClassIsNamed) {
     dlg.DestroyWindow();
 }
 
+TEST(StaticLayout, ALaidOutTopLevelDialogBecomesResizableWithItsSizeAsTheMinimumAndAGrip) {
+    DialogTemplate t(L"laid out", 200, 120, WS_POPUP | WS_CAPTION | DS_MODALFRAME);
+    t.Add(L"Button", IDOK, L"OK", WS_TABSTOP, 140, 100, 50, 14);
+    LaidOutDialog dlg;
+    dlg.EnableLayout(TRUE);
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    EXPECT_NE(0u, dlg.GetStyle() & WS_THICKFRAME);
+    EXPECT_EQ(0u, dlg.GetStyle() & DS_MODALFRAME);
+    CRect window, client;
+    dlg.GetWindowRect(&window);
+    dlg.GetClientRect(&client);
+    EXPECT_EQ(window.Width(), dlg.Impl.MinMaxInfo.ptMinTrackSize.x);
+    EXPECT_EQ(window.Height(), dlg.Impl.MinMaxInfo.ptMinTrackSize.y);
+    EXPECT_EQ(client.Size(), dlg.GetLayout()->GetMinSize());
+    dlg.Impl.AdjustControlsLayout();
+    const CRect grip(client.right - ::GetSystemMetrics(SM_CXVSCROLL), client.bottom - ::GetSystemMetrics(SM_CYHSCROLL),
+                     client.right, client.bottom);
+    EXPECT_EQ(Str(grip), Str(dlg.Impl.SizeGripRect)) << "the grip takes the bottom-right corner";
+    dlg.Impl.ShowSizeGrip = FALSE;
+    dlg.Impl.AdjustControlsLayout();
+    EXPECT_TRUE(dlg.Impl.SizeGripRect.IsRectEmpty());
+
+    // A child dialog keeps its frame and shows no grip.
+    DialogTemplate c(L"child", 100, 60, WS_CHILD);
+    LaidOutDialog child;
+    child.EnableLayout(TRUE);
+    ASSERT_TRUE(child.CreateIndirect(c.get(), &dlg));
+    EXPECT_EQ(0u, child.GetStyle() & WS_THICKFRAME);
+    EXPECT_FALSE(child.Impl.ShowSizeGrip);
+    child.Impl.AdjustControlsLayout();
+    EXPECT_TRUE(child.Impl.SizeGripRect.IsRectEmpty());
+    child.DestroyWindow();
+    dlg.DestroyWindow();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <afxwin.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -476,4 +478,143 @@ TEST(ListBox, ANegativeDescriptionLineCountPaintsTheTitleLine) {
     for (int x = rect.left; x < rect.right; x++)
         nText += CountOff(canvas, x, rect.top, rect.bottom, ::GetSysColor(COLOR_WINDOW));
     EXPECT_GT(nText, 0) << "the title is drawn";
+}
+
+namespace {
+// The list with its mouse and tooltip state open to the tests.
+class ExposedListBox : public CQelPListBox {
+public:
+    using CQelPListBox::m_bHotPin;
+    using CQelPListBox::m_hFont;
+    using CQelPListBox::m_nTextHeight;
+    using CQelPListBox::m_pToolTip;
+};
+}  // namespace
+
+// The item under the mouse is hot (with its pin zone) until the mouse leaves.
+TEST(ListBox, TheMouseMakesTheItemAndItsPinHotUntilItLeaves) {
+    ListHost host;
+    ExposedListBox list;
+    CreateList(list, host, kFixed);
+    list.AddString(L"a");
+    list.AddString(L"b");
+    list.EnablePins();
+    CRect rect;
+    list.GetItemRect(1, rect);
+    list.SendMessage(WM_MOUSEMOVE, 0, ClientPoint(CPoint(rect.left + 5, rect.CenterPoint().y)));
+    EXPECT_EQ(1, list.GetHotItem());
+    EXPECT_FALSE(list.m_bHotPin);
+    list.SendMessage(WM_MOUSEMOVE, 0, ClientPoint(CPoint(rect.right - 3, rect.CenterPoint().y)));
+    EXPECT_EQ(1, list.GetHotItem());
+    EXPECT_TRUE(list.m_bHotPin) << "over the pin";
+    list.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(-1, list.GetHotItem());
+    EXPECT_FALSE(list.m_bHotPin);
+}
+
+// Items with a tooltip label get one tool each (id = index + 1), without the
+// pin zone; the text request answers the label.
+TEST(ListBox, ItemTooltipsHaveOneToolPerLabelledItemAndAnswerTheLabel) {
+    ListHost host;
+    ExposedListBox list;
+    CreateList(list, host, kFixed);
+    list.AddString(L"a");
+    list.AddString(L"b");
+    list.AddString(L"c");
+    list.EnablePins();
+    list.SetItemToolTip(1, L"提示", L"说明");
+    ASSERT_NE(nullptr, list.m_pToolTip);
+    ASSERT_EQ(1, (int)list.m_pToolTip->SendMessage(TTM_GETTOOLCOUNT));
+    TOOLINFOW ti = {sizeof(ti)};
+    ASSERT_TRUE(list.m_pToolTip->SendMessage(TTM_ENUMTOOLSW, 0, (LPARAM)&ti));
+    EXPECT_EQ(2u, ti.uId);
+    CRect rect;
+    list.GetItemRect(1, rect);
+    EXPECT_EQ(rect.left, ti.rect.left);
+    EXPECT_EQ(rect.top, ti.rect.top);
+    EXPECT_LT(ti.rect.right, rect.right) << "the pin zone is left out";
+
+    NMTTDISPINFOW info = {};
+    info.hdr.hwndFrom = list.m_pToolTip->GetSafeHwnd();
+    info.hdr.idFrom = 2;
+    info.hdr.code = TTN_NEEDTEXTW;
+    list.SendMessage(WM_NOTIFY, 2, (LPARAM)&info);
+    ASSERT_NE(nullptr, info.lpszText);
+    EXPECT_STREQ(L"提示", info.lpszText);
+    NMTTDISPINFOW none = {};
+    none.hdr.hwndFrom = list.m_pToolTip->GetSafeHwnd();
+    none.hdr.idFrom = 1;
+    none.hdr.code = TTN_NEEDTEXTW;
+    list.SendMessage(WM_NOTIFY, 1, (LPARAM)&none);
+    EXPECT_EQ(nullptr, none.lpszText) << "an item without a label gives no text";
+}
+
+// A font destroyed after WM_SETFONT is dropped at the next paint.
+TEST(ListBox, ADestroyedFontIsDroppedAtTheNextPaint) {
+    ListHost host;
+    ExposedListBox list;
+    CreateList(list, host, kFixed);
+    list.AddString(L"a");
+    HFONT font = ::CreateFontW(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+    list.SendMessage(WM_SETFONT, (WPARAM)font, FALSE);
+    ASSERT_EQ(font, list.m_hFont);
+    ASSERT_GT(list.m_nTextHeight, 0);
+    ::DeleteObject(font);
+    CRect client;
+    list.GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height());
+    list.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(nullptr, list.m_hFont);
+    EXPECT_EQ(-1, list.m_nTextHeight);
+}
+
+namespace {
+// Keeps the glyph choice of every pin the list draws.
+class PinLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(PinLook)
+public:
+    static std::vector<BOOL> onLight;  // the dark-glyph argument of each pin
+    static std::vector<int> hot;
+    void OnDrawPinButton(CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2,
+                         BOOL bSpecial) override {
+        onLight.push_back(bOnLight);
+        hot.push_back(nValue1);
+        RecordingVisualManager::OnDrawPinButton(pDC, pRect, bPinned, bOnLight, nValue1, nValue2, bSpecial);
+    }
+};
+IMPLEMENT_DYNCREATE(PinLook, RecordingVisualManager)
+std::vector<BOOL> PinLook::onLight;
+std::vector<int> PinLook::hot;
+}  // namespace
+
+// A pin that is not hot takes the default (dark) text colour and so the dark
+// glyph; the hot pin takes the colour of its fill, here the light highlight
+// text, and so the white glyph.
+TEST(ListBox, ThePinGlyphFollowsTheTextColourOfItsZone) {
+    RecordingLookScope look(RUNTIME_CLASS(PinLook));
+    ListHost host;
+    ExposedListBox list;
+    CreateList(list, host, kFixed);
+    list.AddString(L"a");
+    list.AddString(L"b");
+    list.EnablePins();
+    CRect rect;
+    list.GetItemRect(1, rect);
+    list.SendMessage(WM_MOUSEMOVE, 0, ClientPoint(CPoint(rect.right - 3, rect.CenterPoint().y)));
+    ASSERT_TRUE(list.m_bHotPin);
+    const COLORREF hiText = g_QelGlobalData.clrTextHilite, text = g_QelGlobalData.clrWindowText;
+    ASSERT_TRUE(GetRValue(hiText) > 192 && GetGValue(hiText) > 192 && GetBValue(hiText) > 192)
+        << "the highlight text of this system is light";
+    ASSERT_FALSE(GetRValue(text) > 192 && GetGValue(text) > 192 && GetBValue(text) > 192);
+    PinLook::onLight.clear();
+    PinLook::hot.clear();
+    CRect client;
+    list.GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height());
+    list.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    ASSERT_EQ(2u, PinLook::onLight.size());
+    EXPECT_FALSE(PinLook::hot[0]);
+    EXPECT_TRUE(PinLook::onLight[0]) << "not hot: the dark glyph";
+    EXPECT_TRUE(PinLook::hot[1]);
+    EXPECT_FALSE(PinLook::onLight[1]) << "hot on the highlight: the white glyph";
 }

@@ -219,4 +219,48 @@ TEST(HeaderCtrl, LabelFormatsByAlignment) {
     EXPECT_EQ(0x8826u, CQelPHeaderCtrl::TextFormatOf(HDF_RIGHT | HDF_STRING));
 }
 
+TEST(HeaderCtrl, TheItemUnderTheMouseIsHotUntilTheMouseLeavesOrTheModeIsCancelled) {
+    RecordingLookScope look;
+    ListFixture f;
+    CQelPHeaderCtrl& header = f.list.m_wndHeader;
+    CRect rectItem;
+    ASSERT_TRUE(header.GetItemRect(1, rectItem));
+    const CPoint onSecond = rectItem.CenterPoint();
+    header.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onSecond.x, onSecond.y));
+    EXPECT_EQ(1, header.m_nHighlightedItem);
+    header.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectItem.right + 40, onSecond.y));
+    EXPECT_EQ(-1, header.m_nHighlightedItem) << "beyond the last item";
+    header.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(onSecond.x, onSecond.y));
+    EXPECT_EQ(-1, header.m_nHighlightedItem) << "a drag leaves the hot item alone";
+    header.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onSecond.x, onSecond.y));
+    header.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(-1, header.m_nHighlightedItem);
+    header.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onSecond.x, onSecond.y));
+    ASSERT_EQ(1, header.m_nHighlightedItem);
+    header.SendMessage(WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(-1, header.m_nHighlightedItem);
+}
+
+TEST(ListCtrl, TheSortedColumnIsErasedInTheMarkedColourWhenAsked) {
+    ListFixture f;
+    const COLORREF back = RGB(250, 250, 250);
+    f.list.SetBkColor(back);
+    f.list.UpdateMarkedColor();
+    f.ClickColumn(1);
+    CRect col1;
+    ASSERT_TRUE(f.list.m_wndHeader.GetItemRect(1, col1));
+    CRect client;
+    f.list.GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+    f.list.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc(), 0);
+    EXPECT_NE(f.list.GetMarkedColor(), canvas.Pixel(col1.CenterPoint().x, client.bottom - 2)) << "off by default";
+    f.list.m_bMarkSortedColumn = TRUE;
+    f.list.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc(), 0);
+    const COLORREF marked = RGB(243, 243, 243);  // 250 x 0.97, rounded
+    EXPECT_EQ(marked, f.list.GetMarkedColor());
+    EXPECT_EQ(marked, canvas.Pixel(col1.CenterPoint().x, client.bottom - 2)) << "the band runs the full height";
+    EXPECT_EQ(marked, canvas.Pixel(col1.left, 1));
+    EXPECT_NE(marked, canvas.Pixel(col1.left - 5, client.bottom - 2)) << "other columns keep the background";
+}
+
 }  // namespace

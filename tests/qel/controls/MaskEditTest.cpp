@@ -209,3 +209,52 @@ TEST_F(MaskEditTest, ArrowsCrossGroups) {
     EXPECT_EQ(0, Caret());
     EXPECT_EQ(0, g_nBeeps);
 }
+
+namespace {
+void PutOnClipboard(HWND owner, const wchar_t* text) {
+    ASSERT_TRUE(::OpenClipboard(owner));
+    ::EmptyClipboard();
+    const size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(::GlobalLock(h), text, bytes);
+    ::GlobalUnlock(h);
+    ::SetClipboardData(CF_UNICODETEXT, h);
+    ::CloseClipboard();
+}
+}  // namespace
+
+// A paste overwrites as many positions as it brings and must fit the mask.
+TEST_F(MaskEditTest, PasteOverwritesPositionsOrIsUndone) {
+    Make(L"DD-DD", L"__-__", L"12-34");
+    PutOnClipboard(host.GetSafeHwnd(), L"56");
+    edit.SetSel(3, 3);
+    edit.SendMessage(WM_PASTE);
+    EXPECT_EQ(CString(L"12-56"), edit.GetValue());
+    EXPECT_EQ(CString(L"12-56"), Shown());
+    EXPECT_EQ(3, Caret()) << "the caret goes to the begin of the pasted group";
+    EXPECT_EQ(0, g_nBeeps);
+
+    PutOnClipboard(host.GetSafeHwnd(), L"7x");
+    edit.SetSel(0, 0);
+    edit.SendMessage(WM_PASTE);
+    EXPECT_EQ(1, g_nBeeps);
+    EXPECT_EQ(CString(L"12-56"), edit.GetValue());
+    EXPECT_EQ(CString(L"12-56"), Shown()) << "the window shows the value again";
+}
+
+// Cut and clear are checked afterwards: removing the input characters in
+// front of a literal breaks the mask; clearing everything resets the value.
+TEST_F(MaskEditTest, CutAndClearKeepTheMask) {
+    Make(L"DD-DD", L"__-__", L"12-34");
+    edit.SetSel(0, 2);
+    edit.SendMessage(WM_CUT);
+    EXPECT_EQ(1, g_nBeeps);
+    EXPECT_EQ(CString(L"12-34"), edit.GetValue());
+    EXPECT_EQ(CString(L"12-34"), Shown());
+    edit.SetSel(0, -1);
+    edit.SendMessage(WM_CLEAR);
+    EXPECT_EQ(1, g_nBeeps);
+    EXPECT_EQ(CString(L"__-__"), edit.GetValue());
+    EXPECT_EQ(CString(L"__-__"), Shown());
+    EXPECT_EQ(0, Caret()) << "the caret at the first group";
+}

@@ -6,9 +6,11 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPPopupWndButton.h"
 #include "DibCanvas.h"
@@ -116,6 +118,66 @@ TEST(PopupWindowDraw, HighContrastAsksTheLook) {
     look.ClearLog();
     d.popup.OnDraw(&canvas.cdc());
     EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawPopupWindowCaption));
+}
+
+TEST(PopupWindowDraw, AFullCaptionShowsTheSmallIconAndTheTitle) {
+    if (!NoHighContrast()) GTEST_SKIP() << "custom colours are off under high contrast";
+    DrawnPopup d(200, 100);
+    d.popup.SmallCaption = FALSE;
+    CRect C;
+    d.popup.GetCaptionRect(C);
+    const RECT caption = {C.left + 1, C.top + 1, C.right - 1, C.bottom - 1};
+    {
+        DibCanvas canvas(200, 100);
+        d.popup.OnDraw(&canvas.cdc());
+        EXPECT_EQ(0, canvas.CountOther(kFill, caption)) << "no icon, no title: nothing but the fill";
+    }
+    const int textLeft = C.left + C.Height() / 4;
+    d.popup.SetWindowText(L"WWWW");
+    int titleInk = 0;
+    {
+        DibCanvas canvas(200, 100);
+        d.popup.OnDraw(&canvas.cdc());
+        titleInk = canvas.CountOther(kFill, caption);
+        EXPECT_GT(titleInk, 0) << "the title";
+        EXPECT_EQ(0, canvas.CountOther(kFill, RECT{C.left + 1, C.top + 1, textLeft, C.bottom - 1}))
+            << "the title starts a quarter of the caption height in";
+        EXPECT_GT(canvas.Count(kText, caption), 0) << "in the text colour";
+    }
+    // A small icon of one colour goes before the title, which moves right.
+    const int cx = g_QelGlobalData.cxSmIcon, cy = g_QelGlobalData.cySmIcon;
+    const COLORREF kIcon = RGB(0, 200, 0);
+    DibCanvas colour(cx, cy, kIcon);
+    HBITMAP mask = ::CreateBitmap(cx, cy, 1, 1, NULL);
+    HBITMAP bits = ::CreateCompatibleBitmap(colour.dc(), cx, cy);
+    HDC mem = ::CreateCompatibleDC(colour.dc());
+    HGDIOBJ old = ::SelectObject(mem, bits);
+    ::BitBlt(mem, 0, 0, cx, cy, colour.dc(), 0, 0, SRCCOPY);
+    ::SelectObject(mem, mask);
+    ::PatBlt(mem, 0, 0, cx, cy, BLACKNESS);
+    ::SelectObject(mem, old);
+    ::DeleteDC(mem);
+    ICONINFO info = {TRUE, 0, 0, mask, bits};
+    HICON icon = ::CreateIconIndirect(&info);
+    ASSERT_NE(nullptr, icon);
+    d.popup.SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)icon);
+    {
+        DibCanvas canvas(200, 100);
+        d.popup.OnDraw(&canvas.cdc());
+        const int q = g_QelGlobalUtils.ScaleByDPI(g_QelGlobalUtils.ScaleByDPI(4));
+        const int y = C.top + std::max(0, (int)((C.Height() - cy) * 0.5 + 0.5));
+        EXPECT_EQ(kIcon, canvas.Pixel(C.left + q, std::max(y, (int)C.top + 1))) << "the icon's first column";
+        EXPECT_EQ(kIcon, canvas.Pixel(C.left + q + cx - 1, std::max(y, (int)C.top + 1))) << "its last";
+        EXPECT_NE(kIcon, canvas.Pixel(C.left + q - 1, std::max(y, (int)C.top + 1)));
+        const int afterIcon = C.left + q + cx + q;
+        EXPECT_EQ(0, canvas.CountOther(kFill, RECT{C.left + q + cx, C.top + 1, afterIcon, C.bottom - 1}))
+            << "the title follows the icon and its margin";
+        EXPECT_GT(canvas.CountOther(kFill, RECT{afterIcon, C.top + 1, C.right - 1, C.bottom - 1}), 0);
+    }
+    d.popup.SendMessage(WM_SETICON, ICON_SMALL, 0);
+    ::DestroyIcon(icon);
+    ::DeleteObject(mask);
+    ::DeleteObject(bits);
 }
 
 TEST(PopupWindowDraw, CaptionButtonsFillWithTheBackgroundOrThePressedColour) {

@@ -576,6 +576,21 @@ TEST(QelPropertySheetNavTest, ClickOnFreeTreeAreaDragsTheSheet) {
     sheet.DestroyWindow();
 }
 
+TEST(QelPropertySheetNavTest, ClickOnEmptyPageBackgroundDragsTheSheetOnlyWhenEnabled) {
+    NavPage p0(L"One");
+    DragSheet sheet;
+    sheet.AddPage(&p0);
+    ASSERT_TRUE(sheet.Create());
+    p0.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    p0.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(0, sheet.captionClicks) << "off by default";
+    sheet.Impl.DragClientArea = TRUE;
+    p0.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    p0.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(1, sheet.captionClicks);
+    sheet.DestroyWindow();
+}
+
 // Four pages under two groups, a page with its own icon and a plain page.
 struct ListSheet {
     NavPage p0{L"Port list"}, p1{L"Port rules"}, p2{L"White list"}, p3{L"Black list"};

@@ -396,10 +396,10 @@ struct ListWithBars {
     PopupHost host;
     CQelPListCtrl list;
     HWND hwnd;
-    ListWithBars() {
+    explicit ListWithBars(DWORD exStyle = WS_EX_CLIENTEDGE) {
         look.Set(QelVMSlot_IsOwnerDrawScrollBar, TRUE);
-        hwnd = ::CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 200,
-                                 150, host.GetSafeHwnd(), (HMENU)500, NULL, NULL);
+        hwnd = ::CreateWindowExW(exStyle, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 200, 150,
+                                 host.GetSafeHwnd(), (HMENU)500, NULL, NULL);
         list.SubclassWindow(hwnd);
         list.InsertColumn(0, L"名称", LVCFMT_LEFT, 120);
         for (int i = 0; i < 60; i++) {
@@ -431,6 +431,30 @@ TEST(InternalScrollBars, ListReservesTheRoomAndPaintsThroughTheLook) {
     ::RedrawWindow(f.hwnd, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(2, f.look.Count(QelVMSlot_OnScrollBarDrawButton));
     EXPECT_EQ(1, f.look.Count(QelVMSlot_OnScrollBarDrawThumb));
+}
+
+TEST(InternalScrollBars, AToolWindowWithABorderLosesOnePixelPerSide) {
+    ListWithBars f(WS_EX_CLIENTEDGE | WS_EX_TOOLWINDOW);
+    ASSERT_TRUE(::GetWindowLongW(f.hwnd, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_EQ(199 - ::GetSystemMetrics(SM_CXVSCROLL), f.list.m_VertBar.m_rectBar.left);
+    EXPECT_EQ(1, f.list.m_VertBar.m_rectBar.top);
+    EXPECT_EQ(199, f.list.m_VertBar.m_rectBar.right) << "one pixel, not the doubled border";
+}
+
+TEST(InternalScrollBars, ARightToLeftListHasItsVerticalBarAtTheLeft) {
+    ListWithBars f(WS_EX_CLIENTEDGE | WS_EX_LAYOUTRTL);
+    ASSERT_TRUE(::GetWindowLongW(f.hwnd, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_EQ(200 - 4 - ::GetSystemMetrics(SM_CXVSCROLL), ClientWidth(f.hwnd));
+    CRect window;
+    ::GetWindowRect(f.hwnd, &window);
+    const int half = ::GetSystemMetrics(SM_CXVSCROLL) / 2;
+    EXPECT_EQ(HTVSCROLL, ::SendMessageW(f.hwnd, WM_NCHITTEST, 0, MAKELPARAM(window.left + 2 + half, window.top + 40)));
+    EXPECT_EQ(HTCLIENT, ::SendMessageW(f.hwnd, WM_NCHITTEST, 0, MAKELPARAM(window.right - 2 - half, window.top + 40)));
+    RECT client;
+    ::GetClientRect(f.hwnd, &client);
+    POINT origin = {0, 0};
+    ::ClientToScreen(f.hwnd, &origin);
+    EXPECT_EQ(window.right - 2, origin.x) << "the client area starts at the right, left of it the bar";
 }
 
 TEST(InternalScrollBars, HitCodesAndAClickScrollsTheControlItself) {

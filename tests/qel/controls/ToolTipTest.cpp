@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPRibbonButton.h"
 #include "CQelPToolTipCtrl.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
@@ -210,4 +212,124 @@ TEST(InplaceToolTip, MultiLineTextGrowsWithinThreeItemWidths) {
     tip.GetWindowRect(shown);
     EXPECT_LE(shown.Width(), 3 * 60 + 2 * tip.m_nTextMargin);
     EXPECT_GT(shown.Height(), 20) << "taller than the item: two lines and the margins";
+}
+
+TEST(ToolTip, TheFrameCutsItsCornersOnlyBeforeWindows8) {
+    const BOOL saved = g_QelGlobalData.bIsWin8Plus;
+    const COLORREF line = RGB(200, 0, 0), back = RGB(255, 255, 255);
+    CQelPToolTipCtrl tip;
+    tip.m_sizeCornerRounded = CSize(6, 6);
+    for (BOOL win8 : {FALSE, TRUE}) {
+        g_QelGlobalData.bIsWin8Plus = win8;
+        DibCanvas canvas(40, 20, back);
+        CPen pen(PS_SOLID, 1, line);
+        CPen* pOld = canvas.cdc().SelectObject(&pen);
+        tip.PaintFrame(&canvas.cdc(), CRect(0, 0, 40, 20), line);
+        canvas.cdc().SelectObject(pOld);
+        EXPECT_EQ(line, canvas.Pixel(20, 0)) << win8;
+        EXPECT_EQ(line, canvas.Pixel(0, 10)) << win8;
+        EXPECT_EQ(line, canvas.Pixel(39, 10)) << win8;
+        EXPECT_EQ(line, canvas.Pixel(20, 19)) << win8;
+        EXPECT_EQ(win8 ? line : back, canvas.Pixel(0, 0)) << "the corner, " << win8;
+        EXPECT_EQ(win8 ? line : back, canvas.Pixel(39, 19)) << win8;
+    }
+    g_QelGlobalData.bIsWin8Plus = saved;
+}
+
+TEST(InplaceToolTip, AnItemAboveOrRightOfTheWorkAreaIsMovedInsideKeepingItsSize) {
+    RecordingLookScope look;
+    PopupHost host;
+    CQelPInplaceToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&host));
+    RECT work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const CRect above(work.left + 40, work.top - 15, work.left + 90, work.top + 5);
+    tip.ShowForItem(above, L"一个很长的单元格文字");
+    CRect shown;
+    tip.GetWindowRect(shown);
+    EXPECT_EQ(work.top, shown.top);
+    EXPECT_EQ(above.Height(), shown.Height()) << "moved down, not cut";
+    EXPECT_EQ(above.left, shown.left);
+    const int width = shown.Width();
+
+    const CRect right(work.right - 20, work.top + 100, work.right + 30, work.top + 120);
+    tip.ShowForItem(right, L"一个很长的单元格文字");
+    tip.GetWindowRect(shown);
+    EXPECT_EQ(work.right, shown.right) << "moved left to end at the edge";
+    EXPECT_EQ(width, shown.Width());
+    EXPECT_EQ(right.top, shown.top);
+}
+
+// A single ampersand is a mnemonic in an ordinary tip's label; in a ribbon
+// element's tip it is drawn as it stands.
+TEST(ToolTip, ARibbonTipDrawsItsLabelWithoutMnemonics) {
+    RecordingLookScope look;
+    auto lastInk = [](LabelTip& tip) {
+        DibCanvas canvas(200, 30, RGB(255, 255, 255));
+        ::SetTextColor(canvas.dc(), RGB(0, 0, 0));
+        ::SetBkMode(canvas.dc(), TRANSPARENT);
+        tip.PaintLabel(&canvas.cdc(), CRect(0, 0, 200, 30), FALSE);
+        for (int x = 199; x >= 0; x--)
+            for (int y = 0; y < 30; y++)
+                if (canvas.Pixel(x, y) != RGB(255, 255, 255)) return x;
+        return -1;
+    };
+    LabelTip plain;
+    plain.label = L"W&W";
+    const int plainEnd = lastInk(plain);
+    LabelTip ribbon;
+    ribbon.label = L"W&W";
+    CQelPRibbonButton button(1234, L"W&W");
+    ribbon.AttachRibbonButton(&button, NULL);
+    const int ribbonEnd = lastInk(ribbon);
+    ASSERT_GT(plainEnd, 0);
+    EXPECT_GT(ribbonEnd, plainEnd) << "the ampersand takes its own place";
+    ribbon.AttachRibbonButton(NULL, NULL);
+}
+
+// The footer's line takes the look's separator colour when the tip has no
+// border colour of its own.
+TEST(ToolTip, TheFooterLineAsksTheLookForItsColour) {
+    RecordingLookScope look;
+    PopupHost host;
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(&host));
+    CQelPRibbonButton button(1234, L"W");
+    tip.AttachRibbonButton(&button, L"按 F1 获取帮助");
+    tip.SetWindowPos(NULL, 0, 0, 200, 60, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    look.ClearLog();
+    tip.Invalidate();
+    tip.SendMessage(WM_PAINT);
+    EXPECT_EQ(1, look.Count(QelVMSlot_GetImageEditorGridColor));
+    QelToolTipParams params;
+    params.clrBorder = RGB(10, 20, 30);
+    tip.ApplyParams(&params);
+    look.ClearLog();
+    tip.Invalidate();
+    tip.SendMessage(WM_PAINT);
+    EXPECT_EQ(0, look.Count(QelVMSlot_GetImageEditorGridColor)) << "its own border colour";
+    tip.AttachRibbonButton(NULL, NULL);
+}
+
+// A ribbon element's tip pinned near the bottom of the work area goes above
+// the window that shows the element, not just above the cursor.
+TEST(ToolTip, ARibbonTipThatLeavesTheWorkAreaGoesAboveItsRibbon) {
+    RecordingLookScope look;
+    RECT work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    PopupHost host;
+    PopupHost ribbonWindow(0, work.bottom - 60, 300, 40);
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(&host));
+    CQelPRibbonButton button(1234, L"W");
+    button.SetParentRibbonBar(&ribbonWindow);
+    tip.AttachRibbonButton(&button, NULL);
+    ::SetCursorPos(100, 100);
+    tip.PinLocation(50, work.bottom - 5);
+    EXPECT_TRUE(tip.HandleShow());
+    CRect rect;
+    tip.GetWindowRect(rect);
+    EXPECT_EQ(work.bottom - 60 - rect.Height(), rect.top);
+    tip.AttachRibbonButton(NULL, NULL);
+    button.SetParentRibbonBar(NULL);
 }

@@ -197,7 +197,7 @@ TEST_F(BaseLookDialogs, DialogBackgrounds) {
     EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
     noBrush.OnDrawDialogButtonsArea(pDC, NULL, CRect(0, 0, 20, 20));
     EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
-    noBrush.OnFillDialogFooterArea(pDC, NULL, CRect(0, 0, 20, 20));
+    noBrush.OnDrawDialogExpandArea(pDC, NULL, CRect(0, 0, 20, 20));
     EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
 
     // Erase: white when slot 437 says so, the window brush in high contrast.
@@ -245,7 +245,7 @@ TEST_F(BaseLookDialogs, FooterBand) {
         DarkLook look;
         look.m_bDark = c.bDark;
         DibCanvas canvas(20, 20, Back);
-        look.OnFillDialogFooterArea(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 5, 20, 20));
+        look.OnDrawDialogExpandArea(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 5, 20, 20));
         if (!c.bDrawn) {
             EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 20, 20}));
             continue;
