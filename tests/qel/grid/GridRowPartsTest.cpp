@@ -142,6 +142,44 @@ TEST_F(GridRowParts, ExpandBoxOfAGroupRowIsAreaZero) {
     EXPECT_EQ(-1, nColumn);
 }
 
+// ---- Buttons ----------------------------------------------------------------------------------------
+
+TEST_F(GridRowParts, RedrawingTheButtonsGivesEveryPlacedItemWithAButtonItsButton) {
+    Make(3, 1);
+    CQelPGridRow* pRow = Row(0);
+    // Two boolean items (they drop a list) and a text item between them.
+    for (int nColumn : {0, 2}) pRow->GetItem(nColumn)->SetValue(COleVariant((short)VARIANT_TRUE, VT_BOOL), FALSE);
+    pRow->GetItem(0)->SetDefaultFlags();
+    pRow->GetItem(2)->SetDefaultFlags();
+    ASSERT_TRUE(pRow->GetItem(0)->HasButton());
+    ASSERT_FALSE(pRow->GetItem(1)->HasButton());
+    grid.AdjustLayout();
+    for (int nColumn = 0; nColumn < 3; nColumn++)
+        ASSERT_TRUE(pRow->GetItem(nColumn)->GetButtonRect().IsRectEmpty()) << "no current item: no button";
+    // Only a shown window keeps an invalid region, and only where it shows.
+    ::SetWindowPos(owner.Hwnd(), NULL, 0, 0, 600, 500, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    ::ShowWindow(owner.Hwnd(), SW_SHOWNOACTIVATE);
+    grid.UpdateWindow();
+    grid.ValidateRect(NULL);
+
+    pRow->RedrawButtons();
+    CRgn region;
+    region.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, grid.GetUpdateRgn(&region));
+    for (int nColumn : {0, 2}) {
+        const CRect rectItem = pRow->GetItem(nColumn)->GetRect();
+        const CRect rectButton = pRow->GetItem(nColumn)->GetButtonRect();
+        EXPECT_EQ(rectItem.right, rectButton.right) << nColumn;
+        EXPECT_EQ(rectItem.right - grid.GetButtonWidth() + 3, rectButton.left) << nColumn;
+        EXPECT_EQ(rectItem.top + 1, rectButton.top) << nColumn;
+        // The button is to be drawn again.
+        EXPECT_TRUE(region.PtInRegion(rectButton.CenterPoint())) << nColumn;
+    }
+    EXPECT_FALSE(region.PtInRegion(pRow->GetItem(1)->GetRect().CenterPoint())) << "nothing else is redrawn";
+    ::ShowWindow(owner.Hwnd(), SW_HIDE);
+    EXPECT_TRUE(pRow->GetItem(1)->GetButtonRect().IsRectEmpty()) << "a text item has no button";
+}
+
 // ---- Tips and the cursor ----------------------------------------------------------------------------
 
 TEST_F(GridRowParts, ValueTipsStartPastTheImageOrTheCheckBox) {
