@@ -399,3 +399,27 @@ TEST_F(GridAccessibility, AMixedCheckItemAndItsToggle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridAccessibility, AnItemOfAMergedBlockIsNamedAfterTheMainItemAndSitsAtTheBlock) {
+    for (int i = 0; i < 4; i++) AddRow(_T("m"));
+    grid.AdjustLayout();
+    // Rows 1..2, columns 1..2: the main item is row 1, column 1.
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 1, 2, 2)));
+    grid.AdjustLayout();
+    CQelPGridItem* pInner = grid.GetRow(2)->GetItem(2);
+    ASSERT_NE(nullptr, pInner->GetMergedRange());
+    CRect rectBlock = pInner->GetMergedRect();
+    ASSERT_FALSE(rectBlock.IsRectEmpty());
+    ASSERT_NE(rectBlock, pInner->GetRect());
+    AccAnswers cell{pInner->GetAccessible()};
+    EXPECT_EQ(_T("Row 2, Column 2"), cell.Name(0));
+    grid.ClientToScreen(&rectBlock);
+    EXPECT_EQ(rectBlock, cell.Location(0));
+    // An item outside the block keeps its own name.
+    AccAnswers outside{grid.GetRow(3)->GetItem(2)->GetAccessible()};
+    EXPECT_EQ(_T("Row 4, Column 3"), outside.Name(0));
+}
+
+}  // namespace
