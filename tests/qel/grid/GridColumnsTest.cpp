@@ -336,6 +336,46 @@ TEST_F(GridColumnsInGrid, StretchingGivesTheRestToTheLastColumnGrowingAndToTheFi
     EXPECT_EQ((std::vector<int>{nMin, nMin, nMin}), Widths(columns));
 }
 
+TEST_F(GridColumnsInGrid, AResizeIsHeldBetweenTheMinimumAndTheRoomTheOthersLeave) {
+    CQelPGridColumnsInfo& columns = grid.GetColumnsInfo();
+    const int nMin = columns.GetMinColumnWidth(0);
+    ASSERT_GT(nMin, 0);
+    // Without stretching only the minimum holds.
+    int nWidth = 1;
+    EXPECT_TRUE(columns.CheckColumnWidth(1, nWidth));
+    EXPECT_EQ(nMin, nWidth);
+    nWidth = 5000;
+    EXPECT_TRUE(columns.CheckColumnWidth(1, nWidth));
+    EXPECT_EQ(5000, nWidth);
+    int nLow = -7, nHigh = -7;
+    EXPECT_FALSE(columns.GetStretchWidthRange(1, nLow, nHigh));
+    EXPECT_EQ(-7, nLow) << "nothing written";
+
+    columns.EnableAutoSize(TRUE);
+    const int nTotal = columns.GetTotalWidth();
+    // The first column: the columns after it can shrink to their minimum.
+    ASSERT_TRUE(columns.GetStretchWidthRange(0, nLow, nHigh));
+    EXPECT_EQ(nMin, nLow);
+    EXPECT_EQ(nTotal - 2 * nMin, nHigh);
+    // The last column: the columns before it keep their stored widths.
+    ASSERT_TRUE(columns.GetStretchWidthRange(2, nLow, nHigh));
+    EXPECT_EQ(nTotal - columns.GetColumn(0)->m_nWidth - columns.GetColumn(1)->m_nWidth, nHigh);
+    nWidth = 5000;
+    EXPECT_TRUE(columns.CheckColumnWidth(0, nWidth));
+    EXPECT_EQ(nTotal - 2 * nMin, nWidth);
+    nWidth = 1;
+    EXPECT_TRUE(columns.CheckColumnWidth(0, nWidth));
+    EXPECT_EQ(nMin, nWidth);
+    // A fixed column cannot be resized: its stored width both ways.
+    columns.GetColumn(1)->m_bFixedWidth = TRUE;
+    EXPECT_FALSE(columns.GetStretchWidthRange(1, nLow, nHigh));
+    EXPECT_EQ(columns.GetColumn(1)->m_nWidth, nLow);
+    EXPECT_EQ(columns.GetColumn(1)->m_nWidth, nHigh);
+    nWidth = 77;
+    EXPECT_FALSE(columns.CheckColumnWidth(1, nWidth));
+    EXPECT_EQ(77, nWidth) << "unchanged";
+}
+
 TEST_F(GridColumnsInGrid, SettersLayTheGridOutAgain) {
     CQelPGridColumnsInfo& columns = grid.GetColumnsInfo();
     for (const std::function<void()>& set : std::vector<std::function<void()>>{
