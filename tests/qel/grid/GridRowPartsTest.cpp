@@ -3,6 +3,7 @@
 // row, the caption inset, cut with an ellipsis and then offered as a tip),
 // its refusal of selection and editing, and its place while the grid
 // scrolls sideways with frozen columns.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPGlobalUtils.h"
@@ -178,6 +179,31 @@ TEST_F(GridRowParts, RedrawingTheButtonsGivesEveryPlacedItemWithAButtonItsButton
     EXPECT_FALSE(region.PtInRegion(pRow->GetItem(1)->GetRect().CenterPoint())) << "nothing else is redrawn";
     ::ShowWindow(owner.Hwnd(), SW_HIDE);
     EXPECT_TRUE(pRow->GetItem(1)->GetButtonRect().IsRectEmpty()) << "a text item has no button";
+}
+
+TEST_F(GridRowParts, TheExpandBoxIsHitOnlyWithinTheTreeColumn) {
+    // A narrow first column and a group row one level down: its expand box
+    // reaches past the first column.
+    Make(2, 0, 6);
+    CQelPGridRow* pGroup = grid.CreateTextRow(_T("Group"));
+    grid.AddRow(pGroup, FALSE);
+    CQelPGridRow* pInner = grid.CreateTextRow(_T("Inner"));
+    ASSERT_TRUE(pGroup->AddSubItem(pInner, FALSE));
+    ASSERT_TRUE(pInner->AddSubItem(grid.CreateRow(2), FALSE));
+    grid.AdjustLayout();
+    CRect rectBox, rectFirst;
+    pInner->GetExpandBoxRect(rectBox, pInner->GetHierarchyLevel() * grid.GetLevelIndent());
+    grid.GetColumnsInfo().GetColumnRect(grid.GetColumnsInfo().GetFirstVisibleColumn(), rectFirst);
+    ASSERT_GT(rectBox.right - 1, rectFirst.right) << "the box must reach past the first column";
+    int nColumn = 7, nArea = -1;
+    CQelPGridItem* pItem = NULL;
+    const CPoint ptInside(std::max<LONG>(rectBox.left, rectFirst.right - 1), rectBox.CenterPoint().y);
+    ASSERT_TRUE(rectBox.PtInRect(ptInside));
+    EXPECT_EQ(pInner, pInner->HitTest(ptInside, nColumn, pItem, nArea));
+    EXPECT_EQ(0, nArea);
+    const CPoint ptBeyond(rectBox.right - 1, rectBox.CenterPoint().y);
+    EXPECT_EQ(pInner, pInner->HitTest(ptBeyond, nColumn, pItem, nArea));
+    EXPECT_NE(0, nArea) << "past the tree column the box is not hit";
 }
 
 // ---- Tips and the cursor ----------------------------------------------------------------------------
