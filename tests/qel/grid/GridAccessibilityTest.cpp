@@ -423,3 +423,35 @@ TEST_F(GridAccessibility, AnItemOfAMergedBlockIsNamedAfterTheMainItemAndSitsAtTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridAccessibility, ARowHitGivesItselfOnItsHeaderAndTheItemOnACell) {
+    AddRow(_T("h"));
+    CQelPGridRow* pRow = AddRow(_T("h"));
+    grid.EnableRowHeader(TRUE);
+    grid.AdjustLayout();
+    const CRect rectHeader = grid.GetRowHeaderArea();
+    ASSERT_FALSE(rectHeader.IsRectEmpty());
+    VARIANT var;
+    ::VariantInit(&var);
+    // On the row's header cell: the row itself, child 0.
+    CPoint point(rectHeader.CenterPoint().x, pRow->GetRect().CenterPoint().y);
+    grid.ClientToScreen(&point);
+    ASSERT_EQ(S_OK, pRow->GetAccessible()->accHitTest(point.x, point.y, &var));
+    EXPECT_EQ(VT_I4, var.vt);
+    EXPECT_EQ(0, var.lVal);
+    // On a cell: the item's own object.
+    point = pRow->GetItem(1)->GetRect().CenterPoint();
+    grid.ClientToScreen(&point);
+    ASSERT_EQ(S_OK, pRow->GetAccessible()->accHitTest(point.x, point.y, &var));
+    ASSERT_EQ(VT_DISPATCH, var.vt);
+    EXPECT_EQ((IDispatch*)pRow->GetItem(1)->GetAccessible(), var.pdispVal);
+    ::VariantClear(&var);
+    // Below the rows: nothing.
+    point = CPoint(pRow->GetItem(1)->GetRect().CenterPoint().x, pRow->GetRect().bottom + 40);
+    grid.ClientToScreen(&point);
+    EXPECT_EQ(S_FALSE, pRow->GetAccessible()->accHitTest(point.x, point.y, &var));
+}
+
+}  // namespace
