@@ -319,6 +319,26 @@ TEST_F(GridRows, WithoutRowCheckBoxesTheCheckStateStays) {
     EXPECT_EQ(0, pRow->GetCheck());
 }
 
+TEST_F(GridRows, ARangeOfRowsCountsTheLinesOfItsRows) {
+    grid.AddRow(grid.CreateRow(3), FALSE);
+    grid.AddRow(grid.CreateMultiLineRow(3), FALSE);
+    grid.AddRow(grid.CreateRow(3), FALSE);
+    grid.AddRow(grid.CreateRow(3), FALSE);
+    LayOut();
+    EXPECT_EQ(5, grid.GetVisibleRowCountInRange(0, 3, TRUE)) << "1 + 3 + 1 lines";
+    EXPECT_EQ(5, grid.GetVisibleRowCountInRange(3, 0, TRUE)) << "the ends swapped";
+    EXPECT_EQ(3, grid.GetVisibleRowCountInRange(1, 2, FALSE));
+    EXPECT_EQ(0, grid.GetVisibleRowCountInRange(-1, 2, TRUE));
+    EXPECT_EQ(1, grid.GetVisibleRowCountInRange(3, 9, TRUE)) << "past the end: the rows there are";
+
+    grid.RemoveAll();
+    grid.EnableVirtualMode(TRUE);
+    grid.SetVirtualRowCount(10);
+    EXPECT_EQ(5, grid.GetVisibleRowCountInRange(5, 20, TRUE));
+    EXPECT_EQ(0, grid.GetVisibleRowCountInRange(12, 15, TRUE));
+    grid.EnableVirtualMode(FALSE);
+}
+
 TEST_F(GridRows, SubRowsGoAfterTheLastDescendantOfTheirParent) {
     CQelPGridRow* pGroup = GroupRow();
     grid.AddRow(pGroup, FALSE);
