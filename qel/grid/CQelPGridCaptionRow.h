@@ -30,6 +30,8 @@ public:
     BOOL HasCheckBox() const override { return FALSE; }
     // A caption row opens no editor.
     BOOL OnEdit(LPPOINT lptClick) override { return FALSE; }
+    // Nor does a key edit it.
+    BOOL PushChar(UINT nChar) override { return FALSE; }
     BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE) override;
     void WriteToArchive(CArchive& ar) override;
 

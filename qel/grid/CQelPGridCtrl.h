@@ -286,6 +286,16 @@ public:
     // Header options bit QelGridHeaderDragRemove.
     virtual BOOL CanRemoveColumnByDrag() const { return (m_dwHeaderFlags & QelGridHeaderDragRemove) != 0; }
     virtual BOOL IsUpdateLocked() const { return FALSE; }
+    // The sorted-column highlight option (items of sort columns drawn in the
+    // look's sorted-column colours).
+    virtual BOOL GetItemDrawOption() const { return m_bHighlightSortedColumn; }
+    // A band of a derived grid's own beside the rows; none here.
+    virtual CRect GetExtraAreaRect() const { return CRect(); }
+    // Whether the grid may be exported; always.
+    virtual BOOL CanExport() const { return TRUE; }
+    // Every item of every row is told to refresh after the colours changed
+    // (SetColorTheme); answers the row count.
+    virtual int RefreshAllItems();
     // The initial values of the options and state (a derived grid may call it
     // again to reset them).
     virtual void InitDefaults();

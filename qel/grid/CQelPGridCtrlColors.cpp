@@ -110,7 +110,17 @@ void CQelPGridCtrl::SetColorTheme(const QelP_GRID_COLOR_DATA& theme, BOOL bRedra
     }
 
     SetFilterBarColors();
+    RefreshAllItems();
     if (bRedraw && GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+int CQelPGridCtrl::RefreshAllItems() {
+    for (POSITION pos = m_lstItems.GetHeadPosition(); pos != NULL;) {
+        CQelPGridRow* pRow = m_lstItems.GetNext(pos);
+        for (int i = 0; i < pRow->GetItemCount(); i++)
+            if (pRow->GetItem(i) != NULL) pRow->GetItem(i)->OnRefresh();
+    }
+    return (int)m_lstItems.GetCount();
 }
 
 void CQelPGridCtrl::SetVisualManagerColorTheme(BOOL bUseVisualManager, BOOL bRedraw, BOOL bReapplyOnChange,

@@ -143,6 +143,9 @@ public:
     // Destroys and deletes the in-place edit, combo and spin windows.
     virtual void DestroyInPlaceControls();
     virtual BOOL IsCheckItem() const { return FALSE; }
+    // The grid's colours changed (CQelPGridCtrl::RefreshAllItems); nothing
+    // here: items keep no colours of their own that derive from the grid's.
+    virtual void OnRefresh() {}
     // The archive record: the value, the caller's data (32 bits), the mask,
     // template and valid characters, the options and their data, the
     // drop-down size, enabled, allow edit, flags, spin range, colours and

@@ -11,12 +11,18 @@
 BOOL CQelPGridItem::OnSetAccData(CWnd* pGrid, QelAccessibilityData& data) {
     data.Clear();
     CQelPGridCtrl* pList = GetOwnerList();
-    const int nRow = m_pGridRow != NULL ? m_pGridRow->GetRowId() : -1;
+    // An item of a merged block speaks for the block: it is named after the
+    // block's main item (its top row and left column) and sits at the
+    // block's rectangle.
+    CQelPGridRange block;
+    const BOOL bMerged = GetMergedRangeBounds(block);
+    const int nRow = bMerged ? block.m_nTop : m_pGridRow != NULL ? m_pGridRow->GetRowId() : -1;
+    const int nColumn = bMerged ? block.m_nLeft : m_nIdColumn;
     const CString strText = FormatItem();
     if (pList != NULL && pList->IsAccValueNames())
         data.m_strAccName = strText;
     else
-        data.m_strAccName.Format(_T("Row %d, Column %d"), nRow + 1, m_nIdColumn + 1);
+        data.m_strAccName.Format(_T("Row %d, Column %d"), nRow + 1, nColumn + 1);
     data.m_strAccValue = strText;
     data.m_bAccState = 1;
     data.m_nAccRole = ROLE_SYSTEM_CELL;
@@ -27,7 +33,7 @@ BOOL CQelPGridItem::OnSetAccData(CWnd* pGrid, QelAccessibilityData& data) {
     if (!IsEnabled()) nState |= STATE_SYSTEM_UNAVAILABLE;
     data.m_nAccHit = nState;
 
-    CRect rect = GetRect();
+    CRect rect = bMerged ? GetMergedRect() : GetRect();
     if (pGrid == NULL) pGrid = pList;
     if (pGrid != NULL && pGrid->GetSafeHwnd() != NULL) pGrid->ClientToScreen(&rect);
     data.m_rectAccLocation = rect;

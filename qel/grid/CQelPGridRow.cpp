@@ -450,3 +450,13 @@ void CQelPGridRow::Redraw() {
         pGrid->InvalidateRect(m_lstSubItems.GetNext(pos)->m_Rect);
     if (!pGrid->m_bNoUpdateWindow) pGrid->UpdateWindow();
 }
+
+void CQelPGridRow::RedrawButtons() {
+    CQelPGridCtrl* pGrid = m_pWndList;
+    for (INT_PTR i = 0; i < m_arrRowItems.GetSize(); i++) {
+        CQelPGridItem* pItem = m_arrRowItems[i];
+        if (pItem->GetRect().IsRectEmpty() || !pItem->HasButton()) continue;
+        pItem->AdjustButtonRect();
+        if (pGrid != NULL && pGrid->GetSafeHwnd() != NULL) pGrid->InvalidateRect(pItem->GetButtonRect());
+    }
+}

@@ -16,10 +16,10 @@
 // exact as it joins or leaves the grid, moves to another parent, is hidden
 // or shown by an ancestor's expansion and is deleted.
 //
-// What the row carries now: its fields, items, tree, expansion, placement,
-// archive record, drawing (CQelPGridRowPaint.cpp), hit test and tooltip
-// rectangles. The grid's editing and interaction work completes it with the
-// mouse pass-through.
+// What the row carries: its fields, items, tree, expansion, placement,
+// archive record, drawing (CQelPGridRowPaint.cpp), hit test, tooltip
+// rectangles, and the pass-through of editing, clicks, keys, focus and
+// editor colours to its items (CQelPGridRowEdit.cpp).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -103,13 +103,45 @@ public:
     // answers TRUE without an editor, a check item FALSE).
     virtual BOOL OnEdit(LPPOINT lptClick);
     // The item that edits takes its editor's text (update state 1); FALSE
-    // when it refuses the text.
+    // when it refuses the text. Outside an edit the grid's current item of
+    // this row is reported changed as it stands; TRUE.
     virtual BOOL OnUpdateValue();
     // A refused value: update state 2.
     void CancelUpdate() { m_nUpdateState = 2; }
     int GetUpdateState() const { return m_nUpdateState; }
     // Ends the edit of the item that edits; TRUE.
     virtual BOOL OnEndEdit();
+    // Whether the edit changed the text: TRUE with no value taken yet
+    // (update state 0); FALSE after a refused update or outside an edit;
+    // after a taken value, TRUE (and back to state 0) when an editor's text
+    // differs from its item's text.
+    virtual BOOL IsEditTextChanged();
+    // The first item's edit, drop-down list or spin window, only while the
+    // row edits; NULL otherwise.
+    CWnd* GetInPlaceEdit() const;
+    CWnd* GetInPlaceCombo() const;
+    CWnd* GetInPlaceSpin() const;
+    // A click while the row edits goes to the first item whose rectangle holds
+    // the point; FALSE otherwise.
+    virtual BOOL OnClickValue(UINT uiMsg, CPoint point);
+    // A right click outside an edit goes to the item under the point.
+    virtual void OnRClickValue(CPoint point, BOOL bSelChanged);
+    // The drop-down list's choice and closing go to the grid's current item
+    // of this row while it edits (the choice only when it has the list).
+    virtual void OnSelectCombo();
+    virtual void OnCloseCombo();
+    // A typed character goes to the grid's current item when it is one of
+    // this row's; FALSE otherwise.
+    virtual BOOL PushChar(UINT nChar);
+    // The grid's current item of this row decides whether its edit survives
+    // the focus going to pNewWnd; TRUE without one.
+    virtual BOOL OnKillFocus(CWnd* pNewWnd);
+    // The current item's answer while its editor is open; TRUE otherwise.
+    virtual BOOL CanEndEdit();
+    // Colours of an in-place editor: the set's text colour; the group brush
+    // (group rows) or the background brush with the set's colours; else the
+    // first item's answer (NULL without items).
+    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
     // A double click on the row: QelM_GRID_ITEM_DBLCLICK (0, the item under
     // the point or NULL) to the grid's owner; a non-zero answer handles it
     // (TRUE), otherwise the item's own double click runs (FALSE without one).
@@ -143,6 +175,8 @@ public:
     virtual void OnPrintItems(CDC* pDC, CRect rect);
     // The name when it was cut at its last drawing, else empty.
     virtual CString GetNameTooltip();
+    // A row offers no value tip of its own.
+    virtual CString GetValueTooltip() { return CString(); }
     // Where the name's tip shows: the name rectangle at the row's indent,
     // past the check box when the row has one; empty when nothing is left.
     virtual CRect GetNameTooltipRect();
@@ -254,6 +288,9 @@ public:
     // row, its children and, unless the grid holds painting, updates the
     // window.
     void Redraw();
+    // Gives every placed item that has a button its button rectangle and
+    // invalidates it.
+    void RedrawButtons();
 
     // ---- Accessibility data (CQelPGridRowAccess.cpp) ---------------------------
 
@@ -311,6 +348,8 @@ protected:
 
     void Init();
     void ClearFlags() { m_dwFlags = 0; }
+    // The grid's current item when it is one of this row's; NULL otherwise.
+    CQelPGridItem* CurrentItemOfRow() const;
     // Attaches the row (and its children) to the grid.
     void SetOwner(CQelPGridCtrl* pWndList);
     // Moves the row under another parent (NULL: none).

@@ -28,6 +28,13 @@ BOOL CQelPGridRow::OnEdit(LPPOINT lptClick) {
 }
 
 BOOL CQelPGridRow::OnUpdateValue() {
+    // Outside an edit the current item's value stands as it is: the grid
+    // reports it as the item's change.
+    if (!m_bInPlaceEdit) {
+        CQelPGridItem* pItem = CurrentItemOfRow();
+        if (pItem != NULL) OnItemChanged(pItem, m_nIdRow, pItem->GetColumnId());
+        return TRUE;
+    }
     for (INT_PTR i = 0; i < m_arrRowItems.GetSize(); i++) {
         CQelPGridItem* pItem = m_arrRowItems[i];
         if (!pItem->IsInPlaceEditing()) continue;
@@ -99,4 +106,112 @@ BOOL CQelPGridRow::OnDblClick(CPoint point) {
     HitTest(point, nColumn, pItem, nArea);
     if (m_pWndList != NULL && m_pWndList->NotifyOwner(QelM_GRID_ITEM_DBLCLICK, 0, (LPARAM)pItem) != 0) return TRUE;
     return pItem != NULL ? pItem->OnDblClk(point) : FALSE;
+}
+
+BOOL CQelPGridRow::IsEditTextChanged() {
+    if (m_nUpdateState == 0) return TRUE;
+    if (m_nUpdateState == 2 || !m_bInPlaceEdit) return FALSE;
+    for (INT_PTR i = 0; i < m_arrRowItems.GetSize(); i++) {
+        CQelPGridItem* pItem = m_arrRowItems[i];
+        CWnd* pEdit = pItem->GetInPlaceWnd();
+        if (pEdit == NULL || pEdit->GetSafeHwnd() == NULL) continue;
+        CString strText;
+        pEdit->GetWindowText(strText);
+        if (strText == pItem->FormatItem()) continue;
+        m_nUpdateState = 0;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+namespace {
+
+// The first item window that GetWindow gives, while the row edits.
+template <typename GetWindow>
+CWnd* FirstItemWindow(const CArray<CQelPGridItem*, CQelPGridItem*>& arrItems, BOOL bEditing, GetWindow getWindow) {
+    if (!bEditing) return NULL;
+    for (INT_PTR i = 0; i < arrItems.GetSize(); i++) {
+        CWnd* pWnd = getWindow(arrItems[i]);
+        if (pWnd != NULL) return pWnd;
+    }
+    return NULL;
+}
+
+}  // namespace
+
+CWnd* CQelPGridRow::GetInPlaceEdit() const {
+    return FirstItemWindow(m_arrRowItems, m_bInPlaceEdit, [](CQelPGridItem* p) { return p->GetInPlaceWnd(); });
+}
+
+CWnd* CQelPGridRow::GetInPlaceCombo() const {
+    return FirstItemWindow(m_arrRowItems, m_bInPlaceEdit, [](CQelPGridItem* p) { return p->GetComboWnd(); });
+}
+
+CWnd* CQelPGridRow::GetInPlaceSpin() const {
+    return FirstItemWindow(m_arrRowItems, m_bInPlaceEdit, [](CQelPGridItem* p) { return p->GetSpinWnd(); });
+}
+
+BOOL CQelPGridRow::OnClickValue(UINT uiMsg, CPoint point) {
+    if (!m_bInPlaceEdit) return FALSE;
+    for (INT_PTR i = 0; i < m_arrRowItems.GetSize(); i++)
+        if (m_arrRowItems[i]->GetRect().PtInRect(point)) return m_arrRowItems[i]->OnClickValue(uiMsg, point);
+    return FALSE;
+}
+
+void CQelPGridRow::OnRClickValue(CPoint point, BOOL bSelChanged) {
+    if (m_bInPlaceEdit) return;
+    int nColumn = -1;
+    int nArea = 0;
+    CQelPGridItem* pItem = NULL;
+    HitTest(point, nColumn, pItem, nArea);
+    if (pItem != NULL) pItem->OnRClickValue(point, bSelChanged);
+}
+
+CQelPGridItem* CQelPGridRow::CurrentItemOfRow() const {
+    if (m_pWndList == NULL) return NULL;
+    CQelPGridItem* pItem = m_pWndList->GetCurSelItem(const_cast<CQelPGridRow*>(this));
+    return pItem != NULL && pItem->GetOwnerRow() == this ? pItem : NULL;
+}
+
+void CQelPGridRow::OnSelectCombo() {
+    CQelPGridItem* pItem = CurrentItemOfRow();
+    if (pItem != NULL && pItem->IsInPlaceEditing() && pItem->GetComboWnd() != NULL) pItem->OnSelectCombo();
+}
+
+void CQelPGridRow::OnCloseCombo() {
+    CQelPGridItem* pItem = CurrentItemOfRow();
+    if (pItem != NULL && pItem->IsInPlaceEditing()) pItem->OnCloseCombo();
+}
+
+BOOL CQelPGridRow::PushChar(UINT nChar) {
+    CQelPGridItem* pItem = CurrentItemOfRow();
+    return pItem != NULL ? pItem->PushChar(nChar) : FALSE;
+}
+
+BOOL CQelPGridRow::OnKillFocus(CWnd* pNewWnd) {
+    CQelPGridItem* pItem = CurrentItemOfRow();
+    return pItem != NULL ? pItem->OnKillFocus(pNewWnd) : TRUE;
+}
+
+BOOL CQelPGridRow::CanEndEdit() {
+    CQelPGridItem* pItem = CurrentItemOfRow();
+    if (pItem == NULL || !pItem->IsInPlaceEditing() || pItem->GetInPlaceWnd() == NULL) return TRUE;
+    return pItem->CanEndEdit();
+}
+
+HBRUSH CQelPGridRow::OnCtlColor(CDC* pDC, UINT nCtlColor) {
+    CQelPGridCtrl* pGrid = m_pWndList;
+    if (pGrid != NULL) {
+        const QelP_GRID_COLOR_DATA& colors = pGrid->m_ColorData;
+        if (colors.m_clrText != QelNoColor) pDC->SetTextColor(colors.m_clrText);
+        if (m_bGroup && pGrid->m_brGroupBackground.GetSafeHandle() != NULL) {
+            if (colors.m_GroupColors.HasFill()) pDC->SetBkColor(colors.m_GroupColors.m_clrBackground);
+            return (HBRUSH)pGrid->m_brGroupBackground.GetSafeHandle();
+        }
+        if (pGrid->m_brBackground.GetSafeHandle() != NULL) {
+            if (colors.m_clrBackground != QelNoColor) pDC->SetBkColor(colors.m_clrBackground);
+            return (HBRUSH)pGrid->m_brBackground.GetSafeHandle();
+        }
+    }
+    return m_arrRowItems.GetSize() > 0 ? m_arrRowItems[0]->OnCtlColor(pDC, nCtlColor) : NULL;
 }

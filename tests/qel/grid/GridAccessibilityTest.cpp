@@ -399,3 +399,59 @@ TEST_F(GridAccessibility, AMixedCheckItemAndItsToggle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridAccessibility, AnItemOfAMergedBlockIsNamedAfterTheMainItemAndSitsAtTheBlock) {
+    for (int i = 0; i < 4; i++) AddRow(_T("m"));
+    grid.AdjustLayout();
+    // Rows 1..2, columns 1..2: the main item is row 1, column 1.
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 1, 2, 2)));
+    grid.AdjustLayout();
+    CQelPGridItem* pInner = grid.GetRow(2)->GetItem(2);
+    ASSERT_NE(nullptr, pInner->GetMergedRange());
+    CRect rectBlock = pInner->GetMergedRect();
+    ASSERT_FALSE(rectBlock.IsRectEmpty());
+    ASSERT_NE(rectBlock, pInner->GetRect());
+    AccAnswers cell{pInner->GetAccessible()};
+    EXPECT_EQ(_T("Row 2, Column 2"), cell.Name(0));
+    grid.ClientToScreen(&rectBlock);
+    EXPECT_EQ(rectBlock, cell.Location(0));
+    // An item outside the block keeps its own name.
+    AccAnswers outside{grid.GetRow(3)->GetItem(2)->GetAccessible()};
+    EXPECT_EQ(_T("Row 4, Column 3"), outside.Name(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridAccessibility, ARowHitGivesItselfOnItsHeaderAndTheItemOnACell) {
+    AddRow(_T("h"));
+    CQelPGridRow* pRow = AddRow(_T("h"));
+    grid.EnableRowHeader(TRUE);
+    grid.AdjustLayout();
+    const CRect rectHeader = grid.GetRowHeaderArea();
+    ASSERT_FALSE(rectHeader.IsRectEmpty());
+    VARIANT var;
+    ::VariantInit(&var);
+    // On the row's header cell: the row itself, child 0.
+    CPoint point(rectHeader.CenterPoint().x, pRow->GetRect().CenterPoint().y);
+    grid.ClientToScreen(&point);
+    ASSERT_EQ(S_OK, pRow->GetAccessible()->accHitTest(point.x, point.y, &var));
+    EXPECT_EQ(VT_I4, var.vt);
+    EXPECT_EQ(0, var.lVal);
+    // On a cell: the item's own object.
+    point = pRow->GetItem(1)->GetRect().CenterPoint();
+    grid.ClientToScreen(&point);
+    ASSERT_EQ(S_OK, pRow->GetAccessible()->accHitTest(point.x, point.y, &var));
+    ASSERT_EQ(VT_DISPATCH, var.vt);
+    EXPECT_EQ((IDispatch*)pRow->GetItem(1)->GetAccessible(), var.pdispVal);
+    ::VariantClear(&var);
+    // Below the rows: nothing.
+    point = CPoint(pRow->GetItem(1)->GetRect().CenterPoint().x, pRow->GetRect().bottom + 40);
+    grid.ClientToScreen(&point);
+    EXPECT_EQ(S_FALSE, pRow->GetAccessible()->accHitTest(point.x, point.y, &var));
+}
+
+}  // namespace

@@ -2,8 +2,11 @@
 // grid makes of a set, the scroll bars' colours, the look's colours, data
 // bars, the colour scale, and the window border.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPDrawManager.h"
+#include "CQelPGridItem.h"
+#include "CQelPGridRow.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "GridTestOwner.h"
@@ -464,6 +467,49 @@ TEST(GridColors, TheBorderIsTheLooksWithoutABorderColour) {
     look.ClearLog();
     grid.SendMessage(WM_NCPAINT, 1);
     EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawWindowBorder));
+}
+
+}  // namespace
+
+namespace {
+
+// An item that counts the times it is told the grid's colours changed.
+class RefreshCountingItem : public CQelPGridItem {
+public:
+    void OnRefresh() override { refreshes++; }
+    int refreshes = 0;
+};
+
+TEST(GridRefresh, NewColoursReachEveryItemOfEveryRow) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(2);
+    grid.AddRows(3);
+    std::vector<RefreshCountingItem*> items;
+    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;) {
+        CQelPGridRow* pRow = grid.m_lstItems.GetNext(pos);
+        for (int nColumn = 0; nColumn < 2; nColumn++) {
+            RefreshCountingItem* pItem = new RefreshCountingItem;
+            ASSERT_TRUE(pRow->ReplaceItem(nColumn, pItem));
+            items.push_back(pItem);
+        }
+    }
+    EXPECT_EQ(3, grid.RefreshAllItems());
+    for (RefreshCountingItem* pItem : items) EXPECT_EQ(1, pItem->refreshes);
+    QelP_GRID_COLOR_DATA set;
+    set.m_clrText = RGB(1, 2, 3);
+    grid.SetColorTheme(set, FALSE);
+    for (RefreshCountingItem* pItem : items) EXPECT_EQ(2, pItem->refreshes) << "a new colour set refreshes the items";
+}
+
+TEST(GridRefresh, TheQueriesOfADerivedGridAnswerTheirDefaults) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    EXPECT_FALSE(grid.GetItemDrawOption()) << "no sorted-column highlight after construction";
+    EXPECT_TRUE(grid.GetExtraAreaRect().IsRectEmpty());
+    EXPECT_TRUE(grid.CanExport());
 }
 
 }  // namespace

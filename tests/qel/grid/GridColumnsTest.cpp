@@ -179,6 +179,27 @@ TEST(GridColumns, UnknownColumnsAnswerTheDefaults) {
     }
 }
 
+// The widths the columns show, in index order.
+std::vector<int> Widths(const CQelPGridColumnsInfo& columns) {
+    std::vector<int> widths;
+    for (int i = 0; i < columns.GetColumnCount(FALSE); i++) widths.push_back(columns.GetColumnWidth(i));
+    return widths;
+}
+
+TEST(GridColumns, StretchingLeavesFixedColumnsAtTheirWidths) {
+    CQelPGridColumnsInfo columns;
+    for (int i = 0; i < 2; i++) columns.InsertColumn(i, _T("f"), 100, -1, 0, 0, TRUE, TRUE);
+    columns.EnableAutoSize(TRUE);
+    // Together wider than the area: each keeps its stored width and they run past it.
+    columns.RecalcLayout(150, -1);
+    EXPECT_EQ((std::vector<int>{100, 100}), Widths(columns));
+    EXPECT_EQ(150, columns.GetTotalWidth());
+    // Narrower than the area: the widths of the last stretch stay, whatever is stored now.
+    columns.GetColumn(0)->m_nWidth = 120;
+    columns.RecalcLayout(500, -1);
+    EXPECT_EQ((std::vector<int>{100, 100}), Widths(columns));
+}
+
 class GridColumnsInGrid : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -295,6 +316,64 @@ TEST_F(GridColumnsInGrid, TheHeaderCheckBoxIsHitOnlyOnTheFirstDisplayedColumn) {
     columns.EnableHeaderCheckBox(FALSE);
     EXPECT_EQ(2, columns.HitTestColumn(nLeft + nIndent, y, FALSE, 0, &nArea));
     EXPECT_EQ(0, nArea);
+}
+
+TEST_F(GridColumnsInGrid, StretchingGivesTheRestToTheLastColumnGrowingAndToTheFirstShrinking) {
+    CQelPGridColumnsInfo& columns = grid.GetColumnsInfo();
+    columns.EnableAutoSize(TRUE);
+    const int nIndent = grid.GetGroupsIndent() + grid.GetRowIndent();
+    // 300 into 400: 4/3 each, 133 truncated, the one left over to the last.
+    columns.RecalcLayout(400 + nIndent, -1);
+    EXPECT_EQ(400 + nIndent, columns.GetTotalWidth());
+    EXPECT_EQ((std::vector<int>{133, 133, 134}), Widths(columns));
+    // 300 into 200: 2/3 each, 66 truncated, the two left over to the first.
+    columns.RecalcLayout(200 + nIndent, -1);
+    EXPECT_EQ((std::vector<int>{68, 66, 66}), Widths(columns));
+    // Minimum widths above the area: each column its minimum, past the area.
+    const int nMin = columns.GetMinColumnWidth(0);
+    ASSERT_GT(nMin, 0);
+    columns.RecalcLayout(nMin + nIndent, -1);
+    EXPECT_EQ((std::vector<int>{nMin, nMin, nMin}), Widths(columns));
+}
+
+TEST_F(GridColumnsInGrid, AResizeIsHeldBetweenTheMinimumAndTheRoomTheOthersLeave) {
+    CQelPGridColumnsInfo& columns = grid.GetColumnsInfo();
+    const int nMin = columns.GetMinColumnWidth(0);
+    ASSERT_GT(nMin, 0);
+    // Without stretching only the minimum holds.
+    int nWidth = 1;
+    EXPECT_TRUE(columns.CheckColumnWidth(1, nWidth));
+    EXPECT_EQ(nMin, nWidth);
+    nWidth = 5000;
+    EXPECT_TRUE(columns.CheckColumnWidth(1, nWidth));
+    EXPECT_EQ(5000, nWidth);
+    int nLow = -7, nHigh = -7;
+    EXPECT_FALSE(columns.GetStretchWidthRange(1, nLow, nHigh));
+    EXPECT_EQ(-7, nLow) << "nothing written";
+
+    columns.EnableAutoSize(TRUE);
+    const int nTotal = columns.GetTotalWidth();
+    // The first column: the columns after it can shrink to their minimum.
+    ASSERT_TRUE(columns.GetStretchWidthRange(0, nLow, nHigh));
+    EXPECT_EQ(nMin, nLow);
+    EXPECT_EQ(nTotal - 2 * nMin, nHigh);
+    // The last column: the columns before it keep their stored widths.
+    ASSERT_TRUE(columns.GetStretchWidthRange(2, nLow, nHigh));
+    EXPECT_EQ(nTotal - columns.GetColumn(0)->m_nWidth - columns.GetColumn(1)->m_nWidth, nHigh);
+    nWidth = 5000;
+    EXPECT_TRUE(columns.CheckColumnWidth(0, nWidth));
+    EXPECT_EQ(nTotal - 2 * nMin, nWidth);
+    nWidth = 1;
+    EXPECT_TRUE(columns.CheckColumnWidth(0, nWidth));
+    EXPECT_EQ(nMin, nWidth);
+    // A fixed column cannot be resized: its stored width both ways.
+    columns.GetColumn(1)->m_bFixedWidth = TRUE;
+    EXPECT_FALSE(columns.GetStretchWidthRange(1, nLow, nHigh));
+    EXPECT_EQ(columns.GetColumn(1)->m_nWidth, nLow);
+    EXPECT_EQ(columns.GetColumn(1)->m_nWidth, nHigh);
+    nWidth = 77;
+    EXPECT_FALSE(columns.CheckColumnWidth(1, nWidth));
+    EXPECT_EQ(77, nWidth) << "unchanged";
 }
 
 TEST_F(GridColumnsInGrid, SettersLayTheGridOutAgain) {

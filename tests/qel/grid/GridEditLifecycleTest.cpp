@@ -258,4 +258,109 @@ TEST_F(GridEditLifecycle, ARunningEditThatRefusesBlocksANewOne) {
     grid.EndEditItem(FALSE);
 }
 
+// ---- The row's share of an edit ----------------------------------------------------------------------
+
+TEST_F(GridEditLifecycle, ARowAskedForItsValueOutsideAnEditReportsItsCurrentItem) {
+    grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0, FALSE);
+    owner.Clear();
+    CQelPGridRow* pRow = grid.GetRow(1);
+    ASSERT_FALSE(pRow->IsInPlaceEditing());
+    EXPECT_TRUE(pRow->OnUpdateValue());
+    const auto changes = owner.NoticesOf(QelM_GRID_ITEM_CHANGED);
+    ASSERT_EQ(1u, changes.size());
+    EXPECT_EQ(7u, changes[0].wParam);
+    ExpectItemRecord(changes[0].item, pRow->GetItem(1), 1, 1, 0);
+    // Another row holds no current item: nothing to report.
+    owner.Clear();
+    EXPECT_TRUE(grid.GetRow(0)->OnUpdateValue());
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_CHANGED).empty());
+}
+
+TEST_F(GridEditLifecycle, TheRowNamesTheEditorsOfItsEditWhileItLasts) {
+    CQelPGridRow* pRow = grid.GetRow(0);
+    EXPECT_EQ(nullptr, pRow->GetInPlaceEdit()) << "no edit yet";
+    CQelPGridItem* pItem = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    ASSERT_NE(nullptr, pItem->GetInPlaceWnd());
+    EXPECT_EQ(pItem->GetInPlaceWnd(), pRow->GetInPlaceEdit());
+    EXPECT_EQ(nullptr, pRow->GetInPlaceCombo()) << "a text item has no list";
+    EXPECT_EQ(nullptr, pRow->GetInPlaceSpin());
+    grid.EndEditItem(FALSE);
+    EXPECT_EQ(nullptr, pRow->GetInPlaceEdit());
+}
+
+TEST_F(GridEditLifecycle, TheRowTellsWhetherTheEditChangedTheText) {
+    CQelPGridRow* pRow = grid.GetRow(0);
+    CQelPGridItem* pItem = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    EXPECT_TRUE(pRow->IsEditTextChanged()) << "no value taken yet";
+    Type(pItem, _T("new"));
+    ASSERT_TRUE(pRow->OnUpdateValue());
+    EXPECT_EQ(1, pRow->GetUpdateState());
+    EXPECT_FALSE(pRow->IsEditTextChanged()) << "the editor shows the value taken";
+    EXPECT_EQ(1, pRow->GetUpdateState());
+    Type(pItem, _T("newer"));
+    EXPECT_TRUE(pRow->IsEditTextChanged());
+    EXPECT_EQ(0, pRow->GetUpdateState()) << "the change was seen";
+    pRow->CancelUpdate();
+    EXPECT_FALSE(pRow->IsEditTextChanged()) << "a refused update";
+    grid.EndEditItem(FALSE);
+}
+
+TEST_F(GridEditLifecycle, TheRowPassesClicksKeysAndTheFocusToItsCurrentItem) {
+    CQelPGridRow* pRow = grid.GetRow(0);
+    CQelPGridRow* pOther = grid.GetRow(1);
+    const CPoint ptItem = pRow->GetItem(0)->GetRect().CenterPoint();
+    EXPECT_FALSE(pRow->OnClickValue(WM_LBUTTONDOWN, ptItem)) << "no edit: the click is not the item's";
+    EXPECT_TRUE(pRow->CanEndEdit());
+    CQelPGridItem* pItem = Edit(0, 0, 0x400);
+    ASSERT_NE(nullptr, pItem);
+    // A character goes to the current item only from its own row.
+    EXPECT_FALSE(pOther->PushChar('x'));
+    EXPECT_TRUE(pRow->PushChar('x'));
+    CString strText;
+    pItem->GetInPlaceWnd()->GetWindowText(strText);
+    EXPECT_EQ(CString(_T("x")), strText) << "the typed character replaces the text";
+    EXPECT_TRUE(pRow->OnKillFocus(NULL));
+    EXPECT_TRUE(pOther->OnKillFocus(NULL)) << "no current item of its own";
+    grid.EndEditItem(FALSE);
+}
+
+TEST_F(GridEditLifecycle, TheRowsEditorColoursComeFromTheColourSet) {
+    CClientDC dcScreen(NULL);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&dcScreen));
+    CQelPGridRow* pRow = grid.GetRow(0);
+    QelP_GRID_COLOR_DATA set;
+    set.m_clrText = RGB(1, 2, 3);
+    set.m_clrBackground = RGB(4, 5, 6);
+    grid.SetColorTheme(set, FALSE);
+    ASSERT_NE(nullptr, grid.m_brBackground.GetSafeHandle());
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetBkColor(RGB(255, 255, 255));
+    EXPECT_EQ((HBRUSH)grid.m_brBackground.GetSafeHandle(), pRow->OnCtlColor(&dc, CTLCOLOR_EDIT));
+    EXPECT_EQ(RGB(1, 2, 3), dc.GetTextColor());
+    EXPECT_EQ(RGB(4, 5, 6), dc.GetBkColor());
+
+    // A group row takes the group brush and the group fill.
+    set.m_GroupColors.m_clrBackground = RGB(7, 8, 9);
+    grid.SetColorTheme(set, FALSE);
+    ASSERT_NE(nullptr, grid.m_brGroupBackground.GetSafeHandle());
+    CQelPGridRow* pGroup = new CQelPGridRow(CString(_T("group")));
+    grid.AddRow(pGroup, FALSE);
+    EXPECT_EQ((HBRUSH)grid.m_brGroupBackground.GetSafeHandle(), pGroup->OnCtlColor(&dc, CTLCOLOR_EDIT));
+    EXPECT_EQ(RGB(7, 8, 9), dc.GetBkColor());
+
+    // Without brushes the first item answers; a row without items gives none.
+    grid.SetColorTheme(QelP_GRID_COLOR_DATA(), FALSE);
+    ASSERT_EQ(nullptr, grid.m_brBackground.GetSafeHandle());
+    EXPECT_EQ(nullptr, pRow->OnCtlColor(&dc, CTLCOLOR_EDIT)) << "an enabled text item has no colours";
+    pRow->GetItem(0)->Enable(FALSE);
+    const HBRUSH hbrItem = pRow->GetItem(0)->OnCtlColor(&dc, CTLCOLOR_EDIT);
+    ASSERT_NE(nullptr, hbrItem) << "a disabled text item shows the button face";
+    EXPECT_EQ(hbrItem, pRow->OnCtlColor(&dc, CTLCOLOR_EDIT));
+    CQelPGridRow empty;
+    EXPECT_EQ(nullptr, empty.OnCtlColor(&dc, CTLCOLOR_EDIT));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CQelPDateTimeCtrl.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPGridCheckItem.h"
 #include "CQelPGridDateTimeItem.h"
 #include "CQelPGridItem.h"
@@ -204,6 +205,33 @@ TEST_F(GridEditors, EditStylesFollowTheItemsLinesAndWrap) {
         EXPECT_EQ(0u, dwStyle & ES_READONLY) << c.name;
         pItem->OnEndEdit();
     }
+}
+
+TEST_F(GridEditors, ASpinItemEditsBesideASpinBuddiedToTheEdit) {
+    CQelPGridItem* pItem = Place(new CQelPGridItem(COleVariant((long)5)));
+    pItem->SetFlags(QelGridItemHasSpin | QelGridItemVAlignCenter);
+    ASSERT_TRUE(row->OnEdit(NULL));
+    CWnd* pEdit = pItem->GetInPlaceWnd();
+    CWnd* pSpin = pItem->GetSpinWnd();
+    ASSERT_NE(nullptr, pEdit);
+    ASSERT_NE(nullptr, pSpin);
+    EXPECT_EQ(1, pSpin->GetDlgCtrlID());
+    EXPECT_EQ(pEdit->GetSafeHwnd(), (HWND)pSpin->SendMessage(UDM_GETBUDDY));
+    CRect rectEdit, rectSpin;
+    pEdit->GetWindowRect(rectEdit);
+    pSpin->GetWindowRect(rectSpin);
+    grid.ScreenToClient(rectEdit);
+    grid.ScreenToClient(rectSpin);
+    // The spin takes the right end of the cell, a button wide; the edit
+    // ends before it (the buddy alignment may narrow the edit further).
+    EXPECT_EQ(grid.GetButtonWidth(), rectSpin.Width());
+    EXPECT_EQ(pItem->GetRect().right + grid.m_nEditRightMargin - g_QelGlobalUtils.ScaleByDPI(3), rectSpin.right);
+    EXPECT_LE(rectEdit.right, rectSpin.left);
+    EXPECT_GT(rectEdit.Width(), 0);
+    EXPECT_EQ(pItem->GetRect().top + 2, rectSpin.top);
+    EXPECT_EQ(pItem->GetRect().bottom - 1, rectSpin.bottom);
+    pItem->OnEndEdit();
+    EXPECT_EQ(nullptr, pItem->GetSpinWnd());
 }
 
 TEST_F(GridEditors, ATextOutsideTheTypeIsRefusedAndTheValueKept) {

@@ -175,6 +175,31 @@ TEST_F(GridFind, CollapsedAndValueLessRowsAreSkipped) {
     EXPECT_EQ(2, grid.GetCurSelItemID().m_nColumn);
 }
 
+// A grid whose filter hides one row.
+class OneRowFilteredGrid : public TestGrid {
+public:
+    BOOL IsRowFilteredOut(CQelPGridRow* pRow) override { return pRow == hidden; }
+    CQelPGridRow* hidden = nullptr;
+};
+
+TEST(GridFindFiltered, RowsTheFilterHidesAreSkipped) {
+    CQelPGridCtrl::ResetSearchMemory();
+    GridOwner owner;
+    OneRowFilteredGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(2, 80);
+    grid.AddRows(3);
+    grid.GetRow(1)->GetItem(1)->SetValue(COleVariant(_T("needle")), FALSE);
+    grid.GetRow(2)->GetItem(0)->SetValue(COleVariant(_T("needle")), FALSE);
+    grid.hidden = grid.GetRow(1);
+    grid.AdjustLayout();
+    ASSERT_TRUE(grid.GetRow(1)->GetRect().IsRectEmpty());
+    grid.SetCurSel(CQelPGridCellId(0, 0), 0x0A0);
+    EXPECT_TRUE(grid.Search(_T("needle"), FR_DOWN, 0x10));
+    EXPECT_EQ(CQelPGridCellId(2, 0), grid.GetCurSelItemID());
+    CQelPGridCtrl::ResetSearchMemory();
+}
+
 TEST_F(GridFind, ReorderedColumnsAreSearchedInDisplayOrder) {
     ASSERT_TRUE(grid.GetColumnsInfo().MoveColumn(0, 3));  // shown: 3, 0, 1, 2
     grid.AdjustLayout();

@@ -365,6 +365,23 @@ TEST_F(GridPrintedPage, HeaderFrameGridLinesAndTextInThePrintColours) {
     grid.EndPrintJob();
 }
 
+// A caption row prints its caption in the print text colour, inset from
+// the row's left by three screen pixels (six on this printer).
+TEST_F(GridPrintedPage, ACaptionRowPrintsItsCaptionInsetFromTheRowsLeft) {
+    MakeGrid();
+    CQelPGridRow* pCaption = grid.CreateCaptionRow(_T("WWWW"));
+    grid.AddRow(pCaption, FALSE);
+    ASSERT_EQ(1, Prepare(0, 3));
+    PrintPage(1);
+    const CRect rectRow = pCaption->GetRect();
+    ASSERT_FALSE(rectRow.IsRectEmpty());
+    const CRect rectInset(rectRow.left + 2, rectRow.top + 2, rectRow.left + 6, rectRow.bottom - 2);
+    EXPECT_EQ(0, Count(rectInset, Text)) << "the inset stays clear";
+    const CRect rectText(rectRow.left + 6, rectRow.top, rectRow.left + 200, rectRow.bottom);
+    EXPECT_LT(20, Count(rectText, Text)) << "the caption";
+    grid.EndPrintJob();
+}
+
 // The header prints its items through OnPrintHeaderItem, in display order,
 // each 200 printer pixels wide (100 on the screen) from the data area's left,
 // over the header's height; an item the override prints itself leaves no

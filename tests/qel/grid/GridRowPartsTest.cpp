@@ -3,6 +3,7 @@
 // row, the caption inset, cut with an ellipsis and then offered as a tip),
 // its refusal of selection and editing, and its place while the grid
 // scrolls sideways with frozen columns.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPGlobalUtils.h"
@@ -140,6 +141,69 @@ TEST_F(GridRowParts, ExpandBoxOfAGroupRowIsAreaZero) {
     EXPECT_EQ(pGroup, pGroup->HitTest(rectBox.CenterPoint(), nColumn, pItem, nArea));
     EXPECT_EQ(0, nArea);
     EXPECT_EQ(-1, nColumn);
+}
+
+// ---- Buttons ----------------------------------------------------------------------------------------
+
+TEST_F(GridRowParts, RedrawingTheButtonsGivesEveryPlacedItemWithAButtonItsButton) {
+    Make(3, 1);
+    CQelPGridRow* pRow = Row(0);
+    // Two boolean items (they drop a list) and a text item between them.
+    for (int nColumn : {0, 2}) pRow->GetItem(nColumn)->SetValue(COleVariant((short)VARIANT_TRUE, VT_BOOL), FALSE);
+    pRow->GetItem(0)->SetDefaultFlags();
+    pRow->GetItem(2)->SetDefaultFlags();
+    ASSERT_TRUE(pRow->GetItem(0)->HasButton());
+    ASSERT_FALSE(pRow->GetItem(1)->HasButton());
+    grid.AdjustLayout();
+    for (int nColumn = 0; nColumn < 3; nColumn++)
+        ASSERT_TRUE(pRow->GetItem(nColumn)->GetButtonRect().IsRectEmpty()) << "no current item: no button";
+    // Only a shown window keeps an invalid region, and only where it shows.
+    ::SetWindowPos(owner.Hwnd(), NULL, 0, 0, 600, 500, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    ::ShowWindow(owner.Hwnd(), SW_SHOWNOACTIVATE);
+    grid.UpdateWindow();
+    grid.ValidateRect(NULL);
+
+    pRow->RedrawButtons();
+    CRgn region;
+    region.CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, grid.GetUpdateRgn(&region));
+    for (int nColumn : {0, 2}) {
+        const CRect rectItem = pRow->GetItem(nColumn)->GetRect();
+        const CRect rectButton = pRow->GetItem(nColumn)->GetButtonRect();
+        EXPECT_EQ(rectItem.right, rectButton.right) << nColumn;
+        EXPECT_EQ(rectItem.right - grid.GetButtonWidth() + 3, rectButton.left) << nColumn;
+        EXPECT_EQ(rectItem.top + 1, rectButton.top) << nColumn;
+        // The button is to be drawn again.
+        EXPECT_TRUE(region.PtInRegion(rectButton.CenterPoint())) << nColumn;
+    }
+    EXPECT_FALSE(region.PtInRegion(pRow->GetItem(1)->GetRect().CenterPoint())) << "nothing else is redrawn";
+    ::ShowWindow(owner.Hwnd(), SW_HIDE);
+    EXPECT_TRUE(pRow->GetItem(1)->GetButtonRect().IsRectEmpty()) << "a text item has no button";
+}
+
+TEST_F(GridRowParts, TheExpandBoxIsHitOnlyWithinTheTreeColumn) {
+    // A narrow first column and a group row one level down: its expand box
+    // reaches past the first column.
+    Make(2, 0, 6);
+    CQelPGridRow* pGroup = grid.CreateTextRow(_T("Group"));
+    grid.AddRow(pGroup, FALSE);
+    CQelPGridRow* pInner = grid.CreateTextRow(_T("Inner"));
+    ASSERT_TRUE(pGroup->AddSubItem(pInner, FALSE));
+    ASSERT_TRUE(pInner->AddSubItem(grid.CreateRow(2), FALSE));
+    grid.AdjustLayout();
+    CRect rectBox, rectFirst;
+    pInner->GetExpandBoxRect(rectBox, pInner->GetHierarchyLevel() * grid.GetLevelIndent());
+    grid.GetColumnsInfo().GetColumnRect(grid.GetColumnsInfo().GetFirstVisibleColumn(), rectFirst);
+    ASSERT_GT(rectBox.right - 1, rectFirst.right) << "the box must reach past the first column";
+    int nColumn = 7, nArea = -1;
+    CQelPGridItem* pItem = NULL;
+    const CPoint ptInside(std::max<LONG>(rectBox.left, rectFirst.right - 1), rectBox.CenterPoint().y);
+    ASSERT_TRUE(rectBox.PtInRect(ptInside));
+    EXPECT_EQ(pInner, pInner->HitTest(ptInside, nColumn, pItem, nArea));
+    EXPECT_EQ(0, nArea);
+    const CPoint ptBeyond(rectBox.right - 1, rectBox.CenterPoint().y);
+    EXPECT_EQ(pInner, pInner->HitTest(ptBeyond, nColumn, pItem, nArea));
+    EXPECT_NE(0, nArea) << "past the tree column the box is not hit";
 }
 
 // ---- Tips and the cursor ----------------------------------------------------------------------------

@@ -282,6 +282,63 @@ TEST_F(GridRows, RandomTreeChangesKeepTheExtraLinesEqualToARecount) {
     }
 }
 
+TEST_F(GridRows, AHiddenRowTakesAnIdButNoRoom) {
+    CQelPGridRow* pGroup = GroupRow();
+    grid.AddRow(pGroup, FALSE);
+    CQelPGridRow* pChild = grid.CreateRow(3);
+    ASSERT_TRUE(pGroup->AddSubItem(pChild, FALSE));
+    CQelPGridRow* pAfter = grid.CreateRow(3);
+    grid.AddRow(pAfter, FALSE);
+    LayOut();
+    ASSERT_FALSE(pChild->GetRect().IsRectEmpty());
+    EXPECT_EQ(pChild->GetRect().bottom, pAfter->GetRect().top);
+
+    // Expanding an expanded row changes nothing.
+    grid.layouts = 0;
+    EXPECT_FALSE(pGroup->Expand(TRUE));
+    EXPECT_EQ(0, grid.layouts);
+
+    ASSERT_TRUE(pGroup->Expand(FALSE));
+    EXPECT_TRUE(pChild->GetRect().IsRectEmpty());
+    EXPECT_EQ(1, pChild->GetRowId()) << "the hidden row keeps its place in the ids";
+    EXPECT_EQ(2, pAfter->GetRowId());
+    EXPECT_EQ(pGroup->GetRect().bottom, pAfter->GetRect().top) << "and takes no room";
+}
+
+TEST_F(GridRows, WithoutRowCheckBoxesTheCheckStateStays) {
+    CQelPGridRow* pRow = grid.CreateRow(3);
+    grid.AddRow(pRow, FALSE);
+    ASSERT_FALSE(grid.HasRowCheckBoxes());
+    pRow->SetCheck(1);
+    pRow->ToggleCheck();
+    EXPECT_EQ(0, pRow->GetCheck());
+    grid.m_bRowCheckBoxes = TRUE;
+    pRow->SetCheck(1);
+    EXPECT_EQ(1, pRow->GetCheck());
+    pRow->ToggleCheck();
+    EXPECT_EQ(0, pRow->GetCheck());
+}
+
+TEST_F(GridRows, ARangeOfRowsCountsTheLinesOfItsRows) {
+    grid.AddRow(grid.CreateRow(3), FALSE);
+    grid.AddRow(grid.CreateMultiLineRow(3), FALSE);
+    grid.AddRow(grid.CreateRow(3), FALSE);
+    grid.AddRow(grid.CreateRow(3), FALSE);
+    LayOut();
+    EXPECT_EQ(5, grid.GetVisibleRowCountInRange(0, 3, TRUE)) << "1 + 3 + 1 lines";
+    EXPECT_EQ(5, grid.GetVisibleRowCountInRange(3, 0, TRUE)) << "the ends swapped";
+    EXPECT_EQ(3, grid.GetVisibleRowCountInRange(1, 2, FALSE));
+    EXPECT_EQ(0, grid.GetVisibleRowCountInRange(-1, 2, TRUE));
+    EXPECT_EQ(1, grid.GetVisibleRowCountInRange(3, 9, TRUE)) << "past the end: the rows there are";
+
+    grid.RemoveAll();
+    grid.EnableVirtualMode(TRUE);
+    grid.SetVirtualRowCount(10);
+    EXPECT_EQ(5, grid.GetVisibleRowCountInRange(5, 20, TRUE));
+    EXPECT_EQ(0, grid.GetVisibleRowCountInRange(12, 15, TRUE));
+    grid.EnableVirtualMode(FALSE);
+}
+
 TEST_F(GridRows, SubRowsGoAfterTheLastDescendantOfTheirParent) {
     CQelPGridRow* pGroup = GroupRow();
     grid.AddRow(pGroup, FALSE);

@@ -252,6 +252,25 @@ TEST_P(GridSortPaths, RegroupingKeepsCollapsedGroupsCollapsed) {
     EXPECT_TRUE(Shown(4)->IsExpanded());
 }
 
+TEST_P(GridSortPaths, RowsOfAHierarchyStayUnderTheirParentWhateverTheSort) {
+    CQelPGridRow* pParent = AddRow(_T("p"));
+    pParent->AllowSubItems();
+    for (LPCTSTR lpszName : {_T("z"), _T("a")}) {
+        CQelPGridRow* pChild = grid.CreateRow(grid.GetColumnCount());
+        pChild->GetItem(0)->SetValue(COleVariant(lpszName), FALSE);
+        pChild->SetData(added++);
+        ASSERT_TRUE(pParent->AddSubItem(pChild, FALSE));
+    }
+    AddRow(_T("m"));
+    grid.AdjustLayout();
+    // "m" sorts before "p" but the children of "p" sort among themselves only.
+    grid.SetSortColumn(0, TRUE);
+    EXPECT_EQ((std::vector<CString>{_T("p"), _T("a"), _T("z"), _T("m")}), Display());
+    grid.SetSortColumn(0, FALSE);
+    EXPECT_EQ((std::vector<CString>{_T("p"), _T("z"), _T("a"), _T("m")}), Display());
+    for (int i = 1; i <= 2; i++) EXPECT_EQ(pParent, Shown(i)->GetParent()) << i;
+}
+
 TEST_F(GridSort, GroupRowsGoWhenGroupingEnds) {
     AddRow(_T("A"));
     AddRow(_T("B"));

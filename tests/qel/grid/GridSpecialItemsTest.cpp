@@ -340,6 +340,8 @@ TEST(GridCaptionRow, ACaptionRowIsNoGroupNeverSelectedWithoutCheckBox) {
     EXPECT_EQ(L"第一节", row.GetName());
     EXPECT_EQ(5u, row.GetData());
     EXPECT_EQ(0, row.GetItemCount());
+    EXPECT_FALSE(row.PushChar('a')) << "no key edits a caption";
+    EXPECT_FALSE(row.OnEdit(NULL));
 
     CQelPGridCaptionRow empty;
     EXPECT_EQ(L"", empty.GetCaption());

@@ -180,6 +180,21 @@ TEST_F(GridView, APrintJobGoesThroughThePageAndLeavesTheScreenLayout) {
     dc2.Detach();
 }
 
+// A view that makes no grid.
+class GridlessView : public CQelPGridView {
+public:
+    CQelPGridCtrl* CreateGrid() override { return NULL; }
+    void PostNcDestroy() override {}  // the test owns it
+};
+
+TEST(GridViewCreation, WithoutAGridTheViewIsNotMade) {
+    GridOwner owner;
+    GridlessView view;
+    EXPECT_FALSE(view.Create(NULL, _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), owner.Wnd(), 5));
+    EXPECT_EQ(nullptr, view.GetSafeHwnd());
+    EXPECT_EQ(nullptr, view.GetGridCtrl());
+}
+
 TEST_F(GridView, TheGridGoesWithTheView) {
     const HWND hGrid = view->Grid()->GetSafeHwnd();
     view->DestroyWindow();
