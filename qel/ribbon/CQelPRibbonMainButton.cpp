@@ -1,4 +1,6 @@
 // The ribbon's application button.
+#include <algorithm>
+
 #include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
@@ -11,7 +13,8 @@
 IMPLEMENT_DYNCREATE(CQelPRibbonMainButton, CQelPRibbonButton)
 
 namespace {
-// The first row's place in a backstage view panel.
+// The gap above the first row of a backstage view panel, below the
+// application button.
 const int kBackstageTopOffset = 6;
 }  // namespace
 
@@ -94,7 +97,10 @@ BOOL CQelPRibbonMainButton::ShowBackstageView(CQelPRibbonBar* pBar, CQelPRibbonM
     // The bar shows the panel of its backstage category only.
     if (pPanel->GetParentCategory() != pBar->GetBackstageCategory()) return FALSE;
     CQelPBaseRibbonElement::OnShowPopupMenu();
-    pPanel->SetTopOffset(kBackstageTopOffset);
+    // The view starts below the bar's caption row, and the panel draws this
+    // button over its top-left corner: the commands start below the button,
+    // else it would stand over the first of them.
+    pPanel->SetTopOffset(kBackstageTopOffset + std::max<int>(0, m_rect.bottom - pBar->GetCaptionHeight()));
     SetPanelMarginAndWidths(pBar, pPanel, pBar->GetBackstageFont());
     if (!pBar->ShowBackstageView()) return FALSE;
     m_bIsDroppedDown = TRUE;

@@ -307,7 +307,8 @@ TEST_F(BackstageView, TheApplicationButtonOpensItAndIsNoLongerDroppedDownWhenItC
 
 // The application button lays its panel out before the view copies it; the
 // panel it keeps makes no page window of its own: the only page is the
-// view's, and nothing is left over the ribbon once the view has closed.
+// view's, and nothing is left over the ribbon once the view has closed. The
+// view's commands start below the button the panel draws over its corner.
 TEST_F(BackstageView, OpenedByTheApplicationButtonOnlyTheViewHoldsAPage) {
     CQelPRibbonButton* pInfo = AddPage(0x6501, L"Info");
     CQelPRibbonMainButton button;
@@ -322,6 +323,11 @@ TEST_F(BackstageView, OpenedByTheApplicationButtonOnlyTheViewHoldsAPage) {
     EXPECT_EQ(pView->GetSafeHwnd(), ::GetParent(pPage->GetSafeHwnd()));
     EXPECT_EQ(nullptr, ::GetWindow(bar().GetSafeHwnd(), GW_CHILD)) << "a page window stands on the ribbon bar";
     EXPECT_EQ(nullptr, PageWnd(pInfo)) << "the application button's panel made a page window";
+    // The panel draws the button over its top-left corner; the commands start below it.
+    CRect rectButton = button.GetRect();
+    bar().MapWindowPoints(pView, rectButton);
+    const CRect rectFirst = pView->GetBackstagePanel()->GetElement(0)->GetRect();
+    EXPECT_GE(rectFirst.top, rectButton.bottom) << "the application button stands over the first command";
 
     pView->SendMessage(WM_CLOSE);
     FlushEvents();
