@@ -132,4 +132,43 @@ TEST(ChartImpl3D, APassDrawsTheWallsAndThePointShapesFrontSides) {
     EXPECT_EQ(2 * first, gm.Count("FillGeometry"));
 }
 
+TEST(ChartImpl3D, DrawingWithoutASeriesDrawsEverySeriesOnce) {
+    CQelPChartVisualObject chart;
+    const CQelPRect rect(0.0, 0.0, 600.0, 400.0);
+    chart.SetRect(rect);
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series[2];
+    for (CQelPChartSeries*& s : series) {
+        s = chart.CreateSeries(21, 1);
+        chart.AddSeries(s);
+        for (double v : {3.0, 5.0, 2.0}) s->AddDataPoint(v);
+    }
+    RecordingGraphicsManager layout;
+    layout.BeginDraw();
+    chart.OnDraw(&layout, rect, 1);
+    layout.EndDraw();
+
+    RecordingGraphicsManager gm;
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    CQelPBaseChartImpl* impl = series[0]->GetChartImpl();
+    d->BeginDraw3D(&gm);
+    impl->OnDrawSeries(&gm, rect, NULL);
+    d->EndDraw3D(&gm);
+    int shapes = 0;
+    for (CQelPChartSeries* s : series) {
+        for (int i = 0; i < s->GetDataPointCount(); ++i) {
+            const CQelPChartShape3D* shape = s->GetDataPointShape3D(i);
+            ASSERT_NE(nullptr, shape) << i;
+            ++shapes;
+            for (int k = 0; k < shape->m_sides.GetSize(); ++k) {
+                const CQelPChartSide3D& side = shape->m_sides[k];
+                if (side.m_bFrontFacing && !side.m_bHidden) EXPECT_TRUE(side.m_bDrawn) << i << " side " << k;
+            }
+        }
+    }
+    EXPECT_EQ(6, shapes);
+    // Each collected side filled once: no series drawn twice.
+    EXPECT_EQ(impl->m_lstOrderedSides.GetCount(), gm.Count("FillGeometry"));
+}
+
 }  // namespace
