@@ -789,3 +789,23 @@ TEST(ChartRangeEnds, ValuesGoToTheirAxisOrTheAxisOfTheirPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChartInteraction, LeavingTellsTheHostOfNothingUnderThePointerOnlyWithAMask) {
+    AddSeries();
+    Paint();
+    chart->m_mouseNotification.hit.hitKind = 0x200;
+    chart->m_nNotificationHitMask = 0;
+    chart->OnMouseLeave();
+    EXPECT_EQ(0, host.Count(QelM_ON_CHART_MOUSE_TRACK));
+    chart->m_nNotificationHitMask = 0x2;
+    chart->OnMouseLeave();
+    ASSERT_EQ(1, host.Count(QelM_ON_CHART_MOUSE_TRACK));
+    const Host::Entry& e = host.entries.back();
+    EXPECT_EQ(0, e.record.hit.hitKind);
+    EXPECT_EQ(CQelPPoint(-1.0, -1.0), e.record.point);
+    EXPECT_EQ(-1, e.record.button);
+}
+
+}  // namespace
