@@ -171,4 +171,66 @@ TEST(ChartImpl3D, DrawingWithoutASeriesDrawsEverySeriesOnce) {
     EXPECT_EQ(impl->m_lstOrderedSides.GetCount(), gm.Count("FillGeometry"));
 }
 
+// An engine that does not order what it draws and notes, per quadrangle,
+// whether it was filled and whether it was outlined.
+class UnorderedEngine : public CQelPEngine3D {
+public:
+    UnorderedEngine() { m_bInitialized = TRUE; }
+    int GetEngineKind() const override { return KindOpenGL; }
+    BOOL PaintsInOrder() const override { return FALSE; }
+    void DrawQuadrangle(const CQelPPoint&, const CQelPPoint&, const CQelPPoint&, const CQelPPoint&,
+                        const CQelPBrush& brFill, const CQelPBrush& brLine, double) override {
+        quads.push_back({!brFill.IsEmpty(), !brLine.IsEmpty()});
+    }
+    std::vector<std::pair<bool, bool>> quads;  // filled, outlined
+};
+
+TEST(ChartImpl3D, OnAnUnorderedEngineSeeThroughSidesAreDrawnWholeAndOpaqueOnesFillsFirst) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series = chart.CreateSeries(21, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(1.0);
+    series->AddDataPoint(2.0);
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    d->m_bWallsAsShapes = FALSE;
+    d->AdjustLayout(NULL, CQelPRect(0, 0, 600, 400));
+    CQelPBrush fill(CQelPColor(RGB(200, 0, 0)));
+    CQelPBrush outline(CQelPColor(RGB(0, 0, 0)));
+    QelPChartFormatLine line;
+    for (int i = 0; i < 2; ++i) {
+        CQelPChartShape3DCube* cube = new CQelPChartShape3DCube(CQelPRect(-0.8 + i, 0.5, -0.4 + i, -1), 0.0, 0.1);
+        cube->m_pSeries = series;
+        cube->m_nDataPointIndex = i;
+        d->TransformShape(cube, TRUE);
+        for (int k = 0; k < 6; ++k) {
+            cube->m_sides[k].m_pFill = &fill;
+            cube->m_sides[k].m_pOutline = &outline;
+            cube->m_sides[k].m_pOutlineFormat = &line;
+        }
+        series->SetDataPointShape3D(cube, i);
+    }
+    UnorderedEngine engine;
+    CQelPEngine3D* saved = d->m_pEngine;
+    d->m_pEngine = &engine;
+    CQelPBaseChartImpl impl(&chart);
+    RecordingGraphicsManager gm;
+    impl.OnDraw3D(&gm);
+    // Opaque: every side filled first, then every side outlined.
+    const size_t n = impl.m_lstOrderedSides.GetCount();
+    ASSERT_GT(n, 0u);
+    ASSERT_EQ(2 * n, engine.quads.size());
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(std::make_pair(true, false), engine.quads[i]) << i;
+        EXPECT_EQ(std::make_pair(false, true), engine.quads[n + i]) << i;
+    }
+    // A chart opacity below 1: each side once, filled and outlined.
+    engine.quads.clear();
+    chart.GetColorTheme().opacity = 0.5;
+    impl.OnDraw3D(&gm);
+    ASSERT_EQ(n, engine.quads.size());
+    for (size_t i = 0; i < n; ++i) EXPECT_EQ(std::make_pair(true, true), engine.quads[i]) << i;
+    d->m_pEngine = saved;
+}
+
 }  // namespace
