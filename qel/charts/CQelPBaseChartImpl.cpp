@@ -134,6 +134,12 @@ void CQelPBaseChartImpl::OnDraw3D(CQelPGraphicsManager* pGM) {
                 if (pGM != NULL) pGM->m_dblOpacity = -1.0;
             }
         }
+    } else if (m_pChart->GetColorTheme().opacity < 1.0) {
+        // See-through sides show what lies behind them: the far ones go
+        // first, each side whole, as the engine does not order them.
+        SortSides3D(m_lstOrderedSides);
+        for (POSITION pos = m_lstOrderedSides.GetHeadPosition(); pos != NULL;)
+            m_lstOrderedSides.GetNext(pos)->Draw(pEngine, TRUE, TRUE);
     } else {
         for (POSITION pos = m_lstOrderedSides.GetHeadPosition(); pos != NULL;)
             m_lstOrderedSides.GetNext(pos)->Draw(pEngine, TRUE, FALSE);

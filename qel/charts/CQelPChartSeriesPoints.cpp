@@ -9,6 +9,7 @@
 #include "CQelPChartSeries.h"
 #include "CQelPChartShape3D.h"
 #include "CQelPChartTrendFormula.h"
+#include "CQelPChartVirtualFormula.h"
 #include "CQelPChartVisualObject.h"
 
 CQelPChartDataPoint* CQelPChartSeries::GetStoredPoint(int nIndex) const {
@@ -448,6 +449,22 @@ int CQelPChartSeries::GetDataPointScreenPointCount(int nIndex) const {
 }
 
 CQelPPoint CQelPChartSeries::GetDataPointScreenPoint(int nIndex, int nPoint) const {
+    if (IsVirtualMode()) {
+        const CQelPPointsArray& arPoints = static_cast<const CQelPChartVirtualFormula*>(m_pFormula)->GetPoints();
+        return nIndex >= 0 && nIndex < arPoints.GetSize() ? arPoints[nIndex] : CQelPPoint();
+    }
+    if (IsOptimizedMode()) {
+        // The plain arrays keep no screen points: the point is mapped from
+        // its values, the second one at Y plus the second value.
+        if (m_pChart == NULL || nIndex < m_nFirstValidIndex || !IsPlainIndex(nIndex)) return CQelPPoint();
+        BOOL bEmpty = FALSE;
+        CQelPPoint pt = m_pChart->ScreenPointFromChartData(GetDataPointValues(nIndex), nIndex, bEmpty, this);
+        if (nPoint == 1 && !bEmpty && m_pYAxis != NULL && nIndex < m_arPlainY2.GetSize()) {
+            const double dblPos = m_pYAxis->ValueToPosition(m_arPlainY[nIndex] + m_arPlainY2[nIndex]);
+            (m_pYAxis->IsVertical() ? pt.y : pt.x) = dblPos;
+        }
+        return pt;
+    }
     const CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
     if (pPoint == NULL || nPoint < 0 || nPoint >= pPoint->screenPoints.GetSize()) return CQelPPoint();
     return pPoint->screenPoints[nPoint];

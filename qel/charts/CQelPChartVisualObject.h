@@ -456,7 +456,8 @@ public:
     void ResetAxesRanges(BOOL bRecalc, BOOL bZoomedOnly);
     // Stores the axis at its id (a free id above 10 for id -1) and takes it
     // over. An axis already at that id hands its series, its cross and split
-    // links to the new one and is deleted. The id, -1 for NULL.
+    // links to the new one and leaves the chart without being deleted: it
+    // belongs to whoever holds it. The id, -1 for NULL.
     int AddAxis(CQelPChartAxis* pAxis);
     // The first empty slot above 10, else one past the largest id (11 at
     // least).

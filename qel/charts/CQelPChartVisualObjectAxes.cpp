@@ -48,7 +48,8 @@ int CQelPChartVisualObject::AddAxis(CQelPChartAxis* pAxis) {
     CQelPChartAxis* pOld = GetChartAxis(nId);
     m_arAxes.SetAtGrow(nId, pAxis);
     if (pOld == NULL || pOld == pAxis) return nId;
-    // The old axis goes: nothing may keep pointing at it.
+    // The old axis leaves the chart but is not deleted: whoever holds it
+    // keeps it. The chart's series and axes turn to the new one.
     for (int i = 0; i < GetSeriesCount(TRUE); ++i) {
         if (SeriesAt(i) != NULL) SeriesAt(i)->ReplaceRelatedAxis(pOld, pAxis);
     }
@@ -61,7 +62,6 @@ int CQelPChartVisualObject::AddAxis(CQelPChartAxis* pAxis) {
     }
     if (m_pThumbDragAxis == pOld) m_pThumbDragAxis = NULL;
     if (m_pScrollBarDragAxis == pOld) m_pScrollBarDragAxis = NULL;
-    delete pOld;
     return nId;
 }
 

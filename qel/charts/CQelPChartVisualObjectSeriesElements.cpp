@@ -43,8 +43,13 @@ BOOL GetElementBrushes(CQelPChartVisualObject& chart, CQelPChartSeries* pSeries,
         return TRUE;
     }
     b.fill = pFormat->seriesArea.brushes[0];
-    if (b.fill.IsEmpty() && colors.brushes[QelPSeriesColors::SeriesFill] != NULL)
+    if (b.fill.IsEmpty() && colors.brushes[QelPSeriesColors::SeriesFill] != NULL) {
         b.fill = *colors.brushes[QelPSeriesColors::SeriesFill];
+        // The theme's fill carries the chart's opacity; an opacity of the
+        // series' or point's own (0 to 1) takes its place.
+        if (pFormat->opacity >= 0.0 && pFormat->opacity <= 1.0)
+            b.fill.SetOpacity(pFormat->GetDrawnOpacity(chart.m_theme.opacity));
+    }
     b.width = line.GetDrawnWidth();
     return TRUE;
 }

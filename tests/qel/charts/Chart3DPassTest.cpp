@@ -132,4 +132,105 @@ TEST(ChartImpl3D, APassDrawsTheWallsAndThePointShapesFrontSides) {
     EXPECT_EQ(2 * first, gm.Count("FillGeometry"));
 }
 
+TEST(ChartImpl3D, DrawingWithoutASeriesDrawsEverySeriesOnce) {
+    CQelPChartVisualObject chart;
+    const CQelPRect rect(0.0, 0.0, 600.0, 400.0);
+    chart.SetRect(rect);
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series[2];
+    for (CQelPChartSeries*& s : series) {
+        s = chart.CreateSeries(21, 1);
+        chart.AddSeries(s);
+        for (double v : {3.0, 5.0, 2.0}) s->AddDataPoint(v);
+    }
+    RecordingGraphicsManager layout;
+    layout.BeginDraw();
+    chart.OnDraw(&layout, rect, 1);
+    layout.EndDraw();
+
+    RecordingGraphicsManager gm;
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    CQelPBaseChartImpl* impl = series[0]->GetChartImpl();
+    d->BeginDraw3D(&gm);
+    impl->OnDrawSeries(&gm, rect, NULL);
+    d->EndDraw3D(&gm);
+    int shapes = 0;
+    for (CQelPChartSeries* s : series) {
+        for (int i = 0; i < s->GetDataPointCount(); ++i) {
+            const CQelPChartShape3D* shape = s->GetDataPointShape3D(i);
+            ASSERT_NE(nullptr, shape) << i;
+            ++shapes;
+            for (int k = 0; k < shape->m_sides.GetSize(); ++k) {
+                const CQelPChartSide3D& side = shape->m_sides[k];
+                if (side.m_bFrontFacing && !side.m_bHidden) EXPECT_TRUE(side.m_bDrawn) << i << " side " << k;
+            }
+        }
+    }
+    EXPECT_EQ(6, shapes);
+    // Each collected side filled once: no series drawn twice.
+    EXPECT_EQ(impl->m_lstOrderedSides.GetCount(), gm.Count("FillGeometry"));
+}
+
+// An engine that does not order what it draws and notes, per quadrangle,
+// whether it was filled and whether it was outlined.
+class UnorderedEngine : public CQelPEngine3D {
+public:
+    UnorderedEngine() { m_bInitialized = TRUE; }
+    int GetEngineKind() const override { return KindOpenGL; }
+    BOOL PaintsInOrder() const override { return FALSE; }
+    void DrawQuadrangle(const CQelPPoint&, const CQelPPoint&, const CQelPPoint&, const CQelPPoint&,
+                        const CQelPBrush& brFill, const CQelPBrush& brLine, double) override {
+        quads.push_back({!brFill.IsEmpty(), !brLine.IsEmpty()});
+    }
+    std::vector<std::pair<bool, bool>> quads;  // filled, outlined
+};
+
+TEST(ChartImpl3D, OnAnUnorderedEngineSeeThroughSidesAreDrawnWholeAndOpaqueOnesFillsFirst) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series = chart.CreateSeries(21, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(1.0);
+    series->AddDataPoint(2.0);
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    d->m_bWallsAsShapes = FALSE;
+    d->AdjustLayout(NULL, CQelPRect(0, 0, 600, 400));
+    CQelPBrush fill(CQelPColor(RGB(200, 0, 0)));
+    CQelPBrush outline(CQelPColor(RGB(0, 0, 0)));
+    QelPChartFormatLine line;
+    for (int i = 0; i < 2; ++i) {
+        CQelPChartShape3DCube* cube = new CQelPChartShape3DCube(CQelPRect(-0.8 + i, 0.5, -0.4 + i, -1), 0.0, 0.1);
+        cube->m_pSeries = series;
+        cube->m_nDataPointIndex = i;
+        d->TransformShape(cube, TRUE);
+        for (int k = 0; k < 6; ++k) {
+            cube->m_sides[k].m_pFill = &fill;
+            cube->m_sides[k].m_pOutline = &outline;
+            cube->m_sides[k].m_pOutlineFormat = &line;
+        }
+        series->SetDataPointShape3D(cube, i);
+    }
+    UnorderedEngine engine;
+    CQelPEngine3D* saved = d->m_pEngine;
+    d->m_pEngine = &engine;
+    CQelPBaseChartImpl impl(&chart);
+    RecordingGraphicsManager gm;
+    impl.OnDraw3D(&gm);
+    // Opaque: every side filled first, then every side outlined.
+    const size_t n = impl.m_lstOrderedSides.GetCount();
+    ASSERT_GT(n, 0u);
+    ASSERT_EQ(2 * n, engine.quads.size());
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(std::make_pair(true, false), engine.quads[i]) << i;
+        EXPECT_EQ(std::make_pair(false, true), engine.quads[n + i]) << i;
+    }
+    // A chart opacity below 1: each side once, filled and outlined.
+    engine.quads.clear();
+    chart.GetColorTheme().opacity = 0.5;
+    impl.OnDraw3D(&gm);
+    ASSERT_EQ(n, engine.quads.size());
+    for (size_t i = 0; i < n; ++i) EXPECT_EQ(std::make_pair(true, true), engine.quads[i]) << i;
+    d->m_pEngine = saved;
+}
+
 }  // namespace

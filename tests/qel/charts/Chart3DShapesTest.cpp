@@ -338,6 +338,66 @@ TEST(ChartShape3D, WallsAreBoxesAroundThePlotBox) {
     EXPECT_EQ(CQelPChartShape3DWall::KindBackZ, wall.m_nWallKind);
 }
 
+TEST(ChartShape3D, AWallAnswersTheLineOfTheAxisOnOneOfItsSidesByKindAndSide) {
+    CQelPChartVisualObject chart;
+    chart.GetDiagram3D()->SetThickness(1.0);
+    struct Case {
+        int kind, side;
+        int first, second;  // corners of the side, in side-table order
+    };
+    const Case cases[] = {
+        {CQelPChartShape3DWall::KindFloor, 5, 1, 2}, {CQelPChartShape3DWall::KindFloor, 3, 0, 1},
+        {CQelPChartShape3DWall::KindFloor, 0, 0, 3}, {CQelPChartShape3DWall::KindFloor, 2, 3, 2},
+        {CQelPChartShape3DWall::KindFloor, 1, 1, 0}, {CQelPChartShape3DWall::KindLeft, 5, 1, 0},
+        {CQelPChartShape3DWall::KindLeft, 0, 0, 1},  {CQelPChartShape3DWall::KindBackZ, 2, 2, 1},
+        {CQelPChartShape3DWall::KindRight, 5, 2, 3}, {CQelPChartShape3DWall::KindFrontZ, 2, 3, 0},
+        {CQelPChartShape3DWall::KindRight, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        CQelPChartShape3DWall wall;
+        CQelPPoint a, b;
+        wall.Build(c.kind, 0.1);
+        wall.m_sides[c.side].m_nAxisLine = 2;
+        EXPECT_FALSE(wall.GetAxisLine(2, a, b));  // no chart
+        wall.m_pChart = &chart;
+        ASSERT_TRUE(wall.GetAxisLine(2, a, b)) << c.kind << "/" << c.side;
+        CQelPPointsArray corners;
+        wall.GetSidePoints(corners, c.side, 0);
+        ASSERT_EQ(4, corners.GetSize());
+        EXPECT_EQ(corners[c.first], a) << c.kind << "/" << c.side;
+        EXPECT_EQ(corners[c.second], b) << c.kind << "/" << c.side;
+        EXPECT_FALSE(wall.GetAxisLine(0, a, b));  // no side carries axis 0
+    }
+}
+
+TEST(ChartShape3D, DepthScalingHidingBrushesAndCollectingFollowTheShape) {
+    CQelPChartShape3DCube cube(CQelPRect(0, 2, 2, 0), 0.5, 1.0);
+    cube.ScaleDepth(2.0);
+    EXPECT_EQ(CQelPPoint(0, 2, 0.0), cube.m_ptsModel[0]);  // 0.5 - 0.5, doubled
+    EXPECT_EQ(CQelPPoint(2, 2, 2.0), cube.m_ptsModel[7]);  // 0.5 + 0.5, doubled
+    cube.SetSideHidden(4, TRUE);
+    EXPECT_TRUE(cube.m_sides[4].m_bHidden);
+    CQelPBrush brush;
+    QelPChartFormatLine line;
+    cube.m_sides[2].m_pFill = cube.m_sides[2].m_pOutline = &brush;
+    cube.m_sides[2].m_pOutlineFormat = &line;
+    cube.ClearSideBrushes();
+    EXPECT_EQ(nullptr, cube.m_sides[2].m_pFill);
+    EXPECT_EQ(nullptr, cube.m_sides[2].m_pOutline);
+    EXPECT_EQ(nullptr, cube.m_sides[2].m_pOutlineFormat);
+    cube.m_sides[0].m_bFrontFacing = cube.m_sides[3].m_bFrontFacing = TRUE;
+    CQelPChartSideList front, back;
+    cube.CollectSides(front, TRUE);
+    cube.CollectSides(back, FALSE);
+    EXPECT_EQ(2, front.GetCount());
+    EXPECT_EQ(4, back.GetCount());
+    cube.m_bVisible = FALSE;
+    CQelPChartSideList none;
+    cube.CollectSides(none, TRUE);
+    cube.CollectSides(none, FALSE);
+    EXPECT_TRUE(none.IsEmpty());
+}
+
 TEST(ChartShape3D, WallColoursComeFromTheWallFormatElseTheTheme) {
     CQelPChartVisualObject chart;
     CQelPChartDiagram3D* d = chart.GetDiagram3D();

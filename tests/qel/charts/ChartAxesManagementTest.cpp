@@ -8,6 +8,7 @@
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisX.h"
 #include "CQelPChartAxisY.h"
+#include "CQelPChartDiagram3D.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 
@@ -44,6 +45,90 @@ TEST(ChartAxes, AnAxisAddedOverAnotherTakesItsSeriesAndLinks) {
     // Adding the same axis again keeps it.
     EXPECT_EQ(0, chart.AddAxis(replacement));
     EXPECT_EQ(replacement, chart.GetChartAxis(0));
+}
+
+// An axis that reports its deletion.
+class CountedAxis : public CQelPChartAxisY {
+public:
+    CountedAxis(int nId, CQelPChartVisualObject* pChart, int* pDeleted)
+        : CQelPChartAxisY(nId, CQelPChartAxis::PositionLeft, pChart), deleted(pDeleted) {}
+    ~CountedAxis() override { ++*deleted; }
+    int* deleted;
+};
+
+TEST(ChartAxes, AnAxisOverwrittenByAnotherIsLeftToWhoeverHoldsIt) {
+    int deleted = 0;
+    CountedAxis* first = new CountedAxis(12, NULL, &deleted);
+    {
+        CQelPChartVisualObject chart;
+        first->m_pChart = &chart;
+        EXPECT_EQ(12, chart.AddAxis(first));
+        CQelPChartAxisY* second = new CQelPChartAxisY(12, CQelPChartAxis::PositionLeft, &chart);
+        EXPECT_EQ(12, chart.AddAxis(second));
+        EXPECT_EQ(second, chart.GetChartAxis(12));
+        EXPECT_EQ(0, deleted);  // the holder may still use it
+        EXPECT_EQ(12, first->GetAxisId());
+        first->m_pChart = NULL;
+    }
+    EXPECT_EQ(0, deleted);  // the chart deletes only the axes in its array
+    delete first;
+    EXPECT_EQ(1, deleted);
+}
+
+TEST(ChartAxes, ResettingRangesCanBeLimitedToTheZoomedAxes) {
+    CQelPChartVisualObject chart;
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    for (CQelPChartAxis* a : {x, y}) {
+        a->m_bEnableZoom = TRUE;
+        a->m_bFixedMinimum = TRUE;
+        a->m_bFixedRange = TRUE;
+    }
+    y->m_zoomState.valid = TRUE;
+    y->m_zoomState.fixedMinimum = FALSE;
+    y->m_zoomState.fixedRange = FALSE;
+    chart.ResetAxesRanges(FALSE, TRUE);
+    EXPECT_TRUE(x->IsFixedMinimum());  // no saved zoom: left alone
+    EXPECT_FALSE(y->IsFixedMinimum());
+    EXPECT_FALSE(y->m_bFixedRange);
+    EXPECT_FALSE(y->m_zoomState.valid);
+
+    // An axis that cannot zoom keeps its range even with a saved state.
+    x->m_zoomState.valid = TRUE;
+    x->m_bEnableZoom = FALSE;
+    chart.ResetAxesRanges(FALSE, TRUE);
+    EXPECT_TRUE(x->IsFixedMinimum());
+    // Without the limit every axis resets.
+    chart.ResetAxesRanges(FALSE, FALSE);
+    EXPECT_FALSE(x->IsFixedMinimum());
+    EXPECT_FALSE(x->m_bFixedRange);
+}
+
+TEST(ChartAxes, A3DChartSwapsOnlyItsThreeAxesAndGradientsTurnOnRequest) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    ASSERT_TRUE(chart.IsChart3D());
+    CQelPChartSeries* series = chart.CreateSeries(21, 1);
+    chart.AddSeries(series);
+    BOOL before[11];
+    for (int id = 0; id <= 10; ++id)
+        before[id] = chart.GetChartAxis(id) != NULL && chart.GetChartAxis(id)->IsVertical();
+    series->GetSeriesFormat().seriesArea.brushes[0].SetColors(CQelPColor(RGB(255, 0, 0)), CQelPColor(RGB(0, 0, 255)),
+                                                              CQelPBrush::GradientLeftRight, 1.0);
+    chart.SwapAxesDirection(FALSE);
+    for (int id = 0; id <= 10; ++id) {
+        const CQelPChartAxis* a = chart.GetChartAxis(id);
+        if (a == NULL) continue;
+        if (id == 4) continue;  // the depth axis keeps its orientation
+        const BOOL swapped = id == 0 || id == 2;
+        EXPECT_EQ(swapped ? !before[id] : before[id], a->IsVertical()) << id;
+    }
+    EXPECT_EQ(CQelPBrush::GradientLeftRight, series->GetSeriesFormat().seriesArea.brushes[0].GetGradientType());
+    chart.SwapAxesDirection(TRUE);
+    EXPECT_EQ(CQelPBrush::GradientTopBottom, series->GetSeriesFormat().seriesArea.brushes[0].GetGradientType());
+    for (int id = 0; id <= 10; ++id) {
+        if (chart.GetChartAxis(id) != NULL) EXPECT_EQ(before[id], chart.GetChartAxis(id)->IsVertical()) << id;
+    }
 }
 
 TEST(ChartAxes, SwappingTheAxesSwapsThePrimaryAxisOfEachOrientation) {
@@ -186,6 +271,45 @@ TEST_F(ChartScreenPoints, EmptyValuesAndMissingAxesGiveTheZeroPoint) {
     EXPECT_TRUE(empty);  // left alone
     EXPECT_EQ(0.0, pt.x);
     EXPECT_EQ(0.0, pt.y);
+}
+
+// 3-D column series each in its own depth slot, the third stacked in stack
+// group 4: the Z axis runs from 0 to 10 over model depth 0 to 10.
+TEST(ChartScreenPoints3D, SeriesWithoutZTakeTheirDepthSlot) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series[3];
+    for (int i = 0; i < 3; ++i) {
+        series[i] = chart.CreateSeries(21, i == 2 ? CQelPChartSeries::TypeStacked : 1);
+        chart.AddSeries(series[i]);
+    }
+    series[2]->SetStackGroup(4);
+    ASSERT_TRUE(series[2]->IsStacked());
+    ASSERT_NE(nullptr, chart.GetDiagram3D());
+    chart.GetDiagram3D()->SetGrouping(CQelPChartDiagram3D::GroupingSeparate);
+    ASSERT_FALSE(chart.IsGrouped3D());
+    CQelPChartAxis* z = chart.GetChartAxis(CQelPChartVisualObject::AxisDepth);
+    ASSERT_EQ(z, series[1]->GetRelatedAxis(CQelPChartSeries::AxisZ));
+    z->m_bValuesBetweenTicks = FALSE;
+    z->m_ptAxisStart3D = CQelPPoint(0.0, 0.0, 0.0);
+    z->m_ptAxisEnd3D = CQelPPoint(0.0, 0.0, 10.0);
+    z->m_dblMinDisplayedValue = 0.0;
+    z->m_dblMaxDisplayedValue = 10.0;
+    CQelPChartValueArray values;
+    values.Add(CQelPChartValue(5.0));
+    BOOL empty = TRUE;
+    EXPECT_DOUBLE_EQ(1.0, chart.ScreenPointFromChartData(values, 0, empty, series[0]).z);
+    EXPECT_DOUBLE_EQ(2.0, chart.ScreenPointFromChartData(values, 0, empty, series[1]).z);
+    // A stacked series not grouped takes its stack group.
+    EXPECT_DOUBLE_EQ(5.0, chart.ScreenPointFromChartData(values, 0, empty, series[2]).z);
+    // A given Z stands.
+    values.Add(CQelPChartValue(1.0));
+    values.Add(CQelPChartValue(7.0));
+    EXPECT_DOUBLE_EQ(7.0, chart.ScreenPointFromChartData(values, 0, empty, series[1]).z);
+    values.SetSize(1);
+    // Grouped, every series takes its own index.
+    chart.GetDiagram3D()->SetGrouping(CQelPChartDiagram3D::GroupingShared);
+    EXPECT_DOUBLE_EQ(3.0, chart.ScreenPointFromChartData(values, 0, empty, series[2]).z);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "CQelPChartAxis.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
+#include "CQelPGeometry.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "MessagePump.h"
@@ -222,6 +223,101 @@ TEST_F(ChartDraw, AWaveBreakInAThreePixelBandIsDrawnAsStyleTwo) {
                            y, plot);
     EXPECT_EQ(1, gm.Count("FillGeometry"));
     EXPECT_EQ(2, gm.Count("DrawGeometry"));
+}
+
+}  // namespace
+
+namespace {
+
+const CQelPBrush kRed(CQelPColor(RGB(255, 0, 0)));
+const CQelPBrush kBlack(CQelPColor(RGB(0, 0, 0)));
+
+TEST(ChartElementDrawing, ARectOutlineOfWidthOneIsFourLinesElseOneRectangle) {
+    CQelPChartVisualObject chart;
+    RecordingGraphicsManager gm;
+    const CQelPRect rect(10.0, 10.0, 50.0, 30.0);
+    chart.DrawRect(&gm, rect, kRed, kBlack, 1.0, NULL, FALSE, FALSE);
+    EXPECT_EQ(1, gm.Count("FillRectangle"));
+    EXPECT_EQ(4, gm.Count("DrawLine"));
+    EXPECT_EQ(0, gm.Count("DrawRectangle"));
+    gm.calls.clear();
+    chart.DrawRect(&gm, rect, kRed, kBlack, 2.0, NULL, FALSE, FALSE);
+    EXPECT_EQ(0, gm.Count("DrawLine"));
+    EXPECT_EQ(1, gm.Count("DrawRectangle"));
+    // No fill and no outline asked, or empty brushes: nothing.
+    gm.calls.clear();
+    chart.DrawRect(&gm, rect, kRed, kBlack, 2.0, NULL, TRUE, TRUE);
+    chart.DrawRect(&gm, rect, CQelPBrush(), CQelPBrush(), 2.0, NULL, FALSE, FALSE);
+    EXPECT_TRUE(gm.calls.empty());
+    // While a shadow is drawn only the fill goes out.
+    gm.m_bShadow = TRUE;
+    chart.DrawRect(&gm, rect, kRed, kBlack, 1.0, NULL, FALSE, FALSE);
+    gm.m_bShadow = FALSE;
+    EXPECT_EQ(1, gm.Count("FillRectangle"));
+    EXPECT_EQ(0, gm.Count("DrawLine"));
+}
+
+TEST(ChartElementDrawing, AFilledEllipseIsRimmedOnePixelInsideWithItsFill) {
+    CQelPChartVisualObject chart;
+    RecordingGraphicsManager gm;
+    chart.DrawEllipse(&gm, CQelPEllipse(CQelPPoint(20.0, 20.0), 6.0, 4.0), kRed, kBlack, 1.0, NULL, FALSE, FALSE);
+    EXPECT_EQ(1, gm.Count("FillEllipse"));
+    ASSERT_EQ(2, gm.Count("DrawEllipse"));
+    EXPECT_EQ(RGB(0, 0, 0), gm.Find("DrawEllipse", 0)->colors[0]);
+    const RecordingGraphicsManager::Call* rim = gm.Find("DrawEllipse", 1);
+    EXPECT_EQ(RGB(255, 0, 0), rim->colors[0]);
+    EXPECT_EQ((std::vector<double>{20.0, 20.0, 5.0, 3.0}),
+              std::vector<double>(rim->args.begin(), rim->args.begin() + 4));
+    // Under a shadow the fill ends it.
+    gm.calls.clear();
+    gm.m_bShadow = TRUE;
+    chart.DrawEllipse(&gm, CQelPEllipse(CQelPPoint(20.0, 20.0), 6.0, 4.0), kRed, kBlack, 1.0, NULL, FALSE, FALSE);
+    gm.m_bShadow = FALSE;
+    EXPECT_EQ(1, gm.Count("FillEllipse"));
+    EXPECT_EQ(0, gm.Count("DrawEllipse"));
+}
+
+TEST(ChartElementDrawing, AGeometryIsFilledWhateverItsBrushAndOutlinedUnlessAShadowFollowsAFill) {
+    CQelPChartVisualObject chart;
+    RecordingGraphicsManager gm;
+    CQelPPointsArray pts;
+    pts.Add(CQelPPoint(0, 0)), pts.Add(CQelPPoint(10, 0)), pts.Add(CQelPPoint(0, 10));
+    const CQelPPolygonGeometry triangle(pts);
+    chart.DrawGeometry(&gm, triangle, CQelPBrush(), kBlack, 1.0, NULL, FALSE, FALSE);
+    EXPECT_EQ(1, gm.Count("FillGeometry"));
+    EXPECT_EQ(1, gm.Count("DrawGeometry"));
+    gm.calls.clear();
+    gm.m_bShadow = TRUE;
+    chart.DrawGeometry(&gm, triangle, kRed, kBlack, 1.0, NULL, FALSE, FALSE);
+    EXPECT_EQ(1, gm.Count("FillGeometry"));
+    EXPECT_EQ(0, gm.Count("DrawGeometry"));
+    chart.DrawGeometry(&gm, triangle, kRed, kBlack, 1.0, NULL, TRUE, FALSE);  // no fill: the shadow's outline
+    gm.m_bShadow = FALSE;
+    EXPECT_EQ(1, gm.Count("DrawGeometry"));
+}
+
+TEST_F(ChartDraw, ALegendWithoutItsBoxDrawsTheEntriesOnly) {
+    AddLine();
+    chart.m_nLegendPosition = CQelPChartVisualObject::LegendRight;
+    chart.RecalcLayout(&gm);
+    ASSERT_GT(chart.m_rectLegend.Width(), 2.0);
+    chart.m_legendFormat.brushes[0].SetColor(CQelPColor(RGB(1, 2, 3)));
+    const auto boxFills = [&] {
+        int n = 0;
+        for (const auto& c : gm.calls)
+            if (c.name == "FillRectangle" && !c.colors.empty() && c.colors[0] == RGB(1, 2, 3)) ++n;
+        return n;
+    };
+    gm.calls.clear();
+    chart.OnDrawChartLegend(&gm, chart.m_rectLegend, chart.m_legendFormat);
+    EXPECT_EQ(1, boxFills());
+    const size_t withBox = gm.calls.size();
+    gm.calls.clear();
+    chart.m_bLegendBox = FALSE;
+    chart.OnDrawChartLegend(&gm, chart.m_rectLegend, chart.m_legendFormat);
+    EXPECT_EQ(0, boxFills());
+    EXPECT_GT(gm.calls.size(), 0u);  // the entry still
+    EXPECT_LT(gm.calls.size(), withBox);
 }
 
 }  // namespace

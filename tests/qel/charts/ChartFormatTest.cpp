@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPChartSeries.h"
+#include "CQelPChartVisualObject.h"
 #include "DisplayRecordScope.h"
 #include "QelChartFonts.h"
 #include "QelPChartDataLabelOptions.h"
 #include "QelPChartFormatDataTable.h"
 #include "QelPChartFormatSeries.h"
+#include "RecordingGraphicsManager.h"
 
 namespace {
 
@@ -324,6 +327,39 @@ TEST_F(ChartFormatAt96Dpi, DataTableDefaultsAndScaleRatio) {
 TEST(ChartFonts, TheChartFontFamilyIsCalibriFromStartUp) {
     EXPECT_EQ(CString(_T("Calibri")), ChartFontFamily);
     EXPECT_TRUE(QelChartFontScaling);
+}
+
+}  // namespace
+
+namespace {
+
+// Columns filled from the theme: a point's or series' own opacity from 0 to
+// 1 replaces the chart's; other values leave the chart's.
+TEST(ChartFormatSeries, AnOwnOpacityReachesTheThemesFillWhenDrawn) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(8, 1);
+    chart.AddSeries(series);
+    for (int i = 0; i < 3; ++i) series->AddDataPoint(1.0 + i);
+    series->GetDataPointFormat(1, TRUE)->opacity = 0.5;
+    series->GetDataPointFormat(2, TRUE)->opacity = 1.5;
+    RecordingGraphicsManager gm;
+    const CQelPRect rect(10.0, 10.0, 30.0, 50.0);
+    const auto fillOpacity = [&](int index) {
+        gm.calls.clear();
+        chart.OnDrawChartSeriesRect(&gm, rect, series, index, CQelPChartVisualObject::SeriesElementArea);
+        const RecordingGraphicsManager::Call* fill = gm.Find("FillRectangle");
+        return fill != nullptr && !fill->opacities.empty() ? fill->opacities[0] : -100.0;
+    };
+    const double chartOpacity = fillOpacity(0);
+    EXPECT_EQ(1.0, chartOpacity);
+    EXPECT_EQ(0.5, fillOpacity(1));
+    EXPECT_EQ(chartOpacity, fillOpacity(2));
+    series->GetSeriesFormat().opacity = 0.25;
+    EXPECT_EQ(0.25, fillOpacity(0));
+    EXPECT_EQ(0.5, fillOpacity(1));  // the point's own format comes first
+    // A fill of the format's own keeps its opacity.
+    series->GetSeriesFormat().seriesArea.brushes[0].SetColor(CQelPColor(RGB(0, 128, 0)), 0.75);
+    EXPECT_EQ(0.75, fillOpacity(0));
 }
 
 }  // namespace

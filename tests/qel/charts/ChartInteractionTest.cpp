@@ -738,3 +738,74 @@ TEST_F(ChartInteraction, ASplitHandleShowsTheSplitCursorOfItsAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChartRangeEnds, ValuesGoToTheirAxisOrTheAxisOfTheirPosition) {
+    CQelPChartVisualObject chart;
+    CQelPChartAxis* y = chart.GetChartAxis(0);
+    CQelPChartAxis* x = chart.GetChartAxis(2);
+    CQelPChartAxis* z = chart.GetChartAxis(4);
+    CQelPChartAxis* y2 = chart.GetChartAxis(1);
+    // All empty: nothing, and TRUE.
+    CQelPChartValueArray none;
+    none.SetAtGrow(1, NULL, TRUE, 7.0);
+    EXPECT_TRUE(chart.SetAxesRangeEnds(none, TRUE));
+    EXPECT_FALSE(x->IsFixedMinimum());
+
+    // Positions 0, 1 and 2 reach the axes 0, 2 and 4; position 3 has none.
+    CQelPChartValueArray values;
+    values.SetAtGrow(0, NULL, FALSE, 5.0);
+    values.SetAtGrow(1, NULL, FALSE, 2.0);
+    values.SetAtGrow(3, NULL, FALSE, 9.0);
+    values.SetAtGrow(4, y2, FALSE, 11.0);  // a value that names its axis
+    EXPECT_TRUE(chart.SetAxesRangeEnds(values, TRUE));
+    EXPECT_TRUE(y->IsFixedMinimum());
+    EXPECT_EQ(5.0, y->m_dblMinDisplayedValue);
+    EXPECT_TRUE(x->IsFixedMinimum());
+    EXPECT_EQ(2.0, x->m_dblMinDisplayedValue);
+    EXPECT_FALSE(z->IsFixedMinimum());  // position 2 is empty
+    EXPECT_TRUE(y2->IsFixedMinimum());
+    EXPECT_EQ(11.0, y2->m_dblMinDisplayedValue);
+    EXPECT_TRUE(chart.IsDirty());
+
+    // With an axis given, values without an axis are passed over; when
+    // zooming, an axis that cannot zoom is left alone.
+    CQelPChartVisualObject other;
+    CQelPChartAxis* oy = other.GetChartAxis(0);
+    CQelPChartAxis* oy2 = other.GetChartAxis(1);
+    CQelPChartValueArray named;
+    named.SetAtGrow(0, NULL, FALSE, 3.0);
+    named.SetAtGrow(1, oy2, FALSE, 8.0);
+    oy2->m_bEnableZoom = FALSE;
+    EXPECT_TRUE(other.SetAxesRangeEnds(named, FALSE, oy, TRUE));
+    EXPECT_FALSE(oy->IsFixedMaximum());
+    EXPECT_FALSE(oy2->IsFixedMaximum());
+    oy2->m_bEnableZoom = TRUE;
+    EXPECT_TRUE(other.SetAxesRangeEnds(named, FALSE, oy, TRUE));
+    EXPECT_FALSE(oy->IsFixedMaximum());
+    EXPECT_TRUE(oy2->IsFixedMaximum());
+    EXPECT_EQ(8.0, oy2->m_dblMaxDisplayedValue);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartInteraction, LeavingTellsTheHostOfNothingUnderThePointerOnlyWithAMask) {
+    AddSeries();
+    Paint();
+    chart->m_mouseNotification.hit.hitKind = 0x200;
+    chart->m_nNotificationHitMask = 0;
+    chart->OnMouseLeave();
+    EXPECT_EQ(0, host.Count(QelM_ON_CHART_MOUSE_TRACK));
+    chart->m_nNotificationHitMask = 0x2;
+    chart->OnMouseLeave();
+    ASSERT_EQ(1, host.Count(QelM_ON_CHART_MOUSE_TRACK));
+    const Host::Entry& e = host.entries.back();
+    EXPECT_EQ(0, e.record.hit.hitKind);
+    EXPECT_EQ(CQelPPoint(-1.0, -1.0), e.record.point);
+    EXPECT_EQ(-1, e.record.button);
+}
+
+}  // namespace

@@ -3,11 +3,14 @@
 // the side-by-side positions of bars.
 #include <windows.h>
 
+#include <float.h>
 #include <gtest/gtest.h>
 
 #include "CQelPChartAxis.h"
+#include "CQelPChartDataPoint.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
+#include "ChartPlotAxes.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingGraphicsManager.h"
@@ -53,6 +56,25 @@ TEST_F(ChartLayout, ALegendAtTheTopSitsSixPixelsBelowTheTitleAndThePlotBelowIt) 
     EXPECT_GT(chart.m_rectPlotArea.top, chart.m_rectLegend.bottom);
     // Centred in the chart area.
     EXPECT_DOUBLE_EQ(600.0 - chart.m_rectLegend.right, chart.m_rectLegend.left);
+}
+
+TEST_F(ChartLayout, ALegendOverThePlotLeavesThePlotItsWidthAndKeepsItsPlace) {
+    chart.m_bShowTitle = FALSE;
+    chart.m_nLegendPosition = CQelPChartVisualObject::LegendRight;
+    Add(1, 1, "In");
+    chart.m_bLegendOverlapsPlot = TRUE;
+    chart.RecalcLayout(&gm);
+    EXPECT_EQ(CQelPRect(8.0, 4.0, 592.0, 396.0), chart.m_rectPlotArea);
+    ASSERT_GT(chart.m_rectLegend.Width(), 0.0);
+    EXPECT_DOUBLE_EQ(594.0, chart.m_rectLegend.right);  // the legend margin from the right edge
+    EXPECT_DOUBLE_EQ(200.0, (chart.m_rectLegend.top + chart.m_rectLegend.bottom) / 2.0);
+    // Beside the plot: the legend's width and twice its margin instead of
+    // the right margin.
+    chart.m_bLegendOverlapsPlot = FALSE;
+    chart.RecalcLayout(&gm);
+    EXPECT_DOUBLE_EQ(600.0 - chart.m_rectLegend.Width() - 12.0, chart.m_rectPlotArea.right);
+    EXPECT_DOUBLE_EQ(8.0, chart.m_rectPlotArea.left);
+    EXPECT_DOUBLE_EQ(594.0, chart.m_rectLegend.right);
 }
 
 TEST_F(ChartLayout, TheTitleAlignedTrailingEndsFivePixelsLeftOfTheRightEdge) {
@@ -162,6 +184,73 @@ TEST(ChartRowRects, ARowInsideTheArraysTakesBothRectanglesAndOthersChangeNothing
         EXPECT_EQ(3, (int)chart.m_arRowRects2.GetSize()) << row;
     }
     EXPECT_EQ(CQelPRect(1.0, 2.0, 3.0, 4.0), chart.m_arRowRects1[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// A line point at (500, 200) with a 20 x 10 label at distance 15, and a
+// column whose label rectangle stands in the way: label search steps a
+// tenth of the extra distance, or a twentieth of the angle range.
+class ChartLabelSearch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlacePlotAxes(chart);
+        line = chart.CreateSeries(1, 1);
+        chart.AddSeries(line);
+        line->AddDataPoint(50.0);
+        column = chart.CreateSeries(8, 1);
+        chart.AddSeries(column);
+        column->AddDataPoint(10.0);
+        PlacePlotAxes(chart);
+        line->RecalcMinMaxValues();
+        column->RecalcMinMaxValues();
+        line->SetDataPointScreenPoint(0, 0, CQelPPoint(500.0, 200.0));
+        column->SetDataPointScreenPoint(0, 0, CQelPPoint(900.0, 380.0));
+        line->SetDataLabelsVisible(TRUE);
+        line->SetDataLabelAngle(0.0);
+        line->SetDataLabelRect(0, CQelPRect(0.0, 0.0, 20.0, 10.0));
+        chart.m_nLabelAngleRange = 360;
+        chart.m_nLabelDistanceLimit = 300;
+    }
+    CQelPChartVisualObject chart;
+    RecordingGraphicsManager gm;
+    CQelPChartSeries* line = NULL;
+    CQelPChartSeries* column = NULL;
+};
+
+TEST_F(ChartLabelSearch, DistancesGrowByATenthOfTheExtraReach) {
+    // Up to 45 in steps of 3: the obstacle (4 pixels round it) reaches down
+    // to y 168, so 15 to 30 are taken and 33 is the first free distance.
+    column->SetDataLabelRect(0, CQelPRect(476.0, 172.0, 524.0, 196.0));
+    chart.m_bSearchLabelAngles = FALSE;
+    chart.m_bSearchLabelDistances = TRUE;
+    chart.PlaceDataLabels(&gm);
+    EXPECT_EQ(33.0, line->GetDataPointAt(0)->dataLabelDistance);
+    EXPECT_EQ(CQelPRect(490.0, 157.0, 510.0, 167.0), line->GetDataLabelRect(0));
+    EXPECT_EQ(-1, line->GetDataPointAt(0)->dataLabelAngle);  // no angle search: none stored
+}
+
+TEST_F(ChartLabelSearch, AnglesStepByATwentiethOfTheRange) {
+    // The obstacle covers the label straight up but not the one turned by
+    // 18 degrees (360 / 20).
+    column->SetDataLabelRect(0, CQelPRect(482.0, 172.0, 491.0, 196.0));
+    chart.m_bSearchLabelAngles = TRUE;
+    chart.m_bSearchLabelDistances = FALSE;
+    chart.PlaceDataLabels(&gm);
+    EXPECT_EQ(18, line->GetDataPointAt(0)->dataLabelAngle);
+    EXPECT_EQ(CQelPRect(497.0, 175.0, 517.0, 185.0), line->GetDataLabelRect(0));
+}
+
+TEST_F(ChartLabelSearch, ALabelWithNoRoomIsNotDrawn) {
+    // Everything within reach is taken.
+    column->SetDataLabelRect(0, CQelPRect(300.0, 0.0, 700.0, 400.0));
+    chart.m_bSearchLabelAngles = TRUE;
+    chart.m_bSearchLabelDistances = TRUE;
+    chart.PlaceDataLabels(&gm);
+    EXPECT_TRUE(line->GetDataLabelRect(0).IsRectEmpty());
+    EXPECT_EQ(DBL_MAX, line->GetDataPointAt(0)->dataLabelDistance);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "CQelPChartPyramidSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "ChartPlotAxes.h"
+#include "QelPChartFormatSeries.h"
 #include "RecordingGraphicsManager.h"
 
 namespace {
@@ -246,6 +247,61 @@ TEST_F(ChartPercentSeries, EqualSegmentsSortTheLaterPointFirst) {
     EXPECT_EQ(1, order[0]);
     EXPECT_EQ(2, order[1]);
     EXPECT_EQ(0, order[2]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChartPercentDefaults, EveryPointHasItsEntryAndLabelsShowCategoryAndShareOutside) {
+    struct Case {
+        int category;
+        double distance;
+        int gradient;
+    };
+    const Case cases[] = {{2, 20.0, 3}, {17, 20.0, 3}, {4, 15.0, 3}, {6, 15.0, 17}};
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries* series = chart.CreateSeries(c.category, 1);
+        ASSERT_NE(nullptr, series) << c.category;
+        EXPECT_TRUE(series->IsDataPointsInLegend()) << c.category;
+        EXPECT_TRUE(series->m_bLegendPerPoint) << c.category;
+        const QelPChartFormatSeries& f = series->GetSeriesFormat();
+        EXPECT_EQ(10, f.dataLabel.options.content) << c.category;
+        EXPECT_EQ(4, f.dataLabel.options.position) << c.category;
+        EXPECT_EQ(c.distance, f.dataLabel.options.distance) << c.category;
+        EXPECT_EQ(2, f.labelOption) << c.category;
+        EXPECT_EQ(c.gradient, series->m_nThemeGradientType) << c.category;
+        EXPECT_EQ(1, DYNAMIC_DOWNCAST(CQelPChartPercentSeries, series)->m_nCaptionPosition) << c.category;
+        delete series;
+    }
+    CQelPChartPieSeries pie;
+    EXPECT_EQ(0.0, pie.m_dblExplodeOffset);
+    EXPECT_EQ(0, pie.m_nStartAngle);
+    EXPECT_EQ(45.0, pie.m_dblTilt3D);
+    EXPECT_EQ(100, pie.m_nHeight3DPercent);
+    EXPECT_FALSE(pie.m_bStretch);
+    EXPECT_FALSE(pie.m_bGroupSmallSlices);
+    EXPECT_FALSE(pie.m_bMergeSmallSlices);
+    EXPECT_EQ(0.0, pie.m_dblSmallThreshold);
+    EXPECT_EQ(-1, pie.m_nOthersIndex);
+    EXPECT_FALSE(pie.IsShadowVisible());
+    EXPECT_EQ(4, pie.GetDefaultAnimationType());
+    CQelPChartDoughnutSeries doughnut;
+    EXPECT_EQ(50, doughnut.m_nHolePercent);
+    CQelPChartPyramidSeries pyramid;
+    EXPECT_TRUE(pyramid.m_bLabelsAtEdge);
+    EXPECT_EQ(0, pyramid.m_nGap);
+    EXPECT_EQ(10, pyramid.m_nDepth3DPercent);
+    EXPECT_EQ(0.0, pyramid.m_dblRotation3D);
+    EXPECT_FALSE(pyramid.m_bCircularBase);
+    pyramid.m_bCircularBase = TRUE;
+    EXPECT_EQ(17, pyramid.GetDefaultGradientType());
+    CQelPChartFunnelSeries funnel;
+    EXPECT_TRUE(funnel.m_bCircularBase);
+    EXPECT_EQ(50.0, funnel.m_dblNeckHeight);
+    EXPECT_FALSE(funnel.m_bNeckByValue);
+    EXPECT_EQ(50, funnel.m_nNeckWidthPercent);
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "CQelPChartLineSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartShape3D.h"
+#include "CQelPChartVirtualFormula.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPLineChartImpl.h"
+#include "ChartPlotAxes.h"
 
 namespace {
 
@@ -544,6 +546,163 @@ TEST(ChartSeriesAxes, SeriesOnAnAddedAxisSayTheyUseOne) {
     EXPECT_EQ(&added, series.GetRelatedAxis(1));
     EXPECT_TRUE(series.UsesAddedAxis());
     series.SetRelatedAxis(NULL, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An optimized column series keeps no points: its screen points are mapped
+// from its values when asked, the second one at Y plus the second value
+// (a series that answered the zero point placed every column at the
+// plot's corner).
+TEST(ChartSeriesScreenPointQueries, AnOptimizedSeriesMapsItsValuesWhenAsked) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(8, 1);
+    chart.AddSeries(series);
+    CArray<double, double> y, x, y2;
+    y.Add(20.0), y.Add(40.0);
+    x.Add(2.0), x.Add(5.0);
+    y2.Add(10.0), y2.Add(5.0);
+    series->AddDataPointsOptimized(y, &x, &y2);
+    ASSERT_TRUE(series->IsOptimizedMode());
+    PlacePlotAxes(chart);
+    CQelPChartAxis* xAxis = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    xAxis->m_bFixedIntervalMode = FALSE;
+    xAxis->m_bValuesBetweenTicks = FALSE;
+    // Plain arrays put the X axis in index mode: point i at X i (x 100 i).
+    ASSERT_TRUE(xAxis->IsIndexMode());
+    EXPECT_EQ(CQelPPoint(0.0, 320.0), series->GetDataPointScreenPoint(0, 0));
+    EXPECT_EQ(CQelPPoint(100.0, 240.0), series->GetDataPointScreenPoint(1, 0));
+    EXPECT_EQ(CQelPPoint(0.0, 280.0), series->GetDataPointScreenPoint(0, 1));    // 20 + 10
+    EXPECT_EQ(CQelPPoint(100.0, 220.0), series->GetDataPointScreenPoint(1, 1));  // 40 + 5
+    EXPECT_EQ(CQelPPoint(), series->GetDataPointScreenPoint(2, 0));              // no such point
+    EXPECT_EQ(2, series->GetDataPointScreenPointCount(0));
+
+    // The bar implementation lays the column out from the mapped point.
+    series->GetChartImpl()->OnCalcDataPointBounds(series->GetDataPointAt(0), CQelPRect(0, 0, 1000, 400), series, 0);
+    EXPECT_EQ(320.0, series->GetDataPointBounds(0).top);
+}
+
+TEST(ChartSeriesScreenPointQueries, AVirtualSeriesAnswersItsFormulasPoints) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries series(&chart, 1, 1);
+    CQelPChartVirtualFormula formula;
+    series.SetFormula(&formula);
+    ASSERT_TRUE(series.IsVirtualMode());
+    series.GetScreenPointsArray().Add(CQelPPoint(7.0, 8.0));
+    series.GetScreenPointsArray().Add(CQelPPoint(9.0, 10.0));
+    EXPECT_EQ(CQelPPoint(9.0, 10.0), series.GetDataPointScreenPoint(1, 0));
+    EXPECT_EQ(CQelPPoint(), series.GetDataPointScreenPoint(2, 0));
+    EXPECT_EQ(CQelPPoint(), series.GetDataPointScreenPoint(-1, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Two points 5 pixels apart: the later one is tried first, each inside its
+// bounds widened by the marker size, or by the chart's hit margin when the
+// markers are off.
+TEST(ChartSeriesHitTest, TheLastPointWithinItsMarkerOrMarginWins) {
+    CQelPChartVisualObject chart;
+    PlacePlotAxes(chart);
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(50.0);
+    series->AddDataPoint(50.0);
+    PlacePlotAxes(chart);
+    series->RecalcMinMaxValues();
+    ASSERT_EQ(0, series->GetMinDataPointIndex());
+    ASSERT_EQ(1, series->GetMaxDataPointIndex());
+    series->SetDataPointBounds(0, CQelPRect(100.0, 200.0, 100.0, 200.0));
+    series->SetDataPointBounds(1, CQelPRect(105.0, 200.0, 105.0, 200.0));
+    chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 1000.0, 400.0);
+    QelPChartFormatMarker& marker = series->GetSeriesFormat().marker;
+    marker.show = 1;
+    marker.size = 4;
+    marker.scaleRatio = CQelPSize(1.0, 1.0);
+    struct Case {
+        double x, y;
+        BOOL hit;
+        int index;
+    };
+    const Case withMarkers[] = {
+        {103, 200, TRUE, 1}, {101, 203, TRUE, 1}, {97, 200, TRUE, 0}, {95, 200, FALSE, -1}, {104, 205, FALSE, -1}};
+    for (const Case& c : withMarkers) {
+        ChartHitInfo hit;
+        EXPECT_EQ(c.hit, series->HitTest(CQelPPoint(c.x, c.y), hit)) << c.x << "," << c.y;
+        if (c.hit) {
+            EXPECT_EQ(CQelPChartVisualObject::HitDataPoint, hit.hitKind);
+            EXPECT_EQ(c.index, hit.index2) << c.x << "," << c.y;
+        }
+    }
+    marker.show = 0;
+    chart.m_szHitMargin = CQelPSize(1.0, 1.0);
+    ChartHitInfo hit;
+    EXPECT_FALSE(series->HitTest(CQelPPoint(103.0, 200.0), hit));
+    EXPECT_TRUE(series->HitTest(CQelPPoint(104.0, 201.0), hit));
+    EXPECT_EQ(1, hit.index2);
+    // Outside the plot area nothing is hit.
+    chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 50.0, 400.0);
+    EXPECT_FALSE(series->HitTest(CQelPPoint(104.0, 201.0), hit));
+}
+
+TEST(ChartSeriesCopy, ACopyTakesTheDataSettingsAxesAndAnImplementationOfItsOwn) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* src = chart.CreateSeries(8, 1);
+    chart.AddSeries(src);
+    src->AddDataPoint(3.0);
+    src->AddDataPoint(4.0);
+    src->m_strName = _T("Load");
+    src->SetStackGroup(2);
+    src->SetIgnoreEmptyPoints(TRUE, FALSE);
+    src->GetSeriesFormat().marker.size = 11;
+    CQelPBaseChartImpl* srcImpl = src->GetChartImpl();
+    ASSERT_NE(nullptr, srcImpl);
+    CQelPChartSeries copy;
+    copy.CopyFrom(*src);
+    EXPECT_EQ(8, copy.GetChartCategory());
+    EXPECT_EQ(2, copy.GetDataPointCount());
+    EXPECT_EQ(4.0, copy.GetDataPointValue(1, 0).value);
+    EXPECT_NE(src->GetDataPointAt(0), copy.GetDataPointAt(0));  // points of its own
+    EXPECT_EQ(CString(_T("Load")), copy.m_strName);
+    EXPECT_EQ(2, copy.GetStackGroup());
+    EXPECT_TRUE(copy.IsIgnoreEmptyPoints());
+    EXPECT_EQ(11, copy.GetSeriesFormat().marker.size);
+    EXPECT_EQ(src->GetRelatedAxis(0), copy.GetRelatedAxis(0));
+    EXPECT_EQ(src->GetRelatedAxis(1), copy.GetRelatedAxis(1));
+    CQelPBaseChartImpl* impl = copy.GetChartImpl();
+    ASSERT_NE(nullptr, impl);
+    EXPECT_NE(srcImpl, impl);
+    EXPECT_EQ(srcImpl->GetRuntimeClass(), impl->GetRuntimeClass());
+    EXPECT_EQ(&chart, impl->GetChart());
+}
+
+TEST(ChartSeriesColours, ResettingAPointsColoursCopiesTheSeriesBrushesAndDarkensTheSecondFill) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(8, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(3.0);
+    QelPChartFormatSeries& own = *series->GetDataPointFormat(0, TRUE);
+    ASSERT_NE(&own, &series->GetSeriesFormat());
+    QelPChartFormatSeries& f = series->GetSeriesFormat();
+    f.seriesArea.brushes[0].SetColor(CQelPColor(RGB(200, 100, 50)));
+    f.seriesArea.line1.brush.SetColor(CQelPColor(RGB(1, 2, 3)));
+    f.marker.brushes[0].SetColor(CQelPColor(RGB(4, 5, 6)));
+    f.dataLabel.line1.brush.SetColor(CQelPColor(RGB(7, 8, 9)));
+    series->ResetDataPointColors(0);
+    EXPECT_EQ(RGB(200, 100, 50), (COLORREF)own.seriesArea.brushes[0].GetColor());
+    EXPECT_EQ(RGB(1, 2, 3), (COLORREF)own.seriesArea.line1.brush.GetColor());
+    EXPECT_EQ(RGB(4, 5, 6), (COLORREF)own.marker.brushes[0].GetColor());
+    EXPECT_EQ(RGB(7, 8, 9), (COLORREF)own.dataLabel.line1.brush.GetColor());
+    CQelPColor darker(RGB(200, 100, 50));
+    darker.MakeDarker(0.2);
+    EXPECT_EQ((COLORREF)darker, (COLORREF)own.seriesArea.brushes[1].GetColor());
+    // A point without a format of its own gets none.
+    series->AddDataPoint(5.0);
+    series->ResetDataPointColors(1);
+    EXPECT_EQ(&series->GetSeriesFormat(), series->GetDataPointFormat(1));
 }
 
 }  // namespace

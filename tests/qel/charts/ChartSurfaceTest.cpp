@@ -3,6 +3,7 @@
 // edges the surface implementation draws through the 3-D engine.
 #include <windows.h>
 
+#include <float.h>
 #include <gtest/gtest.h>
 #include <math.h>
 #include <utility>
@@ -193,6 +194,93 @@ TEST_F(Bands, FlatProjectionPutsEveryPolygonOnTheFloor) {
     // The bounds come from the flattened vertices.
     EXPECT_EQ(-0.985, t.m_rectBounds.top);
     EXPECT_EQ(-0.985, t.m_rectBounds.bottom);
+}
+
+TEST(SurfaceGeometry, ANewTriangleAndLevelStartUnset) {
+    const CQelPChartSurfaceTriangle t;
+    EXPECT_FALSE(t.m_bEmpty);
+    EXPECT_TRUE(t.m_bFirstOfCell);
+    EXPECT_EQ(1.0, t.m_dblReserved);
+    EXPECT_EQ(-1, t.m_nCellIndex);
+    EXPECT_EQ(-1, t.m_nTriangleIndex);
+    EXPECT_EQ(DBL_MAX, t.m_dblMinDepth);
+    EXPECT_EQ(-DBL_MAX, t.m_dblMaxDepth);
+    EXPECT_TRUE(t.m_arLevels.empty());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(0.0, t.m_edges[i].slope);
+        EXPECT_EQ(0.0, t.m_edges[i].intercept);
+        EXPECT_FALSE(t.m_edges[i].vertical);
+    }
+    const CQelPChartSurfaceLevel level;
+    EXPECT_EQ(1.0, level.m_dblScale);
+    EXPECT_EQ(0, level.m_nReserved);
+    const CQelPChartSurfaceTriangleID id;
+    EXPECT_EQ(-1, id.m_nTriangle);
+    EXPECT_EQ(nullptr, id.m_pSeries);
+    EXPECT_EQ(-1, id.m_nSeriesIndex);
+}
+
+TEST(SurfaceGeometry, EdgeLinesAreSlopeAndInterceptOrUprightAtTheirEnd) {
+    CQelPChartSurfaceTriangle t;
+    t.m_projected[0] = CQelPPoint(2.0, 0.0, 0.0);
+    t.m_projected[1] = CQelPPoint(2.0 + 1e-8, 5.0, 0.0);  // closer than 2^-23 in x
+    t.m_projected[2] = CQelPPoint(6.0, 1.0, 0.0);
+    t.CalcEdgeLines();
+    EXPECT_TRUE(t.m_edges[0].vertical);
+    EXPECT_EQ(0.0, t.m_edges[0].slope);
+    EXPECT_EQ(2.0 + 1e-8, t.m_edges[0].intercept);  // the x of the end point
+    EXPECT_FALSE(t.m_edges[1].vertical);
+    EXPECT_NEAR(-4.0 / (4.0 - 1e-8), t.m_edges[1].slope, 1e-12);
+    EXPECT_NEAR(1.0 + 4.0 / (4.0 - 1e-8) * 6.0, t.m_edges[1].intercept, 1e-9);
+    EXPECT_FALSE(t.m_edges[2].vertical);
+    EXPECT_DOUBLE_EQ(0.25, t.m_edges[2].slope);  // (6, 1) to (2, 0)
+    EXPECT_DOUBLE_EQ(-0.5, t.m_edges[2].intercept);
+    // A dx of 2^-22 is not upright.
+    t.m_projected[1] = CQelPPoint(2.0 + 1.0 / 4194304.0, 5.0, 0.0);
+    t.CalcEdgeLines();
+    EXPECT_FALSE(t.m_edges[0].vertical);
+    // An empty triangle keeps its lines.
+    t.m_bEmpty = TRUE;
+    t.m_projected[2] = CQelPPoint(100.0, 100.0, 0.0);
+    t.CalcEdgeLines();
+    EXPECT_DOUBLE_EQ(0.25, t.m_edges[2].slope);
+}
+
+TEST(SurfaceGeometry, TheWindingDecidesWhichWayATriangleFacesAndEmptyOnesAreLeftAlone) {
+    CQelPChartSurfaceSeries series;
+    series.CalcLevelPositions();
+    CQelPChartSurfaceTriangle a, b;
+    a.m_vertices[0] = b.m_vertices[0] = CQelPPoint(0, 0, 0);
+    a.m_vertices[1] = b.m_vertices[2] = CQelPPoint(1, 0, 0);
+    a.m_vertices[2] = b.m_vertices[1] = CQelPPoint(0, 1, 0);
+    series.CutTriangleIntoLevels(a, 1.0, NULL, 0.0);
+    series.CutTriangleIntoLevels(b, 1.0, NULL, 0.0);
+    EXPECT_NE(a.m_bBackFacing, b.m_bBackFacing);
+    EXPECT_EQ(CQelPRect(0, 0, 1, 1), a.m_rectBounds);
+    EXPECT_EQ(0.0, a.m_dblMinDepth);
+    EXPECT_EQ(0.0, a.m_dblMaxDepth);
+
+    CQelPChartSurfaceTriangle empty;
+    empty.m_bEmpty = TRUE;
+    empty.m_vertices[1] = CQelPPoint(1, 0, 0);
+    series.CutTriangleIntoLevels(empty, 1.0, NULL, 0.0);
+    EXPECT_TRUE(empty.m_arLevels.empty());
+    EXPECT_EQ(DBL_MAX, empty.m_dblMinDepth);
+}
+
+TEST(SurfaceSeries, ClearingTheLevelBrushesEmptiesAllFourLists) {
+    CQelPChartSurfaceSeries series;
+    series.m_nColorMode = 2;
+    series.SetLevelCount(3);
+    ASSERT_NE(nullptr, series.GetLevelFillBrush(0));
+    ASSERT_NE(nullptr, series.GetLevelDarkFillBrush(0));
+    series.ClearLevelBrushes();
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(nullptr, series.GetLevelFillBrush(i)) << i;
+        EXPECT_EQ(nullptr, series.GetLevelDarkFillBrush(i)) << i;
+        EXPECT_EQ(nullptr, series.GetLevelLineBrush(i)) << i;
+        EXPECT_EQ(nullptr, series.GetLevelDarkLineBrush(i)) << i;
+    }
 }
 
 TEST(SurfaceGeometry, AnglesOrderPointsAllTheWayRoundAndEdgeOnTrianglesTakeTheirMeanDepth) {

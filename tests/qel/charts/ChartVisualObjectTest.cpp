@@ -18,6 +18,7 @@
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelChartFonts.h"
+#include "QelPChartFormatDataTable.h"
 #include "QelRegisteredMessages.h"
 #include "TestWindow.h"
 
@@ -262,6 +263,31 @@ TEST(ChartVisualObject, ThreeDimensionalCategoriesAreTwentyOneToTwentyFive) {
     for (int category = 0; category <= 28; ++category) {
         EXPECT_EQ(category >= 21 && category <= 25, !!CQelPChartVisualObject::IsChart3DCategory(category)) << category;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChartVisualObject, ANewThemeEmptiesTheDataTablesSecondFillUnlessItIsKept) {
+    CQelPChartVisualObject chart;
+    chart.m_dataTableFormat.secondFill.SetColor(CQelPColor(RGB(10, 20, 30)));
+    chart.OnColorThemeChanged();
+    EXPECT_TRUE(chart.m_dataTableFormat.secondFill.IsEmpty());
+    chart.m_dataTableFormat.secondFill.SetColor(CQelPColor(RGB(10, 20, 30)));
+    chart.m_dataTableFormat.keepSecondFill = TRUE;
+    chart.OnColorThemeChanged();
+    EXPECT_EQ(RGB(10, 20, 30), (COLORREF)chart.m_dataTableFormat.secondFill.GetColor());
+}
+
+TEST(ChartVisualObject, ANewLookReachesTheThemeOnlyWhenTheThemeFollowsTheLook) {
+    CQelPChartVisualObject chart;
+    chart.GetColorTheme().brushes[0].SetColor(CQelPColor(RGB(1, 2, 3)));
+    chart.OnChangeVisualManager();  // the theme keeps its own colours
+    EXPECT_EQ(RGB(1, 2, 3), (COLORREF)chart.GetColorTheme().brushes[0].GetColor());
+    chart.GetColorTheme().visualManagerColors = TRUE;
+    chart.OnChangeVisualManager();
+    EXPECT_NE(RGB(1, 2, 3), (COLORREF)chart.GetColorTheme().brushes[0].GetColor());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "CQelPChartLineSeries.h"
 #include "CQelPChartShape3D.h"
 #include "CQelPChartVisualObject.h"
+#include "CQelPGeometry.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPHistogramChartImpl.h"
 #include "CQelPLineChartImpl.h"
@@ -262,6 +263,91 @@ TEST_F(ChartXYKinds, AStackedAreaUsesTheLowerValuesAndATwoPointSplineIsStraight)
     EXPECT_EQ(1, gm.Count("DrawGeometry"));  // not a range: no lower line
 }
 
+// A recording manager that keeps the points of every polygon it draws.
+struct PolygonRecorder : RecordingGraphicsManager {
+    void DrawGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush, double lineWidth,
+                      const CQelPStrokeStyle* pStrokeStyle) override {
+        if (const CQelPPolygonGeometry* p = dynamic_cast<const CQelPPolygonGeometry*>(&geometry)) {
+            std::vector<double> xy;
+            for (INT_PTR i = 0; i < p->GetPoints().GetSize(); ++i) {
+                xy.push_back(p->GetPoints()[i].x);
+                xy.push_back(p->GetPoints()[i].y);
+            }
+            polygons.push_back(xy);
+        }
+        RecordingGraphicsManager::DrawGeometry(geometry, brush, lineWidth, pStrokeStyle);
+    }
+    std::vector<std::vector<double>> polygons;
+};
+
+TEST_F(ChartXYKinds, StepAreasTurnAtACornerBetweenNeighbours) {
+    struct Case {
+        int curve;
+        BOOL verticalX;
+        std::vector<double> upper;
+    };
+    const Case cases[] = {
+        {4, FALSE, {100, 300, 200, 300, 200, 100, 300, 100, 300, 200}},
+        {5, FALSE, {100, 300, 100, 100, 200, 100, 200, 200, 300, 200}},
+        {4, TRUE, {100, 300, 100, 100, 200, 100, 200, 200, 300, 200}},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject own;
+        PlacePlotAxes(own);
+        CQelPChartSeries* s = own.CreateSeries(11, 1);
+        own.AddSeries(s);
+        PlacePlotAxes(own);
+        const CQelPPoint pts[] = {{100, 300}, {200, 100}, {300, 200}};
+        for (int i = 0; i < 3; ++i) {
+            s->AddDataPoint((400.0 - pts[i].y) / 4.0);
+            s->SetDataPointScreenPoint(i, 0, pts[i]);
+        }
+        s->SetIntProperty(c.curve);
+        own.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->m_bIsVertical = c.verticalX;
+        PolygonRecorder rec;
+        s->GetChartImpl()->OnDrawSeries(&rec, kDiagram, s);
+        ASSERT_EQ(1u, rec.polygons.size()) << c.curve;
+        EXPECT_EQ(c.upper, rec.polygons[0]) << c.curve << " vertical " << c.verticalX;
+        // The region: the five upper points, then the two baseline corners.
+        const RecordingGraphicsManager::Call* fill = rec.Find("FillGeometry");
+        ASSERT_NE(nullptr, fill);
+        EXPECT_EQ((std::vector<double>{100, 300, 6}), fill->args) << c.curve;
+    }
+}
+
+TEST_F(ChartXYKinds, AGapSplitsAnAreaAndARangeDrawsBothEdges) {
+    CQelPChartSeries* s = Add(11, 1);
+    Fill(s, {{100, 300}, {200, NAN}, {300, 200}, {400, 100}});
+    s->m_nEmptyPointMode = 2;
+    s->GetChartImpl()->OnDrawSeries(&gm, kDiagram, s);
+    ASSERT_EQ(2, gm.Count("FillGeometry"));
+    EXPECT_EQ((std::vector<double>{100, 300, 2}), gm.Find("FillGeometry", 0)->args);  // the point, E and S
+    EXPECT_EQ((std::vector<double>{300, 200, 3}), gm.Find("FillGeometry", 1)->args);
+    // Joined, one region over the non-empty points.
+    gm.calls.clear();
+    s->m_nEmptyPointMode = 1;
+    s->GetChartImpl()->OnDrawSeries(&gm, kDiagram, s);
+    ASSERT_EQ(1, gm.Count("FillGeometry"));
+    EXPECT_EQ((std::vector<double>{100, 300, 4}), gm.Find("FillGeometry")->args);
+
+    CQelPChartVisualObject own;
+    PlacePlotAxes(own);
+    CQelPChartSeries* range = own.CreateSeries(11, CQelPChartSeries::TypeRange);
+    own.AddSeries(range);
+    PlacePlotAxes(own);
+    for (int i = 0; i < 2; ++i) {
+        range->AddDataPoint(50.0);
+        range->SetDataPointScreenPoint(i, 0, CQelPPoint(100.0 * (i + 1), 200));
+        range->SetDataPointScreenPoint(i, 1, CQelPPoint(100.0 * (i + 1), 350));
+    }
+    PolygonRecorder rec;
+    range->GetChartImpl()->OnDrawSeries(&rec, kDiagram, range);
+    // The upper edge, then the lower one walked back.
+    ASSERT_EQ(2u, rec.polygons.size());
+    EXPECT_EQ((std::vector<double>{100, 200, 200, 200}), rec.polygons[0]);
+    EXPECT_EQ((std::vector<double>{200, 350, 100, 350}), rec.polygons[1]);
+}
+
 TEST_F(ChartXYKinds, TheAreaKeyIs28By9) {
     CQelPChartSeries* s = Add(11, 1);
     EXPECT_EQ(CQelPSize(28.0, 9.0), s->GetChartImpl()->GetLegendKeySize(s, -1));
@@ -380,6 +466,84 @@ TEST_F(ChartBars, AZeroLengthBarIsNeverNegative) {
     EXPECT_DOUBLE_EQ(398.0, s->GetDataLabelRect(0).bottom);  // above, as a positive bar
 }
 
+TEST_F(ChartBars, ACustomWidthAndAnOffsetPlaceTheBarOnItsOwn) {
+    Make(1, 0);
+    CQelPChartBarSeries* bar = DYNAMIC_DOWNCAST(CQelPChartBarSeries, bars[1]);
+    // Half a category wide (50 of 100 pixels), centred on the point.
+    bar->m_bCustomWidth = TRUE;
+    bar->m_nWidthPercent = 50;
+    CQelPRect r = Bounds(1);
+    EXPECT_DOUBLE_EQ(475.0, r.left);
+    EXPECT_DOUBLE_EQ(525.0, r.right);
+    // An offset of 40 % of half a category (20 pixels): the bar, as wide as
+    // a single one (100 / 2.5), starts that far right of the point less half
+    // its width.
+    bar->m_bCustomWidth = FALSE;
+    bar->m_bCustomOffset = TRUE;
+    bar->m_nOffsetPercent = 40;
+    r = Bounds(1);
+    EXPECT_DOUBLE_EQ(500.0, r.left);
+    EXPECT_DOUBLE_EQ(540.0, r.right);
+    bar->m_bCustomWidth = TRUE;
+    r = Bounds(1);
+    EXPECT_DOUBLE_EQ(495.0, r.left);
+    EXPECT_DOUBLE_EQ(545.0, r.right);
+    EXPECT_EQ(200.0, r.top);
+}
+
+TEST_F(ChartBars, AFlatRangeBarGetsOnePixel) {
+    Make(CQelPChartSeries::TypeRange, 0);
+    bars[0]->SetDataPointScreenPoint(0, 1, CQelPPoint(500, 200));  // start and end alike
+    const CQelPRect r = Bounds(0);
+    EXPECT_EQ(199.0, r.top);
+    EXPECT_EQ(200.0, r.bottom);
+}
+
+TEST_F(ChartBars, CentredAndInsideLabelsTakeTheirCentreAsAnchor) {
+    Make(1, 0);
+    CQelPChartSeries* s = bars[1];
+    s->SetDataLabelsVisible(TRUE);
+    s->SetDataLabelLeaderLine(TRUE);
+    const CQelPRect B = Bounds(1);
+    s->GetSeriesFormat().dataLabel.options.distance = 10.0;
+    s->GetSeriesFormat().dataLabel.options.position = 1;
+    s->GetChartImpl()->OnCalcDataLabelRect(&gm, s->GetDataPointAt(0), kDiagram, s, 0);
+    CQelPRect label = s->GetDataLabelRect(0);
+    EXPECT_DOUBLE_EQ((B.left + B.right) / 2.0, (label.left + label.right) / 2.0);
+    EXPECT_DOUBLE_EQ((B.top + B.bottom) / 2.0, (label.top + label.bottom) / 2.0);
+    CQelPPoint p1, p2, p3;
+    EXPECT_FALSE(s->GetDataPointShapePoints(0, p1, p2, p3));  // no connector
+    // Position 2: inside at the value end, m = length x 10 x 0.5 / 100.
+    s->GetSeriesFormat().dataLabel.options.position = 2;
+    s->GetChartImpl()->OnCalcDataLabelRect(&gm, s->GetDataPointAt(0), kDiagram, s, 0);
+    label = s->GetDataLabelRect(0);
+    EXPECT_DOUBLE_EQ(B.top + B.Height() * 10.0 * 0.5 / 100.0, label.top);
+    EXPECT_FALSE(s->GetDataPointShapePoints(0, p1, p2, p3));
+}
+
+TEST_F(ChartBars, MarkersAndErrorBarsSitOnTheOuterEdgeAndTheMiddle) {
+    Make(1, 0);
+    CQelPChartSeries* s = bars[0];
+    const CQelPRect B = Bounds(0);
+    CQelPBaseChartImpl* impl = s->GetChartImpl();
+    EXPECT_EQ(CQelPPoint((B.left + B.right) / 2.0, B.top), impl->GetMarkerPoint(s->GetDataPointAt(0), s, 0));
+    EXPECT_EQ(CQelPPoint((B.left + B.right) / 2.0, 123.0), impl->GetErrorBarOrigin(CQelPPoint(7.0, 123.0), s, 0));
+    s->SetDataPointValue(0, -25.0);
+    EXPECT_EQ(CQelPPoint((B.left + B.right) / 2.0, B.bottom), impl->GetMarkerPoint(s->GetDataPointAt(0), s, 0));
+    X()->m_bIsVertical = TRUE;
+    EXPECT_EQ(CQelPPoint(B.left, (B.top + B.bottom) / 2.0), impl->GetMarkerPoint(s->GetDataPointAt(0), s, 0));
+    EXPECT_EQ(CQelPPoint(7.0, (B.top + B.bottom) / 2.0), impl->GetErrorBarOrigin(CQelPPoint(7.0, 123.0), s, 0));
+}
+
+TEST(ChartBarRect, TheBarIsOffsetWithinItsGroupAndSpansToTheBaseline) {
+    // Bar 1 of 3, 10 wide: offset 10 - 15 = -5 from the point.
+    EXPECT_EQ(CQelPRect(95.0, 50.0, 105.0, 200.0),
+              CQelPBarChartImpl::CalcBarRect(100.0, 50.0, 10.0, 1, 3, 200.0, FALSE));
+    EXPECT_EQ(CQelPRect(100.0, 45.0, 200.0, 55.0),
+              CQelPBarChartImpl::CalcBarRect(100.0, 50.0, 10.0, 1, 3, 200.0, TRUE));
+    EXPECT_EQ(CQelPRect(30.0, 45.0, 100.0, 55.0), CQelPBarChartImpl::CalcBarRect(100.0, 50.0, 10.0, 1, 3, 30.0, TRUE));
+}
+
 TEST_F(ChartBars, BarsAreDrawnFromTheirBounds) {
     Make(1, 0);
     for (int i = 0; i < 3; ++i) Bounds(i);
@@ -450,6 +614,37 @@ TEST_F(ChartBubbles, TheNeighboursOfTheVisibleRangeAreDrawnAndTheMarkerSizeStays
     s->GetSeriesFormat().marker.size = 12;
     s->GetChartImpl()->OnDrawSeries(&gm, kDiagram, s);
     EXPECT_EQ(12, s->GetSeriesFormat().marker.size);
+}
+
+TEST_F(ChartBubbles, ACentredLabelSitsOnTheBubbleAndTheKeyIsAsTallAsItsRectangle) {
+    s->SetDataLabelsVisible(TRUE);
+    s->GetSeriesFormat().dataLabel.options.position = 1;
+    s->GetSeriesFormat().dataLabel.options.distance = 100.0;
+    s->GetChartImpl()->OnCalcDataLabelRect(&gm, s->GetDataPointAt(2), kDiagram, s, 2);
+    const CQelPRect r = s->GetDataLabelRect(2);
+    ASSERT_FALSE(r.IsRectEmpty());
+    EXPECT_DOUBLE_EQ(300.0, (r.left + r.right) / 2.0);
+    EXPECT_DOUBLE_EQ(200.0, (r.top + r.bottom) / 2.0);
+
+    // A key 20 high at a vertical scale of 2: a bubble of size 10.
+    chart.SetScaleRatio(CQelPSize(1.0, 2.0));
+    s->GetSeriesFormat().marker.scaleRatio = CQelPSize(1.0, 1.0);
+    s->GetChartImpl()->OnDrawLegendKey(&gm, CQelPRect(0.0, 0.0, 30.0, 20.0), s->GetSeriesFormat(), s, -1);
+    const RecordingGraphicsManager::Call* key = gm.Find("FillEllipse");
+    ASSERT_NE(nullptr, key);
+    EXPECT_EQ((std::vector<double>{15.0, 10.0, 5.0, 5.0}),
+              std::vector<double>(key->args.begin(), key->args.begin() + 4));
+}
+
+TEST_F(ChartBubbles, PointsWithoutBoundsAreNotDrawn) {
+    s->SetDataPointBounds(1, CQelPRect(200.0, 200.0, 200.0, 200.0));
+    s->SetDataPointBounds(3, CQelPRect(400.0, 197.0, 400.0, 203.0));  // no width
+    s->GetChartImpl()->OnDrawSeries(&gm, kDiagram, s);
+    EXPECT_EQ(3, gm.Count("FillEllipse"));
+    for (int i = 0; i < 3; ++i) {
+        const double x = gm.Find("FillEllipse", i)->args[0];
+        EXPECT_TRUE(x != 200.0 && x != 400.0) << x;
+    }
 }
 
 TEST_F(ChartBubbles, ALabelAtDistance100SitsTwoRadiiAway) {

@@ -14,6 +14,7 @@
 #include "CQelPChartLineSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "ChartPlotAxes.h"
+#include "QelPChartFormatSeries.h"
 
 namespace {
 
@@ -137,6 +138,69 @@ TEST(ChartXYSeries, DefaultGradientsFollowTheCategory) {
     CQelPChartBubbleSeries bubbles;
     EXPECT_EQ(0, bubbles.GetThemeGradientType());
     EXPECT_EQ(8, bubbles.GetDefaultGradientType());
+}
+
+TEST(ChartXYSeries, LabelDefaultsAndAnimationFollowTheKind) {
+    struct Case {
+        int category, type;
+        int legendContent, labelContent, labelPosition;
+        double labelDistance;
+        int leader;
+        int animation;
+    };
+    const Case cases[] = {
+        {8, 1, 2, 0, 4, 15.0, 1, 2},                                  // columns: category names, outside the end
+        {9, 2, 2, 0, 3, 15.0, 1, 2},                                  // stacked bars: inside at the base
+        {10, 1, 0, 0, 4, 15.0, 1, 2},                                 // histogram
+        {10, 2, 0, 0, 3, 15.0, 1, 2}, {13, 1, 2, 32, 0, 40.0, 0, 2},  // bubbles: the size, 40 away, no leader line
+        {1, 1, 0, 0, 0, 15.0, 1, 4},  {23, 1, 0, 0, 0, 15.0, 1, 2},
+        {11, 1, 0, 0, 0, 15.0, 1, 4}, {24, 1, 0, 0, 0, 15.0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries* series = chart.CreateSeries(c.category, c.type);
+        ASSERT_NE(nullptr, series) << c.category;
+        const QelPChartFormatSeries& f = series->GetSeriesFormat();
+        if (c.legendContent != 0) EXPECT_EQ(c.legendContent, f.labelOption) << c.category;
+        EXPECT_EQ(c.labelContent, f.dataLabel.options.content) << c.category;
+        EXPECT_EQ(c.labelPosition, f.dataLabel.options.position) << c.category << "/" << c.type;
+        EXPECT_EQ(c.labelDistance, f.dataLabel.options.distance) << c.category;
+        EXPECT_EQ(c.leader, f.dataLabel.options.drawConnector) << c.category;
+        EXPECT_EQ(c.animation, series->GetDefaultAnimationType()) << c.category;
+        delete series;
+    }
+}
+
+TEST(ChartXYSeries, RangeBarsAnimateTheirEndAndBubblesTheirSizeOrX) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* range = chart.CreateSeries(8, CQelPChartSeries::TypeRange);
+    CQelPChartSeries* simple = chart.CreateSeries(8, 1);
+    CQelPChartSeries* bubbles = chart.CreateSeries(13, 1);
+    for (int style : {1, 2, 4}) {
+        EXPECT_EQ(3, range->GetAnimatedComponent(style)) << style;
+        EXPECT_EQ(0, simple->GetAnimatedComponent(style)) << style;
+    }
+    EXPECT_EQ(1, bubbles->GetAnimatedComponent(4));
+    EXPECT_EQ(1, bubbles->GetAnimatedComponent(5));
+    EXPECT_EQ(3, bubbles->GetAnimatedComponent(2));
+    delete range;
+    delete simple;
+    delete bubbles;
+}
+
+TEST(ChartXYSeries, ABarCopyTakesTheWidthAndOffset) {
+    CQelPChartVisualObject chart;
+    CQelPChartBarSeries* src = MakeSeries<CQelPChartBarSeries>(chart, 8, 1);
+    src->m_bCustomWidth = TRUE;
+    src->m_nWidthPercent = 70;
+    src->m_bCustomOffset = TRUE;
+    src->m_nOffsetPercent = -20;
+    CQelPChartBarSeries copy;
+    copy.CopyFrom(*src);
+    EXPECT_TRUE(copy.m_bCustomWidth);
+    EXPECT_EQ(70, copy.m_nWidthPercent);
+    EXPECT_TRUE(copy.m_bCustomOffset);
+    EXPECT_EQ(-20, copy.m_nOffsetPercent);
 }
 
 class ChartBubbleSeries : public ::testing::Test {
