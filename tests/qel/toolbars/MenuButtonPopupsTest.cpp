@@ -439,7 +439,8 @@ TEST(TearOff, TheBarHoldsNoReservedCommandAndEndsWithoutASeparator) {
     RecordingLookScope look;
     for (UINT id : {0xE110u, 0xE11Fu, 0xF000u, 0xF1EFu, 0xFF00u, 0xFFFFu, 0xE210u, 0xE21Fu})
         EXPECT_TRUE(CQelPPopupMenu::IsReservedCommand(id)) << id;
-    for (UINT id : {0xE10Fu, 0xE120u, 0xF1F0u, 0xE220u, 100u})
+    // The top range counts as signed: sub-menus (-1) and labels (-2) stay.
+    for (UINT id : {0xE10Fu, 0xE120u, 0xF1F0u, 0xE220u, 100u, 0xFFFFFFFFu, 0xFFFFFFFEu, 0x80000000u})
         EXPECT_FALSE(CQelPPopupMenu::IsReservedCommand(id)) << id;
     // The menu entry that stands for the user tools.
     CQelPUserToolsManager tools(0x9200, 0x9210);
