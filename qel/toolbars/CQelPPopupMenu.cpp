@@ -542,7 +542,7 @@ void CQelPPopupMenu::UpdateScrollBar() {
         rect.right -= m_iShadowSize;
         rect.bottom -= m_iShadowSize;
     }
-    int b = GetBorderSize();
+    const int b = GetFrameBorderSize();
     rect.DeflateRect(b, b);
     if (m_iLogoSize > 0 && m_nLogoLocation == 0) rect.left += m_iLogoSize;
     if (m_iLogoSize > 0 && m_nLogoLocation == 2) rect.top += m_iLogoSize;

@@ -374,6 +374,36 @@ TEST(MenuScroll, HoveringTheUpButtonAtTheTopStartsNothing) {
     EXPECT_EQ(0, menu->m_iScrollMode);
 }
 
+// A list whose frame border is wider than the look's menu border.
+class WideBorderList : public CQelPPopupMenu {
+public:
+    using CQelPPopupMenu::GetBorderSize;
+    using CQelPPopupMenu::m_wndScrollBarList;
+    WideBorderList() { m_bListMode = TRUE; }
+    int GetFrameBorderSize() const override { return 7; }
+};
+
+TEST(MenuScroll, TheListsScrollBarStandsInsideTheMenusOwnFrameBorder) {
+    RecordingLookScope look;
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    PopupHost top(0, 0, 600, 500);
+    WideBorderList* menu = new WideBorderList;
+    menu->m_iMaxHeight = 100;
+    ASSERT_TRUE(menu->Create(&top, 50, 50, ShadowMenuItems(20), FALSE, TRUE));
+    ASSERT_NE(7, menu->GetBorderSize()) << "the look's border differs from the menu's";
+    ASSERT_TRUE(menu->IsScrollable());
+    ASSERT_NE(nullptr, menu->m_wndScrollBarList.GetSafeHwnd());
+    CRect client, bar;
+    menu->GetClientRect(&client);
+    menu->m_wndScrollBarList.GetWindowRect(&bar);
+    menu->ScreenToClient(&bar);
+    EXPECT_EQ(7, bar.top);
+    EXPECT_EQ(client.bottom - menu->GetShadowDepth() - 7, bar.bottom);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXVSCROLL), bar.Width());
+    menu->DestroyWindow();
+}
+
 // ---- Resizing ----------------------------------------------------------------------------------
 
 TEST(MenuResize, HitTestsOfTheResizeBar) {
