@@ -629,13 +629,14 @@ BOOL CQelPPopupMenu::OnMouseWheel(UINT, short zDelta, CPoint) {
     // A wheel over a menu that is not the active one is consumed as well.
     if (GetActiveMenu() != this || !m_bScrollable) return TRUE;
     const int nSteps = std::abs((int)zDelta) / WHEEL_DELTA;
+    // Each notch is one row, as long as the menu itself can scroll that way
+    // (separators are lower than a row: a count of rows would overshoot).
     for (int i = 0; i < nSteps; i++) {
-        const int nOffset = GetMenuBar()->m_iOffset;
         if (zDelta <= 0) {
-            if (nOffset >= GetMaxScrollOffset()) break;
+            if (!CanScrollDown()) break;
             OnVScroll(SB_LINEDOWN, 0, &m_wndScrollBarList);
         } else {
-            if (nOffset <= 0) break;
+            if (!CanScrollUp()) break;
             OnVScroll(SB_LINEUP, 0, &m_wndScrollBarList);
         }
     }
