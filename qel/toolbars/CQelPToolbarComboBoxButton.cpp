@@ -292,7 +292,9 @@ void CQelPToolbarComboBoxButton::OnParentChanged(CWnd* pWndParent) {
     DestroyWindows();
     if (pWndParent == NULL || pWndParent->GetSafeHwnd() == NULL) return;
 
-    const BOOL bDisabled = IsDisabledNow();
+    // A bar being customized takes no input in its controls (entering the
+    // mode disables the others), nor does a disabled button.
+    const BOOL bDisabled = QelCustomizeMode != NULL || (m_nStyle & TBBS_DISABLED) != 0;
     CRect rect = m_rect;
     rect.InflateRect(-2, 0);
     rect.bottom = rect.top + m_nDropDownHeight;

@@ -129,6 +129,23 @@ TEST(ComboBoxButton, DefaultsAndTheStyleOfItsWindows) {
     EXPECT_EQ(nullptr, pList->GetEditCtrl());
 }
 
+TEST(ComboBoxButton, AComboPlacedDuringCustomizationComesDisabled) {
+    ToolbarTestState state;
+    HostBar b;
+    QelCustomizeMode = b.host.Wnd();
+    CQelPToolbarComboBoxButton* p = b.Add(new CQelPToolbarComboBoxButton(300, -1, CBS_DROPDOWN));
+    ASSERT_TRUE(p->IsCustomizable());
+    ASSERT_NE(nullptr, p->GetComboBox());
+    ASSERT_NE(nullptr, p->GetEditCtrl());
+    EXPECT_FALSE(p->GetComboBox()->IsWindowEnabled()) << "the bar is being edited: its controls take no input";
+    EXPECT_FALSE(p->GetEditCtrl()->IsWindowEnabled());
+    QelCustomizeMode = NULL;
+    // Outside customization an enabled button's windows are enabled.
+    CQelPToolbarComboBoxButton* q = b.Add(new CQelPToolbarComboBoxButton(302, -1, CBS_DROPDOWN));
+    EXPECT_TRUE(q->GetComboBox()->IsWindowEnabled());
+    EXPECT_TRUE(q->GetEditCtrl()->IsWindowEnabled());
+}
+
 TEST(ComboBoxButton, AccessibilityRolesOfTheControlButtons) {
     ToolbarTestState state;
     HostBar b;
