@@ -542,7 +542,7 @@ void CQelPPopupMenu::UpdateScrollBar() {
         rect.right -= m_iShadowSize;
         rect.bottom -= m_iShadowSize;
     }
-    int b = GetBorderSize();
+    const int b = GetFrameBorderSize();
     rect.DeflateRect(b, b);
     if (m_iLogoSize > 0 && m_nLogoLocation == 0) rect.left += m_iLogoSize;
     if (m_iLogoSize > 0 && m_nLogoLocation == 2) rect.top += m_iLogoSize;
@@ -629,13 +629,14 @@ BOOL CQelPPopupMenu::OnMouseWheel(UINT, short zDelta, CPoint) {
     // A wheel over a menu that is not the active one is consumed as well.
     if (GetActiveMenu() != this || !m_bScrollable) return TRUE;
     const int nSteps = std::abs((int)zDelta) / WHEEL_DELTA;
+    // Each notch is one row, as long as the menu itself can scroll that way
+    // (separators are lower than a row: a count of rows would overshoot).
     for (int i = 0; i < nSteps; i++) {
-        const int nOffset = GetMenuBar()->m_iOffset;
         if (zDelta <= 0) {
-            if (nOffset >= GetMaxScrollOffset()) break;
+            if (!CanScrollDown()) break;
             OnVScroll(SB_LINEDOWN, 0, &m_wndScrollBarList);
         } else {
-            if (nOffset <= 0) break;
+            if (!CanScrollUp()) break;
             OnVScroll(SB_LINEUP, 0, &m_wndScrollBarList);
         }
     }

@@ -7,11 +7,18 @@
 #include "CQelPTearOffManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPUserToolsManager.h"
 #include "QelGlobalData.h"
 
+// Recent files, system commands, OLE verbs, the top range and the entry that
+// stands for the user tools: none of them belongs on a torn-off bar.
 BOOL CQelPPopupMenu::IsReservedCommand(UINT uiCmd) {
-    return (uiCmd >= 0xE110 && uiCmd <= 0xE11F) || (uiCmd >= 0xF000 && uiCmd <= 0xF1EF) || uiCmd >= 0xFF00 ||
-           (uiCmd >= 0xE210 && uiCmd <= 0xE21F);
+    // The top range is compared as a signed number: -1 (sub-menus) and -2
+    // (labels) are not reserved.
+    if ((uiCmd >= 0xE110 && uiCmd <= 0xE11F) || (uiCmd >= 0xF000 && uiCmd <= 0xF1EF) || (int)uiCmd >= 0xFF00 ||
+        (uiCmd >= 0xE210 && uiCmd <= 0xE21F))
+        return TRUE;
+    return g_pUserToolsManager != NULL && uiCmd == g_pUserToolsManager->GetToolsEntryCmd();
 }
 
 BOOL CQelPPopupMenu::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {

@@ -83,9 +83,10 @@ BOOL CQelPToolBar::LoadGlobalOptions(LPCTSTR lpszProfileName) {
     if (strKey.IsEmpty() || pReg == NULL || !pReg->Open(strKey)) return FALSE;
 
     // Each value is read into its option in turn; the first missing value
-    // ends the reading and every option after it keeps its value.
+    // ends the reading and every option after it keeps its value, except the
+    // animation type and the look-2000 flag, which then fall back to 0.
     int nTooltips = ShowTooltips, nShortcuts = ShowShortcutKeys, nLarge = LargeIcons;
-    int nAnimation = CQelPPopupMenu::m_nAnimationType, nRecent = QelRecentlyUsedMenus;
+    int nAnimation = 0, nRecent = QelRecentlyUsedMenus;
     int nShadows = QelMenuShadows, nDelay = QelShowAllMenusAfterDelay;
     int nLook2000 = 0;
     int nRead = 0;
@@ -109,15 +110,13 @@ BOOL CQelPToolBar::LoadGlobalOptions(LPCTSTR lpszProfileName) {
     if (nRead > 0) ShowTooltips = nTooltips;
     if (nRead > 1) ShowShortcutKeys = nShortcuts;
     if (nRead > 2) LargeIcons = nLarge;
-    if (nRead > 3) CQelPPopupMenu::m_nAnimationType = nAnimation;
+    CQelPPopupMenu::m_nAnimationType = nRead > 3 ? nAnimation : 0;
     if (nRead > 4) QelRecentlyUsedMenus = nRecent;
     if (nRead > 5) QelMenuShadows = nShadows;
     if (nRead > 6) QelShowAllMenusAfterDelay = nDelay;
     // The large-icons option re-lays out every bar, read or not.
     SetLargeIcons(LargeIcons);
-    if (nRead > 7) {
-        if (CQelPVisualManager* pVM = CQelPVisualManager::GetInstance()) pVM->SetLook2000(nLook2000);
-    }
+    if (CQelPVisualManager* pVM = CQelPVisualManager::GetInstance()) pVM->SetLook2000(nRead > 7 ? nLook2000 : 0);
     return bUsage;
 }
 

@@ -103,11 +103,9 @@ int CQelPToolbarComboBoxButton::AddItem(LPCTSTR lpszItem, DWORD_PTR dwData) {
         FlagScope changing(m_bChangingText);
         if (QelHasLiveWindow(m_pWndEdit)) m_pWndEdit->SetWindowText(m_strEdit);
     }
-    int iIndex = FindItem(lpszItem);
-    if (iIndex < 0) {
+    if (FindItem(lpszItem) < 0) {
         m_lstItems.Add(lpszItem);
         m_lstItemData.Add(dwData);
-        iIndex = GetCount() - 1;
     }
     if (QelHasLiveWindow(m_pWndCombo)) {
         int iWnd = m_pWndCombo->FindStringExact(-1, lpszItem);
@@ -116,7 +114,8 @@ int CQelPToolbarComboBoxButton::AddItem(LPCTSTR lpszItem, DWORD_PTR dwData) {
         m_pWndCombo->SetItemData(iWnd, dwData);
         m_pWndCombo->SetEditSel(-1, 0);
     }
-    return iIndex;
+    // The last index, also when the text was there already.
+    return GetCount() - 1;
 }
 
 int CQelPToolbarComboBoxButton::AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dwData) {
@@ -128,7 +127,10 @@ int CQelPToolbarComboBoxButton::AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dwData
     }
     int iIndex = FindItem(lpszItem);
     BOOL bAppend = TRUE;
-    if (iIndex < 0) {
+    if (iIndex >= 0) {
+        // Already present: the answer is the last index, as for an appended text.
+        iIndex = GetCount() - 1;
+    } else {
         iIndex = GetCount();
         for (int i = 0; i < GetCount(); i++) {
             if (Compare(lpszItem, m_lstItems[i]) < 0) {
@@ -290,7 +292,9 @@ void CQelPToolbarComboBoxButton::OnParentChanged(CWnd* pWndParent) {
     DestroyWindows();
     if (pWndParent == NULL || pWndParent->GetSafeHwnd() == NULL) return;
 
-    const BOOL bDisabled = IsDisabledNow();
+    // A bar being customized takes no input in its controls (entering the
+    // mode disables the others), nor does a disabled button.
+    const BOOL bDisabled = QelCustomizeMode != NULL || (m_nStyle & TBBS_DISABLED) != 0;
     CRect rect = m_rect;
     rect.InflateRect(-2, 0);
     rect.bottom = rect.top + m_nDropDownHeight;

@@ -129,6 +129,23 @@ TEST(ComboBoxButton, DefaultsAndTheStyleOfItsWindows) {
     EXPECT_EQ(nullptr, pList->GetEditCtrl());
 }
 
+TEST(ComboBoxButton, AComboPlacedDuringCustomizationComesDisabled) {
+    ToolbarTestState state;
+    HostBar b;
+    QelCustomizeMode = b.host.Wnd();
+    CQelPToolbarComboBoxButton* p = b.Add(new CQelPToolbarComboBoxButton(300, -1, CBS_DROPDOWN));
+    ASSERT_TRUE(p->IsCustomizable());
+    ASSERT_NE(nullptr, p->GetComboBox());
+    ASSERT_NE(nullptr, p->GetEditCtrl());
+    EXPECT_FALSE(p->GetComboBox()->IsWindowEnabled()) << "the bar is being edited: its controls take no input";
+    EXPECT_FALSE(p->GetEditCtrl()->IsWindowEnabled());
+    QelCustomizeMode = NULL;
+    // Outside customization an enabled button's windows are enabled.
+    CQelPToolbarComboBoxButton* q = b.Add(new CQelPToolbarComboBoxButton(302, -1, CBS_DROPDOWN));
+    EXPECT_TRUE(q->GetComboBox()->IsWindowEnabled());
+    EXPECT_TRUE(q->GetEditCtrl()->IsWindowEnabled());
+}
+
 TEST(ComboBoxButton, AccessibilityRolesOfTheControlButtons) {
     ToolbarTestState state;
     HostBar b;
@@ -150,14 +167,14 @@ TEST(ComboBoxButton, AccessibilityRolesOfTheControlButtons) {
     EXPECT_EQ(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED, data.m_nAccHit);
 }
 
-TEST(ComboBoxButton, AnItemAlreadyPresentIsSelectedNotAddedAndAnswersItsIndex) {
+TEST(ComboBoxButton, AnItemAlreadyPresentIsSelectedNotAddedAndAnswersTheLastIndex) {
     ToolbarTestState state;
     HostBar b;
     CQelPToolbarComboBoxButton* p = b.Add(new CQelPToolbarComboBoxButton(300, -1, CBS_DROPDOWN));
     EXPECT_EQ(0, p->AddItem(_T("Alpha"), 11));
     EXPECT_EQ(CString(_T("Alpha")), CString(p->GetText()));  // the first item becomes the text
     EXPECT_EQ(1, p->AddItem(_T("Beta"), 12));
-    EXPECT_EQ(0, p->AddItem(_T("ALPHA"), 99));
+    EXPECT_EQ(1, p->AddItem(_T("ALPHA"), 99));  // the last index, not the one found
     EXPECT_EQ(2, p->GetCount());
     EXPECT_EQ(2, p->GetComboBox()->GetCount());
     EXPECT_EQ(0, p->GetComboBox()->GetCurSel());
@@ -166,7 +183,8 @@ TEST(ComboBoxButton, AnItemAlreadyPresentIsSelectedNotAddedAndAnswersItsIndex) {
     const struct {
         LPCTSTR text;
         int expected;
-    } cases[] = {{_T("m"), 0}, {_T("c"), 0}, {_T("x"), 2}, {_T("C"), 0}, {_T("e"), 1}, {_T("M"), 2}};
+    } cases[] = {// new texts answer their position; present ones the last index
+                 {_T("m"), 0}, {_T("c"), 0}, {_T("x"), 2}, {_T("C"), 2}, {_T("e"), 1}, {_T("M"), 3}};
     for (const auto& c : cases) EXPECT_EQ(c.expected, sorted.AddSortedItem(c.text)) << c.text;
     ASSERT_EQ(4, sorted.GetCount());
     EXPECT_STREQ(_T("c"), sorted.GetItem(0));

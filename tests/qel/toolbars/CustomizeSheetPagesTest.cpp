@@ -452,7 +452,7 @@ struct MenusPage {
     CQelPMenuPage* page = nullptr;
     int savedAnimation = CQelPPopupMenu::m_nAnimationType;
     BOOL savedShadows = QelMenuShadows;
-    explicit MenusPage(BOOL bMenuBar = TRUE) {
+    explicit MenusPage(BOOL bMenuBar = TRUE, BOOL bAutoMenus = FALSE) {
         CQelPMenuPage::m_nContextMenuX = CQelPMenuPage::m_nContextMenuY = 100;
         EXPECT_TRUE(contextMenus.AddMenu(L"编辑菜单", 31701));
         EXPECT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)));
@@ -463,7 +463,8 @@ struct MenusPage {
             EXPECT_TRUE(bar->Create(frame));
             bar->SetDefaultMenuResId(31700);
         }
-        sheet = new CQelPToolbarCustomize(frame, FALSE, QEL_CUSTOMIZE_MENU_SHADOWS | QEL_CUSTOMIZE_MENU_ANIMATIONS);
+        sheet =
+            new CQelPToolbarCustomize(frame, bAutoMenus, QEL_CUSTOMIZE_MENU_SHADOWS | QEL_CUSTOMIZE_MENU_ANIMATIONS);
         page = sheet->GetMenuPage();
         sheet->SetActivePage(page);
         EXPECT_TRUE(sheet->Create());
@@ -522,6 +523,36 @@ TEST(MenusPage, WithoutTheAutoFlagOnlyTheDefaultMenuIsListedAndTheBarKnowsThePag
     m.Close();
     EXPECT_EQ(nullptr, m.bar->GetMenuPage());
     EXPECT_EQ(before, m.bar->GetMenu()) << "the bar shows the menu it showed before";
+}
+
+TEST(MenusPage, TemplatesWithOneResourceIdAreListedOnceBeforeTheDefaultMenu) {
+    CWinApp* app = AfxGetApp();
+    CDocManager* savedManager = app->m_pDocManager;
+    app->m_pDocManager = new CDocManager;
+    CMultiDocTemplate* templates[2];
+    for (int i = 0; i < 2; i++) {
+        templates[i] =
+            new CMultiDocTemplate(31700, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView));
+        templates[i]->m_strDocStrings = i == 0 ? L"\n\n日志\n" : L"\n\n日志二\n";
+        app->m_pDocManager->AddDocTemplate(templates[i]);
+        if (templates[i]->m_hMenuShared == NULL) templates[i]->m_hMenuShared = ::CreateMenu();
+    }
+    {
+        MenusPage m(TRUE, TRUE);
+        ASSERT_EQ(2, m.page->m_wndMenuesList.GetCount());
+        CString s;
+        m.page->m_wndMenuesList.GetLBText(0, s);
+        EXPECT_EQ(CString(L"日志"), s);
+        EXPECT_EQ(templates[0], m.page->m_wndMenuesList.GetItemDataPtr(0));
+        m.page->m_wndMenuesList.GetLBText(1, s);
+        EXPECT_EQ(CString(L"默认菜单"), s);
+        EXPECT_EQ(nullptr, m.page->m_wndMenuesList.GetItemDataPtr(1));
+        EXPECT_EQ(1, m.page->m_wndMenuesList.GetCurSel()) << "the bar showed the default menu";
+        m.Close();
+    }
+    for (CMultiDocTemplate* t : templates) QelMenuHash.RemoveMenu(t->m_hMenuShared);
+    delete app->m_pDocManager;
+    app->m_pDocManager = savedManager;
 }
 
 TEST(MenusPage, WithoutAMenuBarTheFrameMenusCannotBeCustomized) {

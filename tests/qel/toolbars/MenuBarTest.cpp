@@ -168,6 +168,22 @@ TEST(MenuBar, ACustomizationOfOneMenuNeverShowsInAnother) {
     ::DestroyMenu(hFrame);
 }
 
+TEST(MenuBar, InCustomizeModeTheShownMenuIsSavedAndLoadedAgain) {
+    BarOnHost b;
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    b.bar.RemoveButton(1);
+    ASSERT_EQ("MB", Kinds(b.bar));
+    CQelPToolbarButton* pFirst = b.bar.GetButton(0);
+    QelCustomizeMode = b.host.Wnd();
+    b.bar.CreateFromMenu(hMenu);
+    QelCustomizeMode = NULL;
+    EXPECT_EQ("MB", Kinds(b.bar)) << "the customized layout, saved before it was loaded";
+    EXPECT_NE(pFirst, b.bar.GetButton(0)) << "the buttons were made again";
+    EXPECT_EQ(CString(_T("&File")), b.bar.GetButton(0)->m_strText);
+    ::DestroyMenu(hMenu);
+}
+
 TEST(MenuBar, MaximizingAChildAddsItsIconFirstAndItsButtonsLast) {
     const struct {
         DWORD style;

@@ -19,6 +19,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolBarImages.h"
+#include "CQelPUserToolsManager.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
@@ -438,8 +439,19 @@ TEST(TearOff, TheBarHoldsNoReservedCommandAndEndsWithoutASeparator) {
     RecordingLookScope look;
     for (UINT id : {0xE110u, 0xE11Fu, 0xF000u, 0xF1EFu, 0xFF00u, 0xFFFFu, 0xE210u, 0xE21Fu})
         EXPECT_TRUE(CQelPPopupMenu::IsReservedCommand(id)) << id;
-    for (UINT id : {0xE10Fu, 0xE120u, 0xF1F0u, 0xE220u, 100u})
+    // The top range counts as signed: sub-menus (-1) and labels (-2) stay.
+    for (UINT id : {0xE10Fu, 0xE120u, 0xF1F0u, 0xE220u, 100u, 0xFFFFFFFFu, 0xFFFFFFFEu, 0x80000000u})
         EXPECT_FALSE(CQelPPopupMenu::IsReservedCommand(id)) << id;
+    // The menu entry that stands for the user tools.
+    CQelPUserToolsManager tools(0x9200, 0x9210);
+    tools.SetToolsEntryCmd(0x9300);
+    struct ToolsScope {
+        CQelPUserToolsManager* saved = g_pUserToolsManager;
+        explicit ToolsScope(CQelPUserToolsManager* p) { g_pUserToolsManager = p; }
+        ~ToolsScope() { g_pUserToolsManager = saved; }
+    } toolsScope(&tools);
+    EXPECT_TRUE(CQelPPopupMenu::IsReservedCommand(0x9300));
+    EXPECT_FALSE(CQelPPopupMenu::IsReservedCommand(0x9301));
 
     TestWindow frameHost(0, true);
     HMENU menu = CreatePopupMenu();
@@ -447,6 +459,7 @@ TEST(TearOff, TheBarHoldsNoReservedCommandAndEndsWithoutASeparator) {
     AppendMenuW(sub, MF_STRING, 300, L"Deep");
     AppendMenuW(menu, MF_STRING, 100, L"&Open");
     AppendMenuW(menu, MF_STRING, 0xE110, L"1 recent");
+    AppendMenuW(menu, MF_STRING, 0x9300, L"Tools");
     AppendMenuW(menu, MF_POPUP, (UINT_PTR)sub, L"More\tAlt+M");
     AppendMenuW(menu, MF_SEPARATOR, 0, NULL);
     AppendMenuW(menu, MF_STRING, 0xF060, L"Close");

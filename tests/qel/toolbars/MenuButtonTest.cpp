@@ -13,6 +13,7 @@
 #include "CQelPTearOffManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "DisplayRecordScope.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
@@ -325,6 +326,19 @@ TEST(MenuButton, LeftAndRightReachTheBarsPreviousAndNextMenus) {
     EXPECT_FALSE(edit->IsMenuOpen());
     ASSERT_TRUE(file->IsMenuOpen()) << "Left: the previous menu";
     file->OnCancelMode();
+}
+
+TEST(ShowAllButton, IsFiftyPixelsWideAtEveryScale) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    DisplayRecordScope display;
+    CQelPShowAllButton button;
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    for (double scale : {1.0, 1.5, 2.0}) {
+        display.SetDpiScale(scale);
+        EXPECT_EQ(50, button.OnCalculateSize(&dc, CSize(23, 22), TRUE).cx) << scale;
+    }
 }
 
 }  // namespace

@@ -208,6 +208,32 @@ TEST(PopupMenuFill, UserToolsReplaceTheirEntryBetweenSeparators) {
     g_pUserToolsManager = saved;
 }
 
+TEST(PopupMenuFill, GreyedItemsAreDisabledExceptInTheUserToolsRange) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CQelPUserToolsManager* saved = g_pUserToolsManager;
+    {
+        CQelPUserToolsManager tools(0x8100, 0x8110);
+        g_pUserToolsManager = &tools;
+        FillOwner owner;
+        OpenFilledMenu m(&owner, FillMenu({{1, L"Open"}}));
+        ASSERT_TRUE(m.created);
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_STRING | MF_GRAYED, 5, L"Greyed");
+        AppendMenuW(h, MF_STRING | MF_GRAYED, 0x8105, L"Greyed tool");
+        AppendMenuW(h, MF_STRING | MF_DISABLED, 6, L"Disabled");
+        AppendMenuW(h, MF_STRING, 7, L"Plain");
+        m.Bar()->LoadFromMenu(h, TRUE);
+        DestroyMenu(h);
+        ASSERT_EQ(4, m.Bar()->GetCount());
+        EXPECT_NE(0u, m.Bar()->GetButton(0)->m_nStyle & TBBS_DISABLED);
+        EXPECT_EQ(0u, m.Bar()->GetButton(1)->m_nStyle & TBBS_DISABLED) << "a user-tool command is never disabled";
+        EXPECT_NE(0u, m.Bar()->GetButton(2)->m_nStyle & TBBS_DISABLED);
+        EXPECT_EQ(0u, m.Bar()->GetButton(3)->m_nStyle & TBBS_DISABLED);
+    }
+    g_pUserToolsManager = saved;
+}
+
 // A frame that refuses every popup menu.
 class RefusingFrame : public CQelPFrameWnd {
 public:

@@ -374,6 +374,69 @@ TEST(MenuScroll, HoveringTheUpButtonAtTheTopStartsNothing) {
     EXPECT_EQ(0, menu->m_iScrollMode);
 }
 
+TEST(MenuScroll, TheWheelStopsWhereTheLastItemIsInSightAlsoWithSeparators) {
+    RecordingLookScope look;
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    PopupHost top(0, 0, 600, 500);
+    // Separators are lower than a row: counting rows alone would scroll past the end.
+    HMENU h = CreatePopupMenu();
+    for (int i = 0; i < 24; i++) {
+        AppendMenuW(h, MF_STRING, 100 + i, L"Item");
+        if (i % 2 == 1 && i < 23) AppendMenuW(h, MF_SEPARATOR, 0, NULL);
+    }
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->m_iMaxHeight = 120;
+    menu->SetTrackMode(TRUE);
+    ASSERT_TRUE(menu->Create(&top, 50, 50, h, FALSE, TRUE));
+    ASSERT_TRUE(menu->IsScrollable());
+    CQelPPopupMenuBar* bar = menu->GetMenuBar();
+    // The first offset at which the menu itself offers no more scrolling down.
+    int last = 0;
+    while (true) {
+        bar->SetScrollOffset(last);
+        menu->PlaceItemBar(FALSE);
+        if (!menu->CanScrollDown()) break;
+        ASSERT_LT(++last, 40);
+    }
+    ASSERT_GT(last, 0);
+    bar->SetScrollOffset(0);
+    menu->PlaceItemBar(FALSE);
+    menu->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)(-120 * 50)), MAKELPARAM(60, 60));
+    EXPECT_EQ(last, bar->m_iOffset);
+    menu->DestroyWindow();
+}
+
+// A list whose frame border is wider than the look's menu border.
+class WideBorderList : public CQelPPopupMenu {
+public:
+    using CQelPPopupMenu::GetBorderSize;
+    using CQelPPopupMenu::m_wndScrollBarList;
+    WideBorderList() { m_bListMode = TRUE; }
+    int GetFrameBorderSize() const override { return 7; }
+};
+
+TEST(MenuScroll, TheListsScrollBarStandsInsideTheMenusOwnFrameBorder) {
+    RecordingLookScope look;
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    PopupHost top(0, 0, 600, 500);
+    WideBorderList* menu = new WideBorderList;
+    menu->m_iMaxHeight = 100;
+    ASSERT_TRUE(menu->Create(&top, 50, 50, ShadowMenuItems(20), FALSE, TRUE));
+    ASSERT_NE(7, menu->GetBorderSize()) << "the look's border differs from the menu's";
+    ASSERT_TRUE(menu->IsScrollable());
+    ASSERT_NE(nullptr, menu->m_wndScrollBarList.GetSafeHwnd());
+    CRect client, bar;
+    menu->GetClientRect(&client);
+    menu->m_wndScrollBarList.GetWindowRect(&bar);
+    menu->ScreenToClient(&bar);
+    EXPECT_EQ(7, bar.top);
+    EXPECT_EQ(client.bottom - menu->GetShadowDepth() - 7, bar.bottom);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXVSCROLL), bar.Width());
+    menu->DestroyWindow();
+}
+
 // ---- Resizing ----------------------------------------------------------------------------------
 
 TEST(MenuResize, HitTestsOfTheResizeBar) {

@@ -102,6 +102,20 @@ TEST(PopupMenu, MinusOneOpensBesideTheParentsClientOrigin) {
     EXPECT_EQ(origin + CPoint(5, 5), rect.TopLeft());
 }
 
+TEST(PopupMenu, ARightAlignedMenuEndsOnePixelRightOfTheGivenX) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->SetRightAlign(TRUE);
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 400, 120, BuildMenu({{1, L"Alpha"}, {2, L"Beta"}}), FALSE, TRUE));
+    HWND hwnd = menu->GetSafeHwnd();
+    CRect rect;
+    menu->GetWindowRect(&rect);
+    EXPECT_EQ(401, rect.right - menu->GetShadowDepth()) << "the body's right edge, without the drawn shadow";
+    EXPECT_EQ(120, rect.top);
+    DestroyWindow(hwnd);
+}
+
 TEST(PopupMenu, StaysInsideTheWorkAreaInOneColumn) {
     RecordingLookScope look;
     PopupOwner owner;

@@ -1,9 +1,12 @@
 // The tabbed toolbar: bars added as tabs lose their gripper, the bar never
-// docks left or right, and it takes the size of the largest bar it holds.
+// docks left or right, and it takes the size of the largest bar it holds,
+// also when it floats in a mini frame.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
 
+#include "CQelPFrameWnd.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPTabWnd.h"
 #include "CQelPTabbedToolbar.h"
 #include "CQelPToolBar.h"
@@ -66,6 +69,39 @@ TEST(TabbedToolbar, ItTakesTheSizeOfTheLargestBarPlusTheTabStrip) {
     tabbed.CalcInsideRect(rectInside, TRUE);
     EXPECT_EQ(CSize(rectTabs.Width() + 100 - rectInside.Width(), rectTabs.Height() + 100 - rectInside.Height()),
               tabbed.CalcFixedLayout(FALSE, TRUE));
+}
+
+TEST(TabbedToolbar, AFloatingBarsMiniFrameGrowsWithAWiderTab) {
+    ToolbarTestState state;
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(AfxRegisterWndClass(0), _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
+    ASSERT_TRUE(pFrame->EnableDocking(CBRS_ALIGN_ANY));
+    {
+        CQelPTabbedToolbar tabbed;
+        ASSERT_TRUE(tabbed.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER, 500, 0x1));
+        tabbed.SetEnabledAlignment(CBRS_ALIGN_ANY);
+        pFrame->DockControlBar(&tabbed);
+        CQelPToolBar small, wide;
+        for (CQelPToolBar* pBar : {&small, &wide}) {
+            ASSERT_TRUE(pBar->Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, pBar == &small ? 501 : 502));
+            for (int i = 0; i < (pBar == &small ? 2 : 8); i++)
+                pBar->InsertButton(new CQelPToolbarButton(0x9D01 + i, i, NULL, FALSE, TRUE));
+        }
+        ASSERT_TRUE(tabbed.AddTab(&small));
+        ASSERT_TRUE(tabbed.FloatControlBar(CRect(200, 150, 400, 250), 0, true));
+        CQelPMiniFrameWnd* pMiniFrame = tabbed.GetParentMiniFrame(TRUE);
+        ASSERT_NE(nullptr, pMiniFrame);
+        CRect rectBefore;
+        pMiniFrame->GetClientRect(&rectBefore);
+
+        ASSERT_TRUE(tabbed.AddTab(&wide, TRUE, FALSE));
+        const CSize sizeBar = tabbed.CalcFixedLayout(FALSE, TRUE);
+        CRect rectAfter;
+        pMiniFrame->GetClientRect(&rectAfter);
+        EXPECT_GT(rectAfter.Width(), rectBefore.Width()) << "the frame follows the wider tab";
+        EXPECT_EQ(sizeBar, rectAfter.Size()) << "the frame's client is the bar's size";
+        pFrame->DestroyWindow();
+    }
 }
 
 }  // namespace

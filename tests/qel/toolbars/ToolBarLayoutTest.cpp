@@ -196,6 +196,30 @@ TEST(ToolBarLayout, AFloatingBarNeverHidesButtonsOrShowsItsChevron) {
     frame.DestroyWindow();
 }
 
+TEST(ToolBarLayout, AFloatingBarCentresItsRowsOnlyWithTextLabels) {
+    ToolbarTestState state;
+    TestWindow host(0, true);
+    CQelPMiniFrameWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), _T("floating"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 80),
+                               host.Wnd(), 1));
+    LayoutBar b(2, CBRS_TOP | CBRS_SIZE_DYNAMIC, &frame);
+    frame.AddControlBar(&b.bar);
+    b.bar.OnAfterFloat();
+    for (BOOL labels : {FALSE, TRUE}) {
+        SCOPED_TRACE(labels);
+        b.bar.EnableTextLabels(labels);
+        b.SizeClient(200);
+        CRect rectClient;
+        b.bar.GetClientRect(&rectClient);
+        const CRect first = b.bar.GetButton(0)->Rect(), last = b.bar.GetButton(1)->Rect();
+        const int start = rectClient.left + 1;
+        const int rowWidth = last.right - first.left;
+        ASSERT_LT(rowWidth, rectClient.Width() - 2) << "one row with room to spare";
+        EXPECT_EQ(labels ? start + (rectClient.right - rowWidth - start) / 2 : start, first.left);
+    }
+    frame.DestroyWindow();
+}
+
 // Records the band settings a rebar receives.
 struct BandLog {
     HWND hwnd;

@@ -420,32 +420,47 @@ TEST(ToolBarState, GlobalOptionsAreNineValuesInOrderAndComeBack) {
     EXPECT_TRUE(CQelPToolBar::LargeIcons);
 }
 
-TEST(ToolBarState, AMissingOptionValueKeepsItAndEveryOptionAfterIt) {
+TEST(ToolBarState, AMissingOptionValueKeepsItAndEveryOptionAfterItButTheAnimationAndLook2000) {
     OptionsScope options;
     AppRegistryScope registry(L"tbpartial");
     const std::wstring key = registry.Below(L"QelToolBars\\QelToolbarParameters");
     ASSERT_TRUE(CQelPToolBar::SaveGlobalOptions());
-    // Without "LargeIcons": Tooltips and ShortcutKeys are read, the rest kept.
+    // Without "LargeIcons": Tooltips and ShortcutKeys are read, the rest
+    // kept, but the animation type and the look-2000 flag become 0.
     ASSERT_EQ(ERROR_SUCCESS, RegDeleteKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"LargeIcons"));
-    DWORD zero = 0;
+    DWORD zero = 0, two = 2;
     RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"ShortcutKeys", REG_DWORD, &zero, sizeof(zero));
-    RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"MenuAnimation", REG_DWORD, &zero, sizeof(zero));
-    CQelPPopupMenu::m_nAnimationType = 2;
+    RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"MenuAnimation", REG_DWORD, &two, sizeof(two));
+    CQelPPopupMenu::m_nAnimationType = 3;
     CQelPVisualManager::GetInstance()->SetLook2000(TRUE);
     QelMenuShadows = FALSE;
     EXPECT_FALSE(CQelPToolBar::LoadGlobalOptions());
     EXPECT_FALSE(CQelPToolBar::ShowShortcutKeys);
-    EXPECT_EQ(2, CQelPPopupMenu::m_nAnimationType);
-    EXPECT_TRUE(CQelPVisualManager::GetInstance()->IsLook2000());
+    EXPECT_EQ(0, CQelPPopupMenu::m_nAnimationType) << "not read: the stored 2 stays out, the 3 goes";
+    EXPECT_FALSE(CQelPVisualManager::GetInstance()->IsLook2000());
     EXPECT_FALSE(QelMenuShadows);
     EXPECT_FALSE(CQelPToolBar::LoadLargeIconsOption());
 
-    // Without "Tooltips" nothing changes.
+    // Without "Tooltips" every option variable stays; the animation type and
+    // the look-2000 flag become 0 all the same.
     ASSERT_EQ(ERROR_SUCCESS, RegDeleteKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"Tooltips"));
     CQelPToolBar::ShowTooltips = FALSE;
+    CQelPToolBar::ShowShortcutKeys = TRUE;
+    CQelPPopupMenu::m_nAnimationType = 3;
+    CQelPVisualManager::GetInstance()->SetLook2000(TRUE);
     EXPECT_FALSE(CQelPToolBar::LoadGlobalOptions());
     EXPECT_FALSE(CQelPToolBar::ShowTooltips);
-    EXPECT_EQ(2, CQelPPopupMenu::m_nAnimationType);
+    EXPECT_TRUE(CQelPToolBar::ShowShortcutKeys);
+    EXPECT_FALSE(QelMenuShadows);
+    EXPECT_EQ(0, CQelPPopupMenu::m_nAnimationType);
+    EXPECT_FALSE(CQelPVisualManager::GetInstance()->IsLook2000());
+
+    // Without the key nothing changes at all.
+    ASSERT_EQ(ERROR_SUCCESS, RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str()));
+    CQelPPopupMenu::m_nAnimationType = 3;
+    CQelPVisualManager::GetInstance()->SetLook2000(TRUE);
+    EXPECT_FALSE(CQelPToolBar::LoadGlobalOptions());
+    EXPECT_EQ(3, CQelPPopupMenu::m_nAnimationType);
     EXPECT_TRUE(CQelPVisualManager::GetInstance()->IsLook2000());
 }
 
