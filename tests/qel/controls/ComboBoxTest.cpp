@@ -332,7 +332,9 @@ TEST(ComboBox, TheEditBecomesALibraryEditAndTheListOnlyWithItsMaskBit) {
         EXPECT_TRUE(f.combo.GetEdit().m_bVisualManagerStyle);
         EXPECT_EQ(f.combo.GetEdit().GetSafeHwnd(), ::GetWindow(f.combo.GetSafeHwnd(), GW_CHILD));
         EXPECT_EQ(mask == 0x80, f.combo.GetDropDownListBox().GetSafeHwnd() != NULL) << mask;
-        if (mask == 0x80) EXPECT_EQ(&f.combo, f.combo.GetDropDownListBox().m_pWndCombo);
+        if (mask == 0x80) {
+            EXPECT_EQ(&f.combo, f.combo.GetDropDownListBox().m_pWndCombo);
+        }
     }
     g_QelGlobalData.InternalScrollBarMask = saved;
     ComboFixture plain(CBS_DROPDOWN, 0, FALSE);
