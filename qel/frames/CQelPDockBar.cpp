@@ -507,10 +507,7 @@ void CQelPDockBar::OnRecalcLayoutNotice() {
 
 void CQelPDockBar::AdjustDockingLayout() {
     CWnd* pParent = GetParent();
-    if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pParent)) {
-        pFrame->AdjustDockingLayout(NULL);
-        return;
-    }
+    if (AdjustFrameDockingLayout(pParent)) return;
     CWnd* pMain = AfxGetMainWnd();
     if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CDialog)) && pMain != NULL &&
         pMain->GetSafeHwnd() == pParent->GetSafeHwnd())

@@ -245,6 +245,23 @@ TEST(BaseControlBar, AdjustLayoutLaysOutTheMiniFrameOrTheMDIFrame) {
     bar.DestroyWindow();
 }
 
+// A dock bar that grows or shrinks makes the frame it lies in lay out its
+// docking area again, an MDI frame as much as an SDI one.
+TEST(DockBar, AThicknessChangeLaysOutTheDockingAreaOfAnMDIFrame) {
+    MDIFrameHolder<LayoutCountingMDIFrame> holder(CRect(0, 0, 600, 400), FALSE);
+    ASSERT_TRUE(holder.IsMade());
+    CQelPDockBar* pDockBar = new CQelPDockBar;
+    pDockBar->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(pDockBar->Create(CBRS_ALIGN_TOP, CRect(0, 0, 0, 0), holder.get(), 0));
+    holder->m_nLayouts = 0;
+    pDockBar->ResizeDockBarByOffset(12, TRUE);
+    EXPECT_EQ(12, pDockBar->GetThickness());
+    EXPECT_EQ(1, holder->m_nLayouts);
+    pDockBar->ResizeDockBarByOffset(-12, FALSE);
+    EXPECT_EQ(1, holder->m_nLayouts) << "asked not to";
+    pDockBar->DestroyWindow();
+}
+
 // Floating is being the one bar of a mini frame.
 TEST(BaseControlBar, ABarFloatsOnlyAsTheOneBarOfItsMiniFrame) {
     TestWindow host;
