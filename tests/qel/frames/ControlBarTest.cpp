@@ -14,6 +14,7 @@
 #include "AppRegistryScope.h"
 #include "CQelPContextMenuManager.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPOleFrames.h"
 #include "CQelPRegistry.h"
 #include "CQelPTabWnd.h"
 #include "DialogTemplate.h"
@@ -21,6 +22,7 @@
 #include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
+#include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
@@ -260,6 +262,33 @@ TEST(DockBar, AThicknessChangeLaysOutTheDockingAreaOfAnMDIFrame) {
     pDockBar->ResizeDockBarByOffset(-12, FALSE);
     EXPECT_EQ(1, holder->m_nLayouts) << "asked not to";
     pDockBar->DestroyWindow();
+}
+
+// A dock bar offers the context menu of the OLE server frame active in
+// place when there is one, else that of its own frame.
+TEST(DockBar, TheContextMenuIsThatOfTheFrameActiveInPlace) {
+    DockingFrame f;
+    f.Manager().BarsMenuEnabled = FALSE;
+    CQelPDockBar* pDockBar = f.DockBar(CBRS_ALIGN_TOP);
+    ASSERT_NE(nullptr, pDockBar);
+    const WPARAM wDockBar = (WPARAM)pDockBar->GetSafeHwnd();
+    CFrameWnd* pInPlace = new CFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pInPlace->Create(NULL, L"In place", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    const HWND hwndInPlace = pInPlace->GetSafeHwnd();
+    {
+        MessageRecorder inPlace(hwndInPlace);
+        MessageRecorder own(f.Frame()->GetSafeHwnd());
+        CFrameWnd* pSaved = QelActiveInPlaceFrame;
+        QelActiveInPlaceFrame = pInPlace;
+        pDockBar->SendMessage(WM_CONTEXTMENU, wDockBar, MAKELPARAM(50, 50));
+        QelActiveInPlaceFrame = pSaved;
+        EXPECT_EQ(std::vector<WPARAM>{wDockBar}, inPlace.WParamsOf(QelTOOLBAR_POPUPMENU));
+        EXPECT_EQ(0, own.Count(QelTOOLBAR_POPUPMENU));
+        pDockBar->SendMessage(WM_CONTEXTMENU, wDockBar, MAKELPARAM(50, 50));
+        EXPECT_EQ(std::vector<WPARAM>{wDockBar}, own.WParamsOf(QelTOOLBAR_POPUPMENU));
+        EXPECT_EQ(1, inPlace.Count(QelTOOLBAR_POPUPMENU));
+    }
+    ::DestroyWindow(hwndInPlace);
 }
 
 // Floating is being the one bar of a mini frame.
