@@ -291,6 +291,28 @@ TEST(DockBar, TheContextMenuIsThatOfTheFrameActiveInPlace) {
     ::DestroyWindow(hwndInPlace);
 }
 
+// A bar whose close is pressed while it floats hides its mini frame when the
+// frame may close; a docked bar stays as it is.
+TEST(ControlBar, TheCloseOfAFloatingBarHidesItsMiniFrame) {
+    class ClosingBar : public FakeBar {
+    public:
+        ClosingBar() : FakeBar(80, 30) {}
+        void OnPressCloseButton() override { CQelPControlBar::OnPressCloseButton(); }
+    };
+    DockingFrame f;
+    ClosingBar bar;
+    ASSERT_TRUE(bar.Make(f.Frame(), 4323));
+    bar.OnPressCloseButton();
+    EXPECT_NE(0u, bar.GetStyle() & WS_VISIBLE) << "not floating";
+    ASSERT_TRUE(bar.FloatControlBar(CRect(200, 200, 400, 300), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    ASSERT_TRUE(pMiniFrame->IsWindowVisible());
+    bar.OnPressCloseButton();
+    EXPECT_FALSE(pMiniFrame->IsWindowVisible());
+    bar.DestroyWindow();
+}
+
 // Floating is being the one bar of a mini frame.
 TEST(BaseControlBar, ABarFloatsOnlyAsTheOneBarOfItsMiniFrame) {
     TestWindow host;
