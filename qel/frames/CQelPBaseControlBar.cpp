@@ -266,6 +266,11 @@ void CQelPBaseControlBar::AdjustLayout() {
     }
     CWnd* pSite = GetDockSiteFrameWnd();
     if (pSite == NULL || m_bBarsInDialog) return;
+    AdjustFrameDockingLayout(pSite);
+}
+
+BOOL CQelPBaseControlBar::AdjustFrameDockingLayout(CWnd* pSite) {
+    if (pSite == NULL) return FALSE;
     // Each library frame class lays its docking area out itself.
     if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pSite))
         pFrame->AdjustDockingLayout(NULL);
@@ -279,6 +284,9 @@ void CQelPBaseControlBar::AdjustLayout() {
         pChild->AdjustDockingLayout(NULL);
     else if (CQelPOleCntrFrameWnd* pCntrFrame = DYNAMIC_DOWNCAST(CQelPOleCntrFrameWnd, pSite))
         pCntrFrame->AdjustDockingLayout(NULL);
+    else
+        return FALSE;
+    return TRUE;
 }
 
 void CQelPBaseControlBar::AddControlBarToDockSite(CQelPBaseControlBar* pBar) {

@@ -211,6 +211,10 @@ public:
 
     // Set once a bar of a dialog program found no dock site.
     static BOOL m_bBarsInDialog;
+    // A library frame (SDI, MDI, MDI child, OLE in-place, OLE document
+    // in-place or OLE container frame) lays its docking area out again;
+    // FALSE, and nothing done, for any other window.
+    static BOOL AdjustFrameDockingLayout(CWnd* pFrame);
 
     // The owner and its parents translate the message (frame accelerators),
     // then the dialog manager takes the navigation keys and mnemonics meant

@@ -485,6 +485,11 @@ void CQelPControlBar::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
 
 // ---- Pane menu ---------------------------------------------------------------------------------
 
+void CQelPControlBar::OnPressCloseButton() {
+    CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+    if (pMiniFrame != NULL && pMiniFrame->CanClose()) pMiniFrame->HideMiniFrame();
+}
+
 void CQelPControlBar::GetBarName(CString& strName) const {
     strName.Empty();
     if (GetSafeHwnd() != NULL) GetWindowText(strName);

@@ -140,7 +140,9 @@ public:
     virtual BOOL IsTabbedDocument() const { return m_bTabbedDocument; }
     BOOL m_bTabbedDocument;
     virtual void ToggleAutoHide() {}
-    virtual void OnPressCloseButton() {}
+    // The close of a bar floating in a mini frame: the frame hides when it may
+    // close (docking panes close themselves instead).
+    virtual void OnPressCloseButton();
     virtual void ConvertToTabbedDocument(BOOL /*bActivate*/ = TRUE) {}
     // The window text.
     virtual void GetBarName(CString& strName) const;

@@ -7,6 +7,7 @@
 #include "CQelPDockManager.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPReBar.h"
 #include "CQelPToolBar.h"
@@ -507,10 +508,7 @@ void CQelPDockBar::OnRecalcLayoutNotice() {
 
 void CQelPDockBar::AdjustDockingLayout() {
     CWnd* pParent = GetParent();
-    if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pParent)) {
-        pFrame->AdjustDockingLayout(NULL);
-        return;
-    }
+    if (AdjustFrameDockingLayout(pParent)) return;
     CWnd* pMain = AfxGetMainWnd();
     if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CDialog)) && pMain != NULL &&
         pMain->GetSafeHwnd() == pParent->GetSafeHwnd())
@@ -526,7 +524,8 @@ BOOL CQelPDockBar::MoveDockBar(const CWnd* pWndInsertAfter, const CRect& rect, U
 
 void CQelPDockBar::OnContextMenu(CWnd*, CPoint point) {
     if (QelActivePopupMenu != NULL || QelCustomizeMode != NULL || HasSuspendedBar()) return;
-    CWnd* pFrame = FindParentFrame(this);
+    // An OLE server active in place offers the menu of its own frame.
+    CWnd* pFrame = QelActiveInPlaceFrame != NULL ? QelActiveInPlaceFrame : FindParentFrame(this);
     if (pFrame != NULL) OnBarContextMenu(pFrame, point);
 }
 

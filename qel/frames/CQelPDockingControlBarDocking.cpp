@@ -336,7 +336,18 @@ void CQelPDockingControlBar::LeaveMiniFrameOnDestroy() {
 }
 
 void CQelPDockingControlBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay) {
-    if (pWndNewParent != NULL && pWndNewParent->IsKindOf(RUNTIME_CLASS(CQelPMiniFrameWnd))) UndockControlBar(bDelay);
+    if (pWndNewParent != NULL && pWndNewParent->IsKindOf(RUNTIME_CLASS(CMDIChildWnd))) {
+        // Becoming a tabbed document: the pane remembers where it was and
+        // leaves its dock site, or its floating frame, which then goes.
+        StoreRecentDockInfo();
+        CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+        if (pMiniFrame != NULL && GetParent() == pMiniFrame)
+            pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
+        else if (pMiniFrame == NULL)
+            UndockControlBar(bDelay);
+    } else if (pWndNewParent != NULL && pWndNewParent->IsKindOf(RUNTIME_CLASS(CQelPMiniFrameWnd))) {
+        UndockControlBar(bDelay);
+    }
     CQelPControlBar::OnBeforeChangeParent(pWndNewParent, bDelay);
 }
 

@@ -518,12 +518,17 @@ void CQelPMiniFrameWnd::OnNcPaint() {
             rectText.right = std::min(rectText.right, rect.left);
     }
     rectText.DeflateRect(2, 0);
-    CFont* pOldFont =
-        pDC->SelectObject(pLook->UsesOwnCaptionHeight() ? &g_QelGlobalData.fontLarge : &g_QelGlobalData.fontRegular);
+    CFont* pFont = &g_QelGlobalData.fontRegular;
+    if (pLook->UsesOwnCaptionHeight())
+        pFont = &g_QelGlobalData.fontLarge;
+    else if (pLook->IsMiniFrameCaptionBold(this))
+        pFont = &g_QelGlobalData.fontBold;
+    CFont* pOldFont = pDC->SelectObject(pFont);
     pDC->SetBkMode(TRANSPARENT);
     if (clrText != QelNoColor) pDC->SetTextColor(clrText);
-    const CString strText = GetCaptionText();
-    pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    CString strText = GetCaptionText();
+    if (pLook->IsMiniFrameCaptionUpperCase()) strText.MakeUpper();
+    pLook->DrawMiniFrameCaptionText(pDC, this, strText, rectText);
     pDC->SelectObject(pOldFont);
 
     DrawCaptionButtons(pDC);

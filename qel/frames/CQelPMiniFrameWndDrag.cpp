@@ -172,8 +172,13 @@ BOOL CQelPMiniFrameWnd::ShowSmartDockingTargets(CQelPSmartDockingManager* pSmart
     }
     const CRect rectInner = pManager->ScreenRect(pManager->InnerDockRect);
     if (rectInner.PtInRect(pt)) {
-        // The central group over the view: docking at the inner edges.
-        pSmart->PositionCentralGroup(rectInner, 0, dwBarAlignment);
+        // The central group over the view: docking at the inner edges; its
+        // centre makes the pane a tabbed document of an MDI frame with tabs.
+        CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, GetOwnerFrame());
+        CQelPControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPControlBar, pBar);
+        const BOOL bDocument =
+            pMDIFrame != NULL && pMDIFrame->AreMDITabs() && pControlBar != NULL && pControlBar->CanBeTabbedDocument();
+        pSmart->PositionCentralGroup(rectInner, bDocument ? 1 : 0, dwBarAlignment);
         pSmart->ShowCentralGroup(TRUE, dwBarAlignment);
     } else if (nMarker < QelSDLeft || nMarker > QelSDBottom) {
         pSmart->ShowCentralGroup(FALSE);

@@ -74,6 +74,17 @@ public:
     // Controls hosted on toolbars take their colours from their buttons
     // outside customize mode too. FALSE in the base.
     virtual BOOL UsesToolbarControlColors() { return FALSE; }
+    // ---- Floating-frame captions (after the slots) ----
+    // A floating frame's caption text is bold (unless the look uses the flat
+    // caption font); TRUE in the base.
+    virtual BOOL IsMiniFrameCaptionBold(CQelPMiniFrameWnd* /*pFrame*/) { return TRUE; }
+    // A floating frame's caption text is shown in upper case; FALSE in the base.
+    virtual BOOL IsMiniFrameCaptionUpperCase() { return FALSE; }
+    // Draws a floating frame's caption text in the DC's font and colour: one
+    // line, vertically centred, cut with an ellipsis. Answers DrawText's answer.
+    virtual int DrawMiniFrameCaptionText(CDC* pDC, CQelPMiniFrameWnd* /*pFrame*/, const CString& strText, CRect rect) {
+        return pDC->DrawText(strText, rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    }
     // ---- Ribbon operations without a slot of their own (after the slots) ----
     // Background of a ribbon label; its text colour, QelNoColor: keep the
     // DC's. The base draws nothing.

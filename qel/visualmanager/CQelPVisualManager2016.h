@@ -50,6 +50,8 @@ public:
     virtual BOOL UsesWhiteDialogBackground() override;
     // Print preview pages get a flat frame, not a drop shadow.
     virtual BOOL UsesPrintPreviewPageShadow() override;
+    // Floating-frame captions are never bold in this look.
+    virtual BOOL IsMiniFrameCaptionBold(CQelPMiniFrameWnd* /*pFrame*/) override { return FALSE; }
     virtual void UpdateThemeFaceColors() override;
     virtual COLORREF GetFrameBorderColor(BOOL bActive) override;
     virtual CBrush* GetFrameCaptionBrush(BOOL bActive, BOOL bDialogCaption) override;

@@ -428,6 +428,22 @@ TEST_F(AutoHideTest, VerticalButtonsSwapTheirTextExtent) {
     CQelPAutoHideButton::m_bOverlappedStyle = TRUE;
 }
 
+TEST_F(AutoHideTest, AToolbarDockedTwiceIntoItsStripIsAddedOnce) {
+    TestPane* p = DockedPane();
+    CQelPAutoHideToolBar* pToolBar = Pin(p);
+    ASSERT_NE(nullptr, pToolBar);
+    CQelPAutoHideDockBar* pStrip = Strip(CBRS_ALIGN_LEFT);
+    ASSERT_NE(nullptr, pStrip);
+    ASSERT_NE(nullptr, pToolBar->GetDockBarRow());
+    const INT_PTR nBars = pStrip->GetControlBars().GetCount();
+    const INT_PTR nInRow = pToolBar->GetDockBarRow()->GetControlBars().GetCount();
+    const INT_PTR nRows = pStrip->GetRows().GetCount();
+    pStrip->DockControlBar(pToolBar, 4, NULL);
+    EXPECT_EQ(nBars, pStrip->GetControlBars().GetCount());
+    EXPECT_EQ(nInRow, pToolBar->GetDockBarRow()->GetControlBars().GetCount());
+    EXPECT_EQ(nRows, pStrip->GetRows().GetCount());
+}
+
 TEST_F(AutoHideTest, HoverStartsTheTimerOnlyForAHiddenPaneOutsideSlideOnClick) {
     TestPane* p = DockedPane();
     CQelPAutoHideToolBar* pToolBar = Pin(p);

@@ -14,6 +14,7 @@
 #include "AppRegistryScope.h"
 #include "CQelPContextMenuManager.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPOleFrames.h"
 #include "CQelPRegistry.h"
 #include "CQelPTabWnd.h"
 #include "DialogTemplate.h"
@@ -21,6 +22,7 @@
 #include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
+#include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
@@ -242,6 +244,72 @@ TEST(BaseControlBar, AdjustLayoutLaysOutTheMiniFrameOrTheMDIFrame) {
     holder->m_nLayouts = 0;
     bar.AdjustLayout();
     EXPECT_EQ(1, holder->m_nLayouts);
+    bar.DestroyWindow();
+}
+
+// A dock bar that grows or shrinks makes the frame it lies in lay out its
+// docking area again, an MDI frame as much as an SDI one.
+TEST(DockBar, AThicknessChangeLaysOutTheDockingAreaOfAnMDIFrame) {
+    MDIFrameHolder<LayoutCountingMDIFrame> holder(CRect(0, 0, 600, 400), FALSE);
+    ASSERT_TRUE(holder.IsMade());
+    CQelPDockBar* pDockBar = new CQelPDockBar;
+    pDockBar->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(pDockBar->Create(CBRS_ALIGN_TOP, CRect(0, 0, 0, 0), holder.get(), 0));
+    holder->m_nLayouts = 0;
+    pDockBar->ResizeDockBarByOffset(12, TRUE);
+    EXPECT_EQ(12, pDockBar->GetThickness());
+    EXPECT_EQ(1, holder->m_nLayouts);
+    pDockBar->ResizeDockBarByOffset(-12, FALSE);
+    EXPECT_EQ(1, holder->m_nLayouts) << "asked not to";
+    pDockBar->DestroyWindow();
+}
+
+// A dock bar offers the context menu of the OLE server frame active in
+// place when there is one, else that of its own frame.
+TEST(DockBar, TheContextMenuIsThatOfTheFrameActiveInPlace) {
+    DockingFrame f;
+    f.Manager().BarsMenuEnabled = FALSE;
+    CQelPDockBar* pDockBar = f.DockBar(CBRS_ALIGN_TOP);
+    ASSERT_NE(nullptr, pDockBar);
+    const WPARAM wDockBar = (WPARAM)pDockBar->GetSafeHwnd();
+    CFrameWnd* pInPlace = new CFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pInPlace->Create(NULL, L"In place", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    const HWND hwndInPlace = pInPlace->GetSafeHwnd();
+    {
+        MessageRecorder inPlace(hwndInPlace);
+        MessageRecorder own(f.Frame()->GetSafeHwnd());
+        CFrameWnd* pSaved = QelActiveInPlaceFrame;
+        QelActiveInPlaceFrame = pInPlace;
+        pDockBar->SendMessage(WM_CONTEXTMENU, wDockBar, MAKELPARAM(50, 50));
+        QelActiveInPlaceFrame = pSaved;
+        EXPECT_EQ(std::vector<WPARAM>{wDockBar}, inPlace.WParamsOf(QelTOOLBAR_POPUPMENU));
+        EXPECT_EQ(0, own.Count(QelTOOLBAR_POPUPMENU));
+        pDockBar->SendMessage(WM_CONTEXTMENU, wDockBar, MAKELPARAM(50, 50));
+        EXPECT_EQ(std::vector<WPARAM>{wDockBar}, own.WParamsOf(QelTOOLBAR_POPUPMENU));
+        EXPECT_EQ(1, inPlace.Count(QelTOOLBAR_POPUPMENU));
+    }
+    ::DestroyWindow(hwndInPlace);
+}
+
+// A bar whose close is pressed while it floats hides its mini frame when the
+// frame may close; a docked bar stays as it is.
+TEST(ControlBar, TheCloseOfAFloatingBarHidesItsMiniFrame) {
+    class ClosingBar : public FakeBar {
+    public:
+        ClosingBar() : FakeBar(80, 30) {}
+        void OnPressCloseButton() override { CQelPControlBar::OnPressCloseButton(); }
+    };
+    DockingFrame f;
+    ClosingBar bar;
+    ASSERT_TRUE(bar.Make(f.Frame(), 4323));
+    bar.OnPressCloseButton();
+    EXPECT_NE(0u, bar.GetStyle() & WS_VISIBLE) << "not floating";
+    ASSERT_TRUE(bar.FloatControlBar(CRect(200, 200, 400, 300), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    ASSERT_TRUE(pMiniFrame->IsWindowVisible());
+    bar.OnPressCloseButton();
+    EXPECT_FALSE(pMiniFrame->IsWindowVisible());
     bar.DestroyWindow();
 }
 

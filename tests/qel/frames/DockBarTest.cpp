@@ -332,3 +332,42 @@ TEST(DockBarRow, ImmediateDragByTheMouseMovesTheBarAlongItsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bar docked where another one starts goes behind it in the row's list and
+// along the row.
+TEST(DockBarRow, ABarDockedWhereAnotherStartsGoesBehindIt) {
+    DockingFrame f;
+    FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(40, 0), 100, 24);
+    FakeBar* b = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(40, 0), 80, 24);
+    ASSERT_NE(nullptr, a->GetDockBarRow());
+    ASSERT_EQ(a->GetDockBarRow(), b->GetDockBarRow());
+    const CObList& bars = a->GetDockBarRow()->GetControlBars();
+    ASSERT_EQ(2, bars.GetCount());
+    EXPECT_EQ((CObject*)a, bars.GetHead());
+    EXPECT_EQ((CObject*)b, bars.GetTail());
+    EXPECT_LE(DockingFrame::InParent(a).right, DockingFrame::InParent(b).left);
+}
+
+// The bar of a row of its own follows the dock bar's length when the frame
+// grows or shrinks.
+TEST(DockBarRow, ABarWithARowOfItsOwnTakesTheDockBarsNewLength) {
+    DockingFrame f;
+    CQelPDockBar* pDockBar = f.DockBar(CBRS_ALIGN_TOP);
+    FakeBar* menu = f.DockNewRow(CBRS_ALIGN_TOP, 300, 24, 1, TRUE);
+    for (int dx : {80, -120}) {
+        SCOPED_TRACE(dx);
+        CRect rectFrame;
+        f.Frame()->GetWindowRect(&rectFrame);
+        f.Frame()->SetWindowPos(NULL, 0, 0, rectFrame.Width() + dx, rectFrame.Height(),
+                                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        f.Frame()->RecalcLayout();
+        CRect rectDock;
+        pDockBar->GetClientRect(&rectDock);
+        EXPECT_EQ(rectDock.Width(), DockingFrame::InParent(menu).Width());
+        EXPECT_EQ(24, DockingFrame::InParent(menu).Height());
+    }
+}
+
+}  // namespace

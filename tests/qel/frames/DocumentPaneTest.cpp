@@ -22,6 +22,7 @@
 #include "CQelPMiniFrameWnd.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
+#include "QelThemeTable.h"
 
 namespace {
 
@@ -409,6 +410,50 @@ TEST_F(DocumentPanesTest, ThePaneMenuMakesAPaneADocumentAndItsCheckedItemGivesTh
     EXPECT_FALSE(p->IsTabbedDocument());
     EXPECT_EQ(nullptr, p->GetHostingDocument());
     EXPECT_TRUE(Waiting().empty());
+}
+
+// Dragged in smart mode over the documents of an MDI frame with tabs, a
+// floating pane's frame shows the central group with its centre marker;
+// released on that marker the pane becomes a tabbed document and its emptied
+// frame goes.
+TEST_F(DocumentPanesTest, APaneDroppedOnTheCentreMarkerOverTheDocumentsBecomesATabbedDocument) {
+    const int savedMode = CQelPDockManager::GetDockingMode();
+    const int savedStyle = CQelPDockManager::GetSmartDockingStyle();
+    CQelPDockManager::SetDockingMode(QelDockingSmart, 1);
+    frame->EnableMDITabs(TRUE);
+    frame->RecalcLayout();
+    TestPane* p = NewPane(601, L"Floating");
+    ASSERT_NE(nullptr, p);
+    ASSERT_TRUE(p->FloatControlBar(CRect(420, 200, 620, 460), 0, true));
+    CQelPMiniFrameWnd* pMini = p->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pMini);
+    const HWND hwndMini = pMini->GetSafeHwnd();
+    auto send = [pMini](UINT message, CPoint pt) {
+        ::SetCursorPos(pt.x, pt.y);
+        pMini->ScreenToClient(&pt);
+        pMini->SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    };
+    CRect rectMini;
+    pMini->GetWindowRect(&rectMini);
+    CPoint pt(rectMini.left + 40, rectMini.top + 8);
+    send(WM_LBUTTONDOWN, pt);
+    send(WM_MOUSEMOVE, pt + CSize(12, 6));
+    CQelPDockManager& manager = frame->m_dockManager;
+    const CRect rectInner = manager.ScreenRect(manager.InnerDockRect);
+    send(WM_MOUSEMOVE, rectInner.CenterPoint());
+    CQelPSmartDockingManager* pSmart = manager.GetSmartDockingManagerPermanent();
+    ASSERT_NE(nullptr, pSmart);
+    const CPoint ptCentre = PointOnCentralMarker(pSmart, QelSDCentralCentre);
+    send(WM_MOUSEMOVE, ptCentre);
+    EXPECT_EQ(QelSDCentralCentre, pSmart->GetHighlightedMarker());
+    send(WM_LBUTTONUP, ptCentre);
+    PumpUntil([&] { return !::IsWindow(hwndMini); });
+    EXPECT_TRUE(p->IsTabbedDocument());
+    EXPECT_NE(nullptr, p->GetHostingDocument());
+    EXPECT_FALSE(::IsWindow(hwndMini));
+    if (::GetCapture() != NULL) ::ReleaseCapture();
+    CQelPDockManager::SetDockingMode(QelDockingSmart, savedStyle);
+    if (savedMode != QelDockingSmartStored) CQelPDockManager::SetDockingMode(savedMode);
 }
 
 }  // namespace

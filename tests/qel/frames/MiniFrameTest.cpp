@@ -21,6 +21,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPVisualManager2016.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -1196,6 +1197,68 @@ TEST_F(MiniFrameTest, AFloatingFrameHasAShadowOnlyWhenTheLookWantsOne) {
         EXPECT_EQ(c.bShadow, p->GetShadow() != NULL);
         p->DestroyWindow();
     }
+}
+
+// A look that keeps what a floating frame's caption text was drawn with.
+class CaptionTextLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(CaptionTextLook)
+public:
+    BOOL IsMiniFrameCaptionBold(CQelPMiniFrameWnd*) override { return s_bBold; }
+    BOOL IsMiniFrameCaptionUpperCase() override { return s_bUpperCase; }
+    int DrawMiniFrameCaptionText(CDC* pDC, CQelPMiniFrameWnd* pFrame, const CString& strText, CRect) override {
+        s_pFrame = pFrame;
+        s_strText = strText;
+        s_hFont = (HFONT)::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT);
+        return 0;
+    }
+    static BOOL s_bBold, s_bUpperCase;
+    static CQelPMiniFrameWnd* s_pFrame;
+    static CString s_strText;
+    static HFONT s_hFont;
+};
+IMPLEMENT_DYNCREATE(CaptionTextLook, RecordingVisualManager)
+BOOL CaptionTextLook::s_bBold = FALSE;
+BOOL CaptionTextLook::s_bUpperCase = FALSE;
+CQelPMiniFrameWnd* CaptionTextLook::s_pFrame = NULL;
+CString CaptionTextLook::s_strText;
+HFONT CaptionTextLook::s_hFont = NULL;
+
+// The look draws the caption text: in the large font when it uses flat
+// captions, else bold when it asks for bold, else regular; in upper case
+// when it asks for that.
+TEST_F(MiniFrameTest, TheLookDrawsTheCaptionTextInItsFontAndCase) {
+    const struct {
+        BOOL bFlat, bBold, bUpper;
+        CFont* pFont;
+        const wchar_t* text;
+    } cases[] = {{FALSE, TRUE, FALSE, &g_QelGlobalData.fontBold, L"Pane"},
+                 {FALSE, FALSE, TRUE, &g_QelGlobalData.fontRegular, L"PANE"},
+                 {TRUE, TRUE, FALSE, &g_QelGlobalData.fontLarge, L"Pane"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bFlat << c.bBold << c.bUpper);
+        RecordingLookScope look(RUNTIME_CLASS(CaptionTextLook));
+        RecordingVisualManager::SetAnswer<BOOL>(QelVMSlot_UsesOwnCaptionHeight, c.bFlat);
+        CaptionTextLook::s_bBold = c.bBold;
+        CaptionTextLook::s_bUpperCase = c.bUpper;
+        CaptionTextLook::s_pFrame = NULL;
+        CaptionTextLook::s_hFont = NULL;
+        CaptionTextLook::s_strText.Empty();
+        FloatPane* pPane = NULL;
+        CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+        ASSERT_NE(nullptr, p);
+        p->SendMessage(WM_NCPAINT, 1);
+        EXPECT_EQ(p, CaptionTextLook::s_pFrame);
+        EXPECT_EQ(CString(c.text), CaptionTextLook::s_strText);
+        EXPECT_EQ((HFONT)c.pFont->GetSafeHandle(), CaptionTextLook::s_hFont);
+        p->DestroyWindow();
+    }
+    // The base look: bold, as written; the 2016 look: not bold.
+    CQelPVisualManager base(TRUE);
+    EXPECT_TRUE(base.IsMiniFrameCaptionBold(NULL));
+    EXPECT_FALSE(base.IsMiniFrameCaptionUpperCase());
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager2016));
+    EXPECT_FALSE(CQelPVisualManager::GetInstance()->IsMiniFrameCaptionBold(NULL));
+    EXPECT_FALSE(CQelPVisualManager::GetInstance()->IsMiniFrameCaptionUpperCase());
 }
 
 // While the minimum-size option is on, a floating frame grows to its pane's

@@ -8,7 +8,10 @@
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPSDCentralGroup.h"
 #include "CQelPSlider.h"
+#include "CQelPSmartDockingManager.h"
+#include "CQelPSmartDockingMarker.h"
 #include "DockingFixture.h"
 
 class TestPane : public CQelPDockingControlBar {
@@ -44,3 +47,21 @@ public:
 
 // The window's rectangle in its parent's client coordinates.
 inline CRect InParent(CWnd* pWnd) { return DockingFrame::InParent(pWnd); }
+
+// A point of a marker of the smart-docking central group (screen) with a
+// margin of two pixels, found by the marker's own hit test; the group's
+// centre when there is none (the caller's check of the highlight fails).
+inline CPoint PointOnCentralMarker(CQelPSmartDockingManager* pSmart, int nMarker) {
+    CQelPSDCentralGroup* pGroup = pSmart->GetCentralGroup();
+    CRect rect;
+    pGroup->GetWindow().GetWindowRect(&rect);
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++) {
+            BOOL bAll = TRUE;
+            for (int dy = -2; dy <= 2 && bAll; dy++)
+                for (int dx = -2; dx <= 2 && bAll; dx++)
+                    bAll = pGroup->GetMarker(nMarker)->ContainsPoint(CPoint(x + dx, y + dy));
+            if (bAll) return CPoint(x, y);
+        }
+    return rect.CenterPoint();
+}

@@ -278,6 +278,28 @@ TEST_F(SmartDockingTest, AHiddenGroupMarkerIsNeverHighlighted) {
     EXPECT_FALSE(pRight->ContainsPoint(pt));
 }
 
+TEST_F(SmartDockingTest, WithTheCentreMarkerOffItsPlaceHighlightsNothing) {
+    CreateWithStyle(1);
+    smart.SetDockingArea(frame.Client());
+    smart.Start(NULL);
+    smart.ShowCentralGroup(TRUE, CBRS_ALIGN_ANY);
+    smart.PositionCentralGroup(CRect(300, 300, 500, 500), 0, CBRS_ALIGN_ANY);
+    CQelPSDCentralGroupMarker* pCentre = smart.GetCentralGroup()->GetMarker(QelSDCentralCentre);
+    ASSERT_NE(nullptr, pCentre);
+    CRect rectBox;
+    ::GetRgnBox(pCentre->GetRegion(), &rectBox);
+    CPoint pt = rectBox.CenterPoint();
+    smart.GetCentralGroup()->GetWindow().ClientToScreen(&pt);
+    smart.OnMouseMove(pt);
+    EXPECT_EQ(QelSDNone, smart.GetHighlightedMarker());
+    // With the centre on, the same point highlights it.
+    smart.PositionCentralGroup(CRect(302, 302, 502, 502), 1, CBRS_ALIGN_ANY);
+    pt = rectBox.CenterPoint();
+    smart.GetCentralGroup()->GetWindow().ClientToScreen(&pt);
+    smart.OnMouseMove(pt);
+    EXPECT_EQ(QelSDCentralCentre, smart.GetHighlightedMarker());
+}
+
 // ---- The place marker --------------------------------------------------------------------------------------
 
 TEST_F(SmartDockingTest, ThePlaceMarkerNeedsAHighlightUnlessTabShaped) {

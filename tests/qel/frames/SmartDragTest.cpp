@@ -105,19 +105,10 @@ protected:
     }
     // A point of the central group's marker (screen), found by its own hit test.
     CPoint PointOnGroupMarker(int nMarker) {
-        CQelPSDCentralGroup* pGroup = Smart()->GetCentralGroup();
-        const CRect rect = DragWindowRect(&pGroup->GetWindow());
-        for (int y = rect.top; y < rect.bottom; y++)
-            for (int x = rect.left; x < rect.right; x++) {
-                CRect rectMarker(x - 2, y - 2, x + 3, y + 3);
-                BOOL bAll = TRUE;
-                for (int dy = -2; dy <= 2 && bAll; dy++)
-                    for (int dx = -2; dx <= 2 && bAll; dx++)
-                        bAll = pGroup->GetMarker(nMarker)->ContainsPoint(CPoint(x + dx, y + dy));
-                if (bAll) return CPoint(x, y);
-            }
-        ADD_FAILURE() << "no point on marker " << nMarker;
-        return rect.CenterPoint();
+        const CPoint pt = PointOnCentralMarker(Smart(), nMarker);
+        if (!Smart()->GetCentralGroup()->GetMarker(nMarker)->ContainsPoint(pt))
+            ADD_FAILURE() << "no point on marker " << nMarker;
+        return pt;
     }
     static void Pump() {
         MSG msg;
