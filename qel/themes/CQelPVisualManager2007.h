@@ -561,6 +561,10 @@ public:
     virtual COLORREF GetLinkTextColor(BOOL bHot) override;
     // A task dialog's main instruction: the theme text colour.
     virtual COLORREF GetMainInstructionTextColor(CWnd* pDlg) override;
+    // Dialogs: the "GLOBALS"/"DlgBackColor" brush, filled over the
+    // rectangle (TRUE); the inherited brush and fill without that brush.
+    virtual CBrush* GetDlgBackBrush(CWnd* pDlg) override;
+    virtual BOOL OnFillDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) override;
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
     // bDisabled (the last argument) draws the pin with alpha 100.
     virtual void OnDrawPinButton(CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2,

@@ -1,6 +1,6 @@
 // CQelPVisualManager2007: the colours of list and tree controls, the list
 // box's item height, separator controls, link and main instruction texts,
-// push buttons, pin buttons, the MDI client area and the smart-docking markers
+// dialog backgrounds, push buttons, pin buttons, the MDI client area and the smart-docking markers
 // from the style, and the colour sets that calendars, visual objects, gauges
 // and the tiles surface ask the look for. Outside the bitmap look each
 // operation is the inherited one (the colour sets: the inherited set
@@ -108,6 +108,22 @@ COLORREF CQelPVisualManager2007::GetLinkTextColor(BOOL bHot) {
 COLORREF CQelPVisualManager2007::GetMainInstructionTextColor(CWnd* pDlg) {
     if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetMainInstructionTextColor(pDlg);
     return g_QelGlobalData.clrThemeText;
+}
+
+// ---------------------------------------------------------------------------
+// Dialog backgrounds
+
+CBrush* CQelPVisualManager2007::GetDlgBackBrush(CWnd* pDlg) {
+    if (!IsBitmapLookActive() || m_brDlgBackground.GetSafeHandle() == NULL)
+        return CQelPVisualManager2003::GetDlgBackBrush(pDlg);
+    return &m_brDlgBackground;
+}
+
+BOOL CQelPVisualManager2007::OnFillDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) {
+    if (!IsBitmapLookActive() || pDC == NULL || m_brDlgBackground.GetSafeHandle() == NULL)
+        return CQelPVisualManager2003::OnFillDialogBackground(pDC, pDlg, rect);
+    pDC->FillRect(rect, GetDlgBackBrush(pDlg));
+    return TRUE;
 }
 
 // ---------------------------------------------------------------------------

@@ -315,6 +315,35 @@ TEST_F(Controls2007, SeparatorControlLinkAndDialogTexts) {
     EXPECT_EQ(gd.clrThemeText, m_look.GetMainInstructionTextColor(NULL));
 }
 
+// Dialogs take the "GLOBALS"/"DlgBackColor" brush and are filled with it;
+// outside the bitmap look the inherited brush and fill.
+TEST(Look2007Dialogs, BackgroundIsTheStylesDialogColour) {
+    {
+        CFixtureLook2007 look;
+        ASSERT_TRUE(look.ReadText(L"<STYLE><GLOBALS><DlgBackColor>75,0,0</DlgBackColor></GLOBALS></STYLE>"));
+        CBrush* pBrush = look.GetDlgBackBrush(NULL);
+        ASSERT_NE(nullptr, pBrush);
+        LOGBRUSH lb = {};
+        ASSERT_NE(0, pBrush->GetLogBrush(&lb));
+        EXPECT_EQ(RGB(75, 0, 0), lb.lbColor);
+        DibCanvas canvas(10, 10, RGB(1, 2, 3));
+        EXPECT_TRUE(look.OnFillDialogBackground(&canvas.cdc(), NULL, CRect(0, 0, 10, 10)));
+        EXPECT_EQ(100, canvas.Count(RGB(75, 0, 0)));
+    }
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+
+    ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_CONTROLS", [&](CFixtureLook2007& look) {
+        EXPECT_EQ(look.CQelPVisualManager2003::GetDlgBackBrush(NULL), look.GetDlgBackBrush(NULL));
+        DibCanvas own(10, 10, RGB(1, 2, 3)), inherited(10, 10, RGB(1, 2, 3));
+        EXPECT_EQ(look.CQelPVisualManager2003::OnFillDialogBackground(&inherited.cdc(), NULL, CRect(0, 0, 10, 10)),
+                  look.OnFillDialogBackground(&own.cdc(), NULL, CRect(0, 0, 10, 10)));
+        EXPECT_TRUE(own.SameColors(inherited));
+    });
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+}
+
 TEST(Look2007SeparatorControl, OutsideTheBitmapLookNothingOrTheInheritedAnswers) {
     ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_CONTROLS", [&](CFixtureLook2007& look) {
         DibCanvas canvas(20, 10, RGB(1, 2, 3));
