@@ -534,9 +534,37 @@ public:
     // of its own (own or automatic).
     static BOOL IsPlainStyleTabWnd(const CQelPBaseTabWnd* pTabWnd);
 
-    // Push and pin buttons, the MDI client area, smart docking and the colour
-    // sets (CQelPVisualManager2007Panes.cpp). The smart-docking style always
-    // acts; each colour set is the inherited one with the style's entries.
+    // List and tree colours, push and pin buttons, the MDI client area,
+    // smart docking and the colour sets (CQelPVisualManager2007Panes.cpp).
+    // The smart-docking style always acts; each colour set is the inherited
+    // one with the style's entries.
+    // A list's background is the theme-light brush and its text the theme
+    // text; a selected item takes the ribbon edit button's highlighted start
+    // colour and the toolbar's highlighted text, others the theme light and
+    // text colours. A tree's selected item takes that colour only while the
+    // tree has the focus, else the theme shadow; outside the bitmap look a
+    // tree has no colours of the look's (QelNoColor).
+    virtual HBRUSH GetListControlBrush(CQelPListCtrl* pListCtrl) override;
+    virtual COLORREF GetListControlTextColor(CQelPListCtrl* pListCtrl) override;
+    virtual COLORREF GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual COLORREF GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
+    virtual COLORREF GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    virtual COLORREF GetTreeControlTextColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
+                                             BOOL bIsDisabled) override;
+    // A list box's items are 4 DPI-scaled pixels higher.
+    virtual int GetListBoxItemExtraHeight(CQelPListBox* pListBox) override;
+    // A separator control: two lines, the theme shadow then the theme light;
+    // nothing outside the bitmap look.
+    virtual void OnDrawSeparatorLine(CDC* pDC, CWnd* pWndStatic, CRect rect, BOOL bHorz) override;
+    // A link: the hot text colour while hot, else the button text colour.
+    virtual COLORREF GetLinkTextColor(BOOL bHot) override;
+    // A task dialog's main instruction: the theme text colour.
+    virtual COLORREF GetMainInstructionTextColor(CWnd* pDlg) override;
+    // Dialogs: the "GLOBALS"/"DlgBackColor" brush, filled over the
+    // rectangle (TRUE); the inherited brush and fill without that brush.
+    virtual CBrush* GetDlgBackBrush(CWnd* pDlg) override;
+    virtual BOOL OnFillDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) override;
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
     // bDisabled (the last argument) draws the pin with alpha 100.
     virtual void OnDrawPinButton(CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2,

@@ -1,11 +1,14 @@
-// CQelPVisualManager2007: push buttons, pin buttons, the MDI client area and
-// the smart-docking markers from the style, and the colour sets that
-// calendars, visual objects, gauges and the tiles surface ask the look for.
-// Outside the bitmap look each operation is the inherited one (the colour
-// sets: the inherited set unchanged).
+// CQelPVisualManager2007: the colours of list and tree controls, the list
+// box's item height, separator controls, link and main instruction texts,
+// dialog backgrounds, push buttons, pin buttons, the MDI client area and the smart-docking markers
+// from the style, and the colour sets that calendars, visual objects, gauges
+// and the tiles surface ask the look for. Outside the bitmap look each
+// operation is the inherited one (the colour sets: the inherited set
+// unchanged; the tree colours: none; a separator control: nothing).
 #include "CQelPButton.h"
 #include "CQelPCalendar.h"
 #include "CQelPDrawManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPVisualManager2007.h"
 #include "QelCalendarColors.h"
 #include "QelColorSchemeParts.h"
@@ -18,6 +21,9 @@
 using namespace QelColorScheme;
 
 namespace {
+
+// The extra height of a list box's items, in pixels at 96 DPI.
+const int kListBoxItemExtraHeight = 4;
 
 // Gradient types of the colour sets' brushes: the gauges' pointer, the
 // tiles' fills.
@@ -41,6 +47,87 @@ int CQelPVisualManager2007::GetPushButtonImage(BOOL bDisabled, BOOL bChecked, BO
     if (bHot || bFocused) nImage = bPressed && bHot ? 2 : nImage + 1;
     return nImage;
 }
+
+// ---------------------------------------------------------------------------
+// List and tree controls
+
+HBRUSH CQelPVisualManager2007::GetListControlBrush(CQelPListCtrl* pListCtrl) {
+    if (!IsBitmapLookActive() || m_brLight.GetSafeHandle() == NULL)
+        return CQelPVisualManager2003::GetListControlBrush(pListCtrl);
+    return (HBRUSH)m_brLight.GetSafeHandle();
+}
+
+COLORREF CQelPVisualManager2007::GetListControlTextColor(CQelPListCtrl* pListCtrl) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetListControlTextColor(pListCtrl);
+    return g_QelGlobalData.clrThemeText;
+}
+
+COLORREF CQelPVisualManager2007::GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) {
+    if (!IsBitmapLookActive()) return CQelPVisualManagerXP::GetListItemBackColor(pListCtrl, bIsSelected);
+    return bIsSelected ? m_RibbonEditBtn.clrStartHighlighted : g_QelGlobalData.clrThemeLight;
+}
+
+COLORREF CQelPVisualManager2007::GetListItemTextColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) {
+    if (!IsBitmapLookActive()) return CQelPVisualManagerXP::GetListItemTextColor(pListCtrl, bIsSelected);
+    return bIsSelected ? m_clrToolBarBtnTextHighlighted : g_QelGlobalData.clrThemeText;
+}
+
+COLORREF CQelPVisualManager2007::GetTreeControlFillColor(CQelPTreeCtrl* /*pTreeCtrl*/, BOOL bIsSelected,
+                                                         BOOL bIsFocused, BOOL /*bIsDisabled*/) {
+    if (!IsBitmapLookActive()) return QelNoColor;
+    if (!bIsSelected) return g_QelGlobalData.clrThemeLight;
+    return bIsFocused ? m_RibbonEditBtn.clrStartHighlighted : g_QelGlobalData.clrThemeShadow;
+}
+
+COLORREF CQelPVisualManager2007::GetTreeControlTextColor(CQelPTreeCtrl* /*pTreeCtrl*/, BOOL bIsSelected,
+                                                         BOOL bIsFocused, BOOL /*bIsDisabled*/) {
+    if (!IsBitmapLookActive()) return QelNoColor;
+    return bIsSelected && bIsFocused ? m_clrToolBarBtnTextHighlighted : g_QelGlobalData.clrThemeText;
+}
+
+int CQelPVisualManager2007::GetListBoxItemExtraHeight(CQelPListBox* pListBox) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetListBoxItemExtraHeight(pListBox);
+    return g_QelGlobalUtils.ScaleByDPI(kListBoxItemExtraHeight);
+}
+
+// ---------------------------------------------------------------------------
+// Separator controls, links and dialog texts
+
+void CQelPVisualManager2007::OnDrawSeparatorLine(CDC* pDC, CWnd* /*pWndStatic*/, CRect rect, BOOL bHorz) {
+    if (!IsBitmapLookActive() || pDC == NULL) return;
+    CPen penShadow(PS_SOLID, 1, g_QelGlobalData.clrThemeShadow);
+    CPen penLight(PS_SOLID, 1, g_QelGlobalData.clrThemeLight);
+    DrawSeparatorLines(pDC, rect, penShadow, penLight, bHorz);
+}
+
+COLORREF CQelPVisualManager2007::GetLinkTextColor(BOOL bHot) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetLinkTextColor(bHot);
+    return bHot ? g_QelGlobalData.clrHotText : g_QelGlobalData.clrBtnText;
+}
+
+COLORREF CQelPVisualManager2007::GetMainInstructionTextColor(CWnd* pDlg) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetMainInstructionTextColor(pDlg);
+    return g_QelGlobalData.clrThemeText;
+}
+
+// ---------------------------------------------------------------------------
+// Dialog backgrounds
+
+CBrush* CQelPVisualManager2007::GetDlgBackBrush(CWnd* pDlg) {
+    if (!IsBitmapLookActive() || m_brDlgBackground.GetSafeHandle() == NULL)
+        return CQelPVisualManager2003::GetDlgBackBrush(pDlg);
+    return &m_brDlgBackground;
+}
+
+BOOL CQelPVisualManager2007::OnFillDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) {
+    if (!IsBitmapLookActive() || pDC == NULL || m_brDlgBackground.GetSafeHandle() == NULL)
+        return CQelPVisualManager2003::OnFillDialogBackground(pDC, pDlg, rect);
+    pDC->FillRect(rect, GetDlgBackBrush(pDlg));
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------
+// Push buttons
 
 BOOL CQelPVisualManager2007::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) {
     if (!IsBitmapLookActive() || pDC == NULL || pButton == NULL)

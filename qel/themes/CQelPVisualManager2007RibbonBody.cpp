@@ -160,13 +160,15 @@ void CQelPVisualManager2007::OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbo
     const CRect rect = pButton->GetRect();
     m_ctrlRibbonCategoryBtnPage[bLeft ? 0 : 1].Draw(pDC, rect, nImage);
 
-    // The arrow points to the side it scrolls to, mirrored in a
-    // right-to-left layout.
+    // The arrow points to the side it scrolls to: left and right, mirrored
+    // in a right-to-left layout, or up and down for a category scrolling
+    // vertically (never mirrored: the lower button always scrolls down).
+    const BOOL bVert = pButton->IsVertical();
     const BOOL bRTL = (pDC->GetLayout() & LAYOUT_RTL) != 0;
-    const BOOL bPointsLeft = bLeft != bRTL;
-    CQelPMenuImages::DrawCentered(pDC,
-                                  bPointsLeft ? CQelPMenuImages::IdArrowLeftLarge : CQelPMenuImages::IdArrowRightLarge,
-                                  rect, CQelPMenuImages::ImageBlack);
+    const BOOL bFirst = bVert ? bLeft : bLeft != bRTL;
+    int nGlyph = bFirst ? CQelPMenuImages::IdArrowLeftLarge : CQelPMenuImages::IdArrowRightLarge;
+    if (bVert) nGlyph = bFirst ? CQelPMenuImages::IdArrowUpLarge : CQelPMenuImages::IdArrowDownLarge;
+    CQelPMenuImages::DrawCentered(pDC, nGlyph, rect, CQelPMenuImages::ImageBlack);
 }
 
 COLORREF CQelPVisualManager2007::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel,

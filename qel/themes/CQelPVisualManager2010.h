@@ -247,6 +247,12 @@ public:
                                           BOOL bIsSelected, BOOL bNoLine, BOOL bFlag) override;
     virtual void OnDrawCaptionBarBackground(CDC* pDC, CQelPCaptionBar* pBar, CRect rect) override;
     virtual int GetCaptionBarTextMargin() override;
+    // A message bar's panel fills the caption bar to its edges: no margin
+    // (the 2007 look: 4).
+    virtual int GetMessageBarMargin() override;
+    // The outlook bar's frame in the theme face (outside the bitmap look the
+    // base frame in the theme shadow).
+    virtual void OnDrawOutlookWndBorder(CDC* pDC, CRect rect) override;
     virtual COLORREF GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) override;
     virtual COLORREF GetTreeControlFillColor(CQelPTreeCtrl* pTreeCtrl, BOOL bIsSelected, BOOL bIsFocused,
                                              BOOL bIsDisabled) override;

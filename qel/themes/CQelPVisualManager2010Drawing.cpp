@@ -50,10 +50,16 @@ void CQelPVisualManager2010::OnDrawRibbonContextCategoryCaption(CDC* pDC, CQelPB
         return;
     }
     const UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
-    TextStateScope2010 text(pDC);
-    pDC->SetBkMode(TRANSPARENT);
     CRect rectShadow = rect;
     rectShadow.OffsetRect(1, 1);
+    if (g_bDrawOnGlass) {
+        // On glass both copies go through the glass text drawing, without glow.
+        DrawTextOnGlass(pDC, strCaption, rectShadow, nFormat, 0, kContextCaptionShadow2010);
+        DrawTextOnGlass(pDC, strCaption, rect, nFormat, 0, kContextCaptionText2010);
+        return;
+    }
+    TextStateScope2010 text(pDC);
+    pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(kContextCaptionShadow2010);
     pDC->DrawText(strCaption, rectShadow, nFormat);
     pDC->SetTextColor(kContextCaptionText2010);
@@ -199,6 +205,16 @@ void CQelPVisualManager2010::OnDrawCaptionBarBackground(CDC* pDC, CQelPCaptionBa
 }
 
 int CQelPVisualManager2010::GetCaptionBarTextMargin() { return 6; }
+
+int CQelPVisualManager2010::GetMessageBarMargin() { return 0; }
+
+void CQelPVisualManager2010::OnDrawOutlookWndBorder(CDC* pDC, CRect rect) {
+    if (!IsBitmapLookActive()) {
+        CQelPVisualManager::OnDrawOutlookWndBorder(pDC, rect);
+        return;
+    }
+    if (pDC != NULL) pDC->Draw3dRect(rect, g_QelGlobalData.clrThemeFace, g_QelGlobalData.clrThemeFace);
+}
 
 COLORREF CQelPVisualManager2010::GetListItemBackColor(CQelPListCtrl* pListCtrl, BOOL bIsSelected) {
     if (!IsBitmapLookActive()) return CQelPVisualManagerXP::GetListItemBackColor(pListCtrl, bIsSelected);

@@ -254,13 +254,14 @@ TEST_F(CarbonRows, PropertyListInTheLooksColoursOnly) {
     EXPECT_EQ(gd.clrThemeText,
               m_pLook->OnFillPropListBackground(&canvas.cdc(), &themed, CRect(0, 0, 20, 20), &clrBack));
     EXPECT_EQ(m_pLook->m_clrDlgBackground, clrBack);
-    // The fill: the manager's dialog background brush (the theme face here).
+    // The fill: the manager's dialog background brush, the 2007 look's
+    // "DlgBackColor" brush (not the theme face).
     ASSERT_NE(gd.clrThemeFace, m_pLook->m_clrDlgBackground);
-    EXPECT_EQ(gd.clrThemeFace, canvas.Pixel(10, 10));
+    EXPECT_EQ(m_pLook->m_clrDlgBackground, canvas.Pixel(10, 10));
     DibCanvas caption(20, 20, kSentinelRows);
     EXPECT_EQ(m_pLook->m_clrToolBarSeparatorLight,
               m_pLook->OnFillPropListCaption(&caption.cdc(), &themed, CRect(0, 0, 20, 20)));
-    EXPECT_EQ(gd.clrThemeFace, caption.Pixel(10, 10));
+    EXPECT_EQ(m_pLook->m_clrDlgBackground, caption.Pixel(10, 10));
 
     // A list in the system colours keeps the inherited answers.
     QelPropertyList plain;

@@ -231,6 +231,133 @@ TEST_F(Controls2007, DefaultPushButtonWindow) {
 }
 
 // A disabled pin is drawn with alpha 100, an enabled one opaque.
+// List and tree controls: a selected item in the ribbon edit button's
+// highlighted start colour (a tree's only while it has the focus, else the
+// theme shadow) and the toolbar's highlighted text; other items in the theme
+// light colour and the theme text; the list background the theme-light
+// brush. Outside the bitmap look the list queries are the XP look's and the
+// tree colours none.
+TEST(Look2007Lists, ListAndTreeColours) {
+    const wchar_t* kStyle =
+        L"<STYLE><GLOBALS><BarLight>70,0,0</BarLight><BarShadow>71,0,0</BarShadow><BarText>72,0,0</BarText>"
+        L"</GLOBALS><BARS><TOOLBAR><TextHighlighted>73,0,0</TextHighlighted></TOOLBAR></BARS>"
+        L"<EDIT><Selection>1,1,1</Selection></EDIT><RIBBON><PANEL><EDIT><BUTTON>"
+        L"<GradientStartHighlighted>74,0,0</GradientStartHighlighted></BUTTON></EDIT></PANEL></RIBBON></STYLE>";
+    const COLORREF kLight = RGB(70, 0, 0), kShadow = RGB(71, 0, 0), kText = RGB(72, 0, 0), kTextHot = RGB(73, 0, 0),
+                   kSelected = RGB(74, 0, 0);
+    {
+        CFixtureLook2007 look;
+        ASSERT_TRUE(look.ReadText(kStyle));
+        ASSERT_TRUE(look.IsBitmapLookActive());
+        EXPECT_EQ(kSelected, look.GetListItemBackColor(NULL, TRUE));
+        EXPECT_EQ(kLight, look.GetListItemBackColor(NULL, FALSE));
+        EXPECT_EQ(kTextHot, look.GetListItemTextColor(NULL, TRUE));
+        EXPECT_EQ(kText, look.GetListItemTextColor(NULL, FALSE));
+        EXPECT_EQ(kText, look.GetListControlTextColor(NULL));
+        LOGBRUSH lb = {};
+        HBRUSH hbr = look.GetListControlBrush(NULL);
+        ASSERT_NE(nullptr, hbr);
+        ASSERT_NE(0, ::GetObject(hbr, sizeof(lb), &lb));
+        EXPECT_EQ(kLight, lb.lbColor);
+
+        EXPECT_EQ(kLight, look.GetTreeControlFillColor(NULL, FALSE, TRUE, FALSE));
+        EXPECT_EQ(kSelected, look.GetTreeControlFillColor(NULL, TRUE, TRUE, FALSE));
+        EXPECT_EQ(kShadow, look.GetTreeControlFillColor(NULL, TRUE, FALSE, FALSE));
+        EXPECT_EQ(kTextHot, look.GetTreeControlTextColor(NULL, TRUE, TRUE, FALSE));
+        EXPECT_EQ(kText, look.GetTreeControlTextColor(NULL, TRUE, FALSE, FALSE));
+        EXPECT_EQ(kText, look.GetTreeControlTextColor(NULL, FALSE, TRUE, FALSE));
+    }
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+
+    ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_CONTROLS", [&](CFixtureLook2007& look) {
+        for (BOOL bSelected : {TRUE, FALSE}) {
+            EXPECT_EQ(look.CQelPVisualManagerXP::GetListItemBackColor(NULL, bSelected),
+                      look.GetListItemBackColor(NULL, bSelected));
+            EXPECT_EQ(look.CQelPVisualManagerXP::GetListItemTextColor(NULL, bSelected),
+                      look.GetListItemTextColor(NULL, bSelected));
+            EXPECT_EQ(QelNoColor, look.GetTreeControlFillColor(NULL, bSelected, TRUE, FALSE));
+            EXPECT_EQ(QelNoColor, look.GetTreeControlTextColor(NULL, bSelected, TRUE, FALSE));
+        }
+        EXPECT_EQ(look.CQelPVisualManager2003::GetListControlBrush(NULL), look.GetListControlBrush(NULL));
+        EXPECT_EQ(look.CQelPVisualManager2003::GetListControlTextColor(NULL), look.GetListControlTextColor(NULL));
+    });
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+}
+
+// A separator control: a line in the theme shadow colour and, below it (or
+// right of it), one in the theme light colour through the middle of the
+// rectangle; a list box's items 4 pixels higher; a link in the hot text
+// colour while hot, else the button text; a main instruction in the theme
+// text. Outside the bitmap look the separator draws nothing and the others
+// are the inherited answers.
+TEST_F(Controls2007, SeparatorControlLinkAndDialogTexts) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    const COLORREF kBack = RGB(1, 2, 3);
+    ASSERT_NE(gd.clrThemeShadow, gd.clrThemeLight);
+    DibCanvas across(20, 10, kBack);
+    m_look.OnDrawSeparatorLine(&across.cdc(), NULL, CRect(0, 0, 20, 10), TRUE);
+    for (int x : {0, 10, 19}) {
+        EXPECT_EQ(gd.clrThemeShadow, across.Pixel(x, 4)) << x;
+        EXPECT_EQ(gd.clrThemeLight, across.Pixel(x, 5)) << x;
+    }
+    EXPECT_EQ(40, across.CountOther(kBack));
+    DibCanvas upright(10, 20, kBack);
+    m_look.OnDrawSeparatorLine(&upright.cdc(), NULL, CRect(0, 0, 10, 20), FALSE);
+    EXPECT_EQ(gd.clrThemeShadow, upright.Pixel(4, 10));
+    EXPECT_EQ(gd.clrThemeLight, upright.Pixel(5, 10));
+    EXPECT_EQ(40, upright.CountOther(kBack));
+
+    EXPECT_EQ(4, m_look.GetListBoxItemExtraHeight(NULL));
+    EXPECT_EQ(gd.clrHotText, m_look.GetLinkTextColor(TRUE));
+    EXPECT_EQ(gd.clrBtnText, m_look.GetLinkTextColor(FALSE));
+    EXPECT_EQ(gd.clrThemeText, m_look.GetMainInstructionTextColor(NULL));
+}
+
+// Dialogs take the "GLOBALS"/"DlgBackColor" brush and are filled with it;
+// outside the bitmap look the inherited brush and fill.
+TEST(Look2007Dialogs, BackgroundIsTheStylesDialogColour) {
+    {
+        CFixtureLook2007 look;
+        ASSERT_TRUE(look.ReadText(L"<STYLE><GLOBALS><DlgBackColor>75,0,0</DlgBackColor></GLOBALS></STYLE>"));
+        CBrush* pBrush = look.GetDlgBackBrush(NULL);
+        ASSERT_NE(nullptr, pBrush);
+        LOGBRUSH lb = {};
+        ASSERT_NE(0, pBrush->GetLogBrush(&lb));
+        EXPECT_EQ(RGB(75, 0, 0), lb.lbColor);
+        DibCanvas canvas(10, 10, RGB(1, 2, 3));
+        EXPECT_TRUE(look.OnFillDialogBackground(&canvas.cdc(), NULL, CRect(0, 0, 10, 10)));
+        EXPECT_EQ(100, canvas.Count(RGB(75, 0, 0)));
+    }
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+
+    ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_CONTROLS", [&](CFixtureLook2007& look) {
+        EXPECT_EQ(look.CQelPVisualManager2003::GetDlgBackBrush(NULL), look.GetDlgBackBrush(NULL));
+        DibCanvas own(10, 10, RGB(1, 2, 3)), inherited(10, 10, RGB(1, 2, 3));
+        EXPECT_EQ(look.CQelPVisualManager2003::OnFillDialogBackground(&inherited.cdc(), NULL, CRect(0, 0, 10, 10)),
+                  look.OnFillDialogBackground(&own.cdc(), NULL, CRect(0, 0, 10, 10)));
+        EXPECT_TRUE(own.SameColors(inherited));
+    });
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+}
+
+TEST(Look2007SeparatorControl, OutsideTheBitmapLookNothingOrTheInheritedAnswers) {
+    ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_CONTROLS", [&](CFixtureLook2007& look) {
+        DibCanvas canvas(20, 10, RGB(1, 2, 3));
+        look.OnDrawSeparatorLine(&canvas.cdc(), NULL, CRect(0, 0, 20, 10), TRUE);
+        EXPECT_EQ(0, canvas.CountOther(RGB(1, 2, 3)));
+        EXPECT_EQ(look.CQelPVisualManager2003::GetListBoxItemExtraHeight(NULL), look.GetListBoxItemExtraHeight(NULL));
+        EXPECT_EQ(look.CQelPVisualManager2003::GetLinkTextColor(TRUE), look.GetLinkTextColor(TRUE));
+        EXPECT_EQ(look.CQelPVisualManager2003::GetMainInstructionTextColor(NULL),
+                  look.GetMainInstructionTextColor(NULL));
+    });
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+}
+
 TEST_F(Controls2007, DisabledPinAlpha100) {
     const COLORREF clrPin = FixtureRow(kPin, 0);
     for (BOOL bDisabled : {FALSE, TRUE}) {

@@ -7,8 +7,13 @@
 // (TN_RB_BTN_MAIN, four frames), the tab frame (TN_RB_CAT_TAB_FRAME), the
 // minimize icon (TN_RB_BTN_MINIMIZE_ICON, two 4 x 4 images, the second
 // bluer), the caption band (TN_MAINBRD_CAPTION, two frames), the toolbar's
-// dark gradient RGB(207, 0, 0) and the menu bar's text RGB(208, 0, 0); the
-// tinted application button from the authored blue style.
+// dark gradient RGB(207, 0, 0) and the menu bar's text RGB(208, 0, 0), the
+// toolbar's light gradient RGB(211, 0, 0) and highlighted text
+// RGB(212, 0, 0), the dialog buttons area RGB(213, 0, 0) and the ribbon
+// edit button's highlighted start RGB(214, 0, 0) (a root "EDIT" comes first,
+// as in the authored styles, so that the root section does not take the
+// ribbon's); the tinted application button from the authored blue style.
+// Also the ribbon metrics, lists, trees and the outlook bar's frame.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -458,12 +463,91 @@ TEST_F(Look2010Parts, SelectedGridTextsByFocus) {
 }
 
 // ---------------------------------------------------------------------------
+// Ribbon metrics
+
+// The tab spacing: 0 without an element or for an element outside panels
+// (the 2007 look: 2); inside a panel 4, 2 on a scenic ribbon, 0 when the
+// panel is collapsed. The 2010 ribbon metrics: buttons group border 3,
+// quick access toolbar offset 13, a scenic ribbon, small caption buttons.
+TEST_F(Look2010Parts, TabSpacingAndRibbonMetrics) {
+    EXPECT_EQ(0, m_look.GetRibbonTabSpacing(NULL));
+    EXPECT_EQ(2, m_look.CQelPVisualManager2007::GetRibbonTabSpacing(NULL));
+    CQelPRibbonButton loose(1, _T("Loose"));
+    EXPECT_EQ(0, m_look.GetRibbonTabSpacing(&loose));
+    EXPECT_EQ(2, m_look.CQelPVisualManager2007::GetRibbonTabSpacing(&loose));
+
+    // The bar's own choice, not the active look's scenic ribbon.
+    CQelPRibbonBar bar;
+    bar.SetScenicLook(FALSE, FALSE);
+    CQelPRibbonCategory category(&bar, _T("Home"));
+    CQelPRibbonPanel* pPanel = category.AddPanel(_T("Clipboard"));
+    ASSERT_TRUE(pPanel != NULL);
+    CQelPRibbonButton* pButton = new CQelPRibbonButton(2, _T("Paste"));
+    pPanel->Add(pButton);
+    EXPECT_EQ(4, m_look.GetRibbonTabSpacing(pButton));
+    bar.SetScenicLook(TRUE, FALSE);
+    EXPECT_EQ(2, m_look.GetRibbonTabSpacing(pButton));
+    bar.SetScenicLook(FALSE, FALSE);
+    pPanel->GetDefaultButton().SetRect(CRect(0, 0, 40, 60));
+    EXPECT_EQ(0, m_look.GetRibbonTabSpacing(pButton));
+
+    EXPECT_EQ(3, m_look.GetRibbonButtonsGroupBorder());
+    EXPECT_EQ(13, m_look.GetRibbonQuickAccessToolbarOffset());
+    EXPECT_TRUE(m_look.IsRibbonScenicLook());
+    EXPECT_TRUE(m_look.IsSmallSystemButtons());
+}
+
+// ---------------------------------------------------------------------------
+// Lists, trees, dialogs, message bars and the outlook bar
+
+// A list's item: selected in the ribbon edit button's highlighted start
+// colour, else the toolbar's light gradient; a tree's item: not selected
+// the light gradient, selected with focus the edit button's colour, without
+// focus the theme face; its text the toolbar's highlighted text only while
+// selected and focused. The dialog buttons area: "DlgButtonsAreaColor"
+// with a line in the theme shadow. A message bar keeps no margin, a caption
+// bar's text 6 pixels; the outlook bar's frame is the theme face.
+TEST_F(Look2010Parts, ListTreeDialogAndBarColours) {
+    const COLORREF kLight = RGB(211, 0, 0), kTextHot = RGB(212, 0, 0), kDlgArea = RGB(213, 0, 0),
+                   kEditHot = RGB(214, 0, 0);
+    const QelGlobalData& gd = g_QelGlobalData;
+    EXPECT_EQ(kEditHot, m_look.GetListItemBackColor(NULL, TRUE));
+    EXPECT_EQ(kLight, m_look.GetListItemBackColor(NULL, FALSE));
+
+    EXPECT_EQ(kLight, m_look.GetTreeControlFillColor(NULL, FALSE, TRUE, FALSE));
+    EXPECT_EQ(kEditHot, m_look.GetTreeControlFillColor(NULL, TRUE, TRUE, FALSE));
+    EXPECT_EQ(gd.clrThemeFace, m_look.GetTreeControlFillColor(NULL, TRUE, FALSE, FALSE));
+    EXPECT_EQ(kTextHot, m_look.GetTreeControlTextColor(NULL, TRUE, TRUE, FALSE));
+    EXPECT_EQ(gd.clrThemeText, m_look.GetTreeControlTextColor(NULL, TRUE, FALSE, FALSE));
+    EXPECT_EQ(gd.clrThemeText, m_look.GetTreeControlTextColor(NULL, FALSE, TRUE, FALSE));
+
+    COLORREF clrLine = kPartsSentinel;
+    CBrush* pBrush = m_look.GetDialogButtonsAreaBrush(NULL, &clrLine);
+    ASSERT_NE(nullptr, pBrush);
+    LOGBRUSH lb = {};
+    ASSERT_NE(0, pBrush->GetLogBrush(&lb));
+    EXPECT_EQ(kDlgArea, lb.lbColor);
+    EXPECT_EQ(gd.clrThemeShadow, clrLine);
+
+    EXPECT_EQ(0, m_look.GetMessageBarMargin());
+    EXPECT_EQ(4, m_look.CQelPVisualManager2007::GetMessageBarMargin());
+    EXPECT_EQ(6, m_look.GetCaptionBarTextMargin());
+
+    DibCanvas canvas(10, 8, kPartsSentinel);
+    m_look.OnDrawOutlookWndBorder(&canvas.cdc(), CRect(0, 0, 10, 8));
+    EXPECT_EQ(gd.clrThemeFace, canvas.Pixel(0, 0));
+    EXPECT_EQ(gd.clrThemeFace, canvas.Pixel(9, 7));
+    EXPECT_EQ(gd.clrThemeFace, canvas.Pixel(5, 7));
+    EXPECT_EQ(kPartsSentinel, canvas.Pixel(5, 4));
+}
+
+// ---------------------------------------------------------------------------
 // Outside the bitmap look
 
 // With 8 bits per pixel, a high-contrast scheme or no style: the
 // application button, the grid colours and the edit background as the 2007
 // look, the tint area in the theme shadow, no tabs frame, the menu glyph's
-// size for the minimize button.
+// size for the minimize button, the outlook bar's frame in the theme shadow.
 TEST(Look2010PartsFallback, OutsideTheBitmapLookThe2007Look) {
     ForEachOutsideBitmapLook<CPartsLook2010>(L"FIX_TENPARTS", [&](CPartsLook2010& look) {
         StateButton2010 button;
@@ -499,6 +583,11 @@ TEST(Look2010PartsFallback, OutsideTheBitmapLookThe2007Look) {
         EXPECT_EQ(0, frame.CountOther(kPartsSentinel));
 
         EXPECT_EQ(CQelPMenuImages::Size(), look.GetRibbonMinimizeButtonImageSize());
+
+        DibCanvas outlook(10, 8, kPartsSentinel);
+        look.OnDrawOutlookWndBorder(&outlook.cdc(), CRect(0, 0, 10, 8));
+        EXPECT_EQ(g_QelGlobalData.clrThemeShadow, outlook.Pixel(0, 0));
+        EXPECT_EQ(g_QelGlobalData.clrThemeShadow, outlook.Pixel(9, 7));
     });
     CPartsLook2010::SetStyleNumber(1);
     CQelPVisualManager2007::ReleaseStyleResources();

@@ -51,6 +51,20 @@ public:
     CQelPControlRenderer& TintedMainButton() {
         return GetTintedRenderer(m_ctrlRibbonBtnMain, m_ctrlRibbonBtnMainTinted);
     }
+    // The glass text drawing, recorded instead of drawn.
+    struct GlassText {
+        CString strText;
+        CRect rect;
+        UINT uiFormat;
+        int nGlowSize;
+        COLORREF clrText;
+    };
+    std::vector<GlassText> m_glassTexts;
+    BOOL DrawTextOnGlass(CDC* /*pDC*/, CString strText, CRect rect, UINT uiFormat, int nGlowSize,
+                         COLORREF clrText) override {
+        m_glassTexts.push_back({strText, rect, uiFormat, nGlowSize, clrText});
+        return TRUE;
+    }
 };
 
 // Puts the active look class and both style selections back as they were.
@@ -393,6 +407,62 @@ TEST_F(Look2010Drawing, ContextCaptionWhiteOverAGreyShadow) {
     EXPECT_GT(nShadowed, 0);
     EXPECT_EQ(RGB(7, 8, 9), canvas.cdc().GetTextColor());
     EXPECT_EQ(OPAQUE, canvas.cdc().GetBkMode());
+}
+
+// A group button with a menu part: command (C) and menu (M) images of
+// "BUTTON_GROUPMENU_F_C" and "_L_M". Disabled: both 5 when checked, else 0;
+// dropped down outside panel menus: C 2, M 3; neither area hot: both 6
+// focused, else 3 checked, else 0; checked: 4 for the hot area, 3 for the
+// other; not checked: 1 for the hot area, 6 for the other; a pressed button
+// whose command area is hot shows C 2.
+TEST(Look2010GroupSplit, CommandAndMenuImagesByState) {
+    struct Case {
+        BOOL bDisabled, bChecked, bDropped, bFocused, bCommandHot, bMenuHot, bPressed;
+        int nCommand, nMenu;
+    } const cases[] = {
+        {TRUE, TRUE, FALSE, FALSE, TRUE, FALSE, TRUE, 5, 5},    {TRUE, FALSE, TRUE, TRUE, TRUE, TRUE, TRUE, 0, 0},
+        {FALSE, TRUE, TRUE, FALSE, TRUE, FALSE, TRUE, 2, 3},    {FALSE, TRUE, FALSE, TRUE, FALSE, FALSE, FALSE, 6, 6},
+        {FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, 3, 3},  {FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, 0, 0},
+        {FALSE, TRUE, FALSE, FALSE, FALSE, TRUE, FALSE, 3, 4},  {FALSE, TRUE, FALSE, FALSE, TRUE, FALSE, FALSE, 4, 3},
+        {FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE, 1, 6}, {FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, 6, 1},
+        {FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, TRUE, 2, 6},  {FALSE, TRUE, FALSE, FALSE, TRUE, TRUE, TRUE, 2, 4},
+        {FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, TRUE, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "disabled " << c.bDisabled << " checked " << c.bChecked << " dropped "
+                                        << c.bDropped << " focused " << c.bFocused << " command hot " << c.bCommandHot
+                                        << " menu hot " << c.bMenuHot << " pressed " << c.bPressed);
+        int nCommand = -9, nMenu = -9;
+        CQelPVisualManager2010::GetGroupSplitImages(c.bDisabled, c.bChecked, c.bDropped, c.bFocused, c.bCommandHot,
+                                                    c.bMenuHot, c.bPressed, nCommand, nMenu);
+        EXPECT_EQ(c.nCommand, nCommand);
+        EXPECT_EQ(c.nMenu, nMenu);
+    }
+}
+
+// On glass the two copies of the context caption go through the glass text
+// drawing without glow: first one pixel right and down in 0x646464, then in
+// place in white; nothing is drawn with the DC's own text drawing.
+TEST_F(Look2010Drawing, ContextCaptionOnGlassGoesThroughTheGlassText) {
+    DibCanvas canvas(60, 20, RGB(0, 0, 0));
+    m_look.m_glassTexts.clear();
+    g_bDrawOnGlass = TRUE;
+    m_look.OnDrawRibbonContextCategoryCaption(&canvas.cdc(), NULL, CRect(0, 0, 60, 20), CString(L"HIH"));
+    g_bDrawOnGlass = FALSE;
+    ASSERT_EQ(2u, m_look.m_glassTexts.size());
+    const UINT uiFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+    const auto& shadow = m_look.m_glassTexts[0];
+    EXPECT_EQ(CString(L"HIH"), shadow.strText);
+    EXPECT_EQ(CRect(1, 1, 61, 21), shadow.rect);
+    EXPECT_EQ(uiFormat, shadow.uiFormat);
+    EXPECT_EQ(0, shadow.nGlowSize);
+    EXPECT_EQ(RGB(0x64, 0x64, 0x64), shadow.clrText);
+    const auto& text = m_look.m_glassTexts[1];
+    EXPECT_EQ(CRect(0, 0, 60, 20), text.rect);
+    EXPECT_EQ(uiFormat, text.uiFormat);
+    EXPECT_EQ(0, text.nGlowSize);
+    EXPECT_EQ(RGB(255, 255, 255), text.clrText);
+    EXPECT_EQ(0, canvas.CountOther(RGB(0, 0, 0)));
 }
 
 // The caption band behind the quick access toolbar keeps no margin right

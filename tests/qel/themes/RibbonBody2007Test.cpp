@@ -9,8 +9,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonCategoryScroll.h"
 #include "CQelPRibbonLaunchButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonTab.h"
@@ -245,6 +247,43 @@ TEST_F(RibbonBody2007, PlainBarFillAndItsTextColour) {
                 (NearColor(clrTop, clrDark, 6) && NearColor(clrBottom, clrLight, 6)))
         << clrTop << " " << clrBottom;
     EXPECT_EQ(canvas.Pixel(2, 10), canvas.Pixel(12, 10));
+}
+
+// The scroll buttons' arrows: the left button points left (glyph 17), the
+// right one right (14), exchanged in a right-to-left layout; a category
+// scrolling vertically points the upper button up (24) and the lower one
+// down (13). The fixture has no page button images, so only the arrow is
+// drawn.
+TEST_F(RibbonBody2007, CategoryScrollArrowsByDirection) {
+    struct Case {
+        BOOL bLeft, bVert, bRTL;
+        int nGlyph;
+    } const cases[] = {
+        {TRUE, FALSE, FALSE, CQelPMenuImages::IdArrowLeftLarge},
+        {FALSE, FALSE, FALSE, CQelPMenuImages::IdArrowRightLarge},
+        {TRUE, TRUE, FALSE, CQelPMenuImages::IdArrowUpLarge},
+        {FALSE, TRUE, FALSE, CQelPMenuImages::IdArrowDownLarge},
+        {TRUE, FALSE, TRUE, CQelPMenuImages::IdArrowRightLarge},
+        {TRUE, TRUE, TRUE, CQelPMenuImages::IdArrowUpLarge},
+    };
+    const CRect rect(0, 0, 20, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.bLeft ? "first" : "second") << (c.bVert ? ", vertical" : "")
+                                        << (c.bRTL ? ", right to left" : ""));
+        CQelPRibbonCategoryScroll scroll;
+        scroll.SetRect(rect);
+        scroll.SetLeftScroll(c.bLeft);
+        scroll.SetVertical(c.bVert);
+        DibCanvas own(20, 20, kBodySentinel), expected(20, 20, kBodySentinel);
+        if (c.bRTL) {
+            own.cdc().SetLayout(LAYOUT_RTL);
+            expected.cdc().SetLayout(LAYOUT_RTL);
+        }
+        m_look.OnDrawRibbonCategoryScroll(&own.cdc(), &scroll);
+        CQelPMenuImages::DrawCentered(&expected.cdc(), c.nGlyph, rect, CQelPMenuImages::ImageBlack);
+        EXPECT_GT(own.CountOther(kBodySentinel), 0);
+        EXPECT_TRUE(own.SameColors(expected));
+    }
 }
 
 // Outside the bitmap look every override of the ribbon body draws and

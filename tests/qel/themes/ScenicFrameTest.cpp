@@ -13,6 +13,8 @@
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "FakeThemeData.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "ScenicFixture.h"
 #include "TestRibbonBar.h"
 
@@ -224,4 +226,46 @@ TEST(ScenicFrameClassic, CaptionButtonsWithoutWindowClassAreTheSystems) {
                 EXPECT_TRUE(drawn.SameColors(expected));
                 EXPECT_GT(drawn.CountOther(RGB(1, 2, 3)), 0);
             }
+}
+
+// The ribbon caption's title: a short title asked to centre moves to the
+// middle of the text rectangle, which ends with the title; a title wider
+// than the rectangle keeps the rectangle's right edge and draws nothing past
+// it. The title is in the caption text colour while active, the inactive
+// caption text colour otherwise; the DC's colour and mode come back.
+TEST_F(ScenicFrame, CaptionTitleCentredOrCutAtTheRight) {
+    const COLORREF kBack = RGB(1, 2, 3);
+    const QelGlobalData& gd = g_QelGlobalData;
+    EXPECT_EQ(gd.clrCaptionText, m_pLook->GetCaptionTextColor(TRUE, TRUE));
+    EXPECT_EQ(gd.clrInactiveCaptionText, m_pLook->GetCaptionTextColor(FALSE, TRUE));
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive ? "active" : "inactive");
+        const COLORREF clrText = bActive ? gd.clrCaptionText : gd.clrInactiveCaptionText;
+        ASSERT_NE(kBack, clrText);
+        DibCanvas canvas(200, 20, kBack);
+        canvas.cdc().SetTextColor(RGB(7, 8, 9));
+        canvas.cdc().SetBkMode(OPAQUE);
+        const CString strTitle(L"Title");
+        const CSize sizeTitle = canvas.cdc().GetTextExtent(strTitle);
+        CRect rectText(0, 0, 200, 20);
+        m_pLook->DrawNcText(&canvas.cdc(), rectText, strTitle, bActive, FALSE, TRUE, FALSE, 10, QelNoColor);
+        EXPECT_EQ((200 - sizeTitle.cx) / 2, rectText.left);
+        EXPECT_EQ(rectText.left + sizeTitle.cx, rectText.right);
+        EXPECT_GT(canvas.Count(clrText), 0);
+        for (int y = 0; y < 20; y++) {
+            for (int x = 0; x < rectText.left; x++) ASSERT_EQ(kBack, canvas.Pixel(x, y)) << x << "," << y;
+            for (int x = rectText.right; x < 200; x++) ASSERT_EQ(kBack, canvas.Pixel(x, y)) << x << "," << y;
+        }
+        EXPECT_EQ(RGB(7, 8, 9), canvas.cdc().GetTextColor());
+        EXPECT_EQ(OPAQUE, canvas.cdc().GetBkMode());
+
+        DibCanvas narrow(200, 20, kBack);
+        CRect rectNarrow(10, 0, 30, 20);
+        m_pLook->DrawNcText(&narrow.cdc(), rectNarrow, CString(L"A much longer title"), bActive, FALSE, TRUE, FALSE, 10,
+                            QelNoColor);
+        EXPECT_EQ(CRect(10, 0, 30, 20), rectNarrow);
+        EXPECT_GT(narrow.Count(clrText), 0);
+        for (int y = 0; y < 20; y++)
+            for (int x = 30; x < 200; x++) ASSERT_EQ(kBack, narrow.Pixel(x, y)) << x << "," << y;
+    }
 }

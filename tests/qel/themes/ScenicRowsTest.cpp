@@ -22,6 +22,7 @@
 #include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
@@ -213,6 +214,28 @@ TEST_F(ScenicRows, CategoryScrollButtonsByStateAndSide) {
         EXPECT_EQ(c.nRow, ScenicRowOf(c.nImage, canvas.Pixel(3, 3)));
         EXPECT_EQ(kScnSentinel, canvas.Pixel(1, 1));
     }
+}
+
+// The tab spacing: 2 without a parent panel; inside a panel 4, 0 when the
+// panel is collapsed or its ribbon uses the scenic look.
+TEST_F(ScenicRows, TabSpacingByPanel) {
+    EXPECT_EQ(2, m_pLook->GetRibbonTabSpacing(NULL));
+    CQelPRibbonButton loose(1, _T("Loose"));
+    EXPECT_EQ(2, m_pLook->GetRibbonTabSpacing(&loose));
+    // The bar's own choice, not the skin's scenic ribbon.
+    CQelPRibbonBar bar;
+    bar.SetScenicLook(FALSE, FALSE);
+    CQelPRibbonCategory category(&bar, _T("Home"));
+    CQelPRibbonPanel* pPanel = category.AddPanel(_T("Clipboard"));
+    ASSERT_TRUE(pPanel != NULL);
+    CQelPRibbonButton* pButton = new CQelPRibbonButton(2, _T("Paste"));
+    pPanel->Add(pButton);
+    EXPECT_EQ(4, m_pLook->GetRibbonTabSpacing(pButton));
+    bar.SetScenicLook(TRUE, FALSE);
+    EXPECT_EQ(0, m_pLook->GetRibbonTabSpacing(pButton));
+    bar.SetScenicLook(FALSE, FALSE);
+    pPanel->GetDefaultButton().SetRect(CRect(0, 0, 40, 60));
+    EXPECT_EQ(0, m_pLook->GetRibbonTabSpacing(pButton));
 }
 
 // A gallery's side buttons: the top renderer for scrolling up, the bottom

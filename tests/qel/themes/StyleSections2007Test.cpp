@@ -354,6 +354,12 @@ TEST_F(StyleSections2007, SectionsFillTheKeysTheyLeaveOutFromTheirOwnKeys) {
         {"a ribbon edit element stands for a missing edit section",
          L"<STYLE><RIBBON><PANEL><EDIT><Selection>62,0,0</Selection></EDIT></PANEL></RIBBON></STYLE>",
          [](const CFixtureLook2007& l) { return l.m_clrEditSelection; }, SectionIs(SectionRed(62))},
+        {"an active caption colour alone colours the inactive captions too",
+         L"<STYLE><GLOBALS><ActiveCaption>63,0,0</ActiveCaption></GLOBALS></STYLE>",
+         [](const CFixtureLook2007&) { return g_QelGlobalData.clrInactiveCaption; }, SectionIs(SectionRed(63))},
+        {"a caption text colour alone writes the inactive captions too",
+         L"<STYLE><GLOBALS><CaptionText>64,0,0</CaptionText></GLOBALS></STYLE>",
+         [](const CFixtureLook2007&) { return g_QelGlobalData.clrInactiveCaptionText; }, SectionIs(SectionRed(64))},
         {"a grid written before the header section gives the header section",
          L"<STYLE><GRID><HEADER><NormalStart>60,0,0</NormalStart></HEADER></GRID>"
          L"<HEADER><NormalStart>61,0,0</NormalStart></HEADER></STYLE>",
