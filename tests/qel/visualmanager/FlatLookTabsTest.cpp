@@ -648,3 +648,65 @@ TEST_F(FlatLookTabs, DarkCompactSlantedActiveTabInTheAccentText) {
     EXPECT_GT(canvas.Count(clrAccentText, TabRect), 0);
     EXPECT_RGB(RGB(7, 8, 9), canvas.cdc().GetTextColor());
 }
+
+// ---------------------------------------------------------------------------
+// VS2005
+
+namespace {
+
+class FlatLookVS2005Tabs : public FlatLookTest {};
+
+}  // namespace
+
+// An active tab of a plain strip is drawn as the XP look draws it with the
+// window colour as its own colour and the window text colour; the tab's
+// colour and the DC's text colour are put back. An inactive tab, a tab with
+// its own colour and the active tab of a pointer strip are drawn unchanged.
+TEST_F(FlatLookVS2005Tabs, ActivePlainTabTakesTheWindowColoursForTheCall) {
+    auto* pLook = static_cast<CQelPVisualManagerVS2005*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2005)));
+    ASSERT_TRUE(CQelPVisualManagerXP::IsFlatColorDisplay());
+    const QelGlobalData& gd = g_QelGlobalData;
+    struct Case {
+        const char* name;
+        int nStyle;
+        int iTab;
+        BOOL bOwnColour;
+        BOOL bSubstituted;
+    };
+    const Case cases[] = {{"active plain", CQelPTabWnd::STYLE_3D, 0, FALSE, TRUE},
+                          {"inactive plain", CQelPTabWnd::STYLE_3D, 1, FALSE, FALSE},
+                          {"active plain, own colour", CQelPTabWnd::STYLE_3D, 0, TRUE, FALSE},
+                          {"active pointer", CQelPTabWnd::STYLE_POINTER, 0, FALSE, FALSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP, c.nStyle);
+        const BOOL bActive = c.iTab == 0;
+        if (c.bOwnColour) host.tab.SetTabBkColor(c.iTab, OwnColor);
+        const COLORREF clrKept = c.bOwnColour ? OwnColor : QelNoColor;
+
+        DibCanvas own(140, 80, kUntouched);
+        own.cdc().SetTextColor(RGB(9, 8, 7));
+        pLook->OnDrawTab(&own.cdc(), TabRect, c.iTab, bActive, &host.tab);
+        EXPECT_EQ(clrKept, host.tab.GetTabBkColor(c.iTab));
+        EXPECT_EQ(RGB(9, 8, 7), own.cdc().GetTextColor());
+
+        DibCanvas plain(140, 80, kUntouched);
+        plain.cdc().SetTextColor(RGB(9, 8, 7));
+        pLook->CQelPVisualManagerXP::OnDrawTab(&plain.cdc(), TabRect, c.iTab, bActive, &host.tab);
+
+        DibCanvas windowColours(140, 80, kUntouched);
+        windowColours.cdc().SetTextColor(gd.clrWindowText);
+        host.tab.SetTabBkColor(c.iTab, gd.clrWindow);
+        pLook->CQelPVisualManagerXP::OnDrawTab(&windowColours.cdc(), TabRect, c.iTab, bActive, &host.tab);
+        host.tab.SetTabBkColor(c.iTab, clrKept);
+
+        // Without an own colour the window colour shows in the drawing, so each
+        // case tells the two drawings apart.
+        if (!c.bOwnColour) EXPECT_FALSE(plain.SameColors(windowColours));
+        if (c.bSubstituted) {
+            EXPECT_TRUE(own.SameColors(windowColours));
+        } else {
+            EXPECT_TRUE(own.SameColors(plain));
+        }
+    }
+}
