@@ -20,6 +20,7 @@
 #include "CQelPSlider.h"
 #include "CQelPStatusBar.h"
 #include "CQelPToolBox.h"
+#include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
@@ -226,7 +227,8 @@ void CQelPVisualManagerVS2008::OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuBut
         clrFinish = RGB(255, 255, 255);
         clrFrame = clrHighlightPressed;
     }
-    rect.DeflateRect(2, 0);
+    // The show-all item at the foot of a short menu keeps its full width.
+    if (pButton == NULL || !pButton->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton))) rect.DeflateRect(2, 0);
     RoundHighlight(pDC, rect, clrStart, clrFinish, clrStart, clrFinish, FALSE, clrFrame);
     clrText = GetHighlightedMenuItemTextColor(pButton);
 }

@@ -6,6 +6,7 @@
 #include "CQelPCaptionButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPToolbarMenuButton.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
@@ -554,6 +555,37 @@ TEST_F(FlatLookChain, VS2008TakesTheVistaBarColoursFromTheExplorerBar) {
     scheme.bExplorerBarOpen = FALSE;
     look.OnUpdateSystemColors();
     EXPECT_FALSE(look.bVistaLook);
+}
+
+// A highlighted menu item is a rounded light-blue gradient (blue scheme) two
+// pixels in from each side; the menu's show-all item keeps its full width.
+TEST_F(FlatLookChain, VS2008MenuHighlightIsInsetExceptForTheShowAllItem) {
+    CQelPVisualManagerVS2008 look;
+    look.bVistaLook = FALSE;
+    look.nVS2005ColorScheme = 1;
+    const COLORREF clrFrame = RGB(152, 181, 226);
+    const CRect rect(10, 5, 90, 25);
+    {
+        CQelPToolbarMenuButton item;
+        DibCanvas canvas(100, 30, kUntouched);
+        COLORREF clrText = kUntouched;
+        look.OnHighlightMenuItem(&canvas.cdc(), &item, rect, clrText);
+        EXPECT_EQ(kUntouched, canvas.Pixel(10, 15));
+        EXPECT_EQ(kUntouched, canvas.Pixel(11, 15));
+        EXPECT_RGB(clrFrame, canvas.Pixel(12, 15));
+        EXPECT_RGB(clrFrame, canvas.Pixel(87, 15));
+        EXPECT_EQ(kUntouched, canvas.Pixel(88, 15));
+        EXPECT_NE(kUntouched, clrText);
+    }
+    {
+        CQelPShowAllButton showAll;
+        DibCanvas canvas(100, 30, kUntouched);
+        COLORREF clrText = kUntouched;
+        look.OnHighlightMenuItem(&canvas.cdc(), &showAll, rect, clrText);
+        EXPECT_RGB(clrFrame, canvas.Pixel(10, 15));
+        EXPECT_RGB(clrFrame, canvas.Pixel(89, 15));
+        EXPECT_EQ(kUntouched, canvas.Pixel(9, 15));
+    }
 }
 
 // ---------------------------------------------------------------------------
