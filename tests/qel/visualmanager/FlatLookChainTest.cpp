@@ -588,6 +588,48 @@ TEST_F(FlatLookChain, VS2008MenuHighlightIsInsetExceptForTheShowAllItem) {
     }
 }
 
+// A buttons-list item: highlighted, a gradient framed in light blue under the
+// blue scheme, in the highlight colours with the Vista look and in the 2003
+// highlight gradient under any other scheme; at rest the menu colour with a
+// flat grey gutter (blue scheme) or the toolbar gradient (other schemes). The
+// item always starts at the left edge.
+TEST_F(FlatLookChain, VS2008ButtonsListItemFollowsTheScheme) {
+    CQelPVisualManagerVS2008 look;
+    struct Case {
+        const char* name;
+        int nScheme;
+        BOOL bVista;
+        COLORREF clrFrame;
+        COLORREF clrStart;
+    };
+    const Case cases[] = {{"blue", 1, FALSE, RGB(152, 181, 226), RGB(193, 210, 238)},
+                          {"olive", 2, FALSE, look.clrHighlightGradientDark, look.clrHighlightGradientDark},
+                          {"olive, Vista", 2, TRUE, look.clrHighlightDn, look.clrHighlight}};
+    auto isClose = [](COLORREF a, COLORREF b) {
+        return abs(GetRValue(a) - GetRValue(b)) <= 6 && abs(GetGValue(a) - GetGValue(b)) <= 6 &&
+               abs(GetBValue(a) - GetBValue(b)) <= 6;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        look.nVS2005ColorScheme = c.nScheme;
+        look.bVistaLook = c.bVista;
+
+        DibCanvas selected(80, 30, kUntouched);
+        look.OnDrawButtonsListItem(&selected.cdc(), CRect(10, 0, 70, 24), TRUE);
+        EXPECT_RGB(c.clrFrame, selected.Pixel(0, 12)) << "the frame starts at the left edge";
+        EXPECT_RGB(c.clrFrame, selected.Pixel(69, 12));
+        EXPECT_EQ(kUntouched, selected.Pixel(70, 12));
+        const COLORREF clrTop = selected.Pixel(30, 1), clrBottom = selected.Pixel(30, 22);
+        EXPECT_TRUE(isClose(clrTop, c.clrStart) || isClose(clrBottom, c.clrStart)) << Rgb(clrTop) << Rgb(clrBottom);
+
+        DibCanvas rest(80, 30, kUntouched);
+        EXPECT_RGB(g_QelGlobalData.clrThemeText, look.OnDrawButtonsListItem(&rest.cdc(), CRect(10, 0, 70, 24), FALSE));
+        EXPECT_RGB(BrushColor(look.brMenuLight), rest.Pixel(65, 12));
+        const BOOL bGreyGutter = c.nScheme == 1 || c.bVista;
+        EXPECT_EQ(bGreyGutter, rest.Pixel(1, 12) == RGB(241, 241, 241)) << Rgb(rest.Pixel(1, 12));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // VS2010
 
