@@ -710,3 +710,68 @@ TEST_F(FlatLookVS2005Tabs, ActivePlainTabTakesTheWindowColoursForTheCall) {
         }
     }
 }
+
+// ---------------------------------------------------------------------------
+// VS2008
+
+namespace {
+
+class FlatLookVS2008Tabs : public FlatLookTest {};
+
+}  // namespace
+
+// A sloped strip's active tab is drawn in the highlight colour and its hot
+// tab in the pressed gradient's dark colour, set for the call only; an idle
+// tab outside the Vista look keeps its colours. The frame under the tabs is
+// the active tab's colour, or the highlight colour when it has none.
+TEST_F(FlatLookVS2008Tabs, SlopedTabsTakeTheHighlightColoursForTheCall) {
+    auto* pLook = static_cast<CQelPVisualManagerVS2008*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2008)));
+    ASSERT_TRUE(CQelPVisualManagerXP::IsFlatColorDisplay());
+    pLook->bVistaLook = FALSE;
+    struct Case {
+        const char* name;
+        int iTab;
+        COLORREF clrTab;
+    };
+    const Case cases[] = {
+        {"active", 0, pLook->clrHighlight}, {"hot", 1, pLook->clrHighlightDnGradientDark}, {"idle", 2, QelNoColor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP, CQelPTabWnd::STYLE_3D_VS2005);
+        host.tab.SetHotTab(1);
+        const BOOL bActive = c.iTab == 0;
+
+        DibCanvas own(140, 80, kUntouched);
+        pLook->OnDrawTab(&own.cdc(), TabRect, c.iTab, bActive, &host.tab);
+        EXPECT_EQ(QelNoColor, host.tab.GetTabBkColor(c.iTab));
+
+        // An idle tab is the VS2005 drawing without the tab's last two rows.
+        DibCanvas expected(140, 80, kUntouched);
+        if (c.clrTab == QelNoColor)
+            expected.cdc().IntersectClipRect(TabRect.left, TabRect.top, TabRect.right, TabRect.bottom - 2);
+        host.tab.SetTabBkColor(c.iTab, c.clrTab);
+        pLook->CQelPVisualManagerVS2005::OnDrawTab(&expected.cdc(), TabRect, c.iTab, bActive, &host.tab);
+        host.tab.SetTabBkColor(c.iTab, QelNoColor);
+        EXPECT_TRUE(own.SameColors(expected));
+        if (bActive) EXPECT_GT(own.Count(c.clrTab), 0) << "the tab shows its colour";
+        if (c.clrTab != QelNoColor) {
+            DibCanvas plain(140, 80, kUntouched);
+            pLook->CQelPVisualManagerVS2005::OnDrawTab(&plain.cdc(), TabRect, c.iTab, bActive, &host.tab);
+            EXPECT_FALSE(own.SameColors(plain)) << "the colour set for the call shows";
+        }
+    }
+
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP, CQelPTabWnd::STYLE_3D_VS2005);
+    DibCanvas frame(40, 40, kUntouched);
+    EXPECT_TRUE(pLook->OnEraseTabsFrame(&frame.cdc(), CRect(0, 0, 40, 40), &host.tab));
+    EXPECT_RGB(pLook->clrHighlight, frame.Pixel(20, 20));
+    host.tab.SetTabBkColor(host.tab.GetActiveTab(), OwnColor);
+    EXPECT_TRUE(pLook->OnEraseTabsFrame(&frame.cdc(), CRect(0, 0, 40, 40), &host.tab));
+    EXPECT_RGB(OwnColor, frame.Pixel(20, 20));
+
+    // The frame colours of any non-flat strip start with the shadow.
+    COLORREF clr[6] = {};
+    CBrush *pbrFace = NULL, *pbrBlack = NULL;
+    pLook->GetTabFrameColors(&host.tab, clr[0], clr[1], clr[2], clr[3], clr[4], clr[5], pbrFace, pbrBlack);
+    EXPECT_RGB(g_QelGlobalData.clrThemeShadow, clr[0]);
+}
