@@ -630,6 +630,23 @@ TEST_F(FlatLookChain, VS2008ButtonsListItemFollowsTheScheme) {
     }
 }
 
+// Rarely used menu items: under the blue scheme (asked at the call) their
+// gutter is a flat light grey; under the olive scheme the 2003 gradient.
+TEST_F(FlatLookChain, VS2008RarelyUsedItemsGutterUnderTheBlueScheme) {
+    FakeScheme scheme;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManagerVS2008 look;
+    for (int nScheme : {1, 2}) {
+        SCOPED_TRACE(nScheme);
+        scheme.nScheme = nScheme;
+        DibCanvas canvas(120, 30, kUntouched);
+        look.OnHighlightRarelyUsedMenuItems(&canvas.cdc(), CRect(10, 0, 110, 20));
+        EXPECT_EQ(nScheme == 1, canvas.Pixel(10, 10) == RGB(225, 225, 225)) << Rgb(canvas.Pixel(10, 10));
+        EXPECT_NE(kUntouched, canvas.Pixel(10, 10));
+        EXPECT_EQ(kUntouched, canvas.Pixel(105, 10)) << "only the gutter";
+    }
+}
+
 // ---------------------------------------------------------------------------
 // VS2010
 
