@@ -173,8 +173,7 @@ COLORREF CQelPVisualManagerVS2008::OnFillDockingBarCaption(CDC* pDC, CQelPDockin
     const QelGlobalData& gd = g_QelGlobalData;
     rectCaption.bottom++;
     if (pDC != NULL)
-        DM(*pDC).FillGradient(rectCaption,
-                              ::GetSysColor(bActive ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION),
+        DM(*pDC).FillGradient(rectCaption, bActive ? gd.clrActiveCaptionGradient : gd.clrInactiveCaptionGradient,
                               bActive ? gd.clrActiveCaption : gd.clrInactiveCaption, TRUE);
     return bActive ? gd.clrCaptionText : gd.clrInactiveCaptionText;
 }

@@ -647,6 +647,37 @@ TEST_F(FlatLookChain, VS2008RarelyUsedItemsGutterUnderTheBlueScheme) {
     }
 }
 
+// With the Vista look the docking caption is a gradient from the display
+// record's caption gradient colour to its caption colour, one row taller.
+TEST_F(FlatLookChain, VS2008VistaDockingCaptionIsTheCaptionGradient) {
+    QelGlobalData& gd = g_QelGlobalData;
+    CQelPVisualManagerVS2008 look;
+    look.bVistaLook = TRUE;
+    gd.clrActiveCaptionGradient = RGB(200, 20, 20);
+    gd.clrActiveCaption = RGB(20, 20, 200);
+    gd.clrInactiveCaptionGradient = RGB(20, 200, 20);
+    gd.clrInactiveCaption = RGB(200, 200, 20);
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive ? "active" : "inactive");
+        DibCanvas canvas(40, 20, kUntouched);
+        const COLORREF clrText =
+            look.OnFillDockingBarCaption(&canvas.cdc(), NULL, bActive, CRect(0, 0, 40, 10), CRect());
+        EXPECT_RGB(bActive ? gd.clrCaptionText : gd.clrInactiveCaptionText, clrText);
+        EXPECT_NE(kUntouched, canvas.Pixel(20, 10));
+        EXPECT_EQ(kUntouched, canvas.Pixel(20, 11));
+        const COLORREF clrFrom = bActive ? gd.clrActiveCaptionGradient : gd.clrInactiveCaptionGradient;
+        const COLORREF clrTo = bActive ? gd.clrActiveCaption : gd.clrInactiveCaption;
+        auto isClose = [](COLORREF a, COLORREF b) {
+            return abs(GetRValue(a) - GetRValue(b)) <= 20 && abs(GetGValue(a) - GetGValue(b)) <= 20 &&
+                   abs(GetBValue(a) - GetBValue(b)) <= 20;
+        };
+        const COLORREF clrTop = canvas.Pixel(20, 0), clrBottom = canvas.Pixel(20, 10);
+        EXPECT_TRUE((isClose(clrTop, clrFrom) && isClose(clrBottom, clrTo)) ||
+                    (isClose(clrTop, clrTo) && isClose(clrBottom, clrFrom)))
+            << Rgb(clrTop) << " " << Rgb(clrBottom);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // VS2010
 
