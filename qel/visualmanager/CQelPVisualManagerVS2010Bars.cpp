@@ -20,6 +20,7 @@
 #include "CQelPSlider.h"
 #include "CQelPStatusBar.h"
 #include "CQelPToolBox.h"
+#include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
@@ -172,8 +173,7 @@ COLORREF CQelPVisualManagerVS2008::OnFillDockingBarCaption(CDC* pDC, CQelPDockin
     const QelGlobalData& gd = g_QelGlobalData;
     rectCaption.bottom++;
     if (pDC != NULL)
-        DM(*pDC).FillGradient(rectCaption,
-                              ::GetSysColor(bActive ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION),
+        DM(*pDC).FillGradient(rectCaption, bActive ? gd.clrActiveCaptionGradient : gd.clrInactiveCaptionGradient,
                               bActive ? gd.clrActiveCaption : gd.clrInactiveCaption, TRUE);
     return bActive ? gd.clrCaptionText : gd.clrInactiveCaptionText;
 }
@@ -226,7 +226,8 @@ void CQelPVisualManagerVS2008::OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuBut
         clrFinish = RGB(255, 255, 255);
         clrFrame = clrHighlightPressed;
     }
-    rect.DeflateRect(2, 0);
+    // The show-all item at the foot of a short menu keeps its full width.
+    if (pButton == NULL || !pButton->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton))) rect.DeflateRect(2, 0);
     RoundHighlight(pDC, rect, clrStart, clrFinish, clrStart, clrFinish, FALSE, clrFrame);
     clrText = GetHighlightedMenuItemTextColor(pButton);
 }

@@ -1,7 +1,12 @@
 // The XP, 2003, VS2005, VS2008 and VS2010 looks: construction and the colour
 // models the flat line is built on.
+#include <cstdlib>
+#include <string>
+
+#include "CQelPCaptionButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPToolbarMenuButton.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
@@ -384,6 +389,153 @@ TEST_F(FlatLookChain, VS2005AutoHideOutlineCutsTheFarCorners) {
     }
 }
 
+// The olive scheme: the bars take the scheme tint and the highlights move to
+// the system highlight and the active caption's gradient colour.
+TEST_F(FlatLookChain, VS2005RetunesTheOliveScheme) {
+    FakeScheme scheme;
+    scheme.nScheme = 2;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManagerVS2005 look;
+    look.OnUpdateSystemColors();
+    const QelGlobalData& gd = g_QelGlobalData;
+    ASSERT_EQ(2, look.nVS2005ColorScheme);
+
+    EXPECT_RGB(gd.clrHilite, look.clrHighlightDn);
+    EXPECT_RGB(DM::ScaleColorPercent(gd.clrHilite, 124), look.clrHighlight);
+    const COLORREF clrChecked = DM::ScaleColorPercent(RGB(61, 149, 255), 98);
+    EXPECT_RGB(clrChecked, look.clrHighlightChecked);
+    EXPECT_RGB(look.clrHighlight, BrushColor(look.brHighlight));
+    EXPECT_RGB(look.clrHighlightDn, BrushColor(look.brHighlightDn));
+    EXPECT_RGB(clrChecked, BrushColor(look.brHighlightChecked));
+    EXPECT_RGB(clrChecked, look.clrHighlightGradientDark);
+    EXPECT_RGB(DM::ScaleColorPercent(clrChecked, 120), look.clrHighlightGradientLight);
+    EXPECT_RGB(look.clrToolBarBottomLine, look.clrCustomizeButtonGradientDark);
+
+    const COLORREF clrLight = DM::MixColorsWeighted(look.GetSchemeBaseColor(), RGB(255, 255, 255), 1.0, 3, 2);
+    EXPECT_RGB(clrLight, look.clrToolBarGradientLight);
+    EXPECT_RGB(DM::ScaleColorPercent(clrLight, 95), look.clrBarGradientLight);
+    EXPECT_RGB(DM::MixColorsWeighted(look.clrToolBarGradientDark, clrLight, 0.92, 1, 2), look.clrToolBarGradientMedium);
+}
+
+// The brushes and pens every rebuild sets outside the fallback, here with the
+// blue scheme.
+TEST_F(FlatLookChain, VS2005RebuildsItsMenuBrushesAndSeparatorPen) {
+    FakeScheme scheme;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManagerVS2005 look;
+    look.OnUpdateSystemColors();
+    const QelGlobalData& gd = g_QelGlobalData;
+    ASSERT_EQ(1, look.nVS2005ColorScheme);
+
+    EXPECT_RGB(RGB(49, 106, 197), BrushColor(look.brMenuItemPressed));
+    EXPECT_RGB(DM::ScaleColorPercent(look.clrBarBkgnd, 107), BrushColor(look.brMenuButtonDropped));
+    EXPECT_RGB(DM::MixColorsWeighted(look.clrMenuItemBorder, gd.clrThemeDkShadow, 0.8, 1, 2),
+               look.clrPressedButtonBorder);
+    EXPECT_RGB(gd.clrBtnDkShadow, look.CQelPVisualManagerXP::clrGripper);
+    LOGPEN lp = {};
+    ASSERT_NE(0, ::GetObject(look.penSeparator.GetSafeHandle(), sizeof(lp), &lp));
+    EXPECT_RGB(DM::ScaleColorPercent(gd.clrThemeFace, 84), lp.lopnColor);
+    EXPECT_RGB(DM::ScaleColorPercent(look.clrToolBarGradientLight, 95), look.clrBarGradientLight);
+}
+
+// The docking caption: a highlight gradient (active) or a darkened bar colour
+// framed in the shadow (inactive) under the XP schemes, the system caption
+// colours under any other; the fill reaches one row below the caption.
+TEST_F(FlatLookChain, VS2005DockingCaptionFollowsTheScheme) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    for (int nScheme : {1, 3, 0}) {
+        for (BOOL bActive : {TRUE, FALSE}) {
+            SCOPED_TRACE("scheme " + std::to_string(nScheme) + (bActive ? " active" : " inactive"));
+            FakeScheme scheme;
+            scheme.nScheme = nScheme;
+            CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+            CQelPVisualManagerVS2005 look;
+            look.OnUpdateSystemColors();
+            ASSERT_EQ(nScheme, look.nVS2005ColorScheme);
+
+            DibCanvas canvas(40, 20, kUntouched);
+            const COLORREF clrText =
+                look.OnFillDockingBarCaption(&canvas.cdc(), NULL, bActive, CRect(0, 0, 40, 10), CRect());
+            EXPECT_NE(kUntouched, canvas.Pixel(20, 10)) << "the row below the caption is filled";
+            EXPECT_EQ(kUntouched, canvas.Pixel(20, 11));
+
+            const BOOL bXPScheme = nScheme >= 1;
+            if (bActive && bXPScheme) {
+                const COLORREF clrEnd = DM::ScaleColorPercent(gd.clrHilite, 130);
+                // A gradient between the two colours, one at each end (within a step).
+                auto isClose = [](COLORREF a, COLORREF b) {
+                    return abs(GetRValue(a) - GetRValue(b)) <= 6 && abs(GetGValue(a) - GetGValue(b)) <= 6 &&
+                           abs(GetBValue(a) - GetBValue(b)) <= 6;
+                };
+                const COLORREF clrTop = canvas.Pixel(20, 0), clrBottom = canvas.Pixel(20, 10);
+                EXPECT_TRUE((isClose(clrTop, gd.clrHilite) && isClose(clrBottom, clrEnd)) ||
+                            (isClose(clrTop, clrEnd) && isClose(clrBottom, gd.clrHilite)))
+                    << Rgb(clrTop) << " " << Rgb(clrBottom);
+                EXPECT_RGB(gd.clrTextHilite, clrText);
+            } else if (bActive) {
+                EXPECT_RGB(gd.clrActiveCaption, canvas.Pixel(20, 5));
+                EXPECT_RGB(gd.clrCaptionText, clrText);
+            } else if (bXPScheme) {
+                const COLORREF clrFill = DM::ScaleColorPercent(look.clrBarGradientDark, 87);
+                EXPECT_RGB(clrFill, canvas.Pixel(20, 5));
+                EXPECT_RGB(gd.clrThemeShadow, canvas.Pixel(0, 5));
+                EXPECT_RGB(gd.clrThemeShadow, canvas.Pixel(20, 10));
+                const BOOL bDark = GetRValue(clrFill) <= 192 && GetGValue(clrFill) <= 192 && GetBValue(clrFill) <= 192;
+                EXPECT_RGB(bDark ? RGB(255, 255, 255) : RGB(0, 0, 0), clrText);
+            } else {
+                EXPECT_RGB(gd.clrInactiveCaption, canvas.Pixel(20, 5));
+                EXPECT_RGB(gd.clrInactiveCaptionText, clrText);
+            }
+        }
+    }
+}
+
+// A caption button that is hot, pushed or dropped is filled with the face and
+// framed in the dark shadow; one at rest or disabled is not.
+TEST_F(FlatLookChain, VS2005CaptionButtonIsFilledOnlyWhenInUse) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    struct Case {
+        const char* name;
+        BOOL bHot, bPushed, bDropped, bDisabled, bFilled;
+    };
+    const Case cases[] = {{"hot", TRUE, FALSE, FALSE, FALSE, TRUE},
+                          {"pushed", FALSE, TRUE, FALSE, FALSE, TRUE},
+                          {"dropped", FALSE, FALSE, TRUE, FALSE, TRUE},
+                          {"at rest", FALSE, FALSE, FALSE, FALSE, FALSE},
+                          {"hot, disabled", TRUE, FALSE, FALSE, TRUE, FALSE}};
+    CQelPVisualManagerVS2005 look;
+    look.OnUpdateSystemColors();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPCaptionButton button(HTCLOSE);
+        button.Move(CPoint(2, 2));
+        button.m_bFocused = c.bHot;
+        button.m_bPushed = c.bPushed;
+        button.m_bDroppedDown = c.bDropped;
+        const CRect rect = button.GetRect();
+        ASSERT_GT(rect.Width(), 4);
+        DibCanvas canvas(rect.right + 4, rect.bottom + 4, kUntouched);
+        look.OnDrawCaptionButton(&canvas.cdc(), &button, TRUE, TRUE, FALSE, c.bDisabled, -1);
+        EXPECT_EQ(c.bFilled ? gd.clrThemeDkShadow : kUntouched, canvas.Pixel(rect.left, rect.top + 1));
+        EXPECT_EQ(c.bFilled ? gd.clrThemeDkShadow : kUntouched, canvas.Pixel(rect.right - 1, rect.bottom - 2));
+        EXPECT_EQ(c.bFilled ? gd.clrThemeFace : kUntouched, canvas.Pixel(rect.left + 1, rect.top + 1));
+    }
+}
+
+// The toolbox frame of the tasks pane is one shadow-coloured line.
+TEST_F(FlatLookChain, VS2005TasksPaneBorderIsTheShadow) {
+    CQelPVisualManagerVS2005 look;
+    look.OnUpdateSystemColors();
+    DibCanvas canvas(20, 20, kUntouched);
+    const CRect rect(2, 2, 18, 18);
+    look.OnDrawTasksPaneBorder(&canvas.cdc(), &rect);
+    EXPECT_RGB(g_QelGlobalData.clrThemeShadow, canvas.Pixel(2, 10));
+    EXPECT_RGB(g_QelGlobalData.clrThemeShadow, canvas.Pixel(17, 10));
+    EXPECT_RGB(g_QelGlobalData.clrThemeShadow, canvas.Pixel(10, 17));
+    EXPECT_EQ(kUntouched, canvas.Pixel(10, 10));
+    EXPECT_EQ(kUntouched, canvas.Pixel(1, 10));
+}
+
 TEST_F(FlatLookChain, VS2008TakesTheVistaBarColoursFromTheExplorerBar) {
     ScopedVista vista(TRUE);
     FakeScheme scheme;
@@ -403,6 +555,127 @@ TEST_F(FlatLookChain, VS2008TakesTheVistaBarColoursFromTheExplorerBar) {
     scheme.bExplorerBarOpen = FALSE;
     look.OnUpdateSystemColors();
     EXPECT_FALSE(look.bVistaLook);
+}
+
+// A highlighted menu item is a rounded light-blue gradient (blue scheme) two
+// pixels in from each side; the menu's show-all item keeps its full width.
+TEST_F(FlatLookChain, VS2008MenuHighlightIsInsetExceptForTheShowAllItem) {
+    CQelPVisualManagerVS2008 look;
+    look.bVistaLook = FALSE;
+    look.nVS2005ColorScheme = 1;
+    const COLORREF clrFrame = RGB(152, 181, 226);
+    const CRect rect(10, 5, 90, 25);
+    {
+        CQelPToolbarMenuButton item;
+        DibCanvas canvas(100, 30, kUntouched);
+        COLORREF clrText = kUntouched;
+        look.OnHighlightMenuItem(&canvas.cdc(), &item, rect, clrText);
+        EXPECT_EQ(kUntouched, canvas.Pixel(10, 15));
+        EXPECT_EQ(kUntouched, canvas.Pixel(11, 15));
+        EXPECT_RGB(clrFrame, canvas.Pixel(12, 15));
+        EXPECT_RGB(clrFrame, canvas.Pixel(87, 15));
+        EXPECT_EQ(kUntouched, canvas.Pixel(88, 15));
+        EXPECT_NE(kUntouched, clrText);
+    }
+    {
+        CQelPShowAllButton showAll;
+        DibCanvas canvas(100, 30, kUntouched);
+        COLORREF clrText = kUntouched;
+        look.OnHighlightMenuItem(&canvas.cdc(), &showAll, rect, clrText);
+        EXPECT_RGB(clrFrame, canvas.Pixel(10, 15));
+        EXPECT_RGB(clrFrame, canvas.Pixel(89, 15));
+        EXPECT_EQ(kUntouched, canvas.Pixel(9, 15));
+    }
+}
+
+// A buttons-list item: highlighted, a gradient framed in light blue under the
+// blue scheme, in the highlight colours with the Vista look and in the 2003
+// highlight gradient under any other scheme; at rest the menu colour with a
+// flat grey gutter (blue scheme) or the toolbar gradient (other schemes). The
+// item always starts at the left edge.
+TEST_F(FlatLookChain, VS2008ButtonsListItemFollowsTheScheme) {
+    CQelPVisualManagerVS2008 look;
+    struct Case {
+        const char* name;
+        int nScheme;
+        BOOL bVista;
+        COLORREF clrFrame;
+        COLORREF clrStart;
+    };
+    const Case cases[] = {{"blue", 1, FALSE, RGB(152, 181, 226), RGB(193, 210, 238)},
+                          {"olive", 2, FALSE, look.clrHighlightGradientDark, look.clrHighlightGradientDark},
+                          {"olive, Vista", 2, TRUE, look.clrHighlightDn, look.clrHighlight}};
+    auto isClose = [](COLORREF a, COLORREF b) {
+        return abs(GetRValue(a) - GetRValue(b)) <= 6 && abs(GetGValue(a) - GetGValue(b)) <= 6 &&
+               abs(GetBValue(a) - GetBValue(b)) <= 6;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        look.nVS2005ColorScheme = c.nScheme;
+        look.bVistaLook = c.bVista;
+
+        DibCanvas selected(80, 30, kUntouched);
+        look.OnDrawButtonsListItem(&selected.cdc(), CRect(10, 0, 70, 24), TRUE);
+        EXPECT_RGB(c.clrFrame, selected.Pixel(0, 12)) << "the frame starts at the left edge";
+        EXPECT_RGB(c.clrFrame, selected.Pixel(69, 12));
+        EXPECT_EQ(kUntouched, selected.Pixel(70, 12));
+        const COLORREF clrTop = selected.Pixel(30, 1), clrBottom = selected.Pixel(30, 22);
+        EXPECT_TRUE(isClose(clrTop, c.clrStart) || isClose(clrBottom, c.clrStart)) << Rgb(clrTop) << Rgb(clrBottom);
+
+        DibCanvas rest(80, 30, kUntouched);
+        EXPECT_RGB(g_QelGlobalData.clrThemeText, look.OnDrawButtonsListItem(&rest.cdc(), CRect(10, 0, 70, 24), FALSE));
+        EXPECT_RGB(BrushColor(look.brMenuLight), rest.Pixel(65, 12));
+        const BOOL bGreyGutter = c.nScheme == 1 || c.bVista;
+        EXPECT_EQ(bGreyGutter, rest.Pixel(1, 12) == RGB(241, 241, 241)) << Rgb(rest.Pixel(1, 12));
+    }
+}
+
+// Rarely used menu items: under the blue scheme (asked at the call) their
+// gutter is a flat light grey; under the olive scheme the 2003 gradient.
+TEST_F(FlatLookChain, VS2008RarelyUsedItemsGutterUnderTheBlueScheme) {
+    FakeScheme scheme;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManagerVS2008 look;
+    for (int nScheme : {1, 2}) {
+        SCOPED_TRACE(nScheme);
+        scheme.nScheme = nScheme;
+        DibCanvas canvas(120, 30, kUntouched);
+        look.OnHighlightRarelyUsedMenuItems(&canvas.cdc(), CRect(10, 0, 110, 20));
+        EXPECT_EQ(nScheme == 1, canvas.Pixel(10, 10) == RGB(225, 225, 225)) << Rgb(canvas.Pixel(10, 10));
+        EXPECT_NE(kUntouched, canvas.Pixel(10, 10));
+        EXPECT_EQ(kUntouched, canvas.Pixel(105, 10)) << "only the gutter";
+    }
+}
+
+// With the Vista look the docking caption is a gradient from the display
+// record's caption gradient colour to its caption colour, one row taller.
+TEST_F(FlatLookChain, VS2008VistaDockingCaptionIsTheCaptionGradient) {
+    QelGlobalData& gd = g_QelGlobalData;
+    CQelPVisualManagerVS2008 look;
+    look.bVistaLook = TRUE;
+    gd.clrActiveCaptionGradient = RGB(200, 20, 20);
+    gd.clrActiveCaption = RGB(20, 20, 200);
+    gd.clrInactiveCaptionGradient = RGB(20, 200, 20);
+    gd.clrInactiveCaption = RGB(200, 200, 20);
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive ? "active" : "inactive");
+        DibCanvas canvas(40, 20, kUntouched);
+        const COLORREF clrText =
+            look.OnFillDockingBarCaption(&canvas.cdc(), NULL, bActive, CRect(0, 0, 40, 10), CRect());
+        EXPECT_RGB(bActive ? gd.clrCaptionText : gd.clrInactiveCaptionText, clrText);
+        EXPECT_NE(kUntouched, canvas.Pixel(20, 10));
+        EXPECT_EQ(kUntouched, canvas.Pixel(20, 11));
+        const COLORREF clrFrom = bActive ? gd.clrActiveCaptionGradient : gd.clrInactiveCaptionGradient;
+        const COLORREF clrTo = bActive ? gd.clrActiveCaption : gd.clrInactiveCaption;
+        auto isClose = [](COLORREF a, COLORREF b) {
+            return abs(GetRValue(a) - GetRValue(b)) <= 20 && abs(GetGValue(a) - GetGValue(b)) <= 20 &&
+                   abs(GetBValue(a) - GetBValue(b)) <= 20;
+        };
+        const COLORREF clrTop = canvas.Pixel(20, 0), clrBottom = canvas.Pixel(20, 10);
+        EXPECT_TRUE((isClose(clrTop, clrFrom) && isClose(clrBottom, clrTo)) ||
+                    (isClose(clrTop, clrTo) && isClose(clrBottom, clrFrom)))
+            << Rgb(clrTop) << " " << Rgb(clrBottom);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -648,3 +648,130 @@ TEST_F(FlatLookTabs, DarkCompactSlantedActiveTabInTheAccentText) {
     EXPECT_GT(canvas.Count(clrAccentText, TabRect), 0);
     EXPECT_RGB(RGB(7, 8, 9), canvas.cdc().GetTextColor());
 }
+
+// ---------------------------------------------------------------------------
+// VS2005
+
+namespace {
+
+class FlatLookVS2005Tabs : public FlatLookTest {};
+
+}  // namespace
+
+// An active tab of a plain strip is drawn as the XP look draws it with the
+// window colour as its own colour and the window text colour; the tab's
+// colour and the DC's text colour are put back. An inactive tab, a tab with
+// its own colour and the active tab of a pointer strip are drawn unchanged.
+TEST_F(FlatLookVS2005Tabs, ActivePlainTabTakesTheWindowColoursForTheCall) {
+    auto* pLook = static_cast<CQelPVisualManagerVS2005*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2005)));
+    ASSERT_TRUE(CQelPVisualManagerXP::IsFlatColorDisplay());
+    const QelGlobalData& gd = g_QelGlobalData;
+    struct Case {
+        const char* name;
+        int nStyle;
+        int iTab;
+        BOOL bOwnColour;
+        BOOL bSubstituted;
+    };
+    const Case cases[] = {{"active plain", CQelPTabWnd::STYLE_3D, 0, FALSE, TRUE},
+                          {"inactive plain", CQelPTabWnd::STYLE_3D, 1, FALSE, FALSE},
+                          {"active plain, own colour", CQelPTabWnd::STYLE_3D, 0, TRUE, FALSE},
+                          {"active pointer", CQelPTabWnd::STYLE_POINTER, 0, FALSE, FALSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP, c.nStyle);
+        const BOOL bActive = c.iTab == 0;
+        if (c.bOwnColour) host.tab.SetTabBkColor(c.iTab, OwnColor);
+        const COLORREF clrKept = c.bOwnColour ? OwnColor : QelNoColor;
+
+        DibCanvas own(140, 80, kUntouched);
+        own.cdc().SetTextColor(RGB(9, 8, 7));
+        pLook->OnDrawTab(&own.cdc(), TabRect, c.iTab, bActive, &host.tab);
+        EXPECT_EQ(clrKept, host.tab.GetTabBkColor(c.iTab));
+        EXPECT_EQ(RGB(9, 8, 7), own.cdc().GetTextColor());
+
+        DibCanvas plain(140, 80, kUntouched);
+        plain.cdc().SetTextColor(RGB(9, 8, 7));
+        pLook->CQelPVisualManagerXP::OnDrawTab(&plain.cdc(), TabRect, c.iTab, bActive, &host.tab);
+
+        DibCanvas windowColours(140, 80, kUntouched);
+        windowColours.cdc().SetTextColor(gd.clrWindowText);
+        host.tab.SetTabBkColor(c.iTab, gd.clrWindow);
+        pLook->CQelPVisualManagerXP::OnDrawTab(&windowColours.cdc(), TabRect, c.iTab, bActive, &host.tab);
+        host.tab.SetTabBkColor(c.iTab, clrKept);
+
+        // Without an own colour the window colour shows in the drawing, so each
+        // case tells the two drawings apart.
+        if (!c.bOwnColour) EXPECT_FALSE(plain.SameColors(windowColours));
+        if (c.bSubstituted) {
+            EXPECT_TRUE(own.SameColors(windowColours));
+        } else {
+            EXPECT_TRUE(own.SameColors(plain));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// VS2008
+
+namespace {
+
+class FlatLookVS2008Tabs : public FlatLookTest {};
+
+}  // namespace
+
+// A sloped strip's active tab is drawn in the highlight colour and its hot
+// tab in the pressed gradient's dark colour, set for the call only; an idle
+// tab outside the Vista look keeps its colours. The frame under the tabs is
+// the active tab's colour, or the highlight colour when it has none.
+TEST_F(FlatLookVS2008Tabs, SlopedTabsTakeTheHighlightColoursForTheCall) {
+    auto* pLook = static_cast<CQelPVisualManagerVS2008*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2008)));
+    ASSERT_TRUE(CQelPVisualManagerXP::IsFlatColorDisplay());
+    pLook->bVistaLook = FALSE;
+    struct Case {
+        const char* name;
+        int iTab;
+        COLORREF clrTab;
+    };
+    const Case cases[] = {
+        {"active", 0, pLook->clrHighlight}, {"hot", 1, pLook->clrHighlightDnGradientDark}, {"idle", 2, QelNoColor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP, CQelPTabWnd::STYLE_3D_VS2005);
+        host.tab.SetHotTab(1);
+        const BOOL bActive = c.iTab == 0;
+
+        DibCanvas own(140, 80, kUntouched);
+        pLook->OnDrawTab(&own.cdc(), TabRect, c.iTab, bActive, &host.tab);
+        EXPECT_EQ(QelNoColor, host.tab.GetTabBkColor(c.iTab));
+
+        // An idle tab is the VS2005 drawing without the tab's last two rows.
+        DibCanvas expected(140, 80, kUntouched);
+        if (c.clrTab == QelNoColor)
+            expected.cdc().IntersectClipRect(TabRect.left, TabRect.top, TabRect.right, TabRect.bottom - 2);
+        host.tab.SetTabBkColor(c.iTab, c.clrTab);
+        pLook->CQelPVisualManagerVS2005::OnDrawTab(&expected.cdc(), TabRect, c.iTab, bActive, &host.tab);
+        host.tab.SetTabBkColor(c.iTab, QelNoColor);
+        EXPECT_TRUE(own.SameColors(expected));
+        if (bActive) EXPECT_GT(own.Count(c.clrTab), 0) << "the tab shows its colour";
+        if (c.clrTab != QelNoColor) {
+            DibCanvas plain(140, 80, kUntouched);
+            pLook->CQelPVisualManagerVS2005::OnDrawTab(&plain.cdc(), TabRect, c.iTab, bActive, &host.tab);
+            EXPECT_FALSE(own.SameColors(plain)) << "the colour set for the call shows";
+        }
+    }
+
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP, CQelPTabWnd::STYLE_3D_VS2005);
+    DibCanvas frame(40, 40, kUntouched);
+    EXPECT_TRUE(pLook->OnEraseTabsFrame(&frame.cdc(), CRect(0, 0, 40, 40), &host.tab));
+    EXPECT_RGB(pLook->clrHighlight, frame.Pixel(20, 20));
+    host.tab.SetTabBkColor(host.tab.GetActiveTab(), OwnColor);
+    EXPECT_TRUE(pLook->OnEraseTabsFrame(&frame.cdc(), CRect(0, 0, 40, 40), &host.tab));
+    EXPECT_RGB(OwnColor, frame.Pixel(20, 20));
+
+    // The frame colours of any non-flat strip start with the shadow.
+    COLORREF clr[6] = {};
+    CBrush *pbrFace = NULL, *pbrBlack = NULL;
+    pLook->GetTabFrameColors(&host.tab, clr[0], clr[1], clr[2], clr[3], clr[4], clr[5], pbrFace, pbrBlack);
+    EXPECT_RGB(g_QelGlobalData.clrThemeShadow, clr[0]);
+}
