@@ -370,6 +370,16 @@ TEST(OutlookPaneRestore, SavedDefaultsThatDifferPutTheDefaultsBack) {
     pane.DestroyWindow();
 }
 
+// A background resource id the module does not hold loads no image, yet the
+// buttons mark their hot state on the image frame as over a background on a
+// display of more than 8 bits per pixel.
+TEST_F(OutlookPaneFixture, ABackgroundIdWithoutResourceShowsNoImage) {
+    EXPECT_FALSE(pane.UsesBackgroundHighlight());
+    pane.SetBackImage(0x7F31);
+    EXPECT_FALSE(pane.HasBackImage());
+    EXPECT_EQ(g_QelGlobalData.nBitsPerPixel > 8, pane.UsesBackgroundHighlight() != FALSE);
+}
+
 // A dragged button is taken only when it is an outlook button.
 TEST_F(OutlookPaneFixture, ADroppedButtonIsTakenOnlyAsAnOutlookButton) {
     ToolbarTestState state;
