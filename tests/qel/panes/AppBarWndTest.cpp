@@ -481,6 +481,29 @@ TEST_F(AppBarFixture, AFullScreenApplicationSendsTheBarToTheBottomUntilItCloses)
     EXPECT_NE(0, bar.GetExStyle() & WS_EX_TOPMOST);
 }
 
+// A change of look measures the caption again: the large text height when
+// the look draws captions of its own height, else the horizontal one, plus
+// the scaled 4 pixels; the frame follows at once.
+TEST_F(AppBarFixture, AChangeOfLookMeasuresTheCaptionAgain) {
+    const int nExtra = g_QelGlobalUtils.ScaleByDPI(4);
+    ASSERT_NE(g_QelGlobalData.nTextHeightLarge, g_QelGlobalData.nTextHeightHorz) << "the two heights tell apart";
+    const struct {
+        BOOL bOwnHeight;
+        int nCaption;
+    } cases[] = {{TRUE, g_QelGlobalData.nTextHeightLarge + nExtra}, {FALSE, g_QelGlobalData.nTextHeightHorz + nExtra}};
+    for (const auto& c : cases) {
+        look.Set(QelVMSlot_UsesOwnCaptionHeight, c.bOwnHeight);
+        bar.SendMessage(QelM_CHANGEVISUALMANAGER);
+        EXPECT_EQ(c.nCaption, bar.GetCaptionHeight()) << c.bOwnHeight;
+        CRect rectBorders;
+        bar.GetBorderSizes(rectBorders);
+        CRect rectClient;
+        bar.GetClientRect(rectClient);
+        bar.ClientToScreen(rectClient);
+        EXPECT_EQ(rectBorders.top + c.nCaption, rectClient.top - WindowRectOf(bar).top) << c.bOwnHeight;
+    }
+}
+
 TEST(AppBarWnd, WinesOwnShellRegistersAndRemovesTheBar) {
     RecordingLookScope look;
     ASSERT_EQ(nullptr, QelGlobalData::s_queries.pfnAppBarMessage) << "the system's shell is asked";
