@@ -18,6 +18,7 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TestWindow.h"
 
 // A shell that keeps application bars as the system's does, as far as the
 // bar asks: registration, reserved rectangles (answered as asked), one
@@ -430,6 +431,77 @@ TEST_F(AppBarFixture, ASettingChangeDocksAgainButLeavesABarNeverPlaced) {
     bar.SendMessage(WM_SETTINGCHANGE, 0, 0);
     EXPECT_EQ(CRect(0, 1020, 1920, 1080), shell.reserved[bar.GetSafeHwnd()]) << "the strip reserved again";
     EXPECT_EQ(ABE_BOTTOM, bar.GetSide());
+}
+
+// Inside a move or size loop the reservation waits; when the loop ends with
+// another rectangle it follows the window, and a loop that ends without a
+// change leaves later sizes handled again. A floating bar keeps the
+// rectangle a loop leaves as its float rectangle.
+TEST_F(AppBarFixture, AMoveOrSizeLoopSettlesTheReservationWhenItEnds) {
+    ASSERT_TRUE(bar.SetSide(ABE_TOP));
+    const HWND hWnd = bar.GetSafeHwnd();
+    ASSERT_EQ(CRect(0, 0, 1920, 60), shell.reserved[hWnd]);
+    const UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE;
+
+    bar.SendMessage(WM_ENTERSIZEMOVE);
+    bar.SetWindowPos(NULL, 0, 0, 1920, 90, nFlags);
+    EXPECT_EQ(CRect(0, 0, 1920, 60), shell.reserved[hWnd]) << "nothing reserved inside the loop";
+    bar.SendMessage(WM_EXITSIZEMOVE);
+    EXPECT_EQ(CRect(0, 0, 1920, 90), shell.reserved[hWnd]);
+    EXPECT_EQ(90, bar.GetDockedSize(ABE_TOP));
+
+    bar.SendMessage(WM_ENTERSIZEMOVE);
+    bar.SendMessage(WM_EXITSIZEMOVE);
+    bar.SetWindowPos(NULL, 0, 0, 1920, 70, nFlags);
+    EXPECT_EQ(CRect(0, 0, 1920, 70), shell.reserved[hWnd]) << "a size after an unchanged loop";
+    EXPECT_EQ(70, bar.GetDockedSize(ABE_TOP));
+
+    ASSERT_TRUE(bar.Float());
+    bar.SendMessage(WM_ENTERSIZEMOVE);
+    bar.SetWindowPos(NULL, 250, 260, 230, 140, SWP_NOZORDER | SWP_NOACTIVATE);
+    bar.SendMessage(WM_EXITSIZEMOVE);
+    EXPECT_EQ(CRect(250, 260, 480, 400), bar.GetFloatRect());
+    EXPECT_FALSE(bar.IsRegistered());
+}
+
+// A full-screen application sends the bar to the bottom of the z-order; when
+// it closes, a bar that stays on top goes back to the top.
+TEST_F(AppBarFixture, AFullScreenApplicationSendsTheBarToTheBottomUntilItCloses) {
+    TestWindow other(0, true);
+    bar.OnFullScreenApp(TRUE);
+    EXPECT_EQ(nullptr, ::GetWindow(bar.GetSafeHwnd(), GW_HWNDNEXT)) << "the bar is the last window";
+    bar.OnFullScreenApp(FALSE);
+    EXPECT_EQ(0, bar.GetExStyle() & WS_EX_TOPMOST);
+
+    bar.OnFullScreenApp(TRUE);
+    bar.SetAlwaysOnTop(TRUE);
+    ::SetWindowPos(bar.GetSafeHwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_EQ(0, bar.GetExStyle() & WS_EX_TOPMOST);
+    bar.OnFullScreenApp(FALSE);
+    EXPECT_NE(0, bar.GetExStyle() & WS_EX_TOPMOST);
+}
+
+// A change of look measures the caption again: the large text height when
+// the look draws captions of its own height, else the horizontal one, plus
+// the scaled 4 pixels; the frame follows at once.
+TEST_F(AppBarFixture, AChangeOfLookMeasuresTheCaptionAgain) {
+    const int nExtra = g_QelGlobalUtils.ScaleByDPI(4);
+    ASSERT_NE(g_QelGlobalData.nTextHeightLarge, g_QelGlobalData.nTextHeightHorz) << "the two heights tell apart";
+    const struct {
+        BOOL bOwnHeight;
+        int nCaption;
+    } cases[] = {{TRUE, g_QelGlobalData.nTextHeightLarge + nExtra}, {FALSE, g_QelGlobalData.nTextHeightHorz + nExtra}};
+    for (const auto& c : cases) {
+        look.Set(QelVMSlot_UsesOwnCaptionHeight, c.bOwnHeight);
+        bar.SendMessage(QelM_CHANGEVISUALMANAGER);
+        EXPECT_EQ(c.nCaption, bar.GetCaptionHeight()) << c.bOwnHeight;
+        CRect rectBorders;
+        bar.GetBorderSizes(rectBorders);
+        CRect rectClient;
+        bar.GetClientRect(rectClient);
+        bar.ClientToScreen(rectClient);
+        EXPECT_EQ(rectBorders.top + c.nCaption, rectClient.top - WindowRectOf(bar).top) << c.bOwnHeight;
+    }
 }
 
 TEST(AppBarWnd, WinesOwnShellRegistersAndRemovesTheBar) {

@@ -263,7 +263,21 @@ namespace {
 class RestorablePane : public CQelPOutlookBarPane {
 public:
     CObList& DefaultButtons() { return m_OrigButtons; }
+    void MarkDefaultsChanged() { m_bResourceWasChanged = TRUE; }
 };
+
+// Outlook buttons with the given commands, owned by the caller's list.
+void AddOutlookButtons(CObList& lst, const std::vector<UINT>& ids) {
+    for (UINT id : ids) {
+        CQelPOutlookButton* pButton = new CQelPOutlookButton;
+        pButton->m_nID = id;
+        lst.AddTail(pButton);
+    }
+}
+
+void DeleteButtons(CObList& lst) {
+    while (!lst.IsEmpty()) delete lst.RemoveHead();
+}
 
 }  // namespace
 
@@ -306,6 +320,64 @@ TEST(OutlookPaneRestore, RestoringCopiesTheDefaultButtonsIntoThePane) {
     }
     while (!lstDefaults.IsEmpty()) delete lstDefaults.RemoveHead();
     pane.DestroyWindow();
+}
+
+// The default buttons read back from the registry: an empty list changes
+// nothing; the same commands in the same order keep the pane's own buttons
+// and clear the changed-defaults mark; any other list (another command, or
+// another count) puts the defaults back into the pane.
+TEST(OutlookPaneRestore, SavedDefaultsThatDifferPutTheDefaultsBack) {
+    RecordingLookScope look;
+    TestWindow host(0, true);
+    RestorablePane pane;
+    ASSERT_TRUE(pane.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 4331));
+    pane.SetWindowPos(NULL, 0, 0, 120, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    CObList lstDefaults;
+    AddOutlookButtons(lstDefaults, {21, 22});
+    pane.CopyButtonsList(lstDefaults, pane.DefaultButtons());
+    DeleteButtons(lstDefaults);
+
+    auto resetToOwn = [&] {
+        pane.RemoveAllButtons();
+        ASSERT_TRUE(pane.InternalAddButton(-1, L"Own", 700));
+        pane.MarkDefaultsChanged();
+    };
+    auto ownButtonKept = [&] { return pane.GetCount() == 1 && pane.GetButton(0)->m_nID == 700u; };
+
+    resetToOwn();
+    CObList lstSaved;
+    pane.MergeOriginalItems(lstSaved);
+    EXPECT_TRUE(ownButtonKept());
+    EXPECT_TRUE(pane.IsResourceChanged());
+
+    AddOutlookButtons(lstSaved, {21, 22});
+    pane.MergeOriginalItems(lstSaved);
+    EXPECT_TRUE(ownButtonKept());
+    EXPECT_FALSE(pane.IsResourceChanged());
+    DeleteButtons(lstSaved);
+
+    const std::vector<std::vector<UINT>> differing = {{21, 23}, {22, 21}, {21}, {21, 22, 23}};
+    for (const std::vector<UINT>& ids : differing) {
+        resetToOwn();
+        AddOutlookButtons(lstSaved, ids);
+        pane.MergeOriginalItems(lstSaved);
+        DeleteButtons(lstSaved);
+        ASSERT_EQ(2, pane.GetCount()) << ids.size();
+        EXPECT_EQ(21u, pane.GetButton(0)->m_nID);
+        EXPECT_EQ(22u, pane.GetButton(1)->m_nID);
+        EXPECT_FALSE(pane.IsResourceChanged());
+    }
+    pane.DestroyWindow();
+}
+
+// A background resource id the module does not hold loads no image, yet the
+// buttons mark their hot state on the image frame as over a background on a
+// display of more than 8 bits per pixel.
+TEST_F(OutlookPaneFixture, ABackgroundIdWithoutResourceShowsNoImage) {
+    EXPECT_FALSE(pane.UsesBackgroundHighlight());
+    pane.SetBackImage(0x7F31);
+    EXPECT_FALSE(pane.HasBackImage());
+    EXPECT_EQ(g_QelGlobalData.nBitsPerPixel > 8, pane.UsesBackgroundHighlight() != FALSE);
 }
 
 // A dragged button is taken only when it is an outlook button.

@@ -161,6 +161,37 @@ TEST_F(OutlookBarFixture, APaneTornOffByTheMouseRemembersItsBarOnceTheCursorLeav
     EXPECT_EQ(bar.GetSafeHwnd(), pPane->m_hRecentOutlookWnd);
 }
 
+// A floating pane double-clicked goes back into the outlook bar it was torn
+// off from, as its last page, active and labelled with the pane's text; a
+// drag docks into the bar under the cursor; anything else is refused.
+TEST_F(OutlookBarFixture, ADoubleClickedPaneReturnsToItsBarAsTheLastActivePage) {
+    Make(0);
+    AddPage(901, L"Mail");
+    AddPage(902, L"Notes");
+    bar.GetOutlookWnd()->SetActiveTab(0);
+    CQelPOutlookBarPane* pPane = new CQelPOutlookBarPane;
+    owned.push_back(pPane);
+    ASSERT_TRUE(pPane->Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 903));
+    pPane->SetWindowText(L"Calendar");
+
+    CQelPToolBar toolbar;
+    EXPECT_FALSE(pPane->DockToTarget(&bar, NULL, 2)) << "no bar to return to";
+    EXPECT_FALSE(pPane->DockToTarget(&toolbar, NULL, 1)) << "not an outlook bar";
+    pPane->m_hRecentOutlookWnd = bar.GetSafeHwnd();
+    EXPECT_FALSE(pPane->DockToTarget(&bar, NULL, 0));
+    EXPECT_FALSE(pPane->DockToTarget(&bar, NULL, 3));
+    CQelPOutlookWnd* pWnd = bar.GetOutlookWnd();
+    ASSERT_EQ(2, pWnd->GetTabsNum());
+
+    ASSERT_TRUE(pPane->DockToTarget(NULL, NULL, 2));
+    ASSERT_EQ(3, pWnd->GetTabsNum());
+    EXPECT_EQ(pPane, pWnd->GetTabWnd(2));
+    CString strLabel;
+    ASSERT_TRUE(pWnd->GetTabLabel(2, strLabel));
+    EXPECT_EQ(CString(L"Calendar"), strLabel);
+    EXPECT_EQ(2, pWnd->GetActiveTab());
+}
+
 TEST_F(OutlookBarFixture, AFixedBarAcceptsOnlyOutlookPanesAndBars) {
     Make(0);
     CQelPOutlookBarPane pane;

@@ -10,11 +10,13 @@
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPToolBar.h"
+#include "CQelPWindowsNavigator.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "RecordingVisualManager.h"
 
 namespace {
 
@@ -207,4 +209,69 @@ TEST(Menus2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
     };
 
     ExpectInheritedDrawingOutsideBitmapLook(rows, L"FIX_MENUPARTS", kSentinelMp);
+}
+
+namespace {
+
+const COLORREF kNavigatorHighlight = RGB(200, 40, 90);
+
+// A 2007 look whose menu highlight fills its whole rectangle, so that what
+// the window navigator's clip leaves out shows as untouched pixels.
+class CSolidHighlightLook2007 : public CQelPVisualManager2007 {
+    DECLARE_DYNCREATE(CSolidHighlightLook2007)
+public:
+    static void UseStyle(int nStyle) { m_Style = nStyle; }
+    void OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton*, CRect rect, COLORREF&) override {
+        pDC->FillSolidRect(rect, kNavigatorHighlight);
+    }
+    COLORREF GetMenuItemTextColor(CQelPToolbarMenuButton*, BOOL, BOOL) override { return QelNoColor; }
+};
+
+IMPLEMENT_DYNCREATE(CSolidHighlightLook2007, CQelPVisualManager2007)
+
+}  // namespace
+
+// The window navigator's selected entry in the 2007 look: in style 2 the
+// highlight is clipped to the rectangle grown by one pixel to the right and
+// below with 4 x 4 rounded corners, so its corner pixels stay untouched; the
+// other styles fill the whole entry.
+TEST(WindowsNavigator2007, TheSelectionIsRoundedOnlyInStyleTwo) {
+    RecordingLookScope look(RUNTIME_CLASS(CSolidHighlightLook2007));
+    ASSERT_TRUE(look.Look()->IsKindOf(RUNTIME_CLASS(CSolidHighlightLook2007)));
+    const int nSavedStyle = CQelPVisualManager2007::GetStyle();
+    const CRect r(4, 3, 44, 23);
+    CRgn rgnRounded, rgnUngrown;
+    rgnRounded.CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, 4, 4);
+    rgnUngrown.CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, 4, 4);
+    int nLeftOut = 0, nGrowthShown = 0;
+    for (int y = r.top; y < r.bottom; y++) {
+        for (int x = r.left; x < r.right; x++) {
+            nLeftOut += !rgnRounded.PtInRegion(x, y);
+            nGrowthShown += rgnRounded.PtInRegion(x, y) && !rgnUngrown.PtInRegion(x, y);
+        }
+    }
+    ASSERT_GT(nLeftOut, 0);
+    ASSERT_GT(nGrowthShown, 0) << "the grown corners show pixels the plain ones leave out";
+    for (int nStyle : {2, 0, 1}) {
+        SCOPED_TRACE(nStyle);
+        CSolidHighlightLook2007::UseStyle(nStyle);
+        CQelPWindowsNavigatorObject entry(TRUE, CString(), NULL, NULL, NULL, FALSE);
+        entry.m_rect = r;
+        DibCanvas canvas(50, 30, kSentinelMp);
+        entry.Draw(&canvas.cdc(), TRUE);
+        int nWrong = 0;
+        for (int y = 0; y < 30; y++) {
+            for (int x = 0; x < 50; x++) {
+                const BOOL bFilled = r.PtInRect(CPoint(x, y)) && (nStyle != 2 || rgnRounded.PtInRegion(x, y));
+                if (canvas.Pixel(x, y) != (bFilled ? kNavigatorHighlight : kSentinelMp) && nWrong++ < 4)
+                    ADD_FAILURE() << x << "," << y << (bFilled ? " not highlighted" : " highlighted");
+            }
+        }
+        EXPECT_EQ(0, nWrong);
+        EXPECT_EQ(nStyle == 2 ? kSentinelMp : kNavigatorHighlight, canvas.Pixel(r.left, r.top)) << "top left";
+        // The clip is removed again: later drawing reaches the corner.
+        canvas.cdc().SetPixel(r.left, r.top, RGB(7, 8, 9));
+        EXPECT_EQ(RGB(7, 8, 9), canvas.Pixel(r.left, r.top));
+    }
+    CSolidHighlightLook2007::UseStyle(nSavedStyle);
 }
