@@ -1995,12 +1995,19 @@ FIXTURE_IMAGES += [
 FIXTURE_HALVES.add("TN_RB_BTN_MINIMIZE_ICON")
 FIXTURES["TENPARTS"] = [
     fixture_version([("ID_PREFIX", "TN_")], number="2010"),
+    ("GLOBALS", [("DlgButtonsAreaColor", colour((213, 0, 0)))]),
+    # A root "EDIT" ahead of "RIBBON", as in the looks' own styles: the tag
+    # reader takes the first element of a name anywhere in the text, so
+    # without it the root edit section would take the ribbon panel's "EDIT".
+    ("EDIT", [("Selection", colour((1, 1, 1)))]),
     ("MENU", [("Separator2", colour((210, 0, 0)))]),
-    ("BARS", [("TOOLBAR", [("GradientDark", colour((207, 0, 0))), ("BottomLineColor", colour((209, 0, 0)))]),
+    ("BARS", [("TOOLBAR", [("GradientDark", colour((207, 0, 0))), ("BottomLineColor", colour((209, 0, 0))),
+                           ("GradientLight", colour((211, 0, 0))), ("TextHighlighted", colour((212, 0, 0)))]),
               ("MENUBAR", [("TextNormal", colour((208, 0, 0)))])]),
     ("MAINWND", [("CAPTION", [("BORDER", fixture_renderer(4, 2, 1))])]),
     ("RIBBON", [("CATEGORY", [("TAB_FRAME", fixture_renderer(4, 2))]),
                 ("PANEL", [("BACK", [("FULL", fixture_renderer(4, 2))]),
+                           ("EDIT", [("BUTTON", [("GradientStartHighlighted", colour((214, 0, 0)))])]),
                            ("BUTTONS", [("BUTTON_MINIMIZE_ICON", [("SIZE", "4, 4")])])]),
                 ("MAIN_BUTTON", fixture_renderer(4, 2))]),
 ]
