@@ -574,6 +574,9 @@ public:
     virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID,
                                            UINT nStyle) override;
     virtual void OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox) override;
+    // A dialog's size grip: the status bar's for a library dialog drawn
+    // through the look, else the 2003 look's status bar grip.
+    virtual void OnDrawDialogSizeBox(CDC* pDC, CWnd* pDlg, CRect rect) override;
     // Status bar panes' texts: "STATUSBAR"/"TextDisabled" for a disabled pane, else
     // the pane's own colour or "STATUSBAR"/"TextNormal".
     virtual COLORREF GetStatusBarPaneTextColor(CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane) override;

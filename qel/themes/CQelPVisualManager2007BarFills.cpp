@@ -17,10 +17,12 @@
 // A status bar pane's separator is the "PANEBORDER" image at its right end,
 // one pixel further right, stretched over its height; borderless panes, and
 // the stretching pane of a bar with an extended area, have none. The size
-// grip is the "SIZEBOX" image in the bottom right corner.
+// grip is the "SIZEBOX" image in the bottom right corner, also for dialogs
+// drawn through the look; other dialogs keep the 2003 look's grip.
 #include "CQelPCalculator.h"
 #include "CQelPCalendarBar.h"
 #include "CQelPColorBar.h"
+#include "CQelPDialog.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuBar.h"
@@ -250,4 +252,15 @@ void CQelPVisualManager2007::OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* pS
         return;
     }
     m_StatusBarSizeBox.DrawEx(pDC, rectSizeBox, 0, kAlignEnd2007, kAlignEnd2007);
+}
+
+void CQelPVisualManager2007::OnDrawDialogSizeBox(CDC* pDC, CWnd* pDlg, CRect rect) {
+    if (pDC == NULL) return;
+    const CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pDlg);
+    const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
+    if (IsBitmapLookActive() && pDialog != NULL && pDialog->IsThemedDrawingEnabled())
+        OnDrawStatusBarSizeBox(pDC, NULL, rect);
+    else
+        CQelPVisualManager2003::OnDrawStatusBarSizeBox(pDC, NULL, rect);
+    pDC->SetBkMode(nOldBkMode);
 }

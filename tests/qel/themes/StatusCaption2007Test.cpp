@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <ios>
 
+#include "CQelPDialog.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonStatusBar.h"
@@ -249,5 +250,31 @@ TEST_F(StatusCaption2007, PaneSeparatorAtTheRightEndStretchedDown) {
             for (int y = 0; y < 10; y++) EXPECT_EQ(0, FixtureRowOf(kPaneBorderSc, canvas.Pixel(x, y))) << x << "," << y;
         EXPECT_EQ(kSentinelSc, canvas.Pixel(16, 5));
         EXPECT_EQ(kSentinelSc, canvas.Pixel(21, 5));
+    }
+}
+
+// The size grip: the size box image (4 x 2) in the bottom right corner, the
+// rest left alone; a dialog drawn through the look takes the same grip,
+// other dialogs (and other windows) the 2003 look's.
+TEST_F(StatusCaption2007, SizeBoxInTheCornerAndForThemedDialogsOnly) {
+    DibCanvas canvas(12, 10, kSentinelSc);
+    m_look.OnDrawStatusBarSizeBox(&canvas.cdc(), NULL, CRect(0, 0, 12, 10));
+    EXPECT_EQ(120 - 8, canvas.Count(kSentinelSc));
+    for (int x = 8; x < 12; x++)
+        for (int y = 8; y < 10; y++) EXPECT_EQ(0, FixtureRowOf(kPaneBorderSc, canvas.Pixel(x, y))) << x << "," << y;
+
+    CQelPDialog themed, plain;
+    themed.EnableThemedDrawing(TRUE);
+    ASSERT_TRUE(themed.IsThemedDrawingEnabled());
+    ASSERT_FALSE(plain.IsThemedDrawingEnabled());
+    DibCanvas grip(12, 10, kSentinelSc);
+    m_look.OnDrawDialogSizeBox(&grip.cdc(), &themed, CRect(0, 0, 12, 10));
+    EXPECT_TRUE(grip.SameColors(canvas));
+    for (CWnd* pWnd : {static_cast<CWnd*>(&plain), static_cast<CWnd*>(NULL)}) {
+        DibCanvas own(12, 10, kSentinelSc), inherited(12, 10, kSentinelSc);
+        m_look.OnDrawDialogSizeBox(&own.cdc(), pWnd, CRect(0, 0, 12, 10));
+        m_look.CQelPVisualManager2003::OnDrawStatusBarSizeBox(&inherited.cdc(), NULL, CRect(0, 0, 12, 10));
+        EXPECT_TRUE(own.SameColors(inherited));
+        EXPECT_EQ(-1, FixtureRowOf(kPaneBorderSc, own.Pixel(11, 9)));
     }
 }
