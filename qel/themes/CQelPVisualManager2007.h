@@ -596,6 +596,11 @@ public:
     // arrow centred (grey when disabled).
     virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
                                           BOOL bHighlighted) override;
+    // A slider's channel: the toolbar separator's two lines along it; with
+    // a selection range, the toolbar's light colour with the selection in
+    // the slider's colour (the toolbar's dark one when disabled), framed.
+    virtual void OnDrawSliderChannel(CDC* pDC, CQelPSliderCtrl* pSlider, BOOL bVert, CRect rect,
+                                     BOOL bOnGlass) override;
     // A property sheet: a split gradient, in the active caption colours under
     // the blue style, else between the theme highlight and light colours.
     virtual void OnErasePropertySheetBackground(CDC* pDC, CQelPPropertySheet* pSheet, CRect rect,

@@ -1,13 +1,14 @@
 // CQelPVisualManager2007: the "EDIT", "COMBO", "TASK", "TABS" and "HEADER"
 // sections of a style description, and the controls drawn from them: combo
 // and edit frames, date-time drop buttons, header items, status bar pane
-// texts, property sheets,
+// texts, slider channels, property sheets,
 // check box size, tooltips and the dialogs' button area. Outside the bitmap
 // look each operation is the inherited one.
 #include "CQelPControlRendererInfo.h"
 #include "CQelPDrawManager.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
+#include "CQelPSliderCtrl.h"
 #include "CQelPTagManager.h"
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
@@ -400,4 +401,36 @@ void CQelPVisualManager2007::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL
     CQelPDrawManager(*pDC).FillGradient(rect, clrStart, clrFinish, TRUE);
     CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect,
                                   bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
+}
+
+void CQelPVisualManager2007::OnDrawSliderChannel(CDC* pDC, CQelPSliderCtrl* pSlider, BOOL bVert, CRect rect,
+                                                 BOOL bOnGlass) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawSliderChannel(pDC, pSlider, bVert, rect, bOnGlass);
+        return;
+    }
+    const BOOL bRange =
+        pSlider != NULL && pSlider->GetSafeHwnd() != NULL && (pSlider->GetStyle() & TBS_ENABLESELRANGE) != 0;
+    if (!bRange) {
+        // A plain channel: the toolbar separator's two lines along it.
+        DrawSeparatorLines(pDC, rect, m_penSeparatorDark, m_penMenuSeparator2, !bVert);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    CQelPDrawManager dm(*pDC);
+    dm.DrawRect(rect, clrToolBarGradientLight, QelNoColor);
+    CRect rectSel = pSlider->GetSelectionRect();
+    if (!rectSel.IsRectEmpty()) {
+        if (bVert)
+            rectSel.DeflateRect(1, 0);
+        else
+            rectSel.DeflateRect(0, 1);
+        COLORREF clrSel = pSlider->IsWindowEnabled() ? pSlider->m_clrSelection : clrToolBarGradientDark;
+        if (clrSel == QelNoColor) clrSel = gd.clrHilite;
+        dm.DrawRect(rectSel, clrSel, QelNoColor);
+    }
+    if (bOnGlass)
+        dm.DrawRect(rect, QelNoColor, gd.clrThemeShadow);
+    else
+        pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeHilite);
 }

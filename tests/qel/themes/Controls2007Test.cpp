@@ -801,3 +801,31 @@ TEST(Look2007ControlColours, ClearButtonInTheRibbonEditColour) {
     }
     ReleaseControlStyle();
 }
+
+// A slider channel without a selection range: the toolbar separator's dark
+// line (the bottom line colour, black here, mixed with a little white) just
+// before the middle and the menu's second separator colour at it, along the
+// slider.
+TEST(Look2007ControlColours, SliderChannelWithoutRangeIsTwoSeparatorLines) {
+    {
+        CFixtureLook2007 look;
+        ASSERT_TRUE(
+            look.ReadText(L"<STYLE><BARS><TOOLBAR><BottomLineColor>0,0,0</BottomLineColor></TOOLBAR></BARS>"
+                          L"<MENU><Separator2>66,0,0</Separator2></MENU></STYLE>"));
+        ASSERT_TRUE(look.IsBitmapLookActive());
+        for (BOOL bVert : {FALSE, TRUE}) {
+            SCOPED_TRACE(bVert);
+            DibCanvas canvas(20, 20, kControlsSentinel);
+            look.OnDrawSliderChannel(&canvas.cdc(), NULL, bVert, CRect(0, 0, 20, 20), FALSE);
+            EXPECT_EQ(20, canvas.Count(RGB(66, 0, 0)));
+            EXPECT_EQ(360, canvas.Count(kControlsSentinel));
+            const COLORREF clrSecond = bVert ? canvas.Pixel(10, 3) : canvas.Pixel(3, 10);
+            const COLORREF clrFirst = bVert ? canvas.Pixel(9, 3) : canvas.Pixel(3, 9);
+            EXPECT_EQ(RGB(66, 0, 0), clrSecond);
+            EXPECT_TRUE(GetRValue(clrFirst) == GetGValue(clrFirst) && GetGValue(clrFirst) == GetBValue(clrFirst) &&
+                        GetRValue(clrFirst) <= 20)
+                << clrFirst;
+        }
+    }
+    ReleaseControlStyle();
+}
