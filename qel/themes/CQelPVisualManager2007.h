@@ -565,7 +565,60 @@ public:
     // rectangle (TRUE); the inherited brush and fill without that brush.
     virtual CBrush* GetDlgBackBrush(CWnd* pDlg) override;
     virtual BOOL OnFillDialogBackground(CDC* pDC, CWnd* pDlg, CRect rect) override;
+    // The button area of task-dialog-style dialogs: the "DlgButtonsAreaColor"
+    // brush, its line in the theme dark shadow.
+    virtual CBrush* GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) override;
+    // Status bar panes: the "PANEBORDER" image right of each pane (none for
+    // borderless panes and the stretching pane beside an extended area); the
+    // "SIZEBOX" image in the grip's bottom right corner.
+    virtual void OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID,
+                                           UINT nStyle) override;
+    virtual void OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox) override;
+    // A dialog's size grip: the status bar's for a library dialog drawn
+    // through the look, else the 2003 look's status bar grip.
+    virtual void OnDrawDialogSizeBox(CDC* pDC, CWnd* pDlg, CRect rect) override;
+    // Status bar panes' texts: "STATUSBAR"/"TextDisabled" for a disabled pane, else
+    // the pane's own colour or "STATUSBAR"/"TextNormal".
+    virtual COLORREF GetStatusBarPaneTextColor(CQelPStatusBar* pStatusBar, const QelStatusBarPaneInfo* pPane) override;
+    // Header items of headers drawn through the look: the "HEADER" colours by
+    // state; QelNoColor for the text of other headers.
+    virtual COLORREF GetHeaderCtrlTextColor(CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted) override;
+    virtual void OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                        BOOL bIsHighlighted) override;
+    // Combo and edit frames one pixel inside the rectangle, in the "COMBO" or
+    // "EDIT" border of the state; the inherited frame without that colour.
+    virtual void OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                   CQelPToolbarComboBoxButton* pButton) override;
+    virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                  CQelPToolbarEditBoxButton* pButton) override;
+    // The date-time control's drop button: framed in the combo drop button's
+    // border of the state (when it has one), its gradient inside, the down
+    // arrow centred (grey when disabled).
+    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                          BOOL bHighlighted) override;
+    // A slider's channel: the toolbar separator's two lines along it; with
+    // a selection range, the toolbar's light colour with the selection in
+    // the slider's colour (the toolbar's dark one when disabled), framed.
+    virtual void OnDrawSliderChannel(CDC* pDC, CQelPSliderCtrl* pSlider, BOOL bVert, CRect rect,
+                                     BOOL bOnGlass) override;
+    // A property sheet: a split gradient, in the active caption colours under
+    // the blue style, else between the theme highlight and light colours.
+    virtual void OnErasePropertySheetBackground(CDC* pDC, CQelPPropertySheet* pSheet, CRect rect,
+                                                int& nSeparatorKind) override;
+    // A check box glyph: the ribbon check box image with a pixel each side.
+    virtual CSize GetCheckBoxSize() override;
+    // Tooltips: the style's "TOOLTIP" parameters when it gave them.
+    virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
+    // The ribbon's caption: the caption font made from the system's.
+    virtual CFont* GetRibbonCaptionFont() override;
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+    // An edit's browse button: the ribbon push button (image 2 pressed, 1 hot,
+    // 6 disabled, else 0) over the window colour (the button face when
+    // disabled); the inherited button for edits not drawn through the look.
+    virtual BOOL OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit* pEdit, int nState, COLORREF& clrText) override;
+    // An edit's clear button: the ribbon edit's colour, with the ribbon
+    // combo's drop button image over it while hot (2 pressed, else 1).
+    virtual void OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pButton, CRect rect) override;
     // bDisabled (the last argument) draws the pin with alpha 100.
     virtual void OnDrawPinButton(CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2,
                                  BOOL bDisabled) override;

@@ -13,9 +13,16 @@
 // A status bar's extended area takes the "BACK_EXT" image, the main image
 // stopping at its left edge; a ribbon status bar standing in the frame's
 // bottom border is not extended over that border.
+//
+// A status bar pane's separator is the "PANEBORDER" image at its right end,
+// one pixel further right, stretched over its height; borderless panes, and
+// the stretching pane of a bar with an extended area, have none. The size
+// grip is the "SIZEBOX" image in the bottom right corner, also for dialogs
+// drawn through the look; other dialogs keep the 2003 look's grip.
 #include "CQelPCalculator.h"
 #include "CQelPCalendarBar.h"
 #include "CQelPColorBar.h"
+#include "CQelPDialog.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuBar.h"
@@ -209,4 +216,51 @@ void CQelPVisualManager2007::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar
         rect.DeflateRect(nInset, 0);
     }
     DrawSeparatorLines(pDC, rect, m_penSeparatorDark, m_penSeparatorLight, !bHorizontal);
+}
+
+// ---------------------------------------------------------------------------
+// Status bar panes and size grip
+
+namespace {
+
+// SBPS_STRETCH: the pane that takes the bar's spare width.
+const UINT kPaneStretch2007 = 0x08000000;
+
+// DrawEx's placements: at the end of the span, stretched over it.
+const int kAlignEnd2007 = 2;
+const int kAlignStretch2007 = 3;
+
+}  // namespace
+
+void CQelPVisualManager2007::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectPane, UINT nID,
+                                                       UINT nStyle) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawStatusBarPaneBorder(pDC, pStatusBar, rectPane, nID, nStyle);
+        return;
+    }
+    if ((nStyle & QelPaneNoBorders) != 0) return;
+    CRect rectExt;
+    if ((nStyle & kPaneStretch2007) != 0 && pStatusBar != NULL && GetStatusBarExtendedArea(pStatusBar, rectExt)) return;
+    if (m_StatusBarPaneBorder.GetCount() == 0) return;
+    rectPane.OffsetRect(1, 0);
+    m_StatusBarPaneBorder.DrawEx(pDC, rectPane, 0, kAlignEnd2007, kAlignStretch2007);
+}
+
+void CQelPVisualManager2007::OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox) {
+    if (!IsBitmapLookActive() || pDC == NULL || m_StatusBarSizeBox.GetCount() == 0) {
+        CQelPVisualManager2003::OnDrawStatusBarSizeBox(pDC, pStatusBar, rectSizeBox);
+        return;
+    }
+    m_StatusBarSizeBox.DrawEx(pDC, rectSizeBox, 0, kAlignEnd2007, kAlignEnd2007);
+}
+
+void CQelPVisualManager2007::OnDrawDialogSizeBox(CDC* pDC, CWnd* pDlg, CRect rect) {
+    if (pDC == NULL) return;
+    const CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pDlg);
+    const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
+    if (IsBitmapLookActive() && pDialog != NULL && pDialog->IsThemedDrawingEnabled())
+        OnDrawStatusBarSizeBox(pDC, NULL, rect);
+    else
+        CQelPVisualManager2003::OnDrawStatusBarSizeBox(pDC, NULL, rect);
+    pDC->SetBkMode(nOldBkMode);
 }

@@ -1,6 +1,14 @@
 // CQelPVisualManager2007: the "EDIT", "COMBO", "TASK", "TABS" and "HEADER"
-// sections of a style description.
+// sections of a style description, and the controls drawn from them: combo
+// and edit frames, date-time drop buttons, header items, status bar pane
+// texts, slider channels, property sheets,
+// check box size, tooltips and the dialogs' button area. Outside the bitmap
+// look each operation is the inherited one.
 #include "CQelPControlRendererInfo.h"
+#include "CQelPDrawManager.h"
+#include "CQelPHeaderCtrl.h"
+#include "CQelPMenuImages.h"
+#include "CQelPSliderCtrl.h"
 #include "CQelPTagManager.h"
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
@@ -236,4 +244,193 @@ BOOL CQelPVisualManager2007::ReadStyleHeader(const CString& strItem) {
         tm.ReadColor(_T("Text") + strState, m_Header[nState].clrText);
     }
     return TRUE;
+}
+
+// ---------------------------------------------------------------------------
+// Controls drawn from the sections above
+
+COLORREF CQelPVisualManager2007::GetStatusBarPaneTextColor(CQelPStatusBar* pStatusBar,
+                                                           const QelStatusBarPaneInfo* pPane) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetStatusBarPaneTextColor(pStatusBar, pPane);
+    if (pPane != NULL && (pPane->nStyle & QelPaneDisabled) != 0) return m_clrStatusBarTextDisabled;
+    if (pPane != NULL && pPane->clrText != QelNoColor) return pPane->clrText;
+    return m_clrStatusBarText;
+}
+
+namespace {
+
+// The header colour set of a state: pressed before highlighted.
+int HeaderState(BOOL bIsPressed, BOOL bIsHighlighted) {
+    if (bIsPressed) return 2;
+    return bIsHighlighted ? 1 : 0;
+}
+
+// A header draws through the look when it asks to, or when no header is named.
+BOOL HeaderFollowsLook(const CQelPHeaderCtrl* pCtrl) { return pCtrl == NULL || pCtrl->m_bVisualManagerStyle; }
+
+}  // namespace
+
+COLORREF CQelPVisualManager2007::GetHeaderCtrlTextColor(CQelPHeaderCtrl* pCtrl, BOOL bIsPressed, BOOL bIsHighlighted) {
+    if (!IsBitmapLookActive() || !HeaderFollowsLook(pCtrl)) return QelNoColor;
+    return m_Header[HeaderState(bIsPressed, bIsHighlighted)].clrText;
+}
+
+void CQelPVisualManager2007::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
+                                                    BOOL bIsHighlighted) {
+    if (!IsBitmapLookActive() || pDC == NULL || !HeaderFollowsLook(pCtrl)) {
+        CQelPVisualManager2003::OnDrawHeaderCtrlBorder(pCtrl, pDC, rect, bIsPressed, bIsHighlighted);
+        return;
+    }
+    const HeaderColors& colors = m_Header[HeaderState(bIsPressed, bIsHighlighted)];
+    CQelPDrawManager(*pDC).FillGradient(rect, colors.clrFinish, colors.clrStart, TRUE);
+
+    CPen pen(PS_SOLID, 1, colors.clrBorder);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    // The right edge always; a pressed or hot item is closed along its
+    // bottom and left edges, a normal one only underlined.
+    pDC->MoveTo(rect.right - 1, rect.top);
+    pDC->LineTo(rect.right - 1, rect.bottom - 1);
+    if (bIsPressed || bIsHighlighted) {
+        pDC->LineTo(rect.left, rect.bottom - 1);
+        pDC->LineTo(rect.left, rect.top - 1);
+    } else {
+        pDC->MoveTo(rect.right - 1, rect.bottom - 1);
+        pDC->LineTo(rect.left - 1, rect.bottom - 1);
+    }
+    pDC->SelectObject(pOldPen);
+}
+
+void CQelPVisualManager2007::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
+                                               BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
+    COLORREF clrBorder = m_clrComboBorder;
+    if (bDisabled)
+        clrBorder = m_clrComboBorderDisabled;
+    else if (bIsDropped)
+        clrBorder = m_clrComboBorderPressed;
+    else if (bIsHighlighted)
+        clrBorder = m_clrComboBorderHighlighted;
+    // A style without the border of the state leaves the frame to the
+    // inherited look rather than drawing an undefined colour.
+    if (!IsBitmapLookActive() || pDC == NULL || clrBorder == QelNoColor) {
+        CQelPVisualManager2003::OnDrawComboBorder(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
+        return;
+    }
+    rect.DeflateRect(1, 1);
+    DrawStyleFrame(pDC, rect, clrBorder);
+}
+
+void CQelPVisualManager2007::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                              CQelPToolbarEditBoxButton* pButton) {
+    COLORREF clrBorder = m_clrEditBorder;
+    if (bDisabled)
+        clrBorder = m_clrEditBorderDisabled;
+    else if (bIsHighlighted)
+        clrBorder = m_clrEditBorderHighlighted;
+    if (!IsBitmapLookActive() || pDC == NULL || clrBorder == QelNoColor) {
+        CQelPVisualManagerXP::OnDrawEditBorder(pDC, rect, bDisabled, bIsHighlighted, pButton);
+        return;
+    }
+    rect.DeflateRect(1, 1);
+    DrawStyleFrame(pDC, rect, clrBorder);
+}
+
+void CQelPVisualManager2007::OnErasePropertySheetBackground(CDC* pDC, CQelPPropertySheet* pSheet, CRect rect,
+                                                            int& nSeparatorKind) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnErasePropertySheetBackground(pDC, pSheet, rect, nSeparatorKind);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    const BOOL bBlue = GetStyle() == 0;
+    const COLORREF clrA = bBlue ? m_clrAppCaptionActiveStart : gd.clrThemeHilite;
+    const COLORREF clrB = bBlue ? m_clrAppCaptionActiveFinish : gd.clrThemeLight;
+    CQelPDrawManager(*pDC).FillSplitGradient(rect, clrA, clrB, clrB, clrA, TRUE, 50);
+}
+
+CSize CQelPVisualManager2007::GetCheckBoxSize() {
+    if (!IsBitmapLookActive() || !m_ctrlRibbonBtnCheck.IsValid()) return CQelPVisualManager2003::GetCheckBoxSize();
+    const CRect& rectImage = m_ctrlRibbonBtnCheck.GetParams().m_rectImage;
+    return CSize(rectImage.Width() + 2, rectImage.Height() + 2);
+}
+
+BOOL CQelPVisualManager2007::GetToolTipInfo(QelToolTipParams& params, UINT /*nType*/) {
+    if (!IsBitmapLookActive() || !m_bToolTipParams) return CQelPVisualManager2003::GetToolTipInfo(params, (UINT)-1);
+    params = m_ToolTipParams;
+    return TRUE;
+}
+
+CFont* CQelPVisualManager2007::GetRibbonCaptionFont() {
+    if (!IsBitmapLookActive() || m_AppCaptionFont.GetSafeHandle() == NULL)
+        return CQelPVisualManager2003::GetRibbonCaptionFont();
+    return &m_AppCaptionFont;
+}
+
+CBrush* CQelPVisualManager2007::GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) {
+    if (!IsBitmapLookActive() || m_brThemeShadow.GetSafeHandle() == NULL)
+        return CQelPVisualManager2003::GetDialogButtonsAreaBrush(pDlg, pclrLine);
+    if (pclrLine != NULL) *pclrLine = g_QelGlobalData.clrThemeDkShadow;
+    return &m_brThemeShadow;
+}
+
+void CQelPVisualManager2007::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
+                                                      BOOL bHighlighted) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManagerXP::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted);
+        return;
+    }
+    // The combo's drop button colours of the state.
+    COLORREF clrStart = m_ComboBtn.clrStartNormal, clrFinish = m_ComboBtn.clrFinishNormal,
+             clrBorder = m_ComboBtn.clrBorderNormal;
+    if (bDisabled) {
+        clrStart = m_ComboBtn.clrStartDisabled;
+        clrFinish = m_ComboBtn.clrFinishDisabled;
+        clrBorder = m_ComboBtn.clrBorderDisabled;
+    } else if (bPressed) {
+        clrStart = m_ComboBtn.clrStartPressed;
+        clrFinish = m_ComboBtn.clrFinishPressed;
+        clrBorder = m_ComboBtn.clrBorderPressed;
+    } else if (bHighlighted) {
+        clrStart = m_ComboBtn.clrStartHighlighted;
+        clrFinish = m_ComboBtn.clrFinishHighlighted;
+        clrBorder = m_ComboBtn.clrBorderHighlighted;
+    }
+    if (clrBorder != QelNoColor) {
+        DrawStyleFrame(pDC, rect, clrBorder);
+        rect.DeflateRect(1, 1);
+    }
+    CQelPDrawManager(*pDC).FillGradient(rect, clrStart, clrFinish, TRUE);
+    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect,
+                                  bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
+}
+
+void CQelPVisualManager2007::OnDrawSliderChannel(CDC* pDC, CQelPSliderCtrl* pSlider, BOOL bVert, CRect rect,
+                                                 BOOL bOnGlass) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawSliderChannel(pDC, pSlider, bVert, rect, bOnGlass);
+        return;
+    }
+    const BOOL bRange =
+        pSlider != NULL && pSlider->GetSafeHwnd() != NULL && (pSlider->GetStyle() & TBS_ENABLESELRANGE) != 0;
+    if (!bRange) {
+        // A plain channel: the toolbar separator's two lines along it.
+        DrawSeparatorLines(pDC, rect, m_penSeparatorDark, m_penMenuSeparator2, !bVert);
+        return;
+    }
+    const QelGlobalData& gd = g_QelGlobalData;
+    CQelPDrawManager dm(*pDC);
+    dm.DrawRect(rect, clrToolBarGradientLight, QelNoColor);
+    CRect rectSel = pSlider->GetSelectionRect();
+    if (!rectSel.IsRectEmpty()) {
+        if (bVert)
+            rectSel.DeflateRect(1, 0);
+        else
+            rectSel.DeflateRect(0, 1);
+        COLORREF clrSel = pSlider->IsWindowEnabled() ? pSlider->m_clrSelection : clrToolBarGradientDark;
+        if (clrSel == QelNoColor) clrSel = gd.clrHilite;
+        dm.DrawRect(rectSel, clrSel, QelNoColor);
+    }
+    if (bOnGlass)
+        dm.DrawRect(rect, QelNoColor, gd.clrThemeShadow);
+    else
+        pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeHilite);
 }

@@ -1,13 +1,13 @@
 // CQelPVisualManager2007: the colours of list and tree controls, the list
 // box's item height, separator controls, link and main instruction texts,
-// dialog backgrounds, push buttons, pin buttons, the MDI client area and the smart-docking markers
-// from the style, and the colour sets that calendars, visual objects, gauges
-// and the tiles surface ask the look for. Outside the bitmap look each
-// operation is the inherited one (the colour sets: the inherited set
-// unchanged; the tree colours: none; a separator control: nothing).
+// dialog backgrounds, push buttons, edits' browse and clear buttons, pin buttons, the MDI client area and the
+// smart-docking markers from the style, and the colour sets that calendars, visual objects, gauges and the tiles
+// surface ask the look for. Outside the bitmap look each operation is the inherited one (the colour sets: the inherited
+// set unchanged; the tree colours: none; a separator control: nothing).
 #include "CQelPButton.h"
 #include "CQelPCalendar.h"
 #include "CQelPDrawManager.h"
+#include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPVisualManager2007.h"
 #include "QelCalendarColors.h"
@@ -145,6 +145,41 @@ BOOL CQelPVisualManager2007::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton*
               : bHot || bFocused ? m_RibbonBtnText.clrHighlighted
                                  : g_QelGlobalData.clrThemeText;
     return TRUE;
+}
+
+// ---- browse and clear buttons of edits -----------------------------------------
+
+BOOL CQelPVisualManager2007::OnDrawBrowseButton(CDC* pDC, CRect rect, CQelPEdit* pEdit, int nState, COLORREF& clrText) {
+    if (!IsBitmapLookActive() || pDC == NULL || (pEdit != NULL && !pEdit->m_bVisualManagerStyle))
+        return CQelPVisualManager2003::OnDrawBrowseButton(pDC, rect, pEdit, nState, clrText);
+    const BOOL bDisabled = pEdit != NULL && pEdit->GetSafeHwnd() != NULL && !pEdit->IsWindowEnabled();
+    const BOOL bPressed = nState == 1, bHighlighted = nState == 2;
+    int nImage = 0;
+    if (bDisabled)
+        nImage = 6;
+    else if (bPressed)
+        nImage = 2;
+    else if (bHighlighted)
+        nImage = 1;
+    pDC->FillRect(rect, bDisabled ? &g_QelGlobalData.brBtnFace : &g_QelGlobalData.brWindow);
+    m_ctrlRibbonBtnPush.Draw(pDC, rect, nImage);
+
+    clrText = bDisabled      ? m_RibbonBtnText.clrDisabled
+              : bHighlighted ? m_RibbonBtnText.clrHighlighted
+                             : g_QelGlobalData.clrThemeText;
+    return TRUE;
+}
+
+void CQelPVisualManager2007::OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pButton, CRect rect) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManagerXP::OnDrawClearButtonBorder(pDC, pButton, rect);
+        return;
+    }
+    CQelPDrawManager(*pDC).DrawRect(rect, m_clrRibbonEdit[0], QelNoColor);
+    if (pButton != NULL && pButton->IsHighlighted() && m_ctrlRibbonComboBoxBtn.IsValid()) {
+        rect.InflateRect(0, 1);
+        m_ctrlRibbonComboBoxBtn.Draw(pDC, rect, pButton->IsPushed() ? 2 : 1);
+    }
 }
 
 // ---- pin buttons --------------------------------------------------------------

@@ -10,7 +10,9 @@
 #include "CQelPButton.h"
 #include "CQelPCalculator.h"
 #include "CQelPCalendar.h"
+#include "CQelPEdit.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPHeaderCtrl.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
@@ -463,4 +465,367 @@ TEST_F(Controls2007, DisabledCalendarTakesGreyTexts) {
             EXPECT_EQ(RGB(26, 0, 0), colors.clrLine);
         }
     }
+}
+
+namespace {
+
+// A style giving each colour the controls below read a value of its own.
+const wchar_t* const kControlColoursStyle =
+    L"<STYLE><GLOBALS><DlgButtonsAreaColor>80,0,0</DlgButtonsAreaColor>"
+    L"<TOOLTIP><COLOR_TEXT>81,0,0</COLOR_TEXT><COLOR_FILL>79,0,0</COLOR_FILL></TOOLTIP></GLOBALS>"
+    L"<MAINWND><CAPTION><ActiveStart>30,60,0</ActiveStart><ActiveFinish>220,60,0</ActiveFinish></CAPTION></MAINWND>"
+    L"<BARS><STATUSBAR><TextNormal>84,0,0</TextNormal><TextDisabled>85,0,0</TextDisabled></STATUSBAR></BARS>"
+    L"<EDIT><BorderNormal>86,0,0</BorderNormal><BorderHighlighted>87,0,0</BorderHighlighted>"
+    L"<BorderDisabled>88,0,0</BorderDisabled></EDIT>"
+    L"<COMBO><BorderNormal>89,0,0</BorderNormal><BorderHighlighted>90,0,0</BorderHighlighted>"
+    L"<BorderDisabled>91,0,0</BorderDisabled><BorderPressed>92,0,0</BorderPressed><BUTTON>"
+    L"<GradientStartNormal>10,100,0</GradientStartNormal><GradientFinishNormal>40,100,0</GradientFinishNormal>"
+    L"<BtnBorderNormal>2,100,0</BtnBorderNormal>"
+    L"<GradientStartHighlighted>50,100,0</GradientStartHighlighted>"
+    L"<GradientFinishHighlighted>80,100,0</GradientFinishHighlighted><BtnBorderHighlighted>3,100,0</"
+    L"BtnBorderHighlighted>"
+    L"<GradientStartPressed>90,100,0</GradientStartPressed><GradientFinishPressed>120,100,0</GradientFinishPressed>"
+    L"<BtnBorderPressed>4,100,0</BtnBorderPressed>"
+    L"<GradientStartDisabled>130,100,0</GradientStartDisabled><GradientFinishDisabled>160,100,0</"
+    L"GradientFinishDisabled>"
+    L"<BtnBorderDisabled>5,100,0</BtnBorderDisabled></BUTTON></COMBO>"
+    L"<HEADER><NormalStart>100,0,0</NormalStart><NormalFinish>120,0,0</NormalFinish>"
+    L"<NormalBorder>93,0,0</NormalBorder><TextNormal>94,0,0</TextNormal>"
+    L"<HighlightedStart>140,0,0</HighlightedStart><HighlightedFinish>160,0,0</HighlightedFinish>"
+    L"<HighlightedBorder>95,0,0</HighlightedBorder><TextHighlighted>96,0,0</TextHighlighted>"
+    L"<PressedStart>180,0,0</PressedStart><PressedFinish>200,0,0</PressedFinish>"
+    L"<PressedBorder>97,0,0</PressedBorder><TextPressed>98,0,0</TextPressed></HEADER>"
+    L"<RIBBON><PANEL><EDIT><Normal>77,0,0</Normal></EDIT></PANEL></RIBBON></STYLE>";
+
+// Each channel within the tolerance (a gradient's end pixels).
+bool NearColour(COLORREF a, COLORREF b) { return NearControls(a, b, 6); }
+
+// Drops the style read by a test and puts the system's colours back.
+void ReleaseControlStyle() {
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
+}
+
+}  // namespace
+
+// Status bar panes, header texts, the dialogs' button area, tooltips and
+// the ribbon caption font from the style.
+TEST(Look2007ControlColours, PaneHeaderDialogAndTooltipAnswers) {
+    {
+        CFixtureLook2007 look;
+        ASSERT_TRUE(look.ReadText(kControlColoursStyle));
+        ASSERT_TRUE(look.IsBitmapLookActive());
+
+        QelStatusBarPaneInfo pane;
+        EXPECT_EQ(RGB(84, 0, 0), look.GetStatusBarPaneTextColor(NULL, &pane));
+        pane.clrText = RGB(5, 6, 7);
+        EXPECT_EQ(RGB(5, 6, 7), look.GetStatusBarPaneTextColor(NULL, &pane));
+        pane.nStyle = QelPaneDisabled;
+        EXPECT_EQ(RGB(85, 0, 0), look.GetStatusBarPaneTextColor(NULL, &pane));
+
+        CQelPHeaderCtrl header;
+        header.m_bVisualManagerStyle = TRUE;
+        EXPECT_EQ(RGB(94, 0, 0), look.GetHeaderCtrlTextColor(&header, FALSE, FALSE));
+        EXPECT_EQ(RGB(96, 0, 0), look.GetHeaderCtrlTextColor(&header, FALSE, TRUE));
+        EXPECT_EQ(RGB(98, 0, 0), look.GetHeaderCtrlTextColor(&header, TRUE, TRUE));
+        EXPECT_EQ(RGB(98, 0, 0), look.GetHeaderCtrlTextColor(NULL, TRUE, FALSE));
+        header.m_bVisualManagerStyle = FALSE;
+        EXPECT_EQ(QelNoColor, look.GetHeaderCtrlTextColor(&header, FALSE, FALSE));
+
+        COLORREF clrLine = kControlsSentinel;
+        CBrush* pBrush = look.GetDialogButtonsAreaBrush(NULL, &clrLine);
+        ASSERT_NE(nullptr, pBrush);
+        LOGBRUSH lb = {};
+        ASSERT_NE(0, pBrush->GetLogBrush(&lb));
+        EXPECT_EQ(RGB(80, 0, 0), lb.lbColor);
+        EXPECT_EQ(g_QelGlobalData.clrThemeDkShadow, clrLine);
+
+        QelToolTipParams params;
+        EXPECT_TRUE(look.GetToolTipInfo(params, 0));
+        EXPECT_EQ(RGB(81, 0, 0), params.clrText);
+        EXPECT_EQ(RGB(79, 0, 0), params.clrFill);
+
+        CFont* pFont = look.GetRibbonCaptionFont();
+        ASSERT_NE(nullptr, pFont);
+        EXPECT_NE(&g_QelGlobalData.fontBold, pFont);
+        LOGFONT lfLook = {};
+        ASSERT_NE(0, pFont->GetLogFont(&lfLook));
+        NONCLIENTMETRICS ncm = {};
+        ncm.cbSize = sizeof(ncm);
+        ASSERT_TRUE(::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(ncm), &ncm, 0));
+        EXPECT_STREQ(ncm.lfCaptionFont.lfFaceName, lfLook.lfFaceName);
+        EXPECT_EQ(ncm.lfCaptionFont.lfHeight, lfLook.lfHeight);
+    }
+    ReleaseControlStyle();
+
+    ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_CONTROLS", [&](CFixtureLook2007& look) {
+        QelStatusBarPaneInfo pane;
+        pane.nStyle = QelPaneDisabled;
+        EXPECT_EQ(look.CQelPVisualManager2003::GetStatusBarPaneTextColor(NULL, &pane),
+                  look.GetStatusBarPaneTextColor(NULL, &pane));
+        EXPECT_EQ(QelNoColor, look.GetHeaderCtrlTextColor(NULL, FALSE, FALSE));
+        COLORREF clrOwn = kControlsSentinel, clrInherited = kControlsSentinel;
+        EXPECT_EQ(look.CQelPVisualManager2003::GetDialogButtonsAreaBrush(NULL, &clrInherited),
+                  look.GetDialogButtonsAreaBrush(NULL, &clrOwn));
+        EXPECT_EQ(clrInherited, clrOwn);
+        QelToolTipParams own, inherited;
+        EXPECT_EQ(look.CQelPVisualManager2003::GetToolTipInfo(inherited, (UINT)-1), look.GetToolTipInfo(own, 0));
+        EXPECT_EQ(inherited.clrText, own.clrText);
+        EXPECT_EQ(inherited.clrFill, own.clrFill);
+        EXPECT_EQ(look.CQelPVisualManager2003::GetRibbonCaptionFont(), look.GetRibbonCaptionFont());
+    });
+    ReleaseControlStyle();
+}
+
+// Combo and edit frames: one pixel inside the rectangle, in the border
+// colour of the state (disabled before dropped before hot), nothing else.
+TEST(Look2007ControlColours, ComboAndEditFramesByState) {
+    CFixtureLook2007 look;
+    ASSERT_TRUE(look.ReadText(kControlColoursStyle));
+    struct Case {
+        BOOL bDisabled, bDropped, bHot;
+        COLORREF clrCombo, clrEdit;
+    };
+    const Case cases[] = {
+        {FALSE, FALSE, FALSE, RGB(89, 0, 0), RGB(86, 0, 0)},
+        {FALSE, FALSE, TRUE, RGB(90, 0, 0), RGB(87, 0, 0)},
+        {FALSE, TRUE, TRUE, RGB(92, 0, 0), RGB(87, 0, 0)},
+        {TRUE, TRUE, TRUE, RGB(91, 0, 0), RGB(88, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bDisabled << c.bDropped << c.bHot);
+        for (BOOL bCombo : {TRUE, FALSE}) {
+            SCOPED_TRACE(bCombo ? "combo" : "edit");
+            DibCanvas canvas(20, 10, kControlsSentinel);
+            if (bCombo)
+                look.OnDrawComboBorder(&canvas.cdc(), CRect(0, 0, 20, 10), c.bDisabled, c.bDropped, c.bHot, NULL);
+            else
+                look.OnDrawEditBorder(&canvas.cdc(), CRect(0, 0, 20, 10), c.bDisabled, c.bHot, NULL);
+            const COLORREF clr = bCombo ? c.clrCombo : c.clrEdit;
+            EXPECT_EQ(clr, canvas.Pixel(1, 1));
+            EXPECT_EQ(clr, canvas.Pixel(18, 8));
+            EXPECT_EQ(clr, canvas.Pixel(10, 1));
+            EXPECT_EQ(clr, canvas.Pixel(1, 5));
+            // The frame is 18 x 8: 2 * 18 + 2 * 6 pixels.
+            EXPECT_EQ(48, canvas.Count(clr));
+            EXPECT_EQ(200 - 48, canvas.Count(kControlsSentinel));
+        }
+    }
+    ReleaseControlStyle();
+}
+
+// Header items: the gradient between the state's two colours; the right
+// edge in the border colour; a normal item underlined, a pressed or hot one
+// also closed along its left edge.
+TEST(Look2007ControlColours, HeaderItemsByState) {
+    CFixtureLook2007 look;
+    ASSERT_TRUE(look.ReadText(kControlColoursStyle));
+    struct Case {
+        BOOL bPressed, bHot;
+        COLORREF clrBorder;
+        int nLow, nHigh;  // the red range of the gradient
+    };
+    const Case cases[] = {{FALSE, FALSE, RGB(93, 0, 0), 100, 120},
+                          {FALSE, TRUE, RGB(95, 0, 0), 140, 160},
+                          {TRUE, FALSE, RGB(97, 0, 0), 180, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bPressed << c.bHot);
+        CQelPHeaderCtrl header;
+        header.m_bVisualManagerStyle = TRUE;
+        DibCanvas canvas(20, 12, kControlsSentinel);
+        CRect rect(0, 0, 20, 12);
+        look.OnDrawHeaderCtrlBorder(&header, &canvas.cdc(), rect, c.bPressed, c.bHot);
+        for (int y = 0; y < 12; y++) EXPECT_EQ(c.clrBorder, canvas.Pixel(19, y)) << y;
+        for (int x = 0; x < 20; x++) EXPECT_EQ(c.clrBorder, canvas.Pixel(x, 11)) << x;
+        const BOOL bClosed = c.bPressed || c.bHot;
+        EXPECT_EQ(bClosed, canvas.Pixel(0, 0) == c.clrBorder);
+        EXPECT_EQ(bClosed, canvas.Pixel(0, 6) == c.clrBorder);
+        for (int y : {0, 5, 10}) {
+            const COLORREF clr = canvas.Pixel(10, y);
+            EXPECT_TRUE(GetRValue(clr) >= c.nLow && GetRValue(clr) <= c.nHigh && GetGValue(clr) == 0) << clr;
+        }
+        EXPECT_TRUE(NearColour(canvas.Pixel(10, 0), RGB(c.nLow, 0, 0)) ||
+                    NearColour(canvas.Pixel(10, 0), RGB(c.nHigh, 0, 0)));
+        EXPECT_FALSE(NearColour(canvas.Pixel(10, 0), canvas.Pixel(10, 10)));
+    }
+    // A header drawn in its own way keeps the inherited item.
+    CQelPHeaderCtrl plain;
+    plain.m_bVisualManagerStyle = FALSE;
+    DibCanvas own(20, 12, kControlsSentinel), inherited(20, 12, kControlsSentinel);
+    CRect rectOwn(0, 0, 20, 12), rectInherited(0, 0, 20, 12);
+    look.OnDrawHeaderCtrlBorder(&plain, &own.cdc(), rectOwn, FALSE, FALSE);
+    look.CQelPVisualManager2003::OnDrawHeaderCtrlBorder(&plain, &inherited.cdc(), rectInherited, FALSE, FALSE);
+    EXPECT_TRUE(own.SameColors(inherited));
+    EXPECT_EQ(0, own.Count(RGB(93, 0, 0)));
+    ReleaseControlStyle();
+}
+
+// A property sheet: a split gradient from a to b and back to a, a and b
+// the active caption colours under the blue style, else the theme
+// highlight and light colours.
+TEST(Look2007ControlColours, PropertySheetSplitGradient) {
+    const int nSaved = CQelPVisualManager2007::GetStyle();
+    for (int nStyle : {0, 1}) {
+        SCOPED_TRACE(nStyle);
+        CFixtureLook2007::SetStyleNumber(nStyle);
+        CFixtureLook2007 look;
+        ASSERT_TRUE(look.ReadText(kControlColoursStyle));
+        const COLORREF clrA = nStyle == 0 ? RGB(30, 60, 0) : g_QelGlobalData.clrThemeHilite;
+        const COLORREF clrB = nStyle == 0 ? RGB(220, 60, 0) : g_QelGlobalData.clrThemeLight;
+        DibCanvas canvas(40, 40, kControlsSentinel);
+        int nSeparator = 7;
+        look.OnErasePropertySheetBackground(&canvas.cdc(), NULL, CRect(0, 0, 40, 40), nSeparator);
+        EXPECT_EQ(0, canvas.Count(kControlsSentinel));
+        // Both ends show one of the two colours, the middle the other (which
+        // end a gradient starts from is the draw manager's).
+        const COLORREF clrEnd = canvas.Pixel(0, 0), clrMiddle = canvas.Pixel(20, 20);
+        const COLORREF clrMiddle2 = canvas.Pixel(19, 19);
+        EXPECT_TRUE(NearColour(clrEnd, canvas.Pixel(39, 39))) << clrEnd << " " << canvas.Pixel(39, 39);
+        EXPECT_TRUE((NearColour(clrA, clrEnd) && (NearColour(clrB, clrMiddle) || NearColour(clrB, clrMiddle2))) ||
+                    (NearColour(clrB, clrEnd) && (NearColour(clrA, clrMiddle) || NearColour(clrA, clrMiddle2))))
+            << clrEnd << " " << clrMiddle << " " << clrMiddle2;
+        if (nStyle != 0) EXPECT_EQ(0, canvas.Count(RGB(30, 60, 0)));
+        ReleaseControlStyle();
+    }
+    CFixtureLook2007::SetStyleNumber(nSaved);
+}
+
+// A check box glyph: the ribbon check box image (4 x 2 in FIX_MENUS) and a
+// pixel on each side.
+TEST(Look2007ControlColours, CheckBoxSizeFromTheRibbonCheckBox) {
+    {
+        CFixtureLook2007 look;
+        ASSERT_TRUE(look.ReadFixture(L"FIX_MENUS"));
+        ASSERT_TRUE(look.IsBitmapLookActive());
+        EXPECT_EQ(CSize(6, 4), look.GetCheckBoxSize());
+    }
+    ReleaseControlStyle();
+    ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_MENUS", [&](CFixtureLook2007& look) {
+        EXPECT_EQ(look.CQelPVisualManager2003::GetCheckBoxSize(), look.GetCheckBoxSize());
+    });
+    ReleaseControlStyle();
+}
+
+// The date-time control's drop button: the combo drop button's border of
+// the state around it, its gradient inside, the down arrow in the middle,
+// black unless disabled.
+TEST(Look2007ControlColours, DateTimeDropButtonByState) {
+    CFixtureLook2007 look;
+    ASSERT_TRUE(look.ReadText(kControlColoursStyle));
+    struct Case {
+        BOOL bDisabled, bPressed, bHot;
+        COLORREF clrBorder;
+        int nLow, nHigh;
+    };
+    const Case cases[] = {{FALSE, FALSE, FALSE, RGB(2, 100, 0), 10, 40},
+                          {FALSE, FALSE, TRUE, RGB(3, 100, 0), 50, 80},
+                          {FALSE, TRUE, TRUE, RGB(4, 100, 0), 90, 120},
+                          {TRUE, TRUE, TRUE, RGB(5, 100, 0), 130, 160}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bDisabled << c.bPressed << c.bHot);
+        DibCanvas canvas(18, 20, kControlsSentinel);
+        look.OnDrawDateTimeDropButton(&canvas.cdc(), CRect(0, 0, 18, 20), c.bDisabled, c.bPressed, c.bHot);
+        EXPECT_EQ(0, canvas.Count(kControlsSentinel));
+        for (const CPoint& pt : {CPoint(0, 0), CPoint(17, 19), CPoint(9, 0), CPoint(0, 10)})
+            EXPECT_EQ(c.clrBorder, canvas.Pixel(pt.x, pt.y));
+        for (const CPoint& pt : {CPoint(1, 1), CPoint(16, 18), CPoint(2, 10)}) {
+            const COLORREF clr = canvas.Pixel(pt.x, pt.y);
+            EXPECT_TRUE(GetRValue(clr) >= c.nLow && GetRValue(clr) <= c.nHigh && GetGValue(clr) == 100) << clr;
+        }
+        EXPECT_EQ(!c.bDisabled, canvas.Count(RGB(0, 0, 0)) > 0);
+        int nGlyph = 0;
+        for (int y = 6; y < 14; y++)
+            for (int x = 5; x < 13; x++)
+                if (GetGValue(canvas.Pixel(x, y)) != 100) nGlyph++;
+        EXPECT_GT(nGlyph, 0);
+    }
+    ReleaseControlStyle();
+}
+
+// An edit's browse button: the push button image 0 idle, 2 pressed, 1 hot,
+// 6 disabled; the text in the theme text colour, "TextHighlighted" while
+// hot, "TextDisabled" when disabled. An edit not drawn through the look
+// keeps the inherited button.
+TEST_F(Controls2007, BrowseButtonImagesAndTexts) {
+    PopupHost host(0, 0, 200, 100);
+    CQelPEdit edit;
+    edit.m_bVisualManagerStyle = TRUE;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 30), &host, 100));
+    struct Case {
+        int nState;
+        BOOL bDisabled;
+        int nImage;
+        COLORREF clrText;
+    };
+    const Case cases[] = {{0, FALSE, 0, g_QelGlobalData.clrThemeText},
+                          {1, FALSE, 2, g_QelGlobalData.clrThemeText},
+                          {2, FALSE, 1, RGB(38, 0, 0)},
+                          {2, TRUE, 6, RGB(39, 0, 0)},
+                          {1, TRUE, 6, RGB(39, 0, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "state " << c.nState << " disabled " << c.bDisabled);
+        edit.EnableWindow(!c.bDisabled);
+        DibCanvas canvas(20, 20, kControlsSentinel);
+        COLORREF clrText = QelNoColor;
+        EXPECT_TRUE(m_look.OnDrawBrowseButton(&canvas.cdc(), CRect(0, 0, 20, 20), &edit, c.nState, clrText));
+        EXPECT_EQ(c.nImage, FixtureRowOf(kPushButton, canvas.Pixel(10, 10)));
+        EXPECT_EQ(c.clrText, clrText);
+        EXPECT_EQ(0, canvas.Count(kControlsSentinel));
+    }
+    edit.EnableWindow(TRUE);
+    edit.m_bVisualManagerStyle = FALSE;
+    DibCanvas own(20, 20, kControlsSentinel), inherited(20, 20, kControlsSentinel);
+    COLORREF clrOwn = QelNoColor, clrInherited = QelNoColor;
+    EXPECT_EQ(m_look.CQelPVisualManager2003::OnDrawBrowseButton(&inherited.cdc(), CRect(0, 0, 20, 20), &edit, 0,
+                                                                clrInherited),
+              m_look.OnDrawBrowseButton(&own.cdc(), CRect(0, 0, 20, 20), &edit, 0, clrOwn));
+    EXPECT_TRUE(own.SameColors(inherited));
+    EXPECT_EQ(clrInherited, clrOwn);
+    EXPECT_EQ(-1, FixtureRowOf(kPushButton, own.Pixel(10, 10)));
+}
+
+// An edit's clear button: filled in the ribbon edit's normal colour, hot or
+// not (the style has no ribbon combo button image to draw over it).
+TEST(Look2007ControlColours, ClearButtonInTheRibbonEditColour) {
+    {
+        CFixtureLook2007 look;
+        ASSERT_TRUE(look.ReadText(kControlColoursStyle));
+        for (BOOL bHot : {FALSE, TRUE}) {
+            SCOPED_TRACE(bHot);
+            StatePushButton button;
+            button.SetStates(bHot, FALSE);
+            DibCanvas canvas(16, 12, kControlsSentinel);
+            look.OnDrawClearButtonBorder(&canvas.cdc(), &button, CRect(0, 0, 16, 12));
+            EXPECT_EQ(16 * 12, canvas.Count(RGB(77, 0, 0)));
+        }
+    }
+    ReleaseControlStyle();
+}
+
+// A slider channel without a selection range: the toolbar separator's dark
+// line (the bottom line colour, black here, mixed with a little white) just
+// before the middle and the menu's second separator colour at it, along the
+// slider.
+TEST(Look2007ControlColours, SliderChannelWithoutRangeIsTwoSeparatorLines) {
+    {
+        CFixtureLook2007 look;
+        ASSERT_TRUE(
+            look.ReadText(L"<STYLE><BARS><TOOLBAR><BottomLineColor>0,0,0</BottomLineColor></TOOLBAR></BARS>"
+                          L"<MENU><Separator2>66,0,0</Separator2></MENU></STYLE>"));
+        ASSERT_TRUE(look.IsBitmapLookActive());
+        for (BOOL bVert : {FALSE, TRUE}) {
+            SCOPED_TRACE(bVert);
+            DibCanvas canvas(20, 20, kControlsSentinel);
+            look.OnDrawSliderChannel(&canvas.cdc(), NULL, bVert, CRect(0, 0, 20, 20), FALSE);
+            EXPECT_EQ(20, canvas.Count(RGB(66, 0, 0)));
+            EXPECT_EQ(360, canvas.Count(kControlsSentinel));
+            const COLORREF clrSecond = bVert ? canvas.Pixel(10, 3) : canvas.Pixel(3, 10);
+            const COLORREF clrFirst = bVert ? canvas.Pixel(9, 3) : canvas.Pixel(3, 9);
+            EXPECT_EQ(RGB(66, 0, 0), clrSecond);
+            EXPECT_TRUE(GetRValue(clrFirst) == GetGValue(clrFirst) && GetGValue(clrFirst) == GetBValue(clrFirst) &&
+                        GetRValue(clrFirst) <= 20)
+                << clrFirst;
+        }
+    }
+    ReleaseControlStyle();
 }

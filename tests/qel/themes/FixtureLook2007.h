@@ -35,6 +35,8 @@ public:
     }
     // Plays a description of another style type.
     void SetStyleType(int nType) { m_nType = nType; }
+    // Plays another selected style (0 blue, 1 black, ...) without loading it.
+    static void SetStyleNumber(int nStyle) { m_Style = nStyle; }
     int PlannerDrawOption(int n) const { return n == 1 ? m_nPlannerDrawState1 : m_nPlannerDrawState2; }
     // Plays the base look's record of the tab whose content is drawn.
     void SetDrawnTab(int iTab) { m_nDrawnTab = iTab; }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <ios>
 
+#include "CQelPDialog.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonStatusBar.h"
@@ -211,5 +212,69 @@ TEST_F(StatusStripFrame2007, RibbonStatusBarInTheBottomBorderShortensTheStrip) {
         EXPECT_EQ(0, FixtureFrameOf(kFrameStatusSc, 2, canvas.Pixel(0, yStrip))) << std::hex << canvas.Pixel(0, yStrip);
         EXPECT_EQ(0, FixtureFrameOf(kMainBorderSc, 6, canvas.Pixel(0, yStrip - 1)))
             << std::hex << canvas.Pixel(0, yStrip - 1);
+    }
+}
+
+// A pane's separator: the pane border image (4 x 2) at the pane's right
+// end, one pixel further right, stretched over the pane's height. None for
+// a borderless pane, nor for the stretching pane of a bar with an extended
+// area (a stretching pane of a bar without one has its separator).
+TEST_F(StatusCaption2007, PaneSeparatorAtTheRightEndStretchedDown) {
+    const UINT kStretch = 0x08000000;
+    ExtendedStatusBarSc statusBar;
+    struct Case {
+        const char* pszName;
+        UINT nStyle;
+        BOOL bExtended;
+        BOOL bDrawn;
+    };
+    const Case cases[] = {
+        {"plain pane", 0, FALSE, TRUE},
+        {"borderless pane", QelPaneNoBorders, FALSE, FALSE},
+        {"stretching pane, extended bar", kStretch, TRUE, FALSE},
+        {"stretching pane, plain bar", kStretch, FALSE, TRUE},
+        {"plain pane, extended bar", 0, TRUE, TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        statusBar.m_rectExt = c.bExtended ? CRect(100, 0, 160, 10) : CRect();
+        DibCanvas canvas(24, 10, kSentinelSc);
+        m_look.OnDrawStatusBarPaneBorder(&canvas.cdc(), &statusBar, CRect(0, 0, 20, 10), 1, c.nStyle);
+        if (!c.bDrawn) {
+            EXPECT_EQ(240, canvas.Count(kSentinelSc));
+            continue;
+        }
+        // Columns 17-20, all rows: the image (one band).
+        EXPECT_EQ(200, canvas.Count(kSentinelSc));
+        for (int x = 17; x <= 20; x++)
+            for (int y = 0; y < 10; y++) EXPECT_EQ(0, FixtureRowOf(kPaneBorderSc, canvas.Pixel(x, y))) << x << "," << y;
+        EXPECT_EQ(kSentinelSc, canvas.Pixel(16, 5));
+        EXPECT_EQ(kSentinelSc, canvas.Pixel(21, 5));
+    }
+}
+
+// The size grip: the size box image (4 x 2) in the bottom right corner, the
+// rest left alone; a dialog drawn through the look takes the same grip,
+// other dialogs (and other windows) the 2003 look's.
+TEST_F(StatusCaption2007, SizeBoxInTheCornerAndForThemedDialogsOnly) {
+    DibCanvas canvas(12, 10, kSentinelSc);
+    m_look.OnDrawStatusBarSizeBox(&canvas.cdc(), NULL, CRect(0, 0, 12, 10));
+    EXPECT_EQ(120 - 8, canvas.Count(kSentinelSc));
+    for (int x = 8; x < 12; x++)
+        for (int y = 8; y < 10; y++) EXPECT_EQ(0, FixtureRowOf(kPaneBorderSc, canvas.Pixel(x, y))) << x << "," << y;
+
+    CQelPDialog themed, plain;
+    themed.EnableThemedDrawing(TRUE);
+    ASSERT_TRUE(themed.IsThemedDrawingEnabled());
+    ASSERT_FALSE(plain.IsThemedDrawingEnabled());
+    DibCanvas grip(12, 10, kSentinelSc);
+    m_look.OnDrawDialogSizeBox(&grip.cdc(), &themed, CRect(0, 0, 12, 10));
+    EXPECT_TRUE(grip.SameColors(canvas));
+    for (CWnd* pWnd : {static_cast<CWnd*>(&plain), static_cast<CWnd*>(NULL)}) {
+        DibCanvas own(12, 10, kSentinelSc), inherited(12, 10, kSentinelSc);
+        m_look.OnDrawDialogSizeBox(&own.cdc(), pWnd, CRect(0, 0, 12, 10));
+        m_look.CQelPVisualManager2003::OnDrawStatusBarSizeBox(&inherited.cdc(), NULL, CRect(0, 0, 12, 10));
+        EXPECT_TRUE(own.SameColors(inherited));
+        EXPECT_EQ(-1, FixtureRowOf(kPaneBorderSc, own.Pixel(11, 9)));
     }
 }
