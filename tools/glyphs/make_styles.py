@@ -1866,7 +1866,8 @@ FIXTURES = {
     "STATUSSTRIP": [fixture_version([("ID_PREFIX", "SX_")]),
                     ("BARS", [("STATUSBAR", [("BACK", fixture_renderer(4, 2)),
                                              ("BACK_EXT", fixture_renderer(4, 4, 1)),
-                                             ("PANEBORDER", [("SIZE", "4, 2")])])])],
+                                             ("PANEBORDER", [("SIZE", "4, 2")]),
+                                             ("SIZEBOX", [("SIZE", "4, 2")])])])],
     # The ribbon caption's band (FIXTURE_IMAGES 67) and the quick access
     # toolbar's fill below the ribbon (103); a 2010-type style without a
     # caption background.
@@ -2044,6 +2045,11 @@ def mono_bmp_bytes(rows):
     return header + info + palette + bytes(data)
 
 
+# Images that other resource names load too: the status bar's size box is
+# drawn from the pane border's frame.
+FIXTURE_ALIASES = {"SX_SB_PANEBRD": ["SX_SB_SIZEBOX"]}
+
+
 # Broken images of the fixture BROKEN (prefix BRK_): a PNG cut after 40 bytes
 # and 1-bit bitmaps.
 BROKEN_IMAGES = [
@@ -2073,6 +2079,7 @@ def write_fixtures():
             continue
         write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(pixels, 9))
         rc.append('%s PNG "fixtures/%s"' % (image, file_name))
+        rc.extend('%s PNG "fixtures/%s"' % (alias, file_name) for alias in FIXTURE_ALIASES.get(image, []))
     for image, kind, data in BROKEN_IMAGES:
         file_name = "%s.%s" % (image.lower(), "png" if kind == "PNG" else "bmp")
         write_file(os.path.join(FIXTURE_DIR, file_name), data)
