@@ -138,7 +138,7 @@ TEST_F(GridVirtual, TheOwnerIsAskedForTheRowThenEachItem) {
     EXPECT_TRUE(owner.Requests().empty());
 }
 
-// A row made while a selected range holds its index comes with the range's
+// A row made for an index inside a selected range comes with the range's
 // items selected, and only those.
 TEST_F(GridVirtual, ARowMadeInsideASelectedRangeComesSelected) {
     grid.m_lstSel.AddTail(new CQelPGridRange(0, 50, 1, 60));
