@@ -4,6 +4,7 @@
 // reservation and the edge taken by another bar, sliding on timer 1, the
 // drag's docking decision, hit testing, the taskbar's state followed, and
 // the shell records; one smoke test on Wine's own shell.
+#include <afxpriv.h>
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -502,6 +503,139 @@ TEST_F(AppBarFixture, AChangeOfLookMeasuresTheCaptionAgain) {
         bar.ClientToScreen(rectClient);
         EXPECT_EQ(rectBorders.top + c.nCaption, rectClient.top - WindowRectOf(bar).top) << c.bOwnHeight;
     }
+}
+
+namespace {
+
+const COLORREF kAppBarBorderFill = RGB(200, 30, 40);
+const COLORREF kAppBarCaptionFill = RGB(20, 60, 210);
+
+COLORREF RgbOf(COLORREF clr) { return clr & 0xFFFFFF; }
+
+// A look that fills the bar's frame and caption in colours of its own and
+// keeps the arguments it was given.
+class AppBarPaintingLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(AppBarPaintingLook)
+public:
+    static CRect s_rectBorder, s_rectBorderSizes, s_rectCaption;
+    static CString s_strCaption;
+    void OnDrawAppBarBorder(CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rectBorder, CRect rectBorderSize) override {
+        s_rectBorder = rectBorder;
+        s_rectBorderSizes = rectBorderSize;
+        pDC->FillSolidRect(rectBorder, kAppBarBorderFill);
+        RecordingVisualManager::OnDrawAppBarBorder(pDC, pAppBarWnd, rectBorder, rectBorderSize);
+    }
+    void OnDrawAppBarCaption(CDC* pDC, CQelPAppBarWnd* pAppBarWnd, CRect rect, CString strCaption) override {
+        s_rectCaption = rect;
+        s_strCaption = strCaption;
+        pDC->FillSolidRect(rect, kAppBarCaptionFill);
+        RecordingVisualManager::OnDrawAppBarCaption(pDC, pAppBarWnd, rect, strCaption);
+    }
+};
+IMPLEMENT_DYNCREATE(AppBarPaintingLook, RecordingVisualManager)
+CRect AppBarPaintingLook::s_rectBorder, AppBarPaintingLook::s_rectBorderSizes, AppBarPaintingLook::s_rectCaption;
+CString AppBarPaintingLook::s_strCaption;
+
+// A child window that counts the messages it is sent of one kind.
+class CountingChild : public CWnd {
+public:
+    explicit CountingChild(UINT nMessage) : m_nMessage(nMessage) {}
+    int m_nCount = 0;
+    WPARAM m_wLast = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == m_nMessage) {
+            m_nCount++;
+            m_wLast = wParam;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    UINT m_nMessage;
+};
+
+int g_nRawChildIdle = 0;
+WNDPROC g_pfnRawChildProc = NULL;
+LRESULT CALLBACK RawChildProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_IDLEUPDATECMDUI) g_nRawChildIdle++;
+    return ::CallWindowProcW(g_pfnRawChildProc, hWnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+// The frame and the caption are the look's: it draws the border over the
+// whole window rectangle (window coordinates) with the border sizes, then the
+// caption with the bar's name; what it drew reaches the window everywhere
+// but over the client area.
+TEST_F(AppBarFixture, TheLookPaintsTheFrameAndCaptionAroundTheClientArea) {
+    RecordingLookScope painting(RUNTIME_CLASS(AppBarPaintingLook));
+    bar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    painting.ClearLog();
+    bar.SendMessage(WM_NCPAINT, 1, 0);
+
+    const std::vector<int> expectedOrder = {QelVMSlot_OnDrawAppBarBorder, QelVMSlot_OnDrawAppBarCaption};
+    std::vector<int> drawn;
+    for (int slot : painting.Log())
+        if (slot == QelVMSlot_OnDrawAppBarBorder || slot == QelVMSlot_OnDrawAppBarCaption) drawn.push_back(slot);
+    EXPECT_EQ(expectedOrder, drawn);
+    const CRect rectWindow = WindowRectOf(bar);
+    const int cx = rectWindow.Width(), cy = rectWindow.Height();
+    CRect rectBorders, rectCaption, rectClient;
+    bar.GetBorderSizes(rectBorders);
+    bar.GetCaptionRect(rectCaption);
+    EXPECT_EQ(CRect(0, 0, cx, cy), AppBarPaintingLook::s_rectBorder);
+    EXPECT_EQ(rectBorders, AppBarPaintingLook::s_rectBorderSizes);
+    EXPECT_EQ(rectCaption, AppBarPaintingLook::s_rectCaption);
+    EXPECT_EQ(CString(L"SideBar"), AppBarPaintingLook::s_strCaption);
+    ASSERT_GT(rectBorders.left, 0) << "a bar that floats has a border on every side";
+
+    bar.GetClientRect(rectClient);
+    bar.ClientToScreen(rectClient);
+    rectClient.OffsetRect(-rectWindow.TopLeft());
+    HDC hdc = ::GetWindowDC(bar.GetSafeHwnd());
+    EXPECT_EQ(RgbOf(kAppBarBorderFill), RgbOf(::GetPixel(hdc, 0, cy / 2)));
+    EXPECT_EQ(RgbOf(kAppBarBorderFill), RgbOf(::GetPixel(hdc, cx - 1, cy / 2)));
+    EXPECT_EQ(RgbOf(kAppBarBorderFill), RgbOf(::GetPixel(hdc, cx / 2, cy - 1)));
+    EXPECT_EQ(RgbOf(kAppBarCaptionFill), RgbOf(::GetPixel(hdc, cx / 2, rectCaption.CenterPoint().y)));
+    EXPECT_EQ(RgbOf(::GetSysColor(COLOR_BTNFACE)),
+              RgbOf(::GetPixel(hdc, rectClient.CenterPoint().x, rectClient.CenterPoint().y)))
+        << "the client area keeps its own paint";
+    ::ReleaseDC(bar.GetSafeHwnd(), hdc);
+}
+
+// The idle update of command states reaches every descendant that has a
+// window object of its own, always as an update of visible ones.
+TEST_F(AppBarFixture, TheIdleUpdateIsSentOnToTheDescendantsWithWindowObjects) {
+    CountingChild child(WM_IDLEUPDATECMDUI), grandChild(WM_IDLEUPDATECMDUI);
+    ASSERT_TRUE(child.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &bar, 1));
+    ASSERT_TRUE(grandChild.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &child, 2));
+    const HWND hRaw =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 50, 0, 10, 10, bar.GetSafeHwnd(), (HMENU)3, NULL, NULL);
+    ASSERT_NE(nullptr, hRaw);
+    g_nRawChildIdle = 0;
+    g_pfnRawChildProc = (WNDPROC)::SetWindowLongPtrW(hRaw, GWLP_WNDPROC, (LONG_PTR)&RawChildProc);
+
+    EXPECT_EQ(0, bar.SendMessage(WM_IDLEUPDATECMDUI, FALSE, 0));
+    EXPECT_EQ(1, child.m_nCount);
+    EXPECT_EQ((WPARAM)TRUE, child.m_wLast);
+    EXPECT_EQ(1, grandChild.m_nCount) << "descendants at every depth";
+    EXPECT_EQ(0, g_nRawChildIdle) << "a window without a window object is left out";
+    ::DestroyWindow(hRaw);
+}
+
+// A change of the system's theme refreshes the look's colours and repaints
+// the bar with its children at once.
+TEST_F(AppBarFixture, AThemeChangeRefreshesTheLooksColoursAndRepaintsAtOnce) {
+    CountingChild child(WM_PAINT);
+    ASSERT_TRUE(child.Create(L"STATIC", L"x", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &bar, 1));
+    FlushEvents();
+    child.m_nCount = 0;
+    look.ClearLog();
+    bar.SendMessage(WM_THEMECHANGED);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnUpdateSystemColors));
+    EXPECT_EQ(1, child.m_nCount) << "the child painted before the message returned";
 }
 
 TEST(AppBarWnd, WinesOwnShellRegistersAndRemovesTheBar) {
