@@ -67,6 +67,7 @@ BEGIN_MESSAGE_MAP(CQelPEdit, CEdit)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_CANCELMODE()
+    ON_WM_SETCURSOR()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
@@ -740,6 +741,15 @@ void CQelPEdit::OnCancelMode() {
     m_bIsButtonPressed = m_bIsButtonCaptured = m_bIsButtonHighlighted = FALSE;
     if (bWasPressed) EndReveal();
     RedrawFrame(RDW_FRAME | RDW_INVALIDATE);
+}
+
+// An edit that behaves as a button shows the arrow, not the text cursor.
+BOOL CQelPEdit::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+    if (m_bAsButton) {
+        ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+        return TRUE;
+    }
+    return CEdit::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void CQelPEdit::OnSetFocus(CWnd* pOldWnd) {

@@ -96,6 +96,30 @@ TEST(Edit, AClickOnTheButtonBrowsesOnRelease) {
     EXPECT_EQ(1, f.edit.browses) << "released off the button";
 }
 
+// An edit that behaves as a button: the arrow cursor over it, no caret when
+// it takes the focus; a plain edit keeps its text cursor and caret.
+TEST(Edit, AButtonLikeEditShowsTheArrowAndNoCaret) {
+    const HCURSOR hArrow = ::LoadCursor(NULL, IDC_ARROW);
+    const HCURSOR hBeam = ::LoadCursor(NULL, IDC_IBEAM);
+    const HCURSOR hWait = ::LoadCursor(NULL, IDC_WAIT);
+    for (const BOOL bAsButton : {FALSE, TRUE}) {
+        EditFixture f;
+        f.edit.m_bAsButton = bAsButton;
+        ::SetCursor(hWait);
+        const LRESULT lResult =
+            ::SendMessageW(f.hwnd, WM_SETCURSOR, (WPARAM)f.hwnd, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(bAsButton ? hArrow : hBeam, ::GetCursor()) << bAsButton;
+        if (bAsButton) EXPECT_EQ(TRUE, lResult);
+
+        f.host.SetFocus();
+        f.edit.SetFocus();
+        HWND hCaretOwner = NULL;
+        GUITHREADINFO info = {sizeof(info)};
+        if (::GetGUIThreadInfo(::GetCurrentThreadId(), &info)) hCaretOwner = info.hwndCaret;
+        EXPECT_EQ(bAsButton ? (HWND)NULL : f.hwnd, hCaretOwner) << bAsButton;
+    }
+}
+
 TEST(Edit, AnIllegalFileNameIsReportedAndOpensNoDialog) {
     EditFixture f(ES_AUTOHSCROLL, L"a*b");
     f.edit.SetBrowseMode(CQelPEdit::BrowseMode_File);
