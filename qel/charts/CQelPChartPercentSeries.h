@@ -30,7 +30,7 @@ public:
     virtual void OnCalcCaptionSize(CQelPGraphicsManager* pGM);
     // The chart's plot area, or with several series this series' square cell
     // less its caption band.
-    virtual CQelPRect GetPlotAreaRect() const;
+    CQelPRect GetPlotAreaRect() const override;
     // The kind's layout: computed shares and screen points; labels are
     // measured when a graphics manager is given.
     virtual void OnCalcPercentLayout(CQelPGraphicsManager* pGM) { (void)pGM; }

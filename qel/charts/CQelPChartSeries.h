@@ -276,9 +276,13 @@ public:
     virtual BOOL OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText);
     // The drawn point (highest index first) whose bounds, widened by the
     // chart's hit margin or by the marker size when markers show, hold the
-    // point: hit kind 0x200 and the point index. FALSE outside the plot
-    // area or without a chart (CQelPChartSeriesHitTest.cpp).
+    // point: hit kind 0x200 and the point index. FALSE outside the series'
+    // plot area or without a chart (CQelPChartSeriesHitTest.cpp).
     virtual BOOL HitTest(const CQelPPoint& pt, ChartHitInfo& hit);
+    // The plot bounds of the series' X axis, or of its Y axis when that is
+    // an added one: the part of the plot area its values are drawn in.
+    // Empty unless both axes are bound.
+    virtual CQelPRect GetPlotAreaRect() const;
     virtual BOOL CanAnimate() const { return TRUE; }
     virtual int GetDefaultAnimationType() const { return CanAnimate() ? 2 : 1; }
     virtual int GetAnimatedComponent(int nStyle) const;

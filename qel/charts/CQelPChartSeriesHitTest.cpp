@@ -1,6 +1,7 @@
 // The series' own hit test: which of its drawn points lies under a point. A
 // point without bounds (the kinds that keep none) counts at the screen point
 // of its values.
+#include "CQelPChartAxis.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 
@@ -13,9 +14,18 @@ CQelPRect SeriesHitNormalizedRect(const CQelPRect& r) {
 
 }  // namespace
 
+CQelPRect CQelPChartSeries::GetPlotAreaRect() const {
+    const CQelPChartAxis* pX = GetRelatedAxis(AxisX);
+    const CQelPChartAxis* pY = GetRelatedAxis(AxisY);
+    if (pX == NULL || pY == NULL) return CQelPRect();
+    return (pY->GetAxisId() > CQelPChartAxis::LastBuiltInAxisId ? pY : pX)->GetPlotBounds();
+}
+
 BOOL CQelPChartSeries::HitTest(const CQelPPoint& pt, ChartHitInfo& hit) {
     if (m_pChart == NULL) return FALSE;
-    if (!SeriesHitNormalizedRect(m_pChart->m_rectPlotArea).PtInRect(pt)) return FALSE;
+    // A series on an added axis is drawn in that axis' part of the plot area
+    // only: a point elsewhere is not one of its points.
+    if (!SeriesHitNormalizedRect(GetPlotAreaRect()).PtInRect(pt)) return FALSE;
     const CQelPSize margin = m_pChart->GetHitMargin(TRUE);
     for (int i = GetMaxDataPointIndex(); i >= GetMinDataPointIndex() && i >= 0; --i) {
         if (!IsValidIndex(i)) continue;

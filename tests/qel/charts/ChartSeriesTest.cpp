@@ -10,6 +10,7 @@
 #include "CQelPBarChartImpl.h"
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisX.h"
+#include "CQelPChartAxisY.h"
 #include "CQelPChartBarSeries.h"
 #include "CQelPChartLineSeries.h"
 #include "CQelPChartSeries.h"
@@ -646,6 +647,41 @@ TEST(ChartSeriesHitTest, TheLastPointWithinItsMarkerOrMarginWins) {
     // Outside the plot area nothing is hit.
     chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 50.0, 400.0);
     EXPECT_FALSE(series->HitTest(CQelPPoint(104.0, 201.0), hit));
+}
+
+// The series' plot rectangle is the plot bounds of its X axis, or of its Y
+// axis when that is an added one; a point in the chart's plot area but
+// outside the series' part of it hits nothing.
+TEST(ChartSeriesHitTest, ASeriesOnAnAddedAxisIsHitOnlyInThatAxisPart) {
+    CQelPChartVisualObject chart;
+    PlacePlotAxes(chart);
+    chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 1000.0, 400.0);
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(50.0);
+    series->AddDataPoint(50.0);
+    series->RecalcMinMaxValues();
+    series->SetDataPointBounds(0, CQelPRect(100.0, 100.0, 100.0, 100.0));
+    series->SetDataPointBounds(1, CQelPRect(300.0, 300.0, 300.0, 300.0));
+    chart.m_szHitMargin = CQelPSize(2.0, 2.0);
+    EXPECT_EQ(CQelPRect(0.0, 0.0, 1000.0, 400.0), series->GetPlotAreaRect()) << "the primary X axis' bounds";
+    ChartHitInfo hit;
+    EXPECT_TRUE(series->HitTest(CQelPPoint(300.0, 300.0), hit));
+
+    // An added Y axis over the upper half of the plot area.
+    CQelPChartAxisY* added = new CQelPChartAxisY(-1, CQelPChartAxis::PositionLeft, &chart);
+    ASSERT_EQ(11, chart.AddAxis(added));
+    added->m_ptAxisStart = CQelPPoint(0.0, 200.0);
+    added->m_ptAxisEnd = CQelPPoint(0.0, 0.0);
+    series->SetRelatedAxis(added, CQelPChartSeries::AxisY);
+    EXPECT_EQ(CQelPRect(0.0, 0.0, 1000.0, 200.0), series->GetPlotAreaRect());
+    hit = ChartHitInfo();
+    EXPECT_TRUE(series->HitTest(CQelPPoint(100.0, 101.0), hit));
+    EXPECT_EQ(0, hit.index2);
+    EXPECT_FALSE(series->HitTest(CQelPPoint(300.0, 300.0), hit)) << "below the added axis' part";
+
+    CQelPChartSeries unbound;
+    EXPECT_TRUE(unbound.GetPlotAreaRect().IsRectNull()) << "no axes, no plot rectangle";
 }
 
 TEST(ChartSeriesCopy, ACopyTakesTheDataSettingsAxesAndAnImplementationOfItsOwn) {
