@@ -944,4 +944,29 @@ TEST(RibbonCategory, TheFirstAndLastElementsScrollThePageToItsEnds) {
     EXPECT_EQ(0, category.GetScrollOffset()) << "scrolled back to the start";
 }
 
+// The category's images are drawn with the button face as their transparent
+// colour: the parts of an image in that colour leave the background.
+TEST(RibbonCategory, TheButtonFaceOfAnImageIsTransparent) {
+    DisplayRecordScope display;
+    g_QelGlobalData.bDpiScaling = FALSE;
+    CQelPRibbonCategory category(NULL, L"Home");
+    HBITMAP hbmp = SolidBitmap24(16, 16, g_QelGlobalData.clrBtnFace);
+    ASSERT_NE(nullptr, hbmp);
+    {
+        CDC dcImage;
+        dcImage.CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(dcImage.GetSafeHdc(), hbmp);
+        dcImage.FillSolidRect(8, 0, 8, 16, RGB(200, 0, 0));
+        ::SelectObject(dcImage.GetSafeHdc(), hOld);
+    }
+    category.GetSmallImages().SetImageSize(CSize(16, 16));
+    category.GetSmallImages().AddImage(hbmp, TRUE);
+    ::DeleteObject(hbmp);
+    DibCanvas canvas(16, 16, RGB(0, 0, 255));
+    category.DrawImage(&canvas.cdc(), CRect(0, 0, 16, 16), 0, FALSE);
+    EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(3, 8)) << "the button face is not drawn";
+    EXPECT_EQ(RGB(200, 0, 0), canvas.Pixel(12, 8));
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, category.GetSmallImages().GetTransparentColor());
+}
+
 }  // namespace
