@@ -2,10 +2,12 @@
 // window of the grid and its scrolling, group captions, the process-wide
 // selection, same-id galleries, item texts, accessibility, check boxes and
 // labels.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonComboGalleryCtrl.h"
 #include "CQelPRibbonLabel.h"
@@ -737,6 +739,32 @@ TEST_F(Gallery, TheGalleryControlsImagesAreResizedByTheDisplayScale) {
         EXPECT_EQ(4, strip.GetCount()) << c.scale;
         EXPECT_EQ(c.image, strip.GetImageSize()) << c.scale;
         EXPECT_EQ(c.scale, strip.m_dblImageScaleTag) << c.scale;
+    }
+}
+
+// A gallery with items shows its grid in the ribbon; it is a plain button
+// on the quick access toolbar, in a buttons group, as a search result, when
+// menu-only, custom or without items (collapsed: see the reduction test).
+TEST_F(Gallery, WhenTheGalleryIsAButton) {
+    CQelPRibbonButtonsGroup group;
+    struct {
+        const char* name;
+        std::function<void(CQelPRibbonPaletteButton&)> set;
+        bool button;
+    } cases[] = {
+        {"grid", [](CQelPRibbonPaletteButton&) {}, false},
+        {"no items", [](CQelPRibbonPaletteButton& g) { g.SetItemCount(0); }, true},
+        {"quick access copy", [](CQelPRibbonPaletteButton& g) { g.SetQuickAccessMode(TRUE); }, true},
+        {"in a group", [&](CQelPRibbonPaletteButton& g) { g.SetParentGroup(&group); }, true},
+        {"search result", [](CQelPRibbonPaletteButton& g) { g.SetSearchResultMode(TRUE); }, true},
+        {"menu-only", [](CQelPRibbonPaletteButton& g) { g.SetMenuOnly(TRUE); }, true},
+        {"custom", [](CQelPRibbonPaletteButton& g) { g.SetCustom(TRUE); }, true},
+    };
+    for (const auto& c : cases) {
+        CQelPRibbonPaletteButton gallery(1, L"g");
+        MakeGalleryCells(gallery, CSize(30, 30), 6);
+        c.set(gallery);
+        EXPECT_EQ(c.button, gallery.IsButtonMode() != FALSE) << c.name;
     }
 }
 
