@@ -110,6 +110,10 @@ public:
     // Room above a category's panels and above the text of its tab: 3 in
     // the base.
     virtual int GetRibbonCategoryTopMargin() { return 3; }
+    // Colour of the captions on backstage pages (a property sheet page's
+    // header, the print and recent pages' captions); the base answers the
+    // backstage text colour.
+    virtual COLORREF GetBackstageCaptionTextColor() { return GetBackstageTextColor(); }
     // A list's rows are set apart by lines; a backstage property sheet then
     // underlines its page headers. TRUE in the base.
     virtual BOOL HasListBoxItemSeparator(CQelPListBox* /*pListBox*/) { return TRUE; }
