@@ -174,6 +174,7 @@ CQelPToolBarImages::CQelPToolBarImages()
       m_dblScale(1.0),
       m_bGrayScale(FALSE),
       m_dblGrayScaleFactor(1.0),
+      m_dblImageScaleTag(1.0),
       m_pLender(NULL) {
     if (!g_hdcImages) g_hdcImages = ::CreateCompatibleDC(NULL);
     if (!g_hdcImagesMask) g_hdcImagesMask = ::CreateCompatibleDC(NULL);
@@ -246,6 +247,15 @@ COLORREF CQelPToolBarImages::SetTransparentColor(COLORREF clrTransparent) {
         CreateStateBitmap(1);
     }
     return old;
+}
+
+BOOL CQelPToolBarImages::UpdateVariantsForImageScale() {
+    const double dblScale = g_QelGlobalData.GetRibbonImageScale();
+    if (m_nCount <= 0 || dblScale == m_dblImageScaleTag) return FALSE;
+    CreateStateBitmap(0);
+    CreateStateBitmap(1);
+    m_dblImageScaleTag = dblScale;
+    return TRUE;
 }
 
 void CQelPToolBarImages::DeleteStateBitmaps() {

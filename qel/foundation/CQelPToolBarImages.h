@@ -70,6 +70,10 @@ public:
     void IncreaseBrightness(double dblFactor);
     BOOL MakeWhiteSilhouette();
     BOOL CreateStateBitmap(int nKind);  // 0 faded, 1 shadow, 2 grey
+    // Rebuilds the faded and shadow variants of a strip that holds images
+    // when the ribbon image scale is not the one they were built for; TRUE
+    // when they were rebuilt.
+    BOOL UpdateVariantsForImageScale();
     void DeleteStateBitmaps();
     BOOL ResampleImages(double dblScale);
     BOOL Mirror();
@@ -181,6 +185,7 @@ public:
     double m_dblScale;                        // accumulated resampling factor
     BOOL m_bGrayScale;                        // ConvertToGrayScale was applied ...
     double m_dblGrayScaleFactor;              // ... with this factor
+    double m_dblImageScaleTag;                // the ribbon image scale the faded and shadow variants were built for
 
 private:
     // Where one Draw call puts its image (see BeginDrawTarget).

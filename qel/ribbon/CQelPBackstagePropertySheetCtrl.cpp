@@ -47,7 +47,7 @@ void CQelPBackstagePropertySheetCtrl::OnDrawPageHeader(CDC* pDC, int nPage, CRec
     rectText.left += GetPageTextOffset(pPage);
     rectText.OffsetRect(0, 1);
     CFont* pOldFont = pDC->SelectObject(&g_QelGlobalData.fontBold);
-    const COLORREF clrText = pVM->GetBackstageTextColor();
+    const COLORREF clrText = pVM->GetBackstageCaptionTextColor();
     const COLORREF clrOld =
         pDC->SetTextColor(clrText != QelNoColor ? clrText : g_QelGlobalData.GetSysColor(COLOR_WINDOWTEXT));
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);

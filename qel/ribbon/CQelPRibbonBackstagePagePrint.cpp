@@ -490,7 +490,7 @@ CQelPPrintPreviewCtrl* CQelPRibbonBackstagePagePrint::CreatePreviewCtrl() {
 void CQelPRibbonBackstagePagePrint::ResetPrintInfo() { CQelPPrintInfo::Get().Reset(); }
 
 void CQelPRibbonBackstagePagePrint::SetCaptionFonts() {
-    const COLORREF clrText = CQelPVisualManager::GetInstance()->GetBackstageTextColor();
+    const COLORREF clrText = CQelPVisualManager::GetInstance()->GetBackstageCaptionTextColor();
     CQelPStatic* captions[] = {&m_wndCaption1, &m_wndCaption2, &m_wndCaption3};
     for (CQelPStatic* pCaption : captions) {
         if (pCaption->GetSafeHwnd() == NULL) continue;

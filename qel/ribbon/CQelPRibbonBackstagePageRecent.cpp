@@ -93,7 +93,7 @@ BOOL CQelPRibbonBackstagePageRecent::OnInitDialog() {
 
 void CQelPRibbonBackstagePageRecent::DrawCaptions(CDC* pDC) {
     CFont* pOldFont = pDC->SelectObject(&g_QelGlobalData.fontLarge);
-    const COLORREF clrText = CQelPVisualManager::GetInstance()->GetBackstageTextColor();
+    const COLORREF clrText = CQelPVisualManager::GetInstance()->GetBackstageCaptionTextColor();
     const COLORREF clrOld =
         pDC->SetTextColor(clrText != QelNoColor ? clrText : g_QelGlobalData.GetSysColor(COLOR_WINDOWTEXT));
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);

@@ -272,6 +272,9 @@ public:
     BOOL IsKeyTipsShownByAlt() const { return m_bKeyTipsShownByAlt; }
     // Set while a category's elements are collected for their key tips.
     BOOL IsCollectingKeyTips() const { return m_bCollectingKeyTips; }
+    // A category sets the mark while it collects its shown elements for the
+    // keyboard walk: a gallery then counts as one element, not its items.
+    void SetCollectingKeyTips(BOOL bSet) { m_bCollectingKeyTips = bSet; }
     // Turns a virtual key into the character compared with key tips: the
     // character of the key in the keyboard layout, upper-cased.
     virtual void TranslateKeyTipKey(UINT& nKey);

@@ -138,10 +138,12 @@ void CQelPRibbonBar::DoPaint(CDC* pDC) {
     CRect rectClient;
     GetClientRect(&rectClient);
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    // The button face first: a look's ribbon fill may be an image with
-    // transparent corners (the 2010 look's backstage panel back), or nothing.
+    // The button face first, then the look's bar background for the ribbon
+    // bar (a look's caption band is painted there); the ribbon-background
+    // fill belongs to the backstage commands column and the application
+    // menu, not to the bar.
     dc.FillSolidRect(rectClient, g_QelGlobalData.clrBtnFace);
-    pLook->OnFillRibbonBackground(&dc, this, rectClient);
+    pLook->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
     CFont* pOldFont = dc.SelectObject(GetFont() != NULL ? GetFont() : &g_QelGlobalData.fontRegular);
     const int nOldBkMode = dc.SetBkMode(TRANSPARENT);
     // The caption first: a context caption's band may reach down behind its tabs.

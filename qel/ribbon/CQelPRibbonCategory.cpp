@@ -109,6 +109,9 @@ void CQelPRibbonCategory::DrawImage(CDC* pDC, CRect rect, int nIndex, BOOL bIsLa
     CQelPToolBarImages& images = GetDrawImages(bIsLargeImage, bDisabled);
     if (bGray) bDisabled = FALSE;
     if (pDC == NULL || rect.IsRectEmpty() || nIndex < 0 || nIndex >= images.GetCount()) return;
+    // The button face is the list's transparent colour; a change of it
+    // rebuilds the faded and shadow variants.
+    images.SetTransparentColor(g_QelGlobalData.clrBtnFace);
     CSize sizeImage = images.GetImageSize();
     QelImagePassState ps;
     if (!images.PrepareDrawImage(ps, sizeImage)) return;

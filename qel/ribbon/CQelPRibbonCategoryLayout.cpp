@@ -11,9 +11,6 @@
 #include "QelGlobalData.h"
 
 namespace {
-// Space between panels and their top margin in the page: the base look's.
-const int kCategoryPanelSpacing = 2;
-const int kCategoryTopMargin = 3;
 // The page's room below its panels.
 const int kCategoryBottomMargin = 4;
 // The default scroll step.
@@ -31,6 +28,11 @@ int StageWidth(const CQelPRibbonPanel* pPanel) {
     const int n = pPanel->GetCurrWidthIndex();
     return n >= 0 && n < pPanel->GetWidthCount() ? pPanel->GetWidth(n) : 0;
 }
+// The look's room above the panels of a page, and its space between panels.
+int TopMargin() { return CQelPVisualManager::GetInstance()->GetRibbonCategoryTopMargin(); }
+int PanelSpacing(CQelPRibbonCategory* pCategory) {
+    return CQelPVisualManager::GetInstance()->GetRibbonPanelSpacing(pCategory);
+}
 }  // namespace
 
 int CQelPRibbonCategory::GetMaxHeight(CDC* pDC) {
@@ -38,7 +40,7 @@ int CQelPRibbonCategory::GetMaxHeight(CDC* pDC) {
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) nMax = std::max<int>(nMax, m_arPanels[i]->GetHeight(pDC));
     CString strName = GetDisplayName();
     if (strName.IsEmpty()) strName = L" ";
-    return nMax + pDC->GetTextExtent(strName).cy + kCategoryTopMargin + kCategoryBottomMargin;
+    return nMax + pDC->GetTextExtent(strName).cy + TopMargin() + kCategoryBottomMargin;
 }
 
 void CQelPRibbonCategory::CleanUpSizes() {
@@ -72,7 +74,7 @@ BOOL CQelPRibbonCategory::FitsInWidth(int nWidth) {
         const BOOL bAtLast = pPanel->GetCurrWidthIndex() == pPanel->GetWidthCount() - 1;
         pPanel->SetCollapsed(pPanel->IsAlwaysCollapsed() ||
                              (bAtLast && pPanel->GetWidthCount() > 1 && !pPanel->IsNonCollapsible()));
-        nSum += kCategoryPanelSpacing + StageWidth(pPanel) + 2 * pPanel->GetMarginX();
+        nSum += PanelSpacing(this) + StageWidth(pPanel) + 2 * pPanel->GetMarginX();
         if (nSum > nWidth) return FALSE;
     }
     return TRUE;
@@ -115,7 +117,7 @@ void CQelPRibbonCategory::RecalcLayout(CDC* pDC) {
         // own height gives its panels (RepositionPanels): measured taller,
         // a column that fits there overflows in the page, and the panel
         // shrinks its elements although the page has room.
-        if (nHeight < 0) nHeight = GetMaxHeight(pDC) - (m_bIsVertical ? 0 : kCategoryTopMargin + kCategoryBottomMargin);
+        if (nHeight < 0) nHeight = GetMaxHeight(pDC) - (m_bIsVertical ? 0 : TopMargin() + kCategoryBottomMargin);
         m_arPanels[i]->RecalcWidths(pDC, nHeight);
         m_nLastCategoryWidth = -1;
     }
@@ -133,7 +135,7 @@ void CQelPRibbonCategory::RecalcLayout(CDC* pDC) {
 
     m_nMinWidth = 2;
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i)
-        m_nMinWidth += kCategoryPanelSpacing + m_arPanels[i]->GetMinWidth(pDC);
+        m_nMinWidth += PanelSpacing(this) + m_arPanels[i]->GetMinWidth(pDC);
 
     const DWORD dwHideFlags = m_pParentRibbonBar != NULL ? m_pParentRibbonBar->GetHideFlags() : 0;
     if ((dwHideFlags & (CQelPRibbonBar::HidePanels | CQelPRibbonBar::HideAll)) != 0 && m_pParentMenuBar == NULL) {
@@ -174,12 +176,18 @@ void CQelPRibbonCategory::RecalcLayout(CDC* pDC) {
     }
     RepositionPanels(pDC);
     UpdateScrollButtons();
+    // With a scroll button shown the page is drawn again: its panels are cut
+    // at the buttons.
+    CWnd* pPageWnd = m_pParentMenuBar != NULL ? (CWnd*)m_pParentMenuBar : (CWnd*)m_pParentRibbonBar;
+    if ((!m_ScrollLeft.GetRect().IsRectEmpty() || !m_ScrollRight.GetRect().IsRectEmpty()) && pPageWnd != NULL &&
+        pPageWnd->GetSafeHwnd() != NULL)
+        pPageWnd->RedrawWindow(m_rect, NULL, RDW_INVALIDATE | RDW_ERASE);
 }
 
 void CQelPRibbonCategory::RepositionPanels(CDC* pDC) {
     CRect area = m_rect;
     area.DeflateRect(kCategorySideMargin, 0);
-    area.top = m_rect.top + kCategoryTopMargin;
+    area.top = m_rect.top + TopMargin();
     area.bottom = m_rect.bottom - kCategoryBottomMargin;
     int x = area.left - m_nScrollOffset;
     // Panels stand in the order of the bar's customization table (stored
@@ -200,7 +208,7 @@ void CQelPRibbonCategory::RepositionPanels(CDC* pDC) {
         if (bForce) pPanel->ForceCollapse();
         const CRect rectPanel(x, area.top, x + StageWidth(pPanel) + 2 * pPanel->GetMarginX(), area.bottom);
         pPanel->Reposition(pDC, rectPanel);
-        x = pPanel->GetRect().right + kCategoryPanelSpacing;
+        x = pPanel->GetRect().right + PanelSpacing(this);
         if (rectPanel.right <= area.left + 4 || rectPanel.left >= area.right - 4)
             pPanel->Reposition(pDC, CRect(0, 0, 0, 0));
         // It stays marked collapsed until the next layout.
@@ -305,6 +313,10 @@ void CQelPRibbonCategory::SetActive(BOOL bIsActive) {
         m_bIsActive = bIsActive;
         return;
     }
+    // The bar leaves the minimized state (its panels shown, the frame laid
+    // out again), except for a bar with print preview on glass.
+    if (!(m_pParentRibbonBar->IsPrintPreviewEnabled() && CQelPVisualManager::GetInstance()->IsDwmCompositionEnabled()))
+        SetMinimizedState(TRUE);
     m_bIsActive = bIsActive;
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) m_arPanels[i]->OnShow(bIsActive);
     m_ActiveTime = bIsActive ? CQelPRibbonTab::Clock() : (clock_t)-1;
@@ -357,7 +369,7 @@ void CQelPRibbonCategory::OnDraw(CDC* pDC) {
     const BOOL bClip = !m_ScrollLeft.GetRect().IsRectEmpty() || !m_ScrollRight.GetRect().IsRectEmpty();
     if (bClip) {
         CRect rectClip = m_rect;
-        rectClip.top += kCategoryTopMargin;
+        rectClip.top += TopMargin();
         rectClip.DeflateRect(2, 0);
         rectClip.bottom -= 4;
         CRgn rgn;
@@ -457,7 +469,12 @@ BOOL CQelPRibbonCategory::OnKey(UINT nChar) {
     }
     if (nChar != VK_TAB && nChar != VK_LEFT && nChar != VK_RIGHT && nChar != VK_UP && nChar != VK_DOWN) return FALSE;
     CQelPRibbonElementArray arElements;
+    // The bar marks the collection, so that a gallery in the page is one
+    // stop of the walk and not each of its items.
+    const BOOL bWasCollecting = m_pParentRibbonBar != NULL && m_pParentRibbonBar->IsCollectingKeyTips();
+    if (m_pParentRibbonBar != NULL) m_pParentRibbonBar->SetCollectingKeyTips(TRUE);
     GetVisibleElements(arElements);
+    if (m_pParentRibbonBar != NULL) m_pParentRibbonBar->SetCollectingKeyTips(bWasCollecting);
     CQelPBaseRibbonElement* pTarget = NULL;
     if (pFocused == NULL) {
         for (INT_PTR i = 0; i < arElements.GetSize() && pTarget == NULL; ++i)

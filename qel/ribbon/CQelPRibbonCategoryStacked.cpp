@@ -9,11 +9,11 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
 namespace {
-// The page's top margin (the base look's) and side margins.
-const int kStackTopMargin = 3;
+// The page's side margins.
 const int kStackSideMargin = 4;
 // Room below a stacked panel and between panels.
 const int kStackPanelGap = 8;
@@ -49,9 +49,11 @@ void CQelPRibbonCategory::SetVertical(BOOL bSet) {
 
 void CQelPRibbonCategory::RepositionPanelsVert(CDC* pDC) {
     const int s16 = g_QelGlobalUtils.ScaleByDPI(16);
+    // The look's top margin of a page.
+    const int nTopMargin = CQelPVisualManager::GetInstance()->GetRibbonCategoryTopMargin();
     const int xLeft = m_rect.left + kStackSideMargin;
     const int xRight = m_rect.right - kStackSideMargin;
-    const int yTop = m_rect.top + 2 * kStackTopMargin;
+    const int yTop = m_rect.top + 2 * nTopMargin;
     int y = yTop - m_nScrollOffset;
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) {
         CQelPRibbonPanel* pPanel = m_arPanels[i];
@@ -67,7 +69,7 @@ void CQelPRibbonCategory::RepositionPanelsVert(CDC* pDC) {
         }
         pPanel->StretchRightTo(xRight);
         int yBottom = pPanel->GetRect().bottom;
-        if (rectPanel.bottom <= m_rect.top + 4 * kStackTopMargin || rectPanel.top >= m_rect.bottom - 16) {
+        if (rectPanel.bottom <= m_rect.top + 4 * nTopMargin || rectPanel.top >= m_rect.bottom - 16) {
             pPanel->Reposition(pDC, CRect(0, 0, 0, 0));
             yBottom = rectPanel.bottom;
         }

@@ -74,6 +74,13 @@ BOOL CQelPRibbonComboGalleryCtrl::SetImages(UINT uiBmpResID, int nImageWidth) {
     BITMAP bmp = {};
     if (images.GetImageWell() == NULL || ::GetObject(images.GetImageWell(), sizeof(bmp), &bmp) == 0) return FALSE;
     images.SetImageSize(CSize(nImageWidth, bmp.bmHeight), TRUE);
+    // Under a display scale the variants are built for it and the strip is
+    // resized by it.
+    const double dblScale = g_QelGlobalData.GetRibbonImageScale();
+    if (dblScale != 1.0) {
+        images.UpdateVariantsForImageScale();
+        images.ResampleImages(dblScale);
+    }
     return TRUE;
 }
 
@@ -125,6 +132,8 @@ void CQelPRibbonComboGalleryCtrl::OnDrawContent(CDC* pDC, CRect rect, UINT uiSta
         const BOOL bWasDisabled = m_wndGallery.IsDisabled();
         m_wndGallery.SetDisabled(bDisabled);
         CQelPToolBarImages& images = m_wndGallery.GetImages();
+        // The strip is prepared for the current image scale.
+        images.UpdateVariantsForImageScale();
         QelImagePassState ps;
         const BOOL bPrepared = images.GetCount() > 0 && images.PrepareDrawImage(ps);
         m_wndGallery.DrawItem(pDC, rectItem, pSelected->GetImageIndexInStrip(), pSelected, clrText);

@@ -576,7 +576,10 @@ CQelPBaseRibbonElement* CQelPRibbonPaletteButton::GetHighlighted() {
 BOOL CQelPRibbonPaletteButton::OnKey(BOOL /*bIsMenuKey*/) { return CQelPRibbonButton::OnKey(TRUE); }
 
 void CQelPRibbonPaletteButton::GetVisibleElements(CQelPRibbonElementArray& arElements) {
-    if (IsButtonMode()) {
+    // While the bar collects a page's elements (key tips, the keyboard walk)
+    // the gallery is one element of its own.
+    CQelPRibbonBar* pBar = GetRibbonBar();
+    if (IsButtonMode() || (pBar != NULL && pBar->IsCollectingKeyTips())) {
         CQelPRibbonButton::GetVisibleElements(arElements);
         return;
     }

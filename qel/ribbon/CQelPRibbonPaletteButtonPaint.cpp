@@ -175,6 +175,8 @@ void CQelPRibbonPaletteButton::OnDraw(CDC* pDC) {
     rectBorder.DeflateRect(1, 3);
     rectBorder.bottom -= 2;
     CQelPVisualManager::GetInstance()->OnDrawRibbonPaletteBorder(pDC, this, rectBorder);
+    // The strip's faded and shadow variants follow the ribbon image scale.
+    m_imagesPalette.UpdateVariantsForImageScale();
     QelImagePassState ps;
     const BOOL bPrepared = m_imagesPalette.GetCount() > 0 && m_imagesPalette.PrepareDrawImage(ps);
     for (INT_PTR i = 0; i < m_arIcons.GetSize(); ++i) m_arIcons[i]->OnDraw(pDC);

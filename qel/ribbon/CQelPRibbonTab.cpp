@@ -68,8 +68,8 @@ CRect CQelPRibbonTab::GetTextRect(CDC* pDC, const CString& strName, UINT uiPrefi
     const int cxText = rectText.Width();
     rectText = m_rect;
     rectText.DeflateRect(std::max<int>(4, (m_rect.Width() - cxText) / 2), 0);
-    // The looks' top margin of tab texts and panels.
-    rectText.top += 3;
+    // The look's top margin of tab texts and panels.
+    rectText.top += CQelPVisualManager::GetInstance()->GetRibbonCategoryTopMargin();
     return rectText;
 }
 

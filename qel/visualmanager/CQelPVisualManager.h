@@ -107,6 +107,13 @@ public:
     // application menu's panel: with the category's main panel 0 in the
     // backstage view, 2 in the scenic look, else 4; 2 without one.
     virtual int GetRibbonPanelSpacing(CQelPRibbonCategory* pCategory);
+    // Room above a category's panels and above the text of its tab: 3 in
+    // the base.
+    virtual int GetRibbonCategoryTopMargin() { return 3; }
+    // Colour of the captions on backstage pages (a property sheet page's
+    // header, the print and recent pages' captions); the base answers the
+    // backstage text colour.
+    virtual COLORREF GetBackstageCaptionTextColor() { return GetBackstageTextColor(); }
     // A list's rows are set apart by lines; a backstage property sheet then
     // underlines its page headers. TRUE in the base.
     virtual BOOL HasListBoxItemSeparator(CQelPListBox* /*pListBox*/) { return TRUE; }

@@ -27,6 +27,15 @@ public:
 };
 IMPLEMENT_DYNCREATE(NoRowSeparatorLook, CQelPVisualManager)
 
+// A look whose backstage captions are green and its other backstage texts red.
+class CaptionColourLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(CaptionColourLook)
+public:
+    COLORREF GetBackstageTextColor() override { return RGB(192, 0, 0); }
+    COLORREF GetBackstageCaptionTextColor() override { return RGB(0, 128, 0); }
+};
+IMPLEMENT_DYNCREATE(CaptionColourLook, RecordingVisualManager)
+
 namespace decoration {
 
 // The tests' page template (RibbonDialogs.rc): 120 x 60 dialog units.
@@ -280,6 +289,15 @@ TEST_F(DecoratedPageHeader, NoLineInHighContrastOrWhereTheLookSetsNoRowsApart) {
         Draw(canvas);
         EXPECT_LT(canvas.Count(g_QelGlobalData.clrBtnShadow, CRect(0, y, kWidth, y + 1)), kWidth / 2);
     }
+}
+
+// A page's header is written in the look's backstage caption colour.
+TEST_F(DecoratedPageHeader, TheTextIsInTheLooksBackstageCaptionColour) {
+    RecordingLookScope look(RUNTIME_CLASS(CaptionColourLook));
+    DibCanvas canvas(kWidth, kHeight);
+    Draw(canvas);
+    EXPECT_GT(canvas.Count(RGB(0, 128, 0)), 0);
+    EXPECT_EQ(0, canvas.Count(RGB(192, 0, 0)));
 }
 
 }  // namespace decoration

@@ -9,6 +9,8 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCategoryScroll.h"
+#include "CQelPRibbonPaletteButton.h"
+#include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonTab.h"
@@ -17,6 +19,8 @@
 #include "HeldKeys.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
+#include "QelVisualManagerSlots.h"
+#include "RecordingVisualManager.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
 
@@ -734,6 +738,235 @@ TEST(RibbonCategory, ACopyHasItsOwnPanelsElementsAndImages) {
     // Copying again replaces what the copy held.
     copy.CopyFrom(source);
     EXPECT_EQ(2, copy.GetPanelCount());
+}
+
+// --- the look's margins, the focus walk over a gallery, activation ----------------
+
+}  // namespace
+
+// A look with its own top margin of a page (and of tab texts) and its own
+// space between panels.
+class CategoryMarginLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(CategoryMarginLook)
+public:
+    static inline int margin = 3;
+    static inline int spacing = 2;
+    int GetRibbonCategoryTopMargin() override { return margin; }
+    int GetRibbonPanelSpacing(CQelPRibbonCategory*) override { return spacing; }
+};
+IMPLEMENT_DYNCREATE(CategoryMarginLook, RecordingVisualManager)
+
+namespace {
+
+TEST(RibbonCategory, TheLooksTopMarginAndPanelSpacingPlaceThePanels) {
+    RecordingLookScope look(RUNTIME_CLASS(CategoryMarginLook));
+    CategoryMarginLook::margin = 7;
+    CategoryMarginLook::spacing = 5;
+    FontDC dc;
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    CQelPRibbonPanel* p0 = AddFixedPanel(category, 40);
+    CQelPRibbonPanel* p1 = AddFixedPanel(category, 40);
+    LayOut(category, dc.get(), 1000);  // the page (0, 0, 1008, 110)
+    EXPECT_EQ(4, p0->GetRect().left);
+    EXPECT_EQ(7, p0->GetRect().top) << "the look's margin above";
+    EXPECT_EQ(106, p0->GetRect().bottom) << "4 below";
+    EXPECT_EQ(p0->GetRect().right + 5, p1->GetRect().left);
+    // The page's height: the tallest panel, the name's line, the margin and 4.
+    const int cyName = dc.get()->GetTextExtent(L"Home").cy;
+    EXPECT_EQ(std::max(p0->GetHeight(dc.get()), p1->GetHeight(dc.get())) + cyName + 7 + 4,
+              category.GetMaxHeight(dc.get()));
+    // Stacked panels start twice the margin down.
+    CQelPRibbonCategory stacked(&bar, L"View");
+    stacked.SetVertical(TRUE);
+    CQelPRibbonPanel* s0 = AddFixedPanel(stacked, 40);
+    stacked.SetRect(CRect(0, 0, 140, 1000));
+    stacked.RecalcLayout(dc.get());
+    EXPECT_EQ(14, s0->GetRect().top);
+    CategoryMarginLook::margin = 3;
+    CategoryMarginLook::spacing = 2;
+}
+
+// The tab's text is centred in the tab below the look's top margin: ten
+// more pixels of margin lower it by five.
+TEST(RibbonTab, TheTextStandsBelowTheLooksTopMargin) {
+    RecordingLookScope look(RUNTIME_CLASS(CategoryMarginLook));
+    CQelPRibbonCategory category(NULL, L"Home");
+    category.GetTab().SetRect(CRect(0, 0, 80, 40));
+    auto firstInkRow = [&](int nMargin) {
+        CategoryMarginLook::margin = nMargin;
+        DibCanvas canvas(80, 40);
+        CFont* pOld = canvas.cdc().SelectObject(&g_QelGlobalData.fontRegular);
+        canvas.cdc().SetBkMode(TRANSPARENT);
+        canvas.cdc().SetTextColor(RGB(0, 0, 0));
+        category.GetTab().OnDraw(&canvas.cdc());
+        canvas.cdc().SelectObject(pOld);
+        for (int y = 0; y < 40; ++y)
+            if (canvas.CountOther(RGB(255, 255, 255), CRect(0, y, 80, y + 1)) > 0) return y;
+        return -1;
+    };
+    const int nAt3 = firstInkRow(3);
+    ASSERT_GT(nAt3, 0);
+    EXPECT_EQ(nAt3 + 5, firstInkRow(13));
+    CategoryMarginLook::margin = 3;
+}
+
+// Tab moves the focus over a gallery shown in the page as over one element
+// (the bar marks the collection); elsewhere the gallery's shown elements
+// are its items.
+TEST(RibbonCategory, TabWalksOverAGalleryShownInThePageAsOneStop) {
+    DisplayRecordScope display;
+    g_QelGlobalData.bDpiScaling = FALSE;
+    FontDC dc;
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    CQelPRibbonPanel* p0 = AddFixedPanel(category, 40);
+    CQelPRibbonPaletteButton* pGallery = new CQelPRibbonPaletteButton(0x9201, L"g");
+    pGallery->SetOwnerDraw(TRUE);
+    pGallery->GetImages().SetImageSize(CSize(30, 30));
+    pGallery->SetItemCount(6);
+    category.AddPanel(L"G")->Add(pGallery);
+    CQelPRibbonPanel* p2 = AddFixedPanel(category, 40);
+    LayOut(category, dc.get(), 1000);
+    ASSERT_FALSE(pGallery->IsButtonMode());
+    ASSERT_FALSE(pGallery->GetItem(0)->GetRect().IsRectEmpty());
+    CQelPRibbonElementArray shown;
+    pGallery->GetVisibleElements(shown);
+    EXPECT_EQ(6 + 3, shown.GetSize()) << "the items and the three navigation buttons";
+
+    EXPECT_TRUE(category.OnKey(VK_TAB));
+    EXPECT_TRUE(p0->GetElement(0)->IsFocused());
+    EXPECT_TRUE(category.OnKey(VK_TAB));
+    EXPECT_TRUE(pGallery->IsFocused());
+    EXPECT_FALSE(pGallery->GetItem(0)->IsFocused());
+    EXPECT_TRUE(category.OnKey(VK_TAB));
+    EXPECT_TRUE(p2->GetElement(0)->IsFocused()) << "past the gallery in one step";
+    EXPECT_FALSE(bar.IsCollectingKeyTips()) << "the mark lasts only while the elements are collected";
+}
+
+// A frame that counts its layouts.
+class LayoutCountingFrame : public CQelPFrameWnd {
+public:
+    void RecalcLayout(BOOL bNotify = TRUE) override {
+        ++layouts;
+        CQelPFrameWnd::RecalcLayout(bNotify);
+    }
+    int layouts = 0;
+};
+
+// A category that becomes active or inactive takes the bar out of the
+// minimized state (the frame lays out again), unless the bar has print
+// preview on glass; while the bar is minimized only the active mark changes.
+TEST(RibbonCategory, ActivationLeavesTheMinimizedStateExceptForAPrintPreviewOnGlass) {
+    RecordingLookScope look;
+    LayoutCountingFrame* pFrame = new LayoutCountingFrame;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"layouts", WS_OVERLAPPEDWINDOW, CRect(40, 40, 700, 400)));
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    {
+        TestRibbonBar bar;
+        ASSERT_TRUE(bar.CreateIn(pFrame));
+        CQelPRibbonCategory* pView = bar.AddCategory(L"View");
+        bar.AddCategory(L"Home");
+        pView->SetActive(FALSE);
+        ASSERT_FALSE(pView->IsActive());
+
+        int nBefore = pFrame->layouts;
+        pView->SetActive(TRUE);
+        EXPECT_TRUE(pView->IsActive());
+        EXPECT_GT(pFrame->layouts, nBefore);
+        EXPECT_FALSE(bar.IsMinimized());
+
+        bar.EnablePrintPreview(TRUE);
+        look.Set(QelVMSlot_IsDwmCompositionEnabled, TRUE);
+        nBefore = pFrame->layouts;
+        pView->SetActive(FALSE);
+        EXPECT_FALSE(pView->IsActive());
+        EXPECT_EQ(nBefore, pFrame->layouts) << "print preview on glass";
+        look.Set(QelVMSlot_IsDwmCompositionEnabled, FALSE);
+        pView->SetActive(TRUE);
+        EXPECT_GT(pFrame->layouts, nBefore) << "print preview without glass";
+
+        bar.SetHideFlags(CQelPRibbonBar::HidePanels);
+        nBefore = pFrame->layouts;
+        pView->SetActive(FALSE);
+        EXPECT_FALSE(pView->IsActive());
+        EXPECT_TRUE(bar.IsMinimized());
+        EXPECT_EQ(nBefore, pFrame->layouts);
+        bar.DestroyWindow();
+    }
+    if (::IsWindow(hFrame)) pFrame->DestroyWindow();
+}
+
+// After its layout a page that shows a scroll button is drawn again; a page
+// whose panels all fit is left alone.
+TEST(RibbonCategory, APageWithAScrollButtonIsDrawnAgainAfterItsLayout) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    FontDC dc;
+    CQelPRibbonCategory* pCategory = host.bar().AddCategory(L"Wide");
+    for (int i = 0; i < 3; ++i) AddFixedPanel(*pCategory, 150);
+    struct {
+        int cx;
+        bool scrolls;
+    } cases[] = {{590, false}, {80, true}};
+    for (const auto& c : cases) {
+        host.bar().ValidateRect(NULL);
+        pCategory->SetRect(CRect(0, 40, c.cx, 140));
+        pCategory->RecalcLayout(dc.get());
+        EXPECT_EQ(c.scrolls, !pCategory->GetScrollRight().GetRect().IsRectEmpty()) << c.cx;
+        CRect rectUpdate;
+        EXPECT_EQ(c.scrolls, host.bar().GetUpdateRect(rectUpdate) != FALSE) << c.cx;
+        if (c.scrolls) EXPECT_EQ(CRect(0, 40, c.cx, 140), rectUpdate);
+    }
+}
+
+// The first and last elements of a page: the ends of its first and last
+// panels, a collapsed panel's default button; the page scrolls to them.
+TEST(RibbonCategory, TheFirstAndLastElementsScrollThePageToItsEnds) {
+    FontDC dc;
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory category(&bar, L"Home");
+    CQelPRibbonPanel* panels[3];
+    for (CQelPRibbonPanel*& p : panels) p = AddFixedPanel(category, 150);
+    category.SetRect(CRect(0, 0, 1000, 110));
+    category.RecalcLayout(dc.get());
+    EXPECT_EQ(panels[0]->GetElement(0), category.GetFirstElement());
+    EXPECT_EQ(panels[2]->GetElement(0), category.GetLastElement());
+
+    category.SetRect(CRect(0, 0, 80, 110));  // every panel collapsed, and still too wide
+    category.RecalcLayout(dc.get());
+    ASSERT_TRUE(panels[0]->IsCollapsed());
+    ASSERT_FALSE(category.GetScrollRight().GetRect().IsRectEmpty());
+    EXPECT_EQ(&panels[2]->GetDefaultButton(), category.GetLastElement());
+    EXPECT_TRUE(category.GetScrollRight().GetRect().IsRectEmpty()) << "scrolled to the right end";
+    EXPECT_GT(category.GetScrollOffset(), 0);
+    EXPECT_EQ(&panels[0]->GetDefaultButton(), category.GetFirstElement());
+    EXPECT_EQ(0, category.GetScrollOffset()) << "scrolled back to the start";
+}
+
+// The category's images are drawn with the button face as their transparent
+// colour: the parts of an image in that colour leave the background.
+TEST(RibbonCategory, TheButtonFaceOfAnImageIsTransparent) {
+    DisplayRecordScope display;
+    g_QelGlobalData.bDpiScaling = FALSE;
+    CQelPRibbonCategory category(NULL, L"Home");
+    HBITMAP hbmp = SolidBitmap24(16, 16, g_QelGlobalData.clrBtnFace);
+    ASSERT_NE(nullptr, hbmp);
+    {
+        CDC dcImage;
+        dcImage.CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(dcImage.GetSafeHdc(), hbmp);
+        dcImage.FillSolidRect(8, 0, 8, 16, RGB(200, 0, 0));
+        ::SelectObject(dcImage.GetSafeHdc(), hOld);
+    }
+    category.GetSmallImages().SetImageSize(CSize(16, 16));
+    category.GetSmallImages().AddImage(hbmp, TRUE);
+    ::DeleteObject(hbmp);
+    DibCanvas canvas(16, 16, RGB(0, 0, 255));
+    category.DrawImage(&canvas.cdc(), CRect(0, 0, 16, 16), 0, FALSE);
+    EXPECT_EQ(RGB(0, 0, 255), canvas.Pixel(3, 8)) << "the button face is not drawn";
+    EXPECT_EQ(RGB(200, 0, 0), canvas.Pixel(12, 8));
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, category.GetSmallImages().GetTransparentColor());
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // window of the grid and its scrolling, group captions, the process-wide
 // selection, same-id galleries, item texts, accessibility, check boxes and
 // labels.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonComboGalleryCtrl.h"
 #include "CQelPRibbonLabel.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
@@ -613,6 +616,156 @@ TEST_F(Gallery, LabelsLieAtTheTopOrCentredOverTheImage) {
     const int yTopLabelMiddle = (rows[0].first + rows[0].second) / 2;
     const int yCentredMiddle = (rows[1].first + rows[1].second) / 2;
     EXPECT_LT(yTopLabelMiddle + 10, yCentredMiddle);
+}
+
+// The gallery's strip keeps its faded and shadow variants while the ribbon
+// image scale stays; after a change of the scale the next drawing of the
+// gallery rebuilds them (a stale 1 x 1 stand-in shows which).
+TEST_F(Gallery, ItsStripsVariantsAreRebuiltWhenTheImageScaleChanged) {
+    const CSize sizeItem(30, 30);
+    CQelPRibbonPaletteButton gallery(1, L"g");
+    FillStrip(gallery.GetImages(), sizeItem, 6);
+    PlaceGallery(gallery, GalleryGridRect(gallery, sizeItem, 6, 1));
+    ASSERT_FALSE(gallery.IsButtonMode());
+    CQelPToolBarImages& strip = gallery.GetImages();
+    strip.CreateStateBitmap(1);
+    ASSERT_NE(nullptr, strip.GetImageWellShadow());
+    auto markStale = [&] {
+        ::DeleteObject(strip.m_hbmShadowed);
+        strip.m_hbmShadowed = ::CreateBitmap(1, 1, 1, 32, NULL);
+    };
+    auto shadowWidth = [&] {
+        BITMAP bm = {};
+        return strip.GetImageWellShadow() != NULL && ::GetObject(strip.GetImageWellShadow(), sizeof(bm), &bm) != 0
+                   ? (int)bm.bmWidth
+                   : -1;
+    };
+    DibCanvas canvas(400, 100);
+    markStale();
+    gallery.OnDraw(&canvas.cdc());
+    EXPECT_EQ(1, shadowWidth()) << "the same scale keeps them";
+    display_.SetDpiScale(1.5);
+    gallery.OnDraw(&canvas.cdc());
+    EXPECT_EQ(6 * sizeItem.cx, shadowWidth()) << "rebuilt for 1.5";
+    markStale();
+    gallery.OnDraw(&canvas.cdc());
+    EXPECT_EQ(1, shadowWidth()) << "not at every drawing";
+    display_.SetDpiScale(1.0);
+    gallery.OnDraw(&canvas.cdc());
+    EXPECT_EQ(6 * sizeItem.cx, shadowWidth()) << "rebuilt for 1.0";
+}
+
+// The key tip of a gallery shown in the ribbon hangs from the middle of its
+// menu button, 3 pixels above the button's bottom; a gallery without a
+// rectangle has none. A disabled gallery hits none of its items, and
+// enabling or disabling the gallery passes to every item.
+TEST_F(Gallery, TheKeyTipHangsFromTheMenuButtonAndADisabledGalleryHitsNothing) {
+    const CSize sizeItem(30, 30);
+    CQelPRibbonPaletteButton gallery(1, L"g");
+    gallery.SetKeys(L"G");
+    MakeGalleryCells(gallery, sizeItem, 12);
+    PlaceGallery(gallery, GalleryGridRect(gallery, sizeItem, 6, 1));
+    FontDC dc;
+    const CSize sizeTip = gallery.GetKeyTipSize(dc.get());
+    ASSERT_NE(CSize(0, 0), sizeTip);
+    const CRect rectMenu = gallery.GetNavElement(QelPaletteNav::Menu)->GetRect();
+    ASSERT_FALSE(rectMenu.IsRectEmpty());
+    EXPECT_EQ(CRect(CPoint(rectMenu.CenterPoint().x, rectMenu.bottom - 3), sizeTip),
+              gallery.GetKeyTipRect(dc.get(), FALSE));
+
+    CQelPRibbonPaletteIcon* pItem = gallery.GetItem(1);
+    const CPoint ptItem = pItem->GetRect().CenterPoint();
+    EXPECT_EQ(pItem, gallery.HitTest(ptItem));
+    gallery.OnEnable(FALSE);
+    gallery.SetDisabled(TRUE);
+    EXPECT_TRUE(pItem->IsDisabled());
+    EXPECT_TRUE(gallery.GetNavElement(QelPaletteNav::Menu)->IsDisabled());
+    EXPECT_EQ(nullptr, gallery.HitTest(ptItem));
+    gallery.SetDisabled(FALSE);
+    gallery.OnEnable(TRUE);
+    EXPECT_FALSE(pItem->IsDisabled());
+    EXPECT_EQ(pItem, gallery.HitTest(ptItem));
+
+    gallery.SetRect(CRect(0, 0, 0, 0));
+    EXPECT_TRUE(gallery.GetKeyTipRect(dc.get(), FALSE).IsRectEmpty());
+}
+
+// A copy takes the items, the selection, the palette id and the options,
+// and each item's check box state when both have as many elements.
+TEST_F(Gallery, ACopyTakesTheItemsSelectionOptionsAndCheckBoxes) {
+    const CSize sizeItem(30, 30);
+    CQelPRibbonPaletteButton source(1, L"g");
+    MakeGalleryCells(source, sizeItem, 5);
+    source.EnableItemCheckBoxes(TRUE, FALSE, 1);
+    source.SetPaletteID(0x9301);
+    source.SetMenuColumns(2);
+    source.EnableMenuResize(TRUE, TRUE);
+    PlaceGallery(source, GalleryGridRect(source, sizeItem, 6, 1));
+    source.SelectItem(3);
+    source.SetItemChecked(1, TRUE);
+
+    CQelPRibbonPaletteButton copy(2, L"c");
+    copy.CopyFrom(source);
+    EXPECT_EQ(5, copy.GetCount());
+    EXPECT_EQ(0x9301u, copy.GetPaletteID());
+    EXPECT_EQ(3, copy.GetSelectedItem());
+    EXPECT_EQ(2, copy.GetMenuColumns());
+    EXPECT_TRUE(copy.IsMenuResizeEnabled());
+    EXPECT_TRUE(copy.IsMenuResizeVertical());
+    EXPECT_TRUE(copy.IsOwnerDraw());
+    EXPECT_TRUE(copy.HasItemCheckBoxes());
+    EXPECT_FALSE(copy.IsCheckBoxOnImage());
+    EXPECT_EQ(1, copy.GetCheckBoxCorner());
+    ASSERT_NE(nullptr, copy.GetItem(4)) << "the items are made again";
+    EXPECT_TRUE(copy.GetItem(3)->IsChecked());
+    EXPECT_FALSE(copy.GetItem(0)->IsChecked());
+    EXPECT_TRUE(copy.GetItem(1)->IsCheckBoxChecked());
+    EXPECT_FALSE(copy.GetItem(2)->IsCheckBoxChecked());
+}
+
+// The gallery control's images: a bitmap cut into images of the given
+// width and its height; under a display scale the strip is resized by it
+// and its faded and shadow variants are made for that scale.
+TEST_F(Gallery, TheGalleryControlsImagesAreResizedByTheDisplayScale) {
+    struct {
+        double scale;
+        CSize image;
+    } cases[] = {{1.0, CSize(16, 16)}, {1.5, CSize(24, 24)}};
+    for (const auto& c : cases) {
+        display_.SetDpiScale(c.scale);
+        CQelPRibbonComboGalleryCtrl combo;
+        ASSERT_TRUE(combo.SetImages(31201, 16)) << c.scale;
+        CQelPToolBarImages& strip = combo.GetGallery().GetImages();
+        EXPECT_EQ(4, strip.GetCount()) << c.scale;
+        EXPECT_EQ(c.image, strip.GetImageSize()) << c.scale;
+        EXPECT_EQ(c.scale, strip.m_dblImageScaleTag) << c.scale;
+    }
+}
+
+// A gallery with items shows its grid in the ribbon; it is a plain button
+// on the quick access toolbar, in a buttons group, as a search result, when
+// menu-only, custom or without items (collapsed: see the reduction test).
+TEST_F(Gallery, WhenTheGalleryIsAButton) {
+    CQelPRibbonButtonsGroup group;
+    struct {
+        const char* name;
+        std::function<void(CQelPRibbonPaletteButton&)> set;
+        bool button;
+    } cases[] = {
+        {"grid", [](CQelPRibbonPaletteButton&) {}, false},
+        {"no items", [](CQelPRibbonPaletteButton& g) { g.SetItemCount(0); }, true},
+        {"quick access copy", [](CQelPRibbonPaletteButton& g) { g.SetQuickAccessMode(TRUE); }, true},
+        {"in a group", [&](CQelPRibbonPaletteButton& g) { g.SetParentGroup(&group); }, true},
+        {"search result", [](CQelPRibbonPaletteButton& g) { g.SetSearchResultMode(TRUE); }, true},
+        {"menu-only", [](CQelPRibbonPaletteButton& g) { g.SetMenuOnly(TRUE); }, true},
+        {"custom", [](CQelPRibbonPaletteButton& g) { g.SetCustom(TRUE); }, true},
+    };
+    for (const auto& c : cases) {
+        CQelPRibbonPaletteButton gallery(1, L"g");
+        MakeGalleryCells(gallery, CSize(30, 30), 6);
+        c.set(gallery);
+        EXPECT_EQ(c.button, gallery.IsButtonMode() != FALSE) << c.name;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonKeyTip.h"
 #include "CQelPRibbonTab.h"
+#include "CQelPVisualManager2016.h"
+#include "DibCanvas.h"
 #include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "RecordingVisualManager.h"
@@ -472,6 +474,44 @@ TEST(RibbonCaptionMDI, TheMDIFrameHandsItsMaximizedActiveChildsButtonsToTheRibbo
     EXPECT_FALSE(pFirst->IsZoomed());
     EXPECT_EQ(0, bar.GetMDIChildButtons().GetSize());
     bar.DestroyWindow();
+}
+
+// The bar's background is the look's bar background: in the colourful 2016
+// look the caption and tab row are one accent band, and while the backstage
+// view is shown that band is the ribbon's light dialog background, under the
+// caption's dark title (not the accent of the ribbon-background fill that
+// belongs to the backstage commands column).
+TEST(RibbonBarPaint, TheColourful2016LooksBandIsLightWhileTheBackstageViewIsShown) {
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManager2016::SetStyle(0);
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2016));
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    ASSERT_TRUE(pLook->IsKindOf(RUNTIME_CLASS(CQelPVisualManager2016)));
+    {
+        RibbonFrame host;
+        ASSERT_TRUE(host.IsMade());
+        TestRibbonBar& bar = host.bar();
+        bar.AddCategory(L"Home");
+        bar.RecalcLayout();
+        CRect rectClient;
+        bar.GetClientRect(rectClient);
+        const int yBand = bar.GetCaptionHeight() + bar.GetTabRowHeight() / 2;
+        const int xBand = rectClient.right - 20;  // right of the tabs, clear of every element
+        auto bandColour = [&] {
+            DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+            bar.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+            return canvas.Pixel(xBand, yBand);
+        };
+        EXPECT_EQ(RGB(43, 87, 154), bandColour()) << "the accent band";
+        bar.OnBackstageViewShow(TRUE);
+        EXPECT_EQ(RGB(241, 241, 241), bandColour()) << "the ribbon's dialog background";
+        EXPECT_EQ(g_QelGlobalData.clrThemeText, pLook->GetRibbonCaptionTextColor(&bar, TRUE))
+            << "the title's colour on it";
+        bar.OnBackstageViewShow(FALSE);
+    }
+    CQelPVisualManager::DestroyInstance();
+    g_pVisualManagerClass = NULL;
+    g_QelGlobalData.RefreshSystemColors();
 }
 
 }  // namespace
