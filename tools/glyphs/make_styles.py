@@ -594,6 +594,16 @@ def context_image(imgs, image_id, w, h, hue, frames):
                         for f in range(frames)])
 
 
+def context_separator_image(imgs, image_id, w, h, hue):
+    """The wash behind a context category's tabs: the hue, light and
+    half-transparent, fading downwards between one-pixel edges of the hue."""
+    edge = shade(hue, -30) + (255,)
+    wash = shade(hue, 60)
+    rows = [[edge if x in (0, w - 1) else wash + (int(120 - 80 * y / max(1, h - 1)),) for x in range(w)]
+            for y in range(h)]
+    imgs.add(image_id, [rows])
+
+
 def ribbon_section(p, imgs):
     face, light, dark, text = p["face"], p["light"], p["dark"], p["text"]
 
@@ -920,12 +930,12 @@ def ribbon_section_2010(p, imgs):
     ]
     context = items_of(items_of(ribbon, "CONTEXT"), "CATEGORY")
     items_of(context, "TAB").append(("GLOW", [("RECT", "0, 0, 24, 12"), ("CORNERS", "6, 0, 6, 0")]))
-    context += [("SEPARATOR", [("RECT", "0, 0, 2, 16"), ("CORNERS", "0, 2, 0, 2")]),
+    context += [("SEPARATOR", [("RECT", "0, 0, 6, 16"), ("CORNERS", "1, 0, 1, 0")]),
                 ("PANEL", [("RECT", "0, 0, 24, 60"), ("CORNERS", "4, 4, 4, 4")])]
     for letter, hue in CONTEXT_COLOURS:
         prefix = "RB_CTX_%s_" % letter
         context_image(imgs, prefix + "CAT_TAB_GLOW", 24, 12, shade(hue, 40), 1)
-        context_image(imgs, prefix + "CAT_SEPARATOR", 2, 16, hue, 1)
+        context_separator_image(imgs, prefix + "CAT_SEPARATOR", 6, 16, hue)
         context_image(imgs, prefix + "CAT_PANEL", 24, 60, shade(hue, 70), 2)
     imgs.add("RB_BTN_MAIN", main_button_frames(36, 36, 4))
     items_of(ribbon, "MAIN_BUTTON")[:] = [("RECT", "0, 0, 36, 36"), ("CORNERS", "0, 0, 0, 0")]
