@@ -286,3 +286,39 @@ TEST_F(FlatLookVS2012Inputs, LowColourFallsBack) {
     EXPECT_TRUE(flat.SameColors(base));
     EXPECT_EQ(pLook->CQelPVisualManagerVS2010::GetExpandoButtonSize(), pLook->GetExpandoButtonSize());
 }
+
+// A horizontal spin counts its right half first, as the spin control does:
+// the first half's pressed and hot states and its right arrow show on the
+// right, the second half's on the left.
+TEST_F(FlatLookVS2012Inputs, HorizontalSpinCountsItsRightHalfFirst) {
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(QelVS2012Light);
+    const COLORREF clrIdle = pLook->m_clrControlBack;
+    struct Case {
+        int nState;
+        COLORREF clrLeft, clrRight;  // fills inside the halves, away from the glyphs
+        const char* pszName;
+    };
+    const Case cases[] = {
+        {1, clrIdle, pLook->clrHighlightPressed, "first pressed"},
+        {2, pLook->clrHighlightPressed, clrIdle, "second pressed"},
+        {4, clrIdle, pLook->clrHighlight, "first hot"},
+        {8, pLook->clrHighlight, clrIdle, "second hot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        DibCanvas canvas(32, 16, kUntouched);
+        pLook->OnDrawSpinButtons(&canvas.cdc(), CRect(0, 0, 32, 16), c.nState, TRUE, NULL);
+        EXPECT_RGB(c.clrLeft, canvas.Pixel(2, 2));
+        EXPECT_RGB(c.clrRight, canvas.Pixel(18, 2));
+    }
+    // The right half shows the right arrow, the left half the left arrow.
+    DibCanvas spin(32, 16, kUntouched), expected(32, 16, kUntouched);
+    pLook->OnDrawSpinButtons(&spin.cdc(), CRect(0, 0, 32, 16), 0, TRUE, NULL);
+    const CRect rectLeft(0, 0, 16, 16), rectRight(16, 0, 32, 16);
+    pLook->OnFillSpinButton(&expected.cdc(), NULL, rectRight, FALSE);
+    pLook->OnFillSpinButton(&expected.cdc(), NULL, rectLeft, FALSE);
+    const int nVariant = CQelPMenuImages::GetStateByColor(clrIdle, TRUE);
+    CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowRight, rectRight, nVariant);
+    CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowLeft, rectLeft, nVariant);
+    EXPECT_TRUE(spin.SameColors(expected));
+}
