@@ -6,10 +6,12 @@
 #include "CQelPButton.h"
 #include "CQelPMenuImages.h"
 #include "CQelPSpinButtonCtrl.h"
+#include "CQelPURLLinkButton.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
+#include "TestWindow.h"
 
 using namespace flatlook;
 
@@ -321,4 +323,34 @@ TEST_F(FlatLookVS2012Inputs, HorizontalSpinCountsItsRightHalfFirst) {
     CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowRight, rectRight, nVariant);
     CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowLeft, rectLeft, nVariant);
     EXPECT_TRUE(spin.SameColors(expected));
+}
+
+// Links: a link the library draws through the look takes the accent, the
+// accent text while hovered and the disabled text when its window is
+// disabled; a link that draws itself keeps the base look's colours; the blue
+// style keeps them for every link.
+TEST_F(FlatLookVS2012Inputs, LinksDrawnThroughTheLookTakeTheAccent) {
+    TestWindow host(0, true);
+    CQelPURLLinkButton link;
+    ASSERT_TRUE(link.Create(_T("x"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), host.Wnd(), 1));
+    const QelGlobalData& gd = g_QelGlobalData;
+    ASSERT_NE(Rgb(gd.clrHotText), Rgb(CQelPVisualManagerVS2012::m_clrAccent)) << "the two answers must differ";
+    for (int nStyle : {(int)QelVS2012Light, (int)QelVS2012Dark, (int)QelVS2012Blue}) {
+        SCOPED_TRACE(nStyle);
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManagerVS2012* pLook = InstallVS2012(nStyle);
+        const BOOL bBlue = nStyle == QelVS2012Blue;
+        link.EnableWindow(TRUE);
+        link.m_bVisualManagerStyle = TRUE;
+        EXPECT_RGB(bBlue ? gd.clrHotText : CQelPVisualManagerVS2012::m_clrAccent, pLook->GetURLLinkColor(&link, FALSE));
+        EXPECT_RGB(bBlue ? gd.clrHotLinkText : pLook->m_clrAccentText, pLook->GetURLLinkColor(&link, TRUE));
+        if (!bBlue) {
+            link.EnableWindow(FALSE);
+            EXPECT_RGB(pLook->m_clrTextDisabled, pLook->GetURLLinkColor(&link, TRUE));
+            link.EnableWindow(TRUE);
+        }
+        link.m_bVisualManagerStyle = FALSE;
+        EXPECT_RGB(gd.clrHotText, pLook->GetURLLinkColor(&link, FALSE));
+        EXPECT_RGB(gd.clrHotLinkText, pLook->GetURLLinkColor(&link, TRUE));
+    }
 }
