@@ -2,7 +2,11 @@
 // button text, drawn by the VS2012 class itself in its light and dark styles:
 // caption-bar buttons and their borders, the command list's items, menu item
 // highlights, the tear-off caption, the resize bar, menu scroll buttons, the
-// rarely-used column and the text colours of toolbar buttons.
+// rarely-used column, the text colours of toolbar buttons and the docking
+// caption's title with its gripper dots.
+#include <algorithm>
+#include <string>
+
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPToolBar.h"
@@ -309,5 +313,50 @@ TEST_F(FlatLookVS2012MenuRows, ToolbarButtonText) {
         };
         for (const auto& c : cases)
             EXPECT_RGB(c.expected, v.GetToolbarButtonTextColor(c.pButton, c.state)) << c.name << ", style " << nStyle;
+    }
+}
+
+// The docking caption's title: the text, then, unless in the blue style or
+// with less than 11 pixels to spare, the dotted gripper in the space right of
+// it (half a text height away): dark dots on the face for an inactive
+// caption, the light accent on the accent for an active one; the look's
+// gripper colours are put back afterwards.
+TEST_F(FlatLookVS2012MenuRows, DockingCaptionTitleWithGripperDots) {
+    for (int nStyle : {0, 1, 2}) {
+        Reset();
+        CQelPVisualManagerVS2012* pLook = InstallVS2012(nStyle);
+        ASSERT_TRUE(pLook != NULL);
+        CQelPVisualManagerVS2012& v = *pLook;
+        const COLORREF clrDots = v.m_clrGripperDots, clrBack = v.m_clrGripperBack;
+        for (BOOL bActive : {FALSE, TRUE}) {
+            SCOPED_TRACE("style " + std::to_string(nStyle) + (bActive ? " active" : " inactive"));
+            const COLORREF clrDot =
+                bActive ? (nStyle == 1 ? v.m_clrAccentText : v.m_clrAccentLight) : v.m_clrGripperDots;
+            const COLORREF clrOn = bActive ? CQelPVisualManagerVS2012::m_clrAccent : v.m_clrGripperBack;
+            DibCanvas canvas(200, 20, kUntouched);
+            canvas.cdc().SetBkMode(TRANSPARENT);
+            canvas.cdc().SetTextColor(RGB(5, 5, 5));
+            v.OnDrawCaptionText(&canvas.cdc(), NULL, bActive, _T("Ab"), CRect(0, 0, 200, 20));
+            EXPECT_GT(canvas.Count(RGB(5, 5, 5)), 0) << "the title";
+            const CRect rectRight(60, 0, 200, 20);
+            if (nStyle == 2) {
+                EXPECT_EQ(140 * 20, canvas.Count(kUntouched, rectRight)) << "no gripper in the blue style";
+            } else {
+                EXPECT_GT(canvas.Count(clrDot, rectRight), 0);
+                EXPECT_GT(canvas.Count(clrOn, rectRight), canvas.Count(clrDot, rectRight));
+            }
+            EXPECT_RGB(clrDots, v.m_clrGripperDots);
+            EXPECT_RGB(clrBack, v.m_clrGripperBack);
+
+            // Too little room right of the text: the title only.
+            DibCanvas narrow(40, 20, kUntouched);
+            narrow.cdc().SetBkMode(TRANSPARENT);
+            narrow.cdc().SetTextColor(RGB(5, 5, 5));
+            const CString strTitle = _T("Abcdef");
+            const CSize sizeText = narrow.cdc().GetTextExtent(strTitle);
+            const int cxRoom = 10 + sizeText.cx + sizeText.cy / 2;
+            v.OnDrawCaptionText(&narrow.cdc(), NULL, bActive, strTitle, CRect(0, 0, std::min(cxRoom, 40), 20));
+            EXPECT_EQ(0, narrow.Count(clrDot));
+        }
     }
 }
