@@ -3,10 +3,12 @@
 // caption-bar buttons and their borders, the command list's items, menu item
 // highlights, the tear-off caption, the resize bar, menu scroll buttons, the
 // rarely-used column, the text colours of toolbar buttons and the docking
-// caption's title with its gripper dots.
+// caption's title with its gripper dots, its caption buttons and mini frame
+// captions.
 #include <algorithm>
 #include <string>
 
+#include "CQelPCaptionButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPToolBar.h"
@@ -358,5 +360,64 @@ TEST_F(FlatLookVS2012MenuRows, DockingCaptionTitleWithGripperDots) {
             v.OnDrawCaptionText(&narrow.cdc(), NULL, bActive, strTitle, CRect(0, 0, std::min(cxRoom, 40), 20));
             EXPECT_EQ(0, narrow.Count(clrDot));
         }
+    }
+}
+
+// Docking caption buttons: a focused button that is lit is the accent text
+// (the light accent in the dark style) on an active caption and the accent on
+// an inactive one; a button that is lit but not focused, or focused but
+// disabled, the light accent (the accent text in the dark style) on an active
+// caption and the hot colour on an inactive one; a button at rest is not
+// filled.
+TEST_F(FlatLookVS2012MenuRows, DockingCaptionButtonFills) {
+    for (int nStyle : {0, 1}) {
+        Reset();
+        CQelPVisualManagerVS2012* pLook = InstallVS2012(nStyle);
+        ASSERT_TRUE(pLook != NULL);
+        CQelPVisualManagerVS2012& v = *pLook;
+        const BOOL bDark = nStyle == 1;
+        const COLORREF clrLitActive = bDark ? v.m_clrAccentLight : v.m_clrAccentText;
+        const COLORREF clrOtherActive = bDark ? v.m_clrAccentText : v.m_clrAccentLight;
+        const struct {
+            const char* name;
+            BOOL bPushed, bFocused, bDisabled, bActive;
+            COLORREF clrFill;
+        } cases[] = {
+            {"focused, lit, active", FALSE, TRUE, FALSE, TRUE, clrLitActive},
+            {"focused, lit, inactive", FALSE, TRUE, FALSE, FALSE, CQelPVisualManagerVS2012::m_clrAccent},
+            {"pushed, active", TRUE, FALSE, FALSE, TRUE, clrOtherActive},
+            {"pushed, inactive", TRUE, FALSE, FALSE, FALSE, v.clrHighlight},
+            {"focused, disabled, active", FALSE, TRUE, TRUE, TRUE, clrOtherActive},
+            {"at rest", FALSE, FALSE, FALSE, TRUE, kUntouched},
+        };
+        for (const auto& c : cases) {
+            CQelPCaptionButton button(HTMAXBUTTON);
+            button.m_bPushed = c.bPushed;
+            button.m_bFocused = c.bFocused;
+            const CRect rect = button.GetRect();
+            ASSERT_FALSE(rect.IsRectEmpty());
+            DibCanvas canvas(rect.right + 2, rect.bottom + 2, kUntouched);
+            v.OnDrawCaptionButton(&canvas.cdc(), &button, c.bActive, TRUE, FALSE, c.bDisabled, -1);
+            EXPECT_RGB(c.clrFill, canvas.Pixel(rect.left, rect.top)) << c.name << ", style " << nStyle;
+            EXPECT_RGB(c.clrFill, canvas.Pixel(rect.right - 1, rect.bottom - 1)) << c.name << ", style " << nStyle;
+            EXPECT_RGB(kUntouched, canvas.Pixel(rect.right, rect.bottom)) << c.name;
+        }
+    }
+}
+
+// Mini frame captions: an active frame (not holding a toolbar) is the accent
+// with white text; an inactive one the theme face with the theme text.
+TEST_F(FlatLookVS2012MenuRows, MiniFrameCaption) {
+    for (int nStyle : {0, 1}) {
+        Reset();
+        CQelPVisualManagerVS2012* pLook = InstallVS2012(nStyle);
+        ASSERT_TRUE(pLook != NULL);
+        CQelPVisualManagerVS2012& v = *pLook;
+        DibCanvas active(30, 12, kUntouched), inactive(30, 12, kUntouched);
+        EXPECT_RGB(RGB(255, 255, 255), v.OnFillMiniFrameCaption(&active.cdc(), CRect(0, 0, 30, 12), NULL, TRUE));
+        EXPECT_EQ(30 * 12, active.Count(CQelPVisualManagerVS2012::m_clrAccent)) << "style " << nStyle;
+        EXPECT_RGB(g_QelGlobalData.clrThemeText,
+                   v.OnFillMiniFrameCaption(&inactive.cdc(), CRect(0, 0, 30, 12), NULL, FALSE));
+        EXPECT_EQ(30 * 12, inactive.Count(g_QelGlobalData.clrThemeFace)) << "style " << nStyle;
     }
 }
