@@ -179,7 +179,11 @@ void CQelPVisualManager2016::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState,
             OnFillHighlightedArea(pDC, rectParts[i], &brHighlight, NULL);
             nVariant = CQelPMenuImages::ImageBlack;
         } else {
-            OnFillSpinButton(pDC, pSpinCtrl, rectParts[i], bDisabled);
+            // In the black style a spin that asks for it takes the combo-box colours.
+            if (m_Style2016 == Qel2016Black && pSpinCtrl != NULL && pSpinCtrl->QueryDrawFlag())
+                pDC->FillSolidRect(rectParts[i], bDisabled ? m_clrComboBackDisabled : m_clrComboBack);
+            else
+                OnFillSpinButton(pDC, pSpinCtrl, rectParts[i], bDisabled);
             nVariant = bDisabled ? CQelPMenuImages::ImageLtGray : CQelPMenuImages::ImageDkGray;
         }
         CQelPMenuImages::DrawCentered(pDC, kGlyphs[bHorizontal ? 1 : 0][i], rectParts[i], nVariant);

@@ -508,6 +508,9 @@ protected:
     // (rectangles in window coordinates).
     void PaintRibbonFrame(CDC* pDC, CWnd* pFrame, CQelPRibbonBar* pRibbonBar, const CRect& rectFrame,
                           const CRect& rectClient, BOOL bActive);
+    // The border beside the frame's visible status bar in the status bar's
+    // fill (ptWindow: the window's top-left in screen coordinates).
+    void FillStatusBarBorder(CDC* pDC, CWnd* pFrame, const CRect& rectFrame, CPoint ptWindow, BOOL bActive);
     // A default panel button less its right pixel: the colour while its
     // panel is open, 3 % lighter while lit or focused, else nothing.
     void FillDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton, COLORREF clr);

@@ -363,8 +363,10 @@ BOOL CQelPVisualManagerVS2012::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButto
     return TRUE;
 }
 
+// A link the library draws through the look (its visual-manager mode set)
+// takes the accent; a link that draws itself keeps the base colours.
 COLORREF CQelPVisualManagerVS2012::GetURLLinkColor(CQelPURLLinkButton* pButton, BOOL bHover) {
-    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue)
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue || (pButton != NULL && !pButton->m_bVisualManagerStyle))
         return CQelPVisualManagerVS2010::GetURLLinkColor(pButton, bHover);
     HWND hWnd = pButton != NULL ? pButton->GetSafeHwnd() : NULL;
     if (hWnd != NULL && !::IsWindowEnabled(hWnd)) return m_clrTextDisabled;

@@ -320,7 +320,11 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
         sizeBorder = CSize(3, 3);
 
     if (bRibbonCaption) {
-        if (!bMaximized) PaintRibbonFrame(pDC, pFrame, pRibbonBar, rectFrame, rectClient, bActive);
+        if (!bMaximized) {
+            PaintRibbonFrame(pDC, pFrame, pRibbonBar, rectFrame, rectClient, bActive);
+            if (!bDialog && !pRibbonBar->IsBackstageViewShown())
+                FillStatusBarBorder(pDC, pFrame, rectFrame, rectWindow.TopLeft(), bActive);
+        }
         pDC->SelectClipRgn(NULL);
         ::ReleaseDC(hWnd, hdcWindow);
         return TRUE;
@@ -365,22 +369,27 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
             OnErasePropertySheetBackground(pDC, pSheet, rectBand, nSeparatorKind);
         }
 
-        // The border beside a library status bar takes the status bar's fill.
-        if (!bDialog && m_brFrame.GetSafeHandle() == NULL) {
-            CWnd* pStatusBar = pFrame->GetDlgItem(0xE801);
-            if (pStatusBar != NULL && pStatusBar->IsWindowVisible() &&
-                pStatusBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar))) {
-                CRect rectStatus;
-                pStatusBar->GetWindowRect(&rectStatus);
-                rectStatus.OffsetRect(-rectWindow.TopLeft());
-                OnFillStatusBar(pDC, CRect(rectFrame.left, rectStatus.top, rectFrame.right, rectFrame.bottom), bActive);
-            }
-        }
+        if (!bDialog) FillStatusBarBorder(pDC, pFrame, rectFrame, rectWindow.TopLeft(), bActive);
     }
 
     pDC->SelectClipRgn(NULL);
     ::ReleaseDC(hWnd, hdcWindow);
     return TRUE;
+}
+
+// The border beside a frame's visible library status bar takes the status
+// bar's fill (slot 509), from the status bar's top to the frame's bottom;
+// nothing while the frame brush overrides the border.
+void CQelPVisualManagerVS2012::FillStatusBarBorder(CDC* pDC, CWnd* pFrame, const CRect& rectFrame, CPoint ptWindow,
+                                                   BOOL bActive) {
+    if (m_brFrame.GetSafeHandle() != NULL) return;
+    CWnd* pStatusBar = pFrame->GetDlgItem(0xE801);
+    if (pStatusBar == NULL || !pStatusBar->IsWindowVisible() || !pStatusBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar)))
+        return;
+    CRect rectStatus;
+    pStatusBar->GetWindowRect(&rectStatus);
+    rectStatus.OffsetRect(-ptWindow);
+    OnFillStatusBar(pDC, CRect(rectFrame.left, rectStatus.top, rectFrame.right, rectFrame.bottom), bActive);
 }
 
 // The frame of a window whose caption a ribbon bar draws: the strip above the

@@ -115,12 +115,13 @@ void CQelPVisualManagerVS2012::OnDrawSpinButtons(CDC* pDC, CRect rect, int nStat
         CQelPVisualManagerVS2010::OnDrawSpinButtons(pDC, rect, nState, bHorizontal, pSpinCtrl);
         return;
     }
-    // The first half is the upper one, or the left one of a horizontal spin.
+    // The first half is the upper one, or the right one of a horizontal
+    // spin, as the spin control counts its halves.
     CRect rectHalves[2] = {rect, rect};
     if (bHorizontal) {
-        const int m = rect.left + rect.Width() / 2;
-        rectHalves[0].right = m;
-        rectHalves[1].left = m;
+        const int m = rect.right - rect.Width() / 2;
+        rectHalves[0].left = m;
+        rectHalves[1].right = m;
     } else {
         const int m = rect.top + rect.Height() / 2;
         rectHalves[0].bottom = m;

@@ -600,16 +600,17 @@ void CQelPVisualManagerVS2012::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseR
     }
 }
 
-// The slider control's channel, with the selection range of an enabled
-// slider that asks for one.
+// The slider control's channel: a line through its middle, upright for a
+// vertical slider (style bit 2 outside the quick access toolbar, whose copy
+// lies flat), disabled or not.
 void CQelPVisualManagerVS2012::OnDrawRibbonSliderChannel(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) {
     if (!IsFlatColorDisplay()) {
         CQelPVisualManagerVS2010::OnDrawRibbonSliderChannel(pDC, pSlider, rect);
         return;
     }
     CQelPRibbonSlider* pRibbonSlider = DYNAMIC_DOWNCAST(CQelPRibbonSlider, pSlider);
-    const BOOL bRange = pRibbonSlider != NULL && !pRibbonSlider->IsDisabled() && (pRibbonSlider->GetStyle() & 2) != 0;
-    OnDrawSliderChannel(pDC, NULL, bRange, rect, g_bDrawOnGlass);
+    const BOOL bVert = pRibbonSlider != NULL && pRibbonSlider->IsVert();
+    OnDrawSliderChannel(pDC, NULL, bVert, rect, g_bDrawOnGlass);
 }
 
 void CQelPVisualManagerVS2012::OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) {

@@ -26,7 +26,7 @@ int TabStyleOf(CQelPBaseTabWnd* pTabWnd) {
     return pTab != NULL ? pTab->GetTabStyle() : -1;
 }
 
-// Tab windows whose tabs keep the VS2010 shapes: flat, overlapped, sloped,
+// Tab windows whose tabs keep the VS2010 shapes: flat, overlapped,
 // rounded and shapeless ones.
 BOOL KeepsShapedTabs(CQelPBaseTabWnd* pTabWnd) {
     const int nStyle = TabStyleOf(pTabWnd);
@@ -78,7 +78,7 @@ BOOL CQelPVisualManagerVS2012::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseT
     if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || pTabWnd->IsDialogControl() || pTabWnd->IsFlatTab() ||
         nStyle == CQelPTabWnd::STYLE_3D_ONENOTE || nStyle == CQelPTabWnd::STYLE_3D_VS2005 ||
         nStyle == CQelPTabWnd::STYLE_POINTER)
-        return CQelPVisualManagerVS2010::OnEraseTabsFrame(pDC, rect, pTabWnd);
+        return CQelPVisualManagerVS2008::OnEraseTabsFrame(pDC, rect, pTabWnd);
     pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
     return TRUE;
 }
@@ -92,7 +92,7 @@ COLORREF CQelPVisualManagerVS2012::GetActiveTabBackColor(CQelPBaseTabWnd* pTabWn
 int CQelPVisualManagerVS2012::GetMDITabsBorderSize(CQelPBaseTabWnd* pTabWnd, CQelPButton* pButton) {
     if (pTabWnd == NULL || !IsFlatColorDisplay() || (m_Style == QelVS2012Blue && !pTabWnd->IsFlatTab()))
         return CQelPVisualManagerVS2010::GetMDITabsBorderSize(pTabWnd, pButton);
-    return (m_Style == QelVS2012Dark || ShowsFramedMDITabs(pTabWnd)) ? CQelPMenuImages::ImageWhite : 0;
+    return (m_Style == QelVS2012Dark || ShowsFramedMDITabs(pTabWnd)) ? 3 : 0;
 }
 
 BOOL CQelPVisualManagerVS2012::HasTabCustomColor(CQelPBaseTabWnd* pTabWnd, int iTab) {
@@ -103,8 +103,12 @@ BOOL CQelPVisualManagerVS2012::HasTabCustomColor(CQelPBaseTabWnd* pTabWnd, int i
 }
 
 void CQelPVisualManagerVS2012::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
-    if (pDC == NULL || pTabWnd == NULL || TabStyleOf(pTabWnd) == CQelPTabWnd::STYLE_3D_VS2005) {
+    if (pDC == NULL || pTabWnd == NULL) {
         CQelPVisualManagerVS2010::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
+        return;
+    }
+    if (HasSlopedTabs(pTabWnd)) {
+        CQelPVisualManagerXP::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
         return;
     }
     const QelGlobalData& gd = g_QelGlobalData;

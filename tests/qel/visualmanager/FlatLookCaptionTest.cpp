@@ -11,6 +11,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPropertySheet.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPStatusBar.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
@@ -311,6 +312,52 @@ TEST_F(FlatLookCaption, GatesFailAtLowColourAndHighContrast) {
         EXPECT_RGB(g_QelGlobalData.clrWindowText, pLook->GetDialogTextColor(TRUE, TRUE));
         CQelPVisualManager::DestroyInstance();
     }
+}
+
+// A frame whose caption its ribbon bar draws gets the status bar's colour
+// in the border beside a visible status bar too, except while the ribbon
+// shows its backstage view.
+TEST_F(FlatLookCaption, RibbonFramesArePaintedWithTheirStatusBar) {
+    PopupHost host(0, 0, 400, 300);
+    VisibleFrame<CQelPFrameWnd> frame(&host);
+    HWND hWnd = frame.GetSafeHwnd();
+    ASSERT_TRUE(hWnd != NULL && ::IsWindowVisible(hWnd));
+    CQelPRibbonBar ribbon;
+    ribbon.SetReplaceFrameCaption(TRUE);
+    ASSERT_TRUE(ribbon.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 40), &frame, 1));
+    frame.m_Impl.m_pRibbonBar = &ribbon;
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    CQelPStatusBar statusBar;
+    ASSERT_TRUE(statusBar.Create(NULL, WS_CHILD | WS_VISIBLE,
+                                 CRect(0, rectClient.bottom - 20, rectClient.right, rectClient.bottom), &frame,
+                                 0xE801));
+    CRect rectWindow, rectStatus;
+    ::GetWindowRect(hWnd, &rectWindow);
+    statusBar.GetWindowRect(&rectStatus);
+    rectStatus.OffsetRect(-rectWindow.TopLeft());
+    const int cx = rectWindow.Width();
+    const int yBeside = rectStatus.top + rectStatus.Height() / 2;
+    const int yAbove = rectStatus.top - 5;
+
+    CObList none;
+    for (BOOL bBackstage : {FALSE, TRUE}) {
+        SCOPED_TRACE(bBackstage ? "backstage" : "ribbon");
+        ribbon.OnBackstageViewShow(bBackstage);
+        ASSERT_TRUE(m_pLook->OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+        HDC hdc = ::GetWindowDC(hWnd);
+        ASSERT_TRUE(hdc != NULL);
+        const COLORREF clrBeside = bBackstage ? RGB(230, 230, 230) : RGB(241, 241, 241);
+        EXPECT_RGB(RGB(230, 230, 230), ::GetPixel(hdc, 1, yAbove));
+        EXPECT_RGB(clrBeside, ::GetPixel(hdc, 1, yBeside));
+        EXPECT_RGB(clrBeside, ::GetPixel(hdc, cx - 2, yBeside));
+        EXPECT_RGB(kBorderActive, ::GetPixel(hdc, 0, yBeside));
+        ::ReleaseDC(hWnd, hdc);
+    }
+    ribbon.OnBackstageViewShow(FALSE);
+    frame.m_Impl.m_pRibbonBar = NULL;
+    statusBar.DestroyWindow();
+    ribbon.DestroyWindow();
 }
 
 // The library's own frames, SDI and MDI, painted by the non-client slot:

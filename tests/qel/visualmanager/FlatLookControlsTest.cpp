@@ -965,7 +965,7 @@ TEST_F(FlatLookControlsFallback, VS2010PushButtonCheckedIdle) {
 }
 
 // In the dark gray style a link drawn through the look takes the light
-// accent; a link that draws itself keeps the VS2012 answer.
+// accent; a link that draws itself keeps the base look's colours.
 TEST_F(FlatLookControls, Style1LinkColours) {
     CQelPVisualManager::DestroyInstance();
     CQelPVisualManager2016* pLook = SelectTheme2016(1);
@@ -976,5 +976,6 @@ TEST_F(FlatLookControls, Style1LinkColours) {
     EXPECT_RGB(CQelPDrawManager::DarkenColor(pLook->m_clrAccentLight, 0.1), pLook->GetURLLinkColor(&link, TRUE));
     EXPECT_NE(Rgb(pLook->m_clrAccentLight), Rgb(pLook->GetURLLinkColor(&link, TRUE)));
     link.m_bVisualManagerStyle = FALSE;
-    EXPECT_RGB(pLook->m_clrAccent, pLook->GetURLLinkColor(&link, FALSE));
+    EXPECT_RGB(g_QelGlobalData.clrHotText, pLook->GetURLLinkColor(&link, FALSE));
+    EXPECT_RGB(g_QelGlobalData.clrHotLinkText, pLook->GetURLLinkColor(&link, TRUE));
 }

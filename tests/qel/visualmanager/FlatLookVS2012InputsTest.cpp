@@ -6,10 +6,12 @@
 #include "CQelPButton.h"
 #include "CQelPMenuImages.h"
 #include "CQelPSpinButtonCtrl.h"
+#include "CQelPURLLinkButton.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
+#include "TestWindow.h"
 
 using namespace flatlook;
 
@@ -285,4 +287,70 @@ TEST_F(FlatLookVS2012Inputs, LowColourFallsBack) {
                                                        FALSE, FALSE, FALSE, FALSE);
     EXPECT_TRUE(flat.SameColors(base));
     EXPECT_EQ(pLook->CQelPVisualManagerVS2010::GetExpandoButtonSize(), pLook->GetExpandoButtonSize());
+}
+
+// A horizontal spin counts its right half first, as the spin control does:
+// the first half's pressed and hot states and its right arrow show on the
+// right, the second half's on the left.
+TEST_F(FlatLookVS2012Inputs, HorizontalSpinCountsItsRightHalfFirst) {
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(QelVS2012Light);
+    const COLORREF clrIdle = pLook->m_clrControlBack;
+    struct Case {
+        int nState;
+        COLORREF clrLeft, clrRight;  // fills inside the halves, away from the glyphs
+        const char* pszName;
+    };
+    const Case cases[] = {
+        {1, clrIdle, pLook->clrHighlightPressed, "first pressed"},
+        {2, pLook->clrHighlightPressed, clrIdle, "second pressed"},
+        {4, clrIdle, pLook->clrHighlight, "first hot"},
+        {8, pLook->clrHighlight, clrIdle, "second hot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        DibCanvas canvas(32, 16, kUntouched);
+        pLook->OnDrawSpinButtons(&canvas.cdc(), CRect(0, 0, 32, 16), c.nState, TRUE, NULL);
+        EXPECT_RGB(c.clrLeft, canvas.Pixel(2, 2));
+        EXPECT_RGB(c.clrRight, canvas.Pixel(18, 2));
+    }
+    // The right half shows the right arrow, the left half the left arrow.
+    DibCanvas spin(32, 16, kUntouched), expected(32, 16, kUntouched);
+    pLook->OnDrawSpinButtons(&spin.cdc(), CRect(0, 0, 32, 16), 0, TRUE, NULL);
+    const CRect rectLeft(0, 0, 16, 16), rectRight(16, 0, 32, 16);
+    pLook->OnFillSpinButton(&expected.cdc(), NULL, rectRight, FALSE);
+    pLook->OnFillSpinButton(&expected.cdc(), NULL, rectLeft, FALSE);
+    const int nVariant = CQelPMenuImages::GetStateByColor(clrIdle, TRUE);
+    CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowRight, rectRight, nVariant);
+    CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowLeft, rectLeft, nVariant);
+    EXPECT_TRUE(spin.SameColors(expected));
+}
+
+// Links: a link the library draws through the look takes the accent, the
+// accent text while hovered and the disabled text when its window is
+// disabled; a link that draws itself keeps the base look's colours; the blue
+// style keeps them for every link.
+TEST_F(FlatLookVS2012Inputs, LinksDrawnThroughTheLookTakeTheAccent) {
+    TestWindow host(0, true);
+    CQelPURLLinkButton link;
+    ASSERT_TRUE(link.Create(_T("x"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), host.Wnd(), 1));
+    const QelGlobalData& gd = g_QelGlobalData;
+    ASSERT_NE(Rgb(gd.clrHotText), Rgb(CQelPVisualManagerVS2012::m_clrAccent)) << "the two answers must differ";
+    for (int nStyle : {(int)QelVS2012Light, (int)QelVS2012Dark, (int)QelVS2012Blue}) {
+        SCOPED_TRACE(nStyle);
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManagerVS2012* pLook = InstallVS2012(nStyle);
+        const BOOL bBlue = nStyle == QelVS2012Blue;
+        link.EnableWindow(TRUE);
+        link.m_bVisualManagerStyle = TRUE;
+        EXPECT_RGB(bBlue ? gd.clrHotText : CQelPVisualManagerVS2012::m_clrAccent, pLook->GetURLLinkColor(&link, FALSE));
+        EXPECT_RGB(bBlue ? gd.clrHotLinkText : pLook->m_clrAccentText, pLook->GetURLLinkColor(&link, TRUE));
+        if (!bBlue) {
+            link.EnableWindow(FALSE);
+            EXPECT_RGB(pLook->m_clrTextDisabled, pLook->GetURLLinkColor(&link, TRUE));
+            link.EnableWindow(TRUE);
+        }
+        link.m_bVisualManagerStyle = FALSE;
+        EXPECT_RGB(gd.clrHotText, pLook->GetURLLinkColor(&link, FALSE));
+        EXPECT_RGB(gd.clrHotLinkText, pLook->GetURLLinkColor(&link, TRUE));
+    }
 }
