@@ -203,30 +203,6 @@ void CQelPDockingControlBar::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAre
     rectTabAreaBottom.SetRectEmpty();
 }
 
-CSize CQelPDockingControlBar::CalcSizeChange(const CRect& rect) const {
-    CSize sizeMin;
-    GetMinSize(sizeMin);
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    const int cx = std::max((int)rect.Width(), (int)sizeMin.cx);
-    const int cy = std::max((int)rect.Height(), (int)sizeMin.cy);
-    return CSize(cx - rectWindow.Width(), cy - rectWindow.Height());
-}
-
-void CQelPDockingControlBar::StretchToRect(CSize& sizeStretched, CRect rect, BOOL bIgnoreMinSize, HDWP& hdwp) {
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    if (!bIgnoreMinSize) {
-        CSize sizeMin;
-        GetMinSize(sizeMin);
-        if (rect.Width() < sizeMin.cx) rect.right = rect.left + sizeMin.cx;
-        if (rect.Height() < sizeMin.cy) rect.bottom = rect.top + sizeMin.cy;
-    }
-    sizeStretched = CSize(rect.Width() - rectWindow.Width(), rect.Height() - rectWindow.Height());
-    if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rect);
-    hdwp = MoveWindow(rect, TRUE, hdwp);
-}
-
 // ---- Default slider ---------------------------------------------------------------------------------
 
 CQelPSlider* CQelPDockingControlBar::GetDefaultSlider() const {

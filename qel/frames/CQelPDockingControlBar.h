@@ -114,11 +114,6 @@ public:
     virtual int HitTest(CPoint point, BOOL bDetectCaption = FALSE);
     // 3 join as a tab, 2 dock beside, 0 nothing, for a screen point.
     virtual int GetDropArea(CPoint point, int nSensitivity);
-    // The size change from the window to a rectangle raised to the minimum size.
-    virtual CSize CalcSizeChange(const CRect& rect) const;
-    // The window takes a rectangle (screen), raised to the minimum size
-    // unless bIgnoreMinSize; sizeStretched answers the change.
-    virtual void StretchToRect(CSize& sizeStretched, CRect rect, BOOL bIgnoreMinSize, HDWP& hdwp);
 
     // ---- Caption --------------------------------------------------------------------------
     virtual void EnableGripper(BOOL bEnable);
@@ -162,7 +157,7 @@ public:
     virtual BOOL MergeContainer(CQelPBarContainerManager& containerManager, BOOL bAfter = TRUE);
     virtual void FitToContainer(CQelPSlider* pSlider);
     virtual CQelPDockingControlBar* FindDockTarget(int* pStatus);
-    virtual int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget);
+    int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget) override;
     BOOL DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     void OnAfterDock(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     BOOL EnterDragMode(BOOL bChangeHotPoint) override;
