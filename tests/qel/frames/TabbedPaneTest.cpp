@@ -908,4 +908,45 @@ TEST_F(TabbedPaneTest, OutsideAnMDIFrameNoTabBecomesADocument) {
     EXPECT_EQ(pTabbed, p1->GetParentTabbedBar());
 }
 
+// A tab shows its pane's new window text unless the pane has a tab label of
+// its own.
+TEST_F(TabbedPaneTest, ATabFollowsItsPanesTextUnlessThePaneKeepsItsOwnLabel) {
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    CString strLabel;
+    p1->SetWindowText(L"Renamed");
+    ASSERT_TRUE(pTabWnd->GetTabLabel(0, strLabel));
+    EXPECT_EQ(L"Renamed", strLabel);
+    p2->SetTabLabel(TRUE);
+    EXPECT_EQ(L"Second", p2->GetTabLabel());
+    p2->SetWindowText(L"Other");
+    ASSERT_TRUE(pTabWnd->GetTabLabel(1, strLabel));
+    EXPECT_EQ(L"Second", strLabel);
+    p2->SetTabLabel(FALSE);
+    p2->SetWindowText(L"Third");
+    ASSERT_TRUE(pTabWnd->GetTabLabel(1, strLabel));
+    EXPECT_EQ(L"Third", strLabel);
+}
+
+// A pane that replaces another takes its docking state as well.
+TEST_F(TabbedPaneTest, CopyDockingStateTakesThePanesRectangleSlideModeShareAndAutoHideAll) {
+    TabbedFloatingPane* from = NewPane(L"From");
+    TabbedFloatingPane* to = NewPane(L"To");
+    from->m_rectSavedDockedRect = CRect(1, 2, 301, 402);
+    from->SetAutoHideSlideMode(2);
+    from->m_nContainerPercent = 37;
+    from->EnableAutoHideAll(FALSE);
+    from->SetMinSize(CSize(44, 55));
+    to->CopyDockingState(from);
+    EXPECT_EQ(CRect(1, 2, 301, 402), to->m_rectSavedDockedRect);
+    EXPECT_EQ(2, to->GetAutoHideSlideMode());
+    EXPECT_EQ(37, to->m_nContainerPercent);
+    EXPECT_FALSE(to->IsAutoHideAllEnabled());
+    CSize sizeMin;
+    to->GetMinSize(sizeMin);
+    EXPECT_EQ(CSize(44, 55), sizeMin) << "the control bar's part";
+}
+
 }  // namespace
