@@ -753,8 +753,11 @@ BOOL CQelPControlBar::OnShowControlBarMenu(CPoint point) {
         switch (nCmd) {
         case kCmdFloat:
             if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
-                // A tab leaves its tabbed pane, which hides with no tab left.
+                // A tab leaves its tabbed pane, which hides with no tab left;
+                // a tabbed pane that gave way to its last tab is gone.
+                const HWND hwndTabbed = pTabbed->GetSafeHwnd();
                 pTabbed->FloatTab(this, FALSE);
+                if (!::IsWindow(hwndTabbed) || CWnd::FromHandlePermanent(hwndTabbed) != pTabbed) break;
                 if (CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow()) {
                     if (pTabWnd->GetSafeHwnd() != NULL) pTabWnd->RecalcLayout();
                     if (pTabWnd->GetVisibleTabsNum() == 0) pTabbed->ShowControlBar(FALSE, FALSE, FALSE);

@@ -11,6 +11,7 @@
 
 #include "AppRegistryScope.h"
 #include "CQelPBaseTabWnd.h"
+#include "CQelPContextMenuManager.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPFrameWnd.h"
@@ -947,6 +948,45 @@ TEST_F(TabbedPaneTest, CopyDockingStateTakesThePanesRectangleSlideModeShareAndAu
     CSize sizeMin;
     to->GetMinSize(sizeMin);
     EXPECT_EQ(CSize(44, 55), sizeMin) << "the control bar's part";
+}
+
+// The pane menu's float item takes a tab out of its tabbed pane into a
+// floating frame of its own; the other tab stays.
+TEST_F(TabbedPaneTest, ThePaneMenusFloatTakesATabOutOfItsTabbedPane) {
+    class AnswerMenus : public CQelPContextMenuManager {
+    public:
+        UINT TrackPopupMenu(HMENU, int, int, CWnd*, BOOL) override { return (UINT)-102; }
+    };
+    std::vector<std::unique_ptr<TestPane>> own;
+    for (UINT i = 0; i < 2; i++) {
+        own.push_back(std::make_unique<TestPane>());
+        ASSERT_TRUE(own.back()->Make(frame.Frame(), 690 + i, CRect(0, 0, 200, 300)));
+    }
+    TestPane* p1 = own[0].get();
+    TestPane* p2 = own[1].get();
+    p1->DockToFrameWindow(CBRS_ALIGN_LEFT);
+    CQelPDockingControlBar* pOut = NULL;
+    p2->AttachToTabWnd(p1, 0, TRUE, &pOut);
+    CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pOut);
+    ASSERT_NE(nullptr, pTabbed);
+    ASSERT_EQ(2, pTabbed->GetTabCount());
+    const HWND hwndTabbed = pTabbed->GetSafeHwnd();
+    p2->m_recentDockInfo.m_rectRecentFloatingRect = CRect(300, 200, 500, 500);
+    CQelPContextMenuManager* pSaved = g_pContextMenuManager;
+    {
+        AnswerMenus menus;
+        EXPECT_TRUE(p2->OnShowControlBarMenu(CPoint(10, 10)));
+    }
+    g_pContextMenuManager = pSaved;
+    EXPECT_FALSE(p2->IsTabbed());
+    EXPECT_NE(nullptr, p2->GetParentMiniFrame(TRUE));
+    // The tabbed pane either keeps the other tab alone or gave way to it.
+    if (::IsWindow(hwndTabbed) && CWnd::FromHandlePermanent(hwndTabbed) == pTabbed) {
+        EXPECT_EQ(1, pTabbed->GetTabCount());
+        EXPECT_EQ(p1, pTabbed->GetTabPane(0));
+    } else {
+        EXPECT_FALSE(p1->IsTabbed());
+    }
 }
 
 }  // namespace
