@@ -226,7 +226,7 @@ BOOL CQelPBarContainer::DeleteControlBar(CQelPDockingControlBar* pBar, BOOL bRig
     HDWP hdwp = ::BeginDeferWindowPos(20);
     if (pOtherBar != NULL) {
         CSize sizeStretched;
-        pOtherBar->StretchToRect(sizeStretched, rectNode, FALSE, hdwp);
+        pOtherBar->ResizeToRect(sizeStretched, rectNode, FALSE, hdwp);
     } else if (pOtherNode != NULL && !pOtherNode->IsEmpty()) {
         CRect rect = rectNode;
         if (CWnd* pSite = DockSite()) pSite->ScreenToClient(&rect);
@@ -319,7 +319,8 @@ int CQelPBarContainer::CalcSideAvailable(int nDelta, CQelPDockingControlBar* pBa
             (bAtEnd ? rect.bottom : rect.top) += nDelta;
         else
             (bAtEnd ? rect.right : rect.left) += nDelta;
-        const CSize sizeChange = pBar->CalcSizeChange(rect);
+        CSize sizeChange;
+        pBar->CalcResizeDelta(&sizeChange, rect);
         return bHorz ? sizeChange.cy : sizeChange.cx;
     }
     if (pContainer != NULL) {
@@ -340,7 +341,7 @@ void CQelPBarContainer::ResizeSide(int nDelta, CQelPDockingControlBar* pBar, CQe
         else
             (bAtEnd ? rect.bottom : rect.top) += nDelta;
         CSize sizeStretched;
-        pBar->StretchToRect(sizeStretched, rect, FALSE, hdwp);
+        pBar->ResizeToRect(sizeStretched, rect, FALSE, hdwp);
     } else if (pContainer != NULL) {
         pContainer->StretchContainer(nDelta, bAlongX, bAtEnd, TRUE, hdwp);
     }

@@ -48,7 +48,8 @@ const DWORD kKeptExtraStyle = 0x10000000;
 }  // namespace
 
 CQelPBaseControlBar::CQelPBaseControlBar()
-    : m_dwStyleEx(0),
+    : m_bDialogPaint(FALSE),
+      m_dwStyleEx(0),
       m_dwEnabledAlignment(0),
       m_dwStyle(0),
       m_dwControlBarStyle(0),

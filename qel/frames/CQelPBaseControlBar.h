@@ -209,6 +209,10 @@ public:
     // The size of the window made from the template.
     CSize GetDialogSize() const { return m_sizeDialog; }
 
+    // Set by owners: a dialog bar then fills its background with the look's
+    // themed bar fill instead of its dialog background.
+    BOOL m_bDialogPaint;
+
     // Set once a bar of a dialog program found no dock site.
     static BOOL m_bBarsInDialog;
     // A library frame (SDI, MDI, MDI child, OLE in-place, OLE document

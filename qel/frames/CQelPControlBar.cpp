@@ -1,4 +1,8 @@
 // The dockable bar (see the header).
+#include <algorithm>
+
+#include "CQelPBaseTabWnd.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPContextMenuManager.h"
 #include "CQelPControlBar.h"
 #include "CQelPDockBar.h"
@@ -11,6 +15,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPReBar.h"
 #include "CQelPRegistry.h"
+#include "CQelPSmartDockingManager.h"
 #include "CQelPToolBar.h"
 #include "QelGlobalData.h"
 #include "qel/QelLibraryStrings.h"
@@ -77,7 +82,11 @@ CQelPControlBar::CQelPControlBar()
       m_bCaptured(FALSE),
       m_bDragMode(FALSE),
       m_bIgnoreButtonUp(FALSE),
-      m_ptLastCursor(0, 0) {}
+      m_ptLastCursor(0, 0),
+      m_bStateFlag(FALSE) {
+    m_bFirstOption = TRUE;
+    m_bSecondOption = TRUE;
+}
 
 CQelPControlBar::~CQelPControlBar() {}
 
@@ -103,7 +112,28 @@ BOOL CQelPControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR, 
     if (!rectScreen.IsRectEmpty()) m_recentDockInfo.m_rectRecentFloatingRect = rectScreen;
     if (pParentWnd != NULL) SetOwner(pParentWnd);
     StoreFullSizeRect();
+    if (CanFloat() && (dwControlBarStyle & QelCBRS_FLOAT)) m_dragFrameImpl.Init(this);
     return TRUE;
+}
+
+void CQelPControlBar::CopyBarState(CQelPControlBar* pOrgBar) {
+    if (pOrgBar == NULL) return;
+    CopyState(pOrgBar);
+    m_bFirstOption = pOrgBar->m_bFirstOption;
+    m_bSecondOption = pOrgBar->m_bSecondOption;
+    m_bActivateOnRestore = pOrgBar->m_bActivateOnRestore;
+    pOrgBar->GetMinSize(m_sizeMin);
+    m_recentDockInfo = pOrgBar->m_recentDockInfo;
+    m_rectRecentDocked = pOrgBar->m_rectRecentDocked;
+    m_bRecentFloatingState = pOrgBar->m_bRecentFloatingState;
+}
+
+void CQelPControlBar::OnChangeRTL(BOOL bRTL) {
+    g_QelGlobalData.bIsRTL = bRTL;
+    if (GetSafeHwnd() == NULL || m_pParentDockBar == NULL || !IsHorizontal()) return;
+    // The bar goes back to its home place, mirrored with its dock bar.
+    const CRect& rect = m_rectSavedDockedRect;
+    CWnd::SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER);
 }
 
 // ---- Sizes ---------------------------------------------------------------------------------
@@ -124,6 +154,43 @@ int CQelPControlBar::GetAvailableStretchSize() const {
     return IsHorizontal() ? rectWindow.Width() - sizeMin.cx : rectWindow.Height() - sizeMin.cy;
 }
 
+void CQelPControlBar::CalcResizeDelta(SIZE* pDelta, const CRect& rect) const {
+    if (pDelta == NULL) return;
+    CSize sizeMin;
+    GetMinSize(sizeMin);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const int cx = std::max((int)rect.Width(), (int)sizeMin.cx);
+    const int cy = std::max((int)rect.Height(), (int)sizeMin.cy);
+    pDelta->cx = cx - rectWindow.Width();
+    pDelta->cy = cy - rectWindow.Height();
+}
+
+void CQelPControlBar::ResizeToRect(CSize& sizeStretched, CRect rect, BOOL bIgnoreMinSize, HDWP& hdwp) {
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if (!bIgnoreMinSize) {
+        // The edge that moved gives way: the other one stays where it is.
+        CSize sizeMin;
+        GetMinSize(sizeMin);
+        if (rect.Width() < sizeMin.cx) {
+            if (rect.left != rectWindow.left && rect.right == rectWindow.right)
+                rect.left = rect.right - sizeMin.cx;
+            else
+                rect.right = rect.left + sizeMin.cx;
+        }
+        if (rect.Height() < sizeMin.cy) {
+            if (rect.top != rectWindow.top && rect.bottom == rectWindow.bottom)
+                rect.top = rect.bottom - sizeMin.cy;
+            else
+                rect.bottom = rect.top + sizeMin.cy;
+        }
+    }
+    sizeStretched = CSize(rect.Width() - rectWindow.Width(), rect.Height() - rectWindow.Height());
+    if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rect);
+    hdwp = MoveWindow(rect, TRUE, hdwp);
+}
+
 void CQelPControlBar::UpdateSize(BOOL bNotifyRow) {
     if (GetSafeHwnd() == NULL || DYNAMIC_DOWNCAST(CQelPReBar, GetParent()) != NULL) return;
     const CSize size = CalcFixedLayout(FALSE, IsHorizontal());
@@ -133,7 +200,9 @@ void CQelPControlBar::UpdateSize(BOOL bNotifyRow) {
         SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE, NULL);
     if (m_pParentDockBar == NULL) return;
     StoreFullSizeRect();
-    if (bNotifyRow && m_pDockBarRow != NULL) m_pDockBarRow->FitBars(this);
+    if (!bNotifyRow) return;
+    if (m_pDockBarRow != NULL) m_pDockBarRow->FitBars(this);
+    AdjustFrameDockingLayout(GetDockSiteFrameWnd());
 }
 
 void CQelPControlBar::CalcInsideRect(CRect& rect, BOOL bHorz) const {
@@ -202,6 +271,27 @@ CRect CQelPControlBar::GetFullSizeRect() const {
     return rect;
 }
 
+void CQelPControlBar::OffsetVirtualRect(int dx, int dy) {
+    CWnd* pParent = GetSafeHwnd() != NULL ? GetParent() : NULL;
+    if (pParent != NULL && (pParent->GetExStyle() & WS_EX_LAYOUTRTL) && IsHorizontal()) dx = -dx;
+    m_rectSavedDockedRect.OffsetRect(dx, dy);
+}
+
+void CQelPControlBar::SetVirtualRectSize(int cx, int cy) {
+    m_rectSavedDockedRect.right = m_rectSavedDockedRect.left + cx;
+    m_rectSavedDockedRect.bottom = m_rectSavedDockedRect.top + cy;
+}
+
+BOOL CQelPControlBar::IsLeftOf(CPoint pt, BOOL bWindow) const {
+    if (m_pParentDockBar == NULL) return TRUE;
+    CRect rect;
+    if (bWindow)
+        GetWindowRect(&rect);
+    else
+        rect = GetFullSizeRect();
+    return m_pParentDockBar->IsHorizontal() ? pt.x < rect.left : pt.y < rect.top;
+}
+
 // ---- State ---------------------------------------------------------------------------------------
 
 BOOL CQelPControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
@@ -230,6 +320,7 @@ BOOL CQelPControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) 
     if (pReg != NULL && pReg->CreateKey(StateKey(QelControlBarsSection, kKeyPrefix, lpszProfileName, nIndex, uiID))) {
         const BOOL bFloating = IsFloating();
         CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
+        if (pMiniFrame != NULL) m_bMaximized = pMiniFrame->IsMaximized();
         if (bFloating && pMiniFrame != NULL) {
             pMiniFrame->GetWindowRect(&m_recentDockInfo.m_rectRecentFloatingRect);
         } else if (m_pParentDockBar != NULL) {
@@ -303,7 +394,18 @@ BOOL CQelPControlBar::DockControlBar(CQelPBaseControlBar* pTarget, LPCRECT lpRec
     return TRUE;
 }
 
-BOOL CQelPControlBar::OnBeforeDock(CQelPBaseControlBar**, LPCRECT, int) { return TRUE; }
+BOOL CQelPControlBar::DockToBar(CQelPBaseControlBar* pTarget) {
+    if (!OnBeforeDock(&pTarget, NULL, 1)) return FALSE;
+    if (!DockToTarget(pTarget, NULL, 1)) return FALSE;
+    OnAfterDock(pTarget, NULL, 1);
+    return TRUE;
+}
+
+BOOL CQelPControlBar::OnBeforeDock(CQelPBaseControlBar**, LPCRECT, int) {
+    // The pin of the frame it leaves comes back when it floats again.
+    if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) m_nPinState = pMiniFrame->IsPinned();
+    return TRUE;
+}
 
 BOOL CQelPControlBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) {
     if (nDockMethod == 2) {
@@ -386,6 +488,65 @@ void CQelPControlBar::StoreRecentDockInfo() {
     GetRecentDockedRect();
 }
 
+int CQelPControlBar::GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppDockBar) {
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    CQelPBaseControlBar* pDockBar = ControlBarFromPoint(ptCursor, nSensitivity, FALSE, RUNTIME_CLASS(CQelPDockBar));
+    if (ppDockBar != NULL) *ppDockBar = pDockBar;
+
+    if (m_pParentDockBar != NULL) {
+        CRect rectDockBar;
+        m_pParentDockBar->GetWindowRect(&rectDockBar);
+        const CRect rectFull = GetFullSizeRect();
+        CRect rectCommon;
+        if (rectCommon.IntersectRect(rectFull, rectDockBar) && rectDockBar.PtInRect(ptCursor)) {
+            // Both edges across the dock bar stay near its edges.
+            const int nNear = 2 * nSensitivity;
+            const BOOL bHorz = m_pParentDockBar->IsHorizontal();
+            const int nLead = bHorz ? rectFull.top - rectDockBar.top : rectFull.left - rectDockBar.left;
+            const int nTrail = bHorz ? rectFull.bottom - rectDockBar.bottom : rectFull.right - rectDockBar.right;
+            if (nLead >= -nNear && nTrail <= nNear) return 0;
+        }
+        return 1;
+    }
+
+    if (pDockBar == NULL || !CanDockTo(pDockBar)) return 0;
+    CRect rectDockBar;
+    pDockBar->GetWindowRect(&rectDockBar);
+    if (rectDockBar.PtInRect(ptCursor)) return 1;
+    // Near the dock bar: the more of the bar lies on the dock bar's side of
+    // the cursor, the farther away the bar docks.
+    CRect rectBar;
+    GetWindowRect(&rectBar);
+    int nInBar = 0, nLength = 1, nDistance = 0;
+    switch (pDockBar->GetCurrentAlignment() & CBRS_ALIGN_ANY) {
+    case CBRS_ALIGN_TOP:
+        nInBar = rectBar.bottom - ptCursor.y;
+        nLength = rectBar.Height();
+        nDistance = ptCursor.y - rectDockBar.bottom;
+        break;
+    case CBRS_ALIGN_BOTTOM:
+        nInBar = ptCursor.y - rectBar.top;
+        nLength = rectBar.Height();
+        nDistance = rectDockBar.top - ptCursor.y;
+        break;
+    case CBRS_ALIGN_LEFT:
+        nInBar = rectBar.right - ptCursor.x;
+        nLength = rectBar.Width();
+        nDistance = ptCursor.x - rectDockBar.right;
+        break;
+    default:
+        nInBar = ptCursor.x - rectBar.left;
+        nLength = rectBar.Width();
+        nDistance = rectDockBar.left - ptCursor.x;
+        break;
+    }
+    if (nLength <= 0) nLength = 1;
+    const int nPercent = nInBar * 100 / nLength;
+    const int nScaled = nSensitivity * nPercent / 100;
+    return nScaled >= abs(nDistance) ? 1 : 0;
+}
+
 void CQelPControlBar::GetRecentDockedRect() {
     if (GetSafeHwnd() == NULL) return;
     CRect rect;
@@ -421,6 +582,13 @@ void CQelPControlBar::CancelDrag() {
     m_bCaptured = FALSE;
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
     SetDragMode(FALSE);
+    DestroyMovingFrame();
+}
+
+void CQelPControlBar::DestroyMovingFrame() {
+    const HWND hwndFrame = m_hwndMiniFrameToBeClosed;
+    m_hwndMiniFrameToBeClosed = NULL;
+    if (hwndFrame != NULL && ::IsWindow(hwndFrame)) ::DestroyWindow(hwndFrame);
 }
 
 void CQelPControlBar::EndDrag() {
@@ -432,8 +600,18 @@ void CQelPControlBar::EndDrag() {
 void CQelPControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
     if (!m_bCaptured && CanFloat()) {
         const int nMode = GetDockingMode();
-        if ((nMode & QelDockImmediate) || GetParentMiniFrame() != NULL) {
+        CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+        if ((nMode & QelDockImmediate) || pMiniFrame != NULL) {
             StoreRecentDockInfo();
+            if (pMiniFrame != NULL && pMiniFrame->HasBar() == 1) {
+                // The one bar of a floating frame: the frame itself moves.
+                CPoint ptFrame = point;
+                MapWindowPoints(pMiniFrame, &ptFrame, 1);
+                m_bWasFloatingBeforeMove = TRUE;
+                pMiniFrame->SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(ptFrame.x, ptFrame.y));
+                return;
+            }
+            m_bWasFloatingBeforeMove = FALSE;
             EnterDragMode(TRUE);
         } else if (nMode & QelDockOutline) {
             EnterDragMode(TRUE);
@@ -461,9 +639,24 @@ void CQelPControlBar::OnMouseMove(UINT nFlags, CPoint point) {
 
 void CQelPControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
     if (m_bCaptured) {
+        // A float in the middle of the drag (wParam 0xFFFF) keeps the frame
+        // that now carries the bar.
+        const HWND hwndMoving = m_hwndMiniFrameToBeClosed;
+        if (nFlags == 0xFFFF) m_hwndMiniFrameToBeClosed = NULL;
         CancelDrag();
+        if (nFlags == 0xFFFF) m_hwndMiniFrameToBeClosed = hwndMoving;
+        CQelPDockManager* pManager = GetDockSiteManager();
+        if (pManager != NULL && pManager->IsSmartDockingShown()) pManager->GetSmartDockingManagerPermanent()->Stop();
         // The bars keep where the drag left them.
         if (m_pDockBarRow != NULL) m_pDockBarRow->UpdateFullSizeRects(FALSE);
+    } else if (!m_bIgnoreButtonUp) {
+        // The button-up of a drag that the floating frame carries on ends it.
+        CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+        if (pMiniFrame != NULL && pMiniFrame->IsWindowVisible()) {
+            CPoint ptFrame = point;
+            MapWindowPoints(pMiniFrame, &ptFrame, 1);
+            pMiniFrame->SendMessage(WM_LBUTTONUP, nFlags, MAKELPARAM(ptFrame.x, ptFrame.y));
+        }
     }
     m_bIgnoreButtonUp = FALSE;
     CQelPBaseControlBar::OnLButtonUp(nFlags, point);
@@ -558,7 +751,21 @@ BOOL CQelPControlBar::OnShowControlBarMenu(CPoint point) {
     const int nCmd = (int)g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), point.x, point.y, this);
     if (::IsWindow(hwndSelf) && OnAfterShowControlBarMenu(nCmd)) {
         switch (nCmd) {
-        case kCmdFloat: FloatControlBar(m_recentDockInfo.m_rectRecentFloatingRect, 0, true); break;
+        case kCmdFloat:
+            if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
+                // A tab leaves its tabbed pane, which hides with no tab left;
+                // a tabbed pane that gave way to its last tab is gone.
+                const HWND hwndTabbed = pTabbed->GetSafeHwnd();
+                pTabbed->FloatTab(this, FALSE);
+                if (!::IsWindow(hwndTabbed) || CWnd::FromHandlePermanent(hwndTabbed) != pTabbed) break;
+                if (CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow()) {
+                    if (pTabWnd->GetSafeHwnd() != NULL) pTabWnd->RecalcLayout();
+                    if (pTabWnd->GetVisibleTabsNum() == 0) pTabbed->ShowControlBar(FALSE, FALSE, FALSE);
+                }
+            } else {
+                FloatControlBar(m_recentDockInfo.m_rectRecentFloatingRect, 0, true);
+            }
+            break;
         case kCmdDock:
             // A floating bar docks back through its floating frame.
             if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) pMiniFrame->DockToRecentPos();

@@ -70,15 +70,49 @@ public:
     // Moves the window across its dock bar (vertically on a top or bottom one).
     void MoveByAlignment(DWORD dwAlignment, int nOffset);
 
+    // OnBeforeDock, DockToTarget (no rectangle, method 1), OnAfterDock with
+    // the final target; FALSE when one fails.
+    virtual BOOL DockToBar(CQelPBaseControlBar* pTarget);
+    // A horizontal bar on a dock bar goes back to its full-size rectangle
+    // when the layout direction changes; the library's right-to-left flag
+    // takes the new direction.
+    void OnChangeRTL(BOOL bRTL) override;
+
     // ---- Dragging in the row (immediate mode) ----------------------------------------
     virtual BOOL GetDragMode() const { return m_bDragMode; }
     virtual void SetDragMode(BOOL bOn) { m_bDragMode = bOn; }
     // Captures the mouse for a drag of a docked bar; FALSE when not docked.
     virtual BOOL EnterDragMode(BOOL bChangeHotPoint);
+    // Ends a drag: the next button-up ends nothing, the recent dock info is
+    // stored and the frame that carried the bar in the drag goes.
     virtual void EndDrag();
+    // Whether the cursor changes the bar's dock state, with the dock bar
+    // under the cursor (or NULL) in *ppDockBar. A docked bar leaves its dock
+    // bar (non-zero) unless its full-size rectangle still overlaps the dock
+    // bar with both edges across it within twice the sensitivity and the
+    // cursor is inside the dock bar. A floating bar docks (1) onto a dock bar
+    // it may dock to when the cursor is inside it, or near it by up to the
+    // sensitivity scaled by how far in from the bar's far edge the cursor
+    // holds it.
+    virtual int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppDockBar);
+    // The outline of a drag (docking panes draw it; nothing here).
+    virtual void DrawDragFrame(LPCRECT /*lpRectOld*/, LPCRECT /*lpRectNew*/) {}
 
     // ---- Sizes ---------------------------------------------------------------------
     virtual void GetMinSize(CSize& size) const { size = m_sizeMin; }
+    // The step of a size change by the user (toolbars have their own).
+    virtual int GetStepSize() const { return 10; }
+    // The bar's place in an ordering of bars; -1: none.
+    virtual int GetOrderIndex() const { return -1; }
+    // The size the bar takes for a length along it ((0, 0) here).
+    virtual CSize CalcSizeForLength(int /*nLength*/, BOOL /*bHorz*/) { return CSize(0, 0); }
+    // The size change that turns the window into the rectangle (screen),
+    // its width and height raised to the minimum size.
+    virtual void CalcResizeDelta(SIZE* pDelta, const CRect& rect) const;
+    // The window takes the rectangle (screen); unless bIgnoreMinSize, a side
+    // below the minimum size grows away from the edge that did not move.
+    // sizeStretched answers the change of size.
+    virtual void ResizeToRect(CSize& sizeStretched, CRect rect, BOOL bIgnoreMinSize, HDWP& hdwp);
     void SetMinSize(const CSize& size) { m_sizeMin = size; }
     // How much the bar may still grow along its row to its full size (0 when
     // it is not smaller), and how much it may shrink to its minimum size.
@@ -112,8 +146,27 @@ public:
     void SetFullSize(int cx, int cy);
     // The full-size rectangle in screen coordinates.
     CRect GetFullSizeRect() const;
+    // Moves the full-size rectangle (dx counts from the right in a
+    // right-to-left parent of a horizontal bar), or gives it a new size.
+    void OffsetVirtualRect(int dx, int dy);
+    void SetVirtualRectSize(int cx, int cy);
+    // Whether the bar starts after a point (screen) along its dock bar: its
+    // full-size rectangle, or its window with bWindow; TRUE without a dock bar.
+    BOOL IsLeftOf(CPoint pt, BOOL bWindow = FALSE) const;
 
     // ---- State ---------------------------------------------------------------------
+    // A flag derived bars give a meaning; the control bar only keeps it.
+    virtual void SetStateFlag(BOOL bSet) { m_bStateFlag = bSet; }
+    virtual BOOL GetStateFlag() const { return m_bStateFlag; }
+    virtual BOOL IsStateFlagClear() const { return !m_bStateFlag; }
+    // CopyState, then the two option flags, the minimum size, the recent
+    // dock info and rectangle and the recent floating flag of the other bar.
+    virtual void CopyBarState(CQelPControlBar* pOrgBar);
+    // The customize dialog's list offers the bar.
+    virtual BOOL AllowsCustomizeList() const { return TRUE; }
+    // Two options derived bars read; kept and copied here.
+    BOOL m_bFirstOption;
+    BOOL m_bSecondOption;
     // The registry values of "<section path>QelPControlBar-<id>" below
     // "QelControlBars" (ID, RectRecentFloat, RectRecentDocked,
     // RecentFrameAlignment, RecentRowIndex, IsFloating, MRUWidth, PinState,
@@ -214,8 +267,10 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
-    // Ends a drag without dropping (Esc, WM_CANCELMODE).
+    // Ends a drag without dropping (Esc, WM_CANCELMODE); the frame that
+    // carried the bar in the drag goes.
     void CancelDrag();
+    void DestroyMovingFrame();
 
     int m_cxLeftBorder;  // border sizes, pixels
     int m_cxRightBorder;
@@ -234,4 +289,5 @@ protected:
     BOOL m_bDragMode;             // SetDragMode
     BOOL m_bIgnoreButtonUp;       // the next WM_LBUTTONUP ends nothing
     CPoint m_ptLastCursor;        // the cursor at the last drag step (screen)
+    BOOL m_bStateFlag;            // SetStateFlag
 };

@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CQelPDialogBar, CQelPDockingControlBar)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
     ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPDialogBar::OnDialogUpdateToolTips)
     ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPDialogBar::OnDialogChangeVisualManager)
 END_MESSAGE_MAP()
@@ -249,9 +250,19 @@ BOOL CQelPDialogBar::OnEraseBkgnd(CDC* pDC) {
     CRect rectClient;
     GetClientRect(&rectClient);
     BOOL bPainted = FALSE;
-    if (IsVisualManagerStyle())
-        bPainted = CQelPVisualManager::GetInstance()->OnFillDialogBackground(pDC, this, rectClient);
+    if (IsVisualManagerStyle()) {
+        CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+        if (m_bDialogPaint) {
+            // The owner asked for the bars' themed fill.
+            pLook->FillThemedBarBackground(pDC, this, rectClient);
+            bPainted = TRUE;
+        } else {
+            bPainted = pLook->OnFillDialogBackground(pDC, this, rectClient);
+        }
+    }
     if (!bPainted) pDC->FillRect(&rectClient, &g_QelGlobalData.brBtnFace);
+    // The controls' decorations (info tips) go over the background.
+    m_Impl.DrawInfoTips(pDC);
     return TRUE;
 }
 
@@ -310,8 +321,21 @@ void CQelPDialogBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
 }
 
 void CQelPDialogBar::OnLButtonUp(UINT nFlags, CPoint point) {
-    m_Impl.OnLButtonUp(point);
+    // A click on an info tip is the dialog implementation's; anything else
+    // is the pane's.
+    if (m_Impl.OnInfoTipClick(point)) return;
     CQelPDockingControlBar::OnLButtonUp(nFlags, point);
+}
+
+void CQelPDialogBar::OnMouseMove(UINT nFlags, CPoint point) {
+    CQelPDockingControlBar::OnMouseMove(nFlags, point);
+    if (m_Impl.InfoTips.IsEmpty() || m_Impl.ToolTip == NULL || m_Impl.ToolTip->GetSafeHwnd() == NULL) return;
+    // Another info tip under the cursor: the one shown goes.
+    CQelPControlInfoTip info;
+    const HWND hwndTip = m_Impl.HitTestInfoTip(point, info) ? info.m_hwndCtrl : NULL;
+    if (hwndTip == m_Impl.LastInfoTip) return;
+    m_Impl.ToolTip->SendMessage(TTM_POP);
+    m_Impl.LastInfoTip = hwndTip;
 }
 
 LRESULT CQelPDialogBar::OnDialogUpdateToolTips(WPARAM wParam, LPARAM lParam) {

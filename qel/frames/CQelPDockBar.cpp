@@ -305,6 +305,15 @@ BOOL CQelPDockBar::MoveBarByOffset(CQelPControlBar* pBar, DWORD, int dx, int dy)
     rectMoved.OffsetRect(dx, dy);
     const CRect rectRow = pRow->GetRowRect();
 
+    // Dragged off the dock bar, the bar floats where the drag holds it and
+    // its floating frame carries the drag on.
+    CQelPBaseControlBar* pDockBarUnder = NULL;
+    if (pBar->GetDockStatusAtCursor(15, &pDockBarUnder) != 0) {
+        pBar->OffsetVirtualRect(dx, dy);
+        pBar->FloatControlBar(rectMoved, 1, true);
+        return TRUE;
+    }
+
     BOOL bBefore = FALSE;
     CQelPDockBarRow* pRowUnder = RowFromPoint(rectMoved.CenterPoint(), bBefore);
     // Across the dock bar: positive towards its start (up or left).

@@ -52,9 +52,10 @@ public:
     // bar is on no row of this dock bar.
     virtual BOOL DockControlBarLeftOf(CQelPControlBar* pBar, CQelPControlBar* pBarExisting);
     virtual void RemoveControlBar(CQelPBaseControlBar* pBar);
-    // An immediate drag step of a docked bar: it moves along its row, or to
-    // a new or another row when the drag takes it across. Answers TRUE when
-    // the bar left the dock bar.
+    // An immediate drag step of a docked bar: it floats when the drag takes
+    // it off the dock bar (the bar's GetDockStatusAtCursor), else it moves
+    // along its row, or to a new or another row when the drag takes it
+    // across. Answers TRUE when the bar left the dock bar.
     virtual BOOL MoveBarByOffset(CQelPControlBar* pBar, DWORD dwFlags, int dx, int dy);
     virtual void OnInsertRow(POSITION pos);
     virtual void OnRemoveRow(POSITION pos, BOOL bForce);

@@ -217,20 +217,7 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
     CQelPControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPControlBar, pBar);
     if (pControlBar == NULL || !(pControlBar->GetEnabledAlignment() & CBRS_ALIGN_ANY)) return TRUE;
     CQelPBaseControlBar* pTarget = NULL;
-    int nStatus = 0;
-    if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pControlBar)) {
-        nStatus = pPane->GetDockStatusAtCursor(15, &pTarget);
-    } else {
-        // A fixed bar docks onto the dock bar under the cursor.
-        pTarget = ControlBarAtPoint(pt, 15, FALSE, RUNTIME_CLASS(CQelPDockBar), FALSE, NULL);
-        if (pTarget != NULL && pControlBar->CanDockTo(pTarget)) {
-            CRect rectDockBar;
-            pTarget->GetWindowRect(&rectDockBar);
-            nStatus = 1;
-        } else {
-            pTarget = NULL;
-        }
-    }
+    int nStatus = pControlBar->GetDockStatusAtCursor(15, &pTarget);
     if (pTarget == pBar) {
         pTarget = NULL;
         nStatus = 0;

@@ -5,11 +5,13 @@
 #include "CQelPAutoHideToolBar.h"
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabWnd.h"
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
@@ -203,30 +205,6 @@ void CQelPDockingControlBar::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAre
     rectTabAreaBottom.SetRectEmpty();
 }
 
-CSize CQelPDockingControlBar::CalcSizeChange(const CRect& rect) const {
-    CSize sizeMin;
-    GetMinSize(sizeMin);
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    const int cx = std::max((int)rect.Width(), (int)sizeMin.cx);
-    const int cy = std::max((int)rect.Height(), (int)sizeMin.cy);
-    return CSize(cx - rectWindow.Width(), cy - rectWindow.Height());
-}
-
-void CQelPDockingControlBar::StretchToRect(CSize& sizeStretched, CRect rect, BOOL bIgnoreMinSize, HDWP& hdwp) {
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    if (!bIgnoreMinSize) {
-        CSize sizeMin;
-        GetMinSize(sizeMin);
-        if (rect.Width() < sizeMin.cx) rect.right = rect.left + sizeMin.cx;
-        if (rect.Height() < sizeMin.cy) rect.bottom = rect.top + sizeMin.cy;
-    }
-    sizeStretched = CSize(rect.Width() - rectWindow.Width(), rect.Height() - rectWindow.Height());
-    if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rect);
-    hdwp = MoveWindow(rect, TRUE, hdwp);
-}
-
 // ---- Default slider ---------------------------------------------------------------------------------
 
 CQelPSlider* CQelPDockingControlBar::GetDefaultSlider() const {
@@ -357,11 +335,53 @@ LRESULT CQelPDockingControlBar::OnRedrawFrame(WPARAM, LPARAM) {
 
 LRESULT CQelPDockingControlBar::OnSetText(WPARAM, LPARAM) {
     const LRESULT lResult = Default();
-    if (lResult) RecalcFrame();
+    if (!lResult) return lResult;
+    HWND hwndTab = NULL;
+    if (CQelPBaseTabWnd* pTabWnd = CQelPBaseControlBar::GetParentTabWnd(hwndTab)) {
+        // A tab without its own label shows the new text.
+        const int nTab = pTabWnd->GetTabFromHwnd(hwndTab);
+        CString strText, strLabel;
+        GetWindowText(strText);
+        if (m_strTabLabel.IsEmpty() && nTab >= 0 && pTabWnd->GetTabLabel(nTab, strLabel) && strLabel != strText)
+            pTabWnd->SetTabLabel(nTab, strText);
+    } else if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
+        // The floating frame's caption shows the text.
+        pMiniFrame->SetWindowPos(NULL, 0, 0, 0, 0,
+                                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    } else if (m_bAutoHideMode) {
+        // The auto-hide button shows the text.
+        if (m_pAutoHideBar != NULL && m_pAutoHideBar->GetSafeHwnd() != NULL)
+            m_pAutoHideBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        RecalcFrame();
+        AdjustLayout();
+    } else {
+        RecalcFrame();
+    }
     return lResult;
 }
 
-void CQelPDockingControlBar::OnSetFocus(CWnd* pOldWnd) { CQelPControlBar::OnSetFocus(pOldWnd); }
+void CQelPDockingControlBar::SetTabLabel(BOOL bFromWindowText) {
+    m_strTabLabel.Empty();
+    if (bFromWindowText && GetSafeHwnd() != NULL) GetWindowText(m_strTabLabel);
+}
+
+void CQelPDockingControlBar::CopyDockingState(CQelPDockingControlBar* pOrgBar) {
+    if (pOrgBar == NULL) return;
+    CopyBarState(pOrgBar);
+    m_rectSavedDockedRect = pOrgBar->m_rectSavedDockedRect;
+    m_nSlideMode = pOrgBar->m_nSlideMode;
+    m_nContainerPercent = pOrgBar->m_nContainerPercent;
+    m_bEnableAutoHideAll = pOrgBar->m_bEnableAutoHideAll;
+}
+
+CQelPMDIChildWnd* CQelPDockingControlBar::CreateTabbedDocumentChild() { return new CQelPMDIChildWnd; }
+
+void CQelPDockingControlBar::OnSetFocus(CWnd* pOldWnd) {
+    CQelPControlBar::OnSetFocus(pOldWnd);
+    // A frame of several panes gives the focus back to this one.
+    if (CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, GetParentMiniFrame(TRUE)))
+        pMulti->SetLastFocusedBar(m_hWnd);
+}
 
 void CQelPDockingControlBar::OnRButtonDown(UINT nFlags, CPoint point) {
     SetFocus();

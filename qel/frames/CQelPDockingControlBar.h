@@ -108,17 +108,13 @@ public:
     virtual void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const;
     virtual BOOL IsTabLocationBottom() const { return TRUE; }
     virtual BOOL IsAutoHideAllEnabled() const { return m_bEnableAutoHideAll; }
+    void EnableAutoHideAll(BOOL bEnable = TRUE) { m_bEnableAutoHideAll = bEnable; }
     // Caption height plus the look's extras; 0 floating or without a caption.
     virtual int GetCaptionHeight() const;
     // Hit code at a screen point; -2: default processing (see the source).
     virtual int HitTest(CPoint point, BOOL bDetectCaption = FALSE);
     // 3 join as a tab, 2 dock beside, 0 nothing, for a screen point.
     virtual int GetDropArea(CPoint point, int nSensitivity);
-    // The size change from the window to a rectangle raised to the minimum size.
-    virtual CSize CalcSizeChange(const CRect& rect) const;
-    // The window takes a rectangle (screen), raised to the minimum size
-    // unless bIgnoreMinSize; sizeStretched answers the change.
-    virtual void StretchToRect(CSize& sizeStretched, CRect rect, BOOL bIgnoreMinSize, HDWP& hdwp);
 
     // ---- Caption --------------------------------------------------------------------------
     virtual void EnableGripper(BOOL bEnable);
@@ -162,7 +158,7 @@ public:
     virtual BOOL MergeContainer(CQelPBarContainerManager& containerManager, BOOL bAfter = TRUE);
     virtual void FitToContainer(CQelPSlider* pSlider);
     virtual CQelPDockingControlBar* FindDockTarget(int* pStatus);
-    virtual int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget);
+    int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget) override;
     BOOL DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     void OnAfterDock(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     BOOL EnterDragMode(BOOL bChangeHotPoint) override;
@@ -172,6 +168,20 @@ public:
     // text, tooltip empty, icon = the small icon (GetIcon(FALSE)), not owned.
     virtual void GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon);
     virtual void RestoreRecentDocking() { DockToTarget(NULL, NULL, 3); }
+    // The pane's docking is done: its after-dock steps with itself as target.
+    virtual void NotifyAfterDock() { OnAfterDock(this, NULL, 0); }
+    // An option derived panes may answer; TRUE here.
+    virtual BOOL GetExtraOption() const { return TRUE; }
+    // CopyBarState, then the pane rectangle, the slide mode, the container
+    // share and the auto-hide-all flag of the other pane.
+    virtual void CopyDockingState(CQelPDockingControlBar* pOrgBar);
+    // The MDI child that hosts the pane as a tabbed document (not yet created).
+    virtual CQelPMDIChildWnd* CreateTabbedDocumentChild();
+    // With bFromWindowText the pane keeps the window text of now as its own
+    // tab label: a later change of the window text leaves its tab alone;
+    // FALSE drops the label, and the tab follows the window text again.
+    void SetTabLabel(BOOL bFromWindowText);
+    const CString& GetTabLabel() const { return m_strTabLabel; }
     void UndockControlBar(BOOL bDelay = FALSE) override;
     void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
     void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) override;
@@ -297,6 +307,7 @@ public:
     int m_nContainerPercent;      // share of the pane's node, percent; 100
     BOOL m_bSliderResizing;       // a slider of the pane's group is being dragged
     CRect m_rectSavedDockedRect;  // creation rectangle; also written with the layout
+    CString m_strTabLabel;        // SetTabLabel; while set, a new window text leaves the tab alone
 
     // ---- Class-wide options ----
     static BOOL

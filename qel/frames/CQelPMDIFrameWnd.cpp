@@ -518,7 +518,8 @@ void CQelPMDIFrameWnd::OnContextMenu(CWnd* pWnd, CPoint point) {
 
 CQelPMDIChildWnd* CQelPMDIFrameWnd::ControlBarToTabbedDocument(CQelPDockingControlBar* pBar) {
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return NULL;
-    CQelPMDIChildWnd* pChild = new CQelPMDIChildWnd;
+    CQelPMDIChildWnd* pChild = pBar->CreateTabbedDocumentChild();
+    if (pChild == NULL) return NULL;
     HICON hIcon = (HICON)pBar->SendMessage(WM_GETICON, ICON_SMALL, 0);
     const CString strClass = AfxRegisterWndClass(CS_DBLCLKS, NULL, (HBRUSH)(COLOR_BTNFACE + 1), hIcon);
     CString strTitle;

@@ -84,6 +84,12 @@ protected:
     afx_msg LRESULT OnChangeVisualManager(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+public:
+    // The pane that had the focus last; the frame gives it the focus back.
+    void SetLastFocusedBar(HWND hwndBar) { m_hWndLastFocused = hwndBar; }
+    HWND GetLastFocusedBar() const { return m_hWndLastFocused; }
+
+protected:
     // The pane takes its place at a node of this frame's tree; alone in the
     // frame, with bFitAlone, the frame takes its recent floating rectangle.
     void AddBarAtRecentNode(CQelPDockingControlBar* pBar, CQelPBarContainer* pNode, BOOL bFitAlone);

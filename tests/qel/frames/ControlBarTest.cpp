@@ -22,6 +22,7 @@
 #include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -729,6 +730,239 @@ TEST(ControlBar, ThePaneMenuOffersFloatDockTabbedDocumentAutoHideAndHide) {
         EXPECT_EQ(nTracked, menus.nTracked);
     }
     g_pContextMenuManager = pSaved;
+}
+
+// Whether the cursor takes a bar off its dock bar or onto one. A bar that is
+// not on a dock bar docks onto the top dock bar when the cursor is inside it,
+// or near it by no more than the sensitivity (15) scaled by how much of the
+// bar lies on the dock bar's far side of the cursor.
+TEST(ControlBar, TheDockStatusAtTheCursorTakesABarOffItsDockBarOrOntoOne) {
+    DockingFrame f;
+    FakeBar* a = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    CQelPDockBar* pTop = f.DockBar(CBRS_ALIGN_TOP);
+    CRect rectTop;
+    pTop->GetWindowRect(&rectTop);
+    ASSERT_EQ(24, rectTop.Height());
+    CRect rectA;
+    a->GetWindowRect(&rectA);
+
+    // Docked: it stays while the cursor is inside the dock bar.
+    CQelPBaseControlBar* pDockBar = NULL;
+    SetCursorPos(rectA.left + 50, rectTop.top + 12);
+    EXPECT_EQ(0, a->GetDockStatusAtCursor(15, &pDockBar));
+    EXPECT_EQ(pTop, pDockBar);
+    SetCursorPos(rectA.left + 50, rectTop.bottom + 30);
+    EXPECT_NE(0, a->GetDockStatusAtCursor(15, &pDockBar)) << "out of the dock bar";
+    EXPECT_EQ(nullptr, pDockBar);
+
+    // Not docked: a bar 40 pixels high, its top at a given distance below the
+    // dock bar's bottom (negative: over it).
+    FakeBar* b = f.NewBar(80, 40);
+    const struct {
+        int barTop;     // the bar's top below the dock bar's bottom
+        int cursor;     // the cursor below the dock bar's bottom
+        DWORD enabled;  // the bar's enabled alignment
+        int status;
+    } cases[] = {
+        {-30, -5, CBRS_ALIGN_ANY, 1},   // the cursor inside the dock bar
+        {-30, -5, CBRS_ALIGN_LEFT, 0},  // a dock bar the bar may not dock to
+        {2, 10, CBRS_ALIGN_ANY, 1},     // 32 of 40 below the cursor: 15 * 80 % = 12 >= 10
+        {-20, 12, CBRS_ALIGN_ANY, 0},   // 8 of 40 below the cursor: 15 * 20 % = 3 < 12
+        {12, 14, CBRS_ALIGN_ANY, 1},    // 38 of 40: 15 * 95 % = 14 >= 14
+        {30, 40, CBRS_ALIGN_ANY, 0},    // no dock bar within the sensitivity
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.barTop << " " << c.cursor);
+        b->SetEnabledAlignment(c.enabled);
+        CRect rect(CPoint(rectA.left + 200, rectTop.bottom + c.barTop), CSize(80, 40));
+        f.Frame()->ScreenToClient(&rect);
+        b->MoveWindow(rect, FALSE, NULL);
+        SetCursorPos(rectA.left + 230, rectTop.bottom + c.cursor);
+        pDockBar = NULL;
+        EXPECT_EQ(c.status, b->GetDockStatusAtCursor(15, &pDockBar));
+        if (c.status == 1) EXPECT_EQ(pTop, pDockBar);
+    }
+}
+
+// A change of layout direction is the library's right-to-left flag; a
+// horizontal docked bar goes back to its full-size rectangle, a vertical one
+// stays where it is.
+TEST(ControlBar, ALayoutDirectionChangeSetsTheLibraryFlagAndPutsAHorizontalBarHome) {
+    const BOOL bSavedRTL = g_QelGlobalData.bIsRTL;
+    DockingFrame f;
+    FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(40, 0), 100, 24);
+    FakeBar* v = f.DockNewRow(CBRS_ALIGN_LEFT, 100, 24);
+    const CRect rectHome = DockingFrame::InParent(a);
+    a->CWnd::SetWindowPos(NULL, 70, 0, 60, 24, SWP_NOZORDER | SWP_NOACTIVATE);
+    v->CWnd::SetWindowPos(NULL, 0, 30, 24, 70, SWP_NOZORDER | SWP_NOACTIVATE);
+    a->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    EXPECT_TRUE(g_QelGlobalData.bIsRTL);
+    EXPECT_EQ(rectHome, DockingFrame::InParent(a));
+    v->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    EXPECT_EQ(CRect(0, 30, 24, 100), DockingFrame::InParent(v));
+    a->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    EXPECT_FALSE(g_QelGlobalData.bIsRTL);
+    g_QelGlobalData.bIsRTL = bSavedRTL;
+}
+
+// Resizing to a rectangle: below the minimum size the edge that did not move
+// stays and the moved one gives way; the change of size is answered.
+TEST(ControlBar, ResizingToARectangleKeepsTheEdgeThatDidNotMove) {
+    TestWindow host;
+    FakeBar bar(100, 30, 60);
+    ASSERT_TRUE(bar.Make(host.Wnd(), 17));
+    bar.SetBarAlignment(CBRS_ALIGN_TOP);
+    const CRect rectStart(10, 10, 110, 40);
+    const struct {
+        CRect to;  // the rectangle asked for (host client = screen offset below)
+        BOOL ignoreMin;
+        CRect result;
+        CSize delta;
+    } cases[] = {
+        {CRect(10, 10, 150, 40), FALSE, CRect(10, 10, 150, 40), CSize(40, 0)},
+        {CRect(70, 10, 110, 40), FALSE, CRect(50, 10, 110, 40), CSize(-40, 0)},  // left edge moved
+        {CRect(10, 10, 50, 40), FALSE, CRect(10, 10, 70, 40), CSize(-40, 0)},    // right edge moved
+        {CRect(70, 10, 110, 40), TRUE, CRect(70, 10, 110, 40), CSize(-60, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.to.left << "," << c.to.right << " " << c.ignoreMin);
+        CRect rectMove = rectStart;
+        bar.MoveWindow(rectMove, FALSE, NULL);
+        CRect rect = c.to;
+        host.Wnd()->ClientToScreen(&rect);
+        SIZE delta = {0, 0};
+        bar.CalcResizeDelta(&delta, rect);
+        if (!c.ignoreMin) EXPECT_EQ(c.delta, CSize(delta));
+        CSize sizeStretched;
+        HDWP hdwp = NULL;
+        bar.ResizeToRect(sizeStretched, rect, c.ignoreMin, hdwp);
+        EXPECT_EQ(c.delta, sizeStretched);
+        EXPECT_EQ(c.result, DockingFrame::InParent(&bar));
+    }
+}
+
+// A bar that replaces another takes its options, minimum size and the
+// places it was docked and floating last.
+TEST(ControlBar, CopyBarStateTakesTheOptionsTheMinimumSizeAndTheRecentPlaces) {
+    TestWindow host;
+    CQelPControlBar from;
+    ASSERT_TRUE(from.Create(NULL, WS_CHILD, CRect(0, 0, 50, 20), host.Wnd(), 31));
+    from.m_bFirstOption = FALSE;
+    from.m_bSecondOption = FALSE;
+    from.SetActivateOnRestore(FALSE);
+    from.SetMinSize(CSize(33, 12));
+    from.m_recentDockInfo.m_rectRecentFloatingRect = CRect(5, 6, 105, 66);
+    from.m_recentDockInfo.m_dwRecentAlignment = CBRS_ALIGN_RIGHT;
+    from.m_rectRecentDocked = CRect(1, 2, 3, 4);
+    from.m_bRecentFloatingState = TRUE;
+    from.SetEnabledAlignment(CBRS_ALIGN_LEFT);
+    CQelPControlBar to;
+    ASSERT_TRUE(to.Create(NULL, WS_CHILD, CRect(0, 0, 50, 20), host.Wnd(), 32));
+    ASSERT_TRUE(to.m_bFirstOption && to.m_bSecondOption && to.GetActivateOnRestore());
+    to.CopyBarState(&from);
+    EXPECT_FALSE(to.m_bFirstOption);
+    EXPECT_FALSE(to.m_bSecondOption);
+    EXPECT_FALSE(to.GetActivateOnRestore());
+    CSize sizeMin;
+    to.GetMinSize(sizeMin);
+    EXPECT_EQ(CSize(33, 12), sizeMin);
+    EXPECT_EQ(CRect(5, 6, 105, 66), to.m_recentDockInfo.m_rectRecentFloatingRect);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, to.m_recentDockInfo.m_dwRecentAlignment);
+    EXPECT_EQ(CRect(1, 2, 3, 4), to.m_rectRecentDocked);
+    EXPECT_TRUE(to.m_bRecentFloatingState);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, to.GetEnabledAlignment()) << "the base bar's state";
+    to.DestroyWindow();
+    from.DestroyWindow();
+}
+
+// The full-size rectangle moves (mirrored along a horizontal bar in a
+// right-to-left parent) and orders bars along their dock bar.
+TEST(ControlBar, TheFullSizeRectangleMovesMirroredInARightToLeftParent) {
+    DockingFrame f;
+    FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(40, 0), 100, 24);
+    const CRect rectFull = a->GetFullSizeRect();
+    EXPECT_TRUE(a->IsLeftOf(CPoint(rectFull.left - 1, rectFull.top)));
+    EXPECT_FALSE(a->IsLeftOf(CPoint(rectFull.left + 1, rectFull.top)));
+    a->OffsetVirtualRect(10, 0);
+    EXPECT_EQ(rectFull.left + 10, a->GetFullSizeRect().left);
+    a->SetVirtualRectSize(70, 24);
+    EXPECT_EQ(70, a->GetFullSizeRect().Width());
+    // In a right-to-left dock bar client coordinates count from the right:
+    // the same move is the other way round there.
+    const CRect rectInParent = a->FullSizeInParent();
+    f.DockBar(CBRS_ALIGN_TOP)->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    a->OffsetVirtualRect(10, 5);
+    EXPECT_EQ(rectInParent + CPoint(-10, 5), a->FullSizeInParent());
+    f.DockBar(CBRS_ALIGN_TOP)->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+}
+
+// The pin of the floating frame a bar leaves comes back with the next
+// floating frame.
+TEST(ControlBar, ThePinOfTheFloatingFrameComesBackWhenTheBarFloatsAgain) {
+    DockingFrame f;
+    FakeBar* a = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    ASSERT_TRUE(a->FloatControlBar(CRect(200, 200, 300, 260), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = a->GetParentMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    EXPECT_FALSE(pMiniFrame->IsPinned());
+    pMiniFrame->SetPinned(TRUE);
+    ASSERT_TRUE(a->DockControlBar(f.DockBar(CBRS_ALIGN_TOP), NULL, 4));
+    EXPECT_EQ(1, a->GetPinState());
+    ASSERT_TRUE(a->FloatControlBar(CRect(200, 200, 300, 260), 0, true));
+    ASSERT_NE(nullptr, a->GetParentMiniFrame());
+    EXPECT_TRUE(a->GetParentMiniFrame()->IsPinned());
+}
+
+// Cancelling a drag (WM_CANCELMODE) releases the capture and destroys the
+// floating frame that carried the bar in the drag.
+TEST(ControlBar, CancellingADragDestroysTheFrameThatCarriedTheBar) {
+    DockingFrame f;
+    FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(40, 0), 100, 24);
+    CRect rect;
+    a->GetWindowRect(&rect);
+    SetCursorPos(rect.left + 10, rect.top + 10);
+    a->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    ASSERT_EQ(a->GetSafeHwnd(), ::GetCapture());
+    HWND hwndCarrier = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    a->m_hwndMiniFrameToBeClosed = hwndCarrier;
+    a->SendMessage(WM_CANCELMODE);
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_FALSE(a->GetDragMode());
+    EXPECT_FALSE(::IsWindow(hwndCarrier));
+    EXPECT_EQ(nullptr, a->m_hwndMiniFrameToBeClosed);
+}
+
+// A press on a bar that floats alone moves its floating frame; the release
+// on the bar ends that move.
+TEST(ControlBar, APressOnABarFloatingAloneMovesItsFrame) {
+    DockingFrame f;
+    FakeBar* a = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    ASSERT_TRUE(a->FloatControlBar(CRect(200, 200, 300, 260), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = a->GetParentMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    ASSERT_TRUE(pMiniFrame->IsWindowVisible());
+    CRect rect;
+    a->GetWindowRect(&rect);
+    SetCursorPos(rect.left + 5, rect.top + 5);
+    a->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_TRUE(pMiniFrame->IsDragging());
+    EXPECT_TRUE(a->m_bWasFloatingBeforeMove);
+    EXPECT_EQ(pMiniFrame->GetSafeHwnd(), ::GetCapture());
+    a->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(pMiniFrame->IsDragging());
+    EXPECT_EQ(nullptr, ::GetCapture());
+}
+
+// A bar made with the float bit gets its drag outline ready for it.
+TEST(ControlBar, ABarThatMayFloatHasItsDragOutlineReady) {
+    TestWindow host;
+    CQelPControlBar floating, fixed;
+    ASSERT_TRUE(floating.Create(NULL, WS_CHILD, CRect(0, 0, 50, 20), host.Wnd(), 41, QelCBRS_FLOAT));
+    ASSERT_TRUE(fixed.Create(NULL, WS_CHILD, CRect(0, 0, 50, 20), host.Wnd(), 42, QelCBRS_CLOSE));
+    EXPECT_EQ(&floating, floating.GetDragFrameImpl().m_pDraggedWnd);
+    EXPECT_EQ(nullptr, fixed.GetDragFrameImpl().m_pDraggedWnd);
+    floating.DestroyWindow();
+    fixed.DestroyWindow();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "CQelPDialogBar.h"
 #include "CQelPWorkspace.h"
 #include "PaneFixture.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 
 namespace {
 
@@ -135,6 +137,53 @@ TEST_F(DialogBarTest, TheLayoutContainerFollowsTheScrollOffset) {
     bar.m_Impl.Layout->GetHostWndRect(rectHost);
     EXPECT_EQ(CRect(-ptScroll.x, -ptScroll.y, rectClient.right, rectClient.bottom), rectHost);
     bar.m_Impl.EnableLayout(FALSE, NULL, FALSE);
+}
+
+// With the look's style on, the background is the look's dialog fill, or
+// with the owner's dialog-paint flag the bars' themed fill; the info tips
+// are drawn over it either way.
+TEST_F(DialogBarTest, TheBackgroundIsTheDialogFillOrTheBarsFillAndTheInfoTipsGoOverIt) {
+    RecordingLookScope look;
+    bar.m_Impl.AddInfoTip(1002, L"Tip");
+    bar.m_Impl.UpdateToolTips();
+    HWND hwndCtrl = ::GetDlgItem(bar.GetSafeHwnd(), 1002);
+    ASSERT_NE(nullptr, hwndCtrl);
+    CQelPControlInfoTip info;
+    ASSERT_TRUE(bar.m_Impl.InfoTips.Lookup(hwndCtrl, info));
+    EXPECT_TRUE(info.m_rectImage.IsRectEmpty());
+    bar.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    ASSERT_TRUE(bar.IsVisualManagerStyle());
+    CClientDC dc(&bar);
+    look.ClearLog();
+    bar.SendMessage(WM_ERASEBKGND, (WPARAM)dc.GetSafeHdc());
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnFillDialogBackground));
+    EXPECT_EQ(0, look.Count(QelVMSlot_FillThemedBarBackground));
+    ASSERT_TRUE(bar.m_Impl.InfoTips.Lookup(hwndCtrl, info));
+    EXPECT_FALSE(info.m_rectImage.IsRectEmpty()) << "the info tip was drawn";
+    bar.m_bDialogPaint = TRUE;
+    look.ClearLog();
+    bar.SendMessage(WM_ERASEBKGND, (WPARAM)dc.GetSafeHdc());
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnFillDialogBackground));
+    EXPECT_EQ(1, look.Count(QelVMSlot_FillThemedBarBackground));
+}
+
+// Moving onto another info tip (or off one) pops the tooltip shown and
+// remembers the tip under the cursor.
+TEST_F(DialogBarTest, MovingOntoAnotherInfoTipRemembersIt) {
+    bar.m_Impl.AddInfoTip(1002, L"Tip");
+    bar.m_Impl.UpdateToolTips();
+    ASSERT_NE(nullptr, bar.m_Impl.ToolTip);
+    HWND hwndCtrl = ::GetDlgItem(bar.GetSafeHwnd(), 1002);
+    CClientDC dc(&bar);
+    bar.SendMessage(WM_ERASEBKGND, (WPARAM)dc.GetSafeHdc());
+    CQelPControlInfoTip info;
+    ASSERT_TRUE(bar.m_Impl.InfoTips.Lookup(hwndCtrl, info));
+    ASSERT_FALSE(info.m_rectImage.IsRectEmpty());
+    const CPoint ptTip = info.m_rectImage.CenterPoint();
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptTip.x, ptTip.y));
+    EXPECT_EQ(hwndCtrl, bar.m_Impl.LastInfoTip);
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+    EXPECT_EQ(nullptr, bar.m_Impl.LastInfoTip);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ public:
     }
     BOOL IsResizable() const override { return FALSE; }
     void OnPressCloseButton() override { m_nClosePressed++; }
+    // The full-size rectangle as kept, in the parent's client coordinates.
+    CRect FullSizeInParent() const { return m_rectSavedDockedRect; }
     // Makes the window (a visible child of pParent) with the float and close bits.
     BOOL Make(CWnd* pParent, UINT nID, DWORD dwControlBarStyle = QelCBRS_FLOAT | QelCBRS_CLOSE) {
         if (!Create(NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID, dwControlBarStyle)) return FALSE;

@@ -1336,6 +1336,24 @@ TEST_F(MultiFrameTest, TwoVisiblePanesShowBothCaptionsAndTheAppNameOneShowsItsTi
     EXPECT_EQ(0, a->GetCaptionHeight());
 }
 
+// The pane that takes the focus is the one its frame of several panes gives
+// the focus back to.
+TEST_F(MultiFrameTest, TheFrameRemembersThePaneThatHadTheFocus) {
+    FloatPane *a = NULL, *b = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    ASSERT_NE(nullptr, p);
+    CQelPMultiMiniFrameWnd* q = FloatMulti(&b, CRect(100, 100, 250, 300));
+    ASSERT_NE(nullptr, q);
+    CursorAtRightEdge(a);
+    EXPECT_FALSE(p->DockBarAtCursor(b));
+    Pump();
+    ASSERT_EQ(p, b->GetParentMiniFrame(TRUE));
+    b->SendMessage(WM_SETFOCUS);
+    EXPECT_EQ(b->GetSafeHwnd(), p->GetLastFocusedBar());
+    a->SendMessage(WM_SETFOCUS);
+    EXPECT_EQ(a->GetSafeHwnd(), p->GetLastFocusedBar());
+}
+
 TEST_F(MultiFrameTest, MergingOneFrameIntoAnotherDestroysTheFirst) {
     FloatPane *a = NULL, *b = NULL;
     CQelPMultiMiniFrameWnd* pB = FloatMulti(&b, CRect(300, 200, 600, 500));

@@ -11,6 +11,7 @@
 
 #include "AppRegistryScope.h"
 #include "CQelPBaseTabWnd.h"
+#include "CQelPContextMenuManager.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPFrameWnd.h"
@@ -906,6 +907,86 @@ TEST_F(TabbedPaneTest, OutsideAnMDIFrameNoTabBecomesADocument) {
     p1->ConvertToTabbedDocument(TRUE);
     EXPECT_EQ(nullptr, DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pTabbed->GetParent()));
     EXPECT_EQ(pTabbed, p1->GetParentTabbedBar());
+}
+
+// A tab shows its pane's new window text unless the pane has a tab label of
+// its own.
+TEST_F(TabbedPaneTest, ATabFollowsItsPanesTextUnlessThePaneKeepsItsOwnLabel) {
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    CString strLabel;
+    p1->SetWindowText(L"Renamed");
+    ASSERT_TRUE(pTabWnd->GetTabLabel(0, strLabel));
+    EXPECT_EQ(L"Renamed", strLabel);
+    p2->SetTabLabel(TRUE);
+    EXPECT_EQ(L"Second", p2->GetTabLabel());
+    p2->SetWindowText(L"Other");
+    ASSERT_TRUE(pTabWnd->GetTabLabel(1, strLabel));
+    EXPECT_EQ(L"Second", strLabel);
+    p2->SetTabLabel(FALSE);
+    p2->SetWindowText(L"Third");
+    ASSERT_TRUE(pTabWnd->GetTabLabel(1, strLabel));
+    EXPECT_EQ(L"Third", strLabel);
+}
+
+// A pane that replaces another takes its docking state as well.
+TEST_F(TabbedPaneTest, CopyDockingStateTakesThePanesRectangleSlideModeShareAndAutoHideAll) {
+    TabbedFloatingPane* from = NewPane(L"From");
+    TabbedFloatingPane* to = NewPane(L"To");
+    from->m_rectSavedDockedRect = CRect(1, 2, 301, 402);
+    from->SetAutoHideSlideMode(2);
+    from->m_nContainerPercent = 37;
+    from->EnableAutoHideAll(FALSE);
+    from->SetMinSize(CSize(44, 55));
+    to->CopyDockingState(from);
+    EXPECT_EQ(CRect(1, 2, 301, 402), to->m_rectSavedDockedRect);
+    EXPECT_EQ(2, to->GetAutoHideSlideMode());
+    EXPECT_EQ(37, to->m_nContainerPercent);
+    EXPECT_FALSE(to->IsAutoHideAllEnabled());
+    CSize sizeMin;
+    to->GetMinSize(sizeMin);
+    EXPECT_EQ(CSize(44, 55), sizeMin) << "the control bar's part";
+}
+
+// The pane menu's float item takes a tab out of its tabbed pane into a
+// floating frame of its own; the other tab stays.
+TEST_F(TabbedPaneTest, ThePaneMenusFloatTakesATabOutOfItsTabbedPane) {
+    class AnswerMenus : public CQelPContextMenuManager {
+    public:
+        UINT TrackPopupMenu(HMENU, int, int, CWnd*, BOOL) override { return (UINT)-102; }
+    };
+    std::vector<std::unique_ptr<TestPane>> own;
+    for (UINT i = 0; i < 2; i++) {
+        own.push_back(std::make_unique<TestPane>());
+        ASSERT_TRUE(own.back()->Make(frame.Frame(), 690 + i, CRect(0, 0, 200, 300)));
+    }
+    TestPane* p1 = own[0].get();
+    TestPane* p2 = own[1].get();
+    p1->DockToFrameWindow(CBRS_ALIGN_LEFT);
+    CQelPDockingControlBar* pOut = NULL;
+    p2->AttachToTabWnd(p1, 0, TRUE, &pOut);
+    CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pOut);
+    ASSERT_NE(nullptr, pTabbed);
+    ASSERT_EQ(2, pTabbed->GetTabCount());
+    const HWND hwndTabbed = pTabbed->GetSafeHwnd();
+    p2->m_recentDockInfo.m_rectRecentFloatingRect = CRect(300, 200, 500, 500);
+    CQelPContextMenuManager* pSaved = g_pContextMenuManager;
+    {
+        AnswerMenus menus;
+        EXPECT_TRUE(p2->OnShowControlBarMenu(CPoint(10, 10)));
+    }
+    g_pContextMenuManager = pSaved;
+    EXPECT_FALSE(p2->IsTabbed());
+    EXPECT_NE(nullptr, p2->GetParentMiniFrame(TRUE));
+    // The tabbed pane either keeps the other tab alone or gave way to it.
+    if (::IsWindow(hwndTabbed) && CWnd::FromHandlePermanent(hwndTabbed) == pTabbed) {
+        EXPECT_EQ(1, pTabbed->GetTabCount());
+        EXPECT_EQ(p1, pTabbed->GetTabPane(0));
+    } else {
+        EXPECT_FALSE(p1->IsTabbed());
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Real toolbars on the top dock bar dragged by their grippers: along the row,
-// across into a row of their own, and a press on a button that drags nothing.
+// across into a row of their own, off the dock bar into a floating frame, and
+// a press on a button that drags nothing.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "DockingFixture.h"
@@ -46,7 +48,9 @@ struct TwoToolBars {
         pBar->ClientToScreen(&rectClient);
         return CPoint((rectWindow.left + rectClient.left) / 2, rectClient.CenterPoint().y);
     }
-    // Presses at a screen point, moves the cursor by the steps, releases.
+    // Presses at a screen point, moves the cursor by the steps, releases;
+    // the moves and the release go to the window that holds the capture, as
+    // the mouse's would.
     static void Drag(CQelPToolBar* pBar, CPoint ptStart, const std::vector<CSize>& steps) {
         SetCursorPos(ptStart.x, ptStart.y);
         ASSERT_EQ(HTCLIENT, pBar->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptStart.x, ptStart.y)));
@@ -54,16 +58,19 @@ struct TwoToolBars {
         pBar->ScreenToClient(&pt);
         pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
         CPoint ptCursor = ptStart;
+        const auto send = [&](UINT message, WPARAM wParam) {
+            const HWND hwndCapture = ::GetCapture();
+            const HWND hwnd = hwndCapture != NULL ? hwndCapture : pBar->GetSafeHwnd();
+            POINT ptClient = ptCursor;
+            ::ScreenToClient(hwnd, &ptClient);
+            ::SendMessage(hwnd, message, wParam, MAKELPARAM(ptClient.x, ptClient.y));
+        };
         for (const CSize& step : steps) {
             ptCursor += step;
             SetCursorPos(ptCursor.x, ptCursor.y);
-            pt = ptCursor;
-            pBar->ScreenToClient(&pt);
-            pBar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+            send(WM_MOUSEMOVE, MK_LBUTTON);
         }
-        pt = ptCursor;
-        pBar->ScreenToClient(&pt);
-        pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+        send(WM_LBUTTONUP, 0);
     }
 };
 
@@ -95,14 +102,44 @@ TEST(ToolBarDrag, TheGripperDragsTheBarAcrossIntoARowOfItsOwn) {
     CQelPToolBar* b = t.Bar(1);
     ASSERT_EQ(1, DockingFrame::RowCount(t.top));
     const int nThickness = t.top->GetThickness();
-    // Down by more than two thirds of the row: B gets a new row below A's.
-    TwoToolBars::Drag(b, TwoToolBars::Gripper(b), {CSize(0, 10), CSize(0, nThickness)});
-    EXPECT_EQ(nullptr, ::GetCapture());
+    // A second row below, so that the drag stays on the dock bar.
+    FakeBar* c = t.f.DockNewRow(CBRS_ALIGN_TOP, 100, nThickness);
     ASSERT_EQ(2, DockingFrame::RowCount(t.top));
+    // Down by more than two thirds of the row: B gets a new row below A's.
+    TwoToolBars::Drag(b, TwoToolBars::Gripper(b), {CSize(0, 10), CSize(0, nThickness - 4)});
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_FALSE(b->IsFloating());
+    ASSERT_EQ(3, DockingFrame::RowCount(t.top));
     EXPECT_EQ(0, t.top->GetRowIndex(a->GetDockBarRow()));
     EXPECT_EQ(1, t.top->GetRowIndex(b->GetDockBarRow()));
+    EXPECT_EQ(2, t.top->GetRowIndex(c->GetDockBarRow()));
     EXPECT_EQ(DockingFrame::VisibleRowsThickness(t.top), t.top->GetThickness());
     EXPECT_GT(DockingFrame::InParent(b).top, DockingFrame::InParent(a).top);
+}
+
+// Dragged off its dock bar a toolbar floats under the cursor and its floating
+// frame carries the drag on until the button is released.
+TEST(ToolBarDrag, DraggedOffItsDockBarTheBarFloatsUnderTheCursor) {
+    TwoToolBars t;
+    CQelPToolBar* a = t.Bar(0);
+    CQelPToolBar* b = t.Bar(1);
+    const int nThickness = t.top->GetThickness();
+    const CPoint ptStart = TwoToolBars::Gripper(b);
+    // Down by the row's thickness and more: the cursor leaves the dock bar.
+    TwoToolBars::Drag(b, ptStart, {CSize(0, 10), CSize(0, nThickness)});
+    EXPECT_EQ(nullptr, ::GetCapture());
+    ASSERT_TRUE(b->IsFloating());
+    CQelPMiniFrameWnd* pMiniFrame = b->GetParentMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    EXPECT_FALSE(pMiniFrame->IsDragging());
+    EXPECT_TRUE(pMiniFrame->IsWindowVisible());
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    EXPECT_TRUE(rectFrame.PtInRect(ptStart + CSize(0, 10 + nThickness))) << "the frame is under the cursor";
+    // A keeps its row alone.
+    ASSERT_EQ(1, DockingFrame::RowCount(t.top));
+    EXPECT_EQ(a->GetDockBarRow(), DockingFrame::Row(t.top, 0));
+    EXPECT_EQ(1, (int)a->GetDockBarRow()->GetControlBars().GetCount());
 }
 
 TEST(ToolBarDrag, APressOnAButtonDragsNothing) {
