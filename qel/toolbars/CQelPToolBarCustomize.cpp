@@ -15,6 +15,7 @@
 #include "CQelPDockBarRow.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPTabbedToolbar.h"
 #include "CQelPToolBar.h"
@@ -770,8 +771,11 @@ void CQelPToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const 
         StoreFullSizeRect();
         if (CQelPDockBarRow* pRow = GetDockBarRow()) pRow->FitBars(this);
         if (CFrameWnd* pFrame = GetParentFrame()) pFrame->RecalcLayout(TRUE);
-    } else if (IsFloating()) {
-        if (CFrameWnd* pMiniFrame = GetParentFrame()) pMiniFrame->RecalcLayout();
+    } else if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
+        // The floating bar's caption offers the customize menu while the bar
+        // has its chevron, and the mini frame fits the bar's new size.
+        pMiniFrame->SetCaptionButtons(bEnable ? (QelMFB_CLOSE | QelMFB_OPTIONS) : QelMFB_CLOSE);
+        pMiniFrame->OnBarRecalcLayout();
     }
     RedrawWindow(NULL, NULL, kRedraw);
 }
