@@ -800,11 +800,12 @@ LRESULT CQelPToolBar::OnResetPrompt(WPARAM, LPARAM) {
 
 void CQelPToolBar::OnShowWindow(BOOL bShow, UINT nStatus) {
     CQelPBaseToolBar::OnShowWindow(bShow, nStatus);
-    if (QelCustomizeMode == NULL || m_bLocked) return;
+    // Only while the customization sheet is open (not during an Alt+drag).
+    if (QelCustomizeMode == NULL || m_bLocked || QelCustomizeSheet == NULL) return;
     if (!bShow && m_pSelToolbar == this) {
         m_pSelToolbar = NULL;
         m_iSelected = -1;
     }
-    // The open customization sheet's toolbars page keeps its check marks.
-    if (QelCustomizeSheet != NULL) QelCustomizeSheet->OnShowToolbar(this, bShow);
+    // The sheet's toolbars page keeps its check marks.
+    QelCustomizeSheet->OnShowToolbar(this, bShow);
 }

@@ -17,6 +17,7 @@
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarCustomize.h"
 #include "CQelPToolbarDropTarget.h"
 #include "ClipboardHolder.h"
 #include "MessagePump.h"
@@ -436,6 +437,17 @@ TEST(ToolBarCustomize, AnAltDragCustomizesForOneDragOnly) {
     EXPECT_EQ(nullptr, CQelPToolBar::m_pSelToolbar);
     EXPECT_EQ(std::vector<UINT>({0x9701, 0x9703, 0x9704}), Bars::Ids(bars.a));
     EXPECT_EQ(0x9702u, bars.b.GetButton(0)->m_nID);
+}
+
+TEST(ToolBarCustomize, WithoutTheSheetHidingTheSelectionBarKeepsItsSelection) {
+    ToolbarTestState state;
+    Bars bars;
+    CustomizeScope customize;  // customize mode without a customization sheet
+    ASSERT_EQ(nullptr, QelCustomizeSheet);
+    Bars::Press(bars.a, Bars::Centre(bars.a, 1));
+    ASSERT_EQ(1, bars.a.GetSelectedIndex());
+    bars.a.ShowWindow(SW_HIDE);
+    EXPECT_EQ(1, bars.a.GetSelectedIndex());
 }
 
 TEST(ToolBarCustomize, AWidthDragResizesOnlyFarEnoughFromTheOldEdge) {
