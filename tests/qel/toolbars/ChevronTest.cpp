@@ -11,6 +11,7 @@
 #include "CCustomizeButton.h"
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPKeyboardManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
@@ -18,6 +19,7 @@
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
+#include "FakeKeyNames.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
@@ -315,6 +317,39 @@ TEST(QuickCustomize, ItemsHighlightAndFrameTheirChecksAsTheLookAsks) {
         }
         EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawMenuCheck)) << "the check itself is always drawn";
     }
+}
+
+TEST(QuickCustomize, AListItemShowsItsCommandsShortcutAfterATab) {
+    ToolbarTestState state;
+    FakeKeyNames keyNames;  // the names a Windows layout gives
+    CQelPKeyboardManager manager;
+    CFrameWnd* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200)));
+    ACCEL accel = {FCONTROL | FVIRTKEY, 'S', 30202};
+    CQelPKeyboardManager::SetFrameAccelerators(pFrame, CreateAcceleratorTableW(&accel, 1));
+    {
+        CQelPToolBar bar;
+        ASSERT_TRUE(bar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+        CQelPCustomizeMenuButton item(30202, NULL, -1, _T("Save\tOld"), FALSE);
+        item.OnParentChanged(&bar);
+        item.m_bMenuMode = TRUE;
+        CClientDC dc(&bar);
+        const CSize sizeFirst = item.OnCalculateSize(&dc, CSize(20, 20), TRUE);
+        EXPECT_EQ(CString(_T("Save\tCtrl+S")), item.m_strText);
+        // Measured again, the label keeps one shortcut.
+        EXPECT_EQ(sizeFirst, item.OnCalculateSize(&dc, CSize(20, 20), TRUE));
+        EXPECT_EQ(CString(_T("Save\tCtrl+S")), item.m_strText);
+        // Outside a menu no shortcut is added.
+        CQelPCustomizeMenuButton onBar(30202, NULL, -1, _T("Save"), FALSE);
+        onBar.OnParentChanged(&bar);
+        onBar.m_bMenuMode = FALSE;
+        onBar.OnCalculateSize(&dc, CSize(20, 20), TRUE);
+        EXPECT_EQ(CString(_T("Save")), onBar.m_strText);
+    }
+    HACCEL h = CQelPKeyboardManager::GetFrameAccelerators(pFrame);
+    CQelPKeyboardManager::SetFrameAccelerators(pFrame, NULL);
+    DestroyAcceleratorTable(h);
+    pFrame->DestroyWindow();
 }
 
 TEST(QuickCustomize, ACheckedItemHidesItsButtonAndTheSeparatorBehindIt) {
