@@ -1,5 +1,6 @@
 // Tearing a popup menu off into a floating toolbar by dragging its caption
 // strip (shown on menus whose item carries a tear-off id).
+#include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
@@ -77,14 +78,9 @@ void CQelPPopupMenu::StartTearOff(CPoint ptClient) {
     if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL || CQelPFrameImpl::FromFrame(pFrame) == NULL) return;
 
     // A bar of that id that exists already (docked or floating) moves to the point.
-    CQelPToolBar* pBar = NULL;
-    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL && pBar == NULL;) {
-        CQelPToolBar* p = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
-        if (p != NULL && p->GetSafeHwnd() != NULL && (UINT)p->GetDlgCtrlID() == uiID &&
-            DYNAMIC_DOWNCAST(CQelPPopupMenuBar, p) == NULL &&
-            GetTopLevelFrameOrOverride(p) == pFrame->GetTopLevelFrame())
-            pBar = p;
-    }
+    CQelPDockManager* pDockManager = CQelPFrameImpl::FromFrame(pFrame)->m_pDockManager;
+    CQelPToolBar* pBar =
+        pDockManager != NULL ? DYNAMIC_DOWNCAST(CQelPToolBar, pDockManager->FindBarById(uiID, TRUE)) : NULL;
     const BOOL bNewBar = pBar == NULL;
     if (pBar == NULL) {
         CString strName = m_pParentBtn->m_strText;
