@@ -1,4 +1,6 @@
 // The chevron of a toolbar (see the header).
+#include <afxext.h>
+
 #include "CCustomizeButton.h"
 #include "CQelPDockBarRow.h"
 #include "CQelPGlobalUtils.h"
@@ -66,11 +68,13 @@ void CCustomizeButton::GetExtraSize(SIZE& size) const { size = m_bExtraSize ? m_
 void CCustomizeButton::OnParentChanged(CWnd* pWndParent) {
     CQelPToolbarMenuButton::OnParentChanged(pWndParent);
     m_pWndParentToolbar = DYNAMIC_DOWNCAST(CQelPToolBar, pWndParent);
+    // The chevron shows glyphs, never its text.
+    m_bText = FALSE;
     m_bIsEmpty = FALSE;
     m_bIsPipeStyle = FALSE;
-    if (m_pWndParentToolbar != NULL && m_pWndParentToolbar->GetSafeHwnd() != NULL) {
-        CWnd* pParent = m_pWndParentToolbar->GetParent();
-        m_bIsPipeStyle = DYNAMIC_DOWNCAST(CQelPReBar, pParent) != NULL;
+    if (pWndParent != NULL && pWndParent->GetSafeHwnd() != NULL) {
+        CWnd* pParent = pWndParent->GetParent();
+        m_bIsPipeStyle = DYNAMIC_DOWNCAST(CQelPReBar, pParent) != NULL || DYNAMIC_DOWNCAST(CReBar, pParent) != NULL;
     }
 }
 
@@ -89,6 +93,7 @@ CSize CCustomizeButton::OnCalculateSize(CDC*, const CSize& sizeDefault, BOOL bHo
 
 void CCustomizeButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*, BOOL bHorz, BOOL bCustomizeMode,
                               BOOL bHighlight, BOOL, BOOL) {
+    if (m_bMenuMode) return;
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     const COLORREF clrRef = bCustomizeMode ? g_QelGlobalData.clrThemeText
                                            : pVM->GetToolbarButtonTextColor(this, CQelPVisualManager::ButtonsIsRegular);
@@ -142,6 +147,8 @@ CQelPPopupMenu* CCustomizeButton::CreatePopupMenu() {
     CQelPPopupMenu* pMenu = CQelPToolbarMenuButton::CreatePopupMenu();
     if (pMenu == NULL) return NULL;
     CQelPToolBar* pBar = m_pWndParentToolbar;
+    // The items of a bar with its own images use that bar's image size.
+    if (pBar != NULL && pBar->IsLocked()) pMenu->GetMenuBar()->SetRelatedToolbar(pBar);
     pMenu->SetRightAlign(m_bMenuRightAlign &&
                          (pBar == NULL || pBar->GetSafeHwnd() == NULL || !(pBar->GetExStyle() & WS_EX_LAYOUTRTL)));
 

@@ -10,6 +10,11 @@
 
 IMPLEMENT_DYNCREATE(CQelPCustomizeMenuButton, CQelPToolbarMenuButton)
 
+namespace {
+// The style bit a checked frame carries while it is drawn highlighted.
+const UINT kListItemMarkedCheck = 0x800000;
+}  // namespace
+
 CQelPToolBar* CQelPCustomizeMenuButton::m_pWndToolBar = NULL;
 
 CQelPCustomizeMenuButton::CQelPCustomizeMenuButton()
@@ -86,12 +91,14 @@ void CQelPCustomizeMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarI
     const int nMargin = CQelPVisualManager::GetInstance()->GetMenuImageMargin();
     SIZE sizeImage;
     CQelPToolBar::GetMenuImageSize(sizeImage);
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (bHighlight) {
         CRect rectHighlight(rect.left + 2, rect.top, rect.right - 1, rect.bottom - 1);
-        // The looks of this library highlight an item right of its columns.
-        if (!IsResetItem()) rectHighlight.left += 5 * nMargin + 2 * sizeImage.cx;
+        // A look that highlights whole items covers the check and image
+        // columns too; otherwise the highlight starts right of them.
+        if (!pVM->GetMenuItemFlag() && !IsResetItem()) rectHighlight.left += 5 * nMargin + 2 * sizeImage.cx;
         COLORREF clrText = QelNoColor;
-        CQelPVisualManager::GetInstance()->OnHighlightMenuItem(pDC, this, rectHighlight, clrText);
+        pVM->OnHighlightMenuItem(pDC, this, rectHighlight, clrText);
     }
     CRect rectCheck(rect.left + nMargin + 1, rect.top, 0, rect.bottom - 2);
     rectCheck.right = rectCheck.left + nMargin + sizeImage.cx + 2;
@@ -107,13 +114,17 @@ void CQelPCustomizeMenuButton::DrawCheckMark(CDC* pDC, const CRect& rect, BOOL b
     rectFrame.top++;
     rectFrame.right--;
     rectFrame.bottom--;
-    const UINT nOldStyle = m_nStyle;
-    m_nStyle |= TBBS_CHECKED;
-    FillBackground(pDC, rectFrame, bHighlight, TRUE);
-    CQelPVisualManager::GetInstance()->OnDrawMenuImageRectBorder(pDC, this, rectFrame,
-                                                                 CQelPVisualManager::ButtonsIsPressed);
-    m_nStyle = nOldStyle;
-    CQelPVisualManager::GetInstance()->OnDrawMenuCheck(pDC, this, rectFrame, bHighlight, FALSE);
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    // A look that hides the frames of checked items draws the check alone.
+    if (!pVM->QueryMenuButtonLook()) {
+        const UINT nOldStyle = m_nStyle;
+        m_nStyle |= TBBS_CHECKED;
+        FillBackground(pDC, rectFrame, bHighlight, TRUE);
+        if (bHighlight && pVM->m_bFrameAllCheckedButtons) m_nStyle |= kListItemMarkedCheck;
+        pVM->OnDrawMenuImageRectBorder(pDC, this, rectFrame, CQelPVisualManager::ButtonsIsPressed);
+        m_nStyle = nOldStyle;
+    }
+    pVM->OnDrawMenuCheck(pDC, this, rectFrame, bHighlight, FALSE);
 }
 
 BOOL CQelPCustomizeMenuButton::OnClickMenuItem() {

@@ -222,6 +222,12 @@ void CQelPPopupMenu::PlaceOnScreen(BOOL bNotify) { RecalcLayout(bNotify); }
 int CQelPPopupMenu::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1) return -1;
     m_wndMenuBar.m_bTrackMode = m_bTrackMode;
+    // A palette button's menu shows its items as rows of images.
+    if (m_pParentBtn != NULL && m_pParentBtn->m_bMenuPaletteMode) {
+        m_wndMenuBar.m_bPaletteMode = TRUE;
+        m_wndMenuBar.m_bNoImageColumn = TRUE;
+        m_wndMenuBar.m_nPaletteRows = m_pParentBtn->m_nPaletteRows;
+    }
     // The items fill the bar: no border of the bar style takes a pixel.
     if (!m_wndMenuBar.Create(this, kItemBarStyle & ~CBRS_BORDER_ANY, kItemBarId)) return 0;
     m_wndMenuBar.m_bRouteThroughFrame = FALSE;

@@ -294,12 +294,14 @@ int CQelPPopupMenuBar::GetRowHeight() {
 }
 
 CSize CQelPPopupMenuBar::CalcCurrentSize() {
+    // A palette is laid out as a toolbar of image buttons.
+    if (m_bPaletteMode) return CQelPToolBar::CalcCurrentSize(FALSE);
     m_arColumns.RemoveAll();
     if (GetCount() == 0) {
-        CSize size = GetEmptyMenuSize();
-        if (m_iMinWidth > 0) size.cx = std::max<int>(size.cx, m_iMinWidth);
-        if (m_iMaxWidth > 0) size.cx = std::min<int>(size.cx, m_iMaxWidth);
-        return size;
+        // The empty size stands for the items; the frame and the width
+        // bounds apply to it as to any menu.
+        const CSize sizeEmpty = GetEmptyMenuSize();
+        return FinishMeasure(sizeEmpty.cx + 2, sizeEmpty.cy + 2);
     }
     HDC hDC = ::GetDC(NULL);
     CDC* pDC = CDC::FromHandle(hDC);
@@ -333,8 +335,11 @@ CSize CQelPPopupMenuBar::CalcCurrentSize() {
     }
     pDC->SelectObject(pOld);
     ::ReleaseDC(NULL, hDC);
-    cx += cxColumn + 2;
-    cy = std::max(cy, cyColumn) + 2;
+    return FinishMeasure(cx + cxColumn + 2, std::max(cy, cyColumn) + 2);
+}
+
+CSize CQelPPopupMenuBar::FinishMeasure(int cx, int cy) {
+    // The maximum width cuts, the minimum width wins over it.
     if (m_iMaxWidth > 0 && cx > m_iMaxWidth) cx = m_iMaxWidth;
     if (m_iMinWidth > 0 && cx < m_iMinWidth) cx = m_iMinWidth;
     m_arColumns.Add((UINT)cx);
@@ -375,6 +380,11 @@ CSize CQelPPopupMenuBar::GetDefaultItemSize() const {
 
 void CQelPPopupMenuBar::AdjustLocations() {
     if (GetSafeHwnd() == NULL) return;
+    if (m_bPaletteMode) {
+        CQelPToolBar::AdjustLocations();
+        UpdateTooltips();
+        return;
+    }
     CRect rectClient;
     GetClientRect(&rectClient);
     HDC hDC = ::GetDC(m_hWnd);
@@ -406,6 +416,7 @@ void CQelPPopupMenuBar::AdjustLocations() {
     ::GetCursorPos(&pt);
     ScreenToClient(&pt);
     if (HitTest(pt) >= 0) m_bReleaseMayExecute = FALSE;
+    UpdateTooltips();
 }
 
 void CQelPPopupMenuBar::SetScrollOffset(int nRows) {

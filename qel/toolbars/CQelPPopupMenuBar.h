@@ -52,6 +52,15 @@ public:
     BOOL HidesRarelyUsedCommands(BOOL bShowAll) const;
     // The bar's size for the popup's placement.
     virtual CSize CalcCurrentSize();
+    // The toolbar's size question (asked, for instance, when a torn-off bar
+    // floats) answers the same size; the flag plays no part.
+    CSize CalcCurrentSize(BOOL /*bVertDock*/) override { return CalcCurrentSize(); }
+
+private:
+    // The end of measuring: the width bounds, the last column edge.
+    CSize FinishMeasure(int cx, int cy);
+
+public:
     // Places the items in the client area.
     void AdjustLocations() override;
     void AdjustLayout() override;
@@ -69,6 +78,9 @@ public:
     // The locked image strip of a locked related toolbar that has images;
     // the items draw their images from it. NULL otherwise.
     CQelPToolBarImages* GetRelatedLockedImages() const;
+    // The locked bar whose own image size and strips the items use (NULL:
+    // the menus' shared images).
+    void SetRelatedToolbar(CQelPToolBar* pBar) { m_pRelatedToolbar = pBar; }
     // The image column's width: the menu image width + twice the look's
     // menu image margin + 2; 0 without an image column.
     int GetImageColumnWidth() const;

@@ -1,5 +1,6 @@
 // Tearing a popup menu off into a floating toolbar by dragging its caption
 // strip (shown on menus whose item carries a tear-off id).
+#include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
@@ -71,20 +72,15 @@ void CQelPPopupMenu::StartTearOff(CPoint ptClient) {
     const UINT uiID = m_pParentBtn->m_uiTearOffBarID;
     CPoint pt = ptClient;
     ClientToScreen(&pt);
-    // The frame the bar docks in. Any frame window takes it; the library's
-    // frames add their tear-off hook and the floating drag.
+    // The frame the bar docks in: only the library's frames (their docking
+    // floats the bar, their hook may refuse it) take torn-off menus.
     CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, GetTopLevelFrameOrOverride(GetParent()));
-    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
+    if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL || CQelPFrameImpl::FromFrame(pFrame) == NULL) return;
 
     // A bar of that id that exists already (docked or floating) moves to the point.
-    CQelPToolBar* pBar = NULL;
-    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL && pBar == NULL;) {
-        CQelPToolBar* p = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
-        if (p != NULL && p->GetSafeHwnd() != NULL && (UINT)p->GetDlgCtrlID() == uiID &&
-            DYNAMIC_DOWNCAST(CQelPPopupMenuBar, p) == NULL &&
-            GetTopLevelFrameOrOverride(p) == pFrame->GetTopLevelFrame())
-            pBar = p;
-    }
+    CQelPDockManager* pDockManager = CQelPFrameImpl::FromFrame(pFrame)->m_pDockManager;
+    CQelPToolBar* pBar =
+        pDockManager != NULL ? DYNAMIC_DOWNCAST(CQelPToolBar, pDockManager->FindBarById(uiID, TRUE)) : NULL;
     const BOOL bNewBar = pBar == NULL;
     if (pBar == NULL) {
         CString strName = m_pParentBtn->m_strText;
@@ -115,7 +111,9 @@ void CQelPPopupMenu::StartTearOff(CPoint ptClient) {
         }
     }
     pBar->OnUpdateCmdUI(pFrame, TRUE);
-    const CSize size = pBar->CalcSize(-1, LM_HORZ | LM_COMMIT);
+    // The bar's size as it stands (a colour, calendar or calculator bar
+    // answers its own).
+    const CSize size = pBar->CalcCurrentSize(FALSE);
     pBar->FloatControlBar(CRect(pt, size), 3, true);
     pBar->ShowWindow(SW_SHOWNOACTIVATE);
     pBar->AdjustLayout();

@@ -10,6 +10,7 @@
 #include "CQelPDockBar.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPLocalResource.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPReBar.h"
 #include "CQelPToolBar.h"
@@ -314,8 +315,18 @@ void CQelPToolBar::SetButtonInfo(int iIndex, LPCTSTR lpszText, BOOL bShowText, B
 
 BOOL CQelPToolBar::OnSetDefaultButtonText(CQelPToolbarButton* pButton) {
     if (pButton == NULL || pButton->m_nID == 0 || pButton->m_nID == (UINT)-1) return FALSE;
-    const CString strText = CQelPToolbarButton::CommandText(pButton->m_nID);
-    if (strText.IsEmpty()) return FALSE;
+    // The command's string is "prompt\nlabel[\n...]": the label is its
+    // second part.
+    CString strResource;
+    BOOL bLoaded;
+    if (m_bLocalResources) {
+        CQelPLocalResource locRes;
+        bLoaded = strResource.LoadString(pButton->m_nID);
+    } else {
+        bLoaded = strResource.LoadString(pButton->m_nID);
+    }
+    CString strText;
+    if (!bLoaded || !AfxExtractSubString(strText, strResource, 1, _T('\n')) || strText.IsEmpty()) return FALSE;
     pButton->m_strText = strText;
     return TRUE;
 }

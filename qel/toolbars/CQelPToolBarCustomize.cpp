@@ -15,6 +15,7 @@
 #include "CQelPDockBarRow.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPTabbedToolbar.h"
 #include "CQelPToolBar.h"
@@ -770,8 +771,11 @@ void CQelPToolBar::EnableCustomizeButton(BOOL bEnable, int iCustomizeCmd, const 
         StoreFullSizeRect();
         if (CQelPDockBarRow* pRow = GetDockBarRow()) pRow->FitBars(this);
         if (CFrameWnd* pFrame = GetParentFrame()) pFrame->RecalcLayout(TRUE);
-    } else if (IsFloating()) {
-        if (CFrameWnd* pMiniFrame = GetParentFrame()) pMiniFrame->RecalcLayout();
+    } else if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
+        // The floating bar's caption offers the customize menu while the bar
+        // has its chevron, and the mini frame fits the bar's new size.
+        pMiniFrame->SetCaptionButtons(bEnable ? (QelMFB_CLOSE | QelMFB_OPTIONS) : QelMFB_CLOSE);
+        pMiniFrame->OnBarRecalcLayout();
     }
     RedrawWindow(NULL, NULL, kRedraw);
 }
@@ -796,11 +800,12 @@ LRESULT CQelPToolBar::OnResetPrompt(WPARAM, LPARAM) {
 
 void CQelPToolBar::OnShowWindow(BOOL bShow, UINT nStatus) {
     CQelPBaseToolBar::OnShowWindow(bShow, nStatus);
-    if (QelCustomizeMode == NULL || m_bLocked) return;
+    // Only while the customization sheet is open (not during an Alt+drag).
+    if (QelCustomizeMode == NULL || m_bLocked || QelCustomizeSheet == NULL) return;
     if (!bShow && m_pSelToolbar == this) {
         m_pSelToolbar = NULL;
         m_iSelected = -1;
     }
-    // The open customization sheet's toolbars page keeps its check marks.
-    if (QelCustomizeSheet != NULL) QelCustomizeSheet->OnShowToolbar(this, bShow);
+    // The sheet's toolbars page keeps its check marks.
+    QelCustomizeSheet->OnShowToolbar(this, bShow);
 }

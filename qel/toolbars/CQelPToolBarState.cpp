@@ -9,6 +9,7 @@
 #include "CQelPCommandManager.h"
 #include "CQelPDockBar.h"
 #include "CQelPDockBarRow.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRegistry.h"
 #include "CQelPToolBar.h"
@@ -376,8 +377,9 @@ void CQelPToolBar::RestoreOriginalState() {
         }
         if (CQelPDockBarRow* pRow = GetDockBarRow()) pRow->FitBars(this);
         if (CFrameWnd* pFrame = GetParentFrame()) pFrame->RecalcLayout(TRUE);
-    } else if (IsFloating()) {
-        if (CFrameWnd* pMiniFrame = GetParentFrame()) pMiniFrame->RecalcLayout();
+    } else if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
+        // A floating bar's mini frame fits the rebuilt bar.
+        pMiniFrame->OnBarRecalcLayout();
     }
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
 }

@@ -5,6 +5,7 @@
 #include "CQelPImageEditDlg.h"
 #include "CQelPLocalResource.h"
 #include "CQelPToolBarImages.h"
+#include "CQelPVisualManager.h"
 #include "QelCustomizeCommon.h"
 #include "QelGlobalData.h"
 #include "qel/QelCustomizeResources.h"
@@ -84,11 +85,13 @@ BOOL CQelPImageEditDlg::OnInitDialog() {
     const CRect rectPalette = PlaceOf(m_wndPaletteBarLocation, this);
     m_wndPaletteBar.EnableScaledSizes(FALSE);
     m_wndPaletteBar.Create(this, 0x50402808, 0xE800);
+    m_wndPaletteBar.InheritParentVisualStyle(this);
     m_wndPaletteBar.ModifyStyle(0, 0x8000);
     HDC hdcScreen = ::GetDC(NULL);
     const int nScreenBits = ::GetDeviceCaps(hdcScreen, BITSPIXEL);
     ::ReleaseDC(NULL, hdcScreen);
-    const BOOL bHighColor = nScreenBits >= 16 && !g_QelGlobalData.IsHighContrastScheme();
+    const BOOL bHighColor =
+        g_QelGlobalData.bHighColorEffects && nScreenBits >= 16 && !g_QelGlobalData.IsHighContrastScheme();
     {
         CQelPLocalResource scope;
         m_wndPaletteBar.LoadToolBar(IDR_QELP_IMAGE_EDITOR_TOOLS, 0, 0, TRUE, 0, 0,
@@ -130,6 +133,7 @@ BOOL CQelPImageEditDlg::OnInitDialog() {
         m_wndColorBar.ShowOtherButton(L"Other", TRUE);
         m_wndColorBar.CreateControl(this, rectColors, IDC_QELP_EDITOR_COLORS, 5);
     }
+    m_wndColorBar.InheritParentVisualStyle(this);
     m_wndColorBar.SetColor(RGB(0, 0, 0));
 
     // A paint area narrower than high becomes a square when that still ends
@@ -162,24 +166,33 @@ BOOL CQelPImageEditDlg::OnInitDialog() {
 
 void CQelPImageEditDlg::OnPaint() {
     CPaintDC dc(this);
-    dc.FillRect(m_rectPreviewFrame, &g_QelGlobalData.brBtnFace);
+    DrawPreviewAndOutlines(&dc);
+}
+
+void CQelPImageEditDlg::DrawPreviewAndOutlines(CDC* pDC) {
+    const BOOL bThemed = IsThemedDrawingEnabled();
+    pDC->FillRect(m_rectPreviewFrame, bThemed ? &g_QelGlobalData.brThemeFace : &g_QelGlobalData.brBtnFace);
     if (m_pBitmap != NULL && m_pBitmap->GetSafeHandle() != NULL) {
         CDC dcMem;
-        dcMem.CreateCompatibleDC(&dc);
+        dcMem.CreateCompatibleDC(pDC);
         CBitmap* pOld = dcMem.SelectObject(m_pBitmap);
-        CQelPToolBarImages::BlitTransparent(dc.GetSafeHdc(), m_rectPreviewImage.left, m_rectPreviewImage.top,
+        CQelPToolBarImages::BlitTransparent(pDC->GetSafeHdc(), m_rectPreviewImage.left, m_rectPreviewImage.top,
                                             m_sizeImage.cx, m_sizeImage.cy, &dcMem, 0, 0, RGB(192, 192, 192));
         dcMem.SelectObject(pOld);
     }
-    dc.Draw3dRect(m_rectPreviewFrame, g_QelGlobalData.clrBtnHilite, g_QelGlobalData.clrBtnShadow);
-    const COLORREF clrOutline = g_QelGlobalData.clrBtnShadow;
+    if (bThemed)
+        pDC->Draw3dRect(m_rectPreviewFrame, g_QelGlobalData.clrThemeHilite, g_QelGlobalData.clrThemeShadow);
+    else
+        pDC->Draw3dRect(m_rectPreviewFrame, g_QelGlobalData.clrBtnHilite, g_QelGlobalData.clrBtnShadow);
+    const COLORREF clrOutline =
+        bThemed ? CQelPVisualManager::GetInstance()->GetImageEditorGridColor() : g_QelGlobalData.clrBtnShadow;
     for (CWnd* pWnd : {(CWnd*)&m_wndPaletteBar, (CWnd*)&m_wndColorBar}) {
         if (pWnd->GetSafeHwnd() == NULL) continue;
         CRect rect;
         pWnd->GetWindowRect(&rect);
         ScreenToClient(&rect);
         rect.InflateRect(1, 1);
-        dc.Draw3dRect(rect, clrOutline, clrOutline);
+        pDC->Draw3dRect(rect, clrOutline, clrOutline);
     }
 }
 

@@ -37,6 +37,10 @@ public:
     int GetBitsPerPixel() const { return m_nBitsPerPixel; }
     CRect GetPreviewRect() const { return m_rectPreviewImage; }
     BOOL FitsPaintArea() const { return m_bFits; }
+    // What WM_PAINT draws: the preview in its raised frame and the outlines
+    // around the palette and the colour bar, in the theme's colours when the
+    // dialog draws themed.
+    void DrawPreviewAndOutlines(CDC* pDC);
 
     afx_msg void OnColors();
     afx_msg void OnToolPencil();

@@ -11,14 +11,18 @@
 #include "CCustomizeButton.h"
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPKeyboardManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
+#include "DibCanvas.h"
+#include "FakeKeyNames.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
 
@@ -79,6 +83,60 @@ TEST(Chevron, ItsSizeFollowsTheGlyphsTheMarginAndLargeIcons) {
     CQelPToolBar::LargeIcons = FALSE;
     pChevron->m_bIsEmpty = TRUE;
     EXPECT_EQ(CSize(0, 0), pChevron->OnCalculateSize(&dc, CSize(23, 22), TRUE));
+}
+
+TEST(Chevron, ShowsNoTextAndDrawsNothingAsAMenuItem) {
+    ToolbarTestState state;
+    ChevronBar b;
+    CCustomizeButton* pChevron = b.Chevron();
+    b.Hide({2, 3});
+    pChevron->m_bText = TRUE;
+    pChevron->OnParentChanged(&b.bar);
+    EXPECT_FALSE(pChevron->m_bText) << "a chevron shows no text on its bar";
+
+    // On its bar it draws its glyphs; as an item of a menu nothing at all.
+    const CRect rect(0, 0, 24, 22);
+    DibCanvas onBar(24, 22, RGB(255, 0, 255)), asItem(24, 22, RGB(255, 0, 255));
+    DibCanvas untouched(24, 22, RGB(255, 0, 255));
+    pChevron->OnDraw(&onBar.cdc(), rect, NULL, TRUE, FALSE, FALSE, TRUE, TRUE);
+    EXPECT_FALSE(onBar.SameColors(untouched));
+    pChevron->m_bMenuMode = TRUE;
+    pChevron->OnDraw(&asItem.cdc(), rect, NULL, TRUE, FALSE, TRUE, TRUE, TRUE);
+    EXPECT_TRUE(asItem.SameColors(untouched));
+    pChevron->m_bMenuMode = FALSE;
+}
+
+TEST(Chevron, TheMenuOfABarWithItsOwnImagesUsesThatBarsImageSize) {
+    ToolbarTestState state;
+    TestWindow host(0, true);
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+    // The image editor's palette, locked, its images 20 x 19.
+    ASSERT_TRUE(bar.LoadToolBar(16138, 30101, 0, TRUE, 30102, 0, 30100));
+    ASSERT_TRUE(bar.IsLocked());
+    bar.SetLockedSizes(CSize(26, 25), CSize(20, 19));
+    bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("自定义..."), FALSE);
+    CCustomizeButton* pChevron = bar.GetCustomizeButton();
+    ASSERT_NE(nullptr, pChevron);
+    pChevron->m_lstInvisibleButtons.RemoveAll();
+    pChevron->m_lstInvisibleButtons.AddTail(bar.GetButton(1));
+    SIZE sizeMenuImage;
+    CQelPToolBar::GetMenuImageSize(sizeMenuImage);
+    const CSize sizeLocked = bar.GetImageSize();
+    ASSERT_NE(CSize(sizeMenuImage), sizeLocked) << "the test needs two different sizes";
+
+    CQelPPopupMenu* pMenu = pChevron->CreatePopupMenu();
+    ASSERT_NE(nullptr, pMenu);
+    EXPECT_EQ(sizeLocked, pMenu->GetMenuBar()->GetItemImageSize());
+    delete pMenu;
+
+    // A bar with the shared images leaves the menu with the menu image size.
+    ChevronBar plain;
+    plain.Hide({1});
+    pMenu = plain.Chevron()->CreatePopupMenu();
+    ASSERT_NE(nullptr, pMenu);
+    EXPECT_EQ(CSize(sizeMenuImage), pMenu->GetMenuBar()->GetItemImageSize());
+    delete pMenu;
 }
 
 TEST(Chevron, ItsMenuListsTheHiddenButtonsWithoutLeadingOrTrailingSeparators) {
@@ -199,6 +257,99 @@ TEST(QuickCustomize, TheListHasOneCheckedItemPerButtonThenTheResetItem) {
     EXPECT_EQ(CString(L"重置工具栏(&R)"), l.Item(5)->m_strText);
     EXPECT_FALSE(l.Item(5)->IsChecked());
     EXPECT_TRUE(l.Item(5)->IsEnabled());
+}
+
+// A look that records where list items are highlighted and how their check
+// frames are bordered.
+std::vector<int> g_highlightLefts;
+std::vector<UINT> g_borderStyles;
+class ListLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(ListLook)
+public:
+    void OnHighlightMenuItem(CDC*, CQelPToolbarMenuButton*, CRect rect, COLORREF&) override {
+        Record<void>(QelVMSlot_OnHighlightMenuItem);
+        g_highlightLefts.push_back(rect.left);
+    }
+    void OnDrawMenuImageRectBorder(CDC*, CQelPToolbarButton* pButton, CRect, QelButtonState) override {
+        Record<void>(QelVMSlot_OnDrawMenuImageRectBorder);
+        g_borderStyles.push_back(pButton->m_nStyle);
+    }
+};
+IMPLEMENT_DYNCREATE(ListLook, RecordingVisualManager)
+
+TEST(QuickCustomize, ItemsHighlightAndFrameTheirChecksAsTheLookAsks) {
+    ToolbarTestState state;
+    BarList l;
+    l.Fill();
+    CQelPCustomizeMenuButton* pItem = l.Item(0);  // 30201, shown: checked
+    ASSERT_NE(nullptr, pItem);
+    ASSERT_TRUE(pItem->IsChecked());
+    // (The recording look's image margin is 0.)
+    SIZE sizeImage;
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    const CRect rect(10, 0, 210, 22);
+    DibCanvas canvas(220, 22);
+    const struct {
+        BOOL bWholeItem, bFrameHidden, bMarkChecked;
+        int highlightLeft;  // where the highlight starts
+        int borders;        // check frames bordered
+        UINT markBit;       // the style bit the border sees
+    } cases[] = {
+        {FALSE, FALSE, FALSE, 10 + 2 + 2 * (int)sizeImage.cx, 1, 0},
+        {TRUE, FALSE, FALSE, 10 + 2, 1, 0},
+        {FALSE, FALSE, TRUE, 10 + 2 + 2 * (int)sizeImage.cx, 1, 0x800000},
+        {FALSE, TRUE, TRUE, 10 + 2 + 2 * (int)sizeImage.cx, 0, 0},
+    };
+    for (const auto& c : cases) {
+        RecordingLookScope look(RUNTIME_CLASS(ListLook));
+        look.Set(QelVMSlot_GetMenuItemFlag, c.bWholeItem);
+        look.Set(QelVMSlot_QueryMenuButtonLook, c.bFrameHidden);
+        look.Look()->m_bFrameAllCheckedButtons = c.bMarkChecked;
+        g_highlightLefts.clear();
+        g_borderStyles.clear();
+        pItem->OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, TRUE, FALSE, FALSE);
+        ASSERT_EQ(1u, g_highlightLefts.size());
+        EXPECT_EQ(c.highlightLeft, g_highlightLefts[0]) << c.bWholeItem;
+        ASSERT_EQ((size_t)c.borders, g_borderStyles.size()) << c.bFrameHidden;
+        if (c.borders > 0) {
+            EXPECT_EQ(c.markBit, g_borderStyles[0] & 0x800000u);
+            EXPECT_NE(0u, g_borderStyles[0] & TBBS_CHECKED);
+        }
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawMenuCheck)) << "the check itself is always drawn";
+    }
+}
+
+TEST(QuickCustomize, AListItemShowsItsCommandsShortcutAfterATab) {
+    ToolbarTestState state;
+    FakeKeyNames keyNames;  // the names a Windows layout gives
+    CQelPKeyboardManager manager;
+    CFrameWnd* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200)));
+    ACCEL accel = {FCONTROL | FVIRTKEY, 'S', 30202};
+    CQelPKeyboardManager::SetFrameAccelerators(pFrame, CreateAcceleratorTableW(&accel, 1));
+    {
+        CQelPToolBar bar;
+        ASSERT_TRUE(bar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+        CQelPCustomizeMenuButton item(30202, NULL, -1, _T("Save\tOld"), FALSE);
+        item.OnParentChanged(&bar);
+        item.m_bMenuMode = TRUE;
+        CClientDC dc(&bar);
+        const CSize sizeFirst = item.OnCalculateSize(&dc, CSize(20, 20), TRUE);
+        EXPECT_EQ(CString(_T("Save\tCtrl+S")), item.m_strText);
+        // Measured again, the label keeps one shortcut.
+        EXPECT_EQ(sizeFirst, item.OnCalculateSize(&dc, CSize(20, 20), TRUE));
+        EXPECT_EQ(CString(_T("Save\tCtrl+S")), item.m_strText);
+        // Outside a menu no shortcut is added.
+        CQelPCustomizeMenuButton onBar(30202, NULL, -1, _T("Save"), FALSE);
+        onBar.OnParentChanged(&bar);
+        onBar.m_bMenuMode = FALSE;
+        onBar.OnCalculateSize(&dc, CSize(20, 20), TRUE);
+        EXPECT_EQ(CString(_T("Save")), onBar.m_strText);
+    }
+    HACCEL h = CQelPKeyboardManager::GetFrameAccelerators(pFrame);
+    CQelPKeyboardManager::SetFrameAccelerators(pFrame, NULL);
+    DestroyAcceleratorTable(h);
+    pFrame->DestroyWindow();
 }
 
 TEST(QuickCustomize, ACheckedItemHidesItsButtonAndTheSeparatorBehindIt) {

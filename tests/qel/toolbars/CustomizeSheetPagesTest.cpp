@@ -268,6 +268,19 @@ TEST(ToolbarsPage, ABarShownOrHiddenWhileTheSheetIsOpenMovesItsCheck) {
     EXPECT_EQ(1, t.Check(&t.untitled));
 }
 
+TEST(ToolbarsPage, HidingTheBarWithTheSelectionClearsTheSelection) {
+    ToolbarsPage t;
+    t.standard.InsertButton(new CQelPToolbarButton(0x9701, 0, NULL, FALSE, TRUE));
+    t.standard.SetWindowPos(NULL, 0, 0, 200, 30, SWP_NOZORDER | SWP_NOMOVE);
+    t.standard.AdjustLocations();
+    const CPoint pt = t.standard.GetButton(0)->Rect().CenterPoint();
+    t.standard.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ASSERT_EQ(0, t.standard.GetSelectedIndex());
+    t.standard.ShowWindow(SW_HIDE);
+    EXPECT_EQ(-1, t.standard.GetSelectedIndex());
+    EXPECT_EQ(0, t.Check(&t.standard));
+}
+
 TEST(ToolbarsPage, WithoutUserToolbarsNewRenameAndDeleteAreHidden) {
     ToolbarsPage t;
     EXPECT_FALSE(t.page->m_btnNewToolbar.IsWindowVisible());

@@ -9,6 +9,7 @@
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -291,6 +292,38 @@ TEST(ImageEditor, PasteCentresLeavesSilverOutAndCutsALargerBitmap) {
     ASSERT_EQ(1, boxes.count());
     EXPECT_EQ(CString(L"无法从剪贴板粘贴位图图像!"), boxes.last());
     EXPECT_EQ(kBlue, e.At(6, 6));
+}
+
+TEST(ImageEditor, ThePreviewFrameAndTheOutlinesTakeTheThemesColoursWhenThemed) {
+    RecordingLookScope look;
+    const COLORREF kGrid = RGB(200, 10, 30), kThemeHilite = RGB(10, 200, 30);
+    look.Set<COLORREF>(QelVMSlot_GetImageEditorGridColor, kGrid);
+    const BOOL savedThemed = g_QelGlobalData.bThemedBuiltInDialogs;
+    const COLORREF savedHilite = g_QelGlobalData.clrThemeHilite;
+    for (BOOL bThemed : {FALSE, TRUE}) {
+        SCOPED_TRACE(bThemed);
+        g_QelGlobalData.bThemedBuiltInDialogs = bThemed;
+        Editor e;
+        // (Set after the dialog's start, which may refresh the colours.)
+        g_QelGlobalData.clrThemeHilite = kThemeHilite;
+        DibCanvas canvas(700, 700, RGB(255, 0, 255));
+        e.dlg->DrawPreviewAndOutlines(&canvas.cdc());
+        CRect frame = e.dlg->GetPreviewRect();
+        frame.InflateRect(4, 4);
+        EXPECT_EQ(bThemed ? kThemeHilite : g_QelGlobalData.clrBtnHilite, canvas.Pixel(frame.left, frame.top));
+        CRect palette;
+        e.dlg->m_wndPaletteBar.GetWindowRect(&palette);
+        e.dlg->ScreenToClient(&palette);
+        palette.InflateRect(1, 1);
+        EXPECT_EQ(bThemed ? kGrid : g_QelGlobalData.clrBtnShadow, canvas.Pixel(palette.left, palette.top));
+        CRect colors;
+        e.dlg->m_wndColorBar.GetWindowRect(&colors);
+        e.dlg->ScreenToClient(&colors);
+        colors.InflateRect(1, 1);
+        EXPECT_EQ(bThemed ? kGrid : g_QelGlobalData.clrBtnShadow, canvas.Pixel(colors.right - 1, colors.bottom - 1));
+    }
+    g_QelGlobalData.bThemedBuiltInDialogs = savedThemed;
+    g_QelGlobalData.clrThemeHilite = savedHilite;
 }
 
 TEST(ImageEditor, ClearFillsTheFaceColourAndPickReturnsToThePencil) {

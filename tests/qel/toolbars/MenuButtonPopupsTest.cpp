@@ -13,6 +13,7 @@
 #include "CQelPColorMenuButton.h"
 #include "CQelPDialog.h"
 #include "CQelPEdit.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPMenuButton.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupDlg.h"
@@ -485,7 +486,7 @@ TEST(TearOff, TheBarHoldsNoReservedCommandAndEndsWithoutASeparator) {
 TEST(TearOff, LeavingThePressedCaptionTearsOffAndAnExistingBarMovesInstead) {
     ToolbarTestState state;
     RecordingLookScope look;
-    CFrameWnd* frame = new CFrameWnd;
+    CQelPFrameWnd* frame = new CQelPFrameWnd;
     ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
     CQelPToolBar bar;
     ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
@@ -526,6 +527,9 @@ TEST(TearOff, LeavingThePressedCaptionTearsOffAndAnExistingBarMovesInstead) {
         EXPECT_TRUE(popup->m_bTearOffTracking);
         popup->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(in.x, in.y));
         EXPECT_TRUE(popup->m_bTearOffTracking) << "nothing while the cursor stays on the caption";
+        // A new bar follows the cursor in its mini frame until the button
+        // comes up: the release is waiting in the queue.
+        frame->PostMessage(WM_LBUTTONUP, 0, 0);
         popup->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(in.x + 100 * round, caption.bottom + 40));
         EXPECT_FALSE(popup->m_bTearOffTracking);
         EXPECT_EQ(1, countBars()) << "an existing bar is moved, not doubled";
@@ -539,6 +543,38 @@ TEST(TearOff, LeavingThePressedCaptionTearsOffAndAnExistingBarMovesInstead) {
             break;
         }
     }
+    bar.DestroyWindow();
+    frame->DestroyWindow();
+    DestroyMenu(sub);
+}
+
+TEST(TearOff, AFrameThatIsNotTheLibrarysTakesNoTornOffMenu) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CFrameWnd* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+    HMENU sub = CreatePopupMenu();
+    AppendMenuW(sub, MF_STRING, 100, L"Open");
+    bar.InsertButton(new CQelPToolbarMenuButton((UINT)-1, sub, -1, L"&File"));
+    CQelPToolbarMenuButton* button = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(0));
+    button->SetTearOff(0x7004);
+    button->SetRect(CRect(0, 0, 40, 22));
+    ASSERT_TRUE(button->OpenPopupMenu(&bar));
+    CQelPPopupMenu* popup = button->m_pPopupMenu;
+    const CPoint in = popup->m_rectTearOffCaption.CenterPoint();
+    popup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(in.x, in.y));
+    popup->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(in.x, popup->m_rectTearOffCaption.bottom + 40));
+    EXPECT_FALSE(popup->m_bTearOffTracking);
+    int bars = 0;
+    for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+        CQelPToolBar* p = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+        if (p != NULL && p->GetSafeHwnd() != NULL && p->GetDlgCtrlID() == 0x7004) bars++;
+    }
+    EXPECT_EQ(0, bars);
+    EXPECT_TRUE(button->IsMenuOpen()) << "the menu stays open";
+    button->OnCancelMode();
     bar.DestroyWindow();
     frame->DestroyWindow();
     DestroyMenu(sub);

@@ -5,6 +5,7 @@
 #include <afxwin.h>
 #include <afxwinstate.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -102,6 +103,58 @@ TEST(PopupMenuFill, MenuBreaksStartColumnsOnePixelApartAndShortcutsWiden) {
     OpenFilledMenu plain(&owner, FillMenu({{1, L"Open"}}));
     OpenFilledMenu keyed(&owner, FillMenu({{1, L"Open\t"}}));
     EXPECT_EQ(plain.Bar()->CalcCurrentSize().cx + 10, keyed.Bar()->CalcCurrentSize().cx);
+}
+
+TEST(PopupMenuFill, AnEmptyMenuMeasuresTheEmptySizeAndItsFrameWithinTheWidthBounds) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    const struct {
+        int minWidth, maxWidth;
+        CSize size;
+    } cases[] = {
+        {0, 0, CSize(52, 22)},    // 50 x 20 and the 2-pixel frame
+        {80, 0, CSize(80, 22)},   // a minimum width widens it
+        {0, 40, CSize(40, 22)},   // a maximum width cuts it
+        {80, 60, CSize(80, 22)},  // the minimum wins
+    };
+    for (const auto& c : cases) {
+        CQelPPopupMenuBar bar;
+        bar.m_iMinWidth = c.minWidth;
+        bar.m_iMaxWidth = c.maxWidth;
+        EXPECT_EQ(c.size, bar.CalcCurrentSize()) << c.minWidth << " " << c.maxWidth;
+        ASSERT_EQ(1, bar.m_arColumns.GetSize());
+        EXPECT_EQ(c.size.cx, (int)bar.m_arColumns[0]) << "the last column edge is the width";
+        // The toolbar's size question gives the menu's size.
+        CQelPToolBar* pAsToolbar = &bar;
+        EXPECT_EQ(c.size, pAsToolbar->CalcCurrentSize(FALSE));
+    }
+}
+
+TEST(PopupMenuFill, APaletteButtonsMenuShowsItsItemsInRowsWithoutAnImageColumn) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    TestWindow wnd(0, true);
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(wnd.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+    HMENU h = FillMenu({{1, L"One"}, {2, L"Two"}, {3, L"Three"}, {4, L"Four"}, {5, L"Five"}, {6, L"Six"}});
+    auto* pButton = new CQelPToolbarMenuButton((UINT)-1, h, -1, L"Palette");
+    DestroyMenu(h);
+    pButton->m_bMenuPaletteMode = TRUE;
+    pButton->m_nPaletteRows = 2;
+    bar.InsertButton(pButton);
+    bar.AdjustLayout();
+    ASSERT_TRUE(pButton->OnClick(&bar, FALSE));
+    ASSERT_TRUE(pButton->IsMenuOpen());
+    CQelPPopupMenuBar* pItems = pButton->m_pPopupMenu->GetMenuBar();
+    EXPECT_TRUE(pItems->m_bPaletteMode);
+    EXPECT_FALSE(pItems->HasImageColumn());
+    std::vector<int> tops;
+    for (int i = 0; i < pItems->GetCount(); i++) {
+        const int top = pItems->GetButton(i)->Rect().top;
+        if (std::find(tops.begin(), tops.end(), top) == tops.end()) tops.push_back(top);
+    }
+    EXPECT_EQ(2u, tops.size()) << "six items in two rows, not a list of six";
+    pButton->OnClick(&bar, FALSE);
 }
 
 TEST(PopupMenuFill, BuildMenuKeepsTearOffIdsAndTheDefaultItem) {

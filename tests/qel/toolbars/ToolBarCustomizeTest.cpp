@@ -12,9 +12,12 @@
 
 #include "AfxBoxRecorder.h"
 #include "CCustomizeButton.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarCustomize.h"
 #include "CQelPToolbarDropTarget.h"
 #include "ClipboardHolder.h"
 #include "MessagePump.h"
@@ -436,6 +439,17 @@ TEST(ToolBarCustomize, AnAltDragCustomizesForOneDragOnly) {
     EXPECT_EQ(0x9702u, bars.b.GetButton(0)->m_nID);
 }
 
+TEST(ToolBarCustomize, WithoutTheSheetHidingTheSelectionBarKeepsItsSelection) {
+    ToolbarTestState state;
+    Bars bars;
+    CustomizeScope customize;  // customize mode without a customization sheet
+    ASSERT_EQ(nullptr, QelCustomizeSheet);
+    Bars::Press(bars.a, Bars::Centre(bars.a, 1));
+    ASSERT_EQ(1, bars.a.GetSelectedIndex());
+    bars.a.ShowWindow(SW_HIDE);
+    EXPECT_EQ(1, bars.a.GetSelectedIndex());
+}
+
 TEST(ToolBarCustomize, AWidthDragResizesOnlyFarEnoughFromTheOldEdge) {
     ToolbarTestState state;
     Bars bars;
@@ -574,6 +588,27 @@ TEST(ToolBarCustomize, TheButtonMenuCommandsChangeTheSelectedButton) {
     EXPECT_EQ(-1, bars.a.GetSelectedIndex());
 }
 
+TEST(ToolBarCustomize, TheDefaultTextIsTheSecondPartOfTheCommandsString) {
+    ToolbarTestState state;
+    const struct {
+        UINT id;
+        BOOL bAnswer;
+        LPCTSTR text;  // the button's text afterwards (it starts as "old")
+    } cases[] = {
+        {30201, TRUE, _T("Open")},  {30205, TRUE, _T("Copy")},  // a third part is not part of the label
+        {30204, FALSE, _T("old")},                              // a prompt only
+        {30206, FALSE, _T("old")},                              // an empty label
+        {0x9FFE, FALSE, _T("old")},                             // no string
+        {0, FALSE, _T("old")},      {(UINT)-1, FALSE, _T("old")},
+    };
+    CQelPToolBar bar;
+    for (const auto& c : cases) {
+        CQelPToolbarButton button(c.id, 0, _T("old"), FALSE, TRUE);
+        EXPECT_EQ(c.bAnswer, bar.OnSetDefaultButtonText(&button)) << c.id;
+        EXPECT_EQ(CString(c.text), button.m_strText) << c.id;
+    }
+}
+
 TEST(ToolBarCustomize, TheResetPromptNamesTheBarAndRebuildsItOnOk) {
     ToolbarTestState state;
     TestWindow host(0, true);
@@ -605,6 +640,54 @@ TEST(ToolBarCustomize, TheResetPromptNamesTheBarAndRebuildsItOnOk) {
     EXPECT_EQ(4, bar.GetCount());
     EXPECT_EQ(std::vector<WPARAM>({30100}), resets);
     RemoveWindowSubclass(host.Hwnd(), Log::Proc, 9);
+}
+
+TEST(ToolBarCustomize, AFloatingBarsMiniFrameFollowsTheChevronAndTheReset) {
+    ToolbarTestState state;
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(AfxRegisterWndClass(0), _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
+    ASSERT_TRUE(pFrame->EnableDocking(CBRS_ALIGN_ANY));
+    {
+        CQelPToolBar bar;
+        ASSERT_TRUE(bar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER, 7));
+        ASSERT_TRUE(bar.LoadToolBar(30100));
+        bar.SetEnabledAlignment(CBRS_ALIGN_ANY);
+        pFrame->DockControlBar(&bar);
+        ASSERT_TRUE(bar.FloatControlBar(CRect(200, 150, 400, 250), 0, true));
+        CQelPMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame(TRUE);
+        ASSERT_NE(nullptr, pMiniFrame);
+        auto clientSize = [pMiniFrame] {
+            CRect rect;
+            pMiniFrame->GetClientRect(&rect);
+            return rect.Size();
+        };
+        // (The frame starts at the size it was floated with.)
+        ASSERT_NE(bar.CalcFixedLayout(FALSE, TRUE), clientSize());
+
+        // With the chevron the caption offers close and the customize menu,
+        // and the frame takes the bar's size.
+        bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("自定义..."));
+        ASSERT_NE(nullptr, bar.GetCustomizeButton());
+        EXPECT_EQ((DWORD)(QelMFB_CLOSE | QelMFB_OPTIONS), pMiniFrame->GetCaptionButtonFlags());
+        EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE), clientSize());
+
+        // Without it, close only; the frame fits the bar again.
+        pMiniFrame->SetWindowPos(NULL, 0, 0, 300, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        bar.EnableCustomizeButton(FALSE, 0, CString());
+        EXPECT_EQ(nullptr, bar.GetCustomizeButton());
+        EXPECT_EQ((DWORD)QelMFB_CLOSE, pMiniFrame->GetCaptionButtonFlags());
+        EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE), clientSize());
+
+        // A reset bar fits its frame again.
+        bar.RemoveButton(0);
+        bar.RemoveButton(0);
+        ASSERT_EQ(2, bar.GetCount());
+        pMiniFrame->SetWindowPos(NULL, 0, 0, 300, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        bar.RestoreOriginalState();
+        EXPECT_EQ(4, bar.GetCount());
+        EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE), clientSize()) << "the mini frame fits the rebuilt bar";
+        pFrame->DestroyWindow();
+    }
 }
 
 }  // namespace
