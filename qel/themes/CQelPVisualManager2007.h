@@ -48,7 +48,11 @@
 // pane's scroll buttons, group captions and separator tasks; tab windows'
 // strips, flat and 3-D tabs, 3-D tab fills, centred tabs' marker dots, strip button frames and
 // backgrounds, frame areas and colours, icon offsets and tab text colours; push and
-// pin buttons, the MDI client area and the smart-docking style; the grid's
+// pin buttons, the MDI client area and the smart-docking style; of dialog
+// controls combo, edit and header frames, combo and date-time drop buttons,
+// list-box and combo items, spin buttons, group boxes, browse and clear
+// buttons, slider channels and thumbs, scroll bars, separators, status bar
+// panes and size grips, dialog backgrounds and property sheets; the grid's
 // header strips and cells, row header cells, select-all area with its sign
 // and frame, group-by box and its items, group and caption rows, selection
 // and colour set; the planner's draw flags, captions and their text,
@@ -58,7 +62,7 @@
 // rows; the desktop-alert window's body and caption text and
 // the calculator; and it answers the colour sets of calendars, visual
 // objects, gauges and the tiles surface. Every other element draws as the
-// 2003 look draws it: galleries' items and the other dialog controls.
+// 2003 look draws it: galleries' items and the remaining dialog controls.
 #pragma once
 
 #include <afxtempl.h>

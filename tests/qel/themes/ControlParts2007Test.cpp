@@ -22,21 +22,21 @@
 namespace {
 
 // The fixture images of FIX_CONTROLPARTS, by their number in the colour rule.
-const int kPartsComboButton = 56;  // seven 4 x 2 frames
-const int kPartsSmallButton = 4;   // three 8 x 4 frames of four rows, corners of 1
-const int kPartsGroupBox = 125;    // one 4 x 4 frame of one colour, corners of 1
-const int kPartsScrollHBack1 = 25;
-const int kPartsScrollHBack2 = 26;
-const int kPartsScrollHItem2 = 27;
-const int kPartsScrollHThumb2 = 28;
-const int kPartsScrollHGrip2 = 33;
-const int kPartsScrollVBack2 = 35;
+const int kCtlPartsComboButton = 56;  // seven 4 x 2 frames
+const int kCtlPartsSmallButton = 4;   // three 8 x 4 frames of four rows, corners of 1
+const int kCtlPartsGroupBox = 125;    // one 4 x 4 frame of one colour, corners of 1
+const int kCtlPartsScrollHBack1 = 25;
+const int kCtlPartsScrollHBack2 = 26;
+const int kCtlPartsScrollHItem2 = 27;
+const int kCtlPartsScrollHThumb2 = 28;
+const int kCtlPartsScrollHGrip2 = 33;
+const int kCtlPartsScrollVBack2 = 35;
 
-const COLORREF kPartsSentinel = RGB(1, 2, 3);
+const COLORREF kCtlPartsSentinel = RGB(1, 2, 3);
 
 // Drop buttons and spin buttons of solid colours: each state's gradient of
 // one colour, its border another.
-const wchar_t kPartsDropButtonStyle[] =
+const wchar_t kCtlPartsDropButtonStyle[] =
     L"<STYLE><COMBO><BUTTON>"
     L"<GradientStartNormal>10,0,0</GradientStartNormal><GradientFinishNormal>10,0,0</GradientFinishNormal>"
     L"<BtnBorderNormal>11,0,0</BtnBorderNormal>"
@@ -64,14 +64,14 @@ void ExpectGlyphOver(const DibCanvas& canvas, COLORREF clrBack, int nGlyph, cons
 }
 
 // A scroll bar of a style and, when bOwnColors, a face colour of its own.
-struct PartsScrollBar : public CQelPScrollBar {
-    PartsScrollBar(int nStyle, BOOL bOwnColors) {
+struct CtlPartsScrollBar : public CQelPScrollBar {
+    CtlPartsScrollBar(int nStyle, BOOL bOwnColors) {
         m_ScrollBarStyle = nStyle;
         if (bOwnColors) m_ColorTheme.m_clrFace = RGB(200, 0, 0);
     }
 };
 
-void ReleasePartsStyle() {
+void ReleaseCtlPartsStyle() {
     CQelPVisualManager2007::ReleaseStyleResources();
     g_QelGlobalData.RefreshSystemColors();
 }
@@ -91,16 +91,17 @@ TEST_F(ControlParts2007, ComboDropButtonImageByState) {
         BOOL bDisabled, bDropped, bHot;
         int nImage;
     };
-    const Case cases[] = {{FALSE, FALSE, FALSE, 0}, {FALSE, FALSE, TRUE, 1}, {FALSE, TRUE, TRUE, 2}, {TRUE, TRUE, TRUE, 3}};
+    const Case cases[] = {
+        {FALSE, FALSE, FALSE, 0}, {FALSE, FALSE, TRUE, 1}, {FALSE, TRUE, TRUE, 2}, {TRUE, TRUE, TRUE, 3}};
     const CRect rect(10, 10, 30, 30);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.bDisabled << c.bDropped << c.bHot);
-        DibCanvas canvas(40, 40, kPartsSentinel);
+        DibCanvas canvas(40, 40, kCtlPartsSentinel);
         m_look.OnDrawComboDropButton(&canvas.cdc(), rect, c.bDisabled, c.bDropped, c.bHot, NULL);
-        const COLORREF clrImage = FixtureRow(kPartsComboButton, c.nImage);
+        const COLORREF clrImage = FixtureRow(kCtlPartsComboButton, c.nImage);
         for (const CPoint& pt : {CPoint(10, 9), CPoint(30, 9), CPoint(30, 30), CPoint(10, 30), CPoint(11, 12)})
             EXPECT_EQ(clrImage, canvas.Pixel(pt.x, pt.y)) << pt.x << "," << pt.y;
-        EXPECT_EQ(40 * 40 - 21 * 22, canvas.Count(kPartsSentinel));
+        EXPECT_EQ(40 * 40 - 21 * 22, canvas.Count(kCtlPartsSentinel));
         ExpectGlyphOver(canvas, clrImage, CQelPMenuImages::IdArrowDown, CRect(10, 10, 30, 28),
                         c.bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack, rect);
     }
@@ -115,7 +116,7 @@ TEST_F(ControlParts2007, ComboDropButtonImageByState) {
 TEST(Look2007ControlParts, ComboDropButtonGradientsByState) {
     {
         CFixtureLook2007 look;
-        ASSERT_TRUE(look.ReadText(kPartsDropButtonStyle));
+        ASSERT_TRUE(look.ReadText(kCtlPartsDropButtonStyle));
         struct Case {
             BOOL bDisabled, bDropped, bHot;
             COLORREF clrFill, clrBorder, clrLeft;
@@ -127,7 +128,7 @@ TEST(Look2007ControlParts, ComboDropButtonGradientsByState) {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.bDropped << c.bHot);
-            DibCanvas canvas(40, 40, kPartsSentinel);
+            DibCanvas canvas(40, 40, kCtlPartsSentinel);
             look.OnDrawComboDropButton(&canvas.cdc(), CRect(10, 10, 30, 30), FALSE, c.bDropped, c.bHot, NULL);
             EXPECT_EQ(c.clrBorder, canvas.Pixel(20, 9));
             EXPECT_EQ(c.clrBorder, canvas.Pixel(30, 20));
@@ -135,32 +136,33 @@ TEST(Look2007ControlParts, ComboDropButtonGradientsByState) {
             EXPECT_EQ(c.clrLeft, canvas.Pixel(10, 20));
             EXPECT_EQ(c.clrFill, canvas.Pixel(11, 12));
             EXPECT_EQ(c.clrFill, canvas.Pixel(29, 29));
-            EXPECT_EQ(kPartsSentinel, canvas.Pixel(9, 20));
-            EXPECT_EQ(kPartsSentinel, canvas.Pixel(31, 20));
+            EXPECT_EQ(kCtlPartsSentinel, canvas.Pixel(9, 20));
+            EXPECT_EQ(kCtlPartsSentinel, canvas.Pixel(31, 20));
         }
-        DibCanvas disabled(40, 40, kPartsSentinel);
+        DibCanvas disabled(40, 40, kCtlPartsSentinel);
         look.OnDrawComboDropButton(&disabled.cdc(), CRect(10, 10, 30, 30), TRUE, FALSE, FALSE, NULL);
         EXPECT_EQ(RGB(41, 0, 0), disabled.Pixel(20, 10));
         EXPECT_EQ(RGB(41, 0, 0), disabled.Pixel(29, 20));
         EXPECT_EQ(RGB(41, 0, 0), disabled.Pixel(20, 29));
         EXPECT_EQ(RGB(40, 0, 0), disabled.Pixel(10, 20));
         EXPECT_EQ(RGB(40, 0, 0), disabled.Pixel(28, 28));
-        EXPECT_EQ(kPartsSentinel, disabled.Pixel(20, 9));
-        EXPECT_EQ(kPartsSentinel, disabled.Pixel(30, 20));
+        EXPECT_EQ(kCtlPartsSentinel, disabled.Pixel(20, 9));
+        EXPECT_EQ(kCtlPartsSentinel, disabled.Pixel(30, 20));
         EXPECT_EQ(0, disabled.Count(RGB(0, 0, 0)));
     }
-    ReleasePartsStyle();
+    ReleaseCtlPartsStyle();
     {
         CFixtureLook2007 look;
-        ASSERT_TRUE(look.ReadText(L"<STYLE><COMBO><BUTTON><GradientStartDisabled>40,0,0</GradientStartDisabled>"
-                                  L"<GradientFinishDisabled>40,0,0</GradientFinishDisabled></BUTTON></COMBO></STYLE>"));
-        DibCanvas canvas(40, 40, kPartsSentinel);
+        ASSERT_TRUE(
+            look.ReadText(L"<STYLE><COMBO><BUTTON><GradientStartDisabled>40,0,0</GradientStartDisabled>"
+                          L"<GradientFinishDisabled>40,0,0</GradientFinishDisabled></BUTTON></COMBO></STYLE>"));
+        DibCanvas canvas(40, 40, kCtlPartsSentinel);
         look.OnDrawComboDropButton(&canvas.cdc(), CRect(10, 10, 30, 30), TRUE, FALSE, FALSE, NULL);
-        EXPECT_EQ(kPartsSentinel, canvas.Pixel(20, 10));
-        EXPECT_EQ(kPartsSentinel, canvas.Pixel(29, 20));
+        EXPECT_EQ(kCtlPartsSentinel, canvas.Pixel(20, 10));
+        EXPECT_EQ(kCtlPartsSentinel, canvas.Pixel(29, 20));
         EXPECT_EQ(RGB(40, 0, 0), canvas.Pixel(10, 20));
     }
-    ReleasePartsStyle();
+    ReleaseCtlPartsStyle();
 }
 
 // List-box and combo items: the small button image 1 selected and hot, 2
@@ -186,25 +188,25 @@ TEST_F(ControlParts2007, ListAndComboItemsByStateAndHeight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.bList ? "list " : "combo ") << c.nHeight << " hot " << c.bHot
                                           << " selected " << c.bSelected);
-        DibCanvas canvas(20, 12, kPartsSentinel);
+        DibCanvas canvas(20, 12, kCtlPartsSentinel);
         const CRect rect(0, 0, 20, c.nHeight);
-        const COLORREF clrText =
-            c.bList ? m_look.OnFillListBoxItem(&canvas.cdc(), NULL, 0, rect, c.bHot, c.bSelected)
-                    : m_look.OnFillComboBoxItem(&canvas.cdc(), NULL, 0, rect, c.bHot, c.bSelected);
+        const COLORREF clrText = c.bList ? m_look.OnFillListBoxItem(&canvas.cdc(), NULL, 0, rect, c.bHot, c.bSelected)
+                                         : m_look.OnFillComboBoxItem(&canvas.cdc(), NULL, 0, rect, c.bHot, c.bSelected);
         EXPECT_EQ(RGB(141, 0, 0), clrText);
         const int nTop = c.bList ? 1 : 0, nBottom = c.bList ? c.nHeight - 1 : c.nHeight;
-        EXPECT_EQ(20 * (12 - (nBottom - nTop)), canvas.Count(kPartsSentinel));
+        EXPECT_EQ(20 * (12 - (nBottom - nTop)), canvas.Count(kCtlPartsSentinel));
         if (c.nImage >= 0) {
-            EXPECT_EQ(c.nImage, FixtureFrameOf(kPartsSmallButton, 4, canvas.Pixel(10, nTop)));
-            EXPECT_EQ(c.nImage, FixtureFrameOf(kPartsSmallButton, 4, canvas.Pixel(10, nBottom - 1)));
+            EXPECT_EQ(c.nImage, FixtureFrameOf(kCtlPartsSmallButton, 4, canvas.Pixel(10, nTop)));
+            EXPECT_EQ(c.nImage, FixtureFrameOf(kCtlPartsSmallButton, 4, canvas.Pixel(10, nBottom - 1)));
         } else {
             EXPECT_EQ(c.bSelected ? RGB(144, 0, 0) : RGB(145, 0, 0), canvas.Pixel(0, nTop));
             EXPECT_EQ(c.bSelected ? RGB(144, 0, 0) : RGB(145, 0, 0), canvas.Pixel(19, nBottom - 1));
-            if (nBottom - nTop > 2) EXPECT_EQ(c.bSelected ? RGB(145, 0, 0) : RGB(146, 0, 0), canvas.Pixel(10, nTop + 1));
+            if (nBottom - nTop > 2)
+                EXPECT_EQ(c.bSelected ? RGB(145, 0, 0) : RGB(146, 0, 0), canvas.Pixel(10, nTop + 1));
         }
     }
     // A combo item neither hot nor selected: the window colours.
-    DibCanvas canvas(20, 12, kPartsSentinel);
+    DibCanvas canvas(20, 12, kCtlPartsSentinel);
     EXPECT_EQ(g_QelGlobalData.clrWindowText,
               m_look.OnFillComboBoxItem(&canvas.cdc(), NULL, 0, CRect(0, 0, 20, 10), FALSE, FALSE));
     EXPECT_EQ(200, canvas.Count(g_QelGlobalData.clrWindow));
@@ -215,18 +217,19 @@ TEST_F(ControlParts2007, ListAndComboItemsByStateAndHeight) {
 TEST_F(ControlParts2007, DisabledListBoxItem) {
     PopupHost host(0, 0, 200, 100);
     CQelPListBox list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 150, 80), &host, 100));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
+                            CRect(0, 0, 150, 80), &host, 100));
     list.AddString(_T("one"));
     list.AddString(_T("two"));
     list.EnableItem(1, FALSE, FALSE);
     ASSERT_FALSE(list.IsItemEnabled(1));
-    DibCanvas canvas(20, 24, kPartsSentinel);
+    DibCanvas canvas(20, 24, kCtlPartsSentinel);
     EXPECT_EQ(RGB(142, 0, 0), m_look.OnFillListBoxItem(&canvas.cdc(), &list, 1, CRect(0, 12, 20, 24), TRUE, TRUE));
     EXPECT_EQ(RGB(148, 0, 0), canvas.Pixel(0, 13));
     EXPECT_EQ(RGB(148, 0, 0), canvas.Pixel(19, 22));
     EXPECT_EQ(RGB(147, 0, 0), canvas.Pixel(10, 17));
     EXPECT_EQ(RGB(141, 0, 0), m_look.OnFillListBoxItem(&canvas.cdc(), &list, 0, CRect(0, 0, 20, 12), TRUE, TRUE));
-    EXPECT_EQ(1, FixtureFrameOf(kPartsSmallButton, 4, canvas.Pixel(10, 6)));
+    EXPECT_EQ(1, FixtureFrameOf(kCtlPartsSmallButton, 4, canvas.Pixel(10, 6)));
 }
 
 // Spin buttons: bits 0-1 give the pressed part + 1, bits 2 and 3 the hot
@@ -237,24 +240,22 @@ TEST_F(ControlParts2007, DisabledListBoxItem) {
 TEST(Look2007ControlParts, SpinButtonsByPartAndState) {
     {
         CFixtureLook2007 look;
-        ASSERT_TRUE(look.ReadText(kPartsDropButtonStyle));
+        ASSERT_TRUE(look.ReadText(kCtlPartsDropButtonStyle));
         struct Case {
             BOOL bHorz;
             int nState;
             COLORREF clrFill[2], clrBorder[2];  // part 0 (upper, right), part 1
         };
-        const COLORREF n = RGB(10, 0, 0), nb = RGB(11, 0, 0), h = RGB(20, 0, 0), hb = RGB(21, 0, 0),
-                       p = RGB(30, 0, 0), pb = RGB(31, 0, 0), d = RGB(40, 0, 0), db = RGB(41, 0, 0);
+        const COLORREF n = RGB(10, 0, 0), nb = RGB(11, 0, 0), h = RGB(20, 0, 0), hb = RGB(21, 0, 0), p = RGB(30, 0, 0),
+                       pb = RGB(31, 0, 0), d = RGB(40, 0, 0), db = RGB(41, 0, 0);
         const Case cases[] = {
-            {FALSE, 0, {n, n}, {nb, nb}},          {FALSE, 1, {p, n}, {pb, nb}},
-            {FALSE, 2, {n, p}, {nb, pb}},          {FALSE, 4, {h, n}, {hb, nb}},
-            {FALSE, 8, {n, h}, {nb, hb}},          {FALSE, 0x10 | 2 | 4, {d, d}, {db, db}},
-            {TRUE, 1, {p, n}, {pb, nb}},           {TRUE, 2, {n, p}, {nb, pb}},
-            {TRUE, 8 | 1, {p, h}, {pb, hb}},
+            {FALSE, 0, {n, n}, {nb, nb}}, {FALSE, 1, {p, n}, {pb, nb}}, {FALSE, 2, {n, p}, {nb, pb}},
+            {FALSE, 4, {h, n}, {hb, nb}}, {FALSE, 8, {n, h}, {nb, hb}}, {FALSE, 0x10 | 2 | 4, {d, d}, {db, db}},
+            {TRUE, 1, {p, n}, {pb, nb}},  {TRUE, 2, {n, p}, {nb, pb}},  {TRUE, 8 | 1, {p, h}, {pb, hb}},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << (c.bHorz ? "horizontal " : "vertical ") << c.nState);
-            DibCanvas canvas(20, 20, kPartsSentinel);
+            DibCanvas canvas(20, 20, kCtlPartsSentinel);
             look.OnDrawSpinButtons(&canvas.cdc(), CRect(0, 0, 20, 20), c.nState, c.bHorz, NULL);
             const CRect rectParts[2] = {c.bHorz ? CRect(10, 0, 20, 20) : CRect(0, 0, 20, 10),
                                         c.bHorz ? CRect(0, 0, 10, 20) : CRect(0, 10, 20, 20)};
@@ -274,23 +275,23 @@ TEST(Look2007ControlParts, SpinButtonsByPartAndState) {
             }
         }
     }
-    ReleasePartsStyle();
+    ReleaseCtlPartsStyle();
 }
 
 // A popup menu bar's control border is the group box image's frame; other
 // windows keep the inherited border.
 TEST_F(ControlParts2007, ControlBorderOfPopupMenuBars) {
     CQelPPopupMenuBar bar;
-    DibCanvas canvas(20, 20, kPartsSentinel);
+    DibCanvas canvas(20, 20, kCtlPartsSentinel);
     m_look.OnDrawControlBorder(&canvas.cdc(), CRect(0, 0, 20, 20), &bar, FALSE);
-    const COLORREF clrFrame = FixtureRow(kPartsGroupBox, 0);
+    const COLORREF clrFrame = FixtureRow(kCtlPartsGroupBox, 0);
     EXPECT_EQ(clrFrame, canvas.Pixel(0, 0));
     EXPECT_EQ(clrFrame, canvas.Pixel(19, 10));
     EXPECT_EQ(clrFrame, canvas.Pixel(10, 19));
-    EXPECT_EQ(18 * 18, canvas.Count(kPartsSentinel));
+    EXPECT_EQ(18 * 18, canvas.Count(kCtlPartsSentinel));
 
     CWnd wnd;
-    DibCanvas own(20, 20, kPartsSentinel), inherited(20, 20, kPartsSentinel);
+    DibCanvas own(20, 20, kCtlPartsSentinel), inherited(20, 20, kCtlPartsSentinel);
     m_look.OnDrawControlBorder(&own.cdc(), CRect(0, 0, 20, 20), &wnd, FALSE);
     m_look.CQelPVisualManager2003::OnDrawControlBorder(&inherited.cdc(), CRect(0, 0, 20, 20), &wnd, FALSE);
     EXPECT_TRUE(own.SameColors(inherited));
@@ -302,10 +303,10 @@ TEST_F(ControlParts2007, ControlBorderOfPopupMenuBars) {
 // wide as the text and another half height); an empty caption cuts nothing
 // and sets the frame half the height of "A" lower.
 TEST_F(ControlParts2007, GroupBoxFrameAroundTheCaption) {
-    const COLORREF clrFrame = FixtureRow(kPartsGroupBox, 0);
+    const COLORREF clrFrame = FixtureRow(kCtlPartsGroupBox, 0);
     for (const wchar_t* pszCaption : {L"Ab", L""}) {
         SCOPED_TRACE(pszCaption);
-        DibCanvas canvas(80, 50, kPartsSentinel);
+        DibCanvas canvas(80, 50, kCtlPartsSentinel);
         CDC& dc = canvas.cdc();
         dc.SetTextColor(RGB(0, 0, 0));
         dc.SetBkMode(TRANSPARENT);
@@ -320,8 +321,8 @@ TEST_F(ControlParts2007, GroupBoxFrameAroundTheCaption) {
         EXPECT_EQ(clrFrame, canvas.Pixel(75, nHalf));
         EXPECT_EQ(clrFrame, canvas.Pixel(79, 30));
         EXPECT_EQ(clrFrame, canvas.Pixel(40, 49));
-        EXPECT_EQ(kPartsSentinel, canvas.Pixel(0, nHalf - 1));
-        EXPECT_EQ(kPartsSentinel, canvas.Pixel(40, 30));
+        EXPECT_EQ(kCtlPartsSentinel, canvas.Pixel(0, nHalf - 1));
+        EXPECT_EQ(kCtlPartsSentinel, canvas.Pixel(40, 30));
         if (*pszCaption != 0) {
             // The top line is cut under the caption, which is drawn there.
             EXPECT_EQ(0, canvas.Count(clrFrame, CRect(nHalf, nHalf, nCaptionEnd, nHalf + 1)));
@@ -349,42 +350,44 @@ TEST_F(ControlParts2007, SliderThumbByShapeAndState) {
         BOOL bHot, bPressed, bDisabled;
         int nIndex;
     };
-    const State states[] = {{FALSE, FALSE, FALSE, 0}, {TRUE, FALSE, FALSE, 1}, {TRUE, TRUE, FALSE, 2}, {TRUE, TRUE, TRUE, 3}};
+    const State states[] = {
+        {FALSE, FALSE, FALSE, 0}, {TRUE, FALSE, FALSE, 1}, {TRUE, TRUE, FALSE, 2}, {TRUE, TRUE, TRUE, 3}};
     for (const Shape& s : shapes)
         for (const State& st : states) {
             SCOPED_TRACE(::testing::Message() << s.bVert << s.bLeftTop << s.bRightBottom << " state " << st.nIndex);
-            DibCanvas canvas(12, 12, kPartsSentinel);
+            DibCanvas canvas(12, 12, kCtlPartsSentinel);
             m_look.OnDrawSliderThumb(&canvas.cdc(), NULL, CRect(2, 2, 10, 10), st.bHot, st.bPressed, st.bDisabled,
                                      s.bVert, s.bLeftTop, s.bRightBottom, FALSE);
             EXPECT_EQ(st.nIndex, FixtureRowOf(s.nImage, canvas.Pixel(5, 5)));
-            EXPECT_EQ(144 - 64, canvas.Count(kPartsSentinel));
+            EXPECT_EQ(144 - 64, canvas.Count(kCtlPartsSentinel));
         }
     // The left-pointing thumb's image has sides of 1: two pixels are too few.
     for (const CRect& rect : {CRect(2, 2, 4, 10), CRect(2, 2, 10, 4), CRect(2, 2, 5, 5)}) {
         SCOPED_TRACE(::testing::Message() << rect.Width() << "x" << rect.Height());
-        DibCanvas canvas(12, 12, kPartsSentinel);
+        DibCanvas canvas(12, 12, kCtlPartsSentinel);
         m_look.OnDrawSliderThumb(&canvas.cdc(), NULL, rect, FALSE, FALSE, FALSE, TRUE, TRUE, FALSE, FALSE);
-        EXPECT_EQ(rect.Width() > 2 && rect.Height() > 2, canvas.Count(kPartsSentinel) < 144);
+        EXPECT_EQ(rect.Width() > 2 && rect.Height() > 2, canvas.Count(kCtlPartsSentinel) < 144);
     }
 }
 
 // The scroll bar's track: the set's back image, 1 while pressed; set 1 for
 // scroll bars of style 2, else set 2; the direction's images.
 TEST_F(ControlParts2007, ScrollBarTrackBySetAndDirection) {
-    PartsScrollBar style2(2, FALSE), style1(1, FALSE);
+    CtlPartsScrollBar style2(2, FALSE), style1(1, FALSE);
     struct Case {
         CQelPScrollBar* pBar;
         BOOL bHorz, bPressed;
         int nImage, nIndex;
     };
-    const Case cases[] = {{NULL, TRUE, FALSE, kPartsScrollHBack2, 0},    {NULL, TRUE, TRUE, kPartsScrollHBack2, 1},
-                          {&style1, TRUE, TRUE, kPartsScrollHBack2, 1},  {&style2, TRUE, FALSE, kPartsScrollHBack1, 0},
-                          {&style2, TRUE, TRUE, kPartsScrollHBack1, 1},  {NULL, FALSE, TRUE, kPartsScrollVBack2, 1}};
+    const Case cases[] = {
+        {NULL, TRUE, FALSE, kCtlPartsScrollHBack2, 0},   {NULL, TRUE, TRUE, kCtlPartsScrollHBack2, 1},
+        {&style1, TRUE, TRUE, kCtlPartsScrollHBack2, 1}, {&style2, TRUE, FALSE, kCtlPartsScrollHBack1, 0},
+        {&style2, TRUE, TRUE, kCtlPartsScrollHBack1, 1}, {NULL, FALSE, TRUE, kCtlPartsScrollVBack2, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.nImage << " pressed " << c.bPressed);
-        DibCanvas canvas(20, 12, kPartsSentinel);
-        m_look.OnScrollBarFillBackground(&canvas.cdc(), c.pBar, CRect(0, 0, 20, 12), c.bHorz, FALSE, c.bPressed,
-                                         FALSE, FALSE);
+        DibCanvas canvas(20, 12, kCtlPartsSentinel);
+        m_look.OnScrollBarFillBackground(&canvas.cdc(), c.pBar, CRect(0, 0, 20, 12), c.bHorz, FALSE, c.bPressed, FALSE,
+                                         FALSE);
         EXPECT_EQ(240, canvas.Count(FixtureRow(c.nImage, c.nIndex)));
     }
 }
@@ -393,7 +396,7 @@ TEST_F(ControlParts2007, ScrollBarTrackBySetAndDirection) {
 // hot, else 0 a pixel inside the track's edges from style type 20 on, and
 // its grip in the same state; disabled only the back image.
 TEST_F(ControlParts2007, ScrollBarThumbByStateAndStyleType) {
-    const COLORREF clrBack = FixtureRow(kPartsScrollHBack2, 0);
+    const COLORREF clrBack = FixtureRow(kCtlPartsScrollHBack2, 0);
     struct Case {
         BOOL bHot, bPressed;
         int nIndex;
@@ -402,18 +405,18 @@ TEST_F(ControlParts2007, ScrollBarThumbByStateAndStyleType) {
         m_look.SetStyleType(nType);
         for (const Case& c : {Case{FALSE, FALSE, 0}, Case{TRUE, FALSE, 1}, Case{TRUE, TRUE, 2}}) {
             SCOPED_TRACE(::testing::Message() << "type " << nType << " state " << c.nIndex);
-            DibCanvas canvas(20, 12, kPartsSentinel);
+            DibCanvas canvas(20, 12, kCtlPartsSentinel);
             m_look.OnScrollBarDrawThumb(&canvas.cdc(), NULL, CRect(0, 0, 20, 12), TRUE, c.bHot, c.bPressed, FALSE);
-            const COLORREF clrThumb = FixtureRow(kPartsScrollHThumb2, c.nIndex);
+            const COLORREF clrThumb = FixtureRow(kCtlPartsScrollHThumb2, c.nIndex);
             EXPECT_EQ(nType > 19 ? clrBack : clrThumb, canvas.Pixel(10, 0));
             EXPECT_EQ(nType > 19 ? clrBack : clrThumb, canvas.Pixel(3, 11));
             EXPECT_EQ(clrThumb, canvas.Pixel(1, 2));
-            EXPECT_EQ(0, canvas.Count(kPartsSentinel));
+            EXPECT_EQ(0, canvas.Count(kCtlPartsSentinel));
             // The grip: some of its pixels, all of the state's row.
             int nGrip = 0, nGripOfState = 0;
             for (int y = 0; y < 12; y++)
                 for (int x = 0; x < 20; x++) {
-                    const int r = FixtureRowOf(kPartsScrollHGrip2, canvas.Pixel(x, y));
+                    const int r = FixtureRowOf(kCtlPartsScrollHGrip2, canvas.Pixel(x, y));
                     if (r >= 0) nGrip++;
                     if (r == c.nIndex) nGripOfState++;
                 }
@@ -422,13 +425,13 @@ TEST_F(ControlParts2007, ScrollBarThumbByStateAndStyleType) {
         }
     }
     m_look.SetStyleType(20);
-    DibCanvas canvas(20, 12, kPartsSentinel);
+    DibCanvas canvas(20, 12, kCtlPartsSentinel);
     m_look.OnScrollBarDrawThumb(&canvas.cdc(), NULL, CRect(0, 0, 20, 12), TRUE, TRUE, TRUE, TRUE);
     EXPECT_EQ(240, canvas.Count(clrBack));
     // A thumb too short for its grip (the grip image is 2 high) shows none.
-    DibCanvas shortThumb(20, 8, kPartsSentinel);
+    DibCanvas shortThumb(20, 8, kCtlPartsSentinel);
     m_look.OnScrollBarDrawThumb(&shortThumb.cdc(), NULL, CRect(0, 0, 20, 8), TRUE, FALSE, FALSE, FALSE);
-    EXPECT_EQ(20 * 6, shortThumb.Count(FixtureRow(kPartsScrollHThumb2, 0)));
+    EXPECT_EQ(20 * 6, shortThumb.Count(FixtureRow(kCtlPartsScrollHThumb2, 0)));
 }
 
 // An arrow button: the back image, then (enabled) the item image 3 pressed,
@@ -437,8 +440,8 @@ TEST_F(ControlParts2007, ScrollBarThumbByStateAndStyleType) {
 // black, grey when disabled, light grey for a style-2 scroll bar without
 // colours of its own under the black style.
 TEST_F(ControlParts2007, ScrollBarButtonsByState) {
-    PartsScrollBar own(1, TRUE), plain(1, FALSE);
-    const COLORREF clrBack = FixtureRow(kPartsScrollHBack2, 0);
+    CtlPartsScrollBar own(1, TRUE), plain(1, FALSE);
+    const COLORREF clrBack = FixtureRow(kCtlPartsScrollHBack2, 0);
     struct Case {
         CQelPScrollBar* pBar;
         BOOL bHot, bPressed, bFirst, bDisabled;
@@ -454,13 +457,13 @@ TEST_F(ControlParts2007, ScrollBarButtonsByState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "first " << c.bFirst << " state " << c.nIndex);
-        DibCanvas canvas(20, 12, kPartsSentinel);
+        DibCanvas canvas(20, 12, kCtlPartsSentinel);
         m_look.OnScrollBarDrawButton(&canvas.cdc(), c.pBar, CRect(0, 0, 20, 12), TRUE, c.bHot, c.bPressed, c.bFirst,
                                      c.bDisabled);
         EXPECT_EQ(clrBack, canvas.Pixel(10, 0));
         EXPECT_EQ(clrBack, canvas.Pixel(10, 11));
-        EXPECT_EQ(0, canvas.Count(kPartsSentinel));
-        const COLORREF clrItem = c.nIndex >= 0 ? FixtureRow(kPartsScrollHItem2, c.nIndex) : clrBack;
+        EXPECT_EQ(0, canvas.Count(kCtlPartsSentinel));
+        const COLORREF clrItem = c.nIndex >= 0 ? FixtureRow(kCtlPartsScrollHItem2, c.nIndex) : clrBack;
         EXPECT_EQ(clrItem, canvas.Pixel(1, 2));
         const CRect rectArrow = c.bDisabled ? CRect(0, 0, 20, 12) : CRect(0, 1, 20, 11);
         ExpectGlyphOver(canvas, clrItem,
@@ -469,15 +472,15 @@ TEST_F(ControlParts2007, ScrollBarButtonsByState) {
     }
     // The first set under the black style: the light grey arrow unless the
     // scroll bar has colours of its own.
-    PartsScrollBar style2(2, FALSE), style2Own(2, TRUE);
+    CtlPartsScrollBar style2(2, FALSE), style2Own(2, TRUE);
     CFixtureLook2007::SetStyleNumber(1);
     for (CQelPScrollBar* pBar : {static_cast<CQelPScrollBar*>(&style2), static_cast<CQelPScrollBar*>(&style2Own)}) {
         const BOOL bOwn = pBar == &style2Own;
         SCOPED_TRACE(bOwn);
-        DibCanvas canvas(20, 12, kPartsSentinel);
+        DibCanvas canvas(20, 12, kCtlPartsSentinel);
         m_look.OnScrollBarDrawButton(&canvas.cdc(), pBar, CRect(0, 0, 20, 12), TRUE, FALSE, FALSE, TRUE, FALSE);
         // The first set has no item image: the back image shows through.
-        const COLORREF clrBack1 = FixtureRow(kPartsScrollHBack1, 0);
+        const COLORREF clrBack1 = FixtureRow(kCtlPartsScrollHBack1, 0);
         ExpectGlyphOver(canvas, clrBack1, CQelPMenuImages::IdArrowLeftTab3d, CRect(0, 1, 20, 11),
                         bOwn ? CQelPMenuImages::ImageBlack2 : CQelPMenuImages::ImageLtGray, CRect(0, 1, 20, 11));
     }
@@ -549,14 +552,14 @@ TEST(Look2007ControlParts, OutsideTheBitmapLookTheInheritedDrawing) {
              return 0;
          }},
     };
-    ExpectInheritedDrawingOutsideBitmapLook(rows, L"FIX_CONTROLPARTS", kPartsSentinel);
+    ExpectInheritedDrawingOutsideBitmapLook(rows, L"FIX_CONTROLPARTS", kCtlPartsSentinel);
     // The inherited scroll bar draws nothing at all.
     ForEachOutsideBitmapLook<CFixtureLook2007>(L"FIX_CONTROLPARTS", [&](CFixtureLook2007& look) {
-        DibCanvas canvas(20, 20, kPartsSentinel);
+        DibCanvas canvas(20, 20, kCtlPartsSentinel);
         look.OnScrollBarFillBackground(&canvas.cdc(), NULL, r, TRUE, FALSE, TRUE, FALSE, FALSE);
         look.OnScrollBarDrawButton(&canvas.cdc(), NULL, r, TRUE, TRUE, FALSE, TRUE, FALSE);
         look.OnScrollBarDrawThumb(&canvas.cdc(), NULL, r, TRUE, TRUE, FALSE, FALSE);
-        EXPECT_EQ(400, canvas.Count(kPartsSentinel));
+        EXPECT_EQ(400, canvas.Count(kCtlPartsSentinel));
     });
-    ReleasePartsStyle();
+    ReleaseCtlPartsStyle();
 }
