@@ -188,6 +188,18 @@ public:
     virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
     virtual void OnDrawRibbonMenuCheckFrame(CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect) override;
     virtual void OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled) override;
+    // The drop-down part of a collapsed panel's button: "BUTTON_DEFAULT_ICON"
+    // at the right end of the button, as wide as its image, with the down
+    // arrow over a white copy one pixel lower; the base look's part without
+    // that image.
+    virtual void OnDrawRibbonDefaultPanelButtonFrame(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
+    // A collapsed panel's button: in a panel menu the ribbon push button (2
+    // pressed, 1 hot, else 0); otherwise its fill, then behind the panel's
+    // image the "BUTTON_DEFAULT_ICON" frame, or in the quick access toolbar
+    // "BUTTON_DEFAULT_QAT" (2 dropped down or pressed and hot, 1 hot or
+    // focused, else 0) or else "BUTTON_DEFAULT_QAT_ICON" along its bottom;
+    // then the image and text as the base look draws them.
+    virtual void OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
     // A ribbon edit's background: "Disabled", else "Highlighted", else
     // "Normal" of the ribbon's "EDIT" colours.
     virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;

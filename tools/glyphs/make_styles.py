@@ -2106,6 +2106,35 @@ FIXTURES["BARPARTS"] = [
               ("MENUBAR", [("TextNormal", colour((164, 0, 0))), ("TextHighlighted", colour((165, 0, 0))),
                            ("TextDisabled", colour((166, 0, 0))), ("BUTTON", fixture_renderer(4, 2))])]),
 ]
+# The 2007 look's ribbon buttons of collapsed panels and split buttons in
+# groups (FIX_RIBBONPARTS, prefix RP_), loaded from images above: the
+# collapsed panel's button from 127 and the green context set's from 61
+# (four 4 x 2 frames each), its drop-down part from 24 and its quick access
+# toolbar button from 62 (four frames each), the group split parts from 56 and 87 (seven frames) and 49 (twelve frames).
+RIBBON_PART_ALIASES = [
+    ("TN_RB_BTN_MAIN", "RP_RB_BTN_DEF"),
+    ("RM_RB_BTN_PALETTE_T", "RP_RB_CTX_G_BTN_DEF"),
+    ("CX_RB_BTN_PUSH", "RP_RB_BTN_GRPMENU_F_C"),
+    ("RX_RB_BTN_CHECK", "RP_RB_BTN_GRPMENU_F_M"),
+    ("TN_RB_BS_BTN_PUSH", "RP_RB_BTN_GRPMENU_L_M"),
+    ("RX_RB_BTN_NORMAL_B", "RP_RB_BTN_DEF_ICON"),
+    ("RM_RB_BTN_PALETTE_M", "RP_RB_BTN_DEF_QAT"),
+]
+for _image, _alias in RIBBON_PART_ALIASES:
+    FIXTURE_ALIASES.setdefault(_image, []).append(_alias)
+FIXTURES["RIBBONPARTS"] = [
+    fixture_version([("ID_PREFIX", "RP_")]),
+    ("BARS", [("TOOLBAR", [("TextHighlighted", colour((191, 0, 0)))])]),
+    # A top-level "CATEGORY" ahead of "CONTEXT", which holds one of that name.
+    ("RIBBON", [("CATEGORY", [("TAB", [("TextNormal", colour((192, 0, 0)))])]),
+                ("PANEL", [("BUTTONS", [("BUTTON_GROUPMENU_F_C", fixture_renderer(4, 2)),
+                                        ("BUTTON_GROUPMENU_F_M", fixture_renderer(4, 2)),
+                                        ("BUTTON_GROUPMENU_L_M", fixture_renderer(4, 2)),
+                                        ("BUTTON_DEFAULT", fixture_renderer(4, 2)),
+                                        ("BUTTON_DEFAULT_ICON", fixture_renderer(4, 2)),
+                                        ("BUTTON_DEFAULT_QAT", fixture_renderer(4, 2))])]),
+                ("CONTEXT", [("CATEGORY", [("BUTTON_DEFAULT", fixture_renderer(4, 2))])])]),
+]
 FIXTURES["CONTROLPARTS"] = [
     fixture_version([("ID_PREFIX", "KX_")]),
     ("BARS", [("TOOLBAR", [("TextHighlighted", colour((141, 0, 0))), ("TextDisabled", colour((142, 0, 0)))]),

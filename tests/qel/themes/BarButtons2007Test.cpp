@@ -25,7 +25,7 @@ const int kBarsCheckMark = 6;       // rows 0-3 the mark, rows 4-7 the disabled 
 const int kBarsRadioMark = 7;       // the same
 const int kBarsMenuHighlight = 37;  // one 4 x 2 frame
 const int kBarsMenuHighlightDisabled = 45;
-const int kBarsMenuItemBack = 38;  // two frames
+const int kBarsMenuItemBack = 38;   // two frames
 const int kBarsMenuBarButton = 42;  // four frames
 const int kBarsToolbarButton = 84;  // five frames
 
@@ -148,8 +148,8 @@ TEST_F(BarButtons2007, ColourBarOutlookAndToolbarButtons) {
     CQelPToolbarMenuButton menuButton;
     EXPECT_EQ(4, FrameOf(menuButton, &toolBar, kBarsChecked, CQelPVisualManager::ButtonsIsHighlighted,
                          kBarsToolbarButton, NULL));
-    EXPECT_EQ(2, FrameOf(menuButton, &toolBar, kBarsPressed, CQelPVisualManager::ButtonsIsRegular, kBarsToolbarButton,
-                         NULL));
+    EXPECT_EQ(
+        2, FrameOf(menuButton, &toolBar, kBarsPressed, CQelPVisualManager::ButtonsIsRegular, kBarsToolbarButton, NULL));
 }
 
 // A highlighted menu item: the highlight image over the item, its disabled
@@ -236,8 +236,8 @@ TEST_F(BarButtons2007, MenuMenuBarAndToolbarTexts) {
         {NULL, 0, CQelPVisualManager::ButtonsIsHighlighted, RGB(162, 0, 0)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.pBar == &menuBar ? "menu bar " : "toolbar ") << c.nStyle << " "
-                                          << c.state);
+        SCOPED_TRACE(::testing::Message()
+                     << (c.pBar == &menuBar ? "menu bar " : "toolbar ") << c.nStyle << " " << c.state);
         CQelPToolbarButton button;
         button.m_pWndParent = c.pBar;
         button.m_nStyle = c.nStyle;
