@@ -48,7 +48,11 @@
 // pane's scroll buttons, group captions and separator tasks; tab windows'
 // strips, flat and 3-D tabs, 3-D tab fills, centred tabs' marker dots, strip button frames and
 // backgrounds, frame areas and colours, icon offsets and tab text colours; push and
-// pin buttons, the MDI client area and the smart-docking style; the grid's
+// pin buttons, the MDI client area and the smart-docking style; of dialog
+// controls combo, edit and header frames, combo and date-time drop buttons,
+// list-box and combo items, spin buttons, group boxes, browse and clear
+// buttons, slider channels and thumbs, scroll bars, separators, status bar
+// panes and size grips, dialog backgrounds and property sheets; the grid's
 // header strips and cells, row header cells, select-all area with its sign
 // and frame, group-by box and its items, group and caption rows, selection
 // and colour set; the planner's draw flags, captions and their text,
@@ -58,7 +62,7 @@
 // rows; the desktop-alert window's body and caption text and
 // the calculator; and it answers the colour sets of calendars, visual
 // objects, gauges and the tiles surface. Every other element draws as the
-// 2003 look draws it: galleries' items and the other dialog controls.
+// 2003 look draws it: galleries' items and the remaining dialog controls.
 #pragma once
 
 #include <afxtempl.h>
@@ -184,6 +188,18 @@ public:
     virtual void OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
     virtual void OnDrawRibbonMenuCheckFrame(CDC* pDC, CQelPBaseRibbonElement* pButton, CRect rect) override;
     virtual void OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled) override;
+    // The drop-down part of a collapsed panel's button: "BUTTON_DEFAULT_ICON"
+    // at the right end of the button, as wide as its image, with the down
+    // arrow over a white copy one pixel lower; the base look's part without
+    // that image.
+    virtual void OnDrawRibbonDefaultPanelButtonFrame(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
+    // A collapsed panel's button: in a panel menu the ribbon push button (2
+    // pressed, 1 hot, else 0); otherwise its fill, then behind the panel's
+    // image the "BUTTON_DEFAULT_ICON" frame, or in the quick access toolbar
+    // "BUTTON_DEFAULT_QAT" (2 dropped down or pressed and hot, 1 hot or
+    // focused, else 0) or else "BUTTON_DEFAULT_QAT_ICON" along its bottom;
+    // then the image and text as the base look draws them.
+    virtual void OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) override;
     // A ribbon edit's background: "Disabled", else "Highlighted", else
     // "Normal" of the ribbon's "EDIT" colours.
     virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;
@@ -612,6 +628,54 @@ public:
     // The ribbon's caption: the caption font made from the system's.
     virtual CFont* GetRibbonCaptionFont() override;
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
+    // A combo's drop button: the "COMBO"/"BUTTON" image (3 disabled, 2
+    // dropped, 1 hot, else 0) a pixel larger at the top, right and bottom,
+    // or without it the button's gradient and border of the state; then the
+    // down arrow, grey when disabled, above the bottom two pixels.
+    virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
+                                       CQelPToolbarComboBoxButton* pButton) override;
+    // List-box and combo items: the ribbon's small button image (2 selected,
+    // 1 selected and hot, else 0), or flat rectangles in the ribbon edit
+    // button's colours for items lower than the image (list boxes: than its
+    // two corners); a disabled list-box item in the ribbon edit button's
+    // disabled colours. A combo item neither hot nor selected takes the
+    // window colours. Answer the item's text colour.
+    virtual COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                       BOOL bIsSelected) override;
+    virtual COLORREF OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect, BOOL bIsFocused,
+                                        BOOL bIsSelected) override;
+    // A spin control's halves (upper/right first): a pressed or hot half in
+    // the combo drop button's colours of the state, others as the check-mark
+    // box; the arrows grey when the control is disabled.
+    virtual void OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
+                                   CQelPSpinButtonCtrl* pSpinCtrl) override;
+    // A popup menu bar's control border: the ribbon group box frame; other
+    // windows the inherited border.
+    virtual void OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass) override;
+    // A group box: the ribbon group box frame from half the caption's height
+    // down, with the caption's place cut out, and the caption centred in it.
+    virtual void OnDrawGroup(CDC* pDC, CQelPGroup* pGroup, CRect rect, CString strCaption) override;
+    // A slider thumb: the "SLIDER" thumb image of the orientation and tick
+    // sides (3 disabled, 2 pressed, 1 hot, else 0), when the rectangle is
+    // larger than the image's side margins.
+    virtual void OnDrawSliderThumb(CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bHighlighted, BOOL bPressed,
+                                   BOOL bDisabled, BOOL bVert, BOOL bLeftTop, BOOL bRightBottom,
+                                   BOOL bOnGlass) override;
+    // Scroll bars (CQelPVisualManager2007Bars.cpp), from the "SCROLLBAR"
+    // images of the bar's direction: set 1 for scroll bars of style 2, else
+    // set 2. The thumb: the track image, then (enabled) its own image and
+    // its grip; an arrow button: the track image, then (enabled) its button
+    // image and the arrow; the track: its image, 1 while pressed. Outside
+    // the bitmap look nothing is drawn.
+    virtual void OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                      BOOL bPressed, BOOL bDisabled) override;
+    virtual void OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz, BOOL bHighlighted,
+                                       BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    virtual void OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                           BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) override;
+    // The image set of a scroll bar: 0 ("_1") for scroll bars of style 2,
+    // else 1 ("_2").
+    static int GetScrollBarImageSet(const CQelPScrollBar* pScrollBar);
     // An edit's browse button: the ribbon push button (image 2 pressed, 1 hot,
     // 6 disabled, else 0) over the window colour (the button face when
     // disabled); the inherited button for edits not drawn through the look.
@@ -1172,6 +1236,11 @@ protected:
     void FillRibbonGroupButton(CDC* pDC, CQelPRibbonButton* pButton, const QelRibbonButtonState2007& state);
     COLORREF FillRibbonDefaultButton(CDC* pDC, CQelPRibbonButton* pButton, const QelRibbonButtonState2007& state);
     BOOL FillRibbonOtherButton(CDC* pDC, CQelPRibbonButton* pButton, const QelRibbonButtonState2007& state);
+
+    // A list-box or combo item: the ribbon's small button image (2
+    // selected, 1 selected and hot, else 0), or with bFlat a rectangle in
+    // the ribbon edit button's highlighted colours.
+    void FillListItem(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bSelected, BOOL bFlat);
 
     // The root reader's steps between the sections.
     void SetEditComboDefaults();

@@ -1,5 +1,8 @@
-// CQelPVisualManager2007: the "BARS" section of a style description.
+// CQelPVisualManager2007: the "BARS" section of a style description, and
+// the scroll bars drawn from its images.
 #include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
+#include "CQelPScrollBar.h"
 #include "CQelPTagManager.h"
 #include "CQelPVisualManager2007.h"
 #include "QelGlobalData.h"
@@ -150,4 +153,82 @@ void CQelPVisualManager2007::ReadToolBarGradients(CQelPTagManager& tm, COLORREF 
     tm.ReadColor(_T("GradientVertLight"), targets.clrVertLight);
     targets.clrVertDark = targets.clrDark;
     tm.ReadColor(_T("GradientVertDark"), targets.clrVertDark);
+}
+
+// ---------------------------------------------------------------------------
+// Scroll bars
+
+int CQelPVisualManager2007::GetScrollBarImageSet(const CQelPScrollBar* pScrollBar) {
+    return pScrollBar != NULL && pScrollBar->m_ScrollBarStyle == 2 ? 0 : 1;
+}
+
+void CQelPVisualManager2007::OnScrollBarDrawThumb(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                                  BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnScrollBarDrawThumb(pDC, pScrollBar, rect, bHorz, bHighlighted, bPressed, bDisabled);
+        return;
+    }
+    const int nDir = bHorz ? ScrollBarHorz : ScrollBarVert;
+    const int nSet = GetScrollBarImageSet(pScrollBar);
+    m_ctrlScrollBar_Back[nDir][nSet].Draw(pDC, rect, 0);
+    if (bDisabled) return;
+    // Styles from type 20 leave a pixel of the track on both sides.
+    if (GetStyleType() > 19) {
+        if (bHorz)
+            rect.DeflateRect(0, 1);
+        else
+            rect.DeflateRect(1, 0);
+    }
+    const int nImage = bPressed ? 2 : bHighlighted ? 1 : 0;
+    m_ctrlScrollBar_ThumbBack[nDir][nSet].Draw(pDC, rect, nImage);
+    // The grip, when the thumb has room for it.
+    CQelPControlRenderer& icon = m_ctrlScrollBar_ThumbIcon[nDir][nSet];
+    const CSize sizeIcon = icon.GetParams().m_rectImage.Size();
+    if (rect.Width() - 4 > sizeIcon.cx && rect.Height() - 4 > sizeIcon.cy) {
+        rect.OffsetRect(1, 1);
+        icon.FillInterior(pDC, rect, 1, 1, nImage);
+    }
+}
+
+void CQelPVisualManager2007::OnScrollBarDrawButton(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                                   BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnScrollBarDrawButton(pDC, pScrollBar, rect, bHorz, bHighlighted, bPressed, bFirst,
+                                                      bDisabled);
+        return;
+    }
+    const int nDir = bHorz ? ScrollBarHorz : ScrollBarVert;
+    const int nSet = GetScrollBarImageSet(pScrollBar);
+    const BOOL bOwnColors = ScrollBarHasOwnColors(pScrollBar);
+    m_ctrlScrollBar_Back[nDir][nSet].Draw(pDC, rect, 0);
+    if (!bDisabled) {
+        if (GetStyleType() > 19) {
+            if (bHorz)
+                rect.DeflateRect(0, 1);
+            else
+                rect.DeflateRect(1, 0);
+        }
+        const int nImage = bPressed ? 3 : bHighlighted ? 2 : bOwnColors ? 1 : 0;
+        m_ctrlScrollBar_Item[nDir][nSet].Draw(pDC, rect, nImage);
+    }
+    int nGlyph;
+    if (bHorz)
+        nGlyph = bFirst ? CQelPMenuImages::IdArrowLeftTab3d : CQelPMenuImages::IdArrowRightTab3d;
+    else
+        nGlyph = bFirst ? CQelPMenuImages::IdArrowUpLarge : CQelPMenuImages::IdArrowDownLarge;
+    int nVariant = bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack2;
+    // The first set's own-coloured arrows under the black style.
+    if (nSet == 0 && !bOwnColors && GetStyle() == 1) nVariant = CQelPMenuImages::ImageLtGray;
+    CQelPMenuImages::DrawCentered(pDC, nGlyph, rect, nVariant);
+}
+
+void CQelPVisualManager2007::OnScrollBarFillBackground(CDC* pDC, CQelPScrollBar* pScrollBar, CRect rect, BOOL bHorz,
+                                                       BOOL bHighlighted, BOOL bPressed, BOOL bFirst, BOOL bDisabled) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnScrollBarFillBackground(pDC, pScrollBar, rect, bHorz, bHighlighted, bPressed, bFirst,
+                                                          bDisabled);
+        return;
+    }
+    m_ctrlScrollBar_Back[bHorz ? ScrollBarHorz : ScrollBarVert][GetScrollBarImageSet(pScrollBar)].Draw(
+        pDC, rect, bPressed ? 1 : 0);
 }

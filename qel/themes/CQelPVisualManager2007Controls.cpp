@@ -1,16 +1,22 @@
 // CQelPVisualManager2007: the "EDIT", "COMBO", "TASK", "TABS" and "HEADER"
 // sections of a style description, and the controls drawn from them: combo
-// and edit frames, date-time drop buttons, header items, status bar pane
-// texts, slider channels, property sheets,
+// and edit frames, combo and date-time drop buttons, list-box and combo
+// items, spin buttons, group boxes, popup menu bars' borders, header items,
+// status bar pane texts, slider channels and thumbs, property sheets,
 // check box size, tooltips and the dialogs' button area. Outside the bitmap
 // look each operation is the inherited one.
 #include "CQelPControlRendererInfo.h"
 #include "CQelPDrawManager.h"
+#include "CQelPGroup.h"
 #include "CQelPHeaderCtrl.h"
+#include "CQelPListBox.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPopupMenuBar.h"
 #include "CQelPSliderCtrl.h"
+#include "CQelPSpinButtonCtrl.h"
 #include "CQelPTagManager.h"
 #include "CQelPVisualManager2007.h"
+#include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -433,4 +439,198 @@ void CQelPVisualManager2007::OnDrawSliderChannel(CDC* pDC, CQelPSliderCtrl* pSli
         dm.DrawRect(rect, QelNoColor, gd.clrThemeShadow);
     else
         pDC->Draw3dRect(rect, gd.clrThemeShadow, gd.clrThemeHilite);
+}
+
+// ---------------------------------------------------------------------------
+// Drop buttons, items, spin buttons, group boxes, control borders, thumbs
+
+namespace {
+
+// A drop button's gradient and border of a state.
+struct DropButtonState {
+    COLORREF clrStart, clrFinish, clrBorder;
+};
+
+DropButtonState DropButtonColorsOf(const CQelPVisualManager2007::DropButtonColors& colors, BOOL bDisabled,
+                                   BOOL bPressed, BOOL bHighlighted) {
+    if (bDisabled) return {colors.clrStartDisabled, colors.clrFinishDisabled, colors.clrBorderDisabled};
+    if (bPressed) return {colors.clrStartPressed, colors.clrFinishPressed, colors.clrBorderPressed};
+    if (bHighlighted) return {colors.clrStartHighlighted, colors.clrFinishHighlighted, colors.clrBorderHighlighted};
+    return {colors.clrStartNormal, colors.clrFinishNormal, colors.clrBorderNormal};
+}
+
+}  // namespace
+
+void CQelPVisualManager2007::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
+                                                   BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
+        return;
+    }
+    if (m_ctrlComboBoxBtn.IsValid()) {
+        // The image overlaps the combo's frame at the top, right and bottom.
+        CRect rectImage = rect;
+        rectImage.top--;
+        rectImage.right++;
+        rectImage.bottom++;
+        const int nImage = bDisabled ? 3 : bIsDropped ? 2 : bIsHighlighted ? 1 : 0;
+        m_ctrlComboBoxBtn.Draw(pDC, rectImage, nImage);
+    } else {
+        const DropButtonState colors = DropButtonColorsOf(m_ComboBtn, bDisabled, bIsDropped, bIsHighlighted);
+        CQelPDrawManager dm(*pDC);
+        // A border the style does not give is left out rather than drawn in
+        // no colour.
+        if (!bDisabled) {
+            // The border lies on the combo's frame; the gradient covers its
+            // left line unless the button is dropped or hot.
+            if (colors.clrBorder != QelNoColor) {
+                CRect rectBorder = rect;
+                rectBorder.top--;
+                rectBorder.right++;
+                rectBorder.bottom++;
+                DrawStyleFrame(pDC, rectBorder, colors.clrBorder);
+            }
+            CRect rectFill = rect;
+            if (bIsDropped || bIsHighlighted) rectFill.left++;
+            dm.FillGradient(rectFill, colors.clrStart, colors.clrFinish, TRUE);
+        } else {
+            if (colors.clrBorder != QelNoColor) DrawStyleFrame(pDC, rect, colors.clrBorder);
+            CRect rectFill = rect;
+            rectFill.top++;
+            rectFill.right--;
+            rectFill.bottom--;
+            dm.FillGradient(rectFill, colors.clrStart, colors.clrFinish, TRUE);
+        }
+    }
+    CRect rectArrow = rect;
+    rectArrow.bottom -= 2;
+    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rectArrow,
+                                  bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
+}
+
+void CQelPVisualManager2007::FillListItem(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bSelected, BOOL bFlat) {
+    if (bFlat) {
+        CQelPDrawManager dm(*pDC);
+        if (bSelected)
+            dm.DrawRect(rect, m_RibbonEditBtn.clrStartHighlighted, m_ComboBtn.clrBorderPressed);
+        else
+            dm.DrawRect(rect, m_RibbonEditBtn.clrFinishHighlighted, m_RibbonEditBtn.clrStartHighlighted);
+        return;
+    }
+    m_ctrlRibbonBtnNormal[0].Draw(pDC, rect, bSelected ? (bHighlighted ? 1 : 2) : 0);
+}
+
+COLORREF CQelPVisualManager2007::OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect,
+                                                   BOOL bIsFocused, BOOL bIsSelected) {
+    if (!IsBitmapLookActive() || pDC == NULL || !m_ctrlRibbonBtnNormal[0].IsValid())
+        return CQelPVisualManagerXP::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bIsFocused, bIsSelected);
+    rect.DeflateRect(0, 1);
+    if (pListBox != NULL && !pListBox->IsItemEnabled(nIndex)) {
+        CQelPDrawManager(*pDC).DrawRect(rect, m_RibbonEditBtn.clrStartDisabled, m_RibbonEditBtn.clrBorderDisabled);
+        return m_clrToolBarBtnTextDisabled;
+    }
+    // An item lower than the image's two corners takes plain rectangles.
+    const CRect& rectCorners = m_ctrlRibbonBtnNormal[0].GetParams().m_rectCorners;
+    FillListItem(pDC, rect, bIsFocused, bIsSelected, rect.Height() < rectCorners.top + rectCorners.bottom);
+    return m_clrToolBarBtnTextHighlighted;
+}
+
+COLORREF CQelPVisualManager2007::OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pComboBox, int nIndex, CRect rect,
+                                                    BOOL bIsFocused, BOOL bIsSelected) {
+    if (!IsBitmapLookActive() || pDC == NULL || !m_ctrlRibbonBtnNormal[0].IsValid())
+        return CQelPVisualManagerXP::OnFillComboBoxItem(pDC, pComboBox, nIndex, rect, bIsFocused, bIsSelected);
+    if (!bIsFocused && !bIsSelected) {
+        pDC->FillRect(rect, &g_QelGlobalData.brWindow);
+        return g_QelGlobalData.clrWindowText;
+    }
+    // An item lower than the image takes plain rectangles.
+    const int nImageHeight = m_ctrlRibbonBtnNormal[0].GetParams().m_rectImage.Height();
+    FillListItem(pDC, rect, bIsFocused, bIsSelected, rect.Height() < nImageHeight);
+    return m_clrToolBarBtnTextHighlighted;
+}
+
+void CQelPVisualManager2007::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
+                                               CQelPSpinButtonCtrl* pSpinCtrl) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawSpinButtons(pDC, rect, nState, bHorizontal, pSpinCtrl);
+        return;
+    }
+    // Part 0 is the upper half, or the right one of a horizontal spin.
+    CRect rectParts[2] = {rect, rect};
+    if (bHorizontal)
+        rectParts[0].left = rectParts[1].right = rect.left + rect.Width() / 2;
+    else
+        rectParts[0].bottom = rectParts[1].top = rect.top + rect.Height() / 2;
+    const BOOL bDisabled = (nState & 0x10) != 0 ||
+                           (pSpinCtrl != NULL && pSpinCtrl->GetSafeHwnd() != NULL && !pSpinCtrl->IsWindowEnabled());
+    // Bits 0-1 hold the pressed part + 1; bits 2 and 3 say a part is hot.
+    const int nPressed = (nState & 0x3) - 1;
+    const BOOL bHot[2] = {(nState & 0x4) != 0, (nState & 0x8) != 0};
+    static const int kGlyphs[2][2] = {{CQelPMenuImages::IdArrowUp, CQelPMenuImages::IdArrowDown},
+                                      {CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdArrowLeft}};
+    for (int nPart = 0; nPart < 2; nPart++) {
+        CRect rectPart = rectParts[nPart];
+        const BOOL bPressed = nPressed == nPart;
+        if (bDisabled || (!bPressed && !bHot[nPart])) {
+            OnFillSpinButton(pDC, pSpinCtrl, rectPart, bDisabled);
+        } else {
+            const DropButtonState colors = DropButtonColorsOf(m_ComboBtn, FALSE, bPressed, TRUE);
+            if (colors.clrBorder != QelNoColor) {
+                DrawStyleFrame(pDC, rectPart, colors.clrBorder);
+                rectPart.DeflateRect(1, 1);
+            }
+            CQelPDrawManager(*pDC).FillGradient(rectPart, colors.clrStart, colors.clrFinish, TRUE);
+        }
+        CQelPMenuImages::DrawCentered(pDC, kGlyphs[bHorizontal ? 1 : 0][nPart], rectParts[nPart],
+                                      bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
+    }
+}
+
+void CQelPVisualManager2007::OnDrawControlBorder(CDC* pDC, CRect rect, CWnd* pWnd, BOOL bOnGlass) {
+    if (!IsBitmapLookActive() || pDC == NULL || pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
+        CQelPVisualManager2003::OnDrawControlBorder(pDC, rect, pWnd, bOnGlass);
+        return;
+    }
+    m_ctrlRibbonBtnGroupBox.DrawFrame(pDC, rect, 0);
+}
+
+void CQelPVisualManager2007::OnDrawGroup(CDC* pDC, CQelPGroup* pGroup, CRect rect, CString strCaption) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawGroup(pDC, pGroup, rect, strCaption);
+        return;
+    }
+    CSize sizeText = pDC->GetTextExtent(strCaption);
+    // An empty caption still sets the frame half a line lower.
+    if (sizeText.cx == 0 && sizeText.cy == 0) sizeText.cy = pDC->GetTextExtent(_T("A")).cy;
+    const int nHalf = sizeText.cy / 2;
+    CRect rectFrame = rect;
+    rectFrame.top += nHalf;
+    CRect rectText(rect.left + nHalf, rect.top, rect.left + nHalf + sizeText.cx + nHalf, rect.top + sizeText.cy);
+    {
+        QelBaseLook::ScopedClipRegion clip(pDC);
+        if (!strCaption.IsEmpty()) pDC->ExcludeClipRect(rectText);
+        m_ctrlRibbonBtnGroupBox.DrawFrame(pDC, rectFrame, 0);
+    }
+    const UINT uiFormat = DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP;
+    if (pGroup != NULL && pGroup->m_bOnGlass)
+        DrawTextOnGlass(pDC, strCaption, rectText, uiFormat, 10, g_QelGlobalData.clrThemeText);
+    else
+        pDC->DrawText(strCaption, rectText, uiFormat);
+}
+
+void CQelPVisualManager2007::OnDrawSliderThumb(CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bHighlighted,
+                                               BOOL bPressed, BOOL bDisabled, BOOL bVert, BOOL bLeftTop,
+                                               BOOL bRightBottom, BOOL bOnGlass) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager2003::OnDrawSliderThumb(pDC, pSlider, rect, bHighlighted, bPressed, bDisabled, bVert,
+                                                  bLeftTop, bRightBottom, bOnGlass);
+        return;
+    }
+    // The thumb points to the tick side: away from none (bottom or right),
+    // both, or the top or left ones.
+    const int nShape = !bLeftTop ? 0 : (bRightBottom ? 1 : 2);
+    CQelPControlRenderer& thumb = m_ctrlSliderThumb[(bVert ? 3 : 0) + nShape];
+    const CRect& rectSides = thumb.GetParams().m_rectSides;
+    if (rectSides.left + rectSides.right >= rect.Width() || rectSides.top + rectSides.bottom >= rect.Height()) return;
+    thumb.Draw(pDC, rect, bDisabled ? 3 : bPressed ? 2 : bHighlighted ? 1 : 0);
 }

@@ -1,9 +1,9 @@
 // CQelPVisualManager2007: the popup menus' smaller parts drawn from the
 // style: the system buttons of a maximised MDI child in the menu bar, the
 // tear-off caption, the resize bar, the scroll buttons, the image column of
-// rarely used items, and the show-all item and its height (the floating
-// toolbar's border is the XP look's, whose brush the style sets). Outside the bitmap look, and where the one image a
-// part needs is missing, each is the inherited look's.
+// rarely used items, and the show-all item and its height. Outside the
+// bitmap look, and where the one image a part needs is missing, each is the
+// inherited look's.
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPToolBar.h"

@@ -4,7 +4,9 @@
 // buttons are drawn from bitmap caches of their renderers, made once per size.
 // Outside the bitmap look each operation is the XP look's or the base's.
 #include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPVisualManager2007.h"
@@ -245,16 +247,19 @@ void CQelPVisualManager2007::FillRibbonGroupButton(CDC* pDC, CQelPRibbonButton* 
 
 COLORREF CQelPVisualManager2007::FillRibbonDefaultButton(CDC* pDC, CQelPRibbonButton* pButton,
                                                          const QelRibbonButtonState2007& s) {
-    // Categories carry no context colour, so every collapsed panel takes the
-    // plain renderer rather than one of a context colour set.
-    CQelPControlRenderer& renderer = m_ctrlRibbonBtnDefault;
+    // A collapsed panel of a context category takes its colour set's button.
+    const CQelPRibbonCategory* pCategory = pButton->GetParentCategory();
+    const int nColor = pCategory != NULL ? pCategory->GetContextColor() : 0;
+    const BOOL bContext = nColor >= 1 && nColor <= RibbonContextColors;
+    CQelPControlRenderer& renderer = bContext ? m_ContextColors[nColor - 1].m_ctrlBtnDefault : m_ctrlRibbonBtnDefault;
+    CQelPBitmapCache& cache = bContext ? m_ContextColors[nColor - 1].m_cacheBtnDefault : m_cacheRibbonBtnDefault;
     int nImage = 0;
     if (s.bPressed)
         nImage = s.bHighlighted ? 2 : 0;
     else
         nImage = s.bHighlighted ? 1 : s.bChecked ? 2 : 0;
     if (s.bFocused && !s.bDropped && renderer.GetFrameCount() >= 4) nImage = 3;
-    DrawCachedRendererThreePart(pDC, renderer, m_cacheRibbonBtnDefault, pButton->GetRect(), nImage);
+    DrawCachedRendererThreePart(pDC, renderer, cache, pButton->GetRect(), nImage);
     return m_clrToolBarBtnTextHighlighted;
 }
 
@@ -319,6 +324,63 @@ void CQelPVisualManager2007::OnDrawRibbonMenuCheckFrame(CDC* pDC, CQelPBaseRibbo
         return;
     }
     m_ctrlMenuItemBack.Draw(pDC, rect, 0);
+}
+
+void CQelPVisualManager2007::OnDrawRibbonDefaultPanelButtonFrame(CDC* pDC, CQelPBaseRibbonElement* pButton) {
+    if (!IsBitmapLookActive() || pDC == NULL || pButton == NULL || !m_ctrlRibbonBtnDefaultIcon.IsValid()) {
+        CQelPVisualManager2003::OnDrawRibbonDefaultPanelButtonFrame(pDC, pButton);
+        return;
+    }
+    CRect rect = pButton->GetRect();
+    rect.left = rect.right - m_ctrlRibbonBtnDefaultIcon.GetParams().m_rectImage.Width();
+    m_ctrlRibbonBtnDefaultIcon.Draw(pDC, rect, 0);
+    CRect rectShadow = rect;
+    rectShadow.OffsetRect(0, 1);
+    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rectShadow, CQelPMenuImages::ImageWhite);
+    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect, CQelPMenuImages::ImageBlack);
+}
+
+void CQelPVisualManager2007::OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) {
+    CQelPRibbonButton* pRibbonButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pButton);
+    if (!IsBitmapLookActive() || pDC == NULL || pRibbonButton == NULL) {
+        CQelPVisualManager2003::OnDrawRibbonDefaultPanelButton(pDC, pButton);
+        return;
+    }
+    const CRect rect = pButton->GetRect();
+    const BOOL bPressed = pButton->IsPressed(), bHighlighted = pButton->IsHighlighted();
+    if (pButton->GetParentMenuBar() != NULL) {
+        m_ctrlRibbonBtnPush.Draw(pDC, rect, bPressed ? 2 : bHighlighted ? 1 : 0);
+    } else {
+        OnFillRibbonButton(pDC, pRibbonButton);
+        if (!pButton->IsQATMode()) {
+            // The frame behind the panel's large image, a little wider.
+            if (m_ctrlRibbonBtnDefaultIcon.IsValid()) {
+                const CSize sizeImage = pButton->GetImageSize(FALSE);
+                const int cx = sizeImage.cx + 22;
+                const int xLeft = rect.CenterPoint().x - cx / 2;
+                m_ctrlRibbonBtnDefaultIcon.Draw(
+                    pDC, CRect(xLeft, rect.top + 3, xLeft + cx, rect.top + 25 + sizeImage.cy), 0);
+            }
+        } else if (m_ctrlRibbonBtnDefaultQAT.IsValid()) {
+            int nImage = 0;
+            if (pButton->IsDroppedDown())
+                nImage = 2;
+            else if (bPressed)
+                nImage = bHighlighted ? 2 : 0;
+            else
+                nImage = bHighlighted || pButton->IsFocused() ? 1 : 0;
+            m_ctrlRibbonBtnDefaultQAT.Draw(pDC, rect, nImage);
+        } else if (m_ctrlRibbonBtnDefaultQATIcon.IsValid()) {
+            // Along the bottom, a pixel in from each side; half the button
+            // when it is lower than the image.
+            const int cyImage = m_ctrlRibbonBtnDefaultQATIcon.GetParams().m_rectImage.Height();
+            CRect rectIcon = rect;
+            rectIcon.DeflateRect(1, 0);
+            rectIcon.top = rect.Height() < cyImage ? rect.bottom - rect.Height() / 2 : rect.bottom - cyImage;
+            m_ctrlRibbonBtnDefaultQATIcon.Draw(pDC, rectIcon, 0);
+        }
+    }
+    OnDrawRibbonDefaultPanelButtonImage(pDC, pButton);
 }
 
 void CQelPVisualManager2007::OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled) {

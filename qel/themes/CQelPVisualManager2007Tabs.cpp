@@ -55,8 +55,10 @@ void CQelPVisualManager2007::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL b
     if (!pTabWnd->IsFlatTab()) {
         m_ctrlTab3D[bBottom ? 1 : 0].Draw(pDC, rectTab, (bIsActive ? 3 : 0) + (bHighlighted ? 1 : 0));
         COLORREF clrText = clrOwnText;
-        if (pTabWnd->IsDialogControl())
-            clrText = gd.clrBtnText;
+        // A property sheet's tabs take the dialog's text colour, drawn
+        // through the look or not.
+        if (pTabWnd->m_bPropSheetTabs)
+            clrText = pTabWnd->IsVisualManagerStyle() ? GetDlgTextColor(pTabWnd->GetParent()) : gd.clrBtnText;
         else if (clrText == QelNoColor)
             clrText = bIsActive      ? m_Tab3D.clrTextActive
                       : bHighlighted ? m_Tab3D.clrTextHighlighted

@@ -2059,6 +2059,113 @@ def mono_bmp_bytes(rows):
 # drawn from the pane border's frame.
 FIXTURE_ALIASES = {"SX_SB_PANEBRD": ["SX_SB_SIZEBOX"]}
 
+# The 2007 look's control images (FIX_CONTROLPARTS, prefix KX_), loaded from
+# images above so that their numbers (and colours) are those images': the
+# combo drop button and the scroll bars' images from four-by-two frames of
+# 56, 25 to 28, 33 and 35; the ribbon's small button from 4 (three 8 x 4
+# frames of single rows, corners of 1), its group box frame from 125 (one
+# 4 x 4 frame, corners of 1); the six slider thumbs from 29 to 32, 96 and 97,
+# the last with sides of 1.
+CONTROL_PART_ALIASES = [
+    ("CX_RB_BTN_PUSH", "KX_COMBOBOX_BTN"),
+    ("FX_SYS_BTN_BACK", "KX_RB_BTN_NORMAL_S"),
+    ("RC_RB_CTX_SEPARATOR", "KX_RB_BTN_GRP"),
+    ("RX_RB_BTN_MENU_H_C", "KX_SLIDER_THUMB_B"),
+    ("RX_RB_BTN_MENU_H_M", "KX_SLIDER_THUMB_H"),
+    ("RX_RB_BTN_MENU_V_C", "KX_SLIDER_THUMB_T"),
+    ("RX_RB_BTN_MENU_V_M", "KX_SLIDER_THUMB_R"),
+    ("TN_RB_BTN_MENU_H_C", "KX_SLIDER_THUMB_V"),
+    ("TN_RB_BTN_MENU_H_M", "KX_SLIDER_THUMB_L"),
+    ("RX_RB_BTN_GRP_F", "KX_SB_H_BACK_1"),
+    ("RX_RB_BTN_GRP_M", "KX_SB_H_BACK_2"),
+    ("RX_RB_BTN_GRP_L", "KX_SB_H_ITEM_2"),
+    ("RX_RB_BTN_GRP_S", "KX_SB_H_THUMB_BACK_2"),
+    ("RX_RB_CAT_TAB", "KX_SB_H_THUMB_ICON_2"),
+    ("RX_RB_CTX_O_CAT_TAB", "KX_SB_V_BACK_2"),
+]
+for _image, _alias in CONTROL_PART_ALIASES:
+    FIXTURE_ALIASES.setdefault(_image, []).append(_alias)
+# The 2007 look's bar and menu images (FIX_BARPARTS, prefix BX_), loaded from
+# images above in the same way: the menu check and radio marks from 6 and 7
+# (two 4 x 4 rows of single-row colours each: normal, then disabled), the
+# highlighted and disabled highlighted menu items from 37 and 45, the menu
+# item back from 38 (two 4 x 2 frames), the menu bar's button from 42 (four
+# frames), the toolbar's button from 84 (five frames).
+BAR_PART_ALIASES = [
+    ("FX_MENU_ITEM_MARKER_C", "BX_MENU_ITEM_MARKER_C"),
+    ("X_MENU_ITEM_MARKER_C", "BX_MENU_ITEM_MARKER_R"),
+    ("RX_RB_KEYTIP_BACK", "BX_MENU_BTN"),
+    ("RX_RB_PROGRESS_NORMAL", "BX_MENU_BTN_DISABLED"),
+    ("RX_RB_BTN_STATUS_PANE", "BX_MENU_ITEM_BACK"),
+    ("RX_RB_SLIDER_BTN_PLUS", "BX_MB_BTN"),
+    ("TR_TAB_3D", "BX_TB_BTN"),
+]
+for _image, _alias in BAR_PART_ALIASES:
+    FIXTURE_ALIASES.setdefault(_image, []).append(_alias)
+FIXTURES["BARPARTS"] = [
+    fixture_version([("ID_PREFIX", "BX_")]),
+    ("MENU", [("TextNormal", colour((151, 0, 0))), ("TextHighlighted", colour((152, 0, 0))),
+              ("TextDisabled", colour((153, 0, 0))), ("GroupBackground", colour((154, 0, 0))),
+              ("GroupText", colour((155, 0, 0))), ("Separator1", colour((156, 0, 0))),
+              ("Separator2", colour((157, 0, 0))),
+              ("ItemBack", fixture_renderer(4, 2)), ("ItemCheck", [("SIZE", "4, 4")]),
+              ("ItemRadio", [("SIZE", "4, 4")]), ("Highlighted", fixture_renderer(4, 2)),
+              ("HighlightedDisabled", fixture_renderer(4, 2))]),
+    ("BARS", [("TOOLBAR", [("TextNormal", colour((161, 0, 0))), ("TextHighlighted", colour((162, 0, 0))),
+                           ("TextDisabled", colour((163, 0, 0))), ("BUTTON", fixture_renderer(4, 2))]),
+              ("MENUBAR", [("TextNormal", colour((164, 0, 0))), ("TextHighlighted", colour((165, 0, 0))),
+                           ("TextDisabled", colour((166, 0, 0))), ("BUTTON", fixture_renderer(4, 2))])]),
+]
+# The 2007 look's ribbon buttons of collapsed panels and split buttons in
+# groups (FIX_RIBBONPARTS, prefix RP_), loaded from images above: the
+# collapsed panel's button from 127 and the green context set's from 61
+# (four 4 x 2 frames each), its drop-down part from 24 and its quick access
+# toolbar button from 62 (four frames each), the group split parts from 56 and 87 (seven frames) and 49 (twelve frames).
+RIBBON_PART_ALIASES = [
+    ("TN_RB_BTN_MAIN", "RP_RB_BTN_DEF"),
+    ("RM_RB_BTN_PALETTE_T", "RP_RB_CTX_G_BTN_DEF"),
+    ("CX_RB_BTN_PUSH", "RP_RB_BTN_GRPMENU_F_C"),
+    ("RX_RB_BTN_CHECK", "RP_RB_BTN_GRPMENU_F_M"),
+    ("TN_RB_BS_BTN_PUSH", "RP_RB_BTN_GRPMENU_L_M"),
+    ("RX_RB_BTN_NORMAL_B", "RP_RB_BTN_DEF_ICON"),
+    ("RM_RB_BTN_PALETTE_M", "RP_RB_BTN_DEF_QAT"),
+]
+for _image, _alias in RIBBON_PART_ALIASES:
+    FIXTURE_ALIASES.setdefault(_image, []).append(_alias)
+FIXTURES["RIBBONPARTS"] = [
+    fixture_version([("ID_PREFIX", "RP_")]),
+    ("BARS", [("TOOLBAR", [("TextHighlighted", colour((191, 0, 0)))])]),
+    # A top-level "CATEGORY" ahead of "CONTEXT", which holds one of that name.
+    ("RIBBON", [("CATEGORY", [("TAB", [("TextNormal", colour((192, 0, 0)))])]),
+                ("PANEL", [("BUTTONS", [("BUTTON_GROUPMENU_F_C", fixture_renderer(4, 2)),
+                                        ("BUTTON_GROUPMENU_F_M", fixture_renderer(4, 2)),
+                                        ("BUTTON_GROUPMENU_L_M", fixture_renderer(4, 2)),
+                                        ("BUTTON_DEFAULT", fixture_renderer(4, 2)),
+                                        ("BUTTON_DEFAULT_ICON", fixture_renderer(4, 2)),
+                                        ("BUTTON_DEFAULT_QAT", fixture_renderer(4, 2))])]),
+                ("CONTEXT", [("CATEGORY", [("BUTTON_DEFAULT", fixture_renderer(4, 2))])])]),
+]
+FIXTURES["CONTROLPARTS"] = [
+    fixture_version([("ID_PREFIX", "KX_")]),
+    ("BARS", [("TOOLBAR", [("TextHighlighted", colour((141, 0, 0))), ("TextDisabled", colour((142, 0, 0)))]),
+              ("SCROLLBAR", [("HORZ", [("BACK_1", fixture_renderer(4, 2)), ("BACK_2", fixture_renderer(4, 2)),
+                                       ("ITEM_2", fixture_renderer(4, 2)), ("THUMB_BACK_2", fixture_renderer(4, 2)),
+                                       ("THUMB_ICON_2", fixture_renderer(4, 2))]),
+                             ("VERT", [("BACK_2", fixture_renderer(4, 2))])])]),
+    # The root's own EDIT, so that the ribbon's stays the ribbon's.
+    ("EDIT", [("BorderNormal", colour((143, 0, 0)))]),
+    ("COMBO", [("BUTTON", [("BtnBorderPressed", colour((144, 0, 0))), ("IMAGE", fixture_renderer(4, 2))])]),
+    ("RIBBON", [("PANEL", [("BUTTONS", [("BUTTON_NORMAL_S", fixture_renderer(8, 4, 1)),
+                                        ("BUTTON_GROUP", fixture_renderer(4, 4, 1))]),
+                           ("EDIT", [("BUTTON", [("GradientStartHighlighted", colour((145, 0, 0))),
+                                                 ("GradientFinishHighlighted", colour((146, 0, 0))),
+                                                 ("GradientStartDisabled", colour((147, 0, 0))),
+                                                 ("BtnBorderDisabled", colour((148, 0, 0)))])])])]),
+    ("SLIDER", [("THUMB_B", fixture_renderer(4, 2)), ("THUMB_H", fixture_renderer(4, 2)),
+                ("THUMB_T", fixture_renderer(4, 2)), ("THUMB_R", fixture_renderer(4, 2)),
+                ("THUMB_V", fixture_renderer(4, 2)), ("THUMB_L", fixture_renderer(4, 2) + [("SIDES", "1, 1, 1, 1")])]),
+]
+
 
 # Broken images of the fixture BROKEN (prefix BRK_): a PNG cut after 40 bytes
 # and 1-bit bitmaps.

@@ -10,6 +10,9 @@
 
 #include "CQelPCaptionBar.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPDrawManager.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPToolBar.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
@@ -34,6 +37,16 @@ const COLORREF kSentinelCp = RGB(1, 2, 3);
 class ModeCaptionBarCp : public CQelPCaptionBar {
 public:
     void SetMessageBarMode(BOOL bSet) { m_bIsMessageBarMode = bSet; }
+};
+
+// A mini frame holding the bar a test gives it.
+class BarMiniFrameCp : public CQelPMiniFrameWnd {
+public:
+    explicit BarMiniFrameCp(CQelPBaseControlBar* pBar) : m_pBar(pBar) {}
+    CQelPBaseControlBar* GetControlBar() const override { return m_pBar; }
+
+private:
+    CQelPBaseControlBar* m_pBar;
 };
 
 }  // namespace
@@ -292,4 +305,41 @@ TEST(Captions2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
     };
 
     ExpectInheritedDrawingOutsideBitmapLook(rows, L"FIX_CAPTIONS", kSentinelCp);
+}
+
+// A mini frame's caption: a floating toolbar's in the inactive caption
+// colour with its text, active or not; another's like a docking caption (the
+// active caption colour darkening to 95 % of it, or the inactive one from
+// 115 % of it) with the caption text colour of the state.
+TEST_F(Captions2007, MiniFrameCaptionsOfToolbarsAndOtherBars) {
+    DisplayRecordScope display;
+    QelGlobalData& gd = g_QelGlobalData;
+    gd.clrActiveCaption = RGB(200, 100, 0);
+    gd.clrInactiveCaption = RGB(100, 50, 0);
+    gd.clrCaptionText = RGB(1, 1, 1);
+    gd.clrInactiveCaptionText = RGB(2, 2, 2);
+    gd.brInactiveCaption.DeleteObject();
+    gd.brInactiveCaption.CreateSolidBrush(gd.clrInactiveCaption);
+    CQelPToolBar toolBar;
+    CQelPDockingControlBar pane;
+    BarMiniFrameCp toolFrame(&toolBar), paneFrame(&pane);
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive ? "active" : "inactive");
+        DibCanvas tool(30, 20, kSentinelCp);
+        EXPECT_EQ(RGB(2, 2, 2), m_look.OnFillMiniFrameCaption(&tool.cdc(), CRect(0, 0, 30, 20), &toolFrame, bActive));
+        EXPECT_EQ(600, tool.Count(RGB(100, 50, 0)));
+
+        DibCanvas other(30, 20, kSentinelCp);
+        EXPECT_EQ(bActive ? RGB(1, 1, 1) : RGB(2, 2, 2),
+                  m_look.OnFillMiniFrameCaption(&other.cdc(), CRect(0, 0, 30, 20), &paneFrame, bActive));
+        // The vertical gradient between the two colours, in that order.
+        DibCanvas expected(30, 20, kSentinelCp);
+        const COLORREF clrFirst =
+            bActive ? RGB(200, 100, 0) : CQelPDrawManager::ScaleColorPercent(RGB(100, 50, 0), 115);
+        const COLORREF clrSecond =
+            bActive ? CQelPDrawManager::ScaleColorPercent(RGB(200, 100, 0), 95) : RGB(100, 50, 0);
+        CQelPDrawManager(expected.cdc()).FillGradient(CRect(0, 0, 30, 20), clrFirst, clrSecond, TRUE);
+        EXPECT_TRUE(other.SameColors(expected));
+        EXPECT_NE(other.Pixel(15, 0), other.Pixel(15, 19));
+    }
 }

@@ -7,7 +7,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "CQelPMenuImages.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonProgressBar.h"
 #include "CQelPRibbonSlider.h"
 #include "DibCanvas.h"
@@ -525,4 +527,170 @@ TEST_F(Ribbon2007, StatusBarPaneImageAndText) {
             EXPECT_EQ(c.nFrame, FixtureFrameOf(kPane, 1, canvas.Pixel(10, 5)));
     }
     EXPECT_EQ(kNormal, m_look.GetRibbonStatusBarTextColor(NULL));
+}
+
+// ---- collapsed panels and split buttons in groups (FIX_RIBBONPARTS) ------------------
+
+namespace {
+
+// Images of FIX_RIBBONPARTS, by their number in the colour rule.
+const int kPartsDefault = 127;       // four frames
+const int kPartsDefaultGreen = 61;   // four frames
+const int kPartsGroupCommandF = 56;  // seven frames
+const int kPartsGroupMenuF = 49;     // twelve frames
+const int kPartsGroupMenuL = 87;     // seven frames
+
+// The button that stands for a collapsed panel.
+class CollapsedPanelButton : public StateRibbonButton {
+public:
+    BOOL IsDefaultPanelButton() const override { return TRUE; }
+};
+
+}  // namespace
+
+class RibbonParts2007 : public FixtureStyle2007Test<CFixtureLook2007> {
+protected:
+    RibbonParts2007() : FixtureStyle2007Test(L"FIX_RIBBONPARTS") {}
+};
+
+// A collapsed panel's button: pressed 2 when hot, else 0; not pressed 1
+// hot, 2 checked, else 0; focused 3 (the image has four); a panel of a
+// context category takes its colour set's button. The text is the
+// toolbar's highlighted one.
+TEST_F(RibbonParts2007, CollapsedPanelButtonByStateAndContextColour) {
+    struct Case {
+        ButtonStateCase state;
+        int nImage;
+    } const cases[] = {
+        {{FALSE, FALSE, FALSE, FALSE, FALSE}, 0}, {{FALSE, TRUE, FALSE, FALSE, FALSE}, 1},
+        {{FALSE, TRUE, TRUE, FALSE, FALSE}, 2},   {{FALSE, FALSE, TRUE, FALSE, FALSE}, 0},
+        {{TRUE, FALSE, FALSE, FALSE, FALSE}, 2},  {{FALSE, FALSE, FALSE, FALSE, TRUE}, 3},
+    };
+    CQelPRibbonCategory plain, green;
+    green.SetContextColor(4);
+    for (CQelPRibbonCategory* pCategory : {&plain, &green})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << (pCategory == &green ? "green " : "plain ") << "image " << c.nImage);
+            CollapsedPanelButton button;
+            button.SetRect(CRect(0, 0, 20, 30));
+            button.SetParentCategory(pCategory);
+            ApplyButtonState(button, c.state);
+            DibCanvas canvas(20, 30, kRibbonSentinel);
+            EXPECT_EQ(RGB(191, 0, 0), m_look.OnFillRibbonButton(&canvas.cdc(), &button));
+            EXPECT_EQ(c.nImage,
+                      FixtureRowOf(pCategory == &green ? kPartsDefaultGreen : kPartsDefault, canvas.Pixel(10, 15)));
+        }
+}
+
+// A split button in a group: the command part over the command rectangle,
+// the menu part over the menu rectangle; a single button takes the first
+// command and the last menu images, a first one both first images. The
+// 2007-type table (style type 10) and the 2010-type one (20).
+TEST_F(RibbonParts2007, GroupSplitButtonsByStyleType) {
+    struct Case {
+        int nType;
+        BOOL bChecked, bCommandHot, bMenuHot, bPressed, bFocused, bDisabled;
+        int nCommand, nMenu;
+    } const cases[] = {
+        {10, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, 0, 0}, {10, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, 3, 0},
+        {10, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, 1, 1},  {10, TRUE, FALSE, TRUE, FALSE, FALSE, FALSE, 4, 1},
+        {10, FALSE, TRUE, FALSE, TRUE, FALSE, FALSE, 2, 1},   {10, TRUE, TRUE, FALSE, FALSE, FALSE, TRUE, 0, 0},
+        {20, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, 0, 0}, {20, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, 3, 0},
+        {20, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, 1, 5},  {20, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE, 6, 1},
+        {20, TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, 4, 5},   {20, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, 6, 5},
+        {20, FALSE, TRUE, FALSE, TRUE, FALSE, FALSE, 2, 5},   {20, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, 5, 4},
+    };
+    for (int nLocation : {1, 2})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << "location " << nLocation << " type " << c.nType << " checked " << c.bChecked << " command "
+                         << c.bCommandHot << " menu " << c.bMenuHot << " pressed " << c.bPressed << " focused "
+                         << c.bFocused << " disabled " << c.bDisabled);
+            m_look.SetStyleType(c.nType);
+            StateRibbonButton button;
+            button.SetRect(CRect(0, 0, 24, 20));
+            button.SetLocationInGroup(nLocation);
+            button.SetAlwaysDrawBorder(TRUE);
+            button.SetParts(CRect(0, 0, 16, 20), CRect(16, 0, 24, 20));
+            button.SetChecked(c.bChecked);
+            button.SetAreaHighlighted(c.bCommandHot, c.bMenuHot);
+            button.SetPressed(c.bPressed);
+            button.SetFocusedFlag(c.bFocused);
+            button.SetDisabled(c.bDisabled);
+            DibCanvas canvas(24, 20, kRibbonSentinel);
+            EXPECT_EQ(QelNoColor, m_look.OnFillRibbonButton(&canvas.cdc(), &button));
+            EXPECT_EQ(c.nCommand, FixtureRowOf(kPartsGroupCommandF, canvas.Pixel(8, 10)));
+            EXPECT_EQ(c.nMenu,
+                      FixtureRowOf(nLocation == 1 ? kPartsGroupMenuL : kPartsGroupMenuF, canvas.Pixel(20, 10)));
+        }
+}
+
+// A collapsed panel's drop-down part: the "BUTTON_DEFAULT_ICON" image at the
+// right end of the button, as wide as its image, with the down arrow over a
+// white copy one pixel lower.
+TEST_F(RibbonParts2007, CollapsedPanelDropDownPart) {
+    const int kDefaultIcon = 24;  // frame 0 of four, 4 wide
+    CollapsedPanelButton button;
+    button.SetRect(CRect(0, 0, 40, 20));
+    DibCanvas canvas(40, 20, kRibbonSentinel);
+    m_look.OnDrawRibbonDefaultPanelButtonFrame(&canvas.cdc(), &button);
+    const COLORREF clrImage = FixtureRow(kDefaultIcon, 0);
+    EXPECT_EQ(clrImage, canvas.Pixel(36, 0));
+    EXPECT_EQ(clrImage, canvas.Pixel(39, 19));
+    EXPECT_EQ(kRibbonSentinel, canvas.Pixel(10, 10));
+    // The image, then the glyphs: a white copy one pixel lower, the black
+    // one over it, both centred in the image's part.
+    DibCanvas expected(40, 20, kRibbonSentinel);
+    expected.cdc().FillSolidRect(CRect(36, 0, 40, 20), clrImage);
+    CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowDown, CRect(36, 1, 40, 21),
+                                  CQelPMenuImages::ImageWhite);
+    CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdArrowDown, CRect(36, 0, 40, 20),
+                                  CQelPMenuImages::ImageBlack);
+    EXPECT_TRUE(canvas.SameColors(expected));
+    EXPECT_GT(expected.CountOther(clrImage, CRect(36, 0, 40, 20)), 0);
+}
+
+// A collapsed panel's whole button: its fill, then the "BUTTON_DEFAULT_ICON"
+// frame behind the panel's image (centred, 22 pixels wider than the large
+// image, from 3 pixels below the top to 25 below it plus the image's
+// height); in the quick access toolbar the "BUTTON_DEFAULT_QAT" image
+// instead: 2 pressed and hot, 1 hot or focused, else 0.
+TEST_F(RibbonParts2007, CollapsedPanelButtonInTheRibbonAndTheQuickAccessToolbar) {
+    const int kDefaultIcon = 24, kDefaultQat = 62;
+    {
+        CollapsedPanelButton button;
+        button.SetRect(CRect(0, 0, 60, 80));
+        button.SetText(_T(""));  // no label over the frame's edges
+        const CSize sizeImage = button.GetImageSize(FALSE);
+        const int cx = sizeImage.cx + 22, xLeft = 30 - cx / 2;
+        DibCanvas canvas(60, 80, kRibbonSentinel);
+        m_look.OnDrawRibbonDefaultPanelButton(&canvas.cdc(), &button);
+        EXPECT_EQ(0, FixtureRowOf(kPartsDefault, canvas.Pixel(2, 78)));
+        EXPECT_EQ(0, FixtureRowOf(kDefaultIcon, canvas.Pixel(xLeft, 3)));
+        EXPECT_EQ(0, FixtureRowOf(kDefaultIcon, canvas.Pixel(xLeft + cx - 1, 3)));
+        EXPECT_EQ(0, FixtureRowOf(kPartsDefault, canvas.Pixel(xLeft - 1, 3)));
+        EXPECT_EQ(0, FixtureRowOf(kPartsDefault, canvas.Pixel(xLeft, 2)));
+        EXPECT_EQ(0, FixtureRowOf(kPartsDefault, canvas.Pixel(xLeft + cx, 3)));
+        EXPECT_EQ(0, FixtureRowOf(kPartsDefault, canvas.Pixel(xLeft, 25 + sizeImage.cy)));
+        EXPECT_EQ(0, FixtureRowOf(kDefaultIcon, canvas.Pixel(xLeft, 24 + sizeImage.cy)));
+    }
+    struct Case {
+        ButtonStateCase state;
+        int nImage;
+    } const cases[] = {
+        {{FALSE, FALSE, FALSE, FALSE, FALSE}, 0}, {{FALSE, TRUE, FALSE, FALSE, FALSE}, 1},
+        {{FALSE, TRUE, TRUE, FALSE, FALSE}, 2},   {{FALSE, FALSE, TRUE, FALSE, FALSE}, 0},
+        {{FALSE, FALSE, FALSE, FALSE, TRUE}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nImage);
+        CollapsedPanelButton button;
+        button.SetRect(CRect(0, 0, 22, 22));
+        button.SetQuickAccessMode(TRUE);
+        ApplyButtonState(button, c.state);
+        DibCanvas canvas(22, 22, kRibbonSentinel);
+        m_look.OnDrawRibbonDefaultPanelButton(&canvas.cdc(), &button);
+        EXPECT_EQ(c.nImage, FixtureRowOf(kDefaultQat, canvas.Pixel(1, 1)));
+        EXPECT_EQ(c.nImage, FixtureRowOf(kDefaultQat, canvas.Pixel(20, 20)));
+    }
 }

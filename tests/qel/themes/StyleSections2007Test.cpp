@@ -643,3 +643,38 @@ TEST_F(StyleSections2007, AScrollBarHasColoursOfItsOwnWithAFaceOrAButtonColour) 
     bar.m_ColorTheme.m_clrButton = RGB(4, 5, 6);
     EXPECT_TRUE(CQelPVisualManager2007::ScrollBarHasOwnColors(&bar));
 }
+
+// With DPI scaling at 1.5 the ribbon images drawn at a fixed size are read
+// resampled: the check box and radio button glyphs, the application button,
+// the zoom slider's thumbs and buttons; the others (the small button here)
+// keep their size. Without DPI scaling nothing is resampled.
+TEST_F(StyleSections2007, AtOneAndAHalfTheFixedSizeRibbonImagesAreResampled) {
+    const wchar_t kRibbon[] =
+        L"<STYLE><VERSION><NUMBER>2007</NUMBER><ID_PREFIX>RX_</ID_PREFIX></VERSION><RIBBON>"
+        L"<PANEL><BUTTONS><BUTTON_NORMAL_S><RECT>0,0,4,22</RECT></BUTTON_NORMAL_S>"
+        L"<BUTTON_CHECK><RECT>0,0,4,2</RECT></BUTTON_CHECK><BUTTON_RADIO><RECT>0,0,4,2</RECT></BUTTON_RADIO>"
+        L"</BUTTONS></PANEL><MAIN_BUTTON><RECT>0,0,4,2</RECT></MAIN_BUTTON>"
+        L"<STATUS><SLIDER><THUMB><RECT>0,0,4,2</RECT></THUMB><THUMB_H><RECT>0,0,4,2</RECT></THUMB_H>"
+        L"<THUMB_V><RECT>0,0,4,2</RECT></THUMB_V><PLUS><RECT>0,0,4,2</RECT></PLUS>"
+        L"<MINUS><RECT>0,0,4,2</RECT></MINUS></SLIDER></STATUS></RIBBON></STYLE>";
+    for (BOOL bScaled : {FALSE, TRUE}) {
+        SCOPED_TRACE(bScaled);
+        DisplayRecordScope display;
+        if (bScaled) display.SetDpiScale(1.5);
+        CFixtureLook2007 look;
+        ASSERT_TRUE(look.ReadText(kRibbon));
+        CQelPControlRenderer* const fixed[] = {&look.m_ctrlRibbonBtnCheck,       &look.m_ctrlRibbonBtnRadio,
+                                               &look.m_ctrlRibbonBtnMain,        &look.m_ctrlRibbonSliderThumb[0],
+                                               &look.m_ctrlRibbonSliderThumb[1], &look.m_ctrlRibbonSliderThumb[4],
+                                               &look.m_ctrlRibbonSliderBtnPlus,  &look.m_ctrlRibbonSliderBtnMinus};
+        for (CQelPControlRenderer* pRenderer : fixed) {
+            SCOPED_TRACE(pRenderer - fixed[0]);
+            ASSERT_TRUE(pRenderer->IsValid());
+            EXPECT_EQ(bScaled, pRenderer->IsScaled());
+            EXPECT_EQ(bScaled ? CSize(6, 3) : CSize(4, 2), pRenderer->GetParams().m_rectImage.Size());
+        }
+        ASSERT_TRUE(look.m_ctrlRibbonBtnNormal[0].IsValid());
+        EXPECT_FALSE(look.m_ctrlRibbonBtnNormal[0].IsScaled());
+        EXPECT_EQ(CSize(4, 22), look.m_ctrlRibbonBtnNormal[0].GetParams().m_rectImage.Size());
+    }
+}

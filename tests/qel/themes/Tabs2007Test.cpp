@@ -409,3 +409,53 @@ TEST_F(TabRows2007, StripButtonGlyphByTabText) {
     }
     m_look.SetDrawnTab(-1);
 }
+
+// ---- the text of 3-D tabs (FIX_TABROWS) ------------------------------------------------
+
+namespace {
+
+// A tab window that plays a property sheet's tab strip, drawn through the
+// look or not.
+class SheetTabWnd : public CQelPTabWnd {
+public:
+    void SetSheet(BOOL bSheet, BOOL bThroughLook) {
+        m_bPropSheetTabs = bSheet;
+        m_bVisualManagerStyle = bThroughLook;
+    }
+};
+
+// The look records the text colour a tab's content is drawn in and gives
+// dialogs a text colour of its own.
+class TabTextLook2007 : public CFixtureLook2007 {
+public:
+    void OnDrawTabContent(CDC*, CRect, int, BOOL, CQelPBaseTabWnd*, COLORREF clrText) override { m_clrText = clrText; }
+    COLORREF GetDlgTextColor(CWnd*) override { return RGB(174, 0, 0); }
+    COLORREF m_clrText = QelNoColor;
+};
+
+}  // namespace
+
+// A 3-D tab's text: the style's active or inactive tab text; in a property
+// sheet's strip the dialog's text colour the look gives while the strip is
+// drawn through the look, else the button text colour.
+TEST_F(Style2007Test, ThreeDTabTextInPropertySheets) {
+    TabTextLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_TABROWS"));
+    TabWndHost<SheetTabWnd> host(CQelPTabWnd::STYLE_3D, CQelPBaseTabWnd::LOCATION_TOP, L"");
+    ASSERT_TRUE(host.bCreated);
+    struct Case {
+        BOOL bSheet, bThroughLook, bActive;
+        COLORREF clrText;
+    } const cases[] = {{FALSE, FALSE, TRUE, look.m_Tab3D.clrTextActive},
+                       {FALSE, TRUE, FALSE, look.m_Tab3D.clrTextInactive},
+                       {TRUE, TRUE, TRUE, RGB(174, 0, 0)},
+                       {TRUE, FALSE, TRUE, g_QelGlobalData.clrBtnText}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sheet " << c.bSheet << " through the look " << c.bThroughLook);
+        host.tab.SetSheet(c.bSheet, c.bThroughLook);
+        look.m_clrText = RGB(9, 9, 9);
+        DibCanvas canvas(20, 10, kTabsSentinel);
+        look.OnDrawTab(&canvas.cdc(), CRect(0, 0, 20, 10), c.bActive ? 0 : 1, c.bActive, &host.tab);
+        EXPECT_EQ(c.clrText, look.m_clrText);
+    }
+}
