@@ -11,6 +11,7 @@
 #include "QelNoColor.h"
 #include "QelPlannerLookParts.h"
 #include "QelThemeParts.h"
+#include "QelVisualManagerRecords.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager2003, CQelPVisualManagerXP)
 
@@ -527,4 +528,20 @@ int CQelPVisualManager2003::GetCustomizeButtonMargin() { return g_QelGlobalUtils
 
 int CQelPVisualManager2003::GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault) {
     return CQelPVisualManagerXP::GetShowAllMenuItemsHeight(pDC, sizeDefault) + 4;
+}
+
+COLORREF CQelPVisualManager2003::GetImageEditorGridColor() {
+    if (!IsFlatColorDisplay()) return CQelPVisualManager::GetImageEditorGridColor();
+    return clrSeparator;
+}
+
+void CQelPVisualManager2003::GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) {
+    CQelPVisualManagerXP::GetRowChartColors(pChart, colors, clrBase);
+    if (!IsFlatColorDisplay()) return;
+    const QelGlobalData& gd = g_QelGlobalData;
+    COLORREF* f = colors.clrField;
+    f[6] = ShadePercent(f[2], TRUE);
+    f[7] = ShadePercent(f[2], FALSE);
+    f[10] = f[11] = gd.clrHilite;
+    f[8] = gd.clrWindowFrame;
 }

@@ -81,6 +81,12 @@ public:
     virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
     virtual int GetCustomizeButtonMargin() override;
     virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault) override;
+    // The separator colour of the XP look; in the XP fallback the base look's theme shadow.
+    virtual COLORREF GetImageEditorGridColor() override;
+    // The base record, then (outside the XP fallback) the alternate rows'
+    // colour shaded to 85 % and 95 % for the two grid lines, the highlight
+    // for the marks and the window frame colour for the dark line.
+    virtual void GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) override;
 
     // Tab windows and the outlook bar (CQelPVisualManager2003Tabs.cpp).
     virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
