@@ -119,6 +119,8 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
         pDC->FillRect(rectClip, &brMenuLight);
+        // A menu without an image column (palette menus, drop-down lists) has no gutter.
+        if (!static_cast<CQelPPopupMenuBar*>(pBar)->HasImageColumn()) return;
         CSize sizeImage(0, 0);
         CQelPToolBar::GetMenuImageSize(sizeImage);
         CRect rectGutter = rectClient;

@@ -15,6 +15,7 @@
 #include "CQelPCircularGaugeImpl.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPPlannerManagerCtrl.h"
+#include "CQelPPlannerView.h"
 #include "CQelPPropertySheet.h"
 #include "CQelPWinApp.h"
 #include "DialogTemplate.h"
