@@ -139,6 +139,13 @@ int CQelPVisualManager2003::AskColorScheme() {
     return GetStandardWindowsTheme();
 }
 
+BOOL CQelPVisualManager2003::IsMainWindowThemed() {
+    if (m_pThemeColorSource != NULL) return m_pThemeColorSource->IsMainWindowThemed();
+    if (m_pfGetWindowTheme == NULL) return FALSE;
+    CWnd* pMainWnd = AfxGetMainWnd();
+    return pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL && m_pfGetWindowTheme(pMainWnd->GetSafeHwnd()) != NULL;
+}
+
 BOOL CQelPVisualManager2003::IsThemeClassOpen(QelThemeColorSource::ThemeClass nClass) {
     if (m_pThemeColorSource != NULL) return m_pThemeColorSource->IsThemeOpen(nClass);
     return ThemeHandle(nClass) != NULL;
@@ -239,17 +246,8 @@ void CQelPVisualManager2003::OnUpdateSystemColors() {
 }
 
 int CQelPVisualManager2003::FindColorScheme() {
-    int nScheme = -1;
-    if (bUseGlobalScheme || m_pThemeColorSource != NULL) {
-        nScheme = AskColorScheme();
-    } else if (m_pfGetWindowTheme != NULL) {
-        CWnd* pMainWnd = AfxGetMainWnd();
-        if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL &&
-            m_pfGetWindowTheme(pMainWnd->GetSafeHwnd()) != NULL) {
-            nScheme = AskColorScheme();
-        }
-    }
-    if (!bKeepColorScheme && nScheme != -1) nScheme = 0;
+    const int nScheme = bUseGlobalScheme || IsMainWindowThemed() ? AskColorScheme() : -1;
+    if (!bKeepColorScheme && nScheme != -1) return 0;
     return nScheme;
 }
 

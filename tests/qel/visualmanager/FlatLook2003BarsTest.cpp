@@ -9,6 +9,8 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPPopupWindow.h"
+#include "CQelPPopupWndButton.h"
 #include "CQelPToolBar.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManagerVS2008.h"
@@ -201,8 +203,9 @@ TEST_F(FlatLook2003Bars, ButtonsListItemFillsFromTheLeftEdgeOfTheList) {
         DibCanvas idle(60, 20, kUntouched), expected(60, 20, kUntouched);
         EXPECT_RGB(g_QelGlobalData.clrThemeText, look.OnDrawButtonsListItem(&idle.cdc(), CRect(10, 0, 60, 20), FALSE));
         expected.cdc().FillRect(CRect(10, 0, 60, 20), &look.brMenuLight);
-        DM(expected.cdc()).FillGradient(CRect(10, 0, 10 + nGutter, 20), look.clrToolBarGradientLight,
-                                        look.clrToolBarGradientDark, FALSE);
+        DM(expected.cdc())
+            .FillGradient(CRect(10, 0, 10 + nGutter, 20), look.clrToolBarGradientLight, look.clrToolBarGradientDark,
+                          FALSE);
         EXPECT_TRUE(idle.SameColors(expected)) << c.pszName;
         EXPECT_EQ(kUntouched, idle.Pixel(5, 10)) << c.pszName;
         CQelPVisualManager2003::m_pThemeColorSource = NULL;
@@ -220,8 +223,7 @@ TEST_F(FlatLook2003Bars, CustomizeButtonIsClippedToItsSlantedOutline) {
     const CRect rect(0, 0, 14, 24);
     for (BOOL bHighlighted : {FALSE, TRUE}) {
         const COLORREF clrStart = bHighlighted ? look.clrHighlightGradientDark : look.clrCustomizeButtonGradientDark;
-        const COLORREF clrFinish =
-            bHighlighted ? look.clrHighlightGradientLight : look.clrCustomizeButtonGradientLight;
+        const COLORREF clrFinish = bHighlighted ? look.clrHighlightGradientLight : look.clrCustomizeButtonGradientLight;
         DibCanvas horz(14, 24, kUntouched), gradient(14, 24, kUntouched);
         look.OnDrawCustomizeButton(&horz.cdc(), rect, TRUE, bHighlighted, FALSE, FALSE);
         DM(gradient.cdc()).FillGradient(rect, clrStart, clrFinish, TRUE);
@@ -303,4 +305,96 @@ TEST_F(FlatLook2003Bars, SmallBarAndMenuQueries) {
     EXPECT_TRUE(look.IsFlatHighlight());
     look.clrHighlightDnGradientLight = RGB(3, 3, 3);
     EXPECT_FALSE(look.IsFlatHighlight());
+}
+
+// ---------------------------------------------------------------------------
+// The desktop alert
+
+// The alert window is a vertical bar gradient; its border, the rounded caption
+// outline and the frame of a hot caption button are in the menu item border.
+// A full caption is the toolbar gradient reaching under a left or top tail,
+// a thin one with a gripper the dark gradient, a plain thin one the light bar
+// colour. A caption button is the pressed colour when hot and pushed, the
+// menu-bar highlight when only one of the two.
+TEST_F(FlatLook2003Bars, DesktopAlertBackgroundCaptionsAndButtons) {
+    FixedScheme blue(1);
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    ScopedVistaFlag vista(TRUE);
+    CQelPVisualManager2003 look;
+    const QelGlobalData& gd = g_QelGlobalData;
+
+    const CRect rectWnd(0, 0, 30, 40);
+    DibCanvas back(30, 40, kUntouched), expected(30, 40, kUntouched);
+    look.OnFillPopupWindowBackground(&back.cdc(), rectWnd);
+    DM(expected.cdc()).FillGradient(rectWnd, look.clrBarGradientDark, look.clrBarGradientLight, TRUE);
+    EXPECT_TRUE(back.SameColors(expected));
+
+    DibCanvas border(30, 40, kUntouched);
+    look.OnDrawPopupWindowBorder(&border.cdc(), rectWnd);
+    EXPECT_RGB(look.clrHighlightBorder, border.Pixel(0, 0));
+    EXPECT_RGB(look.clrHighlightBorder, border.Pixel(29, 39));
+    EXPECT_EQ(kUntouched, border.Pixel(15, 20));
+    EXPECT_EQ(look.clrHighlightBorder, look.GetPopupWindowBorderColor());
+
+    DibCanvas outline(30, 40, kUntouched);
+    look.OnDrawPopupWindowCaption(&outline.cdc(), rectWnd, NULL, 4);
+    EXPECT_RGB(look.clrHighlightBorder, outline.Pixel(15, 0));
+    EXPECT_EQ(kUntouched, outline.Pixel(0, 0)) << "the corner is rounded";
+    EXPECT_EQ(kUntouched, outline.Pixel(15, 20)) << "no brush";
+
+    CQelPPopupWindow* pPopup = new CQelPPopupWindow;
+    pPopup->m_nTailSize = 5;
+    pPopup->SmallCaption = FALSE;
+    struct Tail {
+        int nTail;
+        CRect rectFilled;
+    };
+    const Tail tails[] = {{QelPopupTail_None, CRect(10, 10, 40, 20)},
+                          {QelPopupTail_Left, CRect(5, 10, 40, 20)},
+                          {QelPopupTail_TopCenter, CRect(10, 5, 40, 20)},
+                          {QelPopupTail_BottomCenter, CRect(10, 10, 40, 20)}};
+    for (const Tail& t : tails) {
+        pPopup->m_nTail = t.nTail;
+        DibCanvas caption(50, 30, kUntouched), gradient(50, 30, kUntouched);
+        EXPECT_RGB(gd.clrThemeText, look.OnFillPopupWindowCaption(&caption.cdc(), CRect(10, 10, 40, 20), pPopup));
+        DM(gradient.cdc()).FillGradient(t.rectFilled, look.clrToolBarGradientDark, look.clrToolBarGradientLight, TRUE);
+        EXPECT_TRUE(caption.SameColors(gradient)) << "tail " << t.nTail;
+    }
+    pPopup->m_nTail = QelPopupTail_None;
+    pPopup->SmallCaption = TRUE;
+    pPopup->CaptionGripper = FALSE;
+    DibCanvas thin(50, 30, kUntouched);
+    look.OnFillPopupWindowCaption(&thin.cdc(), CRect(0, 0, 50, 8), pPopup);
+    EXPECT_EQ(50 * 8, thin.Count(look.clrBarGradientLight, CRect(0, 0, 50, 8)));
+    pPopup->CaptionGripper = TRUE;
+    DibCanvas gripper(50, 30, kUntouched), dark(50, 30, kUntouched);
+    look.OnFillPopupWindowCaption(&gripper.cdc(), CRect(0, 0, 50, 8), pPopup);
+    DM(dark.cdc()).FillGradient(CRect(0, 0, 50, 8), look.clrDarkGradientDark, look.clrDarkGradientLight, TRUE);
+    EXPECT_EQ(dark.Pixel(1, 1), gripper.Pixel(1, 1)) << "the dark gradient outside the gripper";
+    EXPECT_GT(gripper.Count(look.clrGripper, CRect(0, 0, 50, 8)), 0) << "the gripper's dots";
+    delete pPopup;
+
+    struct ButtonCase {
+        BOOL bPushed, bHot;
+        COLORREF clrFill;
+    };
+    const ButtonCase buttons[] = {{TRUE, TRUE, look.clrHighlightDnGradientLight},
+                                  {FALSE, TRUE, look.clrMenuBarHighlight},
+                                  {TRUE, FALSE, look.clrMenuBarHighlight}};
+    for (const ButtonCase& b : buttons) {
+        CQelPPopupWndButton button;
+        button.m_bPushed = b.bPushed;
+        button.m_bHighlighted = b.bHot;
+        DibCanvas face(16, 16, kUntouched);
+        EXPECT_TRUE(look.OnErasePopupWindowButton(&face.cdc(), CRect(0, 0, 16, 16), &button));
+        EXPECT_EQ(16 * 16, face.Count(b.clrFill)) << b.bPushed << b.bHot;
+        DibCanvas frame(16, 16, kUntouched);
+        look.OnDrawPopupWindowButtonBorder(&frame.cdc(), CRect(0, 0, 16, 16), &button);
+        EXPECT_RGB(look.clrHighlightBorder, frame.Pixel(0, 8));
+        EXPECT_EQ(kUntouched, frame.Pixel(8, 8));
+    }
+    CQelPPopupWndButton idle;
+    DibCanvas frame(16, 16, kUntouched);
+    look.OnDrawPopupWindowButtonBorder(&frame.cdc(), CRect(0, 0, 16, 16), &idle);
+    EXPECT_EQ(16 * 16, frame.Count(kUntouched)) << "an idle button has no frame";
 }

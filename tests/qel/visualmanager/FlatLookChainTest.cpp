@@ -23,6 +23,7 @@ class FakeScheme : public QelThemeColorSource {
 public:
     int nScheme = 1;
     BOOL bExplorerBarOpen = TRUE;
+    BOOL bMainWindowThemed = TRUE;
     COLORREF clrSys[32] = {};
 
     FakeScheme() {
@@ -38,6 +39,7 @@ public:
         clrSys[COLOR_GRADIENTACTIVECAPTION] = RGB(61, 149, 255);
     }
     int GetColorScheme() override { return nScheme; }
+    BOOL IsMainWindowThemed() override { return bMainWindowThemed; }
     BOOL IsThemeOpen(ThemeClass nClass) override { return nClass != ExplorerBar || bExplorerBarOpen; }
     BOOL GetThemeColor(ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr) override {
         // Distinct colours per request, so a test can tell which one was used.
@@ -331,6 +333,27 @@ TEST_F(FlatLookChain, The2003SmallQueries) {
     EXPECT_EQ(look.clrHighlightBorder, look.GetPopupWindowBorderColor());
     EXPECT_EQ(gd.clrThemeText, look.GetPopupWindowCaptionTextColor(NULL, TRUE));
     EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(1), look.GetCustomizeButtonMargin());
+}
+
+// Without the global-scheme option the scheme is asked only when the visual
+// style themes the main window; otherwise the colours are mixed as for no
+// visual style. With the option the scheme is always asked.
+TEST_F(FlatLookChain, The2003AsksTheSchemeOnlyForAThemedMainWindowWithoutTheGlobalOption) {
+    FakeScheme scheme;
+    scheme.nScheme = 2;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    struct Case {
+        BOOL bGlobal, bMainWindowThemed;
+        int nExpected;
+    };
+    const Case cases[] = {{FALSE, FALSE, -1}, {FALSE, TRUE, 2}, {TRUE, FALSE, 2}, {TRUE, TRUE, 2}};
+    for (const Case& c : cases) {
+        CQelPVisualManager2003::bUseGlobalScheme = c.bGlobal;
+        scheme.bMainWindowThemed = c.bMainWindowThemed;
+        CQelPVisualManager2003 look;
+        EXPECT_EQ(c.nExpected, look.nWindowsColorScheme) << c.bGlobal << c.bMainWindowThemed;
+        EXPECT_EQ(c.nExpected == 2, look.bThemedColorScheme) << c.bGlobal << c.bMainWindowThemed;
+    }
 }
 
 // The row chart's colour record: the base record (the alternate rows' colour

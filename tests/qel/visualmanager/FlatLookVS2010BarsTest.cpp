@@ -100,9 +100,13 @@ struct PaletteEntry {
 };
 
 #define VS2010_MEMBER(member, r, g, b) \
-    {#member, [](CQelPVisualManagerVS2010& v) -> COLORREF { return v.member; }, RGB(r, g, b)}
+    { \
+#member, [](CQelPVisualManagerVS2010 & v) -> COLORREF { return v.member; }, RGB(r, g, b) \
+    }
 #define VS2010_BRUSH(member, r, g, b) \
-    {#member, [](CQelPVisualManagerVS2010& v) -> COLORREF { return BrushColor(v.member); }, RGB(r, g, b)}
+    { \
+#member, [](CQelPVisualManagerVS2010 & v) -> COLORREF { return BrushColor(v.member); }, RGB(r, g, b) \
+    }
 
 const PaletteEntry kVS2010Palette[] = {
     // The look's own fields.
