@@ -398,3 +398,45 @@ TEST_F(FlatLook2003Bars, DesktopAlertBackgroundCaptionsAndButtons) {
     look.OnDrawPopupWindowButtonBorder(&frame.cdc(), CRect(0, 0, 16, 16), &idle);
     EXPECT_EQ(16 * 16, frame.Count(kUntouched)) << "an idle button has no frame";
 }
+
+// ---------------------------------------------------------------------------
+// A docked toolbar's frame
+
+// A docked toolbar paints its non-client frame in the toolbar gradient but
+// for its two top corner pixels, which round the bar, and draws the shadow
+// line along its bottom edge from left + 2 (along the right edge from top + 2
+// on a vertical bar). Its client area is the gradient whole.
+TEST_F(FlatLook2003Bars, DockedToolbarFrameHasRoundTopCornersAndAShadowLine) {
+    FixedScheme blue(1);
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    CQelPVisualManager2003 look;
+    CQelPToolBar toolbar;
+    ASSERT_FALSE(toolbar.IsFloating());
+    const COLORREF L = look.clrToolBarBottomLine;
+    for (BOOL bHorz : {TRUE, FALSE}) {
+        SCOPED_TRACE(bHorz ? "horizontal" : "vertical");
+        toolbar.SetBarStyle(bHorz ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
+        const int w = bHorz ? 60 : 24, h = bHorz ? 24 : 60;
+        const CRect rect(0, 0, w, h);
+        DibCanvas frame(w, h, kUntouched), client(w, h, kUntouched);
+        look.OnFillBarBackground(&frame.cdc(), &toolbar, rect, CRect(0, 0, 0, 0), TRUE);
+        look.OnFillBarBackground(&client.cdc(), &toolbar, rect, CRect(0, 0, 0, 0), FALSE);
+        EXPECT_EQ(0, client.Count(kUntouched));
+        EXPECT_EQ(0, client.Count(L)) << "no line in the client area";
+
+        EXPECT_EQ(kUntouched, frame.Pixel(0, 0));
+        EXPECT_EQ(kUntouched, frame.Pixel(w - 1, 0));
+        EXPECT_EQ(client.Pixel(0, 1), frame.Pixel(0, 1));
+        EXPECT_EQ(client.Pixel(1, 0), frame.Pixel(1, 0));
+        EXPECT_EQ(client.Pixel(w / 2, h / 2), frame.Pixel(w / 2, h / 2));
+        if (bHorz) {
+            EXPECT_EQ(w - 2, frame.Count(L, CRect(2, h - 1, w, h)));
+            EXPECT_EQ(client.Pixel(1, h - 1), frame.Pixel(1, h - 1));
+            EXPECT_EQ(client.Pixel(w - 1, 1), frame.Pixel(w - 1, 1));
+        } else {
+            EXPECT_EQ(h - 2, frame.Count(L, CRect(w - 1, 2, w, h)));
+            EXPECT_EQ(client.Pixel(w - 1, 1), frame.Pixel(w - 1, 1));
+        }
+        EXPECT_EQ(2, frame.Count(kUntouched)) << "only the two top corners";
+    }
+}

@@ -99,7 +99,8 @@ TEST_F(FlatLookXPMenus, SplitLineOfAMenuButton) {
     for (BOOL bHorz : {TRUE, FALSE}) {
         button.m_bHorz = bHorz;
         DibCanvas canvas(20, 20, kUntouched);
-        look.OnDrawMenuButtonBorder(&canvas.cdc(), &button, CRect(5, 5, 15, 15), CQelPVisualManager::ButtonsIsHighlighted);
+        look.OnDrawMenuButtonBorder(&canvas.cdc(), &button, CRect(5, 5, 15, 15),
+                                    CQelPVisualManager::ButtonsIsHighlighted);
         const CRect rectLine = bHorz ? CRect(5, 5, 6, 15) : CRect(5, 5, 15, 6);
         EXPECT_EQ(10, canvas.Count(look.clrHighlightBorder, rectLine)) << bHorz;
         EXPECT_EQ(10, canvas.CountOther(kUntouched)) << bHorz;
