@@ -11,6 +11,7 @@
 #include "QelNoColor.h"
 #include "QelPlannerLookParts.h"
 #include "QelThemeParts.h"
+#include "QelVisualManagerRecords.h"
 
 IMPLEMENT_DYNCREATE(CQelPVisualManager2003, CQelPVisualManagerXP)
 
@@ -138,6 +139,13 @@ int CQelPVisualManager2003::AskColorScheme() {
     return GetStandardWindowsTheme();
 }
 
+BOOL CQelPVisualManager2003::IsMainWindowThemed() {
+    if (m_pThemeColorSource != NULL) return m_pThemeColorSource->IsMainWindowThemed();
+    if (m_pfGetWindowTheme == NULL) return FALSE;
+    CWnd* pMainWnd = AfxGetMainWnd();
+    return pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL && m_pfGetWindowTheme(pMainWnd->GetSafeHwnd()) != NULL;
+}
+
 BOOL CQelPVisualManager2003::IsThemeClassOpen(QelThemeColorSource::ThemeClass nClass) {
     if (m_pThemeColorSource != NULL) return m_pThemeColorSource->IsThemeOpen(nClass);
     return ThemeHandle(nClass) != NULL;
@@ -238,17 +246,8 @@ void CQelPVisualManager2003::OnUpdateSystemColors() {
 }
 
 int CQelPVisualManager2003::FindColorScheme() {
-    int nScheme = -1;
-    if (bUseGlobalScheme || m_pThemeColorSource != NULL) {
-        nScheme = AskColorScheme();
-    } else if (m_pfGetWindowTheme != NULL) {
-        CWnd* pMainWnd = AfxGetMainWnd();
-        if (pMainWnd != NULL && pMainWnd->GetSafeHwnd() != NULL &&
-            m_pfGetWindowTheme(pMainWnd->GetSafeHwnd()) != NULL) {
-            nScheme = AskColorScheme();
-        }
-    }
-    if (!bKeepColorScheme && nScheme != -1) nScheme = 0;
+    const int nScheme = bUseGlobalScheme || IsMainWindowThemed() ? AskColorScheme() : -1;
+    if (!bKeepColorScheme && nScheme != -1) return 0;
     return nScheme;
 }
 
@@ -527,4 +526,20 @@ int CQelPVisualManager2003::GetCustomizeButtonMargin() { return g_QelGlobalUtils
 
 int CQelPVisualManager2003::GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault) {
     return CQelPVisualManagerXP::GetShowAllMenuItemsHeight(pDC, sizeDefault) + 4;
+}
+
+COLORREF CQelPVisualManager2003::GetImageEditorGridColor() {
+    if (!IsFlatColorDisplay()) return CQelPVisualManager::GetImageEditorGridColor();
+    return clrSeparator;
+}
+
+void CQelPVisualManager2003::GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) {
+    CQelPVisualManagerXP::GetRowChartColors(pChart, colors, clrBase);
+    if (!IsFlatColorDisplay()) return;
+    const QelGlobalData& gd = g_QelGlobalData;
+    COLORREF* f = colors.clrField;
+    f[6] = ShadePercent(f[2], TRUE);
+    f[7] = ShadePercent(f[2], FALSE);
+    f[10] = f[11] = gd.clrHilite;
+    f[8] = gd.clrWindowFrame;
 }

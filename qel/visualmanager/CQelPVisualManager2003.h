@@ -50,6 +50,9 @@ public:
     // The Windows colour scheme: -1 no visual style, 0 another style,
     // 1 blue ("normalcolor"), 2 olive ("homestead"), 3 silver ("metallic").
     virtual int GetColorScheme() = 0;
+    // Whether the visual style themes the main window of the thread (asked
+    // only while the look does not take the scheme globally).
+    virtual BOOL IsMainWindowThemed() { return TRUE; }
     virtual BOOL IsThemeOpen(ThemeClass nClass) = 0;
     // GetThemeColor of one part, state and property; FALSE when it fails.
     virtual BOOL GetThemeColor(ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr) = 0;
@@ -81,6 +84,12 @@ public:
     virtual BOOL GetToolTipInfo(QelToolTipParams& params, UINT nType) override;
     virtual int GetCustomizeButtonMargin() override;
     virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault) override;
+    // The separator colour of the XP look; in the XP fallback the base look's theme shadow.
+    virtual COLORREF GetImageEditorGridColor() override;
+    // The base record, then (outside the XP fallback) the alternate rows'
+    // colour shaded to 85 % and 95 % for the two grid lines, the highlight
+    // for the marks and the window frame colour for the dark line.
+    virtual void GetRowChartColors(CWnd* pChart, QelRowChartColors& colors, COLORREF clrBase) override;
 
     // Tab windows and the outlook bar (CQelPVisualManager2003Tabs.cpp).
     virtual void OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) override;
@@ -349,6 +358,7 @@ public:
 protected:
     // The visual style as the colour model sees it (m_pThemeColorSource or UxTheme).
     int AskColorScheme();
+    BOOL IsMainWindowThemed();
     BOOL IsThemeClassOpen(QelThemeColorSource::ThemeClass nClass);
     BOOL ThemeColor(QelThemeColorSource::ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr);
     COLORREF ThemeSysColor(QelThemeColorSource::ThemeClass nClass, int nIndex);

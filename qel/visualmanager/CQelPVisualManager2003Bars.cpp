@@ -41,6 +41,33 @@ private:
     QelBaseLook::ScopedClipRegion m_clip;
 };
 
+// The shadow line of a docked toolbar's frame (rect in window coordinates):
+// along the bottom edge from left + 2, or along the right edge of a vertical
+// bar from top + 2, up to where a customize button the look draws begins.
+void DrawToolBarBottomLine(CDC* pDC, CQelPToolBar* pToolBar, const CRect& rect, BOOL bHorz, CPen& pen) {
+    int nEnd = bHorz ? rect.right : rect.bottom;
+    const int nCount = pToolBar->GetCount();
+    CQelPToolbarButton* pLast = nCount > 0 ? pToolBar->GetButton(nCount - 1) : NULL;
+    if (CQelPVisualManager2003::IsLookDrawnCustomizeButton(pLast) && !pLast->Rect().IsRectEmpty() &&
+        pToolBar->GetSafeHwnd() != NULL) {
+        CRect rectButton = pLast->Rect();
+        CRect rectWindow;
+        pToolBar->GetWindowRect(rectWindow);
+        pToolBar->ClientToScreen(rectButton);
+        rectButton.OffsetRect(-rectWindow.left, -rectWindow.top);
+        nEnd = bHorz ? rectButton.left : rectButton.top;
+    }
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    if (bHorz) {
+        pDC->MoveTo(rect.left + 2, rect.bottom - 1);
+        pDC->LineTo(nEnd, rect.bottom - 1);
+    } else {
+        pDC->MoveTo(rect.right - 1, rect.top + 2);
+        pDC->LineTo(rect.right - 1, nEnd);
+    }
+    pDC->SelectObject(pOldPen);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -119,6 +146,8 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
         pDC->FillRect(rectClip, &brMenuLight);
+        // A menu without an image column (palette menus, drop-down lists) has no gutter.
+        if (!static_cast<CQelPPopupMenuBar*>(pBar)->HasImageColumn()) return;
         CSize sizeImage(0, 0);
         CQelPToolBar::GetMenuImageSize(sizeImage);
         CRect rectGutter = rectClient;
@@ -129,10 +158,22 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     }
     const BOOL bHorz = (pBar->GetCurrentAlignment() & CBRS_ORIENT_HORZ) != 0;
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar)) && !IsMenuBarOf(pBar)) {
-        if (bHorz)
-            dm.FillGradient(rectClient, clrToolBarGradientDark, clrToolBarGradientLight, TRUE, 25);
-        else
-            dm.FillGradient(rectClient, clrToolBarGradientVertLight, clrToolBarGradientVertDark, FALSE, 25);
+        CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(pBar);
+        // A docked toolbar's frame: its two top corner pixels stay unpainted,
+        // rounding the bar, and a shadow line runs along its far edge.
+        const BOOL bFrame = bNCArea && !pToolBar->IsFloating();
+        {
+            ScopedClip clip(pDC, rectClient);
+            if (bFrame) {
+                pDC->ExcludeClipRect(rectClient.left, rectClient.top, rectClient.left + 1, rectClient.top + 1);
+                pDC->ExcludeClipRect(rectClient.right - 1, rectClient.top, rectClient.right, rectClient.top + 1);
+            }
+            if (bHorz)
+                dm.FillGradient(rectClient, clrToolBarGradientDark, clrToolBarGradientLight, TRUE, 25);
+            else
+                dm.FillGradient(rectClient, clrToolBarGradientVertLight, clrToolBarGradientVertDark, FALSE, 25);
+        }
+        if (bFrame) DrawToolBarBottomLine(pDC, pToolBar, rectClient, bHorz, penBottomLine);
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBoxPage)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBox)) ||

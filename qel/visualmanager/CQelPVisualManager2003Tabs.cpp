@@ -186,8 +186,8 @@ void CQelPVisualManager2003::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL b
 }
 
 // An idle tab without a colour of its own stays unfilled, except in the
-// sloped and rounded styles; an active one takes the window colour there,
-// the bar colour elsewhere.
+// sloped and rounded styles and in looks that fill every 3-D tab; an active
+// one takes the window colour there, the bar colour elsewhere.
 void CQelPVisualManager2003::OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
                                            CQelPBaseTabWnd* pTabWnd) {
     const int nStyle = pTabWnd != NULL ? Look2003TabStyle(pTabWnd) : -1;
@@ -199,7 +199,10 @@ void CQelPVisualManager2003::OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbr
     const QelGlobalData& gd = g_QelGlobalData;
     COLORREF c = pTabWnd->GetTabBkColor(iTab);
     if (c == QelNoColor) {
-        const BOOL bWindowFill = nStyle == CQelPTabWnd::STYLE_3D_VS2005 || pTabWnd->IsRoundedTab();
+        // Looks that fill every 3-D tab (m_bAlwaysFillTabs, the VS2005 line)
+        // give the active tab the window colour like the VS2005 and rounded
+        // styles do, and shade the others.
+        const BOOL bWindowFill = m_bAlwaysFillTabs || nStyle == CQelPTabWnd::STYLE_3D_VS2005 || pTabWnd->IsRoundedTab();
         if (bWindowFill && bIsActive) {
             pDC->FillRect(rectFill, const_cast<CBrush*>(IsDarkTheme() ? &gd.brThemeFace : &gd.brWindow));
             return;

@@ -42,6 +42,7 @@ BOOL HoldsBaseToolBar(CQelPMiniFrameWnd* pFrameWnd) {
 }
 
 // The image column of a menu: menu image width + 2 x the image margin + 2.
+// A menu without an image column (HasImageColumn) gets no gutter at all.
 CRect MenuGutter(CQelPVisualManager* pLook, const CRect& rect) {
     CSize sizeImage(0, 0);
     CQelPToolBar::GetMenuImageSize(sizeImage);
@@ -157,6 +158,7 @@ void CQelPVisualManagerVS2008::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
     }
     if (rectClip.IsRectEmpty()) rectClip = rectClient;
     pDC->FillRect(rectClip, &brMenuLight);
+    if (!static_cast<CQelPPopupMenuBar*>(pBar)->HasImageColumn()) return;
     CRect rectGutter = MenuGutter(this, rectClient);
     rectGutter.DeflateRect(0, 1);
     pDC->FillSolidRect(rectGutter, RGB(241, 241, 241));
@@ -310,7 +312,12 @@ void CQelPVisualManagerVS2010::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
         dm.FillGradient(rectClient, clrMenuBarGradientDark, clrMenuBarGradientLight, TRUE);
         return;
     }
-    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar))) {
+    // The auto-hide strips show the patterned ramp of the frame behind them.
+    if (QelIsKindOfName(pBar, "CQelPAutoHideDockBar") || QelIsKindOfName(pBar, "CQelPAutoHideToolBar")) {
+        OnFillPatternBackground(pDC, rectClient, pBar);
+        return;
+    }
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar)) || QelIsKindOfName(pBar, "CQelPRibbonStatusBar")) {
         pDC->FillRect(rectClip, &brStatusBar);
         return;
     }
@@ -321,6 +328,7 @@ void CQelPVisualManagerVS2010::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
         dm.FillGradient(rectClient, clrMenuLight, clrMenuGradientEnd, TRUE);
+        if (!static_cast<CQelPPopupMenuBar*>(pBar)->HasImageColumn()) return;
         CRect rectGutter = MenuGutter(this, rectClient);
         rectGutter.DeflateRect(0, 1);
         pDC->FillRect(rectGutter, &brLightFace);

@@ -145,6 +145,8 @@ void CQelPVisualManagerXP::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pB
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
         pDC->FillRect(rectFill, &brMenuLight);
+        // A menu without an image column (palette menus, drop-down lists) has no gutter.
+        if (!static_cast<CQelPPopupMenuBar*>(pBar)->HasImageColumn()) return;
         CSize sizeImage(0, 0);
         CQelPToolBar::GetMenuImageSize(sizeImage);
         CRect rectColumn = rectClient;
@@ -155,6 +157,11 @@ void CQelPVisualManagerXP::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pB
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar)) && !HasDialogLook(pBar)) {
         pDC->FillRect(rectFill, &brBarBackground);
+        return;
+    }
+    // The strip along a frame edge that holds the auto-hide buttons.
+    if (QelIsKindOfName(pBar, "CQelPAutoHideDockBar")) {
+        pDC->FillRect(rectFill, &brFaceLight);
         return;
     }
     CQelPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);

@@ -3,6 +3,7 @@
 // look's tabs of the TAB visual style (seen through a spy).
 #include "BaseLookFixture.h"
 #include "CQelPButton.h"
+#include "CQelPDrawManager.h"
 #include "CQelPTabWnd.h"
 #include "CQelPTasksPaneGroup.h"
 #include "CQelPVisualManager2003.h"
@@ -88,6 +89,35 @@ TEST_F(FlatLook2003Tabs, IdleTabOfScrolledStyleIsNotFilled) {
     pLook->OnFillTabArea(&active.cdc(), rect, &brush, 0, TRUE, &host.tab);
     EXPECT_EQ(80 * 40, idle.Count(kUntouched));
     EXPECT_EQ(0, active.Count(kUntouched, rect));
+}
+
+// A look that fills every 3-D tab (the VS2005 line sets the base option)
+// gives an active tab without a colour of its own the window colour and
+// shades an idle one from the dark bar colour at 105 %, whatever the style.
+TEST_F(FlatLook2003Tabs, LooksThatFillEveryTabFillIdleAndActiveTabs) {
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    pLook->m_bAlwaysFillTabs = TRUE;
+    Look2003TabHost host(CQelPTabWnd::STYLE_3D_SCROLLED);
+    CBrush brush(RGB(0, 200, 0));
+    const CRect rect(10, 10, 60, 30);
+    DibCanvas idle(80, 40, kUntouched), active(80, 40, kUntouched);
+    pLook->OnFillTabArea(&idle.cdc(), rect, &brush, 1, FALSE, &host.tab);
+    pLook->OnFillTabArea(&active.cdc(), rect, &brush, 0, TRUE, &host.tab);
+    EXPECT_EQ(50 * 20, active.Count(g_QelGlobalData.clrWindow, rect));
+    EXPECT_EQ(0, idle.Count(kUntouched, rect)) << "the idle tab is shaded";
+    const COLORREF c = CQelPDrawManager::ScaleColorPercent(pLook->clrBarGradientDark, 105);
+    const COLORREF d = CQelPDrawManager::ScaleColorPercent(c, 120);
+    EXPECT_TRUE(idle.Pixel(30, 10) == c || idle.Pixel(30, 10) == d || idle.Pixel(30, 29) == c ||
+                idle.Pixel(30, 29) == d)
+        << flatlook::Rgb(idle.Pixel(30, 10)) << " " << flatlook::Rgb(idle.Pixel(30, 29));
+
+    // The VS2005 look sets the option itself.
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManager* pVS2005 = Install(RUNTIME_CLASS(CQelPVisualManagerVS2005));
+    DibCanvas idle2005(80, 40, kUntouched);
+    pVS2005->OnFillTabArea(&idle2005.cdc(), rect, &brush, 1, FALSE, &host.tab);
+    EXPECT_EQ(0, idle2005.Count(kUntouched, rect));
 }
 
 // The strip button painted with the strip behind it and the group caption

@@ -10,6 +10,7 @@
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
+#include "QelVisualManagerRecords.h"
 
 using namespace flatlook;
 
@@ -22,6 +23,7 @@ class FakeScheme : public QelThemeColorSource {
 public:
     int nScheme = 1;
     BOOL bExplorerBarOpen = TRUE;
+    BOOL bMainWindowThemed = TRUE;
     COLORREF clrSys[32] = {};
 
     FakeScheme() {
@@ -37,6 +39,7 @@ public:
         clrSys[COLOR_GRADIENTACTIVECAPTION] = RGB(61, 149, 255);
     }
     int GetColorScheme() override { return nScheme; }
+    BOOL IsMainWindowThemed() override { return bMainWindowThemed; }
     BOOL IsThemeOpen(ThemeClass nClass) override { return nClass != ExplorerBar || bExplorerBarOpen; }
     BOOL GetThemeColor(ThemeClass nClass, int nPart, int nState, int nProp, COLORREF& clr) override {
         // Distinct colours per request, so a test can tell which one was used.
@@ -330,6 +333,74 @@ TEST_F(FlatLookChain, The2003SmallQueries) {
     EXPECT_EQ(look.clrHighlightBorder, look.GetPopupWindowBorderColor());
     EXPECT_EQ(gd.clrThemeText, look.GetPopupWindowCaptionTextColor(NULL, TRUE));
     EXPECT_EQ(g_QelGlobalUtils.ScaleByDPI(1), look.GetCustomizeButtonMargin());
+}
+
+// Without the global-scheme option the scheme is asked only when the visual
+// style themes the main window; otherwise the colours are mixed as for no
+// visual style. With the option the scheme is always asked.
+TEST_F(FlatLookChain, The2003AsksTheSchemeOnlyForAThemedMainWindowWithoutTheGlobalOption) {
+    FakeScheme scheme;
+    scheme.nScheme = 2;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    struct Case {
+        BOOL bGlobal, bMainWindowThemed;
+        int nExpected;
+    };
+    const Case cases[] = {{FALSE, FALSE, -1}, {FALSE, TRUE, 2}, {TRUE, FALSE, 2}, {TRUE, TRUE, 2}};
+    for (const Case& c : cases) {
+        CQelPVisualManager2003::bUseGlobalScheme = c.bGlobal;
+        scheme.bMainWindowThemed = c.bMainWindowThemed;
+        CQelPVisualManager2003 look;
+        EXPECT_EQ(c.nExpected, look.nWindowsColorScheme) << c.bGlobal << c.bMainWindowThemed;
+        EXPECT_EQ(c.nExpected == 2, look.bThemedColorScheme) << c.bGlobal << c.bMainWindowThemed;
+    }
+}
+
+// The row chart's colour record: the base record (the alternate rows' colour
+// from the base colour's lightness raised to 0.85, less 0.05), then the two
+// grid lines in that colour shaded to 85 % and 95 %, the marks in the
+// highlight and the dark line in the window frame colour. The XP fallback
+// keeps the base record.
+TEST_F(FlatLookChain, The2003RowChartColoursShadeTheAlternateRowColour) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    const COLORREF kUnset = RGB(1, 2, 3);
+    for (COLORREF clrBase : {RGB(0, 0, 200), QelNoColor}) {
+        CQelPVisualManager2003 look;
+        QelRowChartColors colors, base;
+        for (int i = 0; i < 12; i++) colors.clrField[i] = base.clrField[i] = kUnset;
+        look.GetRowChartColors(NULL, colors, clrBase);
+        look.CQelPVisualManager::GetRowChartColors(NULL, base, clrBase);
+        const COLORREF* f = colors.clrField;
+        for (int i : {0, 1, 2, 3, 5, 9}) EXPECT_EQ(base.clrField[i], f[i]) << "field " << i + 1;
+        EXPECT_EQ(kUnset, f[4]) << "field 5 stays as the caller set it";
+        EXPECT_EQ(DM::ScaleColorPercent(f[2], 85), f[6]);
+        EXPECT_EQ(DM::ScaleColorPercent(f[2], 95), f[7]);
+        EXPECT_EQ(gd.clrWindowFrame, f[8]);
+        EXPECT_EQ(gd.clrHilite, f[10]);
+        EXPECT_EQ(gd.clrHilite, f[11]);
+    }
+
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManager2003 look;
+    QelRowChartColors colors, base;
+    for (int i = 0; i < 12; i++) colors.clrField[i] = base.clrField[i] = kUnset;
+    look.GetRowChartColors(NULL, colors, RGB(0, 0, 200));
+    look.CQelPVisualManager::GetRowChartColors(NULL, base, RGB(0, 0, 200));
+    for (int i = 0; i < 12; i++) EXPECT_EQ(base.clrField[i], colors.clrField[i]) << "fallback, field " << i + 1;
+}
+
+// The separator colour query answers the XP separator colour, and in the XP
+// fallback the base look's theme shadow.
+TEST_F(FlatLookChain, The2003SeparatorColourQueryFollowsTheFallback) {
+    {
+        CQelPVisualManager2003 look;
+        look.clrSeparator = RGB(9, 8, 7);
+        EXPECT_EQ(RGB(9, 8, 7), look.GetImageEditorGridColor());
+    }
+    ScopedDisplay display(8, FALSE);
+    CQelPVisualManager2003 look;
+    look.clrSeparator = RGB(9, 8, 7);
+    EXPECT_EQ(g_QelGlobalData.clrThemeShadow, look.GetImageEditorGridColor());
 }
 
 // ---------------------------------------------------------------------------

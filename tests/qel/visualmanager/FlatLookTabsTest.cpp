@@ -665,6 +665,9 @@ class FlatLookVS2005Tabs : public FlatLookTest {};
 TEST_F(FlatLookVS2005Tabs, ActivePlainTabTakesTheWindowColoursForTheCall) {
     auto* pLook = static_cast<CQelPVisualManagerVS2005*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2005)));
     ASSERT_TRUE(CQelPVisualManagerXP::IsFlatColorDisplay());
+    // The look's fill of every 3-D tab gives an active tab without a colour
+    // the window colour anyway; without it the substituted colour shows.
+    pLook->m_bAlwaysFillTabs = FALSE;
     const QelGlobalData& gd = g_QelGlobalData;
     struct Case {
         const char* name;
