@@ -165,6 +165,7 @@ void CQelPToolBarColorButton::OnDraw(CDC* pDC, const CRect& rectCell, CQelPToolB
 // ---- The bar: construction ---------------------------------------------------------------
 
 void CQelPColorBar::CommonInit() {
+    m_bActiveInCustomizeMode = FALSE;
     m_nNumColumns = 0;
     m_nNumRowsHorz = 0;
     m_nNumColumnsVert = 0;
@@ -820,25 +821,33 @@ void CQelPColorBar::OnNcPaint() {
         Default();
 }
 
+BOOL CQelPColorBar::IgnoresTheMouse() const { return QelCustomizeMode != NULL && !m_bActiveInCustomizeMode; }
+
 void CQelPColorBar::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (QelCustomizeMode != NULL) return;
+    if (IgnoresTheMouse()) return;
     if (HitTest(point) < 0) CQelPToolBar::OnLButtonDown(nFlags, point);
 }
 
 void CQelPColorBar::OnLButtonUp(UINT nFlags, CPoint point) {
-    if (QelCustomizeMode != NULL) return;
+    if (IgnoresTheMouse()) return;
     int iHit = HitTest(point);
     if (iHit >= 0) m_iButtonCapture = iHit;
+    // Kept active while the toolbars are customized, the bar chooses as it
+    // does outside that mode instead of taking part in the customization.
+    if (QelCustomizeMode != NULL) {
+        ReleaseButton(nFlags, point);
+        return;
+    }
     CQelPToolBar::OnLButtonUp(nFlags, point);
 }
 
 void CQelPColorBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    if (QelCustomizeMode != NULL) return;
+    if (IgnoresTheMouse()) return;
     CQelPToolBar::OnLButtonDblClk(nFlags, point);
 }
 
 void CQelPColorBar::OnMouseMove(UINT nFlags, CPoint point) {
-    if (QelCustomizeMode != NULL) return;
+    if (IgnoresTheMouse()) return;
     CQelPToolBar::OnMouseMove(nFlags, point);
 }
 

@@ -144,6 +144,10 @@ public:
     static BOOL CreatePaletteFromColors(const CArray<COLORREF, COLORREF>& arColors, CPalette& palette);
     static void FillColorsFromPalette(CPalette* pPalette, CArray<COLORREF, COLORREF>& colors);
 
+    // Keeps the bar answering the mouse while the toolbars are customized
+    // (the button image editor, opened from the customization sheet, picks
+    // its colours here); off, the bar ignores the mouse in that mode.
+    BOOL m_bActiveInCustomizeMode;
     int m_nNumColumns;
     int m_nNumRowsHorz;
     int m_nNumColumnsVert;
@@ -175,6 +179,9 @@ protected:
     afx_msg void OnNcPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    // Whether the mouse is ignored: customize mode is on and the bar is not
+    // kept active in it.
+    BOOL IgnoresTheMouse() const;
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);

@@ -115,6 +115,8 @@ BOOL CQelPImageEditDlg::OnInitDialog() {
     // The colour bar in the colour placeholder.
     m_wndColorPickerLocation.ShowWindow(SW_HIDE);
     const CRect rectColors = PlaceOf(m_wndColorPickerLocation, this);
+    // The editor is opened from the customization sheet: its colours stay pickable.
+    m_wndColorBar.m_bActiveInCustomizeMode = TRUE;
     if (m_nBitsPerPixel > 0 && m_nBitsPerPixel <= 8) {
         // The default system palette without its four "extra" entries 8-11.
         PALETTEENTRY sys[20] = {};

@@ -274,9 +274,14 @@ TEST(ColorBar, CustomizeModeIgnoresTheMouseAndRefusesThePopup) {
     CColorPopup* popup = new CColorPopup(Palette(10), QelNoColor, NULL, NULL, NULL, docs, 0, 0, 0, QelNoColor, 77);
     EXPECT_FALSE(popup->Create(e.host.Wnd(), 100, 100, NULL, FALSE, FALSE));
     delete popup;
-    QelCustomizeMode = NULL;
+    // A bar kept active in customize mode (the image editor's) still chooses.
+    e.bar.m_bActiveInCustomizeMode = TRUE;
     e.Click(2);
     EXPECT_EQ(1u, log.got.size());
+    e.bar.m_bActiveInCustomizeMode = FALSE;
+    QelCustomizeMode = NULL;
+    e.Click(3);
+    EXPECT_EQ(2u, log.got.size());
 }
 
 TEST(ColorBar, PaletteOfAtMostHundredColoursOnlyAtEightBits) {
