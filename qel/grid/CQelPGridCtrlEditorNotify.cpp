@@ -33,15 +33,6 @@ CQelPGridItem* EditingItemOf(CQelPGridRow* pRow) {
     return NULL;
 }
 
-// The editor's text differs from the item's value text.
-BOOL IsEditorTextChanged(CQelPGridItem* pItem) {
-    CWnd* pEdit = pItem->GetInPlaceWnd();
-    if (pEdit == NULL || pEdit->GetSafeHwnd() == NULL) return FALSE;
-    CString strText;
-    pEdit->GetWindowText(strText);
-    return strText != pItem->FormatItem();
-}
-
 }  // namespace
 
 BOOL CQelPGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -60,7 +51,10 @@ BOOL CQelPGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
 
     if (nId == EditorNotifyEditId && (nCode == EN_KILLFOCUS || nCode == EditorNotifyButtonKillFocus)) {
         if (pEditor == NULL || pEditor->GetSafeHwnd() != hWndFrom) return TRUE;
-        if (nCode == EN_KILLFOCUS && m_dwEndEditReason != 0 && !IsEditorTextChanged(pItem)) return TRUE;
+        // With an end already asked for, only a text the row has not taken
+        // (nothing taken in this edit, or typed on since) ends the edit
+        // here; a refused text or the one just taken leaves it to that end.
+        if (nCode == EN_KILLFOCUS && m_dwEndEditReason != 0 && !pRow->IsEditTextChanged()) return TRUE;
         EndEditOnEditorFocusLoss(pRow, pItem, ::GetFocus());
         return TRUE;
     }
