@@ -265,6 +265,31 @@ TEST_F(GridDragDrop, DraggingOverTheBottomRowHeightScrollsOneLine) {
     EXPECT_EQ(h, tall.GetVertScrollPos());
 }
 
+// Within a row height of the data area's right edge a drag scrolls a line
+// to the right, within one of its left edge a line back; the middle of the
+// rows scrolls nothing.
+TEST_F(GridDragDrop, DraggingNearTheSideEdgesScrollsSideways) {
+    TestGrid wide;
+    ASSERT_TRUE(wide.CreateIn(owner.Wnd(), 300, 150, 9));
+    wide.AddColumns(4, 200);
+    wide.AddRows(2);
+    wide.AdjustLayout();
+    const CRect list = wide.GetListArea();
+    const int h = wide.m_nRowHeight;
+    const int y = list.CenterPoint().y;
+    ASSERT_GT(list.Height(), 2 * h) << "the middle lies outside the top and bottom strips";
+    ASSERT_EQ(0, wide.m_nHorzScrollOffset);
+    EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, wide.OnDragScroll(0, CPoint(list.right - h / 2, y)));
+    const int nOneLine = wide.m_nHorzScrollOffset;
+    EXPECT_GT(nOneLine, 0);
+    wide.OnDragScroll(0, list.CenterPoint());
+    EXPECT_EQ(nOneLine, wide.m_nHorzScrollOffset);
+    wide.OnDragScroll(0, CPoint(list.right - h / 2, y));
+    EXPECT_GT(wide.m_nHorzScrollOffset, nOneLine);
+    wide.OnDragScroll(0, CPoint(list.left + h / 2, y));
+    EXPECT_EQ(nOneLine, wide.m_nHorzScrollOffset);
+}
+
 TEST_F(GridDragDrop, DataTheGridCannotTakeHasNoEffect) {
     Select(grid, 0, 0, 1, 1);
     g_drive = [&](COleDataObject& data) {
