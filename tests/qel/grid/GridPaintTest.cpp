@@ -664,6 +664,36 @@ TEST_F(GridPaint, TheCurrentCellsDarkFrame) {
     }
 }
 
+// A grid of one visible column without whole-row selection, selection frame
+// or full-cell highlight is a list: a highlighted cell shows the selection
+// fill under its text only (the text's room, two pixels round it); with the
+// full-cell highlight the whole cell is filled.
+TEST_F(GridPaint, AListHighlightsOnlyTheTextOfASelectedCell) {
+    const COLORREF PaintSel = RGB(255, 200, 0);
+    QelP_GRID_COLOR_DATA set = PaintColorSet();
+    set.m_SelColors.m_clrBackground = PaintSel;
+    set.m_SelInactiveColors.m_clrBackground = PaintSel;
+    grid.SetColorTheme(set);
+    grid.AddColumns(1, 300);
+    grid.AddRows(2);
+    grid.GetRow(1)->GetItem(0)->SetValue(COleVariant(_T("WWW")), FALSE);
+    grid.AdjustLayout();
+    grid.m_bShowSelectionBorder = FALSE;
+    grid.SetCurSel(CQelPGridCellId(0, 0), 0x0A0, FALSE);
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x140, FALSE);
+    ASSERT_TRUE(grid.GetRow(1)->GetItem(0)->IsSelected());
+    const CRect cell = grid.GetRow(1)->GetItem(0)->GetRect();
+    const int y = cell.CenterPoint().y;
+    for (BOOL bFullCell : {FALSE, TRUE}) {
+        SCOPED_TRACE(bFullCell ? "full-cell highlight" : "list");
+        grid.m_bFullCellHighlight = bFullCell;
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        EXPECT_EQ(PaintSel, canvas.Pixel(cell.left + PaintPx(2), y)) << "before the text";
+        EXPECT_EQ(bFullCell ? PaintSel : PaintBack, canvas.Pixel(cell.right - 10, y)) << "far right of the text";
+    }
+}
+
 // A grid that keeps the boxes it is asked to draw sort arrows in.
 class SortArrowGrid : public TestGrid {
 public:

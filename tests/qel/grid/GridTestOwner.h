@@ -98,6 +98,7 @@ public:
     using CQelPGridCtrl::m_bFixedGroupRows;
     using CQelPGridCtrl::m_bFlatGroups;
     using CQelPGridCtrl::m_bFocused;
+    using CQelPGridCtrl::m_bFullCellHighlight;
     using CQelPGridCtrl::m_bGridItemBorders;
     using CQelPGridCtrl::m_bGridLines;
     using CQelPGridCtrl::m_bInvertSelOnCtrl;
