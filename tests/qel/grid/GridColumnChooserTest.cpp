@@ -144,20 +144,24 @@ TEST_F(GridColumnChooser, ClosingHidesItTellsTheOwnerAndShowingAgainReusesIt) {
 
 // With nothing hidden the chooser paints its empty-list text in the grayed
 // text colour on the button face, starting half a text height above the
-// middle (read back from the window on the screen).
+// middle; a themed chooser is filled by the look. (Read back from the
+// window on the screen.)
 TEST_F(GridColumnChooser, AnEmptyChooserPaintsItsTextGrayedOnTheButtonFace) {
     grid.ShowColumnChooser(TRUE);
     CQelPGridColumnChooser* pChooser = grid.GetColumnChooser();
     ASSERT_TRUE(pChooser->IsEmpty());
     ::SetWindowPos(pChooser->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    pChooser->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    FlushEvents();
     CRect rectClient;
     pChooser->GetClientRect(rectClient);
     DibCanvas canvas(rectClient.Width(), rectClient.Height());
-    CClientDC dc(pChooser);
-    ::BitBlt(canvas.dc(), 0, 0, rectClient.Width(), rectClient.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
-    ::GdiFlush();
+    auto capture = [&] {
+        FlushEvents();
+        CClientDC dc(pChooser);
+        ::BitBlt(canvas.dc(), 0, 0, rectClient.Width(), rectClient.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+        ::GdiFlush();
+    };
+    pChooser->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    capture();
     const COLORREF clrFace = g_QelGlobalData.clrBtnFace;
     const COLORREF clrText = g_QelGlobalData.clrGrayedText;
     ASSERT_NE(clrFace, clrText);
@@ -167,6 +171,13 @@ TEST_F(GridColumnChooser, AnEmptyChooserPaintsItsTextGrayedOnTheButtonFace) {
     EXPECT_EQ(0, canvas.CountOther(clrFace, CRect(0, 0, rectClient.Width(), std::max(0, yText))))
         << "nothing above the text";
     EXPECT_LT(0, canvas.Count(clrText)) << "the text";
+
+    // Themed, at once redrawn: the look fills the background (the default
+    // look's group-by box background, the shadow colour).
+    grid.ShowColumnChooser(TRUE, TRUE);
+    capture();
+    EXPECT_EQ(g_QelGlobalData.clrBtnShadow, canvas.Pixel(2, 2));
+    EXPECT_EQ(0, canvas.Count(clrFace));
 }
 
 TEST_F(GridColumnChooser, AStoredRectangleOffTheWorkAreaIsMovedInside) {
