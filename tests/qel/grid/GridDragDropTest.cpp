@@ -18,6 +18,7 @@
 #include "CQelPGridRow.h"
 #include "CQelPGridSerializeManager.h"
 #include "GridTestOwner.h"
+#include "HeldKeys.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
@@ -288,6 +289,70 @@ TEST_F(GridDragDrop, DraggingNearTheSideEdgesScrollsSideways) {
     EXPECT_GT(wide.m_nHorzScrollOffset, nOneLine);
     wide.OnDragScroll(0, CPoint(list.left + h / 2, y));
     EXPECT_EQ(nOneLine, wide.m_nHorzScrollOffset);
+}
+
+// A grid that counts the clicks its row header hook hears.
+class RowHeaderGrid : public TestGrid {
+public:
+    void OnRowHeaderClickHook(CQelPGridRow*, CRect) override { hookCalls++; }
+    int hookCalls = 0;
+};
+
+// A press on the header of a fully selected row arms a drag of the rows: a
+// move of more than 5 pixels drags them as rows (from the row, column 0),
+// and then the side strips scroll nothing; released without a move the
+// press selects that row alone.
+TEST_F(GridDragDrop, APressOnASelectedRowsHeaderDragsTheRows) {
+    RowHeaderGrid rows;
+    ASSERT_TRUE(rows.CreateIn(owner.Wnd(), 300, 200, 9));
+    rows.EnableRowHeader(TRUE);
+    Fill(rows);
+    rows.GetColumnsInfo().SetColumnWidth(3, 300);
+    rows.AdjustLayout();
+    rows.SetCurSel(CQelPGridCellId(1, -1), Click, FALSE);
+    rows.SetCurSel(CQelPGridCellId(2, -1), Drag, FALSE);
+    ASSERT_TRUE(rows.IsRowSelected(1, TRUE));
+    const CRect rectHeader = rows.GetRowHeaderArea();
+    const CRect rectRow = rows.GetRow(1)->GetRect();
+    const CPoint p((rectHeader.left + rectHeader.right) / 2, rectRow.CenterPoint().y);
+    ASSERT_NE(nullptr, rows.HitTestRowHeader(p));
+
+    const CRect list = rows.GetListArea();
+    const int h = rows.m_nRowHeight;
+    g_drive = [&](COleDataObject&) {
+        EXPECT_TRUE(rows.IsRowDrag());
+        EXPECT_EQ(0, rows.m_nHorzScrollOffset);
+        rows.OnDragScroll(0, CPoint(list.right - h / 2, list.CenterPoint().y));
+        EXPECT_EQ(0, rows.m_nHorzScrollOffset) << "a row drag does not scroll sideways";
+        return DROPEFFECT_NONE;
+    };
+    {
+        HeldKeys button({VK_LBUTTON});
+        rows.LButtonDown(p);
+    }
+    EXPECT_EQ(1, rows.hookCalls);
+    ASSERT_TRUE(rows.IsDragPending());
+    CQelPGridRange range;
+    ASSERT_EQ(1, rows.GetSelectionCount());
+    rows.GetSelection(0, range);
+    EXPECT_EQ(2, range.m_nBottom) << "the press keeps the selection";
+    rows.MouseMove(p + CPoint(0, 6));
+    EXPECT_EQ(1, g_dragLoops);
+    EXPECT_FALSE(rows.IsDragPending());
+
+    {
+        HeldKeys button({VK_LBUTTON});
+        rows.LButtonDown(p);
+    }
+    ASSERT_TRUE(rows.IsDragPending());
+    rows.LButtonUp(p);
+    EXPECT_FALSE(rows.IsDragPending());
+    EXPECT_EQ(3, rows.hookCalls);
+    ASSERT_EQ(1, rows.GetSelectionCount());
+    rows.GetSelection(0, range);
+    EXPECT_EQ(1, range.m_nTop);
+    EXPECT_EQ(1, range.m_nBottom);
+    EXPECT_EQ(1, g_dragLoops);
 }
 
 TEST_F(GridDragDrop, DataTheGridCannotTakeHasNoEffect) {
