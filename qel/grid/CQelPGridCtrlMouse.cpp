@@ -449,7 +449,6 @@ void CQelPGridCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
     // on the item.
     if (m_bDragPending) {
         if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
-        const CPoint ptPress = m_ptDragStart;
         EndDragItems();
         CRect rectCell;
         if (CQelPGridRow* pHeaderRow = HitTestRowHeader(point, &rectCell)) {
@@ -459,8 +458,15 @@ void CQelPGridCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
         }
         CQelPGridCellId id;
         CQelPGridItem* pItem = NULL;
-        HitTest(ptPress, id, pItem);
-        if (id.IsValid()) SelectByPointer(id, GRID_SEL_NEW | GRID_SEL_BY_CLICK, pItem);
+        HitTest(point, id, pItem);
+        SelectByPointer(id, GRID_SEL_NEW | GRID_SEL_BY_CLICK, pItem);
+        // The click on the item, as a press and release on the active item.
+        pItem = GetCurSelItem();
+        if (pItem != NULL && pItem->IsEnabled()) {
+            DoItemClick(pItem, WM_LBUTTONDOWN, point, FALSE, FALSE);
+            pItem = GetCurSelItem();
+            if (pItem != NULL) pItem->OnClickValue(WM_LBUTTONUP, point);
+        }
         return;
     }
 

@@ -128,6 +128,32 @@ TEST_F(GridDragDrop, AMoveOfFivePixelsStartsNothingAndOfSixADrag) {
     EXPECT_EQ(1, g_dragLoops);
 }
 
+// A press on a selected item that is released without a drag is a click on
+// that item: it becomes the only selection and, being the active item now,
+// is edited (begin reason 0x8000).
+TEST_F(GridDragDrop, AReleaseWithoutADragClicksTheItemAndEditsIt) {
+    Select(grid, 1, 1, 2, 2);
+    const CPoint p = grid.CellCenter(2, 2);
+    owner.Clear();
+    {
+        HeldKeys button({VK_LBUTTON});
+        grid.LButtonDown(p);
+    }
+    ASSERT_TRUE(grid.IsDragPending());
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing()) << "the press alone edits nothing";
+    grid.LButtonUp(p + CPoint(2, 0));
+    EXPECT_FALSE(grid.IsDragPending());
+    EXPECT_EQ(CQelPGridRange(2, 2, 2, 2), OnlyRange(grid));
+    EXPECT_EQ(CQelPGridCellId(2, 2), grid.GetCurSelItemID());
+    ASSERT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ(0x8000u, begins[0].item.dwReason);
+    EXPECT_EQ(2, begins[0].item.nColumn);
+    grid.EndEditItem(FALSE);
+    EXPECT_EQ(0, g_dragLoops);
+}
+
 TEST_F(GridDragDrop, AnOwnerThatAnswersTheBeginMessageTakesTheDrag) {
     ASSERT_TRUE(::SetWindowSubclass(owner.Hwnd(), BeginDragReply, 1, 1));
     Select(grid, 1, 1, 1, 1);
