@@ -9,9 +9,11 @@
 // without its value never takes it on the way out.
 #include <afxwin.h>
 
+#include "CQelPGridColumnChooser.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "CQelPGridView.h"
 
 namespace {
 
@@ -80,7 +82,14 @@ void CQelPGridCtrl::EndEditOnEditorFocusLoss(CQelPGridRow* pRow, CQelPGridItem* 
         if (pEditor != NULL && pEditor->GetSafeHwnd() != NULL) pEditor->SetFocus();
         return;
     }
-    // The grid no longer has the focus either: it shows the unfocused look.
+    // The grid's own focus-loss handling for the window that has the focus
+    // now: its column chooser and the grid view that holds it keep the
+    // focused look; anywhere else the grid shows the unfocused look.
+    CWnd* pNewFocus = hWndNewFocus != NULL ? CWnd::FromHandle(hWndNewFocus) : NULL;
+    if (pNewFocus != NULL && m_pColumnChooser != NULL && m_pColumnChooser->GetSafeHwnd() == hWndNewFocus) return;
+    if (pNewFocus != NULL && hWndNewFocus == ::GetParent(GetSafeHwnd()) &&
+        pNewFocus->IsKindOf(RUNTIME_CLASS(CQelPGridView)))
+        return;
     m_bFocused = FALSE;
     for (POSITION pos = m_lstSel.GetHeadPosition(); pos != NULL;) InvalidateRange(*m_lstSel.GetNext(pos));
     if (pRow != NULL && GetCurSel() == pRow) pRow->Redraw();
