@@ -9,9 +9,11 @@
 // without its value never takes it on the way out.
 #include <afxwin.h>
 
+#include "CQelPGridColumnChooser.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "CQelPGridView.h"
 
 namespace {
 
@@ -33,15 +35,6 @@ CQelPGridItem* EditingItemOf(CQelPGridRow* pRow) {
     return NULL;
 }
 
-// The editor's text differs from the item's value text.
-BOOL IsEditorTextChanged(CQelPGridItem* pItem) {
-    CWnd* pEdit = pItem->GetInPlaceWnd();
-    if (pEdit == NULL || pEdit->GetSafeHwnd() == NULL) return FALSE;
-    CString strText;
-    pEdit->GetWindowText(strText);
-    return strText != pItem->FormatItem();
-}
-
 }  // namespace
 
 BOOL CQelPGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -60,7 +53,10 @@ BOOL CQelPGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
 
     if (nId == EditorNotifyEditId && (nCode == EN_KILLFOCUS || nCode == EditorNotifyButtonKillFocus)) {
         if (pEditor == NULL || pEditor->GetSafeHwnd() != hWndFrom) return TRUE;
-        if (nCode == EN_KILLFOCUS && m_dwEndEditReason != 0 && !IsEditorTextChanged(pItem)) return TRUE;
+        // With an end already asked for, only a text the row has not taken
+        // (nothing taken in this edit, or typed on since) ends the edit
+        // here; a refused text or the one just taken leaves it to that end.
+        if (nCode == EN_KILLFOCUS && m_dwEndEditReason != 0 && !pRow->IsEditTextChanged()) return TRUE;
         EndEditOnEditorFocusLoss(pRow, pItem, ::GetFocus());
         return TRUE;
     }
@@ -86,7 +82,14 @@ void CQelPGridCtrl::EndEditOnEditorFocusLoss(CQelPGridRow* pRow, CQelPGridItem* 
         if (pEditor != NULL && pEditor->GetSafeHwnd() != NULL) pEditor->SetFocus();
         return;
     }
-    // The grid no longer has the focus either: it shows the unfocused look.
+    // The grid's own focus-loss handling for the window that has the focus
+    // now: its column chooser and the grid view that holds it keep the
+    // focused look; anywhere else the grid shows the unfocused look.
+    CWnd* pNewFocus = hWndNewFocus != NULL ? CWnd::FromHandle(hWndNewFocus) : NULL;
+    if (pNewFocus != NULL && m_pColumnChooser != NULL && m_pColumnChooser->GetSafeHwnd() == hWndNewFocus) return;
+    if (pNewFocus != NULL && hWndNewFocus == ::GetParent(GetSafeHwnd()) &&
+        pNewFocus->IsKindOf(RUNTIME_CLASS(CQelPGridView)))
+        return;
     m_bFocused = FALSE;
     for (POSITION pos = m_lstSel.GetHeadPosition(); pos != NULL;) InvalidateRange(*m_lstSel.GetNext(pos));
     if (pRow != NULL && GetCurSel() == pRow) pRow->Redraw();

@@ -16,6 +16,7 @@
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "CQelPHeaderItemDragWnd.h"
 #include "CQelPHeaderItemDropWnd.h"
@@ -27,6 +28,50 @@ const int GroupByBoxItemsLeft = 9;
 const int GroupByBoxItemsTop = 7;
 
 int HeaderScaled(int nValue) { return g_QelGlobalUtils.ScaleByDPI(nValue); }
+
+// A window's rectangle in its parent's client coordinates.
+CRect PlaceInParent(CWnd* pWnd) {
+    CRect rect;
+    pWnd->GetWindowRect(rect);
+    pWnd->GetParent()->ScreenToClient(rect);
+    return rect;
+}
+
+void MoveChild(CWnd* pWnd, const CRect& rect) {
+    pWnd->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The editors of a row that edits go to their cells' new places, as they
+// were placed when the edit began: the edit, the spin buddied to it (which
+// narrows the edit beside it again), and the hidden list as far left and
+// right of the edit as before.
+void PlaceRowEditors(CQelPGridRow* pRow) {
+    if (pRow == NULL || !pRow->IsInPlaceEditing()) return;
+    for (int i = 0; i < pRow->GetItemCount(); i++) {
+        CQelPGridItem* pItem = pRow->GetItem(i);
+        CWnd* pEdit = pItem != NULL && pItem->IsInPlaceEditing() ? pItem->GetInPlaceWnd() : NULL;
+        if (pEdit == NULL || pEdit->GetSafeHwnd() == NULL) continue;
+        const CRect rectEditBefore = PlaceInParent(pEdit);
+        CRect rectEdit;
+        CRect rectSpin;
+        pItem->AdjustInPlaceEditRect(rectEdit, rectSpin);
+        MoveChild(pEdit, rectEdit);
+        CWnd* pSpin = pItem->GetSpinWnd();
+        if (pSpin != NULL && pSpin->GetSafeHwnd() != NULL) {
+            pSpin->SendMessage(UDM_SETBUDDY, (WPARAM)pEdit->GetSafeHwnd());
+            MoveChild(pSpin, rectSpin);
+        }
+        CWnd* pCombo = pItem->GetComboWnd();
+        if (pCombo != NULL && pCombo->GetSafeHwnd() != NULL) {
+            const CRect rectEditAfter = PlaceInParent(pEdit);
+            CRect rectCombo = PlaceInParent(pCombo);
+            rectCombo.left += rectEditAfter.left - rectEditBefore.left;
+            rectCombo.right += rectEditAfter.right - rectEditBefore.right;
+            rectCombo.OffsetRect(0, rectEditAfter.top - rectEditBefore.top);
+            MoveChild(pCombo, rectCombo);
+        }
+    }
+}
 
 }  // namespace
 
@@ -338,6 +383,7 @@ void CQelPGridCtrl::DrawResizeFrame(int x) {
     if (bLive) {
         SetColumnWidth(m_nTrackColumn, std::max(ResizeWidthAt(x), m_nBaseHeight));
         AdjustLayout();
+        PlaceRowEditors(GetCurSel());
         return;
     }
     if (rectFixed != m_rectTrackHeaderPrev) {

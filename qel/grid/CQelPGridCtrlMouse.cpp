@@ -291,8 +291,11 @@ void CQelPGridCtrl::OnHeaderClick(int nColumn, CPoint point, int nArea) {
 
 void CQelPGridCtrl::OnRowHeaderClick(CQelPGridRow* pRow, CPoint point, CRect rectCell) {
     if ((m_dwRowHeaderFlags & QelGridRowHeaderSelect) != 0 && IsRowSelected(pRow->GetRowId(), TRUE)) {
-        // Dragging selected rows belongs to range dragging; the press is a click.
+        // A press on a selected row's header arms a drag of the selected
+        // rows; released without a drag it selects the row alone.
         OnRowHeaderClickHook(pRow, rectCell);
+        BeginDragItems(point);
+        SetCapture();
     } else if ((m_dwRowHeaderFlags & QelGridRowHeaderDblClick) != 0) {
         OnRowHeaderSelect(pRow, point, rectCell);
     } else {
@@ -442,15 +445,28 @@ void CQelPGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
 void CQelPGridCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
     CQelPWnd::OnLButtonUp(nFlags, point);
 
-    // Released without a drag: the press was a click on the item.
+    // Released without a drag: the press was a click on the row header or
+    // on the item.
     if (m_bDragPending) {
         if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
-        const CPoint ptPress = m_ptDragStart;
         EndDragItems();
+        CRect rectCell;
+        if (CQelPGridRow* pHeaderRow = HitTestRowHeader(point, &rectCell)) {
+            OnRowHeaderClickHook(pHeaderRow, rectCell);
+            SelectRow(pHeaderRow->GetRowId(), TRUE);
+            return;
+        }
         CQelPGridCellId id;
         CQelPGridItem* pItem = NULL;
-        HitTest(ptPress, id, pItem);
-        if (id.IsValid()) SelectByPointer(id, GRID_SEL_NEW | GRID_SEL_BY_CLICK, pItem);
+        HitTest(point, id, pItem);
+        SelectByPointer(id, GRID_SEL_NEW | GRID_SEL_BY_CLICK, pItem);
+        // The click on the item, as a press and release on the active item.
+        pItem = GetCurSelItem();
+        if (pItem != NULL && pItem->IsEnabled()) {
+            DoItemClick(pItem, WM_LBUTTONDOWN, point, FALSE, FALSE);
+            pItem = GetCurSelItem();
+            if (pItem != NULL) pItem->OnClickValue(WM_LBUTTONUP, point);
+        }
         return;
     }
 

@@ -91,7 +91,8 @@ BOOL CQelPGridCtrl::SetCurSel(CQelPGridCellId id, DWORD dwSelMode, BOOL bRedraw)
     CQelPGridRow* pOldRow = GetCurSel();
     if (id == m_idLastSel && dwSelMode != 0 && (dwSelMode & SelectionChangeBits) == 0) return FALSE;
     if (pOldRow != NULL && pOldRow->IsInPlaceEditing()) {
-        m_dwEndEditReason = SelectionEndsEditReason;
+        // An end reason already waiting (the first one asked for) stands.
+        SetEndEditReason(SelectionEndsEditReason);
         EndEditItem(FALSE);
     }
 

@@ -226,7 +226,12 @@ void CQelPGridCtrl::BuildGroupsFromArray(const int* pKeys, int nKeys) {
     arrRows.SetSize(0, std::max<INT_PTR>(16, m_lstItems.GetCount()));
     for (POSITION pos = m_lstItems.GetHeadPosition(); pos != NULL;) {
         CQelPGridRow* pRow = m_lstItems.GetNext(pos);
-        if (pRow->IsGroup() && !pRow->HasValueField()) continue;
+        // A group row without a value field is not placed, as on the
+        // insertion path: it keeps no place from an earlier layout.
+        if (pRow->IsGroup() && !pRow->HasValueField()) {
+            pRow->m_Rect.SetRectEmpty();
+            continue;
+        }
         arrRows.Add(pRow);
     }
 

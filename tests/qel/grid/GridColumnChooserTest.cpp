@@ -4,6 +4,7 @@
 // hides its column and an entry dragged back shows it; Escape in its list
 // ends a drag; the drag window's size by where the drag started; the drop
 // marker's size, arrows and red fill.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "GridTestOwner.h"
 #include "HeldKeys.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
@@ -138,6 +140,44 @@ TEST_F(GridColumnChooser, ClosingHidesItTellsTheOwnerAndShowingAgainReusesIt) {
     grid.DestroyWindow();
     EXPECT_FALSE(::IsWindow(hWnd));
     EXPECT_EQ(nullptr, grid.GetColumnChooser());
+}
+
+// With nothing hidden the chooser paints its empty-list text in the grayed
+// text colour on the button face, starting half a text height above the
+// middle; a themed chooser is filled by the look. (Read back from the
+// window on the screen.)
+TEST_F(GridColumnChooser, AnEmptyChooserPaintsItsTextGrayedOnTheButtonFace) {
+    grid.ShowColumnChooser(TRUE);
+    CQelPGridColumnChooser* pChooser = grid.GetColumnChooser();
+    ASSERT_TRUE(pChooser->IsEmpty());
+    ::SetWindowPos(pChooser->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    CRect rectClient;
+    pChooser->GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height());
+    auto capture = [&] {
+        FlushEvents();
+        CClientDC dc(pChooser);
+        ::BitBlt(canvas.dc(), 0, 0, rectClient.Width(), rectClient.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+        ::GdiFlush();
+    };
+    pChooser->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    capture();
+    const COLORREF clrFace = g_QelGlobalData.clrBtnFace;
+    const COLORREF clrText = g_QelGlobalData.clrGrayedText;
+    ASSERT_NE(clrFace, clrText);
+    EXPECT_EQ(clrFace, canvas.Pixel(2, 2));
+    EXPECT_EQ(clrFace, canvas.Pixel(rectClient.Width() - 3, rectClient.Height() - 3));
+    const int yText = rectClient.Height() / 2 - g_QelGlobalData.nTextHeightHorz / 2;
+    EXPECT_EQ(0, canvas.CountOther(clrFace, CRect(0, 0, rectClient.Width(), std::max(0, yText))))
+        << "nothing above the text";
+    EXPECT_LT(0, canvas.Count(clrText)) << "the text";
+
+    // Themed, at once redrawn: the look fills the background (the default
+    // look's group-by box background, the shadow colour).
+    grid.ShowColumnChooser(TRUE, TRUE);
+    capture();
+    EXPECT_EQ(g_QelGlobalData.clrBtnShadow, canvas.Pixel(2, 2));
+    EXPECT_EQ(0, canvas.Count(clrFace));
 }
 
 TEST_F(GridColumnChooser, AStoredRectangleOffTheWorkAreaIsMovedInside) {

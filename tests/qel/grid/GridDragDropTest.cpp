@@ -18,6 +18,7 @@
 #include "CQelPGridRow.h"
 #include "CQelPGridSerializeManager.h"
 #include "GridTestOwner.h"
+#include "HeldKeys.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
@@ -125,6 +126,32 @@ TEST_F(GridDragDrop, AMoveOfFivePixelsStartsNothingAndOfSixADrag) {
     EXPECT_FALSE(grid.IsDragPending());
     EXPECT_EQ(CQelPGridRange(2, 2, 2, 2), OnlyRange(grid));
     EXPECT_EQ(1, g_dragLoops);
+}
+
+// A press on a selected item that is released without a drag is a click on
+// that item: it becomes the only selection and, being the active item now,
+// is edited (begin reason 0x8000).
+TEST_F(GridDragDrop, AReleaseWithoutADragClicksTheItemAndEditsIt) {
+    Select(grid, 1, 1, 2, 2);
+    const CPoint p = grid.CellCenter(2, 2);
+    owner.Clear();
+    {
+        HeldKeys button({VK_LBUTTON});
+        grid.LButtonDown(p);
+    }
+    ASSERT_TRUE(grid.IsDragPending());
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing()) << "the press alone edits nothing";
+    grid.LButtonUp(p + CPoint(2, 0));
+    EXPECT_FALSE(grid.IsDragPending());
+    EXPECT_EQ(CQelPGridRange(2, 2, 2, 2), OnlyRange(grid));
+    EXPECT_EQ(CQelPGridCellId(2, 2), grid.GetCurSelItemID());
+    ASSERT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ(0x8000u, begins[0].item.dwReason);
+    EXPECT_EQ(2, begins[0].item.nColumn);
+    grid.EndEditItem(FALSE);
+    EXPECT_EQ(0, g_dragLoops);
 }
 
 TEST_F(GridDragDrop, AnOwnerThatAnswersTheBeginMessageTakesTheDrag) {
@@ -263,6 +290,95 @@ TEST_F(GridDragDrop, DraggingOverTheBottomRowHeightScrollsOneLine) {
     EXPECT_EQ(2 * h, tall.GetVertScrollPos());
     tall.OnDragScroll(0, CPoint(list.CenterPoint().x, list.top + h / 2));
     EXPECT_EQ(h, tall.GetVertScrollPos());
+}
+
+// Within a row height of the data area's right edge a drag scrolls a line
+// to the right, within one of its left edge a line back; the middle of the
+// rows scrolls nothing.
+TEST_F(GridDragDrop, DraggingNearTheSideEdgesScrollsSideways) {
+    TestGrid wide;
+    ASSERT_TRUE(wide.CreateIn(owner.Wnd(), 300, 150, 9));
+    wide.AddColumns(4, 200);
+    wide.AddRows(2);
+    wide.AdjustLayout();
+    const CRect list = wide.GetListArea();
+    const int h = wide.m_nRowHeight;
+    const int y = list.CenterPoint().y;
+    ASSERT_GT(list.Height(), 2 * h) << "the middle lies outside the top and bottom strips";
+    ASSERT_EQ(0, wide.m_nHorzScrollOffset);
+    EXPECT_EQ((DROPEFFECT)DROPEFFECT_NONE, wide.OnDragScroll(0, CPoint(list.right - h / 2, y)));
+    const int nOneLine = wide.m_nHorzScrollOffset;
+    EXPECT_GT(nOneLine, 0);
+    wide.OnDragScroll(0, list.CenterPoint());
+    EXPECT_EQ(nOneLine, wide.m_nHorzScrollOffset);
+    wide.OnDragScroll(0, CPoint(list.right - h / 2, y));
+    EXPECT_GT(wide.m_nHorzScrollOffset, nOneLine);
+    wide.OnDragScroll(0, CPoint(list.left + h / 2, y));
+    EXPECT_EQ(nOneLine, wide.m_nHorzScrollOffset);
+}
+
+// A grid that counts the clicks its row header hook hears.
+class RowHeaderGrid : public TestGrid {
+public:
+    void OnRowHeaderClickHook(CQelPGridRow*, CRect) override { hookCalls++; }
+    int hookCalls = 0;
+};
+
+// A press on the header of a fully selected row arms a drag of the rows: a
+// move of more than 5 pixels drags them as rows (from the row, column 0),
+// and then the side strips scroll nothing; released without a move the
+// press selects that row alone.
+TEST_F(GridDragDrop, APressOnASelectedRowsHeaderDragsTheRows) {
+    RowHeaderGrid rows;
+    ASSERT_TRUE(rows.CreateIn(owner.Wnd(), 300, 200, 9));
+    rows.EnableRowHeader(TRUE);
+    Fill(rows);
+    rows.GetColumnsInfo().SetColumnWidth(3, 300);
+    rows.AdjustLayout();
+    rows.SetCurSel(CQelPGridCellId(1, -1), Click, FALSE);
+    rows.SetCurSel(CQelPGridCellId(2, -1), Drag, FALSE);
+    ASSERT_TRUE(rows.IsRowSelected(1, TRUE));
+    const CRect rectHeader = rows.GetRowHeaderArea();
+    const CRect rectRow = rows.GetRow(1)->GetRect();
+    const CPoint p((rectHeader.left + rectHeader.right) / 2, rectRow.CenterPoint().y);
+    ASSERT_NE(nullptr, rows.HitTestRowHeader(p));
+
+    const CRect list = rows.GetListArea();
+    const int h = rows.m_nRowHeight;
+    g_drive = [&](COleDataObject&) {
+        EXPECT_TRUE(rows.IsRowDrag());
+        EXPECT_EQ(0, rows.m_nHorzScrollOffset);
+        rows.OnDragScroll(0, CPoint(list.right - h / 2, list.CenterPoint().y));
+        EXPECT_EQ(0, rows.m_nHorzScrollOffset) << "a row drag does not scroll sideways";
+        return DROPEFFECT_NONE;
+    };
+    {
+        HeldKeys button({VK_LBUTTON});
+        rows.LButtonDown(p);
+    }
+    EXPECT_EQ(1, rows.hookCalls);
+    ASSERT_TRUE(rows.IsDragPending());
+    CQelPGridRange range;
+    ASSERT_EQ(1, rows.GetSelectionCount());
+    rows.GetSelection(0, range);
+    EXPECT_EQ(2, range.m_nBottom) << "the press keeps the selection";
+    rows.MouseMove(p + CPoint(0, 6));
+    EXPECT_EQ(1, g_dragLoops);
+    EXPECT_FALSE(rows.IsDragPending());
+
+    {
+        HeldKeys button({VK_LBUTTON});
+        rows.LButtonDown(p);
+    }
+    ASSERT_TRUE(rows.IsDragPending());
+    rows.LButtonUp(p);
+    EXPECT_FALSE(rows.IsDragPending());
+    EXPECT_EQ(3, rows.hookCalls);
+    ASSERT_EQ(1, rows.GetSelectionCount());
+    rows.GetSelection(0, range);
+    EXPECT_EQ(1, range.m_nTop);
+    EXPECT_EQ(1, range.m_nBottom);
+    EXPECT_EQ(1, g_dragLoops);
 }
 
 TEST_F(GridDragDrop, DataTheGridCannotTakeHasNoEffect) {

@@ -105,6 +105,91 @@ TEST_F(GridEditorNotify, ARefusedValueKeepsTheEditorWithTheFocus) {
     EXPECT_TRUE(Ends().empty());
 }
 
+// With an end already asked for (here Enter's 0x11, not yet carried out), the
+// focus leaving the edit ends it only when the row says its text is not yet
+// taken: nothing was taken in this edit, or the text moved on from what was
+// taken. A text the row refused, or the very text it took, leaves the edit
+// open and the focus where it went. An ending edit keeps the first reason.
+TEST_F(GridEditorNotify, WithAnEndPendingTheFocusLossEndsOnlyAnEditWhoseTextIsNotTaken) {
+    struct Case {
+        const char* name;
+        int nColumn;
+        const TCHAR* pszTaken;    // text the row takes while the edit goes on, or NULL
+        const TCHAR* pszRefused;  // text an earlier ending refused, or NULL
+        const TCHAR* pszText;     // the editor's text when the focus leaves; NULL: as it stands
+        bool bEnds;
+        const TCHAR* pszLabel;  // the item's text afterwards
+    };
+    const Case cases[] = {
+        {"nothing taken, text untouched", 0, NULL, NULL, NULL, true, _T("text")},
+        {"nothing taken, text typed", 0, NULL, NULL, _T("typed"), true, _T("typed")},
+        {"text refused before", 1, NULL, _T("300"), NULL, false, _T("5")},
+        {"text taken, untouched since", 0, _T("taken"), NULL, NULL, false, _T("taken")},
+        {"text taken, typed on", 0, _T("taken"), NULL, _T("again"), true, _T("again")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.GetRow(0)->GetItem(0)->SetValue(COleVariant(_T("text")), FALSE);
+        grid.GetRow(0)->GetItem(1)->SetValue(COleVariant((BYTE)5), FALSE);
+        CQelPGridItem* pItem = Edit(grid, 0, c.nColumn);
+        ASSERT_NE(nullptr, pItem);
+        CQelPGridRow* pRow = grid.GetCurSel();
+        CWnd* pEdit = pItem->GetInPlaceWnd();
+        ASSERT_EQ(pEdit->GetSafeHwnd(), ::GetFocus());
+        if (c.pszTaken != NULL) {
+            pEdit->SetWindowText(c.pszTaken);
+            ASSERT_TRUE(pRow->OnUpdateValue());
+            ASSERT_EQ(1, pRow->GetUpdateState());
+        }
+        if (c.pszRefused != NULL) {
+            pEdit->SetWindowText(c.pszRefused);
+            ASSERT_FALSE(grid.EndEditItem(TRUE));
+            ASSERT_EQ(2, pRow->GetUpdateState());
+        }
+        if (c.pszText != NULL) pEdit->SetWindowText(c.pszText);
+        ASSERT_TRUE(grid.SetEndEditReason(0x11));
+        owner.Clear();
+        outside.SetFocus();
+        EXPECT_EQ(!c.bEnds, pRow->IsInPlaceEditing() != FALSE);
+        EXPECT_EQ(outside.GetSafeHwnd(), ::GetFocus());
+        EXPECT_EQ(c.pszLabel, pItem->GetLabel());
+        const auto ends = Ends();
+        if (c.bEnds) {
+            ASSERT_EQ(1u, ends.size());
+            EXPECT_EQ(0x11u, ends[0].item.dwReason);
+        } else {
+            EXPECT_TRUE(ends.empty());
+            EXPECT_EQ(0x11u, grid.GetEndEditReason());
+            EXPECT_TRUE(grid.EndEditItem(FALSE));
+            FlushEvents();  // this end's posted notice arrives before the next case
+        }
+    }
+}
+
+// A selection change ends the edit without its value, with 0x20002 as the
+// end reason unless an earlier reason already waits: the first one stands.
+TEST_F(GridEditorNotify, ASelectionChangeEndsTheEditKeepingAReasonAlreadyGiven) {
+    const struct {
+        const char* name;
+        DWORD dwWaiting;  // 0: none
+        DWORD dwReason;
+    } cases[] = {{"nothing waiting", 0, 0x20002}, {"Enter's reason waiting", 0x11, 0x11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPGridItem* pItem = Edit(grid, 0, 0);
+        ASSERT_NE(nullptr, pItem);
+        pItem->GetInPlaceWnd()->SetWindowText(_T("dropped"));
+        if (c.dwWaiting != 0) ASSERT_TRUE(grid.SetEndEditReason(c.dwWaiting));
+        owner.Clear();
+        EXPECT_TRUE(grid.SetCurSel(CQelPGridCellId(1, 0), 0x088, FALSE));
+        EXPECT_FALSE(grid.GetRow(0)->IsInPlaceEditing());
+        EXPECT_EQ(_T("text"), pItem->GetLabel());
+        const auto ends = Ends();
+        ASSERT_EQ(1u, ends.size());
+        EXPECT_EQ(c.dwReason, ends[0].item.dwReason);
+    }
+}
+
 TEST_F(GridEditorNotify, TheFocusInTheGridsOwnWindowsKeepsTheEdit) {
     CQelPGridItem* pItem = Edit(grid, 0, 2);
     ASSERT_NE(nullptr, pItem);

@@ -104,6 +104,58 @@ TEST_F(GridFind, OnlyTheLastCellWrapsToTheFirstRow) {
     EXPECT_EQ(CQelPGridCellId(3, 3), grid.GetCurSelItemID());
 }
 
+// The cell after (or before) a cell in search order, on the 4 x 4 grid: by
+// rows the next column, then the next row's first column; by columns the
+// next row, then the next column's first row; each wraps at the grid's end.
+TEST_F(GridFind, TheSearchOrderByRowsAndByColumns) {
+    const struct {
+        const char* name;
+        CQelPGridCellId from;
+        BOOL bForward;
+        BOOL bByColumns;
+        CQelPGridCellId next;
+    } cases[] = {
+        {"rows, forward, inside a row", {1, 1}, TRUE, FALSE, {1, 2}},
+        {"rows, forward, end of a row", {1, 3}, TRUE, FALSE, {2, 0}},
+        {"rows, forward, last cell", {3, 3}, TRUE, FALSE, {0, 0}},
+        {"rows, backward, inside a row", {1, 1}, FALSE, FALSE, {1, 0}},
+        {"rows, backward, start of a row", {1, 0}, FALSE, FALSE, {0, 3}},
+        {"rows, backward, first cell", {0, 0}, FALSE, FALSE, {3, 3}},
+        {"columns, forward, inside a column", {1, 1}, TRUE, TRUE, {2, 1}},
+        {"columns, forward, end of a column", {3, 1}, TRUE, TRUE, {0, 2}},
+        {"columns, forward, last cell", {3, 3}, TRUE, TRUE, {0, 0}},
+        {"columns, backward, inside a column", {1, 1}, FALSE, TRUE, {0, 1}},
+        {"columns, backward, start of a column", {0, 1}, FALSE, TRUE, {3, 0}},
+        {"columns, backward, first cell", {0, 0}, FALSE, TRUE, {3, 3}},
+        {"nothing stays nothing", {-1, -1}, TRUE, FALSE, {-1, -1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.next, grid.GetNextSearchPosition(c.from.m_nRow, c.from.m_nColumn, c.bForward, c.bByColumns))
+            << c.name;
+}
+
+// Scope bit 0x01 walks column after column: from (1, 1) the match below it
+// in the same column comes before the one beside it in the same row.
+TEST_F(GridFind, ByColumnsTheSameColumnIsSearchedFirst) {
+    Put(1, 2, _T("needle"));
+    Put(3, 1, _T("needle"));
+    Activate(1, 1);
+    EXPECT_TRUE(grid.Search(_T("needle"), FR_DOWN, 0x11));
+    EXPECT_EQ(CQelPGridCellId(3, 1), grid.GetCurSelItemID());
+    EXPECT_EQ(3, Result().find.nRow);
+    Activate(1, 1);
+    EXPECT_TRUE(grid.Search(_T("needle"), FR_DOWN, 0x10));
+    EXPECT_EQ(CQelPGridCellId(1, 2), grid.GetCurSelItemID());
+    // Backwards by columns from (2, 2): up its column, then the column before
+    // it from the bottom.
+    Activate(2, 2);
+    EXPECT_TRUE(grid.Search(_T("needle"), 0, 0x11));
+    EXPECT_EQ(CQelPGridCellId(1, 2), grid.GetCurSelItemID());
+    Activate(0, 2);
+    EXPECT_TRUE(grid.Search(_T("needle"), 0, 0x11));
+    EXPECT_EQ(CQelPGridCellId(3, 1), grid.GetCurSelItemID());
+}
+
 TEST_F(GridFind, AGridWithoutAnActiveItemSearchesFromItsFirstCell) {
     Put(0, 0, _T("first"));
     grid.SetCurSel(CQelPGridCellId(-1, -1), 0);

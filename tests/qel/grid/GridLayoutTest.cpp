@@ -10,6 +10,7 @@
 #include "CQelPGridRow.h"
 #include "DisplayRecordScope.h"
 #include "GridTestOwner.h"
+#include "HeldKeys.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
@@ -198,6 +199,50 @@ TEST_F(GridLayout, TheSelectionFrameMovesWithItsCells) {
     grid.AdjustLayout();
     ASSERT_NE(rectBefore, pItem->GetRect()) << "the rows moved down";
     EXPECT_EQ(CellFrame(pItem), grid.m_rectSelFrame) << "after the layout";
+}
+
+// Scrolling waits while a column is resized, a header item is dragged or a
+// mouse selection runs outside its scrolling phase, and a scroll bar that is
+// not the grid's own moves nothing; otherwise a line down moves a row and a
+// step right moves the columns.
+TEST_F(GridLayout, ScrollingWaitsWhileTheMouseIsBusyAndIgnoresOtherBars) {
+    Make(6, 40);
+    ASSERT_GT(grid.m_nHorzScrollTotal, grid.m_nHorzScrollPage);
+    CScrollBar foreign;
+    ASSERT_TRUE(foreign.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 10, 50), owner.Wnd(), 77));
+    const struct {
+        const char* name;
+        int nState;  // 0 nothing, 1 resize, 2 header drag, 3 mouse selection, 4 another bar
+        bool bMoves;
+    } cases[] = {{"nothing in the way", 0, true},
+                 {"a column resize", 1, false},
+                 {"a header drag", 2, false},
+                 {"a mouse selection", 3, false},
+                 {"another scroll bar", 4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), 0);
+        grid.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
+        ASSERT_EQ(0, grid.GetVertScrollPos());
+        ASSERT_EQ(0, grid.m_nHorzScrollOffset);
+        LPARAM lParam = (LPARAM)grid.m_wndScrollVert.GetSafeHwnd();
+        if (c.nState == 1) grid.m_bTracking = TRUE;
+        if (c.nState == 2) {
+            HeldKeys button({VK_LBUTTON});
+            CRect rectItem;
+            grid.GetColumnsInfo().GetColumnRect(0, rectItem);
+            ASSERT_TRUE(grid.StartHeaderDrag(0, rectItem, FALSE, FALSE));
+        }
+        if (c.nState == 3) grid.m_bMouseSelecting = TRUE;
+        if (c.nState == 4) lParam = (LPARAM)foreign.GetSafeHwnd();
+        grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), lParam);
+        grid.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), c.nState == 4 ? lParam : 0);
+        EXPECT_EQ(c.bMoves ? grid.m_nRowHeight : 0, grid.GetVertScrollPos());
+        EXPECT_EQ(c.bMoves, grid.m_nHorzScrollOffset > 0);
+        grid.m_bTracking = FALSE;
+        grid.m_bMouseSelecting = FALSE;
+        if (grid.IsHeaderDragging()) grid.StopHeaderDrag(-1, -1, FALSE);
+    }
 }
 
 // The active item keeps its drop-down button through a layout (here one

@@ -216,6 +216,70 @@ TEST_F(GridMouse, AGridLineInTheDataAreaResizesItsColumnAtTheLastTrackedLine) {
     EXPECT_EQ(130, grid.GetColumnsInfo().GetColumnWidth(1));
 }
 
+// A live resize takes an open editor along with its cell: a wider column
+// before it moves the editor, its own wider column widens it, and the spin
+// beside the edit keeps to the cell's right end.
+TEST_F(GridMouse, ALiveResizeTakesTheOpenEditorAlongWithItsCell) {
+    CQelPGridItem* pSpinItem = grid.GetRow(2)->GetItem(1);
+    pSpinItem->SetValue(COleVariant((long)5), FALSE);
+    pSpinItem->SetFlags(QelGridItemHasSpin | QelGridItemVAlignCenter);
+    struct Case {
+        const char* name;
+        int nRow;
+        int nDragged;  // the column whose right border is dragged 30 px right
+        int dxLeft;    // how far the editor's left edge moves
+        int dxRight;   // how far its right edge (and the spin) moves
+    };
+    const Case cases[] = {
+        {"a column before it", 1, 0, 30, 30},
+        {"its own column", 1, 1, 0, 30},
+        {"its own column, with a spin", 2, 1, 0, 30},
+    };
+    auto placeOf = [this](CWnd* pWnd) {
+        CRect rect;
+        pWnd->GetWindowRect(rect);
+        grid.ScreenToClient(rect);
+        return rect;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(grid.m_bLiveResize);
+        for (int i = 0; i < 3; i++) grid.GetColumnsInfo().SetColumnWidth(i, 100);
+        grid.AdjustLayout();
+        grid.SetCurSel(CQelPGridCellId(c.nRow, 1), 0x0A0, FALSE);
+        grid.SetBeginEditReason(0x400);
+        ASSERT_TRUE(grid.EditItem(grid.GetCurSel()));
+        CQelPGridItem* pItem = grid.GetCurSelItem();
+        CWnd* pEdit = pItem->GetInPlaceWnd();
+        ASSERT_NE(nullptr, pEdit);
+        const CRect rectEdit = placeOf(pEdit);
+        const bool bSpin = c.nRow == 2;
+        ASSERT_EQ(bSpin, pItem->GetSpinWnd() != nullptr);
+        const CRect rectSpin = bSpin ? placeOf(pItem->GetSpinWnd()) : CRect();
+
+        CRect rectColumn;
+        grid.GetColumnsInfo().GetColumnRect(c.nDragged, rectColumn);
+        const int y = grid.CellCenter(4, 0).y;
+        {
+            HeldKeys button({VK_LBUTTON});
+            grid.LButtonDown(CPoint(rectColumn.right, y));
+        }
+        ASSERT_TRUE(grid.m_bTracking);
+        grid.MouseMove(CPoint(rectColumn.right + 30, y));
+        EXPECT_EQ(130, grid.GetColumnsInfo().GetColumnWidth(c.nDragged));
+        ASSERT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+        const CRect rectMoved = placeOf(pEdit);
+        EXPECT_EQ(rectEdit.left + c.dxLeft, rectMoved.left);
+        EXPECT_EQ(rectEdit.right + c.dxRight, rectMoved.right);
+        EXPECT_EQ(rectEdit.top, rectMoved.top);
+        EXPECT_EQ(rectEdit.bottom, rectMoved.bottom);
+        if (bSpin) EXPECT_EQ(rectSpin + CPoint(c.dxRight, 0), placeOf(pItem->GetSpinWnd()));
+        grid.LButtonUp(CPoint(rectColumn.right + 30, y));
+        EXPECT_FALSE(grid.m_bTracking);
+        grid.EndEditItem(FALSE);
+    }
+}
+
 TEST_F(GridMouse, CancelModeEndsTheEditWithoutItsValue) {
     grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
     grid.SetBeginEditReason(0x400);

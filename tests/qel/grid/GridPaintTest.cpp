@@ -6,6 +6,9 @@
 // recording one that draws nothing, so every pixel checked comes from the
 // grid's own drawing. WM_PRINT of a bordered grid, border and scroll-bar
 // strip included, is printed in the default look.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -588,6 +591,189 @@ TEST(GridHeaderImages, MenuButtonsShowTheImageOfTheSortState) {
     ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
     EXPECT_EQ(2, look.Count(QelVMSlot_OnDrawGridHeaderSortArrow));
     grid.SetHeaderImages(NULL);
+}
+
+// While the item-borders option is on each cell draws its own grid lines:
+// the horizontal pen along its bottom and, the bottom side being set and the
+// top not, along its top; the vertical pen down its right edge. Without the
+// grid-lines option the cell draws none. The first of two by two cells is
+// looked at (the area past the last row and column is the list's).
+TEST_F(GridPaint, ACellDrawsItsOwnLinesInTheGridsPens) {
+    grid.AddColumns(2, 100);
+    grid.AddRows(2);
+    grid.AdjustLayout();
+    ASSERT_TRUE(grid.m_bGridItemBorders);
+    grid.SetCurSel(CQelPGridCellId(), 0);
+    const CRect cell = grid.GetRow(0)->GetItem(0)->GetRect();
+    ASSERT_FALSE(cell.IsRectEmpty());
+    const int x = cell.left + cell.Width() / 2;
+    const int y = cell.CenterPoint().y;
+    DibCanvas canvas(400, 300);
+    Paint(canvas);
+    EXPECT_EQ(PaintHLine, canvas.Pixel(x, cell.bottom));
+    EXPECT_EQ(PaintHLine, canvas.Pixel(x, cell.top));
+    EXPECT_EQ(PaintVLine, canvas.Pixel(cell.right, y));
+    EXPECT_EQ(PaintBack, canvas.Pixel(x, y));
+    grid.m_bGridLines = FALSE;
+    Paint(canvas);
+    EXPECT_NE(PaintHLine, canvas.Pixel(x, cell.bottom));
+    EXPECT_NE(PaintHLine, canvas.Pixel(x, cell.top));
+    EXPECT_NE(PaintVLine, canvas.Pixel(cell.right, y));
+}
+
+// The current cell, not highlighted, is framed one pixel wide in the dark
+// shadow colour (below the cell's top line) while the focus-frame option is
+// on and no selection frame is shown, or while a shown selection frame has
+// more than one range; the background fills the rest.
+TEST_F(GridPaint, TheCurrentCellsDarkFrame) {
+    PaintItem* pItem = OneCell(COleVariant(_T("")), 200);
+    grid.AddRows(1);
+    grid.AdjustLayout();
+    const struct {
+        const char* name;
+        BOOL bFocusFrame;
+        BOOL bSelectionFrame;
+        bool bSecondRange;
+        bool bFramed;
+    } cases[] = {
+        {"focus frame, no selection frame", TRUE, FALSE, false, true},
+        {"no focus frame", FALSE, FALSE, false, false},
+        {"a selection frame instead", TRUE, TRUE, false, false},
+        {"a selection frame over two ranges", FALSE, TRUE, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.m_bDrawFocusFrame = c.bFocusFrame;
+        grid.m_bShowSelectionBorder = c.bSelectionFrame;
+        if (c.bSecondRange) {
+            grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0, FALSE);
+            grid.SetCurSel(CQelPGridCellId(0, 0), 0x220, FALSE);
+        } else {
+            grid.SetCurSel(CQelPGridCellId(0, 0), 0x0A0, FALSE);
+        }
+        ASSERT_EQ(CQelPGridCellId(0, 0), grid.GetCurSelItemID());
+        ASSERT_EQ(c.bSecondRange ? 2 : 1, grid.GetSelectionCount());
+        const CRect cell = pItem->GetRect();
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        const int x = cell.left + cell.Width() / 2;
+        const COLORREF clrEdge = c.bFramed ? g_QelGlobalData.clrBtnDkShadow : PaintBack;
+        EXPECT_EQ(clrEdge, canvas.Pixel(x, cell.top + 1)) << "top";
+        EXPECT_EQ(clrEdge, canvas.Pixel(cell.left, cell.CenterPoint().y)) << "left";
+        EXPECT_EQ(PaintBack, canvas.Pixel(x, cell.top + 3)) << "inside";
+    }
+}
+
+// A grid of one visible column without whole-row selection, selection frame
+// or full-cell highlight is a list: a highlighted cell shows the selection
+// fill under its text only (the text's room, two pixels round it); with the
+// full-cell highlight the whole cell is filled.
+TEST_F(GridPaint, AListHighlightsOnlyTheTextOfASelectedCell) {
+    const COLORREF PaintSel = RGB(255, 200, 0);
+    QelP_GRID_COLOR_DATA set = PaintColorSet();
+    set.m_SelColors.m_clrBackground = PaintSel;
+    set.m_SelInactiveColors.m_clrBackground = PaintSel;
+    grid.SetColorTheme(set);
+    grid.AddColumns(1, 300);
+    grid.AddRows(2);
+    grid.GetRow(1)->GetItem(0)->SetValue(COleVariant(_T("WWW")), FALSE);
+    grid.AdjustLayout();
+    grid.m_bShowSelectionBorder = FALSE;
+    grid.SetCurSel(CQelPGridCellId(0, 0), 0x0A0, FALSE);
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x140, FALSE);
+    ASSERT_TRUE(grid.GetRow(1)->GetItem(0)->IsSelected());
+    const CRect cell = grid.GetRow(1)->GetItem(0)->GetRect();
+    const int y = cell.CenterPoint().y;
+    for (BOOL bFullCell : {FALSE, TRUE}) {
+        SCOPED_TRACE(bFullCell ? "full-cell highlight" : "list");
+        grid.m_bFullCellHighlight = bFullCell;
+        DibCanvas canvas(400, 300);
+        Paint(canvas);
+        EXPECT_EQ(PaintSel, canvas.Pixel(cell.left + PaintPx(2), y)) << "before the text";
+        EXPECT_EQ(bFullCell ? PaintSel : PaintBack, canvas.Pixel(cell.right - 10, y)) << "far right of the text";
+    }
+}
+
+// A grid that keeps the boxes it is asked to draw sort arrows in.
+class SortArrowGrid : public TestGrid {
+public:
+    void OnDrawSortArrow(CDC* pDC, CRect rect, BOOL bAscending) override {
+        arrows.push_back({rect, bAscending});
+        TestGrid::OnDrawSortArrow(pDC, rect, bAscending);
+    }
+    std::vector<std::pair<CRect, BOOL>> arrows;
+};
+
+// The sort arrow of a header item, in the default look: the box at the item's
+// right end, inset by five pixels, one header button wide less both insets
+// and flattened by 0.134 of that side at the top and at the bottom; the
+// look's dark arrow in it points up for an ascending sort and down for a
+// descending one, clear of the name; an unsorted column shows none.
+TEST(GridHeaderSortArrow, TheArrowSitsAtTheItemsRightEndPointingTheSortsWay) {
+    GridOwner owner;
+    SortArrowGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(3, 100);
+    grid.GetColumnsInfo().EnableMultipleSort(TRUE);
+    grid.GetColumnsInfo().SetSortColumn(0, TRUE, TRUE);
+    grid.GetColumnsInfo().SetSortColumn(1, FALSE, TRUE);
+    grid.AdjustLayout();
+    DibCanvas canvas(400, 300);
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    auto dark = [&canvas](const CRect& rect) {
+        int n = 0;
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++) {
+                const COLORREF clr = canvas.Pixel(x, y);
+                n += GetRValue(clr) < 0x60 && GetGValue(clr) < 0x60 && GetBValue(clr) < 0x60;
+            }
+        return n;
+    };
+    ASSERT_EQ(2u, grid.arrows.size()) << "the two sorted columns";
+    const int nInset = PaintPx(5);
+    const int nSide = grid.GetButtonWidth() - 2 * nInset;
+    ASSERT_GT(nSide, 4);
+    const int direction[3] = {1, -1, 0};
+    for (int i = 0; i < 3; i++) {
+        SCOPED_TRACE(i);
+        CRect rectBox;
+        grid.GetColumnsInfo().GetColumnRect(i, rectBox);
+        rectBox.DeflateRect(nInset, nInset);
+        rectBox.left = rectBox.right - nSide;
+        rectBox.DeflateRect(0, (int)(nSide * 0.134));
+        if (direction[i] == 0) {
+            EXPECT_EQ(0, dark(rectBox));
+            continue;
+        }
+        EXPECT_EQ(rectBox, grid.arrows[i].first);
+        EXPECT_EQ(direction[i] > 0, grid.arrows[i].second != FALSE);
+        EXPECT_LT(0, dark(rectBox));
+        // The arrow's tip is the end of the glyph that lies on its middle
+        // column: the top row's dark pixels for an arrow pointing up, the
+        // bottom row's for one pointing down.
+        int xMin = INT_MAX, xMax = INT_MIN, yTop = INT_MAX, yBottom = INT_MIN;
+        for (int y = rectBox.top; y < rectBox.bottom; y++)
+            for (int x = rectBox.left; x < rectBox.right; x++)
+                if (dark(CRect(x, y, x + 1, y + 1)) != 0) {
+                    xMin = std::min(xMin, x);
+                    xMax = std::max(xMax, x);
+                    yTop = std::min(yTop, y);
+                    yBottom = std::max(yBottom, y);
+                }
+        auto offMiddle = [&](int y) {  // twice the distance of the row's nearest dark pixel from the middle
+            int nBest = INT_MAX;
+            for (int x = xMin; x <= xMax; x++)
+                if (dark(CRect(x, y, x + 1, y + 1)) != 0) nBest = std::min(nBest, std::abs(2 * x - xMin - xMax));
+            return nBest;
+        };
+        ASSERT_LT(yTop, yBottom);
+        if (direction[i] > 0)
+            EXPECT_LT(offMiddle(yTop), offMiddle(yBottom)) << "pointing up";
+        else
+            EXPECT_GT(offMiddle(yTop), offMiddle(yBottom)) << "pointing down";
+        EXPECT_EQ(0, dark(CRect(rectBox.left - 25, rectBox.top, rectBox.left - 5, rectBox.bottom)))
+            << "clear of the name";
+    }
 }
 
 TEST_F(GridPaint, HeaderTextThatDoesNotFitIsOfferedAsTheColumnTooltip) {

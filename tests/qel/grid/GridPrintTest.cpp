@@ -365,6 +365,50 @@ TEST_F(GridPrintedPage, HeaderFrameGridLinesAndTextInThePrintColours) {
     grid.EndPrintJob();
 }
 
+// A sorted column prints its sort glyph in black at the right end of its
+// header item: a square as high as the first print row's part of the item,
+// inset by five screen pixels (ten printed), flattened by 0.134 of its side
+// at the top and at the bottom. Ascending points up (wider at the bottom),
+// descending down; an unsorted column prints no glyph.
+TEST_F(GridPrintedPage, ASortedColumnPrintsItsArrowAtTheRightEndOfItsHeaderItem) {
+    MakeGrid();
+    grid.GetColumnsInfo().EnableMultipleSort(TRUE);
+    grid.SetSortColumn(0, TRUE, TRUE);
+    grid.SetSortColumn(1, FALSE, TRUE);
+    grid.AdjustLayout();
+    ASSERT_EQ(1, Prepare(0, 2));
+    PrintPage(1);
+    const CRect rectHeader = grid.GetPrintHeaderArea();
+    const int x0 = grid.GetPrintListArea().left;
+    ASSERT_GT(grid.GetPrintRowHeight(), 20);
+    const int direction[3] = {1, -1, 0};
+    for (int i = 0; i < 3; i++) {
+        SCOPED_TRACE(i);
+        CRect rectBox(x0 + 200 * i, rectHeader.top, x0 + 200 * (i + 1), rectHeader.bottom);
+        rectBox.bottom = std::min<int>(rectBox.bottom, rectBox.top + grid.GetPrintRowHeight());
+        rectBox.DeflateRect(10, 10);
+        rectBox.left = std::max<int>(rectBox.left, rectBox.right - rectBox.Height());
+        rectBox.DeflateRect(0, (int)(rectBox.Width() * 0.134));
+        ASSERT_GT(rectBox.Height(), 1);
+        const int nInk = canvas.CountOther(Paper, rectBox);
+        if (direction[i] == 0) {
+            EXPECT_EQ(0, nInk) << "no glyph";
+            continue;
+        }
+        EXPECT_LT(0, Count(rectBox, Text)) << "black glyph";
+        const int yMid = rectBox.top + rectBox.Height() / 2;
+        const int nTop = canvas.CountOther(Paper, CRect(rectBox.left, rectBox.top, rectBox.right, yMid));
+        const int nBottom = canvas.CountOther(Paper, CRect(rectBox.left, yMid, rectBox.right, rectBox.bottom));
+        if (direction[i] > 0)
+            EXPECT_LT(nTop, nBottom) << "pointing up";
+        else
+            EXPECT_GT(nTop, nBottom) << "pointing down";
+        // Between the name and the glyph the item stays clear.
+        EXPECT_EQ(0, canvas.CountOther(Paper, CRect(rectBox.left - 40, rectBox.top, rectBox.left, rectBox.bottom)));
+    }
+    grid.EndPrintJob();
+}
+
 // A caption row prints its caption in the print text colour, inset from
 // the row's left by three screen pixels (six on this printer).
 TEST_F(GridPrintedPage, ACaptionRowPrintsItsCaptionInsetFromTheRowsLeft) {

@@ -220,6 +220,24 @@ TEST_F(GridRows, RemoveAllEmptiesTheGrid) {
     EXPECT_EQ(0, grid.GetVertScrollPos());
 }
 
+// Emptying a grouped, scrolled grid: the group rows go with the rows, the
+// display list empties, the view returns to the top and one layout follows.
+TEST_F(GridRows, RemoveAllTakesTheGroupRowsAndTheScrollAndLaysOutOnce) {
+    grid.AddRows(60);
+    ASSERT_EQ(0, grid.GetColumnsInfo().InsertGroupColumn(0, 1));
+    LayOut();
+    ASSERT_GT(grid.GetRowCount(TRUE), 60);
+    grid.SendMessage(WM_VSCROLL, SB_BOTTOM);
+    ASSERT_GT(grid.GetVertScrollPos(), 0);
+    const int nLayouts = grid.layouts;
+    grid.RemoveAll();
+    EXPECT_EQ(nLayouts + 1, grid.layouts);
+    EXPECT_EQ(0, grid.GetRowCount(TRUE));
+    EXPECT_TRUE(grid.m_lstTerminalItems.IsEmpty());
+    EXPECT_EQ(0, grid.GetVertScrollPos());
+    EXPECT_EQ(nullptr, grid.GetRow(0));
+}
+
 TEST_F(GridRows, AThreeLineRowAddsTwoExtraLinesAndItsDeletionTakesThem) {
     CQelPGridRow* pRow = grid.CreateMultiLineRow(3);
     EXPECT_EQ(3, pRow->GetLinesNumber());
@@ -398,6 +416,94 @@ TEST_F(GridRows, FactoriesMakeTheirRows) {
         EXPECT_EQ(pRow, pRow->GetItem(i)->GetOwnerRow());
     }
     delete pRow;
+}
+
+}  // namespace
+
+namespace {
+
+// Item classes for the grid's item factory: one registered for a column, one
+// as the default of the others, one that refuses its cell and a class that
+// is no item at all (the last two count their deletions).
+class GridColumnClassItem : public CQelPGridItem {
+    DECLARE_DYNCREATE(GridColumnClassItem)
+};
+IMPLEMENT_DYNCREATE(GridColumnClassItem, CQelPGridItem)
+
+class GridDefaultClassItem : public CQelPGridItem {
+    DECLARE_DYNCREATE(GridDefaultClassItem)
+};
+IMPLEMENT_DYNCREATE(GridDefaultClassItem, CQelPGridItem)
+
+class GridRefusingClassItem : public CQelPGridItem {
+    DECLARE_DYNCREATE(GridRefusingClassItem)
+public:
+    ~GridRefusingClassItem() override { deleted++; }
+    BOOL OnCreate(int, int nColumn) override { return nColumn != 2; }
+    static int deleted;
+};
+IMPLEMENT_DYNCREATE(GridRefusingClassItem, CQelPGridItem)
+int GridRefusingClassItem::deleted = 0;
+
+class GridNotAnItem : public CObject {
+    DECLARE_DYNCREATE(GridNotAnItem)
+public:
+    ~GridNotAnItem() override { deleted++; }
+    static int deleted;
+};
+IMPLEMENT_DYNCREATE(GridNotAnItem, CObject)
+int GridNotAnItem::deleted = 0;
+
+// A grid whose columns name their item classes.
+class ItemClassGrid : public TestGrid {
+public:
+    using CQelPGridCtrl::m_mapItemsRTC;
+    using CQelPGridCtrl::m_pDefaultItemRTC;
+};
+
+TEST(GridItemFactory, AnItemIsOfItsColumnsClassElseOfTheDefaultClassElseAPlainItem) {
+    GridOwner owner;
+    ItemClassGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(4);
+
+    CQelPGridRow* pPlain = grid.CreateRow(4);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(RUNTIME_CLASS(CQelPGridItem), pPlain->GetItem(i)->GetRuntimeClass()) << i;
+    delete pPlain;
+
+    grid.m_mapItemsRTC.SetAt(1, RUNTIME_CLASS(GridColumnClassItem));
+    grid.m_pDefaultItemRTC = RUNTIME_CLASS(GridDefaultClassItem);
+    CQelPGridRow* pRow = grid.CreateRow(4);
+    ASSERT_EQ(4, pRow->GetItemCount());
+    const CRuntimeClass* expected[] = {RUNTIME_CLASS(GridDefaultClassItem), RUNTIME_CLASS(GridColumnClassItem),
+                                       RUNTIME_CLASS(GridDefaultClassItem), RUNTIME_CLASS(GridDefaultClassItem)};
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(expected[i], pRow->GetItem(i)->GetRuntimeClass()) << i;
+        EXPECT_EQ(i, pRow->GetItem(i)->GetColumnId());
+        EXPECT_EQ(pRow, pRow->GetItem(i)->GetOwnerRow());
+    }
+    delete pRow;
+}
+
+TEST(GridItemFactory, AClassThatMakesNoItemOrAnItemRefusingItsCellGivesNone) {
+    GridOwner owner;
+    ItemClassGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(3);
+
+    grid.m_mapItemsRTC.SetAt(0, RUNTIME_CLASS(GridNotAnItem));
+    GridNotAnItem::deleted = 0;
+    EXPECT_EQ(nullptr, grid.CreateItem(0, 0));
+    EXPECT_EQ(1, GridNotAnItem::deleted);
+
+    grid.m_pDefaultItemRTC = RUNTIME_CLASS(GridRefusingClassItem);
+    GridRefusingClassItem::deleted = 0;
+    EXPECT_EQ(nullptr, grid.CreateItem(0, 2));
+    EXPECT_EQ(1, GridRefusingClassItem::deleted);
+    CQelPGridItem* pItem = grid.CreateItem(0, 1);
+    ASSERT_NE(nullptr, pItem);
+    EXPECT_EQ(RUNTIME_CLASS(GridRefusingClassItem), pItem->GetRuntimeClass());
+    delete pItem;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // both rebuild paths (the sorted array and the one-by-one placement), the
 // group rows with their captions, children and ids, and the expanded state a
 // regrouping keeps.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -326,5 +327,56 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, GridSortPaths, ::testing::Values(TRUE, FALSE
                          [](const ::testing::TestParamInfo<BOOL>& info) {
                              return info.param ? std::string("SortedArray") : std::string("OneByOne");
                          });
+
+}  // namespace
+
+namespace {
+
+// A group row of a class that has no value field.
+class NoValueGroupRow : public CQelPGridRow {
+public:
+    NoValueGroupRow() : CQelPGridRow(CString(_T("heading"))) {}
+    BOOL HasValueField() const override { return FALSE; }
+};
+
+// Sorting and grouping, through the sortable array or by insertion, never
+// place a group row without a value field: it stays out of the display list
+// and gives up the place of the last layout; the other rows are placed as
+// usual.
+TEST_P(GridSortPaths, AGroupRowWithoutAValueFieldIsNeverPlaced) {
+    for (LPCTSTR lpszName : {_T("b"), _T("a")}) {
+        CQelPGridRow* pRow = grid.CreateRow(2);
+        pRow->GetItem(0)->SetValue(COleVariant(lpszName), FALSE);
+        grid.AddRow(pRow, FALSE);
+    }
+    NoValueGroupRow* pHeading = new NoValueGroupRow;
+    ASSERT_TRUE(pHeading->IsGroup());
+    grid.AddRow(pHeading, FALSE);
+
+    for (bool bGrouped : {false, true}) {
+        SCOPED_TRACE(bGrouped ? "grouped" : "sorted");
+        grid.GetColumnsInfo().RemoveSortColumn(0);
+        grid.RemoveGroupColumn(1);
+        grid.AdjustLayout();
+        ASSERT_FALSE(grid.IsGrouping());
+        ASSERT_EQ(0, grid.GetColumnsInfo().GetGroupColumnCount());
+        ASSERT_FALSE(pHeading->GetRect().IsRectEmpty()) << "placed while nothing sorts";
+        if (bGrouped)
+            ASSERT_GE(grid.InsertGroupColumn(0, 1), 0);
+        else
+            grid.SetSortColumn(0, TRUE);
+        grid.AdjustLayout();
+        EXPECT_EQ(nullptr, grid.m_lstTerminalItems.Find(pHeading));
+        EXPECT_TRUE(pHeading->GetRect().IsRectEmpty());
+        std::vector<CString> names;
+        for (POSITION pos = grid.m_lstTerminalItems.GetHeadPosition(); pos != NULL;) {
+            CQelPGridRow* pRow = grid.m_lstTerminalItems.GetNext(pos);
+            if (!pRow->IsAutoGroup()) names.push_back(pRow->GetItem(0)->GetLabel());
+        }
+        // Grouped only, the two rows are equal on every key: either order.
+        if (bGrouped) std::sort(names.begin(), names.end());
+        EXPECT_EQ((std::vector<CString>{_T("a"), _T("b")}), names);
+    }
+}
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "CQelPGridCheckItem.h"
 #include "CQelPGridColorItem.h"
 #include "CQelPGridDateTimeItem.h"
+#include "DibCanvas.h"
 #include "GridTestOwner.h"
 #include "QelRegisteredMessages.h"
 
@@ -131,6 +132,30 @@ TEST(GridCheckItem, AChangeReachesTheGridsOwner) {
     owner.Clear();
     EXPECT_TRUE(pItem->Toggle());
     EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_ITEM_CHANGED).size());
+}
+
+// A check item's tooltip is its label when the last drawing cut the label
+// short, and empty when the label fitted.
+TEST(GridCheckItem, TheTooltipIsTheLabelOnlyWhenItWasCut) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(1, 60);
+    CQelPGridRow* pRow = grid.CreateRowObject();
+    grid.SetupRowItems(pRow, 0);
+    CQelPGridCheckItem* pItem = new CQelPGridCheckItem;
+    pItem->SetLabelText(_T("A label far too long for its column"));
+    pRow->AddItem(pItem);
+    grid.AddRow(pRow, FALSE);
+    grid.AdjustLayout();
+    DibCanvas canvas(400, 300);
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(_T("A label far too long for its column"), pItem->GetValueTooltip());
+
+    grid.GetColumnsInfo().SetColumnWidth(0, 380);
+    grid.AdjustLayout();
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(_T(""), pItem->GetValueTooltip());
 }
 
 TEST(GridCheckItem, ArchiveKeepsLabelAndThreeState) {

@@ -93,10 +93,12 @@ public:
     using CQelPGridCtrl::m_arrRowsById;
     using CQelPGridCtrl::m_bAlternateRows;
     using CQelPGridCtrl::m_bClickEdit;
+    using CQelPGridCtrl::m_bDrawFocusFrame;
     using CQelPGridCtrl::m_bFilteringActive;
     using CQelPGridCtrl::m_bFixedGroupRows;
     using CQelPGridCtrl::m_bFlatGroups;
     using CQelPGridCtrl::m_bFocused;
+    using CQelPGridCtrl::m_bFullCellHighlight;
     using CQelPGridCtrl::m_bGridItemBorders;
     using CQelPGridCtrl::m_bGridLines;
     using CQelPGridCtrl::m_bInvertSelOnCtrl;
@@ -112,6 +114,7 @@ public:
     using CQelPGridCtrl::m_bRowIndexValid;
     using CQelPGridCtrl::m_bRowMarker;
     using CQelPGridCtrl::m_brSelBackground;
+    using CQelPGridCtrl::m_bShowSelectionBorder;
     using CQelPGridCtrl::m_bSingleSel;
     using CQelPGridCtrl::m_bTracking;
     using CQelPGridCtrl::m_bWholeRowSel;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CQelPGridColumnChooser.h"
+#include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "CQelPGridView.h"
 #include "DibCanvas.h"
@@ -117,6 +118,39 @@ TEST_F(GridView, TheViewAndTheColumnChooserKeepTheGridsEdit) {
     EXPECT_TRUE(pGrid->GetCurSel()->IsInPlaceEditing()) << "the column chooser";
     pGrid->SendMessage(WM_KILLFOCUS, (WPARAM)owner.Hwnd());
     EXPECT_FALSE(pGrid->GetCurSel()->IsInPlaceEditing()) << "another window";
+    pGrid->ShowColumnChooser(FALSE);
+}
+
+// The focus leaving an edit for the column chooser ends the edit (the
+// chooser is no child of the grid) with its value, and the grid keeps its
+// focused look as its own focus loss would; for another window it drops it.
+TEST_F(GridView, AnEditLeftForTheChooserEndsWhileTheGridKeepsItsFocusedLook) {
+    RecordingGrid* pGrid = view->Grid();
+    pGrid->AddColumns(2, 100);
+    pGrid->AddRows(2);
+    pGrid->AdjustLayout();
+    pGrid->ShowColumnChooser(TRUE);
+    ASSERT_NE(nullptr, pGrid->GetColumnChooser());
+    const struct {
+        const char* name;
+        bool bChooser;
+        bool bFocusedLook;
+    } cases[] = {{"the column chooser", true, true}, {"another window", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pGrid->SetFocus();
+        ASSERT_TRUE(pGrid->IsFocused());
+        pGrid->SetCurSel(CQelPGridCellId(0, 1), 0x0A0);
+        pGrid->Key(VK_F2);
+        CQelPGridItem* pItem = pGrid->GetCurSelItem();
+        ASSERT_TRUE(pGrid->GetCurSel()->IsInPlaceEditing());
+        ASSERT_EQ(pItem->GetInPlaceWnd()->GetSafeHwnd(), ::GetFocus());
+        pItem->GetInPlaceWnd()->SetWindowText(_T("typed"));
+        ::SetFocus(c.bChooser ? pGrid->GetColumnChooser()->GetSafeHwnd() : owner.Hwnd());
+        EXPECT_FALSE(pGrid->GetCurSel()->IsInPlaceEditing());
+        EXPECT_EQ(_T("typed"), pItem->GetLabel());
+        EXPECT_EQ(c.bFocusedLook, pGrid->IsFocused() != FALSE);
+    }
     pGrid->ShowColumnChooser(FALSE);
 }
 

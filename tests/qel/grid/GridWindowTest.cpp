@@ -145,3 +145,107 @@ TEST(GridWindow, TheColumnChoosersTextsAreInTheLibrarysStrings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The answers the grid gives where a derived grid may decide otherwise; the
+// indents are those of the grid's base height.
+TEST(GridWindow, TheOverridableQueriesGiveTheBaseAnswers) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(2);
+    grid.AddRows(1);
+    grid.AdjustLayout();
+    ASSERT_GT(grid.m_nBaseHeight, 0);
+    CQelPGridRow* pRow = grid.GetRow(0);
+    ASSERT_NE(nullptr, pRow);
+
+    EXPECT_FALSE(grid.IsUpdateLocked());
+    EXPECT_FALSE(grid.IsPageBreakColumn(0));
+    EXPECT_FALSE(grid.IsHideGroupedColumn(0));
+    EXPECT_TRUE(grid.CanMoveColumn(1, 0));
+    EXPECT_TRUE(grid.CanHideColumn(0));
+    EXPECT_TRUE(grid.CanGroupByColumn(0));
+    EXPECT_TRUE(grid.IsClickActivating());
+    EXPECT_TRUE(grid.AllowsClickEdit());
+    EXPECT_FALSE(grid.IsRowPreviewEnabled());
+    EXPECT_TRUE(grid.ValidateItemData(pRow));
+    EXPECT_TRUE(grid.CanReplaceItem(0, 0, RUNTIME_CLASS(CQelPGridItem)));
+    EXPECT_EQ(-1, grid.GetRowSortKey(pRow, 0));
+    EXPECT_EQ(-1, grid.GetColumnWidthOverride(0));
+    EXPECT_EQ(_T(""), grid.GetGroupCaption(3, 0));
+    EXPECT_EQ(_T("1"), grid.GetRowNumberText(pRow));
+    pRow->GetItem(1)->SetValue(COleVariant(_T("north")), FALSE);
+    EXPECT_EQ(_T("C1: north"), grid.GetGroupRowText(1, pRow->GetItem(1)));
+    CString strTip = _T("left over");
+    grid.GetHeaderButtonToolTip(0, strTip);
+    EXPECT_EQ(_T(""), strTip);
+    EXPECT_EQ(grid.m_nBaseHeight, grid.GetLevelIndent());
+    EXPECT_EQ(grid.m_nBaseHeight, grid.GetGroupLevelIndent());
+    EXPECT_EQ(grid.m_nBaseHeight, grid.GetBaseHeight(1));
+    CRect rect(1, 2, 3, 4);
+    EXPECT_FALSE(grid.GetPageHeaderRect(NULL, NULL, rect));
+    EXPECT_FALSE(grid.GetPageFooterRect(NULL, NULL, rect));
+
+    // The option answers follow their options.
+    EXPECT_TRUE(grid.GetPrintColumnSplit(0));
+    EXPECT_TRUE(grid.CanRemoveColumnByDrag());
+    grid.EnableHeader(TRUE, 0xF & ~0x2);
+    EXPECT_FALSE(grid.CanRemoveColumnByDrag());
+    grid.m_bClickEdit = FALSE;
+    EXPECT_FALSE(grid.AllowsClickEdit());
+}
+
+// A creation the system refuses (a child without a parent) leaves the grid
+// ready for another.
+TEST(GridWindow, AFailedCreationLeavesTheGridReadyForAnother) {
+    GridOwner owner;
+    TestGrid grid;
+    EXPECT_FALSE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), NULL, 7));
+    EXPECT_EQ(nullptr, grid.GetSafeHwnd());
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    EXPECT_NE(nullptr, grid.GetScrollBarCtrl(SB_VERT));
+    EXPECT_NE(nullptr, grid.GetScrollBarCtrl(SB_HORZ));
+    EXPECT_GT(grid.m_imagesCheckBox.GetCount(), 0);
+}
+
+// From its creation the grid's tooltip control holds one tool, the grid
+// itself, whose text comes by callback.
+TEST(GridWindow, TheTooltipControlHoldsTheGridAsItsOneTool) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    ASSERT_NE(nullptr, grid.m_pToolTip);
+    ASSERT_NE(nullptr, grid.m_pToolTip->GetSafeHwnd());
+    EXPECT_EQ(1, grid.m_pToolTip->GetToolCount());
+    TCHAR szText[80] = _T("");
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.hwnd = grid.GetSafeHwnd();
+    info.uId = 1;
+    info.lpszText = szText;  // a callback tool answers with the callback marker instead of a text
+    EXPECT_TRUE(grid.m_pToolTip->SendMessage(TTM_GETTOOLINFO, 0, (LPARAM)&info));
+    EXPECT_EQ(LPSTR_TEXTCALLBACK, info.lpszText);
+}
+
+// Deleting every column lays nothing out: the next layout does, and the rows
+// are placed again then.
+TEST(GridWindow, DeletingEveryColumnLeavesTheLayoutToTheNextOne) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(3);
+    grid.AddRows(2);
+    grid.AdjustLayout();
+    ASSERT_TRUE(grid.m_bRowIndexValid);
+    const int nLayouts = grid.layouts;
+    grid.DeleteAllColumns();
+    EXPECT_EQ(nLayouts, grid.layouts);
+    EXPECT_EQ(0, grid.GetColumnCount());
+    EXPECT_EQ(_T(""), grid.GetColumnName(0));
+    EXPECT_FALSE(grid.m_bRowIndexValid) << "the rows are placed again at the next layout";
+    EXPECT_EQ(2, grid.GetRowCount());
+}
+
+}  // namespace
