@@ -9,11 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPColorBar.h"
 #include "CQelPDrawManager.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPStatusBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CaptionedFrame.h"
 #include "CarbonLookTest.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -30,6 +35,8 @@ const COLORREF kCarbonSeparator1Bars = RGB(1, 2, 3);
 const COLORREF kCarbonSeparator2Bars = RGB(4, 5, 6);
 const COLORREF kCarbonBarBkgnd = RGB(33, 33, 33);
 const COLORREF kCarbonPressedBorder = RGB(0, 0, 200);
+// The fixture's toolbar button image: five 4 x 2 frames.
+const int kCarbonToolBarButtonImage = 123;
 
 class CarbonBars : public CarbonLoadedTest {};
 
@@ -187,10 +194,11 @@ TEST_F(CarbonBars, TasksPaneScrollButton) {
         rectFill.top--;
         if (bHot) {
             CarbonGradient(expected, rectFill, m_pLook->clrHighlightCheckedGradientDark,
-                     m_pLook->clrHighlightCheckedGradientLight, TRUE);
+                           m_pLook->clrHighlightCheckedGradientLight, TRUE);
             CarbonFrame(expected, rectFill, kCarbonPressedBorder);
         } else {
-            CarbonGradient(expected, rectFill, m_pLook->clrHighlightGradientDark, m_pLook->clrHighlightGradientLight, TRUE);
+            CarbonGradient(expected, rectFill, m_pLook->clrHighlightGradientDark, m_pLook->clrHighlightGradientLight,
+                           TRUE);
         }
         CQelPMenuImages::DrawCentered(&expected.cdc(), 7, CRect(rc), CQelPMenuImages::ImageBlack);
         EXPECT_TRUE(canvas.SameColors(expected));
@@ -221,7 +229,7 @@ TEST_F(CarbonBars, ButtonsListItem) {
     CQelPToolBar::GetMenuImageSize(sizeImage);
     const int nColumn = m_pLook->GetMenuImageMargin() + sizeImage.cx + 2;
     CarbonGradient(expectedPlain, CRect(0, 0, nColumn, 20), m_pLook->clrToolBarGradientLight,
-             m_pLook->clrToolBarGradientDark, FALSE);
+                   m_pLook->clrToolBarGradientDark, FALSE);
     EXPECT_TRUE(plain.SameColors(expectedPlain));
     EXPECT_EQ(g_QelGlobalData.clrWindow, plain.Pixel(nColumn, 10));
 }
@@ -269,4 +277,97 @@ TEST_F(CarbonBars, TabFrameBrushesAreTheToolbarLightBrush) {
         EXPECT_EQ(&m_pLook->brToolBarGradientLight, pbrFace);
         EXPECT_EQ(&m_pLook->brToolBarGradientLight, pbrBlack);
     }
+}
+
+// A status bar: "STATUSBAR"/"BACK" image 0 over the bar widened by the
+// frame's borders (left, right, below), whether the frame is active or not,
+// and the top/bottom border's second image along its top, 2 wider each side.
+TEST_F(CarbonBars, StatusBarBackAndTopLineInBothFrameStates) {
+    CaptionedFrame<CQelPFrameWnd> frame;
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    CQelPStatusBar statusBar;
+    ASSERT_TRUE(statusBar.Create(NULL, WS_CHILD | WS_VISIBLE,
+                                 CRect(0, rectClient.bottom - 20, rectClient.right, rectClient.bottom), &frame,
+                                 0xE801));
+    const int cx = rectClient.Width();
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive ? "active" : "inactive");
+        frame.m_nFlags &= ~WF_STAYACTIVE;
+        m_pLook->OnNcActivate(&frame, bActive);
+        DibCanvas canvas(cx, 20, kSentinelBars);
+        m_pLook->OnFillBarBackground(&canvas.cdc(), &statusBar, CRect(0, 0, cx, 20), CRect(0, 0, cx, 20), FALSE);
+        EXPECT_EQ(0, FixtureRowOf(kCarbonStatusBackImage, canvas.Pixel(cx / 2, 10)));
+        EXPECT_EQ(0, FixtureRowOf(kCarbonStatusBackImage, canvas.Pixel(0, 19)));
+        EXPECT_EQ(1, FixtureRowOf(kCarbonTopBottomImage, canvas.Pixel(cx / 2, 0)));
+        EXPECT_EQ(1, FixtureRowOf(kCarbonTopBottomImage, canvas.Pixel(0, 1)));
+        EXPECT_EQ(0, FixtureRowOf(kCarbonStatusBackImage, canvas.Pixel(cx / 2, 2)));
+    }
+    statusBar.DestroyWindow();
+}
+
+// Buttons on a colour bar: the toolbar button image by flags and state
+// (checked and disabled 0, checked and pressed or hot 3, then pressed 2, hot
+// one more than that or 1); none for a checked button at rest or a disabled
+// one that is not checked.
+TEST_F(CarbonBars, ColourBarButtonFramesByState) {
+    const UINT kChecked = TBBS_CHECKED, kPressed = TBBS_PRESSED, kDisabled = TBBS_DISABLED;
+    const CQelPVisualManager::QelButtonState kRegular = CQelPVisualManager::ButtonsIsRegular;
+    const CQelPVisualManager::QelButtonState kHot = CQelPVisualManager::ButtonsIsHighlighted;
+    const struct {
+        const char* pszName;
+        UINT nStyle;
+        CQelPVisualManager::QelButtonState state;
+        int nImage;  // -1: no frame
+    } cases[] = {
+        {"at rest", 0, kRegular, -1},
+        {"hot", 0, kHot, 1},
+        {"pressed", kPressed, kHot, 2},
+        {"checked at rest", kChecked, kRegular, -1},
+        {"checked hot", kChecked, kHot, 4},
+        {"checked pressed", kChecked | kPressed, kRegular, 2},
+        {"checked disabled", kChecked | kDisabled, kHot, 0},
+        {"disabled hot", kDisabled, kHot, -1},
+    };
+    CQelPColorBar colorBar;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CQelPToolbarButton button;
+        button.m_pWndParent = &colorBar;
+        button.m_nStyle = c.nStyle;
+        DibCanvas canvas(20, 20, kSentinelBars);
+        m_pLook->OnDrawButtonBorder(&canvas.cdc(), &button, CRect(0, 0, 20, 20), c.state);
+        if (c.nImage < 0)
+            EXPECT_EQ(20 * 20, canvas.Count(kSentinelBars));
+        else
+            EXPECT_EQ(c.nImage, FixtureRowOf(kCarbonToolBarButtonImage, canvas.Pixel(0, 0)));
+    }
+}
+
+// The show-all button of a popup menu: the XP highlight when pressed or hot,
+// nothing at rest; another menu button gets the 2007 frame.
+TEST_F(CarbonBars, ShowAllButtonOfAPopupMenu) {
+    CQelPPopupMenuBar menuBar;
+    CQelPShowAllButton showAll;
+    showAll.m_pWndParent = &menuBar;
+    const CRect rect(0, 0, 30, 16);
+    DibCanvas rest(30, 16, kSentinelBars);
+    m_pLook->OnDrawButtonBorder(&rest.cdc(), &showAll, rect, CQelPVisualManager::ButtonsIsRegular);
+    EXPECT_EQ(30 * 16, rest.Count(kSentinelBars));
+    for (auto state : {CQelPVisualManager::ButtonsIsPressed, CQelPVisualManager::ButtonsIsHighlighted}) {
+        SCOPED_TRACE(state);
+        DibCanvas canvas(30, 16, kSentinelBars), expected(30, 16, kSentinelBars);
+        m_pLook->OnDrawButtonBorder(&canvas.cdc(), &showAll, rect, state);
+        COLORREF clrText = QelNoColor;
+        m_pLook->CQelPVisualManagerXP::OnHighlightMenuItem(&expected.cdc(), &showAll, rect, clrText);
+        EXPECT_TRUE(canvas.SameColors(expected));
+        EXPECT_GT(canvas.CountOther(kSentinelBars), 0);
+    }
+    CQelPToolbarMenuButton item;
+    item.m_pWndParent = &menuBar;
+    DibCanvas own(30, 16, kSentinelBars), inherited(30, 16, kSentinelBars);
+    m_pLook->OnDrawButtonBorder(&own.cdc(), &item, rect, CQelPVisualManager::ButtonsIsHighlighted);
+    m_pLook->CQelPVisualManager2007::OnDrawButtonBorder(&inherited.cdc(), &item, rect,
+                                                        CQelPVisualManager::ButtonsIsHighlighted);
+    EXPECT_TRUE(own.SameColors(inherited));
 }

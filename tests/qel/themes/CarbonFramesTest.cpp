@@ -77,8 +77,8 @@ TEST_F(CarbonFrames, CaptionBackByHeightWithTheTopLine) {
         for (BOOL bActive : {TRUE, FALSE}) {
             SCOPED_TRACE(bActive ? "active" : "inactive");
             DibCanvas canvas(100, 24, kSentinelFrames);
-            EXPECT_FALSE(m_pLook->DrawNcCaptionBack(&canvas.cdc(), CRect(0, 0, 100, 24), c.dwStyle, sizeBorder,
-                                                    c.bLow, bActive));
+            EXPECT_FALSE(m_pLook->DrawNcCaptionBack(&canvas.cdc(), CRect(0, 0, 100, 24), c.dwStyle, sizeBorder, c.bLow,
+                                                    bActive));
             EXPECT_EQ(c.nBackFrame, FixtureRowOf(kCarbonCaptionImage, canvas.Pixel(50, 12)));
             if (c.nTopRow >= 0)
                 EXPECT_EQ(c.nTopRow, FixtureRowOf(kCarbonTopBottomImage, canvas.Pixel(50, 0)));
