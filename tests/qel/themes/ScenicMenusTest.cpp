@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPButton.h"
 #include "CQelPCalendarBar.h"
 #include "CQelPCaptionBar.h"
 #include "CQelPColorBar.h"
@@ -256,4 +257,89 @@ TEST(ScenicMenusOutside, TooltipParametersWithoutTheStyle) {
     EXPECT_EQ(pLook->clrHighlight, params.clrFillGradient);
     EXPECT_EQ(g_QelGlobalData.clrThemeText, params.clrText);
     EXPECT_EQ(g_QelGlobalData.clrThemeDkShadow, params.clrBorder);
+}
+
+namespace {
+
+class ScenicMenusRows : public ScenicLookTest {
+protected:
+    ScenicMenusRows() : ScenicLookTest(L"ROWS") {}
+};
+
+// FIX_SCENIC_ROWS's images and colours.
+const int kScnMenusButtonSmall = 23;  // BUTTONS/BUTTON_NORMAL_S, three 4 x 2 frames
+const int kScnMenusComboButton = 24;  // EDIT/BUTTON/IMAGE, four frames
+const COLORREF kScnMenusEditNormal = RGB(111, 112, 113);
+
+// A button whose hot and pushed flags a test sets.
+class ScnFlagButton : public CQelPButton {
+public:
+    void SetFlags(BOOL bHot, BOOL bPushed) {
+        m_bHighlighted = bHot;
+        m_bPushed = bPushed;
+    }
+};
+
+}  // namespace
+
+// List box items: the small plain button a pixel short at top and bottom,
+// image 1 selected and focused, 2 selected, else 0, in the theme text; an
+// item lower than the image falls to the Windows-theme look.
+TEST_F(ScenicMenusRows, ListBoxItemsByState) {
+    const struct {
+        BOOL bFocused, bSelected;
+        int nImage;
+    } cases[] = {{FALSE, FALSE, 0}, {TRUE, FALSE, 0}, {FALSE, TRUE, 2}, {TRUE, TRUE, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "focused " << c.bFocused << " selected " << c.bSelected);
+        DibCanvas canvas(30, 10, kScnMenusSentinel);
+        EXPECT_EQ(kScnMenusBarText,
+                  m_pLook->OnFillListBoxItem(&canvas.cdc(), NULL, 0, CRect(0, 0, 30, 10), c.bFocused, c.bSelected));
+        EXPECT_EQ(kScnMenusSentinel, canvas.Pixel(15, 0));
+        EXPECT_EQ(c.nImage, ScenicRowOf(kScnMenusButtonSmall, canvas.Pixel(15, 1)));
+        EXPECT_EQ(c.nImage, ScenicRowOf(kScnMenusButtonSmall, canvas.Pixel(15, 8)));
+        EXPECT_EQ(kScnMenusSentinel, canvas.Pixel(15, 9));
+    }
+    // One pixel lower than the image (2 high): the Windows-theme look.
+    DibCanvas own(30, 1, kScnMenusSentinel), inherited(30, 1, kScnMenusSentinel);
+    const COLORREF clrOwn = m_pLook->OnFillListBoxItem(&own.cdc(), NULL, 0, CRect(0, 0, 30, 1), TRUE, TRUE);
+    const COLORREF clrInherited =
+        m_pLook->CQelPWinXPVisualManager::OnFillListBoxItem(&inherited.cdc(), NULL, 0, CRect(0, 0, 30, 1), TRUE, TRUE);
+    EXPECT_EQ(clrInherited, clrOwn);
+    EXPECT_TRUE(own.SameColors(inherited));
+}
+
+// The clear button: the edit's normal colour; hot, the combo button image a
+// pixel taller at top and bottom, 2 pressed, else 1.
+TEST_F(ScenicMenusRows, ClearButtonByState) {
+    const struct {
+        BOOL bHot, bPushed;
+        int nImage;  // -1: the edit colour only
+    } cases[] = {{FALSE, FALSE, -1}, {TRUE, FALSE, 1}, {TRUE, TRUE, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "hot " << c.bHot << " pushed " << c.bPushed);
+        ScnFlagButton button;
+        button.SetFlags(c.bHot, c.bPushed);
+        DibCanvas canvas(20, 14, kScnMenusSentinel);
+        m_pLook->OnDrawClearButtonBorder(&canvas.cdc(), &button, CRect(2, 2, 18, 12));
+        if (c.nImage < 0) {
+            EXPECT_EQ(16 * 10, canvas.Count(kScnMenusEditNormal));
+            EXPECT_EQ(kScnMenusSentinel, canvas.Pixel(10, 1));
+        } else {
+            EXPECT_EQ(c.nImage, ScenicRowOf(kScnMenusComboButton, canvas.Pixel(10, 1)));
+            EXPECT_EQ(c.nImage, ScenicRowOf(kScnMenusComboButton, canvas.Pixel(10, 12)));
+            EXPECT_EQ(kScnMenusSentinel, canvas.Pixel(10, 0));
+        }
+    }
+}
+
+// The grid's group line in the Windows 8 style: nothing drawn; the button
+// text in the black high-contrast scheme, else no colour.
+TEST_F(ScenicMenusRows, GridGroupLineInTheWindows8Style) {
+    CFixtureScenic::SetStyleNumber(2);
+    DibCanvas canvas(20, 10, kScnMenusSentinel);
+    EXPECT_EQ(QelNoColor, m_pLook->OnDrawGridGroupLine(&canvas.cdc(), 0, 19, 5));
+    g_QelGlobalData.bIsHighContrastBlack = TRUE;
+    EXPECT_EQ(g_QelGlobalData.clrBtnText, m_pLook->OnDrawGridGroupLine(&canvas.cdc(), 0, 19, 5));
+    EXPECT_EQ(20 * 10, canvas.Count(kScnMenusSentinel));
 }
