@@ -124,8 +124,11 @@ TEST_F(WinXPThemeControlRows, TabCloseButtonByState) {
     const struct {
         BOOL bHot, bPressed, bDisabled;
         int nState;
-    } rows[] = {{FALSE, FALSE, FALSE, 1}, {TRUE, FALSE, FALSE, 2}, {FALSE, TRUE, FALSE, 1},
-                {TRUE, TRUE, FALSE, 3},   {TRUE, TRUE, TRUE, 4}};
+    } rows[] = {{FALSE, FALSE, FALSE, 1},
+                {TRUE, FALSE, FALSE, 2},
+                {FALSE, TRUE, FALSE, 1},
+                {TRUE, TRUE, FALSE, 3},
+                {TRUE, TRUE, TRUE, 4}};
     for (const auto& c : rows) {
         SCOPED_TRACE(c.nState);
         DibCanvas canvas(20, 20, kRowsWhite);
@@ -184,8 +187,8 @@ TEST_F(WinXPThemeControlRows, GridHeaderBackgroundsAndBorders) {
     pClosed->CQelPVisualManager::OnFillGridHeaderBackground(NULL, &base.cdc(), CRect(0, 0, 20, 10));
     EXPECT_TRUE(own.SameColors(base));
     DibCanvas ownRow(40, 20, kRowsWhite), baseRow(40, 20, kRowsWhite);
-    EXPECT_EQ(pClosed->CQelPVisualManager::OnDrawGridRowHeaderItemBorder(NULL, &baseRow.cdc(), CRect(2, 2, 38, 18),
-                                                                         FALSE),
-              pClosed->OnDrawGridRowHeaderItemBorder(NULL, &ownRow.cdc(), CRect(2, 2, 38, 18), FALSE));
+    EXPECT_EQ(
+        pClosed->CQelPVisualManager::OnDrawGridRowHeaderItemBorder(NULL, &baseRow.cdc(), CRect(2, 2, 38, 18), FALSE),
+        pClosed->OnDrawGridRowHeaderItemBorder(NULL, &ownRow.cdc(), CRect(2, 2, 38, 18), FALSE));
     EXPECT_TRUE(ownRow.SameColors(baseRow));
 }
