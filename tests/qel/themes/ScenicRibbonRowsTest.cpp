@@ -1,16 +1,19 @@
 // The Scenic skin's ribbon rows with FIX_SCENIC_ROWS: the ribbon
 // background and its text, the panel caption's text, the gallery border,
 // the application menu's panel border and separator, the edit button's
-// background colours and the menu check frame; and the panel caption
-// outside the style.
+// background colours and the menu check frame; the panel caption outside
+// the style; the ribbon caption's window icon.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPDrawManager.h"
+#include "CQelPRibbonBar.h"
 #include "DibCanvas.h"
 #include "QelNoColor.h"
 #include "ScenicFixture.h"
+#include "TestRibbonBar.h"
 
 namespace {
 
@@ -97,4 +100,66 @@ TEST_F(ScenicRibbonRows, EditButtonBackAndMenuCheckFrame) {
     DibCanvas canvas(20, 20, kScnRibbonSentinel);
     m_pLook->OnDrawRibbonMenuCheckFrame(&canvas.cdc(), NULL, CRect(0, 0, 20, 20));
     EXPECT_EQ(0, ScenicRowOf(kScnRibbonItemBack, canvas.Pixel(10, 10)));
+}
+
+namespace {
+
+// A 16 x 16 icon of one colour.
+HICON MakeSolidIcon(COLORREF clr) {
+    const int cx = ::GetSystemMetrics(SM_CXSMICON), cy = ::GetSystemMetrics(SM_CYSMICON);
+    HDC hdcScreen = ::GetDC(NULL);
+    HBITMAP hbmColor = ::CreateCompatibleBitmap(hdcScreen, cx, cy);
+    HDC hdc = ::CreateCompatibleDC(hdcScreen);
+    HGDIOBJ hOld = ::SelectObject(hdc, hbmColor);
+    HBRUSH hBrush = ::CreateSolidBrush(clr);
+    const RECT rc = {0, 0, cx, cy};
+    ::FillRect(hdc, &rc, hBrush);
+    ::DeleteObject(hBrush);
+    ::SelectObject(hdc, hOld);
+    ::DeleteDC(hdc);
+    ::ReleaseDC(NULL, hdcScreen);
+    std::vector<BYTE> maskBits(((cx + 15) / 16) * 2 * cy, 0);
+    HBITMAP hbmMask = ::CreateBitmap(cx, cy, 1, 1, maskBits.data());
+    ICONINFO ii = {TRUE, 0, 0, hbmMask, hbmColor};
+    HICON hIcon = ::CreateIconIndirect(&ii);
+    ::DeleteObject(hbmMask);
+    ::DeleteObject(hbmColor);
+    return hIcon;
+}
+
+}  // namespace
+
+// The ribbon caption's window icon: drawn past half the caption's icon area
+// (2 + 20 / 2 from the left), and also in a caption that is not scenic when
+// the bar shows the frame's icon; not drawn in a plain caption without it.
+TEST_F(ScenicRibbonRows, CaptionIconPastHalfTheIconArea) {
+    RibbonFrame ribbon;
+    ASSERT_TRUE(ribbon.IsMade());
+    const COLORREF kIcon = RGB(255, 0, 255);
+    HICON hIcon = MakeSolidIcon(kIcon);
+    ASSERT_NE(nullptr, hIcon);
+    ribbon.frame()->SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)hIcon);
+    TestRibbonBar& bar = ribbon.bar();
+    const int cxIcon = ::GetSystemMetrics(SM_CXSMICON);
+    const CRect rectCaption(0, 0, 300, 30), rectText(150, 0, 290, 30);
+
+    bar.SetCaptionIconAreaWidth(20);
+    DibCanvas canvas(300, 30, kScnRibbonSentinel);
+    m_pLook->OnDrawRibbonCaption(&canvas.cdc(), &bar, rectCaption, rectText);
+    EXPECT_EQ(0, canvas.Count(kIcon, CRect(0, 0, 12, 30)));
+    EXPECT_GT(canvas.Count(kIcon, CRect(12, 0, 12 + cxIcon, 30)), 0);
+
+    bar.SetCaptionIconAreaWidth(0);
+    bar.SetScenicLook(FALSE, FALSE);
+    ASSERT_FALSE(bar.IsScenicCaption());
+    DibCanvas plain(300, 30, kScnRibbonSentinel);
+    m_pLook->OnDrawRibbonCaption(&plain.cdc(), &bar, rectCaption, rectText);
+    EXPECT_EQ(0, plain.Count(kIcon)) << "a plain caption without the icon";
+    bar.SetHideFlags(CQelPRibbonBar::HideAll);
+    DibCanvas shown(300, 30, kScnRibbonSentinel);
+    m_pLook->OnDrawRibbonCaption(&shown.cdc(), &bar, rectCaption, rectText);
+    EXPECT_GT(shown.Count(kIcon, CRect(2, 0, 2 + cxIcon, 30)), 0) << "the bar shows the frame's icon";
+
+    ribbon.frame()->SendMessage(WM_SETICON, ICON_SMALL, 0);
+    ::DestroyIcon(hIcon);
 }
