@@ -357,7 +357,8 @@ BOOL CQelPVisualManagerCarbon::IsTabHoverTracked() { return FALSE; }
 
 // The tab window's further styles, in the order it answers them: slanted
 // (the second style), compact slanted, rounded and pointer (the fifth).
-// The separator colour is the menus' first separator ("MENU"/"Separator1").
+// The separator colour is the XP look's (clrSeparator): the skin's style
+// does not set it.
 COLORREF CQelPVisualManagerCarbon::GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int iTab, BOOL bIsActive) {
     if (!IsBitmapLookActive() || pTabWnd == NULL)
         return CQelPVisualManager2007::GetTabTextColor(pTabWnd, iTab, bIsActive);
@@ -370,10 +371,9 @@ COLORREF CQelPVisualManagerCarbon::GetTabTextColor(CQelPBaseTabWnd* pTabWnd, int
     const BOOL bFourth = pTabWnd->IsRoundedTab();
     const BOOL bFifth = pTabWnd->IsPointerTab();
     if (bSecond && bActiveTab && !bOwnBack) return m_clrTabTextActive;
-    const COLORREF clrSeparator1 = m_clrMenuSeparator1;
-    if (!bIsActive && (bThird || bFourth) && !bOwnBack && pTabWnd->IsDialogControl()) return clrSeparator1;
-    if ((bSecond || bThird || bFourth || bFifth) && !bOwnBack) return bFifth ? clrSeparator1 : m_clrTabTextInactive;
-    if (bFifth) return (bIsActive || bActiveTab) ? m_clrTabTextInactive : clrSeparator1;
+    if (!bIsActive && (bThird || bFourth) && !bOwnBack && pTabWnd->IsDialogControl()) return clrSeparator;
+    if ((bSecond || bThird || bFourth || bFifth) && !bOwnBack) return bFifth ? clrSeparator : m_clrTabTextInactive;
+    if (bFifth) return (bIsActive || bActiveTab) ? m_clrTabTextInactive : clrSeparator;
     return QelNoColor;
 }
 

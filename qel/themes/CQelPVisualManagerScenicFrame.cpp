@@ -177,13 +177,14 @@ void CQelPVisualManagerScenic::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBa
         m_ctrlRibbonCaptionQA.Draw(pDC, rectBand, bActive ? 0 : 1);
     }
 
-    // The window icon.
-    if (pBar->IsScenicLook()) {
+    // The window icon: in a caption that shows it, or a scenic caption; past
+    // half the caption's icon area.
+    if (pBar->HasCaptionIcon() || pBar->IsScenicCaption()) {
         BOOL bDestroy = FALSE;
         HICON hIcon = g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroy);
         if (hIcon != NULL) {
             const CSize sizeIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
-            const int x = rectCaption.left + 2;
+            const int x = rectCaption.left + 2 + pBar->GetCaptionIconAreaWidth() / 2;
             int y = rectCaption.top + std::max(0, (int)(rectCaption.Height() - sizeIcon.cy) / 2);
             if (g_QelGlobalData.IsDwmCompositionEnabled()) y += 2;
             const CRect rectIcon(CPoint(x, y), sizeIcon);

@@ -7,7 +7,9 @@
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPButton.h"
 #include "CQelPCalculator.h"
+#include "CQelPCalendarBar.h"
 #include "CQelPCaptionBar.h"
+#include "CQelPColorBar.h"
 #include "CQelPDrawManager.h"
 #include "CQelPListBox.h"
 #include "CQelPMenuBar.h"
@@ -187,7 +189,11 @@ void CQelPVisualManagerScenic::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
         CQelPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
     }
-    const QelGlobalData& gd = g_QelGlobalData;
+    // A bar on a glass area: black, which the glass shows through.
+    if (pBar->IsOnGlass()) {
+        pDC->FillSolidRect(rectClient, RGB(0, 0, 0));
+        return;
+    }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar))) {
         if (!DrawThemePart(m_hThemeStatusBar, pDC, 0, 0, rectClient))
             CQelPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
@@ -218,7 +224,10 @@ void CQelPVisualManagerScenic::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
     CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar);
     if (pMenuBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CQelPMenuBar))) {
         OnFillPopupMenuBackground(pDC, rectClip);
-        if (!pMenuBar->HasImageColumn()) return;
+        // Colour bars and calendars have no image column.
+        if (!pMenuBar->HasImageColumn() || pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
+            pBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)))
+            return;
         CRect rectColumn = rectClient;
         rectColumn.right = rectColumn.left + pMenuBar->GetImageColumnWidth() + 2;
         rectColumn.DeflateRect(0, 1);
@@ -226,7 +235,6 @@ void CQelPVisualManagerScenic::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
         DrawSeparator(pDC, CRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom), FALSE);
         return;
     }
-    (void)gd;
     CQelPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
 }
 
@@ -314,16 +322,28 @@ BOOL CQelPVisualManagerScenic::DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHi
                                                   BOOL bPressed) {
     if (!IsStyleActive() || pDC == NULL || !m_ctrlCheckBox.IsValid())
         return CQelPWinXPVisualManager::DrawThemedCheckBox(pDC, rect, bHighlighted, nCheck, bEnabled, bPressed);
-    int nImage = std::max(0, std::min(nCheck, 2)) * 4;
+    nCheck = std::max(0, std::min(nCheck, 2));
+    // With the library's own check mark a checked box is drawn empty and
+    // stretched to the rectangle, and the mark is drawn over it.
+    const BOOL bCustomMark = m_bCustomCheckMark && nCheck == 1;
+    int nImage = (bCustomMark ? 0 : nCheck) * 4;
     if (!bEnabled)
         nImage += 3;
     else if (bPressed)
         nImage += bHighlighted ? 2 : 0;
     else if (bHighlighted)
         nImage += 1;
+    const int nStretch = m_bCustomCheckMark ? 3 : 1;
     if (g_QelGlobalData.bIsRTL) m_ctrlCheckBox.Mirror();
-    m_ctrlCheckBox.FillInterior(pDC, rect, 1, 1, nImage);
+    m_ctrlCheckBox.FillInterior(pDC, rect, nStretch, nStretch, nImage);
     if (g_QelGlobalData.bIsRTL) m_ctrlCheckBox.Mirror();
+    if (bCustomMark) {
+        CRect rectMark = rect;
+        rectMark.DeflateRect(rect.Width() / 3, rect.Height() / 3);
+        const QelGlobalData& gd = g_QelGlobalData;
+        CQelPDrawManager(*pDC).DrawCheckMark(rectMark, bEnabled ? gd.clrThemeText : gd.clrGrayedText,
+                                             (int)(m_dblCheckMarkWidth + 0.5));
+    }
     return TRUE;
 }
 

@@ -51,8 +51,8 @@ constexpr int kFrameRightImage = 131;
 constexpr int kFrameMainImage = 132;
 
 const COLORREF kSentinelRows = RGB(1, 2, 3);
-// FIX_CARBON: "MENU"/"Separator1" (the XP look's separator colour) and the
-// toolbar's text colours.
+// FIX_CARBON: "MENU"/"Separator1" (the menus' first separator, not the XP
+// look's separator colour) and the toolbar's text colours.
 const COLORREF kCarbonSeparator1 = RGB(1, 2, 3);
 const COLORREF kCarbonToolBarTextNormal = RGB(200, 200, 200);
 const COLORREF kCarbonToolBarTextDisabled = RGB(128, 128, 128);
@@ -78,6 +78,11 @@ TEST_F(CarbonRows, TabTextByTheTabWindowsStyles) {
     ASSERT_NE(QelNoColor, clrInactive);
     ASSERT_NE(clrActive, clrInactive);
     ASSERT_EQ(kCarbonSeparator1, m_pLook->m_clrMenuSeparator1);
+    // The separator answer is the XP look's separator colour, which the
+    // skin's style does not set: it differs from the menus' separator.
+    const COLORREF clrSeparator = m_pLook->clrSeparator;
+    ASSERT_NE(kCarbonSeparator1, clrSeparator);
+    ASSERT_NE(clrInactive, clrSeparator);
     enum { None = 0, Active, Inactive, Separator, Own };
     const struct {
         const char* pszName;
@@ -112,7 +117,7 @@ TEST_F(CarbonRows, TabTextByTheTabWindowsStyles) {
         if (c.nExpected == Own) host.tab.SetTabTextColor(c.iTab, kOwnText);
         const COLORREF clrExpected = c.nExpected == Active      ? clrActive
                                      : c.nExpected == Inactive  ? clrInactive
-                                     : c.nExpected == Separator ? kCarbonSeparator1
+                                     : c.nExpected == Separator ? clrSeparator
                                      : c.nExpected == Own       ? kOwnText
                                                                 : QelNoColor;
         EXPECT_EQ(clrExpected, m_pLook->GetTabTextColor(&host.tab, c.iTab, c.bActive));

@@ -26,6 +26,11 @@ public:
     static CString s_strResource;
     CString GetStyleResourceId() override { return s_strResource; }
     static void SetStyleNumber(int nStyle) { m_nStyle = nStyle; }
+    // The theme manager's option of the library's own check mark.
+    void SetCustomCheckMark(BOOL bCustom, double dblWidth) {
+        m_bCustomCheckMark = bCustom;
+        m_dblCheckMarkWidth = dblWidth;
+    }
 };
 
 // Puts back the look class, the style number and the system colours.
