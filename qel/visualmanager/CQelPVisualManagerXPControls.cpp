@@ -330,10 +330,11 @@ void CQelPVisualManagerXP::OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pButto
 void CQelPVisualManagerXP::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, BOOL bHorizontal,
                                              CQelPSpinButtonCtrl* pSpinCtrl) {
     if (pDC == NULL) return;
-    // The first half is the upper one, or the left one of a horizontal spin.
+    // The first half is the upper one, or the right one of a horizontal
+    // spin, as the spin control counts its halves.
     CRect rectHalves[2] = {rect, rect};
     if (bHorizontal) {
-        rectHalves[0].right = rectHalves[1].left = rect.left + rect.Width() / 2;
+        rectHalves[0].left = rectHalves[1].right = rect.right - rect.Width() / 2;
     } else {
         rectHalves[0].bottom = rectHalves[1].top = rect.top + rect.Height() / 2;
     }
@@ -341,7 +342,7 @@ void CQelPVisualManagerXP::OnDrawSpinButtons(CDC* pDC, CRect rect, int nState, B
     const int nPressed = (nState & 0x1) ? 0 : (nState & 0x2) ? 1 : -1;
     const int nHot = (nState & 0x4) ? 0 : (nState & 0x8) ? 1 : -1;
     static const int kGlyphs[2][2] = {{CQelPMenuImages::IdArrowUp, CQelPMenuImages::IdArrowDown},
-                                      {CQelPMenuImages::IdArrowLeft, CQelPMenuImages::IdArrowRight}};
+                                      {CQelPMenuImages::IdArrowRight, CQelPMenuImages::IdArrowLeft}};
     for (int i = 0; i < 2; i++) {
         COLORREF clrFill = g_QelGlobalData.clrThemeFace;
         if (nPressed == i) {

@@ -942,6 +942,40 @@ TEST_F(FlatLookControlsFallback, XPPushButtonTextOnDarkFill) {
     button.DestroyWindow();
 }
 
+// A horizontal spin counts its right half first, as the spin control does:
+// the XP line shows the first half's pressed and hot fills and its right
+// arrow on the right, the second half's on the left.
+TEST_F(FlatLookControlsFallback, XPHorizontalSpinCountsItsRightHalfFirst) {
+    CQelPVisualManagerXP* pLook = static_cast<CQelPVisualManagerXP*>(Install(RUNTIME_CLASS(CQelPVisualManagerXP)));
+    ASSERT_TRUE(pLook != NULL);
+    struct {
+        const char* name;
+        int nState;
+        COLORREF clrLeft, clrRight;  // away from the glyphs and the hot frame
+    } cases[] = {{"first pressed", 1, QelNoColor, pLook->clrHighlightPressed},
+                 {"second pressed", 2, pLook->clrHighlightPressed, QelNoColor},
+                 {"first hot", 4, QelNoColor, pLook->clrHighlight},
+                 {"second hot", 8, pLook->clrHighlight, QelNoColor}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(32, 16, RGB(0, 0, 0));
+        pLook->OnDrawSpinButtons(&canvas.cdc(), CRect(0, 0, 32, 16), c.nState, TRUE, NULL);
+        if (c.clrLeft != QelNoColor) EXPECT_RGB(c.clrLeft, canvas.Pixel(3, 3));
+        if (c.clrRight != QelNoColor) EXPECT_RGB(c.clrRight, canvas.Pixel(19, 3));
+        EXPECT_NE(Rgb(canvas.Pixel(3, 3)), Rgb(canvas.Pixel(19, 3))) << "one half stands out";
+    }
+    // Idle, the right half carries the right arrow and the left half the left one.
+    DibCanvas spin(32, 16, RGB(0, 0, 0)), arrows(32, 16, RGB(0, 0, 0));
+    pLook->OnDrawSpinButtons(&spin.cdc(), CRect(0, 0, 32, 16), 0, TRUE, NULL);
+    pLook->OnDrawSpinButtons(&arrows.cdc(), CRect(0, 0, 32, 16), 0, TRUE, NULL);
+    CQelPMenuImages::DrawCentered(&arrows.cdc(), CQelPMenuImages::IdArrowRight, CRect(16, 0, 32, 16),
+                                  CQelPMenuImages::GetStateByColor(g_QelGlobalData.clrThemeFace, TRUE));
+    CQelPMenuImages::DrawCentered(&arrows.cdc(), CQelPMenuImages::IdArrowLeft, CRect(0, 0, 16, 16),
+                                  CQelPMenuImages::GetStateByColor(g_QelGlobalData.clrThemeFace, TRUE));
+    EXPECT_TRUE(spin.SameColors(arrows));
+    CQelPVisualManager::DestroyInstance();
+}
+
 // The VS2010 button: a 5 x 5 rounded rectangle; checked and idle it takes the
 // checked brush with the separator pen.
 TEST_F(FlatLookControlsFallback, VS2010PushButtonCheckedIdle) {
