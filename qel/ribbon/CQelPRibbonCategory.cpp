@@ -4,6 +4,7 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
+#include "QelGlobalData.h"
 #include "QelRibbonGroupAccData.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonCategory, CQelPBaseAccessibleObject)
