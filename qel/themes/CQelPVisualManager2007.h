@@ -780,6 +780,8 @@ public:
     virtual BOOL ReadStyleGrid(const CString& strItem);
     // "OUTLOOK": the outlook bar's images and texts.
     virtual BOOL ReadStyleOutlook(const CString& strItem);
+    // The "OUTLOOK" texts alone: the caption's and the page buttons' three.
+    void ReadStyleOutlookTexts(const CString& strItem);
     // "POPUP": the desktop-alert window's gradient.
     virtual BOOL ReadStylePopup(const CString& strItem);
     // "SLIDER": the six slider thumbs.

@@ -138,8 +138,7 @@ BOOL CQelPVisualManager2007::ReadStyleGrid(const CString& strItem) {
     return TRUE;
 }
 
-BOOL CQelPVisualManager2007::ReadStyleOutlook(const CString& strItem) {
-    if (strItem.IsEmpty()) return FALSE;
+void CQelPVisualManager2007::ReadStyleOutlookTexts(const CString& strItem) {
     CQelPTagManager tm(strItem);
     CString strPart;
     if (tm.ExtractTag(_T("CAPTION"), strPart)) {
@@ -148,10 +147,20 @@ BOOL CQelPVisualManager2007::ReadStyleOutlook(const CString& strItem) {
     }
     if (tm.ExtractTag(_T("PAGEBUTTON"), strPart)) {
         CQelPTagManager tmPage(strPart);
-        ReadStyleRenderer(tmPage, _T("BACK"), m_ctrlOutlookWndPageBtn, _T("OUTLOOK_BTN_PAGE"));
         tmPage.ReadColor(_T("TextNormal"), m_clrOutlookPageText[0]);
         tmPage.ReadColor(_T("TextHighlighted"), m_clrOutlookPageText[1]);
         tmPage.ReadColor(_T("TextPressed"), m_clrOutlookPageText[2]);
+    }
+}
+
+BOOL CQelPVisualManager2007::ReadStyleOutlook(const CString& strItem) {
+    if (strItem.IsEmpty()) return FALSE;
+    ReadStyleOutlookTexts(strItem);
+    CQelPTagManager tm(strItem);
+    CString strPart;
+    if (tm.ExtractTag(_T("PAGEBUTTON"), strPart)) {
+        CQelPTagManager tmPage(strPart);
+        ReadStyleRenderer(tmPage, _T("BACK"), m_ctrlOutlookWndPageBtn, _T("OUTLOOK_BTN_PAGE"));
     }
     if (tm.ExtractTag(_T("SPLITTER"), strPart)) {
         CQelPTagManager tmSplitter(strPart);

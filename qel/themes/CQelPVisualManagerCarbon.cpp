@@ -76,23 +76,6 @@ void LoadCarbonCaptionGlyph(CQelPToolBarImages& strip, const SIZE& sizeIcon, con
     strip.LoadStr(strResource);
 }
 
-// The skin's "OUTLOOK" texts: the caption's, and the page buttons' normal,
-// highlighted and pressed.
-void ReadCarbonOutlookTexts(const CString& strItem, COLORREF& clrCaption, COLORREF (&clrPage)[3]) {
-    CQelPTagManager tm(strItem);
-    CString strPart;
-    if (tm.ExtractTag(_T("CAPTION"), strPart)) {
-        CQelPTagManager tmCaption(strPart);
-        tmCaption.ReadColor(_T("TextNormal"), clrCaption);
-    }
-    if (tm.ExtractTag(_T("PAGEBUTTON"), strPart)) {
-        CQelPTagManager tmPage(strPart);
-        tmPage.ReadColor(_T("TextNormal"), clrPage[0]);
-        tmPage.ReadColor(_T("TextHighlighted"), clrPage[1]);
-        tmPage.ReadColor(_T("TextPressed"), clrPage[2]);
-    }
-}
-
 }  // namespace
 
 CQelPVisualManagerCarbon::CQelPVisualManagerCarbon()
@@ -421,8 +404,7 @@ BOOL CQelPVisualManagerCarbon::LoadSkinStyle() {
     for (COLORREF& clr : m_clrOutlookPageText) clr = m_clrCaptionBarText;
     m_ctrlOutlookBarBack.CleanUp();
     m_ctrlOutlookWndPageBtn.CleanUp();
-    if (tmStyle.ExtractTag(_T("OUTLOOK"), strItem))
-        ReadCarbonOutlookTexts(strItem, m_clrOutlookCaptionText, m_clrOutlookPageText);
+    if (tmStyle.ExtractTag(_T("OUTLOOK"), strItem)) ReadStyleOutlookTexts(strItem);
     if (tmStyle.ExtractTag(_T("POPUP"), strItem)) {
         CQelPTagManager tmPopup(strItem);
         tmPopup.ReadColor(_T("GradientFillLight"), m_clrRawPopupGradientLight);
