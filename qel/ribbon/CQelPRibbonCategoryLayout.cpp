@@ -313,10 +313,6 @@ void CQelPRibbonCategory::SetActive(BOOL bIsActive) {
         m_bIsActive = bIsActive;
         return;
     }
-    // The bar leaves the minimized state (its panels shown, the frame laid
-    // out again), except for a bar with print preview on glass.
-    if (!(m_pParentRibbonBar->IsPrintPreviewEnabled() && CQelPVisualManager::GetInstance()->IsDwmCompositionEnabled()))
-        SetMinimizedState(TRUE);
     m_bIsActive = bIsActive;
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) m_arPanels[i]->OnShow(bIsActive);
     m_ActiveTime = bIsActive ? CQelPRibbonTab::Clock() : (clock_t)-1;

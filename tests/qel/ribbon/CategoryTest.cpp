@@ -854,10 +854,11 @@ public:
     int layouts = 0;
 };
 
-// A category that becomes active or inactive takes the bar out of the
-// minimized state (the frame lays out again), unless the bar has print
-// preview on glass; while the bar is minimized only the active mark changes.
-TEST(RibbonCategory, ActivationLeavesTheMinimizedStateExceptForAPrintPreviewOnGlass) {
+// A category that becomes active or inactive changes its active mark only:
+// the frame is not laid out again in the middle of the switch (that left
+// every panel of a frame's ribbon collapsed), and a minimized bar stays
+// minimized.
+TEST(RibbonCategory, ActivationChangesTheActiveMarkAndLeavesTheFramesLayoutAlone) {
     RecordingLookScope look;
     LayoutCountingFrame* pFrame = new LayoutCountingFrame;  // deletes itself with its window
     ASSERT_TRUE(pFrame->Create(NULL, L"layouts", WS_OVERLAPPEDWINDOW, CRect(40, 40, 700, 400)));
@@ -873,18 +874,8 @@ TEST(RibbonCategory, ActivationLeavesTheMinimizedStateExceptForAPrintPreviewOnGl
         int nBefore = pFrame->layouts;
         pView->SetActive(TRUE);
         EXPECT_TRUE(pView->IsActive());
-        EXPECT_GT(pFrame->layouts, nBefore);
+        EXPECT_EQ(nBefore, pFrame->layouts);
         EXPECT_FALSE(bar.IsMinimized());
-
-        bar.EnablePrintPreview(TRUE);
-        look.Set(QelVMSlot_IsDwmCompositionEnabled, TRUE);
-        nBefore = pFrame->layouts;
-        pView->SetActive(FALSE);
-        EXPECT_FALSE(pView->IsActive());
-        EXPECT_EQ(nBefore, pFrame->layouts) << "print preview on glass";
-        look.Set(QelVMSlot_IsDwmCompositionEnabled, FALSE);
-        pView->SetActive(TRUE);
-        EXPECT_GT(pFrame->layouts, nBefore) << "print preview without glass";
 
         bar.SetHideFlags(CQelPRibbonBar::HidePanels);
         nBefore = pFrame->layouts;
