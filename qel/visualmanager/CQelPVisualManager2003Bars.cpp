@@ -173,7 +173,17 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
             else
                 dm.FillGradient(rectClient, clrToolBarGradientVertLight, clrToolBarGradientVertDark, FALSE, 25);
         }
-        if (bFrame) DrawToolBarBottomLine(pDC, pToolBar, rectClient, bHorz, penBottomLine);
+        if (bFrame) {
+            // The two corner pixels the gradient leaves show what lies behind
+            // the bar, its parent's background, not what the screen last held.
+            for (const int x : {rectClient.left, rectClient.right - 1}) {
+                const int nSaved = pDC->SaveDC();
+                pDC->IntersectClipRect(x, rectClient.top, x + 1, rectClient.top + 1);
+                g_QelGlobalData.PaintParentBackground(pToolBar, pDC);
+                pDC->RestoreDC(nSaved);
+            }
+            DrawToolBarBottomLine(pDC, pToolBar, rectClient, bHorz, penBottomLine);
+        }
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBoxPage)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBox)) ||
