@@ -378,6 +378,23 @@ CBrush* CQelPVisualManager2007::GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* 
     return &m_brThemeShadow;
 }
 
+namespace {
+
+// A drop button's gradient and border of a state.
+struct DropButtonState {
+    COLORREF clrStart, clrFinish, clrBorder;
+};
+
+DropButtonState DropButtonColorsOf(const CQelPVisualManager2007::DropButtonColors& colors, BOOL bDisabled,
+                                   BOOL bPressed, BOOL bHighlighted) {
+    if (bDisabled) return {colors.clrStartDisabled, colors.clrFinishDisabled, colors.clrBorderDisabled};
+    if (bPressed) return {colors.clrStartPressed, colors.clrFinishPressed, colors.clrBorderPressed};
+    if (bHighlighted) return {colors.clrStartHighlighted, colors.clrFinishHighlighted, colors.clrBorderHighlighted};
+    return {colors.clrStartNormal, colors.clrFinishNormal, colors.clrBorderNormal};
+}
+
+}  // namespace
+
 void CQelPVisualManager2007::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
                                                       BOOL bHighlighted) {
     if (!IsBitmapLookActive() || pDC == NULL) {
@@ -385,26 +402,12 @@ void CQelPVisualManager2007::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL
         return;
     }
     // The combo's drop button colours of the state.
-    COLORREF clrStart = m_ComboBtn.clrStartNormal, clrFinish = m_ComboBtn.clrFinishNormal,
-             clrBorder = m_ComboBtn.clrBorderNormal;
-    if (bDisabled) {
-        clrStart = m_ComboBtn.clrStartDisabled;
-        clrFinish = m_ComboBtn.clrFinishDisabled;
-        clrBorder = m_ComboBtn.clrBorderDisabled;
-    } else if (bPressed) {
-        clrStart = m_ComboBtn.clrStartPressed;
-        clrFinish = m_ComboBtn.clrFinishPressed;
-        clrBorder = m_ComboBtn.clrBorderPressed;
-    } else if (bHighlighted) {
-        clrStart = m_ComboBtn.clrStartHighlighted;
-        clrFinish = m_ComboBtn.clrFinishHighlighted;
-        clrBorder = m_ComboBtn.clrBorderHighlighted;
-    }
-    if (clrBorder != QelNoColor) {
-        DrawStyleFrame(pDC, rect, clrBorder);
+    const DropButtonState colors = DropButtonColorsOf(m_ComboBtn, bDisabled, bPressed, bHighlighted);
+    if (colors.clrBorder != QelNoColor) {
+        DrawStyleFrame(pDC, rect, colors.clrBorder);
         rect.DeflateRect(1, 1);
     }
-    CQelPDrawManager(*pDC).FillGradient(rect, clrStart, clrFinish, TRUE);
+    CQelPDrawManager(*pDC).FillGradient(rect, colors.clrStart, colors.clrFinish, TRUE);
     CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect,
                                   bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
 }
@@ -443,23 +446,6 @@ void CQelPVisualManager2007::OnDrawSliderChannel(CDC* pDC, CQelPSliderCtrl* pSli
 
 // ---------------------------------------------------------------------------
 // Drop buttons, items, spin buttons, group boxes, control borders, thumbs
-
-namespace {
-
-// A drop button's gradient and border of a state.
-struct DropButtonState {
-    COLORREF clrStart, clrFinish, clrBorder;
-};
-
-DropButtonState DropButtonColorsOf(const CQelPVisualManager2007::DropButtonColors& colors, BOOL bDisabled,
-                                   BOOL bPressed, BOOL bHighlighted) {
-    if (bDisabled) return {colors.clrStartDisabled, colors.clrFinishDisabled, colors.clrBorderDisabled};
-    if (bPressed) return {colors.clrStartPressed, colors.clrFinishPressed, colors.clrBorderPressed};
-    if (bHighlighted) return {colors.clrStartHighlighted, colors.clrFinishHighlighted, colors.clrBorderHighlighted};
-    return {colors.clrStartNormal, colors.clrFinishNormal, colors.clrBorderNormal};
-}
-
-}  // namespace
 
 void CQelPVisualManager2007::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                                    BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {

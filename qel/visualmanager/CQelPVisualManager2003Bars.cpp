@@ -176,12 +176,12 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
         if (bFrame) {
             // The two corner pixels the gradient leaves show what lies behind
             // the bar, its parent's background, not what the screen last held.
-            for (const int x : {rectClient.left, rectClient.right - 1}) {
-                const int nSaved = pDC->SaveDC();
-                pDC->IntersectClipRect(x, rectClient.top, x + 1, rectClient.top + 1);
-                g_QelGlobalData.PaintParentBackground(pToolBar, pDC);
-                pDC->RestoreDC(nSaved);
-            }
+            // One erase of the parent, clipped to both pixels at once.
+            const int nSaved = pDC->SaveDC();
+            pDC->IntersectClipRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top + 1);
+            pDC->ExcludeClipRect(rectClient.left + 1, rectClient.top, rectClient.right - 1, rectClient.top + 1);
+            g_QelGlobalData.PaintParentBackground(pToolBar, pDC);
+            pDC->RestoreDC(nSaved);
             DrawToolBarBottomLine(pDC, pToolBar, rectClient, bHorz, penBottomLine);
         }
         return;

@@ -138,8 +138,8 @@ TEST_F(GridVirtual, TheOwnerIsAskedForTheRowThenEachItem) {
     EXPECT_TRUE(owner.Requests().empty());
 }
 
-// A row made for an index inside a selected range comes with the range's
-// items selected, and only those.
+// A row made for an index inside a selected range has the range's items
+// selected, and only those.
 TEST_F(GridVirtual, ARowMadeInsideASelectedRangeComesSelected) {
     grid.m_lstSel.AddTail(new CQelPGridRange(0, 50, 1, 60));
     CQelPGridRow* pRow = grid.GetRow(55);
