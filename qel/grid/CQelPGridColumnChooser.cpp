@@ -153,6 +153,7 @@ void CQelPGridColumnChooser::OnPaint() {
     COLORREF clrText = g_QelGlobalData.clrGrayedText;
     if (m_wndList.IsThemed()) {
         CQelPVisualManager::GetInstance()->OnFillGridGroupByBoxBackground(&dc, rectClient);
+        clrText = CQelPVisualManager::GetInstance()->GetGrayedTextColor();
     } else {
         dc.FillRect(rectClient, &g_QelGlobalData.brBtnFace);
     }

@@ -300,6 +300,8 @@ COLORREF CQelPVisualManager::GetGridNoItemsTextColor(CQelPGridCtrl*) { return g_
 
 COLORREF CQelPVisualManager::GetGridDragHeaderTextColor(CQelPGridCtrl*) { return g_QelGlobalData.clrThemeText; }
 
+COLORREF CQelPVisualManager::GetGrayedTextColor() { return g_QelGlobalData.clrGrayedText; }
+
 void CQelPVisualManager::OnDrawGridHeaderMenuButton(CQelPGridCtrl*, CDC* pDC, CRect rect, BOOL bHighlighted, BOOL,
                                                     BOOL) {
     rect.DeflateRect(1, 1);

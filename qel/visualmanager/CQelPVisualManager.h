@@ -59,6 +59,9 @@ public:
     virtual COLORREF GetGridNoItemsTextColor(CQelPGridCtrl* pGrid);
     // Text colour of a dragged header item: the theme text colour.
     virtual COLORREF GetGridDragHeaderTextColor(CQelPGridCtrl* pGrid);
+    // Grayed text drawn on the look's backgrounds (the empty column chooser's
+    // text): the system's grayed-text colour.
+    virtual COLORREF GetGrayedTextColor();
     // The row paints group rows without items itself.
     virtual BOOL IsGridGroupRowOwnerDrawn() { return TRUE; }
     // A header item's menu button: the rectangle less one pixel, framed in 3-D

@@ -160,6 +160,58 @@ TEST(OwnerDrawnCaption, PressAndReleaseOnCloseTheCloseCommandAndElsewhereNothing
     EXPECT_EQ((UINT)SC_MINIMIZE, PostedSysCommand(d.dlg));
 }
 
+// A button is enabled by its system-menu item: a grayed close disables the
+// close button, help stays enabled; without a system menu the buttons go.
+TEST(OwnerDrawnCaption, ButtonsFollowTheirSystemMenuItemsAndGoWithTheSystemMenu) {
+    OwnerDrawnButtonsLook look;
+    CaptionDialog d(kPopup | WS_SYSMENU | WS_MINIMIZEBOX);
+    HMENU hSysMenu = ::GetSystemMenu(d.dlg.GetSafeHwnd(), FALSE);
+    ASSERT_TRUE(::IsMenu(hSysMenu));
+    ::EnableMenuItem(hSysMenu, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    ::EnableMenuItem(hSysMenu, SC_MINIMIZE, MF_BYCOMMAND | MF_ENABLED);
+    d.dlg.Impl.UpdateCaptionButtonsState();
+    EXPECT_FALSE(d.Button(19)->m_bEnabled);
+    EXPECT_TRUE(d.Button(27)->m_bEnabled);
+    ::EnableMenuItem(hSysMenu, SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+    d.dlg.Impl.UpdateCaptionButtonsState();
+    EXPECT_TRUE(d.Button(19)->m_bEnabled);
+
+    CaptionDialog help(kPopup | WS_SYSMENU, WS_EX_CONTEXTHELP);
+    ASSERT_NE(nullptr, help.Button(28));
+    help.dlg.Impl.UpdateCaptionButtonsState();
+    EXPECT_TRUE(help.Button(28)->m_bEnabled);
+
+    d.dlg.ModifyStyle(WS_SYSMENU, 0);
+    d.dlg.Impl.UpdateCaptionButtonsState();
+    EXPECT_TRUE(d.Hits().empty());
+}
+
+// Hovering a button makes it hot and captures the mouse; leaving every
+// button releases the capture; a disabled button never becomes hot.
+TEST(OwnerDrawnCaption, AHotButtonHoldsTheMouseUntilNoButtonIsHot) {
+    OwnerDrawnButtonsLook look;
+    CaptionDialog d(kPopup | WS_SYSMENU | WS_MINIMIZEBOX);
+    CRect caption = d.dlg.Impl.GetCaptionRect();
+    CPoint middle(caption.CenterPoint());
+    d.dlg.ClientToScreen(&middle);
+
+    d.dlg.Impl.TrackCaptionButtons(d.ScreenCentre(27));
+    EXPECT_EQ(27, d.dlg.Impl.HotCaptionButton);
+    EXPECT_EQ(d.dlg.GetSafeHwnd(), ::GetCapture());
+    d.dlg.Impl.TrackCaptionButtons(d.ScreenCentre(19));
+    EXPECT_EQ(19, d.dlg.Impl.HotCaptionButton);
+    EXPECT_EQ(d.dlg.GetSafeHwnd(), ::GetCapture());
+    d.dlg.Impl.TrackCaptionButtons(middle);
+    EXPECT_EQ(0, d.dlg.Impl.HotCaptionButton);
+    EXPECT_EQ(nullptr, ::GetCapture());
+
+    ::EnableMenuItem(::GetSystemMenu(d.dlg.GetSafeHwnd(), FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    d.dlg.Impl.UpdateCaptionButtonsState();
+    d.dlg.Impl.TrackCaptionButtons(d.ScreenCentre(19));
+    EXPECT_EQ(0, d.dlg.Impl.HotCaptionButton);
+    EXPECT_EQ(nullptr, ::GetCapture());
+}
+
 TEST(OwnerDrawnCaption, TheBorderComesBackOnlyWhenTheStyleHadOne) {
     OwnerDrawnButtonsLook look;
     CaptionDialog d(kPopup | WS_SYSMENU);

@@ -4,7 +4,8 @@
 // captions, clicks and keys that switch pages, a refused page, the list's
 // font, row-high page headers and the page image drawn under the list; the navigation width computed from the
 // captions; page images from a PNG with alpha or a masked bitmap; the tree's
-// themed frame; the glass header of the wizard look; forwarded messages; the
+// themed frame; the glass header of the wizard look; the outlook look's page
+// buttons; forwarded messages; the
 // library tab window of looks 3, 7, 8 and the themed look 0.
 #include <afxdlgs.h>
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPOutlookButton.h"
 #include "CQelPPropertySheet.h"
 #include "CQelPPropertySheetCtrl.h"
 #include "DialogTemplate.h"
@@ -333,6 +335,37 @@ TEST(QelPropertySheetNavTest, TheOutlookLookPutsItsBarBesideThePagesOfThePlainSi
         EXPECT_EQ(shape.page, shapeOf(sheet, b).page) << c.look << " " << c.themed;
         sheet.DestroyWindow();
     }
+}
+
+// A page button of the outlook look switches to its page (its own page's
+// button changes nothing); a page shown another way checks its button.
+TEST(QelPropertySheetNavTest, PagePaneButtonsSwitchPagesAndFollowThePageShown) {
+    NavPage a(L"One"), b(L"Two"), c(L"Three");
+    CQelPPropertySheet sheet(L"Sheet");
+    sheet.SetLook(1, 120);
+    ASSERT_TRUE(sheet.SetIconsList(30103, 16, RGB(255, 0, 255), FALSE));
+    sheet.AddPage(&a);
+    sheet.AddPage(&b);
+    sheet.AddPage(&c);
+    ASSERT_TRUE(sheet.Create());
+    FlushEvents();
+    ASSERT_EQ(3, sheet.PagePane.GetCount());
+    auto button = [&](int i) { return (CQelPOutlookButton*)sheet.PagePane.GetButton(i); };
+    auto checked = [&](int i) { return (sheet.PagePane.GetButton(i)->m_nStyle & TBBS_CHECKED) != 0; };
+
+    EXPECT_TRUE(sheet.PagePane.OnClickPaneButton(button(2)));
+    EXPECT_EQ(2, sheet.GetActiveIndex());
+    EXPECT_TRUE(c.IsWindowVisible());
+    c.keep = TRUE;  // were the page left, it would refuse
+    EXPECT_TRUE(sheet.PagePane.OnClickPaneButton(button(2)));
+    EXPECT_EQ(2, sheet.GetActiveIndex());
+    c.keep = FALSE;
+
+    sheet.SetActivePage(0);
+    FlushEvents();
+    EXPECT_TRUE(checked(0));
+    EXPECT_FALSE(checked(2));
+    sheet.DestroyWindow();
 }
 
 struct DpiScope {

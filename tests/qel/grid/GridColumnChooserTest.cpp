@@ -20,6 +20,15 @@
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
+
+// A look with a grayed-text colour of its own.
+class GrayedTextLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(GrayedTextLook)
+public:
+    COLORREF GetGrayedTextColor() override { return RGB(200, 0, 100); }
+};
+IMPLEMENT_DYNCREATE(GrayedTextLook, RecordingVisualManager)
 
 namespace {
 
@@ -178,6 +187,33 @@ TEST_F(GridColumnChooser, AnEmptyChooserPaintsItsTextGrayedOnTheButtonFace) {
     capture();
     EXPECT_EQ(g_QelGlobalData.clrBtnShadow, canvas.Pixel(2, 2));
     EXPECT_EQ(0, canvas.Count(clrFace));
+}
+
+// A themed chooser writes its empty-list text in the look's grayed-text
+// colour, an unthemed one in the system's.
+TEST_F(GridColumnChooser, AThemedEmptyChooserTakesTheLooksGrayedTextColour) {
+    RecordingLookScope look{RUNTIME_CLASS(GrayedTextLook)};
+    grid.ShowColumnChooser(TRUE);
+    CQelPGridColumnChooser* pChooser = grid.GetColumnChooser();
+    ASSERT_TRUE(pChooser->IsEmpty());
+    ::SetWindowPos(pChooser->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    CRect rectClient;
+    pChooser->GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height());
+    auto capture = [&] {
+        pChooser->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        FlushEvents();
+        CClientDC dc(pChooser);
+        ::BitBlt(canvas.dc(), 0, 0, rectClient.Width(), rectClient.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+        ::GdiFlush();
+    };
+    capture();
+    EXPECT_EQ(0, canvas.Count(RGB(200, 0, 100))) << "unthemed: the system's colour";
+    EXPECT_LT(0, canvas.Count(g_QelGlobalData.clrGrayedText));
+
+    grid.ShowColumnChooser(TRUE, TRUE);
+    capture();
+    EXPECT_LT(0, canvas.Count(RGB(200, 0, 100))) << "themed: the look's colour";
 }
 
 TEST_F(GridColumnChooser, AStoredRectangleOffTheWorkAreaIsMovedInside) {

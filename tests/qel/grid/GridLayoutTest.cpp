@@ -358,6 +358,37 @@ TEST(GridLayoutUnmeasured, RowHeightZeroGivesNoVerticalRange) {
     EXPECT_EQ(0, grid.GetVertScrollPos());
 }
 
+// A grid whose rows are taller (or lower) than its font by a given amount.
+class PaddedRowsGrid : public TestGrid {
+public:
+    void RecalcRowHeight() override {
+        CQelPGridCtrl::RecalcRowHeight();
+        m_nRowHeight += extra;
+    }
+    int extra = 0;
+};
+
+// The in-place edit is centred in its row: the measuring edit is the base
+// height plus 2 high and has no border, so the offset is half of what the row
+// has beyond the base height, rounded half up, and never negative.
+TEST(GridLayoutEditMetrics, TheEditOffsetCentresAnEditInTallerRows) {
+    const struct {
+        int extra;
+        int offset;
+    } cases[] = {{0, 0}, {1, 1}, {9, 5}, {10, 5}, {11, 6}, {-1, 0}, {-6, 0}};
+    for (const auto& c : cases) {
+        GridOwner owner;
+        PaddedRowsGrid grid;
+        grid.extra = c.extra;
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+        grid.AddColumns(1);
+        grid.AdjustLayout();
+        ASSERT_EQ(grid.m_nBaseHeight + c.extra, grid.GetRowHeight()) << c.extra;
+        grid.CalcEditMetrics();
+        EXPECT_EQ(c.offset, grid.GetEditTopMargin()) << c.extra;
+    }
+}
+
 TEST_F(GridLayout, VerticalRangeAndItsClamp) {
     Make(2, 100);
     const int nHeight = grid.GetRowHeight();

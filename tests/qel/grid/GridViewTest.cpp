@@ -1,10 +1,13 @@
 // The grid view: made by its run-time class, it makes grid 1 with an empty
 // rectangle and sizes it with itself; the focus passes to the grid; nothing
 // is erased; a look change reaches the grid only in look mode; a print job
-// asks the grid's rows 0 to the last (0 for none), takes the page margins
+// tells the grid its rows before the print dialog comes up and goes on only
+// when the dialog gave a printer; it asks the grid's rows 0 to the last (0 for none), takes the page margins
 // off the printer's page, makes the page count the job's last page, prints
 // into the page only in print mode and lays the grid out for the screen
 // afterwards.
+#include <afxpriv.h>
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -212,6 +215,57 @@ TEST_F(GridView, APrintJobGoesThroughThePageAndLeavesTheScreenLayout) {
     EXPECT_EQ(nMax, second.GetMaxPage());
     view->OnEndPrinting(&dc2, &second);
     dc2.Detach();
+}
+
+// The print dialog's stand-in: it records how many row ranges the grid had
+// been asked for when the dialog came up, and answers as told.
+struct PrintDialogStandIn {
+    static INT_PTR AFXAPI Answer(CPrintDialog* pDialog) {
+        shown++;
+        rangesWhenShown = view->rowRanges.size();
+        if (answer == IDOK) pDialog->m_pd.hDC = hPrinter;
+        return answer;
+    }
+    static inline RecordingView* view = nullptr;
+    static inline INT_PTR answer = IDCANCEL;
+    static inline HDC hPrinter = NULL;
+    static inline int shown = 0;
+    static inline size_t rangesWhenShown = 0;
+};
+
+TEST_F(GridView, PreparingAJobAsksTheRowsThenAnswersWhatThePrintDialogAnswered) {
+    view->Grid()->AddRows(4);
+    view->Grid()->AdjustLayout();
+    PrintDialogStandIn::view = view;
+    PrintDialogStandIn::shown = 0;
+    afxPrintDialogSeam = &PrintDialogStandIn::Answer;
+
+    // Cancelled: no job, though the grid was told the rows first.
+    PrintDialogStandIn::answer = IDCANCEL;
+    CPrintInfo cancelled;
+    EXPECT_FALSE(view->OnPreparePrinting(&cancelled));
+    EXPECT_EQ(1, PrintDialogStandIn::shown);
+    EXPECT_EQ(1u, PrintDialogStandIn::rangesWhenShown);
+    ASSERT_EQ(1u, view->rowRanges.size());
+    EXPECT_EQ(std::make_pair(0, 3), view->rowRanges[0]);
+
+    // Accepted with a printer: the job goes on.
+    const HDC hPrinter = ::CreateCompatibleDC(NULL);
+    PrintDialogStandIn::answer = IDOK;
+    PrintDialogStandIn::hPrinter = hPrinter;
+    CPrintInfo accepted;
+    EXPECT_TRUE(view->OnPreparePrinting(&accepted));
+    EXPECT_EQ(2, PrintDialogStandIn::shown);
+    EXPECT_EQ(2u, view->rowRanges.size());
+    EXPECT_EQ(hPrinter, accepted.m_pPD->m_pd.hDC);
+    accepted.m_pPD->m_pd.hDC = NULL;
+    ::DeleteDC(hPrinter);
+
+    // Accepted without a printer: nothing to print on.
+    PrintDialogStandIn::hPrinter = NULL;
+    CPrintInfo noPrinter;
+    EXPECT_FALSE(view->OnPreparePrinting(&noPrinter));
+    afxPrintDialogSeam = NULL;
 }
 
 // A view that makes no grid.
