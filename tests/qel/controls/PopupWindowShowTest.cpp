@@ -1,7 +1,7 @@
 // The desktop-alert window built and shown: placement on the work area, at a
 // tail point or over its owner, the cut of oversized content, the caption
 // buttons, a failing build, the options menu, a new text, and the content
-// dialog's text.
+// dialog's text, rounded corners and the focus.
 #include <windows.h>
 
 #include <afxwin.h>
@@ -416,4 +416,35 @@ TEST(PopupWindowShow, CentredWithoutAnOwnerInTheWorkArea) {
     EXPECT_EQ(work.left + (work.Width() - p->m_nFullWidth) / 2, rect.left);
     EXPECT_EQ(work.top + (work.Height() - p->m_nFullHeight) / 2, rect.top);
     p->SendMessage(WM_CLOSE);
+}
+
+// Rounded corners: the content dialog keeps square top corners under the
+// caption and rounds its bottom ones; the focus given to the popup goes on to
+// its dialog.
+TEST(PopupWindowShow, RoundedCornersAndTheFocusGoToTheDialog) {
+    ShowOwner owner;
+    CQelPPopupWindow* p = new CQelPPopupWindow;
+    p->CornerRadius = 8;
+    p->AutoCloseTime = 0;
+    QelPopupWndParams params = Text(L"Rounded");
+    ASSERT_TRUE(p->ShowWithParams(&owner, &params, NULL, CPoint(-1, -1)));
+    HWND hwnd = p->GetSafeHwnd();
+
+    CQelPPopupDlg* pDlg = p->GetContentDialog();
+    ASSERT_NE(nullptr, pDlg);
+    CRect rectDlg = WindowRect(pDlg);
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, ::GetWindowRgn(pDlg->GetSafeHwnd(), hRgn));
+    const int cw = rectDlg.Width(), ch = rectDlg.Height();
+    EXPECT_TRUE(::PtInRegion(hRgn, 0, 0)) << "square top-left corner";
+    EXPECT_TRUE(::PtInRegion(hRgn, cw - 1, 0)) << "square top-right corner";
+    EXPECT_FALSE(::PtInRegion(hRgn, 0, ch - 1)) << "rounded bottom-left corner";
+    EXPECT_FALSE(::PtInRegion(hRgn, cw - 1, ch - 1)) << "rounded bottom-right corner";
+    EXPECT_TRUE(::PtInRegion(hRgn, cw / 2, ch - 1));
+    ::DeleteObject(hRgn);
+
+    p->SetFocus();
+    HWND hFocus = ::GetFocus();
+    EXPECT_TRUE(hFocus == pDlg->GetSafeHwnd() || ::IsChild(pDlg->GetSafeHwnd(), hFocus));
+    ::SendMessageW(hwnd, WM_CLOSE, 0, 0);
 }
