@@ -49,9 +49,9 @@ void CQelPBoxPlotChartImpl::OnCalcDataPointBounds(CQelPChartDataPoint* pPoint, c
         return;
     const BOOL bVertical = pX->IsVertical();
 
-    // The category unit.
-    const double dblStep = pX->GetValueStep();
-    double u = dblStep != 0.0 ? pX->GetScaleUnitSize() / dblStep : pX->GetScaleUnitSize();
+    // The category unit: the axis' pixels per major unit over that unit.
+    const double dblMajor = pX->m_dblMajorUnit;
+    double u = dblMajor != 0.0 ? pX->GetScaleUnitSize() / dblMajor : pX->GetScaleUnitSize();
     if (pX->m_bFixedIntervalMode && pX->m_nValuesPerInterval > 0)
         u = pX->GetScaledAlong(pX->m_nIntervalWidth) / pX->m_nValuesPerInterval;
 

@@ -319,8 +319,10 @@ void CQelPChartAxis::CalcTitleRect(CQelPGraphicsManager* pGM, CQelPRect& rectPlo
                                    BOOL bKeep) {
     if (!bKeep) m_rectTitle = CQelPRect();
     if (m_pChart == NULL) return;
+    // A rectangle the hook answers for stays where the hook put it, in the
+    // placing pass and in the passes that only move the title along.
     CQelPRect rectHook;
-    if (m_pChart->OnGetAxisTitleRect(this, rectHook) && !bKeep) {
+    if (m_pChart->OnGetAxisTitleRect(this, rectHook)) {
         m_rectTitle = rectHook;
         return;
     }

@@ -193,17 +193,18 @@ void CQelPChartAxisPolarX::DrawTickMarks(CQelPGraphicsManager* pGM, const CQelPR
     CQelPPoint c;
     double r = 0.0;
     GetCenterAndRadius(c, r);
+    // Marks and the circle belong to a numeric angle scale inside round
+    // grids; a category (radar) axis or polygon grids show neither.
     const CQelPChartAxisPolarY* pRadial = DYNAMIC_DOWNCAST(CQelPChartAxisPolarY, GetCrossAxis());
-    if (IsNumericScale() && pRadial != NULL && pRadial->m_bCircularGrid && m_dblMajorUnit > 0.0) {
-        for (int i = 0; i < 100000; ++i) {
-            const double a = m_dblMinDisplayedValue + i * m_dblMajorUnit;
-            if (!(a < m_dblMaxDisplayedValue)) break;
-            if (m_nMajorTickType != TickNone || m_nMinorTickType != TickNone)
-                DrawTickMarkAt(pGM, a, m_nMajorTickType != TickNone);
-            if (m_nMinorTickType == TickNone || m_nMinorCount < 2 || !(m_dblMinorUnit > 0.0)) continue;
-            if (a + m_dblMinorUnit > m_dblMaxDisplayedValue) continue;
-            for (int k = 1; k < m_nMinorCount; ++k) DrawTickMarkAt(pGM, a + k * m_dblMinorUnit, FALSE);
-        }
+    if (!IsNumericScale() || pRadial == NULL || !pRadial->m_bCircularGrid || !(m_dblMajorUnit > 0.0)) return;
+    for (int i = 0; i < 100000; ++i) {
+        const double a = m_dblMinDisplayedValue + i * m_dblMajorUnit;
+        if (!(a < m_dblMaxDisplayedValue)) break;
+        if (m_nMajorTickType != TickNone || m_nMinorTickType != TickNone)
+            DrawTickMarkAt(pGM, a, m_nMajorTickType != TickNone);
+        if (m_nMinorTickType == TickNone || m_nMinorCount < 2 || !(m_dblMinorUnit > 0.0)) continue;
+        if (a + m_dblMinorUnit > m_dblMaxDisplayedValue) continue;
+        for (int k = 1; k < m_nMinorCount; ++k) DrawTickMarkAt(pGM, a + k * m_dblMinorUnit, FALSE);
     }
     if (r == 0.0) return;
     const QelPChartFormatLine& format = m_bGridFormat ? m_majorGridFormat : m_axisLineFormat;

@@ -2,6 +2,7 @@
 #include "CQelPChartAxis.h"
 #include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
+#include "CQelPChartTrendFormula.h"
 #include "CQelPChartVirtualFormula.h"
 #include "CQelPChartVisualObject.h"
 
@@ -20,6 +21,9 @@ void CQelPChartSeries::SetFormula(const CQelPChartBaseFormula* pFormula, BOOL bR
         if (m_pFormula != NULL) {
             m_pFormula->CopyFrom(*pFormula);
             m_pFormula->SetParentSeries(this);
+            // The copy fits its curve to its input at once.
+            if (CQelPChartTrendFormula* pTrend = DYNAMIC_DOWNCAST(CQelPChartTrendFormula, m_pFormula))
+                pTrend->Calculate();
         }
     }
     if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);

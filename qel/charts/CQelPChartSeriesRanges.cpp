@@ -129,8 +129,9 @@ void CQelPChartSeries::UpdateMinMaxStacked(double dblValue, int nComponent, int 
         const CQelPChartValue v = pSeries->GetDataPointValue(nPointIndex, 0);
         if (!v.empty) dblStack += pSeries->GetStackedValue(v.value);
     }
-    // A stack stands on 0, so its range holds 0 and its top.
-    UpdateMinMaxSimple(0.0, nComponent, nPointIndex);
+    // The series' own value and the top of the whole stack: a series whose
+    // value lies beyond the stack's sum (values of both signs) stays in range.
+    UpdateMinMaxSimple(dblValue, nComponent, nPointIndex);
     UpdateMinMaxSimple(dblStack, nComponent, nPointIndex);
 }
 

@@ -793,7 +793,9 @@ void CQelPChartVisualObject::OnDrawChartSeries(CQelPGraphicsManager* pGM, const 
         if (m_bClipSeriesToAxes && m_nChartCategory != 25) {
             CQelPChartAxis* pX = pSeries->GetRelatedAxis(0);
             CQelPChartAxis* pY = pSeries->GetRelatedAxis(1);
-            CQelPRect clip = pX != NULL ? pX->GetPlotBounds() : rectDiagram;
+            // The series' own part of the plot area: an added axis' part, or
+            // a percent kind's cell.
+            CQelPRect clip = NormalizedRect(pSeries->GetPlotAreaRect());
             const CQelPRect caption = pSeries->GetCaptionRect();
             if (!caption.IsRectEmpty())
                 clip.top = std::min(clip.top, caption.top), clip.bottom = std::max(clip.bottom, caption.bottom);
@@ -851,8 +853,8 @@ void CQelPChartVisualObject::OnDrawSeriesMarkers(CQelPGraphicsManager* pGM, cons
             CQelPRect rectPlot;
             OnGetPlotAreaRect(rectPlot);
             clip = QelDeflatedRect(rectPlot, -10.0);
-        } else if (pSeries->UsesAddedAxis() && pSeries->GetRelatedAxis(0) != NULL) {
-            clip = pSeries->GetRelatedAxis(0)->GetPlotBounds();
+        } else if (pSeries->UsesAddedAxis()) {
+            clip = pSeries->GetPlotAreaRect();
         } else {
             clip = rectDiagram;
         }
@@ -887,8 +889,8 @@ void CQelPChartVisualObject::OnDrawSeriesDataLabels(CQelPGraphicsManager* pGM, c
                 OnGetPlotAreaRect(rectPlot);
                 pGM->SetClipRect(QelDeflatedRect(rectPlot, -10.0));
                 bClip = TRUE;
-            } else if (pSeries->UsesAddedAxis() && pSeries->GetRelatedAxis(0) != NULL) {
-                pGM->SetClipRect(NormalizedRect(pSeries->GetRelatedAxis(0)->GetPlotBounds()));
+            } else if (pSeries->UsesAddedAxis()) {
+                pGM->SetClipRect(NormalizedRect(pSeries->GetPlotAreaRect()));
                 bClip = TRUE;
             }
         }

@@ -615,13 +615,18 @@ void CQelPChartVisualObject::PlaceDataLabels(CQelPGraphicsManager* pGM) {
         }
         return;
     }
-    BOOL bAngles = m_bSearchLabelAngles, bStraight = FALSE;
+    const BOOL bAngles = m_bSearchLabelAngles, bStraight = FALSE;
     std::vector<CQelPRect> obstacles;
     for (int i = 0; i < nCount; ++i) {
         CQelPChartSeries* pSeries = SeriesAt(i);
         if (pSeries == NULL || !pSeries->IsVisible()) continue;
         const int c = pSeries->GetChartCategory();
-        if (c >= 4 && c <= 7) bAngles = FALSE, bStraight = TRUE;
+        // A pyramid or funnel keeps the places its implementation gave its
+        // labels (in one column at the plot edge, beside the figure or in the
+        // bands): a search from a segment's screen point, which holds its
+        // sort key, with candidates that all cover the point itself, would
+        // drop every label.
+        if (c >= 4 && c <= 7) return;
         for (int j = std::max(0, pSeries->GetMinDataPointIndex()); j <= pSeries->GetMaxDataPointIndex(); ++j) {
             if (pSeries->GetDataPointAt(j) == NULL || pSeries->IsDataPointHidden(j)) continue;
             const QelPChartFormatSeries* pFormat = pSeries->GetDataPointFormat(j);

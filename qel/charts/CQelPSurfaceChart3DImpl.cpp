@@ -311,7 +311,15 @@ void CQelPSurfaceChart3DImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQel
     const BOOL bGdi = pGM != NULL && pGM->GetType() == 1;
     const BOOL bAntialias = pGM != NULL && pGM->IsAntialiasingEnabled();
     if (pGM != NULL && bAntialias && (bGdi || !m_pChart->m_bAntialiasing)) pGM->EnableAntialiasing(FALSE);
-    if (pDiagram->m_bWallsAsShapes) OnDraw3D(pGM);
+    if (pDiagram->m_bWallsAsShapes) {
+        // Seen from below, the engine that paints in order draws the walls
+        // without the floor's fill.
+        const int nVisibleParts = pDiagram->m_nVisibleParts;
+        if (pEngine->IsSoftware() && pDiagram->m_dblYRotation < 0.0)
+            pDiagram->m_nVisibleParts &= ~CQelPChartDiagram3D::FloorFill;
+        OnDraw3D(pGM);
+        pDiagram->m_nVisibleParts = nVisibleParts;
+    }
     pEngine->m_bSurface = TRUE;
     for (INT_PTR i = m_arOrder.GetSize() - 1; i >= 0; --i) OnDrawSurfaceTriangle(pEngine, (int)i, bGdi, TRUE);
     if (!pEngine->PaintsInOrder())

@@ -191,6 +191,27 @@ TEST_F(ChartBoxPlot, OneBoxIsCentredOnItsCategory) {
     EXPECT_DOUBLE_EQ(350.0, r.bottom);
 }
 
+// The unit a box is measured in is the X axis' pixels per major unit over
+// the major unit: 100 pixels a value whatever major unit the axis shows.
+TEST_F(ChartBoxPlot, TheBoxWidthFollowsTheValueUnitNotTheMajorUnit) {
+    struct Case {
+        double major;
+        int intervals;
+    };
+    const Case cases[] = {{1.0, 10}, {2.0, 5}, {0.5, 20}};
+    CQelPChartBoxPlotSeries* box = Add();
+    Fill(box);
+    chart.AssignBarPositions();
+    box->UpdateBoxesCount();
+    for (const Case& c : cases) {
+        X()->m_dblMajorUnit = c.major;
+        X()->m_nMajorIntervals = c.intervals;
+        const CQelPRect r = Bounds(box);
+        EXPECT_NEAR(480.0, r.left, 1e-9) << c.major;
+        EXPECT_NEAR(520.0, r.right, 1e-9) << c.major;
+    }
+}
+
 TEST_F(ChartBoxPlot, BoxesSideBySideOverlapTowardsTheirNeighbours) {
     X()->m_nColumnOverlapPercent = 50;
     CQelPChartBoxPlotSeries* boxes[3] = {Add(), Add(), Add()};

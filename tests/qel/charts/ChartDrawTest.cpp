@@ -2,11 +2,15 @@
 // the data table's cells, scale break marks and the shadow pass.
 #include <windows.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <math.h>
 #include <string>
 #include <vector>
 
 #include "CQelPChartAxis.h"
+#include "CQelPChartAxisY.h"
+#include "CQelPChartPercentSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPGeometry.h"
@@ -183,6 +187,85 @@ TEST_F(ChartDraw, AShadowPassEndsWithTheShadowTurnedOff) {
     series->GetSeriesFormat().seriesShadow.enabled = TRUE;
     chart.OnDrawChartSeries(&gm, chart.m_rectDiagram);
     EXPECT_FALSE(gm.m_bShadow);
+}
+
+// The clip of a series' drawing pass is its own part of the plot area widened
+// by a pixel (not widened while an axis of the series is zoomed): for a
+// series on an added Y axis that part is the added axis' share of the plot,
+// not the whole span of the X axis.
+TEST_F(ChartDraw, ASeriesIsClippedToItsOwnPartOfThePlotArea) {
+    CQelPChartSeries* series = AddLine();
+    chart.RecalcLayout(&gm);
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    const double left = std::min(x->m_ptAxisStart.x, x->m_ptAxisEnd.x);
+    const double right = std::max(x->m_ptAxisStart.x, x->m_ptAxisEnd.x);
+    const double top = std::min(y->m_ptAxisStart.y, y->m_ptAxisEnd.y);
+    const double bottom = std::max(y->m_ptAxisStart.y, y->m_ptAxisEnd.y);
+    ASSERT_GT(bottom - top, 100.0);
+    // An added Y axis over the upper half of the primary one's extent.
+    CQelPChartAxisY* added = new CQelPChartAxisY(-1, CQelPChartAxis::PositionLeft, &chart);
+    ASSERT_GE(chart.AddAxis(added), 11);
+    const double middle = floor((top + bottom) / 2.0);
+    struct Case {
+        BOOL onAdded;
+        BOOL zoomed;
+        double top, bottom, grow;
+    };
+    const Case cases[] = {
+        {FALSE, FALSE, top, bottom, 1.0},
+        {TRUE, FALSE, top, middle, 1.0},
+        {TRUE, TRUE, top, middle, 0.0},
+    };
+    for (const Case& c : cases) {
+        series->SetRelatedAxis(c.onAdded ? (CQelPChartAxis*)added : y, CQelPChartSeries::AxisY);
+        added->m_ptAxisStart = CQelPPoint(left, middle);
+        added->m_ptAxisEnd = CQelPPoint(left, top);
+        x->m_zoomState.valid = c.zoomed;
+        gm.calls.clear();
+        chart.OnDrawChartSeries(&gm, chart.m_rectDiagram);
+        const RecordingGraphicsManager::Call* clip = gm.Find("SetClipArea");
+        ASSERT_NE(nullptr, clip) << c.onAdded << c.zoomed;
+        const std::vector<double> expected = {left - c.grow, c.top - c.grow, right + c.grow, c.bottom + c.grow};
+        EXPECT_EQ(expected, clip->args) << c.onAdded << c.zoomed;
+        EXPECT_EQ(1, gm.Count("ReleaseClipArea")) << c.onAdded << c.zoomed;
+    }
+    x->m_zoomState.valid = FALSE;
+    // Its markers and labels keep to the added axis' part as well, unwidened.
+    gm.calls.clear();
+    chart.OnDrawSeriesMarkers(&gm, chart.m_rectDiagram);
+    const std::vector<double> part = {left, top, right, middle};
+    ASSERT_NE(nullptr, gm.Find("SetClipArea"));
+    EXPECT_EQ(part, gm.Find("SetClipArea")->args);
+    gm.calls.clear();
+    chart.OnDrawSeriesDataLabels(&gm, chart.m_rectDiagram);
+    ASSERT_NE(nullptr, gm.Find("SetClipArea"));
+    EXPECT_EQ(part, gm.Find("SetClipArea")->args);
+}
+
+// A pie among several takes its square cell with the caption band above it.
+TEST_F(ChartDraw, APieAmongSeveralIsClippedToItsCellAndCaption) {
+    chart.SetChartType(2, 1);
+    CQelPChartPercentSeries* pies[2];
+    for (int i = 0; i < 2; ++i) {
+        pies[i] = DYNAMIC_DOWNCAST(CQelPChartPercentSeries, chart.CreateSeries(2, 1));
+        ASSERT_NE(nullptr, pies[i]);
+        chart.AddSeries(pies[i]);
+        pies[i]->SetName(i == 0 ? _T("North") : _T("South"));
+        pies[i]->AddDataPoint(1.0);
+        pies[i]->AddDataPoint(3.0);
+    }
+    chart.RecalcLayout(&gm);
+    const CQelPRect cell = pies[1]->GetPlotAreaRect();
+    const CQelPRect caption = pies[1]->GetCaptionRect();
+    ASSERT_FALSE(caption.IsRectEmpty());
+    ASSERT_EQ(cell.top, caption.bottom);
+    ASSERT_GT(cell.left, chart.m_rectPlotArea.left) << "the second cell is not the whole plot area";
+    gm.calls.clear();
+    chart.OnDrawChartSeries(&gm, chart.m_rectDiagram);
+    ASSERT_EQ(2, gm.Count("SetClipArea"));
+    const std::vector<double> expected = {cell.left - 1.0, caption.top - 1.0, cell.right + 1.0, cell.bottom + 1.0};
+    EXPECT_EQ(expected, gm.Find("SetClipArea", 1)->args);
 }
 
 TEST_F(ChartDraw, ATooNarrowCellIsRedrawnWithFewerDecimalsThenLeftAligned) {

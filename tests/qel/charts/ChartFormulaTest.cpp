@@ -56,6 +56,8 @@ TEST(ChartFormula, AVirtualFormulaPutsTheSeriesInVirtualMode) {
 TEST(ChartFormula, TheSeriesHoldsACopyOfTheFormulaAsItsParent) {
     CQelPChartVisualObject chart;
     CQelPChartSeries input(&chart, 1, 1);
+    // y = 2 x + 1 at x = 1 to 4.
+    for (double y : {3.0, 5.0, 7.0, 9.0}) input.AddDataPoint(y);
     CQelPChartSeries series(&chart, 1, 1);
     CQelPChartTrendFormula formula;
     formula.SetTrendType(CQelPChartTrendFormula::TrendPolynomial);
@@ -87,8 +89,14 @@ TEST(ChartFormula, TheSeriesHoldsACopyOfTheFormulaAsItsParent) {
     EXPECT_EQ(nullptr, held->GetInputSeries(1));
     EXPECT_EQ(0, held->FindInputSeries(&input));
     EXPECT_EQ(-1, held->FindInputSeries(&series));
-    ASSERT_EQ(2, held->GetCoefficients().GetSize());
-    EXPECT_EQ(2.0, held->GetCoefficients()[1]);
+    // The copy is fitted to its input at once: the cubic through the four
+    // points of a line, highest power first.
+    const double fitted[] = {0.0, 0.0, 2.0, 1.0};
+    ASSERT_EQ(4, held->GetCoefficients().GetSize());
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(fitted[i], held->GetCoefficients()[i], 1e-9) << i;
+    // The formula given keeps the coefficients it was given.
+    ASSERT_EQ(2, formula.GetCoefficients().GetSize());
+    EXPECT_EQ(2.0, formula.GetCoefficients()[1]);
     // Points can be added beside a trend formula.
     EXPECT_EQ(0, series.AddDataPoint(3.0));
     series.SetFormula(NULL);

@@ -13,6 +13,7 @@
 #include "CQelPChartAxis.h"
 #include "CQelPChartDiagram3D.h"
 #include "CQelPChartSeries.h"
+#include "CQelPChartStockSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPGestureConfig.h"
 #include "CQelPGraphicsManagerGDI.h"
@@ -428,6 +429,62 @@ TEST_F(ChartInteraction, APanIn2DScrollsTheAxesByTheValueDistance) {
     EXPECT_GE(host.Count(QelM_ON_CHART_AXIS_SCROLLED), 2);
     chart->OnMouseUp(1, to);
     EXPECT_FALSE(chart->m_bPanning);
+}
+
+// After a captured move, a zoomed stock value axis gives its zoom up as soon
+// as its series' values reach either end of the zoomed scale.
+TEST_F(ChartInteraction, AZoomedStockValueAxisUnzoomsWhenItsSeriesReachesAScaleEnd) {
+    chart->SetChartType(12, 1);
+    // An empty series on the same axis comes first.
+    CQelPChartSeries* other = chart->CreateSeries(1, 1);
+    chart->AddSeries(other);
+    CQelPChartStockSeries* stock = new CQelPChartStockSeries(chart, 1);
+    chart->AddSeries(stock);
+    ASSERT_EQ(other, chart->GetSeries(0));
+    ASSERT_EQ(Axis(CQelPChartVisualObject::AxisPrimaryY), other->GetRelatedAxis(CQelPChartSeries::AxisY));
+    // Lows 8 and 9, highs 15 and 14: the series spans 8 to 15.
+    stock->AddStockData(CQelPChartStockData(10.0, 15.0, 8.0, 12.0, 1.0));
+    stock->AddStockData(CQelPChartStockData(12.0, 14.0, 9.0, 11.0, 2.0));
+    Paint();
+    CQelPChartAxis* y = Axis(CQelPChartVisualObject::AxisPrimaryY);
+    ASSERT_TRUE(y->m_bStockMouseOption);
+    ASSERT_EQ(8.0, stock->GetMinValue(CQelPChartValue::ComponentY).value);
+    ASSERT_EQ(15.0, stock->GetMaxValue(CQelPChartValue::ComponentY).value);
+    struct Case {
+        double low, high;
+        BOOL stockFlag, captured;
+        BOOL zoomedAfter;
+    };
+    const Case cases[] = {
+        {0.0, 100.0, TRUE, TRUE, TRUE},   // the values lie inside the scale
+        {9.0, 100.0, TRUE, TRUE, FALSE},  // the lowest value is below the scale minimum
+        {8.0, 100.0, TRUE, TRUE, FALSE},  // ... or on it
+        {0.0, 15.0, TRUE, TRUE, FALSE},   // the highest value on the scale maximum
+        {9.0, 100.0, FALSE, TRUE, TRUE},  // not a stock-driven axis
+        {9.0, 100.0, TRUE, FALSE, TRUE},  // a move without the capture
+    };
+    for (const Case& c : cases) {
+        y->m_bStockMouseOption = c.stockFlag;
+        y->SaveZoomState();
+        y->SetDisplayRange(c.low, c.high);
+        ASSERT_TRUE(y->m_zoomState.valid);
+        if (c.captured) ::SetCapture(ctrl.GetSafeHwnd());
+        chart->OnMouseMove(PlotMiddle());
+        if (::GetCapture() != NULL) ::ReleaseCapture();
+        EXPECT_EQ(c.zoomedAfter, y->m_zoomState.valid) << c.low << "-" << c.high << " " << c.stockFlag << c.captured;
+        if (y->m_zoomState.valid) y->UnZoom();
+    }
+    // The look stops at the first series in the chart that is not bound to
+    // the axis: the empty series ahead of the stock series, moved to the
+    // secondary axis.
+    other->SetRelatedAxis(Axis(CQelPChartVisualObject::AxisSecondaryY), CQelPChartSeries::AxisY);
+    y->m_bStockMouseOption = TRUE;
+    y->SaveZoomState();
+    y->SetDisplayRange(9.0, 100.0);
+    ::SetCapture(ctrl.GetSafeHwnd());
+    chart->OnMouseMove(PlotMiddle());
+    ::ReleaseCapture();
+    EXPECT_TRUE(y->m_zoomState.valid);
 }
 
 TEST_F(ChartInteraction, APanIn3DMovesTheDiagramOffset) {

@@ -165,6 +165,38 @@ TEST_F(ChartLayout, LabelCandidatesTurnClockwiseFromUpAsTheImplementationsPlaceT
     EXPECT_EQ(CQelPRect(80.0, 95.0, 100.0, 105.0), CQelPChartVisualObject::CalcLabelRect(pt, size, 0.0, 10.0, TRUE));
 }
 
+// A chart whose hook fixes the primary X axis' title rectangle.
+class FixedTitleChart : public CQelPChartVisualObject {
+public:
+    BOOL OnGetAxisTitleRect(CQelPChartAxis* pAxis, CQelPRect& rect) override {
+        if (pAxis == NULL || pAxis->GetAxisId() != AxisPrimaryX)
+            return CQelPChartVisualObject::OnGetAxisTitleRect(pAxis, rect);
+        rect = CQelPRect(5.0, 6.0, 50.0, 20.0);
+        return TRUE;
+    }
+};
+
+// The title rectangle a hook answers for is kept by every layout pass, in a
+// 2-D chart (where a later pass centres titles on their axis) and in a 3-D one
+// (where the layout otherwise keeps only the title's size).
+TEST(ChartAxisTitleHook, TheLayoutKeepsTheRectangleTheHookGives) {
+    const int categories[] = {1, 21};
+    for (int category : categories) {
+        FixedTitleChart chart;
+        RecordingGraphicsManager gm;
+        chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+        chart.SetChartType(category, 1);
+        CQelPChartSeries* series = chart.CreateSeries(category, 1);
+        chart.AddSeries(series);
+        series->AddDataPoint(3.0);
+        series->AddDataPoint(5.0);
+        CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+        x->m_bShowTitle = TRUE;
+        chart.RecalcLayout(&gm);
+        EXPECT_EQ(CQelPRect(5.0, 6.0, 50.0, 20.0), x->m_rectTitle) << category;
+    }
+}
+
 TEST(ChartRowRects, ARowInsideTheArraysTakesBothRectanglesAndOthersChangeNothing) {
     CQelPChartVisualObject chart;
     // No rows yet: nothing is stored.

@@ -87,6 +87,38 @@ TEST_F(PolarGrid, TheCircleIsTheRadialAxisAndAnglesRunClockwiseFromTheTop) {
     EXPECT_NEAR(200.0, right.y, 1e-9);
 }
 
+// The angular axis' marks (outside, every 90 degrees) and its circle come
+// only with a numeric angle scale inside round grids.
+TEST_F(PolarGrid, MarksAndTheCircleBelongToANumericScaleWithRoundGrids) {
+    struct Case {
+        BOOL numeric, round;
+        int marks, circles;
+    };
+    const Case cases[] = {{TRUE, TRUE, 4, 1}, {FALSE, TRUE, 0, 0}, {TRUE, FALSE, 0, 0}};
+    angular->m_nMajorTickType = CQelPChartAxis::TickOutside;
+    angular->m_nMinorTickType = CQelPChartAxis::TickNone;
+    angular->m_nCategoryCount = 8;
+    for (const Case& c : cases) {
+        angular->m_bIsNumeric = c.numeric;
+        radial->m_bCircularGrid = c.round;
+        gm.calls.clear();
+        angular->DrawTickMarks(&gm, CQelPRect(0, 0, 400, 400));
+        EXPECT_EQ(c.marks, gm.Count("DrawLine")) << c.numeric << c.round;
+        ASSERT_EQ(c.circles, gm.Count("DrawEllipse")) << c.numeric << c.round;
+        if (c.circles == 0) continue;
+        // The circle of the radial axis' length around its start.
+        const std::vector<double> circle = {200.0, 200.0, 100.0, 100.0};
+        EXPECT_EQ(circle,
+                  std::vector<double>(gm.Find("DrawEllipse")->args.begin(), gm.Find("DrawEllipse")->args.begin() + 4));
+        // The first mark points up from the top of the circle: (200, 100 - L) to (200, 100).
+        const RecordingGraphicsManager::Call* mark = gm.Find("DrawLine");
+        EXPECT_NEAR(200.0, mark->args[0], 1e-9);
+        EXPECT_NEAR(100.0 - angular->GetScaledOffset(TRUE), mark->args[1], 1e-9);
+        EXPECT_NEAR(200.0, mark->args[2], 1e-9);
+        EXPECT_NEAR(100.0, mark->args[3], 1e-9);
+    }
+}
+
 TEST_F(PolarGrid, SpokesGoFromTheCentreToEveryGridAngle) {
     angular->DrawRadialGridLines(&gm, TRUE);
     using Ends = std::vector<std::pair<double, double>>;

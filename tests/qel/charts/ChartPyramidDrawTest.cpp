@@ -8,6 +8,7 @@
 #include <math.h>
 #include <vector>
 
+#include "CQelPBaseChartImpl.h"
 #include "CQelPBrush.h"
 #include "CQelPChartFunnelSeries.h"
 #include "CQelPChartPieSeries.h"
@@ -236,6 +237,54 @@ TEST_F(ChartPyramidDraw, SeriesOfAnotherKindAreLeftAlone) {
     CQelPFunnelChartImpl funnelImpl(&chart, FALSE);
     funnelImpl.OnDrawSeries(&gm, chart.m_rectPlotArea, pyramid);
     EXPECT_TRUE(gm.bands.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A pyramid or funnel laid out by the chart keeps the label places its
+// implementation gives them, whether they stand in one column at the plot
+// edge or each beside its band, with the chart's label search on.
+TEST(ChartPyramidLabels, TheChartsLayoutKeepsTheLabelsWhereTheFigurePutsThem) {
+    struct Case {
+        int category;
+        BOOL atEdge;
+    };
+    const Case cases[] = {{4, TRUE}, {4, FALSE}, {6, TRUE}, {6, FALSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        SCOPED_TRACE(c.atEdge);
+        CQelPChartVisualObject chart;
+        RecordingGraphicsManager gm;
+        chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+        chart.SetChartType(c.category, 1);
+        CQelPChartPyramidSeries* series = DYNAMIC_DOWNCAST(CQelPChartPyramidSeries, chart.CreateSeries(c.category, 1));
+        ASSERT_NE(nullptr, series);
+        chart.AddSeries(series);
+        series->AddDataPoint(CString(_T("North")), 10.0);
+        series->AddDataPoint(CString(_T("South-west")), 30.0);
+        series->AddDataPoint(CString(_T("East")), 60.0);
+        series->SetDataLabelsVisible(TRUE);
+        series->m_bLabelsAtEdge = c.atEdge;
+        ASSERT_TRUE(chart.m_bSmartLabels);
+        ASSERT_TRUE(chart.m_bSearchLabelDistances);
+        chart.OnDraw(&gm, CQelPRect(), 1);
+        CQelPBaseChartImpl* impl = series->GetChartImpl();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const CQelPRect r = series->GetDataLabelRect(i);
+            ASSERT_FALSE(r.IsRectEmpty());
+            const CQelPPoint anchor = impl->GetMarkerPoint(series->GetDataPointAt(i), series, i);
+            const double p = series->GetDataLabelDistance(i);
+            // On the right of the figure, centred on the band's edge point.
+            if (c.atEdge)
+                EXPECT_NEAR(chart.m_rectDiagram.right - p - series->m_szLabelExtent.width, r.left, 1e-9);
+            else
+                EXPECT_NEAR(anchor.x + p, r.left, 1e-9);
+            EXPECT_NEAR(anchor.y, (r.top + r.bottom) / 2.0, 1e-9);
+        }
+    }
 }
 
 }  // namespace

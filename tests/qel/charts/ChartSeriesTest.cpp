@@ -383,8 +383,31 @@ TEST(ChartSeriesRanges, AStackAddsTheSeriesOfOneGroupOnOneYAxis) {
         s[1]->SetStackGroup(c.groupOfSecond);
         if (c.secondaryAxesOfSecond) s[1]->SetDefaultAxes(FALSE);
         s[0]->RecalcMinMaxValues();
-        EXPECT_EQ(0.0, s[0]->GetMinValue(0).value) << c.what;
+        // The series' own value 2 and the sum of its stack.
+        EXPECT_EQ(2.0, s[0]->GetMinValue(0).value) << c.what;
         EXPECT_EQ(c.maxOfFirst, s[0]->GetMaxValue(0).value) << c.what;
+    }
+}
+
+// Each stacked series' range holds its own value and the sum of the whole
+// stack, so values of both signs keep every series in range.
+TEST(ChartSeriesRanges, AStackedSeriesRangeHoldsItsValueAndTheStackSum) {
+    struct Case {
+        double first, second;
+        double min0, max0, min1, max1;
+    };
+    const Case cases[] = {
+        {10.0, -5.0, 5.0, 10.0, -5.0, 5.0},  // the sum 5 lies below the first value
+        {-4.0, -6.0, -10.0, -4.0, -10.0, -6.0},
+        {3.0, 4.0, 3.0, 7.0, 4.0, 7.0},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        std::vector<CQelPChartSeries*> s = AddStackedSeries(chart, 1, 2, {c.first, c.second});
+        EXPECT_EQ(c.min0, s[0]->GetMinValue(0).value) << c.first << " " << c.second;
+        EXPECT_EQ(c.max0, s[0]->GetMaxValue(0).value) << c.first << " " << c.second;
+        EXPECT_EQ(c.min1, s[1]->GetMinValue(0).value) << c.first << " " << c.second;
+        EXPECT_EQ(c.max1, s[1]->GetMaxValue(0).value) << c.first << " " << c.second;
     }
 }
 

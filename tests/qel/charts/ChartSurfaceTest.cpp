@@ -405,6 +405,49 @@ TEST_F(SurfaceDrawing, OfTwoSeriesAtEqualDepthFacingAlikeTheEarlierIsDrawnFirst)
     EXPECT_EQ(2u, engine.fills.size());
 }
 
+// Notes the diagram's visible parts each time a wall quadrangle is drawn.
+class WallPartsEngine : public LoggingEngine {
+public:
+    WallPartsEngine(BOOL bInOrder, CQelPChartDiagram3D* d) : LoggingEngine(bInOrder), diagram(d) {}
+    void DrawQuadrangle(const CQelPPoint&, const CQelPPoint&, const CQelPPoint&, const CQelPPoint&, const CQelPBrush&,
+                        const CQelPBrush&, double) override {
+        parts.push_back(diagram->m_nVisibleParts);
+    }
+    CQelPChartDiagram3D* diagram;
+    std::vector<int> parts;
+};
+
+// The walls of a surface chart seen from below (a negative tilt) are drawn
+// without the floor's fill by the engine that paints in order; the depth
+// buffered engine, and any engine seen from above, keep every part. The
+// parts are the diagram's own again after the wall pass.
+TEST_F(SurfaceDrawing, SeenFromBelowTheInOrderEngineDrawsTheWallsWithoutTheFloorFill) {
+    struct Case {
+        BOOL inOrder;
+        double tilt;
+        int partsInWallPass;
+    };
+    const Case cases[] = {
+        {TRUE, -15.0, 0x3F & ~CQelPChartDiagram3D::FloorFill},
+        {TRUE, 15.0, 0x3F},
+        {FALSE, -15.0, 0x3F},
+    };
+    CQelPChartSurfaceSeries* s = AddSurface();
+    AddTriangle(s, 0, 5, RGB(255, 0, 0));
+    for (const Case& c : cases) {
+        WallPartsEngine engine(c.inOrder, chart.GetDiagram3D());
+        UseEngine(&engine);
+        diagram->m_bWallsAsShapes = TRUE;
+        diagram->SetRotation(45.0, c.tilt, 0.5);
+        diagram->AdjustLayout(NULL, CQelPRect(0, 0, 600, 400));
+        Impl(s)->OnDrawSeries(&gm, CQelPRect(), NULL);
+        diagram->m_pEngine = savedEngine;
+        ASSERT_FALSE(engine.parts.empty()) << c.inOrder << " " << c.tilt;
+        for (int parts : engine.parts) EXPECT_EQ(c.partsInWallPass, parts) << c.inOrder << " " << c.tilt;
+        EXPECT_EQ(0x3F, diagram->m_nVisibleParts) << c.inOrder << " " << c.tilt;
+    }
+}
+
 TEST_F(SurfaceDrawing, ADepthBufferedEngineWithOpaqueLevelsDrawsTheLastTriangleFirst) {
     LoggingEngine engine(FALSE);
     UseEngine(&engine);
