@@ -402,6 +402,52 @@ TEST(GdiManager, TextAlignmentAndRotation) {
     }
 }
 
+// A clipping format keeps an unrotated text inside its rectangle; a rotated
+// single line is placed by its anchor point and is not clipped (nor trimmed).
+TEST(GdiManager, RotatedTextIgnoresClippingAndEllipsis) {
+    const CQelPBrush black(CQelPColor(RGB(0, 0, 0)));
+    const CQelPRect rect(40, 70, 60, 90);
+    struct Case {
+        double angle;
+        bool inside;
+    } cases[] = {{0, true}, {90, false}};
+    for (const Case& k : cases) {
+        GdiCanvas c(100, 160);
+        CQelPTextFormat tf(_T("Liberation Sans"), 14);
+        tf.SetClipText(TRUE);
+        tf.SetDrawEllipsis(TRUE);
+        tf.SetTextAlignment(2);
+        tf.SetTextVerticalAlignment(2);
+        tf.SetDrawingAngle(k.angle);
+        c.manager->DrawText(_T("A rather long line"), rect, tf, black);
+        c.Finish();
+        const CRect ink = GdiInkBox(c, 100, 160);
+        ASSERT_FALSE(ink.IsRectEmpty()) << k.angle;
+        const bool inside = ink.left >= 40 && ink.right <= 60 && ink.top >= 70 && ink.bottom <= 90;
+        EXPECT_EQ(k.inside, inside) << k.angle;
+    }
+}
+
+// Without a source rectangle an image keeps its own size at the corner of the
+// destination, whatever size is asked; with one it is stretched over the size.
+TEST(GdiManager, ImageIsStretchedOnlyWithASourceRectangle) {
+    HBITMAP hbmp = TwoHalvesGdiBitmap(10, 10, RGB(255, 0, 0), RGB(255, 0, 0));
+    struct Case {
+        CQelPRect source;
+        COLORREF at20;
+    } cases[] = {{CQelPRect(), kWhite}, {CQelPRect(0, 0, 10, 10), RGB(255, 0, 0)}};
+    for (const Case& k : cases) {
+        GdiCanvas c(40, 40);
+        CQelPImage image(hbmp, FALSE);
+        c.manager->DrawImage(image, CQelPPoint(2, 2), CQelPSize(30, 30), 1.0, FALSE, k.source);
+        c.Finish();
+        EXPECT_EQ(RGB(255, 0, 0), c.At(6, 6));
+        EXPECT_EQ(k.at20, c.At(20, 20)) << k.source.right;
+        EXPECT_EQ(kWhite, c.At(35, 35));
+    }
+    ::DeleteObject(hbmp);
+}
+
 TEST(GdiManager, WindowPassIsDoubleBufferedAndCopiedAtTheEnd) {
     TestWindow window(0, true);
     ::SetWindowPos(window.Hwnd(), NULL, 0, 0, 120, 80, SWP_NOMOVE | SWP_NOZORDER);

@@ -180,6 +180,42 @@ TEST_F(CtrlFixture, ScrollBarsTakeTheirMarginsFromTheClientArea) {
     EXPECT_EQ(406 - 2, rect.Height());
 }
 
+// The plain window messages: the hit test is the client or the border,
+// enabling reaches every object's display option, a posted redraw with a
+// non-zero value marks the content dirty, a new size becomes the container's
+// rectangle, and a set dialog code answers WM_GETDLGCODE.
+TEST_F(CtrlFixture, WindowMessagesReachTheContainer) {
+    InkObject* p = new InkObject(CQelPRect(0, 0, 50, 50));
+    ctrl.GetVisualContainer()->Add(p);
+    const HWND hwnd = ctrl.GetSafeHwnd();
+
+    POINT inside = {10, 10};
+    ::ClientToScreen(hwnd, &inside);
+    EXPECT_EQ(HTCLIENT, ::SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(inside.x, inside.y)));
+    POINT outside = {700, 500};
+    ::ClientToScreen(hwnd, &outside);
+    EXPECT_EQ(HTBORDER, ::SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(outside.x, outside.y)));
+
+    ::EnableWindow(hwnd, FALSE);
+    EXPECT_EQ(0, p->GetDisplayOption());
+    ::EnableWindow(hwnd, TRUE);
+    EXPECT_EQ(1, p->GetDisplayOption());
+
+    ctrl.GetVisualContainer()->SetDirty(FALSE);
+    EXPECT_EQ(0, ::SendMessage(hwnd, QelM_POSTREDRAW, 0, 0));
+    EXPECT_FALSE(ctrl.GetVisualContainer()->IsDirty());
+    // The control's parent is hidden, so no paint follows to clean it again.
+    ASSERT_FALSE(::IsWindowVisible(hwnd));
+    EXPECT_EQ(0, ::SendMessage(hwnd, QelM_POSTREDRAW, 1, 0));
+    EXPECT_TRUE(p->IsDirty());
+
+    ::SetWindowPos(hwnd, NULL, 0, 0, 300, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(CQelPRect(0, 0, 300, 150), ctrl.GetVisualContainer()->GetRect());
+
+    ctrl.m_nDlgCode = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    EXPECT_EQ(DLGC_WANTARROWS | DLGC_WANTCHARS, (UINT)::SendMessage(hwnd, WM_GETDLGCODE, 0, 0));
+}
+
 TEST(VisualCtrl, DialogItemGainsNotify) {
     TestWindow parent;
     HWND item = ::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 200, 100, parent.Hwnd(), (HMENU)7, NULL, NULL);
