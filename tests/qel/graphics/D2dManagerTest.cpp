@@ -840,3 +840,13 @@ TEST(D2dManager, WithoutDirect2DTheFactoryFallsBackToGdi) {
     for (int i = 0; i < 50 && !::DeleteFileW(copy.c_str()); i++) ::Sleep(100);
     EXPECT_EQ(code, 0u);
 }
+
+// Combining needs a pass: outside one the destination keeps what it had.
+TEST(D2dManager, CombineGeometryOutsideAPassLeavesTheDestination) {
+    CQelPGraphicsManagerD2D idle;
+    CQelPRectangleGeometry a(CQelPRect(0, 0, 20, 20)), b(CQelPRect(10, 10, 30, 30));
+    CQelPComplexGeometry dest;
+    idle.CombineGeometry(dest, a, b, RGN_OR);
+    EXPECT_EQ(nullptr, dest.GetHandle());
+    EXPECT_EQ(nullptr, a.GetHandle());  // not even the sources were realised
+}

@@ -92,6 +92,19 @@ TEST(GdiManager, LinearAndRadialGradientsWithoutTransparency) {
         {10, 97, 50, 2, 50},  // radial left: left-right with the colours swapped
         {11, 2, 50, 97, 50},  // radial right: left-right
         {9, 2, 2, 97, 97},    // radial bottom: diagonal, swapped
+        {3, 97, 97, 2, 2},    // diagonal from the top-left corner
+        {7, 97, 97, 2, 2},    // radial top: diagonal from the top-left
+        {12, 97, 97, 2, 2},   // radial top-left: the same
+        {15, 2, 2, 97, 97},   // radial bottom-right: diagonal, swapped
+        // The draw manager's slanted bands take their skew from the cosine
+        // alone, so 45 degrees slants like 315: the top-right diagonal starts
+        // with colour 1 at the top-left corner.
+        {4, 2, 2, 97, 97},    // diagonal at 45 degrees
+        {13, 2, 2, 97, 97},   // radial top-right: the same
+        {14, 97, 97, 2, 2},   // radial bottom-left: the same, swapped
+        {5, 50, 50, 50, 2},   // colour 1 across the middle, colour 2 at the top and bottom
+        {6, 50, 50, 97, 50},  // colour 1 down the middle, colour 2 at the sides
+        {8, 50, 2, 50, 50},   // radial centre: centre top-bottom, swapped
     };
     for (const Case& k : cases) {
         GdiCanvas c(100, 100);

@@ -132,15 +132,20 @@ TEST(VisualContainerBounds, BoundsUniteProperRectanglesFromTheFirstProperOne) {
         BOOL visibleOnly;
         CQelPRect bounds;
     } cases[] = {
-        {"empty first", {CQelPRect(0, 0, 0, 0), CQelPRect(10, 10, 20, 20), CQelPRect(5, 30, 8, 40)}, -1, FALSE,
+        {"empty first",
+         {CQelPRect(0, 0, 0, 0), CQelPRect(10, 10, 20, 20), CQelPRect(5, 30, 8, 40)},
+         -1,
+         FALSE,
          CQelPRect(5, 10, 20, 40)},
         {"line ignored", {CQelPRect(10, 10, 20, 20), CQelPRect(30, 30, 30, 50)}, -1, FALSE, CQelPRect(10, 10, 20, 20)},
-        {"flipped ignored", {CQelPRect(10, 10, 20, 20), CQelPRect(40, 40, 30, 30)}, -1, FALSE,
+        {"flipped ignored",
+         {CQelPRect(10, 10, 20, 20), CQelPRect(40, 40, 30, 30)},
+         -1,
+         FALSE,
          CQelPRect(10, 10, 20, 20)},
         {"flipped replaced", {CQelPRect(40, 40, 30, 30), CQelPRect(0, 0, 5, 5)}, -1, FALSE, CQelPRect(0, 0, 5, 5)},
         {"hidden skipped", {CQelPRect(10, 10, 20, 20), CQelPRect(30, 30, 40, 40)}, 0, TRUE, CQelPRect(30, 30, 40, 40)},
-        {"hidden counted", {CQelPRect(10, 10, 20, 20), CQelPRect(30, 30, 40, 40)}, 0, FALSE,
-         CQelPRect(10, 10, 40, 40)},
+        {"hidden counted", {CQelPRect(10, 10, 20, 20), CQelPRect(30, 30, 40, 40)}, 0, FALSE, CQelPRect(10, 10, 40, 40)},
         {"no objects", {}, -1, FALSE, CQelPRect(0, 0, 0, 0)},
     };
     for (const Case& c : cases) {

@@ -276,6 +276,58 @@ TEST(VisualCtrl, DirtyPaintDrawsAllAndCleanPaintClipsToTheUpdateBox) {
     ctrl.DestroyWindow();
 }
 
+// A container without a rectangle is sized to the client area by the first
+// paint, and its objects are drawn in that pass.
+TEST_F(CtrlFixture, PaintGivesAContainerWithoutARectangleTheClientArea) {
+    CQelPVisualContainer* c = ctrl.GetVisualContainer();
+    c->SetRect(CQelPRect(), FALSE);
+    ASSERT_TRUE(c->GetRect().IsRectEmpty());
+    InkObject* p = new InkObject(CQelPRect(0, 0, 20, 20));
+    c->Add(p);
+    DibCanvas canvas(634, 406, RGB(255, 0, 255));
+    ::SendMessage(ctrl.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(CQelPRect(0, 0, 634, 406), c->GetRect());
+    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 10));
+}
+
+// While one control paints, a WM_PRINTCLIENT to any control does nothing:
+// an object that asks another control for its picture in the middle of a
+// paint gets an untouched DC.
+TEST_F(CtrlFixture, PrintClientDuringAPaintDoesNothing) {
+    struct NestedPrinter : InkObject {
+        NestedPrinter() : InkObject(CQelPRect(0, 0, 50, 50)) {}
+        void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& clip, DWORD dwFlags) override {
+            paintingSeen = CQelPBaseVisualCtrl::IsPainting();
+            ::SendMessage(other, WM_PRINTCLIENT, (WPARAM)hdcNested, PRF_CLIENT);
+            InkObject::OnDraw(pGM, clip, dwFlags);
+        }
+        HWND other = NULL;
+        HDC hdcNested = NULL;
+        BOOL paintingSeen = FALSE;
+    };
+    CQelPVisualContainerCtrl second;
+    ASSERT_TRUE(second.Create(CRect(0, 0, 40, 40), parent.Wnd(), 101));
+    second.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    second.GetVisualContainer()->Add(new InkObject(CQelPRect(0, 0, 40, 40)));
+
+    DibCanvas nested(40, 40, RGB(255, 0, 255));
+    NestedPrinter* p = new NestedPrinter;
+    p->other = second.GetSafeHwnd();
+    p->hdcNested = nested.dc();
+    ctrl.GetVisualContainer()->Add(p);
+    DibCanvas canvas(634, 406, RGB(255, 0, 255));
+    ::SendMessage(ctrl.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_TRUE(p->paintingSeen);
+    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 10));
+    EXPECT_EQ(RGB(255, 0, 255), nested.Pixel(20, 20));
+    EXPECT_FALSE(CQelPBaseVisualCtrl::IsPainting());
+
+    // Outside a paint the same request draws.
+    ::SendMessage(second.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)nested.dc(), PRF_CLIENT);
+    EXPECT_EQ(RGB(0, 0, 0), nested.Pixel(20, 20));
+    second.DestroyWindow();
+}
+
 TEST_F(CtrlFixture, PrintOfTheFrameDrawsTheScrollBarsIntoTheGivenDC) {
     CQelPVisualContainer* c = ctrl.GetVisualContainer();
     c->Add(new InkObject(CQelPRect(0, 0, 300, 1000)));

@@ -197,9 +197,9 @@ TEST(BaseVisualObjectCursor, EachHitCodeSetsItsSystemCursor) {
         double x, y;
         LPCWSTR cursor;  // NULL: no cursor, FALSE returned
     } cases[] = {
-        {50, 25, IDC_SIZEALL},   {0, 25, IDC_SIZEWE},      {100, 25, IDC_SIZEWE},  {50, 0, IDC_SIZENS},
-        {50, 50, IDC_SIZENS},    {0, 0, IDC_SIZENWSE},     {100, 50, IDC_SIZENWSE}, {100, 0, IDC_SIZENESW},
-        {0, 50, IDC_SIZENESW},   {200, 200, NULL},
+        {50, 25, IDC_SIZEALL}, {0, 25, IDC_SIZEWE},  {100, 25, IDC_SIZEWE},   {50, 0, IDC_SIZENS},
+        {50, 50, IDC_SIZENS},  {0, 0, IDC_SIZENWSE}, {100, 50, IDC_SIZENWSE}, {100, 0, IDC_SIZENESW},
+        {0, 50, IDC_SIZENESW}, {200, 200, NULL},
     };
     for (const Case& c : cases) {
         ::SetCursor(NULL);
