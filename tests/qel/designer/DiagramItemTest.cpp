@@ -362,3 +362,24 @@ TEST(DiagramItem, ScaleRatioScalesTheTextsByHeight) {
     EXPECT_NEAR(20.0, one->GetTextFormat().GetFontSize(), 1e-3);
     EXPECT_NEAR(28.0, two->GetTextFormat().GetFontSize(), 1e-3);
 }
+
+// A connector end is recorded once per port and connector; removing one
+// takes only the entry of that port and connector.
+TEST(DiagramItem, IncidentEdgesAreKeptOncePerPortAndConnector) {
+    CQelPDiagramVisualObject item;
+    const CQelPDiagramItemID c7(7, TRUE), c8(8, TRUE);
+    item.AddIncidentEdge(11, c7);
+    item.AddIncidentEdge(11, c7);
+    item.AddIncidentEdge(10, c7);
+    item.AddIncidentEdge(11, c8);
+    EXPECT_EQ(3, (int)item.GetIncidentEdges().GetCount());
+    item.RemoveIncidentEdge(11, c7);
+    item.RemoveIncidentEdge(12, c8);  // no such entry
+    ASSERT_EQ(2, (int)item.GetIncidentEdges().GetCount());
+    std::vector<std::pair<UINT, int>> left;
+    for (POSITION pos = item.GetIncidentEdges().GetHeadPosition(); pos != NULL;) {
+        const CQelPDiagramVisualObject::IncidentEdge& e = item.GetIncidentEdges().GetNext(pos);
+        left.push_back({e.nPort, e.idConnector.m_nId});
+    }
+    EXPECT_EQ((std::vector<std::pair<UINT, int>>{{10, 7}, {11, 8}}), left);
+}
