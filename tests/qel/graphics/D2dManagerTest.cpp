@@ -850,3 +850,28 @@ TEST(D2dManager, CombineGeometryOutsideAPassLeavesTheDestination) {
     EXPECT_EQ(nullptr, dest.GetHandle());
     EXPECT_EQ(nullptr, a.GetHandle());  // not even the sources were realised
 }
+
+// An image by resource id without a type: a bitmap resource and a PNG
+// resource both realise at their own size and draw their pixels.
+TEST(D2dManager, ResourceImagesOfBothKindsRealiseAndDraw) {
+    struct Case {
+        UINT id;
+        double cx, cy;
+        int x, y;
+        COLORREF clr;
+    } cases[] = {{30401, 20, 10, 15, 15, RGB(255, 0, 0)},
+                 {30401, 20, 10, 25, 15, RGB(0, 0, 255)},
+                 {30402, 12, 8, 15, 15, RGB(0, 255, 0)}};
+    for (const Case& k : cases) {
+        D2dCanvas c(60, 40);
+        ASSERT_TRUE(c.began);
+        CQelPImage image(k.id);
+        const CQelPSize size = c.manager->GetImageSize(image);
+        EXPECT_EQ(k.cx, size.width) << k.id;
+        EXPECT_EQ(k.cy, size.height) << k.id;
+        c.manager->DrawImage(image, CQelPPoint(10, 10), CQelPSize(), 1.0, FALSE);
+        c.Finish();
+        EXPECT_EQ(k.clr, c.At(k.x, k.y)) << k.id;
+        EXPECT_EQ(kWhite, c.At(10 + (int)k.cx + 2, 12)) << k.id;
+    }
+}

@@ -534,3 +534,26 @@ TEST(GdiManager, ImageEffectsTintAndShadeTheRealisedPicture) {
 }
 
 }  // namespace
+
+// The same resource images through GDI: a bitmap and a PNG by id.
+TEST(GdiManager, ResourceImagesOfBothKindsRealiseAndDraw) {
+    struct Case {
+        UINT id;
+        double cx, cy;
+        int x, y;
+        COLORREF clr;
+    } cases[] = {{30401, 20, 10, 15, 15, RGB(255, 0, 0)},
+                 {30401, 20, 10, 25, 15, RGB(0, 0, 255)},
+                 {30402, 12, 8, 15, 15, RGB(0, 255, 0)}};
+    for (const Case& k : cases) {
+        GdiCanvas c(60, 40);
+        CQelPImage image(k.id);
+        const CQelPSize size = c.manager->GetImageSize(image);
+        EXPECT_EQ(k.cx, size.width) << k.id;
+        EXPECT_EQ(k.cy, size.height) << k.id;
+        c.manager->DrawImage(image, CQelPPoint(10, 10));
+        c.Finish();
+        EXPECT_EQ(k.clr, c.At(k.x, k.y)) << k.id;
+        EXPECT_EQ(kWhite, c.At(10 + (int)k.cx + 2, 12)) << k.id;
+    }
+}
