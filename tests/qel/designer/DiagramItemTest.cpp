@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DiagramTestSupport.h"
 #include "MessagePump.h"
