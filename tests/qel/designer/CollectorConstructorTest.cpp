@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPLinearGaugeImpl.h"
+#include "CQelPNumericIndicatorImpl.h"
 #include "CQelPStaticGaugeImpl.h"
 #include "CQelPSwitchImpl.h"
 #include "CQelPTextGaugeImpl.h"
@@ -112,4 +114,50 @@ TEST(VisualConstructor, BuildsTextSwitchAndFrame) {
     EXPECT_EQ(2.0, pFrame->GetFrameSize());
     EXPECT_FALSE(pFrame->IsVisible());
     EXPECT_EQ(1u, pFrame->GetDrawFlags());
+}
+
+// A linear gauge of three scales sets its own first scale and adds two; its
+// pointer lands on the scale its element names, with its value; a numeric
+// indicator takes its cell settings and value.
+TEST(VisualConstructor, LinearGaugeScalesPointersAndNumericCells) {
+    CQelPVisualInfo info;
+    ASSERT_TRUE(info.FromTag(
+        L"<QelP_CONTAINER><HEADER></HEADER><CONTAINER><RECT>0, 0, 300, 200</RECT><ELEMENTS>"
+        L"<ELEMENT><ELEMENT_NAME>LinearGauge</ELEMENT_NAME><RECT>0, 0, 200, 40</RECT><VERTICAL>TRUE</VERTICAL>"
+        L"<SCALES><SCALE><START>1</START><FINISH>10</FINISH></SCALE><SCALE><START>2</START><FINISH>20</FINISH>"
+        L"</SCALE><SCALE><START>3</START><FINISH>30</FINISH></SCALE></SCALES>"
+        L"<POINTERS><POINTER><DATA_NAME>PointerLinear</DATA_NAME><DATA_VALUE>25</DATA_VALUE><SCALE_ID>2</SCALE_ID>"
+        L"<STYLE>3</STYLE></POINTER></POINTERS></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>0, 50, 200, 90</RECT><CELLS>5</CELLS>"
+        L"<DECIMALS>2</DECIMALS><SIGN>TRUE</SIGN><LEADING_ZEROS>FALSE</LEADING_ZEROS><DATA_VALUE>-4.5</DATA_VALUE>"
+        L"</ELEMENT></ELEMENTS></CONTAINER></QelP_CONTAINER>"));
+
+    CQelPVisualContainer container;
+    CQelPVisualConstructor constructor(info);
+    constructor.Construct(container);
+    ASSERT_EQ(2, container.GetCount());
+
+    CQelPLinearGaugeImpl* pLinear = DYNAMIC_DOWNCAST(CQelPLinearGaugeImpl, container.GetAt(0));
+    ASSERT_NE(nullptr, pLinear);
+    EXPECT_TRUE(pLinear->IsVerticalOrientation());
+    ASSERT_EQ(3, pLinear->GetScalesCount());
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(i + 1.0, pLinear->GetScale(i)->start) << i;
+        EXPECT_EQ(10.0 * (i + 1), pLinear->GetScale(i)->finish) << i;
+    }
+    ASSERT_EQ(1, pLinear->GetDataCount());
+    CQelPLinearGaugePointer* pPointer = DYNAMIC_DOWNCAST(CQelPLinearGaugePointer, pLinear->GetData(0));
+    ASSERT_NE(nullptr, pPointer);
+    EXPECT_EQ(2, pPointer->scaleIndex);
+    EXPECT_EQ(3, pPointer->style);
+    EXPECT_EQ(25.0, pLinear->GetValue(0));
+
+    CQelPNumericIndicatorImpl* pNumeric = DYNAMIC_DOWNCAST(CQelPNumericIndicatorImpl, container.GetAt(1));
+    ASSERT_NE(nullptr, pNumeric);
+    EXPECT_EQ(0, pNumeric->GetStyle());
+    EXPECT_EQ(5, pNumeric->GetCells());
+    EXPECT_EQ(2, pNumeric->GetDecimals());
+    EXPECT_TRUE(pNumeric->IsDrawSign());
+    EXPECT_FALSE(pNumeric->IsDrawLeadingZeros());
+    EXPECT_EQ(-4.5, pNumeric->GetValue(0));
 }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "DiagramTestSupport.h"
 
@@ -245,4 +247,55 @@ TEST(DiagramConnector, DeselectingDuringADragDiscardsIt) {
     line->EndAnchorDrag(TRUE);
     EXPECT_EQ(CQelPPoint(10, 10), line->GetPoints()[0].m_ptNullAnchor);
     EXPECT_EQ(CQelPPoint(10, 10), Positions(*line)[0]);
+}
+
+// A new rectangle for an unselected connector stretches its free points from
+// their bounds into it, axis by axis; the same rectangle again moves nothing.
+TEST(DiagramConnector, ANewRectangleStretchesTheFreePoints) {
+    CQelPDiagramConnector c;
+    c.SetCurveType(0);
+    ASSERT_TRUE(c.InsertPoint(0, CQelPPoint(0, 0)));
+    ASSERT_TRUE(c.InsertPoint(1, CQelPPoint(10, 20)));
+    ASSERT_TRUE(c.InsertPoint(2, CQelPPoint(20, 10)));
+    EXPECT_FALSE(c.InsertPoint(4, CQelPPoint(1, 1)));
+    EXPECT_FALSE(c.InsertPoint(-1, CQelPPoint(1, 1)));
+    EXPECT_EQ(CQelPRect(0, 0, 20, 20), c.GetRect());
+
+    c.SetRect(CQelPRect(10, 10, 50, 30));
+    CQelPPointsArray ar;
+    ASSERT_EQ(3, c.GetPointPositions(ar));
+    EXPECT_EQ(CQelPPoint(10, 10), ar[0]);
+    EXPECT_EQ(CQelPPoint(30, 30), ar[1]);
+    EXPECT_EQ(CQelPPoint(50, 20), ar[2]);
+    EXPECT_EQ(CQelPRect(10, 10, 50, 30), c.GetPointsBounds());
+
+    c.SetRect(CQelPRect(10, 10, 50, 30));
+    c.GetPointPositions(ar);
+    EXPECT_EQ(CQelPPoint(30, 30), ar[1]);
+}
+
+// Arrows are drawn before the line; an arrow without brushes of its own is
+// drawn in the line's colour, one with an outline of its own in that.
+TEST(DiagramConnector, ArrowsWithoutBrushesTakeTheLineColour) {
+    CQelPDiagramConnector c;
+    c.InsertPoint(0, CQelPPoint(0, 0));
+    c.InsertPoint(1, CQelPPoint(100, 0));
+    c.SetStartArrow(4);   // filled triangle
+    c.SetFinishArrow(3);  // triangle outline
+    c.SetFinishArrowBrushes(CQelPBrush(), CQelPBrush(CQelPColor(RGB(255, 0, 0))));
+    RecordingGraphicsManager gm;
+    c.OnDraw(&gm, CQelPRect(0, 0, 200, 200), 1);
+    ASSERT_EQ((std::vector<std::string>{"FillGeometry", "DrawGeometry", "DrawGeometry", "DrawLines"}), gm.Names());
+    const COLORREF grey = RGB(128, 128, 128);
+    EXPECT_EQ(grey, gm.calls[0].colors[0]);
+    EXPECT_EQ(grey, gm.calls[1].colors[0]);
+    EXPECT_EQ(RGB(255, 0, 0), gm.calls[2].colors[0]);
+    EXPECT_EQ(grey, gm.calls[3].colors[0]);
+    // The line ends at the bases of both triangles (length 11).
+    EXPECT_EQ(11.0, gm.calls[3].args[0]);
+    EXPECT_EQ(89.0, gm.calls[3].args[2]);
+
+    RecordingGraphicsManager none;
+    c.OnDraw(&none, CQelPRect(0, 0, 200, 200), 2);
+    EXPECT_TRUE(none.calls.empty());
 }

@@ -344,3 +344,57 @@ TEST(DiagramContainer, CustomObjectsComeFromADerivedContainer) {
     ASSERT_NE(nullptr, p.get());
     EXPECT_EQ(5, DYNAMIC_DOWNCAST(CQelPDiagramShape, p.get())->GetShapeKind());
 }
+
+// Where an anchor lies: a tie at the port of its item, at the item's centre
+// when the item has no such port, less the item's drawing shift; a free
+// anchor, or a tie to an item the container does not hold, at its own point.
+TEST_F(Diagram, AnchorPositionsComeFromPortsCentresOrTheirOwnPoint) {
+    const CQelPDiagramVisualContainer& c = host.container;
+    EXPECT_EQ(CQelPPoint(60, 25), c.GetAnchorPosition(Tie(a, 11)));
+    EXPECT_EQ(CQelPPoint(35, 25), c.GetAnchorPosition(Tie(a, 99)));
+    EXPECT_EQ(CQelPPoint(5, 6), c.GetAnchorPosition(Free(5, 6)));
+    const CQelPDiagramAnchorPoint lost(CQelPDiagramItemID(999, FALSE), 11, CQelPPoint(7, 8));
+    EXPECT_EQ(CQelPPoint(7, 8), c.GetAnchorPosition(lost));
+    a->SetDrawOffset(CQelPPoint(3, 4));
+    EXPECT_EQ(CQelPPoint(57, 21), c.GetAnchorPosition(Tie(a, 11)));
+    a->ResetDrawOffset();
+}
+
+// A committed connector end under the point is found with its connector;
+// elsewhere a free anchor at the point. A drop inside an unselected item ties
+// to it; over a selected one, or over nothing, the anchor is free.
+TEST_F(Diagram, AnchorsAreHitOnConnectorsAndDropsTieToUnselectedItems) {
+    CQelPDiagramAnchorPoint anchor;
+    CQelPDiagramConnector* pConnector = nullptr;
+    EXPECT_NE(0, host.container.HitTestAnchors(CQelPPoint(60, 25), anchor, pConnector));
+    EXPECT_EQ(line, pConnector);
+    EXPECT_TRUE(anchor == Tie(a, 11));
+    EXPECT_EQ(0, host.container.HitTestAnchors(CQelPPoint(300, 200), anchor, pConnector));
+    EXPECT_EQ(nullptr, pConnector);
+    EXPECT_TRUE(anchor == Free(300, 200));
+
+    const CQelPDiagramAnchorPoint onB = host.container.FindDropAnchor(CQelPPoint(230, 25), TRUE, TRUE);
+    EXPECT_EQ(b->GetItemID(), onB.m_idObject);
+    EXPECT_TRUE(host.container.FindDropAnchor(CQelPPoint(300, 200), TRUE, TRUE) == Free(300, 200));
+    host.container.SetEditMode(TRUE);
+    host.container.Select(b);
+    ASSERT_TRUE(b->IsSelected());
+    EXPECT_TRUE(host.container.FindDropAnchor(CQelPPoint(230, 25), TRUE, TRUE).IsFree());
+    EXPECT_EQ(b->GetItemID(), host.container.FindDropAnchor(CQelPPoint(230, 25), FALSE, TRUE).m_idObject);
+}
+
+// An object that is no diagram item is still added but gets no number, and
+// no number is used up for it.
+TEST_F(Diagram, AddObjectOfAPlainVisualObjectAnswersNoNumber) {
+    class Plain : public CQelPBaseVisualObject {
+    public:
+        void OnDraw(CQelPGraphicsManager*, const CQelPRect&, DWORD) override {}
+    };
+    const int before = host.container.GetCount();
+    const CQelPDiagramItemID id = host.container.AddObject(new Plain);
+    EXPECT_EQ(-1, id.m_nId);
+    EXPECT_FALSE(id.m_bConnector);
+    EXPECT_EQ(before + 1, host.container.GetCount());
+    // It took no number: the next item gets the one after the connector's.
+    EXPECT_EQ(CQelPDiagramItemID(4, FALSE), host.container.AddObject(NewItem(CQelPRect(0, 0, 5, 5))));
+}

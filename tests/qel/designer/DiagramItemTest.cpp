@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DiagramTestSupport.h"
 #include "MessagePump.h"
@@ -289,4 +292,97 @@ TEST(DiagramItem, WithoutTextNoEditorOpens) {
     host.container.AddDiagramObject(item);
     EXPECT_FALSE(item->BeginInplaceEdit(CQelPPoint(50, 40)));
     EXPECT_EQ(nullptr, item->GetInplaceEdit());
+}
+
+// An anchor for a port: tied to the numbered item at the port's position;
+// free at the port for an item without a number; for a port the item lacks,
+// free at the given point or else at the item's centre.
+TEST(DiagramItem, AnchorForAPortTiesOrFallsBackToAFreePoint) {
+    CQelPDiagramVisualObject loose;
+    loose.SetRect(CQelPRect(10, 10, 60, 40));
+    const CQelPDiagramAnchorPoint atPort = loose.GetAnchorForPort(11);
+    EXPECT_TRUE(atPort.IsFree());
+    EXPECT_EQ(CQelPPoint(60, 25), atPort.m_ptNullAnchor);
+
+    DiagramHost<> host;
+    CQelPDiagramVisualObject* item = NewItem(CQelPRect(10, 10, 60, 40));
+    host.container.AddDiagramObject(item);
+    const CQelPDiagramAnchorPoint tied = item->GetAnchorForPort(12);
+    EXPECT_EQ(item->GetItemID(), tied.m_idObject);
+    EXPECT_EQ(12u, tied.m_nConnectionPort);
+    EXPECT_EQ(CQelPPoint(35, 10), tied.m_ptNullAnchor);
+
+    const CQelPPoint given(3, 4);
+    EXPECT_TRUE(item->GetAnchorForPort(99, &given) == Free(3, 4));
+    EXPECT_TRUE(item->GetAnchorForPort(99) == Free(35, 25));
+}
+
+// A plain item draws in the static pass only: its rounded box of radius 5,
+// filled dim grey at 0.2 and outlined at 0.8, the outline as wide as the
+// thickness times the mean scale. Its one text has code 2 everywhere and the
+// object's rectangle.
+TEST(DiagramItem, PlainItemDrawsARoundedBoxAndHasOneTextEverywhere) {
+    CQelPDiagramVisualObject item;
+    item.SetRect(CQelPRect(10, 10, 60, 40));
+    item.SetScaleRatio(CQelPSize(2, 1));
+    {
+        RecordingGraphicsManager gm;
+        item.OnDraw(&gm, CQelPRect(0, 0, 100, 100), 2);
+        EXPECT_TRUE(gm.calls.empty());
+    }
+    RecordingGraphicsManager gm;
+    item.OnDraw(&gm, CQelPRect(0, 0, 100, 100), 1);
+    ASSERT_EQ((std::vector<std::string>{"FillRoundedRectangle", "DrawRoundedRectangle"}), gm.Names());
+    EXPECT_EQ((std::vector<double>{10, 10, 60, 40, 5, 5}), gm.calls[0].args);
+    EXPECT_EQ(RGB(105, 105, 105), gm.calls[0].colors[0]);
+    EXPECT_NEAR(0.2, gm.calls[0].opacities[0], 1e-6);
+    EXPECT_EQ((std::vector<double>{10, 10, 60, 40, 5, 5, 1.5}), gm.calls[1].args);
+    EXPECT_EQ(RGB(105, 105, 105), gm.calls[1].colors[0]);
+    EXPECT_NEAR(0.8, gm.calls[1].opacities[0], 1e-6);
+
+    EXPECT_EQ(nullptr, item.GetTextData(2));
+    CQelPDiagramTextDataObject* text = new CQelPDiagramTextDataObject(L"t", CQelPColor(RGB(0, 0, 0)));
+    item.AddData(new CQelPVisualDataObject(1.0));
+    item.AddData(text);
+    EXPECT_EQ(2, item.HitTestText(CQelPPoint(500, 500)));
+    EXPECT_EQ(text, item.GetTextData(7));
+    CQelPRect r;
+    EXPECT_TRUE(item.GetTextRect(2, r));
+    EXPECT_EQ(CQelPRect(10, 10, 60, 40), r);
+}
+
+// A new scale ratio scales the format of every text by the vertical ratio.
+TEST(DiagramItem, ScaleRatioScalesTheTextsByHeight) {
+    CQelPDiagramVisualObject item;
+    CQelPDiagramTextDataObject* one = new CQelPDiagramTextDataObject(L"a", CQelPColor(RGB(0, 0, 0)));
+    CQelPDiagramTextDataObject* two = new CQelPDiagramTextDataObject(L"b", CQelPColor(RGB(0, 0, 0)));
+    one->SetTextFormat(CQelPTextFormat(L"Arial", 10));
+    two->SetTextFormat(CQelPTextFormat(L"Arial", 14));
+    item.AddData(one);
+    item.AddData(two);
+    item.SetScaleRatio(CQelPSize(5, 2));
+    item.OnScaleRatioChanged(CQelPSize(1, 1));
+    EXPECT_NEAR(20.0, one->GetTextFormat().GetFontSize(), 1e-3);
+    EXPECT_NEAR(28.0, two->GetTextFormat().GetFontSize(), 1e-3);
+}
+
+// A connector end is recorded once per port and connector; removing one
+// takes only the entry of that port and connector.
+TEST(DiagramItem, IncidentEdgesAreKeptOncePerPortAndConnector) {
+    CQelPDiagramVisualObject item;
+    const CQelPDiagramItemID c7(7, TRUE), c8(8, TRUE);
+    item.AddIncidentEdge(11, c7);
+    item.AddIncidentEdge(11, c7);
+    item.AddIncidentEdge(10, c7);
+    item.AddIncidentEdge(11, c8);
+    EXPECT_EQ(3, (int)item.GetIncidentEdges().GetCount());
+    item.RemoveIncidentEdge(11, c7);
+    item.RemoveIncidentEdge(12, c8);  // no such entry
+    ASSERT_EQ(2, (int)item.GetIncidentEdges().GetCount());
+    std::vector<std::pair<UINT, int>> left;
+    for (POSITION pos = item.GetIncidentEdges().GetHeadPosition(); pos != NULL;) {
+        const CQelPDiagramVisualObject::IncidentEdge& e = item.GetIncidentEdges().GetNext(pos);
+        left.push_back({e.nPort, e.idConnector.m_nId});
+    }
+    EXPECT_EQ((std::vector<std::pair<UINT, int>>{{10, 7}, {11, 8}}), left);
 }

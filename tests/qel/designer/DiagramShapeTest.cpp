@@ -313,3 +313,17 @@ TEST(DiagramShapePixels, TableCaptionBandHasSquareBottomCorners) {
     EXPECT_NE(RGB(0, 0, 255), canvas.Pixel(10, 10));    // rounded upper corner
     EXPECT_EQ(RGB(255, 255, 0), canvas.Pixel(70, (int)band.bottom + 10));
 }
+
+// A new scale ratio scales the rows' and the caption's formats by the
+// vertical ratio.
+TEST(DiagramTable, ScaleRatioScalesTheRowsAndTheCaptionByHeight) {
+    CQelPDiagramTableShape table;
+    table.GetCaption().SetTextFormat(CQelPTextFormat(L"Arial", 10));
+    CQelPDiagramTextDataObject* row = new CQelPDiagramTextDataObject(L"r", CQelPColor(RGB(0, 0, 0)));
+    row->SetTextFormat(CQelPTextFormat(L"Arial", 12));
+    table.AddData(row);
+    table.SetScaleRatio(CQelPSize(3, 2));
+    table.OnScaleRatioChanged(CQelPSize(1, 1));
+    EXPECT_NEAR(20.0, table.GetCaption().GetTextFormat().GetFontSize(), 1e-3);
+    EXPECT_NEAR(24.0, row->GetTextFormat().GetFontSize(), 1e-3);
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "CQelPAnalogClock.h"
 #include "CQelPKnob.h"
@@ -314,4 +315,101 @@ TEST(GaugeRecords, DescriptionWithEveryGaugeKindRoundTrips) {
     CQelPVisualContainer again;
     ASSERT_TRUE(again.LoadFromFile(saved.path().c_str()));
     ASSERT_EQ(5, again.GetCount());
+}
+
+namespace {
+
+// The part of a text between <tag> and its </tag>, empty when absent.
+CString Section(const CString& text, const CString& tag) {
+    const int begin = text.Find(L"<" + tag + L">");
+    const int end = text.Find(L"</" + tag + L">");
+    if (begin < 0 || end < begin) return CString();
+    return text.Mid(begin, end - begin);
+}
+
+// Whether every tag is present and each comes after the one before it.
+::testing::AssertionResult InOrder(const CString& text, const std::vector<const wchar_t*>& tags) {
+    int last = -1;
+    for (const wchar_t* tag : tags) {
+        const int at = text.Find(CString(L"<") + tag + L">");
+        if (at < 0) return ::testing::AssertionFailure() << "missing " << CStringA(tag).GetString();
+        if (at <= last) return ::testing::AssertionFailure() << "out of order " << CStringA(tag).GetString();
+        last = at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// A linear gauge writes its own parts after the common gauge tags, in the
+// order scales, pointers, ranges, orientation, label format; its colours in
+// the order of its colour set; a numeric indicator of style 0 its tags and
+// colours in theirs.
+TEST(GaugeRecords, LinearAndNumericWriteTheirTagsInOrder) {
+    VI::XElementLinear e;
+    CQelPBrush* brushes[] = {&e.m_Colors.brPointer,        &e.m_Colors.brPointerOutline, &e.m_Colors.brScale,
+                             &e.m_Colors.brScaleOutline,   &e.m_Colors.brText,           &e.m_Colors.brFrame,
+                             &e.m_Colors.brFrameOutline,   &e.m_Colors.brFill,           &e.m_Colors.brTickMark,
+                             &e.m_Colors.brTickMarkOutline};
+    for (int i = 0; i < 10; i++) *brushes[i] = Solid(i + 1, 0, 0);
+    e.m_bIsVertical = TRUE;
+    e.m_TextFormat = CQelPTextFormat(L"Arial", -11.0f);
+    VI::XLinearScale* s = new VI::XLinearScale;
+    ChangeScale(*s);
+    e.m_arScales.Add(s);
+    VI::XLinearPointer* p = new VI::XLinearPointer;
+    p->m_nStyle = 2;
+    e.m_arPointers.Add(p);
+    VI::XLinearColoredRange* r = new VI::XLinearColoredRange;
+    r->m_dblStartValue = 1;
+    e.m_arRanges.Add(r);
+    const CString text = Text(e);
+    EXPECT_TRUE(InOrder(text, {L"COLORS", L"SCALES", L"POINTERS", L"RANGES", L"VERTICAL", L"TEXTFORMAT"}));
+    EXPECT_TRUE(InOrder(Section(text, L"COLORS"),
+                        {L"POINTER_BRUSH", L"POINTER_OUTLINE", L"SCALE_BRUSH", L"SCALE_OUTLINE", L"TEXT_BRUSH",
+                         L"FRAME_BRUSH", L"FRAME_OUTLINE", L"FILL_BRUSH", L"TICKMARK_BRUSH", L"TICKMARK_OUTLINE"}));
+
+    VI::XElementNumeric n;
+    n.m_nCells = 5;
+    n.m_nDecimals = 2;
+    n.m_nSeparatorWidth = 2;
+    n.m_bDrawSign = TRUE;
+    n.m_bDrawDecimalPoint = TRUE;
+    n.m_bDrawLeadingZeros = FALSE;
+    n.m_dblValue = 3;
+    n.m_TextFormat = CQelPTextFormat(L"Arial", -11.0f);
+    n.m_Colors.brFill = Solid(1, 0, 0);
+    n.m_Colors.brOutline = Solid(2, 0, 0);
+    n.m_Colors.brDigit = Solid(3, 0, 0);
+    n.m_Colors.brDecimal = Solid(4, 0, 0);
+    n.m_Colors.brSign = Solid(5, 0, 0);
+    n.m_Colors.brDot = Solid(6, 0, 0);
+    n.m_Colors.brSeparator = Solid(7, 0, 0);
+    const CString nt = Text(n);
+    EXPECT_TRUE(InOrder(nt, {L"COLORS", L"CELLS", L"DECIMALS", L"SEPARATOR_WIDTH", L"SIGN", L"DECIMAL_POINT",
+                             L"LEADING_ZEROS", L"DATA_VALUE", L"TEXTFORMAT"}));
+    EXPECT_TRUE(InOrder(Section(nt, L"COLORS"), {L"FILL_BRUSH", L"FILL_OUTLINE", L"DIGIT_BRUSH", L"DECIMAL_BRUSH",
+                                                 L"SIGN_BRUSH", L"DOT_BRUSH", L"SEPARATOR_BRUSH"}));
+}
+
+// A style or position tag that is missing reads as 0, not as "unchanged";
+// other missing tags leave their field as it was.
+TEST(GaugeRecords, MissingStyleAndPositionReadAsZero) {
+    VI::XLinearPointer p;
+    p.m_nStyle = 3;
+    p.m_nPosition = 2;
+    p.m_dblWidth = 5;
+    p.FromTag(L"<SIZE>0.5</SIZE>");
+    EXPECT_EQ(0, p.m_nStyle);
+    EXPECT_EQ(0, p.m_nPosition);
+    EXPECT_EQ(5.0, p.m_dblWidth);
+    EXPECT_EQ(0.5, p.m_dblSize);
+
+    VI::XElementNumeric n;
+    n.m_nStyle = 1;
+    n.m_nCells = 9;
+    n.FromTag(L"<DECIMALS>3</DECIMALS>");
+    EXPECT_EQ(0, n.m_nStyle);
+    EXPECT_EQ(9, n.m_nCells);
+    EXPECT_EQ(3, n.m_nDecimals);
 }

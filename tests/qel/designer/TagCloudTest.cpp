@@ -306,3 +306,49 @@ TEST(TagCloud, LabelsAreSelectedWhileTheCloudIsSelectedInEditMode) {
     EXPECT_EQ(S_OK, pCloud->get_accState(Child(1), &v));
     EXPECT_EQ(0x300006, v.lVal);
 }
+
+// Emptying the cloud forgets the value range along with the labels: the next
+// labels are stepped over their own range, not over one that includes the
+// removed values; hot, pressed and focused labels are gone.
+TEST(TagCloud, RemoveAllForgetsTheValueRangeAndTheMarkedLabels) {
+    CloudHost host;
+    Word(host.object, L"a", 1);
+    Word(host.object, L"b", 3);
+    host.Layout();
+    host.object.OnKeyboardDown(VK_HOME, 1, 0);
+    ASSERT_NE(nullptr, host.object.GetFocusedElement());
+    host.object.SetDirty(FALSE);
+    host.object.RemoveAll();
+    EXPECT_EQ(0, host.object.GetCount());
+    EXPECT_EQ(nullptr, host.object.GetFocusedElement());
+    EXPECT_EQ(nullptr, host.object.GetHotElement());
+    EXPECT_EQ(nullptr, host.object.GetPressedElement());
+    EXPECT_TRUE(host.object.IsDirty());
+
+    Word(host.object, L"c", 10);
+    Word(host.object, L"d", 20);
+    Word(host.object, L"e", 15);
+    host.Layout();
+    // Over 10..20 in 5 steps of 2: 10 -> 0, 20 -> 4, 15 -> 2.
+    EXPECT_EQ((std::vector<int>{0, 4, 2}), Steps(host.object));
+}
+
+// A new scale ratio scales the base format by the vertical ratio, rebuilds
+// the step formats from it and scales each inset by its own axis.
+TEST(TagCloud, ScaleRatioScalesTheFormatByHeightAndEachInsetByItsAxis) {
+    CQelPTagCloud cloud;
+    cloud.SetHorzMargin(4);
+    cloud.SetVertMargin(6);
+    const double base = cloud.GetTextFormat().GetOriginalFontSize();
+    ASSERT_NE(0.0, base);
+    cloud.SetScaleRatio(CQelPSize(2, 3));
+    cloud.SetDirty(FALSE);
+    cloud.OnScaleRatioChanged(CQelPSize(1, 1));
+    EXPECT_NEAR(3 * base, cloud.GetTextFormat().GetFontSize(), 1e-3);
+    EXPECT_NEAR(3 * base, cloud.GetStepFormat(2).GetFontSize(), 1e-3);  // the middle step is the base size
+    EXPECT_EQ(8.0, cloud.GetHorzInset());
+    EXPECT_EQ(18.0, cloud.GetVertInset());
+    EXPECT_EQ(4.0, cloud.GetHorzMargin());
+    EXPECT_EQ(6.0, cloud.GetVertMargin());
+    EXPECT_TRUE(cloud.IsDirty());
+}

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPGraphicsManagerGDI.h"
@@ -482,4 +483,37 @@ TEST(TilesPictures, BackArrowAndBadgeStripsDrawThroughGdiWithoutAColourKey) {
     EXPECT_GT(arrow, 30);
     // The corners of the cell show the canvas.
     EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(5, 5));
+}
+
+// A group's frame is one unit wide while sizes are not scaled for the screen
+// and as wide as the screen's scale while they are.
+TEST(TilesDrawing, GroupFrameWidthFollowsTheScreenScaleOnlyWhenScaling) {
+    // Puts the screen scale back however the test ends.
+    struct ScaleScope {
+        BOOL scaling = g_QelGlobalData.bDpiScaling;
+        double scale = g_QelGlobalData.dblDpiScale;
+        ~ScaleScope() {
+            g_QelGlobalData.bDpiScaling = scaling;
+            g_QelGlobalData.dblDpiScale = scale;
+        }
+    } scope;
+    struct Case {
+        BOOL scaling;
+        double scale, width;
+    } cases[] = {{FALSE, 1.5, 1.0}, {TRUE, 1.5, 1.5}, {TRUE, 1.0, 1.0}};
+    for (const Case& k : cases) {
+        g_QelGlobalData.bDpiScaling = k.scaling;
+        g_QelGlobalData.dblDpiScale = k.scale;
+        TilesHost host(CQelPRect(0, 0, 300, 200));
+        host.object.SetSquareSize(CQelPSize(100, 80));
+        host.object.SetGroupCaption(0, L"G0", CQelPColor(), FALSE, CQelPBrush(), CQelPBrush(CQelPColor(RGB(3, 3, 3))));
+        host.object.AddTile(new CQelPWinUITile(L"t", 0));
+        RecordingGraphicsManager gm;
+        host.Draw(gm);
+        const RecordingGraphicsManager::Call* frame = nullptr;
+        for (const RecordingGraphicsManager::Call& c : gm.calls)
+            if (c.name == "DrawRectangle" && !c.colors.empty() && c.colors[0] == RGB(3, 3, 3)) frame = &c;
+        ASSERT_NE(nullptr, frame) << k.scaling << " " << k.scale;
+        EXPECT_EQ(k.width, frame->args.back()) << k.scaling << " " << k.scale;
+    }
 }

@@ -311,3 +311,21 @@ TEST_F(Layout, VerticalScrollBarStartsBelowTheCaptionBar) {
     EXPECT_EQ(22.0 + 0.5, r.top);
     EXPECT_EQ(80.0, host.object.GetScrollBar().GetStep());
 }
+
+// A new tile goes before the first tile of a greater group or a greater
+// importance, else to the end: groups ascend and, within equal keys, tiles
+// keep the order they were added in.
+TEST_F(Layout, ANewTileGoesBeforeTheFirstOfAGreaterGroupOrImportance) {
+    struct Step {
+        const wchar_t* name;
+        int group, importance;
+    } steps[] = {{L"a", 0, 0}, {L"b", 1, 0}, {L"c", 0, 0}, {L"d", 0, 5}, {L"e", 1, -1}};
+    for (const Step& s : steps) {
+        CQelPWinUITile* p = new CQelPWinUITile(s.name, 0);
+        p->SetImportance(s.importance);
+        host.object.AddTile(p, s.group);
+    }
+    std::vector<CString> order;
+    for (int i = 0; i < 5; i++) order.push_back(host.object.GetDisplayedTile(i)->GetName());
+    EXPECT_EQ((std::vector<CString>{L"e", L"a", L"c", L"d", L"b"}), order);
+}

@@ -214,3 +214,54 @@ TEST(TreeMap, AClickNeedsPressAndReleaseOverTheSameNodeAndTheTooltipShowsTheValu
     EXPECT_EQ(L"b: 1.000000", strTip);
     EXPECT_FALSE(host.object.OnGetToolTip(CQelPPoint(0, 0), strTip, strDescr));
 }
+
+// A child goes before the first child whose value is less than or equal to
+// its own: of equal values the later one comes first.
+TEST(TreeMap, AnEqualValueGoesBeforeTheChildrenItEquals) {
+    CQelPTreeMapGroup group(CQelPBrush(CQelPColor(RGB(200, 0, 0))), L"g", CQelPColor());
+    for (const wchar_t* label : {L"first", L"second", L"third"}) group.AddChild(new CQelPTreeMapNode(5, label));
+    group.AddChild(new CQelPTreeMapNode(7, L"big"));
+    std::vector<CString> order;
+    for (int i = 0; i < group.GetChildCount(); i++) order.push_back(group.GetChild(i)->GetLabel());
+    EXPECT_EQ((std::vector<CString>{L"big", L"third", L"second", L"first"}), order);
+}
+
+// Groups without margins of their own take those of the nearest ancestor
+// that has some; the tree map's group margin cannot go below 0.
+TEST(TreeMap, GroupsWithoutMarginsTakeTheNearestAncestorsAndTheRootsStayNonNegative) {
+    MapHost host(CQelPRect(0, 0, 400, 200));
+    CQelPTreeMapGroup* outer = new CQelPTreeMapGroup(CQelPBrush(CQelPColor(RGB(0, 0, 200))), L"", CQelPColor());
+    CQelPTreeMapGroup* inner = new CQelPTreeMapGroup(CQelPBrush(CQelPColor(RGB(0, 200, 0))), L"", CQelPColor());
+    outer->SetMargins(3, 4);
+    inner->AddChild(new CQelPTreeMapNode(1));
+    outer->AddChild(inner);
+    host.object.AddNode(outer);
+
+    inner->SetRect(CQelPRect(10, 10, 50, 50));
+    EXPECT_EQ(CQelPRect(13, 14, 47, 46), inner->GetRect());  // the outer group's margins
+    outer->SetMargins(-1, -1);
+    inner->SetRect(CQelPRect(10, 10, 50, 50));
+    EXPECT_EQ(CQelPRect(11, 11, 49, 49), inner->GetRect());  // the root's default margins
+
+    host.object.SetGroupMargin(CQelPSize(-2, 5));
+    EXPECT_EQ(0.0, host.object.GetRoot().GetHorzMargin());
+    EXPECT_EQ(5.0, host.object.GetRoot().GetVertMargin());
+    inner->SetRect(CQelPRect(10, 10, 50, 50));
+    EXPECT_EQ(CQelPRect(10, 15, 50, 45), inner->GetRect());
+}
+
+// A new scale ratio scales the groups' formats by the vertical ratio.
+TEST(TreeMap, ScaleRatioScalesTheGroupFormatsByHeight) {
+    CQelPTreeMap map;
+    CQelPTreeMapGroup* outer = new CQelPTreeMapGroup(CQelPBrush(CQelPColor(RGB(0, 0, 200))), L"o", CQelPColor());
+    CQelPTreeMapGroup* inner = new CQelPTreeMapGroup(CQelPBrush(CQelPColor(RGB(0, 200, 0))), L"i", CQelPColor());
+    inner->AddChild(new CQelPTreeMapNode(1));
+    outer->AddChild(inner);
+    map.AddNode(outer);
+    const double base = inner->GetTextFormat().GetOriginalFontSize();
+    ASSERT_NE(0.0, base);
+    map.SetScaleRatio(CQelPSize(2, 3));
+    map.OnScaleRatioChanged(CQelPSize(1, 1));
+    EXPECT_NEAR(3 * base, outer->GetTextFormat().GetFontSize(), 1e-3);
+    EXPECT_NEAR(3 * base, inner->GetTextFormat().GetFontSize(), 1e-3);
+}

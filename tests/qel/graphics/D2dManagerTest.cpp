@@ -840,3 +840,38 @@ TEST(D2dManager, WithoutDirect2DTheFactoryFallsBackToGdi) {
     for (int i = 0; i < 50 && !::DeleteFileW(copy.c_str()); i++) ::Sleep(100);
     EXPECT_EQ(code, 0u);
 }
+
+// Combining needs a pass: outside one the destination keeps what it had.
+TEST(D2dManager, CombineGeometryOutsideAPassLeavesTheDestination) {
+    CQelPGraphicsManagerD2D idle;
+    CQelPRectangleGeometry a(CQelPRect(0, 0, 20, 20)), b(CQelPRect(10, 10, 30, 30));
+    CQelPComplexGeometry dest;
+    idle.CombineGeometry(dest, a, b, RGN_OR);
+    EXPECT_EQ(nullptr, dest.GetHandle());
+    EXPECT_EQ(nullptr, a.GetHandle());  // not even the sources were realised
+}
+
+// An image by resource id without a type: a bitmap resource and a PNG
+// resource both realise at their own size and draw their pixels.
+TEST(D2dManager, ResourceImagesOfBothKindsRealiseAndDraw) {
+    struct Case {
+        UINT id;
+        double cx, cy;
+        int x, y;
+        COLORREF clr;
+    } cases[] = {{30401, 20, 10, 15, 15, RGB(255, 0, 0)},
+                 {30401, 20, 10, 25, 15, RGB(0, 0, 255)},
+                 {30402, 12, 8, 15, 15, RGB(0, 255, 0)}};
+    for (const Case& k : cases) {
+        D2dCanvas c(60, 40);
+        ASSERT_TRUE(c.began);
+        CQelPImage image(k.id);
+        const CQelPSize size = c.manager->GetImageSize(image);
+        EXPECT_EQ(k.cx, size.width) << k.id;
+        EXPECT_EQ(k.cy, size.height) << k.id;
+        c.manager->DrawImage(image, CQelPPoint(10, 10), CQelPSize(), 1.0, FALSE);
+        c.Finish();
+        EXPECT_EQ(k.clr, c.At(k.x, k.y)) << k.id;
+        EXPECT_EQ(kWhite, c.At(10 + (int)k.cx + 2, 12)) << k.id;
+    }
+}

@@ -92,6 +92,19 @@ TEST(GdiManager, LinearAndRadialGradientsWithoutTransparency) {
         {10, 97, 50, 2, 50},  // radial left: left-right with the colours swapped
         {11, 2, 50, 97, 50},  // radial right: left-right
         {9, 2, 2, 97, 97},    // radial bottom: diagonal, swapped
+        {3, 97, 97, 2, 2},    // diagonal from the top-left corner
+        {7, 97, 97, 2, 2},    // radial top: diagonal from the top-left
+        {12, 97, 97, 2, 2},   // radial top-left: the same
+        {15, 2, 2, 97, 97},   // radial bottom-right: diagonal, swapped
+        // The draw manager's slanted bands take their skew from the cosine
+        // alone, so 45 degrees slants like 315: the top-right diagonal starts
+        // with colour 1 at the top-left corner.
+        {4, 2, 2, 97, 97},    // diagonal at 45 degrees
+        {13, 2, 2, 97, 97},   // radial top-right: the same
+        {14, 97, 97, 2, 2},   // radial bottom-left: the same, swapped
+        {5, 50, 50, 50, 2},   // colour 1 across the middle, colour 2 at the top and bottom
+        {6, 50, 50, 97, 50},  // colour 1 down the middle, colour 2 at the sides
+        {8, 50, 2, 50, 50},   // radial centre: centre top-bottom, swapped
     };
     for (const Case& k : cases) {
         GdiCanvas c(100, 100);
@@ -402,6 +415,52 @@ TEST(GdiManager, TextAlignmentAndRotation) {
     }
 }
 
+// A clipping format keeps an unrotated text inside its rectangle; a rotated
+// single line is placed by its anchor point and is not clipped (nor trimmed).
+TEST(GdiManager, RotatedTextIgnoresClippingAndEllipsis) {
+    const CQelPBrush black(CQelPColor(RGB(0, 0, 0)));
+    const CQelPRect rect(40, 70, 60, 90);
+    struct Case {
+        double angle;
+        bool inside;
+    } cases[] = {{0, true}, {90, false}};
+    for (const Case& k : cases) {
+        GdiCanvas c(100, 160);
+        CQelPTextFormat tf(_T("Liberation Sans"), 14);
+        tf.SetClipText(TRUE);
+        tf.SetDrawEllipsis(TRUE);
+        tf.SetTextAlignment(2);
+        tf.SetTextVerticalAlignment(2);
+        tf.SetDrawingAngle(k.angle);
+        c.manager->DrawText(_T("A rather long line"), rect, tf, black);
+        c.Finish();
+        const CRect ink = GdiInkBox(c, 100, 160);
+        ASSERT_FALSE(ink.IsRectEmpty()) << k.angle;
+        const bool inside = ink.left >= 40 && ink.right <= 60 && ink.top >= 70 && ink.bottom <= 90;
+        EXPECT_EQ(k.inside, inside) << k.angle;
+    }
+}
+
+// Without a source rectangle an image keeps its own size at the corner of the
+// destination, whatever size is asked; with one it is stretched over the size.
+TEST(GdiManager, ImageIsStretchedOnlyWithASourceRectangle) {
+    HBITMAP hbmp = TwoHalvesGdiBitmap(10, 10, RGB(255, 0, 0), RGB(255, 0, 0));
+    struct Case {
+        CQelPRect source;
+        COLORREF at20;
+    } cases[] = {{CQelPRect(), kWhite}, {CQelPRect(0, 0, 10, 10), RGB(255, 0, 0)}};
+    for (const Case& k : cases) {
+        GdiCanvas c(40, 40);
+        CQelPImage image(hbmp, FALSE);
+        c.manager->DrawImage(image, CQelPPoint(2, 2), CQelPSize(30, 30), 1.0, FALSE, k.source);
+        c.Finish();
+        EXPECT_EQ(RGB(255, 0, 0), c.At(6, 6));
+        EXPECT_EQ(k.at20, c.At(20, 20)) << k.source.right;
+        EXPECT_EQ(kWhite, c.At(35, 35));
+    }
+    ::DeleteObject(hbmp);
+}
+
 TEST(GdiManager, WindowPassIsDoubleBufferedAndCopiedAtTheEnd) {
     TestWindow window(0, true);
     ::SetWindowPos(window.Hwnd(), NULL, 0, 0, 120, 80, SWP_NOMOVE | SWP_NOZORDER);
@@ -475,3 +534,26 @@ TEST(GdiManager, ImageEffectsTintAndShadeTheRealisedPicture) {
 }
 
 }  // namespace
+
+// The same resource images through GDI: a bitmap and a PNG by id.
+TEST(GdiManager, ResourceImagesOfBothKindsRealiseAndDraw) {
+    struct Case {
+        UINT id;
+        double cx, cy;
+        int x, y;
+        COLORREF clr;
+    } cases[] = {{30401, 20, 10, 15, 15, RGB(255, 0, 0)},
+                 {30401, 20, 10, 25, 15, RGB(0, 0, 255)},
+                 {30402, 12, 8, 15, 15, RGB(0, 255, 0)}};
+    for (const Case& k : cases) {
+        GdiCanvas c(60, 40);
+        CQelPImage image(k.id);
+        const CQelPSize size = c.manager->GetImageSize(image);
+        EXPECT_EQ(k.cx, size.width) << k.id;
+        EXPECT_EQ(k.cy, size.height) << k.id;
+        c.manager->DrawImage(image, CQelPPoint(10, 10));
+        c.Finish();
+        EXPECT_EQ(k.clr, c.At(k.x, k.y)) << k.id;
+        EXPECT_EQ(kWhite, c.At(10 + (int)k.cx + 2, 12)) << k.id;
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CQelPGraphicsManager.h"
 #include "GraphicsTestColors.h"
@@ -372,3 +374,39 @@ TEST(GraphicsGeometry, SplinesNullityAndScale) {
 }
 
 }  // namespace
+
+// The base clip wrappers hand a temporary geometry of their own kind and the
+// mode to SetClipArea and release it again; the four-number line goes to the
+// two-point line.
+TEST(GraphicsManagerBase, ClipWrappersPassATemporaryGeometryAndReleaseIt) {
+    struct Case {
+        const char* kind;
+        int mode;
+        std::vector<double> args;
+    } cases[] = {
+        {"CQelPRectangleGeometry", RGN_AND, {1, 2, 30, 40}},
+        {"CQelPEllipseGeometry", RGN_XOR, {50, 60, 10, 20}},
+        {"CQelPRoundedRectangleGeometry", RGN_COPY, {}},
+    };
+    for (const Case& k : cases) {
+        RecordingGraphicsManager m;
+        if (k.mode == RGN_AND)
+            m.SetClipRect(CQelPRect(1, 2, 30, 40), RGN_AND);
+        else if (k.mode == RGN_XOR)
+            m.SetClipEllipse(CQelPEllipse(CQelPPoint(50, 60), 10, 20), RGN_XOR);
+        else
+            m.SetClipRoundedRect(CQelPRoundedRect(CQelPRect(0, 0, 40, 30), 4, 4), RGN_COPY);
+        ASSERT_EQ(1, m.Count("SetClipArea")) << k.kind;
+        const RecordingGraphicsManager::Call* c = m.Find("SetClipArea");
+        EXPECT_EQ(std::string(k.kind), c->geometry);
+        EXPECT_EQ(k.mode, c->mode) << k.kind;
+        if (!k.args.empty()) EXPECT_EQ(k.args, c->args) << k.kind;
+        EXPECT_EQ(1, m.created[RecordingGraphicsManager::kGeometry]) << k.kind;
+        EXPECT_EQ(1, m.destroyed[RecordingGraphicsManager::kGeometry]) << k.kind;
+        EXPECT_EQ(0, m.ListedCount()) << k.kind;
+    }
+    RecordingGraphicsManager m;
+    m.DrawLine(1, 2, 3, 4, CQelPBrush(CQelPColor(RGB(1, 2, 3))), 2.5);
+    ASSERT_EQ(1, m.Count("DrawLine"));
+    EXPECT_EQ((std::vector<double>{1, 2, 3, 4, 2.5}), m.Find("DrawLine")->args);
+}

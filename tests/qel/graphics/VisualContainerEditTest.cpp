@@ -320,6 +320,32 @@ TEST_F(EditFixture, KeepAspectCornersTakeTheLargerOrTheSmallerStep) {
     EXPECT_TRUE(RectIs(a->GetRect(), 20, 20, 50, 40));
 }
 
+// With the aspect kept, an edge handle also moves the neighbouring edge: the
+// left edge pulls the bottom up by its step, the right edge pushes it down,
+// the top edge pulls the right edge in and the bottom edge pushes it out.
+TEST_F(EditFixture, KeepAspectEdgesMoveTheNeighbouringEdge) {
+    struct Case {
+        UINT code;
+        Pt handle;
+        CQelPRect expected;
+    } cases[] = {
+        {10, {10, 25}, {20, 10, 50, 30}},
+        {11, {50, 25}, {10, 10, 60, 50}},
+        {12, {30, 10}, {10, 16, 44, 40}},
+        {15, {30, 40}, {10, 10, 56, 46}},
+    };
+    a->SetEditFlags(QelP_EDIT_KEEP_ASPECT);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        container.ClearSelection();
+        a->SetRect(CQelPRect(10, 10, 50, 40));
+        Click({20, 20});
+        ASSERT_EQ((int)c.code, a->HitTest(CQelPPoint(c.handle.x, c.handle.y)));
+        Drag(c.handle, {c.handle.x + 10, c.handle.y + 6});
+        EXPECT_TRUE(RectIs(a->GetRect(), c.expected.left, c.expected.top, c.expected.right, c.expected.bottom));
+    }
+}
+
 TEST_F(EditFixture, ShiftArrowsStopAtTheMinimumSize) {
     Box* c = new Box(CQelPRect(200, 100, 220, 130), 0, CQelPSize(20, 20));
     container.Add(c);

@@ -180,6 +180,42 @@ TEST_F(CtrlFixture, ScrollBarsTakeTheirMarginsFromTheClientArea) {
     EXPECT_EQ(406 - 2, rect.Height());
 }
 
+// The plain window messages: the hit test is the client or the border,
+// enabling reaches every object's display option, a posted redraw with a
+// non-zero value marks the content dirty, a new size becomes the container's
+// rectangle, and a set dialog code answers WM_GETDLGCODE.
+TEST_F(CtrlFixture, WindowMessagesReachTheContainer) {
+    InkObject* p = new InkObject(CQelPRect(0, 0, 50, 50));
+    ctrl.GetVisualContainer()->Add(p);
+    const HWND hwnd = ctrl.GetSafeHwnd();
+
+    POINT inside = {10, 10};
+    ::ClientToScreen(hwnd, &inside);
+    EXPECT_EQ(HTCLIENT, ::SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(inside.x, inside.y)));
+    POINT outside = {700, 500};
+    ::ClientToScreen(hwnd, &outside);
+    EXPECT_EQ(HTBORDER, ::SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(outside.x, outside.y)));
+
+    ::EnableWindow(hwnd, FALSE);
+    EXPECT_EQ(0, p->GetDisplayOption());
+    ::EnableWindow(hwnd, TRUE);
+    EXPECT_EQ(1, p->GetDisplayOption());
+
+    ctrl.GetVisualContainer()->SetDirty(FALSE);
+    EXPECT_EQ(0, ::SendMessage(hwnd, QelM_POSTREDRAW, 0, 0));
+    EXPECT_FALSE(ctrl.GetVisualContainer()->IsDirty());
+    // The control's parent is hidden, so no paint follows to clean it again.
+    ASSERT_FALSE(::IsWindowVisible(hwnd));
+    EXPECT_EQ(0, ::SendMessage(hwnd, QelM_POSTREDRAW, 1, 0));
+    EXPECT_TRUE(p->IsDirty());
+
+    ::SetWindowPos(hwnd, NULL, 0, 0, 300, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(CQelPRect(0, 0, 300, 150), ctrl.GetVisualContainer()->GetRect());
+
+    ctrl.m_nDlgCode = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    EXPECT_EQ(DLGC_WANTARROWS | DLGC_WANTCHARS, (UINT)::SendMessage(hwnd, WM_GETDLGCODE, 0, 0));
+}
+
 TEST(VisualCtrl, DialogItemGainsNotify) {
     TestWindow parent;
     HWND item = ::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 200, 100, parent.Hwnd(), (HMENU)7, NULL, NULL);
@@ -238,6 +274,58 @@ TEST(VisualCtrl, DirtyPaintDrawsAllAndCleanPaintClipsToTheUpdateBox) {
     EXPECT_EQ(RGN_COPY, pClip->mode);
     EXPECT_EQ(1, pGM->Count("ReleaseClipArea"));
     ctrl.DestroyWindow();
+}
+
+// A container without a rectangle is sized to the client area by the first
+// paint, and its objects are drawn in that pass.
+TEST_F(CtrlFixture, PaintGivesAContainerWithoutARectangleTheClientArea) {
+    CQelPVisualContainer* c = ctrl.GetVisualContainer();
+    c->SetRect(CQelPRect(), FALSE);
+    ASSERT_TRUE(c->GetRect().IsRectEmpty());
+    InkObject* p = new InkObject(CQelPRect(0, 0, 20, 20));
+    c->Add(p);
+    DibCanvas canvas(634, 406, RGB(255, 0, 255));
+    ::SendMessage(ctrl.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(CQelPRect(0, 0, 634, 406), c->GetRect());
+    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 10));
+}
+
+// While one control paints, a WM_PRINTCLIENT to any control does nothing:
+// an object that asks another control for its picture in the middle of a
+// paint gets an untouched DC.
+TEST_F(CtrlFixture, PrintClientDuringAPaintDoesNothing) {
+    struct NestedPrinter : InkObject {
+        NestedPrinter() : InkObject(CQelPRect(0, 0, 50, 50)) {}
+        void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& clip, DWORD dwFlags) override {
+            paintingSeen = CQelPBaseVisualCtrl::IsPainting();
+            ::SendMessage(other, WM_PRINTCLIENT, (WPARAM)hdcNested, PRF_CLIENT);
+            InkObject::OnDraw(pGM, clip, dwFlags);
+        }
+        HWND other = NULL;
+        HDC hdcNested = NULL;
+        BOOL paintingSeen = FALSE;
+    };
+    CQelPVisualContainerCtrl second;
+    ASSERT_TRUE(second.Create(CRect(0, 0, 40, 40), parent.Wnd(), 101));
+    second.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    second.GetVisualContainer()->Add(new InkObject(CQelPRect(0, 0, 40, 40)));
+
+    DibCanvas nested(40, 40, RGB(255, 0, 255));
+    NestedPrinter* p = new NestedPrinter;
+    p->other = second.GetSafeHwnd();
+    p->hdcNested = nested.dc();
+    ctrl.GetVisualContainer()->Add(p);
+    DibCanvas canvas(634, 406, RGB(255, 0, 255));
+    ::SendMessage(ctrl.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_TRUE(p->paintingSeen);
+    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(10, 10));
+    EXPECT_EQ(RGB(255, 0, 255), nested.Pixel(20, 20));
+    EXPECT_FALSE(CQelPBaseVisualCtrl::IsPainting());
+
+    // Outside a paint the same request draws.
+    ::SendMessage(second.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)nested.dc(), PRF_CLIENT);
+    EXPECT_EQ(RGB(0, 0, 0), nested.Pixel(20, 20));
+    second.DestroyWindow();
 }
 
 TEST_F(CtrlFixture, PrintOfTheFrameDrawsTheScrollBarsIntoTheGivenDC) {
