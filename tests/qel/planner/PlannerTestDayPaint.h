@@ -88,6 +88,10 @@ public:
         CQelPPlannerViewDay::DrawAppointment(pDC, pApp, pDS);
     }
 
+    // Leaves the view one day column short of its days, as in the middle of
+    // a change of range.
+    void DropLastDayColumn() { m_ViewRects.RemoveAt(m_ViewRects.GetSize() - 1); }
+
     std::vector<std::string> steps;
     std::vector<CRect> marks;
     std::vector<std::string> pieces;
