@@ -18,6 +18,7 @@ namespace {
 const LCID kEnglishUK = 0x0809;
 const LCID kEnglishUS = 0x0409;
 const LCID kChinese = 0x0804;
+const LCID kKorean = 0x0412;  // its designator stands before the time
 
 TEST(Appointment, NewAppointmentHasItsInitialValues) {
     CQelPAppointment app;
@@ -32,6 +33,94 @@ TEST(Appointment, NewAppointmentHasItsInitialValues) {
     EXPECT_EQ(L"Appointment", app.GetAccName());
     EXPECT_EQ(L"", app.GetAccDescription());
     EXPECT_TRUE(app.IsCopyable());
+    EXPECT_EQ(0.0, app.GetFinish().m_dt);
+    EXPECT_EQ(COleDateTime::valid, app.GetFinish().GetStatus());
+    EXPECT_EQ(L"", app.GetDescription());
+    EXPECT_FALSE(app.IsSelected());
+    EXPECT_FALSE(app.IsToolTipNeeded());
+    EXPECT_TRUE(app.GetRectDraw().IsRectNull());
+    EXPECT_TRUE(app.GetRectEdit().IsRectNull());
+    EXPECT_EQ(0, app.GetImages().GetCount());
+    EXPECT_FALSE(app.IsRecurrence());
+    EXPECT_FALSE(app.IsRecurrenceClone());
+    EXPECT_EQ(nullptr, app.GetRecurrence());
+    EXPECT_EQ(0u, app.GetResourceID());
+}
+
+TEST(Appointment, TheClipboardTextIsTheDescription) {
+    CQelPAppointment app(At(2024, 3, 1, 9), At(2024, 3, 1, 10), L"Review\tplan");
+    EXPECT_EQ(L"Review\tplan", app.GetClipboardText());
+}
+
+// The time picture: hours in 24-hour form (the flag or the locale), a leading
+// zero as the locale asks, the locale's separator, minutes and seconds unless
+// the flags leave them out, and in 12-hour form the designator with no space
+// before it, after the time or before it as the locale places it.
+TEST(Appointment, TheTimePictureFollowsTheFlagsAndTheLocale) {
+    const struct {
+        LCID lcid;
+        COleDateTime time;
+        DWORD flags;
+        const wchar_t* text;
+    } cases[] = {
+        {kEnglishUK, At(2024, 3, 1, 15, 30, 45), 0, L"15:30:45"},
+        {kEnglishUK, At(2024, 3, 1, 15, 30, 45), TIME_NOSECONDS, L"15:30"},
+        {kEnglishUK, At(2024, 3, 1, 15, 30, 45), TIME_NOMINUTESORSECONDS, L"15"},
+        {kEnglishUK, At(2024, 3, 1, 9, 5), TIME_NOSECONDS, L"09:05"},
+        {kEnglishUS, At(2024, 3, 1, 9, 5), TIME_NOSECONDS, L"9:05AM"},
+        {kEnglishUS, At(2024, 3, 1, 15, 30, 45), 0, L"3:30:45PM"},
+        {kEnglishUS, At(2024, 3, 1, 15, 30), TIME_NOSECONDS | TIME_FORCE24HOURFORMAT, L"15:30"},
+        {kEnglishUS, At(2024, 3, 1, 9, 5), TIME_NOSECONDS | TIME_FORCE24HOURFORMAT, L"9:05"},
+    };
+    for (const auto& c : cases) {
+        PlannerLocaleScope locale(c.lcid);
+        EXPECT_EQ(c.text, CQelPAppointment::FormatTime(c.time, c.flags, FALSE))
+            << std::hex << c.lcid << " " << DateText(c.time) << " " << c.flags;
+    }
+    // A locale that puts its designator before the time.
+    wchar_t position[4] = {}, pm[32] = {};
+    ASSERT_NE(0, ::GetLocaleInfoW(kKorean, LOCALE_ITIMEMARKPOSN, position, 4));
+    ASSERT_STREQ(L"1", position);
+    ASSERT_NE(0, ::GetLocaleInfoW(kKorean, LOCALE_S2359, pm, 32));
+    PlannerLocaleScope locale(kKorean);
+    EXPECT_EQ(CString(pm) + L"3:30", CQelPAppointment::FormatTime(At(2024, 3, 1, 15, 30), TIME_NOSECONDS, FALSE));
+}
+
+TEST(Appointment, TimeTextsAreRebuiltOnlyWhenTheIntervalChanges) {
+    PlannerLocaleScope uk(kEnglishUK);
+    CQelPAppointment app(At(2024, 3, 1, 15, 30), At(2024, 3, 1, 16), L"");
+    PlannerLocaleScope us(kEnglishUS);
+    app.SetInterval(At(2024, 3, 1, 15, 30), At(2024, 3, 1, 16));
+    EXPECT_EQ(L"15:30", app.GetStartText()) << "the same interval leaves the texts";
+    app.SetInterval(At(2024, 3, 1, 15, 30), At(2024, 3, 1, 16, 15));
+    EXPECT_EQ(L"3:30pm", app.GetStartText());
+    EXPECT_EQ(L"4:15pm", app.GetFinishText());
+}
+
+// The day of the finish is given only when the range spans a whole day or
+// more; a day in the locale's order, with or without its leading zero.
+TEST(Appointment, FormatRangeGivesTheFinishDayFromAWholeDayOn) {
+    const struct {
+        LCID lcid;
+        COleDateTime start, finish;
+        const wchar_t* text;
+    } cases[] = {
+        {kEnglishUK, At(2024, 3, 1, 23), At(2024, 3, 2, 1), L"01 Mar   23:00 - 01:00"},
+        {kEnglishUK, At(2024, 3, 1, 23), At(2024, 3, 2, 23), L"01 Mar   23:00 - 02 Mar   23:00"},
+        {kEnglishUS, At(2024, 3, 1, 9), At(2024, 3, 1, 10), L"Mar 1   9:00AM - 10:00AM"},
+    };
+    for (const auto& c : cases) {
+        PlannerLocaleScope locale(c.lcid);
+        EXPECT_EQ(c.text, CQelPAppointment::FormatRange(c.start, c.finish)) << std::hex << c.lcid;
+    }
+}
+
+TEST(Appointment, TheDurationIsInvalidBeyondTheCalendarsSpan) {
+    CQelPAppointment widest(At(100, 1, 1), At(9999, 12, 31), L"");
+    EXPECT_EQ(COleDateTimeSpan::invalid, widest.GetDuration().GetStatus());
+    CQelPAppointment within(At(100, 1, 3), At(9999, 12, 31), L"");
+    EXPECT_EQ(COleDateTimeSpan::valid, within.GetDuration().GetStatus());
+    EXPECT_EQ(3615897.0, within.GetDuration().GetTotalDays());
 }
 
 TEST(Appointment, FormatRangeInEnglishUK) {
@@ -137,6 +226,21 @@ CQelPAppointment* DailyMaster(DWORD id = 3) {
     return pMaster;
 }
 
+TEST(Appointment, AnAllDayMasterTakesTheRulesTimesAndStopsBeingAllDay) {
+    CQelPRecurrenceRuleDaily rule;
+    rule.SetDateStart(At(2024, 3, 4));
+    rule.SetTimeStart(COleDateTimeSpan(0, 9, 0, 0));
+    rule.SetTimeFinish(COleDateTimeSpan(0, 10, 30, 0));
+    CQelPRecurrence* pRecurrence = new CQelPRecurrence;
+    pRecurrence->SetRule(&rule);
+    CQelPAppointment master(At(2024, 1, 1), At(2024, 1, 1), L"Standup");
+    master.SetAllDay(TRUE);
+    master.SetRecurrence(pRecurrence);
+    EXPECT_FALSE(master.IsAllDay());
+    EXPECT_EQ(At(2024, 3, 4, 9), master.GetStart());
+    EXPECT_EQ(At(2024, 3, 4, 10, 30), master.GetFinish());
+}
+
 TEST(Appointment, SetRecurrenceTakesTheIntervalFromTheRule) {
     CQelPAppointment* pMaster = DailyMaster();
     EXPECT_TRUE(pMaster->IsRecurrence());
@@ -178,6 +282,101 @@ TEST(Appointment, RecurrenceCloneOfAMaster) {
     EXPECT_TRUE(pClone->IsRecurrenceException());
     delete pClone;
     delete pMaster;
+}
+
+TEST(Appointment, AccessibleValueNamesAnOccurrenceAndAnException) {
+    PlannerLocaleScope locale(kEnglishUK);
+    CQelPAppointment* pMaster = DailyMaster();
+    EXPECT_EQ(L"04 Mar   09:00 - 10:00. Subject Standup.", pMaster->GetAccValue());
+    CQelPAppointment* pClone = CQelPAppointment::CreateRecurrenceClone(pMaster, At(2024, 3, 7));
+    ASSERT_NE(nullptr, pClone);
+    EXPECT_EQ(L"07 Mar   09:00 - 10:00. Subject Standup. Recurring appointment.", pClone->GetAccValue());
+    CQelPAppointmentPropertyList props;
+    props.Add(QelAppointmentPropDescription, new CQelPAppointmentProperty(CString(L"Moved")));
+    pClone->SetProperties(props);
+    EXPECT_EQ(L"07 Mar   09:00 - 10:00. Subject Moved. Recurring appointment. Exception to recurring event.",
+              pClone->GetAccValue());
+    delete pClone;
+    delete pMaster;
+}
+
+TEST(Appointment, AnEmptyPropertyListChangesNothingEvenOnAnOccurrence) {
+    CQelPAppointment* pMaster = DailyMaster();
+    CQelPAppointment* pClone = CQelPAppointment::CreateRecurrenceClone(pMaster, At(2024, 3, 7));
+    ASSERT_NE(nullptr, pClone);
+    CQelPAppointmentPropertyList empty;
+    pClone->SetProperties(empty);
+    EXPECT_FALSE(pClone->IsRecurrenceException());
+    EXPECT_EQ(At(2024, 3, 7, 9), pClone->GetStart());
+    delete pClone;
+    delete pMaster;
+}
+
+// The all-day flag is applied after the start and the finish, so it snaps
+// the new ones; the list is emptied before the eight values go in.
+TEST(Appointment, PropertiesSetTheIntervalBeforeTheAllDayFlag) {
+    PlannerLocaleScope locale(kEnglishUK);
+    CQelPAppointmentPropertyList props;
+    props.Add(QelAppointmentPropStart, new CQelPAppointmentProperty(At(2024, 3, 4, 9, 30)));
+    props.Add(QelAppointmentPropFinish, new CQelPAppointmentProperty(At(2024, 3, 5, 17)));
+    props.Add(QelAppointmentPropAllDay, CQelPAppointmentProperty::FromBool(TRUE));
+    CQelPAppointment app(At(2024, 1, 1, 8), At(2024, 1, 1, 9), L"");
+    app.SetProperties(props);
+    EXPECT_TRUE(app.IsAllDay());
+    EXPECT_EQ(At(2024, 3, 4), app.GetStart());
+    EXPECT_EQ(At(2024, 3, 5), app.GetFinish());
+    EXPECT_EQ(L"00:00", app.GetStartText());
+
+    CQelPAppointmentPropertyList held;
+    held.Add(20, new CQelPAppointmentProperty(CString(L"left over")));
+    app.GetProperties(held);
+    EXPECT_EQ(8, held.GetCount());
+    EXPECT_FALSE(held.Has(20));
+}
+
+// The display order, rule by rule (negative: the first goes first).
+TEST(Appointment, DisplayOrderRules) {
+    struct Item {
+        COleDateTime start, finish;
+        const wchar_t* text;
+        UINT resource;
+    };
+    const struct {
+        const char* rule;
+        Item a, b;
+        int sign;
+    } cases[] = {
+        {"resources compare unsigned",
+         {At(2024, 3, 4, 9), At(2024, 3, 4, 10), L"a", 0xFFFFFFFFu},
+         {At(2024, 3, 4, 9), At(2024, 3, 4, 10), L"a", 1},
+         1},
+        {"a multi-day appointment before a short one of its start day",
+         {At(2024, 3, 4, 10), At(2024, 3, 6, 10), L"a", 0},
+         {At(2024, 3, 4, 9), At(2024, 3, 4, 10), L"a", 0},
+         -1},
+        {"on different days the start decides",
+         {At(2024, 3, 5, 8), At(2024, 3, 7, 10), L"a", 0},
+         {At(2024, 3, 4, 9), At(2024, 3, 4, 10), L"a", 0},
+         1},
+        {"different first letters compare ignoring case",
+         {At(2024, 3, 4, 9), At(2024, 3, 4, 10), L"apple", 0},
+         {At(2024, 3, 4, 9), At(2024, 3, 4, 10), L"Banana", 0},
+         -1},
+        {"an empty description first",
+         {At(2024, 3, 4, 9), At(2024, 3, 4, 10), L"", 0},
+         {At(2024, 3, 4, 9), At(2024, 3, 4, 10), L"a", 0},
+         -1},
+    };
+    for (const auto& c : cases) {
+        CQelPAppointment a(c.a.start, c.a.finish, c.a.text);
+        a.SetResourceID(c.a.resource);
+        CQelPAppointment b(c.b.start, c.b.finish, c.b.text);
+        b.SetResourceID(c.b.resource);
+        const int result = CQelPAppointment::CompareAppointments(&a, &b);
+        EXPECT_EQ(c.sign, (result > 0) - (result < 0)) << c.rule;
+        const int reverse = CQelPAppointment::CompareAppointments(&b, &a);
+        EXPECT_EQ(-c.sign, (reverse > 0) - (reverse < 0)) << c.rule << " (reversed)";
+    }
 }
 
 TEST(Appointment, DisplayOrder) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CQelPAppointment.h"
 #include "CQelPAppointmentDrawStructEx.h"
@@ -189,4 +191,94 @@ TEST(PlannerDayViewAppointmentBar, ShortPiecesCastAShadowUnlessTurnedOffLongPiec
     DibCanvas longPiece(400, 400);
     p.Draw(&longPiece.cdc(), *allDay, piece);
     EXPECT_EQ(255, darkest(longPiece));
+}
+
+// A timed appointment over several days, drawn as long pieces with text
+// times: its start in the piece that holds the start, its finish in the one
+// that holds the finish, nothing in between; a piece too narrow for three
+// times with spaces shows none and needs a tooltip; a start at midnight is
+// left out when the time parts ask for it.
+TEST(PlannerDayViewAppointmentBar, ALongTimedAppointmentShowsItsTimesInItsEndPieces) {
+    PiecePlanner p(0);
+    p.ctrl.SetDrawFlags(QelPlannerDrawLongTimesAsText);
+    p.View().SetTimeParts(QelPlannerTimesShort | QelPlannerTimesLong | QelPlannerTimesHideMidnight);
+    auto app = MakeAppointment(At(2024, 3, 3, 10), At(2024, 3, 6, 15, 30));
+    const CRect wide(100, 60, 300, 80);
+    const struct {
+        DWORD flags;
+        std::vector<std::wstring> texts;
+    } cases[] = {
+        {QelDrawStructStart, {L"10:00"}},
+        {0, {}},
+        {QelDrawStructFinish, {L"15:30"}},
+        {QelDrawStructWhole, {L"10:00", L"15:30"}},
+    };
+    for (const auto& c : cases) {
+        CQelPAppointmentDrawStructEx drawn;
+        const auto texts = TextsWrittenBy([&](CDC* pDC) { drawn = p.Draw(pDC, *app, wide, c.flags); });
+        std::vector<std::wstring> written;
+        for (const WrittenText& t : texts) written.push_back(t.text);
+        EXPECT_EQ(c.texts, written) << c.flags;
+        EXPECT_FALSE(drawn.IsToolTipNeeded()) << c.flags;
+    }
+
+    // Narrower than three times with their spaces: no time, a tooltip (drawn
+    // into a DIB, whose DC measures text as the screen's does).
+    const COLORREF textColour = RGB(20, 120, 20);
+    app->SetForegroundColor(textColour);
+    DibCanvas measure(10, 10);
+    const int tw = measure.cdc().GetTextExtent(L"23:59").cx, g = measure.cdc().GetTextExtent(L" ").cx;
+    ASSERT_GT(tw, 0);
+    const CRect narrow(100, 60, 100 + 4 + 4 + 3 * (tw + g) - 1, 80);  // the insets of a long piece, less a pixel
+    DibCanvas cut(400, 100);
+    CQelPAppointmentDrawStructEx drawn = p.Draw(&cut.cdc(), *app, narrow, QelDrawStructWhole);
+    EXPECT_EQ(0, cut.Count(textColour, narrow));
+    EXPECT_TRUE(drawn.IsToolTipNeeded());
+    const CRect exact(narrow.left, narrow.top, narrow.right + 1, narrow.bottom);
+    DibCanvas fits(400, 100);
+    drawn = p.Draw(&fits.cdc(), *app, exact, QelDrawStructWhole);
+    EXPECT_GT(fits.Count(textColour, exact), 0) << "exactly three times with their spaces";
+    EXPECT_FALSE(drawn.IsToolTipNeeded());
+
+    // A start at midnight is left out; without the midnight bit it shows.
+    auto fromMidnight = MakeAppointment(At(2024, 3, 4), At(2024, 3, 6, 15, 30));
+    auto texts = TextsWrittenBy([&](CDC* pDC) { p.Draw(pDC, *fromMidnight, wide, QelDrawStructStart); });
+    EXPECT_TRUE(texts.empty());
+    p.View().SetTimeParts(QelPlannerTimesShort | QelPlannerTimesLong);
+    texts = TextsWrittenBy([&](CDC* pDC) { p.Draw(pDC, *fromMidnight, wide, QelDrawStructStart); });
+    EXPECT_TRUE(HasText(texts, L"00:00"));
+}
+
+// A description that does not fit beside the time of a short piece goes
+// below it, from the bar's edge, when the piece has room for more than two
+// lines; in a lower piece it stays beside the time, cut, with a tooltip.
+TEST(PlannerDayViewAppointmentBar, ADescriptionTooWideBesideTheTimeGoesBelowIt) {
+    PiecePlanner p(0);
+    const COLORREF timeColour = RGB(200, 0, 200), textColour = RGB(20, 120, 20);
+    p.look.Set<COLORREF>(QelVMSlot_GetPlannerAppointmentTimeColor, timeColour);
+    const wchar_t* description = L"Quarterly planning review with every team lead";
+    auto app = MakeAppointment(At(2024, 3, 4, 10, 10), At(2024, 3, 4, 11), description);
+    app->SetForegroundColor(textColour);
+    DibCanvas measure(10, 10);
+    const int dh = measure.cdc().GetTextExtent(description).cy;
+    ASSERT_GT(dh, 0);
+    const auto band = [](const CRect& piece, int top, int bottom) {
+        return CRect(piece.left, top, piece.right, bottom);
+    };
+
+    const CRect tall(100, 100, 300, 100 + 3 * dh);
+    DibCanvas below(400, 400);
+    CQelPAppointmentDrawStructEx drawn = p.Draw(&below.cdc(), *app, tall);
+    const int firstLineEnd = tall.top + 1 + dh;
+    EXPECT_GT(below.Count(timeColour, band(tall, tall.top, firstLineEnd)), 0);
+    EXPECT_EQ(0, below.Count(textColour, band(tall, tall.top, firstLineEnd))) << "nothing beside the time";
+    EXPECT_GT(below.Count(textColour, band(tall, firstLineEnd, tall.bottom)), 0);
+    // It starts past the bar and its gap: 6 + 1, then 4 in.
+    EXPECT_EQ(0, below.Count(textColour, CRect(tall.left, firstLineEnd, tall.left + 6 + 1 + 4, tall.bottom)));
+
+    const CRect low(100, 100, 300, 100 + 2 * dh);
+    DibCanvas beside(400, 400);
+    drawn = p.Draw(&beside.cdc(), *app, low);
+    EXPECT_GT(beside.Count(textColour, band(low, low.top, low.top + 1 + dh)), 0);
+    EXPECT_TRUE(drawn.IsToolTipNeeded());
 }

@@ -467,3 +467,58 @@ TEST(PlannerDayViewDraw, EachLineOfATwoLineCaptionTakesTheColourOfItsOwnFill) {
         EXPECT_EQ(kUpperPartText, upper.clr);
     }
 }
+
+// A layout that places appointments asks for the tooltips to be rebuilt;
+// the next paint rebuilds them once. A layout with nothing to place leaves
+// the request as it was, so the tools stay as they are.
+TEST(PlannerDayViewDraw, ALayoutThatPlacesAppointmentsHasTheNextPaintRebuildTheTooltipsOnce) {
+    DayPaintPlanner p(At(2024, 3, 4), At(2024, 3, 4));
+    p.ctrl.EnableToolTips(TRUE);
+    p.ctrl.SetToolTipsAllPieces(TRUE);  // every visible piece gets a tool
+    CToolTipCtrl* pTips = p.ctrl.GetToolTipCtrl();
+    ASSERT_TRUE(pTips != NULL && pTips->GetSafeHwnd() != NULL);
+    p.Add(At(2024, 3, 4, 10), At(2024, 3, 4, 11), L"timed");
+    p.Relayout();
+    DibCanvas canvas(600, 700);
+    PaintDayView(p, canvas);
+    EXPECT_EQ(1, (int)pTips->GetToolCount()) << "the paint after the layout";
+
+    p.ctrl.ClearToolTips();
+    PaintDayView(p, canvas);
+    EXPECT_EQ(0, (int)pTips->GetToolCount()) << "a second paint without a layout rebuilds nothing";
+
+    p.ctrl.AdjustLayout(FALSE);
+    PaintDayView(p, canvas);
+    EXPECT_EQ(1, (int)pTips->GetToolCount()) << "the paint after another layout";
+
+    p.ctrl.RemoveAllAppointments(FALSE);
+    p.View().AddToolTip(CRect(10, 10, 60, 30));
+    ASSERT_EQ(2, (int)pTips->GetToolCount());
+    p.Relayout();
+    PaintDayView(p, canvas);
+    EXPECT_EQ(2, (int)pTips->GetToolCount()) << "a layout with nothing to place asks for no rebuild";
+}
+
+// A layout while the day columns do not match the days places nothing: the
+// appointments keep their rectangles and the tooltips are not asked for.
+TEST(PlannerDayViewDraw, ALayoutWhoseColumnsDoNotMatchTheDaysPlacesNothing) {
+    DayPaintPlanner p(At(2024, 3, 4), At(2024, 3, 6));
+    p.ctrl.EnableToolTips(TRUE);
+    p.ctrl.SetToolTipsAllPieces(TRUE);
+    CToolTipCtrl* pTips = p.ctrl.GetToolTipCtrl();
+    ASSERT_TRUE(pTips != NULL && pTips->GetSafeHwnd() != NULL);
+    CQelPAppointment* pApp = p.Add(At(2024, 3, 5, 10), At(2024, 3, 5, 11), L"timed");
+    p.Relayout();
+    DibCanvas canvas(600, 700);
+    PaintDayView(p, canvas);
+    ASSERT_EQ(1, (int)pTips->GetToolCount());
+
+    const CRect kept(1, 2, 3, 4);
+    pApp->SetRectDraw(kept, At(2024, 3, 5));
+    p.View().DropLastDayColumn();
+    p.View().AdjustAppointments();
+    EXPECT_EQ(kept, pApp->GetRectDraw(At(2024, 3, 5)));
+    p.ctrl.ClearToolTips();
+    p.View().UpdateToolTips();
+    EXPECT_EQ(0, (int)pTips->GetToolCount()) << "no rebuild asked for";
+}

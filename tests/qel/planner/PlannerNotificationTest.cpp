@@ -460,3 +460,30 @@ TEST(PlannerNotifications, AnAdditionWithoutAResourceTakesTheCurrentOne) {
 }
 
 }  // namespace
+
+// The editor takes the planner's font; an edit that keeps the text asks and
+// reports nothing, a changed text is asked for and reported once.
+TEST(PlannerNotifications, AnInPlaceEditIsReportedOnlyWhenTheTextChanged) {
+    OwnedPlanner p;
+    CQelPAppointment* pApp = p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
+    p.ctrl.SelectAppointment(pApp, TRUE, FALSE);
+    pApp->SetRectEdit(CRect(10, 30, 200, 50));
+    FlushEvents();
+    p.owner.notes.clear();
+    ASSERT_TRUE(pApp->BeginEdit(&p.ctrl));
+    const LRESULT font = p.ctrl.SendMessage(WM_GETFONT);
+    ASSERT_NE(0, font);
+    EXPECT_EQ(font, pApp->GetEditControl()->SendMessage(WM_GETFONT));
+    EXPECT_TRUE(pApp->EndEdit(FALSE));
+    FlushEvents();
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT));
+    EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_UPDATE_APPOINTMENT));
+
+    ASSERT_TRUE(pApp->BeginEdit(&p.ctrl));
+    pApp->GetEditControl()->SetWindowText(L"Renamed");
+    EXPECT_TRUE(pApp->EndEdit(FALSE));
+    EXPECT_EQ(L"Renamed", pApp->GetDescription());
+    EXPECT_EQ(1, p.owner.Count(QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT));
+    EXPECT_EQ(1, p.owner.Count(QelP_PLANNER_UPDATE_APPOINTMENT));
+    EXPECT_EQ(p.ctrl.GetSafeHwnd(), ::GetFocus()) << "the planner takes the focus back";
+}

@@ -88,6 +88,10 @@ public:
         CQelPPlannerViewDay::DrawAppointment(pDC, pApp, pDS);
     }
 
+    // Leaves the view one day column short of its days, as in the middle of
+    // a change of range.
+    void DropLastDayColumn() { m_ViewRects.RemoveAt(m_ViewRects.GetSize() - 1); }
+
     std::vector<std::string> steps;
     std::vector<CRect> marks;
     std::vector<std::string> pieces;
@@ -112,12 +116,13 @@ public:
 // The planner clock at a moment a test sets, for a scope.
 using DayPaintClock = SettablePlannerClock;
 
-// A planner under the paint look and a locale, with the clock at Tuesday
-// 5 March 2024 14:20 unless the test moves it, showing the days given.
+// A planner under the paint look (or a look derived from it) and a locale,
+// with the clock at Tuesday 5 March 2024 14:20 unless the test moves it,
+// showing the days given.
 struct DayPaintPlanner {
     DayPaintPlanner(const COleDateTime& first, const COleDateTime& last, LCID lcid = 0x0809, int width = 600,
-                    int height = 700)
-        : look(RUNTIME_CLASS(DayPaintLook)), locale(lcid), clock(At(2024, 3, 5, 14, 20)) {
+                    int height = 700, CRuntimeClass* pLook = RUNTIME_CLASS(DayPaintLook))
+        : look(pLook), locale(lcid), clock(At(2024, 3, 5, 14, 20)) {
         ctrl.SetDrawFlagsFromVisualManager(FALSE);
         ctrl.SetDrawFlags(0);
         ctrl.SetShowScrollBars(FALSE);

@@ -12,6 +12,7 @@
 #include "DibCanvas.h"
 #include "PlannerLocaleScope.h"
 #include "PlannerTestDates.h"
+#include "PlannerTestDayPaint.h"
 #include "PlannerTestIcons.h"
 #include "PlannerTestSeries.h"
 #include "PlannerTestView.h"
@@ -128,6 +129,36 @@ TEST(PlannerViewDraw, APieceTooNarrowForTwoTimesDrawsNoneAndNeedsATooltip) {
     DrawPiece(w, wide, app, CRect(0, 5, 400, 35), QelDrawStructWhole);
     EXPECT_GT(wide.Count(kText), 0);
     EXPECT_FALSE(app.IsToolTipNeeded());
+}
+
+// A short appointment over midnight shows midnight as the finish of its first
+// day's piece and as the start of its second day's piece.
+TEST(PlannerViewDraw, APieceOverMidnightShowsMidnightAtItsOpenEnd) {
+    RecordingLookScope look;
+    look.Set<COLORREF>(QelVMSlot_GetPlannerAppointmentTimeColor, 0xFF000000);
+    PlannerLocaleScope locale(0x0409);
+    PlannerTestWindow w;
+    CQelPAppointment app(At(2024, 3, 4, 22), At(2024, 3, 5, 2), L"");
+    const struct {
+        DWORD flags;
+        const wchar_t *start, *finish;
+    } cases[] = {
+        {QelDrawStructStart, L"10:00pm", L"12:00am"},
+        {QelDrawStructFinish, L"12:00am", L"2:00am"},
+    };
+    for (const auto& c : cases) {
+        const auto texts = TextsWrittenBy([&](CDC* pDC) {
+            CQelPAppointmentDrawStructEx piece;
+            piece.SetRect(CRect(0, 5, 400, 35));
+            piece.SetFlags(c.flags);
+            piece.SetVisible(TRUE);
+            w.View().DrawAppointment(pDC, &app, &piece);
+        });
+        ASSERT_EQ(2u, texts.size()) << c.flags;
+        EXPECT_EQ(std::wstring(c.start), texts[0].text) << c.flags;
+        EXPECT_EQ(std::wstring(c.finish), texts[1].text) << c.flags;
+    }
+    EXPECT_EQ(L"2:00am", app.GetFinishText()) << "the appointment's own texts stay";
 }
 
 TEST(PlannerViewDraw, ClockIconsAlwaysNeedATooltipForShortPieces) {

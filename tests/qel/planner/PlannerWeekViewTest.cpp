@@ -6,6 +6,7 @@
 #include <afxdisp.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPAppointment.h"
 #include "CQelPPlannerViewWeek.h"
@@ -165,5 +166,125 @@ TEST(PlannerWeekView, AnAllDayAppointmentOverTwoCellsIsPaintedInBoth) {
         ASSERT_FALSE(piece.IsRectEmpty()) << DateText(day);
         EXPECT_TRUE(pApp->IsVisibleDraw(day)) << DateText(day);
         EXPECT_GT(canvas.Count(fill, piece), piece.Width() * piece.Height() / 2) << DateText(day);
+    }
+}
+
+// Two columns of three cells: the left column to half the width, the right
+// from one pixel past it; each cell a third high and the next a third plus a
+// pixel lower, the last of a column to the bottom; the cell that reaches
+// Saturday holds Saturday above Sunday, split at its half.
+TEST(PlannerWeekView, SixCellsInTwoColumnsWithTheWeekendSharingOne) {
+    // A locale whose week starts on Saturday (the locale counts Monday as 0).
+    LCID saturdayFirst = 0;
+    for (LCID lcid : {0x0C01u, 0x0401u, 0x1401u, 0x3801u, 0x0429u}) {
+        wchar_t first[4] = {};
+        if (::GetLocaleInfoW(lcid, LOCALE_IFIRSTDAYOFWEEK, first, 4) != 0 && first[0] == L'5') {
+            saturdayFirst = lcid;
+            break;
+        }
+    }
+    ASSERT_NE(0u, saturdayFirst) << "no locale of the system starts its week on Saturday";
+    const struct {
+        LCID lcid;
+        int sharedCell;  // the cell of Saturday and Sunday
+        COleDateTime start;
+    } cases[] = {
+        {0x0809, 5, At(2024, 3, 4)},         // Monday first: the last cell of the right column
+        {0x0409, 5, At(2024, 3, 4)},         // Sunday first: shown from Monday as well
+        {saturdayFirst, 0, At(2024, 3, 2)},  // Saturday first: the first cell
+    };
+    for (const auto& c : cases) {
+        WeekPlanner p(c.lcid);
+        CQelPPlannerViewWeek& week = p.Week();
+        week.SetDate(At(2024, 3, 5));
+        p.ctrl.AdjustLayout(FALSE);
+        EXPECT_EQ(DateText(c.start), DateText(week.GetDateStart())) << std::hex << c.lcid;
+        const CRect view = week.GetRect();
+        const int half = view.Width() / 2, third = view.Height() / 3;
+        std::vector<CRect> expected;
+        for (int i = 0; i < 6; i++) {
+            const int row = i % 3;
+            CRect cell(i < 3 ? view.left : view.left + half + 1, view.top + row * (third + 1),
+                       i < 3 ? view.left + half : view.right, view.top + row * (third + 1) + third);
+            if (row == 2) cell.bottom = view.bottom;
+            if (i == c.sharedCell) {
+                const int middle = cell.top + cell.Height() / 2;
+                expected.push_back(CRect(cell.left, cell.top, cell.right, middle));
+                expected.push_back(CRect(cell.left, middle + 1, cell.right, cell.bottom));
+            } else {
+                expected.push_back(cell);
+            }
+        }
+        ASSERT_EQ(7, (int)week.GetViewRects().GetSize()) << std::hex << c.lcid;
+        for (int d = 0; d < 7; d++)
+            EXPECT_EQ(expected[d], week.GetViewRects()[d]) << std::hex << c.lcid << " day " << d;
+    }
+}
+
+// The grid: a line down the right edge of the first cell and a line above
+// every day that does not start at the top, in the look's separator colour.
+TEST(PlannerWeekView, GridLinesRunBesideTheFirstColumnAndAboveEveryLowerDay) {
+    const COLORREF separator = RGB(0, 120, 240);
+    RecordingLookScope look;
+    look.Set<COLORREF>(QelVMSlot_GetPlannerSeparatorColor, separator);
+    WeekPlanner p;
+    CQelPPlannerViewWeek& week = p.Week();
+    DibCanvas canvas(500, 400);
+    const CRect view = week.GetRect();
+    week.OnDrawClient(&canvas.cdc(), view);
+    const CRect& monday = week.GetViewRects()[0];
+    EXPECT_EQ(separator, canvas.Pixel(monday.right, view.top + 5));
+    EXPECT_EQ(separator, canvas.Pixel(monday.right, view.bottom - 5));
+    for (int d = 0; d < 7; d++) {
+        const CRect& day = week.GetViewRects()[d];
+        const int x = day.CenterPoint().x;
+        if (day.top == view.top)
+            EXPECT_NE(separator, canvas.Pixel(x, day.top)) << d;
+        else
+            EXPECT_EQ(separator, canvas.Pixel(x, day.top - 1)) << d;
+    }
+}
+
+// Turning clock faces on or off lays the appointments out again; setting the
+// value the view already has does not.
+TEST(PlannerWeekView, OnlyAChangedTimeStyleLaysTheViewOutAgain) {
+    WeekPlanner p;
+    CQelPAppointment* pApp = new CQelPAppointment(At(2024, 3, 6, 9), At(2024, 3, 6, 10), L"one");
+    p.ctrl.AddAppointment(pApp, FALSE, FALSE);
+    p.ctrl.QueryAppointments();
+    p.ctrl.AdjustLayout(FALSE);
+    const CRect placed = pApp->GetRectDraw(At(2024, 3, 6));
+    ASSERT_FALSE(placed.IsRectEmpty());
+    CQelPPlannerViewWeek& week = p.Week();
+    const CRect moved(1, 2, 3, 4);
+    pApp->SetRectDraw(moved, At(2024, 3, 6));
+    week.SetDrawTimeAsIcons(week.IsDrawTimeAsIcons());
+    EXPECT_EQ(moved, pApp->GetRectDraw(At(2024, 3, 6))) << "the same value";
+    week.SetDrawTimeAsIcons(!week.IsDrawTimeAsIcons());
+    EXPECT_EQ(placed, pApp->GetRectDraw(At(2024, 3, 6))) << "a new value";
+    pApp->SetRectDraw(moved, At(2024, 3, 6));
+    week.SetDrawTimeFinish(!week.IsDrawTimeFinish());
+    EXPECT_EQ(placed, pApp->GetRectDraw(At(2024, 3, 6))) << "the finish time turned off";
+}
+
+TEST(PlannerWeekView, CaptionFormatsFollowTheLocalesOrderOrAreInTwoParts) {
+    const struct {
+        LCID lcid;
+        DWORD flags;
+        std::vector<CString> formats;
+    } cases[] = {
+        {0x0809, 0x0, {L"dddd d MMMM", L"dddd d MMM", L"ddd d MMM", L"ddd d"}},
+        {0x0409, 0x0, {L"dddd MMMM d", L"dddd MMM d", L"ddd MMM d", L"ddd d"}},
+        {0x0409, 0x800, {L"d\ndddd", L"d\nddd", L"d"}},
+    };
+    for (const auto& c : cases) {
+        WeekPlanner p(c.lcid);
+        p.ctrl.SetDrawFlags(c.flags);
+        CStringArray formats;
+        formats.Add(L"left over");
+        p.Week().GetCaptionFormatStrings(formats);
+        ASSERT_EQ(c.formats.size(), (size_t)formats.GetSize()) << std::hex << c.lcid << " " << c.flags;
+        for (size_t i = 0; i < c.formats.size(); i++)
+            EXPECT_EQ(c.formats[i], formats[(INT_PTR)i]) << std::hex << c.lcid << " " << c.flags;
     }
 }
