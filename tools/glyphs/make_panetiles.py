@@ -7,6 +7,8 @@ into tests/qel/panes/fixtures/.
                  mapping, silver becomes the system face colour), red elsewhere
   backtile.png   7 x 5, RGB: blue at (0, 0), yellow in columns 0 to 2, silver in
                  column 6 (a PNG keeps it), cyan elsewhere
+  tools24.bmp    10 x 6, 24 bits per pixel: two 5 x 6 tool images, a red one and
+                 a blue one, each with a magenta (transparent) corner
 
 A corner marker in each tile lets a test tell where every copy of the tile
 starts; the sizes divide no test pane evenly, so the last copies are cut off.
@@ -38,12 +40,19 @@ def png_tile(x, y):
     return SILVER if x == 6 else CYAN
 
 
+def tools_strip(x, y):
+    if x % 5 == 0 and y == 0:
+        return (255, 0, 255)
+    return RED if x < 5 else BLUE
+
+
 def main():
     out = os.path.join("tests", "qel", "panes", "fixtures")
     os.makedirs(out, exist_ok=True)
     write_bmp(os.path.join(out, "backtile4.bmp"), [[bitmap_tile(x, y) for x in range(10)] for y in range(6)], 4)
     with open(os.path.join(out, "backtile.png"), "wb") as f:
         f.write(png_bytes([[png_tile(x, y) for x in range(7)] for y in range(5)], 9))
+    write_bmp(os.path.join(out, "tools24.bmp"), [[tools_strip(x, y) for x in range(10)] for y in range(6)], 24)
 
 
 if __name__ == "__main__":
