@@ -2,9 +2,11 @@
 // centered style's one pass with the hot tab, what a too small strip still
 // paints, the border of border size 0, the scroll mark of the flat styles,
 // the bold active tab of MDI groups, background erasing and the pointer,
-// and the caller's clip region left as it was after a print.
+// the caller's clip region left as it was after a print, and the line
+// joining the flat active tab to the window area.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -235,4 +237,36 @@ TEST(TabPaint, NavigationButtonGlyphVariants) {
     // A look's own answer wins.
     look.Set<int>(QelVMSlot_GetMDITabsBorderSize, 3);
     EXPECT_EQ(3, f3d.tab.GetButtonGlyphVariant(&f3d.tab.GetLeftButton()));
+}
+
+// In the flat styles a line in the active tab's background joins the active
+// tab to the window area, along its top edge with the strip at the bottom:
+// the active tab colour, else the tab's own colour, else the look's active
+// tab colour, else the window colour.
+TEST(TabPaint, TheFlatActiveTabIsJoinedToTheWindowInItsBackground) {
+    RecordingLookScope look;
+    const COLORREF kActive = RGB(10, 200, 30), kOwn = RGB(200, 40, 90), kLook = RGB(30, 60, 220);
+    struct Case {
+        COLORREF active, own, lookAnswer, expected;
+    } const cases[] = {{kActive, kOwn, kLook, kActive},
+                       {QelNoColor, kOwn, kLook, kOwn},
+                       {QelNoColor, QelNoColor, kLook, kLook},
+                       {QelNoColor, QelNoColor, QelNoColor, g_QelGlobalData.clrWindow}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.expected);
+        TabFixture f;
+        ASSERT_TRUE(f.Create(1));
+        f.AddTabs(3);
+        ASSERT_TRUE(f.tab.SetActiveTab(1));
+        f.tab.SetActiveTabColor(c.active);
+        f.tab.SetTabBkColor(1, c.own);
+        look.Set(QelVMSlot_GetActiveTabBackColor, c.lookAnswer);
+        DibCanvas canvas(400, 200, RGB(1, 2, 3));
+        PrintClient(f.tab, canvas);
+        const CRect rectTab = f.TabRect(1);
+        const int x0 = std::max(rectTab.left, f.tab.GetTabsArea().left) + 1;
+        ASSERT_GT(rectTab.right - x0, 10);
+        EXPECT_EQ(rectTab.right - x0, canvas.Count(c.expected, CRect(x0, rectTab.top, rectTab.right, rectTab.top + 1)));
+        EXPECT_NE(c.expected, canvas.Pixel(x0 - 1, rectTab.top)) << "from one pixel inside the tab";
+    }
 }
