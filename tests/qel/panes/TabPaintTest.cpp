@@ -2,8 +2,9 @@
 // centered style's one pass with the hot tab, what a too small strip still
 // paints, the border of border size 0, the scroll mark of the flat styles,
 // the bold active tab of MDI groups, background erasing and the pointer,
-// the caller's clip region left as it was after a print, and the line
-// joining the flat active tab to the window area.
+// the caller's clip region left as it was after a print, the line
+// joining the flat active tab to the window area, and the splitter of the
+// style with the shared scroll bar.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -269,4 +270,35 @@ TEST(TabPaint, TheFlatActiveTabIsJoinedToTheWindowInItsBackground) {
         EXPECT_EQ(rectTab.right - x0, canvas.Count(c.expected, CRect(x0, rectTab.top, rectTab.right, rectTab.top + 1)));
         EXPECT_NE(c.expected, canvas.Pixel(x0 - 1, rectTab.top)) << "from one pixel inside the tab";
     }
+}
+
+// The splitter of the style with the shared scroll bar is filled with the
+// face and framed twice: dark shadow and shadow outside, highlight and
+// shadow inside, in the colours the look gives the tab frame.
+TEST(TabPaint, TheSplitterIsAFaceGripInTwoFrames) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager));
+    TabFixture f;
+    ASSERT_TRUE(f.Create(2));
+    f.AddTabs(2);
+    const CRect s = f.tab.GetSplitterRect();
+    ASSERT_GE(s.Width(), 5);
+    ASSERT_GE(s.Height(), 5);
+    COLORREF dark = 0, black = 0, hilite = 0, face = 0, darkShadow = 0, light = 0;
+    CBrush* pFace = NULL;
+    CBrush* pBlack = NULL;
+    CQelPVisualManager::GetInstance()->GetTabFrameColors(&f.tab, dark, black, hilite, face, darkShadow, light, pFace,
+                                                         pBlack);
+    ASSERT_NE(darkShadow, dark);
+    ASSERT_NE(hilite, dark);
+    LOGBRUSH lb = {};
+    ASSERT_NE(nullptr, pFace);
+    pFace->GetLogBrush(&lb);
+    DibCanvas canvas(400, 200, RGB(1, 2, 3));
+    PrintClient(f.tab, canvas);
+    const int xMid = s.CenterPoint().x, yMid = s.CenterPoint().y;
+    EXPECT_EQ(darkShadow, canvas.Pixel(s.left, yMid)) << "outer left";
+    EXPECT_EQ(dark, canvas.Pixel(s.right - 1, yMid)) << "outer right";
+    EXPECT_EQ(hilite, canvas.Pixel(s.left + 1, yMid)) << "inner left";
+    EXPECT_EQ(dark, canvas.Pixel(s.right - 2, yMid)) << "inner right";
+    EXPECT_EQ(lb.lbColor, canvas.Pixel(xMid, yMid)) << "the face inside";
 }
