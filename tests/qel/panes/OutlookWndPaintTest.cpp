@@ -2,8 +2,10 @@
 // the background (left alone while printing with an active page), the face
 // border, the shadow line under the page area, the page buttons in their
 // hot and pressed states with their images and labels, the frame, the face
-// strip under the page area beside the scroll-down button, and the bar's
-// background and caption font when an outlook bar holds the window.
+// strip under the page area beside the scroll-down button, the bar's
+// background and caption font when an outlook bar holds the window, and in
+// navigation-pane mode the caption, the pressed active page and the
+// collapse button.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPOutlookBar.h"
+#include "CQelPOutlookPopupButton.h"
 #include "CQelPOutlookWnd.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
@@ -516,5 +519,45 @@ TEST(OutlookWndPaintInBar, ANavigationPaneDrawsItsCaptionAndTheActivePagePressed
     bar.DestroyWindow();
     for (auto& page : pages)
         if (page->GetSafeHwnd() != NULL) page->DestroyWindow();
+    frame->DestroyWindow();
+}
+
+// A collapsible navigation pane draws its collapse button through the look:
+// a face square framed raised, sunken while pressed, with its glyph inside.
+TEST(OutlookWndPaintInBar, TheCollapseButtonIsRaisedOrSunkenWithItsGlyph) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager));
+    const QelGlobalData& gd = g_QelGlobalData;
+    CQelPFrameWnd* frame = new CQelPFrameWnd;
+    ASSERT_TRUE(frame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 620)));
+    CQelPOutlookBar bar;
+    ASSERT_TRUE(
+        bar.Create(L"Navigation", frame, CRect(0, 0, 200, 500), (UINT)0x7C, WS_CHILD | WS_VISIBLE | CBRS_LEFT, 0));
+    bar.SetNavigationPaneMode(TRUE);
+    CQelPOutlookWnd* pWnd = bar.GetOutlookWnd();
+    ASSERT_NE(nullptr, pWnd);
+    CWnd page;
+    ASSERT_TRUE(page.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 10, 10), pWnd, 310));
+    pWnd->AddTab(&page, L"Mail", (UINT)-1, FALSE);
+    NavigationTabsHeight::Set(pWnd, 30);
+    pWnd->SetWindowPos(NULL, 0, 0, 200, 402, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    pWnd->SetCollapsible(TRUE);
+    ASSERT_GE(pWnd->GetCaptionButtonCount(), 1);
+    CQelPOutlookPopupButton* pButton = pWnd->GetCaptionButton(0);
+    const CRect r = pButton->m_rect;
+    ASSERT_FALSE(r.IsRectEmpty());
+    for (const BOOL bPressed : {FALSE, TRUE}) {
+        SCOPED_TRACE(bPressed);
+        pButton->m_bPressed = bPressed;
+        auto canvas = PrintOutlookClient(*pWnd);
+        EXPECT_EQ(bPressed ? gd.clrThemeShadow : gd.clrThemeHilite, canvas->Pixel(r.left, r.top));
+        EXPECT_EQ(bPressed ? gd.clrThemeHilite : gd.clrThemeShadow, canvas->Pixel(r.right - 1, r.bottom - 1));
+        CRect inner = r;
+        inner.DeflateRect(1, 1);
+        EXPECT_GT(inner.Width() * inner.Height(), canvas->Count(gd.clrThemeFace, inner)) << "the glyph";
+        EXPECT_GT(canvas->Count(gd.clrThemeFace, inner), 0) << "on the face";
+    }
+    pButton->m_bPressed = FALSE;
+    bar.DestroyWindow();
+    page.DestroyWindow();
     frame->DestroyWindow();
 }
