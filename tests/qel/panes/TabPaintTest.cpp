@@ -3,8 +3,8 @@
 // paints, the border of border size 0, the scroll mark of the flat styles,
 // the bold active tab of MDI groups, background erasing and the pointer,
 // the caller's clip region left as it was after a print, the line
-// joining the flat active tab to the window area, and the splitter of the
-// style with the shared scroll bar.
+// joining the flat active tab to the window area, the splitter of the
+// style with the shared scroll bar, and the top line of a strip on top.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -301,4 +301,37 @@ TEST(TabPaint, TheSplitterIsAFaceGripInTwoFrames) {
     EXPECT_EQ(hilite, canvas.Pixel(s.left + 1, yMid)) << "inner left";
     EXPECT_EQ(dark, canvas.Pixel(s.right - 2, yMid)) << "inner right";
     EXPECT_EQ(lb.lbColor, canvas.Pixel(xMid, yMid)) << "the face inside";
+}
+
+// With the top-line option a strip on top gets a line in the tab frame's
+// shadow colour up the left edge, across the top and down the right edge of
+// the client area, to the bottom of the strip; without the option those
+// pixels are not in that colour. (A strip at the bottom gets no top line,
+// but there the window border already runs in the same colour.)
+TEST(TabPaint, TheTopLineFramesAStripOnTop) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager));
+    struct Case {
+        int location;
+        BOOL topEdge;
+        bool line;
+    } const cases[] = {{CQelPBaseTabWnd::LOCATION_TOP, TRUE, true}, {CQelPBaseTabWnd::LOCATION_TOP, FALSE, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "location " << c.location << " top edge " << c.topEdge);
+        TabFixture f;
+        ASSERT_TRUE(f.Create(0, c.location));
+        f.AddTabs(2);
+        f.tab.m_bTopEdge = c.topEdge;
+        COLORREF dark = 0, black = 0, hilite = 0, face = 0, darkShadow = 0, light = 0;
+        CBrush* pFace = NULL;
+        CBrush* pBlack = NULL;
+        CQelPVisualManager::GetInstance()->GetTabFrameColors(&f.tab, dark, black, hilite, face, darkShadow, light,
+                                                             pFace, pBlack);
+        DibCanvas canvas(400, 200, RGB(1, 2, 3));
+        PrintClient(f.tab, canvas);
+        const CRect area = f.tab.GetTabsArea();
+        const int yStrip = area.top + area.Height() / 2;
+        const int nOnLine =
+            (canvas.Pixel(0, yStrip) == dark) + (canvas.Pixel(399, yStrip) == dark) + (canvas.Pixel(200, 0) == dark);
+        EXPECT_EQ(c.line ? 3 : 0, nOnLine);
+    }
 }
