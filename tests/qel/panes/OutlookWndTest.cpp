@@ -1,6 +1,7 @@
 // The outlook window: where its page buttons and page area lie, the page
 // areas it reports for docking, a page change on the release over the
-// pressed page button, the single-page cases and the scroll buttons.
+// pressed page button, the single-page cases, the scroll buttons, and the
+// page changes that are refused, vetoed or move the focus.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -198,4 +199,39 @@ TEST_F(OutlookWndFixture, ASingleInertPageButtonIsNotFilledAndShowsNoHand) {
         else
             EXPECT_EQ(hHand, ::GetCursor());
     }
+}
+
+// A page change refuses an index outside the pages and a change its parent
+// vetoes; a granted change from an active page gives the new page's window
+// the keyboard focus; a change of the pages forgets the number of large
+// buttons chosen for the navigation pane.
+TEST_F(OutlookWndFixture, APageChangeIsRefusedOutOfRangeOrVetoedAndFocusesTheNewPage) {
+    Make(3, 200);
+    ASSERT_TRUE(wnd.SetActiveTab(0));
+    EXPECT_FALSE(wnd.SetActiveTab(3));
+    EXPECT_FALSE(wnd.SetActiveTab(-2));
+    EXPECT_EQ(0, wnd.GetActiveTab());
+    EXPECT_TRUE(wnd.SetActiveTab(0)) << "the active page again: nothing to do";
+
+    // The parent answers the changing notice with a veto.
+    class Vetoing : public CWnd {
+    public:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == QelM_ON_CHANGING_ACTIVE_TAB) return TRUE;
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    } vetoing;
+    ASSERT_TRUE(vetoing.SubclassWindow(host.Hwnd()));
+    EXPECT_FALSE(wnd.SetActiveTab(2));
+    EXPECT_EQ(0, wnd.GetActiveTab());
+    EXPECT_TRUE(pages[0]->IsWindowVisible());
+    vetoing.UnsubclassWindow();
+
+    ASSERT_TRUE(wnd.SetActiveTab(2));
+    EXPECT_EQ(pages[2]->GetSafeHwnd(), ::GetFocus());
+    EXPECT_FALSE(pages[0]->IsWindowVisible());
+
+    wnd.SetVisiblePageButtons(2);
+    wnd.OnChangeTabs();
+    EXPECT_EQ(-1, wnd.GetVisiblePageButtons());
 }

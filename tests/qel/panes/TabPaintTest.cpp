@@ -2,9 +2,12 @@
 // centered style's one pass with the hot tab, what a too small strip still
 // paints, the border of border size 0, the scroll mark of the flat styles,
 // the bold active tab of MDI groups, background erasing and the pointer,
-// and the caller's clip region left as it was after a print.
+// the caller's clip region left as it was after a print, the line
+// joining the flat active tab to the window area, the splitter of the
+// style with the shared scroll bar, and the top line of a strip on top.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -235,4 +238,100 @@ TEST(TabPaint, NavigationButtonGlyphVariants) {
     // A look's own answer wins.
     look.Set<int>(QelVMSlot_GetMDITabsBorderSize, 3);
     EXPECT_EQ(3, f3d.tab.GetButtonGlyphVariant(&f3d.tab.GetLeftButton()));
+}
+
+// In the flat styles a line in the active tab's background joins the active
+// tab to the window area, along its top edge with the strip at the bottom:
+// the active tab colour, else the tab's own colour, else the look's active
+// tab colour, else the window colour.
+TEST(TabPaint, TheFlatActiveTabIsJoinedToTheWindowInItsBackground) {
+    RecordingLookScope look;
+    const COLORREF kActive = RGB(10, 200, 30), kOwn = RGB(200, 40, 90), kLook = RGB(30, 60, 220);
+    struct Case {
+        COLORREF active, own, lookAnswer, expected;
+    } const cases[] = {{kActive, kOwn, kLook, kActive},
+                       {QelNoColor, kOwn, kLook, kOwn},
+                       {QelNoColor, QelNoColor, kLook, kLook},
+                       {QelNoColor, QelNoColor, QelNoColor, g_QelGlobalData.clrWindow}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.expected);
+        TabFixture f;
+        ASSERT_TRUE(f.Create(1));
+        f.AddTabs(3);
+        ASSERT_TRUE(f.tab.SetActiveTab(1));
+        f.tab.SetActiveTabColor(c.active);
+        f.tab.SetTabBkColor(1, c.own);
+        look.Set(QelVMSlot_GetActiveTabBackColor, c.lookAnswer);
+        DibCanvas canvas(400, 200, RGB(1, 2, 3));
+        PrintClient(f.tab, canvas);
+        const CRect rectTab = f.TabRect(1);
+        const int x0 = std::max(rectTab.left, f.tab.GetTabsArea().left) + 1;
+        ASSERT_GT(rectTab.right - x0, 10);
+        EXPECT_EQ(rectTab.right - x0, canvas.Count(c.expected, CRect(x0, rectTab.top, rectTab.right, rectTab.top + 1)));
+        EXPECT_NE(c.expected, canvas.Pixel(x0 - 1, rectTab.top)) << "from one pixel inside the tab";
+    }
+}
+
+// The splitter of the style with the shared scroll bar is filled with the
+// face and framed twice: dark shadow and shadow outside, highlight and
+// shadow inside, in the colours the look gives the tab frame.
+TEST(TabPaint, TheSplitterIsAFaceGripInTwoFrames) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager));
+    TabFixture f;
+    ASSERT_TRUE(f.Create(2));
+    f.AddTabs(2);
+    const CRect s = f.tab.GetSplitterRect();
+    ASSERT_GE(s.Width(), 5);
+    ASSERT_GE(s.Height(), 5);
+    COLORREF dark = 0, black = 0, hilite = 0, face = 0, darkShadow = 0, light = 0;
+    CBrush* pFace = NULL;
+    CBrush* pBlack = NULL;
+    CQelPVisualManager::GetInstance()->GetTabFrameColors(&f.tab, dark, black, hilite, face, darkShadow, light, pFace,
+                                                         pBlack);
+    ASSERT_NE(darkShadow, dark);
+    ASSERT_NE(hilite, dark);
+    LOGBRUSH lb = {};
+    ASSERT_NE(nullptr, pFace);
+    pFace->GetLogBrush(&lb);
+    DibCanvas canvas(400, 200, RGB(1, 2, 3));
+    PrintClient(f.tab, canvas);
+    const int xMid = s.CenterPoint().x, yMid = s.CenterPoint().y;
+    EXPECT_EQ(darkShadow, canvas.Pixel(s.left, yMid)) << "outer left";
+    EXPECT_EQ(dark, canvas.Pixel(s.right - 1, yMid)) << "outer right";
+    EXPECT_EQ(hilite, canvas.Pixel(s.left + 1, yMid)) << "inner left";
+    EXPECT_EQ(dark, canvas.Pixel(s.right - 2, yMid)) << "inner right";
+    EXPECT_EQ(lb.lbColor, canvas.Pixel(xMid, yMid)) << "the face inside";
+}
+
+// With the top-line option a strip on top gets a line in the tab frame's
+// shadow colour up the left edge, across the top and down the right edge of
+// the client area, to the bottom of the strip; without the option those
+// pixels are not in that colour. (A strip at the bottom gets no top line,
+// but there the window border already runs in the same colour.)
+TEST(TabPaint, TheTopLineFramesAStripOnTop) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager));
+    struct Case {
+        int location;
+        BOOL topEdge;
+        bool line;
+    } const cases[] = {{CQelPBaseTabWnd::LOCATION_TOP, TRUE, true}, {CQelPBaseTabWnd::LOCATION_TOP, FALSE, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "location " << c.location << " top edge " << c.topEdge);
+        TabFixture f;
+        ASSERT_TRUE(f.Create(0, c.location));
+        f.AddTabs(2);
+        f.tab.m_bTopEdge = c.topEdge;
+        COLORREF dark = 0, black = 0, hilite = 0, face = 0, darkShadow = 0, light = 0;
+        CBrush* pFace = NULL;
+        CBrush* pBlack = NULL;
+        CQelPVisualManager::GetInstance()->GetTabFrameColors(&f.tab, dark, black, hilite, face, darkShadow, light,
+                                                             pFace, pBlack);
+        DibCanvas canvas(400, 200, RGB(1, 2, 3));
+        PrintClient(f.tab, canvas);
+        const CRect area = f.tab.GetTabsArea();
+        const int yStrip = area.top + area.Height() / 2;
+        const int nOnLine =
+            (canvas.Pixel(0, yStrip) == dark) + (canvas.Pixel(399, yStrip) == dark) + (canvas.Pixel(200, 0) == dark);
+        EXPECT_EQ(c.line ? 3 : 0, nOnLine);
+    }
 }

@@ -1,9 +1,12 @@
 // The tasks pane's mouse and keyboard: hot items with the capture and the
 // status text, clicks on links and captions, the move from a hot link onto
-// a caption, and the keyboard focus walked with Tab, Shift+Tab and the arrows.
+// a caption, the keyboard focus walked with Tab, Shift+Tab and the arrows
+// and scrolled into view, and Enter on the focused item.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "HeldKeys.h"
 #include "MessagePump.h"
@@ -247,4 +250,66 @@ TEST(TasksPaneInput, APressOnEmptySpaceFocusesTheFirstItem) {
     TasksMouse(f.pane, WM_LBUTTONDOWN, CPoint(2, f.pane.GetTasksArea().bottom - 2));
     TasksMouse(f.pane, WM_LBUTTONUP, CPoint(2, f.pane.GetTasksArea().bottom - 2));
     EXPECT_EQ(f.pane.GetGroup(f.named), f.pane.GetFocusedGroup());
+}
+
+// A focused task below the tasks area scrolls the pane down by the rows its
+// bottom overhangs (rounded up); one above it scrolls up by the rows its top
+// overhangs; either way it then lies inside the tasks area. (The pane
+// scrolls with its scroll bar here: scroll buttons would take rows of the
+// tasks area as they appear.)
+TEST(TasksPaneInput, TheFocusedTaskIsScrolledIntoViewByWholeRows) {
+    TasksPaneFixture f;
+    f.pane.EnableScrollButtons(FALSE);
+    ASSERT_TRUE(f.Create(L"Tasks", CRect(0, 0, 260, 220)));
+    const int g = f.AddLinks(L"Group", 20);
+    f.pane.RecalcAll(TRUE);
+    ASSERT_GT(f.pane.GetScrollMax(), 0);
+    const int rh = f.pane.GetRowHeight();
+    ASSERT_GT(rh, 0);
+    const CRect area = f.pane.GetTasksArea();
+    auto inside = [&](const CRect& rect) { return rect.top >= area.top && rect.bottom <= area.bottom; };
+
+    // The first link that ends below the area.
+    int iBelow = -1;
+    for (int i = 0; i < 20 && iBelow < 0; i++)
+        if (f.pane.GetTask(g, i)->m_rect.bottom > area.bottom) iBelow = i;
+    ASSERT_GT(iBelow, 0);
+    const CRect before = f.pane.GetTask(g, iBelow)->m_rect;
+    ASSERT_GT(before.top, area.top);
+    f.pane.SetFocusedItem(f.pane.GetTask(g, iBelow), NULL);
+    EXPECT_EQ((before.bottom - area.bottom + rh - 1) / rh, f.pane.m_nScrollOffset);
+    EXPECT_TRUE(inside(f.pane.GetTask(g, iBelow)->m_rect));
+
+    // At the end of the list, the first link lies above the area.
+    f.pane.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0));
+    const int nOffset = f.pane.m_nScrollOffset;
+    ASSERT_EQ(area, f.pane.GetTasksArea());
+    const CRect above = f.pane.GetTask(g, 1)->m_rect;
+    ASSERT_LT(above.top, area.top);
+    f.pane.SetFocusedItem(f.pane.GetTask(g, 1), NULL);
+    EXPECT_EQ(std::max(0, nOffset - (int)((area.top - above.top + rh - 1) / rh)), f.pane.m_nScrollOffset);
+    EXPECT_TRUE(inside(f.pane.GetTask(g, 1)->m_rect));
+}
+
+// Enter clicks the focused link (its command reaches the owner) and toggles
+// a focused caption; Ctrl+Tab is left to others.
+TEST(TasksPaneInput, EnterRunsTheFocusedItemAndCtrlTabIsNotThePanes) {
+    TasksFocusPane f;
+    ASSERT_TRUE(f.Build());
+    MessageRecorder owner(f.Owner());
+    f.pane.SetFocusedItem(f.pane.GetTask(f.named, 1), NULL);
+    EXPECT_TRUE(f.pane.ProcessKeyboard(VK_RETURN));
+    FlushEvents();
+    EXPECT_EQ(std::vector<WPARAM>{101}, owner.WParamsOf(WM_COMMAND));
+
+    f.pane.SetFocusedItem(NULL, f.pane.GetGroup(f.named));
+    EXPECT_TRUE(f.pane.ProcessKeyboard(VK_RETURN));
+    EXPECT_TRUE(f.pane.GetGroup(f.named)->m_bIsCollapsed);
+
+    CQelPTasksPaneGroup* pFocused = f.pane.GetFocusedGroup();
+    {
+        TasksInjectedCtrl ctrl;
+        EXPECT_FALSE(f.pane.ProcessKeyboard(VK_TAB));
+    }
+    EXPECT_EQ(pFocused, f.pane.GetFocusedGroup());
 }

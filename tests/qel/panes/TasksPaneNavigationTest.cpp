@@ -304,3 +304,41 @@ TEST(TasksPaneNavigation, APaneFloatingInAMultiPaneFrameShowsTheToolbarForSevera
     f.pane.RecalcAll(TRUE);
     EXPECT_TRUE(f.pane.GetNavigationToolBar().IsWindowVisible());
 }
+
+// A change of page hides the window tasks of the page left, starts the new
+// page at its top, moves a focus held on the old page to the new page's
+// first item, and names the pane after its caption once it has two pages;
+// going back shows the old page's window again.
+TEST(TasksPaneNavigation, AChangeOfPageHidesTheOldWindowsAndStartsAtTheTop) {
+    TasksPaneFixture f;
+    ASSERT_TRUE(f.Create(L"Tasks", CRect(0, 0, 260, 220)));
+    // The window first, so that it is in view at the top of its page.
+    const int g0 = f.pane.AddGroup(0, L"Zero");
+    CWnd window;
+    ASSERT_TRUE(window.Create(L"STATIC", L"", WS_CHILD, CRect(0, 0, 5, 5), &f.pane, 960));
+    f.pane.AddWindow(g0, window.GetSafeHwnd(), 24);
+    for (int i = 0; i < 20; i++) f.pane.AddTask(g0, L"Link", -1, 100 + i);
+    const int nSecond = f.pane.AddPage(L"Second");
+    const int g1 = f.AddLinks(L"One", 2, 300, nSecond);
+    f.pane.RecalcAll(TRUE);
+    ASSERT_GT(f.pane.GetScrollMax(), 0);
+    f.pane.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2));
+    ASSERT_EQ(2, f.pane.m_nScrollOffset);
+    f.pane.SetFocusedItem(f.pane.GetTask(g0, 5), NULL);
+    CString strText;
+    f.pane.GetWindowText(strText);
+    EXPECT_EQ(L"Tasks", strText) << "two pages: the pane's caption";
+
+    f.pane.SetActivePage(nSecond);
+    EXPECT_EQ(nSecond, f.pane.GetActivePage());
+    EXPECT_FALSE(window.IsWindowVisible());
+    EXPECT_EQ(0, f.pane.m_nScrollOffset);
+    EXPECT_EQ(nullptr, f.pane.GetFocusedTask());
+    EXPECT_EQ(f.pane.GetGroup(g1), f.pane.GetFocusedGroup()) << "the new page's first caption";
+
+    f.pane.GoBack();
+    EXPECT_EQ(0, f.pane.GetActivePage());
+    EXPECT_EQ(0, f.pane.m_nScrollOffset);
+    EXPECT_TRUE(window.IsWindowVisible());
+    window.DestroyWindow();
+}

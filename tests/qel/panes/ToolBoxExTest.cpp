@@ -1,13 +1,15 @@
 // The toolbox in a tasks pane: its metrics, pages as groups as tall as their
 // tools need, one selection for the whole pane, the search filter with its
 // empty-result text and Escape, the pane's scrolling handed to the pages,
-// and its accessible children.
+// its accessible children and the frame it paints around itself.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "RecordingVisualManager.h"
 #include "ToolBoxFixture.h"
 
 using namespace toolboxtest;
@@ -213,4 +215,36 @@ TEST_F(ToolBoxExFixture, TheSearchBoxIsAnAccessibleChildBeforeTheGroups) {
     pDispatch = NULL;
     EXPECT_EQ(S_OK, pane.get_accChild(child, &pDispatch)) << "the second group";
     if (pDispatch != NULL) pDispatch->Release();
+}
+
+namespace {
+
+// A recording look that keeps the rectangle of the tasks pane border.
+class ToolBoxBorderLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(ToolBoxBorderLook)
+public:
+    static std::vector<CRect> borders;
+    void OnDrawTasksPaneBorder(CDC* pDC, const RECT* pRect) override {
+        borders.push_back(pRect != NULL ? CRect(*pRect) : CRect(-1, -1, -1, -1));
+        RecordingVisualManager::OnDrawTasksPaneBorder(pDC, pRect);
+    }
+};
+IMPLEMENT_DYNCREATE(ToolBoxBorderLook, RecordingVisualManager)
+std::vector<CRect> ToolBoxBorderLook::borders;
+
+}  // namespace
+
+// The toolbox frames its whole client area through the look, once a paint.
+TEST_F(ToolBoxExFixture, ThePaintFramesTheWholeClientArea) {
+    RecordingLookScope border(RUNTIME_CLASS(ToolBoxBorderLook));
+    CStringArray tools;
+    NumberedLabels(3, tools);
+    ASSERT_NE(nullptr, AddPage(L"One", tools));
+    CRect rectClient;
+    pane.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height());
+    ToolBoxBorderLook::borders.clear();
+    pane.DoPaint(&canvas.cdc());
+    ASSERT_EQ(1u, ToolBoxBorderLook::borders.size());
+    EXPECT_EQ(rectClient, ToolBoxBorderLook::borders[0]);
 }

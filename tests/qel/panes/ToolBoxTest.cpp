@@ -1,7 +1,8 @@
 // The toolbox and its pages: row and cell measures of both modes, the rows
 // hidden below the bottom with the outlook window's scroll buttons, the wheel
 // and panning, selection by the left and the right button, the owner's
-// WM_COMMAND, tooltips, painting and the accessible answers.
+// WM_COMMAND, tooltips, painting, images loaded from a bitmap resource and
+// the accessible answers.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "CQelPOutlookWnd.h"
 #include "CQelPTooltipManager.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 #include "ToolBoxFixture.h"
@@ -315,4 +317,49 @@ TEST_F(ToolBoxFixture, APageIsAListOfListItemsToAccessibilityClients) {
     long nPages = 0;
     EXPECT_EQ(S_OK, toolbox.get_accChildCount(&nPages));
     EXPECT_EQ(1, nPages);
+}
+
+// A page's images come from its bitmap resource (the 10 x 6 test tile, two
+// images of 5 x 6); a resource that does not exist loads nothing and keeps
+// the image size. Painted images of fewer than 32 bits per pixel take the
+// face colour as their transparent colour.
+TEST_F(ToolBoxFixture, APageLoadsItsImagesFromItsBitmapResource) {
+    const UINT kTileBitmap = 30201;  // PaneImages.rc
+    CStringArray tools;
+    NumberedLabels(2, tools);
+    const int nPage = toolbox.AddToolsPage(L"Images", kTileBitmap, CSize(5, 6), tools, QelToolBoxModeList);
+    CQelPToolBoxPage* pPage = toolbox.GetPage(nPage);
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(kTileBitmap, pPage->GetBitmapID());
+    EXPECT_EQ(2, pPage->GetImages().GetCount());
+    EXPECT_EQ(CSize(5, 6), pPage->GetImageSize());
+
+    CRect rectClient;
+    pPage->GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height());
+    pPage->DoPaint(&canvas.cdc());
+    EXPECT_EQ(4, pPage->GetImages().GetBitsPerPixel()) << "the strip keeps the bitmap's depth";
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, pPage->GetImages().GetTransparentColor());
+
+    EXPECT_FALSE(pPage->LoadImages(30299));
+    EXPECT_EQ(CSize(5, 6), pPage->GetImageSize());
+}
+
+// With the display scaled by 2 the images (a 24-bit strip of two 5 x 6
+// images) are resampled and the page takes their new size; loading them
+// again (a system colour change) starts from the unscaled size, so the size
+// does not grow twice.
+TEST_F(ToolBoxFixture, ScaledImagesKeepTheirSizeWhenTheColoursChange) {
+    DisplayRecordScope display;
+    display.SetDpiScale(2.0);
+    CStringArray tools;
+    NumberedLabels(2, tools);
+    const int nPage = toolbox.AddToolsPage(L"Scaled", 30204, CSize(5, 6), tools, QelToolBoxModeList);
+    CQelPToolBoxPage* pPage = toolbox.GetPage(nPage);
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(CSize(10, 12), pPage->GetImageSize());
+    pPage->SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(CSize(10, 12), pPage->GetImageSize());
+    EXPECT_EQ(CSize(10, 12), pPage->GetImages().GetImageSize());
+    EXPECT_EQ(2, pPage->GetImages().GetCount());
 }
