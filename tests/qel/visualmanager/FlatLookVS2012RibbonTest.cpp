@@ -1,6 +1,6 @@
 // The VS2012 look's ribbon rows drawn by the VS2012 class itself: the
 // ribbon slider's channel, the colour palette's box border and the panel's
-// launch button.
+// launch button; and the palette icon of the console's theme 25.
 #include "CQelPMenuImages.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonSlider.h"
@@ -113,4 +113,30 @@ TEST_F(FlatLookVS2012Ribbon, LaunchButtonGlyphVariants) {
         EXPECT_TRUE(drawn.SameColors(expected));
     }
     CQelPVisualManagerVS2012::m_Style = 0;
+}
+
+// Theme 25 draws a palette's icon as the given glyph alone, centred: black
+// for an enabled icon, light grey for a disabled one (no raised white copy
+// below it, as the base look draws).
+TEST_F(Theme25Test, PaletteIconIsTheGlyphInBlackOrLightGrey) {
+    const struct {
+        const char* name;
+        BOOL bDisabled;
+        int nVariant;
+    } cases[] = {{"enabled", FALSE, 0}, {"disabled", TRUE, 2}};
+    const CRect rect(0, 0, 20, 20);
+    const int nGlyph = 0;  // the down arrow
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas warmUp(16, 16);
+        CQelPMenuImages::DrawCentered(&warmUp.cdc(), CQelPMenuImages::IdCheck, CRect(0, 0, 16, 16));
+        CQelPRibbonButton icon(1, L"");
+        icon.SetDisabled(c.bDisabled);
+        DibCanvas drawn(20, 20, kUntouched);
+        m_pLook->OnDrawRibbonPaletteIconImage(&drawn.cdc(), &icon, nGlyph, rect);
+        DibCanvas expected(20, 20, kUntouched);
+        CQelPMenuImages::DrawCentered(&expected.cdc(), nGlyph, rect, c.nVariant);
+        EXPECT_GT(expected.CountOther(kUntouched), 0);
+        EXPECT_TRUE(drawn.SameColors(expected));
+    }
 }
