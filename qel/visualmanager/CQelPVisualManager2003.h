@@ -32,6 +32,7 @@
 #include "CQelPVisualManagerXP.h"
 
 class CQelPPlannerView;
+class CQelPToolBar;
 
 // Where the 2003 colour model reads the Windows visual style. The look asks
 // UxTheme through its theme handles; a test installs its own source to play a
@@ -377,4 +378,7 @@ protected:
     void UpdatePlainHighlights(COLORREF& clrSeparatorLine, COLORREF& clrPlannerBorder);
     // The tasks pane: the explorer-bar style's colours, or the bar colours.
     void UpdateTasksPaneColors();
+    // A docked toolbar standing in a popup menu: the menu's background behind
+    // it, painted first; FALSE for a toolbar elsewhere.
+    BOOL FillPopupMenuBehindToolBar(CDC* pDC, CQelPToolBar* pToolBar);
 };

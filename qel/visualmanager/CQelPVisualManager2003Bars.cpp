@@ -14,6 +14,7 @@
 #include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPPopupWndButton.h"
 #include "CQelPReBar.h"
@@ -162,6 +163,13 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
         // A docked toolbar's frame: its two top corner pixels stay unpainted,
         // rounding the bar, and a shadow line runs along its far edge.
         const BOOL bFrame = bNCArea && !pToolBar->IsFloating();
+        // A toolbar standing in a popup menu shows the menu's background
+        // behind it, which the corner pixels then keep.
+        BOOL bInMenu = FALSE;
+        if (bFrame) {
+            ScopedClip clip(pDC, rectClient);
+            bInMenu = FillPopupMenuBehindToolBar(pDC, pToolBar);
+        }
         {
             ScopedClip clip(pDC, rectClient);
             if (bFrame) {
@@ -173,7 +181,7 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
             else
                 dm.FillGradient(rectClient, clrToolBarGradientVertLight, clrToolBarGradientVertDark, FALSE, 25);
         }
-        if (bFrame) {
+        if (bFrame && !bInMenu) {
             // The two corner pixels the gradient leaves show what lies behind
             // the bar, its parent's background, not what the screen last held.
             // One erase of the parent, clipped to both pixels at once.
@@ -182,8 +190,8 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
             pDC->ExcludeClipRect(rectClient.left + 1, rectClient.top, rectClient.right - 1, rectClient.top + 1);
             g_QelGlobalData.PaintParentBackground(pToolBar, pDC);
             pDC->RestoreDC(nSaved);
-            DrawToolBarBottomLine(pDC, pToolBar, rectClient, bHorz, penBottomLine);
         }
+        if (bFrame) DrawToolBarBottomLine(pDC, pToolBar, rectClient, bHorz, penBottomLine);
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBoxPage)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBox)) ||
@@ -196,6 +204,25 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     rectGradient.right = rectGradient.left + (g_QelGlobalData.rcWorkArea.right - g_QelGlobalData.rcWorkArea.left) + 10;
     ScopedClip clip(pDC, rectClient);
     dm.FillGradient(rectGradient, clrBarGradientDark, clrBarGradientLight, FALSE);
+}
+
+// The background of the popup menu a toolbar stands in, painted for the
+// menu's whole client area through a window origin at the toolbar's place in
+// the menu, so that the toolbar's device context receives the part behind it.
+// FALSE when the toolbar's parent is not a popup menu.
+BOOL CQelPVisualManager2003::FillPopupMenuBehindToolBar(CDC* pDC, CQelPToolBar* pToolBar) {
+    CWnd* pParent = pToolBar->GetSafeHwnd() != NULL ? pToolBar->GetParent() : NULL;
+    CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, pParent);
+    if (pMenu == NULL || pMenu->GetMenuBar() == NULL) return FALSE;
+    CRect rectMenu;
+    pMenu->GetClientRect(&rectMenu);
+    CRect rectBar;
+    pToolBar->GetWindowRect(&rectBar);
+    pMenu->ScreenToClient(&rectBar);
+    const CPoint ptOrg = pDC->OffsetWindowOrg(rectBar.left, rectBar.top);
+    OnFillBarBackground(pDC, pMenu->GetMenuBar(), rectMenu, rectMenu, FALSE);
+    pDC->SetWindowOrg(ptOrg);
+    return TRUE;
 }
 
 void CQelPVisualManager2003::OnDrawBarBorder(CDC* pDC, CQelPBaseControlBar* pBar, CRect& rect) {

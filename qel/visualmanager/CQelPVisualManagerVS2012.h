@@ -506,8 +506,8 @@ protected:
     void FillStatusBarElement(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect);
     // The non-client frame of a window whose caption a ribbon bar draws
     // (rectangles in window coordinates).
-    void PaintRibbonFrame(CDC* pDC, CWnd* pFrame, CQelPRibbonBar* pRibbonBar, const CRect& rectFrame,
-                          const CRect& rectClient, BOOL bActive);
+    void PaintRibbonFrame(CDC* pDC, CWnd* pFrame, CQelPRibbonBar* pRibbonBar, const CRect& rectFrame, CSize sizeBorder,
+                          BOOL bActive, BOOL bDialog);
     // The border beside the frame's visible status bar in the status bar's
     // fill (ptWindow: the window's top-left in screen coordinates).
     void FillStatusBarBorder(CDC* pDC, CWnd* pFrame, const CRect& rectFrame, CPoint ptWindow, BOOL bActive);

@@ -17,6 +17,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPPropertySheet.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPStatusBar.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "QelGlobalData.h"
@@ -320,11 +321,7 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
         sizeBorder = CSize(3, 3);
 
     if (bRibbonCaption) {
-        if (!bMaximized) {
-            PaintRibbonFrame(pDC, pFrame, pRibbonBar, rectFrame, rectClient, bActive);
-            if (!bDialog && !pRibbonBar->IsBackstageViewShown())
-                FillStatusBarBorder(pDC, pFrame, rectFrame, rectWindow.TopLeft(), bActive);
-        }
+        if (!bMaximized) PaintRibbonFrame(pDC, pFrame, pRibbonBar, rectFrame, sizeBorder, bActive, bDialog);
         pDC->SelectClipRgn(NULL);
         ::ReleaseDC(hWnd, hdcWindow);
         return TRUE;
@@ -379,35 +376,80 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
 
 // The border beside a frame's visible library status bar takes the status
 // bar's fill (slot 509), from the status bar's top to the frame's bottom;
-// nothing while the frame brush overrides the border.
+// nothing while the frame brush overrides the border. A ribbon status bar
+// with an extended area counts that area's height, measured up from its
+// bottom edge, in place of its own.
 void CQelPVisualManagerVS2012::FillStatusBarBorder(CDC* pDC, CWnd* pFrame, const CRect& rectFrame, CPoint ptWindow,
                                                    BOOL bActive) {
     if (m_brFrame.GetSafeHandle() != NULL) return;
     CWnd* pStatusBar = pFrame->GetDlgItem(0xE801);
-    if (pStatusBar == NULL || !pStatusBar->IsWindowVisible() || !pStatusBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar)))
-        return;
+    if (pStatusBar == NULL || !pStatusBar->IsWindowVisible()) return;
+    CQelPRibbonStatusBar* pRibbonStatusBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pStatusBar);
+    if (pRibbonStatusBar == NULL && !pStatusBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar))) return;
     CRect rectStatus;
     pStatusBar->GetWindowRect(&rectStatus);
     rectStatus.OffsetRect(-ptWindow);
+    CRect rectExtended;
+    if (pRibbonStatusBar != NULL && pRibbonStatusBar->GetExtendedArea(rectExtended) && rectExtended.Height() > 0)
+        rectStatus.top = rectStatus.bottom - rectExtended.Height();
     OnFillStatusBar(pDC, CRect(rectFrame.left, rectStatus.top, rectFrame.right, rectFrame.bottom), bActive);
 }
 
-// The frame of a window whose caption a ribbon bar draws: the strip above the
-// client area in the ribbon's caption colour (the frame colour or the face
-// while the backstage view is shown, or when the look gives the ribbon no
-// colour), the border ring in the frame colour or the face, then the
-// one-pixel outline.
-void CQelPVisualManagerVS2012::PaintRibbonFrame(CDC* pDC, CWnd* /*pFrame*/, CQelPRibbonBar* pRibbonBar,
-                                                const CRect& rectFrame, const CRect& rectClient, BOOL bActive) {
+// The frame of a window whose caption a ribbon bar draws (not maximized),
+// in window coordinates. The caption band is the vertical border plus the
+// ribbon's caption height; it is left out while the ribbon hides everything
+// (hide flag 0x2) outside its backstage view. The band takes the frame
+// brush (or the face) while the backstage view is shown, else the ribbon's
+// caption colour when the look gives one; over the backstage's command
+// column (and the border left of it) the ribbon background fills the band.
+// Then the border ring in the frame brush, the dialog or face colour, a
+// band of the ribbon's own caption height in the ribbon's colour, the
+// outline, the status bar's border and, next to the backstage's command
+// column, the left border in the ribbon background.
+void CQelPVisualManagerVS2012::PaintRibbonFrame(CDC* pDC, CWnd* pFrame, CQelPRibbonBar* pRibbonBar,
+                                                const CRect& rectFrame, CSize sizeBorder, BOOL bActive, BOOL bDialog) {
+    const BOOL bBackstage = pRibbonBar->IsBackstageViewShown();
+    const int nRibbonBand = pRibbonBar->GetCaptionHeight();
+    const BOOL bNoBand = (pRibbonBar->GetHideFlags() & CQelPRibbonBar::HideAll) != 0 && !bBackstage;
+    CRect rectCaption(rectFrame.left, rectFrame.top, rectFrame.right,
+                      bNoBand ? rectFrame.top : rectFrame.top + sizeBorder.cy + nRibbonBand);
+    rectCaption.bottom = std::min(rectCaption.bottom, rectFrame.bottom);
     CBrush* pFrameBrush = m_brFrame.GetSafeHandle() != NULL ? &m_brFrame : &g_QelGlobalData.brThemeFace;
-    const COLORREF clrRibbon = pRibbonBar->IsBackstageViewShown() ? QelNoColor : GetRibbonCaptionColor(pRibbonBar);
-    const CRect rectCaption(rectFrame.left, rectFrame.top, rectFrame.right, std::max(rectClient.top, rectFrame.top));
-    CRect rectRing = rectFrame;
-    rectRing.DeflateRect(1, 0, 1, 1);
-    pDC->FillRect(rectRing, pFrameBrush);
-    if (clrRibbon != QelNoColor && !rectCaption.IsRectEmpty()) pDC->FillSolidRect(rectCaption, clrRibbon);
+    const COLORREF clrRibbon = bBackstage ? QelNoColor : GetRibbonCaptionColor(pRibbonBar);
+    if (clrRibbon != QelNoColor)
+        pDC->FillSolidRect(rectCaption, clrRibbon);
+    else
+        pDC->FillRect(rectCaption, pFrameBrush);
+    const int nCommands = bBackstage ? pRibbonBar->GetBackstageCommandsWidth() : 0;
+    if (bBackstage) {
+        const CRect rectColumn(rectCaption.left, rectCaption.top,
+                               std::min(rectCaption.right, (LONG)(rectFrame.left + sizeBorder.cx + nCommands)),
+                               rectCaption.bottom);
+        if (!rectColumn.IsRectEmpty()) OnFillRibbonBackground(pDC, pRibbonBar, rectColumn);
+    }
+    const COLORREF clrFrame = GetFrameBorderColor(bActive);
     CRect rectOutline = rectFrame;
     rectOutline.top--;
-    const COLORREF clrFrame = GetFrameBorderColor(bActive);
     pDC->Draw3dRect(rectOutline, clrFrame, clrFrame);
+
+    pDC->ExcludeClipRect(rectCaption);
+    CRect rectRing = rectFrame;
+    rectRing.DeflateRect(1, 0, 1, 1);
+    CBrush* pRingBrush = m_brFrame.GetSafeHandle() != NULL ? &m_brFrame
+                         : bDialog                         ? GetDlgBackBrush(pFrame)
+                                                           : &g_QelGlobalData.brThemeFace;
+    if (pRingBrush != NULL) pDC->FillRect(rectRing, pRingBrush);
+    if (clrRibbon != QelNoColor && nRibbonBand > 0)
+        pDC->FillSolidRect(CRect(rectFrame.left, rectFrame.top, rectFrame.right, rectFrame.top + nRibbonBand),
+                           clrRibbon);
+    pDC->Draw3dRect(rectOutline, clrFrame, clrFrame);
+
+    if (bDialog || m_brFrame.GetSafeHandle() != NULL) return;
+    CRect rectWindow;
+    pFrame->GetWindowRect(&rectWindow);
+    if (!bBackstage) FillStatusBarBorder(pDC, pFrame, rectFrame, rectWindow.TopLeft(), bActive);
+    if (bBackstage && nCommands > 0) {
+        const CRect rectStrip(rectFrame.left, rectCaption.bottom, rectFrame.left + sizeBorder.cx, rectFrame.bottom);
+        if (!rectStrip.IsRectEmpty()) OnFillRibbonBackground(pDC, pRibbonBar, rectStrip);
+    }
 }

@@ -141,6 +141,25 @@ TEST(ApplicationTheme, ThemeCommandsAreMarkedAndApplied) {
     EXPECT_FALSE(app.OnCmdMsg(5003, CN_COMMAND, NULL, NULL)) << "not a theme command";
 }
 
+// The customize command is enabled and never marked, even while theme 0 is
+// current (it has no theme of its own); without a frame window as the main
+// window it opens nothing and the command reports that.
+TEST(ApplicationTheme, CustomizeCommandIsEnabledNeverMarkedAndNeedsAFrame) {
+    AppObjectScope restore;
+    TestApp app;
+    app.m_toolbarOptions.nCustomizeCommand = 5010;
+    app.m_mapCommandToTheme.SetAt(5001, 0);
+    app.ApplyThemeByNumber(0);
+    RecordingCmdUI ui;
+    ui.m_nID = 5010;
+    EXPECT_TRUE(app.OnCmdMsg(5010, CN_UPDATE_COMMAND_UI, &ui, NULL));
+    EXPECT_EQ(1, ui.enabled);
+    EXPECT_EQ(0, ui.radio);
+    app.m_pMainWnd = NULL;
+    EXPECT_FALSE(app.OnCmdMsg(5010, CN_COMMAND, NULL, NULL));
+    EXPECT_EQ(0, app.GetCurrentTheme());
+}
+
 TEST(ApplicationTheme, RecentThemeIsWrittenBeforeSavingAndReadWhenLoading) {
     AppRegistryScope scope(L"apptheme");
     AppObjectScope restore;

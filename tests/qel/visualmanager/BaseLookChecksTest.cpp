@@ -226,6 +226,34 @@ TEST_F(BaseLookChecks, ExpandoButtonPlainFill) {
     }
 }
 
+// In high contrast the plain expando circle takes the scheme's colours: the
+// highlight while hot and enabled, else the window; its outline the dark
+// shadow while enabled, hot or not, else the shadow.
+TEST_F(BaseLookChecks, ExpandoButtonInHighContrast) {
+    PinDisplay(32, TRUE);
+    const QelGlobalData& gd = g_QelGlobalData;
+    ASSERT_NE(gd.clrHilite, gd.clrWindow);
+    ASSERT_NE(gd.clrThemeDkShadow, gd.clrThemeShadow);
+    struct Case {
+        const char* name;
+        BOOL bHighlighted, bEnabled;
+        COLORREF clrFill, clrLine;
+    };
+    const Case cases[] = {
+        {"hot", TRUE, TRUE, gd.clrHilite, gd.clrThemeDkShadow},
+        {"at rest", FALSE, TRUE, gd.clrWindow, gd.clrThemeDkShadow},
+        {"disabled, hot", TRUE, FALSE, gd.clrWindow, gd.clrThemeShadow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(21, 21, Back);
+        m_pLook->OnDrawExpandoButton(CDC::FromHandle(canvas.dc()), CRect(0, 0, 21, 21), FALSE, c.bHighlighted, FALSE,
+                                     c.bEnabled);
+        EXPECT_EQ(c.clrFill, canvas.Pixel(3, 10));
+        EXPECT_EQ(c.clrLine, canvas.Pixel(0, 10)) << "the outline's leftmost point";
+    }
+}
+
 TEST_F(BaseLookChecks, ThemedEntryPointsAndItems) {
     DibCanvas canvas(20, 20, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());

@@ -8,16 +8,20 @@
 #include <vector>
 
 #include "CQelPDrawManager.h"
+#include "CQelPMiniFrameWnd.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPPopupWndButton.h"
 #include "CQelPToolBar.h"
 #include "CQelPVisualManager2003.h"
+#include "CQelPVisualManagerVS2005.h"
 #include "CQelPVisualManagerVS2008.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
+#include "TestWindow.h"
 
 using namespace flatlook;
 
@@ -439,4 +443,156 @@ TEST_F(FlatLook2003Bars, DockedToolbarFrameHasRoundTopCornersAndAShadowLine) {
         }
         EXPECT_EQ(2, frame.Count(kUntouched)) << "only the two top corners";
     }
+}
+
+// A docked toolbar standing in a popup menu gets the menu's background first,
+// in the menu's place behind the toolbar: of its two top corner pixels,
+// which the toolbar's gradient leaves out, the left one lies over the menu's
+// image gutter and shows the gutter's flat light start, the right one lies
+// beyond the gutter and shows the menu's light fill.
+TEST_F(FlatLook2003Bars, ToolbarInAPopupMenuGetsTheMenuBackgroundFirst) {
+    FixedScheme blue(1);
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    ASSERT_TRUE(pLook != NULL);
+    ASSERT_NE(Rgb(pLook->clrMenuLight), Rgb(pLook->clrToolBarGradientLight));
+    PopupHost host(0, 0, 400, 300);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 0xE100, L"New");
+    ::AppendMenuW(hMenu, MF_STRING, 0xE101, L"Open a long item");
+    CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+    ASSERT_TRUE(pMenu->Create(&host, 50, 50, hMenu, FALSE, TRUE));
+    CQelPToolBar toolbar;
+    ASSERT_TRUE(toolbar.Create(pMenu, WS_CHILD | CBRS_ALIGN_TOP, 0x1234));
+    toolbar.SetWindowPos(NULL, 0, 4, 60, 20, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_FALSE(toolbar.IsFloating());
+    CSize sizeImage(0, 0);
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    const int nGutter = sizeImage.cx + 2 * pLook->GetMenuImageMargin() + 2;
+    ASSERT_LT(nGutter, 59) << "the right corner lies beyond the gutter";
+
+    DibCanvas frame(60, 20, kUntouched);
+    pLook->OnFillBarBackground(&frame.cdc(), &toolbar, CRect(0, 0, 60, 20), CRect(0, 0, 0, 0), TRUE);
+    EXPECT_RGB(pLook->clrToolBarGradientLight, frame.Pixel(0, 0));
+    EXPECT_RGB(pLook->clrMenuLight, frame.Pixel(59, 0));
+
+    toolbar.DestroyWindow();
+    pMenu->SendMessage(WM_CLOSE);
+    ::DestroyMenu(hMenu);
+    CQelPVisualManager2003::m_pThemeColorSource = NULL;
+}
+
+// ---------------------------------------------------------------------------
+// The VS2005 and VS2008 looks' own bars and captions
+
+// The VS2005 look shortens a toolbar's separator by a fifth of its length at
+// both ends and then draws it as the XP look does; a popup menu's separator
+// keeps its length.
+TEST_F(FlatLook2003Bars, VS2005ToolbarSeparatorLosesAFifthAtBothEnds) {
+    FixedScheme blue(1);
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    CQelPVisualManagerVS2005 look;
+    CQelPToolBar toolbar;
+    CQelPPopupMenuBar menuBar;
+    const struct {
+        const char* name;
+        CQelPBaseControlBar* pBar;
+        BOOL bHorz;
+        CRect rect, rectDrawn;
+    } cases[] = {
+        {"toolbar, upright separator", &toolbar, TRUE, CRect(0, 0, 10, 40), CRect(0, 8, 10, 32)},
+        {"toolbar, flat separator", &toolbar, FALSE, CRect(0, 0, 40, 10), CRect(8, 0, 32, 10)},
+        {"popup menu", &menuBar, FALSE, CRect(0, 0, 40, 10), CRect(0, 0, 40, 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas drawn(40, 40, kUntouched), expected(40, 40, kUntouched), whole(40, 40, kUntouched);
+        look.OnDrawSeparator(&drawn.cdc(), c.pBar, c.rect, c.bHorz);
+        look.CQelPVisualManagerXP::OnDrawSeparator(&expected.cdc(), c.pBar, c.rectDrawn, c.bHorz);
+        look.CQelPVisualManagerXP::OnDrawSeparator(&whole.cdc(), c.pBar, c.rect, c.bHorz);
+        EXPECT_GT(drawn.CountOther(kUntouched), 0);
+        EXPECT_TRUE(drawn.SameColors(expected));
+        EXPECT_EQ(c.rect == c.rectDrawn, whole.SameColors(drawn));
+    }
+    CQelPVisualManager2003::m_pThemeColorSource = NULL;
+}
+
+namespace {
+// A mini frame window, destroyed with the object.
+class VS2005MiniFrame : public CQelPMiniFrameWnd {
+public:
+    VS2005MiniFrame() {
+        EXPECT_TRUE(CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP, CRect(0, 0, 120, 60), NULL, 0));
+    }
+    ~VS2005MiniFrame() override {
+        if (GetSafeHwnd() != NULL) DestroyWindow();
+    }
+};
+}  // namespace
+
+// A floating toolbar's caption in the VS2005 look is the floating toolbar
+// border's colour with the theme's light text, active or not; a mini frame
+// holding no toolbar keeps the XP caption.
+TEST_F(FlatLook2003Bars, VS2005FloatingToolbarCaption) {
+    FixedScheme blue(1);
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    CQelPVisualManagerVS2005 look;
+    const COLORREF clrBorder = BrushColor(look.brFloatToolbarBorder);
+    VS2005MiniFrame holder;
+    CQelPToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(&holder, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    holder.AddControlBar(&toolBar);
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive ? "active" : "inactive");
+        DibCanvas canvas(40, 16, kUntouched);
+        EXPECT_RGB(g_QelGlobalData.clrThemeHilite,
+                   look.OnFillMiniFrameCaption(&canvas.cdc(), CRect(0, 0, 40, 16), &holder, bActive));
+        EXPECT_EQ(0, canvas.CountOther(clrBorder));
+    }
+    VS2005MiniFrame empty;
+    DibCanvas plain(40, 16, kUntouched), xp(40, 16, kUntouched);
+    EXPECT_RGB(look.CQelPVisualManagerXP::OnFillMiniFrameCaption(&xp.cdc(), CRect(0, 0, 40, 16), &empty, TRUE),
+               look.OnFillMiniFrameCaption(&plain.cdc(), CRect(0, 0, 40, 16), &empty, TRUE));
+    EXPECT_TRUE(plain.SameColors(xp));
+    toolBar.DestroyWindow();
+    CQelPVisualManager2003::m_pThemeColorSource = NULL;
+}
+
+// The VS2008 look's desktop-alert caption: a full caption is the pressed
+// highlight gradient across, stretched over a left or top tail; a small
+// caption is drawn as the 2003 look draws it (a flat light bar).
+TEST_F(FlatLook2003Bars, VS2008DesktopAlertCaption) {
+    FixedScheme blue(1);
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    CQelPVisualManagerVS2008 look;
+    ASSERT_NE(look.clrHighlightDnGradientDark, look.clrHighlightDnGradientLight);
+    CQelPPopupWindow* pPopup = new CQelPPopupWindow;
+    pPopup->m_nTailSize = 5;
+    pPopup->SmallCaption = FALSE;
+    const struct {
+        int nTail;
+        CRect rectFilled;
+    } tails[] = {{QelPopupTail_None, CRect(10, 10, 40, 20)},
+                 {QelPopupTail_Left, CRect(5, 10, 40, 20)},
+                 {QelPopupTail_TopCenter, CRect(10, 5, 40, 20)},
+                 {QelPopupTail_BottomCenter, CRect(10, 10, 40, 20)}};
+    for (const auto& t : tails) {
+        SCOPED_TRACE(::testing::Message() << "tail " << t.nTail);
+        pPopup->m_nTail = t.nTail;
+        DibCanvas caption(50, 30, kUntouched), gradient(50, 30, kUntouched);
+        EXPECT_RGB(g_QelGlobalData.clrThemeText,
+                   look.OnFillPopupWindowCaption(&caption.cdc(), CRect(10, 10, 40, 20), pPopup));
+        DM(gradient.cdc())
+            .FillGradient(t.rectFilled, look.clrHighlightDnGradientDark, look.clrHighlightDnGradientLight, TRUE);
+        EXPECT_TRUE(caption.SameColors(gradient));
+    }
+    pPopup->m_nTail = QelPopupTail_None;
+    pPopup->SmallCaption = TRUE;
+    pPopup->CaptionGripper = FALSE;
+    DibCanvas thin(50, 30, kUntouched);
+    look.OnFillPopupWindowCaption(&thin.cdc(), CRect(0, 0, 50, 8), pPopup);
+    EXPECT_EQ(50 * 8, thin.Count(look.clrBarGradientLight, CRect(0, 0, 50, 8)));
+    delete pPopup;
+    CQelPVisualManager2003::m_pThemeColorSource = NULL;
 }

@@ -11,7 +11,10 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPropertySheet.h"
+#include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPStatusBar.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
@@ -60,6 +63,37 @@ public:
 
 protected:
     void PostNcDestroy() override {}
+};
+
+// A ribbon bar (a plain child window) that replaces its frame's caption,
+// with a caption height and hide flags the test sets.
+class CaptionRibbon : public CQelPRibbonBar {
+public:
+    CaptionRibbon(CWnd* pFrame, int nCaptionHeight) {
+        SetReplaceFrameCaption(TRUE);
+        EXPECT_TRUE(CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 40), pFrame, 1));
+        m_nCaptionHeight = nCaptionHeight;
+    }
+};
+
+// A backstage category: its first panel is a backstage view panel.
+class BackstageCategory : public CQelPRibbonCategory {
+public:
+    explicit BackstageCategory(CQelPRibbonBar* pBar) : CQelPRibbonCategory(pBar, L"File") {
+        CQelPRibbonBackstageViewPanel* pPanel = new CQelPRibbonBackstageViewPanel;
+        pPanel->SetParentCategory(this);
+        m_arPanels.Add(pPanel);
+    }
+};
+
+// A ribbon status bar whose extended area the test sets (empty: none).
+class ExtendedStatusBar : public CQelPRibbonStatusBar {
+public:
+    BOOL GetExtendedArea(CRect& rect) const override {
+        rect = m_rectExtended;
+        return !m_rectExtended.IsRectEmpty();
+    }
+    CRect m_rectExtended;
 };
 
 }  // namespace
@@ -412,4 +446,123 @@ TEST_F(FlatLookCaption, LibraryFramesArePaintedWithTheirStatusBar) {
         EXPECT_TRUE(m_pLook->OnNcActivate(pFrame, TRUE));
         statusBar.DestroyWindow();
     }
+}
+
+// A frame whose caption its ribbon draws: the caption band is the vertical
+// border (3) plus the ribbon's caption height, in the ribbon's caption colour
+// (the accent); below it the border ring in the face colour. While the
+// ribbon hides everything (hide flag 0x2) the band is left out and only a
+// band of the ribbon's own caption height takes the ribbon colour. With the
+// backstage view shown the band takes the face, except over the border and
+// the backstage's command column (the ribbon background, the accent), and
+// the left border beside the column takes the ribbon background too.
+TEST_F(FlatLookCaption, RibbonCaptionBandAndBackstageColumn) {
+    const int kRibbonCaption = 6;  // the band: rows 0..8
+    const int kCommands = 40;      // the backstage's command column
+    const COLORREF kFace = RGB(230, 230, 230);
+    struct Case {
+        const char* name;
+        DWORD dwHideFlags;
+        BOOL bBackstage;
+        COLORREF clrMiddleRow5;  // x = middle, y = 5: inside both bands
+        COLORREF clrMiddleRow7;  // x = middle, y = 7: the band of border + caption only
+        COLORREF clrColumnRow7;  // x = 3 + 20, y = 7: over the command column
+        COLORREF clrBelowBand;   // x = middle, y = 11
+        COLORREF clrLeftBorder;  // x = 1, low in the left border
+    };
+    const Case cases[] = {
+        {"ribbon", 0, FALSE, kCaption, kCaption, kCaption, kFace, kFace},
+        {"hidden ribbon", 0x2, FALSE, kCaption, kFace, kFace, kFace, kFace},
+        {"backstage", 0, TRUE, kFace, kFace, kCaption, kFace, kCaption},
+        {"hidden ribbon, backstage", 0x2, TRUE, kFace, kFace, kCaption, kFace, kCaption},
+    };
+    PopupHost host(0, 0, 400, 300);
+    VisibleFrame<CQelPFrameWnd> frame(&host);
+    HWND hWnd = frame.GetSafeHwnd();
+    ASSERT_TRUE(hWnd != NULL && ::IsWindowVisible(hWnd));
+    CaptionRibbon ribbon(&frame, kRibbonCaption);
+    BackstageCategory backstage(&ribbon);
+    ribbon.SetSecondApplicationCategory(&backstage);
+    ribbon.SetBackstageViewOpen(TRUE);
+    ribbon.SetBackstageCommandsWidth(kCommands);
+    ASSERT_EQ(kCommands, ribbon.GetBackstageCommandsWidth());
+    frame.m_Impl.m_pRibbonBar = &ribbon;
+    CRect rectWindow, rectClient;
+    ::GetWindowRect(hWnd, &rectWindow);
+    ::GetClientRect(hWnd, &rectClient);
+    ::MapWindowPoints(hWnd, NULL, (LPPOINT)&rectClient, 2);
+    ASSERT_GT(rectClient.top - rectWindow.top, 12) << "the rows read lie above the client area";
+    const int cx = rectWindow.Width(), cy = rectWindow.Height();
+
+    CObList none;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ribbon.SetHideFlags(c.dwHideFlags);
+        ribbon.OnBackstageViewShow(c.bBackstage);
+        ASSERT_TRUE(m_pLook->OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+        HDC hdc = ::GetWindowDC(hWnd);
+        ASSERT_TRUE(hdc != NULL);
+        EXPECT_RGB(c.clrMiddleRow5, ::GetPixel(hdc, cx / 2, 5));
+        EXPECT_RGB(c.clrMiddleRow7, ::GetPixel(hdc, cx / 2, 7));
+        EXPECT_RGB(c.clrColumnRow7, ::GetPixel(hdc, 3 + 20, 7));
+        EXPECT_RGB(c.clrBelowBand, ::GetPixel(hdc, cx / 2, 11));
+        EXPECT_RGB(c.clrLeftBorder, ::GetPixel(hdc, 1, cy - 20));
+        EXPECT_RGB(kFace, ::GetPixel(hdc, cx - 2, cy - 20));
+        EXPECT_RGB(kBorderActive, ::GetPixel(hdc, cx - 1, cy / 2));
+        ::ReleaseDC(hWnd, hdc);
+    }
+    ribbon.OnBackstageViewShow(FALSE);
+    ribbon.SetBackstageViewOpen(FALSE);
+    ribbon.SetSecondApplicationCategory(NULL);
+    frame.m_Impl.m_pRibbonBar = NULL;
+    ribbon.DestroyWindow();
+}
+
+// A ribbon status bar is a status bar for the border beside it: the border
+// takes the status bar's colour from its top, or, when it has an extended
+// area, over that area's height up from its bottom edge.
+TEST_F(FlatLookCaption, RibbonStatusBarBorderCountsItsExtension) {
+    const COLORREF kFace = RGB(230, 230, 230);
+    const COLORREF kStatus = RGB(241, 241, 241);
+    struct Case {
+        const char* name;
+        CRect rectExtended;  // client coordinates of a 20-pixel bar
+        COLORREF clrUpper;   // beside the bar, 3 pixels below its top
+        COLORREF clrLower;   // beside the bar, 3 pixels above its bottom
+    };
+    const Case cases[] = {
+        {"no extended area", CRect(), kStatus, kStatus},
+        {"extended area 8 high", CRect(100, 12, 200, 20), kFace, kStatus},
+        {"extended area the bar's height", CRect(100, 0, 200, 20), kStatus, kStatus},
+    };
+    PopupHost host(0, 0, 400, 300);
+    VisibleFrame<CQelPFrameWnd> frame(&host);
+    HWND hWnd = frame.GetSafeHwnd();
+    ASSERT_TRUE(hWnd != NULL && ::IsWindowVisible(hWnd));
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    ExtendedStatusBar statusBar;
+    ASSERT_TRUE(statusBar.CreateEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE,
+                                   CRect(0, rectClient.bottom - 20, rectClient.right, rectClient.bottom), &frame,
+                                   0xE801));
+    CRect rectWindow, rectStatus;
+    ::GetWindowRect(hWnd, &rectWindow);
+    statusBar.GetWindowRect(&rectStatus);
+    rectStatus.OffsetRect(-rectWindow.TopLeft());
+    ASSERT_EQ(20, rectStatus.Height());
+    const int cx = rectWindow.Width();
+
+    CObList none;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        statusBar.m_rectExtended = c.rectExtended;
+        ASSERT_TRUE(m_pLook->OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+        HDC hdc = ::GetWindowDC(hWnd);
+        ASSERT_TRUE(hdc != NULL);
+        EXPECT_RGB(c.clrUpper, ::GetPixel(hdc, 1, rectStatus.top + 3));
+        EXPECT_RGB(c.clrUpper, ::GetPixel(hdc, cx - 2, rectStatus.top + 3));
+        EXPECT_RGB(c.clrLower, ::GetPixel(hdc, 1, rectStatus.bottom - 3));
+        ::ReleaseDC(hWnd, hdc);
+    }
+    statusBar.DestroyWindow();
 }

@@ -367,15 +367,23 @@ TEST_F(Theme25Band, CaptionTextOverTheBackstage) {
     EXPECT_RGB(g_QelGlobalData.clrThemeText, m_pLook->GetRibbonCaptionTextColor(&ribbon.bar, TRUE));
 }
 
+namespace {
+// A ribbon bar whose caption height the test sets.
+class CaptionHeightRibbon : public CQelPRibbonBar {
+public:
+    void SetCaptionHeight(int nHeight) { m_nCaptionHeight = nHeight; }
+};
+}  // namespace
+
 // A visible frame whose caption a ribbon draws, painted once by the look's
-// non-client painting: the strip above the client area in the accent, the
+// non-client painting: the caption band above the client area in the accent, the
 // outline (13,100,200) while active and (131,131,131) while not; the ribbon
 // bar itself gets no window region.
 TEST_F(Theme25Band, FrameAroundACaptionRibbon) {
     CQelPFrameWnd* pFrame = new CQelPFrameWnd;
     ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200)));
     const HWND hWnd = pFrame->GetSafeHwnd();
-    CQelPRibbonBar ribbon;
+    CaptionHeightRibbon ribbon;
     ASSERT_TRUE(ribbon.CreateEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, CRect(0, 0, 280, 40), pFrame, 1));
     ribbon.SetReplaceFrameCaption(TRUE);
     pFrame->m_Impl.m_pRibbonBar = &ribbon;
@@ -385,6 +393,9 @@ TEST_F(Theme25Band, FrameAroundACaptionRibbon) {
     ::GetWindowRect(hWnd, &rectWindow);
     ::GetClientRect(hWnd, &rectClient);
     ::MapWindowPoints(hWnd, NULL, (LPPOINT)&rectClient, 2);
+    // The caption band (the 3-pixel border and the ribbon's caption) reaches
+    // the client area.
+    ribbon.SetCaptionHeight(rectClient.top - rectWindow.top - 3);
     const int yStrip = (rectClient.top - rectWindow.top) / 2;
     const int cx = rectWindow.Width(), cy = rectWindow.Height();
     CObList none;
