@@ -372,6 +372,8 @@ void CQelPDockManager::Serialize(CArchive& ar) {
     // 2. Docked panes and groups.
     CQelPSlider* pCurrent = NULL;
     auto takePane = [this, &pCurrent](CQelPDockingControlBar* pPane) {
+        // A pane the layout has docked is no longer pinned away.
+        if (pPane->IsAutoHideMode()) pPane->SetAutoHideMode(FALSE, pPane->GetCurrentAlignment());
         if (pCurrent != NULL) {
             pPane->SetDefaultSlider(pCurrent->GetSafeHwnd());
             pPane->SetBarAlignment(pCurrent->GetCurrentAlignment());
