@@ -323,13 +323,20 @@ BOOL CQelPControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) 
         const BOOL bFloating = IsFloating();
         CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
         if (pMiniFrame != NULL) m_bMaximized = pMiniFrame->IsMaximized();
+        // Docked: on a dock bar, or in the dock site neither pinned away nor
+        // in a tab or a document.
+        const BOOL bDocked =
+            !bFloating && (m_pParentDockBar != NULL ||
+                           (GetDockSiteFrameWnd() != NULL && !IsAutoHideMode() && !IsTabbed() && !IsTabbedDocument()));
         if (bFloating && pMiniFrame != NULL) {
             pMiniFrame->GetWindowRect(&m_recentDockInfo.m_rectRecentFloatingRect);
-        } else if (m_pParentDockBar != NULL) {
+        } else if (bDocked) {
             // A docked bar records where it stands now.
             GetRecentDockedRect();
-            m_recentDockInfo.m_dwRecentAlignment = m_pParentDockBar->GetCurrentAlignment();
-            m_recentDockInfo.m_nRecentRowIndex = m_pParentDockBar->GetRowIndex(m_pDockBarRow);
+            if (m_pParentDockBar != NULL) {
+                m_recentDockInfo.m_dwRecentAlignment = m_pParentDockBar->GetCurrentAlignment();
+                m_recentDockInfo.m_nRecentRowIndex = m_pParentDockBar->GetRowIndex(m_pDockBarRow);
+            }
         }
         pReg->WriteInt(_T("ID"), (int)m_nID);
         pReg->WriteRect(_T("RectRecentFloat"), m_recentDockInfo.m_rectRecentFloatingRect);
