@@ -67,8 +67,13 @@ BOOL CQelPBaseTabbedBar::AddTab(CWnd* pNewBar, BOOL bVisible, BOOL bSetActive, B
         if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar)) pPane->EnableGripper(FALSE);
     }
 
+    // A pane's own tab label stands before its window text.
     CString strLabel;
-    pNewBar->GetWindowText(strLabel);
+    CQelPDockingControlBar* pNewPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pNewBar);
+    if (pNewPane != NULL && !pNewPane->GetTabLabel().IsEmpty())
+        strLabel = pNewPane->GetTabLabel();
+    else
+        pNewBar->GetWindowText(strLabel);
 
     // A visible active tab must not be hidden on its way in.
     const BOOL bHideInactive = m_pTabWnd->m_bHideInactiveWnd;
@@ -153,6 +158,24 @@ BOOL CQelPBaseTabbedBar::RemovePane(CWnd* pBar) {
         UndockControlBar(FALSE);
     DestroyWindow();
     return FALSE;
+}
+
+void CQelPBaseTabbedBar::RemoveGoingTab(CWnd* pWnd) {
+    if (pWnd == NULL || m_pTabWnd == NULL) return;
+    const int nTab = m_pTabWnd->GetTabFromHwnd(pWnd->GetSafeHwnd());
+    if (nTab < 0) return;
+    m_pTabWnd->RemoveTab(nTab, TRUE);
+    CloseWhenEmpty();
+}
+
+void CQelPBaseTabbedBar::CloseWhenEmpty() {
+    if (m_pTabWnd == NULL || m_pTabWnd->GetTabsNum() != 0) return;
+    // The tabbed pane may be a grandparent of the window that is going: it
+    // closes afterwards instead of inside that window's handling.
+    if (CanDestroyWhenEmpty())
+        PostMessage(WM_CLOSE);
+    else
+        m_pTabWnd->ShowWindow(SW_HIDE);
 }
 
 BOOL CQelPBaseTabbedBar::ShowPane(CWnd* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate) {

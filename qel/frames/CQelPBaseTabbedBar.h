@@ -57,6 +57,11 @@ public:
     // Removes the pane's tab; with no tab left the pane leaves its place and
     // is destroyed (answer FALSE) unless CanDestroyWhenEmpty says otherwise.
     virtual BOOL RemovePane(CWnd* pBar);
+    // The tab of a window that is being destroyed goes; with no tab left the
+    // pane closes (posted, not inside that window's destruction) or only
+    // hides its tab window when it must not be destroyed empty.
+    void RemoveGoingTab(CWnd* pWnd);
+    void CloseWhenEmpty();
     // Shows or hides the pane's tab; the tabbed pane shows itself while any
     // tab is visible.
     virtual BOOL ShowPane(CWnd* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate);

@@ -24,8 +24,9 @@ public:
     // The menu-glyph index of the button for the caption's orientation and
     // the maximized state; -1 for a hit code without a glyph.
     virtual int GetIconID(BOOL bHorizontal, BOOL bMaximized = FALSE) const;
-    // A further hook of the owners' caption code; 0 here.
-    virtual int GetExtraValue(int /*nArg*/) const { return 0; }
+    // The button's own tooltip text, which its owner shows instead of the
+    // text it keeps for the hit code; none (FALSE) here.
+    virtual BOOL GetCustomToolTip(CString& /*strTip*/) const { return FALSE; }
 
     // Twice the margins around a menu glyph, plus the look's extra size.
     CSize GetSize() const;

@@ -30,6 +30,8 @@ BEGIN_MESSAGE_MAP(CQelPControlBar, CQelPBaseControlBar)
     ON_WM_CHAR()
     ON_WM_CONTEXTMENU()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_DESTROY()
+    ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 BOOL CQelPControlBar::m_bRemoveDisabledMenuItems = FALSE;
@@ -321,13 +323,20 @@ BOOL CQelPControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) 
         const BOOL bFloating = IsFloating();
         CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
         if (pMiniFrame != NULL) m_bMaximized = pMiniFrame->IsMaximized();
+        // Docked: on a dock bar, or in the dock site neither pinned away nor
+        // in a tab or a document.
+        const BOOL bDocked =
+            !bFloating && (m_pParentDockBar != NULL ||
+                           (GetDockSiteFrameWnd() != NULL && !IsAutoHideMode() && !IsTabbed() && !IsTabbedDocument()));
         if (bFloating && pMiniFrame != NULL) {
             pMiniFrame->GetWindowRect(&m_recentDockInfo.m_rectRecentFloatingRect);
-        } else if (m_pParentDockBar != NULL) {
+        } else if (bDocked) {
             // A docked bar records where it stands now.
             GetRecentDockedRect();
-            m_recentDockInfo.m_dwRecentAlignment = m_pParentDockBar->GetCurrentAlignment();
-            m_recentDockInfo.m_nRecentRowIndex = m_pParentDockBar->GetRowIndex(m_pDockBarRow);
+            if (m_pParentDockBar != NULL) {
+                m_recentDockInfo.m_dwRecentAlignment = m_pParentDockBar->GetCurrentAlignment();
+                m_recentDockInfo.m_nRecentRowIndex = m_pParentDockBar->GetRowIndex(m_pDockBarRow);
+            }
         }
         pReg->WriteInt(_T("ID"), (int)m_nID);
         pReg->WriteRect(_T("RectRecentFloat"), m_recentDockInfo.m_rectRecentFloatingRect);
@@ -571,15 +580,23 @@ BOOL CQelPControlBar::EnterDragMode(BOOL bChangeHotPoint) {
     if (!IsDocked()) return FALSE;
     SetCapture();
     m_ptLastCursor = ptCursor;
+    // An outline drag measures its threshold from here.
+    m_dragFrameImpl.m_ptLast = ptCursor;
     m_bCaptured = TRUE;
     SetDragMode(TRUE);
     GetWindowRect(&m_rectDragImmediate);
     return TRUE;
 }
 
+BOOL CQelPControlBar::IsOutlineShown() const {
+    return m_dragFrameImpl.m_bDragStarted || !m_dragFrameImpl.m_rectDrag.IsRectEmpty();
+}
+
 void CQelPControlBar::CancelDrag() {
     if (!m_bCaptured) return;
     m_bCaptured = FALSE;
+    // The outline of an outline drag is taken off the screen.
+    if (IsOutlineShown()) m_dragFrameImpl.FinishDragFrame(TRUE);
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
     SetDragMode(FALSE);
     DestroyMovingFrame();
@@ -621,7 +638,11 @@ void CQelPControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CQelPControlBar::OnMouseMove(UINT nFlags, CPoint point) {
-    if (m_bCaptured && (GetDockingMode() & QelDockImmediate) && m_pParentDockBar != NULL) {
+    const int nMode = GetDockingMode();
+    if (m_bCaptured && !(nMode & QelDockImmediate) && (nMode & QelDockOutline)) {
+        // Outline drag: the outline follows the cursor, the bar stays.
+        m_dragFrameImpl.OnDragMove(FALSE);
+    } else if (m_bCaptured && (nMode & QelDockImmediate) && m_pParentDockBar != NULL) {
         CPoint ptCursor;
         ::GetCursorPos(&ptCursor);
         const int dx = ptCursor.x - m_ptLastCursor.x;
@@ -639,6 +660,9 @@ void CQelPControlBar::OnMouseMove(UINT nFlags, CPoint point) {
 
 void CQelPControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
     if (m_bCaptured) {
+        // The outline of an outline drag, before the drag takes it away.
+        const BOOL bOutlineShown = IsOutlineShown();
+        const CRect rectOutline = m_dragFrameImpl.m_rectDrag;
         // A float in the middle of the drag (wParam 0xFFFF) keeps the frame
         // that now carries the bar.
         const HWND hwndMoving = m_hwndMiniFrameToBeClosed;
@@ -647,6 +671,9 @@ void CQelPControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
         if (nFlags == 0xFFFF) m_hwndMiniFrameToBeClosed = hwndMoving;
         CQelPDockManager* pManager = GetDockSiteManager();
         if (pManager != NULL && pManager->IsSmartDockingShown()) pManager->GetSmartDockingManagerPermanent()->Stop();
+        const HWND hwndSelf = m_hWnd;
+        if (bOutlineShown) DropAtOutline(rectOutline);
+        if (!::IsWindow(hwndSelf)) return;
         // The bars keep where the drag left them.
         if (m_pDockBarRow != NULL) m_pDockBarRow->UpdateFullSizeRects(FALSE);
     } else if (!m_bIgnoreButtonUp) {
@@ -660,6 +687,17 @@ void CQelPControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
     }
     m_bIgnoreButtonUp = FALSE;
     CQelPBaseControlBar::OnLButtonUp(nFlags, point);
+}
+
+void CQelPControlBar::DropAtOutline(const CRect& rectOutline) {
+    StoreRecentDockInfo();
+    int nStatus = 0;
+    const HWND hwndSelf = m_hWnd;
+    CQelPBaseControlBar* pTarget = FindDockTarget(&nStatus);
+    // A target that took the bar (or the bar itself as target) ends the
+    // drop; else the bar floats where the outline was.
+    if (!::IsWindow(hwndSelf) || nStatus != 0 || rectOutline.IsRectEmpty() || pTarget == this) return;
+    FloatControlBar(rectOutline, 5, true);
 }
 
 void CQelPControlBar::OnCancelMode() {
@@ -690,6 +728,11 @@ void CQelPControlBar::GetBarName(CString& strName) const {
 
 BOOL CQelPControlBar::LoadBarString(UINT nID, CString& str) const {
     str.Empty();
+    // A tab speaks with the words of the control bar that owns its tabbed pane.
+    if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
+        CQelPControlBar* pOwner = DYNAMIC_DOWNCAST(CQelPControlBar, pTabbed->GetOwner());
+        if (pOwner != NULL && pOwner != this) return pOwner->LoadBarString(nID, str);
+    }
     return str.LoadString(nID);
 }
 
@@ -787,6 +830,26 @@ BOOL CQelPControlBar::OnShowControlBarMenu(CPoint point) {
     }
     menu.DestroyMenu();
     return TRUE;
+}
+
+// ---- Destruction --------------------------------------------------------------------------------
+
+void CQelPControlBar::OnDestroy() {
+    // A tab leaves its tabbed pane first (not while that pane goes itself);
+    // a tabbed pane left without tabs closes afterwards.
+    if (IsTabbed()) {
+        CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar();
+        if (pTabbed != NULL && !pTabbed->IsBeingDestroyed()) pTabbed->RemoveGoingTab(this);
+    }
+    CQelPBaseControlBar::OnDestroy();
+}
+
+void CQelPControlBar::OnNcDestroy() {
+    // The dock manager and the floating frame that still hold the bar forget it.
+    RemoveControlBarFromDockManager(this, FALSE, FALSE);
+    CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+    if (pMiniFrame != NULL && pMiniFrame->GetControlBar() == this) pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
+    CQelPBaseControlBar::OnNcDestroy();
 }
 
 void CQelPControlBar::OnContextMenu(CWnd*, CPoint point) {

@@ -14,9 +14,12 @@
 // its own header.
 //
 // Floating: FloatControlBar puts a docked bar into a mini frame, a double
-// click floats it at its recent floating rectangle, an outline drag shows
-// the drag outline and floats or docks the bar where it is dropped, and the
-// pane menu's dock item sends a floating bar back. Smart docking, auto-hide
+// click floats it at its recent floating rectangle, an outline drag moves
+// the drag outline and at the drop lets the bar's target search decide
+// (FindDockTarget: a plain bar names itself and stays; a docking pane docks
+// at the target or floats at the outline), and the pane menu's dock item
+// sends a floating bar back. When its window goes, a tab leaves its tabbed
+// pane and the dock manager and the mini frame forget the bar. Smart docking, auto-hide
 // and tabbed documents are the docking pane's (CQelPDockingControlBar); the
 // pane menu's auto-hide and tabbed-document items reach them through the
 // virtual operations declared here.
@@ -187,6 +190,8 @@ public:
     virtual BOOL OnShowControlBarMenu(CPoint point);
     virtual BOOL OnBeforeShowControlBarMenu(CMenu& /*menu*/) { return TRUE; }
     virtual BOOL OnAfterShowControlBarMenu(int /*nMenuResult*/) { return TRUE; }
+    // A string of the pane menu: a tab of a tabbed pane that a control bar
+    // owns asks that bar; else the library's string resource.
     virtual BOOL LoadBarString(UINT nID, CString& str) const;
     virtual BOOL CanBeTabbedDocument() const { return FALSE; }
     // Set while an MDI child hosts the bar as a tabbed document.
@@ -267,10 +272,19 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
-    // Ends a drag without dropping (Esc, WM_CANCELMODE); the frame that
-    // carried the bar in the drag goes.
+    afx_msg void OnDestroy();
+    afx_msg void OnNcDestroy();
+
+    // Ends a drag without dropping (Esc, WM_CANCELMODE): the outline of an
+    // outline drag goes, and so does the frame that carried the bar.
     void CancelDrag();
     void DestroyMovingFrame();
+    // An outline drag has drawn its outline.
+    BOOL IsOutlineShown() const;
+    // The drop of an outline drag: the target under the cursor takes the
+    // bar (FindDockTarget), or the bar floats at the outline's rectangle
+    // (screen) unless the target is the bar itself.
+    void DropAtOutline(const CRect& rectOutline);
 
     int m_cxLeftBorder;  // border sizes, pixels
     int m_cxRightBorder;

@@ -372,6 +372,8 @@ void CQelPDockManager::Serialize(CArchive& ar) {
     // 2. Docked panes and groups.
     CQelPSlider* pCurrent = NULL;
     auto takePane = [this, &pCurrent](CQelPDockingControlBar* pPane) {
+        // A pane the layout has docked is no longer pinned away.
+        if (pPane->IsAutoHideMode()) pPane->SetAutoHideMode(FALSE, pPane->GetCurrentAlignment());
         if (pCurrent != NULL) {
             pPane->SetDefaultSlider(pCurrent->GetSafeHwnd());
             pPane->SetBarAlignment(pCurrent->GetCurrentAlignment());
@@ -686,6 +688,11 @@ void CQelPDockManager::ApplyLoadedState() {
         if (CQelPMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame(TRUE))
             pMiniFrame->RemoveControlBar(pPane, FALSE, FALSE);
         if (DockSite != NULL && pPane->GetParent() != DockSite) pPane->SetParent(DockSite);
+        // Back at its stored docked rectangle (dock site client coordinates).
+        const CRect rectDocked = pPane->m_recentDockInfo.m_rectRecentDockedRect;
+        if (!rectDocked.IsRectEmpty())
+            pPane->SetWindowPos(NULL, rectDocked.left, rectDocked.top, rectDocked.Width(), rectDocked.Height(),
+                                SWP_NOZORDER | SWP_NOACTIVATE);
         CQelPSlider* pSlider = pPane->GetDefaultSlider();
         if (pSlider != NULL) pPane->SetBarAlignment(pSlider->GetCurrentAlignment());
         const BOOL bVisible = pPane->IsRestoredFromRegistry() ? pPane->GetRecentVisibleState() : TRUE;

@@ -194,6 +194,10 @@ BOOL CQelPDockingControlBar::CanAcceptBar(const CQelPBaseControlBar* pBar) const
     return IsDocked() || DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, GetParentMiniFrame(TRUE)) != NULL;
 }
 
+BOOL CQelPDockingControlBar::CanAcceptMiniFrame(const CQelPMiniFrameWnd* pMiniFrame) const {
+    return pMiniFrame != NULL && pMiniFrame->CanBeDockedToBar(this);
+}
+
 CSize CQelPDockingControlBar::CalcFixedLayout(BOOL, BOOL) {
     CRect rect(0, 0, 0, 0);
     if (GetSafeHwnd() != NULL) GetWindowRect(&rect);

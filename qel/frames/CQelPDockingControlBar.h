@@ -102,6 +102,9 @@ public:
     BOOL CanAutoHide() const override;
     // A docking pane, when this pane is docked.
     BOOL CanAcceptBar(const CQelPBaseControlBar* pBar) const override;
+    // Whether what a floating frame holds may join this pane: the frame's
+    // own answer for this pane as its docking target.
+    virtual BOOL CanAcceptMiniFrame(const CQelPMiniFrameWnd* pMiniFrame) const;
     BOOL CanDockTo(const CQelPBaseControlBar* pDockBar) const override { return FALSE; }
     // The window size.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -267,9 +270,6 @@ public:
     // A tab being destroyed leaves its tabbed pane, which closes (posted)
     // when it has no tab left and may go when empty.
     void LeaveTabbedBarOnDestroy();
-    // A tabbed pane left without tabs closes (or only hides its tab window
-    // when it must not be destroyed empty).
-    static void CloseEmptyTabbedBar(CQelPBaseTabbedBar* pTabbed);
     // A pane that a loaded floating frame takes: it leaves the tab window it
     // sits on (re-parented to pNewParent, shown, caption back) and leaves
     // auto-hide mode. TRUE when it left either.

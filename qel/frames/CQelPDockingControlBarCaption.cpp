@@ -539,13 +539,16 @@ BOOL CQelPDockingControlBar::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult) 
     if (nTool < 1 || nTool > m_arrButtons.GetSize()) return FALSE;
     CQelPCaptionButton* pButton = m_arrButtons[nTool - 1];
     static CString strTip;
-    UINT nString = 0;
-    for (const CaptionButtonInfo& info : kCaptionButtons)
-        if (info.nHit == pButton->m_nHit) nString = info.nTipString;
-    if (pButton->m_nHit == QelHTPIN && m_bEnableAutoHideAll && (::GetKeyState(VK_CONTROL) & 0x8000))
-        nString = IDS_QELP_PANE_AUTOHIDE_ALL_TIP;
-    if (nString == 0) return FALSE;
-    strTip.LoadString(nString);
+    // The button's own text stands before the caption's text for its hit code.
+    if (!pButton->GetCustomToolTip(strTip)) {
+        UINT nString = 0;
+        for (const CaptionButtonInfo& info : kCaptionButtons)
+            if (info.nHit == pButton->m_nHit) nString = info.nTipString;
+        if (pButton->m_nHit == QelHTPIN && m_bEnableAutoHideAll && (::GetKeyState(VK_CONTROL) & 0x8000))
+            nString = IDS_QELP_PANE_AUTOHIDE_ALL_TIP;
+        if (nString == 0) return FALSE;
+        strTip.LoadString(nString);
+    }
     NMTTDISPINFOW* pInfo = (NMTTDISPINFOW*)pNMH;
     pInfo->lpszText = const_cast<LPWSTR>((LPCWSTR)strTip);
     pInfo->hinst = NULL;

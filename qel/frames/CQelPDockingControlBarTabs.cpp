@@ -170,19 +170,7 @@ void CQelPDockingControlBar::LeaveTabbedBarOnDestroy() {
     if (nTab < 0) return;
     // A wrapper's wrapped window is the wrapper's own business.
     if (pTabParent != pTabWnd) return;
-    pTabWnd->RemoveTab(nTab, TRUE);
-    CloseEmptyTabbedBar(pTabbed);
-}
-
-void CQelPDockingControlBar::CloseEmptyTabbedBar(CQelPBaseTabbedBar* pTabbed) {
-    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
-    if (pTabWnd == NULL || pTabWnd->GetTabsNum() != 0) return;
-    // The tabbed pane may be a grandparent of the window that is going: it
-    // closes afterwards instead of inside that window's handling.
-    if (pTabbed->CanDestroyWhenEmpty())
-        pTabbed->PostMessage(WM_CLOSE);
-    else
-        pTabWnd->ShowWindow(SW_HIDE);
+    pTabbed->RemoveGoingTab(this);
 }
 
 BOOL CQelPDockingControlBar::LeaveTabsAndAutoHide(CWnd* pNewParent) {
@@ -196,7 +184,7 @@ BOOL CQelPDockingControlBar::LeaveTabsAndAutoHide(CWnd* pNewParent) {
         SetParent(pNewParent);
         EnableGripper(TRUE);
         ShowWindow(SW_SHOWNOACTIVATE);
-        CloseEmptyTabbedBar(pTabbed);
+        pTabbed->CloseWhenEmpty();
         bChanged = TRUE;
     }
     if (IsAutoHideMode()) {

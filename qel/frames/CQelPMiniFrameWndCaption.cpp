@@ -225,7 +225,7 @@ void CQelPMiniFrameWnd::RedrawButton(const CQelPCaptionButton* pButton) {
 
 CString CQelPMiniFrameWnd::ButtonTip(const CQelPCaptionButton* pButton) const {
     CString str;
-    if (pButton == NULL) return str;
+    if (pButton == NULL || pButton->GetCustomToolTip(str)) return str;
     switch (pButton->m_nHit) {
     case QelMFHT_CLOSE: str.LoadString(IDS_QELP_CLOSE); break;
     case QelMFHT_MAXIMIZE: str = _T("Maximize"); break;

@@ -138,7 +138,8 @@ BOOL CQelPMiniFrameWnd::ShowSmartDockingTargets(CQelPSmartDockingManager* pSmart
     if (CQelPMiniFrameWnd* pOther = pManager->FindMiniFrameAtPoint(pt, this)) {
         CQelPDockingControlBar* pOtherPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pOther->GetFirstVisibleBar());
         if (pOtherPane != NULL && pOther->HitTest(pt, TRUE) == HTCAPTION && pOtherPane->CanBeAttached() &&
-            pBar->CanBeAttached() && CanBeDockedToBar(pOtherPane) && g_QelGlobalUtils.CanBeInMultiMiniFrame(this) &&
+            pBar->CanBeAttached() && pOtherPane->CanAcceptMiniFrame(this) &&
+            g_QelGlobalUtils.CanBeInMultiMiniFrame(this) &&
             (pOtherPane->GetEnabledAlignment() & CBRS_ALIGN_ANY) == dwBarAlignment) {
             m_dragFrameImpl.ShowTabPreview(pOtherPane);
             return TRUE;

@@ -965,4 +965,104 @@ TEST(ControlBar, ABarThatMayFloatHasItsDragOutlineReady) {
     fixed.DestroyWindow();
 }
 
+// ---- Outline drag -----------------------------------------------------------------------------------------
+
+// The outline frames the drag object draws on the desktop.
+struct DrawnOutline {
+    CRect rect;
+    int nThickness;
+    bool bHasLast;
+};
+std::vector<DrawnOutline> g_outlines;
+void RecordOutline(LPCRECT lpRect, int nThickness, LPCRECT lpRectLast, int) {
+    g_outlines.push_back({*lpRect, nThickness, lpRectLast != NULL});
+}
+
+// A plain bar dragged in outline mode moves only its outline; at the drop
+// the outline is taken away and, since a plain bar's target search names the
+// bar itself, the bar stays docked where it was.
+TEST(ControlBar, AnOutlineDragOfAPlainBarMovesOnlyItsOutline) {
+    DockingFrame f;
+    f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+    FakeBar* a = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    a->SetDockingMode(QelDockOutline);
+    CQelPDockBar* pTop = f.DockBar(CBRS_ALIGN_TOP);
+    const CRect rectBefore = DockingFrame::InParent(a);
+    CQelPDragFrameImpl::DrawRectSink = RecordOutline;
+    g_outlines.clear();
+
+    CRect rect;
+    a->GetWindowRect(&rect);
+    SetCursorPos(rect.left + 10, rect.top + 10);
+    a->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    ASSERT_EQ(a->GetSafeHwnd(), ::GetCapture());
+    // Into the middle of the frame, away from every edge strip.
+    CRect rectClient = f.Client();
+    f.Frame()->ClientToScreen(&rectClient);
+    const CPoint ptDrop = rectClient.CenterPoint();
+    SetCursorPos(ptDrop.x, ptDrop.y);
+    a->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptDrop.x - rect.left, ptDrop.y - rect.top));
+    ASSERT_EQ(1u, g_outlines.size()) << "the outline follows the cursor";
+    EXPECT_EQ(4, g_outlines[0].nThickness) << "where the bar would float";
+    EXPECT_TRUE(g_outlines[0].rect.PtInRect(ptDrop));
+    EXPECT_EQ(rectBefore, DockingFrame::InParent(a)) << "the bar itself stays";
+
+    a->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptDrop.x - rect.left, ptDrop.y - rect.top));
+    CQelPDragFrameImpl::DrawRectSink = NULL;
+    ASSERT_EQ(2u, g_outlines.size());
+    EXPECT_EQ(g_outlines[0].rect, g_outlines[1].rect) << "drawn again: taken away";
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_FALSE(a->GetDragMode());
+    EXPECT_EQ(pTop, a->GetParentDockBar());
+    EXPECT_EQ(nullptr, a->GetParentMiniFrame());
+    EXPECT_EQ(rectBefore, DockingFrame::InParent(a));
+}
+
+// Esc in the middle of an outline drag takes the outline away and ends the drag.
+TEST(ControlBar, EscapeTakesTheOutlineAwayAndEndsTheDrag) {
+    DockingFrame f;
+    f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+    FakeBar* a = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    a->SetDockingMode(QelDockOutline);
+    CQelPDragFrameImpl::DrawRectSink = RecordOutline;
+    g_outlines.clear();
+    CRect rect;
+    a->GetWindowRect(&rect);
+    SetCursorPos(rect.left + 10, rect.top + 10);
+    a->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    CRect rectClient = f.Client();
+    f.Frame()->ClientToScreen(&rectClient);
+    SetCursorPos(rectClient.CenterPoint().x, rectClient.CenterPoint().y);
+    a->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+    ASSERT_EQ(1u, g_outlines.size());
+    a->SendMessage(WM_CHAR, VK_ESCAPE, 0);
+    CQelPDragFrameImpl::DrawRectSink = NULL;
+    ASSERT_EQ(2u, g_outlines.size());
+    EXPECT_EQ(g_outlines[0].rect, g_outlines[1].rect);
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_FALSE(a->GetDragMode());
+}
+
+// ---- Destruction ------------------------------------------------------------------------------------------
+
+// A bar whose window goes leaves the dock manager's list and the floating
+// frame that held it; that frame, left empty, goes too.
+TEST(ControlBar, ADestroyedBarLeavesTheDockManagerAndItsFloatingFrame) {
+    DockingFrame f;
+    FakeBar* a = f.NewBar(80, 30);
+    f.Manager().AddControlBar(a, TRUE);
+    ASSERT_NE(nullptr, f.Manager().Bars.Find(a));
+    a->DestroyWindow();
+    EXPECT_EQ(nullptr, f.Manager().Bars.Find(a));
+
+    FakeBar* b = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    ASSERT_TRUE(b->FloatControlBar(CRect(200, 200, 300, 260), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = b->GetParentMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    const HWND hwndFrame = pMiniFrame->GetSafeHwnd();
+    b->DestroyWindow();
+    EXPECT_EQ(nullptr, pMiniFrame->GetControlBar());
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hwndFrame); }, 2000)) << "the empty frame goes";
+}
+
 }  // namespace

@@ -168,6 +168,53 @@ TEST(DockingLayout, PanesTheFrameNoLongerHasAreDropped) {
     EXPECT_EQ((std::vector<int>{803}), loaded.TabsAround(803));
 }
 
+// A pane that the layout lists as docked and that is pinned away in the
+// frame reading it leaves auto-hide mode as it is read.
+TEST(DockingLayout, ADockedPaneOfTheLayoutLeavesAutoHideModeAsItIsRead) {
+    AppRegistryScope registry(L"DockingLayoutUnpin");
+    CQelPWorkspace workspace;
+    {
+        LayoutFrame saved(1, {CBRS_ALIGN_LEFT});
+        ASSERT_TRUE(saved.Manager().SaveState(workspace.GetRegSectionPath(), 0));
+    }
+    LayoutFrame loaded(1, {CBRS_ALIGN_LEFT});
+    TestPane* p = loaded.Pane(801);
+    p->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE);
+    ASSERT_TRUE(p->IsAutoHideMode());
+    ASSERT_TRUE(loaded.Manager().LoadState(workspace.GetRegSectionPath(), 0));
+    EXPECT_FALSE(p->IsAutoHideMode());
+    loaded.Manager().ApplyLoadedState();
+    EXPECT_FALSE(p->IsAutoHideMode());
+    EXPECT_TRUE(p->IsWindowVisible());
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, p->GetCurrentAlignment());
+}
+
+// A pane widened at its edge comes back at its stored width.
+TEST(DockingLayout, AWidenedPaneComesBackAtItsStoredWidth) {
+    AppRegistryScope registry(L"DockingLayoutWidth");
+    CQelPWorkspace workspace;
+    int nSavedWidth = 0;
+    {
+        LayoutFrame saved(1, {CBRS_ALIGN_LEFT});
+        CQelPSlider* pSlider = saved.Pane(801)->GetDefaultSlider();
+        ASSERT_NE(nullptr, pSlider);
+        CSize offset(60, 0);
+        pSlider->MoveSlider(offset);
+        CRect rect;
+        saved.Pane(801)->GetWindowRect(&rect);
+        nSavedWidth = rect.Width();
+        ASSERT_TRUE(saved.Manager().SaveState(workspace.GetRegSectionPath(), 0));
+    }
+    LayoutFrame loaded(1, {CBRS_ALIGN_LEFT});
+    CRect rect;
+    loaded.Pane(801)->GetWindowRect(&rect);
+    ASSERT_NE(nSavedWidth, rect.Width());
+    ASSERT_TRUE(loaded.Manager().LoadState(workspace.GetRegSectionPath(), 0));
+    loaded.Manager().ApplyLoadedState();
+    loaded.Pane(801)->GetWindowRect(&rect);
+    EXPECT_EQ(nSavedWidth, rect.Width());
+}
+
 TEST(DockingLayout, ATruncatedValueUndoesTheNewSlidersAndBlocksTheApply) {
     AppRegistryScope registry(L"DockingLayoutTruncated");
     CQelPWorkspace workspace;

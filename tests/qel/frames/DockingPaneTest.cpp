@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "CQelPDockManager.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPVisualManager2016.h"
 #include "CQelPVisualManagerVS2005.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -175,6 +178,41 @@ TEST_F(PaneTest, CaptionButtonTooltips) {
     ::SetKeyboardState(keys);
     ASSERT_NE(nullptr, info.lpszText);
     EXPECT_STREQ(L"全部自动隐藏", info.lpszText);
+}
+
+// A caption button with its own tooltip text.
+class OwnWordsPaneButton : public CQelPCaptionButton {
+public:
+    explicit OwnWordsPaneButton(UINT nHit) : CQelPCaptionButton(nHit) {}
+    BOOL GetCustomToolTip(CString& strTip) const override {
+        strTip = L"Own words";
+        return TRUE;
+    }
+};
+
+// A pane whose caption buttons a test may replace.
+class ButtonsPane : public TestPane {
+public:
+    using TestPane::m_arrButtons;
+};
+
+TEST_F(PaneTest, AButtonsOwnTooltipStandsBeforeTheCaptionsText) {
+    ButtonsPane pane;
+    ASSERT_TRUE(pane.Make(frame.Frame(), 480, CRect(0, 0, 200, 300)));
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    ASSERT_EQ(3, pane.m_arrButtons.GetSize());
+    delete pane.m_arrButtons[1];
+    pane.m_arrButtons[1] = new OwnWordsPaneButton(QelHTPIN);
+    const wchar_t* kTexts[] = {L"关闭", L"Own words", L"窗口位置"};
+    for (int i = 0; i < 3; i++) {
+        NMTTDISPINFOW info = {};
+        info.hdr.hwndFrom = pane.GetToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = (UINT_PTR)(i + 1);
+        info.hdr.code = TTN_GETDISPINFOW;
+        pane.SendMessage(WM_NOTIFY, 0, (LPARAM)&info);
+        ASSERT_NE(nullptr, info.lpszText) << i;
+        EXPECT_STREQ(kTexts[i], info.lpszText) << i;
+    }
 }
 
 TEST_F(PaneTest, AFrameAnsweringTheCloseQuestionKeepsThePane) {
@@ -467,6 +505,87 @@ TEST(DockAlignmentAtPoint, OuterAndInnerStripsInTheirOrder) {
     }
     DWORD dwAlignment = 0;
     EXPECT_FALSE(g_QelGlobalUtils.GetDockAlignmentAtPoint(CPoint(0, 0), NULL, 15, NULL, FALSE, dwAlignment));
+}
+
+// ---- Outline drag -----------------------------------------------------------------------------------------
+
+// The outline frames the drag object draws on the desktop.
+struct PaneOutline {
+    CRect rect;
+    int nThickness;
+};
+std::vector<PaneOutline> g_paneOutlines;
+void RecordPaneOutline(LPCRECT lpRect, int nThickness, LPCRECT, int) {
+    g_paneOutlines.push_back({*lpRect, nThickness});
+}
+
+// A pane that counts its floats.
+class CountingPane : public TestPane {
+public:
+    BOOL OnBeforeFloat(CRect& rect, int nDockMethod) override {
+        m_methods.push_back(nDockMethod);
+        return TestPane::OnBeforeFloat(rect, nDockMethod);
+    }
+    std::vector<int> m_methods;
+};
+
+// A docked pane dragged by its caption in outline mode: the outline follows
+// the cursor, and at the drop the pane floats where the last outline stood
+// (one float, the drop's dock method 5), or docks at the frame edge under
+// the cursor.
+TEST_F(PaneTest, AnOutlineDropFloatsThePaneAtTheOutlineOrDocksItAtAnEdge) {
+    const struct {
+        const char* what;
+        bool bAtRightEdge;
+    } cases[] = {{"in the middle of the view", false}, {"at the right edge", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CountingPane pane;
+        ASSERT_TRUE(pane.Make(frame.Frame(), 490, CRect(0, 0, 200, 300)));
+        ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+        pane.SetDockingMode(QelDockOutline);
+        pane.m_recentDockInfo.m_rectRecentFloatingRect = CRect(0, 0, 180, 220);
+        CQelPDragFrameImpl::DrawRectSink = RecordPaneOutline;
+        g_paneOutlines.clear();
+
+        CRect rectPane;
+        pane.GetWindowRect(&rectPane);
+        SetCursorPos(rectPane.left + 40, rectPane.top + 5);
+        pane.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 5));
+        ASSERT_EQ(pane.GetSafeHwnd(), ::GetCapture());
+        CRect rectClient = frame.Client();
+        frame.Frame()->ClientToScreen(&rectClient);
+        const CPoint ptDrop =
+            c.bAtRightEdge ? CPoint(rectClient.right - 3, rectClient.CenterPoint().y) : rectClient.CenterPoint();
+        SetCursorPos(ptDrop.x, ptDrop.y);
+        pane.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+        ASSERT_EQ(1u, g_paneOutlines.size()) << "the outline follows the cursor";
+        EXPECT_EQ(c.bAtRightEdge ? 3 : 4, g_paneOutlines[0].nThickness) << "docked outlines are thinner";
+        EXPECT_NE(nullptr, pane.GetDefaultSlider()) << "still docked while the outline moves";
+
+        pane.SendMessage(WM_LBUTTONUP, 0, 0);
+        CQelPDragFrameImpl::DrawRectSink = NULL;
+        EXPECT_EQ(nullptr, ::GetCapture());
+        ASSERT_EQ(2u, g_paneOutlines.size());
+        EXPECT_EQ(g_paneOutlines[0].rect, g_paneOutlines[1].rect) << "drawn again: taken away";
+        if (c.bAtRightEdge) {
+            EXPECT_TRUE(pane.m_methods.empty());
+            EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, pane.m_dwDockedAlignment);
+            EXPECT_EQ(nullptr, pane.GetParentMiniFrame(TRUE));
+            EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, pane.GetCurrentAlignment());
+        } else {
+            EXPECT_EQ(std::vector<int>{5}, pane.m_methods);
+            CQelPMiniFrameWnd* pMiniFrame = pane.GetParentMiniFrame(TRUE);
+            ASSERT_NE(nullptr, pMiniFrame);
+            EXPECT_EQ(1, frame.Manager().MiniFrames.GetCount());
+            CRect rectFrame;
+            pMiniFrame->GetWindowRect(&rectFrame);
+            EXPECT_EQ(g_paneOutlines[0].rect.TopLeft(), rectFrame.TopLeft());
+            EXPECT_EQ(CSize(180, 220), g_paneOutlines[0].rect.Size()) << "the recent floating size";
+        }
+        pane.DestroyWindow();
+        FlushEvents();
+    }
 }
 
 }  // namespace

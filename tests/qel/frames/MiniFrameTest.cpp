@@ -392,6 +392,60 @@ TEST_F(MiniFrameTest, CloseButtonTooltipIsTheLibraryString) {
     p->DestroyWindow();
 }
 
+// A caption button that brings its own tooltip text.
+class OwnWordsButton : public CQelPCaptionButton {
+public:
+    explicit OwnWordsButton(UINT nHit) : CQelPCaptionButton(nHit) {}
+    BOOL GetCustomToolTip(CString& strTip) const override {
+        strTip = L"Own words";
+        return TRUE;
+    }
+};
+
+// A mini frame whose caption buttons a test may replace.
+class ButtonsFrame : public CQelPMiniFrameWnd {
+public:
+    using CQelPMiniFrameWnd::m_lstCaptionButtons;
+};
+
+TEST_F(MiniFrameTest, AButtonsOwnTooltipStandsBeforeTheFramesText) {
+    ButtonsFrame* p = NewFrame<ButtonsFrame>();
+    p->SetCaptionButtons(QelMFB_CLOSE | QelMFB_PIN);
+    // Head first: the pin (newest) is tool 1, the close button tool 2.
+    auto tip = [p](int nTool) {
+        NMTTDISPINFOW info = {};
+        info.hdr.hwndFrom = p->GetToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = (UINT_PTR)nTool;
+        info.hdr.code = TTN_GETDISPINFOW;
+        p->SendMessage(WM_NOTIFY, nTool, (LPARAM)&info);
+        return CString(info.lpszText != NULL ? info.lpszText : L"");
+    };
+    EXPECT_EQ(CString(L"自动隐藏"), tip(1));
+    POSITION pos = p->m_lstCaptionButtons.GetHeadPosition();
+    delete (CQelPCaptionButton*)p->m_lstCaptionButtons.GetAt(pos);
+    p->m_lstCaptionButtons.SetAt(pos, new OwnWordsButton(QelMFHT_PIN));
+    EXPECT_EQ(CString(L"Own words"), tip(1));
+    EXPECT_EQ(CString(L"关闭"), tip(2));
+    p->DestroyWindow();
+}
+
+// A pane accepts a floating frame as the frame says of it as a target: a
+// docked pane takes the frame's pane, a pane floating alone takes nothing.
+TEST_F(MiniFrameTest, APaneAcceptsAFloatingFrameAsTheFrameAnswersForIt) {
+    FloatPane* pFloating = NULL;
+    CQelPMiniFrameWnd* pFrame = FloatNewPane(&pFloating);
+    ASSERT_NE(nullptr, pFrame);
+    FloatPane* pDocked = NewPane();
+    ASSERT_TRUE(pDocked->DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    FloatPane* pAlone = NULL;
+    CQelPMiniFrameWnd* pOther = FloatNewPane(&pAlone);
+    ASSERT_NE(nullptr, pOther);
+    EXPECT_TRUE(pDocked->CanAcceptMiniFrame(pFrame));
+    EXPECT_EQ(pFrame->CanBeDockedToBar(pDocked), pDocked->CanAcceptMiniFrame(pFrame));
+    EXPECT_FALSE(pAlone->CanAcceptMiniFrame(pFrame)) << "floating alone, it is not docked";
+    EXPECT_FALSE(pDocked->CanAcceptMiniFrame(NULL));
+}
+
 // ---- Roll-up ---------------------------------------------------------------------------------------------
 
 TEST_F(MiniFrameTest, RollUpKeepsTopLeftAndWidthAndPinnedNeverRolls) {

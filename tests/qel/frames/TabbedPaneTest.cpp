@@ -460,6 +460,88 @@ TEST_F(TabbedPaneTest, ATabWindowClassThatIsNoTabWindowFailsTheCreation) {
 
 // ---- Docking wrapper -----------------------------------------------------------------------------------------
 
+// A control bar that is a tab (inside its wrapper) and is destroyed takes
+// its tab with it; a tabbed pane left without tabs closes afterwards.
+TEST_F(TabbedPaneTest, ADestroyedWrappedBarLeavesItsTab) {
+    for (const bool bWithPane : {true, false}) {
+        SCOPED_TRACE(bWithPane ? "beside a pane" : "the only tab");
+        CQelPTabbedControlBar* pTabbed = new CQelPTabbedControlBar;
+        ASSERT_TRUE(pTabbed->Create(L"Tabs", frame.Frame(), CRect(0, 0, 300, 300), TRUE, 705, WS_CHILD | WS_VISIBLE));
+        pTabbed->SetAutoDestroy(TRUE);
+        const HWND hTabbed = pTabbed->GetSafeHwnd();
+        CQelPBaseTabWnd* pTabs = pTabbed->GetTabWindow();
+        pTabs->m_bEnableWrapping = TRUE;
+        if (bWithPane) ASSERT_TRUE(pTabbed->AddTab(NewPane(L"Pane")));
+        FakeBar* pBar = frame.NewBar(50, 20);
+        pTabs->AddTab(pBar, L"Bar", (UINT)-1, TRUE);
+        ASSERT_TRUE(pBar->IsTabbed());
+        const int nBefore = pTabbed->GetTabCount();
+        pBar->DestroyWindow();
+        EXPECT_EQ(nBefore - 1, pTabbed->GetTabCount());
+        EXPECT_TRUE(::IsWindow(hTabbed)) << "not inside its tab's destruction";
+        FlushEvents();
+        EXPECT_EQ(bWithPane, ::IsWindow(hTabbed) != FALSE);
+        if (::IsWindow(hTabbed)) {
+            pTabs->RemoveAllTabs();
+            ::DestroyWindow(hTabbed);
+        }
+    }
+}
+
+// A pane's own tab label, not its window text, names its tab when it joins.
+TEST_F(TabbedPaneTest, APanesOwnTabLabelNamesItsTabWhenItJoins) {
+    for (const bool bOwnLabel : {true, false}) {
+        SCOPED_TRACE(bOwnLabel ? "own label" : "window text");
+        TabbedFloatingPane* pTarget = DockedPane(CBRS_ALIGN_LEFT, L"Target");
+        TabbedFloatingPane* pDropped = NewPane(L"Label");
+        if (bOwnLabel) pDropped->SetTabLabel(TRUE);
+        pDropped->SetWindowText(L"Text");
+        CQelPDockingControlBar* pOut = NULL;
+        ASSERT_EQ(pDropped, pDropped->AttachToTabWnd(pTarget, 5, TRUE, &pOut));
+        CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pOut);
+        ASSERT_NE(nullptr, pTabbed);
+        CString strLabel;
+        ASSERT_TRUE(pTabbed->GetTabWindow()->GetTabLabel(1, strLabel));
+        EXPECT_EQ(CString(bOwnLabel ? L"Label" : L"Text"), strLabel);
+        pTabbed->GetTabWindow()->GetTabLabel(0, strLabel);
+        EXPECT_EQ(CString(L"Target"), strLabel);
+    }
+}
+
+// A bar that answers the pane menu's strings with words of its own.
+class WordingBar : public FakeBar {
+public:
+    WordingBar() : FakeBar(50, 20) {}
+    BOOL LoadBarString(UINT nID, CString& str) const override {
+        str.Format(L"owner %u", nID);
+        return TRUE;
+    }
+};
+
+// The pane menu of a tab takes its strings from the control bar that owns
+// the tabbed pane; without such an owner, from the library.
+TEST_F(TabbedPaneTest, ATabTakesItsMenuStringsFromTheBarOwningItsTabbedPane) {
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    CString str;
+    ASSERT_TRUE(p2->LoadBarString(17039, str));
+    EXPECT_EQ(CString(L"浮动(&F)"), str);
+    WordingBar owner;
+    ASSERT_TRUE(owner.Make(frame.Frame(), 706));
+    pTabbed->SetOwner(&owner);
+    ASSERT_TRUE(p2->LoadBarString(17039, str));
+    EXPECT_EQ(CString(L"owner 17039"), str);
+    // A pane that is no tab keeps the library's strings.
+    TabbedFloatingPane* pAlone = DockedPane(CBRS_ALIGN_RIGHT, L"Alone");
+    pAlone->SetOwner(&owner);
+    ASSERT_TRUE(pAlone->LoadBarString(17040, str));
+    EXPECT_EQ(CString(L"停靠(&D)"), str);
+    pTabbed->SetOwner(frame.Frame());
+    pAlone->SetOwner(frame.Frame());
+    owner.DestroyWindow();
+}
+
 TEST_F(TabbedPaneTest, APlainWindowIsWrappedToDockEverywhereAndFillsTheWrapper) {
     CQelPTabbedControlBar bar;
     ASSERT_TRUE(bar.Create(L"Tabs", frame.Frame(), CRect(0, 0, 300, 300), TRUE, 703, WS_CHILD | WS_VISIBLE));
