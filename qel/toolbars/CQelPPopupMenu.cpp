@@ -208,12 +208,15 @@ BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
         m_ptLocationInitial = m_ptLocation;
         RecalcLayout(TRUE);
     }
-    FitShadowToTopWindow(FALSE);
     GetMenuBar()->m_bLocked = bLocked;
     GetMenuBar()->m_bListMode = m_bListMode;
-    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    // The opening animation reveals the bar (at once without one).
+    // The opening animation reveals the bar (at once without one); it runs
+    // from before the menu first shows.
     StartAnimation();
+    FitShadowToTopWindow(FALSE);
+    // A fade over a menu that lost its drawn shadow blends the menu alone.
+    if (!m_bAnimationComplete && m_iShadowSize == 0 && GetMenuAnimationType() == 3) m_AnimSize = m_FinalSize;
+    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     return TRUE;
 }
 
@@ -228,8 +231,13 @@ int CQelPPopupMenu::OnCreate(LPCREATESTRUCT) {
         m_wndMenuBar.m_bNoImageColumn = TRUE;
         m_wndMenuBar.m_nPaletteRows = m_pParentBtn->m_nPaletteRows;
     }
-    // The items fill the bar: no border of the bar style takes a pixel.
-    if (!m_wndMenuBar.Create(this, kItemBarStyle & ~CBRS_BORDER_ANY, kItemBarId)) return 0;
+    // The items fill the bar: no border of the bar style takes a pixel. A
+    // menu that opens animated gets its bar hidden from the start, so that
+    // the bar never paints itself over the animation; the end of the
+    // animation shows it.
+    DWORD dwBarStyle = kItemBarStyle & ~CBRS_BORDER_ANY;
+    if (GetMenuAnimationType() != 0) dwBarStyle &= ~WS_VISIBLE;
+    if (!m_wndMenuBar.Create(this, dwBarStyle, kItemBarId)) return 0;
     m_wndMenuBar.m_bRouteThroughFrame = FALSE;
     if (CQelPPopupMenu* pParentMenu = GetParentPopupMenu()) m_iMaxWidth = pParentMenu->m_iMaxWidth;
     m_wndMenuBar.m_iMaxWidth = m_iMaxWidth;

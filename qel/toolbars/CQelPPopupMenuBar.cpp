@@ -7,7 +7,6 @@
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
-#include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRegistry.h"
@@ -43,8 +42,10 @@ CQelPPopupMenuBar::CQelPPopupMenuBar()
       m_uiDefaultItem(0),
       m_pDelayedPopupMenuButton(NULL),
       m_iOffset(0),
-      m_iVisibleRows(0),
-      m_iRowHeight(0) {}
+      m_iVisibleRows(0) {
+    // The items are menu items: the bar is in text-only mode.
+    m_bMenuMode = TRUE;
+}
 
 CQelPPopupMenuBar::~CQelPPopupMenuBar() {}
 
@@ -85,11 +86,13 @@ void CQelPPopupMenuBar::OnDestroy() {
     KillTimer(kDelayedSubMenuTimer);
     m_pDelayedPopupMenuButton = NULL;
     m_pPendingOpenItem = NULL;
-    // Sub-menus still open go with this menu.
+    // Sub-menus still open keep what was changed in them and go with this
+    // menu.
     for (int i = 0; i < GetCount(); i++) {
         CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(i));
-        if (pItem != NULL && pItem->m_pPopupMenu != NULL && pItem->m_pPopupMenu->GetSafeHwnd() != NULL)
-            pItem->m_pPopupMenu->PostMessage(WM_CLOSE);
+        if (pItem == NULL || pItem->m_pPopupMenu == NULL || pItem->m_pPopupMenu->GetSafeHwnd() == NULL) continue;
+        pItem->m_pPopupMenu->WriteBackItems();
+        pItem->m_pPopupMenu->PostMessage(WM_CLOSE);
     }
     CQelPToolBar::OnDestroy();
 }
@@ -277,7 +280,7 @@ int FontHeight(CFont* pFont) {
 }
 }  // namespace
 
-int CQelPPopupMenuBar::GetItemHeightOverride() {
+int CQelPPopupMenuBar::GetItemHeightOverride() const {
     CQelPPopupMenu* pMenu = GetPopupMenu();
     CFont* pFont = pMenu != NULL ? pMenu->GetItemFont() : NULL;
     if (pFont == NULL) return -1;
@@ -285,12 +288,10 @@ int CQelPPopupMenuBar::GetItemHeightOverride() {
     return nHeight + (nHeight < 15 ? 2 : 5);
 }
 
-int CQelPPopupMenuBar::GetRowHeight() {
-    if (m_iRowHeight > 0) return m_iRowHeight;
-    const int nBarRow = std::max<int>(FontHeight(&g_QelGlobalData.fontRegular) + 6, CQelPMenuImages::Size().cy + 6);
-    // An item font of the menu gives its own rows, never lower than the bar's.
-    m_iRowHeight = std::max(nBarRow, GetItemHeightOverride());
-    return m_iRowHeight;
+int CQelPPopupMenuBar::GetRowHeight() const {
+    // The toolbar's row in text-only mode, or the rows of the menu's item
+    // font when they are higher.
+    return std::max(CQelPToolBar::GetRowHeight(), GetItemHeightOverride());
 }
 
 CSize CQelPPopupMenuBar::CalcCurrentSize() {
@@ -427,10 +428,24 @@ void CQelPPopupMenuBar::SetScrollOffset(int nRows) {
 
 void CQelPPopupMenuBar::AdjustLayout() {
     AdjustLocations();
-    if (GetSafeHwnd() != NULL) {
-        Invalidate();
-        UpdateWindow();
-    }
+    if (GetSafeHwnd() == NULL) return;
+    Invalidate();
+    UpdateWindow();
+    // While customizing, items come and go: the menu takes their new size.
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    if (QelCustomizeMode != NULL && pMenu != NULL && pMenu->GetSafeHwnd() != NULL) pMenu->RecalcLayout(FALSE);
+}
+
+void CQelPPopupMenuBar::RecalcSize() {
+    AdjustLayout();
+    if (GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+BOOL CQelPPopupMenuBar::OnSetDefaultButtonText(CQelPToolbarButton* pButton) {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    CQelPToolBar* pOwnerBar = pMenu != NULL ? pMenu->GetOwnerToolBar() : NULL;
+    if (pOwnerBar != NULL && pOwnerBar != this && pOwnerBar->OnSetDefaultButtonText(pButton)) return TRUE;
+    return CQelPToolBar::OnSetDefaultButtonText(pButton);
 }
 
 void CQelPPopupMenuBar::OnChangeVisualManager() {
@@ -858,7 +873,12 @@ BOOL CQelPPopupMenuBar::OnSendCommand(CQelPToolbarButton* pButton) {
     }
     CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
     if (pItem != NULL && pItem->HasSplitArrow()) {
-        // A split item runs its own command; an open sub-menu of it closes.
+        // A split item runs its own command; a release on its arrow part runs
+        // nothing, and an open sub-menu of it closes.
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        ScreenToClient(&ptCursor);
+        if (pItem->m_rectButton.PtInRect(ptCursor)) return TRUE;
         if (pItem->m_pPopupMenu != NULL && pItem->m_pPopupMenu->GetSafeHwnd() != NULL) {
             pItem->m_pPopupMenu->PostMessage(WM_CLOSE);
             return FALSE;
@@ -891,9 +911,13 @@ BOOL CQelPPopupMenuBar::ChevronRunsHiddenItem(CQelPToolbarButton* pItem) {
 
 void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem) {
     CQelPPopupMenu* pMenu = GetPopupMenu();
-    CWnd* pMessageWnd = pMenu != NULL && pMenu->m_pMessageWnd != NULL ? pMenu->m_pMessageWnd : GetCommandTarget();
+    CWnd* pMessageWnd = pMenu != NULL && pMenu->m_pMessageWnd != NULL ? pMenu->m_pMessageWnd
+                        : m_pOwnerWnd != NULL                         ? m_pOwnerWnd
+                                                                      : GetParent();
     if (pMessageWnd != NULL && pMessageWnd->GetSafeHwnd() != NULL)
         pMessageWnd->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    // The toolbar that opened the chain of menus drops its highlight.
+    if (CQelPToolBar* pOpener = GetOutermostToolBar()) pOpener->Deactivate();
 
     if (uiID != 0) {
         SetExecutingCommand(TRUE);

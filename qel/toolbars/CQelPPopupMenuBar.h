@@ -64,12 +64,17 @@ public:
     // Places the items in the client area.
     void AdjustLocations() override;
     void AdjustLayout() override;
-    // The row height: the bar's own (from the regular font and the menu
-    // images), or the rows of the menu's item font when they are higher.
-    int GetRowHeight();
+    // Re-places the items and repaints the bar with its children.
+    void RecalcSize() override;
+    // The toolbar that opened the menu gives the text first.
+    BOOL OnSetDefaultButtonText(CQelPToolbarButton* pButton) override;
+    // The row height: the toolbar's in text-only mode (the menu button
+    // height, at least a line of text), or the rows of the menu's item font
+    // when they are higher.
+    int GetRowHeight() const override;
     // The row height of the menu's item font (its character height + 2, or +
     // 5 from 15 pixels up); -1 without an item font.
-    int GetItemHeightOverride();
+    int GetItemHeightOverride() const;
     virtual CSize GetEmptyMenuSize() const { return CSize(50, 20); }
     virtual BOOL HasImageColumn() const { return !m_bNoImageColumn; }
     // The items' image size: a locked related toolbar's own image size, else
@@ -241,7 +246,6 @@ protected:
     BOOL OfferOutside(UINT message, UINT nFlags, CPoint point);
     // Opens the hot item's sub-menu and highlights its first item.
     BOOL OpenHotSubMenu(BOOL bSelectFirst);
-    int m_iRowHeight;  // computed at layout, 0 until then
 };
 
 // The index of the item whose command the last popup menu ran, -1 when it

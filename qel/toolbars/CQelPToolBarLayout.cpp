@@ -11,6 +11,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPReBar.h"
+#include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
@@ -328,8 +329,13 @@ void CQelPToolBar::AdjustSize() {
 
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    if ((bHorz && rectWindow.Height() != size.cy && size.cy != kStretched) ||
-        (!bHorz && rectWindow.Width() != size.cx && size.cx != kStretched)) {
+    if (CQelPTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CQelPTabWnd, pParent)) {
+        // A bar on a tab window fills the tab window's window area.
+        CRect rectArea;
+        pTabWnd->GetWndArea(rectArea);
+        SetWindowPos(NULL, 0, 0, rectArea.Width(), rectArea.Height(), SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE, NULL);
+    } else if ((bHorz && rectWindow.Height() != size.cy && size.cy != kStretched) ||
+               (!bHorz && rectWindow.Width() != size.cx && size.cx != kStretched)) {
         if (QelCustomizeMode == NULL) {
             CSize sizeMin;
             GetMinSize(sizeMin);
@@ -354,7 +360,10 @@ void CQelPToolBar::AdjustSize() {
         if (pFrameWnd != NULL) pFrameWnd->RecalcLayout(TRUE);
         return;
     }
-    if (GetParentMiniFrame() != NULL && GetParentMiniFrame() == pParent) {
+    CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE);
+    if (pMiniFrame != NULL && pMiniFrame == pParent) {
+        // A floating bar's mini frame fits its new size.
+        pMiniFrame->SizeToContent();
         pParent->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         return;
     }

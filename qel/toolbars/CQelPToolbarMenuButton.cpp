@@ -4,6 +4,7 @@
 #include "CQelPCommandManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
+#include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
@@ -539,8 +540,9 @@ BOOL CQelPToolbarMenuButton::OpenPopupMenu(CWnd* pWnd) {
             nDirection = 3;
         }
     } else {
-        CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pWnd);
-        if (pBar != NULL && pBar->m_bMenuMode && !pBar->IsHorizontal()) {
+        // A vertical menu bar opens its menus beside the title.
+        CQelPMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPMenuBar, pWnd);
+        if (pMenuBar != NULL && !pMenuBar->IsHorizontal()) {
             pt = CPoint(rectButton.right, rectButton.top);
             nDirection = 3;
         } else if (m_bOpenAtCorner) {

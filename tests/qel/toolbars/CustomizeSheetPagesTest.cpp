@@ -274,6 +274,10 @@ TEST(ToolbarsPage, HidingTheBarWithTheSelectionClearsTheSelection) {
     t.standard.SetWindowPos(NULL, 0, 0, 200, 30, SWP_NOZORDER | SWP_NOMOVE);
     t.standard.AdjustLocations();
     const CPoint pt = t.standard.GetButton(0)->Rect().CenterPoint();
+    // The press happens with the mouse over the button.
+    CPoint ptScreen = pt;
+    t.standard.ClientToScreen(&ptScreen);
+    SetCursorPos(ptScreen.x, ptScreen.y);
     t.standard.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
     ASSERT_EQ(0, t.standard.GetSelectedIndex());
     t.standard.ShowWindow(SW_HIDE);

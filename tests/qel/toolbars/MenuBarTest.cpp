@@ -11,6 +11,7 @@
 
 #include "AppRegistryScope.h"
 #include "ArchiveBytes.h"
+#include "CCmdUsageCount.h"
 #include "CQelPHelpComboBoxButton.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
@@ -387,6 +388,94 @@ TEST(MenuBar, AFloatingTwoRowBarTellsItsPopupsWhereToOpen) {
     CQelPToolbarMenuButton foreign(0, NULL, -1, _T("X"));
     EXPECT_EQ(-1, b.bar.GetFloatPopupDirection(&foreign));
     b.bar.m_bFloating = FALSE;
+}
+
+// Rows and columns of a menu bar: two pixels less than the menu button size
+// (the button size while it has none), at least a line of text; a title that
+// shows an image gives the bar the toolbar's button size.
+TEST(MenuBar, RowsAndColumnsAreTheMenuButtonSizeLessTwoUntilATitleShowsAnImage) {
+    const int text = g_QelGlobalData.nTextHeightHorz;
+    const struct {
+        CSize menuButton;
+        bool image;
+        int column, row;
+    } cases[] = {
+        {CSize(-1, -1), false, 23 - 2, std::max(22 - 2, text)},
+        {CSize(60, 34), false, 60 - 2, std::max(34 - 2, text)},
+        {CSize(60, 4), false, 60 - 2, text},
+        {CSize(60, 34), true, 23, std::max(22, text)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.menuButton.cx << "x" << c.menuButton.cy << (c.image ? " image" : ""));
+        BarOnHost b;
+        CQelPToolBar::m_sizeMenuButton = c.menuButton;
+        HMENU hMenu = MakeMenu();
+        b.bar.CreateFromMenu(hMenu, TRUE);
+        if (c.image) {
+            CQelPToolbarButton* title = b.bar.GetButton(2);
+            title->SetImage(0);
+            title->m_bImage = TRUE;
+        }
+        EXPECT_EQ(c.row, b.bar.CalcMaxButtonHeight());
+        EXPECT_EQ(c.row, b.bar.GetRowHeight());
+        EXPECT_EQ(c.column, b.bar.GetColumnWidth());
+        ::DestroyMenu(hMenu);
+    }
+}
+
+// Focus on the bar highlights its first title, or the first after the
+// child's icon, and shows the idle prompt.
+TEST(MenuBar, TheFocusHighlightsTheFirstTitleAfterTheChildsIcon) {
+    for (bool maximized : {false, true}) {
+        SCOPED_TRACE(maximized ? "maximized" : "plain");
+        MaximizedBar m;
+        if (!maximized) m.b.bar.SetMaximizeMode(FALSE, NULL);
+        ASSERT_EQ(maximized ? 'I' : 'M', Kinds(m.b.bar)[0]);
+        m.b.bar.m_iHighlighted = -1;
+        m.b.bar.SendMessage(WM_SETFOCUS);
+        EXPECT_EQ(maximized ? 1 : 0, m.b.bar.m_iHighlighted);
+        // A highlight that exists stays.
+        m.b.bar.m_iHighlighted = 2;
+        m.b.bar.SendMessage(WM_SETFOCUS);
+        EXPECT_EQ(2, m.b.bar.m_iHighlighted);
+    }
+}
+
+// A double click on a menu title re-opens its menu with all commands while
+// menus are personalized and the usage counts know enough; the title is hot.
+TEST(MenuBar, ADoubleClickOnATitleOpensItsMenuWithAllCommands) {
+    const struct {
+        bool recentlyUsed;
+        UINT startCount;
+        bool onIcon;
+        bool showsAll;
+    } cases[] = {
+        {true, 0, false, true},
+        {false, 0, false, false},
+        {true, 5, false, false},
+        {true, 0, true, false},
+    };
+    const UINT savedStart = CCmdUsageCount::m_nStartCount;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.recentlyUsed << " " << c.startCount << " " << c.onIcon);
+        MaximizedBar m;
+        CQelPMenuBar::SetRecentlyUsedMenus(c.recentlyUsed);
+        CQelPMenuBar::SetShowAllCommands(FALSE);
+        CCmdUsageCount::m_nStartCount = c.startCount;
+        const int i = c.onIcon ? 0 : 1;  // the icon, or the File title after it
+        const CPoint pt = m.b.bar.GetButton(i)->Rect().CenterPoint();
+        m.b.bar.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        EXPECT_EQ(c.showsAll, CQelPMenuBar::IsShowAllCommands() != FALSE);
+        auto* title = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.b.bar.GetButton(1));
+        if (c.showsAll) {
+            ASSERT_NE(nullptr, title);
+            EXPECT_NE(nullptr, title->m_pPopupMenu);
+            EXPECT_EQ(1, m.b.bar.GetHotIndex());
+        }
+        if (title != nullptr && title->m_pPopupMenu != nullptr) title->OnCancelMode();
+        CCmdUsageCount::m_nStartCount = savedStart;
+        CQelPMenuBar::SetShowAllCommands(FALSE);
+    }
 }
 
 TEST(MenuBar, MenuTextsAreFoundDepthFirst) {

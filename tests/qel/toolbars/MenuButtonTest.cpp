@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ArchiveBytes.h"
+#include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
@@ -262,6 +263,70 @@ TEST(MenuButton, ASplitButtonOpensOnlyFromItsArrowAndASecondClickCloses) {
     EXPECT_TRUE(button->OnClick(&host.bar, FALSE)) << "a second click closes";
     EXPECT_FALSE(button->IsMenuOpen());
     EXPECT_FALSE(IsWindow(hMenu));
+}
+
+// A popup menu that notes where and in which direction it was asked to open.
+class AnchorNotingMenu : public CQelPPopupMenu {
+public:
+    explicit AnchorNotingMenu(BOOL bRightAlign) { SetRightAlign(bRightAlign); }
+    CPoint anchor{-1, -1};
+    int direction = -1;
+    BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage) override {
+        anchor = CPoint(x, y);
+        direction = m_iDropDirection;
+        return CQelPPopupMenu::Create(pWndParent, x, y, hMenu, bLocked, bOwnMessage);
+    }
+};
+
+// A menu button whose popup notes its anchor; the popup may be right aligned.
+class AnchorButton : public CQelPToolbarMenuButton {
+public:
+    AnchorButton(HMENU h, BOOL bRightAlign) : CQelPToolbarMenuButton(0, h, -1, L"Menu"), rightAlign(bRightAlign) {}
+    BOOL rightAlign;
+    AnchorNotingMenu* last = nullptr;
+    CQelPPopupMenu* CreatePopupMenu() override { return last = new AnchorNotingMenu(rightAlign); }
+};
+
+// Where a bar's menu opens: below the button's bottom-left corner, at its
+// top-right corner when asked to, at its bottom-right corner for a right
+// aligned menu, and beside the button on a vertical menu bar.
+TEST(MenuButton, ABarsMenuOpensAtTheCornerItsKindAsksFor) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    enum Corner { BottomLeft, TopRightCorner, BottomRight, BesideTop };
+    const struct {
+        bool menuBar, vertical, openAtCorner, rightAlign;
+        Corner corner;
+        int direction;
+    } cases[] = {
+        {false, false, false, false, BottomLeft, 1}, {false, false, true, false, TopRightCorner, 1},
+        {false, false, false, true, BottomRight, 1}, {true, false, false, false, BottomLeft, 1},
+        {true, true, false, false, BesideTop, 3},    {false, true, false, false, BottomLeft, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "corner " << c.corner << (c.menuBar ? " menu bar" : " toolbar")
+                                        << (c.vertical ? " vertical" : ""));
+        TestWindow host(0, true);
+        std::unique_ptr<CQelPToolBar> bar(c.menuBar ? new CQelPMenuBar : new CQelPToolBar);
+        ASSERT_TRUE(bar->Create(host.Wnd(), WS_CHILD | WS_VISIBLE | (c.vertical ? CBRS_LEFT : CBRS_TOP), 5));
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_STRING, 201, L"First");
+        auto* button = new AnchorButton(h, c.rightAlign);
+        DestroyMenu(h);
+        button->m_bOpenAtCorner = c.openAtCorner;
+        bar->InsertButton(button);
+        button->SetRect(CRect(10, 4, 60, 26));
+        ASSERT_TRUE(button->OpenPopupMenu(bar.get()));
+        ASSERT_NE(nullptr, button->last);
+        CRect b(10, 4, 60, 26);
+        bar->ClientToScreen(&b);
+        const CPoint expected[] = {CPoint(b.left, b.bottom - 1), CPoint(b.right - 1, b.top),
+                                   CPoint(b.right - 1, b.bottom - 1), CPoint(b.right, b.top)};
+        EXPECT_EQ(expected[c.corner], button->last->anchor);
+        EXPECT_EQ(c.direction, button->last->direction);
+        button->OnCancelMode();
+        bar->DestroyWindow();
+    }
 }
 
 TEST(MenuButton, SubMenusOpenBesideTheBarAndToTheLeftOnRightToLeft) {

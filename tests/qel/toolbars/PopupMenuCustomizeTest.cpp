@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "CQelPCommandManager.h"
@@ -148,6 +149,51 @@ TEST(MenuCustomize, AMenuDoesNotTakeTheButtonThatOpensItUnlessCtrlCopiesIt) {
     EXPECT_EQ(DROPEFFECT_COPY, subBar->OnDragOver(NULL, MK_CONTROL, CPoint(5, 5)));
     DragAccess::Set(top.Bar(), NULL);
     EXPECT_EQ(DROPEFFECT_MOVE, subBar->OnDragOver(NULL, 0, CPoint(5, 5)));
+}
+
+// The commands of a menu button's items, in order; a sub-menu item adds its
+// own items in brackets.
+std::wstring ItemsOf(const CQelPToolbarMenuButton* button) {
+    std::wstring s;
+    for (POSITION pos = button->GetCommands().GetHeadPosition(); pos != NULL;) {
+        auto* item = (const CQelPToolbarMenuButton*)button->GetCommands().GetNext(pos);
+        if (!s.empty()) s += L' ';
+        s += std::to_wstring((int)item->m_nID);
+        if (item->HasSubMenu()) s += L'(' + ItemsOf(item) + L')';
+    }
+    return s;
+}
+
+// Closing a chain of menus from its outermost one while customizing keeps
+// what the user changed in a sub-menu that is still open: the button that
+// opened the chain holds the edited items.
+TEST(MenuCustomize, ClosingTheChainKeepsTheEditsOfAnOpenSubMenu) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    PopupCustomizeModeScope customize(&owner);
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(&owner, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    HMENU top = Menu({{1, L"One"}, {0, L"Sub"}}, Menu({{11, L"A"}, {12, L"B"}}));
+    bar.InsertButton(new CQelPToolbarMenuButton(0, top, -1, L"File"));
+    DestroyMenu(top);
+    auto* button = (CQelPToolbarMenuButton*)bar.GetButton(0);
+    ASSERT_EQ(L"1 -1(11 12)", ItemsOf(button));
+    ASSERT_TRUE(button->OpenPopupMenu(&bar));
+    CQelPPopupMenu* menu = button->m_pPopupMenu;
+    ASSERT_NE(nullptr, menu);
+    auto* subItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(1));
+    ASSERT_NE(nullptr, subItem);
+    ASSERT_TRUE(subItem->OpenPopupMenu(menu->GetMenuBar()));
+    CQelPPopupMenu* subMenu = subItem->m_pPopupMenu;
+    ASSERT_NE(nullptr, subMenu);
+    const HWND hSub = subMenu->GetSafeHwnd();
+    ASSERT_EQ(2, subMenu->GetMenuItemCount());
+    ASSERT_TRUE(subMenu->RemoveItem(1));
+    menu->DestroyWindow();
+    EXPECT_EQ(L"1 -1(11)", ItemsOf(button));
+    if (IsWindow(hSub)) DestroyWindow(hSub);
+    bar.DestroyWindow();
 }
 
 TEST(MenuCustomize, ADroppedButtonBecomesAMenuItemWithALabel) {
@@ -541,6 +587,127 @@ TEST(MenuMetrics, AnItemFontGivesHigherRowsButNeverLowerOnes) {
     EXPECT_EQ(hs + 2, small->GetMenuBar()->GetItemHeightOverride());
     EXPECT_EQ(plainRow, small->GetMenuBar()->GetRowHeight());
     small->DestroyWindow();
+}
+
+// The item bar is a toolbar in text-only mode: its rows are as high as the
+// menu button height, else the toolbar button height, and never lower than a
+// line of text; every item takes a row. Text labels cannot be switched on.
+TEST(MenuMetrics, RowsAreTheMenuButtonHeightOrTheButtonHeightAtLeastALineOfText) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    const int text = g_QelGlobalData.nTextHeightHorz;
+    const struct {
+        CSize menuButton, button;
+        int row;
+    } cases[] = {
+        {CSize(-1, -1), CSize(23, 22), std::max(22, text)},
+        {CSize(-1, -1), CSize(40, 35), std::max(35, text)},
+        {CSize(60, 30), CSize(23, 22), std::max(30, text)},
+        {CSize(-1, -1), CSize(10, 4), text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        CQelPToolBar::SetSizes(c.button, CSize(16, 15));
+        CQelPToolBar::m_sizeMenuButton = c.menuButton;
+        Open m(&owner, Menu({{1, L"One"}, {2, L"Two"}}));
+        CQelPPopupMenuBar* bar = m.Bar();
+        EXPECT_EQ(c.row, bar->GetRowHeight());
+        EXPECT_EQ(c.row, bar->GetButton(0)->Rect().Height());
+        EXPECT_EQ(bar->GetButton(0)->Rect().bottom, bar->GetButton(1)->Rect().top);
+        EXPECT_EQ(c.row, m.menu->GetItemHeight());
+        bar->EnableTextLabels(TRUE);
+        EXPECT_FALSE(bar->AreTextLabels()) << "a text-only bar keeps its labels off";
+        EXPECT_TRUE(bar->IsPureMenuButton(bar->GetButton(0)));
+    }
+    CQelPToolBar::SetSizes(CSize(23, 22), CSize(16, 15));
+    CQelPToolBar::m_sizeMenuButton = CSize(-1, -1);
+}
+
+// A toolbar that names one command itself.
+class NamingBar : public CQelPToolBar {
+public:
+    BOOL OnSetDefaultButtonText(CQelPToolbarButton* pButton) override {
+        if (pButton->m_nID != 77) return FALSE;
+        pButton->m_strText = L"From the bar";
+        return TRUE;
+    }
+};
+
+// The default text of an item comes from the toolbar that opened the menu
+// first, else from the command's string.
+TEST(MenuCustomize, TheDefaultTextOfAnItemIsAskedOfTheOpeningToolbarFirst) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    NamingBar opener;
+    ASSERT_TRUE(opener.Create(&owner, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    HMENU h = Menu({{1, L"One"}});
+    opener.InsertButton(new CQelPToolbarMenuButton(0, h, -1, L"File"));
+    DestroyMenu(h);
+    auto* button = (CQelPToolbarMenuButton*)opener.GetButton(0);
+    ASSERT_TRUE(button->OpenPopupMenu(&opener));
+    CQelPPopupMenuBar* opened = button->m_pPopupMenu->GetMenuBar();
+    Open alone(&owner, Menu({{1, L"One"}}));
+    const struct {
+        bool fromBar;
+        UINT id;
+        BOOL answer;
+        const wchar_t* text;
+    } cases[] = {
+        {true, 77, TRUE, L"From the bar"}, {true, 30201, TRUE, L"Open"},  {true, 0x9FFE, FALSE, L"old"},
+        {false, 77, FALSE, L"old"},        {false, 30201, TRUE, L"Open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CQelPToolbarMenuButton item(c.id, NULL, -1, L"old");
+        CQelPPopupMenuBar* bar = c.fromBar ? opened : alone.Bar();
+        EXPECT_EQ(c.answer, bar->OnSetDefaultButtonText(&item));
+        EXPECT_EQ(CString(c.text), item.m_strText);
+    }
+    button->OnCancelMode();
+    opener.DestroyWindow();
+}
+
+// Re-sizing the item bar places its items again and repaints it.
+TEST(MenuCustomize, RecalcSizePlacesTheItemsAgain) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    Open m(&owner, Menu({{1, L"One"}, {2, L"Two"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    const CRect first = bar->GetButton(0)->Rect();
+    ASSERT_EQ(0, bar->InsertButton(new CQelPToolbarMenuButton(3, NULL, -1, L"Three"), 0));
+    ASSERT_EQ(first, bar->GetButton(1)->Rect()) << "an insertion alone places nothing";
+    bar->RecalcSize();
+    EXPECT_EQ(first, bar->GetButton(0)->Rect());
+    EXPECT_EQ(first.bottom, bar->GetButton(1)->Rect().top);
+}
+
+// While customizing, a change of the items re-places the menu window around
+// them.
+TEST(MenuCustomize, ALayoutWhileCustomizingFitsTheMenuToItsItems) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    for (bool customizing : {true, false}) {
+        SCOPED_TRACE(customizing ? "customizing" : "not customizing");
+        Open m(&owner, Menu({{1, L"One"}, {2, L"Two"}}));
+        PopupCustomizeModeScope customize(customizing ? &owner : NULL);
+        CRect before;
+        m.menu->GetWindowRect(&before);
+        CQelPPopupMenuBar* bar = m.Bar();
+        bar->InsertButton(new CQelPToolbarMenuButton(3, NULL, -1, L"A much longer item than the others"));
+        bar->AdjustLayout();
+        CRect after;
+        m.menu->GetWindowRect(&after);
+        if (customizing) {
+            EXPECT_GT(after.Width(), before.Width());
+            EXPECT_GT(after.Height(), before.Height());
+        } else {
+            EXPECT_EQ(before, after);
+        }
+    }
 }
 
 TEST(MenuMetrics, ALockedRelatedToolbarLendsItsImagesAndTheirSize) {

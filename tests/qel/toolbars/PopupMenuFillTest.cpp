@@ -523,6 +523,56 @@ TEST(MenuAccessibility, PopupToolbarListAndItemRoles) {
     m.Bar()->m_bListMode = FALSE;
 }
 
+// The accessible state of a menu item: focusable and focused, checked and
+// unavailable as its style says; a list item is selected when highlighted; on
+// a bar the button opens its menu.
+TEST(MenuAccessibility, ItemStatesHelpAndActionsByWhereTheButtonStands) {
+    RecordingLookScope look;
+    FillOwner owner;
+    OpenFilledMenu m(&owner, FillMenu({{1, L"One"}, {2, L"Two"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar->GetButton(0));
+    ASSERT_NE(nullptr, item);
+    const struct {
+        bool list, highlighted;
+        UINT style;
+        int role, state;
+        const wchar_t *help, *action;
+    } cases[] = {
+        {false, false, 0, 12, 0x100004, L"QelPToolbarMenuButton", L"Execute"},
+        {false, false, TBBS_CHECKED, 12, 0x100014, L"QelPToolbarMenuButton", L"Execute"},
+        {false, false, TBBS_DISABLED, 12, 0x100005, L"QelPToolbarMenuButton", L"Execute"},
+        {false, false, TBBS_CHECKED | TBBS_DISABLED, 12, 0x100015, L"QelPToolbarMenuButton", L"Execute"},
+        {true, false, TBBS_CHECKED, 34, 0x100004, L"QelPToolbarMenuButton(list)", L"Press"},
+        {true, true, 0, 34, 0x100006, L"QelPToolbarMenuButton(list)", L"Press"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.list ? "list" : "menu") << " style " << c.style);
+        bar->m_bListMode = c.list;
+        item->m_nStyle = c.style;
+        bar->SetHotButton(c.highlighted ? item : NULL);
+        QelAccessibilityData data;
+        ASSERT_TRUE(item->FillAccessibilityData(bar, data));
+        EXPECT_EQ(c.role, data.m_nAccRole);
+        EXPECT_EQ(c.state, data.m_nAccHit);
+        EXPECT_EQ(CString(c.help), data.m_strAccHelp);
+        EXPECT_EQ(CString(c.action), data.m_strAccDefAction);
+    }
+    bar->m_bListMode = FALSE;
+    item->m_nStyle = 0;
+    // On a toolbar the button opens its menu.
+    TestWindow host;
+    CQelPToolBar toolbar;
+    ASSERT_TRUE(toolbar.Create(host.Wnd(), WS_CHILD | CBRS_TOP, 5));
+    HMENU h = FillMenu({{1, L"One"}});
+    toolbar.InsertButton(new CQelPToolbarMenuButton(0, h, -1, L"File"));
+    DestroyMenu(h);
+    QelAccessibilityData data;
+    ASSERT_TRUE(toolbar.GetButton(0)->FillAccessibilityData(&toolbar, data));
+    EXPECT_EQ(12, data.m_nAccRole);
+    EXPECT_EQ(L"Open", data.m_strAccDefAction);
+}
+
 }  // namespace
 
 #include "QelMenuSound.h"
@@ -533,6 +583,25 @@ std::vector<std::wstring> g_played;
 BOOL RecordPlay(LPCWSTR alias, HMODULE, DWORD) {
     if (alias != NULL) g_played.push_back(alias);
     return TRUE;
+}
+
+// The idle prompt of a chosen command goes to the bar's owner also for a
+// tracked menu without a message window of its own.
+TEST(MenuCommands, ATrackedMenuSendsTheIdlePromptToItsOwner) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    FillOwner owner;
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->SetTrackMode(TRUE);
+    ASSERT_TRUE(menu->Create(&owner, 100, 100, FillMenu({{4001, L"Run"}}), FALSE, FALSE));
+    const HWND hwnd = menu->GetSafeHwnd();
+    owner.log.clear();
+    menu->GetMenuBar()->ExecuteMenuCommand(4001, menu->GetMenuItem(0));
+    EXPECT_FALSE(IsWindow(hwnd));
+    ASSERT_FALSE(owner.log.empty());
+    EXPECT_EQ((UINT)WM_SETMESSAGESTRING, owner.log[0].first);
+    EXPECT_EQ((WPARAM)0xE001, owner.log[0].second.first);
+    if (IsWindow(hwnd)) DestroyWindow(hwnd);
 }
 
 TEST(MenuCommands, AChosenCommandSendsTheIdlePromptAndAsksForTheCommandSound) {

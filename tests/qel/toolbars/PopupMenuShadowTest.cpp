@@ -289,6 +289,72 @@ TEST(MenuAnimation, TwoMenusKeepTheirOwnPace) {
     b->DestroyWindow();
 }
 
+// Notes whether its item bar was visible while the menu's own window got
+// messages, from the bar's creation on, as long as the test watches.
+class BarWatchingMenu : public CQelPPopupMenu {
+public:
+    bool watching = true;
+    bool barSeenVisible = false;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        HWND hBar = GetMenuBar()->GetSafeHwnd();
+        if (watching && hBar != NULL && (::GetWindowLongW(hBar, GWL_STYLE) & WS_VISIBLE) != 0) barSeenVisible = true;
+        return CQelPPopupMenu::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(MenuAnimation, TheItemBarStaysHiddenFromItsCreationUntilTheAnimationEnds) {
+    RecordingLookScope look;
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    PopupHost top(0, 0, 600, 500);
+    TestWindow customizer;
+    clock_t (*saved)() = CQelPPopupWindow::ClockFunction;
+    CQelPPopupWindow::ClockFunction = &FakeClock;
+    const struct {
+        int type;
+        bool customize;
+        bool animates;
+    } cases[] = {
+        {1, false, true}, {2, false, true}, {3, false, true}, {0, false, false}, {2, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.customize ? ", customizing" : ""));
+        CQelPPopupMenu::m_nAnimationType = c.type;
+        QelCustomizeMode = c.customize ? customizer.Wnd() : NULL;
+        g_now = 1000;
+        BarWatchingMenu* menu = new BarWatchingMenu;
+        ASSERT_TRUE(menu->Create(&top, 50, 50, ShadowMenuItems(6), FALSE, TRUE));
+        CQelPPopupMenuBar* bar = menu->GetMenuBar();
+        ASSERT_NE(nullptr, bar->GetSafeHwnd());
+        if (!c.animates) {
+            EXPECT_TRUE(menu->m_bAnimationComplete);
+            EXPECT_TRUE(bar->IsWindowVisible()) << "without an animation the items show at once";
+            menu->DestroyWindow();
+            continue;
+        }
+        menu->watching = false;
+        EXPECT_FALSE(menu->barSeenVisible) << "the bar was visible while the menu was created and shown";
+        EXPECT_FALSE(menu->m_bAnimationComplete);
+        EXPECT_FALSE(bar->IsWindowVisible());
+        // Steps of the animation, far apart: the bar stays hidden until the last.
+        int ticks = 0;
+        while (!menu->m_bAnimationComplete && ticks < 20) {
+            EXPECT_FALSE(bar->IsWindowVisible()) << "after " << ticks << " steps";
+            g_now += 15;
+            menu->SendMessage(WM_TIMER, 1);
+            ++ticks;
+        }
+        EXPECT_TRUE(menu->m_bAnimationComplete);
+        EXPECT_GT(ticks, 1) << "the animation took more than one step";
+        EXPECT_TRUE(bar->IsWindowVisible()) << "the end of the animation shows the items";
+        menu->DestroyWindow();
+    }
+    QelCustomizeMode = NULL;
+    CQelPPopupWindow::ClockFunction = saved;
+}
+
 TEST(MenuAnimation, AFadeFrameBlendsTheMenuOverTheBackground) {
     RecordingLookScope look;
     MenuOptionsScope options;

@@ -501,6 +501,52 @@ TEST(PopupMenu, ClosingTheMenuResetsTheOwnerBarsHighlightAndCancelsItsButton) {
     frame.DestroyWindow();
 }
 
+// Choosing a command, also in a sub-menu, takes the highlight off the
+// toolbar that opened the chain, also while that toolbar has the focus.
+TEST(PopupMenu, AChosenCommandTakesTheHighlightOffTheToolbarThatOpenedTheChain) {
+    RecordingLookScope look;
+    for (bool inSubMenu : {false, true}) {
+        SCOPED_TRACE(inSubMenu ? "sub-menu" : "first level");
+        TestWindow host(0, true);
+        CQelPToolBar bar;
+        ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+        HMENU h = BuildMenu({{0, L"Sub"}, {2, L"B"}}, BuildMenu({{11, L"A"}}));
+        bar.InsertButton(new CQelPToolbarMenuButton(0, h, -1, L"File"));
+        DestroyMenu(h);
+        bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+        bar.AdjustLocations();
+        auto* button = (CQelPToolbarMenuButton*)bar.GetButton(0);
+        CPoint pt = button->Rect().CenterPoint();
+        CPoint ptScreen = pt;
+        bar.ClientToScreen(&ptScreen);
+        SetCursorPos(ptScreen.x, ptScreen.y);
+        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        ASSERT_EQ(0, bar.GetHighlightedIndex());
+        ASSERT_TRUE(button->OpenPopupMenu(&bar));
+        CQelPPopupMenu* menu = button->m_pPopupMenu;
+        ASSERT_NE(nullptr, menu);
+        const HWND hMenu = menu->GetSafeHwnd();
+        CQelPPopupMenu* chosenIn = menu;
+        if (inSubMenu) {
+            auto* subItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(0));
+            ASSERT_NE(nullptr, subItem);
+            ASSERT_TRUE(subItem->OpenPopupMenu(menu->GetMenuBar()));
+            chosenIn = subItem->m_pPopupMenu;
+            ASSERT_NE(nullptr, chosenIn);
+        }
+        // The bar holds the focus (as after a keyboard opening): closing the
+        // menus alone leaves its highlight.
+        bar.SetFocus();
+        ASSERT_EQ(bar.GetSafeHwnd(), ::GetFocus());
+        const HWND hChosen = chosenIn->GetSafeHwnd();
+        chosenIn->GetMenuBar()->ExecuteMenuCommand(inSubMenu ? 11 : 2, chosenIn->GetMenuItem(inSubMenu ? 0 : 1));
+        EXPECT_FALSE(IsWindow(hChosen));
+        EXPECT_EQ(-1, bar.GetHighlightedIndex());
+        if (IsWindow(hMenu)) DestroyWindow(hMenu);
+        bar.DestroyWindow();
+    }
+}
+
 TEST(PopupMenu, ItemsAreDrawnThroughTheMenuOperationsOfTheLook) {
     RecordingLookScope look;
     PopupOwner owner;
@@ -607,6 +653,37 @@ TEST(PopupMenuKeys, ReturnOnASplitItemRunsItsCommand) {
     ASSERT_EQ(0, m.Bar()->GetHighlightedIndex());
     m.menu->SendMessage(WM_KEYDOWN, VK_RETURN);
     EXPECT_EQ(std::make_pair((UINT)WM_COMMAND, 51u), owner.Posted());
+}
+
+// A release on a split item runs its command, except on the item's arrow
+// part, which runs nothing and leaves the menu open.
+TEST(PopupMenuMouse, AReleaseOnTheArrowPartOfASplitItemRunsNothing) {
+    RecordingLookScope look;
+    for (bool onArrow : {true, false}) {
+        SCOPED_TRACE(onArrow ? "on the arrow" : "on the command part");
+        PopupOwner owner;
+        OpenMenu m(owner.Wnd(), BuildMenu({{52, L"Other"}}));
+        HMENU sub = BuildMenu({{8001, L"Inner"}});
+        m.Bar()->InsertButton(new SplitItem(51, sub), 0);
+        DestroyMenu(sub);
+        m.Bar()->AdjustLocations();
+        m.Bar()->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        auto* item = (SplitItem*)m.Bar()->GetButton(0);
+        const CRect arrow = item->m_rectButton;
+        ASSERT_FALSE(arrow.IsRectEmpty()) << "painting places the arrow part";
+        CPoint pt = onArrow ? arrow.CenterPoint() : CPoint(item->Rect().left + 4, item->Rect().CenterPoint().y);
+        ASSERT_EQ(onArrow, arrow.PtInRect(pt) != FALSE);
+        m.Bar()->ClientToScreen(&pt);
+        SetCursorPos(pt.x, pt.y);
+        EXPECT_TRUE(m.Bar()->OnSendCommand(item));
+        if (onArrow) {
+            EXPECT_EQ(std::make_pair(0u, 0u), owner.Posted());
+            EXPECT_TRUE(m.Open());
+        } else {
+            EXPECT_EQ(std::make_pair((UINT)WM_COMMAND, 51u), owner.Posted());
+            EXPECT_FALSE(m.Open());
+        }
+    }
 }
 
 TEST(PopupMenuKeys, PageKeysOfAListMoveByTheVisibleRowsOverSeparators) {

@@ -10,9 +10,11 @@
 #include "CCustomizeButton.h"
 #include "CQelPDockBar.h"
 #include "CQelPDockBarRow.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPReBar.h"
+#include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
@@ -231,6 +233,57 @@ struct BandLog {
         return DefSubclassProc(h, m, w, l);
     }
 };
+
+// A floating bar's layout fits its mini frame around the bar again.
+TEST(ToolBarLayout, AFloatingBarsLayoutFitsItsMiniFrame) {
+    ToolbarTestState state;
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(AfxRegisterWndClass(0), _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
+    ASSERT_TRUE(pFrame->EnableDocking(CBRS_ALIGN_ANY));
+    {
+        CQelPToolBar bar;
+        ASSERT_TRUE(bar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER, 7));
+        for (int i = 0; i < 5; i++) bar.InsertButton(new CQelPToolbarButton(100 + i, 0, NULL, FALSE, TRUE));
+        bar.SetEnabledAlignment(CBRS_ALIGN_ANY);
+        pFrame->DockControlBar(&bar);
+        ASSERT_TRUE(bar.FloatControlBar(CRect(200, 150, 400, 250), 0, true));
+        CQelPMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame(TRUE);
+        ASSERT_NE(nullptr, pMiniFrame);
+        pMiniFrame->SetWindowPos(NULL, 0, 0, 320, 130, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CRect client;
+        pMiniFrame->GetClientRect(&client);
+        ASSERT_NE(bar.CalcFixedLayout(FALSE, TRUE), client.Size());
+        bar.AdjustLayout();
+        pMiniFrame->GetClientRect(&client);
+        EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE), client.Size());
+    }
+    pFrame->DestroyWindow();
+}
+
+// A bar standing on a tab window fills the tab window's window area.
+TEST(ToolBarLayout, ABarOnATabWindowFillsItsWindowArea) {
+    ToolbarTestState state;
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(AfxRegisterWndClass(0), _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
+    {
+        CQelPTabWnd tabs;
+        tabs.m_bAutoDestroyWindow = FALSE;
+        ASSERT_TRUE(tabs.Create(CQelPTabWnd::STYLE_3D, CRect(10, 10, 410, 210), pFrame, 0x700));
+        CQelPToolBar bar;
+        ASSERT_TRUE(bar.Create(&tabs, WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+        for (int i = 0; i < 3; i++) bar.InsertButton(new CQelPToolbarButton(100 + i, 0, NULL, FALSE, TRUE));
+        CRect area;
+        tabs.GetWndArea(area);
+        ASSERT_FALSE(area.IsRectEmpty());
+        bar.AdjustLayout();
+        CRect rect;
+        bar.GetWindowRect(&rect);
+        EXPECT_EQ(area.Size(), rect.Size());
+        bar.DestroyWindow();
+        tabs.DestroyWindow();
+    }
+    pFrame->DestroyWindow();
+}
 
 TEST(ToolBarLayout, ABarInARebarReportsItsSizeToItsBand) {
     ToolbarTestState state;

@@ -124,6 +124,58 @@ TEST(ToolBarWindow, AToolbarResourceGivesButtonsSizesAndDefaultImages) {
     EXPECT_EQ(std::vector<WPARAM>({30100, 30100, 30100, 30100}), log.WParamsOf(QelTOOLBAR_RESETTOOLBAR));
 }
 
+// An owner that renames the first button of a bar that was reset.
+class RenamingOwner : public CWnd {
+public:
+    RenamingOwner() { CreateEx(0, AfxRegisterWndClass(0), L"owner", WS_POPUP, 0, 0, 10, 10, NULL, NULL); }
+    ~RenamingOwner() override { DestroyWindow(); }
+    CQelPToolBar* bar = nullptr;
+    std::vector<WPARAM> resets;
+    LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+        if (m == QelTOOLBAR_RESETTOOLBAR) {
+            resets.push_back(w);
+            if (bar != nullptr && bar->GetCount() > 0) bar->SetButtonText(0, L"Renamed by the owner");
+        }
+        return CWnd::WindowProc(m, w, l);
+    }
+};
+
+// Setting the buttons by ids: separators need a button before them, ids
+// without a known image are left out unless images are remapped, every id
+// is an original item, the owner may change the new buttons, and the reset
+// items are copies of the buttons as the owner left them.
+TEST(ToolBarWindow, SetButtonsTellsTheOwnerAndKeepsWhatItLeftAsTheResetItems) {
+    ToolbarTestState state;
+    RenamingOwner owner;
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(&owner, WS_CHILD | CBRS_TOP, 5));
+    owner.bar = &bar;
+
+    // Separators only: an empty bar takes none.
+    EXPECT_TRUE(bar.SetButtons(NULL, 3, FALSE));
+    EXPECT_EQ(0, bar.GetCount());
+
+    // Without remapping only ids with a default image become buttons.
+    CQelPToolBar::m_DefaultImages.SetAt(0x9E01, 4);
+    const UINT ids[] = {0x9E01, 0, 0x9E02};
+    EXPECT_TRUE(bar.SetButtons(ids, 3, FALSE));
+    EXPECT_EQ(std::vector<int>({0x9E01, 0}), IdsWithChevron(bar));
+    EXPECT_EQ(4, bar.GetButton(0)->GetImage());
+    EXPECT_EQ(3, (int)bar.GetOriginalButtons().GetCount());
+
+    // Remapped: images counted from the bar's offset, recorded as defaults.
+    EXPECT_TRUE(bar.SetButtons(ids, 3, TRUE));
+    EXPECT_EQ(std::vector<int>({0x9E01, 0, 0x9E02}), IdsWithChevron(bar));
+    EXPECT_EQ(bar.GetImagesOffset() + 1, CQelPToolBar::GetDefaultImage(0x9E02));
+    EXPECT_EQ(CString(L"Renamed by the owner"), bar.GetButtonText(0));
+    ASSERT_EQ(3, (int)bar.GetResetButtons().GetCount());
+    auto* reset0 = (CQelPToolbarButton*)bar.GetResetButtons().GetHead();
+    EXPECT_NE(bar.GetButton(0), reset0) << "a copy";
+    EXPECT_EQ(CString(L"Renamed by the owner"), reset0->m_strText);
+    EXPECT_EQ(std::vector<WPARAM>({0, 0, 0}), owner.resets);
+    bar.DestroyWindow();
+}
+
 TEST(ToolBarWindow, MissingOrBrokenResourcesAreRefused) {
     ToolbarTestState state;
     TestWindow host(0, true);
