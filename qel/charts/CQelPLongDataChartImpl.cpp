@@ -5,6 +5,7 @@
 #include "CQelPGraphicsManager.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPLongDataChartImpl.h"
+#include "QelPChartFormatLegendTable.h"
 #include "QelPChartFormatSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPLongDataChartImpl, CQelPBaseChartImpl)
@@ -91,13 +92,26 @@ void CQelPLongDataChartImpl::OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQ
                   std::max(dblWidth, 0.0), &stroke);
 }
 
-void CQelPLongDataChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
-                                                 const CQelPBrush& brFill, CQelPChartSeries* pSeries) {
-    (void)brFill;
-    if (pGM == NULL || pSeries == NULL) return;
-    const QelPChartFormatLine& line = pSeries->GetSeriesFormat().seriesArea.line1;
+namespace {
+// The cell key's line across the middle of the key: width 1 for a thinner
+// line, else at most 7 times the line's scale.
+void DrawLongCellLine(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatLine& line) {
     const double dblWidth = line.width < 1.0 ? 1.0 : std::min(line.width, kLongCellLineLimit * LongLineScale(line));
     const double y = (rect.top + rect.bottom) / 2.0;
     CQelPStrokeStyle stroke(line.strokeStyle);
     pGM->DrawLine(CQelPPoint(rect.left, y), CQelPPoint(rect.right, y), line.brush, dblWidth, &stroke);
+}
+}  // namespace
+
+void CQelPLongDataChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                                 const CQelPBrush& brFill, CQelPChartSeries* pSeries) {
+    (void)brFill;
+    if (pGM == NULL || pSeries == NULL) return;
+    DrawLongCellLine(pGM, rect, pSeries->GetSeriesFormat().seriesArea.line1);
+}
+
+void CQelPLongDataChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                                 const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
+    if (pGM == NULL || pSeries == NULL) return;
+    DrawLongCellLine(pGM, rect, cell.seriesLine);
 }

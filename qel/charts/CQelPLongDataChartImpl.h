@@ -24,5 +24,9 @@ public:
                          CQelPChartSeries* pSeries, int nIndex) override;
     void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill,
                              CQelPChartSeries* pSeries) override;
+    // A stand-alone legend's cell: the same line drawn with the cell's own
+    // line brush, stroke style and width.
+    void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatLegendCell& cell,
+                             CQelPChartSeries* pSeries) override;
     void OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram, CQelPChartSeries* pSeries) override;
 };

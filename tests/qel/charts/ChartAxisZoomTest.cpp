@@ -440,4 +440,82 @@ TEST(ChartAxisAutoBreaks, TwoClustersMakeTwoPartsTheFirstOnSeventyPercent) {
     EXPECT_EQ(2, first.style);
 }
 
+// Parts listed by hand on a fresh value axis (defaults: at most 2 automatic
+// breaks, threshold 25 %).
+struct HandParts {
+    HandParts(std::initializer_list<std::pair<double, double>> ranges) {
+        y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+        y->m_lstScaleParts.RemoveAll();
+        for (const auto& r : ranges) {
+            CQelPChartAxisScalePart part;
+            part.minValue = r.first;
+            part.maxValue = r.second;
+            y->m_lstScaleParts.AddTail(part);
+        }
+    }
+    std::vector<std::pair<double, double>> Ranges() const {
+        std::vector<std::pair<double, double>> out;
+        for (POSITION pos = y->m_lstScaleParts.GetHeadPosition(); pos != NULL;) {
+            const CQelPChartAxisScalePart& part = y->m_lstScaleParts.GetNext(pos);
+            out.push_back({part.minValue, part.maxValue});
+        }
+        return out;
+    }
+    CQelPChartVisualObject chart;
+    CQelPChartAxis* y = nullptr;
+};
+
+TEST(ChartAxisAutoBreaks, PartsRoundToNiceStepsAndTheOuterPartsSetTheDataRange) {
+    // 1..10: step 1, the minimum lowered 1 step (to 1, not below) then 2
+    // more (to -1), which becomes 0 for a positive part; the maximum 11 + 1.
+    // 1000..1010: step 2, 1004 lowered to 1002 then 998; 1014 + 2.
+    // -10..-1: step 1, -9 lowered to -10 then -12; the maximum 0 + 1 turns
+    // to 0 for a negative part.
+    HandParts h({{1.0, 10.0}, {1000.0, 1010.0}, {-10.0, -1.0}});
+    h.y->m_bFixedMinimum = FALSE;
+    h.y->m_bFixedMaximum = FALSE;
+    h.y->RoundParts();
+    const std::vector<std::pair<double, double>> expected = {{0.0, 12.0}, {998.0, 1016.0}, {-12.0, 0.0}};
+    EXPECT_EQ(expected, h.Ranges());
+    EXPECT_EQ(0.0, h.y->m_dblDataMin);
+    EXPECT_EQ(0.0, h.y->m_dblDataMax);
+
+    // Fixed ends: the outer parts take the axis' data range instead.
+    HandParts f({{1.0, 10.0}, {1000.0, 1010.0}});
+    f.y->m_bFixedMinimum = TRUE;
+    f.y->m_bFixedMaximum = TRUE;
+    f.y->m_dblDataMin = 0.5;
+    f.y->m_dblDataMax = 1020.0;
+    f.y->RoundParts();
+    const std::vector<std::pair<double, double>> fixed = {{0.5, 12.0}, {998.0, 1020.0}};
+    EXPECT_EQ(fixed, f.Ranges());
+}
+
+TEST(ChartAxisAutoBreaks, BeyondTwoBreaksTheOuterPartAbsorbsItsNeighbour) {
+    struct Case {
+        BOOL fromHigh;
+        BOOL clipToZero;
+        std::vector<std::pair<double, double>> expected;
+    } cases[] = {
+        {FALSE, FALSE, {{5.0, 101.0}, {200.0, 201.0}, {300.0, 301.0}}},
+        {TRUE, FALSE, {{5.0, 6.0}, {100.0, 101.0}, {200.0, 301.0}}},
+        {FALSE, TRUE, {{0.0, 101.0}, {200.0, 201.0}, {300.0, 301.0}}},
+    };
+    for (const Case& c : cases) {
+        // Gaps of about 95 stay above 25 % of the span: only the limit merges.
+        HandParts h({{5.0, 6.0}, {100.0, 101.0}, {200.0, 201.0}, {300.0, 301.0}});
+        h.y->m_bMergeBreaksFromHigh = c.fromHigh;
+        h.y->m_bBreaksClipToZero = c.clipToZero;
+        h.y->MergeParts(1.0, TRUE);
+        EXPECT_EQ(c.expected, h.Ranges()) << c.fromHigh << c.clipToZero;
+        EXPECT_EQ(2,
+                  c.fromHigh ? h.y->m_lstScaleParts.GetTail().valueCount : h.y->m_lstScaleParts.GetHead().valueCount);
+    }
+    // Without the limit, parts closer than 25 % of the span join.
+    HandParts closeParts({{0.0, 10.0}, {30.0, 40.0}, {100.0, 110.0}});
+    closeParts.y->MergeParts(1.0, FALSE);
+    const std::vector<std::pair<double, double>> joined = {{0.0, 40.0}, {100.0, 110.0}};
+    EXPECT_EQ(joined, closeParts.Ranges());
+}
+
 }  // namespace

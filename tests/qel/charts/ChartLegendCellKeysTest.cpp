@@ -1,5 +1,5 @@
 // The keys a stand-alone legend's cells show for the line, area, column,
-// histogram, bubble and stock kinds: sizes from the cell's scale ratio and
+// histogram, bubble, stock and long-data kinds: sizes from the cell's scale ratio and
 // marker size, and the keys painted by the GDI manager into a 32-bit DIB in
 // the cell's own colours (series fill, series line, marker fill).
 #include <windows.h>
@@ -181,6 +181,28 @@ TEST(ChartLegendCellKeys, AHistogramKeyIsALineOfAtLeastOneAndAtMostSevenPixels) 
         k.Draw(CQelPRect(10.0, 10.0, 50.0, 40.0));
         EXPECT_EQ(kLine, k.At(30, 25));
         EXPECT_EQ(kBack, k.At(30, 20)) << "no fill rectangle";
+    }
+}
+
+TEST(ChartLegendCellKeys, ALongDataKeyIsTheCellsLineAcrossTheMiddle) {
+    // Width 1 under 1, else at most 7 times the line's scale; the middle of
+    // (10, 10, 50, 40) is y 25.
+    struct Case {
+        double width;
+        double scale;
+        int reach;  // rows of the line above and below the middle
+        int clear;  // first row above and below left blank
+    } cases[] = {{20.0, 1.0, 2, 6}, {0.25, 1.0, 0, 3}, {5.0, 2.0, 2, 5}};
+    for (const Case& c : cases) {
+        CellKey k(14);
+        k.Format().seriesLine.width = c.width;
+        k.Format().seriesLine.scaleRatio = CQelPSize(c.scale, c.scale);
+        k.Draw(CQelPRect(10.0, 10.0, 50.0, 40.0));
+        EXPECT_EQ(kLine, k.At(30, 25)) << c.width;
+        EXPECT_EQ(kLine, k.At(12, 25 - c.reach)) << c.width;
+        EXPECT_EQ(kLine, k.At(48, 25 + c.reach)) << c.width;
+        EXPECT_EQ(kBack, k.At(30, 25 - c.clear)) << c.width;
+        EXPECT_EQ(kBack, k.At(30, 25 + c.clear)) << c.width;
     }
 }
 

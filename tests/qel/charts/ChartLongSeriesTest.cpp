@@ -120,6 +120,40 @@ TEST_F(ChartLongSeries, StorageRefusesEmptyPointsAndRemoveAllEmptiesIt) {
     EXPECT_EQ(9.0, small.GetDataPointValue(10, 0).value);
 }
 
+TEST_F(ChartLongSeries, TheNearestScreenPointIsFoundAlongXOrByDistance) {
+    CQelPChartLongSeries* series = AddLong();
+    PlaceLongAxes(chart, 8.0, 4.0);  // 100 pixels per unit on both axes
+    CQelPPointsArray& points = series->GetScreenPointsArray();
+    points.RemoveAll();
+    points.Add(CQelPPoint(100.0, 300.0));
+    points.Add(CQelPPoint(200.0, 200.0));
+    points.Add(CQelPPoint(300.0, 100.0));
+    struct Case {
+        BOOL everyPoint;
+        CQelPPoint at;
+        double x, y;  // the values of the point found
+    } cases[] = {
+        {FALSE, CQelPPoint(140.0, 0.0), 1.0, 1.0},    // between two: the nearer
+        {FALSE, CQelPPoint(150.0, 390.0), 2.0, 2.0},  // a tie: the later one
+        {FALSE, CQelPPoint(50.0, 0.0), 1.0, 1.0},     // before all: the first at or past it
+        {FALSE, CQelPPoint(200.0, 0.0), 2.0, 2.0},   {FALSE, CQelPPoint(500.0, 0.0), 3.0, 3.0},  // past all: the last
+        {TRUE, CQelPPoint(290.0, 290.0), 2.0, 2.0},  // by distance, both coordinates
+        {TRUE, CQelPPoint(150.0, 250.0), 1.0, 1.0},  // equal distances: the first
+    };
+    for (const Case& c : cases) {
+        series->m_bDrawEveryPoint = c.everyPoint;
+        CQelPPoint found;
+        double x = -1.0, y = -1.0;
+        ASSERT_TRUE(series->FindNearestScreenPoint(c.at, found, x, y)) << c.at.x;
+        EXPECT_DOUBLE_EQ(c.x, x) << c.everyPoint << " " << c.at.x;
+        EXPECT_DOUBLE_EQ(c.y, y) << c.everyPoint << " " << c.at.x;
+    }
+    points.SetSize(1);
+    CQelPPoint found;
+    double x = 0.0, y = 0.0;
+    EXPECT_FALSE(series->FindNearestScreenPoint(CQelPPoint(100.0, 300.0), found, x, y)) << "one point";
+}
+
 TEST_F(ChartLongSeries, ScatterDrawsCrossesOfThePointSizeTimesTheScale) {
     CQelPChartLongSeries* series = AddLong();
     for (double v : {1.0, 2.0, 3.0, 4.0}) series->AddDataPoint(v);

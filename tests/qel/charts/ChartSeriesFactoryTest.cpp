@@ -163,6 +163,22 @@ TEST(ChartSeriesFactory, ColourIndexesCountOnAndRestartAfterAPercentSeries) {
     EXPECT_EQ(1, chart.m_nNextColorIndex);
 }
 
+TEST(ChartSeriesFactory, AnAddedSeriesTakesTheNextColourIndexNeverANegativeOne) {
+    struct Case {
+        int next;
+        int expectedIndex;
+        int expectedNext;
+    } cases[] = {{0, 0, 1}, {4, 4, 5}, {-3, 0, 1}};
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        chart.m_nNextColorIndex = c.next;
+        CQelPChartSeries* series = chart.CreateSeries(1, 1);
+        chart.AddSeries(series);
+        EXPECT_EQ(c.expectedIndex, series->GetColorIndex()) << c.next;
+        EXPECT_EQ(c.expectedNext, chart.m_nNextColorIndex) << c.next;
+    }
+}
+
 TEST(ChartSeriesFactory, PointsWithTheirOwnColoursTakeAnIndexEach) {
     CQelPChartVisualObject chart;
     CQelPChartSeries* coloured = chart.CreateSeries(1, 1);
