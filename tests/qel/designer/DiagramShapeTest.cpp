@@ -239,6 +239,73 @@ TEST(DiagramTable, WithoutCaptionRowsStartAtTheTop) {
     EXPECT_EQ(32, f.table.HitTestText(CQelPPoint(20, 25)));
 }
 
+// Computing the ports of a table whose layout is marked measures its texts
+// first, through a manager of its own on the owner window; without a
+// container or an owner window nothing is measured and the mark stays.
+TEST(DiagramTable, PortsMeasureTheTextsThroughTheOwnerWindowWhenMarked) {
+    CQelPDiagramTableShape* table = new CQelPDiagramTableShape;
+    table->SetRect(CQelPRect(10, 20, 210, 220));
+    table->GetCaption().SetText(L"Caption");
+    table->ShowCaption(TRUE);
+    table->AddData(new CQelPDiagramTextDataObject(L"row one", CQelPColor(0, 0, 0)));
+    table->AddData(new CQelPDiagramTextDataObject(L"row two", CQelPColor(0, 0, 0)));
+    ASSERT_TRUE(table->IsLayoutDirty());
+
+    table->RecalcConnectionPorts();
+    EXPECT_TRUE(table->IsLayoutDirty());
+    EXPECT_EQ(CQelPSize(), table->GetCaption().GetMeasuredSize());
+    delete table;
+
+    for (BOOL bOwnerWindow : {FALSE, TRUE}) {
+        DiagramHost<> host;
+        table = new CQelPDiagramTableShape;
+        table->SetRect(CQelPRect(10, 20, 210, 220));
+        table->GetCaption().SetText(L"Caption");
+        table->ShowCaption(TRUE);
+        table->AddData(new CQelPDiagramTextDataObject(L"row one", CQelPColor(0, 0, 0)));
+        table->AddData(new CQelPDiagramTextDataObject(L"row two", CQelPColor(0, 0, 0)));
+        host.container.AddDiagramObject(table);
+        if (!bOwnerWindow) table->SetOwner(nullptr);
+        const double chBefore = table->GetCaption().GetMeasuredSize().height;
+        // A change of scale (mean 1.5) marks the layout.
+        table->SetScaleRatio(CQelPSize(1, 2));
+        table->OnScaleRatioChanged(CQelPSize(1, 1));
+        ASSERT_TRUE(table->IsLayoutDirty());
+        table->RecalcConnectionPorts();
+        const CQelPDiagramTextDataObject* row0 = table->GetTextData(32);
+        const CQelPDiagramTextDataObject* row1 = table->GetTextData(33);
+        ASSERT_NE(nullptr, row0);
+        ASSERT_NE(nullptr, row1);
+        if (!bOwnerWindow) {
+            EXPECT_TRUE(table->IsLayoutDirty());
+            EXPECT_EQ(chBefore, table->GetCaption().GetMeasuredSize().height);
+            continue;
+        }
+        EXPECT_FALSE(table->IsLayoutDirty());
+        const double ch = table->GetCaption().GetMeasuredSize().height;
+        const double h0 = row0->GetMeasuredSize().height;
+        const double h1 = row1->GetMeasuredSize().height;
+        // The caption's format doubled in height: measured anew, taller.
+        EXPECT_GT(ch, chBefore);
+        EXPECT_GT(chBefore, 0.0);
+        EXPECT_GT(h0, 0.0);
+        EXPECT_GT(h1, 0.0);
+        EXPECT_GT(row0->GetMeasuredSize().width, 0.0);
+        // Rows follow the caption band, each 4s taller than its text; their
+        // ports sit 4s in from the sides at the row's middle.
+        const double s = 1.5, y0 = 20 + ch + 4 * s, y1 = y0 + h0 + 4 * s;
+        const std::pair<UINT, CQelPPoint> ports[] = {{32, {16, y0 + (h0 + 4 * s) / 2}},
+                                                     {33, {204, y0 + (h0 + 4 * s) / 2}},
+                                                     {34, {16, y1 + (h1 + 4 * s) / 2}},
+                                                     {35, {204, y1 + (h1 + 4 * s) / 2}}};
+        for (const auto& port : ports) {
+            CQelPPoint pt;
+            ASSERT_TRUE(table->LookupConnectionPort(port.first, pt)) << port.first;
+            EXPECT_TRUE(Near(port.second, pt)) << port.first << ": " << pt.x << "," << pt.y;
+        }
+    }
+}
+
 // --- image ------------------------------------------------------------------------
 
 TEST(DiagramImage, PlacementByAlignmentAndAspect) {

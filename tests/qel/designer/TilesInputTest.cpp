@@ -5,6 +5,7 @@
 // event (through the display record's event entry).
 #include <windows.h>
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <oleacc.h>
@@ -465,6 +466,41 @@ TEST_F(InControl, TheControlLaysOutOnPaintAndWantsAllKeysOnceItHasCaptionButtons
     EXPECT_NE(DLGC_WANTALLKEYS, (UINT)::SendMessage(ctrl.GetSafeHwnd(), WM_GETDLGCODE, 0, 0));
     T().AddCaptionButton(new CQelPWinUITilesCaptionButton(3));
     EXPECT_EQ(DLGC_WANTALLKEYS, (UINT)::SendMessage(ctrl.GetSafeHwnd(), WM_GETDLGCODE, 0, 0));
+}
+
+// Scrolling into view lays the surface out again (position 0) and then steps
+// the bar forward only as far as needed; a fully visible tile stays put.
+TEST_F(InControl, EnsureVisibleStepsForwardFromTheStartUntilTheTileShows) {
+    CQelPVisualScrollBar& bar = T().GetScrollBar();
+    const double step = bar.GetStep();
+    ASSERT_GT(step, 0.0);
+    CQelPWinUITile* last = tiles.back();
+    ASSERT_FALSE(T().IsFullyVisible(last));
+
+    T().EnsureVisible(last);
+    EXPECT_TRUE(T().IsFullyVisible(last));
+    const double pos = bar.GetPos();
+    EXPECT_GT(pos, 0.0);
+    // Whole steps, the last one stopping at the end of the bar ...
+    const double before = std::ceil(pos / step) * step - step;
+    EXPECT_TRUE(pos == before + step || pos == bar.GetTotal() - bar.GetTrackLength()) << pos;
+    // ... and one step less would not have shown it.
+    EXPECT_GT(last->GetRect().right + (pos - before), T().GetViewRect().right);
+
+    // The first tile: the layout pass alone brings it back.
+    T().EnsureVisible(tiles[0]);
+    EXPECT_EQ(0.0, bar.GetPos());
+    EXPECT_TRUE(T().IsFullyVisible(tiles[0]));
+
+    // One step on, a tile shown both there and at the start is left alone.
+    T().OnMouseWheel(CQelPPoint(50, 100), -120);
+    ASSERT_EQ(step, bar.GetPos());
+    CQelPWinUITile* shown = nullptr;
+    for (CQelPWinUITile* p : tiles)
+        if (T().IsFullyVisible(p) && p->GetRect().right + step <= T().GetViewRect().right) shown = p;
+    ASSERT_NE(nullptr, shown);
+    T().EnsureVisible(shown);
+    EXPECT_EQ(step, bar.GetPos());
 }
 
 TEST_F(InControl, AViewTakesThePlaceOfTheTilesAndClosingItReturnsTheFocusIntoView) {

@@ -329,3 +329,71 @@ TEST_F(Layout, ANewTileGoesBeforeTheFirstOfAGreaterGroupOrImportance) {
     for (int i = 0; i < 5; i++) order.push_back(host.object.GetDisplayedTile(i)->GetName());
     EXPECT_EQ((std::vector<CString>{L"e", L"a", L"c", L"d", L"b"}), order);
 }
+
+// A tile counts as fully visible when it lies inside the view along the
+// scrolling axis (edges included); one longer than the view only needs its
+// near edge inside; a tile without a rectangle never does.
+TEST_F(Scrolling, ATileIsFullyVisibleWhenItsSpanAlongTheBarLiesInTheView) {
+    tiles[11]->SetVisible(FALSE);
+    host.object.SetDirty(TRUE, FALSE);
+    host.Layout();
+    ASSERT_EQ(Cell(320, 10), tiles[5]->GetRect());
+    ASSERT_TRUE(tiles[11]->GetRect().IsRectEmpty());
+    CQelPSize over;
+    ASSERT_TRUE(host.object.OnGesturePan(CQelPPoint(300, 50), CQelPPoint(270, 50), over));
+    ASSERT_EQ(30.0, Bar().GetPos());
+    // Columns now start at -10, 90, 190, 290, 390, 490 (view 20..380).
+    const struct {
+        int tile;
+        BOOL visible;
+    } cases[] = {
+        {0, FALSE},   // -10..80: left before the view
+        {1, TRUE},    // 90..180
+        {2, FALSE},   // second row of the first column
+        {5, TRUE},    // 290..380: right edge on the view's
+        {8, FALSE},   // 390..480
+        {11, FALSE},  // not laid out
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.visible, host.object.IsFullyVisible(tiles[c.tile])) << c.tile;
+    EXPECT_FALSE(host.object.IsFullyVisible(nullptr));
+    // One unit back the fourth column passes the view's right edge.
+    ASSERT_TRUE(host.object.OnGesturePan(CQelPPoint(300, 50), CQelPPoint(301, 50), over));
+    ASSERT_EQ(29.0, Bar().GetPos());
+    EXPECT_FALSE(host.object.IsFullyVisible(tiles[5]));
+    EXPECT_TRUE(host.object.IsFullyVisible(tiles[1]));
+}
+
+TEST_F(Layout, ATileLongerThanTheViewIsFullyVisibleFromItsNearEdge) {
+    // Horizontal: cells of 300, a large tile two cells wide (590) in a view
+    // 560 wide.
+    host.object.SetSquareSize(CQelPSize(300, 80));
+    CQelPWinUITile* large = Add(2);
+    host.Layout();
+    ASSERT_EQ(Cell(20, 10, 600, 160), large->GetRect());
+    EXPECT_TRUE(host.object.IsFullyVisible(large));
+
+    // Vertical: cells 300 high in a view 380 high.
+    host.object.SetHorzLayout(FALSE);
+    host.object.SetSquareSize(CQelPSize(100, 300));
+    host.object.RemoveAll();
+    CQelPWinUITile* first = Add(0);
+    host.Layout();
+    ASSERT_EQ(Cell(20, 10, 100, 300), first->GetRect());
+    EXPECT_TRUE(host.object.IsFullyVisible(first));
+    host.object.SetSquareSize(CQelPSize(100, 400));
+    host.object.SetDirty(TRUE, FALSE);
+    host.Layout();
+    ASSERT_EQ(Cell(20, 10, 100, 400), first->GetRect());
+    EXPECT_TRUE(host.object.IsFullyVisible(first));
+}
+
+// Without a host window nothing is scrolled into view.
+TEST_F(Scrolling, NothingIsScrolledIntoViewWithoutAHostWindow) {
+    ASSERT_FALSE(host.object.IsFullyVisible(tiles[10]));
+    host.object.SetOwner(nullptr);
+    host.object.EnsureVisible(tiles[10]);
+    EXPECT_EQ(0.0, Bar().GetPos());
+    EXPECT_FALSE(host.object.IsFullyVisible(tiles[10]));
+    host.object.EnsureVisible(nullptr);
+    EXPECT_EQ(0.0, Bar().GetPos());
+}

@@ -257,3 +257,28 @@ TEST(TilesState, ANamedClassIsUsedOnlyWhenItDerivesFromTheElementsClass) {
     EXPECT_EQ(nullptr, loaded.object.GetTile(0)->GetViewClass());
     EXPECT_EQ(RUNTIME_CLASS(CQelPWinUITile), loaded.object.GetTile(1)->GetRuntimeClass());
 }
+
+// The surface's settings come in a fixed order before its three lists, and
+// each element of a list starts with its common items before its own.
+TEST(TilesState, ItemsAreWrittenInTheirFixedOrder) {
+    StateScope scope(L"TilesStateOrder");
+    TilesHost host;
+    Populate(host.object);
+    ASSERT_TRUE(host.object.SaveState());
+    const std::wstring text = ReadValue(scope.Below(L"QelPWinUITiles\\QelPWinUITiles-5"));
+    // Each tag found after the previous one, starting from the given tag.
+    auto inOrder = [&](std::initializer_list<const wchar_t*> tags) {
+        size_t pos = 0;
+        for (const wchar_t* tag : tags) {
+            const size_t next = text.find(std::wstring(L"<") + tag + L">", pos);
+            EXPECT_NE(std::wstring::npos, next) << "<" << CStringA(tag).GetString() << "> after " << pos;
+            if (next == std::wstring::npos) return;
+            pos = next + 1;
+        }
+    };
+    inOrder({L"HORIZONTAL_LAYOUT", L"ROUNDED_SHAPES", L"SQUARE_WIDTH", L"SQUARE_HEIGHT", L"CAPTION", L"CAPTION_HEIGHT",
+             L"TILES_DND", L"CAPTION_BUTTONS", L"GROUP_CAPTIONS", L"TILES"});
+    inOrder({L"CAPTION_BUTTON", L"TEXT_NAME", L"ID_CMD", L"TEXT_DESCRIPTION", L"GROUP_CAPTIONS"});
+    inOrder({L"GROUP_CAPTION", L"TEXT_NAME", L"TEXT_BRUSH", L"CLICKABLE", L"TILES"});
+    inOrder({L"TILES", L"TILE", L"TEXT_NAME", L"TEXT_HEADER", L"BADGE_NUMBER", L"TILE"});
+}
