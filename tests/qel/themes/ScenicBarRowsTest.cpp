@@ -394,3 +394,24 @@ TEST_F(ScenicBarRowsRibbon, ZoomButtonsByKindAndState) {
         }
     }
 }
+
+// On a screen scaled by 2 the launch icon is drawn at twice its size, centred
+// in the button less its right and bottom pixel.
+TEST_F(ScenicBarRowsRibbon, LaunchIconGrowsWithTheScreenScale) {
+    CQelPRibbonButton button(1, _T("Launch"));
+    button.SetRect(CRect(0, 0, 20, 16));  // the icon's room: 19 x 15
+    DibCanvas plain(20, 16, kScnBarsSentinel);
+    m_pLook->OnDrawRibbonLaunchButton(&plain.cdc(), &button, NULL);
+    EXPECT_EQ(-1, ScenicRowOf(kScnBarsLaunchIcon, plain.Pixel(5, 3))) << "4 x 4 at (7, 5)";
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchIcon, plain.Pixel(7, 5)));
+
+    m_display.SetDpiScale(2.0);
+    DibCanvas scaled(20, 16, kScnBarsSentinel);
+    m_pLook->OnDrawRibbonLaunchButton(&scaled.cdc(), &button, NULL);
+    // 8 x 8 at ((19 - 8) / 2, (15 - 8) / 2) = (5, 3).
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(5, 3)));
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(12, 10)));
+    EXPECT_EQ(-1, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(4, 3)));
+    EXPECT_EQ(-1, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(13, 10)));
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchButton, scaled.Pixel(1, 1)));
+}
