@@ -28,7 +28,8 @@
 // borders, labels, highlighted items, menu checks and image borders, the
 // resize bar, menu items' borders and fills, separators, bar backgrounds
 // (ribbon, ribbon status bar, caption bars, calculator, popup menu bars
-// with their image column, the rebar of the Windows 8 style), caption bars
+// with their image column, also outside the style, the white ribbon and the
+// rebar of the Windows 8 style), caption bars
 // and their buttons, check boxes and radio buttons, the combo drop button,
 // the clear button, calculator buttons, their text and the display, ribbon
 // element texts, list box items, coloured tab areas and the tab frame's
@@ -50,6 +51,7 @@
 #include "CQelPWinXPVisualManager.h"
 #include "QelToolTipParams.h"
 
+class CQelPPopupMenuBar;
 class CQelPRibbonPanelMenuBar;
 class CQelPTagManager;
 
@@ -198,6 +200,11 @@ public:
     virtual void OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
     virtual void OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip,
                                      BOOL bNCArea) override;
+    // The bar backgrounds the skin draws while its style is not active;
+    // FALSE for the bars it leaves to the Windows-theme look.
+    BOOL FillBarBackgroundOutsideStyle(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient, CRect rectClip);
+    // The band a popup menu separator item draws its lines in.
+    CRect PopupSeparatorRect(CQelPPopupMenuBar* pMenuBar, CRect rect);
     virtual COLORREF GetCaptionBarTextColor(CQelPCaptionBar* pBar) override;
     virtual void OnDrawCaptionBarBackground(CDC* pDC, CQelPCaptionBar* pBar, CRect rect) override;
     virtual COLORREF OnFillCaptionBarButton(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, BOOL bPressed,

@@ -164,11 +164,12 @@ void CQelPVisualManagerScenic::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBa
         }
     }
 
-    // The quick access toolbar's band in the caption.
+    // The quick access toolbar's band in the caption; a caption that shows
+    // the window icon has none.
     CQelPRibbonQuickAccessToolbar& qat = pBar->GetQuickAccessToolbar();
     CRect rectQAT = qat.GetRect();
-    if (pBar->IsReplaceFrameCaption() && pBar->IsQuickAccessToolbarOnTop() && rectQAT.left < rectQAT.right &&
-        qat.GetCount() > 1 && m_ctrlRibbonCaptionQA.IsValid()) {
+    if (!pBar->HasCaptionIcon() && pBar->IsReplaceFrameCaption() && pBar->IsQuickAccessToolbarOnTop() &&
+        rectQAT.left < rectQAT.right && qat.GetCount() > 1 && m_ctrlRibbonCaptionQA.IsValid()) {
         CRect rectBand = rectQAT;
         rectBand.InflateRect(1, 1, 0, 1);
         rectBand.right = rectText.left - 5;

@@ -4,6 +4,7 @@
 // grid's group line.
 #include <algorithm>
 
+#include "CCustomizeButton.h"
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPButton.h"
 #include "CQelPCalculator.h"
@@ -19,6 +20,7 @@
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonStatusBar.h"
+#include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManagerScenic.h"
 #include "QelGlobalData.h"
@@ -161,7 +163,14 @@ void CQelPVisualManagerScenic::OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nRe
 
 void CQelPVisualManagerScenic::OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
                                                   QelButtonState state) {
-    if (!IsStyleActive() || pDC == NULL || !IsScenicPopupMenuItem(pButton)) {
+    if (!IsStyleActive() || pDC == NULL || pButton == NULL || pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton))) {
+        CQelPWinXPVisualManager::OnDrawButtonBorder(pDC, pButton, rect, state);
+        return;
+    }
+    // While the customization sheet is open the buttons that can be moved
+    // show no border, unless an Alt-drag is moving one.
+    if (QelIsCustomizeMode() && !CQelPToolBar::m_bAltCustomizing && !pButton->m_bLocked) return;
+    if (!IsScenicPopupMenuItem(pButton)) {
         CQelPWinXPVisualManager::OnDrawButtonBorder(pDC, pButton, rect, state);
         return;
     }
@@ -183,9 +192,36 @@ void CQelPVisualManagerScenic::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton
 // ---------------------------------------------------------------------------
 // Bars and separators
 
+// Outside the style a popup menu is the XP look's menu background with a
+// line in the XP separator pen at the right edge of its image column, and
+// the Windows 8 style's ribbon is white.
+BOOL CQelPVisualManagerScenic::FillBarBackgroundOutsideStyle(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient,
+                                                             CRect rectClip) {
+    if (rectClip.IsRectEmpty()) rectClip = rectClient;
+    CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar);
+    if (pMenuBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CQelPMenuBar))) {
+        pDC->FillRect(rectClip, &brMenuLight);
+        if (pBar->IsDialogControl() || pBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) ||
+            pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) || !pMenuBar->HasImageColumn())
+            return TRUE;
+        const int x = rectClient.left + pMenuBar->GetImageColumnWidth() + 2;
+        CPen* pOldPen = pDC->SelectObject(&penSeparator);
+        pDC->MoveTo(x, rectClient.top + 1);
+        pDC->LineTo(x, rectClient.bottom - 1);
+        pDC->SelectObject(pOldPen);
+        return TRUE;
+    }
+    if (GetStyle() == 2 && pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar)) && !pBar->IsOnGlass()) {
+        pDC->FillSolidRect(rectClient, RGB(255, 255, 255));
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void CQelPVisualManagerScenic::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar, CRect rectClient,
                                                    CRect rectClip, BOOL bNCArea) {
     if (!IsStyleActive() || pDC == NULL || pBar == NULL) {
+        if (pDC != NULL && pBar != NULL && FillBarBackgroundOutsideStyle(pDC, pBar, rectClient, rectClip)) return;
         CQelPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
     }
@@ -238,12 +274,36 @@ void CQelPVisualManagerScenic::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
     CQelPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
 }
 
+// A popup menu's separator starts past the menu images (at the left edge of
+// a menu without images, and in colour, calculator, calendar and ribbon
+// panel menus) and reaches the client area's right edge when that lies
+// within 50 pixels of the item's right.
+CRect CQelPVisualManagerScenic::PopupSeparatorRect(CQelPPopupMenuBar* pMenuBar, CRect rect) {
+    const BOOL bFromLeft = pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
+                           pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) ||
+                           pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)) ||
+                           pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonPanelMenuBar));
+    if (!bFromLeft && pMenuBar->HasImageColumn()) {
+        SIZE sizeImage = {0, 0};
+        CQelPToolBar::GetMenuImageSize(sizeImage);
+        rect.left += sizeImage.cx + GetMenuImageMargin() + 1;
+    }
+    if (pMenuBar->GetSafeHwnd() != NULL) {
+        CRect rectClient;
+        pMenuBar->GetClientRect(rectClient);
+        if (rectClient.right > rect.right && rectClient.right - rect.right <= 50) rect.right = rectClient.right;
+    }
+    return rect;
+}
+
 void CQelPVisualManagerScenic::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
     if (!IsStyleActive() || pDC == NULL || pBar == NULL || pBar->IsDialogControl()) {
         CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
         return;
     }
-    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar)) && m_PanelSeparator.GetCount() > 0) {
+    const BOOL bPanelMenu = pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonPanelMenuBar));
+    if ((pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar)) || (bPanelMenu && bHorizontal)) &&
+        m_PanelSeparator.GetCount() > 0) {
         CRect rectImage = rect;
         const int nWidth = m_PanelSeparator.GetImageSize().cx;
         if (rectImage.Width() < nWidth) rectImage.left = rectImage.right - nWidth;
@@ -252,9 +312,7 @@ void CQelPVisualManagerScenic::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pB
     }
     CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar);
     if (pMenuBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CQelPMenuBar))) {
-        CRect rectLine = rect;
-        if (pMenuBar->HasImageColumn()) rectLine.left += pMenuBar->GetImageColumnWidth() + 2;
-        DrawSeparator(pDC, rectLine, TRUE);
+        DrawSeparator(pDC, PopupSeparatorRect(pMenuBar, rect), TRUE);
         return;
     }
     if (bHorizontal) {
@@ -401,7 +459,13 @@ void CQelPVisualManagerScenic::OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pB
 }
 
 BOOL CQelPVisualManagerScenic::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) {
-    if (!IsStyleActive() || pDC == NULL || !m_ctrlBtnGroup[GroupSingle].IsValid())
+    // A calculator of a dialog that does not draw through the look keeps the
+    // Windows-theme keys.
+    CQelPToolbarButton* pKey = DYNAMIC_DOWNCAST(CQelPToolbarButton, pButton);
+    CQelPBaseControlBar* pCalculator =
+        pKey != NULL ? DYNAMIC_DOWNCAST(CQelPBaseControlBar, pKey->GetParentWnd()) : NULL;
+    if (!IsStyleActive() || pDC == NULL || !m_ctrlBtnGroup[GroupSingle].IsValid() ||
+        (pCalculator != NULL && pCalculator->IsDialogControl()))
         return CQelPWinXPVisualManager::OnFillCalculatorButton(pDC, rect, pButton, nState);
     m_ctrlBtnGroup[GroupSingle].Draw(pDC, rect, nState == 1 ? 2 : nState == 2 ? 1 : 0);
     return TRUE;

@@ -292,7 +292,19 @@ void CQelPVisualManagerScenic::OnDrawRibbonLaunchButton(CDC* pDC, CQelPBaseRibbo
     rect.right--;
     rect.bottom--;
     m_ctrlLaunchBtn.Draw(pDC, rect, nImage);
-    if (m_LaunchIcon.GetCount() > nImage) m_LaunchIcon.DrawEx(pDC, rect, nImage, 1, 1);
+    if (m_LaunchIcon.GetCount() <= nImage) return;
+    // On a scaled screen the icon grows with the scale, centred.
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (gd.bDpiScaling && gd.dblDpiScale != 1.0) {
+        const CSize sizeIcon = m_LaunchIcon.GetImageSize();
+        const CSize sizeScaled((int)(sizeIcon.cx * gd.dblDpiScale + 0.5), (int)(sizeIcon.cy * gd.dblDpiScale + 0.5));
+        const CRect rectIcon(
+            CPoint(rect.left + (rect.Width() - sizeScaled.cx) / 2, rect.top + (rect.Height() - sizeScaled.cy) / 2),
+            sizeScaled);
+        m_LaunchIcon.DrawEx(pDC, rectIcon, nImage, 3, 3);
+        return;
+    }
+    m_LaunchIcon.DrawEx(pDC, rect, nImage, 1, 1);
 }
 
 void CQelPVisualManagerScenic::OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) {

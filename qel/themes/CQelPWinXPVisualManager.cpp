@@ -97,6 +97,12 @@ CSize CQelPWinXPVisualManager::GetCaptionButtonExtraBorder() {
 
 CSize CQelPWinXPVisualManager::GetButtonExtraBorder() { return m_hThemeWindow != NULL ? CSize(2, 2) : CSize(0, 0); }
 
+BOOL CQelPWinXPVisualManager::DrawThemePartChecked(HTHEME hTheme, CDC* pDC, int nPart, int nState, const RECT* pRect) {
+    if (hTheme == NULL || m_pfDrawThemeBackground == NULL) return FALSE;
+    return SUCCEEDED(
+        m_pfDrawThemeBackground(hTheme, pDC != NULL ? pDC->GetSafeHdc() : NULL, nPart, nState, pRect, NULL));
+}
+
 void CQelPWinXPVisualManager::OnFillPopupMenuBackground(CDC* pDC, CRect rect) {
     if (pDC == NULL) return;
     ::FillRect(pDC->GetSafeHdc(), &rect, ::GetSysColorBrush(COLOR_MENU));

@@ -9,7 +9,8 @@
 // button and explorer-bar colours of the theme into the display record.
 //
 // Drawn with the theme: bar backgrounds (glass, status bars, caption bars,
-// popup menu bars with their gutter, the rebar behind other bars), borders,
+// popup menu bars with their gutter, drop-down palettes, the rebar behind
+// other bars; calculators and colour bars keep the XP look), borders,
 // grippers (a docking pane's with its title) and separators, toolbar buttons
 // and menu items with their image-column borders, rarely used items, the
 // buttons list, MDI system buttons, caption buttons and their glyphs,
@@ -238,6 +239,9 @@ protected:
     // Reads a colour of the theme into clr; FALSE, leaving clr as it was,
     // when the class is not open or the theme does not hold the colour.
     BOOL ReadThemeColor(HTHEME hTheme, int nPart, int nState, int nProp, COLORREF& clr);
+    // Draws one part like DrawThemePart, but answers whether the theme drew
+    // it: FALSE when the class is not open or the drawing failed.
+    BOOL DrawThemePartChecked(HTHEME hTheme, CDC* pDC, int nPart, int nState, const RECT* pRect);
     // The WINDOW small caption over a floating border, then its two frames.
     void DrawSmallCaptionFrame(CDC* pDC, CRect rectBorder);
 

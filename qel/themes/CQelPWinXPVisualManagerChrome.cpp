@@ -5,11 +5,13 @@
 // theme class it needs is not open.
 #include "CQelPBaseControlBar.h"
 #include "CQelPBaseToolBar.h"
+#include "CQelPCalculator.h"
 #include "CQelPCaptionBar.h"
 #include "CQelPCaptionButton.h"
 #include "CQelPColorBar.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPDrawManager.h"
+#include "CQelPDropDownToolbarButton.h"
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuImages.h"
@@ -65,20 +67,26 @@ void CQelPWinXPVisualManager::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar*
         return;
     }
     if (m_pfDrawThemeBackground == NULL || m_hThemeRebar == NULL || pBar->IsDialogControl() ||
-        pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar))) {
+        pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator))) {
         CQelPVisualManagerXP::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
     }
     if (CQelPCaptionBar* pCaptionBar = DYNAMIC_DOWNCAST(CQelPCaptionBar, pBar)) {
-        // A caption bar with a colour of its own keeps it.
-        if (pCaptionBar->m_clrBarBackground == QelNoColor && m_hThemeToolTip != NULL) {
+        // A caption bar with a colour of its own keeps it; so does one whose
+        // rebar or tooltip background the theme fails to draw.
+        if (pCaptionBar->m_clrBarBackground == QelNoColor) {
             CRect rectRebar = rectClient;
             rectRebar.InflateRect(2, 2);
-            DrawThemePart(m_hThemeRebar, pDC, QelThemeAnyPart, QelThemeAnyState, &rectRebar);
-            DrawThemePart(m_hThemeToolTip, pDC, TTP_STANDARD, QelThemeAnyState, &rectClient);
-            return;
+            if (DrawThemePartChecked(m_hThemeRebar, pDC, QelThemeAnyPart, QelThemeAnyState, &rectRebar) &&
+                DrawThemePartChecked(m_hThemeToolTip, pDC, TTP_STANDARD, QelThemeAnyState, &rectClient))
+                return;
         }
         CQelPVisualManagerXP::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+        return;
+    }
+    // A palette torn off a drop-down button is a rebar of its own size.
+    if (pBar->IsKindOf(RUNTIME_CLASS(CQelPDropDownToolBar))) {
+        DrawThemePart(m_hThemeRebar, pDC, QelThemeAnyPart, QelThemeAnyState, &rectClient);
         return;
     }
     if (CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar)) {
@@ -107,7 +115,12 @@ void CQelPWinXPVisualManager::OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, 
         CQelPVisualManager::OnDrawMenuBorder(pDC, pMenu, rect);
         return;
     }
+    // Without the theme a menu always opens its border towards the button
+    // it dropped from, whatever the XP option says.
+    const BOOL bSaved = bConnectMenuToParent;
+    bConnectMenuToParent = TRUE;
     CQelPVisualManagerXP::OnDrawMenuBorder(pDC, pMenu, rect);
+    bConnectMenuToParent = bSaved;
 }
 
 void CQelPWinXPVisualManager::OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect,

@@ -155,12 +155,13 @@ BOOL CQelPWinXPVisualManager::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton
 
 void CQelPWinXPVisualManager::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC* pDC, CRect& rect, BOOL bIsPressed,
                                                      BOOL bIsHighlighted) {
+    // A header part the theme fails to draw leaves the plain border.
     if (pDC != NULL && m_hThemeHeader != NULL &&
-        DrawThemePart(m_hThemeHeader, pDC, HP_HEADERITEM,
-                      bIsPressed       ? 3
-                      : bIsHighlighted ? 2
-                                       : 1,
-                      &rect))
+        DrawThemePartChecked(m_hThemeHeader, pDC, HP_HEADERITEM,
+                             bIsPressed       ? 3
+                             : bIsHighlighted ? 2
+                                              : 1,
+                             &rect))
         return;
     CQelPVisualManager::OnDrawHeaderCtrlBorder(pCtrl, pDC, rect, bIsPressed, bIsHighlighted);
 }

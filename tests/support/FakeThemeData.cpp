@@ -98,6 +98,7 @@ HRESULT WINAPI FakeThemeData::DrawBackground(HTHEME hTheme, HDC hDC, int nPart, 
     if (it == p->m_open.end()) return E_HANDLE;
     Draw draw = {{it->second, nPart, nState}, *pRect, pClip != NULL, pClip != NULL ? *pClip : RECT{}};
     p->m_draws.push_back(draw);
+    if (p->m_failedDrawings.count(it->second) != 0) return E_FAIL;
     RECT rect = *pRect;
     if (pClip != NULL && !::IntersectRect(&rect, pRect, pClip)) return S_OK;
     if (hDC != NULL) {

@@ -34,6 +34,9 @@ public:
     COLORREF ColorOf(const wchar_t* pszClass, int nPart, int nState, int nProp);
     // Makes every query of that property fail.
     void FailProperty(int nProp) { m_failedProps.insert(nProp); }
+    // Makes every drawing of that class fail (recorded, nothing drawn), as
+    // a theme without the part answers.
+    void FailDrawing(const wchar_t* pszClass) { m_failedDrawings.insert(pszClass); }
 
     // The fill of a drawn part: red 0x40 + the class's number, green the
     // part, blue 0x80 + the state; its top row has blue 0xC0 + the state.
@@ -83,6 +86,7 @@ private:
     UINT_PTR m_nNextHandle = 0x5000;
     std::map<std::tuple<std::wstring, int, int, int>, COLORREF> m_colors;
     std::set<int> m_failedProps;
+    std::set<std::wstring> m_failedDrawings;
     std::vector<Draw> m_draws;
 
     // The theme's name (SetThemeName).

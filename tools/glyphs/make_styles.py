@@ -1127,6 +1127,13 @@ SCENIC_FIXTURE_IMAGES = [
     ("SN_RB_CTX_R_CAT_SEPARATOR", 4, 2, 2),  # 31
     ("SN_RB_CTX_O_CAT_CAPTION", 4, 2, 2),    # 32
     ("SN_RB_CTX_SEPARATOR", 4, 4, 4),        # 33: one 4 x 4 frame, corners 1
+    ("SN_RB_PNL_SEPARATOR", 2, 8, 2),        # 34: one 2 x 8 image of four bands
+    ("SN_RB_CAPTION_QA", 4, 4, 2),           # 35: two 4 x 2 frames
+    ("SN_RB_BTN_LAUNCH", 4, 8, 2),           # 36: four 4 x 2 frames
+    ("SN_RB_BTN_LAUNCH_ICON", 12, 4, 4),     # 37: three 4 x 4 images side by side
+    ("SN_RB_BTN_STATUS_PANE", 4, 4, 2),      # 38: two 4 x 2 frames
+    ("SN_RB_SLIDER_BTN_PLUS", 4, 8, 2),      # 39: four 4 x 2 frames
+    ("SN_RB_SLIDER_BTN_MINUS", 4, 8, 2),     # 40
 ]
 
 
@@ -1171,8 +1178,9 @@ def scenic_border(side):
 
 
 # The rows of the ribbon's tab row, galleries, recent files, the quick
-# access toolbar, context captions, popup borders and controls (images 16
-# to 33).
+# access toolbar, context captions, popup borders, controls, the panel
+# separator, the caption's quick access band, the launch button and its
+# icons, the status bar's pane button and the zoom buttons (images 16 to 40).
 SCENIC_ROWS = [
     ("VERSION", [("NUMBER", "2007"), ("TYPE", "1"), ("ID_PREFIX", "SN_")]),
     ("GLOBALS", [("BarText", colour((11, 12, 13))), ("BarFace", colour((21, 22, 23))),
@@ -1187,7 +1195,8 @@ SCENIC_ROWS = [
                                ("TextDisabled", colour((97, 98, 99)))]),
                       ("TAB_FRAME", scenic_renderer()),
                       ("BUTTON_PAGE_L", scenic_renderer()), ("BUTTON_PAGE_R", scenic_renderer())]),
-        ("PANEL", [("QAT", scenic_renderer()),
+        ("PANEL", [("CAPTION", [("LAUNCH_BTN", scenic_renderer()), ("LAUNCH_ICON", [("SIZE", "4, 4")])]),
+                   ("SEPARATOR", [("SIZE", "2, 8")]), ("QAT", scenic_renderer()),
                    ("BUTTONS", [("BUTTON_NORMAL_S", scenic_renderer()),
                                 ("BUTTON_PNL_T", scenic_renderer()), ("BUTTON_PNL_M", scenic_renderer()),
                                 ("BUTTON_PNL_B", scenic_renderer()),
@@ -1205,6 +1214,9 @@ SCENIC_ROWS = [
                      ("SEPARATOR", [("RECT", "0, 0, 4, 4"), ("CORNERS", "1, 1, 1, 1"),
                                     ("SIDES", "1, 1, 1, 1")])]),
         ("MAIN", [("BACK", scenic_border(5))]),
+        ("CAPTION", [("QA", scenic_renderer())]),
+        ("STATUS", [("PANE_BUTTON", scenic_renderer()),
+                    ("SLIDER", [("PLUS", scenic_renderer()), ("MINUS", scenic_renderer())])]),
         ("BORDERS", [("QAT", scenic_border(2)), ("FLOATY", scenic_border(3)), ("PANEL", scenic_border(4))]),
     ]),
 ]
@@ -1967,7 +1979,7 @@ FIXTURES["CARBON"] = [
         ("TOOLBAR", [("BUTTON", fixture_renderer(4, 2)), ("TextNormal", colour((200, 200, 200))),
                      ("TextHighlighted", colour((255, 255, 0))), ("TextDisabled", colour((128, 128, 128)))]),
         ("POPUPBAR", [("BORDER", fixture_renderer(4, 4, 1))]),
-        ("STATUSBAR", [("BACK", fixture_renderer(4, 2))]),
+        ("STATUSBAR", [("BACK", fixture_renderer(4, 2)), ("BACK_EXT", fixture_renderer(4, 4, 1))]),
     ]),
 ]
 
@@ -2030,6 +2042,9 @@ FIXTURE_IMAGES += [
     ("CF_MAINBRD_R", 4, 4, 2),  # 131
     ("CF_MAINBRD", 4, 4, 2),    # 132
 ]
+# The Carbon fixture's status bar extension (133: one 4 x 4 frame, corners
+# of 1).
+FIXTURE_IMAGES += [("CB_SB_BACK_EXT", 4, 4, 4)]  # 133
 FIXTURES["CARBONFRAME"] = [
     fixture_version([("ID_PREFIX", "CF_")]),
     ("MAINWND", [("BORDER", fixture_renderer(4, 2)), ("BORDER_L", fixture_renderer(4, 2)),

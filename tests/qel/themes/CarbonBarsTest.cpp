@@ -7,6 +7,7 @@
 // manager's gradient with the colours named, frames in one colour).
 #include <afxwin.h>
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "CQelPColorBar.h"
@@ -25,6 +26,7 @@
 #include "FixtureLook2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -370,4 +372,89 @@ TEST_F(CarbonBars, ShowAllButtonOfAPopupMenu) {
     m_pLook->CQelPVisualManager2007::OnDrawButtonBorder(&inherited.cdc(), &item, rect,
                                                         CQelPVisualManager::ButtonsIsHighlighted);
     EXPECT_TRUE(own.SameColors(inherited));
+}
+
+namespace {
+
+// FIX_CARBON's status bar extension: one 4 x 4 frame with corners of 1.
+const int kCarbonStatusBackExtImage = 133;
+
+// A status bar with an extended area at its right end, as wide as a test sets.
+class CarbonExtStatusBar : public CQelPStatusBar {
+public:
+    BOOL GetExtendedArea(CRect& rect) const override {
+        rect = m_rectExt;
+        return !m_rectExt.IsRectEmpty();
+    }
+    CRect m_rectExt;
+};
+
+}  // namespace
+
+// A right-to-left popup menu draws its two separator lines inside the image
+// column, ending at the column's right edge.
+TEST_F(CarbonBars, RightToLeftPopupMenuSeparatorInsideTheColumn) {
+    TestWindow window(WS_EX_LAYOUTRTL);
+    CQelPPopupMenuBar menuBar;
+    ASSERT_TRUE(menuBar.Attach(window.Hwnd()));
+    const int nColumn = menuBar.GetImageColumnWidth();
+    DibCanvas canvas(120, 40, kSentinelBars);
+    m_pLook->OnFillBarBackground(&canvas.cdc(), &menuBar, CRect(0, 0, 120, 40), CRect(0, 0, 120, 40), FALSE);
+    menuBar.Detach();
+    EXPECT_EQ(kCarbonGutter, canvas.Pixel(nColumn - 3, 20));
+    EXPECT_EQ(kCarbonSeparator1Bars, canvas.Pixel(nColumn - 2, 20));
+    EXPECT_EQ(kCarbonSeparator2Bars, canvas.Pixel(nColumn - 1, 20));
+    EXPECT_EQ(kCarbonMenuLight, canvas.Pixel(nColumn, 20));
+    EXPECT_EQ(kCarbonMenuLight, canvas.Pixel(nColumn + 1, 20));
+}
+
+// The show-all item: an ellipse in the hot gradient's light colour, outlined
+// (anti-aliased) in the pressed gradient's light colour, in a square as high as the item
+// centred across it and a pixel smaller each way, with the show-all glyph.
+TEST_F(CarbonBars, ShowAllItemsInAnEllipse) {
+    const COLORREF clrFill = m_pLook->clrHighlightGradientLight, clrLine = m_pLook->clrHighlightDnGradientLight;
+    ASSERT_NE(clrFill, clrLine);
+    const CRect rect(0, 0, 40, 16);
+    const CRect rectSquare(13, 1, 27, 15);  // 20 - 8 .. 20 + 8, less a pixel each way
+    DibCanvas canvas(40, 16, kSentinelBars);
+    m_pLook->OnDrawShowAllMenuItems(&canvas.cdc(), rect, CQelPVisualManager::ButtonsIsRegular);
+    EXPECT_GT(canvas.Count(clrFill, rectSquare), 0);
+    // The outline is anti-aliased: its pixel at the ellipse's left end lies
+    // nearer the outline colour than the fill does.
+    auto distance = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+               std::abs(GetBValue(a) - GetBValue(b));
+    };
+    const COLORREF clrEdge = canvas.Pixel(13, 8);
+    EXPECT_NE(kSentinelBars, clrEdge);
+    EXPECT_LT(distance(clrEdge, clrLine), distance(clrFill, clrLine));
+    EXPECT_EQ(kSentinelBars, canvas.Pixel(13, 1)) << "the square's corner lies outside the ellipse";
+    EXPECT_EQ(kSentinelBars, canvas.Pixel(26, 14));
+    EXPECT_EQ(40 * 16 - rectSquare.Width() * rectSquare.Height(),
+              canvas.Count(kSentinelBars) - canvas.Count(kSentinelBars, rectSquare))
+        << "nothing outside the square";
+}
+
+// A status bar with an extended area: the back up to the area's left edge
+// (plus the border), then "BACK_EXT" from one corner width left of the area
+// to its right edge plus the border.
+TEST_F(CarbonBars, StatusBarExtendedAreaTakesItsOwnBack) {
+    CaptionedFrame<CQelPFrameWnd> frame;
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    CarbonExtStatusBar statusBar;
+    ASSERT_TRUE(statusBar.Create(NULL, WS_CHILD | WS_VISIBLE,
+                                 CRect(0, rectClient.bottom - 20, rectClient.right, rectClient.bottom), &frame,
+                                 0xE801));
+    const int cx = rectClient.Width();
+    ASSERT_GT(cx, 100);
+    statusBar.m_rectExt = CRect(cx - 60, 0, cx, 20);
+    DibCanvas canvas(cx, 20, kSentinelBars);
+    m_pLook->OnFillBarBackground(&canvas.cdc(), &statusBar, CRect(0, 0, cx, 20), CRect(0, 0, cx, 20), FALSE);
+    statusBar.DestroyWindow();
+    EXPECT_EQ(0, FixtureRowOf(kCarbonStatusBackImage, canvas.Pixel(cx / 2, 10)));
+    EXPECT_EQ(0, FixtureRowOf(kCarbonStatusBackImage, canvas.Pixel(cx - 62, 10)));
+    EXPECT_EQ(0, FixtureRowOf(kCarbonStatusBackExtImage, canvas.Pixel(cx - 61, 10))) << "a corner width left";
+    EXPECT_EQ(0, FixtureRowOf(kCarbonStatusBackExtImage, canvas.Pixel(cx - 30, 10)));
+    EXPECT_EQ(0, FixtureRowOf(kCarbonStatusBackExtImage, canvas.Pixel(cx - 1, 19)));
 }

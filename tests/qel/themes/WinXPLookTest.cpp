@@ -150,6 +150,10 @@ TEST_F(WinXPLook, ColourRefreshReadsTheThemeColoursIntoTheDisplayRecord) {
     };
     for (const auto& r : rows) EXPECT_EQ(SpyColor(r.cls, r.part, r.prop), r.actual) << r.prop;
     EXPECT_EQ(clrSystemLight, gd.clrThemeLight);
+    // A theme that holds the light 3-D edge gives it to the display record.
+    g_missingProps.clear();
+    look.OnUpdateSystemColors();
+    EXPECT_EQ(SpyColor(L"TOOLBAR", 1, 1623), gd.clrThemeLight);
 
     // Every class the theme access knows was opened again by the refresh.
     std::set<std::wstring> opened;

@@ -80,7 +80,7 @@ TEST_F(WinXPThemeControlRows, PushButtonTakesTheButtonText) {
 }
 
 // Header control items: HEADER part 1, state 3 pressed, 2 hot, else 1; the
-// plain border with HEADER closed.
+// plain border with HEADER closed or its drawing failed.
 TEST_F(WinXPThemeControlRows, HeaderControlItemsByState) {
     FakeThemeData fake({L"HEADER"});
     auto pLook = MakeLook();
@@ -95,6 +95,15 @@ TEST_F(WinXPThemeControlRows, HeaderControlItemsByState) {
         pLook->OnDrawHeaderCtrlBorder(NULL, &canvas.cdc(), rect, c.bPressed, c.bHot);
         EXPECT_EQ(c.expected, FakeThemePartAt(canvas, 20, 10));
     }
+    // A theme that fails to draw the part leaves the plain border.
+    fake.FailDrawing(L"HEADER");
+    DibCanvas failed(40, 20, kRowsWhite), failedBase(40, 20, kRowsWhite);
+    CRect r3(2, 2, 38, 18), r4(2, 2, 38, 18);
+    pLook->OnDrawHeaderCtrlBorder(NULL, &failed.cdc(), r3, FALSE, TRUE);
+    pLook->CQelPVisualManager::OnDrawHeaderCtrlBorder(NULL, &failedBase.cdc(), r4, FALSE, TRUE);
+    EXPECT_TRUE(failed.SameColors(failedBase));
+    EXPECT_GT(failed.CountOther(kRowsWhite), 0);
+
     fake.SetClassOpen(L"HEADER", false);
     auto pClosed = MakeLook();
     DibCanvas own(40, 20, kRowsWhite), base(40, 20, kRowsWhite);

@@ -1,0 +1,417 @@
+// The Scenic skin's bar rows not walked by the other Scenic tests: button
+// borders while the toolbars are customized, the keys of a calculator in a
+// dialog, popup menu bars and the Windows 8 ribbon outside the style, where a
+// popup menu's separator starts and ends, the ribbon panel menu's separator
+// (FIX_SCENIC_ROWS's panel separator strip) and the caption's quick access
+// band, which a caption showing the window icon does without.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "CCustomizeButton.h"
+#include "CQelPCalculator.h"
+#include "CQelPCalendarBar.h"
+#include "CQelPColorBar.h"
+#include "CQelPPopupMenuBar.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPRibbonQuickAccessToolbar.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarMenuButton.h"
+#include "DibCanvas.h"
+#include "QelGlobalData.h"
+#include "QelNoColor.h"
+#include "ScenicFixture.h"
+#include "TestRibbonBar.h"
+#include "TestWindow.h"
+
+namespace {
+
+const COLORREF kScnBarsSentinel = RGB(1, 200, 3);
+// The fixtures' colours and images.
+const COLORREF kScnBarsMenuLight = RGB(51, 52, 53);
+const COLORREF kScnBarsSeparator1 = RGB(61, 62, 63);
+const int kScnBarsPanelSeparator = 34;  // PANEL/SEPARATOR, one 2 x 8 image of four bands
+const int kScnBarsCaptionQA = 35;       // CAPTION/QA, two 4 x 2 frames
+
+class ScenicBarRows : public ScenicLookTest {
+protected:
+    ScenicBarRows() : ScenicLookTest(L"MAIN") {}
+};
+
+class ScenicBarRowsRibbon : public ScenicLookTest {
+protected:
+    ScenicBarRowsRibbon() : ScenicLookTest(L"ROWS") {}
+};
+
+// A menu item on a popup menu bar.
+class ScnBarsMenuItem : public CQelPToolbarMenuButton {
+public:
+    explicit ScnBarsMenuItem(CWnd* pBar) { m_pWndParent = pBar; }
+};
+
+// A calculator placed in a dialog, or not.
+class ScnBarsDialogCalculator : public CQelPCalculator {
+public:
+    void SetInDialog(BOOL bInDialog) { m_bInDialog = bInDialog; }
+};
+
+// The customization sheet open (a window stands in for it) for the scope,
+// with or without an Alt-drag running.
+class ScnBarsCustomizing {
+public:
+    explicit ScnBarsCustomizing(BOOL bAltDrag)
+        : m_pSaved(QelCustomizeMode), m_bSavedAlt(CQelPToolBar::m_bAltCustomizing) {
+        QelCustomizeMode = m_sheet.Wnd();
+        CQelPToolBar::m_bAltCustomizing = bAltDrag;
+    }
+    ~ScnBarsCustomizing() {
+        QelCustomizeMode = m_pSaved;
+        CQelPToolBar::m_bAltCustomizing = m_bSavedAlt;
+    }
+    ScnBarsCustomizing(const ScnBarsCustomizing&) = delete;
+    ScnBarsCustomizing& operator=(const ScnBarsCustomizing&) = delete;
+
+private:
+    TestWindow m_sheet;
+    CWnd* m_pSaved;
+    BOOL m_bSavedAlt;
+};
+
+}  // namespace
+
+// While the toolbars are customized a button that can be moved shows no
+// border; a locked button, and any button during an Alt-drag, keeps it. The
+// toolbar's customize button is the Windows-theme look's in every case.
+TEST_F(ScenicBarRows, ButtonBordersWhileCustomizing) {
+    CQelPPopupMenuBar menuBar;
+    ScnBarsMenuItem item(&menuBar);
+    const CRect rect(0, 0, 40, 10);
+    const struct {
+        const char* name;
+        bool bCustomizing;
+        BOOL bAltDrag, bLocked;
+        bool bDrawn;
+    } cases[] = {
+        {"not customizing", false, FALSE, FALSE, true},
+        {"customizing", true, FALSE, FALSE, false},
+        {"customizing, locked", true, FALSE, TRUE, true},
+        {"Alt-drag", true, TRUE, FALSE, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ScnBarsCustomizing> scope(c.bCustomizing ? new ScnBarsCustomizing(c.bAltDrag) : nullptr);
+        item.m_bLocked = c.bLocked;
+        DibCanvas canvas(40, 10, kScnBarsSentinel);
+        m_pLook->OnDrawButtonBorder(&canvas.cdc(), &item, rect, CQelPVisualManager::ButtonsIsHighlighted);
+        if (c.bDrawn)
+            EXPECT_EQ(0, ScenicRowOf(ScenicImage::MenuHighlighted, canvas.Pixel(20, 5)));
+        else
+            EXPECT_EQ(40 * 10, canvas.Count(kScnBarsSentinel));
+    }
+    item.m_bLocked = FALSE;
+
+    CQelPToolBar toolBar;
+    CCustomizeButton chevron;
+    chevron.m_pWndParent = &toolBar;
+    for (bool bCustomizing : {false, true}) {
+        SCOPED_TRACE(bCustomizing ? "customize button, customizing" : "customize button");
+        std::unique_ptr<ScnBarsCustomizing> scope(bCustomizing ? new ScnBarsCustomizing(FALSE) : nullptr);
+        DibCanvas mine(40, 10, kScnBarsSentinel), theirs(40, 10, kScnBarsSentinel);
+        m_pLook->OnDrawButtonBorder(&mine.cdc(), &chevron, rect, CQelPVisualManager::ButtonsIsHighlighted);
+        m_pLook->CQelPWinXPVisualManager::OnDrawButtonBorder(&theirs.cdc(), &chevron, rect,
+                                                             CQelPVisualManager::ButtonsIsHighlighted);
+        EXPECT_TRUE(mine.SameColors(theirs));
+        if (!bCustomizing) EXPECT_GT(mine.CountOther(kScnBarsSentinel), 0);
+    }
+}
+
+// The keys of a calculator placed in a dialog that does not draw through the
+// look are the Windows-theme look's; elsewhere the single group button.
+TEST_F(ScenicBarRows, CalculatorKeysOfADialogAreTheWindowsThemeKeys) {
+    ScnBarsDialogCalculator calculator;
+    CCalculatorButton key(7);
+    key.m_pWndParent = &calculator;
+    const CRect rect(0, 0, 20, 12);
+
+    DibCanvas own(20, 12, kScnBarsSentinel);
+    EXPECT_TRUE(m_pLook->OnFillCalculatorButton(&own.cdc(), rect, &key, 2));
+    EXPECT_EQ(1, ScenicRowOf(ScenicImage::GroupSingle, own.Pixel(10, 6)));
+
+    calculator.SetInDialog(TRUE);
+    ASSERT_TRUE(calculator.IsDialogControl());
+    DibCanvas mine(20, 12, kScnBarsSentinel), theirs(20, 12, kScnBarsSentinel);
+    const BOOL bMine = m_pLook->OnFillCalculatorButton(&mine.cdc(), rect, &key, 2);
+    const BOOL bTheirs = m_pLook->CQelPWinXPVisualManager::OnFillCalculatorButton(&theirs.cdc(), rect, &key, 2);
+    EXPECT_EQ(bTheirs, bMine);
+    EXPECT_TRUE(mine.SameColors(theirs));
+    EXPECT_EQ(-1, ScenicRowOf(ScenicImage::GroupSingle, mine.Pixel(10, 6)));
+}
+
+// Outside the style (here 8 bits per pixel) a popup menu is the menu
+// background with a line in the separator pen at its image column's right
+// edge, a pixel short at top and bottom; colour bars, calculators and menus
+// without images get the background only; the Windows 8 style's ribbon is
+// white.
+TEST_F(ScenicBarRows, PopupMenuAndRibbonOutsideTheStyle) {
+    g_QelGlobalData.nBitsPerPixel = 8;
+    ASSERT_FALSE(m_pLook->IsStyleActive());
+    const CRect rect(0, 0, 100, 40);
+
+    CQelPPopupMenuBar menuBar;
+    const int x = menuBar.GetImageColumnWidth() + 2;
+    DibCanvas canvas(100, 40, kScnBarsSentinel);
+    m_pLook->OnFillBarBackground(&canvas.cdc(), &menuBar, rect, rect, FALSE);
+    EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(x, 1));
+    EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(x, 38));
+    EXPECT_EQ(kScnBarsMenuLight, canvas.Pixel(x, 0));
+    EXPECT_EQ(kScnBarsMenuLight, canvas.Pixel(x, 39));
+    EXPECT_EQ(38, canvas.Count(kScnBarsSeparator1));
+    EXPECT_EQ(100 * 40 - 38, canvas.Count(kScnBarsMenuLight));
+
+    CQelPColorBar colorBar;
+    CQelPCalculator calculator;
+    CQelPPopupMenuBar plainMenu;
+    plainMenu.m_bNoImageColumn = TRUE;
+    for (CQelPPopupMenuBar* pBar : {(CQelPPopupMenuBar*)&colorBar, (CQelPPopupMenuBar*)&calculator, &plainMenu}) {
+        SCOPED_TRACE(pBar->GetRuntimeClass()->m_lpszClassName);
+        DibCanvas plain(100, 40, kScnBarsSentinel);
+        m_pLook->OnFillBarBackground(&plain.cdc(), pBar, rect, rect, FALSE);
+        EXPECT_EQ(100 * 40, plain.Count(kScnBarsMenuLight));
+    }
+
+    CFixtureScenic::SetStyleNumber(2);
+    CQelPRibbonBar ribbon;
+    DibCanvas white(100, 40, kScnBarsSentinel);
+    m_pLook->OnFillBarBackground(&white.cdc(), &ribbon, rect, rect, FALSE);
+    EXPECT_EQ(100 * 40, white.Count(RGB(255, 255, 255)));
+}
+
+// A popup menu's separator starts past the menu images (image width +
+// margin + 1), at the left edge in a menu without images and in colour,
+// calendar and calculator bars; it reaches the menu's client edge when that
+// lies within 50 pixels of the item's right.
+TEST_F(ScenicBarRows, PopupMenuSeparatorStartAndEnd) {
+    SIZE sizeImage = {0, 0};
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    const int xStart = sizeImage.cx + m_pLook->GetMenuImageMargin() + 1;
+    ASSERT_GT(xStart, 1);
+    const CRect rect(0, 0, 100, 8);  // lines at y = 3 and 4
+
+    CQelPPopupMenuBar menuBar;
+    DibCanvas canvas(100, 8, kScnBarsSentinel);
+    m_pLook->OnDrawSeparator(&canvas.cdc(), &menuBar, rect, TRUE);
+    EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(xStart - 1, 3));
+    EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(xStart, 3));
+    EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(99, 3));
+
+    CQelPColorBar colorBar;
+    CQelPCalendarBar calendar;
+    CQelPCalculator calculator;
+    for (CQelPPopupMenuBar* pBar :
+         {(CQelPPopupMenuBar*)&colorBar, (CQelPPopupMenuBar*)&calendar, (CQelPPopupMenuBar*)&calculator}) {
+        SCOPED_TRACE(pBar->GetRuntimeClass()->m_lpszClassName);
+        DibCanvas left(100, 8, kScnBarsSentinel);
+        m_pLook->OnDrawSeparator(&left.cdc(), pBar, rect, TRUE);
+        EXPECT_EQ(kScnBarsSeparator1, left.Pixel(0, 3));
+    }
+
+    // The client edge: 30 pixels past the item, reached; 60 pixels, not.
+    TestWindow window;
+    ::SetWindowPos(window.Hwnd(), NULL, 0, 0, 300, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    CRect rectClient;
+    ::GetClientRect(window.Hwnd(), &rectClient);
+    ASSERT_GT(rectClient.right, 120);
+    CQelPPopupMenuBar shown;
+    ASSERT_TRUE(shown.Attach(window.Hwnd()));
+    const struct {
+        int nGap;
+        bool bReached;
+    } gaps[] = {{30, true}, {60, false}};
+    for (const auto& g : gaps) {
+        SCOPED_TRACE(g.nGap);
+        const CRect rectItem(0, 0, rectClient.right - g.nGap, 8);
+        DibCanvas wide(rectClient.right, 8, kScnBarsSentinel);
+        m_pLook->OnDrawSeparator(&wide.cdc(), &shown, rectItem, TRUE);
+        EXPECT_EQ(kScnBarsSeparator1, wide.Pixel(rectItem.right - 1, 3));
+        EXPECT_EQ(g.bReached ? kScnBarsSeparator1 : kScnBarsSentinel, wide.Pixel(rectClient.right - 1, 3));
+    }
+    shown.Detach();
+}
+
+// A ribbon panel menu's separator across the menu is the panel separator
+// strip, centred (as on the ribbon); one between menu rows is a popup menu's
+// separator from the left edge.
+TEST_F(ScenicBarRowsRibbon, PanelMenuSeparatorIsThePanelStripWhenHorizontal) {
+    CQelPRibbonPanelMenuBar panelMenu;
+    CQelPRibbonBar ribbon;
+    for (CQelPBaseControlBar* pBar : {(CQelPBaseControlBar*)&panelMenu, (CQelPBaseControlBar*)&ribbon}) {
+        SCOPED_TRACE(pBar->GetRuntimeClass()->m_lpszClassName);
+        DibCanvas canvas(10, 8, kScnBarsSentinel);
+        m_pLook->OnDrawSeparator(&canvas.cdc(), pBar, CRect(0, 0, 10, 8), TRUE);
+        EXPECT_EQ(0, ScenicRowOf(kScnBarsPanelSeparator, canvas.Pixel(4, 0)));
+        EXPECT_EQ(3, ScenicRowOf(kScnBarsPanelSeparator, canvas.Pixel(5, 7)));
+        EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(3, 4));
+        EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(6, 4));
+    }
+    DibCanvas rows(60, 8, kScnBarsSentinel);
+    m_pLook->OnDrawSeparator(&rows.cdc(), &panelMenu, CRect(0, 0, 60, 8), FALSE);
+    EXPECT_EQ(kScnBarsSeparator1, rows.Pixel(0, 3));
+    EXPECT_EQ(kScnBarsSeparator1, rows.Pixel(59, 3));
+}
+
+// The caption's quick access band: the QA renderer from a pixel left of,
+// above and below the toolbar to 5 pixels before the title, image 0 while
+// the frame is active; a caption that shows the window icon has none.
+TEST_F(ScenicBarRowsRibbon, CaptionQuickAccessBandOnlyWithoutTheCaptionIcon) {
+    RibbonFrame frame;
+    ASSERT_TRUE(frame.IsMade());
+    TestRibbonBar& bar = frame.bar();
+    bar.SetReplaceFrameCaption(TRUE);
+    bar.SetQuickAccessToolbarOnTop(TRUE);
+    CQelPRibbonButton save(1, _T("Save"));
+    CQelPRibbonQuickAccessToolbar& qat = bar.GetQuickAccessToolbar();
+    ASSERT_TRUE(qat.AddCommand(&save));
+    ASSERT_GT(qat.GetCount(), 1);
+    qat.SetRect(CRect(40, 6, 100, 24));
+    const CRect rectCaption(0, 0, 300, 30), rectText(150, 0, 290, 30);
+
+    DibCanvas band(300, 30, kScnBarsSentinel);
+    m_pLook->OnDrawRibbonCaption(&band.cdc(), &bar, rectCaption, rectText);
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsCaptionQA, band.Pixel(39, 5)));
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsCaptionQA, band.Pixel(144, 24)));
+    EXPECT_EQ(-1, ScenicRowOf(kScnBarsCaptionQA, band.Pixel(145, 15)));
+    EXPECT_EQ(-1, ScenicRowOf(kScnBarsCaptionQA, band.Pixel(38, 15)));
+    EXPECT_EQ(-1, ScenicRowOf(kScnBarsCaptionQA, band.Pixel(60, 4)));
+
+    bar.SetHideFlags(CQelPRibbonBar::HideAll);
+    ASSERT_TRUE(bar.HasCaptionIcon());
+    DibCanvas icon(300, 30, kScnBarsSentinel);
+    m_pLook->OnDrawRibbonCaption(&icon.cdc(), &bar, rectCaption, rectText);
+    EXPECT_EQ(0, icon.Count(ScenicRow(kScnBarsCaptionQA, 0)));
+    EXPECT_EQ(0, icon.Count(ScenicRow(kScnBarsCaptionQA, 1)));
+    bar.SetHideFlags(0);
+}
+
+namespace {
+
+// FIX_SCENIC_ROWS's launch, status pane and zoom images.
+const int kScnBarsLaunchButton = 36;  // PANEL/CAPTION/LAUNCH_BTN, four 4 x 2 frames
+const int kScnBarsLaunchIcon = 37;    // PANEL/CAPTION/LAUNCH_ICON, three 4 x 4 images
+const int kScnBarsStatusPane = 38;    // STATUS/PANE_BUTTON, two frames
+const int kScnBarsZoomPlus = 39;      // STATUS/SLIDER/PLUS, four frames
+const int kScnBarsZoomMinus = 40;     // STATUS/SLIDER/MINUS
+
+}  // namespace
+
+// The launch button: the renderer one pixel smaller at right and bottom,
+// image 2 pressed and hot, 1 hot, else 0; disabled 0 with a strip of three
+// icons; the icon of the same index centred.
+TEST_F(ScenicBarRowsRibbon, LaunchButtonByState) {
+    const struct {
+        const char* name;
+        BOOL bHot, bFocused, bPressed, bDisabled;
+        int nImage;
+    } cases[] = {
+        {"normal", FALSE, FALSE, FALSE, FALSE, 0}, {"hot", TRUE, FALSE, FALSE, FALSE, 1},
+        {"focused", FALSE, TRUE, FALSE, FALSE, 1}, {"pressed and hot", TRUE, FALSE, TRUE, FALSE, 2},
+        {"pressed", FALSE, FALSE, TRUE, FALSE, 0}, {"disabled, three icons", TRUE, FALSE, TRUE, TRUE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPRibbonButton button(1, _T("Launch"));
+        button.SetRect(CRect(0, 0, 20, 16));
+        button.SetHighlighted(c.bHot);
+        button.SetFocusedFlag(c.bFocused);
+        button.SetPressed(c.bPressed);
+        button.SetDisabled(c.bDisabled);
+        DibCanvas canvas(20, 16, kScnBarsSentinel);
+        m_pLook->OnDrawRibbonLaunchButton(&canvas.cdc(), &button, NULL);
+        EXPECT_EQ(c.nImage, ScenicRowOf(kScnBarsLaunchButton, canvas.Pixel(1, 1)));
+        EXPECT_EQ(c.nImage, ScenicRowOf(kScnBarsLaunchButton, canvas.Pixel(18, 14)));
+        EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(19, 8));
+        EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(8, 15));
+        EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchIcon, canvas.Pixel(9, 7))) << "the icon, centred";
+    }
+}
+
+// A status bar pane: hot or checked panes get the pane button a pixel inside
+// their rectangle, pressed: 1 when hot, else 0; not pressed: 1 when checked
+// and not hot, else 0; other panes nothing. No text colour is asked for.
+TEST_F(ScenicBarRowsRibbon, StatusBarPaneByState) {
+    const struct {
+        const char* name;
+        BOOL bHot, bChecked, bPressed;
+        int nImage;  // -1: nothing drawn
+    } cases[] = {
+        {"idle", FALSE, FALSE, FALSE, -1},         {"hot", TRUE, FALSE, FALSE, 0},
+        {"checked", FALSE, TRUE, FALSE, 1},        {"checked and hot", TRUE, TRUE, FALSE, 0},
+        {"pressed and hot", TRUE, FALSE, TRUE, 1}, {"pressed, checked", FALSE, TRUE, TRUE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPRibbonButton pane(1, _T("Pane"));
+        pane.SetRect(CRect(0, 0, 30, 12));
+        pane.SetHighlighted(c.bHot);
+        pane.SetChecked(c.bChecked);
+        pane.SetPressed(c.bPressed);
+        DibCanvas canvas(30, 12, kScnBarsSentinel);
+        EXPECT_EQ(QelNoColor, m_pLook->OnFillRibbonStatusBarPane(&canvas.cdc(), NULL, &pane));
+        if (c.nImage < 0) {
+            EXPECT_EQ(30 * 12, canvas.Count(kScnBarsSentinel));
+            continue;
+        }
+        EXPECT_EQ(c.nImage, ScenicRowOf(kScnBarsStatusPane, canvas.Pixel(15, 6)));
+        EXPECT_EQ(c.nImage, ScenicRowOf(kScnBarsStatusPane, canvas.Pixel(1, 1)));
+        EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(0, 6));
+        EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(15, 11));
+    }
+}
+
+// The zoom buttons: "MINUS" for zooming out, else "PLUS", its interior
+// stretched over the rectangle; 3 disabled, 2 pressed and hot, 0 pressed,
+// 1 hot, else 0.
+TEST_F(ScenicBarRowsRibbon, ZoomButtonsByKindAndState) {
+    const struct {
+        BOOL bHot, bPressed, bDisabled;
+        int nImage;
+    } states[] = {{FALSE, FALSE, FALSE, 0},
+                  {TRUE, FALSE, FALSE, 1},
+                  {TRUE, TRUE, FALSE, 2},
+                  {FALSE, TRUE, FALSE, 0},
+                  {TRUE, TRUE, TRUE, 3}};
+    for (BOOL bPlus : {TRUE, FALSE}) {
+        for (const auto& s : states) {
+            SCOPED_TRACE(::testing::Message() << (bPlus ? "plus" : "minus") << " image " << s.nImage);
+            DibCanvas canvas(16, 16, kScnBarsSentinel);
+            m_pLook->OnDrawRibbonSliderZoomButton(&canvas.cdc(), NULL, CRect(0, 0, 16, 16), bPlus, s.bHot, s.bPressed,
+                                                  s.bDisabled);
+            const int nImage = bPlus ? kScnBarsZoomPlus : kScnBarsZoomMinus;
+            EXPECT_EQ(s.nImage, ScenicRowOf(nImage, canvas.Pixel(8, 8)));
+            EXPECT_EQ(-1, ScenicRowOf(bPlus ? kScnBarsZoomMinus : kScnBarsZoomPlus, canvas.Pixel(8, 8)));
+        }
+    }
+}
+
+// On a screen scaled by 2 the launch icon is drawn at twice its size, centred
+// in the button less its right and bottom pixel.
+TEST_F(ScenicBarRowsRibbon, LaunchIconGrowsWithTheScreenScale) {
+    CQelPRibbonButton button(1, _T("Launch"));
+    button.SetRect(CRect(0, 0, 20, 16));  // the icon's room: 19 x 15
+    DibCanvas plain(20, 16, kScnBarsSentinel);
+    m_pLook->OnDrawRibbonLaunchButton(&plain.cdc(), &button, NULL);
+    EXPECT_EQ(-1, ScenicRowOf(kScnBarsLaunchIcon, plain.Pixel(5, 3))) << "4 x 4 at (7, 5)";
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchIcon, plain.Pixel(7, 5)));
+
+    m_display.SetDpiScale(2.0);
+    DibCanvas scaled(20, 16, kScnBarsSentinel);
+    m_pLook->OnDrawRibbonLaunchButton(&scaled.cdc(), &button, NULL);
+    // 8 x 8 at ((19 - 8) / 2, (15 - 8) / 2) = (5, 3).
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(5, 3)));
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(12, 10)));
+    EXPECT_EQ(-1, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(4, 3)));
+    EXPECT_EQ(-1, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(13, 10)));
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchButton, scaled.Pixel(1, 1)));
+}
