@@ -31,7 +31,6 @@ const QelTasksMetric kTasksArchivedMetrics[] = {
     QelTasksCaptionHeight,   QelTasksCaptionTextIndent, QelTasksCaptionVertOffset,
     QelTasksTasksHorzOffset, QelTasksIconTextGap,       QelTasksTaskGap,
 };
-const int kTasksArchivedMetricCount = sizeof(kTasksArchivedMetrics) / sizeof(kTasksArchivedMetrics[0]);
 static_assert(sizeof(kTasksArchivedMetrics) / sizeof(kTasksArchivedMetrics[0]) == 9, "nine metrics are archived");
 
 // The data versions from which loading applies the fields.
@@ -72,17 +71,19 @@ void CQelPTasksPane::Serialize(CArchive& ar) {
         return;
     }
 
-    int anMetrics[kTasksArchivedMetricCount];
-    for (int& nValue : anMetrics) ar >> nValue;
+    // Each field is applied as soon as it is read, so an archive that breaks
+    // off keeps what came before the break.
+    const BOOL bFields = TasksArchiveApplies(kTasksFieldsVersion);
+    for (QelTasksMetric nMetric : kTasksArchivedMetrics) {
+        int nValue = -1;
+        ar >> nValue;
+        if (bFields) m_anMetrics[nMetric] = nValue;
+    }
     int nPage = 0;
     ar >> nPage;
     CStringArray arrNames;
     arrNames.Serialize(ar);
-    CString strCaption;
-    ar >> strCaption;
-
-    if (TasksArchiveApplies(kTasksFieldsVersion)) {
-        for (int i = 0; i < kTasksArchivedMetricCount; i++) m_anMetrics[kTasksArchivedMetrics[i]] = anMetrics[i];
+    if (bFields) {
         if (nPage < 0 || nPage >= GetPagesCount()) nPage = 0;
         // Names of another page count are not this pane's.
         if (arrNames.GetSize() == GetPagesCount()) {
@@ -94,6 +95,8 @@ void CQelPTasksPane::Serialize(CArchive& ar) {
         m_nScrollOffset = 0;
         AdjustLayoutAreas();
     }
+    CString strCaption;
+    ar >> strCaption;
     if (TasksArchiveApplies(kTasksCaptionVersion)) {
         m_strCaption = strCaption;
         UpdateCaption();

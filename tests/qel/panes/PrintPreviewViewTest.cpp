@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPDockManager.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPPrintPreviewView.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
@@ -311,6 +313,18 @@ TEST_F(PrintPreviewViewFixture, TheLibraryDrawsTheScrollBarsOnlyWithThePreviewBi
     EXPECT_TRUE(pView->IsInternalScrollBarEnabled());
     g_QelGlobalData.InternalScrollBarMask = dwSaved;
     EXPECT_STREQ("CPreviewView", RUNTIME_CLASS(CQelPPrintPreviewView)->m_pBaseClass->m_lpszClassName);
+}
+
+TEST_F(PrintPreviewViewFixture, TheToolbarJoinsTheFramesDockManagerWhileTheViewLives) {
+    CQelPDockManager* pDockManager = g_QelGlobalUtils.GetDockManager(frame_);
+    ASSERT_NE(nullptr, pDockManager);
+    ASSERT_EQ(nullptr, pDockManager->FindBarById(AFX_IDW_TOOLBAR, FALSE));
+    ASSERT_TRUE(Start());
+    TestPreviewView* pView = Preview();
+    ASSERT_NE(nullptr, pView);
+    EXPECT_EQ(&pView->GetToolBar(), pDockManager->FindBarById(AFX_IDW_TOOLBAR, FALSE));
+    Close();
+    EXPECT_EQ(nullptr, pDockManager->FindBarById(AFX_IDW_TOOLBAR, FALSE)) << "gone from the list with its window";
 }
 
 }  // namespace

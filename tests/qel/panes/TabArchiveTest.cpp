@@ -239,3 +239,141 @@ TEST(TabAccessibility, ActivationRaisesASelectionEvent) {
     ASSERT_FALSE(s_children.empty());
     EXPECT_EQ(3, s_children.back());
 }
+
+// Four tabs, the second hidden: three visible tabs take children 1..3.
+TEST(TabAccessibility, NavigationCountsTheVisibleTabsOnly) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(4);
+    f.tab.ShowTab(1, FALSE);
+    struct Case {
+        long dir;
+        long start;
+        HRESULT hr;
+        long end;
+    };
+    const Case cases[] = {
+        {NAVDIR_NEXT, 1, S_OK, 2},      {NAVDIR_RIGHT, 2, S_OK, 3},         {NAVDIR_NEXT, 3, S_FALSE, 0},
+        {NAVDIR_RIGHT, 0, S_FALSE, 0},  {NAVDIR_LEFT, 3, S_OK, 2},          {NAVDIR_PREVIOUS, 2, S_OK, 1},
+        {NAVDIR_LEFT, 1, S_FALSE, 0},   {NAVDIR_PREVIOUS, 0, S_FALSE, 0},   {NAVDIR_FIRSTCHILD, 0, S_OK, 1},
+        {NAVDIR_LASTCHILD, 0, S_OK, 3}, {NAVDIR_FIRSTCHILD, 1, S_FALSE, 0}, {NAVDIR_LASTCHILD, 2, S_FALSE, 0},
+        {NAVDIR_UP, 2, S_FALSE, 0},     {NAVDIR_DOWN, 0, S_FALSE, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "direction " << c.dir << " from " << c.start);
+        VARIANT end;
+        end.vt = VT_I4;
+        end.lVal = 77;
+        EXPECT_EQ(c.hr, f.tab.accNavigate(c.dir, Child(c.start), &end));
+        if (c.hr == S_OK) {
+            EXPECT_EQ(VT_I4, end.vt);
+            EXPECT_EQ(c.end, end.lVal);
+        } else {
+            EXPECT_EQ(VT_EMPTY, end.vt);
+        }
+    }
+    VARIANT notI4;
+    ::VariantInit(&notI4);
+    notI4.vt = VT_I2;
+    VARIANT end;
+    EXPECT_EQ(E_INVALIDARG, f.tab.accNavigate(NAVDIR_NEXT, notI4, &end));
+}
+
+TEST(TabAccessibility, LocationsHitTestAndDefaultActionUseScreenPointsAndVisiblePositions) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(4);
+    f.tab.ShowTab(1, FALSE);
+    ASSERT_TRUE(f.tab.SetActiveTab(0));
+
+    // Child 2 is the third tab; its location is its rectangle on the screen.
+    long x = 0, y = 0, cx = 0, cy = 0;
+    EXPECT_EQ(S_OK, f.tab.accLocation(&x, &y, &cx, &cy, Child(2)));
+    CRect rectTab = f.TabRect(2);
+    f.tab.ClientToScreen(rectTab);
+    EXPECT_EQ(rectTab, CRect(x, y, x + cx, y + cy));
+
+    // Child 4 is the active window: its client rectangle at the tab window's client origin.
+    CWnd* pActive = f.tab.GetActiveWnd();
+    ASSERT_NE(nullptr, pActive);
+    CRect rectWnd;
+    pActive->GetClientRect(rectWnd);
+    CPoint origin(0, 0);
+    f.tab.ClientToScreen(&origin);
+    rectWnd.OffsetRect(origin);
+    EXPECT_EQ(S_OK, f.tab.accLocation(&x, &y, &cx, &cy, Child(4)));
+    EXPECT_EQ(rectWnd, CRect(x, y, x + cx, y + cy));
+
+    // A point over the fourth tab is visible position 3.
+    VARIANT hit;
+    CPoint pt = f.ToScreen(f.InTab(3));
+    EXPECT_EQ(S_OK, f.tab.accHitTest(pt.x, pt.y, &hit));
+    EXPECT_EQ(VT_I4, hit.vt);
+    EXPECT_EQ(3, hit.lVal);
+
+    // A point over the active window gives that window's client object.
+    CRect rectActive;
+    pActive->GetWindowRect(rectActive);
+    ASSERT_FALSE(rectActive.IsRectEmpty());
+    pt = rectActive.CenterPoint();
+    EXPECT_EQ(S_OK, f.tab.accHitTest(pt.x, pt.y, &hit));
+    ASSERT_EQ(VT_DISPATCH, hit.vt);
+    ASSERT_NE(nullptr, hit.pdispVal);
+    hit.pdispVal->Release();
+
+    // A point of the tab window over neither gives the window itself.
+    CRect rectClient;
+    f.tab.GetClientRect(rectClient);
+    CRect rectActiveClient = rectActive;
+    f.tab.ScreenToClient(rectActiveClient);
+    CPoint ptNone(-1, -1);
+    for (int yy = rectClient.top; yy < rectClient.bottom && ptNone.x < 0; yy++) {
+        for (int xx = rectClient.left; xx < rectClient.right; xx++) {
+            CPoint ptTry(xx, yy);
+            if (!rectActiveClient.PtInRect(ptTry) && f.tab.GetTabFromPoint(ptTry) < 0) {
+                ptNone = CPoint(xx, yy);
+                break;
+            }
+        }
+    }
+    ASSERT_GE(ptNone.x, 0);
+    pt = f.ToScreen(ptNone);
+    EXPECT_EQ(S_OK, f.tab.accHitTest(pt.x, pt.y, &hit));
+    EXPECT_EQ(VT_I4, hit.vt);
+    EXPECT_EQ(0, hit.lVal);
+    EXPECT_EQ(E_INVALIDARG, f.tab.accHitTest(pt.x, pt.y, NULL));
+
+    // The default action of child 2 activates the third tab; child 0 does nothing.
+    EXPECT_EQ(S_OK, f.tab.accDoDefaultAction(Child(2)));
+    EXPECT_EQ(2, f.tab.GetActiveTab());
+    EXPECT_EQ(S_OK, f.tab.accDoDefaultAction(Child(0)));
+    EXPECT_EQ(2, f.tab.GetActiveTab());
+}
+
+TEST(TabAccessibility, QueriesForMissingChildrenOrWrongArgumentsAnswerAsRefusals) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    BSTR bstr = NULL;
+    // No tabs: no active tab, no active window.
+    EXPECT_EQ(S_FALSE, f.tab.get_accValue(Child(0), &bstr));
+    IDispatch* pDisp = NULL;
+    EXPECT_EQ(S_FALSE, f.tab.get_accChild(Child(1), &pDisp));
+    EXPECT_EQ(nullptr, pDisp);
+
+    f.AddTabs(2);
+    ASSERT_TRUE(f.tab.SetActiveTab(1));
+    EXPECT_EQ(S_FALSE, f.tab.get_accValue(Child(1), &bstr));  // tabs have no value
+    EXPECT_EQ(S_FALSE, f.tab.get_accValue(Child(3), &bstr));  // nor the window child
+    EXPECT_EQ(S_FALSE, f.tab.get_accValue(Child(-1), &bstr));
+    EXPECT_EQ(E_INVALIDARG, f.tab.get_accChild(Child(3), NULL));
+    VARIANT v;
+    EXPECT_EQ(E_INVALIDARG, f.tab.get_accRole(Child(0), NULL));
+    EXPECT_EQ(S_OK, f.tab.get_accState(Child(0), &v));
+    EXPECT_EQ(VT_I4, v.vt);
+    EXPECT_EQ(0, v.lVal);
+    VARIANT foreign;
+    ::VariantInit(&foreign);
+    foreign.vt = VT_BSTR;
+    foreign.llVal = 1;
+    EXPECT_EQ(E_INVALIDARG, f.tab.get_accState(foreign, &v));
+}

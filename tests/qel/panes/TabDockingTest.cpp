@@ -8,9 +8,47 @@
 #include <gtest/gtest.h>
 
 #include "CQelPTabbedControlBar.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarButton.h"
 #include "TabWndFixture.h"
 
 using namespace tabtest;
+
+namespace {
+
+// A tab window that logs the toolbar-button drag calls and answers them.
+class ButtonDropTab : public CQelPTabWnd {
+public:
+    std::vector<const char*> calls;
+    BOOL acceptDrop = TRUE;
+
+    BOOL OnDropButton(COleDataObject*, DROPEFFECT, CPoint) override {
+        calls.push_back("drop");
+        return acceptDrop;
+    }
+    DROPEFFECT OnDragEnterButton(COleDataObject*, DWORD, CPoint) override {
+        calls.push_back("enter");
+        return DROPEFFECT_MOVE;
+    }
+    void OnDragLeaveButton() override { calls.push_back("leave"); }
+    DROPEFFECT OnDragOverButton(COleDataObject*, DWORD, CPoint) override {
+        calls.push_back("over");
+        return DROPEFFECT_COPY;
+    }
+};
+
+// Puts the customization mode on for a scope.
+class DropCustomizeScope {
+public:
+    explicit DropCustomizeScope(bool on) : saved_(QelCustomizeMode) { QelCustomizeMode = on ? &wnd_ : NULL; }
+    ~DropCustomizeScope() { QelCustomizeMode = saved_; }
+
+private:
+    CWnd wnd_;
+    CWnd* saved_;
+};
+
+}  // namespace
 
 TEST(TabDocking, PlainWindowsAreNeitherWrappedNorDetached) {
     TabFixture f;
@@ -76,4 +114,36 @@ TEST(TabDropTarget, AnyDataDraggedOverATabActivatesIt) {
     // Outside the tabs nothing changes.
     EXPECT_EQ(DROPEFFECT_NONE, target.OnDragOver(&f.tab, &data, 0, CPoint(5, 5)));
     EXPECT_EQ(2, f.tab.GetActiveTab());
+}
+
+// Toolbar-button data goes to the tab window's button handlers only in
+// customization mode; otherwise it is data like any other.
+TEST(TabDropTarget, ToolbarButtonDataGoesToTheButtonHandlersOnlyWhileCustomizing) {
+    BasicTabFixture<CWnd, ButtonDropTab> f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(3);
+    COleDataSource source;
+    source.CacheGlobalData(CQelPToolbarButton::GetClipboardFormat(), ::GlobalAlloc(GMEM_MOVEABLE, 8));
+    COleDataObject data;
+    data.Attach(source.GetDataObject(TRUE));
+    CQelPTabDropTarget& target = f.tab.GetDropTarget();
+    {
+        DropCustomizeScope customizing(true);
+        EXPECT_EQ(DROPEFFECT_MOVE, target.OnDragEnter(&f.tab, &data, 0, f.InTab(2)));
+        EXPECT_EQ(DROPEFFECT_COPY, target.OnDragOver(&f.tab, &data, 0, f.InTab(2)));
+        EXPECT_EQ(0, f.tab.GetActiveTab()) << "a button drag activates no tab";
+        EXPECT_EQ(DROPEFFECT_LINK, target.OnDropEx(&f.tab, &data, DROPEFFECT_LINK, DROPEFFECT_COPY, f.InTab(2)));
+        f.tab.acceptDrop = FALSE;
+        EXPECT_EQ(DROPEFFECT_NONE, target.OnDropEx(&f.tab, &data, DROPEFFECT_LINK, DROPEFFECT_COPY, f.InTab(2)));
+        target.OnDragLeave(&f.tab);
+        EXPECT_EQ(std::vector<const char*>({"enter", "over", "drop", "drop", "leave"}), f.tab.calls);
+    }
+    f.tab.calls.clear();
+    f.tab.acceptDrop = TRUE;
+    DropCustomizeScope notCustomizing(false);
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDragEnter(&f.tab, &data, 0, f.InTab(2)));
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDragOver(&f.tab, &data, 0, f.InTab(2)));
+    EXPECT_EQ(2, f.tab.GetActiveTab());
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDropEx(&f.tab, &data, DROPEFFECT_LINK, DROPEFFECT_COPY, f.InTab(2)));
+    EXPECT_TRUE(f.tab.calls.empty());
 }

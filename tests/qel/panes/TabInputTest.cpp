@@ -311,3 +311,68 @@ TEST(TabInput, ASingleInertTabIgnoresTheMouse) {
     EXPECT_FALSE(f.tab.IsDragging());
     f.Release(f.InTab(0));
 }
+
+TEST(TabInput, AVetoedClickChangesNothingAndAClickOnTheActiveTabFocusesItsWindow) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(3);
+    f.parent.replies[QelM_ON_CHANGING_ACTIVE_TAB] = 1;
+    f.parent.notices.clear();
+    f.Click(f.InTab(2));
+    EXPECT_EQ(0, f.tab.GetActiveTab());
+    EXPECT_EQ(0, f.parent.Count(QelM_ONCHANGE_ACTIVE_TAB));
+    EXPECT_EQ(nullptr, CWnd::GetCapture());
+    f.parent.replies[QelM_ON_CHANGING_ACTIVE_TAB] = 0;
+
+    f.tab.SetFocus();
+    ::SetFocus(f.parent.GetSafeHwnd());
+    f.Click(f.InTab(0));
+    EXPECT_EQ(f.tab.GetTabWnd(0)->GetSafeHwnd(), ::GetFocus());
+}
+
+// Shift-click below a selection: the range runs from the clicked tab to the
+// selection's last tab.
+TEST(TabInput, AShiftClickBelowTheSelectionReachesItsLastTab) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(5);
+    f.tab.EnableMultipleSelection(TRUE);
+    ASSERT_TRUE(f.tab.SetActiveTab(2));
+    {
+        HeldKeys ctrl({VK_CONTROL});
+        f.Click(f.InTab(3));  // marks 2 and 3, 3 active
+    }
+    ASSERT_EQ(2, f.tab.GetSelectedTabsCount());
+    {
+        HeldKeys shift({VK_SHIFT});
+        f.Click(f.InTab(0));
+    }
+    for (int i = 0; i < 5; i++) EXPECT_EQ(i <= 3, f.tab.IsTabSelected(i) != FALSE) << i;
+    // Without multi-selection a Shift-click is a plain click.
+    f.tab.EnableMultipleSelection(FALSE);
+    {
+        HeldKeys shift({VK_SHIFT});
+        f.Click(f.InTab(4));
+    }
+    EXPECT_EQ(4, f.tab.GetActiveTab());
+}
+
+TEST(TabInput, CancelModeEndsTheHotTabTheDragAndTheRenameEdit) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(3, CQelPBaseTabWnd::LOCATION_BOTTOM, CRect(0, 0, 560, 200)));
+    f.AddTabs(2);
+    f.Press(f.InTab(0));
+    ASSERT_TRUE(f.tab.IsDragging());
+    f.tab.SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(f.tab.IsDragging());
+    EXPECT_EQ(-1, f.tab.GetHighlightedTab());
+
+    f.tab.EnableInPlaceEdit(TRUE);
+    const CPoint pt = f.InTab(0);
+    f.tab.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ASSERT_NE(nullptr, f.tab.GetRenameEdit());
+    f.tab.SendMessage(WM_CANCELMODE);
+    EXPECT_EQ(nullptr, f.tab.GetRenameEdit());
+    EXPECT_EQ(-1, f.tab.GetEditedTab());
+    EXPECT_EQ(nullptr, CWnd::GetCapture());
+}

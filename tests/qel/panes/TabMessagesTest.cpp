@@ -250,3 +250,69 @@ TEST(TabMessages, PressesBesideTheTabsGoToTheParent) {
     EXPECT_EQ(1, parent.Count(WM_LBUTTONDOWN));
     f.Release(rectWnd.CenterPoint());
 }
+
+// A group resized at its bottom: the frame follows the cursor vertically and
+// the release changes only the bottom edge.
+TEST(TabMDIGroup, TheBottomResizeBarMovesOnlyTheBottomEdge) {
+    SpyGroupFixture f;
+    ASSERT_TRUE(f.Create(3));
+    f.AddTabs(2);
+    f.tab.SetResizeMode(CQelPTabWnd::RESIZE_HORIZ);
+    const CRect rectBar = f.tab.GetResizeBarRect();
+    ASSERT_FALSE(rectBar.IsRectEmpty());
+    const CPoint ptBar = rectBar.CenterPoint();
+    CRect rectWindow;
+    f.tab.GetWindowRect(rectWindow);
+    f.parent.replies[QelM_GETDRAGBOUNDS] = 1;
+    f.parent.dragBounds = CRect(rectWindow.left, rectWindow.top + 40, rectWindow.right, rectWindow.bottom + 25);
+    f.Press(ptBar);
+    ASSERT_TRUE(f.tab.IsResizeDragging());
+    const CRect rectStart = f.tab.GetResizeDragRect();
+    f.Move(CPoint(ptBar.x + 200, ptBar.y + 500));
+    const CRect rectDrag = f.tab.GetResizeDragRect();
+    EXPECT_EQ(f.parent.dragBounds.bottom, rectDrag.bottom);
+    EXPECT_EQ(rectStart.Height(), rectDrag.Height());
+    EXPECT_EQ(rectStart.left, rectDrag.left) << "the frame does not follow sideways";
+    f.Release(CPoint(ptBar.x + 200, ptBar.y + 500));
+    ASSERT_EQ(1, f.parent.Count(QelM_ON_DRAGCOMPLETE));
+    EXPECT_EQ(CRect(rectWindow.left, rectWindow.top, rectWindow.right, rectDrag.bottom),
+              *(CRect*)f.parent.Last(QelM_ON_DRAGCOMPLETE).lParam);
+}
+
+TEST(TabMDIGroup, ACancelledTabDragIsReportedToTheClientArea) {
+    MDIGroupFixture f;
+    ASSERT_TRUE(f.Create(3));
+    f.AddTabs(2);
+    const CPoint ptTab = f.InTab(0);
+    f.CursorTo(ptTab);
+    f.Press(ptTab);
+    ASSERT_EQ(&f.tab, CWnd::GetCapture());
+    f.parent.notices.clear();
+    f.tab.SendMessage(WM_CANCELMODE);
+    EXPECT_EQ(1, f.parent.Count(QelM_ON_CANCELTABMOVE));
+    // Without the capture a cancel reports nothing.
+    if (CWnd::GetCapture() == &f.tab) ::ReleaseCapture();
+    f.parent.notices.clear();
+    f.tab.SendMessage(WM_CANCELMODE);
+    EXPECT_EQ(0, f.parent.Count(QelM_ON_CANCELTABMOVE));
+}
+
+TEST(TabMessages, TheFocusGoesOnToTheActiveWindowAndTheSideBarShowsTheHorizontalSplitCursor) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(3));
+    f.AddTabs(2);
+    ASSERT_TRUE(f.tab.SetActiveTab(1));
+    f.tab.SetFocus();
+    EXPECT_EQ(f.tab.GetActiveWnd()->GetSafeHwnd(), ::GetFocus());
+
+    f.tab.SetResizeMode(CQelPTabWnd::RESIZE_VERT);
+    HCURSOR hSaved = g_QelGlobalData.hcurToolbar1;
+    HCURSOR hSizeWE = ::LoadCursor(NULL, IDC_SIZEWE);
+    g_QelGlobalData.hcurToolbar1 = hSizeWE;
+    const CPoint ptBar = f.ToScreen(f.tab.GetResizeBarRect().CenterPoint());
+    ::SetCursorPos(ptBar.x, ptBar.y);
+    ::SetCursor(NULL);
+    EXPECT_TRUE(f.tab.SendMessage(WM_SETCURSOR, (WPARAM)f.tab.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(hSizeWE, ::GetCursor());
+    g_QelGlobalData.hcurToolbar1 = hSaved;
+}

@@ -183,6 +183,40 @@ TEST(TasksPaneState, APageBeyondThePagesSelectsPageZeroAndNamesOfAnotherCountAre
     EXPECT_EQ(std::vector<CString>({L"Target", L"B1"}), TasksPageNames(b.pane));
 }
 
+TEST(TasksPaneState, AnArchiveBrokenOffAfterTheMetricsKeepsTheMetricsItRead) {
+    MainWindowScope app(nullptr);
+    AppRegistryScope registry(L"taskspanecut");
+    CQelPWorkspace workspace;
+    workspace.m_nMajorVersion = 25;
+    workspace.m_nMinorVersion = 10;
+    {
+        TasksPaneFixture f;
+        ASSERT_TRUE(f.Create(L"Source"));
+        f.pane.AddPage(L"Second");
+        f.pane.SetActivePage(1);
+        f.pane.SetMetric(QelTasksGroupGap, 17);
+        ASSERT_TRUE(f.pane.SaveState());
+    }
+    // Cut the value after the nine metrics: the page (4), the names (count 2,
+    // two strings of 6 characters at 4 + 12 bytes) and the caption (4 + 12) go.
+    const std::wstring key = registry.Below(L"QelPTasksPanes\\QelPTasksPane-501");
+    std::vector<BYTE> value = TasksRegistryValue(key, L"Settings");
+    const size_t nAfterMetrics = 4 + 2 + 16 + 16 + 16;
+    ASSERT_GT(value.size(), nAfterMetrics + 36);
+    value.resize(value.size() - nAfterMetrics);
+    ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"Settings", REG_BINARY, value.data(),
+                                               (DWORD)value.size()));
+
+    TasksPaneFixture f;
+    ASSERT_TRUE(f.Create(L"Target"));
+    f.pane.AddPage(L"Other");
+    f.pane.LoadState();  // the broken archive is discarded inside
+    EXPECT_EQ(17, f.pane.GetOwnMetric(QelTasksGroupGap));
+    EXPECT_EQ(0, f.pane.GetActivePage());
+    EXPECT_EQ(std::vector<CString>({L"Target", L"Other"}), TasksPageNames(f.pane));
+    EXPECT_EQ(L"Target", f.pane.GetCaption());
+}
+
 // ---- Accessibility ------------------------------------------------------------------------------------------
 
 TEST(TasksPaneAccessibility, TheChildrenAreTheToolbarWhileItShowsThenTheActivePageGroups) {
@@ -283,4 +317,60 @@ TEST(TasksPaneAccessibility, TheHoverAndFocusRecordsAreFocusedAndTheEventsNameTh
     }
     g_QelGlobalData.bAccessibilitySupport = bSaved;
     ::UnhookWinEvent(hHook);
+}
+
+TEST(TasksPaneAccessibility, SelfLocationEmptyPointsThePageRecordAndItemNumbers) {
+    TasksPaneFixture f;
+    ASSERT_TRUE(f.Create());
+    const int g0 = f.AddLinks(L"First", 2);
+    const int g1 = f.AddLinks(L"Second", 1);
+    f.pane.RecalcAll(TRUE);
+    long nCount = -1;
+    EXPECT_EQ(S_OK, f.pane.get_accChildCount(&nCount));
+    EXPECT_EQ(2, nCount);
+
+    VARIANT notI4;
+    ::VariantInit(&notI4);
+    notI4.vt = VT_I2;
+    IDispatch* pChild = NULL;
+    EXPECT_EQ(E_INVALIDARG, f.pane.get_accChild(notI4, &pChild));
+
+    long x = 0, y = 0, cx = 0, cy = 0;
+    EXPECT_EQ(S_OK, f.pane.accLocation(&x, &y, &cx, &cy, TasksChild(CHILDID_SELF)));
+    CRect rectPane;
+    f.pane.GetWindowRect(&rectPane);
+    EXPECT_EQ(rectPane, CRect(x, y, x + cx, y + cy));
+    EXPECT_EQ(S_FALSE, f.pane.accLocation(&x, &y, &cx, &cy, TasksChild(3)));
+
+    // Below the last group: the pane itself.
+    const CRect rectTasks = f.pane.GetTasksArea();
+    CPoint point(rectTasks.CenterPoint().x, rectTasks.bottom - 2);
+    ASSERT_FALSE(f.pane.GetGroup(g1)->GetFullRect().PtInRect(point));
+    f.pane.ClientToScreen(&point);
+    VARIANT hit;
+    EXPECT_EQ(S_OK, f.pane.accHitTest(point.x, point.y, &hit));
+    EXPECT_EQ(VT_I4, hit.vt);
+    EXPECT_EQ(CHILDID_SELF, hit.lVal);
+    EXPECT_EQ(E_INVALIDARG, f.pane.accHitTest(point.x, point.y, NULL));
+
+    // No focused item: the focus record describes the page over the tasks area.
+    f.pane.SetFocusedItem(NULL, NULL);
+    f.pane.m_AccData.m_rectAccLocation.SetRectEmpty();
+    EXPECT_TRUE(f.pane.OnSetAccData(0x20000));
+    CRect rectExpected = rectTasks;
+    f.pane.ClientToScreen(&rectExpected);
+    EXPECT_EQ(rectExpected, CRect(f.pane.m_AccData.m_rectAccLocation));
+
+    // Groups and their tasks are numbered in turn from 2.
+    const struct {
+        CObject* item;
+        int id;
+    } numbers[] = {{f.pane.GetGroup(g0), 2}, {f.pane.GetTask(g0, 0), 3}, {f.pane.GetTask(g0, 1), 4},
+                   {f.pane.GetGroup(g1), 5}, {f.pane.GetTask(g1, 0), 6}, {NULL, -1}};
+    for (const auto& n : numbers) EXPECT_EQ(n.id, f.pane.GetAccessibleChildId(n.item)) << n.id;
+
+    // A hidden pane has no children.
+    f.pane.ShowWindow(SW_HIDE);
+    EXPECT_EQ(S_OK, f.pane.get_accChildCount(&nCount));
+    EXPECT_EQ(0, nCount);
 }
