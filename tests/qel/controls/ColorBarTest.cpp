@@ -414,3 +414,37 @@ TEST(ColorBar, TheCommandsUpdateEnablesOrDisablesEveryCell) {
 }
 
 }  // namespace
+
+// The bar is the grid plus the margins plus the rows of the automatic, other
+// and document blocks: a text row for the automatic button (else the vertical
+// margin above an other button), a text row for the other button, and for the
+// document block its rows of cells, a margin, its caption row and 4 pixels.
+TEST(ColorBar, BarSizeIsTheGridPlusTheTextRowsAndTheDocumentBlock) {
+    struct Case {
+        const char* name;
+        LPCTSTR autoText;
+        LPCTSTR otherText;
+        std::vector<COLORREF> docs;
+        int (*extra)(int row, int cell, int vm);
+    } cases[] = {
+        {"grid only", NULL, NULL, {}, [](int, int, int) { return 0; }},
+        {"automatic", _T("Auto"), NULL, {}, [](int row, int, int) { return row; }},
+        {"other", NULL, _T("More"), {}, [](int row, int, int vm) { return vm + row; }},
+        {"automatic and other", _T("Auto"), _T("More"), {}, [](int row, int, int) { return 2 * row; }},
+        {"automatic and four document colours",
+         _T("Auto"),
+         NULL,
+         {RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3), RGB(4, 4, 4)},
+         [](int row, int cell, int vm) { return row + 2 * cell + vm + row + 4; }},  // 4 colours in 3 columns: 2 rows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bar b(9, QelNoColor, c.autoText, c.otherText, c.docs.empty() ? NULL : _T("Document"), c.docs, 3);
+        const CSize cell = b.bar->GetCellSize();
+        ASSERT_GT(cell.cy, 0);
+        const int row = cell.cy * 3 / 2, vm = b.bar->GetVertMargin(), hm = b.bar->GetHorzMargin();
+        const CSize size = b.bar->CalcBarSize(FALSE);
+        EXPECT_EQ(3 * cell.cx + 2 * hm, size.cx);
+        EXPECT_EQ(3 * cell.cy + c.extra(row, cell.cy, vm) + 2 * vm, size.cy);
+    }
+}

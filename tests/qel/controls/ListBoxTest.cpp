@@ -5,11 +5,13 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPCheckListBox.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPListBox.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
@@ -617,4 +619,310 @@ TEST(ListBox, ThePinGlyphFollowsTheTextColourOfItsZone) {
     EXPECT_TRUE(PinLook::onLight[0]) << "not hot: the dark glyph";
     EXPECT_TRUE(PinLook::hot[1]);
     EXPECT_FALSE(PinLook::onLight[1]) << "hot on the highlight: the white glyph";
+}
+
+namespace {
+
+// The list with the fields that shape the item height open to the tests.
+class SizedListBox : public CQelPListBox {
+public:
+    using CQelPListBox::m_bHasCheckBoxes;
+    using CQelPListBox::m_bHasPins;
+    using CQelPListBox::m_sizeImage;
+};
+
+// The height of the regular font, the text part of a plain item.
+int RegularTextHeight(CWnd& wnd) {
+    CClientDC dc(&wnd);
+    CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+    TEXTMETRIC tm = {};
+    dc.GetTextMetrics(&tm);
+    dc.SelectObject(pOld);
+    return tm.tmHeight;
+}
+
+struct HeightCase {
+    const char* name;
+    DWORD style;
+    int descriptionLines;
+    BOOL checkBoxes;
+    int imageHeight;
+    BOOL pins;
+    BOOL lookMode;
+    // Expected height from the text height t and the scaled 4-pixel pad.
+    int (*expected)(int t, int pad);
+};
+
+// The look's answers: check box 30 high, pin glyphs 50 high, 3 extra pixels.
+const int kCheckHeight = 30, kPinHeight = 50, kLookExtra = 3;
+
+}  // namespace
+
+// The item height is the tallest of the text part, the image (with its pad),
+// the pins and the check box (with 4 pixels), plus the look's extra height in
+// visual-manager mode.
+TEST(ListBox, ItemHeightTakesTheTallestPartPlusTheLooksExtra) {
+    const HeightCase cases[] = {
+        {"fixed with strings", kFixed, 0, FALSE, 0, FALSE, FALSE, [](int t, int) { return t; }},
+        {"variable", kVariable, 0, FALSE, 0, FALSE, FALSE, [](int t, int) { return t + 2; }},
+        {"fixed without strings", (kFixed & ~LBS_HASSTRINGS), 0, FALSE, 0, FALSE, FALSE,
+         [](int t, int) { return t + 2; }},
+        {"two description lines", kFixed, 2, FALSE, 0, FALSE, FALSE, [](int t, int pad) { return (t + pad) * 3; }},
+        {"check box", kFixed, 0, TRUE, 0, FALSE, FALSE, [](int, int) { return kCheckHeight + 4; }},
+        {"image", kFixed, 0, FALSE, 60, FALSE, FALSE, [](int, int pad) { return 60 + pad; }},
+        {"pins", kFixed, 0, FALSE, 0, TRUE, FALSE, [](int, int) { return kPinHeight; }},
+        {"pins below the image", kFixed, 0, FALSE, 70, TRUE, FALSE, [](int, int pad) { return 70 + pad; }},
+        {"look's extra", kFixed, 0, FALSE, 0, FALSE, TRUE, [](int t, int) { return t + kLookExtra; }},
+        {"look's extra over the check box", kFixed, 0, TRUE, 0, FALSE, TRUE,
+         [](int, int) { return kCheckHeight + 4 + kLookExtra; }},
+    };
+    RecordingLookScope look;
+    look.Set(194, CSize(20, kCheckHeight));  // GetCheckBoxSize
+    look.Set(204, CSize(12, kPinHeight));    // GetListImageSize
+    look.Set(140, kLookExtra);               // GetListBoxItemExtraHeight
+    const int pad = g_QelGlobalUtils.ScaleByDPI(4);
+    for (const HeightCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListHost host;
+        SizedListBox list;
+        CreateList(list, host, c.style);
+        const int t = RegularTextHeight(list);
+        ASSERT_LT(t + 2, kCheckHeight) << "the font must stay below the other parts";
+        list.m_nDescriptionLines = c.descriptionLines;
+        list.m_bHasCheckBoxes = c.checkBoxes;
+        list.m_sizeImage = CSize(c.imageHeight, c.imageHeight);
+        list.m_bHasPins = c.pins;
+        list.m_bVisualManagerStyle = c.lookMode;
+        EXPECT_EQ(c.expected(t, pad), list.RecalcItemHeight());
+    }
+}
+
+namespace {
+// Frames drawn at the focus rectangle's left side (2 pixels in) over the items.
+int CountFramedItems(CQelPListBox& list, int nItems) {
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    int nFramed = 0;
+    for (int i = 0; i < nItems; i++) {
+        CRect rect;
+        list.GetItemRect(i, rect);
+        if (CountOff(canvas, 2, rect.top, rect.bottom, ::GetSysColor(COLOR_WINDOW)) > 0) nFramed++;
+    }
+    return nFramed;
+}
+}  // namespace
+
+// With nothing selected a focused list frames one item, whatever its
+// selection style; a list without selection frames none.
+TEST(ListBox, AFocusedListWithoutSelectionFramesOneItemUnlessItHasNoSelection) {
+    const struct {
+        const char* name;
+        DWORD style;
+        int framed;
+    } cases[] = {
+        {"single", kFixed, 1},
+        {"extended", kFixed | LBS_EXTENDEDSEL, 1},
+        {"multiple", kFixed | LBS_MULTIPLESEL, 1},
+        {"no selection", kFixed | LBS_NOSEL, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListHost host;
+        CQelPListBox list;
+        CreateList(list, host, c.style, CRect(0, 0, 120, 200));
+        for (LPCTSTR s : {L"a", L"b", L"c"}) list.AddString(s);
+        list.SetFocus();
+        ASSERT_EQ(list.GetSafeHwnd(), ::GetFocus());
+        EXPECT_EQ(c.framed, CountFramedItems(list, 3));
+    }
+}
+
+namespace {
+// Pixels off the window colour on an item's top and bottom rows, where a
+// focus rectangle dots them.
+int EdgeRowsOff(const DibCanvas& canvas, const CRect& rect) {
+    int nOff = 0;
+    for (int x = rect.left + 2; x < rect.right - 2; x++)
+        for (int y : {(int)rect.top, (int)rect.bottom - 1})
+            if (canvas.Pixel(x, y) != ::GetSysColor(COLOR_WINDOW)) nOff++;
+    return nOff;
+}
+}  // namespace
+
+// A caption is never framed, even when it holds the caret; the item after it is.
+TEST(ListBox, ACaptionIsNeverFramed) {
+    RecordingLookScope look;
+    look.Set(141, FALSE);  // no caption lines, which would run along the caption's bottom row
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kVariable, CRect(0, 0, 120, 200));
+    list.AddCaption(L"Head");
+    list.AddString(L"a");
+    list.SetFocus();
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    CRect rectCaption, rectItem;
+    list.GetItemRect(0, rectCaption);
+    list.GetItemRect(1, rectItem);
+    for (int nCaret : {0, 1}) {
+        SCOPED_TRACE(nCaret);
+        list.SetCaretIndex(nCaret);
+        ASSERT_EQ(nCaret, list.GetCaretIndex());
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+        PrintList(list, canvas);
+        EXPECT_EQ(0, EdgeRowsOff(canvas, rectCaption));
+        EXPECT_EQ(nCaret == 1, EdgeRowsOff(canvas, rectItem) > 0);
+    }
+}
+
+// The colour marker is a strip 6 pixels wide at the item's left edge, 1 pixel
+// in on every side; an item without a colour has none.
+TEST(ListBox, ColourMarkerStripAtTheLeftEdge) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kFixed, CRect(0, 0, 120, 200));
+    list.AddString(L"");
+    list.AddString(L"");
+    list.m_bHasColorMarkers = TRUE;
+    const COLORREF clrMarker = RGB(10, 200, 30);
+    list.EnableItem(0, TRUE, FALSE);  // gives the item its record
+    ASSERT_NE(nullptr, list.GetItemRecord(0));
+    list.GetItemRecord(0)->clrMarker = clrMarker;
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    const COLORREF clrWindow = ::GetSysColor(COLOR_WINDOW);
+    const int one = g_QelGlobalUtils.ScaleByDPI(1), six = g_QelGlobalUtils.ScaleByDPI(6);
+    CRect rect;
+    list.GetItemRect(0, rect);
+    const int left = rect.left + 2;  // the item rectangle is 2 pixels in
+    const int mid = rect.CenterPoint().y;
+    EXPECT_EQ(clrMarker, canvas.Pixel(left + one, rect.top + one));
+    EXPECT_EQ(clrMarker, canvas.Pixel(left + six - one - 1, rect.bottom - one - 1));
+    EXPECT_EQ(clrWindow, canvas.Pixel(left + one - 1, mid));
+    EXPECT_EQ(clrWindow, canvas.Pixel(left + six - one, mid));
+    EXPECT_EQ(clrWindow, canvas.Pixel(left + one, rect.top + one - 1));
+    EXPECT_EQ(clrWindow, canvas.Pixel(left + one, rect.bottom - one));
+    list.GetItemRect(1, rect);
+    EXPECT_EQ(clrWindow, canvas.Pixel(left + one + 1, rect.CenterPoint().y)) << "no colour, no strip";
+}
+
+namespace {
+// The leftmost column of a row band holding a pixel other than clr, -1 none.
+int LeftmostOff(const DibCanvas& canvas, const CRect& rect, COLORREF clr) {
+    for (int x = rect.left; x < rect.right; x++)
+        if (CountOff(canvas, x, rect.top, rect.bottom, clr) > 0) return x;
+    return -1;
+}
+// Whether a row band holds a pixel of exactly clr.
+bool HasPixel(const DibCanvas& canvas, const CRect& rect, COLORREF clr) {
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            if (canvas.Pixel(x, y) == clr) return true;
+    return false;
+}
+}  // namespace
+
+// Without images the text starts one pad in; once some item owns an icon, an
+// item without icon or image is still indented by the small-icon column
+// (image width + max(image width / 3, 2 x pad)).
+TEST(ListBox, AnItemWithoutIconIsIndentedByTheIconColumnOfItsList) {
+    const int pad = g_QelGlobalUtils.ScaleByDPI(4);
+    const int cx = ::GetSystemMetrics(SM_CXSMICON);
+    const struct {
+        const char* name;
+        BOOL icon;
+        int textLeft;  // where the text rectangle begins
+    } cases[] = {
+        {"no icons", FALSE, 2 + pad},
+        {"another item's icon", TRUE, 2 + cx + std::max(cx / 3, 2 * pad)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListHost host;
+        CQelPListBox list;
+        CreateList(list, host, kVariable, CRect(0, 0, 160, 200));
+        list.AddString(L"HH");
+        list.AddString(L"");  // below the text item: its icon may run past its own bottom
+        if (c.icon) list.SetItemIcon(1, ::LoadIcon(NULL, IDI_APPLICATION));
+        CRect rectClient;
+        list.GetClientRect(rectClient);
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+        PrintList(list, canvas);
+        CRect rect;
+        list.GetItemRect(0, rect);
+        const int x = LeftmostOff(canvas, rect, ::GetSysColor(COLOR_WINDOW));
+        EXPECT_GE(x, c.textLeft);
+        EXPECT_LT(x, c.textLeft + 3) << "the glyph's side bearing only";
+    }
+}
+
+// A disabled item (or any item of a disabled list) is written in the look's
+// disabled text colour; enabled items keep the window text colour.
+TEST(ListBox, DisabledItemsTakeTheLooksDisabledTextColour) {
+    const COLORREF clrDisabled = RGB(0, 160, 0);
+    const struct {
+        const char* name;
+        BOOL disableItem;
+        BOOL disableWindow;
+        bool secondDisabled;
+    } cases[] = {
+        {"disabled item", TRUE, FALSE, false},
+        {"disabled list", FALSE, TRUE, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingLookScope look;
+        look.Set(74, clrDisabled);  // GetDisabledTextColor
+        ListHost host;
+        CQelPListBox list;
+        CreateList(list, host, kFixed, CRect(0, 0, 160, 200));
+        list.AddString(L"HHHH");
+        list.AddString(L"HHHH");
+        if (c.disableItem) list.EnableItem(0, FALSE, FALSE);
+        if (c.disableWindow) list.EnableWindow(FALSE);
+        CRect rectClient;
+        list.GetClientRect(rectClient);
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+        PrintList(list, canvas);
+        CRect rect0, rect1;
+        list.GetItemRect(0, rect0);
+        list.GetItemRect(1, rect1);
+        EXPECT_TRUE(HasPixel(canvas, rect0, clrDisabled));
+        EXPECT_EQ(c.secondDisabled, HasPixel(canvas, rect1, clrDisabled));
+        EXPECT_EQ(!c.secondDisabled, HasPixel(canvas, rect1, g_QelGlobalData.clrWindowText));
+    }
+}
+
+// A caption's text takes the look's item text colour; the caption line shows
+// only when the look draws caption lines, and a separator then shows nothing.
+TEST(ListBox, CaptionTextTakesTheLooksColourAndItsLineFollowsTheLook) {
+    const COLORREF clrCaption = RGB(200, 0, 0);
+    for (BOOL bLine : {TRUE, FALSE}) {
+        SCOPED_TRACE(bLine ? "with caption lines" : "without caption lines");
+        RecordingLookScope look;
+        look.Set(142, clrCaption);  // GetListBoxItemTextColor
+        look.Set(141, bLine);       // caption lines
+        ListHost host;
+        CQelPListBox list;
+        CreateList(list, host, kVariable, CRect(0, 0, 160, 300));
+        list.AddCaption(L"HHHH");
+        list.AddString(L"HHHH");
+        list.AddSeparator();
+        CRect rectClient;
+        list.GetClientRect(rectClient);
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+        PrintList(list, canvas);
+        CRect rectCaption, rectItem, rectSeparator;
+        list.GetItemRect(0, rectCaption);
+        list.GetItemRect(1, rectItem);
+        list.GetItemRect(2, rectSeparator);
+        EXPECT_TRUE(HasPixel(canvas, rectCaption, clrCaption));
+        EXPECT_FALSE(HasPixel(canvas, rectItem, clrCaption)) << "only captions take it";
+        EXPECT_EQ(bLine != FALSE, HasPixel(canvas, rectSeparator, g_QelGlobalData.clrBtnShadow));
+        if (!bLine) EXPECT_EQ(-1, LeftmostOff(canvas, rectSeparator, ::GetSysColor(COLOR_WINDOW)));
+    }
 }
