@@ -290,7 +290,12 @@ BOOL CQelPFrameImpl::OnSysCommand(UINT nID, LPARAM) {
 void CQelPFrameImpl::OnActivateApp(BOOL bActive) {
     if (m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
     CQelPVisualManager::GetInstance()->OnActivateApp(m_pFrame, bActive);
-    if (!bActive) CQelPToolBar::RedrawMnemonicButtons();
+    // Leaving the application takes away the underlines Alt showed, unless
+    // the system always shows them.
+    if (!bActive && g_QelGlobalData.bShowKeyboardCues && !g_QelGlobalData.bSysKeyboardCues) {
+        g_QelGlobalData.bShowKeyboardCues = FALSE;
+        CQelPToolBar::RedrawMnemonicButtons();
+    }
     if (m_pShadowManager != NULL) m_pShadowManager->Show(bActive && m_pFrame->IsWindowEnabled());
     // The pane navigator does not outlive the application's activation.
     if (m_hwndNavigator != NULL) {

@@ -619,3 +619,27 @@ TEST(OwnerDrawnFrame, AHiddenFrameHasTheLookResetItsCaptionState) {
     EXPECT_GT(look.look().Count(QelVMSlot_OnNcActivate), 0);
     frame->ShowWindow(SW_HIDE);
 }
+
+TEST(OwnerDrawnFrame, LeavingTheApplicationHidesTheAltUnderlinesUnlessTheSystemAlwaysShowsThem) {
+    const struct {
+        BOOL bSysCues;
+        BOOL bActive;
+        BOOL bExpectedShown;
+    } cases[] = {
+        {FALSE, FALSE, FALSE},  // deactivation: the underlines go
+        {TRUE, FALSE, TRUE},    // the system always shows them
+        {FALSE, TRUE, TRUE},    // activation leaves them
+    };
+    const BOOL bSavedShow = g_QelGlobalData.bShowKeyboardCues;
+    const BOOL bSavedSys = g_QelGlobalData.bSysKeyboardCues;
+    CaptionFrame frame;
+    for (const auto& c : cases) {
+        g_QelGlobalData.bSysKeyboardCues = c.bSysCues;
+        g_QelGlobalData.bShowKeyboardCues = TRUE;
+        frame.impl().OnActivateApp(c.bActive);
+        EXPECT_EQ(c.bExpectedShown, g_QelGlobalData.bShowKeyboardCues)
+            << "system cues " << c.bSysCues << ", active " << c.bActive;
+    }
+    g_QelGlobalData.bShowKeyboardCues = bSavedShow;
+    g_QelGlobalData.bSysKeyboardCues = bSavedSys;
+}
