@@ -181,10 +181,33 @@ void CQelPKeyboardManager::FilterAccelerators(HACCEL& hAccelTable, CQelPRibbonBa
     hAccelTable = hNew;
 }
 
+namespace {
+// Calls fn for every multiple-document template of the application that has
+// an accelerator table of its own.
+template <class Fn>
+void ForEachTemplateWithTable(Fn fn) {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == NULL || pApp->m_pDocManager == NULL) return;
+    for (POSITION pos = pApp->m_pDocManager->GetFirstDocTemplatePosition(); pos != NULL;) {
+        CDocTemplate* pTemplate = pApp->m_pDocManager->GetNextDocTemplate(pos);
+        if (pTemplate == NULL || !pTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate))) continue;
+        CMultiDocTemplate* pMulti = (CMultiDocTemplate*)pTemplate;
+        if (pMulti->m_hAccelTable != NULL) fn(pMulti);
+    }
+}
+}  // namespace
+
 BOOL CQelPKeyboardManager::LoadState(LPCTSTR lpszProfileName, CWnd* pDefaultFrame) {
     CString path = BuildRegistryPath(kKeyboardSection, lpszProfileName);
+    if (path.IsEmpty()) return TRUE;
+    // The tables of the document templates, each under its resource id.
+    ForEachTemplateWithTable([&](CMultiDocTemplate* pTemplate) {
+        HACCEL hNew = NULL;
+        if (LoadAcceleratorState(path, pTemplate->m_nIDResource, hNew, NULL) && !SetAccelTable(pTemplate, hNew, NULL))
+            ::DestroyAcceleratorTable(hNew);
+    });
     CWnd* pFrame = ResolveFrame(pDefaultFrame);
-    if (path.IsEmpty() || pFrame == NULL || GetFrameAccelerators(pFrame) == NULL) return TRUE;
+    if (pFrame == NULL || GetFrameAccelerators(pFrame) == NULL) return TRUE;
     HACCEL hNew = NULL;
     if (LoadAcceleratorState(path, 0, hNew, NULL)) UpdateAcceleratorTable(hNew, pFrame);
     return TRUE;
@@ -192,8 +215,12 @@ BOOL CQelPKeyboardManager::LoadState(LPCTSTR lpszProfileName, CWnd* pDefaultFram
 
 BOOL CQelPKeyboardManager::SaveState(LPCTSTR lpszProfileName, CWnd* pDefaultFrame) {
     CString path = BuildRegistryPath(kKeyboardSection, lpszProfileName);
+    if (path.IsEmpty()) return TRUE;
+    ForEachTemplateWithTable([&](CMultiDocTemplate* pTemplate) {
+        SaveAcceleratorState(path, pTemplate->m_nIDResource, pTemplate->m_hAccelTable);
+    });
     CWnd* pFrame = ResolveFrame(pDefaultFrame);
-    if (path.IsEmpty() || pFrame == NULL) return TRUE;
+    if (pFrame == NULL) return TRUE;
     HACCEL hAccel = GetFrameAccelerators(pFrame);
     if (hAccel != NULL) SaveAcceleratorState(path, 0, hAccel);
     return TRUE;

@@ -215,6 +215,56 @@ TEST(KeyboardManager, StateRoundTripsThroughTheFrameTable) {
     EXPECT_EQ(900, got.cmd);
 }
 
+// The tables of the application's document templates are stored each under
+// its own resource id, next to the frame's table under 0.
+TEST(KeyboardManager, StateRoundTripsThroughTheDocumentTemplateTables) {
+    AppRegistryScope scope(L"keytemplates");
+    CWinApp* app = AfxGetApp();
+    CDocManager* savedDocs = app->m_pDocManager;
+    app->m_pDocManager = new CDocManager;
+    const struct {
+        UINT id;
+        WORD key;
+        WORD cmd;
+    } cases[] = {{31700, VK_F6, 1700}, {31701, VK_F7, 1701}};
+    std::vector<CMultiDocTemplate*> templates;
+    for (const auto& c : cases) {
+        auto* t =
+            new CMultiDocTemplate(c.id, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView));
+        app->m_pDocManager->AddDocTemplate(t);  // loads the template's resources
+        t->m_hAccelTable = MakeTable({{FVIRTKEY, c.key, c.cmd}});
+        templates.push_back(t);
+    }
+    TestFrame frame;
+    CQelPKeyboardManager mgr;
+    CString path = BuildRegistryPath(L"QelWorkspace");
+    CQelPKeyboardManager::SetFrameAccelerators(&frame.wnd, MakeTable({{FVIRTKEY, VK_F9, 900}}));
+    EXPECT_TRUE(mgr.SaveState(path, &frame.wnd));
+    for (const auto& c : cases) {
+        CString key;
+        key.Format(L"QelWorkspace\\QelKeyboard-%u", c.id);
+        EXPECT_EQ(6u, ReadRaw(scope.Below(std::wstring(key)), L"Accelerators").size()) << c.id;
+    }
+    // Other tables in place, then the stored ones come back.
+    for (CMultiDocTemplate* t : templates) {
+        DestroyAcceleratorTable(t->m_hAccelTable);
+        t->m_hAccelTable = MakeTable({{FVIRTKEY, VK_F1, 1}});
+    }
+    EXPECT_TRUE(mgr.LoadState(path, &frame.wnd));
+    for (size_t i = 0; i < templates.size(); ++i) {
+        ACCEL got = {};
+        ASSERT_EQ(1, CopyAcceleratorTableW(templates[i]->m_hAccelTable, &got, 1));
+        EXPECT_EQ(cases[i].key, got.key);
+        EXPECT_EQ(cases[i].cmd, got.cmd);
+    }
+    for (CMultiDocTemplate* t : templates) {
+        DestroyAcceleratorTable(t->m_hAccelTable);
+        t->m_hAccelTable = NULL;
+    }
+    delete app->m_pDocManager;
+    app->m_pDocManager = savedDocs;
+}
+
 TEST(KeyboardManager, UpperCaseKeys) {
     EXPECT_EQ((UINT)'Q', CQelPKeyboardManager::GetUpperCaseKey('Q'));
     // With Alt held the key comes back as it is.

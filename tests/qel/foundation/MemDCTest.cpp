@@ -272,3 +272,42 @@ TEST(MemDC, AWindowsScrollBarControlGivesItsPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// A buffered-paint start that the system refuses.
+HPAINTBUFFER WINAPI RefusingBeginBufferedPaint(HDC, const RECT*, BP_BUFFERFORMAT, BP_PAINTPARAMS*, HDC* phdc) {
+    if (phdc) *phdc = NULL;
+    return NULL;
+}
+
+TEST(MemDC, ARefusedBufferedPaintLeavesPaintingOnTheTarget) {
+    auto saved = g_QelGlobalData.pfnBeginBufferedPaint;
+    g_QelGlobalData.pfnBeginBufferedPaint = RefusingBeginBufferedPaint;
+    DibCanvas canvas(160, 100, kCanvas);
+    CanvasDC dc(canvas);
+    {
+        CQelPMemDC mem(dc, CRect(0, 0, 100, 60));
+        // No fall-back to the bitmap path: the target is drawn on directly.
+        EXPECT_FALSE(mem.IsMemDC());
+        EXPECT_FALSE(mem.IsBufferedPaint());
+        EXPECT_EQ(dc.GetSafeHdc(), mem.GetDC().GetSafeHdc());
+        mem.GetDC().FillSolidRect(CRect(0, 0, 10, 10), kPainted);
+        EXPECT_EQ(kPainted, canvas.Pixel(5, 5));
+    }
+    g_QelGlobalData.pfnBeginBufferedPaint = saved;
+}
+
+TEST(MemDC, AScaleOtherThanOneUsesTheBitmapPathEvenWithBufferedPainting) {
+    ASSERT_NE(nullptr, g_QelGlobalData.pfnBeginBufferedPaint);  // Wine binds it
+    for (double scale : {0.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        DibCanvas canvas(240, 160, kCanvas);
+        CanvasDC dc(canvas);
+        CQelPMemDC mem(dc, CRect(0, 0, 100, 60), 0, scale);
+        EXPECT_TRUE(mem.IsMemDC());
+        EXPECT_FALSE(mem.IsBufferedPaint());
+    }
+}
+
+}  // namespace
