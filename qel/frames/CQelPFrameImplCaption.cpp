@@ -290,6 +290,10 @@ BOOL CQelPFrameImpl::OnSysCommand(UINT nID, LPARAM) {
 void CQelPFrameImpl::OnActivateApp(BOOL bActive) {
     if (m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
     CQelPVisualManager::GetInstance()->OnActivateApp(m_pFrame, bActive);
+    // Leaving the application ends the ribbon's key tips and keyboard mode,
+    // without moving the focus.
+    if (!bActive && m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->IsWindowVisible())
+        m_pRibbonBar->DeactivateKeyboardFocus(FALSE);
     // Leaving the application takes away the underlines Alt showed, unless
     // the system always shows them.
     if (!bActive && g_QelGlobalData.bShowKeyboardCues && !g_QelGlobalData.bSysKeyboardCues) {

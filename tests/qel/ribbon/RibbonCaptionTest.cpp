@@ -2,7 +2,8 @@
 // as its styles allow, caption elements searched and given key tips, context
 // captions above their tabs, dragging the frame by the caption, the double
 // click maximizing or closing it, the system menu of the system-icon area,
-// the frame's activation, and a maximized MDI child's buttons.
+// the frame's activation, leaving the application, and a maximized MDI
+// child's buttons.
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -99,6 +100,17 @@ TEST_F(CaptionFrame, TheCaptionRowIsTheSystemCaptionHighAndTheTabsStartBelowIt) 
 // The frame's client area starts below its top border only: the bar's
 // caption row stands in place of the system's caption. Without the bar
 // doing so the system caption comes back above the client area.
+// Leaving the application takes the ribbon out of its key tips; coming back
+// leaves them as they are.
+TEST_F(CaptionFrame, LeavingTheApplicationEndsTheRibbonsKeyTips) {
+    ASSERT_TRUE(bar.EnterKeyTipLevel(NULL, FALSE));
+    ASSERT_EQ(0, bar.GetKeyTipLevel());
+    pFrame->SendMessage(WM_ACTIVATEAPP, TRUE, 0);
+    EXPECT_EQ(0, bar.GetKeyTipLevel());
+    pFrame->SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_EQ(-1, bar.GetKeyTipLevel());
+}
+
 TEST_F(CaptionFrame, TheFrameKeepsOnlyItsBordersAboveTheBarsCaptionRow) {
     ASSERT_FALSE(CQelPVisualManager::GetInstance()->IsOwnerDrawnFrame()) << "the default look keeps system frames";
     const DWORD dwStyle = pFrame->GetStyle();
