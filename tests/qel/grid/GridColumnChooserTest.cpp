@@ -151,24 +151,36 @@ TEST_F(GridColumnChooser, ClosingHidesItTellsTheOwnerAndShowingAgainReusesIt) {
     EXPECT_EQ(nullptr, grid.GetColumnChooser());
 }
 
+// Shows the grid's chooser above every window, so that what it paints can be
+// read back from the screen.
+CQelPGridColumnChooser* ShowChooserOnTop(CQelPGridCtrl& grid) {
+    grid.ShowColumnChooser(TRUE);
+    CQelPGridColumnChooser* pChooser = grid.GetColumnChooser();
+    ::SetWindowPos(pChooser->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return pChooser;
+}
+
+// Copies the chooser's client area as the screen shows it into the canvas.
+void CaptureChooser(CQelPGridColumnChooser* pChooser, DibCanvas& canvas) {
+    FlushEvents();
+    CRect rectClient;
+    pChooser->GetClientRect(rectClient);
+    CClientDC dc(pChooser);
+    ::BitBlt(canvas.dc(), 0, 0, rectClient.Width(), rectClient.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
+    ::GdiFlush();
+}
+
 // With nothing hidden the chooser paints its empty-list text in the grayed
 // text colour on the button face, starting half a text height above the
 // middle; a themed chooser is filled by the look. (Read back from the
 // window on the screen.)
 TEST_F(GridColumnChooser, AnEmptyChooserPaintsItsTextGrayedOnTheButtonFace) {
-    grid.ShowColumnChooser(TRUE);
-    CQelPGridColumnChooser* pChooser = grid.GetColumnChooser();
+    CQelPGridColumnChooser* pChooser = ShowChooserOnTop(grid);
     ASSERT_TRUE(pChooser->IsEmpty());
-    ::SetWindowPos(pChooser->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CRect rectClient;
     pChooser->GetClientRect(rectClient);
     DibCanvas canvas(rectClient.Width(), rectClient.Height());
-    auto capture = [&] {
-        FlushEvents();
-        CClientDC dc(pChooser);
-        ::BitBlt(canvas.dc(), 0, 0, rectClient.Width(), rectClient.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
-        ::GdiFlush();
-    };
+    auto capture = [&] { CaptureChooser(pChooser, canvas); };
     pChooser->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     capture();
     const COLORREF clrFace = g_QelGlobalData.clrBtnFace;
@@ -193,19 +205,14 @@ TEST_F(GridColumnChooser, AnEmptyChooserPaintsItsTextGrayedOnTheButtonFace) {
 // colour, an unthemed one in the system's.
 TEST_F(GridColumnChooser, AThemedEmptyChooserTakesTheLooksGrayedTextColour) {
     RecordingLookScope look{RUNTIME_CLASS(GrayedTextLook)};
-    grid.ShowColumnChooser(TRUE);
-    CQelPGridColumnChooser* pChooser = grid.GetColumnChooser();
+    CQelPGridColumnChooser* pChooser = ShowChooserOnTop(grid);
     ASSERT_TRUE(pChooser->IsEmpty());
-    ::SetWindowPos(pChooser->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CRect rectClient;
     pChooser->GetClientRect(rectClient);
     DibCanvas canvas(rectClient.Width(), rectClient.Height());
     auto capture = [&] {
         pChooser->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        FlushEvents();
-        CClientDC dc(pChooser);
-        ::BitBlt(canvas.dc(), 0, 0, rectClient.Width(), rectClient.Height(), dc.GetSafeHdc(), 0, 0, SRCCOPY);
-        ::GdiFlush();
+        CaptureChooser(pChooser, canvas);
     };
     capture();
     EXPECT_EQ(0, canvas.Count(RGB(200, 0, 100))) << "unthemed: the system's colour";
