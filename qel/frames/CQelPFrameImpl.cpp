@@ -209,8 +209,16 @@ BOOL CQelPFrameImpl::IsCaptionOnRibbon() const {
 
 void CQelPFrameImpl::OnRibbonCaptionActivate(BOOL bActive) {
     if (m_pRibbonBar == NULL || m_pRibbonBar->GetSafeHwnd() == NULL) return;
-    if (!bActive) m_pRibbonBar->HideKeyTips();
-    if (m_pRibbonBar->IsReplaceFrameCaption()) m_pRibbonBar->SetFrameActive(bActive);
+    if (!bActive && m_pRibbonBar->IsWindowVisible()) {
+        // A deactivated frame's ribbon shows neither key tips nor an element
+        // under the mouse: the bar drops its hover state as when the mouse
+        // leaves it.
+        m_pRibbonBar->HideKeyTips();
+        m_pRibbonBar->SendMessage(WM_MOUSELEAVE);
+    }
+    // A frame flagged to stay active keeps its caption drawn active.
+    const BOOL bStayActive = m_pFrame != NULL && (m_pFrame->m_nFlags & WF_STAYACTIVE) != 0;
+    if (m_pRibbonBar->IsReplaceFrameCaption()) m_pRibbonBar->SetFrameActive(bActive || bStayActive);
 }
 
 // ---- Menu bar ----

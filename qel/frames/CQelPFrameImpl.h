@@ -82,8 +82,10 @@ public:
     void OnClosePopupMenu(CQelPPopupMenu* pMenuPopup);
     // The image of a menu item drawn by the frame's ribbon bar; FALSE without one.
     BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
-    // The frame's activation reaches a ribbon bar: an inactive frame hides
-    // its key tips, and a ribbon that draws the caption draws it active or not.
+    // The frame's activation reaches a ribbon bar: a visible ribbon of an
+    // inactive frame hides its key tips and its hover state, and a ribbon
+    // that draws the caption draws it active or not (active while the frame
+    // is flagged to stay active).
     void OnRibbonCaptionActivate(BOOL bActive);
     // A ribbon that replaces the caption is shown (or the frame is hidden):
     // an owner-drawn frame then adds no caption of its own above the client area.

@@ -168,13 +168,13 @@ void CQelPFrameImpl::OnLButtonUp(CPoint) {
 
 BOOL CQelPFrameImpl::OnNcActivate(BOOL bActive) {
     if (m_bInPlaceActive || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return FALSE;
+    OnRibbonCaptionActivate(bActive);  // the ribbon's key tips, hover and caption state
     if (!m_pFrame->IsWindowVisible()) {
         // A hidden frame paints nothing; the look sets the caption state it
         // keeps for the frame back to inactive.
         if (!m_bLoadingFrame) CQelPVisualManager::GetInstance()->ResetNcActiveState(m_pFrame);
         return FALSE;
     }
-    OnRibbonCaptionActivate(bActive);  // the ribbon's key tips and caption state
     const BOOL bConsumed = CQelPVisualManager::GetInstance()->OnNcActivate(m_pFrame, bActive);
     BOOL bRedrawn = FALSE;
     if (IsCaptionOnRibbon() && m_pRibbonBar->IsWindowVisible()) {

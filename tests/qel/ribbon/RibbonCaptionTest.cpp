@@ -413,6 +413,9 @@ TEST_F(CaptionFrame, ContextCaptionsStandOverTheRunsOfTheirCategories) {
 
 TEST_F(CaptionFrame, TheFramesActivationReachesTheCaptionAndItsButtons) {
     EXPECT_TRUE(bar.IsFrameActive());
+    // Deactivated: the frame no longer stays active (it still would while it,
+    // or a floating window of its own, is the active window).
+    pFrame->m_nFlags &= ~WF_STAYACTIVE;
     pFrame->SendMessage(WM_NCACTIVATE, FALSE, 0);
     EXPECT_FALSE(bar.IsFrameActive());
     bar.RecalcLayout();
