@@ -143,6 +143,11 @@ BOOL CQelPDockingControlBar::CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd
     m_rectSavedDockedRect = rect;
     SetBarAlignment(dwStyle & CBRS_ALIGN_ANY);
     EnableGripper(bHasGripper);
+    // A pane made from a dialog template is as large as the template, with
+    // its caption above it.
+    const CSize sizeDialog = GetDialogSize();
+    if (sizeDialog != CSize(0, 0))
+        m_rectSavedDockedRect.SetRect(0, 0, sizeDialog.cx, sizeDialog.cy + GetCaptionHeight());
     if (lpszCaption != NULL) SetWindowText(lpszCaption);
     return TRUE;
 }
