@@ -301,9 +301,9 @@ LRESULT CQelPMainClientAreaWnd::OnMoveTabComplete(WPARAM wParam, LPARAM lParam) 
         else
             rectNew.top = rectGroup.CenterPoint().y;
         pDestination = AddTabGroup(pSource, rectNew, bVertical);
-    } else {
-        return 0;
     }
+    // Released over another group with no place shown and no menu: the tab
+    // goes into the group under the point.
     if (pDestination != NULL && pDestination != pSource) MoveTabsToGroup(pSource, pDestination, -1);
     return 0;
 }

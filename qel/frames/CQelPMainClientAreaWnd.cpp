@@ -1051,8 +1051,12 @@ LRESULT CQelPMainClientAreaWnd::OnMDISetMenu(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CQelPMainClientAreaWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
     if (!TabsShown) return 0;
+    // The detached frame the main frame's commands are for keeps its tabs
+    // drawn focused while the main frame is active.
+    const HWND hwndRemembered = CQelPMDIFrameWnd::s_hwndRememberedDetached;
+    const BOOL bRemembered = hwndRemembered != NULL && hwndRemembered == ::GetParent(m_hWnd);
     HWND hwndFocus = ::GetFocus();
-    const BOOL bFocused = hwndFocus != NULL && (hwndFocus == m_hWnd || ::IsChild(m_hWnd, hwndFocus));
+    const BOOL bFocused = bRemembered || (hwndFocus != NULL && (hwndFocus == m_hWnd || ::IsChild(m_hWnd, hwndFocus)));
     if (bFocused == AreaFocused) return 0;
     AreaFocused = bFocused;
     if (DefaultTabWnd.GetSafeHwnd() != NULL) DefaultTabWnd.SetAreaFocused(bFocused);
