@@ -1,0 +1,47 @@
+// A library MDI child switched to the tabbed look (no system menu) and back
+// to the classic look: it covers the MDI client meanwhile, and comes back
+// to its own rectangle with the client's sunken edge.
+#include <afxwin.h>
+
+#include <gtest/gtest.h>
+
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
+#include "MDITestFrames.h"
+
+namespace {
+
+CRect InClient(CWnd* pChild, HWND hwndClient) {
+    CRect rect;
+    pChild->GetWindowRect(&rect);
+    ::MapWindowPoints(NULL, hwndClient, (LPPOINT)&rect, 2);
+    return rect;
+}
+
+}  // namespace
+
+TEST(MDIChildLook, BackToTheClassicLookTheChildTakesItsRectangleAndTheClientItsEdgeBack) {
+    MDIFrameHolder<DocumentFrame<>> holder(CRect(0, 0, 800, 600), FALSE);
+    ASSERT_TRUE(holder.IsMade());
+    const HWND hwndClient = holder->m_hWndMDIClient;
+    DocumentChild* pChild = new DocumentChild;
+    ASSERT_TRUE(pChild->Create(NULL, L"doc", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(20, 30, 320, 230),
+                               holder.get()));
+    const CRect rectOwn = InClient(pChild, hwndClient);
+    ASSERT_EQ(CSize(300, 200), rectOwn.Size());
+    ASSERT_NE(0, ::GetWindowLongPtrW(hwndClient, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+
+    pChild->ModifyStyle(WS_SYSMENU, 0);
+    EXPECT_EQ(0, ::GetWindowLongPtrW(hwndClient, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the tabbed look";
+    CRect rectClientArea;
+    ::GetClientRect(hwndClient, &rectClientArea);
+    CRect rectChildClient;
+    pChild->GetClientRect(&rectChildClient);
+    pChild->ClientToScreen(&rectChildClient);
+    ::MapWindowPoints(NULL, hwndClient, (LPPOINT)&rectChildClient, 2);
+    EXPECT_EQ(rectClientArea, rectChildClient) << "the child's client area covers the MDI client's";
+
+    pChild->ModifyStyle(0, WS_SYSMENU);
+    EXPECT_NE(0, ::GetWindowLongPtrW(hwndClient, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the sunken edge is back";
+    EXPECT_EQ(rectOwn, InClient(pChild, hwndClient));
+}
