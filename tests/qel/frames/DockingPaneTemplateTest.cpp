@@ -17,9 +17,7 @@ TEST(DockingPaneTemplate, APaneFromATemplateIsTheTemplateHighPlusItsCaption) {
     probe.DestroyWindow();
     ASSERT_GT(rectTemplate.Height(), 0);
 
-    const struct {
-        BOOL bCaption;
-    } cases[] = {{TRUE}, {FALSE}};
+    const struct { BOOL bCaption; } cases[] = {{TRUE}, {FALSE}};
     for (const auto& c : cases) {
         TestPane pane;
         pane.SetBarTemplate(MAKEINTRESOURCE(2101));

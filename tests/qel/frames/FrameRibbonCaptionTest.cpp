@@ -18,7 +18,8 @@ namespace {
 // Desktop composition reported on while the scope lives.
 class CompositionOnScope {
 public:
-    CompositionOnScope() : pfnSaved_(g_QelGlobalData.pfnDwmIsCompositionEnabled), bOffSaved_(g_QelGlobalData.bCompositionOff) {
+    CompositionOnScope()
+        : pfnSaved_(g_QelGlobalData.pfnDwmIsCompositionEnabled), bOffSaved_(g_QelGlobalData.bCompositionOff) {
         g_QelGlobalData.pfnDwmIsCompositionEnabled = [](BOOL* pb) -> HRESULT {
             *pb = TRUE;
             return S_OK;

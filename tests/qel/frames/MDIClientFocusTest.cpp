@@ -15,8 +15,8 @@ TEST(MDIClientFocus, TheRememberedDetachedFramesTabsStayFocusedWithoutTheFocus) 
     CQelPMainClientAreaWnd& client = holder.client();
     // The focus lies outside the client area.
     CWnd other;
-    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), L"other", WS_POPUP | WS_VISIBLE, CRect(700, 0, 760, 40), NULL,
-                               0));
+    ASSERT_TRUE(
+        other.CreateEx(0, AfxRegisterWndClass(0), L"other", WS_POPUP | WS_VISIBLE, CRect(700, 0, 760, 40), NULL, 0));
     other.SetFocus();
     ASSERT_FALSE(::GetFocus() == client.GetSafeHwnd() || ::IsChild(client.GetSafeHwnd(), ::GetFocus()));
 

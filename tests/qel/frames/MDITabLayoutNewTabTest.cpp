@@ -2,9 +2,8 @@
 // button is neither counted nor written, and the documents come back alone.
 #include <afxwin.h>
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "AppRegistryScope.h"

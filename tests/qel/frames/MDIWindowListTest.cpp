@@ -5,7 +5,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPMDIFrameWnd.h"
@@ -55,7 +54,7 @@ TEST(MDIWindowList, WithTenDocumentsTheWindowsDialogItemReplacesTheMoreWindowsEn
         UINT nDialogCommand;
         UINT nLast;  // the last item of the popup
     } cases[] = {
-        {0, AFX_IDM_FIRST_MDICHILD + 9},   // the system's entry stays
+        {0, AFX_IDM_FIRST_MDICHILD + 9},                 // the system's entry stays
         {kWindowsDialogCommand, kWindowsDialogCommand},  // the frame's item instead
     };
     for (const auto& c : cases) {
