@@ -68,6 +68,29 @@ TEST(ChartSeriesAnimation, StyleZeroTakesTheComponentOfStyleZero) {
     EXPECT_EQ(2, stock->m_nAnimatedComponent);
 }
 
+// Option -1: a bubble animates its X (component 1) in a reveal from either
+// side and its size (component 3) otherwise; a 3-D line its depth
+// (component 2) in a reveal; a 2-D line its value (component 0).
+TEST(ChartSeriesAnimation, TheDefaultComponentFollowsTheKindAndTheStyle) {
+    struct Case {
+        int chartCategory, category, style, component;
+    } const cases[] = {
+        {13, 13, 4, 1}, {13, 13, 5, 1}, {13, 13, 2, 3}, {1, 1, 4, 0},
+        {1, 1, 5, 0},   {1, 1, 2, 0},   {23, 23, 4, 2}, {23, 23, 2, 0},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        chart.m_nChartCategory = c.chartCategory;
+        CQelPChartSeries* series = chart.CreateSeries(c.category, 1);
+        ASSERT_NE(nullptr, series);
+        chart.AddSeries(series);
+        series->AddDataPoint(10.0);
+        ASSERT_TRUE(series->StartAnimation(10.0, c.style, 0)) << c.category << " " << c.style;
+        series->StopAnimation(FALSE);
+        EXPECT_EQ(c.component, series->m_nAnimatedComponent) << c.category << " " << c.style;
+    }
+}
+
 TEST(ChartSeriesAnimation, AFadeIsRefusedWithoutSystemAnimationSupport) {
     CQelPChartVisualObject chart;
     CQelPChartSeries* series = chart.CreateSeries(1, 1);
