@@ -160,6 +160,18 @@ TEST(SurfaceLevels, TheThemesFiveSetsColourTheLevelsAtTheLevelOpacity) {
     }
 }
 
+// Without a chart the series has no colours of its own: no level brushes are
+// made, whatever the level count.
+TEST(SurfaceLevels, WithoutAChartNoLevelBrushesAreMade) {
+    CQelPChartSurfaceSeries series;
+    series.SetLevelCount(4);
+    series.Update3DShapes();
+    for (int level = 0; level <= 4; ++level) {
+        EXPECT_EQ(nullptr, series.GetLevelFillBrush(level)) << level;
+        EXPECT_EQ(nullptr, series.GetLevelLineBrush(level)) << level;
+    }
+}
+
 TEST(SurfaceShading, ALevelTriangleSeenFrom30DegreesAboveOrBelowFacesTheViewerAtCosine0_5) {
     // Rotated, a level plane's up direction is (0, cos Y, -sin Y); the
     // viewer looks along +z, so the normal facing the viewer has z < 0 and
