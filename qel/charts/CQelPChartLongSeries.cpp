@@ -217,8 +217,9 @@ void CQelPChartLongSeries::OnCalcScreenPoints() {
     }
     // Room for the shown values and the last column's closing point: a column
     // gives at most as many points as it has values, so the output is sized
-    // by the window, not by the whole series.
-    const int nRoom = nLast - nFirst + 2;
+    // by the window, not by the whole series; a window past the values (the
+    // axis' displayed end at the capacity) shows none.
+    const int nRoom = std::max(0, nLast - nFirst + 2);
     out.SetSize(nRoom);
     const BOOL bVerticalX = m_pXAxis->IsVertical();
     auto Make = [bVerticalX](double a, double v) { return bVerticalX ? CQelPPoint(v, a) : CQelPPoint(a, v); };

@@ -120,6 +120,24 @@ TEST_F(ChartLongSeries, StorageRefusesEmptyPointsAndRemoveAllEmptiesIt) {
     EXPECT_EQ(9.0, small.GetDataPointValue(10, 0).value);
 }
 
+// A window of the X axis that lies past the used values (its end fixed at
+// the capacity) gives no screen points.
+TEST_F(ChartLongSeries, AWindowPastTheUsedValuesHasNoScreenPoints) {
+    CQelPChartLongSeries* series = AddLong();
+    series->Reset(1000, TRUE, 1.0);
+    series->m_nValueCount = 700;
+    PlaceLongAxes(chart, 1000.0, 10.0);
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    x->m_bFixedMajorUnit = TRUE;
+    x->m_dblMinDisplayedValue = 975.0;
+    series->OnCalcScreenPoints();
+    EXPECT_EQ(0, series->GetScreenPoints().GetSize());
+    // A window over the values shows them.
+    x->m_dblMinDisplayedValue = 600.0;
+    series->OnCalcScreenPoints();
+    EXPECT_GT(series->GetScreenPoints().GetSize(), 0);
+}
+
 TEST_F(ChartLongSeries, AddedDataWidensTheXAndYRanges) {
     CQelPChartLongSeries* series = AddLong();
     EXPECT_TRUE(series->AddData(5.0, 20.0, 0));
