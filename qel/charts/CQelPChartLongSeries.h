@@ -87,8 +87,9 @@ public:
     // values, else its displayed end is the capacity plus the window's room;
     // the Y axis widened to the values.
     void UpdateAxisRanges();
-    // Where a window of w + 1 values over D displayed ones starts when
-    // scrolled to the end: 0 while the used values and the window fit.
+    // Where the X axis starts when scrolled to the end, D value steps shown
+    // and w the window's room after the newest value (-1: none): 0 while
+    // the used values and the room fit.
     static int CalcDisplayStart(int nUsed, int nCapacity, int w, int D);
 
     int m_nValueCount;                 // values in use
