@@ -8,6 +8,7 @@
 #include "CQelPEngine3D.h"
 #include "CQelPGraphicsManager.h"
 #include "QelGeometryMath.h"
+#include "QelGlobalData.h"
 
 namespace {
 // The stored X rotation is the set one plus this.
@@ -197,6 +198,7 @@ void CQelPChartDiagram3D::SetVisibleParts(int nParts, BOOL bRedraw) {
 }
 
 void CQelPChartDiagram3D::SetEngine(int nKind, int nMode) {
+    if (!g_QelGlobalData.bIsVistaPlus) nMode = 0;
     if (m_pEngine != NULL && m_pEngine->GetEngineKind() == nKind && m_pEngine->GetWindowMode() == nMode) return;
     ReleaseEngine();
     m_pEngine = CreateEngine3D(nKind, nMode);

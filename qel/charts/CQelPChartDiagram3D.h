@@ -100,7 +100,7 @@ public:
     BOOL IsDefaultGrouped() const { return m_bDefaultGrouped; }
     void SetVisibleParts(int nParts, BOOL bRedraw = FALSE);
     // A new engine from CreateEngine3D unless the present one has that kind
-    // and mode.
+    // and mode; before Windows Vista the mode is always 0.
     void SetEngine(int nKind, int nMode);
     // The depth factor, or 2 for 3-D areas and 1 otherwise when automatic.
     double GetDepthScale() const;

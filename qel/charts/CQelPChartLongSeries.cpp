@@ -131,6 +131,17 @@ void CQelPChartLongSeries::AddDataPointsOptimized(const CArray<double, double>& 
     AddDataPoints(arY, pX, pY2, bRecalc);
 }
 
+void CQelPChartLongSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
+    CQelPChartSeries::SetRelatedAxis(pAxis, nIndex);
+    if (pAxis == NULL) return;
+    if (nIndex == AxisX) {
+        pAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nValuesPerInterval);
+    } else if (nIndex == AxisY) {
+        pAxis->m_bEnableZoom = FALSE;
+        pAxis->m_bEnableScroll = FALSE;
+    }
+}
+
 CQelPChartValue CQelPChartLongSeries::GetDataPointValue(int nIndex, int nComponent) const {
     if (nIndex < 0 || nIndex >= m_nValueCount || nIndex >= m_arLongY.GetSize()) return CQelPChartValue();
     if (nComponent == CQelPChartValue::ComponentX) return CQelPChartValue(m_arLongX[nIndex]);
@@ -206,8 +217,9 @@ void CQelPChartLongSeries::OnCalcScreenPoints() {
     }
     // Room for the shown values and the last column's closing point: a column
     // gives at most as many points as it has values, so the output is sized
-    // by the window, not by the whole series.
-    const int nRoom = nLast - nFirst + 2;
+    // by the window, not by the whole series; a window past the values (the
+    // axis' displayed end at the capacity) shows none.
+    const int nRoom = std::max(0, nLast - nFirst + 2);
     out.SetSize(nRoom);
     const BOOL bVerticalX = m_pXAxis->IsVertical();
     auto Make = [bVerticalX](double a, double v) { return bVerticalX ? CQelPPoint(v, a) : CQelPPoint(a, v); };
@@ -314,20 +326,22 @@ int CQelPChartLongSeries::CalcDisplayStart(int nUsed, int nCapacity, int w, int 
 int CQelPChartLongSeries::GetDisplayedCount() const {
     if (m_pXAxis == NULL) return 0;
     const double dblStep = m_pXAxis->GetValueStep() > 0.0 ? m_pXAxis->GetValueStep() : 1.0;
-    return (int)floor((m_pXAxis->m_dblMaxDisplayedValue - m_pXAxis->m_dblMinDisplayedValue) / dblStep + 0.5) + 1;
+    return (int)floor((m_pXAxis->m_dblMaxDisplayedValue - m_pXAxis->m_dblMinDisplayedValue) / dblStep + 0.5);
 }
 
 void CQelPChartLongSeries::UpdateAxisRanges() {
     const int nCapacity = (int)m_arLongY.GetSize();
     if (m_pXAxis != NULL) {
         const int D = GetDisplayedCount();
-        const int nWindow = m_nWindowSize != 0 ? abs(m_nWindowSize) : D;
-        const int w = std::min(D, nWindow) - 1;
+        // A window of 0 gives w = -1: the newest value sits on the axis' end.
+        const int w = std::min(D, abs(m_nWindowSize)) - 1;
+        m_pXAxis->SetFixedMajorUnit(GetHistoryAxisStep(), TRUE);
         m_pXAxis->ResetMinMaxValues();
-        if (m_bScrollToEnd && D > 0) {
-            const int nStart = CalcDisplayStart(m_nValueCount, nCapacity, w, D);
-            m_pXAxis->SetDisplayRange(nStart, nStart + D - 1);
-        }
+        // One end is fixed; the axis' interval count gives the other.
+        if (m_bScrollToEnd)
+            m_pXAxis->SetFixedMinimum(CalcDisplayStart(m_nValueCount, nCapacity, w, D), FALSE);
+        else
+            m_pXAxis->SetFixedMaximum(nCapacity + w, FALSE);
         m_pXAxis->SetMinMaxValues(0.0, std::max(0, nCapacity - 1), TRUE);
     }
     if (m_pYAxis != NULL) {

@@ -62,6 +62,9 @@ public:
     }
     BOOL IsShadowVisible() const override { return FALSE; }
     void OnXAxisChanged() override {}
+    // The base binding; then the X axis takes the series' interval width and
+    // values per interval, and the Y axis neither zooms nor scrolls.
+    void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;
     BOOL CanAnimate() const override { return FALSE; }
     CQelPPointsArray& GetScreenPointsArray() override { return m_screenPoints; }
 
@@ -79,11 +82,14 @@ public:
     void Reset(int nCapacity, BOOL bFill, double dblFillValue);
     // The values at the index as SetValue stores them.
     BOOL AddData(double dblY, double dblX, int nIndex) { return SetValue(dblY, dblX, nIndex); }
-    // The X axis' range over the capacity and, while scrolled to the end,
-    // its window over the last values; the Y axis widened to the values.
+    // The X axis takes the X step as its major unit and the range over the
+    // capacity; scrolled to the end its displayed start follows the newest
+    // values, else its displayed end is the capacity plus the window's room;
+    // the Y axis widened to the values.
     void UpdateAxisRanges();
-    // Where a window of w + 1 values over D displayed ones starts when
-    // scrolled to the end: 0 while the used values and the window fit.
+    // Where the X axis starts when scrolled to the end, D value steps shown
+    // and w the window's room after the newest value (-1: none): 0 while
+    // the used values and the room fit.
     static int CalcDisplayStart(int nUsed, int nCapacity, int w, int D);
 
     int m_nValueCount;                 // values in use
@@ -95,7 +101,7 @@ public:
     BOOL m_bFillOnResetLong;    // Reset's fill flag
     double m_dblFillValueLong;  // Reset's fill value
     BOOL m_bScrollToEnd;        // UpdateAxisRanges keeps the newest values in view
-    int m_nWindowSize;          // values in the scrolled window, 0: what the axis displays
+    int m_nWindowSize;          // |n|: free slots after the newest value; 0: it ends the axis
     BOOL m_bScatter;            // drawn as crosses instead of a line
     double m_dblScatterSize;    // the crosses' size at scale 1
 
@@ -104,6 +110,6 @@ protected:
     CQelPChartLongSeries(CQelPChartVisualObject* pChart, int nCategory, int nSize, int nGrowBy);
     // Grows both arrays to hold the index.
     void EnsureCapacity(int nIndex);
-    // The number of values the X axis displays.
+    // The number of value steps the X axis displays (its span over the step).
     int GetDisplayedCount() const;
 };

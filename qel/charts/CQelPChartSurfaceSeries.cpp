@@ -9,6 +9,7 @@
 #include "CQelPDrawManager.h"
 #include "QelChartValueFormat.h"
 #include "QelGeometryMath.h"
+#include "QelPSeriesColors.h"
 
 IMPLEMENT_DYNCREATE(CQelPChartSurfaceSeries, CQelPChartSeries)
 
@@ -227,6 +228,11 @@ void CQelPChartSurfaceSeries::BuildLevelBrushes(const CArray<CQelPColor, const C
 }
 
 void CQelPChartSurfaceSeries::Update3DShapes() {
+    // Nothing without the series' own colours (no chart, no theme).
+    QelPSeriesColorsPtr colors;
+    if (CQelPChartSeries::PrepareColors(colors, -1) == NULL || colors.brushes[QelPSeriesColors::SeriesFill] == NULL ||
+        colors.brushes[QelPSeriesColors::SeriesOutline] == NULL)
+        return;
     ClearLevelBrushes();
     CArray<CQelPColor, const CQelPColor&> arFill, arLine;
     if (m_nColorMode == 3 && m_arCustomColors.GetSize() > 0) {
@@ -236,16 +242,12 @@ void CQelPChartSurfaceSeries::Update3DShapes() {
             clr.MakeDarker(0.1);
             arLine.Add(clr);
         }
-    } else if (m_pChart != NULL) {
+    } else {
         const CQelPChartTheme& theme = m_pChart->GetColorTheme();
         for (int i = 0; i < kSurfaceBaseColors; ++i) {
             arFill.Add(theme.sets[i].brushes[QelPSeriesColors::SeriesFill].GetColor());
             arLine.Add(theme.sets[i].brushes[QelPSeriesColors::SeriesOutline].GetColor());
         }
-    } else {
-        // Without a chart: the grey of an unthemed series.
-        arFill.Add(CQelPColor(RGB(128, 128, 128)));
-        arLine.Add(CQelPColor(RGB(64, 64, 64)));
     }
     BuildLevelBrushes(arFill, m_dblLevelOpacity, FALSE, m_arLevelFill, m_arLevelDarkFill);
     BuildLevelBrushes(arLine, m_bLineLevelOpacity ? m_dblLevelOpacity : 1.0, TRUE, m_arLevelLine, m_arLevelDarkLine);

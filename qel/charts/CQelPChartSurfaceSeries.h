@@ -32,7 +32,8 @@ public:
     using CQelPChartSeries::AddDataPoint;
     // Screen points (3-D model positions), level positions and triangles.
     void OnCalcScreenPoints() override;
-    // The level brushes rebuilt from the custom or the theme's colours.
+    // The level brushes rebuilt from the custom or the theme's colours;
+    // nothing without the series' colours (without a chart).
     void Update3DShapes() override;
     // The level entries when the chart lists levels, else 1.
     int GetLegendEntryCount() const override;

@@ -123,6 +123,36 @@ TEST_F(ChartAxisScale, AFixedMaximumWithAFixedUnitCountsDownFromIt) {
     EXPECT_EQ(10.0, v.axis.m_dblMaxDisplayedValue);
 }
 
+// Without negative values in fixed interval mode the scale never starts
+// below 0: a fixed maximum counting down past 0 becomes 0 to n units; the
+// centred range of a fixed unit starts at the data minimum instead and runs
+// to n units.
+TEST_F(ChartAxisScale, WithoutNegativeValuesAFixedIntervalScaleStartsAtZeroOrAbove) {
+    struct Case {
+        BOOL allowNegative, fixedMaximum;
+        double min, max;
+    } const cases[] = {
+        {FALSE, TRUE, 0.0, 20.0},   // 10 - 4 x 5 = -10 below 0
+        {TRUE, TRUE, -10.0, 10.0},  // negative values allowed
+        {FALSE, FALSE, 2.0, 20.0},  // from the data minimum to 4 x 5
+        {TRUE, FALSE, -4.0, 16.0},  // centred on 6: 6 -/+ 2 x 5
+    };
+    for (const Case& c : cases) {
+        VerticalAxis v(500.0, 0.0);
+        v.axis.m_bAllowNegative = c.allowNegative;
+        v.axis.m_bFixedIntervalMode = TRUE;
+        v.axis.m_nMajorIntervals = 4;
+        v.axis.m_dblMajorUnit = 5.0;
+        v.axis.m_bFixedMajorUnit = TRUE;
+        v.axis.m_dblDataMin = 2.0;
+        v.axis.m_dblDataMax = 10.0;
+        v.axis.m_bFixedMaximum = c.fixedMaximum;
+        v.axis.CalcScaleRange(TRUE, 1.06);
+        EXPECT_EQ(c.min, v.axis.m_dblMinDisplayedValue) << c.allowNegative << " " << c.fixedMaximum;
+        EXPECT_EQ(c.max, v.axis.m_dblMaxDisplayedValue) << c.allowNegative << " " << c.fixedMaximum;
+    }
+}
+
 TEST_F(ChartAxisScale, ALogarithmicScaleRunsFromPowerToPowerOfTheBase) {
     struct Case {
         double dataMin, dataMax, min, max;

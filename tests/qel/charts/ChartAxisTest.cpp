@@ -8,7 +8,9 @@
 #include "CQelPChartAxisPolarX.h"
 #include "CQelPChartAxisPolarY.h"
 #include "CQelPChartAxisZ.h"
+#include "CQelPChartSeries.h"
 #include "CQelPChartTernaryAxis.h"
+#include "CQelPChartVisualObject.h"
 #include "DisplayRecordScope.h"
 
 namespace {
@@ -266,6 +268,51 @@ TEST(ChartAxis, AnIndexSeriesFixesTheMajorUnitAtOne) {
     EXPECT_EQ(1.0, axis.m_dblMajorUnit);
     axis.SetIndexSeries(NULL);
     EXPECT_FALSE(axis.m_bFixedMajorUnit);
+}
+
+// Values between ticks: refused while a zoom state is saved, off on a kind
+// that cannot place them; a change marks the chart dirty; the answer is the
+// stored flag.
+TEST(ChartAxis, ValuesBetweenTicksAreRefusedWhileZoomedAndWhereTheKindCannot) {
+    CQelPChartVisualObject chart;
+    CQelPChartAxis axis(2, 1, &chart);
+    axis.m_bValuesBetweenTicks = FALSE;
+    chart.SetDirty(FALSE, FALSE);
+    EXPECT_TRUE(axis.SetValuesBetweenTicks(TRUE, FALSE));
+    EXPECT_TRUE(axis.m_bValuesBetweenTicks);
+    axis.SaveZoomState();
+    EXPECT_FALSE(axis.SetValuesBetweenTicks(FALSE, FALSE));
+    EXPECT_TRUE(axis.m_bValuesBetweenTicks);
+    axis.RestoreZoomState();
+    EXPECT_FALSE(axis.SetValuesBetweenTicks(FALSE, FALSE));
+    EXPECT_FALSE(axis.m_bValuesBetweenTicks);
+    // An X axis tells the chart when its answer changes.
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    const BOOL before = x->IsBetweenTicks();
+    chart.SetDirty(FALSE, FALSE);
+    x->SetValuesBetweenTicks(!before, FALSE);
+    ASSERT_NE(before, x->IsBetweenTicks());
+    EXPECT_TRUE(chart.IsDirty());
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    EXPECT_FALSE(y->SetValuesBetweenTicks(TRUE, FALSE));
+    EXPECT_FALSE(y->m_bValuesBetweenTicks);
+}
+
+// Only a series whose kind is drawn against axes makes its axes used.
+TEST(ChartAxis, APieDoesNotMakeItsAxesUsed) {
+    struct Case {
+        int category;
+        BOOL used;
+    } const cases[] = {{1, TRUE}, {2, FALSE}, {8, TRUE}, {4, FALSE}};
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries* series = chart.CreateSeries(c.category, 1);
+        ASSERT_NE(nullptr, series);
+        chart.AddSeries(series);
+        series->AddDataPoint(5.0);
+        series->SetRelatedAxes(chart.GetChartAxis(2), chart.GetChartAxis(0), NULL);
+        EXPECT_EQ(c.used, chart.GetChartAxis(0)->IsUsedBySeries()) << c.category;
+    }
 }
 
 TEST(ChartAxisKinds, RunTimeClassesAndTheirBases) {

@@ -147,6 +147,26 @@ TEST_F(ChartBoxPlot, TheSeriesOwnsFourChildrenAndForwardsToThem) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(5, box->GetSeriesAt(i)->GetDataPointCount()) << i;
 }
 
+// A simple box plot puts its labels at position 4, a stacked one at 3; the
+// legend shows the category; the shadow turns with an upright X axis.
+TEST_F(ChartBoxPlot, LabelPlaceLegendContentAndShadowFollowTheTypeAndTheXAxis) {
+    struct Case {
+        int type, position;
+    } const cases[] = {{1, 4}, {2, 3}};
+    for (const Case& c : cases) {
+        CQelPChartBoxPlotSeries* box = Add(c.type);
+        EXPECT_EQ(c.position, box->GetSeriesFormat().dataLabel.options.position) << c.type;
+        EXPECT_EQ(2, box->GetDefaultLegendLabelContent());
+        EXPECT_EQ(50, box->m_nWhiskerWidthPercent);
+        EXPECT_EQ(25, box->m_nMarkerSizePercent);
+    }
+    CQelPChartBoxPlotSeries* box = Add();
+    EXPECT_EQ(350, box->GetDefaultShadowAngle());
+    X()->SetVerticalLabels(TRUE);
+    EXPECT_EQ(280, box->GetDefaultShadowAngle());
+    X()->SetVerticalLabels(FALSE);
+}
+
 TEST_F(ChartBoxPlot, DeletingTheSeriesDeletesItsChildren) {
     BOOL deleted = FALSE;
     CQelPChartBoxPlotSeries* box = new CQelPChartBoxPlotSeries(&chart);

@@ -278,6 +278,43 @@ TEST(ChartDiagram3D, BeginAndEndTellTheEngineAndTheChartsOwner) {
     DestroyWindow(hOwner);
 }
 
+// In fixed angle mode the edges are those of the X angle 10 whatever the
+// rotation: the X axis on edge 7 and the Z axis on edge 8.
+TEST(ChartDiagram3D, FixedAngleModeLaysTheAxesAsAtTenDegrees) {
+    for (double angle : {135.0, 200.0, 300.0}) {
+        CQelPChartDiagram3D d;
+        d.m_bFixedAngleMode = TRUE;
+        d.SetRotation(angle, 15, 0.5);
+        EXPECT_EQ(5, d.FindEdge(0)) << angle;
+        EXPECT_EQ(7, d.FindEdge(2)) << angle;
+        EXPECT_EQ(8, d.FindEdge(4)) << angle;
+    }
+}
+
+// The software engine fills the flat floor only when the box is seen from
+// above (Y rotation above 0); its outline is drawn either way.
+TEST(ChartDiagram3D, SeenFromBelowOrLevelTheSoftwareEngineLeavesTheFloorUnfilled) {
+    struct Case {
+        double yRotation;
+        int fills;
+    } const cases[] = {{15.0, 1}, {0.0, 0}, {-15.0, 0}};
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartDiagram3D* d = chart.GetDiagram3D();
+        ASSERT_EQ(0, d->GetEngine()->GetEngineKind());
+        d->m_bWallsAsShapes = FALSE;
+        d->SetRotation(45, c.yRotation, 0.5);
+        d->AdjustLayout(NULL, CQelPRect(0, 0, 600, 400));
+        d->m_nVisibleParts = CQelPChartDiagram3D::FloorFill | CQelPChartDiagram3D::FloorOutline;
+        RecordingGraphicsManager gm;
+        d->BeginDraw3D(&gm);
+        d->DrawWallsAndFloor(&gm, TRUE, TRUE);
+        d->EndDraw3D(&gm);
+        EXPECT_EQ(c.fills, gm.Count("FillGeometry")) << c.yRotation;
+        EXPECT_EQ(4, gm.Count("DrawLine")) << c.yRotation;
+    }
+}
+
 TEST(ChartDiagram3D, FlatWallsDrawThroughTheEngineByTheVisibleParts) {
     CQelPChartVisualObject chart;
     CQelPChartDiagram3D* d = chart.GetDiagram3D();

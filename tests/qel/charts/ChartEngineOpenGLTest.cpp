@@ -24,6 +24,7 @@
 #include "CQelPGraphicsManagerGDI.h"
 #include "ChildProcess.h"
 #include "DibCanvas.h"
+#include "QelGlobalData.h"
 #include "QelPChartFormatSeries.h"
 #include "RecordingGraphicsManager.h"
 
@@ -450,6 +451,20 @@ TEST(ChartEngineOpenGL, TheFactoryGivesAStartedOpenGLEngineInEitherMode) {
         EXPECT_EQ(mode, engine->GetWindowMode());
     }
     EXPECT_TRUE(CQelPEngine3DOpenGL::IsLibraryAvailable());
+}
+
+// Before Windows Vista the diagram starts its engine in mode 0 whatever mode
+// it is asked for.
+TEST(ChartEngineOpenGL, BeforeVistaTheDiagramsEngineStartsInModeZero) {
+    const BOOL bVista = g_QelGlobalData.bIsVistaPlus;
+    for (BOOL vista : {TRUE, FALSE}) {
+        g_QelGlobalData.bIsVistaPlus = vista;
+        CQelPChartDiagram3D diagram;
+        diagram.SetEngine(1, 1);
+        ASSERT_EQ(1, diagram.GetEngine()->GetEngineKind()) << vista;
+        EXPECT_EQ(vista ? 1 : 0, diagram.GetEngine()->GetWindowMode()) << vista;
+    }
+    g_QelGlobalData.bIsVistaPlus = bVista;
 }
 
 // ---- a chart through either engine ---------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <math.h>
 
+#include "CQelPChartAxis.h"
 #include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartTernarySeries.h"
@@ -164,6 +165,30 @@ TEST(ChartErrorBars, TheBarsGrowWithTheParent) {
     f.parent.OnAnimationValue(0.0, TRUE);
     EXPECT_TRUE(f.bars->GetDataPointAt(0)->displayValues.AreChartValuesEmpty());
     EXPECT_DOUBLE_EQ(11.0, f.bars->GetDataPointDisplayValue(0, 3).value);
+}
+
+// Index mode on makes the series the X axis' index series unless the axis
+// has one; off takes it away only when it is this series; the error bars
+// copy the state either way.
+TEST(ChartErrorBars, IndexModeRegistersWithTheXAxisAndReachesTheBars) {
+    ErrorBarsFixture f;
+    CQelPChartSeries other(&f.chart, 1, 1);
+    f.parent.SetDefaultAxes(TRUE);
+    other.SetDefaultAxes(TRUE);
+    CQelPChartAxis* x = f.chart.GetChartAxis(2);
+    f.parent.SetIndexMode(TRUE);
+    EXPECT_EQ(&f.parent, x->GetIndexSeries());
+    EXPECT_TRUE(f.bars->IsIndexMode());
+    other.SetIndexMode(TRUE);
+    EXPECT_EQ(&f.parent, x->GetIndexSeries());
+    other.SetIndexMode(FALSE);
+    EXPECT_EQ(&f.parent, x->GetIndexSeries());
+    f.parent.SetIndexMode(FALSE);
+    EXPECT_EQ(nullptr, x->GetIndexSeries());
+    EXPECT_FALSE(f.bars->IsIndexMode());
+    other.SetIndexMode(TRUE);
+    EXPECT_EQ(&other, x->GetIndexSeries());
+    other.SetIndexMode(FALSE);
 }
 
 TEST(ChartErrorBars, ErrorBarsHaveNoLegendEntry) {

@@ -120,6 +120,53 @@ TEST_F(ChartLongSeries, StorageRefusesEmptyPointsAndRemoveAllEmptiesIt) {
     EXPECT_EQ(9.0, small.GetDataPointValue(10, 0).value);
 }
 
+// A window of the X axis that lies past the used values (its end fixed at
+// the capacity) gives no screen points.
+TEST_F(ChartLongSeries, AWindowPastTheUsedValuesHasNoScreenPoints) {
+    CQelPChartLongSeries* series = AddLong();
+    series->Reset(1000, TRUE, 1.0);
+    series->m_nValueCount = 700;
+    PlaceLongAxes(chart, 1000.0, 10.0);
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    x->m_bFixedMajorUnit = TRUE;
+    x->m_dblMinDisplayedValue = 975.0;
+    series->OnCalcScreenPoints();
+    EXPECT_EQ(0, series->GetScreenPoints().GetSize());
+    // A window over the values shows them.
+    x->m_dblMinDisplayedValue = 600.0;
+    series->OnCalcScreenPoints();
+    EXPECT_GT(series->GetScreenPoints().GetSize(), 0);
+}
+
+TEST_F(ChartLongSeries, AddedDataWidensTheXAndYRanges) {
+    CQelPChartLongSeries* series = AddLong();
+    EXPECT_TRUE(series->AddData(5.0, 20.0, 0));
+    EXPECT_TRUE(series->AddData(-2.0, 30.0, 3));
+    EXPECT_EQ(4, series->GetDataPointCount());
+    EXPECT_EQ(20.0, series->GetMinValue(1).value);
+    EXPECT_EQ(30.0, series->GetMaxValue(1).value);
+    EXPECT_EQ(-2.0, series->GetMinValue(0).value);
+    EXPECT_EQ(5.0, series->GetMaxValue(0).value);
+}
+
+// A value appended to a history scrolled to the end brings the X axis' start
+// up to date (20 values, 9 steps displayed, no window: 20 - 1 - 9); without
+// scrolling the axis is left alone.
+TEST_F(ChartLongSeries, AppendingScrollsTheXAxisOnlyWhenTheHistoryScrolls) {
+    for (BOOL scrollToEnd : {TRUE, FALSE}) {
+        CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+        CQelPChartHistoricalLineSeries history(&chart, 20, 0.0);
+        history.m_bScrollToEnd = scrollToEnd;
+        history.SetRelatedAxis(x, CQelPChartSeries::AxisX);
+        PlaceLongAxes(chart, 9.0, 10.0);
+        x->m_bFixedMinimum = x->m_bFixedMaximum = x->m_bFixedRange = FALSE;
+        EXPECT_EQ(19, history.AppendData(3.0, FALSE));
+        EXPECT_EQ(scrollToEnd, x->m_bFixedMinimum) << scrollToEnd;
+        EXPECT_EQ(scrollToEnd ? 10.0 : 0.0, x->m_dblMinDisplayedValue) << scrollToEnd;
+        history.SetRelatedAxis(NULL, CQelPChartSeries::AxisX);
+    }
+}
+
 TEST_F(ChartLongSeries, TheNearestScreenPointIsFoundAlongXOrByDistance) {
     CQelPChartLongSeries* series = AddLong();
     PlaceLongAxes(chart, 8.0, 4.0);  // 100 pixels per unit on both axes
@@ -201,15 +248,17 @@ TEST_F(ChartLongSeries, AHistoryPushesValuesInAtTheRightEnd) {
 // Binding an axis brings the axis ranges up to date: scrolled to the end,
 // the X axis shows the window over the newest values.
 TEST_F(ChartLongSeries, BindingAHistorysXAxisScrollsItToTheNewestValues) {
-    PlaceLongAxes(chart, 9.0, 10.0);  // 10 values displayed
+    PlaceLongAxes(chart, 9.0, 10.0);  // 9 value steps displayed
     CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
     CQelPChartHistoricalLineSeries history(&chart, 100, 0.0);
     history.m_bScrollToEnd = TRUE;
     history.m_nWindowSize = 5;
     history.SetRelatedAxis(x, CQelPChartSeries::AxisX);
-    // w = min(10, 5) - 1 = 4; the window starts at 100 + 4 - 10.
-    EXPECT_EQ(94.0, x->m_dblMinDisplayedValue);
-    EXPECT_EQ(103.0, x->m_dblMaxDisplayedValue);
+    // w = min(9, 5) - 1 = 4; the window starts at 100 + 4 - 9; the axis'
+    // interval count gives its end at the next layout.
+    EXPECT_EQ(95.0, x->m_dblMinDisplayedValue);
+    EXPECT_TRUE(x->m_bFixedMinimum);
+    EXPECT_FALSE(x->m_bFixedMaximum);
     history.SetRelatedAxis(NULL, CQelPChartSeries::AxisX);
 }
 
@@ -250,6 +299,90 @@ TEST_F(ChartLongSeries, ResetFillsEverySlotAndFixesTheXRange) {
     CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
     EXPECT_EQ(0.0, x->m_dblScrollMin);
     EXPECT_EQ(4.0, x->m_dblScrollMax);
+}
+
+// The X axis over 100 values with 9 value steps displayed: scrolled to the
+// end its start is fixed at min(used, capacity) + w - 9 (0 while used + w is
+// below 9), else its end at capacity + w, w = min(9, |window|) - 1; the axis
+// takes the series' X step and the scroll range over the capacity.
+TEST(ChartLongScroll, TheXAxisWindowFollowsTheScrollModeAndTheWindowSize) {
+    struct Case {
+        BOOL scrollToEnd;
+        int window, used;
+        double fixedEnd;  // the start when scrolled to the end, else the end
+    } cases[] = {
+        {TRUE, 5, 100, 95.0},    // w = 4
+        {TRUE, 0, 100, 90.0},    // w = -1: the newest value ends the axis
+        {TRUE, 0, 5, 0.0},       // 5 - 1 is below 9
+        {TRUE, 20, 100, 99.0},   // w = 8
+        {FALSE, 0, 100, 99.0},   // w = -1
+        {FALSE, 3, 100, 102.0},  // w = 2
+        {FALSE, -3, 100, 102.0},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartLongSeries* series = DYNAMIC_DOWNCAST(CQelPChartLongSeries, chart.CreateSeries(14, 0));
+        ASSERT_TRUE(series != NULL);
+        chart.AddSeries(series);
+        series->Reset(100, TRUE, 1.0);
+        PlaceLongAxes(chart, 9.0, 10.0);
+        CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+        x->m_bFixedMajorUnit = FALSE;
+        x->m_dblMajorUnit = 5.0;
+        series->m_nValueCount = c.used;
+        series->m_bScrollToEnd = c.scrollToEnd;
+        series->m_nWindowSize = c.window;
+        series->UpdateAxisRanges();
+        EXPECT_EQ(c.scrollToEnd, x->m_bFixedMinimum) << c.window << " " << c.used;
+        EXPECT_EQ(!c.scrollToEnd, x->m_bFixedMaximum) << c.window << " " << c.used;
+        EXPECT_EQ(c.fixedEnd, c.scrollToEnd ? x->m_dblMinDisplayedValue : x->m_dblMaxDisplayedValue)
+            << c.window << " " << c.used;
+        EXPECT_TRUE(x->m_bFixedMajorUnit);
+        EXPECT_EQ(1.0, x->m_dblMajorUnit);
+        EXPECT_EQ(0.0, x->m_dblScrollMin);
+        EXPECT_EQ(99.0, x->m_dblScrollMax);
+    }
+}
+
+TEST_F(ChartLongSeries, AHistorysXAxisTakesTheHistoryStepAsItsMajorUnit) {
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    CQelPChartHistoricalLineSeries history(&chart, 10, 0.0);
+    history.SetRelatedAxis(x, CQelPChartSeries::AxisX);
+    history.m_dblHistoryAxisStep = 2.0;
+    x->m_bFixedMajorUnit = FALSE;
+    history.UpdateAxisRanges();
+    EXPECT_TRUE(x->m_bFixedMajorUnit);
+    EXPECT_EQ(2.0, x->m_dblMajorUnit);
+    history.SetRelatedAxis(NULL, CQelPChartSeries::AxisX);
+}
+
+// Laid out: without a window the newest value sits on the X axis' end,
+// scrolled or not; the axis holds the series' interval width and the Y axis
+// neither zooms nor scrolls.
+TEST(ChartLongScroll, LaidOutWithoutAWindowTheNewestValueEndsTheXAxis) {
+    for (BOOL scrollToEnd : {TRUE, FALSE}) {
+        CQelPChartVisualObject chart;
+        chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+        RecordingGraphicsManager gm;
+        CQelPChartLongSeries* series = DYNAMIC_DOWNCAST(CQelPChartLongSeries, chart.CreateSeries(14, 0));
+        ASSERT_TRUE(series != NULL);
+        chart.AddSeries(series);
+        series->m_bScrollToEnd = scrollToEnd;
+        series->Reset(1000, TRUE, 1.0);
+        for (int i = 0; i < 1000; ++i) series->SetDataPointValue(i, i % 7);
+        chart.RecalcLayout(&gm);
+        series->UpdateAxisRanges();
+        chart.RecalcLayout(&gm);
+        CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+        CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+        EXPECT_TRUE(x->m_bFixedIntervalMode) << scrollToEnd;
+        EXPECT_EQ(series->m_nIntervalWidth, x->m_nIntervalWidth) << scrollToEnd;
+        EXPECT_EQ(999.0, x->m_dblMaxDisplayedValue) << scrollToEnd;
+        EXPECT_LT(x->m_dblMinDisplayedValue, 999.0) << scrollToEnd;
+        EXPECT_GT(x->m_dblMinDisplayedValue, 0.0) << scrollToEnd;
+        EXPECT_FALSE(y->m_bEnableZoom) << scrollToEnd;
+        EXPECT_FALSE(y->m_bEnableScroll) << scrollToEnd;
+    }
 }
 
 TEST(ChartLongScroll, ScrolledToTheEndTheWindowStartsAtZeroUntilItFills) {

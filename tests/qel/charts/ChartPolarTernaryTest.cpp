@@ -382,6 +382,26 @@ TEST_F(Ternary, GridLinesJoinThePointsOfEqualShare) {
     EXPECT_NEAR(ymid, line->args[3], 1e-9);
 }
 
+// A point without any of the three components is placed (at the mapping of
+// its empty values) while empty points count; once they are ignored it gets
+// no screen point and leaves the legend.
+TEST_F(Ternary, AnEmptyPointIsPlacedUnlessEmptyPointsAreIgnored) {
+    for (BOOL ignore : {FALSE, TRUE}) {
+        CQelPChartTernarySeries* series = DYNAMIC_DOWNCAST(CQelPChartTernarySeries, chart.CreateSeries(20, 1));
+        ASSERT_NE(nullptr, series);
+        chart.AddSeries(series);
+        series->SetDefaultAxes(TRUE);
+        ASSERT_EQ(0, series->AddEmptyDataPoint());
+        series->SetIgnoreEmptyPoints(ignore, FALSE);
+        series->OnCalcScreenPoints();
+        const CQelPChartDataPoint* point = series->GetDataPointAt(0);
+        ASSERT_NE(nullptr, point);
+        EXPECT_EQ(ignore ? 0 : 1, point->screenPoints.GetSize()) << ignore;
+        if (!ignore) EXPECT_EQ(Map(0.0, 0.0, 0.0), point->screenPoints[0]);
+        EXPECT_EQ(!ignore, point->visible) << ignore;
+    }
+}
+
 TEST_F(Ternary, ThePointsOfASeriesShowTheirSharesInLegendAndTooltip) {
     CQelPChartTernarySeries* series = DYNAMIC_DOWNCAST(CQelPChartTernarySeries, chart.CreateSeries(20, 1));
     ASSERT_NE(nullptr, series);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CQelPAnimationManager.h"
+#include "CQelPBaseChartMultiSeries.h"
 #include "CQelPChartAxis.h"
 #include "CQelPChartDataPoint.h"
 #include "CQelPChartDiagram3D.h"
@@ -66,6 +67,65 @@ TEST(ChartSeriesAnimation, StyleZeroTakesTheComponentOfStyleZero) {
     ASSERT_TRUE(stock->StartAnimation(10.0, 0, 0, 2));
     stock->StopAnimation(FALSE);
     EXPECT_EQ(2, stock->m_nAnimatedComponent);
+}
+
+// Option -1: a bubble animates its X (component 1) in a reveal from either
+// side and its size (component 3) otherwise; a 3-D line its depth
+// (component 2) in a reveal; a 2-D line its value (component 0).
+TEST(ChartSeriesAnimation, TheDefaultComponentFollowsTheKindAndTheStyle) {
+    struct Case {
+        int chartCategory, category, style, component;
+    } const cases[] = {
+        {13, 13, 4, 1}, {13, 13, 5, 1}, {13, 13, 2, 3}, {1, 1, 4, 0},
+        {1, 1, 5, 0},   {1, 1, 2, 0},   {23, 23, 4, 2}, {23, 23, 2, 0},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        chart.m_nChartCategory = c.chartCategory;
+        CQelPChartSeries* series = chart.CreateSeries(c.category, 1);
+        ASSERT_NE(nullptr, series);
+        chart.AddSeries(series);
+        series->AddDataPoint(10.0);
+        ASSERT_TRUE(series->StartAnimation(10.0, c.style, 0)) << c.category << " " << c.style;
+        series->StopAnimation(FALSE);
+        EXPECT_EQ(c.component, series->m_nAnimatedComponent) << c.category << " " << c.style;
+    }
+}
+
+// A child that notes its start and refuses it.
+class RefusingChild : public CQelPChartSeries {
+public:
+    RefusingChild(CQelPChartVisualObject* pChart, int* pStarts) : CQelPChartSeries(pChart, 1, 1), starts(pStarts) {}
+    BOOL StartAnimation(double, int, int, int) override {
+        ++*starts;
+        return FALSE;
+    }
+    int* starts;
+};
+
+// A multi-value series starts its children first; a child that refuses ends
+// the start with FALSE before the series itself runs.
+TEST(ChartSeriesAnimation, AMultiValueSeriesStartsItsChildrenFirst) {
+    CQelPChartVisualObject chart;
+    CQelPBaseChartMultiSeries* box = DYNAMIC_DOWNCAST(CQelPBaseChartMultiSeries, chart.CreateSeries(27, 1));
+    ASSERT_NE(nullptr, box);
+    chart.AddSeries(box);
+    box->AddDataPoint(50.0);
+    ASSERT_GT(box->GetChildCount(), 0);
+    for (int i = 0; i < box->GetChildCount(); ++i) box->GetChild(i)->AddDataPoint(10.0);
+    ASSERT_TRUE(box->StartAnimation(10.0, 2, 0));
+    for (int i = 0; i < box->GetChildCount(); ++i) {
+        EXPECT_TRUE(box->GetChild(i)->IsRunning()) << i;
+        box->GetChild(i)->StopAnimation(FALSE);
+    }
+    EXPECT_TRUE(box->IsRunning());
+    box->StopAnimation(FALSE);
+    int starts = 0;
+    box->AddChildSeries(new RefusingChild(&chart, &starts));
+    EXPECT_FALSE(box->StartAnimation(10.0, 2, 0));
+    EXPECT_EQ(1, starts);
+    EXPECT_FALSE(box->IsRunning());
+    for (int i = 0; i < box->GetChildCount() - 1; ++i) box->GetChild(i)->StopAnimation(FALSE);
 }
 
 TEST(ChartSeriesAnimation, AFadeIsRefusedWithoutSystemAnimationSupport) {

@@ -515,6 +515,32 @@ TEST(ChartSeriesAxes, DefaultAxesArePrimaryOrSecondaryAndTheDepthAxisIn3D) {
     }
 }
 
+// A polar series binds the angular axis (7) as X and the radial one (6) as
+// Y; a ternary series the three ternary axes 8, 9 and 10; primary or not.
+TEST(ChartSeriesAxes, PolarAndTernarySeriesBindTheirOwnAxes) {
+    struct Case {
+        int category;
+        BOOL primary;
+        int x, y, z;  // -1: none
+    };
+    const Case cases[] = {
+        {16, TRUE, 7, 6, -1},
+        {16, FALSE, 7, 6, -1},
+        {20, TRUE, 8, 9, 10},
+        {20, FALSE, 8, 9, 10},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries* series = chart.CreateSeries(c.category, 1);
+        ASSERT_NE(nullptr, series);
+        series->SetDefaultAxes(c.primary);
+        EXPECT_EQ(chart.GetChartAxis(c.x), series->GetRelatedAxis(0)) << c.category << " " << c.primary;
+        EXPECT_EQ(chart.GetChartAxis(c.y), series->GetRelatedAxis(1)) << c.category << " " << c.primary;
+        EXPECT_EQ(c.z < 0 ? nullptr : chart.GetChartAxis(c.z), series->GetRelatedAxis(2)) << c.category;
+        delete series;
+    }
+}
+
 TEST(ChartSeriesAxes, PointNamesReachTheXAxisLabelsForAtMostFiveHundredPoints) {
     const int counts[] = {500, 501};
     for (int count : counts) {

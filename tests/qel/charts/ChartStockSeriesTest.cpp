@@ -25,6 +25,25 @@ CQelPChartStockSeries* AddStock(CQelPChartVisualObject& chart, int style) {
     return stock;
 }
 
+// A bar or candle legend key is one rising item over the key rectangle; the
+// bounds it stores go to the index the key is drawn for: here the key
+// (0, 0)-(40, 20) spans the open and close ticks (20 -/+ 10) over the whole
+// height.
+TEST(ChartStockSeries, ALegendKeyKeepsItsBoundsAtTheGivenIndex) {
+    for (int style : {0, 1}) {
+        CQelPChartVisualObject chart;
+        CQelPChartStockSeries* stock = AddStock(chart, style);
+        stock->AddDataPoint(10.0);
+        stock->AddDataPoint(12.0);
+        CQelPStockChartImpl* impl = DYNAMIC_DOWNCAST(CQelPStockChartImpl, stock->GetChartImpl());
+        ASSERT_NE(nullptr, impl);
+        RecordingGraphicsManager gm;
+        impl->OnDrawLegendKey(&gm, CQelPRect(0.0, 0.0, 40.0, 20.0), stock->GetSeriesFormat(), stock, 1);
+        EXPECT_EQ(CQelPRect(10.0, 0.0, 30.0, 20.0), stock->GetDataPointBounds(1)) << style;
+        EXPECT_EQ(CQelPRect(), stock->GetDataPointBounds(0)) << style;
+    }
+}
+
 TEST(ChartStockSeries, ThreeChildrenHoldHighLowAndClose) {
     CQelPChartVisualObject chart;
     CQelPChartStockSeries* stock = AddStock(chart, 1);

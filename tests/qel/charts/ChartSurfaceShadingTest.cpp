@@ -10,6 +10,8 @@
 #include "CQelPBrush.h"
 #include "CQelPChartDiagram3D.h"
 #include "CQelPChartSurfaceSeries.h"
+#include "CQelPChartSurfaceTriangle.h"
+#include "CQelPChartTheme.h"
 #include "CQelPChartVisualObject.h"
 #include "QelPChartFormatSeries.h"
 #include "QelPSeriesColors.h"
@@ -111,6 +113,63 @@ CQelPChartSurfaceTriangle ShadedTriangle(CQelPChartDiagram3D& d, double y, BOOL 
     for (int j = 0; j < 3; ++j) t.m_vertices[j] = v[reversed ? 2 - j : j];
     series.CutTriangleIntoLevels(t, 0.5, &d, series.GetFloorPosition());
     return t;
+}
+
+// Without custom colours the levels take the fill and line colours of the
+// theme's first five colour sets, with the level opacity on the fills and on
+// the lines only when asked; every band of a triangle gets its level's four
+// brushes.
+TEST(SurfaceLevels, TheThemesFiveSetsColourTheLevelsAtTheLevelOpacity) {
+    for (BOOL lineOpacity : {FALSE, TRUE}) {
+        CQelPChartVisualObject chart;
+        CQelPChartSurfaceSeries* series = DYNAMIC_DOWNCAST(CQelPChartSurfaceSeries, chart.CreateSeries(25, 1));
+        ASSERT_NE(nullptr, series);
+        chart.AddSeries(series);
+        series->m_nColorMode = 1;
+        series->m_dblLevelOpacity = 0.5;
+        series->m_bLineLevelOpacity = lineOpacity;
+        series->SetLevelCount(5);
+        CQelPChartSurfaceTriangle triangle;
+        CQelPChartSurfaceLevel band;
+        band.m_nLevel = 2;
+        triangle.m_arLevels.push_back(band);
+        series->m_arTriangles.push_back(triangle);
+        series->Update3DShapes();
+        const CQelPChartTheme& theme = chart.GetColorTheme();
+        ASSERT_NE((COLORREF)theme.sets[0].brushes[QelPSeriesColors::SeriesFill].GetColor(),
+                  (COLORREF)theme.sets[1].brushes[QelPSeriesColors::SeriesFill].GetColor());
+        for (int level = 0; level < 5; ++level) {
+            const CQelPBrush* fill = series->GetLevelFillBrush(level);
+            const CQelPBrush* line = series->GetLevelLineBrush(level);
+            ASSERT_NE(nullptr, fill);
+            ASSERT_NE(nullptr, line);
+            EXPECT_EQ((COLORREF)theme.sets[level].brushes[QelPSeriesColors::SeriesFill].GetColor(),
+                      (COLORREF)fill->GetColor())
+                << level;
+            EXPECT_EQ((COLORREF)theme.sets[level].brushes[QelPSeriesColors::SeriesOutline].GetColor(),
+                      (COLORREF)line->GetColor())
+                << level;
+            EXPECT_EQ(0.5, fill->GetOpacity()) << level;
+            EXPECT_EQ(lineOpacity ? 0.5 : 1.0, line->GetOpacity()) << level;
+        }
+        const CQelPChartSurfaceLevel& drawn = series->m_arTriangles[0].m_arLevels[0];
+        EXPECT_EQ(series->GetLevelFillBrush(2), drawn.m_pFill);
+        EXPECT_EQ(series->GetLevelLineBrush(2), drawn.m_pLine);
+        EXPECT_EQ(series->GetLevelDarkFillBrush(2), drawn.m_pBackFill);
+        EXPECT_EQ(series->GetLevelDarkLineBrush(2), drawn.m_pBackLine);
+    }
+}
+
+// Without a chart the series has no colours of its own: no level brushes are
+// made, whatever the level count.
+TEST(SurfaceLevels, WithoutAChartNoLevelBrushesAreMade) {
+    CQelPChartSurfaceSeries series;
+    series.SetLevelCount(4);
+    series.Update3DShapes();
+    for (int level = 0; level <= 4; ++level) {
+        EXPECT_EQ(nullptr, series.GetLevelFillBrush(level)) << level;
+        EXPECT_EQ(nullptr, series.GetLevelLineBrush(level)) << level;
+    }
 }
 
 TEST(SurfaceShading, ALevelTriangleSeenFrom30DegreesAboveOrBelowFacesTheViewerAtCosine0_5) {

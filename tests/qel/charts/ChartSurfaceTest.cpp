@@ -54,7 +54,8 @@ TEST(SurfaceSeries, TheRowLengthIsLearnedWhereXFallsBackAndEveryCellMakesTwoTria
 }
 
 TEST(SurfaceSeries, TheLevelCountStaysWithin1And256) {
-    CQelPChartSurfaceSeries series;
+    CQelPChartVisualObject chart;  // the theme gives the level colours
+    CQelPChartSurfaceSeries series(&chart);
     EXPECT_EQ(16, series.GetLevelCount());
     const int cases[][2] = {{0, 1}, {-5, 1}, {300, 256}, {256, 256}, {7, 7}};
     for (const auto& c : cases) {
@@ -88,7 +89,8 @@ TEST(SurfaceSeries, LevelLabelsShowATinyBoundNearZeroAsZero) {
 }
 
 TEST(SurfaceSeries, AFlatRangePutsEveryPointInLevel0AndOneSpectrumLevelHasHue0) {
-    CQelPChartSurfaceSeries series;
+    CQelPChartVisualObject chart;  // the theme gives the level colours
+    CQelPChartSurfaceSeries series(&chart);
     series.m_nLevelRangeMode = 2;
     series.m_dblCustomRangeMin = series.m_dblCustomRangeMax = 4.0;
     series.AddDataPoint(4.0);
@@ -269,7 +271,8 @@ TEST(SurfaceGeometry, TheWindingDecidesWhichWayATriangleFacesAndEmptyOnesAreLeft
 }
 
 TEST(SurfaceSeries, ClearingTheLevelBrushesEmptiesAllFourLists) {
-    CQelPChartSurfaceSeries series;
+    CQelPChartVisualObject chart;  // the theme gives the level colours
+    CQelPChartSurfaceSeries series(&chart);
     series.m_nColorMode = 2;
     series.SetLevelCount(3);
     ASSERT_NE(nullptr, series.GetLevelFillBrush(0));
