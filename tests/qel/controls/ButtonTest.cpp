@@ -748,3 +748,93 @@ TEST(Button, SizeToContentWithAnImageOnTopAndWithACheckGlyph) {
     box.btn.GetWindowRect(rect);
     EXPECT_EQ(CSize(100, 24), rect.Size()) << "calcOnly leaves the window alone";
 }
+
+namespace {
+// The text of the button's tool in its tooltip.
+CString ButtonTipText(CQelPButton& btn) {
+    wchar_t sz[256] = {};
+    TOOLINFOW ti = {};
+    ti.cbSize = sizeof(ti);
+    ti.hwnd = btn.GetSafeHwnd();
+    ti.uId = (UINT_PTR)btn.GetDlgCtrlID();
+    ti.lpszText = sz;
+    btn.GetToolTipCtrl()->SendMessage(TTM_GETTEXTW, 256, (LPARAM)&ti);
+    return sz;
+}
+}  // namespace
+
+// SetTooltip makes the tooltip once and then changes its text; the tooltip
+// update message re-creates it with the same text only for the button's
+// tooltip kind; a caption cut at a paint after a resize becomes the tooltip.
+TEST(Button, TooltipsAreMadeOnceRecreatedForTheirKindAndTakeACutCaption) {
+    ButtonFixture f(BS_PUSHBUTTON, L"OK", 100);
+    f.btn.SetTooltip(L"one");
+    CToolTipCtrl* pTip = f.btn.GetToolTipCtrl();
+    ASSERT_NE(nullptr, pTip);
+    ASSERT_NE(nullptr, pTip->GetSafeHwnd());
+    EXPECT_EQ(1, (int)pTip->SendMessage(TTM_GETTOOLCOUNT));
+    EXPECT_EQ(CString(L"one"), ButtonTipText(f.btn));
+    f.btn.SetTooltip(L"two");
+    EXPECT_EQ(pTip, f.btn.GetToolTipCtrl()) << "the same tooltip";
+    EXPECT_EQ(1, (int)pTip->SendMessage(TTM_GETTOOLCOUNT));
+    EXPECT_EQ(CString(L"two"), ButtonTipText(f.btn));
+
+    const HWND hTip = pTip->GetSafeHwnd();
+    ::SendMessageW(f.hwnd, QelM_UPDATETOOLTIPS, 0x01, 0);
+    EXPECT_EQ(hTip, f.btn.GetToolTipCtrl()->GetSafeHwnd()) << "another kind leaves it";
+    ::SendMessageW(f.hwnd, QelM_UPDATETOOLTIPS, 0x40, 0);
+    ASSERT_NE(nullptr, f.btn.GetToolTipCtrl());
+    EXPECT_FALSE(::IsWindow(hTip)) << "the old tooltip is gone";
+    EXPECT_EQ(CString(L"two"), ButtonTipText(f.btn));
+
+    ButtonFixture cut(BS_PUSHBUTTON, L"A caption far too long to fit in a hundred pixels", 101);
+    cut.btn.m_bAutoTooltipOnTruncation = TRUE;
+    ::SetWindowPos(cut.hwnd, NULL, 0, 0, 100, 24, SWP_NOMOVE | SWP_NOZORDER);
+    ::SendMessageW(cut.hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(100, 24));
+    EXPECT_TRUE(cut.btn.m_bCheckTruncation);
+    Draw(cut.btn);
+    EXPECT_FALSE(cut.btn.m_bCheckTruncation) << "checked once per resize";
+    ASSERT_NE(nullptr, cut.btn.GetToolTipCtrl());
+    EXPECT_EQ(CString(L"A caption far too long to fit in a hundred pixels"), ButtonTipText(cut.btn));
+    ButtonFixture fits(BS_PUSHBUTTON, L"Fits", 102);
+    fits.btn.m_bAutoTooltipOnTruncation = TRUE;
+    ::SendMessageW(fits.hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(100, 24));
+    Draw(fits.btn);
+    EXPECT_EQ(nullptr, fits.btn.GetToolTipCtrl()) << "a caption that fits makes no tooltip";
+}
+
+// A face colour over the look's push button fills the face less one pixel:
+// as it is while idle or pressed, lightened by 0.3 while active (darkened by
+// 0.1 when very light); the content then starts 2 pixels in.
+TEST(Button, AFaceColourOverTheLooksFace) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_OnDrawPushButton, TRUE);
+    const COLORREF dark = RGB(40, 80, 120), light = RGB(230, 230, 230);
+    const struct {
+        const char* name;
+        COLORREF face;
+        BOOL hot, pushed;
+        COLORREF expected;
+    } cases[] = {
+        {"idle", dark, FALSE, FALSE, dark},
+        {"hot", dark, TRUE, FALSE, CQelPDrawManager::LightenColor(dark, 0.3)},
+        {"hot and very light", light, TRUE, FALSE, CQelPDrawManager::DarkenColor(light, 0.1)},
+        {"pressed", dark, TRUE, TRUE, dark},
+    };
+    ASSERT_GT(g_QelGlobalData.nBitsPerPixel, 8);
+    for (const auto& c : cases) {
+        ButtonFixture f(BS_PUSHBUTTON, L"");
+        f.btn.m_bVisualManagerStyle = TRUE;
+        f.btn.m_bBlendFaceColor = FALSE;
+        f.btn.m_clrFace = c.face;
+        f.btn.m_bHighlighted = c.hot;
+        f.btn.m_bPushed = c.pushed;
+        DibCanvas canvas(100, 24);
+        f.btn.OnDraw(&canvas.cdc(), CRect(0, 0, 100, 24), 0);
+        EXPECT_EQ(c.expected, canvas.Pixel(1, 12)) << c.name;
+        EXPECT_EQ(c.expected, canvas.Pixel(98, 12)) << c.name;
+        EXPECT_NE(c.expected, canvas.Pixel(0, 12)) << c.name << ": the outer pixel is the look's";
+        EXPECT_NE(c.expected, canvas.Pixel(99, 12)) << c.name << ": the outer pixel is the look's";
+        EXPECT_EQ(CRect(2, 2, 98, 22), f.btn.contentRect) << c.name;
+    }
+}
