@@ -446,3 +446,25 @@ TEST(OwnerDrawnCaption, AnIconicDialogsCaptionBandIsNarrowedAndCentred) {
     const int top = window.top + (window.Height() - height) / 2;
     EXPECT_EQ(CRect(window.left + frame, top, window.right - frame, top + height), d.dlg.Impl.GetCaptionRect());
 }
+
+// A maximized dialog whose border comes back when the look stops drawing its
+// frame is placed at its window rectangle grown by the new frame, moved down
+// by the caption height.
+TEST(OwnerDrawnCaption, AMaximizedDialogGettingItsBorderBackIsPlacedByTheNewFrame) {
+    OwnerDrawnButtonsLook look;
+    LoggingCaptionDialog d(kPopup | WS_SYSMENU | WS_MAXIMIZEBOX);
+    d.dlg.ShowWindow(SW_MAXIMIZE);
+    ASSERT_TRUE(d.dlg.IsZoomed());
+    ASSERT_EQ(0u, d.dlg.GetStyle() & WS_BORDER);
+    CRect before;
+    d.dlg.GetWindowRect(&before);
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, FALSE);
+    d.dlg.Impl.UpdateThemedFrame();
+    ASSERT_NE(0u, d.dlg.GetStyle() & WS_BORDER);
+    CRect expected = before;
+    d.dlg.CalcWindowRect(&expected);
+    expected.top += d.dlg.Impl.GetCaptionHeight();
+    CRect after;
+    d.dlg.GetWindowRect(&after);
+    EXPECT_EQ(expected, after);
+}
