@@ -725,3 +725,43 @@ TEST(ComboBox, PromptAndMessageColours) {
         EXPECT_EQ(0, canvas.Count(message ? red : green, beforeText));
     }
 }
+
+// The dropped list of an owner-drawn combo erases through the look's item
+// fill (item -1, its whole client area) in the look's mode or on glass, else
+// with the window colour; printing an empty list's background in the look's
+// mode asks the look the same way.
+TEST(ComboBox, TheDroppedListOfAnOwnerDrawnComboErasesThroughTheLook) {
+    RecordingLookScope look(RUNTIME_CLASS(ComboArgsLook));
+    const DWORD saved = g_QelGlobalData.InternalScrollBarMask;
+    g_QelGlobalData.InternalScrollBarMask = 0x80;
+    const struct {
+        const char* name;
+        BOOL lookMode, glass;
+        int lookFills;
+    } cases[] = {{"look", TRUE, FALSE, 1}, {"glass", FALSE, TRUE, 1}, {"classic", FALSE, FALSE, 0}};
+    for (const auto& c : cases) {
+        ComboFixture f(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+        CQelPDropDownListBox& list = f.combo.GetDropDownListBox();
+        ASSERT_NE(nullptr, list.GetSafeHwnd()) << c.name;
+        f.combo.m_bVisualManagerStyle = c.lookMode;
+        f.combo.m_bOnGlass = c.glass;
+        CRect client;
+        list.GetClientRect(client);
+        ASSERT_FALSE(client.IsRectEmpty()) << c.name;
+        DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+        look.ClearLog();
+        ComboArgsLook::lastIndex = -99;
+        EXPECT_TRUE(list.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc())) << c.name;
+        EXPECT_EQ(c.lookFills, look.Count(QelVMSlot_OnFillComboBoxItem)) << c.name;
+        if (c.lookFills) {
+            EXPECT_EQ(-1, ComboArgsLook::lastIndex) << c.name;
+            EXPECT_EQ(client, ComboArgsLook::lastRect) << c.name;
+        } else {
+            EXPECT_EQ(g_QelGlobalData.clrWindow, canvas.Pixel(client.Width() / 2, client.Height() / 2)) << c.name;
+        }
+        look.ClearLog();
+        list.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_ERASEBKGND | PRF_CLIENT);
+        EXPECT_EQ(c.lookMode ? 1 : 0, look.Count(QelVMSlot_OnFillComboBoxItem)) << c.name << ": printing";
+    }
+    g_QelGlobalData.InternalScrollBarMask = saved;
+}
