@@ -6,12 +6,14 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "CQelPButton.h"
 #include "CQelPDlgImpl.h"
+#include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
