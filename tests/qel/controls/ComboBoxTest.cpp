@@ -7,12 +7,14 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPComboBox.h"
 #include "CQelPDialog.h"
 #include "CQelPEdit.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager2016.h"
@@ -764,4 +766,67 @@ TEST(ComboBox, TheDroppedListOfAnOwnerDrawnComboErasesThroughTheLook) {
         EXPECT_EQ(c.lookMode ? 1 : 0, look.Count(QelVMSlot_OnFillComboBoxItem)) << c.name << ": printing";
     }
     g_QelGlobalData.InternalScrollBarMask = saved;
+}
+
+// A list item loses its indent on the text side, shows its image 2 pixels
+// further in, vertically centred, and its text 2 pixels after the image and
+// its 2-pixel gap; the field printed by the combo itself keeps no indent.
+TEST(ComboBox, ItemsDrawTheirIndentImageAndText) {
+    RecordingLookScope look;
+    const COLORREF red = RGB(230, 0, 0);
+    HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
+    {
+        void* pBits = NULL;
+        HBITMAP hbm = TopDownDib(16, 16, 32, &pBits);
+        for (int i = 0; i < 16 * 16; i++) ((DWORD*)pBits)[i] = 0xFFE60000;  // opaque red
+        ImageList_Add(hList, hbm, NULL);
+        ::DeleteObject(hbm);
+    }
+    const int two = g_QelGlobalUtils.ScaleByDPI(2);
+    const struct {
+        const char* name;
+        DWORD exStyle;
+        BOOL printing;
+        int imageLeft;  // in a 150 x 24 item
+    } cases[] = {
+        {"list item", 0, FALSE, 12 + two},
+        {"right-aligned list item", WS_EX_RIGHT, FALSE, 150 - 12 - two - 16},
+        {"printed field", 0, TRUE, two},
+    };
+    for (const auto& c : cases) {
+        ComboFixture f(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, c.exStyle, FALSE);
+        f.combo.SetItemImageList(hList);
+        f.combo.AddString(L"HH");
+        ASSERT_TRUE(f.combo.SetItemImage(0, 0));
+        ASSERT_TRUE(f.combo.SetItemIndent(0, 12));
+        f.combo.m_bIsPrinting = c.printing;
+        DibCanvas canvas(150, 24, RGB(1, 2, 3));
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_COMBOBOX;
+        dis.itemID = 0;
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = c.printing ? ODS_COMBOBOXEDIT : 0;
+        dis.hwndItem = f.combo.GetSafeHwnd();
+        dis.hDC = canvas.dc();
+        dis.rcItem = CRect(0, 0, 150, 24);
+        f.combo.DrawItem(&dis);
+        f.combo.m_bIsPrinting = FALSE;
+        const int y = (24 - 16) / 2 + 8;
+        EXPECT_EQ(red, canvas.Pixel(c.imageLeft, y)) << c.name;
+        EXPECT_EQ(red, canvas.Pixel(c.imageLeft + 15, y)) << c.name;
+        EXPECT_NE(red, canvas.Pixel(c.imageLeft - 1, y)) << c.name;
+        EXPECT_NE(red, canvas.Pixel(c.imageLeft + 16, y)) << c.name;
+        EXPECT_EQ(::GetSysColor(COLOR_WINDOW), canvas.Pixel(c.exStyle ? 1 : 148, 1)) << c.name << ": the fill";
+        if (c.exStyle == 0) {
+            // The text: past the image, its 2-pixel gap and the 2-pixel margin.
+            int ink = -1;
+            for (int x = c.imageLeft + 16; x < 150 && ink < 0; x++)
+                for (int yy = 0; yy < 24 && ink < 0; yy++)
+                    if (canvas.Pixel(x, yy) != ::GetSysColor(COLOR_WINDOW)) ink = x;
+            const int textLeft = c.imageLeft - two + 16 + 2 + two;
+            EXPECT_GE(ink, textLeft) << c.name;
+            EXPECT_LT(ink, textLeft + 3) << c.name;
+        }
+    }
+    ImageList_Destroy(hList);
 }
