@@ -1334,3 +1334,49 @@ TEST(ListBox, ItemTooltipsFollowTheItemsInViewAfterAScroll) {
     list.GetItemRect(6, rect);
     EXPECT_EQ(rect.top, ti.rect.top);
 }
+
+namespace {
+// The list with its image strip open to the tests.
+class StripListBox : public CQelPListBox {
+public:
+    using CQelPListBox::m_Images;
+    using CQelPListBox::m_sizeImage;
+};
+}  // namespace
+
+// Without an image list the item's image comes from the image strip, placed
+// as an image-list image is (one pad in, centred).
+TEST(ListBox, ItemImagesComeFromTheImageStripWithoutAnImageList) {
+    const int pad = g_QelGlobalUtils.ScaleByDPI(4);
+    const COLORREF blue = RGB(0, 0, 230);
+    ListHost host;
+    StripListBox list;
+    CreateList(list, host, kVariable, CRect(0, 0, 200, 300));
+    {
+        void* pBits = NULL;
+        HBITMAP hbm = TopDownDib(32, 16, 32, &pBits);
+        for (int i = 0; i < 32 * 16; i++) ((DWORD*)pBits)[i] = (i % 32) < 16 ? 0xFF00FF00 : 0xFF0000E6;
+        list.m_Images.SetImageSize(CSize(16, 16));
+        list.m_Images.AddImage(hbm, TRUE);
+        ::DeleteObject(hbm);
+    }
+    ASSERT_EQ(2, list.m_Images.GetCount());
+    list.m_sizeImage = CSize(16, 16);
+    list.AddString(L"HH");
+    list.AddString(L"HH");
+    list.SetItemImage(0, 1);  // the blue one
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    const CRect rect = PaintedItemRect(list, 0);
+    const int x = rect.left + pad;
+    const int y = rect.top + std::max(0, (rect.Height() - 16) / 2);
+    EXPECT_EQ(blue, canvas.Pixel(x, y + 8));
+    EXPECT_EQ(blue, canvas.Pixel(x + 15, y + 8));
+    EXPECT_NE(blue, canvas.Pixel(x - 1, y + 8));
+    EXPECT_NE(blue, canvas.Pixel(x + 16, y + 8));
+    CRect row1;
+    list.GetItemRect(1, row1);
+    EXPECT_FALSE(HasPixel(canvas, row1, blue)) << "an item without image draws none";
+}
