@@ -1016,7 +1016,7 @@ CRect PaintedItemRect(CQelPListBox& list, int nIndex) {
 }  // namespace
 
 // With LBS_USETABSTOPS a tab moves the text to the stop, counted in pixels
-// from the text's left edge; without the style the stops play no part.
+// from the text's left edge; without the style the stops are not used.
 TEST(ListBox, TabStopsPlaceTheTextAfterATab) {
     const int pad = g_QelGlobalUtils.ScaleByDPI(4);
     for (BOOL tabs : {TRUE, FALSE}) {
@@ -1047,9 +1047,9 @@ TEST(ListBox, TabStopsPlaceTheTextAfterATab) {
 }
 
 // Description lines: the item loses a third of a line at top and bottom, the
-// title takes the first of (lines + 1) parts in the bold font (or the list's
+// title takes the first of (lines + 1) bands in the bold font (or the list's
 // own font) as a single line, the description the rest with word breaks.
-TEST(ListBox, TheTitleTakesTheTopPartAndTheDescriptionTheRest) {
+TEST(ListBox, TheTitleTakesTheTopBandAndTheDescriptionTheRest) {
     const int pad = g_QelGlobalUtils.ScaleByDPI(4);
     ListHost host;
     TextProbeList list;
