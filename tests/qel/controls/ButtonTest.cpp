@@ -1,15 +1,22 @@
 // The library button: type bits after subclassing and creation, the check
 // state machine of clicks, Space and BM_SETCHECK, radio groups, commands per
-// click, the look's calls and the text formats, images from PNG resources and
-// the size to content.
+// click and per Enter, the look's calls and the text formats, the classic
+// borders, the glyph's place, caption colours, images from PNG resources and
+// image messages, fonts, the default look and the size to content.
 #include <afxwin.h>
 
+#include <algorithm>
+#include <commctrl.h>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 #include "CQelPButton.h"
 #include "CQelPDlgImpl.h"
+#include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
 #include "DibCanvas.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -54,6 +61,7 @@ public:
         CQelPButton::OnDrawContent(pDC, rect, uiState);
     }
     CQelPToolBarImages* Strip(BOOL bDisabled, BOOL& bGray) { return ChooseStrip(bDisabled, FALSE, bGray); }
+    CQelPToolBarImages* Strip(BOOL bDisabled, BOOL bHot, BOOL& bGray) { return ChooseStrip(bDisabled, bHot, bGray); }
 };
 
 struct ButtonFixture {
@@ -272,12 +280,15 @@ class CheckStateLook : public RecordingVisualManager {
     DECLARE_DYNCREATE(CheckStateLook)
 public:
     static int lastState;
+    static CRect lastRect;
     void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override {
         lastState = nCheck;
+        lastRect = rect;
         RecordingVisualManager::OnDrawCheckBoxEx(pDC, rect, nCheck, bHighlighted, bPressed, bEnabled);
     }
 };
 int CheckStateLook::lastState = -1;
+CRect CheckStateLook::lastRect;
 IMPLEMENT_DYNCREATE(CheckStateLook, RecordingVisualManager)
 
 void Draw(CQelPButton& btn, UINT state = 0) {
@@ -429,4 +440,403 @@ TEST(Button, AutoRepeatSendsACommandPerTickOnlyWhilePressed) {
     EXPECT_EQ(NULL, ::GetCapture());
     ::SendMessageW(f.hwnd, WM_TIMER, 1, 0);
     EXPECT_EQ(2, f.parent.Clicks(100)) << "no press, no repeat";
+}
+
+// The classic border by style: three-dimensional, flat (drawn only while hot),
+// semi-flat (the inner frame only while hot) and none; a pressed face turns
+// the frames round and moves the content's left and top edges in by the
+// pressed offset.
+TEST(Button, ClassicBordersByStyleAndThePressedShift) {
+    RecordingLookScope look;
+    QelButtonsUseWinXPTheme = FALSE;
+    const COLORREF hi = g_QelGlobalData.clrBtnHilite, dk = g_QelGlobalData.clrBtnDkShadow,
+                   li = g_QelGlobalData.clrBtnLight, sh = g_QelGlobalData.clrBtnShadow,
+                   face = g_QelGlobalData.clrBtnFace;
+    const COLORREF all[] = {hi, dk, li, sh, face};
+    for (int i = 0; i < 5; i++)
+        for (int j = i + 1; j < 5; j++) ASSERT_NE(all[i], all[j]) << "system colours " << i << " and " << j;
+    const struct {
+        int style;
+        BOOL hot;
+        UINT state;
+        COLORREF outerLeft, outerRight, innerLeft, innerRight;
+        CRect content;
+    } cases[] = {
+        {0, FALSE, 0, hi, dk, li, sh, CRect(2, 2, 98, 22)},
+        {1, FALSE, 0, face, face, face, face, CRect(2, 2, 98, 22)},
+        {1, TRUE, 0, hi, dk, face, face, CRect(2, 2, 98, 22)},
+        {2, FALSE, 0, hi, dk, face, face, CRect(2, 2, 98, 22)},
+        {2, TRUE, 0, hi, dk, li, sh, CRect(2, 2, 98, 22)},
+        {3, TRUE, 0, face, face, face, face, CRect(2, 2, 98, 22)},
+        {0, FALSE, ODS_SELECTED, dk, hi, sh, li, CRect(4, 4, 98, 22)},
+        {1, FALSE, ODS_SELECTED, dk, hi, face, face, CRect(4, 4, 98, 22)},
+        {3, FALSE, ODS_SELECTED, face, face, face, face, CRect(2, 2, 98, 22)},
+    };
+    for (const auto& c : cases) {
+        ButtonFixture f(BS_PUSHBUTTON, L"");
+        f.btn.m_bDontUseWinXPTheme = TRUE;
+        f.btn.m_nFlatStyle = c.style;
+        f.btn.m_bHighlighted = c.hot;
+        DibCanvas canvas(100, 24, RGB(1, 2, 3));
+        f.btn.OnDraw(&canvas.cdc(), CRect(0, 0, 100, 24), c.state);
+        const std::string row =
+            "style " + std::to_string(c.style) + (c.hot ? " hot" : "") + (c.state == ODS_SELECTED ? " pressed" : "");
+        EXPECT_EQ(c.outerLeft, canvas.Pixel(0, 12)) << row;
+        EXPECT_EQ(c.outerRight, canvas.Pixel(99, 12)) << row;
+        EXPECT_EQ(c.innerLeft, canvas.Pixel(1, 12)) << row;
+        EXPECT_EQ(c.innerRight, canvas.Pixel(98, 12)) << row;
+        EXPECT_EQ(c.content, f.btn.contentRect) << row;
+    }
+    // A border the theme drew keeps the content in place when pressed.
+    QelButtonsUseWinXPTheme = TRUE;
+    look.Set(QelVMSlot_OnDrawThemedButton, TRUE);
+    ButtonFixture themed(BS_PUSHBUTTON, L"");
+    themed.btn.m_bDontUseWinXPTheme = FALSE;
+    DibCanvas canvas(100, 24);
+    themed.btn.OnDraw(&canvas.cdc(), CRect(0, 0, 100, 24), ODS_SELECTED);
+    if (!g_QelGlobalData.IsHighContrastScheme()) EXPECT_EQ(CRect(2, 2, 98, 22), themed.btn.contentRect);
+    QelButtonsUseWinXPTheme = FALSE;
+}
+
+// The glyph stands at the left edge, or at the right one with BS_LEFTTEXT,
+// centred unless a multi-line box puts it at its top or bottom; the text
+// keeps a gap of two pixels from it. A font more than one and a half times
+// the default scales the glyph and the gap.
+TEST(Button, TheCheckGlyphSideAndTheTextGap) {
+    RecordingLookScope look(RUNTIME_CLASS(CheckStateLook));
+    const CSize glyph = look.Look()->CQelPVisualManager::GetCheckBoxSize();
+    ASSERT_GT(glyph.cx, 0);
+    LOGFONT lfDefault = {};
+    ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lfDefault), &lfDefault);
+    LOGFONT lfBig = lfDefault;
+    lfBig.lfHeight = lfDefault.lfHeight * 3;
+    CFont bigFont;
+    bigFont.CreateFontIndirect(&lfBig);
+    const CSize bigGlyph(glyph.cx * 3 - 2, glyph.cy * 3 - 2);
+    const int centred = (24 - glyph.cy) / 2;
+    const struct {
+        DWORD style;
+        BOOL big;
+        CRect glyphRect;
+        int textLeft, textRight;
+    } cases[] = {
+        {BS_AUTOCHECKBOX, FALSE, CRect(CPoint(0, centred), glyph), glyph.cx + 2, 100},
+        {BS_AUTOCHECKBOX | BS_LEFTTEXT, FALSE, CRect(CPoint(100 - glyph.cx, centred), glyph), 2, 100 - glyph.cx - 2},
+        {BS_AUTOCHECKBOX | BS_MULTILINE | BS_TOP, FALSE, CRect(CPoint(0, 0), glyph), glyph.cx + 2, 100},
+        {BS_AUTOCHECKBOX | BS_MULTILINE | BS_BOTTOM, FALSE, CRect(CPoint(0, 24 - glyph.cy), glyph), glyph.cx + 2, 100},
+        {BS_AUTOCHECKBOX | BS_TOP, FALSE, CRect(CPoint(0, centred), glyph), glyph.cx + 2, 100},
+        {BS_AUTOCHECKBOX, TRUE, CRect(CPoint(0, (24 - bigGlyph.cy) / 2), bigGlyph), bigGlyph.cx + 6, 100},
+    };
+    for (const auto& c : cases) {
+        ButtonFixture f(c.style);
+        if (c.big) ::SendMessageW(f.hwnd, WM_SETFONT, (WPARAM)bigFont.GetSafeHandle(), 0);
+        CheckStateLook::lastRect.SetRectEmpty();
+        Draw(f.btn);
+        EXPECT_EQ(c.glyphRect, CheckStateLook::lastRect) << "style 0x" << std::hex << c.style << " big " << c.big;
+        ASSERT_EQ(1u, f.btn.textRects.size());
+        EXPECT_EQ(c.textLeft, f.btn.textRects[0].left) << "style 0x" << std::hex << c.style << " big " << c.big;
+        EXPECT_EQ(c.textRight, f.btn.textRects[0].right) << "style 0x" << std::hex << c.style << " big " << c.big;
+    }
+}
+
+// The caption colour: the button's own colour, its hot colour while hot, and
+// for a disabled button the look's disabled colour (with an embossed copy one
+// pixel right and down in the highlight colour when the look asks for it) or
+// the system's grey text outside the look's mode.
+TEST(Button, CaptionColoursByState) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_OnDrawPushButton, TRUE);
+    look.Set<COLORREF>(QelVMSlot_GetDisabledTextColor, RGB(0, 0, 200));
+    const COLORREF red = RGB(200, 0, 0), green = RGB(0, 160, 0), blue = RGB(0, 0, 200);
+    const COLORREF hilite = g_QelGlobalData.clrBtnHilite, gray = ::GetSysColor(COLOR_GRAYTEXT);
+    const struct {
+        const char* name;
+        BOOL lookMode, hot, disabled, emboss;
+        COLORREF expected, absent, alsoPresent;
+    } cases[] = {
+        {"own colour", TRUE, FALSE, FALSE, FALSE, red, green, red},
+        {"hot colour", TRUE, TRUE, FALSE, FALSE, green, red, green},
+        {"disabled in the look", TRUE, FALSE, TRUE, FALSE, blue, red, blue},
+        {"disabled and embossed", TRUE, FALSE, TRUE, TRUE, blue, red, hilite},
+        {"disabled outside the look", FALSE, FALSE, TRUE, FALSE, gray, blue, gray},
+    };
+    for (const auto& c : cases) {
+        look.Set(QelVMSlot_UsesEmbossedDisabledText, c.emboss);
+        ButtonFixture f(BS_PUSHBUTTON, L"WWWW");
+        f.btn.m_bDontUseWinXPTheme = TRUE;
+        f.btn.m_bVisualManagerStyle = c.lookMode;
+        f.btn.m_clrText = red;
+        f.btn.m_clrHotText = green;
+        f.btn.m_bHighlighted = c.hot;
+        DibCanvas canvas(100, 24, RGB(40, 40, 40));
+        f.btn.OnDraw(&canvas.cdc(), CRect(0, 0, 100, 24), c.disabled ? ODS_DISABLED : 0);
+        EXPECT_GT(canvas.Count(c.expected), 0) << c.name;
+        EXPECT_EQ(0, canvas.Count(c.absent)) << c.name;
+        EXPECT_GT(canvas.Count(c.alsoPresent), 0) << c.name;
+        if (!c.emboss && c.lookMode) EXPECT_EQ(0, canvas.Count(hilite)) << c.name;
+    }
+}
+
+// BM_SETIMAGE takes a bitmap the caller keeps (not deleted) with light grey
+// as its transparent colour, and BM_GETIMAGE hands the strip back; a menu
+// glyph replaces the images and takes the shared glyph size; CleanUp forgets
+// both.
+TEST(Button, ImageMessagesMenuGlyphAndCleanUp) {
+    RecordingLookScope look;
+    QelButtonsUseWinXPTheme = FALSE;
+    ButtonFixture f(BS_PUSHBUTTON, L"");
+    f.btn.m_bDontUseWinXPTheme = TRUE;
+    void* pBits = NULL;
+    HBITMAP hbm = TopDownDib(16, 16, 24, &pBits);
+    ASSERT_NE((HBITMAP)NULL, hbm);
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(NULL);
+        HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), hbm);
+        dc.FillSolidRect(0, 0, 8, 16, RGB(192, 192, 192));
+        dc.FillSolidRect(8, 0, 8, 16, RGB(255, 0, 0));
+        ::SelectObject(dc.GetSafeHdc(), old);
+    }
+    ::SendMessageW(f.hwnd, BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)hbm);
+    EXPECT_EQ(OBJ_BITMAP, (int)::GetObjectType(hbm)) << "the caller's bitmap is not deleted";
+    EXPECT_EQ(CSize(16, 16), f.btn.m_sizeImage);
+    EXPECT_EQ((LRESULT)f.btn.GetStrip(CQelPButton::ImgNormal).GetImageWell(),
+              ::SendMessageW(f.hwnd, BM_GETIMAGE, IMAGE_BITMAP, 0));
+    EXPECT_NE(0, ::SendMessageW(f.hwnd, BM_GETIMAGE, IMAGE_BITMAP, 0));
+    DibCanvas canvas(100, 24);
+    f.btn.OnDraw(&canvas.cdc(), CRect(0, 0, 100, 24), 0);
+    // The image is centred in the content area (2, 2, 98, 22).
+    EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(42 + 12, 4 + 8));
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, canvas.Pixel(42 + 3, 4 + 8)) << "light grey is transparent";
+    ::DeleteObject(hbm);
+
+    f.btn.SetMenuGlyph(3, 1, 4, 2);
+    EXPECT_EQ(CQelPMenuImages::Size(), f.btn.m_sizeImage);
+    EXPECT_EQ(0, f.btn.GetStrip(CQelPButton::ImgNormal).GetCount());
+    EXPECT_EQ(3, f.btn.m_nMenuGlyph);
+    EXPECT_EQ(1, f.btn.m_nMenuGlyphColor);
+    EXPECT_EQ(4, f.btn.m_nDisabledMenuGlyph);
+    EXPECT_EQ(2, f.btn.m_nDisabledMenuGlyphColor);
+    f.btn.CleanUp();
+    EXPECT_EQ(-1, f.btn.m_nMenuGlyph);
+    EXPECT_EQ(-1, f.btn.m_nDisabledMenuGlyph);
+    EXPECT_EQ(CSize(0, 0), f.btn.m_sizeImage);
+}
+
+// A checked button draws from the checked set (disabled, pressed, hot,
+// normal in that order of preference) and falls back to the unchecked set
+// when it has none; loading a set without a normal image only clears it.
+TEST(Button, CheckedButtonsDrawTheCheckedSetFirst) {
+    ButtonFixture f(BS_AUTOCHECKBOX | BS_PUSHLIKE, L"");
+    f.btn.LoadButtonBitmap(30101, 30101, 30101, 30101);
+    ::SendMessageW(f.hwnd, BM_SETCHECK, 1, 0);
+    BOOL gray = TRUE;
+    EXPECT_EQ(&f.btn.GetStrip(CQelPButton::ImgHot), f.btn.Strip(FALSE, TRUE, gray)) << "no checked set yet";
+    f.btn.SetImageFromResources(30101, 30101, TRUE, 30101, 30101);
+    const struct {
+        BOOL disabled, pushed, hot;
+        int strip;
+    } cases[] = {
+        {FALSE, FALSE, FALSE, CQelPButton::ImgCheckedNormal},
+        {FALSE, FALSE, TRUE, CQelPButton::ImgCheckedHot},
+        {FALSE, TRUE, TRUE, CQelPButton::ImgCheckedPressed},
+        {TRUE, TRUE, TRUE, CQelPButton::ImgCheckedDisabled},
+    };
+    for (const auto& c : cases) {
+        f.btn.m_bPushed = c.pushed;
+        EXPECT_EQ(&f.btn.GetStrip(c.strip), f.btn.Strip(c.disabled, c.hot, gray)) << "strip " << c.strip;
+        EXPECT_FALSE(gray);
+    }
+    f.btn.m_bPushed = FALSE;
+    f.btn.SetImageFromResources(0, 30101, TRUE);
+    for (int i = CQelPButton::ImgCheckedNormal; i <= CQelPButton::ImgCheckedPressed; i++)
+        EXPECT_EQ(0, f.btn.GetStrip(i).GetCount()) << "strip " << i;
+    EXPECT_EQ(1, f.btn.GetStrip(CQelPButton::ImgNormal).GetCount()) << "the unchecked set stays";
+    EXPECT_EQ(&f.btn.GetStrip(CQelPButton::ImgNormal), f.btn.Strip(FALSE, FALSE, gray));
+}
+
+// WM_SETFONT keeps the font WM_GETFONT answers and the paint selects; a font
+// deleted behind the button's back is dropped for the default GUI font.
+TEST(Button, FontMessagesAndADeletedFont) {
+    ButtonFixture f(BS_PUSHBUTTON);
+    HFONT hFont = ::CreateFontW(-19, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+    ::SendMessageW(f.hwnd, WM_SETFONT, (WPARAM)hFont, 0);
+    EXPECT_EQ((LRESULT)hFont, ::SendMessageW(f.hwnd, WM_GETFONT, 0, 0));
+    DibCanvas canvas(10, 10);
+    CFont* pOld = f.btn.SelectFont(&canvas.cdc());
+    EXPECT_EQ((HGDIOBJ)hFont, ::GetCurrentObject(canvas.dc(), OBJ_FONT));
+    canvas.cdc().SelectObject(pOld);
+    ::DeleteObject(hFont);
+    pOld = f.btn.SelectFont(&canvas.cdc());
+    EXPECT_EQ(::GetStockObject(DEFAULT_GUI_FONT), ::GetCurrentObject(canvas.dc(), OBJ_FONT));
+    EXPECT_EQ((HFONT)NULL, f.btn.m_hFont);
+    canvas.cdc().SelectObject(pOld);
+}
+
+// Enter on a push button sends its command (check boxes leave Enter to the
+// dialog); disabling and losing the focus end a press and free the mouse.
+TEST(Button, EnterSendsThePushButtonsCommandAndPressesEndOnDisableAndFocusLoss) {
+    ButtonFixture push(BS_PUSHBUTTON, L"Push", 100);
+    MSG enter = {push.hwnd, WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(push.btn.PreTranslateMessage(&enter));
+    ASSERT_EQ(1u, push.parent.commands.size());
+    EXPECT_EQ(100u, LOWORD(push.parent.commands[0]));
+    ButtonFixture box(BS_AUTOCHECKBOX, L"Box", 101);
+    MSG enterBox = {box.hwnd, WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_FALSE(box.btn.PreTranslateMessage(&enterBox));
+    EXPECT_TRUE(box.parent.commands.empty());
+
+    for (UINT message : {(UINT)WM_ENABLE, (UINT)WM_KILLFOCUS}) {
+        ::SendMessageW(push.hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        ASSERT_TRUE(push.btn.IsPressed());
+        ASSERT_EQ(push.hwnd, ::GetCapture());
+        if (message == WM_ENABLE)
+            ::SendMessageW(push.hwnd, WM_ENABLE, FALSE, 0);
+        else
+            ::SetFocus(push.parent.GetSafeHwnd());
+        EXPECT_FALSE(push.btn.m_bPushed) << message;
+        EXPECT_FALSE(push.btn.m_bHighlighted) << message;
+        EXPECT_FALSE(push.btn.m_bClickiedInside) << message;
+        EXPECT_NE(push.hwnd, ::GetCapture()) << message;
+        ::ReleaseCapture();
+    }
+}
+
+// The default button gives up its look while another library push button
+// has the focus, not while a check box has it; the push button losing the
+// focus to a window that is no default, check box or radio button repaints
+// the default button.
+TEST(Button, TheDefaultLookFollowsTheFocus) {
+    CommandParent parent;
+    CQelPButton def, other, box;
+    ASSERT_TRUE(def.Create(L"OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, CRect(0, 0, 80, 24), &parent, 1));
+    ASSERT_TRUE(other.Create(L"Other", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 30, 80, 54), &parent, 2));
+    ASSERT_TRUE(box.Create(L"Box", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 60, 80, 84), &parent, 3));
+    parent.UpdateWindow();
+    other.SetFocus();
+    ASSERT_EQ(other.GetSafeHwnd(), ::GetFocus());
+    EXPECT_FALSE(def.IsDefaultButton(TRUE));
+    EXPECT_TRUE(def.IsDefaultButton(FALSE));
+    def.ValidateRect(NULL);
+    box.SetFocus();
+    EXPECT_TRUE(def.IsDefaultButton(TRUE));
+    EXPECT_FALSE(::GetUpdateRect(def.GetSafeHwnd(), NULL, FALSE)) << "the focus went to a check box";
+    other.SetFocus();
+    def.ValidateRect(NULL);
+    parent.SetFocus();
+    EXPECT_TRUE(::GetUpdateRect(def.GetSafeHwnd(), NULL, FALSE)) << "the default button shows as default again";
+}
+
+// The size of a button with its image above the caption, and of a check box
+// (the glyph and one more margin beside the text).
+TEST(Button, SizeToContentWithAnImageOnTopAndWithACheckGlyph) {
+    RecordingLookScope look;
+    const CSize glyph = look.Look()->CQelPVisualManager::GetCheckBoxSize();
+    CSize text;
+    {
+        ButtonFixture probe(BS_PUSHBUTTON, L"Apply now");
+        CClientDC dc(&probe.btn);
+        CFont* pOld = dc.SelectObject(CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
+        text = dc.GetTextExtent(L"Apply now");
+        dc.SelectObject(pOld);
+    }
+    ButtonFixture top(BS_PUSHBUTTON, L"Apply now");
+    top.btn.LoadButtonBitmap(30101);
+    top.btn.m_bTopImage = TRUE;
+    EXPECT_EQ(CSize(std::max(16L, text.cx) + 20, 16 + 10 + text.cy + 5), top.btn.SizeToContent(TRUE));
+    ButtonFixture box(BS_AUTOCHECKBOX, L"Apply now");
+    EXPECT_EQ(CSize(text.cx + 20 + 10 + glyph.cx, std::max(text.cy + 10, glyph.cy)), box.btn.SizeToContent(TRUE));
+    CRect rect;
+    box.btn.GetWindowRect(rect);
+    EXPECT_EQ(CSize(100, 24), rect.Size()) << "calcOnly leaves the window alone";
+}
+
+namespace {
+// The text of the button's tool in its tooltip.
+CString ButtonTipText(CQelPButton& btn) {
+    wchar_t sz[256] = {};
+    TOOLINFOW ti = {};
+    ti.cbSize = sizeof(ti);
+    ti.hwnd = btn.GetSafeHwnd();
+    ti.uId = (UINT_PTR)btn.GetDlgCtrlID();
+    ti.lpszText = sz;
+    btn.GetToolTipCtrl()->SendMessage(TTM_GETTEXTW, 256, (LPARAM)&ti);
+    return sz;
+}
+}  // namespace
+
+// SetTooltip makes the tooltip once and then changes its text; the tooltip
+// update message re-creates it with the same text only for the button's
+// tooltip kind; a caption cut at a paint after a resize becomes the tooltip.
+TEST(Button, TooltipsAreMadeOnceRecreatedForTheirKindAndTakeACutCaption) {
+    ButtonFixture f(BS_PUSHBUTTON, L"OK", 100);
+    f.btn.SetTooltip(L"one");
+    CToolTipCtrl* pTip = f.btn.GetToolTipCtrl();
+    ASSERT_NE(nullptr, pTip);
+    ASSERT_NE(nullptr, pTip->GetSafeHwnd());
+    EXPECT_EQ(1, (int)pTip->SendMessage(TTM_GETTOOLCOUNT));
+    EXPECT_EQ(CString(L"one"), ButtonTipText(f.btn));
+    f.btn.SetTooltip(L"two");
+    EXPECT_EQ(pTip, f.btn.GetToolTipCtrl()) << "the same tooltip";
+    EXPECT_EQ(1, (int)pTip->SendMessage(TTM_GETTOOLCOUNT));
+    EXPECT_EQ(CString(L"two"), ButtonTipText(f.btn));
+
+    const HWND hTip = pTip->GetSafeHwnd();
+    ::SendMessageW(f.hwnd, QelM_UPDATETOOLTIPS, 0x01, 0);
+    EXPECT_EQ(hTip, f.btn.GetToolTipCtrl()->GetSafeHwnd()) << "another kind leaves it";
+    ::SendMessageW(f.hwnd, QelM_UPDATETOOLTIPS, 0x40, 0);
+    ASSERT_NE(nullptr, f.btn.GetToolTipCtrl());
+    EXPECT_FALSE(::IsWindow(hTip)) << "the old tooltip is gone";
+    EXPECT_EQ(CString(L"two"), ButtonTipText(f.btn));
+
+    ButtonFixture cut(BS_PUSHBUTTON, L"A caption far too long to fit in a hundred pixels", 101);
+    cut.btn.m_bAutoTooltipOnTruncation = TRUE;
+    ::SetWindowPos(cut.hwnd, NULL, 0, 0, 100, 24, SWP_NOMOVE | SWP_NOZORDER);
+    ::SendMessageW(cut.hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(100, 24));
+    EXPECT_TRUE(cut.btn.m_bCheckTruncation);
+    Draw(cut.btn);
+    EXPECT_FALSE(cut.btn.m_bCheckTruncation) << "checked once per resize";
+    ASSERT_NE(nullptr, cut.btn.GetToolTipCtrl());
+    EXPECT_EQ(CString(L"A caption far too long to fit in a hundred pixels"), ButtonTipText(cut.btn));
+    ButtonFixture fits(BS_PUSHBUTTON, L"Fits", 102);
+    fits.btn.m_bAutoTooltipOnTruncation = TRUE;
+    ::SendMessageW(fits.hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(100, 24));
+    Draw(fits.btn);
+    EXPECT_EQ(nullptr, fits.btn.GetToolTipCtrl()) << "a caption that fits makes no tooltip";
+}
+
+// A face colour over the look's push button fills the face less one pixel:
+// as it is while idle or pressed, lightened by 0.3 while active (darkened by
+// 0.1 when very light); the content then starts 2 pixels in.
+TEST(Button, AFaceColourOverTheLooksFace) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_OnDrawPushButton, TRUE);
+    const COLORREF dark = RGB(40, 80, 120), light = RGB(230, 230, 230);
+    const struct {
+        const char* name;
+        COLORREF face;
+        BOOL hot, pushed;
+        COLORREF expected;
+    } cases[] = {
+        {"idle", dark, FALSE, FALSE, dark},
+        {"hot", dark, TRUE, FALSE, CQelPDrawManager::LightenColor(dark, 0.3)},
+        {"hot and very light", light, TRUE, FALSE, CQelPDrawManager::DarkenColor(light, 0.1)},
+        {"pressed", dark, TRUE, TRUE, dark},
+    };
+    ASSERT_GT(g_QelGlobalData.nBitsPerPixel, 8);
+    for (const auto& c : cases) {
+        ButtonFixture f(BS_PUSHBUTTON, L"");
+        f.btn.m_bVisualManagerStyle = TRUE;
+        f.btn.m_bBlendFaceColor = FALSE;
+        f.btn.m_clrFace = c.face;
+        f.btn.m_bHighlighted = c.hot;
+        f.btn.m_bPushed = c.pushed;
+        DibCanvas canvas(100, 24);
+        f.btn.OnDraw(&canvas.cdc(), CRect(0, 0, 100, 24), 0);
+        EXPECT_EQ(c.expected, canvas.Pixel(1, 12)) << c.name;
+        EXPECT_EQ(c.expected, canvas.Pixel(98, 12)) << c.name;
+        EXPECT_NE(c.expected, canvas.Pixel(0, 12)) << c.name << ": the outer pixel is the look's";
+        EXPECT_NE(c.expected, canvas.Pixel(99, 12)) << c.name << ": the outer pixel is the look's";
+        EXPECT_EQ(CRect(2, 2, 98, 22), f.btn.contentRect) << c.name;
+    }
 }

@@ -1,14 +1,18 @@
 // The owner-drawn caption and frame of a library dialog, with a recording look
 // that says it owner-draws frames: which caption buttons exist and where they
 // sit, what the non-client hit test answers, what a press and a release on a
-// button post, and the border that comes back when the look stops drawing.
+// button post, the border that comes back when the look stops drawing, the
+// stay-active flag, the drop shadow, a maximized dialog whose frame changed
+// and an iconic dialog's caption band.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "CQelPDialog.h"
 #include "CQelPFrameCaptionButton.h"
+#include "CQelPShadowManager.h"
 #include "DialogTemplate.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
@@ -270,4 +274,197 @@ TEST(OwnerDrawnCaption, WithoutTheSystemBorderTheMaximizedSizeIsTheWorkArea) {
     EXPECT_EQ(0, untouched.ptMaxSize.x) << "with a system border the system decides";
     g_QelGlobalData.bTaskbarAutoHideKnown = savedKnown;
     g_QelGlobalData.dwTaskbarAutoHideEdges = savedEdges;
+}
+
+namespace {
+
+// A library dialog that logs the WM_SIZE kinds it gets and counts the
+// WM_NCPAINT messages that ask for the whole frame (wParam 1).
+class LoggingDialog : public CQelPDialog {
+public:
+    std::vector<WPARAM> sizes;
+    int wholeFramePaints = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SIZE) sizes.push_back(wParam);
+        if (message == WM_NCPAINT && wParam == 1) wholeFramePaints++;
+        return CQelPDialog::WindowProc(message, wParam, lParam);
+    }
+};
+
+struct LoggingCaptionDialog {
+    DialogTemplate t;
+    LoggingDialog dlg;
+    explicit LoggingCaptionDialog(DWORD style) : t(L"caption", 200, 100, style) {
+        dlg.EnableThemedDrawing(TRUE, TRUE);
+        EXPECT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    }
+    ~LoggingCaptionDialog() {
+        if (dlg.GetSafeHwnd()) dlg.DestroyWindow();
+    }
+    bool StaysActive() const { return (dlg.m_nFlags & WF_STAYACTIVE) != 0; }
+};
+
+// A window that answers WM_FLOATSTATUS with a set value and counts the asks.
+class FloatStatusWindow : public PopupHost {
+public:
+    LRESULT answer = 0;
+    int asked = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_FLOATSTATUS && wParam == FS_SYNCACTIVE) {
+            asked++;
+            return answer;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+}  // namespace
+
+// The dialog keeps looking active while it is the window activated, or while
+// the window activated instead syncs its activation with it; with no window
+// activated at all the whole frame is repainted.
+TEST(OwnerDrawnCaption, ActivationKeepsTheStayActiveFlagForItselfAndForWindowsThatSyncActivation) {
+    OwnerDrawnButtonsLook look;
+    LoggingCaptionDialog d(kPopup | WS_SYSMENU);
+    FloatStatusWindow syncing, plain;
+    syncing.answer = 1;
+    d.dlg.m_nFlags &= ~WF_STAYACTIVE;
+    d.dlg.Impl.OnActivate(WA_ACTIVE, &plain);
+    EXPECT_TRUE(d.StaysActive()) << "the dialog itself becomes active";
+    EXPECT_EQ(0, plain.asked);
+    d.dlg.Impl.OnActivate(WA_INACTIVE, &syncing);
+    EXPECT_TRUE(d.StaysActive()) << "the window activated syncs with the dialog";
+    EXPECT_EQ(1, syncing.asked);
+    d.dlg.Impl.OnActivate(WA_INACTIVE, &plain);
+    EXPECT_FALSE(d.StaysActive()) << "the window activated does not sync";
+    EXPECT_EQ(1, plain.asked);
+    d.dlg.m_nFlags |= WF_STAYACTIVE;
+    d.dlg.wholeFramePaints = 0;
+    d.dlg.Impl.OnActivate(WA_INACTIVE, NULL);
+    EXPECT_FALSE(d.StaysActive());
+    EXPECT_EQ(1, d.dlg.wholeFramePaints) << "no window activated";
+    d.dlg.wholeFramePaints = 0;
+    d.dlg.Impl.OnActivate(WA_INACTIVE, &plain);
+    EXPECT_EQ(0, d.dlg.wholeFramePaints);
+}
+
+// The drop shadow of an owner-drawn caption shows while the dialog is active
+// or stays active, and only while it is enabled; minimizing hides it, and it
+// goes when the look stops drawing the caption, unless theming keeps it.
+TEST(OwnerDrawnCaption, TheShadowFollowsActivationEnablingAndMinimizing) {
+    OwnerDrawnButtonsLook look;
+    look.Set(QelVMSlot_UsesOwnerDrawnCaption, TRUE);
+    ASSERT_FALSE(g_QelGlobalData.bIsNT4 || g_QelGlobalData.bIsWin9x);
+    CaptionDialog d(kPopup | WS_SYSMENU);
+    CQelPShadowManager* shadow = d.dlg.Impl.ShadowManager;
+    ASSERT_NE(nullptr, shadow);
+    EXPECT_EQ(CSize(6, 6), shadow->GetShadowSize());
+    d.dlg.m_nFlags &= ~WF_STAYACTIVE;
+    const struct {
+        BOOL active, staysActive, enabled, shown;
+    } cases[] = {
+        {TRUE, FALSE, TRUE, TRUE},   {FALSE, FALSE, TRUE, FALSE}, {FALSE, TRUE, TRUE, TRUE},
+        {TRUE, FALSE, FALSE, FALSE}, {FALSE, TRUE, FALSE, FALSE}, {TRUE, TRUE, TRUE, TRUE},
+    };
+    for (const auto& c : cases) {
+        ::EnableWindow(d.dlg.GetSafeHwnd(), c.enabled);
+        if (c.staysActive)
+            d.dlg.m_nFlags |= WF_STAYACTIVE;
+        else
+            d.dlg.m_nFlags &= ~WF_STAYACTIVE;
+        d.dlg.Impl.ShowShadow(c.active);
+        EXPECT_EQ(!!c.shown, !!shadow->IsShown())
+            << "active " << c.active << " stays active " << c.staysActive << " enabled " << c.enabled;
+    }
+    d.dlg.Impl.OnSysCommand(SC_MINIMIZE | 2);
+    EXPECT_FALSE(shadow->IsShown()) << "minimizing hides it";
+    d.dlg.Impl.ShowShadow(TRUE);
+    d.dlg.Impl.OnSysCommand(SC_MAXIMIZE);
+    EXPECT_TRUE(shadow->IsShown());
+
+    d.dlg.Impl.KeepShadow = TRUE;
+    look.Set(QelVMSlot_UsesOwnerDrawnCaption, FALSE);
+    d.dlg.Impl.UpdateThemedFrame();
+    EXPECT_EQ(shadow, d.dlg.Impl.ShadowManager) << "theming keeps the shadow";
+    d.dlg.Impl.KeepShadow = FALSE;
+    d.dlg.Impl.UpdateThemedFrame();
+    EXPECT_EQ(nullptr, d.dlg.Impl.ShadowManager);
+}
+
+// A maximized dialog whose border goes when the look starts drawing its
+// frame is restored (minimized when the look does not draw the caption) and
+// maximized again, so that the new frame applies; with no style change it is
+// left alone.
+TEST(OwnerDrawnCaption, AMaximizedDialogWhoseFrameChangedIsShownMaximizedAgain) {
+    for (BOOL lookDrawsCaption : {TRUE, FALSE}) {
+        OwnerDrawnButtonsLook look;
+        look.Set(QelVMSlot_IsOwnerDrawnCaption, lookDrawsCaption);
+        LoggingCaptionDialog d(kPopup | WS_SYSMENU | WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
+        d.dlg.ShowWindow(SW_MAXIMIZE);
+        ASSERT_TRUE(d.dlg.IsZoomed());
+        look.Set(QelVMSlot_IsOwnerDrawnFrame, FALSE);
+        d.dlg.Impl.UpdateThemedFrame();
+        ASSERT_NE(0u, d.dlg.GetStyle() & WS_BORDER);
+        look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+        d.dlg.sizes.clear();
+        d.dlg.Impl.UpdateThemedFrame();
+        EXPECT_EQ(0u, d.dlg.GetStyle() & WS_BORDER);
+        const WPARAM between = lookDrawsCaption ? SIZE_RESTORED : SIZE_MINIMIZED;
+        const WPARAM other = lookDrawsCaption ? SIZE_MINIMIZED : SIZE_RESTORED;
+        auto& sizes = d.dlg.sizes;
+        EXPECT_NE(sizes.end(), std::find(sizes.begin(), sizes.end(), between))
+            << "look draws caption " << lookDrawsCaption;
+        EXPECT_EQ(sizes.end(), std::find(sizes.begin(), sizes.end(), other))
+            << "look draws caption " << lookDrawsCaption;
+        ASSERT_FALSE(sizes.empty());
+        EXPECT_EQ((WPARAM)SIZE_MAXIMIZED, sizes.back());
+        EXPECT_TRUE(d.dlg.IsZoomed());
+
+        sizes.clear();
+        d.dlg.Impl.UpdateThemedFrame();
+        EXPECT_EQ(sizes.end(), std::find(sizes.begin(), sizes.end(), (WPARAM)SIZE_RESTORED)) << "no style change";
+        EXPECT_EQ(sizes.end(), std::find(sizes.begin(), sizes.end(), (WPARAM)SIZE_MINIMIZED)) << "no style change";
+    }
+}
+
+// An iconic dialog's caption band has no borders, is narrowed by the dialog
+// frame width on each side and is centred vertically in the window.
+TEST(OwnerDrawnCaption, AnIconicDialogsCaptionBandIsNarrowedAndCentred) {
+    OwnerDrawnButtonsLook look;
+    CaptionDialog d(kPopup | WS_SYSMENU | WS_MINIMIZEBOX);
+    d.dlg.ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(d.dlg.IsIconic());
+    CRect window;
+    d.dlg.GetWindowRect(&window);
+    d.dlg.ScreenToClient(&window);
+    const int frame = ::GetSystemMetrics(SM_CXDLGFRAME), height = ::GetSystemMetrics(SM_CYCAPTION);
+    ASSERT_GT(frame, 0);
+    const int top = window.top + (window.Height() - height) / 2;
+    EXPECT_EQ(CRect(window.left + frame, top, window.right - frame, top + height), d.dlg.Impl.GetCaptionRect());
+}
+
+// A maximized dialog whose border comes back when the look stops drawing its
+// frame is placed at its window rectangle grown by the new frame, moved down
+// by the caption height.
+TEST(OwnerDrawnCaption, AMaximizedDialogGettingItsBorderBackIsPlacedByTheNewFrame) {
+    OwnerDrawnButtonsLook look;
+    LoggingCaptionDialog d(kPopup | WS_SYSMENU | WS_MAXIMIZEBOX);
+    d.dlg.ShowWindow(SW_MAXIMIZE);
+    ASSERT_TRUE(d.dlg.IsZoomed());
+    ASSERT_EQ(0u, d.dlg.GetStyle() & WS_BORDER);
+    CRect before;
+    d.dlg.GetWindowRect(&before);
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, FALSE);
+    d.dlg.Impl.UpdateThemedFrame();
+    ASSERT_NE(0u, d.dlg.GetStyle() & WS_BORDER);
+    CRect expected = before;
+    d.dlg.CalcWindowRect(&expected);
+    expected.top += d.dlg.Impl.GetCaptionHeight();
+    CRect after;
+    d.dlg.GetWindowRect(&after);
+    EXPECT_EQ(expected, after);
 }

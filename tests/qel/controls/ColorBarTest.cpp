@@ -1,7 +1,10 @@
 // The colour bar and the colour popup: grid sizes, the order and marks of the
 // cells, which cell shows the current colour, tooltips, the archive form, the
 // choice of a colour in an embedded bar, customize mode, palettes at 8 bits
-// per pixel, cell drawing and the hidden bar of an animated popup.
+// per pixel, cell drawing and the hidden bar of an animated popup; the
+// embedded bar's columns, status prompts and Enter, the automatic swatch, a
+// grid's bar closing and leaving, palette changes and the other-colours
+// dialog.
 #include <afxwin.h>
 
 #include <commctrl.h>
@@ -12,6 +15,7 @@
 #include "ArchiveBytes.h"
 #include "CColorPopup.h"
 #include "CQelPColorBar.h"
+#include "CQelPGridCtrl.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelColorNameMap.h"
@@ -447,4 +451,246 @@ TEST(ColorBar, BarSizeIsTheGridPlusTheTextRowsAndTheDocumentBlock) {
         EXPECT_EQ(3 * cell.cx + 2 * hm, size.cx);
         EXPECT_EQ(3 * cell.cy + c.extra(row, cell.cy, vm) + 2 * vm, size.cy);
     }
+}
+
+namespace {
+
+// Logs the status prompts, commands and close requests a bar's parent gets;
+// WM_CLOSE is taken so that the parent stays.
+struct ParentLog {
+    HWND hwnd;
+    std::vector<WPARAM> prompts;
+    std::vector<WPARAM> commands;
+    int closes = 0;
+    explicit ParentLog(HWND h) : hwnd(h) { SetWindowSubclass(h, Proc, 0xC02, (DWORD_PTR)this); }
+    ~ParentLog() { RemoveWindowSubclass(hwnd, Proc, 0xC02); }
+    static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
+        ParentLog* self = (ParentLog*)ref;
+        if (m == WM_SETMESSAGESTRING) self->prompts.push_back(w);
+        if (m == WM_COMMAND) self->commands.push_back(w);
+        if (m == WM_CLOSE) {
+            self->closes++;
+            return 0;
+        }
+        return DefSubclassProc(h, m, w, l);
+    }
+};
+
+// A bar whose other-colours dialog answers a set result without showing.
+class ScriptedDialogBar : public CQelPColorBar {
+public:
+    BOOL answer = FALSE;
+    COLORREF answerColor = RGB(0, 0, 0);
+    std::vector<COLORREF> asked;
+    BOOL OpenColorDialog(const COLORREF colorDefault, COLORREF& colorRes) override {
+        asked.push_back(colorDefault);
+        if (answer) colorRes = answerColor;
+        return answer;
+    }
+};
+
+// Counts the WM_PAINT messages of a window.
+struct PaintCount {
+    HWND hwnd;
+    int paints = 0;
+    explicit PaintCount(HWND h) : hwnd(h) { SetWindowSubclass(h, Proc, 0xC03, (DWORD_PTR)this); }
+    ~PaintCount() { RemoveWindowSubclass(hwnd, Proc, 0xC03); }
+    static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR ref) {
+        if (m == WM_PAINT) ((PaintCount*)ref)->paints++;
+        return DefSubclassProc(h, m, w, l);
+    }
+};
+
+}  // namespace
+
+// Without a column count the embedded bar takes one more column than the
+// widest count c (from the 20 default colours down) whose (20 / c) rows of
+// cells W / c wide would stand higher than the rectangle, W and H being the
+// rectangle less the margins of 4.
+TEST(ColorBar, AnEmbeddedBarFindsItsColumnsFromItsRectangle) {
+    const struct {
+        CRect rect;
+        CSize grid;  // columns, rows
+    } cases[] = {
+        {CRect(0, 0, 160, 90), CSize(6, 4)},   // c = 5: 4 x 30 > 82
+        {CRect(0, 0, 300, 40), CSize(11, 2)},  // c = 10: 2 x 29 > 32
+        {CRect(0, 0, 40, 300), CSize(2, 10)},  // c = 1: 20 x 32 > 292
+    };
+    for (const auto& c : cases) {
+        TestWindow host{0, true};
+        CQelPColorBar bar;
+        ASSERT_TRUE(bar.CreateControl(host.Wnd(), c.rect, 556, 0));
+        EXPECT_EQ(c.grid, bar.GetGridSize(TRUE)) << c.rect.Width() << " x " << c.rect.Height();
+    }
+}
+
+// The status prompt names the bar's command, or the idle prompt for a bar
+// without one; Enter on a highlighted cell shows the idle prompt and chooses
+// the cell, and without a highlight it is not taken.
+TEST(ColorBar, StatusPromptsAndEnter) {
+    Embedded e;
+    ParentLog log(e.host.Hwnd());
+    e.bar.ShowCommandPrompt(0);
+    ASSERT_EQ(1u, log.prompts.size());
+    EXPECT_EQ(555u, log.prompts[0]);
+    e.bar.m_nCommandID = (UINT)-1;
+    e.bar.ShowCommandPrompt(0);
+    ASSERT_EQ(2u, log.prompts.size());
+    EXPECT_EQ((WPARAM)AFX_IDS_IDLEMESSAGE, log.prompts[1]);
+    e.bar.m_nCommandID = 555;
+
+    log.prompts.clear();
+    e.bar.OnChangeHot(-1);
+    ASSERT_EQ(-1, e.bar.GetHighlightedIndex());
+    EXPECT_FALSE(e.bar.OnBarKey(VK_RETURN));
+    EXPECT_TRUE(log.commands.empty());
+    e.bar.OnChangeHot(4);
+    ASSERT_EQ(4, e.bar.GetHighlightedIndex());
+    log.prompts.clear();
+    EXPECT_TRUE(e.bar.OnBarKey(VK_RETURN));
+    ASSERT_FALSE(log.prompts.empty());
+    EXPECT_EQ((WPARAM)AFX_IDS_IDLEMESSAGE, log.prompts[0]);
+    ASSERT_EQ(1u, log.commands.size());
+    EXPECT_EQ(555u, log.commands[0]);
+    EXPECT_EQ(e.bar.m_colors[4], e.bar.GetColor());
+}
+
+// The automatic button draws its square swatch only for a colour other than
+// -1, and a disabled one draws it engraved, not in its colour.
+TEST(ColorBar, TheAutomaticButtonsSwatchFollowsItsColour) {
+    const COLORREF red = RGB(220, 10, 10);
+    const struct {
+        COLORREF color;
+        bool disabled;
+        bool swatch;
+    } cases[] = {{red, false, true}, {QelNoColor, false, false}, {red, true, false}};
+    for (const auto& c : cases) {
+        CQelPToolBarColorButton cell(c.color, TRUE, FALSE, L"");
+        if (c.disabled) cell.m_nStyle |= TBBS_DISABLED;
+        DibCanvas canvas(120, 24, RGB(77, 66, 55));
+        cell.OnDraw(&canvas.cdc(), CRect(0, 0, 120, 24), NULL, TRUE, FALSE, FALSE);
+        // The box: the cell less 2 and 3 more on every side, as wide as high.
+        const CRect box(5, 5, 5 + 14, 19);
+        EXPECT_EQ(c.swatch ? 1 : 0, canvas.Pixel(box.CenterPoint().x, box.CenterPoint().y) == red ? 1 : 0)
+            << "colour " << std::hex << c.color << " disabled " << c.disabled;
+        if (!c.swatch) EXPECT_EQ(0, canvas.Count(red));
+        // The box's left edge: the swatch's outline, an engraved edge, or nothing.
+        const COLORREF edge = canvas.Pixel(box.left, box.CenterPoint().y);
+        if (c.swatch) EXPECT_EQ(g_QelGlobalData.clrThemeShadow, edge);
+        if (c.disabled) EXPECT_EQ(g_QelGlobalData.clrThemeHilite, edge);
+        if (!c.swatch && !c.disabled) {
+            EXPECT_NE(g_QelGlobalData.clrThemeShadow, edge);
+            EXPECT_NE(g_QelGlobalData.clrThemeHilite, edge);
+        }
+    }
+}
+
+// A bar opened by a grid closes its popup on a context menu, a system key,
+// Escape or a press outside its client area, unless it is locked; leaving it
+// drops the highlight and shows the idle prompt.
+TEST(ColorBar, AGridOpenedBarClosesOnOutsideInputAndDropsItsHighlightOnLeave) {
+    Embedded e;
+    ParentLog log(e.host.Hwnd());
+    CQelPGridCtrl grid;
+    e.bar.SetOwnerGrid(&grid);
+    CRect client;
+    e.bar.GetClientRect(client);
+    const HWND bar = e.bar.GetSafeHwnd();
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        CPoint point;
+        bool closes;
+    } cases[] = {
+        {WM_KEYDOWN, VK_ESCAPE, CPoint(0, 0), true},
+        {WM_KEYDOWN, VK_DOWN, CPoint(0, 0), false},
+        {WM_SYSKEYDOWN, VK_MENU, CPoint(0, 0), true},
+        {WM_CONTEXTMENU, 0, CPoint(0, 0), true},
+        {WM_LBUTTONDOWN, MK_LBUTTON, CPoint(client.right + 5, 5), true},
+        {WM_RBUTTONDOWN, MK_RBUTTON, CPoint(5, client.bottom + 5), true},
+        {WM_MBUTTONDOWN, MK_MBUTTON, CPoint(-3, 5), true},
+        {WM_LBUTTONDOWN, MK_LBUTTON, CPoint(5, 5), false},
+    };
+    for (const auto& c : cases) {
+        log.closes = 0;
+        MSG msg = {bar, c.message, c.wParam, MAKELPARAM(c.point.x, c.point.y)};
+        const BOOL eaten = e.bar.PreTranslateMessage(&msg);
+        EXPECT_EQ(c.closes ? 1 : 0, log.closes) << "message 0x" << std::hex << c.message;
+        if (c.closes) EXPECT_TRUE(eaten) << "message 0x" << std::hex << c.message;
+    }
+    e.bar.SetLocked(TRUE);
+    log.closes = 0;
+    MSG escape = {bar, WM_KEYDOWN, VK_ESCAPE, 0};
+    e.bar.PreTranslateMessage(&escape);
+    EXPECT_EQ(0, log.closes) << "a locked bar stays";
+    e.bar.SetLocked(FALSE);
+
+    e.bar.OnChangeHot(2);
+    ASSERT_EQ(2, e.bar.GetHighlightedIndex());
+    log.prompts.clear();
+    e.bar.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(-1, e.bar.GetHighlightedIndex());
+    ASSERT_FALSE(log.prompts.empty());
+    EXPECT_EQ((WPARAM)AFX_IDS_IDLEMESSAGE, log.prompts.back()) << "the idle prompt comes last";
+    log.prompts.clear();
+    e.bar.SendMessage(WM_MOUSELEAVE);
+    EXPECT_TRUE(log.prompts.empty()) << "nothing highlighted, no prompt";
+    e.bar.SetOwnerGrid(NULL);
+}
+
+// A palette another window realized repaints the bar; its own does not.
+TEST(ColorBar, APaletteChangedByAnotherWindowRepaintsTheBar) {
+    Embedded e;
+    e.bar.UpdateWindow();
+    PaintCount count(e.bar.GetSafeHwnd());
+    e.bar.SendMessage(WM_PALETTECHANGED, (WPARAM)e.bar.GetSafeHwnd());
+    EXPECT_EQ(0, count.paints);
+    e.bar.SendMessage(WM_PALETTECHANGED, (WPARAM)e.host.Hwnd());
+    EXPECT_EQ(1, count.paints);
+}
+
+// The other-colours dialog starts from the selected colour (the automatic
+// colour while "automatic" is selected); cancelling it keeps the colour and
+// sends nothing (a grid's popup closes), and its OK chooses its colour.
+TEST(ColorBar, TheOtherColoursDialogStartsFromTheColourAndItsCancelChangesNothing) {
+    TestWindow host{0, true};
+    ParentLog log(host.Hwnd());
+    ScriptedDialogBar bar;
+    bar.ShowOtherButton(L"Other", TRUE);
+    bar.ShowAutomaticButton(L"Auto", RGB(9, 8, 7));
+    ASSERT_TRUE(bar.CreateControl(host.Wnd(), CRect(0, 0, 160, 140), 557, 5));
+    auto clickOther = [&bar]() {
+        for (int i = 0; i < bar.GetCount(); i++) {
+            CQelPToolBarColorButton* cell = DYNAMIC_DOWNCAST(CQelPToolBarColorButton, bar.GetButton(i));
+            if (cell != NULL && cell->m_bIsOther) return bar.OnChooseButton(cell);
+        }
+        return FALSE;
+    };
+    const COLORREF first = bar.m_colors[1];
+    bar.SetColor(first);
+    EXPECT_TRUE(clickOther());
+    ASSERT_EQ(1u, bar.asked.size());
+    EXPECT_EQ(first, bar.asked[0]);
+    EXPECT_EQ(first, bar.GetColor()) << "a cancel keeps the colour";
+    EXPECT_TRUE(log.commands.empty());
+    EXPECT_EQ(0, log.closes);
+
+    bar.SetColor(QelNoColor);
+    clickOther();
+    ASSERT_EQ(2u, bar.asked.size());
+    EXPECT_EQ(RGB(9, 8, 7), bar.asked[1]) << "automatic starts from the automatic colour";
+
+    CQelPGridCtrl grid;
+    bar.SetOwnerGrid(&grid);
+    clickOther();
+    EXPECT_EQ(1, log.closes) << "a grid's popup closes on a cancel";
+    EXPECT_TRUE(log.commands.empty());
+    bar.SetOwnerGrid(NULL);
+
+    bar.answer = TRUE;
+    bar.answerColor = RGB(12, 34, 56);
+    clickOther();
+    EXPECT_EQ(RGB(12, 34, 56), bar.GetColor());
+    ASSERT_EQ(1u, log.commands.size());
+    EXPECT_EQ(557u, log.commands[0]);
 }

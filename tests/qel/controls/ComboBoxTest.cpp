@@ -1,15 +1,20 @@
 // The library combo box: the console's action list (a DDX-bound drop-down
 // list in a themed dialog), the face it asks of the look, the drop button's
 // hot and pressed states, the item records, item heights, subclassing of the
-// edit and the list, the prompt of a drop-down list and inline completion.
+// edit and the list, the prompt of a drop-down list and inline completion,
+// item backgrounds, the focus and the prompt's button, SelectString and
+// MeasureItem, the printed field of an owner-drawn combo, prompt colours.
 #include <afxwin.h>
 
 #include <algorithm>
+#include <commctrl.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPComboBox.h"
 #include "CQelPDialog.h"
 #include "CQelPEdit.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager2016.h"
@@ -531,4 +536,297 @@ TEST(ComboBox, AnOwnerDrawnTemplateComboMeasuresBeforeItsObjectExists) {
         if (e.msg == CB_SETITEMHEIGHT && e.wParam == (WPARAM)-1) fieldHeight = (int)e.lParam;
     EXPECT_EQ(expected, fieldHeight) << "tmHeight " << tm.tmHeight << ", measured " << mis.itemHeight;
     dlg.DestroyWindow();
+}
+
+namespace {
+
+// A combo that keeps the draw-item records it is given for its selection field.
+class FieldRecordingCombo : public CQelPComboBox {
+public:
+    std::vector<DRAWITEMSTRUCT> fields;
+    void DrawItem(LPDRAWITEMSTRUCT lpDIS) override {
+        if (lpDIS->itemState & ODS_COMBOBOXEDIT) fields.push_back(*lpDIS);
+        CQelPComboBox::DrawItem(lpDIS);
+    }
+};
+
+}  // namespace
+
+// An item's background and text colour: the system's highlight or window
+// colours, the look's fill in its mode, the window colour on glass, and the
+// grayed text for a disabled combo whatever the mode.
+TEST(ComboBox, ItemBackgroundsBySystemLookAndGlass) {
+    RecordingLookScope look;
+    look.Set<COLORREF>(QelVMSlot_OnFillComboBoxItem, RGB(1, 2, 3));
+    const COLORREF kLookText = RGB(1, 2, 3), kUntouched = RGB(90, 91, 92);
+    const struct {
+        const char* name;
+        BOOL lookMode, glass, selected, enabled;
+        COLORREF fill, text;
+        int lookFills;
+    } cases[] = {
+        {"system, selected", FALSE, FALSE, TRUE, TRUE, ::GetSysColor(COLOR_HIGHLIGHT),
+         ::GetSysColor(COLOR_HIGHLIGHTTEXT), 0},
+        {"system", FALSE, FALSE, FALSE, TRUE, ::GetSysColor(COLOR_WINDOW), ::GetSysColor(COLOR_WINDOWTEXT), 0},
+        {"look", TRUE, FALSE, TRUE, TRUE, kUntouched, kLookText, 1},
+        {"glass", TRUE, TRUE, TRUE, TRUE, g_QelGlobalData.clrWindow, g_QelGlobalData.clrWindowText, 0},
+        {"system, disabled", FALSE, FALSE, FALSE, FALSE, ::GetSysColor(COLOR_WINDOW), g_QelGlobalData.clrGrayedText, 0},
+        {"look, disabled", TRUE, FALSE, FALSE, FALSE, kUntouched, g_QelGlobalData.clrGrayedText, 1},
+        {"glass, disabled", FALSE, TRUE, FALSE, FALSE, g_QelGlobalData.clrWindow, g_QelGlobalData.clrGrayedText, 0},
+    };
+    for (const auto& c : cases) {
+        ComboFixture f(CBS_DROPDOWNLIST, 0, FALSE);
+        f.combo.m_bVisualManagerStyle = c.lookMode;
+        f.combo.m_bOnGlass = c.glass;
+        f.combo.EnableWindow(c.enabled);
+        DibCanvas canvas(40, 20, kUntouched);
+        look.ClearLog();
+        const COLORREF text = f.combo.OnDrawBackground(&canvas.cdc(), 0, CRect(0, 0, 40, 20), FALSE, c.selected);
+        EXPECT_EQ(c.text, text) << c.name;
+        EXPECT_EQ(c.fill, canvas.Pixel(20, 10)) << c.name;
+        EXPECT_EQ(c.lookFills, look.Count(QelVMSlot_OnFillComboBoxItem)) << c.name;
+    }
+}
+
+// With a prompt over an empty field (or a message) the focus lights the drop
+// button and losing it puts it out; a click or a cancel frees a hot button's
+// mouse capture.
+TEST(ComboBox, FocusLightsThePromptsButtonAndClicksOrCancelsPutItOut) {
+    RecordingLookScope look;
+    for (BOOL prompt : {TRUE, FALSE}) {
+        ComboFixture f(CBS_DROPDOWNLIST);
+        f.combo.AddString(L"one");
+        if (prompt) f.combo.SetPrompt(L"pick one", QelNoColor, FALSE);
+        f.combo.SetFocus();
+        ASSERT_EQ(f.combo.GetSafeHwnd(), ::GetFocus());
+        EXPECT_EQ(prompt, f.combo.IsButtonHighlighted()) << "prompt " << prompt;
+        f.parent.SetFocus();
+        EXPECT_FALSE(f.combo.IsButtonHighlighted()) << "prompt " << prompt;
+    }
+    ComboFixture f(CBS_DROPDOWNLIST);
+    f.combo.SetMessageText(L"wrong", RGB(255, 0, 0), FALSE);
+    f.combo.SetFocus();
+    EXPECT_TRUE(f.combo.IsButtonHighlighted()) << "a message";
+    f.parent.SetFocus();
+
+    CRect button = f.combo.CalcDropButtonArea();
+    for (UINT message : {(UINT)WM_CANCELMODE, (UINT)WM_LBUTTONDOWN}) {
+        f.combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(button.CenterPoint().x, button.CenterPoint().y));
+        ASSERT_TRUE(f.combo.IsButtonHighlighted());
+        ASSERT_EQ(f.combo.GetSafeHwnd(), ::GetCapture());
+        // A press far left of the button, on the field.
+        f.combo.SendMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(3, 3));
+        EXPECT_FALSE(f.combo.IsButtonHighlighted()) << message;
+        EXPECT_FALSE(f.combo.m_bTracked) << message;
+        if (message == WM_LBUTTONDOWN) {
+            f.combo.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+            f.combo.ShowDropDown(FALSE);
+            FlushEvents();
+        }
+        EXPECT_NE(f.combo.GetSafeHwnd(), ::GetCapture()) << message;
+    }
+}
+
+// SelectString selects the first item starting with the text and hands its
+// text back, or empties it; MeasureItem gives the window's width and at least
+// the default item height.
+TEST(ComboBox, SelectStringAndMeasureItem) {
+    RecordingLookScope look;
+    ComboFixture f(CBS_DROPDOWNLIST | CBS_HASSTRINGS);
+    f.combo.AddString(L"apple");
+    f.combo.AddString(L"banana");
+    f.combo.AddString(L"bandana");
+    CString found = L"old";
+    EXPECT_EQ(1, f.combo.SelectString(L"ban", found));
+    EXPECT_EQ(CString(L"banana"), found);
+    EXPECT_EQ(1, f.combo.GetCurSel());
+    found = L"old";
+    EXPECT_LT(f.combo.SelectString(L"cherry", found), 0);
+    EXPECT_TRUE(found.IsEmpty());
+    EXPECT_EQ(1, f.combo.GetCurSel()) << "no match leaves the selection";
+
+    CRect window;
+    f.combo.GetWindowRect(window);
+    const int def = f.combo.GetDefaultItemHeight();
+    for (UINT given : {0u, (UINT)def + 7}) {
+        MEASUREITEMSTRUCT mis = {};
+        mis.CtlType = ODT_COMBOBOX;
+        mis.itemHeight = given;
+        f.combo.MeasureItem(&mis);
+        EXPECT_EQ((UINT)window.Width(), mis.itemWidth);
+        EXPECT_EQ(std::max<UINT>(given, (UINT)def), mis.itemHeight) << given;
+    }
+}
+
+// An owner-drawn combo in the look's mode prints its selection field through
+// DrawItem: the current selection, drawn whole, as the field (selected while
+// focused), in the client area less 2 on every side and less the drop button's
+// scroll-bar width on the button's side.
+TEST(ComboBox, AnOwnerDrawnComboPrintsItsFieldThroughDrawItem) {
+    RecordingLookScope look;
+    for (DWORD exStyle : {0ul, (DWORD)WS_EX_RIGHT}) {
+        CWnd parent;
+        parent.CreateEx(0, AfxRegisterWndClass(0), L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, NULL, NULL);
+        FieldRecordingCombo combo;
+        ASSERT_TRUE(combo.CreateEx(exStyle, L"COMBOBOX", L"",
+                                   WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                                   CRect(10, 10, 160, 200), &parent, kComboId));
+        combo.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+        combo.AddString(L"one");
+        combo.AddString(L"two");
+        combo.SetCurSel(1);
+        CRect client;
+        combo.GetClientRect(client);
+        CRect expected = client;
+        expected.DeflateRect(2, 2);
+        if (exStyle == WS_EX_RIGHT)
+            expected.left += ::GetSystemMetrics(SM_CXVSCROLL);
+        else
+            expected.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+        for (BOOL focused : {FALSE, TRUE}) {
+            if (focused)
+                combo.SetFocus();
+            else
+                parent.SetFocus();
+            combo.fields.clear();
+            DibCanvas canvas(client.Width(), client.Height());
+            combo.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+            ASSERT_EQ(1u, combo.fields.size()) << "ex style " << exStyle << " focused " << focused;
+            const DRAWITEMSTRUCT& dis = combo.fields[0];
+            EXPECT_EQ((UINT)ODT_COMBOBOX, dis.CtlType);
+            EXPECT_EQ(kComboId, dis.CtlID);
+            EXPECT_EQ(1u, dis.itemID);
+            EXPECT_EQ((UINT)ODA_DRAWENTIRE, dis.itemAction);
+            EXPECT_EQ((UINT)(ODS_COMBOBOXEDIT | (focused ? ODS_SELECTED : 0)), dis.itemState);
+            EXPECT_EQ(combo.GetSafeHwnd(), dis.hwndItem);
+            EXPECT_EQ(expected, CRect(dis.rcItem)) << "ex style " << exStyle;
+        }
+        combo.DestroyWindow();
+        parent.DestroyWindow();
+    }
+}
+
+// A prompt without its own colour takes the look's dimmed text colour in the
+// look's mode; a message shows instead of the prompt in its own colour.
+TEST(ComboBox, PromptAndMessageColours) {
+    RecordingLookScope look;
+    look.Set<COLORREF>(QelVMSlot_GetDimmedTextColor, RGB(0, 170, 0));
+    const COLORREF green = RGB(0, 170, 0), red = RGB(210, 0, 0);
+    for (BOOL message : {FALSE, TRUE}) {
+        ComboFixture f(CBS_DROPDOWNLIST);
+        f.combo.SetPrompt(L"WWWW", QelNoColor, FALSE);
+        if (message) f.combo.SetMessageText(L"MMMM", red, FALSE);
+        CRect client;
+        f.combo.GetClientRect(client);
+        DibCanvas canvas(client.Width(), client.Height());
+        f.combo.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        EXPECT_EQ(message ? 0 : 1, canvas.Count(green) > 0 ? 1 : 0) << "message " << message;
+        EXPECT_EQ(message ? 1 : 0, canvas.Count(red) > 0 ? 1 : 0) << "message " << message;
+        // The text starts 4 pixels in from the left edge, past the border.
+        const CRect beforeText(0, 0, 4, client.Height());
+        EXPECT_EQ(0, canvas.Count(message ? red : green, beforeText));
+    }
+}
+
+// The dropped list of an owner-drawn combo erases through the look's item
+// fill (item -1, its whole client area) in the look's mode or on glass, else
+// with the window colour; printing an empty list's background in the look's
+// mode asks the look the same way.
+TEST(ComboBox, TheDroppedListOfAnOwnerDrawnComboErasesThroughTheLook) {
+    RecordingLookScope look(RUNTIME_CLASS(ComboArgsLook));
+    const DWORD saved = g_QelGlobalData.InternalScrollBarMask;
+    g_QelGlobalData.InternalScrollBarMask = 0x80;
+    const struct {
+        const char* name;
+        BOOL lookMode, glass;
+        int lookFills;
+    } cases[] = {{"look", TRUE, FALSE, 1}, {"glass", FALSE, TRUE, 1}, {"classic", FALSE, FALSE, 0}};
+    for (const auto& c : cases) {
+        ComboFixture f(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+        CQelPDropDownListBox& list = f.combo.GetDropDownListBox();
+        ASSERT_NE(nullptr, list.GetSafeHwnd()) << c.name;
+        f.combo.m_bVisualManagerStyle = c.lookMode;
+        f.combo.m_bOnGlass = c.glass;
+        CRect client;
+        list.GetClientRect(client);
+        ASSERT_FALSE(client.IsRectEmpty()) << c.name;
+        DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+        look.ClearLog();
+        ComboArgsLook::lastIndex = -99;
+        EXPECT_TRUE(list.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc())) << c.name;
+        EXPECT_EQ(c.lookFills, look.Count(QelVMSlot_OnFillComboBoxItem)) << c.name;
+        if (c.lookFills) {
+            EXPECT_EQ(-1, ComboArgsLook::lastIndex) << c.name;
+            EXPECT_EQ(client, ComboArgsLook::lastRect) << c.name;
+        } else {
+            EXPECT_EQ(g_QelGlobalData.clrWindow, canvas.Pixel(client.Width() / 2, client.Height() / 2)) << c.name;
+        }
+        look.ClearLog();
+        list.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_ERASEBKGND | PRF_CLIENT);
+        EXPECT_EQ(c.lookMode ? 1 : 0, look.Count(QelVMSlot_OnFillComboBoxItem)) << c.name << ": printing";
+    }
+    g_QelGlobalData.InternalScrollBarMask = saved;
+}
+
+// A list item loses its indent on the text side, shows its image 2 pixels
+// further in, vertically centred, and its text 2 pixels after the image and
+// its 2-pixel gap; the field printed by the combo itself keeps no indent.
+TEST(ComboBox, ItemsDrawTheirIndentImageAndText) {
+    RecordingLookScope look;
+    const COLORREF red = RGB(230, 0, 0);
+    HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
+    {
+        void* pBits = NULL;
+        HBITMAP hbm = TopDownDib(16, 16, 32, &pBits);
+        for (int i = 0; i < 16 * 16; i++) ((DWORD*)pBits)[i] = 0xFFE60000;  // opaque red
+        ImageList_Add(hList, hbm, NULL);
+        ::DeleteObject(hbm);
+    }
+    const int two = g_QelGlobalUtils.ScaleByDPI(2);
+    const struct {
+        const char* name;
+        DWORD exStyle;
+        BOOL printing;
+        int imageLeft;  // in a 150 x 24 item
+    } cases[] = {
+        {"list item", 0, FALSE, 12 + two},
+        {"right-aligned list item", WS_EX_RIGHT, FALSE, 150 - 12 - two - 16},
+        {"printed field", 0, TRUE, two},
+    };
+    for (const auto& c : cases) {
+        ComboFixture f(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, c.exStyle, FALSE);
+        f.combo.SetItemImageList(hList);
+        f.combo.AddString(L"HH");
+        ASSERT_TRUE(f.combo.SetItemImage(0, 0));
+        ASSERT_TRUE(f.combo.SetItemIndent(0, 12));
+        f.combo.m_bIsPrinting = c.printing;
+        DibCanvas canvas(150, 24, RGB(1, 2, 3));
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_COMBOBOX;
+        dis.itemID = 0;
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = c.printing ? ODS_COMBOBOXEDIT : 0;
+        dis.hwndItem = f.combo.GetSafeHwnd();
+        dis.hDC = canvas.dc();
+        dis.rcItem = CRect(0, 0, 150, 24);
+        f.combo.DrawItem(&dis);
+        f.combo.m_bIsPrinting = FALSE;
+        const int y = (24 - 16) / 2 + 8;
+        EXPECT_EQ(red, canvas.Pixel(c.imageLeft, y)) << c.name;
+        EXPECT_EQ(red, canvas.Pixel(c.imageLeft + 15, y)) << c.name;
+        EXPECT_NE(red, canvas.Pixel(c.imageLeft - 1, y)) << c.name;
+        EXPECT_NE(red, canvas.Pixel(c.imageLeft + 16, y)) << c.name;
+        EXPECT_EQ(::GetSysColor(COLOR_WINDOW), canvas.Pixel(c.exStyle ? 1 : 148, 1)) << c.name << ": the fill";
+        if (c.exStyle == 0) {
+            // The text: past the image, its 2-pixel gap and the 2-pixel margin.
+            int ink = -1;
+            for (int x = c.imageLeft + 16; x < 150 && ink < 0; x++)
+                for (int yy = 0; yy < 24 && ink < 0; yy++)
+                    if (canvas.Pixel(x, yy) != ::GetSysColor(COLOR_WINDOW)) ink = x;
+            const int textLeft = c.imageLeft - two + 16 + 2 + two;
+            EXPECT_GE(ink, textLeft) << c.name;
+            EXPECT_LT(ink, textLeft + 3) << c.name;
+        }
+    }
+    ImageList_Destroy(hList);
 }

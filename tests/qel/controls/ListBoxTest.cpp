@@ -1,6 +1,8 @@
 // The library list boxes: plain lists stay plain, item records, captions and
 // separators that follow their items, caption skipping, check states by
-// click and space bar, pin clicks, item heights and the painting.
+// click and space bar, pin clicks, item heights and the painting (tab stops,
+// description lines, check boxes, images, horizontal extent, the look's fills
+// and the backstage navigator's separator).
 #include <windows.h>
 
 #include <afxwin.h>
@@ -13,6 +15,7 @@
 #include "CQelPCheckListBox.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPListBox.h"
+#include "CQelPStatic.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
@@ -925,4 +928,455 @@ TEST(ListBox, CaptionTextTakesTheLooksColourAndItsLineFollowsTheLook) {
         EXPECT_EQ(bLine != FALSE, HasPixel(canvas, rectSeparator, g_QelGlobalData.clrBtnShadow));
         if (!bLine) EXPECT_EQ(-1, LeftmostOff(canvas, rectSeparator, ::GetSysColor(COLOR_WINDOW)));
     }
+}
+
+namespace {
+
+// A list that keeps the rectangles, formats and fonts of its item texts.
+class TextProbeList : public CQelPListBox {
+public:
+    struct Call {
+        CRect rect;
+        UINT format;
+        HGDIOBJ font;
+        CString text;
+    };
+    std::vector<Call> titles, descriptions;
+    int OnDrawItemText(CDC* pDC, CRect rect, int nIndex, const CString& strText, UINT nFormat) override {
+        titles.push_back({rect, nFormat, ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT), strText});
+        return CQelPListBox::OnDrawItemText(pDC, rect, nIndex, strText, nFormat);
+    }
+    int OnDrawItemDescription(CDC* pDC, CRect rect, int nIndex, const CString& strText, UINT nFormat) override {
+        descriptions.push_back({rect, nFormat, ::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT), strText});
+        return CQelPListBox::OnDrawItemDescription(pDC, rect, nIndex, strText, nFormat);
+    }
+};
+
+// A check list with its hot state open to the tests.
+class HotCheckList : public CQelPCheckListBox {
+public:
+    using CQelPListBox::m_bHotCheck;
+    using CQelPListBox::m_nHotItem;
+};
+
+// A look that keeps the arguments of the list's check boxes, fills and
+// separator lines.
+class ListPaintLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(ListPaintLook)
+public:
+    struct Check {
+        CRect rect;
+        int check;
+        BOOL hot, pressed, enabled;
+    };
+    struct Fill {
+        int index;
+        BOOL hot, selected;
+    };
+    static std::vector<Check> checks;
+    static std::vector<Fill> fills;
+    static std::vector<std::pair<CRect, BOOL>> separators;  // rectangle, horizontal
+    static BOOL separatorBackstage;
+    static void Clear() {
+        checks.clear();
+        fills.clear();
+        separators.clear();
+        separatorBackstage = FALSE;
+    }
+    void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override {
+        checks.push_back({rect, nCheck, bHighlighted, bPressed, bEnabled});
+        RecordingVisualManager::OnDrawCheckBoxEx(pDC, rect, nCheck, bHighlighted, bPressed, bEnabled);
+    }
+    COLORREF OnFillListBoxItem(CDC* pDC, CQelPListBox* pListBox, int nIndex, CRect rect, BOOL bIsFocused,
+                               BOOL bIsSelected) override {
+        fills.push_back({nIndex, bIsFocused, bIsSelected});
+        return RecordingVisualManager::OnFillListBoxItem(pDC, pListBox, nIndex, rect, bIsFocused, bIsSelected);
+    }
+    void OnDrawSeparatorLine(CDC* pDC, CWnd* pWndStatic, CRect rect, BOOL bHorz) override {
+        separators.push_back({rect, bHorz});
+        CQelPStatic* pStatic = DYNAMIC_DOWNCAST(CQelPStatic, pWndStatic);
+        separatorBackstage = pStatic != NULL && pStatic->m_bBackstageMode;
+        RecordingVisualManager::OnDrawSeparatorLine(pDC, pWndStatic, rect, bHorz);
+    }
+};
+IMPLEMENT_DYNCREATE(ListPaintLook, RecordingVisualManager)
+std::vector<ListPaintLook::Check> ListPaintLook::checks;
+std::vector<ListPaintLook::Fill> ListPaintLook::fills;
+std::vector<std::pair<CRect, BOOL>> ListPaintLook::separators;
+BOOL ListPaintLook::separatorBackstage = FALSE;
+
+// The item rectangle as the paint uses it: 2 pixels in on either side.
+CRect PaintedItemRect(CQelPListBox& list, int nIndex) {
+    CRect rect;
+    list.GetItemRect(nIndex, rect);
+    rect.DeflateRect(2, 0);
+    return rect;
+}
+
+}  // namespace
+
+// With LBS_USETABSTOPS a tab moves the text to the stop, counted in pixels
+// from the text's left edge; without the style the stops are not used.
+TEST(ListBox, TabStopsPlaceTheTextAfterATab) {
+    const int pad = g_QelGlobalUtils.ScaleByDPI(4);
+    for (BOOL tabs : {TRUE, FALSE}) {
+        SCOPED_TRACE(tabs ? "tab stops" : "no tab stops");
+        ListHost host;
+        CQelPListBox list;
+        CreateList(list, host, kFixed | (tabs ? LBS_USETABSTOPS : 0), CRect(0, 0, 200, 200));
+        int stop = 90;
+        list.SendMessage(LB_SETTABSTOPS, 1, (LPARAM)&stop);
+        list.AddString(L"i\tH");
+        CRect rectClient;
+        list.GetClientRect(rectClient);
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+        PrintList(list, canvas);
+        CRect rect;
+        list.GetItemRect(0, rect);
+        const int textLeft = 2 + pad;
+        // The first ink after the "i".
+        CRect after(textLeft + 12, rect.top, rect.right, rect.bottom);
+        const int x = LeftmostOff(canvas, after, ::GetSysColor(COLOR_WINDOW));
+        if (tabs) {
+            EXPECT_GE(x, textLeft + stop);
+            EXPECT_LT(x, textLeft + stop + 3);
+        } else {
+            EXPECT_LT(x, textLeft + stop) << "no tab expansion to the stop";
+        }
+    }
+}
+
+// Description lines: the item loses a third of a line at top and bottom, the
+// title takes the first of (lines + 1) bands in the bold font (or the list's
+// own font) as a single line, the description the rest with word breaks.
+TEST(ListBox, TheTitleTakesTheTopBandAndTheDescriptionTheRest) {
+    const int pad = g_QelGlobalUtils.ScaleByDPI(4);
+    ListHost host;
+    TextProbeList list;
+    CreateList(list, host, kVariable, CRect(0, 0, 200, 300));
+    list.m_bHasDescriptions = TRUE;
+    list.m_nDescriptionLines = 2;
+    list.AddString(L"Title");
+    list.AddString(L"Plain");
+    list.EnableItem(0, TRUE, FALSE);
+    ASSERT_NE(nullptr, list.GetItemRecord(0));
+    list.GetItemRecord(0)->strDescription = L"the description";
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+
+    CRect rect = PaintedItemRect(list, 0);
+    rect.DeflateRect(pad, 0);                  // no image column
+    const int line = RegularTextHeight(list);  // the list's text height
+    rect.DeflateRect(0, line / 3);
+    ASSERT_EQ(2u, list.titles.size());
+    EXPECT_EQ(CString(L"Title"), list.titles[0].text);
+    EXPECT_EQ(CRect(rect.left, rect.top, rect.right, rect.top + rect.Height() / 3), list.titles[0].rect);
+    EXPECT_EQ(0x8824u, list.titles[0].format);
+    EXPECT_EQ(g_QelGlobalData.fontBold.GetSafeHandle(), list.titles[0].font);
+    ASSERT_EQ(1u, list.descriptions.size()) << "an item without description draws none";
+    EXPECT_EQ(CString(L"the description"), list.descriptions[0].text);
+    EXPECT_EQ(CRect(rect.left, rect.top + rect.Height() / 3, rect.right, rect.bottom), list.descriptions[0].rect);
+    EXPECT_EQ(0x8810u, list.descriptions[0].format);
+    EXPECT_EQ(g_QelGlobalData.fontRegular.GetSafeHandle(), list.descriptions[0].font);
+
+    // The list's own font takes the title's place.
+    CFont own;
+    own.CreateFont(-15, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+    list.SetFont(&own, FALSE);
+    list.titles.clear();
+    PrintList(list, canvas);
+    ASSERT_FALSE(list.titles.empty());
+    EXPECT_EQ(own.GetSafeHandle(), list.titles[0].font);
+}
+
+// The check box is drawn in its rectangle with the item's check, hot only
+// under the mouse on the hot item, never pressed, enabled only when the
+// list, the item and its check are; outside the look's mode the Windows
+// theme is tried first and the look's own drawing is not asked.
+TEST(ListBox, CheckBoxesAreDrawnWithTheirStateByTheLookOrTheTheme) {
+    RecordingLookScope look(RUNTIME_CLASS(ListPaintLook));
+    look.Set(194, CSize(14, 14));  // GetCheckBoxSize
+    ListHost host;
+    HotCheckList list;
+    CreateList(list, host, kFixed, CRect(0, 0, 200, 300));
+    for (LPCTSTR s : {L"a", L"b", L"c", L"d"}) list.AddString(s);
+    list.m_bVisualManagerStyle = TRUE;
+    list.SetCheck(0, 1, FALSE);
+    list.EnableItem(1, FALSE, FALSE);
+    list.EnableCheck(2, FALSE, FALSE);
+    list.m_nHotItem = 3;
+    list.m_bHotCheck = TRUE;
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    ListPaintLook::Clear();
+    PrintList(list, canvas);
+    const struct {
+        int check;
+        BOOL hot, enabled;
+    } expected[] = {{1, FALSE, TRUE}, {0, FALSE, FALSE}, {0, FALSE, FALSE}, {0, TRUE, TRUE}};
+    ASSERT_EQ(4u, ListPaintLook::checks.size());
+    for (int i = 0; i < 4; i++) {
+        const auto& c = ListPaintLook::checks[i];
+        EXPECT_EQ(list.GetCheckBoxRect(PaintedItemRect(list, i)), c.rect) << "item " << i;
+        EXPECT_EQ(expected[i].check, c.check) << "item " << i;
+        EXPECT_EQ(expected[i].hot, c.hot) << "item " << i;
+        EXPECT_FALSE(c.pressed) << "item " << i;
+        EXPECT_EQ(expected[i].enabled, c.enabled) << "item " << i;
+    }
+    list.m_bHotCheck = FALSE;
+    ListPaintLook::Clear();
+    PrintList(list, canvas);
+    ASSERT_EQ(4u, ListPaintLook::checks.size());
+    EXPECT_FALSE(ListPaintLook::checks[3].hot) << "the mouse is on the item, not its check box";
+
+    list.m_bVisualManagerStyle = FALSE;
+    ListPaintLook::Clear();
+    look.ClearLog();
+    PrintList(list, canvas);
+    EXPECT_TRUE(ListPaintLook::checks.empty());
+    EXPECT_EQ(4, look.Count(9)) << "the Windows theme is tried for each box";  // DrawThemedCheckBox
+}
+
+// An item's image comes from the image list at one pad in, centred in the
+// item, and the text follows the image column.
+TEST(ListBox, ItemImagesComeFromTheImageList) {
+    const int pad = g_QelGlobalUtils.ScaleByDPI(4);
+    const COLORREF red = RGB(230, 0, 0);
+    HIMAGELIST hList = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
+    {
+        void* pBits = NULL;
+        HBITMAP hbm = TopDownDib(16, 16, 32, &pBits);
+        for (int i = 0; i < 16 * 16; i++) ((DWORD*)pBits)[i] = 0xFFE60000;  // opaque red
+        ImageList_Add(hList, hbm, NULL);
+        ::DeleteObject(hbm);
+    }
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kVariable, CRect(0, 0, 200, 300));
+    ASSERT_TRUE(list.SetImageList(hList));
+    list.AddString(L"HH");
+    list.AddString(L"HH");
+    list.SetItemImage(0, 0);
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    const CRect rect = PaintedItemRect(list, 0);
+    const int x = rect.left + pad;
+    const int y = rect.top + std::max(0, (rect.Height() - 16) / 2);
+    EXPECT_EQ(red, canvas.Pixel(x, y + 8));
+    EXPECT_EQ(red, canvas.Pixel(x + 15, y + 8));
+    EXPECT_NE(red, canvas.Pixel(x - 1, y + 8));
+    EXPECT_NE(red, canvas.Pixel(x + 16, y + 8));
+    CRect row0;
+    list.GetItemRect(0, row0);
+    const int textLeft = rect.left + 16 + std::max(16 / 3, 2 * pad);
+    CRect afterImage(x + 17, row0.top, row0.right, row0.bottom);
+    const int ink = LeftmostOff(canvas, afterImage, ::GetSysColor(COLOR_WINDOW));
+    EXPECT_GE(ink, textLeft);
+    EXPECT_LT(ink, textLeft + 3);
+    CRect row1;
+    list.GetItemRect(1, row1);
+    EXPECT_FALSE(HasPixel(canvas, row1, red)) << "an item without image draws none";
+    list.SetImageList(NULL);
+    ImageList_Destroy(hList);
+}
+
+// A horizontal extent wider than the list widens the items to it, and the
+// items move left by the horizontal scroll position.
+TEST(ListBox, TheHorizontalExtentWidensItemsThatScrollLeft) {
+    const int pad = g_QelGlobalUtils.ScaleByDPI(4);
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kFixed | WS_HSCROLL, CRect(0, 0, 160, 200));
+    list.AddString(L"HH");
+    list.AddString(L"HH");
+    list.SetHorizontalExtent(500);
+    list.SetSel(0);
+    list.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 60), 0);
+    const int pos = list.GetScrollPos(SB_HORZ);
+    ASSERT_GT(pos, 10);
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    CRect row0, row1;
+    list.GetItemRect(0, row0);
+    list.GetItemRect(1, row1);
+    const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_EQ(highlight, canvas.Pixel(rectClient.right - 1, row0.top + 1)) << "the fill runs to the extent";
+    EXPECT_EQ(highlight, canvas.Pixel(0, row0.top + 1)) << "the fill starts left of the client area";
+    // The unselected item's text starts one pad in, moved left by the position.
+    const int ink = LeftmostOff(canvas, row1, ::GetSysColor(COLOR_WINDOW));
+    if (2 + pad - pos < 0) {
+        EXPECT_TRUE(ink == -1 || ink < 6) << "the text scrolled out to the left";
+    } else {
+        EXPECT_GE(ink, 2 + pad - pos);
+        EXPECT_LT(ink, 2 + pad - pos + 3);
+    }
+}
+
+// In the look's mode the background fill answers the text colour of every
+// item, the item fill the colour of the selected and, with the hot look, the
+// hot item; without the hot look a hot item is not filled.
+TEST(ListBox, TheLooksFillsGiveTheTextColours) {
+    const COLORREF green = RGB(0, 150, 0), red = RGB(200, 0, 0);
+    for (BOOL hotLook : {TRUE, FALSE}) {
+        SCOPED_TRACE(hotLook ? "hot look" : "no hot look");
+        RecordingLookScope look(RUNTIME_CLASS(ListPaintLook));
+        look.Set(143, green);  // OnFillListBox
+        look.Set(144, red);    // OnFillListBoxItem
+        ListHost host;
+        HotCheckList list;
+        CreateList(list, host, kFixed, CRect(0, 0, 160, 200));
+        for (LPCTSTR s : {L"HHHH", L"HHHH", L"HHHH"}) list.AddString(s);
+        list.m_bVisualManagerStyle = TRUE;
+        list.m_bHighlightHot = hotLook;
+        list.SetCurSel(0);
+        list.m_nHotItem = 2;
+        CRect rectClient;
+        list.GetClientRect(rectClient);
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+        ListPaintLook::Clear();
+        PrintList(list, canvas);
+        CRect rows[3];
+        for (int i = 0; i < 3; i++) list.GetItemRect(i, rows[i]);
+        EXPECT_TRUE(HasPixel(canvas, rows[0], red)) << "selected";
+        EXPECT_TRUE(HasPixel(canvas, rows[1], green)) << "plain";
+        EXPECT_FALSE(HasPixel(canvas, rows[1], red)) << "plain";
+        EXPECT_EQ(hotLook != FALSE, HasPixel(canvas, rows[2], red)) << "hot";
+        ASSERT_EQ(hotLook ? 2u : 1u, ListPaintLook::fills.size());
+        EXPECT_EQ(0, ListPaintLook::fills[0].index);
+        EXPECT_TRUE(ListPaintLook::fills[0].selected);
+        EXPECT_FALSE(ListPaintLook::fills[0].hot) << "the list has no focus";
+        if (hotLook) {
+            EXPECT_EQ(2, ListPaintLook::fills[1].index);
+            EXPECT_TRUE(ListPaintLook::fills[1].hot);
+            EXPECT_FALSE(ListPaintLook::fills[1].selected);
+        }
+    }
+}
+
+// A backstage page navigator draws a vertical separator through the look from
+// 3 to 2 pixels before its right edge over its whole height.
+TEST(ListBox, ABackstageNavigatorDrawsItsSeparatorAtTheRightEdge) {
+    RecordingLookScope look(RUNTIME_CLASS(ListPaintLook));
+    for (BOOL navigator : {TRUE, FALSE}) {
+        ListHost host;
+        CQelPListBox list;
+        CreateList(list, host, kFixed, CRect(0, 0, 160, 200));
+        list.AddString(L"page");
+        list.m_bBackstageMode = TRUE;
+        list.m_bPropSheetNavigator = navigator;
+        CRect rectClient;
+        list.GetClientRect(rectClient);
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+        ListPaintLook::Clear();
+        PrintList(list, canvas);
+        if (!navigator) {
+            EXPECT_TRUE(ListPaintLook::separators.empty()) << "a plain backstage list";
+            continue;
+        }
+        ASSERT_EQ(1u, ListPaintLook::separators.size());
+        EXPECT_EQ(CRect(rectClient.right - 3, rectClient.top, rectClient.right - 2, rectClient.bottom),
+                  ListPaintLook::separators[0].first);
+        EXPECT_FALSE(ListPaintLook::separators[0].second) << "vertical";
+        EXPECT_TRUE(ListPaintLook::separatorBackstage);
+    }
+}
+
+namespace {
+// The tool ids of a tooltip, in its order.
+std::vector<UINT_PTR> ToolIds(CToolTipCtrl* pTip) {
+    std::vector<UINT_PTR> ids;
+    const int n = (int)pTip->SendMessage(TTM_GETTOOLCOUNT);
+    for (int i = 0; i < n; i++) {
+        TOOLINFOW ti = {sizeof(ti)};
+        if (pTip->SendMessage(TTM_ENUMTOOLSW, i, (LPARAM)&ti)) ids.push_back(ti.uId);
+    }
+    return ids;
+}
+}  // namespace
+
+// The item tooltips are rebuilt at the first paint after the list scrolled:
+// the tools then belong to the items in view.
+TEST(ListBox, ItemTooltipsFollowTheItemsInViewAfterAScroll) {
+    ListHost host;
+    ExposedListBox list;
+    CreateList(list, host, kFixed | WS_VSCROLL, CRect(0, 0, 160, 80));
+    for (int i = 0; i < 12; i++) {
+        list.AddString(L"item");
+        list.SetItemToolTip(i, L"tip");
+    }
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    ASSERT_NE(nullptr, list.m_pToolTip);
+    std::vector<UINT_PTR> ids = ToolIds(list.m_pToolTip);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(1u, ids.front()) << "the top item's tool";
+
+    list.SetTopIndex(6);
+    ASSERT_GT(list.GetScrollPos(SB_VERT), 0);
+    PrintList(list, canvas);
+    ASSERT_NE(nullptr, list.m_pToolTip);
+    ids = ToolIds(list.m_pToolTip);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(7u, ids.front()) << "the tools start at the new top item";
+    EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), (UINT_PTR)1)) << "the scrolled-out item has no tool";
+    TOOLINFOW ti = {sizeof(ti)};
+    ASSERT_TRUE(list.m_pToolTip->SendMessage(TTM_ENUMTOOLSW, 0, (LPARAM)&ti));
+    CRect rect;
+    list.GetItemRect(6, rect);
+    EXPECT_EQ(rect.top, ti.rect.top);
+}
+
+namespace {
+// The list with its image strip open to the tests.
+class StripListBox : public CQelPListBox {
+public:
+    using CQelPListBox::m_Images;
+    using CQelPListBox::m_sizeImage;
+};
+}  // namespace
+
+// Without an image list the item's image comes from the image strip, placed
+// as an image-list image is (one pad in, centred).
+TEST(ListBox, ItemImagesComeFromTheImageStripWithoutAnImageList) {
+    const int pad = g_QelGlobalUtils.ScaleByDPI(4);
+    const COLORREF blue = RGB(0, 0, 230);
+    ListHost host;
+    StripListBox list;
+    CreateList(list, host, kVariable, CRect(0, 0, 200, 300));
+    {
+        void* pBits = NULL;
+        HBITMAP hbm = TopDownDib(32, 16, 32, &pBits);
+        for (int i = 0; i < 32 * 16; i++) ((DWORD*)pBits)[i] = (i % 32) < 16 ? 0xFF00FF00 : 0xFF0000E6;
+        list.m_Images.SetImageSize(CSize(16, 16));
+        list.m_Images.AddImage(hbm, TRUE);
+        ::DeleteObject(hbm);
+    }
+    ASSERT_EQ(2, list.m_Images.GetCount());
+    list.m_sizeImage = CSize(16, 16);
+    list.AddString(L"HH");
+    list.AddString(L"HH");
+    list.SetItemImage(0, 1);  // the blue one
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    const CRect rect = PaintedItemRect(list, 0);
+    const int x = rect.left + pad;
+    const int y = rect.top + std::max(0, (rect.Height() - 16) / 2);
+    EXPECT_EQ(blue, canvas.Pixel(x, y + 8));
+    EXPECT_EQ(blue, canvas.Pixel(x + 15, y + 8));
+    EXPECT_NE(blue, canvas.Pixel(x - 1, y + 8));
+    EXPECT_NE(blue, canvas.Pixel(x + 16, y + 8));
+    CRect row1;
+    list.GetItemRect(1, row1);
+    EXPECT_FALSE(HasPixel(canvas, row1, blue)) << "an item without image draws none";
 }
