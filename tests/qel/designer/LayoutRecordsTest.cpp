@@ -534,3 +534,67 @@ TEST(TilesRecords, EveryTagIsWrittenInItsPlaceAndItemTagsStayInTheirItems) {
     EXPECT_EQ(L"t.png", back->m_arTiles[0]->m_Image.m_strPath);
     EXPECT_EQ(RGB(30, 30, 30), (COLORREF)back->m_arGroupCaptions[0]->m_brOutline.GetColor());
 }
+
+TEST(TreeMapRecords, TreeMapAndTagCloudTagsAreWrittenInOrderAndLabelTagsStayInTheirLabels) {
+    VI::XElementTreeMap map;
+    map.m_nLayoutType = 0;
+    map.m_Root.m_strLabel = L"root";
+    map.m_Root.m_dblMarginHorz = 2.0;
+    map.m_Root.m_dblMarginVert = 3.0;
+    map.m_Root.m_brFill = CQelPBrush(CQelPColor(RGB(1, 1, 1)));
+    map.m_Root.m_brText = CQelPBrush(CQelPColor(RGB(2, 2, 2)));
+    VI::XTreeMapNode* node = new VI::XTreeMapNode;
+    node->m_dblValue = 4.0;
+    node->m_strLabel = L"leaf";
+    map.m_Root.m_arChildren.Add(node);
+    CString mapText = Text(map);
+    ExpectTagsInOrder(mapText,
+                      {L"LAYOUT_TYPE", L"ROOT", L"NAME", L"LABEL", L"MARGIN_HORZ", L"MARGIN_VERT", L"TEXTFORMAT",
+                       L"FILL_BRUSH", L"TEXT_BRUSH", L"NODES", L"NODE", L"NAME", L"VALUE", L"LABEL"},
+                      "tree map");
+
+    // The root is read as a group whatever its name says.
+    mapText.Replace(L"<NAME>TreeMapGroup</NAME>", L"<NAME>TreeMapNode</NAME>");
+    auto back = Read<VI::XElementTreeMap>(mapText);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(L"root", back->m_Root.m_strLabel);
+    EXPECT_EQ(3.0, back->m_Root.m_dblMarginVert);
+    ASSERT_EQ(1, (int)back->m_Root.m_arChildren.GetSize());
+    EXPECT_EQ(4.0, back->m_Root.m_arChildren[0]->m_dblValue);
+
+    VI::XElementTagCloud cloud;
+    cloud.m_nSortOrder = 1;
+    cloud.m_bSortDescending = TRUE;
+    cloud.m_nMaxWeight = 7;
+    cloud.m_dblFontSizeStep = 1.5;
+    cloud.m_dblMarginHorz = 6.0;
+    cloud.m_dblMarginVert = 7.0;
+    cloud.m_clrText = CQelPColor(RGB(3, 3, 3));
+    cloud.m_clrTextHighlighted = CQelPColor(RGB(4, 4, 4));
+    VI::XTagCloudData* label = new VI::XTagCloudData;
+    label->m_dblValue = 2.0;
+    label->m_strLabel = L"l";
+    label->m_brFill = CQelPBrush(CQelPColor(RGB(5, 5, 5)));
+    label->m_clrText = CQelPColor(RGB(6, 6, 6));
+    label->m_clrTextHighlighted = CQelPColor(RGB(7, 7, 7));
+    label->m_clrOutline = CQelPColor(RGB(8, 8, 8));
+    cloud.m_arData.Add(label);
+    CString cloudText = Text(cloud);
+    ExpectTagsInOrder(
+        cloudText,
+        {L"SORT_ORDER", L"SORT_DESCENDING", L"MAX_WEIGHT", L"FONT_SIZE_STEP", L"MARGIN_HORZ", L"MARGIN_VERT",
+         L"TEXTFORMAT", L"FILL_BRUSH", L"TEXT_BRUSH", L"TEXT_HIGHLIGHTED_BRUSH", L"DATA_OBJECTS", L"DATA_OBJECT",
+         L"VALUE", L"LABEL", L"FILL_BRUSH", L"TEXT_BRUSH", L"TEXT_HIGHLIGHTED_BRUSH", L"FILL_OUTLINE"},
+        "tag cloud");
+
+    // Without the cloud's own colours, the label's are not taken for them.
+    const int own = cloudText.Find(L"<TEXT_BRUSH>");
+    cloudText.Delete(own, cloudText.Find(L"<DATA_OBJECTS>") - own);
+    auto cloudBack = Read<VI::XElementTagCloud>(cloudText);
+    ASSERT_TRUE(cloudBack);
+    EXPECT_EQ(CQelPColor(0.0, 0.0, 0.0, 1.0), cloudBack->m_clrText);
+    EXPECT_EQ(CQelPColor(RGB(70, 130, 180)), cloudBack->m_clrTextHighlighted);
+    ASSERT_EQ(1, (int)cloudBack->m_arData.GetSize());
+    EXPECT_EQ(RGB(6, 6, 6), (COLORREF)cloudBack->m_arData[0]->m_clrText);
+    EXPECT_EQ(RGB(8, 8, 8), (COLORREF)cloudBack->m_arData[0]->m_clrOutline);
+}
