@@ -233,3 +233,54 @@ TEST(VisualConstructor, CircularFamilyTakesScalesPointersAndShapeArea) {
     EXPECT_FALSE(pTwo->IsSecondHand());
     EXPECT_FALSE(pTwo->IsShapeArea());
 }
+
+TEST(VisualCollector, CircularFamilyIsCollectedByItsMostDerivedKind) {
+    CQelPVisualContainer container;  // an empty container rectangle moves nothing
+    CQelPKnob* pKnob = new CQelPKnob;
+    container.Add(pKnob);
+    pKnob->SetRect(CQelPRect(5, 6, 105, 106));
+    pKnob->SetPointer(CQelPKnobPointer(CQelPBrush(), CQelPBrush(), CQelPKnobPointer::Arrow, 0.6, 3.0));
+
+    CQelPAnalogClock* pClock = new CQelPAnalogClock;
+    container.Add(pClock);
+    pClock->SetRect(CQelPRect(200, 0, 400, 200));
+    pClock->AddSubGauge(new CQelPTextGaugeImpl(L"day", CQelPColor()), 0, CQelPSize(40, 20));
+    CQelPNumericIndicatorImpl* pDate = new CQelPNumericIndicatorImpl;
+    pClock->AddSubGauge(pDate, 1, CQelPSize(30, 20));
+    pClock->SetDateGauge(pDate);
+
+    CQelPCircularGaugeImpl* pGauge = new CQelPCircularGaugeImpl;
+    container.Add(pGauge);
+    pGauge->SetRect(CQelPRect(0, 200, 200, 400));
+
+    CQelPVisualInfo info;
+    CQelPVisualCollector collector(info, 0x0F);
+    collector.Collect(container);
+    const CQelPVisualInfo::XContainer& c = info.GetContainer();
+    ASSERT_EQ(3, (int)c.m_arElements.GetSize());
+
+    const CQelPVisualInfo::XElementKnob* knob = dynamic_cast<CQelPVisualInfo::XElementKnob*>(c.m_arElements[0]);
+    ASSERT_NE(nullptr, knob);
+    EXPECT_EQ(L"Knob", knob->GetElementName());
+    EXPECT_EQ(CRect(5, 6, 105, 106), knob->m_Rect);
+    ASSERT_EQ(1, (int)knob->m_arPointers.GetSize());
+    const CQelPVisualInfo::XKnobPointer* pointer =
+        dynamic_cast<const CQelPVisualInfo::XKnobPointer*>(knob->m_arPointers[0]);
+    ASSERT_NE(nullptr, pointer);
+    EXPECT_EQ(2, pointer->m_nStyle);
+    EXPECT_EQ(0.6, pointer->m_dblOffsetFromCenter);
+    EXPECT_EQ(3.0, pointer->m_dblWidth);
+
+    const CQelPVisualInfo::XElementAnalogClock* clock =
+        dynamic_cast<CQelPVisualInfo::XElementAnalogClock*>(c.m_arElements[1]);
+    ASSERT_NE(nullptr, clock);
+    EXPECT_EQ(L"AnalogClock", clock->GetElementName());
+    ASSERT_EQ(2, (int)clock->m_arSubElements.GetSize());
+    EXPECT_EQ(L"TextIndicator", clock->m_arSubElements[0]->GetElementName());
+    EXPECT_EQ(L"NumericIndicator", clock->m_arSubElements[1]->GetElementName());
+    EXPECT_EQ(1, clock->m_nDateIndex);
+
+    EXPECT_EQ(L"CircularGauge", c.m_arElements[2]->GetElementName());
+    EXPECT_EQ(nullptr, dynamic_cast<CQelPVisualInfo::XElementAnalogClock*>(c.m_arElements[2]));
+    EXPECT_EQ(nullptr, dynamic_cast<CQelPVisualInfo::XElementKnob*>(c.m_arElements[2]));
+}
