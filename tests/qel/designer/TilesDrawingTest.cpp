@@ -620,3 +620,46 @@ TEST(TilesElements, CaptionsAndButtonsLightenWhenHotAndFrameTheFocusDashed) {
     EXPECT_EQ(host.object.GetTextFormat(CQelPWinUITiles::FormatGroupCaption).GetFontSize(),
               gm.Find("DrawText")->fontSize);
 }
+
+// A window class the library does not know as a view.
+class TilesTestCustomView : public CWnd {
+    DECLARE_DYNCREATE(TilesTestCustomView)
+};
+IMPLEMENT_DYNCREATE(TilesTestCustomView, CWnd)
+
+namespace {
+
+// A surface that records what its custom-view hook is given.
+class HookingTiles : public CQelPWinUITiles {
+public:
+    BOOL CreateCustomView(CWnd* pWnd, CQelPWinUIBaseObject* pObject) override {
+        hookedWindow = pWnd;
+        hookedObject = pObject;
+        return FALSE;
+    }
+    CWnd* hookedWindow = nullptr;
+    CQelPWinUIBaseObject* hookedObject = nullptr;
+};
+
+}  // namespace
+
+TEST(TilesElements, AViewIsMadeOnlyFromAWindowClassAndAnUnknownWindowGoesToTheHook) {
+    ObjectHost<HookingTiles> host;
+    CQelPWinUITile* tile = new CQelPWinUITile(L"t", CQelPWinUITile::Square);
+    host.object.AddTile(tile);
+    host.Layout();
+
+    EXPECT_EQ(nullptr, tile->CreateView());  // no view class
+
+    tile->SetView(RUNTIME_CLASS(CQelPWinUITile));  // creatable, but not a window
+    EXPECT_EQ(nullptr, tile->CreateView());
+    EXPECT_EQ(nullptr, host.object.hookedWindow);
+
+    tile->SetView(RUNTIME_CLASS(TilesTestCustomView));
+    std::unique_ptr<CWnd> pView(tile->CreateView());
+    ASSERT_NE(nullptr, pView.get());
+    EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(TilesTestCustomView)));
+    EXPECT_EQ(nullptr, pView->GetSafeHwnd());  // handed over as it is, not created
+    EXPECT_EQ(pView.get(), host.object.hookedWindow);
+    EXPECT_EQ(tile, host.object.hookedObject);
+}
