@@ -11,6 +11,7 @@
 #include "CQelPKnob.h"
 #include "CQelPLinearGaugeImpl.h"
 #include "CQelPNumericIndicatorImpl.h"
+#include "CQelPTagManager.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualContainer.h"
 #include "CQelPVisualInfo.h"

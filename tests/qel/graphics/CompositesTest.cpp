@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
+#include "CQelPGeometry.h"
 #include "GraphicsTestColors.h"
 #include "RecordingGraphicsManager.h"
 
