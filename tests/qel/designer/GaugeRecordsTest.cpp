@@ -536,6 +536,13 @@ TEST(GaugeRecords, CircularSubElementsAndColoursAreReadByTheirRules) {
     ASSERT_EQ(1, (int)outer.m_arSubElements.GetSize());
     EXPECT_EQ(30.0, dynamic_cast<VI::XElementCircular*>(outer.m_arSubElements[0])->m_dblCapSize);
 
+    // A negative date index other than -1 names no sub-element either.
+    VI::XElementAnalogClock clock;
+    ASSERT_TRUE(
+        clock.FromTag(L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME></ELEMENT></ELEMENTS>"
+                      L"<DATE_INDEX>-5</DATE_INDEX>"));
+    EXPECT_EQ(-1, clock.m_nDateIndex);
+
     // A missing colour tag leaves its brush as it is.
     VI::XElementCircular colours;
     colours.m_Colors.brCap = Solid(1, 2, 3);
