@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPAnalogClock.h"
+#include "CQelPCircularGaugeImpl.h"
+#include "CQelPKnob.h"
 #include "CQelPLinearGaugeImpl.h"
 #include "CQelPNumericIndicatorImpl.h"
 #include "CQelPStaticGaugeImpl.h"
@@ -160,4 +163,124 @@ TEST(VisualConstructor, LinearGaugeScalesPointersAndNumericCells) {
     EXPECT_TRUE(pNumeric->IsDrawSign());
     EXPECT_FALSE(pNumeric->IsDrawLeadingZeros());
     EXPECT_EQ(-4.5, pNumeric->GetValue(0));
+}
+
+TEST(VisualConstructor, CircularFamilyTakesScalesPointersAndShapeArea) {
+    CQelPVisualInfo info;
+    ASSERT_TRUE(info.FromTag(
+        L"<QelP_CONTAINER><HEADER></HEADER><CONTAINER><RECT>0, 0, 600, 300</RECT><ELEMENTS>"
+        L"<ELEMENT><ELEMENT_NAME>CircularGauge</ELEMENT_NAME><RECT>0, 0, 200, 200</RECT><CAP_SIZE>22</CAP_SIZE>"
+        L"<SHAPE_AREA>TRUE</SHAPE_AREA><SCALES>"
+        L"<SCALE><START>0</START><FINISH>50</FINISH><START_ANGLE>200</START_ANGLE><FINISH_ANGLE>-20</FINISH_ANGLE>"
+        L"</SCALE><SCALE><START>0</START><FINISH>12</FINISH><CLOSED>TRUE</CLOSED><START_ANGLE>60</START_ANGLE>"
+        L"<ROTATE_LABELS>TRUE</ROTATE_LABELS></SCALE></SCALES><POINTERS>"
+        L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME><DATA_VALUE>20</DATA_VALUE><STYLE>2</STYLE></POINTER>"
+        L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME><DATA_VALUE>7</DATA_VALUE><SCALE_ID>1</SCALE_ID>"
+        L"<STYLE>5</STYLE></POINTER></POINTERS></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>Knob</ELEMENT_NAME><RECT>200, 0, 300, 100</RECT><SHAPE_AREA>TRUE</SHAPE_AREA>"
+        L"<POINTERS><POINTER><DATA_NAME>PointerKnob</DATA_NAME><DATA_VALUE>40</DATA_VALUE><STYLE>2</STYLE>"
+        L"<OFFSET_CENTER>0.7</OFFSET_CENTER></POINTER></POINTERS></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>AnalogClock</ELEMENT_NAME><RECT>300, 0, 500, 200</RECT><POINTERS>"
+        L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER>"
+        L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER>"
+        L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER></POINTERS></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>AnalogClock</ELEMENT_NAME><RECT>300, 0, 500, 200</RECT><POINTERS>"
+        L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER>"
+        L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER></POINTERS><SHAPE_AREA>TRUE</SHAPE_AREA></ELEMENT>"
+        L"</ELEMENTS></CONTAINER></QelP_CONTAINER>"));
+
+    CQelPVisualContainer container;
+    CQelPVisualConstructor constructor(info);
+    constructor.Construct(container);
+    ASSERT_EQ(4, container.GetCount());
+
+    CQelPCircularGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPCircularGaugeImpl, container.GetAt(0));
+    ASSERT_NE(nullptr, pGauge);
+    EXPECT_EQ(22.0, pGauge->GetCapSize());
+    EXPECT_TRUE(pGauge->IsShapeArea());
+    ASSERT_EQ(2, pGauge->GetScalesCount());
+    EXPECT_FALSE(pGauge->GetScale(0)->closed);
+    EXPECT_EQ(200.0, pGauge->GetScale(0)->startAngle);
+    EXPECT_EQ(-20.0, pGauge->GetScale(0)->finishAngle);
+    EXPECT_EQ(50.0, pGauge->GetScale(0)->finish);
+    EXPECT_TRUE(pGauge->GetScale(1)->closed);  // through the closed range
+    EXPECT_EQ(60.0, pGauge->GetScale(1)->startAngle);
+    EXPECT_TRUE(pGauge->GetScale(1)->rotateLabels);
+    EXPECT_FALSE(pGauge->GetScale(0)->rotateLabels);
+    // The first pointer modifies the gauge's own, the second is added on its scale.
+    ASSERT_EQ(2, pGauge->GetDataCount());
+    EXPECT_EQ(2, DYNAMIC_DOWNCAST(CQelPCircularGaugePointer, pGauge->GetData(0))->style);
+    EXPECT_EQ(5, DYNAMIC_DOWNCAST(CQelPCircularGaugePointer, pGauge->GetData(1))->style);
+    EXPECT_EQ(1, DYNAMIC_DOWNCAST(CQelPCircularGaugePointer, pGauge->GetData(1))->scaleIndex);
+    EXPECT_EQ(20.0, pGauge->GetValue(0));
+    EXPECT_EQ(7.0, pGauge->GetValue(1));
+
+    CQelPKnob* pKnob = DYNAMIC_DOWNCAST(CQelPKnob, container.GetAt(1));
+    ASSERT_NE(nullptr, pKnob);
+    EXPECT_FALSE(pKnob->IsShapeArea());  // only a plain circular gauge takes the shape area
+    ASSERT_EQ(1, pKnob->GetDataCount());
+    CQelPKnobPointer* pKnobPointer = DYNAMIC_DOWNCAST(CQelPKnobPointer, pKnob->GetData(0));
+    ASSERT_NE(nullptr, pKnobPointer);
+    EXPECT_EQ(2, pKnobPointer->style);
+    EXPECT_EQ(0.7, pKnobPointer->offsetFromCenter);
+    EXPECT_EQ(40.0, pKnob->GetValue(0));
+
+    CQelPAnalogClock* pThree = DYNAMIC_DOWNCAST(CQelPAnalogClock, container.GetAt(2));
+    CQelPAnalogClock* pTwo = DYNAMIC_DOWNCAST(CQelPAnalogClock, container.GetAt(3));
+    ASSERT_NE(nullptr, pThree);
+    ASSERT_NE(nullptr, pTwo);
+    EXPECT_TRUE(pThree->IsSecondHand());
+    EXPECT_FALSE(pTwo->IsSecondHand());
+    EXPECT_FALSE(pTwo->IsShapeArea());
+}
+
+TEST(VisualCollector, CircularFamilyIsCollectedByItsMostDerivedKind) {
+    CQelPVisualContainer container;  // an empty container rectangle moves nothing
+    CQelPKnob* pKnob = new CQelPKnob;
+    container.Add(pKnob);
+    pKnob->SetRect(CQelPRect(5, 6, 105, 106));
+    pKnob->SetPointer(CQelPKnobPointer(CQelPBrush(), CQelPBrush(), CQelPKnobPointer::Arrow, 0.6, 3.0));
+
+    CQelPAnalogClock* pClock = new CQelPAnalogClock;
+    container.Add(pClock);
+    pClock->SetRect(CQelPRect(200, 0, 400, 200));
+    pClock->AddSubGauge(new CQelPTextGaugeImpl(L"day", CQelPColor()), 0, CQelPSize(40, 20));
+    CQelPNumericIndicatorImpl* pDate = new CQelPNumericIndicatorImpl;
+    pClock->AddSubGauge(pDate, 1, CQelPSize(30, 20));
+    pClock->SetDateGauge(pDate);
+
+    CQelPCircularGaugeImpl* pGauge = new CQelPCircularGaugeImpl;
+    container.Add(pGauge);
+    pGauge->SetRect(CQelPRect(0, 200, 200, 400));
+
+    CQelPVisualInfo info;
+    CQelPVisualCollector collector(info, 0x0F);
+    collector.Collect(container);
+    const CQelPVisualInfo::XContainer& c = info.GetContainer();
+    ASSERT_EQ(3, (int)c.m_arElements.GetSize());
+
+    const CQelPVisualInfo::XElementKnob* knob = dynamic_cast<CQelPVisualInfo::XElementKnob*>(c.m_arElements[0]);
+    ASSERT_NE(nullptr, knob);
+    EXPECT_EQ(L"Knob", knob->GetElementName());
+    EXPECT_EQ(CRect(5, 6, 105, 106), knob->m_Rect);
+    ASSERT_EQ(1, (int)knob->m_arPointers.GetSize());
+    const CQelPVisualInfo::XKnobPointer* pointer =
+        dynamic_cast<const CQelPVisualInfo::XKnobPointer*>(knob->m_arPointers[0]);
+    ASSERT_NE(nullptr, pointer);
+    EXPECT_EQ(2, pointer->m_nStyle);
+    EXPECT_EQ(0.6, pointer->m_dblOffsetFromCenter);
+    EXPECT_EQ(3.0, pointer->m_dblWidth);
+
+    const CQelPVisualInfo::XElementAnalogClock* clock =
+        dynamic_cast<CQelPVisualInfo::XElementAnalogClock*>(c.m_arElements[1]);
+    ASSERT_NE(nullptr, clock);
+    EXPECT_EQ(L"AnalogClock", clock->GetElementName());
+    ASSERT_EQ(2, (int)clock->m_arSubElements.GetSize());
+    EXPECT_EQ(L"TextIndicator", clock->m_arSubElements[0]->GetElementName());
+    EXPECT_EQ(L"NumericIndicator", clock->m_arSubElements[1]->GetElementName());
+    EXPECT_EQ(1, clock->m_nDateIndex);
+
+    EXPECT_EQ(L"CircularGauge", c.m_arElements[2]->GetElementName());
+    EXPECT_EQ(nullptr, dynamic_cast<CQelPVisualInfo::XElementAnalogClock*>(c.m_arElements[2]));
+    EXPECT_EQ(nullptr, dynamic_cast<CQelPVisualInfo::XElementKnob*>(c.m_arElements[2]));
 }

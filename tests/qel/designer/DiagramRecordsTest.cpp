@@ -502,3 +502,40 @@ TEST(DiagramRecords, EveryKindWithEveryFieldChangedReadsBackEqual) {
     EXPECT_EQ(RGB(200, 100, 0), (COLORREF)t->m_brCaption.GetColor());
     delete t;
 }
+
+TEST(DiagramRecords, ImageIsWrittenAfterTheDiagramTagsAndReadBack) {
+    VI::XElementDiagramImage image;
+    image.m_idItem.m_nValue = 4;
+    image.m_Image.m_strPath = L"pic.png";
+    image.m_nAlignHorz = 2;
+    image.m_nAlignVert = 1;
+    image.m_bLockAspectRatio = FALSE;
+    const CString text = Text(image);
+    const int at[] = {text.Find(L"<ITEM_ID>"), text.Find(L"<IMAGE>"), text.Find(L"<ALIGN_HORZ>2</ALIGN_HORZ>"),
+                      text.Find(L"<ALIGN_VERT>1</ALIGN_VERT>"), text.Find(L"<ASPECT_RATIO>FALSE</ASPECT_RATIO>")};
+    for (int i = 0; i < 5; i++) {
+        EXPECT_NE(-1, at[i]) << i;
+        if (i > 0) EXPECT_LT(at[i - 1], at[i]) << i;
+    }
+    auto back = Read<VI::XElementDiagramImage>(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(L"pic.png", back->m_Image.m_strPath);
+    EXPECT_EQ(2, back->m_nAlignHorz);
+    EXPECT_EQ(1, back->m_nAlignVert);
+    EXPECT_FALSE(back->m_bLockAspectRatio);
+
+    // Without an image and with the defaults, none of the image's own tags is written.
+    VI::XElementDiagramImage plain;
+    const CString plainText = Text(plain);
+    for (const wchar_t* tag : {L"<IMAGE>", L"<ALIGN_HORZ>", L"<ALIGN_VERT>", L"<ASPECT_RATIO>"})
+        EXPECT_EQ(-1, plainText.Find(tag)) << tag;
+
+    // A table with every default still writes its caption brush and caption data.
+    VI::XElementDiagramTable table;
+    const CString tableText = Text(table);
+    EXPECT_EQ(-1, tableText.Find(L"<CAPTION>"));
+    const int brush = tableText.Find(L"<CAPTION_BRUSH>"), caption = tableText.Find(L"<DATA_CAPTION>");
+    EXPECT_NE(-1, brush);
+    EXPECT_LT(brush, caption);
+    EXPECT_NE(-1, tableText.Find(L"<DATA_NAME>DataDiagramText</DATA_NAME>", caption));
+}

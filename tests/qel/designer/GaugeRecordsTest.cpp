@@ -11,6 +11,7 @@
 #include "CQelPKnob.h"
 #include "CQelPLinearGaugeImpl.h"
 #include "CQelPNumericIndicatorImpl.h"
+#include "CQelPTagManager.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualContainer.h"
 #include "CQelPVisualInfo.h"
@@ -412,4 +413,142 @@ TEST(GaugeRecords, MissingStyleAndPositionReadAsZero) {
     EXPECT_EQ(0, n.m_nStyle);
     EXPECT_EQ(9, n.m_nCells);
     EXPECT_EQ(3, n.m_nDecimals);
+}
+
+namespace {
+
+// The positions of the tags in the text, -1 for a missing one.
+std::vector<int> Positions(const CString& text, const std::vector<const wchar_t*>& tags) {
+    std::vector<int> at;
+    for (const wchar_t* tag : tags) at.push_back(text.Find(CString(L"<") + tag + L">"));
+    return at;
+}
+
+void ExpectAscending(const std::vector<int>& at, const char* what) {
+    for (size_t i = 0; i < at.size(); i++) {
+        EXPECT_NE(-1, at[i]) << what << " tag " << i;
+        if (i > 0) EXPECT_LT(at[i - 1], at[i]) << what << " tag " << i;
+    }
+}
+
+}  // namespace
+
+TEST(GaugeRecords, CircularFamilyWritesItsTagsInOrder) {
+    VI::XElementAnalogClock e;
+    e.m_strToolTip = L"tip";
+    CQelPBrush* brushes[] = {&e.m_Colors.brPointer,        &e.m_Colors.brPointerOutline,
+                             &e.m_Colors.brScale,          &e.m_Colors.brScaleOutline,
+                             &e.m_Colors.brText,           &e.m_Colors.brFrame,
+                             &e.m_Colors.brFrameInverted,  &e.m_Colors.brFrameOutline,
+                             &e.m_Colors.brFill,           &e.m_Colors.brCap,
+                             &e.m_Colors.brCapOutline,     &e.m_Colors.brTickMark,
+                             &e.m_Colors.brTickMarkOutline};
+    for (int i = 0; i < 13; i++) *brushes[i] = Solid(10 + i, 0, 0);
+    VI::XCircularScale* open = new VI::XCircularScale;
+    open->m_dblStartAngle = 200;
+    open->m_dblFinishAngle = -10;
+    open->m_bRotateLabels = TRUE;
+    e.m_arScales.Add(open);
+    VI::XCircularScale* closed = new VI::XCircularScale;
+    closed->m_bIsClosed = TRUE;
+    closed->m_dblStartAngle = 45;
+    closed->m_dblFinishAngle = -315;
+    closed->m_bDrawLastTickMark = FALSE;
+    closed->m_bAnimationThroughStart = FALSE;
+    closed->m_bRotateLabels = TRUE;
+    e.m_arScales.Add(closed);
+    VI::XCircularPointer* p = new VI::XCircularPointer;
+    p->m_dblSize = 1.5;  // written clamped
+    p->m_dblWidth = 2;
+    p->m_bExtraLen = TRUE;
+    p->m_nStyle = 3;
+    e.m_arPointers.Add(p);
+    e.m_arRanges.Add(new VI::XCircularColoredRange);
+    e.m_arRanges[0]->m_dblFinishValue = 5;
+    e.m_dblCapSize = 20;
+    e.m_bShapeArea = TRUE;
+    e.m_TextFormat = CQelPTextFormat(L"Arial", 12.0f, 400);
+    e.m_arSubElements.Add(new VI::XElementText);
+    e.m_arSubElements.Add(new VI::XElementText);
+    e.m_nDateIndex = 1;
+
+    const CString text = Text(e);
+    ExpectAscending(Positions(text, {L"COLORS", L"SCALES", L"POINTERS", L"RANGES", L"CAP_SIZE", L"SHAPE_AREA",
+                                     L"TEXTFORMAT", L"ELEMENTS", L"DATE_INDEX"}),
+                    "element");
+    ExpectAscending(Positions(text, {L"POINTER_BRUSH", L"POINTER_OUTLINE", L"SCALE_BRUSH", L"SCALE_OUTLINE",
+                                     L"TEXT_BRUSH", L"FRAME_BRUSH", L"FRAME_BRUSH_INV", L"FRAME_OUTLINE", L"FILL_BRUSH",
+                                     L"CAP_BRUSH", L"CAP_OUTLINE", L"TICKMARK_BRUSH", L"TICKMARK_OUTLINE"}),
+                    "colours");
+
+    CString openText, closedText, pointerText;
+    open->ToTag(openText);
+    closed->ToTag(closedText);
+    p->ToTag(pointerText);
+    ExpectAscending(Positions(openText, {L"START_ANGLE", L"FINISH_ANGLE", L"ROTATE_LABELS"}), "open scale");
+    EXPECT_EQ(-1, openText.Find(L"<CLOSED>"));
+    ExpectAscending(Positions(closedText, {L"CLOSED", L"START_ANGLE", L"DRAW_LAST_TICKMARK", L"ANIMATION_THROUGH_START",
+                                           L"ROTATE_LABELS"}),
+                    "closed scale");
+    EXPECT_EQ(-1, closedText.Find(L"FINISH_ANGLE"));  // a closed scale writes no finish angle
+    ExpectAscending(Positions(pointerText, {L"DATA_NAME", L"SIZE", L"WIDTH", L"EXTRALEN", L"STYLE"}), "pointer");
+    EXPECT_NE(-1, pointerText.Find(L"<SIZE>1.000000</SIZE>")) << (LPCWSTR)pointerText;
+
+    VI::XKnobPointer knobPointer;
+    knobPointer.m_dblOffsetFromCenter = 0.6;
+    knobPointer.m_dblWidth = 4;
+    knobPointer.m_nStyle = 1;
+    CString knobText;
+    knobPointer.ToTag(knobText);
+    ExpectAscending(Positions(knobText, {L"DATA_NAME", L"OFFSET_CENTER", L"WIDTH", L"STYLE"}), "knob pointer");
+    VI::XKnobPointer knobBack;
+    ASSERT_TRUE(knobBack.FromTag(L"<DATA_NAME>PointerKnob</DATA_NAME><STYLE>5</STYLE>"));
+    EXPECT_EQ(2, knobBack.m_nStyle);
+
+    // Default values are left out; the clock's date index is written last.
+    VI::XElementAnalogClock plain;
+    const CString plainText = Text(plain);
+    for (const wchar_t* tag :
+         {L"SCALES", L"POINTERS", L"RANGES", L"CAP_SIZE", L"SHAPE_AREA", L"ELEMENTS", L"DATE_INDEX"}) {
+        EXPECT_EQ(-1, plainText.Find(CString(L"<") + tag + L">")) << tag;
+    }
+}
+
+TEST(GaugeRecords, CircularSubElementsAndColoursAreReadByTheirRules) {
+    VI::XElementCircular e;
+    ASSERT_TRUE(
+        e.FromTag(L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME><ELEMENTS>"
+                  L"<ELEMENT><ELEMENT_NAME></ELEMENT_NAME></ELEMENT>"
+                  L"<ELEMENT><ELEMENT_NAME>NoSuchGauge</ELEMENT_NAME></ELEMENT>"
+                  L"<ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><CELLS>4</CELLS></ELEMENT>"
+                  L"</ELEMENTS><CAP_SIZE>7.5</CAP_SIZE><SHAPE_AREA>TRUE</SHAPE_AREA>"));
+    ASSERT_EQ(1, (int)e.m_arSubElements.GetSize());
+    EXPECT_EQ(L"NumericIndicator", e.m_arSubElements[0]->GetElementName());
+    EXPECT_EQ(4, dynamic_cast<VI::XElementNumeric*>(e.m_arSubElements[0])->m_nCells);
+    EXPECT_EQ(7.5, e.m_dblCapSize);
+    EXPECT_TRUE(e.m_bShapeArea);
+
+    // A sub-element's own tags are not read as the outer element's.
+    VI::XElementCircular outer;
+    ASSERT_TRUE(outer.FromTag(
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>CircularGauge</ELEMENT_NAME><CAP_SIZE>30</CAP_SIZE></ELEMENT></ELEMENTS>"));
+    EXPECT_EQ(15.0, outer.m_dblCapSize);
+    ASSERT_EQ(1, (int)outer.m_arSubElements.GetSize());
+    EXPECT_EQ(30.0, dynamic_cast<VI::XElementCircular*>(outer.m_arSubElements[0])->m_dblCapSize);
+
+    // A negative date index other than -1 names no sub-element either.
+    VI::XElementAnalogClock clock;
+    ASSERT_TRUE(
+        clock.FromTag(L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME></ELEMENT></ELEMENTS>"
+                      L"<DATE_INDEX>-5</DATE_INDEX>"));
+    EXPECT_EQ(-1, clock.m_nDateIndex);
+
+    // A missing colour tag leaves its brush as it is.
+    VI::XElementCircular colours;
+    colours.m_Colors.brCap = Solid(1, 2, 3);
+    EXPECT_TRUE(colours.ColorsFromTag(L""));
+    EXPECT_EQ(RGB(1, 2, 3), (COLORREF)colours.m_Colors.brCap.GetColor());
+    EXPECT_TRUE(colours.ColorsFromTag(CQelPTagManager::WriteBrush(L"POINTER_BRUSH", Solid(7, 8, 9))));
+    EXPECT_EQ(RGB(7, 8, 9), (COLORREF)colours.m_Colors.brPointer.GetColor());
+    EXPECT_EQ(RGB(1, 2, 3), (COLORREF)colours.m_Colors.brCap.GetColor());
 }

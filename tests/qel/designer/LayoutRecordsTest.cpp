@@ -428,3 +428,173 @@ TEST(TreeMapRecords, NameAfterTheChildrenStillNamesTheNode) {
     ASSERT_EQ(1, (int)g->m_arChildren.GetSize());
     EXPECT_EQ(L"inner", g->m_arChildren[0]->m_strLabel);
 }
+
+namespace {
+
+// Each tag of the list opens after the one before it in the text.
+void ExpectTagsInOrder(const CString& text, std::initializer_list<const wchar_t*> tags, const char* what) {
+    int last = -1;
+    for (const wchar_t* tag : tags) {
+        const int at = text.Find(CString(L"<") + tag + L">", last + 1);
+        EXPECT_NE(-1, at) << what << ": " << CStringA(tag).GetString();
+        if (at != -1) last = at;
+    }
+}
+
+}  // namespace
+
+TEST(TilesRecords, EveryTagIsWrittenInItsPlaceAndItemTagsStayInTheirItems) {
+    VI::XElementWinUITiles tiles;
+    tiles.m_bIsHorizontalLayout = FALSE;
+    tiles.m_bRoundedShapes = TRUE;
+    tiles.m_dblMarginHorz = 4.5;
+    tiles.m_dblMarginVert = 5.5;
+    tiles.m_sizeSquare = CQelPSize(200.0, 90.0);
+    tiles.m_strCaption = L"c";
+    tiles.m_dblCaptionHeight = 32.0;
+    tiles.m_clrCaption = CQelPColor(RGB(9, 8, 7));
+    tiles.m_bTilesDragAndDrop = TRUE;
+    tiles.m_BadgeCustomImage.m_strPath = L"badge.png";
+    VI::XWinUICaptionButton* b = new VI::XWinUICaptionButton;
+    b->m_strRTC = L"CMyButton";
+    b->m_strName = L"n";
+    b->m_strToolTip = L"t";
+    b->m_strDescription = L"d";
+    b->m_bIsVisible = FALSE;
+    b->m_clrText = CQelPColor(RGB(10, 10, 10));
+    b->m_strViewRTC = L"CMyView";
+    b->m_nViewID = 5;
+    b->m_strViewText = L"v";
+    b->m_strCustomProps = L"<X>1</X>";
+    b->m_nCommandID = 9;
+    b->m_strDescriptionText = L"dt";
+    b->m_Image.m_strPath = L"b.png";
+    tiles.m_arCaptionButtons.Add(b);
+    VI::XWinUIGroupCaption* g = new VI::XWinUIGroupCaption;
+    g->m_nGroup = 2;
+    g->m_bIsClickable = TRUE;
+    g->m_brFill = CQelPBrush(CQelPColor(RGB(20, 20, 20)));
+    g->m_brOutline = CQelPBrush(CQelPColor(RGB(30, 30, 30)));
+    tiles.m_arGroupCaptions.Add(g);
+    VI::XWinUITile* t = new VI::XWinUITile;
+    t->m_strHeader = L"h";
+    t->m_strText = L"x";
+    t->m_nBadgeGlyph = 3;
+    t->m_nBadgeNumber = 4;
+    t->m_nBadgeCustomNumber = 5;
+    t->m_nGroup = 2;
+    t->m_nImportance = 1;
+    t->m_nType = 2;
+    t->m_dblBorderWidth = 3.0;
+    t->m_Image.m_strPath = L"t.png";
+    t->m_bStretchImage = TRUE;
+    t->m_brFill = CQelPBrush(CQelPColor(RGB(40, 40, 40)));
+    t->m_clrOutline = CQelPColor(RGB(50, 50, 50));
+    tiles.m_arTiles.Add(t);
+
+    const CString text = Text(tiles);
+    ExpectTagsInOrder(text,
+                      {L"HORIZONTAL_LAYOUT", L"ROUNDED_SHAPES", L"MARGIN_HORZ", L"MARGIN_VERT", L"SQUARE_WIDTH",
+                       L"SQUARE_HEIGHT", L"CAPTION", L"CAPTION_HEIGHT", L"FILL_BRUSH", L"CAPTION_BRUSH", L"TILES_DND",
+                       L"BADGE_CUSTOM_IMAGE", L"CAPTION_BUTTONS", L"GROUP_CAPTIONS", L"TILES"},
+                      "element");
+    CString button, group, tile;
+    b->ToTag(button);
+    g->ToTag(group);
+    t->ToTag(tile);
+    ExpectTagsInOrder(
+        button,
+        {L"RTC_NAME", L"TEXT_NAME", L"TOOLTIP", L"DESCRIPTION", L"VISIBLE", L"TEXT_BRUSH", L"VIEW", L"RTC_NAME",
+         L"ID_VIEW", L"TEXT_VIEW", L"CUSTOM_PROPS", L"ID_CMD", L"TEXT_DESCRIPTION", L"IMAGE"},
+        "caption button");
+    ExpectTagsInOrder(group, {L"GROUP", L"CLICKABLE", L"FILL_BRUSH", L"FILL_OUTLINE"}, "group caption");
+    ExpectTagsInOrder(
+        tile,
+        {L"TEXT_HEADER", L"TEXT", L"BADGE_GLYPH", L"BADGE_NUMBER", L"BADGE_CUSTOM_NUMBER", L"GROUP", L"IMPORTANCE",
+         L"TYLE_TYPE", L"BORDER_WIDTH", L"IMAGE", L"IMAGE_STRETCH", L"FILL_BRUSH", L"FILL_OUTLINE"},
+        "tile");
+
+    // The items' FILL_BRUSH, CAPTION and IMAGE tags are theirs, not the element's.
+    VI::XElementWinUITiles bare;
+    VI::XWinUITile* t2 = new VI::XWinUITile;
+    ASSERT_TRUE(t2->FromTag(tile));
+    bare.m_arTiles.Add(t2);
+    VI::XWinUIGroupCaption* g2 = new VI::XWinUIGroupCaption;
+    ASSERT_TRUE(g2->FromTag(group));
+    bare.m_arGroupCaptions.Add(g2);
+    CString bareText = Text(bare);
+    const int fill = bareText.Find(L"<FILL_BRUSH>");
+    bareText.Delete(fill, bareText.Find(L"</FILL_BRUSH>") + 13 - fill);  // drop the element's own
+    auto back = Read<VI::XElementWinUITiles>(bareText);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(RGB(70, 130, 180), (COLORREF)back->m_brFill.GetColor());
+    EXPECT_TRUE(back->m_BadgeCustomImage.m_strPath.IsEmpty());
+    ASSERT_EQ(1, (int)back->m_arTiles.GetSize());
+    EXPECT_EQ(RGB(40, 40, 40), (COLORREF)back->m_arTiles[0]->m_brFill.GetColor());
+    EXPECT_EQ(L"t.png", back->m_arTiles[0]->m_Image.m_strPath);
+    EXPECT_EQ(RGB(30, 30, 30), (COLORREF)back->m_arGroupCaptions[0]->m_brOutline.GetColor());
+}
+
+TEST(TreeMapRecords, TreeMapAndTagCloudTagsAreWrittenInOrderAndLabelTagsStayInTheirLabels) {
+    VI::XElementTreeMap map;
+    map.m_nLayoutType = 0;
+    map.m_Root.m_strLabel = L"root";
+    map.m_Root.m_dblMarginHorz = 2.0;
+    map.m_Root.m_dblMarginVert = 3.0;
+    map.m_Root.m_brFill = CQelPBrush(CQelPColor(RGB(1, 1, 1)));
+    map.m_Root.m_brText = CQelPBrush(CQelPColor(RGB(2, 2, 2)));
+    VI::XTreeMapNode* node = new VI::XTreeMapNode;
+    node->m_dblValue = 4.0;
+    node->m_strLabel = L"leaf";
+    map.m_Root.m_arChildren.Add(node);
+    CString mapText = Text(map);
+    ExpectTagsInOrder(mapText,
+                      {L"LAYOUT_TYPE", L"ROOT", L"NAME", L"LABEL", L"MARGIN_HORZ", L"MARGIN_VERT", L"TEXTFORMAT",
+                       L"FILL_BRUSH", L"TEXT_BRUSH", L"NODES", L"NODE", L"NAME", L"VALUE", L"LABEL"},
+                      "tree map");
+
+    // The root is read as a group whatever its name says.
+    mapText.Replace(L"<NAME>TreeMapGroup</NAME>", L"<NAME>TreeMapNode</NAME>");
+    auto back = Read<VI::XElementTreeMap>(mapText);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(L"root", back->m_Root.m_strLabel);
+    EXPECT_EQ(3.0, back->m_Root.m_dblMarginVert);
+    ASSERT_EQ(1, (int)back->m_Root.m_arChildren.GetSize());
+    EXPECT_EQ(4.0, back->m_Root.m_arChildren[0]->m_dblValue);
+
+    VI::XElementTagCloud cloud;
+    cloud.m_nSortOrder = 1;
+    cloud.m_bSortDescending = TRUE;
+    cloud.m_nMaxWeight = 7;
+    cloud.m_dblFontSizeStep = 1.5;
+    cloud.m_dblMarginHorz = 6.0;
+    cloud.m_dblMarginVert = 7.0;
+    cloud.m_clrText = CQelPColor(RGB(3, 3, 3));
+    cloud.m_clrTextHighlighted = CQelPColor(RGB(4, 4, 4));
+    VI::XTagCloudData* label = new VI::XTagCloudData;
+    label->m_dblValue = 2.0;
+    label->m_strLabel = L"l";
+    label->m_brFill = CQelPBrush(CQelPColor(RGB(5, 5, 5)));
+    label->m_clrText = CQelPColor(RGB(6, 6, 6));
+    label->m_clrTextHighlighted = CQelPColor(RGB(7, 7, 7));
+    label->m_clrOutline = CQelPColor(RGB(8, 8, 8));
+    cloud.m_arData.Add(label);
+    CString cloudText = Text(cloud);
+    ExpectTagsInOrder(
+        cloudText,
+        {L"SORT_ORDER", L"SORT_DESCENDING", L"MAX_WEIGHT", L"FONT_SIZE_STEP", L"MARGIN_HORZ", L"MARGIN_VERT",
+         L"TEXTFORMAT", L"FILL_BRUSH", L"TEXT_BRUSH", L"TEXT_HIGHLIGHTED_BRUSH", L"DATA_OBJECTS", L"DATA_OBJECT",
+         L"VALUE", L"LABEL", L"FILL_BRUSH", L"TEXT_BRUSH", L"TEXT_HIGHLIGHTED_BRUSH", L"FILL_OUTLINE"},
+        "tag cloud");
+
+    // Without the cloud's own colours, the label's are not taken for them.
+    const int own = cloudText.Find(L"<TEXT_BRUSH>");
+    cloudText.Delete(own, cloudText.Find(L"<DATA_OBJECTS>") - own);
+    auto cloudBack = Read<VI::XElementTagCloud>(cloudText);
+    ASSERT_TRUE(cloudBack);
+    EXPECT_EQ(CQelPColor(0.0, 0.0, 0.0, 1.0), cloudBack->m_clrText);
+    EXPECT_EQ(CQelPColor(RGB(70, 130, 180)), cloudBack->m_clrTextHighlighted);
+    ASSERT_EQ(1, (int)cloudBack->m_arData.GetSize());
+    EXPECT_EQ(RGB(6, 6, 6), (COLORREF)cloudBack->m_arData[0]->m_clrText);
+    EXPECT_EQ(RGB(8, 8, 8), (COLORREF)cloudBack->m_arData[0]->m_clrOutline);
+}

@@ -517,3 +517,149 @@ TEST(TilesDrawing, GroupFrameWidthFollowsTheScreenScaleOnlyWhenScaling) {
         EXPECT_EQ(k.width, frame->args.back()) << k.scaling << " " << k.scale;
     }
 }
+
+// The content of the tile is (35, 15)..(95, 75); the name "Mail" (12 high)
+// takes (35, 63)..(95, 75), so a 16 x 16 image has (35, 15)..(95, 63).
+TEST_F(OneTile, ASmallImageIsPlacedByItsAlignmentAndPushesTheHeaderAside) {
+    tile->SetImage(CQelPImage(321));
+    struct Case {
+        int align;
+        double y;
+    };
+    const Case cases[] = {{0, 15}, {1, 15 + 32}, {2, 15 + 16}};
+    for (const Case& c : cases) {
+        tile->SetImageVertAlign(c.align);
+        RecordingGraphicsManager gm;
+        DrawTile(gm, FALSE, FALSE);
+        const RecordingGraphicsManager::Call* image = gm.Find("DrawImage");
+        ASSERT_NE(nullptr, image) << c.align;
+        EXPECT_EQ(57, image->args[0]) << c.align;  // centred across the content
+        EXPECT_EQ(c.y, image->args[1]) << c.align;
+        EXPECT_EQ(0, image->args[2]) << c.align;  // natural size
+        EXPECT_EQ(1.0, image->args[4]) << c.align;
+    }
+
+    // Beside a header the image keeps its own width at the left and the header starts an inset after it.
+    tile->SetImageVertAlign(0);
+    tile->SetHeader(L"H");
+    RecordingGraphicsManager gm;
+    DrawTile(gm, FALSE, FALSE);
+    EXPECT_EQ(35, gm.Find("DrawImage")->args[0]);
+    ASSERT_EQ(2, gm.Count("DrawText"));
+    EXPECT_EQ(35 + 16 + 15, gm.Find("DrawText", 1)->args[0]);  // name first, then the header
+}
+
+TEST_F(OneTile, RoundedShapesAndTheSurfacesHotBorderColour) {
+    host.object.SetRoundedShapes(TRUE);
+    host.object.SetHotTileBorderColor(CQelPColor(RGB(200, 0, 0)));
+    RecordingGraphicsManager plain;
+    DrawTile(plain, FALSE, FALSE);
+    ASSERT_EQ(1, plain.Count("FillRoundedRectangle"));
+    EXPECT_EQ((std::vector<double>{20, 10, 110, 80, 20, 20}), plain.Find("FillRoundedRectangle")->args);
+    EXPECT_EQ(0, plain.Count("DrawRoundedRectangle"));  // no border colour when not hot
+
+    RecordingGraphicsManager hot;
+    DrawTile(hot, FALSE, TRUE);
+    const double b = g_QelGlobalUtils.ScaleDoubleByDPI(2.0), half = b / 2;
+    ASSERT_EQ(1, hot.Count("DrawRoundedRectangle"));
+    const RecordingGraphicsManager::Call* border = hot.Find("DrawRoundedRectangle");
+    EXPECT_EQ(20 + half, border->args[0]);
+    EXPECT_EQ(80 - half, border->args[3]);
+    EXPECT_EQ(RGB(200, 0, 0), border->colors[0]);
+
+    tile->SetBorderColor(CQelPColor(RGB(0, 0, 90)));  // the tile's own colour wins over the hot one
+    RecordingGraphicsManager own;
+    DrawTile(own, FALSE, TRUE);
+    EXPECT_EQ(RGB(0, 0, 90), own.Find("DrawRoundedRectangle")->colors[0]);
+}
+
+TEST(TilesElements, CaptionsAndButtonsLightenWhenHotAndFrameTheFocusDashed) {
+    TilesHost host;
+    host.object.SetCaptionTextColor(CQelPColor(RGB(100, 100, 100)), FALSE);
+    host.object.AddTile(new CQelPWinUITile(L"t", CQelPWinUITile::Square), 0);
+    CQelPWinUITilesGroupCaption* caption = host.object.SetGroupCaption(0, L"Group", CQelPColor(), TRUE);
+    CQelPWinUITilesCaptionButton* button = new CQelPWinUITilesCaptionButton(7);
+    button->SetName(L"Go");
+    host.object.AddCaptionButton(button);
+    host.Layout();
+    ASSERT_FALSE(caption->GetRect().IsRectEmpty());
+    ASSERT_FALSE(button->GetRect().IsRectEmpty());
+    CQelPColor lighter(RGB(100, 100, 100));
+    lighter.MakeLighter(0.1);
+
+    CQelPWinUIBaseObject* elements[] = {caption, button};
+    for (CQelPWinUIBaseObject* p : elements) {
+        struct Case {
+            BOOL pressed, hot;
+            COLORREF clr;
+        };
+        const Case cases[] = {
+            {FALSE, FALSE, RGB(100, 100, 100)}, {TRUE, FALSE, (COLORREF)lighter}, {FALSE, TRUE, (COLORREF)lighter}};
+        for (const Case& c : cases) {
+            RecordingGraphicsManager gm;
+            p->OnDraw(&host.object, &gm, c.pressed, c.hot);
+            ASSERT_EQ(1, gm.Count("DrawText")) << p->GetName().GetString();
+            EXPECT_EQ(c.clr, gm.Find("DrawText")->colors[0]) << p->GetName().GetString() << c.pressed << c.hot;
+            EXPECT_EQ(0, gm.Count("DrawRectangle"));
+        }
+        host.object.SetFocusedObject(p);
+        RecordingGraphicsManager focused;
+        p->OnDraw(&host.object, &focused, FALSE, FALSE);
+        const RecordingGraphicsManager::Call* frame = focused.Find("DrawRectangle");
+        ASSERT_NE(nullptr, frame) << p->GetName().GetString();
+        const CQelPRect r = p->GetRect();
+        EXPECT_EQ((std::vector<double>{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 1}), frame->args);
+        EXPECT_EQ(1, frame->dashStyle);
+        EXPECT_EQ((COLORREF)host.object.GetFocusBrush().GetColor(), frame->colors[0]);
+    }
+    // The group caption's name is drawn over its own rectangle in the group caption format.
+    RecordingGraphicsManager gm;
+    caption->OnDraw(&host.object, &gm, FALSE, FALSE);
+    const CQelPRect r = caption->GetRect();
+    EXPECT_EQ((std::vector<double>{r.left, r.top, r.right, r.bottom, 5}), gm.Find("DrawText")->args);
+    EXPECT_EQ(host.object.GetTextFormat(CQelPWinUITiles::FormatGroupCaption).GetFontSize(),
+              gm.Find("DrawText")->fontSize);
+}
+
+// A window class the library does not know as a view.
+class TilesTestCustomView : public CWnd {
+    DECLARE_DYNCREATE(TilesTestCustomView)
+};
+IMPLEMENT_DYNCREATE(TilesTestCustomView, CWnd)
+
+namespace {
+
+// A surface that records what its custom-view hook is given.
+class HookingTiles : public CQelPWinUITiles {
+public:
+    BOOL CreateCustomView(CWnd* pWnd, CQelPWinUIBaseObject* pObject) override {
+        hookedWindow = pWnd;
+        hookedObject = pObject;
+        return FALSE;
+    }
+    CWnd* hookedWindow = nullptr;
+    CQelPWinUIBaseObject* hookedObject = nullptr;
+};
+
+}  // namespace
+
+TEST(TilesElements, AViewIsMadeOnlyFromAWindowClassAndAnUnknownWindowGoesToTheHook) {
+    ObjectHost<HookingTiles> host;
+    CQelPWinUITile* tile = new CQelPWinUITile(L"t", CQelPWinUITile::Square);
+    host.object.AddTile(tile);
+    host.Layout();
+
+    EXPECT_EQ(nullptr, tile->CreateView());  // no view class
+
+    tile->SetView(RUNTIME_CLASS(CQelPWinUITile));  // creatable, but not a window
+    EXPECT_EQ(nullptr, tile->CreateView());
+    EXPECT_EQ(nullptr, host.object.hookedWindow);
+
+    tile->SetView(RUNTIME_CLASS(TilesTestCustomView));
+    std::unique_ptr<CWnd> pView(tile->CreateView());
+    ASSERT_NE(nullptr, pView.get());
+    EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(TilesTestCustomView)));
+    EXPECT_EQ(nullptr, pView->GetSafeHwnd());  // handed over as it is, not created
+    EXPECT_EQ(pView.get(), host.object.hookedWindow);
+    EXPECT_EQ(tile, host.object.hookedObject);
+}

@@ -583,3 +583,49 @@ TEST_F(InControl, OpeningAnotherViewReplacesTheOpenOne) {
     EXPECT_EQ(0, T().GetTileCount());
     EXPECT_EQ(nullptr, T().GetViewWindow());
 }
+
+TEST_F(Surface, LeavingOrCancellingForgetsTheHotAndPressedElements) {
+    T().OnMouseMove(Centre(t[1]));
+    T().OnMouseDown(0, Centre(t[1]));
+    ASSERT_EQ(t[1], T().GetHotObject());
+    ASSERT_EQ(t[1], T().GetPressedObject());
+    T().OnMouseLeave();
+    EXPECT_EQ(nullptr, T().GetHotObject());
+    EXPECT_EQ(nullptr, T().GetPressedObject());
+
+    T().OnMouseMove(Centre(t[2]));
+    T().OnMouseDown(0, Centre(t[2]));
+    T().OnCancelMode();
+    EXPECT_EQ(nullptr, T().GetHotObject());
+    EXPECT_EQ(nullptr, T().GetPressedObject());
+    T().OnMouseUp(0, Centre(t[2]));  // the press was cancelled: no click
+    EXPECT_EQ(0, host.Posted(QelM_ON_CLICK_WINUI_UI_TILE));
+
+    // The hand over an element; elsewhere the base cursor handling.
+    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    EXPECT_TRUE(T().OnSetMouseCursor(Centre(t[0])));
+    EXPECT_EQ(g_QelGlobalData.GetHandCursor(), ::GetCursor());
+    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    T().OnSetMouseCursor(CQelPPoint(T().GetRect().right - 2, T().GetCaptionRect().bottom + 1));
+    EXPECT_NE(g_QelGlobalData.GetHandCursor(), ::GetCursor());
+}
+
+TEST_F(Surface, ScaleRatioScalesTheTileFormatsMarginsCellAndCornersOnly) {
+    typedef CQelPWinUITiles W;
+    double before[W::FormatCount];
+    for (int i = 0; i < W::FormatCount; i++) before[i] = T().GetTextFormat((W::TextFormat)i).GetFontSize();
+    T().SetScaleRatio(CQelPSize(2, 1.5));
+    T().SetDirty(FALSE);
+    T().OnScaleRatioChanged(CQelPSize(1, 1));
+    EXPECT_TRUE(T().IsDirty());
+    EXPECT_EQ(20.0, T().GetHorzMargin());
+    EXPECT_EQ(15.0, T().GetVertMargin());
+    EXPECT_EQ(CQelPSize(200, 120), T().GetSquareSize());
+    EXPECT_EQ(CQelPSize(100, 80), T().GetSquareSizeUnscaled());
+    EXPECT_EQ(40.0, T().GetCornerRadius());
+    for (int i = 0; i < W::FormatCount; i++) {
+        const bool tileFormat = i >= W::FormatTileHeader;
+        const double expected = tileFormat ? (float)(before[i] * 1.5) : before[i];
+        EXPECT_NEAR(expected, T().GetTextFormat((W::TextFormat)i).GetFontSize(), 1e-3) << i;
+    }
+}

@@ -282,3 +282,100 @@ TEST(TilesState, ItemsAreWrittenInTheirFixedOrder) {
     inOrder({L"GROUP_CAPTION", L"TEXT_NAME", L"TEXT_BRUSH", L"CLICKABLE", L"TILES"});
     inOrder({L"TILES", L"TILE", L"TEXT_NAME", L"TEXT_HEADER", L"BADGE_NUMBER", L"TILE"});
 }
+
+// Every setting and element value away from its default is kept in its own item and comes back.
+TEST(TilesState, EveryKeptValueIsWrittenInItsItemAndReadBack) {
+    StateScope scope(L"TilesStateEvery");
+    TilesHost host;
+    CQelPWinUITiles& t = host.object;
+    t.SetHorzMargin(4.0);
+    t.SetVertMargin(6.0);
+    t.SetFillBrush(CQelPBrush(CQelPColor(RGB(10, 20, 30))), FALSE);
+    t.SetCaptionTextColor(CQelPColor(RGB(40, 50, 60)), FALSE);
+    CQelPImage badges;
+    badges.SetPath(L"badges.png");
+    t.SetCustomBadgeImages(badges);
+    CQelPWinUITilesCaptionButton* button = new CQelPWinUITilesCaptionButton(9);
+    CQelPImage buttonImage;
+    buttonImage.SetPath(L"button.png");
+    button->SetImage(buttonImage);
+    t.AddCaptionButton(button);
+    t.SetGroupCaption(3, L"G", CQelPColor(), FALSE, CQelPBrush(CQelPColor(RGB(1, 1, 1))),
+                      CQelPBrush(CQelPColor(RGB(2, 2, 2))));
+    CQelPWinUITile* glyph = new CQelPWinUITile(L"g", 0);
+    glyph->SetToolTip(L"tip");
+    glyph->SetToolTipDescription(L"more");
+    glyph->SetBadgeGlyph(3);
+    glyph->SetImportance(2);
+    glyph->SetBorderWidth(3.0);
+    glyph->SetBorderColor(CQelPColor(RGB(70, 80, 90)));
+    glyph->SetFillBrush(CQelPBrush(CQelPColor(RGB(100, 110, 120))));
+    CQelPImage tileImage;
+    tileImage.SetPath(L"tile.png");
+    glyph->SetImage(tileImage, FALSE, 0, TRUE);
+    t.AddTile(glyph, 3);
+    CQelPWinUITile* custom = new CQelPWinUITile(L"c", 0);
+    custom->SetBadgeCustomImage(1);
+    t.AddTile(custom, 3);
+    ASSERT_TRUE(t.SaveState());
+
+    const std::wstring text = ReadValue(scope.Below(L"QelPWinUITiles\\QelPWinUITiles-5"));
+    size_t at = 0;
+    for (const wchar_t* tag : {L"<MARGIN_HORZ>4.000000</MARGIN_HORZ>",
+                               L"<MARGIN_VERT>6.000000</MARGIN_VERT>",
+                               L"<FILL_BRUSH>",
+                               L"<CAPTION_BRUSH>",
+                               L"<BADGE_CUSTOM_IMAGE>",
+                               L"<PATH>badges.png</PATH>",
+                               L"<CAPTION_BUTTON>",
+                               L"<ID_CMD>9</ID_CMD>",
+                               L"<IMAGE>",
+                               L"<PATH>button.png</PATH>",
+                               L"<GROUP_CAPTION>",
+                               L"<GROUP>3</GROUP>",
+                               L"<FILL_BRUSH>",
+                               L"<FILL_OUTLINE>",
+                               L"<TILE>",
+                               L"<BADGE_CUSTOM_NUMBER>1</BADGE_CUSTOM_NUMBER>",
+                               L"<TILE>",
+                               L"<TOOLTIP>tip</TOOLTIP>",
+                               L"<DESCRIPTION>more</DESCRIPTION>",
+                               L"<BADGE_GLYPH>3</BADGE_GLYPH>",
+                               L"<IMPORTANCE>2</IMPORTANCE>",
+                               L"<BORDER_WIDTH>3.000000</BORDER_WIDTH>",
+                               L"<PATH>tile.png</PATH>",
+                               L"<IMAGE_STRETCH>TRUE</IMAGE_STRETCH>",
+                               L"<FILL_BRUSH>",
+                               L"<FILL_OUTLINE>"}) {
+        const size_t found = text.find(tag, at);
+        ASSERT_NE(std::wstring::npos, found) << tag << "\n" << text;
+        at = found + 1;
+    }
+
+    TilesHost loaded;
+    ASSERT_TRUE(loaded.object.LoadState());
+    CQelPWinUITiles& l = loaded.object;
+    EXPECT_EQ(4.0, l.GetHorzMargin());
+    EXPECT_EQ(6.0, l.GetVertMargin());
+    EXPECT_EQ(RGB(10, 20, 30), (COLORREF)l.GetFillBrush().GetColor());
+    EXPECT_EQ(RGB(40, 50, 60), (COLORREF)l.GetCaptionTextBrush().GetColor());
+    EXPECT_EQ(L"badges.png", l.GetCustomBadgeImages().GetPath());
+    ASSERT_EQ(1, l.GetCaptionButtonCount());
+    EXPECT_EQ(L"button.png", l.GetCaptionButton(0)->GetImage().GetPath());
+    ASSERT_NE(nullptr, l.FindGroupCaption(3));
+    EXPECT_EQ(RGB(2, 2, 2), (COLORREF)l.FindGroupCaption(3)->GetOutlineBrush().GetColor());
+    ASSERT_EQ(2, l.GetTileCount());
+    // The less important tile comes first in the display order, and so in the text.
+    EXPECT_EQ(1, l.GetTile(0)->GetBadgeCustomImage());
+    const CQelPWinUITile* g = l.GetTile(1);
+    EXPECT_EQ(L"tip", g->GetToolTip());
+    EXPECT_EQ(L"more", g->GetToolTipDescription());
+    EXPECT_EQ(3, g->GetBadgeGlyph());
+    EXPECT_EQ(2, g->GetImportance());
+    EXPECT_EQ(3.0, g->GetBorderWidth());
+    EXPECT_EQ(RGB(70, 80, 90), (COLORREF)g->GetBorderColor());
+    EXPECT_EQ(RGB(100, 110, 120), (COLORREF)g->GetFillBrush().GetColor());
+    EXPECT_EQ(L"tile.png", g->GetImage().GetPath());
+    EXPECT_TRUE(g->IsImageStretched());
+    EXPECT_EQ(3, g->GetGroup());
+}

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
+#include "CQelPGeometry.h"
 #include "GraphicsTestColors.h"
 #include "RecordingGraphicsManager.h"
 
@@ -283,3 +286,233 @@ TEST(GraphicsComposites, OuterWallPiecesFollowTheirBits) {
 }
 
 }  // namespace
+
+namespace {
+
+const CQelPColor kBase(RGB(90, 120, 200));
+
+CQelPColor Darker(CQelPColor clr, double ratio) {
+    clr.MakeDarker(ratio);
+    return clr;
+}
+
+CQelPColor Lighter(CQelPColor clr, double ratio) {
+    clr.MakeLighter(ratio);
+    return clr;
+}
+
+// Keeps the arcs of every complex geometry that is filled.
+class SliceRecorder : public RecordingGraphicsManager {
+public:
+    struct Arc {
+        CQelPPoint point;
+        CQelPSize radius;
+        BOOL clockwise, largeArc;
+    };
+    std::vector<std::vector<Arc>> filled;
+
+    void FillGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush) override {
+        std::vector<Arc> arcs;
+        if (const CQelPComplexGeometry* p = dynamic_cast<const CQelPComplexGeometry*>(&geometry)) {
+            for (INT_PTR i = 0; i < p->GetSegments().GetSize(); i++) {
+                if (const CQelPArcSegment* a = dynamic_cast<const CQelPArcSegment*>(p->GetSegments()[i]))
+                    arcs.push_back({a->m_Point, a->m_Radius, a->m_bIsClockwise, a->m_bIsLargeArc});
+            }
+        }
+        filled.push_back(arcs);
+        RecordingGraphicsManager::FillGeometry(geometry, brush);
+    }
+};
+
+}  // namespace
+
+TEST(GraphicsComposites, BevelColoursAndTheBaseSideFill) {
+    RecordingGraphicsManager m;
+    CQelPColor light, dark;
+    EXPECT_EQ(3.0, m.MakeBevelColors(kBase, light, dark));
+    EXPECT_TRUE(dark == Darker(kBase, 0.1));
+    CQelPColor expectedLight = kBase;
+    expectedLight.SetLightness(0.97);
+    EXPECT_TRUE(light == expectedLight);
+
+    CQelPBrush bevel(kBase, CQelPBrush::GradientBevel, 0.7);
+    CQelPRectangleGeometry whole(CQelPRect(0, 0, 40, 40)), face(CQelPRect(2, 2, 38, 38));
+    m.FillSideGeometries(bevel, whole, face);
+    ASSERT_EQ((std::vector<std::string>{"FillGeometry", "FillGeometry"}), m.Names());
+    const auto* rim = m.Find("FillGeometry", 0);
+    EXPECT_EQ(0, rim->args[0]);  // the whole figure first
+    EXPECT_EQ((COLORREF)dark, rim->colors[0]);
+    EXPECT_EQ(CQelPBrush::GradientDiagonalTopLeft, rim->types[0]);
+    EXPECT_EQ(0.7, rim->opacities[0]);
+    const auto* top = m.Find("FillGeometry", 1);
+    EXPECT_EQ(2, top->args[0]);
+    EXPECT_EQ((COLORREF)kBase, top->colors[0]);
+    EXPECT_EQ(CQelPBrush::GradientTopBottom, top->types[0]);
+    EXPECT_EQ(0.7, top->opacities[0]);
+}
+
+TEST(GraphicsComposites, QuadrangleFillsThenDrawsItsFourEdges) {
+    const CQelPPoint p1(0, 0), p2(10, 0), p3(12, 8), p4(-2, 8);
+    struct Case {
+        CQelPBrush fill, line;
+        std::vector<std::string> names;
+    };
+    const std::vector<std::string> all = {"FillGeometry", "DrawLine", "DrawLine", "DrawLine", "DrawLine"};
+    const Case cases[] = {
+        {CQelPBrush(kRed), CQelPBrush(kBlack), all},
+        {CQelPBrush(), CQelPBrush(kBlack), {"DrawLine", "DrawLine", "DrawLine", "DrawLine"}},
+        {CQelPBrush(kRed), CQelPBrush(), {"FillGeometry"}},
+    };
+    for (const Case& c : cases) {
+        RecordingGraphicsManager m;
+        m.DrawQuadrangle(p1, p2, p3, p4, c.fill, c.line, 3.0);
+        EXPECT_EQ(c.names, m.Names());
+        if (const auto* f = m.Find("FillGeometry")) {
+            EXPECT_EQ((std::vector<double>{0, 0, 3}), f->args);  // from P1, three more corners
+        }
+        if (m.Count("DrawLine") == 4) {
+            EXPECT_EQ((std::vector<double>{12, 8, -2, 8, 3}), m.Find("DrawLine", 2)->args);
+            EXPECT_EQ((std::vector<double>{-2, 8, 0, 0, 3}), m.Find("DrawLine", 3)->args);
+        }
+    }
+}
+
+TEST(GraphicsComposites, BevelRingsStartInsideTheFaceAndTakeTheirShades) {
+    RecordingGraphicsManager m;
+    CQelPBrush brush(kBase, CQelPBrush::GradientBevel, 0.5);
+    // 150 x 60 unrounded (n = 4); the edges truncate to 0, 150 and 60.
+    m.DrawBeveledRectangle(CQelPRect(0.9, 0.9, 150.9, 60.9), brush, -1, FALSE);
+    ASSERT_EQ(1 + 4 * 4, m.Count("FillRectangle"));
+    const CQelPColor light = Lighter(kBase, 0.23), dark = Darker(kBase, 0.2);
+    const auto* face = m.Find("FillRectangle", 0);
+    EXPECT_EQ((std::vector<double>{4, 4, 146, 56}), face->args);
+    EXPECT_EQ((COLORREF)dark, face->colors[0]);
+    EXPECT_EQ(CQelPBrush::GradientTopBottom, face->types[0]);
+    // The first ring, in the order top, bottom, left, right, one pixel outside the face.
+    struct Strip {
+        std::vector<double> rect;
+        COLORREF clr;
+        int type;
+    };
+    const Strip strips[] = {
+        {{3, 3, 147, 4}, (COLORREF)Lighter(light, 0.23), 0},
+        {{3, 56, 147, 57}, (COLORREF)Darker(dark, 0.1), 0},
+        {{3, 4, 4, 56}, (COLORREF)Darker(dark, 1.0 / 15.0), CQelPBrush::GradientTopBottom},
+        {{146, 4, 147, 56}, (COLORREF)Darker(dark, 1.0 / 15.0), CQelPBrush::GradientTopBottom},
+    };
+    for (int i = 0; i < 4; i++) {
+        const auto* f = m.Find("FillRectangle", 1 + i);
+        EXPECT_EQ(strips[i].rect, f->args) << i;
+        EXPECT_EQ(strips[i].clr, f->colors[0]) << i;
+        EXPECT_EQ(strips[i].type, f->types[0]) << i;
+        EXPECT_EQ(0.5, f->opacities[0]) << i;
+    }
+    // The last ring reaches the rectangle.
+    EXPECT_EQ((std::vector<double>{0, 59, 150, 60}), m.Find("FillRectangle", 14)->args);
+    EXPECT_EQ((std::vector<double>{149, 1, 150, 59}), m.Find("FillRectangle", 16)->args);
+
+    // The outline: the unrounded rectangle, one unit smaller on a Direct2D manager.
+    for (int type : {1, 2}) {
+        RecordingGraphicsManager o;
+        o.SetType(type);
+        o.DrawBeveledRectangle(CQelPRect(0.5, 0.5, 150.5, 60.5), brush, -1, TRUE);
+        const auto* border = o.Find("DrawRectangle");
+        ASSERT_TRUE(border != nullptr);
+        const double less = type == 2 ? 1.0 : 0.0;
+        EXPECT_EQ((std::vector<double>{0.5, 0.5, 150.5 - less, 60.5 - less, 1}), border->args) << type;
+        EXPECT_EQ((COLORREF)Darker(dark, 0.2), border->colors[0]) << type;
+        // Shrunk by one: the face starts at 1 + 3.
+        EXPECT_EQ(4, o.Find("FillRectangle", 0)->args[0]) << type;
+    }
+
+    RecordingGraphicsManager none;
+    none.DrawBeveledRectangle(CQelPRect(0, 0, 50, 50), CQelPBrush(), -1, TRUE);
+    EXPECT_TRUE(none.calls.empty());
+}
+
+TEST(GraphicsComposites, SliceArcsRunByTheAnglesAndTheHoleArcReturns) {
+    const CQelPEllipse e(CQelPPoint(100, 100), 50, 40);
+    struct Case {
+        double hole, a, b;
+        BOOL clockwise, large;
+    };
+    const Case cases[] = {
+        {0.0, 30, 90, FALSE, FALSE}, {0.0, 0, 200, FALSE, TRUE}, {0.5, 200, 0, TRUE, TRUE}, {0.5, 90, 30, TRUE, FALSE}};
+    for (const Case& c : cases) {
+        SliceRecorder m;
+        m.DrawDoughnut(e, c.hole, c.a, c.b, CQelPBrush(kRed), CQelPBrush(kBlack), 0);
+        ASSERT_EQ(1u, m.filled.size()) << c.a << " " << c.b;
+        const auto& arcs = m.filled[0];
+        ASSERT_EQ(c.hole > 0 ? 2u : 1u, arcs.size()) << c.a << " " << c.b;
+        const double rb = c.b * 3.141592653589793 / 180.0;
+        EXPECT_NEAR(100 + 50 * std::cos(rb), arcs[0].point.x, 1e-9);
+        EXPECT_NEAR(100 - 40 * std::sin(rb), arcs[0].point.y, 1e-9);
+        EXPECT_TRUE(arcs[0].radius == CQelPSize(50, 40));
+        EXPECT_EQ(c.clockwise, arcs[0].clockwise) << c.a << " " << c.b;
+        EXPECT_EQ(c.large, arcs[0].largeArc) << c.a << " " << c.b;
+        const auto* f = m.Find("FillGeometry");
+        const double ra = c.a * 3.141592653589793 / 180.0;
+        if (c.hole > 0) {
+            EXPECT_NEAR(100 + 25 * std::cos(ra), f->args[0], 1e-9);  // starts on the hole
+            EXPECT_NEAR(100 - 20 * std::sin(ra), f->args[1], 1e-9);
+            EXPECT_EQ(4, f->args[2]);
+            EXPECT_TRUE(arcs[1].radius == CQelPSize(25, 20));
+            EXPECT_NEAR(100 + 25 * std::cos(ra), arcs[1].point.x, 1e-9);
+            EXPECT_EQ(!c.clockwise, arcs[1].clockwise);
+            EXPECT_EQ(c.large, arcs[1].largeArc);
+        } else {
+            EXPECT_EQ(100, f->args[0]);  // starts at the centre
+            EXPECT_EQ(100, f->args[1]);
+            EXPECT_EQ(2, f->args[2]);
+        }
+    }
+}
+
+TEST(GraphicsComposites, BevelledDoughnutsFillARimAndASmallerFace) {
+    const CQelPEllipse e(CQelPPoint(100, 100), 50, 40);
+    CQelPBrush bevel(kBase, CQelPBrush::GradientBevel, 1.0);
+    {
+        RecordingGraphicsManager m;  // full ring
+        m.DrawDoughnut(e, 0.5, 0, 360, bevel, CQelPBrush(kBlack), 0);
+        EXPECT_EQ((std::vector<std::string>{"CombineGeometry", "CombineGeometry", "FillGeometry", "FillGeometry",
+                                            "DrawEllipse", "DrawEllipse"}),
+                  m.Names());
+        EXPECT_EQ(RGN_XOR, m.Find("CombineGeometry", 0)->mode);
+        EXPECT_EQ(RGN_AND, m.Find("CombineGeometry", 1)->mode);
+        EXPECT_EQ(CQelPBrush::GradientDiagonalTopLeft, m.Find("FillGeometry", 0)->types[0]);
+        EXPECT_EQ(CQelPBrush::GradientTopBottom, m.Find("FillGeometry", 1)->types[0]);
+        EXPECT_EQ((std::vector<double>{100, 100, 25, 20, 1}), m.Find("DrawEllipse", 0)->args);  // the hole
+        EXPECT_EQ((std::vector<double>{100, 100, 50, 40, 1}), m.Find("DrawEllipse", 1)->args);
+    }
+    {
+        SliceRecorder m;  // slice: the face's outer radii are 4 % of the smaller radius less
+        m.DrawPie(e, 0, 90, bevel, CQelPBrush(kBlack), 0);
+        EXPECT_EQ((std::vector<std::string>{"FillGeometry", "FillGeometry", "DrawGeometry"}), m.Names());
+        ASSERT_EQ(2u, m.filled.size());
+        EXPECT_TRUE(m.filled[0][0].radius == CQelPSize(50, 40));
+        EXPECT_TRUE(m.filled[1][0].radius == CQelPSize(50 - 1.6, 40 - 1.6));
+        EXPECT_EQ(CQelPBrush::GradientDiagonalTopLeft, m.Find("FillGeometry", 0)->types[0]);
+        EXPECT_TRUE(m.Find("FillGeometry", 1)->rectGradient == e.GetRect());
+    }
+    {
+        RecordingGraphicsManager m;  // too small
+        m.DrawDoughnut(CQelPEllipse(CQelPPoint(10, 10), 0.9, 30), 0.5, 0, 360, bevel, CQelPBrush(kBlack), 0);
+        EXPECT_TRUE(m.calls.empty());
+    }
+}
+
+TEST(GraphicsComposites, CheckedRadioButtonFillsAnInnerCircle) {
+    RecordingGraphicsManager m;
+    m.DrawRadioButton(CQelPRect(0, 5, 20, 35), TRUE, kBlack, CQelPBrush(kRed));
+    EXPECT_EQ((std::vector<std::string>{"FillEllipse", "FillEllipse", "DrawEllipse"}), m.Names());
+    EXPECT_EQ((std::vector<double>{10, 20, 10, 10}), m.Find("FillEllipse", 0)->args);
+    EXPECT_EQ(RGB(255, 0, 0), m.Find("FillEllipse", 0)->colors[0]);
+    // lw = 2, g = 4: the mark is the circle less 4 on every side.
+    EXPECT_EQ((std::vector<double>{10, 20, 6, 6}), m.Find("FillEllipse", 1)->args);
+    EXPECT_EQ(RGB(0, 0, 0), m.Find("FillEllipse", 1)->colors[0]);
+    EXPECT_EQ((std::vector<double>{10, 20, 10, 10, 2}), m.Find("DrawEllipse")->args);
+
+    RecordingGraphicsManager box;  // state 2 draws no mark
+    box.DrawCheckBox(CQelPRect(0, 0, 20, 20), 2, kBlack, CQelPBrush());
+    EXPECT_EQ((std::vector<std::string>{"DrawRectangle"}), box.Names());
+}

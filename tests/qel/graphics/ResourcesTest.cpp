@@ -9,6 +9,9 @@
 
 #include "CQelPGraphicsManager.h"
 #include "GraphicsTestColors.h"
+#include "QelColorLookupTable.h"
+#include "QelImageProcessing.h"
+#include "QelNoColor.h"
 #include "RecordingGraphicsManager.h"
 
 namespace {
@@ -185,6 +188,265 @@ TEST(GraphicsImage, PathAndThemeChangesReleaseAndTypeNamesAreOwned) {
     EXPECT_EQ(std::wstring(L"PNG"), std::wstring((LPCWSTR)named.GetResourceType()));
     CQelPImage copy(named);
     EXPECT_TRUE(copy.IsEqual(named));
+}
+
+TEST(GraphicsBrush, TextureImageReplacesTheGradientAndKeepsTheOpacity) {
+    RecordingGraphicsManager m;
+    CQelPBrush brush(kRed, kBlue, 5, 0.6);
+    m.CreateBrush(brush);
+    const CQelPColor tint(RGB(0, 128, 0));
+    brush.SetTextureImage(CQelPImage(101), tint, TRUE);
+    EXPECT_EQ(nullptr, brush.GetHandle());
+    EXPECT_EQ(&m, brush.GetManager());
+    EXPECT_TRUE(brush.GetColor() == tint);
+    EXPECT_TRUE(brush.GetGradientColor().IsEmpty());
+    EXPECT_EQ(0, brush.GetGradientType());
+    EXPECT_EQ(0.6, brush.GetOpacity());
+    EXPECT_TRUE(brush.IsWaterMark());
+    EXPECT_EQ(101u, brush.GetImage().GetResourceID());
+    EXPECT_EQ(nullptr, brush.GetImage().GetHandle());
+
+    // The same texture, colour and watermark again: the realised brush stays.
+    const LPVOID h = m.CreateBrush(brush);
+    brush.SetTextureImage(CQelPImage(101), tint, TRUE);
+    EXPECT_EQ(h, brush.GetHandle());
+    // Only the watermark flag differs: released.
+    brush.SetTextureImage(CQelPImage(101), tint, FALSE);
+    EXPECT_EQ(nullptr, brush.GetHandle());
+    EXPECT_FALSE(brush.IsWaterMark());
+}
+
+TEST(GraphicsTextFormat, ToLogFontFieldByField) {
+    struct Case {
+        const wchar_t* family;
+        float size;
+        int weight, style;
+        const wchar_t* locale;
+        double angle;
+        BOOL underline, strike;
+        const wchar_t* face;
+        LONG height;
+        BYTE italic;
+        LONG escapement;
+        BYTE charset;
+    };
+    const Case cases[] = {
+        {L"Arial", 14.7f, 700, 2, L"ru-RU", 45.56, TRUE, FALSE, L"Arial", -14, 1, 455, 204},
+        {L"Tahoma", -12.0f, 400, 1, L"", 0.0, FALSE, TRUE, L"Tahoma", -12, 0, 0, 1},
+        {L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij", 9.0f, 300, 0, L"ja-JP", -90.0, FALSE, FALSE,
+         L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcde", -9, 0, -900, 128},
+    };
+    for (const Case& c : cases) {
+        CQelPTextFormat tf(c.family, c.size, c.weight, c.style, c.locale);
+        tf.SetDrawingAngle(c.angle);
+        tf.SetUnderline(c.underline);
+        tf.SetStrikethrough(c.strike);
+        LOGFONT lf;
+        memset(&lf, 0x5A, sizeof(lf));
+        tf.ToLogFont(lf);
+        EXPECT_EQ(std::wstring(c.face), std::wstring(lf.lfFaceName)) << c.family;
+        EXPECT_EQ(c.height, lf.lfHeight) << c.family;
+        EXPECT_EQ(c.weight, lf.lfWeight) << c.family;
+        EXPECT_EQ(c.italic, lf.lfItalic) << c.family;
+        EXPECT_EQ(c.escapement, lf.lfEscapement) << c.family;
+        EXPECT_EQ(c.escapement, lf.lfOrientation) << c.family;
+        EXPECT_EQ(c.underline ? 1 : 0, lf.lfUnderline) << c.family;
+        EXPECT_EQ(c.strike ? 1 : 0, lf.lfStrikeOut) << c.family;
+        EXPECT_EQ(c.charset, lf.lfCharSet) << c.family;
+        EXPECT_EQ(0, lf.lfWidth) << c.family;  // zeroed first
+        EXPECT_EQ(0, lf.lfQuality) << c.family;
+    }
+
+    LOGFONT lf = {};
+    lf.lfHeight = 16;
+    lf.lfUnderline = 1;
+    lf.lfStrikeOut = 1;
+    lf.lfWeight = 600;
+    lstrcpy(lf.lfFaceName, _T("Verdana"));
+    CQelPTextFormat fromLf(lf);
+    EXPECT_EQ(16.0f, fromLf.GetFontSize());  // the height keeps its sign
+    EXPECT_EQ(16.0f, fromLf.GetOriginalFontSize());
+    EXPECT_EQ(600, fromLf.GetFontWeight());
+    EXPECT_EQ(0, fromLf.GetFontStyle());
+    EXPECT_TRUE(fromLf.IsUnderline());
+    EXPECT_TRUE(fromLf.IsStrikethrough());
+    EXPECT_EQ(std::wstring(L"en-US"), std::wstring((LPCWSTR)fromLf.GetFontLocale()));
+}
+
+TEST(GraphicsTextFormat, ScaleReleasesOnlyWhenTheSizeChanges) {
+    RecordingGraphicsManager m;
+    CQelPTextFormat none;  // no original size: scaling does nothing
+    none.Scale(2.0);
+    EXPECT_EQ(0.0f, none.GetFontSize());
+
+    CQelPTextFormat tf(_T("Arial"), 10);
+    tf.SetTextAlignment(2);
+    tf.SetTextVerticalAlignment(1);
+    tf.SetDrawingAngle(30);
+    LPVOID h = m.CreateTextFormat(tf);
+    tf.Scale(1.0);  // already unscaled
+    EXPECT_EQ(h, tf.GetHandle());
+    tf.Scale(2.0);
+    EXPECT_EQ(nullptr, tf.GetHandle());
+    EXPECT_EQ(20.0f, tf.GetFontSize());
+    EXPECT_EQ(10.0f, tf.GetOriginalFontSize());
+    h = m.CreateTextFormat(tf);
+    tf.Scale(2.0);  // the same size again
+    EXPECT_EQ(h, tf.GetHandle());
+    tf.Scale(1.0);
+    EXPECT_EQ(nullptr, tf.GetHandle());
+    EXPECT_EQ(10.0f, tf.GetFontSize());
+    EXPECT_EQ(10.0f, tf.GetOriginalFontSize());
+    // Creating anew leaves the alignments and the angle.
+    EXPECT_EQ(2, tf.GetTextAlignment());
+    EXPECT_EQ(1, tf.GetTextVerticalAlignment());
+    EXPECT_EQ(30.0, tf.GetDrawingAngle());
+}
+
+TEST(GraphicsTextFormat, CopiesIgnoreTheLogFontAndRecreateMarks) {
+    LOGFONT lf = {};
+    lf.lfHeight = -12;
+    lstrcpy(lf.lfFaceName, _T("Arial"));
+    CQelPTextFormat fromLf(lf);
+    CQelPTextFormat plain(_T("Arial"), -12, 0, 0, _T("en-US"));
+    EXPECT_TRUE(plain.IsEqual(fromLf));  // fromLogFont is not compared
+    plain.CopyFrom(fromLf);              // equal: nothing copied
+    EXPECT_FALSE(plain.IsFromLogFont());
+
+    fromLf.SetDrawEllipsis(TRUE);
+    EXPECT_FALSE(plain.IsEqual(fromLf));
+    plain.CopyFrom(fromLf);
+    EXPECT_TRUE(plain.IsFromLogFont());
+    EXPECT_TRUE(plain.IsDrawEllipsis());
+}
+
+TEST(GraphicsStrokeStyle, ChangingTheDashStyleReleasesAndAppliesTheDotRule) {
+    RecordingGraphicsManager m;
+    CQelPStrokeStyle style(2, 1, 0, 2, 4.0f, 1, 0.0f);
+    EXPECT_EQ(0, style.GetDashCap());  // the rule is for dots only
+    const LPVOID h = m.CreateStrokeStyle(style);
+    style.SetDashStyle(1, 0.0f);
+    EXPECT_EQ(h, style.GetHandle());
+    style.SetDashStyle(2, 0.0f);
+    EXPECT_EQ(nullptr, style.GetHandle());
+    EXPECT_EQ(1, style.GetDashCap());
+    m.CreateStrokeStyle(style);
+    style.SetDashStyle(2, 3.0f);  // only the offset
+    EXPECT_EQ(nullptr, style.GetHandle());
+    EXPECT_EQ(3.0f, style.GetDashOffset());
+    EXPECT_EQ(2, style.GetStartCap());
+    EXPECT_EQ(1, style.GetEndCap());
+    EXPECT_EQ(2, style.GetLineJoin());
+    EXPECT_EQ(4.0f, style.GetMiterLimit());
+}
+
+TEST(GraphicsImage, SourceAndSizeChangesReleaseAndCopiesFollowTheRealisedPicture) {
+    RecordingGraphicsManager m;
+    CQelPImage image(5);
+    m.CreateImage(image);
+    image.SetResource(6, NULL);
+    EXPECT_EQ(nullptr, image.GetHandle());
+    EXPECT_EQ(6u, image.GetResourceID());
+    EXPECT_FALSE(m.IsListed(&image));
+
+    const LPVOID h = m.CreateImage(image);
+    image.SetDestSize(CQelPSize());  // unchanged
+    EXPECT_EQ(h, image.GetHandle());
+    image.SetDestSize(CQelPSize(8, 8));
+    EXPECT_EQ(nullptr, image.GetHandle());
+
+    // A copy of a realised image is realised by the source's manager.
+    m.CreateImage(image);
+    CQelPImage copy;
+    const int copiesBefore = m.Count("CopyImage");
+    copy.CopyFrom(image);
+    EXPECT_EQ(copiesBefore + 1, m.Count("CopyImage"));
+    EXPECT_NE(nullptr, copy.GetHandle());
+    EXPECT_NE(image.GetHandle(), copy.GetHandle());
+    EXPECT_EQ(&m, copy.GetManager());
+    EXPECT_TRUE(copy.IsEqual(image));
+
+    // A copy of an unrealised one is not, and its own picture is released.
+    CQelPImage unrealised(9);
+    copy.CopyFrom(unrealised);
+    EXPECT_EQ(nullptr, copy.GetHandle());
+    EXPECT_FALSE(m.IsListed(&copy));
+    EXPECT_EQ(9u, copy.GetResourceID());
+}
+
+// A 4 x 4 32-bit bitmap of one opaque colour.
+HBITMAP SolidBitmap(COLORREF clr) {
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = 4;
+    bmi.bmiHeader.biHeight = -4;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* bits = NULL;
+    HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
+    DWORD* p = (DWORD*)bits;
+    for (int i = 0; i < 16; i++) p[i] = 0xFF000000 | (GetRValue(clr) << 16) | (GetGValue(clr) << 8) | GetBValue(clr);
+    return hbm;
+}
+
+DWORD FirstPixel(HBITMAP hbm) {
+    DIBSECTION ds = {};
+    ::GetObject(hbm, sizeof(ds), &ds);
+    return *(DWORD*)ds.dsBm.bmBits;
+}
+
+TEST(GraphicsImage, EffectsAreAppliedToTheBitmapByThemeThenShade) {
+    RecordingGraphicsManager m;
+    const COLORREF base = RGB(100, 140, 180);
+    HBITMAP untouched = SolidBitmap(base);
+    const DWORD basePixel = FirstPixel(untouched);
+    ::DeleteObject(untouched);
+    struct Case {
+        CQelPColor theme;
+        double effect;
+        BOOL result;
+        BOOL tinted, shaded;
+    };
+    const Case cases[] = {
+        {CQelPColor(), 1.0, FALSE, FALSE, FALSE},                   // nothing to do
+        {CQelPColor(), 0.5, TRUE, FALSE, TRUE},                     // darkened
+        {CQelPColor(), 1.5, TRUE, FALSE, TRUE},                     // lightened
+        {CQelPColor(), 2.4, FALSE, FALSE, FALSE},                   // lightness is not applied here
+        {CQelPColor(RGB(255, 0, 0), 0.8), 1.0, TRUE, TRUE, FALSE},  // re-tinted
+        {CQelPColor(RGB(255, 0, 0), 0.8), 0.5, TRUE, TRUE, TRUE},   // re-tinted, then darkened
+        {CQelPColor(RGB(255, 0, 0), 0.8), 2.5, TRUE, TRUE, FALSE},
+    };
+    for (const Case& c : cases) {
+        HBITMAP hbm = SolidBitmap(base);
+        HBITMAP twin = SolidBitmap(base);
+        CQelPImage image(hbm, FALSE);
+        image.SetColorTheme(c.theme);
+        if (c.effect < 1.0) image.MakeDarker(c.effect);
+        if (c.effect > 1.0 && c.effect <= 2.0) image.MakeLighter(c.effect - 1.0);
+        if (c.effect > 2.0) image.SetLightness(c.effect - 2.0);
+        ASSERT_EQ(c.effect, image.GetEffect());
+        EXPECT_EQ(c.result, m.ApplyImageEffects(image, hbm)) << c.effect;
+        if (c.tinted) {
+            QelColorLookupTable table;
+            table.Colorize((COLORREF)c.theme, (int)(c.theme.a * 100.0));
+            MapBitmapColors(twin, QelNoColor, FALSE, table, TRUE);
+        }
+        if (c.shaded) ShadeBitmap(twin, QelNoColor, FALSE, c.effect);
+        EXPECT_EQ(FirstPixel(twin), FirstPixel(hbm)) << c.effect;
+        if (c.tinted || c.shaded) {
+            EXPECT_NE(basePixel, FirstPixel(hbm)) << c.effect;
+        }
+        ::DeleteObject(hbm);
+        ::DeleteObject(twin);
+    }
+    HBITMAP hbm = SolidBitmap(base);
+    CQelPImage dark(hbm, FALSE);
+    dark.MakeDarker(0.5);
+    EXPECT_FALSE(m.ApplyImageEffects(dark, NULL));
+    CQelPImage empty;
+    empty.MakeDarker(0.5);
+    EXPECT_FALSE(m.ApplyImageEffects(empty, hbm));
+    ::DeleteObject(hbm);
 }
 
 TEST(GraphicsResourceList, RealisedOnAThenBLeavesA) {
@@ -371,6 +633,201 @@ TEST(GraphicsGeometry, SplinesNullityAndScale) {
     CQelPRectangleGeometry rect(CQelPRect(1, 1, 3, 2));
     rect.Scale(2, 2, CQelPPoint(0, 0));
     EXPECT_TRUE(rect.GetRectangle() == CQelPRect(2, 2, 6, 4));
+}
+
+void ExpectPoint(const CQelPPoint& expected, const CQelPPoint& actual, const char* what) {
+    EXPECT_NEAR(expected.x, actual.x, 1e-9) << what;
+    EXPECT_NEAR(expected.y, actual.y, 1e-9) << what;
+    EXPECT_NEAR(expected.z, actual.z, 1e-9) << what;
+}
+
+TEST(GraphicsGeometry, SplineControlPointsFollowTheirNeighbours) {
+    const double s = 10.0 / 6.0;
+    // Distance-weighted, open: the neighbour before P0 is P0, after P2 is P2 (z goes along).
+    CQelPPointsArray open;
+    open.Add(CQelPPoint(0, 0, 0));
+    open.Add(CQelPPoint(10, 0, 6));
+    open.Add(CQelPPoint(10, 10, 6));
+    CQelPSplineGeometry weighted(open, 1, FALSE);
+    ASSERT_EQ(7, weighted.GetPoints().GetSize());
+    ExpectPoint(CQelPPoint(s, 0, 1), weighted.GetPoints()[1], "weighted c1 of span 0");
+    ExpectPoint(CQelPPoint(10 - s, -s, 5), weighted.GetPoints()[2], "weighted c2 of span 0");
+    ExpectPoint(CQelPPoint(10 + s, s, 7), weighted.GetPoints()[4], "weighted c1 of span 1");
+    ExpectPoint(CQelPPoint(10, 10 - s, 6), weighted.GetPoints()[5], "weighted c2 of span 1");
+    EXPECT_FALSE(weighted.IsClosed());
+
+    // Tension 0, closed through P0, P1, P2, P0: P2 comes before P0 and P1 after the last P0.
+    CQelPPointsArray ring;
+    ring.Add(CQelPPoint(0, 0));
+    ring.Add(CQelPPoint(10, 0));
+    ring.Add(CQelPPoint(10, 10));
+    ring.Add(CQelPPoint(0, 0));
+    CQelPSplineGeometry closed(ring, 0, TRUE);
+    ASSERT_EQ(10, closed.GetPoints().GetSize());
+    ExpectPoint(CQelPPoint(0, -s), closed.GetPoints()[1], "closed c1 of span 0");
+    ExpectPoint(CQelPPoint(10 - s, -s), closed.GetPoints()[2], "closed c2 of span 0");
+    ExpectPoint(CQelPPoint(10 - s, 10), closed.GetPoints()[7], "closed c1 of span 2");
+    ExpectPoint(CQelPPoint(0, s), closed.GetPoints()[8], "closed c2 of span 2");
+    ExpectPoint(CQelPPoint(0, 0), closed.GetPoints()[9], "closed end");
+    // The same points open: P0 is its own neighbour.
+    CQelPSplineGeometry notClosed(ring, 0, FALSE);
+    ExpectPoint(CQelPPoint(s, 0), notClosed.GetPoints()[1], "open c1 of span 0");
+
+    // Tension 0.5 and bias 2 (taken as 1): only the incoming side counts.
+    CQelPPointsArray flat;
+    flat.Add(CQelPPoint(0, 0));
+    flat.Add(CQelPPoint(10, 0));
+    flat.Add(CQelPPoint(10, 10));
+    CQelPSplineGeometry biased(flat, 0, FALSE, 0.5, 2.0, 0.0);
+    ExpectPoint(CQelPPoint(0, 0), biased.GetPoints()[1], "biased c1 of span 0");
+    ExpectPoint(CQelPPoint(10 - s, 0), biased.GetPoints()[2], "biased c2 of span 0");
+}
+
+TEST(GraphicsGeometry, AddPointsMakesLinesOrBeziersFromTheStart) {
+    CQelPPointsArray pts;
+    for (int i = 0; i < 4; i++) pts.Add(CQelPPoint(i, 10 * i));
+
+    CQelPComplexGeometry fresh;  // no start: P0 becomes the start
+    fresh.AddPoints(pts, FALSE);
+    EXPECT_TRUE(fresh.GetStart() == pts[0]);
+    ASSERT_EQ(3, fresh.GetSegments().GetSize());
+    EXPECT_TRUE(((CQelPLineSegment*)fresh.GetSegments()[2])->m_Point == pts[3]);
+
+    CQelPComplexGeometry started(CQelPPoint(-5, -5));
+    started.AddPoints(pts, FALSE);
+    ASSERT_EQ(4, started.GetSegments().GetSize());
+    EXPECT_TRUE(((CQelPLineSegment*)started.GetSegments()[0])->m_Point == pts[0]);
+
+    CQelPComplexGeometry bezier(CQelPPoint(-5, -5));
+    bezier.AddPoints(pts, TRUE);  // a line to P0, then (P1, P2, P3)
+    ASSERT_EQ(2, bezier.GetSegments().GetSize());
+    EXPECT_TRUE(bezier.GetSegments()[0]->IsKindOf(RUNTIME_CLASS(CQelPLineSegment)));
+    const CQelPBezierSegment* b = (const CQelPBezierSegment*)bezier.GetSegments()[1];
+    ASSERT_TRUE(bezier.GetSegments()[1]->IsKindOf(RUNTIME_CLASS(CQelPBezierSegment)));
+    EXPECT_TRUE(b->m_Point1 == pts[1] && b->m_Point2 == pts[2] && b->m_Point3 == pts[3]);
+
+    CQelPComplexGeometry none(CQelPPoint(1, 1));
+    none.AddPoints(CQelPPointsArray(), TRUE);
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_TRUE(none.GetStart() == CQelPPoint(1, 1));
+}
+
+TEST(GraphicsGeometry, ArcCentreForFlagsZeroRadiiAndShortRadii) {
+    struct Case {
+        BOOL clockwise, largeArc;
+        double cx;
+    };
+    const Case cases[] = {{FALSE, TRUE, -8.660254}, {TRUE, TRUE, 8.660254}};
+    for (const Case& c : cases) {
+        CQelPArcSegment arc(CQelPPoint(0, 10), CQelPSize(10, 10), c.clockwise, c.largeArc, 0);
+        BOOL bLarge = FALSE;
+        double rx = 10, ry = 10;
+        const CQelPPoint centre = arc.GetArcCenter(CQelPPoint(0, 0), bLarge, rx, ry);
+        EXPECT_NEAR(c.cx, centre.x, 1e-6) << c.clockwise;
+        EXPECT_NEAR(5, centre.y, 1e-6) << c.clockwise;
+        EXPECT_TRUE(bLarge) << c.clockwise;
+        EXPECT_EQ(10, rx);
+    }
+
+    CQelPArcSegment zero(CQelPPoint(0, 10), CQelPSize(10, 10), FALSE, TRUE, 0);
+    BOOL bLarge = FALSE;
+    double rx = 0, ry = 7;
+    EXPECT_TRUE(zero.GetArcCenter(CQelPPoint(3, 3), bLarge, rx, ry) == CQelPPoint(0, 0, 0));
+    EXPECT_EQ(0, rx);
+    EXPECT_EQ(0, ry);
+    EXPECT_FALSE(bLarge);
+
+    // Radii that cannot span the chord: the centre is its middle and the radii grow, keeping ry / rx.
+    CQelPArcSegment tight(CQelPPoint(0, 10), CQelPSize(2, 4), FALSE, TRUE, 0);
+    bLarge = TRUE;
+    rx = 2, ry = 4;
+    const CQelPPoint mid = tight.GetArcCenter(CQelPPoint(0, 0), bLarge, rx, ry);
+    EXPECT_NEAR(0, mid.x, 1e-12);
+    EXPECT_NEAR(5, mid.y, 1e-12);
+    EXPECT_NEAR(2.5, rx, 1e-12);
+    EXPECT_NEAR(5, ry, 1e-12);
+    EXPECT_FALSE(bLarge);
+}
+
+TEST(GraphicsGeometry, ScaleReleasesAndMovesEachKindAboutTheCentre) {
+    RecordingGraphicsManager m;
+    const CQelPPoint centre(0, 0);
+
+    CQelPEllipseGeometry ellipse(CQelPEllipse(CQelPPoint(2, 2, 7), 1, 2));
+    m.CreateGeometry(ellipse);
+    ellipse.Scale(2, 3, centre);
+    EXPECT_EQ(nullptr, ellipse.GetHandle());
+    EXPECT_TRUE(ellipse.GetEllipse() == CQelPEllipse(CQelPPoint(4, 6, 7), 2, 6));
+
+    CQelPRoundedRectangleGeometry rounded(CQelPRoundedRect(CQelPRect(1, 1, 3, 2), 1, 0.5));
+    m.CreateGeometry(rounded);
+    rounded.Scale(2, 3, centre);
+    EXPECT_EQ(nullptr, rounded.GetHandle());
+    EXPECT_TRUE(rounded.GetRoundedRect() == CQelPRoundedRect(CQelPRect(2, 3, 6, 6), 2, 1.5));
+
+    CQelPRectangleGeometry rect(CQelPRect(1, 1, 3, 2));
+    rect.Scale(2, 2, CQelPPoint(1, 1));  // the left/top edge sits on the centre
+    EXPECT_TRUE(rect.GetRectangle() == CQelPRect(1, 1, 5, 3));
+
+    CQelPPointsArray pts;
+    pts.Add(CQelPPoint(1, 1, 5));
+    CQelPPolygonGeometry polygon(pts, FALSE, 1);
+    m.CreateGeometry(polygon);
+    polygon.Scale(2, 3, CQelPPoint(0, 0, 1));
+    EXPECT_EQ(nullptr, polygon.GetHandle());
+    EXPECT_TRUE(polygon.GetPoints()[0] == CQelPPoint(2, 3, 5));  // z keeps its place
+
+    CQelPComplexGeometry complex(CQelPPoint(1, 1));
+    complex.AddLine(CQelPPoint(4, 4));
+    const LPVOID h = m.CreateGeometry(complex);
+    complex.Scale(2, 2, centre);
+    EXPECT_EQ(h, complex.GetHandle());
+    EXPECT_TRUE(complex.GetStart() == CQelPPoint(1, 1));
+    EXPECT_TRUE(((CQelPLineSegment*)complex.GetSegments()[0])->m_Point == CQelPPoint(4, 4));
+}
+
+TEST(GraphicsGeometry, NullityByKindAndClearingKeepsTheManager) {
+    RecordingGraphicsManager m;
+    CQelPRectangleGeometry zeroRect(CQelPRect(0, 0, 0, 0));
+    EXPECT_TRUE(zeroRect.IsNull());
+    m.CreateGeometry(zeroRect);
+    EXPECT_FALSE(zeroRect.IsNull());
+    CQelPRoundedRectangleGeometry flatRounded(CQelPRoundedRect(CQelPRect(0, 0, 10, 0), 2, 2));
+    EXPECT_TRUE(flatRounded.IsNull());
+    EXPECT_FALSE(CQelPRoundedRectangleGeometry(CQelPRoundedRect(CQelPRect(0, 0, 10, 10), 2, 2)).IsNull());
+    CQelPEllipseGeometry flatEllipse(CQelPEllipse(CQelPPoint(5, 5), -1, 3));
+    EXPECT_TRUE(flatEllipse.IsNull());
+    m.CreateGeometry(flatEllipse);
+    EXPECT_FALSE(flatEllipse.IsNull());
+    EXPECT_TRUE(CQelPPolygonGeometry().IsNull());
+    EXPECT_TRUE(CQelPComplexGeometry(CQelPPoint(0, 0)).IsNull());
+    EXPECT_TRUE(CQelPEllipseGeometry(CQelPRect(0, 0, 10, 4)).GetEllipse() == CQelPEllipse(CQelPPoint(5, 2), 5, 2));
+    EXPECT_TRUE(CQelPGeometry().IsWinding());
+    EXPECT_TRUE(CQelPRectangleGeometry(CQelPRect(0, 0, 1, 1)).GetBoundingRect().IsRectNull());  // no manager
+
+    CQelPPointsArray pts;
+    pts.Add(CQelPPoint(1, 1));
+    CQelPPolygonGeometry polygon(pts, FALSE, 1);
+    m.CreateGeometry(polygon);
+    polygon.Clear();
+    EXPECT_TRUE(polygon.IsClosed());
+    EXPECT_EQ(0, polygon.GetCurveType());
+    EXPECT_EQ(0, polygon.GetPoints().GetSize());
+    EXPECT_EQ(nullptr, polygon.GetHandle());
+    EXPECT_EQ(&m, polygon.GetManager());
+
+    CQelPComplexGeometry complex(CQelPPoint(2, 2), FALSE);
+    complex.AddLine(CQelPPoint(3, 3));
+    m.CreateGeometry(complex);
+    complex.Clear();
+    EXPECT_TRUE(complex.GetStart() == CQelPPoint(-1, -1, 0));
+    EXPECT_TRUE(complex.IsClosed());
+    EXPECT_TRUE(complex.IsEmpty());
+    EXPECT_EQ(nullptr, complex.GetHandle());
+    EXPECT_EQ(&m, complex.GetManager());
+    EXPECT_FALSE(m.IsListed(&complex));
+    complex.AddLine(CQelPPoint(4, 4));  // no start again
+    EXPECT_TRUE(complex.IsEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CQelPColor.h"
+#include "CQelPDrawManager.h"
 #include "CQelPGeometry.h"
 #include "CQelPMatrix4x4.h"
 #include "CQelPPointsArray.h"
@@ -84,6 +85,52 @@ TEST(GraphicsColor, LightnessOperations) {
     EXPECT_TRUE(CQelPColor(1, 1, 1, 1).IsVeryLight());
 }
 
+TEST(GraphicsColor, LightnessChangesTakeTheDrawManagersColourAndKeepTheAlpha) {
+    const COLORREF base = RGB(40, 120, 200);
+    struct Case {
+        int op;  // 0 darker, 1 lighter, 2 lightness
+        double value;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {0, 0.3, CQelPDrawManager::DarkenColor(base, 0.3, FALSE)},
+        {1, 0.4, CQelPDrawManager::LightenColor(base, 0.4, FALSE)},
+        {1, -0.25, CQelPDrawManager::DarkenColor(base, 0.25, FALSE)},
+        {2, 0.8, CQelPDrawManager::SetColorLightness(base, 0.8)},
+        {2, 0.1, CQelPDrawManager::SetColorLightness(base, 0.1)},
+    };
+    for (const Case& c : cases) {
+        CQelPColor clr(base, 0.4);
+        if (c.op == 0) clr.MakeDarker(c.value);
+        if (c.op == 1) clr.MakeLighter(c.value);
+        if (c.op == 2) clr.SetLightness(c.value);
+        ASSERT_NE(base, c.expected) << c.op << " " << c.value;
+        // The components come back through the byte/255 rule, so they equal a colour built from the result.
+        EXPECT_TRUE(clr == CQelPColor(c.expected, 0.4)) << c.op << " " << c.value;
+    }
+}
+
+TEST(GraphicsColor, DarkLightAndVeryLightFollowTheLightnessThresholds) {
+    struct Case {
+        CQelPColor clr;
+        BOOL dark, light, veryLight;
+    };
+    const Case cases[] = {
+        {CQelPColor(0, 0, 0, 1), TRUE, FALSE, FALSE},
+        {CQelPColor(), FALSE, FALSE, FALSE},
+        {CQelPColor(1, 1, 1, 1), FALSE, TRUE, TRUE},
+        {CQelPColor(RGB(184, 184, 184)), FALSE, TRUE, FALSE},  // lightness 0.72
+        {CQelPColor(RGB(128, 128, 128)), FALSE, FALSE, FALSE},
+        {CQelPColor(RGB(71, 71, 71)), TRUE, FALSE, FALSE},  // lightness 0.28
+        {CQelPColor(0, 0, 0, 0.5), TRUE, FALSE, FALSE},     // transparent black is not the empty colour
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.dark, c.clr.IsDark()) << (COLORREF)c.clr;
+        EXPECT_EQ(c.light, c.clr.IsLight()) << (COLORREF)c.clr;
+        EXPECT_EQ(c.veryLight, c.clr.IsVeryLight()) << (COLORREF)c.clr;
+    }
+}
+
 TEST(GraphicsRect, EmptinessContainmentAndIntersection) {
     CQelPRect r;
     r.left = r.right = 5;
@@ -127,6 +174,21 @@ TEST(GraphicsPoints, BoundsAndScale) {
     EXPECT_EQ(13, pts[0].y);
 }
 
+TEST(GraphicsPoints, ScaleMovesEveryAxisAndLeavesTheStoredBounds) {
+    CQelPPointsArray pts;
+    pts.Add(CQelPPoint(3, -1, 4));
+    pts.Add(CQelPPoint(-2, 5, -1));
+    pts.rectBounds = CQelPRect(-10, -10, 10, 10);
+    pts.Scale(CQelPPoint(1, 2, 1), 2, 0.5, 3);
+    EXPECT_TRUE(pts[0] == CQelPPoint(5, 0.5, 10));
+    EXPECT_TRUE(pts[1] == CQelPPoint(-5, 3.5, -5));
+    EXPECT_TRUE(pts.rectBounds == CQelPRect(-10, -10, 10, 10));
+
+    // z takes no part in the bounds.
+    pts.rectBounds.SetRectEmpty();
+    EXPECT_TRUE(pts.GetBoundsRect() == CQelPRect(-5, 0.5, 5, 3.5));
+}
+
 TEST(GraphicsLocale, CharsetFromLocale) {
     struct Case {
         const wchar_t* locale;
@@ -153,8 +215,43 @@ TEST(GraphicsLocale, CharsetFromLocale) {
         {L"pl-PL", 238},
         {L"lt-LT", 186},
         {L"el-GR", 161},
+        {L"iu-Latn-CA", 0},
+        {L"tmz-Latn-DZ", 0},
+        {L"tg-Cyrl-TJ", 204},
+        {L"mn-Mong-CN", 1},
+        {L"bs-Cyrl-BA", 204},
+        {L"bs-Latn-BA", 238},
+        {L"az-Latn-AZ", 162},
+        {L"uz-Arab-AF", 1},
+        {L"zh-SG", 134},
+        {L"zh-MO", 136},
+        {L"gbz-AF", 178},
+        {L"dsb-DE", 0},
+        {L"he-IL", 177},
+        {L"th-TH", 222},
+        {L"tr-TR", 162},
+        {L"ko-KR", 129},
+        {L"fa-IR", 178},
+        {L"uk-UA", 204},
+        {L"hr-HR", 238},
+        {L"lv-LV", 186},
+        {L"zu", 0},
+        {L"vi-VN", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(c.charset, GetCharsetFromLocale(c.locale)) << c.locale;
+}
+
+TEST(GraphicsLocale, EveryCharsetHasItsLocale) {
+    struct Case {
+        BYTE charset;
+        const wchar_t* locale;
+    };
+    const Case cases[] = {
+        {0, L"en-US"},   {128, L"ja-JP"}, {129, L"ko-KR"}, {134, L"zh-CN"}, {136, L"zh-TW"}, {161, L"el-GR"},
+        {162, L"tr-TR"}, {163, L"vi-VN"}, {177, L"he-IL"}, {178, L"ar-SA"}, {186, L"lt-LT"}, {204, L"ru-RU"},
+        {222, L"th-TH"}, {238, L"cs-CZ"}, {2, L""},        {130, L""},      {255, L""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(std::wstring(c.locale), W(GetLocaleFromCharset(c.charset))) << c.charset;
 }
 
 TEST(GraphicsLocale, LocaleFromCharset) {

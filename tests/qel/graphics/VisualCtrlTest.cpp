@@ -417,6 +417,24 @@ TEST(VisualCtrl, LayeredControlWithoutAreaDrawsNothingAndOwnManagerHasAnAlphaTar
     ctrl.DestroyWindow();
 }
 
+// When Direct2D gives no target the layered control's own manager is a GDI one,
+// which starts unmarked: the control marks it as drawing for an alpha target.
+TEST(VisualCtrl, LayeredControlMarksItsOwnGdiManagerForAnAlphaTarget) {
+    LayeredRecorder recorder;
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 50, 40), parent.Wnd(), 100));
+    CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = TRUE;
+    ctrl.RedrawLayered();
+    CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = FALSE;
+    CQelPGraphicsManager* pGM = ctrl.GetGraphicsManager();
+    ASSERT_NE(nullptr, pGM);
+    EXPECT_EQ(1, pGM->GetType());
+    EXPECT_TRUE(pGM->m_bAlphaTarget);
+    EXPECT_EQ(1u, g_layeredCalls.size());
+    ctrl.DestroyWindow();
+}
+
 // --- tooltips -----------------------------------------------------------------
 
 namespace {
