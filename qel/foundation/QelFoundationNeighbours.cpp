@@ -273,6 +273,12 @@ CRuntimeClass* ToolTipControlClass() { return RUNTIME_CLASS(CQelPToolTipCtrl); }
 
 BOOL IsCommandPermitted(UINT uiCmd) { return CQelPToolBar::IsCommandPermitted(uiCmd); }
 
+CQelPRibbonBar* RibbonBarOfFrame(CWnd* pFrame) {
+    if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) return pMdi->m_Impl.m_pRibbonBar;
+    if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) return pSdi->m_Impl.m_pRibbonBar;
+    return NULL;
+}
+
 void RemoveToolbarButtons(UINT uiCmd) {
     for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
         CObject* pObject = QelAllToolbars.GetNext(pos);

@@ -21,6 +21,8 @@ class CQelPDockManager;
 
 class CQelPWinApp;
 
+class CQelPRibbonBar;
+
 namespace QelFoundationNeighbours {
 
 // --- Display record (QelGlobalData) -----------------------------------------
@@ -95,6 +97,10 @@ CRuntimeClass* ToolTipControlClass();
 
 // Whether the toolbars' list of forbidden commands lets `uiCmd` through.
 BOOL IsCommandPermitted(UINT uiCmd);
+
+// The ribbon bar of a library SDI or MDI frame; NULL for other windows and
+// for frames without one.
+CQelPRibbonBar* RibbonBarOfFrame(CWnd* pFrame);
 
 // Removes every button with `uiCmd` from every toolbar and lays out the
 // toolbars that lost one.
