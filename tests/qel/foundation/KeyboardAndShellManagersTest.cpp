@@ -2,14 +2,13 @@
 // their resources, and stored tables read back, lose the keys of the commands
 // the ribbon hides), its upper-case keys, and the shell manager's folder
 // browser when a folder is chosen.
-#include <gtest/gtest.h>
+#include <afxwin.h>
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <initializer_list>
-#include <vector>
-
-#include <afxwin.h>
 #include <shlobj.h>
+#include <vector>
 
 #include "AppRegistryScope.h"
 #include "CQelPFrameWnd.h"
@@ -185,6 +184,15 @@ TEST(KeyboardUpperCase, KeypadDigitsAndTheLayoutOptionGoThroughTheKeyboardLayout
     CQelPKeyboardManager::m_bLayoutUpperCase = FALSE;
     EXPECT_EQ((UINT)';', semicolon);
     EXPECT_EQ((UINT)'Q', letter);
+}
+
+TEST(KeyboardUpperCase, PrintableKeysAreThoseTheLayoutGivesACharacterFor) {
+    HeldKeys none({});
+    EXPECT_TRUE(CQelPKeyboardManager::IsKeyPrintable('A'));
+    EXPECT_TRUE(CQelPKeyboardManager::IsKeyPrintable(VK_OEM_1));
+    EXPECT_TRUE(CQelPKeyboardManager::IsKeyPrintable(VK_NUMPAD7));
+    EXPECT_FALSE(CQelPKeyboardManager::IsKeyPrintable(VK_F1));
+    EXPECT_FALSE(CQelPKeyboardManager::IsKeyPrintable(VK_LEFT));
 }
 
 namespace {
