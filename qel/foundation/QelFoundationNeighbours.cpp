@@ -2,6 +2,7 @@
 // it (see the header). The only foundation source that includes their headers.
 #include <afxadv.h>
 
+#include "CQelPCalendar.h"
 #include "CQelPCommandManager.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
@@ -272,6 +273,11 @@ void EnableFrameToolbarCustomization(CQelPFrameImpl* pImpl, UINT uiToolbarsMenuC
 CRuntimeClass* ToolTipControlClass() { return RUNTIME_CLASS(CQelPToolTipCtrl); }
 
 BOOL IsCommandPermitted(UINT uiCmd) { return CQelPToolBar::IsCommandPermitted(uiCmd); }
+
+BOOL IsPopupCalendar(CWnd* pWnd) {
+    CQelPCalendar* pCalendar = DYNAMIC_DOWNCAST(CQelPCalendar, pWnd);
+    return pCalendar != NULL && pCalendar->GetSafeHwnd() != NULL && pCalendar->m_bPopup;
+}
 
 CQelPRibbonBar* RibbonBarOfFrame(CWnd* pFrame) {
     if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) return pMdi->m_Impl.m_pRibbonBar;

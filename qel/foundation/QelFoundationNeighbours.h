@@ -98,6 +98,10 @@ CRuntimeClass* ToolTipControlClass();
 // Whether the toolbars' list of forbidden commands lets `uiCmd` through.
 BOOL IsCommandPermitted(UINT uiCmd);
 
+// TRUE for a library calendar with a window that pops up (a dropped-down
+// calendar), which takes the mouse wheel while it has the focus.
+BOOL IsPopupCalendar(CWnd* pWnd);
+
 // The ribbon bar of a library SDI or MDI frame; NULL for other windows and
 // for frames without one.
 CQelPRibbonBar* RibbonBarOfFrame(CWnd* pFrame);
