@@ -4,7 +4,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 #include "CQelPCalendar.h"
@@ -40,8 +39,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(under_.CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0), L"under", WS_POPUP | WS_VISIBLE, 300, 300,
                                     100, 100, NULL, NULL));
-        ASSERT_TRUE(host_.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 20, 20, 250, 250, NULL,
-                                   NULL));
+        ASSERT_TRUE(
+            host_.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 20, 20, 250, 250, NULL, NULL));
         ASSERT_TRUE(calendar_.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 160), &host_, 1));
         combo_ = CreateWindowW(L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 170, 120, 120,
                                host_.GetSafeHwnd(), (HMENU)2, GetModuleHandleW(NULL), NULL);
@@ -112,8 +111,8 @@ TEST(GlobalUtilsWindows, CaptionButtonSizesComeFromTheTitleBarWhenItAnswers) {
     wc.hInstance = GetModuleHandleW(NULL);
     wc.lpszClassName = L"QelTitleBarRects";
     RegisterClassW(&wc);
-    HWND hwnd = CreateWindowW(L"QelTitleBarRects", L"t", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL,
-                              wc.hInstance, NULL);
+    HWND hwnd =
+        CreateWindowW(L"QelTitleBarRects", L"t", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL, wc.hInstance, NULL);
     ASSERT_NE(nullptr, hwnd);
     CWnd wnd;
     wnd.Attach(hwnd);
@@ -128,7 +127,9 @@ TEST(GlobalUtilsWindows, CaptionButtonSizesComeFromTheTitleBarWhenItAnswers) {
     const struct {
         UINT cmd;
         CSize expected;
-    } cases[] = {{SC_MINIMIZE, CSize(20, 18)}, {SC_MAXIMIZE, CSize(22, 18)}, {SC_CLOSE, CSize(28, 20)},
+    } cases[] = {{SC_MINIMIZE, CSize(20, 18)},
+                 {SC_MAXIMIZE, CSize(22, 18)},
+                 {SC_CLOSE, CSize(28, 20)},
                  {SC_RESTORE, CSize(28, 20)}};
     for (const auto& c : cases) EXPECT_EQ(c.expected, g_QelGlobalUtils.GetCaptionButtonSize(&wnd, c.cmd)) << c.cmd;
 
@@ -160,8 +161,8 @@ TEST(GlobalUtilsWindows, SwitchingTheShadowChangesTheClassAndShowsAVisibleWindow
     wc.hInstance = GetModuleHandleW(NULL);
     wc.lpszClassName = L"QelShadowSwitch";
     RegisterClassW(&wc);
-    HWND hwnd = CreateWindowW(L"QelShadowSwitch", L"s", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL,
-                              wc.hInstance, NULL);
+    HWND hwnd =
+        CreateWindowW(L"QelShadowSwitch", L"s", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL, wc.hInstance, NULL);
     ASSERT_NE(nullptr, hwnd);
     ShowWindow(hwnd, SW_SHOWMAXIMIZED);
     FlushEvents();
@@ -196,10 +197,10 @@ TEST(GlobalUtilsWindows, SwitchingTheShadowChangesTheClassAndShowsAVisibleWindow
 
 TEST(GlobalUtilsWindows, MovedChildrenTakeTheNewParentOutOfSightAndHiddenOnesCanStay) {
     CWnd oldParent, newParent;
-    ASSERT_TRUE(oldParent.CreateEx(0, AfxRegisterWndClass(0), L"old", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, NULL,
-                                   NULL));
-    ASSERT_TRUE(newParent.CreateEx(0, AfxRegisterWndClass(0), L"new", WS_POPUP | WS_VISIBLE, 400, 0, 300, 200, NULL,
-                                   NULL));
+    ASSERT_TRUE(
+        oldParent.CreateEx(0, AfxRegisterWndClass(0), L"old", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, NULL, NULL));
+    ASSERT_TRUE(
+        newParent.CreateEx(0, AfxRegisterWndClass(0), L"new", WS_POPUP | WS_VISIBLE, 400, 0, 300, 200, NULL, NULL));
     CWnd shown, hidden;
     ASSERT_TRUE(shown.CreateEx(0, AfxRegisterWndClass(0), L"a", WS_CHILD | WS_VISIBLE, 10, 20, 60, 40, oldParent.m_hWnd,
                                (HMENU)1));
