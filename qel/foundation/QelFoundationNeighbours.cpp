@@ -4,6 +4,8 @@
 
 #include "CQelPCalendar.h"
 #include "CQelPCommandManager.h"
+#include "CQelPDialog.h"
+#include "CQelPDialogBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPFrameImpl.h"
@@ -13,6 +15,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPReBar.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPTabbedControlBar.h"
@@ -273,6 +276,22 @@ void EnableFrameToolbarCustomization(CQelPFrameImpl* pImpl, UINT uiToolbarsMenuC
 CRuntimeClass* ToolTipControlClass() { return RUNTIME_CLASS(CQelPToolTipCtrl); }
 
 BOOL IsCommandPermitted(UINT uiCmd) { return CQelPToolBar::IsCommandPermitted(uiCmd); }
+
+BOOL HostVisualStyle(CWnd* pHost, BOOL& bStyle) {
+    if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pHost)) {
+        bStyle = pDialog->IsThemedDrawingEnabled();
+        return TRUE;
+    }
+    if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pHost)) {
+        bStyle = pPage->IsVisualManagerStyle();
+        return TRUE;
+    }
+    if (CQelPDialogBar* pBar = DYNAMIC_DOWNCAST(CQelPDialogBar, pHost)) {
+        bStyle = pBar->IsVisualManagerStyle();
+        return TRUE;
+    }
+    return FALSE;
+}
 
 BOOL IsPopupCalendar(CWnd* pWnd) {
     CQelPCalendar* pCalendar = DYNAMIC_DOWNCAST(CQelPCalendar, pWnd);

@@ -98,6 +98,12 @@ CRuntimeClass* ToolTipControlClass();
 // Whether the toolbars' list of forbidden commands lets `uiCmd` through.
 BOOL IsCommandPermitted(UINT uiCmd);
 
+// The drawing mode of a window that hosts popup bars and controls: a library
+// dialog's themed drawing, a property page's visual-manager-style query, a
+// dialog bar's visual-manager mode. FALSE (bStyle untouched) for any other
+// window.
+BOOL HostVisualStyle(CWnd* pHost, BOOL& bStyle);
+
 // TRUE for a library calendar with a window that pops up (a dropped-down
 // calendar), which takes the mouse wheel while it has the focus.
 BOOL IsPopupCalendar(CWnd* pWnd);
