@@ -311,6 +311,7 @@ BOOL CQelPColorBar::CreateControl(CWnd* pParentWnd, const CRect& rect, UINT nID,
     m_pOwnerWnd = pParentWnd;
     m_nCommandID = nID;
     m_bRouteThroughFrame = FALSE;
+    InheritParentVisualStyle(pParentWnd);
     return TRUE;
 }
 

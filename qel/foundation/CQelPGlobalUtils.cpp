@@ -330,6 +330,8 @@ BOOL CQelPGlobalUtils::ProcessMouseWheel(WPARAM wParam, LPARAM lParam) {
         if ((lstrcmpi(szClass, _T("COMBOBOX")) == 0 || lstrcmpi(szClass, _T("ComboBoxEx32")) == 0) &&
             ::SendMessage(hwndFocus, CB_GETDROPPEDSTATE, 0, 0))
             hwndTarget = hwndFocus;
+        // A dropped-down calendar pages with the wheel wherever the cursor is.
+        if (QelFoundationNeighbours::IsPopupCalendar(CWnd::FromHandlePermanent(hwndFocus))) hwndTarget = hwndFocus;
     }
     ::SendMessage(hwndTarget, WM_MOUSEWHEEL, wParam, lParam);
     return TRUE;

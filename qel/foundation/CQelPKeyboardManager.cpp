@@ -200,16 +200,20 @@ void ForEachTemplateWithTable(Fn fn) {
 BOOL CQelPKeyboardManager::LoadState(LPCTSTR lpszProfileName, CWnd* pDefaultFrame) {
     CString path = BuildRegistryPath(kKeyboardSection, lpszProfileName);
     if (path.IsEmpty()) return TRUE;
+    // Keys of commands the frame's ribbon hides are dropped as they are read.
+    CWnd* pFrame = ResolveFrame(pDefaultFrame);
+    CQelPRibbonBar* pRibbonBar = QelFoundationNeighbours::RibbonBarOfFrame(pFrame);
     // The tables of the document templates, each under its resource id.
     ForEachTemplateWithTable([&](CMultiDocTemplate* pTemplate) {
         HACCEL hNew = NULL;
-        if (LoadAcceleratorState(path, pTemplate->m_nIDResource, hNew, NULL) && !SetAccelTable(pTemplate, hNew, NULL))
+        if (LoadAcceleratorState(path, pTemplate->m_nIDResource, hNew, pRibbonBar) &&
+            !UpdateAcceleratorTable(pTemplate, hNew, NULL))
             ::DestroyAcceleratorTable(hNew);
     });
-    CWnd* pFrame = ResolveFrame(pDefaultFrame);
     if (pFrame == NULL || GetFrameAccelerators(pFrame) == NULL) return TRUE;
     HACCEL hNew = NULL;
-    if (LoadAcceleratorState(path, 0, hNew, NULL)) UpdateAcceleratorTable(hNew, pFrame);
+    if (LoadAcceleratorState(path, 0, hNew, pRibbonBar) && !UpdateAcceleratorTable(hNew, pFrame))
+        ::DestroyAcceleratorTable(hNew);
     return TRUE;
 }
 
@@ -243,11 +247,11 @@ HACCEL CopyOfResourceTable(UINT uiResId) {
 
 // Installs a table made by the caller, or destroys it when it has no place.
 void InstallOrDestroy(CQelPKeyboardManager* pMgr, CMultiDocTemplate* pTemplate, HACCEL hNew, CWnd* pFrame) {
-    if (hNew != NULL && !pMgr->SetAccelTable(pTemplate, hNew, pFrame)) ::DestroyAcceleratorTable(hNew);
+    if (hNew != NULL && !pMgr->UpdateAcceleratorTable(pTemplate, hNew, pFrame)) ::DestroyAcceleratorTable(hNew);
 }
 }  // namespace
 
-BOOL CQelPKeyboardManager::SetAccelTable(CMultiDocTemplate* pTemplate, HACCEL hAccelNew, CWnd* pFrame) {
+BOOL CQelPKeyboardManager::UpdateAcceleratorTable(CMultiDocTemplate* pTemplate, HACCEL hAccelNew, CWnd* pFrame) {
     if (hAccelNew == NULL) return FALSE;
     if (pTemplate != NULL) {
         HACCEL hOld = pTemplate->m_hAccelTable;
@@ -281,7 +285,7 @@ BOOL CQelPKeyboardManager::InstallAcceleratorTable(CMultiDocTemplate* pTemplate,
     if (lpAccel == NULL || nSize <= 0) return FALSE;
     HACCEL hNew = ::CreateAcceleratorTableW(lpAccel, nSize);
     if (hNew == NULL) return FALSE;
-    if (!SetAccelTable(pTemplate, hNew, pFrame)) {
+    if (!UpdateAcceleratorTable(pTemplate, hNew, pFrame)) {
         ::DestroyAcceleratorTable(hNew);
         return FALSE;
     }
@@ -289,6 +293,12 @@ BOOL CQelPKeyboardManager::InstallAcceleratorTable(CMultiDocTemplate* pTemplate,
 }
 
 void CQelPKeyboardManager::ResetAll() {
+    // The main frame's ribbon drops the keys of the commands it hides, from
+    // the templates' tables too.
+    CWnd* pMain = AfxGetMainWnd();
+    CFrameWnd* pFrame = pMain != NULL && pMain->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? (CFrameWnd*)pMain : NULL;
+    if (pFrame != NULL && pFrame->m_hAccelTable == NULL) pFrame = NULL;
+    CQelPRibbonBar* pRibbonBar = QelFoundationNeighbours::RibbonBarOfFrame(pFrame);
     CWinApp* pApp = AfxGetApp();
     if (pApp != NULL && pApp->m_pDocManager != NULL) {
         for (POSITION pos = pApp->m_pDocManager->GetFirstDocTemplatePosition(); pos != NULL;) {
@@ -296,14 +306,16 @@ void CQelPKeyboardManager::ResetAll() {
             if (pTemplate == NULL || !pTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate))) continue;
             CMultiDocTemplate* pMulti = (CMultiDocTemplate*)pTemplate;
             if (pMulti->m_hAccelTable == NULL) continue;
-            InstallOrDestroy(this, pMulti, CopyOfResourceTable(pMulti->m_nIDResource), NULL);
+            HACCEL hNew = CopyOfResourceTable(pMulti->m_nIDResource);
+            if (hNew != NULL) FilterAccelerators(hNew, pRibbonBar);
+            InstallOrDestroy(this, pMulti, hNew, NULL);
         }
     }
     // The main frame's table comes from the resource the frame was loaded from.
-    CWnd* pMain = AfxGetMainWnd();
-    if (pMain != NULL && pMain->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
-        CFrameWnd* pFrame = (CFrameWnd*)pMain;
-        if (pFrame->m_hAccelTable != NULL) InstallOrDestroy(this, NULL, CopyOfResourceTable(pFrame->m_nIDHelp), pFrame);
+    if (pFrame != NULL) {
+        HACCEL hNew = CopyOfResourceTable(pFrame->m_nIDHelp);
+        if (hNew != NULL) FilterAccelerators(hNew, pRibbonBar);
+        InstallOrDestroy(this, NULL, hNew, pFrame);
     }
     FreeCachedAccelerators();
 }

@@ -29,7 +29,8 @@ public:
     // Every table back to the one of its resources: the table of every
     // multiple-document template that has one (its resource id), then the
     // main frame's (the resource id it was loaded from); the replaced tables
-    // are destroyed.
+    // are destroyed. Keys of commands the main frame's ribbon hides are
+    // dropped (command 0), as LoadState drops them for the given frame's.
     virtual void ResetAll();
 
     // Makes a table of the entries and installs it for the template (and the
@@ -42,7 +43,7 @@ public:
     // documents' views that still holds the old table; else in the frame, or
     // the main window. FALSE when the target has no table (hAccelNew is then
     // the caller's to destroy).
-    BOOL SetAccelTable(CMultiDocTemplate* pTemplate, HACCEL hAccelNew, CWnd* pFrame);
+    BOOL UpdateAcceleratorTable(CMultiDocTemplate* pTemplate, HACCEL hAccelNew, CWnd* pFrame);
 
     // A table made from the stored entries of (path, resource id); commands
     // toolbars do not permit, and commands of ribbon elements hidden by the

@@ -309,7 +309,9 @@ void CQelPToolBarImages::DrawThroughMask(const DrawTarget& t, int iImage, BOOL b
         ::SelectObject(target, old);
     }
     if (bHilite || bIndeterminate) {
-        if (!bDisabled && !bShadow)
+        // A plain highlighted image is copied first; a greyed, indeterminate or
+        // shadow silhouette painted above stays as it is.
+        if (!bDisabled && !bShadow && !bIndeterminate)
             ::BitBlt(target, sx0, sy0, cx, cy, g_hdcImages, t.rectSrc.left, t.rectSrc.top, SRCCOPY);
         HGDIOBJ old = ::SelectObject(target, g_QelGlobalData.brLight.GetSafeHandle());
         CreateMask(iImage, !bIndeterminate, bDisabled);

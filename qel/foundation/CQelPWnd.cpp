@@ -1,6 +1,7 @@
 // The library's window base: switches, font, right-to-left notification,
 // gestures and accessibility answers.
 #include "CQelPWnd.h"
+#include "QelFoundationNeighbours.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
@@ -24,9 +25,6 @@ END_MESSAGE_MAP()
 using namespace QelAccAnswer;
 
 namespace {
-// The drawing mode of the dialog classes that host popup bars; none of them
-// is part of this build yet, so no host answers.
-BOOL QelGetHostVisualStyle(CWnd* /*pHost*/, BOOL& /*bStyle*/) { return FALSE; }
 
 CString WindowText(const CWnd* pWnd) {
     CString text;
@@ -52,9 +50,9 @@ BOOL CQelPWnd::OnSetAccData(long) { return TRUE; }
 void CQelPWnd::InheritParentVisualStyle(CWnd* pHost) {
     if (pHost == NULL || pHost->GetSafeHwnd() == NULL) return;
     // Library dialogs, property pages and dialog bars tell their drawing mode
-    // through QelGetHostVisualStyle; any other host leaves the flag alone.
+    // (the neighbours read it); any other host leaves the flag alone.
     BOOL bStyle = FALSE;
-    if (QelGetHostVisualStyle(pHost, bStyle)) m_bVisualManagerStyle = bStyle;
+    if (QelFoundationNeighbours::HostVisualStyle(pHost, bStyle)) m_bVisualManagerStyle = bStyle;
 }
 
 // ---- messages ------------------------------------------------------------

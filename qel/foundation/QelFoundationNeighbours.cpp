@@ -2,7 +2,10 @@
 // it (see the header). The only foundation source that includes their headers.
 #include <afxadv.h>
 
+#include "CQelPCalendar.h"
 #include "CQelPCommandManager.h"
+#include "CQelPDialog.h"
+#include "CQelPDialogBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPFrameImpl.h"
@@ -12,6 +15,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPReBar.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPTabbedControlBar.h"
@@ -272,6 +276,33 @@ void EnableFrameToolbarCustomization(CQelPFrameImpl* pImpl, UINT uiToolbarsMenuC
 CRuntimeClass* ToolTipControlClass() { return RUNTIME_CLASS(CQelPToolTipCtrl); }
 
 BOOL IsCommandPermitted(UINT uiCmd) { return CQelPToolBar::IsCommandPermitted(uiCmd); }
+
+BOOL HostVisualStyle(CWnd* pHost, BOOL& bStyle) {
+    if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pHost)) {
+        bStyle = pDialog->IsThemedDrawingEnabled();
+        return TRUE;
+    }
+    if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pHost)) {
+        bStyle = pPage->IsVisualManagerStyle();
+        return TRUE;
+    }
+    if (CQelPDialogBar* pBar = DYNAMIC_DOWNCAST(CQelPDialogBar, pHost)) {
+        bStyle = pBar->IsVisualManagerStyle();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL IsPopupCalendar(CWnd* pWnd) {
+    CQelPCalendar* pCalendar = DYNAMIC_DOWNCAST(CQelPCalendar, pWnd);
+    return pCalendar != NULL && pCalendar->GetSafeHwnd() != NULL && pCalendar->m_bPopup;
+}
+
+CQelPRibbonBar* RibbonBarOfFrame(CWnd* pFrame) {
+    if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) return pMdi->m_Impl.m_pRibbonBar;
+    if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) return pSdi->m_Impl.m_pRibbonBar;
+    return NULL;
+}
 
 void RemoveToolbarButtons(UINT uiCmd) {
     for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {

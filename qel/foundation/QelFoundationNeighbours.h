@@ -21,6 +21,8 @@ class CQelPDockManager;
 
 class CQelPWinApp;
 
+class CQelPRibbonBar;
+
 namespace QelFoundationNeighbours {
 
 // --- Display record (QelGlobalData) -----------------------------------------
@@ -95,6 +97,20 @@ CRuntimeClass* ToolTipControlClass();
 
 // Whether the toolbars' list of forbidden commands lets `uiCmd` through.
 BOOL IsCommandPermitted(UINT uiCmd);
+
+// The drawing mode of a window that hosts popup bars and controls: a library
+// dialog's themed drawing, a property page's visual-manager-style query, a
+// dialog bar's visual-manager mode. FALSE (bStyle untouched) for any other
+// window.
+BOOL HostVisualStyle(CWnd* pHost, BOOL& bStyle);
+
+// TRUE for a library calendar with a window that pops up (a dropped-down
+// calendar), which takes the mouse wheel while it has the focus.
+BOOL IsPopupCalendar(CWnd* pWnd);
+
+// The ribbon bar of a library SDI or MDI frame; NULL for other windows and
+// for frames without one.
+CQelPRibbonBar* RibbonBarOfFrame(CWnd* pFrame);
 
 // Removes every button with `uiCmd` from every toolbar and lays out the
 // toolbars that lost one.

@@ -1,5 +1,6 @@
 // Gradients and shapes of the draw manager, checked pixel by pixel in 32-bit
 // DIB sections.
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -406,6 +407,72 @@ TEST(DrawManagerShape, ArcAcrossThreeOClock) {
         EXPECT_NE(c.Pixel(10, 0), kWhite) << a.start << ".." << a.finish;
         EXPECT_NE(c.Pixel(10, 20), kWhite) << a.start << ".." << a.finish;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawManagerBitmaps, DibSectionsOfBothDepthsAndTheirOrientation) {
+    const struct {
+        bool b32;
+        CSize size;
+        bool made;
+        LONG height;  // negative: a top-down section
+    } cases[] = {
+        {true, CSize(3, 2), true, 2},    {true, CSize(3, -2), true, -2}, {true, CSize(0, 2), false, 0},
+        {true, CSize(3, 0), false, 0},   {false, CSize(5, 4), true, 4},  {false, CSize(5, -4), true, -4},
+        {false, CSize(-1, 4), false, 0}, {false, CSize(5, 0), false, 0},
+    };
+    for (const auto& c : cases) {
+        void* bits = NULL;
+        HBITMAP hbm =
+            c.b32 ? CQelPDrawManager::CreateBitmap32(c.size, &bits) : CQelPDrawManager::CreateBitmap24(c.size, &bits);
+        EXPECT_EQ(c.made, hbm != NULL) << c.b32 << " " << c.size.cx << "x" << c.size.cy;
+        if (!hbm) continue;
+        DIBSECTION ds = {};
+        ASSERT_EQ((int)sizeof(ds), ::GetObjectW(hbm, sizeof(ds), &ds));
+        EXPECT_EQ(c.b32 ? 32 : 24, ds.dsBm.bmBitsPixel);
+        EXPECT_EQ(c.size.cx, ds.dsBm.bmWidth);
+        EXPECT_EQ(labs(c.height), ds.dsBm.bmHeight);
+        EXPECT_EQ(ds.dsBm.bmBits, bits) << "the bits pointer is handed out";
+        // The first bytes of the bits are the top line of a top-down section,
+        // the bottom line otherwise: make that pixel red and look for it.
+        BYTE* p = (BYTE*)bits;
+        p[0] = 0, p[1] = 0, p[2] = 255;
+        ::GdiFlush();
+        HDC dc = ::CreateCompatibleDC(NULL);
+        HGDIOBJ old = ::SelectObject(dc, hbm);
+        const int yRed = c.height < 0 ? 0 : (int)labs(c.height) - 1;
+        EXPECT_EQ(RGB(255, 0, 0), ::GetPixel(dc, 0, yRed)) << c.b32 << " " << c.size.cy;
+        ::SelectObject(dc, old);
+        ::DeleteDC(dc);
+        ::DeleteObject(hbm);
+    }
+}
+
+TEST(DrawManagerBitmaps, AlphaBlendOrCopyBlendsAtTheOpacityOrCopiesAndStretches) {
+    // A 2 x 2 source: opaque red.
+    DibCanvas src(2, 2, DibCanvas::Argb(0xFFFF0000));
+    CQelPDrawManager::IsAlphaBlendAvailable();
+    ASSERT_NE(nullptr, (void*)g_pfnAlphaBlend);
+    {
+        DibCanvas dst(4, 4, DibCanvas::Argb(0xFF0000FF));  // blue
+        CQelPDrawManager::AlphaBlendOrCopy(dst.cdc(), CRect(0, 0, 2, 2), src.cdc(), CRect(0, 0, 2, 2), 128);
+        EXPECT_TRUE(NearColor(dst.Pixel(1, 1), RGB(128, 0, 127))) << std::hex << dst.Raw(1, 1);
+        EXPECT_EQ(dst.Pixel(3, 3), RGB(0, 0, 255));
+    }
+    QEL_ALPHABLEND saved = g_pfnAlphaBlend;
+    g_pfnAlphaBlend = NULL;
+    DibCanvas same(4, 4, DibCanvas::Argb(0xFF0000FF));
+    CQelPDrawManager::AlphaBlendOrCopy(same.cdc(), CRect(1, 1, 3, 3), src.cdc(), CRect(0, 0, 2, 2), 128);
+    DibCanvas stretched(4, 4, DibCanvas::Argb(0xFF0000FF));
+    CQelPDrawManager::AlphaBlendOrCopy(stretched.cdc(), CRect(0, 0, 4, 4), src.cdc(), CRect(0, 0, 2, 2), 128);
+    g_pfnAlphaBlend = saved;
+    EXPECT_EQ(same.Pixel(1, 1), RGB(255, 0, 0)) << "copied whole, the opacity aside";
+    EXPECT_EQ(same.Pixel(0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(stretched.Pixel(0, 0), RGB(255, 0, 0)) << "stretched over the larger rectangle";
+    EXPECT_EQ(stretched.Pixel(3, 3), RGB(255, 0, 0));
 }
 
 }  // namespace

@@ -550,6 +550,36 @@ TEST(ToolBarImagesDraw, HighlightFillsTheSurroundingsWithTheLightBrush) {
     EXPECT_EQ(c.Pixel(18, 2), RGB(255, 255, 255));  // outside the cell
 }
 
+TEST(ToolBarImagesDraw, AnIndeterminateImageIsAShadowSilhouetteInTheLightPattern) {
+    // The 4-bit glyph strip: black glyphs on magenta. A highlighted
+    // indeterminate image: the glyph in the 3-D shadow colour, its
+    // surroundings filled with the light brush.
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(9, 9));
+    ASSERT_TRUE(strip.Load(IDB_QELP_MENU_IMAGES_LOW));
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    LOGBRUSH lb = {};
+    ::GetObjectW((HBRUSH)g_QelGlobalData.brLight.GetSafeHandle(), sizeof(lb), &lb);
+    ASSERT_EQ(lb.lbStyle, (UINT)BS_SOLID);
+    const COLORREF back = RGB(50, 100, 150);
+    DibCanvas c(14, 14, DibCanvas::Argb(CQelPDrawManager::PixelFromColor(back)));
+    QelImagePassState ps;
+    ASSERT_TRUE(strip.PrepareDrawImage(ps));
+    ASSERT_TRUE(strip.Draw(&c.cdc(), 2, 3, CQelPMenuImages::IdClose, TRUE, FALSE, TRUE));
+    strip.EndDrawImage(ps);
+    const COLORREF shadow = BrushColor(g_QelGlobalData.hbrBtnShadow);
+    int ink = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const bool glyph = GlyphInk(strip, CQelPMenuImages::IdClose, x, y);
+            ink += glyph;
+            EXPECT_EQ(c.Pixel(2 + x, 3 + y), glyph ? shadow : lb.lbColor) << x << "," << y;
+        }
+    EXPECT_GT(ink, 8);
+    EXPECT_EQ(c.Pixel(1, 3), back) << "nothing outside the cell";
+    EXPECT_EQ(c.Pixel(11, 12), back);
+}
+
 TEST(ToolBarImagesDraw, DisabledTrueColourImageIsGreyedTowardsTheDisabledColour) {
     CQelPToolBarImages strip;
     strip.SetImageSize(CSize(16, 15));
