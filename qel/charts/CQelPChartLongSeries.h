@@ -66,6 +66,8 @@ public:
     // values per interval, and the Y axis neither zooms nor scrolls.
     void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;
     BOOL CanAnimate() const override { return FALSE; }
+    // The values live in the series' own arrays.
+    BOOL KeepsPlainArrays() const override { return TRUE; }
     CQelPPointsArray& GetScreenPointsArray() override { return m_screenPoints; }
 
     // Both values at the index (arrays grown, count raised to index + 1),

@@ -242,6 +242,10 @@ public:
     // when relative); other components answer component - 3.
     virtual int SetValueArraySize(int nSize, BOOL bRelative, int nComponent);
     virtual BOOL IsOptimizedMode() const { return m_arPlainY.GetSize() > 0; }
+    // TRUE while the values live in plain arrays rather than point objects:
+    // the geometry of a point is then kept in maps by its index and its
+    // screen points are mapped from its values.
+    virtual BOOL KeepsPlainArrays() const { return IsOptimizedMode(); }
     virtual double GetEmptyValue() const { return m_dblEmptyValue; }
     virtual int GetFirstValidIndex() const { return m_nFirstValidIndex; }
     virtual BOOL IsFillArea() const { return FALSE; }

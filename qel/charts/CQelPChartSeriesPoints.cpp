@@ -453,13 +453,13 @@ CQelPPoint CQelPChartSeries::GetDataPointScreenPoint(int nIndex, int nPoint) con
         const CQelPPointsArray& arPoints = static_cast<const CQelPChartVirtualFormula*>(m_pFormula)->GetPoints();
         return nIndex >= 0 && nIndex < arPoints.GetSize() ? arPoints[nIndex] : CQelPPoint();
     }
-    if (IsOptimizedMode()) {
+    if (KeepsPlainArrays()) {
         // The plain arrays keep no screen points: the point is mapped from
         // its values, the second one at Y plus the second value.
-        if (m_pChart == NULL || nIndex < m_nFirstValidIndex || !IsPlainIndex(nIndex)) return CQelPPoint();
+        if (m_pChart == NULL || nIndex < m_nFirstValidIndex || !IsValidIndex(nIndex)) return CQelPPoint();
         BOOL bEmpty = FALSE;
         CQelPPoint pt = m_pChart->ScreenPointFromChartData(GetDataPointValues(nIndex), nIndex, bEmpty, this);
-        if (nPoint == 1 && !bEmpty && m_pYAxis != NULL && nIndex < m_arPlainY2.GetSize()) {
+        if (nPoint == 1 && !bEmpty && m_pYAxis != NULL && IsPlainIndex(nIndex) && nIndex < m_arPlainY2.GetSize()) {
             const double dblPos = m_pYAxis->ValueToPosition(m_arPlainY[nIndex] + m_arPlainY2[nIndex]);
             (m_pYAxis->IsVertical() ? pt.y : pt.x) = dblPos;
         }
@@ -483,7 +483,7 @@ void CQelPChartSeries::ClearDataPointScreenPoints(int nIndex) {
 
 CQelPRect CQelPChartSeries::GetDataPointBounds(int nIndex) const {
     CQelPRect rect;
-    if (IsOptimizedMode()) {
+    if (KeepsPlainArrays()) {
         m_mapBounds.Lookup(nIndex, rect);
         return rect;
     }
@@ -493,7 +493,7 @@ CQelPRect CQelPChartSeries::GetDataPointBounds(int nIndex) const {
 
 CQelPRect* CQelPChartSeries::SetDataPointBounds(int nIndex, const CQelPRect& rect) {
     if (!IsValidIndex(nIndex)) return NULL;
-    if (IsOptimizedMode()) {
+    if (KeepsPlainArrays()) {
         m_mapBounds.SetAt(nIndex, rect);
         return &m_mapBounds[nIndex];
     }
@@ -505,7 +505,7 @@ CQelPRect* CQelPChartSeries::SetDataPointBounds(int nIndex, const CQelPRect& rec
 
 CQelPRect CQelPChartSeries::GetDataLabelRect(int nIndex) const {
     CQelPRect rect;
-    if (IsOptimizedMode()) {
+    if (KeepsPlainArrays()) {
         m_mapLabelRects.Lookup(nIndex, rect);
         return rect;
     }
@@ -515,7 +515,7 @@ CQelPRect CQelPChartSeries::GetDataLabelRect(int nIndex) const {
 
 BOOL CQelPChartSeries::SetDataLabelRect(int nIndex, const CQelPRect& rect) {
     if (!IsValidIndex(nIndex)) return FALSE;
-    if (IsOptimizedMode()) {
+    if (KeepsPlainArrays()) {
         m_mapLabelRects.SetAt(nIndex, rect);
         return TRUE;
     }
@@ -526,7 +526,7 @@ BOOL CQelPChartSeries::SetDataLabelRect(int nIndex, const CQelPRect& rect) {
 }
 
 BOOL CQelPChartSeries::GetDataPointShapePoints(int nIndex, CQelPPoint& pt1, CQelPPoint& pt2, CQelPPoint& pt3) const {
-    if (IsOptimizedMode()) {
+    if (KeepsPlainArrays()) {
         CQelPRect rect;
         m_mapShapeRects.Lookup(nIndex, rect);
         pt1 = CQelPPoint(rect.left, rect.top);
@@ -546,7 +546,7 @@ BOOL CQelPChartSeries::GetDataPointShapePoints(int nIndex, CQelPPoint& pt1, CQel
 BOOL CQelPChartSeries::SetDataPointShapePoints(int nIndex, const CQelPPoint& pt1, const CQelPPoint& pt2,
                                                const CQelPPoint& pt3) {
     if (!IsValidIndex(nIndex)) return FALSE;
-    if (IsOptimizedMode()) {
+    if (KeepsPlainArrays()) {
         m_mapShapeRects.SetAt(nIndex, CQelPRect(pt1.x, pt1.y, pt2.x, pt2.y));
         m_mapThirdPoints.SetAt(nIndex, pt3);
         return TRUE;

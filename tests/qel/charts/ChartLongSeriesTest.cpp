@@ -399,4 +399,52 @@ TEST(ChartLongScroll, ScrolledToTheEndTheWindowStartsAtZeroUntilItFills) {
     }
 }
 
+// A long series and a historical line keep their values in their own arrays,
+// not in point objects: a point's bounds, label rectangle and connector are
+// kept by its index, and its screen point is mapped from its values.
+TEST_F(ChartLongSeries, PointGeometryIsKeptByIndexAndScreenPointsFollowTheValues) {
+    CQelPChartLongSeries* series = AddLong();
+    CQelPChartHistoricalLineSeries history(&chart, 5, 0.0);
+    history.SetRelatedAxes(chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX),
+                           chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY), NULL);
+    for (int i = 0; i < 5; ++i) series->AddData(1.0, i, i);
+    series->AddData(2.0, 3.0, 2);
+    for (double value : {1.0, 1.0, 2.0, 1.0, 1.0}) history.AppendData(value, FALSE);  // 2.0 now at index 2
+    PlaceLongAxes(chart, 8.0, 4.0);  // 100 pixels per unit on both axes
+    struct Case {
+        CQelPChartLongSeries* series;
+        double x;
+    } cases[] = {{series, 3.0}, {&history, 2.0}};
+    for (const Case& c : cases) {
+        const char* name = c.series->IsHistoricalLine() ? "historical" : "long";
+        CQelPChartLongSeries* s = c.series;
+        CQelPRect* stored = s->SetDataPointBounds(2, CQelPRect(10.0, 20.0, 30.0, 40.0));
+        ASSERT_TRUE(stored != NULL) << name;
+        EXPECT_EQ(CQelPRect(10.0, 20.0, 30.0, 40.0), *stored) << name;
+        EXPECT_EQ(CQelPRect(10.0, 20.0, 30.0, 40.0), s->GetDataPointBounds(2)) << name;
+        EXPECT_EQ(CQelPRect(), s->GetDataPointBounds(1)) << name;
+        EXPECT_TRUE(s->SetDataLabelRect(2, CQelPRect(50.0, 60.0, 90.0, 75.0))) << name;
+        EXPECT_EQ(CQelPRect(50.0, 60.0, 90.0, 75.0), s->GetDataLabelRect(2)) << name;
+        EXPECT_EQ(CQelPRect(), s->GetDataLabelRect(3)) << name;
+        EXPECT_TRUE(s->SetDataPointShapePoints(2, CQelPPoint(1, 2), CQelPPoint(3, 4), CQelPPoint(5, 6))) << name;
+        CQelPPoint p1, p2, p3;
+        EXPECT_TRUE(s->GetDataPointShapePoints(2, p1, p2, p3)) << name;
+        EXPECT_EQ(CQelPPoint(1, 2), p1) << name;
+        EXPECT_EQ(CQelPPoint(3, 4), p2) << name;
+        EXPECT_EQ(CQelPPoint(5, 6), p3) << name;
+        // Outside the values nothing is kept.
+        EXPECT_TRUE(s->SetDataPointBounds(5, CQelPRect(0.0, 0.0, 1.0, 1.0)) == NULL) << name;
+        EXPECT_FALSE(s->SetDataLabelRect(-1, CQelPRect(0.0, 0.0, 1.0, 1.0))) << name;
+        EXPECT_FALSE(s->SetDataPointShapePoints(5, CQelPPoint(1, 2), CQelPPoint(3, 4), CQelPPoint())) << name;
+        EXPECT_EQ(CQelPRect(), s->GetDataPointBounds(5)) << name;
+        // Y 2 at the index' X: 100 pixels a unit from (0, 400).
+        EXPECT_EQ(CQelPPoint(c.x * 100.0, 200.0), s->GetDataPointScreenPoint(2, 0)) << name;
+        EXPECT_EQ(CQelPPoint(), s->GetDataPointScreenPoint(5, 0)) << name;
+        // Emptied, the series keeps no geometry.
+        s->RemoveAllDataPoints();
+        EXPECT_EQ(CQelPRect(), s->GetDataPointBounds(2)) << name;
+        EXPECT_EQ(CQelPRect(), s->GetDataLabelRect(2)) << name;
+    }
+}
+
 }  // namespace
