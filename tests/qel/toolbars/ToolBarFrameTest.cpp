@@ -215,8 +215,11 @@ TEST(ToolBarFrame, MetricsWorkAreaAndIconFontChangesLayTheBarOutAgain) {
     const struct {
         UINT action;
         int layouts;
-    } cases[] = {{SPI_SETNONCLIENTMETRICS, 1}, {SPI_SETWORKAREA, 1},        {SPI_SETICONTITLELOGFONT, 1},
-                 {SPI_SETDESKWALLPAPER, 0},    {SPI_SETKEYBOARDDELAY, 0}};
+    } cases[] = {{SPI_SETNONCLIENTMETRICS, 1},
+                 {SPI_SETWORKAREA, 1},
+                 {SPI_SETICONTITLELOGFONT, 1},
+                 {SPI_SETDESKWALLPAPER, 0},
+                 {SPI_SETKEYBOARDDELAY, 0}};
     for (const auto& c : cases) {
         bar.layouts = 0;
         bar.SendMessage(WM_SETTINGCHANGE, c.action, 0);
@@ -333,9 +336,9 @@ TEST(ToolBarFrame, MissingColdAndDisabledStripsAreMadeFromTheImagesWhenAsked) {
         ASSERT_TRUE(bar.LoadToolBar(30100, 0, 30103, bLocked));
         ASSERT_EQ(3, bar.GetColdImages()->GetCount());
         ASSERT_EQ(3, bar.GetDisabledImages()->GetCount());
-        EXPECT_TRUE(IsGrey(ImageCentre(*bar.GetDisabledImages(), 0), 76, 1));   // 0.299 x 255
-        EXPECT_TRUE(IsGrey(ImageCentre(*bar.GetDisabledImages(), 1), 94, 1));   // 0.587 x 160
-        EXPECT_TRUE(IsGrey(ImageCentre(*bar.GetDisabledImages(), 2), 29, 1));   // 0.114 x 255
+        EXPECT_TRUE(IsGrey(ImageCentre(*bar.GetDisabledImages(), 0), 76, 1));  // 0.299 x 255
+        EXPECT_TRUE(IsGrey(ImageCentre(*bar.GetDisabledImages(), 1), 94, 1));  // 0.587 x 160
+        EXPECT_TRUE(IsGrey(ImageCentre(*bar.GetDisabledImages(), 2), 29, 1));  // 0.114 x 255
         // Lightness greys times 1.3: 128 for pure red and blue, 80 for the green (0, 160, 0).
         const int coldGreys[] = {166, 104, 166};
         for (int i = 0; i < 3; i++) EXPECT_TRUE(IsGrey(ImageCentre(*bar.GetColdImages(), i), coldGreys[i], 3)) << i;
