@@ -15,6 +15,8 @@
 #include "CQelPHelpComboBoxButton.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
 #include "DibCanvas.h"
@@ -476,6 +478,71 @@ TEST(MenuBar, ADoubleClickOnATitleOpensItsMenuWithAllCommands) {
         CCmdUsageCount::m_nStartCount = savedStart;
         CQelPMenuBar::SetShowAllCommands(FALSE);
     }
+}
+
+// Moving the hot title while a menu is open starts the show-all timer;
+// with no menu open it stops it and clears show all commands. When the timer
+// fires with the cursor on the title whose menu is open, that menu shows all
+// its commands; elsewhere it does not; the timer stops in both cases.
+TEST(MenuBar, TheShowAllTimerExpandsTheOpenMenuOnlyUnderTheCursor) {
+    for (bool onTitle : {true, false}) {
+        SCOPED_TRACE(onTitle ? "cursor on the title" : "cursor away");
+        BarOnHost b;
+        // A short menu: the rarely used command 30202 is left out of it.
+        CQelPToolBar::AddAlwaysShownCommand(ID_FILE_NEW_CMD);
+        HMENU hPopup = ::CreatePopupMenu();
+        ::AppendMenu(hPopup, MF_STRING, ID_FILE_NEW_CMD, _T("&New"));
+        ::AppendMenu(hPopup, MF_STRING, 30202, _T("&Save"));
+        HMENU hMenu = ::CreateMenu();
+        ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hPopup, _T("&File"));
+        ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
+        ::AppendMenu(hMenu, MF_STRING, ID_HELP_CMD, _T("&Help"));
+        b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+        b.bar.CreateFromMenu(hMenu, TRUE);
+        b.bar.AdjustLocations();
+        auto* title = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(0));
+        ASSERT_NE(nullptr, title);
+
+        CQelPMenuBar::SetShowAllCommands(TRUE);
+        b.bar.OnChangeHot(2);
+        EXPECT_FALSE(::KillTimer(b.bar.GetSafeHwnd(), 1)) << "no menu open: no timer";
+        EXPECT_FALSE(CQelPMenuBar::IsShowAllCommands());
+
+        ASSERT_TRUE(title->OpenPopupMenu(&b.bar));
+        ASSERT_FALSE(title->m_pPopupMenu->GetMenuBar()->m_bAllCommandsShown);
+        b.bar.OnChangeHot(0);
+        CPoint pt = onTitle ? title->Rect().CenterPoint() : b.bar.GetButton(2)->Rect().CenterPoint();
+        b.bar.ClientToScreen(&pt);
+        ::SetCursorPos(pt.x, pt.y);
+        b.bar.SendMessage(WM_TIMER, 1);
+        EXPECT_EQ(onTitle, CQelPMenuBar::IsShowAllCommands() != FALSE);
+        ASSERT_NE(nullptr, title->m_pPopupMenu);
+        EXPECT_EQ(onTitle, title->m_pPopupMenu->GetMenuBar()->m_bAllCommandsShown != FALSE);
+        EXPECT_FALSE(::KillTimer(b.bar.GetSafeHwnd(), 1)) << "the timer ends with its first tick";
+        if (title->m_pPopupMenu != nullptr) title->OnCancelMode();
+        CQelPMenuBar::SetShowAllCommands(FALSE);
+        ::DestroyMenu(hMenu);
+    }
+}
+
+// Menu titles show no tooltip; other buttons of the bar leave it to the toolbar.
+TEST(MenuBar, MenuTitlesShowNoTooltip) {
+    BarOnHost b;
+    HMENU hPopup = ::CreatePopupMenu();
+    ::AppendMenu(hPopup, MF_STRING, ID_FILE_NEW_CMD, _T("&New"));
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hPopup, _T("&File"));
+    ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
+    ::AppendMenu(hMenu, MF_STRING, 30201, _T("&Open"));  // a command with a tip in the resources
+    b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    b.bar.AdjustLocations();
+    ASSERT_EQ("MSB", Kinds(b.bar));
+    TOOLINFO ti = {sizeof(ti)};
+    EXPECT_EQ(-1, b.bar.OnToolHitTest(b.bar.GetButton(0)->Rect().CenterPoint(), &ti));
+    TOOLINFO open = {sizeof(open)};
+    EXPECT_EQ((INT_PTR)30201, b.bar.OnToolHitTest(b.bar.GetButton(2)->Rect().CenterPoint(), &open));
+    ::DestroyMenu(hMenu);
 }
 
 TEST(MenuBar, MenuTextsAreFoundDepthFirst) {
