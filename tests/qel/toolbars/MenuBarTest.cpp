@@ -12,6 +12,7 @@
 #include "AppRegistryScope.h"
 #include "ArchiveBytes.h"
 #include "CCmdUsageCount.h"
+#include "CQelPCommandManager.h"
 #include "CQelPHelpComboBoxButton.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
@@ -543,6 +544,38 @@ TEST(MenuBar, MenuTitlesShowNoTooltip) {
     TOOLINFO open = {sizeof(open)};
     EXPECT_EQ((INT_PTR)30201, b.bar.OnToolHitTest(b.bar.GetButton(2)->Rect().CenterPoint(), &open));
     ::DestroyMenu(hMenu);
+}
+
+// The first item of the first title of the bar.
+CQelPToolbarButton* FirstItemOfFirstTitle(CQelPToolBar& bar) {
+    auto* title = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(0));
+    return title != nullptr && !title->GetCommands().IsEmpty() ? (CQelPToolbarButton*)title->GetCommands().GetHead()
+                                                               : nullptr;
+}
+
+// Resetting the images reaches the items of the default menu's layout, shown
+// or kept in the menu hash, down to the menu items.
+TEST(MenuBar, ResettingImagesReachesTheItemsOfTheDefaultMenusLayout) {
+    BarOnHost b;
+    HMENU hDefault = MakeMenu(), hDocument = MakeMenu(_T("&Document"));
+    CQelPToolBar::m_DefaultImages.SetAt(ID_FILE_NEW_CMD, 3);
+    GetCommandManager()->SetCommandImage(ID_FILE_NEW_CMD, 3, FALSE);  // an image of the command, not a user one
+    b.bar.CreateFromMenu(hDefault, TRUE);
+    ASSERT_NE(nullptr, FirstItemOfFirstTitle(b.bar));
+    FirstItemOfFirstTitle(b.bar)->SetImage(7);
+    b.bar.ResetImages();
+    ASSERT_NE(nullptr, FirstItemOfFirstTitle(b.bar));
+    EXPECT_EQ(3, FirstItemOfFirstTitle(b.bar)->GetImage()) << "shown";
+
+    FirstItemOfFirstTitle(b.bar)->SetImage(7);
+    b.bar.CreateFromMenu(hDocument, FALSE);  // the default menu's layout goes into the hash
+    b.bar.ResetImages();
+    b.bar.CreateFromMenu(hDefault, FALSE);
+    ASSERT_NE(nullptr, FirstItemOfFirstTitle(b.bar));
+    EXPECT_EQ(3, FirstItemOfFirstTitle(b.bar)->GetImage()) << "kept in the hash";
+    QelMenuHash.RemoveMenu(hDocument);
+    ::DestroyMenu(hDefault);
+    ::DestroyMenu(hDocument);
 }
 
 TEST(MenuBar, MenuTextsAreFoundDepthFirst) {
