@@ -6,6 +6,7 @@
 #include <afxwin.h>
 
 #include <commctrl.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPOleFrames.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPUserToolsManager.h"
 #include "PaintRegionLog.h"
