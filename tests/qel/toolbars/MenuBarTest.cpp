@@ -12,6 +12,7 @@
 #include "AppRegistryScope.h"
 #include "ArchiveBytes.h"
 #include "CCmdUsageCount.h"
+#include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPHelpComboBoxButton.h"
 #include "CQelPMenuBar.h"
@@ -692,4 +693,70 @@ TEST(MenuBarState, TheDefaultMenuLayoutComesBackFromTheRegistry) {
         EXPECT_EQ("MB", Kinds(b.bar));
     }
     ::DestroyMenu(hMenu);
+}
+
+// Resetting every menu loads the template's shared menu and the frame's
+// default menu again from the resources, frees the old menus and their
+// layouts, shows the default menu and keeps the bar's chevron last.
+TEST(MenuBarState, ResettingAllMenusLoadsThemAgainAndKeepsTheChevron) {
+    ToolbarTestState state;
+    CWinApp* app = AfxGetApp();
+    CDocManager* savedManager = app->m_pDocManager;
+    app->m_pDocManager = new CDocManager;
+    auto* pTemplate =
+        new CMultiDocTemplate(31701, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView));
+    app->m_pDocManager->AddDocTemplate(pTemplate);
+    if (pTemplate->m_hMenuShared == NULL)
+        pTemplate->m_hMenuShared = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(31701));
+    const HMENU oldShared = pTemplate->m_hMenuShared;
+    ASSERT_NE(nullptr, oldShared);
+
+    CFrameWnd* frame = new CFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)));
+    const HMENU oldDefault = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(31700));
+    frame->m_hMenuDefault = oldDefault;
+    {
+        TestMenuBar bar;
+        ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+        bar.CreateFromMenu(oldDefault, TRUE);
+        bar.SetDefaultMenuResId(31700);
+        // Both layouts customized: a command added to each.
+        CQelPToolbarButton help(ID_HELP_CMD, -1, _T("&Help"));
+        bar.InsertButton(help, 1);
+        bar.CreateFromMenu(oldShared, FALSE);
+        bar.InsertButton(help, 0);
+        bar.CreateFromMenu(oldDefault, FALSE);
+        bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("自定义..."), FALSE);
+        ASSERT_EQ(3, bar.GetCount());
+
+        bar.RestoreOriginalState();
+
+        EXPECT_NE(oldDefault, frame->m_hMenuDefault);
+        EXPECT_FALSE(::IsMenu(oldDefault)) << "the old default menu is destroyed";
+        EXPECT_EQ(frame->m_hMenuDefault, bar.GetDefaultMenu());
+        EXPECT_EQ(frame->m_hMenuDefault, bar.GetMenu()) << "no active child: the default menu is shown";
+        EXPECT_NE(oldShared, pTemplate->m_hMenuShared);
+        EXPECT_FALSE(::IsMenu(oldShared)) << "the old shared menu is destroyed";
+        EXPECT_FALSE(QelMenuHash.LoadMenuBar(oldDefault, &bar)) << "the old layouts are gone";
+        EXPECT_FALSE(QelMenuHash.LoadMenuBar(oldShared, &bar));
+
+        // Each menu shows its resource's titles, the chevron after them.
+        const struct {
+            HMENU hMenu;
+            LPCTSTR lpszTitle;
+        } cases[] = {{frame->m_hMenuDefault, _T("&File")}, {pTemplate->m_hMenuShared, _T("Context")}};
+        for (const auto& c : cases) {
+            bar.CreateFromMenu(c.hMenu, FALSE);
+            ASSERT_EQ(2, bar.GetCount()) << c.lpszTitle;
+            EXPECT_EQ(CString(c.lpszTitle), bar.GetButton(0)->m_strText);
+            ASSERT_NE(nullptr, bar.GetCustomizeButton()) << c.lpszTitle;
+            EXPECT_EQ((CQelPToolbarButton*)bar.GetCustomizeButton(), bar.GetButton(1)) << c.lpszTitle;
+        }
+        QelMenuHash.RemoveMenu(pTemplate->m_hMenuShared);
+        QelMenuHash.RemoveMenu(frame->m_hMenuDefault);
+        bar.DestroyWindow();
+    }
+    frame->DestroyWindow();
+    delete app->m_pDocManager;
+    app->m_pDocManager = savedManager;
 }
