@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppRegistryScope.h"
@@ -23,6 +24,7 @@
 #include "CQelPToolbarSystemMenuButton.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
 
@@ -759,4 +761,111 @@ TEST(MenuBarState, ResettingAllMenusLoadsThemAgainAndKeepsTheChevron) {
     frame->DestroyWindow();
     delete app->m_pDocManager;
     app->m_pDocManager = savedManager;
+}
+
+namespace {
+
+// A frame that records the notices the menu bar sends it while loading.
+class NoticeFrame : public CFrameWnd {
+public:
+    std::vector<std::pair<UINT, WPARAM>> notices;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == QelTOOLBAR_RESETMENU || message == 0x0366) notices.push_back({message, wParam});
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// The application holds one multi-document template of menu 31701 for the
+// life of the scope.
+struct OneTemplateApp {
+    CWinApp* app = AfxGetApp();
+    CDocManager* savedManager = app->m_pDocManager;
+    CMultiDocTemplate* pTemplate =
+        new CMultiDocTemplate(31701, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView));
+    OneTemplateApp() {
+        app->m_pDocManager = new CDocManager;
+        app->m_pDocManager->AddDocTemplate(pTemplate);
+        if (pTemplate->m_hMenuShared == NULL)
+            pTemplate->m_hMenuShared = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(31701));
+    }
+    ~OneTemplateApp() {
+        QelMenuHash.RemoveMenu(pTemplate->m_hMenuShared);
+        delete app->m_pDocManager;
+        app->m_pDocManager = savedManager;
+    }
+};
+
+}  // namespace
+
+// Every menu's layout goes to the registry under its resource id; loading
+// puts each back into the menu hash, and a menu without a stored layout is
+// built from the menu with a notice to the owner (the default menu without a
+// resource id announced first).
+TEST(MenuBarState, EveryMenusLayoutIsStoredAndAMenuWithoutOneIsRebuiltWithANotice) {
+    ToolbarTestState state;
+    AppRegistryScope registry(L"menubarlayouts");
+    OneTemplateApp templates;
+    const HMENU hShared = templates.pTemplate->m_hMenuShared;
+    ASSERT_NE(nullptr, hShared);
+    NoticeFrame* frame = new NoticeFrame;  // deletes itself with its window
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)));
+    const HMENU hDefault = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(31700));
+    frame->m_hMenuDefault = hDefault;
+    const UINT M = QelTOOLBAR_RESETMENU;
+    CQelPToolbarButton help(ID_HELP_CMD, -1, _T("&Help"));
+    {
+        TestMenuBar bar;
+        ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+        bar.CreateFromMenu(hDefault, TRUE);
+        bar.SetDefaultMenuResId(31700);
+        EXPECT_TRUE(bar.LoadState());
+        EXPECT_EQ((std::vector<std::pair<UINT, WPARAM>>{{M, 31701}, {M, 31700}}), frame->notices)
+            << "nothing stored: each menu rebuilt with a notice";
+        EXPECT_EQ(hDefault, bar.GetMenu());
+        ASSERT_EQ("M", Kinds(bar));
+        bar.InsertButton(help, 1);
+        bar.CreateFromMenu(hShared, FALSE);
+        ASSERT_EQ("M", Kinds(bar));
+        bar.InsertButton(help, 0);
+        bar.CreateFromMenu(hDefault, FALSE);
+        EXPECT_TRUE(bar.SaveState());
+        EXPECT_EQ("MB", Kinds(bar)) << "saving keeps the shown layout";
+    }
+    for (const wchar_t* owner : {L"7bd5", L"0"}) {
+        HKEY h = NULL;
+        const std::wstring key = registry.Below(std::wstring(L"QelMenuBar\\QelToolBar-59398") + owner);
+        EXPECT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h)) << key.c_str();
+        if (h != NULL) RegCloseKey(h);
+    }
+    QelMenuHash.RemoveMenu(hDefault);
+    QelMenuHash.RemoveMenu(hShared);
+    frame->notices.clear();
+    {
+        TestMenuBar bar;
+        ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+        bar.CreateFromMenu(hDefault, TRUE, TRUE);
+        bar.SetDefaultMenuResId(31700);
+        QelMenuHash.RemoveMenu(hDefault);
+        EXPECT_TRUE(bar.LoadState());
+        EXPECT_TRUE(frame->notices.empty()) << "both layouts were stored";
+        EXPECT_EQ("MB", Kinds(bar));
+        bar.CreateFromMenu(hShared, FALSE);
+        EXPECT_EQ("BM", Kinds(bar)) << "the template's layout came into the hash";
+        bar.CreateFromMenu(hDefault, FALSE);
+    }
+    {
+        AppRegistryScope empty(L"menubarlayouts2");
+        QelMenuHash.RemoveMenu(hDefault);
+        QelMenuHash.RemoveMenu(hShared);
+        frame->notices.clear();
+        TestMenuBar bar;
+        ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+        bar.CreateFromMenu(hDefault, TRUE);
+        EXPECT_TRUE(bar.LoadState());
+        EXPECT_EQ((std::vector<std::pair<UINT, WPARAM>>{{M, 31701}, {0x0366u, 0}, {M, 0}}), frame->notices)
+            << "a default menu without a resource id";
+        QelMenuHash.RemoveMenu(hShared);
+    }
+    QelMenuHash.RemoveMenu(hDefault);
+    frame->DestroyWindow();
 }
