@@ -869,3 +869,18 @@ TEST(MenuBarState, EveryMenusLayoutIsStoredAndAMenuWithoutOneIsRebuiltWithANotic
     QelMenuHash.RemoveMenu(hDefault);
     frame->DestroyWindow();
 }
+
+// A reset that has no menu to rebuild (no template menu, no default menu
+// resource) leaves the bar as it was, with one chevron.
+TEST(MenuBarState, AResetWithNothingToRebuildKeepsOneChevron) {
+    BarOnHost b;
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    b.bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("自定义..."), FALSE);
+    ASSERT_EQ(4, b.bar.GetCount());
+    b.bar.RestoreOriginalState();
+    ASSERT_EQ(4, b.bar.GetCount());
+    EXPECT_EQ("MSB", Kinds(b.bar).substr(0, 3));
+    EXPECT_EQ((CQelPToolbarButton*)b.bar.GetCustomizeButton(), b.bar.GetButton(3));
+    ::DestroyMenu(hMenu);
+}
