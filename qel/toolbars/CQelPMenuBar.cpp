@@ -882,6 +882,13 @@ void CQelPMenuBar::ResetImages() {
 
 void CQelPMenuBar::RestoreOriginalState() {
     QelMenuHash.SaveMenuBar(m_hMenu, this);
+    // Rebuilding the menus from the resources empties the bar: the chevron is
+    // kept aside as a copy of its own class and put back at the end.
+    CCustomizeButton* pChevronCopy = NULL;
+    if (m_pCustomizeBtn != NULL) {
+        pChevronCopy = DYNAMIC_DOWNCAST(CCustomizeButton, m_pCustomizeBtn->GetRuntimeClass()->CreateObject());
+        if (pChevronCopy != NULL) pChevronCopy->CopyFrom(*m_pCustomizeBtn);
+    }
     if (g_pTearOffMenuManager != NULL) g_pTearOffMenuManager->ResetUsage();
     const BOOL bMaximize = m_bMaximizeMode;
     SetMaximizeMode(FALSE, NULL, TRUE);
@@ -956,6 +963,16 @@ void CQelPMenuBar::RestoreOriginalState() {
     if (bMaximize) RestoreMaximizeMode(TRUE);
     // An open menus page selects the menu shown again.
     if (m_pMenuPage != NULL) m_pMenuPage->SelectMenu(pActiveTemplate, FALSE);
+    if (pChevronCopy != NULL) {
+        if (m_pCustomizeBtn != NULL) {
+            // Nothing was rebuilt: the bar kept its chevron.
+            delete pChevronCopy;
+        } else {
+            m_Buttons.AddTail(pChevronCopy);
+            pChevronCopy->OnParentChanged(this);
+            m_pCustomizeBtn = pChevronCopy;
+        }
+    }
     if (GetSafeHwnd() != NULL) {
         AdjustLayout();
         if (!m_bExclusiveRow) UpdateSize();

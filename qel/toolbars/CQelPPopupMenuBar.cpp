@@ -973,7 +973,15 @@ HRESULT CQelPPopupMenuBar::get_accName(VARIANT varChild, BSTR* pszName) {
     CQelPPopupMenu* pMenu = GetPopupMenu();
     if (pMenu == NULL) return S_FALSE;
     CString strName = m_bListMode ? _T("List") : _T("Popup");
-    if (pMenu->m_pParentBtn != NULL) strName = pMenu->m_pParentBtn->GetDisplayText();
+    if (pMenu->m_pParentBtn != NULL) {
+        strName = pMenu->m_pParentBtn->GetDisplayText();
+    } else if (CQelPBaseRibbonElement* pElement = pMenu->GetParentRibbonElement()) {
+        // A ribbon element's menu is named after the element; an element
+        // whose text is only blanks leaves the bar's own name.
+        CString strBare = pElement->GetText();
+        strBare.Remove(_T(' '));
+        if (!strBare.IsEmpty()) strName = pElement->GetText();
+    }
     strName.Remove(_T('&'));
     strName.Replace(_T(' '), _T('_'));
     return QelAccAnswer::AnswerString(strName, pszName, TRUE);

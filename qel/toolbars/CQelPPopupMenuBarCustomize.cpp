@@ -313,6 +313,11 @@ LRESULT CQelPPopupMenuBar::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
     CFrameWnd* pTarget = DYNAMIC_DOWNCAST(CFrameWnd, GetCommandTarget());
     if (pTarget == NULL) pTarget = GetParentFrame();
     if (pTarget == NULL) return 0;
-    OnUpdateCmdUI(pTarget, pTarget->m_bAutoMenuEnable);
+    // The menu of a ribbon element disables commands without a handler even
+    // where the frame leaves menu enabling to the application.
+    BOOL bDisableIfNoHandler = pTarget->m_bAutoMenuEnable;
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    if (!bDisableIfNoHandler && pMenu != NULL && pMenu->GetParentRibbonElement() != NULL) bDisableIfNoHandler = TRUE;
+    OnUpdateCmdUI(pTarget, bDisableIfNoHandler);
     return 0;
 }

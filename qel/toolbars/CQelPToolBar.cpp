@@ -9,9 +9,12 @@
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPDockBar.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPOleFrames.h"
 #include "CQelPReBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
@@ -249,10 +252,16 @@ void CQelPToolBar::OnAfterDock() {
 }
 
 BOOL CQelPToolBar::IsUserDefined() const {
-    // The range of user-defined toolbars belongs to the library's frames.
-    CWnd* pFrame = GetTopLevelFrameOrOverride(const_cast<CQelPToolBar*>(this));
-    if (pFrame == NULL) pFrame = AfxGetMainWnd();
-    CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
+    // The range of user-defined toolbars is the main frame's (the active
+    // in-place frame while there is one), whichever frame holds the bar; only
+    // the library's SDI and MDI frames keep one.
+    CWnd* pFrame = QelActiveInPlaceFrame != NULL ? QelActiveInPlaceFrame : AfxGetMainWnd();
+    if (pFrame == NULL) return FALSE;
+    CQelPFrameImpl* pImpl = NULL;
+    if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
+        pImpl = &pSdi->m_Impl;
+    else if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+        pImpl = &pMdi->m_Impl;
     return pImpl != NULL && pImpl->IsUserToolbar(this);
 }
 

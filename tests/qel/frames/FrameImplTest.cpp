@@ -31,6 +31,7 @@
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestRibbonBar.h"
+#include "TestWindow.h"
 
 void AfxSetAppObject(CWinApp* pApp);
 
@@ -161,7 +162,9 @@ TEST(FrameUserToolbars, ARangeOfTenTakesTenBarsAndRefusesTheEleventhWithAMessage
     }
     EXPECT_EQ(0, boxes.count());
     // The bars know they are user-defined (the customization sheet offers
-    // Rename and Delete for them); a bar outside the range does not.
+    // Rename and Delete for them); a bar outside the range does not. The
+    // range asked is the main frame's.
+    MainWindowScope main(frame.get());
     EXPECT_TRUE(((CQelPToolBar*)frame.impl().GetUserToolbars().GetHead())->IsUserDefined());
     CQelPToolBar other;
     ASSERT_TRUE(other.Create(frame.get(), WS_CHILD | CBRS_TOP, 0xE800 - 5));

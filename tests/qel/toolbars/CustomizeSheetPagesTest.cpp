@@ -16,8 +16,10 @@
 #include "CQelPMenuHash.h"
 #include "CQelPMenuPage.h"
 #include "CQelPOptionsPage.h"
+#include "CQelPOutlookBarToolBar.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPrintPreviewToolBar.h"
+#include "CQelPTasksPaneToolBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarCustomize.h"
@@ -176,6 +178,8 @@ struct ToolbarsPage : SheetOn {
     // Bars the page leaves out: the frame's internal bars and another frame's toolbar.
     CQelFullScreenToolbar fullScreen;
     CQelPPrintPreviewToolBar preview;
+    CQelPTasksPaneToolBar tasks;
+    CQelPOutlookBarToolBar outlook;
     PageFrame other;
     CQelPToolBar otherBar;
     CQelPToolbarsPage* page = nullptr;
@@ -186,6 +190,8 @@ struct ToolbarsPage : SheetOn {
         EXPECT_TRUE(menuBar.Create(&frame));
         EXPECT_TRUE(fullScreen.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE802));
         EXPECT_TRUE(preview.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE803));
+        EXPECT_TRUE(tasks.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE804));
+        EXPECT_TRUE(outlook.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE805));
         EXPECT_TRUE(
             other.CreateEx(0, AfxRegisterWndClass(0), L"other", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), NULL, 0));
         EXPECT_TRUE(otherBar.Create(&other, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
@@ -200,6 +206,8 @@ struct ToolbarsPage : SheetOn {
         menuBar.DestroyWindow();
         fullScreen.DestroyWindow();
         preview.DestroyWindow();
+        tasks.DestroyWindow();
+        outlook.DestroyWindow();
         otherBar.DestroyWindow();
         other.DestroyWindow();
     }
@@ -226,7 +234,8 @@ TEST(ToolbarsPage, ListsTheFramesToolbarsWithTheirVisibility) {
     ToolbarsPage t;
     ASSERT_EQ(3, t.page->m_wndToolbarList.GetCount())
         << "the internal bars, the popup menus' bars and other frames' bars are left out";
-    for (CQelPToolBar* bar : {(CQelPToolBar*)&t.fullScreen, (CQelPToolBar*)&t.preview, &t.otherBar})
+    for (CQelPToolBar* bar : {(CQelPToolBar*)&t.fullScreen, (CQelPToolBar*)&t.preview, (CQelPToolBar*)&t.tasks,
+                              (CQelPToolBar*)&t.outlook, &t.otherBar})
         EXPECT_EQ(-1, t.IndexOf(bar));
     CString s;
     t.page->m_wndToolbarList.GetText(t.IndexOf(&t.untitled), s);

@@ -7,18 +7,24 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppRegistryScope.h"
 #include "ArchiveBytes.h"
 #include "CCmdUsageCount.h"
+#include "CCustomizeButton.h"
+#include "CQelPCommandManager.h"
 #include "CQelPHelpComboBoxButton.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
 
@@ -478,6 +484,103 @@ TEST(MenuBar, ADoubleClickOnATitleOpensItsMenuWithAllCommands) {
     }
 }
 
+// Moving the hot title while a menu is open starts the show-all timer;
+// with no menu open it stops it and clears show all commands. When the timer
+// fires with the cursor on the title whose menu is open, that menu shows all
+// its commands; elsewhere it does not; the timer stops in both cases.
+TEST(MenuBar, TheShowAllTimerExpandsTheOpenMenuOnlyUnderTheCursor) {
+    for (bool onTitle : {true, false}) {
+        SCOPED_TRACE(onTitle ? "cursor on the title" : "cursor away");
+        BarOnHost b;
+        // A short menu: the rarely used command 30202 is left out of it.
+        CQelPToolBar::AddAlwaysShownCommand(ID_FILE_NEW_CMD);
+        HMENU hPopup = ::CreatePopupMenu();
+        ::AppendMenu(hPopup, MF_STRING, ID_FILE_NEW_CMD, _T("&New"));
+        ::AppendMenu(hPopup, MF_STRING, 30202, _T("&Save"));
+        HMENU hMenu = ::CreateMenu();
+        ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hPopup, _T("&File"));
+        ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
+        ::AppendMenu(hMenu, MF_STRING, ID_HELP_CMD, _T("&Help"));
+        b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+        b.bar.CreateFromMenu(hMenu, TRUE);
+        b.bar.AdjustLocations();
+        auto* title = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(0));
+        ASSERT_NE(nullptr, title);
+
+        CQelPMenuBar::SetShowAllCommands(TRUE);
+        b.bar.OnChangeHot(2);
+        EXPECT_FALSE(::KillTimer(b.bar.GetSafeHwnd(), 1)) << "no menu open: no timer";
+        EXPECT_FALSE(CQelPMenuBar::IsShowAllCommands());
+
+        ASSERT_TRUE(title->OpenPopupMenu(&b.bar));
+        ASSERT_FALSE(title->m_pPopupMenu->GetMenuBar()->m_bAllCommandsShown);
+        b.bar.OnChangeHot(0);
+        CPoint pt = onTitle ? title->Rect().CenterPoint() : b.bar.GetButton(2)->Rect().CenterPoint();
+        b.bar.ClientToScreen(&pt);
+        ::SetCursorPos(pt.x, pt.y);
+        b.bar.SendMessage(WM_TIMER, 1);
+        EXPECT_EQ(onTitle, CQelPMenuBar::IsShowAllCommands() != FALSE);
+        ASSERT_NE(nullptr, title->m_pPopupMenu);
+        EXPECT_EQ(onTitle, title->m_pPopupMenu->GetMenuBar()->m_bAllCommandsShown != FALSE);
+        EXPECT_FALSE(::KillTimer(b.bar.GetSafeHwnd(), 1)) << "the timer ends with its first tick";
+        if (title->m_pPopupMenu != nullptr) title->OnCancelMode();
+        CQelPMenuBar::SetShowAllCommands(FALSE);
+        ::DestroyMenu(hMenu);
+    }
+}
+
+// Menu titles show no tooltip; other buttons of the bar leave it to the toolbar.
+TEST(MenuBar, MenuTitlesShowNoTooltip) {
+    BarOnHost b;
+    HMENU hPopup = ::CreatePopupMenu();
+    ::AppendMenu(hPopup, MF_STRING, ID_FILE_NEW_CMD, _T("&New"));
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hPopup, _T("&File"));
+    ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
+    ::AppendMenu(hMenu, MF_STRING, 30201, _T("&Open"));  // a command with a tip in the resources
+    b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    b.bar.AdjustLocations();
+    ASSERT_EQ("MSB", Kinds(b.bar));
+    TOOLINFO ti = {sizeof(ti)};
+    EXPECT_EQ(-1, b.bar.OnToolHitTest(b.bar.GetButton(0)->Rect().CenterPoint(), &ti));
+    TOOLINFO open = {sizeof(open)};
+    EXPECT_EQ((INT_PTR)30201, b.bar.OnToolHitTest(b.bar.GetButton(2)->Rect().CenterPoint(), &open));
+    ::DestroyMenu(hMenu);
+}
+
+// The first item of the first title of the bar.
+CQelPToolbarButton* FirstItemOfFirstTitle(CQelPToolBar& bar) {
+    auto* title = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(0));
+    return title != nullptr && !title->GetCommands().IsEmpty() ? (CQelPToolbarButton*)title->GetCommands().GetHead()
+                                                               : nullptr;
+}
+
+// Resetting the images reaches the items of the default menu's layout, shown
+// or kept in the menu hash, down to the menu items.
+TEST(MenuBar, ResettingImagesReachesTheItemsOfTheDefaultMenusLayout) {
+    BarOnHost b;
+    HMENU hDefault = MakeMenu(), hDocument = MakeMenu(_T("&Document"));
+    CQelPToolBar::m_DefaultImages.SetAt(ID_FILE_NEW_CMD, 3);
+    GetCommandManager()->SetCommandImage(ID_FILE_NEW_CMD, 3, FALSE);  // an image of the command, not a user one
+    b.bar.CreateFromMenu(hDefault, TRUE);
+    ASSERT_NE(nullptr, FirstItemOfFirstTitle(b.bar));
+    FirstItemOfFirstTitle(b.bar)->SetImage(7);
+    b.bar.ResetImages();
+    ASSERT_NE(nullptr, FirstItemOfFirstTitle(b.bar));
+    EXPECT_EQ(3, FirstItemOfFirstTitle(b.bar)->GetImage()) << "shown";
+
+    FirstItemOfFirstTitle(b.bar)->SetImage(7);
+    b.bar.CreateFromMenu(hDocument, FALSE);  // the default menu's layout goes into the hash
+    b.bar.ResetImages();
+    b.bar.CreateFromMenu(hDefault, FALSE);
+    ASSERT_NE(nullptr, FirstItemOfFirstTitle(b.bar));
+    EXPECT_EQ(3, FirstItemOfFirstTitle(b.bar)->GetImage()) << "kept in the hash";
+    QelMenuHash.RemoveMenu(hDocument);
+    ::DestroyMenu(hDefault);
+    ::DestroyMenu(hDocument);
+}
+
 TEST(MenuBar, MenuTextsAreFoundDepthFirst) {
     HMENU hMenu = MakeMenu();
     CString strText;
@@ -591,5 +694,193 @@ TEST(MenuBarState, TheDefaultMenuLayoutComesBackFromTheRegistry) {
         EXPECT_TRUE(b.bar.LoadState());
         EXPECT_EQ("MB", Kinds(b.bar));
     }
+    ::DestroyMenu(hMenu);
+}
+
+// Resetting every menu loads the template's shared menu and the frame's
+// default menu again from the resources, frees the old menus and their
+// layouts, shows the default menu and keeps the bar's chevron last.
+TEST(MenuBarState, ResettingAllMenusLoadsThemAgainAndKeepsTheChevron) {
+    ToolbarTestState state;
+    CWinApp* app = AfxGetApp();
+    CDocManager* savedManager = app->m_pDocManager;
+    app->m_pDocManager = new CDocManager;
+    auto* pTemplate =
+        new CMultiDocTemplate(31701, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView));
+    app->m_pDocManager->AddDocTemplate(pTemplate);
+    if (pTemplate->m_hMenuShared == NULL)
+        pTemplate->m_hMenuShared = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(31701));
+    const HMENU oldShared = pTemplate->m_hMenuShared;
+    ASSERT_NE(nullptr, oldShared);
+
+    CFrameWnd* frame = new CFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)));
+    const HMENU oldDefault = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(31700));
+    frame->m_hMenuDefault = oldDefault;
+    {
+        TestMenuBar bar;
+        ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+        bar.CreateFromMenu(oldDefault, TRUE);
+        bar.SetDefaultMenuResId(31700);
+        // Both layouts customized: a command added to each.
+        CQelPToolbarButton help(ID_HELP_CMD, -1, _T("&Help"));
+        bar.InsertButton(help, 1);
+        bar.CreateFromMenu(oldShared, FALSE);
+        bar.InsertButton(help, 0);
+        bar.CreateFromMenu(oldDefault, FALSE);
+        bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("自定义..."), FALSE);
+        ASSERT_EQ(3, bar.GetCount());
+
+        bar.RestoreOriginalState();
+
+        EXPECT_NE(oldDefault, frame->m_hMenuDefault);
+        EXPECT_FALSE(::IsMenu(oldDefault)) << "the old default menu is destroyed";
+        EXPECT_EQ(frame->m_hMenuDefault, bar.GetDefaultMenu());
+        EXPECT_EQ(frame->m_hMenuDefault, bar.GetMenu()) << "no active child: the default menu is shown";
+        EXPECT_NE(oldShared, pTemplate->m_hMenuShared);
+        EXPECT_FALSE(::IsMenu(oldShared)) << "the old shared menu is destroyed";
+        EXPECT_FALSE(QelMenuHash.LoadMenuBar(oldDefault, &bar)) << "the old layouts are gone";
+        EXPECT_FALSE(QelMenuHash.LoadMenuBar(oldShared, &bar));
+
+        // Each menu shows its resource's titles, the chevron after them.
+        const struct {
+            HMENU hMenu;
+            LPCTSTR lpszTitle;
+        } cases[] = {{frame->m_hMenuDefault, _T("&File")}, {pTemplate->m_hMenuShared, _T("Context")}};
+        for (const auto& c : cases) {
+            bar.CreateFromMenu(c.hMenu, FALSE);
+            ASSERT_EQ(2, bar.GetCount()) << c.lpszTitle;
+            EXPECT_EQ(CString(c.lpszTitle), bar.GetButton(0)->m_strText);
+            ASSERT_NE(nullptr, bar.GetCustomizeButton()) << c.lpszTitle;
+            EXPECT_EQ((CQelPToolbarButton*)bar.GetCustomizeButton(), bar.GetButton(1)) << c.lpszTitle;
+        }
+        QelMenuHash.RemoveMenu(pTemplate->m_hMenuShared);
+        QelMenuHash.RemoveMenu(frame->m_hMenuDefault);
+        bar.DestroyWindow();
+    }
+    frame->DestroyWindow();
+    delete app->m_pDocManager;
+    app->m_pDocManager = savedManager;
+}
+
+namespace {
+
+// A frame that records the notices the menu bar sends it while loading.
+class NoticeFrame : public CFrameWnd {
+public:
+    std::vector<std::pair<UINT, WPARAM>> notices;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == QelTOOLBAR_RESETMENU || message == 0x0366) notices.push_back({message, wParam});
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// The application holds one multi-document template of menu 31701 for the
+// life of the scope.
+struct OneTemplateApp {
+    CWinApp* app = AfxGetApp();
+    CDocManager* savedManager = app->m_pDocManager;
+    CMultiDocTemplate* pTemplate =
+        new CMultiDocTemplate(31701, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView));
+    OneTemplateApp() {
+        app->m_pDocManager = new CDocManager;
+        app->m_pDocManager->AddDocTemplate(pTemplate);
+        if (pTemplate->m_hMenuShared == NULL)
+            pTemplate->m_hMenuShared = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(31701));
+    }
+    ~OneTemplateApp() {
+        QelMenuHash.RemoveMenu(pTemplate->m_hMenuShared);
+        delete app->m_pDocManager;
+        app->m_pDocManager = savedManager;
+    }
+};
+
+}  // namespace
+
+// Every menu's layout goes to the registry under its resource id; loading
+// puts each back into the menu hash, and a menu without a stored layout is
+// built from the menu with a notice to the owner (the default menu without a
+// resource id announced first).
+TEST(MenuBarState, EveryMenusLayoutIsStoredAndAMenuWithoutOneIsRebuiltWithANotice) {
+    ToolbarTestState state;
+    AppRegistryScope registry(L"menubarlayouts");
+    OneTemplateApp templates;
+    const HMENU hShared = templates.pTemplate->m_hMenuShared;
+    ASSERT_NE(nullptr, hShared);
+    NoticeFrame* frame = new NoticeFrame;  // deletes itself with its window
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)));
+    const HMENU hDefault = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(31700));
+    frame->m_hMenuDefault = hDefault;
+    const UINT M = QelTOOLBAR_RESETMENU;
+    CQelPToolbarButton help(ID_HELP_CMD, -1, _T("&Help"));
+    {
+        TestMenuBar bar;
+        ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+        bar.CreateFromMenu(hDefault, TRUE);
+        bar.SetDefaultMenuResId(31700);
+        EXPECT_TRUE(bar.LoadState());
+        EXPECT_EQ((std::vector<std::pair<UINT, WPARAM>>{{M, 31701}, {M, 31700}}), frame->notices)
+            << "nothing stored: each menu rebuilt with a notice";
+        EXPECT_EQ(hDefault, bar.GetMenu());
+        ASSERT_EQ("M", Kinds(bar));
+        bar.InsertButton(help, 1);
+        bar.CreateFromMenu(hShared, FALSE);
+        ASSERT_EQ("M", Kinds(bar));
+        bar.InsertButton(help, 0);
+        bar.CreateFromMenu(hDefault, FALSE);
+        EXPECT_TRUE(bar.SaveState());
+        EXPECT_EQ("MB", Kinds(bar)) << "saving keeps the shown layout";
+    }
+    for (const wchar_t* owner : {L"7bd5", L"0"}) {
+        HKEY h = NULL;
+        const std::wstring key = registry.Below(std::wstring(L"QelMenuBar\\QelToolBar-59398") + owner);
+        EXPECT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h)) << key.c_str();
+        if (h != NULL) RegCloseKey(h);
+    }
+    QelMenuHash.RemoveMenu(hDefault);
+    QelMenuHash.RemoveMenu(hShared);
+    frame->notices.clear();
+    {
+        TestMenuBar bar;
+        ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+        bar.CreateFromMenu(hDefault, TRUE, TRUE);
+        bar.SetDefaultMenuResId(31700);
+        QelMenuHash.RemoveMenu(hDefault);
+        EXPECT_TRUE(bar.LoadState());
+        EXPECT_TRUE(frame->notices.empty()) << "both layouts were stored";
+        EXPECT_EQ("MB", Kinds(bar));
+        bar.CreateFromMenu(hShared, FALSE);
+        EXPECT_EQ("BM", Kinds(bar)) << "the template's layout came into the hash";
+        bar.CreateFromMenu(hDefault, FALSE);
+    }
+    {
+        AppRegistryScope empty(L"menubarlayouts2");
+        QelMenuHash.RemoveMenu(hDefault);
+        QelMenuHash.RemoveMenu(hShared);
+        frame->notices.clear();
+        TestMenuBar bar;
+        ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+        bar.CreateFromMenu(hDefault, TRUE);
+        EXPECT_TRUE(bar.LoadState());
+        EXPECT_EQ((std::vector<std::pair<UINT, WPARAM>>{{M, 31701}, {0x0366u, 0}, {M, 0}}), frame->notices)
+            << "a default menu without a resource id";
+        QelMenuHash.RemoveMenu(hShared);
+    }
+    QelMenuHash.RemoveMenu(hDefault);
+    frame->DestroyWindow();
+}
+
+// A reset that has no menu to rebuild (no template menu, no default menu
+// resource) leaves the bar as it was, with one chevron.
+TEST(MenuBarState, AResetWithNothingToRebuildKeepsOneChevron) {
+    BarOnHost b;
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    b.bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("自定义..."), FALSE);
+    ASSERT_EQ(4, b.bar.GetCount());
+    b.bar.RestoreOriginalState();
+    ASSERT_EQ(4, b.bar.GetCount());
+    EXPECT_EQ("MSB", Kinds(b.bar).substr(0, 3));
+    EXPECT_EQ((CQelPToolbarButton*)b.bar.GetCustomizeButton(), b.bar.GetButton(3));
     ::DestroyMenu(hMenu);
 }

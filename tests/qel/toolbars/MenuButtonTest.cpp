@@ -15,6 +15,7 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DisplayRecordScope.h"
+#include "PaintRegionLog.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
@@ -391,6 +392,111 @@ TEST(MenuButton, LeftAndRightReachTheBarsPreviousAndNextMenus) {
     EXPECT_FALSE(edit->IsMenuOpen());
     ASSERT_TRUE(file->IsMenuOpen()) << "Left: the previous menu";
     file->OnCancelMode();
+}
+
+// Restoring the default images reaches every item of the menu, sub-menus
+// included: an item whose command has a default image takes it, one without
+// shows its text instead of an image.
+TEST(MenuButton, RestoringDefaultImagesReachesEveryItemOfTheMenu) {
+    ToolbarTestState state;
+    HMENU h = SampleMenu();
+    CQelPToolbarMenuButton button(0, h, -1, L"Menu");
+    DestroyMenu(h);
+    CQelPToolBar::m_DefaultImages.SetAt(101, 3);
+    CQelPToolBar::m_DefaultImages.SetAt(301, 5);
+    CQelPToolbarMenuButton* more = Sub(button, 5);
+    ASSERT_NE(nullptr, more);
+    Sub(button, 0)->SetImage(7);
+    Sub(*more, 0)->SetImage(8);
+    Sub(*more, 1)->SetImage(9);
+    button.RestoreDefaultImage();
+    EXPECT_EQ(3, Sub(button, 0)->GetImage());
+    EXPECT_EQ(5, Sub(*more, 0)->GetImage());
+    EXPECT_FALSE(Sub(*more, 1)->m_bImage) << "no default image";
+    EXPECT_TRUE(Sub(*more, 1)->m_bText);
+}
+
+// A bar's menu button with its menu open and the menu's sub-menu open.
+struct OpenMenuChain {
+    BarHost host;
+    CQelPToolbarMenuButton* button = nullptr;
+    CQelPPopupMenuBar* menuBar = nullptr;
+    CQelPPopupMenuBar* subBar = nullptr;
+    HWND hMenu = NULL, hSub = NULL;
+    OpenMenuChain() {
+        HMENU h = SampleMenu();
+        host.bar.InsertButton(new CQelPToolbarMenuButton(0, h, -1, L"Menu"));
+        DestroyMenu(h);
+        host.bar.AdjustLayout();
+        button = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, host.bar.GetButton(0));
+        if (button == nullptr || !button->OpenPopupMenu(&host.bar)) return;
+        hMenu = button->m_pPopupMenu->GetSafeHwnd();
+        menuBar = button->m_pPopupMenu->GetMenuBar();
+        auto* more = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menuBar->GetButton(5));
+        if (more == nullptr || !more->OpenPopupMenu(menuBar)) return;
+        hSub = more->m_pPopupMenu->GetSafeHwnd();
+        subBar = more->m_pPopupMenu->GetMenuBar();
+    }
+    ~OpenMenuChain() {
+        if (button != nullptr && button->IsMenuOpen()) button->OnCancelMode();
+    }
+};
+
+// Before a drag an open menu closes with its sub-menus; the drag may go on.
+TEST(MenuButton, BeforeADragItsOpenMenuClosesWithItsSubMenus) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    OpenMenuChain chain;
+    ASSERT_NE(nullptr, chain.subBar);
+    EXPECT_TRUE(chain.button->OnBeforeDrag());
+    EXPECT_FALSE(IsWindow(chain.hSub));
+    EXPECT_FALSE(IsWindow(chain.hMenu));
+    EXPECT_FALSE(chain.button->IsMenuOpen());
+    EXPECT_TRUE(chain.button->OnBeforeDrag()) << "closed: nothing to close";
+}
+
+// An Alt-drag that ends in a menu makes its change part of the bar's menu
+// button, even when it ends in a sub-menu.
+TEST(MenuButton, AnAltDragDropWritesTheMenuBackIntoTheBarsButton) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    OpenMenuChain chain;
+    ASSERT_NE(nullptr, chain.subBar);
+    // The drag took "Grey" off the menu.
+    ASSERT_TRUE(chain.menuBar->RemoveButton(3));
+    chain.subBar->GetButton(0)->OnAltDragDrop();
+    ASSERT_EQ(5, (int)chain.button->GetCommands().GetCount());
+    const UINT ids[] = {101, 0, 102, 104, (UINT)-1};
+    for (int i = 0; i < 5; i++) EXPECT_EQ(ids[i], Sub(*chain.button, i)->m_nID) << i;
+    EXPECT_EQ(2, (int)Sub(*chain.button, 4)->GetCommands().GetCount());
+}
+
+// A radio mark repaints the item's image column at once, not the rest of the menu.
+TEST(MenuButton, ARadioMarkRepaintsTheItemsImageColumnAtOnce) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    TestWindow owner;
+    HMENU h = CreatePopupMenu();
+    AppendMenuW(h, MF_STRING, 201, L"First item with a long text");
+    AppendMenuW(h, MF_STRING, 202, L"Second item with a long text");
+    auto* menu = new CQelPPopupMenu;
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 300, 200, h, FALSE, TRUE));
+    HWND hwnd = menu->GetSafeHwnd();
+    CQelPPopupMenuBar* bar = menu->GetMenuBar();
+    bar->UpdateWindow();
+    auto* first = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar->GetButton(0));
+    auto* second = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar->GetButton(1));
+    ASSERT_NE(nullptr, second);
+    CRect column, otherColumn;
+    second->GetImageRect(column);
+    first->GetImageRect(otherColumn);
+    PaintRegionLog log(bar->GetSafeHwnd());
+    second->SetRadio();
+    EXPECT_TRUE(second->m_bIsRadio);
+    EXPECT_TRUE(log.Painted(column.CenterPoint()));
+    EXPECT_FALSE(log.Painted(CPoint(second->Rect().right - 4, second->Rect().CenterPoint().y))) << "the text";
+    EXPECT_FALSE(log.Painted(otherColumn.CenterPoint())) << "the other item";
+    DestroyWindow(hwnd);
 }
 
 TEST(ShowAllButton, IsFiftyPixelsWideAtEveryScale) {

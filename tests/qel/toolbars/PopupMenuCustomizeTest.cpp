@@ -14,6 +14,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManagerXP.h"
@@ -420,6 +421,38 @@ TEST(MenuStatus, TheIdleUpdateDisablesItemsWithoutAHandler) {
         EXPECT_FALSE(bar->GetButton(1)->IsDisabled());
     }
     frame->DestroyWindow();
+}
+
+// A command target that leaves menu enabling to the application lets items
+// without a handler stay enabled, except in the menu of a ribbon element. (A
+// menu with a message window is its items' command target: its own
+// automatic enable flag decides.)
+TEST(MenuStatus, ARibbonElementsMenuDisablesItemsWithoutAHandlerWhateverItsTargetSays) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    const struct {
+        BOOL autoEnable;
+        bool ribbon;
+        bool disabled;
+    } cases[] = {{TRUE, false, true}, {TRUE, true, true}, {FALSE, false, false}, {FALSE, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "automatic enable " << c.autoEnable << (c.ribbon ? ", ribbon" : ""));
+        HandlingFrame* frame = new HandlingFrame;  // deletes itself with its window
+        ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
+        CQelPRibbonButton element(0x8400, L"Element");
+        {
+            Open m(frame, Menu({{11, L"Handled"}, {12, L"Unhandled"}}));
+            ASSERT_EQ(m.menu, m.Bar()->GetCommandTarget());
+            m.menu->m_bAutoMenuEnable = c.autoEnable;
+            if (c.ribbon) m.menu->SetParentRibbonElement(&element);
+            CQelPPopupMenuBar* bar = m.Bar();
+            bar->GetButton(1)->m_nStyle &= ~TBBS_DISABLED;
+            bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+            EXPECT_FALSE(bar->GetButton(0)->IsDisabled());
+            EXPECT_EQ(c.disabled, !!bar->GetButton(1)->IsDisabled());
+        }
+        frame->DestroyWindow();
+    }
 }
 
 // ---- Logo band and hit tests ------------------------------------------------------------------------

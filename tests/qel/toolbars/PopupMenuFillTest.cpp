@@ -13,6 +13,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPTearOffManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
@@ -521,6 +522,42 @@ TEST(MenuAccessibility, PopupToolbarListAndItemRoles) {
     ASSERT_TRUE(item->FillAccessibilityData(m.Bar(), data));
     EXPECT_EQ(34, data.m_nAccRole);
     m.Bar()->m_bListMode = FALSE;
+}
+
+// The accessible name of a menu's item bar: "Popup", or "List" for a list;
+// the menu of a ribbon element takes the element's text, unless that text is
+// only blanks; ampersands go and blanks become underscores.
+TEST(MenuAccessibility, TheBarIsNamedAfterTheRibbonElementWhoseMenuItIs) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    const struct {
+        const wchar_t* element;  // NULL: no ribbon element
+        bool list;
+        const wchar_t* name;
+    } cases[] = {
+        {NULL, false, L"Popup"},
+        {NULL, true, L"List"},
+        {L"&Paste Special", false, L"Paste_Special"},
+        {L"Copy && &Move", true, L"Copy__Move"},
+        {L"   ", false, L"Popup"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.element != NULL ? c.element : L"(none)") << (c.list ? " list" : ""));
+        FillOwner owner;
+        OpenFilledMenu m(&owner, FillMenu({{1, L"&Open file"}}));
+        CQelPRibbonButton element(0x8400, c.element != NULL ? c.element : L"");
+        if (c.element != NULL) m.menu->SetParentRibbonElement(&element);
+        m.Bar()->m_bListMode = c.list;
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = 0;
+        BSTR name = NULL;
+        EXPECT_EQ(S_OK, m.Bar()->get_accName(self, &name));
+        EXPECT_STREQ(c.name, name);
+        SysFreeString(name);
+        m.Bar()->m_bListMode = FALSE;
+        m.menu->SetParentRibbonElement(NULL);
+    }
 }
 
 // The accessible state of a menu item: focusable and focused, checked and

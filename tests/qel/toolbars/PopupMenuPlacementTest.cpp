@@ -8,6 +8,9 @@
 
 #include "CQelPMenuBar.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonPanelMenu.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DisplayRecordScope.h"
@@ -387,6 +390,46 @@ TEST(MenuPlacementWindow, ASubMenuOfAQuickCustomizeListJoinsItsItem) {
     EXPECT_EQ(rectItem.top, rect.top);
     EXPECT_EQ(rectItem.right, rect.left);
     menu->DestroyWindow();
+}
+
+// The menu of a ribbon element that sits in a popup of elements rather than
+// in a panel menu, with no room on the right: it opens to the left of the
+// element's own rectangle, not of the whole parent menu.
+TEST(MenuPlacementWindow, ARibbonElementsMenuWithoutRoomOpensLeftOfTheElement) {
+    RecordingLookScope look;
+    ToolbarTestState state;
+    TestWindow owner;
+    WorkAreaScope work(CRect(0, 0, 1024, 768));
+    CQelPRibbonButton source(0x8400, L"Paste");
+    CQelPRibbonElementArray elements;
+    elements.Add(&source);
+    CQelPRibbonButton element(0x8401, L"Special");
+    CQelPRibbonPanelMenu* parent = new CQelPRibbonPanelMenu(owner.Wnd(), elements, TRUE);
+    ASSERT_TRUE(parent->Create(owner.Wnd(), 950, 100, NULL, FALSE, TRUE));
+    CQelPRibbonPanelMenuBar* bar = parent->GetPanelMenuBar();
+    element.SetParentMenu(bar);
+    element.SetRect(CRect(10, 4, 60, 24));
+    ASSERT_EQ(0, element.GetMenuPanelMode()) << "not a panel menu";
+    CRect rectParent;
+    parent->GetWindowRect(&rectParent);
+    CRect rectElement = element.GetRect();
+    parent->ClientToScreen(&rectElement);
+
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->SetParentRibbonElement(&element);
+    ASSERT_TRUE(menu->Create(bar, rectParent.right, rectParent.top, PlacementMenuItems(3), FALSE, TRUE));
+    ASSERT_EQ(parent, menu->GetParentPopupMenu());
+    const int w = menu->GetMenuSize().cx;
+    ASSERT_GT(rectParent.right + w, 1024) << "no room on the right";
+    ASSERT_NE(rectParent.left, rectElement.right);
+    CRect rect;
+    menu->GetWindowRect(&rect);
+    EXPECT_EQ(rectElement.right - w, rect.left);
+    EXPECT_EQ(4, menu->m_iDropDirection);
+    // The element's menu may take its parent with it when it closes.
+    const HWND hwndParent = parent->GetSafeHwnd();
+    menu->DestroyWindow();
+    if (::IsWindow(hwndParent)) parent->DestroyWindow();
 }
 
 }  // namespace
