@@ -438,3 +438,31 @@ TEST_F(FlatLookTest, Grid2016FallbackIsTheLookBelow) {
         CQelPVisualManager::DestroyInstance();
     }
 }
+
+// The 2016 look's sort marker: with the last argument set, outside the white
+// style, the base look's marker; in the white style, or without the argument,
+// the 2003 look's.
+TEST_F(FlatLookTest, Grid2016SortMarkerByStyleAndFlag) {
+    const struct {
+        const char* name;
+        int nStyle;
+        BOOL bFlag, bBase;
+    } cases[] = {
+        {"colourful, flag", 0, TRUE, TRUE}, {"dark grey, flag", 1, TRUE, TRUE},      {"black, flag", 3, TRUE, TRUE},
+        {"white, flag", 2, TRUE, FALSE},    {"colourful, no flag", 0, FALSE, FALSE},
+    };
+    const CRect rect(4, 4, 24, 24);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPVisualManager2016* pLook = SelectTheme2016(c.nStyle);
+        ASSERT_TRUE(pLook != NULL);
+        Theme25Grid grid;
+        DibCanvas drawn(28, 28, kUntouched), base(28, 28, kUntouched), look2003(28, 28, kUntouched);
+        pLook->OnDrawGridSortArrow(&grid, &drawn.cdc(), rect, TRUE, c.bFlag);
+        pLook->CQelPVisualManager::OnDrawGridSortArrow(&grid, &base.cdc(), rect, TRUE, c.bFlag);
+        pLook->CQelPVisualManager2003::OnDrawGridSortArrow(&grid, &look2003.cdc(), rect, TRUE, c.bFlag);
+        ASSERT_FALSE(base.SameColors(look2003)) << "the two markers must differ for the check to mean anything";
+        EXPECT_TRUE(drawn.SameColors(c.bBase ? base : look2003));
+    }
+    CQelPVisualManager2016::SetStyle(0);
+}

@@ -483,3 +483,58 @@ TEST_F(FlatLookPlannerFallback, AtEightBitsEveryRowDrawsAsTheVS2010Look) { Expec
 TEST_F(FlatLookPlannerFallback, InHighContrastEveryRowDrawsAsTheVS2010Look) { ExpectFallbacks(32, TRUE); }
 
 }  // namespace
+
+// The VS2012 look's captions that are not today's: a day view's moves one
+// pixel right, a multi-resource view's one pixel right and down, a week or
+// month view's loses its bottom row; each is filled with the face and answers
+// the theme text. Today's caption without a border keeps its fill unframed;
+// a month or week caption drawn at the bottom of the cells draws nothing.
+TEST_F(FlatLookTest, TheVS2012PlannerCaptionsByView) {
+    CQelPVisualManagerVS2012* pLook =
+        static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
+    ASSERT_TRUE(pLook != NULL);
+    const COLORREF kFace = g_QelGlobalData.clrThemeFace;
+    const struct {
+        const char* name;
+        int nView;
+        int dx, dy, nBottomLoss;
+    } cases[] = {
+        {"day", QelPlannerViewDay, 1, 0, 0},
+        {"multi-resource", QelPlannerViewMulti, 1, 1, 0},
+        {"week", QelPlannerViewWeek, 0, 0, 1},
+        {"month", QelPlannerViewMonth, 0, 0, 1},
+    };
+    const CRect rect(4, 4, 44, 24);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlannerHost planner;
+        CQelPPlannerView* pView = planner.View(c.nView);
+        ASSERT_TRUE(pView != NULL);
+        DibCanvas canvas(60, 40, kUntouched);
+        EXPECT_RGB(g_QelGlobalData.clrThemeText,
+                   pLook->OnFillPlannerCaption(&canvas.cdc(), pView, rect, FALSE, FALSE, FALSE, FALSE));
+        CRect filled = rect;
+        filled.OffsetRect(c.dx, c.dy);
+        filled.bottom -= c.nBottomLoss;
+        EXPECT_EQ(filled.Width() * filled.Height(), canvas.Count(kFace, filled));
+        EXPECT_EQ(filled.Width() * filled.Height(), canvas.CountOther(kUntouched));
+    }
+    {
+        PlannerHost planner;
+        CQelPPlannerView* pWeek = planner.View(QelPlannerViewWeek);
+        DibCanvas canvas(60, 40, kUntouched);
+        EXPECT_RGB(RGB(255, 255, 255),
+                   pLook->OnFillPlannerCaption(&canvas.cdc(), pWeek, rect, TRUE, FALSE, TRUE, FALSE));
+        EXPECT_EQ(rect.Width() * rect.Height(), canvas.Count(pLook->m_clrPlannerTodayBack, rect)) << "no frame";
+    }
+    for (int nView : {QelPlannerViewWeek, QelPlannerViewMonth}) {
+        PlannerHost planner;
+        CQelPPlannerView* pView = planner.View(nView);
+        pLook->SetPlannerCaptionBottom(TRUE);
+        DibCanvas canvas(60, 40, kUntouched);
+        EXPECT_RGB(g_QelGlobalData.clrThemeText,
+                   pLook->OnFillPlannerCaption(&canvas.cdc(), pView, rect, TRUE, FALSE, FALSE, FALSE));
+        EXPECT_EQ(0, canvas.CountOther(kUntouched)) << "view " << nView;
+        pLook->SetPlannerCaptionBottom(FALSE);
+    }
+}

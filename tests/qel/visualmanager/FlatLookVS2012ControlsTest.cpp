@@ -402,3 +402,16 @@ TEST_F(FlatLookVS2012Controls, FramesAreNotOwnerDrawnAtLowColour) {
     CQelPVisualManager2016* pLook = SelectTheme2016(0);
     EXPECT_FALSE(pLook->IsOwnerDrawnFrame());
 }
+
+// A VS2013 look built directly, not through the instance accessor, carries
+// the VS2012 colours its base computed while it was being built; its own
+// hot and menu colours come with its first colour update.
+TEST_F(FlatLookVS2012Controls, VS2013ColoursComeWithTheFirstColourUpdate) {
+    CQelPVisualManagerVS2012::m_Style = 0;
+    CQelPVisualManagerVS2013 look;
+    EXPECT_NE(flatlook::Rgb(RGB(201, 222, 245)), flatlook::Rgb(look.clrHighlight));
+    EXPECT_NE(flatlook::Rgb(RGB(246, 246, 246)), flatlook::Rgb(look.clrMenuLight));
+    look.OnUpdateSystemColors();
+    EXPECT_RGB(RGB(201, 222, 245), look.clrHighlight);
+    EXPECT_RGB(RGB(246, 246, 246), look.clrMenuLight);
+}
