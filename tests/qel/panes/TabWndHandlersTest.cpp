@@ -60,8 +60,8 @@ private:
 // tab group re-activates the MDI child of its active tab.
 TEST(TabMDIGroup, AReleaseAfterASplitterDragReactivatesTheMDIChild) {
     MDIGroupFixture f;
-    ASSERT_TRUE(f.Create(CQelPTabWnd::STYLE_FLAT_SHARED_HORZ_SCROLL, CQelPBaseTabWnd::LOCATION_BOTTOM,
-                         CRect(0, 0, 500, 200)));
+    ASSERT_TRUE(
+        f.Create(CQelPTabWnd::STYLE_FLAT_SHARED_HORZ_SCROLL, CQelPBaseTabWnd::LOCATION_BOTTOM, CRect(0, 0, 500, 200)));
     f.AddTabs(2);
     ASSERT_TRUE(f.tab.SetActiveTab(1));
     const CRect rectSplitter = f.tab.GetSplitterRect();
@@ -152,8 +152,8 @@ TEST(TabMessages, DoubleClicksOnButtonsAreIgnoredBesideTheTabsForwardedAndOnATab
 TEST(TabMessages, AShownTooltipIsMadeTopmost) {
     struct Case {
         const char* name;
-        bool fromClose;   // the notification comes from the close tooltip
-        bool closeRaised; // the close tooltip is made topmost too
+        bool fromClose;    // the notification comes from the close tooltip
+        bool closeRaised;  // the close tooltip is made topmost too
     } cases[] = {
         {"from the label tooltip", false, false},
         {"from the close tooltip", true, true},
@@ -192,13 +192,13 @@ TEST(TabMessages, PointerAndKeyMessagesAreRelayedToBothTooltips) {
         WPARAM wParam;
         bool relayed;
     } cases[] = {
-        {WM_KEYDOWN, 'A', true},          {WM_SYSKEYDOWN, VK_MENU, true}, {WM_MOUSEMOVE, 0, true},
-        {WM_LBUTTONDOWN, 0, true},        {WM_LBUTTONUP, 0, true},        {WM_RBUTTONDOWN, 0, true},
-        {WM_RBUTTONUP, 0, true},          {WM_MBUTTONDOWN, 0, true},      {WM_MBUTTONUP, 0, true},
-        {WM_NCLBUTTONDOWN, 0, true},      {WM_NCLBUTTONUP, 0, true},      {WM_NCRBUTTONDOWN, 0, true},
-        {WM_NCRBUTTONUP, 0, true},        {WM_NCMBUTTONDOWN, 0, true},    {WM_NCMBUTTONUP, 0, true},
-        {WM_CHAR, 'a', false},            {WM_KEYUP, 'A', false},         {WM_MOUSEWHEEL, 0, false},
-        {WM_LBUTTONDBLCLK, 0, false},     {WM_NCMOUSEMOVE, 0, false},
+        {WM_KEYDOWN, 'A', true},      {WM_SYSKEYDOWN, VK_MENU, true}, {WM_MOUSEMOVE, 0, true},
+        {WM_LBUTTONDOWN, 0, true},    {WM_LBUTTONUP, 0, true},        {WM_RBUTTONDOWN, 0, true},
+        {WM_RBUTTONUP, 0, true},      {WM_MBUTTONDOWN, 0, true},      {WM_MBUTTONUP, 0, true},
+        {WM_NCLBUTTONDOWN, 0, true},  {WM_NCLBUTTONUP, 0, true},      {WM_NCRBUTTONDOWN, 0, true},
+        {WM_NCRBUTTONUP, 0, true},    {WM_NCMBUTTONDOWN, 0, true},    {WM_NCMBUTTONUP, 0, true},
+        {WM_CHAR, 'a', false},        {WM_KEYUP, 'A', false},         {WM_MOUSEWHEEL, 0, false},
+        {WM_LBUTTONDBLCLK, 0, false}, {WM_NCMOUSEMOVE, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.msg);
