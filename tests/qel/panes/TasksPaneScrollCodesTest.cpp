@@ -26,8 +26,12 @@ TEST(TasksPaneScrollCodes, PagesMoveByThePageAndCodesPastTheBottomAreIgnored) {
         UINT code;
         int offset;
     } steps[] = {
-        {SB_PAGEDOWN, nPage}, {SB_PAGEDOWN, std::min(2 * nPage, nLast)}, {SB_PAGEUP, std::min(2 * nPage, nLast) - nPage},
-        {SB_LINEUP, std::min(2 * nPage, nLast) - nPage - 1}, {SB_PAGEUP, 0}, {SB_LINEDOWN, 1},
+        {SB_PAGEDOWN, nPage},
+        {SB_PAGEDOWN, std::min(2 * nPage, nLast)},
+        {SB_PAGEUP, std::min(2 * nPage, nLast) - nPage},
+        {SB_LINEUP, std::min(2 * nPage, nLast) - nPage - 1},
+        {SB_PAGEUP, 0},
+        {SB_LINEDOWN, 1},
         {SB_ENDSCROLL, 1},  // 8: not a scroll code
         {9, 1},
     };
