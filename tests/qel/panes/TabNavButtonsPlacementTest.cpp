@@ -61,8 +61,8 @@ TEST(TabNavButtonsPlacement, TheTabListMenuTakesTheLeftButtonsPlace) {
 
 TEST(TabNavButtonsPlacement, TheSharedScrollBarIsDisabledWhileTheActiveWindowHasNothingToScroll) {
     TabFixture f;
-    ASSERT_TRUE(f.Create(CQelPTabWnd::STYLE_FLAT_SHARED_HORZ_SCROLL, CQelPBaseTabWnd::LOCATION_BOTTOM,
-                         CRect(0, 0, 500, 200)));
+    ASSERT_TRUE(
+        f.Create(CQelPTabWnd::STYLE_FLAT_SHARED_HORZ_SCROLL, CQelPBaseTabWnd::LOCATION_BOTTOM, CRect(0, 0, 500, 200)));
     f.AddTabs(2);
     CScrollBar& bar = f.tab.GetScrollBar();
     ASSERT_NE(nullptr, bar.GetSafeHwnd());

@@ -33,9 +33,7 @@ TEST(TasksPaneCaptionText, TheCaptionFollowsTextFromOutsideButNotThePageNameTheP
 TEST(TasksPaneCaptionText, AnOutlineDockingModeDragsImmediately) {
     TasksPaneFixture f;
     ASSERT_TRUE(f.Create());
-    const struct {
-        int mode, expected;
-    } cases[] = {{1, 1}, {2, 1}, {3, 1}};
+    const struct { int mode, expected; } cases[] = {{1, 1}, {2, 1}, {3, 1}};
     for (const auto& c : cases) {
         f.pane.SetDockingMode(c.mode);
         EXPECT_EQ(c.expected, f.pane.GetDockingMode()) << c.mode;

@@ -59,10 +59,8 @@ TEST(TasksPaneHistoryMenus, BackAndForwardListTheirPagesNearestFirstAsThePositio
         std::vector<CString> back, forward;
         LPCTSTR page;
     } steps[] = {
-        {0, 4, {L"P3", L"P2", L"P1", L"P0"}, {}, L"P4"},
-        {17020, 3, {L"P2", L"P1", L"P0"}, {L"P4"}, L"P3"},
-        {17020, 2, {L"P1", L"P0"}, {L"P3", L"P4"}, L"P2"},
-        {17020, 1, {L"P0"}, {L"P2", L"P3", L"P4"}, L"P1"},
+        {0, 4, {L"P3", L"P2", L"P1", L"P0"}, {}, L"P4"},   {17020, 3, {L"P2", L"P1", L"P0"}, {L"P4"}, L"P3"},
+        {17020, 2, {L"P1", L"P0"}, {L"P3", L"P4"}, L"P2"}, {17020, 1, {L"P0"}, {L"P2", L"P3", L"P4"}, L"P1"},
         {17021, 2, {L"P1", L"P0"}, {L"P3", L"P4"}, L"P2"},
     };
     for (const auto& s : steps) {
