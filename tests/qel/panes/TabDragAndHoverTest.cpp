@@ -36,7 +36,7 @@ public:
 
 using DragSpyFixture = BasicTabFixture<CWnd, DragSpyTabWnd>;
 
-// A plain top-level window laid over part of the screen.
+// A plain top-level window laid over a rectangle of the screen.
 class CoveringWindow {
 public:
     explicit CoveringWindow(const CRect& rectScreen) {
@@ -127,7 +127,7 @@ TEST(TabDragAndHover, ADraggedTabSwappedWithAWiderOneBringsTheCursorBackOntoItse
     ASSERT_GT(rectWide.Width(), 2 * rectNarrow.Width() + 12);
 
     // Grab the narrow tab 3 pixels right of its left edge and move onto the
-    // left part of the wide one: after the swap that point lies on the wide
+    // left end of the wide one: after the swap that point lies on the wide
     // tab, so the cursor is put back onto the dragged tab, the grip kept.
     const CPoint ptGrab(rectNarrow.left + 3, rectNarrow.CenterPoint().y);
     f.CursorTo(ptGrab);

@@ -14,8 +14,8 @@ TEST(TabHoverTracking, AMoveTakesTheLooksChoiceOutsideTheFlatStyles) {
     struct Case {
         const char* name;
         int style;
-        BOOL lookTracks;      // the look tracks hot tabs
-        BOOL lookTracksSlant; // the look tracks hot slanted tabs
+        BOOL lookTracks;       // the look tracks hot tabs
+        BOOL lookTracksSlant;  // the look tracks hot slanted tabs
         bool tracked;
     } cases[] = {
         {"3-D, the look tracks", CQelPTabWnd::STYLE_3D, TRUE, FALSE, true},
