@@ -170,8 +170,8 @@ TEST(TasksPaneCursor, OkAndCancelGoToTheChildHoldingTheFocusAndCancelThenFocuses
     TestTasksPane pane;
     ASSERT_TRUE(pane.Create(L"Tasks", frame, CRect(0, 0, 260, 400), FALSE, 0x323, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
     CWnd holder;
-    ASSERT_TRUE(holder.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 30), &pane,
-                                961));
+    ASSERT_TRUE(
+        holder.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 30), &pane, 961));
     CWnd edit;
     ASSERT_TRUE(edit.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 22), &holder, 962));
     const int g = pane.AddGroup(L"Windows");
@@ -218,8 +218,8 @@ TEST(TasksPaneCursor, CancelWithoutAFrameFailsAndAToolboxForwardsNothing) {
     ASSERT_TRUE(toolbox.Create(L"Toolbox", f.OwnerWnd(), CRect(0, 0, 200, 300), FALSE, 0x324,
                                WS_CHILD | WS_VISIBLE | CBRS_LEFT));
     CWnd holder;
-    ASSERT_TRUE(holder.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 30),
-                                &toolbox, 963));
+    ASSERT_TRUE(
+        holder.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 30), &toolbox, 963));
     holder.SetFocus();
     ASSERT_EQ(holder.GetSafeHwnd(), ::GetFocus());
     MessageRecorder toHolder(holder.GetSafeHwnd());
@@ -255,4 +255,67 @@ TEST(TasksPaneCursor, TheCancelModeEndsHotAndPressedItems) {
         EXPECT_EQ(0, owner.Count(WM_COMMAND));
         EXPECT_FALSE(f.pane.GetGroup(f.links)->m_bIsCollapsed);
     }
+}
+
+namespace {
+
+// A pane that records the indexes its clicks report.
+class IndexRecordingPane : public TestTasksPane {
+public:
+    struct Click {
+        int group, task;
+        UINT command;
+        DWORD_PTR data;
+    };
+    std::vector<Click> clicks;
+    void OnClickTask(int nGroup, int nTask, UINT uiCommandID, DWORD_PTR dwUserData) override {
+        clicks.push_back({nGroup, nTask, uiCommandID, dwUserData});
+    }
+};
+
+}  // namespace
+
+// A click reports the group's place among the groups of every page and the
+// task's place among all tasks of its group (labels and separators count).
+TEST(TasksPaneCursor, AClickReportsTheGroupOverAllPagesAndTheTaskInItsGroup) {
+    TestWindow host(0, true);
+    IndexRecordingPane pane;
+    ASSERT_TRUE(
+        pane.Create(L"Tasks", host.Wnd(), CRect(0, 0, 260, 400), FALSE, 0x325, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    pane.AddGroup(0, L"First");
+    pane.AddGroup(0, L"Second");
+    const int nPage = pane.AddPage(L"Other");
+    const int g = pane.AddGroup(nPage, L"Third");
+    pane.AddLabel(g, L"Label");
+    pane.AddSeparator(g);
+    pane.AddLabel(g, L"Another label");
+    pane.AddTask(g, L"Link", -1, 0x8105, 77);
+    pane.SetActivePage(nPage);
+    pane.RecalcAll(TRUE);
+    ASSERT_EQ(2, g);
+
+    // Down and up on the link.
+    const CPoint pt = pane.GetTask(g, 3)->m_rect.CenterPoint();
+    ForwardMouse(pane, WM_MOUSEMOVE, pt);
+    ForwardMouse(pane, WM_LBUTTONDOWN, pt);
+    ForwardMouse(pane, WM_LBUTTONUP, pt);
+    ASSERT_EQ(1u, pane.clicks.size());
+    EXPECT_EQ(2, pane.clicks[0].group);
+    EXPECT_EQ(3, pane.clicks[0].task);
+    EXPECT_EQ(0x8105u, pane.clicks[0].command);
+    EXPECT_EQ((DWORD_PTR)77, pane.clicks[0].data);
+    pane.DestroyWindow();
+}
+
+// With the keyboard focus in the pane, a window task that takes the focus
+// gets it; a link leaves it with the pane.
+TEST(TasksPaneCursor, AFocusedWindowTaskTakesTheKeyboardFocus) {
+    ForwardingPane f;
+    ASSERT_TRUE(f.Build());
+    f.pane.SetFocus();
+    ASSERT_EQ(f.pane.GetSafeHwnd(), ::GetFocus());
+    f.pane.SetFocusedItem(f.pane.GetTask(f.windows, 0), NULL);
+    EXPECT_EQ(f.edit.GetSafeHwnd(), ::GetFocus());
+    f.pane.SetFocusedItem(f.pane.GetTask(f.links, 0), NULL);
+    EXPECT_EQ(f.pane.GetSafeHwnd(), ::GetFocus());
 }
