@@ -95,8 +95,8 @@ TEST(ToolBoxMenuHook, ARightClickInAToolboxExClearsTheOtherPagesBeforeAsking) {
     EnlargeHost(host);
     const int savedAnimation = CQelPAnimationManager::SetAnimationSupport(0);
     HookedToolBoxEx pane;
-    ASSERT_TRUE(
-        pane.Create(L"Toolbox", host.Wnd(), CRect(0, 0, 220, 360), FALSE, kToolBoxId, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    ASSERT_TRUE(pane.Create(L"Toolbox", host.Wnd(), CRect(0, 0, 220, 360), FALSE, kToolBoxId,
+                            WS_CHILD | WS_VISIBLE | CBRS_LEFT));
     CStringArray tools;
     NumberedLabels(3, tools);
     CQelPToolBoxPage* pFirst = pane.GetPage(pane.AddToolsPage(L"One", 0, CSize(16, 16), tools, QelToolBoxModeList));
