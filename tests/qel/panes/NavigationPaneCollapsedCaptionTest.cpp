@@ -200,3 +200,35 @@ TEST_F(CollapsedStripFixture, AClickOnTheVerticalCaptionOpensThePageOnce) {
     EXPECT_TRUE(Strip()->m_rect.IsRectEmpty());
     EXPECT_TRUE(pages[1]->IsWindowVisible());
 }
+
+// The caption buttons follow the mouse: hot under the cursor, pressed while
+// the left button is held there; the cancel mode clears the pressed flag
+// and the leaving mouse the hot one. Over the splitter the cursor is the
+// vertical sizing arrow.
+TEST_F(CollapsedStripFixture, TheCaptionButtonsFollowTheMouseAndTheSplitterShowsTheSizingCursor) {
+    const CPoint pt = Strip()->m_rect.CenterPoint();
+    wnd->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_TRUE(Strip()->m_bHot);
+    EXPECT_FALSE(Strip()->m_bPressed);
+    EXPECT_FALSE(Collapser()->m_bHot);
+    wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_TRUE(Strip()->m_bPressed);
+    wnd->SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(Strip()->m_bPressed);
+    EXPECT_TRUE(Strip()->m_bHot);
+    wnd->SendMessage(WM_MOUSELEAVE);
+    EXPECT_FALSE(Strip()->m_bHot);
+    const CPoint ptCollapser = Collapser()->m_rect.CenterPoint();
+    wnd->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptCollapser.x, ptCollapser.y));
+    EXPECT_TRUE(Collapser()->m_bHot);
+    EXPECT_FALSE(Strip()->m_bHot);
+
+    const CRect rectSplitter = wnd->GetSplitterRect();
+    ASSERT_FALSE(rectSplitter.IsRectEmpty());
+    CPoint ptSplitter = rectSplitter.CenterPoint();
+    wnd->ClientToScreen(&ptSplitter);
+    ASSERT_TRUE(::SetCursorPos(ptSplitter.x, ptSplitter.y));
+    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    wnd->SendMessage(WM_SETCURSOR, (WPARAM)wnd->GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(::LoadCursor(NULL, IDC_SIZENS), ::GetCursor());
+}
