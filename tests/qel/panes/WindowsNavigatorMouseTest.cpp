@@ -5,8 +5,10 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <ios>
 
+#include "AsyncKeyState.h"
 #include "CQelPWindowsNavigator.h"
 #include "QelGlobalData.h"
 
@@ -71,4 +73,24 @@ TEST(WindowsNavigatorMouse, OtherMouseMessagesAndEveryKeyboardMessageAreSwallowe
         EXPECT_TRUE(nav.Pretranslate(message, 0, CPoint(5, 5))) << std::hex << message;
     for (UINT message = WM_KEYDOWN; message <= 0x109; message++)
         EXPECT_TRUE(nav.Pretranslate(message, 'A', CPoint(5, 5))) << std::hex << message;
+}
+
+// The modifier keys as accelerator flags: Ctrl 8, Alt 16, both 24, and
+// Shift 4 unless it is ignored.
+TEST(WindowsNavigatorMouse, TheModifierKeysReadAsAcceleratorFlags) {
+    const struct {
+        std::initializer_list<int> keys;
+        BYTE withShift, ignoringShift;
+    } cases[] = {{{}, 0, 0},
+                 {{VK_CONTROL}, 8, 8},
+                 {{VK_MENU}, 16, 16},
+                 {{VK_CONTROL, VK_MENU}, 24, 24},
+                 {{VK_SHIFT}, 4, 0},
+                 {{VK_CONTROL, VK_SHIFT}, 12, 8},
+                 {{VK_MENU, VK_SHIFT}, 20, 16}};
+    for (const auto& c : cases) {
+        AsyncKeyState held(CQelPWindowsNavigator::s_pfnGetAsyncKeyState, c.keys);
+        EXPECT_EQ(c.withShift, CQelPWindowsNavigator::GetModifierFlags(FALSE)) << c.keys.size();
+        EXPECT_EQ(c.ignoringShift, CQelPWindowsNavigator::GetModifierFlags(TRUE)) << c.keys.size();
+    }
 }
