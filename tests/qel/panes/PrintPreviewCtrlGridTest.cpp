@@ -1,10 +1,10 @@
 // The print preview control's grid of pages: a zoom below 10 % shows one
 // centred page, 10 % and above as many pages as fit within the most columns
 // and rows allowed; the current page scrolls the rows by whole rows, a line
-// of the vertical bar moves one row and makes its first page current, and a
-// resize to nothing changes no layout. The printer is the stand-in of
-// tests/support (600 dpi, page 5100 x 6600 dots): 816 x 1056 pixels at
-// 100 % on a 96-dpi screen.
+// of the vertical bar moves one row and makes its first page current; a
+// resize to nothing changes no layout, and one to the same size renders
+// nothing again. The printer is the stand-in of tests/support (600 dpi, page
+// 5100 x 6600 dots): 816 x 1056 pixels at 100 % on a 96-dpi screen.
 #include <afxpriv.h>
 
 #include <gtest/gtest.h>
@@ -33,6 +33,18 @@ public:
     }
 };
 
+// A control that counts the pages it renders.
+class CountingPreviewCtrl : public CQelPPrintPreviewCtrl {
+public:
+    int m_nRendered = 0;
+
+protected:
+    BOOL RenderPage(CDC* pDC, const CRect& rect, UINT nPage) override {
+        m_nRendered++;
+        return CQelPPrintPreviewCtrl::RenderPage(pDC, rect, nPage);
+    }
+};
+
 }  // namespace
 
 // The control over a 500 x 700 client area (a page area of 468 x 668 inside
@@ -57,7 +69,7 @@ protected:
 
     StandInPrinter printer_;
     PopupHost host_{0, 0, 900, 900};
-    CQelPPrintPreviewCtrl ctrl_;
+    CountingPreviewCtrl ctrl_;
     GridPagesView* view_ = NULL;
     std::unique_ptr<MessageRecorder> recorder_;
 };
@@ -134,4 +146,31 @@ TEST_F(PreviewGridFixture, AResizeToNothingIsIgnored) {
     }
     ctrl_.SetWindowPos(NULL, 0, 0, 300, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_NE(rectPage, ctrl_.GetPageRect()) << "a real resize lays out again";
+}
+
+// A resize that keeps the client size paints from the last rendering; a
+// real one renders the pages again.
+TEST_F(PreviewGridFixture, AResizeToTheSameSizeRendersNothingAgain) {
+    ctrl_.SetZoom(8);
+    auto paint = [&] {
+        CClientDC dcScreen(NULL);
+        CDC dc;
+        dc.CreateCompatibleDC(&dcScreen);
+        CBitmap bmp;
+        bmp.CreateCompatibleBitmap(&dcScreen, 500, 700);
+        CBitmap* pOld = dc.SelectObject(&bmp);
+        ctrl_.SendMessage(WM_PRINTCLIENT, (WPARAM)dc.GetSafeHdc(), PRF_CLIENT);
+        dc.SelectObject(pOld);
+    };
+    paint();
+    ASSERT_GT(ctrl_.m_nRendered, 0);
+    const int nAfterFirst = ctrl_.m_nRendered;
+    paint();
+    EXPECT_EQ(nAfterFirst, ctrl_.m_nRendered) << "painted from the back buffer";
+    ctrl_.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(500, 700));
+    paint();
+    EXPECT_EQ(nAfterFirst, ctrl_.m_nRendered) << "the same size";
+    ctrl_.SetWindowPos(NULL, 0, 0, 400, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    paint();
+    EXPECT_GT(ctrl_.m_nRendered, nAfterFirst) << "a new size";
 }
