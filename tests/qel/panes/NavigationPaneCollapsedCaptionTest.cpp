@@ -232,3 +232,53 @@ TEST_F(CollapsedStripFixture, TheCaptionButtonsFollowTheMouseAndTheSplitterShows
     wnd->SendMessage(WM_SETCURSOR, (WPARAM)wnd->GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(::LoadCursor(NULL, IDC_SIZENS), ::GetCursor());
 }
+
+// Docked at the frame's left edge, collapsing moves the bar's slider so
+// that the window takes the collapsed width and is collapsed (its page
+// hidden, its vertical caption shown), and expanding moves it back to the
+// width the window had, with its page shown. (The slider resizes the window
+// at once; the state must not flip a second time.)
+TEST(CollapsibleDockedPane, CollapsingMovesTheSliderToTheCollapsedWidthAndBack) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager));
+    CQelPFrameWnd* frame = new CQelPFrameWnd;
+    ASSERT_TRUE(frame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 820, 620)));
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    frame->RecalcLayout();
+    CQelPOutlookBar bar;
+    ASSERT_TRUE(bar.Create(L"Navigation", frame, CRect(0, 0, 200, 500), (UINT)0x7E, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    bar.SetNavigationPaneMode(TRUE);
+    bar.SetEnabledAlignment(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(bar.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    frame->RecalcLayout();
+    CQelPOutlookWnd* wnd = bar.GetOutlookWnd();
+    ASSERT_NE(nullptr, wnd);
+    CWnd page;
+    ASSERT_TRUE(page.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 10, 10), wnd, 330));
+    wnd->AddTab(&page, L"Mail", (UINT)-1, FALSE);
+    wnd->SetCollapsible(TRUE);
+    ASSERT_NE(nullptr, bar.GetDefaultSlider());
+    ASSERT_FALSE(wnd->IsCollapsed());
+    CRect rect;
+    wnd->GetWindowRect(rect);
+    const int nExpanded = rect.Width();
+    ASSERT_GT(nExpanded, wnd->GetCollapsedWidth() + 10);
+
+    EXPECT_FALSE(wnd->ToggleCollapsed(TRUE)) << "not collapsed yet";
+    ASSERT_TRUE(wnd->ToggleCollapsed(FALSE));
+    EXPECT_TRUE(wnd->IsCollapsed());
+    wnd->GetWindowRect(rect);
+    EXPECT_EQ(wnd->GetCollapsedWidth(), rect.Width());
+    EXPECT_FALSE(page.IsWindowVisible());
+    ASSERT_EQ(2, wnd->GetCaptionButtonCount());
+    EXPECT_FALSE(wnd->GetCaptionButton(1)->m_rect.IsRectEmpty()) << "the vertical caption";
+
+    ASSERT_TRUE(wnd->ToggleCollapsed(TRUE));
+    EXPECT_FALSE(wnd->IsCollapsed());
+    wnd->GetWindowRect(rect);
+    EXPECT_EQ(nExpanded, rect.Width());
+    EXPECT_TRUE(page.IsWindowVisible());
+    EXPECT_TRUE(wnd->GetCaptionButton(1)->m_rect.IsRectEmpty());
+    bar.DestroyWindow();
+    page.DestroyWindow();
+    frame->DestroyWindow();
+}
