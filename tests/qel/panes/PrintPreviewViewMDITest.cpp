@@ -39,9 +39,7 @@ public:
     }
 };
 
-LPCTSTR MDIBarClass() {
-    return AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
-}
+LPCTSTR MDIBarClass() { return AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1)); }
 
 }  // namespace
 
