@@ -20,10 +20,12 @@ namespace {
 
 const UINT kGridPageNotify = 711;
 
-// A view of nine numbered pages.
+// A view of nine numbered pages that counts the ends of its print passes.
 class GridPagesView : public CView {
 public:
+    int m_nEnds = 0;
     void OnDraw(CDC*) override {}
+    void OnEndPrinting(CDC*, CPrintInfo*) override { m_nEnds++; }
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
         pInfo->SetMaxPage(9);
         return DoPreparePrinting(pInfo);
@@ -173,4 +175,24 @@ TEST_F(PreviewGridFixture, AResizeToTheSameSizeRendersNothingAgain) {
     ctrl_.SetWindowPos(NULL, 0, 0, 400, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     paint();
     EXPECT_GT(ctrl_.m_nRendered, nAfterFirst) << "a new size";
+}
+
+// A refresh ends the print pass, starts a new one at the current page with
+// the pixel offsets back at 0; without a print view it refuses.
+TEST_F(PreviewGridFixture, ARefreshStartsAgainAtTheCurrentPageFromTheTopLeft) {
+    ctrl_.SetZoom(100);
+    ASSERT_TRUE(ctrl_.IsPixelScrolling());
+    ctrl_.SetCurrentPage(5, TRUE);
+    ctrl_.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0));
+    ctrl_.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0));
+    ASSERT_EQ(CPoint(1, 1), ctrl_.GetPixelOffset());
+    const int nEnds = view_->m_nEnds;
+    EXPECT_TRUE(ctrl_.RefreshPreview());
+    EXPECT_EQ(nEnds + 1, view_->m_nEnds);
+    EXPECT_EQ(CPoint(0, 0), ctrl_.GetPixelOffset());
+    EXPECT_EQ(5u, ctrl_.m_nCurrentPage);
+    EXPECT_EQ(9u, ctrl_.GetMaxPage());
+
+    CQelPPrintPreviewCtrl idle;
+    EXPECT_FALSE(idle.RefreshPreview());
 }
