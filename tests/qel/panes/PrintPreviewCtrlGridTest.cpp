@@ -2,9 +2,10 @@
 // centred page, 10 % and above as many pages as fit within the most columns
 // and rows allowed; the current page scrolls the rows by whole rows, a line
 // of the vertical bar moves one row and makes its first page current; a
-// resize to nothing changes no layout, and one to the same size renders
-// nothing again. The printer is the stand-in of tests/support (600 dpi, page
-// 5100 x 6600 dots): 816 x 1056 pixels at 100 % on a 96-dpi screen.
+// resize to nothing changes no layout, one to the same size renders nothing
+// again, and a refresh starts the pass again. The printer is the stand-in of
+// tests/support (600 dpi, page 5100 x 6600 dots): 816 x 1056 pixels at 100 %
+// on a 96-dpi screen.
 #include <afxpriv.h>
 
 #include <gtest/gtest.h>

@@ -2,7 +2,9 @@
 // would act on, double clicks swallowed in the pane but not in task windows,
 // keys pressed in a task window left to it except Tab, OK and Cancel
 // forwarded to the pane's child that holds the focus, Cancel then focusing
-// the top-level frame, and the cancel mode ending hot and pressed items.
+// the top-level frame, the cancel mode ending hot and pressed items, the
+// indexes a click reports, and a focused window task taking the keyboard
+// focus and scrolled into view by its whole height.
 #include <afxwin.h>
 
 #include <functional>
@@ -318,4 +320,34 @@ TEST(TasksPaneCursor, AFocusedWindowTaskTakesTheKeyboardFocus) {
     EXPECT_EQ(f.edit.GetSafeHwnd(), ::GetFocus());
     f.pane.SetFocusedItem(f.pane.GetTask(f.links, 0), NULL);
     EXPECT_EQ(f.pane.GetSafeHwnd(), ::GetFocus());
+}
+
+// A window task cut off at the bottom of the tasks area is scrolled into
+// view by its whole height, not by the clipped rectangle it was given.
+TEST(TasksPaneCursor, AFocusedWindowTaskScrollsByItsWholeHeight) {
+    TasksPaneFixture f;
+    f.pane.EnableScrollButtons(FALSE);
+    ASSERT_TRUE(f.Create(L"Tasks", CRect(0, 0, 260, 220)));
+    const int g = f.AddLinks(L"Group", 7);
+    CWnd edit;
+    ASSERT_TRUE(edit.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 100, 90), &f.pane, 964));
+    const int nWindowHeight = 90;
+    f.pane.AddWindow(g, edit.GetSafeHwnd(), nWindowHeight);
+    f.AddLinks(L"After", 4);
+    f.pane.RecalcAll(TRUE);
+    const int rh = f.pane.GetRowHeight();
+    ASSERT_GT(rh, 0);
+    const CRect area = f.pane.GetTasksArea();
+    CQelPTasksPaneTask* pTask = f.pane.GetTask(g, 7);
+    const CRect before = pTask->m_rect;
+    // Its top shows, its full height reaches past the area.
+    ASSERT_GT(before.top, area.top + 1);
+    ASSERT_LT(before.top, area.bottom);
+    const int top = before.top, bottom = top + nWindowHeight;
+    ASSERT_GT(bottom, area.bottom);
+    int n = (rh - area.bottom - 1 + bottom) / rh;
+    if (top - rh * n < area.top) n = (top - top % rh + rh - 1 - area.top) / rh;
+    ASSERT_GT(n, 0);
+    f.pane.SetFocusedItem(pTask, NULL);
+    EXPECT_EQ(n, f.pane.m_nScrollOffset);
 }
