@@ -314,6 +314,9 @@ BOOL CQelPOutlookWnd::ToggleCollapsed(BOOL bCollapsed) {
     CRect rectWindow;
     GetWindowRect(rectWindow);
     const int nTarget = m_bCollapsed ? m_nExpandedWidth : GetCollapsedWidth();
+    // The state the call leads to: the slider's move resizes the window at
+    // once, and its size handling may already have set it.
+    const BOOL bNowCollapsed = !m_bCollapsed;
     const int nCurrent = rectWindow.Width();
     if (CQelPSlider* pSlider = pBar->GetDefaultSlider()) {
         const DWORD dwAlign = pSlider->GetCurrentAlignment();
@@ -324,7 +327,7 @@ BOOL CQelPOutlookWnd::ToggleCollapsed(BOOL bCollapsed) {
             sizeOffset.cx = nCurrent - nTarget;
         if (sizeOffset.cx != 0) pSlider->MoveSlider(sizeOffset);
     }
-    m_bCollapsed = !m_bCollapsed;
+    m_bCollapsed = bNowCollapsed;
     if (m_arCaptionButtons.GetSize() > 0)
         m_arCaptionButtons[0]->m_nGlyph =
             m_bCollapsed ? CQelPMenuImages::IdArrowRightLarge : CQelPMenuImages::IdArrowLeftLarge;

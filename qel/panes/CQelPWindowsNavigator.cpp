@@ -595,7 +595,7 @@ BOOL CQelPWindowsNavigator::PreTranslateMessage(MSG* pMsg) {
         return TRUE;
     }
     if (message >= WM_LBUTTONDBLCLK && message <= WM_MOUSEHWHEEL) return TRUE;
-    if (message >= WM_KEYDOWN && message <= WM_SYSDEADCHAR) return TRUE;
+    if (message >= WM_KEYDOWN && message <= WM_UNICHAR) return TRUE;
     return CQelPPopupDlg::PreTranslateMessage(pMsg);
 }
 
