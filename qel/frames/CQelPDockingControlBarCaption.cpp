@@ -56,7 +56,8 @@ void CQelPDockingControlBar::EnableGripper(BOOL bEnable) {
 }
 
 int CQelPDockingControlBar::GetCaptionHeight() const {
-    if (IsFloating() || m_nCaptionHeight == 0) return 0;
+    // A pane shown as a tabbed document has its document's caption instead.
+    if (IsFloating() || IsTabbedDocument() || m_nCaptionHeight == 0) return 0;
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     return m_nCaptionHeight + pLook->GetDockingCaptionExtraHeight() + pLook->GetCaptionButtonExtraBorder().cy;
 }

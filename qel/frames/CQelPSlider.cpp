@@ -3,6 +3,7 @@
 
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
+#include "CQelPControlBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
@@ -378,6 +379,32 @@ void CQelPSlider::RepositionBars(CRect& rect, HDWP& hdwp) {
     hdwp = MoveWindow(rectSlider, TRUE, hdwp);
     if (ContainerManager == NULL) return;
     ContainerManager->ResizeBarContainers(rectArea, hdwp);
+    CSize sizeMin(0, 0);
+    ContainerManager->GetMinSize(sizeMin);
+    // While minimum sizes are kept the group may stand out of its area: its
+    // panes are cut at the area's right and bottom edges and its sliders go
+    // behind the neighbouring windows.
+    if (!CQelPControlBar::RespectMinSize) return;
+    CObList lstBars, lstSliders;
+    ContainerManager->CollectVisibleBarsAndSliders(&lstBars, &lstSliders);
+    const BOOL bTooSmall = rectArea.Width() < sizeMin.cx || rectArea.Height() < sizeMin.cy;
+    for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
+        CWnd* pBar = (CWnd*)lstBars.GetNext(pos);
+        if (!bTooSmall) {
+            pBar->SetWindowRgn(NULL, TRUE);
+            continue;
+        }
+        CRect rectBar;
+        pBar->GetWindowRect(&rectBar);
+        pParent->ScreenToClient(&rectBar);
+        const int cx = std::max(0, (int)std::min(rectBar.right, rectArea.right) - (int)rectBar.left);
+        const int cy = std::max(0, (int)std::min(rectBar.bottom, rectArea.bottom) - (int)rectBar.top);
+        pBar->SetWindowRgn(::CreateRectRgn(0, 0, cx, cy), TRUE);
+    }
+    if (!bTooSmall) return;
+    for (POSITION pos = lstSliders.GetHeadPosition(); pos != NULL;)
+        ((CWnd*)lstSliders.GetNext(pos))
+            ->SetWindowPos(CWnd::FromHandle(HWND_BOTTOM), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 BOOL CQelPSlider::AddContainerManagerNextToBar(CQelPDockingControlBar* pTarget, CQelPBarContainerManager& srcManager,
