@@ -12,7 +12,9 @@
 #include "CCustomizeButton.h"
 #include "CQelPCalculator.h"
 #include "CQelPCalendarBar.h"
+#include "CQelPCaptionBar.h"
 #include "CQelPColorBar.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
@@ -239,6 +241,100 @@ TEST_F(ScenicBarRows, PopupMenuSeparatorStartAndEnd) {
         EXPECT_EQ(g.bReached ? kScnBarsSeparator1 : kScnBarsSentinel, wide.Pixel(rectClient.right - 1, 3));
     }
     shown.Detach();
+}
+
+// In a toolbar's list of buttons (a menu with a check column before the
+// image column) a separator starts at 3 margins + 2 image widths + 2 past
+// the item's left; in an ordinary menu past the images; in a menu without
+// images at the window's left edge, not at the item's.
+TEST_F(ScenicBarRows, PopupMenuSeparatorStartByMenuKind) {
+    SIZE sizeImage = {0, 0};
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    const int nMargin = m_pLook->GetMenuImageMargin();
+    ASSERT_GT(sizeImage.cx, 0);
+    const int xItem = 10;
+    const CRect rectItem(xItem, 0, 300, 8);  // lines at y = 3 and 4
+
+    TestWindow frame;
+    ::SetWindowPos(frame.Hwnd(), NULL, 0, 0, 400, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    HWND hwndBar = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 300, 20, frame.Hwnd(), NULL,
+                                     ::GetModuleHandleW(NULL), NULL);
+    ASSERT_TRUE(hwndBar != NULL);
+    CQelPPopupMenu menu;
+    ASSERT_TRUE(menu.Attach(frame.Hwnd()));
+    CQelPPopupMenuBar bar;
+    ASSERT_TRUE(bar.Attach(hwndBar));
+    ASSERT_EQ(&menu, bar.GetParent());
+
+    const struct {
+        const char* name;
+        int nKind;
+        BOOL bNoImageColumn;
+        int xStart;
+    } cases[] = {
+        {"list of buttons", 0, FALSE, xItem + 3 * nMargin + 2 * sizeImage.cx + 2},
+        {"ordinary menu", 2, FALSE, xItem + sizeImage.cx + nMargin + 1},
+        {"customize menu", 1, FALSE, xItem + sizeImage.cx + nMargin + 1},
+        {"menu without images", 2, TRUE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu.m_nMenuKind = c.nKind;
+        bar.m_bNoImageColumn = c.bNoImageColumn;
+        DibCanvas canvas(300, 8, kScnBarsSentinel);
+        m_pLook->OnDrawSeparator(&canvas.cdc(), &bar, rectItem, TRUE);
+        if (c.xStart > 0) EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(c.xStart - 1, 3));
+        EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(c.xStart, 3));
+        EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(299, 3));
+    }
+    bar.Detach();
+    menu.Detach();
+    ::DestroyWindow(hwndBar);
+}
+
+// A message bar of its own colour c = (100, 60, 20): its buttons are a
+// gradient from c at 100 / 150 / 120 per cent at the top (pressed /
+// highlighted / neither) to 95 / 200 / 180 per cent at the bottom inside a
+// round frame in c at 80 per cent. The sixth argument asks for the bar's
+// text colour for a pressed button or one that is not the close button; an
+// unpressed close button answers 0, one not highlighted draws nothing and
+// answers the frame colour; other buttons answer -1.
+TEST_F(ScenicBarRows, MessageBarButtonsOfTheBarsOwnColour) {
+    CQelPCaptionBar bar;
+    bar.m_bIsMessageBarMode = TRUE;
+    bar.m_clrBarBackground = RGB(100, 60, 20);
+    bar.m_clrBarText = RGB(7, 8, 9);
+    const COLORREF clrFrame = RGB(80, 48, 16);
+    const CRect rect(0, 0, 30, 20);
+    const struct {
+        const char* name;
+        BOOL bPressed, bHighlighted, bTextFlag, bDropDown, bClose;
+        COLORREF clrAnswer;
+        int nTopRed, nBottomRed;  // 0: nothing drawn
+    } cases[] = {
+        {"close button, idle", FALSE, FALSE, FALSE, FALSE, TRUE, clrFrame, 0, 0},
+        {"close button, hot", FALSE, TRUE, TRUE, FALSE, TRUE, RGB(0, 0, 0), 150, 200},
+        {"close button, pressed", TRUE, TRUE, TRUE, FALSE, TRUE, RGB(7, 8, 9), 100, 95},
+        {"close button, pressed, no text flag", TRUE, TRUE, FALSE, FALSE, TRUE, QelNoColor, 100, 95},
+        {"button, hot", FALSE, TRUE, TRUE, FALSE, FALSE, RGB(7, 8, 9), 150, 200},
+        {"button, hot, drop-down only", FALSE, TRUE, FALSE, TRUE, FALSE, QelNoColor, 150, 200},
+        {"button, idle", FALSE, FALSE, FALSE, FALSE, FALSE, QelNoColor, 120, 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(30, 20, kScnBarsSentinel);
+        EXPECT_EQ(c.clrAnswer, m_pLook->OnFillCaptionBarButton(&canvas.cdc(), &bar, rect, c.bPressed, c.bHighlighted,
+                                                               c.bTextFlag, c.bDropDown, c.bClose));
+        if (c.nTopRed == 0) {
+            EXPECT_EQ(30 * 20, canvas.Count(kScnBarsSentinel));
+            continue;
+        }
+        EXPECT_EQ(clrFrame, canvas.Pixel(15, 0));
+        EXPECT_EQ(clrFrame, canvas.Pixel(15, 19));
+        EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(0, 0)) << "the corners are round";
+        EXPECT_NEAR(c.nTopRed, GetRValue(canvas.Pixel(15, 1)), 8);
+        EXPECT_NEAR(c.nBottomRed, GetRValue(canvas.Pixel(15, 18)), 8);
+    }
 }
 
 // A ribbon panel menu's separator across the menu is the panel separator
