@@ -18,6 +18,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonDefaultPanelButton.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPToolBar.h"
@@ -510,4 +511,148 @@ TEST_F(ScenicBarRowsRibbon, LaunchIconGrowsWithTheScreenScale) {
     EXPECT_EQ(-1, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(4, 3)));
     EXPECT_EQ(-1, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(13, 10)));
     EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchButton, scaled.Pixel(1, 1)));
+}
+
+namespace {
+
+// FIX_SCENIC_ROWS's group, big and collapsed panel button images.
+const int kScnBarsGroupSingle = 15;    // PANEL/BUTTONS/BUTTON_GROUP_S, five frames
+const int kScnBarsGroupFirst = 41;     // BUTTON_GROUP_F, five frames
+const int kScnBarsGroupMiddle = 42;    // BUTTON_GROUP_M
+const int kScnBarsGroupLast = 43;      // BUTTON_GROUP_L
+const int kScnBarsSmallButton = 23;    // BUTTON_NORMAL_S, three 4 x 2 frames
+const int kScnBarsBigButton = 44;      // BUTTON_NORMAL_B, four frames
+const int kScnBarsCollapsed = 45;      // BUTTON_DEFAULT, four frames
+const int kScnBarsCollapsedQAT = 46;   // BUTTON_DEFAULT_QAT, three frames
+const int kScnBarsCollapsedIcon = 47;  // BUTTON_DEFAULT_ICON, one frame
+
+}  // namespace
+
+// A button in a group without a menu part: the single, first, last or middle
+// group button by its place (1, 2, 3, other); image 0 disabled (a focused
+// button counts as enabled), 2 pressed and hot, 3 checked (4 when also hot and
+// not pressed), 1 hot, else 0.
+TEST_F(ScenicBarRowsRibbon, GroupButtonsByPlaceAndState) {
+    const struct {
+        int nLocation, nImage;
+    } places[] = {{1, kScnBarsGroupSingle}, {2, kScnBarsGroupFirst}, {3, kScnBarsGroupLast}, {4, kScnBarsGroupMiddle}};
+    const struct {
+        const char* name;
+        BOOL bHot, bFocused, bPressed, bChecked, bDisabled;
+        int nFrame;
+    } states[] = {
+        {"normal", FALSE, FALSE, FALSE, FALSE, FALSE, 0},
+        {"hot", TRUE, FALSE, FALSE, FALSE, FALSE, 1},
+        {"pressed and hot", TRUE, FALSE, TRUE, FALSE, FALSE, 2},
+        {"pressed, checked and hot", TRUE, FALSE, TRUE, TRUE, FALSE, 2},
+        {"checked", FALSE, FALSE, FALSE, TRUE, FALSE, 3},
+        {"checked and hot", TRUE, FALSE, FALSE, TRUE, FALSE, 4},
+        {"disabled, hot and checked", TRUE, FALSE, FALSE, TRUE, TRUE, 0},
+        {"disabled but focused", FALSE, TRUE, FALSE, FALSE, TRUE, 1},
+    };
+    for (const auto& p : places) {
+        for (const auto& s : states) {
+            SCOPED_TRACE(::testing::Message() << "place " << p.nLocation << ", " << s.name);
+            CQelPRibbonButton button(1, _T("Group"));
+            button.SetRect(CRect(0, 0, 20, 10));
+            button.SetLocationInGroup(p.nLocation);
+            button.SetHighlighted(s.bHot);
+            button.SetFocusedFlag(s.bFocused);
+            button.SetPressed(s.bPressed);
+            button.SetChecked(s.bChecked);
+            button.SetDisabled(s.bDisabled);
+            DibCanvas canvas(20, 10, kScnBarsSentinel);
+            m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
+            EXPECT_EQ(s.nFrame, ScenicRowOf(p.nImage, canvas.Pixel(10, 5)));
+            EXPECT_EQ(s.nFrame, ScenicRowOf(p.nImage, canvas.Pixel(0, 0)));
+            EXPECT_EQ(s.nFrame, ScenicRowOf(p.nImage, canvas.Pixel(19, 9)));
+        }
+    }
+}
+
+// A button outside groups without a menu part is the small plain button, or
+// the big one when its rectangle is more than 1.5 times as high as the small
+// image (2 pixels): a 3-pixel button is small, a 4-pixel one big. Hot: 1
+// pressed, 3 checked, else 0; not hot: 2 checked, else nothing.
+TEST_F(ScenicBarRowsRibbon, PlainButtonSmallOrBigByHeight) {
+    const struct {
+        const char* name;
+        BOOL bHot, bPressed, bChecked;
+        int nFrame;  // -1: nothing
+    } states[] = {
+        {"idle", FALSE, FALSE, FALSE, -1},         {"hot", TRUE, FALSE, FALSE, 0},
+        {"pressed and hot", TRUE, TRUE, FALSE, 1}, {"checked", FALSE, FALSE, TRUE, 2},
+        {"checked and hot", TRUE, FALSE, TRUE, 3},
+    };
+    for (int cy : {3, 4}) {
+        const int nImage = cy == 3 ? kScnBarsSmallButton : kScnBarsBigButton;
+        for (const auto& s : states) {
+            if (cy == 3 && s.nFrame > 2) continue;  // the small image has three frames
+            SCOPED_TRACE(::testing::Message() << cy << " pixels high, " << s.name);
+            CQelPRibbonButton button(1, _T("Plain"));
+            button.SetRect(CRect(0, 0, 20, cy));
+            button.SetHighlighted(s.bHot);
+            button.SetPressed(s.bPressed);
+            button.SetChecked(s.bChecked);
+            DibCanvas canvas(20, cy, kScnBarsSentinel);
+            m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
+            if (s.nFrame < 0) {
+                EXPECT_EQ(20 * cy, canvas.Count(kScnBarsSentinel));
+                continue;
+            }
+            EXPECT_EQ(s.nFrame, ScenicRowOf(nImage, canvas.Pixel(10, 1)));
+            EXPECT_EQ(-1, ScenicRowOf(cy == 3 ? kScnBarsBigButton : kScnBarsSmallButton, canvas.Pixel(10, 1)));
+        }
+    }
+}
+
+// A collapsed panel's button: the collapsed panel button over it, pressed: 2
+// when hot, else 0; not pressed: 1 hot, 2 checked, else 0; focused 3 (the
+// image has four frames); its text in the button text colour. Drawn whole,
+// it gets the icon frame from 3 pixels below its top, 11 pixels wider than
+// its image on each side, 22 pixels higher than the image; in the quick
+// access toolbar the collapsed-panel-in-QAT image instead (2 pressed and
+// hot, 0 pressed, 1 hot, else 0).
+TEST_F(ScenicBarRowsRibbon, CollapsedPanelButtonByState) {
+    const struct {
+        const char* name;
+        BOOL bHot, bFocused, bPressed, bChecked;
+        int nFrame, nQATFrame;
+    } states[] = {
+        {"normal", FALSE, FALSE, FALSE, FALSE, 0, 0},        {"hot", TRUE, FALSE, FALSE, FALSE, 1, 1},
+        {"pressed and hot", TRUE, FALSE, TRUE, FALSE, 2, 2}, {"pressed", FALSE, FALSE, TRUE, FALSE, 0, 0},
+        {"checked", FALSE, FALSE, FALSE, TRUE, 2, 0},        {"focused", FALSE, TRUE, FALSE, FALSE, 3, 1},
+    };
+    const CRect rect(0, 0, 60, 70);
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.name);
+        CQelPRibbonDefaultPanelButton button;
+        button.SetRect(rect);
+        button.SetHighlighted(s.bHot);
+        button.SetFocusedFlag(s.bFocused);
+        button.SetPressed(s.bPressed);
+        button.SetChecked(s.bChecked);
+        DibCanvas fill(60, 70, kScnBarsSentinel);
+        EXPECT_EQ(g_QelGlobalData.clrBtnText, m_pLook->OnFillRibbonButton(&fill.cdc(), &button));
+        EXPECT_EQ(s.nFrame, ScenicRowOf(kScnBarsCollapsed, fill.Pixel(30, 35)));
+        EXPECT_EQ(s.nFrame, ScenicRowOf(kScnBarsCollapsed, fill.Pixel(0, 0)));
+
+        const CSize sizeImage = button.GetImageSize(TRUE);
+        const int xIcon = 30 - (sizeImage.cx + 22) / 2;
+        DibCanvas whole(60, 70, kScnBarsSentinel);
+        m_pLook->OnDrawRibbonDefaultPanelButton(&whole.cdc(), &button);
+        EXPECT_EQ(s.nFrame, ScenicRowOf(kScnBarsCollapsed, whole.Pixel(30, 2))) << "above the icon frame";
+        EXPECT_EQ(s.nFrame, ScenicRowOf(kScnBarsCollapsed, whole.Pixel(xIcon - 1, 10))) << "left of it";
+        EXPECT_EQ(0, ScenicRowOf(kScnBarsCollapsedIcon, whole.Pixel(xIcon, 3)));
+        EXPECT_EQ(
+            0, ScenicRowOf(kScnBarsCollapsedIcon, whole.Pixel(xIcon + sizeImage.cx + 21, 3 + 22 + sizeImage.cy - 1)));
+        EXPECT_EQ(s.nFrame, ScenicRowOf(kScnBarsCollapsed, whole.Pixel(30, 3 + 22 + sizeImage.cy))) << "below it";
+
+        button.SetQuickAccessMode(TRUE);
+        DibCanvas qat(60, 70, kScnBarsSentinel);
+        m_pLook->OnDrawRibbonDefaultPanelButton(&qat.cdc(), &button);
+        EXPECT_EQ(s.nQATFrame, ScenicRowOf(kScnBarsCollapsedQAT, qat.Pixel(30, 1)));
+        EXPECT_EQ(s.nQATFrame, ScenicRowOf(kScnBarsCollapsedQAT, qat.Pixel(59, 69)));
+        EXPECT_EQ(0, qat.Count(ScenicRow(kScnBarsCollapsedIcon, 0)));
+    }
 }
