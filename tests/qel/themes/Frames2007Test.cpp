@@ -287,6 +287,48 @@ TEST_F(Frames2007, RibbonCaptionBandInPlaceOfTheCaption) {
     bar.DestroyWindow();
 }
 
+// A maximized frame gets its caption (image 1 while inactive) and no border:
+// the border keeps what was painted before (here the active border); a
+// minimized frame's caption covers the whole window but its bottom row,
+// which the frame border takes.
+TEST_F(Frames2007, MaximizedAndMinimizedFrames) {
+    CaptionedFrame<CQelPFrameWnd> frame;
+    HWND hWnd = frame.GetSafeHwnd();
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    const int cx = rectWindow.Width(), cy = rectWindow.Height();
+    const CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(&frame);
+    ASSERT_GE(sizeBorder.cx, 2);
+    const int yBorder = cy * 2 / 3;
+    frame.m_nFlags &= ~WF_STAYACTIVE;
+    CObList none;
+
+    m_look.OnNcActivate(&frame, TRUE);
+    ASSERT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+    DibCanvas before(cx, cy);
+    CopyWindowArea(hWnd, before);
+    ASSERT_EQ(0, FixtureFrameOf(kMainBorder, 6, before.Pixel(0, yBorder)));
+
+    const LONG lStyle = ::GetWindowLong(hWnd, GWL_STYLE);
+    ::SetWindowLong(hWnd, GWL_STYLE, lStyle | WS_MAXIMIZE);
+    m_look.OnNcActivate(&frame, FALSE);
+    ASSERT_FALSE(m_look.GetNcActiveState(&frame));
+    EXPECT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+    DibCanvas maximized(cx, cy);
+    CopyWindowArea(hWnd, maximized);
+    EXPECT_EQ(2, FixtureRowOf(kAppCaption, maximized.Pixel(cx / 2, 2))) << "inactive caption";
+    for (const CPoint& pt : {CPoint(0, yBorder), CPoint(cx - 1, yBorder), CPoint(cx / 2, cy - 1)})
+        EXPECT_NE(1, FixtureFrameOf(kMainBorder, 6, maximized.Pixel(pt.x, pt.y))) << "no border at " << pt.x;
+
+    ::SetWindowLong(hWnd, GWL_STYLE, (lStyle & ~WS_MAXIMIZE) | WS_MINIMIZE);
+    EXPECT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+    DibCanvas minimized(cx, cy);
+    CopyWindowArea(hWnd, minimized);
+    EXPECT_EQ(3, FixtureRowOf(kAppCaption, minimized.Pixel(cx / 2, cy - 2))) << "the caption's lower half";
+    EXPECT_EQ(1, FixtureFrameOf(kMainBorder, 6, minimized.Pixel(cx / 2, cy - 1))) << "the bottom row";
+    ::SetWindowLong(hWnd, GWL_STYLE, lStyle);
+}
+
 // A dialog whose style has no dialog border image: inside a one-pixel edge
 // (left, right, bottom) its border is the dialog background, the edge is the
 // MDI child border (image 1 while inactive), and neither the frame border nor
