@@ -1141,6 +1141,7 @@ SCENIC_FIXTURE_IMAGES = [
     ("SN_RB_BTN_DEF", 4, 8, 2),              # 45: four 4 x 2 frames
     ("SN_RB_BTN_DEF_QAT", 4, 6, 2),          # 46: three 4 x 2 frames
     ("SN_RB_BTN_DEF_ICON", 4, 2, 2),         # 47: one 4 x 2 frame
+    ("SN_RB_PNL_BACK_SEP", 2, 2, 2),         # 48: one 2 x 2 frame
 ]
 
 
@@ -1189,8 +1190,8 @@ def scenic_border(side):
 # separator, the caption's quick access band, the launch button and its
 # icons, the status bar's pane button, the zoom buttons (images 16 to 40),
 # the group buttons, the big button and the collapsed panel button with its
-# quick access and icon frames (41 to 47; the single group button is MAIN's,
-# 15).
+# quick access and icon frames, the panel back's separator (41 to 48; the
+# single group button and the panel back are MAIN's, 15 and 14).
 SCENIC_ROWS = [
     ("VERSION", [("NUMBER", "2007"), ("TYPE", "1"), ("ID_PREFIX", "SN_")]),
     ("GLOBALS", [("BarText", colour((11, 12, 13))), ("BarFace", colour((21, 22, 23))),
@@ -1205,7 +1206,8 @@ SCENIC_ROWS = [
                                ("TextDisabled", colour((97, 98, 99)))]),
                       ("TAB_FRAME", scenic_renderer()),
                       ("BUTTON_PAGE_L", scenic_renderer()), ("BUTTON_PAGE_R", scenic_renderer())]),
-        ("PANEL", [("CAPTION", [("LAUNCH_BTN", scenic_renderer()), ("LAUNCH_ICON", [("SIZE", "4, 4")])]),
+        ("PANEL", [("BACK", [("FULL", scenic_renderer()), ("SEPARATOR", scenic_renderer(2, 2))]),
+                   ("CAPTION", [("LAUNCH_BTN", scenic_renderer()), ("LAUNCH_ICON", [("SIZE", "4, 4")])]),
                    ("SEPARATOR", [("SIZE", "2, 8")]), ("QAT", scenic_renderer()),
                    ("BUTTONS", [("BUTTON_GROUP_F", scenic_renderer()), ("BUTTON_GROUP_M", scenic_renderer()),
                                 ("BUTTON_GROUP_L", scenic_renderer()), ("BUTTON_GROUP_S", scenic_renderer()),

@@ -18,7 +18,9 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonDefaultPanelButton.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPToolBar.h"
@@ -655,4 +657,41 @@ TEST_F(ScenicBarRowsRibbon, CollapsedPanelButtonByState) {
         EXPECT_EQ(s.nQATFrame, ScenicRowOf(kScnBarsCollapsedQAT, qat.Pixel(59, 69)));
         EXPECT_EQ(0, qat.Count(ScenicRow(kScnBarsCollapsedIcon, 0)));
     }
+}
+
+// A panel: the panel back separator at its right end, its own image width
+// (2) wide, and the panel back (MAIN's "FULL", 14) left of it, image 1 while
+// highlighted, else 0; a panel of a red context category whose style gives
+// the colour no panel image takes the plain back. A collapsed panel draws
+// nothing. The answer is the panel's highlighted or normal text colour.
+TEST_F(ScenicBarRowsRibbon, PanelBackAndItsSeparator) {
+    const int kPanelBack = 14, kPanelBackSeparator = 48;
+    for (int nColor : {0, 1}) {
+        for (BOOL bHighlighted : {FALSE, TRUE}) {
+            SCOPED_TRACE(::testing::Message() << "colour " << nColor << ", highlighted " << bHighlighted);
+            CQelPRibbonBar bar;
+            CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
+            pCategory->SetContextColor(nColor);
+            CQelPRibbonPanel* pPanel = pCategory->AddPanel(_T("Clipboard"));
+            if (bHighlighted) pPanel->Highlight(TRUE, CPoint(5, 5));
+            ASSERT_EQ(bHighlighted, pPanel->IsPanelHighlighted());
+            DibCanvas canvas(40, 30, kScnBarsSentinel);
+            EXPECT_EQ(bHighlighted ? m_pLook->m_PanelText.clrHighlighted : m_pLook->m_PanelText.clrNormal,
+                      m_pLook->OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30)));
+            for (int x : {38, 39}) {
+                EXPECT_EQ(0, ScenicRowOf(kPanelBackSeparator, canvas.Pixel(x, 1))) << x;
+                EXPECT_EQ(0, ScenicRowOf(kPanelBackSeparator, canvas.Pixel(x, 28))) << x;
+            }
+            for (const CPoint& pt : {CPoint(0, 0), CPoint(37, 15), CPoint(20, 29)})
+                EXPECT_EQ(bHighlighted ? 1 : 0, ScenicRowOf(kPanelBack, canvas.Pixel(pt.x, pt.y))) << pt.x;
+        }
+    }
+    CQelPRibbonBar bar;
+    CQelPRibbonPanel* pPanel = bar.AddCategory(_T("Home"))->AddPanel(_T("Clipboard"));
+    pPanel->GetDefaultButton().SetRect(CRect(0, 0, 30, 60));
+    ASSERT_TRUE(pPanel->IsCollapsed());
+    DibCanvas canvas(40, 30, kScnBarsSentinel);
+    EXPECT_EQ(m_pLook->m_PanelText.clrNormal,
+              m_pLook->OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30)));
+    EXPECT_EQ(40 * 30, canvas.Count(kScnBarsSentinel));
 }
