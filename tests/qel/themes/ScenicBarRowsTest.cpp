@@ -295,48 +295,35 @@ TEST_F(ScenicBarRows, PopupMenuSeparatorStartByMenuKind) {
     ::DestroyWindow(hwndBar);
 }
 
-// A message bar of its own colour c = (100, 60, 20): its buttons are a
-// gradient from c at 100 / 150 / 120 per cent at the top (pressed /
-// highlighted / neither) to 95 / 200 / 180 per cent at the bottom inside a
-// round frame in c at 80 per cent. The sixth argument asks for the bar's
-// text colour for a pressed button or one that is not the close button; an
-// unpressed close button answers 0, one not highlighted draws nothing and
-// answers the frame colour; other buttons answer -1.
-TEST_F(ScenicBarRows, MessageBarButtonsOfTheBarsOwnColour) {
+// The answers of a message bar's buttons (its own colour set; the fill is
+// ScenicDrawing.MessageBarButtonsInTheBarsColour's): the sixth argument asks
+// for the bar's text colour for a pressed button or one that is not the close
+// button; an unpressed close button answers 0, one not highlighted the frame
+// colour (c at 80 per cent); other buttons -1. The drop-down flag asks for
+// nothing.
+TEST_F(ScenicBarRows, MessageBarButtonAnswers) {
     CQelPCaptionBar bar;
     bar.m_bIsMessageBarMode = TRUE;
     bar.m_clrBarBackground = RGB(100, 60, 20);
     bar.m_clrBarText = RGB(7, 8, 9);
-    const COLORREF clrFrame = RGB(80, 48, 16);
-    const CRect rect(0, 0, 30, 20);
     const struct {
         const char* name;
         BOOL bPressed, bHighlighted, bTextFlag, bDropDown, bClose;
         COLORREF clrAnswer;
-        int nTopRed, nBottomRed;  // 0: nothing drawn
     } cases[] = {
-        {"close button, idle", FALSE, FALSE, FALSE, FALSE, TRUE, clrFrame, 0, 0},
-        {"close button, hot", FALSE, TRUE, TRUE, FALSE, TRUE, RGB(0, 0, 0), 150, 200},
-        {"close button, pressed", TRUE, TRUE, TRUE, FALSE, TRUE, RGB(7, 8, 9), 100, 95},
-        {"close button, pressed, no text flag", TRUE, TRUE, FALSE, FALSE, TRUE, QelNoColor, 100, 95},
-        {"button, hot", FALSE, TRUE, TRUE, FALSE, FALSE, RGB(7, 8, 9), 150, 200},
-        {"button, hot, drop-down only", FALSE, TRUE, FALSE, TRUE, FALSE, QelNoColor, 150, 200},
-        {"button, idle", FALSE, FALSE, FALSE, FALSE, FALSE, QelNoColor, 120, 180},
+        {"close button, idle", FALSE, FALSE, FALSE, FALSE, TRUE, RGB(80, 48, 16)},
+        {"close button, hot", FALSE, TRUE, TRUE, FALSE, TRUE, RGB(0, 0, 0)},
+        {"close button, pressed", TRUE, TRUE, TRUE, FALSE, TRUE, RGB(7, 8, 9)},
+        {"close button, pressed, no text flag", TRUE, TRUE, FALSE, FALSE, TRUE, QelNoColor},
+        {"button, hot", FALSE, TRUE, TRUE, FALSE, FALSE, RGB(7, 8, 9)},
+        {"button, hot, drop-down only", FALSE, TRUE, FALSE, TRUE, FALSE, QelNoColor},
+        {"button, idle", FALSE, FALSE, FALSE, FALSE, FALSE, QelNoColor},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(30, 20, kScnBarsSentinel);
-        EXPECT_EQ(c.clrAnswer, m_pLook->OnFillCaptionBarButton(&canvas.cdc(), &bar, rect, c.bPressed, c.bHighlighted,
-                                                               c.bTextFlag, c.bDropDown, c.bClose));
-        if (c.nTopRed == 0) {
-            EXPECT_EQ(30 * 20, canvas.Count(kScnBarsSentinel));
-            continue;
-        }
-        EXPECT_EQ(clrFrame, canvas.Pixel(15, 0));
-        EXPECT_EQ(clrFrame, canvas.Pixel(15, 19));
-        EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(0, 0)) << "the corners are round";
-        EXPECT_NEAR(c.nTopRed, GetRValue(canvas.Pixel(15, 1)), 8);
-        EXPECT_NEAR(c.nBottomRed, GetRValue(canvas.Pixel(15, 18)), 8);
+        EXPECT_EQ(c.clrAnswer, m_pLook->OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(0, 0, 30, 20), c.bPressed,
+                                                               c.bHighlighted, c.bTextFlag, c.bDropDown, c.bClose));
     }
 }
 
