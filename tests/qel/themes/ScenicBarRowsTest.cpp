@@ -648,12 +648,13 @@ TEST_F(ScenicBarRowsRibbon, CollapsedPanelButtonByState) {
 
 // A panel: the panel back separator at its right end, its own image width
 // (2) wide, and the panel back (MAIN's "FULL", 14) left of it, image 1 while
-// highlighted, else 0; a panel of a red context category whose style gives
-// the colour no panel image takes the plain back. A collapsed panel draws
-// nothing. The answer is the panel's highlighted or normal text colour.
+// highlighted, else 0; a panel of a red context category takes the red
+// panel image (50), one of an orange category, which the style gives no
+// panel image, the plain back. A collapsed panel draws nothing. The answer
+// is the panel's highlighted or normal text colour.
 TEST_F(ScenicBarRowsRibbon, PanelBackAndItsSeparator) {
-    const int kPanelBack = 14, kPanelBackSeparator = 48;
-    for (int nColor : {0, 1}) {
+    const int kPanelBack = 14, kPanelBackSeparator = 48, kRedPanel = 50;
+    for (int nColor : {0, 1, 2}) {
         for (BOOL bHighlighted : {FALSE, TRUE}) {
             SCOPED_TRACE(::testing::Message() << "colour " << nColor << ", highlighted " << bHighlighted);
             CQelPRibbonBar bar;
@@ -670,7 +671,9 @@ TEST_F(ScenicBarRowsRibbon, PanelBackAndItsSeparator) {
                 EXPECT_EQ(0, ScenicRowOf(kPanelBackSeparator, canvas.Pixel(x, 28))) << x;
             }
             for (const CPoint& pt : {CPoint(0, 0), CPoint(37, 15), CPoint(20, 29)})
-                EXPECT_EQ(bHighlighted ? 1 : 0, ScenicRowOf(kPanelBack, canvas.Pixel(pt.x, pt.y))) << pt.x;
+                EXPECT_EQ(bHighlighted ? 1 : 0,
+                          ScenicRowOf(nColor == 1 ? kRedPanel : kPanelBack, canvas.Pixel(pt.x, pt.y)))
+                    << pt.x;
         }
     }
     CQelPRibbonBar bar;
@@ -681,4 +684,44 @@ TEST_F(ScenicBarRowsRibbon, PanelBackAndItsSeparator) {
     EXPECT_EQ(m_pLook->m_PanelText.clrNormal,
               m_pLook->OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30)));
     EXPECT_EQ(40 * 30, canvas.Count(kScnBarsSentinel));
+}
+
+// The collapsed panel button of a red context category is the red one (49,
+// three frames: a focused button keeps the hot image 1, the focus image 3
+// asking for four frames); an orange category, which the style gives no
+// such image, takes the plain one (45, four frames: focused 3).
+TEST_F(ScenicBarRowsRibbon, CollapsedPanelButtonByContextColour) {
+    const int kRedCollapsed = 49;
+    const struct {
+        const char* name;
+        BOOL bHot, bFocused, bPressed;
+        int nRedFrame, nPlainFrame;
+    } states[] = {
+        {"normal", FALSE, FALSE, FALSE, 0, 0},
+        {"hot", TRUE, FALSE, FALSE, 1, 1},
+        {"pressed and hot", TRUE, FALSE, TRUE, 2, 2},
+        {"focused", FALSE, TRUE, FALSE, 1, 3},
+    };
+    for (int nColor : {1, 2}) {
+        for (const auto& c : states) {
+            SCOPED_TRACE(::testing::Message() << "colour " << nColor << ", " << c.name);
+            CQelPRibbonBar bar;
+            CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
+            pCategory->SetContextColor(nColor);
+            CQelPRibbonPanel* pPanel = pCategory->AddPanel(_T("Clipboard"));
+            CQelPRibbonButton& button = pPanel->GetDefaultButton();
+            button.SetRect(CRect(0, 0, 30, 60));
+            ASSERT_TRUE(button.IsDefaultPanelButton());
+            ASSERT_EQ(pCategory, button.GetParentCategory());
+            button.SetHighlighted(c.bHot);
+            button.SetFocusedFlag(c.bFocused);
+            button.SetPressed(c.bPressed);
+            DibCanvas canvas(30, 60, kScnBarsSentinel);
+            EXPECT_EQ(g_QelGlobalData.clrBtnText, m_pLook->OnFillRibbonButton(&canvas.cdc(), &button));
+            if (nColor == 1)
+                EXPECT_EQ(c.nRedFrame, ScenicRowOf(kRedCollapsed, canvas.Pixel(15, 30)));
+            else
+                EXPECT_EQ(c.nPlainFrame, ScenicRowOf(kScnBarsCollapsed, canvas.Pixel(15, 30)));
+        }
+    }
 }
