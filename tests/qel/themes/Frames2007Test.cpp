@@ -1,8 +1,10 @@
-// The Office 2007 look's frames: window regions, the non-client active
-// state, the non-client painting of real windows (caption, border and status
-// bar strip, active and inactive, the title split into document and title),
-// the caption image rule for low captions, the caption buttons, and the 2003
-// look's painting outside the bitmap look.
+// The Office 2007 look's frames: window regions by the kind of window, the
+// non-client active state, the non-client painting of real windows (caption,
+// border and status bar strip, active and inactive, dialogs without their
+// border image, maximized and minimized frames, the title split into document
+// and title), the title text's placement and colours, the caption image rule
+// for low captions, the caption buttons and their size, and the 2003 look's
+// painting outside the bitmap look.
 #include <afxwin.h>
 
 #include <algorithm>

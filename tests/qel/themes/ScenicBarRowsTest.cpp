@@ -1,9 +1,13 @@
-// The Scenic skin's bar rows not walked by the other Scenic tests: button
-// borders while the toolbars are customized, the keys of a calculator in a
-// dialog, popup menu bars and the Windows 8 ribbon outside the style, where a
-// popup menu's separator starts and ends, the ribbon panel menu's separator
-// (FIX_SCENIC_ROWS's panel separator strip) and the caption's quick access
-// band, which a caption showing the window icon does without.
+// The Scenic skin's bar and ribbon rows not walked by the other Scenic tests:
+// button borders while the toolbars are customized, the keys of a calculator
+// in a dialog, popup menu bars and the Windows 8 ribbon outside the style,
+// where a popup menu's separator starts and ends (by the menu's kind), the
+// answers of a message bar's buttons, the ribbon panel menu's separator
+// (FIX_SCENIC_ROWS's panel separator strip), the caption's quick access band,
+// which a caption showing the window icon does without, the launch button,
+// status pane and zoom buttons, group buttons, the plain button's small and
+// big images, the collapsed panel button and the panel back with its
+// separator, plain and in context colours.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -325,6 +329,48 @@ TEST_F(ScenicBarRows, MessageBarButtonAnswers) {
         EXPECT_EQ(c.clrAnswer, m_pLook->OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(0, 0, 30, 20), c.bPressed,
                                                                c.bHighlighted, c.bTextFlag, c.bDropDown, c.bClose));
     }
+}
+
+// The control slots draw the style's check box and radio button: a checked
+// box image 4 (check state 1 x 4), 11 for an indeterminate disabled one (2 x
+// 4 + 3); a checked radio button image 4, 5 when also highlighted.
+TEST_F(ScenicBarRows, CheckBoxAndRadioSlotsTakeTheStyleImages) {
+    const CRect rect(0, 0, 16, 16);
+    const struct {
+        int nCheck;
+        BOOL bHighlighted, bEnabled;
+        int nImage;
+    } boxes[] = {{1, FALSE, TRUE, 4}, {2, FALSE, FALSE, 11}, {0, TRUE, TRUE, 1}};
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(::testing::Message() << "check box, image " << c.nImage);
+        DibCanvas canvas(16, 16, kScnBarsSentinel);
+        m_pLook->OnDrawCheckBoxEx(&canvas.cdc(), rect, c.nCheck, c.bHighlighted, FALSE, c.bEnabled);
+        EXPECT_EQ(c.nImage, ScenicRowOf(ScenicImage::CheckBox, canvas.Pixel(8, 8)));
+    }
+    for (BOOL bHighlighted : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHighlighted ? "radio button, highlighted" : "radio button");
+        DibCanvas canvas(16, 16, kScnBarsSentinel);
+        m_pLook->OnDrawRadioButton(&canvas.cdc(), rect, TRUE, bHighlighted, FALSE, TRUE);
+        EXPECT_EQ(bHighlighted ? 5 : 4, ScenicRowOf(ScenicImage::Radio, canvas.Pixel(8, 8)));
+    }
+}
+
+// In the style a caption bar's background is left to the bar fill; outside
+// it (8 bits per pixel) the XP look draws it.
+TEST_F(ScenicBarRows, CaptionBarBackgroundLeftToTheBarFill) {
+    CQelPCaptionBar bar;
+    const CRect rect(0, 0, 30, 20);
+    DibCanvas back(30, 20, kScnBarsSentinel);
+    m_pLook->OnDrawCaptionBarBackground(&back.cdc(), &bar, rect);
+    EXPECT_EQ(30 * 20, back.Count(kScnBarsSentinel));
+
+    g_QelGlobalData.nBitsPerPixel = 8;
+    ASSERT_FALSE(m_pLook->IsStyleActive());
+    DibCanvas mine(30, 20, kScnBarsSentinel), theirs(30, 20, kScnBarsSentinel);
+    m_pLook->OnDrawCaptionBarBackground(&mine.cdc(), &bar, rect);
+    m_pLook->CQelPVisualManagerXP::OnDrawCaptionBarBackground(&theirs.cdc(), &bar, rect);
+    EXPECT_TRUE(mine.SameColors(theirs));
+    EXPECT_GT(mine.CountOther(kScnBarsSentinel), 0);
 }
 
 // A ribbon panel menu's separator across the menu is the panel separator
