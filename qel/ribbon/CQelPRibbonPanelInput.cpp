@@ -1,6 +1,7 @@
 // The ribbon panel's drawing and mouse handling.
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
@@ -34,8 +35,25 @@ void CQelPRibbonPanel::OnDraw(CDC* pDC) {
         pDC->SetTextColor(clrOld);
         return;
     }
+    // A buttons group that may end a row leaves a separator along its right
+    // edge; it is drawn only when the next element stands in the same row.
+    const BOOL bSeparators = pLook->HasRibbonPanelSeparator();
+    CRect rectSeparator;
+    int nSeparatorRow = -1;
+    BOOL bSeparatorPending = FALSE;
     for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
         CQelPBaseRibbonElement* pElement = m_arElements[i];
+        if (bSeparatorPending && pElement->GetRow() == nSeparatorRow)
+            pLook->OnDrawRibbonPanelSeparator(pDC, NULL, rectSeparator, FALSE, FALSE);
+        bSeparatorPending = FALSE;
+        if (bSeparators && !pElement->GetRect().IsRectEmpty() &&
+            pElement->IsKindOf(RUNTIME_CLASS(CQelPRibbonButtonsGroup)) && pElement->CanBeLastInRow()) {
+            const CRect& rectGroup = pElement->GetRect();
+            rectSeparator.SetRect(rectGroup.right, rectGroup.top,
+                                  rectGroup.right + pLook->GetRibbonButtonsGroupBorder(), rectGroup.bottom);
+            nSeparatorRow = pElement->GetRow();
+            bSeparatorPending = TRUE;
+        }
         if (pElement->GetRect().IsRectEmpty() || !MeetsClipBox(pDC, pElement->GetRect())) continue;
         const BOOL bHighlighted = pElement->IsHighlighted();
         // A popup menu shows its open element highlighted while nothing

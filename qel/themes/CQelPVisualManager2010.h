@@ -106,6 +106,8 @@ public:
     virtual int GetRibbonQuickAccessToolbarRightMargin() override { return 0; }
     virtual int GetRibbonButtonsGroupBorder() override { return 3; }
     virtual BOOL IsRibbonScenicLook() override { return TRUE; }
+    // Buttons groups of one panel row are parted by separators.
+    virtual BOOL HasRibbonPanelSeparator() override { return TRUE; }
 
     // Ribbon drawing.
     // The caption text twice, centred on one line with an ellipsis: one

@@ -274,19 +274,27 @@ void CQelPVisualManagerScenic::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
     CQelPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
 }
 
-// A popup menu's separator starts past the menu images (at the left edge of
-// a menu without images, and in colour, calculator, calendar and ribbon
-// panel menus) and reaches the client area's right edge when that lies
-// within 50 pixels of the item's right.
+// A popup menu's separator starts past the menu images (at the window's left
+// edge in a menu without images, past the check and image columns in a
+// toolbar's list of buttons; over the whole item in colour, calculator,
+// calendar and ribbon panel menus) and reaches the client area's right edge
+// when that lies within 50 pixels of the item's right.
 CRect CQelPVisualManagerScenic::PopupSeparatorRect(CQelPPopupMenuBar* pMenuBar, CRect rect) {
-    const BOOL bFromLeft = pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
-                           pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) ||
-                           pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)) ||
-                           pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonPanelMenuBar));
-    if (!bFromLeft && pMenuBar->HasImageColumn()) {
+    const BOOL bWholeItem = pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
+                            pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) ||
+                            pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)) ||
+                            pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonPanelMenuBar));
+    if (!bWholeItem) {
         SIZE sizeImage = {0, 0};
         CQelPToolBar::GetMenuImageSize(sizeImage);
-        rect.left += sizeImage.cx + GetMenuImageMargin() + 1;
+        const int nMargin = GetMenuImageMargin();
+        const int xItem = rect.left;
+        rect.left = pMenuBar->HasImageColumn() ? xItem + sizeImage.cx + nMargin + 1 : 0;
+        // The list of a toolbar's buttons has a check column before the images.
+        CQelPPopupMenu* pParentMenu =
+            pMenuBar->GetSafeHwnd() != NULL ? DYNAMIC_DOWNCAST(CQelPPopupMenu, pMenuBar->GetParent()) : NULL;
+        if (pParentMenu != NULL && pParentMenu->m_nMenuKind == 0)
+            rect.left = xItem + 3 * nMargin + 2 * sizeImage.cx + 2;
     }
     if (pMenuBar->GetSafeHwnd() != NULL) {
         CRect rectClient;
@@ -361,7 +369,9 @@ COLORREF CQelPVisualManagerScenic::OnFillCaptionBarButton(CDC* pDC, CQelPCaption
     pDC->RoundRect(rect, CPoint(5, 5));
     pDC->SelectObject(pOldBrush);
     pDC->SelectObject(pOldPen);
-    if (bHasDropDownArrow && (bPressed || !bIsSysButton)) return pBar->m_clrBarText;
+    // The caption bar passes its text buttons' disabled state in the sixth
+    // argument; a set flag asks for the bar's own text colour.
+    if (bDisabled && (bPressed || !bIsSysButton)) return pBar->m_clrBarText;
     return bIsSysButton && !bPressed ? 0 : QelNoColor;
 }
 

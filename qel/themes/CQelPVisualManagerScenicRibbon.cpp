@@ -417,8 +417,13 @@ COLORREF CQelPVisualManagerScenic::OnFillRibbonButton(CDC* pDC, CQelPRibbonButto
         DrawCached(pDC, m_ctrlBtnGroup[nPlace], m_cacheBtnGroup[nPlace], pButton->GetRect(), nImage);
         bDrawn = TRUE;
     } else if (pButton->IsDefaultPanelButton() && !pButton->IsQATMode()) {
-        CQelPRibbonPanel* pPanel = pButton->GetParentPanel();
-        CQelPRibbonCategory* pCategory = pPanel != NULL ? pPanel->GetParentCategory() : NULL;
+        // A panel's collapsed button is no element of its panel: its panel
+        // gives it the category directly.
+        CQelPRibbonCategory* pCategory = pButton->GetParentCategory();
+        if (pCategory == NULL) {
+            CQelPRibbonPanel* pPanel = pButton->GetParentPanel();
+            pCategory = pPanel != NULL ? pPanel->GetParentCategory() : NULL;
+        }
         XContextCategory* pRecord = ContextRecord(pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL,
                                                   ScenicContextColorOf(pCategory), &XContextCategory::m_ctrlBtnDefault);
         CQelPControlRenderer& renderer = pRecord != NULL ? pRecord->m_ctrlBtnDefault : m_ctrlBtnDefault;

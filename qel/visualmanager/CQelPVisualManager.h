@@ -74,6 +74,9 @@ public:
     // A sub-menu may join the item that opened it: the menu placement puts it
     // at the item and its shadow leaves the item out. FALSE in the base.
     virtual BOOL UsesConnectedSubMenus() { return FALSE; }
+    // A ribbon panel draws a separator between two buttons groups of one row.
+    // FALSE in the base.
+    virtual BOOL HasRibbonPanelSeparator() { return FALSE; }
     // Controls hosted on toolbars take their colours from their buttons
     // outside customize mode too. FALSE in the base.
     virtual BOOL UsesToolbarControlColors() { return FALSE; }

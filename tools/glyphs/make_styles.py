@@ -1134,6 +1134,16 @@ SCENIC_FIXTURE_IMAGES = [
     ("SN_RB_BTN_STATUS_PANE", 4, 4, 2),      # 38: two 4 x 2 frames
     ("SN_RB_SLIDER_BTN_PLUS", 4, 8, 2),      # 39: four 4 x 2 frames
     ("SN_RB_SLIDER_BTN_MINUS", 4, 8, 2),     # 40
+    ("SN_RB_BTN_GRP_F", 4, 10, 2),           # 41: five 4 x 2 frames
+    ("SN_RB_BTN_GRP_M", 4, 10, 2),           # 42
+    ("SN_RB_BTN_GRP_L", 4, 10, 2),           # 43
+    ("SN_RB_BTN_NORMAL_B", 4, 8, 2),         # 44: four 4 x 2 frames
+    ("SN_RB_BTN_DEF", 4, 8, 2),              # 45: four 4 x 2 frames
+    ("SN_RB_BTN_DEF_QAT", 4, 6, 2),          # 46: three 4 x 2 frames
+    ("SN_RB_BTN_DEF_ICON", 4, 2, 2),         # 47: one 4 x 2 frame
+    ("SN_RB_PNL_BACK_SEP", 2, 2, 2),         # 48: one 2 x 2 frame
+    ("SN_RB_CTX_R_BTN_DEF", 4, 6, 2),        # 49: three 4 x 2 frames
+    ("SN_RB_CTX_R_CAT_PANEL", 4, 4, 2),      # 50: two 4 x 2 frames
 ]
 
 
@@ -1180,7 +1190,11 @@ def scenic_border(side):
 # The rows of the ribbon's tab row, galleries, recent files, the quick
 # access toolbar, context captions, popup borders, controls, the panel
 # separator, the caption's quick access band, the launch button and its
-# icons, the status bar's pane button and the zoom buttons (images 16 to 40).
+# icons, the status bar's pane button, the zoom buttons (images 16 to 40),
+# the group buttons, the big button and the collapsed panel button with its
+# quick access and icon frames, the panel back's separator, the red context
+# colour's collapsed panel button and panel (41 to 50; the single group
+# button and the panel back are MAIN's, 15 and 14).
 SCENIC_ROWS = [
     ("VERSION", [("NUMBER", "2007"), ("TYPE", "1"), ("ID_PREFIX", "SN_")]),
     ("GLOBALS", [("BarText", colour((11, 12, 13))), ("BarFace", colour((21, 22, 23))),
@@ -1195,9 +1209,14 @@ SCENIC_ROWS = [
                                ("TextDisabled", colour((97, 98, 99)))]),
                       ("TAB_FRAME", scenic_renderer()),
                       ("BUTTON_PAGE_L", scenic_renderer()), ("BUTTON_PAGE_R", scenic_renderer())]),
-        ("PANEL", [("CAPTION", [("LAUNCH_BTN", scenic_renderer()), ("LAUNCH_ICON", [("SIZE", "4, 4")])]),
+        ("PANEL", [("BACK", [("FULL", scenic_renderer()), ("SEPARATOR", scenic_renderer(2, 2))]),
+                   ("CAPTION", [("LAUNCH_BTN", scenic_renderer()), ("LAUNCH_ICON", [("SIZE", "4, 4")])]),
                    ("SEPARATOR", [("SIZE", "2, 8")]), ("QAT", scenic_renderer()),
-                   ("BUTTONS", [("BUTTON_NORMAL_S", scenic_renderer()),
+                   ("BUTTONS", [("BUTTON_GROUP_F", scenic_renderer()), ("BUTTON_GROUP_M", scenic_renderer()),
+                                ("BUTTON_GROUP_L", scenic_renderer()), ("BUTTON_GROUP_S", scenic_renderer()),
+                                ("BUTTON_NORMAL_S", scenic_renderer()), ("BUTTON_NORMAL_B", scenic_renderer()),
+                                ("BUTTON_DEFAULT", scenic_renderer()), ("BUTTON_DEFAULT_ICON", scenic_renderer()),
+                                ("BUTTON_DEFAULT_QAT", scenic_renderer()),
                                 ("BUTTON_PNL_T", scenic_renderer()), ("BUTTON_PNL_M", scenic_renderer()),
                                 ("BUTTON_PNL_B", scenic_renderer()),
                                 ("TextNormal", colour((101, 102, 103))),
@@ -1205,12 +1224,13 @@ SCENIC_ROWS = [
                    ("EDIT", [("Normal", colour((111, 112, 113))), ("Highlighted", colour((211, 212, 213))),
                              ("BorderNormal", colour((121, 122, 123))),
                              ("BUTTON", [("IMAGE", scenic_renderer())])])]),
-        # Red (1) has a caption and a separator of its own, orange (2) a
-        # caption only.
+        # Red (1) has a caption, a separator, a collapsed panel button (of
+        # three frames) and a panel of its own, orange (2) a caption only.
         # (A category's "BACK" comes first, as in the looks' descriptions;
         # these colours have no image for it.)
         ("CONTEXT", [("CATEGORY", [("BACK", scenic_renderer()), ("CAPTION", [("BACK", scenic_renderer())]),
-                                   ("SEPARATOR", scenic_renderer())]),
+                                   ("BUTTON_DEFAULT", scenic_renderer()), ("SEPARATOR", scenic_renderer()),
+                                   ("PANEL", scenic_renderer())]),
                      ("SEPARATOR", [("RECT", "0, 0, 4, 4"), ("CORNERS", "1, 1, 1, 1"),
                                     ("SIDES", "1, 1, 1, 1")])]),
         ("MAIN", [("BACK", scenic_border(5))]),

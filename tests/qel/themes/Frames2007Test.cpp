@@ -1,10 +1,13 @@
-// The Office 2007 look's frames: window regions, the non-client active
-// state, the non-client painting of real windows (caption, border and status
-// bar strip, active and inactive, the title split into document and title),
-// the caption image rule for low captions, the caption buttons, and the 2003
-// look's painting outside the bitmap look.
+// The Office 2007 look's frames: window regions by the kind of window, the
+// non-client active state, the non-client painting of real windows (caption,
+// border and status bar strip, active and inactive, dialogs without their
+// border image, maximized and minimized frames, the title split into document
+// and title), the title text's placement and colours, the caption image rule
+// for low captions, the caption buttons and their size, and the 2003 look's
+// painting outside the bitmap look.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPDialog.h"
@@ -12,6 +15,8 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPStatusBar.h"
 #include "CaptionedFrame.h"
 #include "DialogTemplate.h"
@@ -27,11 +32,12 @@ namespace {
 
 // The fixture images of FIX_FRAME and FIX_MAINWND, by their number in the
 // colour rule.
-const int kAppCaption = 18;  // six frames of two rows
-const int kMainBorder = 19;  // two frames of six rows
-const int kStatusBack = 20;  // two frames of two rows
-const int kSysBtnClose = 2;  // four glyph rows of two rows
-const int kSysBtnBack = 4;   // two frames of six rows
+const int kAppCaption = 18;      // six frames of two rows
+const int kMainBorder = 19;      // two frames of six rows
+const int kStatusBack = 20;      // two frames of two rows
+const int kMDIChildBorder = 21;  // two frames of six rows
+const int kSysBtnClose = 2;      // four glyph rows of two rows
+const int kSysBtnBack = 4;       // two frames of six rows
 const int kSysBtnCloseBack = 5;
 
 // The leftmost column that holds a pixel of the colour in the rectangle, or -1.
@@ -128,6 +134,54 @@ TEST_F(Frames2007, DialogRegionByCaption) {
         ::DeleteObject(hRgn);
         dlg.DestroyWindow();
     }
+}
+
+// The region by the kind of window: a popup menu has four round corners of
+// 3, an MDI child only its top corners round (the round rectangle of 9 joined
+// with the rectangle (0, 9, cx, cy)); a ribbon bar gets none and the answer
+// FALSE, as does any window while no style is loaded.
+TEST_F(Frames2007, RegionByKindOfWindow) {
+    const int cx = 120, cy = 80;
+    TestWindow window;
+    HWND hWnd = window.Hwnd();
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+
+    struct Case {
+        const char* pszName;
+        CWnd* pWnd;
+        HRGN hExpected;  // NULL: no region, answer FALSE
+    };
+    CQelPPopupMenu menu;
+    CMDIChildWnd child;
+    CQelPRibbonBar ribbon;
+    HRGN hMdi = ::CreateRoundRectRgn(0, 0, cx + 1, cy + 1, 9, 9);
+    HRGN hMdiBottom = ::CreateRectRgn(0, 9, cx, cy);
+    ::CombineRgn(hMdi, hMdi, hMdiBottom, RGN_OR);
+    ::DeleteObject(hMdiBottom);
+    const Case cases[] = {{"popup menu", &menu, ::CreateRoundRectRgn(0, 0, cx + 1, cy + 1, 3, 3)},
+                          {"MDI child", &child, hMdi},
+                          {"ribbon bar", &ribbon, NULL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ::SetWindowRgn(hWnd, NULL, FALSE);
+        ASSERT_TRUE(c.pWnd->Attach(hWnd));
+        EXPECT_EQ(c.hExpected != NULL, m_look.OnSetWindowRegion(c.pWnd, cx, cy) != FALSE);
+        c.pWnd->Detach();
+        if (c.hExpected == NULL) {
+            EXPECT_EQ(ERROR, ::GetWindowRgn(hWnd, hRgn)) << "no window region";
+            continue;
+        }
+        ASSERT_NE(ERROR, ::GetWindowRgn(hWnd, hRgn));
+        EXPECT_TRUE(::EqualRgn(hRgn, c.hExpected));
+        ::DeleteObject(c.hExpected);
+    }
+
+    // No style loaded: FALSE and no region, whatever the window.
+    ::SetWindowRgn(hWnd, NULL, FALSE);
+    CFrameLook2007 bare;
+    EXPECT_FALSE(bare.OnSetWindowRegion(window.Wnd(), cx, cy));
+    EXPECT_EQ(ERROR, ::GetWindowRgn(hWnd, hRgn));
+    ::DeleteObject(hRgn);
 }
 
 // The non-client active state: a disabled frame is never active, an enabled
@@ -233,6 +287,89 @@ TEST_F(Frames2007, RibbonCaptionBandInPlaceOfTheCaption) {
     }
     pImpl->m_pRibbonBar = NULL;
     bar.DestroyWindow();
+}
+
+// A maximized frame gets its caption (image 1 while inactive) and no border:
+// the border keeps what was painted before (here the active border); a
+// minimized frame's caption covers the whole window but its bottom row,
+// which the frame border takes.
+TEST_F(Frames2007, MaximizedAndMinimizedFrames) {
+    CaptionedFrame<CQelPFrameWnd> frame;
+    HWND hWnd = frame.GetSafeHwnd();
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    const int cx = rectWindow.Width(), cy = rectWindow.Height();
+    const CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(&frame);
+    ASSERT_GE(sizeBorder.cx, 2);
+    const int yBorder = cy * 2 / 3;
+    frame.m_nFlags &= ~WF_STAYACTIVE;
+    CObList none;
+
+    m_look.OnNcActivate(&frame, TRUE);
+    ASSERT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+    DibCanvas before(cx, cy);
+    CopyWindowArea(hWnd, before);
+    ASSERT_EQ(0, FixtureFrameOf(kMainBorder, 6, before.Pixel(0, yBorder)));
+
+    const LONG lStyle = ::GetWindowLong(hWnd, GWL_STYLE);
+    ::SetWindowLong(hWnd, GWL_STYLE, lStyle | WS_MAXIMIZE);
+    m_look.OnNcActivate(&frame, FALSE);
+    ASSERT_FALSE(m_look.GetNcActiveState(&frame));
+    EXPECT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+    DibCanvas maximized(cx, cy);
+    CopyWindowArea(hWnd, maximized);
+    EXPECT_EQ(2, FixtureRowOf(kAppCaption, maximized.Pixel(cx / 2, 2))) << "inactive caption";
+    for (const CPoint& pt : {CPoint(0, yBorder), CPoint(cx - 1, yBorder), CPoint(cx / 2, cy - 1)})
+        EXPECT_NE(1, FixtureFrameOf(kMainBorder, 6, maximized.Pixel(pt.x, pt.y))) << "no border at " << pt.x;
+
+    ::SetWindowLong(hWnd, GWL_STYLE, (lStyle & ~WS_MAXIMIZE) | WS_MINIMIZE);
+    EXPECT_TRUE(m_look.OnNcPaint(&frame, none, CRect(0, 0, 0, 0)));
+    DibCanvas minimized(cx, cy);
+    CopyWindowArea(hWnd, minimized);
+    EXPECT_EQ(3, FixtureRowOf(kAppCaption, minimized.Pixel(cx / 2, cy - 2))) << "the caption's lower half";
+    EXPECT_EQ(1, FixtureFrameOf(kMainBorder, 6, minimized.Pixel(cx / 2, cy - 1))) << "the bottom row";
+    ::SetWindowLong(hWnd, GWL_STYLE, lStyle);
+}
+
+// A dialog whose style has no dialog border image: inside a one-pixel edge
+// (left, right, bottom) its border is the dialog background, the edge is the
+// MDI child border (image 1 while inactive), and neither the frame border nor
+// a status bar strip is drawn.
+TEST_F(Frames2007, DialogBorderWithoutItsImage) {
+    DialogTemplate tmpl(L"Dialog", 120, 80, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE);
+    CQelPDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(tmpl.get(), NULL));
+    HWND hWnd = dlg.GetSafeHwnd();
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    const int cx = rectWindow.Width(), cy = rectWindow.Height();
+    const CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(&dlg);
+    ASSERT_GE(sizeBorder.cx, 3);
+    LOGBRUSH lb = {};
+    CBrush* pBrush = m_look.GetDlgBackBrush(&dlg);
+    ASSERT_NE(nullptr, pBrush);
+    ASSERT_NE(0, pBrush->GetLogBrush(&lb));
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive ? "active" : "inactive");
+        dlg.m_nFlags &= ~WF_STAYACTIVE;
+        m_look.OnNcActivate(&dlg, bActive);
+        CObList none;
+        ASSERT_TRUE(m_look.OnNcPaint(&dlg, none, CRect(0, 0, 0, 0)));
+        DibCanvas canvas(cx, cy);
+        CopyWindowArea(hWnd, canvas);
+        const int nFrame = bActive ? 0 : 1;
+        EXPECT_EQ(nFrame, FixtureFrameOf(kMDIChildBorder, 6, canvas.Pixel(0, cy / 2))) << "left edge";
+        EXPECT_EQ(nFrame, FixtureFrameOf(kMDIChildBorder, 6, canvas.Pixel(cx - 1, cy / 2))) << "right edge";
+        EXPECT_EQ(nFrame, FixtureFrameOf(kMDIChildBorder, 6, canvas.Pixel(cx / 2, cy - 1))) << "bottom edge";
+        EXPECT_EQ(lb.lbColor, canvas.Pixel(1, cy / 2)) << "inside the left edge";
+        EXPECT_EQ(lb.lbColor, canvas.Pixel(cx / 2, cy - 2)) << "inside the bottom edge";
+        for (int x : {0, 1, cx / 2})
+            for (int y : {cy / 2, cy - 1, cy - 2}) {
+                EXPECT_EQ(-1, FixtureRowOf(kMainBorder, canvas.Pixel(x, y))) << x << ", " << y;
+                EXPECT_EQ(-1, FixtureRowOf(kStatusBack, canvas.Pixel(x, y))) << x << ", " << y;
+            }
+    }
+    dlg.DestroyWindow();
 }
 
 // "Doc - Title" of a frame that adds its document with the document first:
@@ -353,6 +490,116 @@ TEST_F(Frames2007, CaptionSystemButtonsByState) {
     EXPECT_TRUE(
         look.DrawCaptionSystemButton(&canvasFits.cdc(), CRect(0, 0, 6, 4), SC_CLOSE, 0, FALSE, TRUE, FALSE, TRUE));
     EXPECT_EQ(0, FixtureRowOf(kSysBtnClose, canvasFits.Pixel(2, 1)));
+}
+
+// The caption button size: the style's "ConstSize" of the normal and small
+// sets (FIX_MAINWND: 30 x 22 and 20 x 16), grown by the DPI scale; a style
+// that gives none keeps the system's caption button sizes.
+TEST_F(Frames2007, CaptionButtonSizeFromTheStyle) {
+    CFrameLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_MAINWND"));
+    EXPECT_EQ(CSize(30, 22), look.GetNcButtonSize(FALSE));
+    EXPECT_EQ(CSize(20, 16), look.GetNcButtonSize(TRUE));
+    {
+        DisplayRecordScope display;
+        display.SetDpiScale(1.5);
+        EXPECT_EQ(CSize(45, 33), look.GetNcButtonSize(FALSE));
+        EXPECT_EQ(CSize(30, 24), look.GetNcButtonSize(TRUE));
+    }
+    EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE)), m_look.GetNcButtonSize(FALSE));
+    EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXSMSIZE), ::GetSystemMetrics(SM_CYSMSIZE)), m_look.GetNcButtonSize(TRUE));
+}
+
+// The title text: a title alone is centred when asked; title and document
+// are measured together, centred as one and the rectangle ends where they
+// end; right to left the first part keeps the right end. Each part in its
+// colour (the title's, the document's; inactive ones while inactive, or the
+// colour given for both); nothing for empty texts; the DC's text colour and
+// background mode are put back.
+TEST_F(Frames2007, CaptionTitleTextPlacementAndColours) {
+    const COLORREF kTitle = RGB(20, 10, 250), kDocument = RGB(250, 10, 20);
+    const COLORREF kTitleInactive = RGB(0, 0, 128), kDocumentInactive = RGB(128, 0, 0);
+    const COLORREF kGiven = RGB(9, 200, 9), kBack = RGB(255, 255, 255);
+    const int cx = 400;
+    const CRect rectAll(0, 0, cx, 24);
+    const CString strTitle(L"HHHH - Title"), strDoc(L"Docname");
+
+    DibCanvas measure(cx, 24, kBack);
+    CFont* pOldFont = measure.cdc().SelectObject(&g_QelGlobalData.fontBold);
+    const int cxTitle = measure.cdc().GetTextExtent(strTitle).cx;
+    const int cxDoc = measure.cdc().GetTextExtent(strDoc).cx;
+    measure.cdc().SelectObject(pOldFont);
+    ASSERT_LT(cxTitle + cxDoc + 40, cx);
+
+    struct Case {
+        const char* pszName;
+        bool bWithDocument;
+        BOOL bPrefix, bActive, bRTL, bCentred;
+        COLORREF clrGiven;
+        // The expected spans of the first and second colour (left edges).
+        int xFirst, xSecond;
+        COLORREF clrFirst, clrSecond;
+    };
+    const int xCentredPair = (cx - cxTitle - cxDoc) / 2;
+    const Case cases[] = {
+        {"title alone", false, FALSE, TRUE, FALSE, FALSE, QelNoColor, 0, -1, kTitle, 0},
+        {"title alone, centred", false, FALSE, TRUE, FALSE, TRUE, QelNoColor, (cx - cxTitle) / 2, -1, kTitle, 0},
+        {"title alone, inactive", false, FALSE, FALSE, FALSE, FALSE, QelNoColor, 0, -1, kTitleInactive, 0},
+        {"title first", true, FALSE, TRUE, FALSE, FALSE, QelNoColor, 0, cxTitle, kTitle, kDocument},
+        {"document first, centred", true, TRUE, TRUE, FALSE, TRUE, QelNoColor, xCentredPair, xCentredPair + cxDoc,
+         kDocument, kTitle},
+        {"document first, inactive", true, TRUE, FALSE, FALSE, FALSE, QelNoColor, 0, cxDoc, kDocumentInactive,
+         kTitleInactive},
+        {"right to left, document first", true, TRUE, TRUE, TRUE, FALSE, QelNoColor, cxTitle, 0, kDocument, kTitle},
+        {"colour given", true, FALSE, TRUE, FALSE, FALSE, kGiven, 0, cxTitle, kGiven, kGiven},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        DibCanvas canvas(cx, 24, kBack);
+        CDC& dc = canvas.cdc();
+        pOldFont = dc.SelectObject(&g_QelGlobalData.fontBold);
+        dc.SetTextColor(RGB(1, 2, 3));
+        dc.SetBkMode(OPAQUE);
+        CRect rectText = rectAll;
+        m_look.DrawCaptionTitleText(&dc, rectText, strTitle, c.bWithDocument ? strDoc : CString(), c.bPrefix, c.bActive,
+                                    c.bRTL, c.bCentred, FALSE, 0, c.clrGiven);
+        EXPECT_EQ(RGB(1, 2, 3), dc.GetTextColor());
+        EXPECT_EQ(OPAQUE, dc.GetBkMode());
+        dc.SelectObject(pOldFont);
+
+        const int cxFirst = c.bWithDocument && c.bPrefix ? cxDoc : cxTitle;
+        const int cxSecond = c.bWithDocument ? (c.bPrefix ? cxTitle : cxDoc) : 0;
+        if (c.bWithDocument && c.clrFirst == c.clrSecond) {
+            EXPECT_NEAR(0, LeftmostOf(canvas, c.clrFirst, rectAll), 3);
+            EXPECT_LE(RightmostOf(canvas, c.clrFirst, rectAll), cxFirst + cxSecond);
+            for (COLORREF clr : {kTitle, kDocument}) EXPECT_EQ(0, canvas.Count(clr));
+        } else {
+            const int xLeft = LeftmostOf(canvas, c.clrFirst, rectAll);
+            ASSERT_GE(xLeft, 0) << "first part drawn";
+            EXPECT_NEAR(c.xFirst, xLeft, 3);
+            EXPECT_LE(RightmostOf(canvas, c.clrFirst, rectAll), c.xFirst + cxFirst);
+        }
+        if (c.bWithDocument && c.clrFirst != c.clrSecond) {
+            const int xLeft = LeftmostOf(canvas, c.clrSecond, rectAll);
+            ASSERT_GE(xLeft, 0) << "second part drawn";
+            EXPECT_NEAR(c.xSecond, xLeft, 3);
+            EXPECT_LE(RightmostOf(canvas, c.clrSecond, rectAll), c.xSecond + cxSecond);
+        }
+        // With a document the rectangle now ends where the two parts end.
+        if (c.bWithDocument) {
+            EXPECT_EQ(std::min(c.xFirst, c.xSecond) + cxFirst + cxSecond, rectText.right);
+        }
+    }
+
+    // Nothing for empty texts or an empty rectangle.
+    DibCanvas empty(cx, 24, kBack);
+    CRect rectText = rectAll;
+    m_look.DrawCaptionTitleText(&empty.cdc(), rectText, CString(), CString(), FALSE, TRUE, FALSE, FALSE, FALSE, 0,
+                                QelNoColor);
+    CRect rectNone(10, 0, 10, 24);
+    m_look.DrawCaptionTitleText(&empty.cdc(), rectNone, strTitle, strDoc, FALSE, TRUE, FALSE, FALSE, FALSE, 0,
+                                QelNoColor);
+    EXPECT_EQ(cx * 24, empty.Count(kBack));
 }
 
 // Outside the bitmap look the painting, the region and the caption colours

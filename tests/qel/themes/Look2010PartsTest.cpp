@@ -468,7 +468,9 @@ TEST_F(Look2010Parts, SelectedGridTextsByFocus) {
 // The tab spacing: 0 without an element or for an element outside panels
 // (the 2007 look: 2); inside a panel 4, 2 on a scenic ribbon, 0 when the
 // panel is collapsed. The 2010 ribbon metrics: buttons group border 3,
-// quick access toolbar offset 13, a scenic ribbon, small caption buttons.
+// quick access toolbar offset 13, a scenic ribbon, small caption buttons;
+// buttons groups of a panel row are parted by separators, which the 2007
+// look leaves out.
 TEST_F(Look2010Parts, TabSpacingAndRibbonMetrics) {
     EXPECT_EQ(0, m_look.GetRibbonTabSpacing(NULL));
     EXPECT_EQ(2, m_look.CQelPVisualManager2007::GetRibbonTabSpacing(NULL));
@@ -495,6 +497,8 @@ TEST_F(Look2010Parts, TabSpacingAndRibbonMetrics) {
     EXPECT_EQ(13, m_look.GetRibbonQuickAccessToolbarOffset());
     EXPECT_TRUE(m_look.IsRibbonScenicLook());
     EXPECT_TRUE(m_look.IsSmallSystemButtons());
+    EXPECT_TRUE(m_look.HasRibbonPanelSeparator());
+    EXPECT_FALSE(m_look.CQelPVisualManager2007::HasRibbonPanelSeparator());
 }
 
 // ---------------------------------------------------------------------------

@@ -1,9 +1,13 @@
-// The Scenic skin's bar rows not walked by the other Scenic tests: button
-// borders while the toolbars are customized, the keys of a calculator in a
-// dialog, popup menu bars and the Windows 8 ribbon outside the style, where a
-// popup menu's separator starts and ends, the ribbon panel menu's separator
-// (FIX_SCENIC_ROWS's panel separator strip) and the caption's quick access
-// band, which a caption showing the window icon does without.
+// The Scenic skin's bar and ribbon rows not walked by the other Scenic tests:
+// button borders while the toolbars are customized, the keys of a calculator
+// in a dialog, popup menu bars and the Windows 8 ribbon outside the style,
+// where a popup menu's separator starts and ends (by the menu's kind), the
+// answers of a message bar's buttons, the ribbon panel menu's separator
+// (FIX_SCENIC_ROWS's panel separator strip), the caption's quick access band,
+// which a caption showing the window icon does without, the launch button,
+// status pane and zoom buttons, group buttons, the plain button's small and
+// big images, the collapsed panel button and the panel back with its
+// separator, plain and in context colours.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -12,10 +16,15 @@
 #include "CCustomizeButton.h"
 #include "CQelPCalculator.h"
 #include "CQelPCalendarBar.h"
+#include "CQelPCaptionBar.h"
 #include "CQelPColorBar.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonDefaultPanelButton.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPToolBar.h"
@@ -241,6 +250,129 @@ TEST_F(ScenicBarRows, PopupMenuSeparatorStartAndEnd) {
     shown.Detach();
 }
 
+// In a toolbar's list of buttons (a menu with a check column before the
+// image column) a separator starts at 3 margins + 2 image widths + 2 past
+// the item's left; in an ordinary menu past the images; in a menu without
+// images at the window's left edge, not at the item's.
+TEST_F(ScenicBarRows, PopupMenuSeparatorStartByMenuKind) {
+    SIZE sizeImage = {0, 0};
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    const int nMargin = m_pLook->GetMenuImageMargin();
+    ASSERT_GT(sizeImage.cx, 0);
+    const int xItem = 10;
+    const CRect rectItem(xItem, 0, 300, 8);  // lines at y = 3 and 4
+
+    TestWindow frame;
+    ::SetWindowPos(frame.Hwnd(), NULL, 0, 0, 400, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    HWND hwndBar = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 300, 20, frame.Hwnd(), NULL,
+                                     ::GetModuleHandleW(NULL), NULL);
+    ASSERT_TRUE(hwndBar != NULL);
+    CQelPPopupMenu menu;
+    ASSERT_TRUE(menu.Attach(frame.Hwnd()));
+    CQelPPopupMenuBar bar;
+    ASSERT_TRUE(bar.Attach(hwndBar));
+    ASSERT_EQ(&menu, bar.GetParent());
+
+    const struct {
+        const char* name;
+        int nKind;
+        BOOL bNoImageColumn;
+        int xStart;
+    } cases[] = {
+        {"list of buttons", 0, FALSE, xItem + 3 * nMargin + 2 * sizeImage.cx + 2},
+        {"ordinary menu", 2, FALSE, xItem + sizeImage.cx + nMargin + 1},
+        {"customize menu", 1, FALSE, xItem + sizeImage.cx + nMargin + 1},
+        {"menu without images", 2, TRUE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu.m_nMenuKind = c.nKind;
+        bar.m_bNoImageColumn = c.bNoImageColumn;
+        DibCanvas canvas(300, 8, kScnBarsSentinel);
+        m_pLook->OnDrawSeparator(&canvas.cdc(), &bar, rectItem, TRUE);
+        if (c.xStart > 0) EXPECT_EQ(kScnBarsSentinel, canvas.Pixel(c.xStart - 1, 3));
+        EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(c.xStart, 3));
+        EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(299, 3));
+    }
+    bar.Detach();
+    menu.Detach();
+    ::DestroyWindow(hwndBar);
+}
+
+// The answers of a message bar's buttons (its own colour set; the fill is
+// ScenicDrawing.MessageBarButtonsInTheBarsColour's): the sixth argument asks
+// for the bar's text colour for a pressed button or one that is not the close
+// button; an unpressed close button answers 0, one not highlighted the frame
+// colour (c at 80 per cent); other buttons -1. The drop-down flag asks for
+// nothing.
+TEST_F(ScenicBarRows, MessageBarButtonAnswers) {
+    CQelPCaptionBar bar;
+    bar.m_bIsMessageBarMode = TRUE;
+    bar.m_clrBarBackground = RGB(100, 60, 20);
+    bar.m_clrBarText = RGB(7, 8, 9);
+    const struct {
+        const char* name;
+        BOOL bPressed, bHighlighted, bTextFlag, bDropDown, bClose;
+        COLORREF clrAnswer;
+    } cases[] = {
+        {"close button, idle", FALSE, FALSE, FALSE, FALSE, TRUE, RGB(80, 48, 16)},
+        {"close button, hot", FALSE, TRUE, TRUE, FALSE, TRUE, RGB(0, 0, 0)},
+        {"close button, pressed", TRUE, TRUE, TRUE, FALSE, TRUE, RGB(7, 8, 9)},
+        {"close button, pressed, no text flag", TRUE, TRUE, FALSE, FALSE, TRUE, QelNoColor},
+        {"button, hot", FALSE, TRUE, TRUE, FALSE, FALSE, RGB(7, 8, 9)},
+        {"button, hot, drop-down only", FALSE, TRUE, FALSE, TRUE, FALSE, QelNoColor},
+        {"button, idle", FALSE, FALSE, FALSE, FALSE, FALSE, QelNoColor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibCanvas canvas(30, 20, kScnBarsSentinel);
+        EXPECT_EQ(c.clrAnswer, m_pLook->OnFillCaptionBarButton(&canvas.cdc(), &bar, CRect(0, 0, 30, 20), c.bPressed,
+                                                               c.bHighlighted, c.bTextFlag, c.bDropDown, c.bClose));
+    }
+}
+
+// The control slots draw the style's check box and radio button: a checked
+// box image 4 (check state 1 x 4), 11 for an indeterminate disabled one (2 x
+// 4 + 3); a checked radio button image 4, 5 when also highlighted.
+TEST_F(ScenicBarRows, CheckBoxAndRadioSlotsTakeTheStyleImages) {
+    const CRect rect(0, 0, 16, 16);
+    const struct {
+        int nCheck;
+        BOOL bHighlighted, bEnabled;
+        int nImage;
+    } boxes[] = {{1, FALSE, TRUE, 4}, {2, FALSE, FALSE, 11}, {0, TRUE, TRUE, 1}};
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(::testing::Message() << "check box, image " << c.nImage);
+        DibCanvas canvas(16, 16, kScnBarsSentinel);
+        m_pLook->OnDrawCheckBoxEx(&canvas.cdc(), rect, c.nCheck, c.bHighlighted, FALSE, c.bEnabled);
+        EXPECT_EQ(c.nImage, ScenicRowOf(ScenicImage::CheckBox, canvas.Pixel(8, 8)));
+    }
+    for (BOOL bHighlighted : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHighlighted ? "radio button, highlighted" : "radio button");
+        DibCanvas canvas(16, 16, kScnBarsSentinel);
+        m_pLook->OnDrawRadioButton(&canvas.cdc(), rect, TRUE, bHighlighted, FALSE, TRUE);
+        EXPECT_EQ(bHighlighted ? 5 : 4, ScenicRowOf(ScenicImage::Radio, canvas.Pixel(8, 8)));
+    }
+}
+
+// In the style a caption bar's background is left to the bar fill; outside
+// it (8 bits per pixel) the XP look draws it.
+TEST_F(ScenicBarRows, CaptionBarBackgroundLeftToTheBarFill) {
+    CQelPCaptionBar bar;
+    const CRect rect(0, 0, 30, 20);
+    DibCanvas back(30, 20, kScnBarsSentinel);
+    m_pLook->OnDrawCaptionBarBackground(&back.cdc(), &bar, rect);
+    EXPECT_EQ(30 * 20, back.Count(kScnBarsSentinel));
+
+    g_QelGlobalData.nBitsPerPixel = 8;
+    ASSERT_FALSE(m_pLook->IsStyleActive());
+    DibCanvas mine(30, 20, kScnBarsSentinel), theirs(30, 20, kScnBarsSentinel);
+    m_pLook->OnDrawCaptionBarBackground(&mine.cdc(), &bar, rect);
+    m_pLook->CQelPVisualManagerXP::OnDrawCaptionBarBackground(&theirs.cdc(), &bar, rect);
+    EXPECT_TRUE(mine.SameColors(theirs));
+    EXPECT_GT(mine.CountOther(kScnBarsSentinel), 0);
+}
+
 // A ribbon panel menu's separator across the menu is the panel separator
 // strip, centred (as on the ribbon); one between menu rows is a popup menu's
 // separator from the left edge.
@@ -414,4 +546,228 @@ TEST_F(ScenicBarRowsRibbon, LaunchIconGrowsWithTheScreenScale) {
     EXPECT_EQ(-1, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(4, 3)));
     EXPECT_EQ(-1, ScenicRowOf(kScnBarsLaunchIcon, scaled.Pixel(13, 10)));
     EXPECT_EQ(0, ScenicRowOf(kScnBarsLaunchButton, scaled.Pixel(1, 1)));
+}
+
+namespace {
+
+// FIX_SCENIC_ROWS's group, big and collapsed panel button images.
+const int kScnBarsGroupSingle = 15;    // PANEL/BUTTONS/BUTTON_GROUP_S, five frames
+const int kScnBarsGroupFirst = 41;     // BUTTON_GROUP_F, five frames
+const int kScnBarsGroupMiddle = 42;    // BUTTON_GROUP_M
+const int kScnBarsGroupLast = 43;      // BUTTON_GROUP_L
+const int kScnBarsSmallButton = 23;    // BUTTON_NORMAL_S, three 4 x 2 frames
+const int kScnBarsBigButton = 44;      // BUTTON_NORMAL_B, four frames
+const int kScnBarsCollapsed = 45;      // BUTTON_DEFAULT, four frames
+const int kScnBarsCollapsedQAT = 46;   // BUTTON_DEFAULT_QAT, three frames
+const int kScnBarsCollapsedIcon = 47;  // BUTTON_DEFAULT_ICON, one frame
+
+}  // namespace
+
+// A button in a group without a menu part: the single, first, last or middle
+// group button by its place (1, 2, 3, other); image 0 disabled (a focused
+// button counts as enabled), 2 pressed and hot, 3 checked (4 when also hot and
+// not pressed), 1 hot, else 0.
+TEST_F(ScenicBarRowsRibbon, GroupButtonsByPlaceAndState) {
+    const struct {
+        int nLocation, nImage;
+    } places[] = {{1, kScnBarsGroupSingle}, {2, kScnBarsGroupFirst}, {3, kScnBarsGroupLast}, {4, kScnBarsGroupMiddle}};
+    const struct {
+        const char* name;
+        BOOL bHot, bFocused, bPressed, bChecked, bDisabled;
+        int nFrame;
+    } states[] = {
+        {"normal", FALSE, FALSE, FALSE, FALSE, FALSE, 0},
+        {"hot", TRUE, FALSE, FALSE, FALSE, FALSE, 1},
+        {"pressed and hot", TRUE, FALSE, TRUE, FALSE, FALSE, 2},
+        {"pressed, checked and hot", TRUE, FALSE, TRUE, TRUE, FALSE, 2},
+        {"checked", FALSE, FALSE, FALSE, TRUE, FALSE, 3},
+        {"checked and hot", TRUE, FALSE, FALSE, TRUE, FALSE, 4},
+        {"disabled, hot and checked", TRUE, FALSE, FALSE, TRUE, TRUE, 0},
+        {"disabled but focused", FALSE, TRUE, FALSE, FALSE, TRUE, 1},
+    };
+    for (const auto& p : places) {
+        for (const auto& s : states) {
+            SCOPED_TRACE(::testing::Message() << "place " << p.nLocation << ", " << s.name);
+            CQelPRibbonButton button(1, _T("Group"));
+            button.SetRect(CRect(0, 0, 20, 10));
+            button.SetLocationInGroup(p.nLocation);
+            button.SetHighlighted(s.bHot);
+            button.SetFocusedFlag(s.bFocused);
+            button.SetPressed(s.bPressed);
+            button.SetChecked(s.bChecked);
+            button.SetDisabled(s.bDisabled);
+            DibCanvas canvas(20, 10, kScnBarsSentinel);
+            m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
+            EXPECT_EQ(s.nFrame, ScenicRowOf(p.nImage, canvas.Pixel(10, 5)));
+            EXPECT_EQ(s.nFrame, ScenicRowOf(p.nImage, canvas.Pixel(0, 0)));
+            EXPECT_EQ(s.nFrame, ScenicRowOf(p.nImage, canvas.Pixel(19, 9)));
+        }
+    }
+}
+
+// A button outside groups without a menu part is the small plain button, or
+// the big one when its rectangle is more than 1.5 times as high as the small
+// image (2 pixels): a 3-pixel button is small, a 4-pixel one big. Hot: 1
+// pressed, 3 checked, else 0; not hot: 2 checked, else nothing.
+TEST_F(ScenicBarRowsRibbon, PlainButtonSmallOrBigByHeight) {
+    const struct {
+        const char* name;
+        BOOL bHot, bPressed, bChecked;
+        int nFrame;  // -1: nothing
+    } states[] = {
+        {"idle", FALSE, FALSE, FALSE, -1},         {"hot", TRUE, FALSE, FALSE, 0},
+        {"pressed and hot", TRUE, TRUE, FALSE, 1}, {"checked", FALSE, FALSE, TRUE, 2},
+        {"checked and hot", TRUE, FALSE, TRUE, 3},
+    };
+    for (int cy : {3, 4}) {
+        const int nImage = cy == 3 ? kScnBarsSmallButton : kScnBarsBigButton;
+        for (const auto& s : states) {
+            if (cy == 3 && s.nFrame > 2) continue;  // the small image has three frames
+            SCOPED_TRACE(::testing::Message() << cy << " pixels high, " << s.name);
+            CQelPRibbonButton button(1, _T("Plain"));
+            button.SetRect(CRect(0, 0, 20, cy));
+            button.SetHighlighted(s.bHot);
+            button.SetPressed(s.bPressed);
+            button.SetChecked(s.bChecked);
+            DibCanvas canvas(20, cy, kScnBarsSentinel);
+            m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
+            if (s.nFrame < 0) {
+                EXPECT_EQ(20 * cy, canvas.Count(kScnBarsSentinel));
+                continue;
+            }
+            EXPECT_EQ(s.nFrame, ScenicRowOf(nImage, canvas.Pixel(10, 1)));
+            EXPECT_EQ(-1, ScenicRowOf(cy == 3 ? kScnBarsBigButton : kScnBarsSmallButton, canvas.Pixel(10, 1)));
+        }
+    }
+}
+
+// A collapsed panel's button: the collapsed panel button over it, pressed: 2
+// when hot, else 0; not pressed: 1 hot, 2 checked, else 0; focused 3 (the
+// image has four frames); its text in the button text colour. Drawn whole,
+// it gets the icon frame from 3 pixels below its top, 11 pixels wider than
+// its image on each side, 22 pixels higher than the image; in the quick
+// access toolbar the collapsed-panel-in-QAT image instead (2 pressed and
+// hot, 0 pressed, 1 hot, else 0).
+TEST_F(ScenicBarRowsRibbon, CollapsedPanelButtonByState) {
+    const struct {
+        const char* name;
+        BOOL bHot, bFocused, bPressed, bChecked;
+        int nFrame, nQATFrame;
+    } states[] = {
+        {"normal", FALSE, FALSE, FALSE, FALSE, 0, 0},        {"hot", TRUE, FALSE, FALSE, FALSE, 1, 1},
+        {"pressed and hot", TRUE, FALSE, TRUE, FALSE, 2, 2}, {"pressed", FALSE, FALSE, TRUE, FALSE, 0, 0},
+        {"checked", FALSE, FALSE, FALSE, TRUE, 2, 0},        {"focused", FALSE, TRUE, FALSE, FALSE, 3, 1},
+    };
+    const CRect rect(0, 0, 60, 70);
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.name);
+        CQelPRibbonDefaultPanelButton button;
+        button.SetRect(rect);
+        button.SetHighlighted(s.bHot);
+        button.SetFocusedFlag(s.bFocused);
+        button.SetPressed(s.bPressed);
+        button.SetChecked(s.bChecked);
+        DibCanvas fill(60, 70, kScnBarsSentinel);
+        EXPECT_EQ(g_QelGlobalData.clrBtnText, m_pLook->OnFillRibbonButton(&fill.cdc(), &button));
+        EXPECT_EQ(s.nFrame, ScenicRowOf(kScnBarsCollapsed, fill.Pixel(30, 35)));
+        EXPECT_EQ(s.nFrame, ScenicRowOf(kScnBarsCollapsed, fill.Pixel(0, 0)));
+
+        const CSize sizeImage = button.GetImageSize(TRUE);
+        const int xIcon = 30 - (sizeImage.cx + 22) / 2;
+        DibCanvas whole(60, 70, kScnBarsSentinel);
+        m_pLook->OnDrawRibbonDefaultPanelButton(&whole.cdc(), &button);
+        EXPECT_EQ(s.nFrame, ScenicRowOf(kScnBarsCollapsed, whole.Pixel(30, 2))) << "above the icon frame";
+        EXPECT_EQ(s.nFrame, ScenicRowOf(kScnBarsCollapsed, whole.Pixel(xIcon - 1, 10))) << "left of it";
+        EXPECT_EQ(0, ScenicRowOf(kScnBarsCollapsedIcon, whole.Pixel(xIcon, 3)));
+        EXPECT_EQ(
+            0, ScenicRowOf(kScnBarsCollapsedIcon, whole.Pixel(xIcon + sizeImage.cx + 21, 3 + 22 + sizeImage.cy - 1)));
+        EXPECT_EQ(s.nFrame, ScenicRowOf(kScnBarsCollapsed, whole.Pixel(30, 3 + 22 + sizeImage.cy))) << "below it";
+
+        button.SetQuickAccessMode(TRUE);
+        DibCanvas qat(60, 70, kScnBarsSentinel);
+        m_pLook->OnDrawRibbonDefaultPanelButton(&qat.cdc(), &button);
+        EXPECT_EQ(s.nQATFrame, ScenicRowOf(kScnBarsCollapsedQAT, qat.Pixel(30, 1)));
+        EXPECT_EQ(s.nQATFrame, ScenicRowOf(kScnBarsCollapsedQAT, qat.Pixel(59, 69)));
+        EXPECT_EQ(0, qat.Count(ScenicRow(kScnBarsCollapsedIcon, 0)));
+    }
+}
+
+// A panel: the panel back separator at its right end, its own image width
+// (2) wide, and the panel back (MAIN's "FULL", 14) left of it, image 1 while
+// highlighted, else 0; a panel of a red context category takes the red
+// panel image (50), one of an orange category, which the style gives no
+// panel image, the plain back. A collapsed panel draws nothing. The answer
+// is the panel's highlighted or normal text colour.
+TEST_F(ScenicBarRowsRibbon, PanelBackAndItsSeparator) {
+    const int kPanelBack = 14, kPanelBackSeparator = 48, kRedPanel = 50;
+    for (int nColor : {0, 1, 2}) {
+        for (BOOL bHighlighted : {FALSE, TRUE}) {
+            SCOPED_TRACE(::testing::Message() << "colour " << nColor << ", highlighted " << bHighlighted);
+            CQelPRibbonBar bar;
+            CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
+            pCategory->SetContextColor(nColor);
+            CQelPRibbonPanel* pPanel = pCategory->AddPanel(_T("Clipboard"));
+            if (bHighlighted) pPanel->Highlight(TRUE, CPoint(5, 5));
+            ASSERT_EQ(bHighlighted, pPanel->IsPanelHighlighted());
+            DibCanvas canvas(40, 30, kScnBarsSentinel);
+            EXPECT_EQ(bHighlighted ? m_pLook->m_PanelText.clrHighlighted : m_pLook->m_PanelText.clrNormal,
+                      m_pLook->OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30)));
+            for (int x : {38, 39}) {
+                EXPECT_EQ(0, ScenicRowOf(kPanelBackSeparator, canvas.Pixel(x, 1))) << x;
+                EXPECT_EQ(0, ScenicRowOf(kPanelBackSeparator, canvas.Pixel(x, 28))) << x;
+            }
+            for (const CPoint& pt : {CPoint(0, 0), CPoint(37, 15), CPoint(20, 29)})
+                EXPECT_EQ(bHighlighted ? 1 : 0,
+                          ScenicRowOf(nColor == 1 ? kRedPanel : kPanelBack, canvas.Pixel(pt.x, pt.y)))
+                    << pt.x;
+        }
+    }
+    CQelPRibbonBar bar;
+    CQelPRibbonPanel* pPanel = bar.AddCategory(_T("Home"))->AddPanel(_T("Clipboard"));
+    pPanel->GetDefaultButton().SetRect(CRect(0, 0, 30, 60));
+    ASSERT_TRUE(pPanel->IsCollapsed());
+    DibCanvas canvas(40, 30, kScnBarsSentinel);
+    EXPECT_EQ(m_pLook->m_PanelText.clrNormal,
+              m_pLook->OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30)));
+    EXPECT_EQ(40 * 30, canvas.Count(kScnBarsSentinel));
+}
+
+// The collapsed panel button of a red context category is the red one (49,
+// three frames: a focused button keeps the hot image 1, the focus image 3
+// asking for four frames); an orange category, which the style gives no
+// such image, takes the plain one (45, four frames: focused 3).
+TEST_F(ScenicBarRowsRibbon, CollapsedPanelButtonByContextColour) {
+    const int kRedCollapsed = 49;
+    const struct {
+        const char* name;
+        BOOL bHot, bFocused, bPressed;
+        int nRedFrame, nPlainFrame;
+    } states[] = {
+        {"normal", FALSE, FALSE, FALSE, 0, 0},
+        {"hot", TRUE, FALSE, FALSE, 1, 1},
+        {"pressed and hot", TRUE, FALSE, TRUE, 2, 2},
+        {"focused", FALSE, TRUE, FALSE, 1, 3},
+    };
+    for (int nColor : {1, 2}) {
+        for (const auto& c : states) {
+            SCOPED_TRACE(::testing::Message() << "colour " << nColor << ", " << c.name);
+            CQelPRibbonBar bar;
+            CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
+            pCategory->SetContextColor(nColor);
+            CQelPRibbonPanel* pPanel = pCategory->AddPanel(_T("Clipboard"));
+            CQelPRibbonButton& button = pPanel->GetDefaultButton();
+            button.SetRect(CRect(0, 0, 30, 60));
+            ASSERT_TRUE(button.IsDefaultPanelButton());
+            ASSERT_EQ(pCategory, button.GetParentCategory());
+            button.SetHighlighted(c.bHot);
+            button.SetFocusedFlag(c.bFocused);
+            button.SetPressed(c.bPressed);
+            DibCanvas canvas(30, 60, kScnBarsSentinel);
+            EXPECT_EQ(g_QelGlobalData.clrBtnText, m_pLook->OnFillRibbonButton(&canvas.cdc(), &button));
+            if (nColor == 1)
+                EXPECT_EQ(c.nRedFrame, ScenicRowOf(kRedCollapsed, canvas.Pixel(15, 30)));
+            else
+                EXPECT_EQ(c.nPlainFrame, ScenicRowOf(kScnBarsCollapsed, canvas.Pixel(15, 30)));
+        }
+    }
 }
