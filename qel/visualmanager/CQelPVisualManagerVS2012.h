@@ -511,6 +511,10 @@ protected:
     // The border beside the frame's visible status bar in the status bar's
     // fill (ptWindow: the window's top-left in screen coordinates).
     void FillStatusBarBorder(CDC* pDC, CWnd* pFrame, const CRect& rectFrame, CPoint ptWindow, BOOL bActive);
+    // The brush of the border ring around a frame's client area: the frame
+    // brush, else a dialog's background, else the face (NULL when a dialog
+    // gives none).
+    CBrush* FrameRingBrush(CWnd* pFrame, BOOL bDialog);
     // A default panel button less its right pixel: the colour while its
     // panel is open, 3 % lighter while lit or focused, else nothing.
     void FillDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton, COLORREF clr);

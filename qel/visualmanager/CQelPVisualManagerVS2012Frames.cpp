@@ -346,9 +346,7 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
         pDC->ExcludeClipRect(rectCaption);
         CRect rectRing = rectFrame;
         rectRing.DeflateRect(1, 0, 1, 1);
-        CBrush* pBrush = m_brFrame.GetSafeHandle() != NULL ? &m_brFrame
-                         : bDialog                         ? GetDlgBackBrush(pFrame)
-                                                           : &g_QelGlobalData.brThemeFace;
+        CBrush* pBrush = FrameRingBrush(pFrame, bDialog);
         if (pBrush != NULL) pDC->FillRect(rectRing, pBrush);
         CRect rectOutline = rectFrame;
         rectOutline.top--;
@@ -372,6 +370,11 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
     pDC->SelectClipRgn(NULL);
     ::ReleaseDC(hWnd, hdcWindow);
     return TRUE;
+}
+
+CBrush* CQelPVisualManagerVS2012::FrameRingBrush(CWnd* pFrame, BOOL bDialog) {
+    if (m_brFrame.GetSafeHandle() != NULL) return &m_brFrame;
+    return bDialog ? GetDlgBackBrush(pFrame) : &g_QelGlobalData.brThemeFace;
 }
 
 // The border beside a frame's visible library status bar takes the status
@@ -435,9 +438,7 @@ void CQelPVisualManagerVS2012::PaintRibbonFrame(CDC* pDC, CWnd* pFrame, CQelPRib
     pDC->ExcludeClipRect(rectCaption);
     CRect rectRing = rectFrame;
     rectRing.DeflateRect(1, 0, 1, 1);
-    CBrush* pRingBrush = m_brFrame.GetSafeHandle() != NULL ? &m_brFrame
-                         : bDialog                         ? GetDlgBackBrush(pFrame)
-                                                           : &g_QelGlobalData.brThemeFace;
+    CBrush* pRingBrush = FrameRingBrush(pFrame, bDialog);
     if (pRingBrush != NULL) pDC->FillRect(rectRing, pRingBrush);
     if (clrRibbon != QelNoColor && nRibbonBand > 0)
         pDC->FillSolidRect(CRect(rectFrame.left, rectFrame.top, rectFrame.right, rectFrame.top + nRibbonBand),

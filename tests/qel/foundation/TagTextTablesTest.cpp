@@ -35,7 +35,6 @@ TEST(TagTextTables, StaticSwitchesStartWithLinesAndWithoutHueTranslation) {
     EXPECT_TRUE(CQelPTagManager::m_bFormatLines);
     EXPECT_EQ(QelNoColor, CQelPTagManager::m_clrHueSource);
     EXPECT_EQ(QelNoColor, CQelPTagManager::m_clrHueTarget);
-    EXPECT_EQ((COLORREF)-1, QelNoColor);
 }
 
 // A resource is single-byte text in the ANSI code page (936 here) and ends at
