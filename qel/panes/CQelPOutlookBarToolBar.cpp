@@ -112,6 +112,12 @@ void CQelPOutlookBarToolBar::OnUpdateCmdUI(CWnd*, BOOL) {
     }
 }
 
+void CQelPOutlookBarToolBar::AdjustLayout() {
+    if (m_bSuppressLayout || GetSafeHwnd() == NULL) return;
+    AdjustLocations();
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
 void CQelPOutlookBarToolBar::AdjustLocations() {
     if (GetSafeHwnd() == NULL) return;
     CRect rectClient;

@@ -26,6 +26,9 @@ public:
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
     BOOL AllowsListing() const override { return FALSE; }
     void AdjustLocations() override;
+    // The outlook window places and sizes the bar; a change of its buttons
+    // lays them out again inside that place without resizing the bar.
+    void AdjustLayout() override;
     // A button's tooltip is its text (the page label).
     BOOL OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const override;
     void OnResetLook() override;

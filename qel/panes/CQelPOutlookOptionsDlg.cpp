@@ -2,6 +2,7 @@
 #include "CQelPOutlookBar.h"
 #include "CQelPOutlookOptionsDlg.h"
 #include "CQelPOutlookWnd.h"
+#include "QelGlobalData.h"
 #include "qel/QelNavigationResources.h"
 
 BEGIN_MESSAGE_MAP(CQelPOutlookOptionsDlg, CQelPDialog)
@@ -16,6 +17,7 @@ END_MESSAGE_MAP()
 CQelPOutlookOptionsDlg::CQelPOutlookOptionsDlg(CQelPOutlookWnd& wndOutlook)
     : CQelPDialog(IDD_QELP_OUTLOOK_OPTIONS, &wndOutlook), m_wndOutlook(wndOutlook) {
     m_wndList.m_nCheckStyle = BS_AUTOCHECKBOX;
+    EnableThemedDrawing(g_QelGlobalData.bThemedBuiltInDialogs, TRUE);
 }
 
 void CQelPOutlookOptionsDlg::DoDataExchange(CDataExchange* pDX) {

@@ -3,11 +3,14 @@
 // dialog, the collapsed width and the popup of the collapsed page.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
+#include "CQelPCheckListBox.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPMenuImages.h"
 #include "CQelPOutlookBar.h"
 #include "CQelPOutlookBarToolBar.h"
 #include "CQelPOutlookCustomizeButton.h"
@@ -19,8 +22,10 @@
 #include "CQelPShadowWnd.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "MouseClicks.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 
@@ -431,4 +436,267 @@ TEST_F(NavigationPaneFixture, TheTooltipMadeAgainHasThePagesAndTheCollapseTool) 
     const HWND hNow = pTip->GetSafeHwnd();
     Wnd()->SendMessage(QelM_UPDATETOOLTIPS, 0x0001, 0);
     EXPECT_EQ(hNow, Wnd()->GetTabToolTip()->GetSafeHwnd());
+}
+
+TEST_F(NavigationPaneFixture, PageIconsStandFromTheRightOverlappingAndTheLastPagesGoToTheMenuFirst) {
+    Make(6, 400);
+    for (int i = 0; i < 6; i++) Wnd()->ShowFewerButtons();
+    ASSERT_EQ(0, LargeButtons());
+    CQelPOutlookBarToolBar& toolbar = Wnd()->GetPageToolbar();
+    ASSERT_EQ(7, toolbar.GetCount());
+    CRect rectClient;
+    toolbar.GetClientRect(rectClient);
+    CRect rectLayout;
+    Wnd()->GetClientRect(rectLayout);
+    rectLayout.DeflateRect(1, 1);
+    // The bar stands where the layout put it: the layout's width, T high at its bottom.
+    CRect rectBar;
+    toolbar.GetWindowRect(rectBar);
+    Wnd()->ScreenToClient(rectBar);
+    EXPECT_EQ(CRect(rectLayout.left, rectLayout.bottom - kToolbarHeight, rectLayout.right, rectLayout.bottom), rectBar);
+    ASSERT_EQ(rectLayout.Width(), rectClient.Width());
+    // No images: 16 x 16 and (10, 14) more, unscaled; the customize button
+    // as wide as a button or the menu glyph and 10, whichever is larger.
+    const CSize sizeButton(16 + 10, 16 + 14);
+    const int cxCustomize = std::max(26, (int)CQelPMenuImages::Size().cx + 10);
+    // From the right: the customize button's left at right - width + 2, each
+    // next button 2 px over its neighbour, every one from y -1, a button high and 1.
+    int xRight = rectClient.right + 2;
+    for (int i = 6; i >= 0; i--) {
+        const int cx = i == 6 ? cxCustomize : sizeButton.cx;
+        EXPECT_EQ(CRect(xRight - cx, -1, xRight, sizeButton.cy), toolbar.GetButton(i)->Rect()) << i;
+        xRight = xRight - cx + 2;
+    }
+    auto* pCustomize = DYNAMIC_DOWNCAST(CQelPOutlookCustomizeButton, toolbar.GetButton(6));
+    ASSERT_NE(nullptr, pCustomize);
+    EXPECT_EQ(0, (int)pCustomize->GetInvisibleButtons().GetCount());
+
+    // Narrow: (width - customize + 2) / (26 - 2) icons fit; the last pages
+    // lose their rectangles and wait in the customize button's list, in order.
+    Wnd()->SetWindowPos(NULL, 0, 0, 100, 402, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    Wnd()->RecalcLayout();
+    ASSERT_EQ(7, toolbar.GetCount());
+    pCustomize = DYNAMIC_DOWNCAST(CQelPOutlookCustomizeButton, toolbar.GetButton(6));
+    ASSERT_NE(nullptr, pCustomize);
+    toolbar.GetClientRect(rectClient);
+    const int nFit = (rectClient.Width() - cxCustomize + 2) / (26 - 2);
+    ASSERT_LT(nFit, 6);
+    for (int i = 0; i < 6; i++) EXPECT_EQ(i >= nFit, toolbar.GetButton(i)->Rect().IsRectEmpty() != FALSE) << i;
+    CObList& hidden = pCustomize->GetInvisibleButtons();
+    ASSERT_EQ(6 - nFit, (int)hidden.GetCount());
+    int iPage = nFit;
+    for (POSITION pos = hidden.GetHeadPosition(); pos != NULL; iPage++) {
+        auto* pButton = static_cast<CQelPToolbarButton*>(hidden.GetNext(pos));
+        CString strLabel;
+        strLabel.Format(L"Page %d", iPage + 1);
+        EXPECT_EQ(strLabel, pButton->m_strText);
+    }
+}
+
+namespace {
+
+// Records the states the customize button asks the look for, and answers a
+// white text colour for a pressed button only.
+class CustomizeButtonLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(CustomizeButtonLook)
+public:
+    static std::vector<QelButtonState> fills;
+    static std::vector<QelButtonState> texts;
+    void OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, QelButtonState state) override {
+        fills.push_back(state);
+        RecordingVisualManager::OnFillButtonInterior(pDC, pButton, rect, state);
+    }
+    COLORREF GetToolbarButtonTextColor(CQelPToolbarButton*, QelButtonState state) override {
+        texts.push_back(state);
+        return state == ButtonsIsPressed ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    }
+};
+IMPLEMENT_DYNCREATE(CustomizeButtonLook, RecordingVisualManager)
+std::vector<CQelPVisualManager::QelButtonState> CustomizeButtonLook::fills;
+std::vector<CQelPVisualManager::QelButtonState> CustomizeButtonLook::texts;
+
+}  // namespace
+
+// The customize button: its background hot while highlighted or while its
+// menu is open; the look's text colour for the pressed, highlighted or
+// regular state picks the glyphs' variant; a chevron over a down arrow,
+// the pair centred.
+TEST(OutlookCustomizeButtonDrawing, AChevronOverAnArrowInTheVariantOfTheLooksTextColour) {
+    RecordingLookScope look(RUNTIME_CLASS(CustomizeButtonLook));
+    const COLORREF kBack = RGB(0x80, 0x80, 0x80);
+    const CRect rect(0, 0, 30, 44);
+    const CSize sizeGlyph = CQelPMenuImages::Size();
+    // Where the Part puts the pair: centred across, the chevron on top.
+    auto expected = [&](int nVariant) {
+        auto canvas = std::make_unique<DibCanvas>(rect.Width(), rect.Height(), kBack);
+        CRect rectTop(rect.left, rect.top + (rect.Height() - 2 * sizeGlyph.cy) / 2, rect.right, 0);
+        rectTop.bottom = rectTop.top + sizeGlyph.cy;
+        CQelPMenuImages::DrawCentered(&canvas->cdc(), CQelPMenuImages::IdMoreButtons, rectTop, nVariant);
+        rectTop.OffsetRect(0, sizeGlyph.cy);
+        CQelPMenuImages::DrawCentered(&canvas->cdc(), CQelPMenuImages::IdArrowDown, rectTop, nVariant);
+        return canvas;
+    };
+    struct Case {
+        const char* name;
+        BOOL highlighted;
+        bool menuOpen;
+        CQelPVisualManager::QelButtonState fill;
+        CQelPVisualManager::QelButtonState text;
+        int variant;
+    };
+    const Case cases[] = {
+        {"regular", FALSE, false, CQelPVisualManager::ButtonsIsRegular, CQelPVisualManager::ButtonsIsRegular,
+         CQelPMenuImages::ImageBlack},
+        {"highlighted", TRUE, false, CQelPVisualManager::ButtonsIsHighlighted, CQelPVisualManager::ButtonsIsHighlighted,
+         CQelPMenuImages::ImageBlack},
+        {"menu open", FALSE, true, CQelPVisualManager::ButtonsIsHighlighted, CQelPVisualManager::ButtonsIsPressed,
+         CQelPMenuImages::ImageWhite},
+    };
+    for (const Case& c : cases) {
+        CQelPOutlookCustomizeButton button;
+        // Only whether a menu is open counts; the pointer is not followed.
+        alignas(CQelPPopupMenu) static char menuStandIn[sizeof(CQelPPopupMenu)];
+        button.m_pPopupMenu = c.menuOpen ? reinterpret_cast<CQelPPopupMenu*>(menuStandIn) : NULL;
+        CustomizeButtonLook::fills.clear();
+        CustomizeButtonLook::texts.clear();
+        DibCanvas canvas(rect.Width(), rect.Height(), kBack);
+        button.OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, c.highlighted, FALSE, FALSE);
+        button.m_pPopupMenu = NULL;
+        EXPECT_EQ(std::vector<CQelPVisualManager::QelButtonState>{c.fill}, CustomizeButtonLook::fills) << c.name;
+        EXPECT_EQ(std::vector<CQelPVisualManager::QelButtonState>{c.text}, CustomizeButtonLook::texts) << c.name;
+        EXPECT_TRUE(canvas.SameColors(*expected(c.variant))) << c.name;
+        EXPECT_GT(canvas.CountOther(kBack), 0) << c.name;
+    }
+}
+
+TEST_F(NavigationPaneFixture, TheCollapsedPagesPopupStaysWhileALibraryMenuIsOpen) {
+    Make(3, 400);
+    ASSERT_TRUE(Wnd()->SetActiveTab(1));
+    Wnd()->SetCollapsible(TRUE);
+    Wnd()->SetWindowPos(NULL, 0, 0, 25, 402, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    ASSERT_TRUE(Wnd()->IsCollapsed());
+    ASSERT_TRUE(Wnd()->OpenCollapsedPopup());
+    CQelPOutlookPopupWnd* pPopup = DYNAMIC_DOWNCAST(CQelPOutlookPopupWnd, pages[1]->GetParent());
+    ASSERT_NE(nullptr, pPopup);
+    const HWND hwndPopup = pPopup->GetSafeHwnd();
+
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+    CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+    ASSERT_TRUE(pMenu->Create(frame, 100, 100, hMenu, FALSE, TRUE));
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    ASSERT_EQ(pMenu, CQelPPopupMenu::GetActiveMenu());
+    // Esc and a cancelled mode leave the page in the popup while the menu is open.
+    MSG msg = {hwndPopup, WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_TRUE(pPopup->PreTranslateMessage(&msg)) << "the key is taken either way";
+    pPopup->SendMessage(WM_CANCELMODE);
+    FlushEvents();
+    EXPECT_EQ(pPopup, pages[1]->GetParent());
+    EXPECT_TRUE(::IsWindow(hwndPopup));
+    EXPECT_TRUE(Wnd()->IsPopupOpen());
+
+    ::SendMessage(hwndMenu, WM_CLOSE, 0, 0);
+    ::DestroyMenu(hMenu);
+    ASSERT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu());
+    if (::IsWindow(hwndPopup)) {
+        EXPECT_TRUE(pPopup->PreTranslateMessage(&msg));
+        EXPECT_EQ(Wnd(), pages[1]->GetParent());
+    }
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hwndPopup); }, 2000));
+}
+
+namespace {
+
+// Unchecks the last page of the options dialog that runs modally on this
+// thread and presses OK.
+bool g_optionsAnswered = false;
+void CALLBACK HideTheLastPageAndPressOK(HWND, UINT, UINT_PTR idTimer, DWORD) {
+    HWND hDialog = ::FindWindowW(L"#32770", L"导航窗格选项");
+    if (hDialog == NULL || ::GetWindowThreadProcessId(hDialog, NULL) != ::GetCurrentThreadId()) return;
+    ::KillTimer(NULL, idTimer);
+    g_optionsAnswered = true;
+    auto* pList = DYNAMIC_DOWNCAST(CQelPCheckListBox, CWnd::FromHandlePermanent(::GetDlgItem(hDialog, 16923)));
+    if (pList != NULL) pList->SetCheck(pList->GetCount() - 1, 0);
+    ::PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)::GetDlgItem(hDialog, IDOK));
+}
+
+}  // namespace
+
+TEST_F(NavigationPaneFixture, TheOptionsCommandRunsTheDialogAndLaysTheWindowOutAfterOK) {
+    Make(6, 400);
+    CQelPOutlookBarToolBar& toolbar = Wnd()->GetPageToolbar();
+    ASSERT_EQ(2, toolbar.GetCount()) << "page 6's icon and the customize button";
+    g_optionsAnswered = false;
+    const UINT_PTR timer = ::SetTimer(NULL, 0, 50, HideTheLastPageAndPressOK);
+    Wnd()->SendMessage(WM_COMMAND, MAKEWPARAM(CQelPOutlookCustomizeButton::CmdOptions, 0), 0);
+    ::KillTimer(NULL, timer);
+    ASSERT_TRUE(g_optionsAnswered);
+    EXPECT_FALSE(Wnd()->IsTabVisible(5));
+    // Laid out again: the hidden page has no icon left.
+    EXPECT_EQ(1, toolbar.GetCount());
+}
+
+TEST_F(NavigationPaneFixture, TheOptionsDialogsMoveButtonsDoubleClickAndTheme) {
+    Make(3, 400);
+    const BOOL bThemedSaved = g_QelGlobalData.bThemedBuiltInDialogs;
+    for (BOOL bThemed : {FALSE, TRUE}) {
+        g_QelGlobalData.bThemedBuiltInDialogs = bThemed;
+        CQelPOutlookOptionsDlg dlg(*Wnd());
+        EXPECT_EQ(bThemed, dlg.IsThemedDrawingEnabled()) << "the library's dialogs follow the global setting";
+    }
+    g_QelGlobalData.bThemedBuiltInDialogs = bThemedSaved;
+
+    CQelPOutlookOptionsDlg dlg(*Wnd());
+    ASSERT_TRUE(dlg.Create(17004, Wnd()));
+    CQelPCheckListBox& list = dlg.GetPageList();
+    CWnd* pUp = dlg.GetDlgItem(17025);
+    CWnd* pDown = dlg.GetDlgItem(17026);
+    // The first item is selected: up disabled, down enabled; the last: the reverse.
+    EXPECT_EQ(0, list.GetCurSel());
+    EXPECT_FALSE(pUp->IsWindowEnabled());
+    EXPECT_TRUE(pDown->IsWindowEnabled());
+    list.SetCurSel(2);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(16923, LBN_SELCHANGE), (LPARAM)list.GetSafeHwnd());
+    EXPECT_TRUE(pUp->IsWindowEnabled());
+    EXPECT_FALSE(pDown->IsWindowEnabled());
+    // A double click toggles the selected item's mark.
+    EXPECT_EQ(1, list.GetCheck(2));
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(16923, LBN_DBLCLK), (LPARAM)list.GetSafeHwnd());
+    EXPECT_EQ(0, list.GetCheck(2));
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(16923, LBN_DBLCLK), (LPARAM)list.GetSafeHwnd());
+    EXPECT_EQ(1, list.GetCheck(2));
+    // Moved up, the item keeps its text, page and mark and stays selected.
+    list.SetCheck(2, 0);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(17025, BN_CLICKED), (LPARAM)pUp->GetSafeHwnd());
+    EXPECT_EQ(1, list.GetCurSel());
+    CString strText;
+    list.GetText(1, strText);
+    EXPECT_EQ(L"Page 3", strText);
+    EXPECT_EQ(2, (int)list.GetItemData(1));
+    EXPECT_EQ(0, list.GetCheck(1));
+    // The reset button is there for a window of an outlook bar.
+    EXPECT_TRUE(dlg.GetDlgItem(16613)->GetStyle() & WS_VISIBLE);
+    dlg.DestroyWindow();
+}
+
+TEST(OutlookOptionsDialog, AWindowOutsideAnOutlookBarHasNoResetButton) {
+    CQelPFrameWnd* frame = new CQelPFrameWnd;
+    ASSERT_TRUE(frame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 420, 420)));
+    {
+        CQelPOutlookWnd wnd;
+        ASSERT_TRUE(wnd.Create(CRect(0, 0, 200, 300), frame, 0x91));
+        CWnd page;
+        ASSERT_TRUE(page.CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 10, 10), &wnd, 300));
+        wnd.AddTab(&page, L"Page 1", (UINT)-1, FALSE);
+        ASSERT_EQ(nullptr, wnd.GetOutlookBar());
+        CQelPOutlookOptionsDlg dlg(wnd);
+        ASSERT_TRUE(dlg.Create(17004, &wnd));
+        CWnd* pReset = dlg.GetDlgItem(16613);
+        EXPECT_FALSE(pReset->IsWindowEnabled());
+        EXPECT_FALSE(pReset->GetStyle() & WS_VISIBLE);
+        EXPECT_EQ(1, dlg.GetPageList().GetCount());
+        dlg.DestroyWindow();
+        wnd.DestroyWindow();
+    }
+    frame->DestroyWindow();
 }
