@@ -1155,6 +1155,10 @@ SCENIC_FIXTURE_IMAGES = [
     ("SN_RB_BTN_MENU_V_C", 4, 12, 2),        # 57: six 4 x 2 frames
     ("SN_RB_BTN_MENU_V_M", 4, 12, 2),        # 58
     ("SN_RB_BTN_DEF_IMAGE", 8, 4, 4),        # 59: two 4 x 4 images side by side, by column bands
+    ("SN_POPMENU_RSB", 4, 2, 2),             # 60: one 4 x 2 frame
+    ("SN_POPMENU_RSB_ICON_HV", 4, 4, 4),     # 61: one 4 x 4 image
+    ("SN_POPMENU_RSB_ICON_HVT", 4, 4, 4),    # 62
+    ("SN_POPMENU_RSB_ICON_V", 4, 4, 4),      # 63
 ]
 # Images coloured by column bands of this width instead of row bands.
 SCENIC_FIXTURE_COLUMNS = {"SN_RB_BTN_DEF_IMAGE": 4}
@@ -1213,7 +1217,8 @@ def scenic_border(side):
 # button and the panel back are MAIN's, 15 and 14), the parts of group split
 # buttons (bitmaps, as in the style), the split button with its menu part
 # below and the drop-down arrow strip (51 to 59; the split button with its
-# menu part at the right is MAIN's, 5 and 6).
+# menu part at the right is MAIN's, 5 and 6), the popup menus' resize bar
+# and its three grips (60 to 63).
 SCENIC_ROWS = [
     ("VERSION", [("NUMBER", "2007"), ("TYPE", "1"), ("ID_PREFIX", "SN_")]),
     ("GLOBALS", [("BarText", colour((11, 12, 13))), ("BarFace", colour((21, 22, 23))),
@@ -1222,7 +1227,9 @@ SCENIC_ROWS = [
               ("ItemBack", scenic_renderer()), ("Highlighted", scenic_renderer()),
               ("HighlightedDisabled", scenic_renderer())]),
     ("BARS", [("DEFAULT", [("GradientLight", colour((81, 82, 83))), ("GradientDark", colour((84, 85, 86)))]),
-              ("POPUPBAR", [("BORDER", scenic_border(1))])]),
+              ("POPUPBAR", [("BORDER", scenic_border(1)),
+                            ("RESIZEBAR", [("BACK", scenic_renderer()), ("ICON_HV", [("SIZE", "4, 4")]),
+                                           ("ICON_HVT", [("SIZE", "4, 4")]), ("ICON_V", [("SIZE", "4, 4")])])])]),
     ("RIBBON", [
         ("CATEGORY", [("TAB", [("TextNormal", colour((91, 92, 93))), ("TextHighlighted", colour((94, 95, 96))),
                                ("TextDisabled", colour((97, 98, 99)))]),

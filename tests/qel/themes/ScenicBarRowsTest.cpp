@@ -8,8 +8,8 @@
 // status pane and zoom buttons, group buttons, the plain button's small and
 // big images, the collapsed panel button and the panel back with its
 // separator, plain and in context colours, split buttons in and outside
-// groups, the checked look inside panel menus, the drop-down arrow and a
-// recent file without a pin under the mouse.
+// groups, the checked look inside panel menus, the drop-down arrow, a
+// recent file without a pin under the mouse and the popup menus' resize bar.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -991,5 +991,26 @@ TEST_F(ScenicBarRowsRibbon, RecentFileWithoutPinHotWhole) {
             continue;
         }
         for (int x : {0, 20, 39}) EXPECT_EQ(0, ScenicRowOf(kScnBarsSmallButton, canvas.Pixel(x, 1))) << x;
+    }
+}
+
+// A popup menu's resize bar: the resize bar image over the rectangle, then
+// the grip of the kind: kind 1 the two-way grip at the bottom right, kind 3
+// the two-way grip for the top at the top right, other kinds the vertical
+// grip centred (each grip 4 x 4).
+TEST_F(ScenicBarRowsRibbon, MenuResizeBarAndItsGripByKind) {
+    const int kResizeBar = 60, kGripHV = 61, kGripHVT = 62, kGripV = 63;
+    const struct {
+        int nKind, nGrip;
+        CRect rectGrip;
+    } kinds[] = {
+        {1, kGripHV, CRect(26, 8, 30, 12)}, {3, kGripHVT, CRect(26, 0, 30, 4)}, {2, kGripV, CRect(13, 4, 17, 8)}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(::testing::Message() << "kind " << k.nKind);
+        DibCanvas canvas(30, 12, kScnBarsSentinel);
+        m_pLook->OnDrawMenuResizeBar(&canvas.cdc(), CRect(0, 0, 30, 12), k.nKind);
+        EXPECT_EQ(16, canvas.Count(ScenicRow(k.nGrip, 0)));
+        EXPECT_EQ(16, canvas.Count(ScenicRow(k.nGrip, 0), k.rectGrip));
+        EXPECT_EQ(30 * 12 - 16, canvas.Count(ScenicRow(kResizeBar, 0)));
     }
 }
