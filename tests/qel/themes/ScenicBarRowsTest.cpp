@@ -9,10 +9,12 @@
 // big images, the collapsed panel button and the panel back with its
 // separator, plain and in context colours, split buttons in and outside
 // groups, the checked look inside panel menus, the drop-down arrow, a
-// recent file without a pin under the mouse and the popup menus' resize bar.
+// recent file without a pin under the mouse, the popup menus' resize bar, and
+// the themed check box and radio button outside the style.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 #include "CCustomizeButton.h"
@@ -33,6 +35,8 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
+#include "FakeThemeData.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "ScenicFixture.h"
@@ -1012,5 +1016,39 @@ TEST_F(ScenicBarRowsRibbon, MenuResizeBarAndItsGripByKind) {
         EXPECT_EQ(16, canvas.Count(ScenicRow(k.nGrip, 0)));
         EXPECT_EQ(16, canvas.Count(ScenicRow(k.nGrip, 0), k.rectGrip));
         EXPECT_EQ(30 * 12 - 16, canvas.Count(ScenicRow(kResizeBar, 0)));
+    }
+}
+
+// With the style not active (style 2 reads no description), the check box
+// and radio slots still go through the themed drawing while the BUTTON
+// class is open: the theme's check box (part 3) and radio button (part 2)
+// parts; with the class closed the plain look draws, no theme part.
+TEST(ScenicBarRowsOutsideTheStyle, CheckBoxAndRadioThemedWhileTheButtonClassIsOpen) {
+    for (bool bOpen : {true, false}) {
+        SCOPED_TRACE(bOpen ? "BUTTON open" : "BUTTON closed");
+        ScenicScope scope;
+        DisplayRecordScope display;
+        display.SetWindows(DisplayRecordScope::Windows::Win8);
+        FakeThemeData fake(bOpen ? std::initializer_list<const wchar_t*>{L"BUTTON"}
+                                 : std::initializer_list<const wchar_t*>{});
+        CFixtureScenic* pLook = InstallFixtureScenic(L"MAIN", 2);
+        ASSERT_NE(nullptr, pLook);
+        ASSERT_FALSE(pLook->IsStyleActive());
+        DibCanvas box(16, 16, kScnBarsSentinel), radio(16, 16, kScnBarsSentinel);
+        pLook->OnDrawCheckBoxEx(&box.cdc(), CRect(0, 0, 16, 16), 1, FALSE, FALSE, TRUE);
+        pLook->OnDrawRadioButton(&radio.cdc(), CRect(0, 0, 16, 16), TRUE, FALSE, FALSE, TRUE);
+        const FakeThemeData::Part boxPart = FakeThemeData::Decode(box.Pixel(8, 8));
+        const FakeThemeData::Part radioPart = FakeThemeData::Decode(radio.Pixel(8, 8));
+        if (bOpen) {
+            EXPECT_EQ(L"BUTTON", boxPart.cls);
+            EXPECT_EQ(3, boxPart.nPart);
+            EXPECT_EQ(L"BUTTON", radioPart.cls);
+            EXPECT_EQ(2, radioPart.nPart);
+        } else {
+            EXPECT_TRUE(boxPart.cls.empty());
+            EXPECT_TRUE(radioPart.cls.empty());
+            EXPECT_NE(0, box.CountOther(kScnBarsSentinel)) << "the plain look's box";
+            EXPECT_NE(0, radio.CountOther(kScnBarsSentinel)) << "the plain look's radio button";
+        }
     }
 }
