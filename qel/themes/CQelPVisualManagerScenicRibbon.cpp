@@ -35,7 +35,7 @@ struct ScenicButtonState {
     BOOL bFocused;   // has the keyboard focus
     BOOL bPressed;   // pressed, outside panel menus
     BOOL bHot;       // highlighted or focused
-    BOOL bChecked;   // checked, or dropped down outside panel menus
+    BOOL bChecked;   // checked outside panel menus, or dropped down outside them
     BOOL bDropped;   // its menu is open
     BOOL bInMenu;    // stands in a panel menu
     BOOL bCmdHot;    // split button: the command part is highlighted
@@ -58,6 +58,8 @@ ScenicButtonState ReadScenicButtonState(CQelPRibbonButton* pButton) {
         s.bPressed = FALSE;
         s.bHot = FALSE;
     }
+    // Buttons do not ask to keep their checked look inside panel menus.
+    if (s.bInMenu) s.bChecked = FALSE;
     return s;
 }
 
@@ -66,9 +68,11 @@ struct ScenicSplitImages {
     int nCommand, nMenu;
 };
 
-ScenicSplitImages ScenicGroupSplitImages(const ScenicButtonState& s, BOOL bMenuChecked) {
+// A dropped-down button's command part would take image 3 only when the
+// button asked to keep a checked look for its menu part, which no button does.
+ScenicSplitImages ScenicGroupSplitImages(const ScenicButtonState& s) {
     if (s.bDisabled) return s.bChecked ? ScenicSplitImages{5, 4} : ScenicSplitImages{0, 0};
-    if (s.bDropped && !s.bInMenu) return {bMenuChecked ? 3 : 6, 3};
+    if (s.bDropped && !s.bInMenu) return {6, 3};
     if (s.bCmdHot || s.bMenuHot) {
         ScenicSplitImages r;
         r.nMenu = s.bMenuHot ? 1 : 5;
@@ -399,7 +403,7 @@ COLORREF CQelPVisualManagerScenic::OnFillRibbonButton(CDC* pDC, CQelPRibbonButto
             } else if (nPlace == GroupLast) {
                 nCommandRow = nMenuRow = 2;
             }
-            const ScenicSplitImages r = ScenicGroupSplitImages(s, s.bMenuHot);
+            const ScenicSplitImages r = ScenicGroupSplitImages(s);
             DrawCached(pDC, m_ctrlBtnGroupMenu[nCommandRow][0], m_cacheBtnGroupMenu[nCommandRow][0],
                        pButton->GetCommandRect(), r.nCommand);
             DrawCached(pDC, m_ctrlBtnGroupMenu[nMenuRow][1], m_cacheBtnGroupMenu[nMenuRow][1], rectMenu, r.nMenu);
@@ -661,9 +665,11 @@ COLORREF CQelPVisualManagerScenic::OnFillRibbonRecentFileButton(CDC* pDC, CQelPB
     if (!IsStyleActive() || pDC == NULL || pRibbonButton == NULL)
         return CQelPVisualManagerXP::OnFillRibbonRecentFileButton(pDC, pButton, nState);
     nState = 1;
-    if (pRibbonButton->IsCommandAreaHighlighted() || pRibbonButton->IsFocused())
+    // An item without a pin tracks no parts: under the mouse it is hot whole.
+    const BOOL bMenuHot = pRibbonButton->IsMenuAreaHighlighted();
+    if (pRibbonButton->IsFocused() || (pRibbonButton->IsHighlighted() && !bMenuHot))
         m_ctrlBtnNormal[0].Draw(pDC, pRibbonButton->GetRect(), 0);
-    else if (pRibbonButton->IsMenuAreaHighlighted())
+    else if (bMenuHot)
         m_ctrlBtnNormal[0].Draw(pDC, pRibbonButton->GetMenuRect(), 0);
     return QelNoColor;
 }

@@ -1055,8 +1055,10 @@ def write_styles():
 # SN_) of solid rows by a rule of their own, which the tests restate:
 #
 #   row r (from 0) of the n-th image of SCENIC_FIXTURE_IMAGES (from 1) is
-#   opaque RGB(200 + n, 16 * (r + 1), 40); an image of bands gives every row
-#   of band b the colour of row b
+#   opaque RGB(200 + n, 16 * (r + 1), 40) for n up to 55 and
+#   RGB(145 + n, 16 * (r + 1), 80) past it; an image of bands gives every
+#   row of band b the colour of row b, and an image of column bands (named
+#   in SCENIC_FIXTURE_COLUMNS) every column of band b the colour of row b
 #
 # except SN_RB_BTN_MAIN, whose face is RGB(0, 0, 192) (the colour a main
 # button colour replaces) in every frame. FUZZA ... FUZZL are mutations of
@@ -1144,13 +1146,31 @@ SCENIC_FIXTURE_IMAGES = [
     ("SN_RB_PNL_BACK_SEP", 2, 2, 2),         # 48: one 2 x 2 frame
     ("SN_RB_CTX_R_BTN_DEF", 4, 6, 2),        # 49: three 4 x 2 frames
     ("SN_RB_CTX_R_CAT_PANEL", 4, 4, 2),      # 50: two 4 x 2 frames
+    ("SN_RB_BTN_GRPMENU_F_C", 4, 14, 2),     # 51: seven 4 x 2 frames
+    ("SN_RB_BTN_GRPMENU_F_M", 4, 14, 2),     # 52
+    ("SN_RB_BTN_GRPMENU_M_C", 4, 14, 2),     # 53
+    ("SN_RB_BTN_GRPMENU_M_M", 4, 14, 2),     # 54
+    ("SN_RB_BTN_GRPMENU_L_C", 4, 14, 2),     # 55
+    ("SN_RB_BTN_GRPMENU_L_M", 4, 14, 2),     # 56
+    ("SN_RB_BTN_MENU_V_C", 4, 12, 2),        # 57: six 4 x 2 frames
+    ("SN_RB_BTN_MENU_V_M", 4, 12, 2),        # 58
+    ("SN_RB_BTN_DEF_IMAGE", 8, 4, 4),        # 59: two 4 x 4 images side by side, by column bands
+    ("SN_POPMENU_RSB", 4, 2, 2),             # 60: one 4 x 2 frame
+    ("SN_POPMENU_RSB_ICON_HV", 4, 4, 4),     # 61: one 4 x 4 image
+    ("SN_POPMENU_RSB_ICON_HVT", 4, 4, 4),    # 62
+    ("SN_POPMENU_RSB_ICON_V", 4, 4, 4),      # 63
 ]
+# Images coloured by column bands of this width instead of row bands.
+SCENIC_FIXTURE_COLUMNS = {"SN_RB_BTN_DEF_IMAGE": 4}
 
 
-def scenic_fixture_rows(n, width, rows, band):
+def scenic_fixture_rows(n, width, rows, band, columns=0):
     if n == 7:
         return [[(0, 0, 192, 255)] * width for r in range(rows)]
-    return [[(200 + n, 16 * (r // band + 1), 40, 255)] * width for r in range(rows)]
+    red, blue = (200 + n, 40) if n <= 55 else (145 + n, 80)
+    if columns:
+        return [[(red, 16 * (x // columns + 1), blue, 255) for x in range(width)] for r in range(rows)]
+    return [[(red, 16 * (r // band + 1), blue, 255)] * width for r in range(rows)]
 
 
 def scenic_renderer(frames_high=2, width=4):
@@ -1194,7 +1214,11 @@ def scenic_border(side):
 # the group buttons, the big button and the collapsed panel button with its
 # quick access and icon frames, the panel back's separator, the red context
 # colour's collapsed panel button and panel (41 to 50; the single group
-# button and the panel back are MAIN's, 15 and 14).
+# button and the panel back are MAIN's, 15 and 14), the parts of group split
+# buttons (bitmaps, as in the style), the split button with its menu part
+# below and the drop-down arrow strip (51 to 59; the split button with its
+# menu part at the right is MAIN's, 5 and 6), the popup menus' resize bar
+# and its three grips (60 to 63).
 SCENIC_ROWS = [
     ("VERSION", [("NUMBER", "2007"), ("TYPE", "1"), ("ID_PREFIX", "SN_")]),
     ("GLOBALS", [("BarText", colour((11, 12, 13))), ("BarFace", colour((21, 22, 23))),
@@ -1203,7 +1227,9 @@ SCENIC_ROWS = [
               ("ItemBack", scenic_renderer()), ("Highlighted", scenic_renderer()),
               ("HighlightedDisabled", scenic_renderer())]),
     ("BARS", [("DEFAULT", [("GradientLight", colour((81, 82, 83))), ("GradientDark", colour((84, 85, 86)))]),
-              ("POPUPBAR", [("BORDER", scenic_border(1))])]),
+              ("POPUPBAR", [("BORDER", scenic_border(1)),
+                            ("RESIZEBAR", [("BACK", scenic_renderer()), ("ICON_HV", [("SIZE", "4, 4")]),
+                                           ("ICON_HVT", [("SIZE", "4, 4")]), ("ICON_V", [("SIZE", "4, 4")])])])]),
     ("RIBBON", [
         ("CATEGORY", [("TAB", [("TextNormal", colour((91, 92, 93))), ("TextHighlighted", colour((94, 95, 96))),
                                ("TextDisabled", colour((97, 98, 99)))]),
@@ -1214,9 +1240,15 @@ SCENIC_ROWS = [
                    ("SEPARATOR", [("SIZE", "2, 8")]), ("QAT", scenic_renderer()),
                    ("BUTTONS", [("BUTTON_GROUP_F", scenic_renderer()), ("BUTTON_GROUP_M", scenic_renderer()),
                                 ("BUTTON_GROUP_L", scenic_renderer()), ("BUTTON_GROUP_S", scenic_renderer()),
+                                ("BUTTON_GROUPMENU_F_C", scenic_renderer()), ("BUTTON_GROUPMENU_F_M", scenic_renderer()),
+                                ("BUTTON_GROUPMENU_M_C", scenic_renderer()), ("BUTTON_GROUPMENU_M_M", scenic_renderer()),
+                                ("BUTTON_GROUPMENU_L_C", scenic_renderer()), ("BUTTON_GROUPMENU_L_M", scenic_renderer()),
                                 ("BUTTON_NORMAL_S", scenic_renderer()), ("BUTTON_NORMAL_B", scenic_renderer()),
                                 ("BUTTON_DEFAULT", scenic_renderer()), ("BUTTON_DEFAULT_ICON", scenic_renderer()),
+                                ("BUTTON_DEFAULT_IMAGE", [("SIZE", "4, 4")]),
                                 ("BUTTON_DEFAULT_QAT", scenic_renderer()),
+                                ("BUTTON_MENU_H_C", scenic_renderer()), ("BUTTON_MENU_H_M", scenic_renderer()),
+                                ("BUTTON_MENU_V_C", scenic_renderer()), ("BUTTON_MENU_V_M", scenic_renderer()),
                                 ("BUTTON_PNL_T", scenic_renderer()), ("BUTTON_PNL_M", scenic_renderer()),
                                 ("BUTTON_PNL_B", scenic_renderer()),
                                 ("TextNormal", colour((101, 102, 103))),
@@ -1279,8 +1311,15 @@ def write_scenic_fixtures(rc):
         write_file(os.path.join(FIXTURE_DIR, file_name), fixtures[name].encode("ascii"))
         rc.append('FIX_SCENIC_%s STYLE_XML "fixtures/%s"' % (name, file_name))
     for n, (image, width, rows, band) in enumerate(SCENIC_FIXTURE_IMAGES, 1):
+        pixels = scenic_fixture_rows(n, width, rows, band, SCENIC_FIXTURE_COLUMNS.get(image, 0))
+        # The group split parts as the style writes them (see BITMAP_IMAGES).
+        if image[len("SN_"):].startswith(BITMAP_IMAGES):
+            file_name = "%s.bmp" % image.lower()
+            write_file(os.path.join(FIXTURE_DIR, file_name), argb_bmp_bytes(pixels))
+            rc.append('%s BITMAP "fixtures/%s"' % (image, file_name))
+            continue
         file_name = "%s.png" % image.lower()
-        write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(scenic_fixture_rows(n, width, rows, band), 9))
+        write_file(os.path.join(FIXTURE_DIR, file_name), png_bytes(pixels, 9))
         rc.append('%s PNG "fixtures/%s"' % (image, file_name))
 
 
@@ -2243,17 +2282,23 @@ def write_fixtures():
 
 
 def check_name_order(rc_lines):
-    """Resource names of one type must sort alike in upper and lower case
-    (a program finds them by a binary search in one of the two): no two may
-    first differ by an underscore against a letter (FX_A beside FXB_A)."""
+    """Resource names of one type must sort alike in upper and lower case:
+    the linker, merging the resources of a program's objects, sorts the
+    names in lower case, and the loader finds a name by a binary search in
+    upper case, so a name that sorts apart in the two (FX_A beside FXB_A: an
+    underscore against a letter) is missed at run time. Such images go under
+    another type (BITMAP_IMAGES)."""
     by_type = {}
     for line in rc_lines:
         parts = line.split()
         if len(parts) >= 3 and not line.startswith("//"):
             by_type.setdefault(parts[1], []).append(parts[0])
     for kind, names in by_type.items():
-        if sorted(names, key=str.upper) != sorted(names, key=str.lower):
-            raise SystemExit("make_styles: %s names sort differently in upper and lower case" % kind)
+        by_upper, by_lower = sorted(names, key=str.upper), sorted(names, key=str.lower)
+        if by_upper != by_lower:
+            first = next(i for i, (a, b) in enumerate(zip(by_upper, by_lower)) if a != b)
+            raise SystemExit("make_styles: %s names sort differently in upper and lower case (%s, %s)"
+                             % (kind, by_upper[first], by_lower[first]))
 
 
 def check():

@@ -3,12 +3,14 @@
 // border and status bar strip, active and inactive, dialogs without their
 // border image, maximized and minimized frames, the title split into document
 // and title), the title text's placement and colours, the caption image rule
-// for low captions, the caption buttons and their size, and the 2003 look's
-// painting outside the bitmap look.
+// for low captions, the caption buttons, their size and the command each is
+// drawn with by the window's state, and the 2003 look's painting outside the
+// bitmap look.
 #include <afxwin.h>
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPDialog.h"
 #include "CQelPFrameCaptionButton.h"
@@ -623,5 +625,96 @@ TEST_F(Frames2007, OutsideTheBitmapLookThe2003LookPaints) {
         CObList none;
         EXPECT_EQ(look2003.OnNcPaint(&frame, none, CRect()), look.OnNcPaint(&frame, none, CRect()));
         EXPECT_EQ(look2003.GetDialogTextColor(TRUE, TRUE), look.GetDialogTextColor(TRUE, TRUE));
+    }
+}
+
+namespace {
+
+// One call of the caption button drawing.
+struct CaptionButtonCall {
+    CRect rect;
+    UINT nSysCommand;
+    int nState;
+    BOOL bSmall, bActive, bMDI, bEnabled;
+};
+
+// The frame look noting every caption button it is asked to draw.
+class CButtonNotingLook2007 : public CFrameLook2007 {
+public:
+    BOOL DrawCaptionSystemButton(CDC* pDC, CRect rect, UINT nSysCommand, int nState, BOOL bSmall, BOOL bActive,
+                                 BOOL bMDI, BOOL bEnabled) override {
+        m_calls.push_back({rect, nSysCommand, nState, bSmall, bActive, bMDI, bEnabled});
+        return CFrameLook2007::DrawCaptionSystemButton(pDC, rect, nSysCommand, nState, bSmall, bActive, bMDI, bEnabled);
+    }
+    std::vector<CaptionButtonCall> m_calls;
+};
+
+}  // namespace
+
+class Frames2007Buttons : public FixtureStyle2007Test<CButtonNotingLook2007> {
+protected:
+    Frames2007Buttons() : FixtureStyle2007Test(L"FIX_FRAME") {}
+};
+
+// The caption's buttons are drawn with the command of their kind: close,
+// maximize (restore on a maximized window), minimize (restore on a minimized
+// one), help; state 1 pressed and highlighted, 2 highlighted, else 0; normal
+// size, the window's active state, no MDI button, each button's own enabled
+// flag; each at its rectangle moved into the caption.
+TEST_F(Frames2007Buttons, CaptionButtonsByKindAndWindowState) {
+    const int nCaption = ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYSIZEFRAME) + 2;
+    const DWORD dwFrame = WS_OVERLAPPEDWINDOW;
+    const struct {
+        const char* name;
+        DWORD dwStyle;
+        UINT nMaximize, nMinimize;
+    } windows[] = {
+        {"normal", dwFrame, SC_MAXIMIZE, SC_MINIMIZE},
+        {"maximized", dwFrame | WS_MAXIMIZE, SC_RESTORE, SC_MINIMIZE},
+        {"minimized", dwFrame | WS_MINIMIZE, SC_MAXIMIZE, SC_RESTORE},
+    };
+    for (const auto& w : windows) {
+        for (BOOL bActive : {TRUE, FALSE}) {
+            SCOPED_TRACE(::testing::Message() << w.name << ", active " << bActive);
+            CQelPFrameCaptionButton help(QelCaptionHitHelp), minimize(QelCaptionHitMinimize),
+                maximize(QelCaptionHitMaximize), close(QelCaptionHitClose);
+            help.SetRect(CRect(80, 6, 100, 24));
+            minimize.SetRect(CRect(100, 6, 120, 24));
+            maximize.SetRect(CRect(120, 6, 140, 24));
+            close.SetRect(CRect(140, 6, 160, 24));
+            minimize.m_bHighlighted = TRUE;
+            maximize.m_bHighlighted = maximize.m_bPressed = TRUE;
+            close.m_bPressed = TRUE;  // pressed but no longer under the mouse
+            help.m_bEnabled = FALSE;
+            CObList buttons;
+            for (CQelPFrameCaptionButton* pButton : {&close, &maximize, &minimize, &help}) buttons.AddTail(pButton);
+
+            m_look.m_calls.clear();
+            DibCanvas canvas(200, nCaption, RGB(1, 2, 3));
+            // The caption starts 4 pixels left of and above the window's corner.
+            m_look.OnDrawNcCaption(&canvas.cdc(), CRect(-4, -4, 196, nCaption - 4), w.dwStyle, 0, L"", L"", NULL, FALSE,
+                                   bActive, FALSE, buttons);
+            const struct {
+                UINT nSysCommand;
+                int nState;
+                BOOL bEnabled;
+                CRect rect;
+            } expected[] = {{SC_CLOSE, 0, TRUE, CRect(144, 10, 164, 28)},
+                            {w.nMaximize, 1, TRUE, CRect(124, 10, 144, 28)},
+                            {w.nMinimize, 2, TRUE, CRect(104, 10, 124, 28)},
+                            {SC_CONTEXTHELP, 0, FALSE, CRect(84, 10, 104, 28)}};
+            ASSERT_EQ(4u, m_look.m_calls.size());
+            for (size_t i = 0; i < 4; i++) {
+                SCOPED_TRACE(i);
+                const CaptionButtonCall& call = m_look.m_calls[i];
+                EXPECT_EQ(expected[i].nSysCommand, call.nSysCommand);
+                EXPECT_EQ(expected[i].nState, call.nState);
+                EXPECT_EQ(expected[i].bEnabled, call.bEnabled);
+                EXPECT_EQ(expected[i].rect, call.rect);
+                EXPECT_FALSE(call.bSmall);
+                EXPECT_EQ(bActive, call.bActive);
+                EXPECT_FALSE(call.bMDI);
+            }
+        }
     }
 }

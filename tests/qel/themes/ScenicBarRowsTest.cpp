@@ -7,10 +7,14 @@
 // which a caption showing the window icon does without, the launch button,
 // status pane and zoom buttons, group buttons, the plain button's small and
 // big images, the collapsed panel button and the panel back with its
-// separator, plain and in context colours.
+// separator, plain and in context colours, split buttons in and outside
+// groups, the checked look inside panel menus, the drop-down arrow, a
+// recent file without a pin under the mouse, the popup menus' resize bar, and
+// the themed check box and radio button outside the style.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 #include "CCustomizeButton.h"
@@ -27,9 +31,12 @@
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
+#include "CQelPRibbonRecentFilesList.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
+#include "FakeThemeData.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "ScenicFixture.h"
@@ -768,6 +775,280 @@ TEST_F(ScenicBarRowsRibbon, CollapsedPanelButtonByContextColour) {
                 EXPECT_EQ(c.nRedFrame, ScenicRowOf(kRedCollapsed, canvas.Pixel(15, 30)));
             else
                 EXPECT_EQ(c.nPlainFrame, ScenicRowOf(kScnBarsCollapsed, canvas.Pixel(15, 30)));
+        }
+    }
+}
+
+namespace {
+
+// FIX_SCENIC_ROWS's split button parts and drop-down arrows.
+const int kScnBarsSplitHC = 5;          // PANEL/BUTTONS/BUTTON_MENU_H_C, six frames
+const int kScnBarsSplitHM = 6;          // BUTTON_MENU_H_M
+const int kScnBarsGroupMenuFC = 51;     // BUTTON_GROUPMENU_F_C, seven frames
+const int kScnBarsGroupMenuFM = 52;     // BUTTON_GROUPMENU_F_M
+const int kScnBarsGroupMenuMC = 53;     // BUTTON_GROUPMENU_M_C
+const int kScnBarsGroupMenuMM = 54;     // BUTTON_GROUPMENU_M_M
+const int kScnBarsGroupMenuLC = 55;     // BUTTON_GROUPMENU_L_C
+const int kScnBarsGroupMenuLM = 56;     // BUTTON_GROUPMENU_L_M
+const int kScnBarsSplitVC = 57;         // BUTTON_MENU_V_C, six frames
+const int kScnBarsSplitVM = 58;         // BUTTON_MENU_V_M
+const int kScnBarsDropDownArrows = 59;  // BUTTON_DEFAULT_IMAGE, two 4 x 4 images side by side
+
+// A split button whose parts, part highlights and open menu a test sets.
+class ScnBarsSplitButton : public CQelPRibbonButton {
+public:
+    ScnBarsSplitButton() : CQelPRibbonButton(1, _T("Split")) {}
+    void SetParts(const CRect& rectCommand, const CRect& rectMenu) {
+        m_rectCommand = rectCommand;
+        m_rectMenu = rectMenu;
+        m_bMenuOnBottom = rectMenu.top >= rectCommand.bottom;
+        CRect rect;
+        rect.UnionRect(rectCommand, rectMenu);
+        SetRect(rect);
+    }
+    void SetPartsHighlighted(BOOL bCommand, BOOL bMenu) {
+        m_bIsCommandHighlighted = bCommand;
+        m_bIsMenuHighlighted = bMenu;
+    }
+    void SetDropped(BOOL bDropped) { m_bIsDroppedDown = bDropped; }
+};
+
+// The states of a split button the tables below run through.
+struct ScnBarsSplitState {
+    const char* name;
+    BOOL bHot, bCommandHot, bMenuHot, bFocused, bPressed, bChecked, bDisabled, bDropped;
+};
+
+void ScnBarsApply(ScnBarsSplitButton& button, const ScnBarsSplitState& s) {
+    button.SetHighlighted(s.bHot);
+    button.SetPartsHighlighted(s.bCommandHot, s.bMenuHot);
+    button.SetFocusedFlag(s.bFocused);
+    button.SetPressed(s.bPressed);
+    button.SetChecked(s.bChecked);
+    button.SetDisabled(s.bDisabled);
+    button.SetDropped(s.bDropped);
+}
+
+}  // namespace
+
+// A split button in a group: the command and menu parts by the button's
+// place (alone: the first command part and the last menu part; first, last,
+// middle: that place's pair), each over its own rectangle. Images (command,
+// menu): disabled (0, 0), or (5, 4) when checked; dropped down (6, 3);
+// a part highlighted: menu 1 when the menu part is, else 5; command 2 when
+// its part is highlighted and pressed, else checked: 4 / 3, not checked:
+// 1 / 6 by its part; no part highlighted: focused (6, 5), else command 3
+// when checked, else 0, and menu 5 when checked and hot, else 0.
+TEST_F(ScenicBarRowsRibbon, GroupSplitButtonsByPlaceAndState) {
+    const struct {
+        int nLocation, nCommandImage, nMenuImage;
+    } places[] = {{1, kScnBarsGroupMenuFC, kScnBarsGroupMenuLM},
+                  {2, kScnBarsGroupMenuFC, kScnBarsGroupMenuFM},
+                  {3, kScnBarsGroupMenuLC, kScnBarsGroupMenuLM},
+                  {4, kScnBarsGroupMenuMC, kScnBarsGroupMenuMM}};
+    const struct {
+        ScnBarsSplitState s;
+        int nCommand, nMenu;
+    } states[] = {
+        {{"idle", FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE}, 0, 0},
+        {{"checked", FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE}, 3, 0},
+        {{"checked and hot", TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE}, 3, 5},
+        {{"focused", FALSE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE}, 6, 5},
+        {{"command part hot", TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE}, 1, 5},
+        {{"command part hot, pressed", TRUE, TRUE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE}, 2, 5},
+        {{"command part hot, checked", TRUE, TRUE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE}, 4, 5},
+        {{"menu part hot", TRUE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE}, 6, 1},
+        {{"menu part hot, checked", TRUE, FALSE, TRUE, FALSE, FALSE, TRUE, FALSE, FALSE}, 3, 1},
+        {{"disabled", TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE}, 0, 0},
+        {{"disabled, checked", FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, TRUE, FALSE}, 5, 4},
+        {{"dropped down", FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE}, 6, 3},
+        {{"dropped down, menu part hot", TRUE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE}, 6, 3},
+    };
+    for (const auto& p : places) {
+        for (const auto& c : states) {
+            SCOPED_TRACE(::testing::Message() << "place " << p.nLocation << ", " << c.s.name);
+            ScnBarsSplitButton button;
+            button.SetParts(CRect(0, 0, 20, 10), CRect(20, 0, 30, 10));
+            button.SetLocationInGroup(p.nLocation);
+            ScnBarsApply(button, c.s);
+            DibCanvas canvas(30, 10, kScnBarsSentinel);
+            EXPECT_EQ(QelNoColor, m_pLook->OnFillRibbonButton(&canvas.cdc(), &button));
+            for (const CPoint& pt : {CPoint(0, 0), CPoint(10, 5), CPoint(19, 9)})
+                EXPECT_EQ(c.nCommand, ScenicRowOf(p.nCommandImage, canvas.Pixel(pt.x, pt.y))) << pt.x;
+            for (const CPoint& pt : {CPoint(20, 0), CPoint(25, 5), CPoint(29, 9)})
+                EXPECT_EQ(c.nMenu, ScenicRowOf(p.nMenuImage, canvas.Pixel(pt.x, pt.y))) << pt.x;
+        }
+    }
+}
+
+// A split button outside groups: the vertical pair when the menu part lies
+// below the command part, else the horizontal pair; nothing unless pressed,
+// checked or hot. Images (command, menu; -1 none): dropped down (5, 2);
+// pressed with the command part highlighted (1, 4); the menu part
+// highlighted: command 3 checked, else 5, menu 4 pressed, else 0; the
+// command part only: command 3 checked, else 0, menu 4; neither part:
+// checked (2, 2), focused (5, 4).
+TEST_F(ScenicBarRowsRibbon, SplitButtonPartsByOrientationAndState) {
+    const struct {
+        ScnBarsSplitState s;
+        int nCommand, nMenu;
+    } states[] = {
+        {{"idle", FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE}, -1, -1},
+        {{"command part hot", TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE}, 0, 4},
+        {{"command part hot, checked", TRUE, TRUE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE}, 3, 4},
+        {{"command part hot, pressed", TRUE, TRUE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE}, 1, 4},
+        {{"menu part hot", TRUE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE}, 5, 0},
+        {{"menu part hot, checked", TRUE, FALSE, TRUE, FALSE, FALSE, TRUE, FALSE, FALSE}, 3, 0},
+        {{"menu part hot, pressed", TRUE, FALSE, TRUE, FALSE, TRUE, FALSE, FALSE, FALSE}, 5, 4},
+        {{"checked", FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE}, 2, 2},
+        {{"focused", FALSE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE}, 5, 4},
+        {{"dropped down", FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE}, 5, 2},
+        {{"disabled, hot", TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE}, -1, -1},
+    };
+    for (BOOL bBelow : {TRUE, FALSE}) {
+        const CRect rectCommand = bBelow ? CRect(0, 0, 20, 18) : CRect(0, 0, 14, 30);
+        const CRect rectMenu = bBelow ? CRect(0, 18, 20, 30) : CRect(14, 0, 20, 30);
+        const int nCommandImage = bBelow ? kScnBarsSplitVC : kScnBarsSplitHC;
+        const int nMenuImage = bBelow ? kScnBarsSplitVM : kScnBarsSplitHM;
+        for (const auto& c : states) {
+            SCOPED_TRACE(::testing::Message() << (bBelow ? "menu below, " : "menu right, ") << c.s.name);
+            ScnBarsSplitButton button;
+            button.SetParts(rectCommand, rectMenu);
+            ScnBarsApply(button, c.s);
+            DibCanvas canvas(20, 30, kScnBarsSentinel);
+            m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
+            if (c.nCommand < 0 && c.nMenu < 0) {
+                EXPECT_EQ(20 * 30, canvas.Count(kScnBarsSentinel));
+                continue;
+            }
+            EXPECT_EQ(c.nCommand, ScenicRowOf(nCommandImage, canvas.Pixel(rectCommand.left, rectCommand.top)));
+            EXPECT_EQ(c.nCommand,
+                      ScenicRowOf(nCommandImage, canvas.Pixel(rectCommand.right - 1, rectCommand.bottom - 1)));
+            EXPECT_EQ(c.nMenu, ScenicRowOf(nMenuImage, canvas.Pixel(rectMenu.left, rectMenu.top)));
+            EXPECT_EQ(c.nMenu, ScenicRowOf(nMenuImage, canvas.Pixel(rectMenu.right - 1, rectMenu.bottom - 1)));
+        }
+    }
+}
+
+// Inside a panel menu a checked button loses its checked look (no button
+// asks to keep it): a checked plain button draws nothing there and a hot
+// one the hot image 0, where outside the menu they take 2 and 3 (of the big
+// plain button, for a button 4 pixels high).
+TEST_F(ScenicBarRowsRibbon, CheckedLookDroppedInsidePanelMenus) {
+    for (BOOL bInMenu : {FALSE, TRUE}) {
+        for (BOOL bHot : {FALSE, TRUE}) {
+            SCOPED_TRACE(::testing::Message() << "in a panel menu " << bInMenu << ", hot " << bHot);
+            CQelPRibbonPanel panel(_T("Panel"));
+            panel.SetMenuMode(TRUE);
+            CQelPRibbonPanelMenuBar menuBar(&panel);
+            CQelPRibbonButton button(1, _T("Plain"));
+            button.SetRect(CRect(0, 0, 20, 4));  // the big image (four frames)
+            if (bInMenu) button.SetParentMenu(&menuBar);
+            ASSERT_EQ(bInMenu ? 1 : 0, button.GetMenuPanelMode());
+            button.SetChecked(TRUE);
+            button.SetHighlighted(bHot);
+            DibCanvas canvas(20, 4, kScnBarsSentinel);
+            const COLORREF clrText = m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
+            const int nFrame = bInMenu ? (bHot ? 0 : -1) : (bHot ? 3 : 2);
+            if (nFrame < 0) {
+                EXPECT_EQ(20 * 4, canvas.Count(kScnBarsSentinel));
+                EXPECT_EQ(m_pLook->m_ButtonText.clrNormal, clrText);
+                continue;
+            }
+            EXPECT_EQ(nFrame, ScenicRowOf(kScnBarsBigButton, canvas.Pixel(10, 1)));
+            EXPECT_EQ(m_pLook->m_ButtonText.clrHighlighted, clrText);
+        }
+    }
+}
+
+// The drop-down arrow: the arrow strip's first image, its second when
+// disabled, at its own size centred in the rectangle.
+TEST_F(ScenicBarRowsRibbon, DropDownArrowFromTheStripCentred) {
+    for (BOOL bDisabled : {FALSE, TRUE}) {
+        SCOPED_TRACE(::testing::Message() << "disabled " << bDisabled);
+        DibCanvas canvas(20, 12, kScnBarsSentinel);
+        m_pLook->OnDrawDropDownArrow(&canvas.cdc(), CRect(0, 0, 20, 12), bDisabled);
+        // 4 x 4 at ((20 - 4) / 2, (12 - 4) / 2) = (8, 4).
+        EXPECT_EQ(bDisabled ? 1 : 0, ScenicRowOf(kScnBarsDropDownArrows, canvas.Pixel(8, 4)));
+        EXPECT_EQ(bDisabled ? 1 : 0, ScenicRowOf(kScnBarsDropDownArrows, canvas.Pixel(11, 7)));
+        EXPECT_EQ(16, canvas.CountOther(kScnBarsSentinel));
+    }
+}
+
+// A recent file without a pin tracks no command or menu part: under the
+// mouse it is a highlighted item and takes the small button image over its
+// whole rectangle.
+TEST_F(ScenicBarRowsRibbon, RecentFileWithoutPinHotWhole) {
+    for (BOOL bHot : {FALSE, TRUE}) {
+        SCOPED_TRACE(::testing::Message() << "hot " << bHot);
+        CQelPRecentFileButton file(1, _T("1 report.txt"));
+        file.SetRect(CRect(0, 0, 40, 3));
+        file.SetHighlighted(bHot);
+        if (bHot) file.OnMouseMove(CPoint(20, 1));
+        ASSERT_FALSE(file.IsCommandAreaHighlighted());
+        DibCanvas canvas(40, 3, kScnBarsSentinel);
+        int nState = 0;
+        EXPECT_EQ(QelNoColor, m_pLook->OnFillRibbonRecentFileButton(&canvas.cdc(), &file, nState));
+        EXPECT_EQ(1, nState);
+        if (!bHot) {
+            EXPECT_EQ(40 * 3, canvas.Count(kScnBarsSentinel));
+            continue;
+        }
+        for (int x : {0, 20, 39}) EXPECT_EQ(0, ScenicRowOf(kScnBarsSmallButton, canvas.Pixel(x, 1))) << x;
+    }
+}
+
+// A popup menu's resize bar: the resize bar image over the rectangle, then
+// the grip of the kind: kind 1 the two-way grip at the bottom right, kind 3
+// the two-way grip for the top at the top right, other kinds the vertical
+// grip centred (each grip 4 x 4).
+TEST_F(ScenicBarRowsRibbon, MenuResizeBarAndItsGripByKind) {
+    const int kResizeBar = 60, kGripHV = 61, kGripHVT = 62, kGripV = 63;
+    const struct {
+        int nKind, nGrip;
+        CRect rectGrip;
+    } kinds[] = {
+        {1, kGripHV, CRect(26, 8, 30, 12)}, {3, kGripHVT, CRect(26, 0, 30, 4)}, {2, kGripV, CRect(13, 4, 17, 8)}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(::testing::Message() << "kind " << k.nKind);
+        DibCanvas canvas(30, 12, kScnBarsSentinel);
+        m_pLook->OnDrawMenuResizeBar(&canvas.cdc(), CRect(0, 0, 30, 12), k.nKind);
+        EXPECT_EQ(16, canvas.Count(ScenicRow(k.nGrip, 0)));
+        EXPECT_EQ(16, canvas.Count(ScenicRow(k.nGrip, 0), k.rectGrip));
+        EXPECT_EQ(30 * 12 - 16, canvas.Count(ScenicRow(kResizeBar, 0)));
+    }
+}
+
+// With the style not active (style 2 reads no description), the check box
+// and radio slots still go through the themed drawing while the BUTTON
+// class is open: the theme's check box (part 3) and radio button (part 2)
+// parts; with the class closed the plain look draws, no theme part.
+TEST(ScenicBarRowsOutsideTheStyle, CheckBoxAndRadioThemedWhileTheButtonClassIsOpen) {
+    for (bool bOpen : {true, false}) {
+        SCOPED_TRACE(bOpen ? "BUTTON open" : "BUTTON closed");
+        ScenicScope scope;
+        DisplayRecordScope display;
+        display.SetWindows(DisplayRecordScope::Windows::Win8);
+        FakeThemeData fake(bOpen ? std::initializer_list<const wchar_t*>{L"BUTTON"}
+                                 : std::initializer_list<const wchar_t*>{});
+        CFixtureScenic* pLook = InstallFixtureScenic(L"MAIN", 2);
+        ASSERT_NE(nullptr, pLook);
+        ASSERT_FALSE(pLook->IsStyleActive());
+        DibCanvas box(16, 16, kScnBarsSentinel), radio(16, 16, kScnBarsSentinel);
+        pLook->OnDrawCheckBoxEx(&box.cdc(), CRect(0, 0, 16, 16), 1, FALSE, FALSE, TRUE);
+        pLook->OnDrawRadioButton(&radio.cdc(), CRect(0, 0, 16, 16), TRUE, FALSE, FALSE, TRUE);
+        const FakeThemeData::Part boxPart = FakeThemeData::Decode(box.Pixel(8, 8));
+        const FakeThemeData::Part radioPart = FakeThemeData::Decode(radio.Pixel(8, 8));
+        if (bOpen) {
+            EXPECT_EQ(L"BUTTON", boxPart.cls);
+            EXPECT_EQ(3, boxPart.nPart);
+            EXPECT_EQ(L"BUTTON", radioPart.cls);
+            EXPECT_EQ(2, radioPart.nPart);
+        } else {
+            EXPECT_TRUE(boxPart.cls.empty());
+            EXPECT_TRUE(radioPart.cls.empty());
+            EXPECT_NE(0, box.CountOther(kScnBarsSentinel)) << "the plain look's box";
+            EXPECT_NE(0, radio.CountOther(kScnBarsSentinel)) << "the plain look's radio button";
         }
     }
 }

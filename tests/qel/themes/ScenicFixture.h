@@ -71,12 +71,16 @@ protected:
     CFixtureScenic* m_pLook = NULL;
 };
 
-// Row r (band r) of the n-th image of the Scenic fixtures.
-inline COLORREF ScenicRow(int n, int r) { return RGB(200 + n, 16 * (r + 1), 40); }
+// Row r (band r) of the n-th image of the Scenic fixtures: images past the
+// 55th take a blue of 80 and a red counted on from 201.
+inline COLORREF ScenicRow(int n, int r) {
+    return n <= 55 ? RGB(200 + n, 16 * (r + 1), 40) : RGB(145 + n, 16 * (r + 1), 80);
+}
 
 // The row of the n-th Scenic fixture image a pixel shows, -1 for none.
 inline int ScenicRowOf(int n, COLORREF clr) {
-    if (GetRValue(clr) != 200 + n || GetBValue(clr) != 40 || GetGValue(clr) % 16 != 0 || GetGValue(clr) == 0) return -1;
+    const int nRed = n <= 55 ? 200 + n : 145 + n, nBlue = n <= 55 ? 40 : 80;
+    if (GetRValue(clr) != nRed || GetBValue(clr) != nBlue || GetGValue(clr) % 16 != 0 || GetGValue(clr) == 0) return -1;
     return GetGValue(clr) / 16 - 1;
 }
 
