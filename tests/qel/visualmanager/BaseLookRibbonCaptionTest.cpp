@@ -171,6 +171,48 @@ TEST_F(BaseLookRibbonCaption, TitleCentredOrFromTheLeft) {
     EXPECT_EQ(OPAQUE, pDC->GetBkMode());
 }
 
+// On glass the title goes to the glass text with a glow of 10 and no
+// colour, on one line with an ellipsis (right-aligned, read right to left,
+// in a right-to-left frame); an empty text area draws nothing.
+TEST_F(BaseLookRibbonCaption, TitleOnGlassByLayout) {
+    CaptionRibbon ribbon;
+    ASSERT_TRUE(ribbon.made);
+    ribbon.bar.SetQuickAccessToolbarOnTop(TRUE);  // no icon
+    GlassTextLook look;
+    DibCanvas canvas(300, 30, Back);
+    struct Case {
+        const char* name;
+        bool bRtl;
+        CRect rectText;
+        UINT uiFormat;  // 0: nothing drawn
+    };
+    const Case cases[] = {
+        {"left to right", false, CRect(100, 0, 300, 30), 0x8824},
+        {"right to left", true, CRect(100, 0, 300, 30), 0x28826},
+        {"empty text area", false, CRect(100, 0, 100, 30), 0},
+    };
+    g_bDrawOnGlass = TRUE;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LONG lExStyle = ::GetWindowLongW(ribbon.frame.Hwnd(), GWL_EXSTYLE);
+        if (c.bRtl) ::SetWindowLongW(ribbon.frame.Hwnd(), GWL_EXSTYLE, lExStyle | WS_EX_LAYOUTRTL);
+        look.m_texts.clear();
+        look.OnDrawRibbonCaption(Dc(canvas), &ribbon.bar, CRect(0, 0, 300, 30), c.rectText);
+        ::SetWindowLongW(ribbon.frame.Hwnd(), GWL_EXSTYLE, lExStyle);
+        if (c.uiFormat == 0) {
+            EXPECT_TRUE(look.m_texts.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, look.m_texts.size());
+        EXPECT_EQ(L"Title", look.m_texts[0].text);
+        EXPECT_EQ(c.uiFormat, look.m_texts[0].uiFormat);
+        EXPECT_EQ(10, look.m_texts[0].nGlowSize);
+        EXPECT_EQ(QelNoColor, look.m_texts[0].clrText);
+    }
+    g_bDrawOnGlass = FALSE;
+    EXPECT_EQ(0, canvas.CountOther(Back)) << "the glass text is the look's to draw";
+}
+
 // A context category's caption: on one line with an ellipsis in the DC's
 // colours; on glass through the glass text with a glow of 10 and no colour.
 TEST_F(BaseLookRibbonCaption, ContextCaptionOnAndOffGlass) {

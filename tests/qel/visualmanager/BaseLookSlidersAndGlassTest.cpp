@@ -212,6 +212,20 @@ TEST_F(BaseLookSlidersAndGlass, GroupCaptionOnGlass) {
     Dc(canvas)->SelectObject(pOldFont);
 }
 
+// Without composition an icon on glass is drawn plainly at the rectangle
+// and the call reports the fallback; no icon, nothing.
+TEST_F(BaseLookSlidersAndGlass, IconOnGlassFallsBackToAPlainIcon) {
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    ASSERT_NE(nullptr, hIcon);
+    DibCanvas canvas(40, 40, Back);
+    EXPECT_FALSE(m_pLook->DrawIconOnGlass(Dc(canvas), hIcon, CRect(4, 4, 36, 36)));
+    EXPECT_GT(canvas.CountOther(Back, RECT{4, 4, 36, 36}), 0);
+    EXPECT_EQ(0, canvas.CountOther(Back, RECT{0, 0, 40, 4}));
+    canvas.Fill(Back);
+    EXPECT_FALSE(m_pLook->DrawIconOnGlass(Dc(canvas), NULL, CRect(4, 4, 36, 36)));
+    EXPECT_EQ(0, canvas.CountOther(Back));
+}
+
 // The tooltip theme gives the text colour (property 3803) and the line
 // colour (property 3807) of its standard part.
 TEST_F(BaseLookSlidersAndGlass, ToolTipThemeColourProperties) {
