@@ -2,6 +2,7 @@
 // caption or the look itself declines composition, the main instruction
 // colour's theme query, dialog fills that go through the look's own brush
 // queries, and the white high-contrast scheme for dialog backgrounds.
+#include <memory>
 #include <vector>
 
 #include "BaseLookFixture.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BaseLookFixture.h"
+#include "CQelPMenuImages.h"
 
 using namespace baselook;
 

@@ -3,6 +3,7 @@
 // four selection-mark triangles), text on glass, the tooltip theme's colour
 // properties, the themed window border, the system-drawn scroll bars and
 // separators, and the show-all chevron of popup menus.
+#include <memory>
 #include <vector>
 
 #include "BaseLookFixture.h"
