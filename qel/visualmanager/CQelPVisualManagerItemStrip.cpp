@@ -49,9 +49,10 @@ void FillMarkedStripPart(CDC* pDC, CRect rect, UINT nState, COLORREF clrFill) {
 
 // ---- Row chart ------------------------------------------------------------------------------------
 
-// The second and ninth field come from the tooltip colour derivation of the
+// The third and ninth field come from the tooltip colour derivation of the
 // base colour: its lightness raised to at least 0.85, then lowered by 0.05
-// for the alternate rows, and mixed 0.85 towards black for the ninth.
+// for the alternate rows (the third), and that light colour taken 0.85 of
+// the way to black for the ninth. The fifth is left as the caller set it.
 void CQelPVisualManager::GetRowChartColors(CWnd* /*pChart*/, QelRowChartColors& colors, COLORREF clrBase) {
     const QelGlobalData& gd = g_QelGlobalData;
     if (clrBase == kRowChartDefaultColor || clrBase == QelNoColor) clrBase = gd.clrWindow;

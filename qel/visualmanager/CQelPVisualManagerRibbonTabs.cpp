@@ -294,12 +294,15 @@ void CQelPVisualManager::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBar, CRe
     const BOOL bActive = GetNcActiveState(pFrame);
     BOOL bCentered = IsRibbonCaptionTextCentered(pBar);
 
-    if (!pBar->IsQuickAccessToolbarOnTop()) {
+    // The frame's icon: while the bar hides all but its caption, or while its
+    // quick access toolbar is not in the caption; half the caption's icon
+    // area right of its left edge + 2.
+    if (pBar->HasCaptionIcon() || !pBar->IsQuickAccessToolbarOnTop()) {
         BOOL bDestroyIcon = FALSE;
         HICON hIcon = g_QelGlobalUtils.GetWndIcon(pFrame, &bDestroyIcon);
         if (hIcon != NULL) {
             const CSize sizeIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
-            const int x = rectCaption.left + 2;
+            const int x = rectCaption.left + 2 + pBar->GetCaptionIconAreaWidth() / 2;
             const int y = std::max<int>(rectCaption.top, rectCaption.top + (rectCaption.Height() - sizeIcon.cy) / 2);
             const CRect rectIcon(CPoint(x, y), sizeIcon);
             if (g_bDrawOnGlass) {
