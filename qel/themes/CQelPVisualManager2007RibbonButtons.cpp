@@ -307,9 +307,11 @@ COLORREF CQelPVisualManager2007::OnFillRibbonRecentFileButton(CDC* pDC, CQelPBas
     if (!IsBitmapLookActive() || pDC == NULL || pRibbonButton == NULL)
         return CQelPVisualManagerXP::OnFillRibbonRecentFileButton(pDC, pButton, nState);
     nState = 1;
-    if (pRibbonButton->IsCommandAreaHighlighted() || pRibbonButton->IsFocused())
+    // An item without a pin tracks no parts: under the mouse it is hot whole.
+    const BOOL bMenuHot = pRibbonButton->IsMenuAreaHighlighted();
+    if (pRibbonButton->IsFocused() || (pRibbonButton->IsHighlighted() && !bMenuHot))
         m_ctrlRibbonBtnNormal[0].Draw(pDC, pRibbonButton->GetRect(), 0);
-    else if (pRibbonButton->IsMenuAreaHighlighted())
+    else if (bMenuHot)
         m_ctrlRibbonBtnNormal[0].Draw(pDC, pRibbonButton->GetMenuRect(), 0);
     return QelNoColor;
 }

@@ -11,6 +11,7 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonProgressBar.h"
+#include "CQelPRibbonRecentFilesList.h"
 #include "CQelPRibbonSlider.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -113,6 +114,34 @@ TEST_F(Ribbon2007, PlainButtonFramesByState) {
             EXPECT_EQ(c.nImage, FixtureRowOf(kNormalS, canvas.Pixel(10, 11)));
             EXPECT_EQ(0, canvas.Count(kRibbonSentinel));
         }
+    }
+}
+
+// A recent file: the small image's first frame over the whole item while it
+// is under the mouse or focused, nothing otherwise. An item without a pin
+// tracks no command or menu part, so being highlighted is what counts.
+TEST_F(Ribbon2007, RecentFileWithoutPinIsHotWhole) {
+    struct Case {
+        const char* name;
+        BOOL bHot, bFocused;
+    };
+    const Case cases[] = {{"at rest", FALSE, FALSE}, {"under the mouse", TRUE, FALSE}, {"focused", FALSE, TRUE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPRecentFileButton file(1, _T("1 report.txt"));
+        file.SetRect(CRect(0, 0, 40, 22));
+        file.SetHighlighted(c.bHot);
+        if (c.bHot) file.OnMouseMove(CPoint(20, 11));
+        file.SetFocusedFlag(c.bFocused);
+        DibCanvas canvas(40, 22, kRibbonSentinel);
+        int nState = 0;
+        EXPECT_EQ(QelNoColor, m_look.OnFillRibbonRecentFileButton(&canvas.cdc(), &file, nState));
+        EXPECT_EQ(1, nState);
+        if (!c.bHot && !c.bFocused) {
+            EXPECT_EQ(0, canvas.CountOther(kRibbonSentinel));
+            continue;
+        }
+        for (int x : {0, 20, 39}) EXPECT_EQ(0, FixtureRowOf(kNormalS, canvas.Pixel(x, 11))) << x;
     }
 }
 
