@@ -102,7 +102,7 @@ CRect CQelPBarContainer::SideRect(CQelPDockingControlBar* pBar, CQelPBarContaine
         } else if (pBar->IsFloating()) {
             CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
             rect.bottom += pLook->GetCaptionButtonExtraBorder().cy + pBar->GetCaptionHeight() +
-                           pLook->GetDockingCaptionExtraHeight();
+                           pLook->GetDockingCaptionExtraHeight() + 2 * pBar->GetBorderSize();
         }
     } else if (pNode != NULL && (bIgnoreVisibility || InAutoHideMode() || pNode->HasContent())) {
         pNode->GetContainerRect(rect, bIgnoreVisibility);

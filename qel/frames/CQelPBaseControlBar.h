@@ -92,6 +92,9 @@ public:
     virtual BOOL CanFloat() const;
     virtual BOOL CanBeResized() const { return (m_dwControlBarStyle & QelCBRS_RESIZE) != 0; }
     virtual BOOL CanAutoHide() const { return (m_dwControlBarStyle & QelCBRS_AUTOHIDE) != 0; }
+    // Whether the bar takes the focus when a floating frame of several panes
+    // takes it in, or gets the focus with no pane of its own to hand it to.
+    virtual BOOL CanFocus() const { return TRUE; }
     // The nearest ancestor that is a library mini frame, NULL when docked.
     virtual CQelPMiniFrameWnd* GetParentMiniFrame(BOOL bNoAssert = FALSE) const;
     CQelPDockBarRow* GetDockBarRow() const { return m_pDockBarRow; }

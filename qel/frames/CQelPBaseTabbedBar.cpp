@@ -8,6 +8,7 @@
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSlider.h"
+#include "CQelPVisualManager.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CQelPBaseTabbedBar, CQelPDockingControlBar)
@@ -392,7 +393,8 @@ void CQelPBaseTabbedBar::MoveToTabbedDocuments(BOOL bActiveTabOnly) {
 void CQelPBaseTabbedBar::OnChangeActiveState() {
     if (m_pTabWnd == NULL) return;
     m_pTabWnd->m_bActiveCaption = m_bActive;
-    if (m_pTabWnd->GetSafeHwnd() != NULL) m_pTabWnd->Invalidate();
+    if (m_pTabWnd->GetSafeHwnd() != NULL && CQelPVisualManager::GetInstance()->RedrawDockingTabsOnActivate())
+        m_pTabWnd->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 // ---- Messages ---------------------------------------------------------------------------------------------

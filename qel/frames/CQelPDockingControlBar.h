@@ -114,6 +114,8 @@ public:
     void EnableAutoHideAll(BOOL bEnable = TRUE) { m_bEnableAutoHideAll = bEnable; }
     // Caption height plus the look's extras; 0 floating or without a caption.
     virtual int GetCaptionHeight() const;
+    // The pane's border: caption buttons stand this far above the caption.
+    int GetBorderSize() const { return m_nBorderSize; }
     // Hit code at a screen point; -2: default processing (see the source).
     virtual int HitTest(CPoint point, BOOL bDetectCaption = FALSE);
     // 3 join as a tab, 2 dock beside, 0 nothing, for a screen point.

@@ -310,7 +310,7 @@ void CQelPMultiMiniFrameWnd::OnSetFocus(CWnd*) {
     if (pLast != NULL && m_barContainerManager.ListsBar(pLast)) {
         pLast->SetFocus();
     } else if (CQelPBaseControlBar* pBar = GetFirstVisibleBar()) {
-        pBar->SetFocus();
+        if (pBar->CanFocus()) pBar->SetFocus();
     }
     if (CWnd* pOwner = GetOwnerFrame())
         if (pOwner->GetSafeHwnd() != NULL)
@@ -388,9 +388,15 @@ BOOL CQelPMultiMiniFrameWnd::DockFrame(CQelPMultiMiniFrameWnd* pDockedFrame, int
         if (pTarget == NULL || (dwAlignment == 0 && !bTabArea && !bCaption)) return TRUE;
     }
     if (pTarget == NULL) return TRUE;
-    CQelPDockingControlBar* pDragged = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pFirst);
+    CWnd* pDragged = pFirst;
     if (bTabArea || bCaption) {
-        // Over a tab area or a caption the frame's panes join the target as tabs.
+        // Over a tab area or a caption the frame's panes join the target as
+        // tabs; a tabbed pane hands its tabs over and goes, so its first
+        // visible tab carries the drag on.
+        if (CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pFirst)) {
+            int nTab = -1;
+            pDragged = pTabbed->GetFirstVisibleTab(nTab) ? pTabbed->GetTabPane(nTab) : NULL;
+        }
         if (!m_barContainerManager.AddContainerManagerAsTabs(pTarget, pDockedFrame->m_barContainerManager)) return TRUE;
     } else {
         CList<HWND, HWND> lstBars;
@@ -405,6 +411,7 @@ BOOL CQelPMultiMiniFrameWnd::DockFrame(CQelPMultiMiniFrameWnd* pDockedFrame, int
             RegisterBarId(pBar, TRUE);
         }
     }
+    const HWND hwndDragged = pDragged->GetSafeHwnd();
     HWND hwndSource = pDockedFrame->GetSafeHwnd();
     pDockedFrame->SendMessage(QelPMSG_CHECKEMPTYMINIFRAME);
     if (::IsWindow(hwndSource)) {
@@ -414,7 +421,17 @@ BOOL CQelPMultiMiniFrameWnd::DockFrame(CQelPMultiMiniFrameWnd* pDockedFrame, int
     }
     AdjustLayout();
     UpdateGrippers();
-    if (nDockMethod == 1 && pDragged != NULL && pDragged->GetSafeHwnd() != NULL) pDragged->EnterDragMode(FALSE);
+    if (nDockMethod == 1 && pDragged != NULL && ::IsWindow(hwndDragged)) {
+        // The drag goes on in the pane's new place.
+        if (CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, pDragged)) {
+            pBar->EnterDragMode(FALSE);
+        } else {
+            CPoint ptCursor;
+            ::GetCursorPos(&ptCursor);
+            pDragged->ScreenToClient(&ptCursor);
+            pDragged->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptCursor.x, ptCursor.y));
+        }
+    }
     OnSetRollUpTimer();
     return FALSE;
 }
@@ -440,7 +457,7 @@ BOOL CQelPMultiMiniFrameWnd::DockBarAtCursor(CQelPDockingControlBar* pBar) {
         SendMessage(WM_NCPAINT);
     }
     OnSetRollUpTimer();
-    pBar->SetFocus();
+    if (pBar->CanFocus()) pBar->SetFocus();
     AdjustLayout();
     return FALSE;
 }

@@ -91,6 +91,10 @@ public:
     virtual int DrawMiniFrameCaptionText(CDC* pDC, CQelPMiniFrameWnd* /*pFrame*/, const CString& strText, CRect rect) {
         return pDC->DrawText(strText, rect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     }
+    // ---- Docking tabs (after the slots) ----
+    // A tabbed pane repaints its tabs at once when its caption turns active or
+    // inactive; FALSE in the base (the tabs are left as they are).
+    virtual BOOL RedrawDockingTabsOnActivate() { return FALSE; }
     // ---- Ribbon operations without a slot of their own (after the slots) ----
     // Background of a ribbon label; its text colour, QelNoColor: keep the
     // DC's. The base draws nothing.

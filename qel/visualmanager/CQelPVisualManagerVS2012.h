@@ -199,6 +199,8 @@ public:
     virtual COLORREF GetDisabledTextColor() override;
     virtual COLORREF GetDimmedTextColor() override;
     virtual int GetDockingCaptionExtraHeight() override;
+    // A tabbed pane's tabs follow its caption's active state at once.
+    virtual BOOL RedrawDockingTabsOnActivate() override { return TRUE; }
     virtual COLORREF GetActiveCaptionGradientColor(int nValue) override;
     virtual COLORREF GetCaptionBarTextColor(CQelPCaptionBar* pBar) override;
     virtual void OnDrawCaptionBarBackground(CDC* pDC, CQelPCaptionBar* pBar, CRect rect) override;

@@ -485,6 +485,46 @@ TEST(DockingLayout, AMultiPaneFrameComesBackWithItsTabbedPane) {
     EXPECT_EQ(1, loaded.Manager().MiniFrames.GetCount());
 }
 
+// A floating frame's tabbed pane whose tabs the reading frame no longer has
+// leaves the frame and goes; the frame keeps its other pane.
+TEST(DockingLayout, AFloatingFramesTabbedPaneWithAllItsTabsMissingGoes) {
+    AppRegistryScope registry(L"DockingLayoutMultiTabsMissing");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    {
+        LayoutFrame frame(3, {CBRS_ALIGN_LEFT, CBRS_ALIGN_LEFT, CBRS_ALIGN_LEFT}, {801, 802, 803});
+        ASSERT_TRUE(frame.Pane(801)->FloatControlBar(CRect(280, 180, 520, 480), 0, true));
+        CQelPMultiMiniFrameWnd* pFrame =
+            DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, frame.Pane(801)->GetParentMiniFrame(TRUE));
+        ASSERT_NE(nullptr, pFrame);
+        ASSERT_TRUE(frame.Pane(802)->FloatControlBar(CRect(600, 180, 760, 400), 0, true));
+        CRect rect;
+        frame.Pane(801)->GetWindowRect(&rect);
+        ::SetCursorPos(rect.right - 4, rect.CenterPoint().y);
+        ASSERT_FALSE(pFrame->DockBarAtCursor(frame.Pane(802)));
+        PumpLayoutMessages();
+        frame.Pane(803)->UndockControlBar(FALSE);
+        ASSERT_NE(nullptr, frame.Join(802, 803));
+        ASSERT_EQ(2, pFrame->HasBar());
+        ASSERT_EQ(pFrame, frame.Pane(803)->GetParentMiniFrame(TRUE));
+        ASSERT_TRUE(workspace.SaveFrameState(frame.get()));
+        PumpLayoutMessages();
+    }
+    LayoutFrame loaded(1, {CBRS_ALIGN_RIGHT}, {801});
+    ASSERT_TRUE(workspace.LoadFrameState(loaded.get()));
+    PumpLayoutMessages();
+    CQelPMultiMiniFrameWnd* pFrame =
+        DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, loaded.Pane(801)->GetParentMiniFrame(TRUE));
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_EQ(1, pFrame->HasBar());
+    EXPECT_TRUE(pFrame->GetContainerManager().ListsBar(loaded.Pane(801)));
+    int nTabbed = 0;
+    for (CWnd* pChild = pFrame->GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetNextWindow())
+        if (DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, CWnd::FromHandlePermanent(pChild->GetSafeHwnd())) != NULL) nTabbed++;
+    EXPECT_EQ(0, nTabbed);
+    EXPECT_EQ(1, loaded.Manager().MiniFrames.GetCount());
+}
+
 TEST(DockingLayout, FloatingAndAutoHiddenPanesTheFrameLacksAreDropped) {
     AppRegistryScope registry(L"DockingLayoutMixedUnknown");
     CQelPWorkspace workspace;
