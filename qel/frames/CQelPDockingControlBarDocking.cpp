@@ -6,6 +6,7 @@
 
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabWnd.h"
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
@@ -522,12 +523,20 @@ void CQelPDockingControlBar::OnMouseMove(UINT nFlags, CPoint point) {
                 abs(point.y - m_ptClientHotSpot.y) <= ::GetSystemMetrics(SM_CYDRAG))
                 return;
             if (!m_bReadyToFloat) return;
+            CQelPDockManager* pManager = GetDockSiteManager();
+            // A tab leaves its tab window the way a tab dragged off the strip does.
+            if (CQelPBaseTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CQelPBaseTabWnd, GetParent())) {
+                m_bPrepareToFloat = FALSE;
+                m_bReadyToFloat = FALSE;
+                pTabWnd->DetachTab(1, pTabWnd->GetTabFromHwnd(m_hWnd), FALSE);
+                if (pManager != NULL) g_QelGlobalUtils.ForceAdjustLayout(pManager);
+                return;
+            }
             CRect rectFloat = m_recentDockInfo.m_rectRecentFloatingRect;
             if (m_bFloatFromWindowRect) {
                 rectFloat = rectWindow;
                 rectFloat.InflateRect(m_nBorderSize + 1, m_nBorderSize + 1);
             }
-            CQelPDockManager* pManager = GetDockSiteManager();
             FloatControlBar(rectFloat, 1, true);
             if (pManager != NULL) g_QelGlobalUtils.ForceAdjustLayout(pManager);
             m_bPrepareToFloat = FALSE;
