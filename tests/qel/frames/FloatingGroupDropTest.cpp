@@ -1,6 +1,6 @@
 // The drop at the end of an outline drag beside a pane that floats in a
 // frame of several panes: the frame takes the dropped pane in when that pane
-// may share a floating frame.
+// may share a floating frame. A pane hidden alone in such a frame floats.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -65,4 +65,19 @@ TEST_F(FloatingGroupDrop, APaneThatMayShareIsTakenInBesideTheTargetAndNamesItsel
     pTarget->GetWindowRect(&rectTarget);
     pDropped->GetWindowRect(&rectDropped);
     EXPECT_GE(rectDropped.left, rectTarget.right);
+}
+
+// A pane hidden alone in a frame of panes still floats: no visible pane is
+// not "more than one" (the count of visible panes decides).
+TEST_F(FloatingGroupDrop, AHiddenPaneAloneInAFrameOfPanesStillFloats) {
+    TestPane* pPane = NewPane(L"Alone");
+    ASSERT_TRUE(pPane->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    CQelPMultiMiniFrameWnd* pFrame = FloatAt(pPane, CRect(400, 200, 640, 480));
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_FALSE(pPane->IsDocked());
+    pPane->ShowControlBar(FALSE, FALSE, FALSE);
+    ASSERT_EQ(pFrame, pPane->GetParentMiniFrame(TRUE));
+    ASSERT_EQ(0, pFrame->IsBarVisible());
+    EXPECT_FALSE(pPane->IsDocked());
+    EXPECT_TRUE(pPane->IsFloating());
 }
