@@ -198,6 +198,12 @@ CQelPBaseControlBar* CQelPDockManager::FindBarById(UINT uiID, BOOL bSearchMiniFr
         CQelPBaseControlBar* pEntry = (CQelPBaseControlBar*)Bars.GetNext(pos);
         if (pEntry->GetSafeHwnd() == NULL) continue;
         if ((UINT)pEntry->GetDlgCtrlID() == uiID) return pEntry;
+        // A docked tabbed pane answers for the panes of its tabs.
+        if (CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pEntry)) {
+            CQelPBaseControlBar* pTab = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pTabbed->FindPaneByID(uiID));
+            if (pTab != NULL) return pTab;
+            continue;
+        }
         if (CQelPDockBar* pDockBar = DYNAMIC_DOWNCAST(CQelPDockBar, pEntry)) {
             // Row by row, as the bars stand.
             for (POSITION posRow = pDockBar->GetRows().GetHeadPosition(); posRow != NULL;) {

@@ -25,9 +25,12 @@ void CQelPDockManager::RestoreDocumentPane(CQelPDockingControlBar* pBar) {
     if (pBar->IsAutoHideMode()) pBar->SetAutoHideMode(FALSE, pBar->GetCurrentAlignment());
     // A tab leaves its tabbed pane, a floating pane its floating frame (an
     // emptied frame closes itself later), a docked one its place.
-    if (CQelPBaseTabbedBar* pTabbed = pBar->GetParentTabbedBar())
+    // A tab changes parent before it leaves: a tabbed pane emptied by it
+    // destroys itself with whatever is still inside it.
+    if (CQelPBaseTabbedBar* pTabbed = pBar->GetParentTabbedBar()) {
+        if (DockSite != NULL) pBar->SetParent(DockSite);
         pTabbed->RemovePane(pBar);
-    else if (CQelPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE))
+    } else if (CQelPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE))
         pMiniFrame->RemoveControlBar(pBar);
     else
         pBar->UndockControlBar(TRUE);

@@ -51,12 +51,14 @@ BOOL ReadsDocumentPanes() {
 }
 
 // A pane leaves the tabbed pane that holds it: it takes the dock site as its
-// parent again, with its caption, shown.
+// parent again, with its caption, shown. It changes parent first: the
+// tabbed pane destroys itself when its last tab leaves, and would take a
+// window still inside it along.
 void TakeOutOfTabbedBar(CQelPDockingControlBar* pPane, CWnd* pDockSite) {
     CQelPBaseTabbedBar* pOwner = pPane->GetParentTabbedBar();
     if (pOwner == NULL) return;
+    if (pDockSite != NULL) pPane->SetParent(pDockSite);
     pOwner->RemovePane(pPane);
-    if (pDockSite != NULL && pPane->GetSafeHwnd() != NULL) pPane->SetParent(pDockSite);
     pPane->EnableGripper(TRUE);
     pPane->ShowWindow(SW_SHOW);
 }
@@ -678,12 +680,7 @@ void CQelPDockManager::ApplyLoadedState() {
         CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pItem);
         if (pPane == NULL || pPane->GetSafeHwnd() == NULL) continue;
         // Out of a tabbed pane it was in.
-        if (CQelPBaseTabbedBar* pOwner = pPane->GetParentTabbedBar()) {
-            pOwner->RemovePane(pPane);
-            if (DockSite != NULL) pPane->SetParent(DockSite);
-            pPane->EnableGripper(TRUE);
-            pPane->ShowWindow(SW_SHOW);
-        }
+        TakeOutOfTabbedBar(pPane, DockSite);
         // Out of a floating frame that holds it now.
         if (CQelPMiniFrameWnd* pMiniFrame = pPane->GetParentMiniFrame(TRUE))
             pMiniFrame->RemoveControlBar(pPane, FALSE, FALSE);
@@ -710,9 +707,11 @@ void CQelPDockManager::ApplyLoadedState() {
             const UINT nID = pIDs->GetNext(posID);
             CQelPDockingControlBar* pTab = DYNAMIC_DOWNCAST(CQelPDockingControlBar, FindBarById(nID, TRUE));
             if (pTab == NULL || pTab == pTabbed || pTab->GetParentTabbedBar() == pTabbed) continue;
+            // Out of the tabbed pane that holds it now, which may be the
+            // tabbed pane this one replaces.
             if (CQelPBaseTabbedBar* pOther = pTab->GetParentTabbedBar()) {
-                pOther->RemovePane(pTab);
                 if (DockSite != NULL) pTab->SetParent(DockSite);
+                pOther->RemovePane(pTab);
             }
             if (pTab->IsAutoHideMode()) pTab->SetAutoHideMode(FALSE, pTab->GetCurrentAlignment());
             pTab->UndockControlBar(TRUE);

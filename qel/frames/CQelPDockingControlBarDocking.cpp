@@ -6,6 +6,7 @@
 
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
+#include "CQelPBaseTabWnd.h"
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
@@ -166,10 +167,10 @@ int CQelPDockingControlBar::GetDropArea(CPoint point, int nSensitivity) {
     rect.top += GetCaptionHeight() + rectTop.Height();
     rect.bottom -= rectBottom.Height();
     if (nSensitivity == -1) return rect.PtInRect(point) ? 2 : 0;
+    // With a sensitivity only the inside of the shrunk rectangle is no target.
     CRect rectInner = rect;
     rectInner.DeflateRect(nSensitivity, nSensitivity);
-    if (rect.PtInRect(point) && !rectInner.PtInRect(point)) return 2;
-    return 0;
+    return rectInner.PtInRect(point) ? 0 : 2;
 }
 
 int CQelPDockingControlBar::GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget) {
@@ -188,6 +189,17 @@ CQelPDockingControlBar* CQelPDockingControlBar::FindDockTarget(int* pStatus) {
     CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pTarget);
     if (pPane == this || QelCtrlHeld()) return NULL;
     if (nStatus == 2) {
+        // Beside a pane of a floating frame of several panes: that frame takes
+        // this pane in, when this pane may share a floating frame.
+        CQelPMultiMiniFrameWnd* pMulti =
+            pPane != NULL ? DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pPane->GetParentMiniFrame(TRUE)) : NULL;
+        if (pMulti != NULL) {
+            if (!(GetBarStyle() & CBRS_FLOAT_MULTI)) return NULL;
+            // The frame answers FALSE when it took the pane.
+            const BOOL bTaken = !pMulti->DockBarAtCursor(this);
+            if (pStatus != NULL) *pStatus = bTaken;
+            return this;
+        }
         const BOOL bDocked = DockControlBar(pPane, NULL, 5);
         if (pStatus != NULL) *pStatus = bDocked;
         return NULL;
@@ -278,6 +290,15 @@ BOOL CQelPDockingControlBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT 
 
 void CQelPDockingControlBar::OnAfterDock(CQelPBaseControlBar*, LPCRECT, int) {
     if (!CQelPDockManager::RestoringLayout && IsWindowVisible()) SetFocus();
+    // A pane docked while it is dragged keeps the cursor as its hot point.
+    if (GetDockingMode() & QelDockImmediate) {
+        ::GetCursorPos(&m_ptClientHotSpot);
+        ScreenToClient(&m_ptClientHotSpot);
+    }
+    // Docked, a pane is no longer one of the floating bars known by id.
+    const UINT nID = (UINT)GetDlgCtrlID();
+    if (nID != (UINT)-1 && GetParentMiniFrame(TRUE) == NULL && CQelPMiniFrameWnd::FindFloatingBarById(nID) == this)
+        CQelPMiniFrameWnd::RegisterBarId(this, FALSE);
     RecalcScrollSizes();
     CWnd::SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeNoActivateFlags);
 }
@@ -502,12 +523,20 @@ void CQelPDockingControlBar::OnMouseMove(UINT nFlags, CPoint point) {
                 abs(point.y - m_ptClientHotSpot.y) <= ::GetSystemMetrics(SM_CYDRAG))
                 return;
             if (!m_bReadyToFloat) return;
+            CQelPDockManager* pManager = GetDockSiteManager();
+            // A tab leaves its tab window the way a tab dragged off the strip does.
+            if (CQelPBaseTabWnd* pTabWnd = DYNAMIC_DOWNCAST(CQelPBaseTabWnd, GetParent())) {
+                m_bPrepareToFloat = FALSE;
+                m_bReadyToFloat = FALSE;
+                pTabWnd->DetachTab(1, pTabWnd->GetTabFromHwnd(m_hWnd), FALSE);
+                if (pManager != NULL) g_QelGlobalUtils.ForceAdjustLayout(pManager);
+                return;
+            }
             CRect rectFloat = m_recentDockInfo.m_rectRecentFloatingRect;
             if (m_bFloatFromWindowRect) {
                 rectFloat = rectWindow;
                 rectFloat.InflateRect(m_nBorderSize + 1, m_nBorderSize + 1);
             }
-            CQelPDockManager* pManager = GetDockSiteManager();
             FloatControlBar(rectFloat, 1, true);
             if (pManager != NULL) g_QelGlobalUtils.ForceAdjustLayout(pManager);
             m_bPrepareToFloat = FALSE;

@@ -400,6 +400,8 @@ TEST_F(PaneTest, DropAreas) {
         {CPoint(rect.CenterPoint().x, rect.bottom - 3), 15, 2},     // near the bottom
         {rect.CenterPoint(), 15, 0},                                // deeper
         {rect.CenterPoint(), -1, 2},                                // anywhere inside
+        {CPoint(rect.left - 5, rect.CenterPoint().y), 15, 2},       // outside the shrunk rectangle
+        {CPoint(rect.left - 5, rect.CenterPoint().y), -1, 0},       // outside the window
     };
     for (const Case& c : cases) EXPECT_EQ(c.nArea, p->GetDropArea(c.pt, c.nSensitivity)) << c.pt.x << "," << c.pt.y;
 }

@@ -403,11 +403,21 @@ TEST_F(FullScreenTabbedPane, ATabbedPaneThatHidesATabHidesItsOtherTabsInPlaceAnd
 
     f.Frame()->ShowFullScreen();
     ASSERT_FALSE(f.Frame()->IsFullScreen());
-    ASSERT_TRUE(::IsWindow(hwndTabbed));
-    EXPECT_TRUE(pTabs->IsTabVisible(0));
-    EXPECT_TRUE(pTabs->IsTabVisible(1));
-    EXPECT_FALSE(pTabs->IsTabVisible(2)) << "the tab the user hid stays hidden";
-    EXPECT_TRUE(pTabbed->IsVisible());
+    // The reloaded layout's tabbed pane takes the three tabs back, docked at
+    // the left, with the tabs shown as before.
+    CQelPBaseTabbedBar* pBack = first.GetParentTabbedBar();
+    ASSERT_NE(nullptr, pBack);
+    EXPECT_EQ(pBack, second.GetParentTabbedBar());
+    EXPECT_EQ(pBack, third.GetParentTabbedBar());
+    EXPECT_EQ(nullptr, pBack->GetParentMiniFrame(TRUE));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, pBack->GetCurrentAlignment() & CBRS_ALIGN_ANY);
+    pTabs = pBack->GetTabWindow();
+    ASSERT_EQ(3, pTabs->GetTabsNum());
+    EXPECT_TRUE(pTabs->IsTabVisible(pTabs->GetTabFromHwnd(first.GetSafeHwnd())));
+    EXPECT_TRUE(pTabs->IsTabVisible(pTabs->GetTabFromHwnd(second.GetSafeHwnd())));
+    EXPECT_FALSE(pTabs->IsTabVisible(pTabs->GetTabFromHwnd(third.GetSafeHwnd())))
+        << "the tab the user hid stays hidden";
+    EXPECT_TRUE(pBack->IsVisible());
 }
 
 // In full screen the tabs leave their tabbed pane one by one and float

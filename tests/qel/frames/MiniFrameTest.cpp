@@ -40,6 +40,15 @@ public:
     }
     // As a saved state of a pane last in a maximized floating frame says.
     void MarkMaximized() { m_bMaximized = TRUE; }
+    // While told, the status and target at the cursor are the told ones.
+    int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget) override {
+        if (!m_bTold) return TestPane::GetDockStatusAtCursor(nSensitivity, ppTarget);
+        if (ppTarget != NULL) *ppTarget = m_pToldTarget;
+        return m_nToldStatus;
+    }
+    BOOL m_bTold = FALSE;
+    int m_nToldStatus = 0;
+    CQelPBaseControlBar* m_pToldTarget = NULL;
 };
 
 // A frame whose close is refused.
@@ -1450,6 +1459,17 @@ TEST_F(MultiFrameTest, APaneThatMayNotShareIsNotTakenIn) {
     EXPECT_EQ(nullptr, c->FindDockTarget(&nStatus));
     EXPECT_EQ(1, p->HasBar());
     EXPECT_EQ(nullptr, c->GetParentMiniFrame(TRUE));
+    // Told the status beside the floating pane, it is still not taken in,
+    // stays docked and leaves the status as it was.
+    c->m_bTold = TRUE;
+    c->m_nToldStatus = 2;
+    c->m_pToldTarget = a;
+    nStatus = -1;
+    EXPECT_EQ(nullptr, c->FindDockTarget(&nStatus));
+    EXPECT_EQ(-1, nStatus);
+    EXPECT_EQ(1, p->HasBar());
+    EXPECT_EQ(nullptr, c->GetParentMiniFrame(TRUE));
+    EXPECT_NE(nullptr, c->GetDefaultSlider());
 }
 
 TEST_F(MultiFrameTest, TheCaptionOfAOnePaneFrameGivesStatusThree) {
