@@ -175,6 +175,8 @@ public:
     static void GetFloatingBars(CObList& lstBars, CRuntimeClass* pRTC = NULL, BOOL bTabbedContent = FALSE);
     static void RedrawAll();
     static int GetMiniFrameCount() { return (int)m_lstFrames.GetCount(); }
+    // The window handles of every floating mini frame, in the order they were made.
+    static const CList<HWND, HWND>& GetMiniFrameWindows() { return m_lstFrames; }
 
     // The archive part: style, rectangle, visibility, bar id, button flags, pin.
     void Serialize(CArchive& ar) override;

@@ -5,9 +5,9 @@
 //
 // Ownership: GetInstance owns the instance it creates (DestroyInstance with
 // TRUE deletes only that one); an instance the program constructs itself is
-// the program's. Deleting an instance clears the active pointer only when it
-// is that instance, so a second look deleted beside the active one never
-// leaves the process without its active look.
+// the program's. Deleting any instance that is not temporary clears the
+// active pointer, whichever instance it holds; the next GetInstance then
+// makes the look anew.
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPTooltipManager.h"
@@ -24,7 +24,9 @@ CQelPVisualManager* g_pActiveVisualManager = NULL;
 CRuntimeClass* g_pVisualManagerClass = NULL;
 BOOL g_bOwnerDrawnCaptionOption = TRUE;
 
-CQelPVisualManager::CQelPVisualManager(BOOL bTemporary) : m_mapNcActiveState(10) {
+CQelPVisualManager::CQelPVisualManager(BOOL bTemporary) {
+    // Few frames keep a non-client state: a small hash table serves them.
+    m_mapNcActiveState.InitHashTable(10);
     m_bAutoCreated = FALSE;
     m_bAllowsFrameRibbonImage = FALSE;
     m_bTemporary = bTemporary;
@@ -82,7 +84,7 @@ CQelPVisualManager::CQelPVisualManager(BOOL bTemporary) : m_mapNcActiveState(10)
 }
 
 CQelPVisualManager::~CQelPVisualManager() {
-    if (!m_bTemporary && g_pActiveVisualManager == this) g_pActiveVisualManager = NULL;
+    if (!m_bTemporary) g_pActiveVisualManager = NULL;
     delete m_pRibbonZoomImages;
     m_pRibbonZoomImages = NULL;
 }

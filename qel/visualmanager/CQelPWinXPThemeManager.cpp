@@ -295,8 +295,9 @@ void CQelPWinXPThemeManager::FillThemedBarBackground(CDC* pDC, CWnd* pBar, CRect
     }
 
     // The rebar texture continues across the bars of a frame: the rectangle
-    // reaches to the right and bottom of the frame around the bar and, for a
-    // docked bar, starts at the frame's left and the top of its client area.
+    // reaches to the right and bottom of the frame around the bar (for a bar
+    // in a mini frame, the frame that owns it) and, for a docked bar, starts
+    // at the frame's left and the top of its client area.
     CWnd* pRef = FindParentFrame(pBar);
     if (pRef == NULL || pRef->GetSafeHwnd() == NULL) pRef = pBar->GetParent();
     if (pRef != NULL && pRef->GetSafeHwnd() != NULL) {

@@ -3,9 +3,12 @@
 // lists and options.
 #include "CQelPAppBarWnd.h"
 #include "CQelPAutoHideButton.h"
+#include "CQelPControlBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
@@ -52,16 +55,16 @@ void GetControlBarWindows(CArray<HWND, HWND>& bars) {
     CObList& toolbars = CQelPToolBar::GetAllToolbars();
     for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;) {
         CObject* pObject = toolbars.GetNext(pos);
-        if (pObject != NULL && pObject->IsKindOf(RUNTIME_CLASS(CWnd))) {
-            HWND hWnd = static_cast<CWnd*>(pObject)->GetSafeHwnd();
+        if (pObject != NULL && pObject->IsKindOf(RUNTIME_CLASS(CQelPControlBar))) {
+            HWND hWnd = static_cast<CQelPControlBar*>(pObject)->GetSafeHwnd();
             if (hWnd != NULL) bars.Add(hWnd);
         }
     }
 }
 
 void GetMiniFrameWindows(CArray<HWND, HWND>& frames) {
-    // Floating mini frames do not keep a window list in this process.
-    frames.RemoveAll();
+    const CList<HWND, HWND>& list = CQelPMiniFrameWnd::GetMiniFrameWindows();
+    for (POSITION pos = list.GetHeadPosition(); pos != NULL;) frames.Add(list.GetNext(pos));
 }
 
 // Property sheets are known by the class name in their run-time class chain,
@@ -76,9 +79,12 @@ BOOL IsPropertySheet(CWnd* pWnd) {
 
 BOOL IsAppBarWnd(CWnd* pWnd) { return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CQelPAppBarWnd)); }
 
+// Only the library's SDI and MDI frames put a ribbon bar in their caption;
+// the in-place frames of embedded documents do not.
 CQelPRibbonBar* GetFrameRibbonBar(CWnd* pFrame) {
-    CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
-    return pImpl != NULL ? pImpl->m_pRibbonBar : NULL;
+    if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) return pSdi->m_Impl.m_pRibbonBar;
+    if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) return pMdi->m_Impl.m_pRibbonBar;
+    return NULL;
 }
 
 }  // namespace QelVisualManagerNeighbours

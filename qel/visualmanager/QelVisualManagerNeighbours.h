@@ -40,7 +40,7 @@ void GetFrameWindows(CArray<HWND, HWND>& frames);
 // Every toolbar re-reads its look-dependent options.
 void ResetToolbarsLook();
 
-// Windows of every library control bar (toolbars and the like).
+// Windows of the control bars among the library's toolbars.
 void GetControlBarWindows(CArray<HWND, HWND>& bars);
 
 // Windows of every floating mini frame.
@@ -53,7 +53,7 @@ BOOL IsPropertySheet(CWnd* pWnd);
 // TRUE for the library's application desktop bar window.
 BOOL IsAppBarWnd(CWnd* pWnd);
 
-// The ribbon bar kept by the implementation of a library frame, or NULL.
+// The ribbon bar kept by a library SDI or MDI frame, or NULL.
 CQelPRibbonBar* GetFrameRibbonBar(CWnd* pFrame);
 
 }  // namespace QelVisualManagerNeighbours

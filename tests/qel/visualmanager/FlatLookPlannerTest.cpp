@@ -22,9 +22,9 @@ using namespace flatlook;
 
 namespace {
 
-const COLORREF kHilite = RGB(253, 253, 253);
-const COLORREF kText = RGB(70, 70, 70);
-const COLORREF kAccent = RGB(43, 87, 154);
+const COLORREF kPlannerHilite = RGB(253, 253, 253);
+const COLORREF kPlannerText = RGB(70, 70, 70);
+const COLORREF kPlannerAccent = RGB(43, 87, 154);
 const COLORREF kAccentLight = RGB(215, 226, 243);
 const COLORREF kGrey = RGB(213, 213, 213);
 const COLORREF kPlanner = RGB(205, 230, 247);
@@ -70,24 +70,24 @@ TEST_F(Theme25Planner, DayCaptionsFillWithTheHiliteAndTheSelectionAccent) {
     // A caption that is not at the view's left edge loses its first column.
     const CRect rect = PlannerHost::Beside(pDay, FALSE);
     DibCanvas canvas(rect.right + 2, 20, kUntouched);
-    EXPECT_RGB(kText, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pDay, rect, FALSE, FALSE, FALSE, FALSE));
+    EXPECT_RGB(kPlannerText, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pDay, rect, FALSE, FALSE, FALSE, FALSE));
     EXPECT_RGB(kUntouched, canvas.Pixel(rect.left, 10));
-    EXPECT_RGB(kHilite, canvas.Pixel(rect.left + 1, 10));
-    EXPECT_RGB(kHilite, canvas.Pixel(rect.right - 1, 19));
+    EXPECT_RGB(kPlannerHilite, canvas.Pixel(rect.left + 1, 10));
+    EXPECT_RGB(kPlannerHilite, canvas.Pixel(rect.right - 1, 19));
 
     canvas.Fill(kUntouched);
     EXPECT_RGB(kDeepen, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pDay, rect, TRUE, FALSE, FALSE, FALSE));
-    EXPECT_RGB(kHilite, canvas.Pixel(rect.left + 5, 10));
+    EXPECT_RGB(kPlannerHilite, canvas.Pixel(rect.left + 5, 10));
 
     canvas.Fill(kUntouched);
-    EXPECT_RGB(kHilite, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pDay, rect, TRUE, TRUE, FALSE, FALSE));
-    EXPECT_RGB(kAccent, canvas.Pixel(rect.left + 5, 10));
+    EXPECT_RGB(kPlannerHilite, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pDay, rect, TRUE, TRUE, FALSE, FALSE));
+    EXPECT_RGB(kPlannerAccent, canvas.Pixel(rect.left + 5, 10));
 
     // At the view's left edge the caption keeps its first column.
     const CRect rectLeft = PlannerHost::Beside(pDay, TRUE);
     canvas.Fill(kUntouched);
     m_pLook->OnFillPlannerCaption(&canvas.cdc(), pDay, rectLeft, FALSE, FALSE, FALSE, FALSE);
-    EXPECT_RGB(kHilite, canvas.Pixel(rectLeft.left, 10));
+    EXPECT_RGB(kPlannerHilite, canvas.Pixel(rectLeft.left, 10));
 }
 
 TEST_F(Theme25Planner, MonthAndWeekTodayGetsABandAtTheTop) {
@@ -101,16 +101,18 @@ TEST_F(Theme25Planner, MonthAndWeekTodayGetsABandAtTheTop) {
 
         // Selected as well: the rest of the caption takes the selection.
         canvas.Fill(kUntouched);
-        EXPECT_RGB(kHilite, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kCaption, TRUE, TRUE, FALSE, FALSE));
+        EXPECT_RGB(kPlannerHilite,
+                   m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kCaption, TRUE, TRUE, FALSE, FALSE));
         EXPECT_RGB(kDeepen, canvas.Pixel(30, 2));
-        EXPECT_EQ(60 * 17, canvas.Count(kAccent, CRect(0, 3, 60, 20)));
+        EXPECT_EQ(60 * 17, canvas.Count(kPlannerAccent, CRect(0, 3, 60, 20)));
 
         // Another day, not selected: nothing drawn; selected: one pixel short.
         canvas.Fill(kUntouched);
-        EXPECT_RGB(kText, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kCaption, FALSE, FALSE, FALSE, FALSE));
+        EXPECT_RGB(kPlannerText,
+                   m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kCaption, FALSE, FALSE, FALSE, FALSE));
         EXPECT_EQ(0, canvas.CountOther(kUntouched));
         m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kCaption, FALSE, TRUE, FALSE, FALSE);
-        EXPECT_EQ(60 * 19, canvas.Count(kAccent, CRect(0, 0, 60, 19)));
+        EXPECT_EQ(60 * 19, canvas.Count(kPlannerAccent, CRect(0, 0, 60, 19)));
         EXPECT_EQ(60, canvas.Count(kUntouched, CRect(0, 19, 60, 20)));
     }
 }
@@ -119,10 +121,12 @@ TEST_F(Theme25Planner, CaptionBarsFillTodayDeepenedAndOtherDaysWashed) {
     CQelPPlannerView* pMonth = planner.View(QelPlannerViewMonth);
     m_pLook->SetPlannerCaptionBottom(TRUE);
     DibCanvas canvas(60, 20, kUntouched);
-    EXPECT_RGB(kHilite, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kCaption, TRUE, FALSE, FALSE, FALSE));
+    EXPECT_RGB(kPlannerHilite,
+               m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kCaption, TRUE, FALSE, FALSE, FALSE));
     EXPECT_EQ(60 * 20, canvas.Count(kDeepen));
     canvas.Fill(kUntouched);
-    EXPECT_RGB(kText, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kCaption, FALSE, FALSE, FALSE, FALSE));
+    EXPECT_RGB(kPlannerText,
+               m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kCaption, FALSE, FALSE, FALSE, FALSE));
     EXPECT_EQ(60 * 19, canvas.Count(kWash, CRect(0, 0, 60, 19)));
     EXPECT_RGB(kUntouched, canvas.Pixel(30, 19));
 }
@@ -135,13 +139,13 @@ TEST_F(Theme25Planner, CellsTakeTheSelectionTheWorkingAndTheNonWorkingColours) {
     DibCanvas canvas(16, 8, kUntouched);
     m_pLook->SetPlannerCellState(FALSE, TRUE);
     m_pLook->OnFillPlannerCell(&canvas.cdc(), pDay, rect, TRUE);
-    EXPECT_EQ(16 * 8, canvas.Count(kAccent));
+    EXPECT_EQ(16 * 8, canvas.Count(kPlannerAccent));
     m_pLook->SetPlannerCellState(FALSE, FALSE);
     m_pLook->OnFillPlannerCell(&canvas.cdc(), pDay, rect, TRUE);
-    EXPECT_EQ(16 * 8, canvas.Count(kHilite));
+    EXPECT_EQ(16 * 8, canvas.Count(kPlannerHilite));
     m_pLook->OnFillPlannerCell(&canvas.cdc(), pDay, rect, FALSE);
     EXPECT_EQ(16 * 8, canvas.Count(RGB(240, 240, 240)));
-    EXPECT_RGB(kHilite, m_pLook->GetPlannerWorkingColor(pDay));
+    EXPECT_RGB(kPlannerHilite, m_pLook->GetPlannerWorkingColor(pDay));
     EXPECT_RGB(RGB(240, 240, 240), m_pLook->GetPlannerNonWorkingColor(pDay));
 }
 
@@ -149,9 +153,9 @@ TEST_F(Theme25Planner, TimeBarTimeLineAndWeekBar) {
     CQelPPlannerView* pDay = planner.View(QelPlannerViewDay);
     DibCanvas canvas(40, 12, kUntouched);
     COLORREF clrLine = QelNoColor;
-    EXPECT_RGB(kText, m_pLook->OnFillPlannerTimeBar(&canvas.cdc(), pDay, CRect(0, 0, 40, 12), clrLine));
+    EXPECT_RGB(kPlannerText, m_pLook->OnFillPlannerTimeBar(&canvas.cdc(), pDay, CRect(0, 0, 40, 12), clrLine));
     EXPECT_RGB(kGrey, clrLine);
-    EXPECT_EQ(40 * 12, canvas.Count(kHilite));
+    EXPECT_EQ(40 * 12, canvas.Count(kPlannerHilite));
 
     // The current-time line: a band of the bottom three rows in the light
     // accent, its middle row the accent.
@@ -159,12 +163,12 @@ TEST_F(Theme25Planner, TimeBarTimeLineAndWeekBar) {
     m_pLook->OnDrawPlannerTimeLine(&canvas.cdc(), pDay, CRect(0, 0, 40, 12));
     EXPECT_EQ(40 * 9, canvas.Count(kUntouched, CRect(0, 0, 40, 9)));
     EXPECT_EQ(40, canvas.Count(kAccentLight, CRect(0, 9, 40, 10)));
-    EXPECT_EQ(40, canvas.Count(kAccent, CRect(0, 10, 40, 11)));
+    EXPECT_EQ(40, canvas.Count(kPlannerAccent, CRect(0, 10, 40, 11)));
     EXPECT_EQ(40, canvas.Count(kAccentLight, CRect(0, 11, 40, 12)));
 
     canvas.Fill(kUntouched);
     m_pLook->OnFillPlannerWeekBar(&canvas.cdc(), planner.View(QelPlannerViewWeek), CRect(0, 0, 40, 12));
-    EXPECT_EQ(40 * 12, canvas.Count(kHilite));
+    EXPECT_EQ(40 * 12, canvas.Count(kPlannerHilite));
 }
 
 TEST_F(Theme25Planner, Answers) {
@@ -173,7 +177,7 @@ TEST_F(Theme25Planner, Answers) {
     EXPECT_EQ(2, m_pLook->GetPlannerWeekBarType());
     EXPECT_RGB(kPlanner, m_pLook->GetPlannerBackgroundColor());
     CQelPPlannerView* pDay = planner.View(QelPlannerViewDay);
-    EXPECT_RGB(kAccent, m_pLook->GetPlannerSelectionColor(pDay));
+    EXPECT_RGB(kPlannerAccent, m_pLook->GetPlannerSelectionColor(pDay));
     EXPECT_RGB(kGrey, m_pLook->GetPlannerSeparatorColor(pDay));
 
     CQelPAppointment app(COleDateTime(2024, 3, 4, 9, 0, 0), COleDateTime(2024, 3, 4, 10, 0, 0), L"");
@@ -189,14 +193,14 @@ TEST_F(Theme25Planner, AppointmentColours) {
     m_pLook->GetPlannerAppointmentColors(pWeek, FALSE, FALSE, m_pLook->GetPlannerDrawFlags(), clrFill, clrFill2,
                                          clrFrame, clrFrame2, clrText);
     EXPECT_RGB(kDeepen, clrFrame);
-    EXPECT_RGB(kText, clrText);
+    EXPECT_RGB(kPlannerText, clrText);
 
     // Selected and drawn selected: the frame stays deepened, the text is the
     // selection's.
     clrFill = clrFill2 = clrFrame = clrFrame2 = clrText = QelPlannerNoColor;
     m_pLook->GetPlannerAppointmentColors(pWeek, TRUE, FALSE, 0, clrFill, clrFill2, clrFrame, clrFrame2, clrText);
     EXPECT_RGB(kDeepen, clrFrame);
-    EXPECT_NE(kText, clrText);
+    EXPECT_NE(kPlannerText, clrText);
 }
 
 TEST_F(Theme25Planner, Headers) {
@@ -224,7 +228,7 @@ TEST_F(Theme25Planner, Headers) {
     m_pLook->OnDrawPlannerHeaderPane(&canvas.cdc(), pMonth, CRect(2, 2, 20, 8));
     EXPECT_EQ(0, canvas.CountOther(kUntouched));
     m_pLook->OnFillPlannerHeaderAllDay(&canvas.cdc(), pDay, CRect(0, 0, 20, 10));
-    EXPECT_EQ(20 * 8, canvas.Count(kHilite, CRect(0, 0, 20, 8)));
+    EXPECT_EQ(20 * 8, canvas.Count(kPlannerHilite, CRect(0, 0, 20, 8)));
     EXPECT_EQ(20, canvas.Count(kGrey, CRect(0, 8, 20, 9)));
     EXPECT_EQ(20, canvas.Count(kUntouched, CRect(0, 9, 20, 10)));
 
@@ -233,7 +237,7 @@ TEST_F(Theme25Planner, Headers) {
     m_pLook->OnDrawPlannerHeaderAllDayItem(&canvas.cdc(), pMonth, CRect(0, 0, 20, 10), TRUE, FALSE);
     EXPECT_EQ(0, canvas.CountOther(kUntouched));
     m_pLook->OnDrawPlannerHeaderAllDayItem(&canvas.cdc(), pMonth, CRect(0, 0, 20, 10), FALSE, TRUE);
-    EXPECT_EQ(20 * 10, canvas.Count(kAccent, CRect(0, 0, 20, 10)));
+    EXPECT_EQ(20 * 10, canvas.Count(kPlannerAccent, CRect(0, 0, 20, 10)));
 }
 
 // A planner control with a colour of its own: captions, the month header

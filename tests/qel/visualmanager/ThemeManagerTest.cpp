@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "CQelPBaseControlBar.h"
+#include "CQelPButton.h"
 #include "CQelPDockBar.h"
+#include "CQelPDrawManager.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPWinXPThemeManager.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
@@ -93,6 +97,7 @@ public:
     HTHEME Combo() const { return m_hThemeComboBox; }
     HTHEME Window() const { return m_hThemeWindow; }
     void SetCustomCheckMark(BOOL b) { m_bCustomCheckMark = b; }
+    void SetCheckMarkWidth(double d) { m_dblCheckMarkWidth = d; }
     void DropHeader() { CloseThemeHandle(m_hThemeHeader); }
     BOOL HasStripRenderer() const { return m_pStripRenderer != NULL; }
 };
@@ -192,6 +197,33 @@ TEST(ThemeAccessPresent, CustomCheckMarkDrawsAnUncheckedBoxAndItsOwnMark) {
     EXPECT_GT(marked, 0);
 }
 
+// The look's own mark sits in the box less a quarter of its size and one
+// pixel on each side, drawn with the pen width rounded to the nearest pixel.
+TEST(ThemeAccessPresent, CustomCheckMarkPlaceAndPenWidth) {
+    struct Case {
+        CRect rect;
+        double dblWidth;
+        CRect rectMark;
+        int nPen;
+    };
+    const Case cases[] = {
+        {CRect(0, 0, 16, 16), 1.0, CRect(5, 5, 11, 11), 1},
+        {CRect(2, 1, 22, 13), 2.5, CRect(8, 5, 16, 9), 3},
+        {CRect(0, 0, 16, 16), 1.4, CRect(5, 5, 11, 11), 1},
+    };
+    for (const Case& c : cases) {
+        SpyThemes themes;
+        themes.SetCustomCheckMark(TRUE);
+        themes.SetCheckMarkWidth(c.dblWidth);
+        DibCanvas drawn(24, 16, RGB(255, 255, 255)), expected(24, 16, RGB(255, 255, 255));
+        EXPECT_TRUE(themes.DrawThemedCheckBox(CDC::FromHandle(drawn.dc()), c.rect, FALSE, 1, TRUE, FALSE));
+        CQelPDrawManager dm(*CDC::FromHandle(expected.dc()));
+        dm.DrawCheckMark(c.rectMark, g_QelGlobalData.clrThemeText, c.nPen);
+        EXPECT_LT(drawn.Count(RGB(255, 255, 255)), 24 * 16) << c.dblWidth;
+        EXPECT_TRUE(drawn.SameColors(expected)) << c.dblWidth;
+    }
+}
+
 TEST(ThemeAccessPresent, RadioAndComboStates) {
     struct Case {
         BOOL hl, on, en, pr;
@@ -235,6 +267,55 @@ TEST(ThemeAccessPresent, RadioAndComboStates) {
     ASSERT_EQ(1u, g_draws.size());
     EXPECT_EQ(1, g_draws[0].nPart);
     EXPECT_EQ(1, g_draws[0].nState);
+}
+
+// A push button with a window: disabled, then pressed (pushed while hot, or
+// checked), then hot, then defaulted; a button pushed while not hot is idle.
+TEST(ThemeAccessPresent, PushButtonStatesOfAButtonWindow) {
+    TestWindow host(0, true);
+    CQelPButton button;
+    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), host.Wnd(), 1));
+    struct Case {
+        const char* name;
+        BOOL bEnabled, bPushed, bHighlighted, bChecked, bDefault;
+        int nState;
+    };
+    const Case cases[] = {
+        {"idle", TRUE, FALSE, FALSE, FALSE, FALSE, 1},
+        {"disabled while pushed, hot, checked", FALSE, TRUE, TRUE, TRUE, TRUE, 4},
+        {"pushed while hot", TRUE, TRUE, TRUE, FALSE, FALSE, 3},
+        {"pushed, not hot", TRUE, TRUE, FALSE, FALSE, FALSE, 1},
+        {"checked", TRUE, FALSE, FALSE, TRUE, TRUE, 3},
+        {"hot", TRUE, FALSE, TRUE, FALSE, TRUE, 2},
+        {"default", TRUE, FALSE, FALSE, FALSE, TRUE, 5},
+    };
+    SpyThemes themes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        button.EnableWindow(c.bEnabled);
+        button.m_bPushed = c.bPushed;
+        button.m_bHighlighted = c.bHighlighted;
+        button.m_bCheckButton = c.bChecked;  // a check-style button answers BM_GETCHECK
+        button.m_bChecked = c.bChecked;
+        button.m_bDefaultButton = c.bDefault;
+        g_draws.clear();
+        EXPECT_TRUE(themes.DrawThemedPushButton(NULL, CRect(0, 0, 40, 20), &button, 0));
+        ASSERT_EQ(1u, g_draws.size());
+        EXPECT_EQ(themes.Button(), g_draws[0].hTheme);
+        EXPECT_EQ(1, g_draws[0].nPart);
+        EXPECT_EQ(c.nState, g_draws[0].nState);
+    }
+    button.DestroyWindow();
+}
+
+// Destroying the theme access closes every open handle.
+TEST(ThemeAccessPresent, DestructionClosesEveryHandle) {
+    {
+        SpyThemes themes;
+        g_closed.clear();
+    }
+    ASSERT_EQ(22u, g_closed.size());
+    for (size_t i = 0; i < g_closed.size(); i++) EXPECT_LT((UINT_PTR)g_closed[i] - 0x100, 22u);
 }
 
 TEST(ThemeAccessPresent, ComboBorderFramesOnlyWhenHotOrPressed) {
@@ -456,6 +537,41 @@ TEST(ThemeAccessPresent, DockedBarTextureTopFollowsTheTopLevelOverride) {
     ::MapWindowPoints(overrideWnd.Hwnd(), hBar, (LPPOINT)(LPRECT)rectClient, 2);
     EXPECT_NE(-20, rectClient.top);
     EXPECT_EQ(rectClient.top, g_draws[0].rect.top);
+}
+
+// A bar floating in a mini frame continues the texture of the frame that owns
+// the mini frame: its rectangle reaches that frame's right and bottom.
+TEST(ThemeAccessPresent, FloatingBarTextureReachesTheOwnerFrame) {
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CQelPMiniFrameWnd mini;
+    ASSERT_TRUE(mini.CreateEx(0, AfxRegisterWndClass(0), _T("mini"), WS_POPUP, CRect(50, 50, 150, 100), NULL, 0));
+    mini.SetOwner(pFrame);
+    HWND hBar =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 40, 20, mini.GetSafeHwnd(), NULL, NULL, NULL);
+    ASSERT_NE((HWND)NULL, hBar);
+
+    SpyThemes themes;
+    DibCanvas canvas(10, 10);
+    CWnd bar;
+    bar.Attach(hBar);
+    themes.FillThemedBarBackground(CDC::FromHandle(canvas.dc()), &bar, CRect(0, 0, 5, 5));
+    bar.Detach();
+    ASSERT_EQ(1u, g_draws.size());
+    CRect rectFrame;
+    pFrame->GetWindowRect(rectFrame);
+    ::MapWindowPoints(NULL, hBar, (LPPOINT)(LPRECT)rectFrame, 2);
+    CRect rectMini;
+    mini.GetWindowRect(rectMini);
+    ::MapWindowPoints(NULL, hBar, (LPPOINT)(LPRECT)rectMini, 2);
+    ASSERT_GT(rectFrame.right, rectMini.right);
+    ASSERT_GT(rectFrame.bottom, rectMini.bottom);
+    EXPECT_EQ(rectFrame.right, g_draws[0].rect.right);
+    EXPECT_EQ(rectFrame.bottom, g_draws[0].rect.bottom);
+    EXPECT_EQ(0, g_draws[0].rect.left) << "a bar in a mini frame keeps its own left";
+
+    mini.DestroyWindow();
+    pFrame->DestroyWindow();
 }
 
 TEST(ThemeAccessPresent, OpenThemesClosesEveryHandleFirst) {

@@ -141,10 +141,6 @@ TEST_F(VisualManagerTest, InstancesAndTheActivePointer) {
     CQelPVisualManager* pSecond = new CQelPVisualManager(FALSE);
     EXPECT_EQ(pFirst, g_pActiveVisualManager);
 
-    // Deleting the second leaves the first one active.
-    delete pSecond;
-    EXPECT_EQ(pFirst, g_pActiveVisualManager);
-
     // Temporary instances never touch the active pointer.
     CQelPVisualManager* pTemp = new CQelPVisualManager(TRUE);
     EXPECT_TRUE(pTemp->IsTemporary());
@@ -157,6 +153,12 @@ TEST_F(VisualManagerTest, InstancesAndTheActivePointer) {
     EXPECT_EQ(pFirst, g_pActiveVisualManager);
     CQelPVisualManager::DestroyInstance(FALSE);
     EXPECT_EQ(nullptr, g_pActiveVisualManager);
+
+    // Deleting the second, never active, leaves no active instance either.
+    CQelPVisualManager* pMade = CQelPVisualManager::GetInstance();
+    delete pSecond;
+    ASSERT_EQ(nullptr, g_pActiveVisualManager);
+    delete pMade;
 
     // With no instance active a temporary one still stays out.
     CQelPVisualManager temp(TRUE);
