@@ -1,6 +1,8 @@
 // Base look: the header's sort arrow, the answers about list boxes, combo
 // box text, tree text and list item parts, and the caption of the editable
 // list box in its parent's dialog background.
+#include <memory>
+
 #include "BaseLookFixture.h"
 #include "CQelPEditListBox.h"
 #include "CQelPHeaderCtrl.h"

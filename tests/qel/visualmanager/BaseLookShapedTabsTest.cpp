@@ -3,6 +3,9 @@
 // content, a tab cut at the strip's right edge, and where the label sits
 // once the slope and the image margin are taken off the content.
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "BaseLookFixture.h"
 #include "CQelPTabWnd.h"

@@ -3,6 +3,7 @@
 // outline, tabs that lie outside the strip, and the look's answers about tab
 // windows.
 #include <functional>
+#include <vector>
 
 #include "BaseLookFixture.h"
 #include "CQelPMenuImages.h"

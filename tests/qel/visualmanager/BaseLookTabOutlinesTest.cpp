@@ -2,6 +2,10 @@
 // option, own colour, colour depth and dark look; the band that joins the
 // active tab to the content (3-D, overlapped and sloped); the colour band of
 // a shapeless strip's tab; the active tab's text colour; a flat tab's label.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "BaseLookFixture.h"
 #include "CQelPDrawManager.h"
 #include "CQelPTabWnd.h"
