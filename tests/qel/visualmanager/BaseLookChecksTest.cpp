@@ -294,6 +294,7 @@ TEST_F(BaseLookChecks, ThemedEntryPointsAndItems) {
 }
 
 TEST_F(BaseLookChecks, PinButtonAndListImageSize) {
+    PinDisplayWithBlackButtonText();  // glyph variants that differ
     EXPECT_EQ(g_QelGlobalUtils.ScaleSizeByDPI(CQelPMenuImages::Size()), m_pLook->GetListImageSize(0));
 
     // The pin glyph in the variant for its background.

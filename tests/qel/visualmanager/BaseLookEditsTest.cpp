@@ -39,6 +39,7 @@ public:
 class BaseLookEdits : public BaseLookTest {};
 
 TEST_F(BaseLookEdits, DroppedComboButtonMovesItsGlyph) {
+    PinDisplayWithBlackButtonText();  // glyph variants that differ
     DibCanvas idle(18, 18, Back);
     DibCanvas dropped(18, 18, Back);
     m_pLook->OnDrawComboDropButton(CDC::FromHandle(idle.dc()), CRect(0, 0, 17, 17), FALSE, FALSE, FALSE, NULL);

@@ -185,6 +185,24 @@ protected:
         WarmUpMenuGlyphs();
     }
 
+    // Pins the display with the button text black and the other colours as
+    // pinned above. The menu glyph strips take the button text colour for
+    // their black when they load, and their tinted variants recolour black:
+    // only with a black button text do the variants differ, so a test that
+    // tells glyph variants apart pins this display.
+    void PinDisplayWithBlackButtonText() {
+        std::vector<int> colors;
+        for (const int* p = PinnedSysColors(); p[0] >= 0; p += 2) {
+            colors.push_back(p[0]);
+            colors.push_back(p[0] == COLOR_BTNTEXT ? (int)RGB(0, 0, 0) : p[1]);
+        }
+        colors.push_back(-1);
+        m_pDisplay.reset();
+        m_pDisplay.reset(new flatlook::ScopedDisplay(32, FALSE, colors.data()));
+        m_pLook->OnUpdateSystemColors();
+        WarmUpMenuGlyphs();
+    }
+
     // The canvas's memory DC as the device context the slots draw into.
     static CDC* Dc(DibCanvas& canvas) { return &canvas.cdc(); }
 

@@ -352,6 +352,7 @@ TEST_F(BaseLookMenus, MenuItemColoursAndAnswers) {
 }
 
 TEST_F(BaseLookMenus, MenuCheckSeparatorAndRarelyUsedBand) {
+    PinDisplayWithBlackButtonText();  // glyph variants that differ
     CQelPToolbarMenuButton item, disabledItem;
     disabledItem.SetStyle(TBBS_DISABLED);
     for (BOOL bRadio : {FALSE, TRUE}) {
@@ -418,6 +419,7 @@ TEST_F(BaseLookMenus, CommandListItemSelectedIsHighlightedWithAnInvertedFrame) {
 }
 
 TEST_F(BaseLookMenus, CommandListMenuArrowIsWhiteWhenSelected) {
+    PinDisplayWithBlackButtonText();  // glyph variants that differ
     const CSize size = CQelPMenuImages::Size();
     const CRect rect(0, 0, 40, 16);
     const CRect cell(40 - size.cx, 0, 40, 16);
