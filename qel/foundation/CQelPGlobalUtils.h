@@ -92,21 +92,26 @@ public:
                                  LPCRECT lpRect = NULL) const;
 
     // --- floating frames' dock targets (CQelPGlobalUtilsDocking.cpp) ---------------
-    // The pane of a container manager (or of a dock manager's bars) under a
-    // screen point and its edge there, or whether the point is on its tab
-    // area or caption; FALSE when nothing is found.
+    // The pane of a container manager under a screen point and its edge
+    // there, or whether the point is on its tab area or caption; pTarget is
+    // NULL over no pane and inside a pane away from its edges. Answers TRUE
+    // with a manager.
     BOOL FindDockTarget(CQelPBarContainerManager* pManager, CPoint point, CQelPDockingControlBar*& pTarget,
                         DWORD& dwAlignment, BOOL& bTabArea, BOOL& bCaption);
+    // The same for a dock manager's bars; FALSE when nothing is found.
     BOOL FindDockTarget(CQelPDockManager* pManager, CPoint point, CQelPDockingControlBar*& pTarget, DWORD& dwAlignment,
                         BOOL& bTabArea, BOOL& bCaption);
     // The rectangle (screen) a pane or floating frame dragged over a
     // container manager's panes would occupy, with its target and edge; an
-    // empty rectangle while Ctrl is held or over nothing.
+    // empty rectangle while Ctrl is held or over nothing. Over a caption or
+    // tab area the target's whole rectangle as a tab, only when both the
+    // target and the dragged window can be attached.
     BOOL GetDockingTargetRect(CQelPBarContainerManager* pManager, CWnd* pDragged, CPoint point, CRect& rect,
                               DWORD& dwAlignment, CQelPDockingControlBar*& pTarget, BOOL& bDrawTab);
-    // A bar (or a floating frame's bar) that can join a tab window.
+    // A bar that can join a tab window; a floating frame answers for itself.
     BOOL CanBeAttached(CWnd* pWnd) const;
-    // A bar (or a floating frame's bar) with bar style 0x40 (may share a floating frame).
+    // A control bar (or a floating frame's first bar) that floats in a
+    // multi-pane frame already or has bar style 0x40 (may share one).
     BOOL CanFloatMulti(CWnd* pWnd) const;
     // CanFloatMulti, or the bar sits on a tab inside a multi-pane frame.
     BOOL CanBeInMultiMiniFrame(CWnd* pWnd) const;

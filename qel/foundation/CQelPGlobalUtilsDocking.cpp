@@ -1,10 +1,12 @@
 // The global utilities' dock-target helpers for floating frames (see the header).
 #include "CQelPBarContainerManager.h"
 #include "CQelPBaseControlBar.h"
+#include "CQelPControlBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSmartDockingManager.h"
 
 namespace {
@@ -37,10 +39,12 @@ BOOL CQelPGlobalUtils::FindDockTarget(CQelPBarContainerManager* pManager, CPoint
     bTabArea = bCaption = FALSE;
     if (pManager == NULL) return FALSE;
     pTarget = pManager->ControlBarFromPoint(point, kSensitivity, TRUE, bTabArea, bCaption);
-    if (pTarget == NULL) return FALSE;
-    if (bTabArea || bCaption) return TRUE;
+    if (pTarget == NULL || bTabArea || bCaption) return TRUE;
+    // An ordinary hit counts only at an edge of the pane.
     dwAlignment = 0;
-    return GetDockAlignmentAtPoint(point, pTarget, kSensitivity, NULL, FALSE, dwAlignment, CBRS_ALIGN_ANY);
+    if (!GetDockAlignmentAtPoint(point, pTarget, kSensitivity, NULL, FALSE, dwAlignment, CBRS_ALIGN_ANY))
+        pTarget = NULL;
+    return TRUE;
 }
 
 BOOL CQelPGlobalUtils::FindDockTarget(CQelPDockManager* pManager, CPoint point, CQelPDockingControlBar*& pTarget,
@@ -66,7 +70,7 @@ BOOL CQelPGlobalUtils::GetDockingTargetRect(CQelPBarContainerManager* pManager, 
     CQelPBaseControlBar* pBar = BarOf(pDragged);
     BOOL bTabArea = FALSE, bCaption = FALSE;
     dwAlignment = CBRS_ALIGN_ANY;
-    if (!FindDockTarget(pManager, point, pTarget, dwAlignment, bTabArea, bCaption)) {
+    if (!FindDockTarget(pManager, point, pTarget, dwAlignment, bTabArea, bCaption) || pTarget == NULL) {
         pTarget = NULL;
         return FALSE;
     }
@@ -77,6 +81,11 @@ BOOL CQelPGlobalUtils::GetDockingTargetRect(CQelPBarContainerManager* pManager, 
     CRect rectTarget;
     pTarget->GetWindowRect(&rectTarget);
     if (bTabArea || bCaption) {
+        // Only a window that can be attached becomes a tab of the target.
+        if (!pTarget->CanBeAttached() || !CanBeAttached(pDragged)) {
+            pTarget = NULL;
+            return FALSE;
+        }
         bDrawTab = TRUE;
         rect = rectTarget;
         return TRUE;
@@ -86,13 +95,22 @@ BOOL CQelPGlobalUtils::GetDockingTargetRect(CQelPBarContainerManager* pManager, 
 }
 
 BOOL CQelPGlobalUtils::CanBeAttached(CWnd* pWnd) const {
-    CQelPBaseControlBar* pBar = BarOf(pWnd);
+    // A floating frame answers for itself (a multi-pane frame for all its panes).
+    if (CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWnd)) return pFrame->CanBeAttached();
+    CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd);
     return pBar != NULL && pBar->CanBeAttached();
 }
 
 BOOL CQelPGlobalUtils::CanFloatMulti(CWnd* pWnd) const {
-    CQelPBaseControlBar* pBar = BarOf(pWnd);
-    return pBar != NULL && (pBar->GetBarStyle() & kStyleMultiFloat) != 0;
+    CQelPBaseControlBar* pBar = NULL;
+    if (CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWnd))
+        pBar = pFrame->GetControlBar();
+    else
+        pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd);
+    if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CQelPControlBar))) return FALSE;
+    // A bar already floating with others keeps doing so, whatever its style.
+    if (DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pBar->GetParentMiniFrame(TRUE)) != NULL) return TRUE;
+    return (pBar->GetBarStyle() & kStyleMultiFloat) != 0;
 }
 
 BOOL CQelPGlobalUtils::CanBeInMultiMiniFrame(CWnd* pWnd) const {

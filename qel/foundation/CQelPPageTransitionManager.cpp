@@ -90,7 +90,10 @@ BOOL CQelPPageTransitionManager::StartPageTransition(HWND hwndHost, const CArray
         ::SendMessageW(arPages[i], WM_PRINT, (WPARAM)hdcMem,
                        PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
         ::SelectObject(hdcMem, old);
-        m_Snapshots.AddImage(hbmp, TRUE);
+        // The page painted through GDI, which leaves the alpha bytes 0: the
+        // strip keeps no depth of its own, so that its images are drawn
+        // opaque or at the frame's constant opacity, never by those bytes.
+        m_Snapshots.AddImage(hbmp, FALSE);
     }
     ::DeleteDC(hdcMem);
     if (bRTL) m_Snapshots.Mirror();
@@ -219,7 +222,8 @@ void CQelPPageTransitionManager::DrawTransition(CDC* pDC, BOOL bOriginAtPage) {
         if (sliding) ::Sleep(1);
         if (parts[i].bStretch) {
             CRect src(CPoint(0, 0), m_sizeSnapshot);
-            const_cast<CQelPToolBarImages&>(m_Snapshots).DrawEx(pDC, r, parts[i].iImage, 0, 0, src, parts[i].alpha);
+            // Alignment 3 on both axes stretches the snapshot over the rectangle.
+            const_cast<CQelPToolBarImages&>(m_Snapshots).DrawEx(pDC, r, parts[i].iImage, 3, 3, src, parts[i].alpha);
         } else {
             r.right = r.left + m_sizeSnapshot.cx;
             r.bottom = r.top + m_sizeSnapshot.cy;

@@ -98,7 +98,7 @@ BOOL CQelPUserToolsManager::LoadState(LPCTSTR lpszProfileName) {
     CString path = BuildRegistryPath(kToolsSection, lpszProfileName);
     DeleteAllTools();
     CQelPRegistryHolder holder;
-    CQelPRegistry* reg = holder.Create(FALSE, TRUE);
+    CQelPRegistry* reg = holder.Create(FALSE, FALSE);
     if (reg == NULL || path.IsEmpty() || !reg->Open(path)) return FALSE;
     if (!reg->ReadObList(kToolsValue, m_lstUserTools)) {
         DeleteAllTools();
