@@ -1,11 +1,14 @@
 // When the application writes and reads its recent theme: only with the
-// switch on and more than one theme command.
+// switch on and more than one theme command; while a frame loads, the theme
+// read back is applied to that frame.
 #include <afxwin.h>
 #include <afxwinstate.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "AppRegistryScope.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPWinApp.h"
 
 void AfxSetAppObject(CWinApp* pApp);
@@ -66,4 +69,27 @@ TEST(RecentThemeConditions, LoadingAppliesTheStoredThemeOnlyWithSeveralThemeComm
         ASSERT_TRUE(app.LoadState());
         EXPECT_EQ(c.expected, app.GetCurrentTheme()) << c.commands << " commands, switch " << c.save;
     }
+}
+
+TEST(RecentThemeConditions, WhileLoadingAFrameTheStoredThemeIsAppliedToThatFrame) {
+    AppRegistryScope scope(L"recenttheme");
+    RecentThemeAppScope restore;
+    struct TargetApp : CQelPWinApp {
+        TargetApp() : CQelPWinApp(TRUE) {}
+        std::vector<CWnd*> targets;
+        void OnBeforeApplyTheme(QelThemeTabSettings&, CWnd* pFrame) override { targets.push_back(pFrame); }
+    } app;
+    AfxSetAppObject(restore.app);
+    ASSERT_TRUE(app.WriteInt(L"RecentVisualTheme", 14));
+    app.m_mapCommandToTheme.SetAt(5001, 14);
+    app.m_mapCommandToTheme.SetAt(5002, 25);
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"loaded", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    app.targets.clear();
+    ASSERT_TRUE(app.LoadState(NULL, &pFrame->m_Impl));
+    EXPECT_EQ(14, app.GetCurrentTheme());
+    ASSERT_EQ(1u, app.targets.size());
+    EXPECT_EQ(pFrame, app.targets[0]) << "the frame being loaded, not the main window";
+    EXPECT_EQ(nullptr, app.m_pThemeTargetWnd) << "the target is the frame only while the theme is applied";
+    pFrame->DestroyWindow();  // deletes itself
 }
