@@ -246,7 +246,8 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
         }
         if (g_pMouseManager != NULL) g_pMouseManager->LoadState(path);
         if (g_pContextMenuManager != NULL) g_pContextMenuManager->LoadState(path);
-        if (g_pKeyboardManager != NULL) g_pKeyboardManager->LoadState(path, NULL);
+        // The keys belong to the frame being loaded; without one, to the main window.
+        if (g_pKeyboardManager != NULL) g_pKeyboardManager->LoadState(path, pFrameWnd);
         if (g_pUserToolsManager != NULL) g_pUserToolsManager->LoadState(path);
         if (m_bResourceSmartUpdate) QelFoundationNeighbours::SetToolbarImageRecording(TRUE);
     }
@@ -309,7 +310,8 @@ BOOL CQelPWorkspace::SaveState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
     QelFoundationNeighbours::SaveToolbarUserImages();
     if (g_pMouseManager != NULL) g_pMouseManager->SaveState(path);
     if (g_pContextMenuManager != NULL) g_pContextMenuManager->SaveState(path);
-    if (g_pKeyboardManager != NULL) g_pKeyboardManager->SaveState(path, NULL);
+    if (g_pKeyboardManager != NULL)
+        g_pKeyboardManager->SaveState(path, QelFoundationNeighbours::FrameOfImpl(pFrameImpl));
     if (g_pUserToolsManager != NULL) g_pUserToolsManager->SaveState(path);
     SaveCustomState();
     return TRUE;
