@@ -8,6 +8,7 @@
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPRecentDockInfo.h"
 #include "CQelPSlider.h"
 #include "CQelPTabWnd.h"
 #include "CQelPVisualManager.h"
@@ -61,6 +62,7 @@ CQelPBarContainer::CQelPBarContainer(CQelPBarContainerManager* pManager, CQelPDo
 
 CQelPBarContainer::~CQelPBarContainer() {
     LiveNodes().erase(this);
+    CQelPRecentContainerInfo::ForgetNode(this);
     DeleteTree();
     m_bDisposed = TRUE;
 }

@@ -75,6 +75,8 @@ BOOL CQelPControlBar::FloatControlBar(CRect rect, int nDockMethod, bool bShow) {
                     NULL, NULL,
                     RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
         }
+        // A bar that accepts the focus takes it along into its new frame.
+        if (CanFocus()) pMiniFrame->SetFocus();
     }
     return TRUE;
 }

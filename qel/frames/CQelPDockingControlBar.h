@@ -161,6 +161,10 @@ public:
                                                    BOOL bSetActive = TRUE,
                                                    CQelPDockingControlBar** ppTabbedControlBar = NULL);
     virtual BOOL MergeContainer(CQelPBarContainerManager& containerManager, BOOL bAfter = TRUE);
+    // As MergeContainer, with the group put on the given side of this pane
+    // (CBRS_ALIGN_LEFT .. CBRS_ALIGN_BOTTOM) instead of on the side of the
+    // pane's own alignment; the panes still take the pane's alignment.
+    BOOL MergeContainerAt(CQelPBarContainerManager& containerManager, DWORD dwSide);
     virtual void FitToContainer(CQelPSlider* pSlider);
     virtual CQelPDockingControlBar* FindDockTarget(int* pStatus);
     int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget) override;

@@ -116,6 +116,10 @@ BOOL CQelPDockingControlBar::DockToWindow(CQelPDockingControlBar* pTargetWindow,
 }
 
 BOOL CQelPDockingControlBar::MergeContainer(CQelPBarContainerManager& containerManager, BOOL) {
+    return MergeContainerAt(containerManager, GetCurrentAlignment());
+}
+
+BOOL CQelPDockingControlBar::MergeContainerAt(CQelPBarContainerManager& containerManager, DWORD dwSide) {
     CQelPSlider* pSlider = GetDefaultSlider();
     if (pSlider == NULL) return FALSE;
     CObList lstBars;
@@ -128,7 +132,7 @@ BOOL CQelPDockingControlBar::MergeContainer(CQelPBarContainerManager& containerM
         pBar->m_hDefaultSlider = pSlider->GetSafeHwnd();
         pBar->SetBarAlignment(GetCurrentAlignment());
     }
-    return pSlider->AddContainerManagerNextToBar(this, containerManager, GetCurrentAlignment());
+    return pSlider->AddContainerManagerNextToBar(this, containerManager, dwSide);
 }
 
 void CQelPDockingControlBar::FitToContainer(CQelPSlider* pSlider) {
@@ -460,13 +464,15 @@ void CQelPDockingControlBar::GoBackOnDoubleClick(UINT nFlags, CPoint point) {
         EndDrag();
         UndockControlBar(FALSE);
         const HWND hWnd = m_hWnd;
+        // Asked now: the pane may not outlive its return into the frame.
+        const BOOL bFocus = CanFocus();
         if (!pRecent->AddRecentControlBar(this)) {
             // The frame has no place for it any more: it floats as usual.
             if (::IsWindow(hWnd) && GetParentMiniFrame(TRUE) == NULL) CQelPControlBar::OnLButtonDblClk(nFlags, point);
             return;
         }
         if (::IsWindow(hWnd)) OnAfterFloat();
-        pRecent->SetFocus();
+        if (bFocus) pRecent->SetFocus();
         return;
     }
     CQelPControlBar::OnLButtonDblClk(nFlags, point);

@@ -547,7 +547,14 @@ BOOL CQelPMultiMiniFrameWnd::SetPreDockState(int nState, CQelPBaseControlBar* pT
             SendMessage(QelPMSG_CHECKEMPTYMINIFRAME);
             return FALSE;
         }
-        if (!pTargetPane->MergeContainer(m_barContainerManager, TRUE)) return TRUE;
+        // The group goes on the side of the target under the cursor.
+        CPoint pt;
+        ::GetCursorPos(&pt);
+        DWORD dwSide = 0;
+        if (!g_QelGlobalUtils.GetDockAlignmentAtPoint(pt, pTargetPane, CQelPDockManager::DockSensitivity, NULL, FALSE,
+                                                      dwSide, CBRS_ALIGN_ANY, NULL))
+            return TRUE;
+        if (!pTargetPane->MergeContainerAt(m_barContainerManager, dwSide)) return TRUE;
     } else {
         CPoint pt;
         ::GetCursorPos(&pt);

@@ -1,4 +1,6 @@
 // A bar's memory of its recent docked and floating places (see the header).
+#include <set>
+
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPDockingControlBar.h"
@@ -9,17 +11,38 @@
 
 // ---- CQelPRecentContainerInfo ------------------------------------------------------------------
 
+namespace {
+
+// Every record in existence, so that a freed node can be dropped from them.
+std::set<CQelPRecentContainerInfo*>& LiveRecords() {
+    static std::set<CQelPRecentContainerInfo*> records;
+    return records;
+}
+
+}  // namespace
+
 CQelPRecentContainerInfo::CQelPRecentContainerInfo()
     : m_pRecentBarContainer(NULL),
       m_rectDockedRect(0, 0, 30, 30),
       m_nRecentPercent(50),
       m_bIsRecentLeftBar(TRUE),
       m_lstRecentListOfBars(10),
-      m_pRecentContainerOfTabWnd(NULL) {}
+      m_pRecentContainerOfTabWnd(NULL) {
+    LiveRecords().insert(this);
+}
 
 CQelPRecentContainerInfo::~CQelPRecentContainerInfo() {
     ReleaseNode(m_pRecentBarContainer);
     ReleaseNode(m_pRecentContainerOfTabWnd);
+    LiveRecords().erase(this);
+}
+
+void CQelPRecentContainerInfo::ForgetNode(const CQelPBarContainer* pNode) {
+    if (pNode == NULL) return;
+    for (CQelPRecentContainerInfo* pRecord : LiveRecords()) {
+        if (pRecord->m_pRecentBarContainer == pNode) pRecord->m_pRecentBarContainer = NULL;
+        if (pRecord->m_pRecentContainerOfTabWnd == pNode) pRecord->m_pRecentContainerOfTabWnd = NULL;
+    }
 }
 
 CQelPRecentContainerInfo& CQelPRecentContainerInfo::operator=(const CQelPRecentContainerInfo& src) {

@@ -10,7 +10,8 @@
 // of that node, its rectangle and the windows around it: one for the docked
 // state and one for the floating state. The records hold counted references
 // on their nodes (CQelPBarContainer::AddRef/Release); a node that its manager
-// has already freed is never touched again (CQelPBarContainer::IsLive).
+// frees anyway (its whole tree going with its floating frame) is dropped
+// from every record as it goes (ForgetNode).
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -38,6 +39,9 @@ public:
                                CQelPDockingControlBar* pTabbedBar = NULL);
     // Takes the other record's nodes (counted), rectangle, share and neighbours.
     virtual void CopyInfo(const CQelPRecentContainerInfo& src);
+    // A node being freed: every record that still names it forgets it, so
+    // that no record keeps its address (a later node may be given the same).
+    static void ForgetNode(const CQelPBarContainer* pNode);
 
     CQelPBarContainer* m_pRecentBarContainer;       // node that held the pane (counted); NULL
     CRect m_rectDockedRect;                         // the pane's rectangle when stored; (0, 0, 30, 30)

@@ -1,17 +1,22 @@
 // A floating frame of several panes as a group: the focus when a pane is
-// dropped in or the frame gets the focus, panes left hidden when the group
-// docks at the frame's edge or merges into another floating frame.
+// dropped in, floated or sent back into the frame, or the frame gets the
+// focus; panes left hidden when the group docks at the frame's edge or merges
+// into another floating frame; the side of a docked pane the group lands on;
+// what a pane remembers of a frame that went.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
+#include "CQelPBarContainer.h"
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPMultiMiniFrameWnd.h"
+#include "CQelPRecentDockInfo.h"
 #include "CQelPSlider.h"
 #include "MultiPaneFixture.h"
 #include "PaneFixture.h"
@@ -239,5 +244,168 @@ TEST_F(MultiFrameGroupTest, AMergedTabbedPanesFirstVisibleTabCarriesTheDragOn) {
     EXPECT_EQ(pTarget, FrameOf(b));
     EXPECT_EQ(pFirstTab->GetSafeHwnd(), ::GetCapture());
 }
+
+// A docked pane floated by the program takes the focus along into its new
+// frame only when it accepts the focus.
+TEST_F(MultiFrameGroupTest, AFloatedPaneTakesTheFocusIntoItsFrameOnlyWhenItAcceptsIt) {
+    for (BOOL bCanFocus : {TRUE, FALSE}) {
+        SCOPED_TRACE(bCanFocus ? "accepts the focus" : "refuses the focus");
+        FocusPane* p = DockedPane(CBRS_ALIGN_LEFT, L"Floated");
+        p->m_bCanFocus = bCanFocus;
+        frame.Frame()->SetFocus();
+        ASSERT_FALSE(HoldsFocus(p));
+        ASSERT_TRUE(p->FloatControlBar(CRect(300, 200, 560, 480), 0, true));
+        Pump();
+        CQelPMultiMiniFrameWnd* pFrame = FrameOf(p);
+        ASSERT_NE(nullptr, pFrame);
+        EXPECT_EQ(bCanFocus, HoldsFocus(pFrame));
+        pFrame->DestroyWindow();
+        Pump();
+    }
+}
+
+// A docked pane double-clicked back into the floating frame it came from
+// hands the focus to that frame only when it accepts the focus.
+TEST_F(MultiFrameGroupTest, APaneSentBackIntoItsFrameGivesItTheFocusOnlyWhenItAcceptsIt) {
+    for (BOOL bCanFocus : {TRUE, FALSE}) {
+        SCOPED_TRACE(bCanFocus ? "accepts the focus" : "refuses the focus");
+        FocusPane* a = FloatingPane(L"First", CRect(300, 200, 600, 500));
+        ASSERT_NE(nullptr, a);
+        CQelPMultiMiniFrameWnd* pFrame = FrameOf(a);
+        ASSERT_NE(nullptr, pFrame);
+        FocusPane* b = DropBeside(pFrame, a, L"Second");
+        ASSERT_NE(nullptr, b);
+        b->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+        Pump();
+        ASSERT_EQ(nullptr, b->GetParentMiniFrame(TRUE));
+        ASSERT_NE(nullptr, b->m_recentDockInfo.GetRecentContainer(FALSE));
+
+        b->m_bCanFocus = bCanFocus;
+        frame.Frame()->SetFocus();
+        ASSERT_FALSE(HoldsFocus(pFrame));
+        b->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+        Pump();
+        ASSERT_EQ(pFrame, FrameOf(b));
+        EXPECT_EQ(bCanFocus, HoldsFocus(pFrame));
+        pFrame->DestroyWindow();
+        Pump();
+    }
+}
+
+// When its frame goes, a pane's memory of the frame's node goes with it: the
+// node is freed, and a later node may be given its address. The pane then
+// floats in a new frame of its own.
+TEST_F(MultiFrameGroupTest, APaneForgetsTheNodeOfAFrameThatWent) {
+    FocusPane* a = FloatingPane(L"First", CRect(300, 200, 600, 500));
+    ASSERT_NE(nullptr, a);
+    CQelPMultiMiniFrameWnd* pFrame = FrameOf(a);
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hwndFrame = pFrame->GetSafeHwnd();
+    FocusPane* b = DropBeside(pFrame, a, L"Second");
+    ASSERT_NE(nullptr, b);
+    b->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+    Pump();
+    ASSERT_EQ(nullptr, b->GetParentMiniFrame(TRUE));
+    ASSERT_NE(nullptr, b->m_recentDockInfo.m_recentMiniFrameInfo.m_pRecentBarContainer);
+
+    // The last pane goes home too: the frame, holding no pane, goes.
+    a->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+    Pump();
+    ASSERT_EQ(nullptr, a->GetParentMiniFrame(TRUE));
+    EXPECT_FALSE(::IsWindow(hwndFrame));
+    EXPECT_EQ(nullptr, b->m_recentDockInfo.m_recentMiniFrameInfo.m_pRecentBarContainer);
+    EXPECT_EQ(nullptr, b->m_recentDockInfo.m_recentMiniFrameInfo.m_pRecentContainerOfTabWnd);
+
+    b->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
+    Pump();
+    CQelPMultiMiniFrameWnd* pNew = FrameOf(b);
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(1, pNew->HasBar());
+    EXPECT_TRUE(pNew->IsWindowVisible());
+}
+
+// A node record keeps no address of a node that is freed while it names it.
+TEST(RecentNodeRecord, ANodeFreedWhileNamedIsForgotten) {
+    CQelPRecentContainerInfo first, second;
+    CQelPBarContainer* pNode = new CQelPBarContainer();
+    first.StoreDockInfo(pNode, NULL);
+    second.CopyInfo(first);
+    ASSERT_EQ(pNode, first.m_pRecentBarContainer);
+    ASSERT_EQ(pNode, second.m_pRecentBarContainer);
+    delete pNode;
+    EXPECT_EQ(nullptr, first.m_pRecentBarContainer);
+    EXPECT_EQ(nullptr, second.m_pRecentBarContainer);
+}
+
+struct SideCase {
+    const char* name;
+    DWORD dwSide;  // side under the cursor; 0: the cursor in the middle
+};
+
+class GroupDropSideTest : public MultiFrameGroupTest, public ::testing::WithParamInterface<SideCase> {};
+
+// A group dropped on a docked pane goes on the side of that pane under the
+// cursor, whatever side of the frame the pane itself is docked at; with the
+// cursor on no side nothing docks.
+TEST_P(GroupDropSideTest, TheGroupDocksOnTheSideOfThePaneUnderTheCursor) {
+    const SideCase& c = GetParam();
+    FocusPane* t = DockedPane(CBRS_ALIGN_LEFT, L"Target");
+    ASSERT_EQ((DWORD)CBRS_ALIGN_LEFT, t->GetCurrentAlignment());
+    FocusPane* a = FloatingPane(L"First", CRect(500, 150, 700, 450));
+    ASSERT_NE(nullptr, a);
+    CQelPMultiMiniFrameWnd* pFrame = FrameOf(a);
+    ASSERT_NE(nullptr, pFrame);
+    FocusPane* b = DropBeside(pFrame, a, L"Second");
+    ASSERT_NE(nullptr, b);
+
+    CRect r;
+    t->GetWindowRect(&r);
+    CPoint pt = r.CenterPoint();
+    switch (c.dwSide) {
+    case CBRS_ALIGN_LEFT: pt.x = r.left + 4; break;
+    case CBRS_ALIGN_RIGHT: pt.x = r.right - 4; break;
+    case CBRS_ALIGN_TOP: pt.y = r.top + 4; break;
+    case CBRS_ALIGN_BOTTOM: pt.y = r.bottom - 4; break;
+    default: break;
+    }
+    ::SetCursorPos(pt.x, pt.y);
+    DWORD dwAt = 0;
+    const BOOL bSide = g_QelGlobalUtils.GetDockAlignmentAtPoint(pt, t, CQelPDockManager::DockSensitivity, NULL, FALSE,
+                                                                dwAt, CBRS_ALIGN_ANY, NULL);
+    ASSERT_EQ(c.dwSide != 0, bSide);
+    if (bSide) ASSERT_EQ(c.dwSide, dwAt);
+
+    const BOOL bResult = pFrame->SetPreDockState(1, t, 0);
+    Pump();
+    if (c.dwSide == 0) {
+        EXPECT_TRUE(bResult);
+        EXPECT_EQ(pFrame, FrameOf(a));
+        EXPECT_EQ(pFrame, FrameOf(b));
+        return;
+    }
+    EXPECT_FALSE(bResult);
+    ASSERT_EQ(nullptr, a->GetParentMiniFrame(TRUE));
+    ASSERT_EQ(nullptr, b->GetParentMiniFrame(TRUE));
+    EXPECT_EQ(t->GetDefaultSlider(), a->GetDefaultSlider());
+    EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, a->GetCurrentAlignment());
+    CRect rt, ra, rb;
+    t->GetWindowRect(&rt);
+    a->GetWindowRect(&ra);
+    b->GetWindowRect(&rb);
+    CRect rg;
+    rg.UnionRect(&ra, &rb);
+    switch (c.dwSide) {
+    case CBRS_ALIGN_LEFT: EXPECT_LE(rg.right, rt.left); break;
+    case CBRS_ALIGN_RIGHT: EXPECT_GE(rg.left, rt.right); break;
+    case CBRS_ALIGN_TOP: EXPECT_LE(rg.bottom, rt.top); break;
+    default: EXPECT_GE(rg.top, rt.bottom); break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, GroupDropSideTest,
+                         ::testing::Values(SideCase{"Left", CBRS_ALIGN_LEFT}, SideCase{"Right", CBRS_ALIGN_RIGHT},
+                                           SideCase{"Top", CBRS_ALIGN_TOP}, SideCase{"Bottom", CBRS_ALIGN_BOTTOM},
+                                           SideCase{"NoSide", 0}),
+                         [](const ::testing::TestParamInfo<SideCase>& info) { return info.param.name; });
 
 }  // namespace
