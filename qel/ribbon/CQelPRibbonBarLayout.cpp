@@ -146,7 +146,11 @@ void CQelPRibbonBar::DoPaint(CDC* pDC) {
     pLook->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
     CFont* pOldFont = dc.SelectObject(GetFont() != NULL ? GetFont() : &g_QelGlobalData.fontRegular);
     const int nOldBkMode = dc.SetBkMode(TRANSPARENT);
-    // The caption first: a context caption's band may reach down behind its tabs.
+    // The frame behind the tab row, then the caption (a context caption's
+    // band may reach down behind its tabs).
+    const CRect rectTabRow(rectClient.left, rectClient.top + m_nCaptionHeight, rectClient.right,
+                           rectClient.top + m_nCaptionHeight + m_nTabRowHeight);
+    if (!rectTabRow.IsRectEmpty()) pLook->OnDrawRibbonTabsFrame(&dc, this, rectTabRow);
     DrawCaption(&dc);
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
         CQelPRibbonTab& tab = m_arCategories[i]->GetTab();
