@@ -15,6 +15,7 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonKeyTip.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager2016.h"
 #include "DibCanvas.h"
@@ -238,6 +239,15 @@ public:
 };
 IMPLEMENT_DYNCREATE(TabsFrameLook, RecordingVisualManager)
 
+// A ribbon status bar made as a plain child window.
+class PaintedStatusBar : public CQelPRibbonStatusBar {
+public:
+    BOOL CreateIn(CWnd* pParent) {
+        LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+        return CWnd::Create(lpszClass, L"status", WS_CHILD | WS_VISIBLE, CRect(0, 200, 400, 240), pParent, 0xE801);
+    }
+};
+
 }  // namespace
 
 // Painting the bar has the look draw the tab row's frame once, over the
@@ -267,6 +277,19 @@ TEST_F(CaptionFrame, PaintingHasTheLookDrawTheTabRowsFrameFirst) {
     ASSERT_NE(log.end(), itTab);
     EXPECT_LT(itFrame, itCaption);
     EXPECT_LT(itFrame, itTab);
+
+    // A ribbon status bar shows no tabs and gets no tab row's frame.
+    PaintedStatusBar status;
+    ASSERT_TRUE(status.CreateIn(pFrame));
+    status.RecalcLayout();
+    ASSERT_GT(status.GetTabRowHeight(), 0);
+    look.ClearLog();
+    DibCanvas statusCanvas(400, 40, RGB(1, 2, 3));
+    status.SendMessage(WM_PRINTCLIENT, (WPARAM)statusCanvas.dc(), PRF_CLIENT);
+    const std::vector<int> statusLog = look.Log();
+    EXPECT_FALSE(statusLog.empty()) << "the status bar was painted";
+    EXPECT_EQ(0, std::count(statusLog.begin(), statusLog.end(), -1));
+    status.DestroyWindow();
 }
 
 // An empty spot of the tab row drags the frame only where the look takes the
