@@ -7,6 +7,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -146,7 +147,12 @@ void CQelPRibbonBar::DoPaint(CDC* pDC) {
     pLook->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
     CFont* pOldFont = dc.SelectObject(GetFont() != NULL ? GetFont() : &g_QelGlobalData.fontRegular);
     const int nOldBkMode = dc.SetBkMode(TRANSPARENT);
-    // The caption first: a context caption's band may reach down behind its tabs.
+    // The frame behind the tab row (a ribbon status bar shows no tabs), then
+    // the caption (a context caption's band may reach down behind its tabs).
+    const CRect rectTabRow(rectClient.left, rectClient.top + m_nCaptionHeight, rectClient.right,
+                           rectClient.top + m_nCaptionHeight + m_nTabRowHeight);
+    if (!rectTabRow.IsRectEmpty() && !IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar)))
+        pLook->OnDrawRibbonTabsFrame(&dc, this, rectTabRow);
     DrawCaption(&dc);
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
         CQelPRibbonTab& tab = m_arCategories[i]->GetTab();

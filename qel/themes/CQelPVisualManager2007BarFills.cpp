@@ -111,13 +111,20 @@ void CQelPVisualManager2007::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     if (CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar)) {
         if (m_brMenuLight.GetSafeHandle() != NULL) pDC->FillRect(rectClient, &m_brMenuLight);
         if (!pMenuBar->HasImageColumn() || pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar))) return;
-        // The image column, a pixel short at the top and bottom, and the
-        // separator right of it.
+        // The image column, a pixel short at the top and bottom with the
+        // separator right of it; a bar that asks for a full-height column
+        // gets it whole, the separator in its last two pixels.
         CRect rectColumn = rectClient;
         rectColumn.right = rectColumn.left + pMenuBar->GetImageColumnWidth();
-        rectColumn.DeflateRect(0, 1);
+        CRect rectSeparator;
+        if (pMenuBar->IsFullHeightImageColumn()) {
+            rectSeparator.SetRect(rectColumn.right - 2, rectColumn.top, rectColumn.right, rectColumn.bottom);
+        } else {
+            rectColumn.DeflateRect(0, 1);
+            rectSeparator.SetRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom);
+        }
         if (brBarBackground.GetSafeHandle() != NULL) pDC->FillRect(rectColumn, &brBarBackground);
-        DrawSeparator(pDC, CRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom), FALSE);
+        DrawSeparator(pDC, rectSeparator, FALSE);
         return;
     }
 

@@ -39,12 +39,12 @@
 // (GetSelectionColor) and the grid's cell and row-header texts, and the edit
 // background of the backstage view, go through the grid fills and the ribbon
 // edit's background colour; the ribbon's caption click asks whether the tab
-// row belongs to the caption (IsRibbonTabRowInCaption). The ribbon has no
-// element that asks for the tabs frame, the minimize button's image or the
-// tint area: the class answers these through operations of its own
-// (OnDrawRibbonTabsFrame, OnDrawRibbonMinimizeButtonImage,
-// GetRibbonMinimizeButtonImageSize, OnFillRibbonTintArea) for a caller that
-// asks the 2010 look.
+// row belongs to the caption (IsRibbonTabRowInCaption), and the ribbon bar
+// has its tab row's frame drawn (OnDrawRibbonTabsFrame). The ribbon has no
+// element that asks for the minimize button's image or the tint area: the
+// class answers these through operations of its own
+// (OnDrawRibbonMinimizeButtonImage, GetRibbonMinimizeButtonImageSize,
+// OnFillRibbonTintArea) for a caller that asks the 2010 look.
 #pragma once
 
 #include <afxwin.h>
@@ -188,7 +188,7 @@ public:
     // "CATEGORY"/"TAB_FRAME" image 0 along the bottom of the rectangle as
     // high as its image; else, for a bar whose frame is inactive, the frame
     // of the caption border ("MAINWND"/"CAPTION"/"BORDER") with image 1.
-    virtual void OnDrawRibbonTabsFrame(CDC* pDC, CQelPRibbonBar* pBar, CRect rect);
+    virtual void OnDrawRibbonTabsFrame(CDC* pDC, CQelPRibbonBar* pBar, CRect rect) override;
     // The ribbon's minimize button: "BUTTON_MINIMIZE_ICON" image 1 while
     // the ribbon is minimized, else 0, centred, at half opacity when
     // disabled; without that strip the menu glyph arrow up (down while

@@ -340,6 +340,9 @@ void CQelPVisualManagerCarbon::OnUpdateSystemColors() {
 
     QelGlobalData& gdw = g_QelGlobalData;
     MakeSolidBrush(brToolBarGradientLight, gdw.clrThemeFace);
+    // The XP look's idle tabs (the 2003 tab drawing the skin keeps) write in
+    // the style's inactive 3-D tab text.
+    clrIdleTabText = m_Tab3D.clrTextInactive;
 
     m_clrRibbonMainBack = m_clrMainClientArea;
     MakeSolidBrush(m_brRibbonMainBack, m_clrRibbonMainBack);

@@ -42,9 +42,9 @@
 // gauges and disabled edits take the skin's flat colours.
 //
 // The planner's colour set (GetRowChartColors) is the 2007 set with the
-// skin's flat colours over it. The XP look keeps no tab text colour, so the
-// load does not set one. Drawn as the base look: whether a manager-drawn
-// button shows its focus rectangle (no slot asks it).
+// skin's flat colours over it. The load gives the XP look's idle tab text
+// the style's inactive 3-D tab text. Drawn as the base look: whether a
+// manager-drawn button shows its focus rectangle (no slot asks it).
 #pragma once
 
 #include <afxtempl.h>

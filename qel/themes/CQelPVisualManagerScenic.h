@@ -180,7 +180,7 @@ public:
     // The frame under the tab row of a ribbon whose caption and tab row
     // stand on glass: "CATEGORY"/"TAB_FRAME" image 0, reaching up over the
     // caption. Nothing otherwise.
-    virtual void OnDrawRibbonTabsFrame(CDC* pDC, CQelPRibbonBar* pBar, CRect rect);
+    virtual void OnDrawRibbonTabsFrame(CDC* pDC, CQelPRibbonBar* pBar, CRect rect) override;
     // Texts of the quick access toolbar's elements, which stand on the
     // caption: the category tabs' colours.
     virtual COLORREF GetRibbonQuickAccessToolbarTextColor(BOOL bDisabled);

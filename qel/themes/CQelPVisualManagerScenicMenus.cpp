@@ -204,10 +204,12 @@ BOOL CQelPVisualManagerScenic::FillBarBackgroundOutsideStyle(CDC* pDC, CQelPBase
         if (pBar->IsDialogControl() || pBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) ||
             pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) || !pMenuBar->HasImageColumn())
             return TRUE;
+        // A pixel short at each end unless the bar asks for a full-height column.
         const int x = rectClient.left + pMenuBar->GetImageColumnWidth() + 2;
+        const int nInset = pMenuBar->IsFullHeightImageColumn() ? 0 : 1;
         CPen* pOldPen = pDC->SelectObject(&penSeparator);
-        pDC->MoveTo(x, rectClient.top + 1);
-        pDC->LineTo(x, rectClient.bottom - 1);
+        pDC->MoveTo(x, rectClient.top + nInset);
+        pDC->LineTo(x, rectClient.bottom - nInset);
         pDC->SelectObject(pOldPen);
         return TRUE;
     }
@@ -264,11 +266,20 @@ void CQelPVisualManagerScenic::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
         if (!pMenuBar->HasImageColumn() || pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
             pBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)))
             return;
+        // The image column, a pixel short at each end with the separator
+        // right of it, or full height with the separator in its last two
+        // pixels when the bar asks for that.
         CRect rectColumn = rectClient;
         rectColumn.right = rectColumn.left + pMenuBar->GetImageColumnWidth() + 2;
-        rectColumn.DeflateRect(0, 1);
+        CRect rectSeparator;
+        if (pMenuBar->IsFullHeightImageColumn()) {
+            rectSeparator.SetRect(rectColumn.right - 2, rectColumn.top, rectColumn.right, rectColumn.bottom);
+        } else {
+            rectColumn.DeflateRect(0, 1);
+            rectSeparator.SetRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom);
+        }
         pDC->FillRect(rectColumn, &brBarBackground);
-        DrawSeparator(pDC, CRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom), FALSE);
+        DrawSeparator(pDC, rectSeparator, FALSE);
         return;
     }
     CQelPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);

@@ -89,6 +89,11 @@ public:
     // The image column's width: the menu image width + twice the look's
     // menu image margin + 2; 0 without an image column.
     int GetImageColumnWidth() const;
+    // The image column is drawn the bar's full height with its separator
+    // inside its last two pixels; clear (the default), the 2007 and Scenic
+    // looks draw it a pixel short at each end with the separator right of it.
+    void SetFullHeightImageColumn(BOOL bSet) { m_bFullHeightImageColumn = bSet; }
+    BOOL IsFullHeightImageColumn() const { return m_bFullHeightImageColumn; }
     // The size items are measured against: the menu image width + 2 by the
     // larger of the text height and the image height + 2.
     CSize GetDefaultItemSize() const;
@@ -200,6 +205,7 @@ public:
     BOOL m_bNoImageColumn = FALSE;                      // the items have no image column
     CQelPToolBar* m_pRelatedToolbar = NULL;             // a bar whose own locked images the items use
     BOOL m_bLogoGutter = FALSE;                         // a top or bottom logo band keeps the image column's gutter
+    BOOL m_bFullHeightImageColumn = FALSE;              // the image column is drawn the bar's full height
     BOOL m_bPaletteMode = FALSE;                        // the items form a palette of images
     int m_nPaletteRows = 1;                             // rows of the palette
     int m_iOffset;                                      // list mode: first visible row

@@ -109,6 +109,10 @@ public:
     // The ribbon bar's caption hit area reaches down over its tab row (an
     // empty spot there drags the frame); FALSE in the base.
     virtual BOOL IsRibbonTabRowInCaption() { return FALSE; }
+    // The frame behind the ribbon bar's tab row, drawn over the bar's
+    // background before the caption and the tabs; the rectangle is the tab
+    // row. The base draws nothing.
+    virtual void OnDrawRibbonTabsFrame(CDC* /*pDC*/, CQelPRibbonBar* /*pBar*/, CRect /*rect*/) {}
     // The ribbon bar's caption stays its own while the backstage view is
     // shown: its system-icon area still opens the system menu and its hit
     // area reaches over the tab row. FALSE in the base.

@@ -51,6 +51,7 @@ CQelPVisualManagerXP::CQelPVisualManagerXP(BOOL bTemporary) : CQelPVisualManager
     clrPressedButtonBorder = clrGripper = clrSeparator = clrPaneBorder = QelNoColor;
     clrMenuBorder = clrHighlightBorder = clrTaskHotText = QelNoColor;
     clrSeparatorOverride = clrScrollButtonFace = clrScrollButtonBorder = QelNoColor;
+    clrIdleTabText = QelNoColor;
     bConnectMenuToParent = TRUE;
     bMenuButtonShadow = TRUE;
     bTabHighlightBorder = TRUE;
@@ -82,6 +83,9 @@ void CQelPVisualManagerXP::MakeSolidPen(CPen& pen, COLORREF clr) {
 
 void CQelPVisualManagerXP::OnUpdateSystemColors() {
     CQelPVisualManager::OnUpdateSystemColors();
+    // Idle tabs write in the dark face colour until a look's style names a
+    // colour for them (the Carbon skin does after this set-up).
+    clrIdleTabText = QelNoColor;
 
     const QelGlobalData& gd = g_QelGlobalData;
     COLORREF clrFaceLight;

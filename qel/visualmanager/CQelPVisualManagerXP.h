@@ -264,6 +264,7 @@ public:
     BOOL bConnectMenuToParent;        // popup border left open towards its menu button
     BOOL bMenuButtonShadow;           // a menu button with an open popup casts a shadow
     BOOL bTabHighlightBorder;         // read by the tab drawing
+    COLORREF clrIdleTabText;          // label of a default-style tab that is not active; -1: clrFaceDark
     COLORREF clrTaskHotText;          // text of a hot task in the tasks pane
     COLORREF clrSeparatorOverride;    // when not -1: separator and dialog button-area line colour
     COLORREF clrScrollButtonFace;     // face of docking-bar scroll buttons

@@ -98,7 +98,8 @@ void CQelPVisualManagerXP::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIs
     pDC->SelectObject(pOldPen);
 
     COLORREF clrText = pTabWnd->GetTabTextColor(iTab);
-    if (clrText == QelNoColor) clrText = bIsActive ? g_QelGlobalData.clrThemeText : clrFaceDark;
+    if (clrText == QelNoColor) clrText = bIsActive ? g_QelGlobalData.clrThemeText : clrIdleTabText;
+    if (clrText == QelNoColor) clrText = clrFaceDark;
     OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
 }
 

@@ -2040,6 +2040,7 @@ FIXTURES["CARBON"] = [
         ("POPUPBAR", [("BORDER", fixture_renderer(4, 4, 1))]),
         ("STATUSBAR", [("BACK", fixture_renderer(4, 2)), ("BACK_EXT", fixture_renderer(4, 4, 1))]),
     ]),
+    ("TABS", [("3D", [("TextInactive", colour((123, 45, 67)))])]),
 ]
 
 # The context caption's band in the 2007 look (FIX_CTXBAND, prefix RC_): the

@@ -2,8 +2,9 @@
 // as its styles allow, caption elements searched and given key tips, context
 // captions above their tabs, dragging the frame by the caption, the double
 // click maximizing or closing it, the system menu of the system-icon area,
-// the frame's activation, leaving the application, and a maximized MDI
-// child's buttons.
+// the frame's activation, leaving the application, a maximized MDI
+// child's buttons, and the tab row's frame, which the look draws first.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonKeyTip.h"
+#include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager2016.h"
 #include "DibCanvas.h"
@@ -215,7 +217,80 @@ public:
 };
 IMPLEMENT_DYNCREATE(TabRowCaptionLook, RecordingVisualManager)
 
+// A look that keeps the bar and the rectangle it is asked to draw the tab
+// row's frame for; the call goes into the log as -1.
+class TabsFrameLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(TabsFrameLook)
+
+public:
+    static CRect& Rect() {
+        static CRect rect;
+        return rect;
+    }
+    static CQelPRibbonBar*& Bar() {
+        static CQelPRibbonBar* pBar = NULL;
+        return pBar;
+    }
+    void OnDrawRibbonTabsFrame(CDC* /*pDC*/, CQelPRibbonBar* pBar, CRect rect) override {
+        Log().push_back(-1);
+        Bar() = pBar;
+        Rect() = rect;
+    }
+};
+IMPLEMENT_DYNCREATE(TabsFrameLook, RecordingVisualManager)
+
+// A ribbon status bar made as a plain child window.
+class PaintedStatusBar : public CQelPRibbonStatusBar {
+public:
+    BOOL CreateIn(CWnd* pParent) {
+        LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
+        return CWnd::Create(lpszClass, L"status", WS_CHILD | WS_VISIBLE, CRect(0, 200, 400, 240), pParent, 0xE801);
+    }
+};
+
 }  // namespace
+
+// Painting the bar has the look draw the tab row's frame once, over the
+// whole tab row below the caption row, before the caption and the tabs.
+TEST_F(CaptionFrame, PaintingHasTheLookDrawTheTabRowsFrameFirst) {
+    RecordingLookScope look(RUNTIME_CLASS(TabsFrameLook));
+    bar.AddCategory(L"Home");
+    bar.RecalcLayout();
+    const CRect rectTab = bar.GetCategory(0)->GetTab().GetRect();
+    ASSERT_FALSE(rectTab.IsRectEmpty());
+    ASSERT_EQ(bar.GetCaptionRect().bottom, rectTab.top);
+    ASSERT_GT(rectTab.top, 0);
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    look.ClearLog();
+    TabsFrameLook::Bar() = NULL;
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    bar.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    const std::vector<int> log = look.Log();
+    ASSERT_EQ(1, std::count(log.begin(), log.end(), -1));
+    EXPECT_EQ(&bar, TabsFrameLook::Bar());
+    EXPECT_EQ(CRect(rectClient.left, rectTab.top, rectClient.right, rectTab.bottom), TabsFrameLook::Rect());
+    const auto itFrame = std::find(log.begin(), log.end(), -1);
+    const auto itCaption = std::find(log.begin(), log.end(), (int)QelVMSlot_OnDrawRibbonCaption);
+    const auto itTab = std::find(log.begin(), log.end(), (int)QelVMSlot_OnDrawRibbonCategoryTab);
+    ASSERT_NE(log.end(), itCaption);
+    ASSERT_NE(log.end(), itTab);
+    EXPECT_LT(itFrame, itCaption);
+    EXPECT_LT(itFrame, itTab);
+
+    // A ribbon status bar shows no tabs and gets no tab row's frame.
+    PaintedStatusBar status;
+    ASSERT_TRUE(status.CreateIn(pFrame));
+    status.RecalcLayout();
+    ASSERT_GT(status.GetTabRowHeight(), 0);
+    look.ClearLog();
+    DibCanvas statusCanvas(400, 40, RGB(1, 2, 3));
+    status.SendMessage(WM_PRINTCLIENT, (WPARAM)statusCanvas.dc(), PRF_CLIENT);
+    const std::vector<int> statusLog = look.Log();
+    EXPECT_FALSE(statusLog.empty()) << "the status bar was painted";
+    EXPECT_EQ(0, std::count(statusLog.begin(), statusLog.end(), -1));
+    status.DestroyWindow();
+}
 
 // An empty spot of the tab row drags the frame only where the look takes the
 // row into the caption, or while an open backstage view covers the categories.

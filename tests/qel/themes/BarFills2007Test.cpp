@@ -90,23 +90,45 @@ TEST_F(BarFills2007, MenuBarSplitGradients) {
     EXPECT_GT(std::abs(GetRValue(upright.Pixel(10, 0)) - GetRValue(upright.Pixel(10, 100))), 80);
 }
 
-// A popup menu: the menu's light colour, its image column in the bars'
-// background a pixel short at the top and bottom, and the two menu
-// separator lines right of the column.
+// A popup menu: the menu's light colour and its image column in the bars'
+// background with the two menu separator lines at its edge. By default the
+// column is a pixel short at the top and bottom and the lines lie right of
+// it; a bar that asks for a full-height column gets it whole, the lines in
+// its last two pixels.
 TEST_F(BarFills2007, PopupMenuImageColumn) {
-    CQelPPopupMenuBar menuBar;
-    const int nColumn = menuBar.GetImageColumnWidth();
-    ASSERT_GT(nColumn, 4);
-    DibCanvas canvas(120, 40, kSentinelBf);
-    m_look.OnFillBarBackground(&canvas.cdc(), &menuBar, CRect(0, 0, 120, 40), CRect(0, 0, 0, 0), FALSE);
-    EXPECT_EQ(kBarBackBf, canvas.Pixel(1, 20));
-    EXPECT_EQ(kBarBackBf, canvas.Pixel(nColumn - 1, 20));
-    EXPECT_EQ(kMenuLightBf, canvas.Pixel(1, 0));
-    EXPECT_EQ(kMenuLightBf, canvas.Pixel(1, 39));
-    EXPECT_EQ(kSeparator1Bf, canvas.Pixel(nColumn, 20));
-    EXPECT_EQ(kSeparator2Bf, canvas.Pixel(nColumn + 1, 20));
-    EXPECT_EQ(kMenuLightBf, canvas.Pixel(nColumn + 2, 20));
-    EXPECT_EQ(kMenuLightBf, canvas.Pixel(119, 20));
+    const struct {
+        const char* pszName;
+        BOOL bFullHeight;
+        int nShift;             // where the lines start, from the column's right edge
+        COLORREF clrTopBottom;  // the column's first and last rows
+    } cases[] = {
+        {"a pixel short, lines right of it", FALSE, 0, kMenuLightBf},
+        {"full height, lines inside it", TRUE, -2, kBarBackBf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CQelPPopupMenuBar menuBar;
+        EXPECT_FALSE(menuBar.IsFullHeightImageColumn()) << "clear by default";
+        menuBar.SetFullHeightImageColumn(c.bFullHeight);
+        const int nColumn = menuBar.GetImageColumnWidth();
+        ASSERT_GT(nColumn, 4);
+        const int xLines = nColumn + c.nShift;
+        DibCanvas canvas(120, 40, kSentinelBf);
+        m_look.OnFillBarBackground(&canvas.cdc(), &menuBar, CRect(0, 0, 120, 40), CRect(0, 0, 0, 0), FALSE);
+        EXPECT_EQ(kBarBackBf, canvas.Pixel(1, 20));
+        EXPECT_EQ(kBarBackBf, canvas.Pixel(xLines - 1, 20));
+        EXPECT_EQ(c.clrTopBottom, canvas.Pixel(1, 0));
+        EXPECT_EQ(c.clrTopBottom, canvas.Pixel(1, 39));
+        EXPECT_EQ(kSeparator1Bf, canvas.Pixel(xLines, 20));
+        EXPECT_EQ(kSeparator2Bf, canvas.Pixel(xLines + 1, 20));
+        EXPECT_EQ(kMenuLightBf, canvas.Pixel(xLines + 2, 20));
+        EXPECT_EQ(kMenuLightBf, canvas.Pixel(119, 20));
+        // The lines run as long as the column.
+        EXPECT_EQ(c.bFullHeight ? kSeparator1Bf : kMenuLightBf, canvas.Pixel(xLines, 0));
+        EXPECT_EQ(c.bFullHeight ? kSeparator2Bf : kMenuLightBf, canvas.Pixel(xLines + 1, 39));
+        EXPECT_EQ(kSeparator1Bf, canvas.Pixel(xLines, 1));
+        EXPECT_EQ(kSeparator2Bf, canvas.Pixel(xLines + 1, 38));
+    }
 }
 
 // The status bar: "STATUSBAR"/"BACK" over the bar, image 0 while its frame

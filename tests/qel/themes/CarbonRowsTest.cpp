@@ -28,6 +28,7 @@
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPToolbarEditBoxButton.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPVisualManagerXP.h"
 #include "CQelPWnd.h"
 #include "CaptionedFrame.h"
 #include "CarbonLookTest.h"
@@ -130,6 +131,40 @@ TEST_F(CarbonRows, TabTextByTheTabWindowsStyles) {
 }
 
 TEST_F(CarbonRows, TabsNeverFollowTheMouse) { EXPECT_FALSE(m_pLook->IsTabHoverTracked()); }
+
+// The skin keeps the 2003 tab drawing, whose default-style tabs are the XP
+// look's: a tab that is not active writes its label in the style's
+// "TABS"/"3D"/"TextInactive" (FIX_CARBON), where the plain XP look writes in
+// its dark face colour; the active tab keeps the theme text either way.
+TEST_F(CarbonRows, IdleTabsWriteInTheStylesInactiveTabText) {
+    const COLORREF kTab3DTextInactive = RGB(123, 45, 67);
+    const CRect rect(20, 30, 120, 52);
+    TabWndHost<> host(CQelPTabWnd::STYLE_3D);
+    ASSERT_TRUE(host.bCreated);
+    CQelPVisualManagerXP plain(TRUE);
+    ASSERT_NE(kTab3DTextInactive, plain.clrFaceDark);
+    ASSERT_NE(kTab3DTextInactive, g_QelGlobalData.clrThemeText);
+    const struct {
+        const char* pszName;
+        CQelPVisualManager* pLook;
+        int iTab;
+        BOOL bActive;
+        COLORREF clrText;
+    } cases[] = {
+        {"skin, idle tab", m_pLook, 1, FALSE, kTab3DTextInactive},
+        {"skin, active tab", m_pLook, 0, TRUE, g_QelGlobalData.clrThemeText},
+        {"plain XP look, idle tab", &plain, 1, FALSE, plain.clrFaceDark},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        DibCanvas canvas(300, 100, kSentinelRows);
+        c.pLook->OnDrawTab(&canvas.cdc(), rect, c.iTab, c.bActive, &host.tab);
+        EXPECT_GT(canvas.Count(c.clrText, rect), 0);
+        if (c.clrText != kTab3DTextInactive) {
+            EXPECT_EQ(0, canvas.Count(kTab3DTextInactive));
+        }
+    }
+}
 
 namespace {
 

@@ -320,6 +320,70 @@ TEST_F(Look2010Parts, TabsFrameOfAnInactiveFrameIsTheCaptionBorder) {
     }
 }
 
+namespace {
+
+// The look active for a scope, as the theme switch would make it.
+class ActiveLookScope2010Parts {
+public:
+    explicit ActiveLookScope2010Parts(CQelPVisualManager* pLook) : m_pSaved(g_pActiveVisualManager) {
+        g_pActiveVisualManager = pLook;
+    }
+    ~ActiveLookScope2010Parts() { g_pActiveVisualManager = m_pSaved; }
+    ActiveLookScope2010Parts(const ActiveLookScope2010Parts&) = delete;
+    ActiveLookScope2010Parts& operator=(const ActiveLookScope2010Parts&) = delete;
+
+private:
+    CQelPVisualManager* m_pSaved;
+};
+
+}  // namespace
+
+// A painted ribbon bar has its tab row's frame drawn by the look: with the
+// caption and the tab row on glass the tab frame lies along the row's
+// bottom, also right of the tabs; off glass an inactive frame's bar gets the
+// caption border's frame (image 1) around the row, an active one nothing.
+TEST_F(Look2010Parts, TabsFramePaintedInTheRibbonsTabRow) {
+    ActiveLookScope2010Parts active(&m_look);
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    TestRibbonBar& bar = host.bar();
+    bar.AddCategory(L"Home");
+    bar.RecalcLayout();
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    const int yTop = bar.GetCaptionHeight();
+    const int yBottom = yTop + bar.GetTabRowHeight();
+    const int x = rectClient.right - 20;  // right of the tabs, clear of every element
+    ASSERT_GT(yBottom - yTop, 6);
+    auto paint = [&](DibCanvas& canvas) { bar.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT); };
+
+    bar.SetTransparentCaption(TRUE);
+    bar.SetTabRowOnGlass(TRUE);
+    {
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), kPartsSentinel);
+        paint(canvas);
+        EXPECT_EQ(0, FixtureRowOf(kFixTabFrame2010, canvas.Pixel(x, yBottom - 1)));
+        EXPECT_EQ(0, FixtureRowOf(kFixTabFrame2010, canvas.Pixel(x, yBottom - 2)));
+        EXPECT_EQ(-1, FixtureRowOf(kFixTabFrame2010, canvas.Pixel(x, yBottom - 3)));
+        EXPECT_EQ(-1, FixtureRowOf(kFixTabFrame2010, canvas.Pixel(x, yBottom)));
+    }
+
+    bar.SetTransparentCaption(FALSE);
+    bar.SetTabRowOnGlass(FALSE);
+    for (BOOL bActive : {TRUE, FALSE}) {
+        SCOPED_TRACE(bActive ? "active frame" : "inactive frame");
+        host.frame()->m_nFlags &= ~WF_STAYACTIVE;
+        m_look.OnNcActivate(host.frame(), bActive);
+        DibCanvas canvas(rectClient.Width(), rectClient.Height(), kPartsSentinel);
+        paint(canvas);
+        const int nExpected = bActive ? -1 : 1;
+        EXPECT_EQ(nExpected, FixtureRowOf(kFixCaptionBand2010, canvas.Pixel(x, yTop))) << "top edge";
+        EXPECT_EQ(nExpected, FixtureRowOf(kFixCaptionBand2010, canvas.Pixel(x, yBottom - 1))) << "bottom edge";
+        EXPECT_EQ(-1, FixtureRowOf(kFixCaptionBand2010, canvas.Pixel(x, (yTop + yBottom) / 2))) << "interior";
+        EXPECT_EQ(-1, FixtureRowOf(kFixTabFrame2010, canvas.Pixel(x, yBottom - 1)));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The minimize button
 

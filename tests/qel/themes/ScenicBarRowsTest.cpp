@@ -1,6 +1,7 @@
 // The Scenic skin's bar and ribbon rows not walked by the other Scenic tests:
 // button borders while the toolbars are customized, the keys of a calculator
 // in a dialog, popup menu bars and the Windows 8 ribbon outside the style,
+// a popup menu's full-height image column in and outside the style,
 // where a popup menu's separator starts and ends (by the menu's kind), the
 // answers of a message bar's buttons, the ribbon panel menu's separator
 // (FIX_SCENIC_ROWS's panel separator strip), the caption's quick access band,
@@ -203,6 +204,50 @@ TEST_F(ScenicBarRows, PopupMenuAndRibbonOutsideTheStyle) {
     DibCanvas white(100, 40, kScnBarsSentinel);
     m_pLook->OnFillBarBackground(&white.cdc(), &ribbon, rect, rect, FALSE);
     EXPECT_EQ(100 * 40, white.Count(RGB(255, 255, 255)));
+}
+
+// A popup menu bar that asks for a full-height image column: in the style
+// the column (two wider than the images) reaches the top and bottom rows and
+// the separator lies in its last two pixels; outside the style the line at
+// the column's right edge runs the whole height. Clear, as by default, the
+// column and the line stay a pixel short at each end.
+TEST_F(ScenicBarRows, FullHeightImageColumnInAndOutsideTheStyle) {
+    const CRect rect(0, 0, 100, 40);
+    ASSERT_NE(kScnBarsMenuLight, m_pLook->clrBarBackground);
+    for (BOOL bFullHeight : {FALSE, TRUE}) {
+        SCOPED_TRACE(bFullHeight ? "full height" : "a pixel short");
+        CQelPPopupMenuBar menuBar;
+        menuBar.SetFullHeightImageColumn(bFullHeight);
+        const int nColumn = menuBar.GetImageColumnWidth() + 2;
+        const int xLines = bFullHeight ? nColumn - 2 : nColumn;
+        const COLORREF clrEnds = bFullHeight ? m_pLook->clrBarBackground : kScnBarsMenuLight;
+        DibCanvas canvas(100, 40, kScnBarsSentinel);
+        m_pLook->OnFillBarBackground(&canvas.cdc(), &menuBar, rect, rect, FALSE);
+        EXPECT_EQ(m_pLook->clrBarBackground, canvas.Pixel(1, 20));
+        EXPECT_EQ(m_pLook->clrBarBackground, canvas.Pixel(xLines - 1, 20));
+        EXPECT_EQ(clrEnds, canvas.Pixel(1, 0));
+        EXPECT_EQ(clrEnds, canvas.Pixel(1, 39));
+        EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(xLines, 20));
+        EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(xLines, 1));
+        EXPECT_EQ(bFullHeight ? kScnBarsSeparator1 : kScnBarsMenuLight, canvas.Pixel(xLines, 0));
+        EXPECT_EQ(kScnBarsMenuLight, canvas.Pixel(xLines + 2, 20));
+    }
+
+    g_QelGlobalData.nBitsPerPixel = 8;
+    ASSERT_FALSE(m_pLook->IsStyleActive());
+    for (BOOL bFullHeight : {FALSE, TRUE}) {
+        SCOPED_TRACE(bFullHeight ? "outside the style, full height" : "outside the style, a pixel short");
+        CQelPPopupMenuBar menuBar;
+        menuBar.SetFullHeightImageColumn(bFullHeight);
+        const int x = menuBar.GetImageColumnWidth() + 2;
+        DibCanvas canvas(100, 40, kScnBarsSentinel);
+        m_pLook->OnFillBarBackground(&canvas.cdc(), &menuBar, rect, rect, FALSE);
+        const COLORREF clrEnds = bFullHeight ? kScnBarsSeparator1 : kScnBarsMenuLight;
+        EXPECT_EQ(clrEnds, canvas.Pixel(x, 0));
+        EXPECT_EQ(clrEnds, canvas.Pixel(x, 39));
+        EXPECT_EQ(kScnBarsSeparator1, canvas.Pixel(x, 20));
+        EXPECT_EQ(bFullHeight ? 40 : 38, canvas.Count(kScnBarsSeparator1));
+    }
 }
 
 // A popup menu's separator starts past the menu images (image width +
