@@ -117,12 +117,7 @@ void CQelPVisualManager2007::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
         CRect rectColumn = rectClient;
         rectColumn.right = rectColumn.left + pMenuBar->GetImageColumnWidth();
         CRect rectSeparator;
-        if (pMenuBar->IsFullHeightImageColumn()) {
-            rectSeparator.SetRect(rectColumn.right - 2, rectColumn.top, rectColumn.right, rectColumn.bottom);
-        } else {
-            rectColumn.DeflateRect(0, 1);
-            rectSeparator.SetRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom);
-        }
+        pMenuBar->SplitImageColumn(rectColumn, rectSeparator);
         if (brBarBackground.GetSafeHandle() != NULL) pDC->FillRect(rectColumn, &brBarBackground);
         DrawSeparator(pDC, rectSeparator, FALSE);
         return;

@@ -272,12 +272,7 @@ void CQelPVisualManagerScenic::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
         CRect rectColumn = rectClient;
         rectColumn.right = rectColumn.left + pMenuBar->GetImageColumnWidth() + 2;
         CRect rectSeparator;
-        if (pMenuBar->IsFullHeightImageColumn()) {
-            rectSeparator.SetRect(rectColumn.right - 2, rectColumn.top, rectColumn.right, rectColumn.bottom);
-        } else {
-            rectColumn.DeflateRect(0, 1);
-            rectSeparator.SetRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom);
-        }
+        pMenuBar->SplitImageColumn(rectColumn, rectSeparator);
         pDC->FillRect(rectColumn, &brBarBackground);
         DrawSeparator(pDC, rectSeparator, FALSE);
         return;

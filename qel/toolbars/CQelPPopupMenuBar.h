@@ -94,6 +94,18 @@ public:
     // looks draw it a pixel short at each end with the separator right of it.
     void SetFullHeightImageColumn(BOOL bSet) { m_bFullHeightImageColumn = bSet; }
     BOOL IsFullHeightImageColumn() const { return m_bFullHeightImageColumn; }
+    // Splits a look's image column (the bar's full height on entry) into the
+    // part it fills and the 2-pixel band of its separator: a full-height
+    // column keeps its height and holds the band in its last two pixels;
+    // otherwise it is a pixel short at each end and the band lies right of it.
+    void SplitImageColumn(CRect& rectColumn, CRect& rectSeparator) const {
+        if (m_bFullHeightImageColumn) {
+            rectSeparator.SetRect(rectColumn.right - 2, rectColumn.top, rectColumn.right, rectColumn.bottom);
+        } else {
+            rectColumn.DeflateRect(0, 1);
+            rectSeparator.SetRect(rectColumn.right, rectColumn.top, rectColumn.right + 2, rectColumn.bottom);
+        }
+    }
     // The size items are measured against: the menu image width + 2 by the
     // larger of the text height and the image height + 2.
     CSize GetDefaultItemSize() const;
