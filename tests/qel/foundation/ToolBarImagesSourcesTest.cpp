@@ -1,6 +1,7 @@
 // Image strips and their sources: a failed replacing load, files named
 // without a folder, Reload's grey and shadow colour, grey by luminance with
-// its factor, and greying translucent pixels of a pre-multiplied strip.
+// its factor, greying translucent pixels of a pre-multiplied strip, and
+// resampling a column of images.
 #include <afxwin.h>
 
 #include <cstdint>
@@ -185,4 +186,25 @@ TEST(StripSources, GreyingATranslucentPixelTakesTheLightnessOfItsOwnColour) {
     EXPECT_EQ(0x80808080u, SourcesRaw32(strip.GetImageWell(), 1));
     EXPECT_EQ(0x803F3F3Fu, SourcesRaw32(strip.GetImageWell(), 2));
     EXPECT_EQ(0x00000000u, SourcesRaw32(strip.GetImageWell(), 3));
+}
+
+// A single image in a bitmap taller than its cell is a column of images,
+// resampled one by one: each keeps its own colour up to the boundary.
+TEST(StripSources, AColumnOfImagesIsResampledImageByImage) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(4, 4));
+    HBITMAP column = OpaqueBitmap(4, 8, [](int, int y) { return y < 4 ? RGB(200, 0, 0) : RGB(0, 0, 200); });
+    ASSERT_EQ(0, strip.AddImage(column, TRUE));
+    ::DeleteObject(column);
+    ASSERT_EQ(1, strip.GetCount());
+    ASSERT_TRUE(strip.ResampleImages(2.0));
+    EXPECT_EQ(CSize(8, 8), strip.GetImageSize());
+    BITMAP bm = {};
+    ASSERT_EQ((int)sizeof(bm), ::GetObjectW(strip.GetImageWell(), sizeof(bm), &bm));
+    EXPECT_EQ(8, bm.bmWidth);
+    EXPECT_EQ(16, bm.bmHeight);
+    for (int y = 0; y < 16; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(y < 8 ? RGB(200, 0, 0) : RGB(0, 0, 200), BitmapPixel(strip.GetImageWell(), 3, y));
+    }
 }
