@@ -1,7 +1,7 @@
 // Image strips and their sources: a failed replacing load, files named
 // without a folder, Reload's grey and shadow colour, grey by luminance with
-// its factor, greying translucent pixels of a pre-multiplied strip, and
-// resampling a column of images.
+// its factor, greying translucent pixels of a pre-multiplied strip,
+// resampling a column of images, and the faded variant.
 #include <afxwin.h>
 
 #include <cstdint>
@@ -207,4 +207,22 @@ TEST(StripSources, AColumnOfImagesIsResampledImageByImage) {
         SCOPED_TRACE(y);
         EXPECT_EQ(y < 8 ? RGB(200, 0, 0) : RGB(0, 0, 200), BitmapPixel(strip.GetImageWell(), 3, y));
     }
+}
+
+// The faded variant scales every channel but the transparent colour's by the
+// fade percentage (130): a non-zero channel to trunc(c x 1.3 + 0.5), capped at
+// 255, a zero channel to trunc(0.3 x 255 + 0.5) = 77.
+TEST(StripSources, TheFadedVariantLightensEveryPixelButTheTransparentOnes) {
+    CQelPToolBarImages strip;
+    SourcesLoadRow(strip, {0x00640032u, 0x00C896FFu, 0x00FF00FFu}, 24);
+    strip.SetAlwaysLight();
+    strip.SetTransparentColor(RGB(255, 0, 255));
+    ASSERT_EQ(130, strip.m_nFadePercent);
+    ASSERT_TRUE(strip.CreateStateBitmap(0));
+    HBITMAP faded = strip.GetImageWellLight();
+    ASSERT_NE((HBITMAP)NULL, faded);
+    EXPECT_EQ(RGB(130, 77, 65), BitmapPixel(faded, 0, 0));
+    EXPECT_EQ(RGB(255, 195, 255), BitmapPixel(faded, 1, 0));
+    EXPECT_EQ(RGB(255, 0, 255), BitmapPixel(faded, 2, 0));
+    EXPECT_EQ(RGB(100, 0, 50), BitmapPixel(strip.GetImageWell(), 0, 0)) << "the strip itself is unchanged";
 }
