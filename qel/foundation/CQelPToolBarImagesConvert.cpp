@@ -277,8 +277,17 @@ BOOL CQelPToolBarImages::GrayImages(int nPercent) {
         double f = nPercent / 100.0;
         QelForEachDibPixel32(dib, [&](uint32_t& px) {
             int a = px >> 24;
+            if (a == 0) {
+                px = 0;
+                return;
+            }
+            // The lightness is that of the straight colour; the grey is
+            // multiplied by the alpha once, below.
+            COLORREF c = CQelPDrawManager::ColorFromPixel(px);
+            c = RGB(std::min(255, GetRValue(c) * 255 / a), std::min(255, GetGValue(c) * 255 / a),
+                    std::min(255, GetBValue(c) * 255 / a));
             double H, S, L;
-            CQelPDrawManager::RgbToHls(CQelPDrawManager::ColorFromPixel(px), &H, &S, &L);
+            CQelPDrawManager::RgbToHls(c, &H, &S, &L);
             COLORREF g = CQelPDrawManager::ScaleColorChannels(CQelPDrawManager::HlsToRgb(H, L, 0), f, f, f);
             px = ((uint32_t)a << 24) | ((uint32_t)(GetRValue(g) * a / 255) << 16) |
                  ((uint32_t)(GetGValue(g) * a / 255) << 8) | (uint32_t)(GetBValue(g) * a / 255);

@@ -60,7 +60,15 @@ BOOL CQelPToolBarImages::LoadStr(LPCTSTR lpszResourceName, HINSTANCE hinstRes, B
         return TRUE;
     }
     HBITMAP hbmp = NULL;
-    if (!LoadBitmapSource(lpszResourceName, hinstRes, FALSE, hbmp)) return FALSE;
+    if (!LoadBitmapSource(lpszResourceName, hinstRes, FALSE, hbmp)) {
+        // A failed replacing load leaves an empty strip, without the old
+        // strip's count or variants.
+        if (!bAdd) {
+            UpdateCount();
+            DeleteStateBitmaps();
+        }
+        return FALSE;
+    }
     int depth = BitmapDepth(hbmp);
     if (bAdd && m_hbmStrip && m_nBitsPerPixel < depth) UpgradeBitDepth(hbmp);
     m_nBitsPerPixel = std::max(m_nBitsPerPixel, depth);
@@ -101,10 +109,15 @@ BOOL CQelPToolBarImages::LoadFromFile(LPCTSTR lpszPath) {
         if (m_bMap3dColors) flags |= LR_LOADMAP3DCOLORS;
         hbmp = (HBITMAP)::LoadImageW(AfxGetInstanceHandle(), path, IMAGE_BITMAP, 0, 0, flags);
     }
-    if (!hbmp) return FALSE;
     BITMAP bm = {};
-    if (!::GetObjectW(hbmp, sizeof(bm), &bm)) {
+    if (hbmp && !::GetObjectW(hbmp, sizeof(bm), &bm)) {
         ::DeleteObject(hbmp);
+        hbmp = NULL;
+    }
+    if (!hbmp) {
+        // The old strip is gone: so are its count and variants.
+        UpdateCount();
+        DeleteStateBitmaps();
         return FALSE;
     }
     m_bFromFile = TRUE;
@@ -156,8 +169,9 @@ void CQelPToolBarImages::Reload() {
                 ::DeleteObject(hbmp);
             }
             m_bModified = FALSE;
-            if (m_bGrayScale) ConvertToGrayScale(m_dblGrayScaleFactor, TRUE);
         }
+        // Grey by luminance is applied again whichever source was read.
+        if (m_bGrayScale) ConvertToGrayScale(m_dblGrayScaleFactor, TRUE);
     }
     UpdateCount();
     // Images added again above were mirrored as they were added; a file is
