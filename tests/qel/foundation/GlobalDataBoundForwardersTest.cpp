@@ -353,4 +353,84 @@ TEST(GlassDrawing, ComposedIconsGoThroughAOneImageListOfTheRectanglesSize) {
     EXPECT_EQ(1, g_glassRecord.iconCalls);
 }
 
+// --- the parent's background ---------------------------------------------------
+
+struct ParentBackgroundRecord {
+    HRESULT answer = S_OK;
+    int themeCalls = 0;
+    HWND themeChild = NULL;
+    bool clipGiven = false;
+    RECT clipBox = {};  // the DC's clip box while the theme paints
+    int erases = 0;
+};
+ParentBackgroundRecord g_parentBackground;
+
+HRESULT WINAPI ParentBackgroundTheme(HWND child, HDC dc, const RECT* clip) {
+    ++g_parentBackground.themeCalls;
+    g_parentBackground.themeChild = child;
+    g_parentBackground.clipGiven = clip != NULL;
+    ::GetClipBox(dc, &g_parentBackground.clipBox);
+    return g_parentBackground.answer;
+}
+
+LRESULT CALLBACK ParentBackgroundProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_ERASEBKGND) {
+        ++g_parentBackground.erases;
+        return 1;
+    }
+    return ::DefWindowProc(hwnd, msg, wp, lp);
+}
+
+TEST(ParentBackgroundThemed, TheThemeAnswersFirstAndAFailureFallsBackToTheParentsErase) {
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = ParentBackgroundProc;
+    wc.hInstance = ::GetModuleHandle(NULL);
+    wc.lpszClassName = L"QelParentBackgroundThemedHost";
+    ::RegisterClass(&wc);
+    HWND parent = ::CreateWindow(wc.lpszClassName, L"", WS_POPUP, 0, 0, 200, 200, NULL, NULL, wc.hInstance, NULL);
+    HWND child =
+        ::CreateWindow(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 20, 10, 50, 30, parent, NULL, wc.hInstance, NULL);
+    ASSERT_NE(nullptr, child);
+    auto saved = g_QelGlobalData.pfnDrawThemeParentBackground;
+    g_QelGlobalData.pfnDrawThemeParentBackground = ParentBackgroundTheme;
+
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(50, 30, 1, 32, NULL));
+    CBitmap* old = dc.SelectObject(&bitmap);
+    CWnd wnd;
+    wnd.Attach(child);
+
+    // The theme paints: no erase goes to the parent.
+    g_parentBackground = ParentBackgroundRecord();
+    EXPECT_TRUE(g_QelGlobalData.PaintParentBackground(&wnd, &dc));
+    EXPECT_EQ(1, g_parentBackground.themeCalls);
+    EXPECT_EQ(child, g_parentBackground.themeChild);
+    EXPECT_FALSE(g_parentBackground.clipGiven);
+    EXPECT_EQ(0, g_parentBackground.erases);
+
+    // With a clip rectangle the theme paints inside it, and the clip is gone afterwards.
+    g_parentBackground = ParentBackgroundRecord();
+    CRect clip(5, 6, 25, 16);
+    EXPECT_TRUE(g_QelGlobalData.PaintParentBackground(&wnd, &dc, &clip));
+    EXPECT_TRUE(g_parentBackground.clipGiven);
+    EXPECT_TRUE(::EqualRect(&clip, &g_parentBackground.clipBox));
+    HRGN probe = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(0, ::GetClipRgn(dc.GetSafeHdc(), probe));
+    ::DeleteObject(probe);
+
+    // A theme that fails leaves it to the parent's erase, whose answer is the result.
+    g_parentBackground = ParentBackgroundRecord();
+    g_parentBackground.answer = E_FAIL;
+    EXPECT_TRUE(g_QelGlobalData.PaintParentBackground(&wnd, &dc));
+    EXPECT_EQ(1, g_parentBackground.themeCalls);
+    EXPECT_EQ(1, g_parentBackground.erases);
+
+    wnd.Detach();
+    dc.SelectObject(old);
+    g_QelGlobalData.pfnDrawThemeParentBackground = saved;
+    ::DestroyWindow(parent);
+}
+
 }  // namespace
