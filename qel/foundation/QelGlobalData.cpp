@@ -985,7 +985,7 @@ BOOL QelGlobalData::DrawTextOnGlass(HTHEME hTheme, CDC* pDC, int iPartId, int iS
                                     DWORD dwFlags, int nGlowSize, COLORREF clrText) {
     if (hTheme && pfnDrawThemeTextEx && IsDwmCompositionEnabled()) {
         DTTOPTS opts = {};
-        opts.dwSize = sizeof(opts);  // 64
+        opts.dwSize = sizeof(opts);  // 64 bytes in a 32-bit process, 72 in a 64-bit one
         opts.dwFlags = DTT_COMPOSITED;
         if (nGlowSize >= 1) {
             opts.dwFlags |= DTT_GLOWSIZE;
