@@ -25,6 +25,9 @@ GlyphStrips& Strips() { return g_glyphStrips; }
 
 BOOL g_bLoading = FALSE;   // the strips are being built
 BOOL g_bDisabled = FALSE;  // no glyphs at all
+// The colour of the glyphs in the base strip as it was loaded (see
+// LoadedInk); the tinted copies recolour this colour.
+COLORREF g_clrInk = RGB(0, 0, 0);
 
 // The tint of each variant's strip (variant 0 is the strip as loaded).
 COLORREF VariantTint(int nVariant) {
@@ -35,6 +38,26 @@ COLORREF VariantTint(int nVariant) {
     case CQelPMenuImages::ImageDkGray: return RGB(72, 72, 72);
     default: return RGB(0, 0, 0);
     }
+}
+
+// The colour a glyph strip just loaded holds where its artwork is black. The
+// artwork is black glyphs on magenta in bitmaps below 32 bits; the load maps
+// their black to the button text colour when it maps the 3-D colours (above
+// 8 bits: the glyph strips keep the default mapping) and in the black
+// high-contrast scheme at any depth (the mapped strip may come out at the
+// screen's depth). 32-bit artwork would keep its colours.
+COLORREF LoadedInk(const CQelPToolBarImages& strip) {
+    const int bpp = strip.GetBitsPerPixel();
+    const BOOL mapped = g_QelGlobalData.bIsHighContrastBlack || (bpp > 8 && bpp < 32);
+    return mapped ? g_QelGlobalData.GetSysColor(COLOR_BTNTEXT) : RGB(0, 0, 0);
+}
+
+// Turns the glyphs of a strip, whose glyph colour is clrInk, into clr.
+void TintGlyphs(CQelPToolBarImages& strip, COLORREF clrInk, COLORREF clr) {
+    if (strip.GetBitsPerPixel() == 32)
+        strip.RecolorImages(clrInk, clr, FALSE);
+    else
+        strip.MapTo3dColors(FALSE, clrInk, clr);
 }
 
 int StripIndex(int nVariant) { return nVariant >= 0 && nVariant <= 4 ? nVariant : 5; }
@@ -94,10 +117,9 @@ BOOL CQelPMenuImages::CreateColoredCopy(CQelPToolBarImages& target, COLORREF clr
     if (g_bDisabled) return FALSE;
     CQelPToolBarImages& base = Strip(ImageBlack);
     if (!base.CopyTo(target)) return FALSE;
-    if (target.GetBitsPerPixel() == 32)
-        target.RecolorImages(RGB(0, 0, 0), clr, FALSE);
-    else
-        target.MapTo3dColors(FALSE, RGB(0, 0, 0), clr);
+    // The load may have turned the black glyphs into the button text colour:
+    // the tint replaces the glyphs' colour as loaded, not black.
+    TintGlyphs(target, g_clrInk, clr);
     return TRUE;
 }
 
@@ -110,6 +132,7 @@ BOOL CQelPMenuImages::Initialize() {
     double factor = 1.0;
     BOOL ok = LoadGlyphStrip(base, factor);
     if (ok) {
+        g_clrInk = LoadedInk(base);
         // In right-to-left mode the strip was mirrored as it was loaded.
         if (base.GetBitsPerPixel() < 32) base.SetTransparentColor(kGlyphBackground);
         for (int v = ImageGray; v <= ImageBlack2; ++v) CreateColoredCopy(Strips().strips[v], VariantTint(v));
@@ -130,12 +153,8 @@ void CQelPMenuImages::SetColor(int nVariant, COLORREF clr) {
     if (tmp.GetBitsPerPixel() < 32 && tmp.GetTransparentColor() != kGlyphBackground)
         tmp.SetTransparentColor(kGlyphBackground);
     // Mirrored as it was loaded in right-to-left mode, like the base strip.
-    if (clr != QelNoColor) {
-        if (tmp.GetBitsPerPixel() == 32)
-            tmp.RecolorImages(RGB(0, 0, 0), clr, FALSE);
-        else
-            tmp.MapTo3dColors(FALSE, RGB(0, 0, 0), clr);
-    }
+    // Tinted like the copies Initialize makes, from the glyphs' colour as loaded.
+    if (clr != QelNoColor) TintGlyphs(tmp, LoadedInk(tmp), clr);
     if (!g_bLoading && factor != 1.0) ResampleGlyphs(tmp, factor);
     CQelPToolBarImages& target = Strip(nVariant);
     target.Clear();

@@ -13,6 +13,7 @@
 #include "CQelPVisualManagerVS2010.h"
 #include "CQelPWinXPVisualManager.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "qel/QelGlyphResources.h"
@@ -599,3 +600,132 @@ TEST(PngImage, ARoundTripKeepsTheRowOrderOfTopDownAndBottomUpBitmaps) {
         ::DeleteDC(hdc);
     }
 }
+
+namespace {
+
+// Plays a display whose button text is not black (the system colour query
+// answers it, so a refresh of the record keeps it): the glyph strips take
+// that colour for their black as they load. The record is refreshed and the
+// glyphs are rebuilt on entry and on exit.
+class ButtonTextScope {
+public:
+    explicit ButtonTextScope(COLORREF clr) : saved_(QelGlobalData::s_queries) {
+        s_clrText = clr;
+        QelGlobalData::s_queries.pfnSysColor = &SysColor;
+        g_QelGlobalData.RefreshSystemColors();
+        CQelPMenuImages::CleanUp(FALSE);
+    }
+    ~ButtonTextScope() {
+        QelGlobalData::s_queries = saved_;
+        g_QelGlobalData.RefreshSystemColors();
+        CQelPMenuImages::CleanUp(FALSE);
+    }
+
+private:
+    static COLORREF SysColor(int nIndex) { return nIndex == COLOR_BTNTEXT ? s_clrText : ::GetSysColor(nIndex); }
+    static COLORREF s_clrText;
+    QelGlobalData::SystemQueries saved_;
+};
+COLORREF ButtonTextScope::s_clrText = RGB(0, 0, 0);
+
+// Makes the plain look the active one for a test (a look created later would
+// refresh the display record), and puts the default look back after.
+class PlainLookScope {
+public:
+    PlainLookScope() : saved_(g_pVisualManagerClass) {
+        CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
+        CQelPVisualManager::GetInstance();
+    }
+    ~PlainLookScope() { CQelPVisualManager::SetDefaultManager(saved_); }
+
+private:
+    CRuntimeClass* saved_;
+};
+
+// The displays the glyph strips are loaded for: the 24-bit strip, whose black
+// becomes the button text colour, and the low-colour strip on a 256-colour
+// screen, which keeps its black.
+struct GlyphDisplay {
+    const char* name;
+    int bpp;
+    BOOL highContrastBlack;
+    UINT id;
+    COLORREF loadedInk;  // what the load makes of the artwork's black
+};
+const COLORREF kButtonText = RGB(20, 20, 20);
+const GlyphDisplay kGlyphDisplays[] = {
+    {"24-bit strip", 32, FALSE, IDB_QELP_MENU_IMAGES, kButtonText},
+    {"low-colour strip, 256 colours", 8, FALSE, IDB_QELP_MENU_IMAGES_LOW, RGB(0, 0, 0)},
+};
+
+// Draws the close cross in one variant on a blue 32-bit canvas; answers the
+// colours of the pixels the glyph covered and how many there were.
+int GlyphInk(int nVariant, std::vector<COLORREF>& colors) {
+    const COLORREF background = RGB(0, 0, 255);
+    DibCanvas c(9, 9, background);
+    if (!CQelPMenuImages::Draw(&c.cdc(), CQelPMenuImages::IdClose, CPoint(0, 0), nVariant)) return -1;
+    colors.clear();
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (c.Pixel(x, y) != background) colors.push_back(c.Pixel(x, y));
+    return (int)colors.size();
+}
+
+// How many of the colours differ from `expected`.
+int OtherThan(const std::vector<COLORREF>& colors, COLORREF expected) {
+    int n = 0;
+    for (COLORREF c : colors) n += c != expected;
+    return n;
+}
+
+TEST(MenuImages, VariantsKeepTheirTintWhateverTheButtonTextColour) {
+    const struct {
+        int variant;
+        COLORREF color;  // RGB(1, 1, 1): the colour the load gave the black artwork
+    } variants[] = {
+        {CQelPMenuImages::ImageBlack, RGB(1, 1, 1)},        {CQelPMenuImages::ImageGray, RGB(128, 128, 128)},
+        {CQelPMenuImages::ImageLtGray, RGB(192, 192, 192)}, {CQelPMenuImages::ImageWhite, RGB(255, 255, 255)},
+        {CQelPMenuImages::ImageDkGray, RGB(72, 72, 72)},    {CQelPMenuImages::ImageBlack2, RGB(0, 0, 0)}};
+    PlainLookScope look;
+    for (const GlyphDisplay& d : kGlyphDisplays) {
+        DisplayRecordScope display;
+        ButtonTextScope text(kButtonText);
+        g_QelGlobalData.bIsHighContrastBlack = d.highContrastBlack;
+        g_QelGlobalData.bIsHighContrastWhite = FALSE;
+        g_QelGlobalData.bHighColorEffects = TRUE;
+        GlyphScope glyphs(1.0, d.bpp);
+        UINT id = 0;
+        CQelPMenuImages::GetResourceId(NULL, &id, NULL);
+        ASSERT_EQ(id, d.id) << d.name;
+        for (const auto& v : variants) {
+            const COLORREF expected = v.color == RGB(1, 1, 1) ? d.loadedInk : v.color;
+            std::vector<COLORREF> colors;
+            EXPECT_GE(GlyphInk(v.variant, colors), 5) << d.name << ", variant " << v.variant;
+            EXPECT_EQ(OtherThan(colors, expected), 0)
+                << d.name << ", variant " << v.variant << ": " << std::hex << (colors.empty() ? 0 : colors[0]);
+        }
+    }
+}
+
+TEST(MenuImages, SetColorTintsWhateverTheButtonTextColour) {
+    PlainLookScope look;
+    for (const GlyphDisplay& d : kGlyphDisplays) {
+        DisplayRecordScope display;
+        ButtonTextScope text(kButtonText);
+        g_QelGlobalData.bIsHighContrastBlack = d.highContrastBlack;
+        g_QelGlobalData.bIsHighContrastWhite = FALSE;
+        g_QelGlobalData.bHighColorEffects = TRUE;
+        GlyphScope glyphs(1.0, d.bpp);
+        CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(200, 0, 0));
+        CQelPMenuImages::SetColor(CQelPMenuImages::ImageGray, QelNoColor);
+        std::vector<COLORREF> colors;
+        EXPECT_GE(GlyphInk(CQelPMenuImages::ImageDkGray, colors), 5) << d.name;
+        EXPECT_EQ(OtherThan(colors, RGB(200, 0, 0)), 0)
+            << d.name << ": " << std::hex << (colors.empty() ? 0 : colors[0]);
+        // Without a colour the variant gets the glyphs as loaded.
+        EXPECT_GE(GlyphInk(CQelPMenuImages::ImageGray, colors), 5) << d.name;
+        EXPECT_EQ(OtherThan(colors, d.loadedInk), 0) << d.name << ": " << std::hex << (colors.empty() ? 0 : colors[0]);
+    }
+}
+
+}  // namespace
