@@ -46,12 +46,24 @@ BOOL MapBitmapPixels(HBITMAP& hbm, MapFn map) {
         return TRUE;
     CSize size = BitmapSize(hbm);
     if (size.cx <= 0) return FALSE;
-    HDC screen = ::GetDC(NULL);
-    HBITMAP copy = ::CreateCompatibleBitmap(screen, size.cx, size.cy);
-    ::ReleaseDC(NULL, screen);
+    // A 24-bit copy: a copy compatible with a 32-bit screen would carry
+    // alpha bytes of 0 and be drawn as if it were transparent everywhere.
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = size.cx;
+    bmi.bmiHeader.biHeight = -size.cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 24;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pBits = NULL;
+    HBITMAP copy = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
     if (!copy) return FALSE;
     BlitBitmap(copy, 0, 0, hbm, size);
-    QelForEachBitmapPixelGdi(copy, map);
+    if (!QelForEachDibPixel(copy, [&](BYTE* p, int) {
+            COLORREF out;
+            if (map(RGB(p[2], p[1], p[0]), out)) p[0] = GetBValue(out), p[1] = GetGValue(out), p[2] = GetRValue(out);
+        }))
+        QelForEachBitmapPixelGdi(copy, map);
     ::DeleteObject(hbm);
     hbm = copy;
     return TRUE;

@@ -656,6 +656,7 @@ const COLORREF kButtonText = RGB(20, 20, 20);
 const GlyphDisplay kGlyphDisplays[] = {
     {"24-bit strip", 32, FALSE, IDB_QELP_MENU_IMAGES, kButtonText},
     {"low-colour strip, 256 colours", 8, FALSE, IDB_QELP_MENU_IMAGES_LOW, RGB(0, 0, 0)},
+    {"low-colour strip, black high contrast", 32, TRUE, IDB_QELP_MENU_IMAGES_LOW, kButtonText},
 };
 
 // Draws the close cross in one variant on a blue 32-bit canvas; answers the
