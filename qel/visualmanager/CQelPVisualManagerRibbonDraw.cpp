@@ -415,25 +415,21 @@ CQelPToolBarImages* CQelPVisualManager::CreateRibbonZoomImages(CQelPBaseRibbonEl
     return pStrip;
 }
 
-// A round minus or plus button of radius ScaleByDPI(7). Above 8 bits and
-// outside high contrast through the strip of the six rendered buttons (made
-// on first use; at half opacity when disabled); otherwise, and without the
-// strip, a circle in the state's check colours with the sign drawn in its
-// frame colour. The strip, made at a higher depth, is not used at 8 bits or
-// in high contrast, so the button looks the same there whether it exists or
-// not.
+// A round minus or plus button of radius ScaleByDPI(7), through the strip of
+// the six rendered buttons whenever it exists (at half opacity when
+// disabled). The strip is made on first use above 8 bits and outside high
+// contrast; a system colour update drops it, so after a switch to 8 bits or
+// to high contrast the button is the fallback: a circle in the state's check
+// colours with the sign drawn in its frame colour.
 void CQelPVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus,
                                                       BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
     if (pDC == NULL) return;
     const int r = g_QelGlobalUtils.ScaleByDPI(7);
-    if (!IsLowColor()) {
-        if (m_pRibbonZoomImages == NULL) m_pRibbonZoomImages = CreateRibbonZoomImages(pSlider, r);
-        CQelPToolBarImages* pStrip = static_cast<CQelPToolBarImages*>(m_pRibbonZoomImages);
-        if (pStrip != NULL) {
-            pStrip->DrawEx(pDC, rect, ZoomImageIndex(bPlus, bHighlighted, bPressed), 1, 1, CRect(0, 0, 0, 0),
-                           bDisabled ? 127 : 255);
-            return;
-        }
+    if (m_pRibbonZoomImages == NULL && !IsLowColor()) m_pRibbonZoomImages = CreateRibbonZoomImages(pSlider, r);
+    if (CQelPToolBarImages* pStrip = static_cast<CQelPToolBarImages*>(m_pRibbonZoomImages)) {
+        pStrip->DrawEx(pDC, rect, ZoomImageIndex(bPlus, bHighlighted, bPressed), 1, 1, CRect(0, 0, 0, 0),
+                       bDisabled ? 127 : 255);
+        return;
     }
     COLORREF clrFrame = QelNoColor, clrFill = QelNoColor;
     GetRibbonCheckColors(pSlider, bHighlighted, bPressed, bDisabled, clrFrame, clrFill);

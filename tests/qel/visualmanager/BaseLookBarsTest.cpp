@@ -4,6 +4,10 @@
 // display pinned and objects of the real bar classes.
 #include <afxext.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "BaseLookFixture.h"
 #include "CQelPCaptionBar.h"
 #include "CQelPCaptionButton.h"
@@ -401,6 +405,8 @@ TEST_F(BaseLookBars, DockingCaptionFillAndTitle) {
 }
 
 TEST_F(BaseLookBars, CaptionButtonFramesAndGlyphByState) {
+    // A black button text, so that the grey, black and white glyphs differ.
+    PinDisplayWithBlackButtonText();
     CQelPCaptionButton idle(HTCLOSE);
     const CRect rect = idle.GetRect();
     ASSERT_EQ(CPoint(0, 0), rect.TopLeft());
@@ -448,6 +454,22 @@ TEST_F(BaseLookBars, CaptionButtonFramesAndGlyphByState) {
     grey.cdc().FillRect(CRect(1, 1, r, b), &g_QelGlobalData.brThemeFace);
     CQelPMenuImages::DrawCentered(&grey.cdc(), CQelPMenuImages::IdClose, rect, CQelPMenuImages::ImageGray);
     EXPECT_TRUE(disabled->SameColors(grey));
+    // Enabled on the light face: the black glyph, not the grey or the white one.
+    auto glyphOnly = [&](int nVariant) {
+        auto canvas = std::make_unique<DibCanvas>(rect.Width(), rect.Height(), Face);
+        CQelPMenuImages::DrawCentered(&canvas->cdc(), CQelPMenuImages::IdClose, rect, nVariant);
+        return canvas;
+    };
+    auto black = glyphOnly(CQelPMenuImages::ImageBlack);
+    auto sameInside = [&](const DibCanvas& a, const DibCanvas& b) {
+        for (int y = inside.top; y < inside.bottom; y++)
+            for (int x = inside.left; x < inside.right; x++)
+                if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+        return true;
+    };
+    ASSERT_FALSE(sameInside(*black, *glyphOnly(CQelPMenuImages::ImageGray)));
+    ASSERT_FALSE(sameInside(*black, *glyphOnly(CQelPMenuImages::ImageWhite)));
+    EXPECT_TRUE(sameInside(*raised, *black));
 
     // No glyph when the button has none (-1): fill and frames stay.
     CQelPCaptionButton noGlyph(HTNOWHERE);
@@ -470,6 +492,28 @@ TEST_F(BaseLookBars, CaptionButtonFramesAndGlyphByState) {
     EXPECT_RGB(Hilite, hot->Pixel(0, 0));
     EXPECT_RGB(Shadow, hot->Pixel(r, b));
     EXPECT_RGB(Face, hot->Pixel(1, 1));
+    m_pLook->SetLook2000(FALSE);
+
+    // On a dark face the glyph turns white.
+    const COLORREF darkFace = RGB(40, 40, 40);
+    std::vector<int> darkColors;
+    for (const int* p = PinnedSysColors(); p[0] >= 0; p += 2) {
+        darkColors.push_back(p[0]);
+        darkColors.push_back(p[0] == COLOR_BTNTEXT ? (int)RGB(0, 0, 0) : p[0] == COLOR_BTNFACE ? (int)darkFace : p[1]);
+    }
+    darkColors.push_back(-1);
+    m_pDisplay.reset();
+    m_pDisplay.reset(new flatlook::ScopedDisplay(32, FALSE, darkColors.data()));
+    m_pLook->OnUpdateSystemColors();
+    WarmUpMenuGlyphs();
+    ASSERT_EQ(flatlook::Rgb(darkFace), flatlook::Rgb(g_QelGlobalData.clrThemeFace));
+    auto onDark = draw(idle, FALSE);
+    DibCanvas white(rect.Width(), rect.Height(), darkFace);
+    CQelPMenuImages::DrawCentered(&white.cdc(), CQelPMenuImages::IdClose, rect, CQelPMenuImages::ImageWhite);
+    DibCanvas blackOnDark(rect.Width(), rect.Height(), darkFace);
+    CQelPMenuImages::DrawCentered(&blackOnDark.cdc(), CQelPMenuImages::IdClose, rect, CQelPMenuImages::ImageBlack);
+    ASSERT_FALSE(sameInside(white, blackOnDark));
+    EXPECT_TRUE(sameInside(*onDark, white));
 }
 
 TEST_F(BaseLookBars, DockingScrollButtonIsAnIdleCaptionButton) {

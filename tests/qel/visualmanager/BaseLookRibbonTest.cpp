@@ -13,6 +13,7 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCheckBox.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
 
 using namespace baselook;
@@ -435,7 +436,8 @@ TEST_F(BaseLookRibbon, ZoomButtonThroughTheStripOrTheFallback) {
 }
 
 // At 8 bits the button is the fallback circle whether a strip was made at a
-// higher depth before or not.
+// higher depth before or not: the switch to 8 bits updates the system colours,
+// which drops the strip.
 TEST_F(BaseLookRibbon, ZoomButtonAt8BitsIsTheSameWithOrWithoutAStrip) {
     DibCanvas first(30, 30, Back);
     m_pLook->OnDrawRibbonSliderZoomButton(Dc(first), NULL, CRect(0, 0, 30, 30), TRUE, TRUE, FALSE, FALSE);
@@ -450,4 +452,71 @@ TEST_F(BaseLookRibbon, ZoomButtonAt8BitsIsTheSameWithOrWithoutAStrip) {
     EXPECT_EQ(g_QelGlobalData.clrThemeDkShadow, without.Pixel(15, 15));
     EXPECT_EQ(g_QelGlobalData.clrThemeDkShadow, without.Pixel(15, 12));
     EXPECT_EQ(g_QelGlobalData.clrThemeHilite, without.Pixel(11, 11));
+}
+
+namespace {
+
+// A zoom strip of six 16 x 16 opaque squares, each in its own colour.
+COLORREF ZoomStripSquareColor(int i) { return RGB(30 + 40 * i, 200 - 30 * i, 90); }
+
+CQelPToolBarImages* MakeSolidZoomStrip() {
+    const int nSize = 16;
+    void* pBits = NULL;
+    HBITMAP hbmp = TopDownDib(nSize * 6, nSize, 32, &pBits);
+    if (hbmp == NULL) return NULL;
+    DWORD* pPixels = static_cast<DWORD*>(pBits);
+    for (int y = 0; y < nSize; y++)
+        for (int x = 0; x < nSize * 6; x++) {
+            const COLORREF clr = ZoomStripSquareColor(x / nSize);
+            pPixels[y * nSize * 6 + x] =
+                0xFF000000u | ((DWORD)GetRValue(clr) << 16) | ((DWORD)GetGValue(clr) << 8) | (DWORD)GetBValue(clr);
+        }
+    CQelPToolBarImages* pStrip = new CQelPToolBarImages;
+    pStrip->SetImageSize(CSize(nSize, nSize));
+    const int nAdded = pStrip->AddImage(hbmp, TRUE);
+    ::DeleteObject(hbmp);
+    if (nAdded < 0) {
+        delete pStrip;
+        return NULL;
+    }
+    return pStrip;
+}
+
+}  // namespace
+
+// A strip that exists is drawn in every colour depth and scheme: minus normal,
+// hot, pressed, then plus normal, hot, pressed.
+TEST_F(BaseLookRibbon, ZoomStripIsDrawnWheneverItExists) {
+    struct Case {
+        const char* name;
+        int nBits;
+        BOOL bHighContrast;
+    };
+    const Case cases[] = {{"8 bits", 8, FALSE}, {"high contrast", 32, TRUE}, {"32 bits", 32, FALSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PinDisplay(c.nBits, c.bHighContrast);
+        ASSERT_TRUE(m_pLook->m_pRibbonZoomImages == NULL) << "the colour update dropped any strip";
+        m_pLook->m_pRibbonZoomImages = MakeSolidZoomStrip();
+        ASSERT_TRUE(m_pLook->m_pRibbonZoomImages != NULL);
+        struct State {
+            BOOL bPlus, bHighlighted, bPressed;
+            int nImage;
+        };
+        const State states[] = {{FALSE, FALSE, FALSE, 0}, {TRUE, TRUE, FALSE, 4}, {TRUE, TRUE, TRUE, 5}};
+        for (const State& st : states) {
+            DibCanvas canvas(30, 30, Back);
+            m_pLook->OnDrawRibbonSliderZoomButton(Dc(canvas), NULL, CRect(0, 0, 30, 30), st.bPlus, st.bHighlighted,
+                                                  st.bPressed, FALSE);
+            EXPECT_EQ(ZoomStripSquareColor(st.nImage), canvas.Pixel(15, 15)) << "image " << st.nImage;
+            EXPECT_EQ(ZoomStripSquareColor(st.nImage), canvas.Pixel(12, 12)) << "image " << st.nImage;
+            EXPECT_EQ(Back, canvas.Pixel(1, 1)) << "the 16 x 16 image centred";
+        }
+    }
+    // The next colour update drops the strip: the fallback circle again.
+    PinDisplay(8, FALSE);
+    EXPECT_TRUE(m_pLook->m_pRibbonZoomImages == NULL);
+    DibCanvas fallback(30, 30, Back);
+    m_pLook->OnDrawRibbonSliderZoomButton(Dc(fallback), NULL, CRect(0, 0, 30, 30), TRUE, TRUE, FALSE, FALSE);
+    EXPECT_EQ(g_QelGlobalData.clrThemeDkShadow, fallback.Pixel(15, 15));
 }
