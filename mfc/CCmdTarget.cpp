@@ -62,9 +62,31 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     return DispatchToMap(nMsg, code, nID, call, pHandlerInfo);
 }
 
-void CCmdTarget::BeginWaitCursor() { ::SetCursor(::LoadCursorW(NULL, IDC_WAIT)); }
-void CCmdTarget::EndWaitCursor() { ::SetCursor(::LoadCursorW(NULL, IDC_ARROW)); }
-void CCmdTarget::RestoreWaitCursor() { BeginWaitCursor(); }
+// The application keeps the count of waits and the cursor to restore; without
+// one the cursor is simply set.
+void CCmdTarget::BeginWaitCursor() {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != NULL)
+        pApp->DoWaitCursor(1);
+    else
+        ::SetCursor(::LoadCursorW(NULL, IDC_WAIT));
+}
+
+void CCmdTarget::EndWaitCursor() {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != NULL)
+        pApp->DoWaitCursor(-1);
+    else
+        ::SetCursor(::LoadCursorW(NULL, IDC_ARROW));
+}
+
+void CCmdTarget::RestoreWaitCursor() {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != NULL)
+        pApp->DoWaitCursor(0);
+    else
+        ::SetCursor(::LoadCursorW(NULL, IDC_WAIT));
+}
 
 // ---- CCmdUI ----------------------------------------------------------------
 

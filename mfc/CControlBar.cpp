@@ -92,7 +92,7 @@ IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CDockBar, CControlBar)
 IMPLEMENT_DYNAMIC(CReBar, CControlBar)
 
-AUX_DATA afxData = {2, 2};
+AUX_DATA afxData = {2, 2, NULL};
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_WM_CREATE()

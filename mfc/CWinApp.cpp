@@ -10,6 +10,7 @@
 // pulls this unit in.
 #include "afxolestate.h"
 #include "afxwinstate.h"
+#include <afxext.h>
 #include <afxadv.h>
 #include <shlobj.h>
 #include <vector>
@@ -51,7 +52,9 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) noexcept
       m_pDocManager(NULL),
       m_pRecentFileList(NULL),
       m_hDevNames(NULL),
-      m_hDevMode(NULL) {
+      m_hDevMode(NULL),
+      m_nWaitCursorCount(0),
+      m_hcurWaitCursorRestore(NULL) {
     try {
         m_pszAppName = DupString(lpszAppName);
     } catch (CException* e) {
@@ -109,6 +112,20 @@ BOOL CWinApp::AfxWinInitApp(HINSTANCE hInstance, LPTSTR lpCmdLine, int nCmdShow)
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
+
+void CWinApp::DoWaitCursor(int nCode) {
+    if (afxData.hcurWait == NULL) afxData.hcurWait = ::LoadCursorW(NULL, IDC_WAIT);
+    if (nCode > 0) {
+        HCURSOR hcurPrev = ::SetCursor(afxData.hcurWait);
+        if (m_nWaitCursorCount++ == 0) m_hcurWaitCursorRestore = hcurPrev;
+    } else if (nCode < 0) {
+        // An end without a begin changes nothing.
+        if (m_nWaitCursorCount == 0) return;
+        if (--m_nWaitCursorCount == 0) ::SetCursor(m_hcurWaitCursorRestore);
+    } else if (m_nWaitCursorCount > 0) {
+        ::SetCursor(afxData.hcurWait);
+    }
+}
 
 int CWinApp::ExitInstance() {
     SaveStdProfileSettings();
@@ -590,6 +607,7 @@ BOOL WINAPI AfxOleIsInitialized() { return t_bOleInitialized; }
 
 BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
     afxCurrentInstanceHandle = hInstance;
+    if (afxData.hcurWait == NULL) afxData.hcurWait = ::LoadCursorW(NULL, IDC_WAIT);
     CWinApp* pApp = AfxGetApp();
     if (pApp != NULL) pApp->AfxWinInitApp(hInstance, lpCmdLine, nCmdShow);
     return TRUE;

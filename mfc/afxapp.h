@@ -153,6 +153,15 @@ public:
 
     BOOL InitShellManager();
 
+    // ---- The wait cursor ---------------------------------------------------
+    // nCode 1 begins a wait: the wait cursor is shown and the first wait
+    // remembers the cursor it replaced. -1 ends one (never below none); when
+    // the last one ends, the remembered cursor comes back. 0 shows the wait
+    // cursor again while a wait runs (after a dialog changed the cursor).
+    // The wait cursor is afxData.hcurWait, loaded here when the entry point
+    // has not loaded it yet.
+    virtual void DoWaitCursor(int nCode);
+
     // Handlers of the standard help and exit commands, for the programs'
     // message maps (ON_COMMAND(ID_HELP, &CWinApp::OnHelp)).
     afx_msg void OnHelp();
@@ -182,6 +191,8 @@ public:
     // SelectPrinter).
     HGLOBAL m_hDevNames;
     HGLOBAL m_hDevMode;
+    int m_nWaitCursorCount;           // waits begun and not yet ended
+    HCURSOR m_hcurWaitCursorRestore;  // the cursor shown before the first wait
 
     // Set up by the entry point before InitInstance: handles, command line,
     // names and paths.

@@ -107,11 +107,14 @@ public:
     CSize m_sizeDefault;  // the size across the bar's side (and its length when floating)
 };
 
-// The class library's auxiliary metrics that bars draw with: the doubled
-// window border of a checked button's inset.
+// The class library's auxiliary data: the doubled window border of a
+// checked button's inset that bars draw with, and the wait cursor.
 struct AUX_DATA {
     int cxBorder2;  // twice the width of a window border (2)
     int cyBorder2;  // twice the height of a window border (2)
+    // The wait cursor (IDC_WAIT): NULL until the entry point (AfxWinInit) or
+    // the first wait (CWinApp::DoWaitCursor) loads it.
+    HCURSOR hcurWait;
 };
 extern AUX_DATA afxData;
 

@@ -1,6 +1,7 @@
 // The library's application base: the theme switch, the managers it creates
 // at start-up and the recent theme.
 #include <afxadv.h>
+#include <afxext.h>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPTooltipManager.h"
@@ -111,11 +112,11 @@ BOOL CQelPWinApp::ShowToolbarsCustomizeDialog() {
 }
 
 void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
-    // A wait cursor only once the program runs: the first call comes from the
-    // static application object, before any window or thread state exists.
-    HCURSOR hOldCursor = NULL;
-    BOOL bWaitCursor = m_pMainWnd != NULL;
-    if (bWaitCursor) hOldCursor = ::SetCursor(::LoadCursorW(NULL, IDC_WAIT));
+    // The switch waits unless a wait already shows the wait cursor, and only
+    // once the wait cursor is loaded: the first call comes from the static
+    // application object, before the entry point has loaded it.
+    const BOOL bWaitCursor = m_nWaitCursorCount == 0 && afxData.hcurWait != NULL;
+    if (bWaitCursor) DoWaitCursor(1);
 
     m_nCurrentTheme = nTheme;
     QelThemeSettings settings;
@@ -172,7 +173,7 @@ void CQelPWinApp::ApplyThemeByNumber(int nTheme, CRuntimeClass* pClass) {
         QelFoundationNeighbours::NotifyFrameLookChanged(pFrame, TRUE);
         pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     }
-    if (bWaitCursor) ::SetCursor(hOldCursor);
+    if (bWaitCursor) DoWaitCursor(-1);
 }
 
 BOOL CQelPWinApp::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl) {

@@ -2,6 +2,7 @@
 // its ribbon, theme commands, the managers made at start-up and the recent
 // theme. The test program's own application object stays the application:
 // every library application made here is undone by AppObjectScope.
+#include <afxext.h>
 #include <afxwin.h>
 #include <afxwinstate.h>
 
@@ -276,5 +277,51 @@ TEST(ApplicationTheme, AMaximizedFrameGetsItsShadowBackWhenTheLookStartsCaptioni
         UnregisterClassW(cls, AfxGetInstanceHandle());
     }
     g_QelGlobalData.bUseShadowManager = savedShadowManager;
+    CQelPVisualManager::SetDefaultManager(NULL);
+}
+
+namespace {
+
+// Records the application's wait count and the cursor while the switch runs.
+class WaitRecordingApp : public CQelPWinApp {
+public:
+    WaitRecordingApp() : CQelPWinApp(TRUE) {}
+    int countDuring = -1;
+    HCURSOR cursorDuring = NULL;
+    void OnBeforeApplyTheme(QelThemeTabSettings&, CWnd*) override {
+        countDuring = AfxGetApp()->m_nWaitCursorCount;
+        cursorDuring = ::GetCursor();
+    }
+};
+
+}  // namespace
+
+// The switch shows the wait cursor only when no wait shows it already and the
+// wait cursor is loaded, and ends only the wait it began.
+TEST(ApplicationTheme, TheSwitchWaitsOnlyWhenNoWaitRunsAndTheWaitCursorIsLoaded) {
+    AppObjectScope restore;
+    const HCURSOR savedWait = afxData.hcurWait;
+    const HCURSOR wait = ::LoadCursorW(NULL, IDC_WAIT);
+    const HCURSOR cross = ::LoadCursorW(NULL, IDC_CROSS);
+    ASSERT_NE(wait, cross);
+    const struct {
+        bool loaded;
+        int waitsBefore;
+        int countDuring;
+        bool waitCursorDuring;
+    } cases[] = {{true, 0, 1, true}, {true, 2, 2, false}, {false, 0, 0, false}};
+    for (const auto& c : cases) {
+        WaitRecordingApp app;
+        afxData.hcurWait = c.loaded ? wait : NULL;
+        for (int i = 0; i < c.waitsBefore; ++i) app.BeginWaitCursor();
+        ::SetCursor(cross);  // a running wait's cursor changed meanwhile, as a dialog would
+        app.ApplyThemeByNumber(1);
+        EXPECT_EQ(c.countDuring, app.countDuring) << c.loaded << c.waitsBefore;
+        EXPECT_EQ(c.waitCursorDuring ? wait : cross, app.cursorDuring) << c.loaded << c.waitsBefore;
+        EXPECT_EQ(c.waitsBefore, app.m_nWaitCursorCount) << c.loaded << c.waitsBefore;
+        EXPECT_EQ(cross, ::GetCursor()) << c.loaded << c.waitsBefore;
+        for (int i = 0; i < c.waitsBefore; ++i) app.EndWaitCursor();
+    }
+    afxData.hcurWait = savedWait;
     CQelPVisualManager::SetDefaultManager(NULL);
 }
