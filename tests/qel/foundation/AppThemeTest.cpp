@@ -300,6 +300,7 @@ public:
 // wait cursor is loaded, and ends only the wait it began.
 TEST(ApplicationTheme, TheSwitchWaitsOnlyWhenNoWaitRunsAndTheWaitCursorIsLoaded) {
     AppObjectScope restore;
+    CRuntimeClass* const pSavedLook = g_pVisualManagerClass;
     const HCURSOR savedWait = afxData.hcurWait;
     const HCURSOR wait = ::LoadCursorW(NULL, IDC_WAIT);
     const HCURSOR cross = ::LoadCursorW(NULL, IDC_CROSS);
@@ -323,5 +324,6 @@ TEST(ApplicationTheme, TheSwitchWaitsOnlyWhenNoWaitRunsAndTheWaitCursorIsLoaded)
         for (int i = 0; i < c.waitsBefore; ++i) app.EndWaitCursor();
     }
     afxData.hcurWait = savedWait;
-    CQelPVisualManager::SetDefaultManager(NULL);
+    // The look the switch registered would answer the later tests' colours.
+    CQelPVisualManager::SetDefaultManager(pSavedLook);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
 
@@ -13,12 +14,17 @@ void AfxSetAppObject(CWinApp* pApp);
 namespace {
 
 // Restores the process's application object and the thread's thread object.
+// The application object and the registered look as they were: a new
+// application registers the Windows look, whose colours the later tests
+// would read.
 struct DefaultsAppScope {
     CWinApp* app = AfxGetApp();
     CWinThread* thread = AfxGetWinThreadState()->pThread;
+    CRuntimeClass* look = g_pVisualManagerClass;
     ~DefaultsAppScope() {
         AfxSetAppObject(app);
         AfxGetWinThreadState()->pThread = thread;
+        CQelPVisualManager::SetDefaultManager(look);
     }
 };
 
