@@ -64,29 +64,17 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 // The application keeps the count of waits and the cursor to restore; without
 // one the cursor is simply set.
-void CCmdTarget::BeginWaitCursor() {
+static void WaitThroughApp(int nCode, LPCWSTR pszFallback) {
     CWinApp* pApp = AfxGetApp();
     if (pApp != NULL)
-        pApp->DoWaitCursor(1);
+        pApp->DoWaitCursor(nCode);
     else
-        ::SetCursor(::LoadCursorW(NULL, IDC_WAIT));
+        ::SetCursor(::LoadCursorW(NULL, pszFallback));
 }
 
-void CCmdTarget::EndWaitCursor() {
-    CWinApp* pApp = AfxGetApp();
-    if (pApp != NULL)
-        pApp->DoWaitCursor(-1);
-    else
-        ::SetCursor(::LoadCursorW(NULL, IDC_ARROW));
-}
-
-void CCmdTarget::RestoreWaitCursor() {
-    CWinApp* pApp = AfxGetApp();
-    if (pApp != NULL)
-        pApp->DoWaitCursor(0);
-    else
-        ::SetCursor(::LoadCursorW(NULL, IDC_WAIT));
-}
+void CCmdTarget::BeginWaitCursor() { WaitThroughApp(1, IDC_WAIT); }
+void CCmdTarget::EndWaitCursor() { WaitThroughApp(-1, IDC_ARROW); }
+void CCmdTarget::RestoreWaitCursor() { WaitThroughApp(0, IDC_WAIT); }
 
 // ---- CCmdUI ----------------------------------------------------------------
 

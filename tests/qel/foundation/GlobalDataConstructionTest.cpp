@@ -1,7 +1,7 @@
 // The display record as a new one comes out of its constructor: the version
 // flags of the running system, the Chinese-locale switch, the fixed lengths
-// and switches, and the high-contrast flags that wait for the next colour
-// refresh.
+// and switches, and the high-contrast flags, which the constructor clears
+// after its colour refresh.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>

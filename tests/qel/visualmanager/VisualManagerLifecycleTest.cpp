@@ -15,6 +15,7 @@
 #include "CQelPVisualManager.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "QelNoColor.h"
 #include "TestWindow.h"
 
 namespace {
@@ -116,8 +117,8 @@ TEST_F(VisualManagerLifecycle, OptionAndStateDefaults) {
         long long value, expected;
     };
     const Value values[] = {
-        {"active frame shadow", (long long)look.m_clrFrameShadowActive, (long long)(COLORREF)-1},
-        {"inactive frame shadow", (long long)look.m_clrFrameShadowInactive, (long long)(COLORREF)-1},
+        {"active frame shadow", (long long)look.m_clrFrameShadowActive, (long long)QelNoColor},
+        {"inactive frame shadow", (long long)look.m_clrFrameShadowInactive, (long long)QelNoColor},
         {"planner draw state 1", look.m_nPlannerDrawState1, 0},
         {"planner draw state 2", look.m_nPlannerDrawState2, 0},
         {"planner view", look.m_nPlannerView, 0},
