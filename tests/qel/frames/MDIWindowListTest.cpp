@@ -9,6 +9,7 @@
 
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "MDITestFrames.h"
 
@@ -71,6 +72,11 @@ TEST(MDIWindowList, WithTenDocumentsTheWindowsDialogItemReplacesTheMoreWindowsEn
         for (int i = 0; i < 9; i++) EXPECT_EQ(AFX_IDM_FIRST_MDICHILD + i, ids[2 + i]);
         EXPECT_EQ(c.nLast, ids[11]);
     }
+    // With recently used menus on, the frame's item is always shown in short
+    // menus. The list outlives the frame: later menus of this program must not
+    // be personalized by it.
+    EXPECT_TRUE(CQelPToolBar::IsAlwaysShownCommand(kWindowsDialogCommand));
+    if (POSITION pos = QelAlwaysShownCommands.Find(kWindowsDialogCommand)) QelAlwaysShownCommands.RemoveAt(pos);
     pFrame->EnableWindowsDialog(0, NULL);
     pFrame->MDISetMenu(CMenu::FromHandle(pFrame->m_hMenuDefault), NULL);
     ::DestroyMenu(hBar);
