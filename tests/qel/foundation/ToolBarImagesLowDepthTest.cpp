@@ -437,3 +437,34 @@ TEST(StripLowDepthIcons, AStripFromAnImageListTakesEveryImageAsAnIcon) {
         }
     }
 }
+
+// The strip takes its depth from the list's bitmap, so that a strip made from
+// a 24-bit list is exported again as a 24-bit list: colours outside the 16 of
+// a 4-bit list survive the round trip, and the face behind the icon is masked
+// out again.
+TEST(StripLowDepthIcons, AStripFromATwentyFourBitListIsExportedAtTwentyFourBits) {
+    const COLORREF brick = RGB(200, 30, 30), magenta = RGB(255, 0, 255), canvas = RGB(0, 100, 0);
+    void* pBits = nullptr;
+    HBITMAP image = TopDownDib(4, 2, 32, &pBits);
+    ASSERT_NE((HBITMAP)NULL, image);
+    uint32_t* px = static_cast<uint32_t*>(pBits);
+    for (int i = 0; i < 8; ++i) px[i] = i % 4 < 2 ? 0x00C81E1Eu : 0x00FF00FFu;  // brick | magenta
+    GdiFlush();
+    CImageList list;
+    ASSERT_TRUE(list.Create(4, 2, ILC_COLOR24 | ILC_MASK, 0, 1));
+    ASSERT_EQ(0, ImageList_AddMasked(list.GetSafeHandle(), image, magenta));
+    ::DeleteObject(image);
+
+    CQelPToolBarImages strip;
+    ASSERT_TRUE(strip.CreateFromImageList(list));
+    EXPECT_EQ(24, strip.GetBitsPerPixel());
+    CImageList again;
+    ASSERT_TRUE(strip.ExportToImageList(again));
+    ASSERT_EQ(1, ImageList_GetImageCount(again.GetSafeHandle()));
+    DibCanvas c(4, 2, canvas);
+    ASSERT_TRUE(ImageList_Draw(again.GetSafeHandle(), 0, c.dc(), 0, 0, ILD_NORMAL));
+    EXPECT_EQ(brick, c.Pixel(0, 0)) << std::hex << c.Pixel(0, 0);
+    EXPECT_EQ(brick, c.Pixel(1, 1)) << std::hex << c.Pixel(1, 1);
+    EXPECT_EQ(canvas, c.Pixel(2, 0)) << std::hex << c.Pixel(2, 0);
+    EXPECT_EQ(canvas, c.Pixel(3, 1)) << std::hex << c.Pixel(3, 1);
+}
