@@ -275,7 +275,10 @@ BOOL CQelPToolBarImages::CreateFromImageList(const CImageList& imageList) {
     IMAGEINFO info = {};
     if (!ImageList_GetImageInfo(hil, 0, &info)) return FALSE;
     m_sizeCell = CSize(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
+    // The strip takes the list's depth, so that exporting it again keeps
+    // the colours (the icons are drawn on the face unless the list is 32-bit).
     int depth = BitmapDepth(info.hbmImage);
+    m_nBitsPerPixel = depth;
     for (int i = 0; i < ImageList_GetImageCount(hil); ++i) {
         HICON icon = ImageList_GetIcon(hil, i, ILD_NORMAL);
         if (!icon) continue;
