@@ -43,12 +43,8 @@ TEST(ThemeMDITabs, GroupsGetTheActiveTabsCloseButtonPlainTabsTheThemesMode) {
     } cases[] = {
         // Themes 2 and 10 have close mode 0: with groups the active tab's
         // button gives mode 1; plain tabs take the 0.
-        {true, 2, 3, 1, TRUE},
-        {true, 10, 5, 1, TRUE},
-        {true, 3, 4, 1, TRUE},
-        {true, 11, 3, 3, TRUE},
-        {false, 2, 3, 0, FALSE},
-        {false, 11, 3, 3, FALSE},
+        {true, 2, 3, 1, TRUE},  {true, 10, 5, 1, TRUE},  {true, 3, 4, 1, TRUE},
+        {true, 11, 3, 3, TRUE}, {false, 2, 3, 0, FALSE}, {false, 11, 3, 3, FALSE},
     };
     for (const auto& c : cases) {
         MDITabsThemeAppScope restore;

@@ -48,8 +48,8 @@ TEST(ThemeRibbonTarget, OnlyTheLibraryFramesRibbonTakesTheThemesRibbonSettings) 
         bool statusFirst;  // the status bar is made before the ribbon
         bool dressed;      // the ribbon takes theme 25's ribbon settings
     } cases[] = {
-        {RibbonTargetHost::Sdi, false, true},         {RibbonTargetHost::Sdi, true, true},
-        {RibbonTargetHost::Mdi, false, true},         {RibbonTargetHost::Mdi, true, true},
+        {RibbonTargetHost::Sdi, false, true},          {RibbonTargetHost::Sdi, true, true},
+        {RibbonTargetHost::Mdi, false, true},          {RibbonTargetHost::Mdi, true, true},
         {RibbonTargetHost::PlainWindow, false, false}, {RibbonTargetHost::PlainWindow, true, false},
     };
     for (const auto& c : cases) {
@@ -66,8 +66,8 @@ TEST(ThemeRibbonTarget, OnlyTheLibraryFramesRibbonTakesTheThemesRibbonSettings) 
             ASSERT_TRUE(pFrame->Create(NULL, L"mdi", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 440)));
             pHost = pFrame;
         } else {
-            ASSERT_TRUE(plain.CreateEx(0, AfxRegisterWndClass(0), L"plain", WS_OVERLAPPEDWINDOW, 40, 40, 600, 400, NULL,
-                                       NULL));
+            ASSERT_TRUE(
+                plain.CreateEx(0, AfxRegisterWndClass(0), L"plain", WS_OVERLAPPEDWINDOW, 40, 40, 600, 400, NULL, NULL));
             pHost = &plain;
         }
         const HWND hHost = pHost->GetSafeHwnd();
