@@ -73,9 +73,13 @@ TEST(ThemeRibbonTarget, OnlyTheLibraryFramesRibbonTakesTheThemesRibbonSettings) 
         const HWND hHost = pHost->GetSafeHwnd();
         TestRibbonBar ribbon;
         RibbonTargetStatusBar status;
-        if (c.statusFirst) ASSERT_TRUE(status.CreateIn(pHost));
+        if (c.statusFirst) {
+            ASSERT_TRUE(status.CreateIn(pHost));
+        }
         ASSERT_TRUE(ribbon.CreateIn(pHost));
-        if (!c.statusFirst) ASSERT_TRUE(status.CreateIn(pHost));
+        if (!c.statusFirst) {
+            ASSERT_TRUE(status.CreateIn(pHost));
+        }
         app.m_pMainWnd = pHost;
 
         app.ApplyThemeByNumber(25);
