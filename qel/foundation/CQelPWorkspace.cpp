@@ -341,9 +341,12 @@ BOOL CQelPWorkspace::ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* 
 }
 
 BOOL CQelPWorkspace::OnContextHelp(CWnd* pWnd, const DWORD* lpdwHelpIDs) {
+    // Without an application there is no help file to name, and WinHelp
+    // needs one for this command: nothing is asked then.
     CWinApp* pApp = AfxGetApp();
-    if (pWnd == NULL || pApp == NULL || pApp->m_pszHelpFilePath == NULL) return FALSE;
-    return ::WinHelpW(pWnd->GetSafeHwnd(), pApp->m_pszHelpFilePath, HELP_CONTEXTMENU, (ULONG_PTR)lpdwHelpIDs);
+    if (pApp == NULL || pApp->m_pszHelpFilePath == NULL) return FALSE;
+    HWND hWnd = pWnd != NULL ? pWnd->GetSafeHwnd() : NULL;
+    return ::WinHelpW(hWnd, pApp->m_pszHelpFilePath, HELP_CONTEXTMENU, (ULONG_PTR)lpdwHelpIDs);
 }
 
 BOOL CQelPWorkspace::ReadWindowPlacement(CRect& rectNormal, int& nFlags, int& nShowCmd) {

@@ -42,6 +42,8 @@ public:
     virtual BOOL ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* pWnd);
     // P of the section, with the postfix and one backslash appended when given.
     virtual CString GetRegSectionPath(LPCTSTR szSectionAdd = _T(""));
+    // WinHelp with the window, the application's help file, HELP_CONTEXTMENU and
+    // the ids; its answer, or FALSE without a help file.
     virtual BOOL OnContextHelp(CWnd* pWnd, const DWORD* lpdwHelpIDs);
     // TRUE makes the context-menu manager end tracking at once.
     virtual BOOL OnShowPopupMenu(CObject* pMenuPopup) { return FALSE; }

@@ -118,17 +118,16 @@ BOOL IsOffice2007Look(const CRuntimeClass* pClass) {
 }
 
 void ApplyRibbonSettings(CWnd* pFrame, const QelThemeTabSettings& settings) {
+    // The ribbon that the library MDI or SDI frame has registered, not a
+    // ribbon status bar (itself a ribbon bar) beside it.
     CQelPRibbonBar* pRibbon = NULL;
-    if (pFrame != NULL) {
-        for (CWnd* pChild = pFrame->GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetNextWindow()) {
-            CWnd* pPermanent = CWnd::FromHandlePermanent(pChild->GetSafeHwnd());
-            if (pPermanent != NULL && pPermanent->IsKindOf(RUNTIME_CLASS(CQelPRibbonBar))) {
-                pRibbon = static_cast<CQelPRibbonBar*>(pPermanent);
-                break;
-            }
-        }
+    if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) {
+        if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+            pRibbon = pMdi->m_Impl.m_pRibbonBar;
+        else if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
+            pRibbon = pSdi->m_Impl.m_pRibbonBar;
     }
-    if (pRibbon != NULL) {
+    if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL) {
         pRibbon->SetScenicLook(settings.nRibbonStyle, FALSE);
         pRibbon->SetThemeLook(settings.nRibbonMode, FALSE);
         if (!settings.strMainButtonLabel.IsEmpty()) pRibbon->SetApplicationButtonLabel(settings.strMainButtonLabel);
@@ -147,6 +146,9 @@ void ApplyMDITabSettings(CWnd* pWnd, const QelThemeTabSettings& settings) {
         options.AutoColor = settings.bMDITabAutoColor;
         options.LargeFont = settings.bMDITabLargeFont;
         options.BoldActiveTab = settings.bMDITabBoldActive;
+        // The active tab carries a close button; a theme's own close mode,
+        // when it has one, still decides.
+        options.ActiveTabButton = TRUE;
         pFrame->EnableMDITabbedGroups(TRUE, options);
     } else if (pFrame->AreMDITabs()) {
         const MDITabDefaults o = client.Options;

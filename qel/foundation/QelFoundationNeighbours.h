@@ -69,8 +69,9 @@ BOOL IsWindowsThemeLook(const CRuntimeClass* pClass);
 // TRUE when `pClass` is the Office 2007 look or a look derived from it.
 BOOL IsOffice2007Look(const CRuntimeClass* pClass);
 
-// The ribbon bar among the children of `pFrame` (if any) takes the theme's
-// ribbon settings and lays itself out again.
+// The ribbon bar of `pFrame` when it is a library MDI or SDI frame (the one
+// its frame implementation holds, if any) takes the theme's ribbon settings
+// and lays itself out again; any other window's ribbon is left alone.
 void ApplyRibbonSettings(CWnd* pFrame, const QelThemeTabSettings& settings);
 
 // A library MDI frame (with a window) takes the theme's MDI tab settings:

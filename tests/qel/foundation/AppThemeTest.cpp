@@ -13,6 +13,7 @@
 #include "AppRegistryScope.h"
 #include "CQelPContextMenuManager.h"
 #include "CQelPDockManager.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPShellManager.h"
@@ -82,12 +83,13 @@ TEST(ApplicationTheme, ConstructionAppliesThemeZero) {
 TEST(ApplicationTheme, Theme25SetsTheFlatLookSettingsOnTheRibbon) {
     AppObjectScope restore;
     TestApp app;
-    CWnd frame;
-    frame.CreateEx(0, AfxRegisterWndClass(0), L"main", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, NULL, NULL);
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
     CQelPRibbonBar ribbon;
-    ribbon.CreateEx(0, AfxRegisterWndClass(0), L"ribbon", WS_CHILD | WS_VISIBLE, 0, 0, 300, 40, frame.GetSafeHwnd(),
+    ribbon.CreateEx(0, AfxRegisterWndClass(0), L"ribbon", WS_CHILD | WS_VISIBLE, 0, 0, 300, 40, pFrame->GetSafeHwnd(),
                     NULL);
-    app.m_pMainWnd = &frame;
+    ASSERT_EQ(&ribbon, pFrame->m_Impl.m_pRibbonBar) << "the frame's ribbon";
+    app.m_pMainWnd = pFrame;
 
     app.ApplyThemeByNumber(25);
     EXPECT_EQ(25, app.GetCurrentTheme());
@@ -120,7 +122,7 @@ TEST(ApplicationTheme, Theme25SetsTheFlatLookSettingsOnTheRibbon) {
     EXPECT_EQ(2, app.GetDockingMode()) << "the plain look docks with outlines";
     app.m_pMainWnd = NULL;
     ribbon.DestroyWindow();
-    frame.DestroyWindow();
+    pFrame->DestroyWindow();
 }
 
 TEST(ApplicationTheme, ThemeCommandsAreMarkedAndApplied) {
