@@ -3,6 +3,8 @@
 #include "CQelPPageTransitionManager.h"
 #include "QelNoColor.h"
 
+void(WINAPI* CQelPPageTransitionManager::m_pfnPause)(DWORD) = ::Sleep;
+
 CQelPPageTransitionManager::CQelPPageTransitionManager()
     : m_nEffect(0),
       m_nDuration(300),
@@ -219,7 +221,7 @@ void CQelPPageTransitionManager::DrawTransition(CDC* pDC, BOOL bOriginAtPage) {
     for (INT_PTR i = 0; i < parts.GetSize(); ++i) {
         CRect r = parts[i].rect;
         if (bOriginAtPage) r.OffsetRect(-m_rectPage.left, -m_rectPage.top);
-        if (sliding) ::Sleep(1);
+        if (sliding && m_pfnPause != NULL) m_pfnPause(1);
         if (parts[i].bStretch) {
             CRect src(CPoint(0, 0), m_sizeSnapshot);
             // Alignment 3 on both axes stretches the snapshot over the rectangle.

@@ -63,6 +63,10 @@ public:
     const CRect& GetPageRect() const { return m_rectPage; }
     const CQelPToolBarImages& GetSnapshots() const { return m_Snapshots; }
 
+    // The pause taken before each snapshot of a sliding frame is drawn
+    // (1 ms); ::Sleep unless replaced (tests watch the pauses through it).
+    static void(WINAPI* m_pfnPause)(DWORD dwMilliseconds);
+
     void OnAnimationValueChanged(double dblOldValue, double dblNewValue) override;
     void OnAnimationFinished() override;
 

@@ -6,12 +6,28 @@
 
 #include "CQelPColorBar.h"
 #include "CQelPDialog.h"
+#include "CQelPDialogBar.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPWnd.h"
 
 namespace {
 
 // A library window whose drawing mode a test can set.
 class ModeWnd : public CQelPWnd {
+public:
+    void SetMode(BOOL b) { m_bVisualManagerStyle = b; }
+};
+
+// A library property page whose drawing-mode query answers what a test sets;
+// its own themed-drawing member stays off.
+class HostStyleQueriedPage : public CQelPPropertyPage {
+public:
+    BOOL answer = FALSE;
+    BOOL IsVisualManagerStyle() const override { return answer; }
+};
+
+// A library dialog bar whose drawing mode a test can set.
+class HostStyleModeBar : public CQelPDialogBar {
 public:
     void SetMode(BOOL b) { m_bVisualManagerStyle = b; }
 };
@@ -60,6 +76,57 @@ TEST(HostVisualStyle, AColourBarMadeAsAControlTakesItsDialogsDrawingMode) {
         bar.DestroyWindow();
         dialog.DestroyWindow();
     }
+}
+
+// Only the host's handle is looked at: a plain static window is attached to
+// the page or bar so that neither runs its own creation.
+HWND HostStyleHandle() {
+    return ::CreateWindowExW(0, L"STATIC", L"host", WS_POPUP, 0, 0, 60, 40, NULL, NULL, NULL, NULL);
+}
+
+TEST(HostVisualStyle, APropertyPageGivesTheAnswerOfItsQueryAndADialogBarItsOwnMode) {
+    for (BOOL mode : {TRUE, FALSE}) {
+        HostStyleQueriedPage page;
+        page.answer = mode;
+        ASSERT_FALSE(page.Impl.ThemedDrawing) << "the member differs from the query's answer when it is TRUE";
+        ASSERT_TRUE(page.Attach(HostStyleHandle()));
+        HostStyleModeBar bar;
+        bar.SetMode(mode);
+        ASSERT_TRUE(bar.Attach(HostStyleHandle()));
+
+        ModeWnd fromPage, fromBar;
+        fromPage.SetMode(!mode);
+        fromBar.SetMode(!mode);
+        fromPage.InheritParentVisualStyle(&page);
+        fromBar.InheritParentVisualStyle(&bar);
+        EXPECT_EQ(mode, fromPage.IsVisualManagerStyle()) << "property page, mode " << mode;
+        EXPECT_EQ(mode, fromBar.IsVisualManagerStyle()) << "dialog bar, mode " << mode;
+
+        ::DestroyWindow(page.Detach());
+        ::DestroyWindow(bar.Detach());
+    }
+}
+
+TEST(HostVisualStyle, AHostWithoutAWindowLeavesTheModeAlone) {
+    HostDialog dialog;
+    dialog.EnableThemedDrawing(TRUE);
+    HostStyleQueriedPage page;
+    page.answer = TRUE;
+    HostStyleModeBar bar;
+    bar.SetMode(TRUE);
+    const struct {
+        CWnd* host;
+        const char* name;
+    } hosts[] = {{NULL, "none"}, {&dialog, "dialog"}, {&page, "property page"}, {&bar, "dialog bar"}};
+    for (const auto& h : hosts) {
+        ModeWnd wnd;
+        wnd.InheritParentVisualStyle(h.host);
+        EXPECT_FALSE(wnd.IsVisualManagerStyle()) << h.name;
+    }
+    ModeWnd on;
+    on.SetMode(TRUE);
+    on.InheritParentVisualStyle(NULL);
+    EXPECT_TRUE(on.IsVisualManagerStyle()) << "no host";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Page transitions as the host paints them: the frames of the zoom, the
 // vertical slides, the reversed fade, the two-window form, the background of
-// the snapshots and the painting origin, and the transitions that cannot run.
+// the snapshots and the painting origin, the mirrored snapshots of a
+// right-to-left host, the painter's pauses, and the transitions that cannot run.
 #include <afxwin.h>
 
 #include <cstdlib>
@@ -70,8 +71,8 @@ struct Pages {
     CCountingHost host;
     std::vector<CPaintedPage*> pages;
     CArray<HWND, HWND> handles;
-    explicit Pages(std::vector<PageSpec> specs, int pageWidth = 200) {
-        host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 240, 140, NULL, NULL);
+    explicit Pages(std::vector<PageSpec> specs, int pageWidth = 200, DWORD hostExStyle = 0) {
+        host.CreateEx(hostExStyle, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 0, 0, 240, 140, NULL, NULL);
         for (size_t i = 0; i < specs.size(); ++i) {
             CPaintedPage* p = new CPaintedPage(specs[i].left, specs[i].right, specs[i].paints);
             p->CreateEx(0, AfxRegisterWndClass(0), L"page", WS_CHILD | (i == 0 ? WS_VISIBLE : 0), 20, 10, pageWidth,
@@ -108,6 +109,22 @@ void Frame(RecordingTransition& t, int position, DibCanvas& canvas) {
 bool Near(COLORREF a, COLORREF b, int tolerance) {
     return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// The painter's pauses: their lengths, with the pixels of the canvas already
+// drawn when each was taken.
+struct PageFramePauses {
+    const DibCanvas* canvas = nullptr;
+    std::vector<DWORD> lengths;
+    std::vector<int> drawnBefore;
+};
+PageFramePauses* g_pageFramePauses = nullptr;
+
+void WINAPI RecordPageFramePause(DWORD ms) {
+    if (g_pageFramePauses == nullptr) return;
+    ::GdiFlush();
+    g_pageFramePauses->lengths.push_back(ms);
+    g_pageFramePauses->drawnBefore.push_back(g_pageFramePauses->canvas->CountOther(kUntouched));
 }
 
 // Timer mode for every test: Wine's UI Animation is incomplete.
@@ -258,6 +275,72 @@ TEST_F(PageFrames, OriginAtThePageDrawsFromTheCorner) {
     t.DrawTransition(&canvas.cdc(), TRUE);
     t.DrawTransition(&canvas.cdc(), FALSE);
     EXPECT_EQ(0, canvas.CountOther(kUntouched));
+}
+
+// A host laid out right to left gets every snapshot mirrored: the pages
+// (kept left to right themselves) paint their left half red, and the frame
+// shows that half on the right.
+TEST_F(PageFrames, ARightToLeftHostMirrorsEverySnapshot) {
+    for (bool rtl : {false, true}) {
+        Pages p({{kRed, kBlue, true}, {kGreen, kBlue, true}}, 200, rtl ? WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT : 0);
+        ASSERT_EQ(0, p.pages[0]->GetExStyle() & WS_EX_LAYOUTRTL);
+        RecordingTransition t;
+        t.SetPageTransitionEffect(2, 300);
+        ASSERT_TRUE(t.StartPageTransition(p.host.GetSafeHwnd(), p.handles));
+        EXPECT_EQ(CRect(20, 10, 220, 110), t.GetPageRect()) << rtl;
+        DibCanvas canvas(200, 100);
+        const struct {
+            int position;
+            COLORREF left, right;  // as the page paints them
+        } frames[] = {{0, kRed, kBlue}, {200, kGreen, kBlue}};
+        for (const auto& f : frames) {
+            t.OnAnimationValueChanged(0, f.position);
+            canvas.Fill(kUntouched);
+            t.DrawTransition(&canvas.cdc(), TRUE);
+            EXPECT_EQ(rtl ? f.right : f.left, canvas.Pixel(5, 50)) << rtl << " at " << f.position;
+            EXPECT_EQ(rtl ? f.right : f.left, canvas.Pixel(95, 50)) << rtl << " at " << f.position;
+            EXPECT_EQ(rtl ? f.left : f.right, canvas.Pixel(105, 50)) << rtl << " at " << f.position;
+            EXPECT_EQ(rtl ? f.left : f.right, canvas.Pixel(194, 50)) << rtl << " at " << f.position;
+        }
+        t.StopPageTransition(FALSE);
+    }
+}
+
+// The sliding effects pause 1 ms before each snapshot that meets the page
+// rectangle (pages of 200x100 drawn at the page's corner); the zoom and the
+// fade do not pause.
+TEST_F(PageFrames, SlidingFramesPauseBeforeEachSnapshotTheyDraw) {
+    const struct {
+        int effect;
+        int position;
+        std::vector<int> drawnBefore;  // one entry per pause
+    } cases[] = {
+        {1, 250, {0, 150 * 100}},               // pages 1 and 2: 150 columns of page 1 first
+        {2, 50, {0, 150 * 100}},  {2, 0, {0}},  // the arriving page only touches the rectangle's edge
+        {5, 150, {0, 50 * 200}},                // pages 1 and 2: 50 rows of page 1 first
+        {6, 50, {0, 50 * 200}},   {3, 50, {}}, {4, 128, {}},
+    };
+    void(WINAPI * saved)(DWORD) = CQelPPageTransitionManager::m_pfnPause;
+    CQelPPageTransitionManager::m_pfnPause = RecordPageFramePause;
+    for (const auto& c : cases) {
+        Pages p({Solid(kRed), Solid(kGreen), Solid(kBlue), Solid(RGB(90, 90, 0))});
+        RecordingTransition t;
+        t.SetPageTransitionEffect(c.effect, 300);
+        ASSERT_TRUE(t.StartPageTransition(p.host.GetSafeHwnd(), p.handles)) << c.effect;
+        t.OnAnimationValueChanged(0, c.position);
+        DibCanvas canvas(200, 100);
+        canvas.Fill(kUntouched);
+        PageFramePauses pauses;
+        pauses.canvas = &canvas;
+        g_pageFramePauses = &pauses;
+        t.DrawTransition(&canvas.cdc(), TRUE);
+        g_pageFramePauses = nullptr;
+        EXPECT_EQ(c.drawnBefore, pauses.drawnBefore) << "effect " << c.effect << " at " << c.position;
+        EXPECT_EQ(std::vector<DWORD>(c.drawnBefore.size(), 1), pauses.lengths) << "effect " << c.effect;
+        EXPECT_EQ(200 * 100, canvas.CountOther(kUntouched)) << "the frame covers the page, effect " << c.effect;
+        t.StopPageTransition(FALSE);
+    }
+    CQelPPageTransitionManager::m_pfnPause = saved;
 }
 
 // A page size replaces the page's width or height; the host paints each new
