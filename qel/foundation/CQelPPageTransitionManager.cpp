@@ -57,7 +57,13 @@ BOOL CQelPPageTransitionManager::StartPageTransition(HWND hwndHost, const CArray
     m_sizeSnapshot = CSize(rect.Width() - (bRTL ? 0 : szPageOffset.cx), rect.Height() - szPageOffset.cy);
     ::MapWindowPoints(NULL, hwndHost, (LPPOINT)&rect, 2);
     if (bRTL) rect.NormalizeRect();
-    if (m_sizeSnapshot.cx <= 0 || m_sizeSnapshot.cy <= 0) return FALSE;
+    // No snapshot can be taken of an empty (or, with too tall an inset,
+    // upside-down) size: that ends the transition like a bitmap that cannot
+    // be made, with the notification.
+    if (m_sizeSnapshot.cx <= 0 || m_sizeSnapshot.cy <= 0) {
+        StopPageTransition(TRUE);
+        return FALSE;
+    }
 
     ::SendMessageW(hwndHost, WM_SETREDRAW, FALSE, 0);
     m_nFirstImage = bReverse ? 1 : 0;

@@ -377,3 +377,21 @@ TEST_F(PageFrames, AZeroRangeEndsWithTheNotification) {
     EXPECT_EQ(0, t.GetSnapshots().GetCount());
     EXPECT_FALSE(t.IsRunning());
 }
+
+// An inset that leaves no snapshot (nothing of the width, or of the height,
+// or more than the height) ends the transition with the notification before
+// anything is captured: the leaving page stays shown.
+TEST_F(PageFrames, AnInsetThatLeavesNoSnapshotEndsWithTheNotification) {
+    const CSize insets[] = {CSize(200, 0), CSize(0, 100), CSize(0, 150)};
+    for (const CSize& inset : insets) {
+        Pages p({Solid(kRed), Solid(kGreen)});
+        RecordingTransition t;
+        t.SetPageTransitionEffect(2, 300);
+        EXPECT_FALSE(t.StartPageTransition(p.host.GetSafeHwnd(), p.handles, FALSE, inset)) << inset.cx << inset.cy;
+        EXPECT_EQ(1, t.finished) << inset.cx << "x" << inset.cy;
+        EXPECT_FALSE(t.IsInTransition());
+        EXPECT_EQ(0, t.GetSnapshots().GetCount());
+        EXPECT_FALSE(t.IsRunning());
+        EXPECT_TRUE(p.pages[0]->IsWindowVisible()) << inset.cx << "x" << inset.cy;
+    }
+}
