@@ -395,3 +395,27 @@ TEST_F(PageFrames, AnInsetThatLeavesNoSnapshotEndsWithTheNotification) {
         EXPECT_TRUE(p.pages[0]->IsWindowVisible()) << inset.cx << "x" << inset.cy;
     }
 }
+
+// Reversed, the slide-fade captures the first page of the array, starts at
+// +range (shifted left by a tenth of the page width, fully transparent) and
+// comes to rest in place at full opacity.
+TEST_F(PageFrames, AReversedSlideFadeBringsTheFirstPageInFromTheLeft) {
+    Pages p({Solid(kRed), Solid(kGreen)});
+    RecordingTransition t;
+    t.SetPageTransitionEffect(7, 300);
+    ASSERT_TRUE(t.StartPageTransition(p.host.GetSafeHwnd(), p.handles, TRUE));
+    EXPECT_EQ(1, t.GetSnapshots().GetCount());
+    EXPECT_EQ(20, t.GetRange());
+    EXPECT_EQ(20, t.GetPosition());
+    DibCanvas canvas(240, 140);
+    Frame(t, 20, canvas);
+    EXPECT_EQ(0, canvas.CountOther(kUntouched)) << "opacity 0 at the start";
+    Frame(t, 10, canvas);  // at 0..200, opacity 255 - 127 = 128, clipped to the page (20..220)
+    EXPECT_TRUE(Near(RGB(227, 127, 127), canvas.Pixel(100, 50), 2)) << std::hex << canvas.Pixel(100, 50);
+    EXPECT_EQ(kUntouched, canvas.Pixel(15, 50)) << "clipped to the page";
+    EXPECT_EQ(kUntouched, canvas.Pixel(215, 50)) << "the page's last columns are not reached yet";
+    Frame(t, 0, canvas);
+    EXPECT_EQ(kRed, canvas.Pixel(20, 10)) << "the first page of the array, in place";
+    EXPECT_EQ(kRed, canvas.Pixel(219, 109));
+    t.StopPageTransition(FALSE);
+}
