@@ -37,6 +37,7 @@ public:
     void SetHotTab(int iTab) { m_iHighlighted = iTab; }
     void SetActiveGroup(BOOL bActive) { m_bIsActiveInMDITabGroup = bActive; }
     void SetVisualManagerStyle(BOOL bSet) { m_bVisualManagerStyle = bSet; }
+    void SetPropSheetTabs(BOOL bSet) { m_bPropSheetTabs = bSet; }
 };
 
 // A strip button whose hot and pushed states a test sets.
@@ -521,6 +522,63 @@ TEST_F(FlatLookTabs, VS2013ToolWindowTabs) {
         DibCanvas canvas(300, 100, kUntouched);
         pLook->OnEraseTabsArea(&canvas.cdc(), CRect(0, 0, 300, 30), &host.tab);
         EXPECT_EQ(300 * 30, canvas.Count(RGB(77, 96, 130)));
+    }
+}
+
+// The VS2013 look's tab strip behind tool-window tabs of the blue style: a
+// horizontal gradient from the mini-frame caption colour to its border colour;
+// document tabs, a dialog-like strip and the other styles keep the VS2012
+// strip.
+TEST_F(FlatLookTabs, VS2013BlueGradientStripOnlyBehindToolWindowTabs) {
+    CQelPVisualManagerVS2012::m_Style = QelVS2012Blue;
+    CQelPVisualManagerVS2013* pLook =
+        static_cast<CQelPVisualManagerVS2013*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2013)));
+    ASSERT_TRUE(pLook != NULL);
+    const CRect rect(0, 0, 300, 30);
+    {
+        // Two different ends show the order of the colours and the direction.
+        pLook->m_clrMiniFrameCaption = RGB(250, 20, 20);
+        pLook->m_clrMiniFrameBorder = RGB(20, 20, 250);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+        DibCanvas canvas(300, 30, kUntouched), expected(300, 30, kUntouched);
+        pLook->OnEraseTabsArea(&canvas.cdc(), rect, &host.tab);
+        CQelPDrawManager dm(expected.cdc());
+        dm.FillGradient(rect, RGB(250, 20, 20), RGB(20, 20, 250), TRUE);
+        EXPECT_TRUE(canvas.SameColors(expected));
+        DibCanvas swapped(300, 30, kUntouched);
+        CQelPDrawManager dmSwapped(swapped.cdc());
+        dmSwapped.FillGradient(rect, RGB(20, 20, 250), RGB(250, 20, 20), TRUE);
+        ASSERT_FALSE(swapped.SameColors(expected));
+        pLook->OnUpdateSystemColors();
+    }
+    const struct {
+        const char* name;
+        int nStyle;
+        BOOL bDocuments, bDialogLike;
+    } cases[] = {
+        {"blue, document tabs", QelVS2012Blue, TRUE, FALSE},
+        {"blue, dialog-like strip", QelVS2012Blue, FALSE, TRUE},
+        {"light, tool windows", QelVS2012Light, FALSE, FALSE},
+        {"dark, tool windows", QelVS2012Dark, FALSE, FALSE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPVisualManagerVS2012::SetStyle(c.nStyle);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+        host.tab.m_bIsMDITabs = c.bDocuments;
+        host.tab.SetPropSheetTabs(c.bDialogLike);
+        ASSERT_EQ(c.bDialogLike, host.tab.IsDialogControl());
+        // Distinct gradient ends, so that the gradient would show.
+        pLook->m_clrMiniFrameCaption = RGB(250, 20, 20);
+        pLook->m_clrMiniFrameBorder = RGB(20, 20, 250);
+        DibCanvas canvas(300, 30, kUntouched), vs2012(300, 30, kUntouched), gradient(300, 30, kUntouched);
+        pLook->OnEraseTabsArea(&canvas.cdc(), rect, &host.tab);
+        pLook->CQelPVisualManagerVS2012::OnEraseTabsArea(&vs2012.cdc(), rect, &host.tab);
+        CQelPDrawManager dm(gradient.cdc());
+        dm.FillGradient(rect, RGB(250, 20, 20), RGB(20, 20, 250), TRUE);
+        EXPECT_TRUE(canvas.SameColors(vs2012));
+        EXPECT_FALSE(canvas.SameColors(gradient));
+        pLook->OnUpdateSystemColors();
     }
 }
 
