@@ -37,6 +37,14 @@ public:
     void SetHotTab(int iTab) { m_iHighlighted = iTab; }
     void SetActiveGroup(BOOL bActive) { m_bIsActiveInMDITabGroup = bActive; }
     void SetVisualManagerStyle(BOOL bSet) { m_bVisualManagerStyle = bSet; }
+    void SetPropSheetTabs(BOOL bSet) { m_bPropSheetTabs = bSet; }
+};
+
+// A VS2013 look that keeps the label colour its tabs are given.
+class VS2013TabLabelSpy : public CQelPVisualManagerVS2013 {
+public:
+    COLORREF m_clrLabel = CLR_INVALID;
+    void OnDrawTabContent(CDC*, CRect, int, BOOL, CQelPBaseTabWnd*, COLORREF clrText) override { m_clrLabel = clrText; }
 };
 
 // A strip button whose hot and pushed states a test sets.
@@ -521,6 +529,193 @@ TEST_F(FlatLookTabs, VS2013ToolWindowTabs) {
         DibCanvas canvas(300, 100, kUntouched);
         pLook->OnEraseTabsArea(&canvas.cdc(), CRect(0, 0, 300, 30), &host.tab);
         EXPECT_EQ(300 * 30, canvas.Count(RGB(77, 96, 130)));
+    }
+}
+
+// The VS2013 look's hot tool-window tab, one pixel shorter above and below:
+// in the blue style the mini-frame border (77,96,130) darkened by a tenth, in
+// the dark style the hot colour (the light (70,70,75) darkened by a tenth).
+TEST_F(FlatLookTabs, VS2013HotToolWindowTabByStyle) {
+    const struct {
+        const char* name;
+        int nStyle;
+        COLORREF clrHot;
+    } cases[] = {
+        {"blue", QelVS2012Blue, CQelPDrawManager::DarkenColor(RGB(77, 96, 130), 0.1)},
+        {"dark", QelVS2012Dark, CQelPDrawManager::DarkenColor(RGB(70, 70, 75), 0.1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManagerVS2012::m_Style = c.nStyle;
+        CQelPVisualManager* pLook = Install(RUNTIME_CLASS(CQelPVisualManagerVS2013));
+        ASSERT_TRUE(pLook != NULL);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+        host.tab.SetHotTab(1);
+        const CRect& r = TabRect;
+        DibCanvas canvas(300, 100, kUntouched);
+        pLook->OnDrawTab(&canvas.cdc(), r, 1, FALSE, &host.tab);
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.right - 4, r.top));
+        EXPECT_RGB(c.clrHot, canvas.Pixel(r.right - 4, r.top + 1));
+        EXPECT_RGB(c.clrHot, canvas.Pixel(r.left, r.bottom - 2));
+        EXPECT_RGB(kUntouched, canvas.Pixel(r.right - 4, r.bottom - 1));
+    }
+}
+
+// The VS2013 look's tool-window tab labels: the tab's own text colour; else
+// in the blue style the accent text for the active tab and the theme light
+// (220,224,236) for the others; in the other styles the accent text for the
+// active and the hot tab and the theme text for the others.
+TEST_F(FlatLookTabs, VS2013ToolWindowTabLabelColours) {
+    const COLORREF kAccent = RGB(0, 122, 204);
+    const struct {
+        const char* name;
+        int nStyle;
+        COLORREF clrActive, clrHot, clrIdle;
+    } cases[] = {
+        {"light", QelVS2012Light, CQelPDrawManager::ScaleColorPercent(kAccent, 75),
+         CQelPDrawManager::ScaleColorPercent(kAccent, 75), RGB(30, 30, 30)},
+        {"dark", QelVS2012Dark, CQelPDrawManager::ScaleColorPercent(kAccent, 140),
+         CQelPDrawManager::ScaleColorPercent(kAccent, 140), RGB(241, 241, 241)},
+        {"blue", QelVS2012Blue, CQelPDrawManager::ScaleColorPercent(kAccent, 75), RGB(220, 224, 236),
+         RGB(220, 224, 236)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManagerVS2012::m_Style = c.nStyle;
+        VS2013TabLabelSpy look;
+        look.OnUpdateSystemColors();
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+        host.tab.SetHotTab(1);
+        DibCanvas canvas(300, 100, kUntouched);
+        look.OnDrawTab(&canvas.cdc(), TabRect, 0, TRUE, &host.tab);
+        EXPECT_RGB(c.clrActive, look.m_clrLabel) << "active";
+        look.OnDrawTab(&canvas.cdc(), TabRect, 1, FALSE, &host.tab);
+        EXPECT_RGB(c.clrHot, look.m_clrLabel) << "hot";
+        look.OnDrawTab(&canvas.cdc(), TabRect, 2, FALSE, &host.tab);
+        EXPECT_RGB(c.clrIdle, look.m_clrLabel) << "idle";
+        host.tab.SetTabTextColor(2, RGB(10, 200, 10));
+        look.OnDrawTab(&canvas.cdc(), TabRect, 2, FALSE, &host.tab);
+        EXPECT_RGB(RGB(10, 200, 10), look.m_clrLabel) << "own colour";
+    }
+}
+
+// The VS2013 look's document tabs in the blue style: the VS2012 drawing with
+// the pressed highlight standing in for the highlight, which is given back
+// afterwards. (The active and hot document tabs drawn here show no pixel of
+// the highlight, so only the drawing and the restored member are seen.)
+TEST_F(FlatLookTabs, VS2013BlueDocumentTabsDrawAsVS2012AndGiveTheHighlightBack) {
+    CQelPVisualManagerVS2012::m_Style = QelVS2012Blue;
+    CQelPVisualManagerVS2013* pLook =
+        static_cast<CQelPVisualManagerVS2013*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2013)));
+    ASSERT_TRUE(pLook != NULL);
+    const COLORREF clrHighlight = pLook->clrHighlight;
+    ASSERT_NE(Rgb(clrHighlight), Rgb(pLook->clrHighlightPressed));
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    host.tab.m_bIsMDITabs = TRUE;
+    host.tab.SetHotTab(1);
+    for (int iTab = 0; iTab < 2; iTab++) {
+        SCOPED_TRACE(iTab);
+        DibCanvas canvas(300, 100, kUntouched), swapped(300, 100, kUntouched);
+        pLook->OnDrawTab(&canvas.cdc(), TabRect, iTab, iTab == 0, &host.tab);
+        EXPECT_RGB(clrHighlight, pLook->clrHighlight);
+        pLook->clrHighlight = pLook->clrHighlightPressed;
+        pLook->CQelPVisualManagerVS2012::OnDrawTab(&swapped.cdc(), TabRect, iTab, iTab == 0, &host.tab);
+        pLook->clrHighlight = clrHighlight;
+        EXPECT_GT(canvas.CountOther(kUntouched), 0);
+        EXPECT_TRUE(canvas.SameColors(swapped));
+    }
+}
+
+// The VS2013 look's tool-window tab with its own colour: a band along the
+// edge by the content, a sixth of the height (at least 3 pixels), 2 pixels in
+// from each side (1 for the active tab, which reaches a pixel further down).
+TEST_F(FlatLookTabs, VS2013OwnColourBandByTheContent) {
+    CQelPVisualManager* pLook = Install(RUNTIME_CLASS(CQelPVisualManagerVS2013));
+    ASSERT_TRUE(pLook != NULL);
+    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+    host.tab.SetTabBkColor(0, OwnColor);
+    host.tab.SetTabBkColor(2, OwnColor);
+    const struct {
+        const char* name;
+        CRect rect;
+        int iTab;
+        int nBand, nInset, nBottom;  // nBottom: the band's last row below the tab's bottom (0 or 1)
+    } cases[] = {
+        {"idle, 30 high", TabRect, 2, 5, 2, 0},
+        {"idle, 12 high", CRect(20, 30, 120, 42), 2, 3, 2, 0},
+        {"active, 30 high", TabRect, 0, 5, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CRect& r = c.rect;
+        DibCanvas canvas(300, 100, kUntouched);
+        pLook->OnDrawTab(&canvas.cdc(), r, c.iTab, c.iTab == 0, &host.tab);
+        const int yLast = r.bottom - 1 + c.nBottom, yFirst = yLast - c.nBand + 1;
+        EXPECT_RGB(OwnColor, canvas.Pixel(r.left + c.nInset, yLast));
+        EXPECT_RGB(OwnColor, canvas.Pixel(r.right - 1 - c.nInset, yFirst));
+        EXPECT_NE(Rgb(OwnColor), Rgb(canvas.Pixel(r.left + c.nInset - 1, yLast)));
+        EXPECT_NE(Rgb(OwnColor), Rgb(canvas.Pixel(r.right - c.nInset, yFirst)));
+        EXPECT_NE(Rgb(OwnColor), Rgb(canvas.Pixel(r.left + 10, yFirst - 1)));
+        EXPECT_NE(Rgb(OwnColor), Rgb(canvas.Pixel(r.left + 10, yLast + 1)));
+    }
+}
+
+// The VS2013 look's tab strip behind tool-window tabs of the blue style: a
+// horizontal gradient from the mini-frame caption colour to its border colour;
+// document tabs, a dialog-like strip and the other styles keep the VS2012
+// strip.
+TEST_F(FlatLookTabs, VS2013BlueGradientStripOnlyBehindToolWindowTabs) {
+    CQelPVisualManagerVS2012::m_Style = QelVS2012Blue;
+    CQelPVisualManagerVS2013* pLook =
+        static_cast<CQelPVisualManagerVS2013*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2013)));
+    ASSERT_TRUE(pLook != NULL);
+    const CRect rect(0, 0, 300, 30);
+    {
+        // Two different ends show the order of the colours and the direction.
+        pLook->m_clrMiniFrameCaption = RGB(250, 20, 20);
+        pLook->m_clrMiniFrameBorder = RGB(20, 20, 250);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+        DibCanvas canvas(300, 30, kUntouched), expected(300, 30, kUntouched);
+        pLook->OnEraseTabsArea(&canvas.cdc(), rect, &host.tab);
+        CQelPDrawManager dm(expected.cdc());
+        dm.FillGradient(rect, RGB(250, 20, 20), RGB(20, 20, 250), TRUE);
+        EXPECT_TRUE(canvas.SameColors(expected));
+        DibCanvas swapped(300, 30, kUntouched);
+        CQelPDrawManager dmSwapped(swapped.cdc());
+        dmSwapped.FillGradient(rect, RGB(20, 20, 250), RGB(250, 20, 20), TRUE);
+        ASSERT_FALSE(swapped.SameColors(expected));
+        pLook->OnUpdateSystemColors();
+    }
+    const struct {
+        const char* name;
+        int nStyle;
+        BOOL bDocuments, bDialogLike;
+    } cases[] = {
+        {"blue, document tabs", QelVS2012Blue, TRUE, FALSE},
+        {"blue, dialog-like strip", QelVS2012Blue, FALSE, TRUE},
+        {"light, tool windows", QelVS2012Light, FALSE, FALSE},
+        {"dark, tool windows", QelVS2012Dark, FALSE, FALSE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelPVisualManagerVS2012::SetStyle(c.nStyle);
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
+        host.tab.m_bIsMDITabs = c.bDocuments;
+        host.tab.SetPropSheetTabs(c.bDialogLike);
+        ASSERT_EQ(c.bDialogLike, host.tab.IsDialogControl());
+        // Distinct gradient ends, so that the gradient would show.
+        pLook->m_clrMiniFrameCaption = RGB(250, 20, 20);
+        pLook->m_clrMiniFrameBorder = RGB(20, 20, 250);
+        DibCanvas canvas(300, 30, kUntouched), vs2012(300, 30, kUntouched), gradient(300, 30, kUntouched);
+        pLook->OnEraseTabsArea(&canvas.cdc(), rect, &host.tab);
+        pLook->CQelPVisualManagerVS2012::OnEraseTabsArea(&vs2012.cdc(), rect, &host.tab);
+        CQelPDrawManager dm(gradient.cdc());
+        dm.FillGradient(rect, RGB(250, 20, 20), RGB(20, 20, 250), TRUE);
+        EXPECT_TRUE(canvas.SameColors(vs2012));
+        EXPECT_FALSE(canvas.SameColors(gradient));
+        pLook->OnUpdateSystemColors();
     }
 }
 

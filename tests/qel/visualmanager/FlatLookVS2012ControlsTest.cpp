@@ -375,6 +375,51 @@ TEST_F(FlatLookVS2012Controls, VS2013MenuImageColumnOfCheckedItems) {
     }
 }
 
+// The VS2013 class's frame around a menu item's image column (slot 63): with
+// the flat colours nothing for no item or an item without an image, the
+// VS2012 frame for an item with one; without the flat colours the VS2012
+// frame for any item.
+TEST_F(FlatLookVS2012Controls, VS2013MenuImageFrameOnlyAroundAnImage) {
+    CQelPVisualManagerVS2013* pLook =
+        static_cast<CQelPVisualManagerVS2013*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2013)));
+    ASSERT_TRUE(pLook != NULL);
+    const CRect rect(0, 0, 20, 20);
+    const COLORREF kBack = RGB(1, 2, 3);
+    CQelPToolbarMenuButton withImage(100, NULL, 0, _T("Item"));
+    withImage.m_nStyle = TBBS_CHECKED;
+    ASSERT_GE(withImage.GetImage(), 0);
+    CQelPToolbarMenuButton withoutImage(101, NULL, -1, _T("Item"));
+    withoutImage.m_nStyle = TBBS_CHECKED;
+
+    DibCanvas none(20, 20, kBack);
+    pLook->OnDrawMenuImageRectBorder(&none.cdc(), NULL, rect, CQelPVisualManager::ButtonsIsRegular);
+    EXPECT_EQ(0, none.CountOther(kBack)) << "no item";
+
+    DibCanvas framed(20, 20, kBack), vs2012(20, 20, kBack);
+    pLook->OnDrawMenuImageRectBorder(&framed.cdc(), &withImage, rect, CQelPVisualManager::ButtonsIsRegular);
+    pLook->CQelPVisualManagerVS2012::OnDrawMenuImageRectBorder(&vs2012.cdc(), &withImage, rect,
+                                                               CQelPVisualManager::ButtonsIsRegular);
+    EXPECT_GT(vs2012.CountOther(kBack), 0);
+    EXPECT_TRUE(framed.SameColors(vs2012)) << "an item with an image";
+    EXPECT_RGB(pLook->clrHighlightPressed, framed.Pixel(0, 10));
+
+    // Without the flat colours the item without an image is framed too.
+    ScopedDisplay display(8, FALSE);
+    pLook->OnUpdateSystemColors();
+    int nDrawn = 0;
+    for (CQelPVisualManager::QelButtonState state :
+         {CQelPVisualManager::ButtonsIsRegular, CQelPVisualManager::ButtonsIsHighlighted,
+          CQelPVisualManager::ButtonsIsPressed}) {
+        SCOPED_TRACE(state);
+        DibCanvas plain(20, 20, kBack), plainVS2012(20, 20, kBack);
+        pLook->OnDrawMenuImageRectBorder(&plain.cdc(), &withoutImage, rect, state);
+        pLook->CQelPVisualManagerVS2012::OnDrawMenuImageRectBorder(&plainVS2012.cdc(), &withoutImage, rect, state);
+        nDrawn += plainVS2012.CountOther(kBack);
+        EXPECT_TRUE(plain.SameColors(plainVS2012));
+    }
+    EXPECT_GT(nDrawn, 0);
+}
+
 // ---------------------------------------------------------------------------
 // Frames: owner-drawn under the flat condition, a plain rectangular region,
 // none for a maximised window.
