@@ -1,9 +1,7 @@
 // The calendar bar (see the header).
 #include "CQelPCalendarBar.h"
 #include "CQelPCalendarMenuButton.h"
-#include "CQelPDialog.h"
 #include "CQelPPopupMenu.h"
-#include "CQelPPropertySheet.h"
 #include "CQelPToolBar.h"
 #include "QelRegisteredMessages.h"
 
@@ -65,12 +63,11 @@ BOOL CQelPCalendarBar::CreateControl(CWnd* pParentWnd, const RECT& rect, UINT nI
     m_nCommandID = nID;
     // Its commands go to the window that holds it, never to that window's frame.
     m_bRouteThroughFrame = FALSE;
-    // The calendar takes the drawing mode of the library dialog or page that
-    // holds it; any other parent leaves it as it is.
-    if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pParentWnd))
-        m_wndCalendar.EnableVisualManagerStyle(pDialog->Impl.ThemedDrawing);
-    else if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pParentWnd))
-        m_wndCalendar.EnableVisualManagerStyle(pPage->Impl.ThemedDrawing);
+    // The bar takes the drawing mode of the library dialog, property page or
+    // dialog bar that holds it (any other parent leaves it as it is) and
+    // hands it to the calendar it shows.
+    InheritParentVisualStyle(pParentWnd);
+    if (IsVisualManagerStyle()) m_wndCalendar.EnableVisualManagerStyle(TRUE);
     return TRUE;
 }
 

@@ -529,6 +529,8 @@ TEST(MonthPicker, ScrollingStopsSixMonthsBeforeTheMaximum) {
 
 #include "ArchiveBytes.h"
 #include "CQelPCalendarBar.h"
+#include "CQelPDialog.h"
+#include "DialogTemplate.h"
 
 namespace {
 
@@ -612,6 +614,28 @@ TEST(CalendarBar, ControlTalksToItsOwnerWithoutBarBordersOrGripper) {
     // A click may activate the window that holds the bar.
     EXPECT_NE(MA_NOACTIVATE, (int)bar.SendMessage(WM_MOUSEACTIVATE, (WPARAM)h.frame->GetSafeHwnd(),
                                                   MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)));
+}
+
+TEST(CalendarBar, AControlTakesTheDrawingModeOfTheDialogThatHoldsIt) {
+    // A themed library dialog: the bar takes its mode and hands it to the
+    // calendar; an unthemed one and a plain window leave both unthemed.
+    for (int nHost = 0; nHost < 3; ++nHost) {
+        DialogTemplate t{L"calendar host", 240, 220};
+        CQelPDialog dlg;
+        if (nHost == 0) dlg.EnableThemedDrawing(TRUE, FALSE);
+        TestWindow plain{0, true};
+        CWnd* pHost = &dlg;
+        if (nHost < 2)
+            ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+        else
+            pHost = plain.Wnd();
+        CQelPCalendarBar bar;
+        ASSERT_TRUE(bar.CreateControl(pHost, CRect(0, 0, 220, 200), 4321));
+        EXPECT_EQ(nHost == 0, bar.IsVisualManagerStyle() != FALSE) << "host " << nHost;
+        EXPECT_EQ(nHost == 0, bar.m_wndCalendar.m_bVisualManagerStyle != FALSE) << "host " << nHost;
+        bar.DestroyWindow();
+        if (dlg.GetSafeHwnd() != NULL) dlg.DestroyWindow();
+    }
 }
 
 TEST(CalendarBar, SizeIsTheCalendarsAndTooltipsAreSwitchedOn) {
