@@ -289,3 +289,36 @@ TEST_F(FlatLookTest, The2016MenuArrowVariantByStyleAndPlace) {
         EXPECT_TRUE(PbSamePixels(expected, drawn));
     }
 }
+
+// The white style keeps the 2013 drawing of the default panel button, the
+// check colours and the menu arrow, which differ from the 2016 ones.
+TEST_F(FlatLookTest, The2016WhiteStyleKeepsThePanelButtonChecksAndArrowsOf2013) {
+    CQelPVisualManager2016* pLook = SelectTheme2016(2);
+    ASSERT_TRUE(pLook != NULL);
+    PbDefaultButton button;
+    button.SetRect(CRect(0, 0, 60, 80));
+    button.m_bIsHighlighted = TRUE;
+    DibCanvas drawn(60, 80, kPbBack), expected(60, 80, kPbBack);
+    pLook->OnDrawRibbonDefaultPanelButton(&drawn.cdc(), &button);
+    pLook->CQelPVisualManager2013::OnDrawRibbonDefaultPanelButton(&expected.cdc(), &button);
+    EXPECT_TRUE(PbSamePixels(expected, drawn));
+
+    PbArrowButton element;
+    element.SetQuickAccessMode(TRUE);
+    for (BOOL bHighlighted : {FALSE, TRUE}) {
+        COLORREF clrOldFrame = kPbBack, clrOldFill = kPbBack, clrFrame = kPbBack, clrFill = kPbBack;
+        pLook->CQelPVisualManager2013::GetRibbonCheckColors(&element, bHighlighted, FALSE, FALSE, clrOldFrame,
+                                                            clrOldFill);
+        pLook->GetRibbonCheckColors(&element, bHighlighted, FALSE, FALSE, clrFrame, clrFill);
+        EXPECT_RGB(clrOldFrame, clrFrame) << bHighlighted;
+        EXPECT_RGB(clrOldFill, clrFill) << bHighlighted;
+    }
+
+    const CRect rect(0, 0, 16, 16);
+    DibCanvas arrow(16, 16, kPbBack), arrow2013(16, 16, kPbBack);
+    pLook->OnDrawRibbonMenuArrow(&arrow.cdc(), &element, CQelPMenuImages::IdArrowDown, rect);
+    pLook->CQelPVisualManager2013::OnDrawRibbonMenuArrow(&arrow2013.cdc(), &element, CQelPMenuImages::IdArrowDown,
+                                                         rect);
+    EXPECT_LT(PbCount(arrow, kPbBack), 16 * 16) << "a glyph is drawn";
+    EXPECT_TRUE(PbSamePixels(arrow2013, arrow));
+}
