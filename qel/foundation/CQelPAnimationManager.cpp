@@ -48,6 +48,14 @@ AnimationTimerMap g_animationTimerMap QEL_STARTUP(QelStartupAnimationTimers);
 // Whether UI Animation is available: -1 not probed, 0 no, 1 yes.
 int g_nUIAnimationState = -1;
 
+// Creates the UI Animation objects; NULL: CoCreateInstance.
+CQelPAnimationManager::CreateInstanceProc g_pfnCreateAnimationObject = NULL;
+
+HRESULT CreateAnimationObject(REFCLSID clsid, REFIID iid, void** ppv) {
+    return g_pfnCreateAnimationObject != NULL ? g_pfnCreateAnimationObject(clsid, NULL, CLSCTX_INPROC_SERVER, iid, ppv)
+                                              : ::CoCreateInstance(clsid, NULL, CLSCTX_INPROC_SERVER, iid, ppv);
+}
+
 const QelAnimationTransitionParams kDefaultParams = {0.3, 0.7, 0.0, 0.0};
 
 }  // namespace
@@ -112,6 +120,12 @@ int CQelPAnimationManager::SetAnimationSupport(int nState) {
     return old;
 }
 
+CQelPAnimationManager::CreateInstanceProc CQelPAnimationManager::SetCreateInstanceProc(CreateInstanceProc pfnCreate) {
+    CreateInstanceProc old = g_pfnCreateAnimationObject;
+    g_pfnCreateAnimationObject = pfnCreate;
+    return old != NULL ? old : ::CoCreateInstance;
+}
+
 BOOL CQelPAnimationManager::IsAnimationSupported() {
     if (g_nUIAnimationState == -1) {
         CQelPAnimationManager probe;
@@ -152,14 +166,13 @@ BOOL CQelPAnimationManager::CreateAnimationObjects() {
     }
     g_nUIAnimationState = 0;
     m_nUIAnimationState = 0;
-    HRESULT hr = ::CoCreateInstance(__uuidof(UIAnimationManager), NULL, CLSCTX_INPROC_SERVER,
-                                    __uuidof(IUIAnimationManager), (void**)&m_pAnimationManager);
+    HRESULT hr = CreateAnimationObject(__uuidof(UIAnimationManager), __uuidof(IUIAnimationManager),
+                                       (void**)&m_pAnimationManager);
     if (SUCCEEDED(hr))
-        hr = ::CoCreateInstance(__uuidof(UIAnimationTransitionLibrary), NULL, CLSCTX_INPROC_SERVER,
-                                __uuidof(IUIAnimationTransitionLibrary), (void**)&m_pTransitionLibrary);
+        hr = CreateAnimationObject(__uuidof(UIAnimationTransitionLibrary), __uuidof(IUIAnimationTransitionLibrary),
+                                   (void**)&m_pTransitionLibrary);
     if (SUCCEEDED(hr))
-        hr = ::CoCreateInstance(__uuidof(UIAnimationTimer), NULL, CLSCTX_INPROC_SERVER, __uuidof(IUIAnimationTimer),
-                                (void**)&m_pAnimationTimer);
+        hr = CreateAnimationObject(__uuidof(UIAnimationTimer), __uuidof(IUIAnimationTimer), (void**)&m_pAnimationTimer);
     IUIAnimationTimerUpdateHandler* pUpdateHandler = NULL;
     if (SUCCEEDED(hr))
         hr = m_pAnimationManager->QueryInterface(__uuidof(IUIAnimationTimerUpdateHandler), (void**)&pUpdateHandler);

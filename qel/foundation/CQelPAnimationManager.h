@@ -12,6 +12,8 @@
 #pragma once
 #include <afxwin.h>
 
+#include <objbase.h>
+
 struct IUIAnimationManager;
 struct IUIAnimationTransitionLibrary;
 struct IUIAnimationVariable;
@@ -58,6 +60,11 @@ public:
     // Tests and hosts without UI Animation: -1 probe on demand, 0 never use
     // it, 1 available. Answers the previous state.
     static int SetAnimationSupport(int nState);
+    // How the UI Animation objects are created: CoCreateInstance unless a
+    // host or a test puts another function in its place (NULL restores
+    // CoCreateInstance). Answers the previous function.
+    typedef HRESULT(STDAPICALLTYPE* CreateInstanceProc)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+    static CreateInstanceProc SetCreateInstanceProc(CreateInstanceProc pfnCreate);
 
     // The timer procedure of timer mode and flash mode.
     static void CALLBACK AnimationTimerProc(HWND, UINT, UINT_PTR idEvent, DWORD);
