@@ -21,6 +21,13 @@ using namespace QelStrip;
 
 namespace {
 
+// The straight colour of a pre-multiplied pixel colour of alpha a (> 0); a
+// channel above its alpha (not a valid pre-multiplied pixel) gives 255.
+COLORREF StraightColor(COLORREF c, int a) {
+    return RGB(std::min(255, GetRValue(c) * 255 / a), std::min(255, GetGValue(c) * 255 / a),
+               std::min(255, GetBValue(c) * 255 / a));
+}
+
 // The 3-D colour map: bitmap colour -> system colour index.
 struct Map3d {
     COLORREF clr;
@@ -253,8 +260,7 @@ void CQelPToolBarImages::RecolorImages(COLORREF clrFrom, COLORREF clrTo, BOOL bK
         if (bpp == 4) {
             int a = p[3];
             if (a == 0) return;
-            COLORREF c = RGB(p[2] * 255 / a, p[1] * 255 / a, p[0] * 255 / a);
-            if (!recolor(c, out)) return;
+            if (!recolor(StraightColor(RGB(p[2], p[1], p[0]), a), out)) return;
             p[0] = (BYTE)(GetBValue(out) * a / 255);
             p[1] = (BYTE)(GetGValue(out) * a / 255);
             p[2] = (BYTE)(GetRValue(out) * a / 255);
@@ -295,11 +301,8 @@ BOOL CQelPToolBarImages::GrayImages(int nPercent) {
             }
             // The lightness is that of the straight colour; the grey is
             // multiplied by the alpha once, below.
-            COLORREF c = CQelPDrawManager::ColorFromPixel(px);
-            c = RGB(std::min(255, GetRValue(c) * 255 / a), std::min(255, GetGValue(c) * 255 / a),
-                    std::min(255, GetBValue(c) * 255 / a));
             double H, S, L;
-            CQelPDrawManager::RgbToHls(c, &H, &S, &L);
+            CQelPDrawManager::RgbToHls(StraightColor(CQelPDrawManager::ColorFromPixel(px), a), &H, &S, &L);
             COLORREF g = CQelPDrawManager::ScaleColorChannels(CQelPDrawManager::HlsToRgb(H, L, 0), f, f, f);
             px = ((uint32_t)a << 24) | ((uint32_t)(GetRValue(g) * a / 255) << 16) |
                  ((uint32_t)(GetGValue(g) * a / 255) << 8) | (uint32_t)(GetBValue(g) * a / 255);
@@ -334,10 +337,8 @@ BOOL CQelPToolBarImages::MakeWhiteSilhouette() {
     QelForEachDibPixel32(copy, [](uint32_t& px) {
         uint32_t a = px >> 24;
         if (a == 0) return;
-        COLORREF c = CQelPDrawManager::ColorFromPixel(px);
-        c = RGB(GetRValue(c) * 255 / a, GetGValue(c) * 255 / a, GetBValue(c) * 255 / a);
         double H, S, L;
-        CQelPDrawManager::RgbToHls(c, &H, &S, &L);
+        CQelPDrawManager::RgbToHls(StraightColor(CQelPDrawManager::ColorFromPixel(px), (int)a), &H, &S, &L);
         px = L >= 0.87 ? 0 : (a << 24) | (a << 16) | (a << 8) | a;
     });
     DeleteStrip();
