@@ -1720,9 +1720,9 @@ protected:
     DWORD ClickSelectMode(const CQelPGridCellId& id) const;
     // SetCurSel with the hint item and the defer-update flag set around it.
     BOOL SelectByPointer(const CQelPGridCellId& id, DWORD dwMode, CQelPGridItem* pHint);
-    // A column moved, hid or grouped under the selection: the active item is
-    // selected anew (its ranges follow the new column order) and the hint
-    // item is forgotten.
+    // Before a column moves, hides or is grouped by a header drop: the
+    // active item is selected anew and the hint item forgotten. (The layout
+    // pass of the changed rows that follows starts the selection afresh.)
     void ReselectActiveItem();
     // A column border at the point (its y moved onto the header's line for a
     // press in the data area when asked); -1 when none.

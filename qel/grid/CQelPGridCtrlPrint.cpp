@@ -106,14 +106,14 @@ void CQelPGridCtrl::CreatePrintFonts(CDC* pDC, CPrintInfo*) {
     HFONT hFont = GetSafeHwnd() != NULL ? (HFONT)SendMessage(WM_GETFONT) : NULL;
     if (hFont == NULL) hFont = GetDefaultFont();
     LOGFONT lf = {}, lfSystem = {};
+    // Without a font, or with the system font (left to the printer), no
+    // print font is made; the colours are set all the same, as a page
+    // printed with colours of -1 would take whatever its DC held.
     if (hFont == NULL || ::GetObject(hFont, sizeof(lf), &lf) == 0) {
-        // Without a font there is nothing to scale; the colours still hold.
         InitPrintColors();
         return;
     }
     ::GetObject(::GetStockObject(SYSTEM_FONT), sizeof(lfSystem), &lfSystem);
-    // The system font is left to the printer, but the page still needs its
-    // colours.
     if (::lstrcmpi(lf.lfFaceName, lfSystem.lfFaceName) != 0) {
         const PrintRatio ratioX = RatioOf(pDC, LOGPIXELSX);
         const PrintRatio ratioY = RatioOf(pDC, LOGPIXELSY);

@@ -372,4 +372,37 @@ TEST_F(GridMouse, ASelectedCellThatAPressWouldDragKeepsTheArrow) {
     EXPECT_NE(hIBeam, ::GetCursor());
 }
 
+// The I-beam follows the grid's own answer to edit-on-first-click: without
+// it only the active item shows the I-beam, in a virtual grid too.
+TEST(GridCursor, TheIBeamAsksTheGridWhetherAClickEdits) {
+    class NoClickEditGrid : public TestGrid {
+    public:
+        BOOL AllowsClickEdit() const override { return FALSE; }
+    };
+    GridOwner owner;
+    NoClickEditGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(2, 100);
+    owner.answer = [](QelP_GRID_VIRTUAL_DATA& data) -> LRESULT {
+        if (data.nColumn >= 0) data.varValue = COleVariant(_T("text")).Detach();
+        return TRUE;
+    };
+    grid.EnableVirtualMode(TRUE);
+    grid.SetVirtualRowCount(5);
+    grid.AdjustLayout();
+    ASSERT_NE(nullptr, grid.GetRow(1));
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0);
+    const HCURSOR hIBeam = ::LoadCursor(NULL, IDC_IBEAM);
+    auto cursorOver = [&](int nRow, int nColumn) {
+        CPoint screen = grid.CellCenter(nRow, nColumn);
+        grid.ClientToScreen(&screen);
+        ::SetCursorPos(screen.x, screen.y);
+        ::SetCursor(NULL);
+        grid.SendMessage(WM_SETCURSOR, (WPARAM)grid.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return ::GetCursor();
+    };
+    EXPECT_EQ(hIBeam, cursorOver(1, 0)) << "the active item";
+    EXPECT_NE(hIBeam, cursorOver(1, 1)) << "another item";
+}
+
 }  // namespace

@@ -160,6 +160,9 @@ TEST_F(GridPrint, TheColoursAndFontsOfAJob) {
     EXPECT_EQ(nullptr, grid.GetPrintFont(TRUE));
 }
 
+// The system font is left to the printer, but the print colours are set
+// all the same: left at -1 (before a first job) the page would be printed
+// with fills and pens of no colour, whatever the DC held before.
 TEST_F(GridPrint, TheSystemFontMakesNoPrintFontButTheColoursAreSet) {
     grid.SendMessage(WM_SETFONT, (WPARAM)::GetStockObject(SYSTEM_FONT), FALSE);
     grid.BeginPrintJob(&canvas.cdc());
