@@ -498,6 +498,22 @@ TEST_F(GridPrintedPage, TheGroupByBoxPrintsInPrintLengthsAndColours) {
     grid.EndPrintJob();
 }
 
+// While printing, the grid font on the printer DC is the print font; on
+// another DC it stays the screen's.
+TEST_F(GridPrintedPage, TheGridFontOnThePrinterIsThePrintFont) {
+    MakeGrid();
+    ASSERT_EQ(1, Prepare(0, 2));
+    ASSERT_NE(nullptr, grid.GetPrintFont(FALSE));
+    CFont* pOld = grid.SelectGridFont(&canvas.cdc());
+    EXPECT_EQ((HGDIOBJ)grid.GetPrintFont(FALSE), ::GetCurrentObject(canvas.dc(), OBJ_FONT));
+    canvas.cdc().SelectObject(pOld);
+    DibCanvas screen(10, 10);
+    pOld = grid.SelectGridFont(&screen.cdc());
+    EXPECT_NE((HGDIOBJ)grid.GetPrintFont(FALSE), ::GetCurrentObject(screen.dc(), OBJ_FONT));
+    screen.cdc().SelectObject(pOld);
+    grid.EndPrintJob();
+}
+
 // The areas of the page and the print lengths come through the operations
 // a derived grid overrides.
 TEST_F(GridPrintedPage, ADerivedGridsAreasAndRowHeightsReachThePage) {
