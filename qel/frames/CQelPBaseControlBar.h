@@ -90,6 +90,9 @@ public:
     virtual BOOL CanBeClosed() const { return (m_dwControlBarStyle & QelCBRS_CLOSE) != 0; }
     // A tab floats when its tab is detachable; any other bar by its style.
     virtual BOOL CanFloat() const;
+    // Whether the bar docks as a docking pane (a tab torn off a tab window
+    // may float and dock again); FALSE here.
+    virtual BOOL IsDockablePane() const { return FALSE; }
     virtual BOOL CanBeResized() const { return (m_dwControlBarStyle & QelCBRS_RESIZE) != 0; }
     virtual BOOL CanAutoHide() const { return (m_dwControlBarStyle & QelCBRS_AUTOHIDE) != 0; }
     // Whether the bar takes the focus when a floating frame of several panes

@@ -77,6 +77,8 @@ public:
     CQelPDockingControlBar();
     ~CQelPDockingControlBar() override;
 
+    BOOL IsDockablePane() const override { return TRUE; }
+
     // ---- Creation ---------------------------------------------------------------------
     using CQelPControlBar::Create;
     using CQelPControlBar::CreateEx;
