@@ -77,6 +77,9 @@ public:
     // A ribbon panel draws a separator between two buttons groups of one row.
     // FALSE in the base.
     virtual BOOL HasRibbonPanelSeparator() { return FALSE; }
+    // The colour state of a button's menu glyph (CQelPButton::SetMenuGlyph):
+    // 1, the greyed glyph, when the button is disabled; else 0.
+    virtual int GetButtonGlyphState(CQelPButton* /*pButton*/, BOOL bDisabled) { return bDisabled ? 1 : 0; }
     // Controls hosted on toolbars take their colours from their buttons
     // outside customize mode too. FALSE in the base.
     virtual BOOL UsesToolbarControlColors() { return FALSE; }
