@@ -36,6 +36,12 @@ CQelPChartDataPoint::~CQelPChartDataPoint() {
     delete shape3D;
 }
 
+void CQelPChartDataPoint::SetValue(CQelPChartAxis* pAxis, BOOL bEmpty, double dblValue, int nComponent) {
+    if (nComponent < 0) return;
+    values.SetAtGrow(nComponent, pAxis, bEmpty, dblValue);
+    displayValues.SetChartValuesEmpty(TRUE);
+}
+
 void CQelPChartDataPoint::SetFormat(const QelPChartFormatSeries* pFormat) {
     if (pFormat == NULL) {
         delete format;

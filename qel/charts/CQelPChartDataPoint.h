@@ -41,6 +41,9 @@ public:
 
     // The value of the component, the empty value where there is none.
     CQelPChartValue GetValue(int nComponent) const { return values.GetChartValue(nComponent); }
+    // Stores the value at the component (the array grown as needed); the
+    // display values are all emptied, so the new value is what is drawn.
+    void SetValue(CQelPChartAxis* pAxis, BOOL bEmpty, double dblValue, int nComponent = CQelPChartValue::ComponentY);
     // The own format (NULL: the series').
     QelPChartFormatSeries* GetFormat() const { return format; }
     // Gives the point its own format, a copy of the given one (NULL: none).

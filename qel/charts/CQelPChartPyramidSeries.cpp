@@ -54,14 +54,7 @@ BOOL CQelPChartPyramidSeries::IsLegendEntryVisible(int nIndex) const {
     return !(IsIgnoreNegativeValues() && !v.empty && v.value < 0.0);
 }
 
-void CQelPChartPyramidSeries::ResetComputedValues() {
-    for (int i = 0; i < m_arDataPoints.GetSize(); ++i) {
-        CQelPChartDataPoint* pPoint = m_arDataPoints[i];
-        if (pPoint == NULL) continue;
-        if (pPoint->values.GetSize() > 1) pPoint->values.SetSize(1);
-        if (pPoint->displayValues.GetSize() > 1) pPoint->displayValues.SetSize(1);
-    }
-}
+void CQelPChartPyramidSeries::ResetComputedValues() { CutComputedValues(); }
 
 BOOL CQelPChartPyramidSeries::IsSkippedSegment(int nIndex) const {
     if (!HasAnyValue(nIndex)) return TRUE;

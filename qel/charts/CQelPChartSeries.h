@@ -183,7 +183,17 @@ public:
     virtual QelPChartFormatSeries* GetDataPointFormat(int nIndex);
     // With create, a point without an own format gets a copy of the series'.
     virtual QelPChartFormatSeries* GetDataPointFormat(int nIndex, BOOL bCreate);
+    // Replaces the error bars by new ones of the kind (their bar flags, -1
+    // every part) with this series as parent, its axes, ignore-empty setting
+    // and index mode, and a copy of the formula (when given) reading this
+    // series. TRUE when the series then has error bars.
+    virtual BOOL SetErrorBars(const CQelPChartBaseFormula* pFormula, int nKind = -1);
+    // Whether the present error bars' formula computes for bars of the kind:
+    // a temporary error-bars series of that kind takes a copy of it and
+    // computes; FALSE without error bars or without a formula.
+    virtual BOOL TestErrorBars(int nKind);
     virtual void RemoveErrorBars();
+    CQelPChartErrorBarsSeries* GetErrorBarsSeries() const { return m_pErrorBars; }
     // The value error bars are drawn at: for component 0 the error-bars
     // series' common value where it is set, else the point's value.
     virtual CQelPChartValue GetDataPointValueForErrors(int nIndex, int nComponent) const;
@@ -256,6 +266,9 @@ public:
     virtual BOOL IsClippedByAxisRange() const { return TRUE; }
     virtual int GetDefaultGradientType() const { return 0; }
     virtual void ResetComputedValues() {}
+    // Readies the series before another series copies it in its place
+    // (SetChartType); nothing in the base.
+    virtual void PrepareForCopy() {}
     // The screen points of the points by chart type through the chart's
     // mapping: point 0 the value (the top of a stacked segment or range),
     // point 1 the bottom of a stacked segment or range.
@@ -439,6 +452,8 @@ protected:
     void FoldPointValues(const CQelPChartDataPoint* pPoint, int nIndex);
     void TrackMinimalXStep(const CQelPChartDataPoint* pPoint, int nIndex);
     void DeletePoints();
+    // New error bars of the kind bound to this series (SetErrorBars).
+    CQelPChartErrorBarsSeries* MakeErrorBars(const CQelPChartBaseFormula* pFormula, int nKind);
     // Component 0 of the error-bars series' common value; empty without one.
     CQelPChartValue GetErrorBarsCommonValue() const;
     void ApplyFormatChange(int nIndex, BOOL bRedraw);

@@ -277,7 +277,7 @@ BOOL CQelPChartSeries::SetDataPointValue(int nIndex, double dblValue, int nCompo
     }
     CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
     if (pPoint == NULL) return FALSE;
-    pPoint->values.SetAtGrow(nComponent, NULL, FALSE, dblValue);
+    pPoint->SetValue(NULL, FALSE, dblValue, nComponent);
     UpdateMinMaxValues(CQelPChartValue(dblValue), nComponent, nIndex);
     if (nComponent == CQelPChartValue::ComponentX) m_bHasXValues = TRUE;
     if (nComponent == CQelPChartValue::ComponentZ) m_bHasZValues = TRUE;

@@ -129,9 +129,15 @@ void CQelPChartSeries::UpdateMinMaxStacked(double dblValue, int nComponent, int 
         const CQelPChartValue v = pSeries->GetDataPointValue(nPointIndex, 0);
         if (!v.empty) dblStack += pSeries->GetStackedValue(v.value);
     }
-    // The series' own value and the top of the whole stack: a series whose
-    // value lies beyond the stack's sum (values of both signs) stays in range.
-    UpdateMinMaxSimple(dblValue, nComponent, nPointIndex);
+    // The top of this series' own segment, on the base its screen points
+    // stand on: with values of both signs a segment can end beyond the sum of
+    // the whole stack (10, 10 and -15 end at 10, 20 and 5), and every top of
+    // the stack lies in the range of the series it belongs to.
+    double dblSum, dblPositive, dblNegative;
+    CalcStackBase(nPointIndex, dblSum, dblPositive, dblNegative);
+    const double dblBase = IsBarLikeImpl() ? (dblValue < 0.0 ? dblNegative : dblPositive) : dblSum;
+    UpdateMinMaxSimple(0.0, nComponent, nPointIndex);
+    UpdateMinMaxSimple(dblBase + GetStackedValue(dblValue), nComponent, nPointIndex);
     UpdateMinMaxSimple(dblStack, nComponent, nPointIndex);
 }
 

@@ -17,7 +17,6 @@ public:
     void SetDefaultAxes(BOOL bPrimary) override;
     // Category, the share of component 0, of component 3, of component 4.
     int GetDefaultLegendLabelContent() const override { return 778; }
-    int GetDefaultAnimationType() const override { return 2; }
     // The simple rule; component 4 also folds the point's three shares into
     // the share ranges.
     void UpdateMinMaxValues(const CQelPChartValue& value, int nComponent, int nPointIndex) override;

@@ -130,8 +130,17 @@ CQelPChartVisualObject::CQelPChartVisualObject(CQelPVisualContainer* pContainer)
     m_defaultMarker.shape = 0;
     m_defaultMarker.size = 7;
     g_QelLiveCharts.AddTail(this);
-    CreateBuiltInAxes();
-    m_pDiagram3D = new CQelPChartDiagram3D;
+    try {
+        CreateBuiltInAxes();
+        m_pDiagram3D = new CQelPChartDiagram3D;
+    } catch (...) {
+        // A chart that runs out of memory half built leaves no entry in the
+        // live list and no axes behind; the failure goes on to the caller.
+        POSITION pos = g_QelLiveCharts.Find(this);
+        if (pos != NULL) g_QelLiveCharts.RemoveAt(pos);
+        DeleteAxes();
+        throw;
+    }
     m_pDiagram3D->SetChart(this);
     QelCreateChartTextFormat(m_titleFormat.textFormat, QelChartScaledFontSize(kChartTitleFontSize));
 }
@@ -297,7 +306,11 @@ LRESULT CQelPChartVisualObject::NotifyParent(UINT nMessage, LPARAM lParam) const
 
 void CQelPChartVisualObject::OnScaleRatioChanged(const CQelPSize& sizeScaleRatioOld) {
     const CQelPSize ratio = GetScaleRatio();
-    if (IsChart3D() && m_pDiagram3D != NULL) m_pDiagram3D->m_bRecalc = TRUE;
+    // The label margins a 3-D diagram keeps were measured at the old ratio.
+    if (IsChart3D() && m_pDiagram3D != NULL) {
+        m_pDiagram3D->m_ptMargins = CQelPPoint();
+        m_pDiagram3D->m_bRecalc = TRUE;
+    }
     m_titleFormat.SetScaleRatio(ratio);
     m_legendFormat.SetScaleRatio(ratio);
     m_plotAreaFormat.SetScaleRatio(ratio);

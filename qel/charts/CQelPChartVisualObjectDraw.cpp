@@ -141,12 +141,15 @@ void CQelPChartVisualObject::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& 
 }
 
 void CQelPChartVisualObject::DrawStatic(CQelPGraphicsManager* pGM) {
-    if (IsDirty()) {
+    // The layout clears the dirty flag: a clean chart keeps its screen
+    // points and label places from the paint that computed them.
+    const BOOL bDirty = IsDirty();
+    if (bDirty) {
         AssignBarPositions();
         ResetFormulaPoints();
         RecalcLayout(pGM);
     }
-    if (CalcSeriesScreenPositions(pGM, TRUE)) {
+    if (CalcSeriesScreenPositions(pGM, bDirty)) {
         SetDirty(TRUE, FALSE);
         RecalcLayout(pGM);
         CalcSeriesScreenPositions(pGM, TRUE);

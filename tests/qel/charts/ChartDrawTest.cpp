@@ -165,6 +165,22 @@ TEST_F(ChartDraw, ACleanCachedChartPaintsOneImage) {
     EXPECT_TRUE(chart.log.empty());
 }
 
+// Screen points are computed by the paint of a dirty chart only: a clean
+// chart draws the points its last layout placed.
+TEST_F(ChartDraw, ACleanChartKeepsTheScreenPointsOfItsLastLayout) {
+    CQelPChartSeries* series = AddLine();
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    ASSERT_FALSE(chart.IsDirty());
+    const CQelPPoint laid = series->GetDataPointScreenPoint(1, 0);
+    ASSERT_NE(CQelPPoint(), laid);
+    series->SetDataPointScreenPoint(1, 0, CQelPPoint(-7.0, -7.0));
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    EXPECT_EQ(CQelPPoint(-7.0, -7.0), series->GetDataPointScreenPoint(1, 0));
+    chart.SetDirty(TRUE, FALSE);
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    EXPECT_EQ(laid, series->GetDataPointScreenPoint(1, 0));
+}
+
 TEST_F(ChartDraw, AntialiasingAndLineSnappingComeBackAfterThePaint) {
     gm.EnableAntialiasing(TRUE);
     chart.m_bAntialiasing = FALSE;

@@ -92,12 +92,11 @@ TEST_F(ChartImplBase, ALabelCentredOnItsAnchorHasAZeroConnector) {
 }
 
 TEST_F(ChartImplBase, ErrorBarsWithEveryPartDrawBothBarsWithCaps) {
-    CQelPChartErrorBarsSeries* bars = new CQelPChartErrorBarsSeries(&chart);
+    ASSERT_TRUE(series->SetErrorBars(NULL));
+    CQelPChartErrorBarsSeries* bars = series->GetErrorBarsSeries();
     CQelPChartDataPoint* point = new CQelPChartDataPoint(6.0);
     point->values.SetAtGrow(3, NULL, FALSE, 11.0);
     bars->AddDataPoint(point);
-    series->m_pErrorBars = bars;  // owned by the series from here on
-    bars->m_pParentSeries = series;
     impl->OnDrawErrorBars(&gm, diagram, series);
     ASSERT_EQ(4, gm.Count("DrawLine"));
     // The lower bar to 6 (y 376) with its cap, then the upper one to 11 (y 356).
