@@ -31,6 +31,7 @@
 #include "CQelPChartAxisScaleBreak.h"
 #include "CQelPChartAxisScalePart.h"
 #include "CQelPPoint.h"
+#include "CQelPPointsArray.h"
 #include "CQelPRect.h"
 #include "QelPChartFormatArea.h"
 #include "QelPChartFormatLabel.h"
@@ -211,6 +212,21 @@ public:
     double GetNextDrawValue(double dblValue) const;
     // The loops' end: the maximum plus the tolerance.
     double GetDrawEnd() const;
+    // In a 3-D chart with walls: a value at the scale's ends or outside the
+    // walls, where no grid line or stripe is drawn.
+    BOOL IsGridValueOffWalls(double dblValue) const;
+    // A value at most a minor unit below the end of a scale part that a
+    // break follows: no 2-D grid line there.
+    BOOL IsGridValueAtBreak(double dblValue) const;
+    // The two lines of a value on the walls (near and far as the flags
+    // allow), each left out where it lies on one of the covered axis lines
+    // (start and end points one after the other).
+    void DrawGridLine3D(CQelPGraphicsManager* pGM, double dblValue, const QelPChartFormatLine& format, BOOL bMajor,
+                        const CQelPPointsArray& covered);
+    // One stripe on a wall through the fill hook, the face's normal handed to
+    // the engine first when the diagram's floor plane mode asks for it.
+    void FillStripe3D(CQelPGraphicsManager* pGM, const CQelPPoint& p1, const CQelPPoint& p2, const CQelPPoint& p3,
+                      const CQelPPoint& p4, const CQelPBrush& brush);
     // The tick types with inside and outside swapped where the cross axis
     // (or the 3-D turn) faces the other way.
     void GetEffectiveTickTypes(int& nMajor, int& nMinor) const;
@@ -238,6 +254,8 @@ public:
     // The value of the cross axis this axis crosses at (bScreen: that
     // value's position on the cross axis).
     virtual double GetCrossingValue(BOOL bScreen) const;
+    // The crossing as a screen coordinate on the cross axis.
+    double GetCrossPosition() const { return GetCrossingValue(TRUE); }
     // The rectangle of the line, with the ticks, the labels and the scroll
     // bar as asked.
     virtual void GetAxisBounds(CQelPRect& rect, BOOL bLabels, BOOL bTicks, BOOL bScrollBar) const;
@@ -258,13 +276,22 @@ public:
     // The unprojected 3-D point at a coordinate along the axis, from the
     // stored 3-D start or, from the edge, the corner starting the axis' box
     // edge; a zero point without a chart or diagram.
-    CQelPPoint ValueTo3DPoint(double dblCoordinate, BOOL bFromEdge) const;
+    virtual CQelPPoint ValueTo3DPoint(double dblCoordinate, BOOL bFromEdge) const;
     // The grid line of a value on the wall behind the axis, projected.
-    BOOL Get3DGridLine(double dblValue, CQelPPoint& pt1, CQelPPoint& pt2) const;
+    virtual BOOL Get3DGridLine(double dblValue, CQelPPoint& pt1, CQelPPoint& pt2) const;
     // The rectangle of one label of size (w, h) at an anchor: beside a
     // vertical axis by the diagram's turn, else left, right or below by the
     // line's slope and side; all 0 outside a 3-D chart.
-    CQelPRect CalcLabelRect3D(const CQelPPoint& ptAnchor, const CQelPSize& size) const;
+    virtual CQelPRect CalcLabelRect3D(const CQelPPoint& ptAnchor, const CQelPSize& size) const;
+    // The coordinate lies between the 3-D start and end coordinates of the
+    // axis' direction (y on a vertical axis, z for the depth dimension, else
+    // x): a value inside the walls of a 3-D chart.
+    BOOL IsInAxis3DExtent(double dblCoordinate) const;
+    // ValueToPosition over the given length from the 3-D start coordinate of
+    // the dimension (0 or 1: y on a vertical axis, else x; 2: z); for an
+    // empty scale the point's own coordinate in it.
+    double ValueToPosition3D(double dblValue, const CQelPPoint& pt, double dblLength, BOOL bNoBetweenTicks,
+                             int nDimension, BOOL bLogValue = TRUE) const;
     // The axis parts a point hits (mask of the chart's hit kinds); the hit
     // code, axis id, sub-part and distance go into the result.
     virtual BOOL HitTest(const CQelPPoint& pt, ChartHitInfo& hit, UINT nMask) const;
@@ -342,12 +369,16 @@ public:
     // --- scale breaks ---------------------------------------------------------
     // Rebuilds the scale parts: from the clusters of the bound series' values
     // (automatic breaks) or from the custom breaks.
-    void UpdateScaleBreaks();
+    virtual void UpdateScaleBreaks();
     // One part per custom break and a last one; break positions that do not
     // increase are spread over the room left.
-    void BuildPartsFromBreaks();
+    virtual void BuildPartsFromBreaks();
     // Each part's own scale and units for the labels that fit its length.
     void CalcPartScales(CQelPGraphicsManager* pGM);
+    // The worked parts back into the list (those after the last one taken
+    // invalid); with fewer than 2 valid parts the scale gets its old ends.
+    void FinishParts(const CArray<CQelPChartAxisScalePart, const CQelPChartAxisScalePart&>& parts, int nLast,
+                     double dblOldMin, double dblOldMax);
     // The measured label size raised to the largest label of every part.
     void CalcPartLabelSizes(CQelPGraphicsManager* pGM);
     // Each part's screen start and end along the line.
@@ -372,8 +403,8 @@ public:
     BOOL FindCustomBreak(double dblValue, CQelPChartAxisScaleBreak& brk, int& nIndex) const;
     // The break whose gap between two parts holds the point.
     BOOL FindBreakAtPoint(const CQelPPoint& pt, CQelPChartAxisScaleBreak& brk, int& nIndex) const;
-    double ValueToPositionInParts(double dblValue, BOOL bNoBetweenTicks) const;
-    double PositionToValueInParts(const CQelPPoint& pt, int nRounding) const;
+    virtual double ValueToPositionInParts(double dblValue, BOOL bNoBetweenTicks) const;
+    virtual double PositionToValueInParts(const CQelPPoint& pt, int nRounding) const;
     // The drawing's walk over the parts: the part at the iterator (start at
     // the list's head) with its major unit, its first label value (one unit
     // into its scale after a part whose break is drawn, style other than 0,
@@ -394,14 +425,14 @@ public:
     // Signed: y(start) - y(end) on a vertical axis, x(end) - x(start)
     // otherwise, negative when reversed. In 3-D the projected length, or with
     // bDimension the extent of the 3-D line in the axis' dimension.
-    double GetAxisLength(BOOL bDimension = FALSE) const;
+    virtual double GetAxisLength(BOOL bDimension = FALSE) const;
     // The major unit; with a pixel step the value distance the step covers,
     // raised to the minimal major unit.
-    double GetDisplayedMajorUnit() const;
+    virtual double GetDisplayedMajorUnit() const;
     // Pixels per value unit.
     double GetScaleUnitSize() const;
     // The negative-values flag; FALSE in index mode.
-    BOOL AllowsNegativeValues() const { return m_bAllowNegative && !IsIndexMode(); }
+    virtual BOOL AllowsNegativeValues() const { return m_bAllowNegative && !IsIndexMode(); }
     // Breaks on, not logarithmic, not scrollable, a 2-D chart.
     virtual BOOL IsScaleBreakMode() const;
     // Sizes along the axis (interval width, pixel step) in the chart's scale.
@@ -420,7 +451,7 @@ public:
     // wider at both ends).
     BOOL IsPointInAxisExtent(const CQelPPoint& pt) const;
     // More than 10 pixels left to the end of the axis from the offset.
-    BOOL IsLabelAtEdge(const CQelPPoint& ptOffset, BOOL bSide) const;
+    virtual BOOL IsLabelAtEdge(const CQelPPoint& ptOffset, BOOL bSide) const;
 
     // Sets the position once: opposite side, major grid and crossing follow.
     void SetAxisPosition(int nPosition);
@@ -438,7 +469,7 @@ public:
     CQelPChartSeries* GetIndexSeries() const { return m_pIndexSeries; }
     BOOL IsOppositeSide() const { return m_bIsOpposite; }
     // An index series is set and shows its points by index.
-    BOOL IsIndexMode() const;
+    virtual BOOL IsIndexMode() const;
     // How far a value's point lies past the value's own place on the axis:
     // half the value step when values sit between ticks, or when the index
     // series keeps room past its records (an index offset outside history
@@ -448,7 +479,7 @@ public:
     // Refused (FALSE) while a zoom state is saved; stored where the kind
     // allows it. A change has the chart recompute the series ranges (not in
     // fixed interval mode) and mark itself dirty. Answers the flag.
-    BOOL SetValuesBetweenTicks(BOOL bOn, BOOL bRedraw);
+    virtual BOOL SetValuesBetweenTicks(BOOL bOn, BOOL bRedraw);
     // Clears the fixed range and ends, opens the scroll range and restores a
     // saved zoom state.
     void ResetMinMaxValues();

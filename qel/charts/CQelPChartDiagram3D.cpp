@@ -496,7 +496,14 @@ void CQelPChartDiagram3D::BeginDraw3D(CQelPGraphicsManager* pGM) {
 void CQelPChartDiagram3D::EndDraw3D(CQelPGraphicsManager* pGM) {
     if (m_pEngine == NULL) return;
     if (m_pChart != NULL) m_pChart->OnBeforeEnd3DDraw(0);
-    m_pEngine->EndDraw(m_pChart != NULL ? m_pChart->GetRect() : CQelPRect(), pGM);
+    // The plot rectangle less a pixel: the part of the chart the pass drew.
+    CQelPRect rectPlot;
+    if (m_pChart != NULL) {
+        const CQelPRect& r = m_pChart->m_rectPlotArea;
+        rectPlot = CQelPRect(std::min(r.left, r.right) + 1.0, std::min(r.top, r.bottom) + 1.0,
+                             std::max(r.left, r.right) - 1.0, std::max(r.top, r.bottom) - 1.0);
+    }
+    m_pEngine->EndDraw(rectPlot, pGM);
 }
 
 void CQelPChartDiagram3D::DrawWallsAndFloor(CQelPGraphicsManager* pGM, BOOL bFill, BOOL bOutline) {

@@ -290,11 +290,16 @@ void CQelPChartVisualObject::OnDrawCircularGridLine(CQelPGraphicsManager* pGM, c
     pGM->DrawEllipse(ellipse, brush, format.GetDrawnWidth(), &format.strokeStyle);
 }
 
+// The two 3-D pass notifications carry the low word of the id.
 void CQelPChartVisualObject::OnAfterBegin3DDraw(LPARAM lParam) {
-    NotifyParent(QelM_ON_CHART_AFTER_BEGIN_3DDRAW, lParam);
+    if (HWND hTarget = GetNotificationTarget())
+        ::SendMessage(hTarget, QelM_ON_CHART_AFTER_BEGIN_3DDRAW, (WPARAM)(GetID() & 0xFFFF), lParam);
 }
 
-void CQelPChartVisualObject::OnBeforeEnd3DDraw(LPARAM lParam) { NotifyParent(QelM_ON_CHART_BEFORE_END_3DDRAW, lParam); }
+void CQelPChartVisualObject::OnBeforeEnd3DDraw(LPARAM lParam) {
+    if (HWND hTarget = GetNotificationTarget())
+        ::SendMessage(hTarget, QelM_ON_CHART_BEFORE_END_3DDRAW, (WPARAM)(GetID() & 0xFFFF), lParam);
+}
 
 LRESULT CQelPChartVisualObject::NotifyParent(UINT nMessage, LPARAM lParam) const {
     HWND hTarget = GetNotificationTarget();

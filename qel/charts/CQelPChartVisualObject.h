@@ -39,6 +39,7 @@
 #include "QelPChartFormatLabel.h"
 #include "QelPChartFormatMarker.h"
 
+class CQelPBaseChartImpl;
 class CQelPChartAxis;
 class CQelPChartBaseEffect;
 class CQelPChartObject;
@@ -263,7 +264,9 @@ public:
                                      const CString& strText, CQelPSize& size) {
         return FALSE;
     }
-    BOOL IsLegendHorizontal() const { return m_nLegendPosition == LegendTop || m_nLegendPosition == LegendBottom; }
+    virtual BOOL IsLegendHorizontal() const {
+        return m_nLegendPosition == LegendTop || m_nLegendPosition == LegendBottom;
+    }
     // The surface-level legend (a surface chart with its flag on): the
     // first surface series in the legend, NULL when the legend lists series.
     CQelPChartSurfaceSeries* GetSurfaceLegendSeries() const;
@@ -316,7 +319,8 @@ public:
                                  CQelPChartSeries* pSeries, int nIndex);
     virtual void OnDrawLegendLabel(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
                                    const QelPChartFormatLabel& format, CQelPChartSeries* pSeries, int nIndex);
-    virtual void OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    // The table in the rectangle; the row headers take the header width.
+    virtual void OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& rect, double dblHeaderWidth);
     virtual void OnDrawDataTableRowHeader(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries);
     virtual void OnDrawDataTableCell(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries,
                                      int nIndex);
@@ -365,29 +369,45 @@ public:
                                     const CQelPBrush& brFill, const QelPChartFormatLine& line, int nShape);
     virtual void OnDrawMarkerEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
                                      const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
-                                     int nBrushKind);
+                                     int nBrushKind, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
     virtual void OnDrawMarkerGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
                                       const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
-                                      int nBrushKind);
+                                      int nBrushKind, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
     virtual void OnDrawMarkerRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatMarker& marker,
-                                  CQelPChartSeries* pSeries, int nIndex, int nBrushKind);
+                                  CQelPChartSeries* pSeries, int nIndex, int nBrushKind, BOOL bNoFill = FALSE,
+                                  BOOL bNoOutline = FALSE);
     // Fill (bevel sizes scaled), then the outline: four lines for a plain
     // solid 1-pixel outline, else one rectangle; no outline in a shadow pass.
-    void DrawRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill, const CQelPBrush& brLine,
-                  double dblWidth, const CQelPStrokeStyle* pStrokeStyle, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
-    void DrawEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse, const CQelPBrush& brFill,
-                     const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
-                     BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
-    void DrawGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry, const CQelPBrush& brFill,
-                      const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
-                      BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    virtual void DrawRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill,
+                          const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
+                          BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    // Fill, then the outline; in a shadow pass no outline after a fill, and
+    // the fill is rimmed once more one pixel inside with its own brush.
+    virtual void DrawEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse, const CQelPBrush& brFill,
+                             const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
+                             BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    // Fill whatever the brush; the outline unless a shadow pass filled.
+    virtual void DrawGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry, const CQelPBrush& brFill,
+                              const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
+                              BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
     // A format's brushes, empty ones taken from the theme for the element
     // kind (0 chart area .. 6 axis label; 7 keeps the format's own).
-    void DrawRectWithFormat(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatArea& format,
-                            int nKind, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
-    void DrawEllipseWithFormat(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
-                               const QelPChartFormatArea& format, int nKind, BOOL bNoFill = FALSE,
-                               BOOL bNoOutline = FALSE);
+    const CQelPBrush& GetFormatFill(const QelPChartFormatArea& format, int nKind) const;
+    const CQelPBrush& GetFormatLine(const QelPChartFormatArea& format, int nKind) const;
+    virtual void DrawGeometryWithFormat(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
+                                        const QelPChartFormatArea& format, int nKind, BOOL bNoFill = FALSE,
+                                        BOOL bNoOutline = FALSE);
+    virtual void DrawEllipseWithFormat(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
+                                       const QelPChartFormatArea& format, int nKind, BOOL bNoFill = FALSE,
+                                       BOOL bNoOutline = FALSE);
+    virtual void DrawRectWithFormat(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatArea& format,
+                                    int nKind, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    // The clip of one series in the series and error-bar passes (its part of
+    // the plot, stored in its implementation); FALSE when series are not
+    // clipped.
+    BOOL ClipToSeries(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, CQelPBaseChartImpl* pImpl);
+    // Shadows on for a series' shadow pass.
+    void BeginSeriesShadow(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, BOOL bDarkArea);
     // Whether any series is animating.
     BOOL IsAnySeriesAnimating() const;
     // Every chart object places itself (after the layout).

@@ -181,7 +181,7 @@ void CQelPChartVisualObject::DrawStatic(CQelPGraphicsManager* pGM) {
     OnDrawChartTitle(pGM, m_strTitle, rectTitle, m_titleFormat);
     OnDrawChartObjects(pGM, TRUE);
     if (pGM->GetType() == 2) OnDrawSelection(pGM);
-    if (!m_rectDataTable.IsRectEmpty()) OnDrawDataTable(pGM, m_rectDataTable);
+    if (!m_rectDataTable.IsRectEmpty()) OnDrawDataTable(pGM, m_rectDataTable, m_dblDataTableHeaderWidth);
     CQelPRect rectLegend;
     OnGetLegendRect(rectLegend);
     OnDrawChartLegend(pGM, rectLegend, m_legendFormat);
@@ -191,27 +191,35 @@ void CQelPChartVisualObject::DrawStatic(CQelPGraphicsManager* pGM) {
 
 // --- areas, title, legend ---------------------------------------------------------------
 
-void CQelPChartVisualObject::DrawRectWithFormat(CQelPGraphicsManager* pGM, const CQelPRect& rect,
-                                                const QelPChartFormatArea& format, int nKind, BOOL bNoFill,
-                                                BOOL bNoOutline) {
-    const BOOL bTheme = nKind >= 0 && nKind < kChartKindCount;
-    const CQelPBrush& brFill =
-        bTheme ? Pick(format.brushes[0], m_theme.brushes[kChartKindFill[nKind]]) : format.brushes[0];
-    const CQelPBrush& brLine =
-        bTheme ? Pick(format.line1.brush, m_theme.brushes[kChartKindLine[nKind]]) : format.line1.brush;
-    DrawRect(pGM, rect, brFill, brLine, format.line1.GetDrawnWidth(), &format.line1.strokeStyle, bNoFill, bNoOutline);
+const CQelPBrush& CQelPChartVisualObject::GetFormatFill(const QelPChartFormatArea& format, int nKind) const {
+    if (nKind < 0 || nKind >= kChartKindCount) return format.brushes[0];
+    return Pick(format.brushes[0], m_theme.brushes[kChartKindFill[nKind]]);
+}
+
+const CQelPBrush& CQelPChartVisualObject::GetFormatLine(const QelPChartFormatArea& format, int nKind) const {
+    if (nKind < 0 || nKind >= kChartKindCount) return format.line1.brush;
+    return Pick(format.line1.brush, m_theme.brushes[kChartKindLine[nKind]]);
+}
+
+void CQelPChartVisualObject::DrawGeometryWithFormat(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
+                                                    const QelPChartFormatArea& format, int nKind, BOOL bNoFill,
+                                                    BOOL bNoOutline) {
+    DrawGeometry(pGM, geometry, GetFormatFill(format, nKind), GetFormatLine(format, nKind),
+                 format.line1.GetDrawnWidth(), &format.line1.strokeStyle, bNoFill, bNoOutline);
 }
 
 void CQelPChartVisualObject::DrawEllipseWithFormat(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
                                                    const QelPChartFormatArea& format, int nKind, BOOL bNoFill,
                                                    BOOL bNoOutline) {
-    const BOOL bTheme = nKind >= 0 && nKind < kChartKindCount;
-    const CQelPBrush& brFill =
-        bTheme ? Pick(format.brushes[0], m_theme.brushes[kChartKindFill[nKind]]) : format.brushes[0];
-    const CQelPBrush& brLine =
-        bTheme ? Pick(format.line1.brush, m_theme.brushes[kChartKindLine[nKind]]) : format.line1.brush;
-    DrawEllipse(pGM, ellipse, brFill, brLine, format.line1.GetDrawnWidth(), &format.line1.strokeStyle, bNoFill,
-                bNoOutline);
+    DrawEllipse(pGM, ellipse, GetFormatFill(format, nKind), GetFormatLine(format, nKind), format.line1.GetDrawnWidth(),
+                &format.line1.strokeStyle, bNoFill, bNoOutline);
+}
+
+void CQelPChartVisualObject::DrawRectWithFormat(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                                const QelPChartFormatArea& format, int nKind, BOOL bNoFill,
+                                                BOOL bNoOutline) {
+    DrawRect(pGM, rect, GetFormatFill(format, nKind), GetFormatLine(format, nKind), format.line1.GetDrawnWidth(),
+             &format.line1.strokeStyle, bNoFill, bNoOutline);
 }
 
 void CQelPChartVisualObject::DrawRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill,
@@ -365,7 +373,8 @@ void CQelPChartVisualObject::OnDrawSelection(CQelPGraphicsManager* pGM) {
 
 // --- data table -------------------------------------------------------------------------
 
-void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& rectTable) {
+void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& rectTable,
+                                             double dblHeaderWidth) {
     CQelPChartAxis* pX = GetChartAxis(AxisPrimaryX);
     if (pGM == NULL || pX == NULL) return;
     const QelPChartFormatDataTable& f = m_dataTableFormat;
@@ -398,8 +407,8 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
         const double top = rect.top + nRow * dblRowHeight;
         const CQelPRect rowRect(rectTable.left, top, rect.right, top + dblRowHeight);
         if (f.secondFillEnabled && nRow % 2 == 0) pGM->FillRectangle(rowRect, brSecond);
-        if (m_dblDataTableHeaderWidth > 0.0) {
-            const CQelPRect header(rectTable.left - m_dblDataTableHeaderWidth, top, rectTable.left, top + dblRowHeight);
+        if (dblHeaderWidth > 0.0) {
+            const CQelPRect header(rectTable.left - dblHeaderWidth, top, rectTable.left, top + dblRowHeight);
             pGM->SetClipRect(header);
             OnDrawDataTableRowHeader(pGM, header, pSeries);
             pGM->ReleaseClipArea();
@@ -430,8 +439,8 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
         ++nRow;
         const BOOL bLast = nRow == (int)rows.size();
         if (f.showHorizontalLines && !(bLast && f.showOutline))
-            pGM->DrawLine(rectTable.left - m_dblDataTableHeaderWidth, rowRect.bottom, rect.right, rowRect.bottom,
-                          brHorizontal, f.horizontalLine.GetDrawnWidth(), &f.horizontalLine.strokeStyle);
+            pGM->DrawLine(rectTable.left - dblHeaderWidth, rowRect.bottom, rect.right, rowRect.bottom, brHorizontal,
+                          f.horizontalLine.GetDrawnWidth(), &f.horizontalLine.strokeStyle);
     }
     const double bottom = rect.top + nRow * dblRowHeight;
     for (size_t c = 0; c < positions.size(); ++c) {
@@ -444,7 +453,7 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
                           &f.verticalLine.strokeStyle);
     }
     if (f.showOutline) {
-        const double left = rectTable.left - m_dblDataTableHeaderWidth;
+        const double left = rectTable.left - dblHeaderWidth;
         pGM->DrawLine(left, rect.top, rect.right, rect.top, brOutline, f.outline.GetDrawnWidth(),
                       &f.outline.strokeStyle);
         pGM->DrawLine(left, rect.top, left, bottom, brOutline, f.outline.GetDrawnWidth(), &f.outline.strokeStyle);
@@ -561,10 +570,11 @@ void CQelPChartVisualObject::OnDrawDiagram(CQelPGraphicsManager* pGM, const CQel
         }
         m_pDiagram3D->EndDraw3D(pGM);
         // The labels lie in the margins the diagram keeps around the box,
-        // outside the plot rectangle: they are drawn without its clip.
+        // outside the plot rectangle: they are drawn without its clip, which
+        // would cut them.
         pGM->ReleaseClipArea();
         if (bAxes) {
-            CQelPChartAxis* kLabels[] = {pV, pH, GetChartAxis(AxisDepth)};
+            CQelPChartAxis* kLabels[] = {pV, pH, pV, GetChartAxis(AxisDepth)};
             for (CQelPChartAxis* pAxis : kLabels)
                 if (pAxis != NULL) pAxis->DrawLabels(pGM, rectPlot);
         }
@@ -792,26 +802,9 @@ void CQelPChartVisualObject::OnDrawChartSeries(CQelPGraphicsManager* pGM, const 
         if (pSeries == NULL || !pSeries->IsVisible() || !InSeriesPass(pSeries, m_nSeriesPass)) continue;
         CQelPBaseChartImpl* pImpl = pSeries->GetChartImpl();
         if (pImpl == NULL) continue;
-        BOOL bClip = FALSE;
-        if (m_bClipSeriesToAxes && m_nChartCategory != 25) {
-            CQelPChartAxis* pX = pSeries->GetRelatedAxis(0);
-            CQelPChartAxis* pY = pSeries->GetRelatedAxis(1);
-            // The series' own part of the plot area: an added axis' part, or
-            // a percent kind's cell.
-            CQelPRect clip = NormalizedRect(pSeries->GetPlotAreaRect());
-            const CQelPRect caption = pSeries->GetCaptionRect();
-            if (!caption.IsRectEmpty())
-                clip.top = std::min(clip.top, caption.top), clip.bottom = std::max(clip.bottom, caption.bottom);
-            const BOOL bZoomed = (pX != NULL && pX->m_zoomState.valid) || (pY != NULL && pY->m_zoomState.valid);
-            if (!bZoomed) clip = QelDeflatedRect(clip, -1.0);
-            pImpl->m_rectClip = clip;
-            pGM->SetClipRect(clip);
-            bClip = TRUE;
-        }
+        const BOOL bClip = ClipToSeries(pGM, pSeries, pImpl);
         if (pSeries->m_nAnimationStyle != 3 && pSeries->IsShadowVisible()) {
-            const QelPChartFormatShadow& shadow = pSeries->GetSeriesFormat().seriesShadow;
-            pGM->EnableShadow(TRUE, bDarkArea ? shadow.colorDark : shadow.colorLight, pSeries->GetShadowTransparency(),
-                              pSeries->GetShadowAngle(), (int)(shadow.distance * GetScaleRatioMid()));
+            BeginSeriesShadow(pGM, pSeries, bDarkArea);
             pImpl->OnDrawSeries(pGM, rectDiagram, pSeries);
             pGM->EnableShadowOffset(FALSE, CQelPPoint(2.0, 2.0));
         }
@@ -828,9 +821,34 @@ void CQelPChartVisualObject::OnDrawChartSeries(CQelPGraphicsManager* pGM, const 
     }
 }
 
+BOOL CQelPChartVisualObject::ClipToSeries(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries,
+                                          CQelPBaseChartImpl* pImpl) {
+    if (!m_bClipSeriesToAxes || m_nChartCategory == 25) return FALSE;
+    CQelPChartAxis* pX = pSeries->GetRelatedAxis(0);
+    CQelPChartAxis* pY = pSeries->GetRelatedAxis(1);
+    // The series' own part of the plot area: an added axis' part, or a
+    // percent kind's cell.
+    CQelPRect clip = NormalizedRect(pSeries->GetPlotAreaRect());
+    const CQelPRect caption = pSeries->GetCaptionRect();
+    if (!caption.IsRectEmpty())
+        clip.top = std::min(clip.top, caption.top), clip.bottom = std::max(clip.bottom, caption.bottom);
+    const BOOL bZoomed = (pX != NULL && pX->m_zoomState.valid) || (pY != NULL && pY->m_zoomState.valid);
+    if (!bZoomed) clip = QelDeflatedRect(clip, -1.0);
+    pImpl->m_rectClip = clip;
+    pGM->SetClipRect(clip);
+    return TRUE;
+}
+
+void CQelPChartVisualObject::BeginSeriesShadow(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, BOOL bDarkArea) {
+    const QelPChartFormatShadow& shadow = pSeries->GetSeriesFormat().seriesShadow;
+    pGM->EnableShadow(TRUE, bDarkArea ? shadow.colorDark : shadow.colorLight, pSeries->GetShadowTransparency(),
+                      pSeries->GetShadowAngle(), (int)(shadow.distance * GetScaleRatioMid()));
+}
+
 void CQelPChartVisualObject::OnDrawSeriesErrorBars(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram) {
     if (pGM == NULL || IsAnySeriesAnimating() || IsChart3D()) return;
     ChartTransparencyScope transparency;
+    const BOOL bDarkArea = m_theme.brushes[0].GetColor().IsDark();
     const int nCount = GetSeriesCount(TRUE);
     for (int i = 0; i < nCount; ++i) {
         CQelPChartSeries* pSeries = SeriesAt(i);
@@ -838,7 +856,19 @@ void CQelPChartVisualObject::OnDrawSeriesErrorBars(CQelPGraphicsManager* pGM, co
             !InSeriesPass(pSeries, m_nSeriesPass))
             continue;
         CQelPBaseChartImpl* pImpl = pSeries->GetChartImpl();
-        if (pImpl != NULL) pImpl->OnDrawErrorBars(pGM, rectDiagram, pSeries);
+        if (pImpl == NULL) continue;
+        // As the series: clipped to its part of the plot, with its shadow.
+        const BOOL bClip = ClipToSeries(pGM, pSeries, pImpl);
+        if (pSeries->m_nAnimationStyle != 3 && pSeries->IsShadowVisible()) {
+            BeginSeriesShadow(pGM, pSeries, bDarkArea);
+            pImpl->OnDrawErrorBars(pGM, rectDiagram, pSeries);
+            pGM->EnableShadowOffset(FALSE, CQelPPoint(2.0, 2.0));
+        }
+        pImpl->OnDrawErrorBars(pGM, rectDiagram, pSeries);
+        if (bClip) {
+            pGM->ReleaseClipArea();
+            pImpl->m_rectClip = CQelPRect();
+        }
     }
 }
 
@@ -973,32 +1003,32 @@ void MarkerBrushes(CQelPChartSeries* pSeries, int nIndex, const QelPChartFormatM
 
 void CQelPChartVisualObject::OnDrawMarkerEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
                                                  const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries,
-                                                 int nIndex, int nBrushKind) {
+                                                 int nIndex, int nBrushKind, BOOL bNoFill, BOOL bNoOutline) {
     CQelPBrush brFill, brLine;
     double dblWidth;
     const CQelPStrokeStyle* pStyle;
     MarkerBrushes(pSeries, nIndex, marker, nBrushKind, brFill, brLine, dblWidth, pStyle);
-    DrawEllipse(pGM, ellipse, brFill, brLine, dblWidth, pStyle);
+    DrawEllipse(pGM, ellipse, brFill, brLine, dblWidth, pStyle, bNoFill, bNoOutline);
 }
 
 void CQelPChartVisualObject::OnDrawMarkerGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
                                                   const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries,
-                                                  int nIndex, int nBrushKind) {
+                                                  int nIndex, int nBrushKind, BOOL bNoFill, BOOL bNoOutline) {
     CQelPBrush brFill, brLine;
     double dblWidth;
     const CQelPStrokeStyle* pStyle;
     MarkerBrushes(pSeries, nIndex, marker, nBrushKind, brFill, brLine, dblWidth, pStyle);
-    DrawGeometry(pGM, geometry, brFill, brLine, dblWidth, pStyle);
+    DrawGeometry(pGM, geometry, brFill, brLine, dblWidth, pStyle, bNoFill, bNoOutline);
 }
 
 void CQelPChartVisualObject::OnDrawMarkerRect(CQelPGraphicsManager* pGM, const CQelPRect& rect,
                                               const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries,
-                                              int nIndex, int nBrushKind) {
+                                              int nIndex, int nBrushKind, BOOL bNoFill, BOOL bNoOutline) {
     CQelPBrush brFill, brLine;
     double dblWidth;
     const CQelPStrokeStyle* pStyle;
     MarkerBrushes(pSeries, nIndex, marker, nBrushKind, brFill, brLine, dblWidth, pStyle);
-    DrawRect(pGM, rect, brFill, brLine, dblWidth, pStyle);
+    DrawRect(pGM, rect, brFill, brLine, dblWidth, pStyle, bNoFill, bNoOutline);
 }
 
 void CQelPChartVisualObject::OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, double dblSize,

@@ -141,6 +141,22 @@ TEST_F(ChartAxisDraw, LogarithmicMinorMarksDivideEachDecadeIntoFive) {
     for (size_t i = 0; i < minor.size(); ++i) EXPECT_NEAR(expected[i], minor[i], 1e-9) << i;
 }
 
+// A logarithmic sequence starts at the minimum itself: a minimum of 2 on
+// base 10 walks 2, 20, 200, 2000.
+TEST_F(ChartAxisDraw, LogarithmicValuesStartAtTheMinimumItself) {
+    y->m_bLogScale = TRUE;
+    y->m_dblLogBase = 10.0;
+    Set(y, CQelPPoint(0.0, 400.0), CQelPPoint(0.0, 100.0), 2.0, 2000.0, 10.0);
+    y->m_nMajorIntervals = 3;
+    y->DrawTickMarks(&gm, CQelPRect());
+    std::vector<double> major;
+    for (const auto& t : chart.ticks)
+        if (t.major) major.push_back(t.value);
+    const double expected[] = {2.0, 20.0, 200.0, 2000.0};
+    ASSERT_EQ(4u, major.size());
+    for (size_t i = 0; i < major.size(); ++i) EXPECT_NEAR(expected[i], major[i], 1e-9) << i;
+}
+
 TEST_F(ChartAxisDraw, StripesFillEveryStepthBandFromTheFirst) {
     y->m_bInterlaced = TRUE;
     y->m_nFirstInterlace = 0;

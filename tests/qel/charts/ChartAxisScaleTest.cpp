@@ -543,6 +543,14 @@ TEST_F(ChartAxisScale, ValuesMapToPixelsAndBack) {
         EXPECT_DOUBLE_EQ(c.position, v.axis.ValueToPosition(c.value)) << c.what;
         EXPECT_NEAR(c.value, v.axis.PositionToValue(CQelPPoint(0.0, c.position)), 1e-9) << c.what;
     }
+    // A value without a logarithm leaves the scale raw too: 0 on a scale of
+    // 1 to 1000 lies 1 / 999 of the length below the start.
+    VerticalAxis v(400.0, 100.0);
+    v.axis.m_bLogScale = TRUE;
+    v.axis.m_dblMinDisplayedValue = 1.0;
+    v.axis.m_dblMaxDisplayedValue = 1000.0;
+    v.axis.m_dblMajorUnit = 10.0;
+    EXPECT_DOUBLE_EQ(400.0 + 300.0 / 999.0, v.axis.ValueToPosition(0.0));
 }
 
 TEST_F(ChartAxisScale, PositionsRoundToTheMajorUnit) {
