@@ -49,7 +49,7 @@ void CQelPBubbleChartImpl::OnCalcDataLabelRect(CQelPGraphicsManager* pGM, CQelPC
         if (dblScale != 0.0) d /= dblScale;
         const double B = d * r / 100.0 + r;
         double dblAngle = pSeries->GetDataLabelAngle(nIndex);
-        if (dblAngle < 0.0) dblAngle = 0.0;
+        if (dblAngle == -1.0) dblAngle = 0.0;  // unset: straight up
         const double a = dblAngle * M_PI / 180.0;
         c = CQelPPoint(ptAnchor.x + (B + size.width / 2.0) * sin(a), ptAnchor.y - (B + size.height / 2.0) * cos(a));
     }

@@ -24,10 +24,8 @@
 // (SetFormula) with virtual mode, the values error bars read, the screen
 // points by chart type, the label, legend, data table and tooltip texts and
 // the animation (growth, fade, reveal; CQelPChartSeriesAnimation.cpp), and
-// the hit test of its points (CQelPChartSeriesHitTest.cpp). The error bars'
-// screen points are completed with their subsystem of the charts (the
-// implementations draw error bars from the parent's screen points and the
-// bars' values).
+// the hit test of its points (CQelPChartSeriesHitTest.cpp). The screen pass
+// also places the ends of the series' error bars.
 //
 // Virtual mode: the formula is a CQelPChartVirtualFormula; the series then
 // keeps no points (adding answers -1), its values come from
@@ -225,6 +223,10 @@ public:
     virtual void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex);
     virtual void ReplaceRelatedAxis(CQelPChartAxis* pOld, CQelPChartAxis* pNew);
     virtual CQelPRect GetCaptionRect() const { return CQelPRect(); }
+    // The screen point of a value set at a point index through the series'
+    // axes (the chart's mapping; polar and ternary series place it
+    // themselves); a zero point without a chart.
+    virtual CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const;
 
     // --- history and index mode ---------------------------------------------
     // Refused in optimized mode, without an X axis, and when already on.
@@ -454,6 +456,9 @@ protected:
     void DeletePoints();
     // New error bars of the kind bound to this series (SetErrorBars).
     CQelPChartErrorBarsSeries* MakeErrorBars(const CQelPChartBaseFormula* pFormula, int nKind);
+    // The error bars' screen points of one point: the common value's place
+    // once, then the bars' ends.
+    void CalcErrorBarPoints(int nIndex);
     // Component 0 of the error-bars series' common value; empty without one.
     CQelPChartValue GetErrorBarsCommonValue() const;
     void ApplyFormatChange(int nIndex, BOOL bRedraw);

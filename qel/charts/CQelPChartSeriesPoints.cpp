@@ -438,6 +438,12 @@ BOOL CQelPChartSeries::IsDataPointHidden(int nIndex) const {
     return m_bIgnoreEmpty && m_arPlainY[nIndex] == GetEmptyValue();
 }
 
+CQelPPoint CQelPChartSeries::ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const {
+    if (m_pChart == NULL) return CQelPPoint();
+    BOOL bEmpty = FALSE;
+    return m_pChart->ScreenPointFromChartData(values, nIndex, bEmpty, this);
+}
+
 int CQelPChartSeries::GetDataPointScreenPointCount(int nIndex) const {
     if (!IsOptimizedMode()) {
         const CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
@@ -457,9 +463,11 @@ CQelPPoint CQelPChartSeries::GetDataPointScreenPoint(int nIndex, int nPoint) con
         // The plain arrays keep no screen points: the point is mapped from
         // its values, the second one at Y plus the second value.
         if (m_pChart == NULL || nIndex < m_nFirstValidIndex || !IsValidIndex(nIndex)) return CQelPPoint();
-        BOOL bEmpty = FALSE;
-        CQelPPoint pt = m_pChart->ScreenPointFromChartData(GetDataPointValues(nIndex), nIndex, bEmpty, this);
-        if (nPoint == 1 && !bEmpty && m_pYAxis != NULL && IsPlainIndex(nIndex) && nIndex < m_arPlainY2.GetSize()) {
+        const CQelPChartValueArray values = GetDataPointValues(nIndex);
+        const BOOL bEmpty = values.GetChartValue(CQelPChartValue::ComponentY).empty && m_bIgnoreEmpty;
+        if (bEmpty) return CQelPPoint();
+        CQelPPoint pt = ScreenPointFromChartData(values, nIndex);
+        if (nPoint == 1 && m_pYAxis != NULL && IsPlainIndex(nIndex) && nIndex < m_arPlainY2.GetSize()) {
             const double dblPos = m_pYAxis->ValueToPosition(m_arPlainY[nIndex] + m_arPlainY2[nIndex]);
             (m_pYAxis->IsVertical() ? pt.y : pt.x) = dblPos;
         }

@@ -193,6 +193,11 @@ void CQelPChartSeries::SetIgnoreEmptyPoints(BOOL bIgnore, BOOL bRecalc) {
     if (m_bIgnoreEmpty == bIgnore) return;
     m_bIgnoreEmpty = bIgnore;
     if (bRecalc) RecalcMinMaxValues();
+    // The axes' breaks follow the values now counted.
+    CQelPChartAxis* arAxes[] = {m_pXAxis, m_pYAxis};
+    for (CQelPChartAxis* pAxis : arAxes) {
+        if (pAxis != NULL && pAxis->IsScaleBreakMode()) pAxis->UpdateScaleBreaks();
+    }
     if (m_pChart != NULL) m_pChart->SetDirty(TRUE, TRUE);
 }
 

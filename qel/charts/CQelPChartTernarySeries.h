@@ -34,7 +34,7 @@ public:
     // shares (or the values).
     BOOL OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText) override;
     // The point of a value set in the X axis' triangle; (0, 0) without one.
-    CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values) const;
+    CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const override;
 
     // |v_k| / (|v_0| + |v_3| + |v_4|) x 100 of component k (0, 3 or 4) of
     // the point; 0 when the sum is 0 or the point does not exist.

@@ -408,6 +408,23 @@ TEST(ChartAxisAutoBreaks, CustomBreaksOnAFlatDataRangeComputeItFirst) {
     EXPECT_EQ(100.0, y->m_lstScaleParts.GetTail().maxValue);
 }
 
+// A series that starts or stops ignoring empty values has the breaks of its
+// axes in scale-break mode rebuilt from the values now counted.
+TEST(ChartAxisAutoBreaks, IgnoringEmptyValuesRebuildsTheAxisBreaks) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    for (double v : {1.0, 5.0, 10.0, 1000.0, 1005.0, 1010.0}) series->AddDataPoint(v);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    y->m_bScaleBreaks = TRUE;
+    y->m_bAutoBreaks = TRUE;
+    y->m_bEnableScroll = FALSE;
+    ASSERT_TRUE(y->IsScaleBreakMode());
+    ASSERT_EQ(0, y->m_lstScaleParts.GetCount());
+    series->SetIgnoreEmptyPoints(TRUE, TRUE);
+    EXPECT_EQ(2, y->m_lstScaleParts.GetCount());
+}
+
 TEST(ChartAxisAutoBreaks, BreaksLaidOutInsideTheLayoutAskNoRedraw) {
     RedrawCountingChart chart;
     CQelPChartSeries* series = chart.CreateSeries(1, 1);
