@@ -22,7 +22,12 @@ void CQelPChartErrorBarsSeries::UpdateMinMaxValues(const CQelPChartValue& value,
     if (value.empty && m_bIgnoreEmpty) return;
     const CQelPChartDataPoint* pPoint = GetStoredPoint(nPointIndex);
     if (nComponent != CQelPChartValue::ComponentY || pPoint == NULL || (m_nBarFlags & (BarUpper | BarLower)) == 0) {
-        UpdateMinMaxSimple(value.empty ? 0.0 : value.value, nComponent, nPointIndex);
+        // The bars stand at the parent's values: its value at the point is
+        // the one folded.
+        const CQelPChartValue candidate =
+            m_pParentSeries != NULL ? m_pParentSeries->GetDataPointValue(nPointIndex, nComponent) : value;
+        if (candidate.empty && m_bIgnoreEmpty) return;
+        UpdateMinMaxSimple(candidate.empty ? 0.0 : candidate.value, nComponent, nPointIndex);
         return;
     }
     const INT_PTR nValues = pPoint->values.GetSize();

@@ -33,7 +33,8 @@ public:
     const CQelPChartDataPoint& GetCommonValue() const { return m_commonValue; }
 
     // Component 0 folds the point's own ends (lower with BarLower, upper with
-    // BarUpper) by the simple rule; other components fold the value given.
+    // BarUpper) by the simple rule; other components (and every component
+    // without parts or point) fold the parent's value at the point.
     void UpdateMinMaxValues(const CQelPChartValue& value, int nComponent, int nPointIndex) override;
     // Components 0 and 3 are the bar's own; the others the parent's.
     CQelPChartValue GetDataPointValue(int nIndex, int nComponent) const override;

@@ -296,6 +296,10 @@ public:
     // Bar counts, then (compute) every visible series' screen points; TRUE
     // when a 3-D series changed the diagram's depth.
     BOOL CalcSeriesScreenPositions(CQelPGraphicsManager* pGM, BOOL bCompute);
+    // The three axes of a ternary chart: titles and label sizes, then the
+    // triangle and scales in the plot area (again when the last axis had no
+    // scale yet), then the titles' places.
+    void LayOutTernaryAxes(CQelPGraphicsManager* pGM, const CQelPRect& rectArea);
     // Moves data labels of 2-D series off markers and each other.
     void PlaceDataLabels(CQelPGraphicsManager* pGM);
     // A label rectangle of size w x h at an angle (0 up, clockwise) and

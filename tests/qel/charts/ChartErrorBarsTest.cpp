@@ -161,6 +161,19 @@ TEST(ChartErrorBars, NonFiniteAndIgnoredEmptyValuesAreLeftOut) {
     EXPECT_EQ(-6.0, bars.GetMinValue(1).value);
 }
 
+// Bars stand at their parent's values: a component other than 0, or any
+// component of bars without parts, folds the parent's value at the point.
+TEST(ChartErrorBars, OtherComponentsFoldTheParentsValueAtThePoint) {
+    ErrorBarsFixture f;
+    f.bars->AddDataPoint(BarPoint(5.0, 11.0));
+    f.bars->ResetMinMaxValues();
+    f.bars->UpdateMinMaxValues(CQelPChartValue(-6.0), 1, 0);
+    EXPECT_EQ(3.0, f.bars->GetMinValue(1).value);  // the parent's X
+    f.bars->SetBarFlags(4);
+    f.bars->UpdateMinMaxValues(CQelPChartValue(-6.0), 0, 0);
+    EXPECT_EQ(8.0, f.bars->GetMinValue(0).value);  // the parent's value
+}
+
 TEST(ChartErrorBars, TheParentsYRangeReachesTheBarsEnds) {
     ErrorBarsFixture f;
     f.bars->AddDataPoint(BarPoint(5.0, 11.0));

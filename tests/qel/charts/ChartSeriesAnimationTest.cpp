@@ -277,10 +277,20 @@ TEST(ChartSeriesAnimation, ARevealFromTheRightClipsToItsShareOfTheDiagram) {
         ChartSeriesAnimationScope scope(&gm, &series, CQelPRect(), CQelPRect());
         EXPECT_FALSE(scope.IsClipSet());
     }
+    // An empty diagram neither clips nor releases.
+    EXPECT_EQ(1, gm.Count("ReleaseClipArea"));
+    EXPECT_EQ(1, gm.Count("SetClipRect") + gm.Count("SetClipArea"));
     series.Freeze(4, 0.25);
-    ChartSeriesAnimationScope left(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
-    EXPECT_EQ(CQelPRect(100.0, 50.0, 200.0, 350.0), left.GetClipRect());
+    {
+        ChartSeriesAnimationScope left(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
+        EXPECT_EQ(CQelPRect(100.0, 50.0, 200.0, 350.0), left.GetClipRect());
+    }
+    // A reveal that has ended keeps its style but clips no more: each later
+    // paint would otherwise cut the markers on the diagram's edge in half.
+    series.Freeze(4, 1.0);
     series.Thaw();
+    ChartSeriesAnimationScope ended(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
+    EXPECT_FALSE(ended.IsClipSet());
 }
 
 TEST(ChartSeriesAnimation, AFadeDrawsAtTheValueAndEndsWithoutOpacity) {
