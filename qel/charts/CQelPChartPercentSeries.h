@@ -30,7 +30,7 @@ public:
 
     // The series name measured in the chart title's text format plus twice
     // its scaled inner margin; zero unless the chart holds several series.
-    virtual void OnCalcCaptionSize(CQelPGraphicsManager* pGM);
+    void OnCalcCaptionSize(CQelPGraphicsManager* pGM) override;
     // The chart's plot area, or with several series this series' square cell
     // less its caption band.
     CQelPRect GetPlotAreaRect() const override;

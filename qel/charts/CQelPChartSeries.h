@@ -47,6 +47,7 @@
 
 class CQelPBaseChartImpl;
 class CQelPChartAxis;
+class CQelPGraphicsManager;
 class CQelPChartBaseFormula;
 class CQelPChartErrorBarsSeries;
 class CQelPChartVisualObject;
@@ -223,6 +224,9 @@ public:
     virtual void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex);
     virtual void ReplaceRelatedAxis(CQelPChartAxis* pOld, CQelPChartAxis* pNew);
     virtual CQelPRect GetCaptionRect() const { return CQelPRect(); }
+    // Measures the series' caption before the layout; nothing in the base
+    // (percent series measure their name).
+    virtual void OnCalcCaptionSize(CQelPGraphicsManager* pGM) { (void)pGM; }
     // The screen point of a value set at a point index through the series'
     // axes (the chart's mapping; polar and ternary series place it
     // themselves); a zero point without a chart.

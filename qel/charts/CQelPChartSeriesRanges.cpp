@@ -7,6 +7,7 @@
 
 #include "CQelPBarChartImpl.h"
 #include "CQelPBoxPlotChartImpl.h"
+#include "CQelPChartAdvancedFormula.h"
 #include "CQelPChartAxis.h"
 #include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
@@ -300,5 +301,7 @@ int CQelPChartSeries::GetMaxDataPointIndex() const {
     if (m_pXAxis == NULL) return nLast;
     if (m_pXAxis->m_bFixedMajorUnit && m_bIndexMode) return std::min(nLast, (int)m_pXAxis->m_dblMaxDisplayedValue);
     if (m_pXAxis->IsNumericScale()) return nLast;
-    return std::min(nLast, (int)(m_pXAxis->m_dblMaxDisplayedValue + 2.0));
+    // An advanced formula's series ends at the last point shown.
+    const BOOL bAdvanced = m_pFormula != NULL && m_pFormula->IsKindOf(RUNTIME_CLASS(CQelPChartAdvancedFormula));
+    return std::min(nLast, (int)(m_pXAxis->m_dblMaxDisplayedValue + (bAdvanced ? 0.0 : 2.0)));
 }

@@ -304,9 +304,8 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
         if (pSeries == NULL) continue;
         if (pSeries->GetChartImpl() != NULL) bAnyImpl = TRUE;
         if (!pSeries->IsVisible()) continue;
-        if (CQelPChartPercentSeries* pPercent = DYNAMIC_DOWNCAST(CQelPChartPercentSeries, pSeries))
-            pPercent->OnCalcCaptionSize(pGM);
         if (pSeries->GetChartType() == CQelPChartSeries::TypeStacked100) pSeries->EnsurePercentRanges();
+        pSeries->OnCalcCaptionSize(pGM);
     }
     // 7. Data ranges.
     BOOL bFixedInterval = FALSE;

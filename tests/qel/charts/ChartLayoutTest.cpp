@@ -68,6 +68,26 @@ TEST_F(ChartLayout, ATernaryChartPlacesItsTriangleInThePlotArea) {
     }
 }
 
+// A series that measures its caption.
+class CaptionedSeries : public CQelPChartSeries {
+public:
+    explicit CaptionedSeries(CQelPChartVisualObject* pChart) : CQelPChartSeries(pChart, 1, 1) {}
+    void OnCalcCaptionSize(CQelPGraphicsManager*) override { ++measured; }
+    int measured = 0;
+};
+
+// Each visible series measures its caption before the layout.
+TEST_F(ChartLayout, EveryVisibleSeriesMeasuresItsCaption) {
+    CaptionedSeries* shown = new CaptionedSeries(&chart);
+    CaptionedSeries* hidden = new CaptionedSeries(&chart);
+    chart.AddSeries(shown);
+    chart.AddSeries(hidden);
+    hidden->SetVisible(FALSE);
+    chart.RecalcLayout(&gm);
+    EXPECT_EQ(1, shown->measured);
+    EXPECT_EQ(0, hidden->measured);
+}
+
 TEST_F(ChartLayout, ALegendAtTheTopSitsSixPixelsBelowTheTitleAndThePlotBelowIt) {
     chart.SetTitle(_T("Traffic"));
     chart.m_nLegendPosition = CQelPChartVisualObject::LegendTop;

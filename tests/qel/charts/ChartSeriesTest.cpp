@@ -8,6 +8,7 @@
 #include <math.h>
 
 #include "CQelPBarChartImpl.h"
+#include "CQelPChartAdvancedFormula.h"
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisX.h"
 #include "CQelPChartAxisY.h"
@@ -656,6 +657,35 @@ TEST(ChartSeriesScreenPointQueries, AVirtualSeriesAnswersItsFormulasPoints) {
 }  // namespace
 
 namespace {
+
+// On a category X axis the index window reaches two points past the scale;
+// a series whose formula is an advanced formula ends at the scale.
+TEST(ChartSeriesIndexWindow, AnAdvancedFormulaKeepsNoUpperMargin) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    CQelPChartAdvancedFormula formula;
+    for (int withFormula = 0; withFormula < 2; ++withFormula) {
+        series->SetFormula(withFormula ? &formula : NULL);
+        for (int i = 0; i < 10; ++i) series->AddDataPoint(i * 1.0);
+        CQelPChartAxis* x = series->GetRelatedAxis(0);
+        ASSERT_NE(nullptr, x);
+        x->m_dblMinDisplayedValue = 1.0;
+        x->m_dblMaxDisplayedValue = 3.0;
+        EXPECT_EQ(withFormula ? 3 : 5, series->GetMaxDataPointIndex()) << withFormula;
+    }
+}
+
+// Adding a point without values marks the chart dirty like any other: the
+// X axis must grow to it at the next paint.
+TEST(ChartSeriesIndexWindow, AnEmptyPointMarksTheChartDirty) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    chart.SetDirty(FALSE, FALSE);
+    series->AddEmptyDataPoint();
+    EXPECT_TRUE(chart.IsDirty());
+}
 
 // Two points 5 pixels apart: the later one is tried first, each inside its
 // bounds widened by the marker size, or by the chart's hit margin when the
