@@ -205,6 +205,9 @@ void CQelPBaseChartImpl::OnCalcScreenPositions(CQelPGraphicsManager* pGM, const 
         const QelPChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
         if (pFormat != NULL && pFormat->dataLabel.options.show)
             OnCalcDataLabelRect(pGM, pPoint, rectDiagram, pSeries, i);
+        // A 3-D shape's sides follow its corners as they now lie.
+        if (m_pChart->IsChart3D() && pPoint->GetShape3D() != NULL)
+            pPoint->GetShape3D()->RecalcSides(m_pChart->GetDiagram3D());
     }
 }
 
@@ -515,7 +518,7 @@ void CQelPBaseChartImpl::OnDrawErrorBarsRange(CQelPGraphicsManager* pGM, const C
                 (bVerticalX ? end.x : end.y) = pY->ValueToPosition(v.value);
             }
             end = GetErrorBarOrigin(end, pSeries, i);
-            m_pChart->OnDrawDataPointLine(pGM, origin, end, pSeries, i);
+            m_pChart->OnDrawChartSeriesLine(pGM, origin, end, pSeries, i);
             if ((nFlags & 4) == 0) continue;
             CQelPPoint c1 = end, c2 = end;
             if (bPolar) {
@@ -532,7 +535,7 @@ void CQelPBaseChartImpl::OnDrawErrorBarsRange(CQelPGraphicsManager* pGM, const C
                 c1.x -= hh, c2.x += hh;
             }
             if (c1.x == c2.x && c1.y == c2.y) continue;
-            m_pChart->OnDrawDataPointLine(pGM, c1, c2, pSeries, i);
+            m_pChart->OnDrawChartSeriesLine(pGM, c1, c2, pSeries, i);
         }
     }
 }

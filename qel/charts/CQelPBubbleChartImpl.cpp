@@ -94,6 +94,6 @@ void CQelPBubbleChartImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRe
 void CQelPBubbleChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
                                                const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
     if (m_pChart == NULL || pGM == NULL || pSeries == NULL || rect.Height() <= 0.0) return;
-    m_pChart->OnDrawLegendMarker(pGM, rect.CenterPoint(), rect.Height(), cell.seriesFill, cell.markerLine,
-                                 cell.marker.shape);
+    m_pChart->OnDrawLegendMarker(pGM, rect.CenterPoint(), CQelPSize(rect.Height(), rect.Height()), cell.seriesFill,
+                                 cell.markerLine, cell.marker.shape);
 }

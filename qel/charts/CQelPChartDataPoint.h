@@ -50,6 +50,9 @@ public:
     void SetFormat(const QelPChartFormatSeries* pFormat);
     // Takes the shape (deleting the one held); NULL deletes it.
     void SetShape3D(CQelPChartShape3D* pShape);
+    // The shape held is deleted; a 3-D shape given is copied into a new one
+    // of its run-time class; anything else leaves the point without one.
+    void CopyShape3D(const CObject* pShape);
     void SetTag(DWORD_PTR dwTag) { tag = dwTag; }
 
     CQelPRect bounds;                    // screen rectangle (bar, marker, hit area); not copied

@@ -75,7 +75,7 @@ CQelPChartDiagram3D::CQelPChartDiagram3D()
         m_edges[i].neighbour2 = kDiagramEdges[i][3];
     }
     ResetCorners();
-    SetEngine(CQelPEngine3D::KindSoftware, 1);
+    SetEngine(CQelPEngine3D::KindSoftware, 1, FALSE);
     UpdateEdgeAxes(FALSE);
     SetThickness(kDiagramDefaultThickness);
 }
@@ -197,7 +197,7 @@ void CQelPChartDiagram3D::SetVisibleParts(int nParts, BOOL bRedraw) {
     if (bRedraw && m_pChart != NULL) m_pChart->Redraw();
 }
 
-void CQelPChartDiagram3D::SetEngine(int nKind, int nMode) {
+void CQelPChartDiagram3D::SetEngine(int nKind, int nMode, BOOL bRedraw) {
     if (!g_QelGlobalData.bIsVistaPlus) nMode = 0;
     if (m_pEngine != NULL && m_pEngine->GetEngineKind() == nKind && m_pEngine->GetWindowMode() == nMode) return;
     ReleaseEngine();
@@ -205,6 +205,8 @@ void CQelPChartDiagram3D::SetEngine(int nKind, int nMode) {
     m_bOwnsEngine = TRUE;
     m_bEngineCreated = TRUE;
     UpdateEdgeAxes(TRUE);
+    m_bRecalc = TRUE;
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
 }
 
 void CQelPChartDiagram3D::ReleaseEngine() {

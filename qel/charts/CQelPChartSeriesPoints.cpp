@@ -585,16 +585,5 @@ CQelPChartShape3D* CQelPChartSeries::SetDataPointShape3D(CQelPChartShape3D* pSha
 
 void CQelPChartSeries::CopyDataPointShape3D(const CObject* pShape, int nIndex) {
     CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
-    if (pPoint == NULL) return;
-    pPoint->SetShape3D(NULL);
-    const CQelPChartShape3D* pSource = DYNAMIC_DOWNCAST(CQelPChartShape3D, const_cast<CObject*>(pShape));
-    if (pSource == NULL) return;
-    CObject* pObject = pSource->GetRuntimeClass()->CreateObject();
-    CQelPChartShape3D* pCopy = DYNAMIC_DOWNCAST(CQelPChartShape3D, pObject);
-    if (pCopy == NULL) {
-        delete pObject;
-        return;
-    }
-    pCopy->CopyFrom(*pSource);
-    pPoint->SetShape3D(pCopy);
+    if (pPoint != NULL) pPoint->CopyShape3D(pShape);
 }

@@ -369,7 +369,9 @@ public:
                                      CQelPChartSeries* pSeries, int nIndex);
     virtual void OnDrawMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, const QelPChartFormatMarker& marker,
                               CQelPChartSeries* pSeries, int nIndex, BOOL bHighlighted);
-    virtual void OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, double dblSize,
+    // A legend cell's marker of the size (width by height) centred on the
+    // point.
+    virtual void OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, const CQelPSize& size,
                                     const CQelPBrush& brFill, const QelPChartFormatLine& line, int nShape);
     virtual void OnDrawMarkerEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
                                      const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
@@ -433,6 +435,9 @@ public:
                                        BOOL bNoOutline = FALSE);
     virtual void OnDrawChartSeriesRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries,
                                        int nIndex, int nElement, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    virtual void OnDrawChartSeriesEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
+                                          CQelPChartSeries* pSeries, int nIndex, int nElement, BOOL bNoFill = FALSE,
+                                          BOOL bNoOutline = FALSE);
     // A marker; a bubble is a circle as wide as the marker size, filled and
     // outlined as the point's series area.
     virtual void OnDrawChartSeriesMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt,

@@ -159,7 +159,8 @@ void CQelPChartVisualObject::DrawStatic(CQelPGraphicsManager* pGM) {
     CQelPColor clrBack = (bPlot ? m_plotAreaFormat : m_chartAreaFormat).brushes[0].GetColor();
     if (clrBack.IsEmpty()) clrBack = m_theme.brushes[bPlot ? 2 : 0].GetColor();
     if (m_pDiagram3D == NULL) return;
-    if (m_pDiagram3D->GetEngine() == NULL && !m_pDiagram3D->m_bEngineCreated) m_pDiagram3D->SetEngine(0, 0);
+    // Made inside the paint: no redraw from here.
+    if (m_pDiagram3D->GetEngine() == NULL && !m_pDiagram3D->m_bEngineCreated) m_pDiagram3D->SetEngine(0, 0, FALSE);
     CQelPEngine3D* pEngine = m_pDiagram3D->GetEngine();
     if (pEngine == NULL) return;
     pEngine->SetClearColor(clrBack);
@@ -1031,33 +1032,33 @@ void CQelPChartVisualObject::OnDrawMarkerRect(CQelPGraphicsManager* pGM, const C
     DrawRect(pGM, rect, brFill, brLine, dblWidth, pStyle, bNoFill, bNoOutline);
 }
 
-void CQelPChartVisualObject::OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, double dblSize,
+void CQelPChartVisualObject::OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, const CQelPSize& size,
                                                 const CQelPBrush& brFill, const QelPChartFormatLine& line, int nShape) {
     if (pGM == NULL) return;
-    const double h = dblSize / 2.0;
+    const double hx = size.width / 2.0, hy = size.height / 2.0;
     switch (nShape) {
     case 0:
-        DrawEllipse(pGM, CQelPEllipse(pt, h, h), brFill, line.brush, line.GetDrawnWidth(), &line.strokeStyle);
+        DrawEllipse(pGM, CQelPEllipse(pt, hx, hy), brFill, line.brush, line.GetDrawnWidth(), &line.strokeStyle);
         break;
     case 1:
     case 3: {
         CQelPPointsArray pts;
         if (nShape == 1) {
-            const double w = 2.0 * cos(M_PI / 6.0) * dblSize;
-            pts.Add(CQelPPoint(pt.x, pt.y - h));
-            pts.Add(CQelPPoint(pt.x + w / 2.0, pt.y + h));
-            pts.Add(CQelPPoint(pt.x - w / 2.0, pt.y + h));
+            const double w = 2.0 * cos(M_PI / 6.0) * size.width;
+            pts.Add(CQelPPoint(pt.x, pt.y - hy));
+            pts.Add(CQelPPoint(pt.x + w / 2.0, pt.y + hy));
+            pts.Add(CQelPPoint(pt.x - w / 2.0, pt.y + hy));
         } else {
-            pts.Add(CQelPPoint(pt.x, pt.y - h));
-            pts.Add(CQelPPoint(pt.x + h, pt.y));
-            pts.Add(CQelPPoint(pt.x, pt.y + h));
-            pts.Add(CQelPPoint(pt.x - h, pt.y));
+            pts.Add(CQelPPoint(pt.x, pt.y - hy));
+            pts.Add(CQelPPoint(pt.x + hx, pt.y));
+            pts.Add(CQelPPoint(pt.x, pt.y + hy));
+            pts.Add(CQelPPoint(pt.x - hx, pt.y));
         }
         DrawGeometry(pGM, CQelPPolygonGeometry(pts), brFill, line.brush, line.GetDrawnWidth(), &line.strokeStyle);
         break;
     }
     case 2:
-        DrawRect(pGM, CQelPRect(pt.x - h, pt.y - h, pt.x + h, pt.y + h), brFill, line.brush, line.GetDrawnWidth(),
+        DrawRect(pGM, CQelPRect(pt.x - hx, pt.y - hy, pt.x + hx, pt.y + hy), brFill, line.brush, line.GetDrawnWidth(),
                  &line.strokeStyle);
         break;
     default: break;

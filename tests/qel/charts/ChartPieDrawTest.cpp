@@ -95,6 +95,36 @@ TEST_F(ChartPieDraw, SlicesGoOverAsNinetyMinusTheirEndAngles) {
     EXPECT_EQ(CQelPSize(26.0, 26.0), pie->GetChartImpl()->GetLegendKeySize(pie, 0));
 }
 
+// A chart that notes the series ellipses it is asked to draw.
+class EllipseNotingChart : public CQelPChartVisualObject {
+public:
+    void OnDrawChartSeriesEllipse(CQelPGraphicsManager*, const CQelPEllipse& ellipse, CQelPChartSeries*, int nIndex,
+                                  int nElement, BOOL, BOOL) override {
+        indexes.push_back(nIndex);
+        elements.push_back(nElement);
+        radii.push_back(ellipse.radiusX);
+    }
+    std::vector<int> indexes, elements;
+    std::vector<double> radii;
+};
+
+// A slice's legend key is the chart's series ellipse of the point (element
+// 8), its radii half the key less the outline.
+TEST(ChartPieLegend, ASliceKeyIsTheChartsSeriesEllipseOfThePoint) {
+    EllipseNotingChart chart;
+    CQelPChartSeries* pie = chart.CreateSeries(2, 1);
+    chart.AddSeries(pie);
+    pie->AddDataPoint(25.0);
+    pie->AddDataPoint(75.0);
+    pie->GetSeriesFormat().seriesArea.line1.width = 2.0;
+    RecordingGraphicsManager gm;
+    pie->GetChartImpl()->OnDrawLegendKey(&gm, CQelPRect(0.0, 0.0, 26.0, 26.0), pie->GetSeriesFormat(), pie, 1);
+    ASSERT_EQ(1u, chart.indexes.size());
+    EXPECT_EQ(1, chart.indexes[0]);
+    EXPECT_EQ(8, chart.elements[0]);
+    EXPECT_LT(chart.radii[0], 13.0);
+}
+
 TEST_F(ChartPieDraw, ASeriesOfAnotherKindHasItsMarkerAtTheZeroPoint) {
     CQelPChartPieSeries* pie = Add(2, {1.0, 3.0});
     CQelPChartSeries* line = chart.CreateSeries(1, 1);
