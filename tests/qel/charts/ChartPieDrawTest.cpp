@@ -14,6 +14,7 @@
 #include "CQelPPieChartImpl.h"
 #include "DibCanvas.h"
 #include "QelPChartFormatSeries.h"
+#include "QelPSeriesColors.h"
 #include "RecordingGraphicsManager.h"
 
 namespace {
@@ -123,6 +124,28 @@ TEST(ChartPieLegend, ASliceKeyIsTheChartsSeriesEllipseOfThePoint) {
     EXPECT_EQ(1, chart.indexes[0]);
     EXPECT_EQ(8, chart.elements[0]);
     EXPECT_LT(chart.radii[0], 13.0);
+}
+
+// Each slice's key is filled with that slice's own colour.
+TEST(ChartPieLegend, EachSliceKeyTakesItsSlicesColour) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* pie = chart.CreateSeries(2, 1);
+    chart.AddSeries(pie);
+    pie->AddDataPoint(25.0);
+    pie->AddDataPoint(75.0);
+    RecordingGraphicsManager gm;
+    for (int i = 0; i < 2; ++i)
+        pie->GetChartImpl()->OnDrawLegendKey(&gm, CQelPRect(0.0, 0.0, 26.0, 26.0), pie->GetSeriesFormat(), pie, i);
+    ASSERT_EQ(2, gm.Count("FillEllipse"));
+    QelPSeriesColorsPtr colors;
+    for (int i = 0; i < 2; ++i) {
+        pie->PrepareColors(colors, i);
+        ASSERT_NE(nullptr, colors.brushes[QelPSeriesColors::SeriesFill]);
+        EXPECT_EQ((COLORREF)colors.brushes[QelPSeriesColors::SeriesFill]->GetColor(),
+                  gm.Find("FillEllipse", i)->colors[0])
+            << i;
+    }
+    EXPECT_NE(gm.Find("FillEllipse", 0)->colors[0], gm.Find("FillEllipse", 1)->colors[0]);
 }
 
 TEST_F(ChartPieDraw, ASeriesOfAnotherKindHasItsMarkerAtTheZeroPoint) {
