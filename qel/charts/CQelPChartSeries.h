@@ -458,6 +458,9 @@ protected:
     void FoldPointValues(const CQelPChartDataPoint* pPoint, int nIndex);
     void TrackMinimalXStep(const CQelPChartDataPoint* pPoint, int nIndex);
     void DeletePoints();
+    // A change of values lays the chart out again at its next paint (the
+    // screen points are computed only for a dirty chart).
+    void MarkChartDirty();
     // New error bars of the kind bound to this series (SetErrorBars).
     CQelPChartErrorBarsSeries* MakeErrorBars(const CQelPChartBaseFormula* pFormula, int nKind);
     // The error bars' screen points of one point: the common value's place

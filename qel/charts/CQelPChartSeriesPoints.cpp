@@ -181,6 +181,7 @@ int CQelPChartSeries::AddDataPoints(const CArray<double, double>& arY, const CAr
         pPoint->displayValues.SetChartValuesEmpty(TRUE);
     }
     if (bRecalc) RecalcMinMaxValues();
+    MarkChartDirty();
     return 0;
 }
 
@@ -206,6 +207,7 @@ void CQelPChartSeries::AddDataPointsOptimized(const CArray<double, double>& arY,
         m_arPlainY2.SetSize(nNew);
     }
     if (bRecalc) RecalcMinMaxValues();
+    MarkChartDirty();
     if (m_pXAxis != NULL) {
         m_pXAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nValuesPerInterval);
         SetIndexMode(TRUE);
@@ -273,6 +275,7 @@ BOOL CQelPChartSeries::SetDataPointValue(int nIndex, double dblValue, int nCompo
                                                                                           : NULL;
         if (pArray == NULL) return FALSE;
         pArray->SetAtGrow(nIndex, dblValue);
+        MarkChartDirty();
         return TRUE;
     }
     CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
@@ -281,6 +284,7 @@ BOOL CQelPChartSeries::SetDataPointValue(int nIndex, double dblValue, int nCompo
     UpdateMinMaxValues(CQelPChartValue(dblValue), nComponent, nIndex);
     if (nComponent == CQelPChartValue::ComponentX) m_bHasXValues = TRUE;
     if (nComponent == CQelPChartValue::ComponentZ) m_bHasZValues = TRUE;
+    MarkChartDirty();
     return TRUE;
 }
 
