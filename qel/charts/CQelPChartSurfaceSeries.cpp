@@ -208,6 +208,10 @@ void CQelPChartSurfaceSeries::BuildLevelBrushes(const CArray<CQelPColor, const C
             const int nColor = std::min(i / e, c - 1);
             const int nRunStart = nColor * e;
             const int m = nColor == c - 1 ? n + 1 - nRunStart : e;
+            // The place in the run counts from the run's start: i mod m
+            // would start the last, longer run part way into its shading
+            // and make its shades jump where every other run's go light to
+            // dark.
             const int f = (i - nRunStart) % m;
             CQelPColor clr = arColors[nColor];
             if (f < m / 2.0)
