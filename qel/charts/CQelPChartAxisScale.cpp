@@ -378,6 +378,21 @@ void CQelPChartAxis::CalcScaleRange(BOOL bAwayFromZero, double b) {
     if (m_bFixedRange && !m_bFixedIntervalMode) {
         dblMin = dblDataMin;
         dblMax = dblDataMax;
+    } else if (IsLogarithmic() && (m_bFixedMinimum || m_bFixedMaximum)) {
+        // One fixed end on a logarithmic axis: the other end follows the
+        // logarithmic rule below. Adding or taking n major units (a base of
+        // 10 read as a step of 10) would leave the values above a fixed
+        // minimum of 2 beyond a maximum of 92, or put a fixed maximum's
+        // minimum below zero, where no logarithm exists.
+        if (m_bFixedMinimum) {
+            dblMin = dblDataMin;
+            dblMax = pow(m_dblLogBase, ceil(AxisLogToBase(dblDataMax, m_dblLogBase)));
+            if (!(dblMax > dblMin)) dblMax = dblMin * m_dblLogBase;
+        } else {
+            dblMax = dblDataMax;
+            dblMin = dblDataMin <= 0.0 ? 1.0 : pow(m_dblLogBase, floor(AxisLogToBase(dblDataMin, m_dblLogBase)) - 1.0);
+            if (dblMin >= dblMax) dblMin = dblMax / m_dblLogBase;
+        }
     } else if (m_bFixedMaximum) {
         dblMax = dblDataMax;
         dblMin = dblMax - n * dblMajor;
