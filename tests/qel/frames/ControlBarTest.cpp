@@ -515,20 +515,17 @@ TEST(BaseControlBar, TheDialogManagerMovesBetweenTheControlsAndLeavesAnEditItsKe
     first.SetFocus();
     ASSERT_EQ(first.GetSafeHwnd(), ::GetFocus());
 
-    // Characters, arrows and other keys the edit asks for: the dialog manager
-    // hands them to it itself (the message is done with).
+    // Characters, arrows and other keys: the edit's own, they go on to it.
     MSG msg = {first.GetSafeHwnd(), WM_CHAR, 'x', 1};
-    EXPECT_TRUE(bar.PreTranslateMessage(&msg));
+    EXPECT_FALSE(bar.PreTranslateMessage(&msg));
+    ::DispatchMessageW(&msg);
     CString strText;
     first.GetWindowText(strText);
     EXPECT_EQ(CString(L"x"), strText);
-    for (WPARAM nKey : {(WPARAM)VK_LEFT, (WPARAM)VK_HOME, (WPARAM)VK_DELETE}) {
+    for (WPARAM nKey : {(WPARAM)VK_LEFT, (WPARAM)VK_DOWN, (WPARAM)'X', (WPARAM)VK_DELETE}) {
         msg = {first.GetSafeHwnd(), WM_KEYDOWN, nKey, 1};
-        EXPECT_TRUE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
+        EXPECT_FALSE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
     }
-    // Home went before the "x", Delete took it away: the edit had both keys.
-    first.GetWindowText(strText);
-    EXPECT_EQ(CString(L""), strText);
     EXPECT_EQ(first.GetSafeHwnd(), ::GetFocus());
 
     // Tab moves to the next control.
@@ -543,10 +540,12 @@ TEST(BaseControlBar, TheDialogManagerMovesBetweenTheControlsAndLeavesAnEditItsKe
     EXPECT_TRUE(bar.PreTranslateMessage(&msg));
     EXPECT_EQ(1, okCommands());
 
-    // A multi-line edit asks for every key: Enter stays its own.
+    // A multi-line edit asks for every key: Enter and Tab stay its own.
     lines.SetFocus();
-    msg = {lines.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1};
-    bar.PreTranslateMessage(&msg);
+    for (WPARAM nKey : {(WPARAM)VK_RETURN, (WPARAM)VK_TAB}) {
+        msg = {lines.GetSafeHwnd(), WM_KEYDOWN, nKey, 1};
+        EXPECT_FALSE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
+    }
     EXPECT_EQ(lines.GetSafeHwnd(), ::GetFocus());
     EXPECT_EQ(1, okCommands());
 
@@ -686,6 +685,36 @@ TEST(ControlBar, FloatingABarOfAnOLEContainerFrameLaysTheFrameOut) {
     pFrame->m_nLayouts = 0;
     ASSERT_TRUE(bar.FloatControlBar(CRect(200, 200, 400, 300), 0, true));
     EXPECT_EQ(1, pFrame->m_nLayouts);
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
+// An OLE container's frame keeps the server's bars for print preview, and
+// its outer dock area is what the bars leave.
+TEST(DockManager, AnOLEContainersFrameKeepsItsBarsAndHasNoOuterArea) {
+    CQelPOleCntrFrameWnd* pFrame = new CQelPOleCntrFrameWnd(NULL);  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"Container", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+    CQelPDockManager& m = pFrame->m_dockManager;
+    ASSERT_TRUE(m.EnableDocking(CBRS_ALIGN_ANY));
+    EXPECT_TRUE(m.IsOleContainerMode());
+    FakeBar bar(80, 30);
+    ASSERT_TRUE(bar.Make(pFrame, 4346));
+    m.AttachBarToDockSite(&bar, m.FindDockBar(CBRS_ALIGN_TOP, TRUE)->GetDockBarID(), NULL);
+    // A pane docked inside the dock bars would leave an outer area larger
+    // than the inner one in any other frame.
+    m.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(pFrame, 4347, CRect(0, 0, 120, 200)));
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    m.RecalcDockLayout();
+    EXPECT_EQ(m.InnerDockRect, m.OuterDockRect);
+    m.ShowFloatingFrames(TRUE);
+    EXPECT_TRUE(m.BarsHidden);
+    EXPECT_TRUE(m.HiddenBars.IsEmpty());
+    EXPECT_TRUE(bar.GetStyle() & WS_VISIBLE);
+    m.ShowFloatingFrames(FALSE);
+    EXPECT_FALSE(m.BarsHidden);
+    pane.DestroyWindow();
     bar.DestroyWindow();
     pFrame->DestroyWindow();
 }

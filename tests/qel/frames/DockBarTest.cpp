@@ -323,7 +323,6 @@ TEST(DockBarRow, AHiddenRowReportsTheWholeLengthAndNoThickness) {
 
 TEST(DockBarRow, DragsAlongTheRowPushSwapAndStopAtTheEnd) {
     DockingFrame f;
-    CQelPDockBar* pDockBar = f.DockBar(CBRS_ALIGN_TOP);
     const int w = f.Client().Width();
     FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(0, 0), 100, 24, 10);
     FakeBar* b = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(200, 0), 100, 24, 10);
@@ -351,7 +350,6 @@ TEST(DockBarRow, DragsAlongTheRowPushSwapAndStopAtTheEnd) {
     EXPECT_EQ(w, DockingFrame::InParent(a).right);
     pRow->MoveControlBar(b, 5000, 0, TRUE);
     EXPECT_EQ(w - 100, DockingFrame::InParent(b).right);
-    (void)pDockBar;
 }
 
 TEST(DockBarRow, ImmediateDragByTheMouseMovesTheBarAlongItsRow) {

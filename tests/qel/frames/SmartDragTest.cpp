@@ -258,6 +258,24 @@ TEST_F(SmartDragTest, TheCentralGroupOffersTheBarsSidesOrEverySideWithTheOption)
     CQelPDockManager::SmartDockingAllSides = FALSE;
 }
 
+// While the markers show, the frame's updates are not locked (the markers
+// and the dragged frame go on painting); afterwards they are.
+TEST_F(SmartDragTest, NoUpdateLockWhileTheMarkersShow) {
+    TestPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatingPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    StartDrag(p);
+    ASSERT_TRUE(Manager().IsSmartDockingShown());
+    Manager().LockFrameUpdates(TRUE);
+    EXPECT_FALSE(Manager().UpdatesLocked);
+    p->SendMessage(WM_CANCELMODE);
+    Pump();
+    ASSERT_FALSE(Manager().IsSmartDockingShown());
+    Manager().LockFrameUpdates(TRUE);
+    EXPECT_TRUE(Manager().UpdatesLocked);
+    Manager().LockFrameUpdates(FALSE);
+}
+
 TEST_F(SmartDragTest, TheCentreMarkerShowsATabShapedPlaceAndJoinsThePaneAsATab) {
     TestPane* pDocked = DockedPane(CBRS_ALIGN_LEFT);
     TestPane* pPane = NULL;
