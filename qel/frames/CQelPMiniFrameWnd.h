@@ -124,7 +124,11 @@ public:
     virtual void HideMiniFrame();
     virtual UINT OnPressButtons(UINT nHit);
     virtual CQelPDockingControlBar* DockControlBarStandard(BOOL& bWasDocked);
+    // Adds a caption button for the hit code (once), at the head of the list,
+    // marked as a mini frame's (its first further value is
+    // MiniFrameButtonMark).
     virtual void AddButton(UINT nHit);
+    static constexpr int MiniFrameButtonMark = 1;
     virtual void TrackCaptionButtons(CPoint point);
     virtual void StopTrackingCaptionButtons();
     virtual void CalcMinSize(CSize& sizeBase, MINMAXINFO* lpMMI);
