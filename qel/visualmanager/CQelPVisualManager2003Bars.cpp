@@ -18,12 +18,15 @@
 #include "CQelPPopupWindow.h"
 #include "CQelPPopupWndButton.h"
 #include "CQelPReBar.h"
+#include "CQelPRibbonStatusBar.h"
+#include "CQelPStatusBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolBox.h"
 #include "CQelPVisualManager2003.h"
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 #include "QelToolbarButtonKinds.h"
 
 using namespace QelToolbarButtonKinds;
@@ -132,6 +135,13 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
         CQelPVisualManagerXP::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
     }
+    // A status bar (with the status-bar look on) and a ribbon status bar take
+    // the status-bar theme's background while that theme is open.
+    if (m_hThemeStatusBar != NULL && ((pBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar)) && bStatusBarLook) ||
+                                      pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar)))) {
+        DrawThemePart(m_hThemeStatusBar, pDC, 0, QelThemeAnyState, &rectClient);
+        return;
+    }
     if (rectClip.IsRectEmpty()) rectClip = rectClient;
     DM dm(*pDC);
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPCaptionBar))) {
@@ -231,6 +241,14 @@ void CQelPVisualManager2003::OnDrawBarBorder(CDC* pDC, CQelPBaseControlBar* pBar
 }
 
 void CQelPVisualManager2003::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
+    // A ribbon status bar's separator is the status-bar theme's gripper part
+    // while that theme is open.
+    if (pDC != NULL && !IsXPFallback() && pBar != NULL && !pBar->IsDialogControl() &&
+        pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar)) && m_hThemeStatusBar != NULL) {
+        rect.InflateRect(1, 5);
+        DrawThemePart(m_hThemeStatusBar, pDC, 1, QelThemeAnyState, &rect);
+        return;
+    }
     if (pDC == NULL || IsXPFallback() || pBar == NULL || pBar->IsDialogControl() ||
         pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar)) || !pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar))) {
         CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);

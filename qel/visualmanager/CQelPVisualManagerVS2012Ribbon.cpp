@@ -16,6 +16,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCaptionButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCategoryScroll.h"
 #include "CQelPRibbonEdit.h"
@@ -331,8 +332,13 @@ COLORREF CQelPVisualManagerVS2012::OnFillRibbonButton(CDC* pDC, CQelPRibbonButto
         return gd.clrThemeText;
     }
     const BOOL bOnStatusBar = IsOnStatusBar(pButton);
+    // At rest (a button whose menu is open keeps its pressed fill while the
+    // mouse is in the menu): nothing is filled; white text on a dark status
+    // bar and for a caption button that keeps its own colours.
     if (!pButton->IsChecked() && !pButton->IsHighlighted() && !pButton->IsFocused() && !pButton->IsDroppedDown()) {
         if (bOnStatusBar) return IsStatusBarDark() ? RGB(255, 255, 255) : QelNoColor;
+        if (pButton->IsKindOf(RUNTIME_CLASS(CQelPRibbonCaptionButton)) && pButton->HasOwnColors())
+            return RGB(255, 255, 255);
         return QelNoColor;
     }
     CRect rect = pButton->GetRect();
