@@ -11,6 +11,7 @@
 #include "CQelPCaptionBar.h"
 #include "CQelPColorBar.h"
 #include "CQelPDrawManager.h"
+#include "CQelPDropDownToolbarButton.h"
 #include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
@@ -163,7 +164,8 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
         CQelPToolBar::GetMenuImageSize(sizeImage);
         CRect rectGutter = rectClient;
         rectGutter.right = rectGutter.left + sizeImage.cx + 2 * GetMenuImageMargin() + 2;
-        rectGutter.DeflateRect(0, 1);
+        // A pixel short at each end unless the menu's column runs its full height.
+        if (!static_cast<CQelPPopupMenuBar*>(pBar)->IsFullHeightImageColumn()) rectGutter.DeflateRect(0, 1);
         dm.FillGradient(rectGutter, clrToolBarGradientLight, clrToolBarGradientDark, FALSE, 35);
         return;
     }
@@ -172,7 +174,9 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
         CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(pBar);
         // A docked toolbar's frame: its two top corner pixels stay unpainted,
         // rounding the bar, and a shadow line runs along its far edge.
-        const BOOL bFrame = bNCArea && !pToolBar->IsFloating();
+        // A drop-down toolbar paints its non-client area as its client area.
+        const BOOL bFrame =
+            bNCArea && !pToolBar->IsFloating() && !pToolBar->IsKindOf(RUNTIME_CLASS(CQelPDropDownToolBar));
         // A toolbar standing in a popup menu shows the menu's background
         // behind it, which the corner pixels then keep.
         BOOL bInMenu = FALSE;
@@ -599,7 +603,6 @@ void CQelPVisualManager2003::OnDrawCustomizeButton(CDC* pDC, CRect rect, BOOL bI
         } else {
             rectBox.left = rectInner.right - 2 * M - G.cx;
             rectBox.top = rectInner.top + 1;
-            rectBox.bottom = rectBox.top + G.cy + 2 * M;
         }
         drawGlyph(rectBox, bIsHorz ? CQelPMenuImages::IdCustomizeArrowDown : CQelPMenuImages::IdCustomizeArrowLeft);
     }
@@ -610,7 +613,6 @@ void CQelPVisualManager2003::OnDrawCustomizeButton(CDC* pDC, CRect rect, BOOL bI
         } else {
             rectBox.right = rectInner.left + G.cx + 2 * M;
             rectBox.top = rectInner.top + 1;
-            rectBox.bottom = rectBox.top + G.cy + 2 * M;
         }
         drawGlyph(rectBox,
                   bIsHorz ? CQelPMenuImages::IdCustomizeMoreButtonsHorz : CQelPMenuImages::IdCustomizeMoreButtonsVert);
