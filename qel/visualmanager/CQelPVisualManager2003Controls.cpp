@@ -134,7 +134,9 @@ void CQelPVisualManager2003::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC*
         CQelPVisualManagerXP::OnDrawHeaderCtrlBorder(pCtrl, pDC, rect, bIsPressed, bIsHighlighted);
         return;
     }
-    if (bIsPressed || bIsHighlighted) {
+    // Only a hot item is highlighted (pressed: the pressed highlight); a
+    // pressed item the mouse has left is drawn as an idle one.
+    if (bIsHighlighted) {
         OnFillHighlightedArea(pDC, rect, bIsPressed ? &brHighlightPressed : &brHighlight, NULL);
         pDC->Draw3dRect(rect, clrMenuItemBorder, clrMenuItemBorder);
     } else {

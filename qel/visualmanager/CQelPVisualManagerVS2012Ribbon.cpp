@@ -59,13 +59,15 @@ COLORREF CQelPVisualManagerVS2012::GetRibbonTextColor() {
 }
 
 // A collapsed panel takes the ribbon background; others a separator line at
-// their right edge.
+// their right edge, or along their bottom edge in a vertical category.
 COLORREF CQelPVisualManagerVS2012::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel,
                                                      CRect rectCaption) {
     if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::OnDrawRibbonPanel(pDC, pPanel, rectPanel, rectCaption);
     if (pDC == NULL || pPanel == NULL) return g_QelGlobalData.clrThemeText;
     if (pPanel->IsCollapsed()) {
         OnFillRibbonBackground(pDC, NULL, rectPanel);
+    } else if (pPanel->GetParentCategory() != NULL && pPanel->GetParentCategory()->IsVertical()) {
+        DrawPenLine(pDC, penSeparator, rectPanel.left, rectPanel.bottom - 1, rectPanel.right, rectPanel.bottom - 1);
     } else {
         DrawPenLine(pDC, penSeparator, rectPanel.right - 1, rectPanel.top, rectPanel.right - 1, rectPanel.bottom);
     }
@@ -160,6 +162,11 @@ void CQelPVisualManagerVS2012::OnDrawRibbonSeparator(CDC* pDC, CQelPBaseRibbonEl
         return;
     }
     const int x = rect.CenterPoint().x;
+    // On glass a draw-manager line in the separator colour.
+    if (g_bDrawOnGlass) {
+        CQelPDrawManager(*pDC).DrawLine(x, rect.top, x, rect.bottom - 1, clrSeparator);
+        return;
+    }
     DrawPenLine(pDC, penSeparator, x, rect.top, x, rect.bottom - 1);
 }
 

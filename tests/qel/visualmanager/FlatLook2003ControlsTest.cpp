@@ -122,9 +122,9 @@ TEST_F(FlatLook2003Controls, TheSourcePinsTheSchemeToNone) {
     EXPECT_FALSE(m_pLook->bThemedColorScheme);
 }
 
-// With the header theme closed: hot and pressed items take the highlight
-// fills framed in the item border colour, idle ones the bar colour framed
-// in the shadow colour.
+// With the header theme closed: hot items take the highlight fills (the
+// pressed one when pressed) framed in the item border colour, every other
+// item the bar colour framed in the shadow colour.
 TEST_F(FlatLook2003Controls, HeaderItemsWithoutAVisualStyle) {
     const QelGlobalData& gd = g_QelGlobalData;
     struct Case {
@@ -136,6 +136,7 @@ TEST_F(FlatLook2003Controls, HeaderItemsWithoutAVisualStyle) {
         {FALSE, FALSE, BrushColor(m_pLook->brBarBkgnd), gd.clrThemeShadow, "idle"},
         {FALSE, TRUE, m_pLook->clrHighlight, m_pLook->clrMenuItemBorder, "hot"},
         {TRUE, TRUE, m_pLook->clrHighlightPressed, m_pLook->clrMenuItemBorder, "pressed"},
+        {TRUE, FALSE, BrushColor(m_pLook->brBarBkgnd), gd.clrThemeShadow, "pressed, the mouse gone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
