@@ -71,12 +71,14 @@ public:
     BOOL DecimalToString(CString& strValue, const DECIMAL& value) const;
 
     // --- docking ---------------------------------------------------------------------
-    // The dock manager of a library frame; a mini frame leads to its parent
-    // (or owner, with bMiniFrameOwner). A dialog or property sheet that is
+    // The dock manager of a library frame; a mini frame answers with the
+    // one it was given, else leads to its parent (or owner, with
+    // bMiniFrameOwner). A dialog or property sheet that is
     // the main window sets bIsDialogApp. NULL for anything else.
     CQelPDockManager* GetDockManager(CWnd* pWnd);
     // Makes the frame of a dock manager lay itself out again by a one-pixel
-    // resize and back (only with bForce: no other request exists).
+    // resize and back: with bForce, or while tabbed panes put their tabs on
+    // top (CQelPTabbedControlBar::TabLocation).
     void ForceAdjustLayout(CQelPDockManager* pDockManager, BOOL bForce = FALSE, BOOL bRedraw = FALSE,
                            BOOL bFrameChange = TRUE);
     // The edge of a bar's window rectangle (or of lpRect) whose strip holds
@@ -108,8 +110,8 @@ public:
     // where the target refuses the dragged window. A control bar meets a
     // floating target only at the same alignment and a docked one only at an
     // alignment the target enables. Over a caption or tab area: the target's
-    // whole rectangle as a tab, when both can be attached and their
-    // alignments are equal. At an edge the dragged bar must enable: the
+    // whole rectangle as a tab, when both can be attached. At an edge the
+    // dragged bar must enable: the
     // rectangle is the part the target's split would give it (its own
     // width or height, at most half the target's, at least its minimum).
     BOOL GetDockingTargetRect(CQelPBarContainerManager* pManager, CWnd* pDragged, CPoint point, CRect& rect,

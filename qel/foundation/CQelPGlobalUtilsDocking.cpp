@@ -95,9 +95,10 @@ BOOL CQelPGlobalUtils::GetDockingTargetRect(CQelPBarContainerManager* pManager, 
     const BOOL bTab = bTabArea || bCaption;
     if (bTab) {
         // Over the caption or the tab area the dragged window becomes a tab.
-        if (!pFound->CanBeAttached() || !CanBeAttached(pDragged) || pBar == NULL ||
-            AlignmentOf(pBar) != AlignmentOf(pFound))
-            return FALSE;
+        // A floating target already asked for equal alignments above; a
+        // dragged bar floats with the floating alignment, never the side a
+        // docked target stands at, so equal alignments are not asked here.
+        if (!pFound->CanBeAttached() || !CanBeAttached(pDragged) || pBar == NULL) return FALSE;
     }
     CQelPBaseControlBar* pDraggedBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pDragged);
     CQelPMiniFrameWnd* pDraggedFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pDragged);

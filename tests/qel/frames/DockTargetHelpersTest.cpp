@@ -103,6 +103,12 @@ TEST_F(DockHelpers, AFloatingFrameLeadsToItsFramesDockManager) {
     CQelPMiniFrameWnd* pFrame = pane->GetParentMiniFrame(TRUE);
     ASSERT_NE(nullptr, pFrame);
     EXPECT_EQ(&frame.Manager(), g_QelGlobalUtils.GetDockManager(pFrame));
+    // A mini frame given a dock manager answers with that one.
+    CQelPDockManager given;
+    CQelPDockManager* pSaved = pFrame->GetGivenDockManager();
+    pFrame->SetDockManager(&given);
+    EXPECT_EQ(&given, g_QelGlobalUtils.GetDockManager(pFrame));
+    pFrame->SetDockManager(pSaved);
 }
 
 // Over the tab area of a tabbed pane in a multi-pane floating frame the
