@@ -451,7 +451,10 @@ void CQelPVisualManagerVS2010::OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuBut
 COLORREF CQelPVisualManagerVS2010::GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) {
     if (IsFallback() || pButton == NULL || pButton->IsKindOf(RUNTIME_CLASS(CQelPOutlookButton)))
         return CQelPVisualManagerXP::GetToolbarButtonTextColor(pButton, state);
-    return IsDimmed(pButton) ? g_QelGlobalData.clrGrayedText : g_QelGlobalData.clrBtnText;
+    // Disabled: the style bit outside customize mode; in customize mode a
+    // button that cannot be customized, whatever its bit.
+    const BOOL bDisabled = IsCustomizeMode() ? !pButton->IsCustomizable() : (pButton->m_nStyle & TBBS_DISABLED) != 0;
+    return bDisabled ? g_QelGlobalData.clrGrayedText : g_QelGlobalData.clrBtnText;
 }
 
 void CQelPVisualManagerVS2010::OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect,

@@ -244,3 +244,25 @@ TEST_F(FlatLookVS2010Bars, AQuickCustomizeItemIsHighlightedAcrossTheFullWidth) {
     EXPECT_NE(Rgb(kUntouched), Rgb(full.Pixel(0, 10))) << "the full width";
     EXPECT_NE(Rgb(kUntouched), Rgb(full.Pixel(59, 10)));
 }
+
+// Toolbar button text: grayed for a disabled button outside customize mode;
+// in customize mode only a button that cannot be customized is grayed, a
+// disabled one that can be is not.
+TEST_F(FlatLookVS2010Bars, ButtonTextInCustomizeModeFollowsTheEditableQuery) {
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    ASSERT_TRUE(pLook != NULL);
+    const QelGlobalData& gd = g_QelGlobalData;
+    CQelPToolbarButton disabled(101, -1, _T("Disabled"));
+    disabled.m_nStyle |= TBBS_DISABLED;
+    ASSERT_TRUE(disabled.IsCustomizable());
+    const auto state = CQelPVisualManager::ButtonsIsRegular;
+    EXPECT_RGB(gd.clrGrayedText, pLook->GetToolbarButtonTextColor(&disabled, state));
+    CWnd* pSaved = QelCustomizeMode;
+    CWnd sheet;
+    QelCustomizeMode = &sheet;
+    const COLORREF clrInCustomize = pLook->GetToolbarButtonTextColor(&disabled, state);
+    QelCustomizeMode = pSaved;
+    EXPECT_RGB(gd.clrBtnText, clrInCustomize) << "editable: not grayed in customize mode";
+    ASSERT_NE(gd.clrBtnText, gd.clrGrayedText);
+}
