@@ -45,20 +45,26 @@ void AppendCopies(const CObList& lstFrom, CObList& lstTo) {
     }
 }
 
-// Tells the library dialog or property page that holds the owner which popup
-// menu is active (NULL: none); FALSE when the owner's parent is neither.
-BOOL TellOwnersDialog(CWnd* pWndOwner, CQelPPopupMenu* pMenu) {
-    CWnd* pParent = pWndOwner != NULL && pWndOwner->GetSafeHwnd() != NULL ? pWndOwner->GetParent() : NULL;
-    if (pParent == NULL) return FALSE;
-    if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pParent)) {
+// Tells a library dialog or property page which popup menu is active (NULL:
+// none); FALSE when the window is neither.
+BOOL TellDialog(CWnd* pWnd, CQelPPopupMenu* pMenu) {
+    if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pWnd)) {
         pDialog->SetActiveMenu(pMenu);
         return TRUE;
     }
-    if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pParent)) {
+    if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pWnd)) {
         pPage->SetActiveMenu(pMenu);
         return TRUE;
     }
     return FALSE;
+}
+
+// Tells the library dialog or property page that holds the owner that the
+// menu is active; its window, NULL when the owner's parent is neither.
+HWND TellOwnersDialog(CWnd* pWndOwner, CQelPPopupMenu* pMenu) {
+    CWnd* pParent = pWndOwner != NULL && pWndOwner->GetSafeHwnd() != NULL ? pWndOwner->GetParent() : NULL;
+    if (pParent == NULL || !TellDialog(pParent, pMenu)) return NULL;
+    return pParent->GetSafeHwnd();
 }
 }  // namespace
 
@@ -202,7 +208,7 @@ UINT CQelPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
     }
     // A control's menu inside a library dialog or page: the dialog keeps the
     // menu as its active one (and closes it on a click outside the control).
-    const BOOL bToldDialog = pMenu != NULL && TellOwnersDialog(pWndOwner, pMenu);
+    const HWND hToldDialog = pMenu != NULL ? TellOwnersDialog(pWndOwner, pMenu) : NULL;
     m_bTrackMode = FALSE;
 
     CQelPWorkspace* pWorkspace = GetWorkspace();
@@ -246,8 +252,10 @@ UINT CQelPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
         }
     }
     // The dialog lets go of the menu (and of its mouse hook) once the menu is
-    // gone; a menu the quit left open stays its dialog's.
-    if (bToldDialog && !::IsWindow(hMenuWnd)) TellOwnersDialog(pWndOwner, NULL);
+    // gone; a menu the quit left open stays its dialog's. The dialog is found
+    // again by its window: the loop may have closed it.
+    if (hToldDialog != NULL && !::IsWindow(hMenuWnd) && ::IsWindow(hToldDialog))
+        TellDialog(CWnd::FromHandlePermanent(hToldDialog), NULL);
     // No tracking state may outlive the loop.
     m_bTracking = FALSE;
     return bQuit ? 0 : m_nLastCommandID;
