@@ -334,6 +334,11 @@ CQelPDockManager* OwnDockManager(CWnd* pWnd) {
     return NULL;
 }
 
+CQelPDockManager* MiniFrameGivenDockManager(CWnd* pWnd) {
+    CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWnd);
+    return pFrame != NULL ? pFrame->GetGivenDockManager() : NULL;
+}
+
 CWnd* DockSiteOf(CQelPDockManager* pDockManager) {
     return pDockManager != NULL ? pDockManager->GetDockSiteFrameWnd() : NULL;
 }

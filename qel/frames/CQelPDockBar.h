@@ -84,6 +84,8 @@ public:
     // Takes fixed bars only (a resizable bar is a pane and is refused).
     BOOL CanAcceptBar(const CQelPBaseControlBar* pBar) const override;
     BOOL IsResizable() const override { return FALSE; }
+    // A dock bar (an auto-hide one too) leaves WM_GETOBJECT to the system's object.
+    BOOL AcceptsAccObject() override { return FALSE; }
     BOOL DocksAsPane() const override { return FALSE; }
     // The rows fit their bars; answers the window's size after that.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;

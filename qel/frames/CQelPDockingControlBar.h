@@ -98,6 +98,10 @@ public:
     BOOL IsResizable() const override { return TRUE; }
     BOOL DocksAsPane() const override { return TRUE; }
     BOOL CanBeAttached() const override { return TRUE; }
+    // A pane leaves WM_GETOBJECT to the system's object (its wrappers,
+    // tabbed panes, dialog bars and outlook bars too); panes with items of
+    // their own answer it again.
+    BOOL AcceptsAccObject() override { return FALSE; }
     BOOL IsPane() const override { return TRUE; }
     BOOL IsAutoHideMode() const override { return m_bAutoHideMode; }
     // The pane floats in a frame of several panes.

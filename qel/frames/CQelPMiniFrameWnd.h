@@ -164,6 +164,8 @@ public:
     DWORD GetCaptionButtonFlags() const { return m_dwCaptionButtons; }
     CRect GetRecentFloatingRect() const { return m_rectRecentFloatingRect; }
     void SetDockManager(CQelPDockManager* pManager) { m_pDockManager = pManager; }
+    // The dock manager the frame was given, NULL when none.
+    CQelPDockManager* GetGivenDockManager() const { return m_pDockManager; }
     // The explicit dock manager, else the owner frame's.
     CQelPDockManager* GetDockManager() const;
     CWnd* GetOwnerFrame() const { return CWnd::FromHandle(m_hParentWnd); }
