@@ -288,7 +288,8 @@ TEST(DunvexDialog, ButtonsInstallAndUninstallWithStatusAndProgress) {
 
     dlg.Click(1002);
     EXPECT_TRUE(PumpUntil([&] { return dlg.Text(1003) == L"状态:程序卸载完毕"; }, 30000));
-    EXPECT_EQ(100, dlg.Progress());
+    // The dialog steps its bar just after it writes the status.
+    EXPECT_TRUE(PumpUntil([&] { return dlg.Progress() == 100; }, 15000)) << dlg.Progress();
     EXPECT_FALSE(SimulatedDriver::DeviceOpens());
     EXPECT_EQ(4u, answerer.Answered().size());  // no final message after an uninstall
 
