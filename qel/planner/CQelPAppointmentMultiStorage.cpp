@@ -84,7 +84,9 @@ BOOL CQelPAppointmentMultiStorage::RemoveAll() {
 
 void CQelPAppointmentMultiStorage::Query(CQelPAppointmentArray& appointments, const COleDateTime& date1,
                                          const COleDateTime& date2) {
-    appointments.RemoveAll();
+    // A current resource's storage fills the array as its own Query does;
+    // across every resource each one's part is gathered apart (a storage's
+    // Query empties the array it fills) and appended to the caller's array.
     if (m_CurrentResourceID != 0) {
         if (CQelPAppointmentBaseStorage* pStorage = GetResourceStorage(m_CurrentResourceID))
             pStorage->Query(appointments, date1, date2);
@@ -99,7 +101,7 @@ void CQelPAppointmentMultiStorage::Query(CQelPAppointmentArray& appointments, co
 }
 
 void CQelPAppointmentMultiStorage::QueryAll(CQelPAppointmentArray& appointments) {
-    appointments.RemoveAll();
+    // The caller's array is appended to, as the storages' own QueryAll does.
     if (m_CurrentResourceID != 0) {
         if (CQelPAppointmentBaseStorage* pStorage = GetResourceStorage(m_CurrentResourceID))
             pStorage->QueryAll(appointments);

@@ -2,7 +2,16 @@
 
 IMPLEMENT_SERIAL(CQelPAppointmentProperty, CQelPAppointmentBaseProperty, VERSIONABLE_SCHEMA | 1)
 
-CQelPAppointmentProperty::CQelPAppointmentProperty(const CString& text) : m_Value(text) {}
+BSTR(WINAPI* CQelPAppointmentProperty::s_pfnAllocString)(const OLECHAR*, UINT) = ::SysAllocStringLen;
+
+CQelPAppointmentProperty::CQelPAppointmentProperty(const CString& text) {
+    // The OLE exception for E_OUTOFMEMORY, as the property's other OLE
+    // failures raise theirs.
+    BSTR value = s_pfnAllocString(text.GetString(), static_cast<UINT>(text.GetLength()));
+    if (value == NULL) AfxThrowOleException(E_OUTOFMEMORY);
+    m_Value.vt = VT_BSTR;
+    m_Value.bstrVal = value;
+}
 
 CQelPAppointmentProperty::CQelPAppointmentProperty(const COleDateTime& date) {
     // The day number only: a null or invalid date is still stored as a date.

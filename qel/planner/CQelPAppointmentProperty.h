@@ -33,6 +33,10 @@ public:
 
     const COleVariant& GetVariant() const { return m_Value; }
 
+    // Makes the string of a text value (SysAllocStringLen); replaceable so
+    // that the out-of-memory path can be exercised.
+    static BSTR(WINAPI* s_pfnAllocString)(const OLECHAR* psz, UINT len);
+
 private:
     // The value converted to `type` (the stored variant is left as it is).
     COleVariant ConvertedTo(VARTYPE type) const;

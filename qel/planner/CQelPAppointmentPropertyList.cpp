@@ -99,7 +99,10 @@ void CQelPAppointmentPropertyList::Serialize(CArchive& ar) {
         ar >> id;
         CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CQelPAppointmentBaseProperty));
         CQelPAppointmentBaseProperty* pProperty = static_cast<CQelPAppointmentBaseProperty*>(pObject);
-        // A repeated id keeps the first property; the later one is not leaked.
-        if (pProperty != NULL && !Add(id, pProperty)) delete pProperty;
+        if (pProperty == NULL) continue;
+        // A repeated id stores the later property under it; the earlier one is deleted.
+        CQelPAppointmentBaseProperty*& slot = m_Properties[id];
+        delete slot;
+        slot = pProperty;
     }
 }

@@ -57,7 +57,9 @@ void DrawWithRop(CImageList& list, int nImage, HDC hdc, int x, int y, DWORD dwRo
 CQelPPlannerClockIcons::~CQelPPlannerClockIcons() { m_Images.DeleteImageList(); }
 
 int CQelPPlannerClockIcons::GetIconIndex(int nHour, int nMinute) {
-    if (nHour < 0 || nHour > 23 || nMinute < 0 || nMinute > 59) return -1;
+    // Minutes past the hour count on (9:60 is the 10:00 image); the strip's end
+    // is the drawing's limit.
+    if (nHour < 0 || nHour > 23 || nMinute < 0) return -1;
     return nHour * kClockImagesPerHour + nMinute / kClockMinutesPerImage;
 }
 

@@ -436,7 +436,7 @@ BOOL CQelPPlannerManagerCtrl::AddDroppedCopies(CQelPAppointmentArray& ar, BOOL b
 
     COleDateTime selStart = lastStart;
     COleDateTime selFinish = lastFinish;
-    if (bAtPoint && IsDayLikeType(m_nType)) {
+    if (IsDayLikeType(m_nType)) {
         if (selStart == selFinish) selFinish += pView->GetMinimumSpan();
         selFinish -= COleDateTimeSpan(0, 0, 0, 1);
     } else {

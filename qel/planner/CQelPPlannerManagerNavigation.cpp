@@ -67,7 +67,7 @@ void CQelPPlannerManagerCtrl::SetType(int nType, BOOL bRedraw) {
     if (pOldView != NULL) pOldView->OnDeactivate(m_pViews[nType]);
     m_nType = nType;
     m_pCurrentView = m_pViews[nType];
-    if (resourceID != 0) SetCurrentResourceID(resourceID, FALSE);
+    SetCurrentResourceID(resourceID, FALSE);  // nothing for 0: the storage keeps its own
     m_pCurrentView->OnActivate(this, pOldView);
 
     if (IsDayLikeType(nType)) {

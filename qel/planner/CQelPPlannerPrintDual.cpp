@@ -48,9 +48,6 @@ void CQelPPlannerPrintDual::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo, CQelPPl
     CQelPPlannerPrint* parts[] = {m_pDayPart, m_pWeekPart};
     for (CQelPPlannerPrint* pPart : parts) {
         if (pPart == NULL) continue;
-        pPart->SetDrawFlags(m_dwDrawFlags);
-        pPart->SetFrameColor(m_clrFrame);
-        pPart->SetTextColor(m_clrText);
         pPart->SetDrawPageFooter(FALSE);
         pPart->OnBeginPrinting(pDC, pInfo, pPlanner);
     }

@@ -336,6 +336,8 @@ void CQelPPlannerView::StopCapture() {
         SetSelection(start, finish - kOneSecond, FALSE);
         AdjustAppointments();
         RedrawPlanner();
+        // The update asked for no re-query, so the linked calendar's marks are refreshed here.
+        if (m_pPlanner != NULL) m_pPlanner->UpdateCalendarsState();
     }
     m_pCapturedApp = NULL;
     m_nCapturedHit = QelPlannerHitNone;

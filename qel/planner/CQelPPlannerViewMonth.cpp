@@ -357,6 +357,12 @@ void CQelPPlannerViewMonth::CheckDayUpDownIcons(const std::vector<DayAppointment
     }
 }
 
+void CQelPPlannerViewMonth::AddUpDownRect(BYTE nType, const CRect& rect) {
+    if (nType == 0 || GetPlanner() == NULL) return;
+    const CSize size = GetPlanner()->GetImageSize();
+    m_DownRects.Add(CRect(rect.right - size.cx, rect.bottom - size.cy, rect.right, rect.bottom));
+}
+
 // ---- painting ------------------------------------------------------------------------
 
 void CQelPPlannerViewMonth::OnPaint(CDC* pDC, const CRect& rectClient) {

@@ -53,6 +53,9 @@ public:
     BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
     // No scrolling through the generic path (a drag's auto-scroll).
     BOOL OnScroll(UINT, UINT, BOOL) override { return FALSE; }
+    // A down icon at the bottom-right corner of a day cell that hides
+    // appointments; the month has no up icons.
+    void AddUpDownRect(BYTE nType, const CRect& rect) override;
     // Page keys move by pages of weeks; Home and End go to the ends of the
     // date's week; Left and Right move a day, Up and Down a week; Shift
     // extends. While an appointment is held or edited a key cancels that.

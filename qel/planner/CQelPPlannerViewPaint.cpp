@@ -384,7 +384,8 @@ void CQelPPlannerView::DrawAppointment(CDC* pDC, CQelPAppointment* pApp, CQelPAp
     if (look.bLong && look.bHasFinish && !pApp->IsAllDay()) right = std::min(right, (int)rectText.right);
     CArray<int, int> images;
     if (image.cx > 0) {
-        if (pApp->IsRecurrence() && !(look.dwFlags & QelPlannerDrawNoRecurrenceImage) && (right - x) * 2 > image.cx * 3)
+        if (pApp->IsRecurrenceClone() && !(look.dwFlags & QelPlannerDrawNoRecurrenceImage) &&
+            (right - x) * 2 > image.cx * 3)
             images.Add(pApp->IsRecurrenceException() ? 1 : 0);
         if (!(look.dwFlags & QelPlannerDrawNoImages)) {
             int used = (int)images.GetSize() * image.cx;

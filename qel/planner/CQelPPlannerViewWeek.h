@@ -44,6 +44,8 @@ public:
     void OnDrawClient(CDC* pDC, const CRect& rect) override;
     // A week a step (ScrollByWeeks).
     BOOL OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    // No scrolling through the generic path (a drag's auto-scroll).
+    BOOL OnScroll(UINT, UINT, BOOL) override { return FALSE; }
     // Page keys move by weeks; Home and End go to the week's ends; Up and
     // Down move a day, Left and Right to the other column; Shift extends.
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;

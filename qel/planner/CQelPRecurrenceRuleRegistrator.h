@@ -10,10 +10,10 @@ public:
     CQelPRecurrenceRuleRegistrator() = default;
     ~CQelPRecurrenceRuleRegistrator() override;
 
-    // Appends a class derived from CQelPRecurrenceBaseRule and answers the new
-    // number of classes, except 0 for the first class into the empty list; a
-    // class already listed stays listed once and answers the number; 0, and
-    // nothing kept, for another class or NULL.
+    // Appends a class derived from CQelPRecurrenceBaseRule (each registration,
+    // a class already listed too) and answers the new number of classes,
+    // except 0 for the first class into the empty list; 0, and nothing kept,
+    // for another class or NULL.
     int Register(CRuntimeClass* pClass);
     // The form the planner control calls.
     void AddRuleClass(CRuntimeClass* pClass) { Register(pClass); }

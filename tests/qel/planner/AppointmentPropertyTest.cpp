@@ -215,6 +215,52 @@ TEST(AppointmentPropertyList, ArchiveRoundTripOfTheEightAppointmentIds) {
     EXPECT_EQ(1, images.GetTail());
 }
 
+// A stored list that names one id twice loads as the later property under
+// the id, as storing it again would.
+TEST(AppointmentPropertyList, AnIdReadTwiceKeepsTheLaterProperty) {
+    CQelPAppointmentPropertyList list;
+    list.Add(3, new CQelPAppointmentProperty(0x33));
+    list.Add(4, new CQelPAppointmentProperty(0x44));
+    std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { list.Serialize(ar); });
+    // Count, the first id and its property (a new class: tag, schema, name,
+    // then the variant: 36 bytes), then the second id.
+    const size_t firstId = 4, secondId = 4 + 4 + 36;
+    ASSERT_GT(bytes.size(), secondId + 4);
+    const DWORD first = bytes[firstId];
+    const DWORD second = bytes[secondId];
+    ASSERT_NE(first, second);
+    bytes[secondId] = static_cast<BYTE>(first);
+    CQelPAppointmentPropertyList back;
+    LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(1, back.GetCount());
+    ASSERT_TRUE(back.Has(first));
+    EXPECT_EQ(second == 3 ? 0x33 : 0x44, static_cast<const CQelPAppointmentProperty*>(back.Get(first))->GetInt());
+}
+
+// A text value that cannot be copied for want of memory raises the OLE
+// exception for E_OUTOFMEMORY.
+TEST(AppointmentProperty, NoMemoryForATextRaisesTheOleException) {
+    struct FailingAllocator {
+        static BSTR WINAPI NoMemory(const OLECHAR*, UINT) { return NULL; }
+        FailingAllocator() : saved(CQelPAppointmentProperty::s_pfnAllocString) {
+            CQelPAppointmentProperty::s_pfnAllocString = NoMemory;
+        }
+        ~FailingAllocator() { CQelPAppointmentProperty::s_pfnAllocString = saved; }
+        BSTR(WINAPI* saved)(const OLECHAR*, UINT);
+    } failing;
+    SCODE code = S_OK;
+    try {
+        CQelPAppointmentProperty text(CString(L"Review"));
+    } catch (COleException* e) {
+        code = e->m_sc;
+        e->Delete();
+    } catch (CException* e) {
+        e->Delete();
+        ADD_FAILURE() << "another exception than the OLE exception";
+    }
+    EXPECT_EQ(E_OUTOFMEMORY, code);
+}
+
 // Loading an images property appends the indexes it reads to those it holds;
 // a property read through the object protocol starts empty and so holds
 // exactly what was stored.

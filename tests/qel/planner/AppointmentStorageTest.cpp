@@ -222,11 +222,12 @@ TEST(AppointmentMultiStorage, ResourcesAndRouting) {
     EXPECT_FALSE(storage.SetCurrentResourceID(8));
     EXPECT_TRUE(storage.SetCurrentResourceID(0));
     CQelPAppointmentArray result;
-    result.Add(pToCurrent);  // the caller's array is emptied first
+    result.Add(pToCurrent);  // with no current resource the caller's array is appended to
     storage.Query(result, At(2024, 3, 4), At(2024, 3, 4, 23));
-    EXPECT_EQ(2, result.GetSize());
+    ASSERT_EQ(3, result.GetSize());
+    EXPECT_EQ(pToCurrent, result[0]);
     storage.QueryAll(result);
-    EXPECT_EQ(2, result.GetSize());
+    EXPECT_EQ(5, result.GetSize());
     EXPECT_FALSE(storage.IsEmpty());
 
     EXPECT_TRUE(storage.SetCurrentResourceID(5));

@@ -47,8 +47,8 @@ struct ResourceModuleScope {
 TEST(PlannerClockIcons, TheImageOfATimeIsHourTimesTwelvePlusItsFiveMinuteStep) {
     struct Case {
         int hour, minute, index;
-    } cases[] = {{0, 0, 0},     {0, 4, 0},   {0, 5, 1},    {13, 47, 165}, {12, 0, 144},
-                 {23, 59, 287}, {24, 0, -1}, {-1, 30, -1}, {13, -1, -1},  {9, 60, -1}};
+    } cases[] = {{0, 0, 0},   {0, 4, 0},    {0, 5, 1},    {13, 47, 165}, {12, 0, 144}, {23, 59, 287},
+                 {24, 0, -1}, {-1, 30, -1}, {13, -1, -1}, {9, 60, 120},  {23, 60, 288}};
     for (const Case& c : cases)
         EXPECT_EQ(c.index, CQelPPlannerClockIcons::GetIconIndex(c.hour, c.minute)) << c.hour << ":" << c.minute;
     EXPECT_EQ(165, CQelPPlannerClockIcons::GetIconIndex(COleDateTime(2024, 3, 1, 13, 47, 30)));
@@ -119,11 +119,15 @@ TEST(PlannerClockIcons, ATimeOutsideTheDayDrawsNothing) {
     DibCanvas canvas(40, 40, kBackground);
     icons.DrawIcon(&canvas.cdc(), CPoint(2, 2), 13, -1);
     icons.DrawIcon(&canvas.cdc(), CPoint(2, 2), 24, 0);
-    icons.DrawIcon(&canvas.cdc(), CPoint(2, 2), 10, 60);
+    icons.DrawIcon(&canvas.cdc(), CPoint(2, 2), 23, 60);  // past the strip's last image
     icons.DrawIcon(NULL, CPoint(2, 2), COleDateTime(2024, 3, 1, 10, 0, 0));
     EXPECT_EQ(40 * 40, canvas.Count(kBackground));
     icons.DrawIcon(&canvas.cdc(), CPoint(2, 2), 10, 0);
     EXPECT_LT(canvas.Count(kBackground), 40 * 40) << "a time of the day draws";
+    // 9:60 is drawn as the 10:00 image.
+    DibCanvas late(40, 40, kBackground);
+    icons.DrawIcon(&late.cdc(), CPoint(2, 2), 9, 60);
+    EXPECT_TRUE(late.SameColors(canvas));
 }
 
 TEST(PlannerClockIcons, AtADisplayScaleTheImagesAreScaled) {

@@ -41,7 +41,9 @@ TEST(PlannerControlInput, AnOwnerAnsweringTheDayCaptionClickKeepsTheView) {
     const CPoint point = MonthCellPoint(p.ctrl, At(2024, 3, 13));
     p.ctrl.Current()->forcedHit = QelPlannerHitDayCaption;
     p.owner.replies[QelP_PLANNER_DAYCAPTION_CLICK] = 1;
+    p.owner.notes.clear();
     p.ctrl.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    EXPECT_EQ(1, p.owner.Count(QelP_PLANNER_DAYCAPTION_CLICK)) << "the owner was asked";
     EXPECT_EQ(QelPlannerViewMonth, p.ctrl.GetType());
 }
 

@@ -72,10 +72,14 @@ TEST(PlannerControl, RegistersTheFourRecurrenceRulesInOrder) {
     CRuntimeClass* const expected[] = {
         RUNTIME_CLASS(CQelPRecurrenceRuleDaily), RUNTIME_CLASS(CQelPRecurrenceRuleWeekly),
         RUNTIME_CLASS(CQelPRecurrenceRuleMonthly), RUNTIME_CLASS(CQelPRecurrenceRuleYearly)};
-    ASSERT_EQ(4, QelRecurrenceRuleRegistrator.GetCount());
-    for (int i = 0; i < 4; i++) EXPECT_EQ(expected[i], QelRecurrenceRuleRegistrator.GetAt(i)) << i;
+    // Each control made registers the four again, in this order, after those
+    // registered before.
+    const INT_PTR before = QelRecurrenceRuleRegistrator.GetCount();
+    ASSERT_GE(before, 4);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(expected[i], QelRecurrenceRuleRegistrator.GetAt(before - 4 + i)) << i;
     PlannerTestCtrl another;
-    EXPECT_EQ(4, QelRecurrenceRuleRegistrator.GetCount());
+    ASSERT_EQ(before + 4, QelRecurrenceRuleRegistrator.GetCount());
+    for (int i = 0; i < 4; i++) EXPECT_EQ(expected[i], QelRecurrenceRuleRegistrator.GetAt(before + i)) << i;
 }
 
 TEST(PlannerControl, FirstDayOfTheWeekComesFromTheLocale) {

@@ -253,6 +253,27 @@ TEST(PlannerMonthView, ALongAppointmentKeepsItsLineAlongARow) {
         << "Sunday, below Saturday, starts its own lines";
 }
 
+// A cell too small for its appointments shows the ones that fit and a down
+// icon at its bottom-right corner, which hits as the down icon.
+TEST(PlannerMonthView, ACellTooFullGetsADownIconAtItsCorner) {
+    MonthGrid p(0x0809);
+    CQelPPlannerViewMonth& m = p.Month();
+    for (int i = 0; i < 12; i++)
+        p.ctrl.AddAppointment(new CQelPAppointment(At(2024, 3, 5, 8 + i), At(2024, 3, 5, 8 + i, 30), L"busy"), FALSE,
+                              FALSE);
+    p.ctrl.AddAppointment(new CQelPAppointment(At(2024, 3, 6, 9), At(2024, 3, 6, 10), L"one"), FALSE, FALSE);
+    p.ctrl.QueryAppointments();
+    p.ctrl.AdjustLayout(FALSE);
+    const CRect tuesday = m.GetViewRects()[p.Cell(At(2024, 3, 5))];
+    const CSize icon = p.ctrl.GetImageSize();
+    ASSERT_GT(icon.cx, 0);
+    ASSERT_EQ(1, m.GetDownRects().GetSize()) << "only Tuesday hides appointments";
+    const CRect down(tuesday.right - icon.cx, tuesday.bottom - icon.cy, tuesday.right, tuesday.bottom);
+    EXPECT_EQ(down, m.GetDownRects()[0]);
+    EXPECT_EQ(0, m.GetUpRects().GetSize());
+    EXPECT_EQ(QelPlannerHitDownIcon, m.HitTest(down.CenterPoint()));
+}
+
 TEST(PlannerMonthView, GridLinesRunLeftOfEveryColumnAndUnderEveryWeek) {
     MonthGrid p(0x0809, kWeekBar);
     CQelPPlannerViewMonth& m = p.Month();

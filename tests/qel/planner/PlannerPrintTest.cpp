@@ -546,7 +546,7 @@ TEST(PlannerWeekPrint, SundayFirstPrintsTheWeekOfTheMondayOnOrBefore) {
 
 TEST(PlannerWeekPrint, SaturdayFirstSplitsTheFirstCell) {
     WeekPrintFixture f(96, 96, 0x0C01);
-    if (CQelPPlannerManagerCtrl::GetFirstDayOfWeek() != 6) GTEST_SKIP() << "no Saturday-first locale here";
+    ASSERT_EQ(6, CQelPPlannerManagerCtrl::GetFirstDayOfWeek()) << "0x0C01 starts its weeks on Saturday";
     f.Begin();
     EXPECT_EQ(At(2024, 3, 2), f.print.GetRangeStart());
     f.Print();
@@ -1025,6 +1025,27 @@ TEST(PlannerDualPrint, SwitchingTheHeaderOffRemovesBothHalvesHeaders) {
     const std::vector<WrittenText> texts = TextsWrittenBy([&](CDC* pDC) { f.print.OnPrint(pDC, &f.info); });
     EXPECT_FALSE(HasText(texts, L"5 March 2024"));
     EXPECT_TRUE(HasText(texts, L"05/03/2024 14:20")) << "the footer stays";
+}
+
+// The halves' draw flags and colours are their own settings: starting the
+// job does not overwrite them with the dual's.
+TEST(PlannerDualPrint, StartingTheJobKeepsTheHalvesOwnFlagsAndColours) {
+    DualPrintFixture f;
+    CQelPPlannerPrint* parts[] = {f.print.GetDayPart(), f.print.GetWeekPart()};
+    for (CQelPPlannerPrint* pPart : parts) {
+        pPart->SetDrawFlags(0x0F);
+        pPart->SetFrameColor(RGB(1, 2, 3));
+        pPart->SetTextColor(RGB(4, 5, 6));
+    }
+    f.print.SetDrawFlags(0x30);
+    f.print.SetFrameColor(RGB(200, 0, 0));
+    f.print.SetTextColor(RGB(0, 200, 0));
+    f.Begin();
+    for (CQelPPlannerPrint* pPart : parts) {
+        EXPECT_EQ(0x0Fu, pPart->GetDrawFlags());
+        EXPECT_EQ(RGB(1, 2, 3), pPart->GetFrameColor());
+        EXPECT_EQ(RGB(4, 5, 6), pPart->GetTextColor());
+    }
 }
 
 TEST(PlannerDualPrint, PrintingTwiceGivesTheSamePageThoughBothHalvesPlaceTheSameAppointments) {

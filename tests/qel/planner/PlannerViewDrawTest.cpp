@@ -91,6 +91,14 @@ TEST(PlannerViewDraw, DrawFlagsTurnImagesOff) {
         EXPECT_EQ(c.recurrence, canvas.Count(kImageColors[0]) > 0) << std::hex << c.flags;
         EXPECT_EQ(c.own, canvas.Count(kImageColors[2]) > 0) << std::hex << c.flags;
     }
+    // The series' master itself is no occurrence: only its own images.
+    pMaster->SetImages(images);
+    pMaster->SetBackgroundColor(RGB(255, 255, 255));
+    w.ctrl.SetDrawFlags(0);
+    DibCanvas canvas(300, 40);
+    DrawPiece(w, canvas, *pMaster, CRect(0, 5, 300, 35), QelDrawStructWhole);
+    EXPECT_EQ(0, canvas.Count(kImageColors[0]));
+    EXPECT_GT(canvas.Count(kImageColors[2]), 0);
     delete pOccurrence;
     delete pMaster;
 }

@@ -9,6 +9,7 @@
 
 #include "CQelPAppointment.h"
 #include "CQelPAppointmentStorage.h"
+#include "CQelPCalendar.h"
 #include "MessagePump.h"
 #include "PlannerTestDates.h"
 #include "PlannerTestSeries.h"
@@ -262,6 +263,31 @@ TEST(PlannerViewInput, AZeroLengthResultIsSelectedWithTheMinimumSpan) {
     w.View().StopCapture();
     EXPECT_EQ(At(2024, 3, 4, 10), w.View().GetSelectionStart());
     EXPECT_EQ(At(2024, 3, 4, 10, 29, 59), w.View().GetSelectionEnd());
+}
+
+// Resizing an appointment over another day marks that day on the linked
+// calendar once the mouse is released, not only at the next query.
+TEST(PlannerViewInput, AResizeOverAnotherDayMarksItOnTheLinkedCalendar) {
+    PlannerTestWindow w;
+    CQelPCalendar calendar;
+    calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 520, 200), &w.host, 2);
+    calendar.SetDate(At(2024, 3, 5));
+    w.ctrl.SetCalendar(&calendar);
+    CQelPAppointment* pApp = w.Add(At(2024, 3, 4, 9), At(2024, 3, 4, 10));
+    ASSERT_TRUE(calendar.IsDateMarked(2024, 3, 4));
+    ASSERT_FALSE(calendar.IsDateMarked(2024, 3, 5));
+    pApp->SetRectDraw(CRect(DayCentre(w, 0), CSize(20, 20)));
+    pApp->SetVisibleDraw(TRUE);
+
+    StartCaptureAt(w, DayCentre(w, 0), 14);  // bottom edge
+    w.View().OnMouseMove(0, DayCentre(w, 2));
+    ASSERT_GE(pApp->GetFinish().GetDay(), 6);
+    ASSERT_FALSE(calendar.IsDateMarked(2024, 3, 5)) << "marked only once the mouse is released";
+    w.View().StopCapture();
+    EXPECT_TRUE(calendar.IsDateMarked(2024, 3, 4));
+    EXPECT_TRUE(calendar.IsDateMarked(2024, 3, 5));
+    EXPECT_TRUE(calendar.IsDateMarked(2024, 3, 6));
+    w.ctrl.SetCalendar(NULL);
 }
 
 TEST(PlannerViewInput, ARefusedUpdateRestoresIntervalAndExceptionFlag) {

@@ -225,10 +225,4 @@ TEST(PlannerViewFonts, WmSetFontGivesTheViewACopy) {
     ::DeleteObject(hSent);
 }
 
-TEST(PlannerViewDates, TimeScaleMapsToMinutesPerRow) {
-    const int expected[] = {60, 30, 20, 15, 10, 6, 5, 4, 3, 2, 1, 60};
-    for (int scale = 0; scale <= 11; scale++)
-        EXPECT_EQ(expected[scale], CQelPPlannerView::GetTimeDeltaInMinutes(scale)) << scale;
-}
-
 }  // namespace

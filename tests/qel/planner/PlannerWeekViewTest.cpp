@@ -57,6 +57,12 @@ TEST(PlannerWeekView, TheScrollPositionCountsWeeksFromTheMiddleAndNeverSticks) {
     EXPECT_TRUE(week.OnVScroll(SB_THUMBTRACK, 23, NULL));
     EXPECT_EQ(QelAddDays(atEnd, 7 - 14), week.GetDateStart());
     EXPECT_FALSE(week.OnVScroll(SB_ENDSCROLL, 0, NULL));
+
+    // A drag's auto-scroll does not move the week, and is not offered.
+    const COleDateTime before = week.GetDateStart();
+    EXPECT_FALSE(week.OnScroll(MAKEWORD(0xFF, SB_LINEDOWN), 0, FALSE));
+    EXPECT_FALSE(week.OnScroll(MAKEWORD(0xFF, SB_LINEDOWN), 0, TRUE));
+    EXPECT_EQ(before, week.GetDateStart());
 }
 
 TEST(PlannerWeekView, ArrowsMoveByDaysAndBetweenTheColumns) {

@@ -515,18 +515,19 @@ TEST(RecurrenceRuleRegistrator, RegistersRuleClassesOnly) {
     EXPECT_EQ(RUNTIME_CLASS(CQelPRecurrenceRuleWeekly), registrator.GetAt(1));
 }
 
-TEST(RecurrenceRuleRegistrator, AClassRegisteredAgainIsListedOnce) {
-    // Each planner control registers the same four rules; the list must not
-    // grow with every control made.
+TEST(RecurrenceRuleRegistrator, EachRegistrationIsListedInOrder) {
+    // Every planner control registers the four rules when it is made; each
+    // registration is listed, and answers the new count.
     CQelPRecurrenceRuleRegistrator registrator;
     for (int control = 0; control < 3; ++control) {
         registrator.Register(RUNTIME_CLASS(CQelPRecurrenceRuleDaily));
         registrator.Register(RUNTIME_CLASS(CQelPRecurrenceRuleWeekly));
     }
-    EXPECT_EQ(2, registrator.Register(RUNTIME_CLASS(CQelPRecurrenceRuleDaily)));
-    ASSERT_EQ(2, registrator.GetCount());
-    EXPECT_EQ(RUNTIME_CLASS(CQelPRecurrenceRuleDaily), registrator.GetAt(0));
-    EXPECT_EQ(RUNTIME_CLASS(CQelPRecurrenceRuleWeekly), registrator.GetAt(1));
+    EXPECT_EQ(7, registrator.Register(RUNTIME_CLASS(CQelPRecurrenceRuleDaily)));
+    ASSERT_EQ(7, registrator.GetCount());
+    EXPECT_EQ(RUNTIME_CLASS(CQelPRecurrenceRuleDaily), registrator.GetAt(2));
+    EXPECT_EQ(RUNTIME_CLASS(CQelPRecurrenceRuleWeekly), registrator.GetAt(5));
+    EXPECT_EQ(RUNTIME_CLASS(CQelPRecurrenceRuleDaily), registrator.GetAt(6));
 }
 
 }  // namespace
