@@ -30,6 +30,8 @@ CQelPDropDownList::CQelPDropDownList(CWnd* pEditCtrl)
     m_Menu.CreatePopupMenu();
     m_iMaxHeight = -1;
     m_bListMode = TRUE;
+    // A list opens at once, without the menus' opening animation.
+    m_bNoAnimation = TRUE;
     // The menu member owns the handle.
     SetAutoDestroy(FALSE);
 }

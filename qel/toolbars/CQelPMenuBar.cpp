@@ -696,12 +696,17 @@ void CQelPMenuBar::OnCancelMode() {
 BOOL CQelPMenuBar::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message != WM_KEYDOWN || pMsg->hwnd != GetSafeHwnd()) return CQelPToolBar::PreTranslateMessage(pMsg);
     if (IsMenuOpen()) return CQelPBaseToolBar::PreTranslateMessage(pMsg);
-    const int nEnd = GetCount() - m_nSystemButtonsCnt - (m_pCustomizeBtn != NULL ? 1 : 0);
-    // The MDI buttons stand after the menu buttons; keys cycle before them
-    // (the system-menu button and the chevron take part).
-    const int nCycle = GetCount() - m_nSystemButtonsCnt;
-    if (m_iHighlighted < 0 || m_iHighlighted >= nEnd + (m_pCustomizeBtn != NULL ? 1 : 0) || nCycle <= 0)
-        return CQelPToolBar::PreTranslateMessage(pMsg);
+    // The keys cycle through the buttons before the MDI buttons (the
+    // system-menu button among them) and the chevron, which stands after
+    // the MDI buttons: never onto an MDI button.
+    const int nChevron = m_pCustomizeBtn != NULL ? 1 : 0;
+    const int nFirstMDI = GetCount() - nChevron - m_nSystemButtonsCnt;
+    const int nCycle = nFirstMDI + nChevron;
+    auto positionOf = [&](int iButton) { return iButton < nFirstMDI ? iButton : nFirstMDI; };
+    auto buttonAt = [&](int nPosition) { return nPosition < nFirstMDI ? nPosition : GetCount() - 1; };
+    const BOOL bInCycle =
+        m_iHighlighted >= 0 && (m_iHighlighted < nFirstMDI || (nChevron != 0 && m_iHighlighted == GetCount() - 1));
+    if (!bInCycle || nCycle <= 0) return CQelPToolBar::PreTranslateMessage(pMsg);
 
     UINT nKey = (UINT)pMsg->wParam;
     if (nKey == VK_TAB) nKey = ::GetKeyState(VK_SHIFT) < 0 ? VK_LEFT : VK_RIGHT;
@@ -724,7 +729,8 @@ BOOL CQelPMenuBar::PreTranslateMessage(MSG* pMsg) {
     case VK_LEFT:
     case VK_RIGHT: {
         const int iOld = m_iHighlighted;
-        m_iHighlighted = nKey == VK_RIGHT ? (iOld + 1) % nCycle : (iOld - 1 + nCycle) % nCycle;
+        const int nOld = positionOf(iOld);
+        m_iHighlighted = buttonAt(nKey == VK_RIGHT ? (nOld + 1) % nCycle : (nOld - 1 + nCycle) % nCycle);
         InvalidateButton(iOld);
         InvalidateButton(m_iHighlighted);
         UpdateWindow();

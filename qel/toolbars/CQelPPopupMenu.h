@@ -81,8 +81,16 @@ public:
     static int m_nAnimationType;
     static int GetAnimationType();
 
+    // Every menu opens right-to-left (FALSE; nothing in the library sets it).
+    static BOOL m_bForceRTL;
+    // The least width of every menu's item bar (0; nothing in the library sets it).
+    static int m_nMinMenuWidth;
+
     // The menu shown now (the deepest open one), or NULL.
     static CQelPPopupMenu* GetActiveMenu();
+    // While the ribbon mini toolbar is shown: the first menu from the active
+    // one up through its parents that is marked shown with it; else NULL.
+    static CQelPPopupMenu* FindFloatyMenu();
     // Makes a menu the active one for a top-level frame (NULL: none).
     static BOOL ActivatePopupMenu(CWnd* pTopFrame, CQelPPopupMenu* pMenu);
     // Tells the owning library dialog that the menu opened or closed.
@@ -94,6 +102,9 @@ public:
     virtual void WriteBackItems(BOOL bForce = FALSE);
     // Reloads the menu with all its commands (Ctrl+Down, the show-all item).
     void ExpandToAllCommands();
+    // Places the items again after they changed and repaints the menu,
+    // the shadow window holding still meanwhile.
+    void RefreshAfterItemsChange();
     BOOL HasOwnerButton() const { return m_pParentBtn != NULL; }
     // The ribbon element whose menu this is (NULL: none). The element keeps
     // the menu as its popup menu; a menu that goes away tells the element,
@@ -161,8 +172,12 @@ public:
     // Posts WM_SYSCOMMAND (0xF000-0xF1EF) or WM_COMMAND to the message window.
     BOOL PostCommandToMessageWindow(UINT uiCmd);
     // The keys of an open menu (Escape, Enter, the arrows, Home, End, Tab,
-    // the page keys of a drop-down list, mnemonics).
+    // the page keys of a drop-down list, mnemonics). A menu that scrolls
+    // brings the highlighted item into view after Up, Down, Home and End.
     void OnKeyDown(UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0);
+    // Scrolls a menu whose items do not fit so that the highlighted item
+    // shows whole.
+    void ScrollHighlightIntoView();
     // The placement: size around the bar, one column inside the work area.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
     // The bar a torn-off menu becomes: a toolbar child of the frame with the
@@ -232,6 +247,11 @@ public:
     BOOL m_bResizing;                                // the resize loop runs
     BOOL m_bWasResized;                              // the user sized the menu: m_sizeUser holds
     CSize m_sizeUser;                                // the size the user gave
+    BOOL m_bNotifyingHotItem = FALSE;                // a navigation key tells a list of its highlight
+    BOOL m_bShown = FALSE;                           // the frame was painted since the window was last shown
+    HWND m_hwndNotify = NULL;                        // recorded by the context-menu manager; not read here
+    int m_nBarHeight = 0;                            // the item bar's area, set by PlaceItemBar
+    BOOL m_bShownWithMiniToolbar = FALSE;            // shown together with the ribbon mini toolbar (never set here)
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -239,6 +259,8 @@ protected:
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);
     void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    // Hiding the window clears m_bShown.
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     LRESULT OnNcHitTest(CPoint point);
@@ -263,6 +285,9 @@ protected:
     // The user tools in place of the tools-list entry.
     void InsertUserTools();
     int GetBorderSize() const;
+    // A key that moves the highlight: the item bar's, then the scroll into
+    // view and, in a list, the highlight told.
+    void NavigationKey(UINT nChar);
 
     CQelPPopupMenuBar m_wndMenuBar;     // the items
     HMENU m_hMenu;                      // the menu shown

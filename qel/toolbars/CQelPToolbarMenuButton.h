@@ -131,7 +131,8 @@ public:
 
 protected:
     void RemoveAllSubButtons();
-    // The bar's top-level frame, or the frame that draws menu images.
+    // The frame asked to draw the item's image: the active in-place frame,
+    // else the bar's top-level frame; the main window without a bar.
     CWnd* GetMenuImageFrame() const;
     // The text of an item as drawn: shortened with "...", mnemonics handled.
     CString PrepareLabel(CDC* pDC, CString strLabel, int cxRoom, BOOL bCustomizeMode) const;

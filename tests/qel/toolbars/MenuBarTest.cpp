@@ -366,6 +366,33 @@ TEST(MenuBar, KeysCycleBeforeTheMDIButtonsAndSwapOnRightToLeft) {
     }
 }
 
+// With a chevron the keys cycle through the titles and the chevron, which
+// stands after the MDI buttons, and never onto the minimize button.
+TEST(MenuBar, WithAChevronTheKeysCycleThroughItAndNeverOntoTheMDIButtons) {
+    BarOnHost b;
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    b.bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("自定义..."), FALSE);
+    ChildStandIn child(WS_OVERLAPPEDWINDOW);
+    b.bar.SetMaximizeMode(TRUE, &child);
+    ASSERT_EQ("IMSBNRCM", Kinds(b.bar));
+    ASSERT_EQ(b.bar.GetCount() - 1, b.bar.ButtonToIndex(b.bar.GetCustomizeButton()));
+    auto key = [&](UINT vk) {
+        MSG msg = {b.bar.GetSafeHwnd(), WM_KEYDOWN, vk, 0};
+        return b.bar.PreTranslateMessage(&msg);
+    };
+    b.bar.m_iHighlighted = 3;  // the last menu title
+    const struct {
+        UINT key;
+        int highlighted;
+    } steps[] = {{VK_RIGHT, 7}, {VK_RIGHT, 0}, {VK_LEFT, 7}, {VK_LEFT, 3}, {VK_TAB, 7}};
+    for (const auto& s : steps) {
+        EXPECT_TRUE(key(s.key));
+        EXPECT_EQ(s.highlighted, b.bar.m_iHighlighted) << "key " << s.key;
+    }
+    ::DestroyMenu(hMenu);
+}
+
 TEST(MenuBar, EscapeClearsShowAllCommands) {
     BarOnHost b;
     HMENU hMenu = MakeMenu();

@@ -286,6 +286,158 @@ TEST(ColorMenuButton, ItsPopupTearsOffIntoAColourBarOfTheButtonsCommandAndAnOthe
     loose->DestroyWindow();
 }
 
+// A click of the mouse itself on a point of a bar: the cursor goes there
+// (buttons read it) and the bar gets the press and the release.
+void ClickBarAt(CWnd& bar, CPoint pt) {
+    CPoint screen = pt;
+    bar.ClientToScreen(&screen);
+    SetCursorPos(screen.x, screen.y);
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+}
+
+int CommandsFor(const MessageRecorder& rec, UINT uiCmd) {
+    int n = 0;
+    for (const auto& e : rec.entries())
+        if ((e.msg == WM_COMMAND) && LOWORD(e.wParam) == uiCmd) n++;
+    return n;
+}
+
+// On a toolbar the button is a split drop-down: a click on its arrow opens
+// the palette, a click on its main part sends the command, and moving onto it
+// while another menu of the bar is open opens the palette.
+TEST(ColorMenuButton, OnABarTheArrowOpensThePaletteAndTheMainPartSendsTheCommand) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    HMENU hOther = CreatePopupMenu();
+    AppendMenuW(hOther, MF_STRING, 0x9A01, L"Inner");
+    host.bar.InsertButton(ColorButton());
+    host.bar.InsertButton(new CQelPToolbarMenuButton(0, hOther, -1, L"Other"));
+    DestroyMenu(hOther);
+    CQelPColorMenuButton* button = DYNAMIC_DOWNCAST(CQelPColorMenuButton, host.bar.GetButton(0));
+    ASSERT_NE(nullptr, button);
+    EXPECT_TRUE(button->m_bDrawDownArrow);
+    EXPECT_FALSE(button->m_bMenuMode);
+    button->m_bText = TRUE;  // the main part shows the text
+    host.bar.SetWindowPos(NULL, 0, 0, 300, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+    host.bar.AdjustLocations();
+    host.bar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    const CRect arrow = button->m_rectArrow;
+    ASSERT_FALSE(arrow.IsRectEmpty()) << "painting places the arrow";
+    POINT saved;
+    GetCursorPos(&saved);
+    MessageRecorder rec(host.wnd.Hwnd());
+
+    ClickBarAt(host.bar, arrow.CenterPoint());
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu)) << "the palette";
+    EXPECT_EQ(0, CommandsFor(rec, kColorCmd));
+    button->OnCancelMode();
+
+    ClickBarAt(host.bar, CPoint(button->Rect().left + 3, button->Rect().CenterPoint().y));
+    EXPECT_EQ(nullptr, button->m_pPopupMenu);
+    EXPECT_EQ(1, CommandsFor(rec, kColorCmd));
+
+    // Another menu of the bar is open: moving onto the button opens its palette.
+    auto* other = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, host.bar.GetButton(1));
+    const CPoint ptOther = other->Rect().CenterPoint();
+    host.bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptOther.x, ptOther.y));
+    ClickBarAt(host.bar, ptOther);
+    ASSERT_NE(nullptr, other->m_pPopupMenu);
+    const CPoint pt = button->Rect().CenterPoint();
+    CPoint screen = pt;
+    host.bar.ClientToScreen(&screen);
+    SetCursorPos(screen.x, screen.y);
+    host.bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(nullptr, other->m_pPopupMenu);
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu));
+    button->OnCancelMode();
+    SetCursorPos(saved.x, saved.y);
+}
+
+// An item bar with a colour or calendar button among its items.
+struct MenuWithButton {
+    Host host;
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    HWND hwnd = NULL;
+    int savedDelay = CQelPPopupMenuBar::m_nMenuShowDelay;
+    explicit MenuWithButton(const CQelPToolbarButton& button) {
+        HMENU hSub = CreatePopupMenu();
+        AppendMenuW(hSub, MF_STRING, 0x9A02, L"Inner");
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_POPUP, (UINT_PTR)hSub, button.m_strText);
+        AppendMenuW(h, MF_STRING, 0x9A03, L"Plain");
+        EXPECT_TRUE(menu->Create(host.wnd.Wnd(), 100, 100, h, FALSE, TRUE));
+        hwnd = menu->GetSafeHwnd();
+        menu->m_bAutoMenuEnable = FALSE;
+        EXPECT_EQ(0, menu->InsertItem(button, 0));
+        menu->RecalcLayout(TRUE);
+        CQelPPopupMenuBar::m_nMenuShowDelay = 1;
+    }
+    ~MenuWithButton() {
+        CQelPPopupMenuBar::m_nMenuShowDelay = savedDelay;
+        if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    }
+    CQelPPopupMenuBar* Bar() { return menu->GetMenuBar(); }
+    // Puts the cursor on an item and tells the bar (its first move is ignored).
+    void Hover(int iItem) {
+        const CPoint pt = Bar()->GetButton(iItem)->Rect().CenterPoint();
+        CPoint screen = pt;
+        Bar()->ClientToScreen(&screen);
+        SetCursorPos(screen.x, screen.y);
+        for (int i = 0; i < 2; i++) Bar()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    }
+};
+
+// In a menu the button is a menu item: measured and drawn as one, with the
+// sub-menu arrow; resting on it opens the palette after the menu delay, and
+// a click opens it at once and runs no command.
+TEST(ColorMenuButton, InAMenuItIsAMenuItemThatOpensThePaletteOnHoverAndOnAClick) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    std::unique_ptr<CQelPColorMenuButton> model(ColorButton());
+    MenuWithButton m(*model);
+    CQelPColorMenuButton* button = DYNAMIC_DOWNCAST(CQelPColorMenuButton, m.Bar()->GetButton(0));
+    ASSERT_NE(nullptr, button);
+    EXPECT_TRUE(button->m_bMenuMode);
+    EXPECT_TRUE(button->m_bDrawDownArrow);
+    // Its row is the size of the sub-menu item of the same text beside it.
+    auto* twin = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.Bar()->GetButton(1));
+    ASSERT_NE(nullptr, twin);
+    ASSERT_TRUE(twin->HasSubMenu());
+    EXPECT_EQ(twin->Rect().Height(), button->Rect().Height());
+    {
+        CClientDC dc(m.Bar());
+        CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+        const CSize sizeDefault = m.Bar()->GetDefaultItemSize();
+        button->m_bImage = twin->m_bImage = FALSE;
+        EXPECT_EQ(twin->OnCalculateSize(&dc, sizeDefault, TRUE), button->OnCalculateSize(&dc, sizeDefault, TRUE));
+        dc.SelectObject(pOld);
+    }
+    DibCanvas canvas(button->Rect().right + 2, button->Rect().bottom + 2, RGB(255, 255, 255));
+    look.ClearLog();
+    button->OnDraw(&canvas.cdc(), button->Rect(), NULL, TRUE, FALSE, TRUE);
+    EXPECT_EQ(1, look.Count(QelVMSlot_GetMenuItemTextColor)) << "drawn as a menu item";
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnHighlightMenuItem));
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawButtonBorder)) << "no toolbar face";
+
+    POINT saved;
+    GetCursorPos(&saved);
+    MessageRecorder rec(m.host.wnd.Hwnd());
+    m.Hover(0);
+    EXPECT_TRUE(PumpUntil([&] { return button->m_pPopupMenu != NULL; })) << "the palette after the delay";
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu));
+    button->OnCancelMode();
+    ASSERT_EQ(nullptr, button->m_pPopupMenu);
+    ClickBarAt(*m.Bar(), button->Rect().CenterPoint());
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu)) << "a click opens it at once";
+    EXPECT_TRUE(IsWindow(m.hwnd));
+    FlushEvents();
+    EXPECT_EQ(0, CommandsFor(rec, kColorCmd));
+    button->OnCancelMode();
+    SetCursorPos(saved.x, saved.y);
+}
+
 // ---- Calendar menu button ------------------------------------------------------------------------
 
 TEST(CalendarMenuButton, ANewButtonShowsTodayAndTheArchiveHoldsNoDate) {
@@ -423,7 +575,9 @@ TEST(CalendarMenuButton, OnABarItsFaceHasAnArrowAndLooksPressedWhileOpen) {
     const CRect arrowZone(40 - CQelPMenuImages::Size().cx - 4, 0, 40, 22);
     for (bool open : {false, true}) {
         SCOPED_TRACE(open);
-        if (open) ASSERT_TRUE(button->OnClick(&host.bar, FALSE));
+        if (open) {
+            ASSERT_TRUE(button->OnClick(&host.bar, FALSE));
+        }
         DibCanvas canvas(40, 22, RGB(255, 255, 255));
         look.ClearLog();
         button->OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, FALSE);
@@ -431,6 +585,46 @@ TEST(CalendarMenuButton, OnABarItsFaceHasAnArrowAndLooksPressedWhileOpen) {
         EXPECT_EQ(open, look.Count(QelVMSlot_OnDrawButtonBorder) > 0) << "a pressed border while open";
     }
     button->OnClick(&host.bar, FALSE);
+}
+
+// In a menu the calendar button is a menu item (measured and drawn as one);
+// on a bar a menu-only button's arrow points to the side.
+TEST(CalendarMenuButton, InAMenuItIsAMenuItemAndAMenuOnlyButtonsArrowPointsAside) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    {
+        CQelPCalendarMenuButton model(kDateCmd, L"Date");
+        MenuWithButton m(model);
+        auto* button = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, m.Bar()->GetButton(0));
+        ASSERT_NE(nullptr, button);
+        EXPECT_TRUE(button->m_bMenuMode);
+        auto* twin = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.Bar()->GetButton(1));
+        CClientDC dc(m.Bar());
+        CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+        const CSize sizeDefault = m.Bar()->GetDefaultItemSize();
+        button->m_bImage = twin->m_bImage = FALSE;
+        EXPECT_EQ(twin->OnCalculateSize(&dc, sizeDefault, TRUE), button->OnCalculateSize(&dc, sizeDefault, TRUE));
+        dc.SelectObject(pOld);
+        DibCanvas canvas(button->Rect().right + 2, button->Rect().bottom + 2, RGB(255, 255, 255));
+        look.ClearLog();
+        button->OnDraw(&canvas.cdc(), button->Rect(), NULL, TRUE, FALSE, TRUE);
+        EXPECT_EQ(1, look.Count(QelVMSlot_GetMenuItemTextColor)) << "drawn as a menu item";
+        EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawButtonBorder)) << "no toolbar face";
+    }
+    Host host;
+    host.bar.InsertButton(new CQelPCalendarMenuButton(kDateCmd, L"D"));
+    CQelPCalendarMenuButton* button = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, host.bar.GetButton(0));
+    EXPECT_FALSE(button->m_bMenuMode);
+    EXPECT_TRUE(button->m_bDrawDownArrow);
+    const CRect rect(0, 0, 40, 22);
+    auto draw = [&](DibCanvas& canvas) { button->OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, FALSE); };
+    DibCanvas down(40, 22, RGB(255, 255, 255)), aside(40, 22, RGB(255, 255, 255));
+    draw(down);
+    button->m_bMenuOnly = TRUE;
+    draw(aside);
+    button->m_bMenuOnly = FALSE;
+    // Only the arrow can differ between the two faces.
+    EXPECT_FALSE(down.SameColors(aside)) << "the menu-only arrow points aside";
 }
 
 // ---- Tear-off ------------------------------------------------------------------------------------

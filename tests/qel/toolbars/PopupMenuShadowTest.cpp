@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CQelPDrawManager.h"
+#include "CQelPDropDownList.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPToolBar.h"
@@ -218,6 +219,28 @@ TEST(MenuAnimation, TheSystemSettingResolvesTheType) {
         EXPECT_EQ(c.type, menu.GetMenuAnimationType());
         menu.m_bNoAnimation = TRUE;
         EXPECT_EQ(0, menu.GetMenuAnimationType());
+    }
+}
+
+// A drop-down list opens at once whatever the menus' animation.
+TEST(MenuAnimation, ADropDownListOpensWithoutTheAnimation) {
+    RecordingLookScope look;
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    TestWindow owner;
+    for (int type : {1, 2, 3}) {
+        SCOPED_TRACE(type);
+        CQelPPopupMenu::m_nAnimationType = type;
+        g_QelGlobalData.nBitsPerPixel = 32;
+        g_QelGlobalData.bIsRemoteSession = FALSE;
+        CQelPDropDownList* list = new CQelPDropDownList;  // deletes itself with its window
+        list->AddString(L"One");
+        list->AddString(L"Two");
+        EXPECT_EQ(0, list->GetMenuAnimationType());
+        ASSERT_TRUE(list->Track(100, 100, owner.Wnd()));
+        EXPECT_TRUE(list->m_bAnimationComplete);
+        EXPECT_TRUE(list->GetMenuBar()->IsWindowVisible()) << "the items show at once";
+        list->DestroyWindow();
     }
 }
 
