@@ -1015,9 +1015,13 @@ HRESULT CQelPPopupMenu::get_accName(VARIANT varChild, BSTR* pszName) {
     if (m_pParentBtn != NULL) {
         strName = m_pParentBtn->m_strText;
     } else if (m_pParentRibbonElement != NULL) {
-        // The element's text, else its alternative (tooltip) text.
+        // The element's text, else its alternative text (the name it gives
+        // accessibility clients: its tooltip).
         strName = m_pParentRibbonElement->GetText();
-        if (strName.IsEmpty()) strName = m_pParentRibbonElement->GetToolTipText();
+        if (strName.IsEmpty()) {
+            QelAccessibilityData data;
+            if (m_pParentRibbonElement->FillAccessibilityData(NULL, data)) strName = data.m_strAccName;
+        }
     }
     strName.Remove(_T('&'));
     return QelAccAnswer::AnswerString(strName, pszName, TRUE);

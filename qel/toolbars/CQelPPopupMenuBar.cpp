@@ -1035,11 +1035,12 @@ HRESULT CQelPPopupMenuBar::get_accName(VARIANT varChild, BSTR* pszName) {
     if (pMenu->m_pParentBtn != NULL) {
         strName = pMenu->m_pParentBtn->GetDisplayText();
     } else if (CQelPBaseRibbonElement* pElement = pMenu->GetParentRibbonElement()) {
-        // A ribbon element's menu is named after the element; an element
-        // whose text is only blanks leaves the bar's own name.
-        CString strBare = pElement->GetText();
+        // A ribbon element's menu is named after the element: its text, or,
+        // when that is only blanks, its display text (mnemonics removed).
+        strName = pElement->GetText();
+        CString strBare = strName;
         strBare.Remove(_T(' '));
-        if (!strBare.IsEmpty()) strName = pElement->GetText();
+        if (strBare.IsEmpty()) strName = CQelPBaseRibbonElement::RemoveMnemonics(pElement->GetText());
     }
     strName.Remove(_T('&'));
     strName.Replace(_T(' '), _T('_'));

@@ -277,6 +277,16 @@ TEST(MenuCustomize, TheTextAndImageCommandsOfAnItem) {
     EXPECT_EQ(0u, context.GetMenuState(16915, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_EQ(0u, context.GetMenuState(16916, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_NE(0u, context.GetMenuState(16916, MF_BYCOMMAND) & MF_CHECKED);
+    // The toolbar prepares the rest: copying the image of an item without
+    // one, and starting a group at the first item, are greyed.
+    CMenu full;
+    full.CreatePopupMenu();
+    for (UINT id : {16910u, 16911u, 16914u, 16915u, 16916u, 16917u}) full.AppendMenu(MF_STRING, id, _T("x"));
+    ASSERT_TRUE(bar->PrepareButtonMenu(bar->GetButton(0), &full));
+    EXPECT_NE(0u, full.GetMenuState(16911, MF_BYCOMMAND) & MF_GRAYED) << "no image to copy";
+    EXPECT_NE(0u, full.GetMenuState(16917, MF_BYCOMMAND) & MF_GRAYED) << "the first item starts no group";
+    EXPECT_EQ(0u, full.GetMenuState(16910, MF_BYCOMMAND) & MF_GRAYED) << "a command can be reset";
+    full.DestroyMenu();
 
     // Text only puts the command on the no-image list ...
     struct Select : CQelPToolBar {

@@ -6,10 +6,12 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPDropDownList.h"
+#include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "RecordingVisualManager.h"
@@ -419,6 +421,57 @@ struct ScrollingMenu {
         if (created) menu->DestroyWindow();
     }
 };
+
+// A look whose menu border is 3 pixels wide and that records the hot state
+// it is asked to draw the tear-off caption in.
+std::vector<BOOL> g_captionHot;
+class MenuFrameLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(MenuFrameLook)
+public:
+    int GetPopupMenuBorderSize() override { return 3; }
+    void OnDrawTearOffCaption(CDC*, CRect, BOOL bIsActive) override {
+        Record<void>(QelVMSlot_OnDrawTearOffCaption);
+        g_captionHot.push_back(bIsActive);
+    }
+};
+IMPLEMENT_DYNCREATE(MenuFrameLook, RecordingVisualManager)
+
+// The frame of a menu that scrolls: scroll buttons a glyph and the look's
+// menu border above and below high, the gap above the down button in the
+// bar's background, the tear-off caption in its hot state; the menu is shown
+// once painted and no longer once hidden. Height-only resizing has no
+// minimum width.
+TEST(MenuScroll, TheFrameOfAScrollingMenu) {
+    RecordingLookScope look(RUNTIME_CLASS(MenuFrameLook));
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    PopupHost top(0, 0, 600, 500);
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->m_iMaxHeight = 100;
+    ASSERT_TRUE(menu->Create(&top, 50, 50, ShadowMenuItems(20), FALSE, TRUE));
+    ASSERT_TRUE(menu->IsScrollable());
+    EXPECT_EQ(CQelPMenuImages::Size().cy + 2 * 3, menu->m_rectScrollDn.Height());
+    menu->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(menu->m_bShown);
+    g_captionHot.clear();
+    menu->m_rectTearOffCaption.SetRect(3, 3, 60, 9);
+    menu->m_bTearOffCaptionHot = TRUE;
+    CRect client;
+    menu->GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height());
+    look.ClearLog();
+    menu->PaintFrame(&canvas.cdc());
+    ASSERT_EQ(1u, g_captionHot.size());
+    EXPECT_TRUE(g_captionHot[0]) << "the caption is drawn hot";
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnFillBarBackground)) << "the gap above the down button";
+    menu->m_rectTearOffCaption.SetRectEmpty();
+    menu->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(menu->m_bShown);
+    menu->EnableResize(50, 60);
+    menu->EnableHeightResize(30);
+    EXPECT_EQ(0, menu->m_iMinResizeWidth);
+    menu->DestroyWindow();
+}
 
 TEST(MenuScroll, TheWheelScrollsRowsAndStopsAtTheEnds) {
     ScrollingMenu m;
