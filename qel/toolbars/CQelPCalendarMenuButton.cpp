@@ -224,7 +224,7 @@ int CCalendarPopup::OnCreate(LPCREATESTRUCT) {
     return 0;
 }
 
-CQelPToolBar* CCalendarPopup::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
+CQelPToolBar* CCalendarPopup::BuildTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
     CQelPCalendarMenuButton* pButton = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, m_pParentBtn);
     if (pButton == NULL || pFrame == NULL) return NULL;
     CQelPCalendarBar* pBar = new CQelPCalendarBar(m_wndCalendarBar, pButton->m_nID, FALSE);

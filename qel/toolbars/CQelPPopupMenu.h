@@ -183,8 +183,8 @@ public:
     // The bar a torn-off menu becomes: a toolbar child of the frame with the
     // menu's items (no reserved command, no trailing separator); NULL without
     // a menu handle or when the bar cannot be created.
-    virtual CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName);
-    // The end of a popup's MakeTearOffBar that copies its bar: the new bar is
+    virtual CQelPToolBar* BuildTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName);
+    // The end of a popup's BuildTearOffBar that copies its bar: the new bar is
     // named, shows tooltips and docks on every side; one whose window could
     // not be made is deleted (NULL).
     static CQelPToolBar* FinishCopiedTearOffBar(CQelPToolBar* pBar, BOOL bCreated, LPCTSTR lpszName);

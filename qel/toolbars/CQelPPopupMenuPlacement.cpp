@@ -78,7 +78,7 @@ void CQelPPopupMenu::FillPlacementRelatives(QelMenuPlacementInput& in) {
 BOOL CQelPPopupMenu::ConnectsToParentItem() const {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     return pVM != NULL && pVM->UsesConnectedSubMenus() && GetParentPopupMenu() != NULL && m_pParentBtn != NULL &&
-           m_pParentBtn->m_bDrawDownArrow;
+           m_pParentBtn->m_bDownGlyph;
 }
 
 void CQelPPopupMenu::RecalcLayout(BOOL) {

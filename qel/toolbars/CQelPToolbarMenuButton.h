@@ -18,8 +18,7 @@
 //
 // On the menu bar a button is a menu title: text only, and an arrow only for
 // a title that is also a command (the menu bar has no setting that gives
-// every title an arrow). Not carried: the white glyph on a maximized glass
-// caption before Windows 7.
+// every title an arrow).
 //
 // CQelPShowAllButton, the last item of a short menu that expands it to all
 // its commands, is declared at the end.

@@ -11,6 +11,7 @@
 #include "CQelPCalendarMenuButton.h"
 #include "CQelPColorBar.h"
 #include "CQelPColorMenuButton.h"
+#include "CQelPCommandManager.h"
 #include "CQelPDialog.h"
 #include "CQelPEdit.h"
 #include "CQelPFrameWnd.h"
@@ -252,7 +253,7 @@ TEST(ColorMenuButton, ItsPopupTearsOffIntoAColourBarOfTheButtonsCommandAndAnOthe
     ASSERT_TRUE(button->OpenPopupMenu(&host.bar));
     CColorPopup* open = DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu);
     ASSERT_NE(nullptr, open);
-    CQelPToolBar* torn = open->MakeTearOffBar(frame, 0x7003, L"颜色");
+    CQelPToolBar* torn = open->BuildTearOffBar(frame, 0x7003, L"颜色");
     ASSERT_NE(nullptr, torn);
     CQelPColorBar* tornBar = DYNAMIC_DOWNCAST(CQelPColorBar, torn);
     ASSERT_NE(nullptr, tornBar);
@@ -282,7 +283,7 @@ TEST(ColorMenuButton, ItsPopupTearsOffIntoAColourBarOfTheButtonsCommandAndAnOthe
     CList<COLORREF, COLORREF> docColors;
     CColorPopup* loose = new CColorPopup(colors, RGB(9, 9, 9), NULL, NULL, NULL, docColors, 4, 0, 0, QelNoColor, 77);
     ASSERT_TRUE(loose->Create(frame, 10, 10, NULL, FALSE, TRUE));
-    EXPECT_EQ(nullptr, loose->MakeTearOffBar(frame, 0x7004, L"x"));
+    EXPECT_EQ(nullptr, loose->BuildTearOffBar(frame, 0x7004, L"x"));
     loose->DestroyWindow();
 }
 
@@ -490,7 +491,7 @@ TEST(CalendarMenuButton, AClickOpensAndASecondClickClosesAndTheTornOffBarIsACale
     EXPECT_EQ(0x18u, popup->m_wndCalendarBar.GetStyle());
     EXPECT_EQ(1, popup->m_wndCalendarBar.GetDlgCtrlID());
     EXPECT_EQ(6, popup->m_wndCalendarBar.m_wndCalendar.GetDate().GetDay());
-    CQelPToolBar* torn = popup->MakeTearOffBar(host.wnd.Wnd(), 0x7001, L"日期");
+    CQelPToolBar* torn = popup->BuildTearOffBar(host.wnd.Wnd(), 0x7001, L"日期");
     ASSERT_NE(nullptr, torn);
     EXPECT_TRUE(torn->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)));
     EXPECT_EQ((DWORD)CBRS_ALIGN_ANY, torn->GetEnabledAlignment());
@@ -660,7 +661,7 @@ TEST(TearOff, TheBarHoldsNoReservedCommandAndEndsWithoutASeparator) {
     AppendMenuW(menu, MF_STRING, 0xF060, L"Close");
     CQelPPopupMenu* popup = new CQelPPopupMenu;
     ASSERT_TRUE(popup->Create(frameHost.Wnd(), 50, 50, menu, FALSE, TRUE));
-    CQelPToolBar* bar = popup->MakeTearOffBar(frameHost.Wnd(), 0x7002, L"Tools");
+    CQelPToolBar* bar = popup->BuildTearOffBar(frameHost.Wnd(), 0x7002, L"Tools");
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ(0x50000000u, bar->GetStyle() & 0x50000000u);
     EXPECT_EQ(0x402808u | 0x34u, bar->GetBarStyle() & (0x402808u | 0x34u));
@@ -675,6 +676,35 @@ TEST(TearOff, TheBarHoldsNoReservedCommandAndEndsWithoutASeparator) {
     bar->DestroyWindow();
     delete bar;
     popup->DestroyWindow();
+}
+
+// A torn-off palette keeps the rows of the palette.
+TEST(TearOff, ATornOffPaletteKeepsItsRows) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    HMENU sub = CreatePopupMenu();
+    for (UINT id = 0x9B01; id <= 0x9B06; id++) {
+        AppendMenuW(sub, MF_STRING, id, L"Cell");
+        GetCommandManager()->SetCommandImage(id, (int)(id - 0x9B01));  // image cells
+    }
+    host.bar.InsertButton(new CQelPToolbarMenuButton((UINT)-1, sub, -1, L"Palette"));
+    DestroyMenu(sub);
+    auto* button = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, host.bar.GetButton(0));
+    button->m_bMenuPaletteMode = TRUE;
+    button->m_nPaletteRows = 2;
+    button->SetRect(CRect(0, 0, 40, 22));
+    ASSERT_TRUE(button->OpenPopupMenu(&host.bar));
+    CQelPToolBar* torn = button->m_pPopupMenu->BuildTearOffBar(host.wnd.Wnd(), 0x7005, L"Palette");
+    ASSERT_NE(nullptr, torn);
+    ASSERT_EQ(6, torn->GetCount());
+    // Six cells laid out for a length of 6 / 2 + 1 cells: two rows.
+    int nWraps = 0;
+    for (int i = 0; i < torn->GetCount(); i++) nWraps += torn->GetButton(i)->m_bWrap ? 1 : 0;
+    EXPECT_EQ(1, nWraps);
+    torn->DestroyWindow();
+    delete torn;
+    button->OnCancelMode();
 }
 
 TEST(TearOff, LeavingThePressedCaptionTearsOffAndAnExistingBarMovesInstead) {

@@ -380,7 +380,7 @@ TEST(MenuPlacementWindow, ASubMenuOfAQuickCustomizeListJoinsItsItem) {
     ASSERT_TRUE(menu->Create(owner.Wnd(), 100, 100, top, FALSE, TRUE));
     auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(0));
     ASSERT_NE(nullptr, item);
-    item->m_bDrawDownArrow = TRUE;
+    item->m_bDownGlyph = TRUE;
     ASSERT_TRUE(item->OpenPopupMenu(menu->GetMenuBar()));
     ASSERT_NE(nullptr, item->m_pPopupMenu);
     CRect rectItem = item->Rect();

@@ -130,7 +130,7 @@ TEST(MenuShadow, ASubMenuJoinedToItsItemOnTheLeftLeavesTheItemUnshaded) {
     ASSERT_TRUE(menu->Create(owner.Wnd(), 400, 100, top, FALSE, TRUE));
     auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(0));
     ASSERT_NE(nullptr, item);
-    item->m_bDrawDownArrow = TRUE;
+    item->m_bDownGlyph = TRUE;
     ASSERT_TRUE(item->OpenPopupMenu(menu->GetMenuBar()));
     CQelPPopupMenu* child = item->m_pPopupMenu;
     ASSERT_NE(nullptr, child);
@@ -144,6 +144,13 @@ TEST(MenuShadow, ASubMenuJoinedToItsItemOnTheLeftLeavesTheItemUnshaded) {
         child->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
         EXPECT_EQ(dir == 4 ? expected : CRect(0, 0, 0, 0), ShadowLook::s_exclude) << dir;
     }
+    // An item whose arrow does not point down (every sub-menu item draws an
+    // arrow) is not joined.
+    ASSERT_TRUE(item->m_bDrawDownArrow);
+    item->m_bDownGlyph = FALSE;
+    ShadowLook::s_exclude = CRect(1, 1, 2, 2);
+    child->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(CRect(0, 0, 0, 0), ShadowLook::s_exclude);
     menu->DestroyWindow();
 }
 
