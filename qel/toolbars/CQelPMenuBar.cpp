@@ -15,6 +15,7 @@
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMenuPage.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRegistry.h"
@@ -102,10 +103,20 @@ int CQelPMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQelPToolBar::OnCreate(lpCreateStruct) == -1) return -1;
     // Registration: the frame hands over its menu.
     CWnd* pFrame = m_pParentWnd != NULL ? m_pParentWnd : GetParentFrame();
-    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) {
         pMDIFrame->m_Impl.SetMenuBar(this);
-    else if (CQelPFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
+    } else if (CQelPFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) {
         pSDIFrame->m_Impl.SetMenuBar(this);
+    } else {
+        // A server's menu bar in a container's frame belongs to the in-place
+        // frame that owns it.
+        CWnd* pOwner = GetOwner();
+        CWnd* pOwnerFrame = pOwner != NULL && !pOwner->IsFrameWnd() ? pOwner->GetParentFrame() : pOwner;
+        if (CQelPOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CQelPOleIPFrameWnd, pOwnerFrame))
+            pIPFrame->m_Impl.SetMenuBar(this);
+        else if (CQelPOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CQelPOleDocIPFrameWnd, pOwnerFrame))
+            pDocIPFrame->m_Impl.SetMenuBar(this);
+    }
     CString strName;
     {
         CQelPLocalResource scope;

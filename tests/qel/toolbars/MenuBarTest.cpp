@@ -15,9 +15,11 @@
 #include "CCmdUsageCount.h"
 #include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPHelpComboBoxButton.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolbarMenuButton.h"
@@ -391,6 +393,28 @@ TEST(MenuBar, WithAChevronTheKeysCycleThroughItAndNeverOntoTheMDIButtons) {
         EXPECT_EQ(s.highlighted, b.bar.m_iHighlighted) << "key " << s.key;
     }
     ::DestroyMenu(hMenu);
+}
+
+// A menu bar in a container's frame registers with the library in-place
+// frame that owns it.
+TEST(MenuBar, ABarOwnedByAnInPlaceFrameRegistersWithIt) {
+    ToolbarTestState state;
+    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CQelPOleIPFrameWnd), RUNTIME_CLASS(CQelPOleDocIPFrameWnd)}) {
+        SCOPED_TRACE(pClass->m_lpszClassName);
+        CFrameWnd* pInPlace = DYNAMIC_DOWNCAST(CFrameWnd, pClass->CreateObject());  // deletes itself with its window
+        ASSERT_NE(nullptr, pInPlace);
+        ASSERT_TRUE(pInPlace->Create(NULL, L"InPlace", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+        TestWindow container;
+        {
+            TestMenuBar bar;
+            bar.SetOwner(pInPlace);
+            ASSERT_TRUE(bar.Create(container.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+            EXPECT_EQ(&bar, CQelPFrameImpl::FromFrame(pInPlace)->m_pMenuBar);
+            bar.DestroyWindow();
+        }
+        CQelPFrameImpl::FromFrame(pInPlace)->m_pMenuBar = NULL;
+        pInPlace->DestroyWindow();
+    }
 }
 
 TEST(MenuBar, EscapeClearsShowAllCommands) {

@@ -19,6 +19,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPUserToolsManager.h"
@@ -842,6 +843,41 @@ TEST(DlgPopupMenu, ShowsItsDialogWithoutAnimationOrLogo) {
     CQelPDlgPopupMenu* none = new CQelPDlgPopupMenu((CQelPEdit*)NULL, RUNTIME_CLASS(CWnd), 30300);
     EXPECT_EQ(nullptr, none->m_pDlg);
     EXPECT_FALSE(none->Create(&top, 40, 40, NULL, TRUE, TRUE));
+    delete none;
+}
+
+// In a right-to-left menu the dialog leaves the drawn shadow free as well:
+// on the screen the shadow stays on the right and the dialog left of it.
+TEST(DlgPopupMenu, InARightToLeftMenuTheDialogLeavesTheShadowFree) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    TestWindow rtlOwner(WS_EX_LAYOUTRTL);
+    CQelPDlgPopupMenu* popup = new CQelPDlgPopupMenu((CQelPEdit*)NULL, RUNTIME_CLASS(PopupContent), 30300);
+    ASSERT_TRUE(popup->Create(rtlOwner.Wnd(), 300, 40, NULL, TRUE, TRUE));
+    ASSERT_NE(0u, popup->GetExStyle() & WS_EX_LAYOUTRTL);
+    const int d = popup->GetShadowDepth();
+    ASSERT_GT(d, 0);
+    const int b = popup->GetFrameBorderSize();
+    CRect rectPopup, rectDlg;
+    popup->GetWindowRect(&rectPopup);
+    popup->m_pDlg->GetWindowRect(&rectDlg);
+    EXPECT_EQ(rectPopup.left + b, rectDlg.left);
+    EXPECT_EQ(rectPopup.right - d - b, rectDlg.right);
+    popup->DestroyWindow();
+}
+
+// A ribbon button's dialog may come from a run-time class too.
+TEST(DlgPopupMenu, ARibbonButtonsDialogComesFromItsClass) {
+    ToolbarTestState state;
+    CQelPRibbonButton button(0x9C40, L"Dialog");
+    CQelPDlgPopupMenu* popup = new CQelPDlgPopupMenu(&button, RUNTIME_CLASS(PopupContent), 30300);
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(PopupContent, popup->m_pDlg));
+    EXPECT_EQ(30300u, popup->m_nTemplateID);
+    EXPECT_EQ(&button, popup->m_pParentRibbonButton);
+    EXPECT_TRUE(popup->m_bNoAnimation);
+    delete popup;
+    CQelPDlgPopupMenu* none = new CQelPDlgPopupMenu(&button, RUNTIME_CLASS(CWnd), 30300);
+    EXPECT_EQ(nullptr, none->m_pDlg);
     delete none;
 }
 
