@@ -103,7 +103,7 @@ public:
     BOOL OnSendCommand(CQelPToolbarButton* pButton) override;
     // A cell's tip is its colour's name or its text.
     BOOL OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const override;
-    BOOL IsListedOnToolbarsPage() const override { return TRUE; }
+    BOOL IsShownInCustomizeList() const override { return TRUE; }
     BOOL OnBarKey(UINT nKey) override;
     void ShowCommandPrompt(UINT uiCmd) override;
     BOOL IndentsSeparators() const override { return FALSE; }

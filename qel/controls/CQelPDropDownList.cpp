@@ -133,11 +133,11 @@ BOOL CQelPDropDownList::OnDrawItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL
 
 // ---- The ribbon owner ------------------------------------------------------------------------
 
-void CQelPDropDownList::OnChooseItem(UINT uiID) {
+void CQelPDropDownList::OnListItemChosen(UINT uiID) {
     if (m_pRibbonElement != NULL) m_pRibbonElement->OnSelectListItem(ItemIndex(uiID));
 }
 
-void CQelPDropDownList::OnChangeHighlight(int iHot) {
+void CQelPDropDownList::OnListHotItemChanged(int iHot) {
     if (m_pRibbonElement != NULL) m_pRibbonElement->OnHighlightListItem(iHot);
 }
 
@@ -240,8 +240,8 @@ BOOL CQelPEditDropDownList::IsSameList(const CStringList& lst) const {
     return TRUE;
 }
 
-void CQelPEditDropDownList::OnChooseItem(UINT uiID) {
-    CQelPDropDownList::OnChooseItem(uiID);
+void CQelPEditDropDownList::OnListItemChosen(UINT uiID) {
+    CQelPDropDownList::OnListItemChosen(uiID);
     if (m_pEdit == NULL || !::IsWindow(m_pEdit->GetSafeHwnd())) return;
     CString strText;
     GetText(ItemIndex(uiID), strText);

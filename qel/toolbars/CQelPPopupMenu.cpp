@@ -778,7 +778,7 @@ void CQelPPopupMenu::NavigationKey(UINT nChar) {
     // A list hears of the highlight after every navigation key.
     if (pBar->m_bListMode) {
         m_bNotifyingHotItem = TRUE;
-        OnChangeHighlight(pBar->GetHighlightedIndex());
+        OnListHotItemChanged(pBar->GetHighlightedIndex());
         m_bNotifyingHotItem = FALSE;
     }
 }

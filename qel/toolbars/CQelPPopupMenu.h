@@ -195,9 +195,9 @@ public:
     // A key forwarded to the menu also goes on to the focused window.
     virtual BOOL IsChildEditFocused() { return FALSE; }
     // A command was chosen in list mode.
-    virtual void OnChooseItem(UINT uiID) {}
+    virtual void OnListItemChosen(UINT uiID) {}
     // The highlighted item changed in list mode.
-    virtual void OnChangeHighlight(int iHot) {}
+    virtual void OnListHotItemChanged(int iHot) {}
     // The items' font; NULL: the default menu font.
     virtual CFont* GetItemFont() { return NULL; }
     // List mode: an item's size (0, 0: the menu's own measure) and its

@@ -557,7 +557,7 @@ void CQelPPopupMenuBar::OnChangeHot(int iHot) {
     CQelPToolbarButton* pHot = GetButton(iHot);
     if (!m_bListMode && !m_bTrackMode) ShowCommandPrompt(pHot != NULL ? pHot->m_nID : (UINT)-1);
     if (m_bListMode) EnsureVisible(iHot);
-    if (CQelPPopupMenu* pMenu = GetPopupMenu(); pMenu != NULL && m_bListMode) pMenu->OnChangeHighlight(iHot);
+    if (CQelPPopupMenu* pMenu = GetPopupMenu(); pMenu != NULL && m_bListMode) pMenu->OnListHotItemChanged(iHot);
     if (CQelPPopupMenu::m_bSendMenuSelectMsg) NotifyMenuSelect(iHot);
 }
 
@@ -982,7 +982,7 @@ void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem)
         SetExecutingCommand(TRUE);
         PlayMenuSound(QelMenuSoundCommand);
         if (m_bListMode && pMenu != NULL) {
-            pMenu->OnChooseItem(uiID);
+            pMenu->OnListItemChosen(uiID);
         } else if (m_bTrackMode) {
             if (g_pContextMenuManager != NULL) g_pContextMenuManager->SetTrackResult(uiID);
         } else if (ChevronRunsHiddenItem(pItem)) {

@@ -163,7 +163,7 @@ public:
     CWnd* GetCommandTarget() const override;
     CFont* GetPaintFont() override;
     // A popup's bar is not a toolbar of the customization pages.
-    BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    BOOL IsShownInCustomizeList() const override { return FALSE; }
     // Accessibility: a toolbar (0x16), in list mode a drop-down list (0x2F),
     // named after the menu's opener ("Popup", "List").
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;

@@ -347,7 +347,7 @@ public:
     virtual void OnAfterFloat();
     virtual void OnAfterDock();
     // Whether this bar is listed as a toolbar on the customization pages.
-    virtual BOOL IsListedOnToolbarsPage() const { return TRUE; }
+    virtual BOOL IsShownInCustomizeList() const { return TRUE; }
     virtual void OnLargeIconsChanged() {}
     virtual void OnBeforeReset() {}
     virtual BOOL OnSetDefaultButtonText(CQelPToolbarButton* pButton);

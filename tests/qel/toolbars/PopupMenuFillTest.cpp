@@ -119,7 +119,9 @@ TEST(PopupMenuFill, MenuBreaksStartColumnsOnePixelApartAndShortcutsWiden) {
             const CRect rect = bar->GetButton(i)->Rect();
             EXPECT_EQ(client.left, rect.left) << i;
             EXPECT_LE(rect.right, client.right) << i;
-            if (i > 0) EXPECT_EQ(bar->GetButton(i - 1)->Rect().bottom, rect.top) << i;
+            if (i > 0) {
+                EXPECT_EQ(bar->GetButton(i - 1)->Rect().bottom, rect.top) << i;
+            }
         }
     }
     m.menu->RecalcLayout(TRUE);
@@ -167,7 +169,7 @@ TEST(PopupMenuFill, TheItemBarAnswersAsAMenusBar) {
     CString strTip;
     EXPECT_FALSE(bar->OnUserToolTip(bar->GetButton(0), strTip));
     EXPECT_FALSE(bar->AllowsAltCustomization());
-    EXPECT_FALSE(bar->IsListedOnToolbarsPage());
+    EXPECT_FALSE(bar->IsShownInCustomizeList());
     EXPECT_FALSE(bar->IsRibbonPanelBar());
     CQelPRibbonPanelMenuBar panelBar;
     EXPECT_TRUE(panelBar.IsRibbonPanelBar());

@@ -331,8 +331,8 @@ std::vector<int> g_highlights;
 class ListMenu : public CQelPPopupMenu {
 public:
     ListMenu() { m_bListMode = TRUE; }
-    void OnChooseItem(UINT id) override { g_chosen.push_back(id); }
-    void OnChangeHighlight(int hot) override { g_highlights.push_back(hot); }
+    void OnListItemChosen(UINT id) override { g_chosen.push_back(id); }
+    void OnListHotItemChanged(int hot) override { g_highlights.push_back(hot); }
 };
 
 TEST(PopupMenu, InListModeTheChoiceAndTheHighlightGoToTheMenu) {
