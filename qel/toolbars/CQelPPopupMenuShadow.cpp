@@ -28,6 +28,8 @@ CWnd* MenuTopWindow(HWND hMenu) {
 }  // namespace
 
 void CQelPPopupMenu::ResetShadow() {
+    // Windows 95/98 and NT 4 cannot show menu shadows: the option goes off.
+    if (g_QelGlobalData.bIsWin9x || g_QelGlobalData.bIsNT4) QelMenuShadows = FALSE;
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     m_iShadowSize = QelMenuShadows && QelCustomizeMode == NULL && g_QelGlobalData.nBitsPerPixel > 8 && pVM != NULL
                         ? std::max(0, pVM->m_nMenuShadowDepth)

@@ -76,6 +76,7 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
                                           BOOL bHighlight, BOOL bGrayDisabledButtons, BOOL bContentOnly) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (pDC == NULL || pVM == NULL) return;
+    m_bImageDrawnByOwner = FALSE;
     const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
 
     // A label: its own fill, bold text, nothing else.
@@ -227,7 +228,8 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
     }
     if (!bImageDrawn) {
         // 14: a frame with a ribbon may draw the image of the same command.
-        if (CQelPFrameImpl::AskFrameDrawMenuImage(GetMenuImageFrame(), pDC, this, rectImage)) bImageDrawn = TRUE;
+        if (CQelPFrameImpl::AskFrameDrawMenuImage(GetMenuImageFrame(), pDC, this, rectImage))
+            bImageDrawn = m_bImageDrawnByOwner = TRUE;
     }
     pDC->SelectClipRgn(NULL);
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "CButtonAppearanceDlg.h"
-#include "CQelPVisualManager.h"
 #include "CQelPCommandManager.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
@@ -14,6 +13,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarCustomize.h"
 #include "CQelPUserToolsManager.h"
+#include "CQelPVisualManager.h"
 #include "QelCustomizeCommon.h"
 #include "QelGlobalData.h"
 #include "QelImagePassState.h"

@@ -265,7 +265,9 @@ TEST(ImageEditor, ThePalettesButtonsTakeNoExtraBorderOfTheLook) {
     EXPECT_EQ(sizePlain, bar.GetButton(0)->Rect().Size());
     EXPECT_EQ(bar.GetButton(0)->Rect().Height(), bar.GetRowHeight());
     for (int i = 0; i < bar.GetCount(); i++)
-        if (!bar.GetButton(i)->IsSeparator()) EXPECT_FALSE(bar.GetButton(i)->UsesExtraSize()) << i;
+        if (!bar.GetButton(i)->IsSeparator()) {
+            EXPECT_FALSE(bar.GetButton(i)->UsesExtraSize()) << i;
+        }
 }
 
 TEST(ImageEditor, CopyPutsABitmapOnTheClipboardOrSaysWhyNot) {

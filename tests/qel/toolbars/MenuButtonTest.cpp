@@ -16,6 +16,7 @@
 #include "CQelPTearOffManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPWorkspace.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "PaintRegionLog.h"
@@ -223,6 +224,38 @@ TEST(MenuButton, PaletteFieldsGoIntoTheArchiveOnlyWhileTheMenuHashWrites) {
     again.Serialize(ar);
     EXPECT_FALSE(again.m_bMenuPaletteMode);
     EXPECT_EQ(6, again.GetCommands().GetCount());
+}
+
+// The workspace's data version decides the palette fields: written and read
+// from 6.52 on, except at exactly 7.0, which stores none (it could not read
+// them back).
+TEST(MenuButton, PaletteFieldsFollowTheWorkspacesDataVersion) {
+    ToolbarTestState state;
+    HMENU h = SampleMenu();
+    CQelPToolbarMenuButton button(0, h, -1, L"File");
+    DestroyMenu(h);
+    button.m_bMenuPaletteMode = TRUE;
+    button.m_nPaletteRows = 3;
+    const struct {
+        int major, minor;
+        bool fields;
+    } cases[] = {{6, 51, false}, {6, 52, true}, {7, 0, false}, {7, 10, true}, {25, 10, true}};
+    // An archive read back under its own version gives the fields back
+    // exactly when they were written, and the items after them whole.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.major << "." << c.minor);
+        CQelPWorkspace ws;
+        ws.m_nMajorVersion = c.major;
+        ws.m_nMinorVersion = c.minor;
+        const std::vector<BYTE> bytes = Store(button);
+        CMemFile file(const_cast<BYTE*>(bytes.data()), (UINT)bytes.size());
+        CArchive ar(&file, CArchive::load);
+        CQelPToolbarMenuButton loaded;
+        loaded.Serialize(ar);
+        EXPECT_EQ(c.fields, (bool)loaded.m_bMenuPaletteMode);
+        EXPECT_EQ(c.fields ? 3 : 1, loaded.m_nPaletteRows);
+        EXPECT_EQ(6, loaded.GetCommands().GetCount());
+    }
 }
 
 // ---- On a bar ---------------------------------------------------------------------------------------

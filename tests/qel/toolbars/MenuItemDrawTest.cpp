@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CQelPContextMenuManager.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
@@ -293,7 +294,46 @@ HICON SolidIcon(COLORREF color) {
     return hIcon;
 }
 
+// A frame that draws the image of the menu items of one command, green.
+class ImageFrame : public CQelPFrameWnd {
+public:
+    UINT drawn = 0;
+    BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pItem, const CRect& rect) override {
+        if (pItem->m_nID != drawn) return FALSE;
+        pDC->FillSolidRect(rect, RGB(0, 160, 0));
+        return TRUE;
+    }
+};
+
 }  // namespace
+
+// An item whose image its frame draws is marked for it; the mark goes with
+// the next drawing the frame leaves alone.
+TEST(MenuItemDrawing, AnImageTheFrameDrawsMarksTheItem) {
+    ToolbarTestState state;
+    RecordingLookScope look(RUNTIME_CLASS(MenuLook));
+    ImageFrame* frame = new ImageFrame;
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
+    {
+        CQelPPopupMenu* menu = new CQelPPopupMenu;
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_STRING, 0x9B01, L"Drawn");
+        ASSERT_TRUE(menu->Create(frame, 100, 100, h, FALSE, TRUE));
+        const HWND hwnd = menu->GetSafeHwnd();
+        CQelPToolbarMenuButton* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(0));
+        ASSERT_NE(nullptr, item);
+        item->m_bImageDrawnByOwner = TRUE;
+        DibCanvas canvas(kItem.Width(), kItem.Height());
+        Draw(item, canvas);
+        EXPECT_FALSE(item->m_bImageDrawnByOwner) << "the frame drew nothing";
+        frame->drawn = 0x9B01;
+        Draw(item, canvas);
+        EXPECT_TRUE(item->m_bImageDrawnByOwner);
+        EXPECT_GT(canvas.Count(RGB(0, 160, 0), CRect(0, 0, 30, kItem.Height())), 50);
+        if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    }
+    frame->DestroyWindow();
+}
 
 // The list of a tab window's tabs draws each document's icon in the image
 // column of its item; a tab without an icon shows none.

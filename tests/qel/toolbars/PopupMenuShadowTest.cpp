@@ -109,6 +109,28 @@ TEST(MenuShadow, TheFirstMenuOfABarCastsNoShadowOnItsButton) {
     EXPECT_EQ(exclude, ShadowLook::s_exclude);
 }
 
+// Windows 95/98 and NT 4 switch the menu-shadows option off for good.
+TEST(MenuShadow, AnOldSystemSwitchesTheOptionOff) {
+    RecordingLookScope look(RUNTIME_CLASS(ShadowLook));
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    const BOOL nt4 = g_QelGlobalData.bIsNT4, win9x = g_QelGlobalData.bIsWin9x;
+    for (int sys : {0, 1, 2}) {
+        SCOPED_TRACE(sys);
+        QelMenuShadows = TRUE;
+        g_QelGlobalData.bIsNT4 = sys == 1;
+        g_QelGlobalData.bIsWin9x = sys == 2;
+        BarWithMenuButton b;
+        ASSERT_TRUE(b.button->OpenPopupMenu(&b.bar));
+        ShadowLook::s_depth = 0;
+        b.button->m_pPopupMenu->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(sys == 0, QelMenuShadows);
+        EXPECT_EQ(sys == 0 ? 6 : 0, ShadowLook::s_depth);
+    }
+    g_QelGlobalData.bIsNT4 = nt4;
+    g_QelGlobalData.bIsWin9x = win9x;
+}
+
 // The shadow look that joins sub-menus to their items.
 class ConnectedShadowLook : public ShadowLook {
     DECLARE_DYNCREATE(ConnectedShadowLook)

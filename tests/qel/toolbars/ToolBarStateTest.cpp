@@ -215,9 +215,11 @@ TEST(ToolBarState, ADamagedButtonsValueKeepsTheButtonsReadBeforeTheDamageAndAnsw
         b.bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("Chevron"), FALSE);
         EXPECT_FALSE(b.bar.LoadState());
         // The buttons read whole before the damage, and the chevron last.
-        EXPECT_EQ(cut == 10 ? std::vector<int>({}) : std::vector<int>({101}), Ids(b.bar));
         ASSERT_NE(nullptr, b.bar.GetCustomizeButton());
         EXPECT_EQ(b.bar.GetCustomizeButton(), b.bar.GetButton(b.bar.GetCount() - 1));
+        std::vector<int> ids = Ids(b.bar);
+        ids.pop_back();
+        EXPECT_EQ(cut == 10 ? std::vector<int>({}) : std::vector<int>({101}), ids);
     }
 }
 
