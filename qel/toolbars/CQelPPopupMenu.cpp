@@ -249,11 +249,10 @@ int CQelPPopupMenu::OnCreate(LPCREATESTRUCT) {
         m_wndMenuBar.m_bNoImageColumn = TRUE;
         m_wndMenuBar.m_nPaletteRows = m_pParentBtn->m_nPaletteRows;
     }
-    // The items fill the bar: no border of the bar style takes a pixel. A
-    // menu that opens animated gets its bar hidden from the start, so that
+    // A menu that opens animated gets its bar hidden from the start, so that
     // the bar never paints itself over the animation; the end of the
     // animation shows it.
-    DWORD dwBarStyle = kItemBarStyle & ~CBRS_BORDER_ANY;
+    DWORD dwBarStyle = kItemBarStyle;
     if (GetMenuAnimationType() != 0) dwBarStyle &= ~WS_VISIBLE;
     if (!m_wndMenuBar.Create(this, dwBarStyle, kItemBarId)) return 0;
     m_wndMenuBar.m_bRouteThroughFrame = FALSE;

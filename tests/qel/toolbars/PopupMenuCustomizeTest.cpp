@@ -903,3 +903,23 @@ TEST(MenuItems, TheMenuForwardsItsItemsAndItsAccessibleParents) {
 }
 
 }  // namespace
+
+namespace {
+
+// The item bar takes the bar style of a top bar with tooltips (its bottom
+// border bit included); the whole bar window is its client area.
+TEST(MenuItemBar, TakesTheStyleOfATopBarWithTooltipsAndNoFrame) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    Open m(&owner, Menu({{1, L"One"}, {2, L"Two"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    EXPECT_EQ(0x00402838u, (UINT)bar->GetBarStyle());
+    CRect client, window;
+    bar->GetClientRect(&client);
+    bar->GetWindowRect(&window);
+    EXPECT_EQ(window.Size(), client.Size());
+    EXPECT_EQ(client.bottom - 1, bar->GetButton(1)->Rect().bottom);
+}
+
+}  // namespace
