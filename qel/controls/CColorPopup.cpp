@@ -46,7 +46,7 @@ int CColorPopup::OnCreate(LPCREATESTRUCT) {
     return 0;
 }
 
-CQelPToolBar* CColorPopup::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
+CQelPToolBar* CColorPopup::BuildTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
     CQelPColorMenuButton* pButton = DYNAMIC_DOWNCAST(CQelPColorMenuButton, m_pParentBtn);
     if (pButton == NULL || pFrame == NULL) return NULL;
     CQelPColorBar* pBar = new CQelPColorBar(m_wndColorBar, pButton->m_nID);

@@ -25,7 +25,7 @@ public:
     CWnd* GetOwnerArea(CRect& rect) override;
     // The floating copy of the colour bar, or NULL unless a colour menu
     // button opened the popup or when the bar's window cannot be created.
-    CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override;
+    CQelPToolBar* BuildTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override;
 
     CQelPColorBar m_wndColorBar;
     BOOL m_bEnabledInCustomizeMode;

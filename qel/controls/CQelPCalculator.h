@@ -120,7 +120,7 @@ public:
     virtual void LayoutButtons();
     // A key was chosen by a click or its keyboard code.
     virtual BOOL OnChooseButton(CQelPToolbarButton* pButton);
-    BOOL IsListedOnToolbarsPage() const override { return TRUE; }
+    BOOL IsShownInCustomizeList() const override { return TRUE; }
     virtual void ShowCommandPrompt(int nID);
     virtual BOOL IndentsSeparators() { return FALSE; }
     void AdjustLayout() override { LayoutButtons(); }

@@ -36,7 +36,7 @@ int CQelPCalculatorPopup::OnCreate(LPCREATESTRUCT) {
     return 0;
 }
 
-CQelPToolBar* CQelPCalculatorPopup::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
+CQelPToolBar* CQelPCalculatorPopup::BuildTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
     if (pFrame == NULL) return NULL;
     CQelPCalculator* pBar = new CQelPCalculator;
     const BOOL bCreated = pBar->CQelPToolBar::Create(pFrame, kCalculatorBarStyle, uiID);

@@ -19,7 +19,7 @@ public:
     CQelPCalculator* GetCalculator() { return &m_wndCalculator; }
     // A floating calculator in the frame with this one's value, memory,
     // operand, display and commands; it does not dock. NULL on failure.
-    CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override;
+    CQelPToolBar* BuildTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

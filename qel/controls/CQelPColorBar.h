@@ -13,7 +13,7 @@
 // In the popup of a colour menu button (CQelPColorMenuButton) the bar hands
 // a choice to the button, which shows it on every button and bar of its
 // command, and lets the button run the colour dialog; such a popup tears off
-// into a copy of its bar (CColorPopup::MakeTearOffBar).
+// into a copy of its bar (CColorPopup::BuildTearOffBar).
 //
 // In the popup of a grid colour cell the grid is the bar's owner grid: the
 // bar holds the mouse while it is open, hands a choice to the grid
@@ -103,7 +103,7 @@ public:
     BOOL OnSendCommand(CQelPToolbarButton* pButton) override;
     // A cell's tip is its colour's name or its text.
     BOOL OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const override;
-    BOOL IsListedOnToolbarsPage() const override { return TRUE; }
+    BOOL IsShownInCustomizeList() const override { return TRUE; }
     BOOL OnBarKey(UINT nKey) override;
     void ShowCommandPrompt(UINT uiCmd) override;
     BOOL IndentsSeparators() const override { return FALSE; }

@@ -30,6 +30,8 @@ CQelPDropDownList::CQelPDropDownList(CWnd* pEditCtrl)
     m_Menu.CreatePopupMenu();
     m_iMaxHeight = -1;
     m_bListMode = TRUE;
+    // A list opens at once, without the menus' opening animation.
+    m_bNoAnimation = TRUE;
     // The menu member owns the handle.
     SetAutoDestroy(FALSE);
 }
@@ -131,11 +133,11 @@ BOOL CQelPDropDownList::OnDrawItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL
 
 // ---- The ribbon owner ------------------------------------------------------------------------
 
-void CQelPDropDownList::OnChooseItem(UINT uiID) {
+void CQelPDropDownList::OnListItemChosen(UINT uiID) {
     if (m_pRibbonElement != NULL) m_pRibbonElement->OnSelectListItem(ItemIndex(uiID));
 }
 
-void CQelPDropDownList::OnChangeHighlight(int iHot) {
+void CQelPDropDownList::OnListHotItemChanged(int iHot) {
     if (m_pRibbonElement != NULL) m_pRibbonElement->OnHighlightListItem(iHot);
 }
 
@@ -238,8 +240,8 @@ BOOL CQelPEditDropDownList::IsSameList(const CStringList& lst) const {
     return TRUE;
 }
 
-void CQelPEditDropDownList::OnChooseItem(UINT uiID) {
-    CQelPDropDownList::OnChooseItem(uiID);
+void CQelPEditDropDownList::OnListItemChosen(UINT uiID) {
+    CQelPDropDownList::OnListItemChosen(uiID);
     if (m_pEdit == NULL || !::IsWindow(m_pEdit->GetSafeHwnd())) return;
     CString strText;
     GetText(ItemIndex(uiID), strText);

@@ -1,7 +1,7 @@
 // CQelPDropDownList: a list of text items shown as a library popup menu in
 // list mode under a control. Each item is a plain menu command whose id
 // encodes its position (-200 - i, a 32-bit value that never travels in a
-// WM_COMMAND word: list mode hands a choice to OnChooseItem), so the popup's
+// WM_COMMAND word: list mode hands a choice to OnListItemChosen), so the popup's
 // item bar draws, scrolls and highlights the items, while the list adds an
 // incremental keyboard search, its own item drawing and measuring, and a way
 // to hand the chosen item back. Keys the list does not use go to its owner.
@@ -60,8 +60,8 @@ public:
 
     // CQelPPopupMenu
     BOOL PassesClosingClick() override { return m_pRibbonElement == NULL; }
-    void OnChooseItem(UINT uiID) override;
-    void OnChangeHighlight(int iHot) override;
+    void OnListItemChosen(UINT uiID) override;
+    void OnListHotItemChanged(int iHot) override;
     CFont* GetItemFont() override;
     BOOL IsChildEditFocused() override;
     CSize OnGetListItemSize(CDC* pDC, CQelPToolbarMenuButton* pItem, int cx, int cy) override;
@@ -96,7 +96,7 @@ public:
 
     // TRUE when the items are exactly these strings, in order (case-sensitive).
     BOOL IsSameList(const CStringList& lst) const;
-    void OnChooseItem(UINT uiID) override;
+    void OnListItemChosen(UINT uiID) override;
 
     CQelPEdit* m_pEdit;
 };

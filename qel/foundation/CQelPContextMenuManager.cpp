@@ -164,6 +164,7 @@ CQelPPopupMenu* CQelPContextMenuManager::ShowPopupMenu(HMENU hmenuPopup, int x, 
     pPopupMenu->SetAutoDestroy(FALSE);
     (void)bAutoDestroy;
     pPopupMenu->SetMessageWnd(pWndOwner);
+    pPopupMenu->m_hwndNotify = pWndOwner != NULL ? pWndOwner->GetSafeHwnd() : NULL;
     pPopupMenu->SetTrackMode(m_bTrackMode);
     pPopupMenu->SetRightAlign(bRightAlign);
     pPopupMenu->SetOption(m_nMenuOption);

@@ -11,5 +11,5 @@ public:
     CQelFullScreenToolbar() {}
     ~CQelFullScreenToolbar() override {}
     // The full-screen bar is not one of the customizable toolbars.
-    BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    BOOL IsShownInCustomizeList() const override { return FALSE; }
 };

@@ -42,18 +42,30 @@ void CQelPFrameImpl::FillCustomizeList(CQelPPopupMenu* pMenuPopup, CQelPToolBar*
     pMenuPopup->RemoveAllItems();
     CQelPCustomizeMenuButton::SetTargetToolbar(pBar);
     const UINT uiListCommand = (UINT)CQelPCustomizeMenuButton::ListCommand;
+    // A button without text is named as the customization catalogue names
+    // its command (a sheet made for the look-up only, never shown); a command
+    // the catalogue does not know takes the text of its string.
+    std::unique_ptr<CQelPToolbarCustomize> pCatalogue;
     int nAdded = 0;
     for (int i = 0; i < pBar->GetCount(); i++) {
         CQelPToolbarButton* pButton = pBar->GetButton(i);
         if (pButton->IsSeparator() || pButton == (CQelPToolbarButton*)pBar->GetCustomizeButton()) continue;
         const UINT uiCmd = pButton->m_nID == 0 || pButton->m_nID == (UINT)-1 ? uiListCommand : pButton->m_nID;
         CString strText = pButton->m_strText;
-        if (strText.IsEmpty()) strText = CQelPToolbarButton::CommandText(pButton->m_nID);
+        if (strText.IsEmpty()) {
+            CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pFrame);
+            if (pCatalogue == nullptr && pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
+                pCatalogue.reset(new CQelPToolbarCustomize(pFrame, TRUE));
+            LPCTSTR lpszName = pCatalogue != nullptr ? pCatalogue->GetCommandName(pButton->m_nID) : NULL;
+            strText = lpszName != NULL && *lpszName != 0 ? CString(lpszName)
+                                                         : CQelPToolbarButton::CommandText(pButton->m_nID);
+        }
         CQelPCustomizeMenuButton item(uiCmd, NULL, pButton->GetImage(), strText, pButton->m_bUserButton);
         item.SetItemIndex(i, TRUE);
         if (pMenuPopup->InsertItem(item) >= 0) nAdded++;
     }
-    nAdded += AddOriginalItems(pMenuPopup, pBar);
+    AddOriginalItems(pMenuPopup, pBar);
+    // The separator stands after the bar's own buttons, when it has any.
     if (nAdded > 0) pMenuPopup->InsertSeparator();
     CString strReset;
     {

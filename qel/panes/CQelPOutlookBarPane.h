@@ -116,7 +116,7 @@ public:
     void RestoreOriginalState() override;
     void AdjustLocations() override;
     DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
-    BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    BOOL IsShownInCustomizeList() const override { return FALSE; }
     CQelPToolbarButton* CreateDroppedButton(COleDataObject* pDataObject) override;
     // In customize mode only Delete stays enabled in a button's menu.
     BOOL PrepareButtonMenu(CQelPToolbarButton* pButton, CMenu* pMenu) override;

@@ -34,7 +34,7 @@ public:
     void OnResetLook() override;
     // A page icon opens its page; no command is sent.
     BOOL OnSendCommand(CQelPToolbarButton* pButton) override;
-    BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    BOOL IsShownInCustomizeList() const override { return FALSE; }
     // Disabled while the user customizes the toolbars.
     void OnCustomizeModeChanged(BOOL bCustomize) override;
 

@@ -50,7 +50,9 @@ int CQelPOutlookPopupWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_pPage->SetParent(this);
     m_pPage->ShowWindow(SW_SHOWNOACTIVATE);
     m_pPage->SetFocus();
-    m_pShadow = new CQelPShadowWnd(this, kOutlookPopupShadowDepth);
+    // A shadow image as deep as the shadow, with rounded corners.
+    m_pShadow = new CQelPShadowWnd(this, kOutlookPopupShadowDepth, kOutlookPopupShadowDepth,
+                                   CSize(kOutlookPopupShadowDepth, kOutlookPopupShadowDepth));
     if (m_pShadow->CreateShadow()) {
         m_pShadow->Reposition();
     } else {

@@ -17,7 +17,7 @@ public:
     // The tips are the library's strings: looked up in its resources.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     BOOL AllowsListing() const override { return FALSE; }
-    BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    BOOL IsShownInCustomizeList() const override { return FALSE; }
 
 protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point) {}

@@ -32,7 +32,7 @@ public:
     BOOL OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const override;
     BOOL AllowsExtraButtonSize() const override { return FALSE; }
     BOOL AllowsListing() const override { return FALSE; }
-    BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    BOOL IsShownInCustomizeList() const override { return FALSE; }
     BOOL AllowsAltCustomization() const override { return FALSE; }
 
     CQelPTasksPaneHistoryButton* m_pBtnBack;     // with history menu buttons, else NULL

@@ -57,6 +57,8 @@ public:
     // its own class) whose elements belong to this bar; the owning ribbon
     // bar is the panel's category's.
     explicit CQelPRibbonPanelMenuBar(const CQelPRibbonPanel& source);
+    // The looks draw this bar's separators as a ribbon panel's.
+    BOOL IsRibbonPanelBar() const override { return TRUE; }
     // A bar of copies of the elements (each linked to its element) in a
     // panel of its own, laid out as a toolbar (compact elements in rows,
     // no caption) with bToolbar; the owner is the owning ribbon bar when it

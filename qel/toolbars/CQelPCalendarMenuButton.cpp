@@ -2,7 +2,9 @@
 #include "CQelPCalendarMenuButton.h"
 #include "CQelPColorMenuButton.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMenuImages.h"
 #include "CQelPToolBar.h"
+#include "CQelPVisualManager.h"
 
 IMPLEMENT_SERIAL(CQelPCalendarMenuButton, CQelPToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 
@@ -104,15 +106,79 @@ int CQelPCalendarMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL
     return QelDropDownButtonDrawInCommandList(*this, pDC, rect, bSelected);
 }
 
+namespace {
+// The face on a bar: background, content, the drop-down arrow (the whole
+// button is the drop-down), pressed while the popup is open, and the border.
+void DrawFace(CQelPToolbarMenuButton& b, CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,
+              BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) {
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (pVM == NULL) return;
+    const BOOL bPopup = b.m_pPopupMenu != NULL;
+    b.FillBackground(pDC, rect, bHighlight || bPopup, FALSE);
+
+    // The face: the content, and the drop-down arrow beside or below it.
+    CSize sizeArrow = CQelPMenuImages::Size();
+    if (CQelPToolBar::LargeIcons) sizeArrow = CSize(sizeArrow.cx * 2, sizeArrow.cy * 2);
+    const CSize sizeExtra = b.UsesExtraSize() ? pVM->GetButtonExtraBorder() : CSize(0, 0);
+    CRect rectInner = rect;
+    if (sizeExtra != CSize(0, 0)) rectInner.DeflateRect(sizeExtra.cx / 2 + 1, sizeExtra.cy / 2 + 1);
+    CRect rectArrow = rectInner;
+    CRect rectContent = rect;
+    const int m = pVM->GetMenuImageMargin();
+    if (bHorz) {
+        rectInner.DeflateRect(m, 0);
+        rectContent.DeflateRect(m, 0);
+        rectContent.right -= sizeArrow.cx + 2;
+        rectArrow.left = rectContent.right - 1;
+        rectArrow.OffsetRect(-sizeExtra.cx / 2, -sizeExtra.cy / 2);
+    } else {
+        rectInner.DeflateRect(0, m);
+        rectContent.DeflateRect(0, m);
+        rectContent.bottom -= sizeArrow.cy + 2;
+        rectArrow.top = rectContent.bottom - 1;
+    }
+
+    // The whole button is the drop-down: it looks pressed while the popup is open.
+    const UINT uiStyle = b.m_nStyle;
+    const BOOL bFlat = pVM->m_bMenuFlatLook;
+    if (bFlat)
+        b.m_nStyle &= ~(TBBS_PRESSED | TBBS_CHECKED);
+    else if (bPopup)
+        b.m_nStyle |= TBBS_PRESSED;
+    const BOOL bNoFill = b.m_bDisableFill;
+    b.m_bDisableFill = TRUE;  // the background is filled already
+    b.CQelPToolbarButton::OnDraw(pDC, rectContent, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                 bGrayDisabledButtons);
+    b.m_bDisableFill = bNoFill;
+    const BOOL bPressed = (b.m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
+    if (bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
+    if (bPopup && !bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
+    const BOOL bDisabled = bCustomizeMode ? !b.IsCustomizable() : (b.m_nStyle & TBBS_DISABLED) != 0;
+    // The down arrow on a horizontal bar, unless the button is menu-only.
+    const int nGlyph = bHorz && !b.m_bMenuOnly ? CQelPMenuImages::IdArrowDown : CQelPMenuImages::IdArrowRight;
+    CQelPMenuImages::DrawCentered(pDC, nGlyph, rectArrow,
+                                  bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
+    b.m_nStyle = uiStyle;
+    if (bCustomizeMode) return;
+
+    if ((b.m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) == 0 && !bPopup) {
+        if (bHighlight && (b.m_nStyle & 0x150000) == 0)
+            pVM->OnDrawButtonBorder(pDC, &b, rect, CQelPVisualManager::ButtonsIsHighlighted);
+    } else {
+        pVM->OnDrawButtonBorder(pDC, &b, rect, CQelPVisualManager::ButtonsIsPressed);
+    }
+}
+
+}  // namespace
+
 void CQelPCalendarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,
                                      BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
                                      BOOL bGrayDisabledButtons) {
-    if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, m_pWndParent) != NULL)
-        CQelPToolbarMenuButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
-                                       bGrayDisabledButtons);
+    // In menu mode a menu item, and nothing more.
+    if (m_bMenuMode)
+        DrawMenuItem(pDC, rect, pImages, bCustomizeMode, bHighlight, bGrayDisabledButtons);
     else
-        QelDrawDropDownButtonFace(*this, pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
-                                  bGrayDisabledButtons);
+        DrawFace(*this, pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder, bGrayDisabledButtons);
 }
 
 // ---- The popup ---------------------------------------------------------------------------------
@@ -158,7 +224,7 @@ int CCalendarPopup::OnCreate(LPCREATESTRUCT) {
     return 0;
 }
 
-CQelPToolBar* CCalendarPopup::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
+CQelPToolBar* CCalendarPopup::BuildTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
     CQelPCalendarMenuButton* pButton = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, m_pParentBtn);
     if (pButton == NULL || pFrame == NULL) return NULL;
     CQelPCalendarBar* pBar = new CQelPCalendarBar(m_wndCalendarBar, pButton->m_nID, FALSE);

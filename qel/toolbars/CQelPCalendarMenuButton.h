@@ -57,7 +57,7 @@ public:
     BOOL Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE, BOOL bOwnMessage = FALSE) override;
     // The torn-off copy: a calendar bar of the button's command; NULL unless
     // the popup belongs to a calendar menu button.
-    CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override;
+    CQelPToolBar* BuildTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) override;
 
     CQelPCalendarBar m_wndCalendarBar;
     BOOL m_bEnabledInCustomizeMode;  // may open while the customization mode is on

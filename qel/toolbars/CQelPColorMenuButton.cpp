@@ -34,8 +34,6 @@ CQelPColorMenuButton::CQelPColorMenuButton(UINT uiCmdID, LPCTSTR lpszText, CPale
 
 CQelPColorMenuButton::~CQelPColorMenuButton() {}
 
-BOOL CQelPColorMenuButton::IsInMenu() const { return DYNAMIC_DOWNCAST(CQelPPopupMenuBar, m_pWndParent) != NULL; }
-
 void CQelPColorMenuButton::EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable) {
     m_bIsAutomaticButton = bEnable;
     if (bEnable) {
@@ -168,9 +166,14 @@ CQelPPopupMenu* CQelPColorMenuButton::CreatePopupMenu() {
 
 void QelDropDownButtonParentChanged(CQelPToolbarMenuButton& button, CWnd* pWndParent) {
     button.CQelPToolbarButton::OnParentChanged(pWndParent);
+    // The drop-down arrow is always drawn (a button without a parent keeps
+    // the flag for the next one).
+    button.m_bDrawDownArrow = TRUE;
     if (pWndParent == NULL) return;
-    if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pWndParent) != NULL || QelIsMenuBarWindow(pWndParent))
-        button.m_bText = TRUE;
+    if (QelIsMenuBarWindow(pWndParent)) button.m_bText = TRUE;
+    // In a popup menu the button is a menu item; anywhere else a bar button.
+    button.m_bMenuMode = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pWndParent) != NULL;
+    if (button.m_bMenuMode) button.m_bText = TRUE;
 }
 
 int QelDropDownButtonDrawInCommandList(CQelPToolbarMenuButton& button, CDC* pDC, const CRect& rect, BOOL bSelected) {
@@ -181,65 +184,6 @@ int QelDropDownButtonDrawInCommandList(CQelPToolbarMenuButton& button, CDC* pDC,
     return n;
 }
 
-void QelDrawDropDownButtonFace(CQelPToolbarMenuButton& b, CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages,
-                               BOOL bHorz, BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
-                               BOOL bGrayDisabledButtons) {
-    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
-    if (pVM == NULL) return;
-    const BOOL bPopup = b.m_pPopupMenu != NULL;
-    b.FillBackground(pDC, rect, bHighlight || bPopup, FALSE);
-
-    // The face: the content, and the drop-down arrow beside or below it.
-    CSize sizeArrow = CQelPMenuImages::Size();
-    if (CQelPToolBar::LargeIcons) sizeArrow = CSize(sizeArrow.cx * 2, sizeArrow.cy * 2);
-    const CSize sizeExtra = b.UsesExtraSize() ? pVM->GetButtonExtraBorder() : CSize(0, 0);
-    CRect rectInner = rect;
-    if (sizeExtra != CSize(0, 0)) rectInner.DeflateRect(sizeExtra.cx / 2 + 1, sizeExtra.cy / 2 + 1);
-    CRect rectArrow = rectInner;
-    CRect rectContent = rect;
-    const int m = pVM->GetMenuImageMargin();
-    if (bHorz) {
-        rectInner.DeflateRect(m, 0);
-        rectContent.DeflateRect(m, 0);
-        rectContent.right -= sizeArrow.cx + 2;
-        rectArrow.left = rectContent.right - 1;
-        rectArrow.OffsetRect(-sizeExtra.cx / 2, -sizeExtra.cy / 2);
-    } else {
-        rectInner.DeflateRect(0, m);
-        rectContent.DeflateRect(0, m);
-        rectContent.bottom -= sizeArrow.cy + 2;
-        rectArrow.top = rectContent.bottom - 1;
-    }
-
-    // The whole button is the drop-down: it looks pressed while the popup is open.
-    const UINT uiStyle = b.m_nStyle;
-    const BOOL bFlat = pVM->m_bMenuFlatLook;
-    if (bFlat)
-        b.m_nStyle &= ~(TBBS_PRESSED | TBBS_CHECKED);
-    else if (bPopup)
-        b.m_nStyle |= TBBS_PRESSED;
-    const BOOL bNoFill = b.m_bDisableFill;
-    b.m_bDisableFill = TRUE;  // the background is filled already
-    b.CQelPToolbarButton::OnDraw(pDC, rectContent, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
-                                 bGrayDisabledButtons);
-    b.m_bDisableFill = bNoFill;
-    const BOOL bPressed = (b.m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
-    if (bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
-    if (bPopup && !bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
-    const BOOL bDisabled = bCustomizeMode ? !b.IsCustomizable() : (b.m_nStyle & TBBS_DISABLED) != 0;
-    CQelPMenuImages::DrawCentered(pDC, bHorz ? CQelPMenuImages::IdArrowDown : CQelPMenuImages::IdArrowRight, rectArrow,
-                                  bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
-    b.m_nStyle = uiStyle;
-    if (bCustomizeMode) return;
-
-    if ((b.m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) == 0 && !bPopup) {
-        if (bHighlight && (b.m_nStyle & 0x150000) == 0)
-            pVM->OnDrawButtonBorder(pDC, &b, rect, CQelPVisualManager::ButtonsIsHighlighted);
-    } else {
-        pVM->OnDrawButtonBorder(pDC, &b, rect, CQelPVisualManager::ButtonsIsPressed);
-    }
-}
-
 void CQelPColorMenuButton::OnParentChanged(CWnd* pWndParent) { QelDropDownButtonParentChanged(*this, pWndParent); }
 
 int CQelPColorMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSelected) {
@@ -248,14 +192,10 @@ int CQelPColorMenuButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bS
 
 void CQelPColorMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz,
                                   BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) {
-    const BOOL bMenu = IsInMenu();
-    // In a menu as a menu item; on a bar with its face and drop-down arrow.
-    if (bMenu)
-        CQelPToolbarMenuButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
-                                       bGrayDisabledButtons);
-    else
-        QelDrawDropDownButtonFace(*this, pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
-                                  bGrayDisabledButtons);
+    // As the menu button draws: a menu item in a menu, a split drop-down
+    // button (main part and arrow) on a bar.
+    CQelPToolbarMenuButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                   bGrayDisabledButtons);
     if (!m_bImage || GetImage() < 0 || pImages == NULL) return;
 
     CPalette* pOldPalette = NULL;
@@ -271,7 +211,7 @@ void CQelPColorMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImage
 
     CRect rectColor = pImages->GetLastImageRect();
     if (!rectColor.IsRectEmpty()) {
-        rectColor.top = rectColor.bottom - (CQelPToolBar::LargeIcons && !bMenu ? 10 : 5);
+        rectColor.top = rectColor.bottom - (CQelPToolBar::LargeIcons && !m_bMenuMode ? 10 : 5);
         rectColor.OffsetRect(0, 1);
         CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
         const UINT uiStyle = m_nStyle;

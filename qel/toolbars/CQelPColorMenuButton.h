@@ -12,16 +12,12 @@
 #include "CQelPToolbarMenuButton.h"
 
 // What the colour and calendar menu buttons share: on a parent change the
-// toolbar button's handling (the image stays shown) with the text on in a
-// menu or on the menu bar; in the customization lists the menu button's
-// drawing with the command taken as 0 (the sub-menu arrow shows).
+// toolbar button's handling (the image stays shown), the drop-down arrow
+// always drawn, and menu mode (with the text on) in a popup menu, the text
+// on the menu bar too; in the customization lists the menu button's drawing
+// with the command taken as 0 (the sub-menu arrow shows).
 void QelDropDownButtonParentChanged(CQelPToolbarMenuButton& button, CWnd* pWndParent);
 int QelDropDownButtonDrawInCommandList(CQelPToolbarMenuButton& button, CDC* pDC, const CRect& rect, BOOL bSelected);
-// Their face on a bar: background, content, the drop-down arrow (the whole
-// button is the drop-down), pressed while the popup is open, and the border.
-void QelDrawDropDownButtonFace(CQelPToolbarMenuButton& button, CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages,
-                               BOOL bHorz, BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
-                               BOOL bGrayDisabledButtons);
 
 class CQelPColorMenuButton : public CQelPToolbarMenuButton {
     DECLARE_SERIAL(CQelPColorMenuButton)
@@ -52,9 +48,6 @@ public:
     void EnableOtherButton(LPCTSTR lpszLabel, BOOL bAltColorDlg = TRUE, BOOL bEnable = TRUE);
     void EnableDocumentColors(LPCTSTR lpszLabel, BOOL bShow = TRUE);
     void SetColumnsNumber(int nColumns) { m_nColumns = nColumns; }
-
-    // The button lies on an item bar of a popup menu (drawn as a menu item).
-    BOOL IsInMenu() const;
 
     COLORREF m_Color;                     // current colour, -1: none chosen
     COLORREF m_colorAutomatic;            // the automatic entry's colour

@@ -4,6 +4,7 @@
 
 #include "CQelPDropDownToolbarButton.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMenuBar.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
@@ -120,8 +121,14 @@ BOOL CQelPDropDownToolbarButton::OnClick(CWnd* pWnd, BOOL bDelay) {
     } else if (!(bDelay && DYNAMIC_DOWNCAST(CQelPPopupMenuBar, m_pWndParent) != NULL && QelCustomizeMode == NULL)) {
         DropDownToolbar(pWnd);
     }
+    TellMenuBarOpenButton();
     if (m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL) m_pWndParent->InvalidateRect(m_rect);
     return FALSE;
+}
+
+void CQelPDropDownToolbarButton::TellMenuBarOpenButton() {
+    CQelPMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPMenuBar, m_pWndParent);
+    if (pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL) pMenuBar->SetHotButton(m_pPopupMenu != NULL ? this : NULL);
 }
 
 BOOL CQelPDropDownToolbarButton::OnClickUp() {
@@ -134,6 +141,7 @@ BOOL CQelPDropDownToolbarButton::OnClickUp() {
         CQelPDropDownFrame* pFrame = m_pPopupMenu;
         m_pPopupMenu = NULL;
         if (pFrame->GetSafeHwnd() != NULL) pFrame->DestroyWindow();
+        TellMenuBarOpenButton();
     }
     return TRUE;
 }
@@ -245,7 +253,8 @@ void CQelPDropDownToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBa
     const int R = rect.right + p, Bt = rect.bottom + p;
     POINT pts[3] = {
         {R - nArrow - 1, Bt - nInset + 1}, {R - nInset + 1, Bt - nInset + 1}, {R - nInset + 1, Bt - nArrow - 1}};
-    CBrush brush((m_nStyle & TBBS_DISABLED) ? g_QelGlobalData.clrBtnShadow : CQelPToolBar::GetTextColor());
+    // The bar colours of the look.
+    CBrush brush((m_nStyle & TBBS_DISABLED) ? g_QelGlobalData.clrThemeShadow : g_QelGlobalData.clrThemeText);
     CBrush* pOldBrush = pDC->SelectObject(&brush);
     CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
     pDC->Polygon(pts, 3);

@@ -49,6 +49,9 @@ public:
     int GetDefaultImage() const { return m_iSelectedImage; }
     const CString& GetDefaultText() const { return m_strDefaultText; }
     BOOL IsTimerRunning() const { return m_uiTimer != 0; }
+    // On a menu bar: the button with the open frame is the bar's hot button
+    // (none once the frame closed).
+    void TellMenuBarOpenButton();
 
     void Serialize(CArchive& ar) override;
     void CopyFrom(const CQelPToolbarButton& src) override;

@@ -15,6 +15,7 @@
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMenuPage.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRegistry.h"
@@ -102,10 +103,20 @@ int CQelPMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQelPToolBar::OnCreate(lpCreateStruct) == -1) return -1;
     // Registration: the frame hands over its menu.
     CWnd* pFrame = m_pParentWnd != NULL ? m_pParentWnd : GetParentFrame();
-    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) {
         pMDIFrame->m_Impl.SetMenuBar(this);
-    else if (CQelPFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame))
+    } else if (CQelPFrameWnd* pSDIFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) {
         pSDIFrame->m_Impl.SetMenuBar(this);
+    } else {
+        // A server's menu bar in a container's frame belongs to the in-place
+        // frame that owns it.
+        CWnd* pOwner = GetOwner();
+        CWnd* pOwnerFrame = pOwner != NULL && !pOwner->IsFrameWnd() ? pOwner->GetParentFrame() : pOwner;
+        if (CQelPOleIPFrameWnd* pIPFrame = DYNAMIC_DOWNCAST(CQelPOleIPFrameWnd, pOwnerFrame))
+            pIPFrame->m_Impl.SetMenuBar(this);
+        else if (CQelPOleDocIPFrameWnd* pDocIPFrame = DYNAMIC_DOWNCAST(CQelPOleDocIPFrameWnd, pOwnerFrame))
+            pDocIPFrame->m_Impl.SetMenuBar(this);
+    }
     CString strName;
     {
         CQelPLocalResource scope;
@@ -696,12 +707,17 @@ void CQelPMenuBar::OnCancelMode() {
 BOOL CQelPMenuBar::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message != WM_KEYDOWN || pMsg->hwnd != GetSafeHwnd()) return CQelPToolBar::PreTranslateMessage(pMsg);
     if (IsMenuOpen()) return CQelPBaseToolBar::PreTranslateMessage(pMsg);
-    const int nEnd = GetCount() - m_nSystemButtonsCnt - (m_pCustomizeBtn != NULL ? 1 : 0);
-    // The MDI buttons stand after the menu buttons; keys cycle before them
-    // (the system-menu button and the chevron take part).
-    const int nCycle = GetCount() - m_nSystemButtonsCnt;
-    if (m_iHighlighted < 0 || m_iHighlighted >= nEnd + (m_pCustomizeBtn != NULL ? 1 : 0) || nCycle <= 0)
-        return CQelPToolBar::PreTranslateMessage(pMsg);
+    // The keys cycle through the buttons before the MDI buttons (the
+    // system-menu button among them) and the chevron, which stands after
+    // the MDI buttons: never onto an MDI button.
+    const int nChevron = m_pCustomizeBtn != NULL ? 1 : 0;
+    const int nFirstMDI = GetCount() - nChevron - m_nSystemButtonsCnt;
+    const int nCycle = nFirstMDI + nChevron;
+    auto positionOf = [&](int iButton) { return iButton < nFirstMDI ? iButton : nFirstMDI; };
+    auto buttonAt = [&](int nPosition) { return nPosition < nFirstMDI ? nPosition : GetCount() - 1; };
+    const BOOL bInCycle =
+        m_iHighlighted >= 0 && (m_iHighlighted < nFirstMDI || (nChevron != 0 && m_iHighlighted == GetCount() - 1));
+    if (!bInCycle || nCycle <= 0) return CQelPToolBar::PreTranslateMessage(pMsg);
 
     UINT nKey = (UINT)pMsg->wParam;
     if (nKey == VK_TAB) nKey = ::GetKeyState(VK_SHIFT) < 0 ? VK_LEFT : VK_RIGHT;
@@ -724,7 +740,8 @@ BOOL CQelPMenuBar::PreTranslateMessage(MSG* pMsg) {
     case VK_LEFT:
     case VK_RIGHT: {
         const int iOld = m_iHighlighted;
-        m_iHighlighted = nKey == VK_RIGHT ? (iOld + 1) % nCycle : (iOld - 1 + nCycle) % nCycle;
+        const int nOld = positionOf(iOld);
+        m_iHighlighted = buttonAt(nKey == VK_RIGHT ? (nOld + 1) % nCycle : (nOld - 1 + nCycle) % nCycle);
         InvalidateButton(iOld);
         InvalidateButton(m_iHighlighted);
         UpdateWindow();

@@ -326,6 +326,17 @@ CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPRibbonButton* pButton, UINT nTemplateI
     if (pButton != NULL) m_pDlg->PopupOwner = new CQelPParentRibbonButtonPtr(pButton);
 }
 
+CQelPDlgPopupMenu::CQelPDlgPopupMenu(CQelPRibbonButton* pButton, CRuntimeClass* pDlgClass, UINT nTemplateID)
+    : m_pDlg(NULL),
+      m_nTemplateID(0),
+      m_pParentEdit(NULL),
+      m_pParentMenuButton(NULL),
+      m_pParentRibbonButton(pButton),
+      m_nDlgData(0) {
+    Init(pDlgClass, nTemplateID);
+    if (m_pDlg != NULL && pButton != NULL) m_pDlg->PopupOwner = new CQelPParentRibbonButtonPtr(pButton);
+}
+
 void CQelPDlgPopupMenu::Init(CRuntimeClass* pDlgClass, UINT nTemplateID) {
     m_nTemplateID = nTemplateID;
     if (pDlgClass != NULL && pDlgClass->IsDerivedFrom(RUNTIME_CLASS(CQelPDialog)))
@@ -340,8 +351,14 @@ int CQelPDlgPopupMenu::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1) return -1;
     if (m_pDlg == NULL) return -1;
     CWnd* pParent = GetParent();
+    // The popup menu's own steps for its bar: the tracking, the width
+    // bounds and the owner; a ribbon element's menu takes its shadow window.
+    m_wndDlgBar.m_bTrackMode = m_bTrackMode;
     if (!m_wndDlgBar.Create(this, WS_CHILD | CBRS_TOP, 1)) return -1;
+    if (CQelPPopupMenu* pParentMenu = GetParentPopupMenu()) m_iMaxWidth = pParentMenu->m_iMaxWidth;
+    m_wndDlgBar.m_iMaxWidth = m_iMaxWidth;
     m_wndDlgBar.m_pOwnerWnd = pParent;
+    CreateShadowWindow();
     if (!m_pDlg->Create(m_nTemplateID, this)) return -1;
     m_pDlg->ShowWindow(SW_SHOWNOACTIVATE);
     m_pDlg->SetFont(&g_QelGlobalData.fontRegular);
@@ -372,9 +389,13 @@ void CQelPDlgPopupMenu::RecalcLayout(BOOL bNotify) {
     if (m_pDlg == NULL || m_pDlg->GetSafeHwnd() == NULL) return;
     CRect rect;
     GetClientRect(&rect);
-    // The drawn shadow's margin (none in the customization mode).
+    // The drawn shadow's margin (none in the customization mode), on the
+    // left of a right-to-left window.
     const int d = QelCustomizeMode != NULL ? 0 : m_iShadowSize;
-    rect.right -= d;
+    if (GetExStyle() & WS_EX_LAYOUTRTL)
+        rect.left += d;
+    else
+        rect.right -= d;
     rect.bottom -= d;
     rect.DeflateRect(GetFrameBorderSize(), GetFrameBorderSize());
     if (!m_rectResize.IsRectEmpty()) {

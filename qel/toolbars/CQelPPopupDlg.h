@@ -108,6 +108,7 @@ public:
     // CQelPDialog; the menu then does not open).
     CQelPDlgPopupMenu(CQelPEdit* pEdit, CRuntimeClass* pDlgClass, UINT nTemplateID);
     CQelPDlgPopupMenu(CQelPMenuButton* pButton, CRuntimeClass* pDlgClass, UINT nTemplateID);
+    CQelPDlgPopupMenu(CQelPRibbonButton* pButton, CRuntimeClass* pDlgClass, UINT nTemplateID);
     // A library dialog of the template for a ribbon button, which keeps the
     // data for it (the dialog reads it through its opener).
     CQelPDlgPopupMenu(CQelPRibbonButton* pButton, UINT nTemplateID, int nDlgData);

@@ -13,6 +13,7 @@
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPropertySheet.h"
+#include "CQelPRibbonFloaty.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPUserTool.h"
@@ -43,6 +44,7 @@ BEGIN_MESSAGE_MAP(CQelPPopupMenu, CMiniFrameWnd)
     ON_WM_LBUTTONUP()
     ON_WM_SETCURSOR()
     ON_WM_WINDOWPOSCHANGED()
+    ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 CQelPPopupMenu* QelActivePopupMenu = NULL;
@@ -61,6 +63,8 @@ BOOL QelShowAllCommands = FALSE;
 BOOL CQelPPopupMenu::m_bKeepToolsPlaceholder = FALSE;
 BOOL CQelPPopupMenu::m_bSendMenuSelectMsg = FALSE;
 BOOL CQelPPopupMenu::m_bFocusOwnerBar = TRUE;
+BOOL CQelPPopupMenu::m_bForceRTL = FALSE;
+int CQelPPopupMenu::m_nMinMenuWidth = 0;
 
 namespace {
 const UINT kItemBarId = 1;
@@ -139,7 +143,11 @@ CQelPPopupMenu::CQelPPopupMenu()
       m_pAnimMenu(NULL),
       m_pAnimBlend(NULL),
       m_bTearOffTracking(FALSE),
-      m_bTearOffCaptionHot(FALSE) {}
+      m_bTearOffCaptionHot(FALSE) {
+    // Accessibility clients reach the menu's own answers (a popup menu
+    // named after its opener) through the window.
+    if (g_QelGlobalData.bAccessibilitySupport) EnableActiveAccessibility();
+}
 
 CQelPPopupMenu::CQelPPopupMenu(CQelPMenuPage* pCustPage, LPCTSTR lpszTitle) : CQelPPopupMenu() {
     m_pCustPage = pCustPage;
@@ -148,6 +156,13 @@ CQelPPopupMenu::CQelPPopupMenu(CQelPMenuPage* pCustPage, LPCTSTR lpszTitle) : CQ
 
 CQelPPopupMenu::~CQelPPopupMenu() {
     if (QelActivePopupMenu == this) QelActivePopupMenu = NULL;
+    // A menu that never got a window (or outlived it) leaves its element
+    // no pointer to it.
+    if (m_pParentRibbonElement != NULL) {
+        CQelPBaseRibbonElement* pElement = m_pParentRibbonElement;
+        m_pParentRibbonElement = NULL;
+        if (pElement->GetPopupMenu() == this) pElement->SetDroppedDown(NULL);
+    }
     if (m_bAutoDestroyMenu && m_hMenu != NULL && ::IsMenu(m_hMenu)) ::DestroyMenu(m_hMenu);
     m_hMenu = NULL;
     if (GetSafeHwnd() != NULL) SendMessage(WM_CLOSE);
@@ -186,11 +201,14 @@ BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
     else if (pParentMenu != NULL)
         m_pMessageWnd = pParentMenu->m_pMessageWnd;
 
-    DWORD dwExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    // A right-to-left parent gives a right-to-left menu that never
+    // animates; the class-wide option makes every menu right-to-left.
+    DWORD dwExStyle = 0;
     if (pWndParent->GetExStyle() & WS_EX_LAYOUTRTL) {
-        dwExStyle |= WS_EX_LAYOUTRTL;
+        dwExStyle = WS_EX_LAYOUTRTL;
         m_bNoAnimation = TRUE;
     }
+    if (m_bForceRTL) dwExStyle = WS_EX_LAYOUTRTL;
     CWnd* pOwner = pWndParent->GetOwner();
     HWND hwndOwner = pOwner != NULL ? pOwner->GetSafeHwnd() : pWndParent->GetSafeHwnd();
 
@@ -231,16 +249,16 @@ int CQelPPopupMenu::OnCreate(LPCREATESTRUCT) {
         m_wndMenuBar.m_bNoImageColumn = TRUE;
         m_wndMenuBar.m_nPaletteRows = m_pParentBtn->m_nPaletteRows;
     }
-    // The items fill the bar: no border of the bar style takes a pixel. A
-    // menu that opens animated gets its bar hidden from the start, so that
+    // A menu that opens animated gets its bar hidden from the start, so that
     // the bar never paints itself over the animation; the end of the
     // animation shows it.
-    DWORD dwBarStyle = kItemBarStyle & ~CBRS_BORDER_ANY;
+    DWORD dwBarStyle = kItemBarStyle;
     if (GetMenuAnimationType() != 0) dwBarStyle &= ~WS_VISIBLE;
     if (!m_wndMenuBar.Create(this, dwBarStyle, kItemBarId)) return 0;
     m_wndMenuBar.m_bRouteThroughFrame = FALSE;
     if (CQelPPopupMenu* pParentMenu = GetParentPopupMenu()) m_iMaxWidth = pParentMenu->m_iMaxWidth;
     m_wndMenuBar.m_iMaxWidth = m_iMaxWidth;
+    m_wndMenuBar.m_iMinWidth = std::max(m_wndMenuBar.m_iMinWidth, m_nMinMenuWidth);
     m_wndMenuBar.m_pOwnerWnd = GetParent();
     CreateShadowWindow();
     return FillItems() ? 0 : -1;
@@ -308,7 +326,10 @@ void CQelPPopupMenu::InsertRecentFiles() {
         strText.Format(_T("&%d %s"), nAdded + 1, (LPCTSTR)strName);
         CQelPToolbarMenuButton* pItem = new CQelPToolbarMenuButton(kRecentFileFirst + i, NULL, -1, strText);
         pItem->m_bImage = FALSE;
-        if (pBar->InsertButton(pItem, iPlace + 1 + nAdded) >= 0) nAdded++;
+        if (pBar->InsertButton(pItem, iPlace + 1 + nAdded) >= 0)
+            nAdded++;
+        else
+            delete pItem;
     }
     pBar->RemoveButton(iPlace);
     // An empty list leaves no doubled separator behind.
@@ -340,7 +361,10 @@ void CQelPPopupMenu::InsertUserTools() {
             const int iUser = GetCommandManager()->GetCommandImage(pTool->GetCommandId(), TRUE);
             CQelPToolbarMenuButton* pItem = new CQelPToolbarMenuButton(
                 pTool->GetCommandId(), NULL, iUser >= 0 ? iUser : 0, pTool->m_strLabel, iUser >= 0);
-            if (pBar->InsertButton(pItem, iAt) >= 0) iAt++;
+            if (pBar->InsertButton(pItem, iAt) >= 0)
+                iAt++;
+            else
+                delete pItem;
         }
         if (iAt < pBar->GetCount() && !tools.IsEmpty() && !IsSeparatorAt(pBar, iAt)) pBar->InsertSeparator(iAt++);
         i = iAt - 1;
@@ -356,6 +380,15 @@ CQelPPopupMenu* CQelPPopupMenu::GetActiveMenu() {
     CQelPPopupMenu* pMenu = QelActivePopupMenu;
     if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL) return NULL;
     return CWnd::FromHandlePermanent(pMenu->GetSafeHwnd()) == pMenu ? pMenu : NULL;
+}
+
+CQelPPopupMenu* CQelPPopupMenu::FindFloatyMenu() {
+    if (CQelPRibbonFloaty::GetShown() == NULL) return NULL;
+    for (CQelPPopupMenu* pMenu = QelActivePopupMenu; pMenu != NULL; pMenu = pMenu->GetParentPopupMenu()) {
+        if (pMenu->GetSafeHwnd() == NULL || CWnd::FromHandlePermanent(pMenu->GetSafeHwnd()) != pMenu) continue;
+        if (pMenu->m_bShownWithMiniToolbar) return pMenu;
+    }
+    return NULL;
 }
 
 BOOL CQelPPopupMenu::ActivatePopupMenu(CWnd* pTopFrame, CQelPPopupMenu* pMenu) {
@@ -431,11 +464,20 @@ CQelPToolbarMenuButton* CQelPPopupMenu::GetHotMenuItem() {
 }
 
 CWnd* CQelPPopupMenu::GetParentArea(CRect& rect) {
-    if (m_pParentBtn == NULL) return NULL;
-    CWnd* pBar = m_pParentBtn->GetParentWnd();
-    if (pBar == NULL) return NULL;
-    rect = m_pParentBtn->Rect();
-    return pBar;
+    if (m_pParentBtn != NULL) {
+        CWnd* pBar = m_pParentBtn->GetParentWnd();
+        if (pBar == NULL) return NULL;
+        rect = m_pParentBtn->Rect();
+        return pBar;
+    }
+    // A ribbon element's menu: the element in its parent window.
+    if (m_pParentRibbonElement != NULL) {
+        CWnd* pParent = m_pParentRibbonElement->GetParentWnd();
+        if (pParent == NULL) return NULL;
+        rect = m_pParentRibbonElement->GetRect();
+        return pParent;
+    }
+    return NULL;
 }
 
 int CQelPPopupMenu::HitTest(CPoint ptScreen) const {
@@ -538,6 +580,7 @@ int CQelPPopupMenu::GetBorderSize() const {
 // ---- List-mode scrolling and resizing --------------------------------------------------------
 
 void CQelPPopupMenu::EnableHeightResize(int nMinHeight) {
+    m_iMinResizeWidth = 0;
     m_iMinResizeHeight = nMinHeight;
     m_bResizable = nMinHeight > 0;
 }
@@ -703,6 +746,18 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
             ExpandToAllCommands();
             return;
         }
+        NavigationKey(nChar);
+        return;
+    case VK_UP:
+    case VK_HOME:
+    case VK_END: NavigationKey(nChar); return;
+    case VK_PRIOR:
+    case VK_NEXT:
+        // The page keys move by a page in a list only.
+        if (GetMenuBar()->m_bListMode) {
+            NavigationKey(nChar);
+            return;
+        }
         if (!GetMenuBar()->OnBarKey(nChar)) Default();
         return;
     default:
@@ -711,6 +766,46 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
         if (!GetMenuBar()->OnBarKey(nChar)) Default();
         return;
     }
+}
+
+void CQelPPopupMenu::NavigationKey(UINT nChar) {
+    CQelPPopupMenuBar* pBar = GetMenuBar();
+    const HWND hwndThis = m_hWnd;
+    if (!pBar->OnBarKey(nChar)) Default();
+    if (!::IsWindow(hwndThis)) return;
+    ScrollHighlightIntoView();
+    // A list hears of the highlight after every navigation key.
+    if (pBar->m_bListMode) {
+        m_bNotifyingHotItem = TRUE;
+        OnListHotItemChanged(pBar->GetHighlightedIndex());
+        m_bNotifyingHotItem = FALSE;
+    }
+}
+
+void CQelPPopupMenu::ScrollHighlightIntoView() {
+    CQelPPopupMenuBar* pBar = GetMenuBar();
+    CQelPToolbarButton* pItem = pBar->GetHighlightedButton();
+    if (!m_bScrollable || pItem == NULL || pBar->GetSafeHwnd() == NULL) return;
+    CRect c;
+    pBar->GetClientRect(&c);
+    const int rh = GetItemHeight();
+    if (rh <= 0) return;
+    const CRect rectItem = pItem->Rect();
+    int nDelta = 0;
+    if (rectItem.top < c.top)
+        nDelta = (rectItem.top - c.top) / rh - 1;
+    else if (rectItem.bottom > c.bottom)
+        nDelta = (rectItem.bottom - c.bottom) / rh + 1;
+    if (nDelta == 0) return;
+    // Not above the first row, nor past the row that shows the last item.
+    int nOffset = std::max(pBar->m_iOffset + nDelta, 0);
+    nOffset = std::min<int>(nOffset, pBar->GetCount() - (m_FinalSize.cy / rh - 2) - 1);
+    pBar->SetScrollOffset(std::max(nOffset, 0));
+    const BOOL bChanged = PlaceItemBar(FALSE);
+    if (m_bListMode && m_wndScrollBarList.GetSafeHwnd() != NULL)
+        m_wndScrollBarList.SetScrollPos(pBar->m_iOffset, TRUE);
+    else if (bChanged)
+        PlaceItemBar(FALSE);
 }
 
 // ---- Closing ------------------------------------------------------------------------------------
@@ -845,6 +940,7 @@ void CQelPPopupMenu::ExpandToAllCommands() {
     QelShowAllCommands = TRUE;
     PlayMenuSound(QelMenuSoundPopup);
     ShowWindow(SW_HIDE);
+    m_bShown = FALSE;
     m_bmpShadowRight.DeleteObject();
     m_bmpShadowBottom.DeleteObject();
     m_ptLocation = m_ptLocationInitial;
@@ -859,6 +955,19 @@ void CQelPPopupMenu::ExpandToAllCommands() {
         pOwnerBar->InvalidateRect(m_pParentBtn->Rect());
         pOwnerBar->UpdateWindow();
     }
+}
+
+void CQelPPopupMenu::RefreshAfterItemsChange() {
+    if (GetSafeHwnd() == NULL) return;
+    // The shadow window does not follow the relayout meanwhile.
+    CQelPPopupMenuBar* pBar = GetMenuBar();
+    m_bResizing = TRUE;
+    pBar->m_bResizing = TRUE;
+    pBar->AdjustLocations();
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    FitShadowToTopWindow(FALSE);
+    m_bResizing = FALSE;
+    pBar->m_bResizing = FALSE;
 }
 
 // ---- Accessibility -----------------------------------------------------------------------------
@@ -896,7 +1005,18 @@ HRESULT CQelPPopupMenu::get_accChild(VARIANT varChild, IDispatch** ppdispChild) 
 HRESULT CQelPPopupMenu::get_accName(VARIANT varChild, BSTR* pszName) {
     if (pszName == NULL) return E_INVALIDARG;
     if (!QelAccAnswer::IsSelf(varChild)) return GetMenuBar()->get_accName(varChild, pszName);
-    CString strName = m_pParentBtn != NULL ? m_pParentBtn->m_strText : CString(_T("PopupMenu"));
+    CString strName = _T("PopupMenu");
+    if (m_pParentBtn != NULL) {
+        strName = m_pParentBtn->m_strText;
+    } else if (m_pParentRibbonElement != NULL) {
+        // The element's text, else its alternative text (the name it gives
+        // accessibility clients: its tooltip).
+        strName = m_pParentRibbonElement->GetText();
+        if (strName.IsEmpty()) {
+            QelAccessibilityData data;
+            if (m_pParentRibbonElement->FillAccessibilityData(NULL, data)) strName = data.m_strAccName;
+        }
+    }
     strName.Remove(_T('&'));
     return QelAccAnswer::AnswerString(strName, pszName, TRUE);
 }

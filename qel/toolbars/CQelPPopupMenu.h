@@ -81,8 +81,16 @@ public:
     static int m_nAnimationType;
     static int GetAnimationType();
 
+    // Every menu opens right-to-left (FALSE; nothing in the library sets it).
+    static BOOL m_bForceRTL;
+    // The least width of every menu's item bar (0; nothing in the library sets it).
+    static int m_nMinMenuWidth;
+
     // The menu shown now (the deepest open one), or NULL.
     static CQelPPopupMenu* GetActiveMenu();
+    // While the ribbon mini toolbar is shown: the first menu from the active
+    // one up through its parents that is marked shown with it; else NULL.
+    static CQelPPopupMenu* FindFloatyMenu();
     // Makes a menu the active one for a top-level frame (NULL: none).
     static BOOL ActivatePopupMenu(CWnd* pTopFrame, CQelPPopupMenu* pMenu);
     // Tells the owning library dialog that the menu opened or closed.
@@ -94,6 +102,9 @@ public:
     virtual void WriteBackItems(BOOL bForce = FALSE);
     // Reloads the menu with all its commands (Ctrl+Down, the show-all item).
     void ExpandToAllCommands();
+    // Places the items again after they changed and repaints the menu,
+    // the shadow window holding still meanwhile.
+    void RefreshAfterItemsChange();
     BOOL HasOwnerButton() const { return m_pParentBtn != NULL; }
     // The ribbon element whose menu this is (NULL: none). The element keeps
     // the menu as its popup menu; a menu that goes away tells the element,
@@ -161,15 +172,19 @@ public:
     // Posts WM_SYSCOMMAND (0xF000-0xF1EF) or WM_COMMAND to the message window.
     BOOL PostCommandToMessageWindow(UINT uiCmd);
     // The keys of an open menu (Escape, Enter, the arrows, Home, End, Tab,
-    // the page keys of a drop-down list, mnemonics).
+    // the page keys of a drop-down list, mnemonics). A menu that scrolls
+    // brings the highlighted item into view after Up, Down, Home and End.
     void OnKeyDown(UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0);
+    // Scrolls a menu whose items do not fit so that the highlighted item
+    // shows whole.
+    void ScrollHighlightIntoView();
     // The placement: size around the bar, one column inside the work area.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
     // The bar a torn-off menu becomes: a toolbar child of the frame with the
     // menu's items (no reserved command, no trailing separator); NULL without
     // a menu handle or when the bar cannot be created.
-    virtual CQelPToolBar* MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName);
-    // The end of a popup's MakeTearOffBar that copies its bar: the new bar is
+    virtual CQelPToolBar* BuildTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName);
+    // The end of a popup's BuildTearOffBar that copies its bar: the new bar is
     // named, shows tooltips and docks on every side; one whose window could
     // not be made is deleted (NULL).
     static CQelPToolBar* FinishCopiedTearOffBar(CQelPToolBar* pBar, BOOL bCreated, LPCTSTR lpszName);
@@ -180,9 +195,9 @@ public:
     // A key forwarded to the menu also goes on to the focused window.
     virtual BOOL IsChildEditFocused() { return FALSE; }
     // A command was chosen in list mode.
-    virtual void OnChooseItem(UINT uiID) {}
+    virtual void OnListItemChosen(UINT uiID) {}
     // The highlighted item changed in list mode.
-    virtual void OnChangeHighlight(int iHot) {}
+    virtual void OnListHotItemChanged(int iHot) {}
     // The items' font; NULL: the default menu font.
     virtual CFont* GetItemFont() { return NULL; }
     // List mode: an item's size (0, 0: the menu's own measure) and its
@@ -230,6 +245,11 @@ public:
     BOOL m_bResizing;                                // the resize loop runs
     BOOL m_bWasResized;                              // the user sized the menu: m_sizeUser holds
     CSize m_sizeUser;                                // the size the user gave
+    BOOL m_bNotifyingHotItem = FALSE;                // a navigation key tells a list of its highlight
+    BOOL m_bShown = FALSE;                           // the frame was painted since the window was last shown
+    HWND m_hwndNotify = NULL;                        // recorded by the context-menu manager; not read here
+    int m_nBarHeight = 0;                            // the item bar's area, set by PlaceItemBar
+    BOOL m_bShownWithMiniToolbar = FALSE;            // shown together with the ribbon mini toolbar (never set here)
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -237,6 +257,8 @@ protected:
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);
     void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    // Hiding the window clears m_bShown.
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     LRESULT OnNcHitTest(CPoint point);
@@ -261,6 +283,9 @@ protected:
     // The user tools in place of the tools-list entry.
     void InsertUserTools();
     int GetBorderSize() const;
+    // A key that moves the highlight: the item bar's, then the scroll into
+    // view and, in a list, the highlight told.
+    void NavigationKey(UINT nChar);
 
     CQelPPopupMenuBar m_wndMenuBar;     // the items
     HMENU m_hMenu;                      // the menu shown

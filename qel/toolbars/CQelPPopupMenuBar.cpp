@@ -23,6 +23,8 @@ IMPLEMENT_SERIAL(CQelPPopupMenuBar, CQelPToolBar, 1)
 namespace {
 const UINT_PTR kOpenSubMenuTimer = 1;
 const UINT_PTR kDelayedSubMenuTimer = 2;
+// The toolbar's accessibility timer (started by its hot tracking).
+const UINT_PTR kAccTimer = 20;
 const int kDefaultMenuShowDelay = 500;
 const UINT kMaxMenuShowDelay = 5000;
 const int kSeparatorHeight = 8;
@@ -58,6 +60,7 @@ CFont* CQelPPopupMenuBar::GetPaintFont() {
 }
 
 int CQelPPopupMenuBar::m_nMenuShowDelay = -1;
+BOOL CQelPPopupMenuBar::m_bDisabledHighlight = FALSE;
 
 int CQelPPopupMenuBar::ParseMenuShowDelay(BOOL bRead, const CString& strValue) {
     if (!bRead) return kDefaultMenuShowDelay;
@@ -183,7 +186,11 @@ void CQelPPopupMenuBar::LoadFromMenu(HMENU hMenu, BOOL bShowAll) {
             }
             pItem = pMenuItem;
         }
-        if (InsertButton(pItem) < 0) continue;
+        // A command the toolbars do not permit is left out.
+        if (InsertButton(pItem) < 0) {
+            delete pItem;
+            continue;
+        }
         bLastWasSeparator = FALSE;
         pItem->m_bImage = pItem->GetImage() >= 0;
         pItem->m_dwdItemData = mii.dwItemData;
@@ -252,12 +259,10 @@ HMENU CQelPPopupMenuBar::BuildMenu() {
                 CQelPTearOffManager::EncodeMenuItemCommand(pItem->m_uiTearOffBarID, strText);
             ::AppendMenu(hMenu, uiFlags, (UINT_PTR)hSub, strText);
         } else {
+            // A plain item keeps its command and text; its state is the
+            // owner's to give again when the menu opens.
             if (hSub != NULL) ::DestroyMenu(hSub);
-            UINT uiFlags = MF_STRING;
-            if (pButton->m_nStyle & TBBS_DISABLED) uiFlags |= MF_GRAYED;
-            if (pButton->m_nStyle & TBBS_CHECKED) uiFlags |= MF_CHECKED;
-            if (pItem->m_bIsRadio) uiFlags |= MFT_RADIOCHECK;
-            ::AppendMenu(hMenu, uiFlags, pButton->m_nID, pButton->m_strText);
+            ::AppendMenu(hMenu, MF_STRING, pButton->m_nID, pButton->m_strText);
         }
     }
     if (m_uiDefaultItem != 0) ::SetMenuDefaultItem(hMenu, m_uiDefaultItem, FALSE);
@@ -306,15 +311,15 @@ CSize CQelPPopupMenuBar::CalcCurrentSize() {
     }
     HDC hDC = ::GetDC(NULL);
     CDC* pDC = CDC::FromHandle(hDC);
-    CFont* pOld = pDC->SelectObject(GetPaintFont());
+    CFont* pOld = SelectDefaultFont(pDC);
     const CSize sizeDefault = GetDefaultItemSize();
     int cxColumn = 0, cyColumn = 0, cx = 0, cy = 0;
     for (int i = 0; i < GetCount(); i++) {
         CQelPToolbarButton* pButton = GetButton(i);
         if ((pButton->m_nStyle & TBBS_BREAK) && cyColumn > 0 && cxColumn > 0 && QelCustomizeMode == NULL) {
-            cx += cxColumn;
+            // The column's right edge, a pixel past its widest item.
+            cx += 1 + cxColumn;
             m_arColumns.Add((UINT)cx);
-            cx += 1;
             cy = std::max(cy, cyColumn);
             cxColumn = cyColumn = 0;
         }
@@ -370,43 +375,69 @@ int CQelPPopupMenuBar::GetImageColumnWidth() const {
     if (m_bNoImageColumn) return 0;
     SIZE sizeImage;
     CQelPToolBar::GetMenuImageSize(sizeImage);
-    return sizeImage.cx + 2 * CQelPVisualManager::GetInstance()->GetMenuImageMargin() + 2;
+    const int nWidth = sizeImage.cx + 2 * CQelPVisualManager::GetInstance()->GetMenuImageMargin() + 2;
+    // A list of a toolbar's buttons has a check column before the images.
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    return pMenu != NULL && pMenu->m_nMenuKind == 0 ? 2 * nWidth : nWidth;
 }
 
 CSize CQelPPopupMenuBar::GetDefaultItemSize() const {
     SIZE sizeImage;
     CQelPToolBar::GetMenuImageSize(sizeImage);
-    return CSize(sizeImage.cx + 2, std::max<int>(g_QelGlobalData.nTextHeightHorz, sizeImage.cy + 2));
+    const int nOverride = GetItemHeightOverride();
+    const int nText = nOverride > 0 ? nOverride : g_QelGlobalData.nTextHeightHorz;
+    return CSize(sizeImage.cx + 2, std::max<int>(nText, sizeImage.cy + 2));
+}
+
+CFont* CQelPPopupMenuBar::SelectDefaultFont(CDC* pDC) {
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    CFont* pFont = pMenu != NULL ? pMenu->GetItemFont() : NULL;
+    if (pFont == NULL) return CQelPToolBar::SelectDefaultFont(pDC);
+    return pDC->SelectObject(pFont);
 }
 
 void CQelPPopupMenuBar::AdjustLocations() {
-    if (GetSafeHwnd() == NULL) return;
+    if (GetSafeHwnd() == NULL || m_bSuppressLayout) return;
     if (m_bPaletteMode) {
         CQelPToolBar::AdjustLocations();
         UpdateTooltips();
         return;
     }
+    if (m_nSeparatorIndentLeft == 0)
+        CQelPToolbarMenuButton::GetMenuItemMetrics(m_nSeparatorIndentLeft, m_nSeparatorIndentRight);
     CRect rectClient;
     GetClientRect(&rectClient);
     HDC hDC = ::GetDC(m_hWnd);
     CDC* pDC = CDC::FromHandle(hDC);
-    CFont* pOld = pDC->SelectObject(GetPaintFont());
+    CFont* pOld = SelectDefaultFont(pDC);
     const CSize sizeDefault = GetDefaultItemSize();
-    // A scrolled list starts its first visible row at the top.
-    const int yFirst = rectClient.top - (m_iOffset > 0 ? m_iOffset * GetRowHeight() : 0) + 1;
+    // A scrolled menu starts its first visible row at the top; a list
+    // counts its rows in the list's item height.
+    CQelPPopupMenu* pMenu = GetPopupMenu();
+    const int nRowHeight = m_bListMode && pMenu != NULL ? pMenu->GetItemHeight() : GetRowHeight();
+    const int yFirst = rectClient.top - m_iOffset * nRowHeight + 1;
+    // Customizing shows the items in one column (measuring ignores the
+    // breaks then too).
+    const BOOL bColumns = QelCustomizeMode == NULL && m_arColumns.GetSize() > 1;
     int x = rectClient.left, y = yFirst, iColumn = 0;
-    int right = m_arColumns.GetSize() > 1 ? (int)m_arColumns[0] : rectClient.Width();
+    int right = bColumns ? (int)m_arColumns[0] : rectClient.Width();
     for (int i = 0; i < GetCount(); i++) {
         CQelPToolbarButton* pButton = GetButton(i);
-        if ((pButton->m_nStyle & TBBS_BREAK) && y != yFirst) {
+        if ((pButton->m_nStyle & TBBS_BREAK) && y != yFirst && bColumns) {
             x = right + 1;
             y = yFirst;
             iColumn++;
             right = iColumn < m_arColumns.GetSize() - 1 ? (int)m_arColumns[iColumn] : rectClient.Width();
         }
-        int h = pButton->IsSeparator() ? kSeparatorHeight : pButton->OnCalculateSize(pDC, sizeDefault, TRUE).cy;
-        pButton->SetRect(CRect(x, y, rectClient.left + right, y + h));
-        y += h;
+        CRect rect;
+        if (pButton->IsSeparator()) {
+            rect.SetRect(x + m_nSeparatorIndentLeft, y, rectClient.left + right - m_nSeparatorIndentRight,
+                         y + kSeparatorHeight);
+        } else {
+            rect.SetRect(x, y, rectClient.left + right, y + pButton->OnCalculateSize(pDC, sizeDefault, TRUE).cy);
+        }
+        pButton->SetRect(rect);
+        y += rect.Height();
     }
     pDC->SelectObject(pOld);
     ::ReleaseDC(m_hWnd, hDC);
@@ -515,17 +546,18 @@ void CQelPPopupMenuBar::OnChangeHot(int iHot) {
             pParentMenu->GetMenuBar()->KeepPendingSubMenu();
     }
 
-    // The hot item is the highlighted one.
+    // The hot item is the highlighted one. The keys repaint the two items
+    // themselves (MoveHighlight).
     const int iOld = m_iHighlighted;
     m_iHighlighted = m_iHot = iHot;
-    if (iOld != iHot) {
+    if (iOld != iHot && !m_bKeyNavigation) {
         InvalidateButton(iOld);
         InvalidateButton(iHot);
     }
     CQelPToolbarButton* pHot = GetButton(iHot);
     if (!m_bListMode && !m_bTrackMode) ShowCommandPrompt(pHot != NULL ? pHot->m_nID : (UINT)-1);
     if (m_bListMode) EnsureVisible(iHot);
-    if (CQelPPopupMenu* pMenu = GetPopupMenu(); pMenu != NULL && m_bListMode) pMenu->OnChangeHighlight(iHot);
+    if (CQelPPopupMenu* pMenu = GetPopupMenu(); pMenu != NULL && m_bListMode) pMenu->OnListHotItemChanged(iHot);
     if (CQelPPopupMenu::m_bSendMenuSelectMsg) NotifyMenuSelect(iHot);
 }
 
@@ -611,6 +643,15 @@ void CQelPPopupMenuBar::OnTimer(UINT_PTR nIDEvent) {
         }
         return;
     }
+    if (nIDEvent == kAccTimer) {
+        // The item the mouse rests on gets the accessibility focus.
+        KillTimer(kAccTimer);
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        if (m_iAccHotItem >= 0 && rectClient.PtInRect(pt) && HitTest(pt) == m_iAccHotItem)
+            AccNotifyObjectFocus(m_iAccHotItem);
+        return;
+    }
     CQelPToolBar::OnTimer(nIDEvent);
 }
 
@@ -639,8 +680,9 @@ void CQelPPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
         m_ptCreationCursor = CPoint(-1, -1);
     }
     if (OfferOutside(WM_MOUSEMOVE, nFlags, point)) return;
-    int iHot = HitTest(point);
-    if (iHot >= 0) OnChangeHot(iHot);
+    // The toolbar's hot tracking (none while customizing), which changes
+    // the hot item.
+    CQelPToolBar::OnMouseMove(nFlags, point);
 }
 
 void CQelPPopupMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
@@ -649,7 +691,7 @@ void CQelPPopupMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
         Default();
         return;
     }
-    OnLButtonDown(nFlags, point);
+    CQelPToolBar::OnLButtonDblClk(nFlags, point);
 }
 
 BOOL CQelPPopupMenuBar::OfferOutside(UINT message, UINT nFlags, CPoint point) {
@@ -669,31 +711,43 @@ BOOL CQelPPopupMenuBar::OfferOutside(UINT message, UINT nFlags, CPoint point) {
 void CQelPPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point) {
     m_bNoPressYet = FALSE;
     m_bReleaseMayExecute = TRUE;
-    if (OfferOutside(WM_LBUTTONDOWN, nFlags, point)) return;
-    int iHit = HitTest(point);
-    if (iHit >= 0) OnChangeHot(iHit);
+    // The bar under a point outside may close this menu with its own press.
+    const HWND hwndThis = m_hWnd;
+    OfferOutside(WM_LBUTTONDOWN, nFlags, point);
+    if (!::IsWindow(hwndThis)) return;
+    // The toolbar's press: an item is pressed (a menu item opens its
+    // sub-menu), or, while customizing, selected and dragged.
+    CQelPToolBar::OnLButtonDown(nFlags, point);
 }
 
 void CQelPPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
-    if (!m_bNoPressYet) {
+    if (QelCustomizeMode == NULL) {
         // A press reached this bar: a release outside it goes to the bar
         // underneath and closes the menu.
         const HWND hwndThis = m_hWnd;
-        if (OfferOutside(WM_LBUTTONUP, nFlags, point)) {
+        if (!m_bNoPressYet && OfferOutside(WM_LBUTTONUP, nFlags, point)) {
             if (!::IsWindow(hwndThis)) return;
             if (CFrameWnd* pFrame = GetParentFrame(); pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
                 pFrame->DestroyWindow();
             return;
         }
+        // A press that began elsewhere (on the menu bar, say) and ends over
+        // an item runs that item; an item whose menu the press opened runs
+        // nothing.
+        CQelPToolbarMenuButton* pOpen = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(m_iHighlighted));
+        if (m_iHighlighted >= 0 && (pOpen == NULL || !pOpen->IsDroppedDown() || pOpen->HasSplitArrow()))
+            m_iButtonCapture = m_iHighlighted;
     }
     m_bNoPressYet = FALSE;
-    int iHit = HitTest(point);
-    if (iHit < 0 || !m_bReleaseMayExecute) {
-        m_bReleaseMayExecute = TRUE;
+    if (m_bReleaseMayExecute) {
+        // The toolbar's release runs the pressed item (none while customizing).
+        CQelPToolBar::OnLButtonUp(nFlags, point);
         return;
     }
-    OnChangeHot(iHit);
-    OnSendCommand(GetButton(iHit));
+    // The button that opened the menu comes up over an item: nothing runs.
+    if (GetCapture() == this) ReleaseCapture();
+    if (CQelPToolbarButton* pPressed = GetButton(m_iButtonCapture)) pPressed->m_nStyle &= ~TBBS_PRESSED;
+    m_iButtonCapture = -1;
 }
 
 BOOL CQelPPopupMenuBar::IsSelectable(int i) const {
@@ -722,25 +776,26 @@ void CQelPPopupMenuBar::MoveHot(int nStep, BOOL bFromEnd) {
 }
 
 void CQelPPopupMenuBar::MoveHighlight(int iNew, BOOL bStep) {
-    if (iNew == m_iHighlighted) return;
+    const int iOld = m_iHighlighted;
+    if (iNew == iOld) return;
     // A step by the keys moves the accessibility focus; a page key reports
     // only where its whole page ends.
     if (bStep && !m_bPaging) AccNotifyObjectFocus(iNew);
     if (QelCustomizeMode != NULL) m_iSelected = iNew;
+    const BOOL bSaved = m_bKeyNavigation;
+    m_bKeyNavigation = TRUE;
     OnChangeHot(iNew);
-}
-
-BOOL CQelPPopupMenuBar::OpenHotSubMenu(BOOL bSelectFirst) {
-    CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(m_iHighlighted));
-    if (pItem == NULL || !pItem->HasSubMenu() || pItem->IsDisabled()) return FALSE;
-    // Another open sub-menu of this bar closes first.
-    for (int i = 0; i < GetCount(); i++) {
-        CQelPToolbarMenuButton* pOther = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(i));
-        if (pOther != NULL && pOther != pItem) pOther->OnCancelMode();
+    m_bKeyNavigation = bSaved;
+    // An item out of sight is brought into view by the menu, which repaints
+    // the bar; one in sight is repainted here with the item it replaces.
+    CQelPToolbarButton* pNew = GetButton(iNew);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (pNew != NULL && pNew->Rect().top >= rectClient.top && pNew->Rect().bottom <= rectClient.bottom) {
+        InvalidateButton(iOld);
+        InvalidateButton(iNew);
+        UpdateWindow();
     }
-    if (!pItem->OpenPopupMenu(this)) return FALSE;
-    if (bSelectFirst && pItem->m_pPopupMenu != NULL) pItem->m_pPopupMenu->GetMenuBar()->MoveHot(1, TRUE);
-    return TRUE;
 }
 
 BOOL CQelPPopupMenuBar::OnBarKey(UINT nKey) {
@@ -850,8 +905,12 @@ CWnd* CQelPPopupMenuBar::GetCommandTarget() const {
     if (m_bTrackMode) return NULL;
     CQelPPopupMenu* pMenu = GetPopupMenu();
     if (pMenu != NULL && pMenu->m_pMessageWnd != NULL) return pMenu;
-    // The owner window, never the popup's frame.
-    return m_pOwnerWnd != NULL ? m_pOwnerWnd : GetParent();
+    // The owner window (or the parent); a bar whose commands must go to a
+    // frame takes its parent frame when that window is none.
+    CWnd* pTarget = m_pOwnerWnd != NULL ? m_pOwnerWnd : GetParent();
+    if (pTarget == NULL || (m_bRouteThroughFrame && !pTarget->IsKindOf(RUNTIME_CLASS(CFrameWnd))))
+        pTarget = FindParentFrame(const_cast<CQelPPopupMenuBar*>(this));
+    return pTarget;
 }
 
 void CQelPPopupMenuBar::SetExecutingCommand(BOOL bSet) {
@@ -871,8 +930,14 @@ BOOL CQelPPopupMenuBar::OnSendCommand(CQelPToolbarButton* pButton) {
         }
         return FALSE;
     }
+    // A sub-menu item runs nothing (the press opened its sub-menu).
+    if (pButton->m_nID == (UINT)-1) return FALSE;
     CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
-    if (pItem != NULL && pItem->HasSplitArrow()) {
+    if (pItem == NULL) {
+        ExecuteMenuCommand(pButton->m_nID, pButton);
+        return TRUE;
+    }
+    if (pItem->HasSplitArrow()) {
         // A split item runs its own command; a release on its arrow part runs
         // nothing, and an open sub-menu of it closes.
         CPoint ptCursor;
@@ -883,16 +948,10 @@ BOOL CQelPPopupMenuBar::OnSendCommand(CQelPToolbarButton* pButton) {
             pItem->m_pPopupMenu->PostMessage(WM_CLOSE);
             return FALSE;
         }
-    } else if (pItem != NULL && pItem->HasSubMenu()) {
-        // A click on an item with a sub-menu opens it.
-        OnChangeHot(ButtonToIndex(pItem));
-        OpenHotSubMenu(FALSE);
-        return FALSE;
     }
-    if (pButton->m_nID == (UINT)-1) return FALSE;
-    if (pItem != NULL && pItem->IsDroppedDown()) return FALSE;
-    if (pItem != NULL && pItem->OnClickMenuItem()) return TRUE;
-    if (pItem != NULL && pItem->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton))) {
+    if (pItem->IsDroppedDown()) return FALSE;
+    if (pItem->OnClickMenuItem()) return TRUE;
+    if (pItem->IsKindOf(RUNTIME_CLASS(CQelPShowAllButton))) {
         // The show-all item expands its menu; it runs no command.
         pItem->OnClick(this, FALSE);
         return TRUE;
@@ -923,7 +982,7 @@ void CQelPPopupMenuBar::ExecuteMenuCommand(UINT uiID, CQelPToolbarButton* pItem)
         SetExecutingCommand(TRUE);
         PlayMenuSound(QelMenuSoundCommand);
         if (m_bListMode && pMenu != NULL) {
-            pMenu->OnChooseItem(uiID);
+            pMenu->OnListItemChosen(uiID);
         } else if (m_bTrackMode) {
             if (g_pContextMenuManager != NULL) g_pContextMenuManager->SetTrackResult(uiID);
         } else if (ChevronRunsHiddenItem(pItem)) {
@@ -976,11 +1035,12 @@ HRESULT CQelPPopupMenuBar::get_accName(VARIANT varChild, BSTR* pszName) {
     if (pMenu->m_pParentBtn != NULL) {
         strName = pMenu->m_pParentBtn->GetDisplayText();
     } else if (CQelPBaseRibbonElement* pElement = pMenu->GetParentRibbonElement()) {
-        // A ribbon element's menu is named after the element; an element
-        // whose text is only blanks leaves the bar's own name.
-        CString strBare = pElement->GetText();
+        // A ribbon element's menu is named after the element: its text, or,
+        // when that is only blanks, its display text (mnemonics removed).
+        strName = pElement->GetText();
+        CString strBare = strName;
         strBare.Remove(_T(' '));
-        if (!strBare.IsEmpty()) strName = pElement->GetText();
+        if (strBare.IsEmpty()) strName = CQelPBaseRibbonElement::RemoveMnemonics(pElement->GetText());
     }
     strName.Remove(_T('&'));
     strName.Replace(_T(' '), _T('_'));

@@ -77,6 +77,20 @@ public:
     int GetItemHeightOverride() const;
     virtual CSize GetEmptyMenuSize() const { return CSize(50, 20); }
     virtual BOOL HasImageColumn() const { return !m_bNoImageColumn; }
+    // The ribbon panel menu bar answers TRUE; the looks ask it when they
+    // draw separators.
+    virtual BOOL IsRibbonPanelBar() const { return FALSE; }
+    // The menu's item font when it has one (else the control bar's).
+    CFont* SelectDefaultFont(CDC* pDC) override;
+    // A menu is no bar the user closes, its buttons take no extra border,
+    // its tips come from the items, and Alt+drag does not customize it.
+    BOOL CanBeClosed() const override { return FALSE; }
+    BOOL AllowsExtraButtonSize() const override { return FALSE; }
+    BOOL OnUserToolTip(CQelPToolbarButton*, CString&) const override { return FALSE; }
+    BOOL AllowsAltCustomization() const override { return FALSE; }
+    // Disabled items take the highlight (FALSE; nothing in the library sets it).
+    static BOOL m_bDisabledHighlight;
+    BOOL AllowsDisabledHighlight() const override { return m_bDisabledHighlight; }
     // The items' image size: a locked related toolbar's own image size, else
     // the menu image size.
     virtual CSize GetItemImageSize() const;
@@ -87,7 +101,8 @@ public:
     // the menus' shared images).
     void SetRelatedToolbar(CQelPToolBar* pBar) { m_pRelatedToolbar = pBar; }
     // The image column's width: the menu image width + twice the look's
-    // menu image margin + 2; 0 without an image column.
+    // menu image margin + 2, twice that in a list of a toolbar's buttons
+    // with a check column; 0 without an image column.
     int GetImageColumnWidth() const;
     // The image column is drawn the bar's full height with its separator
     // inside its last two pixels; clear (the default), the 2007 and Scenic
@@ -148,7 +163,7 @@ public:
     CWnd* GetCommandTarget() const override;
     CFont* GetPaintFont() override;
     // A popup's bar is not a toolbar of the customization pages.
-    BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    BOOL IsShownInCustomizeList() const override { return FALSE; }
     // Accessibility: a toolbar (0x16), in list mode a drop-down list (0x2F),
     // named after the menu's opener ("Popup", "List").
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
@@ -222,6 +237,9 @@ public:
     int m_nPaletteRows = 1;                             // rows of the palette
     int m_iOffset;                                      // list mode: first visible row
     int m_iVisibleRows;                                 // list mode: rows the bar shows, 0 before a scroll bar
+    BOOL m_bResizing = FALSE;                           // the menu is being resized or re-laid out
+    int m_nSeparatorIndentLeft = 0;                     // separators' indents, from the menu item metrics
+    int m_nSeparatorIndentRight = 0;
 
     // List mode: scrolls so that the item stands among the visible rows.
     void EnsureVisible(int iIndex);
@@ -262,8 +280,6 @@ protected:
     // the menu chain (or the opening toolbar) under it; TRUE when the point
     // lay outside (outside customize mode).
     BOOL OfferOutside(UINT message, UINT nFlags, CPoint point);
-    // Opens the hot item's sub-menu and highlights its first item.
-    BOOL OpenHotSubMenu(BOOL bSelectFirst);
 };
 
 // The index of the item whose command the last popup menu ran, -1 when it

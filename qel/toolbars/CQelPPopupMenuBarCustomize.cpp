@@ -47,8 +47,10 @@ END_MESSAGE_MAP()
 
 BOOL CQelPPopupMenuBar::PrepareButtonMenu(CQelPToolbarButton* pButton, CMenu* pPopup) {
     if (QelCustomizeMode == NULL || pButton == NULL || pPopup == NULL) return FALSE;
-    // A menu item always shows its text; it may add its image.
+    // A menu item always shows its text; it may add its image. The rest of
+    // the menu is the toolbar's (copy image, reset, start group).
     pButton->m_bText = TRUE;
+    CQelPToolBar::PrepareButtonMenu(pButton, pPopup);
     pPopup->EnableMenuItem(kCmdImageOnly, MF_BYCOMMAND | MF_GRAYED);
     pPopup->EnableMenuItem(kCmdTextOnly, MF_BYCOMMAND | MF_ENABLED);
     pPopup->EnableMenuItem(kCmdImageAndText, MF_BYCOMMAND | MF_ENABLED);
@@ -109,8 +111,8 @@ CQelPToolbarButton* CQelPPopupMenuBar::CreateDroppedButton(COleDataObject* pData
     return pItem;
 }
 
-DROPEFFECT CQelPPopupMenuBar::OnDragOver(COleDataObject* /*pDataObject*/, DWORD dwKeyState, CPoint point) {
-    // A menu cannot take the button that opens it.
+DROPEFFECT CQelPPopupMenuBar::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
+    // A menu cannot take the button that opens it (unless Ctrl copies it).
     CQelPPopupMenu* pMenu = GetPopupMenu();
     if (!(dwKeyState & MK_CONTROL) && pMenu != NULL && pMenu->m_pParentBtn != NULL) {
         CQelPToolBar* pOwner = pMenu->GetOwnerToolBar();
@@ -118,17 +120,8 @@ DROPEFFECT CQelPPopupMenuBar::OnDragOver(COleDataObject* /*pDataObject*/, DWORD 
         CQelPToolbarButton* CQelPToolBar::*pDragButton = &CQelPPopupMenuBar::m_pDragButton;
         if (pOwner != NULL && pOwner->*pDragButton == pMenu->m_pParentBtn) return DROPEFFECT_NONE;
     }
-    if (m_bLocked) return DROPEFFECT_NONE;
-    // The marker follows the insertion place.
-    CRect rectMarker;
-    const int iIndex = FindDropIndex(point, rectMarker);
-    if (iIndex != m_iDragIndex || rectMarker != m_rectDrag) {
-        m_iDragIndex = iIndex;
-        m_rectDrag = rectMarker;
-        Invalidate();
-    }
-    if (iIndex < 0) return DROPEFFECT_NONE;
-    return (dwKeyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+    // Otherwise the toolbar's answer: the data, the drop place and its marker.
+    return CQelPToolBar::OnDragOver(pDataObject, dwKeyState, point);
 }
 
 int CQelPPopupMenuBar::FindDropIndex(CPoint point, CRect& rectDrag) const {

@@ -78,7 +78,7 @@ void CQelPPopupMenu::FillPlacementRelatives(QelMenuPlacementInput& in) {
 BOOL CQelPPopupMenu::ConnectsToParentItem() const {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     return pVM != NULL && pVM->UsesConnectedSubMenus() && GetParentPopupMenu() != NULL && m_pParentBtn != NULL &&
-           m_pParentBtn->m_bDrawDownArrow;
+           m_pParentBtn->m_bDownGlyph;
 }
 
 void CQelPPopupMenu::RecalcLayout(BOOL) {
@@ -230,7 +230,8 @@ BOOL CQelPPopupMenu::PlaceItemBar(BOOL bForce) {
     } else if (m_bListMode) {
         r.right -= ::GetSystemMetrics(SM_CXVSCROLL);
     } else {
-        if (m_iScrollBtnHeight <= 0) m_iScrollBtnHeight = CQelPMenuImages::Size().cy + 4;
+        // A glyph's height and the look's menu border above and below it.
+        if (m_iScrollBtnHeight <= 0) m_iScrollBtnHeight = CQelPMenuImages::Size().cy + 2 * GetBorderSize();
         if (CanScrollUp()) {
             m_rectScrollUp = r;
             m_rectScrollUp.top = r.top + b;
@@ -244,6 +245,7 @@ BOOL CQelPPopupMenu::PlaceItemBar(BOOL bForce) {
         }
     }
 
+    m_nBarHeight = std::max(0, (int)r.Height());
     if (!bForce && rectUpOld == m_rectScrollUp && rectDnOld == m_rectScrollDn) {
         pBar->AdjustLayout();
     } else {

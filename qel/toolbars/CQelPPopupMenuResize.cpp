@@ -2,6 +2,7 @@
 // height alone changes, else the gripper square at the bar's end; a modal
 // loop follows the cursor until the button is released.
 #include "CQelPPopupMenu.h"
+#include "CQelPShadowWnd.h"
 #include "CQelPToolbarMenuButton.h"
 
 LRESULT CQelPPopupMenu::OnNcHitTest(CPoint point) {
@@ -40,8 +41,11 @@ void CQelPPopupMenu::TrackResize() {
     CRect W;
     GetWindowRect(&W);
     m_bResizing = TRUE;
+    GetMenuBar()->m_bResizing = TRUE;
     const int d = m_iShadowSize;
     m_iShadowSize = 0;
+    // The shadow window stays out of the way until the size is chosen.
+    if (m_pWndShadow != NULL && m_pWndShadow->GetSafeHwnd() != NULL) m_pWndShadow->ShowWindow(SW_HIDE);
     const int b = GetFrameBorderSize();
     const int r = m_rectResize.Height();
     const BOOL bRTL = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
@@ -88,6 +92,7 @@ void CQelPPopupMenu::TrackResize() {
                 m_bmpShadowBottom.DeleteObject();
                 RecalcLayout(TRUE);
                 FitShadowToTopWindow(FALSE);
+                if (m_pWndShadow != NULL && m_pWndShadow->GetSafeHwnd() != NULL) m_pWndShadow->Reposition();
                 ShowWindow(SW_SHOWNOACTIVATE);
             }
             break;
@@ -98,7 +103,11 @@ void CQelPPopupMenu::TrackResize() {
     if (::GetCapture() == hWnd) ::ReleaseCapture();
     if (::IsWindow(hWnd)) {
         // A loop ended without a release (the capture went elsewhere) keeps the shadow too.
-        if (!bReleased) m_iShadowSize = d;
+        if (!bReleased) {
+            m_iShadowSize = d;
+            if (m_pWndShadow != NULL && m_pWndShadow->GetSafeHwnd() != NULL) m_pWndShadow->Reposition();
+        }
         m_bResizing = FALSE;
+        GetMenuBar()->m_bResizing = FALSE;
     }
 }

@@ -28,6 +28,8 @@ CWnd* MenuTopWindow(HWND hMenu) {
 }  // namespace
 
 void CQelPPopupMenu::ResetShadow() {
+    // Windows 95/98 and NT 4 cannot show menu shadows: the option goes off.
+    if (g_QelGlobalData.bIsWin9x || g_QelGlobalData.bIsNT4) QelMenuShadows = FALSE;
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     m_iShadowSize = QelMenuShadows && QelCustomizeMode == NULL && g_QelGlobalData.nBitsPerPixel > 8 && pVM != NULL
                         ? std::max(0, pVM->m_nMenuShadowDepth)
@@ -140,14 +142,28 @@ void CQelPPopupMenu::PaintFrame(CDC* pDC) {
         rectInside.DeflateRect(GetFrameBorderSize(), GetFrameBorderSize());
         PaintLogoBand(pDC, rectInside);
     }
-    if (!m_rectTearOffCaption.IsRectEmpty()) pVM->OnDrawTearOffCaption(pDC, m_rectTearOffCaption, FALSE);
+    if (!m_rectTearOffCaption.IsRectEmpty()) pVM->OnDrawTearOffCaption(pDC, m_rectTearOffCaption, m_bTearOffCaptionHot);
+    if (m_bScrollable) {
+        if (CanScrollUp()) pVM->OnDrawMenuScrollButton(pDC, m_rectScrollUp, FALSE, m_iScrollMode < 0, FALSE, FALSE);
+        if (CanScrollDown()) {
+            // The gap between the last row shown and the down button takes
+            // the bar's background.
+            const int b = GetFrameBorderSize();
+            CRect rectGap(rect.left, m_rectScrollDn.top - b - 1, rect.right, m_rectScrollDn.top);
+            CQelPPopupMenuBar* pBar = GetMenuBar();
+            if (pBar->GetSafeHwnd() != NULL) pVM->OnFillBarBackground(pDC, pBar, rectGap, rectGap, FALSE);
+            pVM->OnDrawMenuScrollButton(pDC, m_rectScrollDn, TRUE, m_iScrollMode > 0, FALSE, FALSE);
+        }
+    }
     // Kind: 1 the width changes too, 2 the bar stands on top.
     if (!m_rectResize.IsRectEmpty())
         pVM->OnDrawMenuResizeBar(pDC, m_rectResize, (m_iMinResizeWidth > 0 ? 1 : 0) | (m_bIsResizeBarOnTop ? 2 : 0));
-    if (!m_rectScrollUp.IsRectEmpty())
-        pVM->OnDrawMenuScrollButton(pDC, m_rectScrollUp, FALSE, m_iScrollMode < 0, FALSE, FALSE);
-    if (!m_rectScrollDn.IsRectEmpty())
-        pVM->OnDrawMenuScrollButton(pDC, m_rectScrollDn, TRUE, m_iScrollMode > 0, FALSE, FALSE);
+    m_bShown = TRUE;
+}
+
+void CQelPPopupMenu::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CMiniFrameWnd::OnShowWindow(bShow, nStatus);
+    if (!bShow) m_bShown = FALSE;
 }
 
 void CQelPPopupMenu::UpdateShadow(LPRECT lprectScreen) {

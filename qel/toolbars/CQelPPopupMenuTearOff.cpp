@@ -85,7 +85,7 @@ void CQelPPopupMenu::StartTearOff(CPoint ptClient) {
     if (pBar == NULL) {
         CString strName = m_pParentBtn->m_strText;
         strName.Remove(L'&');
-        pBar = MakeTearOffBar(pFrame, uiID, strName);
+        pBar = BuildTearOffBar(pFrame, uiID, strName);
         if (pBar == NULL) return;
     }
     // The frame may refuse the bar: a bar made for it goes again, one that
@@ -98,7 +98,7 @@ void CQelPPopupMenu::StartTearOff(CPoint ptClient) {
         return;
     }
     if (!bNewBar) {
-        pBar->ShowWindow(SW_SHOWNOACTIVATE);
+        pBar->ShowControlBar(TRUE, FALSE, TRUE);
         CRect rect;
         pBar->GetWindowRect(&rect);
         rect.OffsetRect(pt - rect.TopLeft());
@@ -141,7 +141,7 @@ CQelPToolBar* CQelPPopupMenu::FinishCopiedTearOffBar(CQelPToolBar* pBar, BOOL bC
     return pBar;
 }
 
-CQelPToolBar* CQelPPopupMenu::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
+CQelPToolBar* CQelPPopupMenu::BuildTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lpszName) {
     if (m_hMenu == NULL || !::IsMenu(m_hMenu) || pFrame == NULL) return NULL;
     CQelPToolBar* pBar = new CQelPToolBar;
     // WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE.
@@ -178,5 +178,11 @@ CQelPToolBar* CQelPPopupMenu::MakeTearOffBar(CWnd* pFrame, UINT uiID, LPCTSTR lp
         pBar->RemoveButton(pBar->GetCount() - 1);
     pBar->SetBarStyle(pBar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
     pBar->SetEnabledAlignment(CBRS_ALIGN_ANY);
+    // A torn-off palette keeps its rows: it is laid out for the length of a
+    // row of the palette.
+    if (m_pParentBtn != NULL && m_pParentBtn->m_bMenuPaletteMode) {
+        const int nRows = std::max(1, m_pParentBtn->m_nPaletteRows);
+        pBar->CalcSize(pBar->GetColumnWidth() * (pBar->GetCount() / nRows + 1), 0);
+    }
     return pBar;
 }

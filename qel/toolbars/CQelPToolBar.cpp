@@ -496,6 +496,11 @@ void CQelPToolBar::RemoveAllButtons() {
     }
 }
 
+BOOL CQelPToolBar::IsMenuSwitchBlocked() const {
+    CQelPToolbarMenuButton* pOpen = GetOpenMenuButton();
+    return pOpen != NULL && pOpen->BlocksMenuSwitch();
+}
+
 CQelPToolbarMenuButton* CQelPToolBar::GetOpenMenuButton(int* piIndex) const {
     int i = 0;
     for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL; i++) {

@@ -151,6 +151,9 @@ public:
     int GetPressedIndex() const { return m_iButtonCapture; }
     // The first menu button whose popup menu is open (its index in piIndex).
     CQelPToolbarMenuButton* GetOpenMenuButton(int* piIndex = NULL) const;
+    // A menu of the bar is open and its button keeps the open menu where it
+    // is (BlocksMenuSwitch): the highlight and the hot button stay.
+    BOOL IsMenuSwitchBlocked() const;
     const CObList& GetAllButtons() const { return m_Buttons; }
     const CObList& GetOriginalButtons() const { return m_OrigButtons; }
     const CObList& GetResetButtons() const { return m_OrigResetButtons; }
@@ -344,7 +347,7 @@ public:
     virtual void OnAfterFloat();
     virtual void OnAfterDock();
     // Whether this bar is listed as a toolbar on the customization pages.
-    virtual BOOL IsListedOnToolbarsPage() const { return TRUE; }
+    virtual BOOL IsShownInCustomizeList() const { return TRUE; }
     virtual void OnLargeIconsChanged() {}
     virtual void OnBeforeReset() {}
     virtual BOOL OnSetDefaultButtonText(CQelPToolbarButton* pButton);

@@ -16,10 +16,12 @@
 #include "CQelPLocalResource.h"
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPToolbarSystemMenuButton.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPUserToolsManager.h"
 #include "QelGlobalData.h"
@@ -308,13 +310,20 @@ void CQelPToolBar::ReleaseButton(UINT nFlags, CPoint point) {
     m_iButtonCapture = m_iHighlighted = -1;
     RestoreFocus();
 
-    if (HitTest(point) == iCapture && !OnSendCommand(pButton) && uiCmd != 0 && uiCmd != (UINT)-1) {
+    // The bar's own handling of the button (a menu item runs its command
+    // there) may destroy the bar, and with a popup menu's bar the object.
+    const BOOL bOver = HitTest(point) == iCapture;
+    const BOOL bHandled = bOver && OnSendCommand(pButton);
+    if (!::IsWindow(hwndThis) || CWnd::FromHandlePermanent(hwndThis) != this) return;
+    if (bOver && !bHandled && uiCmd != 0 && uiCmd != (UINT)-1) {
         InvalidateButton(iCapture);
         UpdateWindow();
         CountCommandUse(uiCmd);
         if (!pButton->OnClickUp() && (g_pUserToolsManager == NULL || !g_pUserToolsManager->InvokeTool(uiCmd))) {
             pTarget = GetCommandTarget();
             if (pTarget != NULL) pTarget->SendMessage(WM_COMMAND, uiCmd, 0);
+            // A detached frame the command was for comes back to the front.
+            CQelPMDIFrameWnd::ReactivateDetachedFrame();
         }
         // The command may have destroyed the bar or removed the button.
         if (!::IsWindow(hwndThis) || CWnd::FromHandlePermanent(hwndThis) != this) return;
@@ -349,6 +358,8 @@ void CQelPToolBar::TrackMouse(CPoint point) {
     m_ptLastMouse = point;
     int iHit = HitTest(point);
     if (iHit < 0 && m_bTrackFocus && ::GetFocus() == m_hWnd) return;
+    // An open menu that blocks switching keeps the highlight where it is.
+    if (IsMenuSwitchBlocked()) return;
     CQelPToolbarButton* pHit = GetButton(iHit);
     int iHighlight = iHit;
     if (pHit != NULL && (pHit->m_nStyle & TBBS_DISABLED) && !AllowsDisabledHighlight()) iHighlight = -1;
@@ -424,8 +435,13 @@ void CQelPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
     const int iHit = HitTest(point);
     CQelPToolbarButton* pButton = GetButton(iHit);
     if (pButton == NULL) {
-        // Docking a floating bar back belongs to its mini frame.
-        if (!IsFloating()) CQelPBaseToolBar::OnLButtonDblClk(nFlags, point);
+        // On empty space a floating bar asks its mini frame to dock it back;
+        // a docked bar leaves it to the control bar.
+        CQelPMiniFrameWnd* pMiniFrame = IsFloating() ? GetParentMiniFrame(TRUE) : NULL;
+        if (pMiniFrame != NULL)
+            pMiniFrame->DockToRecentPos();
+        else if (!IsFloating())
+            CQelPBaseToolBar::OnLButtonDblClk(nFlags, point);
         return;
     }
     pButton->OnDblClk(this);
@@ -613,6 +629,8 @@ void CQelPToolBar::OnChangeHot(int iHot) {
             g_QelGlobalData.NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, ChildIdOf(m_iHot));
         return;
     }
+    // The open menu stays with its button.
+    if (pOpen != NULL && pOpen->BlocksMenuSwitch()) return;
     if (m_iHot < 0 || m_iHot >= GetCount()) {
         m_iHot = -1;
         if (bCustomize && !m_bAltCustomizing && pOpen != NULL) pOpen->OnCancelMode();
@@ -662,6 +680,7 @@ void CQelPToolBar::SwitchOpenMenuTo(CQelPToolbarMenuButton* pNew, CQelPToolbarMe
 }
 
 BOOL CQelPToolBar::SetHotButton(CQelPToolbarButton* pButton) {
+    if (IsMenuSwitchBlocked()) return TRUE;
     if (pButton == NULL) {
         m_iHot = -1;
         return TRUE;
@@ -685,7 +704,8 @@ BOOL CQelPToolBar::PrevMenu() { return SwitchMenu(-1); }
 
 BOOL CQelPToolBar::SwitchMenu(int nStep) {
     int iOpen = -1;
-    if (GetOpenMenuButton(&iOpen) == NULL) return FALSE;
+    CQelPToolbarMenuButton* pOpen = GetOpenMenuButton(&iOpen);
+    if (pOpen == NULL || pOpen->BlocksMenuSwitch()) return FALSE;
     const int n = GetCount();
     for (int k = 1; k <= n; k++) {
         const int i = ((iOpen + nStep * k) % n + n) % n;
@@ -782,6 +802,7 @@ BOOL CQelPToolBar::NotifyControlCommand(CQelPToolbarButton* pButton, BOOL bAccel
     CWnd* pTarget = GetCommandTarget();
     if (pTarget != NULL && pTarget->GetSafeHwnd() != NULL)
         pTarget->PostMessage(WM_COMMAND, MAKEWPARAM(pButton->m_nID, nNotifyCode), lParam);
+    CQelPMDIFrameWnd::ReactivateDetachedFrame();
     return TRUE;
 }
 
@@ -994,6 +1015,9 @@ LRESULT CQelPToolBar::OnHelpHitTest(WPARAM, LPARAM lParam) {
     }
     if (pButton->OnHelpClick(this)) return -1;
     UINT uiCmd = pButton->m_nID;
+    // An MDI caption button stands for its system command.
+    if (CQelPToolbarMenuButtonsButton* pMDIButton = DYNAMIC_DOWNCAST(CQelPToolbarMenuButtonsButton, pButton))
+        uiCmd = pMDIButton->m_uiSystemCommand;
     LRESULT lResult = HID_BASE_COMMAND + uiCmd;
     if (QelIsSysCommand(uiCmd)) lResult = ((uiCmd - 0xF000) >> 4) + kHelpSysCommandBase;
     if (lResult > 0) SetContextHelpMode(FALSE);
@@ -1099,6 +1123,7 @@ HRESULT CQelPToolBar::accDoDefaultAction(VARIANT varChild) {
     } else if (!pButton->OnClickUp()) {
         CWnd* pTarget = GetCommandTarget();
         if (pTarget != NULL) pTarget->SendMessage(WM_COMMAND, pButton->m_nID, 0);
+        CQelPMDIFrameWnd::ReactivateDetachedFrame();
     }
     return S_OK;
 }

@@ -411,20 +411,21 @@ void CQelPToolBar::Serialize(CArchive& ar) {
         return;
     }
 
-    // The list is read aside: a damaged archive leaves the bar's buttons.
-    CObList lst;
-    try {
-        lst.Serialize(ar);
-    } catch (CException*) {
-        DeleteAll(lst);
-        throw;
-    }
     CCustomizeButton* pChevron = NULL;
     if (m_pCustomizeBtn != NULL) pChevron = DYNAMIC_DOWNCAST(CCustomizeButton, CopyOf(*m_pCustomizeBtn));
     RemoveAllButtons();
+    // A damaged archive leaves the bar with the buttons read before the
+    // damage (and its chevron); the error goes on to the caller.
+    CObList lst;
+    CException* pError = NULL;
+    try {
+        lst.Serialize(ar);
+    } catch (CException* e) {
+        pError = e;
+    }
 
     // A stored NULL object asks for the bar of the resource.
-    if (lst.Find(NULL) != NULL) {
+    if (pError == NULL && lst.Find(NULL) != NULL) {
         DeleteAll(lst);
         delete pChevron;
         if (CanBeRestored()) RestoreOriginalState();
@@ -442,21 +443,26 @@ void CQelPToolBar::Serialize(CArchive& ar) {
         m_Buttons.AddTail(pButton);
         pButton->OnParentChanged(this);
     }
-
-    DWORD dwLabels = 0;
-    try {
-        ar >> dwLabels;
-        if (AllowsTextLabels()) m_bTextLabels = (BOOL)dwLabels;
-    } catch (CException*) {
-        delete pChevron;
-        throw;
-    }
-    if (pChevron != NULL) {
+    // The chevron stays last.
+    auto putChevronBack = [this, &pChevron]() {
+        if (pChevron == NULL) return;
         if (InsertButton(pChevron, -1) >= 0)
             m_pCustomizeBtn = pChevron;
         else
             delete pChevron;
+        pChevron = NULL;
+    };
+    DWORD dwLabels = 0;
+    try {
+        if (pError != NULL) throw pError;
+        ar >> dwLabels;
+        if (AllowsTextLabels()) m_bTextLabels = (BOOL)dwLabels;
+    } catch (CException*) {
+        putChevronBack();
+        AdjustLocations();
+        throw;
     }
+    putChevronBack();
     AdjustLocations();
     CString strName;
     ar >> strName;

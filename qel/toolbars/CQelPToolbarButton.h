@@ -218,6 +218,8 @@ public:
     CWnd* m_pWndParent;          // the owner bar or window
     BOOL m_bOnGlass;             // the owner stands on a glass area
     BOOL m_bTransferring;        // being written to or read from OLE data
+    // The frame drew the image of the menu item in its last drawing.
+    BOOL m_bImageDrawnByOwner = FALSE;
 
     // SetImage records standard images in the command manager.
     static BOOL m_bUpdateImages;

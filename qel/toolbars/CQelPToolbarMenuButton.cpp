@@ -2,6 +2,7 @@
 // bar face, click and opening, and its role as a popup menu item (see the
 // header). The item drawing itself lives in CQelPToolbarMenuItem.cpp.
 #include "CQelPCommandManager.h"
+#include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPMenuBar.h"
@@ -422,16 +423,29 @@ void CQelPToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarIma
             pVM->OnDrawMenuButtonSeparator(pDC, this, rectStrip, bHorz, TRUE);
         }
         const BOOL bDisabled = bCustomizeMode ? !IsCustomizable() : (m_nStyle & TBBS_DISABLED) != 0;
-        const int nVariant = pVM->GetMenuImageDrawState(this, bHighlight, bPressedOrChecked, bDisabled)
-                                 ? CQelPMenuImages::ImageGray
-                                 : CQelPMenuImages::ImageBlack;
+        // The look answers the glyph's colour variant (black, grey, light
+        // grey, white).
+        int nVariant = pVM->GetMenuImageDrawState(this, bHighlight, bPressedOrChecked, bDisabled);
+        if (g_bDrawOnGlass) {
+            // On the glass caption of a maximized frame before Windows 7 the
+            // look may ask for white content.
+            CWnd* pFrame =
+                m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL ? m_pWndParent->GetTopLevelFrame() : NULL;
+            const CQelPVisualManager::QelButtonState state = bHighlight || bPressedOrChecked
+                                                                 ? CQelPVisualManager::ButtonsIsHighlighted
+                                                                 : CQelPVisualManager::ButtonsIsRegular;
+            if (pFrame != NULL && pFrame->IsZoomed() && !g_QelGlobalData.bIsWin7Plus &&
+                pVM->HasButtonFrameForState(this, state))
+                nVariant = CQelPMenuImages::ImageWhite;
+        }
+        // On glass the glyph keeps its own size.
         CQelPMenuImages::DrawCentered(pDC, bHorz ? CQelPMenuImages::IdArrowDown : CQelPMenuImages::IdArrowRight,
-                                      rectArrow, nVariant, m_bOnGlass ? CSize(0, 0) : sizeArrow);
+                                      rectArrow, nVariant, g_bDrawOnGlass ? CSize(0, 0) : sizeArrow);
         m_rectArrow = rectArrow;
     }
     m_nStyle = nSavedStyle;
 
-    if (bCustomizeMode || !bDrawBorder) return;
+    if (bCustomizeMode) return;
     const BOOL bPressed = (m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0 || bOpen;
     if (bPressed) {
         if (bSplit && m_bClickedOnMenu && !pVM->m_bMenuFlatLook) {

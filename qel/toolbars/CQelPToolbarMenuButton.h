@@ -18,8 +18,7 @@
 //
 // On the menu bar a button is a menu title: text only, and an arrow only for
 // a title that is also a command (the menu bar has no setting that gives
-// every title an arrow). Not carried: the white glyph on a maximized glass
-// caption before Windows 7.
+// every title an arrow).
 //
 // CQelPShowAllButton, the last item of a short menu that expands it to all
 // its commands, is declared at the end.
@@ -131,7 +130,8 @@ public:
 
 protected:
     void RemoveAllSubButtons();
-    // The bar's top-level frame, or the frame that draws menu images.
+    // The frame asked to draw the item's image: the active in-place frame,
+    // else the bar's top-level frame; the main window without a bar.
     CWnd* GetMenuImageFrame() const;
     // The text of an item as drawn: shortened with "...", mnemonics handled.
     CString PrepareLabel(CDC* pDC, CString strLabel, int cxRoom, BOOL bCustomizeMode) const;

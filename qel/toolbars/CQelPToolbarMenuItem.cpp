@@ -9,6 +9,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPTabWnd.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPUserTool.h"
@@ -51,7 +52,8 @@ void DrawItemText(CDC* pDC, const CString& strText, CRect rect, UINT uiFormat, C
 }  // namespace
 
 CWnd* CQelPToolbarMenuButton::GetMenuImageFrame() const {
-    if (m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL) return m_pWndParent->GetTopLevelFrame();
+    // The active in-place frame draws the images of its own menus.
+    if (m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL) return GetTopLevelFrameOrOverride(m_pWndParent);
     return AfxGetMainWnd();
 }
 
@@ -74,6 +76,7 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
                                           BOOL bHighlight, BOOL bGrayDisabledButtons, BOOL bContentOnly) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (pDC == NULL || pVM == NULL) return;
+    m_bImageDrawnByOwner = FALSE;
     const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
 
     // A label: its own fill, bold text, nothing else.
@@ -130,7 +133,8 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
         pCommands->IsCommandWithoutImage(m_nID) || m_nID == kTasksPaneBack || m_nID == kTasksPaneForward;
     CQelPUserTool* pUserTool =
         g_pUserToolsManager != NULL && !m_bUserButton ? g_pUserToolsManager->FindTool(m_nID) : NULL;
-    const HICON hIcon = NULL;  // the tab windows' menu-icon map is kept by the tabs subsystem
+    // A tab window's list of tabs shows each document's icon.
+    const HICON hIcon = CQelPTabWnd::GetTabListMenuIcon(m_nID);
 
     // 7-9: highlight, text colour, image frame, default item.
     if (IsDroppedDown() && !m_bDelayedPopup) bHighlight = TRUE;
@@ -191,14 +195,22 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
     rgnClip.CreateRectRgnIndirect(&rectImage);
     if (bImageFrame && !bContentOnly) FillBackground(pDC, rectFrame, bHighlight, TRUE);
     BOOL bImageDrawn = FALSE;
-    if (hIcon != NULL || pUserTool != NULL || (!bNoImage && m_bImage && GetImage() >= 0 && pDrawImages != NULL)) {
+    if (hIcon != NULL || (!bNoImage && m_bImage && GetImage() >= 0 && pDrawImages != NULL)) {
         const BOOL bShadow = bHighlight && !bCustomizeMode && pVM->m_bImageShadowOnHighlight &&
                              !g_QelGlobalData.IsHighContrastScheme() && !bChecked && !bDisabled;
         pDC->SelectClipRgn(&rgnClip);
         const int dx = (rectImage.Width() - sizeMenuImage.cx) / 2;
         const int dy = (rectImage.Height() - sizeMenuImage.cy) / 2;
         const CRect rectDraw(CPoint(rectImage.left + dx, rectImage.top + dy), CSize(sizeMenuImage));
-        if (pUserTool != NULL) {
+        if (hIcon != NULL) {
+            // At the small-icon size, or the drawing rectangle's when that
+            // is smaller, centred.
+            const int cx = std::min<int>(g_QelGlobalData.cxSmIcon, rectDraw.Width());
+            const int cy = std::min<int>(g_QelGlobalData.cySmIcon, rectDraw.Height());
+            const int x = rectDraw.left + std::max(0, (int)(rectDraw.Width() - cx) / 2);
+            const int y = rectDraw.top + std::max(0, (int)(rectDraw.Height() - cy) / 2);
+            ::DrawIconEx(pDC->GetSafeHdc(), x, y, hIcon, cx, cy, 0, NULL, DI_NORMAL);
+        } else if (pUserTool != NULL) {
             pUserTool->DrawToolIcon(pDC, rectDraw);
         } else {
             const BOOL bFaded = !bHighlight && pVM->m_bFadeInactiveImages;
@@ -216,7 +228,8 @@ void CQelPToolbarMenuButton::DrawMenuItem(CDC* pDC, const CRect& rect, CQelPTool
     }
     if (!bImageDrawn) {
         // 14: a frame with a ribbon may draw the image of the same command.
-        if (CQelPFrameImpl::AskFrameDrawMenuImage(GetMenuImageFrame(), pDC, this, rectImage)) bImageDrawn = TRUE;
+        if (CQelPFrameImpl::AskFrameDrawMenuImage(GetMenuImageFrame(), pDC, this, rectImage))
+            bImageDrawn = m_bImageDrawnByOwner = TRUE;
     }
     pDC->SelectClipRgn(NULL);
 

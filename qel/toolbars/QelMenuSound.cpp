@@ -38,8 +38,12 @@ void __cdecl PlayerThread(void*) {
             QelMenuSoundPlayerProc pfnPlay = QelMenuSoundPlayer;
             if (pfnPlay != NULL)
                 pfnPlay(nRequest == QelMenuSoundCommand ? L"MenuCommand" : L"MenuPopup", NULL, kSoundFlags);
-            // Clears the word unless a stop arrived meanwhile.
-            ::InterlockedCompareExchange(&g_nRequest, 0, nRequest);
+            // The word becomes 0: a sound requested meanwhile is lost. A stop
+            // that arrived meanwhile stays, or the player would never end.
+            for (;;) {
+                const LONG nNow = ReadRequest();
+                if (nNow == QelMenuSoundStop || ::InterlockedCompareExchange(&g_nRequest, 0, nNow) == nNow) break;
+            }
         }
         ::Sleep(kPollMs);
     }

@@ -6,10 +6,10 @@
 //
 // The request word is shared by the user-interface thread and the player
 // thread through interlocked reads and writes: -2 no thread yet, 0 idle,
-// 1 command sound, 2 popup sound, -1 stop. A request that arrives while a
-// sound plays is lost (the player clears the word after each sound), and an
-// unread request is replaced by the next one. The player touches nothing that
-// is destroyed at process exit.
+// 1 command sound, 2 popup sound, -1 stop. A sound requested while a sound
+// plays is lost (the player clears the word after each sound; a stop stays),
+// and an unread request is replaced by the next one. The player touches
+// nothing that is destroyed at process exit.
 #pragma once
 #include <windows.h>
 

@@ -78,6 +78,9 @@ public:
     // Floating frames create their drop shadows only when the look answers
     // TRUE (after the slots; the base look has them).
     virtual BOOL UsesFrameShadows() { return TRUE; }
+    // The customization sheet offers the look-2000 option: TRUE in the base
+    // look, FALSE in every theme.
+    virtual BOOL AllowsLook2000Option() { return TRUE; }
     // A sub-menu may join the item that opened it: the menu placement puts it
     // at the item and its shadow leaves the item out. FALSE in the base.
     virtual BOOL UsesConnectedSubMenus() { return FALSE; }

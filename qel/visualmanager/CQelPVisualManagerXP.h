@@ -75,6 +75,8 @@ public:
     virtual int GetMenuImageMargin() override;
     virtual int GetMenuPopupOffset() override;
     virtual BOOL AllowsCustomizeMenuOption() override;
+    // The themes offer no look-2000 option.
+    BOOL AllowsLook2000Option() override { return FALSE; }
 
     // Bars, menus, buttons, docking captions, mini frames and the
     // desktop-alert popup (CQelPVisualManagerXPBars.cpp).

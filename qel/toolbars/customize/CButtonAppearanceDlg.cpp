@@ -13,6 +13,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarCustomize.h"
 #include "CQelPUserToolsManager.h"
+#include "CQelPVisualManager.h"
 #include "QelCustomizeCommon.h"
 #include "QelGlobalData.h"
 #include "QelImagePassState.h"
@@ -88,7 +89,7 @@ BOOL CButtonAppearanceDlg::OnInitDialog() {
         const int iImage = m_iImage;
         m_wndButtonList.SetImages(m_pImagesScaled != NULL && m_pImagesScaled->GetCount() > 0 ? m_pImagesScaled
                                                                                              : m_pImages);
-        RebuildImageList();
+        FillUserImageList();
         m_iImage = iImage;
         m_wndButtonList.SelectButton(m_iImage);
     } else {
@@ -155,7 +156,7 @@ void CButtonAppearanceDlg::EnableControls() {
     UpdateWindow();
 }
 
-void CButtonAppearanceDlg::RebuildImageList() {
+void CButtonAppearanceDlg::FillUserImageList() {
     const int iImage = m_iImage;
     m_wndButtonList.RemoveButtons();
     m_iImage = iImage;
@@ -266,7 +267,7 @@ void CButtonAppearanceDlg::OnNewImage() {
             return;
         }
         RefreshScaledImages();
-        RebuildImageList();
+        FillUserImageList();
         m_wndButtonList.SelectButton(iNew);
         OnUserImageSelected();
     } catch (...) {
@@ -372,8 +373,12 @@ void CButtonAppearanceDlg::OnPaint() {
     const int iDefault = DefaultImageOfCommand();
     CQelPToolBarImages* pImages = &CQelPToolBar::GetGlobalImages();
     if (!m_bImage || iDefault < 0 || pImages == NULL) return;
+    // Images taller than 16 pixels are shrunk into the preview; others keep
+    // their size.
+    const CSize sizeDest =
+        pImages->GetImageSize().cy > g_QelGlobalUtils.ScaleByDPI(16) ? m_rectDefaultImage.Size() : CSize(0, 0);
     QelImagePassState ps;
-    if (!pImages->PrepareDrawImage(ps, m_rectDefaultImage.Size())) return;
+    if (!pImages->PrepareDrawImage(ps, sizeDest, CQelPVisualManager::GetInstance()->UsesRecoloredImages())) return;
     pImages->Draw(&dc, m_rectDefaultImage.left, m_rectDefaultImage.top, iDefault);
     pImages->EndDrawImage(ps);
 }

@@ -51,7 +51,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void EnableControls();
-    void RebuildImageList();
+    void FillUserImageList();
     // The default image of the command in the toolbars' map, -1 when none.
     int DefaultImageOfCommand() const;
     // The editor on a bitmap: through the open customization sheet, else on

@@ -10,10 +10,11 @@
 #include "CQelPToolBar.h"
 
 // The editor's palette: three rows of tool buttons; a row is exactly one
-// button high.
+// button high, and no look's extra border enlarges the buttons.
 class CQelPImageEditorPaletteBar : public CQelPToolBar {
 public:
     int GetRowHeight() const override;
+    BOOL AllowsExtraButtonSize() const override { return FALSE; }
 };
 
 class CQelPImageEditDlg : public CQelPDialog {

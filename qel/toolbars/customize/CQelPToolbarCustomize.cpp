@@ -93,11 +93,11 @@ const DWORD kContextHelpIds[] = {QEL_HELP_PAIR(16601),
                                  0};
 #undef QEL_HELP_PAIR
 
-// The look-2000 option is the base look's: every theme derived from it
-// refuses it.
+// The look-2000 option, as the look answers (the base look and looks
+// derived from it offer it, the themes do not).
 BOOL LookAllowsLook2000() {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
-    return pVM != NULL && pVM->GetRuntimeClass() == RUNTIME_CLASS(CQelPVisualManager);
+    return pVM != NULL && pVM->AllowsLook2000Option();
 }
 
 // The frame implementation of a library SDI or MDI frame, NULL for others.

@@ -71,7 +71,7 @@ BOOL CQelPToolbarsPage::IsListed(CQelPToolBar* pToolBar) const {
     if (pToolBar->GetTopLevelFrame() != pTop) return FALSE;
     // The bar's own answer: popup menus' item bars and internal bars (outlook
     // panes, the tasks pane, full-screen and print-preview bars) are never listed.
-    return pToolBar->IsListedOnToolbarsPage();
+    return pToolBar->IsShownInCustomizeList();
 }
 
 BOOL CQelPToolbarsPage::OnInitDialog() {

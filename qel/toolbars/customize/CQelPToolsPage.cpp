@@ -135,7 +135,7 @@ BOOL CQelPToolsPage::OnInitDialog() {
 
 void CQelPToolsPage::EnableControls() {
     const int iSel = m_wndToolsList.GetSelItem();
-    const BOOL bEnable = iSel >= 0 && m_wndToolsList.GetItemData(iSel) != 0;
+    const BOOL bEnable = iSel >= 0;
     for (CWnd* pWnd : std::initializer_list<CWnd*>{&m_wndCommandEdit, &m_wndArgumentsEdit, &m_wndInitialDirEdit,
                                                    &m_wndBrowseBtn, &m_wndInitialDirBtn, &m_wndArgumentsBtn})
         if (pWnd->GetSafeHwnd() != NULL) pWnd->EnableWindow(bEnable);

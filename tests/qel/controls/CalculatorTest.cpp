@@ -333,7 +333,7 @@ TEST(CalculatorPopup, ShowsTooltipsIsPlacedBelowTheEditAndTearsOffAFloatingCopy)
     EXPECT_EQ(sizeMenu + CSize(pPopup->GetShadowDepth(), pPopup->GetShadowDepth()), rectPopup.Size());
 
     for (const wchar_t* key : {L"M+", L"+", L"8"}) Press(*pCalc, key);
-    CQelPToolBar* pBar = pPopup->MakeTearOffBar(&host, 0xE850, L"计算器");
+    CQelPToolBar* pBar = pPopup->BuildTearOffBar(&host, 0xE850, L"计算器");
     CQelPCalculator* pCopy = DYNAMIC_DOWNCAST(CQelPCalculator, pBar);
     ASSERT_NE(nullptr, pCopy);
     EXPECT_DOUBLE_EQ(8, pCopy->GetValue());

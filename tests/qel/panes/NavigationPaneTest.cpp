@@ -342,8 +342,13 @@ TEST_F(NavigationPaneFixture, EscInThePopupOfTheCollapsedPageGivesThePageBack) {
     CRect rectPopup;
     pPopup->GetWindowRect(rectPopup);
     EXPECT_EQ(200, rectPopup.Width()) << "the expanded width";
-    // The shadow is a layered window beside the popup.
-    if (CQelPShadowWnd* pShadow = pPopup->GetShadow()) EXPECT_TRUE(pShadow->GetExStyle() & WS_EX_LAYERED);
+    // The shadow is a layered window beside the popup, 5 pixels deep, of an
+    // image as deep, with corners of 5 by 5.
+    if (CQelPShadowWnd* pShadow = pPopup->GetShadow()) {
+        EXPECT_TRUE(pShadow->GetExStyle() & WS_EX_LAYERED);
+        EXPECT_EQ(5, pShadow->m_nImageDepth);
+        EXPECT_EQ(CSize(5, 5), pShadow->m_sizeCorner);
+    }
     const HWND hwndPopup = pPopup->GetSafeHwnd();
 
     MSG msg = {hwndPopup, WM_KEYDOWN, VK_ESCAPE, 0};

@@ -46,8 +46,8 @@ TEST(RibbonListOwner, TheListPassesChoiceHighlightAndItemsToItsRibbonOwner) {
     CQelPDropDownList* pList = new CQelPDropDownList;
     pList->m_pRibbonElement = &owner;
     EXPECT_FALSE(pList->PassesClosingClick());
-    pList->OnChooseItem(CQelPDropDownList::ItemId(2));
-    pList->OnChangeHighlight(1);
+    pList->OnListItemChosen(CQelPDropDownList::ItemId(2));
+    pList->OnListHotItemChanged(1);
     EXPECT_EQ(std::vector<int>{2}, owner.selected);
     EXPECT_EQ(std::vector<int>{1}, owner.highlighted);
 
@@ -69,7 +69,7 @@ TEST(RibbonListOwner, TheListPassesChoiceHighlightAndItemsToItsRibbonOwner) {
 
     pList->m_pRibbonElement = NULL;
     EXPECT_TRUE(pList->PassesClosingClick());
-    pList->OnChooseItem(CQelPDropDownList::ItemId(0));
+    pList->OnListItemChosen(CQelPDropDownList::ItemId(0));
     EXPECT_EQ(1u, owner.selected.size());
     delete pList;  // never shown: the caller deletes it
 }

@@ -12,6 +12,7 @@
 #include "CQelPToolbarCustomize.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
+#include "QelImagePassState.h"
 #include "QelNoColor.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
@@ -24,6 +25,8 @@ const UINT kCmd = 31701;
 class UserImages : public CQelPToolBarImages {
 public:
     void MakeReadOnly() { m_bFileReadOnly = TRUE; }
+    // A strip read from a file takes edited images.
+    void MarkFromFile() { m_bFromFile = TRUE; }
 };
 
 // Two 16 x 16 user images of 32 bits: red and green.
@@ -36,12 +39,28 @@ void FillStrip(CQelPToolBarImages& strip) {
     }
 }
 
+// A button that records the flags it is drawn with.
+class PreviewedButton : public CQelPToolbarButton {
+public:
+    using CQelPToolbarButton::CQelPToolbarButton;
+    int draws = 0;
+    BOOL textWhileDrawn = TRUE, imageWhileDrawn = FALSE;
+    void OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override {
+        ++draws;
+        textWhileDrawn = m_bText;
+        imageWhileDrawn = m_bImage;
+        CQelPToolbarButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                   bGrayDisabledButtons);
+    }
+};
+
 // The dialog over a button, modeless in a visible host.
 struct Appearance {
     ToolbarTestState state;
     BOOL themed = g_QelGlobalData.bThemedBuiltInDialogs;
     PopupHost host{0, 0, 600, 500};
-    CQelPToolbarButton button;
+    PreviewedButton button;
     UserImages user;
     CButtonAppearanceDlg* dlg = nullptr;
     AfxBoxRecorder boxes;
@@ -206,6 +225,7 @@ TEST(ButtonAppearance, ANewImageStartsFaceFilledOpaqueAndIsAppendedAfterOk) {
 TEST(ButtonAppearance, EditPutsTheStripsTransparentColourBackOnEveryPath) {
     for (BOOL answer : {TRUE, FALSE}) {
         Appearance a;
+        a.user.MarkFromFile();
         a.user.SetTransparentColor(RGB(255, 0, 255));
         a.Open();
         EditorSheet sheet;
@@ -218,8 +238,16 @@ TEST(ButtonAppearance, EditPutsTheStripsTransparentColourBackOnEveryPath) {
         a.dlg->OnUserImageSelected();
         a.dlg->OnEditImage();
         ASSERT_EQ(1, sheet.runs);
+        EXPECT_EQ(RGB(255, 0, 255), sheet.stripTransparent) << "back before the editor runs";
         EXPECT_EQ(RGB(255, 0, 255), a.user.GetTransparentColor()) << answer;
         EXPECT_EQ(2, a.user.GetCount());
+        // OK writes the edited image into the strip; Cancel leaves it.
+        DibCanvas canvas(16, 16, RGB(255, 255, 255));
+        QelImagePassState ps;
+        ASSERT_TRUE(a.user.PrepareDrawImage(ps));
+        a.user.Draw(&canvas.cdc(), 0, 0, 0);
+        a.user.EndDrawImage(ps);
+        EXPECT_EQ(answer ? RGB(0, 0, 255) : RGB(255, 0, 0), canvas.Pixel(8, 8)) << answer;
     }
 }
 
@@ -228,7 +256,11 @@ TEST(ButtonAppearance, ALockedButtonPreviewsItself) {
     a.button.m_bLocked = TRUE;
     a.Open();
     EXPECT_TRUE(a.dlg->IsDlgButtonChecked(16530)) << "a locked button keeps its own image";
-    a.dlg->UpdateWindow();
+    a.dlg->ShowWindow(SW_SHOWNOACTIVATE);
+    a.dlg->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_GT(a.button.draws, 0) << "the preview draws the button";
+    EXPECT_FALSE(a.button.textWhileDrawn) << "image only";
+    EXPECT_TRUE(a.button.imageWhileDrawn);
     EXPECT_TRUE(a.button.m_bText) << "the flags come back after the preview";
     EXPECT_TRUE(a.button.m_bImage);
 }

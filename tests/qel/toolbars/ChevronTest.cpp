@@ -11,6 +11,7 @@
 #include "CCustomizeButton.h"
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
@@ -402,6 +403,50 @@ TEST(QuickCustomize, AnOriginalButtonComesBackAtItsPlaceAndShiftsTheItemsBehindI
     EXPECT_EQ(nCount, l.b.bar.GetCount());
     EXPECT_FALSE(l.Item(2)->IsOnToolbar());
     EXPECT_FALSE(l.Item(2)->IsChecked());
+}
+
+// A button without text is listed by the name the customization catalogue
+// gives its command (the frame's menu text, without its ampersand and
+// shortcut); a command the catalogue does not know by its string's text.
+TEST(QuickCustomize, AButtonWithoutTextIsListedByItsCatalogueName) {
+    ToolbarTestState state;
+    CQelPFrameWnd* frame = new CQelPFrameWnd;
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
+    HMENU hFile = CreatePopupMenu();
+    AppendMenuW(hFile, MF_STRING, 30201, L"打开文档(&O)\tCtrl+O");
+    HMENU hMenu = CreateMenu();
+    AppendMenuW(hMenu, MF_POPUP, (UINT_PTR)hFile, L"文件(&F)");
+    frame->m_hMenuDefault = hMenu;
+    {
+        BarList l;
+        CQelPFrameImpl impl(frame);
+        impl.FillCustomizeList(&l.menu, &l.b.bar);
+        ASSERT_NE(nullptr, l.Item(0));
+        EXPECT_EQ(CString(L"打开文档(O)"), l.Item(0)->m_strText);
+        ASSERT_NE(nullptr, l.Item(1));
+        EXPECT_EQ(CString(L"S&ave && close"), l.Item(1)->m_strText) << "not in the catalogue";
+    }
+    frame->m_hMenuDefault = NULL;
+    DestroyMenu(hMenu);
+    frame->DestroyWindow();
+}
+
+// The separator before the reset item follows the bar's own buttons: a bar
+// whose buttons are all gone lists its original buttons, then the reset item.
+TEST(QuickCustomize, WithoutButtonsOnTheBarNoSeparatorPrecedesTheResetItem) {
+    ToolbarTestState state;
+    BarList l;
+    while (l.b.bar.GetCount() > 1) l.b.bar.RemoveButton(0);
+    ASSERT_EQ(l.b.bar.GetCustomizeButton(), l.b.bar.GetButton(0));
+    l.Fill();
+    // 30201, 30202, 30203 as original items, then the reset item.
+    ASSERT_EQ(4, l.menu.GetMenuItemCount());
+    for (int i = 0; i < 3; i++) {
+        ASSERT_NE(nullptr, l.Item(i)) << i;
+        EXPECT_FALSE(l.Item(i)->IsOnToolbar()) << i;
+    }
+    ASSERT_NE(nullptr, l.Item(3));
+    EXPECT_TRUE(l.Item(3)->IsResetItem());
 }
 
 TEST(QuickCustomize, TheResetItemAsksTheBarsResetPrompt) {

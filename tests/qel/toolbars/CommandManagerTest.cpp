@@ -96,8 +96,18 @@ TEST(CommandManager, StateIsTheNoImageListAndMenuUserImagesInTheToolbarSection) 
     EXPECT_EQ(expected, list);
     EXPECT_EQ(std::vector<BYTE>({0x01, 0x00, 0x55, 0, 0, 0, 0x04, 0, 0, 0}), ValueBytes(key, L"MenuUserImages"));
 
+    // The two values are all the key holds: no image map is written.
+    HKEY hKey = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &hKey));
+    DWORD nValues = 0, nSubKeys = 0;
+    RegQueryInfoKeyW(hKey, NULL, NULL, NULL, &nSubKeys, NULL, NULL, &nValues, NULL, NULL, NULL, NULL);
+    RegCloseKey(hKey);
+    EXPECT_EQ(2u, nValues);
+    EXPECT_EQ(0u, nSubKeys);
+
     // Loading into a manager that lists other ids leaves exactly the stored ones.
     m->ClearAll();
+    m->SetCommandImage(0x300, 5);
     m->EnableCommandImage(0x999, FALSE);
     m->EnableCommandImage(0x101, FALSE);
     ASSERT_TRUE(m->LoadState());
@@ -109,6 +119,8 @@ TEST(CommandManager, StateIsTheNoImageListAndMenuUserImagesInTheToolbarSection) 
     int image = 0;
     EXPECT_TRUE(m->GetMenuUserImages().Lookup(0x55, image));
     EXPECT_EQ(4, image);
+    // Loading reads no image map: the map in memory stays as it was.
+    EXPECT_EQ(5, m->GetCommandImage(0x300));
     EXPECT_EQ(-1, m->GetCommandImage(0x200));
 }
 

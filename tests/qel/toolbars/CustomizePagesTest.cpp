@@ -253,6 +253,22 @@ TEST(ToolsPage, ANewItemBecomesANewToolNamedByTheUser) {
     EXPECT_EQ(t.Tool(9), t.page->GetSelectedTool());
 }
 
+// The controls follow the selection alone: a new item still being named is
+// selected, and its controls are enabled.
+TEST(ToolsPage, ANewItemBeingNamedHasItsControlsEnabled) {
+    ToolsPage t(2);
+    t.Click(0);
+    HWND hEdit = (HWND)t.page->m_wndToolsList.GetList()->SendMessage(LVM_GETEDITCONTROL);
+    ASSERT_NE(nullptr, hEdit);
+    const int iNew = t.page->m_wndToolsList.GetSelItem();
+    ASSERT_GE(iNew, 0);
+    EXPECT_EQ(0u, (UINT)t.page->m_wndToolsList.GetItemData(iNew)) << "no tool yet";
+    t.page->EnableControls();
+    EXPECT_TRUE(t.EditsEnabled());
+    ::SetWindowTextW(hEdit, L"第三");
+    ::SendMessage(hEdit, WM_KEYDOWN, VK_RETURN, 0);
+}
+
 TEST(ToolsPage, TheEleventhNewToolIsRefusedWithTheRangeSize) {
     ToolsPage t(10);
     AfxBoxRecorder boxes;

@@ -133,6 +133,12 @@ TEST(CustomizeSheet, TheLook2000BitNeedsTheBaseLookAndBit0x40IsAlwaysCleared) {
         CQelPToolbarCustomize sheet(&f.frame, FALSE, 0x4 | 0x40 | 0x1);
         EXPECT_EQ(0x1u, sheet.GetFlags());
     }
+    {
+        // An application's look derived from the base look offers it too.
+        RecordingLookScope look(RUNTIME_CLASS(RecordingVisualManager));
+        CQelPToolbarCustomize sheet(&f.frame, FALSE, 0x4 | 0x40 | 0x1);
+        EXPECT_EQ(0x5u, sheet.GetFlags());
+    }
 }
 
 // ---- Catalogue --------------------------------------------------------------------

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "CQelPDropDownToolbarButton.h"
+#include "CQelPMenuBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
 
@@ -71,6 +74,52 @@ struct Palette {
         return pButton->GetFrame();
     }
 };
+
+// On a menu bar the button whose palette is open is the bar's hot button,
+// and none once the palette closed.
+TEST(DropDownButton, OnAMenuBarTheButtonWithTheOpenPaletteIsTheHotButton) {
+    ToolbarTestState state;
+    Palette p;
+    CQelPMenuBar menuBar;
+    ASSERT_TRUE(menuBar.Create(p.host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+    menuBar.InsertButton(new CQelPToolbarButton(0x9B02, 0, L"Plain"));
+    CQelPDropDownToolbarButton* pButton = new CQelPDropDownToolbarButton(_T("调色板"), &p.palette);
+    menuBar.InsertButton(pButton);
+    menuBar.SetWindowPos(NULL, 10, 80, 300, 30, SWP_NOZORDER);
+    menuBar.AdjustLocations();
+    const CPoint pt = pButton->Rect().CenterPoint();
+    menuBar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ASSERT_TRUE(PumpUntil([&] { return pButton->GetFrame() != NULL; }, 3000));
+    EXPECT_EQ(1, menuBar.GetHotIndex());
+    EXPECT_TRUE(pButton->OnClickUp());
+    EXPECT_EQ(nullptr, pButton->GetFrame());
+    EXPECT_EQ(-1, menuBar.GetHotIndex());
+    if (GetCapture() == menuBar.GetSafeHwnd()) ReleaseCapture();
+    menuBar.DestroyWindow();
+}
+
+// The corner triangle takes the looks' bar text colour, and their bar shadow
+// colour while disabled.
+TEST(DropDownButton, TheTriangleTakesTheBarColoursOfTheLook) {
+    ToolbarTestState state;
+    Palette p;
+    const COLORREF savedText = g_QelGlobalData.clrThemeText, savedShadow = g_QelGlobalData.clrThemeShadow;
+    g_QelGlobalData.clrThemeText = RGB(10, 200, 30);
+    g_QelGlobalData.clrThemeShadow = RGB(200, 30, 170);
+    const CRect rect(0, 0, 30, 26);
+    for (bool disabled : {false, true}) {
+        SCOPED_TRACE(disabled);
+        DibCanvas canvas(30, 26, RGB(255, 255, 255));
+        if (disabled) p.pButton->m_nStyle |= TBBS_DISABLED;
+        p.pButton->OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, FALSE, FALSE);
+        p.pButton->m_nStyle &= ~TBBS_DISABLED;
+        // The corner the triangle fills.
+        const CRect corner(20, 16, 30, 26);
+        EXPECT_GT(canvas.Count(disabled ? RGB(200, 30, 170) : RGB(10, 200, 30), corner), 0);
+    }
+    g_QelGlobalData.clrThemeText = savedText;
+    g_QelGlobalData.clrThemeShadow = savedShadow;
+}
 
 TEST(DropDownButton, AShortClickSendsTheDefaultCommandAndOpensNothing) {
     ToolbarTestState state;

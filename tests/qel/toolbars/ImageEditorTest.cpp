@@ -241,6 +241,35 @@ TEST(ImageEditor, ThePaletteHasThreeRowsAndTheBordersOfItsPlace) {
     EXPECT_EQ(CImagePaintArea::ToolRectangle, e.dlg->m_wndLargeDrawArea.GetMode());
 }
 
+// A look that adds an extra border to the buttons of the bars that allow it.
+class ExtraBorderLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(ExtraBorderLook)
+public:
+    CSize GetButtonExtraBorder() override { return CSize(6, 6); }
+};
+IMPLEMENT_DYNCREATE(ExtraBorderLook, RecordingVisualManager)
+
+// The palette's buttons and rows keep their size whatever extra border the
+// look gives the buttons of other bars.
+TEST(ImageEditor, ThePalettesButtonsTakeNoExtraBorderOfTheLook) {
+    CSize sizePlain;
+    {
+        RecordingLookScope look;
+        Editor e;
+        sizePlain = e.dlg->m_wndPaletteBar.GetButton(0)->Rect().Size();
+    }
+    RecordingLookScope look(RUNTIME_CLASS(ExtraBorderLook));
+    Editor e;
+    CQelPImageEditorPaletteBar& bar = e.dlg->m_wndPaletteBar;
+    EXPECT_FALSE(bar.AllowsExtraButtonSize());
+    EXPECT_EQ(sizePlain, bar.GetButton(0)->Rect().Size());
+    EXPECT_EQ(bar.GetButton(0)->Rect().Height(), bar.GetRowHeight());
+    for (int i = 0; i < bar.GetCount(); i++)
+        if (!bar.GetButton(i)->IsSeparator()) {
+            EXPECT_FALSE(bar.GetButton(i)->UsesExtraSize()) << i;
+        }
+}
+
 TEST(ImageEditor, CopyPutsABitmapOnTheClipboardOrSaysWhyNot) {
     Editor e(-1, kRed);
     e.dlg->OnToolCopy();

@@ -314,7 +314,6 @@ TEST(KeyboardPage, TheAssignedToCheckIgnoresNoInvertAndNamesTheOwner) {
         f.Type(c.mods, c.key);
         EXPECT_EQ(CString(c.assignedTo), f.AssignedTo()) << c.assignedTo;
         EXPECT_EQ(c.assign, f.AssignEnabled()) << c.assignedTo;
-        EXPECT_TRUE(f.page->m_wndAssignedToTitle.IsWindowVisible() || !f.page->IsWindowVisible());
         EXPECT_TRUE((f.page->m_wndAssignedToTitle.GetStyle() & WS_VISIBLE) != 0) << c.assignedTo;
     }
 }

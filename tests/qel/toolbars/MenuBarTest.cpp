@@ -15,9 +15,11 @@
 #include "CCmdUsageCount.h"
 #include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPHelpComboBoxButton.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolbarMenuButton.h"
@@ -363,6 +365,55 @@ TEST(MenuBar, KeysCycleBeforeTheMDIButtonsAndSwapOnRightToLeft) {
         EXPECT_TRUE(key(VK_TAB));
         EXPECT_EQ(rtl ? 2 : 0, b.bar.m_iHighlighted);
         ::DestroyMenu(hMenu);
+    }
+}
+
+// With a chevron the keys cycle through the titles and the chevron, which
+// stands after the MDI buttons, and never onto the minimize button.
+TEST(MenuBar, WithAChevronTheKeysCycleThroughItAndNeverOntoTheMDIButtons) {
+    BarOnHost b;
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    b.bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("自定义..."), FALSE);
+    ChildStandIn child(WS_OVERLAPPEDWINDOW);
+    b.bar.SetMaximizeMode(TRUE, &child);
+    ASSERT_EQ("IMSBNRCM", Kinds(b.bar));
+    ASSERT_EQ(b.bar.GetCount() - 1, b.bar.ButtonToIndex(b.bar.GetCustomizeButton()));
+    auto key = [&](UINT vk) {
+        MSG msg = {b.bar.GetSafeHwnd(), WM_KEYDOWN, vk, 0};
+        return b.bar.PreTranslateMessage(&msg);
+    };
+    b.bar.m_iHighlighted = 3;  // the last menu title
+    const struct {
+        UINT key;
+        int highlighted;
+    } steps[] = {{VK_RIGHT, 7}, {VK_RIGHT, 0}, {VK_LEFT, 7}, {VK_LEFT, 3}, {VK_TAB, 7}};
+    for (const auto& s : steps) {
+        EXPECT_TRUE(key(s.key));
+        EXPECT_EQ(s.highlighted, b.bar.m_iHighlighted) << "key " << s.key;
+    }
+    ::DestroyMenu(hMenu);
+}
+
+// A menu bar in a container's frame registers with the library in-place
+// frame that owns it.
+TEST(MenuBar, ABarOwnedByAnInPlaceFrameRegistersWithIt) {
+    ToolbarTestState state;
+    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CQelPOleIPFrameWnd), RUNTIME_CLASS(CQelPOleDocIPFrameWnd)}) {
+        SCOPED_TRACE(pClass->m_lpszClassName);
+        CFrameWnd* pInPlace = DYNAMIC_DOWNCAST(CFrameWnd, pClass->CreateObject());  // deletes itself with its window
+        ASSERT_NE(nullptr, pInPlace);
+        ASSERT_TRUE(pInPlace->Create(NULL, L"InPlace", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+        TestWindow container;
+        {
+            TestMenuBar bar;
+            bar.SetOwner(pInPlace);
+            ASSERT_TRUE(bar.Create(container.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+            EXPECT_EQ(&bar, CQelPFrameImpl::FromFrame(pInPlace)->m_pMenuBar);
+            bar.DestroyWindow();
+        }
+        CQelPFrameImpl::FromFrame(pInPlace)->m_pMenuBar = NULL;
+        pInPlace->DestroyWindow();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "CQelPCalendarMenuButton.h"
 #include "CQelPColorBar.h"
 #include "CQelPColorMenuButton.h"
+#include "CQelPCommandManager.h"
 #include "CQelPDialog.h"
 #include "CQelPEdit.h"
 #include "CQelPFrameWnd.h"
@@ -18,6 +19,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPUserToolsManager.h"
@@ -252,7 +254,7 @@ TEST(ColorMenuButton, ItsPopupTearsOffIntoAColourBarOfTheButtonsCommandAndAnOthe
     ASSERT_TRUE(button->OpenPopupMenu(&host.bar));
     CColorPopup* open = DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu);
     ASSERT_NE(nullptr, open);
-    CQelPToolBar* torn = open->MakeTearOffBar(frame, 0x7003, L"颜色");
+    CQelPToolBar* torn = open->BuildTearOffBar(frame, 0x7003, L"颜色");
     ASSERT_NE(nullptr, torn);
     CQelPColorBar* tornBar = DYNAMIC_DOWNCAST(CQelPColorBar, torn);
     ASSERT_NE(nullptr, tornBar);
@@ -282,8 +284,160 @@ TEST(ColorMenuButton, ItsPopupTearsOffIntoAColourBarOfTheButtonsCommandAndAnOthe
     CList<COLORREF, COLORREF> docColors;
     CColorPopup* loose = new CColorPopup(colors, RGB(9, 9, 9), NULL, NULL, NULL, docColors, 4, 0, 0, QelNoColor, 77);
     ASSERT_TRUE(loose->Create(frame, 10, 10, NULL, FALSE, TRUE));
-    EXPECT_EQ(nullptr, loose->MakeTearOffBar(frame, 0x7004, L"x"));
+    EXPECT_EQ(nullptr, loose->BuildTearOffBar(frame, 0x7004, L"x"));
     loose->DestroyWindow();
+}
+
+// A click of the mouse itself on a point of a bar: the cursor goes there
+// (buttons read it) and the bar gets the press and the release.
+void ClickBarAt(CWnd& bar, CPoint pt) {
+    CPoint screen = pt;
+    bar.ClientToScreen(&screen);
+    SetCursorPos(screen.x, screen.y);
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+}
+
+int CommandsFor(const MessageRecorder& rec, UINT uiCmd) {
+    int n = 0;
+    for (const auto& e : rec.entries())
+        if ((e.msg == WM_COMMAND) && LOWORD(e.wParam) == uiCmd) n++;
+    return n;
+}
+
+// On a toolbar the button is a split drop-down: a click on its arrow opens
+// the palette, a click on its main part sends the command, and moving onto it
+// while another menu of the bar is open opens the palette.
+TEST(ColorMenuButton, OnABarTheArrowOpensThePaletteAndTheMainPartSendsTheCommand) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    HMENU hOther = CreatePopupMenu();
+    AppendMenuW(hOther, MF_STRING, 0x9A01, L"Inner");
+    host.bar.InsertButton(ColorButton());
+    host.bar.InsertButton(new CQelPToolbarMenuButton(0, hOther, -1, L"Other"));
+    DestroyMenu(hOther);
+    CQelPColorMenuButton* button = DYNAMIC_DOWNCAST(CQelPColorMenuButton, host.bar.GetButton(0));
+    ASSERT_NE(nullptr, button);
+    EXPECT_TRUE(button->m_bDrawDownArrow);
+    EXPECT_FALSE(button->m_bMenuMode);
+    button->m_bText = TRUE;  // the main part shows the text
+    host.bar.SetWindowPos(NULL, 0, 0, 300, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+    host.bar.AdjustLocations();
+    host.bar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    const CRect arrow = button->m_rectArrow;
+    ASSERT_FALSE(arrow.IsRectEmpty()) << "painting places the arrow";
+    POINT saved;
+    GetCursorPos(&saved);
+    MessageRecorder rec(host.wnd.Hwnd());
+
+    ClickBarAt(host.bar, arrow.CenterPoint());
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu)) << "the palette";
+    EXPECT_EQ(0, CommandsFor(rec, kColorCmd));
+    button->OnCancelMode();
+
+    ClickBarAt(host.bar, CPoint(button->Rect().left + 3, button->Rect().CenterPoint().y));
+    EXPECT_EQ(nullptr, button->m_pPopupMenu);
+    EXPECT_EQ(1, CommandsFor(rec, kColorCmd));
+
+    // Another menu of the bar is open: moving onto the button opens its palette.
+    auto* other = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, host.bar.GetButton(1));
+    const CPoint ptOther = other->Rect().CenterPoint();
+    host.bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptOther.x, ptOther.y));
+    ClickBarAt(host.bar, ptOther);
+    ASSERT_NE(nullptr, other->m_pPopupMenu);
+    const CPoint pt = button->Rect().CenterPoint();
+    CPoint screen = pt;
+    host.bar.ClientToScreen(&screen);
+    SetCursorPos(screen.x, screen.y);
+    host.bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(nullptr, other->m_pPopupMenu);
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu));
+    button->OnCancelMode();
+    SetCursorPos(saved.x, saved.y);
+}
+
+// An item bar with a colour or calendar button among its items.
+struct MenuWithButton {
+    Host host;
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    HWND hwnd = NULL;
+    int savedDelay = CQelPPopupMenuBar::m_nMenuShowDelay;
+    explicit MenuWithButton(const CQelPToolbarButton& button) {
+        HMENU hSub = CreatePopupMenu();
+        AppendMenuW(hSub, MF_STRING, 0x9A02, L"Inner");
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_POPUP, (UINT_PTR)hSub, button.m_strText);
+        AppendMenuW(h, MF_STRING, 0x9A03, L"Plain");
+        EXPECT_TRUE(menu->Create(host.wnd.Wnd(), 100, 100, h, FALSE, TRUE));
+        hwnd = menu->GetSafeHwnd();
+        menu->m_bAutoMenuEnable = FALSE;
+        EXPECT_EQ(0, menu->InsertItem(button, 0));
+        menu->RecalcLayout(TRUE);
+        CQelPPopupMenuBar::m_nMenuShowDelay = 1;
+    }
+    ~MenuWithButton() {
+        CQelPPopupMenuBar::m_nMenuShowDelay = savedDelay;
+        if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    }
+    CQelPPopupMenuBar* Bar() { return menu->GetMenuBar(); }
+    // Puts the cursor on an item and tells the bar (its first move is ignored).
+    void Hover(int iItem) {
+        const CPoint pt = Bar()->GetButton(iItem)->Rect().CenterPoint();
+        CPoint screen = pt;
+        Bar()->ClientToScreen(&screen);
+        SetCursorPos(screen.x, screen.y);
+        for (int i = 0; i < 2; i++) Bar()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    }
+};
+
+// In a menu the button is a menu item: measured and drawn as one, with the
+// sub-menu arrow; resting on it opens the palette after the menu delay, and
+// a click opens it at once and runs no command.
+TEST(ColorMenuButton, InAMenuItIsAMenuItemThatOpensThePaletteOnHoverAndOnAClick) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    std::unique_ptr<CQelPColorMenuButton> model(ColorButton());
+    MenuWithButton m(*model);
+    CQelPColorMenuButton* button = DYNAMIC_DOWNCAST(CQelPColorMenuButton, m.Bar()->GetButton(0));
+    ASSERT_NE(nullptr, button);
+    EXPECT_TRUE(button->m_bMenuMode);
+    EXPECT_TRUE(button->m_bDrawDownArrow);
+    // Its row is the size of the sub-menu item of the same text beside it.
+    auto* twin = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.Bar()->GetButton(1));
+    ASSERT_NE(nullptr, twin);
+    ASSERT_TRUE(twin->HasSubMenu());
+    EXPECT_EQ(twin->Rect().Height(), button->Rect().Height());
+    {
+        CClientDC dc(m.Bar());
+        CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+        const CSize sizeDefault = m.Bar()->GetDefaultItemSize();
+        button->m_bImage = twin->m_bImage = FALSE;
+        EXPECT_EQ(twin->OnCalculateSize(&dc, sizeDefault, TRUE), button->OnCalculateSize(&dc, sizeDefault, TRUE));
+        dc.SelectObject(pOld);
+    }
+    DibCanvas canvas(button->Rect().right + 2, button->Rect().bottom + 2, RGB(255, 255, 255));
+    look.ClearLog();
+    button->OnDraw(&canvas.cdc(), button->Rect(), NULL, TRUE, FALSE, TRUE);
+    EXPECT_EQ(1, look.Count(QelVMSlot_GetMenuItemTextColor)) << "drawn as a menu item";
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnHighlightMenuItem));
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawButtonBorder)) << "no toolbar face";
+
+    POINT saved;
+    GetCursorPos(&saved);
+    MessageRecorder rec(m.host.wnd.Hwnd());
+    m.Hover(0);
+    EXPECT_TRUE(PumpUntil([&] { return button->m_pPopupMenu != NULL; })) << "the palette after the delay";
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu));
+    button->OnCancelMode();
+    ASSERT_EQ(nullptr, button->m_pPopupMenu);
+    ClickBarAt(*m.Bar(), button->Rect().CenterPoint());
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(CColorPopup, button->m_pPopupMenu)) << "a click opens it at once";
+    EXPECT_TRUE(IsWindow(m.hwnd));
+    FlushEvents();
+    EXPECT_EQ(0, CommandsFor(rec, kColorCmd));
+    button->OnCancelMode();
+    SetCursorPos(saved.x, saved.y);
 }
 
 // ---- Calendar menu button ------------------------------------------------------------------------
@@ -338,7 +492,7 @@ TEST(CalendarMenuButton, AClickOpensAndASecondClickClosesAndTheTornOffBarIsACale
     EXPECT_EQ(0x18u, popup->m_wndCalendarBar.GetStyle());
     EXPECT_EQ(1, popup->m_wndCalendarBar.GetDlgCtrlID());
     EXPECT_EQ(6, popup->m_wndCalendarBar.m_wndCalendar.GetDate().GetDay());
-    CQelPToolBar* torn = popup->MakeTearOffBar(host.wnd.Wnd(), 0x7001, L"日期");
+    CQelPToolBar* torn = popup->BuildTearOffBar(host.wnd.Wnd(), 0x7001, L"日期");
     ASSERT_NE(nullptr, torn);
     EXPECT_TRUE(torn->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)));
     EXPECT_EQ((DWORD)CBRS_ALIGN_ANY, torn->GetEnabledAlignment());
@@ -423,7 +577,9 @@ TEST(CalendarMenuButton, OnABarItsFaceHasAnArrowAndLooksPressedWhileOpen) {
     const CRect arrowZone(40 - CQelPMenuImages::Size().cx - 4, 0, 40, 22);
     for (bool open : {false, true}) {
         SCOPED_TRACE(open);
-        if (open) ASSERT_TRUE(button->OnClick(&host.bar, FALSE));
+        if (open) {
+            ASSERT_TRUE(button->OnClick(&host.bar, FALSE));
+        }
         DibCanvas canvas(40, 22, RGB(255, 255, 255));
         look.ClearLog();
         button->OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, FALSE);
@@ -431,6 +587,46 @@ TEST(CalendarMenuButton, OnABarItsFaceHasAnArrowAndLooksPressedWhileOpen) {
         EXPECT_EQ(open, look.Count(QelVMSlot_OnDrawButtonBorder) > 0) << "a pressed border while open";
     }
     button->OnClick(&host.bar, FALSE);
+}
+
+// In a menu the calendar button is a menu item (measured and drawn as one);
+// on a bar a menu-only button's arrow points to the side.
+TEST(CalendarMenuButton, InAMenuItIsAMenuItemAndAMenuOnlyButtonsArrowPointsAside) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    {
+        CQelPCalendarMenuButton model(kDateCmd, L"Date");
+        MenuWithButton m(model);
+        auto* button = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, m.Bar()->GetButton(0));
+        ASSERT_NE(nullptr, button);
+        EXPECT_TRUE(button->m_bMenuMode);
+        auto* twin = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.Bar()->GetButton(1));
+        CClientDC dc(m.Bar());
+        CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+        const CSize sizeDefault = m.Bar()->GetDefaultItemSize();
+        button->m_bImage = twin->m_bImage = FALSE;
+        EXPECT_EQ(twin->OnCalculateSize(&dc, sizeDefault, TRUE), button->OnCalculateSize(&dc, sizeDefault, TRUE));
+        dc.SelectObject(pOld);
+        DibCanvas canvas(button->Rect().right + 2, button->Rect().bottom + 2, RGB(255, 255, 255));
+        look.ClearLog();
+        button->OnDraw(&canvas.cdc(), button->Rect(), NULL, TRUE, FALSE, TRUE);
+        EXPECT_EQ(1, look.Count(QelVMSlot_GetMenuItemTextColor)) << "drawn as a menu item";
+        EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawButtonBorder)) << "no toolbar face";
+    }
+    Host host;
+    host.bar.InsertButton(new CQelPCalendarMenuButton(kDateCmd, L"D"));
+    CQelPCalendarMenuButton* button = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, host.bar.GetButton(0));
+    EXPECT_FALSE(button->m_bMenuMode);
+    EXPECT_TRUE(button->m_bDrawDownArrow);
+    const CRect rect(0, 0, 40, 22);
+    auto draw = [&](DibCanvas& canvas) { button->OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, FALSE); };
+    DibCanvas down(40, 22, RGB(255, 255, 255)), aside(40, 22, RGB(255, 255, 255));
+    draw(down);
+    button->m_bMenuOnly = TRUE;
+    draw(aside);
+    button->m_bMenuOnly = FALSE;
+    // Only the arrow can differ between the two faces.
+    EXPECT_FALSE(down.SameColors(aside)) << "the menu-only arrow points aside";
 }
 
 // ---- Tear-off ------------------------------------------------------------------------------------
@@ -466,7 +662,7 @@ TEST(TearOff, TheBarHoldsNoReservedCommandAndEndsWithoutASeparator) {
     AppendMenuW(menu, MF_STRING, 0xF060, L"Close");
     CQelPPopupMenu* popup = new CQelPPopupMenu;
     ASSERT_TRUE(popup->Create(frameHost.Wnd(), 50, 50, menu, FALSE, TRUE));
-    CQelPToolBar* bar = popup->MakeTearOffBar(frameHost.Wnd(), 0x7002, L"Tools");
+    CQelPToolBar* bar = popup->BuildTearOffBar(frameHost.Wnd(), 0x7002, L"Tools");
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ(0x50000000u, bar->GetStyle() & 0x50000000u);
     EXPECT_EQ(0x402808u | 0x34u, bar->GetBarStyle() & (0x402808u | 0x34u));
@@ -481,6 +677,35 @@ TEST(TearOff, TheBarHoldsNoReservedCommandAndEndsWithoutASeparator) {
     bar->DestroyWindow();
     delete bar;
     popup->DestroyWindow();
+}
+
+// A torn-off palette keeps the rows of the palette.
+TEST(TearOff, ATornOffPaletteKeepsItsRows) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Host host;
+    HMENU sub = CreatePopupMenu();
+    for (UINT id = 0x9B01; id <= 0x9B06; id++) {
+        AppendMenuW(sub, MF_STRING, id, L"Cell");
+        GetCommandManager()->SetCommandImage(id, (int)(id - 0x9B01));  // image cells
+    }
+    host.bar.InsertButton(new CQelPToolbarMenuButton((UINT)-1, sub, -1, L"Palette"));
+    DestroyMenu(sub);
+    auto* button = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, host.bar.GetButton(0));
+    button->m_bMenuPaletteMode = TRUE;
+    button->m_nPaletteRows = 2;
+    button->SetRect(CRect(0, 0, 40, 22));
+    ASSERT_TRUE(button->OpenPopupMenu(&host.bar));
+    CQelPToolBar* torn = button->m_pPopupMenu->BuildTearOffBar(host.wnd.Wnd(), 0x7005, L"Palette");
+    ASSERT_NE(nullptr, torn);
+    ASSERT_EQ(6, torn->GetCount());
+    // Six cells laid out for a length of 6 / 2 + 1 cells: two rows.
+    int nWraps = 0;
+    for (int i = 0; i < torn->GetCount(); i++) nWraps += torn->GetButton(i)->m_bWrap ? 1 : 0;
+    EXPECT_EQ(1, nWraps);
+    torn->DestroyWindow();
+    delete torn;
+    button->OnCancelMode();
 }
 
 TEST(TearOff, LeavingThePressedCaptionTearsOffAndAnExistingBarMovesInstead) {
@@ -618,6 +843,41 @@ TEST(DlgPopupMenu, ShowsItsDialogWithoutAnimationOrLogo) {
     CQelPDlgPopupMenu* none = new CQelPDlgPopupMenu((CQelPEdit*)NULL, RUNTIME_CLASS(CWnd), 30300);
     EXPECT_EQ(nullptr, none->m_pDlg);
     EXPECT_FALSE(none->Create(&top, 40, 40, NULL, TRUE, TRUE));
+    delete none;
+}
+
+// In a right-to-left menu the dialog leaves the drawn shadow free as well:
+// on the screen the shadow stays on the right and the dialog left of it.
+TEST(DlgPopupMenu, InARightToLeftMenuTheDialogLeavesTheShadowFree) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    TestWindow rtlOwner(WS_EX_LAYOUTRTL);
+    CQelPDlgPopupMenu* popup = new CQelPDlgPopupMenu((CQelPEdit*)NULL, RUNTIME_CLASS(PopupContent), 30300);
+    ASSERT_TRUE(popup->Create(rtlOwner.Wnd(), 300, 40, NULL, TRUE, TRUE));
+    ASSERT_NE(0u, popup->GetExStyle() & WS_EX_LAYOUTRTL);
+    const int d = popup->GetShadowDepth();
+    ASSERT_GT(d, 0);
+    const int b = popup->GetFrameBorderSize();
+    CRect rectPopup, rectDlg;
+    popup->GetWindowRect(&rectPopup);
+    popup->m_pDlg->GetWindowRect(&rectDlg);
+    EXPECT_EQ(rectPopup.left + b, rectDlg.left);
+    EXPECT_EQ(rectPopup.right - d - b, rectDlg.right);
+    popup->DestroyWindow();
+}
+
+// A ribbon button's dialog may come from a run-time class too.
+TEST(DlgPopupMenu, ARibbonButtonsDialogComesFromItsClass) {
+    ToolbarTestState state;
+    CQelPRibbonButton button(0x9C40, L"Dialog");
+    CQelPDlgPopupMenu* popup = new CQelPDlgPopupMenu(&button, RUNTIME_CLASS(PopupContent), 30300);
+    EXPECT_NE(nullptr, DYNAMIC_DOWNCAST(PopupContent, popup->m_pDlg));
+    EXPECT_EQ(30300u, popup->m_nTemplateID);
+    EXPECT_EQ(&button, popup->m_pParentRibbonButton);
+    EXPECT_TRUE(popup->m_bNoAnimation);
+    delete popup;
+    CQelPDlgPopupMenu* none = new CQelPDlgPopupMenu(&button, RUNTIME_CLASS(CWnd), 30300);
+    EXPECT_EQ(nullptr, none->m_pDlg);
     delete none;
 }
 

@@ -7,15 +7,20 @@
 #include <memory>
 
 #include "ArchiveBytes.h"
+#include "CQelPDrawManager.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
+#include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPTearOffManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPWorkspace.h"
+#include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "PaintRegionLog.h"
+#include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
@@ -219,6 +224,38 @@ TEST(MenuButton, PaletteFieldsGoIntoTheArchiveOnlyWhileTheMenuHashWrites) {
     again.Serialize(ar);
     EXPECT_FALSE(again.m_bMenuPaletteMode);
     EXPECT_EQ(6, again.GetCommands().GetCount());
+}
+
+// The workspace's data version decides the palette fields: written and read
+// from 6.52 on, except at exactly 7.0, which stores none (it could not read
+// them back).
+TEST(MenuButton, PaletteFieldsFollowTheWorkspacesDataVersion) {
+    ToolbarTestState state;
+    HMENU h = SampleMenu();
+    CQelPToolbarMenuButton button(0, h, -1, L"File");
+    DestroyMenu(h);
+    button.m_bMenuPaletteMode = TRUE;
+    button.m_nPaletteRows = 3;
+    const struct {
+        int major, minor;
+        bool fields;
+    } cases[] = {{6, 51, false}, {6, 52, true}, {7, 0, false}, {7, 10, true}, {25, 10, true}};
+    // An archive read back under its own version gives the fields back
+    // exactly when they were written, and the items after them whole.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.major << "." << c.minor);
+        CQelPWorkspace ws;
+        ws.m_nMajorVersion = c.major;
+        ws.m_nMinorVersion = c.minor;
+        const std::vector<BYTE> bytes = Store(button);
+        CMemFile file(const_cast<BYTE*>(bytes.data()), (UINT)bytes.size());
+        CArchive ar(&file, CArchive::load);
+        CQelPToolbarMenuButton loaded;
+        loaded.Serialize(ar);
+        EXPECT_EQ(c.fields, (bool)loaded.m_bMenuPaletteMode);
+        EXPECT_EQ(c.fields ? 3 : 1, loaded.m_nPaletteRows);
+        EXPECT_EQ(6, loaded.GetCommands().GetCount());
+    }
 }
 
 // ---- On a bar ---------------------------------------------------------------------------------------
@@ -497,6 +534,68 @@ TEST(MenuButton, ARadioMarkRepaintsTheItemsImageColumnAtOnce) {
     EXPECT_FALSE(log.Painted(CPoint(second->Rect().right - 4, second->Rect().CenterPoint().y))) << "the text";
     EXPECT_FALSE(log.Painted(otherColumn.CenterPoint())) << "the other item";
     DestroyWindow(hwnd);
+}
+
+// A look that answers a chosen colour variant for the drop-down glyph and
+// whether buttons want white content on glass.
+int g_glyphVariant = 0;
+BOOL g_whiteOnGlass = FALSE;
+class GlyphLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(GlyphLook)
+public:
+    BOOL GetMenuImageDrawState(CQelPToolbarMenuButton*, int, int, BOOL) override { return g_glyphVariant; }
+    BOOL HasButtonFrameForState(CQelPToolbarButton*, QelButtonState) override { return g_whiteOnGlass; }
+};
+IMPLEMENT_DYNCREATE(GlyphLook, RecordingVisualManager)
+
+// The drop-down glyph of a bar's menu button takes the colour variant the
+// look answers (white on the glass caption of a maximized frame before
+// Windows 7 when the look asks for it); its border is drawn even where the
+// bar draws no borders.
+TEST(MenuButton, TheDropDownGlyphTakesTheLooksVariantAndTheBorderIsAlwaysDrawn) {
+    ToolbarTestState state;
+    RecordingLookScope look(RUNTIME_CLASS(GlyphLook));
+    DisplayRecordScope display;
+    CFrameWnd* frame = new CFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW | WS_MAXIMIZE));
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+    HMENU h = SampleMenu();
+    bar.InsertButton(new CQelPToolbarMenuButton(0, h, -1, L"M"));
+    DestroyMenu(h);
+    auto* button = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(0));
+    ASSERT_TRUE(button->m_bDrawDownArrow);
+    const CRect rect(0, 0, 40, 22);
+    const COLORREF kWhite = RGB(255, 255, 255);
+    auto whiteInArrow = [&](BOOL bOnGlass) {
+        DibCanvas canvas(40, 22, RGB(0, 0, 0));
+        const BOOL bSaved = g_bDrawOnGlass;
+        g_bDrawOnGlass = bOnGlass;
+        button->OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, FALSE, TRUE);
+        g_bDrawOnGlass = bSaved;
+        return canvas.Count(kWhite, button->m_rectArrow);
+    };
+    g_whiteOnGlass = FALSE;
+    g_glyphVariant = CQelPMenuImages::ImageWhite;
+    EXPECT_GT(whiteInArrow(FALSE), 0) << "the look's white variant";
+    g_glyphVariant = CQelPMenuImages::ImageBlack;
+    EXPECT_EQ(0, whiteInArrow(FALSE));
+    // On glass, maximized, before Windows 7: white when the look asks for it.
+    g_QelGlobalData.bIsWin7Plus = FALSE;
+    ASSERT_TRUE(frame->IsZoomed());
+    g_whiteOnGlass = TRUE;
+    EXPECT_GT(whiteInArrow(TRUE), 0);
+    g_QelGlobalData.bIsWin7Plus = TRUE;
+    EXPECT_EQ(0, whiteInArrow(TRUE)) << "Windows 7 keeps the variant";
+    g_whiteOnGlass = FALSE;
+
+    // Highlighted with the bar's borders off: the border all the same.
+    DibCanvas canvas(40, 22);
+    look.ClearLog();
+    button->OnDraw(&canvas.cdc(), rect, NULL, TRUE, FALSE, TRUE, FALSE);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawButtonBorder));
+    bar.DestroyWindow();
+    frame->DestroyWindow();
 }
 
 TEST(ShowAllButton, IsFiftyPixelsWideAtEveryScale) {

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPContextMenuManager.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager2016.h"
@@ -253,7 +256,117 @@ TEST(MenuItemDrawing, TheDefaultCommandIsBoldAndAnOpenSubMenuHighlights) {
     item->m_pPopupMenu = NULL;
 }
 
+// Shows the tab list as a library popup menu and keeps a picture of each
+// item, drawn while the menu is open; chooses nothing.
+class TabListPictures : public CQelPContextMenuManager {
+public:
+    std::vector<std::unique_ptr<DibCanvas>> items;
+    CQelPContextMenuManager* saved = g_pContextMenuManager;
+    TabListPictures() { g_pContextMenuManager = this; }
+    ~TabListPictures() override { g_pContextMenuManager = saved; }
+    UINT TrackPopupMenu(HMENU hMenu, int, int, CWnd* pWndOwner, BOOL) override {
+        CQelPPopupMenu* menu = new CQelPPopupMenu;
+        menu->SetAutoDestroy(FALSE);
+        if (!menu->Create(pWndOwner, 100, 100, hMenu, FALSE, TRUE)) {
+            delete menu;
+            return 0;
+        }
+        for (int i = 0; i < menu->GetMenuItemCount(); i++) {
+            auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(i));
+            if (item == NULL) continue;
+            items.push_back(std::make_unique<DibCanvas>(kItem.Width(), kItem.Height()));
+            Draw(item, *items.back());
+        }
+        menu->DestroyWindow();
+        return 0;
+    }
+};
+
+// A 16 x 16 icon of one colour.
+HICON SolidIcon(COLORREF color) {
+    HBITMAP hColor = OpaqueBitmap(16, 16, [color](int, int) { return color; });
+    const BYTE zeros[32] = {};
+    HBITMAP hMask = CreateBitmap(16, 16, 1, 1, zeros);
+    ICONINFO ii = {TRUE, 0, 0, hMask, hColor};
+    HICON hIcon = CreateIconIndirect(&ii);
+    DeleteObject(hColor);
+    DeleteObject(hMask);
+    return hIcon;
+}
+
+// A frame that draws the image of the menu items of one command, green.
+class ImageFrame : public CQelPFrameWnd {
+public:
+    UINT drawn = 0;
+    BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pItem, const CRect& rect) override {
+        if (pItem->m_nID != drawn) return FALSE;
+        pDC->FillSolidRect(rect, RGB(0, 160, 0));
+        return TRUE;
+    }
+};
+
 }  // namespace
+
+// An item whose image its frame draws is marked for it; the mark goes with
+// the next drawing the frame leaves alone.
+TEST(MenuItemDrawing, AnImageTheFrameDrawsMarksTheItem) {
+    ToolbarTestState state;
+    RecordingLookScope look(RUNTIME_CLASS(MenuLook));
+    ImageFrame* frame = new ImageFrame;
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW));
+    {
+        CQelPPopupMenu* menu = new CQelPPopupMenu;
+        HMENU h = CreatePopupMenu();
+        AppendMenuW(h, MF_STRING, 0x9B01, L"Drawn");
+        ASSERT_TRUE(menu->Create(frame, 100, 100, h, FALSE, TRUE));
+        const HWND hwnd = menu->GetSafeHwnd();
+        CQelPToolbarMenuButton* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(0));
+        ASSERT_NE(nullptr, item);
+        item->m_bImageDrawnByOwner = TRUE;
+        DibCanvas canvas(kItem.Width(), kItem.Height());
+        Draw(item, canvas);
+        EXPECT_FALSE(item->m_bImageDrawnByOwner) << "the frame drew nothing";
+        frame->drawn = 0x9B01;
+        Draw(item, canvas);
+        EXPECT_TRUE(item->m_bImageDrawnByOwner);
+        EXPECT_GT(canvas.Count(RGB(0, 160, 0), CRect(0, 0, 30, kItem.Height())), 50);
+        if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    }
+    frame->DestroyWindow();
+}
+
+// The list of a tab window's tabs draws each document's icon in the image
+// column of its item; a tab without an icon shows none.
+TEST(MenuItemDrawing, TheTabListShowsTheDocumentsIcons) {
+    ToolbarTestState state;
+    RecordingLookScope look(RUNTIME_CLASS(MenuLook));
+    const COLORREF kIcon = RGB(200, 30, 40);
+    HICON hIcon = SolidIcon(kIcon);
+    TestWindow host(0, true);
+    CQelPTabWnd tab;
+    ASSERT_TRUE(
+        tab.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 400, 200), host.Wnd(), 1000, CQelPBaseTabWnd::LOCATION_BOTTOM));
+    CWnd withIcon, without;
+    ASSERT_TRUE(withIcon.Create(NULL, L"With", WS_CHILD, CRect(0, 0, 10, 10), &tab, 1));
+    ASSERT_TRUE(without.Create(NULL, L"Without", WS_CHILD, CRect(0, 0, 10, 10), &tab, 2));
+    withIcon.SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)hIcon);
+    tab.AddTab(&withIcon, L"A document", (UINT)-1, FALSE);
+    tab.AddTab(&without, L"B document", (UINT)-1, FALSE);
+    {
+        TabListPictures pictures;
+        tab.ShowTabListMenu(0, 0);
+        ASSERT_EQ(2u, pictures.items.size());
+        const int cx = CQelPVisualManager::GetInstance()->GetMenuImageMargin() + 16 + 2;
+        const CRect column(0, 0, cx, kItem.Height());
+        EXPECT_GT(pictures.items[0]->Count(kIcon, column), 100) << "the icon of the first document";
+        EXPECT_EQ(0, pictures.items[1]->Count(kIcon, column));
+    }
+    tab.RemoveAllTabs();
+    withIcon.DestroyWindow();
+    without.DestroyWindow();
+    tab.DestroyWindow();
+    DestroyIcon(hIcon);
+}
 
 // A disabled item of the flat looks is drawn once, in the look's disabled
 // text colour: no copy in the highlight colour beneath it (which on the dark

@@ -228,6 +228,44 @@ TEST(MenuSound, TheFirstRequestStartsThePlayerWhichPlaysTheAliases) {
     EXPECT_EQ(0x12002u, g_sounds[1].second);
 }
 
+// Records a sound and, while the first one plays, asks for another sound
+// (or, with g_stopWhilePlaying, a stop).
+bool g_stopWhilePlaying = false;
+BOOL RecordAndRequest(LPCWSTR alias, HMODULE hModule, DWORD flags) {
+    bool bFirst = false;
+    {
+        std::lock_guard<std::mutex> lock(g_soundLock);
+        bFirst = g_sounds.empty();
+    }
+    if (bFirst) PlayMenuSound(g_stopWhilePlaying ? QelMenuSoundStop : QelMenuSoundPopup);
+    return RecordSound(alias, hModule, flags);
+}
+
+// A sound asked for while another plays is lost; a stop asked for then
+// still ends the player.
+TEST(MenuSound, ARequestWhileASoundPlaysIsLostButAStopIsNot) {
+    for (bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "a stop" : "a sound");
+        SoundScope scope;
+        g_stopWhilePlaying = stop;
+        QelMenuSoundPlayer = RecordAndRequest;
+        PlayMenuSound(QelMenuSoundCommand);
+        if (!stop) {
+            ASSERT_TRUE(WaitIdle());
+            Sleep(50);  // several of the player's polls
+            std::lock_guard<std::mutex> lock(g_soundLock);
+            ASSERT_EQ(1u, g_sounds.size());
+            EXPECT_EQ(L"MenuCommand", g_sounds[0].first);
+            continue;
+        }
+        for (int i = 0; i < 400 && QelMenuSoundThreadRunning(); i++) Sleep(5);
+        EXPECT_FALSE(QelMenuSoundThreadRunning()) << "the player ended";
+        std::lock_guard<std::mutex> lock(g_soundLock);
+        ASSERT_EQ(2u, g_sounds.size());
+        EXPECT_EQ((DWORD)SND_PURGE, g_sounds.back().second);
+    }
+}
+
 TEST(MenuSound, AStopFirstOrDisabledSoundsStartNothing) {
     SoundScope scope;
     PlayMenuSound(QelMenuSoundStop);

@@ -63,6 +63,17 @@ struct Open {
     CQelPPopupMenuBar* Bar() { return menu->GetMenuBar(); }
 };
 
+// OLE data holding one archived button, as a drag over a menu carries it.
+struct MenuDragData {
+    CQelPToolbarButton button{0x8110, -1, _T("Dragged")};
+    COleDataSource source;
+    COleDataObject data;
+    MenuDragData() {
+        EXPECT_TRUE(button.WriteToDataSource(&source));
+        data.Attach(source.GetDataObject(TRUE));
+    }
+};
+
 struct PopupCustomizeModeScope {
     CWnd* saved = QelCustomizeMode;
     explicit PopupCustomizeModeScope(CWnd* p) { QelCustomizeMode = p; }
@@ -114,7 +125,8 @@ TEST(MenuCustomize, TheMarkerIsALineWithTwoEndStrokes) {
     CQelPPopupMenuBar* bar = m.Bar();
     // The marker as a drop over the item's lower half places it.
     const CRect item = bar->GetButton(0)->Rect();
-    ASSERT_EQ(DROPEFFECT_MOVE, bar->OnDragOver(NULL, 0, CPoint(5, item.bottom - 1)));
+    MenuDragData drag;
+    ASSERT_EQ(DROPEFFECT_MOVE, bar->OnDragOver(&drag.data, 0, CPoint(5, item.bottom - 1)));
     CRect marker;
     bar->FindDropIndex(CPoint(5, item.bottom - 1), marker);
     DibCanvas canvas(marker.right + 4, marker.bottom + 4, RGB(255, 255, 255));
@@ -145,11 +157,23 @@ TEST(MenuCustomize, AMenuDoesNotTakeTheButtonThatOpensItUnlessCtrlCopiesIt) {
     struct DragAccess : CQelPToolBar {
         static void Set(CQelPToolBar* bar, CQelPToolbarButton* b) { bar->*(&DragAccess::m_pDragButton) = b; }
     };
+    MenuDragData drag;
     DragAccess::Set(top.Bar(), item);
-    EXPECT_EQ(DROPEFFECT_NONE, subBar->OnDragOver(NULL, 0, CPoint(5, 5)));
-    EXPECT_EQ(DROPEFFECT_COPY, subBar->OnDragOver(NULL, MK_CONTROL, CPoint(5, 5)));
+    EXPECT_EQ(DROPEFFECT_NONE, subBar->OnDragOver(&drag.data, 0, CPoint(5, 5)));
+    EXPECT_EQ(DROPEFFECT_COPY, subBar->OnDragOver(&drag.data, MK_CONTROL, CPoint(5, 5)));
     DragAccess::Set(top.Bar(), NULL);
-    EXPECT_EQ(DROPEFFECT_MOVE, subBar->OnDragOver(NULL, 0, CPoint(5, 5)));
+    EXPECT_EQ(DROPEFFECT_MOVE, subBar->OnDragOver(&drag.data, 0, CPoint(5, 5)));
+    // Otherwise the toolbar answers: no button in the data, no drop; a bar
+    // that refuses drops takes none either.
+    EXPECT_EQ(DROPEFFECT_NONE, subBar->OnDragOver(NULL, 0, CPoint(5, 5)));
+    COleDataSource empty;
+    empty.CacheGlobalData(CF_TEXT, ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 4));
+    COleDataObject other;
+    other.Attach(empty.GetDataObject(TRUE));
+    EXPECT_EQ(DROPEFFECT_NONE, subBar->OnDragOver(&other, 0, CPoint(5, 5)));
+    subBar->m_bLocked = TRUE;
+    EXPECT_EQ(DROPEFFECT_NONE, subBar->OnDragOver(&drag.data, 0, CPoint(5, 5)));
+    subBar->m_bLocked = FALSE;
 }
 
 // The commands of a menu button's items, in order; a sub-menu item adds its
@@ -253,6 +277,16 @@ TEST(MenuCustomize, TheTextAndImageCommandsOfAnItem) {
     EXPECT_EQ(0u, context.GetMenuState(16915, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_EQ(0u, context.GetMenuState(16916, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_NE(0u, context.GetMenuState(16916, MF_BYCOMMAND) & MF_CHECKED);
+    // The toolbar prepares the rest: copying the image of an item without
+    // one, and starting a group at the first item, are greyed.
+    CMenu full;
+    full.CreatePopupMenu();
+    for (UINT id : {16910u, 16911u, 16914u, 16915u, 16916u, 16917u}) full.AppendMenu(MF_STRING, id, _T("x"));
+    ASSERT_TRUE(bar->PrepareButtonMenu(bar->GetButton(0), &full));
+    EXPECT_NE(0u, full.GetMenuState(16911, MF_BYCOMMAND) & MF_GRAYED) << "no image to copy";
+    EXPECT_NE(0u, full.GetMenuState(16917, MF_BYCOMMAND) & MF_GRAYED) << "the first item starts no group";
+    EXPECT_EQ(0u, full.GetMenuState(16910, MF_BYCOMMAND) & MF_GRAYED) << "a command can be reset";
+    full.DestroyMenu();
 
     // Text only puts the command on the no-image list ...
     struct Select : CQelPToolBar {
@@ -866,6 +900,26 @@ TEST(MenuItems, TheMenuForwardsItsItemsAndItsAccessibleParents) {
 
     m.menu->RemoveAllItems();
     EXPECT_EQ(0, m.menu->GetMenuItemCount());
+}
+
+}  // namespace
+
+namespace {
+
+// The item bar takes the bar style of a top bar with tooltips (its bottom
+// border bit included); the whole bar window is its client area.
+TEST(MenuItemBar, TakesTheStyleOfATopBarWithTooltipsAndNoFrame) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    Owner owner;
+    Open m(&owner, Menu({{1, L"One"}, {2, L"Two"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    EXPECT_EQ(0x00402838u, (UINT)bar->GetBarStyle());
+    CRect client, window;
+    bar->GetClientRect(&client);
+    bar->GetWindowRect(&window);
+    EXPECT_EQ(window.Size(), client.Size());
+    EXPECT_EQ(client.bottom - 1, bar->GetButton(1)->Rect().bottom);
 }
 
 }  // namespace

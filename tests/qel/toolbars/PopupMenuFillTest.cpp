@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <vector>
 
 #include "CCmdUsageCount.h"
@@ -14,6 +15,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPTearOffManager.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
@@ -99,11 +101,126 @@ TEST(PopupMenuFill, MenuBreaksStartColumnsOnePixelApartAndShortcutsWiden) {
     EXPECT_EQ(first.top, third.top) << "the break starts at the top again";
     EXPECT_EQ((int)bar->m_arColumns[0] + 1, third.left) << "1 pixel between the columns";
     EXPECT_EQ(first.right, (int)bar->m_arColumns[0]);
+    // The first column's edge lies one pixel past its widest item (a menu of
+    // those items alone is that item and its 2-pixel frame wide).
+    OpenFilledMenu firstColumn(&owner, FillMenu({{1, L"One"}, {2, L"Two"}}));
+    EXPECT_EQ(firstColumn.Bar()->CalcCurrentSize().cx - 2 + 1, (int)bar->m_arColumns[0]);
+
+    // While the menus are customized the items stand in one column.
+    {
+        struct Customizing {
+            explicit Customizing(CWnd* p) { QelCustomizeMode = p; }
+            ~Customizing() { QelCustomizeMode = NULL; }
+        } customizing(&owner);
+        m.menu->RecalcLayout(TRUE);
+        CRect client;
+        bar->GetClientRect(&client);
+        for (int i = 0; i < bar->GetCount(); i++) {
+            const CRect rect = bar->GetButton(i)->Rect();
+            EXPECT_EQ(client.left, rect.left) << i;
+            EXPECT_LE(rect.right, client.right) << i;
+            if (i > 0) {
+                EXPECT_EQ(bar->GetButton(i - 1)->Rect().bottom, rect.top) << i;
+            }
+        }
+    }
+    m.menu->RecalcLayout(TRUE);
 
     // A label with a shortcut measures 10 pixels more than its own size.
     OpenFilledMenu plain(&owner, FillMenu({{1, L"Open"}}));
     OpenFilledMenu keyed(&owner, FillMenu({{1, L"Open\t"}}));
     EXPECT_EQ(plain.Bar()->CalcCurrentSize().cx + 10, keyed.Bar()->CalcCurrentSize().cx);
+}
+
+// A separator is indented by the items' text indent on the left and by the
+// sub-menu arrow's width on the right.
+TEST(PopupMenuFill, SeparatorsAreIndentedByTheMenuItemMetrics) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    FillOwner owner;
+    OpenFilledMenu m(&owner, FillMenu({{1, L"One"}, {0, L"-"}, {2, L"Two"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    ASSERT_TRUE(bar->GetButton(1)->IsSeparator());
+    int nIndent = 0, nArrow = 0;
+    CQelPToolbarMenuButton::GetMenuItemMetrics(nIndent, nArrow);
+    ASSERT_GT(nIndent, 0);
+    CRect client;
+    bar->GetClientRect(&client);
+    const CRect item = bar->GetButton(0)->Rect(), separator = bar->GetButton(1)->Rect();
+    EXPECT_EQ(item.left + nIndent, separator.left);
+    EXPECT_EQ(item.right - nArrow, separator.right);
+    EXPECT_EQ(8, separator.Height());
+    EXPECT_EQ(item.bottom, separator.top);
+}
+
+// The item bar is a bar of a menu: the user does not close it, its buttons
+// take no extra border of the look, it gives no user tooltips, Alt+drag does
+// not customize it and the customization pages do not list it; only the
+// ribbon's panel menu bar is a ribbon panel bar.
+TEST(PopupMenuFill, TheItemBarAnswersAsAMenusBar) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    FillOwner owner;
+    OpenFilledMenu m(&owner, FillMenu({{1, L"One"}}));
+    CQelPPopupMenuBar* bar = m.Bar();
+    EXPECT_FALSE(bar->CanBeClosed());
+    EXPECT_FALSE(bar->AllowsExtraButtonSize());
+    EXPECT_FALSE(bar->GetButton(0)->UsesExtraSize()) << "its items take no extra border";
+    CString strTip;
+    EXPECT_FALSE(bar->OnUserToolTip(bar->GetButton(0), strTip));
+    EXPECT_FALSE(bar->AllowsAltCustomization());
+    EXPECT_FALSE(bar->IsShownInCustomizeList());
+    EXPECT_FALSE(bar->IsRibbonPanelBar());
+    CQelPRibbonPanelMenuBar panelBar;
+    EXPECT_TRUE(panelBar.IsRibbonPanelBar());
+}
+
+// Commands of an item bar whose owner is no frame go to the bar's frame (the
+// menu) when the bar must route through a frame.
+TEST(PopupMenuFill, ABarThatRoutesThroughAFrameTargetsItsMenuWhenTheOwnerIsNone) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    FillOwner owner;
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    ASSERT_TRUE(menu->Create(&owner, 100, 100, FillMenu({{1, L"One"}}), FALSE, FALSE));
+    CQelPPopupMenuBar* bar = menu->GetMenuBar();
+    EXPECT_EQ(&owner, bar->GetCommandTarget()) << "the owner";
+    bar->m_bRouteThroughFrame = TRUE;
+    EXPECT_EQ(menu, bar->GetCommandTarget()) << "the bar's frame";
+    bar->m_bRouteThroughFrame = FALSE;
+    menu->DestroyWindow();
+}
+
+// Opening a menu leaves no button behind for an item the toolbars refuse.
+TEST(PopupMenuFill, ARefusedItemLeavesNoButtonBehind) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    FillOwner owner;
+    const UINT kRefused = 0x8F01;
+    CList<UINT, UINT> refused;
+    refused.AddTail(kRefused);
+    CQelPToolBar::SetNonPermittedCommands(refused);
+    // The heap as it stands after one opening, then after many.
+    auto openOnce = [&]() {
+        OpenFilledMenu m(&owner, FillMenu({{1, L"One"}, {kRefused, L"Refused"}, {2, L"Two"}}));
+        EXPECT_EQ(2, m.Bar()->GetCount());
+    };
+    auto heapInUse = []() {
+        _HEAPINFO info = {};
+        size_t used = 0;
+        while (_heapwalk(&info) == _HEAPOK)
+            if (info._useflag == _USEDENTRY) used += info._size;
+        return used;
+    };
+    openOnce();
+    const size_t before = heapInUse();
+    for (int i = 0; i < 200; i++) openOnce();
+    const size_t after = heapInUse();
+    refused.RemoveAll();
+    CQelPToolBar::SetNonPermittedCommands(refused);
+    // A button is some hundreds of bytes: 200 lost buttons are far above
+    // what the heap moves by between two openings.
+    EXPECT_LT(after, before + 200 * sizeof(CQelPToolbarMenuButton) / 2);
 }
 
 TEST(PopupMenuFill, AnEmptyMenuMeasuresTheEmptySizeAndItsFrameWithinTheWidthBounds) {
@@ -525,8 +642,9 @@ TEST(MenuAccessibility, PopupToolbarListAndItemRoles) {
 }
 
 // The accessible name of a menu's item bar: "Popup", or "List" for a list;
-// the menu of a ribbon element takes the element's text, unless that text is
-// only blanks; ampersands go and blanks become underscores.
+// the menu of a ribbon element takes the element's text, or its display text
+// (mnemonics removed) when the text is only blanks; ampersands go and blanks
+// become underscores.
 TEST(MenuAccessibility, TheBarIsNamedAfterTheRibbonElementWhoseMenuItIs) {
     ToolbarTestState state;
     RecordingLookScope look;
@@ -539,21 +657,26 @@ TEST(MenuAccessibility, TheBarIsNamedAfterTheRibbonElementWhoseMenuItIs) {
         {NULL, true, L"List"},
         {L"&Paste Special", false, L"Paste_Special"},
         {L"Copy && &Move", true, L"Copy__Move"},
-        {L"   ", false, L"Popup"},
+        {L"  ", false, L"__"},  // (kept untrimmed below)
+        {L"", true, L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.element != NULL ? c.element : L"(none)") << (c.list ? " list" : ""));
         FillOwner owner;
         OpenFilledMenu m(&owner, FillMenu({{1, L"&Open file"}}));
+        // Element texts keep their blanks for the case of a blank text.
+        const BOOL bTrim = g_QelGlobalData.bRibbonLabelTrim;
+        g_QelGlobalData.bRibbonLabelTrim = FALSE;
         CQelPRibbonButton element(0x8400, c.element != NULL ? c.element : L"");
+        g_QelGlobalData.bRibbonLabelTrim = bTrim;
         if (c.element != NULL) m.menu->SetParentRibbonElement(&element);
         m.Bar()->m_bListMode = c.list;
         VARIANT self;
         self.vt = VT_I4;
         self.lVal = 0;
         BSTR name = NULL;
-        EXPECT_EQ(S_OK, m.Bar()->get_accName(self, &name));
-        EXPECT_STREQ(c.name, name);
+        EXPECT_EQ(c.name[0] != 0 ? S_OK : S_FALSE, m.Bar()->get_accName(self, &name));
+        EXPECT_STREQ(c.name[0] != 0 ? c.name : NULL, name);
         SysFreeString(name);
         m.Bar()->m_bListMode = FALSE;
         m.menu->SetParentRibbonElement(NULL);

@@ -380,7 +380,7 @@ TEST(MenuPlacementWindow, ASubMenuOfAQuickCustomizeListJoinsItsItem) {
     ASSERT_TRUE(menu->Create(owner.Wnd(), 100, 100, top, FALSE, TRUE));
     auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(0));
     ASSERT_NE(nullptr, item);
-    item->m_bDrawDownArrow = TRUE;
+    item->m_bDownGlyph = TRUE;
     ASSERT_TRUE(item->OpenPopupMenu(menu->GetMenuBar()));
     ASSERT_NE(nullptr, item->m_pPopupMenu);
     CRect rectItem = item->Rect();
@@ -390,6 +390,48 @@ TEST(MenuPlacementWindow, ASubMenuOfAQuickCustomizeListJoinsItsItem) {
     EXPECT_EQ(rectItem.top, rect.top);
     EXPECT_EQ(rectItem.right, rect.left);
     menu->DestroyWindow();
+}
+
+// A ribbon element's menu: the element in its parent window is the area of
+// what opened it, the menu is named after the element (its tooltip when it
+// has no text), and a menu deleted without a window leaves the element no
+// link to it.
+TEST(MenuPlacementWindow, ARibbonElementsMenuKnowsTheElementAndLeavesNoLinkBehind) {
+    RecordingLookScope look;
+    ToolbarTestState state;
+    TestWindow owner;
+    CQelPRibbonButton source(0x8400, L"Paste");
+    CQelPRibbonElementArray elements;
+    elements.Add(&source);
+    CQelPRibbonPanelMenu* parent = new CQelPRibbonPanelMenu(owner.Wnd(), elements, TRUE);
+    ASSERT_TRUE(parent->Create(owner.Wnd(), 100, 100, NULL, FALSE, TRUE));
+    CQelPRibbonPanelMenuBar* bar = parent->GetPanelMenuBar();
+    for (const wchar_t* text : {L"&Special", L""}) {
+        SCOPED_TRACE(text);
+        CQelPRibbonButton element(0x8401, text);
+        element.SetToolTipText(L"Special tip");
+        element.SetParentMenu(bar);
+        element.SetRect(CRect(10, 4, 60, 24));
+        CQelPPopupMenu* menu = new CQelPPopupMenu;
+        element.SetDroppedDown(menu);
+        ASSERT_EQ(menu, element.GetPopupMenu());
+        CRect area;
+        CWnd* pArea = menu->GetParentArea(area);
+        ASSERT_NE(nullptr, pArea);
+        ASSERT_NE(nullptr, element.GetParentWnd());
+        EXPECT_EQ(element.GetParentWnd()->GetSafeHwnd(), pArea->GetSafeHwnd());
+        EXPECT_EQ(CRect(10, 4, 60, 24), area);
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = NULL;
+        EXPECT_EQ(S_OK, menu->get_accName(self, &name));
+        EXPECT_STREQ(text[0] != 0 ? L"Special" : L"Special tip", name);
+        SysFreeString(name);
+        delete menu;
+        EXPECT_EQ(nullptr, element.GetPopupMenu()) << "no link to a deleted menu";
+    }
+    parent->DestroyWindow();
 }
 
 // The menu of a ribbon element that sits in a popup of elements rather than

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "CQelPDrawManager.h"
+#include "CQelPDropDownList.h"
+#include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "RecordingVisualManager.h"
@@ -106,6 +109,28 @@ TEST(MenuShadow, TheFirstMenuOfABarCastsNoShadowOnItsButton) {
     EXPECT_EQ(exclude, ShadowLook::s_exclude);
 }
 
+// Windows 95/98 and NT 4 switch the menu-shadows option off for good.
+TEST(MenuShadow, AnOldSystemSwitchesTheOptionOff) {
+    RecordingLookScope look(RUNTIME_CLASS(ShadowLook));
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    const BOOL nt4 = g_QelGlobalData.bIsNT4, win9x = g_QelGlobalData.bIsWin9x;
+    for (int sys : {0, 1, 2}) {
+        SCOPED_TRACE(sys);
+        QelMenuShadows = TRUE;
+        g_QelGlobalData.bIsNT4 = sys == 1;
+        g_QelGlobalData.bIsWin9x = sys == 2;
+        BarWithMenuButton b;
+        ASSERT_TRUE(b.button->OpenPopupMenu(&b.bar));
+        ShadowLook::s_depth = 0;
+        b.button->m_pPopupMenu->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(sys == 0, QelMenuShadows);
+        EXPECT_EQ(sys == 0 ? 6 : 0, ShadowLook::s_depth);
+    }
+    g_QelGlobalData.bIsNT4 = nt4;
+    g_QelGlobalData.bIsWin9x = win9x;
+}
+
 // The shadow look that joins sub-menus to their items.
 class ConnectedShadowLook : public ShadowLook {
     DECLARE_DYNCREATE(ConnectedShadowLook)
@@ -127,7 +152,7 @@ TEST(MenuShadow, ASubMenuJoinedToItsItemOnTheLeftLeavesTheItemUnshaded) {
     ASSERT_TRUE(menu->Create(owner.Wnd(), 400, 100, top, FALSE, TRUE));
     auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, menu->GetMenuItem(0));
     ASSERT_NE(nullptr, item);
-    item->m_bDrawDownArrow = TRUE;
+    item->m_bDownGlyph = TRUE;
     ASSERT_TRUE(item->OpenPopupMenu(menu->GetMenuBar()));
     CQelPPopupMenu* child = item->m_pPopupMenu;
     ASSERT_NE(nullptr, child);
@@ -141,6 +166,13 @@ TEST(MenuShadow, ASubMenuJoinedToItsItemOnTheLeftLeavesTheItemUnshaded) {
         child->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
         EXPECT_EQ(dir == 4 ? expected : CRect(0, 0, 0, 0), ShadowLook::s_exclude) << dir;
     }
+    // An item whose arrow does not point down (every sub-menu item draws an
+    // arrow) is not joined.
+    ASSERT_TRUE(item->m_bDrawDownArrow);
+    item->m_bDownGlyph = FALSE;
+    ShadowLook::s_exclude = CRect(1, 1, 2, 2);
+    child->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(CRect(0, 0, 0, 0), ShadowLook::s_exclude);
     menu->DestroyWindow();
 }
 
@@ -218,6 +250,28 @@ TEST(MenuAnimation, TheSystemSettingResolvesTheType) {
         EXPECT_EQ(c.type, menu.GetMenuAnimationType());
         menu.m_bNoAnimation = TRUE;
         EXPECT_EQ(0, menu.GetMenuAnimationType());
+    }
+}
+
+// A drop-down list opens at once whatever the menus' animation.
+TEST(MenuAnimation, ADropDownListOpensWithoutTheAnimation) {
+    RecordingLookScope look;
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    TestWindow owner;
+    for (int type : {1, 2, 3}) {
+        SCOPED_TRACE(type);
+        CQelPPopupMenu::m_nAnimationType = type;
+        g_QelGlobalData.nBitsPerPixel = 32;
+        g_QelGlobalData.bIsRemoteSession = FALSE;
+        CQelPDropDownList* list = new CQelPDropDownList;  // deletes itself with its window
+        list->AddString(L"One");
+        list->AddString(L"Two");
+        EXPECT_EQ(0, list->GetMenuAnimationType());
+        ASSERT_TRUE(list->Track(100, 100, owner.Wnd()));
+        EXPECT_TRUE(list->m_bAnimationComplete);
+        EXPECT_TRUE(list->GetMenuBar()->IsWindowVisible()) << "the items show at once";
+        list->DestroyWindow();
     }
 }
 
@@ -396,6 +450,57 @@ struct ScrollingMenu {
         if (created) menu->DestroyWindow();
     }
 };
+
+// A look whose menu border is 3 pixels wide and that records the hot state
+// it is asked to draw the tear-off caption in.
+std::vector<BOOL> g_captionHot;
+class MenuFrameLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(MenuFrameLook)
+public:
+    int GetPopupMenuBorderSize() override { return 3; }
+    void OnDrawTearOffCaption(CDC*, CRect, BOOL bIsActive) override {
+        Record<void>(QelVMSlot_OnDrawTearOffCaption);
+        g_captionHot.push_back(bIsActive);
+    }
+};
+IMPLEMENT_DYNCREATE(MenuFrameLook, RecordingVisualManager)
+
+// The frame of a menu that scrolls: scroll buttons a glyph and the look's
+// menu border above and below high, the gap above the down button in the
+// bar's background, the tear-off caption in its hot state; the menu is shown
+// once painted and no longer once hidden. Height-only resizing has no
+// minimum width.
+TEST(MenuScroll, TheFrameOfAScrollingMenu) {
+    RecordingLookScope look(RUNTIME_CLASS(MenuFrameLook));
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    PopupHost top(0, 0, 600, 500);
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->m_iMaxHeight = 100;
+    ASSERT_TRUE(menu->Create(&top, 50, 50, ShadowMenuItems(20), FALSE, TRUE));
+    ASSERT_TRUE(menu->IsScrollable());
+    EXPECT_EQ(CQelPMenuImages::Size().cy + 2 * 3, menu->m_rectScrollDn.Height());
+    menu->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(menu->m_bShown);
+    g_captionHot.clear();
+    menu->m_rectTearOffCaption.SetRect(3, 3, 60, 9);
+    menu->m_bTearOffCaptionHot = TRUE;
+    CRect client;
+    menu->GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height());
+    look.ClearLog();
+    menu->PaintFrame(&canvas.cdc());
+    ASSERT_EQ(1u, g_captionHot.size());
+    EXPECT_TRUE(g_captionHot[0]) << "the caption is drawn hot";
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnFillBarBackground)) << "the gap above the down button";
+    menu->m_rectTearOffCaption.SetRectEmpty();
+    menu->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(menu->m_bShown);
+    menu->EnableResize(50, 60);
+    menu->EnableHeightResize(30);
+    EXPECT_EQ(0, menu->m_iMinResizeWidth);
+    menu->DestroyWindow();
+}
 
 TEST(MenuScroll, TheWheelScrollsRowsAndStopsAtTheEnds) {
     ScrollingMenu m;

@@ -85,9 +85,15 @@ TEST(PopupMenu, ItemStatesComeFromTheMenu) {
     EXPECT_FALSE(m.menu->GetMenuItem(0)->IsDisabled());
     EXPECT_TRUE(m.menu->GetMenuItem(1)->IsDisabled());
     EXPECT_NE(0u, m.menu->GetMenuItem(2)->m_nStyle & TBBS_CHECKED);
+    // Exported, a plain item is its command and text; its state is the
+    // owner's to give when the menu opens again.
     HMENU back = m.Bar()->BuildMenu();
     EXPECT_EQ(3, GetMenuItemCount(back));
-    EXPECT_NE(0u, GetMenuState(back, 2, MF_BYCOMMAND) & MF_GRAYED);
+    for (UINT id : {1u, 2u, 3u})
+        EXPECT_EQ(0u, GetMenuState(back, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED | MF_CHECKED)) << id;
+    WCHAR text[32] = {};
+    GetMenuStringW(back, 3, text, 32, MF_BYCOMMAND);
+    EXPECT_STREQ(L"C\tCtrl+C", text);
     DestroyMenu(back);
 }
 
@@ -325,8 +331,8 @@ std::vector<int> g_highlights;
 class ListMenu : public CQelPPopupMenu {
 public:
     ListMenu() { m_bListMode = TRUE; }
-    void OnChooseItem(UINT id) override { g_chosen.push_back(id); }
-    void OnChangeHighlight(int hot) override { g_highlights.push_back(hot); }
+    void OnListItemChosen(UINT id) override { g_chosen.push_back(id); }
+    void OnListHotItemChanged(int hot) override { g_highlights.push_back(hot); }
 };
 
 TEST(PopupMenu, InListModeTheChoiceAndTheHighlightGoToTheMenu) {
@@ -555,6 +561,8 @@ TEST(PopupMenu, ItemsAreDrawnThroughTheMenuOperationsOfTheLook) {
     OpenMenu m(owner.Wnd(), h);
     m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
     look.ClearLog();
+    // The whole menu, painted again (the key repainted its two items only).
+    m.Bar()->Invalidate();
     m.Bar()->SendMessage(WM_PAINT);
     m.menu->SendMessage(WM_PAINT);
     EXPECT_EQ(2, look.Count(QelVMSlot_GetMenuItemTextColor));
@@ -811,12 +819,16 @@ TEST(PopupMenuMouse, APressOutsideGoesToTheParentMenuAndAReleaseOutsideClosesThe
     CQelPPopupMenuBar* inner = item->m_pPopupMenu->GetMenuBar();
     const HWND hwndInner = item->m_pPopupMenu->GetSafeHwnd();
 
-    // A press over the parent's second item reaches the parent's bar.
+    // A press over the parent's second item reaches the parent's bar, which
+    // presses that item.
     CPoint pt = m.Bar()->GetButton(1)->Rect().CenterPoint();
     m.Bar()->ClientToScreen(&pt);
     inner->ScreenToClient(&pt);
+    // (The owner handles no command: its menu leaves them enabled.)
+    m.menu->m_bAutoMenuEnable = FALSE;
     inner->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-    EXPECT_EQ(1, m.Bar()->GetHighlightedIndex());
+    EXPECT_EQ(1, m.Bar()->GetPressedIndex());
+    if (GetCapture() == m.Bar()->GetSafeHwnd()) ReleaseCapture();
 
     // A release far outside both menus closes the sub-menu.
     if (IsWindow(hwndInner)) {
@@ -825,4 +837,185 @@ TEST(PopupMenuMouse, APressOutsideGoesToTheParentMenuAndAReleaseOutsideClosesThe
         EXPECT_FALSE(IsWindow(hwndInner));
     }
     EXPECT_EQ(0u, owner.Posted().first);
+}
+
+// ---- The mouse through the toolbar's own handling ----------------------------------------------
+
+namespace {
+
+// Moves the cursor over an item and tells the bar, past the first move that
+// a new menu ignores; the cursor is put back at the end.
+struct CursorOver {
+    POINT saved{};
+    CursorOver(CQelPPopupMenuBar* bar, int iItem) {
+        GetCursorPos(&saved);
+        CPoint pt = bar->GetButton(iItem)->Rect().CenterPoint();
+        CPoint screen = pt;
+        bar->ClientToScreen(&screen);
+        SetCursorPos(screen.x, screen.y);
+        for (int i = 0; i < 2; i++) bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    }
+    ~CursorOver() { SetCursorPos(saved.x, saved.y); }
+};
+
+// A click of the left button on an item, as the bar receives it.
+void ClickItem(CQelPPopupMenuBar* bar, int iItem, bool bUp = true) {
+    const CPoint pt = bar->GetButton(iItem)->Rect().CenterPoint();
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    if (bUp && IsWindow(bar->GetSafeHwnd())) bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+}
+
+// Customize mode for a scope.
+struct MenuCustomizeScope {
+    explicit MenuCustomizeScope(CWnd* p) { QelCustomizeMode = p; }
+    ~MenuCustomizeScope() { QelCustomizeMode = NULL; }
+};
+
+}  // namespace
+
+// The press of an item with a sub-menu opens the sub-menu at once, as the
+// toolbar's press does for a menu button; the release runs nothing.
+TEST(PopupMenuMouse, APressOnASubMenuItemOpensItBeforeTheRelease) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    HMENU sub = BuildMenu({{8001, L"Inner"}});
+    OpenMenu m(owner.Wnd(), BuildMenu({{0, L"Sub"}, {8002, L"Other"}}, sub));
+    m.menu->m_bAutoMenuEnable = FALSE;
+    CursorOver over(m.Bar(), 0);
+    ClickItem(m.Bar(), 0, false);
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, m.Bar()->GetButton(0));
+    ASSERT_NE(nullptr, item);
+    EXPECT_NE(nullptr, item->m_pPopupMenu) << "open on the press";
+    const CPoint pt = item->Rect().CenterPoint();
+    m.Bar()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_NE(nullptr, item->m_pPopupMenu);
+    EXPECT_TRUE(m.Open());
+    EXPECT_EQ(std::make_pair(0u, 0u), owner.Posted());
+    // A click on a plain item runs its command through the toolbar's release.
+    CursorOver overOther(m.Bar(), 1);
+    ClickItem(m.Bar(), 1);
+    EXPECT_FALSE(m.Open());
+    EXPECT_EQ(std::make_pair((UINT)WM_COMMAND, 8002u), owner.Posted());
+}
+
+// While the menus are customized a press selects the item (and would drag
+// it), a release runs no command, and the mouse opens no sub-menu.
+TEST(PopupMenuMouse, InCustomizeModeAPressSelectsAndAReleaseRunsNothing) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    HMENU sub = BuildMenu({{8001, L"Inner"}});
+    OpenMenu m(owner.Wnd(), BuildMenu({{0, L"Sub"}, {8002, L"Other"}, {8003, L"Third"}}, sub));
+    CQelPPopupMenuBar* bar = m.Bar();
+    MenuCustomizeScope customize(owner.Wnd());
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar->GetButton(0));
+    ASSERT_NE(nullptr, item);
+    {
+        CursorOver over(bar, 0);
+        EXPECT_EQ(nullptr, item->m_pPopupMenu) << "hovering opens no sub-menu";
+        EXPECT_EQ(nullptr, bar->m_pPendingOpenItem);
+    }
+    CursorOver over(bar, 1);
+    // The button comes up before the drag would start: a plain click.
+    bar->SetCapture();
+    bar->PostMessage(WM_LBUTTONUP, 0, 0);
+    ClickItem(bar, 1, false);
+    EXPECT_EQ(1, bar->GetSelectedIndex());
+    const CPoint pt = bar->GetButton(1)->Rect().CenterPoint();
+    bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_TRUE(m.Open());
+    EXPECT_EQ(std::make_pair(0u, 0u), owner.Posted());
+    if (GetCapture() == bar->GetSafeHwnd()) ReleaseCapture();
+}
+
+// The toolbar's accessibility timer, on an item bar, gives the item the
+// mouse rests on the accessibility focus.
+TEST(PopupMenuMouse, TheAccessibilityTimerFocusesTheItemUnderTheMouse) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}, {2, L"B"}}));
+    AccEvents events;
+    const HWND hwndBar = m.Bar()->GetSafeHwnd();
+    CursorOver over(m.Bar(), 1);
+    const int before = AccEvents::Focus(hwndBar);
+    m.Bar()->SendMessage(WM_TIMER, 20);
+    EXPECT_EQ(before + 1, AccEvents::Focus(hwndBar));
+}
+
+// A menu that shows only part of its items brings the highlighted item into
+// view with Up, Down, Home and End.
+TEST(PopupMenuKeys, TheKeysScrollTheHighlightedItemIntoView) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    HMENU h = CreatePopupMenu();
+    for (UINT i = 1; i <= 30; i++) {
+        CString text;
+        text.Format(L"Item %u", i);
+        AppendMenuW(h, MF_STRING, i, text);
+    }
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    menu->m_iMaxHeight = 120;
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 100, 100, h, FALSE, TRUE));
+    const HWND hwnd = menu->GetSafeHwnd();
+    CQelPPopupMenuBar* bar = menu->GetMenuBar();
+    ASSERT_TRUE(menu->IsScrollable());
+    auto shownWhole = [bar]() {
+        CRect client;
+        bar->GetClientRect(&client);
+        CQelPToolbarButton* p = bar->GetHighlightedButton();
+        return p != NULL && p->Rect().top >= client.top && p->Rect().bottom <= client.bottom;
+    };
+    const struct {
+        UINT key;
+        int hot;
+    } steps[] = {{VK_END, 29}, {VK_HOME, 0}, {VK_UP, 29}, {VK_DOWN, 0}, {VK_DOWN, 1}};
+    for (const auto& s : steps) {
+        menu->SendMessage(WM_KEYDOWN, s.key);
+        EXPECT_EQ(s.hot, bar->GetHighlightedIndex()) << "key " << s.key;
+        EXPECT_TRUE(shownWhole()) << "key " << s.key;
+    }
+    for (int i = 0; i < 20; i++) menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(21, bar->GetHighlightedIndex());
+    EXPECT_TRUE(shownWhole());
+    DestroyWindow(hwnd);
+}
+
+// With accessibility support the menu window answers its clients as a popup
+// menu named after what opened it; it is no topmost window.
+TEST(PopupMenu, TheWindowAnswersAccessibilityClientsAndIsNotTopmost) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    const BOOL saved = g_QelGlobalData.bAccessibilitySupport;
+    g_QelGlobalData.bAccessibilitySupport = TRUE;
+    OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}}));
+    g_QelGlobalData.bAccessibilitySupport = saved;
+    EXPECT_EQ(0u, m.menu->GetExStyle() & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW));
+    m.menu->SendMessage(WM_GETOBJECT, 0, (LPARAM)OBJID_CLIENT);
+    IAccessible* pAcc = m.menu->m_pProxy;
+    ASSERT_NE(nullptr, pAcc);
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    VariantInit(&role);
+    EXPECT_EQ(S_OK, pAcc->get_accRole(self, &role));
+    EXPECT_EQ(VT_I4, role.vt);
+    EXPECT_EQ(ROLE_SYSTEM_MENUPOPUP, role.lVal);
+    BSTR name = NULL;
+    EXPECT_EQ(S_OK, pAcc->get_accName(self, &name));
+    EXPECT_STREQ(L"PopupMenu", name);
+    SysFreeString(name);
+}
+
+// The image column of a list of a toolbar's buttons holds a check column
+// too: it is twice as wide.
+TEST(PopupMenu, TheImageColumnOfAButtonListIsTwiceAsWide) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}}));
+    const int nColumn = m.Bar()->GetImageColumnWidth();
+    ASSERT_GT(nColumn, 0);
+    m.menu->m_nMenuKind = 0;
+    EXPECT_EQ(2 * nColumn, m.Bar()->GetImageColumnWidth());
+    m.menu->m_nMenuKind = 1;
+    EXPECT_EQ(nColumn, m.Bar()->GetImageColumnWidth());
 }

@@ -154,6 +154,38 @@ TEST(ToolBarFrame, ABarFloatsWhileItsParentIsAMiniFrame) {
     pFrame->DestroyWindow();
 }
 
+// A double click on the empty space of a floating bar docks it back where
+// it was; one on a button does not.
+TEST(ToolBarFrame, ADoubleClickOnAFloatingBarsEmptySpaceDocksItBack) {
+    ToolbarTestState state;
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 700, 500)));
+    ASSERT_TRUE(pFrame->EnableDocking(CBRS_ALIGN_ANY));
+    {
+        CQelPToolBar bar;
+        ASSERT_TRUE(bar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER, 7));
+        for (int i = 0; i < 2; i++) bar.InsertButton(FramedPlain(100 + i));
+        bar.SetEnabledAlignment(CBRS_ALIGN_ANY);
+        pFrame->DockControlBar(&bar);
+        ASSERT_TRUE(bar.FloatControlBar(CRect(200, 150, 500, 250), 0, true));
+        ASSERT_TRUE(bar.IsFloating());
+        const CPoint onButton = bar.GetButton(0)->Rect().CenterPoint();
+        bar.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(onButton.x, onButton.y));
+        if (GetCapture() == bar.GetSafeHwnd()) ReleaseCapture();
+        bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(onButton.x, onButton.y));
+        EXPECT_TRUE(bar.IsFloating()) << "on a button";
+        CRect client;
+        bar.GetClientRect(&client);
+        const CPoint empty(client.right - 2, client.CenterPoint().y);
+        ASSERT_LT(bar.HitTest(empty), 0);
+        bar.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(empty.x, empty.y));
+        EXPECT_FALSE(bar.IsFloating());
+        EXPECT_NE(nullptr, bar.GetParentDockBar());
+        bar.DestroyWindow();
+    }
+    pFrame->DestroyWindow();
+}
+
 // A floating toolbar that may or may not be closed.
 class FloatingBar : public CQelPToolBar {
 public:

@@ -13,8 +13,12 @@
 
 #include "CQelPFrameWnd.h"
 #include "CQelPKeyboardManager.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarMenuButton.h"
+#include "CQelPToolbarSystemMenuButton.h"
 #include "FakeKeyNames.h"
 #include "MessagePump.h"
 #include "QelMenuSound.h"
@@ -483,6 +487,97 @@ TEST(ToolBarInput, HelpHitTestGivesTheCommandsHelpId) {
     EXPECT_EQ(0x10000 + 0x9601, hit(b.Centre(0)));
     EXPECT_EQ(0x1EF12, hit(b.Centre(3)));
     EXPECT_EQ(-1, hit(CPoint(290, 5)));
+    // An MDI caption button stands for its system command.
+    b.bar.InsertButton(new CQelPToolbarMenuButtonsButton(SC_MINIMIZE));
+    b.bar.AdjustLocations();
+    CQelPToolbarButton* pMinimize = b.bar.GetButton(b.bar.GetCount() - 1);
+    pMinimize->SetRect(CRect(250, 2, 266, 20));
+    EXPECT_EQ(0x1EF02, hit(pMinimize->Rect().CenterPoint()));
+}
+
+// Remembers a window as the detached frame the main frame's commands are
+// for, and forgets it at the end.
+struct RememberedDetached {
+    HWND saved = CQelPMDIFrameWnd::s_hwndRememberedDetached;
+    explicit RememberedDetached(HWND hwnd) { CQelPMDIFrameWnd::s_hwndRememberedDetached = hwnd; }
+    ~RememberedDetached() { CQelPMDIFrameWnd::s_hwndRememberedDetached = saved; }
+    static bool Consumed() { return CQelPMDIFrameWnd::s_hwndRememberedDetached == NULL; }
+};
+
+// Every way a button's command reaches the owner brings the remembered
+// detached frame back (and forgets it): a click, a hosted control's
+// notification and the accessibility default action.
+TEST(ToolBarInput, EveryCommandPathReactivatesTheRememberedDetachedFrame) {
+    ToolbarTestState state;
+    Bar b;
+    {
+        RememberedDetached remembered(b.host.Hwnd());
+        b.Click(2);
+        ASSERT_EQ(1u, b.log.commands.size());
+        EXPECT_TRUE(RememberedDetached::Consumed()) << "a click";
+    }
+    {
+        RememberedDetached remembered(b.host.Hwnd());
+        EXPECT_TRUE(b.bar.NotifyControlCommand(b.At(3), TRUE, 0, 0, 0));
+        EXPECT_TRUE(RememberedDetached::Consumed()) << "a control's notification";
+    }
+    {
+        RememberedDetached remembered(b.host.Hwnd());
+        VARIANT child;
+        child.vt = VT_I4;
+        child.lVal = 3;
+        EXPECT_EQ(S_OK, b.bar.accDoDefaultAction(child));
+        EXPECT_TRUE(RememberedDetached::Consumed()) << "the default action";
+    }
+    {
+        // A release elsewhere sends nothing and keeps it.
+        RememberedDetached remembered(b.host.Hwnd());
+        b.Press(b.Centre(0));
+        b.Release(b.Centre(2));
+        EXPECT_FALSE(RememberedDetached::Consumed());
+    }
+}
+
+// A menu button whose open menu stays with it.
+class BlockingMenuButton : public CQelPToolbarMenuButton {
+public:
+    BlockingMenuButton(UINT id, HMENU hMenu, LPCTSTR text) : CQelPToolbarMenuButton(id, hMenu, -1, text) {}
+    BOOL BlocksMenuSwitch() const override { return TRUE; }
+};
+
+// While the menu of a button that blocks switching is open, neither the
+// mouse, the hot index, SetHotButton nor the next and previous menu steps
+// move the open menu to another button.
+TEST(ToolBarInput, AnOpenMenuThatBlocksSwitchingStaysOpen) {
+    ToolbarTestState state;
+    Bar b(std::vector<UINT>{});
+    HMENU hMenu = CreatePopupMenu();
+    AppendMenuW(hMenu, MF_STRING, 0x9611, L"Item");
+    b.bar.InsertButton(new BlockingMenuButton(0, hMenu, L"Blocking"));
+    b.bar.InsertButton(new CQelPToolbarMenuButton(0, hMenu, -1, L"Other"));
+    b.bar.InsertButton(new CQelPToolbarMenuButton(0, hMenu, -1, L"Third"));
+    DestroyMenu(hMenu);
+    b.bar.AdjustLocations();
+    auto* blocking = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(0));
+    auto* other = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(1));
+    const CPoint overBlocking = b.Centre(0);
+    b.bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(overBlocking.x, overBlocking.y));
+    ASSERT_EQ(0, b.bar.GetHighlightedIndex());
+    ASSERT_TRUE(blocking->OpenPopupMenu(&b.bar));
+    ASSERT_TRUE(blocking->IsMenuOpen());
+
+    const CPoint overOther = b.Centre(1);
+    b.bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(overOther.x, overOther.y));
+    EXPECT_EQ(0, b.bar.GetHighlightedIndex()) << "the mouse";
+    b.bar.OnChangeHot(1);
+    EXPECT_TRUE(b.bar.SetHotButton(other));
+    EXPECT_FALSE(b.bar.NextMenu());
+    EXPECT_FALSE(b.bar.PrevMenu());
+    EXPECT_TRUE(blocking->IsMenuOpen());
+    EXPECT_FALSE(other->IsMenuOpen());
+    EXPECT_FALSE(b.bar.GetButton(2)->IsMenuOpen());
+    EXPECT_NE(1, b.bar.GetHighlightedIndex());
+    blocking->OnCancelMode();
 }
 
 TEST(ToolBarInput, TheAccessibilityTimerStopsAtItsFirstTick) {

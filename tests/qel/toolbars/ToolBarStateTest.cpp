@@ -189,7 +189,7 @@ TEST(ToolBarState, ASecondIdIsWrittenInHexAfterTheBarId) {
     EXPECT_FALSE(KeyExists(registry.Below(L"QelToolBars\\QelToolBar-12")));
 }
 
-TEST(ToolBarState, ADamagedButtonsValueLeavesTheBarAsItWasAndAnswersFalse) {
+TEST(ToolBarState, ADamagedButtonsValueKeepsTheButtonsReadBeforeTheDamageAndAnswersFalse) {
     ToolbarTestState state;
     AppRegistryScope registry(L"tbcorrupt");
     {
@@ -204,6 +204,7 @@ TEST(ToolBarState, ADamagedButtonsValueLeavesTheBarAsItWasAndAnswersFalse) {
                                           bytes.data(), &size));
     // Cut inside the second button, then a byte stream that names no class.
     for (DWORD cut : {size / 2, (DWORD)10}) {
+        SCOPED_TRACE(cut);
         std::vector<BYTE> broken(bytes.begin(), bytes.begin() + cut);
         if (cut == 10) broken.insert(broken.end(), {0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'B', 'o', 'g', 'u', 's'});
         ASSERT_EQ(ERROR_SUCCESS, RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), L"Buttons", REG_BINARY, broken.data(),
@@ -211,8 +212,14 @@ TEST(ToolBarState, ADamagedButtonsValueLeavesTheBarAsItWasAndAnswersFalse) {
         StateBar b;
         b.bar.InsertButton(TextButton(500, _T("Before")));
         b.bar.InsertButton(TextButton(501, _T("Load")));
-        EXPECT_FALSE(b.bar.LoadState()) << cut;
-        EXPECT_EQ(std::vector<int>({500, 501}), Ids(b.bar)) << cut;
+        b.bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("Chevron"), FALSE);
+        EXPECT_FALSE(b.bar.LoadState());
+        // The buttons read whole before the damage, and the chevron last.
+        ASSERT_NE(nullptr, b.bar.GetCustomizeButton());
+        EXPECT_EQ(b.bar.GetCustomizeButton(), b.bar.GetButton(b.bar.GetCount() - 1));
+        std::vector<int> ids = Ids(b.bar);
+        ids.pop_back();
+        EXPECT_EQ(cut == 10 ? std::vector<int>({}) : std::vector<int>({101}), ids);
     }
 }
 
