@@ -292,6 +292,56 @@ TEST(QelPropertySheetTest, AnimatedSwitchSnapshotsAndResizeCompletesIt) {
     }
 }
 
+// A page that erases itself in its own colour.
+class ColouredPage : public TestPage {
+public:
+    ColouredPage(const wchar_t* caption, COLORREF colour) : TestPage(caption), colour_(colour) {}
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_ERASEBKGND) {
+            CRect rect;
+            GetClientRect(&rect);
+            HBRUSH hBrush = ::CreateSolidBrush(colour_);
+            ::FillRect((HDC)wParam, &rect, hBrush);
+            ::DeleteObject(hBrush);
+            return TRUE;
+        }
+        return TestPage::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    COLORREF colour_;
+};
+
+// A backward switch runs from the leaving page to the arriving one, as a
+// forward switch does: its first frame shows the leaving page, for every
+// effect.
+TEST(QelPropertySheetTest, ABackwardAnimatedSwitchStartsOnTheLeavingPage) {
+    const COLORREF kFirst = RGB(200, 0, 0), kMiddle = RGB(0, 0, 220), kLast = RGB(0, 160, 0);
+    for (int effect : {1, 2, 3, 4}) {
+        ColouredPage p0(L"One", kFirst), p1(L"Two", kMiddle), p2(L"Three", kLast);
+        CQelPPropertySheet sheet(L"Sheet");
+        sheet.EnableThemedDrawing(TRUE);
+        sheet.AddPage(&p0);
+        sheet.AddPage(&p1);
+        sheet.AddPage(&p2);
+        ASSERT_TRUE(sheet.Create());
+        sheet.ShowWindow(SW_SHOW);
+        sheet.SetActivePage(2);
+        sheet.SetPageTransitionEffect(effect, 5000);
+        ASSERT_TRUE(sheet.SetActivePageAnimated(0)) << effect;
+        const CRect rectPage = sheet.GetPageRect();
+        DibCanvas canvas(rectPage.Width(), rectPage.Height(), RGB(1, 2, 3));
+        sheet.DrawTransition(&canvas.cdc(), TRUE);
+        const CPoint pt(rectPage.Width() * 4 / 5, rectPage.Height() * 4 / 5);
+        EXPECT_EQ(kLast, canvas.Pixel(pt.x, pt.y)) << "effect " << effect << ": the first frame is the leaving page";
+        sheet.StopPageTransition(TRUE);
+        EXPECT_EQ(0, sheet.GetActiveIndex()) << effect;
+        sheet.DestroyWindow();
+    }
+}
+
 TEST(QelPropertySheetTest, WizardAnimatesOnlyWithAnimationSupport) {
     int saved = CQelPAnimationManager::SetAnimationSupport(0);
     TestPage p0(L"One"), p1(L"Two");
