@@ -517,6 +517,30 @@ TEST(ListBox, TheMouseMakesTheItemAndItsPinHotUntilItLeaves) {
     EXPECT_FALSE(list.m_bHotPin);
 }
 
+// In a multi-column list the items of every column are hit, and a check box
+// click there checks the item of that column.
+TEST(ListBox, AMultiColumnListIsHitInEveryColumn) {
+    ListHost host;
+    CQelPCheckListBox list;
+    CreateList(list, host, kFixed | LBS_MULTICOLUMN, CRect(0, 0, 240, 100));
+    list.SetColumnWidth(80);
+    for (int i = 0; i < 12; i++) list.AddString(L"item");
+    CRect rectFirst, rectLast;
+    list.GetItemRect(0, rectFirst);
+    const int nLast = list.GetCount() - 1;
+    list.GetItemRect(nLast, rectLast);
+    ASSERT_GT(rectLast.left, rectFirst.right) << "the last item stands in a later column";
+    ASSERT_LT(rectLast.top, rectFirst.bottom * 12) << "and higher than a single column would hold it";
+    BOOL bPin = FALSE, bCheck = FALSE;
+    EXPECT_EQ(nLast, list.HitTest(rectLast.CenterPoint(), &bPin, &bCheck));
+    EXPECT_EQ(0, list.HitTest(rectFirst.CenterPoint()));
+    // The check box of the item in the later column.
+    const CPoint ptCheck = list.GetCheckBoxRect(rectLast).CenterPoint();
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(ptCheck));
+    list.SendMessage(WM_LBUTTONUP, 0, ClientPoint(ptCheck));
+    EXPECT_EQ(1, list.GetCheck(nLast));
+}
+
 // Items with a tooltip label get one tool each (id = index + 1), without the
 // pin zone; the text request answers the label.
 TEST(ListBox, ItemTooltipsHaveOneToolPerLabelledItemAndAnswerTheLabel) {
