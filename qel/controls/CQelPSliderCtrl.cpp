@@ -509,10 +509,10 @@ void CQelPSliderCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
         CSliderCtrl::OnLButtonUp(nFlags, point);
         return;
     }
-    // Only the button on which the press began steps, and only when the
-    // release happens over it and no repeat stepped already.
-    const int nClicked = m_nZoomButtonClicked;
-    const BOOL bOverClicked = m_nZoomButtonPressed == nClicked;
+    // The button under the cursor steps, when the release happens over it
+    // and no repeat stepped already: releasing over the other button steps
+    // that one.
+    const int nUnder = m_nZoomButtonPressed;
     ReleaseCapture();
     CWnd* pParent = GetParent();
     if (pParent != NULL) {
@@ -522,8 +522,8 @@ void CQelPSliderCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
     if (m_nAutoRepeat > 0) KillTimer(kSliderAutoRepeatTimer);
     m_nZoomButtonClicked = m_nZoomButtonPressed = m_nZoomButtonHighlighted = -1;
     RedrawFrame();
-    const CRect& rectButton = nClicked == 0 ? m_rectZoomMinus : m_rectZoomPlus;
-    if (bOverClicked && rectButton.PtInRect(point) && !m_bAutoRepeated) OnZoom(nClicked == 0);
+    const CRect& rectButton = nUnder == 0 ? m_rectZoomMinus : m_rectZoomPlus;
+    if (nUnder >= 0 && rectButton.PtInRect(point) && !m_bAutoRepeated) OnZoom(nUnder == 0);
     m_bAutoRepeated = FALSE;
 }
 

@@ -181,13 +181,18 @@ TEST(Slider, HoldingStepsOncePerTimerTickAndTheReleaseAddsNone) {
     EXPECT_EQ(1, f.parent.released);
     EXPECT_NE(f.slider.GetSafeHwnd(), ::GetCapture());
 
-    // A release over the other button steps nothing.
+    // A release over the other button steps that button.
     f.slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, f.Centre(1));
     f.slider.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, f.Centre(0));
     f.slider.SendMessage(WM_TIMER, 1);
     EXPECT_EQ(70, f.slider.GetPos()) << "the cursor left the pressed button";
     f.slider.SendMessage(WM_LBUTTONUP, 0, f.Centre(0));
-    EXPECT_EQ(70, f.slider.GetPos());
+    EXPECT_EQ(60, f.slider.GetPos()) << "the minus button under the cursor steps";
+    // A release away from both buttons steps nothing.
+    f.slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, f.Centre(1));
+    f.slider.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-50, -50));
+    f.slider.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-50, -50));
+    EXPECT_EQ(60, f.slider.GetPos());
 }
 
 TEST(Slider, KeypadKeysStepOnlyWhenFocused) {
