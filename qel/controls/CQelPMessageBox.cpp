@@ -103,19 +103,16 @@ CRect MeasureText(CDC& dc, const CString& str, UINT nFlags, int nWidth) {
 }
 
 // The first width from nStart (in steps of 10, below nMax) at which the block
-// is more than nRatio times as wide as tall, or at least nMax wide; the
-// last measured block stays.
+// is more than nRatio times as wide as tall, or at least nMax wide; when no
+// width below nMax gets there, the last measured block stays.
 CRect FindWrapWidth(CDC& dc, const CString& str, UINT nFlags, int nStart, int nMax, int nRatio) {
     int w = nStart;
     CRect rect;
-    for (;;) {
+    do {
         rect = MeasureText(dc, str, nFlags, w);
-        int h = rect.Height();
-        if (rect.Width() > nRatio * h || rect.Width() >= nMax) break;
-        if (w >= nMax) break;
+        if (rect.Width() > nRatio * rect.Height() || rect.Width() >= nMax) break;
         w += 10;
-        if (w >= nMax) w = nMax;
-    }
+    } while (w < nMax);
     return rect;
 }
 
@@ -341,30 +338,26 @@ void CQelPMessageBox::AddButton(UINT nId, HINSTANCE hModule, LPCWSTR lpszCaption
 
 void CQelPMessageBox::AlignButtons(CRect rect, BOOL bRightAlign, BOOL bRTL) {
     if (Buttons.GetSize() == 0) return;
-    // The row's right end meets the rectangle's right edge; under a mirrored
-    // layout the window mirrors the row itself.
-    CRect rectFirst, rectLast;
-    Buttons[0]->GetWindowRect(rectFirst);
+    // Client coordinates are logical ones, also under a mirrored layout
+    // (ScreenToClient gives them, SetWindowPos takes them): the last button
+    // ends the row there as well, and the window shows the row mirrored.
+    CRect rectLast;
     Buttons[Buttons.GetSize() - 1]->GetWindowRect(rectLast);
-    ScreenToClient(rectFirst);
     ScreenToClient(rectLast);
-    if (bRTL) {
-        rectFirst.left = -rectFirst.left;
-        rectLast.right = -rectLast.right;
-    }
-    int dx = rect.right - rectLast.right;
+    const int dx = rect.right - rectLast.right;
     for (INT_PTR i = 0; i < Buttons.GetSize(); i++) {
         CRect r;
         Buttons[i]->GetWindowRect(r);
         ScreenToClient(r);
         Buttons[i]->SetWindowPos(NULL, r.left + dx, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    (void)bRightAlign;
+    (void)bRightAlign, (void)bRTL;
 }
 
 BOOL CQelPMessageBox::UsesButtonsArea() const {
     if (!Impl.ThemedDrawing) return TRUE;
-    return Params.UseButtonsArea && !Params.NoThemedDrawing && !g_QelGlobalData.IsHighContrastScheme();
+    return Params.UseButtonsArea && !Params.NoThemedDrawing && !g_QelGlobalData.IsHighContrastScheme() &&
+           CQelPVisualManager::GetInstance()->UsesMessageBoxButtonsArea();
 }
 
 void CQelPMessageBox::RecalcLayout() {

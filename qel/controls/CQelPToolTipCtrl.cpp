@@ -3,7 +3,9 @@
 
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPDrawManager.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMemDC.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
@@ -249,8 +251,12 @@ BOOL CQelPToolTipCtrl::HandleShow() {
     else
         SetWindowPos(NULL, 0, 0, W, H, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    m_sizeCornerRounded = CSize(0, 0);
-    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    m_sizeCornerRounded = CQelPVisualManager::GetInstance()->GetToolTipCornerSize(this);
+    // The tip stands behind a remembered detached MDI frame, else on top.
+    CQelPMDIFrameWnd* pDetached = CQelPFrameImpl::GetDetachedOrMDIFrame();
+    const HWND hwndAfter =
+        pDetached != NULL && ::IsWindow(pDetached->GetSafeHwnd()) ? pDetached->GetSafeHwnd() : HWND_TOP;
+    ::SetWindowPos(m_hWnd, hwndAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ::SetWindowRgn(m_hWnd, NULL, FALSE);
     return bPlaced;
 }

@@ -11,8 +11,8 @@
 // A ribbon bar attaches the ribbon element a tip describes, with the help
 // footer of a tracked command (AttachRibbonButton); the tip forgets both when
 // it pops and the bar its last command. Not built: drawing that element's
-// image in the tip, and the frame's rounded corners (the look has no
-// corner-size query; the frame is a plain rectangle).
+// image in the tip. The frame's corners are cut by the size the look gives
+// at each show; the tip stands behind a remembered detached MDI frame.
 //
 // CQelPInplaceToolTipCtrl: a plain popup that an owner (the grid) lays over
 // an item whose text is cut, showing the whole text at the item's place and

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPToolTipCtrl.h"
 #include "DibCanvas.h"
@@ -332,4 +334,70 @@ TEST(ToolTip, ARibbonTipThatLeavesTheWorkAreaGoesAboveItsRibbon) {
     EXPECT_EQ(work.bottom - 60 - rect.Height(), rect.top);
     tip.AttachRibbonButton(NULL, NULL);
     button.SetParentRibbonBar(NULL);
+}
+
+namespace {
+
+// A look that answers its own tooltip corner size and notes the tip it was
+// asked for.
+class CornerLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(CornerLook)
+public:
+    static CQelPToolTipCtrl* asked;
+    CSize GetToolTipCornerSize(CQelPToolTipCtrl* pToolTip) override {
+        asked = pToolTip;
+        return CSize(6, 4);
+    }
+};
+IMPLEMENT_DYNCREATE(CornerLook, RecordingVisualManager)
+CQelPToolTipCtrl* CornerLook::asked = NULL;
+
+}  // namespace
+
+// Each show takes the frame's corner size from the look.
+TEST(ToolTip, EachShowTakesTheCornerSizeFromTheLook) {
+    RecordingLookScope look(RUNTIME_CLASS(CornerLook));
+    PopupHost host;
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(&host));
+    CornerLook::asked = NULL;
+    ::SetCursorPos(100, 100);
+    tip.PinLocation(50, 50);
+    tip.HandleShow();
+    EXPECT_EQ(&tip, CornerLook::asked);
+    EXPECT_EQ(CSize(6, 4), tip.m_sizeCornerRounded);
+}
+
+// A shown tip stands right behind the remembered detached MDI frame, and on
+// top when there is none.
+TEST(ToolTip, AShownTipStandsBehindTheRememberedDetachedFrame) {
+    RecordingLookScope look;
+    CQelPMDIFrameWnd* pMain = new CQelPMDIFrameWnd;
+    ASSERT_TRUE(pMain->Create(NULL, L"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400)));
+    pMain->m_wndClientArea.TearOffEnabled = TRUE;
+    pMain->EnableMDITabbedGroups(TRUE, MDITabDefaults());
+    CQelPMDIChildWnd* pChild = new CQelPMDIChildWnd;
+    ASSERT_TRUE(
+        pChild->Create(NULL, L"doc", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150), pMain));
+    CQelPMDIFrameWnd* pDetached = pMain->CreateDetachedFrame(pChild, CRect(620, 10, 1000, 400));
+    ASSERT_NE(nullptr, pDetached);
+    const HWND hwndDetached = pDetached->GetSafeHwnd();
+    FlushEvents();
+
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(pMain));
+    ::SetCursorPos(100, 100);
+    tip.PinLocation(50, 50);
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = hwndDetached;
+    tip.HandleShow();
+    EXPECT_EQ(tip.GetSafeHwnd(), ::GetWindow(hwndDetached, GW_HWNDNEXT));
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = NULL;
+    CQelPMDIFrameWnd::s_hwndActiveDetached = NULL;
+    tip.HandleShow();
+    EXPECT_NE(tip.GetSafeHwnd(), ::GetWindow(hwndDetached, GW_HWNDNEXT));
+
+    tip.DestroyWindow();
+    if (::IsWindow(hwndDetached)) pDetached->DestroyWindow();
+    pMain->DestroyWindow();
+    CQelPMDIFrameWnd::s_hwndActiveDetached = NULL;
 }
