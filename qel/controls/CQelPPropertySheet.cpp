@@ -7,6 +7,7 @@
 #include "CQelPControlsLayout.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMemDC.h"
 #include "CQelPMenuImages.h"
 #include "CQelPOutlookWnd.h"
 #include "CQelPPngImage.h"
@@ -648,8 +649,12 @@ void CQelPPropertySheet::ActivateNextPage(CPropertyPage* pPage, BOOL bForward) {
 }
 
 void CQelPPropertySheet::OnChangeRTL(BOOL bRTL) {
-    // The library's right-to-left state follows the main window only.
-    if (AfxGetMainWnd() == this) g_QelGlobalData.bIsRTL = bRTL;
+    // The library's right-to-left state, and that of its image strips,
+    // follow the main window only.
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain == NULL || m_hWnd == NULL || pMain->GetSafeHwnd() != m_hWnd) return;
+    g_QelGlobalData.bIsRTL = bRTL;
+    CQelPToolBarImages::EnableRTL(bRTL);
 }
 
 int CQelPPropertySheet::RepositionButtons(BOOL bRedraw) {
@@ -852,6 +857,18 @@ void CQelPPropertySheet::OnSize(UINT nType, int cx, int cy) {
         StopPageTransition(FALSE);
         OnPageTransitionFinished();
     }
+    if (Impl.IsOwnerDrawnCaption()) {
+        // The owner-drawn frame and its region follow the new size.
+        CRect rect;
+        GetWindowRect(&rect);
+        WINDOWPOS wp = {};
+        wp.hwnd = m_hWnd;
+        wp.cx = rect.Width();
+        wp.cy = rect.Height();
+        wp.flags = SWP_FRAMECHANGED;
+        Impl.OnWindowPosChanged(&wp);
+    }
+    Impl.UpdateCaptionButtons();
     if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || WasMaximized) Default();
     WasMaximized = nType == SIZE_MAXIMIZED;
     AdjustLayout();
@@ -875,6 +892,8 @@ void CQelPPropertySheet::AdjustLayout() {
         }
     }
     CPropertyPage* pActive = GetActivePage();
+    // The pages and the page area move without drawing in between.
+    const BOOL bLocked = ::LockWindowUpdate(m_hWnd);
     if (IsWizard()) {
         OnFitWizardPage(0, 0);
     } else {
@@ -897,6 +916,7 @@ void CQelPPropertySheet::AdjustLayout() {
             LayoutReady = TRUE;
         }
     }
+    if (bLocked) ::LockWindowUpdate(NULL);
     LastClientSize = rectClient.Size();
     if (DrawNavigationFrame && pActive != NULL && pActive->GetSafeHwnd() != NULL) {
         // The themed separator under the page and the frame around it move.
@@ -1259,9 +1279,12 @@ BOOL CQelPPropertyPage::OnEraseBkgnd(CDC* pDC) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     BOOL bHighContrast = g_QelGlobalData.IsHighContrastScheme();
     if (Impl.ThemedDrawing && Impl.BackstageMode && pVM != NULL) {
-        pVM->OnEraseDialogBackground(pDC, this, rectClient);
+        // The backstage background and its image reach the screen at once.
+        CQelPMemDC memDC(*pDC, this);
+        CDC* pDCMem = &memDC.GetDC();
+        pVM->OnEraseDialogBackground(pDCMem, this, rectClient);
         if (!BackgroundImageRect.IsRectEmpty() && BackgroundImages != NULL && !bHighContrast)
-            BackgroundImages->DrawEx(pDC, BackgroundImageRect, 0);
+            BackgroundImages->DrawEx(pDCMem, BackgroundImageRect, 0);
     } else if (Impl.ThemedDrawing && pVM != NULL) {
         if (!pVM->OnFillDialogBackground(pDC, this, rectClient)) Default();
     } else if (UnderSheetHeader && !bHighContrast) {
