@@ -427,6 +427,14 @@ TEST(EditAutoComplete, ArrowsStayWithTheOpenListAndDownOpensIt) {
     f.edit.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
     ASSERT_NE(nullptr, f.edit.GetDropDownList()) << "Down asks for the list";
     EXPECT_EQ(1, f.edit.GetDropDownList()->GetCount());
+    // In every browse mode; the key's own handling follows, which notes its
+    // code (0x28, a printable character code) as printable.
+    f.edit.CloseDropDownList();
+    f.edit.SetBrowseMode(CQelPEdit::BrowseMode_File);
+    f.edit.m_bDefaultPrintableKey = FALSE;
+    f.edit.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_NE(nullptr, f.edit.GetDropDownList()) << "a file edit opens the list too";
+    EXPECT_TRUE(f.edit.m_bDefaultPrintableKey);
 }
 
 TEST(EditAutoComplete, FocusLossTakesTheSelectedEntry) {
