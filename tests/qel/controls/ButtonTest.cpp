@@ -361,6 +361,29 @@ TEST(Button, GlyphTextFormatsFollowTheAlignment) {
     }
 }
 
+// A multi-line push button's text, like a single-line one's, is indented by
+// half the horizontal margin when left-aligned and ends half a margin early
+// when right-aligned.
+TEST(Button, AMultiLinePushButtonsTextIsIndentedByHalfAMargin) {
+    RecordingLookScope look;
+    for (int align : {0, 1}) {
+        ButtonFixture f(BS_PUSHBUTTON | BS_MULTILINE, L"Two\nlines");
+        f.btn.m_nAlignStyle = align;
+        DibCanvas canvas(100, 24);
+        f.btn.OnDraw(&canvas.cdc(), CRect(0, 0, 100, 24), 0);
+        ASSERT_EQ(1u, f.btn.textRects.size());
+        const CRect content = f.btn.contentRect;
+        // The rectangle shrinks by half the vertical margin (2) first.
+        if (align == 0) {
+            EXPECT_EQ(content.left + 2 + 5, f.btn.textRects[0].left);
+            EXPECT_EQ(content.right - 2, f.btn.textRects[0].right);
+        } else {
+            EXPECT_EQ(content.left + 2, f.btn.textRects[0].left);
+            EXPECT_EQ(content.right - 2 - 5, f.btn.textRects[0].right);
+        }
+    }
+}
+
 TEST(Button, PngImageAndTextPlacement) {
     RecordingLookScope look;
     look.Set(QelVMSlot_OnDrawPushButton, TRUE);
@@ -749,6 +772,28 @@ TEST(Button, SizeToContentWithAnImageOnTopAndWithACheckGlyph) {
     CRect rect;
     box.btn.GetWindowRect(rect);
     EXPECT_EQ(CSize(100, 24), rect.Size()) << "calcOnly leaves the window alone";
+}
+
+// With a description the caption is measured in the large font of the
+// display record, the description in the button's own below it.
+TEST(Button, SizeToContentMeasuresACaptionWithADescriptionInTheLargeFont) {
+    RecordingLookScope look;
+    ButtonFixture f(BS_PUSHBUTTON, L"Apply now");
+    f.btn.m_strDescription = L"d";
+    CSize caption, description;
+    {
+        CClientDC dc(&f.btn);
+        CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontLarge);
+        caption = dc.GetTextExtent(L"Apply now");
+        dc.SelectObject(CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
+        CRect rect;
+        f.btn.GetClientRect(rect);
+        dc.DrawText(L"d", rect, DT_CALCRECT | DT_WORDBREAK);
+        description = rect.Size();
+        dc.SelectObject(pOld);
+    }
+    EXPECT_EQ(CSize(std::max(caption.cx, description.cx) + 20, caption.cy + 5 + description.cy + 10),
+              f.btn.SizeToContent(TRUE));
 }
 
 namespace {
