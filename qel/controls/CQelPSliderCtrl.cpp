@@ -391,9 +391,11 @@ void CQelPSliderCtrl::OnDrawNonClient(CDC* pDC) {
     if (!CQelPVisualManager::GetInstance()->OnFillReBarChildBackground(this, pDC, NULL)) {
         CWnd* pParent = GetParent();
         if (pParent != NULL) {
-            CPoint pt(0, 0);
-            MapWindowPoints(pParent, &pt, 1);
-            CPoint ptOrg = pDC->OffsetWindowOrg(pt.x, pt.y);
+            // The DC is the window's: its origin moves to where the window
+            // (not its client area) stands in the parent's client area.
+            CRect rectInParent = W;
+            pParent->ScreenToClient(&rectInParent);
+            CPoint ptOrg = pDC->OffsetWindowOrg(rectInParent.left, rectInParent.top);
             pParent->SendMessage(WM_ERASEBKGND, (WPARAM)pDC->GetSafeHdc());
             pDC->SetWindowOrg(ptOrg);
         }
