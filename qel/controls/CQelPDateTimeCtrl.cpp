@@ -8,6 +8,7 @@
 
 #include "CQelPCalendar.h"
 #include "CQelPDateTimeCtrl.h"
+#include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -843,9 +844,11 @@ void CQelPDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     if (m_clrBackground != QelNoColor) {
         pDC->FillSolidRect(client, m_clrBackground);
     } else if (m_bVisualManagerStyle) {
-        CBrush* pBrush = CQelPVisualManager::GetInstance()->GetEditBackgroundBrush(this);
+        // The look answers as for a library edit (one without a window).
+        CQelPEdit edit;
+        CBrush* pBrush = CQelPVisualManager::GetInstance()->GetEditBackgroundBrush(&edit);
         pDC->FillRect(client, pBrush != NULL ? pBrush : &g_QelGlobalData.brWindow);
-        COLORREF clr = CQelPVisualManager::GetInstance()->GetEditTextColor(this);
+        COLORREF clr = CQelPVisualManager::GetInstance()->GetEditTextColor(&edit);
         if (clr != QelNoColor) clrDefault = clr;
     } else {
         ::FillRect(pDC->GetSafeHdc(), client,
@@ -898,7 +901,7 @@ void CQelPDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     if (!m_rectDropButton.IsRectEmpty())
         CQelPVisualManager::GetInstance()->OnDrawDateTimeDropButton(pDC, m_rectDropButton, bDisabled || !IsTicked(),
                                                                     m_bDropButtonPressed && !bDisabled,
-                                                                    m_bDropButtonHot && !bDisabled);
+                                                                    m_bDropButtonHot && !bDisabled, this);
     pDC->SelectObject(pOld);
     if (m_wndSpin.GetSafeHwnd() != NULL) m_wndSpin.RedrawWindow();
 }

@@ -431,6 +431,50 @@ TEST(DateTimeCtrl, TheSelectedPartTakesTheCalendarSelectionColoursInTheLooksMode
     EXPECT_EQ(0, SelectedPixels(f.ctrl, g_QelGlobalData.clrHilite));
 }
 
+// A look that notes what the control hands it while drawing.
+class NotingLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(NotingLook)
+public:
+    static CQelPDateTimeCtrl* dropButtonOf;
+    static HWND editBrushWindow;
+    static bool editBrushAsked;
+    void OnDrawDateTimeDropButton(CDC*, CRect, BOOL, BOOL, BOOL, CQelPDateTimeCtrl* pCtrl) override {
+        dropButtonOf = pCtrl;
+    }
+    CBrush* GetEditBackgroundBrush(CWnd* pWnd) override {
+        editBrushAsked = true;
+        editBrushWindow = pWnd != NULL ? pWnd->GetSafeHwnd() : (HWND)1;
+        return CQelPVisualManager::GetEditBackgroundBrush(pWnd);
+    }
+};
+IMPLEMENT_DYNCREATE(NotingLook, RecordingVisualManager)
+CQelPDateTimeCtrl* NotingLook::dropButtonOf = NULL;
+HWND NotingLook::editBrushWindow = NULL;
+bool NotingLook::editBrushAsked = false;
+
+// In the looks' mode the background is the one a library edit without a
+// window gets (a disabled control's too: the window brush, not the dialog's),
+// and the drop button is drawn for this control.
+TEST(DateTimeCtrl, TheLookDrawsTheDropButtonForTheControlAndTheBackgroundOfAnEdit) {
+    Locale locale(L"1", L"0");
+    RecordingLookScope look(RUNTIME_CLASS(NotingLook));
+    DateTimeFixture f;
+    f.ctrl.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    f.ctrl.EnableWindow(FALSE);
+    ASSERT_FALSE(f.ctrl.m_rectDropButton.IsRectEmpty());
+    NotingLook::dropButtonOf = NULL;
+    NotingLook::editBrushAsked = false;
+    CRect client;
+    f.ctrl.GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+    DRAWITEMSTRUCT dis = {ODT_BUTTON, 0, 0, ODA_DRAWENTIRE, ODS_DISABLED, f.ctrl.GetSafeHwnd(), canvas.dc(), client, 0};
+    f.ctrl.DrawItem(&dis);
+    EXPECT_EQ(&f.ctrl, NotingLook::dropButtonOf);
+    ASSERT_TRUE(NotingLook::editBrushAsked);
+    EXPECT_EQ(nullptr, NotingLook::editBrushWindow) << "asked for an edit without a window";
+    EXPECT_EQ(g_QelGlobalData.clrWindow, canvas.Pixel(client.right - 2, 1)) << "the window brush";
+}
+
 TEST(DateTimeCtrl, ItsSpinIsMarkedAndAChildWithoutAnIdGetsOne) {
     TestWindow parent(0, true);
     CQelPDateTimeCtrl ctrl;
