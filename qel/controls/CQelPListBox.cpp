@@ -140,16 +140,15 @@ void CQelPListBox::ShiftCaptions(int nIndex, BOOL bInsert) {
 
 // ---- Items ----------------------------------------------------------------------
 
-int CQelPListBox::AddCaption(LPCTSTR lpszCaption) {
-    if (!IsOwnerDrawn()) return -1;
+POSITION CQelPListBox::AddCaption(LPCTSTR lpszCaption) {
+    if (!IsOwnerDrawn()) return NULL;
     m_bAddingCaption = TRUE;
     m_bAddingSeparator = lpszCaption == NULL || *lpszCaption == 0;
     int nIndex = (int)SendMessage(LB_ADDSTRING, 0, (LPARAM)(lpszCaption == NULL ? L"" : lpszCaption));
     m_bAddingCaption = FALSE;
     m_bAddingSeparator = FALSE;
-    if (nIndex < 0) return -1;
-    m_lstCaptions.AddTail(nIndex);
-    return nIndex;
+    if (nIndex < 0) return NULL;
+    return m_lstCaptions.AddTail(nIndex);
 }
 
 BOOL CQelPListBox::IsCaptionItem(int nIndex) const { return m_lstCaptions.Find(nIndex) != NULL; }

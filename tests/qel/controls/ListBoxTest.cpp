@@ -68,6 +68,16 @@ CString CaptionMarks(const CQelPListBox& list) {
 
 LPARAM ClientPoint(CPoint pt) { return MAKELPARAM(pt.x, pt.y); }
 
+// The list with its protected state open to the tests.
+class ExposedListBox : public CQelPListBox {
+public:
+    using CQelPListBox::m_bHotPin;
+    using CQelPListBox::m_hFont;
+    using CQelPListBox::m_lstCaptions;
+    using CQelPListBox::m_nTextHeight;
+    using CQelPListBox::m_pToolTip;
+};
+
 }  // namespace
 
 // Without an owner-draw style the list is the system's: the caller's item data
@@ -80,7 +90,7 @@ TEST(ListBox, PlainListStaysPlain) {
     list.AddString(L"b");
     EXPECT_NE(LB_ERR, list.SetItemData(1, 0x1234));
     EXPECT_EQ((DWORD_PTR)0x1234, list.GetItemData(1));
-    EXPECT_EQ(-1, list.AddCaption(L"group"));
+    EXPECT_EQ(nullptr, list.AddCaption(L"group"));
     EXPECT_EQ(2, list.GetCount());
     list.EnableItem(1, FALSE);
     EXPECT_TRUE(list.IsItemEnabled(1));
@@ -121,13 +131,18 @@ TEST(ListBox, RecordsHoldTheCallersData) {
 // than the other items of a variable-height list.
 TEST(ListBox, SeparatorAndCaptionHeights) {
     ListHost host;
-    CQelPListBox list;
+    ExposedListBox list;
     CreateList(list, host, kVariable);
     list.AddString(L"item");
-    int nCaption = list.AddCaption(L"group");
-    int nSeparator = list.AddSeparator();
+    // Each answer is the node of the caption list that holds the new index.
+    POSITION posCaption = list.AddCaption(L"group");
+    POSITION posSeparator = list.AddSeparator();
+    ASSERT_TRUE(posCaption != NULL && posSeparator != NULL);
+    const int nCaption = list.m_lstCaptions.GetAt(posCaption);
+    const int nSeparator = list.m_lstCaptions.GetAt(posSeparator);
     ASSERT_EQ(1, nCaption);
     ASSERT_EQ(2, nSeparator);
+
     const int nItem = list.GetItemHeight(0);
     EXPECT_EQ(nItem + 10, list.GetItemHeight(nCaption));
     EXPECT_EQ(10, list.GetItemHeight(nSeparator));
@@ -135,6 +150,8 @@ TEST(ListBox, SeparatorAndCaptionHeights) {
     EXPECT_TRUE(list.IsSeparatorItem(2));
     EXPECT_FALSE(list.IsRegularItem(1));
     EXPECT_TRUE(list.IsRegularItem(0));
+    list.InsertString(0, L"first");
+    EXPECT_EQ(2, list.m_lstCaptions.GetAt(posCaption)) << "the node follows its caption";
 }
 
 // Caption marks stay on their items through inserts, deletes, sorted adds and
@@ -484,17 +501,6 @@ TEST(ListBox, ANegativeDescriptionLineCountPaintsTheTitleLine) {
         nText += CountOff(canvas, x, rect.top, rect.bottom, ::GetSysColor(COLOR_WINDOW));
     EXPECT_GT(nText, 0) << "the title is drawn";
 }
-
-namespace {
-// The list with its mouse and tooltip state open to the tests.
-class ExposedListBox : public CQelPListBox {
-public:
-    using CQelPListBox::m_bHotPin;
-    using CQelPListBox::m_hFont;
-    using CQelPListBox::m_nTextHeight;
-    using CQelPListBox::m_pToolTip;
-};
-}  // namespace
 
 // The item under the mouse is hot (with its pin zone) until the mouse leaves.
 TEST(ListBox, TheMouseMakesTheItemAndItsPinHotUntilItLeaves) {
