@@ -7,6 +7,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMemDC.h"
+#include "CQelPOutlookBarPane.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPToolBar.h"
@@ -132,7 +133,9 @@ int CQelPToolTipCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     CWnd* pParent = CWnd::FromHandlePermanent(lpCreateStruct->hwndParent);
     if (pParent == NULL) pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
     if (pParent == NULL) pParent = CWnd::FromHandlePermanent(::GetWindow(m_hWnd, GW_OWNER));
+    // An outlook-bar pane is a toolbar too, but its buttons show no images in tips.
     m_pToolBar = DYNAMIC_DOWNCAST(CQelPToolBar, pParent);
+    if (m_pToolBar != NULL && m_pToolBar->IsKindOf(RUNTIME_CLASS(CQelPOutlookBarPane))) m_pToolBar = NULL;
     ModifyStyle(WS_BORDER, 0);
     if (m_Params.bBalloon) ModifyStyle(0, TTS_BALLOON);
     ApplyDelays();
@@ -172,6 +175,7 @@ void CQelPToolTipCtrl::HandlePop() {
     m_strDescription.Empty();
     m_pHotButton = NULL;
     m_pHotImages = NULL;
+    m_nRibbonImageKind = 0;
     m_ptLocation = CPoint(-1, -1);
 }
 

@@ -8,7 +8,9 @@
 
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPOutlookBarPane.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
@@ -138,9 +140,32 @@ TEST(ToolTip, DescriptionWidensAndHeightensTheTip) {
     CRect described;
     tip.GetWindowRect(described);
     EXPECT_GT(described.Height(), plain.Height());
+    tip.m_nRibbonImageKind = 2;
     tip.HandlePop();
     EXPECT_TRUE(tip.GetDescription().IsEmpty());
     EXPECT_EQ(CPoint(-1, -1), tip.m_ptLocation);
+    EXPECT_EQ(0, tip.m_nRibbonImageKind);
+}
+
+// A tip made for a library toolbar looks for the hot button's image there;
+// an outlook-bar pane, a toolbar too, is no such owner.
+TEST(ToolTip, TheOwnerToolbarIsALibraryToolbarButNoOutlookPane) {
+    RecordingLookScope look;
+    PopupHost host;
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(&host, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x7200));
+    CQelPToolTipCtrl tipOfBar;
+    ASSERT_TRUE(tipOfBar.Create(&bar));
+    EXPECT_EQ(&bar, tipOfBar.m_pToolBar);
+    CQelPOutlookBarPane pane;
+    ASSERT_TRUE(pane.Create(&host, 0x50402808, 0x7201));
+    CQelPToolTipCtrl tipOfPane;
+    ASSERT_TRUE(tipOfPane.Create(&pane));
+    EXPECT_EQ(nullptr, tipOfPane.m_pToolBar);
+    tipOfPane.DestroyWindow();
+    tipOfBar.DestroyWindow();
+    pane.DestroyWindow();
+    bar.DestroyWindow();
 }
 
 // A tool whose tip the system shows on TTM_TRACKACTIVATE: the TTN_SHOW goes to
