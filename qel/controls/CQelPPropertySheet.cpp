@@ -238,6 +238,10 @@ void CQelPPropertySheet::SetLook(int nLook, int nNavigationWidth, BOOL bAllowGla
                   g_QelGlobalData.nBitsPerPixel > 8 && !g_QelGlobalData.IsHighContrastScheme();
     CSize sizeImage = bLarge ? CSize(32, 32) : CSize(25, 25);
     ArrowImages.SetImageSize(sizeImage);
+    // The arrows are keyed on the button face of the day; a changed face
+    // colour also drops the variants built for the old one.
+    if (ArrowImages.GetTransparentColor() != g_QelGlobalData.clrBtnFace)
+        ArrowImages.SetTransparentColor(g_QelGlobalData.clrBtnFace);
     ArrowImages.Load(kBackArrowImagesId);
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     UINT nHeaderId = pVM != NULL ? pVM->GetPropSheetImagesResId(bLarge) : 0;

@@ -107,6 +107,7 @@ TEST(QelPropertySheetTest, HeaderHeightOfLookSix) {
         CQelPPropertySheet sheet(L"s");
         sheet.SetLook(6, 100, TRUE, FALSE);
         EXPECT_EQ(37, sheet.HeaderHeight);  // 25 x 25 images
+        EXPECT_EQ(g_QelGlobalData.clrBtnFace, sheet.ArrowImages.GetTransparentColor()) << "arrows keyed on the face";
     }
     g_QelGlobalData.bDpiScaling = TRUE;
     g_QelGlobalData.dblDpiScale = 1.25;
