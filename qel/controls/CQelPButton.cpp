@@ -1090,8 +1090,13 @@ void CQelPButton::OnDrawContent(CDC* pDC, CRect rect, UINT uiState) {
             BOOL bGray = FALSE;
             CQelPToolBarImages* pStrip = ChooseStrip(bDisabled, bHot, bGray);
             if (pStrip != NULL) {
+                // The look may ask for recoloured images; NoImageRecolor keeps
+                // the unchecked set's own colours (the checked set follows the look).
+                const BOOL bUncheckedSet = pStrip < &m_Images[ImgCheckedNormal];
+                const BOOL bRecolor =
+                    pVM != NULL && pVM->UsesRecoloredImages() && !(m_bDontAutoRecolor && bUncheckedSet);
                 QelImagePassState ps;
-                if (pStrip->PrepareDrawImage(ps)) {
+                if (pStrip->PrepareDrawImage(ps, CSize(0, 0), bRecolor)) {
                     pStrip->Draw(pDC, rectImage.left, rectImage.top, 0, FALSE, bGray);
                     pStrip->EndDrawImage(ps);
                 }
