@@ -106,8 +106,16 @@ void CQelPToolTipCtrl::LocateHotButton() {
     const int nButton = m_pToolBar->HitTest(pt);
     m_pHotButton = nButton >= 0 ? m_pToolBar->GetButton(nButton) : NULL;
     if (m_pHotButton == NULL) return;
-    m_pHotImages = m_pHotButton->m_bUserButton && !m_pToolBar->IsLocked() ? CQelPToolBar::GetUserImages()
-                                                                          : m_pToolBar->GetImages();
+    if (m_pToolBar->IsLocked()) {
+        m_pHotImages = m_pToolBar->GetImages();
+    } else if (m_pHotButton->m_bUserButton) {
+        // The scaled copy of the user images when there is one.
+        m_pHotImages = CQelPToolBar::GetUserImages(TRUE);
+    } else {
+        // The shared menu images when they hold images, else the shared images.
+        CQelPToolBarImages& menuImages = CQelPToolBar::GetGlobalMenuImages();
+        m_pHotImages = menuImages.GetCount() > 0 ? &menuImages : &CQelPToolBar::GetGlobalImages();
+    }
 }
 
 CString CQelPToolTipCtrl::CleanText(CString str, BOOL bTabs) {

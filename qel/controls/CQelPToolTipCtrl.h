@@ -91,8 +91,9 @@ public:
 
 protected:
     // The toolbar button under the cursor and its strip: the bar's own
-    // strip when the bar is locked, else the shared user images for a
-    // user-image button, else the shared images.
+    // strip when the bar is locked, else the shared user images (their
+    // scaled copy when it holds images) for a user-image button, else the
+    // shared menu images when they hold images, else the shared images.
     void LocateHotButton();
     // Draws the hot toolbar button's image into the rectangle; FALSE when
     // its strip cannot be drawn from.

@@ -17,6 +17,7 @@
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
+#include "ToolbarTestState.h"
 
 namespace {
 
@@ -165,6 +166,48 @@ TEST(ToolTip, TheOwnerToolbarIsALibraryToolbarButNoOutlookPane) {
     tipOfPane.DestroyWindow();
     tipOfBar.DestroyWindow();
     pane.DestroyWindow();
+    bar.DestroyWindow();
+}
+
+// 16 x 16 images of one colour, one per count.
+HBITMAP StripBitmap(int nImages) {
+    HDC hdc = ::GetDC(NULL);
+    HBITMAP hbm = ::CreateCompatibleBitmap(hdc, 16 * nImages, 16);
+    ::ReleaseDC(NULL, hdc);
+    return hbm;
+}
+
+// The hot button of a library toolbar draws its tip image from the shared
+// menu images when they hold images, else from the shared images.
+TEST(ToolTip, TheHotButtonsStripIsTheSharedMenuStripWhenItHoldsImages) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    TestWindow host{0, true};
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x7202));
+    bar.InsertButton(new CQelPToolbarButton(0x7203, 0, NULL, FALSE, TRUE));
+    bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+    bar.AdjustLocations();
+    CQelPToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&bar));
+    CPoint pt = bar.GetButton(0)->Rect().CenterPoint();
+    bar.ClientToScreen(&pt);
+    ::SetCursorPos(pt.x, pt.y);
+
+    CQelPToolBarImages& images = CQelPToolBar::GetGlobalImages();
+    CQelPToolBarImages& menuImages = CQelPToolBar::GetGlobalMenuImages();
+    HBITMAP hbm = StripBitmap(1);
+    images.SetImageSize(CSize(16, 16));
+    images.AddImage(hbm);
+    tip.AssignDescription(L"描述");
+    ASSERT_EQ(bar.GetButton(0), tip.m_pHotButton);
+    EXPECT_EQ(&images, tip.m_pHotImages) << "no menu images";
+    menuImages.SetImageSize(CSize(16, 16));
+    menuImages.AddImage(hbm);
+    ::DeleteObject(hbm);
+    tip.AssignDescription(L"描述");
+    EXPECT_EQ(&menuImages, tip.m_pHotImages);
+    tip.DestroyWindow();
     bar.DestroyWindow();
 }
 
