@@ -14,6 +14,8 @@
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPMessageBox.h"
+#include "CQelPToolBarImages.h"
+#include "DibCanvas.h"
 #include "RecordingVisualManager.h"
 
 namespace {
@@ -82,6 +84,34 @@ std::vector<UINT> ButtonIds(CQelPMessageBox* pBox) {
     return ids;
 }
 
+// The box keeps its icon as the one image of a strip at the system icon
+// size, and the strip draws what the icon itself draws.
+void ExpectTheStripShowsTheSystemIcon(CQelPMessageBox* pBox, LPCWSTR lpszIcon) {
+    const int cx = ::GetSystemMetrics(SM_CXICON), cy = ::GetSystemMetrics(SM_CYICON);
+    ASSERT_EQ(1, pBox->Icon.GetCount());
+    EXPECT_EQ(CSize(cx, cy), pBox->Icon.GetImageSize());
+    EXPECT_EQ(CRect(0, 0, cx, cy), CRect(CPoint(0, 0), pBox->IconRect.Size()));
+    DibCanvas strip(cx, cy, RGB(255, 255, 255)), icon(cx, cy, RGB(255, 255, 255));
+    QelImagePassState ps;
+    ASSERT_TRUE(pBox->Icon.PrepareDrawImage(ps));
+    pBox->Icon.Draw(&strip.cdc(), 0, 0, 0);
+    pBox->Icon.EndDrawImage(ps);
+    HICON hIcon = (HICON)::LoadImageW(NULL, lpszIcon, IMAGE_ICON, cx, cy, LR_SHARED);
+    ASSERT_NE(nullptr, hIcon);
+    ::DrawIconEx(icon.dc(), 0, 0, hIcon, cx, cy, 0, NULL, DI_NORMAL);
+    int differing = 0, coloured = 0;
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++) {
+            const COLORREF a = strip.Pixel(x, y), b = icon.Pixel(x, y);
+            if (b != RGB(255, 255, 255)) coloured++;
+            if (abs(GetRValue(a) - GetRValue(b)) > 3 || abs(GetGValue(a) - GetGValue(b)) > 3 ||
+                abs(GetBValue(a) - GetBValue(b)) > 3)
+                differing++;
+        }
+    EXPECT_GT(coloured, cx * cy / 8) << "the icon covers its square";
+    EXPECT_EQ(0, differing);
+}
+
 }  // namespace
 
 TEST(MessageBox, YesNoQuestionHasUser32CaptionsAGreyedCloseAndIgnoresEsc) {
@@ -93,7 +123,7 @@ TEST(MessageBox, YesNoQuestionHasUser32CaptionsAGreyedCloseAndIgnoresEsc) {
                                  pBox->GetDlgItem(IDNO)->GetWindowText(no);
                                  EXPECT_EQ(User32String(805, L"&Yes"), yes);
                                  EXPECT_EQ(User32String(806, L"&No"), no);
-                                 EXPECT_NE(nullptr, pBox->Icon);
+                                 EXPECT_EQ(1, pBox->Icon.GetCount());
                                  EXPECT_EQ((DWORD)MB_ICONQUESTION, pBox->Params.dwStyle & MB_ICONMASK);
                                  UINT state = pBox->GetSystemMenu(FALSE)->GetMenuState(SC_CLOSE, MF_BYCOMMAND);
                                  EXPECT_TRUE(state & MF_GRAYED);
@@ -110,7 +140,7 @@ TEST(MessageBox, APlainBoxGetsTheExclamationIconAndEscGivesOk) {
         BoxRun::Run([] { return ShowMessageBox(NULL, L"X", L"T", 0); },
                     [](CQelPMessageBox* pBox) {
                         EXPECT_EQ((DWORD)MB_ICONEXCLAMATION, pBox->Params.dwStyle & MB_ICONMASK);
-                        EXPECT_NE(nullptr, pBox->Icon);
+                        ExpectTheStripShowsTheSystemIcon(pBox, IDI_EXCLAMATION);
                         EXPECT_TRUE(pBox->CancelAllowed);
                         EXPECT_FALSE(pBox->GetSystemMenu(FALSE)->GetMenuState(SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
                         PressEsc(pBox);
