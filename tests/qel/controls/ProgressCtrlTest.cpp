@@ -209,8 +209,15 @@ TEST(ProgressCtrl, DestroyingTheBarReleasesTheDotsAnimationObjects) {
     {
         ProgressFixture f(PBS_MARQUEE);
         f.bar.m_nMarqueeStyle = 1;
+        // A failure holds for the process: each start lets one more dot try
+        // (and fail) once, so five starts leave every dot having tried.
+        for (int i = 1; i <= 5; i++) {
+            CQelPAnimationManager::SetAnimationSupport(-1);
+            ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 1, 0);
+            ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 0, 0);
+            EXPECT_EQ(i, g_animationCreations);
+        }
         ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 1, 0);
-        EXPECT_EQ(1, g_animationCreations) << "the first dot tried; the failure holds for the process";
         f.bar.DestroyWindow();
         for (auto& dot : f.bar.m_Dots) EXPECT_FALSE(dot.IsRunning());
 
@@ -219,7 +226,7 @@ TEST(ProgressCtrl, DestroyingTheBarReleasesTheDotsAnimationObjects) {
                                       f.parent.Hwnd(), (HMENU)701, NULL, NULL);
         ASSERT_TRUE(f.bar.SubclassWindow(hwnd));
         ::SendMessageW(hwnd, PBM_SETMARQUEE, 1, 0);
-        EXPECT_EQ(2, g_animationCreations) << "the dot asked again after its objects were released";
+        EXPECT_EQ(6, g_animationCreations) << "the first dot asked again after its objects were released";
         f.bar.DestroyWindow();
     }
     CQelPAnimationManager::SetCreateInstanceProc(savedCreate);
