@@ -1027,10 +1027,16 @@ void CQelPButton::OnDrawContent(CDC* pDC, CRect rect, UINT uiState) {
             rectText.top += (rectText.Height() - nHeight) / 2;
             rectText.bottom = rectText.top + nHeight;
         }
-        if (m_nAlignStyle == 1)
+        // A push button's left-aligned text is indented by half a margin,
+        // its right-aligned text ends half a margin early.
+        if (m_nAlignStyle == 1) {
             uiFormat |= DT_RIGHT;
-        else if (m_nAlignStyle == 2)
+            if (!bGlyph) rectText.right -= nHorz / 2;
+        } else if (m_nAlignStyle == 2) {
             uiFormat |= DT_CENTER;
+        } else if (!bGlyph) {
+            rectText.left += nHorz / 2;
+        }
     } else {
         if (strText.IsEmpty() || strText.Find(_T('\n')) < 0) {
             uiFormat = 0x8024;
@@ -1084,8 +1090,13 @@ void CQelPButton::OnDrawContent(CDC* pDC, CRect rect, UINT uiState) {
             BOOL bGray = FALSE;
             CQelPToolBarImages* pStrip = ChooseStrip(bDisabled, bHot, bGray);
             if (pStrip != NULL) {
+                // The look may ask for recoloured images; NoImageRecolor keeps
+                // the unchecked set's own colours (the checked set follows the look).
+                const BOOL bUncheckedSet = pStrip < &m_Images[ImgCheckedNormal];
+                const BOOL bRecolor =
+                    pVM != NULL && pVM->UsesRecoloredImages() && !(m_bDontAutoRecolor && bUncheckedSet);
                 QelImagePassState ps;
-                if (pStrip->PrepareDrawImage(ps)) {
+                if (pStrip->PrepareDrawImage(ps, CSize(0, 0), bRecolor)) {
                     pStrip->Draw(pDC, rectImage.left, rectImage.top, 0, FALSE, bGray);
                     pStrip->EndDrawImage(ps);
                 }
@@ -1100,7 +1111,7 @@ void CQelPButton::DoDrawText(CDC* pDC, CRect& rect, const CString& strText, UINT
     COLORREF clrGlass = bEnabled ? g_QelGlobalData.clrThemeText : g_QelGlobalData.clrGrayedText;
     CFont* pOldFont = NULL;
     if (!m_strDescription.IsEmpty()) {
-        pOldFont = pDC->SelectObject(&g_QelGlobalData.fontBold);
+        pOldFont = pDC->SelectObject(&g_QelGlobalData.fontLarge);
         uiDTFlags &= ~DT_VCENTER;
     }
     CRect rectText = rect;
@@ -1190,7 +1201,7 @@ CSize CQelPButton::SizeToContent(BOOL bCalcOnly) {
     int nHorz = GetImageHorzMargin(), nVert = GetVertMargin();
     CSize sizeText(0, 0);
     if (!m_strDescription.IsEmpty()) {
-        CFont* pPrev = dc.SelectObject(&g_QelGlobalData.fontBold);
+        CFont* pPrev = dc.SelectObject(&g_QelGlobalData.fontLarge);
         CSize sizeCaption = dc.GetTextExtent(strText);
         dc.SelectObject(pPrev);
         CRect rectCalc = rectClient;

@@ -13,9 +13,9 @@
 // checked or mixed state, which the system's own object cannot know (the
 // system control never sees the check state).
 //
-// Waiting for the visual manager subsystem: the look's glyph scale for large
-// fonts (the look has no such setting yet; the glyph rectangle itself is
-// scaled here).
+// With a font more than half again as tall as the default GUI font the check
+// or radio glyph's rectangle (and the gap after it) grows by the same ratio;
+// the look draws the glyph in that rectangle.
 #pragma once
 
 #include <afxwin.h>

@@ -179,7 +179,7 @@ void CCalculatorDisplay::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*
 CQelPCalculator::CQelPCalculator() : CQelPCalculator(0.0, 0, NULL) {}
 
 CQelPCalculator::CQelPCalculator(double dblValue, UINT uiCmdID, CQelPEdit* pParentEdit)
-    : m_uiCmdID(uiCmdID), m_pParentEdit(pParentEdit), m_nPressed(-1) {
+    : m_uiCmdID(uiCmdID), m_pParentEdit(pParentEdit), m_bReleasing(FALSE), m_pReleasedKey(NULL) {
     Reset(dblValue);
 }
 
@@ -234,6 +234,9 @@ BOOL CQelPCalculator::Create(CWnd* pParentWnd, const RECT& rect, UINT nID) {
 int CQelPCalculator::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQelPPopupMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
     m_rectDisplay.SetRectEmpty();
+    // A click takes the focus: the highlight follows the mouse all the same,
+    // and no previous focus is remembered.
+    m_bTrackFocus = FALSE;
     BuildKeys();
     if (m_pParentEdit != NULL) SetCapture();
     return 0;
@@ -303,7 +306,7 @@ CCalculatorButton* CQelPCalculator::FindKey(UINT uiCmdOrDigit, BOOL bDigit) cons
 }
 
 void CQelPCalculator::LayoutButtons() {
-    if (GetSafeHwnd() == NULL || GetCount() == 0) return;
+    if (GetSafeHwnd() == NULL || m_bSuppressLayout || GetCount() == 0) return;
     CRect rectClient;
     GetClientRect(rectClient);
     const BOOL bRoomy = rectClient.Width() >= kRoomyClient && rectClient.Height() >= kRoomyClient;
@@ -351,6 +354,7 @@ void CQelPCalculator::LayoutButtons() {
     }
     if (pBack != NULL && pBack->Rect() != rectBack) pBack->SetRect(rectBack);
     if (GetDisplay() != NULL && GetDisplay()->Rect() != m_rectDisplay) GetDisplay()->SetRect(m_rectDisplay);
+    UpdateTooltips();
 }
 
 CSize CQelPCalculator::CalcBarSize() {
@@ -371,10 +375,9 @@ CSize CQelPCalculator::CalcBarSize() {
 }
 
 void CQelPCalculator::OnSize(UINT nType, int cx, int cy) {
-    Default();
-    LayoutButtons();
+    // The toolbar lays the keys out again (AdjustLocations).
+    CQelPToolBar::OnSize(nType, cx, cy);
     Invalidate();
-    (void)nType, (void)cx, (void)cy;
 }
 
 // ---- The arithmetic ---------------------------------------------------------------
@@ -558,8 +561,9 @@ BOOL CQelPCalculator::OnChooseButton(CQelPToolbarButton* pButton) {
     case QelCalc_Multiply:
     case QelCalc_Divide:
         if (!m_bNewNumber) {
+            // A failed operation shows "Error", and the operator still
+            // becomes the pending one.
             ApplyPendingOperator();
-            if (m_bError) break;
             m_strDisplay = FormatValue();
             UpdateDisplay();
         }
@@ -742,50 +746,48 @@ BOOL CQelPCalculator::PreTranslateMessage(MSG* pMsg) {
 
 // ---- Mouse ------------------------------------------------------------------------
 
-void CQelPCalculator::OnMouseMove(UINT nFlags, CPoint point) {
-    if (QelCustomizeMode != NULL) return;
-    // The toolbar tracks the highlighted key, its status prompt and the mouse
-    // leaving the window.
-    CQelPToolBar::OnMouseMove(nFlags, point);
-}
+void CQelPCalculator::OnMouseMove(UINT nFlags, CPoint point) { CQelPToolBar::OnMouseMove(nFlags, point); }
 
 void CQelPCalculator::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (QelCustomizeMode != NULL) return;
     SetFocus();
     CRect rectClient;
     GetClientRect(rectClient);
-    if (m_pParentEdit != NULL && !rectClient.PtInRect(point)) {
+    if (m_pParentEdit != NULL && !m_bLocked && !rectClient.PtInRect(point)) {
         // The captured mouse pressed outside: the popup closes.
         if (GetParent() != NULL) GetParent()->SendMessage(WM_CLOSE);
         return;
     }
-    m_nPressed = HitTest(point);
-    if (m_nPressed > 0) {
-        GetButton(m_nPressed)->m_nStyle |= TBBS_PRESSED;
-        InvalidateButton(m_nPressed);
-        UpdateWindow();
-    } else {
-        m_nPressed = -1;
-    }
-    (void)nFlags;
+    CQelPToolBar::OnLButtonDown(nFlags, point);
 }
 
 void CQelPCalculator::OnLButtonUp(UINT nFlags, CPoint point) {
-    if (QelCustomizeMode != NULL) return;
-    const int nPressed = m_nPressed;
-    m_nPressed = -1;
-    if (nPressed <= 0 || nPressed >= GetCount()) return;
-    CQelPToolbarButton* pButton = GetButton(nPressed);
-    pButton->m_nStyle &= ~TBBS_PRESSED;
-    InvalidateButton(nPressed);
+    m_bReleasing = TRUE;
+    m_pReleasedKey = NULL;
+    CQelPToolBar::OnLButtonUp(nFlags, point);
+    m_bReleasing = FALSE;
+    CQelPToolbarButton* pKey = m_pReleasedKey;
+    m_pReleasedKey = NULL;
     // = in a popup closes it, and the popup deletes this bar with it.
     const HWND hWnd = m_hWnd;
-    if (HitTest(point) == nPressed) OnChooseButton(pButton);
-    if (::IsWindow(hWnd)) UpdateWindow();
-    (void)nFlags;
+    if (pKey != NULL && ButtonToIndex(pKey) >= 0) OnChooseButton(pKey);
+    if (!::IsWindow(hWnd) || CWnd::FromHandlePermanent(hWnd) != this) return;
+    // The popup's calculator keeps the mouse that the toolbar released with
+    // the key, so that a press outside still closes it.
+    if (m_pParentEdit != NULL && ::GetCapture() != hWnd) SetCapture();
 }
 
-void CQelPCalculator::OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }
+void CQelPCalculator::OnLButtonDblClk(UINT nFlags, CPoint point) { CQelPToolBar::OnLButtonDblClk(nFlags, point); }
+
+BOOL CQelPCalculator::OnSendCommand(CQelPToolbarButton* pButton) {
+    // Keys send no commands. A key released under the mouse is chosen after
+    // the toolbar has finished with the release: the choice may destroy the
+    // bar.
+    if (m_bReleasing)
+        m_pReleasedKey = pButton;
+    else
+        OnChooseButton(pButton);
+    return TRUE;
+}
 
 LRESULT CQelPCalculator::OnMouseLeave(WPARAM wParam, LPARAM lParam) {
     if (m_pParentEdit == NULL) return CQelPToolBar::OnMouseLeave(wParam, lParam);
@@ -805,9 +807,10 @@ LRESULT CQelPCalculator::OnMouseLeave(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-void CQelPCalculator::ShowCommandPrompt(int nID) {
+void CQelPCalculator::ShowCommandPrompt(UINT) {
     CWnd* pOwner = m_pOwnerWnd != NULL ? m_pOwnerWnd : GetParent();
-    if (pOwner != NULL) pOwner->SendMessage(WM_SETMESSAGESTRING, nID == -1 ? AFX_IDS_IDLEMESSAGE : (UINT)nID);
+    if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) return;
+    pOwner->SendMessage(WM_SETMESSAGESTRING, m_uiCmdID == (UINT)-1 ? AFX_IDS_IDLEMESSAGE : m_uiCmdID);
 }
 
 LRESULT CQelPCalculator::OnChangeVisualManager(WPARAM, LPARAM) {

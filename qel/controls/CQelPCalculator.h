@@ -6,9 +6,14 @@
 // and user keys (commands 100 and up).
 //
 // Repeated = repeats the last operation with the same operand (2 + 3 = =
-// shows 5, then 8). M+ and the user keys complete the pending operation and
-// clear it, so a later = does not apply it a second time. A result that is
-// not finite is the error state, whatever the runtime prints for it.
+// shows 5, then 8). M+ and the user keys apply the pending operation and keep
+// it pending, so a later = applies it once more (2 + 3 M+ = shows 7). A
+// result that is not finite is the error state, whatever the runtime prints
+// for it.
+//
+// The mouse is the toolbar's: it highlights, presses, tracks the capture,
+// drags a floating calculator and customizes; a key released under the mouse
+// is chosen (OnChooseButton) once the toolbar is done with the release.
 //
 // It lives in a CQelPCalculatorPopup under a library edit in calculator mode
 // (= writes the result into the edit and closes the popup, Esc closes it) or
@@ -116,13 +121,17 @@ public:
     void DoPaint(CDC* pDC) override;
     // The size that shows every key with its text.
     virtual CSize CalcBarSize();
-    virtual BOOL AllowsTextLabels() { return FALSE; }
+    BOOL AllowsTextLabels() const override { return FALSE; }
     virtual void LayoutButtons();
     // A key was chosen by a click or its keyboard code.
     virtual BOOL OnChooseButton(CQelPToolbarButton* pButton);
     BOOL IsShownInCustomizeList() const override { return TRUE; }
-    virtual void ShowCommandPrompt(int nID);
-    virtual BOOL IndentsSeparators() { return FALSE; }
+    // The calculator's command id is the prompt of every key (the idle
+    // prompt for the id -1).
+    void ShowCommandPrompt(UINT uiCmd) override;
+    BOOL IndentsSeparators() const override { return FALSE; }
+    // A key released under the mouse, or Enter on the highlighted key.
+    BOOL OnSendCommand(CQelPToolbarButton* pButton) override;
     void AdjustLayout() override { LayoutButtons(); }
     void AdjustLocations() override { LayoutButtons(); }
     CSize CalcCurrentSize() override { return CalcBarSize(); }
@@ -209,5 +218,6 @@ protected:
     CStringList m_lstAdditionalCommands;
     CList<UINT, UINT> m_lstExtendedCommands;
     CString m_strFormat;
-    int m_nPressed;  // key under the left button, -1 none
+    BOOL m_bReleasing;                   // the toolbar handles a left button release
+    CQelPToolbarButton* m_pReleasedKey;  // the key that release chose, NULL none
 };

@@ -671,13 +671,23 @@ void CQelPColorBar::ApplyChosenColor(COLORREF color) {
         return;
     }
     SetColor(color);
-    QelColorsByCommand.SetAt(m_nCommandID, color);
     CQelPPopupMenu* pPopup = GetPopupMenu();
-    // The colour menu button that opened the popup, and every button and bar
-    // of its command, show the choice.
     if (CQelPColorMenuButton* pButton =
-            pPopup != NULL ? DYNAMIC_DOWNCAST(CQelPColorMenuButton, pPopup->m_pParentBtn) : NULL)
+            pPopup != NULL ? DYNAMIC_DOWNCAST(CQelPColorMenuButton, pPopup->m_pParentBtn) : NULL) {
+        // The colour menu button that opened the popup, and every button and
+        // bar of its command, show the choice.
         pButton->SetColor(color, TRUE);
+    } else {
+        // A torn-off or embedded bar: the toolbars' colour buttons of its
+        // command show the choice.
+        CObList lstButtons;
+        CQelPToolBar::FindButtonsByCommand(m_nCommandID, lstButtons);
+        for (POSITION pos = lstButtons.GetHeadPosition(); pos != NULL;) {
+            CQelPColorMenuButton* pOther = DYNAMIC_DOWNCAST(CQelPColorMenuButton, lstButtons.GetNext(pos));
+            if (pOther != NULL) pOther->SetColor(color, FALSE);
+        }
+    }
+    QelColorsByCommand.SetAt(m_nCommandID, color);
     HWND hwnd = GetSafeHwnd();
     CWnd* pOwner = OwnerOrParent();
     if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL && pOwner != pPopup)
@@ -879,12 +889,9 @@ void CQelPColorBar::OnPaletteChanged(CWnd* pFocusWnd) {
 // ---- Archive ---------------------------------------------------------------------------------------
 
 void CQelPColorBar::Serialize(CArchive& ar) {
-    // The cells are rebuilt from the fields, so the toolbar part goes
-    // without its button list.
-    const BOOL bLocked = m_bLocked;
-    m_bLocked = TRUE;
+    // The toolbar's part first (its buttons, options and name); the cells
+    // are rebuilt from the fields that follow.
     CQelPPopupMenuBar::Serialize(ar);
-    m_bLocked = bLocked;
     if (ar.IsStoring()) {
         ar << (LONG)m_nNumColumns << (LONG)m_nNumRowsHorz << (LONG)m_nNumColumnsVert << (DWORD)m_ColorAutomatic;
         ar << m_strAutoColor << m_strOtherColor << m_strDocColors;

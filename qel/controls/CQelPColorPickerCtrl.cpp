@@ -5,6 +5,7 @@
 #include "CQelPColorPickerCtrl.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMemDC.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
@@ -300,13 +301,16 @@ void CQelPColorPickerCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     CDC* pDC = pDCItem;
     CBitmap* pOldBmp = NULL;
     CPalette* pOldPalMem = NULL;
-    if (dcMem.CreateCompatibleDC(pDCItem) && bmp.CreateCompatibleBitmap(pDCItem, rect.Width(), rect.Height())) {
+    // The library-wide bitmap option decides, as for every memory DC; without
+    // a bitmap the control draws straight into the item DC.
+    if (CQelPMemDC::m_bUseMemoryDC && dcMem.CreateCompatibleDC(pDCItem) &&
+        bmp.CreateCompatibleBitmap(pDCItem, rect.Width(), rect.Height())) {
         pOldBmp = dcMem.SelectObject(&bmp);
         pOldPalMem = dcMem.SelectPalette(m_pPalette, FALSE);
         dcMem.RealizePalette();
         pDC = &dcMem;
-        g_QelGlobalData.PaintParentBackground(this, pDC);
     }
+    g_QelGlobalData.PaintParentBackground(this, pDC);
 
     switch (m_COLORTYPE) {
     case CURRENT: {
@@ -320,12 +324,13 @@ void CQelPColorPickerCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     case LUMINANCE: {
         DrawLuminanceBar(pDC);
         CRect rectRest(m_nLumBarWidth, rect.top, rect.Width() - m_nLumBarWidth, rect.bottom);
-        if (pDC == &dcMem && rectRest.right > rectRest.left) {
-            CRgn rgn;
-            rgn.CreateRectRgnIndirect(rectRest);
-            pDC->SelectClipRgn(&rgn);
+        if (rectRest.right > rectRest.left) {
+            // Clipped to the area right of the bar; the DC's own clipping
+            // comes back afterwards.
+            const int nSaved = pDC->SaveDC();
+            pDC->IntersectClipRect(rectRest);
             g_QelGlobalData.PaintParentBackground(this, pDC);
-            pDC->SelectClipRgn(NULL);
+            pDC->RestoreDC(nSaved);
         }
         DrawCursor(pDC, GetCursorRect());
         break;

@@ -100,7 +100,7 @@ LRESULT CQelPDropDownListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
 
 // ---- CQelPComboBox: construction and records -------------------------------------
 
-IMPLEMENT_DYNCREATE(CQelPComboBox, CComboBox)
+IMPLEMENT_DYNAMIC(CQelPComboBox, CComboBox)
 
 BEGIN_MESSAGE_MAP(CQelPComboBox, CComboBox)
     ON_WM_CREATE()

@@ -54,7 +54,7 @@ protected:
 };
 
 class CQelPComboBox : public CComboBox {
-    DECLARE_DYNCREATE(CQelPComboBox)
+    DECLARE_DYNAMIC(CQelPComboBox)
 
 public:
     CQelPComboBox();

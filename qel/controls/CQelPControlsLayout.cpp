@@ -3,6 +3,7 @@
 
 #include "CQelPControlsLayout.h"
 #include "CQelPDialogBar.h"
+#include "CQelPFormView.h"
 #include "CQelPPropertySheet.h"
 
 IMPLEMENT_DYNAMIC(CQelPControlsLayout, CObject)
@@ -39,6 +40,12 @@ void CQelPControlsLayout::GetHostWndRect(CRect& rect) const {
         rect.right += ptScroll.x;
         rect.bottom += ptScroll.y;
         rect.OffsetRect(-ptScroll.x, -ptScroll.y);
+    } else if (Owner->IsKindOf(RUNTIME_CLASS(CQelPFormView))) {
+        // A form view likewise, by its scroll bars' positions.
+        const int x = Owner->GetScrollPos(SB_HORZ), y = Owner->GetScrollPos(SB_VERT);
+        rect.right += x;
+        rect.bottom += y;
+        rect.OffsetRect(-x, -y);
     }
     rect.right = rect.left + std::max<int>(rect.Width(), MinSize.cx);
     rect.bottom = rect.top + std::max<int>(rect.Height(), MinSize.cy);

@@ -12,8 +12,8 @@
 // page anchors its controls before the navigation exists, so a container
 // narrowed by it would hold the controls still until the page had grown by
 // the navigation width. A dialog bar's container is its client area scrolled
-// by the bar's scroll offset, so that scrolled controls keep their places in
-// the content.
+// by the bar's scroll offset, and a form view's by its scroll position, so
+// that scrolled controls keep their places in the content.
 #pragma once
 #include <afxwin.h>
 
@@ -33,7 +33,8 @@ public:
     // Repositions the children for the current size of the window.
     virtual void AdjustLayout() = 0;
     // The container rectangle: the owner's client area (less a sheet's header
-    // band for a property page, shifted by a dialog bar's scroll offset),
+    // band for a property page, shifted by a dialog bar's scroll offset or
+    // a form view's scroll position),
     // never smaller than MinSize.
     virtual void GetHostWndRect(CRect& rect) const;
     // The library sheet of a property page owner, else NULL.

@@ -8,6 +8,7 @@
 
 #include "CQelPCalendar.h"
 #include "CQelPDateTimeCtrl.h"
+#include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -319,7 +320,7 @@ void CQelPDateTimeCtrl::Layout(int l, int t, int r, int b) {
             m_wndSpin.SetWindowPos(NULL, l + m_nContentWidth + (m_bAutoSize ? 0 : 2) - g - 2, t, g,
                                    m_nRowHeight - (m_bAutoSize ? 2 : 0), SWP_NOZORDER | SWP_NOACTIVATE);
             m_wndSpin.ShowWindow(SW_SHOW);
-            m_wndSpin.EnableWindow(IsWindowEnabled() && IsEditable());
+            m_wndSpin.EnableWindow(IsWindowEnabled() && IsTicked());
         }
     } else if (m_wndSpin.GetSafeHwnd() != NULL) {
         m_wndSpin.SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
@@ -342,8 +343,8 @@ BOOL CQelPDateTimeCtrl::StoreIfChanged(const COleDateTime& date) {
 }
 
 void CQelPDateTimeCtrl::TypeDigit(int d) {
-    // An unticked control has no value to edit.
-    if (!IsEditable() || m_nSelectedType == 0) return;
+    // An unticked control still edits the value behind its empty date.
+    if (m_nSelectedType == 0) return;
     int day = m_Date.GetDay(), month = m_Date.GetMonth(), year = m_Date.GetYear();
     int hour = m_Date.GetHour(), minute = m_Date.GetMinute(), second = m_Date.GetSecond();
     if (m_nPendingDigit == -1) m_nYearDigits = 0;
@@ -383,10 +384,12 @@ void CQelPDateTimeCtrl::TypeDigit(int d) {
     case PartSecond: second = v; break;
     default: return;  // check box and AM/PM take no digits
     }
+    // The rebuilt date is stored (and reported) whenever it is valid, also
+    // when the digit left it as it was.
     const COleDateTime date = Build(year, month, day, hour, minute, second);
     BOOL bStored = FALSE;
     if (IsInRange(date)) {
-        if (!(date == m_Date)) Store(date);
+        Store(date);
         bStored = TRUE;
     }
     if (m_nPendingDigit == -1) {
@@ -406,7 +409,6 @@ void CQelPDateTimeCtrl::TypeDigit(int d) {
 }
 
 void CQelPDateTimeCtrl::TypeMonthLetter(UINT nChar) {
-    if (!IsEditable()) return;
     CQelPCalendarLocaleScope locale;
     const int year = m_Date.GetYear(), month = m_Date.GetMonth(), day = m_Date.GetDay();
     for (int n = 1; n <= 11; n++) {
@@ -422,7 +424,6 @@ void CQelPDateTimeCtrl::TypeMonthLetter(UINT nChar) {
 }
 
 void CQelPDateTimeCtrl::TypeAmPm(UINT nChar) {
-    if (!IsEditable()) return;
     const WCHAR ch = (WCHAR)(ULONG_PTR)::CharUpperW((LPWSTR)(ULONG_PTR)(WCHAR)nChar);
     int hour = m_Date.GetHour();
     if (!m_strPM.IsEmpty() && ch == m_strPM[0] && hour < 12)
@@ -434,7 +435,6 @@ void CQelPDateTimeCtrl::TypeAmPm(UINT nChar) {
 }
 
 void CQelPDateTimeCtrl::Step(int nDelta) {
-    if (!IsEditable()) return;
     int day = m_Date.GetDay(), month = m_Date.GetMonth(), year = m_Date.GetYear();
     int hour = m_Date.GetHour(), minute = m_Date.GetMinute(), second = m_Date.GetSecond();
     const int nDays = CQelPCalendar::GetDaysInMonth(month, year);
@@ -465,7 +465,6 @@ void CQelPDateTimeCtrl::Step(int nDelta) {
 }
 
 void CQelPDateTimeCtrl::JumpToEnd(BOOL bEnd) {
-    if (!IsEditable()) return;
     int day = m_Date.GetDay(), month = m_Date.GetMonth(), year = m_Date.GetYear();
     int hour = m_Date.GetHour(), minute = m_Date.GetMinute(), second = m_Date.GetSecond();
     switch (m_nSelectedType) {
@@ -483,7 +482,7 @@ void CQelPDateTimeCtrl::JumpToEnd(BOOL bEnd) {
 }
 
 void CQelPDateTimeCtrl::MoveSelection(int nDelta) {
-    if (m_nParts == 0 || !IsEditable()) return;
+    if (m_nParts == 0 || !IsTicked()) return;
     const int nOld = m_nSelectedIndex;
     m_nSelectedIndex = (m_nSelectedIndex + nDelta + m_nParts) % m_nParts;
     m_nSelectedType = m_arPartTypes[m_nSelectedIndex];
@@ -620,7 +619,7 @@ void CQelPDateTimeCtrl::OnDestroy() {
 void CQelPDateTimeCtrl::OnEnable(BOOL bEnable) {
     CButton::OnEnable(bEnable);
     if (m_wndSpin.GetSafeHwnd() != NULL) {
-        m_wndSpin.EnableWindow(bEnable && IsEditable());
+        m_wndSpin.EnableWindow(bEnable && IsTicked());
         m_wndSpin.RedrawWindow();
     }
 }
@@ -691,7 +690,7 @@ void CQelPDateTimeCtrl::OnLButtonDown(UINT, CPoint point) {
     m_nPendingDigit = -1;
     SetFocus();
     if (m_rectDropButton.PtInRect(point) && IsWindowEnabled()) {
-        if (m_bShowDropDown && m_bShowDate && IsEditable()) {
+        if (m_bShowDropDown && m_bShowDate && IsTicked()) {
             m_bDropButtonPressed = TRUE;
             SetCapture();
             ToggleCalendar();
@@ -709,7 +708,7 @@ void CQelPDateTimeCtrl::OnLButtonDown(UINT, CPoint point) {
         if (nFound < 0) return;
     }
     const int nType = m_arPartTypes[nFound];
-    if (!IsEditable() && nType != PartCheck) return;
+    if (!IsTicked() && nType != PartCheck) return;
     const int nOld = m_nSelectedIndex;
     m_nSelectedIndex = nFound;
     m_nSelectedType = nType;
@@ -768,7 +767,7 @@ void CQelPDateTimeCtrl::OnCancelMode() {
 }
 
 BOOL CQelPDateTimeCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
-    if (IsEditable() && nHitTest == HTCLIENT) {
+    if (IsTicked() && nHitTest == HTCLIENT) {
         CPoint point;
         ::GetCursorPos(&point);
         ScreenToClient(&point);
@@ -845,9 +844,11 @@ void CQelPDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     if (m_clrBackground != QelNoColor) {
         pDC->FillSolidRect(client, m_clrBackground);
     } else if (m_bVisualManagerStyle) {
-        CBrush* pBrush = CQelPVisualManager::GetInstance()->GetEditBackgroundBrush(this);
+        // The look answers as for a library edit (one without a window).
+        CQelPEdit edit;
+        CBrush* pBrush = CQelPVisualManager::GetInstance()->GetEditBackgroundBrush(&edit);
         pDC->FillRect(client, pBrush != NULL ? pBrush : &g_QelGlobalData.brWindow);
-        COLORREF clr = CQelPVisualManager::GetInstance()->GetEditTextColor(this);
+        COLORREF clr = CQelPVisualManager::GetInstance()->GetEditTextColor(&edit);
         if (clr != QelNoColor) clrDefault = clr;
     } else {
         ::FillRect(pDC->GetSafeHdc(), client,
@@ -876,10 +877,10 @@ void CQelPDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
             if (rect.left > m_rectDropButton.left) continue;
             rect.right = std::min<int>(rect.right, m_rectDropButton.left);
         }
-        COLORREF clr = !IsEditable() || bDisabled ? g_QelGlobalData.clrGrayedText
-                                                  : (m_clrText != QelNoColor ? m_clrText : clrDefault);
+        COLORREF clr = !IsTicked() || bDisabled ? g_QelGlobalData.clrGrayedText
+                                                : (m_clrText != QelNoColor ? m_clrText : clrDefault);
         CString strText = PartText(m_Date, i);
-        if (IsEditable() && m_bFocused && i == m_nSelectedIndex) {
+        if (IsTicked() && m_bFocused && i == m_nSelectedIndex) {
             CRect extent = rect;
             pDC->DrawText(strText, extent, DT_CALCRECT | DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             CRect fill(CPoint(rect.left + (rect.Width() - extent.Width()) / 2,
@@ -898,9 +899,9 @@ void CQelPDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         }
     }
     if (!m_rectDropButton.IsRectEmpty())
-        CQelPVisualManager::GetInstance()->OnDrawDateTimeDropButton(pDC, m_rectDropButton, bDisabled || !IsEditable(),
+        CQelPVisualManager::GetInstance()->OnDrawDateTimeDropButton(pDC, m_rectDropButton, bDisabled || !IsTicked(),
                                                                     m_bDropButtonPressed && !bDisabled,
-                                                                    m_bDropButtonHot && !bDisabled);
+                                                                    m_bDropButtonHot && !bDisabled, this);
     pDC->SelectObject(pOld);
     if (m_wndSpin.GetSafeHwnd() != NULL) m_wndSpin.RedrawWindow();
 }

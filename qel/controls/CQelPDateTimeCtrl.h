@@ -109,7 +109,10 @@ protected:
     void Store(const COleDateTime& date);
     BOOL StoreIfChanged(const COleDateTime& date);
     void RedrawPart(int nIndex);
-    BOOL IsEditable() const { return m_bTicked || !m_bHasCheck; }
+    // Ticked, or without a check box: the value shows in full colour, the
+    // spin button, the drop-down and part selection work. An unticked
+    // control still edits the value of the selected part.
+    BOOL IsTicked() const { return m_bTicked || !m_bHasCheck; }
     void CreateSpin();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

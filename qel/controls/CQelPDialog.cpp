@@ -491,9 +491,8 @@ BOOL CQelPDialog::OnNeedToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult) {
     return Impl.OnNeedToolTipText(id, pNMH, pResult);
 }
 
-// No library frame holds a ribbon image until the ribbon bar draws the
-// frame's caption (the ribbon subsystem completes that), so there is nothing
-// to draw.
+// The ribbon image that the parent frame's ribbon bar shows, and where this
+// dialog draws it: none in a high-contrast scheme or without such a frame.
 BOOL CQelPDialog::GetFrameRibbonImageRect(CRect rect, CRect& rectImage, CQelPToolBarImages*& pImages) const {
     pImages = NULL;
     CWnd* pParent = GetParent();

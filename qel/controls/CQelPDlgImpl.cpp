@@ -825,9 +825,10 @@ void CQelPDlgImpl::UpdateThemedFrame() {
                 Owner->SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height(), uiFlags);
             }
         }
-        UpdateCaptionButtons();
-        UpdateCaptionButtonsState();
     }
+    // A child owner, too, updates its caption buttons and tells itself so.
+    UpdateCaptionButtons();
+    UpdateCaptionButtonsState();
     for (HWND hChild = ::GetWindow(Owner->GetSafeHwnd(), GW_CHILD); hChild != NULL;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT))
         if (CWnd::FromHandlePermanent(hChild) != NULL) ::SendMessage(hChild, QelM_CHANGEVISUALMANAGER, 0, 0);
@@ -1230,15 +1231,18 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
         }
         return FALSE;
     case WM_NCRBUTTONUP:
-        if (pMenu == NULL && pMsg->hwnd == Owner->GetSafeHwnd() && IsOwnerDrawnCaption() &&
-            (Owner->GetStyle() & WS_SYSMENU) && (pMsg->wParam == HTCAPTION || pMsg->wParam == HTSYSMENU)) {
+        // A release that a closing menu did not take opens the system menu
+        // of an owner-drawn caption.
+        if (CloseMenuAtPoint(ptScreen)) return TRUE;
+        if (pMsg->hwnd == Owner->GetSafeHwnd() && IsOwnerDrawnCaption() && (Owner->GetStyle() & WS_SYSMENU) &&
+            (pMsg->wParam == HTCAPTION || pMsg->wParam == HTSYSMENU)) {
             HMENU hSysMenu = ::GetSystemMenu(Owner->GetSafeHwnd(), FALSE);
             UINT nCmd = (UINT)::TrackPopupMenu(hSysMenu, TPM_RETURNCMD | TPM_LEFTBUTTON, ptScreen.x, ptScreen.y, 0,
                                                Owner->GetSafeHwnd(), NULL);
             if (nCmd != 0) Owner->SendMessage(WM_SYSCOMMAND, nCmd);
             return TRUE;
         }
-        [[fallthrough]];
+        return FALSE;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:
     case WM_NCRBUTTONDOWN:
@@ -1251,7 +1255,7 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
             // and delete the menu: it is asked first.)
             BOOL bArrow = pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN;
             const BOOL bOwnerToo = !bArrow && pMenu->GetMenuBar() != NULL && pMenu->GetMenuBar()->m_bDropDownListMode &&
-                                   pMenu->IsChildEditFocused();
+                                   pMenu->HasOwnerFocus();
             pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
             return !bOwnerToo;
         }

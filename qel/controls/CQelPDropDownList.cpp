@@ -7,6 +7,7 @@
 #include "CQelPDropDownList.h"
 #include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPToolbarMenuButton.h"
 #include "QelGlobalData.h"
 
@@ -88,16 +89,20 @@ BOOL CQelPDropDownList::Track(int x, int y, CWnd* pWndParent) {
     CRect rect;
     GetWindowRect(&rect);
     UpdateShadow(&rect);
-    // A dialog that holds the parent closes the list on clicks outside it.
+    // A dialog or property page that holds the parent closes the list on
+    // clicks outside it.
     CWnd* pHost = pWndParent != NULL && pWndParent->GetSafeHwnd() != NULL ? pWndParent->GetParent() : NULL;
     if (pHost != NULL) {
         CWnd* pPermanent = CWnd::FromHandlePermanent(pHost->GetSafeHwnd());
-        if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pPermanent)) pDialog->SetActiveMenu(this);
+        if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pPermanent))
+            pDialog->SetActiveMenu(this);
+        else if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pPermanent))
+            pPage->SetActiveMenu(this);
     }
     return TRUE;
 }
 
-BOOL CQelPDropDownList::IsChildEditFocused() {
+BOOL CQelPDropDownList::HasOwnerFocus() {
     return m_pEditCtrl != NULL && m_pEditCtrl->GetSafeHwnd() != NULL && ::GetFocus() == m_pEditCtrl->GetSafeHwnd();
 }
 

@@ -59,11 +59,11 @@ public:
     static const DWORD SearchRestartMs = 1000;
 
     // CQelPPopupMenu
-    BOOL PassesClosingClick() override { return m_pRibbonElement == NULL; }
+    BOOL PassesOutsideClick() override { return m_pRibbonElement == NULL; }
     void OnListItemChosen(UINT uiID) override;
     void OnListHotItemChanged(int iHot) override;
     CFont* GetItemFont() override;
-    BOOL IsChildEditFocused() override;
+    BOOL HasOwnerFocus() override;
     CSize OnGetListItemSize(CDC* pDC, CQelPToolbarMenuButton* pItem, int cx, int cy) override;
     BOOL OnDrawListItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL bHighlight) override;
     // CFrameWnd: items show no status text.

@@ -105,7 +105,7 @@ CQelPEdit::CQelPEdit()
       m_bHasSpinButton(FALSE),
       m_bPasswordMode(FALSE),
       m_nPasswordChar('*'),
-      m_bDefaultImage(FALSE),
+      m_bDefaultImage(TRUE),
       m_sizeImage(0, 0),
       m_pDlgClass(NULL),
       m_nDlgTemplateID(0),
@@ -139,7 +139,6 @@ void CQelPEdit::EnableBrowseButton(BOOL bEnable, LPCTSTR szLabel) {
     m_strLabel = szLabel != NULL ? szLabel : L"";
     m_ImageBrowse.Clear();
     m_sizeImage = CSize(0, 0);
-    m_bDefaultImage = FALSE;
     OnChangeLayout();
 }
 
@@ -781,15 +780,11 @@ void CQelPEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (GetDropDownList() != NULL) {
         // The list moves its selection itself.
         if (nChar == VK_UP || nChar == VK_DOWN) return;
-    } else if (nChar == VK_DOWN && (GetStyle() & ES_MULTILINE) == 0 &&
-               (m_Mode == BrowseMode_None || m_Mode == BrowseMode_Default)) {
+    } else if (nChar == VK_DOWN && (GetStyle() & ES_MULTILINE) == 0) {
         CString strText;
         GetWindowText(strText);
         CStringList lst;
-        if (OnGetAutoCompleteList(strText, lst) && !lst.IsEmpty()) {
-            ShowDropDownList(lst);
-            return;
-        }
+        if (OnGetAutoCompleteList(strText, lst) && !lst.IsEmpty()) ShowDropDownList(lst);
     }
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
     m_bDefaultPrintableKey = nChar != VK_TAB && iswprint((wint_t)nChar);
@@ -953,6 +948,8 @@ void CQelPEdit::OnBrowse() {
             return;
         }
         CQelPDlgPopupMenu* pPopup = new CQelPDlgPopupMenu(this, m_pDlgClass, m_nDlgTemplateID);
+        // The popup option is the popup's resizable flag.
+        if (m_nPopupDlgOption != 0) pPopup->EnableResize(1, 1);
         pPopup->SetRightAlign(m_bPopupDlgRightAlign);
         m_pWndPopupDlg = pPopup->m_pDlg;
         if (CQelPPopupMenu* pOpen = CQelPPopupMenu::GetActiveMenu(); pOpen != NULL && pOpen->GetSafeHwnd() != NULL)

@@ -54,10 +54,11 @@ const StandardButton kStandardButtons[] = {
      IDB_QELP_EDITLIST_DOWN_LOW, VK_DOWN, FALT, L"Down"},
 };
 
-// The high-colour images serve unless the screen or the scheme asks for the classic set.
+// The high-colour images serve unless the display record's effects, the
+// screen or the scheme ask for the classic set.
 BOOL UsesRichImages() {
     const QelGlobalData& gd = g_QelGlobalData;
-    return gd.nBitsPerPixel >= 16 && !gd.IsHighContrastScheme();
+    return gd.bHighColorEffects && gd.nBitsPerPixel >= 16 && !gd.IsHighContrastScheme();
 }
 
 // The modifier flags of the keys held now.
@@ -152,8 +153,8 @@ BOOL CQelPEditListBase::AddButton(UINT uiImageId, LPCTSTR lpszTooltip, WORD wKey
         pButton->SetImageFromResources(uiImageId);
     }
     pButton->ScaleImagesToDpi();
-    // The window text stays unshown: the buttons draw their image only.
-    pButton->SetWindowText(L"");
+    // The window text (the button's name) stays; the button draws its image only.
+    pButton->SetShowText(FALSE, FALSE);
     if (lpszTooltip != NULL) {
         CString strTooltip = lpszTooltip;
         if (wKeyAccelerator != 0) {

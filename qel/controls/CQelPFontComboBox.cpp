@@ -8,7 +8,7 @@
 #include "QelGlobalData.h"
 #include "qel/QelFontTypeResources.h"
 
-IMPLEMENT_DYNCREATE(CQelPFontComboBox, CQelPComboBox)
+IMPLEMENT_DYNAMIC(CQelPFontComboBox, CQelPComboBox)
 
 BEGIN_MESSAGE_MAP(CQelPFontComboBox, CQelPComboBox)
     ON_WM_CREATE()

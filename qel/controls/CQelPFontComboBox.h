@@ -12,7 +12,7 @@
 #include "CQelPToolBarImages.h"
 
 class CQelPFontComboBox : public CQelPComboBox {
-    DECLARE_DYNCREATE(CQelPFontComboBox)
+    DECLARE_DYNAMIC(CQelPFontComboBox)
 
 public:
     CQelPFontComboBox();

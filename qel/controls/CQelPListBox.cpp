@@ -140,16 +140,15 @@ void CQelPListBox::ShiftCaptions(int nIndex, BOOL bInsert) {
 
 // ---- Items ----------------------------------------------------------------------
 
-int CQelPListBox::AddCaption(LPCTSTR lpszCaption) {
-    if (!IsOwnerDrawn()) return -1;
+POSITION CQelPListBox::AddCaption(LPCTSTR lpszCaption) {
+    if (!IsOwnerDrawn()) return NULL;
     m_bAddingCaption = TRUE;
     m_bAddingSeparator = lpszCaption == NULL || *lpszCaption == 0;
     int nIndex = (int)SendMessage(LB_ADDSTRING, 0, (LPARAM)(lpszCaption == NULL ? L"" : lpszCaption));
     m_bAddingCaption = FALSE;
     m_bAddingSeparator = FALSE;
-    if (nIndex < 0) return -1;
-    m_lstCaptions.AddTail(nIndex);
-    return nIndex;
+    if (nIndex < 0) return NULL;
+    return m_lstCaptions.AddTail(nIndex);
 }
 
 BOOL CQelPListBox::IsCaptionItem(int nIndex) const { return m_lstCaptions.Find(nIndex) != NULL; }
@@ -303,13 +302,16 @@ int CQelPListBox::HitTest(CPoint pt, BOOL* pbPin, BOOL* pbCheck) const {
     if (pbPin != NULL) *pbPin = FALSE;
     if (pbCheck != NULL) *pbCheck = FALSE;
     if (GetSafeHwnd() == NULL || (GetStyle() & LBS_NOSEL)) return -1;
-    int nCount = GetCount();
+    const int nCount = GetCount();
+    // The items of a multi-column list start again at the top of each
+    // column; a one-column list runs downwards, so the scan stops at the
+    // first item below the point.
+    const BOOL bColumns = (GetStyle() & LBS_MULTICOLUMN) != 0;
     int nHit = -1;
     CRect rectItem;
-    // Items above the top one lie above the client area; the scan may start there.
-    for (int i = std::max(0, GetTopIndex()); i < nCount; i++) {
+    for (int i = 0; i < nCount; i++) {
         if (GetItemRect(i, rectItem) == LB_ERR) break;
-        if (rectItem.top > pt.y) break;
+        if (!bColumns && rectItem.top > pt.y) break;
         if (rectItem.PtInRect(pt)) {
             nHit = i;
             break;

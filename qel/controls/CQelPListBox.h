@@ -84,10 +84,12 @@ public:
     virtual COLORREF GetItemTextColor(int nIndex);
 
     // ---- Items -----------------------------------------------------------
-    // Adds a caption (a separator for an empty text); the caption's index, or
-    // -1 when the list is not owner-drawn or refuses the item.
-    int AddCaption(LPCTSTR lpszCaption);
-    int AddSeparator() { return AddCaption(NULL); }
+    // Adds a caption (a separator for an empty text); the node of the list of
+    // caption indexes that holds it (its value follows the caption through
+    // inserts and deletes), or NULL when the list is not owner-drawn or
+    // refuses the item.
+    POSITION AddCaption(LPCTSTR lpszCaption);
+    POSITION AddSeparator() { return AddCaption(NULL); }
     BOOL IsCaptionItem(int nIndex) const;
     BOOL IsSeparatorItem(int nIndex) const { return IsCaptionItem(nIndex); }
 

@@ -103,19 +103,16 @@ CRect MeasureText(CDC& dc, const CString& str, UINT nFlags, int nWidth) {
 }
 
 // The first width from nStart (in steps of 10, below nMax) at which the block
-// is more than nRatio times as wide as tall, or at least nMax wide; the
-// last measured block stays.
+// is more than nRatio times as wide as tall, or at least nMax wide; when no
+// width below nMax gets there, the last measured block stays.
 CRect FindWrapWidth(CDC& dc, const CString& str, UINT nFlags, int nStart, int nMax, int nRatio) {
     int w = nStart;
     CRect rect;
-    for (;;) {
+    do {
         rect = MeasureText(dc, str, nFlags, w);
-        int h = rect.Height();
-        if (rect.Width() > nRatio * h || rect.Width() >= nMax) break;
-        if (w >= nMax) break;
+        if (rect.Width() > nRatio * rect.Height() || rect.Width() >= nMax) break;
         w += 10;
-        if (w >= nMax) w = nMax;
-    }
+    } while (w < nMax);
     return rect;
 }
 
@@ -167,7 +164,6 @@ int ShowMessageBoxIndirect(const MessageBoxParams* pParams) {
 CQelPMessageBox::CQelPMessageBox(const MessageBoxParams* pParams)
     : CQelPDialog(IDD_QELP_MESSAGEBOX, NULL),
       Owner(NULL),
-      Icon(NULL),
       DefaultButton(-1),
       TextChildId(-1),
       InstructionChildId(-1),
@@ -193,13 +189,40 @@ CQelPMessageBox::CQelPMessageBox(const MessageBoxParams* pParams)
 CQelPMessageBox::~CQelPMessageBox() {
     for (INT_PTR i = 0; i < Buttons.GetSize(); i++) delete Buttons[i];
     Buttons.RemoveAll();
-    if (Icon != NULL) ::DestroyIcon(Icon);
 }
 
 CString CQelPMessageBox::LoadText(LPCWSTR lpsz) const {
     if (lpsz == NULL) return CString();
     if (!IS_INTRESOURCE(lpsz)) return CString(lpsz);
     return LoadStringForLanguage(Params.hInstance, (UINT)(UINT_PTR)lpsz, (WORD)Params.dwLanguageId, 4095);
+}
+// The icon becomes the strip's one image at its bitmap size (with alpha when
+// its colour bitmap has 32 bits per pixel), scaled to the system icon width
+// when that differs. FALSE leaves the strip empty.
+BOOL CQelPMessageBox::CopyIconToStrip(HICON hIcon) {
+    Icon.Clear();
+    ICONINFO info = {};
+    if (!::GetIconInfo(hIcon, &info)) return FALSE;
+    BITMAP bm = {};
+    CSize size(0, 0);
+    BOOL bAlpha = FALSE;
+    if (info.hbmColor != NULL && ::GetObject(info.hbmColor, sizeof(bm), &bm) != 0) {
+        size = CSize(bm.bmWidth, bm.bmHeight);
+        bAlpha = bm.bmBitsPixel == 32;
+    } else if (info.hbmMask != NULL && ::GetObject(info.hbmMask, sizeof(bm), &bm) != 0) {
+        size = CSize(bm.bmWidth, bm.bmHeight / 2);  // a monochrome icon: the AND mask over the XOR mask
+    }
+    if (info.hbmColor != NULL) ::DeleteObject(info.hbmColor);
+    if (info.hbmMask != NULL) ::DeleteObject(info.hbmMask);
+    if (size.cx <= 0 || size.cy <= 0) return FALSE;
+    Icon.SetImageSize(size);
+    if (Icon.AddIcon(hIcon, bAlpha) < 0 || Icon.GetCount() == 0) {
+        Icon.Clear();
+        return FALSE;
+    }
+    const int cx = ::GetSystemMetrics(SM_CXICON);
+    if (size.cx != cx) Icon.ResampleImages((double)cx / size.cx);
+    return TRUE;
 }
 
 void CQelPMessageBox::Initialize() {
@@ -245,12 +268,10 @@ void CQelPMessageBox::Initialize() {
         }
     }
     if (hIcon != NULL) {
-        // The box keeps its own copy at the system icon size.
-        Icon = (HICON)::CopyImage(hIcon, IMAGE_ICON, ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON),
-                                  LR_COPYFROMRESOURCE);
-        if (Icon == NULL) Icon = ::CopyIcon(hIcon);
+        if (CopyIconToStrip(hIcon))
+            IconRect.SetRect(0, 0, ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+        // A shared system icon belongs to the system and stays.
         if (!bShared) ::DestroyIcon(hIcon);
-        if (Icon != NULL) IconRect.SetRect(0, 0, ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
     }
     // 4. The strings.
     Caption = Params.lpszCaption != NULL ? LoadText(Params.lpszCaption) : CString(AfxGetAppName());
@@ -341,30 +362,26 @@ void CQelPMessageBox::AddButton(UINT nId, HINSTANCE hModule, LPCWSTR lpszCaption
 
 void CQelPMessageBox::AlignButtons(CRect rect, BOOL bRightAlign, BOOL bRTL) {
     if (Buttons.GetSize() == 0) return;
-    // The row's right end meets the rectangle's right edge; under a mirrored
-    // layout the window mirrors the row itself.
-    CRect rectFirst, rectLast;
-    Buttons[0]->GetWindowRect(rectFirst);
+    // Client coordinates are logical ones, also under a mirrored layout
+    // (ScreenToClient gives them, SetWindowPos takes them): the last button
+    // ends the row there as well, and the window shows the row mirrored.
+    CRect rectLast;
     Buttons[Buttons.GetSize() - 1]->GetWindowRect(rectLast);
-    ScreenToClient(rectFirst);
     ScreenToClient(rectLast);
-    if (bRTL) {
-        rectFirst.left = -rectFirst.left;
-        rectLast.right = -rectLast.right;
-    }
-    int dx = rect.right - rectLast.right;
+    const int dx = rect.right - rectLast.right;
     for (INT_PTR i = 0; i < Buttons.GetSize(); i++) {
         CRect r;
         Buttons[i]->GetWindowRect(r);
         ScreenToClient(r);
         Buttons[i]->SetWindowPos(NULL, r.left + dx, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    (void)bRightAlign;
+    (void)bRightAlign, (void)bRTL;
 }
 
 BOOL CQelPMessageBox::UsesButtonsArea() const {
     if (!Impl.ThemedDrawing) return TRUE;
-    return Params.UseButtonsArea && !Params.NoThemedDrawing && !g_QelGlobalData.IsHighContrastScheme();
+    return Params.UseButtonsArea && !Params.NoThemedDrawing && !g_QelGlobalData.IsHighContrastScheme() &&
+           CQelPVisualManager::GetInstance()->UsesMessageBoxButtonsArea();
 }
 
 void CQelPMessageBox::RecalcLayout() {
@@ -447,7 +464,7 @@ void CQelPMessageBox::RecalcLayout() {
     int W = rectWork.Width();
     int nMinWidth = std::max<int>(W / 10 - Margins.left - Margins.right, ButtonsWidth);
     int P = W - Margins.left - Margins.right;
-    if (Icon != NULL) P -= IconRect.Width() + IconGap;
+    if (HasIcon()) P -= IconRect.Width() + IconGap;
 
     CClientDC dc(this);
     // 8. Instruction.
@@ -484,7 +501,7 @@ void CQelPMessageBox::RecalcLayout() {
     // 10. Check box width.
     if (Params.ShowCheckBox) {
         int cx = dc.GetTextExtent(CheckBoxCaption).cx + 3 * CheckBoxHeight;
-        if (Icon != NULL) cx += IconRect.Width();
+        if (HasIcon()) cx += IconRect.Width();
         nMinWidth = std::max(nMinWidth, cx);
     }
     dc.SelectObject(pOldFont);
@@ -492,7 +509,7 @@ void CQelPMessageBox::RecalcLayout() {
     int V = std::max(TextRect.Width(), InstructionRect.Width());
     int H = Y0 + TextRect.Height();
     // 12. Icon.
-    if (Icon != NULL) {
+    if (HasIcon()) {
         IconRect.OffsetRect(0, Y0);
         int dx = IconRect.Width() + IconGap;
         TextRect.OffsetRect(dx, 0);
@@ -512,7 +529,7 @@ void CQelPMessageBox::RecalcLayout() {
     int y = Margins.top + H;
     if (Params.ShowCheckBox) {
         CRect rect;
-        rect.left = Margins.left + (Icon != NULL ? IconRect.Width() + IconGap : 0);
+        rect.left = Margins.left + (HasIcon() ? IconRect.Width() + IconGap : 0);
         rect.right = Margins.left + V;
         rect.top = y + (Params.CheckBoxSeparated ? Margins.bottom : CheckBoxGap);
         rect.bottom = rect.top + CheckBoxHeight;
@@ -726,9 +743,13 @@ void CQelPMessageBox::OnPaint() {
         SendMessage(WM_ERASEBKGND, (WPARAM)dc.GetSafeHdc());
         dc.SelectClipRgn(NULL);
     }
-    if (Icon != NULL)
-        ::DrawIconEx(dc.GetSafeHdc(), IconRect.left, IconRect.top, Icon, IconRect.Width(), IconRect.Height(), 0, NULL,
-                     DI_NORMAL);
+    if (HasIcon()) {
+        QelImagePassState ps;
+        if (Icon.PrepareDrawImage(ps)) {
+            Icon.Draw(&dc, IconRect.left, IconRect.top, 0);
+            Icon.EndDrawImage(ps);
+        }
+    }
     DrawInstruction(&dc);
     DrawMessageText(&dc);
     if (Params.ShowCheckBox && Params.CheckBoxSeparated) {

@@ -5,7 +5,8 @@
 // through the visual manager, copies its content on Ctrl+C and returns the
 // id of the pressed button as MessageBox does (-1 without a window).
 //
-// The icon is kept as the loaded icon handle and drawn with DrawIconEx.
+// The icon is copied into an image strip (with its alpha channel when it has
+// one) at the system icon size and drawn from there.
 #pragma once
 
 #include <windows.h>
@@ -89,7 +90,8 @@ public:
 
     MessageBoxParams Params;  // the caller's record over the defaults
     HWND Owner;               // the resolved owner
-    HICON Icon;               // the box's icon (owned), NULL for none
+    CQelPToolBarImages Icon;  // the box's icon as the one image of a strip; empty for none
+    BOOL HasIcon() const { return Icon.GetCount() > 0; }
     CString Caption, Instruction, Text, CheckBoxCaption;
     CFont InstructionFont, TextFont, ButtonFont;
     int DefaultButton;                               // index of the default button, -1 none
@@ -110,6 +112,7 @@ public:
 
 protected:
     void Initialize();
+    BOOL CopyIconToStrip(HICON hIcon);
     void RecalcLayout();
     void AddButton(UINT nId, HINSTANCE hModule, LPCWSTR lpszCaption = NULL);
     void AlignButtons(CRect rect, BOOL bRightAlign, BOOL bRTL);

@@ -337,10 +337,14 @@ void CQelPPopupWindow::OnAnimationTick() {
     if (m_bShown) return;
     clock_t now = ClockFunction();
     int n = (int)((float)(now - m_LastStepTime) / (float)std::max(1, AnimationSpeed) + 0.5f);
-    // Without a whole step due nothing changes; the time keeps adding up.
-    if (n == 0) return;
+    const int nType = GetEffectiveAnimationType();
+    // Without a whole step due an unfolding or sliding window keeps its size
+    // and the time adds up for the next tick: ticks coming faster than half
+    // a step would otherwise never move it, and a hide would end at full
+    // size on timer jitter. A fade steps on every tick, and the mouse coming
+    // over the window finishes the animation on any tick.
+    if (n == 0 && nType != AnimationFade && !m_bMouseOver) return;
     if (m_bHiding) n = -n;
-    int nType = GetEffectiveAnimationType();
     switch (nType) {
     case AnimationUnfold:
         m_nCurrWidth += n * m_nStepX;
@@ -1109,6 +1113,8 @@ void CQelPPopupWindow::DrawAnimationFrame(CDC* pPaintDC) {
     const BOOL bFade = nType == AnimationFade;
 
     if (m_bmpScreenDst.GetSafeHandle() == NULL) {
+        // The memory DC's own bitmap, put back once the images are made.
+        HGDIOBJ hOriginal = NULL;
         if (bFade || g_QelGlobalData.nBitsPerPixel > 8) {
             BITMAPINFO bi = {};
             bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -1134,15 +1140,14 @@ void CQelPPopupWindow::DrawAnimationFrame(CDC* pPaintDC) {
             m_cScreenDst = (COLORREF*)pBits[1];
             m_cScreenTmp = (COLORREF*)pBits[2];
             // What the screen shows under the not yet painted window.
-            CBitmap* pOld = dcMem.SelectObject(&m_bmpScreenSrc);
+            hOriginal = ::SelectObject(dcMem.GetSafeHdc(), m_bmpScreenSrc.GetSafeHandle());
             dcMem.BitBlt(0, 0, W, H, pPaintDC, R.left, R.top, SRCCOPY);
             ::GdiFlush();
             memcpy(m_cScreenDst, m_cScreenSrc, (size_t)W * H * 4);
             dcMem.SelectObject(&m_bmpScreenDst);
-            (void)pOld;
         } else {
             if (!m_bmpScreenDst.CreateCompatibleBitmap(pPaintDC, W, H)) return;
-            dcMem.SelectObject(&m_bmpScreenDst);
+            hOriginal = ::SelectObject(dcMem.GetSafeHdc(), m_bmpScreenDst.GetSafeHandle());
         }
         if (g_QelGlobalData.pfnSetLayeredWindowAttributes != NULL && g_QelGlobalData.nBitsPerPixel > 8 &&
             Transparency != 255)
@@ -1163,6 +1168,7 @@ void CQelPPopupWindow::DrawAnimationFrame(CDC* pPaintDC) {
             dcMem.SetViewportOrg(ptOld);
         }
         ::GdiFlush();
+        if (hOriginal != NULL) ::SelectObject(dcMem.GetSafeHdc(), hOriginal);
     }
 
     CBitmap* pOldBitmap = NULL;

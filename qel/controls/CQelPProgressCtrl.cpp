@@ -108,7 +108,10 @@ void CQelPProgressCtrl::OnSetMarquee(BOOL bOn, UINT nInterval) {
 }
 
 void CQelPProgressCtrl::OnDestroy() {
-    for (CQelPProgressMarqueeObject& dot : m_Dots) dot.StopAnimation(FALSE);
+    for (CQelPProgressMarqueeObject& dot : m_Dots) {
+        dot.StopAnimation(FALSE);
+        dot.ReleaseObjects();
+    }
     CProgressCtrl::OnDestroy();
 }
 

@@ -7,6 +7,7 @@
 #include "CQelPControlsLayout.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMemDC.h"
 #include "CQelPMenuImages.h"
 #include "CQelPOutlookWnd.h"
 #include "CQelPPngImage.h"
@@ -237,6 +238,10 @@ void CQelPPropertySheet::SetLook(int nLook, int nNavigationWidth, BOOL bAllowGla
                   g_QelGlobalData.nBitsPerPixel > 8 && !g_QelGlobalData.IsHighContrastScheme();
     CSize sizeImage = bLarge ? CSize(32, 32) : CSize(25, 25);
     ArrowImages.SetImageSize(sizeImage);
+    // The arrows are keyed on the button face of the day; a changed face
+    // colour also drops the variants built for the old one.
+    if (ArrowImages.GetTransparentColor() != g_QelGlobalData.clrBtnFace)
+        ArrowImages.SetTransparentColor(g_QelGlobalData.clrBtnFace);
     ArrowImages.Load(kBackArrowImagesId);
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     UINT nHeaderId = pVM != NULL ? pVM->GetPropSheetImagesResId(bLarge) : 0;
@@ -648,8 +653,12 @@ void CQelPPropertySheet::ActivateNextPage(CPropertyPage* pPage, BOOL bForward) {
 }
 
 void CQelPPropertySheet::OnChangeRTL(BOOL bRTL) {
-    // The library's right-to-left state follows the main window only.
-    if (AfxGetMainWnd() == this) g_QelGlobalData.bIsRTL = bRTL;
+    // The library's right-to-left state, and that of its image strips,
+    // follow the main window only.
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain == NULL || m_hWnd == NULL || pMain->GetSafeHwnd() != m_hWnd) return;
+    g_QelGlobalData.bIsRTL = bRTL;
+    CQelPToolBarImages::EnableRTL(bRTL);
 }
 
 int CQelPPropertySheet::RepositionButtons(BOOL bRedraw) {
@@ -727,8 +736,8 @@ BOOL CQelPPropertySheet::SetActivePageAnimated(int nPage) {
     int nFirst = std::min(nActive, nPage);
     int nLast = std::max(nActive, nPage);
     BOOL bAll = m_nEffect == EffectSlide || m_nEffect == EffectSlideVert;
-    // The pages in their order; for a switch to an earlier page the last of
-    // them is the one left behind (the transition runs reversed).
+    // The pages are listed in index order; the reverse flag tells the
+    // transition that a backward switch runs from the last page to the first.
     for (int i = nFirst; i <= nLast; ++i) {
         if (!bAll && i != nFirst && i != nLast) continue;
         CPropertyPage* pPage = GetPage(i);
@@ -852,6 +861,18 @@ void CQelPPropertySheet::OnSize(UINT nType, int cx, int cy) {
         StopPageTransition(FALSE);
         OnPageTransitionFinished();
     }
+    if (Impl.IsOwnerDrawnCaption()) {
+        // The owner-drawn frame and its region follow the new size.
+        CRect rect;
+        GetWindowRect(&rect);
+        WINDOWPOS wp = {};
+        wp.hwnd = m_hWnd;
+        wp.cx = rect.Width();
+        wp.cy = rect.Height();
+        wp.flags = SWP_FRAMECHANGED;
+        Impl.OnWindowPosChanged(&wp);
+    }
+    Impl.UpdateCaptionButtons();
     if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || WasMaximized) Default();
     WasMaximized = nType == SIZE_MAXIMIZED;
     AdjustLayout();
@@ -875,6 +896,8 @@ void CQelPPropertySheet::AdjustLayout() {
         }
     }
     CPropertyPage* pActive = GetActivePage();
+    // The pages and the page area move without drawing in between.
+    const BOOL bLocked = ::LockWindowUpdate(m_hWnd);
     if (IsWizard()) {
         OnFitWizardPage(0, 0);
     } else {
@@ -897,6 +920,7 @@ void CQelPPropertySheet::AdjustLayout() {
             LayoutReady = TRUE;
         }
     }
+    if (bLocked) ::LockWindowUpdate(NULL);
     LastClientSize = rectClient.Size();
     if (DrawNavigationFrame && pActive != NULL && pActive->GetSafeHwnd() != NULL) {
         // The themed separator under the page and the frame around it move.
@@ -1259,9 +1283,12 @@ BOOL CQelPPropertyPage::OnEraseBkgnd(CDC* pDC) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     BOOL bHighContrast = g_QelGlobalData.IsHighContrastScheme();
     if (Impl.ThemedDrawing && Impl.BackstageMode && pVM != NULL) {
-        pVM->OnEraseDialogBackground(pDC, this, rectClient);
+        // The backstage background and its image reach the screen at once.
+        CQelPMemDC memDC(*pDC, this);
+        CDC* pDCMem = &memDC.GetDC();
+        pVM->OnEraseDialogBackground(pDCMem, this, rectClient);
         if (!BackgroundImageRect.IsRectEmpty() && BackgroundImages != NULL && !bHighContrast)
-            BackgroundImages->DrawEx(pDC, BackgroundImageRect, 0);
+            BackgroundImages->DrawEx(pDCMem, BackgroundImageRect, 0);
     } else if (Impl.ThemedDrawing && pVM != NULL) {
         if (!pVM->OnFillDialogBackground(pDC, this, rectClient)) Default();
     } else if (UnderSheetHeader && !bHighContrast) {

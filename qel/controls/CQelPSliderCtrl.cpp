@@ -391,9 +391,11 @@ void CQelPSliderCtrl::OnDrawNonClient(CDC* pDC) {
     if (!CQelPVisualManager::GetInstance()->OnFillReBarChildBackground(this, pDC, NULL)) {
         CWnd* pParent = GetParent();
         if (pParent != NULL) {
-            CPoint pt(0, 0);
-            MapWindowPoints(pParent, &pt, 1);
-            CPoint ptOrg = pDC->OffsetWindowOrg(pt.x, pt.y);
+            // The DC is the window's: its origin moves to where the window
+            // (not its client area) stands in the parent's client area.
+            CRect rectInParent = W;
+            pParent->ScreenToClient(&rectInParent);
+            CPoint ptOrg = pDC->OffsetWindowOrg(rectInParent.left, rectInParent.top);
             pParent->SendMessage(WM_ERASEBKGND, (WPARAM)pDC->GetSafeHdc());
             pDC->SetWindowOrg(ptOrg);
         }
@@ -509,10 +511,10 @@ void CQelPSliderCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
         CSliderCtrl::OnLButtonUp(nFlags, point);
         return;
     }
-    // Only the button on which the press began steps, and only when the
-    // release happens over it and no repeat stepped already.
-    const int nClicked = m_nZoomButtonClicked;
-    const BOOL bOverClicked = m_nZoomButtonPressed == nClicked;
+    // The button under the cursor steps, when the release happens over it
+    // and no repeat stepped already: releasing over the other button steps
+    // that one.
+    const int nUnder = m_nZoomButtonPressed;
     ReleaseCapture();
     CWnd* pParent = GetParent();
     if (pParent != NULL) {
@@ -522,8 +524,8 @@ void CQelPSliderCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
     if (m_nAutoRepeat > 0) KillTimer(kSliderAutoRepeatTimer);
     m_nZoomButtonClicked = m_nZoomButtonPressed = m_nZoomButtonHighlighted = -1;
     RedrawFrame();
-    const CRect& rectButton = nClicked == 0 ? m_rectZoomMinus : m_rectZoomPlus;
-    if (bOverClicked && rectButton.PtInRect(point) && !m_bAutoRepeated) OnZoom(nClicked == 0);
+    const CRect& rectButton = nUnder == 0 ? m_rectZoomMinus : m_rectZoomPlus;
+    if (nUnder >= 0 && rectButton.PtInRect(point) && !m_bAutoRepeated) OnZoom(nUnder == 0);
     m_bAutoRepeated = FALSE;
 }
 

@@ -67,7 +67,7 @@ public:
 protected:
     void PreSubclassWindow() override;
     void RedrawFrame() { RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME); }
-    void RedrawClient() { RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW); }
+    void RedrawClient() { RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }
     // The channel with its axes in order (the system reports a vertical
     // channel transposed).
     CRect GetChannel() const;

@@ -9,7 +9,7 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
-IMPLEMENT_DYNCREATE(CQelPSpinButtonCtrl, CSpinButtonCtrl)
+IMPLEMENT_DYNAMIC(CQelPSpinButtonCtrl, CSpinButtonCtrl)
 
 BEGIN_MESSAGE_MAP(CQelPSpinButtonCtrl, CSpinButtonCtrl)
     ON_WM_PAINT()

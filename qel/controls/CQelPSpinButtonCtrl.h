@@ -10,7 +10,7 @@
 #include <afxwin.h>
 
 class CQelPSpinButtonCtrl : public CSpinButtonCtrl {
-    DECLARE_DYNCREATE(CQelPSpinButtonCtrl)
+    DECLARE_DYNAMIC(CQelPSpinButtonCtrl)
 
 public:
     // The state bits handed to the look.

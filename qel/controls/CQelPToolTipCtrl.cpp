@@ -3,8 +3,11 @@
 
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPDrawManager.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMemDC.h"
+#include "CQelPOutlookBarPane.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPToolBar.h"
@@ -103,8 +106,16 @@ void CQelPToolTipCtrl::LocateHotButton() {
     const int nButton = m_pToolBar->HitTest(pt);
     m_pHotButton = nButton >= 0 ? m_pToolBar->GetButton(nButton) : NULL;
     if (m_pHotButton == NULL) return;
-    m_pHotImages = m_pHotButton->m_bUserButton && !m_pToolBar->IsLocked() ? CQelPToolBar::GetUserImages()
-                                                                          : m_pToolBar->GetImages();
+    if (m_pToolBar->IsLocked()) {
+        m_pHotImages = m_pToolBar->GetImages();
+    } else if (m_pHotButton->m_bUserButton) {
+        // The scaled copy of the user images when there is one.
+        m_pHotImages = CQelPToolBar::GetUserImages(TRUE);
+    } else {
+        // The shared menu images when they hold images, else the shared images.
+        CQelPToolBarImages& menuImages = CQelPToolBar::GetGlobalMenuImages();
+        m_pHotImages = menuImages.GetCount() > 0 ? &menuImages : &CQelPToolBar::GetGlobalImages();
+    }
 }
 
 CString CQelPToolTipCtrl::CleanText(CString str, BOOL bTabs) {
@@ -130,7 +141,9 @@ int CQelPToolTipCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     CWnd* pParent = CWnd::FromHandlePermanent(lpCreateStruct->hwndParent);
     if (pParent == NULL) pParent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
     if (pParent == NULL) pParent = CWnd::FromHandlePermanent(::GetWindow(m_hWnd, GW_OWNER));
+    // An outlook-bar pane is a toolbar too, but its buttons show no images in tips.
     m_pToolBar = DYNAMIC_DOWNCAST(CQelPToolBar, pParent);
+    if (m_pToolBar != NULL && m_pToolBar->IsKindOf(RUNTIME_CLASS(CQelPOutlookBarPane))) m_pToolBar = NULL;
     ModifyStyle(WS_BORDER, 0);
     if (m_Params.bBalloon) ModifyStyle(0, TTS_BALLOON);
     ApplyDelays();
@@ -170,6 +183,7 @@ void CQelPToolTipCtrl::HandlePop() {
     m_strDescription.Empty();
     m_pHotButton = NULL;
     m_pHotImages = NULL;
+    m_nRibbonImageKind = 0;
     m_ptLocation = CPoint(-1, -1);
 }
 
@@ -249,8 +263,12 @@ BOOL CQelPToolTipCtrl::HandleShow() {
     else
         SetWindowPos(NULL, 0, 0, W, H, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    m_sizeCornerRounded = CSize(0, 0);
-    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    m_sizeCornerRounded = CQelPVisualManager::GetInstance()->GetToolTipCornerSize(this);
+    // The tip stands behind a remembered detached MDI frame, else on top.
+    CQelPMDIFrameWnd* pDetached = CQelPFrameImpl::GetDetachedOrMDIFrame();
+    const HWND hwndAfter =
+        pDetached != NULL && ::IsWindow(pDetached->GetSafeHwnd()) ? pDetached->GetSafeHwnd() : HWND_TOP;
+    ::SetWindowPos(m_hWnd, hwndAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ::SetWindowRgn(m_hWnd, NULL, FALSE);
     return bPlaced;
 }

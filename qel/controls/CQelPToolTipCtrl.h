@@ -11,8 +11,8 @@
 // A ribbon bar attaches the ribbon element a tip describes, with the help
 // footer of a tracked command (AttachRibbonButton); the tip forgets both when
 // it pops and the bar its last command. Not built: drawing that element's
-// image in the tip, and the frame's rounded corners (the look has no
-// corner-size query; the frame is a plain rectangle).
+// image in the tip. The frame's corners are cut by the size the look gives
+// at each show; the tip stands behind a remembered detached MDI frame.
 //
 // CQelPInplaceToolTipCtrl: a plain popup that an owner (the grid) lays over
 // an item whose text is cut, showing the whole text at the item's place and
@@ -91,8 +91,9 @@ public:
 
 protected:
     // The toolbar button under the cursor and its strip: the bar's own
-    // strip when the bar is locked, else the shared user images for a
-    // user-image button, else the shared images.
+    // strip when the bar is locked, else the shared user images (their
+    // scaled copy when it holds images) for a user-image button, else the
+    // shared menu images when they hold images, else the shared images.
     void LocateHotButton();
     // Draws the hot toolbar button's image into the rectangle; FALSE when
     // its strip cannot be drawn from.

@@ -4,7 +4,7 @@
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
-IMPLEMENT_DYNCREATE(CQelPURLLinkButton, CQelPButton)
+IMPLEMENT_DYNAMIC(CQelPURLLinkButton, CQelPButton)
 
 BEGIN_MESSAGE_MAP(CQelPURLLinkButton, CQelPButton)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, &CQelPURLLinkButton::OnClicked)

@@ -14,7 +14,7 @@
 #include "CQelPButton.h"
 
 class CQelPURLLinkButton : public CQelPButton {
-    DECLARE_DYNCREATE(CQelPURLLinkButton)
+    DECLARE_DYNAMIC(CQelPURLLinkButton)
 
 public:
     CQelPURLLinkButton();

@@ -157,6 +157,11 @@ void CQelPAnimationManager::ReleaseAnimationObjects() {
     m_pTimerEventHandler = NULL;
 }
 
+void CQelPAnimationManager::ReleaseObjects() {
+    ReleaseAnimationObjects();
+    m_nUIAnimationState = -1;
+}
+
 BOOL CQelPAnimationManager::CreateAnimationObjects() {
     if (g_nUIAnimationState == 0) return FALSE;
     if (m_nUIAnimationState != -1) return m_nUIAnimationState == 1;

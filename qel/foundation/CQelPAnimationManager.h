@@ -52,6 +52,8 @@ public:
     // Flash mode: the value toggles 1, 0, 1 ... every interval until stopped.
     BOOL StartTimer(double dblInterval);
     void StopAnimation(BOOL bNotify);
+    // Gives the UI Animation objects back; a later start creates them again.
+    void ReleaseObjects();
     BOOL IsRunning() const { return m_bIsRunning; }
     double GetAnimationValue() const { return m_dblCurrValue; }
 

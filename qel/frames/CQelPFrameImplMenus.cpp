@@ -122,7 +122,7 @@ BOOL CQelPFrameImpl::OnMenuMouseDown(CPoint ptScreen) {
     }
 
     if (pMenu->IsMenuLocked()) return FALSE;
-    const BOOL bPassOn = pMenu->PassesClosingClick();
+    const BOOL bPassOn = pMenu->PassesOutsideClick();
     pMenu->SendMessage(WM_CLOSE);
     return !bPassOn;
 }
@@ -152,7 +152,7 @@ BOOL CQelPFrameImpl::ProcessMenuMessage(MSG* pMsg) {
     case WM_KEYDOWN: {
         // A list-mode menu with a focused child edit leaves the edit every
         // key but the arrows. (The key may close and delete the menu.)
-        const BOOL bEditToo = pMenu->IsListMode() && pMenu->IsChildEditFocused() && !IsListNavigationKey(pMsg->wParam);
+        const BOOL bEditToo = pMenu->IsListMode() && pMenu->HasOwnerFocus() && !IsListNavigationKey(pMsg->wParam);
         pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
         return !bEditToo;
     }

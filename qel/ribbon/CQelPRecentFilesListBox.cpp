@@ -126,7 +126,10 @@ void CQelPRecentFilesListBox::FillList(const CStringArray& arRecent, const CStri
         bPinned = TRUE;
         if (!strSelect.IsEmpty() && strSelect.CompareNoCase(arPinned[i]) == 0) nSelect = nIndex;
     }
-    if (bPinned) m_arIcons.SetAtGrow(AddSeparator(), NULL);
+    if (bPinned) {
+        // The separator's node holds its index.
+        if (POSITION pos = AddSeparator()) m_arIcons.SetAtGrow(m_lstCaptions.GetAt(pos), NULL);
+    }
     for (INT_PTR i = 0; i < arRecent.GetSize(); ++i) {
         const int nIndex = AddItem(arRecent[i], kFirstRecentCommand + (UINT)i, FALSE);
         if (nIndex >= 0 && nSelect < 0 && !strSelect.IsEmpty() && strSelect.CompareNoCase(arRecent[i]) == 0)

@@ -54,7 +54,7 @@ public:
     // takes this menu with it when it closes.
     BOOL ClosesWithSubMenu() override { return m_bCloseWithSubMenu; }
     void SetCloseWithSubMenu(BOOL bSet) { m_bCloseWithSubMenu = bSet; }
-    BOOL PassesClosingClick() override { return FALSE; }
+    BOOL PassesOutsideClick() override { return FALSE; }
     // A row of the menu (the first one's height; the text height of the
     // display record without rows): the step of a sliding opening.
     int GetItemHeight() override;

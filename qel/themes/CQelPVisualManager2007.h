@@ -610,8 +610,8 @@ public:
     // The date-time control's drop button: framed in the combo drop button's
     // border of the state (when it has one), its gradient inside, the down
     // arrow centred (grey when disabled).
-    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
-                                          BOOL bHighlighted) override;
+    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                          CQelPDateTimeCtrl* pCtrl = NULL) override;
     // A slider's channel: the toolbar separator's two lines along it; with
     // a selection range, the toolbar's light colour with the selection in
     // the slider's colour (the toolbar's dark one when disabled), framed.

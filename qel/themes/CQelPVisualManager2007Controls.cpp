@@ -396,9 +396,9 @@ DropButtonState DropButtonColorsOf(const CQelPVisualManager2007::DropButtonColor
 }  // namespace
 
 void CQelPVisualManager2007::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
-                                                      BOOL bHighlighted) {
+                                                      BOOL bHighlighted, CQelPDateTimeCtrl* pCtrl) {
     if (!IsBitmapLookActive() || pDC == NULL) {
-        CQelPVisualManagerXP::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted);
+        CQelPVisualManagerXP::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted, pCtrl);
         return;
     }
     // The combo's drop button colours of the state.

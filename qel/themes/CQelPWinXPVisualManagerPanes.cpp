@@ -71,17 +71,17 @@ BOOL CQelPWinXPVisualManager::ReadThemeColor(HTHEME hTheme, int nPart, int nStat
 // Date-time and browse buttons
 
 void CQelPWinXPVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
-                                                       BOOL bHighlighted) {
+                                                       BOOL bHighlighted, CQelPDateTimeCtrl* pCtrl) {
     if (pDC == NULL || m_hThemeComboBox == NULL) {
-        CQelPVisualManagerXP::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted);
+        CQelPVisualManagerXP::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted, pCtrl);
         return;
     }
     // A date-time control with a frame (WS_BORDER) lets the button reach
     // over its top and bottom edge; without one the button keeps clear of
-    // the control's left, top and bottom edge. The control is the window
-    // the device context belongs to.
-    CWnd* pWnd = CWnd::FromHandlePermanent(::WindowFromDC(pDC->GetSafeHdc()));
-    CQelPDateTimeCtrl* pCtrl = DYNAMIC_DOWNCAST(CQelPDateTimeCtrl, pWnd);
+    // the control's left, top and bottom edge. The control is the one given,
+    // else the window the device context belongs to.
+    if (pCtrl == NULL)
+        pCtrl = DYNAMIC_DOWNCAST(CQelPDateTimeCtrl, CWnd::FromHandlePermanent(::WindowFromDC(pDC->GetSafeHdc())));
     if (pCtrl != NULL && pCtrl->GetSafeHwnd() != NULL && (pCtrl->GetStyle() & WS_BORDER) != 0)
         rect.InflateRect(0, 1);
     else

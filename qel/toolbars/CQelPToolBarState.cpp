@@ -407,7 +407,8 @@ void CQelPToolBar::Serialize(CArchive& ar) {
         CString strName;
         if (GetSafeHwnd() != NULL) GetWindowText(strName);
         ar << strName;
-        ar << (DWORD)m_nMRUWidth;
+        // Written under the same condition as it is read.
+        if (CQelPToolbarButton::IsArchiveVersionAtLeast(kMRUWidthVersion)) ar << (DWORD)m_nMRUWidth;
         return;
     }
 

@@ -26,6 +26,7 @@
 #include "QelVisualManagerSlots.h"
 
 class CQelPRibbonStatusBar;
+class CQelPToolTipCtrl;
 
 class CQelPVisualManager : public CQelPWinXPThemeManager {
     DECLARE_DYNCREATE(CQelPVisualManager)
@@ -93,6 +94,12 @@ public:
     // Controls hosted on toolbars take their colours from their buttons
     // outside customize mode too. FALSE in the base.
     virtual BOOL UsesToolbarControlColors() { return FALSE; }
+    // ---- Tooltips and message boxes (after the slots) ----
+    // The corner cut of a tooltip's frame: 3 x 3 while the window theme draws
+    // the tooltip's window, else 0 x 0 (a square frame).
+    virtual CSize GetToolTipCornerSize(CQelPToolTipCtrl* pToolTip);
+    // The message box draws its buttons band; TRUE in every look.
+    virtual BOOL UsesMessageBoxButtonsArea() { return TRUE; }
     // ---- Floating-frame captions (after the slots) ----
     // A floating frame's caption text is bold (unless the look uses the flat
     // caption font); TRUE in the base.

@@ -122,9 +122,9 @@ CBrush* CQelPVisualManager2016::GetEditBackgroundBrush(CWnd* pWnd) {
 }
 
 void CQelPVisualManager2016::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
-                                                      BOOL bHighlighted) {
+                                                      BOOL bHighlighted, CQelPDateTimeCtrl* pCtrl) {
     if (pDC == NULL || !IsFlat2016()) {
-        CQelPVisualManager2013::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted);
+        CQelPVisualManager2013::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted, pCtrl);
         return;
     }
     if (bDisabled) {

@@ -14,6 +14,7 @@
 #include "CQelPGroup.h"
 #include "CQelPMenuImages.h"
 #include "CQelPSliderCtrl.h"
+#include "CQelPToolTipCtrl.h"
 #include "CQelPURLLinkButton.h"
 #include "CQelPVisualManager.h"
 #include "QelBaseLookParts.h"
@@ -82,6 +83,14 @@ void CQelPVisualManager::OnFillToolTip(CDC* pDC, CToolTipCtrl* /*pToolTip*/, CRe
         return;
     }
     if (pDC != NULL) ::FillRect(pDC->GetSafeHdc(), rect, ::GetSysColorBrush(COLOR_INFOBK));
+}
+
+CSize CQelPVisualManager::GetToolTipCornerSize(CQelPToolTipCtrl* pToolTip) {
+    CWnd* pWnd = pToolTip;
+    if (m_pfGetWindowTheme != NULL && pWnd != NULL && pWnd->GetSafeHwnd() != NULL &&
+        m_pfGetWindowTheme(pWnd->GetSafeHwnd()) != NULL)
+        return CSize(3, 3);
+    return CSize(0, 0);
 }
 
 CSize CQelPVisualManager::GetThemedWindowBorderSize(CWnd* pWnd) {

@@ -212,7 +212,7 @@ COLORREF CQelPVisualManager::OnFillInactiveCaptionArea(CDC* pDC, CRect rect) {
 // Date-time drop button and calendar
 
 void CQelPVisualManager::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
-                                                  BOOL /*bHighlighted*/) {
+                                                  BOOL /*bHighlighted*/, CQelPDateTimeCtrl* /*pCtrl*/) {
     if (pDC == NULL) return;
     QelGlobalData& gd = g_QelGlobalData;
     if (g_bDrawOnGlass) {

@@ -106,8 +106,8 @@ public:
     virtual COLORREF GetMainInstructionTextColor(CWnd* pDlg) override;
 
     // Scroll bars, sliders, spins, calculators and small buttons (CQelPVisualManagerVS2012Inputs.cpp).
-    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
-                                          BOOL bHighlighted) override;
+    virtual void OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted,
+                                          CQelPDateTimeCtrl* pCtrl = NULL) override;
     virtual CSize GetExpandoButtonSize() override;
     virtual void OnDrawExpandoButton(CDC* pDC, CRect rect, BOOL bExpanded, BOOL bHighlighted, BOOL bPressed,
                                      BOOL bEnabled) override;

@@ -38,9 +38,9 @@ int VariantFor(COLORREF clrBack) { return CQelPMenuImages::GetStateByColor(clrBa
 // Date-time drop button, expando button, clear button (slots 188, 198, 199, 217)
 
 void CQelPVisualManagerVS2012::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
-                                                        BOOL bHighlighted) {
+                                                        BOOL bHighlighted, CQelPDateTimeCtrl* pCtrl) {
     if (pDC == NULL || !IsFlatColorDisplay() || (m_Style == QelVS2012Blue && (bPressed || bHighlighted))) {
-        CQelPVisualManagerVS2010::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted);
+        CQelPVisualManagerVS2010::OnDrawDateTimeDropButton(pDC, rect, bDisabled, bPressed, bHighlighted, pCtrl);
         return;
     }
     if (bDisabled) {

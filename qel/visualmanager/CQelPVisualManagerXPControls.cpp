@@ -175,7 +175,7 @@ void CQelPVisualManagerXP::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisab
 }
 
 void CQelPVisualManagerXP::OnDrawDateTimeDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed,
-                                                    BOOL bHighlighted) {
+                                                    BOOL bHighlighted, CQelPDateTimeCtrl* /*pCtrl*/) {
     if (pDC == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
     COLORREF clrFill;

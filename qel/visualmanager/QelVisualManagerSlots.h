@@ -35,6 +35,7 @@ class CQelPCalendar;
 class CQelPCaptionBar;
 class CQelPCaptionButton;
 class CQelPComboBox;
+class CQelPDateTimeCtrl;
 class CQelPDockingControlBar;
 class CQelPEdit;
 class CQelPEditListBox;
@@ -312,7 +313,7 @@ struct QelPWinUITilesColors;
     X(185, void, OnDrawPropListBorder, (CDC* pDC, int nValue, const RECT* pRect), BUILT, QELP_VM_NOTHING) \
     X(186, void, OnFillPropListArea, (CDC* pDC, int nValue, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(187, COLORREF, OnFillInactiveCaptionArea, (CDC* pDC, CRect rect), BUILT, QelNoColor) \
-    X(188, void, OnDrawDateTimeDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted), BUILT, QELP_VM_NOTHING) \
+    X(188, void, OnDrawDateTimeDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bPressed, BOOL bHighlighted, CQelPDateTimeCtrl* pCtrl = NULL), BUILT, QELP_VM_NOTHING) \
     X(189, void, GetCalendarColors, (CQelPCalendar* pCalendar, QelCalendarColors& colors), BUILT, QELP_VM_NOTHING) \
     X(190, void, GetVisualObjectColors, (QelVisualObjectColors& colors), BUILT, QELP_VM_NOTHING) \
     X(191, void, GetGaugeColorScheme, (QelGaugeColorScheme& scheme), BUILT, QELP_VM_NOTHING) \

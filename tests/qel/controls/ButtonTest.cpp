@@ -61,6 +61,7 @@ public:
         CQelPButton::OnDrawContent(pDC, rect, uiState);
     }
     CQelPToolBarImages* Strip(BOOL bDisabled, BOOL& bGray) { return ChooseStrip(bDisabled, FALSE, bGray); }
+    CQelPToolBarImages& MutableStrip(int nIndex) { return m_Images[nIndex]; }
     CQelPToolBarImages* Strip(BOOL bDisabled, BOOL bHot, BOOL& bGray) { return ChooseStrip(bDisabled, bHot, bGray); }
 };
 
@@ -361,6 +362,29 @@ TEST(Button, GlyphTextFormatsFollowTheAlignment) {
     }
 }
 
+// A multi-line push button's text, like a single-line one's, is indented by
+// half the horizontal margin when left-aligned and ends half a margin early
+// when right-aligned.
+TEST(Button, AMultiLinePushButtonsTextIsIndentedByHalfAMargin) {
+    RecordingLookScope look;
+    for (int align : {0, 1}) {
+        ButtonFixture f(BS_PUSHBUTTON | BS_MULTILINE, L"Two\nlines");
+        f.btn.m_nAlignStyle = align;
+        DibCanvas canvas(100, 24);
+        f.btn.OnDraw(&canvas.cdc(), CRect(0, 0, 100, 24), 0);
+        ASSERT_EQ(1u, f.btn.textRects.size());
+        const CRect content = f.btn.contentRect;
+        // The rectangle shrinks by half the vertical margin (2) first.
+        if (align == 0) {
+            EXPECT_EQ(content.left + 2 + 5, f.btn.textRects[0].left);
+            EXPECT_EQ(content.right - 2, f.btn.textRects[0].right);
+        } else {
+            EXPECT_EQ(content.left + 2, f.btn.textRects[0].left);
+            EXPECT_EQ(content.right - 2 - 5, f.btn.textRects[0].right);
+        }
+    }
+}
+
 TEST(Button, PngImageAndTextPlacement) {
     RecordingLookScope look;
     look.Set(QelVMSlot_OnDrawPushButton, TRUE);
@@ -394,6 +418,62 @@ TEST(Button, DisabledImageIsGreyedWithoutItsStrip) {
     EXPECT_FALSE(gray);
     EXPECT_EQ(&f.btn.GetStrip(CQelPButton::ImgNormal), f.btn.Strip(FALSE, gray));
     EXPECT_FALSE(gray);
+}
+
+// A 16 x 16 bitmap of one colour at 24 bits per pixel.
+HBITMAP SolidBitmap24(COLORREF clr) {
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = 16;
+    bmi.bmiHeader.biHeight = 16;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 24;
+    void* pBits = NULL;
+    HBITMAP hbm = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(hdc, hbm);
+    ::SetBkColor(hdc, clr);
+    RECT rect = {0, 0, 16, 16};
+    ::ExtTextOutW(hdc, 0, 0, ETO_OPAQUE, &rect, NULL, 0, NULL);
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+    return hbm;
+}
+
+// The image is drawn in a recolouring pass of its strip (the pass that builds
+// and may use the strip's faded variant) when the look asks for recoloured
+// images; NoImageRecolor keeps the unchecked set out of it, never the
+// checked set. The image itself is drawn either way.
+TEST(Button, ImagesAreRecolouredAsTheLookAsksUnlessTheButtonRefuses) {
+    const COLORREF kImage = RGB(0, 0, 128);
+    const struct {
+        BOOL lookRecolors, noRecolor, checkedSet, recoloured;
+    } cases[] = {
+        {FALSE, FALSE, FALSE, FALSE}, {TRUE, FALSE, FALSE, TRUE},  {TRUE, TRUE, FALSE, FALSE},
+        {TRUE, TRUE, TRUE, TRUE},     {FALSE, FALSE, TRUE, FALSE},
+    };
+    for (const auto& c : cases) {
+        RecordingLookScope look;
+        look.Set(QelVMSlot_UsesRecoloredImages, c.lookRecolors);
+        ButtonFixture f(BS_AUTOCHECKBOX | BS_PUSHLIKE, L"");
+        f.btn.SetImage(SolidBitmap24(kImage));
+        if (c.checkedSet) {
+            f.btn.SetImage(SolidBitmap24(kImage), TRUE, NULL, FALSE, TRUE);
+            ::SendMessageW(f.hwnd, BM_SETCHECK, 1, 0);
+        }
+        const int strip = c.checkedSet ? CQelPButton::ImgCheckedNormal : CQelPButton::ImgNormal;
+        ASSERT_EQ(1, f.btn.GetStrip(strip).GetCount());
+        f.btn.MutableStrip(strip).SetAlwaysLight(TRUE);  // a 24-bit strip has a faded variant too
+        ASSERT_EQ(nullptr, f.btn.GetStrip(strip).GetImageWellLight());
+        f.btn.m_bDontAutoRecolor = c.noRecolor;
+        DibCanvas canvas(100, 24, RGB(255, 255, 255));
+        f.btn.OnDraw(&canvas.cdc(), CRect(0, 0, 100, 24), 0);
+        const std::string where =
+            std::to_string(c.lookRecolors) + std::to_string(c.noRecolor) + std::to_string(c.checkedSet);
+        EXPECT_EQ(c.recoloured != FALSE, f.btn.GetStrip(strip).GetImageWellLight() != NULL) << where;
+        const CPoint centre = f.btn.contentRect.CenterPoint();
+        EXPECT_EQ(kImage, canvas.Pixel(centre.x, centre.y)) << where;
+    }
 }
 
 TEST(Button, SizeToContentAddsTheMargins) {
@@ -749,6 +829,28 @@ TEST(Button, SizeToContentWithAnImageOnTopAndWithACheckGlyph) {
     CRect rect;
     box.btn.GetWindowRect(rect);
     EXPECT_EQ(CSize(100, 24), rect.Size()) << "calcOnly leaves the window alone";
+}
+
+// With a description the caption is measured in the large font of the
+// display record, the description in the button's own below it.
+TEST(Button, SizeToContentMeasuresACaptionWithADescriptionInTheLargeFont) {
+    RecordingLookScope look;
+    ButtonFixture f(BS_PUSHBUTTON, L"Apply now");
+    f.btn.m_strDescription = L"d";
+    CSize caption, description;
+    {
+        CClientDC dc(&f.btn);
+        CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontLarge);
+        caption = dc.GetTextExtent(L"Apply now");
+        dc.SelectObject(CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
+        CRect rect;
+        f.btn.GetClientRect(rect);
+        dc.DrawText(L"d", rect, DT_CALCRECT | DT_WORDBREAK);
+        description = rect.Size();
+        dc.SelectObject(pOld);
+    }
+    EXPECT_EQ(CSize(std::max(caption.cx, description.cx) + 20, caption.cy + 5 + description.cy + 10),
+              f.btn.SizeToContent(TRUE));
 }
 
 namespace {

@@ -72,6 +72,9 @@ TEST_F(CalculatorTest, DisplayAfterKeys) {
         {L"0 0 7 <-", L"0 0 7 0"},
         {L"2 + 3 = <-", L"~ ~ ~ 5 5"},
         {L"1 / 0 = 5 CE", L"~ ~ ~ Error Error 0"},
+        // A failed division still makes + the pending operator: after CE,
+        // = adds to the operand the error left (0), 8 / 3 no more.
+        {L"8 / 0 + CE 3 =", L"~ ~ ~ Error 0 3 3"},
         {L"4 +/- Sqrt", L"~ -4 Error"},
         {L"2 + 3 M+ = MR", L"~ ~ ~ 5 7 5"},  // M+ leaves the operator pending
         {L"1 0 0 0 Exp", L"~ ~ ~ 1000 Error"},
@@ -257,6 +260,99 @@ TEST_F(CalculatorTest, TheMouseHighlightsTheKeyUnderItUntilItLeaves) {
 
 namespace {
 
+// The centre of the key with this label.
+CPoint KeyCentre(CQelPCalculator& calc, const wchar_t* label) {
+    for (int i = 1; i < calc.GetCount(); i++)
+        if (calc.GetButton(i)->m_strText == label) return calc.GetButton(i)->Rect().CenterPoint();
+    ADD_FAILURE() << "no key " << CStringA(label).GetString();
+    return CPoint(-1, -1);
+}
+
+void ClickKey(CQelPCalculator& calc, const wchar_t* label) {
+    const CPoint pt = KeyCentre(calc, label);
+    calc.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    calc.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+}
+
+// A calculator whose toolbar layout can be suppressed.
+class SuppressibleCalculator : public CQelPCalculator {
+public:
+    using CQelPToolBar::m_bSuppressLayout;
+};
+
+}  // namespace
+
+// Clicks go through the toolbar: a press holds the key pressed under the
+// captured mouse, a release over it chooses it; a release elsewhere chooses
+// nothing and leaves no key pressed.
+TEST_F(CalculatorTest, ClickedKeysAreChosenOnReleaseUnderTheCapturedMouse) {
+    Make();
+    for (const wchar_t* key : {L"7", L"+", L"8", L"="}) ClickKey(calc, key);
+    EXPECT_EQ(CString(L"15"), calc.GetDisplayText());
+
+    CCalculatorButton* pNine = calc.FindKey(9, TRUE);
+    ASSERT_NE(nullptr, pNine);
+    const CPoint nine = pNine->Rect().CenterPoint();
+    calc.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(nine.x, nine.y));
+    EXPECT_EQ(calc.GetSafeHwnd(), ::GetCapture()) << "the toolbar tracks the press";
+    EXPECT_NE(0u, pNine->m_nStyle & TBBS_PRESSED);
+    calc.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-20, -20));
+    calc.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-20, -20));
+    EXPECT_EQ(0u, pNine->m_nStyle & TBBS_PRESSED);
+    EXPECT_NE(calc.GetSafeHwnd(), ::GetCapture());
+    EXPECT_EQ(CString(L"15"), calc.GetDisplayText()) << "a release outside the key chooses nothing";
+}
+
+// A click takes the focus, and the highlight still follows the mouse: over
+// the space between the keys no key stays highlighted.
+TEST_F(CalculatorTest, AfterAClickTheHighlightLeavesTheKeyForTheSpaceBesideIt) {
+    Make();
+    ClickKey(calc, L"7");
+    EXPECT_EQ(calc.GetSafeHwnd(), ::GetFocus());
+    const CPoint seven = KeyCentre(calc, L"7");
+    calc.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(seven.x, seven.y + 1));
+    ASSERT_GE(calc.GetHighlightedIndex(), 0);
+    calc.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(0, 0));
+    EXPECT_EQ(-1, calc.GetHighlightedIndex());
+}
+
+// The prompt of every key is the calculator's command id; the toolbar asks
+// the calculator's own text-label, separator and prompt answers.
+TEST_F(CalculatorTest, KeysPromptTheCommandIdAndTheToolbarSeesTheCalculatorsAnswers) {
+    Make();
+    MessageRecorder recorder(host.GetSafeHwnd());
+    const CPoint eight = KeyCentre(calc, L"8");
+    calc.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(eight.x, eight.y));
+    std::vector<WPARAM> prompts = recorder.WParamsOf(WM_SETMESSAGESTRING);
+    ASSERT_FALSE(prompts.empty());
+    EXPECT_EQ((WPARAM)100, prompts.back());
+    CQelPToolBar& bar = calc;
+    EXPECT_FALSE(bar.AllowsTextLabels());
+    EXPECT_FALSE(bar.IndentsSeparators());
+}
+
+// A resize is the toolbar's (a region the bar had goes) and lays the keys out
+// again, unless the toolbar suppresses its layout.
+TEST(CalculatorLayout, AResizeIsTheToolbarsAndLaysOutUnlessSuppressed) {
+    CalculatorHost host;
+    SuppressibleCalculator calc;
+    ASSERT_TRUE(calc.Create(&host, CRect(0, 0, 250, 250), 100));
+    ::SetWindowRgn(calc.GetSafeHwnd(), ::CreateRectRgn(0, 0, 10, 10), FALSE);
+    calc.SetWindowPos(NULL, 0, 0, 300, 300, SWP_NOZORDER | SWP_NOMOVE);
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(ERROR, ::GetWindowRgn(calc.GetSafeHwnd(), hRgn)) << "the toolbar's region update";
+    ::DeleteObject(hRgn);
+    const CRect rectSeven = calc.FindKey(7, TRUE)->Rect();
+    calc.m_bSuppressLayout = TRUE;
+    calc.SetWindowPos(NULL, 0, 0, 200, 200, SWP_NOZORDER | SWP_NOMOVE);
+    EXPECT_EQ(rectSeven, calc.FindKey(7, TRUE)->Rect());
+    calc.m_bSuppressLayout = FALSE;
+    calc.SetWindowPos(NULL, 0, 0, 210, 210, SWP_NOZORDER | SWP_NOMOVE);
+    EXPECT_NE(rectSeven, calc.FindKey(7, TRUE)->Rect());
+}
+
+namespace {
+
 // An edit in calculator mode that counts its after-update calls.
 class CalcEdit : public CQelPEdit {
 public:
@@ -284,7 +380,12 @@ TEST(CalculatorPopup, EqualsWritesTheEditAndCloses) {
     ASSERT_TRUE(::IsWindowVisible(hPopup));
     CQelPCalculator* pCalc = pPopup->GetCalculator();
     EXPECT_DOUBLE_EQ(12.5, pCalc->GetValue());
-    for (const wchar_t* key : {L"C", L"2", L"+", L"3", L"="}) Press(*pCalc, key);
+    for (const wchar_t* key : {L"C", L"2", L"+"}) Press(*pCalc, key);
+    // A clicked key leaves the popup's calculator with the mouse, so that a
+    // press outside still closes the popup; = closes it from its release.
+    ClickKey(*pCalc, L"3");
+    EXPECT_EQ(pCalc->GetSafeHwnd(), ::GetCapture());
+    ClickKey(*pCalc, L"=");
     FlushEvents();
     CString strText;
     edit.GetWindowText(strText);
@@ -331,6 +432,11 @@ TEST(CalculatorPopup, ShowsTooltipsIsPlacedBelowTheEditAndTearsOffAFloatingCopy)
     EXPECT_EQ(rectEdit.bottom, rectPopup.top);
     const CSize sizeMenu = pPopup->GetMenuSize();
     EXPECT_EQ(sizeMenu + CSize(pPopup->GetShadowDepth(), pPopup->GetShadowDepth()), rectPopup.Size());
+
+    // The layout gave every button its tooltip tool, at the button.
+    CToolTipCtrl* pTip = pCalc->GetToolTip();
+    ASSERT_NE(nullptr, pTip);
+    EXPECT_EQ(pCalc->GetCount(), pTip->GetToolCount());
 
     for (const wchar_t* key : {L"M+", L"+", L"8"}) Press(*pCalc, key);
     CQelPToolBar* pBar = pPopup->BuildTearOffBar(&host, 0xE850, L"计算器");

@@ -151,6 +151,11 @@ TEST(Calendar, WeekNumbersBelongToTheYearTheRuleGivesTheWeek) {
     }
 }
 
+// Each row's week number is that of its own first day in the year its week
+// belongs to. Counting on from the first row of the first month ("first week
+// + r", 54 shown as 1 and 0 as 53) would be plainly wrong: it shows 53 for
+// the last row of December 2024 (rule 2, Monday first), which is week 1 of
+// 2025, and numbers later months of the next year in the first month's year.
 TEST(Calendar, WeekNumbersOfEveryShownMonthInItsOwnYear) {
     struct {
         int first, rule, y, m, row, week;

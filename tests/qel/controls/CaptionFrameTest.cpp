@@ -16,6 +16,7 @@
 #include "DialogTemplate.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
@@ -467,4 +468,19 @@ TEST(OwnerDrawnCaption, AMaximizedDialogGettingItsBorderBackIsPlacedByTheNewFram
     CRect after;
     d.dlg.GetWindowRect(&after);
     EXPECT_EQ(expected, after);
+}
+
+// A child dialog updates its caption buttons as well: it is told of the
+// update (and its frame is redrawn), though it has no caption of its own.
+TEST(OwnerDrawnCaption, AChildOwnerIsToldOfTheCaptionUpdate) {
+    OwnerDrawnButtonsLook look;
+    CaptionDialog host(kPopup | WS_SYSMENU);
+    DialogTemplate t(L"child", 100, 50, DS_CONTROL | WS_CHILD);
+    CQelPDialog child;
+    child.EnableThemedDrawing(TRUE);
+    ASSERT_TRUE(child.CreateIndirect(t.get(), &host.dlg));
+    MessageRecorder rec(child.GetSafeHwnd());
+    child.Impl.UpdateThemedFrame();
+    EXPECT_EQ(1, rec.Count(QelM_ONAFTERUPDATECAPTION));
+    child.DestroyWindow();
 }

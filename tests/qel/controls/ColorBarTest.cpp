@@ -15,6 +15,7 @@
 #include "ArchiveBytes.h"
 #include "CColorPopup.h"
 #include "CQelPColorBar.h"
+#include "CQelPColorMenuButton.h"
 #include "CQelPGridCtrl.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
@@ -187,7 +188,16 @@ TEST(ColorBar, TooltipTexts) {
 TEST(ColorBar, ArchiveRoundTripKeepsTheArchivedFieldsOnly) {
     Bar b(5, RGB(10, 245, 74), _T("Auto"), _T("More"), _T("Doc"), {RGB(1, 1, 1)}, 3);
     b.bar->m_bStdColorDlg = TRUE;
+    b.bar->SetWindowText(_T("调色板"));
     auto bytes = StoreBytes([&](CArchive& ar) { b.bar->Serialize(ar); });
+    // The toolbar's own part comes first: a bar with a window takes its name.
+    Bar named(1, QelNoColor, NULL, NULL, NULL);
+    LoadBytes(bytes, [&](CArchive& ar) { named.bar->Serialize(ar); });
+    CString strName;
+    named.bar->GetWindowText(strName);
+    EXPECT_EQ(CString(_T("调色板")), strName);
+    EXPECT_EQ(CString(_T("Auto")), named.bar->m_strAutoColor);
+    EXPECT_EQ(5, (int)named.bar->m_colors.GetSize());
     CQelPColorBar copy;
     LoadBytes(bytes, [&](CArchive& ar) { copy.Serialize(ar); });
     EXPECT_EQ(3, copy.m_nNumColumns);
@@ -254,6 +264,25 @@ TEST(ColorBar, EmbeddedChoiceStoresTheColourAndSendsTheCommand) {
     EXPECT_EQ(chosen, stored);
     EXPECT_EQ(chosen, e.bar.GetColor());
     EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPToolBarColorButton, e.bar.GetButton(3))->m_bHighlight);
+}
+
+// A colour chosen on an embedded bar reaches the toolbars' colour buttons of
+// the bar's command, and no other.
+TEST(ColorBar, AnEmbeddedChoiceReachesTheColourButtonsOfItsCommand) {
+    Embedded e;
+    CQelPToolBar toolbar;
+    ASSERT_TRUE(toolbar.Create(e.host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x7100));
+    toolbar.InsertButton(new CQelPColorMenuButton(555, _T("Colour")));
+    toolbar.InsertButton(new CQelPColorMenuButton(556, _T("Other")));
+    CQelPColorMenuButton* pSame = DYNAMIC_DOWNCAST(CQelPColorMenuButton, toolbar.GetButton(0));
+    CQelPColorMenuButton* pOther = DYNAMIC_DOWNCAST(CQelPColorMenuButton, toolbar.GetButton(1));
+    ASSERT_TRUE(pSame != NULL && pOther != NULL);
+    pSame->SetColor(RGB(9, 9, 9), FALSE);
+    pOther->SetColor(RGB(9, 9, 9), FALSE);
+    e.Click(3);
+    EXPECT_EQ(e.bar.m_colors[3], pSame->GetColor());
+    EXPECT_EQ(RGB(9, 9, 9), pOther->GetColor());
+    toolbar.DestroyWindow();
 }
 
 TEST(ColorBar, EmbeddedCellsAreSquareAndCentred) {

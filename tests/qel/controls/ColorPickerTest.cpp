@@ -10,6 +10,7 @@
 #include "CQelPColorPickerCtrl.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMemDC.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "TestWindow.h"
@@ -241,3 +242,26 @@ TEST(ColorPicker, ArrowKeysAtThePalettesEdgesKeepTheSelection) {
 }
 
 }  // namespace
+
+// Drawn straight into the item DC (the library's memory-DC option off), the
+// pickers paint the parent's background as they do through a bitmap.
+TEST(ColorPicker, WithoutAMemoryBitmapTheParentBackgroundIsPaintedAsWell) {
+    for (auto type : {CQelPColorPickerCtrl::HEX, CQelPColorPickerCtrl::LUMINANCE}) {
+        Picker p(type, 120, 120);
+        DRAWITEMSTRUCT dis = {ODT_BUTTON, 321, 0, ODA_DRAWENTIRE, 0, p.ctrl.GetSafeHwnd(), NULL, {0, 0, 120, 120}, 0};
+        DibCanvas buffered(120, 120, RGB(1, 2, 3));
+        dis.hDC = buffered.dc();
+        p.ctrl.DrawItem(&dis);
+        const BOOL bSaved = CQelPMemDC::m_bUseMemoryDC;
+        CQelPMemDC::m_bUseMemoryDC = FALSE;
+        DibCanvas direct(120, 120, RGB(1, 2, 3));
+        dis.hDC = direct.dc();
+        p.ctrl.DrawItem(&dis);
+        CQelPMemDC::m_bUseMemoryDC = bSaved;
+        // A corner the hexagon leaves free, and a point right of the lightness bar.
+        for (CPoint pt : {CPoint(1, 1), CPoint(110, 60)}) {
+            EXPECT_NE(RGB(1, 2, 3), direct.Pixel(pt.x, pt.y)) << type << " at " << pt.x;
+            EXPECT_EQ(buffered.Pixel(pt.x, pt.y), direct.Pixel(pt.x, pt.y)) << type << " at " << pt.x;
+        }
+    }
+}

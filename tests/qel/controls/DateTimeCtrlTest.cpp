@@ -201,7 +201,12 @@ TEST(DateTimeCtrl, TwelveHourEntriesStayInTheHalfShown) {
     }
 }
 
-TEST(DateTimeCtrl, TheCheckBoxReportsEveryChangeAndUntickedIgnoresEdits) {
+// An unticked control answers the empty date, and its keys and wheel still
+// edit the value of the selected part, each edit reported; ticked again, the
+// control shows the edited value. Toggling the check box reports the change
+// of the date the parent reads (to and from the empty date): the parent's
+// copy would go stale otherwise.
+TEST(DateTimeCtrl, AnUntickedControlStillEditsItsValueAndReportsEachEdit) {
     Locale locale(L"1", L"1");
     DateTimeFixture f;
     f.ctrl.SetDate(DateAt(2024, 3, 5));
@@ -209,30 +214,45 @@ TEST(DateTimeCtrl, TheCheckBoxReportsEveryChangeAndUntickedIgnoresEdits) {
     f.ctrl.ToggleCheck();
     EXPECT_TRUE(CQelPCalendar::IsEmptyDate(f.ctrl.GetDate()));
     EXPECT_EQ(1, f.Commands(rec));
+    EXPECT_FALSE(f.ctrl.m_wndSpin.IsWindowEnabled());
     f.Select(CQelPDateTimeCtrl::PartDay);
-    const UINT keys[] = {'7', VK_UP, VK_DOWN, VK_HOME, VK_END};
-    for (UINT key : keys) f.Key(key);
+    const struct {
+        UINT key;
+        int day;
+    } steps[] = {{'7', 7}, {VK_UP, 8}, {VK_DOWN, 7}, {VK_HOME, 1}, {VK_END, 31}};
+    int nCommands = 1;
+    for (const auto& step : steps) {
+        f.Key(step.key);
+        EXPECT_EQ(++nCommands, f.Commands(rec)) << step.key;
+        EXPECT_TRUE(CQelPCalendar::IsEmptyDate(f.ctrl.GetDate())) << step.key;
+        EXPECT_EQ(step.day, f.ctrl.m_Date.GetDay()) << step.key;
+    }
     f.ctrl.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)-120), 0);
-    // Month letters and the spin button do nothing either.
+    EXPECT_EQ(1, f.ctrl.m_Date.GetDay()) << "the wheel steps the day up, past the month's end";
+    EXPECT_EQ(++nCommands, f.Commands(rec));
     f.ctrl.m_nMonthFormat = 1;
     f.Select(CQelPDateTimeCtrl::PartMonth);
     f.Key('J');
-    NMUPDOWN spin = {};
-    spin.hdr.hwndFrom = f.ctrl.m_wndSpin.GetSafeHwnd();
-    spin.hdr.idFrom = CQelPDateTimeCtrl::SpinId;
-    spin.hdr.code = UDN_DELTAPOS;
-    spin.iDelta = -1;
-    f.ctrl.SendMessage(WM_NOTIFY, spin.hdr.idFrom, (LPARAM)&spin);
-    EXPECT_EQ(1, f.Commands(rec));
+    EXPECT_EQ(6, f.ctrl.m_Date.GetMonth());
+    EXPECT_EQ(++nCommands, f.Commands(rec));
     f.ctrl.ToggleCheck();
-    EXPECT_EQ(2, f.Commands(rec));
+    EXPECT_EQ(++nCommands, f.Commands(rec));
+    EXPECT_TRUE(f.ctrl.GetDate() == DateAt(2024, 6, 1));
+}
+
+// A digit stores the date it rebuilds whenever that date is valid: a digit
+// in a month part shown by name leaves the date as it was and still reports
+// it.
+TEST(DateTimeCtrl, ADigitThatLeavesTheDateAsItWasStillReportsIt) {
+    Locale locale(L"1", L"1");
+    DateTimeFixture f;
+    f.ctrl.SetDate(DateAt(2024, 3, 5));
+    f.ctrl.m_nMonthFormat = 1;
+    MessageRecorder rec(f.parent.Hwnd());
+    f.Select(CQelPDateTimeCtrl::PartMonth);
+    f.Key('4');
     EXPECT_TRUE(f.ctrl.GetDate() == DateAt(2024, 3, 5));
-    // Ticked again, both edit the month.
-    f.ctrl.SendMessage(WM_NOTIFY, spin.hdr.idFrom, (LPARAM)&spin);
-    EXPECT_EQ(4, f.ctrl.GetDate().GetMonth());
-    f.Key('J');
-    EXPECT_EQ(6, f.ctrl.GetDate().GetMonth());
-    EXPECT_EQ(4, f.Commands(rec));
+    EXPECT_EQ(1, f.Commands(rec));
 }
 
 TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {
@@ -409,6 +429,50 @@ TEST(DateTimeCtrl, TheSelectedPartTakesTheCalendarSelectionColoursInTheLooksMode
     f.ctrl.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
     EXPECT_GT(SelectedPixels(f.ctrl, RGB(10, 200, 30)), 10);
     EXPECT_EQ(0, SelectedPixels(f.ctrl, g_QelGlobalData.clrHilite));
+}
+
+// A look that notes what the control hands it while drawing.
+class NotingLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(NotingLook)
+public:
+    static CQelPDateTimeCtrl* dropButtonOf;
+    static HWND editBrushWindow;
+    static bool editBrushAsked;
+    void OnDrawDateTimeDropButton(CDC*, CRect, BOOL, BOOL, BOOL, CQelPDateTimeCtrl* pCtrl) override {
+        dropButtonOf = pCtrl;
+    }
+    CBrush* GetEditBackgroundBrush(CWnd* pWnd) override {
+        editBrushAsked = true;
+        editBrushWindow = pWnd != NULL ? pWnd->GetSafeHwnd() : (HWND)1;
+        return CQelPVisualManager::GetEditBackgroundBrush(pWnd);
+    }
+};
+IMPLEMENT_DYNCREATE(NotingLook, RecordingVisualManager)
+CQelPDateTimeCtrl* NotingLook::dropButtonOf = NULL;
+HWND NotingLook::editBrushWindow = NULL;
+bool NotingLook::editBrushAsked = false;
+
+// In the looks' mode the background is the one a library edit without a
+// window gets (a disabled control's too: the window brush, not the dialog's),
+// and the drop button is drawn for this control.
+TEST(DateTimeCtrl, TheLookDrawsTheDropButtonForTheControlAndTheBackgroundOfAnEdit) {
+    Locale locale(L"1", L"0");
+    RecordingLookScope look(RUNTIME_CLASS(NotingLook));
+    DateTimeFixture f;
+    f.ctrl.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    f.ctrl.EnableWindow(FALSE);
+    ASSERT_FALSE(f.ctrl.m_rectDropButton.IsRectEmpty());
+    NotingLook::dropButtonOf = NULL;
+    NotingLook::editBrushAsked = false;
+    CRect client;
+    f.ctrl.GetClientRect(&client);
+    DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+    DRAWITEMSTRUCT dis = {ODT_BUTTON, 0, 0, ODA_DRAWENTIRE, ODS_DISABLED, f.ctrl.GetSafeHwnd(), canvas.dc(), client, 0};
+    f.ctrl.DrawItem(&dis);
+    EXPECT_EQ(&f.ctrl, NotingLook::dropButtonOf);
+    ASSERT_TRUE(NotingLook::editBrushAsked);
+    EXPECT_EQ(nullptr, NotingLook::editBrushWindow) << "asked for an edit without a window";
+    EXPECT_EQ(g_QelGlobalData.clrWindow, canvas.Pixel(client.right - 2, 1)) << "the window brush";
 }
 
 TEST(DateTimeCtrl, ItsSpinIsMarkedAndAChildWithoutAnIdGetsOne) {

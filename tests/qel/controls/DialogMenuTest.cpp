@@ -101,6 +101,40 @@ TEST(DialogMenus, TheHookClosesTheMenuOnAPressOutsideTheDialog) {
     EXPECT_FALSE(d.MenuOpen());
 }
 
+namespace {
+// Ends the system menu's own loop from its first timer tick.
+void CALLBACK EndMenuTick(HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); }
+}  // namespace
+
+// A right-button release over an owner-drawn caption closes an open menu and
+// still opens the system menu.
+TEST(DialogMenus, AReleaseOverTheOwnerDrawnCaptionClosesTheMenuAndOpensTheSystemMenu) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    DialogTemplate t(L"owner", 200, 120);
+    CQelPDialog dlg;
+    dlg.EnableThemedDrawing(TRUE, TRUE);
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    dlg.ShowWindow(SW_SHOW);
+    MainWindowScope main(&dlg);
+    ASSERT_TRUE(dlg.Impl.IsOwnerDrawnCaption());
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    ASSERT_TRUE(menu->Create(&dlg, 600, 400, MakeMenu(), FALSE, TRUE));
+    const HWND menuWnd = menu->GetSafeHwnd();
+    MessageRecorder rec(dlg.GetSafeHwnd());
+    CRect rectWindow;
+    dlg.GetWindowRect(&rectWindow);
+    const CPoint pt(rectWindow.CenterPoint().x, rectWindow.top + 8);
+    MSG m = {dlg.GetSafeHwnd(), WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(pt.x, pt.y)};
+    const UINT_PTR timer = ::SetTimer(NULL, 0, 50, EndMenuTick);
+    EXPECT_TRUE(dlg.Impl.PreTranslateMessage(&m));
+    ::KillTimer(NULL, timer);
+    EXPECT_FALSE(::IsWindow(menuWnd)) << "the menu closed";
+    EXPECT_EQ(1, rec.Count(WM_ENTERMENULOOP)) << "the system menu was tracked";
+    if (::IsWindow(menuWnd)) ::DestroyWindow(menuWnd);
+    dlg.DestroyWindow();
+}
+
 TEST(DialogMenus, AClickOnTheOpenerIsTakenByItAndDuringCustomizationNothingCloses) {
     RecordingLookScope look;
     DialogTemplate t(L"owner", 200, 120);

@@ -11,6 +11,7 @@
 #include "CQelPDialog.h"
 #include "CQelPDropDownList.h"
 #include "CQelPEdit.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "DialogTemplate.h"
@@ -188,6 +189,55 @@ TEST(DropDownList, TrackTellsTheDialogThatHoldsTheParent) {
     EXPECT_EQ(pList, dlg.told);
     pList->DestroyWindow();
     dlg.DestroyWindow();
+}
+
+// A property page with one edit.
+class EditPage : public CQelPPropertyPage {
+public:
+    EditPage() : tmpl_(L"page", 160, 90, WS_CHILD | DS_CONTROL) {
+        tmpl_.Add(L"Edit", 1001, L"", WS_BORDER | WS_TABSTOP, 10, 10, 80, 14);
+        ConstructIndirect(tmpl_.get(), L"page");
+    }
+
+private:
+    DialogTemplate tmpl_;
+};
+
+// The parent's parent is a library property page: it hooks the open list,
+// and a press outside the page closes the list.
+TEST(DropDownList, TrackTellsThePropertyPageThatHoldsTheParentAndAPressOutsideCloses) {
+    RecordingLookScope look;
+    EditPage page;
+    CQelPPropertySheet sheet(L"sheet");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    CWnd* pEdit = page.GetDlgItem(1001);
+    ASSERT_NE(nullptr, pEdit);
+    CQelPDropDownList* pList = OpenList(pEdit, {L"x", L"y"});
+    ASSERT_NE(nullptr, pList);
+    const HWND hwndList = pList->GetSafeHwnd();
+    EXPECT_EQ(&page.Impl, QelDlgMenuHookOwner);
+    CRect rectSheet;
+    sheet.GetWindowRect(&rectSheet);
+    MOUSEHOOKSTRUCT outside = {{rectSheet.right + 300, rectSheet.bottom + 300}, NULL, HTNOWHERE, 0};
+    CQelPDlgImpl::MenuMouseHookProc(HC_ACTION, WM_LBUTTONDOWN, (LPARAM)&outside);
+    EXPECT_FALSE(::IsWindow(hwndList));
+    if (::IsWindow(hwndList)) pList->DestroyWindow();
+    sheet.DestroyWindow();
+}
+
+// The list opens without the menus' opening animation: its item bar is
+// shown at once even while the menus slide open.
+TEST(DropDownList, TheListOpensWithoutTheMenuAnimation) {
+    RecordingLookScope look;
+    const int saved = CQelPPopupMenu::m_nAnimationType;
+    CQelPPopupMenu::m_nAnimationType = 2;
+    DropDownHost host;
+    CQelPDropDownList* pList = OpenList(&host.wnd, {L"a", L"b"});
+    ASSERT_NE(nullptr, pList);
+    EXPECT_NE(0u, pList->GetMenuBar()->GetStyle() & WS_VISIBLE);
+    pList->DestroyWindow();
+    CQelPPopupMenu::m_nAnimationType = saved;
 }
 
 TEST(DropDownList, ItemsAreDrawnInsetAndMeasuredWithTheScrollBarWidth) {
@@ -377,6 +427,14 @@ TEST(EditAutoComplete, ArrowsStayWithTheOpenListAndDownOpensIt) {
     f.edit.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
     ASSERT_NE(nullptr, f.edit.GetDropDownList()) << "Down asks for the list";
     EXPECT_EQ(1, f.edit.GetDropDownList()->GetCount());
+    // In every browse mode; the key's own handling follows, which notes its
+    // code (0x28, a printable character code) as printable.
+    f.edit.CloseDropDownList();
+    f.edit.SetBrowseMode(CQelPEdit::BrowseMode_File);
+    f.edit.m_bDefaultPrintableKey = FALSE;
+    f.edit.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_NE(nullptr, f.edit.GetDropDownList()) << "a file edit opens the list too";
+    EXPECT_TRUE(f.edit.m_bDefaultPrintableKey);
 }
 
 TEST(EditAutoComplete, FocusLossTakesTheSelectedEntry) {

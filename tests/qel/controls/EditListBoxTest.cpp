@@ -13,6 +13,7 @@
 #include "CQelPListCtrl.h"
 #include "HeldKeys.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "TestWindow.h"
 
 namespace {
@@ -85,6 +86,16 @@ TEST_F(EditListTest, StandardButtons) {
     EXPECT_EQ(0, Tooltip(1).Find(L"删除 ("));
     EXPECT_EQ(0, Tooltip(2).Find(L"上移项 ("));
     EXPECT_EQ(0, Tooltip(3).Find(L"下移项 ("));
+    // The buttons keep their names as window texts and draw only their images.
+    const wchar_t* names[] = {L"New", L"Delete", L"Up", L"Down"};
+    for (int i = 0; i < 4; i++) {
+        CQelPButton* pButton = DYNAMIC_DOWNCAST(CQelPButton, box.GetButton(i));
+        ASSERT_NE(nullptr, pButton);
+        CString strText;
+        pButton->GetWindowText(strText);
+        EXPECT_EQ(CString(names[i]), strText);
+        EXPECT_FALSE(pButton->m_bShowText) << i;
+    }
 
     CRect rectClient, rectLast, rectFirst;
     box.GetClientRect(rectClient);
@@ -253,4 +264,25 @@ TEST(EditListBox, DoubleClickCreatesOnlyWithNewButton) {
     box.SendMessage(WM_NOTIFY, 1, (LPARAM)&nm);
     EXPECT_EQ(1, box.GetCount());
     EXPECT_NE(nullptr, (HWND)::SendMessage(box.GetListHwnd(), LVM_GETEDITCONTROL, 0, 0));
+}
+
+// The high-colour images need the display record's high-colour effects as
+// well as 16 bits per pixel: without the effects the classic set is taken.
+TEST(EditListBox, WithoutHighColourEffectsTheClassicImagesServe) {
+    const BOOL bSaved = g_QelGlobalData.bHighColorEffects;
+    int bpp[2] = {0, 0};
+    for (int effects = 0; effects < 2; effects++) {
+        g_QelGlobalData.bHighColorEffects = effects;
+        EditListHost host;
+        CQelPEditListBox box;
+        ASSERT_TRUE(box.Create(L"Tools", WS_CHILD | WS_VISIBLE, CRect(10, 10, 260, 220), &host, 300));
+        ASSERT_TRUE(box.SetStandardButtons());
+        CQelPButton* pButton = DYNAMIC_DOWNCAST(CQelPButton, box.GetButton(0));
+        ASSERT_NE(nullptr, pButton);
+        bpp[effects] = pButton->GetStrip(CQelPButton::ImgNormal).GetBitsPerPixel();
+    }
+    g_QelGlobalData.bHighColorEffects = bSaved;
+    ASSERT_GE(g_QelGlobalData.nBitsPerPixel, 16);
+    EXPECT_EQ(24, bpp[1]) << "the high-colour set";
+    EXPECT_NE(24, bpp[0]) << "the classic set";
 }

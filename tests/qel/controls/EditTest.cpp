@@ -65,6 +65,8 @@ TEST(Edit, ABrowseButtonNarrowsTheClientAndAnswersHtBorder) {
     EXPECT_NE(HTBORDER, ::SendMessageW(f.hwnd, WM_NCHITTEST, 0, MAKELPARAM(window.left + 20, window.top + 10)));
     f.edit.EnableBrowseButton(FALSE);
     EXPECT_EQ(before, f.ClientWidth());
+    // The image strip, when it gets one, is the library's: one image per mode.
+    EXPECT_TRUE(f.edit.m_bDefaultImage);
 }
 
 TEST(Edit, AltDownBrowsesOnlyWithAMode) {
@@ -444,7 +446,8 @@ TEST(Edit, OnGlassTheButtonBackgroundIsTheWindowColour) {
     f.edit.SendMessage(QelM_ONSETCONTROLAERO, FALSE);
 }
 
-TEST(Edit, PopupDialogModeDrawsTheComboArrowAndItsButtonOpensNothingYet) {
+// Without a dialog class the popup mode's button opens nothing.
+TEST(Edit, PopupDialogModeDrawsTheComboArrowAndWithoutADialogClassOpensNothing) {
     RecordingLookScope look;
     EditFixture f;
     f.edit.SetBrowseMode(CQelPEdit::BrowseMode_PopupDialog);

@@ -165,6 +165,12 @@ TEST(FontComboBox, ImagesComeFrom17294OrIn256ColoursFrom17000) {
         dis.rcItem = CRect(0, 0, 40, 18);
         f.combo.DrawItem(&dis);
         EXPECT_EQ(5, f.combo.m_Images.GetCount()) << bpp;
+        // 17294 is a 32-bit strip with its own alpha; 17000 a 24-bit strip
+        // whose white is transparent.
+        EXPECT_EQ(bpp == 32 ? 32 : 24, f.combo.m_Images.GetBitsPerPixel()) << bpp;
+        if (bpp == 8) {
+            EXPECT_EQ(RGB(255, 255, 255), f.combo.m_Images.GetTransparentColor());
+        }
         const COLORREF background = ::GetSysColor(COLOR_WINDOW);
         EXPECT_EQ(background, canvas.Pixel(0, 1)) << "transparent around the glyph, " << bpp;
         EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(8, 6)) << "the black T of TrueType, " << bpp;

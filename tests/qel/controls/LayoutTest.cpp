@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CQelPFormView.h"
 #include "CQelPStaticLayout.h"
 #include "TestWindow.h"
 
@@ -211,6 +212,26 @@ public:
     }
     BOOL anchored = FALSE;
 };
+
+// A form view's controls are laid out over its scrolled content: the
+// container starts at minus the scroll position and is larger by it.
+TEST(StaticLayout, AFormViewsContainerFollowsItsScrollPosition) {
+    TestWindow host{0, true};
+    CQelPFormView* pView = new CQelPFormView((UINT)0);  // deleted with its window
+    ASSERT_TRUE(pView->SubclassWindow(
+        CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 150, host.Hwnd(), NULL, NULL, NULL)));
+    pView->SetScrollSizes(MM_TEXT, CSize(600, 500));
+    pView->ScrollToPosition(CPoint(30, 40));
+    ASSERT_EQ(30, pView->GetScrollPos(SB_HORZ));
+    ASSERT_EQ(40, pView->GetScrollPos(SB_VERT));
+    CQelPStaticLayout layout;
+    ASSERT_TRUE(layout.Create(pView));
+    CRect client, container;
+    pView->GetClientRect(client);
+    layout.GetHostWndRect(container);
+    EXPECT_EQ(CRect(-30, -40, client.right, client.bottom), container) << Str(container);
+    pView->DestroyWindow();
+}
 
 TEST(StaticLayout, ALibraryDialogGetsTheStaticLayoutWhenNoClassIsNamed) {
     DialogTemplate t(L"laid out", 200, 120, WS_POPUP | WS_CAPTION);

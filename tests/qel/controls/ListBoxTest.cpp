@@ -68,6 +68,16 @@ CString CaptionMarks(const CQelPListBox& list) {
 
 LPARAM ClientPoint(CPoint pt) { return MAKELPARAM(pt.x, pt.y); }
 
+// The list with its protected state open to the tests.
+class ExposedListBox : public CQelPListBox {
+public:
+    using CQelPListBox::m_bHotPin;
+    using CQelPListBox::m_hFont;
+    using CQelPListBox::m_lstCaptions;
+    using CQelPListBox::m_nTextHeight;
+    using CQelPListBox::m_pToolTip;
+};
+
 }  // namespace
 
 // Without an owner-draw style the list is the system's: the caller's item data
@@ -80,7 +90,7 @@ TEST(ListBox, PlainListStaysPlain) {
     list.AddString(L"b");
     EXPECT_NE(LB_ERR, list.SetItemData(1, 0x1234));
     EXPECT_EQ((DWORD_PTR)0x1234, list.GetItemData(1));
-    EXPECT_EQ(-1, list.AddCaption(L"group"));
+    EXPECT_EQ(nullptr, list.AddCaption(L"group"));
     EXPECT_EQ(2, list.GetCount());
     list.EnableItem(1, FALSE);
     EXPECT_TRUE(list.IsItemEnabled(1));
@@ -121,13 +131,18 @@ TEST(ListBox, RecordsHoldTheCallersData) {
 // than the other items of a variable-height list.
 TEST(ListBox, SeparatorAndCaptionHeights) {
     ListHost host;
-    CQelPListBox list;
+    ExposedListBox list;
     CreateList(list, host, kVariable);
     list.AddString(L"item");
-    int nCaption = list.AddCaption(L"group");
-    int nSeparator = list.AddSeparator();
+    // Each answer is the node of the caption list that holds the new index.
+    POSITION posCaption = list.AddCaption(L"group");
+    POSITION posSeparator = list.AddSeparator();
+    ASSERT_TRUE(posCaption != NULL && posSeparator != NULL);
+    const int nCaption = list.m_lstCaptions.GetAt(posCaption);
+    const int nSeparator = list.m_lstCaptions.GetAt(posSeparator);
     ASSERT_EQ(1, nCaption);
     ASSERT_EQ(2, nSeparator);
+
     const int nItem = list.GetItemHeight(0);
     EXPECT_EQ(nItem + 10, list.GetItemHeight(nCaption));
     EXPECT_EQ(10, list.GetItemHeight(nSeparator));
@@ -135,6 +150,8 @@ TEST(ListBox, SeparatorAndCaptionHeights) {
     EXPECT_TRUE(list.IsSeparatorItem(2));
     EXPECT_FALSE(list.IsRegularItem(1));
     EXPECT_TRUE(list.IsRegularItem(0));
+    list.InsertString(0, L"first");
+    EXPECT_EQ(2, list.m_lstCaptions.GetAt(posCaption)) << "the node follows its caption";
 }
 
 // Caption marks stay on their items through inserts, deletes, sorted adds and
@@ -485,17 +502,6 @@ TEST(ListBox, ANegativeDescriptionLineCountPaintsTheTitleLine) {
     EXPECT_GT(nText, 0) << "the title is drawn";
 }
 
-namespace {
-// The list with its mouse and tooltip state open to the tests.
-class ExposedListBox : public CQelPListBox {
-public:
-    using CQelPListBox::m_bHotPin;
-    using CQelPListBox::m_hFont;
-    using CQelPListBox::m_nTextHeight;
-    using CQelPListBox::m_pToolTip;
-};
-}  // namespace
-
 // The item under the mouse is hot (with its pin zone) until the mouse leaves.
 TEST(ListBox, TheMouseMakesTheItemAndItsPinHotUntilItLeaves) {
     ListHost host;
@@ -515,6 +521,30 @@ TEST(ListBox, TheMouseMakesTheItemAndItsPinHotUntilItLeaves) {
     list.SendMessage(WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(-1, list.GetHotItem());
     EXPECT_FALSE(list.m_bHotPin);
+}
+
+// In a multi-column list the items of every column are hit, and a check box
+// click there checks the item of that column.
+TEST(ListBox, AMultiColumnListIsHitInEveryColumn) {
+    ListHost host;
+    CQelPCheckListBox list;
+    CreateList(list, host, kFixed | LBS_MULTICOLUMN, CRect(0, 0, 240, 100));
+    list.SetColumnWidth(80);
+    for (int i = 0; i < 12; i++) list.AddString(L"item");
+    CRect rectFirst, rectLast;
+    list.GetItemRect(0, rectFirst);
+    const int nLast = list.GetCount() - 1;
+    list.GetItemRect(nLast, rectLast);
+    ASSERT_GT(rectLast.left, rectFirst.right) << "the last item stands in a later column";
+    ASSERT_LT(rectLast.top, rectFirst.bottom * 12) << "and higher than a single column would hold it";
+    BOOL bPin = FALSE, bCheck = FALSE;
+    EXPECT_EQ(nLast, list.HitTest(rectLast.CenterPoint(), &bPin, &bCheck));
+    EXPECT_EQ(0, list.HitTest(rectFirst.CenterPoint()));
+    // The check box of the item in the later column.
+    const CPoint ptCheck = list.GetCheckBoxRect(rectLast).CenterPoint();
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(ptCheck));
+    list.SendMessage(WM_LBUTTONUP, 0, ClientPoint(ptCheck));
+    EXPECT_EQ(1, list.GetCheck(nLast));
 }
 
 // Items with a tooltip label get one tool each (id = index + 1), without the

@@ -1,7 +1,8 @@
 // The library's themed message box: buttons and their USER32 captions,
 // icons, the close command, default button, check box result, help button,
-// button widths, the text's wrap width, the clipboard text, accessibility
-// children and a missing template.
+// button widths, the text's wrap width, the mirrored button row of a
+// right-to-left box, the buttons band the look asks for, the clipboard text,
+// accessibility children and a missing template.
 #include <windows.h>
 
 #include <afxwin.h>
@@ -11,7 +12,11 @@
 #include <oleacc.h>
 #include <vector>
 
+#include "CQelPGlobalUtils.h"
 #include "CQelPMessageBox.h"
+#include "CQelPToolBarImages.h"
+#include "DibCanvas.h"
+#include "RecordingVisualManager.h"
 
 namespace {
 
@@ -79,6 +84,34 @@ std::vector<UINT> ButtonIds(CQelPMessageBox* pBox) {
     return ids;
 }
 
+// The box keeps its icon as the one image of a strip at the system icon
+// size, and the strip draws what the icon itself draws.
+void ExpectTheStripShowsTheSystemIcon(CQelPMessageBox* pBox, LPCWSTR lpszIcon) {
+    const int cx = ::GetSystemMetrics(SM_CXICON), cy = ::GetSystemMetrics(SM_CYICON);
+    ASSERT_EQ(1, pBox->Icon.GetCount());
+    EXPECT_EQ(CSize(cx, cy), pBox->Icon.GetImageSize());
+    EXPECT_EQ(CRect(0, 0, cx, cy), CRect(CPoint(0, 0), pBox->IconRect.Size()));
+    DibCanvas strip(cx, cy, RGB(255, 255, 255)), icon(cx, cy, RGB(255, 255, 255));
+    QelImagePassState ps;
+    ASSERT_TRUE(pBox->Icon.PrepareDrawImage(ps));
+    pBox->Icon.Draw(&strip.cdc(), 0, 0, 0);
+    pBox->Icon.EndDrawImage(ps);
+    HICON hIcon = (HICON)::LoadImageW(NULL, lpszIcon, IMAGE_ICON, cx, cy, LR_SHARED);
+    ASSERT_NE(nullptr, hIcon);
+    ::DrawIconEx(icon.dc(), 0, 0, hIcon, cx, cy, 0, NULL, DI_NORMAL);
+    int differing = 0, coloured = 0;
+    for (int y = 0; y < cy; y++)
+        for (int x = 0; x < cx; x++) {
+            const COLORREF a = strip.Pixel(x, y), b = icon.Pixel(x, y);
+            if (b != RGB(255, 255, 255)) coloured++;
+            if (abs(GetRValue(a) - GetRValue(b)) > 3 || abs(GetGValue(a) - GetGValue(b)) > 3 ||
+                abs(GetBValue(a) - GetBValue(b)) > 3)
+                differing++;
+        }
+    EXPECT_GT(coloured, cx * cy / 8) << "the icon covers its square";
+    EXPECT_EQ(0, differing);
+}
+
 }  // namespace
 
 TEST(MessageBox, YesNoQuestionHasUser32CaptionsAGreyedCloseAndIgnoresEsc) {
@@ -90,7 +123,7 @@ TEST(MessageBox, YesNoQuestionHasUser32CaptionsAGreyedCloseAndIgnoresEsc) {
                                  pBox->GetDlgItem(IDNO)->GetWindowText(no);
                                  EXPECT_EQ(User32String(805, L"&Yes"), yes);
                                  EXPECT_EQ(User32String(806, L"&No"), no);
-                                 EXPECT_NE(nullptr, pBox->Icon);
+                                 EXPECT_EQ(1, pBox->Icon.GetCount());
                                  EXPECT_EQ((DWORD)MB_ICONQUESTION, pBox->Params.dwStyle & MB_ICONMASK);
                                  UINT state = pBox->GetSystemMenu(FALSE)->GetMenuState(SC_CLOSE, MF_BYCOMMAND);
                                  EXPECT_TRUE(state & MF_GRAYED);
@@ -107,7 +140,7 @@ TEST(MessageBox, APlainBoxGetsTheExclamationIconAndEscGivesOk) {
         BoxRun::Run([] { return ShowMessageBox(NULL, L"X", L"T", 0); },
                     [](CQelPMessageBox* pBox) {
                         EXPECT_EQ((DWORD)MB_ICONEXCLAMATION, pBox->Params.dwStyle & MB_ICONMASK);
-                        EXPECT_NE(nullptr, pBox->Icon);
+                        ExpectTheStripShowsTheSystemIcon(pBox, IDI_EXCLAMATION);
                         EXPECT_TRUE(pBox->CancelAllowed);
                         EXPECT_FALSE(pBox->GetSystemMenu(FALSE)->GetMenuState(SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
                         PressEsc(pBox);
@@ -173,32 +206,142 @@ TEST(MessageBox, HelpStyleAddsAHelpButtonAndCustomButtonsFollow) {
         });
 }
 
-TEST(MessageBox, LongTextWrapsAtTheFirstWidthFiveTimesWiderThanTall) {
-    CString text;
-    for (int i = 0; i < 60; i++) text += L"word ";
-    BoxRun::Run([&] { return ShowMessageBox(NULL, text, L"T", MB_OK | MB_ICONINFORMATION); },
-                [&](CQelPMessageBox* pBox) {
-                    CClientDC dc(pBox);
-                    CFont* pOld = dc.SelectObject(&pBox->TextFont);
-                    int C = dc.GetTextExtent(pBox->Caption).cx;
-                    // Walk the widths the box may try, as a reader would.
-                    int expectedWidth = 0, expectedHeight = 0;
-                    for (int w = C;; w += 10) {
-                        CRect r(0, 0, w, 32676);
-                        dc.DrawText(text, r, DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK | DT_CALCRECT);
-                        if (r.Width() > 5 * r.Height()) {
-                            expectedWidth = r.Width();
-                            expectedHeight = r.Height();
-                            break;
+// A right-to-left box shows the row of a left-to-right box mirrored: every
+// button inside the window, as far from the right edge as it stands from the
+// left edge in the other box.
+TEST(MessageBox, ARightToLeftBoxMirrorsItsButtonRowInsideTheWindow) {
+    std::vector<CRect> rows[2];
+    CRect clients[2];
+    for (int rtl = 0; rtl < 2; rtl++) {
+        BoxRun::Run([&] { return ShowMessageBox(NULL, L"X", L"T", MB_YESNOCANCEL | (rtl ? MB_RTLREADING : 0)); },
+                    [&](CQelPMessageBox* pBox) {
+                        EXPECT_EQ(rtl != 0, (pBox->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+                        pBox->GetClientRect(clients[rtl]);
+                        // The client area's screen left edge: the side borders are alike.
+                        CRect rectWindow;
+                        pBox->GetWindowRect(rectWindow);
+                        const int left = rectWindow.left + (rectWindow.Width() - clients[rtl].Width()) / 2;
+                        for (UINT id : {IDYES, IDNO, IDCANCEL}) {
+                            CRect rect;
+                            pBox->GetDlgItem(id)->GetWindowRect(rect);
+                            rect.OffsetRect(-left, -rectWindow.top);
+                            rows[rtl].push_back(rect);
                         }
-                        ASSERT_LT(w, 4000);
-                    }
-                    dc.SelectObject(pOld);
-                    EXPECT_EQ(expectedWidth, pBox->TextRect.Width());
-                    EXPECT_EQ(expectedHeight, pBox->TextRect.Height());
-                    EXPECT_GT(pBox->TextRect.Height(), 0);
+                        Click(pBox, IDCANCEL);
+                    });
+    }
+    ASSERT_EQ(3u, rows[1].size());
+    ASSERT_EQ(clients[0].Width(), clients[1].Width());
+    const int cx = clients[1].Width();
+    for (size_t i = 0; i < 3; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(rows[1][i].left, 0);
+        EXPECT_LE(rows[1][i].right, cx);
+        EXPECT_EQ(rows[0][i].left, cx - rows[1][i].right);
+        EXPECT_EQ(rows[0][i].top, rows[1][i].top);
+    }
+}
+
+namespace {
+
+// A look that draws no buttons band under message boxes.
+class NoBandLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(NoBandLook)
+public:
+    BOOL UsesMessageBoxButtonsArea() override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(NoBandLook, RecordingVisualManager)
+
+}  // namespace
+
+// A themed box draws its buttons band only while the look uses one.
+TEST(MessageBox, TheButtonsBandFollowsTheLook) {
+    for (bool band : {true, false}) {
+        RecordingLookScope look(band ? RUNTIME_CLASS(RecordingVisualManager) : RUNTIME_CLASS(NoBandLook));
+        BoxRun::Run([] { return ShowMessageBox(NULL, L"X", L"T", MB_OKCANCEL); },
+                    [&](CQelPMessageBox* pBox) {
+                        EXPECT_EQ(band, !pBox->ButtonsAreaRect.IsRectEmpty()) << band;
+                        Click(pBox, IDCANCEL);
+                    });
+    }
+}
+
+// The widest text P a box of this style allows, and the instruction font's
+// LOGFONT, read from a box of it.
+struct BoxWidths {
+    int P = 0;
+    LOGFONT instruction = {};
+};
+BoxWidths ReadBoxWidths() {
+    BoxWidths widths;
+    BoxRun::Run([] { return ShowMessageBox(NULL, L"X", L"T", MB_OK | MB_ICONINFORMATION); },
+                [&](CQelPMessageBox* pBox) {
+                    const CRect rectWork = CQelPGlobalUtils::GetWorkAreaOf(pBox->GetSafeHwnd());
+                    widths.P = rectWork.Width() - pBox->Margins.left - pBox->Margins.right - pBox->IconRect.Width() -
+                               pBox->IconGap;
+                    pBox->InstructionFont.GetLogFont(&widths.instruction);
                     Click(pBox, IDOK);
                 });
+    return widths;
+}
+
+// The text's width is searched from the caption's width in the instruction
+// font (or the widest text width P when that is smaller), in steps of 10:
+// the first block more than five times as wide as tall, or at least P wide;
+// a text that gets there at no width below P keeps the last block measured,
+// not one measured at P.
+TEST(MessageBox, LongTextWrapsAtTheFirstWidthFiveTimesWiderThanTall) {
+    const BoxWidths widths = ReadBoxWidths();
+    ASSERT_GT(widths.P, 100);
+    // A caption whose width leaves the last width tried below P 7 to 9
+    // pixels short of it, so that a line at P would take one more short word.
+    CFont fontInstruction;
+    fontInstruction.CreateFontIndirect(&widths.instruction);
+    CString longCaption;
+    {
+        CClientDC dc(NULL);
+        CFont* pOld = dc.SelectObject(&fontInstruction);
+        for (CString s = L"T"; s.GetLength() < 40 && longCaption.IsEmpty(); s += L"T")
+            if ((widths.P - dc.GetTextExtent(s).cx) % 10 >= 7) longCaption = s;
+        dc.SelectObject(pOld);
+    }
+    ASSERT_FALSE(longCaption.IsEmpty());
+    struct Case {
+        const wchar_t* word;
+        int words;
+        CString caption;
+    } const cases[] = {{L"word ", 60, L"T"}, {L"i ", 9000, longCaption}};
+    for (const Case& c : cases) {
+        CString text;
+        for (int i = 0; i < c.words; i++) text += c.word;
+        BoxRun::Run([&] { return ShowMessageBox(NULL, text, c.caption, MB_OK | MB_ICONINFORMATION); },
+                    [&](CQelPMessageBox* pBox) {
+                        CClientDC dc(pBox);
+                        CFont* pOld = dc.SelectObject(&pBox->InstructionFont);
+                        const int C = dc.GetTextExtent(pBox->Caption).cx;
+                        dc.SelectObject(&pBox->TextFont);
+                        const int P = widths.P;
+                        // Walk the widths the box may try, as a reader would.
+                        CRect expected;
+                        for (int w = C < P ? C : P;; w += 10) {
+                            if (w >= P && !expected.IsRectEmpty()) break;
+                            expected.SetRect(0, 0, w, 32676);
+                            dc.DrawText(text, expected, DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK | DT_CALCRECT);
+                            if (expected.Width() > 5 * expected.Height() || expected.Width() >= P) break;
+                        }
+                        CRect atP(0, 0, P, 32676);
+                        dc.DrawText(text, atP, DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK | DT_CALCRECT);
+                        dc.SelectObject(pOld);
+                        EXPECT_EQ(expected.Width(), pBox->TextRect.Width()) << c.words;
+                        EXPECT_EQ(expected.Height(), pBox->TextRect.Height()) << c.words;
+                        EXPECT_GT(pBox->TextRect.Height(), 0);
+                        if (c.words == 9000) {
+                            EXPECT_LE(expected.Width(), 5 * expected.Height()) << "the ratio was never reached";
+                            EXPECT_NE(atP.Width(), expected.Width()) << "the case tells the two widths apart";
+                        }
+                        Click(pBox, IDOK);
+                    });
+    }
 }
 
 TEST(MessageBox, ClipboardTextListsCaptionTextAndButtons) {

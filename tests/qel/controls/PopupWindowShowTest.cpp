@@ -236,6 +236,9 @@ TEST(PopupWindowShow, CaptionButtonsTheirGlyphsAndWhereTheySit) {
     }
 }
 
+// A build that fails destroys the half-built window and leaves the object to
+// the caller: a hidden top-most window would otherwise stay behind, whose
+// object never deletes itself (it does so only when its window goes).
 TEST(PopupWindowShow, AFailedBuildLeavesNoWindowAndTheCallerDeletes) {
     ShowOwner owner;
     int deletedBefore = ShownPopup::deleted;

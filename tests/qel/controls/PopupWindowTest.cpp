@@ -294,7 +294,12 @@ TEST(PopupWindow, MouseOverAHidingWindowRestoresItsFullSize) {
     EXPECT_EQ(1, owner.closes);
 }
 
-TEST(PopupWindow, ATickWithoutAWholeStepChangesNothing) {
+// A tick without a whole step leaves an unfolding window as it is and keeps
+// the time for the next tick: a hide does not end at full size on timer
+// jitter, and ticks faster than half a step still move the window in the
+// end (with the time dropped at every such tick they never would). A fade
+// steps on every tick, and the mouse over the window finishes on any tick.
+TEST(PopupWindow, ATickWithoutAWholeStepMovesNoEdgeButFadesAndFinishesUnderTheMouse) {
     PopupClockScope clock;
     Owner owner;
     CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationUnfold);
@@ -304,7 +309,23 @@ TEST(PopupWindow, ATickWithoutAWholeStepChangesNothing) {
     EXPECT_EQ(200, p->m_nCurrWidth);
     EXPECT_FALSE(p->m_bShown) << "a hide does not end at full size";
     EXPECT_TRUE(::IsWindow(p->GetSafeHwnd()));
+    testNow += p->AnimationSpeed / 3;
+    p->OnAnimationTick();
+    EXPECT_LT(p->m_nCurrWidth, 200) << "two thirds of a step: the window moves";
+    p->m_bMouseOver = TRUE;
+    testNow += p->AnimationSpeed / 3;
+    p->OnAnimationTick();
+    EXPECT_TRUE(p->m_bShown) << "the mouse over the window finishes the hide at full size";
+    EXPECT_EQ(200, p->m_nCurrWidth);
     p->SendMessage(WM_CLOSE);
+
+    CountedPopup* f = MakePopup(&owner, CQelPPopupWindow::AnimationFade);
+    f->Animate(TRUE);
+    const int nBefore = f->m_nFadePercent;
+    testNow += f->AnimationSpeed / 3;
+    f->OnAnimationTick();
+    EXPECT_EQ(nBefore + f->m_nFadeStep, f->m_nFadePercent) << "one fade step per tick";
+    f->SendMessage(WM_CLOSE);
 }
 
 TEST(PopupWindow, TwoPopupsKeepTheirOwnStepTimes) {

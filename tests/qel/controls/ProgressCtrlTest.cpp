@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "CQelPAnimationManager.h"
 #include "CQelPDlgImpl.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
@@ -188,6 +189,48 @@ TEST(ProgressCtrl, TheLastDotRestartsTheCycleUnlessTheOwnerStoppedFirst) {
     EXPECT_FALSE(::PeekMessage(&msg, f.hwnd, PBM_SETMARQUEE, PBM_SETMARQUEE, PM_NOREMOVE));
     EXPECT_FALSE(f.bar.m_bMarqueeStarted);
     for (auto& dot : f.bar.m_Dots) EXPECT_FALSE(dot.IsRunning());
+}
+
+// A creation of UI Animation objects that is counted and fails.
+int g_animationCreations = 0;
+HRESULT STDAPICALLTYPE CountedFailingCreate(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID* ppv) {
+    ++g_animationCreations;
+    *ppv = NULL;
+    return REGDB_E_CLASSNOTREG;
+}
+
+// A destroyed bar's dots give their animation objects back: when the bar is
+// made again, the first dot to start asks for new ones.
+TEST(ProgressCtrl, DestroyingTheBarReleasesTheDotsAnimationObjects) {
+    const int savedState = CQelPAnimationManager::SetAnimationSupport(-1);
+    const CQelPAnimationManager::CreateInstanceProc savedCreate =
+        CQelPAnimationManager::SetCreateInstanceProc(CountedFailingCreate);
+    g_animationCreations = 0;
+    {
+        ProgressFixture f(PBS_MARQUEE);
+        f.bar.m_nMarqueeStyle = 1;
+        // A failure holds for the process: each start lets one more dot try
+        // (and fail) once, so five starts leave every dot having tried.
+        for (int i = 1; i <= 5; i++) {
+            CQelPAnimationManager::SetAnimationSupport(-1);
+            ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 1, 0);
+            ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 0, 0);
+            EXPECT_EQ(i, g_animationCreations);
+        }
+        ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 1, 0);
+        f.bar.DestroyWindow();
+        for (auto& dot : f.bar.m_Dots) EXPECT_FALSE(dot.IsRunning());
+
+        CQelPAnimationManager::SetAnimationSupport(-1);
+        HWND hwnd = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | PBS_MARQUEE, 5, 5, 100, 10,
+                                      f.parent.Hwnd(), (HMENU)701, NULL, NULL);
+        ASSERT_TRUE(f.bar.SubclassWindow(hwnd));
+        ::SendMessageW(hwnd, PBM_SETMARQUEE, 1, 0);
+        EXPECT_EQ(6, g_animationCreations) << "the first dot asked again after its objects were released";
+        f.bar.DestroyWindow();
+    }
+    CQelPAnimationManager::SetCreateInstanceProc(savedCreate);
+    CQelPAnimationManager::SetAnimationSupport(savedState);
 }
 
 }  // namespace

@@ -10,13 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "CQelPFrameCaptionButton.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPPropertySheet.h"
+#include "CQelPToolBarImages.h"
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -103,6 +107,7 @@ TEST(QelPropertySheetTest, HeaderHeightOfLookSix) {
         CQelPPropertySheet sheet(L"s");
         sheet.SetLook(6, 100, TRUE, FALSE);
         EXPECT_EQ(37, sheet.HeaderHeight);  // 25 x 25 images
+        EXPECT_EQ(g_QelGlobalData.clrBtnFace, sheet.ArrowImages.GetTransparentColor()) << "arrows keyed on the face";
     }
     g_QelGlobalData.bDpiScaling = TRUE;
     g_QelGlobalData.dblDpiScale = 1.25;
@@ -143,8 +148,9 @@ TEST(QelPropertySheetTest, RepositionButtonsEndsFiveFromTheCornerAndSkipsHiddenB
         ASSERT_TRUE(sheet.Create());
         // Help exists in the system's sheet but is hidden without PSH_HASHELP.
         CWnd* pHelp = sheet.GetDlgItem(IDHELP);
+        ASSERT_NE(nullptr, pHelp) << "the system's sheet template has its Help button";
         CRect rectHelpBefore;
-        if (pHelp != NULL) pHelp->GetWindowRect(&rectHelpBefore);
+        pHelp->GetWindowRect(&rectHelpBefore);
         int nHeight = sheet.RepositionButtons(FALSE);
         CRect rectClient;
         sheet.GetClientRect(&rectClient);
@@ -160,11 +166,9 @@ TEST(QelPropertySheetTest, RepositionButtonsEndsFiveFromTheCornerAndSkipsHiddenB
         sheet.GetDlgItem(IDOK)->GetWindowRect(&rectOk);
         sheet.ScreenToClient(&rectOk);
         EXPECT_LT(rectOk.right, rect.left);
-        if (pHelp != NULL) {
-            CRect rectHelpAfter;
-            pHelp->GetWindowRect(&rectHelpAfter);
-            EXPECT_EQ(rectHelpBefore, rectHelpAfter);
-        }
+        CRect rectHelpAfter;
+        pHelp->GetWindowRect(&rectHelpAfter);
+        EXPECT_EQ(rectHelpBefore, rectHelpAfter) << "a Help button without PSH_HASHELP stays where it is";
         sheet.DestroyWindow();
     }
 }
@@ -292,6 +296,56 @@ TEST(QelPropertySheetTest, AnimatedSwitchSnapshotsAndResizeCompletesIt) {
     }
 }
 
+// A page that erases itself in its own colour.
+class ColouredPage : public TestPage {
+public:
+    ColouredPage(const wchar_t* caption, COLORREF colour) : TestPage(caption), colour_(colour) {}
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_ERASEBKGND) {
+            CRect rect;
+            GetClientRect(&rect);
+            HBRUSH hBrush = ::CreateSolidBrush(colour_);
+            ::FillRect((HDC)wParam, &rect, hBrush);
+            ::DeleteObject(hBrush);
+            return TRUE;
+        }
+        return TestPage::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    COLORREF colour_;
+};
+
+// A backward switch runs from the leaving page to the arriving one, as a
+// forward switch does: its first frame shows the leaving page, for every
+// effect.
+TEST(QelPropertySheetTest, ABackwardAnimatedSwitchStartsOnTheLeavingPage) {
+    const COLORREF kFirst = RGB(200, 0, 0), kMiddle = RGB(0, 0, 220), kLast = RGB(0, 160, 0);
+    for (int effect : {1, 2, 3, 4}) {
+        ColouredPage p0(L"One", kFirst), p1(L"Two", kMiddle), p2(L"Three", kLast);
+        CQelPPropertySheet sheet(L"Sheet");
+        sheet.EnableThemedDrawing(TRUE);
+        sheet.AddPage(&p0);
+        sheet.AddPage(&p1);
+        sheet.AddPage(&p2);
+        ASSERT_TRUE(sheet.Create());
+        sheet.ShowWindow(SW_SHOW);
+        sheet.SetActivePage(2);
+        sheet.SetPageTransitionEffect(effect, 5000);
+        ASSERT_TRUE(sheet.SetActivePageAnimated(0)) << effect;
+        const CRect rectPage = sheet.GetPageRect();
+        DibCanvas canvas(rectPage.Width(), rectPage.Height(), RGB(1, 2, 3));
+        sheet.DrawTransition(&canvas.cdc(), TRUE);
+        const CPoint pt(rectPage.Width() * 4 / 5, rectPage.Height() * 4 / 5);
+        EXPECT_EQ(kLast, canvas.Pixel(pt.x, pt.y)) << "effect " << effect << ": the first frame is the leaving page";
+        sheet.StopPageTransition(TRUE);
+        EXPECT_EQ(0, sheet.GetActiveIndex()) << effect;
+        sheet.DestroyWindow();
+    }
+}
+
 // A page whose picture (WM_PRINT) is one colour.
 class ColourPage : public TestPage {
 public:
@@ -395,6 +449,90 @@ void Grow(CWnd& wnd, int dx, int dy) {
     wnd.GetWindowRect(&rect);
     wnd.SetWindowPos(NULL, 0, 0, rect.Width() + dx, rect.Height() + dy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     FlushEvents();
+}
+
+// A page that notes, each time it is sized, whether it could lock its own
+// window's updates (only one window of the screen can be locked at a time).
+class LockProbePage : public TestPage {
+public:
+    using TestPage::TestPage;
+    std::vector<bool> couldLock;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SIZE) {
+            const BOOL bLocked = ::LockWindowUpdate(m_hWnd);
+            couldLock.push_back(bLocked != FALSE);
+            if (bLocked) ::LockWindowUpdate(NULL);
+        }
+        return TestPage::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A layout pass locks the sheet's window updates while the page area and the
+// page move, and unlocks them afterwards.
+TEST(QelPropertySheetTest, ALayoutPassLocksTheSheetsUpdatesWhileThePageMoves) {
+    LockProbePage page(L"One");
+    CQelPPropertySheet sheet(L"Sheet");
+    sheet.EnableLayout(TRUE);
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    sheet.ShowWindow(SW_SHOW);
+    page.couldLock.clear();
+    Grow(sheet, 40, 30);
+    ASSERT_FALSE(page.couldLock.empty());
+    for (bool b : page.couldLock) EXPECT_FALSE(b) << "the page was sized while the sheet held the lock";
+    EXPECT_TRUE(::LockWindowUpdate(page.GetSafeHwnd())) << "the lock was given back";
+    ::LockWindowUpdate(NULL);
+    sheet.DestroyWindow();
+}
+
+// The main window's sheet hands a right-to-left change to the library and
+// its image strips; another sheet leaves both alone.
+TEST(QelPropertySheetTest, TheMainSheetsRightToLeftChangeReachesTheImageStrips) {
+    TestPage page(L"One");
+    CQelPPropertySheet sheet(L"Sheet");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    const BOOL bSavedRTL = g_QelGlobalData.bIsRTL;
+    {
+        MainWindowScope main(&sheet);
+        sheet.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        EXPECT_TRUE(CQelPToolBarImages::IsRTL());
+        EXPECT_TRUE(g_QelGlobalData.bIsRTL);
+        sheet.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+        EXPECT_FALSE(CQelPToolBarImages::IsRTL());
+        EXPECT_FALSE(g_QelGlobalData.bIsRTL);
+    }
+    sheet.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    EXPECT_FALSE(CQelPToolBarImages::IsRTL()) << "not the main window";
+    sheet.DestroyWindow();
+    CQelPToolBarImages::EnableRTL(FALSE);
+    g_QelGlobalData.bIsRTL = bSavedRTL;
+}
+
+// A sheet whose caption the look owner-draws moves its caption buttons with
+// its right edge when it is resized.
+TEST(QelPropertySheetTest, AResizeMovesTheOwnerDrawnCaptionButtons) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    look.Set<CSize>(QelVMSlot_GetNcButtonSize, CSize(20, 16));
+    TestPage page(L"One");
+    CQelPPropertySheet sheet(L"Sheet");
+    sheet.EnableThemedDrawing(TRUE, TRUE);
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_TRUE(sheet.Impl.IsOwnerDrawnCaption());
+    CQelPFrameCaptionButton* pClose = sheet.Impl.FindCaptionButton(QelCaptionHitClose);
+    ASSERT_NE(nullptr, pClose);
+    const CRect before = pClose->GetRect();
+    CRect rect;
+    sheet.GetWindowRect(&rect);
+    sheet.SetWindowPos(NULL, 0, 0, rect.Width() + 40, rect.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pClose = sheet.Impl.FindCaptionButton(QelCaptionHitClose);
+    ASSERT_NE(nullptr, pClose);
+    EXPECT_EQ(before.left + 40, pClose->GetRect().left);
+    sheet.DestroyWindow();
 }
 
 TEST(QelPropertySheetTest, LayoutGrowsPagesAndTheirAnchoredControlsWithTheSheet) {
@@ -521,7 +659,6 @@ TEST(QelPropertySheetTest, WizardPagesKeepTheirPlaceUnderTheHeaderWhenVisitedAga
 }  // namespace
 
 #include "CQelPMenuImages.h"
-#include "RecordingVisualManager.h"
 
 namespace {
 
@@ -645,6 +782,38 @@ TEST(QelPropertySheetTest, ThemedSheetAndPagesFillThroughTheLook) {
         EXPECT_EQ(themed ? 1 : 0, look.Count(QelVMSlot_OnFillDialogBackground)) << themed;
         sheet.DestroyWindow();
     }
+}
+
+// A look that notes the device context it erases a dialog's background into.
+class EraseDCLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(EraseDCLook)
+public:
+    static HDC erased;
+    BOOL OnEraseDialogBackground(CDC* pDC, CWnd*, CRect) override {
+        erased = pDC->GetSafeHdc();
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(EraseDCLook, RecordingVisualManager)
+HDC EraseDCLook::erased = NULL;
+
+// A backstage page erases into a memory device context, which reaches the
+// erase DC at the end.
+TEST(QelPropertySheetTest, ABackstagePageErasesThroughAMemoryDC) {
+    RecordingLookScope look(RUNTIME_CLASS(EraseDCLook));
+    TestPage p0(L"One");
+    CQelPPropertySheet sheet(L"Sheet");
+    sheet.EnableThemedDrawing(TRUE);
+    sheet.AddPage(&p0);
+    ASSERT_TRUE(sheet.Create());
+    sheet.SendMessage(QelM_ONSETCONTROBACKSTAGEMMODE);
+    ASSERT_TRUE(p0.Impl.BackstageMode);
+    DibCanvas canvas(50, 50, RGB(1, 2, 3));
+    EraseDCLook::erased = NULL;
+    p0.SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc(), 0);
+    EXPECT_NE(nullptr, EraseDCLook::erased);
+    EXPECT_NE(canvas.dc(), EraseDCLook::erased);
+    sheet.DestroyWindow();
 }
 
 }  // namespace

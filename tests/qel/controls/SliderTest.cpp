@@ -181,13 +181,18 @@ TEST(Slider, HoldingStepsOncePerTimerTickAndTheReleaseAddsNone) {
     EXPECT_EQ(1, f.parent.released);
     EXPECT_NE(f.slider.GetSafeHwnd(), ::GetCapture());
 
-    // A release over the other button steps nothing.
+    // A release over the other button steps that button.
     f.slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, f.Centre(1));
     f.slider.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, f.Centre(0));
     f.slider.SendMessage(WM_TIMER, 1);
     EXPECT_EQ(70, f.slider.GetPos()) << "the cursor left the pressed button";
     f.slider.SendMessage(WM_LBUTTONUP, 0, f.Centre(0));
-    EXPECT_EQ(70, f.slider.GetPos());
+    EXPECT_EQ(60, f.slider.GetPos()) << "the minus button under the cursor steps";
+    // A release away from both buttons steps nothing.
+    f.slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, f.Centre(1));
+    f.slider.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-50, -50));
+    f.slider.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-50, -50));
+    EXPECT_EQ(60, f.slider.GetPos());
 }
 
 TEST(Slider, KeypadKeysStepOnlyWhenFocused) {
@@ -277,4 +282,62 @@ TEST(Slider, TheSelectionRectangleMapsTheRangeOntoTheChannel) {
     SliderFixture plain;
     plain.slider.SetSelection(20, 60);
     EXPECT_TRUE(plain.slider.GetSelectionRect().IsRectEmpty()) << "no selection range style";
+}
+
+namespace {
+
+// A parent whose background is white with a red band at x = 10..13 of its
+// client area, where the slider's window begins.
+class BandedParent : public CWnd {
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_ERASEBKGND) {
+            HDC hdc = (HDC)wParam;
+            CRect rect;
+            GetClientRect(rect);
+            ::FillRect(hdc, rect, (HBRUSH)::GetStockObject(WHITE_BRUSH));
+            HBRUSH hRed = ::CreateSolidBrush(RGB(255, 0, 0));
+            RECT band = {10, 0, 13, rect.bottom};
+            ::FillRect(hdc, &band, hRed);
+            ::DeleteObject(hRed);
+            return TRUE;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+}  // namespace
+
+// Behind the zoom buttons the parent's background is painted as it stands
+// behind the window: the window's left edge shows the parent's pixels there.
+TEST(Slider, TheZoomButtonsStandOnTheParentsBackgroundWhereTheWindowIs) {
+    RecordingLookScope look;
+    BandedParent parent;
+    parent.CreateEx(0, AfxRegisterWndClass(0), L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, NULL, NULL);
+    HWND hwnd = ::CreateWindowExW(0, TRACKBAR_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 240, 40, parent.GetSafeHwnd(),
+                                  (HMENU)60, NULL, NULL);
+    CQelPSliderCtrl slider;
+    slider.SubclassWindow(hwnd);
+    slider.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    slider.EnableZoomButtons(TRUE, 200, 10);
+    CRect rect;
+    slider.GetWindowRect(rect);
+    DibCanvas canvas(rect.Width(), rect.Height(), RGB(1, 2, 3));
+    slider.SendMessage(WM_PRINT, (WPARAM)canvas.dc(), PRF_NONCLIENT);
+    EXPECT_EQ(RGB(255, 0, 0), canvas.Pixel(1, rect.Height() / 2));
+    EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(4, rect.Height() / 2));
+    slider.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// A client redraw (here the thumb losing its hover) erases the background
+// as well.
+TEST(Slider, AClientRedrawErasesTheBackground) {
+    RecordingLookScope look;
+    SliderFixture f;
+    f.slider.UpdateWindow();
+    MessageRecorder rec(f.slider.GetSafeHwnd());
+    f.slider.m_bIsThumbHighligted = TRUE;
+    f.slider.SendMessage(WM_MOUSELEAVE);
+    EXPECT_GE(rec.Count(WM_ERASEBKGND), 1);
 }

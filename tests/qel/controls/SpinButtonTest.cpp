@@ -9,8 +9,10 @@
 #include "CQelPComboBox.h"
 #include "CQelPDlgImpl.h"
 #include "CQelPEdit.h"
+#include "CQelPFontComboBox.h"
 #include "CQelPSliderCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
+#include "CQelPURLLinkButton.h"
 #include "CQelPVisualManager2016.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
@@ -158,4 +160,26 @@ TEST(SpinButton, Theme25DrawsTheButtonsOfTheLook) {
     for (int y = 0; y < rect.Height(); y++)
         for (int x = 0; x < rect.Width(); x++) drawn += canvas.Pixel(x, y) != g_QelGlobalData.clrWindow;
     EXPECT_GT(drawn, 0);
+}
+
+// These controls have a run-time class but cannot be created by name; the
+// edit stays creatable because the visual container's edit element creates
+// its window from the edit's run-time class (an element without a class of
+// its own would otherwise get no window at all).
+TEST(SpinButton, ControlClassesCreatableByNameOnlyWhereAHostNeedsThem) {
+    struct Case {
+        CRuntimeClass* pClass;
+        const char* name;
+        bool creatable;
+    } cases[] = {
+        {RUNTIME_CLASS(CQelPSpinButtonCtrl), "CQelPSpinButtonCtrl", false},
+        {RUNTIME_CLASS(CQelPComboBox), "CQelPComboBox", false},
+        {RUNTIME_CLASS(CQelPFontComboBox), "CQelPFontComboBox", false},
+        {RUNTIME_CLASS(CQelPURLLinkButton), "CQelPURLLinkButton", false},
+        {RUNTIME_CLASS(CQelPEdit), "CQelPEdit", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(c.name, c.pClass->m_lpszClassName);
+        EXPECT_EQ(c.creatable, c.pClass->m_pfnCreateObject != NULL) << c.name;
+    }
 }

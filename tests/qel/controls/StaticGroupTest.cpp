@@ -8,6 +8,7 @@
 #include "CQelPGroup.h"
 #include "CQelPStatic.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
@@ -215,10 +216,23 @@ TEST(Group, AnOwnColourAloneDrawsWithTheBaseLookAndLeavesPrintClientToTheSystem)
     EXPECT_EQ(2, f.ctrl.draws) << "without PRF_CLIENT nothing is drawn";
 }
 
+// A keyboard-cue change is swallowed: the group passes nothing on to the
+// system's group box (which would repaint), and answers 0.
 TEST(Group, KeyboardCueChangesAreSwallowed) {
-    GroupFixture f;
-    f.ctrl.m_clrText = RGB(0, 0, 255);
-    EXPECT_EQ(0, ::SendMessageW(f.hwnd, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0));
+    TestWindow parent{0, true};
+    HWND hwnd = CreateWindowExW(0, L"Button", L"Group", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 5, 5, 150, 80,
+                                parent.Hwnd(), (HMENU)101, NULL, NULL);
+    // Recorded below the library object: what it passes on to the system.
+    MessageRecorder passedOn(hwnd);
+    CountingGroup ctrl;
+    ctrl.SubclassWindow(hwnd);
+    ctrl.m_clrText = RGB(0, 0, 255);
+    EXPECT_EQ(0, ::SendMessageW(hwnd, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0));
+    EXPECT_EQ(0, passedOn.Count(WM_UPDATEUISTATE));
+    ::SendMessageW(hwnd, WM_SETTEXT, 0, (LPARAM)L"Other");
+    EXPECT_EQ(1, passedOn.Count(WM_SETTEXT)) << "other messages are passed on";
+    ctrl.UnsubclassWindow();
+    ::DestroyWindow(hwnd);
 }
 
 TEST(Group, WithoutAModeTheSystemPaints) {

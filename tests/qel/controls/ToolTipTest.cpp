@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPOutlookBarPane.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
+#include "ToolbarTestState.h"
 
 namespace {
 
@@ -136,9 +141,74 @@ TEST(ToolTip, DescriptionWidensAndHeightensTheTip) {
     CRect described;
     tip.GetWindowRect(described);
     EXPECT_GT(described.Height(), plain.Height());
+    tip.m_nRibbonImageKind = 2;
     tip.HandlePop();
     EXPECT_TRUE(tip.GetDescription().IsEmpty());
     EXPECT_EQ(CPoint(-1, -1), tip.m_ptLocation);
+    EXPECT_EQ(0, tip.m_nRibbonImageKind);
+}
+
+// A tip made for a library toolbar looks for the hot button's image there;
+// an outlook-bar pane, a toolbar too, is no such owner.
+TEST(ToolTip, TheOwnerToolbarIsALibraryToolbarButNoOutlookPane) {
+    RecordingLookScope look;
+    PopupHost host;
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(&host, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x7200));
+    CQelPToolTipCtrl tipOfBar;
+    ASSERT_TRUE(tipOfBar.Create(&bar));
+    EXPECT_EQ(&bar, tipOfBar.m_pToolBar);
+    CQelPOutlookBarPane pane;
+    ASSERT_TRUE(pane.Create(&host, 0x50402808, 0x7201));
+    CQelPToolTipCtrl tipOfPane;
+    ASSERT_TRUE(tipOfPane.Create(&pane));
+    EXPECT_EQ(nullptr, tipOfPane.m_pToolBar);
+    tipOfPane.DestroyWindow();
+    tipOfBar.DestroyWindow();
+    pane.DestroyWindow();
+    bar.DestroyWindow();
+}
+
+// 16 x 16 images of one colour, one per count.
+HBITMAP StripBitmap(int nImages) {
+    HDC hdc = ::GetDC(NULL);
+    HBITMAP hbm = ::CreateCompatibleBitmap(hdc, 16 * nImages, 16);
+    ::ReleaseDC(NULL, hdc);
+    return hbm;
+}
+
+// The hot button of a library toolbar draws its tip image from the shared
+// menu images when they hold images, else from the shared images.
+TEST(ToolTip, TheHotButtonsStripIsTheSharedMenuStripWhenItHoldsImages) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    TestWindow host{0, true};
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x7202));
+    bar.InsertButton(new CQelPToolbarButton(0x7203, 0, NULL, FALSE, TRUE));
+    bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+    bar.AdjustLocations();
+    CQelPToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&bar));
+    CPoint pt = bar.GetButton(0)->Rect().CenterPoint();
+    bar.ClientToScreen(&pt);
+    ::SetCursorPos(pt.x, pt.y);
+
+    CQelPToolBarImages& images = CQelPToolBar::GetGlobalImages();
+    CQelPToolBarImages& menuImages = CQelPToolBar::GetGlobalMenuImages();
+    HBITMAP hbm = StripBitmap(1);
+    images.SetImageSize(CSize(16, 16));
+    images.AddImage(hbm);
+    tip.AssignDescription(L"描述");
+    ASSERT_EQ(bar.GetButton(0), tip.m_pHotButton);
+    EXPECT_EQ(&images, tip.m_pHotImages) << "no menu images";
+    menuImages.SetImageSize(CSize(16, 16));
+    menuImages.AddImage(hbm);
+    ::DeleteObject(hbm);
+    tip.AssignDescription(L"描述");
+    EXPECT_EQ(&menuImages, tip.m_pHotImages);
+    tip.DestroyWindow();
+    bar.DestroyWindow();
 }
 
 // A tool whose tip the system shows on TTM_TRACKACTIVATE: the TTN_SHOW goes to
@@ -332,4 +402,70 @@ TEST(ToolTip, ARibbonTipThatLeavesTheWorkAreaGoesAboveItsRibbon) {
     EXPECT_EQ(work.bottom - 60 - rect.Height(), rect.top);
     tip.AttachRibbonButton(NULL, NULL);
     button.SetParentRibbonBar(NULL);
+}
+
+namespace {
+
+// A look that answers its own tooltip corner size and notes the tip it was
+// asked for.
+class CornerLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(CornerLook)
+public:
+    static CQelPToolTipCtrl* asked;
+    CSize GetToolTipCornerSize(CQelPToolTipCtrl* pToolTip) override {
+        asked = pToolTip;
+        return CSize(6, 4);
+    }
+};
+IMPLEMENT_DYNCREATE(CornerLook, RecordingVisualManager)
+CQelPToolTipCtrl* CornerLook::asked = NULL;
+
+}  // namespace
+
+// Each show takes the frame's corner size from the look.
+TEST(ToolTip, EachShowTakesTheCornerSizeFromTheLook) {
+    RecordingLookScope look(RUNTIME_CLASS(CornerLook));
+    PopupHost host;
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(&host));
+    CornerLook::asked = NULL;
+    ::SetCursorPos(100, 100);
+    tip.PinLocation(50, 50);
+    tip.HandleShow();
+    EXPECT_EQ(&tip, CornerLook::asked);
+    EXPECT_EQ(CSize(6, 4), tip.m_sizeCornerRounded);
+}
+
+// A shown tip stands right behind the remembered detached MDI frame, and on
+// top when there is none.
+TEST(ToolTip, AShownTipStandsBehindTheRememberedDetachedFrame) {
+    RecordingLookScope look;
+    CQelPMDIFrameWnd* pMain = new CQelPMDIFrameWnd;
+    ASSERT_TRUE(pMain->Create(NULL, L"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400)));
+    pMain->m_wndClientArea.TearOffEnabled = TRUE;
+    pMain->EnableMDITabbedGroups(TRUE, MDITabDefaults());
+    CQelPMDIChildWnd* pChild = new CQelPMDIChildWnd;
+    ASSERT_TRUE(
+        pChild->Create(NULL, L"doc", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150), pMain));
+    CQelPMDIFrameWnd* pDetached = pMain->CreateDetachedFrame(pChild, CRect(620, 10, 1000, 400));
+    ASSERT_NE(nullptr, pDetached);
+    const HWND hwndDetached = pDetached->GetSafeHwnd();
+    FlushEvents();
+
+    LabelTip tip;
+    ASSERT_TRUE(tip.Create(pMain));
+    ::SetCursorPos(100, 100);
+    tip.PinLocation(50, 50);
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = hwndDetached;
+    tip.HandleShow();
+    EXPECT_EQ(tip.GetSafeHwnd(), ::GetWindow(hwndDetached, GW_HWNDNEXT));
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = NULL;
+    CQelPMDIFrameWnd::s_hwndActiveDetached = NULL;
+    tip.HandleShow();
+    EXPECT_NE(tip.GetSafeHwnd(), ::GetWindow(hwndDetached, GW_HWNDNEXT));
+
+    tip.DestroyWindow();
+    if (::IsWindow(hwndDetached)) pDetached->DestroyWindow();
+    pMain->DestroyWindow();
+    CQelPMDIFrameWnd::s_hwndActiveDetached = NULL;
 }

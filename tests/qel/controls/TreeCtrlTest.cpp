@@ -119,9 +119,12 @@ TEST(TreeCtrl, CreationAndALookChangeApplyTheLooksColors) {
     ::SendMessageW(f.tree.GetSafeHwnd(), TVM_SETBKCOLOR, 0, RGB(200, 0, 0));
     ::SendMessageW(f.tree.GetSafeHwnd(), QelM_CHANGEVISUALMANAGER, 0, 0);
     EXPECT_EQ(RGB(10, 20, 30), TreeColors(f.tree.GetSafeHwnd()).bk);
+    // Without a window nothing is asked of the look, even in its style.
     CQelPTreeCtrl unmade;
-    unmade.UpdateColors();  // no window: nothing
-    EXPECT_EQ(nullptr, unmade.GetSafeHwnd());
+    unmade.m_bVisualManagerStyle = TRUE;
+    look.ClearLog();
+    unmade.UpdateColors();
+    EXPECT_TRUE(look.Log().empty());
 }
 
 TEST(TreeCtrl, PrepaintAnswersAndNothingOutsideTheStyle) {
@@ -200,12 +203,36 @@ TEST(TreeCtrl, ScrollBarHooks) {
     EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_MOUSEWHEEL, 0, 0));
     EXPECT_FALSE(f.tree.IsScrollInfoChangingMessage(WM_KEYDOWN, 0, 0)) << "without double buffering";
     EXPECT_FALSE(f.tree.IsScrollInfoChangingMessage(WM_LBUTTONDOWN, 0, 0));
-    ::SendMessageW(f.tree.GetSafeHwnd(), TV_FIRST + 44 /* TVM_SETEXTENDEDSTYLE */, 4, 4);
-    if ((::SendMessageW(f.tree.GetSafeHwnd(), TV_FIRST + 45, 0, 0) & 4) != 0) {
-        EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_KEYDOWN, 0, 0));
-        EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_UNICHAR, 0, 0));
-    }
     EXPECT_FALSE(f.tree.IsScrollInfoChangingMessage(TV_FIRST + 45, 0, 0));
+}
+
+namespace {
+
+// Wine's tree keeps no TVS_EX_DOUBLEBUFFER: a subclass below the library
+// object plays a tree that has it.
+LRESULT CALLBACK DoubleBufferedTree(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == TV_FIRST + 45 /* TVM_GETEXTENDEDSTYLE */) return 4 /* TVS_EX_DOUBLEBUFFER */;
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+// In a double-buffered tree the keys from WM_KEYDOWN to WM_UNICHAR change the
+// scroll information too.
+TEST(TreeCtrl, KeysChangeTheScrollInfoOfADoubleBufferedTree) {
+    TreeHost host;
+    HWND hwnd = ::CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 200, host.GetSafeHwnd(),
+                                  (HMENU)101, NULL, NULL);
+    ASSERT_NE(nullptr, hwnd);
+    ::SetWindowSubclass(hwnd, DoubleBufferedTree, 0xDB, 0);
+    TreeProbe tree;
+    tree.SubclassWindow(hwnd);
+    for (UINT message : {(UINT)WM_KEYDOWN, (UINT)WM_CHAR, (UINT)WM_UNICHAR})
+        EXPECT_TRUE(tree.IsScrollInfoChangingMessage(message, 0, 0)) << message;
+    EXPECT_FALSE(tree.IsScrollInfoChangingMessage(WM_LBUTTONDOWN, 0, 0));
+    tree.UnsubclassWindow();
+    ::RemoveWindowSubclass(hwnd, DoubleBufferedTree, 0xDB);
+    ::DestroyWindow(hwnd);
 }
 
 TEST(TreeCtrl, PrintDrawsTheBorderThroughTheLookOnlyInItsStyle) {

@@ -138,7 +138,7 @@ TEST(FrameMenuHook, TheFramePassesTheKeysOfAnOpenMenu) {
 class EditListMenu : public CQelPPopupMenu {
 public:
     BOOL IsListMode() const override { return TRUE; }
-    BOOL IsChildEditFocused() override { return TRUE; }
+    BOOL HasOwnerFocus() override { return TRUE; }
 };
 
 TEST(FrameMenuHook, AListWithAFocusedEditKeepsOnlyTheArrows) {
@@ -158,7 +158,7 @@ TEST(FrameMenuHook, AListWithAFocusedEditKeepsOnlyTheArrows) {
 // A menu that eats the press that closes it.
 class KeepingMenu : public CQelPPopupMenu {
 public:
-    BOOL PassesClosingClick() override { return FALSE; }
+    BOOL PassesOutsideClick() override { return FALSE; }
 };
 
 TEST(FrameMenuHook, APressOutsideClosesTheMenuAndGoesOnWhenTheMenuPassesIt) {

@@ -925,6 +925,28 @@ TEST(DlgPopupMenu, TheEditsBrowseButtonOpensItBelowTheEditAndCancelClosesIt) {
     edit.DestroyWindow();
 }
 
+// The edit hands its popup option to the popup as its resizable flag.
+TEST(DlgPopupMenu, TheEditsPopupOptionMakesThePopupResizable) {
+    for (int option : {0, 1}) {
+        ToolbarTestState state;
+        RecordingLookScope look;
+        PopupHost top(0, 0, 400, 300);
+        CQelPEdit edit;
+        ASSERT_TRUE(edit.CreateEx(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 32), &top, 7));
+        edit.SetBrowseMode(CQelPEdit::BrowseMode_PopupDialog);
+        edit.m_pDlgClass = RUNTIME_CLASS(PopupContent);
+        edit.m_nDlgTemplateID = 30300;
+        edit.m_nPopupDlgOption = option;
+        edit.OnBrowse();
+        ASSERT_NE(nullptr, edit.m_pWndPopupDlg);
+        CQelPDlgPopupMenu* popup = DYNAMIC_DOWNCAST(CQelPDlgPopupMenu, edit.m_pWndPopupDlg->GetParent());
+        ASSERT_NE(nullptr, popup);
+        EXPECT_EQ(option != 0, !popup->GetResizeBarRect().IsRectEmpty()) << option;
+        popup->DestroyWindow();
+        edit.DestroyWindow();
+    }
+}
+
 // ---- Menu button with a popup dialog ----------------------------------------------------------
 
 // A menu push button whose popup is the dialog of template 30300.

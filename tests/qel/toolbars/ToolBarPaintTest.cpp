@@ -281,8 +281,10 @@ TEST(ToolBarPaint, TheStripsLockIsFreeAfterEveryPaintAlsoAFailedOne) {
     g_bImagesThreadSafe = saved;
 }
 
-// A tooltip on a toolbar shows the image of the button under the cursor,
-// from the strip that button draws with.
+// A tooltip on a toolbar shows the image of the button under the cursor: a
+// standard button's from the menu images when they hold images (this bar
+// loads some), a user button's from the user images (their scaled copy is
+// empty at this DPI).
 TEST(ToolBarPaint, ATooltipShowsTheImageOfTheButtonUnderTheCursor) {
     ToolbarTestState state;
     RecordingLookScope look;
@@ -302,7 +304,7 @@ TEST(ToolBarPaint, ATooltipShowsTheImageOfTheButtonUnderTheCursor) {
     const struct {
         int button;
         CQelPToolBarImages* strip;
-    } rows[] = {{0, &CQelPToolBar::GetGlobalImages()}, {4, &userImages}};
+    } rows[] = {{0, &CQelPToolBar::GetGlobalMenuImages()}, {4, &userImages}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.button);
         pointAt(b.bar.GetButton(r.button)->Rect().CenterPoint());
