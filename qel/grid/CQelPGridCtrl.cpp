@@ -352,7 +352,8 @@ int CQelPGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CQelPGridCtrl::InitControl() {
     CQelPGestureConfig config;
     config.AllowPan(TRUE, GridPanFlags);
-    g_gestureManager.SetGestureConfig(m_hWnd, config);
+    // Data 1: the grid leaves every gesture to the system's own processing.
+    g_gestureManager.SetGestureConfig(m_hWnd, config, (HANDLE)1);
 
     LoadGridCursorsOnce();
     if (m_imagesCheckBox.GetCount() == 0) {
