@@ -227,8 +227,8 @@ COLORREF CQelPVisualManager2007::OnFillGridGroupBackground(CQelPGridCtrl* pGrid,
     return pGrid->IsVisualManagerStyle() ? gd.clrThemeText : gd.clrBtnShadow;
 }
 
-// The style's colour set whole (the grid control has no tree look whose
-// items would take the tree control's colours).
+// The style's colour set whole; a grid with the tree look takes the tree
+// control's colours for its items.
 BOOL CQelPVisualManager2007::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) {
     if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetGridColorTheme(pGrid, colors);
     colors = m_GridColors;

@@ -278,7 +278,8 @@ void CQelPVisualManager2007::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL 
 
     CQelPToolBar* pToolBar = DYNAMIC_DOWNCAST(CQelPToolBar, pBar);
     if (pToolBar != NULL) {
-        // The bar's button size (the bar gives no separate large-icon size).
+        // The bar's current button size: its large-button size while the
+        // large-icons option is on.
         const CSize sizeButton = pToolBar->GetButtonSize();
         const CSize sizeBarImage = pToolBar->GetImageSize();
         const int nHalf = bHorizontal ? (sizeButton.cy - sizeBarImage.cy) / 2 : (sizeButton.cx - sizeBarImage.cx) / 2;

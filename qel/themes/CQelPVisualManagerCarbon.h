@@ -43,8 +43,8 @@
 //
 // The planner's colour set (GetRowChartColors) is the 2007 set with the
 // skin's flat colours over it. The load gives the XP look's idle tab text
-// the style's inactive 3-D tab text. Drawn as the base look: whether a
-// manager-drawn button shows its focus rectangle (no slot asks it).
+// the style's inactive 3-D tab text. A manager-drawn button shows its focus
+// rectangle (DrawsButtonFocus).
 #pragma once
 
 #include <afxtempl.h>

@@ -36,11 +36,11 @@
 // face, the outlook bar's pane caption and page buttons, the property
 // list's group text, the light background colour, tooltips and the grid's
 // group line.
-// The ribbon has no context-colour suppression flag yet, so a context
-// colour with images always takes them. The tab frame and the quick access
-// toolbar's text colour are operations of this class (no element asks for
-// a tab frame; the ribbon elements' text colour hands the toolbar's
-// elements to the latter), and so is the light background colour.
+// A context colour with images takes them unless the ribbon bar suppresses
+// context colours. The tab frame and the quick access toolbar's text colour
+// are operations of this class (no element asks for a tab frame; a ribbon
+// element's text takes the buttons' colours, also in the quick access
+// toolbar), and so is the light background colour.
 #pragma once
 
 #include <afxwin.h>
