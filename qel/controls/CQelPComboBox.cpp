@@ -131,6 +131,7 @@ END_MESSAGE_MAP()
 CQelPComboBox::CQelPComboBox()
     : m_bOnGlass(FALSE),
       m_bVisualManagerStyle(FALSE),
+      m_bPushButtonLook(FALSE),
       m_bIsDroppedDown(FALSE),
       m_rectBtn(0, 0, 0, 0),
       m_bIsButtonHighlighted(FALSE),
@@ -698,6 +699,7 @@ void CQelPComboBox::OnDraw(CDC* pDCPaint, BOOL bDrawPrompt) {
             CQelPDrawOnGlass glass(m_bOnGlass);
             CQelPToolbarComboBoxButton button;
             button.m_bIsInDialog = TRUE;
+            button.m_bPushButtonLook = m_bPushButtonLook;
             CQelPVisualManager::GetInstance()->OnDrawComboDropButton(pDC, m_rectBtn, !IsWindowEnabled(),
                                                                      m_bIsDroppedDown, m_bIsButtonHighlighted, &button);
         }

@@ -100,6 +100,7 @@ public:
 public:
     BOOL m_bOnGlass;                    // wParam of QelM_ONSETCONTROLAERO
     BOOL m_bVisualManagerStyle;         // wParam of QelM_ONSETCONTROLVMMODE
+    BOOL m_bPushButtonLook;             // the looks draw the drop button as a push button; FALSE by default
     CQelPEdit m_wndEdit;                // the edit child, once subclassed
     CQelPDropDownListBox m_wndListBox;  // the list, once subclassed
     BOOL m_bIsDroppedDown;              // pressed: from CBN_DROPDOWN to the close-up

@@ -276,6 +276,9 @@ public:
     // The layout of every area (CQelPGridCtrlLayout.cpp).
     virtual void AdjustLayout();
     virtual BOOL IsRowPreviewEnabled() const { return FALSE; }
+    // A grid that looks like a tree control: the looks give its background
+    // and text the tree control's colours. FALSE for the grid itself.
+    virtual BOOL IsTreeLook() const { return FALSE; }
     // The base height when grouped or without row header, else 0: the extra
     // left offset of the rows.
     virtual int GetRowIndent() const;

@@ -236,6 +236,11 @@ public:
     // between category tabs.
     int GetTabSeparatorOpacity() const { return m_nTabSeparatorOpacity; }
     void SetTabSeparatorOpacity(int nPercent) { m_nTabSeparatorOpacity = nPercent; }
+    // The looks draw the bar's context categories and their panels (also
+    // shown in the bar's popups) without their context colours; FALSE by
+    // default.
+    BOOL IsContextColorSuppressed() const { return m_bContextColorSuppressed; }
+    void SetContextColorSuppressed(BOOL bSet = TRUE) { m_bContextColorSuppressed = bSet; }
     // --- keyboard: key tips, Alt and F10 ------------------------------------
     // The frame passes its key downs and ups of F10 and Alt (and any other
     // key, which disarms the Alt timer); TRUE: the key is eaten.
@@ -481,22 +486,23 @@ protected:
     BOOL m_bIsMinimizeAllowed;                                          // the active tab's double click toggles
     BOOL m_bPrintPreviewMode;                                           // the print preview runs in the frame
     CArray<CQelPBaseRibbonElement*, CQelPBaseRibbonElement*> m_arrElements;
-    CQelPToolBarImages m_FrameImages;   // image of the frame's backstage dialogs
-    CFont* m_pBoldFont;                 // the bar's own bold font, or NULL
-    int m_nHideKeyTipsCountForTest;     // HideKeyTips calls, read by tests only
-    CString m_strSeparatorLabel;        // label of separator rows; empty: the library's
-    int m_nQuickAccessIconOption;       // IconOption of quick access copies
-    int m_nTabRowIconOption;            // IconOption of tab-row elements
-    int m_nBackstageIconOption;         // IconOption of backstage elements
-    BOOL m_bHideDisabledSearchResults;  // disabled elements stay out of searches
-    BOOL m_bAlternateImages;            // groups make grey disabled images
-    BOOL m_bQuickAccessToolbarOnTop;    // the quick access toolbar sits in the caption
-    BOOL m_bFocusReturned;              // an edit gave the keyboard focus back
-    CToolTipCtrl* m_pToolTip;           // the bar's tooltip window, not owned; NULL: none
-    int m_nTabSeparatorOpacity = 0;     // percent of the tab separators' opacity
-    int m_nCaptionIconAreaWidth = 0;    // width of the caption's icon area (GetCaptionIconAreaWidth)
-    BOOL m_bTransparentCaption;         // the caption stands on glass
-    BOOL m_bTabRowOnGlass;              // the tab row stands on that glass
+    CQelPToolBarImages m_FrameImages;        // image of the frame's backstage dialogs
+    CFont* m_pBoldFont;                      // the bar's own bold font, or NULL
+    int m_nHideKeyTipsCountForTest;          // HideKeyTips calls, read by tests only
+    CString m_strSeparatorLabel;             // label of separator rows; empty: the library's
+    int m_nQuickAccessIconOption;            // IconOption of quick access copies
+    int m_nTabRowIconOption;                 // IconOption of tab-row elements
+    int m_nBackstageIconOption;              // IconOption of backstage elements
+    BOOL m_bHideDisabledSearchResults;       // disabled elements stay out of searches
+    BOOL m_bAlternateImages;                 // groups make grey disabled images
+    BOOL m_bQuickAccessToolbarOnTop;         // the quick access toolbar sits in the caption
+    BOOL m_bFocusReturned;                   // an edit gave the keyboard focus back
+    CToolTipCtrl* m_pToolTip;                // the bar's tooltip window, not owned; NULL: none
+    int m_nTabSeparatorOpacity = 0;          // percent of the tab separators' opacity
+    BOOL m_bContextColorSuppressed = FALSE;  // context categories drawn without their colours
+    int m_nCaptionIconAreaWidth = 0;         // width of the caption's icon area (GetCaptionIconAreaWidth)
+    BOOL m_bTransparentCaption;              // the caption stands on glass
+    BOOL m_bTabRowOnGlass;                   // the tab row stands on that glass
 
     // --- keyboard, toolbar and state of the bar ------------------------------
     // The bar registers with its frame when made, and leaves it when destroyed.

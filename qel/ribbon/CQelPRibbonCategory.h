@@ -123,6 +123,10 @@ public:
     // yellow, green, blue, indigo, violet.
     int GetContextColor() const { return m_nContextColor; }
     void SetContextColor(int nColor) { m_nContextColor = nColor; }
+    // The looks fill the category with the plain toolbar gradient in place
+    // of their category background; FALSE by default.
+    BOOL IsPlainBackground() const { return m_bPlainBackground; }
+    void SetPlainBackground(BOOL bSet = TRUE) { m_bPlainBackground = bSet; }
     // The context id of a context category (0: none): the bar's context
     // caption of that id stands above the tabs of the categories sharing it.
     UINT GetContextID() const { return m_uiContextID; }
@@ -239,6 +243,7 @@ protected:
     CQelPToolBarImages m_LargeImagesAlt;                      // grey copy of the large images
     CQelPRibbonElementArray m_arHidden;                       // hidden elements, owned
     int m_nContextColor = 0;                                  // context colour: 0 none, 1 to 7 red ... violet
+    BOOL m_bPlainBackground = FALSE;                          // filled with the toolbar gradient
     UINT m_uiContextID = 0;                                   // context id; 0: not a context category
 
     // --- stacked page, scaled images and copying (CQelPRibbonCategoryStacked.cpp) ---

@@ -182,6 +182,7 @@ void CQelPRibbonCategory::CopyFrom(const CQelPRibbonCategory& src) {
     m_arCollapseOrder.Copy(src.m_arCollapseOrder);
     m_bHideEmpty = src.m_bHideEmpty;
     m_nContextColor = src.m_nContextColor;
+    m_bPlainBackground = src.m_bPlainBackground;
     m_uiContextID = src.m_uiContextID;
     m_Tab.SetText(src.m_Tab.GetText());
     m_Tab.SetKeys(src.m_Tab.GetKeys());

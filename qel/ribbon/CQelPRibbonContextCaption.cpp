@@ -4,6 +4,7 @@
 #include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager.h"
+#include "QelTextColorScope.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonContextCaption, CQelPRibbonButton)
 
@@ -34,10 +35,9 @@ CQelPRibbonTab* CQelPRibbonContextCaption::GetFirstTab() const {
 void CQelPRibbonContextCaption::OnDraw(CDC* pDC) {
     if (pDC == NULL || m_rect.IsRectEmpty()) return;
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    const COLORREF clrText = pLook->OnDrawRibbonContextCategoryTab(pDC, GetFirstTab(), m_rect, m_nColor);
-    const COLORREF clrOldText = pDC->SetTextColor(clrText);
+    // The look's caption text colour; QelNoColor keeps the DC's.
+    QelTextColorScope color(pDC, pLook->OnDrawRibbonContextCategoryTab(pDC, GetFirstTab(), m_rect, m_nColor));
     pLook->OnDrawRibbonContextCategoryCaption(pDC, this, m_rect, m_strText);
-    pDC->SetTextColor(clrOldText);
 }
 
 BOOL CQelPRibbonContextCaption::OnLButtonUp(CPoint /*point*/) {

@@ -567,6 +567,7 @@ void CQelPRibbonEdit::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, C
         CRect rectDrop = rectBox;
         rectDrop.left = m_rectCommand.right;
         CQelPToolbarComboBoxButton combo;
+        combo.m_bInRibbon = TRUE;
         pLook->OnDrawComboDropButton(pDC, rectDrop, FALSE, FALSE, FALSE, &combo);
     } else {
         DrawListIBeam(pDC, rectBox);

@@ -341,8 +341,12 @@ BOOL CQelPRibbonPanel::IsHidden() const {
 }
 
 BOOL CQelPRibbonPanel::IsScenicLook() const {
-    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    CQelPRibbonBar* pBar = GetParentRibbonBar();
     return pBar != NULL && pBar->IsScenicLook();
+}
+
+CQelPRibbonBar* CQelPRibbonPanel::GetParentRibbonBar() const {
+    return m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
 }
 
 CQelPBaseRibbonElement* CQelPRibbonPanel::GetParentRibbonElement() const {

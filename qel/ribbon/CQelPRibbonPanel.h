@@ -111,6 +111,8 @@ public:
     virtual BOOL IsHidden() const;
     // The ribbon bar's scenic look; FALSE without a category or bar.
     BOOL IsScenicLook() const;
+    // The ribbon bar of the panel's category, NULL without one.
+    CQelPRibbonBar* GetParentRibbonBar() const;
     // The element that opened the popup menu showing the panel; NULL when
     // the panel is in no popup.
     CQelPBaseRibbonElement* GetParentRibbonElement() const;
@@ -128,6 +130,10 @@ public:
     virtual BOOL IsNonCollapsible();
     BOOL IsShowCaption() const { return m_bShowCaption; }
     BOOL IsMenuMode() const { return m_bMenuMode; }
+    // The looks paint no background behind a transparent panel; FALSE by
+    // default.
+    BOOL IsTransparent() const { return m_bTransparent; }
+    void SetTransparent(BOOL bSet = TRUE) { m_bTransparent = bSet; }
     void SetMenuMode(BOOL bSet = TRUE) { m_bMenuMode = bSet; }
     BOOL IsListMode() const { return m_bListMode; }
     void SetListMode(BOOL bSet = TRUE) { m_bListMode = bSet; }
@@ -326,6 +332,7 @@ protected:
     CQelPRibbonCategory* m_pParent;              // owning category
     DWORD m_dwDisplayMask;                       // shown while it shares a bit with the bar's mask
     CQelPRibbonPanelMenuBar* m_pParentMenuBar;   // the popup bar that shows it
+    BOOL m_bTransparent = FALSE;                 // painted without a background
     CArray<int, int> m_arWidths;                 // widths it can take, widest first
     CMap<int, int, int, int> m_mapRowWidths;     // row mode: width + margin -> available width that gave it
     int m_nCurrWidthIndex;                       // chosen by the category

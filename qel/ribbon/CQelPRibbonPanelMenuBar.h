@@ -75,6 +75,10 @@ public:
     void SetMenuMode(BOOL bSet);
     // Every element has the classic menu look and the opener lists them.
     BOOL IsDefaultMenuLook() const { return m_bIsDefaultMenuLook; }
+    // The looks lay the bar's separators out as an ordinary menu's (after
+    // the image column, out to the client's right edge); FALSE by default.
+    BOOL HasMenuItemSeparators() const { return m_bMenuItemSeparators; }
+    void SetMenuItemSeparators(BOOL bSet = TRUE) { m_bMenuItemSeparators = bSet; }
     // The owning ribbon bar, or NULL.
     CQelPRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
     // The bar is a backstage view (CQelPRibbonBackstageView).
@@ -258,6 +262,7 @@ protected:
     BOOL m_bBuiltFromList;                   // the panel holds copies of an element list
     BOOL m_bMiniToolbar;                     // the bar of a mini toolbar
     BOOL m_bIsDefaultMenuLook;               // the elements draw as classic menu items
+    BOOL m_bMenuItemSeparators = FALSE;      // separators laid out as an ordinary menu's
     BOOL m_bTracking;                        // mouse-leave tracking is armed
     CQelPBaseRibbonElement* m_pHighlighted;  // element under the mouse, or NULL
     CQelPBaseRibbonElement* m_pPressed;      // element the left button went down on, or NULL

@@ -59,7 +59,7 @@
 // appointment cells and time colour, headers, header panes, all-day band,
 // the grid offset area's border colour,
 // time and week bars and derived colours, the colours of a chart of planner
-// rows; the desktop-alert window's body and caption text and
+// rows; the desktop-alert window's body, caption and caption text and
 // the calculator; and it answers the colour sets of calendars, visual
 // objects, gauges and the tiles surface. Every other element draws as the
 // 2003 look draws it: galleries' items and the remaining dialog controls.
@@ -204,6 +204,21 @@ public:
     // "Normal" of the ribbon's "EDIT" colours.
     virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;
     virtual COLORREF GetRibbonElementTextColor(CQelPBaseRibbonElement* pElement, BOOL bDisabled) override;
+    // Elements in the quick access toolbar stand on the caption: the
+    // category tabs' normal or disabled text.
+    virtual COLORREF GetRibbonQuickAccessToolbarTextColor(BOOL bDisabled) override;
+    // An element shown in a menu gets no frame of the look's own.
+    virtual void OnDrawRibbonMenuFrame(CDC* pDC, CQelPBaseRibbonElement* pElement) override;
+    // An enabled ribbon link: "HYPERLINK" "Active" when highlighted, else
+    // "Inactive"; on a ribbon status bar outside its extended area the
+    // status bar pair instead, when the style gives both. A colour the style
+    // leaves out, and a disabled link, take the inherited answer.
+    virtual COLORREF GetRibbonLinkTextColor(CQelPBaseRibbonElement* pLink, BOOL bHighlighted, BOOL bDisabled) override;
+    // The element stands in the extended area of a ribbon status bar (pBar,
+    // or the element's own bar when NULL): its centre lies in the area the
+    // bar reports.
+    static BOOL IsInRibbonStatusBarExtendedArea(const CQelPRibbonStatusBar* pBar,
+                                                const CQelPBaseRibbonElement* pElement);
 
     // Bars and menus (CQelPVisualManager2007Toolbars.cpp): the themed check
     // box and radio button, toolbar, menu-bar and menu button frames, popup
@@ -252,12 +267,13 @@ public:
     virtual void OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) override;
     virtual void OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
                                          CRect rectChunk, BOOL bInfiniteMode) override;
+    virtual void OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk,
+                                       BOOL bInfiniteMode) override;
     // A status bar pane: "STATUS"/"PANE_BUTTON" behind a hot (highlighted or
     // focused) or checked pane, less a pixel on every side; the pane's text
     // colour: the status bar's disabled one, the toolbar's highlighted one
-    // when hot, else the status bar's. A pane of the bar's extended area
-    // takes "TextExtendedDisabled" once the ribbon status bar tells its
-    // extended elements (it keeps no such list yet).
+    // when hot, else the status bar's; a disabled pane of the bar's
+    // extended area "TextExtendedDisabled".
     virtual COLORREF OnFillRibbonStatusBarPane(CDC* pDC, CQelPRibbonStatusBar* pBar,
                                                CQelPBaseRibbonElement* pPane) override;
     // "BARS"/"STATUSBAR"/"TextNormal".
@@ -429,6 +445,7 @@ public:
     // colours, the alert window's body, calculator keys, display and key
     // text colours.
     virtual BOOL OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    virtual void OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) override;
     // The header strips and the group-by box in the theme's face colour (the
     // row header's a pixel lower), the box's title area left as it is; both
     // answer the theme's text colour.
@@ -483,6 +500,7 @@ public:
     // gradient across, the others in that of a split gradient upright.
     static void GetPlannerCaptionColors(COLORREF clrBase, BOOL bSplit, COLORREF (&clrs)[4]);
     virtual void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
+    virtual COLORREF OnFillPopupWindowCaption(CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd) override;
     // The outlook bar's caption text colour ("OUTLOOK"/"CAPTION").
     virtual COLORREF GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive) override;
     virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
@@ -683,10 +701,14 @@ public:
     // An edit's clear button: the ribbon edit's colour, with the ribbon
     // combo's drop button image over it while hot (2 pressed, else 1).
     virtual void OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pButton, CRect rect) override;
-    // bDisabled (the last argument) draws the pin with alpha 100.
+    // bDisabled (the last argument) draws the pin with alpha 100. The pin
+    // strip, and the size answered for it, follow the screen's scale.
     virtual void OnDrawPinButton(CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2,
                                  BOOL bDisabled) override;
     virtual CSize GetListImageSize(int nValue) override;
+    // Resamples the pin strip to the screen's scale once, while scaling is
+    // on and the strip is at its own size.
+    void ScalePinImages();
     virtual BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
     virtual COLORREF GetMDIClientBackColor(CWnd* pWndClient) override;
     virtual int GetSmartDockingStyle() override;

@@ -193,8 +193,11 @@ void CQelPVisualManager2007::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar
         const int nInset = rect.Height() / 5;
         rect.DeflateRect(0, nInset);
     } else if (CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar)) {
-        if (pRibbonMenuBar != NULL || pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
-            pBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar))) {
+        // A ribbon panel menu that asks for an ordinary menu's separators
+        // gets them.
+        if ((pRibbonMenuBar != NULL && !pRibbonMenuBar->HasMenuItemSeparators()) ||
+            pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) ||
+            pBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar))) {
             DrawSeparator(pDC, rect, TRUE);
             return;
         }

@@ -15,6 +15,7 @@
 #include "CQelPSliderCtrl.h"
 #include "CQelPSpinButtonCtrl.h"
 #include "CQelPTagManager.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager2007.h"
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
@@ -447,22 +448,44 @@ void CQelPVisualManager2007::OnDrawSliderChannel(CDC* pDC, CQelPSliderCtrl* pSli
 // ---------------------------------------------------------------------------
 // Drop buttons, items, spin buttons, group boxes, control borders, thumbs
 
+// A combo drawn as a push button: the ribbon's push button over the
+// window (or, disabled, button-face) fill and the arrow in the rectangle.
+// Other combos: the ribbon edit's button set for a combo hosted in a ribbon,
+// the combo's own set otherwise; its image, or its gradient and border by
+// state; the arrow two pixels above the bottom.
 void CQelPVisualManager2007::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,
                                                    BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton) {
     if (!IsBitmapLookActive() || pDC == NULL) {
         CQelPVisualManager2003::OnDrawComboDropButton(pDC, rect, bDisabled, bIsDropped, bIsHighlighted, pButton);
         return;
     }
-    if (m_ctrlComboBoxBtn.IsValid()) {
+    const int nArrowImage = bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack;
+    if (pButton != NULL && pButton->m_bPushButtonLook) {
+        const int nImage = bDisabled ? 6 : bIsDropped ? 2 : bIsHighlighted ? 1 : 0;
+        pDC->FillRect(rect, const_cast<CBrush*>(bDisabled ? &g_QelGlobalData.brBtnFace : &g_QelGlobalData.brWindow));
+        m_ctrlRibbonBtnPush.Draw(pDC, rect, nImage);
+        CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect, nArrowImage);
+        return;
+    }
+    const BOOL bRibbon = pButton != NULL && pButton->m_bInRibbon;
+    CQelPControlRenderer& renderer = bRibbon ? m_ctrlRibbonComboBoxBtn : m_ctrlComboBoxBtn;
+    if (renderer.IsValid()) {
         // The image overlaps the combo's frame at the top, right and bottom.
         CRect rectImage = rect;
         rectImage.top--;
         rectImage.right++;
         rectImage.bottom++;
-        const int nImage = bDisabled ? 3 : bIsDropped ? 2 : bIsHighlighted ? 1 : 0;
-        m_ctrlComboBoxBtn.Draw(pDC, rectImage, nImage);
+        int nImage = bRibbon && pButton->m_bDropDownOnly ? 5 : 0;
+        if (bDisabled)
+            nImage = 3;
+        else if (bIsDropped)
+            nImage = 2;
+        else if (bIsHighlighted)
+            nImage = 1;
+        renderer.Draw(pDC, rectImage, nImage);
     } else {
-        const DropButtonState colors = DropButtonColorsOf(m_ComboBtn, bDisabled, bIsDropped, bIsHighlighted);
+        const DropButtonState colors =
+            DropButtonColorsOf(bRibbon ? m_RibbonEditBtn : m_ComboBtn, bDisabled, bIsDropped, bIsHighlighted);
         CQelPDrawManager dm(*pDC);
         // A border the style does not give is left out rather than drawn in
         // no colour.
@@ -490,8 +513,7 @@ void CQelPVisualManager2007::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bD
     }
     CRect rectArrow = rect;
     rectArrow.bottom -= 2;
-    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rectArrow,
-                                  bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
+    CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rectArrow, nArrowImage);
 }
 
 void CQelPVisualManager2007::FillListItem(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bSelected, BOOL bFlat) {

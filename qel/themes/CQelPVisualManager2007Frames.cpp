@@ -414,7 +414,7 @@ void CQelPVisualManager2007::OnDrawNcCaption(CDC* pDC, CRect rectCaption, DWORD 
     dcMem.SelectObject(pOldBitmap);
 }
 
-BOOL CQelPVisualManager2007::DrawNcCaptionBack(CDC* pDC, const CRect& rect, DWORD dwStyle, const CSize& sizeBorder,
+BOOL CQelPVisualManager2007::DrawNcCaptionBack(CDC* pDC, const CRect& rect, DWORD dwStyle, const CSize& /*sizeBorder*/,
                                                BOOL bLow, BOOL bActive) {
     const BOOL bMaximized = (dwStyle & WS_MAXIMIZE) != 0;
     // The image: 0 active, 2 for a low caption when the style has such
@@ -427,13 +427,20 @@ BOOL CQelPVisualManager2007::DrawNcCaptionBack(CDC* pDC, const CRect& rect, DWOR
     if (!bActive) nImage++;
 
     if (GetStyleType() > 19 || bDialogCaption) {
+        // A maximized window's caption shows no bottom border: the image
+        // reaches that far below the caption, which cuts it off.
         CRect rectBack = rect;
-        if (bMaximized) rectBack.top -= sizeBorder.cy;
+        const int nSaved = pDC->SaveDC();
+        if (bMaximized) {
+            pDC->IntersectClipRect(rect);
+            rectBack.bottom += m_ctrlMainBorderCaptionApp.GetParams().m_rectSides.bottom;
+        }
         if (bDialogCaption) {
             RendererMarginsScope2007 margins(m_ctrlMainBorderCaptionApp, CRect(1, 1, 1, 0));
             m_ctrlMainBorderCaptionApp.DrawFrame(pDC, rectBack, nImage);
         } else
             m_ctrlMainBorderCaptionApp.Draw(pDC, rectBack, nImage);
+        pDC->RestoreDC(nSaved);
     } else {
         FillCaptionGradient(pDC, rect, m_ctrlMainBorderCaptionApp, bActive);
         m_ctrlMainBorderCaptionApp.DrawFrame(pDC, rect, nImage);

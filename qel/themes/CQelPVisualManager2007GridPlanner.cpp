@@ -9,6 +9,7 @@
 #include "CQelPCalculator.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGridCtrl.h"
+#include "CQelPPopupWindow.h"
 #include "CQelPVisualManager2007.h"
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
@@ -84,6 +85,28 @@ BOOL CQelPVisualManager2007::OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CD
     pDC->LineTo(rect.right, rect.bottom - 1);
     pDC->SelectObject(pOldPen);
     return FALSE;
+}
+
+// A header cell of the grid-like controls: the normal header gradient, the
+// separator at the right a fifth of the height short at either end, and the
+// border along the top, or along the bottom row when the cell's flag is set.
+void CQelPVisualManager2007::OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) {
+    if (!IsBitmapLookActive() || pDC == NULL) {
+        CQelPVisualManager::OnDrawRowChartHeaderCell(pChart, pDC, rect, bFlag);
+        return;
+    }
+    const HeaderColors& colors = m_GridHeader[0];
+    CQelPDrawManager(*pDC).FillGradient(rect, colors.clrFinish, colors.clrStart, TRUE);
+    const int nInset = rect.Height() / 5;
+    CPen* pOldPen = pDC->SelectObject(&m_penGridHeaderSeparator);
+    pDC->MoveTo(rect.right - 1, rect.top + nInset);
+    pDC->LineTo(rect.right - 1, rect.bottom - nInset);
+    CPen penBorder(PS_SOLID, 1, colors.clrBorder);
+    pDC->SelectObject(&penBorder);
+    const int y = bFlag ? rect.bottom - 1 : rect.top;
+    pDC->MoveTo(rect.left, y);
+    pDC->LineTo(rect.right, y);
+    pDC->SelectObject(pOldPen);
 }
 
 void CQelPVisualManager2007::OnFillGridHeaderBackground(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) {
@@ -204,11 +227,16 @@ COLORREF CQelPVisualManager2007::OnFillGridGroupBackground(CQelPGridCtrl* pGrid,
     return pGrid->IsVisualManagerStyle() ? gd.clrThemeText : gd.clrBtnShadow;
 }
 
-// The style's colour set whole (the grid control has no tree look whose
-// items would take the tree control's colours).
+// The style's colour set whole; a grid with the tree look takes the tree
+// control's colours for its items.
 BOOL CQelPVisualManager2007::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) {
     if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetGridColorTheme(pGrid, colors);
     colors = m_GridColors;
+    // A grid that looks like a tree takes an unselected tree item's colours.
+    if (pGrid != NULL && pGrid->IsTreeLook()) {
+        colors.m_clrBackground = GetTreeControlFillColor(NULL, FALSE, FALSE, FALSE);
+        colors.m_clrText = GetTreeControlTextColor(NULL, FALSE, FALSE, FALSE);
+    }
     return TRUE;
 }
 
@@ -418,6 +446,24 @@ void CQelPVisualManager2007::OnFillPopupWindowBackground(CDC* pDC, CRect rect) {
         return;
     }
     CQelPDrawManager(*pDC).FillGradient(rect, m_clrPopupGradientDark, m_clrPopupGradientLight, TRUE);
+}
+
+// A popup with a full caption (not the thin strip): the caption, grown over
+// a tail on its left or at its top, in the popup's light colour, written in
+// the outlook caption's text colour. A thin caption is the 2003 look's,
+// written in the same colour while the bitmap look holds.
+COLORREF CQelPVisualManager2007::OnFillPopupWindowCaption(CDC* pDC, CRect rect, CQelPPopupWindow* pPopupWnd) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::OnFillPopupWindowCaption(pDC, rect, pPopupWnd);
+    if (pDC == NULL || pPopupWnd == NULL || pPopupWnd->SmallCaption) {
+        CQelPVisualManager2003::OnFillPopupWindowCaption(pDC, rect, pPopupWnd);
+        return m_clrOutlookCaptionText;
+    }
+    if (pPopupWnd->GetTailKind() == QelPopupTail_Left)
+        rect.left -= pPopupWnd->GetTailSize();
+    else if (pPopupWnd->IsTopTail())
+        rect.top -= pPopupWnd->GetTailSize();
+    pDC->FillSolidRect(rect, m_clrPopupGradientLight);
+    return m_clrOutlookCaptionText;
 }
 
 // ---- calculator -----------------------------------------------------------------

@@ -184,12 +184,21 @@ void CQelPVisualManager2007::OnDrawClearButtonBorder(CDC* pDC, CQelPButton* pBut
 
 // ---- pin buttons --------------------------------------------------------------
 
+// The pin glyphs follow the screen's scale: resampled once, when scaling is
+// on and the strip is still at its own size.
+void CQelPVisualManager2007::ScalePinImages() {
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (gd.bDpiScaling && gd.dblDpiScale != 1.0 && m_MenuItemMarkerPin.GetScale() == 1.0)
+        m_MenuItemMarkerPin.ResampleImages(gd.dblDpiScale);
+}
+
 void CQelPVisualManager2007::OnDrawPinButton(CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1,
                                              int nValue2, BOOL bDisabled) {
     if (!IsBitmapLookActive() || pDC == NULL || pRect == NULL || !m_MenuItemMarkerPin.IsValid()) {
         CQelPVisualManager2003::OnDrawPinButton(pDC, pRect, bPinned, bOnLight, nValue1, nValue2, bDisabled);
         return;
     }
+    ScalePinImages();
     m_MenuItemMarkerPin.DrawEx(pDC, CRect(pRect), bPinned ? 1 : 0, 1, 1, CRect(0, 0, 0, 0),
                                bDisabled ? kPinDisabledAlpha : 255);
 }
@@ -197,6 +206,7 @@ void CQelPVisualManager2007::OnDrawPinButton(CDC* pDC, const RECT* pRect, BOOL b
 CSize CQelPVisualManager2007::GetListImageSize(int nValue) {
     if (!IsBitmapLookActive() || !m_MenuItemMarkerPin.IsValid())
         return CQelPVisualManager2003::GetListImageSize(nValue);
+    ScalePinImages();
     return m_MenuItemMarkerPin.GetImageSize();
 }
 

@@ -28,25 +28,29 @@ int ContextColorSetOf(const CQelPRibbonCategory* pCategory) {
     return nColor >= 1 && nColor <= 7 ? nColor - 1 : -1;
 }
 
+// The bar draws its context categories without their colours.
+BOOL ContextColorSuppressed(const CQelPRibbonBar* pBar) { return pBar != NULL && pBar->IsContextColorSuppressed(); }
+
 }  // namespace
 
 // A context caption's band: the caption image of its colour set over the
-// caption and, while the caption knows where its run of tabs ends, the
+// caption (none, and the band stays blank, when the set has no caption
+// image) and, while the caption knows where its run of tabs ends, the
 // context separator's frame from the caption's left edge to there over the
-// tab row below; the answer the set's caption text colour.
+// tab row below; the answer the set's caption text colour as the style gives
+// it (QelNoColor: the caller keeps its colour).
 COLORREF CQelPVisualManager2007::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
                                                                 int nColorIndex) {
     const int nSet = nColorIndex >= 1 && nColorIndex <= RibbonContextColors ? nColorIndex - 1 : -1;
-    if (!IsBitmapLookActive() || pDC == NULL || nSet < 0 || !m_ContextColors[nSet].m_ctrlCaption.IsValid())
+    if (!IsBitmapLookActive() || pDC == NULL || nSet < 0)
         return CQelPVisualManager2003::OnDrawRibbonContextCategoryTab(pDC, pTab, rect, nColorIndex);
     CContextColorSet& set = m_ContextColors[nSet];
-    set.m_ctrlCaption.Draw(pDC, rect, 0);
+    if (set.m_ctrlCaption.IsValid()) set.m_ctrlCaption.Draw(pDC, rect, 0);
 
     CRect rectSeparator;
     if (m_ctrlRibbonContextSeparator.IsValid() && GetContextSeparatorRect(pTab, rect, rectSeparator))
         m_ctrlRibbonContextSeparator.DrawFrame(pDC, rectSeparator, 0);
-    // A set without a caption colour writes in the theme's text colour.
-    return set.m_clrCaptionText != QelNoColor ? set.m_clrCaptionText : g_QelGlobalData.clrThemeText;
+    return set.m_clrCaptionText;
 }
 
 BOOL CQelPVisualManager2007::GetContextSeparatorRect(CQelPRibbonTab* pTab, const CRect& rectCaption,
@@ -79,13 +83,21 @@ void CQelPVisualManager2007::OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory*
         CQelPVisualManager2003::OnDrawRibbonCategory(pDC, pCategory, rectCategory);
         return;
     }
-    const int nContext = ContextColorSetOf(pCategory);
+    if (pCategory->IsPlainBackground()) {
+        CQelPDrawManager(*pDC).FillGradient(rectCategory, clrToolBarGradientDark, clrToolBarGradientLight, TRUE);
+        return;
+    }
+    // A category shown in a popup of a bar that suppresses context colours
+    // takes the plain background.
+    CQelPRibbonPanelMenuBar* pMenuBar = pCategory->GetParentMenuBar();
+    int nContext = ContextColorSetOf(pCategory);
+    if (pMenuBar != NULL && ContextColorSuppressed(pCategory->GetParentRibbonBar())) nContext = -1;
     CQelPControlRenderer& renderer = nContext >= 0 ? m_ContextColors[nContext].m_ctrlBack : m_ctrlRibbonCategoryBack;
     CQelPBitmapCache& cache = nContext >= 0 ? m_ContextColors[nContext].m_cacheBack : m_cacheRibbonCategoryBack;
     CRect rect = rectCategory;
 
     // A minimized ribbon shows the category (or one of its panels) in a popup.
-    if (CQelPRibbonPanelMenuBar* pMenuBar = pCategory->GetParentMenuBar()) {
+    if (pMenuBar != NULL) {
         if (pMenuBar->GetCategory() != NULL) {
             if (rect.left < 0 || rect.top < 0) {
                 CQelPDrawManager(*pDC).FillGradient(rect, clrBarGradientDark, clrBarGradientLight, TRUE);
@@ -204,7 +216,7 @@ COLORREF CQelPVisualManager2007::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* p
         }
         return clrText;
     }
-    const BOOL bContext = ContextColorSetOf(pCategory) >= 0;
+    const BOOL bContext = ContextColorSetOf(pCategory) >= 0 && !ContextColorSuppressed(pPanel->GetParentRibbonBar());
     CQelPControlRenderer& top = bContext ? m_ctrlRibbonContextPanelBackTop : m_ctrlRibbonPanelBackTop;
     CQelPControlRenderer& bottom = bContext ? m_ctrlRibbonContextPanelBackBottom : m_ctrlRibbonPanelBackBottom;
     CQelPBitmapCache* caches = bContext ? m_cacheRibbonContextPanelBack : m_cacheRibbonPanelBack;

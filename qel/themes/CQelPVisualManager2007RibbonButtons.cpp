@@ -52,8 +52,9 @@ QelRibbonButtonState2007 ReadRibbonButtonState(CQelPRibbonButton* pButton) {
         s.bPressed = FALSE;
         s.bHighlighted = FALSE;
     }
-    // Buttons do not ask to keep their checked look inside panel menus.
-    if (s.bInMenu) s.bChecked = FALSE;
+    // Inside a panel menu a button keeps its checked look only when it asks
+    // for it (its extra flag, which edits set).
+    if (s.bInMenu && !pButton->GetExtraFlag()) s.bChecked = FALSE;
     return s;
 }
 
@@ -404,4 +405,35 @@ COLORREF CQelPVisualManager2007::GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL b
 COLORREF CQelPVisualManager2007::GetRibbonElementTextColor(CQelPBaseRibbonElement* pElement, BOOL bDisabled) {
     if (!IsBitmapLookActive()) return CQelPVisualManagerXP::GetRibbonElementTextColor(pElement, bDisabled);
     return bDisabled ? m_RibbonBtnText.clrDisabled : m_RibbonBtnText.clrNormal;
+}
+
+COLORREF CQelPVisualManager2007::GetRibbonQuickAccessToolbarTextColor(BOOL bDisabled) {
+    if (!IsBitmapLookActive()) return CQelPVisualManagerXP::GetRibbonElementTextColor(NULL, bDisabled);
+    return bDisabled ? m_RibbonCategoryTabText.clrDisabled : m_RibbonCategoryTabText.clrNormal;
+}
+
+void CQelPVisualManager2007::OnDrawRibbonMenuFrame(CDC* pDC, CQelPBaseRibbonElement* pElement) {
+    if (!IsBitmapLookActive()) CQelPVisualManager2003::OnDrawRibbonMenuFrame(pDC, pElement);
+}
+
+BOOL CQelPVisualManager2007::IsInRibbonStatusBarExtendedArea(const CQelPRibbonStatusBar* pBar,
+                                                             const CQelPBaseRibbonElement* pElement) {
+    if (pElement == NULL) return FALSE;
+    if (pBar == NULL) pBar = DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pElement->GetParentRibbonBar());
+    CRect rectArea;
+    if (pBar == NULL || !pBar->GetExtendedArea(rectArea)) return FALSE;
+    return rectArea.PtInRect(pElement->GetRect().CenterPoint());
+}
+
+COLORREF CQelPVisualManager2007::GetRibbonLinkTextColor(CQelPBaseRibbonElement* pLink, BOOL bHighlighted,
+                                                        BOOL bDisabled) {
+    const COLORREF clrBase = CQelPVisualManager2003::GetRibbonLinkTextColor(pLink, bHighlighted, bDisabled);
+    if (!IsBitmapLookActive() || bDisabled) return clrBase;
+    const int nState = bHighlighted ? 1 : 0;
+    COLORREF clr = m_clrRibbonHyperlink[nState];
+    const BOOL bStatusColors =
+        m_clrRibbonStatusbarHyperlink[0] != QelNoColor && m_clrRibbonStatusbarHyperlink[1] != QelNoColor;
+    if (bStatusColors && pLink != NULL && pLink->IsOnStatusBar() && !IsInRibbonStatusBarExtendedArea(NULL, pLink))
+        clr = m_clrRibbonStatusbarHyperlink[nState];
+    return clr != QelNoColor ? clr : clrBase;
 }

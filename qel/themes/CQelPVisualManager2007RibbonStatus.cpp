@@ -2,6 +2,7 @@
 // tips drawn from the style's "STATUS" and "KEYTIP" images. A slider or
 // progress bar on the quick access toolbar is always drawn horizontally.
 // Outside the bitmap look each operation is the base's.
+#include "CQelPProgressCtrl.h"
 #include "CQelPRibbonProgressBar.h"
 #include "CQelPRibbonSlider.h"
 #include "CQelPVisualManager2007.h"
@@ -77,6 +78,21 @@ void CQelPVisualManager2007::OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonEl
                        : pRibbonSlider->IsThumbHighlighted() ? 1
                                                              : 0;
     m_ctrlRibbonSliderThumb[nRenderer].FillInterior(pDC, rect, 1, 1, nImage);
+}
+
+// The filled part of a progress control drawn in the look's colours: the
+// ribbon progress fill's image over a rectangle as wide as the bar whose
+// right end meets the chunk's, nothing for an empty chunk. Other controls,
+// and every control outside the bitmap look, as the XP look fills them.
+void CQelPVisualManager2007::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
+                                                   CRect rectChunk, BOOL bInfiniteMode) {
+    if (!IsBitmapLookActive() || pDC == NULL || pProgressCtrl == NULL || !pProgressCtrl->m_bVisualManagerStyle) {
+        CQelPVisualManager2003::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, rectChunk, bInfiniteMode);
+        return;
+    }
+    if (rectChunk.IsRectEmpty()) return;
+    const CRect rectImage(rect.left + rectChunk.right - rect.right, rectChunk.top, rectChunk.right, rectChunk.bottom);
+    m_ctrlRibbonProgress[RibbonProgressNormal].Draw(pDC, rectImage, 0);
 }
 
 void CQelPVisualManager2007::OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
@@ -170,7 +186,9 @@ COLORREF CQelPVisualManager2007::OnFillRibbonStatusBarPane(CDC* pDC, CQelPRibbon
         rect.DeflateRect(1, 1);
         m_ctrlRibbonBtnStatusPane.Draw(pDC, rect, GetRibbonStatusPaneImage(pPane->IsPressed(), bHot, bChecked));
     }
-    if (pPane->IsDisabled()) return m_clrStatusBarTextDisabled;
+    if (pPane->IsDisabled())
+        return IsInRibbonStatusBarExtendedArea(pBar, pPane) ? m_clrExtenedStatusBarTextDisabled
+                                                            : m_clrStatusBarTextDisabled;
     return bHot ? m_clrToolBarBtnTextHighlighted : m_clrStatusBarText;
 }
 

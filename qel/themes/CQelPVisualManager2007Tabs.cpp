@@ -249,8 +249,10 @@ void CQelPVisualManager2007::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBas
         pDC->Draw3dRect(rect, clrMenuItemBorder, clrMenuItemBorder);
         return;
     }
+    // A pointer-style window's button that is not hot shows the close glyph
+    // in the variant that reads on the theme face.
     if (pTabWnd != NULL && pTabWnd->IsPointerTab()) {
-        CQelPMenuImages::DrawCentered(pDC, nImageId, rect,
+        CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdClose, rect,
                                       CQelPMenuImages::GetStateByColor(g_QelGlobalData.clrThemeFace));
         return;
     }

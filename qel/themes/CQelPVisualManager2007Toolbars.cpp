@@ -208,15 +208,11 @@ void CQelPVisualManager2007::OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu, C
                     m_ctrlRibbonBorderFloaty.DrawFrame(pDC, rect, 0);
                     return;
                 }
-                // A panel's popup: the panel border, nothing without it.
-                if (!bType10) {
-                    if (m_ctrlRibbonBorderPanel.IsValid()) m_ctrlRibbonBorderPanel.DrawFrame(pDC, rect, 0);
-                    return;
-                }
-                if (m_ctrlRibbonCategoryBack.IsValid()) {
-                    m_ctrlRibbonCategoryBack.DrawFrame(pDC, rect, 0);
-                    return;
-                }
+                // A panel's popup: the category back in a style of type 10,
+                // else the panel border; nothing without it.
+                CQelPControlRenderer& border = bType10 ? m_ctrlRibbonCategoryBack : m_ctrlRibbonBorderPanel;
+                if (border.IsValid()) border.DrawFrame(pDC, rect, 0);
+                return;
             }
         }
     }
@@ -282,7 +278,8 @@ void CQelPVisualManager2007::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL 
 
     CQelPToolBar* pToolBar = DYNAMIC_DOWNCAST(CQelPToolBar, pBar);
     if (pToolBar != NULL) {
-        // The bar's button size (the bar gives no separate large-icon size).
+        // The bar's current button size: its large-button size while the
+        // large-icons option is on.
         const CSize sizeButton = pToolBar->GetButtonSize();
         const CSize sizeBarImage = pToolBar->GetImageSize();
         const int nHalf = bHorizontal ? (sizeButton.cy - sizeBarImage.cy) / 2 : (sizeButton.cx - sizeBarImage.cx) / 2;

@@ -49,8 +49,7 @@ CQelPVisualManager2010::CQelPVisualManager2010()
     : m_clrBackstageText(QelNoColor),
       m_clrBackstageTextHighlighted(QelNoColor),
       m_clrBackstageTextActive(QelNoColor),
-      m_clrBackstageTextDisabled(QelNoColor),
-      m_clrMainButton(QelNoColor) {
+      m_clrBackstageTextDisabled(QelNoColor) {
     // Panel captions of the 2010 ribbon keep the caption band's colours.
     m_bScenicPanelCaptionText = FALSE;
 }
@@ -256,7 +255,7 @@ BOOL CQelPVisualManager2010::ReadStyleRibbon(const CString& strItem) {
 // The main-button colour and the backstage separator
 
 void CQelPVisualManager2010::SetMainButtonColor(COLORREF clr) {
-    m_clrMainButton = clr;
+    CQelPVisualManager::SetMainButtonColor(clr);
     m_ctrlRibbonBtnMainTinted.CleanUp();
     m_ctrlBackstageBtnTinted.CleanUp();
     m_ctrlBackstageBtnViewTinted.CleanUp();

@@ -89,8 +89,7 @@ public:
     // The application button's colour (QelNoColor: none). Setting it drops
     // the tinted copies of the application and backstage buttons, made again
     // with the colour where their images have 0xC00000 on their next use.
-    void SetMainButtonColor(COLORREF clr);
-    COLORREF GetMainButtonColor() const { return m_clrMainButton; }
+    virtual void SetMainButtonColor(COLORREF clr) override;
 
     // A separator of the backstage view: the rectangle in the menu's second
     // separator colour, then "BACKSTAGE"/"SEPARATOR_HORZ" tiled along a
@@ -331,6 +330,5 @@ protected:
     // "BACK" gives only "FULL".
     virtual BOOL ReadStyleRibbon(const CString& strItem) override;
 
-    static int m_Style2010;    // the current 2010 style number
-    COLORREF m_clrMainButton;  // SetMainButtonColor, QelNoColor: none
+    static int m_Style2010;  // the current 2010 style number
 };

@@ -74,6 +74,12 @@ void CQelPVisualManager2010::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar
     }
 
     CQelPRibbonPanelMenuBar* pRibbonMenuBar = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pBar);
+    // The backstage view's separators: its own images for a bar laid out
+    // upright, the 2007 separator otherwise.
+    if (pRibbonMenuBar != NULL && pRibbonMenuBar->IsBackstageView()) {
+        DrawBackstageSeparator(pDC, rect, !bHorizontal);
+        return;
+    }
     if (DrawRibbonSeparator(pDC, pBar, rect, bHorizontal)) return;
 
     if (bHorizontal) {
@@ -90,7 +96,8 @@ void CQelPVisualManager2010::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar
         return;
     }
 
-    const BOOL bPlain = pRibbonMenuBar != NULL || pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
+    const BOOL bPlain = (pRibbonMenuBar != NULL && !pRibbonMenuBar->HasMenuItemSeparators()) ||
+                        pBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
                         pBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) ||
                         pBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar));
     if (!bPlain) {

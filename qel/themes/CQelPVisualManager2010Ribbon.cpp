@@ -77,7 +77,10 @@ void CQelPVisualManager2010::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBar,
     const CRect rectQAT = qat.GetRect();
     if (pBar->IsReplaceFrameCaption() && pBar->IsQuickAccessToolbarOnTop() && !rectQAT.IsRectEmpty()) {
         CQelPControlRenderer& band = bMaximized && bGlass ? m_ctrlRibbonCaptionQAGlass : m_ctrlRibbonCaptionQA;
-        if (band.IsValid()) band.Draw(pDC, CRect(rectQAT.left - 1, rectQAT.top, rectQAT.right, rectQAT.bottom), nImage);
+        // The band's right end (its image's right side) lies past the
+        // toolbar, towards the caption's right edge and not beyond it.
+        const int xRight = std::min<int>(rectQAT.right + (int)band.GetParams().m_rectSides.right, rectCaption.right);
+        if (band.IsValid()) band.Draw(pDC, CRect(rectQAT.left - 1, rectQAT.top, xRight, rectQAT.bottom), nImage);
     }
 
     // The frame's small icon, upright in the middle, left of everything.
@@ -199,7 +202,9 @@ COLORREF CQelPVisualManager2010::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* p
     CQelPControlRenderer* pRenderer = &m_ctrlRibbonPanelBack;
     CQelPBitmapCache* pCache = &m_cacheRibbonPanelBack;
     COLORREF clrText = bHighlighted ? m_RibbonPanelText.clrHighlighted : m_RibbonPanelText.clrNormal;
-    if (nContext >= 0 && m_ContextColors2010[nContext].m_ctrlPanel.IsValid()) {
+    const CQelPRibbonBar* pRibbonBar = pPanel->GetParentRibbonBar();
+    const BOOL bSuppressed = pRibbonBar != NULL && pRibbonBar->IsContextColorSuppressed();
+    if (nContext >= 0 && !bSuppressed && m_ContextColors2010[nContext].m_ctrlPanel.IsValid()) {
         pRenderer = &m_ContextColors2010[nContext].m_ctrlPanel;
         pCache = &m_ContextColors2010[nContext].m_cachePanel;
         clrText = bHighlighted ? m_RibbonContextPanelText.clrHighlighted : m_RibbonContextPanelText.clrNormal;

@@ -627,10 +627,10 @@ void CQelPVisualManagerCarbon::ReadSkinBars(const CString& strItem) {
         if (!tmToolBar.ReadColor(_T("SeparatorLight"), m_clrRawSeparatorLight)) m_clrRawSeparatorLight = kCarbonWhite;
     }
 
-    m_clrRawMenuBarGradientLight = m_clrRawToolBarGradientLight;
-    m_clrRawMenuBarGradientDark = m_clrRawToolBarGradientDark;
     if (tm.ExtractTag(_T("MENUBAR"), strSection)) {
         CQelPTagManager tmMenuBar(strSection);
+        m_clrRawMenuBarGradientLight = m_clrRawToolBarGradientLight;
+        m_clrRawMenuBarGradientDark = m_clrRawToolBarGradientDark;
         tmMenuBar.ReadColor(_T("GradientLight"), m_clrRawMenuBarGradientLight);
         tmMenuBar.ReadColor(_T("GradientDark"), m_clrRawMenuBarGradientDark);
         m_clrRawMenuBarGradientVertLight = m_clrRawMenuBarGradientLight;

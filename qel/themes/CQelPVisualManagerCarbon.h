@@ -43,8 +43,8 @@
 //
 // The planner's colour set (GetRowChartColors) is the 2007 set with the
 // skin's flat colours over it. The load gives the XP look's idle tab text
-// the style's inactive 3-D tab text. Drawn as the base look: whether a
-// manager-drawn button shows its focus rectangle (no slot asks it).
+// the style's inactive 3-D tab text. A manager-drawn button shows its focus
+// rectangle (DrawsButtonFocus).
 #pragma once
 
 #include <afxtempl.h>
@@ -144,6 +144,8 @@ public:
     virtual BOOL OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) override;
     virtual COLORREF GetURLLinkColor(CQelPURLLinkButton* pButton, BOOL bHover) override;
     virtual BOOL UsesEmbossedDisabledText() override;
+    // Manager-drawn buttons show their focus rectangle, whatever the style.
+    virtual BOOL DrawsButtonFocus(CQelPButton* pButton) override;
     // A slider tic outlined (not filled) in the theme's shadow colour for a
     // disabled slider window, else in its highlight colour.
     virtual BOOL OnDrawSliderTic(CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bVert, BOOL bFirstSide,
@@ -157,6 +159,8 @@ public:
     virtual void OnFillGridItemSelection(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
     virtual void GetGridColorScaleColors(CQelPGridCtrl* pGrid, COLORREF& clrLow, COLORREF& clrMiddle,
                                          COLORREF& clrHigh) override;
+    // The text of a grid without rows in a light grey.
+    virtual COLORREF GetGridNoItemsTextColor(CQelPGridCtrl* pGrid) override;
     virtual COLORREF GetGridAuxTextColor(CWnd* pWnd) override;
     virtual BOOL GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) override;
     virtual COLORREF OnFillGridRowHeaderItem(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bSelected,
@@ -174,6 +178,8 @@ public:
     virtual COLORREF GetPropListItemTextColor(QelPropertyList* pPropList) override;
     virtual COLORREF GetPropListLinkColor(QelPropertyList* pPropList) override;
     virtual COLORREF OnFillPropListCaption(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+    // The list's commands area: the caption rows' body.
+    virtual COLORREF OnFillPropListCommandsArea(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
     virtual void GetGaugeColorScheme(QelGaugeColorScheme& scheme) override;
     virtual void GetLinearGaugeColorScheme(QelLinearGaugeColorScheme& scheme) override;
     virtual COLORREF OnFillRibbonBackground(CDC* pDC, CWnd* pWnd, CRect rect) override;

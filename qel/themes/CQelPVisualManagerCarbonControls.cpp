@@ -28,6 +28,8 @@ const COLORREF kCarbonGridSelectionLight = RGB(60, 160, 95);
 const COLORREF kCarbonGridScaleLow = RGB(50, 0, 0);
 const COLORREF kCarbonGridScaleMiddle = RGB(174, 112, 0);
 const COLORREF kCarbonGridScaleHigh = RGB(0, 100, 0);
+// The text a grid without rows shows.
+const COLORREF kCarbonGridEmptyText = RGB(197, 197, 197);
 // The gauges' background: the dialog colour lightened by half.
 const double kCarbonGaugeLighten = 0.5;
 // The ribbon's background: the flat part of its gutter gradient.
@@ -129,6 +131,8 @@ COLORREF CQelPVisualManagerCarbon::GetURLLinkColor(CQelPURLLinkButton* pButton, 
 }
 
 BOOL CQelPVisualManagerCarbon::UsesEmbossedDisabledText() { return FALSE; }
+
+BOOL CQelPVisualManagerCarbon::DrawsButtonFocus(CQelPButton* /*pButton*/) { return TRUE; }
 
 BOOL CQelPVisualManagerCarbon::OnDrawSliderTic(CDC* pDC, CQelPSliderCtrl* pSlider, CRect rect, BOOL bVert,
                                                BOOL bFirstSide, BOOL bOnGlass) {
@@ -254,6 +258,12 @@ COLORREF CQelPVisualManagerCarbon::OnFillPropListCaption(CDC* pDC, QelPropertyLi
     return m_clrToolBarSeparatorLight;
 }
 
+COLORREF CQelPVisualManagerCarbon::OnFillPropListCommandsArea(CDC* pDC, QelPropertyList* pPropList, CRect rect) {
+    if (!IsPropListSkinned(pPropList) || pDC == NULL)
+        return CQelPVisualManager::OnFillPropListCommandsArea(pDC, pPropList, rect);
+    return OnFillPropListCaption(pDC, pPropList, rect);
+}
+
 // ---------------------------------------------------------------------------
 // Gauges: the 2007 sets with a background from the dialog colour to half
 // way to white.
@@ -326,6 +336,11 @@ void CQelPVisualManagerCarbon::GetGridColorScaleColors(CQelPGridCtrl* pGrid, COL
     clrLow = kCarbonGridScaleLow;
     clrMiddle = kCarbonGridScaleMiddle;
     clrHigh = kCarbonGridScaleHigh;
+}
+
+COLORREF CQelPVisualManagerCarbon::GetGridNoItemsTextColor(CQelPGridCtrl* pGrid) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2007::GetGridNoItemsTextColor(pGrid);
+    return kCarbonGridEmptyText;
 }
 
 COLORREF CQelPVisualManagerCarbon::GetGridAuxTextColor(CWnd* pWnd) {

@@ -77,7 +77,6 @@ CQelPVisualManagerScenic::CQelPVisualManagerScenic()
       m_bOwnInstance(FALSE),
       m_bToolTipParams(FALSE),
       m_clrSeparator2(QelNoColor),
-      m_clrMainButton(QelNoColor),
       m_nTintedGlyphs(0) {
     for (COLORREF& clr : m_clrEdit) clr = QelNoColor;
     // Ribbon categories cast no shadow, and their frames take their context colour.
@@ -159,7 +158,7 @@ CString CQelPVisualManagerScenic::GetStyleDllName() {
 CString CQelPVisualManagerScenic::GetStyleResourceId() { return CString(_T("SCENIC_")) + _T("IDX_Qel_STYLE"); }
 
 void CQelPVisualManagerScenic::SetMainButtonColor(COLORREF clr) {
-    m_clrMainButton = clr;
+    CQelPVisualManager::SetMainButtonColor(clr);
     m_ctrlAppButtonColored.CleanUp();
 }
 
@@ -738,7 +737,8 @@ CQelPControlRenderer& CQelPVisualManagerScenic::MainButtonRenderer() {
 }
 
 CQelPVisualManagerScenic::XContextCategory* CQelPVisualManagerScenic::ContextRecord(
-    CQelPRibbonBar* /*pBar*/, int nColor, CQelPControlRenderer XContextCategory::*pPart) {
+    CQelPRibbonBar* pBar, int nColor, CQelPControlRenderer XContextCategory::*pPart) {
+    if (pBar != NULL && pBar->IsContextColorSuppressed()) return NULL;
     XContextCategory* pRecord = GetContextCategory(nColor);
     if (pRecord == NULL || !(pRecord->*pPart).IsValid()) return NULL;
     return pRecord;

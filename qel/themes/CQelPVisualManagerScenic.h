@@ -36,11 +36,11 @@
 // face, the outlook bar's pane caption and page buttons, the property
 // list's group text, the light background colour, tooltips and the grid's
 // group line.
-// The ribbon has no context-colour suppression flag yet, so a context
-// colour with images always takes them. The tab frame and the quick access
-// toolbar's text colour are operations of this class (no element asks for
-// a tab frame; the ribbon elements' text colour hands the toolbar's
-// elements to the latter), and so is the light background colour.
+// A context colour with images takes them unless the ribbon bar suppresses
+// context colours. The tab frame and the quick access toolbar's text colour
+// are operations of this class (no element asks for a tab frame; a ribbon
+// element's text takes the buttons' colours, also in the quick access
+// toolbar), and so is the light background colour.
 #pragma once
 
 #include <afxwin.h>
@@ -112,8 +112,7 @@ public:
 
     // The ribbon's main button colour (QelNoColor: none); setting it drops
     // the recoloured application button.
-    void SetMainButtonColor(COLORREF clr);
-    COLORREF GetMainButtonColor() const { return m_clrMainButton; }
+    virtual void SetMainButtonColor(COLORREF clr) override;
 
     // Set while a description of version 2007 is loaded.
     BOOL IsStyleLoaded() const { return m_bStyleLoaded; }
@@ -129,6 +128,8 @@ public:
 
     virtual void OnUpdateSystemColors() override;
     virtual BOOL IsRibbonScenicLook() override { return TRUE; }
+    // The ribbon is drawn from the style's images while the style is in force.
+    virtual BOOL HasRibbonStyleImages() override { return IsStyleActive(); }
 
     // Frame and caption.
     virtual BOOL OnNcPaint(CWnd* pFrame, const CObList& lstCaptionButtons, CRect rectCaption) override;
@@ -158,7 +159,9 @@ public:
     virtual COLORREF GetRibbonButtonBackColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bFlag, BOOL bDisabled) override;
     virtual COLORREF OnFillRibbonStatusBarPane(CDC* pDC, CQelPRibbonStatusBar* pBar,
                                                CQelPBaseRibbonElement* pPane) override;
-    virtual void OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus,
+    // bZoomOut: the zoom-out button (the slider passes TRUE for it), drawn
+    // with "MINUS"; the zoom-in button with "PLUS".
+    virtual void OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bZoomOut,
                                               BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
     virtual void OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled) override;
     virtual void OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip) override;
@@ -183,7 +186,7 @@ public:
     virtual void OnDrawRibbonTabsFrame(CDC* pDC, CQelPRibbonBar* pBar, CRect rect) override;
     // Texts of the quick access toolbar's elements, which stand on the
     // caption: the category tabs' colours.
-    virtual COLORREF GetRibbonQuickAccessToolbarTextColor(BOOL bDisabled);
+    virtual COLORREF GetRibbonQuickAccessToolbarTextColor(BOOL bDisabled) override;
 
     // Menus, bars and controls.
     virtual void OnFillPopupMenuBackground(CDC* pDC, CRect rect) override;
@@ -192,6 +195,9 @@ public:
     virtual COLORREF GetHighlightedMenuItemTextColor(CQelPToolbarMenuButton* pButton) override;
     virtual COLORREF GetMenuItemTextColor(CQelPToolbarMenuButton* pButton, BOOL bHighlighted, BOOL bDisabled) override;
     virtual BOOL UsesMenuGutter() override;
+    // The XP look's menu background (the style's menu colour), not the
+    // system menu colour of the Windows-theme look; no style gate.
+    virtual COLORREF GetMenuBackgroundColor() override;
     virtual void OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted,
                                  BOOL bIsRadio) override;
     virtual void OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFlags) override;
@@ -253,6 +259,8 @@ public:
     // The light background of the skin's controls: clrThemeLight while the
     // style is active, QelNoColor (none) otherwise.
     virtual COLORREF GetLightBackgroundColor();
+    // A light area of a control: the button face, whatever the style.
+    virtual void OnFillControlArea(CDC* pDC, CWnd* pWnd, CRect rect) override;
 
     // ---- the context colour sets -------------------------------------------
 
@@ -301,10 +309,12 @@ protected:
                                     const CRect& rect, int nImage);
     // The application button, recoloured to the main button colour.
     CQelPControlRenderer& MainButtonRenderer();
-    // The border of a ribbon popup by the kind of its bar: the quick access
-    // toolbar's overflow (while that border has an image), the floaty's or
-    // the panel's; NULL for the menus' border, with bNone set where no
-    // border is drawn (a minimized ribbon's category popup).
+    // The border of a ribbon popup by the kind of its bar: a gallery whose
+    // size the user may change the application menu's back (the menus'
+    // border without it); then, unless the bar draws its items as classic
+    // menu items, the quick access toolbar's overflow, a floaty and a panel
+    // shown in a popup their own borders (each while it has an image). NULL
+    // for the menus' border; bNone set for a gallery's menu, which has none.
     CQelPControlRenderer* RibbonMenuBorder(CQelPRibbonPanelMenuBar* pBar, BOOL& bNone);
     // A non-client operation may paint this frame: no composition, a ribbon
     // bar that replaces its caption.
@@ -407,7 +417,6 @@ public:
     BOOL m_bToolTipParams;
     // Also part of the style, as the XP look keeps no such member.
     COLORREF m_clrSeparator2;
-    COLORREF m_clrMainButton;
     // The menu-glyph variants this manager tinted, one bit each.
     unsigned m_nTintedGlyphs;
 

@@ -85,6 +85,8 @@ COLORREF CQelPVisualManagerScenic::GetMenuItemTextColor(CQelPToolbarMenuButton* 
 
 BOOL CQelPVisualManagerScenic::UsesMenuGutter() { return IsStyleActive() || m_bMenuFlatLook || m_hThemeMenu != NULL; }
 
+COLORREF CQelPVisualManagerScenic::GetMenuBackgroundColor() { return CQelPVisualManagerXP::GetMenuBackgroundColor(); }
+
 void CQelPVisualManagerScenic::OnDrawMenuCheck(CDC* pDC, CQelPToolbarMenuButton* pButton, CRect rect, BOOL bHighlighted,
                                                BOOL bIsRadio) {
     CQelPToolBarImages& marker = bIsRadio ? m_MenuItemMarkerR : m_MenuItemMarkerC;
@@ -111,11 +113,6 @@ void CQelPVisualManagerScenic::OnDrawMenuBorder(CDC* pDC, CQelPPopupMenu* pMenu,
         return;
     }
     if (CQelPRibbonPanelMenuBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pMenu->GetMenuBar())) {
-        CQelPRibbonPaletteButton* pGallery = pBar->GetPaletteButton();
-        if (pGallery != NULL && pGallery->IsMenuResizeEnabled()) {
-            (m_ctrlMainBack.IsValid() ? m_ctrlMainBack : m_ctrlMenuBorder).DrawFrame(pDC, rect, 0);
-            return;
-        }
         BOOL bNone = FALSE;
         if (CQelPControlRenderer* pBorder = RibbonMenuBorder(pBar, bNone)) {
             pBorder->DrawFrame(pDC, rect, 0);
@@ -286,22 +283,22 @@ void CQelPVisualManagerScenic::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
 // calendar and ribbon panel menus) and reaches the client area's right edge
 // when that lies within 50 pixels of the item's right.
 CRect CQelPVisualManagerScenic::PopupSeparatorRect(CQelPPopupMenuBar* pMenuBar, CRect rect) {
-    const BOOL bWholeItem = pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) ||
-                            pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) ||
-                            pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)) ||
-                            pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonPanelMenuBar));
-    if (!bWholeItem) {
-        SIZE sizeImage = {0, 0};
-        CQelPToolBar::GetMenuImageSize(sizeImage);
-        const int nMargin = GetMenuImageMargin();
-        const int xItem = rect.left;
-        rect.left = pMenuBar->HasImageColumn() ? xItem + sizeImage.cx + nMargin + 1 : 0;
-        // The list of a toolbar's buttons has a check column before the images.
-        CQelPPopupMenu* pParentMenu =
-            pMenuBar->GetSafeHwnd() != NULL ? DYNAMIC_DOWNCAST(CQelPPopupMenu, pMenuBar->GetParent()) : NULL;
-        if (pParentMenu != NULL && pParentMenu->m_nMenuKind == 0)
-            rect.left = xItem + 3 * nMargin + 2 * sizeImage.cx + 2;
-    }
+    // Colour bars, calculators, calendars and ribbon panel menus (unless
+    // they ask for an ordinary menu's separators) keep the item's rectangle.
+    const CQelPRibbonPanelMenuBar* pRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenuBar, pMenuBar);
+    if (pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPColorBar)) || pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPCalculator)) ||
+        pMenuBar->IsKindOf(RUNTIME_CLASS(CQelPCalendarBar)) ||
+        (pRibbonBar != NULL && !pRibbonBar->HasMenuItemSeparators()))
+        return rect;
+    SIZE sizeImage = {0, 0};
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    const int nMargin = GetMenuImageMargin();
+    const int xItem = rect.left;
+    rect.left = pMenuBar->HasImageColumn() ? xItem + sizeImage.cx + nMargin + 1 : 0;
+    // The list of a toolbar's buttons has a check column before the images.
+    CQelPPopupMenu* pParentMenu =
+        pMenuBar->GetSafeHwnd() != NULL ? DYNAMIC_DOWNCAST(CQelPPopupMenu, pMenuBar->GetParent()) : NULL;
+    if (pParentMenu != NULL && pParentMenu->m_nMenuKind == 0) rect.left = xItem + 3 * nMargin + 2 * sizeImage.cx + 2;
     if (pMenuBar->GetSafeHwnd() != NULL) {
         CRect rectClient;
         pMenuBar->GetClientRect(rectClient);
@@ -494,8 +491,6 @@ COLORREF CQelPVisualManagerScenic::GetCalculatorButtonTextColor(BOOL bIsUserComm
 
 COLORREF CQelPVisualManagerScenic::GetRibbonElementTextColor(CQelPBaseRibbonElement* pElement, BOOL bDisabled) {
     if (!IsStyleActive()) return CQelPVisualManager::GetRibbonElementTextColor(pElement, bDisabled);
-    // Elements in the quick access toolbar stand on the caption.
-    if (pElement != NULL && pElement->IsQATMode()) return GetRibbonQuickAccessToolbarTextColor(bDisabled);
     return bDisabled ? m_ButtonText.clrDisabled : m_ButtonText.clrNormal;
 }
 

@@ -102,3 +102,7 @@ COLORREF CQelPVisualManagerScenic::GetPropListGroupTextColor(QelPropertyList* pP
 COLORREF CQelPVisualManagerScenic::GetLightBackgroundColor() {
     return IsStyleActive() ? g_QelGlobalData.clrThemeLight : QelNoColor;
 }
+
+void CQelPVisualManagerScenic::OnFillControlArea(CDC* pDC, CWnd* /*pWnd*/, CRect rect) {
+    if (pDC != NULL) pDC->FillRect(rect, const_cast<CBrush*>(&g_QelGlobalData.brBtnFace));
+}

@@ -58,8 +58,9 @@ ScenicButtonState ReadScenicButtonState(CQelPRibbonButton* pButton) {
         s.bPressed = FALSE;
         s.bHot = FALSE;
     }
-    // Buttons do not ask to keep their checked look inside panel menus.
-    if (s.bInMenu) s.bChecked = FALSE;
+    // Inside a panel menu a button keeps its checked look only when it asks
+    // for it (its extra flag, which edits set).
+    if (s.bInMenu && !pButton->GetExtraFlag()) s.bChecked = FALSE;
     return s;
 }
 
@@ -174,9 +175,10 @@ COLORREF CQelPVisualManagerScenic::OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbon
 COLORREF CQelPVisualManagerScenic::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbonTab* pTab, CRect rect,
                                                                   int nColorIndex) {
     XContextCategory* pRecord = GetContextCategory(nColorIndex);
-    if (!IsStyleActive() || pDC == NULL || pRecord == NULL || !pRecord->m_ctrlCaption.IsValid())
+    if (!IsStyleActive() || pDC == NULL || pRecord == NULL)
         return CQelPVisualManager::OnDrawRibbonContextCategoryTab(pDC, pTab, rect, nColorIndex);
-    pRecord->m_ctrlCaption.Draw(pDC, rect, 0);
+    // A record without a caption image leaves the caption blank.
+    if (pRecord->m_ctrlCaption.IsValid()) pRecord->m_ctrlCaption.Draw(pDC, rect, 0);
     // Over the tab row, from the caption's left edge to the end of its run
     // of tabs: the colour's separator, else the context separator's frame.
     CRect rectSeparator;
@@ -224,7 +226,7 @@ COLORREF CQelPVisualManagerScenic::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel*
     if (GetStyle() == 2 && pDC != NULL && pPanel != NULL && IsDisplayCapable()) {
         CPen pen(PS_SOLID, 1, gd.clrThemeShadow);
         CPen* pOldPen = pDC->SelectObject(&pen);
-        if (pPanel->IsMenuMode()) {
+        if (pPanel->GetParentMenuBar() != NULL) {
             pDC->MoveTo(rectPanel.left, rectPanel.bottom - 1);
             pDC->LineTo(rectPanel.right, rectPanel.bottom - 1);
         } else {
@@ -251,27 +253,30 @@ COLORREF CQelPVisualManagerScenic::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel*
 
     const BOOL bHighlighted = pPanel->IsPanelHighlighted();
     const COLORREF clrText = bHighlighted ? m_PanelText.clrHighlighted : m_PanelText.clrNormal;
-    if (pPanel->IsCollapsed()) return clrText;
+    if (pPanel->IsCollapsed() || pPanel->IsTransparent()) return clrText;
 
     CQelPRibbonCategory* pCategory = pPanel->GetParentCategory();
     XContextCategory* pRecord = ContextRecord(pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL,
                                               ScenicContextColorOf(pCategory), &XContextCategory::m_ctrlPanel);
     CRect rectBack = rectPanel;
-    if (m_ctrlPanelBackSep.IsValid() && pPanel->GetParentMenuBar() == NULL) {
-        if (pPanel->IsMenuMode()) {
-            CQelPDrawManager(*pDC).DrawLine(rectPanel.left, rectPanel.bottom - 1, rectPanel.right - 1,
-                                            rectPanel.bottom - 1, gd.clrThemeShadow);
-        } else {
-            const int nWidth = m_ctrlPanelBackSep.GetParams().m_rectImage.Width();
-            const CRect rectSep(rectPanel.right - nWidth, rectPanel.top, rectPanel.right, rectPanel.bottom);
-            m_ctrlPanelBackSep.Draw(pDC, rectSep, 0);
-            rectBack.right = rectSep.left;
-        }
+    // No separator inside a panel menu; a panel shown in another popup gets
+    // a line along its bottom (over its back, which would cover it), one on
+    // the ribbon the separator at its right and the back left of it.
+    const BOOL bSeparator = m_ctrlPanelBackSep.IsValid() && !pPanel->IsMenuMode();
+    const BOOL bInPopup = pPanel->GetParentMenuBar() != NULL;
+    if (bSeparator && !bInPopup) {
+        const int nWidth = m_ctrlPanelBackSep.GetParams().m_rectImage.Width();
+        const CRect rectSep(rectPanel.right - nWidth, rectPanel.top, rectPanel.right, rectPanel.bottom);
+        m_ctrlPanelBackSep.Draw(pDC, rectSep, 0);
+        rectBack.right = rectSep.left;
     }
     if (pRecord != NULL)
         DrawCachedThreePart(pDC, pRecord->m_ctrlPanel, pRecord->m_cachePanel, rectBack, bHighlighted ? 1 : 0);
     else
         DrawCachedThreePart(pDC, m_ctrlPanelBack, m_cachePanelBack, rectBack, bHighlighted ? 1 : 0);
+    if (bSeparator && bInPopup)
+        CQelPDrawManager(*pDC).DrawLine(rectPanel.left, rectPanel.bottom - 1, rectPanel.right - 1, rectPanel.bottom - 1,
+                                        gd.clrThemeShadow);
     return clrText;
 }
 
@@ -522,13 +527,14 @@ COLORREF CQelPVisualManagerScenic::OnFillRibbonStatusBarPane(CDC* pDC, CQelPRibb
 }
 
 void CQelPVisualManagerScenic::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect,
-                                                            BOOL bPlus, BOOL bHighlighted, BOOL bPressed,
+                                                            BOOL bZoomOut, BOOL bHighlighted, BOOL bPressed,
                                                             BOOL bDisabled) {
     if (!IsStyleActive() || pDC == NULL) {
-        CQelPVisualManager::OnDrawRibbonSliderZoomButton(pDC, pSlider, rect, bPlus, bHighlighted, bPressed, bDisabled);
+        CQelPVisualManager::OnDrawRibbonSliderZoomButton(pDC, pSlider, rect, bZoomOut, bHighlighted, bPressed,
+                                                         bDisabled);
         return;
     }
-    CQelPControlRenderer& renderer = bPlus ? m_ctrlZoomPlus : m_ctrlZoomMinus;
+    CQelPControlRenderer& renderer = bZoomOut ? m_ctrlZoomMinus : m_ctrlZoomPlus;
     const int nImage = bDisabled ? 3 : bPressed ? (bHighlighted ? 2 : 0) : bHighlighted ? 1 : 0;
     renderer.FillInterior(pDC, rect, 1, 1, nImage);
 }
@@ -713,24 +719,25 @@ BOOL ScenicHasResizeBar(CQelPRibbonPanelMenuBar* pBar) {
 
 CQelPControlRenderer* CQelPVisualManagerScenic::RibbonMenuBorder(CQelPRibbonPanelMenuBar* pBar, BOOL& bNone) {
     bNone = FALSE;
-    // A bar in menu mode takes the menus' border.
-    if (pBar->IsMenuMode()) return NULL;
-    // The quick access toolbar's overflow: its border while it has an image.
-    if (pBar->IsMenuBarMode()) return m_ctrlBorderQAT.IsValid() ? &m_ctrlBorderQAT : NULL;
-    // A minimized ribbon's category shown whole has no border.
-    bNone = TRUE;
-    if (pBar->GetShownCategory() != NULL) return NULL;
-    return pBar->IsMiniToolbar() ? &m_ctrlBorderFloaty : &m_ctrlBorderPanel;
+    if (ScenicHasResizeBar(pBar)) return m_ctrlMainBack.IsValid() ? &m_ctrlMainBack : &m_ctrlMenuBorder;
+    if (pBar->IsDefaultMenuLook()) return NULL;
+    if (pBar->IsMenuBarMode() && m_ctrlBorderQAT.IsValid()) return &m_ctrlBorderQAT;
+    if (pBar->GetPaletteButton() != NULL && pBar->IsMenuMode()) {
+        bNone = TRUE;
+        return NULL;
+    }
+    if (pBar->IsMiniToolbar()) return m_ctrlBorderFloaty.IsValid() ? &m_ctrlBorderFloaty : NULL;
+    if (pBar->GetPanel() != NULL && !pBar->IsMenuMode() && m_ctrlBorderPanel.IsValid()) return &m_ctrlBorderPanel;
+    return NULL;
 }
 
 int CQelPVisualManagerScenic::GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu* pMenu) {
     if (!IsStyleActive()) return CQelPWinXPVisualManager::GetRibbonPanelMenuBorderSize(pMenu);
     CQelPRibbonPanelMenuBar* pBar = ScenicRibbonMenuBar(pMenu);
     if (pBar == NULL) return GetPopupMenuBorderSize();
-    int nSize = GetPopupMenuBorderSize();
-    if (ScenicHasResizeBar(pBar)) nSize = m_ctrlMainBack.GetParams().m_rectSides.left;
     BOOL bNone = FALSE;
     CQelPControlRenderer* pBorder = RibbonMenuBorder(pBar, bNone);
-    if (pBorder != NULL) return pBorder->IsValid() ? pBorder->GetParams().m_rectSides.left : nSize;
-    return bNone ? 0 : nSize;
+    if (bNone) return 0;
+    if (pBorder == NULL || pBorder == &m_ctrlMenuBorder) return GetPopupMenuBorderSize();
+    return pBorder->GetParams().m_rectSides.left;
 }

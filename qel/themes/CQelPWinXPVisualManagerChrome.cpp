@@ -90,12 +90,19 @@ void CQelPWinXPVisualManager::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar*
         return;
     }
     if (CQelPPopupMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar)) {
-        OnFillPopupMenuBackground(pDC, rectClient);
+        // A bar with a background of its own takes the XP look's menu brush.
+        if (pMenuBar->m_bWindowBackground)
+            pDC->FillRect(rectClient, &brMenuLight);
+        else
+            OnFillPopupMenuBackground(pDC, rectClient);
         if (m_hThemeMenu != NULL && pMenuBar->HasImageColumn()) {
             CRect rectGutter(rectClient.left, rectClient.top, rectClient.left + pMenuBar->GetImageColumnWidth(),
                              rectClient.bottom);
-            rectGutter.DeflateRect(0, 1);
-            rectGutter.right += 2;
+            // A column drawn the bar's full height keeps its own size.
+            if (!pMenuBar->IsFullHeightImageColumn()) {
+                rectGutter.DeflateRect(0, 1);
+                rectGutter.right += 2;
+            }
             DrawThemePart(m_hThemeMenu, pDC, MENU_POPUPGUTTER, QelThemeAnyState, &rectGutter);
         }
         return;

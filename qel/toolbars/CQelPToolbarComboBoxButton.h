@@ -140,6 +140,12 @@ public:
     int m_iWidth;        // width of the button, pixels
     BOOL m_bIsInDialog;  // stands for a combo box of a dialog, not a toolbar item
     BOOL m_bFlat;        // a flat combo: the looks frame its drop button whole, or not at all when idle
+    // Read by the looks' drop button drawing, for the combo the button
+    // stands for: drawn as a push button; hosted in a ribbon; a ribbon combo
+    // that only drops its list down (no edit of its own).
+    BOOL m_bPushButtonLook;
+    BOOL m_bInRibbon;
+    BOOL m_bDropDownOnly;
 
 protected:
     // Destroys and deletes the windows.

@@ -72,6 +72,7 @@ CQelPVisualManager::CQelPVisualManager(BOOL bTemporary) {
     m_clrSliderFocus = QelNoColor;
     m_clrImageRecolor = QelNoColor;
     m_pRibbonZoomImages = NULL;
+    m_clrMainButton = QelNoColor;
 
     if (!bTemporary) {
         QelVisualManagerNeighbours::ResetDockingLookOptions();

@@ -85,6 +85,9 @@ public:
     // A sub-menu may join the item that opened it: the menu placement puts it
     // at the item and its shadow leaves the item out. FALSE in the base.
     virtual BOOL UsesConnectedSubMenus() { return FALSE; }
+    // A hot and a pressed button are each filled in one colour (the look's
+    // highlight gradients have equal ends); TRUE in the base.
+    virtual BOOL IsHighlightGradientFlat() { return TRUE; }
     // A ribbon panel draws a separator between two buttons groups of one row.
     // FALSE in the base.
     virtual BOOL HasRibbonPanelSeparator() { return FALSE; }
@@ -122,6 +125,22 @@ public:
     // Text colour of an element; QelNoColor: keep the DC's. The base answers
     // the disabled text colour for a disabled element.
     virtual COLORREF GetRibbonElementTextColor(CQelPBaseRibbonElement* pElement, BOOL bDisabled);
+    // Text colour of an element standing in the quick access toolbar; the
+    // base answers the element text colour.
+    virtual COLORREF GetRibbonQuickAccessToolbarTextColor(BOOL bDisabled) {
+        return GetRibbonElementTextColor(NULL, bDisabled);
+    }
+    // The frame of an element shown in a menu: the base frames a ribbon
+    // button as OnDrawRibbonButtonBorder does.
+    virtual void OnDrawRibbonMenuFrame(CDC* pDC, CQelPBaseRibbonElement* pElement);
+    // The look draws the ribbon from images of its own style (the Scenic
+    // skin while its style is in force); FALSE in the base.
+    virtual BOOL HasRibbonStyleImages() { return FALSE; }
+    // The colour of the ribbon's application button (QelNoColor: none, the
+    // look's own); the base stores it, a look that tints its button images
+    // also drops the tinted copies.
+    virtual void SetMainButtonColor(COLORREF clr) { m_clrMainButton = clr; }
+    COLORREF GetMainButtonColor() const { return m_clrMainButton; }
     // The element's text is drawn in upper case (tab-row buttons); FALSE in the base.
     virtual BOOL IsRibbonTextUpperCase(CQelPBaseRibbonElement* /*pElement*/) { return FALSE; }
     // The font of backstage items, or NULL for the host's; NULL in the base.
@@ -265,6 +284,7 @@ public:
     COLORREF m_clrSliderFocus;                             // slider focus colour, set by slot 14
     COLORREF m_clrImageRecolor;                            // backstage page images recoloured to it, -1 = none
     CObject* m_pRibbonZoomImages;                          // the zoom button strip (slot 404), owned
+    COLORREF m_clrMainButton;                              // SetMainButtonColor, QelNoColor: none
     CMap<UINT, const UINT&, int, int> m_mapNcActiveState;  // non-client state by window handle
     BOOL m_bAutoCreated;                                   // GetInstance created this object
 

@@ -543,3 +543,8 @@ void CQelPVisualManager2003::GetRowChartColors(CWnd* pChart, QelRowChartColors& 
     f[10] = f[11] = gd.clrHilite;
     f[8] = gd.clrWindowFrame;
 }
+
+BOOL CQelPVisualManager2003::IsHighlightGradientFlat() {
+    return clrHighlightGradientLight == clrHighlightGradientDark &&
+           clrHighlightDnGradientLight == clrHighlightDnGradientDark;
+}

@@ -267,6 +267,10 @@ public:
     virtual COLORREF GetPlannerNonWorkingColor(CQelPPlannerView* pView);
     virtual void UpdateThemeFaceColors();
 
+    // The hot ends of the highlight gradient are equal and so are the
+    // pressed ends.
+    virtual BOOL IsHighlightGradientFlat() override;
+
     // The XP fallback: 8 bits per pixel or fewer, or a high-contrast scheme.
     static BOOL IsXPFallback();
     // The frame's menu bar (known by its class name in the toolbar library).

@@ -3,6 +3,7 @@
 // its text and the prompt shown while it is empty), and the backgrounds and
 // text colours of buttons groups, labels and elements.
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonMainPanel.h"
 #include "CQelPVisualManager.h"
@@ -32,6 +33,11 @@ COLORREF CQelPVisualManager::OnDrawRibbonLabel(CDC* /*pDC*/, CQelPBaseRibbonElem
 
 COLORREF CQelPVisualManager::GetRibbonElementTextColor(CQelPBaseRibbonElement* /*pElement*/, BOOL bDisabled) {
     return bDisabled ? GetDisabledTextColor() : QelNoColor;
+}
+
+void CQelPVisualManager::OnDrawRibbonMenuFrame(CDC* pDC, CQelPBaseRibbonElement* pElement) {
+    if (CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pElement))
+        OnDrawRibbonButtonBorder(pDC, pButton);
 }
 
 int CQelPVisualManager::GetRibbonPanelSpacing(CQelPRibbonCategory* pCategory) {

@@ -78,7 +78,7 @@ public:
     static int lastIndex;
     static CRect lastRect;
     static BOOL lastFocused, lastSelected;
-    static BOOL lastInDialog;
+    static BOOL lastInDialog, lastPushButtonLook;
     COLORREF OnFillComboBoxItem(CDC* pDC, CQelPComboBox* pCombo, int nIndex, CRect rect, BOOL bFocused,
                                 BOOL bSelected) override {
         lastIndex = nIndex;
@@ -90,13 +90,15 @@ public:
     void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHot,
                                CQelPToolbarComboBoxButton* pButton) override {
         lastInDialog = pButton != NULL && pButton->m_bIsInDialog;
+        lastPushButtonLook = pButton != NULL && pButton->m_bPushButtonLook;
         RecordingVisualManager::OnDrawComboDropButton(pDC, rect, bDisabled, bDropped, bHot, pButton);
     }
 };
 IMPLEMENT_DYNCREATE(ComboArgsLook, RecordingVisualManager)
 int ComboArgsLook::lastIndex = -99;
 CRect ComboArgsLook::lastRect;
-BOOL ComboArgsLook::lastFocused = -1, ComboArgsLook::lastSelected = -1, ComboArgsLook::lastInDialog = FALSE;
+BOOL ComboArgsLook::lastFocused = -1, ComboArgsLook::lastSelected = -1, ComboArgsLook::lastInDialog = FALSE,
+     ComboArgsLook::lastPushButtonLook = -1;
 
 int IndexOf(const std::vector<int>& log, int slot) {
     for (size_t i = 0; i < log.size(); i++)
@@ -187,6 +189,13 @@ TEST(ComboBox, TheFaceIsAskedOfTheLookInOrder) {
     EXPECT_EQ(focused, ComboArgsLook::lastFocused);
     EXPECT_EQ(focused, ComboArgsLook::lastSelected);
     EXPECT_TRUE(ComboArgsLook::lastInDialog) << "the temporary button stands for a dialog combo";
+    EXPECT_FALSE(ComboArgsLook::lastPushButtonLook);
+
+    // A combo asking for the push-button look hands it to its drop button.
+    combo.m_bPushButtonLook = TRUE;
+    combo.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_TRUE(ComboArgsLook::lastPushButtonLook);
+    combo.m_bPushButtonLook = FALSE;
 
     // A look that draws the text itself also owns the border: no fill asked.
     look.Set(QelVMSlot_OnDrawComboBoxText, TRUE);

@@ -80,12 +80,16 @@ TEST_F(Captions2007, DockingCaptionOutlineAndGradient) {
         EXPECT_EQ(RGB(10, 20, 30), canvas.Pixel(0, 17)) << "two pixels below";
         EXPECT_EQ(kSentinelCp, canvas.Pixel(0, 19));
         EXPECT_EQ(kSentinelCp, canvas.Pixel(20, 18)) << "open at the bottom";
-        for (int y = 1; y < 18; y++) {
-            const COLORREF clr = canvas.Pixel(20, y);
-            if (bActive)
-                EXPECT_TRUE(GetRValue(clr) >= 188 && GetRValue(clr) <= 200 && GetBValue(clr) == 0) << y;
-            else
-                EXPECT_TRUE(GetRValue(clr) >= 100 && GetRValue(clr) <= 116 && GetBValue(clr) == 0) << y;
+        // The gradient runs up from (a step short of) its start colour at the
+        // bottom row to its finish colour at the top: active from 200 to 190
+        // (95 %), inactive from 115 (115 %) to 100; never back.
+        const int nBottom = bActive ? 200 : 115, nTop = bActive ? 190 : 100;
+        EXPECT_NEAR(nBottom, GetRValue(canvas.Pixel(20, 17)), 1);
+        EXPECT_NEAR(nTop, GetRValue(canvas.Pixel(20, 1)), 1);
+        for (int y = 1; y < 17; y++) {
+            const COLORREF clr = canvas.Pixel(20, y), clrBelow = canvas.Pixel(20, y + 1);
+            EXPECT_EQ(0, GetBValue(clr)) << y;
+            EXPECT_LE(GetRValue(clr), GetRValue(clrBelow)) << y;
         }
     }
 }
@@ -113,7 +117,7 @@ TEST_F(Captions2007, CaptionBarTexts) {
 }
 
 // A caption bar without a colour of its own: framed in the theme's dark
-// shadow, filled from the face colour to white.
+// shadow, filled upwards from the face colour to white.
 TEST_F(Captions2007, CaptionBarBackgroundWithoutItsOwnColour) {
     DisplayRecordScope display;
     g_QelGlobalData.clrThemeFace = RGB(0, 0, 100);
@@ -124,11 +128,10 @@ TEST_F(Captions2007, CaptionBarBackgroundWithoutItsOwnColour) {
     m_look.OnDrawCaptionBarBackground(&canvas.cdc(), &bar, CRect(0, 0, 40, 40));
     for (const CPoint& pt : {CPoint(0, 20), CPoint(39, 20), CPoint(20, 0), CPoint(20, 39)})
         EXPECT_EQ(RGB(7, 8, 9), canvas.Pixel(pt.x, pt.y)) << pt.x << ", " << pt.y;
+    // From the face colour at the bottom up to white at the top.
     const COLORREF clrTop = canvas.Pixel(20, 1), clrBottom = canvas.Pixel(20, 38);
-    EXPECT_NE(GetRValue(clrTop), GetRValue(clrBottom)) << "a gradient upright";
-    EXPECT_TRUE((GetRValue(clrTop) < 40 && GetRValue(clrBottom) > 215) ||
-                (GetRValue(clrBottom) < 40 && GetRValue(clrTop) > 215))
-        << "from the face colour to white";
+    EXPECT_LT(GetRValue(clrBottom), 40) << "the face colour below";
+    EXPECT_GT(GetRValue(clrTop), 215) << "white above";
 }
 
 // The outlook bar's scroll buttons: the page button image by state (3

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPRibbonButton.h"
@@ -44,7 +45,8 @@ public:
 
 // The flat answers of the controls: marked list items and property group
 // rows in the toolbar's light separator colour, items by their flag in the
-// toolbar texts, links in the theme text, no embossed disabled text.
+// toolbar texts, links in the theme text, no embossed disabled text, the
+// focus rectangle of manager-drawn buttons.
 TEST_F(CarbonControls, FlatColourAnswers) {
     const COLORREF clrSeparatorLight = m_pLook->m_clrToolBarSeparatorLight;
     ASSERT_NE(QelNoColor, clrSeparatorLight);
@@ -55,7 +57,10 @@ TEST_F(CarbonControls, FlatColourAnswers) {
     EXPECT_EQ(g_QelGlobalData.clrThemeText, m_pLook->GetLinkTextColor(TRUE));
     EXPECT_EQ(g_QelGlobalData.clrThemeText, m_pLook->GetLinkTextColor(FALSE));
     EXPECT_FALSE(m_pLook->UsesEmbossedDisabledText());
+    CQelPButton button;
+    EXPECT_TRUE(m_pLook->DrawsButtonFocus(&button)) << "manager-drawn buttons show their focus rectangle";
     g_QelGlobalData.nBitsPerPixel = 8;
+    EXPECT_TRUE(m_pLook->DrawsButtonFocus(&button)) << "whatever the display";
     EXPECT_EQ(m_pLook->CQelPVisualManager::GetListControlMarkedColor(NULL), m_pLook->GetListControlMarkedColor(NULL));
     EXPECT_EQ(m_pLook->CQelPVisualManager::GetItemTextColor(1), m_pLook->GetItemTextColor(1));
     EXPECT_EQ(m_pLook->CQelPVisualManager::GetLinkTextColor(TRUE), m_pLook->GetLinkTextColor(TRUE));
@@ -117,7 +122,8 @@ TEST_F(CarbonControls, LinkButtonColours) {
 
 // The grid: the caption rows in the bars' background brush on any display;
 // the selection from RGB(44, 116, 69) to RGB(60, 160, 95) framed in the
-// first; the colour scale and the further text colour fixed.
+// first; the colour scale, the further text colour and the empty grid's
+// text colour fixed.
 TEST_F(CarbonControls, GridCaptionSelectionAndScale) {
     CQelPGridCtrl grid;
     EXPECT_EQ(&m_pLook->brBarBackground, m_pLook->GetGridCaptionBrush(&grid));
@@ -136,8 +142,10 @@ TEST_F(CarbonControls, GridCaptionSelectionAndScale) {
     EXPECT_EQ(RGB(174, 112, 0), clrMiddle);
     EXPECT_EQ(RGB(0, 100, 0), clrHigh);
     EXPECT_EQ(RGB(0, 0, 0), m_pLook->GetGridAuxTextColor(NULL));
+    EXPECT_EQ(RGB(197, 197, 197), m_pLook->GetGridNoItemsTextColor(&grid)) << "a grid without rows";
 
     g_QelGlobalData.nBitsPerPixel = 8;
+    EXPECT_EQ(g_QelGlobalData.clrThemeDkShadow, m_pLook->GetGridNoItemsTextColor(&grid));
     EXPECT_EQ(&m_pLook->brBarBackground, m_pLook->GetGridCaptionBrush(&grid)) << "on any display";
     m_pLook->GetGridColorScaleColors(&grid, clrLow, clrMiddle, clrHigh);
     COLORREF clrBaseLow = 0, clrBaseMiddle = 0, clrBaseHigh = 0;

@@ -268,6 +268,27 @@ TEST_F(CarbonKeys, KeysGivenOverTheirDefaults) {
     EXPECT_EQ(0, MenuGlyphPixels(CQelPMenuImages::ImageBlack, RGB(200, 0, 0)));
 }
 
+// A description with a "TOOLBAR" but no "MENUBAR": the menu bar's raw
+// gradient colours stay unread (the toolbar's defaults belong to the
+// "MENUBAR" keys), where a "MENUBAR" without those keys takes them.
+TEST_F(CarbonKeys, MenuBarGradientDefaultsOnlyWithAMenuBar) {
+    const COLORREF kToolbarLight = RGB(71, 72, 73);
+    const CString strToolbar =
+        L"<STYLE><VERSION><NUMBER>2007</NUMBER><ID_PREFIX>CB_</ID_PREFIX></VERSION>"
+        L"<BARS><DEFAULT><GradientLight>44, 45, 46</GradientLight></DEFAULT>"
+        L"<TOOLBAR><GradientLight>71, 72, 73</GradientLight></TOOLBAR>";
+    for (BOOL bMenuBar : {FALSE, TRUE}) {
+        SCOPED_TRACE(bMenuBar);
+        const CString strText =
+            strToolbar + (bMenuBar ? L"<MENUBAR><TextNormal>1, 2, 3</TextNormal></MENUBAR>" : L"") + L"</BARS></STYLE>";
+        CCarbonKeysLook* pLook = InstallCarbonText(strText);
+        ASSERT_NE(nullptr, pLook);
+        ASSERT_TRUE(pLook->IsStyleLoaded());
+        EXPECT_EQ(kToolbarLight, pLook->m_clrRawToolBarGradientLight);
+        EXPECT_EQ(bMenuBar ? kToolbarLight : QelNoColor, pLook->m_clrRawMenuBarGradientLight);
+    }
+}
+
 // The outlook bar's background and page buttons are the black style's no
 // more after the load; its splitter is kept.
 TEST_F(CarbonKeys, OutlookBarLosesTheBlackBackgroundAndPageButtons) {

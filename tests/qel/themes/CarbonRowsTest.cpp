@@ -302,6 +302,11 @@ TEST_F(CarbonRows, PropertyListInTheLooksColoursOnly) {
     EXPECT_EQ(m_pLook->m_clrToolBarSeparatorLight,
               m_pLook->OnFillPropListCaption(&caption.cdc(), &themed, CRect(0, 0, 20, 20)));
     EXPECT_EQ(m_pLook->m_clrDlgBackground, caption.Pixel(10, 10));
+    // The commands area is a caption row as well.
+    DibCanvas commands(20, 20, kSentinelRows);
+    EXPECT_EQ(m_pLook->m_clrToolBarSeparatorLight,
+              m_pLook->OnFillPropListCommandsArea(&commands.cdc(), &themed, CRect(0, 0, 20, 20)));
+    EXPECT_EQ(m_pLook->m_clrDlgBackground, commands.Pixel(10, 10));
 
     // A list in the system colours keeps the inherited answers.
     QelPropertyList plain;

@@ -68,3 +68,25 @@ TEST_F(ContextBand2007, TheCaptionImageOverTheCaptionAndTheSeparatorFrameOverThe
               m_look.OnDrawRibbonContextCategoryTab(&own.cdc(), pCaption->GetFirstTab(), rect, 0));
     EXPECT_TRUE(own.SameColors(inherited));
 }
+
+// A colour set without a caption image (only the red set has one here)
+// leaves the caption blank, not the 2003 look's band, still marks the run
+// of tabs and answers the set's caption text colour.
+TEST_F(ContextBand2007, ACaptionWithoutItsImageStaysBlank) {
+    ContextRibbonFrame ribbon;
+    ASSERT_TRUE(ribbon.IsMade());
+    CQelPRibbonContextCaption* pCaption = ribbon.caption();
+    const CRect rect = pCaption->GetRect();
+    const int xSep = pCaption->GetRightTabSeparatorPos();
+    const int yMid = rect.bottom + ribbon.bar().GetTabRowHeight() / 2;
+    ASSERT_GT(xSep - rect.left, 10);
+
+    DibCanvas canvas(800, 200, kSentinelCb);
+    EXPECT_EQ(RGB(21, 22, 23), m_look.OnDrawRibbonContextCategoryTab(&canvas.cdc(), pCaption->GetFirstTab(), rect, 2));
+    CRect rectCaption = rect;
+    rectCaption.IntersectRect(rectCaption, CRect(0, 0, 800, 200));
+    for (int y = rectCaption.top; y < rectCaption.bottom; y++)
+        for (int x = rectCaption.left; x < rectCaption.right; x++)
+            ASSERT_EQ(kSentinelCb, canvas.Pixel(x, y)) << x << ", " << y;
+    EXPECT_EQ(FixtureRow(kContextSeparatorImage, 0), canvas.Pixel(rect.left, yMid));
+}

@@ -13,7 +13,9 @@
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPScrollBar.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -105,6 +107,68 @@ TEST_F(ControlParts2007, ComboDropButtonImageByState) {
         ExpectGlyphOver(canvas, clrImage, CQelPMenuImages::IdArrowDown, CRect(10, 10, 30, 28),
                         c.bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack, rect);
     }
+}
+
+// A combo hosted in a ribbon takes the ribbon edit's drop button: here no
+// image but its highlighted gradient (145 to 146), where a dialog combo
+// shows the combo's image; with the ribbon image given, a ribbon combo that
+// only drops its list down shows its image 5 when idle, others 0.
+TEST_F(ControlParts2007, RibbonComboTakesTheRibbonEditsDropButton) {
+    const CRect rect(10, 10, 30, 30);
+    CQelPToolbarComboBoxButton ribbonCombo, dialogCombo;
+    ribbonCombo.m_bInRibbon = TRUE;
+    DibCanvas ribbon(40, 40, kCtlPartsSentinel), dialog(40, 40, kCtlPartsSentinel);
+    m_look.OnDrawComboDropButton(&ribbon.cdc(), rect, FALSE, FALSE, TRUE, &ribbonCombo);
+    m_look.OnDrawComboDropButton(&dialog.cdc(), rect, FALSE, FALSE, TRUE, &dialogCombo);
+    EXPECT_EQ(FixtureRow(kCtlPartsComboButton, 1), dialog.Pixel(11, 12));
+    const COLORREF clrRibbon = ribbon.Pixel(12, 12);
+    EXPECT_TRUE(GetGValue(clrRibbon) == 0 && GetBValue(clrRibbon) == 0 && GetRValue(clrRibbon) >= 145 &&
+                GetRValue(clrRibbon) <= 146)
+        << std::hex << clrRibbon;
+    EXPECT_EQ(-1, FixtureRowOf(kCtlPartsComboButton, clrRibbon));
+
+    ASSERT_TRUE(m_look.m_ctrlComboBoxBtn.CopyFrom(m_look.m_ctrlRibbonComboBoxBtn));
+    for (BOOL bDropDownOnly : {FALSE, TRUE}) {
+        SCOPED_TRACE(bDropDownOnly);
+        ribbonCombo.m_bDropDownOnly = bDropDownOnly;
+        DibCanvas idle(40, 40, kCtlPartsSentinel), hot(40, 40, kCtlPartsSentinel);
+        m_look.OnDrawComboDropButton(&idle.cdc(), rect, FALSE, FALSE, FALSE, &ribbonCombo);
+        m_look.OnDrawComboDropButton(&hot.cdc(), rect, FALSE, FALSE, TRUE, &ribbonCombo);
+        EXPECT_EQ(bDropDownOnly ? 5 : 0, FixtureRowOf(kCtlPartsComboButton, idle.Pixel(11, 12)));
+        EXPECT_EQ(1, FixtureRowOf(kCtlPartsComboButton, hot.Pixel(11, 12)));
+    }
+}
+
+// A combo drawn as a push button: the ribbon's push button (here the combo
+// image under that name) with image 6 disabled, 2 dropped, 1 hot, else 0,
+// over the rectangle itself, and the arrow centred in the whole rectangle.
+TEST(Look2007ControlParts, PushButtonComboByState) {
+    DisplayRecordScope display;
+    CFixtureLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_CONTROLPARTS"));
+    ASSERT_TRUE(look.m_ctrlComboBoxBtn.CopyFrom(look.m_ctrlRibbonBtnPush));
+    CQelPToolbarComboBoxButton combo;
+    combo.m_bPushButtonLook = TRUE;
+    struct Case {
+        BOOL bDisabled, bDropped, bHot;
+        int nImage;
+    };
+    const Case cases[] = {
+        {FALSE, FALSE, FALSE, 0}, {FALSE, FALSE, TRUE, 1}, {FALSE, TRUE, TRUE, 2}, {TRUE, TRUE, TRUE, 6}};
+    const CRect rect(10, 10, 30, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nImage);
+        DibCanvas canvas(40, 40, kCtlPartsSentinel);
+        look.OnDrawComboDropButton(&canvas.cdc(), rect, c.bDisabled, c.bDropped, c.bHot, &combo);
+        const COLORREF clrImage = FixtureRow(kCtlPartsComboButton, c.nImage);
+        EXPECT_EQ(clrImage, canvas.Pixel(10, 10));
+        EXPECT_EQ(clrImage, canvas.Pixel(29, 29));
+        EXPECT_EQ(kCtlPartsSentinel, canvas.Pixel(10, 9)) << "not over the combo's frame";
+        EXPECT_EQ(kCtlPartsSentinel, canvas.Pixel(30, 30));
+        ExpectGlyphOver(canvas, clrImage, CQelPMenuImages::IdArrowDown, rect,
+                        c.bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack, rect);
+    }
+    CQelPVisualManager2007::ReleaseStyleResources();
 }
 
 // Without the image: the state's gradient and border. An enabled button's

@@ -13,6 +13,7 @@
 #include "CQelPEdit.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPHeaderCtrl.h"
+#include "CQelPPopupWindow.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
@@ -81,6 +82,36 @@ TEST_F(Controls2007, GridHeaderSeparatorFullHeightOnlyUnderFlag0x100) {
         const COLORREF clrFill = canvas.Pixel(20, 10);
         EXPECT_TRUE(GetRValue(clrFill) >= 47 && GetRValue(clrFill) <= 48 && GetGValue(clrFill) == 0) << clrFill;
     }
+}
+
+// A header cell of the grid-like controls (the row chart's): the normal
+// header gradient, the separator at the right from a fifth of the height to
+// a fifth short of the bottom, and the border along the top row, or along
+// the bottom row when the cell's flag is set; nothing else of the border.
+TEST_F(Controls2007, HeaderCellOfGridLikeControls) {
+    const COLORREF clrSeparator = RGB(50, 0, 0), clrBorder = RGB(49, 0, 0);
+    for (BOOL bFlag : {FALSE, TRUE}) {
+        SCOPED_TRACE(bFlag);
+        DibCanvas canvas(40, 20, kControlsSentinel);
+        m_look.OnDrawRowChartHeaderCell(NULL, &canvas.cdc(), CRect(0, 0, 40, 20), bFlag);
+        EXPECT_EQ(clrBorder, canvas.Pixel(20, bFlag ? 19 : 0));
+        EXPECT_NE(clrBorder, canvas.Pixel(20, bFlag ? 0 : 19));
+        EXPECT_EQ(40, canvas.Count(clrBorder)) << "one border line";
+        EXPECT_EQ(clrSeparator, canvas.Pixel(39, 10));
+        EXPECT_NE(clrSeparator, canvas.Pixel(39, 3));
+        EXPECT_EQ(clrSeparator, canvas.Pixel(39, 4));
+        EXPECT_EQ(clrSeparator, canvas.Pixel(39, 15));
+        EXPECT_NE(clrSeparator, canvas.Pixel(39, 16));
+        const COLORREF clrFill = canvas.Pixel(20, 10);
+        EXPECT_TRUE(GetRValue(clrFill) >= 47 && GetRValue(clrFill) <= 48 && GetGValue(clrFill) == 0) << clrFill;
+        EXPECT_EQ(0, canvas.Count(kControlsSentinel));
+    }
+    // Outside the bitmap look the base cell: the theme face in a raised frame.
+    g_QelGlobalData.nBitsPerPixel = 8;
+    DibCanvas own(40, 20, kControlsSentinel), base(40, 20, kControlsSentinel);
+    m_look.OnDrawRowChartHeaderCell(NULL, &own.cdc(), CRect(0, 0, 40, 20), FALSE);
+    m_look.CQelPVisualManager::OnDrawRowChartHeaderCell(NULL, &base.cdc(), CRect(0, 0, 40, 20), FALSE);
+    EXPECT_TRUE(own.SameColors(base));
 }
 
 // The selection: a gradient from (99, 195, 132) to (223, 243, 229) across
@@ -178,6 +209,41 @@ TEST_F(Controls2007, CalculatorKeysWithoutTheirImageTakeThePushButton) {
         m_look.OnFillCalculatorButton(&canvas.cdc(), CRect(0, 0, 8, 8), &key, nState);
         EXPECT_EQ(nState == 1 ? 2 : nState == 2 ? 1 : 0, FixtureRowOf(kPushButton, canvas.Pixel(4, 4)));
     }
+}
+
+// A desktop alert with a full caption: the caption, grown over a tail on
+// its left or at its top, in the popup's light colour, written in the
+// outlook caption's colour (here the caption bar's, the style not setting
+// it); a thin caption keeps the 2003 drawing in that same text colour.
+TEST_F(Controls2007, DesktopAlertCaptionInThePopupColours) {
+    const COLORREF clrLight = RGB(53, 0, 0), clrCaptionText = RGB(100, 0, 0);
+    const struct {
+        int nTail;
+        CRect rectFilled;
+    } cases[] = {{QelPopupTail_None, CRect(10, 10, 50, 30)},
+                 {QelPopupTail_Left, CRect(2, 10, 50, 30)},
+                 {QelPopupTail_TopLeft, CRect(10, 2, 50, 30)},
+                 {QelPopupTail_TopRight, CRect(10, 2, 50, 30)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nTail);
+        CQelPPopupWindow popup;
+        popup.SmallCaption = FALSE;
+        popup.SetTail(c.nTail, 8);
+        DibCanvas canvas(60, 40, kControlsSentinel);
+        EXPECT_EQ(clrCaptionText, m_look.OnFillPopupWindowCaption(&canvas.cdc(), CRect(10, 10, 50, 30), &popup));
+        EXPECT_EQ(c.rectFilled.Width() * c.rectFilled.Height(), canvas.Count(clrLight));
+        EXPECT_EQ(clrLight, canvas.Pixel(c.rectFilled.left, c.rectFilled.top));
+        EXPECT_EQ(clrLight, canvas.Pixel(c.rectFilled.right - 1, c.rectFilled.bottom - 1));
+    }
+
+    CQelPPopupWindow thin;
+    thin.SmallCaption = TRUE;
+    thin.CaptionGripper = FALSE;
+    DibCanvas mine(60, 40, kControlsSentinel), inherited(60, 40, kControlsSentinel);
+    EXPECT_EQ(clrCaptionText, m_look.OnFillPopupWindowCaption(&mine.cdc(), CRect(10, 10, 50, 30), &thin));
+    m_look.CQelPVisualManager2003::OnFillPopupWindowCaption(&inherited.cdc(), CRect(10, 10, 50, 30), &thin);
+    EXPECT_TRUE(mine.SameColors(inherited));
+    EXPECT_EQ(0, mine.Count(clrLight));
 }
 
 // Push buttons: 6 disabled; 3 checked, 5 a default button neither focused
@@ -374,6 +440,19 @@ TEST_F(Controls2007, DisabledPinAlpha100) {
         EXPECT_NEAR(GetBValue(clrPin) * nAlpha / 255, GetBValue(clr), 1);
     }
     EXPECT_EQ(CSize(4, 4), m_look.GetListImageSize(0));
+}
+
+// On a screen scaled by 2 the 4 x 4 pin glyph is resampled once to 8 x 8:
+// drawn at that size and answered as the pin's size.
+TEST_F(Controls2007, PinFollowsTheScreensScale) {
+    DisplayRecordScope display;
+    display.SetDpiScale(2.0);
+    EXPECT_EQ(CSize(8, 8), m_look.GetListImageSize(0));
+    DibCanvas canvas(12, 12, RGB(0, 0, 0));
+    const RECT rect = {0, 0, 12, 12};
+    m_look.OnDrawPinButton(&canvas.cdc(), &rect, FALSE, TRUE, 0, 0, FALSE);
+    EXPECT_EQ(64, canvas.CountOther(RGB(0, 0, 0)));
+    EXPECT_EQ(CSize(8, 8), m_look.GetListImageSize(0)) << "resampled once";
 }
 
 // The MDI client area takes "MAINWND"/"MainClientArea".

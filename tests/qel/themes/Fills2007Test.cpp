@@ -122,6 +122,19 @@ TEST_F(Fills2007, HighlightedAreasTakeTheStyleGradients) {
     EXPECT_TRUE(other.SameColors(expected));
 }
 
+// The highlight gradients count as flat only when the hot pair and the
+// pressed pair each have equal ends (the style here gives different ones);
+// the base look answers flat.
+TEST_F(Fills2007, HighlightGradientFlatOnlyWithEqualEnds) {
+    EXPECT_FALSE(m_look.IsHighlightGradientFlat());
+    m_look.clrHighlightGradientLight = m_look.clrHighlightGradientDark;
+    EXPECT_FALSE(m_look.IsHighlightGradientFlat()) << "the pressed pair still differs";
+    m_look.clrHighlightDnGradientLight = m_look.clrHighlightDnGradientDark;
+    EXPECT_TRUE(m_look.IsHighlightGradientFlat());
+    CQelPVisualManager plain(TRUE);
+    EXPECT_TRUE(plain.IsHighlightGradientFlat());
+}
+
 // Planner colours: the base is the control's own background or the style's
 // work colour, the plain colour white, and the tint of pure blue value 1 and
 // saturation 0.77 for a week view, saturation 0.2 for a day view.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPControlRendererInfo.h"
 #include "CQelPDialog.h"
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPFrameImpl.h"
@@ -410,6 +411,28 @@ TEST_F(Frames2007, FrameTitleSplitsIntoDocumentAndTitleColours) {
             EXPECT_LT(RightmostOf(canvas, kDocument, rectCaption), xTitleLeft);
         else
             EXPECT_LT(RightmostOf(canvas, kTitle, rectCaption), xDocLeft);
+    }
+}
+
+// The application caption image drawn over a caption (a renderer of a
+// one-row bottom border here): a maximized window's caption shows the image
+// without that border, its whole height the image's inside; a normal one ends
+// in the border's row.
+TEST_F(Frames2007, MaximizedCaptionWithoutItsBottomBorder) {
+    CQelPControlRenderer& renderer = m_look.m_ctrlMainBorderCaptionApp;
+    renderer.SetMargins(CRect(0, 0, 0, 1), CRect(0, 0, 0, 1));
+    const_cast<CQelPControlRendererInfo&>(renderer.GetParams()).m_rectInter.SetRect(0, 0, 8, 1);
+    const int cyCaption = ::GetSystemMetrics(SM_CYCAPTION) + 8;
+    for (BOOL bMaximized : {FALSE, TRUE}) {
+        SCOPED_TRACE(bMaximized);
+        const DWORD dwStyle = WS_OVERLAPPEDWINDOW | (bMaximized ? WS_MAXIMIZE : 0);
+        DibCanvas canvas(200, cyCaption, RGB(1, 2, 3));
+        CObList none;
+        m_look.OnDrawNcCaption(&canvas.cdc(), CRect(0, 0, 200, cyCaption), dwStyle, 0, L"", L"", NULL, FALSE, TRUE,
+                               FALSE, none);
+        EXPECT_EQ(0, FixtureRowOf(kAppCaption, canvas.Pixel(100, 0)));
+        EXPECT_EQ(0, FixtureRowOf(kAppCaption, canvas.Pixel(100, cyCaption / 2)));
+        EXPECT_EQ(bMaximized ? 0 : 1, FixtureRowOf(kAppCaption, canvas.Pixel(100, cyCaption - 1)));
     }
 }
 

@@ -153,6 +153,25 @@ TEST_F(GridPlanner2007, ColourSetIsTheStyles) {
     EXPECT_EQ(RGB(162, 0, 0), colors.m_clrHorzLine);
 }
 
+// A grid that looks like a tree control takes an unselected tree item's
+// background (the theme light colour) and text (the theme text colour); the
+// rest of the set stays the style's.
+TEST_F(GridPlanner2007, TreeLookGridTakesTheTreeColours) {
+    class TreeLookGrid : public CQelPGridCtrl {
+    public:
+        BOOL IsTreeLook() const override { return TRUE; }
+    };
+    CQelPGridCtrl plainGrid;
+    TreeLookGrid treeGrid;
+    QelP_GRID_COLOR_DATA plain, tree;
+    EXPECT_TRUE(m_look.GetGridColorTheme(&plainGrid, plain));
+    EXPECT_TRUE(m_look.GetGridColorTheme(&treeGrid, tree));
+    EXPECT_EQ(g_QelGlobalData.clrThemeLight, tree.m_clrBackground);
+    EXPECT_EQ(g_QelGlobalData.clrThemeText, tree.m_clrText);
+    EXPECT_NE(plain.m_clrBackground, tree.m_clrBackground);
+    EXPECT_EQ(plain.m_EvenColors.m_clrBackground, tree.m_EvenColors.m_clrBackground);
+}
+
 // ---- planner --------------------------------------------------------------------
 
 // The four tints of a caption that is not today's: HSV (H, S x s, min(V x v,

@@ -433,11 +433,14 @@ TEST(Look2010PartsMinimize, WithoutTheStripTheMenuGlyph) {
 
 // A gradient from left to right, from the main-button colour (0xC00000
 // without one) to the menu's light colour, with a line in the theme's dark
-// shadow along the top.
+// shadow along the top. The colour is set as a caller holding any look sets
+// it, through the base visual manager.
 TEST_F(Look2010Parts, TintAreaFromTheMainButtonColourToTheMenuLight) {
+    CQelPVisualManager* pLook = &m_look;
     for (COLORREF clrMain : {QelNoColor, RGB(200, 30, 40)}) {
         SCOPED_TRACE(clrMain);
-        m_look.SetMainButtonColor(clrMain);
+        pLook->SetMainButtonColor(clrMain);
+        EXPECT_EQ(clrMain, pLook->GetMainButtonColor());
         const COLORREF clrStart = clrMain == QelNoColor ? kTintSource2010 : clrMain;
         const COLORREF clrFinish = m_look.MenuLight();
         DibCanvas canvas(66, 12, kPartsSentinel);

@@ -244,6 +244,16 @@ TEST_F(Look2010Rows, PanelsTakeTheFullBackground) {
             EXPECT_EQ(bHighlighted ? 1 : 0, FixtureRowOf(nRows, canvas.Pixel(20, 27)));
         }
     }
+    {
+        // The bar that suppresses context colours: the red panel is plain.
+        TabScene2010 scene;
+        scene.pCategory->SetContextColor(1);
+        scene.bar.SetContextColorSuppressed();
+        CQelPRibbonPanel* pPanel = scene.pCategory->AddPanel(_T("Clipboard"));
+        DibCanvas canvas(40, 30, kRowsSentinel);
+        m_look.OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30));
+        EXPECT_EQ(0, FixtureRowOf(kPanelBackRows, canvas.Pixel(20, 5))) << "suppressed context colours";
+    }
     TabScene2010 scene;
     CQelPRibbonPanel* pPanel = scene.pCategory->AddPanel(_T("Clipboard"));
     pPanel->GetDefaultButton().SetRect(CRect(0, 0, 30, 60));
@@ -629,6 +639,22 @@ TEST_F(Look2010Rows, CaptionBandAcrossTheBordersAndTheToolbarsBand) {
         EXPECT_EQ(nFrame, FixtureRowOf(kCaptionBand, canvas.Pixel(80, 12)));
     }
     EXPECT_EQ(CRect(-4, 0, 304, 26), CQelPVisualManager2010::GetCaptionBandRect(rectCaption, CSize(4, 8)));
+
+    // A band image with a right side of 3 reaches 3 pixels past the toolbar,
+    // but not past the caption's right edge.
+    CQelPControlRenderer& band = m_look.m_ctrlRibbonCaptionQA;
+    const CRect rectCorners = band.GetParams().m_rectCorners;
+    band.SetMargins(rectCorners, CRect(0, 0, 3, 0));
+    m_look.OnNcActivate(frame.frame(), TRUE);
+    DibCanvas wide(340, 26, kRowsSentinel);
+    m_look.OnDrawRibbonCaption(&wide.cdc(), &bar, rectCaption, rectText);
+    EXPECT_EQ(0, FixtureRowOf(kToolbarBand, wide.Pixel(82, 12)));
+    EXPECT_EQ(0, FixtureRowOf(kCaptionBand, wide.Pixel(83, 12)));
+    bar.GetQuickAccessToolbar().SetRect(CRect(260, 6, 299, 20));
+    DibCanvas edge(340, 26, kRowsSentinel);
+    m_look.OnDrawRibbonCaption(&edge.cdc(), &bar, rectCaption, rectText);
+    EXPECT_EQ(0, FixtureRowOf(kToolbarBand, edge.Pixel(299, 12)));
+    EXPECT_EQ(0, FixtureRowOf(kCaptionBand, edge.Pixel(300, 12))) << "the band stops at the caption's edge";
 }
 
 // ---------------------------------------------------------------------------

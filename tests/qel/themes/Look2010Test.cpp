@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "CQelPButton.h"
+#include "CQelPRibbonBackstageView.h"
+#include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPTagManager.h"
@@ -272,6 +274,22 @@ TEST_F(Look2010Drawing, UprightBackstageSeparatorIsThe2007Lines) {
     m_look.DrawBackstageSeparator(&canvas.cdc(), CRect(0, 0, 8, 8), FALSE);
     EXPECT_EQ(8, canvas.Count(kMenuSeparator2010));
     EXPECT_EQ(-1, FixtureRowOf(kSeparatorTile, canvas.Pixel(3, 4)));
+}
+
+// The backstage view's separators: laid out upright (the separator across
+// the view) the backstage tile, laid out across the 2007 look's lines; not
+// the ribbon's panel separator.
+TEST_F(Look2010Drawing, BackstageViewSeparatorsAreTheBackstageSeparator) {
+    CQelPRibbonBackstageViewPanel panel;
+    CQelPRibbonBackstageView view(NULL, &panel);
+    for (BOOL bHorizontal : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHorizontal);
+        DibCanvas canvas(8, 8, kSentinel2010), expected(8, 8, kSentinel2010);
+        m_look.OnDrawSeparator(&canvas.cdc(), &view, CRect(0, 0, 8, 8), bHorizontal);
+        m_look.DrawBackstageSeparator(&expected.cdc(), CRect(0, 0, 8, 8), !bHorizontal);
+        EXPECT_TRUE(canvas.SameColors(expected));
+        EXPECT_EQ(bHorizontal ? -1 : 0, FixtureRowOf(kSeparatorTile, canvas.Pixel(0, 3)));
+    }
 }
 
 // A tile 0 pixels wide draws the fill only (and returns).

@@ -8,11 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "CQelPMenuImages.h"
+#include "CQelPProgressCtrl.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonEdit.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonProgressBar.h"
 #include "CQelPRibbonRecentFilesList.h"
 #include "CQelPRibbonSlider.h"
+#include "CQelPRibbonStatusBar.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "FixtureLook2007.h"
@@ -556,6 +561,162 @@ TEST_F(Ribbon2007, StatusBarPaneImageAndText) {
             EXPECT_EQ(c.nFrame, FixtureFrameOf(kPane, 1, canvas.Pixel(10, 5)));
     }
     EXPECT_EQ(kNormal, m_look.GetRibbonStatusBarTextColor(NULL));
+}
+
+// The filled part of a progress control in the look's colours: the ribbon
+// fill's image as wide as the bar with its right end at the chunk's right,
+// nothing for an empty chunk; a control not in the look's colours keeps the
+// XP look's fill.
+TEST_F(Ribbon2007, ProgressControlChunkIsTheRibbonFill) {
+    CQelPProgressCtrl progress;
+    progress.m_bVisualManagerStyle = TRUE;
+    DibCanvas canvas(40, 8, kRibbonSentinel);
+    m_look.OnFillProgressCtrlBar(&canvas.cdc(), &progress, CRect(0, 0, 40, 8), CRect(0, 0, 12, 8), FALSE);
+    EXPECT_EQ(0, FixtureRowOf(kProgressNormal, canvas.Pixel(0, 4)));
+    EXPECT_EQ(0, FixtureRowOf(kProgressNormal, canvas.Pixel(11, 4)));
+    EXPECT_EQ(kRibbonSentinel, canvas.Pixel(12, 4));
+    EXPECT_EQ(12 * 8, canvas.CountOther(kRibbonSentinel));
+
+    DibCanvas empty(40, 8, kRibbonSentinel);
+    m_look.OnFillProgressCtrlBar(&empty.cdc(), &progress, CRect(0, 0, 40, 8), CRect(0, 0, 0, 8), FALSE);
+    EXPECT_EQ(0, empty.CountOther(kRibbonSentinel));
+
+    progress.m_bVisualManagerStyle = FALSE;
+    DibCanvas own(40, 8, kRibbonSentinel), inherited(40, 8, kRibbonSentinel);
+    m_look.OnFillProgressCtrlBar(&own.cdc(), &progress, CRect(0, 0, 40, 8), CRect(0, 0, 12, 8), FALSE);
+    m_look.CQelPVisualManager2003::OnFillProgressCtrlBar(&inherited.cdc(), &progress, CRect(0, 0, 40, 8),
+                                                         CRect(0, 0, 12, 8), FALSE);
+    EXPECT_TRUE(own.SameColors(inherited));
+    EXPECT_EQ(0, own.Count(FixtureRow(kProgressNormal, 0)));
+}
+
+// A status bar that reports an extended area at its right end.
+class ExtendedStatusBar : public CQelPRibbonStatusBar {
+public:
+    CRect m_rectExtended;
+    BOOL GetExtendedArea(CRect& rect) const override {
+        rect = m_rectExtended;
+        return !rect.IsRectEmpty();
+    }
+};
+
+// A disabled pane in the status bar's extended area takes the status bar's
+// "TextExtendedDisabled" (here the menu bar's disabled text, the style not
+// giving it), a disabled pane elsewhere its "TextDisabled".
+TEST_F(Ribbon2007, DisabledPaneOfTheExtendedAreaTakesItsOwnColour) {
+    m_look.m_clrExtenedStatusBarTextDisabled = RGB(18, 0, 0);
+    ExtendedStatusBar bar;
+    bar.m_rectExtended.SetRect(100, 0, 200, 20);
+    for (BOOL bExtended : {FALSE, TRUE}) {
+        SCOPED_TRACE(bExtended);
+        StateRibbonButton pane;
+        pane.SetParentRibbonBar(&bar);
+        pane.SetRect(bExtended ? CRect(120, 2, 140, 18) : CRect(10, 2, 30, 18));
+        pane.SetDisabled(TRUE);
+        EXPECT_EQ(bExtended ? RGB(18, 0, 0) : RGB(17, 0, 0), m_look.OnFillRibbonStatusBarPane(NULL, &bar, &pane));
+        EXPECT_EQ(bExtended, CQelPVisualManager2007::IsInRibbonStatusBarExtendedArea(NULL, &pane));
+    }
+}
+
+// Inside a panel menu a checked plain button keeps its checked look only
+// when it asks for it (its extra flag): else checked and hot draws the hot
+// image 0 and checked alone nothing.
+TEST_F(Ribbon2007, CheckedLookInsidePanelMenusByTheButtonsAnswer) {
+    class AskingButton : public StateRibbonButton {
+    public:
+        explicit AskingButton(BOOL bAsks) { m_bExtraFlag = bAsks; }
+    };
+    for (BOOL bAsks : {FALSE, TRUE}) {
+        for (BOOL bHot : {FALSE, TRUE}) {
+            SCOPED_TRACE(::testing::Message() << "asks " << bAsks << ", hot " << bHot);
+            CQelPRibbonPanel panel(_T("Panel"));
+            panel.SetMenuMode(TRUE);
+            CQelPRibbonPanelMenuBar menuBar(&panel);
+            AskingButton button(bAsks);
+            button.SetRect(CRect(0, 0, 20, 22));
+            button.SetParentMenu(&menuBar);
+            ASSERT_EQ(1, button.GetMenuPanelMode());
+            button.SetChecked(TRUE);
+            button.SetHighlighted(bHot);
+            DibCanvas canvas(20, 22, kRibbonSentinel);
+            m_look.OnFillRibbonButton(&canvas.cdc(), &button);
+            const int nImage = bAsks ? (bHot ? 3 : 2) : (bHot ? 0 : -1);
+            if (nImage < 0)
+                EXPECT_EQ(0, canvas.CountOther(kRibbonSentinel));
+            else
+                EXPECT_EQ(nImage, FixtureRowOf(kNormalS, canvas.Pixel(10, 11)));
+        }
+    }
+}
+
+// Elements in the quick access toolbar stand on the caption: the category
+// tabs' normal and disabled text; outside the bitmap look the XP look's
+// element colours.
+TEST_F(Ribbon2007, QuickAccessToolbarTextsAreTheTabTexts) {
+    m_look.m_RibbonCategoryTabText.clrDisabled = RGB(19, 0, 0);
+    EXPECT_EQ(RGB(1, 0, 0), m_look.GetRibbonQuickAccessToolbarTextColor(FALSE));
+    EXPECT_EQ(RGB(19, 0, 0), m_look.GetRibbonQuickAccessToolbarTextColor(TRUE));
+    g_QelGlobalData.nBitsPerPixel = 8;
+    EXPECT_EQ(m_look.CQelPVisualManagerXP::GetRibbonElementTextColor(NULL, FALSE),
+              m_look.GetRibbonQuickAccessToolbarTextColor(FALSE));
+    EXPECT_EQ(m_look.CQelPVisualManagerXP::GetRibbonElementTextColor(NULL, TRUE),
+              m_look.GetRibbonQuickAccessToolbarTextColor(TRUE));
+}
+
+// An element shown in a menu gets no frame in the bitmap look; outside it
+// the look's own button border (here a ribbon edit's XP frame).
+TEST_F(Ribbon2007, MenuFrameNothingInTheBitmapLook) {
+    CQelPRibbonEdit edit(1, 40);
+    edit.SetRect(CRect(0, 0, 40, 20));
+    DibCanvas canvas(40, 20, kRibbonSentinel);
+    m_look.OnDrawRibbonMenuFrame(&canvas.cdc(), &edit);
+    EXPECT_EQ(0, canvas.CountOther(kRibbonSentinel));
+
+    g_QelGlobalData.nBitsPerPixel = 8;
+    DibCanvas frame(40, 20, kRibbonSentinel), border(40, 20, kRibbonSentinel);
+    m_look.OnDrawRibbonMenuFrame(&frame.cdc(), &edit);
+    m_look.OnDrawRibbonButtonBorder(&border.cdc(), &edit);
+    EXPECT_TRUE(frame.SameColors(border));
+}
+
+// A ribbon link: "HYPERLINK" "Active" when highlighted, else "Inactive"; on
+// a ribbon status bar outside its extended area the status bar pair; a
+// disabled link, a colour the style leaves out and the look outside the
+// bitmap look the inherited answer.
+TEST(Look2007RibbonLinks, LinkColoursByStateAndPlace) {
+    DisplayRecordScope display;
+    CFixtureLook2007 look;
+    ASSERT_TRUE(
+        look.ReadText(L"<STYLE><RIBBON><HYPERLINK><Inactive>1,0,0</Inactive><Active>2,0,0</Active>"
+                      L"<StatusbarInactive>3,0,0</StatusbarInactive><StatusbarActive>4,0,0</StatusbarActive>"
+                      L"</HYPERLINK></RIBBON></STYLE>"));
+    CQelPRibbonButton link(1, _T("Link"));
+    EXPECT_EQ(RGB(1, 0, 0), look.GetRibbonLinkTextColor(&link, FALSE, FALSE));
+    EXPECT_EQ(RGB(2, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE));
+    EXPECT_EQ(look.CQelPVisualManager2003::GetRibbonLinkTextColor(&link, TRUE, TRUE),
+              look.GetRibbonLinkTextColor(&link, TRUE, TRUE));
+
+    ExtendedStatusBar bar;
+    bar.m_rectExtended.SetRect(100, 0, 200, 20);
+    link.SetParentRibbonBar(&bar);
+    link.SetRect(CRect(10, 2, 30, 18));
+    EXPECT_EQ(RGB(3, 0, 0), look.GetRibbonLinkTextColor(&link, FALSE, FALSE));
+    EXPECT_EQ(RGB(4, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE));
+    link.SetRect(CRect(120, 2, 140, 18));
+    EXPECT_EQ(RGB(2, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE)) << "the extended area";
+
+    // Without both status bar colours the plain pair holds there too.
+    look.m_clrRibbonStatusbarHyperlink[0] = QelNoColor;
+    link.SetRect(CRect(10, 2, 30, 18));
+    EXPECT_EQ(RGB(2, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE));
+    look.m_clrRibbonHyperlink[1] = QelNoColor;
+    EXPECT_EQ(look.CQelPVisualManager2003::GetRibbonLinkTextColor(&link, TRUE, FALSE),
+              look.GetRibbonLinkTextColor(&link, TRUE, FALSE));
+
+    g_QelGlobalData.nBitsPerPixel = 8;
+    EXPECT_EQ(look.CQelPVisualManager2003::GetRibbonLinkTextColor(&link, FALSE, FALSE),
+              look.GetRibbonLinkTextColor(&link, FALSE, FALSE));
+    CQelPVisualManager2007::ReleaseStyleResources();
 }
 
 // ---- collapsed panels and split buttons in groups (FIX_RIBBONPARTS) ------------------

@@ -9,12 +9,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCategoryScroll.h"
 #include "CQelPRibbonLaunchButton.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonTab.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -172,6 +174,80 @@ TEST_F(RibbonBody2007, CategoryBackgroundPlainAndContext) {
         EXPECT_EQ(0, canvas.Count(kBodySentinel));
         EXPECT_EQ(0, FrameOf(nColor == 0 ? kCategoryBack : kRedBack, canvas.Pixel(20, 15)));
     }
+}
+
+// A category asking for a plain background, context or not, is the toolbar
+// gradient from its dark to its light colour, no background image.
+TEST_F(RibbonBody2007, PlainBackgroundCategoryIsTheToolbarGradient) {
+    for (int nColor : {0, 1}) {
+        SCOPED_TRACE(nColor);
+        RibbonScene scene;
+        scene.pCategory->SetContextColor(nColor);
+        scene.pCategory->SetPlainBackground();
+        const CRect rect(0, 0, 40, 30);
+        DibCanvas canvas(40, 30, kBodySentinel), expected(40, 30, kBodySentinel);
+        m_look.OnDrawRibbonCategory(&canvas.cdc(), scene.pCategory, rect);
+        CQelPDrawManager(expected.cdc())
+            .FillGradient(rect, m_look.clrToolBarGradientDark, m_look.clrToolBarGradientLight, TRUE);
+        EXPECT_TRUE(canvas.SameColors(expected));
+        EXPECT_EQ(-1, FrameOf(nColor == 0 ? kCategoryBack : kRedBack, canvas.Pixel(20, 15)));
+    }
+}
+
+// A context category shown in a popup (a minimized ribbon's) takes the plain
+// background when its ribbon bar suppresses context colours; on the bar
+// itself it keeps its colour's background.
+TEST_F(RibbonBody2007, ContextColourSuppressedInThePopupOfItsBar) {
+    for (BOOL bSuppressed : {FALSE, TRUE}) {
+        SCOPED_TRACE(bSuppressed);
+        RibbonScene scene;
+        scene.pCategory->SetContextColor(1);
+        scene.bar.SetContextColorSuppressed(bSuppressed);
+        CQelPRibbonPanelMenuBar popup(scene.pCategory, CSize(40, 30));
+        ASSERT_NE(nullptr, popup.GetCategory());
+        ASSERT_EQ(&popup, popup.GetCategory()->GetParentMenuBar());
+        DibCanvas shown(40, 30, kBodySentinel);
+        m_look.OnDrawRibbonCategory(&shown.cdc(), popup.GetCategory(), CRect(0, 0, 40, 30));
+        EXPECT_EQ(0, FrameOf(bSuppressed ? kCategoryBack : kRedBack, shown.Pixel(20, 15)));
+        DibCanvas onBar(40, 30, kBodySentinel);
+        m_look.OnDrawRibbonCategory(&onBar.cdc(), scene.pCategory, CRect(0, 0, 40, 30));
+        EXPECT_EQ(0, FrameOf(kRedBack, onBar.Pixel(20, 15)));
+    }
+}
+
+// A panel of a context category takes the context panel images (none in
+// this style) and colours, unless its ribbon bar suppresses context colours:
+// then the plain panel's image and "PANEL" text colour.
+TEST_F(RibbonBody2007, ContextPanelPlainWhenItsBarSuppressesContextColours) {
+    for (BOOL bSuppressed : {FALSE, TRUE}) {
+        SCOPED_TRACE(bSuppressed);
+        RibbonScene scene;
+        scene.pCategory->SetContextColor(1);
+        scene.bar.SetContextColorSuppressed(bSuppressed);
+        CQelPRibbonPanel* pPanel = scene.pCategory->AddPanel(_T("Clipboard"));
+        ASSERT_EQ(&scene.bar, pPanel->GetParentRibbonBar());
+        DibCanvas canvas(40, 30, kBodySentinel);
+        const COLORREF clrText =
+            m_look.OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30));
+        if (bSuppressed) {
+            EXPECT_EQ(RGB(13, 0, 0), clrText);
+            EXPECT_EQ(0, FrameOf(kPanelTop, canvas.Pixel(20, 5)));
+        } else {
+            EXPECT_EQ(m_look.m_RibbonContextPanelText.clrNormal, clrText);
+            EXPECT_EQ(0, canvas.CountOther(kBodySentinel));
+        }
+    }
+}
+
+// A context caption whose colour set has neither caption image nor caption
+// colour draws nothing and answers QelNoColor: the caption keeps the DC's
+// text colour.
+TEST_F(RibbonBody2007, ContextCaptionWithoutImageOrColourDrawsNothing) {
+    m_look.m_ContextColors[0].m_clrCaptionText = QelNoColor;
+    RibbonScene scene;
+    DibCanvas canvas(40, 30, kBodySentinel);
+    EXPECT_EQ(QelNoColor, m_look.OnDrawRibbonContextCategoryTab(&canvas.cdc(), scene.pTab, CRect(0, 0, 40, 10), 1));
+    EXPECT_EQ(0, canvas.CountOther(kBodySentinel));
 }
 
 // Without "BOTTOM", "TOP" covers the whole panel, caption included; image 1

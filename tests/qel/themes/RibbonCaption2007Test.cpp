@@ -293,6 +293,17 @@ TEST_F(RibbonCaption2007, RibbonPopupBordersByKind) {
     m_look.OnDrawMenuBorder(&canvas.cdc(), &resizableMenu, rect);
     EXPECT_NE(-1, FixtureRowOf(kMainBack, canvas.Pixel(0, 15)));
     EXPECT_EQ(kSentinelRc, canvas.Pixel(15, 15));
+
+    // A panel's popup in a style of type 10 without the category back: no
+    // border at all (not the menus' border).
+    m_look.SetStyleType(10);
+    m_look.m_ctrlRibbonCategoryBack.CleanUp();
+    CQelPRibbonElementArray elements;
+    CQelPRibbonPanelMenu panelMenu(NULL, elements, TRUE);
+    DibCanvas plain(30, 30, kSentinelRc);
+    m_look.OnDrawMenuBorder(&plain.cdc(), &panelMenu, rect);
+    EXPECT_EQ(0, plain.CountOther(kSentinelRc));
+    m_look.SetStyleType(20);
 }
 
 // The quick access toolbar's offset: 0 for a style of type 10, else 13,

@@ -9,7 +9,7 @@
 // status pane and zoom buttons, group buttons, the plain button's small and
 // big images, the collapsed panel button and the panel back with its
 // separator, plain and in context colours, split buttons in and outside
-// groups, the checked look inside panel menus, the drop-down arrow, a
+// groups, the checked look inside panel menus by the button's answer, the drop-down arrow, a
 // recent file without a pin under the mouse, the popup menus' resize bar, and
 // the themed check box and radio button outside the style.
 #include <afxwin.h>
@@ -33,6 +33,7 @@
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPRibbonRecentFilesList.h"
+#include "CQelPRibbonSlider.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DibCanvas.h"
@@ -165,6 +166,17 @@ TEST_F(ScenicBarRows, CalculatorKeysOfADialogAreTheWindowsThemeKeys) {
     EXPECT_EQ(bTheirs, bMine);
     EXPECT_TRUE(mine.SameColors(theirs));
     EXPECT_EQ(-1, ScenicRowOf(ScenicImage::GroupSingle, mine.Pixel(10, 6)));
+}
+
+// Menu windows (a popup menu bar's own fill) ask the look's menu background:
+// the style's menu colour, not the system menu colour of the Windows-theme
+// look, inside the style and out.
+TEST_F(ScenicBarRows, MenuBackgroundIsTheStylesMenuColour) {
+    ASSERT_NE(kScnBarsMenuLight, ::GetSysColor(COLOR_MENU));
+    EXPECT_EQ(kScnBarsMenuLight, m_pLook->GetMenuBackgroundColor());
+    g_QelGlobalData.nBitsPerPixel = 8;
+    ASSERT_FALSE(m_pLook->IsStyleActive());
+    EXPECT_EQ(kScnBarsMenuLight, m_pLook->GetMenuBackgroundColor());
 }
 
 // Outside the style (here 8 bits per pixel) a popup menu is the menu
@@ -554,9 +566,9 @@ TEST_F(ScenicBarRowsRibbon, StatusBarPaneByState) {
     }
 }
 
-// The zoom buttons: "MINUS" for zooming out, else "PLUS", its interior
-// stretched over the rectangle; 3 disabled, 2 pressed and hot, 0 pressed,
-// 1 hot, else 0.
+// The zoom buttons: "MINUS" for zooming out (the flag the slider passes
+// TRUE for its zoom-out button), else "PLUS", its interior stretched over
+// the rectangle; 3 disabled, 2 pressed and hot, 0 pressed, 1 hot, else 0.
 TEST_F(ScenicBarRowsRibbon, ZoomButtonsByKindAndState) {
     const struct {
         BOOL bHot, bPressed, bDisabled;
@@ -566,17 +578,32 @@ TEST_F(ScenicBarRowsRibbon, ZoomButtonsByKindAndState) {
                   {TRUE, TRUE, FALSE, 2},
                   {FALSE, TRUE, FALSE, 0},
                   {TRUE, TRUE, TRUE, 3}};
-    for (BOOL bPlus : {TRUE, FALSE}) {
+    for (BOOL bZoomOut : {TRUE, FALSE}) {
         for (const auto& s : states) {
-            SCOPED_TRACE(::testing::Message() << (bPlus ? "plus" : "minus") << " image " << s.nImage);
+            SCOPED_TRACE(::testing::Message() << (bZoomOut ? "zoom out" : "zoom in") << " image " << s.nImage);
             DibCanvas canvas(16, 16, kScnBarsSentinel);
-            m_pLook->OnDrawRibbonSliderZoomButton(&canvas.cdc(), NULL, CRect(0, 0, 16, 16), bPlus, s.bHot, s.bPressed,
-                                                  s.bDisabled);
-            const int nImage = bPlus ? kScnBarsZoomPlus : kScnBarsZoomMinus;
+            m_pLook->OnDrawRibbonSliderZoomButton(&canvas.cdc(), NULL, CRect(0, 0, 16, 16), bZoomOut, s.bHot,
+                                                  s.bPressed, s.bDisabled);
+            const int nImage = bZoomOut ? kScnBarsZoomMinus : kScnBarsZoomPlus;
             EXPECT_EQ(s.nImage, ScenicRowOf(nImage, canvas.Pixel(8, 8)));
-            EXPECT_EQ(-1, ScenicRowOf(bPlus ? kScnBarsZoomMinus : kScnBarsZoomPlus, canvas.Pixel(8, 8)));
+            EXPECT_EQ(-1, ScenicRowOf(bZoomOut ? kScnBarsZoomPlus : kScnBarsZoomMinus, canvas.Pixel(8, 8)));
         }
     }
+}
+
+// A zoom slider drawn in the skin shows "MINUS" on its zoom-out button (at
+// its left end) and "PLUS" on its zoom-in button (at its right end).
+TEST_F(ScenicBarRowsRibbon, ZoomSliderShowsMinusLeftAndPlusRight) {
+    CQelPRibbonSlider slider(1, 100, 0);
+    slider.SetZoomButtons();
+    DibCanvas canvas(120, 16, kScnBarsSentinel);
+    slider.SetRect(CRect(0, 0, 120, 16));
+    slider.OnAfterChangeRect(&canvas.cdc());
+    slider.OnDraw(&canvas.cdc());
+    const CPoint ptOut = slider.GetZoomOutRect().CenterPoint(), ptIn = slider.GetZoomInRect().CenterPoint();
+    ASSERT_LT(ptOut.x, ptIn.x);
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsZoomMinus, canvas.Pixel(ptOut.x, ptOut.y)));
+    EXPECT_EQ(0, ScenicRowOf(kScnBarsZoomPlus, canvas.Pixel(ptIn.x, ptIn.y)));
 }
 
 // On a screen scaled by 2 the launch icon is drawn at twice its size, centred
@@ -784,6 +811,45 @@ TEST_F(ScenicBarRowsRibbon, PanelBackAndItsSeparator) {
     EXPECT_EQ(40 * 30, canvas.Count(kScnBarsSentinel));
 }
 
+// A red context panel on a bar that suppresses context colours takes the
+// plain panel back; a transparent panel draws nothing; a panel shown in a
+// popup gets a line in the theme shadow along its bottom in place of its
+// separator, and one laid out as a menu neither.
+TEST_F(ScenicBarRowsRibbon, PanelBackBySuppressionTransparencyAndPopup) {
+    const int kPanelBack = 14, kPanelBackSeparator = 48;
+    {
+        CQelPRibbonBar bar;
+        bar.SetContextColorSuppressed();
+        CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
+        pCategory->SetContextColor(1);
+        CQelPRibbonPanel* pPanel = pCategory->AddPanel(_T("Clipboard"));
+        DibCanvas canvas(40, 30, kScnBarsSentinel);
+        m_pLook->OnDrawRibbonPanel(&canvas.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30));
+        EXPECT_EQ(0, ScenicRowOf(kPanelBack, canvas.Pixel(20, 15))) << "suppressed: the plain back";
+
+        pPanel->SetTransparent();
+        DibCanvas transparent(40, 30, kScnBarsSentinel);
+        EXPECT_EQ(m_pLook->m_PanelText.clrNormal,
+                  m_pLook->OnDrawRibbonPanel(&transparent.cdc(), pPanel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30)));
+        EXPECT_EQ(40 * 30, transparent.Count(kScnBarsSentinel));
+    }
+    for (BOOL bMenuMode : {FALSE, TRUE}) {
+        SCOPED_TRACE(bMenuMode);
+        CQelPRibbonPanel panel(_T("Panel"));
+        CQelPRibbonPanelMenuBar menuBar(&panel);
+        panel.SetParentMenuBar(&menuBar);
+        panel.SetMenuMode(bMenuMode);
+        DibCanvas canvas(40, 30, kScnBarsSentinel);
+        m_pLook->OnDrawRibbonPanel(&canvas.cdc(), &panel, CRect(0, 0, 40, 30), CRect(0, 22, 40, 30));
+        EXPECT_EQ(-1, ScenicRowOf(kPanelBackSeparator, canvas.Pixel(39, 15))) << "no separator at the right";
+        EXPECT_EQ(0, ScenicRowOf(kPanelBack, canvas.Pixel(39, 15)));
+        if (bMenuMode)
+            EXPECT_EQ(0, ScenicRowOf(kPanelBack, canvas.Pixel(20, 29))) << "no line in a panel menu";
+        else
+            EXPECT_EQ(g_QelGlobalData.clrThemeShadow, canvas.Pixel(20, 29)) << "the line along the bottom";
+    }
+}
+
 // The collapsed panel button of a red context category is the red one (49,
 // three frames: a focused button keeps the hot image 1, the focus image 3
 // asking for four frames); an orange category, which the style gives no
@@ -975,33 +1041,43 @@ TEST_F(ScenicBarRowsRibbon, SplitButtonPartsByOrientationAndState) {
     }
 }
 
-// Inside a panel menu a checked button loses its checked look (no button
-// asks to keep it): a checked plain button draws nothing there and a hot
-// one the hot image 0, where outside the menu they take 2 and 3 (of the big
-// plain button, for a button 4 pixels high).
-TEST_F(ScenicBarRowsRibbon, CheckedLookDroppedInsidePanelMenus) {
-    for (BOOL bInMenu : {FALSE, TRUE}) {
-        for (BOOL bHot : {FALSE, TRUE}) {
-            SCOPED_TRACE(::testing::Message() << "in a panel menu " << bInMenu << ", hot " << bHot);
-            CQelPRibbonPanel panel(_T("Panel"));
-            panel.SetMenuMode(TRUE);
-            CQelPRibbonPanelMenuBar menuBar(&panel);
-            CQelPRibbonButton button(1, _T("Plain"));
-            button.SetRect(CRect(0, 0, 20, 4));  // the big image (four frames)
-            if (bInMenu) button.SetParentMenu(&menuBar);
-            ASSERT_EQ(bInMenu ? 1 : 0, button.GetMenuPanelMode());
-            button.SetChecked(TRUE);
-            button.SetHighlighted(bHot);
-            DibCanvas canvas(20, 4, kScnBarsSentinel);
-            const COLORREF clrText = m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
-            const int nFrame = bInMenu ? (bHot ? 0 : -1) : (bHot ? 3 : 2);
-            if (nFrame < 0) {
-                EXPECT_EQ(20 * 4, canvas.Count(kScnBarsSentinel));
-                EXPECT_EQ(m_pLook->m_ButtonText.clrNormal, clrText);
-                continue;
+// A ribbon button that asks to keep its checked look inside panel menus
+// (its extra flag, as edits set it).
+class ScnBarsKeepCheckedButton : public CQelPRibbonButton {
+public:
+    ScnBarsKeepCheckedButton(BOOL bAsks) : CQelPRibbonButton(1, _T("Plain")) { m_bExtraFlag = bAsks; }
+};
+
+// Inside a panel menu a checked button loses its checked look unless it asks
+// to keep it: a checked plain button draws nothing there and a hot one the
+// hot image 0, where outside the menu, or asking, they take 2 and 3 (of the
+// big plain button, for a button 4 pixels high).
+TEST_F(ScenicBarRowsRibbon, CheckedLookInsidePanelMenusByTheButtonsAnswer) {
+    for (BOOL bAsks : {FALSE, TRUE}) {
+        for (BOOL bInMenu : {FALSE, TRUE}) {
+            for (BOOL bHot : {FALSE, TRUE}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "asks " << bAsks << ", in a panel menu " << bInMenu << ", hot " << bHot);
+                CQelPRibbonPanel panel(_T("Panel"));
+                panel.SetMenuMode(TRUE);
+                CQelPRibbonPanelMenuBar menuBar(&panel);
+                ScnBarsKeepCheckedButton button(bAsks);
+                button.SetRect(CRect(0, 0, 20, 4));  // the big image (four frames)
+                if (bInMenu) button.SetParentMenu(&menuBar);
+                ASSERT_EQ(bInMenu ? 1 : 0, button.GetMenuPanelMode());
+                button.SetChecked(TRUE);
+                button.SetHighlighted(bHot);
+                DibCanvas canvas(20, 4, kScnBarsSentinel);
+                const COLORREF clrText = m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
+                const int nFrame = bInMenu && !bAsks ? (bHot ? 0 : -1) : (bHot ? 3 : 2);
+                if (nFrame < 0) {
+                    EXPECT_EQ(20 * 4, canvas.Count(kScnBarsSentinel));
+                    EXPECT_EQ(m_pLook->m_ButtonText.clrNormal, clrText);
+                    continue;
+                }
+                EXPECT_EQ(nFrame, ScenicRowOf(kScnBarsBigButton, canvas.Pixel(10, 1)));
+                EXPECT_EQ(m_pLook->m_ButtonText.clrHighlighted, clrText);
             }
-            EXPECT_EQ(nFrame, ScenicRowOf(kScnBarsBigButton, canvas.Pixel(10, 1)));
-            EXPECT_EQ(m_pLook->m_ButtonText.clrHighlighted, clrText);
         }
     }
 }

@@ -75,6 +75,12 @@ TEST_F(ScenicLoad, SettingsDerivedAfterTheSections) {
     for (const auto& row : rows) EXPECT_EQ(row.clrExpected, row.clrActual) << row.pszName;
     EXPECT_NE(nullptr, m_pLook->m_fontCaption.GetSafeHandle()) << "the caption font made at the end";
     EXPECT_TRUE(m_pLook->IsRibbonScenicLook());
+    // The ribbon's style images are in force with the style only.
+    EXPECT_TRUE(m_pLook->HasRibbonStyleImages());
+    g_QelGlobalData.nBitsPerPixel = 8;
+    EXPECT_FALSE(m_pLook->HasRibbonStyleImages());
+    CQelPVisualManager plain(TRUE);
+    EXPECT_FALSE(plain.HasRibbonStyleImages());
 }
 
 // Resource names: the stem behind the prefix (the stem alone without one);

@@ -331,23 +331,26 @@ TEST_F(ScenicRows, QuickAccessToolbarFillBelowTheRibbonOnly) {
     EXPECT_EQ(30 * 20, canvas.Count(kScnSentinel)) << "the toolbar above the ribbon";
 }
 
-// Elements in the quick access toolbar stand on the caption and take the
-// category tabs' text colours; other elements the buttons' colours.
-TEST_F(ScenicRows, QuickAccessToolbarElementsTakeTheTabTextColours) {
+// An element's text takes the buttons' colours, a copy in the quick access
+// toolbar too; the quick access toolbar's own text colours (which stand on
+// the caption) are the category tabs'.
+TEST_F(ScenicRows, ElementTextsAreTheButtonsAndQuickAccessTextsTheTabs) {
     CQelPRibbonButton button(1, _T("Save"));
-    EXPECT_EQ(kScnButtonText, m_pLook->GetRibbonElementTextColor(&button, FALSE));
-    EXPECT_EQ(kScnButtonTextDisabled, m_pLook->GetRibbonElementTextColor(&button, TRUE));
-    button.SetQuickAccessMode(TRUE);
-    EXPECT_EQ(kScnTabText, m_pLook->GetRibbonElementTextColor(&button, FALSE));
-    EXPECT_EQ(kScnTabTextDisabled, m_pLook->GetRibbonElementTextColor(&button, TRUE));
+    for (BOOL bQuickAccess : {FALSE, TRUE}) {
+        SCOPED_TRACE(bQuickAccess);
+        button.SetQuickAccessMode(bQuickAccess);
+        EXPECT_EQ(kScnButtonText, m_pLook->GetRibbonElementTextColor(&button, FALSE));
+        EXPECT_EQ(kScnButtonTextDisabled, m_pLook->GetRibbonElementTextColor(&button, TRUE));
+    }
     EXPECT_EQ(kScnTabText, m_pLook->GetRibbonQuickAccessToolbarTextColor(FALSE));
     EXPECT_EQ(kScnTabTextDisabled, m_pLook->GetRibbonQuickAccessToolbarTextColor(TRUE));
 }
 
 // The ribbon popups' borders and their widths by the kind of bar: the
 // quick access toolbar's overflow, a floaty, another panel's popup (each
-// its own border), a gallery's popup (none), a bar in menu mode (the
-// menus' border, as wide as the popup menus' border).
+// its own border), a gallery's popup in menu mode (none, 0 wide), a bar in
+// menu mode and a minimized ribbon's category (the menus' border, as wide
+// as the popup menus' border).
 TEST_F(ScenicRows, RibbonPopupBordersByKind) {
     struct Case {
         const char* pszName;
@@ -376,22 +379,24 @@ TEST_F(ScenicRows, RibbonPopupBordersByKind) {
         EXPECT_EQ(kScnSentinel, canvas.Pixel(15, 15)) << "a frame only";
     }
 
-    // A minimized ribbon's category shown whole: no border, none drawn.
+    // A minimized ribbon's category shown whole: the menus' border.
     CQelPRibbonBar bar;
     CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
     CQelPRibbonPanelMenu categoryMenu(pCategory, CSize(200, 100));
-    EXPECT_EQ(0, m_pLook->GetRibbonPanelMenuBorderSize(&categoryMenu));
+    EXPECT_EQ(m_pLook->GetPopupMenuBorderSize(), m_pLook->GetRibbonPanelMenuBorderSize(&categoryMenu));
     DibCanvas canvas(30, 30, kScnSentinel);
     m_pLook->OnDrawMenuBorder(&canvas.cdc(), &categoryMenu, CRect(0, 0, 30, 30));
-    EXPECT_EQ(30 * 30, canvas.Count(kScnSentinel));
+    EXPECT_EQ(0, ScenicRowOf(kScnMenuBorder, canvas.Pixel(0, 15)));
 
-    // A gallery's popup (in menu mode): the menus' border; with a resize
-    // bar, the application menu's back, five pixels wide.
+    // A gallery's popup (in menu mode): no border, none drawn; with a
+    // resize bar, the application menu's back, five pixels wide.
     CQelPRibbonPaletteButton gallery(2, _T("Styles"));
     CQelPRibbonPanelMenu galleryMenu(&gallery);
-    EXPECT_EQ(m_pLook->GetPopupMenuBorderSize(), m_pLook->GetRibbonPanelMenuBorderSize(&galleryMenu));
+    ASSERT_TRUE(galleryMenu.GetPanelMenuBar()->IsMenuMode());
+    EXPECT_EQ(0, m_pLook->GetRibbonPanelMenuBorderSize(&galleryMenu));
+    canvas.Fill(kScnSentinel);
     m_pLook->OnDrawMenuBorder(&canvas.cdc(), &galleryMenu, CRect(0, 0, 30, 30));
-    EXPECT_EQ(0, ScenicRowOf(kScnMenuBorder, canvas.Pixel(0, 15)));
+    EXPECT_EQ(30 * 30, canvas.Count(kScnSentinel));
 
     gallery.EnableMenuResize(TRUE);
     CQelPRibbonPanelMenu resizableMenu(&gallery);
@@ -570,10 +575,18 @@ TEST_F(ScenicRows, PropertyListGroupText) {
 }
 
 // The light background: "BarLight" while the style is active, none on an
-// 8-bit display.
+// 8-bit display. A control's light area is the button face either way (not
+// the base look's theme light).
 TEST_F(ScenicRows, LightBackgroundColour) {
     EXPECT_EQ(kScnBarLight, m_pLook->GetLightBackgroundColor());
-    g_QelGlobalData.nBitsPerPixel = 8;
+    for (int nBits : {32, 8}) {
+        SCOPED_TRACE(nBits);
+        g_QelGlobalData.nBitsPerPixel = nBits;
+        g_QelGlobalData.clrThemeLight = RGB(1, 100, 1);
+        DibCanvas canvas(10, 10, RGB(1, 2, 3));
+        m_pLook->OnFillControlArea(&canvas.cdc(), NULL, CRect(0, 0, 10, 10));
+        EXPECT_EQ(100, canvas.Count(g_QelGlobalData.clrBtnFace));
+    }
     EXPECT_EQ(QelNoColor, m_pLook->GetLightBackgroundColor());
 }
 

@@ -410,6 +410,30 @@ TEST_F(TabRows2007, StripButtonGlyphByTabText) {
     m_look.SetDrawnTab(-1);
 }
 
+// A pointer-style window's strip button that is not hot shows the close
+// glyph, whichever glyph it asks for, in the variant that reads on the theme
+// face; hot it keeps its own glyph.
+TEST_F(TabRows2007, PointerTabStripButtonShowsTheCloseGlyph) {
+    DisplayRecordScope display;
+    const CRect rect(0, 0, 16, 16);
+    TabHost pointer(CQelPTabWnd::STYLE_POINTER, CQelPBaseTabWnd::LOCATION_TOP);
+    ASSERT_TRUE(pointer.tab.IsPointerTab());
+    for (COLORREF clrFace : {RGB(250, 250, 250), RGB(20, 20, 20)}) {
+        SCOPED_TRACE(clrFace);
+        g_QelGlobalData.clrThemeFace = clrFace;
+        DibCanvas expected(16, 16, kTabsSentinel), asked(16, 16, kTabsSentinel);
+        CQelPMenuImages::DrawCentered(&expected.cdc(), CQelPMenuImages::IdClose, rect,
+                                      CQelPMenuImages::GetStateByColor(clrFace));
+        CQelPMenuImages::DrawCentered(&asked.cdc(), CQelPMenuImages::IdArrowDown, rect,
+                                      CQelPMenuImages::GetStateByColor(clrFace));
+        ASSERT_FALSE(expected.SameColors(asked));
+        DibCanvas canvas(16, 16, kTabsSentinel);
+        m_look.OnDrawTabButtonImage(&canvas.cdc(), rect, &pointer.tab, CQelPMenuImages::IdArrowDown, FALSE, FALSE,
+                                    FALSE);
+        EXPECT_TRUE(canvas.SameColors(expected));
+    }
+}
+
 // ---- the text of 3-D tabs (FIX_TABROWS) ------------------------------------------------
 
 namespace {

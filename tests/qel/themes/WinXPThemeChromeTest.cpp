@@ -76,6 +76,20 @@ TEST_F(WinXPThemeChrome, CalculatorPaletteAndPopupMenuBackgrounds) {
     EXPECT_EQ(::GetSysColor(COLOR_MENU), menu.Pixel(nGutterRight, 15));
     EXPECT_EQ(::GetSysColor(COLOR_MENU), menu.Pixel(rect.right - 1, 15));
     EXPECT_EQ(kXPChromeWhite, menu.Pixel(rect.right, 15));
+
+    // A bar with a background of its own: the XP look's menu brush; a column
+    // drawn the full height: the gutter over the column itself, no more.
+    CQelPPopupMenuBar ownBar;
+    ownBar.m_bWindowBackground = TRUE;
+    ownBar.SetFullHeightImageColumn(TRUE);
+    const int nColumnRight = rect.left + ownBar.GetImageColumnWidth();
+    DibCanvas own(60, 30, kXPChromeWhite);
+    pLook->OnFillBarBackground(&own.cdc(), &ownBar, rect, rect, FALSE);
+    EXPECT_EQ("MENU 13 0 top", FakeThemePartAt(own, rect.left, rect.top));
+    EXPECT_EQ("MENU 13 0", FakeThemePartAt(own, nColumnRight - 1, rect.bottom - 1));
+    EXPECT_EQ(pLook->clrMenuLight, own.Pixel(nColumnRight, 15));
+    EXPECT_EQ(pLook->clrMenuLight, own.Pixel(rect.right - 1, 15));
+    ASSERT_NE(pLook->clrMenuLight, ::GetSysColor(COLOR_MENU));
 }
 
 // A caption bar without its own colour is the rebar with the tooltip over
