@@ -34,7 +34,20 @@ BOOL CObject::IsSerializable() const { return GetRuntimeClass()->m_wSchema != 0x
 
 BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }
 
+namespace {
+AFX_ALLOC_HOOK g_pfnAllocHook = NULL;
+LONG g_lAllocRequests = 0;
+}  // namespace
+
+AFX_ALLOC_HOOK AFXAPI AfxSetAllocHook(AFX_ALLOC_HOOK pfnAllocHook) {
+    AFX_ALLOC_HOOK pfnOld = g_pfnAllocHook;
+    g_pfnAllocHook = pfnAllocHook;
+    return pfnOld;
+}
+
 void* PASCAL CObject::operator new(size_t nSize) {
+    AFX_ALLOC_HOOK pfnHook = g_pfnAllocHook;
+    if (pfnHook != NULL && !pfnHook(nSize, TRUE, ::InterlockedIncrement(&g_lAllocRequests))) AfxThrowMemoryException();
     void* p = malloc(nSize ? nSize : 1);
     if (!p) AfxThrowMemoryException();
     return p;

@@ -174,7 +174,12 @@ LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
             CWnd* pWndInit = st->pWndInit;
             st->pWndInit = NULL;
             if (pWndInit->Attach(hWnd)) {
+                // PreSubclassWindow can tell that the window is being created
+                // (WM_CREATE follows) from a window subclassed after the fact.
+                CWnd* pWndOuter = st->pWndCreating;
+                st->pWndCreating = pWndInit;
                 pWndInit->PreSubclassWindow();
+                st->pWndCreating = pWndOuter;
                 WNDPROC oldProc = (WNDPROC)::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)AfxWndProc);
                 if (oldProc != AfxWndProc) *pWndInit->GetSuperWndProcAddr() = oldProc;
             }

@@ -87,6 +87,12 @@ typedef __POSITION* POSITION;
 
 [[noreturn]] void AFXAPI AfxThrowInvalidArgException();
 
+// A hook asked before every CObject allocation (bObject TRUE); FALSE makes the
+// allocation fail with CMemoryException, as an exhausted heap would.
+// AfxSetAllocHook installs it (NULL: none) and returns the previous one.
+typedef BOOL(AFXAPI* AFX_ALLOC_HOOK)(size_t nSize, BOOL bObject, LONG lRequestNumber);
+AFX_ALLOC_HOOK AFXAPI AfxSetAllocHook(AFX_ALLOC_HOOK pfnAllocHook);
+
 // Module and resource handles. Strings, dialogs, bitmaps and the other
 // resources are loaded from the current resource module; both default to the
 // program's own module until set (the application sets them at start-up;

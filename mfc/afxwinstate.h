@@ -18,6 +18,7 @@ struct AfxWinThreadState {
     CAfxHashMap<HMENU, CMenu*> tempMenu;
     HHOOK hHookCbt = NULL;             // creation hook while a CWnd is being created
     CWnd* pWndInit = NULL;             // the CWnd the hook attaches
+    CWnd* pWndCreating = NULL;         // the CWnd whose PreSubclassWindow the hook runs
     MSG lastMsg = {};                  // message being handled (Default)
     int nDispatchDepth = 0;            // nesting of AfxCallWndProc
     CWinThread* pThread = NULL;        // CWinThread object of this thread

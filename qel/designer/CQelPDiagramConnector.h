@@ -47,6 +47,8 @@ public:
     BOOL OnSetMouseCursor(const CQelPPoint& pt) override;
     int HitTest(const CQelPPoint& pt) override;
     void DrawTracker(CQelPGraphicsManager* pGM, const CQelPBrush& brOutline, const CQelPBrush& brFill) override;
+    // FALSE: a connector is the one visual object that answers no.
+    BOOL ReservedObjectQuery() override { return FALSE; }
     void SetTrackRect(const CQelPRect& rect) override;
     void RecalcConnectionPorts() override;
     UINT HitTestConnectionPort(const CQelPPoint& pt) override;

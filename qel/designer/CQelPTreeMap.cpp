@@ -82,7 +82,8 @@ CQelPTreeMapGroup::CQelPTreeMapGroup() : m_bIsRoot(FALSE) {}
 CQelPTreeMapGroup::CQelPTreeMapGroup(const CQelPBrush& brFill, const CString& strLabel,
                                      const CQelPColor& clrCaptionText, const CQelPTextFormat* pTextFormat,
                                      int /*nReserved*/)
-    : m_brCaptionText(clrCaptionText), m_bIsRoot(FALSE) {
+    : m_brCaptionText(clrCaptionText), m_brCaption(brFill.GetColor()), m_bIsRoot(FALSE) {
+    m_brCaption.MakeDarker(0.1);
     m_brFill = brFill;
     m_strLabel = strLabel;
     SetTextFormat(pTextFormat);
@@ -105,12 +106,6 @@ void CQelPTreeMapGroup::SetTextFormat(const CQelPTextFormat* pTextFormat) {
         m_tf.CopyFrom(*pTextFormat);
     else
         MakeDefaultFormat(m_tf);
-}
-
-CQelPBrush CQelPTreeMapGroup::GetCaptionBrush() const {
-    CQelPBrush br(m_brFill.GetColor());
-    br.MakeDarker(0.1);
-    return br;
 }
 
 int CQelPTreeMapGroup::GetDepth() const {

@@ -120,9 +120,10 @@ public:
     const CQelPBrush& GetCaptionTextBrush() const { return m_brCaptionText; }
     void SetCaptionTextBrush(const CQelPBrush& br) { m_brCaptionText = br; }
     const CQelPRect& GetCaptionRect() const { return m_rectCaption; }
-    // The caption strip's fill: the fill colour darkened by 0.1 (it follows a
-    // fill that the parent group recoloured).
-    CQelPBrush GetCaptionBrush() const;
+    // The caption strip's fill: the solid first colour of the fill brush given
+    // to the constructor, darkened by 0.1 (empty for a default group). It
+    // stays when a parent recolours the group's fill.
+    const CQelPBrush& GetCaptionBrush() const { return m_brCaption; }
     BOOL IsRoot() const { return m_bIsRoot; }
     // The number of ancestors (0 for the root).
     int GetDepth() const;
@@ -137,6 +138,7 @@ protected:
     CQelPBrush m_brCaptionText;  // caption text, and the labels of the group's nodes
     CQelPTextFormat m_tf;        // caption and label format
     CQelPRect m_rectCaption;     // set by the layout, empty without a label
+    CQelPBrush m_brCaption;      // caption background
     BOOL m_bIsRoot;
 };
 

@@ -325,6 +325,7 @@ void CQelPVisualCollector::CollectImage(const CQelPImage& image, CQelPVisualInfo
     element.m_ID.m_Value = image.GetResourceID();
     element.m_strType = image.GetResourceType();
     element.m_strPath = image.GetPath();
+    element.m_sizeIcon = image.GetIconSize();
     element.m_bAlphaIcon = image.IsAlphaIcon();
     element.m_bIgnoreAlphaBitmap = image.IsIgnoreAlpha();
     element.m_bMapTo3D = image.IsMap3D();

@@ -174,8 +174,12 @@ void CQelPVisualConstructor::FillObject(CQelPBaseVisualObject& object, const CQe
     } else if (CQelPChartVisualObject* p = DYNAMIC_DOWNCAST(CQelPChartVisualObject, &object)) {
         FillBaseElement(object, element);
         if (pChartElement != NULL) FillChart(*p, *pChartElement);
+    } else if (dynamic_cast<const CQelPVisualInfo::XDiagramElement*>(&element) != NULL) {
+        FillDiagramObject(object, element);
     } else if (CQelPGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPGaugeImpl, &object)) {
         FillGauge(*pGauge, element);
+    } else if (dynamic_cast<const CQelPVisualInfo::XControlElement*>(&element) != NULL) {
+        FillControl(object, element);
     }
 }
 
@@ -500,7 +504,19 @@ void CQelPVisualConstructor::FillImage(CQelPImage& image, const CQelPVisualInfo:
         image.SetResource(element.m_ID.m_Value, element.m_strType.IsEmpty() ? NULL : (LPCTSTR)element.m_strType);
     else if (!element.m_strPath.IsEmpty())
         image.SetPath(element.m_strPath);
+    // The icon and bitmap sources are never stored; their drawing values are.
+    image.SetIcon(image.GetIcon(), element.m_sizeIcon, element.m_bAlphaIcon);
+    image.SetBitmap(image.GetBitmap(), element.m_bIgnoreAlphaBitmap);
     image.SetMap3D(element.m_bMapTo3D);
+    // The light ratio holds one effect in three ranges: below 1 darkens, 1..2
+    // lightens by (ratio - 1), 2..3 sets the lightness to (ratio - 2).
+    const double e = element.m_dblLightRatio;
+    if (e < 1.0)
+        image.MakeDarker(e);
+    else if (e < 2.0)
+        image.MakeLighter(e - 1.0);
+    else
+        image.SetLightness(e - 2.0);
     image.SetColorTheme(element.m_clrTheme);
     image.SetDestSize(element.m_sizeDest);
 }

@@ -84,7 +84,8 @@ void CQelPVisualConstructor::FillTreeMapGroup(CQelPTreeMapGroup& group, const CQ
     for (INT_PTR i = e.m_arChildren.GetSize() - 1; i >= 0; i--) {
         const VI::XTreeMapData* d = e.m_arChildren[i];
         if (const VI::XTreeMapGroup* g = dynamic_cast<const VI::XTreeMapGroup*>(d)) {
-            CQelPTreeMapGroup* p = new CQelPTreeMapGroup;
+            // Made with its colour, which gives the caption its background.
+            CQelPTreeMapGroup* p = new CQelPTreeMapGroup(g->m_brFill, g->m_strLabel, CQelPColor(), NULL, 0);
             FillTreeMapGroup(*p, *g);
             group.AddChild(p);
             arGroups.Add(p);

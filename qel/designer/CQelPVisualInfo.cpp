@@ -109,7 +109,9 @@ void CQelPVisualInfo::XElement::ReadValues(CQelPTagManager& tm) {
 void CQelPVisualInfo::XElement::ToTag(CString& strTag) const {
     XBase::ToTag(strTag);
     WriteBlock(strTag, _T("ID"), m_ID);
-    Add(strTag, WriteRectIfNotEmpty(_T("RECT"), m_Rect));
+    // Only the default 0, 0, 0, 0 is left out: a rectangle of zero width or
+    // height still has a position.
+    Add(strTag, CQelPTagManager::WriteRect(_T("RECT"), m_Rect, CRect(0, 0, 0, 0)));
     Add(strTag, CQelPTagManager::WriteBool(_T("VISIBLE"), m_bIsVisible, TRUE));
     Add(strTag, CQelPTagManager::WriteBool(_T("ENABLED"), m_bIsEnabled, TRUE));
     Add(strTag, CQelPTagManager::WriteBool(_T("AUTO_DESTROY"), m_bIsAutoDestroy, TRUE));
@@ -645,14 +647,13 @@ BOOL CQelPVisualInfo::FromTag(const CString& strTag) {
     CQelPTagManager tmRoot(strRoot);
     CString strHeader;
     if (!tmRoot.ExtractTag(_T("HEADER"), strHeader)) return FALSE;
-    // Without a container block the writer's output is not this text: it is
-    // refused rather than read as an empty container.
-    CString strContainer;
-    if (!tmRoot.ExtractTag(_T("CONTAINER"), strContainer)) return FALSE;
     CQelPTagManager tmHeader(strHeader);
     UINT uiVersion = 0;
     if (tmHeader.ReadUInt(_T("VERSION"), uiVersion)) m_dwVersion = uiVersion;
-    return m_Container.FromTag(strContainer);
+    // A description without a container block loads as an empty container.
+    CString strContainer;
+    if (tmRoot.ExtractTag(_T("CONTAINER"), strContainer)) m_Container.FromTag(strContainer);
+    return TRUE;
 }
 
 void CQelPVisualInfo::ToTag(CString& strTag) const {

@@ -56,6 +56,11 @@ public:
     // Focusable and selectable, and focused and selected while it has the
     // surface's keyboard focus.
     virtual long GetAccState() const;
+    // Three hooks left for derived elements; nothing in the library calls
+    // them and they do nothing here.
+    virtual void OnReservedHook1() {}
+    virtual void OnReservedHook2() {}
+    virtual void OnReservedHook3() {}
 
     CQelPWinUITiles* GetOwner() const { return m_pOwner; }
     const CString& GetName() const { return m_strName; }

@@ -387,7 +387,7 @@ void CQelPWinUITiles::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectCli
         m_bIsDirty = FALSE;
     }
     if ((dwFlags & 2) == 0) return;
-    OnDrawBackground(pGM, m_rect);
+    pGM->FillRectangle(m_rect, m_brFill);
 
     for (POSITION pos = m_lstGroupCaptions.GetHeadPosition(); pos != NULL;) {
         CQelPWinUITilesGroupCaption* p = m_lstGroupCaptions.GetNext(pos);

@@ -211,9 +211,9 @@ BOOL CQelPCircularGaugeImpl::RemovePointer(int nIndex, BOOL bRedraw) {
     return TRUE;
 }
 
-void CQelPCircularGaugeImpl::AddSubGauge(CQelPGaugeImpl* pGauge, int nPos, const CQelPSize& size,
+BOOL CQelPCircularGaugeImpl::AddSubGauge(CQelPGaugeImpl* pGauge, int nPos, const CQelPSize& size,
                                          const CQelPPoint& ptOffset, BOOL bAutoDestroy) {
-    if (pGauge == NULL) return;
+    if (pGauge == NULL) return FALSE;
     pGauge->SetSubGaugePosition(nPos);
     pGauge->SetSubGaugeOffset(ptOffset);
     pGauge->m_bIsAutoDestroy = bAutoDestroy;
@@ -224,9 +224,10 @@ void CQelPCircularGaugeImpl::AddSubGauge(CQelPGaugeImpl* pGauge, int nPos, const
     pGauge->SetRect(CQelPRect(-1.0, -1.0, size.width - 1.0, size.height - 1.0), FALSE);
     const CQelPSize sizeOld = pGauge->GetScaleRatio();
     pGauge->SetScaleRatio(m_sizeScaleRatio);
-    if (sizeOld.width != m_sizeScaleRatio.width || sizeOld.height != m_sizeScaleRatio.height)
-        pGauge->OnScaleRatioChanged(sizeOld);
+    const BOOL bRatioChanged = sizeOld.width != m_sizeScaleRatio.width || sizeOld.height != m_sizeScaleRatio.height;
+    if (bRatioChanged) pGauge->OnScaleRatioChanged(sizeOld);
     pGauge->isSubGauge = TRUE;
+    return bRatioChanged;
 }
 
 void CQelPCircularGaugeImpl::RemoveAllSubGauges() {

@@ -80,7 +80,9 @@ public:
     BOOL RemovePointer(int nIndex, BOOL bRedraw = FALSE);
     // Embeds a gauge (position 0 free, 1 top, 2 bottom, 3 left, 4 right); it is
     // placed on the next draw. A size of (0, 0) takes the gauge's default size.
-    void AddSubGauge(CQelPGaugeImpl* pGauge, int nPos, const CQelPSize& size = CQelPSize(),
+    // The result is that of the scale-ratio update: TRUE when the embedded
+    // gauge took a ratio other than its own (its handler was called).
+    BOOL AddSubGauge(CQelPGaugeImpl* pGauge, int nPos, const CQelPSize& size = CQelPSize(),
                      const CQelPPoint& ptOffset = CQelPPoint(), BOOL bAutoDestroy = TRUE);
     void RemoveAllSubGauges();
     int GetSubGaugesCount() const { return (int)subGauges.GetSize(); }

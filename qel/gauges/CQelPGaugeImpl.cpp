@@ -322,6 +322,8 @@ void CQelPGaugeImpl::OnMouseUp(int nButton, const CQelPPoint& pt) {
 }
 
 void CQelPGaugeImpl::OnCancelMode() {
+    // A gauge the user cannot track has nothing to cancel.
+    if (!m_bIsInteractive) return;
     double dblValue = 0.0;
     SendTrackNotification(QelM_ON_GAUGE_CANCEL_TRACK, dblValue, CQelPPoint(-1.0, -1.0));
     trackedPointer = -1;

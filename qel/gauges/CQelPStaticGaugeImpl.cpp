@@ -48,12 +48,9 @@ CQelPStaticGaugeImpl::~CQelPStaticGaugeImpl() {
 CWnd* CQelPStaticGaugeImpl::SetOwner(CWnd* pWndOwner, BOOL bRedraw) {
     const BOOL bWasFlashing = animationState == StateFlashing;
     CWnd* pOld = CQelPGaugeImpl::SetOwner(pWndOwner, bRedraw);
-    if (bWasFlashing) {
-        // Restart on the new owner: StartFlashing does nothing while flashing.
-        const UINT uiTime = flashTime;
-        StopFlashing();
-        StartFlashing(uiTime);
-    }
+    // The flashing timer goes on as it was (StartFlashing does nothing while
+    // flashing); its ticks redraw through whatever owner the element has.
+    if (bWasFlashing) StartFlashing(flashTime);
     return pOld;
 }
 

@@ -6,6 +6,7 @@
 
 #include <oleacc.h>
 
+#include "CQelPGlobalUtils.h"
 #include "CQelPSwitchImpl.h"
 #include "QelGeometryMath.h"
 #include "QelGlobalData.h"
@@ -134,8 +135,11 @@ void CQelPSwitchImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD 
 }
 
 BOOL CQelPSwitchImpl::IsOwnerFocused() const {
+    // Only a switch control window speaks for one switch; a container window
+    // with the focus holds many objects, none of which has the focus itself.
     const CWnd* pOwner = m_pWndOwner;
-    return pOwner != NULL && pOwner->GetSafeHwnd() != NULL && ::GetFocus() == pOwner->GetSafeHwnd();
+    return pOwner != NULL && pOwner->GetSafeHwnd() != NULL && QelIsKindOfName(pOwner, "CQelPSwitchCtrl") &&
+           ::GetFocus() == pOwner->GetSafeHwnd();
 }
 
 void CQelPSwitchImpl::OnDrawTrack(CQelPGraphicsManager* pGM, const CQelPRect& R, double m, double t) {

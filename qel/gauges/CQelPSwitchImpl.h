@@ -7,8 +7,9 @@
 // A switch whose width is at least its height is horizontal, one whose height
 // is at least its width vertical (a square is both). A disabled switch draws
 // its brushes at 40 % of their opacity (the visual object's enabled state,
-// SetEnabled). There is no switch control window here: drawFocus stays FALSE
-// unless a caller sets it.
+// SetEnabled). The switch counts as focused only inside a focused window of
+// the class CQelPSwitchCtrl; there is no such window here, so drawFocus stays
+// FALSE unless a caller sets it.
 #pragma once
 #include "CQelPImage.h"
 #include "CQelPStaticGaugeImpl.h"
@@ -81,7 +82,8 @@ protected:
     // the track rectangle R.
     void LayoutInTrack(const CQelPRect& R, CQelPRect& rectLabel, CQelPRect& rectThumb, double& margin,
                        double& thumbSize) const;
-    // TRUE when the owner window has a handle and the focus.
+    // TRUE when the owner window is a switch control (CQelPSwitchCtrl by its
+    // run-time class name) with a handle and the focus.
     BOOL IsOwnerFocused() const;
     // Draws an image into a rectangle, stretched or at its natural size.
     void DrawImageIn(CQelPGraphicsManager* pGM, const CQelPImage& image, const CQelPRect& rect);

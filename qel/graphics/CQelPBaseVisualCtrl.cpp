@@ -3,6 +3,7 @@
 #include <afxdlgs.h>
 #include <afxruntimename.h>
 #include <afxwin.h>
+#include <afxwinstate.h>
 
 #include <algorithm>
 #include <oleacc.h>
@@ -83,8 +84,7 @@ CQelPBaseVisualCtrl::CQelPBaseVisualCtrl()
       m_bHasFocus(FALSE),
       m_pToolTip(NULL),
       m_pPopupTip(NULL),
-      m_bTipChanged(FALSE),
-      m_bInCreate(FALSE) {}
+      m_bTipChanged(FALSE) {}
 
 CQelPBaseVisualCtrl::~CQelPBaseVisualCtrl() {
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
@@ -93,10 +93,7 @@ CQelPBaseVisualCtrl::~CQelPBaseVisualCtrl() {
 
 BOOL CQelPBaseVisualCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle) {
     const CString strClass = g_QelGlobalData.RegisterWindowClass(L"QelPVisualCtrl");
-    m_bInCreate = TRUE;
-    const BOOL bOk = CWnd::Create(strClass, L"", dwStyle | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, pParentWnd, nID);
-    m_bInCreate = FALSE;
-    return bOk;
+    return CWnd::Create(strClass, L"", dwStyle | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, pParentWnd, nID);
 }
 
 void CQelPBaseVisualCtrl::SetGraphicsManager(CQelPGraphicsManager* pGM) {
@@ -146,8 +143,10 @@ void CQelPBaseVisualCtrl::OnCreateCommon() {
 void CQelPBaseVisualCtrl::PreSubclassWindow() {
     CStatic::PreSubclassWindow();
     ModifyStyle(0, SS_NOTIFY);
-    // A window being made by Create does the rest on WM_CREATE, once.
-    if (m_bInCreate) return;
+    // A window the class library is creating (by Create or any CreateEx) does
+    // the rest on WM_CREATE, once; only a window subclassed after the fact
+    // does it here.
+    if (AfxGetWinThreadState()->pWndCreating == this) return;
     if (!m_bIsPopup) {
         BindVisualObject();
         if (m_bToolTipsEnabled) CreateToolTip();
@@ -263,7 +262,8 @@ void CQelPBaseVisualCtrl::RedrawLayered() {
     CRect rect;
     GetClientRect(&rect);
     if (rect.Width() == 0 || rect.Height() == 0) return;
-    HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(rect.Size(), NULL);
+    // Top-down (negative height): the first row is the window's top.
+    HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(CSize(rect.Width(), -rect.Height()), NULL);
     if (hbmp == NULL) return;
     CClientDC dcClient(this);
     CDC dcMem;
@@ -811,15 +811,16 @@ void CQelPBaseVisualCtrl::UpdatePopupTip(const CQelPPoint& pt, const CString& st
     const int nMargin = 20;
     POINT ptCursor;
     ::GetCursorPos(&ptCursor);
-    // Beside the cursor, or with a callout its tip at the cursor.
-    CPoint ptPopup(ptCursor.x + nMargin, ptCursor.y + nMargin);
-    if (tp.nCalloutSide != 0) ptPopup = ptCursor;
+    // A new or changed tip stands beside the cursor (the popup places its
+    // callout from there itself); a tip that follows the cursor keeps its
+    // callout's tip at the cursor.
+    const CPoint ptPopup(ptCursor.x + nMargin, ptCursor.y + nMargin);
 
     if (!bChanged) {
         if (m_pPopupTip == NULL || m_pPopupTip->GetSafeHwnd() == NULL) return;
         CRect rect;
         m_pPopupTip->GetWindowRect(rect);
-        CPoint pos = ptPopup;
+        CPoint pos = tp.nCalloutSide != 0 ? CPoint(ptCursor) : ptPopup;
         if (tp.nCalloutSide != 0) m_pPopupTip->AdjustPositionForTail(pos, m_pPopupTip->m_nTailOffset);
         const CRect& work = g_QelGlobalData.rcWorkArea;
         if (pos.x + rect.Width() > work.right) pos.x = work.right - rect.Width();

@@ -189,7 +189,6 @@ protected:
     BOOL m_bTipChanged;             // a new non-empty pair was found since the last tooltip request
     CString m_strLastTip;
     CString m_strLastDescr;
-    BOOL m_bInCreate;  // Create is running (WM_CREATE follows the subclassing)
     static BOOL s_bPainting;
 };
 

@@ -63,13 +63,19 @@ BOOL CQelPGraphicsManager::IsLiveManager(const CQelPGraphicsManager* pManager) {
 CQelPGraphicsManager* CQelPGraphicsManager::CreateInstance(int nType, BOOL bFallback,
                                                            CQelPGraphicsManagerParams* pParams) {
     if (nType < 0 || nType > 2) return NULL;
-    if (nType == 0 || nType == 2) {
-        CQelPGraphicsManager* pD2D = new CQelPGraphicsManagerD2D(NULL, TRUE, pParams);
-        if (pD2D->IsValid()) return pD2D;
-        delete pD2D;
-        if (!bFallback) return NULL;
+    // An allocation that fails gives null, as an unknown kind does.
+    try {
+        if (nType == 0 || nType == 2) {
+            CQelPGraphicsManager* pD2D = new CQelPGraphicsManagerD2D(NULL, TRUE, pParams);
+            if (pD2D->IsValid()) return pD2D;
+            delete pD2D;
+            if (!bFallback) return NULL;
+        }
+        return new CQelPGraphicsManagerGDI(NULL, TRUE, pParams);
+    } catch (CMemoryException* e) {
+        e->Delete();
+        return NULL;
     }
-    return new CQelPGraphicsManagerGDI(NULL, TRUE, pParams);
 }
 
 // ---- resource list ---------------------------------------------------------------

@@ -293,23 +293,29 @@ void CQelPGraphicsManager::Draw3DDoughnut(const CQelPEllipse& E, double h, doubl
     }
     const double lo = bFull ? 0.0 : std::min(a, b), hi = bFull ? 360.0 : std::max(a, b);
 
-    // Cut faces: the one whose outer point lies higher first.
+    // Cut faces: 0x8 at the start angle, 0x10 at the finish angle, the one
+    // whose outer point lies higher first. A face whose outer point lies
+    // below the centre's height stands in front of the hole: it is drawn
+    // again over the inner wall.
+    const double ends[2] = {a, b};
+    const int bits[2] = {0x8, 0x10};
+    BOOL bFaceDrawn[2] = {FALSE, FALSE};
+    const auto drawCutFace = [&](int k) {
+        const CQelPPoint ptOuter = EllipsePoint(c, rx, ry, ends[k]);
+        if ((nFlags & bits[k]) == 0 || std::fabs(ptOuter.x - c.x) <= 2.0) return;
+        const CQelPPoint ptInner = hx > 0.0 ? EllipsePoint(c, hx, hy, ends[k]) : c;
+        CQelPPointsArray face;
+        face.Add(ptInner);
+        face.Add(ptOuter);
+        face.Add(Lowered(ptOuter, H));
+        face.Add(Lowered(ptInner, H));
+        DrawPolygon(face, brSide, brLine);
+        bFaceDrawn[k] = TRUE;
+    };
     if (!bFull && (nFlags & 0x18) != 0) {
-        const double ends[2] = {lo, hi};
-        const int bits[2] = {0x8, 0x10};
         int order[2] = {0, 1};
-        if (EllipsePoint(c, rx, ry, hi).y < EllipsePoint(c, rx, ry, lo).y) std::swap(order[0], order[1]);
-        for (int k : order) {
-            const CQelPPoint ptOuter = EllipsePoint(c, rx, ry, ends[k]);
-            if ((nFlags & bits[k]) == 0 || std::fabs(ptOuter.x - c.x) <= 2.0) continue;
-            const CQelPPoint ptInner = hx > 0.0 ? EllipsePoint(c, hx, hy, ends[k]) : c;
-            CQelPPointsArray face;
-            face.Add(ptInner);
-            face.Add(ptOuter);
-            face.Add(Lowered(ptOuter, H));
-            face.Add(Lowered(ptInner, H));
-            DrawPolygon(face, brSide, brLine);
-        }
+        if (EllipsePoint(c, rx, ry, b).y < EllipsePoint(c, rx, ry, a).y) std::swap(order[0], order[1]);
+        for (int k : order) drawCutFace(k);
     }
 
     // Inner wall: the far half of the hole's rim.
@@ -323,6 +329,9 @@ void CQelPGraphicsManager::Draw3DDoughnut(const CQelPEllipse& E, double h, doubl
             FillGeometry(wall, brSide);
             DrawGeometry(wall, brLine, 1.0, NULL);
         }
+        if (n > 0)
+            for (int k = 0; k < 2; k++)
+                if (bFaceDrawn[k] && EllipsePoint(c, rx, ry, ends[k]).y > c.y) drawCutFace(k);
     }
 
     // Outer wall: the near half of the rim. A piece that ends at the finish
@@ -349,7 +358,18 @@ void CQelPGraphicsManager::Draw3DDoughnut(const CQelPEllipse& E, double h, doubl
     m_rectGradient = CQelPRect();
 
     if ((nFlags & 0x1) != 0) {
-        if (bFull) {
+        if (bFull && bBevel && (hx == 0.0 || hy == 0.0)) {
+            // The derived top brush over the whole face, the inner face's
+            // brush over 96 % of it.
+            CQelPColor clrLight, clrDark;
+            MakeBevelColors(brFill.GetColor(), clrLight, clrDark);
+            CQelPBrush brTop, brInner;
+            brTop.SetColors(clrDark, clrLight, CQelPBrush::GradientDiagonalTopLeft, brFill.GetOpacity());
+            brInner.SetColors(brFill.GetColor(), clrLight, CQelPBrush::GradientTopBottom, brFill.GetOpacity());
+            FillEllipse(CQelPEllipse(c, rx, ry), brTop);
+            FillEllipse(CQelPEllipse(c, rx * 0.96, ry * 0.96), brInner);
+            DrawEllipse(CQelPEllipse(c, rx, ry), brLine, 1.0, NULL);
+        } else if (bFull) {
             DrawFlatPieOrDoughnut(CQelPEllipse(c, rx, ry), h, a, b, brFill, brLine, 0.0);
         } else {
             if (brFill.GetImage().IsEmpty()) m_rectGradient = E.GetRect();
@@ -529,9 +549,12 @@ void CQelPGraphicsManager::Draw3DFunnel(const CQelPRect& rectIn, double D, doubl
 
     const double ym = std::min(y2, neckTop);
     const double hw1 = halfWidth(y1), hwm = halfWidth(ym), hw2 = halfWidth(y2);
-    CQelPComplexGeometry outline(CQelPPoint(cx - hw1, y1));
+    // The top arc of a section wholly in the neck starts 2 lower on back ends
+    // other than GDI.
+    const double yTop = D >= 1.0 && y1 >= neckTop && m_nType != 1 ? y1 + 2.0 : y1;
+    CQelPComplexGeometry outline(CQelPPoint(cx - hw1, yTop));
     if (D >= 1.0)
-        outline.AddArc(CQelPPoint(cx + hw1, y1), CQelPSize(hw1, vTop), FALSE, FALSE);
+        outline.AddArc(CQelPPoint(cx + hw1, yTop), CQelPSize(hw1, vTop), FALSE, FALSE);
     else
         outline.AddLine(CQelPPoint(cx + hw1, y1));
     if (y1 < neckTop) outline.AddLine(CQelPPoint(cx + hwm, ym));

@@ -18,7 +18,7 @@
 #include "QelGeometryMath.h"
 #include "QelGlobalData.h"
 
-IMPLEMENT_DYNAMIC(CQelPGraphicsManagerD2D, CQelPGraphicsManager)
+IMPLEMENT_DYNCREATE(CQelPGraphicsManagerD2D, CQelPGraphicsManager)
 
 BOOL g_bSnapStraightLines = TRUE;
 BOOL CQelPGraphicsManagerD2D::s_bTestFailRenderTarget = FALSE;

@@ -44,7 +44,7 @@ struct D2D1_ROUNDED_RECT;
 extern BOOL g_bSnapStraightLines;
 
 class CQelPGraphicsManagerD2D : public CQelPGraphicsManager {
-    DECLARE_DYNAMIC(CQelPGraphicsManagerD2D)
+    DECLARE_DYNCREATE(CQelPGraphicsManagerD2D)
 
 public:
     CQelPGraphicsManagerD2D(CDC* pDC = NULL, BOOL bDoubleBuffer = TRUE, CQelPGraphicsManagerParams* pParams = NULL);

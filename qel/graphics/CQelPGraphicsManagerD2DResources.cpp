@@ -550,13 +550,9 @@ CString CQelPGraphicsManagerD2D::ResolveFontFamily(const CString& strFamily) {
 
 LPVOID CQelPGraphicsManagerD2D::CreateTextFormat(CQelPTextFormat& tf) {
     if (m_pParent != NULL) return m_pParent->CreateTextFormat(tf);
-    if (tf.GetHandle() != NULL) {
-        if (!IsSameRoot(tf)) return NULL;
-        if (!tf.IsRecreate()) return tf.GetHandle();
-        // A format asked to be rebuilt is realised afresh.
-        DestroyTextFormat(tf);
-        tf.SetRecreate(FALSE);
-    }
+    // A DirectWrite format holds no angle (DrawText rotates), so the recreate
+    // flag that asks a GDI manager for a new font is not consulted here.
+    if (tf.GetHandle() != NULL) return IsSameRoot(tf) ? tf.GetHandle() : NULL;
     IDWriteFactory* pFactory = GetWriteFactory();
     if (pFactory == NULL) return NULL;
     if (tf.GetFontSize() == 0.0f && tf.GetFontFamily().IsEmpty()) {
@@ -737,21 +733,29 @@ BOOL CQelPGraphicsManagerD2D::CopyImage(CQelPImage& imageSrc, CQelPImage& imageD
     if (pRoot->m_pDCRenderTarget == NULL) return FALSE;
     ID2D1Bitmap* pSrc = (ID2D1Bitmap*)CreateImage(imageSrc);
     if (pSrc == NULL) return FALSE;
-    imageDest.Destroy(TRUE);
+    const D2D1_SIZE_U sizeSrc = pSrc->GetPixelSize();
+    // A non-empty rectangle is the part of the source that is copied, clipped
+    // to the source as the GDI manager clips it; a part outside the source
+    // fails before anything changes, and so does a failed copy: the
+    // destination keeps its picture.
+    CRect rect(0, 0, (int)sizeSrc.width, (int)sizeSrc.height);
+    const BOOL bPart = !rectSrc.IsRectEmpty();
+    if (bPart && !rect.IntersectRect((CRect)rectSrc, CRect(rect))) return FALSE;
     D2D1_BITMAP_PROPERTIES props;
     props.pixelFormat = pSrc->GetPixelFormat();
     pSrc->GetDpi(&props.dpiX, &props.dpiY);
-    // A non-empty rectangle is the part of the source that is copied.
-    const BOOL bPart = !rectSrc.IsRectEmpty();
-    CQelPSize size = bPart ? rectSrc.Size() : imageSrc.GetSize(this);
-    D2D1_SIZE_U sizeU = {(UINT32)size.width, (UINT32)size.height};
+    const D2D1_SIZE_U sizeU = {(UINT32)rect.Width(), (UINT32)rect.Height()};
     ID2D1Bitmap* pDest = NULL;
     if (FAILED(pRoot->m_pDCRenderTarget->CreateBitmap(sizeU, NULL, 0, &props, &pDest)) || pDest == NULL) return FALSE;
-    D2D1_POINT_2U origin = {0, 0};
-    D2D1_RECT_U rcSrc = {(UINT32)rectSrc.left, (UINT32)rectSrc.top, (UINT32)rectSrc.right, (UINT32)rectSrc.bottom};
-    const HRESULT hr = pDest->CopyFromBitmap(&origin, pSrc, bPart ? &rcSrc : NULL);
+    const D2D1_POINT_2U origin = {0, 0};
+    const D2D1_RECT_U rcSrc = {(UINT32)rect.left, (UINT32)rect.top, (UINT32)rect.right, (UINT32)rect.bottom};
+    if (FAILED(pDest->CopyFromBitmap(&origin, pSrc, &rcSrc))) {
+        pDest->Release();
+        return FALSE;
+    }
+    imageDest.Destroy(TRUE);
     AttachResource(&imageDest, this, pDest);
-    return SUCCEEDED(hr);
+    return TRUE;
 }
 
 HBITMAP CQelPGraphicsManagerD2D::ExportImageToBitmap(CQelPImage& image) {

@@ -18,17 +18,31 @@ BOOL CQelPGraphicsManagerGDI::m_bTransparency = FALSE;
 
 namespace {
 
-// Selects an object for the length of a scope and puts the previous one back.
+// The DC's attribute DC when it has one of its own (a print preview
+// measures on the printer), else NULL.
+HDC AttribOf(const CDC* pDC) {
+    return pDC != NULL && pDC->m_hAttribDC != NULL && pDC->m_hAttribDC != pDC->m_hDC ? pDC->m_hAttribDC : NULL;
+}
+
+// Selects an object for the length of a scope into the output DC and, when
+// there is one of its own, the attribute DC, and puts the previous ones back.
 class ScopedSelect {
 public:
-    ScopedSelect(HDC hdc, HGDIOBJ obj) : m_hdc(hdc), m_old(obj != NULL ? ::SelectObject(hdc, obj) : NULL) {}
+    ScopedSelect(HDC hdc, HGDIOBJ obj, HDC hAttrib = NULL)
+        : m_hdc(hdc),
+          m_hAttrib(obj != NULL ? hAttrib : NULL),
+          m_old(obj != NULL ? ::SelectObject(hdc, obj) : NULL),
+          m_oldAttrib(m_hAttrib != NULL ? ::SelectObject(m_hAttrib, obj) : NULL) {}
     ~ScopedSelect() {
+        if (m_oldAttrib != NULL) ::SelectObject(m_hAttrib, m_oldAttrib);
         if (m_old != NULL) ::SelectObject(m_hdc, m_old);
     }
 
 private:
     HDC m_hdc;
+    HDC m_hAttrib;
     HGDIOBJ m_old;
+    HGDIOBJ m_oldAttrib;
 };
 
 // TRANSPARENT background for a non-solid dash style, restored on every exit.
@@ -281,7 +295,7 @@ void CQelPGraphicsManagerGDI::DrawLine(const CQelPPoint& ptFrom, const CQelPPoin
         return;
     }
     HDC hdc = m_pDrawDC->GetSafeHdc();
-    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth));
+    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth), AttribOf(m_pDrawDC));
     ScopedDashBackground bk(hdc, pStrokeStyle);
     ::MoveToEx(hdc, (int)pt1.x, (int)pt1.y, NULL);
     ::LineTo(hdc, (int)pt2.x, (int)pt2.y);
@@ -291,7 +305,7 @@ void CQelPGraphicsManagerGDI::DrawLines(const CQelPPointsArray& arPoints, const 
                                         const CQelPStrokeStyle* pStrokeStyle) {
     if (arPoints.GetSize() < 2 || !InPass() || brush.IsEmpty()) return;
     HDC hdc = m_pDrawDC->GetSafeHdc();
-    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth));
+    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth), AttribOf(m_pDrawDC));
     ScopedDashBackground bk(hdc, pStrokeStyle);
     ::MoveToEx(hdc, (int)arPoints[0].x, (int)arPoints[0].y, NULL);
     for (INT_PTR i = 1; i < arPoints.GetSize(); i++) ::LineTo(hdc, (int)arPoints[i].x, (int)arPoints[i].y);
@@ -301,7 +315,7 @@ void CQelPGraphicsManagerGDI::DrawScatter(const CQelPPointsArray& arPoints, cons
                                           double dblPointSize) {
     if (arPoints.GetSize() == 0 || !InPass() || brush.IsEmpty()) return;
     HDC hdc = m_pDrawDC->GetSafeHdc();
-    ScopedSelect pen(hdc, GetPen(brush, NULL, std::max(1.0, dblPointSize / 4.0)));
+    ScopedSelect pen(hdc, GetPen(brush, NULL, std::max(1.0, dblPointSize / 4.0)), AttribOf(m_pDrawDC));
     for (INT_PTR i = 0; i < arPoints.GetSize(); i++) {
         const double x = arPoints[i].x, y = arPoints[i].y, s = dblPointSize;
         ::MoveToEx(hdc, (int)(x - s), (int)y, NULL);
@@ -315,8 +329,8 @@ void CQelPGraphicsManagerGDI::DrawRectangle(const CQelPRect& rect, const CQelPBr
                                             const CQelPStrokeStyle* pStrokeStyle) {
     if (m_pDrawDC == NULL || brush.IsEmpty()) return;
     HDC hdc = m_pDrawDC->GetSafeHdc();
-    ScopedSelect fill(hdc, ::GetStockObject(NULL_BRUSH));
-    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth));
+    ScopedSelect fill(hdc, ::GetStockObject(NULL_BRUSH), AttribOf(m_pDrawDC));
+    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth), AttribOf(m_pDrawDC));
     ScopedDashBackground bk(hdc, pStrokeStyle);
     ::Rectangle(hdc, (int)rect.left, (int)rect.top, (int)rect.right, (int)rect.bottom);
 }
@@ -325,8 +339,8 @@ void CQelPGraphicsManagerGDI::DrawRoundedRectangle(const CQelPRoundedRect& rr, c
                                                    double lineWidth, const CQelPStrokeStyle* pStrokeStyle) {
     if (m_pDrawDC == NULL || brush.IsEmpty()) return;
     HDC hdc = m_pDrawDC->GetSafeHdc();
-    ScopedSelect fill(hdc, ::GetStockObject(NULL_BRUSH));
-    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth));
+    ScopedSelect fill(hdc, ::GetStockObject(NULL_BRUSH), AttribOf(m_pDrawDC));
+    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth), AttribOf(m_pDrawDC));
     ScopedDashBackground bk(hdc, pStrokeStyle);
     ::RoundRect(hdc, (int)rr.rect.left, (int)rr.rect.top, (int)rr.rect.right, (int)rr.rect.bottom,
                 (int)(2 * rr.radiusX), (int)(2 * rr.radiusY));
@@ -341,8 +355,8 @@ void CQelPGraphicsManagerGDI::DrawEllipse(const CQelPEllipse& ellipse, const CQe
         return;
     }
     HDC hdc = m_pDrawDC->GetSafeHdc();
-    ScopedSelect fill(hdc, ::GetStockObject(NULL_BRUSH));
-    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth));
+    ScopedSelect fill(hdc, ::GetStockObject(NULL_BRUSH), AttribOf(m_pDrawDC));
+    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth), AttribOf(m_pDrawDC));
     ScopedDashBackground bk(hdc, pStrokeStyle);
     ::Ellipse(hdc, rect.left, rect.top, rect.right, rect.bottom);
 }
@@ -360,7 +374,7 @@ void CQelPGraphicsManagerGDI::DrawArc(const CQelPEllipse& ellipse, double dblSta
     const POINT ptStart = ArcPoint(ellipse, dblStartAngle * QelPi / 180.0);
     const POINT ptEnd = ArcPoint(ellipse, dblFinishAngle * QelPi / 180.0);
     HDC hdc = m_pDrawDC->GetSafeHdc();
-    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth));
+    ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth), AttribOf(m_pDrawDC));
     ScopedDashBackground bk(hdc, pStrokeStyle);
     const int nOldDir = ::SetArcDirection(hdc, bIsClockwise ? AD_CLOCKWISE : AD_COUNTERCLOCKWISE);
     ::Arc(hdc, rect.left, rect.top, rect.right, rect.bottom, ptStart.x, ptStart.y, ptEnd.x, ptEnd.y);
@@ -408,7 +422,7 @@ void CQelPGraphicsManagerGDI::DrawGeometry(const CQelPGeometry& geometry, const 
             POINT pt = {RoundToInt(pts[i].x), RoundToInt(pts[i].y)};
             ptsInt.Add(pt);
         }
-        ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth));
+        ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth), AttribOf(m_pDrawDC));
         ScopedDashBackground bk(hdc, pStrokeStyle);
         if (pPolygon->GetCurveType() == 1) {
             ::PolyBezier(hdc, ptsInt.GetData(), (DWORD)ptsInt.GetSize());
@@ -432,7 +446,7 @@ void CQelPGraphicsManagerGDI::DrawGeometry(const CQelPGeometry& geometry, const 
             POINT pt = {RoundToInt(pts[i].x), RoundToInt(pts[i].y)};
             ptsInt.Add(pt);
         }
-        ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth));
+        ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth), AttribOf(m_pDrawDC));
         ScopedDashBackground bk(hdc, pStrokeStyle);
         ::PolyBezier(hdc, ptsInt.GetData(), (DWORD)(1 + (n - 1) / 3 * 3));
         if (pSpline->IsClosed() && !(pts[n - 1] == pts[0])) {
@@ -456,7 +470,7 @@ void CQelPGraphicsManagerGDI::DrawGeometry(const CQelPGeometry& geometry, const 
                                 {RoundToInt(pBezier->m_Point1.x), RoundToInt(pBezier->m_Point1.y)},
                                 {RoundToInt(pBezier->m_Point2.x), RoundToInt(pBezier->m_Point2.y)},
                                 {RoundToInt(pBezier->m_Point3.x), RoundToInt(pBezier->m_Point3.y)}};
-                ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth));
+                ScopedSelect pen(hdc, GetPen(brush, pStrokeStyle, lineWidth), AttribOf(m_pDrawDC));
                 ScopedDashBackground bk(hdc, pStrokeStyle);
                 ::PolyBezier(hdc, pts, 4);
                 ptCur = pBezier->m_Point3;
@@ -509,7 +523,7 @@ void CQelPGraphicsManagerGDI::DrawText(const CString& strText, const CQelPRect& 
     if (m_pDrawDC == NULL) return;
     HDC hdc = m_pDrawDC->GetSafeHdc();
     HFONT hFont = (HFONT)CreateTextFormat(const_cast<CQelPTextFormat&>(tf));
-    ScopedSelect font(hdc, hFont);
+    ScopedSelect font(hdc, hFont, AttribOf(m_pDrawDC));
     const COLORREF clrOld = ::SetTextColor(hdc, (COLORREF)brush.GetColor());
     ::SetBkMode(hdc, TRANSPARENT);
     const double angle = NormalizeAngle360(tf.GetDrawingAngle());
@@ -550,7 +564,8 @@ CQelPSize CQelPGraphicsManagerGDI::GetTextSize(const CString& strText, const CQe
                                                BOOL bIgnoreTextRotation) {
     CDC* pDC = m_pDrawDC != NULL ? m_pDrawDC : m_pDC;
     if (pDC == NULL || (tf.IsWordWrap() && dblWidth == 0.0)) return CQelPSize();
-    HDC hdc = pDC->GetSafeHdc();
+    // Text is measured on the attribute DC, where the font goes too.
+    HDC hdc = AttribOf(pDC) != NULL ? AttribOf(pDC) : pDC->GetSafeHdc();
     CQelPSize size;
     {
         ScopedSelect font(hdc, (HFONT)CreateTextFormat(const_cast<CQelPTextFormat&>(tf)));
@@ -612,8 +627,11 @@ void CQelPGraphicsManagerGDI::SetClipArea(const CQelPGeometry& geometry, int nFl
     if (m_pDrawDC == NULL) return;
     HRGN hrgn = (HRGN)CreateGeometry(const_cast<CQelPGeometry&>(geometry));
     ::ExtSelectClipRgn(m_pDrawDC->GetSafeHdc(), hrgn, nFlags);
+    if (HDC hAttrib = AttribOf(m_pDrawDC)) ::ExtSelectClipRgn(hAttrib, hrgn, nFlags);
 }
 
 void CQelPGraphicsManagerGDI::ReleaseClipArea() {
-    if (m_pDrawDC != NULL) ::SelectClipRgn(m_pDrawDC->GetSafeHdc(), NULL);
+    if (m_pDrawDC == NULL) return;
+    ::SelectClipRgn(m_pDrawDC->GetSafeHdc(), NULL);
+    if (HDC hAttrib = AttribOf(m_pDrawDC)) ::SelectClipRgn(hAttrib, NULL);
 }

@@ -74,8 +74,14 @@ BOOL AddArcPoints(CArray<POINT, POINT>& pts, const CQelPPoint& ptFrom, const CQe
             AddDistinct(pts, Rounded(c.x + r * std::cos(a), c.y - r * std::sin(a)));
         }
     }
-    POINT ptEnd = {(int)arc.m_Point.x, (int)arc.m_Point.y};
-    AddDistinct(pts, ptEnd);
+    // The end goes in truncated, like every corner point, but only when its
+    // rounded position differs from the last flattened point.
+    const POINT ptRounded = Rounded(arc.m_Point.x, arc.m_Point.y);
+    const INT_PTR nLast = pts.GetSize() - 1;
+    if (nLast < 0 || pts[nLast].x != ptRounded.x || pts[nLast].y != ptRounded.y) {
+        const POINT ptEnd = {(int)arc.m_Point.x, (int)arc.m_Point.y};
+        pts.Add(ptEnd);
+    }
     return TRUE;
 }
 
@@ -110,9 +116,11 @@ BYTE RampValue(int nType, int x, int y) {
     case 18: return (BYTE)y;
     case 3:
     case 4: {
+        // Type 4 truncates after the inversion: its values are not type 3's
+        // mirrored.
         const int k = (nType == 3 ? y : 254 - y) + x;
-        const int v = (int)Clamp255(2.0 * std::floor(k / 2.0) * 255.0 / 509.0);
-        return (BYTE)(nType == 3 ? v : 255 - v);
+        const double v = Clamp255(2.0 * std::floor(k / 2.0) * 255.0 / 509.0);
+        return (BYTE)(nType == 3 ? (int)v : (int)(255.0 - v));
     }
     default: {
         const double oy = (nType == 7 || nType == 12 || nType == 13)   ? -63.75

@@ -602,12 +602,11 @@ void CQelPVisualContainer::AdjustLayout(BOOL bRedraw) {
     m_scrollHorz.SetTotal(m_sizeContent.width);
     m_scrollVert.SetTotal(m_sizeContent.height);
 
-    // The offset stays within 0..max(0, content - view): scrolling never shows
-    // more than the content's far end.
-    const double viewW = rectHorz.IsRectEmpty() ? 0.0 : rectHorz.Width() - 2.0 * rectHorz.Height();
-    const double viewH = rectVert.IsRectEmpty() ? 0.0 : rectVert.Height() - 2.0 * rectVert.Width();
-    m_ptScrollOffset.x = std::max(0.0, std::min(m_ptScrollOffset.x, std::max(0.0, m_sizeContent.width - viewW)));
-    m_ptScrollOffset.y = std::max(0.0, std::min(m_ptScrollOffset.y, std::max(0.0, m_sizeContent.height - viewH)));
+    // The offset and the bars' positions are limited to the same 0..content
+    // range, so they stay equal: a bar step reports a delta from its own
+    // position, which the offset follows.
+    m_ptScrollOffset.x = std::max(0.0, std::min(m_ptScrollOffset.x, m_sizeContent.width));
+    m_ptScrollOffset.y = std::max(0.0, std::min(m_ptScrollOffset.y, m_sizeContent.height));
     if (m_ptScrollOffset != ptOffsetOld)
         for (INT_PTR i = 0; i < m_arObjects.GetSize(); i++) m_arObjects[i]->SetScrollOffset(m_ptScrollOffset);
     if (!m_bScrollBars) return;
@@ -759,7 +758,7 @@ BOOL CQelPVisualContainer::OnMouseDown(int nButton, const CQelPPoint& pt) {
     m_ptMouseDown = pt;
     CQelPBaseVisualObject* p = GetObjectAtPoint(pt);
     if (p != NULL && p->OnMouseDown(nButton, pt)) return TRUE;
-    if (!m_bIsHosted && nButton == 0 && (m_scrollVert.OnMouseDown(pt) || m_scrollHorz.OnMouseDown(pt))) return TRUE;
+    if (!m_bIsHosted && (m_scrollVert.OnMouseDown(pt) || m_scrollHorz.OnMouseDown(pt))) return TRUE;
     if (!m_bIsEditMode) return FALSE;
     return OnEditMouseDown(nButton, pt, p);
 }
@@ -1290,9 +1289,9 @@ BOOL CQelPVisualContainer::OnKeyboardUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
 
 CWnd* CQelPVisualContainer::GetNotifyTarget() const {
     if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL) return NULL;
-    HWND hwnd = ::GetWindow(m_pWndOwner->GetSafeHwnd(), GW_OWNER);
-    if (hwnd == NULL) hwnd = ::GetParent(m_pWndOwner->GetSafeHwnd());
-    return hwnd != NULL ? CWnd::FromHandle(hwnd) : NULL;
+    // The class library's owner (SetOwner) first, else the window's own
+    // owner or parent.
+    return m_pWndOwner->GetOwner();
 }
 
 void CQelPVisualContainer::SendNotify(UINT uiMsg, WPARAM wParam) {
@@ -1312,7 +1311,9 @@ HBITMAP CQelPVisualContainer::ExportToBitmap(CQelPGraphicsManager* pGM, BOOL bWh
     const CSize size((int)cx, (int)cy);
     if (size.cx <= 0 || size.cy <= 0) return NULL;
     void* pBits = NULL;
-    HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(size, &pBits);
+    // A negative height makes the section top-down: its first row is the
+    // picture's top.
+    HBITMAP hbmp = CQelPDrawManager::CreateBitmap32(CSize(size.cx, -size.cy), &pBits);
     if (hbmp == NULL) return NULL;
 
     m_bExporting = TRUE;

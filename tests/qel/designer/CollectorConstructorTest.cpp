@@ -7,6 +7,8 @@
 
 #include "CQelPAnalogClock.h"
 #include "CQelPCircularGaugeImpl.h"
+#include "CQelPDiagramShape.h"
+#include "CQelPImageGaugeImpl.h"
 #include "CQelPKnob.h"
 #include "CQelPLinearGaugeImpl.h"
 #include "CQelPNumericIndicatorImpl.h"
@@ -17,6 +19,9 @@
 #include "CQelPVisualConstructor.h"
 #include "CQelPVisualContainer.h"
 #include "CQelPVisualInfo.h"
+#include "CQelPWndHostVisualObject.h"
+#include "MessagePump.h"
+#include "TestWindow.h"
 
 TEST(VisualCollector, ScaledContainerIsCollectedUnscaledAndRestored) {
     CQelPVisualContainer container;
@@ -35,6 +40,22 @@ TEST(VisualCollector, ScaledContainerIsCollectedUnscaledAndRestored) {
     EXPECT_EQ(CRect(10, 20, 110, 40), info.GetContainer().m_arElements[0]->m_Rect);
     EXPECT_EQ(CQelPSize(2.0, 2.0), container.GetScale());
     EXPECT_EQ(rectScaled, p->GetRect());
+}
+
+// The owner window draws nothing while the objects are collected at scale 1:
+// redrawing is off around the whole collection.
+TEST(VisualCollector, TheOwnerWindowDoesNotRedrawWhileCollecting) {
+    TestWindow owner;
+    MessageRecorder recorder(owner.Hwnd());
+    CQelPVisualContainer container(owner.Wnd());
+    container.SetRect(CQelPRect(0, 0, 400, 300));
+    container.Add(new CQelPTextGaugeImpl(L"t", CQelPColor(0.0, 0.0, 0.0, 1.0)));
+    container.SetScale(CQelPSize(2.0, 2.0));
+    recorder.Clear();
+    CQelPVisualInfo info;
+    CQelPVisualCollector collector(info, 0x0F);
+    collector.Collect(container);
+    EXPECT_EQ((std::vector<WPARAM>{FALSE, TRUE}), recorder.WParamsOf(WM_SETREDRAW));
 }
 
 TEST(VisualCollector, RectanglesAreRelativeAndTruncated) {
@@ -283,4 +304,79 @@ TEST(VisualCollector, CircularFamilyIsCollectedByItsMostDerivedKind) {
     EXPECT_EQ(L"CircularGauge", c.m_arElements[2]->GetElementName());
     EXPECT_EQ(nullptr, dynamic_cast<CQelPVisualInfo::XElementAnalogClock*>(c.m_arElements[2]));
     EXPECT_EQ(nullptr, dynamic_cast<CQelPVisualInfo::XElementKnob*>(c.m_arElements[2]));
+}
+
+// An image's light effect (in each of its three ranges) and its icon size and
+// alpha flags survive collecting, writing, reading and constructing.
+TEST(VisualConstructor, ImageEffectAndIconSizeSurviveASaveAndReload) {
+    struct Case {
+        int kind;  // 0 darker, 1 lighter, 2 lightness
+        double value;
+        double effect;
+    } cases[] = {{0, 0.25, 0.25}, {1, 0.5, 1.5}, {2, 0.75, 2.75}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.effect);
+        CQelPImage image;
+        image.SetPath(L"gauge.png");
+        image.SetIcon(NULL, CSize(24, 16), TRUE);
+        image.SetBitmap(NULL, TRUE);
+        if (k.kind == 0) image.MakeDarker(k.value);
+        if (k.kind == 1) image.MakeLighter(k.value);
+        if (k.kind == 2) image.SetLightness(k.value);
+        ASSERT_DOUBLE_EQ(k.effect, image.GetEffect());
+        CQelPVisualContainer container;
+        CQelPImageGaugeImpl* pGauge = new CQelPImageGaugeImpl;
+        pGauge->SetRect(CQelPRect(0, 0, 40, 40));
+        pGauge->SetImage(image);
+        container.Add(pGauge);
+
+        CQelPVisualInfo info;
+        CQelPVisualCollector collector(info, 0x0F);
+        collector.Collect(container);
+        CString strText;
+        info.ToTag(strText);
+        CQelPVisualInfo back;
+        ASSERT_TRUE(back.FromTag(strText));
+        CQelPVisualContainer rebuilt;
+        CQelPVisualConstructor constructor(back);
+        constructor.Construct(rebuilt);
+        ASSERT_EQ(1, rebuilt.GetCount());
+        CQelPImageGaugeImpl* pBack = DYNAMIC_DOWNCAST(CQelPImageGaugeImpl, rebuilt.GetAt(0));
+        ASSERT_NE(nullptr, pBack);
+        const CQelPImage& got = pBack->GetImage();
+        EXPECT_EQ(L"gauge.png", got.GetPath());
+        EXPECT_DOUBLE_EQ(k.effect, got.GetEffect());
+        EXPECT_EQ(CSize(24, 16), got.GetIconSize());
+        EXPECT_TRUE(got.IsAlphaIcon());
+        EXPECT_TRUE(got.IsIgnoreAlpha());
+    }
+}
+
+// FillObject fills every kind it is handed, diagram items and hosted
+// controls among them (a constructor that makes its own objects calls it).
+TEST(VisualConstructor, FillObjectFillsDiagramItemsAndHostedControls) {
+    CQelPVisualInfo info;
+    CQelPVisualConstructor constructor(info);
+
+    CQelPVisualInfo::XElementDiagramShape shape;
+    shape.m_Rect = CRect(10, 20, 110, 80);
+    shape.m_idItem.m_nValue = 7;
+    shape.m_dblThickness = 3.0;
+    shape.m_nShapeType = 4;
+    CQelPDiagramShape item;
+    constructor.FillObject(item, shape);
+    EXPECT_EQ(CQelPRect(10, 20, 110, 80), item.GetRect());
+    EXPECT_EQ(CQelPDiagramItemID(7, FALSE), item.GetItemID());
+    EXPECT_DOUBLE_EQ(3.0, item.GetThickness());
+    EXPECT_EQ(4, item.GetShapeKind());
+
+    CQelPVisualInfo::XElementControlEdit edit;
+    edit.m_Rect = CRect(5, 6, 105, 30);
+    edit.m_strText = L"typed";
+    edit.m_clrText = RGB(1, 2, 3);
+    CQelPEditVisualObject control;
+    constructor.FillObject(control, edit);
+    EXPECT_EQ(CQelPRect(5, 6, 105, 30), control.GetRect());
+    EXPECT_EQ(L"typed", control.GetText());
+    EXPECT_EQ(RGB(1, 2, 3), control.GetEditColor(1));
 }

@@ -161,7 +161,7 @@ TEST(DescriptionReader, HeaderAndRootCases) {
     } cases[] = {
         {L"<QelP_CONTAINER><HEADER></HEADER><CONTAINER></CONTAINER></QelP_CONTAINER>", TRUE, 1},
         {L"<QelP_CONTAINER><HEADER><VERSION>7</VERSION></HEADER><CONTAINER></CONTAINER></QelP_CONTAINER>", TRUE, 7},
-        {L"<QelP_CONTAINER><HEADER><VERSION>7</VERSION></HEADER></QelP_CONTAINER>", FALSE, 0},
+        {L"<QelP_CONTAINER><HEADER><VERSION>7</VERSION></HEADER></QelP_CONTAINER>", TRUE, 7},
         {L"<QelP_CONTAINER><CONTAINER></CONTAINER></QelP_CONTAINER>", FALSE, 0},
         {L"<HEADER><VERSION>1</VERSION></HEADER><CONTAINER></CONTAINER>", FALSE, 0},
         {L"", FALSE, 0},
@@ -175,6 +175,40 @@ TEST(DescriptionReader, HeaderAndRootCases) {
     CQelPVisualInfo info;
     CQelPVisualInfoLoader loader(info);
     EXPECT_FALSE(loader.LoadFromBuffer(NULL));
+}
+
+TEST(DescriptionReader, ADescriptionWithoutAContainerLoadsAsAnEmptyContainer) {
+    const wchar_t* text = L"<QelP_CONTAINER><HEADER><VERSION>7</VERSION></HEADER></QelP_CONTAINER>";
+    CQelPVisualInfo info;
+    ASSERT_TRUE(info.FromTag(text));
+    EXPECT_EQ(7u, info.GetVersion());
+    EXPECT_EQ(0, info.GetContainer().m_arElements.GetSize());
+    EXPECT_TRUE(info.GetContainer().m_Rect.IsRectEmpty());
+
+    CQelPVisualContainer container;
+    ASSERT_TRUE(container.LoadFromResource(141));
+    ASSERT_EQ(1, container.GetCount());
+    EXPECT_TRUE(container.LoadFromBuffer(text));
+    EXPECT_EQ(0, container.GetCount());
+}
+
+// Only the default rectangle 0, 0, 0, 0 is left out: a rectangle of zero
+// width or height keeps its position through a save and a reload.
+TEST(DescriptionRoundTrip, ElementRectanglesOfZeroWidthOrHeightAreKept) {
+    const CRect rects[] = {CRect(10, 10, 10, 50), CRect(3, 4, 40, 4), CRect(7, 7, 7, 7), CRect(0, 0, 0, 0)};
+    for (const CRect& r : rects) {
+        CQelPVisualInfo info;
+        CQelPVisualInfo::XElementText* t = new CQelPVisualInfo::XElementText;
+        t->m_Rect = r;
+        info.GetContainer().m_arElements.Add(t);
+        const CString str = Written(info);
+        EXPECT_EQ(r == CRect(0, 0, 0, 0), str.Find(L"<RECT>") < 0);
+        CQelPVisualInfo back;
+        ASSERT_TRUE(back.FromTag(str));
+        const CQelPVisualInfo::XElementText* p = FirstText(back);
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(r, p->m_Rect);
+    }
 }
 
 TEST(DescriptionReader, VisibleTable) {

@@ -33,6 +33,17 @@ std::vector<CQelPPoint> Positions(const CQelPDiagramConnector& c) {
 
 }  // namespace
 
+// Of all visual objects only a connector answers the reserved query with no.
+TEST(DiagramConnector, OnlyAConnectorAnswersTheReservedQueryWithNo) {
+    CQelPDiagramConnector connector;
+    CQelPDiagramElbowConnector elbow;
+    CQelPDiagramShape shape;
+    CQelPBaseVisualObject* objects[] = {&connector, &elbow, &shape};
+    EXPECT_FALSE(objects[0]->ReservedObjectQuery());
+    EXPECT_FALSE(objects[1]->ReservedObjectQuery());
+    EXPECT_TRUE(objects[2]->ReservedObjectQuery());
+}
+
 TEST(DiagramConnector, ArrowGeometryByType) {
     // Tip at (100, 50), line along +x; L = 11, W = 3.
     struct Case {

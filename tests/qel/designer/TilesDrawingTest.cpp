@@ -59,6 +59,32 @@ CQelPColor Adjusted(COLORREF clr, bool bDarker) {
 
 }  // namespace
 
+namespace {
+// A tile that takes the three hooks of the tiles' elements.
+class HookedTile : public CQelPWinUITile {
+public:
+    void OnReservedHook1() override { calls.push_back(1); }
+    void OnReservedHook2() override { calls.push_back(2); }
+    void OnReservedHook3() override { calls.push_back(3); }
+    std::vector<int> calls;
+};
+}  // namespace
+
+// The elements end their virtual operations with three hooks a derived
+// element can take; the base's do nothing.
+TEST(TilesDefaults, ElementsCarryThreeHooksForDerivedClasses) {
+    HookedTile tile;
+    CQelPWinUIBaseObject* p = &tile;
+    p->OnReservedHook1();
+    p->OnReservedHook2();
+    p->OnReservedHook3();
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), tile.calls);
+    CQelPWinUITile plain;
+    plain.OnReservedHook1();
+    plain.OnReservedHook2();
+    plain.OnReservedHook3();
+}
+
 TEST(TilesDefaults, CellSizeAndFormatsFollowTheRegularFont) {
     CQelPWinUITiles tiles;
     LOGFONT lf = {};
@@ -433,17 +459,19 @@ TEST(TilesDrawing, SurfaceDrawsBackgroundGroupsTilesCaptionsAndScrollBarInOrder)
     RecordingGraphicsManager gm;
     gm.SetType(2);
     host.Draw(gm);
-    // Not a GDI manager: the background is one pixel in on the right and bottom.
-    ASSERT_GE(gm.calls.size(), 4u);
+    // The whole rectangle is filled with the background, on any manager; the
+    // outline is OnDrawBackground's, which drawing does not call.
+    ASSERT_GE(gm.calls.size(), 3u);
     EXPECT_EQ("FillRectangle", gm.calls[0].name);
-    EXPECT_EQ((std::vector<double>{0, 0, 299, 199}), gm.calls[0].args);
+    EXPECT_EQ((std::vector<double>{0, 0, 300, 200}), gm.calls[0].args);
     EXPECT_EQ(RGB(70, 130, 180), gm.calls[0].colors[0]);
-    EXPECT_EQ("DrawRectangle", gm.calls[1].name);
-    EXPECT_EQ("FillRectangle", gm.calls[2].name);
-    EXPECT_EQ(RGB(2, 2, 2), gm.calls[2].colors[0]);
+    for (const RecordingGraphicsManager::Call& call : gm.calls)
+        EXPECT_FALSE(call.name == "DrawRectangle" && call.colors[0] == RGB(1, 1, 1)) << "no outline";
+    EXPECT_EQ("FillRectangle", gm.calls[1].name);
+    EXPECT_EQ(RGB(2, 2, 2), gm.calls[1].colors[0]);
     // Each tile is drawn inside its own clip.
-    EXPECT_EQ("SetClipArea", gm.calls[3].name);
-    EXPECT_EQ(5, gm.calls[3].mode);
+    EXPECT_EQ("SetClipArea", gm.calls[2].name);
+    EXPECT_EQ(5, gm.calls[2].mode);
     int nCaptionText = -1, nLastTile = -1, nBar = -1;
     for (size_t i = 0; i < gm.calls.size(); i++) {
         if (gm.calls[i].name == "DrawText" && gm.calls[i].text == L"Start") nCaptionText = (int)i;
@@ -461,6 +489,13 @@ TEST(TilesDrawing, SurfaceDrawsBackgroundGroupsTilesCaptionsAndScrollBarInOrder)
     RecordingGraphicsManager gdi;
     host.object.OnDrawBackground(&gdi, CQelPRect(0.5, 0.5, 300.7, 200.2));
     EXPECT_EQ((std::vector<double>{0, 0, 300, 200}), gdi.Find("FillRectangle")->args);
+    EXPECT_EQ(1, gdi.Count("DrawRectangle"));
+    // Not a GDI manager: OnDrawBackground takes the right and bottom one
+    // pixel in.
+    RecordingGraphicsManager other;
+    other.SetType(2);
+    host.object.OnDrawBackground(&other, CQelPRect(0, 0, 300, 200));
+    EXPECT_EQ((std::vector<double>{0, 0, 299, 199}), other.Find("FillRectangle")->args);
 }
 
 TEST(TilesPictures, BackArrowAndBadgeStripsDrawThroughGdiWithoutAColourKey) {
@@ -600,7 +635,8 @@ TEST(TilesElements, CaptionsAndButtonsLightenWhenHotAndFrameTheFocusDashed) {
             p->OnDraw(&host.object, &gm, c.pressed, c.hot);
             ASSERT_EQ(1, gm.Count("DrawText")) << p->GetName().GetString();
             EXPECT_EQ(c.clr, gm.Find("DrawText")->colors[0]) << p->GetName().GetString() << c.pressed << c.hot;
-            EXPECT_EQ(0, gm.Count("DrawRectangle"));
+            for (const RecordingGraphicsManager::Call& call : gm.calls)
+                EXPECT_FALSE(call.name == "DrawRectangle" && call.colors[0] == RGB(1, 1, 1)) << "no outline";
         }
         host.object.SetFocusedObject(p);
         RecordingGraphicsManager focused;

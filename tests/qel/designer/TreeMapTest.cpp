@@ -42,6 +42,24 @@ TEST(TreeMap, ChildrenStayInDescendingOrderAndGroupsSumTheirPositiveValues) {
     EXPECT_EQ(0.0, group.GetValue());
 }
 
+// The caption background is fixed when the group is made: the colour it was
+// made with, darkened by 0.1, even after a parent recoloured its fill.
+TEST(TreeMap, TheCaptionBrushKeepsTheColourTheGroupWasMadeWith) {
+    CQelPTreeMapGroup parent(CQelPBrush(CQelPColor(RGB(0, 0, 200))), L"p", CQelPColor());
+    CQelPTreeMapGroup* g = new CQelPTreeMapGroup(CQelPBrush(CQelPColor(RGB(200, 0, 0))), L"g", CQelPColor());
+    g->AddChild(new CQelPTreeMapNode(1));
+    parent.AddChild(new CQelPTreeMapNode(5));
+    parent.AddChild(g);  // second of two: recoloured lighter
+    ASSERT_NE(CQelPColor(RGB(200, 0, 0)), g->GetFillBrush().GetColor());
+    CQelPColor expected(RGB(200, 0, 0));
+    expected.MakeDarker(0.1);
+    EXPECT_EQ(expected, g->GetCaptionBrush().GetColor());
+    g->SetFillBrush(CQelPBrush(CQelPColor(RGB(0, 200, 0))));
+    EXPECT_EQ(expected, g->GetCaptionBrush().GetColor());
+    CQelPTreeMapGroup plain;
+    EXPECT_TRUE(plain.GetCaptionBrush().IsEmpty());
+}
+
 // The root takes its 1-unit margins: content (1, 1)..(401, 201).
 TEST(TreeMap, SplitByHalfWeightPutsTheLargestOnTheLeftOfAWideRectangle) {
     MapHost host(CQelPRect(0, 0, 402, 202));

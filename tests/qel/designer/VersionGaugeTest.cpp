@@ -142,7 +142,7 @@ TEST_F(VersionCtrlFixture, LoadingTwiceKeepsOneElementAndAFailedLoadChangesNothi
     EXPECT_FALSE(pContainer->LoadFromResource(999));
     EXPECT_FALSE(pContainer->LoadFromBuffer(L"garbage"));
     EXPECT_FALSE(pContainer->LoadFromFile(L"Z:\\no\\such\\description.xml"));
-    EXPECT_FALSE(pContainer->LoadFromBuffer(L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER></QelP_CONTAINER>"));
+    EXPECT_FALSE(pContainer->LoadFromBuffer(L"<QelP_CONTAINER><CONTAINER></CONTAINER></QelP_CONTAINER>"));
     EXPECT_EQ(1, pContainer->GetCount());
     EXPECT_EQ(pBefore, pContainer->GetAt(0));
 }

@@ -110,6 +110,19 @@ TEST(GaugeAnimation, AClosedDialTurnsForwardsThroughItsStart) {
     EXPECT_EQ(20.0, g.GetData(0)->GetValue());
 }
 
+// AddSubGauge answers the scale-ratio update: TRUE only when the embedded
+// gauge had to take the dial's ratio.
+TEST(GaugeScaleRatio, AddSubGaugeTellsWhetherTheRatioChanged) {
+    CQelPCircularGaugeImpl g;
+    g.SetRect(CQelPRect(0, 0, 200, 200));
+    EXPECT_FALSE(g.AddSubGauge(new CQelPTextGaugeImpl(L"same", CQelPColor(RGB(0, 0, 0))), 1, CQelPSize(40, 20)));
+    g.SetScaleRatio(CQelPSize(2.0, 2.0));
+    CQelPTextGaugeImpl* pSub = new CQelPTextGaugeImpl(L"zoomed", CQelPColor(RGB(0, 0, 0)));
+    EXPECT_TRUE(g.AddSubGauge(pSub, 2, CQelPSize(40, 20)));
+    EXPECT_EQ(CQelPSize(2.0, 2.0), pSub->GetScaleRatio());
+    EXPECT_FALSE(g.AddSubGauge(NULL, 0));
+}
+
 // A zoom of the container scales the dial's label font and carries the dial's
 // ratios to its embedded gauges, whose places scale with it; back at 1 they
 // return to their own rectangles.

@@ -192,9 +192,20 @@ TEST(GaugeBase, CancelIsSentWithoutTrackingAndCarriesNoRecord) {
     NotifyTarget target;
     LineGauge g;
     g.SetOwner(&target.owner);
+    g.SetInteractive(TRUE);
     g.OnCancelMode();
     ASSERT_EQ(1, target.Count(QelM_ON_GAUGE_CANCEL_TRACK));
     EXPECT_EQ(0, target.Last(QelM_ON_GAUGE_CANCEL_TRACK)->lParam);
+    g.SetOwner(NULL);
+}
+
+TEST(GaugeBase, AGaugeThatCannotBeTrackedSendsNoCancel) {
+    NotifyTarget target;
+    LineGauge g;
+    g.SetOwner(&target.owner);
+    ASSERT_FALSE(g.IsInteractive());
+    g.OnCancelMode();
+    EXPECT_EQ(0, target.Count(QelM_ON_GAUGE_CANCEL_TRACK));
     g.SetOwner(NULL);
 }
 
@@ -495,6 +506,20 @@ TEST(StaticGauge, FlashingTogglesThePhaseUntilStopped) {
     EXPECT_FALSE(g.IsFlashPhase());
     g.StartFlashing(0);
     EXPECT_EQ(CQelPStaticGaugeImpl::StateNone, g.GetAnimationState());
+}
+
+// A new owner leaves the flashing as it runs: same phase, no restart.
+TEST(StaticGauge, SetOwnerKeepsTheFlashingAsItRuns) {
+    TestWindow owner;
+    TestText g;
+    g.StartFlashing(600000);
+    ASSERT_EQ(CQelPStaticGaugeImpl::StateFlashing, g.GetAnimationState());
+    g.SetFlashPhaseForTest(TRUE);
+    g.SetOwner(owner.Wnd(), FALSE);
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateFlashing, g.GetAnimationState());
+    EXPECT_TRUE(g.IsFlashPhase());
+    g.SetOwner(NULL, FALSE);
+    g.StopFlashing();
 }
 
 TEST(StaticGauge, AScrollPassEndsWithTheFinishedMessageButAStopPostsNone) {

@@ -205,38 +205,64 @@ TEST(Switch, AnImageAtItsNaturalSizeHoldsTheThumb) {
     EXPECT_DOUBLE_EQ(15.0, pThumb->args[3]);
 }
 
-// In a window that has the focus the switch reports itself focused and
-// selected, and with its focus flag draws the dashed focus rectangle.
-TEST(Switch, AFocusedOwnerMakesItFocusedAndDrawsTheFocusRectangle) {
-    CWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("switch owner"), WS_POPUP | WS_VISIBLE, CRect(0, 0, 80, 40),
-                             NULL, 0));
-    CQelPSwitchImpl g;
-    g.SetRect(CQelPRect(0, 0, 60, 20));
-    g.SetOwner(&wnd);
-    VARIANT self;
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    VARIANT state;
-    ::SetFocus(NULL);
-    ASSERT_EQ(S_OK, g.get_accState(self, &state));
-    EXPECT_EQ(0, state.lVal & (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED));
-    wnd.SetForegroundWindow();
-    wnd.SetFocus();
-    ASSERT_EQ(wnd.GetSafeHwnd(), ::GetFocus());
-    ASSERT_EQ(S_OK, g.get_accState(self, &state));
-    EXPECT_EQ(STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED,
-              state.lVal & (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED));
+namespace {
+// A window whose run-time class carries the switch control's name.
+class FakeSwitchCtrl : public CWnd {
+public:
+    static CRuntimeClass classCQelPSwitchCtrl;
+    CRuntimeClass* GetRuntimeClass() const override { return &classCQelPSwitchCtrl; }
+};
+CRuntimeClass FakeSwitchCtrl::classCQelPSwitchCtrl = {
+    "CQelPSwitchCtrl", sizeof(FakeSwitchCtrl), 0xFFFF, NULL, RUNTIME_CLASS(CWnd), NULL, NULL};
+}  // namespace
 
-    g.SetDrawFocus(TRUE);
-    RecordingGraphicsManager gm;
-    g.OnDraw(&gm, g.GetRect(), 2);
-    const RecordingGraphicsManager::Call& last = gm.calls.back();
-    EXPECT_EQ("DrawRectangle", last.name);
-    EXPECT_DOUBLE_EQ(0.1, last.args[0]);
-    EXPECT_DOUBLE_EQ(59.9, last.args[2]);
-    EXPECT_EQ(1, last.dashStyle);
-    EXPECT_EQ(RGB(211, 211, 211), last.colors[0]);
-    g.SetOwner(NULL);
-    wnd.DestroyWindow();
+// Only a focused switch control window makes the switch focused and selected
+// and, with its focus flag, draws the dashed focus rectangle; any other
+// focused owner (a container window holding many objects) does not.
+TEST(Switch, OnlyAFocusedSwitchControlMakesItFocused) {
+    CWnd plain;
+    FakeSwitchCtrl ctrl;
+    const struct {
+        CWnd* pWnd;
+        BOOL focused;
+    } cases[] = {{&plain, FALSE}, {&ctrl, TRUE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused ? "switch control" : "plain window");
+        CWnd& wnd = *c.pWnd;
+        ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), _T("switch owner"), WS_POPUP | WS_VISIBLE,
+                                 CRect(0, 0, 80, 40), NULL, 0));
+        CQelPSwitchImpl g;
+        g.SetRect(CQelPRect(0, 0, 60, 20));
+        g.SetOwner(&wnd);
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT state;
+        ::SetFocus(NULL);
+        ASSERT_EQ(S_OK, g.get_accState(self, &state));
+        EXPECT_EQ(0, state.lVal & (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED));
+        wnd.SetForegroundWindow();
+        wnd.SetFocus();
+        ASSERT_EQ(wnd.GetSafeHwnd(), ::GetFocus());
+        ASSERT_EQ(S_OK, g.get_accState(self, &state));
+        EXPECT_EQ(c.focused ? (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED) : 0,
+                  state.lVal & (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED));
+
+        g.SetDrawFocus(TRUE);
+        RecordingGraphicsManager gm;
+        g.OnDraw(&gm, g.GetRect(), 2);
+        const RecordingGraphicsManager::Call& last = gm.calls.back();
+        if (c.focused) {
+            EXPECT_EQ("DrawRectangle", last.name);
+            EXPECT_DOUBLE_EQ(0.1, last.args[0]);
+            EXPECT_DOUBLE_EQ(59.9, last.args[2]);
+            EXPECT_EQ(1, last.dashStyle);
+            EXPECT_EQ(RGB(211, 211, 211), last.colors[0]);
+        } else {
+            for (const RecordingGraphicsManager::Call& call : gm.calls)
+                EXPECT_FALSE(call.name == "DrawRectangle" && call.dashStyle == 1) << "no dashed focus rectangle";
+        }
+        g.SetOwner(NULL);
+        wnd.DestroyWindow();
+    }
 }

@@ -215,6 +215,79 @@ TEST(GraphicsComposites, FlatFunnelSectionReachingIntoTheNeck) {
                   "neck");
 }
 
+// A deep funnel's section wholly in the neck starts its top arc 2 lower on
+// back ends other than GDI, and at the section's top on GDI.
+TEST(GraphicsComposites, DeepNeckSectionTopArcStartsLowerOffGdi) {
+    for (int nType : {1, 2}) {
+        OutlineRecorder m;
+        m.SetType(nType);
+        m.Draw3DFunnel(CQelPRect(0, 0, 100, 200), 20, 50, 20, CQelPBrush(kRed), CQelPBrush(kBlack), 170, 185, 1,
+                       CQelPBrush());
+        ASSERT_EQ(1u, m.filled.size()) << nType;
+        // Depth 20: the rectangle runs from 10 to 190; the section's top is
+        // 10 + 170 x 180 / 200 = 163.
+        EXPECT_NEAR(nType == 1 ? 163.0 : 165.0, m.filled[0][0].y, 1e-9) << nType;
+    }
+}
+
+namespace {
+CQelPPoint OnEllipse(double cx, double cy, double rx, double ry, double deg) {
+    const double t = deg * 3.14159265358979323846 / 180.0;
+    return CQelPPoint(cx + rx * std::cos(t), cy - ry * std::sin(t));
+}
+}  // namespace
+
+// Bit 0x8 is the cut face at the start angle and 0x10 the one at the finish
+// angle, whichever of the two is larger.
+TEST(GraphicsComposites, CutFacesFollowTheStartAndFinishAngles) {
+    const struct {
+        double a, b;
+        int flags;
+        double at;
+    } cases[] = {{200, 340, 0x8, 200}, {200, 340, 0x10, 340}, {340, 200, 0x8, 340}, {340, 200, 0x10, 200}};
+    for (const auto& c : cases) {
+        OutlineRecorder m;
+        m.Draw3DDoughnut(CQelPEllipse(CQelPPoint(100, 100), 60, 30), 0.4, 20, c.a, c.b, CQelPBrush(kRed),
+                         CQelPBrush(kBlack), CQelPBrush(kBlack), 0, c.flags);
+        ASSERT_EQ(1u, m.filled.size()) << c.a << ".." << c.b << " flags " << c.flags;
+        const CQelPPoint outer = OnEllipse(100, 100, 60, 30, c.at);
+        EXPECT_NEAR(outer.x, m.filled[0][1].x, 1e-9) << c.a << ".." << c.b << " flags " << c.flags;
+        EXPECT_NEAR(outer.y, m.filled[0][1].y, 1e-9) << c.a << ".." << c.b << " flags " << c.flags;
+    }
+}
+
+// The higher cut face first, then the inner wall, then again the cut face
+// that stands in front of the hole, so the wall never covers it.
+TEST(GraphicsComposites, ACutFaceInFrontOfTheHoleIsDrawnAgainOverTheInnerWall) {
+    OutlineRecorder m;
+    m.Draw3DDoughnut(CQelPEllipse(CQelPPoint(100, 100), 60, 30), 0.4, 20, 150, 300, CQelPBrush(kRed),
+                     CQelPBrush(kBlack), CQelPBrush(kBlack), 0, 0x38);
+    ASSERT_EQ(4u, m.filled.size());
+    EXPECT_NEAR(OnEllipse(100, 100, 60, 30, 150).x, m.filled[0][1].x, 1e-9);
+    EXPECT_NEAR(OnEllipse(100, 100, 60, 30, 300).x, m.filled[1][1].x, 1e-9);
+    ExpectOutline(m.filled[1], m.filled[3], "the front face again");
+}
+
+// A whole bevelled top face without a hole: the derived top brush over the
+// ellipse, the derived inner brush over 96 % of it, then the outline.
+TEST(GraphicsComposites, BevelledFullTopFaceTakesTheDerivedTopAndInnerBrushes) {
+    RecordingGraphicsManager m;
+    const CQelPBrush bevel(CQelPColor(RGB(90, 120, 200)), CQelPBrush::GradientBevel, 0.7);
+    m.Draw3DDoughnut(CQelPEllipse(CQelPPoint(100, 100), 60, 30), 0.0, 20, 0, 360, bevel, CQelPBrush(kBlack),
+                     CQelPBrush(kBlack), 0, 0x1);
+    ASSERT_EQ(2, m.Count("FillEllipse"));
+    const RecordingGraphicsManager::Call* top = m.Find("FillEllipse", 0);
+    const RecordingGraphicsManager::Call* inner = m.Find("FillEllipse", 1);
+    EXPECT_EQ((std::vector<double>{100, 100, 60, 30}), top->args);
+    EXPECT_EQ(CQelPBrush::GradientDiagonalTopLeft, top->types[0]);
+    EXPECT_DOUBLE_EQ(0.7, top->opacities[0]);
+    EXPECT_NEAR(57.6, inner->args[2], 1e-9);
+    EXPECT_NEAR(28.8, inner->args[3], 1e-9);
+    EXPECT_EQ(CQelPBrush::GradientTopBottom, inner->types[0]);
+    EXPECT_EQ(RGB(90, 120, 200), inner->colors[0]);
+    EXPECT_EQ(1, m.Count("DrawEllipse"));
+}
+
 // A flat pyramid 100 x 200 has its apex at (50, 0) and its base from 0 to 100
 // at 200; the section 20 .. 150 takes its edges by linear interpolation.
 TEST(GraphicsComposites, FlatPyramidSectionIsInterpolatedBetweenApexAndBase) {

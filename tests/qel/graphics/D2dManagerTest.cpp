@@ -70,6 +70,35 @@ TEST(D2dManager, CreateInstanceGivesDirect2DWithAllFeaturesAt96Dpi) {
     EXPECT_NE(CQelPGraphicsManagerD2D::GetWICFactory(), nullptr);
 }
 
+// The class can be made by its run-time class, as the DC constructor with no
+// DC, double buffering and no parameters makes it.
+TEST(D2dManager, TheClassIsCreatableByItsRunTimeClass) {
+    std::unique_ptr<CObject> p(RUNTIME_CLASS(CQelPGraphicsManagerD2D)->CreateObject());
+    ASSERT_NE(nullptr, p);
+    CQelPGraphicsManagerD2D* pManager = DYNAMIC_DOWNCAST(CQelPGraphicsManagerD2D, p.get());
+    ASSERT_NE(nullptr, pManager);
+    EXPECT_EQ(2, pManager->GetType());
+    EXPECT_TRUE(pManager->IsValid());
+}
+
+namespace {
+BOOL AFXAPI RefuseEveryObject(size_t, BOOL, LONG) { return FALSE; }
+}  // namespace
+
+// A manager that cannot be allocated is a null result, of every kind.
+TEST(D2dManager, CreateInstanceGivesNullWhenTheManagerCannotBeAllocated) {
+    for (int nType : {0, 1, 2}) {
+        const AFX_ALLOC_HOOK pfnOld = AfxSetAllocHook(RefuseEveryObject);
+        CQelPGraphicsManager* p = NULL;
+        EXPECT_NO_THROW(p = CQelPGraphicsManager::CreateInstance(nType, TRUE)) << nType;
+        AfxSetAllocHook(pfnOld);
+        EXPECT_EQ(nullptr, p) << nType;
+        delete p;
+    }
+    std::unique_ptr<CQelPGraphicsManager> m(CQelPGraphicsManager::CreateInstance(1, TRUE));
+    EXPECT_NE(nullptr, m);
+}
+
 TEST(D2dManager, ThisProgramDoesNotImportDirect2DOrDirectWrite) {
     // Walk the import directory of the loaded program.
     BYTE* base = (BYTE*)::GetModuleHandleW(NULL);
@@ -551,6 +580,43 @@ TEST(D2dManager, ExportAndCopyOfAnImage) {
         EXPECT_DOUBLE_EQ(m.GetImageSize(part).height, 5.0);
     }
     ::DeleteObject(hbm);
+}
+
+// A part is clipped to the source as on GDI; a part wholly outside the
+// source fails and leaves the destination's picture.
+TEST(D2dManager, CopyImageClipsThePartToTheSource) {
+    HBITMAP hbm = TwoHalvesBitmap(20, 10, RGB(255, 0, 0), RGB(0, 0, 255));
+    {
+        D2dCanvas c(60, 30);
+        ASSERT_TRUE(c.began);
+        CQelPImage image(hbm, TRUE);
+        CQelPImage part;
+        ASSERT_TRUE(c.manager->CopyImage(image, part, CQelPRect(10, 0, 30, 5)));
+        EXPECT_DOUBLE_EQ(10.0, c.manager->GetImageSize(part).width);
+        EXPECT_DOUBLE_EQ(5.0, c.manager->GetImageSize(part).height);
+        EXPECT_FALSE(c.manager->CopyImage(image, part, CQelPRect(50, 0, 60, 5)));
+        ASSERT_NE(nullptr, part.GetHandle());
+        EXPECT_DOUBLE_EQ(10.0, c.manager->GetImageSize(part).width);
+        c.manager->DrawImage(part, CQelPPoint(0, 20));
+        c.Finish();
+        EXPECT_EQ(RGB(0, 0, 255), c.At(5, 22));
+        EXPECT_EQ(kWhite, c.At(15, 22));
+    }
+    ::DeleteObject(hbm);
+}
+
+// A realised DirectWrite format is handed back as it is, whatever its
+// recreate flag says.
+TEST(D2dManager, ARealisedTextFormatIgnoresTheRecreateFlag) {
+    CQelPGraphicsManagerD2D m;
+    CQelPTextFormat tf(_T("WenQuanYi Zen Hei"), 12);
+    IUnknown* pFirst = (IUnknown*)m.CreateTextFormat(tf);
+    ASSERT_NE(nullptr, pFirst);
+    pFirst->AddRef();  // keeps the address from being reused by a rebuild
+    tf.SetRecreate(TRUE);
+    EXPECT_EQ((LPVOID)pFirst, m.CreateTextFormat(tf));
+    EXPECT_EQ((LPVOID)pFirst, tf.GetHandle());
+    pFirst->Release();
 }
 
 TEST(D2dManager, BevelBrushHoldsThreeGradientsAndTextureBrushABitmap) {

@@ -4,13 +4,18 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
+#include "CQelPDrawManager.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "DibCanvas.h"
 #include "GraphicsTestColors.h"
+#include "QelGeometryMath.h"
+#include "QelGlobalData.h"
 #include "TestWindow.h"
 
 namespace {
@@ -253,8 +258,16 @@ TEST(GdiManager, TextSizes) {
     EXPECT_EQ(one.width, two.width);
     EXPECT_GT(two.height, one.height * 1.5);
 
-    CQelPTextFormat ui;  // size 0, no family: the UI's regular font
+    // Size 0 and no family: the font is the UI's regular font itself.
+    CQelPTextFormat ui;
     EXPECT_GT(c.manager->GetTextSize(_T("x"), ui).height, 0.0);
+    ASSERT_NE(nullptr, ui.GetHandle());
+    LOGFONT lfUi = {}, lfRegular = {};
+    ASSERT_NE(0, ::GetObject((HFONT)ui.GetHandle(), sizeof(lfUi), &lfUi));
+    ASSERT_TRUE(g_QelGlobalData.fontRegular.GetLogFont(&lfRegular));
+    EXPECT_STREQ(lfRegular.lfFaceName, lfUi.lfFaceName);
+    EXPECT_EQ(lfRegular.lfHeight, lfUi.lfHeight);
+    EXPECT_EQ(lfRegular.lfWeight, lfUi.lfWeight);
 }
 
 TEST(GdiManager, OffScreenManagerHoldsTheParentsPixels) {
@@ -556,4 +569,126 @@ TEST(GdiManager, ResourceImagesOfBothKindsRealiseAndDraw) {
         EXPECT_EQ(k.clr, c.At(k.x, k.y)) << k.id;
         EXPECT_EQ(kWhite, c.At(10 + (int)k.cx + 2, 12)) << k.id;
     }
+}
+
+namespace {
+// A GDI manager whose transparent-gradient image can be asked for directly.
+class RampManager : public CQelPGraphicsManagerGDI {
+public:
+    RampManager() : CQelPGraphicsManagerGDI(NULL, FALSE) {}
+    using CQelPGraphicsManagerGDI::PrepareTransparentBrushImage;
+};
+}  // namespace
+
+// The corner gradients' ramps: t[k] = (int)clamp(2 floor(k / 2) 255 / 509)
+// for type 3, row y from the top holding t[y] .. t[y + 254]; type 4 truncates
+// 255 - clamp(...) and counts its rows from the bottom. With the alpha running
+// 0 .. 255 along the gradient, each pixel's alpha is its ramp value.
+TEST(GdiManager, CornerGradientRampsHoldThePartsTables) {
+    for (int nType : {3, 4}) {
+        SCOPED_TRACE(nType);
+        RampManager m;
+        CQelPBrush brush(CQelPColor(1.0, 1.0, 1.0, 1.0), CQelPColor(1.0, 1.0, 1.0, 0.0), nType, 1.0);
+        ASSERT_TRUE(m.PrepareTransparentBrushImage(brush));
+        HBITMAP hbmp = brush.GetImageList().GetImageWell();
+        ASSERT_NE(nullptr, hbmp);
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bmi.bmiHeader.biWidth = 255;
+        bmi.bmiHeader.biHeight = -255;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        std::vector<DWORD> px(255 * 255);
+        HDC hdc = ::GetDC(NULL);
+        ASSERT_EQ(255, ::GetDIBits(hdc, hbmp, 0, 255, px.data(), &bmi, DIB_RGB_COLORS));
+        ::ReleaseDC(NULL, hdc);
+        const auto t = [nType](int k) {
+            const double v = std::min(255.0, std::max(0.0, 2.0 * std::floor(k / 2.0) * 255.0 / 509.0));
+            return nType == 3 ? (int)v : (int)(255.0 - v);
+        };
+        const int points[][2] = {{0, 0}, {1, 0}, {2, 254}, {3, 254}, {100, 50}, {101, 50}, {254, 0}, {254, 254}};
+        for (const auto& p : points) {
+            const int x = p[0], y = p[1];
+            const int k = (nType == 3 ? y : 254 - y) + x;
+            EXPECT_EQ(t(k), (int)(px[y * 255 + x] >> 24)) << "pixel " << x << ", " << y;
+        }
+    }
+}
+
+// An arc is flattened into the points start + k step (k = 1 .. n - 2, rounded,
+// each only when new); its end goes in truncated, and only when its rounded
+// position differs from the last point. Here the last point rounds to the
+// end, so the truncated end, one pixel off, is left out.
+TEST(GdiManager, AnArcsEndJoinsOnlyWhenItsRoundedPointIsNew) {
+    const CQelPPoint from(10.0, 30.0);
+    CQelPComplexGeometry g(from);
+    g.AddArc(CQelPPoint(30.6, 10.6), CQelPSize(20.6, 20.6), FALSE, FALSE);
+    g.SetClosed(TRUE);
+    const CQelPArcSegment* pArc = DYNAMIC_DOWNCAST(CQelPArcSegment, g.GetSegments()[0]);
+    ASSERT_NE(nullptr, pArc);
+
+    std::vector<POINT> pts = {{10, 30}};
+    const auto add = [&pts](POINT pt) {
+        if (pts.back().x != pt.x || pts.back().y != pt.y) pts.push_back(pt);
+    };
+    double rx = 20.6, ry = 20.6;
+    BOOL bLarge = FALSE;
+    const CQelPPoint c = pArc->GetArcCenter(from, bLarge, rx, ry);
+    double a0 = NormalizeAngle2Pi(CQelPDrawManager::ComputeAngle(from.x - c.x, c.y - from.y));
+    double a1 = NormalizeAngle2Pi(CQelPDrawManager::ComputeAngle(30.6 - c.x, c.y - 10.6));
+    if (a1 < a0) a1 += 2 * QelPi;  // counter-clockwise
+    const int n = (int)((rx + ry) * QelPi);
+    const double step = (a1 - a0) / n;
+    for (int k = 1; k <= n - 2; k++) {
+        const double t = a0 + k * step;
+        const double r =
+            rx * ry / std::sqrt((ry * std::cos(t)) * (ry * std::cos(t)) + (rx * std::sin(t)) * (rx * std::sin(t)));
+        add({CQelPGraphicsManagerGDI::RoundToInt(c.x + r * std::cos(t)),
+             CQelPGraphicsManagerGDI::RoundToInt(c.y - r * std::sin(t))});
+    }
+    // The case this test is about: the last point is the rounded end.
+    ASSERT_EQ(31, pts.back().x);
+    ASSERT_EQ(11, pts.back().y);
+
+    CQelPGraphicsManagerGDI m(NULL, FALSE);
+    HRGN hrgn = (HRGN)m.CreateGeometry(g);
+    ASSERT_NE(nullptr, hrgn);
+    HRGN expected = ::CreatePolygonRgn(pts.data(), (int)pts.size(), g.IsWinding() ? WINDING : ALTERNATE);
+    EXPECT_TRUE(::EqualRgn(hrgn, expected));
+    pts.push_back({30, 10});
+    HRGN withEnd = ::CreatePolygonRgn(pts.data(), (int)pts.size(), g.IsWinding() ? WINDING : ALTERNATE);
+    EXPECT_FALSE(::EqualRgn(expected, withEnd)) << "the case must tell the two rules apart";
+    ::DeleteObject(withEnd);
+    ::DeleteObject(expected);
+}
+
+// A DC with an attribute DC of its own (as a print preview has): text is
+// measured there, and clips go to both DCs.
+TEST(GdiManager, TextIsMeasuredOnTheAttributeDCAndClipsReachBoth) {
+    DibCanvas out(100, 40);
+    HDC hAttrib = ::CreateCompatibleDC(NULL);
+    ASSERT_NE(nullptr, hAttrib);
+    ::SetTextCharacterExtra(hAttrib, 10);  // measured text is 10 wider per character
+    CQelPTextFormat tf(_T("Arial"), 12);
+    double plainWidth = 0.0;
+    {
+        CQelPGraphicsManagerGDI m(&out.cdc(), FALSE);
+        plainWidth = m.GetTextSize(_T("Wide"), tf).width;
+    }
+    ASSERT_GT(plainWidth, 0.0);
+    out.cdc().SetAttribDC(hAttrib);
+    {
+        CQelPGraphicsManagerGDI m(&out.cdc(), FALSE);
+        EXPECT_DOUBLE_EQ(plainWidth + 40.0, m.GetTextSize(_T("Wide"), tf).width);
+        m.SetClipRect(CQelPRect(5, 5, 20, 20));
+        HRGN hrgn = ::CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(1, ::GetClipRgn(hAttrib, hrgn));
+        EXPECT_EQ(1, ::GetClipRgn(out.cdc().GetSafeHdc(), hrgn));
+        m.ReleaseClipArea();
+        EXPECT_EQ(0, ::GetClipRgn(hAttrib, hrgn));
+        ::DeleteObject(hrgn);
+        m.EndDraw();
+    }
+    out.cdc().SetAttribDC(out.cdc().GetSafeHdc());
+    ::DeleteDC(hAttrib);
 }

@@ -286,6 +286,18 @@ TEST_F(EditFixture, GesturesByOptions) {
     }
 }
 
+// An owner set on the owner window through the class library takes the
+// notifications in place of the window's parent.
+TEST_F(EditFixture, NotificationsGoToTheOwnerWindowsClassLibraryOwner) {
+    TestWindow mfcOwner;
+    MessageRecorder ownerRecorder(mfcOwner.Hwnd());
+    owner.SetOwner(mfcOwner.Wnd());
+    Click({20, 20});
+    owner.SetOwner(NULL);
+    EXPECT_EQ(1, ownerRecorder.Count(QelM_CONTAINER_SELCHANGED));
+    EXPECT_EQ(0, recorder->Count(QelM_CONTAINER_SELCHANGED));
+}
+
 TEST_F(EditFixture, HandleDragsResizeBySide) {
     struct Case {
         UINT code;

@@ -12,6 +12,7 @@
 
 #include "CQelPBaseVisualObject.h"
 #include "CQelPGraphicsManagerGDI.h"
+#include "CQelPPngImage.h"
 #include "CQelPVisualContainer.h"
 #include "CQelPVisualScrollBar.h"
 #include "DibCanvas.h"
@@ -336,6 +337,47 @@ TEST(VisualContainer, ScrollOffsetStaysWithinTheContent) {
     EXPECT_GE(container.GetScrollOffset().y, 0.0);
 }
 
+TEST(VisualContainer, LayoutKeepsTheOffsetAndTheBarPositionEqual) {
+    // Scrolled to the end, then enlarged: the next step up must move the
+    // content from where the bar stands, never above its top.
+    CQelPVisualContainer container;
+    container.SetRect(CQelPRect(0, 0, 100, 100));
+    container.EnableScrollBars(TRUE);
+    TestObject* p = new TestObject(CQelPRect(0, 0, 50, 400));
+    container.Add(p);
+    CQelPVisualScrollBar& bar = container.GetVertScrollBar();
+    for (int i = 0; i < 400; i++) bar.Step(TRUE);
+    const double end = bar.GetPos();
+    ASSERT_GT(end, 300.0);
+    container.SetRect(CQelPRect(0, 0, 100, 300));
+    EXPECT_DOUBLE_EQ(end, bar.GetPos());
+    EXPECT_DOUBLE_EQ(bar.GetPos(), container.GetScrollOffset().y);
+    bar.Step(FALSE);
+    EXPECT_DOUBLE_EQ(bar.GetTotal() - bar.GetTrackLength(), bar.GetPos());
+    EXPECT_DOUBLE_EQ(bar.GetPos(), container.GetScrollOffset().y);
+    EXPECT_DOUBLE_EQ(bar.GetPos(), p->GetScrollOffset().y);
+}
+
+// A bar takes a press of any button: a right press on the second button
+// steps the content as a left one does.
+TEST(VisualContainer, ABarButtonStepsOnAPressOfAnyButton) {
+    for (int nButton : {0, 1}) {
+        SCOPED_TRACE(nButton);
+        CQelPVisualContainer container;
+        container.SetRect(CQelPRect(0, 0, 100, 100));
+        container.EnableScrollBars(TRUE);
+        container.Add(new TestObject(CQelPRect(0, 0, 50, 400)));
+        CQelPVisualScrollBar& bar = container.GetVertScrollBar();
+        const CQelPRect& r = bar.GetSecondButtonRect();
+        ASSERT_FALSE(r.IsRectEmpty());
+        const CQelPPoint pt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        EXPECT_TRUE(container.OnMouseDown(nButton, pt));
+        container.OnMouseUp(nButton, pt);
+        EXPECT_GT(bar.GetPos(), 0.0);
+        EXPECT_DOUBLE_EQ(bar.GetPos(), container.GetScrollOffset().y);
+    }
+}
+
 TEST(VisualContainer, ControlWheelZoomStopsAtTheMinimum) {
     CQelPVisualContainer container;
     container.SetRect(CQelPRect(0, 0, 100, 100));
@@ -380,10 +422,11 @@ BITMAP BitmapOf(HBITMAP h) {
     return bm;
 }
 
-// The 32-bit value at (x, y) of an exported bitmap (its rows run bottom-up).
+// The 32-bit value at (x, y) of an exported bitmap read as a top-down
+// section: its first row in memory is the picture's top.
 uint32_t At(HBITMAP h, int x, int y) {
     BITMAP bm = BitmapOf(h);
-    return ((const uint32_t*)bm.bmBits)[(bm.bmHeight - 1 - y) * bm.bmWidth + x];
+    return ((const uint32_t*)bm.bmBits)[y * bm.bmWidth + x];
 }
 
 std::string FirstBytes(const std::wstring& path, size_t n) {
@@ -440,6 +483,40 @@ TEST_F(ExportFixture, WholeContentCoversTheObjectsAndRestoresTheContainer) {
     h = container.ExportToBitmap(&manager, FALSE);
     EXPECT_EQ(100, BitmapOf(h).bmWidth);
     ::DeleteObject(h);
+}
+
+// A fill brush of all-zero components is the empty brush: the export is
+// on white as without one.
+TEST_F(ExportFixture, AnAllZeroFillBrushExportsOnWhite) {
+    CQelPVisualContainer container;
+    container.SetRect(CQelPRect(0, 0, 40, 30));
+    container.SetFillBrush(CQelPBrush(CQelPColor(0.0, 0.0, 0.0, 0.0)));
+    HBITMAP h = container.ExportToBitmap(&manager, FALSE);
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(0xFFFFFFFFu, At(h, 0, 0));
+    EXPECT_EQ(0xFFFFFFFFu, At(h, 39, 29));
+    ::DeleteObject(h);
+}
+
+// Both file kinds hold the picture the right way up.
+TEST_F(ExportFixture, ExportedFilesAreUpright) {
+    ScratchFolder folder(L"visual-export-upright");
+    CQelPVisualContainer container;
+    container.SetRect(CQelPRect(0, 0, 40, 30));
+    container.Add(new TestObject(CQelPRect(0, 0, 40, 10), RGB(0, 0, 255)));
+    for (const wchar_t* name : {L"u.bmp", L"u.png"}) {
+        SCOPED_TRACE((const char*)CStringA(name));
+        const std::wstring path = folder.File(name);
+        ASSERT_TRUE(container.ExportToFile(path.c_str(), &manager));
+        CQelPPngImage picture;  // reads both kinds through GDI+
+        ASSERT_TRUE(picture.LoadFromFile(path.c_str()));
+        HDC hdc = ::CreateCompatibleDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(hdc, picture.GetSafeHandle());
+        EXPECT_EQ(RGB(0, 0, 255), ::GetPixel(hdc, 20, 5));
+        EXPECT_EQ(RGB(255, 255, 255), ::GetPixel(hdc, 20, 25));
+        ::SelectObject(hdc, hOld);
+        ::DeleteDC(hdc);
+    }
 }
 
 TEST_F(ExportFixture, FileKindFollowsTheExtension) {

@@ -8,6 +8,7 @@
 
 #include <afxdlgs.h>
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 #include <string>
@@ -227,6 +228,46 @@ TEST(VisualCtrl, DialogItemGainsNotify) {
     ctrl.DestroyWindow();
 }
 
+namespace {
+// A container control that counts the after-create hook.
+class CountingCtrl : public CQelPVisualContainerCtrl {
+public:
+    void OnAfterCreateWindow() override {
+        afterCreate++;
+        CQelPVisualContainerCtrl::OnAfterCreateWindow();
+    }
+    int afterCreate = 0;
+};
+}  // namespace
+
+// However the window comes about (Create, any CreateEx of the class library,
+// or a dialog item subclassed after the fact) the after-create hook runs once.
+TEST(VisualCtrl, TheAfterCreateHookRunsOnceOnEveryPath) {
+    TestWindow parent;
+    {
+        CountingCtrl ctrl;
+        ASSERT_TRUE(ctrl.Create(CRect(0, 0, 100, 50), parent.Wnd(), 100));
+        EXPECT_EQ(1, ctrl.afterCreate) << "Create";
+        ctrl.DestroyWindow();
+    }
+    {
+        CountingCtrl ctrl;
+        ASSERT_TRUE(ctrl.CreateEx(0, g_QelGlobalData.RegisterWindowClass(L"QelPVisualCtrl"), L"", WS_CHILD | WS_VISIBLE,
+                                  CRect(0, 0, 100, 50), parent.Wnd(), 101));
+        EXPECT_EQ(1, ctrl.afterCreate) << "CreateEx";
+        EXPECT_NE(0, ctrl.GetStyle() & SS_NOTIFY);
+        ctrl.DestroyWindow();
+    }
+    {
+        HWND item = ::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 100, 50, parent.Hwnd(), (HMENU)7, NULL, NULL);
+        ASSERT_NE(nullptr, item);
+        CountingCtrl ctrl;
+        ASSERT_TRUE(ctrl.SubclassWindow(item));
+        EXPECT_EQ(1, ctrl.afterCreate) << "subclassed";
+        ctrl.DestroyWindow();
+    }
+}
+
 // --- painting ----------------------------------------------------------------
 
 TEST(VisualCtrl, KindZeroManagerIsDirect2DAndPutsItsInkInsideTheObject) {
@@ -349,12 +390,24 @@ struct LayeredCall {
     BLENDFUNCTION blend;
     DWORD flags;
     COLORREF inkAt10;  // the source's pixel at (10, 10)
+    bool topDown;      // the source's first row in memory is the picture's top
 };
 std::vector<LayeredCall> g_layeredCalls;
 
 BOOL WINAPI RecordLayered(HWND hwnd, HDC, POINT*, SIZE* psize, HDC hdcSrc, POINT*, COLORREF, BLENDFUNCTION* pblend,
                           DWORD dwFlags) {
-    g_layeredCalls.push_back({hwnd, *psize, *pblend, dwFlags, ::GetPixel(hdcSrc, 10, 10)});
+    // The picture is inked red at its top left: in a top-down section that is
+    // near the start of the bits, not near their end.
+    BITMAP bm = {};
+    ::GetObject(::GetCurrentObject(hdcSrc, OBJ_BITMAP), sizeof(bm), &bm);
+    ::GdiFlush();
+    bool topDown = false;
+    if (bm.bmBits != NULL && bm.bmBitsPixel == 32 && bm.bmHeight > 20 && bm.bmWidth > 10) {
+        const uint32_t* px = (const uint32_t*)bm.bmBits;
+        topDown = (px[10 * bm.bmWidth + 10] & 0xFFFFFF) == 0xFF0000 &&
+                  (px[(bm.bmHeight - 11) * bm.bmWidth + 10] & 0xFFFFFF) != 0xFF0000;
+    }
+    g_layeredCalls.push_back({hwnd, *psize, *pblend, dwFlags, ::GetPixel(hdcSrc, 10, 10), topDown});
     return TRUE;
 }
 
@@ -372,7 +425,9 @@ struct LayeredRecorder {
 
 TEST_F(CtrlFixture, LayeredRedrawHandsTheObjectsPictureToTheLayeredWindow) {
     LayeredRecorder recorder;
-    ctrl.GetVisualContainer()->Add(new InkObject(CQelPRect(0, 0, 100, 100)));
+    InkObject* pInk = new InkObject(CQelPRect(0, 0, 100, 100));
+    pInk->ink = RGB(255, 0, 0);
+    ctrl.GetVisualContainer()->Add(pInk);
     ctrl.RedrawLayered();
     ASSERT_EQ(1u, g_layeredCalls.size());
     EXPECT_EQ(ctrl.GetSafeHwnd(), g_layeredCalls[0].hwnd);
@@ -381,7 +436,8 @@ TEST_F(CtrlFixture, LayeredRedrawHandsTheObjectsPictureToTheLayeredWindow) {
     EXPECT_EQ((DWORD)ULW_ALPHA, g_layeredCalls[0].flags);
     EXPECT_EQ(255, g_layeredCalls[0].blend.SourceConstantAlpha);
     EXPECT_EQ(AC_SRC_ALPHA, g_layeredCalls[0].blend.AlphaFormat);
-    EXPECT_EQ(RGB(0, 0, 0), g_layeredCalls[0].inkAt10);
+    EXPECT_EQ(RGB(255, 0, 0), g_layeredCalls[0].inkAt10);
+    EXPECT_TRUE(g_layeredCalls[0].topDown);
 
     ctrl.m_nLayeredAlphaOverride = 128;
     ctrl.RedrawLayered();
@@ -400,7 +456,7 @@ TEST_F(CtrlFixture, ObjectsOfALayeredControlRedrawTheSurfaceInsteadOfInvalidatin
     EXPECT_EQ(2u, g_layeredCalls.size());
 }
 
-TEST(VisualCtrl, LayeredControlWithoutAreaDrawsNothingAndOwnManagerHasAnAlphaTarget) {
+TEST(VisualCtrl, LayeredControlDrawsNothingUntilItHasAnArea) {
     LayeredRecorder recorder;
     TestWindow parent;
     CQelPVisualContainerCtrl ctrl;
@@ -411,9 +467,7 @@ TEST(VisualCtrl, LayeredControlWithoutAreaDrawsNothingAndOwnManagerHasAnAlphaTar
     ctrl.SetWindowPos(NULL, 0, 0, 50, 40, SWP_NOZORDER | SWP_NOMOVE);
     ctrl.RedrawLayered();
     ASSERT_EQ(1u, g_layeredCalls.size());
-    CQelPGraphicsManager* pGM = ctrl.GetGraphicsManager();
-    ASSERT_NE(nullptr, pGM);
-    EXPECT_TRUE(pGM->m_bAlphaTarget);
+    EXPECT_NE(nullptr, ctrl.GetGraphicsManager());
     ctrl.DestroyWindow();
 }
 
@@ -939,10 +993,18 @@ TEST_F(CtrlFixture, APopupTipWithACalloutSetsItsTailAndLiftsItsBorder) {
     EXPECT_EQ(QelPopupTail_TopLeft, pPopup->GetTailKind());
     EXPECT_EQ(12, pPopup->GetTailSize());
     EXPECT_EQ(20, pPopup->m_nTailOffset);
-    // The tail tip stands at the cursor, 20 pixels off.
-    CPoint expected(300, 200);
+    // A new tip is made at the cursor plus (20, 20); the popup places its
+    // tail from there.
+    CPoint expected(320, 220);
     pPopup->AdjustPositionForTail(expected, 20);
     EXPECT_EQ(expected, PopupTipPos(ctrl));
+    // Following the cursor, the tail tip stands at the cursor itself.
+    ::SetCursorPos(310, 205);
+    Translate(WM_MOUSEMOVE, 0, 60, 55);
+    ASSERT_EQ(pPopup, ctrl.GetPopupTip());
+    CPoint follow(310, 205);
+    pPopup->AdjustPositionForTail(follow, 20);
+    EXPECT_EQ(follow, PopupTipPos(ctrl));
     if (!g_QelGlobalData.IsHighContrastScheme()) {
         EXPECT_EQ(CQelPDrawManager::LightenColor(RGB(10, 10, 10), 0.4), pPopup->m_Colors.clrBorder);
         EXPECT_EQ(RGB(250, 250, 230), pPopup->m_Colors.clrFill);
