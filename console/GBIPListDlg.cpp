@@ -250,6 +250,8 @@ void CGBIPListDlg::OnReleaseWhite() { ReleaseList(true); }
 void CGBIPListDlg::OnReleaseBlack() { ReleaseList(false); }
 
 void CGBIPListDlg::ReleaseList(bool white) {
+    // An import still sending comes first (see EnableImportExport).
+    if (m_bImporting) return;
     if (MessageBox(white ? L"是否释放白名单" : L"是否释放黑名单", L"提示", MB_YESNO) != IDYES) return;
     // No stored address may reach the driver after the release. The wait is
     // bounded: a sending still under way then stops, and starts again from
@@ -350,7 +352,8 @@ LRESULT CGBIPListDlg::OnImportDone(WPARAM, LPARAM) {
 }
 
 void CGBIPListDlg::EnableImportExport(bool enable) {
-    for (int id : {IDC_IP_IMPORT_WHITE, IDC_IP_EXPORT_WHITE, IDC_IP_IMPORT_BLACK, IDC_IP_EXPORT_BLACK})
+    for (int id : {IDC_IP_IMPORT_WHITE, IDC_IP_EXPORT_WHITE, IDC_IP_IMPORT_BLACK, IDC_IP_EXPORT_BLACK,
+                   IDC_IP_RELEASE_WHITE, IDC_IP_RELEASE_BLACK})
         if (CWnd* button = GetDlgItem(id)) button->EnableWindow(enable);
 }
 

@@ -140,7 +140,10 @@ private:
     // interval it holds, or `current` when it holds no interval in range.
     static int ReadReleaseInterval(void* page, int current);
     static void ImportWorkerBody(const CWorkerStop& stop, void* param);
-    // Enables or disables the import and export buttons.
+    // Enables or disables the buttons that wait for an import: import,
+    // export and release. The import stores its rows before it sends them,
+    // so a release in the middle of the sending would leave the driver with
+    // the rest of the import and the table without it.
     void EnableImportExport(bool enable);
 
     // What the import worker is given and gives back; the page owns it.

@@ -132,7 +132,8 @@ CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
       m_bStartFinishPosted(false),
       m_nStartStep(0),
       m_captionState(CaptionStopped),
-      m_bDriverSilent(false) {
+      m_bDriverSilent(false),
+      m_bCloseConfirmed(false) {
     m_statisticsPoll.SetName("statistics poll");
     m_eventPoll.SetName("event poll");
     m_locationLoad.SetName("location database load");
@@ -541,11 +542,18 @@ HCURSOR CvarnholdDlg::OnQueryDragIcon() { return (HCURSOR)m_hIcon; }
 
 void CvarnholdDlg::OnClose() {
     if (MessageBox(L"退出Zumbrel后保护将全面失效,是否退出保护", L"提示", MB_YESNO) != IDYES) return;
+    m_bCloseConfirmed = true;
     RemoveTrayIcon();
     // The workers use the pages and the dialog: they end before the dialog
     // does.
     StopAllWorkers();
     CQelPDialog::OnClose();
+}
+
+void CvarnholdDlg::OnOK() {}
+
+void CvarnholdDlg::OnCancel() {
+    if (m_bCloseConfirmed) CQelPDialog::OnCancel();
 }
 
 void CvarnholdDlg::OnEndSession(BOOL bEnding) {

@@ -105,10 +105,17 @@ public:
     int m_nStartStep;                 // the next step of FinishStart
     MainCaptionState m_captionState;  // the protection state the caption tells
     bool m_bDriverSilent;             // the driver does not answer: the caption says so
+    bool m_bCloseConfirmed;           // the operator answered Yes to the close question
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // The dialog has no OK button: Enter, wherever it is typed (the dialog
+    // manager hands it to this dialog also from a page's box), ends nothing.
+    void OnOK() override;
+    // Escape ends nothing either: the console ends only after the close
+    // question, whose default handling sends this command once answered Yes.
+    void OnCancel() override;
 
     // Starts reading the location database on a worker, opens the driver and
     // starts the poll threads. Without a driver the operator is told and the

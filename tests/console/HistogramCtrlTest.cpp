@@ -2,7 +2,8 @@
 // one drawing step (the move by 3 pixels, the moving grid line, the segments
 // of both series), averaging, level lines without samples, the top value, the
 // caption, samples before creation, and the redraw thread's end when the
-// control goes.
+// control goes; and by the pixels of its window: the bitmap, the caption and
+// the frame.
 #include <windows.h>
 
 #include <afxwin.h>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "ConsoleSeams.h"
+#include "DibCanvas.h"
 #include "HistogramCtrl.h"
 #include "TestWindow.h"
 #include "WorkerThread.h"
@@ -168,6 +170,53 @@ bool EndsWithTime(const CString& caption) {
         if ((pattern[i] == L'd') != digit || (!digit && time[i] != pattern[i])) return false;
     }
     return true;
+}
+
+// What the window shows: the client area is the memory bitmap, with the
+// caption in RGB(53,73,106) over its top left; the frame is one flat sunken
+// edge around the whole window.
+TEST(HistogramCtrlStandaloneTest, TheWindowShowsTheBitmapTheCaptionAndAFlatSunkenEdge) {
+    PopupHost host;
+    CHistogramCtrl histogram;
+    ASSERT_TRUE(histogram.Create(CRect(10, 10, 210, 110), &host));
+    const CRect client = histogram.GetStoredClientRect();
+    histogram.SetTopValue(200);
+    histogram.AddSample(CHistogramCtrl::SeriesTotal, 100);
+    histogram.DrawHistogram();
+    histogram.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+
+    CRect window;
+    histogram.GetWindowRect(&window);
+    CPoint origin(0, 0);
+    histogram.ClientToScreen(&origin);
+    const int dx = origin.x - window.left, dy = origin.y - window.top;
+    DibCanvas shown(window.Width(), window.Height(), RGB(1, 2, 3));
+    CopyWindowArea(histogram.GetSafeHwnd(), shown);
+
+    // Below the caption's band the client area is the bitmap, pixel for pixel.
+    const int kCaptionBand = 14;
+    int differing = 0;
+    for (int y = kCaptionBand; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            if (shown.Pixel(dx + x, dy + y) != ::GetPixel(histogram.GetMemoryDC(), x, y)) ++differing;
+    EXPECT_EQ(0, differing);
+    EXPECT_EQ(kSeries1, shown.Pixel(dx + client.right - 13, dy + client.bottom / 2));
+    // The caption is drawn in its colour at the top left, and only there.
+    const COLORREF kCaption = RGB(53, 73, 106);
+    EXPECT_GT(shown.Count(kCaption, CRect(dx, dy, dx + client.right, dy + kCaptionBand)), 20);
+    EXPECT_EQ(0, shown.Count(kCaption, CRect(dx, dy + kCaptionBand, dx + client.right, dy + client.bottom)));
+
+    // The frame: the flat sunken edge, drawn along the whole window.
+    DibCanvas edge(window.Width(), window.Height(), RGB(1, 2, 3));
+    CRect whole(0, 0, window.Width(), window.Height());
+    ::DrawEdge(edge.dc(), &whole, EDGE_SUNKEN, BF_RECT | BF_FLAT);
+    int frameDiffering = 0;
+    for (int y = 0; y < window.Height(); ++y)
+        for (int x = 0; x < window.Width(); ++x) {
+            const bool inFrame = x < dx || y < dy || x >= dx + client.right || y >= dy + client.bottom;
+            if (inFrame && shown.Pixel(x, y) != edge.Pixel(x, y)) ++frameDiffering;
+        }
+    EXPECT_EQ(0, frameDiffering);
 }
 
 TEST(HistogramCtrlStandaloneTest, CaptionCarriesTheTime) {

@@ -452,6 +452,57 @@ TEST_F(IpListPageTest, ALargeImportKeepsTheUiAnswering) {
     EXPECT_EQ(static_cast<size_t>(kAddresses) + 2, StoredAddresses(1).size());
 }
 
+// The rows of an import are stored before its addresses are sent. A release
+// in the middle of the sending would empty the driver's list while the rest
+// of the import still reached it afterwards, so that the driver and the
+// table no longer agree: the release waits for the import to end (its
+// buttons are off meanwhile, and its command does nothing).
+TEST_F(IpListPageTest, NoListIsReleasedWhileAnImportIsSending) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    const int kReleaseButtons[] = {IDC_IP_RELEASE_WHITE, IDC_IP_RELEASE_BLACK};
+    std::string bytes;
+    for (int i = 0; i < 40; ++i) bytes += "40.0." + std::to_string(i) + ".*\r\n";
+    std::wstring path = folder_->File(L"import.txt");
+    ASSERT_TRUE(WriteText(path, bytes));
+    FileAnswer answer(path);
+    const uint32_t whiteBefore = Info().whiteCount;
+    Click(IDC_IP_IMPORT_WHITE);
+    ASSERT_TRUE(Page().IsImporting());
+    ASSERT_TRUE(WaitFor([&] { return Info().whiteCount > whiteBefore + 100 || !Page().IsImporting(); }, 60000));
+    ASSERT_TRUE(Page().IsImporting()) << "the import ended before it could be watched";
+    for (int id : kReleaseButtons) EXPECT_FALSE(Page().GetDlgItem(id)->IsWindowEnabled()) << id;
+    {
+        MessageBoxAnswerer answerer;  // no question: the release does not start
+        uint32_t from = LogEnd();
+        for (int id : kReleaseButtons) Click(id);
+        FlushEvents();
+        EXPECT_TRUE(answerer.Answered().empty());
+        EXPECT_EQ(0u, CountOf(kReleaseWhite, from) + CountOf(kReleaseBlack, from));
+    }
+    // Closing stops the import; every row is stored by then.
+    DestroyMainDialog();
+    EXPECT_EQ(2u + 40u, StoredAddresses(1).size());
+}
+
+// Once an import is done the lists can be released again.
+TEST_F(IpListPageTest, AfterAnImportTheListsCanBeReleasedAgain) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    std::wstring path = folder_->File(L"import.txt");
+    ASSERT_TRUE(WriteText(path, "4.4.4.4\r\n"));
+    FileAnswer answer(path);
+    Import(IDC_IP_IMPORT_WHITE);
+    for (int id : {IDC_IP_RELEASE_WHITE, IDC_IP_RELEASE_BLACK})
+        EXPECT_TRUE(Page().GetDlgItem(id)->IsWindowEnabled()) << id;
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"是否释放白名单", IDYES);
+    answerer.Answer(L"是否释放数据库白名单", IDNO);
+    uint32_t from = LogEnd();
+    Click(IDC_IP_RELEASE_WHITE);
+    EXPECT_EQ(2u, answerer.Answered().size());
+    EXPECT_EQ(1u, CountOf(kReleaseWhite, from));
+    EXPECT_EQ(257u, Info().whiteCount);
+}
+
 TEST_F(IpListPageTest, ExportsAppendTheStoredRowsThenTheLogsRows) {
     ASSERT_NE(nullptr, CreateMainDialog());
     QueueLegal(IpFromText("58.1.2.3"));

@@ -503,6 +503,43 @@ TEST_F(MainDialogTest, CloseAnsweredYesRemovesTheIconEndsTheDialogAndJoinsEveryW
     EXPECT_EQ(nullptr, g_pMainDlg);
 }
 
+// Enter and Escape typed in the console, as the class library's pump hands
+// them to the dialogs: in a page's box they leave the page shown, and on the
+// main dialog (its page button focused, or the dialog itself) they neither
+// end it nor raise a box. Only the close question ends the console.
+TEST_F(MainDialogTest, EnterAndEscapeHideNoPageAndEndNothing) {
+    MessageBoxAnswerer answerer;  // any box would be unexpected
+    dlg_->ShowWindow(SW_SHOW);
+    Click(IDC_MAIN_PORT_BUTTON);
+    CQelPDialog* page = dlg_->GetPage(CvarnholdDlg::PagePort);
+    const struct {
+        CWnd* focus;
+        const char* where;
+    } places[] = {
+        {page->GetDlgItem(IDC_PORT_PORT), "the port box"},
+        {dlg_->GetDlgItem(IDC_MAIN_PORT_BUTTON), "a page button"},
+        {dlg_, "the main dialog"},
+    };
+    for (const auto& place : places)
+        for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+            SCOPED_TRACE(testing::Message() << place.where << ", key " << key);
+            ASSERT_NE(nullptr, place.focus);
+            place.focus->SetFocus();
+            MSG down = {place.focus->GetSafeHwnd(), WM_KEYDOWN, key, 1};
+            if (!AfxPreTranslateMessage(&down)) {
+                ::TranslateMessage(&down);
+                ::DispatchMessageW(&down);
+            }
+            FlushEvents();
+            EXPECT_FALSE(dlg_->m_bClosedByEndDialog);
+            EXPECT_TRUE(dlg_->IsWindowVisible());
+            EXPECT_TRUE(HasVisibleStyle(page));
+            EXPECT_FALSE(page->m_bClosedByEndDialog);
+        }
+    EXPECT_TRUE(answerer.Answered().empty());
+    EXPECT_EQ(1u, NotifyCalls().size());
+}
+
 // The system ends the process after WM_ENDSESSION without destroying the
 // dialog: the workers end and the icon goes while the answer is made; a
 // session that does not end changes nothing.

@@ -41,10 +41,11 @@ protected:
         if (HasFatalFailure()) return;
         // The scenario's addresses lie in ranges of the real location file
         // and it checks their locations as that file gives them.
+        // The setup script always fetches it: a missing file is a broken setup,
+        // not a reason to pass without the scenario.
         std::wstring locations = RealLocationFile();
-        if (locations.empty())
-            GTEST_SKIP() << "the dependency cache has no real location database (\"" << RealLocationFileName()
-                         << "\"); tools/setup.sh fetches it";
+        ASSERT_FALSE(locations.empty()) << "the dependency cache has no real location database (\""
+                                        << RealLocationFileName() << "\"); tools/setup.sh fetches it";
         // A server always has a little traffic: with none at all, a console
         // that is slow to start (a loaded machine) warns of a damaged driver
         // after 11 zero samples, and that box holds its statistics poll.

@@ -288,8 +288,10 @@ TEST(DunvexDialog, ButtonsInstallAndUninstallWithStatusAndProgress) {
 
     dlg.Click(1002);
     EXPECT_TRUE(PumpUntil([&] { return dlg.Text(1003) == L"状态:程序卸载完毕"; }, 30000));
-    // The dialog steps its bar just after it writes the status.
-    EXPECT_TRUE(PumpUntil([&] { return dlg.Progress() == 100; }, 15000)) << dlg.Progress();
+    // The text comes just before the last step, and the dialog answers the
+    // progress query only once its thread, which waited for the uninstall,
+    // serves messages again: the query is asked until it does.
+    EXPECT_TRUE(PumpUntil([&] { return dlg.Progress() == 100; }, 15000));
     EXPECT_FALSE(SimulatedDriver::DeviceOpens());
     EXPECT_EQ(4u, answerer.Answered().size());  // no final message after an uninstall
 

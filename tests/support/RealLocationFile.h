@@ -7,5 +7,6 @@
 // Its Windows path (on Wine's drive Z:), empty when the build names none or
 // the file is missing.
 std::wstring RealLocationFile();
-// The Unix path the build names, for the message of a test that skips.
+// The Unix path the build names, for the message of a test that fails
+// without the file.
 const char* RealLocationFileName();
