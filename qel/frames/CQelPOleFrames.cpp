@@ -166,12 +166,7 @@ BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::PreTranslateMessage(MSG* pMsg) 
 
 template <class TBase, bool bDeactivateAlways>
 BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == 1 && lParam == 0) {
-        const UINT uiCmd = LOWORD(wParam);
-        CQelPToolBar::CountCommandUse(uiCmd);
-        if (m_Impl.ProcessKeyboard(VK_ESCAPE)) return TRUE;
-        if (g_pUserToolsManager != NULL && g_pUserToolsManager->InvokeTool(uiCmd)) return TRUE;
-    }
+    if (HIWORD(wParam) == 1 && lParam == 0 && m_Impl.ProcessAcceleratorCommand(LOWORD(wParam))) return TRUE;
     if (QelCustomizeMode != NULL) return FALSE;
     return TBase::OnCommand(wParam, lParam);
 }
@@ -388,6 +383,7 @@ void CQelPOleIPFrameT<TBase, bDeactivateAlways>::RemoveControlBarFromDockManager
 template <class TBase, bool bDeactivateAlways>
 BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
     if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
+    if (pMenuPopup == NULL || CQelPFrameImpl::IsDialogMenu(pMenuPopup)) return TRUE;
     return OnShowPopupMenu(pMenuPopup);
 }
 

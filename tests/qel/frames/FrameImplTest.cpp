@@ -2,6 +2,7 @@
 // toolbars with their registry state, the stored placement, keyboard routing
 // and the Add or Remove Buttons menu; and the SDI frame's close, layout and
 // key handling around it.
+#include <afxole.h>
 #include <afxwin.h>
 #include <afxwinstate.h>
 
@@ -18,11 +19,18 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuBar.h"
 #include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPrintPreviewToolBar.h"
 #include "CQelPRegistry.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonTab.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarEditBoxButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
@@ -126,6 +134,12 @@ public:
     }
     UINT m_nLetter;
     int m_nAsked = 0;
+};
+
+// A view for the OLE document of a frame.
+class BlankOleView : public CView {
+public:
+    void OnDraw(CDC*) override {}
 };
 
 // A window standing in for the print preview: it records its commands.
@@ -970,4 +984,271 @@ TEST(FrameImplRibbonCaption, LoadingShowsAHiddenFrameWhoseCaptionTheRibbonDraws)
     impl.m_bSecondaryFrame = FALSE;
     impl.OnLoadFrame();
     EXPECT_TRUE(f.frame()->IsWindowVisible());
+}
+
+// ---- Help, activation and closing with a ribbon and its backstage view ----
+
+// F1 over a ribbon button whose tip is up (a pending help command) asks for
+// that command's help: the command is forgotten and WM_COMMANDHELP posted
+// with its help id. Without a pending command the key is not the ribbon's.
+TEST(FrameImplRibbon, F1OverARibbonCommandWhoseTipIsUpPostsThatCommandsHelp) {
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    CQelPFrameImpl& impl = f.frame()->m_Impl;
+    ASSERT_EQ(&f.bar(), impl.m_pRibbonBar);
+    EXPECT_FALSE(impl.OnHelpKey()) << "no tip is up";
+    f.bar().EnableCommandTracking(TRUE, L"F1");
+    CQelPRibbonButton button(40010, L"Paste");
+    button.SetToolTipText(L"Paste");
+    f.bar().SetLastCommandFromElement(&button);
+    ASSERT_EQ(40010u, f.bar().GetLastCommandID());
+    MSG msg;
+    while (::PeekMessageW(&msg, f.frame()->GetSafeHwnd(), WM_COMMANDHELP, WM_COMMANDHELP, PM_REMOVE)) {}
+    f.frame()->SendMessage(WM_COMMAND, ID_HELP);
+    EXPECT_EQ(0u, f.bar().GetLastCommandID()) << "the command is forgotten";
+    ASSERT_TRUE(::PeekMessageW(&msg, f.frame()->GetSafeHwnd(), WM_COMMANDHELP, WM_COMMANDHELP, PM_REMOVE));
+    EXPECT_EQ((LPARAM)(0x10000 + 40010), msg.lParam);
+    EXPECT_FALSE(impl.OnHelpKey());
+}
+
+// Activating the frame gives an open backstage view the focus; closing the
+// frame closes the view.
+TEST(FrameImplRibbon, ActivationFocusesAnOpenBackstageViewAndClosingTheFrameClosesIt) {
+    for (int mdi = 0; mdi < 2; mdi++) {
+        CFrameWnd* pFrame = mdi ? (CFrameWnd*)new CQelPMDIFrameWnd : (CFrameWnd*)new CQelPFrameWnd;
+        ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 340)));
+        CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
+        KeyRecordingView view;
+        ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pFrame, 0x4321));
+        pFrame->SetFocus();
+        ASSERT_NE(view.GetSafeHwnd(), ::GetFocus());
+        pImpl->m_pBackstageView = &view;
+        pFrame->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+        EXPECT_EQ(view.GetSafeHwnd(), ::GetFocus()) << mdi;
+        pImpl->m_bStorePlacement = FALSE;
+        pImpl->OnCloseFrame();
+        EXPECT_EQ(1, view.m_nClosed) << mdi;
+        pImpl->m_pBackstageView = NULL;
+        view.DestroyWindow();
+        pFrame->DestroyWindow();
+    }
+}
+
+namespace {
+// A ribbon bar that counts the wheel turns it gets.
+class WheelRibbon : public TestRibbonBar {
+public:
+    int m_nWheels = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_MOUSEWHEEL) {
+            m_nWheels++;
+            return 0;
+        }
+        return TestRibbonBar::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+// With the backstage view open a press on the ribbon closes the view; a press
+// on a tab goes no further; a press on the application button is left to it.
+// The wheel goes to a visible ribbon when no menu or view takes it; a
+// focused ribbon counts as the menu bar.
+TEST(FrameImplRibbon, APressOnTheRibbonClosesTheBackstageViewAndTheWheelScrollsTheRibbon) {
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    WheelRibbon ribbon;
+    ASSERT_TRUE(ribbon.CreateIn(frame.get()));
+    ribbon.AddCategory(L"Home");
+    ribbon.AddCategory(L"View");
+    ribbon.RecalcLayout();
+    CQelPFrameImpl& impl = frame.impl();
+    ASSERT_EQ(&ribbon, impl.m_pRibbonBar);
+    KeyRecordingView view;
+    ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD, CRect(0, 300, 50, 350), frame.get(), 0x4321));
+    impl.m_pBackstageView = &view;
+
+    CQelPRibbonTab& tab = ribbon.GetCategory(1)->GetTab();
+    CPoint ptTab = tab.GetRect().CenterPoint();
+    ASSERT_FALSE(tab.GetRect().IsRectEmpty());
+    ribbon.ClientToScreen(&ptTab);
+    EXPECT_TRUE(impl.ProcessMouseClick(WM_LBUTTONDOWN, ptTab, ribbon.GetSafeHwnd())) << "a tab press goes no further";
+    EXPECT_EQ(1, view.m_nClosed);
+    CRect rectRibbon;
+    ribbon.GetWindowRect(&rectRibbon);
+    const CPoint ptEmpty(rectRibbon.right - 3, rectRibbon.bottom - 3);
+    EXPECT_FALSE(impl.ProcessMouseClick(WM_LBUTTONDOWN, ptEmpty, ribbon.GetSafeHwnd()));
+    EXPECT_EQ(2, view.m_nClosed) << "any press on the ribbon closes the view";
+    EXPECT_FALSE(impl.ProcessMouseClick(WM_LBUTTONDOWN, CPoint(rectRibbon.left - 5, rectRibbon.bottom + 20), NULL));
+    EXPECT_EQ(2, view.m_nClosed) << "a press elsewhere does not";
+    impl.m_pBackstageView = NULL;
+
+    EXPECT_TRUE(impl.ProcessMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), 0));
+    EXPECT_EQ(1, ribbon.m_nWheels);
+    ribbon.SetFocus();
+    EXPECT_TRUE(impl.IsMenuBarFocused()) << "a focused ribbon";
+    frame->SetFocus();
+    EXPECT_FALSE(impl.IsMenuBarFocused());
+    view.DestroyWindow();
+    ribbon.DestroyWindow();
+}
+
+// The frame hands a new scale to the ribbon once.
+TEST(FrameImplRibbon, TheRibbonScaleReachesTheRibbon) {
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    CQelPFrameImpl& impl = f.frame()->m_Impl;
+    impl.SetRibbonScale(150);
+    EXPECT_EQ(150, f.bar().GetScale());
+    EXPECT_EQ(150, impl.m_nRibbonScale);
+    f.bar().SetScale(0);
+    impl.SetRibbonScale(150);
+    EXPECT_EQ(0, f.bar().GetScale()) << "the value it had applied is not sent again";
+}
+
+// ---- Mouse and keys on toolbars ----
+
+namespace {
+// A toolbar that records the presses it is sent (without starting a drag).
+class PressRecordingBar : public CQelPToolBar {
+public:
+    std::vector<CPoint> presses;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_LBUTTONDOWN) {
+            presses.push_back(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+            return 0;
+        }
+        return CQelPToolBar::WindowProc(message, wParam, lParam);
+    }
+};
+// A print preview toolbar that takes one mnemonic letter.
+class PreviewLetterBar : public CQelPPrintPreviewToolBar {
+public:
+    int m_nAsked = 0;
+    BOOL TranslateChar(UINT nChar) override {
+        m_nAsked++;
+        return nChar == 'P';
+    }
+};
+}  // namespace
+
+// Alt+press (or a press in customization mode) on the edit box of a toolbar
+// is the toolbar's (it drags the button); a plain press is the edit's.
+TEST(FrameKeys, AnAltPressOnAToolbarsControlGoesToTheToolbar) {
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    PressRecordingBar bar;
+    ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
+    bar.InsertButton(CQelPToolbarEditBoxButton(40020, -1, ES_AUTOHSCROLL, 120));
+    frame->m_dockManager.AddControlBar(&bar);
+    frame->RecalcLayout();
+    CQelPToolbarButton* pButton = bar.GetButton(0);
+    ASSERT_NE(nullptr, pButton);
+    ASSERT_FALSE(pButton->Rect().IsRectEmpty());
+    const HWND hwndEdit = pButton->GetControlWindow();
+    ASSERT_NE(nullptr, hwndEdit);
+    CPoint pt = pButton->Rect().CenterPoint();
+    bar.ClientToScreen(&pt);
+    {
+        AsyncKeysScope keys({});
+        EXPECT_FALSE(frame.impl().ProcessMouseClick(WM_LBUTTONDOWN, pt, hwndEdit));
+        EXPECT_TRUE(bar.presses.empty());
+    }
+    AsyncKeysScope keys({VK_MENU});
+    EXPECT_TRUE(frame.impl().ProcessMouseClick(WM_LBUTTONDOWN, pt, hwndEdit));
+    ASSERT_EQ(1u, bar.presses.size());
+    CPoint ptBar = pt;
+    bar.ScreenToClient(&ptBar);
+    EXPECT_EQ(ptBar, bar.presses[0]);
+    EXPECT_FALSE(frame.impl().ProcessMouseClick(WM_RBUTTONDOWN, pt, hwndEdit)) << "only the left button";
+    frame->m_dockManager.RemoveBarFromDockList(&bar);
+    bar.DestroyWindow();
+}
+
+// In print preview only the preview's toolbar takes Alt letters.
+TEST(FrameKeys, InPrintPreviewOnlyThePreviewToolbarTakesAltLetters) {
+    FrameHolder frame;
+    LetterBar plain('P');
+    ASSERT_TRUE(plain.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 1));
+    PreviewLetterBar preview;
+    ASSERT_TRUE(preview.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 2));
+    frame->m_dockManager.BarsHidden = TRUE;
+    ASSERT_TRUE(frame.impl().IsPrintPreview());
+    EXPECT_TRUE(frame.impl().OnMenuChar('P'));
+    EXPECT_EQ(0, plain.m_nAsked) << "another toolbar is not asked in preview";
+    EXPECT_EQ(1, preview.m_nAsked);
+    frame->m_dockManager.BarsHidden = FALSE;
+    preview.DestroyWindow();
+    plain.DestroyWindow();
+}
+
+// ---- OLE items active in place ----
+
+namespace {
+// A frame's view of an OLE document whose item the test activates.
+struct InPlaceScene {
+    COleDocument doc;
+    COleClientItem item;
+    BlankOleView* pView = nullptr;
+    InPlaceScene() { doc.m_bAutoDelete = FALSE; }
+    void Show(CFrameWnd* pFrame) {
+        pView = new BlankOleView;
+        pView->Create(NULL, L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pFrame, AFX_IDW_PANE_FIRST);
+        doc.AddView(pView);
+        pFrame->SetActiveView(pView, FALSE);
+    }
+};
+}  // namespace
+
+// The item active in place in the view's document is the frame's; closing
+// the frame ends its session first; a visible menu bar keeps the frame
+// without a window menu unless an item is active in place.
+TEST(SdiFrame, AnItemActiveInPlaceIsClosedWithTheFrameAndShowsItsMenu) {
+    InPlaceScene scene;
+    FrameHolder frame;
+    EXPECT_EQ(nullptr, frame->GetActiveInPlaceItem()) << "no view";
+    scene.Show(frame.get());
+    EXPECT_EQ(nullptr, frame->GetActiveInPlaceItem()) << "no item active";
+    scene.item.m_nItemState = COleClientItem::activeUIState;
+    scene.doc.m_pInPlaceActiveItem = &scene.item;
+    EXPECT_EQ(&scene.item, frame->GetActiveInPlaceItem());
+
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+    CQelPMenuBar bar;
+    ASSERT_TRUE(bar.Create(frame.get()));
+    bar.ShowWindow(SW_SHOW);
+    frame->OnUpdateFrameMenu(hMenu);
+    EXPECT_EQ(hMenu, ::GetMenu(frame.hwnd())) << "the item shows the menu given";
+    scene.doc.m_pInPlaceActiveItem = NULL;
+    frame->OnUpdateFrameMenu(hMenu);
+    EXPECT_EQ(nullptr, ::GetMenu(frame.hwnd())) << "the menu bar stands for the menu";
+    scene.doc.m_pInPlaceActiveItem = &scene.item;
+    bar.DestroyWindow();
+
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(frame.hwnd()));
+    EXPECT_EQ((UINT)COleClientItem::loadedState, scene.item.GetItemState()) << "the session ended";
+    ::DestroyMenu(hMenu);
+}
+
+// Alt+F4 is left to the class library (which closes the frame) while the
+// ribbon's backstage view is open; other system keys go to the view.
+TEST(FrameImplRibbon, AltF4GoesOnWhileTheBackstageViewIsOpen) {
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    CQelPFrameImpl& impl = f.frame()->m_Impl;
+    KeyRecordingView view;
+    ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD, CRect(0, 300, 50, 350), f.frame(), 0x4321));
+    impl.m_pBackstageView = &view;
+    f.bar().SetBackstageViewOpen(TRUE);
+    MSG altF4 = {f.frame()->GetSafeHwnd(), WM_SYSKEYDOWN, VK_F4, 0x203E0001};
+    EXPECT_EQ(CQelPFrameImpl::RouteOn, impl.PreTranslateFrameMessage(&altF4, CQelPFrameImpl::MainFrame));
+    EXPECT_TRUE(view.keys.empty());
+    f.bar().SetBackstageViewOpen(FALSE);
+    impl.m_pBackstageView = NULL;
+    view.DestroyWindow();
 }

@@ -17,6 +17,7 @@
 #include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPSmartDockingManager.h"
+#include "CQelPToolbarMenuButton.h"
 #include "QelThemeTable.h"
 #include "RecordingVisualManager.h"
 
@@ -106,7 +107,7 @@ TEST(FrameRouting, EscCancelsARunningSmartDockingDragInEveryFrameAndIsTaken) {
     }
 }
 
-// ---- The mouse forwarders of the SDI frame and the MDI child ----
+// ---- The mouse forwarders of the SDI frame, the MDI frame and the MDI child ----
 
 namespace {
 // The caption-button hit test and tracking of a frame whose look paints its
@@ -156,7 +157,7 @@ void CheckMouseForwarders(CWnd* pFrame, CQelPFrameImpl& impl, const char* name) 
 }
 }  // namespace
 
-TEST(FrameRouting, TheSdiFrameAndTheMdiChildPassMouseMessagesToTheirImplementationThenToTheDefault) {
+TEST(FrameRouting, TheSdiFrameTheMdiFrameAndTheMdiChildPassMouseMessagesToTheirImplementationThenToTheDefault) {
     RecordingLookScope look;
     look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
     look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
@@ -169,6 +170,7 @@ TEST(FrameRouting, TheSdiFrameAndTheMdiChildPassMouseMessagesToTheirImplementati
 
     CQelPMDIFrameWnd* pMdi = new CQelPMDIFrameWnd;
     ASSERT_TRUE(pMdi->Create(NULL, L"Mdi", WS_OVERLAPPEDWINDOW, CRect(50, 50, 650, 550)));
+    CheckMouseForwarders(pMdi, pMdi->m_Impl, "MDI frame");
     CQelPMDIChildWnd* pChild = new CQelPMDIChildWnd;
     ASSERT_TRUE(
         pChild->Create(NULL, L"Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), pMdi));
@@ -204,6 +206,71 @@ TEST(FrameRouting, AltOrF10ClosesAnOpenPopupMenuInEveryFrame) {
             if (::IsWindow(hwndMenu)) ::DestroyWindow(hwndMenu);
         }
         child.DestroyWindow();
+        pFrame->DestroyWindow();
+    }
+}
+
+// While a bar is dragged over the smart-docking markers no popup menu opens
+// in any frame; once the drag is over menus open again.
+TEST(FrameRouting, NoPopupMenuOpensWhileSmartDockingRunsInAnyFrame) {
+    RecordingLookScope look;
+    SmartModeScope smart;
+    for (const FrameCase& c : AllFrames()) {
+        CQelPDockManager* pDock = NULL;
+        CFrameWnd* pFrame = c.make(pDock);
+        ASSERT_NE(nullptr, pFrame) << c.name;
+        auto opens = [&] {
+            HMENU hMenu = ::CreatePopupMenu();
+            ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+            CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+            const BOOL bMade = pMenu->Create(pFrame, 100, 100, hMenu, FALSE, TRUE);
+            if (bMade) pMenu->SendMessage(WM_CLOSE);
+            ::DestroyMenu(hMenu);
+            return bMade;
+        };
+        DraggedStandIn dragged;
+        pDock->StartSmartDocking(&dragged);
+        ASSERT_TRUE(pDock->IsSmartDockingShown()) << c.name;
+        EXPECT_FALSE(opens()) << c.name << ": refused during the drag";
+        MSG escape = KeyDown(pFrame, VK_ESCAPE);
+        pFrame->PreTranslateMessage(&escape);
+        ASSERT_FALSE(pDock->IsSmartDockingShown()) << c.name;
+        EXPECT_TRUE(opens()) << c.name << ": and opens after it";
+        pFrame->DestroyWindow();
+    }
+}
+
+// A sub-menu that closes alone (Esc, Left) leaves its parent the shown menu,
+// so that the keys reach the parent again; the dock manager forgets a bars
+// menu it thought open.
+TEST(FrameRouting, ASubMenuThatClosesAloneLeavesItsParentTheShownMenuInEveryFrame) {
+    RecordingLookScope look;
+    for (const FrameCase& c : AllFrames()) {
+        CQelPDockManager* pDock = NULL;
+        CFrameWnd* pFrame = c.make(pDock);
+        ASSERT_NE(nullptr, pFrame) << c.name;
+        HMENU hInner = ::CreatePopupMenu();
+        ::AppendMenuW(hInner, MF_STRING, 2, L"&Two");
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuW(hMenu, MF_POPUP, (UINT_PTR)hInner, L"&More");
+        CQelPPopupMenu* pTop = new CQelPPopupMenu;
+        ASSERT_TRUE(pTop->Create(pFrame, 100, 100, hMenu, FALSE, TRUE)) << c.name;
+        CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pTop->GetMenuItem(0));
+        ASSERT_NE(nullptr, pItem) << c.name;
+        ASSERT_TRUE(pItem->OpenPopupMenu(pTop->GetMenuBar())) << c.name;
+        CQelPPopupMenu* pSub = pItem->m_pPopupMenu;
+        ASSERT_NE(nullptr, pSub) << c.name;
+        ASSERT_EQ(pSub, CQelPPopupMenu::GetActiveMenu()) << c.name;
+        pDock->MenuShown = TRUE;
+        pSub->m_bCloseParent = FALSE;  // as Esc closes one level
+        pSub->SendMessage(WM_CLOSE);
+        EXPECT_EQ(pTop, CQelPPopupMenu::GetActiveMenu()) << c.name << ": the parent is shown again";
+        EXPECT_FALSE(pDock->MenuShown) << c.name;
+        const HWND hwndTop = pTop->GetSafeHwnd();
+        pTop->SendMessage(WM_CLOSE);
+        EXPECT_FALSE(::IsWindow(hwndTop)) << c.name;
+        EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu()) << c.name;
+        ::DestroyMenu(hMenu);
         pFrame->DestroyWindow();
     }
 }

@@ -1,0 +1,287 @@
+// The messages the SDI and the MDI frame share: each kind of library main
+// frame hands its non-client painting, activation and size, its theme and DPI
+// changes, Alt mnemonics, the toolbar messages of the customization and the
+// bars menu, the View commands of the bars and context help to the frame
+// implementation in the same way. Every case runs on both frames.
+#include <afxres.h>
+#include <afxwin.h>
+#include <afxwinstate.h>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "AppRegistryScope.h"
+#include "CQelPDockManager.h"
+#include "CQelPFrameImpl.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPToolBar.h"
+#include "CQelPWorkspace.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
+
+void AfxSetAppObject(CWinApp* pApp);
+
+namespace {
+
+// A library main frame of one kind: made hidden with its dock bars, destroyed
+// at the end; its implementation and dock manager as the frame holds them.
+struct MainFrame {
+    const char* name;
+    CFrameWnd* frame = nullptr;
+    CQelPFrameImpl* impl = nullptr;
+    CQelPDockManager* dock = nullptr;
+
+    MainFrame(bool mdi, DWORD dwStyle = WS_OVERLAPPEDWINDOW, const CRect& rect = CRect(40, 40, 640, 480))
+        : name(mdi ? "MDI frame" : "SDI frame") {
+        if (mdi) {
+            CQelPMDIFrameWnd* p = new CQelPMDIFrameWnd;
+            if (p->Create(NULL, L"Frame", dwStyle, rect)) Bind(p);
+        } else {
+            CQelPFrameWnd* p = new CQelPFrameWnd;
+            if (p->Create(NULL, L"Frame", dwStyle, rect)) Bind(p);
+        }
+    }
+    ~MainFrame() {
+        if (frame != nullptr && ::IsWindow(frame->GetSafeHwnd())) frame->DestroyWindow();
+    }
+    template <class T>
+    void Bind(T* p) {
+        frame = p;
+        impl = &p->m_Impl;
+        dock = &p->m_dockManager;
+        dock->EnableDocking(CBRS_ALIGN_ANY);
+    }
+    LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) { return frame->SendMessage(msg, wParam, lParam); }
+};
+
+// Runs a check on a new frame of each kind.
+void ForEachFrame(const std::function<void(MainFrame&)>& check, DWORD dwStyle = WS_OVERLAPPEDWINDOW) {
+    for (bool mdi : {false, true}) {
+        MainFrame f(mdi, dwStyle);
+        ASSERT_NE(nullptr, f.frame) << f.name;
+        check(f);
+    }
+}
+
+// A look that paints the frames and their captions.
+struct OwnerDrawnLook {
+    RecordingLookScope look;
+    OwnerDrawnLook() {
+        look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+        look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
+        look.Set(QelVMSlot_GetNcButtonSize, CSize(20, 18));
+    }
+};
+
+// A toolbar that takes one mnemonic letter.
+class LetterBar : public CQelPToolBar {
+public:
+    explicit LetterBar(UINT nLetter) : m_nLetter(nLetter) {}
+    BOOL TranslateChar(UINT nChar) override { return nChar == m_nLetter; }
+    UINT m_nLetter;
+};
+
+// Records the check a command update gives.
+class CheckRecorder : public CCmdUI {
+public:
+    explicit CheckRecorder(UINT nID) {
+        m_nID = nID;
+        m_nIndex = 0;
+        m_nIndexMax = 1;
+    }
+    void Enable(BOOL) override {}
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    void SetText(LPCTSTR) override {}
+    int m_nCheck = -1;
+};
+
+}  // namespace
+
+// ---- The non-client area under a look that paints it ----
+
+TEST(FrameMessages, BothFramesLetTheLookPaintAndActivateTheirNonClientArea) {
+    OwnerDrawnLook owner;
+    ForEachFrame([&](MainFrame& f) {
+        owner.look.ClearLog();
+        f.Send(WM_NCPAINT, 1);
+        EXPECT_EQ(1, owner.look.Count(QelVMSlot_OnNcPaint)) << f.name << ": the look paints the frame";
+        f.frame->ShowWindow(SW_SHOWNOACTIVATE);
+        owner.look.ClearLog();
+        f.Send(WM_NCACTIVATE, TRUE);
+        EXPECT_EQ(1, owner.look.Count(QelVMSlot_OnNcActivate)) << f.name << ": the look draws the activation";
+        f.frame->ShowWindow(SW_HIDE);
+    });
+}
+
+TEST(FrameMessages, BothFramesMakeRoomForTheCaptionTheLookDraws) {
+    OwnerDrawnLook owner;
+    // The frame dropped WS_BORDER (and with it the system's caption) for the
+    // look; the frame implementation gives the caption's height back.
+    ForEachFrame([&](MainFrame& f) {
+        ASSERT_EQ(0u, f.frame->GetStyle() & WS_BORDER) << f.name;
+        CRect rectWindow, rectClient;
+        f.frame->GetWindowRect(&rectWindow);
+        f.frame->GetClientRect(&rectClient);
+        f.frame->ClientToScreen(&rectClient);
+        EXPECT_GE(rectClient.top - rectWindow.top, ::GetSystemMetrics(SM_CYCAPTION)) << f.name;
+        EXPECT_LE(rectClient.top - rectWindow.top,
+                  ::GetSystemMetrics(SM_CYCAPTION) + 2 * ::GetSystemMetrics(SM_CYFRAME) + 2)
+            << f.name;
+    });
+}
+
+TEST(FrameMessages, BothFramesRedoTheirLookOnThemeDpiAndCompositionChanges) {
+    OwnerDrawnLook owner;
+    ForEachFrame([&](MainFrame& f) {
+        for (UINT msg : {(UINT)WM_THEMECHANGED, 0x02E0u /* WM_DPICHANGED */, (UINT)WM_DWMCOMPOSITIONCHANGED}) {
+            owner.look.ClearLog();
+            f.Send(msg);
+            EXPECT_EQ(1, owner.look.Count(QelVMSlot_OnSetWindowRegion)) << f.name << " " << std::hex << msg;
+            EXPECT_EQ(msg == WM_THEMECHANGED ? 1 : 0, owner.look.Count(QelVMSlot_OnUpdateSystemColors))
+                << f.name << ": the system colours come again on a theme change only";
+        }
+    });
+}
+
+TEST(FrameMessages, AFrameWithoutACaptionTakesTheWorkAreaAsItsMaximizedSize) {
+    OwnerDrawnLook owner;
+    ForEachFrame(
+        [&](MainFrame& f) {
+            MINMAXINFO mmi = {};
+            mmi.ptMaxSize = CPoint(1, 1);
+            f.Send(WM_GETMINMAXINFO, 0, (LPARAM)&mmi);
+            CRect rectArea;
+            ASSERT_TRUE(f.impl->GetMaximizedArea(rectArea)) << f.name;
+            EXPECT_EQ(rectArea.Size(), CSize(mmi.ptMaxSize)) << f.name;
+        },
+        WS_POPUP | WS_THICKFRAME);
+}
+
+// ---- Keys ----
+
+TEST(FrameMessages, BothFramesAnswerAltLettersAVisibleBarTakes) {
+    ForEachFrame([&](MainFrame& f) {
+        LetterBar bar('B');
+        ASSERT_TRUE(bar.Create(f.frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 3)) << f.name;
+        EXPECT_EQ(0xFFFF0002u, (DWORD)f.Send(WM_MENUCHAR, MAKEWPARAM('B', MF_POPUP), 0)) << f.name;
+        EXPECT_NE(0xFFFF0002u, (DWORD)f.Send(WM_MENUCHAR, MAKEWPARAM('Q', MF_POPUP), 0)) << f.name;
+        bar.DestroyWindow();
+    });
+}
+
+// ---- Toolbars ----
+
+TEST(FrameMessages, BothFramesMakeAndDeleteUserToolbarsAndAllowTheBarsMenu) {
+    AppRegistryScope registry(L"FrameMessagesUserToolbars");
+    CQelPWorkspace workspace;
+    ForEachFrame([&](MainFrame& f) {
+        f.impl->InitUserToolbars(NULL, 0xE900 - 50, 0xE900 - 49);
+        CQelPToolBar* pBar = (CQelPToolBar*)f.Send(QelTOOLBAR_CREATE, 0, (LPARAM)L"Mine");
+        ASSERT_NE(nullptr, pBar) << f.name << ": the customization's New makes a toolbar";
+        EXPECT_EQ(0xE900 - 50, pBar->GetDlgCtrlID()) << f.name;
+        EXPECT_EQ(1, (int)f.impl->GetUserToolbars().GetCount()) << f.name;
+        EXPECT_EQ(TRUE, (BOOL)f.Send(QelTOOLBAR_DELETE, 0, (LPARAM)pBar)) << f.name;
+        EXPECT_EQ(0, (int)f.impl->GetUserToolbars().GetCount()) << f.name;
+        EXPECT_EQ(TRUE, (BOOL)f.Send(QelTOOLBAR_POPUPMENU, (WPARAM)f.frame->GetSafeHwnd(), 0))
+            << f.name << ": the frame allows the bars menu";
+    });
+}
+
+TEST(FrameMessages, TheViewCommandsShowAndHideTheBarOfTheirIdInBothFrames) {
+    ForEachFrame([&](MainFrame& f) {
+        CQelPToolBar bar;
+        ASSERT_TRUE(bar.Create(f.frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR)) << f.name;
+        f.dock->AddControlBar(&bar);
+        CheckRecorder shown(ID_VIEW_TOOLBAR);
+        EXPECT_TRUE(f.frame->OnCmdMsg(ID_VIEW_TOOLBAR, CN_UPDATE_COMMAND_UI, &shown, NULL)) << f.name;
+        EXPECT_EQ(1, shown.m_nCheck) << f.name;
+
+        f.Send(WM_COMMAND, ID_VIEW_TOOLBAR);
+        EXPECT_FALSE(bar.IsVisible()) << f.name << ": View -> Toolbar hides a shown bar";
+        CheckRecorder hidden(ID_VIEW_TOOLBAR);
+        EXPECT_TRUE(f.frame->OnCmdMsg(ID_VIEW_TOOLBAR, CN_UPDATE_COMMAND_UI, &hidden, NULL)) << f.name;
+        EXPECT_EQ(0, hidden.m_nCheck) << f.name;
+        f.Send(WM_COMMAND, ID_VIEW_TOOLBAR);
+        EXPECT_TRUE(bar.IsVisible()) << f.name << ": and shows it again";
+
+        // Without a status bar the command is not the frame's.
+        CheckRecorder none(ID_VIEW_STATUS_BAR);
+        f.frame->OnCmdMsg(ID_VIEW_STATUS_BAR, CN_UPDATE_COMMAND_UI, &none, NULL);
+        EXPECT_EQ(-1, none.m_nCheck) << f.name;
+        f.dock->RemoveBarFromDockList(&bar);
+        bar.DestroyWindow();
+    });
+}
+
+// ---- Help ----
+
+namespace {
+// An application that records the help requests that reach it.
+class HelpRecordingApp : public CWinApp {
+public:
+    HelpRecordingApp() : CWinApp(L"FrameMessagesHelp") {}
+    void WinHelp(DWORD_PTR dwData, UINT) override { m_requests.push_back(dwData); }
+    void HtmlHelp(DWORD_PTR dwData, UINT) override { m_requests.push_back(dwData); }
+    std::vector<DWORD_PTR> m_requests;
+};
+// A window that, reached from inside the frame's help-mode loop, looks at
+// the frame and the toolbars, asks for help without data as the loop's own
+// request would, and ends help mode with Esc.
+class HelpModeSpy : public CWnd {
+public:
+    CFrameWnd* m_pFrame = nullptr;
+    std::function<BOOL()> m_inContextHelp;
+    BOOL m_bSawMark = FALSE;
+    BOOL m_bSawBarsInHelpMode = FALSE;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_APP) return CWnd::WindowProc(message, wParam, lParam);
+        m_bSawMark = m_inContextHelp();
+        m_bSawBarsInHelpMode = CQelPToolBar::IsContextHelpMode();
+        m_pFrame->WinHelp(0);
+        m_pFrame->HtmlHelp(0);
+        m_pFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+        return 0;
+    }
+};
+// The application object for one test; the test program's own comes back.
+struct AppScope {
+    CWinApp* app = AfxGetApp();
+    CWinThread* thread = AfxGetWinThreadState()->pThread;
+    ~AppScope() {
+        AfxSetAppObject(app);
+        AfxGetWinThreadState()->pThread = thread;
+    }
+};
+}  // namespace
+
+TEST(FrameMessages, ContextHelpRunsInBothFramesAndItsOwnRequestDoesNotStartItAgain) {
+    AppScope restore;
+    HelpRecordingApp app;
+    ForEachFrame([&](MainFrame& f) {
+        f.frame->ShowWindow(SW_SHOWNOACTIVATE);
+        CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, f.frame);
+        CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, f.frame);
+        HelpModeSpy spy;
+        spy.m_pFrame = f.frame;
+        spy.m_inContextHelp = [&] { return pMdi != nullptr ? pMdi->IsInContextHelp() : pSdi->IsInContextHelp(); };
+        ASSERT_TRUE(spy.CreateEx(0, AfxRegisterWndClass(0), L"spy", WS_POPUP, CRect(0, 0, 1, 1), NULL, 0));
+        app.m_requests.clear();
+        spy.PostMessage(WM_APP);
+        f.Send(WM_COMMAND, ID_CONTEXT_HELP);
+        EXPECT_TRUE(spy.m_bSawMark) << f.name << ": the command runs the frame's context help";
+        EXPECT_TRUE(spy.m_bSawBarsInHelpMode) << f.name << ": the toolbars are in help mode meanwhile";
+        EXPECT_TRUE(app.m_requests.empty()) << f.name << ": its own request without data goes nowhere";
+        EXPECT_FALSE(spy.m_inContextHelp()) << f.name;
+        EXPECT_FALSE(CQelPToolBar::IsContextHelpMode()) << f.name;
+        // Outside context help a request without data goes on.
+        f.frame->WinHelp(0);
+        f.frame->HtmlHelp(0);
+        EXPECT_EQ(2u, app.m_requests.size()) << f.name;
+        spy.DestroyWindow();
+    });
+}
