@@ -467,17 +467,6 @@ void CQelPFrameImpl::OnFrameSize() {
 
 void CQelPFrameImpl::BeforeFrameWindowPosChanged(WINDOWPOS* lpwndpos) {
     if (lpwndpos->flags & SWP_FRAMECHANGED) OnWindowPosChanged(lpwndpos);
-    if ((lpwndpos->flags & SWP_NOSIZE) || !m_pFrame->IsZoomed() || (!IsOwnerDrawCaption() && m_pRibbonBar == NULL))
-        return;
-    // A maximized frame the system sized over an auto-hidden taskbar edge
-    // (the taskbar could not come up there) is maximized again within the
-    // area that leaves the edge free.
-    g_QelGlobalData.UpdateTaskbarAutoHideEdges();
-    CRect rectArea;
-    if (g_QelGlobalData.dwTaskbarAutoHideEdges == 0 || !GetMaximizedArea(rectArea)) return;
-    if (lpwndpos->cx <= rectArea.Width() && lpwndpos->cy <= rectArea.Height()) return;
-    m_pFrame->ShowWindow(SW_RESTORE);
-    m_pFrame->ShowWindow(SW_MAXIMIZE);
 }
 
 void CQelPFrameImpl::AfterFrameWindowPosChanged(WINDOWPOS* lpwndpos) {

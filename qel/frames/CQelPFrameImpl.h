@@ -185,10 +185,9 @@ public:
     // takes its region for the window rectangle.
     void OnFrameSize();
     // A frame's WM_WINDOWPOSCHANGED around the class library's handling:
-    // before, a changed frame takes its region, and a maximized owner-drawn
-    // or ribbon frame that a size change left over an auto-hidden taskbar
-    // edge is maximized again; after, the shadow follows and a size change
-    // lays out the backstage view again.
+    // before, a changed frame takes its region (a maximized frame stays off
+    // the auto-hidden taskbar edges through OnWindowPosChanging); after, the
+    // shadow follows and a size change lays out the backstage view again.
     void BeforeFrameWindowPosChanged(WINDOWPOS* lpwndpos);
     void AfterFrameWindowPosChanged(WINDOWPOS* lpwndpos);
     // WM_THEMECHANGED (the visual manager takes the system colours again)

@@ -16,11 +16,14 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPPopupWindow.h"
 #include "CQelPToolBar.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TestWindow.h"
 
 void AfxSetAppObject(CWinApp* pApp);
 
@@ -284,4 +287,163 @@ TEST(FrameMessages, ContextHelpRunsInBothFramesAndItsOwnRequestDoesNotStartItAga
         EXPECT_EQ(2u, app.m_requests.size()) << f.name;
         spy.DestroyWindow();
     });
+}
+
+// ---- Activation ----
+
+namespace {
+// A window standing in for the ribbon's open backstage view.
+class BackstageStandIn : public CWnd {
+public:
+    BOOL Make(CWnd* pParent) {
+        return CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 40), pParent, 0x4321);
+    }
+};
+}  // namespace
+
+// An activation that comes from (or goes to) a popup window holding the
+// user's attention leaves the frame as it is; any other activation focuses
+// an open backstage view.
+TEST(FrameMessages, BothFramesIgnoreAnActivationOfAPopupWindowThatHoldsTheUser) {
+    ForEachFrame([&](MainFrame& f) {
+        f.frame->ShowWindow(SW_SHOW);
+        BackstageStandIn view;
+        ASSERT_TRUE(view.Make(f.frame)) << f.name;
+        f.impl->m_pBackstageView = &view;
+        CQelPPopupWindow popup;
+        ASSERT_TRUE(
+            popup.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(0, 0, 20, 20), NULL, 0))
+            << f.name;
+        popup.m_bMouseOver = TRUE;
+        f.frame->SetFocus();
+        f.Send(WM_ACTIVATE, WA_ACTIVE, (LPARAM)popup.GetSafeHwnd());
+        EXPECT_NE(view.GetSafeHwnd(), ::GetFocus()) << f.name << ": the popup holds the user";
+        popup.m_bMouseOver = FALSE;
+        f.Send(WM_ACTIVATE, WA_ACTIVE, (LPARAM)popup.GetSafeHwnd());
+        EXPECT_EQ(view.GetSafeHwnd(), ::GetFocus()) << f.name;
+        f.impl->m_pBackstageView = NULL;
+        popup.DestroyWindow();
+        view.DestroyWindow();
+    });
+}
+
+// After a taskbar tab brought the MDI frame back the frame lays itself out
+// again (when it was minimized) and recalculates its non-client area; only
+// with the taskbar support of the system and the workspace's option.
+TEST(FrameMessages, AfterATaskbarTabActivatedItTheMdiFrameLaysItselfOutAgain) {
+    AppRegistryScope registry(L"FrameMessagesTaskbar");
+    CQelPWorkspace workspace;
+    const BOOL bWin7 = g_QelGlobalData.bIsWin7Plus;
+    g_QelGlobalData.bIsWin7Plus = TRUE;
+    MainFrame f(true);
+    ASSERT_NE(nullptr, f.frame);
+    CQelPMDIFrameWnd* pFrame = (CQelPMDIFrameWnd*)f.frame;
+    CRect rectClient;
+    ::GetWindowRect(pFrame->m_hWndMDIClient, &rectClient);
+    pFrame->ScreenToClient(&rectClient);
+    auto misplace = [&] { ::MoveWindow(pFrame->m_hWndMDIClient, 5, 5, 20, 20, FALSE); };
+    auto placed = [&] {
+        CRect rect;
+        ::GetWindowRect(pFrame->m_hWndMDIClient, &rect);
+        pFrame->ScreenToClient(&rect);
+        return rect == rectClient;
+    };
+    for (BOOL bOption : {FALSE, TRUE}) {
+        workspace.m_bTaskbarInteraction = bOption;
+        misplace();
+        f.Send(QelM_ON_AFTER_TASKBAR_ACTIVATE, 1);
+        EXPECT_EQ(bOption, placed()) << "option " << bOption;
+        misplace();
+        f.Send(QelM_ON_AFTER_TASKBAR_ACTIVATE, 0);
+        EXPECT_FALSE(placed()) << "a frame that was not minimized keeps its layout";
+    }
+    g_QelGlobalData.bIsWin7Plus = FALSE;
+    misplace();
+    f.Send(QelM_ON_AFTER_TASKBAR_ACTIVATE, 1);
+    EXPECT_FALSE(placed()) << "without the system's taskbar support";
+    g_QelGlobalData.bIsWin7Plus = bWin7;
+}
+
+// ---- Popup menus ----
+
+namespace {
+// Records the accessibility events raised through the display record.
+struct MenuEvents {
+    static std::vector<std::pair<DWORD, HWND>>& Events() {
+        static std::vector<std::pair<DWORD, HWND>> events;
+        return events;
+    }
+    static void WINAPI Record(DWORD event, HWND hwnd, LONG, LONG) { Events().push_back({event, hwnd}); }
+    void(WINAPI* saved)(DWORD, HWND, LONG, LONG) = g_QelGlobalData.pfnNotifyWinEvent;
+    BOOL savedSupport = g_QelGlobalData.bAccessibilitySupport;
+    MenuEvents() {
+        Events().clear();
+        g_QelGlobalData.pfnNotifyWinEvent = Record;
+        g_QelGlobalData.bAccessibilitySupport = TRUE;
+    }
+    ~MenuEvents() {
+        g_QelGlobalData.pfnNotifyWinEvent = saved;
+        g_QelGlobalData.bAccessibilitySupport = savedSupport;
+    }
+    int Count(DWORD event, HWND hwnd) const {
+        int n = 0;
+        for (const auto& e : Events()) n += e.first == event && e.second == hwnd;
+        return n;
+    }
+};
+
+// Opens a one-item popup menu in a frame; the window of the menu, NULL when
+// it did not open.
+HWND OpenMenuIn(CWnd* pFrame, HMENU hMenu) {
+    CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+    if (!pMenu->Create(pFrame, 100, 100, hMenu, FALSE, TRUE)) return NULL;
+    return pMenu->GetSafeHwnd();
+}
+
+// An MDI frame whose hook counts the menus it is asked about and refuses them.
+class RefusingMDIFrame : public CQelPMDIFrameWnd {
+public:
+    int m_nAsked = 0;
+    BOOL OnShowPopupMenu(CQelPPopupMenu*) override {
+        m_nAsked++;
+        return FALSE;
+    }
+};
+}  // namespace
+
+// The frames' default hook announces a menu that pops up to accessibility
+// clients.
+TEST(FrameMessages, BothFramesAnnounceAPopupMenuThatOpens) {
+    RecordingLookScope look;
+    ForEachFrame([&](MainFrame& f) {
+        MenuEvents events;
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+        const HWND hwndMenu = OpenMenuIn(f.frame, hMenu);
+        ASSERT_NE(nullptr, hwndMenu) << f.name;
+        EXPECT_EQ(1, events.Count(EVENT_SYSTEM_MENUPOPUPSTART, hwndMenu)) << f.name;
+        ::SendMessage(hwndMenu, WM_CLOSE, 0, 0);
+        ::DestroyMenu(hMenu);
+    });
+}
+
+// The menus of a detached MDI frame are the main frame's to decide.
+TEST(FrameMessages, TheMainFrameDecidesOnTheMenusOfADetachedFrame) {
+    RecordingLookScope look;
+    RefusingMDIFrame* pMain = new RefusingMDIFrame;
+    ASSERT_TRUE(pMain->Create(NULL, L"Main", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 480)));
+    RefusingMDIFrame* pDetached = new RefusingMDIFrame;
+    pDetached->m_bIsDetached = TRUE;
+    ASSERT_TRUE(pDetached->Create(NULL, L"Detached", WS_OVERLAPPEDWINDOW, CRect(80, 80, 680, 520)));
+    MainWindowScope main(pMain);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+    EXPECT_EQ(nullptr, OpenMenuIn(pDetached, hMenu));
+    EXPECT_EQ(1, pMain->m_nAsked);
+    EXPECT_EQ(0, pDetached->m_nAsked);
+    EXPECT_EQ(nullptr, OpenMenuIn(pMain, hMenu));
+    EXPECT_EQ(2, pMain->m_nAsked);
+    ::DestroyMenu(hMenu);
+    pDetached->DestroyWindow();
+    pMain->DestroyWindow();
 }
