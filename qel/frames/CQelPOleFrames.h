@@ -111,6 +111,9 @@ public:
     virtual BOOL OnMenuButtonToolHitTest(class CQelPToolbarButton* /*pButton*/, TOOLINFO* /*pTI*/) { return FALSE; }
     // Hides the bars that can be closed, or shows them again.
     virtual void ShowControlBars(BOOL bShow);
+    // In print preview the active preview view fills the dock manager's
+    // client rectangle (after the layout pass).
+    void PlacePreviewView();
     HWND GetPreviousInPlaceFrame() const { return m_hwndPrevInPlaceFrame; }
     BOOL IsInContextHelp() const { return m_bContextHelp; }
 
