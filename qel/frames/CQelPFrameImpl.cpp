@@ -527,6 +527,35 @@ void CQelPFrameImpl::SetRibbonScale(int nScale) {
     if (m_pRibbonStatusBar != NULL && m_pRibbonStatusBar->GetSafeHwnd() != NULL) m_pRibbonStatusBar->SetScale(nScale);
 }
 
+// ---- Print preview ----
+
+BOOL CQelPFrameImpl::PlacePreviewView() {
+    CFrameWnd* pFrame = Frame();
+    CView* pView = pFrame != NULL ? pFrame->GetActiveView() : NULL;
+    if (pView == NULL || pView->GetSafeHwnd() == NULL || !pView->IsKindOf(RUNTIME_CLASS(CPreviewView))) return FALSE;
+    if (m_pDockManager != NULL) m_pDockManager->RecalcDockLayout();
+    CRect rect;
+    if (m_pDockManager != NULL)
+        rect = m_pDockManager->GetClientAreaBounds();
+    else
+        pFrame->GetClientRect(&rect);
+    pView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+    return TRUE;
+}
+
+void CQelPFrameImpl::SetPreviewingFrame(CWnd* pOwner, CFrameWnd* pPreviewing, BOOL bPreview) {
+    CWnd** ppPreviewing = NULL;
+    if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pOwner))
+        ppPreviewing = &pSdi->m_pPrintPreviewView;
+    else if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pOwner))
+        ppPreviewing = &pMdi->m_pPrintPreviewView;
+    if (ppPreviewing == NULL) return;
+    if (bPreview)
+        *ppPreviewing = pPreviewing;
+    else if (*ppPreviewing == pPreviewing)
+        *ppPreviewing = NULL;
+}
+
 // ---- OLE items ----
 
 COleClientItem* CQelPFrameImpl::GetActiveInPlaceItemOf(CFrameWnd* pFrame) {

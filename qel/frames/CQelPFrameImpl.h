@@ -216,6 +216,15 @@ public:
     void SetRibbonScale(int nScale);
     int m_nRibbonScale = 0;  // the last scale applied to the ribbon and its status bar
 
+    // ---- Print preview ----
+    // The active view of the frame, when it is a print preview view, fills
+    // the dock manager's client rectangle after the dock layout; FALSE when
+    // the active view is no preview view.
+    BOOL PlacePreviewView();
+    // A frame enters (or leaves) print preview: the library main frame pOwner
+    // remembers it as the window whose preview its WM_CLOSE ends (or forgets it).
+    static void SetPreviewingFrame(CWnd* pOwner, CFrameWnd* pPreviewing, BOOL bPreview);
+
     // ---- OLE items ----
     // The OLE item active in place in the active view's document of a frame
     // (its active child's, for an MDI frame); NULL without an active frame

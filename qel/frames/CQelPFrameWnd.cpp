@@ -7,6 +7,7 @@
 #include "CQelPControlBar.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPMenuBar.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPShadowManager.h"
@@ -140,15 +141,10 @@ void CQelPFrameWnd::RecalcLayout(BOOL bNotify) {
     // lay out nothing.
     if (m_bInRecalcLayout || IsIconic()) return;
     m_bInRecalcLayout = TRUE;
-    if (m_pPrintPreviewView != NULL && m_pPrintPreviewView->GetSafeHwnd() != NULL) {
-        m_dockManager.RecalcDockLayout();
-        const CRect rect = m_dockManager.GetClientAreaBounds();
-        m_pPrintPreviewView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                                          SWP_NOACTIVATE | SWP_NOZORDER);
-    } else if (!m_Impl.IsPrintPreview()) {
+    if (!m_Impl.IsPrintPreview()) {
         m_dockManager.RelayoutAll(bNotify);
         AdjustClientArea();
-    } else {
+    } else if (!m_Impl.PlacePreviewView()) {
         CFrameWnd::RecalcLayout(bNotify);
         AdjustClientArea();
     }
@@ -417,6 +413,10 @@ BOOL CQelPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CQelPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    // The top-level library frame (the active in-place frame, when one is)
+    // closes the preview in place of itself.
+    CQelPFrameImpl::SetPreviewingFrame(QelActiveInPlaceFrame != NULL ? QelActiveInPlaceFrame : GetTopLevelFrame(), this,
+                                       bPreview);
     m_dockManager.ShowFloatingFrames(bPreview);
     if (m_Impl.m_pShadowManager != NULL) m_Impl.m_pShadowManager->Show(FALSE);
     // The caller's flag word survives the switch, which resets it.

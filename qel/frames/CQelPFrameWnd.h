@@ -8,8 +8,7 @@
 // toolbars), WM_CLOSE saves it; the frame draws its own caption when the
 // visual manager paints frames.
 //
-// Print preview runs through a preview window that registers itself
-// (m_pPrintPreviewView); context help never re-enters itself; full-screen
+// A close in print preview ends the preview (m_pPrintPreviewView); context help never re-enters itself; full-screen
 // mode, a ribbon with its backstage view and an OLE item active in place in
 // the frame's view are followed through the frame implementation.
 #pragma once
@@ -132,7 +131,9 @@ public:
     BOOL IsClosing() const { return m_bClosing; }
     BOOL IsInContextHelp() const { return m_bContextHelp; }
 
-    CWnd* m_pPrintPreviewView;  // the print preview window while preview runs (it registers itself)
+    // The frame in print preview whose preview WM_CLOSE ends (this frame,
+    // or the active in-place frame's), NULL outside preview.
+    CWnd* m_pPrintPreviewView;
 
     // ---- Docking panes (CQelPFrameWndPanes.cpp) ----
     // A pane's close button asks the frame first; FALSE keeps the pane.

@@ -248,7 +248,7 @@ void CQelPMDIChildWnd::RecalcLayout(BOOL bNotify) {
     if (!m_Impl.IsPrintPreview()) {
         m_dockManager.RelayoutAll(bNotify);
         AdjustClientArea();
-    } else {
+    } else if (!m_Impl.PlacePreviewView()) {
         CMDIChildWnd::RecalcLayout(bNotify);
     }
     m_bInRecalcLayout = FALSE;
@@ -256,6 +256,8 @@ void CQelPMDIChildWnd::RecalcLayout(BOOL bNotify) {
 }
 
 void CQelPMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    // The application's main MDI frame closes the child's preview in place of itself.
+    CQelPFrameImpl::SetPreviewingFrame(DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, AfxGetMainWnd()), this, bPreview);
     m_dockManager.ShowFloatingFrames(bPreview);
     const DWORD dwStates = pState != NULL ? pState->dwStates : 0;
     CMDIChildWnd::OnSetPreviewMode(bPreview, pState);

@@ -323,13 +323,11 @@ void CQelPMDIFrameWnd::ShowControlBars(BOOL bShow) {
 void CQelPMDIFrameWnd::RecalcLayout(BOOL bNotify) {
     if (m_bInRecalcLayout || IsIconic()) return;
     m_bInRecalcLayout = TRUE;
-    if (m_pPrintPreviewView != NULL && m_pPrintPreviewView->GetSafeHwnd() != NULL) {
-        m_dockManager.RecalcDockLayout();
-        const CRect rect = m_dockManager.GetClientAreaBounds();
-        m_pPrintPreviewView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                                          SWP_NOACTIVATE | SWP_NOZORDER);
-    } else {
+    if (!m_Impl.IsPrintPreview()) {
         m_dockManager.RelayoutAll(bNotify);
+        AdjustClientArea();
+    } else if (!m_Impl.PlacePreviewView()) {
+        CMDIFrameWnd::RecalcLayout(bNotify);
         AdjustClientArea();
     }
     m_Impl.OnBackstageLayout();

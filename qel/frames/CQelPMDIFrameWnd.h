@@ -71,7 +71,7 @@ public:
     BOOL m_bIsDetached;                      // a detached MDI frame
     BOOL m_bEnableGuard;                     // WM_ENABLE does not spread to the other frames
     int m_nMDIStateIndex;                    // n of "%sMDIClientArea-%d"
-    CWnd* m_pPrintPreviewView;               // the print preview window while preview runs
+    CWnd* m_pPrintPreviewView;               // the child in print preview whose preview WM_CLOSE ends
 
     // ---- Operations added to the frame's table ----------------------------------------------
     virtual void AdjustDockingLayout(HDWP hdwp = NULL);

@@ -3,6 +3,7 @@
 // changes, Alt mnemonics, the toolbar messages of the customization and the
 // bars menu, the View commands of the bars and context help to the frame
 // implementation in the same way. Every case runs on both frames.
+#include <afxpriv.h>
 #include <afxres.h>
 #include <afxwin.h>
 #include <afxwinstate.h>
@@ -15,6 +16,7 @@
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupWindow.h"
@@ -446,4 +448,49 @@ TEST(FrameMessages, TheMainFrameDecidesOnTheMenusOfADetachedFrame) {
     ::DestroyMenu(hMenu);
     pDetached->DestroyWindow();
     pMain->DestroyWindow();
+}
+
+// ---- Print preview ----
+
+namespace {
+// A library MDI child that records the commands it is sent.
+class CommandRecordingChild : public CQelPMDIChildWnd {
+public:
+    std::vector<UINT> m_commands;
+    BOOL OnCommand(WPARAM wParam, LPARAM) override {
+        m_commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+};
+}  // namespace
+
+// Closing the main frame while a frame previews only ends the preview: an MDI
+// child in preview is remembered by the application's main MDI frame, an SDI
+// frame in preview by itself.
+TEST(FrameMessages, ClosingTheMainFrameDuringAChildsPreviewOnlyEndsThePreview) {
+    MainFrame f(true);
+    ASSERT_NE(nullptr, f.frame);
+    CQelPMDIFrameWnd* pFrame = (CQelPMDIFrameWnd*)f.frame;
+    MainWindowScope main(pFrame);
+    CommandRecordingChild* pChild = new CommandRecordingChild;
+    ASSERT_TRUE(
+        pChild->Create(NULL, L"Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), pFrame));
+    CPrintPreviewState state;
+    pChild->OnSetPreviewMode(TRUE, &state);
+    EXPECT_EQ((CWnd*)pChild, pFrame->m_pPrintPreviewView);
+    f.Send(WM_CLOSE);
+    ASSERT_TRUE(::IsWindow(pFrame->GetSafeHwnd())) << "the frame stays";
+    EXPECT_EQ(std::vector<UINT>{AFX_ID_PREVIEW_CLOSE}, pChild->m_commands);
+    EXPECT_FALSE(pFrame->IsClosing());
+    pChild->OnSetPreviewMode(TRUE, &state);
+    pChild->OnSetPreviewMode(FALSE, &state);
+    EXPECT_EQ(nullptr, pFrame->m_pPrintPreviewView) << "the end of the preview is forgotten";
+
+    MainFrame sdi(false);
+    ASSERT_NE(nullptr, sdi.frame);
+    CQelPFrameWnd* pSdi = (CQelPFrameWnd*)sdi.frame;
+    pSdi->OnSetPreviewMode(TRUE, &state);
+    EXPECT_EQ((CWnd*)pSdi, pSdi->m_pPrintPreviewView);
+    pSdi->OnSetPreviewMode(FALSE, &state);
+    EXPECT_EQ(nullptr, pSdi->m_pPrintPreviewView);
 }
