@@ -3,6 +3,7 @@
 // and the Add or Remove Buttons menu; and the SDI frame's close, layout and
 // key handling around it.
 #include <afxole.h>
+#include <afxres.h>
 #include <afxwin.h>
 #include <afxwinstate.h>
 
@@ -22,6 +23,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPOleFrames.h"
+#include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPrintPreviewToolBar.h"
 #include "CQelPRegistry.h"
@@ -35,6 +37,7 @@
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
+#include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
@@ -1251,4 +1254,139 @@ TEST(FrameImplRibbon, AltF4GoesOnWhileTheBackstageViewIsOpen) {
     f.bar().SetBackstageViewOpen(FALSE);
     impl.m_pBackstageView = NULL;
     view.DestroyWindow();
+}
+
+// ---- Pane navigation ----
+
+namespace {
+// A docking pane that takes no keyboard focus.
+class NoFocusPane : public TestPane {
+public:
+    BOOL CanFocus() const override { return FALSE; }
+};
+}  // namespace
+
+// ID_NEXT_PANE passes over a pane that takes no keyboard focus.
+TEST(FramePanes, NextPaneSkipsAPaneThatTakesNoFocus) {
+    FrameHolder frame;
+    frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    CWnd view;
+    ASSERT_TRUE(
+        view.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(300, 100, 400, 200), frame.get(), AFX_IDW_PANE_FIRST));
+    TestPane a;
+    NoFocusPane b;
+    TestPane c;
+    ASSERT_TRUE(a.Make(frame.get(), 401, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(b.Make(frame.get(), 402, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(c.Make(frame.get(), 403, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(a.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    ASSERT_TRUE(b.DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    ASSERT_TRUE(c.DockToFrameWindow(CBRS_ALIGN_BOTTOM));
+    frame->ShowWindow(SW_SHOW);
+    frame->SetForegroundWindow();
+    view.SetFocus();
+    auto command = [&](UINT nID) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 1), 0); };
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(a.GetSafeHwnd(), ::GetFocus());
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(c.GetSafeHwnd(), ::GetFocus()) << "the pane without keyboard focus is passed over";
+    command(ID_PREV_PANE);
+    EXPECT_EQ(a.GetSafeHwnd(), ::GetFocus());
+    frame->ShowWindow(SW_HIDE);
+    view.DestroyWindow();
+}
+
+// A menu that carries the toolbar-list command shows the bars menu built
+// with the label stored with the command: a label that asks for toolbars
+// only leaves the panes out.
+TEST(FrameCustomizeMenu, TheToolbarListIsBuiltWithTheLabelStoredWithItsCommand) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 11));
+    frame->m_dockManager.AddControlBar(&bar);
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(frame.get(), 0xE800 - 12, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    auto listed = [&](UINT uiLabel) {
+        frame.impl().EnableToolbarCustomization(TRUE, 40300, 0, NULL, FALSE, FALSE, uiLabel);
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuW(hMenu, MF_STRING, 40300, L"Toolbars");
+        CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+        std::vector<UINT> ids;
+        if (pMenu->Create(frame.get(), 100, 100, hMenu, FALSE, TRUE)) {
+            for (int i = 0; i < pMenu->GetMenuItemCount(); i++) ids.push_back(pMenu->GetMenuItem(i)->m_nID);
+            pMenu->SendMessage(WM_CLOSE);
+        }
+        ::DestroyMenu(hMenu);
+        return ids;
+    };
+    const std::vector<UINT> all = listed(FALSE);
+    EXPECT_EQ(1, std::count(all.begin(), all.end(), (UINT)(0xE800 - 11)));
+    EXPECT_EQ(1, std::count(all.begin(), all.end(), (UINT)(0xE800 - 12)));
+    const std::vector<UINT> toolbars = listed(TRUE);
+    EXPECT_EQ(1, std::count(toolbars.begin(), toolbars.end(), (UINT)(0xE800 - 11)));
+    EXPECT_EQ(0, std::count(toolbars.begin(), toolbars.end(), (UINT)(0xE800 - 12))) << "toolbars only";
+    frame->m_dockManager.RemoveBarFromDockList(&bar);
+    bar.DestroyWindow();
+}
+
+namespace {
+// A frame whose hook refuses every menu it is asked about.
+class RefusingHookFrame : public CQelPFrameWnd {
+public:
+    int m_nAsked = 0;
+    BOOL OnShowPopupMenu(CQelPPopupMenu*) override {
+        m_nAsked++;
+        return FALSE;
+    }
+};
+// A popup menu that shows the dialog of template 2101 (PaneResources.rc).
+CQelPDlgPopupMenu* OpenDialogMenu(CWnd* pFrame) {
+    CQelPDlgPopupMenu* pMenu = new CQelPDlgPopupMenu((CQelPRibbonButton*)NULL, 2101, 0);
+    if (!pMenu->Create(pFrame, 100, 100, NULL, FALSE, TRUE)) return NULL;
+    return pMenu;
+}
+}  // namespace
+
+// A menu that only shows a dialog opens without the frame's hook; a
+// plain menu is the hook's to decide.
+TEST(FrameCustomizeMenu, AMenuThatShowsADialogOpensWithoutTheFramesHook) {
+    RecordingLookScope look;
+    RefusingHookFrame* pFrame = new RefusingHookFrame;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+    CQelPPopupMenu* pPlain = new CQelPPopupMenu;
+    EXPECT_FALSE(pPlain->Create(pFrame, 100, 100, hMenu, FALSE, TRUE));
+    EXPECT_EQ(1, pFrame->m_nAsked);
+    ::DestroyMenu(hMenu);
+    CQelPDlgPopupMenu* pDialogMenu = OpenDialogMenu(pFrame);
+    ASSERT_NE(nullptr, pDialogMenu);
+    EXPECT_EQ(1, pFrame->m_nAsked) << "the hook is not asked";
+    pDialogMenu->SendMessage(WM_CLOSE);
+    pFrame->DestroyWindow();
+}
+
+// The wheel over a frame while a menu that shows a dialog is open: a menu
+// the user left (the focus went elsewhere) closes; the wheel is not eaten.
+TEST(FrameKeys, TheWheelClosesADialogMenuTheUserLeft) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOW);
+    CWnd edit;
+    ASSERT_TRUE(edit.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), frame.get(), 0x4322));
+    CQelPDlgPopupMenu* pMenu = OpenDialogMenu(frame.get());
+    ASSERT_NE(nullptr, pMenu);
+    ASSERT_EQ(pMenu, CQelPPopupMenu::GetActiveMenu());
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    pMenu->m_pDlg->SetFocus();
+    EXPECT_FALSE(frame.impl().ProcessMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), 0));
+    EXPECT_TRUE(::IsWindow(hwndMenu)) << "the user is in the menu's dialog";
+    edit.SetFocus();
+    EXPECT_FALSE(frame.impl().ProcessMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), 0));
+    EXPECT_FALSE(::IsWindow(hwndMenu)) << "the menu closed";
+    if (::IsWindow(hwndMenu)) ::SendMessage(hwndMenu, WM_CLOSE, 0, 0);
+    edit.DestroyWindow();
 }
