@@ -36,6 +36,7 @@
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "qel/QelLibraryStrings.h"
 
 CList<CWnd*, CWnd*> QelFrameList;
@@ -566,6 +567,19 @@ COleClientItem* CQelPFrameImpl::GetActiveInPlaceItemOf(CFrameWnd* pFrame) {
     return pDoc != NULL ? pDoc->GetInPlaceActiveItem(pView) : NULL;
 }
 
+void CQelPFrameImpl::UpdateInPlaceActivation() {
+    if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
+    COleClientItem* pItem = GetActiveInPlaceItemOf(Frame());
+    const BOOL bInPlace = pItem != NULL && pItem->GetItemState() == COleClientItem::activeUIState;
+    if (bInPlace == m_bInPlaceActive) return;
+    if (bInPlace) m_bInPlaceCaption = (m_pFrame->GetStyle() & WS_CAPTION) == WS_CAPTION;
+    m_bInPlaceActive = bInPlace;
+    // A frame that had its caption when the session began keeps it after.
+    if (m_bHasCaption && (bInPlace || !m_bInPlaceCaption))
+        m_pFrame->ModifyStyle(bInPlace ? 0 : WS_CAPTION, bInPlace ? WS_CAPTION : 0, SWP_FRAMECHANGED);
+    m_pFrame->PostMessage(QelM_CHANGEVISUALMANAGER);
+}
+
 // ---- Commands and help ----
 
 BOOL CQelPFrameImpl::ProcessAcceleratorCommand(UINT uiCmd) {
@@ -613,8 +627,16 @@ BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
 
     if (CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu()) {
         if (pMenu->GetSafeHwnd() == NULL) return FALSE;
-        // A control inside the menu (an edit of a drop-down list) keeps its keys.
         HWND hFocus = ::GetFocus();
+        const BOOL bFocusInMenu =
+            hFocus != NULL && (hFocus == pMenu->GetSafeHwnd() || ::IsChild(pMenu->GetSafeHwnd(), hFocus));
+        // A menu that shows a dialog leaves the keys to the dialog; one the
+        // user left (the focus went elsewhere) closes and the key goes on.
+        if (IsDialogMenu(pMenu)) {
+            if (!bFocusInMenu) pMenu->SendMessage(WM_CLOSE);
+            return FALSE;
+        }
+        // A control inside the menu (an edit of a drop-down list) keeps its keys.
         if (hFocus != NULL && ::IsChild(pMenu->GetSafeHwnd(), hFocus)) return FALSE;
         pMenu->SendMessage(WM_KEYDOWN, (WPARAM)nKey);
         return TRUE;

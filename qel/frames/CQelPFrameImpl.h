@@ -230,6 +230,13 @@ public:
     // (its active child's, for an MDI frame); NULL without an active frame
     // or view, for a preview view and for a document that is no OLE document.
     static COleClientItem* GetActiveInPlaceItemOf(CFrameWnd* pFrame);
+    // The main frames' layout pass: the in-place flag follows whether the
+    // item active in place is UI-active; when it changes, a frame created
+    // with a caption takes the system's caption (WS_CAPTION) for the time
+    // the item is active and gives it up afterwards unless it had it when
+    // the session began, and the look is applied again
+    // (QelM_CHANGEVISUALMANAGER posted).
+    void UpdateInPlaceActivation();
 
     // ---- Keyboard and mouse routing ----
     // Keyboard routing of a WM_KEYDOWN (or of key 0 from WM_CONTEXTMENU,

@@ -150,6 +150,8 @@ BOOL CQelPFrameImpl::ProcessMenuMessage(MSG* pMsg) {
         pMenu->SendMessage(WM_CLOSE);
         return TRUE;
     case WM_KEYDOWN: {
+        // A menu that shows a dialog is the keyboard routing's (ProcessKeyboard).
+        if (IsDialogMenu(pMenu)) return FALSE;
         // A list-mode menu with a focused child edit leaves the edit every
         // key but the arrows. (The key may close and delete the menu.)
         const BOOL bEditToo = pMenu->IsListMode() && pMenu->IsChildEditFocused() && !IsListNavigationKey(pMsg->wParam);

@@ -139,7 +139,9 @@ void CQelPFrameWnd::ShowControlBars(BOOL bShow) {
 void CQelPFrameWnd::RecalcLayout(BOOL bNotify) {
     // Re-entry (a bar sizing itself during the pass) and minimized frames
     // lay out nothing.
-    if (m_bInRecalcLayout || IsIconic()) return;
+    if (m_bInRecalcLayout) return;
+    m_Impl.UpdateInPlaceActivation();
+    if (IsIconic()) return;
     m_bInRecalcLayout = TRUE;
     if (!m_Impl.IsPrintPreview()) {
         m_dockManager.RelayoutAll(bNotify);

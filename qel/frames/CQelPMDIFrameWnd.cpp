@@ -184,10 +184,7 @@ BOOL CQelPMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
 
 BOOL CQelPMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
     m_Impl.BeginLoadFrame(nIDResource);
-    if (!m_Impl.EndLoadFrame(CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))) return FALSE;
-    // With a menu bar the class library falls back to the menu the bar took.
-    if (m_Impl.m_pMenuBar != NULL && m_Impl.m_hDefaultMenu != NULL) m_hMenuDefault = m_Impl.m_hDefaultMenu;
-    return TRUE;
+    return m_Impl.EndLoadFrame(CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext));
 }
 
 BOOL CQelPMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
@@ -321,7 +318,9 @@ void CQelPMDIFrameWnd::ShowControlBars(BOOL bShow) {
 }
 
 void CQelPMDIFrameWnd::RecalcLayout(BOOL bNotify) {
-    if (m_bInRecalcLayout || IsIconic()) return;
+    if (m_bInRecalcLayout) return;
+    m_Impl.UpdateInPlaceActivation();
+    if (IsIconic()) return;
     m_bInRecalcLayout = TRUE;
     if (!m_Impl.IsPrintPreview()) {
         m_dockManager.RelayoutAll(bNotify);

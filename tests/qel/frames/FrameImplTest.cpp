@@ -1390,3 +1390,94 @@ TEST(FrameKeys, TheWheelClosesADialogMenuTheUserLeft) {
     if (::IsWindow(hwndMenu)) ::SendMessage(hwndMenu, WM_CLOSE, 0, 0);
     edit.DestroyWindow();
 }
+
+// A key while a menu that shows a dialog is open: with the focus in the
+// dialog the key is the dialog's; with the focus elsewhere the menu closes
+// and the key goes on.
+TEST(FrameKeys, AKeyLeavesAMenuThatShowsADialogToItsDialogAndClosesItWhenTheUserLeft) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOW);
+    CWnd edit;
+    ASSERT_TRUE(edit.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), frame.get(), 0x4322));
+    CQelPDlgPopupMenu* pMenu = OpenDialogMenu(frame.get());
+    ASSERT_NE(nullptr, pMenu);
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    pMenu->m_pDlg->SetFocus();
+    MSG inDialog = {::GetFocus(), WM_KEYDOWN, 'A', 0x001E0001};
+    EXPECT_FALSE(frame->PreTranslateMessage(&inDialog)) << "the dialog's key";
+    EXPECT_TRUE(::IsWindow(hwndMenu));
+    edit.SetFocus();
+    MSG outside = {edit.GetSafeHwnd(), WM_KEYDOWN, 'A', 0x001E0001};
+    EXPECT_FALSE(frame->PreTranslateMessage(&outside)) << "the key goes on";
+    EXPECT_FALSE(::IsWindow(hwndMenu)) << "the menu the user left closed";
+    if (::IsWindow(hwndMenu)) ::SendMessage(hwndMenu, WM_CLOSE, 0, 0);
+    edit.DestroyWindow();
+}
+
+namespace {
+// A ribbon bar that counts the mouse-leave notices it gets.
+class LeaveRibbon : public TestRibbonBar {
+public:
+    int m_nLeaves = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_MOUSELEAVE) m_nLeaves++;
+        return TestRibbonBar::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+// A deactivated frame's visible ribbon drops its highlight (as when the mouse
+// leaves it).
+TEST(FrameImplRibbon, DeactivationClearsTheHighlightOfAVisibleRibbon) {
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    LeaveRibbon ribbon;
+    ASSERT_TRUE(ribbon.CreateIn(frame.get()));
+    ribbon.m_nLeaves = 0;
+    frame.impl().OnDeactivate();
+    EXPECT_EQ(1, ribbon.m_nLeaves);
+    const int nLeaves = ribbon.m_nLeaves;
+    ribbon.ShowWindow(SW_HIDE);
+    frame.impl().OnDeactivate();
+    EXPECT_EQ(nLeaves, ribbon.m_nLeaves) << "a hidden ribbon";
+    ribbon.DestroyWindow();
+}
+
+// While an item of the frame's view is UI-active in place the frame shows
+// the system's caption (the owner-drawn one is off); afterwards it gives the
+// caption up again, and the look is applied anew each time.
+TEST(SdiFrame, AnItemUIActiveInPlaceTurnsTheOwnerDrawnCaptionOffWhileItIsActive) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
+    InPlaceScene scene;
+    FrameHolder frame;
+    scene.Show(frame.get());
+    ASSERT_EQ(0u, frame->GetStyle() & WS_BORDER) << "the look draws the caption";
+    ASSERT_TRUE(frame.impl().IsOwnerDrawCaption());
+    auto takeLookChange = [&] {
+        MSG msg;
+        return ::PeekMessageW(&msg, frame.hwnd(), QelM_CHANGEVISUALMANAGER, QelM_CHANGEVISUALMANAGER, PM_REMOVE) != 0;
+    };
+    takeLookChange();
+    scene.item.m_nItemState = COleClientItem::activeState;
+    scene.doc.m_pInPlaceActiveItem = &scene.item;
+    frame->RecalcLayout();
+    EXPECT_FALSE(frame.impl().m_bInPlaceActive) << "active but not UI-active";
+    scene.item.m_nItemState = COleClientItem::activeUIState;
+    frame->RecalcLayout();
+    EXPECT_TRUE(frame.impl().m_bInPlaceActive);
+    EXPECT_FALSE(frame.impl().IsOwnerDrawCaption());
+    EXPECT_EQ((DWORD)WS_CAPTION, frame->GetStyle() & WS_CAPTION);
+    EXPECT_TRUE(takeLookChange());
+    scene.item.m_nItemState = COleClientItem::loadedState;
+    frame->RecalcLayout();
+    EXPECT_FALSE(frame.impl().m_bInPlaceActive);
+    EXPECT_EQ(0u, frame->GetStyle() & WS_CAPTION) << "the caption is the look's again";
+    EXPECT_TRUE(takeLookChange());
+    frame->RecalcLayout();
+    EXPECT_FALSE(takeLookChange()) << "nothing changed";
+}

@@ -25,6 +25,7 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TestRibbonBar.h"
 #include "TestWindow.h"
 
 void AfxSetAppObject(CWinApp* pApp);
@@ -493,4 +494,25 @@ TEST(FrameMessages, ClosingTheMainFrameDuringAChildsPreviewOnlyEndsThePreview) {
     EXPECT_EQ((CWnd*)pSdi, pSdi->m_pPrintPreviewView);
     pSdi->OnSetPreviewMode(FALSE, &state);
     EXPECT_EQ(nullptr, pSdi->m_pPrintPreviewView);
+}
+
+// An MDI frame whose ribbon is shown keeps no window menu: the menu of a
+// document goes to the ribbon, which learns the active child.
+TEST(FrameMessages, AnMdiFrameWithAShownRibbonKeepsNoWindowMenu) {
+    MainFrame f(true);
+    ASSERT_NE(nullptr, f.frame);
+    CQelPMDIFrameWnd* pFrame = (CQelPMDIFrameWnd*)f.frame;
+    pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    TestRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.CreateIn(pFrame));
+    ASSERT_EQ(&ribbon, pFrame->m_Impl.m_pRibbonBar);
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+    ::SetMenu(pFrame->GetSafeHwnd(), hMenu);
+    EXPECT_TRUE(pFrame->OnSetMenu(hMenu));
+    EXPECT_EQ(nullptr, ::GetMenu(pFrame->GetSafeHwnd()));
+    ribbon.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(pFrame->OnSetMenu(hMenu)) << "a hidden ribbon outside full-screen mode";
+    ribbon.DestroyWindow();
+    ::DestroyMenu(hMenu);
 }
