@@ -101,7 +101,7 @@ public:
     virtual void OnUpdateMDIClientStyle(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {}
     // ---- Floating frames and docking panes: their close asks first; FALSE keeps them ----
     virtual BOOL OnCloseMiniFrame(class CQelPMiniFrameWnd* /*pMiniFrame*/) { return TRUE; }
-    virtual BOOL OnCloseDockingBar(CQelPDockingControlBar* /*pBar*/) { return TRUE; }
+    virtual BOOL OnCloseDockingBar(class CQelPDockingControlBar* /*pBar*/) { return TRUE; }
     // Hides the bars that can be closed, or shows them again (hiding also
     // lays out the client area again); a ribbon shown again is redrawn.
     virtual void ShowControlBars(BOOL bShow);
