@@ -1481,3 +1481,82 @@ TEST(SdiFrame, AnItemUIActiveInPlaceTurnsTheOwnerDrawnCaptionOffWhileItIsActive)
     frame->RecalcLayout();
     EXPECT_FALSE(takeLookChange()) << "nothing changed";
 }
+
+namespace {
+// A library frame that counts its layout passes in which the dock manager
+// lays the bars out (the class library's own pass of a resize runs with the
+// dock manager frozen).
+class LayoutCountingFrame : public CQelPFrameWnd {
+public:
+    int m_nLayouts = 0;
+    void RecalcLayout(BOOL bNotify = TRUE) override {
+        if (m_dockManager.LayoutEnabled) m_nLayouts++;
+        CQelPFrameWnd::RecalcLayout(bNotify);
+    }
+};
+}  // namespace
+
+// A maximize, or a restore after a maximize, lays the frame out again; a
+// plain resize only adjusts the docking layout.
+TEST(SdiFrame, ARestoreAfterAMaximizeRecalculatesTheLayoutAPlainResizeOnlyAdjustsDocking) {
+    LayoutCountingFrame* pFrame = new LayoutCountingFrame;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
+    const struct {
+        UINT nType;
+        int nLayouts;
+        const char* what;
+    } steps[] = {
+        {SIZE_RESTORED, 0, "a plain resize"},
+        {SIZE_MAXIMIZED, 2, "a maximize: the class library's pass and the frame's"},
+        {SIZE_RESTORED, 2, "a restore after a maximize"},
+        {SIZE_RESTORED, 0, "a plain resize again"},
+    };
+    for (const auto& step : steps) {
+        pFrame->m_nLayouts = 0;
+        pFrame->SendMessage(WM_SIZE, step.nType, MAKELPARAM(390, 290));
+        EXPECT_EQ(step.nLayouts, pFrame->m_nLayouts) << step.what;
+    }
+    pFrame->DestroyWindow();
+}
+
+namespace {
+// A ribbon bar that can be closed and counts its paints.
+class PaintCountingRibbon : public TestRibbonBar {
+public:
+    int m_nPaints = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_PAINT) m_nPaints++;
+        return TestRibbonBar::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+// Showing the bars again redraws a ribbon that came back with them.
+TEST(FrameImplRibbon, ShowingTheBarsAgainRedrawsARibbonThatCameBack) {
+    for (int mdi = 0; mdi < 2; mdi++) {
+        CFrameWnd* pFrame = mdi ? (CFrameWnd*)new CQelPMDIFrameWnd : (CFrameWnd*)new CQelPFrameWnd;
+        ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 440)));
+        CQelPDockManager* pDock = CQelPFrameImpl::FromFrame(pFrame)->m_pDockManager;
+        PaintCountingRibbon ribbon;
+        ASSERT_TRUE(ribbon.CreateIn(pFrame));
+        ribbon.SetControlBarStyle(ribbon.GetControlBarStyle() | QelCBRS_CLOSE);
+        pDock->AddControlBar(&ribbon);
+        auto showBars = [&](BOOL bShow) {
+            if (mdi)
+                ((CQelPMDIFrameWnd*)pFrame)->ShowControlBars(bShow);
+            else
+                ((CQelPFrameWnd*)pFrame)->ShowControlBars(bShow);
+        };
+        showBars(FALSE);
+        ASSERT_FALSE(ribbon.IsWindowVisible()) << mdi;
+        ribbon.m_nPaints = 0;
+        showBars(TRUE);
+        ASSERT_TRUE(ribbon.IsWindowVisible()) << mdi;
+        EXPECT_LE(1, ribbon.m_nPaints) << mdi << ": painted at once";
+        pDock->RemoveBarFromDockList(&ribbon);
+        ribbon.DestroyWindow();
+        pFrame->DestroyWindow();
+    }
+}
