@@ -582,8 +582,28 @@ void CQelPFrameImpl::UpdateInPlaceActivation() {
 
 // ---- Commands and help ----
 
+namespace {
+// Collects the thread's top-level library popup windows that are open.
+BOOL CALLBACK CollectPopupWindow(HWND hwnd, LPARAM lParam) {
+    if (DYNAMIC_DOWNCAST(CQelPPopupWindow, CWnd::FromHandlePermanent(hwnd)) != NULL)
+        ((CArray<HWND, HWND>*)lParam)->Add(hwnd);
+    return TRUE;
+}
+}  // namespace
+
+void CQelPFrameImpl::ClosePopupWindows() {
+    CArray<HWND, HWND> popups;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectPopupWindow, (LPARAM)&popups);
+    for (INT_PTR i = 0; i < popups.GetSize(); i++) {
+        if (::IsWindow(popups[i])) ::SendMessage(popups[i], WM_CLOSE, 0, 0);
+    }
+}
+
 BOOL CQelPFrameImpl::ProcessAcceleratorCommand(UINT uiCmd) {
     CQelPToolBar::CountCommandUse(uiCmd);
+    // A command from the keyboard ends an open popup window (an alert, the
+    // pane navigator) before it runs.
+    ClosePopupWindows();
     if (ProcessKeyboard(VK_ESCAPE)) return TRUE;
     return g_pUserToolsManager != NULL && g_pUserToolsManager->InvokeTool(uiCmd);
 }

@@ -263,10 +263,12 @@ public:
     // active view.
     void SendMessageToViews(UINT uiMsg, WPARAM wParam = 0, LPARAM lParam = 0);
     // The frames' accelerator commands (notification code 1, no control):
-    // the command's use is counted, then the Esc processing (which closes an
-    // open popup menu) and a user tool of that id may take it; TRUE when
-    // taken.
+    // the command's use is counted, the thread's open library popup windows
+    // are closed, then the Esc processing (which closes an open popup menu)
+    // and a user tool of that id may take it; TRUE when taken.
     BOOL ProcessAcceleratorCommand(UINT uiCmd);
+    // Sends WM_CLOSE to every top-level CQelPPopupWindow of the thread.
+    static void ClosePopupWindows();
     // ID_HELP while a ribbon holds a pending help command (the command whose
     // tip is shown): the command is forgotten and WM_COMMANDHELP (0x365)
     // posted to the frame with the command's help id (command + 0x10000);

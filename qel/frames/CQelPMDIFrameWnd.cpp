@@ -184,7 +184,12 @@ BOOL CQelPMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
 
 BOOL CQelPMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
     m_Impl.BeginLoadFrame(nIDResource);
-    return m_Impl.EndLoadFrame(CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext));
+    if (!m_Impl.EndLoadFrame(CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))) return FALSE;
+    // A menu bar took the frame's menu off the window before the class
+    // library read it: the frame's default menu (shown when no document is
+    // open) is the one the bar holds as its default.
+    if (m_Impl.m_pMenuBar != NULL && m_Impl.m_hDefaultMenu != NULL) m_hMenuDefault = m_Impl.m_hDefaultMenu;
+    return TRUE;
 }
 
 BOOL CQelPMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {

@@ -207,3 +207,35 @@ TEST(FrameMenuBar, ARealMouseClickOnATitleOpensItsMenuAndKeepsItOpen) {
     FlushEvents(100, 1000);
     EXPECT_TRUE(frame.MenuOpen()) << "the menu closed after the click";
 }
+
+namespace {
+// An MDI frame that makes its menu bar while it is created, as applications
+// do: the bar takes the frame's menu off the window.
+class MenuBarMDIFrame : public CQelPMDIFrameWnd {
+public:
+    HMENU m_hMenu = NULL;
+    CQelPMenuBar m_wndMenuBar;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override {
+        if (!CQelPMDIFrameWnd::OnCreateClient(lpcs, pContext)) return FALSE;
+        ::SetMenu(m_hWnd, m_hMenu);
+        return m_wndMenuBar.Create(this);
+    }
+};
+}  // namespace
+
+// The loaded frame's default menu, shown while no document is open, is the
+// menu its bar took.
+TEST(FrameMenuBar, ALoadedMDIFrameKeepsTheMenuItsBarTookAsItsDefaultMenu) {
+    MenuBarMDIFrame* pFrame = new MenuBarMDIFrame;
+    HMENU hMenu = MakeFrameMenu(_T("&File"));
+    pFrame->m_hMenu = hMenu;
+    ASSERT_TRUE(pFrame->LoadFrame(0x7F31, WS_OVERLAPPEDWINDOW));
+    ASSERT_EQ(&pFrame->m_wndMenuBar, pFrame->m_Impl.m_pMenuBar);
+    EXPECT_EQ(nullptr, ::GetMenu(pFrame->GetSafeHwnd()));
+    EXPECT_EQ(hMenu, pFrame->m_hMenuDefault);
+    pFrame->OnUpdateFrameMenu(NULL);
+    EXPECT_EQ(hMenu, pFrame->m_wndMenuBar.GetMenu());
+    EXPECT_EQ(nullptr, ::GetMenu(pFrame->GetSafeHwnd()));
+    QelMenuHash.RemoveMenu(hMenu);
+    pFrame->DestroyWindow();
+}

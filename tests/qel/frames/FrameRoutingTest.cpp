@@ -16,6 +16,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPopupWindow.h"
 #include "CQelPSmartDockingManager.h"
 #include "CQelPToolbarMenuButton.h"
 #include "QelThemeTable.h"
@@ -271,6 +272,29 @@ TEST(FrameRouting, ASubMenuThatClosesAloneLeavesItsParentTheShownMenuInEveryFram
         EXPECT_FALSE(::IsWindow(hwndTop)) << c.name;
         EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu()) << c.name;
         ::DestroyMenu(hMenu);
+        pFrame->DestroyWindow();
+    }
+}
+
+// A command from the keyboard (an accelerator) first closes an open library
+// popup window of the thread; a command from a menu or a control leaves it.
+TEST(FrameRouting, AnAcceleratorCommandClosesAnOpenPopupWindowInEveryFrame) {
+    RecordingLookScope look;
+    for (const FrameCase& c : AllFrames()) {
+        CQelPDockManager* pDock = NULL;
+        CFrameWnd* pFrame = c.make(pDock);
+        ASSERT_NE(nullptr, pFrame) << c.name;
+        CQelPPopupWindow popup;
+        ASSERT_TRUE(popup.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE,
+                                   CRect(0, 0, 20, 20), NULL, 0))
+            << c.name;
+        const HWND hwndPopup = popup.GetSafeHwnd();
+        const UINT uiCmd = 0x7F01;  // no handler anywhere
+        pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(uiCmd, 0), 0);
+        EXPECT_TRUE(::IsWindow(hwndPopup)) << c.name << ": a menu command leaves it open";
+        pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(uiCmd, 1), 0);
+        EXPECT_FALSE(::IsWindow(hwndPopup)) << c.name << ": an accelerator closes it";
+        if (::IsWindow(hwndPopup)) popup.DestroyWindow();
         pFrame->DestroyWindow();
     }
 }
