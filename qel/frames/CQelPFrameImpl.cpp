@@ -800,23 +800,30 @@ BOOL CQelPFrameImpl::ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd) {
 
     CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
     if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL && QelCustomizeMode == NULL) {
-        CRect rectMenu;
-        pMenu->GetWindowRect(&rectMenu);
-        if (!rectMenu.PtInRect(pt)) {
-            // A click outside the menu chain closes the chain.
-            BOOL bInChain = FALSE;
-            for (CQelPPopupMenu* p = pMenu->GetParentPopupMenu(); p != NULL && !bInChain; p = p->GetParentPopupMenu()) {
-                CRect r;
-                p->GetWindowRect(&r);
-                bInChain = r.PtInRect(pt);
-            }
-            if (!bInChain) {
-                const BOOL bNoParentButton = !pMenu->HasOwnerButton();
-                CQelPPopupMenu* pTop = pMenu;
-                while (pTop->GetParentPopupMenu() != NULL) pTop = pTop->GetParentPopupMenu();
-                pTop->SendMessage(WM_CLOSE);
-                return bNoParentButton && uiMsg != WM_NCLBUTTONDOWN && uiMsg != WM_NCRBUTTONDOWN;
-            }
+        // The menu classifies the click: on its shadow the chain closes and
+        // the click is taken; outside it a menu of the chain under the point
+        // classifies it again; the body, logo and tear-off caption keep it.
+        int nHit = pMenu->HitTest(pt);
+        for (CQelPPopupMenu* p = pMenu->GetParentPopupMenu(); nHit == CQelPPopupMenu::MENU_HIT_OUTSIDE && p != NULL;
+             p = p->GetParentPopupMenu()) {
+            if (p->GetSafeHwnd() != NULL) nHit = p->HitTest(pt);
+        }
+        CQelPPopupMenu* pTop = pMenu;
+        while (pTop->GetParentPopupMenu() != NULL) pTop = pTop->GetParentPopupMenu();
+        switch (nHit) {
+        case CQelPPopupMenu::MENU_HIT_SHADOW_RIGHT:
+        case CQelPPopupMenu::MENU_HIT_SHADOW_BOTTOM:
+            pTop->SendMessage(WM_CLOSE);
+            m_pFrame->SetFocus();
+            return TRUE;
+        case CQelPPopupMenu::MENU_HIT_OUTSIDE: {
+            // A click outside the menu chain closes the chain; it is taken
+            // unless a button opened the menu (the button sees it).
+            const BOOL bNoParentButton = !pMenu->HasOwnerButton();
+            pTop->SendMessage(WM_CLOSE);
+            return bNoParentButton && uiMsg != WM_NCLBUTTONDOWN && uiMsg != WM_NCRBUTTONDOWN;
+        }
+        default: break;
         }
     }
 

@@ -298,3 +298,38 @@ TEST(FrameRouting, AnAcceleratorCommandClosesAnOpenPopupWindowInEveryFrame) {
         pFrame->DestroyWindow();
     }
 }
+
+// A press on a popup menu's shadow closes the menu and is taken; a press on
+// its items is the menu's; a press outside closes it.
+TEST(FrameRouting, APressOnAPopupMenusShadowClosesItInEveryFrame) {
+    RecordingLookScope look;
+    for (const FrameCase& c : AllFrames()) {
+        CQelPDockManager* pDock = NULL;
+        CFrameWnd* pFrame = c.make(pDock);
+        ASSERT_NE(nullptr, pFrame) << c.name;
+        const struct {
+            const char* where;
+            bool taken, closes;
+        } presses[] = {{"on the items", false, false}, {"on the right shadow", true, true},
+                       {"on the bottom shadow", true, true}, {"outside", true, true}};
+        for (int i = 0; i < 4; i++) {
+            HMENU hMenu = ::CreatePopupMenu();
+            ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+            ::AppendMenuW(hMenu, MF_STRING, 2, L"&Two");
+            CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+            ASSERT_TRUE(pMenu->Create(pFrame, 100, 100, hMenu, FALSE, TRUE)) << c.name;
+            const HWND hwndMenu = pMenu->GetSafeHwnd();
+            pMenu->m_iShadowSize = 6;
+            CRect rect;
+            pMenu->GetClientRect(&rect);
+            const CPoint points[] = {CPoint(10, 10), CPoint(rect.right - 2, rect.top + 10),
+                                     CPoint(rect.left + 10, rect.bottom - 2), CPoint(rect.right + 40, 10)};
+            MSG msg = {hwndMenu, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(points[i].x, points[i].y)};
+            EXPECT_EQ(presses[i].taken, pFrame->PreTranslateMessage(&msg) != FALSE) << c.name << " " << presses[i].where;
+            EXPECT_EQ(presses[i].closes, !::IsWindow(hwndMenu)) << c.name << " " << presses[i].where;
+            if (::IsWindow(hwndMenu)) pMenu->SendMessage(WM_CLOSE);
+            ::DestroyMenu(hMenu);
+        }
+        pFrame->DestroyWindow();
+    }
+}
