@@ -8,6 +8,7 @@
 
 #include <shellapi.h>
 
+#include "CQelPCustomizeMenuButton.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPFrameImpl.h"
@@ -1215,7 +1216,9 @@ void CQelPFrameImpl::GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar,
     for (int i = 0; i < pToolBar->GetCount(); i++) {
         CQelPToolbarButton* pButton = pToolBar->GetButton(i);
         if (pButton == NULL || pButton->IsSeparator()) continue;
+        if (pButton == (CQelPToolbarButton*)pToolBar->GetCustomizeButton()) continue;
         CustomizeEntry entry;
+        entry.iIndex = i;
         entry.nID = (pButton->m_nID == 0 || pButton->m_nID == (UINT)-1) ? kNoCommand : (int)pButton->m_nID;
         entry.strText = pButton->m_strText;
         if (entry.strText.IsEmpty()) entry.strText = pToolBar->GetButtonText(i);
@@ -1223,9 +1226,9 @@ void CQelPFrameImpl::GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar,
         entry.bChecked = pButton->IsVisible();
         arr.Add(entry);
     }
-    CustomizeEntry separator = {0, CString(), -1, FALSE};
+    CustomizeEntry separator = {0, CString(), -1, FALSE, -1};
     arr.Add(separator);
-    CustomizeEntry reset = {(int)kResetToolbarCmd, CString(), -1, FALSE};
+    CustomizeEntry reset = {(int)kResetToolbarCmd, CString(), -1, FALSE, CQelPCustomizeMenuButton::ResetItemIndex};
     reset.strText.LoadString(kResetToolbarText);
     arr.Add(reset);
 }
@@ -1242,6 +1245,8 @@ BOOL CQelPFrameImpl::FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup) {
     if (pToolBar == NULL) return FALSE;
     CArray<CustomizeEntry, const CustomizeEntry&> arr;
     GetAddRemoveButtonsEntries(pToolBar, arr);
+    // The items act on this toolbar, not as its commands.
+    CQelPCustomizeMenuButton::SetTargetToolbar(pToolBar);
     CQelPPopupMenuBar* pBar = pMenuPopup->GetMenuBar();
     pBar->RemoveAllButtons();
     for (INT_PTR i = 0; i < arr.GetSize(); i++) {
@@ -1249,8 +1254,8 @@ BOOL CQelPFrameImpl::FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup) {
             pBar->InsertSeparator();
             continue;
         }
-        CQelPToolbarMenuButton item((UINT)arr[i].nID, NULL, arr[i].iImage, arr[i].strText);
-        if (arr[i].bChecked) item.m_nStyle |= TBBS_CHECKED;
+        CQelPCustomizeMenuButton item((UINT)arr[i].nID, NULL, arr[i].iImage, arr[i].strText);
+        item.SetItemIndex(arr[i].iIndex, TRUE);
         pBar->InsertButton(item);
     }
     return TRUE;

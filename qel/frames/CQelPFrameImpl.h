@@ -321,17 +321,21 @@ public:
 
     // ---- Add or Remove Buttons menu ----
     // One entry of the menu: the button's command (-20 for 0 and -1), its
-    // text and image, checked when the button is visible.
+    // text and image, checked when the button is visible, and the button's
+    // index on the bar (-1 for the separator, 17016 for the reset item).
     struct CustomizeEntry {
         int nID;
         CString strText;
         int iImage;
         BOOL bChecked;
+        int iIndex;
     };
     // The entries for a toolbar, in button order, then a separator (nID 0)
     // and "重置工具栏(&R)" as 17016.
     static void GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar, CArray<CustomizeEntry, const CustomizeEntry&>& arr);
-    // Fills a popup menu recognised as a toolbar's Add or Remove Buttons menu.
+    // Fills a popup menu recognised as a toolbar's Add or Remove Buttons menu
+    // with CQelPCustomizeMenuButton items acting on that toolbar (a click
+    // shows or hides the button, the reset item resets the bar).
     BOOL FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup);
     // The customize pane (CQelPFrameImplCustomize.cpp): one
     // CQelPCustomizeMenuButton per command of the customization catalogue

@@ -639,6 +639,42 @@ TEST(FrameCustomizeMenu, AddOrRemoveButtonsListsTheButtonsThenAResetItem) {
     bar.DestroyWindow();
 }
 
+// The Add or Remove Buttons menu a toolbar's menu button opens lists the
+// bar's buttons as items that show or hide them: choosing one changes the
+// bar and runs no command.
+TEST(FrameCustomizeMenu, TheAddOrRemoveButtonsMenuShowsAndHidesTheBarsButtons) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 9));
+    bar.InsertButton(CQelPToolbarButton(40001, -1, L"Open"));
+    bar.InsertButton(CQelPToolbarButton(40002, -1, L"Save"));
+    HMENU hSub = ::CreatePopupMenu();
+    ::AppendMenuW(hSub, MF_STRING, 40009, L"placeholder");
+    bar.InsertButton(CQelPToolbarMenuButton((UINT)-1, hSub, -1, L"添加或删除按钮(&A)"));
+    CQelPToolbarMenuButton* pOpener = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(2));
+    ASSERT_NE(nullptr, pOpener);
+    ASSERT_TRUE(pOpener->OpenPopupMenu(&bar));
+    CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+    ASSERT_NE(nullptr, pMenu);
+    std::vector<UINT> ids;
+    for (int i = 0; i < pMenu->GetMenuItemCount(); i++) ids.push_back(pMenu->GetMenuItem(i)->m_nID);
+    EXPECT_EQ((std::vector<UINT>{40001, 40002, (UINT)-20, 0, 17016}), ids);
+    CQelPCustomizeMenuButton* pSave = DYNAMIC_DOWNCAST(CQelPCustomizeMenuButton, pMenu->GetMenuItem(1));
+    ASSERT_NE(nullptr, pSave) << "an item that acts on the bar";
+    EXPECT_TRUE(pSave->IsChecked());
+    EXPECT_TRUE(pSave->OnClickMenuItem()) << "the menu stays open";
+    EXPECT_FALSE(bar.GetButton(1)->IsVisible()) << "Save left the bar";
+    EXPECT_TRUE(bar.GetButton(0)->IsVisible());
+    CQelPCustomizeMenuButton* pReset = DYNAMIC_DOWNCAST(CQelPCustomizeMenuButton, pMenu->GetMenuItem(4));
+    ASSERT_NE(nullptr, pReset);
+    EXPECT_TRUE(pReset->IsResetItem());
+    pMenu->SendMessage(WM_CLOSE);
+    bar.DestroyWindow();
+    ::DestroyMenu(hSub);
+}
+
 TEST(FrameCustomizeMenu, TheCustomizePaneOffersTheFramesCommandsNoLockedBarOrMenuButtonHolds) {
     RecordingLookScope look;
     FrameHolder frame;
