@@ -516,3 +516,71 @@ TEST(FrameMessages, AnMdiFrameWithAShownRibbonKeepsNoWindowMenu) {
     ribbon.DestroyWindow();
     ::DestroyMenu(hMenu);
 }
+
+// ---- Caption text, size limits and the end of a move ----
+
+// A new title repaints the caption row of a ribbon that stands for the
+// frame's caption.
+TEST(FrameMessages, BothFramesRepaintTheRibbonCaptionForANewTitle) {
+    ForEachFrame(
+        [&](MainFrame& f) {
+            TestRibbonBar ribbon;
+            ASSERT_TRUE(ribbon.CreateIn(f.frame)) << f.name;
+            ribbon.SetReplaceFrameCaption(TRUE);
+            ribbon.RecalcLayout();
+            ASSERT_FALSE(ribbon.GetCaptionRect().IsRectEmpty()) << f.name;
+            f.impl->m_pRibbonBar = &ribbon;
+            ribbon.UpdateWindow();
+            ribbon.ValidateRect(NULL);
+            CRect rectUpdate;
+            ASSERT_FALSE(ribbon.GetUpdateRect(&rectUpdate)) << f.name;
+            f.frame->SetWindowText(L"Another title");
+            EXPECT_TRUE(ribbon.GetUpdateRect(&rectUpdate)) << f.name;
+            EXPECT_TRUE(CRect().IntersectRect(rectUpdate, ribbon.GetCaptionRect())) << f.name;
+            f.impl->m_pRibbonBar = NULL;
+            ribbon.DestroyWindow();
+        },
+        WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+}
+
+// A maximized frame without a caption is kept to the work area as it moves.
+TEST(FrameMessages, BothMaximizedFramesWithoutACaptionStayInTheWorkArea) {
+    OwnerDrawnLook owner;
+    ForEachFrame(
+        [&](MainFrame& f) {
+            CRect rectArea;
+            ASSERT_TRUE(f.impl->GetMaximizedArea(rectArea)) << f.name;
+            WINDOWPOS wp = {f.frame->GetSafeHwnd(), NULL, 0, 0, rectArea.Width() + 300, rectArea.Height() + 200, 0};
+            f.frame->ShowWindow(SW_SHOWMAXIMIZED);
+            ASSERT_TRUE(f.frame->IsZoomed()) << f.name;
+            f.Send(WM_WINDOWPOSCHANGING, 0, (LPARAM)&wp);
+            EXPECT_EQ(rectArea.Width(), wp.cx) << f.name;
+            EXPECT_EQ(rectArea.Height(), wp.cy) << f.name;
+            f.frame->ShowWindow(SW_HIDE);
+        },
+        WS_POPUP | WS_THICKFRAME);
+}
+
+// At the end of a move or size the frame lays itself out again: its client
+// window fills the dock manager's client rectangle.
+TEST(FrameMessages, BothFramesLayThemselvesOutAtTheEndOfAMoveOrSize) {
+    ForEachFrame([&](MainFrame& f) {
+        CWnd pane;
+        HWND hwndClient = NULL;
+        if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, f.frame)) {
+            hwndClient = pMdi->m_hWndMDIClient;
+        } else {
+            ASSERT_TRUE(pane.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), f.frame,
+                                      AFX_IDW_PANE_FIRST));
+            hwndClient = pane.GetSafeHwnd();
+        }
+        ASSERT_NE(nullptr, hwndClient) << f.name;
+        ::MoveWindow(hwndClient, 3, 3, 5, 5, FALSE);
+        f.Send(WM_EXITSIZEMOVE);
+        CRect rect;
+        ::GetWindowRect(hwndClient, &rect);
+        f.frame->ScreenToClient(&rect);
+        EXPECT_EQ(f.dock->GetClientAreaBounds(), rect) << f.name;
+        if (pane.GetSafeHwnd() != NULL) pane.DestroyWindow();
+    });
+}
