@@ -310,8 +310,10 @@ TEST(FrameRouting, APressOnAPopupMenusShadowClosesItInEveryFrame) {
         const struct {
             const char* where;
             bool taken, closes;
-        } presses[] = {{"on the items", false, false}, {"on the right shadow", true, true},
-                       {"on the bottom shadow", true, true}, {"outside", true, true}};
+        } presses[] = {{"on the items", false, false},
+                       {"on the right shadow", true, true},
+                       {"on the bottom shadow", true, true},
+                       {"outside", true, true}};
         for (int i = 0; i < 4; i++) {
             HMENU hMenu = ::CreatePopupMenu();
             ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
@@ -325,7 +327,8 @@ TEST(FrameRouting, APressOnAPopupMenusShadowClosesItInEveryFrame) {
             const CPoint points[] = {CPoint(10, 10), CPoint(rect.right - 2, rect.top + 10),
                                      CPoint(rect.left + 10, rect.bottom - 2), CPoint(rect.right + 40, 10)};
             MSG msg = {hwndMenu, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(points[i].x, points[i].y)};
-            EXPECT_EQ(presses[i].taken, pFrame->PreTranslateMessage(&msg) != FALSE) << c.name << " " << presses[i].where;
+            EXPECT_EQ(presses[i].taken, pFrame->PreTranslateMessage(&msg) != FALSE)
+                << c.name << " " << presses[i].where;
             EXPECT_EQ(presses[i].closes, !::IsWindow(hwndMenu)) << c.name << " " << presses[i].where;
             if (::IsWindow(hwndMenu)) pMenu->SendMessage(WM_CLOSE);
             ::DestroyMenu(hMenu);
