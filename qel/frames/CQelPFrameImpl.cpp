@@ -282,10 +282,15 @@ BOOL CQelPFrameImpl::OnUpdateFrameMenu(HMENU hMenuAlt) {
 
 void CQelPFrameImpl::OnChangeMDIMaximize() {
     CMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, m_pFrame);
-    if (m_pMenuBar == NULL || pFrame == NULL || m_pMenuBar->GetSafeHwnd() == NULL) return;
+    if (pFrame == NULL || pFrame->m_hWndMDIClient == NULL) return;
     BOOL bMaximized = FALSE;
     CMDIChildWnd* pChild = pFrame->MDIGetActive(&bMaximized);
-    m_pMenuBar->SetMaximizeMode(bMaximized, bMaximized ? pChild : NULL, TRUE);
+    if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL)
+        m_pMenuBar->SetMaximizeMode(bMaximized, bMaximized ? pChild : NULL, TRUE);
+    if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL) {
+        m_pRibbonBar->SetMaximizeMode(bMaximized, pChild);
+        m_pRibbonBar->SetActiveMDIChild(pChild);
+    }
 }
 
 CQelPMenuBar* CQelPFrameImpl::CreateAutoMenuBar() {

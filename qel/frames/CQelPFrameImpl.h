@@ -106,8 +106,8 @@ public:
     // An MDI frame's menu update: the active child's menu, else the given
     // menu, else the default menu goes to the bar; FALSE without a bar.
     BOOL OnUpdateFrameMenu(HMENU hMenuAlt);
-    // An MDI frame's position changed: the bar shows the maximized child's
-    // buttons or none.
+    // An MDI frame's position changed: the menu bar and the ribbon show the
+    // maximized active child's buttons or none.
     void OnChangeMDIMaximize();
     // The frame's own menu bar, made when the frame has a window menu, a
     // dock manager and no menu bar yet (WS_CHILD | WS_VISIBLE | CBRS_GRIPPER

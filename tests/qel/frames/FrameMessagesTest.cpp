@@ -584,3 +584,29 @@ TEST(FrameMessages, BothFramesLayThemselvesOutAtTheEndOfAMoveOrSize) {
         if (pane.GetSafeHwnd() != NULL) pane.DestroyWindow();
     });
 }
+
+// When the MDI frame moves or changes size its ribbon learns the active child
+// and whether it is maximized: the child's buttons stand in the ribbon while
+// it is maximized.
+TEST(FrameMessages, TheMdiFramesRibbonShowsTheButtonsOfAMaximizedChild) {
+    MainFrame f(true);
+    ASSERT_NE(nullptr, f.frame);
+    CQelPMDIFrameWnd* pFrame = (CQelPMDIFrameWnd*)f.frame;
+    TestRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.CreateIn(pFrame));
+    f.impl->m_pRibbonBar = &ribbon;
+    // A child of the class library: only the frame tells the ribbon.
+    CMDIChildWnd* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(
+        pChild->Create(NULL, L"child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, pFrame));
+    for (BOOL bMaximized : {TRUE, FALSE}) {
+        if (bMaximized)
+            pFrame->MDIMaximize(pChild);
+        else
+            pFrame->MDIRestore(pChild);
+        pFrame->SetWindowPos(NULL, 0, 0, 620 - 20 * bMaximized, 460, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_EQ(bMaximized ? 3 : 0, (int)ribbon.GetMDIChildButtons().GetSize()) << bMaximized;
+    }
+    f.impl->m_pRibbonBar = NULL;
+    ribbon.DestroyWindow();
+}
