@@ -2,32 +2,42 @@
 // and torn-off toolbars, placement, keyboard and mouse routing (see the
 // header). The non-client half is in CQelPFrameImplCaption.cpp.
 #include <afxext.h>
+#include <afxole.h>
+#include <afxpriv.h>
 #include <afxres.h>
 
 #include <shellapi.h>
 
+#include "CQelPCustomizeMenuButton.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameCaptionButton.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMouseManager.h"
 #include "CQelPOleFrames.h"
+#include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPPopupWindow.h"
+#include "CQelPPrintPreviewToolBar.h"
 #include "CQelPRegistry.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonStatusBar.h"
+#include "CQelPRibbonTab.h"
 #include "CQelPShadowManager.h"
 #include "CQelPSlider.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "qel/QelLibraryStrings.h"
 
 CList<CWnd*, CWnd*> QelFrameList;
@@ -146,6 +156,8 @@ CFrameWnd* CQelPFrameImpl::Frame() const { return DYNAMIC_DOWNCAST(CFrameWnd, m_
 // ---- Popup menus ----
 
 BOOL CQelPFrameImpl::OnShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
+    // No menu opens while a bar is dragged over the smart-docking markers.
+    if (m_pDockManager != NULL && m_pDockManager->IsSmartDockingShown()) return FALSE;
     if (pMenuPopup == NULL) {
         OnMenuShown(pMenuPopup);
         return TRUE;
@@ -156,7 +168,8 @@ BOOL CQelPFrameImpl::OnShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
         if (QelCustomizeMode != NULL) return FALSE;
         CMenu menu;
         if (menu.CreatePopupMenu()) {
-            m_pDockManager->BuildBarsMenu(menu, m_pDockManager->ToolbarsOnlyMenu);
+            // The label stored with the command says whether only toolbars are listed.
+            m_pDockManager->BuildBarsMenu(menu, (BOOL)m_uiToolbarsListLabel);
             CQelPPopupMenuBar* pBar = pMenuPopup->GetMenuBar();
             pBar->RemoveAllButtons();
             const int nCount = menu.GetMenuItemCount();
@@ -185,8 +198,25 @@ BOOL CQelPFrameImpl::OnShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
 void CQelPFrameImpl::OnClosePopupMenu(CQelPPopupMenu* pMenuPopup) {
     if (pMenuPopup == NULL) return;
     m_bMenuClosedByEscape = pMenuPopup->m_bClosedByEscape;
-    if (QelActivePopupMenu == pMenuPopup) QelActivePopupMenu = NULL;
+    // A sub-menu that closes alone leaves its parent the shown menu (the
+    // keys go to it again).
+    if (QelActivePopupMenu == pMenuPopup) {
+        CQelPPopupMenu* pParent = pMenuPopup->GetParentPopupMenu();
+        QelActivePopupMenu =
+            pParent != NULL && pParent != pMenuPopup && pParent->GetSafeHwnd() != NULL ? pParent : NULL;
+    }
+    if (m_pDockManager != NULL) m_pDockManager->ClearDockFlag();
     OnMenuClosed(pMenuPopup);
+}
+
+void CQelPFrameImpl::AnnounceMenuPopup(CQelPPopupMenu* pMenuPopup) {
+    if (pMenuPopup != NULL && pMenuPopup->GetSafeHwnd() != NULL && g_QelGlobalData.bAccessibilitySupport)
+        g_QelGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPSTART, pMenuPopup->GetSafeHwnd(), OBJID_CLIENT,
+                                       CHILDID_SELF);
+}
+
+BOOL CQelPFrameImpl::IsDialogMenu(const CQelPPopupMenu* pMenuPopup) {
+    return pMenuPopup != NULL && pMenuPopup->IsKindOf(RUNTIME_CLASS(CQelPDlgPopupMenu));
 }
 
 BOOL CQelPFrameImpl::OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage) {
@@ -252,10 +282,15 @@ BOOL CQelPFrameImpl::OnUpdateFrameMenu(HMENU hMenuAlt) {
 
 void CQelPFrameImpl::OnChangeMDIMaximize() {
     CMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, m_pFrame);
-    if (m_pMenuBar == NULL || pFrame == NULL || m_pMenuBar->GetSafeHwnd() == NULL) return;
+    if (pFrame == NULL || pFrame->m_hWndMDIClient == NULL) return;
     BOOL bMaximized = FALSE;
     CMDIChildWnd* pChild = pFrame->MDIGetActive(&bMaximized);
-    m_pMenuBar->SetMaximizeMode(bMaximized, bMaximized ? pChild : NULL, TRUE);
+    if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL)
+        m_pMenuBar->SetMaximizeMode(bMaximized, bMaximized ? pChild : NULL, TRUE);
+    if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL) {
+        m_pRibbonBar->SetMaximizeMode(bMaximized, pChild);
+        m_pRibbonBar->SetActiveMDIChild(pChild);
+    }
 }
 
 CQelPMenuBar* CQelPFrameImpl::CreateAutoMenuBar() {
@@ -263,9 +298,8 @@ CQelPMenuBar* CQelPFrameImpl::CreateAutoMenuBar() {
         m_pDockManager == NULL || m_pMenuBar != NULL)
         return NULL;
     std::unique_ptr<CQelPMenuBar> pBar(new CQelPMenuBar);
-    if (!pBar->Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_TOP | CBRS_HIDE_INPLACE, 0xE806))
-        return NULL;
-    pBar->SetControlBarStyle(pBar->GetControlBarStyle() | 0x34);
+    if (!pBar->Create(m_pFrame, kUserBarStyle, AFX_IDW_MENUBAR)) return NULL;
+    pBar->SetBarStyle(pBar->GetBarStyle() | kUserBarStyleAdd);
     m_pAutoMenuBar = std::move(pBar);
     return m_pAutoMenuBar.get();
 }
@@ -291,10 +325,7 @@ void CQelPFrameImpl::BeginLoadFrame(UINT nIDResource) {
 }
 
 BOOL CQelPFrameImpl::EndLoadFrame(BOOL bLoaded) {
-    if (bLoaded) {
-        CreateAutoMenuBar();
-        OnLoadFrame();
-    }
+    if (bLoaded) OnLoadFrame();
     m_bLoadingFrame = FALSE;
     return bLoaded;
 }
@@ -383,6 +414,7 @@ BOOL CQelPFrameImpl::SaveWindowPlacement() {
 }
 
 void CQelPFrameImpl::OnCloseFrame() {
+    if (m_pBackstageView != NULL && m_pBackstageView->GetSafeHwnd() != NULL) m_pBackstageView->SendMessage(WM_CLOSE);
     if (!IsStoringPlacement()) return;
     if (CQelPWorkspace* pWorkspace = GetWorkspace()) {
         pWorkspace->OnClosingMainFrame(this);
@@ -397,13 +429,198 @@ void CQelPFrameImpl::OnCloseFrame() {
 
 // ---- Activation ----
 
-void CQelPFrameImpl::OnActivate(BOOL) {}
+void CQelPFrameImpl::OnActivate(BOOL bActive) {
+    if (bActive && m_pBackstageView != NULL && m_pBackstageView->GetSafeHwnd() != NULL) m_pBackstageView->SetFocus();
+}
 
 void CQelPFrameImpl::OnDeactivate() {
     if (QelCustomizeMode != NULL) return;
     CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
-    if (pMenu == NULL || m_pMenuBar == NULL || m_pMenuBar->GetSafeHwnd() == NULL) return;
-    if (pMenu->GetOwnerToolBar() == m_pMenuBar) pMenu->SendMessage(WM_CLOSE);
+    if (pMenu != NULL && m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL &&
+        pMenu->GetOwnerToolBar() == m_pMenuBar)
+        pMenu->SendMessage(WM_CLOSE);
+    // The element under the mouse loses its highlight as when the mouse leaves.
+    if (IsRibbonVisible()) m_pRibbonBar->SendMessage(WM_MOUSELEAVE);
+}
+
+void CQelPFrameImpl::OnFrameActivate(UINT nState, BOOL bMinimized) {
+    if (nState == WA_INACTIVE) {
+        if (QelCustomizeMode == NULL) OnDeactivate();
+    } else if (nState == WA_CLICKACTIVE && m_pFrame->GetSafeHwnd() != NULL) {
+        m_pFrame->UpdateWindow();
+    }
+    UpdateShadow(nState != WA_INACTIVE && !bMinimized);
+    if (nState != WA_INACTIVE) OnActivate(TRUE);
+}
+
+BOOL CQelPFrameImpl::IsAttentivePopupWindow(CWnd* pWnd) {
+    CQelPPopupWindow* pPopup = DYNAMIC_DOWNCAST(CQelPPopupWindow, CWnd::FromHandlePermanent(pWnd->GetSafeHwnd()));
+    return pPopup != NULL && pPopup->m_bMouseOver;
+}
+
+// ---- The frames' size and position ----
+
+void CQelPFrameImpl::OnFrameSize() {
+    if (m_pFrame->GetSafeHwnd() == NULL || (!IsOwnerDrawCaption() && m_pRibbonBar == NULL)) return;
+    CRect rectWindow;
+    m_pFrame->GetWindowRect(&rectWindow);
+    WINDOWPOS wndpos = {};
+    wndpos.hwnd = m_pFrame->GetSafeHwnd();
+    wndpos.cx = rectWindow.Width();
+    wndpos.cy = rectWindow.Height();
+    wndpos.flags = SWP_FRAMECHANGED;
+    OnWindowPosChanged(&wndpos);
+}
+
+void CQelPFrameImpl::BeforeFrameWindowPosChanged(WINDOWPOS* lpwndpos) {
+    if (lpwndpos->flags & SWP_FRAMECHANGED) OnWindowPosChanged(lpwndpos);
+}
+
+void CQelPFrameImpl::AfterFrameWindowPosChanged(WINDOWPOS* lpwndpos) {
+    if (m_pShadowManager != NULL) m_pShadowManager->Reposition();
+    if (!(lpwndpos->flags & SWP_NOSIZE)) OnBackstageLayout();
+}
+
+void CQelPFrameImpl::OnSystemThemeChanged(UINT nMsg) {
+    if (nMsg != WM_THEMECHANGED) return;
+    if (CQelPVisualManager* pVM = CQelPVisualManager::GetInstance()) pVM->OnUpdateSystemColors();
+}
+
+// ---- The bar commands of the View menu ----
+
+BOOL CQelPFrameImpl::ToggleBar(UINT nID) {
+    CQelPBaseControlBar* pBar = m_pDockManager != NULL ? m_pDockManager->FindBarById(nID, TRUE) : NULL;
+    if (pBar == NULL) return FALSE;
+    pBar->ShowControlBar(!pBar->IsVisible(), FALSE, TRUE);
+    return TRUE;
+}
+
+BOOL CQelPFrameImpl::UpdateBarCommand(CCmdUI* pCmdUI) {
+    CQelPBaseControlBar* pBar = m_pDockManager != NULL ? m_pDockManager->FindBarById(pCmdUI->m_nID, TRUE) : NULL;
+    if (pBar == NULL) return FALSE;
+    pCmdUI->SetCheck(pBar->IsVisible());
+    return TRUE;
+}
+
+// ---- Window menu and ribbon ----
+
+BOOL CQelPFrameImpl::IsRibbonVisible() const {
+    return m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->IsWindowVisible();
+}
+
+void CQelPFrameImpl::KeepWindowMenuOff(HMENU hMenuAlt) {
+    const HWND hwnd = m_pFrame->GetSafeHwnd();
+    if (hwnd == NULL) return;
+    const BOOL bMenuBar =
+        m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && (m_pMenuBar->GetStyle() & WS_VISIBLE);
+    if (!bMenuBar && !IsRibbonVisible()) return;
+    // An item active in place shows its own (the container's) menu.
+    if (GetActiveInPlaceItemOf(Frame()) != NULL) {
+        if (hMenuAlt != NULL && ::GetMenu(hwnd) != hMenuAlt) ::SetMenu(hwnd, hMenuAlt);
+        return;
+    }
+    if (::GetMenu(hwnd) != NULL) ::SetMenu(hwnd, NULL);
+}
+
+void CQelPFrameImpl::RedrawRibbonIfShown(BOOL bWasVisible) {
+    if (!bWasVisible && IsRibbonVisible())
+        m_pRibbonBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void CQelPFrameImpl::SetRibbonScale(int nScale) {
+    if (nScale == m_nRibbonScale) return;
+    m_nRibbonScale = nScale;
+    if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL) m_pRibbonBar->SetScale(nScale);
+    if (m_pRibbonStatusBar != NULL && m_pRibbonStatusBar->GetSafeHwnd() != NULL) m_pRibbonStatusBar->SetScale(nScale);
+}
+
+// ---- Print preview ----
+
+BOOL CQelPFrameImpl::PlacePreviewView() {
+    CFrameWnd* pFrame = Frame();
+    CView* pView = pFrame != NULL ? pFrame->GetActiveView() : NULL;
+    if (pView == NULL || pView->GetSafeHwnd() == NULL || !pView->IsKindOf(RUNTIME_CLASS(CPreviewView))) return FALSE;
+    if (m_pDockManager != NULL) m_pDockManager->RecalcDockLayout();
+    CRect rect;
+    if (m_pDockManager != NULL)
+        rect = m_pDockManager->GetClientAreaBounds();
+    else
+        pFrame->GetClientRect(&rect);
+    pView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+    return TRUE;
+}
+
+void CQelPFrameImpl::SetPreviewingFrame(CWnd* pOwner, CFrameWnd* pPreviewing, BOOL bPreview) {
+    CWnd** ppPreviewing = NULL;
+    if (CQelPFrameWnd* pSdi = DYNAMIC_DOWNCAST(CQelPFrameWnd, pOwner))
+        ppPreviewing = &pSdi->m_pPrintPreviewView;
+    else if (CQelPMDIFrameWnd* pMdi = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pOwner))
+        ppPreviewing = &pMdi->m_pPrintPreviewView;
+    if (ppPreviewing == NULL) return;
+    if (bPreview)
+        *ppPreviewing = pPreviewing;
+    else if (*ppPreviewing == pPreviewing)
+        *ppPreviewing = NULL;
+}
+
+// ---- OLE items ----
+
+COleClientItem* CQelPFrameImpl::GetActiveInPlaceItemOf(CFrameWnd* pFrame) {
+    CFrameWnd* pActive = pFrame != NULL && pFrame->GetSafeHwnd() != NULL ? pFrame->GetActiveFrame() : NULL;
+    CView* pView = pActive != NULL ? pActive->GetActiveView() : NULL;
+    if (pView == NULL || pView->IsKindOf(RUNTIME_CLASS(CPreviewView))) return NULL;
+    COleDocument* pDoc = DYNAMIC_DOWNCAST(COleDocument, pView->GetDocument());
+    return pDoc != NULL ? pDoc->GetInPlaceActiveItem(pView) : NULL;
+}
+
+void CQelPFrameImpl::UpdateInPlaceActivation() {
+    if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
+    COleClientItem* pItem = GetActiveInPlaceItemOf(Frame());
+    const BOOL bInPlace = pItem != NULL && pItem->GetItemState() == COleClientItem::activeUIState;
+    if (bInPlace == m_bInPlaceActive) return;
+    if (bInPlace) m_bInPlaceCaption = (m_pFrame->GetStyle() & WS_CAPTION) == WS_CAPTION;
+    m_bInPlaceActive = bInPlace;
+    // A frame that had its caption when the session began keeps it after.
+    if (m_bHasCaption && (bInPlace || !m_bInPlaceCaption))
+        m_pFrame->ModifyStyle(bInPlace ? 0 : WS_CAPTION, bInPlace ? WS_CAPTION : 0, SWP_FRAMECHANGED);
+    m_pFrame->PostMessage(QelM_CHANGEVISUALMANAGER);
+}
+
+// ---- Commands and help ----
+
+namespace {
+// Collects the thread's top-level library popup windows that are open.
+BOOL CALLBACK CollectPopupWindow(HWND hwnd, LPARAM lParam) {
+    if (DYNAMIC_DOWNCAST(CQelPPopupWindow, CWnd::FromHandlePermanent(hwnd)) != NULL)
+        ((CArray<HWND, HWND>*)lParam)->Add(hwnd);
+    return TRUE;
+}
+}  // namespace
+
+void CQelPFrameImpl::ClosePopupWindows() {
+    CArray<HWND, HWND> popups;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectPopupWindow, (LPARAM)&popups);
+    for (INT_PTR i = 0; i < popups.GetSize(); i++) {
+        if (::IsWindow(popups[i])) ::SendMessage(popups[i], WM_CLOSE, 0, 0);
+    }
+}
+
+BOOL CQelPFrameImpl::ProcessAcceleratorCommand(UINT uiCmd) {
+    CQelPToolBar::CountCommandUse(uiCmd);
+    // A command from the keyboard ends an open popup window (an alert, the
+    // pane navigator) before it runs.
+    ClosePopupWindows();
+    if (ProcessKeyboard(VK_ESCAPE)) return TRUE;
+    return g_pUserToolsManager != NULL && g_pUserToolsManager->InvokeTool(uiCmd);
+}
+
+BOOL CQelPFrameImpl::OnHelpKey() {
+    if (m_pRibbonBar == NULL || m_pRibbonBar->GetSafeHwnd() == NULL) return FALSE;
+    const UINT uiCmd = m_pRibbonBar->GetLastCommandID();
+    if (uiCmd == 0) return FALSE;
+    m_pRibbonBar->SetLastCommandFromElement(NULL);
+    m_pFrame->PostMessage(WM_COMMANDHELP, 0, (LPARAM)(uiCmd + HID_BASE_COMMAND));
+    return TRUE;
 }
 
 // ---- Keyboard ----
@@ -436,8 +653,16 @@ BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
 
     if (CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu()) {
         if (pMenu->GetSafeHwnd() == NULL) return FALSE;
-        // A control inside the menu (an edit of a drop-down list) keeps its keys.
         HWND hFocus = ::GetFocus();
+        const BOOL bFocusInMenu =
+            hFocus != NULL && (hFocus == pMenu->GetSafeHwnd() || ::IsChild(pMenu->GetSafeHwnd(), hFocus));
+        // A menu that shows a dialog leaves the keys to the dialog; one the
+        // user left (the focus went elsewhere) closes and the key goes on.
+        if (IsDialogMenu(pMenu)) {
+            if (!bFocusInMenu) pMenu->SendMessage(WM_CLOSE);
+            return FALSE;
+        }
+        // A control inside the menu (an edit of a drop-down list) keeps its keys.
         if (hFocus != NULL && ::IsChild(pMenu->GetSafeHwnd(), hFocus)) return FALSE;
         pMenu->SendMessage(WM_KEYDOWN, (WPARAM)nKey);
         return TRUE;
@@ -506,7 +731,7 @@ BOOL CQelPFrameImpl::OnMenuChar(UINT nChar) {
         if (pBar == NULL || pBar == m_pMenuBar || pBar->GetSafeHwnd() == NULL) continue;
         if (DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pBar) != NULL || DYNAMIC_DOWNCAST(CQelPMenuBar, pBar) != NULL) continue;
         if (!(pBar->GetStyle() & WS_VISIBLE) || !IsToolBarInFrame(pBar, m_pFrame)) continue;
-        if (bInPreview && !pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar))) continue;
+        if (bInPreview && !pBar->IsKindOf(RUNTIME_CLASS(CQelPPrintPreviewToolBar))) continue;
         if (pBar->TranslateChar(nChar)) return TRUE;
     }
     return FALSE;
@@ -535,8 +760,9 @@ BOOL CQelPFrameImpl::ProcessSysKeyUp(WPARAM wParam, LPARAM lParam) {
 
 BOOL CQelPFrameImpl::IsMenuBarFocused() const {
     if (CQelPPopupMenu::GetActiveMenu() != NULL) return TRUE;
-    return m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && (m_pMenuBar->GetStyle() & WS_VISIBLE) &&
-           ::GetFocus() == m_pMenuBar->GetSafeHwnd();
+    if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && (m_pMenuBar->GetStyle() & WS_VISIBLE))
+        return ::GetFocus() == m_pMenuBar->GetSafeHwnd();
+    return IsRibbonVisible() && ::GetFocus() == m_pRibbonBar->GetSafeHwnd();
 }
 
 BOOL CQelPFrameImpl::IsPrintPreview() const { return m_pDockManager != NULL && m_pDockManager->BarsHidden; }
@@ -568,6 +794,9 @@ void CQelPFrameImpl::SendMessageToViews(UINT uiMsg, WPARAM wParam, LPARAM lParam
 // ---- Mouse ----
 
 BOOL CQelPFrameImpl::ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd) {
+    if (ProcessRibbonClick(uiMsg, pt)) return TRUE;
+    if (ProcessToolbarControlClick(uiMsg, pt, hwnd)) return TRUE;
+
     // A menu bar that holds the focus without an open menu gives it back when
     // the click goes elsewhere.
     if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && CQelPPopupMenu::GetActiveMenu() == NULL &&
@@ -577,23 +806,30 @@ BOOL CQelPFrameImpl::ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd) {
 
     CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
     if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL && QelCustomizeMode == NULL) {
-        CRect rectMenu;
-        pMenu->GetWindowRect(&rectMenu);
-        if (!rectMenu.PtInRect(pt)) {
-            // A click outside the menu chain closes the chain.
-            BOOL bInChain = FALSE;
-            for (CQelPPopupMenu* p = pMenu->GetParentPopupMenu(); p != NULL && !bInChain; p = p->GetParentPopupMenu()) {
-                CRect r;
-                p->GetWindowRect(&r);
-                bInChain = r.PtInRect(pt);
-            }
-            if (!bInChain) {
-                const BOOL bNoParentButton = !pMenu->HasOwnerButton();
-                CQelPPopupMenu* pTop = pMenu;
-                while (pTop->GetParentPopupMenu() != NULL) pTop = pTop->GetParentPopupMenu();
-                pTop->SendMessage(WM_CLOSE);
-                return bNoParentButton && uiMsg != WM_NCLBUTTONDOWN && uiMsg != WM_NCRBUTTONDOWN;
-            }
+        // The menu classifies the click: on its shadow the chain closes and
+        // the click is taken; outside it a menu of the chain under the point
+        // classifies it again; the body, logo and tear-off caption keep it.
+        int nHit = pMenu->HitTest(pt);
+        for (CQelPPopupMenu* p = pMenu->GetParentPopupMenu(); nHit == CQelPPopupMenu::MENU_HIT_OUTSIDE && p != NULL;
+             p = p->GetParentPopupMenu()) {
+            if (p->GetSafeHwnd() != NULL) nHit = p->HitTest(pt);
+        }
+        CQelPPopupMenu* pTop = pMenu;
+        while (pTop->GetParentPopupMenu() != NULL) pTop = pTop->GetParentPopupMenu();
+        switch (nHit) {
+        case CQelPPopupMenu::MENU_HIT_SHADOW_RIGHT:
+        case CQelPPopupMenu::MENU_HIT_SHADOW_BOTTOM:
+            pTop->SendMessage(WM_CLOSE);
+            m_pFrame->SetFocus();
+            return TRUE;
+        case CQelPPopupMenu::MENU_HIT_OUTSIDE: {
+            // A click outside the menu chain closes the chain; it is taken
+            // unless a button opened the menu (the button sees it).
+            const BOOL bNoParentButton = !pMenu->HasOwnerButton();
+            pTop->SendMessage(WM_CLOSE);
+            return bNoParentButton && uiMsg != WM_NCLBUTTONDOWN && uiMsg != WM_NCRBUTTONDOWN;
+        }
+        default: break;
         }
     }
 
@@ -607,6 +843,47 @@ BOOL CQelPFrameImpl::ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd) {
         }
     }
     return FALSE;
+}
+
+BOOL CQelPFrameImpl::ProcessRibbonClick(UINT uiMsg, CPoint pt) {
+    if (!IsRibbonVisible()) return FALSE;
+    const BOOL bPress = uiMsg == WM_LBUTTONDOWN || uiMsg == WM_RBUTTONDOWN || uiMsg == WM_MBUTTONDOWN ||
+                        uiMsg == WM_NCLBUTTONDOWN || uiMsg == WM_NCRBUTTONDOWN || uiMsg == WM_NCMBUTTONDOWN;
+    CRect rectRibbon;
+    m_pRibbonBar->GetWindowRect(&rectRibbon);
+    const BOOL bInside = rectRibbon.PtInRect(pt);
+    // A press elsewhere takes the ribbon out of its keyboard mode.
+    if (bPress && !bInside && m_pRibbonBar->GetKeyTipLevel() >= 0) m_pRibbonBar->DeactivateKeyboardFocus(FALSE);
+    if (!bPress || !bInside || m_pBackstageView == NULL || m_pBackstageView->GetSafeHwnd() == NULL) return FALSE;
+    // With the backstage view open a press on the ribbon closes the view,
+    // except on the application button (which toggles the view itself); a
+    // press on a tab or a quick-access element does nothing more.
+    CPoint ptRibbon = pt;
+    m_pRibbonBar->ScreenToClient(&ptRibbon);
+    CQelPBaseRibbonElement* pHit = m_pRibbonBar->HitTest(ptRibbon);
+    if (pHit != NULL && pHit == m_pRibbonBar->GetApplicationButton()) return FALSE;
+    m_pBackstageView->SendMessage(WM_CLOSE);
+    return pHit != NULL && (pHit->IsKindOf(RUNTIME_CLASS(CQelPRibbonTab)) || pHit->IsQATMode());
+}
+
+BOOL CQelPFrameImpl::ProcessToolbarControlClick(UINT uiMsg, CPoint pt, HWND hwnd) {
+    if (uiMsg != WM_LBUTTONDOWN || hwnd == NULL) return FALSE;
+    if (QelCustomizeMode == NULL && (s_pfnGetAsyncKeyState(VK_MENU) & 0x8000) == 0) return FALSE;
+    // Alt+press (or a press in customization mode) on the control window of
+    // a toolbar button is the toolbar's: it drags the button.
+    CQelPToolBar* pBar = NULL;
+    for (HWND h = ::GetParent(hwnd); h != NULL && pBar == NULL; h = ::GetParent(h)) {
+        pBar = DYNAMIC_DOWNCAST(CQelPToolBar, CWnd::FromHandlePermanent(h));
+        if (h == m_pFrame->GetSafeHwnd()) break;
+    }
+    if (pBar == NULL) return FALSE;
+    CPoint ptBar = pt;
+    pBar->ScreenToClient(&ptBar);
+    const int iButton = pBar->HitTest(ptBar);
+    CQelPToolbarButton* pButton = iButton >= 0 ? pBar->GetButton(iButton) : NULL;
+    if (pButton == NULL || pButton->GetControlWindow() == NULL || !pButton->IsOwnerOf(hwnd)) return FALSE;
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptBar.x, ptBar.y));
+    return TRUE;
 }
 
 void CQelPFrameImpl::ShowSystemMenu(CPoint ptScreen) {
@@ -638,11 +915,28 @@ BOOL CQelPFrameImpl::ProcessMouseWheel(WPARAM wParam, LPARAM lParam) {
     CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
     if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) {
         if (pMenu->IsScrollable()) pMenu->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
-        return TRUE;
+        if (!IsDialogMenu(pMenu)) return TRUE;
+        // A dialog's menu the user left (the focus went elsewhere) closes;
+        // the wheel goes on where it was aimed.
+        const HWND hwndFocus = ::GetFocus();
+        if (hwndFocus != pMenu->GetSafeHwnd() && !::IsChild(pMenu->GetSafeHwnd(), hwndFocus))
+            pMenu->SendMessage(WM_CLOSE);
+        return FALSE;
     }
-    // Without a menu the wheel scrolls an open backstage view.
+    // The library window under the cursor takes the wheel when the
+    // application routes it.
+    if (m_pFrame->IsWindowEnabled()) {
+        CQelPWorkspace* pWorkspace = GetWorkspace();
+        if (pWorkspace != NULL && pWorkspace->m_bRouteMouseWheel && g_QelGlobalUtils.ProcessMouseWheel(wParam, lParam))
+            return TRUE;
+    }
+    // Otherwise the wheel scrolls an open backstage view, else a visible ribbon.
     if (m_pBackstageView != NULL && m_pBackstageView->GetSafeHwnd() != NULL) {
         m_pBackstageView->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+        return TRUE;
+    }
+    if (IsRibbonVisible()) {
+        m_pRibbonBar->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
         return TRUE;
     }
     return FALSE;
@@ -927,7 +1221,9 @@ void CQelPFrameImpl::GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar,
     for (int i = 0; i < pToolBar->GetCount(); i++) {
         CQelPToolbarButton* pButton = pToolBar->GetButton(i);
         if (pButton == NULL || pButton->IsSeparator()) continue;
+        if (pButton == (CQelPToolbarButton*)pToolBar->GetCustomizeButton()) continue;
         CustomizeEntry entry;
+        entry.iIndex = i;
         entry.nID = (pButton->m_nID == 0 || pButton->m_nID == (UINT)-1) ? kNoCommand : (int)pButton->m_nID;
         entry.strText = pButton->m_strText;
         if (entry.strText.IsEmpty()) entry.strText = pToolBar->GetButtonText(i);
@@ -935,9 +1231,9 @@ void CQelPFrameImpl::GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar,
         entry.bChecked = pButton->IsVisible();
         arr.Add(entry);
     }
-    CustomizeEntry separator = {0, CString(), -1, FALSE};
+    CustomizeEntry separator = {0, CString(), -1, FALSE, -1};
     arr.Add(separator);
-    CustomizeEntry reset = {(int)kResetToolbarCmd, CString(), -1, FALSE};
+    CustomizeEntry reset = {(int)kResetToolbarCmd, CString(), -1, FALSE, CQelPCustomizeMenuButton::ResetItemIndex};
     reset.strText.LoadString(kResetToolbarText);
     arr.Add(reset);
 }
@@ -954,6 +1250,8 @@ BOOL CQelPFrameImpl::FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup) {
     if (pToolBar == NULL) return FALSE;
     CArray<CustomizeEntry, const CustomizeEntry&> arr;
     GetAddRemoveButtonsEntries(pToolBar, arr);
+    // The items act on this toolbar, not as its commands.
+    CQelPCustomizeMenuButton::SetTargetToolbar(pToolBar);
     CQelPPopupMenuBar* pBar = pMenuPopup->GetMenuBar();
     pBar->RemoveAllButtons();
     for (INT_PTR i = 0; i < arr.GetSize(); i++) {
@@ -961,8 +1259,8 @@ BOOL CQelPFrameImpl::FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup) {
             pBar->InsertSeparator();
             continue;
         }
-        CQelPToolbarMenuButton item((UINT)arr[i].nID, NULL, arr[i].iImage, arr[i].strText);
-        if (arr[i].bChecked) item.m_nStyle |= TBBS_CHECKED;
+        CQelPCustomizeMenuButton item((UINT)arr[i].nID, NULL, arr[i].iImage, arr[i].strText);
+        item.SetItemIndex(arr[i].iIndex, TRUE);
         pBar->InsertButton(item);
     }
     return TRUE;

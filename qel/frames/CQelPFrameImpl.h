@@ -42,6 +42,7 @@
 
 #include "CQelPFullScreenImpl.h"
 
+class COleClientItem;
 class CQelPDockManager;
 class CQelPMDIFrameWnd;
 class CQelPMenuBar;
@@ -82,6 +83,11 @@ public:
     void OnClosePopupMenu(CQelPPopupMenu* pMenuPopup);
     // The image of a menu item drawn by the frame's ribbon bar; FALSE without one.
     BOOL OnDrawMenuImage(CDC* pDC, const CQelPToolbarMenuButton* pMenuButton, const CRect& rectImage);
+    // The frames' default hook before a menu opens: with accessibility
+    // events on, EVENT_SYSTEM_MENUPOPUPSTART for the menu's window.
+    static void AnnounceMenuPopup(CQelPPopupMenu* pMenuPopup);
+    // A menu that only hosts a dialog (CQelPDlgPopupMenu).
+    static BOOL IsDialogMenu(const CQelPPopupMenu* pMenuPopup);
     // The frame's activation reaches a ribbon bar: a visible ribbon of an
     // inactive frame hides its key tips and its hover state, and a ribbon
     // that draws the caption draws it active or not (active while the frame
@@ -100,16 +106,19 @@ public:
     // An MDI frame's menu update: the active child's menu, else the given
     // menu, else the default menu goes to the bar; FALSE without a bar.
     BOOL OnUpdateFrameMenu(HMENU hMenuAlt);
-    // An MDI frame's position changed: the bar shows the maximized child's
-    // buttons or none.
+    // An MDI frame's position changed: the menu bar and the ribbon show the
+    // maximized active child's buttons or none.
     void OnChangeMDIMaximize();
-    // The frame's own menu bar, made when the frame has a window menu and a
-    // dock manager (WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_TOP |
-    // CBRS_HIDE_INPLACE, id 0xE806); the bar registers itself. NULL when
-    // there is nothing to make or the window cannot be made.
+    // The frame's own menu bar, made when the frame has a window menu, a
+    // dock manager and no menu bar yet (WS_CHILD | WS_VISIBLE | CBRS_GRIPPER
+    // | CBRS_TOP | CBRS_HIDE_INPLACE, id 0xE806, with CBRS_TOOLTIPS |
+    // CBRS_FLYBY | CBRS_SIZE_DYNAMIC in its bar style); the bar registers
+    // itself and is owned here. NULL when there is nothing to make or the
+    // window cannot be made.
     CQelPMenuBar* CreateAutoMenuBar();
-    // The workspace's automatic menu bar: CreateAutoMenuBar, and the bar is
-    // added to the dock manager; TRUE when a bar was made.
+    // The workspace's automatic menu bar (made only when the workspace asks
+    // for it while it loads the frame's state): CreateAutoMenuBar, and the
+    // bar is added to the dock manager; TRUE when a bar was made.
     BOOL CreateMenuBarFromMenu();
 
     CQelPMenuBar* m_pMenuBar = NULL;               // the registered menu bar, or NULL
@@ -155,11 +164,79 @@ public:
     void SetDockingLayout();
 
     // ---- Activation ----
+    // The frame became active: an open backstage view takes the focus.
     void OnActivate(BOOL bActive);
-    // Outside customization mode, a shown menu of the menu bar closes.
+    // Outside customization mode, a shown menu of the menu bar closes; a
+    // visible ribbon drops its highlight.
     void OnDeactivate();
     // A ribbon that draws the caption shows the new title.
     void OnSetText();
+    // The SDI and MDI frames' WM_ACTIVATE after the class library's:
+    // deactivation (outside customization mode), the window updated on a
+    // click, the shadow following, activation.
+    void OnFrameActivate(UINT nState, BOOL bMinimized);
+    // A popup window (CQelPPopupWindow) that holds the user's attention (the
+    // mouse over it, or its dialog's input): a frame it takes the
+    // activation from or gives it to ignores the change.
+    static BOOL IsAttentivePopupWindow(CWnd* pWnd);
+
+    // ---- The frames' size and position ----
+    // A frame's WM_SIZE, first: an owner-drawn frame, or one with a ribbon,
+    // takes its region for the window rectangle.
+    void OnFrameSize();
+    // A frame's WM_WINDOWPOSCHANGED around the class library's handling:
+    // before, a changed frame takes its region (a maximized frame stays off
+    // the auto-hidden taskbar edges through OnWindowPosChanging); after, the
+    // shadow follows and a size change lays out the backstage view again.
+    void BeforeFrameWindowPosChanged(WINDOWPOS* lpwndpos);
+    void AfterFrameWindowPosChanged(WINDOWPOS* lpwndpos);
+    // WM_THEMECHANGED (the visual manager takes the system colours again)
+    // and WM_DPICHANGED, before the frame applies the visual manager again.
+    void OnSystemThemeChanged(UINT nMsg);
+
+    // ---- The bar commands of the View menu (ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_REBAR) ----
+    // The bar with that id (floating ones too) is shown when hidden and
+    // hidden when shown; FALSE when the frame has no such bar.
+    BOOL ToggleBar(UINT nID);
+    // Their update: checked while the bar is visible; FALSE without the bar
+    // (the routing goes on).
+    BOOL UpdateBarCommand(CCmdUI* pCmdUI);
+
+    // ---- Window menu and ribbon ----
+    // After a frame's menu update: a visible menu bar or ribbon keeps the
+    // frame without a window menu, except that an item active in place
+    // shows hMenuAlt.
+    void KeepWindowMenuOff(HMENU hMenuAlt);
+    BOOL IsRibbonVisible() const;
+    // After the bars were shown again: a ribbon that was hidden and is shown
+    // now is redrawn.
+    void RedrawRibbonIfShown(BOOL bWasVisible);
+    // The ribbon and the ribbon status bar take a new scale value (nothing
+    // when it is the last one applied).
+    void SetRibbonScale(int nScale);
+    int m_nRibbonScale = 0;  // the last scale applied to the ribbon and its status bar
+
+    // ---- Print preview ----
+    // The active view of the frame, when it is a print preview view, fills
+    // the dock manager's client rectangle after the dock layout; FALSE when
+    // the active view is no preview view.
+    BOOL PlacePreviewView();
+    // A frame enters (or leaves) print preview: the library main frame pOwner
+    // remembers it as the window whose preview its WM_CLOSE ends (or forgets it).
+    static void SetPreviewingFrame(CWnd* pOwner, CFrameWnd* pPreviewing, BOOL bPreview);
+
+    // ---- OLE items ----
+    // The OLE item active in place in the active view's document of a frame
+    // (its active child's, for an MDI frame); NULL without an active frame
+    // or view, for a preview view and for a document that is no OLE document.
+    static COleClientItem* GetActiveInPlaceItemOf(CFrameWnd* pFrame);
+    // The main frames' layout pass: the in-place flag follows whether the
+    // item active in place is UI-active; when it changes, a frame created
+    // with a caption takes the system's caption (WS_CAPTION) for the time
+    // the item is active and gives it up afterwards unless it had it when
+    // the session began, and the look is applied again
+    // (QelM_CHANGEVISUALMANAGER posted).
+    void UpdateInPlaceActivation();
 
     // ---- Keyboard and mouse routing ----
     // Keyboard routing of a WM_KEYDOWN (or of key 0 from WM_CONTEXTMENU,
@@ -185,8 +262,18 @@ public:
     // Sends a message to the other views of the active document, then to the
     // active view.
     void SendMessageToViews(UINT uiMsg, WPARAM wParam = 0, LPARAM lParam = 0);
-    // A ribbon's pending help command; FALSE until the frame holds a ribbon bar.
-    BOOL OnHelpKey() { return FALSE; }
+    // The frames' accelerator commands (notification code 1, no control):
+    // the command's use is counted, the thread's open library popup windows
+    // are closed, then the Esc processing (which closes an open popup menu)
+    // and a user tool of that id may take it; TRUE when taken.
+    BOOL ProcessAcceleratorCommand(UINT uiCmd);
+    // Sends WM_CLOSE to every top-level CQelPPopupWindow of the thread.
+    static void ClosePopupWindows();
+    // ID_HELP while a ribbon holds a pending help command (the command whose
+    // tip is shown): the command is forgotten and WM_COMMANDHELP (0x365)
+    // posted to the frame with the command's help id (command + 0x10000);
+    // TRUE. FALSE when no help command is pending.
+    BOOL OnHelpKey();
 
     // ---- User-defined toolbars ----
     // The id range (both different from -1) and the registry entry (NULL:
@@ -234,17 +321,21 @@ public:
 
     // ---- Add or Remove Buttons menu ----
     // One entry of the menu: the button's command (-20 for 0 and -1), its
-    // text and image, checked when the button is visible.
+    // text and image, checked when the button is visible, and the button's
+    // index on the bar (-1 for the separator, 17016 for the reset item).
     struct CustomizeEntry {
         int nID;
         CString strText;
         int iImage;
         BOOL bChecked;
+        int iIndex;
     };
     // The entries for a toolbar, in button order, then a separator (nID 0)
     // and "重置工具栏(&R)" as 17016.
     static void GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar, CArray<CustomizeEntry, const CustomizeEntry&>& arr);
-    // Fills a popup menu recognised as a toolbar's Add or Remove Buttons menu.
+    // Fills a popup menu recognised as a toolbar's Add or Remove Buttons menu
+    // with CQelPCustomizeMenuButton items acting on that toolbar (a click
+    // shows or hides the button, the reset item resets the bar).
     BOOL FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup);
     // The customize pane (CQelPFrameImplCustomize.cpp): one
     // CQelPCustomizeMenuButton per command of the customization catalogue
@@ -326,6 +417,13 @@ protected:
     void ReleaseCaptionTracking();
     void TrackCaptionButtons(CPoint ptScreen);
     void ShowSystemMenu(CPoint ptScreen);
+    // The ribbon's part of a click (a press elsewhere ends its keyboard
+    // mode; a press on it closes an open backstage view); TRUE when the click
+    // is swallowed.
+    BOOL ProcessRibbonClick(UINT uiMsg, CPoint pt);
+    // Alt+press (or a press in customization mode) on a toolbar button's
+    // control window goes to the toolbar; TRUE when it did.
+    BOOL ProcessToolbarControlClick(UINT uiMsg, CPoint pt, HWND hwnd);
 
 public:
     // ---- Open popup menus: mouse hook and keys (CQelPFrameImplMenus.cpp) ----
@@ -456,7 +554,7 @@ public:
     // After the frame's layout: the recorded view is asked to place itself
     // (WM_SIZEPARENT with no layout record; it answers at the rectangle below
     // the ribbon's caption through PlaceBackstageView).
-    void RelayoutBackstageView() {
+    void OnBackstageLayout() {
         if (m_pBackstageView != NULL && m_pBackstageView->GetSafeHwnd() != NULL)
             m_pBackstageView->SendMessage(WM_SIZEPARENT, 0, 0);
     }

@@ -330,7 +330,7 @@ void CQelPFrameImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
         m_bChangingStyle = FALSE;
     }
     // An open backstage view follows the ribbon's backstage area.
-    RelayoutBackstageView();
+    OnBackstageLayout();
 }
 
 BOOL CQelPFrameImpl::GetMaximizedArea(CRect& rectWork) const {

@@ -70,10 +70,12 @@ void CQelPFrameImpl::OnMenuShown(CQelPPopupMenu* pMenuPopup) {
 
 void CQelPFrameImpl::OnMenuClosed(CQelPPopupMenu* pMenuPopup) {
     const HWND hwnd = pMenuPopup->GetSafeHwnd();
+    // A sub-menu, or a menu a button opened, ends as a popup; a menu of its
+    // own ends the menu mode.
     if (g_QelGlobalData.bAccessibilitySupport && hwnd != NULL) {
-        g_QelGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUPOPUPEND, hwnd, OBJID_CLIENT, CHILDID_SELF);
-        if (!IsSubMenuWindow(hwnd))
-            g_QelGlobalData.NotifyWinEvent(EVENT_SYSTEM_MENUEND, hwnd, OBJID_CLIENT, CHILDID_SELF);
+        const BOOL bPopup = IsSubMenuWindow(hwnd) || pMenuPopup->HasOwnerButton();
+        g_QelGlobalData.NotifyWinEvent(bPopup ? EVENT_SYSTEM_MENUPOPUPEND : EVENT_SYSTEM_MENUEND, hwnd, OBJID_CLIENT,
+                                       CHILDID_SELF);
     }
     if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && CWnd::GetFocus() == m_pMenuBar)
         m_pMenuBar->AccNotifyFocus();
@@ -150,6 +152,8 @@ BOOL CQelPFrameImpl::ProcessMenuMessage(MSG* pMsg) {
         pMenu->SendMessage(WM_CLOSE);
         return TRUE;
     case WM_KEYDOWN: {
+        // A menu that shows a dialog is the keyboard routing's (ProcessKeyboard).
+        if (IsDialogMenu(pMenu)) return FALSE;
         // A list-mode menu with a focused child edit leaves the edit every
         // key but the arrows. (The key may close and delete the menu.)
         const BOOL bEditToo = pMenu->IsListMode() && pMenu->HasOwnerFocus() && !IsListNavigationKey(pMsg->wParam);

@@ -12,7 +12,9 @@ void CQelPFrameImpl::NavigatePanes(BOOL bPrevious, CWnd* pDocument) {
     if (pView != NULL && pView->GetSafeHwnd() != NULL && pView->IsWindowVisible()) candidates.Add(pView);
     for (POSITION pos = m_pDockManager->Bars.GetHeadPosition(); pos != NULL;) {
         CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, m_pDockManager->Bars.GetNext(pos));
-        if (pPane != NULL && pPane->GetSafeHwnd() != NULL && pPane->IsWindowVisible() && pPane->IsWindowEnabled())
+        // Only panes that take the keyboard's focus are visited.
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL && pPane->IsWindowVisible() && pPane->IsWindowEnabled() &&
+            pPane->CanFocus())
             candidates.Add(pPane);
     }
     const int nCount = (int)candidates.GetSize();

@@ -71,6 +71,10 @@ CQelPFrameImpl::FrameRoute CQelPFrameImpl::PreTranslateFrameMessage(MSG* pMsg, F
     const BOOL bMainFrame = kind == MainFrame;
     // The keys of an open popup menu go to it before anything else.
     if (ProcessMenuMessage(pMsg)) return RouteTaken;
+    // Alt+F4 closes the frame even while the backstage view is open.
+    if (bMainFrame && pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_F4 && m_pRibbonBar != NULL &&
+        m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->IsBackstageViewOpen())
+        return RouteOn;
     if (bMainFrame && ProcessRibbonKey(pMsg)) return RouteTaken;
     switch (pMsg->message) {
     case WM_NCLBUTTONDOWN:

@@ -1,11 +1,13 @@
 // The library's SDI frame window (see the header).
 #include <afxext.h>
+#include <afxole.h>
 #include <afxres.h>
 
 #include "CQelPBaseControlBar.h"
 #include "CQelPControlBar.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPMenuBar.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPShadowManager.h"
@@ -128,28 +130,27 @@ void CQelPFrameWnd::AdjustClientArea() {
 }
 
 void CQelPFrameWnd::ShowControlBars(BOOL bShow) {
+    const BOOL bRibbonWasVisible = m_Impl.IsRibbonVisible();
     m_dockManager.HideOrRestorePanes(bShow);
     AdjustDockingLayout(NULL);
+    m_Impl.RedrawRibbonIfShown(bRibbonWasVisible);
 }
 
 void CQelPFrameWnd::RecalcLayout(BOOL bNotify) {
     // Re-entry (a bar sizing itself during the pass) and minimized frames
     // lay out nothing.
-    if (m_bInRecalcLayout || IsIconic()) return;
+    if (m_bInRecalcLayout) return;
+    m_Impl.UpdateInPlaceActivation();
+    if (IsIconic()) return;
     m_bInRecalcLayout = TRUE;
-    if (m_pPrintPreviewView != NULL && m_pPrintPreviewView->GetSafeHwnd() != NULL) {
-        m_dockManager.RecalcDockLayout();
-        const CRect rect = m_dockManager.GetClientAreaBounds();
-        m_pPrintPreviewView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                                          SWP_NOACTIVATE | SWP_NOZORDER);
-    } else if (!m_Impl.IsPrintPreview()) {
+    if (!m_Impl.IsPrintPreview()) {
         m_dockManager.RelayoutAll(bNotify);
         AdjustClientArea();
-    } else {
+    } else if (!m_Impl.PlacePreviewView()) {
         CFrameWnd::RecalcLayout(bNotify);
         AdjustClientArea();
     }
-    m_Impl.RelayoutBackstageView();
+    m_Impl.OnBackstageLayout();
     m_bInRecalcLayout = FALSE;
     m_nIdleFlags &= ~(idleLayout | idleNotify);
 }
@@ -163,16 +164,7 @@ BOOL CQelPFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERIN
 // ---- Messages ---------------------------------------------------------------------------------
 
 void CQelPFrameWnd::OnSize(UINT nType, int cx, int cy) {
-    if (m_Impl.IsOwnerDrawCaption()) {
-        CRect rectWindow;
-        GetWindowRect(&rectWindow);
-        WINDOWPOS wndpos = {};
-        wndpos.hwnd = m_hWnd;
-        wndpos.cx = rectWindow.Width();
-        wndpos.cy = rectWindow.Height();
-        wndpos.flags = SWP_FRAMECHANGED;
-        m_Impl.OnWindowPosChanged(&wndpos);
-    }
+    m_Impl.OnFrameSize();
     m_Impl.UpdateCaption();
     m_dockManager.HideOrRestoreMiniFrames(nType != SIZE_MINIMIZED);
     const BOOL bRestoreAfterMaximize = nType == SIZE_RESTORED && m_bLastSizeMaximized;
@@ -219,28 +211,24 @@ void CQelPFrameWnd::OnExitSizeMove() {
 }
 
 BOOL CQelPFrameWnd::OnViewBar(UINT nID) {
-    CQelPBaseControlBar* pBar = m_dockManager.FindBarById(nID, TRUE);
-    if (pBar == NULL) return FALSE;
-    pBar->ShowControlBar(!pBar->IsVisible(), FALSE, TRUE);
+    if (!m_Impl.ToggleBar(nID)) return FALSE;
     RecalcLayout();
     return TRUE;
 }
 
 void CQelPFrameWnd::OnUpdateViewBar(CCmdUI* pCmdUI) {
-    CQelPBaseControlBar* pBar = m_dockManager.FindBarById(pCmdUI->m_nID, TRUE);
-    if (pBar == NULL) {
-        pCmdUI->ContinueRouting();
-        return;
-    }
-    pCmdUI->SetCheck(pBar->IsVisible());
+    if (!m_Impl.UpdateBarCommand(pCmdUI)) pCmdUI->ContinueRouting();
 }
 
 LRESULT CQelPFrameWnd::OnToolbarContextMenu(WPARAM, LPARAM) { return TRUE; }
 // ---- Popup menu hooks ----
 
-BOOL CQelPFrameWnd::ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup) { return m_Impl.OnShowPopupMenu(pMenuPopup); }
+BOOL CQelPFrameWnd::OnShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
+    CQelPFrameImpl::AnnounceMenuPopup(pMenuPopup);
+    return TRUE;
+}
 
-BOOL CQelPFrameWnd::ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) {
+BOOL CQelPFrameWnd::OnClosePopupMenu(CQelPPopupMenu* pMenuPopup) {
     m_Impl.OnClosePopupMenu(pMenuPopup);
     return TRUE;
 }
@@ -258,8 +246,11 @@ BOOL CQelPFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPar
 
 BOOL CQelPFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
     if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
-    return ShowPopupMenuHook(pMenuPopup);
+    if (pMenuPopup == NULL || CQelPFrameImpl::IsDialogMenu(pMenuPopup)) return TRUE;
+    return OnShowPopupMenu(pMenuPopup);
 }
+
+COleClientItem* CQelPFrameWnd::GetActiveInPlaceItem() { return CQelPFrameImpl::GetActiveInPlaceItemOf(this); }
 
 BOOL CQelPFrameWnd::OnShowCustomizePane(CQelPPopupMenu* pMenuPane, UINT uiToolbarID) {
     m_Impl.OnShowCustomizePane(pMenuPane, uiToolbarID);
@@ -284,20 +275,18 @@ void CQelPFrameWnd::OnClose() {
         return;
     }
     if (!m_Impl.IsPrintPreview()) m_bClosing = TRUE;
+    // An item active in place ends its session first.
+    if (COleClientItem* pItem = GetActiveInPlaceItem()) pItem->Close();
     m_Impl.LeaveFullScreenOnClose();  // full-screen mode
     m_Impl.OnCloseFrame();
     CFrameWnd::OnClose();
 }
 
 void CQelPFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+    // A popup window that holds the user's attention keeps the frame as it is.
+    if (CQelPFrameImpl::IsAttentivePopupWindow(pWndOther)) return;
     CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
-    if (nState == WA_INACTIVE) {
-        if (QelCustomizeMode == NULL) m_Impl.OnDeactivate();
-    } else if (nState == WA_CLICKACTIVE) {
-        UpdateWindow();
-    }
-    m_Impl.UpdateShadow(nState != WA_INACTIVE && !bMinimized);
-    if (nState != WA_INACTIVE) m_Impl.OnActivate(TRUE);
+    m_Impl.OnFrameActivate(nState, bMinimized);
 }
 
 void CQelPFrameWnd::OnActivateApp(BOOL bActive, DWORD) {
@@ -325,9 +314,9 @@ void CQelPFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
 }
 
 void CQelPFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
-    if (lpwndpos->flags & SWP_FRAMECHANGED) m_Impl.OnWindowPosChanged(lpwndpos);
+    m_Impl.BeforeFrameWindowPosChanged(lpwndpos);
     Default();
-    if (m_Impl.m_pShadowManager != NULL) m_Impl.m_pShadowManager->Reposition();
+    m_Impl.AfterFrameWindowPosChanged(lpwndpos);
 }
 
 BOOL CQelPFrameWnd::OnNcActivate(BOOL bActive) {
@@ -346,7 +335,7 @@ void CQelPFrameWnd::OnNcPaint() {
 void CQelPFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point) {
     m_Impl.OnNcMouseMove(nHitTest, point);
     // A maximized owner-drawn frame cannot be dragged by its caption.
-    if (nHitTest == HTCAPTION && IsZoomed() && m_Impl.IsOwnerDrawCaption()) return;
+    if (nHitTest == HTCAPTION && IsZoomed() && m_Impl.IsOwnerDrawCaption() && !m_Impl.IsCaptionOnRibbon()) return;
     Default();
 }
 
@@ -390,6 +379,7 @@ LRESULT CQelPFrameWnd::OnDwmCompositionChanged(WPARAM, LPARAM) {
 
 LRESULT CQelPFrameWnd::OnThemeOrDpiChanged(WPARAM, LPARAM) {
     const LRESULT lResult = Default();
+    m_Impl.OnSystemThemeChanged(GetCurrentMessage()->message);
     OnChangeVisualManager(0, 0);
     return lResult;
 }
@@ -415,19 +405,20 @@ BOOL CQelPFrameWnd::PreTranslateMessage(MSG* pMsg) {
 }
 
 BOOL CQelPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // F1 over a ribbon command whose tip is shown asks for that command's help.
+    if (LOWORD(wParam) == ID_HELP && m_Impl.OnHelpKey()) return TRUE;
     if (OnPaneNavigationCommand(wParam, lParam)) return TRUE;
     // Commands of accelerators (code 1, no control).
-    if (HIWORD(wParam) == 1 && lParam == 0) {
-        const UINT uiCmd = LOWORD(wParam);
-        CQelPToolBar::CountCommandUse(uiCmd);
-        if (m_Impl.ProcessKeyboard(VK_ESCAPE)) return TRUE;
-        if (g_pUserToolsManager != NULL && g_pUserToolsManager->InvokeTool(uiCmd)) return TRUE;
-    }
+    if (HIWORD(wParam) == 1 && lParam == 0 && m_Impl.ProcessAcceleratorCommand(LOWORD(wParam))) return TRUE;
     if (QelCustomizeMode != NULL) return FALSE;
     return CFrameWnd::OnCommand(wParam, lParam);
 }
 
 void CQelPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    // The top-level library frame (the active in-place frame, when one is)
+    // closes the preview in place of itself.
+    CQelPFrameImpl::SetPreviewingFrame(QelActiveInPlaceFrame != NULL ? QelActiveInPlaceFrame : GetTopLevelFrame(), this,
+                                       bPreview);
     m_dockManager.ShowFloatingFrames(bPreview);
     if (m_Impl.m_pShadowManager != NULL) m_Impl.m_pShadowManager->Show(FALSE);
     // The caller's flag word survives the switch, which resets it.
@@ -467,10 +458,8 @@ void CQelPFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
 
 void CQelPFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
     CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
-    // A visible menu bar takes the place of the window menu.
-    if (m_Impl.m_pMenuBar != NULL && m_Impl.m_pMenuBar->GetSafeHwnd() != NULL &&
-        (m_Impl.m_pMenuBar->GetStyle() & WS_VISIBLE) && ::GetMenu(m_hWnd) != NULL)
-        ::SetMenu(m_hWnd, NULL);
+    // A visible menu bar or ribbon takes the place of the window menu.
+    m_Impl.KeepWindowMenuOff(hMenuAlt);
 }
 
 void CQelPFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt) {

@@ -8,16 +8,16 @@
 // toolbars), WM_CLOSE saves it; the frame draws its own caption when the
 // visual manager paints frames.
 //
-// This build carries the above, print preview through a preview window that
-// registers itself (m_pPrintPreviewView), and context help that never
-// re-enters itself, and full-screen mode. The ribbon, the backstage view and
-// OLE in-place items inside the frame are not part of this library build.
+// A close in print preview ends the preview (m_pPrintPreviewView); context help never re-enters itself; full-screen
+// mode, a ribbon with its backstage view and an OLE item active in place in
+// the frame's view are followed through the frame implementation.
 #pragma once
 #include <afxwin.h>
 
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 
+class COleClientItem;
 class CQelPBaseControlBar;
 class CQelPControlBar;
 class CQelPDockingControlBar;
@@ -68,10 +68,19 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     // ---- Popup menu hooks (the frame implementation does the work) ----
-    // Whether a popup menu may open; an accepted menu becomes the active one.
-    virtual BOOL ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup);
-    // A popup menu is being destroyed.
-    virtual BOOL ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup);
+    // Whether a popup menu may open (the popup menus ask through this):
+    // ShowPopupMenu.
+    virtual BOOL ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup) { return ShowPopupMenu(pMenuPopup); }
+    // A popup menu is being destroyed (the popup menus tell through this):
+    // OnClosePopupMenu.
+    virtual BOOL ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) { return OnClosePopupMenu(pMenuPopup); }
+    // The application's say before a popup menu opens: the accessibility
+    // event of a menu popping up; TRUE.
+    virtual BOOL OnShowPopupMenu(CQelPPopupMenu* pMenuPopup);
+    // A popup menu is being destroyed: the accessibility menu-end events, a
+    // focused menu bar back to normal, its parent the shown menu again and
+    // the dock manager's bars menu forgotten; TRUE.
+    virtual BOOL OnClosePopupMenu(CQelPPopupMenu* pMenuPopup);
     // Draws a menu's logo band; nothing here.
     virtual void DrawMenuLogoHook(CDC* pDC, CQelPPopupMenu* pMenu, const CRect& rectLogo) {}
     // Accepts (TRUE) a toolbar torn off a menu.
@@ -105,8 +114,14 @@ public:
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
     void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
 
-    // Shows (TRUE) a popup menu unless the frame implementation refuses it.
+    // Shows (TRUE) a popup menu: FALSE when the frame implementation refuses
+    // it; a menu that only hosts a dialog opens; any other asks the
+    // OnShowPopupMenu hook.
     BOOL ShowPopupMenu(CQelPPopupMenu* pMenuPopup);
+    // The OLE item in-place active in the active view's document; NULL
+    // without an active view, for a preview view and for a document that is
+    // no OLE document.
+    virtual COleClientItem* GetActiveInPlaceItem();
     // Fills the customize pane of a toolbar.
     virtual BOOL OnShowCustomizePane(CQelPPopupMenu* pMenuPane, UINT uiToolbarID);
     // The shell icon of a document path (the caller owns it).
@@ -116,7 +131,9 @@ public:
     BOOL IsClosing() const { return m_bClosing; }
     BOOL IsInContextHelp() const { return m_bContextHelp; }
 
-    CWnd* m_pPrintPreviewView;  // the print preview window while preview runs (it registers itself)
+    // The frame in print preview whose preview WM_CLOSE ends (this frame,
+    // or the active in-place frame's), NULL outside preview.
+    CWnd* m_pPrintPreviewView;
 
     // ---- Docking panes (CQelPFrameWndPanes.cpp) ----
     // A pane's close button asks the frame first; FALSE keeps the pane.

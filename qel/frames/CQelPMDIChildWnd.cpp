@@ -15,6 +15,8 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPSlider.h"
 #include "CQelPTabWnd.h"
+#include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
 IMPLEMENT_DYNCREATE(CQelPMDIChildWnd, CMDIChildWnd)
@@ -204,6 +206,11 @@ BOOL CQelPMDIChildWnd::HandBackPane(CQelPDockingControlBar* pPane) {
 // ---- Frame overrides ---------------------------------------------------------------------------------
 
 BOOL CQelPMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    // The commands are for the detached frame the main frame serves, when
+    // that is not this child's own frame.
+    CQelPMDIFrameWnd* pDetached = CQelPMDIFrameWnd::GetDetachedOrMDIFrame();
+    if (pDetached != NULL && pDetached != GetMDIFrame() && pDetached->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
     if (CMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     return m_dockManager.RouteBarCommand(nID, nCode, pExtra, pHandlerInfo);
 }
@@ -248,7 +255,7 @@ void CQelPMDIChildWnd::RecalcLayout(BOOL bNotify) {
     if (!m_Impl.IsPrintPreview()) {
         m_dockManager.RelayoutAll(bNotify);
         AdjustClientArea();
-    } else {
+    } else if (!m_Impl.PlacePreviewView()) {
         CMDIChildWnd::RecalcLayout(bNotify);
     }
     m_bInRecalcLayout = FALSE;
@@ -256,6 +263,8 @@ void CQelPMDIChildWnd::RecalcLayout(BOOL bNotify) {
 }
 
 void CQelPMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    // The application's main MDI frame closes the child's preview in place of itself.
+    CQelPFrameImpl::SetPreviewingFrame(DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, AfxGetMainWnd()), this, bPreview);
     m_dockManager.ShowFloatingFrames(bPreview);
     const DWORD dwStates = pState != NULL ? pState->dwStates : 0;
     CMDIChildWnd::OnSetPreviewMode(bPreview, pState);
@@ -365,6 +374,12 @@ void CQelPMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* p
     }
     OnMDIActivateTaskbarTab(bActivate, pDeactivateWnd);  // taskbar tab
     HandChildButtonsToRibbon(m_pMDIFrame);               // ribbon caption
+    // The application hears that a detached frame it serves has an active document.
+    if (bActivate && m_pMDIFrame != NULL && m_pMDIFrame == CQelPMDIFrameWnd::GetDetachedOrMDIFrame()) {
+        CWnd* pMain = AfxGetMainWnd();
+        if (pMain != NULL && pMain->GetSafeHwnd() != NULL && pMain != m_pMDIFrame)
+            pMain->PostMessage(QelM_ON_ACTIVATE_MDI_TEAR_OFF_FRAME, 1, (LPARAM)m_pMDIFrame);
+    }
     if (!bActivate && m_pMDIFrame != NULL && m_pMDIFrame->m_Impl.IsPrintPreview())
         PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     s_hwndInMDIActivate = hwndOuter;
@@ -563,7 +578,14 @@ void CQelPMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruc
 
 LRESULT CQelPMDIChildWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lParam) {
     if (GetSafeHwnd() == NULL) return 0;
-    if (!IsInTabGroupsMode()) m_Impl.OnChangeVisualManager();
+    if (!IsInTabGroupsMode()) {
+        m_Impl.OnChangeVisualManager();
+        // The look paints the caption of an owner-drawn child itself: it
+        // shows the activation the child has.
+        CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+        if (m_Impl.IsOwnerDrawCaption() && !g_QelGlobalData.IsDwmCompositionEnabled() && pVM != NULL)
+            pVM->OnNcActivate(this, m_bActive);
+    }
     m_Impl.SendMessageToViews(QelM_CHANGEVISUALMANAGER, wParam, lParam);
     return 0;
 }

@@ -164,7 +164,10 @@ void CQelPMDIChildWnd::ActivateTopLevelFrame() {
 }
 
 void CQelPMDIChildWnd::OnTaskbarTabActivate(UINT nState, CWnd*, BOOL) {
-    if (nState == WA_ACTIVE) ActivateTopLevelFrame();
+    if (nState != WA_ACTIVE) return;
+    // The main frame's backstage view would hide the document.
+    if (CQelPMDIFrameWnd* pMain = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, AfxGetMainWnd())) pMain->CloseBackstageView();
+    ActivateTopLevelFrame();
 }
 
 int CQelPMDIChildWnd::OnTaskbarTabMouseActivate(CWnd*, UINT, UINT message) {

@@ -1,5 +1,6 @@
 // The library's MDI frame window (see the header).
 #include <afxext.h>
+#include <afxole.h>
 #include <afxres.h>
 
 #include "CQelPBaseControlBar.h"
@@ -15,6 +16,8 @@
 #include "CQelPTabWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
+#include "CQelPWorkspace.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "qel/QelLibraryStrings.h"
 
@@ -31,16 +34,42 @@ BEGIN_MESSAGE_MAP(CQelPMDIFrameWnd, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_CLOSE()
+    ON_WM_ACTIVATE()
+    ON_WM_NCACTIVATE()
     ON_WM_ACTIVATEAPP()
     ON_WM_ENABLE()
+    ON_WM_MENUCHAR()
     ON_WM_SIZE()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_WINDOWPOSCHANGING()
     ON_WM_WINDOWPOSCHANGED()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
+    ON_WM_NCMOUSEMOVE()
+    ON_QELP_FRAME_MOUSE_FORWARDERS()
+    ON_WM_SYSCOMMAND()
+    ON_WM_EXITSIZEMOVE()
     ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_SETTEXT, &CQelPMDIFrameWnd::OnSetText)
+    ON_MESSAGE(WM_DWMCOMPOSITIONCHANGED, &CQelPMDIFrameWnd::OnDwmCompositionChanged)
+    ON_MESSAGE(WM_THEMECHANGED, &CQelPMDIFrameWnd::OnThemeOrDpiChanged)
+    ON_MESSAGE(0x02E0, &CQelPMDIFrameWnd::OnThemeOrDpiChanged)  // WM_DPICHANGED
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQelPMDIFrameWnd::OnIdleUpdateCmdUI)
     ON_COMMAND(ID_WINDOW_NEW, &CQelPMDIFrameWnd::OnWindowNew)
+    ON_COMMAND(ID_CONTEXT_HELP, &CQelPMDIFrameWnd::OnContextHelp)
+    ON_COMMAND_EX(ID_VIEW_TOOLBAR, &CQelPMDIFrameWnd::OnViewBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CQelPMDIFrameWnd::OnUpdateViewBar)
+    ON_COMMAND_EX(ID_VIEW_STATUS_BAR, &CQelPMDIFrameWnd::OnViewBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &CQelPMDIFrameWnd::OnUpdateViewBar)
+    ON_COMMAND_EX(ID_VIEW_REBAR, &CQelPMDIFrameWnd::OnViewBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_REBAR, &CQelPMDIFrameWnd::OnUpdateViewBar)
+    ON_REGISTERED_MESSAGE(QelTOOLBAR_CREATE, &CQelPMDIFrameWnd::OnToolbarCreateNew)
+    ON_REGISTERED_MESSAGE(QelTOOLBAR_DELETE, &CQelPMDIFrameWnd::OnToolbarDelete)
+    ON_REGISTERED_MESSAGE(QelTOOLBAR_POPUPMENU, &CQelPMDIFrameWnd::OnToolbarContextMenu)
     ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPMDIFrameWnd::OnChangeVisualManager)
+    ON_REGISTERED_MESSAGE(QelM_POSTSETPREVIEWFRAME, &CQelPMDIFrameWnd::OnPostPreviewFrame)
+    ON_REGISTERED_MESSAGE(QelM_ON_AFTER_TASKBAR_ACTIVATE, &CQelPMDIFrameWnd::OnAfterTaskbarActivate)
     ON_REGISTERED_MESSAGE(QelM_ONCHANGE_ACTIVE_TAB, &CQelPMDIFrameWnd::OnChangeActiveTab)
-    ON_WM_GETMINMAXINFO()  // full-screen mode
 END_MESSAGE_MAP()
 
 CQelPMDIFrameWnd::CQelPMDIFrameWnd()
@@ -65,9 +94,12 @@ CQelPMDIFrameWnd::~CQelPMDIFrameWnd() {}
 
 // ---- Popup menu hooks ----
 
-BOOL CQelPMDIFrameWnd::ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup) { return ShowPopupMenu(pMenuPopup); }
+BOOL CQelPMDIFrameWnd::OnShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
+    CQelPFrameImpl::AnnounceMenuPopup(pMenuPopup);
+    return TRUE;
+}
 
-BOOL CQelPMDIFrameWnd::ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) {
+BOOL CQelPMDIFrameWnd::OnClosePopupMenu(CQelPPopupMenu* pMenuPopup) {
     m_Impl.OnClosePopupMenu(pMenuPopup);
     return TRUE;
 }
@@ -95,8 +127,17 @@ void CQelPMDIFrameWnd::EnableWindowsDialog(UINT uiMenuId, LPCTSTR lpszMenuText, 
 
 BOOL CQelPMDIFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
     if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
-    if (pMenuPopup == NULL || QelCustomizeMode != NULL || m_hmenuWindow == NULL || pMenuPopup->GetHMenu() == NULL)
-        return TRUE;
+    if (pMenuPopup == NULL) return TRUE;
+    AppendWindowList(pMenuPopup);
+    // A menu that only hosts a dialog opens; any other is the application's
+    // to decide (a detached frame's menus are the main frame's).
+    if (CQelPFrameImpl::IsDialogMenu(pMenuPopup)) return TRUE;
+    CQelPMDIFrameWnd* pMain = m_bIsDetached ? GetMainMDIFrame() : NULL;
+    return (pMain != NULL ? pMain : this)->OnShowPopupMenu(pMenuPopup);
+}
+
+void CQelPMDIFrameWnd::AppendWindowList(CQelPPopupMenu* pMenuPopup) {
+    if (QelCustomizeMode != NULL || m_hmenuWindow == NULL || pMenuPopup->GetHMenu() == NULL) return;
     // A popup with an MDI window command is the Window menu: it lists the
     // children of the frame's window menu.
     BOOL bWindowMenu = FALSE;
@@ -104,7 +145,7 @@ BOOL CQelPMDIFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
         const CQelPToolbarButton* pItem = pMenuPopup->GetMenuItem(i);
         bWindowMenu = pItem != NULL && pItem->m_nID >= AFX_IDM_WINDOW_FIRST && pItem->m_nID <= AFX_IDM_WINDOW_LAST;
     }
-    if (!bWindowMenu) return TRUE;
+    if (!bWindowMenu) return;
     BOOL bSeparatorAdded = FALSE;
     BOOL bMoreWindows = FALSE;
     const int nItems = ::GetMenuItemCount(m_hmenuWindow);
@@ -130,7 +171,6 @@ BOOL CQelPMDIFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
         if (QelRecentlyUsedMenus) CQelPToolBar::AddAlwaysShownCommand(m_uiWindowsDlgMenuId);
         pMenuPopup->InsertItem(CQelPToolbarMenuButton(m_uiWindowsDlgMenuId, NULL, -1, m_strWindowsDlgMenuText));
     }
-    return TRUE;
 }
 
 // ---- Creation --------------------------------------------------------------------------------
@@ -144,7 +184,12 @@ BOOL CQelPMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
 
 BOOL CQelPMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
     m_Impl.BeginLoadFrame(nIDResource);
-    return m_Impl.EndLoadFrame(CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext));
+    if (!m_Impl.EndLoadFrame(CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))) return FALSE;
+    // A menu bar took the frame's menu off the window before the class
+    // library read it: the frame's default menu (shown when no document is
+    // open) is the one the bar holds as its default.
+    if (m_Impl.m_pMenuBar != NULL && m_Impl.m_hDefaultMenu != NULL) m_hMenuDefault = m_Impl.m_hDefaultMenu;
+    return TRUE;
 }
 
 BOOL CQelPMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
@@ -189,13 +234,41 @@ void CQelPMDIFrameWnd::OnClose() {
         return;
     }
     if (m_bIsDetached && !CanCloseDetachedFrame()) return;
-    if (!m_Impl.IsPrintPreview()) m_bClosing = TRUE;
+    if (!m_Impl.IsPrintPreview()) {
+        m_bClosing = TRUE;
+        // An item active in place ends its session first.
+        if (COleClientItem* pItem = GetActiveInPlaceItem()) pItem->Close();
+    }
     m_Impl.LeaveFullScreenOnClose();  // full-screen mode
     m_Impl.OnCloseFrame();
     const HWND hwnd = m_hWnd;
     CMDIFrameWnd::OnClose();
     // A document that refused to close keeps the frame open.
     if (::IsWindow(hwnd) && CWnd::FromHandlePermanent(hwnd) == this) m_bClosing = FALSE;
+}
+
+void CQelPMDIFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
+    OnActivateDetached(nState, pWndOther->GetSafeHwnd());
+    // A popup window that holds the user's attention keeps the frame as it is.
+    if (CQelPFrameImpl::IsAttentivePopupWindow(pWndOther)) return;
+    CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    m_Impl.OnFrameActivate(nState, bMinimized);
+    // The menu follows the document of the detached frame being served.
+    if (nState != WA_INACTIVE && IsDetachingAllowed() && QelCustomizeMode == NULL && GetSafeHwnd() != NULL) {
+        CQelPMDIFrameWnd* pMain = m_bIsDetached ? GetMainMDIFrame() : this;
+        if (pMain != NULL) pMain->OnUpdateFrameMenu(pMain->GetDetachedDocumentMenu());
+    }
+}
+
+BOOL CQelPMDIFrameWnd::OnNcActivate(BOOL bActive) {
+    OnNcActivateDetached(bActive);
+    if (m_Impl.OnNcActivate(bActive)) return TRUE;
+    return CMDIFrameWnd::OnNcActivate(bActive);
+}
+
+LRESULT CQelPMDIFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
+    if (m_Impl.OnMenuChar(nChar)) return (LRESULT)(DWORD)0xFFFF0002;
+    return CMDIFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
 }
 
 void CQelPMDIFrameWnd::OnActivateApp(BOOL bActive, DWORD) {
@@ -242,24 +315,26 @@ void CQelPMDIFrameWnd::AdjustClientArea() {
 }
 
 void CQelPMDIFrameWnd::ShowControlBars(BOOL bShow) {
+    const BOOL bRibbonWasVisible = m_Impl.IsRibbonVisible();
     m_dockManager.HideOrRestorePanes(bShow);
     AdjustDockingLayout(NULL);
     if (!bShow) AdjustClientArea();
+    m_Impl.RedrawRibbonIfShown(bRibbonWasVisible);
 }
 
 void CQelPMDIFrameWnd::RecalcLayout(BOOL bNotify) {
-    if (m_bInRecalcLayout || IsIconic()) return;
+    if (m_bInRecalcLayout) return;
+    m_Impl.UpdateInPlaceActivation();
+    if (IsIconic()) return;
     m_bInRecalcLayout = TRUE;
-    if (m_pPrintPreviewView != NULL && m_pPrintPreviewView->GetSafeHwnd() != NULL) {
-        m_dockManager.RecalcDockLayout();
-        const CRect rect = m_dockManager.GetClientAreaBounds();
-        m_pPrintPreviewView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
-                                          SWP_NOACTIVATE | SWP_NOZORDER);
-    } else {
+    if (!m_Impl.IsPrintPreview()) {
         m_dockManager.RelayoutAll(bNotify);
         AdjustClientArea();
+    } else if (!m_Impl.PlacePreviewView()) {
+        CMDIFrameWnd::RecalcLayout(bNotify);
+        AdjustClientArea();
     }
-    m_Impl.RelayoutBackstageView();
+    m_Impl.OnBackstageLayout();
     m_bInRecalcLayout = FALSE;
     m_nIdleFlags &= ~(idleLayout | idleNotify);
 }
@@ -269,6 +344,7 @@ void CQelPMDIFrameWnd::OnSize(UINT nType, int cx, int cy) {
         CMDIFrameWnd::OnSize(nType, cx, cy);
         return;
     }
+    m_Impl.OnFrameSize();
     m_dockManager.HideOrRestoreMiniFrames(nType != SIZE_MINIMIZED);
     const BOOL bRestoreAfterMaximize = nType == SIZE_RESTORED && m_bLastSizeMaximized;
     m_bMinimized = nType == SIZE_MINIMIZED;
@@ -288,11 +364,133 @@ void CQelPMDIFrameWnd::OnSize(UINT nType, int cx, int cy) {
     m_Impl.UpdateCaption();
 }
 
+void CQelPMDIFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
+    Default();
+    if (IsZoomed()) m_Impl.OnWindowPosChanging(lpwndpos);
+}
+
 void CQelPMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
-    if (lpwndpos->flags & SWP_FRAMECHANGED) m_Impl.OnWindowPosChanged(lpwndpos);
+    m_Impl.BeforeFrameWindowPosChanged(lpwndpos);
     CMDIFrameWnd::OnWindowPosChanged(lpwndpos);
+    m_Impl.AfterFrameWindowPosChanged(lpwndpos);
+    // The menu bar and the ribbon show the active child's state.
     m_Impl.OnChangeMDIMaximize();
 }
+
+// ---- Non-client area (the frame implementation first) ----
+
+void CQelPMDIFrameWnd::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
+    if (!m_Impl.OnNcCalcSize(bCalcValidRects, lpncsp)) Default();
+}
+
+void CQelPMDIFrameWnd::OnNcPaint() {
+    if (!m_Impl.OnNcPaint()) Default();
+}
+
+void CQelPMDIFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point) {
+    m_Impl.OnNcMouseMove(nHitTest, point);
+    // A maximized owner-drawn frame cannot be dragged by its caption.
+    if (nHitTest == HTCAPTION && IsZoomed() && m_Impl.IsOwnerDrawCaption() && !m_Impl.IsCaptionOnRibbon()) return;
+    Default();
+}
+
+void CQelPMDIFrameWnd::OnSysCommand(UINT nID, LPARAM lParam) {
+    m_Impl.OnSysCommand(nID, lParam);
+    CMDIFrameWnd::OnSysCommand(nID, lParam);
+}
+
+void CQelPMDIFrameWnd::OnExitSizeMove() {
+    RecalcLayout();
+    m_dockManager.RelayoutAll();
+}
+
+LRESULT CQelPMDIFrameWnd::OnSetText(WPARAM, LPARAM) {
+    const LRESULT lResult = Default();
+    m_Impl.OnSetText();
+    return lResult;
+}
+
+LRESULT CQelPMDIFrameWnd::OnDwmCompositionChanged(WPARAM, LPARAM) {
+    m_Impl.OnDwmCompositionChanged();
+    return 0;
+}
+
+LRESULT CQelPMDIFrameWnd::OnThemeOrDpiChanged(WPARAM, LPARAM) {
+    const LRESULT lResult = Default();
+    m_Impl.OnSystemThemeChanged(GetCurrentMessage()->message);
+    OnChangeVisualManager(0, 0);
+    return lResult;
+}
+
+// ---- Bars: user toolbars, the bars menu, the View commands ----
+
+LRESULT CQelPMDIFrameWnd::OnToolbarCreateNew(WPARAM, LPARAM lParam) {
+    return (LRESULT)m_Impl.CreateNewToolBar((LPCTSTR)lParam);
+}
+
+LRESULT CQelPMDIFrameWnd::OnToolbarDelete(WPARAM, LPARAM lParam) {
+    return m_Impl.DeleteToolBar(DYNAMIC_DOWNCAST(CQelPToolBar, (CObject*)lParam));
+}
+
+LRESULT CQelPMDIFrameWnd::OnToolbarContextMenu(WPARAM, LPARAM) { return TRUE; }
+
+BOOL CQelPMDIFrameWnd::OnViewBar(UINT nID) {
+    if (!m_Impl.ToggleBar(nID)) return FALSE;
+    RecalcLayout();
+    return TRUE;
+}
+
+void CQelPMDIFrameWnd::OnUpdateViewBar(CCmdUI* pCmdUI) {
+    if (!m_Impl.UpdateBarCommand(pCmdUI)) pCmdUI->ContinueRouting();
+}
+
+LRESULT CQelPMDIFrameWnd::OnPostPreviewFrame(WPARAM, LPARAM) { return 0; }
+
+LRESULT CQelPMDIFrameWnd::OnAfterTaskbarActivate(WPARAM wParam, LPARAM) {
+    if (!g_QelGlobalData.bIsWin7Plus) return 0;
+    CQelPWorkspace* pWorkspace = GetWorkspace();
+    if (pWorkspace != NULL && !pWorkspace->m_bTaskbarInteraction) return 0;
+    // Back from a minimized frame the layout is made again.
+    if (wParam != 0) {
+        AdjustDockingLayout();
+        RecalcLayout();
+    }
+    SetWindowPos(NULL, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    for (POSITION pos = m_dockManager.MiniFrames.GetHeadPosition(); pos != NULL;) {
+        CWnd* pMiniFrame = DYNAMIC_DOWNCAST(CWnd, m_dockManager.MiniFrames.GetNext(pos));
+        if (pMiniFrame != NULL && pMiniFrame->GetSafeHwnd() != NULL)
+            pMiniFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    }
+    return 0;
+}
+
+// ---- Help ----
+
+void CQelPMDIFrameWnd::OnContextHelp() {
+    if (m_bContextHelp) return;
+    m_bContextHelp = TRUE;
+    const BOOL bHelpMode = CanEnterHelpMode();
+    if (bHelpMode) CQelPToolBar::SetContextHelpMode(TRUE);
+    CMDIFrameWnd::OnContextHelp();
+    if (bHelpMode) CQelPToolBar::SetContextHelpMode(FALSE);
+    m_bContextHelp = FALSE;
+}
+
+void CQelPMDIFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+    // The context-help routine asks for help with data 0: it is not started again.
+    if (dwData == 0 && m_bContextHelp) return;
+    CMDIFrameWnd::WinHelp(dwData, nCmd);
+}
+
+void CQelPMDIFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
+    if (dwData == 0 && m_bContextHelp) return;
+    CMDIFrameWnd::HtmlHelp(dwData, nCmd);
+}
+
+// ---- OLE items ----
+
+COleClientItem* CQelPMDIFrameWnd::GetActiveInPlaceItem() { return CQelPFrameImpl::GetActiveInPlaceItemOf(this); }
 
 BOOL CQelPMDIFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) {
     switch (nBorderCmd) {
@@ -325,7 +523,11 @@ void CQelPMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
 // ---- Menu ------------------------------------------------------------------------------------
 
 void CQelPMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
-    if (!m_Impl.OnUpdateFrameMenu(hMenuAlt)) CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
+    // The class library hands the menu to the client area, which gives it
+    // to OnSetMenu; without the client area in between the bar is fed here.
+    CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
+    if (m_wndClientArea.GetSafeHwnd() == NULL) m_Impl.OnUpdateFrameMenu(hMenuAlt);
+    m_Impl.KeepWindowMenuOff(hMenuAlt);
 }
 
 void CQelPMDIFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt) {
@@ -334,8 +536,17 @@ void CQelPMDIFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt) {
 }
 
 BOOL CQelPMDIFrameWnd::OnSetMenu(HMENU hmenu) {
+    // An item active in place shows its own menu.
+    if (GetActiveInPlaceItem() != NULL) return FALSE;
+    CQelPRibbonBar* pRibbon = m_Impl.m_pRibbonBar;
+    if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL && (pRibbon->IsWindowVisible() || IsFullScreen())) {
+        if (::GetMenu(m_hWnd) != NULL) ::SetMenu(m_hWnd, NULL);
+        pRibbon->SetActiveMDIChild(MDIGetActive());
+        return TRUE;
+    }
     CQelPMenuBar* pMenuBar = m_Impl.m_pMenuBar;
     if (pMenuBar == NULL) return FALSE;
+    if (::GetMenu(m_hWnd) != NULL) ::SetMenu(m_hWnd, NULL);
     // The menu bar shows the menu of the detached frame's document the frame
     // serves, else the given menu, else the default one.
     HMENU hmenuShow = GetDetachedDocumentMenu();
@@ -560,6 +771,24 @@ void CQelPMDIFrameWnd::DockControlBar(CQelPControlBar* pBar, UINT nDockBarID, LP
     m_dockManager.AttachBarToDockSite(pBar, nDockBarID, lpRect);
 }
 
+void CQelPMDIFrameWnd::RemoveControlBarFromDockManager(CQelPBaseControlBar* pBar, BOOL bDestroy, BOOL bAdjustLayout,
+                                                       BOOL bAutoHide, CQelPBaseControlBar* pBarReplacement) {
+    m_dockManager.RemoveBarFromDockList(pBar, bDestroy, bAdjustLayout, bAutoHide, pBarReplacement);
+}
+
+CQelPBaseControlBar* CQelPMDIFrameWnd::ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
+                                                           CRuntimeClass* pRTCBarType) {
+    return m_dockManager.ControlBarAtPoint(point, nSensitivity, bExactBar, pRTCBarType);
+}
+
+BOOL CQelPMDIFrameWnd::IsPointNearDockBar(CPoint point, DWORD& dwBarAlignment, BOOL& bOuter) {
+    return m_dockManager.IsPointNearDockSite(point, dwBarAlignment, bOuter);
+}
+
+void CQelPMDIFrameWnd::ShowControlBar(CQelPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate) {
+    if (pBar != NULL) pBar->ShowControlBar(bShow, bDelay, bActivate);
+}
+
 // ---- Tab layout ----------------------------------------------------------------------------
 
 BOOL CQelPMDIFrameWnd::LoadMDIState(LPCTSTR lpszProfileName) {
@@ -575,9 +804,10 @@ BOOL CQelPMDIFrameWnd::SaveMDIState(LPCTSTR lpszProfileName) {
     return TRUE;
 }
 
-// ---- Full-screen mode ----
+// ---- Maximized size (full-screen mode first) ----
 
 void CQelPMDIFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
     if (m_Impl.OnFullScreenGetMinMaxInfo(lpMMI)) return;
+    m_Impl.OnGetMinMaxInfo(lpMMI);
     Default();
 }

@@ -23,9 +23,11 @@
 // m_bInSysKeyUp is set serves the detached frame as a toolbar click does;
 // the frame's key filter sets it while Alt or F10 is handled.
 //
-// This build carries the above, the popup menu hooks, full-screen mode and
-// the count of the children's taskbar tabs. The ribbon, the backstage view
-// and OLE in-place items inside the frame are not part of it.
+// Its non-client, activation, keyboard, mouse and bar messages go to the
+// frame implementation as in the SDI frame (owner-drawn caption, menu
+// mnemonics, user toolbars, the bars menu, the View commands of the bars,
+// context help); it also carries the popup menu hooks, full-screen mode and
+// the count of the children's taskbar tabs.
 #pragma once
 #include <afxwin.h>
 
@@ -33,6 +35,7 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPMainClientAreaWnd.h"
 
+class COleClientItem;
 class CQelPBaseControlBar;
 class CQelPControlBar;
 class CQelPDockingControlBar;
@@ -68,7 +71,7 @@ public:
     BOOL m_bIsDetached;                      // a detached MDI frame
     BOOL m_bEnableGuard;                     // WM_ENABLE does not spread to the other frames
     int m_nMDIStateIndex;                    // n of "%sMDIClientArea-%d"
-    CWnd* m_pPrintPreviewView;               // the print preview window while preview runs
+    CWnd* m_pPrintPreviewView;               // the child in print preview whose preview WM_CLOSE ends
 
     // ---- Operations added to the frame's table ----------------------------------------------
     virtual void AdjustDockingLayout(HDWP hdwp = NULL);
@@ -96,10 +99,11 @@ public:
     // Hooks of the client area: erasing its background, its style change.
     virtual BOOL OnEraseMDIClientBackground(CDC* pDC) { return FALSE; }
     virtual void OnUpdateMDIClientStyle(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {}
-    // ---- Floating frames: a floating frame's close asks first; FALSE keeps it open ----
+    // ---- Floating frames and docking panes: their close asks first; FALSE keeps them ----
     virtual BOOL OnCloseMiniFrame(class CQelPMiniFrameWnd* /*pMiniFrame*/) { return TRUE; }
-    // A docking pane's close button asks first; FALSE keeps it open.
     virtual BOOL OnCloseDockingBar(class CQelPDockingControlBar* /*pBar*/) { return TRUE; }
+    // Hides the bars that can be closed, or shows them again (hiding also
+    // lays out the client area again); a ribbon shown again is redrawn.
     virtual void ShowControlBars(BOOL bShow);
     // The client area's layout in the dock manager's client rectangle less
     // the frame's border space.
@@ -120,10 +124,20 @@ public:
     virtual void CancelCapture(CWnd* pWnd);
 
     // ---- Popup menu hooks (the frame implementation does the work) ----
-    // Whether a popup menu may open; an accepted menu becomes the active one.
-    virtual BOOL ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup);
-    // A popup menu is being destroyed.
-    virtual BOOL ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup);
+    // Whether a popup menu may open (the popup menus ask through this):
+    // ShowPopupMenu.
+    virtual BOOL ShowPopupMenuHook(CQelPPopupMenu* pMenuPopup) { return ShowPopupMenu(pMenuPopup); }
+    // A popup menu is being destroyed (the popup menus tell through this):
+    // OnClosePopupMenu.
+    virtual BOOL ClosePopupMenuHook(CQelPPopupMenu* pMenuPopup) { return OnClosePopupMenu(pMenuPopup); }
+    // The application's say before a popup menu opens (a detached frame's
+    // menus are the main frame's to decide): the accessibility event of a
+    // menu popping up; TRUE.
+    virtual BOOL OnShowPopupMenu(CQelPPopupMenu* pMenuPopup);
+    // A popup menu is being destroyed: the accessibility menu-end events, a
+    // focused menu bar back to normal, its parent the shown menu again and
+    // the dock manager's bars menu forgotten; TRUE.
+    virtual BOOL OnClosePopupMenu(CQelPPopupMenu* pMenuPopup);
     // Draws a menu's logo band; nothing here.
     virtual void DrawMenuLogoHook(CDC* pDC, CQelPPopupMenu* pMenu, const CRect& rectLogo) {}
     // Accepts (TRUE) a toolbar torn off a menu.
@@ -148,8 +162,14 @@ public:
     // Docking panes may become tabbed documents.
     void EnableTabbedDocuments(BOOL bEnable = TRUE) { m_bCanConvertControlBarToMDIChild = bEnable; }
     // Shows (TRUE) a popup menu: the frame implementation, the window list of
-    // a Window menu, then the hook.
+    // a Window menu; a menu that only hosts a dialog opens, any other asks
+    // the OnShowPopupMenu hook (the main frame's for a detached frame).
     BOOL ShowPopupMenu(CQelPPopupMenu* pMenuPopup);
+    // The OLE item in-place active in the active view's document; NULL
+    // without an active child or view, for a preview view and for a
+    // document that is no OLE document.
+    virtual COleClientItem* GetActiveInPlaceItem();
+    BOOL IsInContextHelp() const { return m_bContextHelp; }
     BOOL IsClosing() const { return m_bClosing; }
     BOOL IsDetached() const { return m_bIsDetached; }
     CQelPDockManager* GetDockManager() { return &m_dockManager; }
@@ -158,8 +178,16 @@ public:
     BOOL EnableDocking(DWORD dwDockStyle) { return m_dockManager.EnableDocking(dwDockStyle); }
     BOOL AddControlBar(CQelPBaseControlBar* pBar, BOOL bTail = TRUE);
     BOOL InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter = TRUE);
+    void RemoveControlBarFromDockManager(CQelPBaseControlBar* pBar, BOOL bDestroy = TRUE, BOOL bAdjustLayout = FALSE,
+                                         BOOL bAutoHide = FALSE, CQelPBaseControlBar* pBarReplacement = NULL);
     void DockControlBar(CQelPControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
     CQelPBaseControlBar* FindBarById(UINT nID) { return m_dockManager.FindBarById(nID, TRUE); }
+    CQelPBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
+                                             CRuntimeClass* pRTCBarType);
+    // The dock manager's drag hit tests: near a dock site (alignment and
+    // whether on its outer edge), near an edge of the frame.
+    BOOL IsPointNearDockBar(CPoint point, DWORD& dwBarAlignment, BOOL& bOuter);
+    void ShowControlBar(CQelPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate);
 
     // ---- Frame overrides ---------------------------------------------------------------------
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -171,9 +199,14 @@ public:
     HMENU GetWindowMenuPopup(HMENU hMenuBar) override;
     void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
     BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
-    // With a menu bar the menu goes to the bar instead of the window.
+    // The class library's update, then a visible menu bar or ribbon keeps the
+    // frame from a window menu (an in-place active item keeps hMenuAlt).
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
     void DelayUpdateFrameMenu(HMENU hMenuAlt) override;
+    // A help request with data 0 while the frame's context help runs does
+    // not start it again.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
 
     // ---- Message filter (CQelPFrameImplRouting.cpp) ----
     // The MDI tab drags first, then the frame implementation's filter of the
@@ -233,6 +266,10 @@ public:
     static HWND s_hwndActiveDetached;
     // The remembered, else the active detached frame; NULL when none or gone.
     static CQelPMDIFrameWnd* GetDetachedOrMDIFrame();
+    // The main frame the detached frames belong to: the application's main
+    // window when it is a library MDI frame that is not detached, else the
+    // first such frame of the frame list; NULL when there is none.
+    static CQelPMDIFrameWnd* GetMainMDIFrame();
     // Brings the remembered detached frame to the front and forgets it.
     static void ReactivateDetachedFrame();
     // Tabs may be dragged out of this frame (the client area's tear-off option).
@@ -258,17 +295,40 @@ public:
     BOOL RouteCommandToDetachedFrame(WPARAM wParam, LPARAM lParam);
 
 protected:
+    // A popup menu of a Window menu lists the children of the frame's window
+    // menu (see the source).
+    void AppendWindowList(CQelPPopupMenu* pMenuPopup);
     // A detached frame asks its documents before it closes; FALSE when one
     // refuses.
     BOOL CanCloseDetachedFrame();
     void OnActivateDetached(UINT nState, HWND hwndOther);
     void OnNcActivateDetached(BOOL bActive);
     void OnIdleUpdateDetached();
-    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);  // full-screen mode
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnClose();
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg BOOL OnNcActivate(BOOL bActive);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnExitSizeMove();
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDwmCompositionChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnThemeOrDpiChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPostPreviewFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAfterTaskbarActivate(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnContextHelp();
+    afx_msg BOOL OnViewBar(UINT nID);
+    afx_msg void OnUpdateViewBar(CCmdUI* pCmdUI);
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);

@@ -4,11 +4,11 @@
 #include <afxwin.h>
 
 #include "CQelPMDIFrameWnd.h"
-#include "CQelPToolBar.h"
-#include "CQelPUserToolsManager.h"
 
 BOOL CQelPMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (RouteCommandToDetachedFrame(wParam, lParam)) return TRUE;
+    // F1 over a ribbon command whose tip is shown asks for that command's help.
+    if (LOWORD(wParam) == ID_HELP && m_Impl.OnHelpKey()) return TRUE;
     // Commands of accelerators (code 1, no control).
     if (HIWORD(wParam) == 1 && lParam == 0) {
         const UINT uiCmd = LOWORD(wParam);
@@ -17,9 +17,7 @@ BOOL CQelPMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
             m_Impl.NavigatePanes(uiCmd == ID_PREV_PANE, MDIGetActive());
             return TRUE;
         }
-        CQelPToolBar::CountCommandUse(uiCmd);
-        if (m_Impl.ProcessKeyboard(VK_ESCAPE)) return TRUE;
-        if (g_pUserToolsManager != NULL && g_pUserToolsManager->InvokeTool(uiCmd)) return TRUE;
+        if (m_Impl.ProcessAcceleratorCommand(uiCmd)) return TRUE;
     }
     if (QelCustomizeMode != NULL) return FALSE;
     return CMDIFrameWnd::OnCommand(wParam, lParam);

@@ -39,19 +39,6 @@ CQelPMDIFrameWnd* DetachedFrame(HWND hwnd) {
     return pFrame != NULL && pFrame->IsDetached() ? pFrame : NULL;
 }
 
-// The main frame the detached frames belong to: the application's main
-// window when it is a library MDI frame, else the first library MDI frame
-// that is not detached.
-CQelPMDIFrameWnd* MainMDIFrame() {
-    CQelPMDIFrameWnd* pMain = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, AfxGetMainWnd());
-    if (pMain != NULL && pMain->GetSafeHwnd() != NULL && !pMain->IsDetached()) return pMain;
-    for (POSITION pos = QelFrameList.GetHeadPosition(); pos != NULL;) {
-        CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, QelFrameList.GetNext(pos));
-        if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL && !pFrame->IsDetached()) return pFrame;
-    }
-    return NULL;
-}
-
 // A tab window of the client still holds a tab.
 BOOL HoldsTabs(CQelPMainClientAreaWnd& client) {
     if (client.DefaultTabWnd.GetSafeHwnd() != NULL && client.DefaultTabWnd.GetTabsNum() > 0) return TRUE;
@@ -78,6 +65,19 @@ void MoveChild(CQelPMDIFrameWnd* pFrom, CQelPMDIFrameWnd* pTo, CQelPMDIChildWnd*
     pChild->RegisterTaskbarTab();
 }
 }  // namespace
+
+// The main frame the detached frames belong to: the application's main
+// window when it is a library MDI frame, else the first library MDI frame
+// that is not detached.
+CQelPMDIFrameWnd* CQelPMDIFrameWnd::GetMainMDIFrame() {
+    CQelPMDIFrameWnd* pMain = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, AfxGetMainWnd());
+    if (pMain != NULL && pMain->GetSafeHwnd() != NULL && !pMain->IsDetached()) return pMain;
+    for (POSITION pos = QelFrameList.GetHeadPosition(); pos != NULL;) {
+        CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, QelFrameList.GetNext(pos));
+        if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL && !pFrame->IsDetached()) return pFrame;
+    }
+    return NULL;
+}
 
 // ---- Creating and filling detached frames ------------------------------------------------------
 
@@ -150,7 +150,7 @@ void CQelPMDIFrameWnd::ResetIfEmpty() {
 
 CQelPMDIChildWnd* CQelPMDIFrameWnd::CreateDocumentWindow(LPCTSTR lpszDocumentName, CObject* pObj) {
     if (!m_bIsDetached) return NULL;
-    CQelPMDIFrameWnd* pMain = MainMDIFrame();
+    CQelPMDIFrameWnd* pMain = GetMainMDIFrame();
     if (pMain == NULL || pMain == this) return NULL;
     CQelPMDIChildWnd* pChild = pMain->CreateDocumentWindow(lpszDocumentName, pObj);
     if (pChild != NULL) AttachMDIChild(pChild);
@@ -236,7 +236,7 @@ void CQelPMDIFrameWnd::OnIdleUpdateDetached() {
         // while it holds the focus.
         const HWND hwndFocus = ::GetFocus();
         if (hwndFocus == NULL || (hwndFocus != m_hWnd && !::IsChild(m_hWnd, hwndFocus))) return;
-        CQelPMDIFrameWnd* pMain = MainMDIFrame();
+        CQelPMDIFrameWnd* pMain = GetMainMDIFrame();
         if (pMain == NULL) return;
         for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
             CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
@@ -266,7 +266,7 @@ BOOL CQelPMDIFrameWnd::CanCloseDetachedFrame() {
         }
     }
     // The main frame's backstage view closes and the main frame comes forward.
-    CQelPMDIFrameWnd* pMain = MainMDIFrame();
+    CQelPMDIFrameWnd* pMain = GetMainMDIFrame();
     CWnd* pBackstage = pMain != NULL ? pMain->m_Impl.m_pBackstageView : NULL;
     if (pBackstage != NULL && pBackstage->GetSafeHwnd() != NULL) {
         pBackstage->SendMessage(WM_CLOSE);
@@ -276,20 +276,7 @@ BOOL CQelPMDIFrameWnd::CanCloseDetachedFrame() {
 }
 
 LRESULT CQelPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ACTIVATE) {
-        OnActivateDetached(LOWORD(wParam), (HWND)lParam);
-        const LRESULT lResult = CMDIFrameWnd::WindowProc(message, wParam, lParam);
-        // The menu follows the document of the detached frame being served.
-        if (LOWORD(wParam) != WA_INACTIVE && IsDetachingAllowed() && QelCustomizeMode == NULL &&
-            GetSafeHwnd() != NULL) {
-            CQelPMDIFrameWnd* pMain = m_bIsDetached ? MainMDIFrame() : this;
-            if (pMain != NULL) pMain->OnUpdateFrameMenu(pMain->GetDetachedDocumentMenu());
-        }
-        return lResult;
-    }
-    if (message == WM_NCACTIVATE) {
-        OnNcActivateDetached((BOOL)wParam);
-    } else if (message == QelM_SYNC_FRAME_OPTIONS) {
+    if (message == QelM_SYNC_FRAME_OPTIONS) {
         CopyFrameOptions(LibraryMDIFrame((HWND)lParam));
         return 0;
     } else if (message == QelM_REACTIVATE_DETACHED_FRAME) {
@@ -314,7 +301,7 @@ LRESULT CQelPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_Impl.SendToBackstageView(WM_CANCELMODE, 0, 0);
         return 0;
     } else if (message == QelM_ON_GET_TAB_TOOLTIP && m_bIsDetached) {
-        CQelPMDIFrameWnd* pMain = MainMDIFrame();
+        CQelPMDIFrameWnd* pMain = GetMainMDIFrame();
         return pMain != NULL ? pMain->SendMessage(message, wParam, lParam) : 0;
     }
     return CMDIFrameWnd::WindowProc(message, wParam, lParam);

@@ -1,7 +1,9 @@
 // The library's OLE in-place frames and container frame (see the header).
+#include <afxpriv.h>
 
 #include "CQelPBaseControlBar.h"
 #include "CQelPControlBar.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
@@ -64,8 +66,7 @@ void CQelPOleCntrFrameWnd::RecalcLayout(BOOL bNotify) {
     m_dockManager.RecalcDockLayout();
     m_dockManager.RelayoutAll(bNotify);
     CView* pView = m_pInPlaceFrame != NULL ? m_pInPlaceFrame->GetActiveView() : NULL;
-    if (pView != NULL && m_dockManager.PanesHidden && pView->IsKindOf(RUNTIME_CLASS(CView)) &&
-        lstrcmpA(pView->GetRuntimeClass()->m_lpszClassName, "CQelPPrintPreviewView") == 0) {
+    if (pView != NULL && m_dockManager.PanesHidden && QelIsKindOfName(pView, "CQelPPrintPreviewView")) {
         const CRect rect = m_dockManager.GetClientAreaBounds();
         pView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -166,12 +167,7 @@ BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::PreTranslateMessage(MSG* pMsg) 
 
 template <class TBase, bool bDeactivateAlways>
 BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == 1 && lParam == 0) {
-        const UINT uiCmd = LOWORD(wParam);
-        CQelPToolBar::CountCommandUse(uiCmd);
-        if (m_Impl.ProcessKeyboard(VK_ESCAPE)) return TRUE;
-        if (g_pUserToolsManager != NULL && g_pUserToolsManager->InvokeTool(uiCmd)) return TRUE;
-    }
+    if (HIWORD(wParam) == 1 && lParam == 0 && m_Impl.ProcessAcceleratorCommand(LOWORD(wParam))) return TRUE;
     if (QelCustomizeMode != NULL) return FALSE;
     return TBase::OnCommand(wParam, lParam);
 }
@@ -318,6 +314,15 @@ void CQelPOleIPFrameT<TBase, bDeactivateAlways>::HtmlHelp(DWORD_PTR dwData, UINT
 }
 
 template <class TBase, bool bDeactivateAlways>
+void CQelPOleIPFrameT<TBase, bDeactivateAlways>::PlacePreviewView() {
+    if (!m_dockManager.BarsHidden) return;
+    CView* pView = this->GetActiveView();
+    if (pView == NULL || pView->GetSafeHwnd() == NULL || !pView->IsKindOf(RUNTIME_CLASS(CPreviewView))) return;
+    const CRect rect = m_dockManager.GetClientAreaBounds();
+    pView->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+template <class TBase, bool bDeactivateAlways>
 void CQelPOleIPFrameT<TBase, bDeactivateAlways>::ShowControlBars(BOOL bShow) {
     m_dockManager.HideOrRestorePanes(bShow);
     AdjustDockingLayout(NULL);
@@ -388,6 +393,7 @@ void CQelPOleIPFrameT<TBase, bDeactivateAlways>::RemoveControlBarFromDockManager
 template <class TBase, bool bDeactivateAlways>
 BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
     if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
+    if (pMenuPopup == NULL || CQelPFrameImpl::IsDialogMenu(pMenuPopup)) return TRUE;
     return OnShowPopupMenu(pMenuPopup);
 }
 
@@ -437,6 +443,7 @@ void CQelPOleIPFrameWnd::RecalcLayout(BOOL bNotify) {
     if (bInside) return;
     m_dockManager.RecalcDockLayout();
     m_dockManager.RelayoutAll(bNotify);
+    PlacePreviewView();
 }
 
 IMPLEMENT_DYNCREATE(CQelPOleDocIPFrameWnd, COleDocIPFrameWnd)
@@ -447,4 +454,5 @@ void CQelPOleDocIPFrameWnd::RecalcLayout(BOOL bNotify) {
     COleDocIPFrameWnd::RecalcLayout(bNotify);
     if (bInside) return;
     m_dockManager.RelayoutAll(bNotify);
+    PlacePreviewView();
 }

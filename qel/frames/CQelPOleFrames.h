@@ -101,12 +101,19 @@ public:
     // A floating frame of the frame moved: the dock manager decides whether
     // it docks (FALSE: it docked).
     virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
-    // Whether a floating frame of the frame may close; yes.
+    // Whether a floating frame or a docking pane of the frame may close; yes.
     virtual BOOL OnCloseMiniFrame(class CQelPMiniFrameWnd* /*pMiniFrame*/) { return TRUE; }
-    // Whether a docking pane's close button may close it; yes.
     virtual BOOL OnCloseDockingBar(class CQelPDockingControlBar* /*pBar*/) { return TRUE; }
+    // A frame may give a toolbar button its own tip text (TRUE: strText holds
+    // it) or fill a button's tool entry itself (TRUE: pTI is filled); the
+    // library frame leaves both to the toolbar (FALSE).
+    virtual BOOL OnUserToolTip(class CQelPToolbarButton* /*pButton*/, CString& /*strText*/) const { return FALSE; }
+    virtual BOOL OnMenuButtonToolHitTest(class CQelPToolbarButton* /*pButton*/, TOOLINFO* /*pTI*/) { return FALSE; }
     // Hides the bars that can be closed, or shows them again.
     virtual void ShowControlBars(BOOL bShow);
+    // In print preview the active preview view fills the dock manager's
+    // client rectangle (after the layout pass).
+    void PlacePreviewView();
     HWND GetPreviousInPlaceFrame() const { return m_hwndPrevInPlaceFrame; }
     BOOL IsInContextHelp() const { return m_bContextHelp; }
 

@@ -133,6 +133,13 @@ public:
     void SetMinimizeAllowed(BOOL bSet) { m_bIsMinimizeAllowed = bSet; }
     // Leaves keyboard mode: the key tips shown go.
     virtual void DeactivateKeyboardFocus(BOOL bSetFocus = TRUE);
+    // The scale value its frame applies (the frame implementation's
+    // SetRibbonScale): kept, and a bar with a window lays itself out again.
+    virtual void SetScale(int nScale) {
+        m_nScale = nScale;
+        if (GetSafeHwnd() != NULL) RecalcLayout();
+    }
+    int GetScale() const { return m_nScale; }
 
     // The element the key moves the focus to among the elements, from the
     // current one (which must be among them), inside the bounds: Tab and
@@ -469,6 +476,7 @@ protected:
     CString m_strCommandHint;
     CList<UINT, UINT> m_lstTrackedCommands;
     UINT m_nLastCommandID = 0;
+    int m_nScale = 0;  // the scale value its frame applied last
     BOOL m_bActivatesTabsDirectly = FALSE;
     UINT m_nAutoRepeatDelay = 100;
 

@@ -708,3 +708,60 @@ TEST_F(DetachedFrames, ADocumentWhoseFrameCannotBeMadeStaysWhereItWas) {
     EXPECT_EQ(2u, MDIChildren(main_).size());
     (void)pStays;
 }
+
+// A command that reaches a document of the main frame goes first to the
+// detached frame the main frame serves; a document of the served frame itself
+// is not sent round again.
+TEST_F(DetachedFrames, AMainFrameDocumentsCommandGoesToTheServedDetachedFrameFirst) {
+    CommandChild* pMainDocument = main_->Make(L"main.txt");
+    CommandChild* pDetachedDocument = main_->Make(L"detached.txt");
+    CQelPMDIFrameWnd* pFrame = TearOff(pDetachedDocument);
+    ASSERT_NE(nullptr, pFrame);
+    pFrame->MDIActivate(pDetachedDocument);
+    // The library child's routing (the test documents answer the command
+    // only in their own override).
+    auto route = [](CommandChild* pChild) {
+        return pChild->CQelPMDIChildWnd::OnCmdMsg(kDocumentCommand, CN_COMMAND, NULL, NULL);
+    };
+    CQelPMDIFrameWnd::s_hwndActiveDetached = NULL;
+    EXPECT_FALSE(route(pMainDocument)) << "no frame served: the document's own routing";
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = pFrame->GetSafeHwnd();
+    EXPECT_TRUE(route(pMainDocument));
+    EXPECT_EQ(1, pDetachedDocument->m_nCommands);
+    EXPECT_EQ(0, pMainDocument->m_nCommands);
+    EXPECT_FALSE(route(pDetachedDocument)) << "the served frame's own document";
+    EXPECT_EQ(1, pDetachedDocument->m_nCommands);
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = NULL;
+}
+
+// A document activated in the detached frame the main frame serves is
+// announced to the application's main window.
+TEST_F(DetachedFrames, ADocumentActivatedInTheServedDetachedFrameIsAnnounced) {
+    CWinApp* pApp = AfxGetApp();
+    CWnd* pSavedMain = pApp->m_pMainWnd;
+    pApp->m_pMainWnd = main_;
+    main_->Make(L"main.txt");
+    CommandChild* pFirst = main_->Make(L"first.txt");
+    CommandChild* pSecond = main_->Make(L"second.txt");
+    CQelPMDIFrameWnd* pFrame = TearOff(pFirst);
+    ASSERT_NE(nullptr, pFrame);
+    ASSERT_TRUE(pFrame->AttachMDIChild(pSecond));
+    FlushEvents();
+    CQelPMDIFrameWnd::s_hwndActiveDetached = pFrame->GetSafeHwnd();
+    const UINT nActivate = QelM_ON_ACTIVATE_MDI_TEAR_OFF_FRAME;
+    MessageRecorder recorder(main_->GetSafeHwnd());
+    pFrame->MDIActivate(pFirst);
+    FlushEvents();
+    pFrame->MDIActivate(pSecond);
+    FlushEvents();
+    EXPECT_EQ((std::vector<WPARAM>{1, 1}), recorder.WParamsOf(nActivate));
+    for (const MessageRecorder::Entry& e : recorder.entries())
+        if (e.msg == nActivate) EXPECT_EQ((LPARAM)pFrame, e.lParam);
+    // Documents of a frame the main frame does not serve are not announced.
+    CQelPMDIFrameWnd::s_hwndActiveDetached = NULL;
+    recorder.Clear();
+    pFrame->MDIActivate(pFirst);
+    FlushEvents();
+    EXPECT_EQ(0, recorder.Count(nActivate));
+    pApp->m_pMainWnd = pSavedMain;
+}

@@ -2,6 +2,8 @@
 // toolbars with their registry state, the stored placement, keyboard routing
 // and the Add or Remove Buttons menu; and the SDI frame's close, layout and
 // key handling around it.
+#include <afxole.h>
+#include <afxres.h>
 #include <afxwin.h>
 #include <afxwinstate.h>
 
@@ -18,15 +20,24 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
+#include "CQelPMenuBar.h"
 #include "CQelPOleFrames.h"
+#include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPrintPreviewToolBar.h"
 #include "CQelPRegistry.h"
+#include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonTab.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarEditBoxButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
+#include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
@@ -126,6 +137,12 @@ public:
     }
     UINT m_nLetter;
     int m_nAsked = 0;
+};
+
+// A view for the OLE document of a frame.
+class BlankOleView : public CView {
+public:
+    void OnDraw(CDC*) override {}
 };
 
 // A window standing in for the print preview: it records its commands.
@@ -622,6 +639,42 @@ TEST(FrameCustomizeMenu, AddOrRemoveButtonsListsTheButtonsThenAResetItem) {
     bar.DestroyWindow();
 }
 
+// The Add or Remove Buttons menu a toolbar's menu button opens lists the
+// bar's buttons as items that show or hide them: choosing one changes the
+// bar and runs no command.
+TEST(FrameCustomizeMenu, TheAddOrRemoveButtonsMenuShowsAndHidesTheBarsButtons) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 9));
+    bar.InsertButton(CQelPToolbarButton(40001, -1, L"Open"));
+    bar.InsertButton(CQelPToolbarButton(40002, -1, L"Save"));
+    HMENU hSub = ::CreatePopupMenu();
+    ::AppendMenuW(hSub, MF_STRING, 40009, L"placeholder");
+    bar.InsertButton(CQelPToolbarMenuButton((UINT)-1, hSub, -1, L"添加或删除按钮(&A)"));
+    CQelPToolbarMenuButton* pOpener = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(2));
+    ASSERT_NE(nullptr, pOpener);
+    ASSERT_TRUE(pOpener->OpenPopupMenu(&bar));
+    CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+    ASSERT_NE(nullptr, pMenu);
+    std::vector<UINT> ids;
+    for (int i = 0; i < pMenu->GetMenuItemCount(); i++) ids.push_back(pMenu->GetMenuItem(i)->m_nID);
+    EXPECT_EQ((std::vector<UINT>{40001, 40002, (UINT)-20, 0, 17016}), ids);
+    CQelPCustomizeMenuButton* pSave = DYNAMIC_DOWNCAST(CQelPCustomizeMenuButton, pMenu->GetMenuItem(1));
+    ASSERT_NE(nullptr, pSave) << "an item that acts on the bar";
+    EXPECT_TRUE(pSave->IsChecked());
+    EXPECT_TRUE(pSave->OnClickMenuItem()) << "the menu stays open";
+    EXPECT_FALSE(bar.GetButton(1)->IsVisible()) << "Save left the bar";
+    EXPECT_TRUE(bar.GetButton(0)->IsVisible());
+    CQelPCustomizeMenuButton* pReset = DYNAMIC_DOWNCAST(CQelPCustomizeMenuButton, pMenu->GetMenuItem(4));
+    ASSERT_NE(nullptr, pReset);
+    EXPECT_TRUE(pReset->IsResetItem());
+    pMenu->SendMessage(WM_CLOSE);
+    bar.DestroyWindow();
+    ::DestroyMenu(hSub);
+}
+
 TEST(FrameCustomizeMenu, TheCustomizePaneOffersTheFramesCommandsNoLockedBarOrMenuButtonHolds) {
     RecordingLookScope look;
     FrameHolder frame;
@@ -970,4 +1023,576 @@ TEST(FrameImplRibbonCaption, LoadingShowsAHiddenFrameWhoseCaptionTheRibbonDraws)
     impl.m_bSecondaryFrame = FALSE;
     impl.OnLoadFrame();
     EXPECT_TRUE(f.frame()->IsWindowVisible());
+}
+
+// ---- Help, activation and closing with a ribbon and its backstage view ----
+
+// F1 over a ribbon button whose tip is up (a pending help command) asks for
+// that command's help: the command is forgotten and WM_COMMANDHELP posted
+// with its help id. Without a pending command the key is not the ribbon's.
+TEST(FrameImplRibbon, F1OverARibbonCommandWhoseTipIsUpPostsThatCommandsHelp) {
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    CQelPFrameImpl& impl = f.frame()->m_Impl;
+    ASSERT_EQ(&f.bar(), impl.m_pRibbonBar);
+    EXPECT_FALSE(impl.OnHelpKey()) << "no tip is up";
+    f.bar().EnableCommandTracking(TRUE, L"F1");
+    CQelPRibbonButton button(40010, L"Paste");
+    button.SetToolTipText(L"Paste");
+    f.bar().SetLastCommandFromElement(&button);
+    ASSERT_EQ(40010u, f.bar().GetLastCommandID());
+    MSG msg;
+    while (::PeekMessageW(&msg, f.frame()->GetSafeHwnd(), WM_COMMANDHELP, WM_COMMANDHELP, PM_REMOVE)) {}
+    f.frame()->SendMessage(WM_COMMAND, ID_HELP);
+    EXPECT_EQ(0u, f.bar().GetLastCommandID()) << "the command is forgotten";
+    ASSERT_TRUE(::PeekMessageW(&msg, f.frame()->GetSafeHwnd(), WM_COMMANDHELP, WM_COMMANDHELP, PM_REMOVE));
+    EXPECT_EQ((LPARAM)(0x10000 + 40010), msg.lParam);
+    EXPECT_FALSE(impl.OnHelpKey());
+}
+
+// Activating the frame gives an open backstage view the focus; closing the
+// frame closes the view.
+TEST(FrameImplRibbon, ActivationFocusesAnOpenBackstageViewAndClosingTheFrameClosesIt) {
+    for (int mdi = 0; mdi < 2; mdi++) {
+        CFrameWnd* pFrame = mdi ? (CFrameWnd*)new CQelPMDIFrameWnd : (CFrameWnd*)new CQelPFrameWnd;
+        ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 340)));
+        CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
+        KeyRecordingView view;
+        ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pFrame, 0x4321));
+        pFrame->SetFocus();
+        ASSERT_NE(view.GetSafeHwnd(), ::GetFocus());
+        pImpl->m_pBackstageView = &view;
+        pFrame->SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+        EXPECT_EQ(view.GetSafeHwnd(), ::GetFocus()) << mdi;
+        pImpl->m_bStorePlacement = FALSE;
+        pImpl->OnCloseFrame();
+        EXPECT_EQ(1, view.m_nClosed) << mdi;
+        pImpl->m_pBackstageView = NULL;
+        view.DestroyWindow();
+        pFrame->DestroyWindow();
+    }
+}
+
+namespace {
+// A ribbon bar that counts the wheel turns it gets.
+class WheelRibbon : public TestRibbonBar {
+public:
+    int m_nWheels = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_MOUSEWHEEL) {
+            m_nWheels++;
+            return 0;
+        }
+        return TestRibbonBar::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+// With the backstage view open a press on the ribbon closes the view; a press
+// on a tab goes no further; a press on the application button is left to it.
+// The wheel goes to a visible ribbon when no menu or view takes it; a
+// focused ribbon counts as the menu bar.
+TEST(FrameImplRibbon, APressOnTheRibbonClosesTheBackstageViewAndTheWheelScrollsTheRibbon) {
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    WheelRibbon ribbon;
+    ASSERT_TRUE(ribbon.CreateIn(frame.get()));
+    ribbon.AddCategory(L"Home");
+    ribbon.AddCategory(L"View");
+    ribbon.RecalcLayout();
+    CQelPFrameImpl& impl = frame.impl();
+    ASSERT_EQ(&ribbon, impl.m_pRibbonBar);
+    KeyRecordingView view;
+    ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD, CRect(0, 300, 50, 350), frame.get(), 0x4321));
+    impl.m_pBackstageView = &view;
+
+    CQelPRibbonTab& tab = ribbon.GetCategory(1)->GetTab();
+    CPoint ptTab = tab.GetRect().CenterPoint();
+    ASSERT_FALSE(tab.GetRect().IsRectEmpty());
+    ribbon.ClientToScreen(&ptTab);
+    EXPECT_TRUE(impl.ProcessMouseClick(WM_LBUTTONDOWN, ptTab, ribbon.GetSafeHwnd())) << "a tab press goes no further";
+    EXPECT_EQ(1, view.m_nClosed);
+    CRect rectRibbon;
+    ribbon.GetWindowRect(&rectRibbon);
+    const CPoint ptEmpty(rectRibbon.right - 3, rectRibbon.bottom - 3);
+    EXPECT_FALSE(impl.ProcessMouseClick(WM_LBUTTONDOWN, ptEmpty, ribbon.GetSafeHwnd()));
+    EXPECT_EQ(2, view.m_nClosed) << "any press on the ribbon closes the view";
+    EXPECT_FALSE(impl.ProcessMouseClick(WM_LBUTTONDOWN, CPoint(rectRibbon.left - 5, rectRibbon.bottom + 20), NULL));
+    EXPECT_EQ(2, view.m_nClosed) << "a press elsewhere does not";
+    impl.m_pBackstageView = NULL;
+
+    EXPECT_TRUE(impl.ProcessMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), 0));
+    EXPECT_EQ(1, ribbon.m_nWheels);
+    ribbon.SetFocus();
+    EXPECT_TRUE(impl.IsMenuBarFocused()) << "a focused ribbon";
+    frame->SetFocus();
+    EXPECT_FALSE(impl.IsMenuBarFocused());
+    view.DestroyWindow();
+    ribbon.DestroyWindow();
+}
+
+// The frame hands a new scale to the ribbon once.
+TEST(FrameImplRibbon, TheRibbonScaleReachesTheRibbon) {
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    CQelPFrameImpl& impl = f.frame()->m_Impl;
+    impl.SetRibbonScale(150);
+    EXPECT_EQ(150, f.bar().GetScale());
+    EXPECT_EQ(150, impl.m_nRibbonScale);
+    f.bar().SetScale(0);
+    impl.SetRibbonScale(150);
+    EXPECT_EQ(0, f.bar().GetScale()) << "the value it had applied is not sent again";
+}
+
+// ---- Mouse and keys on toolbars ----
+
+namespace {
+// A toolbar that records the presses it is sent (without starting a drag).
+class PressRecordingBar : public CQelPToolBar {
+public:
+    std::vector<CPoint> presses;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_LBUTTONDOWN) {
+            presses.push_back(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+            return 0;
+        }
+        return CQelPToolBar::WindowProc(message, wParam, lParam);
+    }
+};
+// A print preview toolbar that takes one mnemonic letter.
+class PreviewLetterBar : public CQelPPrintPreviewToolBar {
+public:
+    int m_nAsked = 0;
+    BOOL TranslateChar(UINT nChar) override {
+        m_nAsked++;
+        return nChar == 'P';
+    }
+};
+}  // namespace
+
+// Alt+press (or a press in customization mode) on the edit box of a toolbar
+// is the toolbar's (it drags the button); a plain press is the edit's.
+TEST(FrameKeys, AnAltPressOnAToolbarsControlGoesToTheToolbar) {
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    PressRecordingBar bar;
+    ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
+    bar.InsertButton(CQelPToolbarEditBoxButton(40020, -1, ES_AUTOHSCROLL, 120));
+    frame->m_dockManager.AddControlBar(&bar);
+    frame->RecalcLayout();
+    CQelPToolbarButton* pButton = bar.GetButton(0);
+    ASSERT_NE(nullptr, pButton);
+    ASSERT_FALSE(pButton->Rect().IsRectEmpty());
+    const HWND hwndEdit = pButton->GetControlWindow();
+    ASSERT_NE(nullptr, hwndEdit);
+    CPoint pt = pButton->Rect().CenterPoint();
+    bar.ClientToScreen(&pt);
+    {
+        AsyncKeysScope keys({});
+        EXPECT_FALSE(frame.impl().ProcessMouseClick(WM_LBUTTONDOWN, pt, hwndEdit));
+        EXPECT_TRUE(bar.presses.empty());
+    }
+    AsyncKeysScope keys({VK_MENU});
+    EXPECT_TRUE(frame.impl().ProcessMouseClick(WM_LBUTTONDOWN, pt, hwndEdit));
+    ASSERT_EQ(1u, bar.presses.size());
+    CPoint ptBar = pt;
+    bar.ScreenToClient(&ptBar);
+    EXPECT_EQ(ptBar, bar.presses[0]);
+    EXPECT_FALSE(frame.impl().ProcessMouseClick(WM_RBUTTONDOWN, pt, hwndEdit)) << "only the left button";
+    frame->m_dockManager.RemoveBarFromDockList(&bar);
+    bar.DestroyWindow();
+}
+
+// In print preview only the preview's toolbar takes Alt letters.
+TEST(FrameKeys, InPrintPreviewOnlyThePreviewToolbarTakesAltLetters) {
+    FrameHolder frame;
+    LetterBar plain('P');
+    ASSERT_TRUE(plain.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 1));
+    PreviewLetterBar preview;
+    ASSERT_TRUE(preview.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 2));
+    frame->m_dockManager.BarsHidden = TRUE;
+    ASSERT_TRUE(frame.impl().IsPrintPreview());
+    EXPECT_TRUE(frame.impl().OnMenuChar('P'));
+    EXPECT_EQ(0, plain.m_nAsked) << "another toolbar is not asked in preview";
+    EXPECT_EQ(1, preview.m_nAsked);
+    frame->m_dockManager.BarsHidden = FALSE;
+    preview.DestroyWindow();
+    plain.DestroyWindow();
+}
+
+// ---- OLE items active in place ----
+
+namespace {
+// A frame's view of an OLE document whose item the test activates.
+struct InPlaceScene {
+    COleDocument doc;
+    COleClientItem item;
+    BlankOleView* pView = nullptr;
+    InPlaceScene() { doc.m_bAutoDelete = FALSE; }
+    void Show(CFrameWnd* pFrame) {
+        pView = new BlankOleView;
+        pView->Create(NULL, L"view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pFrame, AFX_IDW_PANE_FIRST);
+        doc.AddView(pView);
+        pFrame->SetActiveView(pView, FALSE);
+    }
+};
+}  // namespace
+
+// The item active in place in the view's document is the frame's; closing
+// the frame ends its session first; a visible menu bar keeps the frame
+// without a window menu unless an item is active in place.
+TEST(SdiFrame, AnItemActiveInPlaceIsClosedWithTheFrameAndShowsItsMenu) {
+    InPlaceScene scene;
+    FrameHolder frame;
+    EXPECT_EQ(nullptr, frame->GetActiveInPlaceItem()) << "no view";
+    scene.Show(frame.get());
+    EXPECT_EQ(nullptr, frame->GetActiveInPlaceItem()) << "no item active";
+    scene.item.m_nItemState = COleClientItem::activeUIState;
+    scene.doc.m_pInPlaceActiveItem = &scene.item;
+    EXPECT_EQ(&scene.item, frame->GetActiveInPlaceItem());
+
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+    CQelPMenuBar bar;
+    ASSERT_TRUE(bar.Create(frame.get()));
+    bar.ShowWindow(SW_SHOW);
+    frame->OnUpdateFrameMenu(hMenu);
+    EXPECT_EQ(hMenu, ::GetMenu(frame.hwnd())) << "the item shows the menu given";
+    scene.doc.m_pInPlaceActiveItem = NULL;
+    frame->OnUpdateFrameMenu(hMenu);
+    EXPECT_EQ(nullptr, ::GetMenu(frame.hwnd())) << "the menu bar stands for the menu";
+    scene.doc.m_pInPlaceActiveItem = &scene.item;
+    bar.DestroyWindow();
+
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(frame.hwnd()));
+    EXPECT_EQ((UINT)COleClientItem::loadedState, scene.item.GetItemState()) << "the session ended";
+    ::DestroyMenu(hMenu);
+}
+
+// Alt+F4 is left to the class library (which closes the frame) while the
+// ribbon's backstage view is open; other system keys go to the view.
+TEST(FrameImplRibbon, AltF4GoesOnWhileTheBackstageViewIsOpen) {
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    CQelPFrameImpl& impl = f.frame()->m_Impl;
+    KeyRecordingView view;
+    ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD, CRect(0, 300, 50, 350), f.frame(), 0x4321));
+    impl.m_pBackstageView = &view;
+    f.bar().SetBackstageViewOpen(TRUE);
+    MSG altF4 = {f.frame()->GetSafeHwnd(), WM_SYSKEYDOWN, VK_F4, 0x203E0001};
+    EXPECT_EQ(CQelPFrameImpl::RouteOn, impl.PreTranslateFrameMessage(&altF4, CQelPFrameImpl::MainFrame));
+    EXPECT_TRUE(view.keys.empty());
+    f.bar().SetBackstageViewOpen(FALSE);
+    impl.m_pBackstageView = NULL;
+    view.DestroyWindow();
+}
+
+// ---- Pane navigation ----
+
+namespace {
+// A docking pane that takes no keyboard focus.
+class NoFocusPane : public TestPane {
+public:
+    BOOL CanFocus() const override { return FALSE; }
+};
+}  // namespace
+
+// ID_NEXT_PANE passes over a pane that takes no keyboard focus.
+TEST(FramePanes, NextPaneSkipsAPaneThatTakesNoFocus) {
+    FrameHolder frame;
+    frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    CWnd view;
+    ASSERT_TRUE(
+        view.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(300, 100, 400, 200), frame.get(), AFX_IDW_PANE_FIRST));
+    TestPane a;
+    NoFocusPane b;
+    TestPane c;
+    ASSERT_TRUE(a.Make(frame.get(), 401, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(b.Make(frame.get(), 402, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(c.Make(frame.get(), 403, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(a.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    ASSERT_TRUE(b.DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    ASSERT_TRUE(c.DockToFrameWindow(CBRS_ALIGN_BOTTOM));
+    frame->ShowWindow(SW_SHOW);
+    frame->SetForegroundWindow();
+    view.SetFocus();
+    auto command = [&](UINT nID) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 1), 0); };
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(a.GetSafeHwnd(), ::GetFocus());
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(c.GetSafeHwnd(), ::GetFocus()) << "the pane without keyboard focus is passed over";
+    command(ID_PREV_PANE);
+    EXPECT_EQ(a.GetSafeHwnd(), ::GetFocus());
+    frame->ShowWindow(SW_HIDE);
+    view.DestroyWindow();
+}
+
+// A menu that carries the toolbar-list command shows the bars menu built
+// with the label stored with the command: a label that asks for toolbars
+// only leaves the panes out.
+TEST(FrameCustomizeMenu, TheToolbarListIsBuiltWithTheLabelStoredWithItsCommand) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 11));
+    frame->m_dockManager.AddControlBar(&bar);
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(frame.get(), 0xE800 - 12, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    auto listed = [&](UINT uiLabel) {
+        frame.impl().EnableToolbarCustomization(TRUE, 40300, 0, NULL, FALSE, FALSE, uiLabel);
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuW(hMenu, MF_STRING, 40300, L"Toolbars");
+        CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+        std::vector<UINT> ids;
+        if (pMenu->Create(frame.get(), 100, 100, hMenu, FALSE, TRUE)) {
+            for (int i = 0; i < pMenu->GetMenuItemCount(); i++) ids.push_back(pMenu->GetMenuItem(i)->m_nID);
+            pMenu->SendMessage(WM_CLOSE);
+        }
+        ::DestroyMenu(hMenu);
+        return ids;
+    };
+    const std::vector<UINT> all = listed(FALSE);
+    EXPECT_EQ(1, std::count(all.begin(), all.end(), (UINT)(0xE800 - 11)));
+    EXPECT_EQ(1, std::count(all.begin(), all.end(), (UINT)(0xE800 - 12)));
+    const std::vector<UINT> toolbars = listed(TRUE);
+    EXPECT_EQ(1, std::count(toolbars.begin(), toolbars.end(), (UINT)(0xE800 - 11)));
+    EXPECT_EQ(0, std::count(toolbars.begin(), toolbars.end(), (UINT)(0xE800 - 12))) << "toolbars only";
+    frame->m_dockManager.RemoveBarFromDockList(&bar);
+    bar.DestroyWindow();
+}
+
+namespace {
+// A frame whose hook refuses every menu it is asked about.
+class RefusingHookFrame : public CQelPFrameWnd {
+public:
+    int m_nAsked = 0;
+    BOOL OnShowPopupMenu(CQelPPopupMenu*) override {
+        m_nAsked++;
+        return FALSE;
+    }
+};
+// A popup menu that shows the dialog of template 2101 (PaneResources.rc).
+CQelPDlgPopupMenu* OpenDialogMenu(CWnd* pFrame) {
+    CQelPDlgPopupMenu* pMenu = new CQelPDlgPopupMenu((CQelPRibbonButton*)NULL, 2101, 0);
+    if (!pMenu->Create(pFrame, 100, 100, NULL, FALSE, TRUE)) return NULL;
+    return pMenu;
+}
+}  // namespace
+
+// A menu that only shows a dialog opens without the frame's hook; a
+// plain menu is the hook's to decide.
+TEST(FrameCustomizeMenu, AMenuThatShowsADialogOpensWithoutTheFramesHook) {
+    RecordingLookScope look;
+    RefusingHookFrame* pFrame = new RefusingHookFrame;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+    CQelPPopupMenu* pPlain = new CQelPPopupMenu;
+    EXPECT_FALSE(pPlain->Create(pFrame, 100, 100, hMenu, FALSE, TRUE));
+    EXPECT_EQ(1, pFrame->m_nAsked);
+    ::DestroyMenu(hMenu);
+    CQelPDlgPopupMenu* pDialogMenu = OpenDialogMenu(pFrame);
+    ASSERT_NE(nullptr, pDialogMenu);
+    EXPECT_EQ(1, pFrame->m_nAsked) << "the hook is not asked";
+    pDialogMenu->SendMessage(WM_CLOSE);
+    pFrame->DestroyWindow();
+}
+
+// The wheel over a frame while a menu that shows a dialog is open: a menu
+// the user left (the focus went elsewhere) closes; the wheel is not eaten.
+TEST(FrameKeys, TheWheelClosesADialogMenuTheUserLeft) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOW);
+    CWnd edit;
+    ASSERT_TRUE(edit.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), frame.get(), 0x4322));
+    CQelPDlgPopupMenu* pMenu = OpenDialogMenu(frame.get());
+    ASSERT_NE(nullptr, pMenu);
+    ASSERT_EQ(pMenu, CQelPPopupMenu::GetActiveMenu());
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    pMenu->m_pDlg->SetFocus();
+    EXPECT_FALSE(frame.impl().ProcessMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), 0));
+    EXPECT_TRUE(::IsWindow(hwndMenu)) << "the user is in the menu's dialog";
+    edit.SetFocus();
+    EXPECT_FALSE(frame.impl().ProcessMouseWheel(MAKEWPARAM(0, WHEEL_DELTA), 0));
+    EXPECT_FALSE(::IsWindow(hwndMenu)) << "the menu closed";
+    if (::IsWindow(hwndMenu)) ::SendMessage(hwndMenu, WM_CLOSE, 0, 0);
+    edit.DestroyWindow();
+}
+
+// A key while a menu that shows a dialog is open: with the focus in the
+// dialog the key is the dialog's; with the focus elsewhere the menu closes
+// and the key goes on.
+TEST(FrameKeys, AKeyLeavesAMenuThatShowsADialogToItsDialogAndClosesItWhenTheUserLeft) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOW);
+    CWnd edit;
+    ASSERT_TRUE(edit.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), frame.get(), 0x4322));
+    CQelPDlgPopupMenu* pMenu = OpenDialogMenu(frame.get());
+    ASSERT_NE(nullptr, pMenu);
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    pMenu->m_pDlg->SetFocus();
+    MSG inDialog = {::GetFocus(), WM_KEYDOWN, 'A', 0x001E0001};
+    EXPECT_FALSE(frame->PreTranslateMessage(&inDialog)) << "the dialog's key";
+    EXPECT_TRUE(::IsWindow(hwndMenu));
+    edit.SetFocus();
+    MSG outside = {edit.GetSafeHwnd(), WM_KEYDOWN, 'A', 0x001E0001};
+    EXPECT_FALSE(frame->PreTranslateMessage(&outside)) << "the key goes on";
+    EXPECT_FALSE(::IsWindow(hwndMenu)) << "the menu the user left closed";
+    if (::IsWindow(hwndMenu)) ::SendMessage(hwndMenu, WM_CLOSE, 0, 0);
+    edit.DestroyWindow();
+}
+
+namespace {
+// A ribbon bar that counts the mouse-leave notices it gets.
+class LeaveRibbon : public TestRibbonBar {
+public:
+    int m_nLeaves = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_MOUSELEAVE) m_nLeaves++;
+        return TestRibbonBar::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+// A deactivated frame's visible ribbon drops its highlight (as when the mouse
+// leaves it).
+TEST(FrameImplRibbon, DeactivationClearsTheHighlightOfAVisibleRibbon) {
+    FrameHolder frame;
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    LeaveRibbon ribbon;
+    ASSERT_TRUE(ribbon.CreateIn(frame.get()));
+    ribbon.m_nLeaves = 0;
+    frame.impl().OnDeactivate();
+    EXPECT_EQ(1, ribbon.m_nLeaves);
+    const int nLeaves = ribbon.m_nLeaves;
+    ribbon.ShowWindow(SW_HIDE);
+    frame.impl().OnDeactivate();
+    EXPECT_EQ(nLeaves, ribbon.m_nLeaves) << "a hidden ribbon";
+    ribbon.DestroyWindow();
+}
+
+// While an item of the frame's view is UI-active in place the frame shows
+// the system's caption (the owner-drawn one is off); afterwards it gives the
+// caption up again, and the look is applied anew each time.
+TEST(SdiFrame, AnItemUIActiveInPlaceTurnsTheOwnerDrawnCaptionOffWhileItIsActive) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
+    InPlaceScene scene;
+    FrameHolder frame;
+    scene.Show(frame.get());
+    ASSERT_EQ(0u, frame->GetStyle() & WS_BORDER) << "the look draws the caption";
+    ASSERT_TRUE(frame.impl().IsOwnerDrawCaption());
+    auto takeLookChange = [&] {
+        MSG msg;
+        return ::PeekMessageW(&msg, frame.hwnd(), QelM_CHANGEVISUALMANAGER, QelM_CHANGEVISUALMANAGER, PM_REMOVE) != 0;
+    };
+    takeLookChange();
+    scene.item.m_nItemState = COleClientItem::activeState;
+    scene.doc.m_pInPlaceActiveItem = &scene.item;
+    frame->RecalcLayout();
+    EXPECT_FALSE(frame.impl().m_bInPlaceActive) << "active but not UI-active";
+    scene.item.m_nItemState = COleClientItem::activeUIState;
+    frame->RecalcLayout();
+    EXPECT_TRUE(frame.impl().m_bInPlaceActive);
+    EXPECT_FALSE(frame.impl().IsOwnerDrawCaption());
+    EXPECT_EQ((DWORD)WS_CAPTION, frame->GetStyle() & WS_CAPTION);
+    EXPECT_TRUE(takeLookChange());
+    scene.item.m_nItemState = COleClientItem::loadedState;
+    frame->RecalcLayout();
+    EXPECT_FALSE(frame.impl().m_bInPlaceActive);
+    EXPECT_EQ(0u, frame->GetStyle() & WS_CAPTION) << "the caption is the look's again";
+    EXPECT_TRUE(takeLookChange());
+    frame->RecalcLayout();
+    EXPECT_FALSE(takeLookChange()) << "nothing changed";
+}
+
+namespace {
+// A library frame that counts its layout passes in which the dock manager
+// lays the bars out (the class library's own pass of a resize runs with the
+// dock manager frozen).
+class LayoutCountingFrame : public CQelPFrameWnd {
+public:
+    int m_nLayouts = 0;
+    void RecalcLayout(BOOL bNotify = TRUE) override {
+        if (m_dockManager.LayoutEnabled) m_nLayouts++;
+        CQelPFrameWnd::RecalcLayout(bNotify);
+    }
+};
+}  // namespace
+
+// A maximize, or a restore after a maximize, lays the frame out again; a
+// plain resize only adjusts the docking layout.
+TEST(SdiFrame, ARestoreAfterAMaximizeRecalculatesTheLayoutAPlainResizeOnlyAdjustsDocking) {
+    LayoutCountingFrame* pFrame = new LayoutCountingFrame;
+    ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
+    const struct {
+        UINT nType;
+        int nLayouts;
+        const char* what;
+    } steps[] = {
+        {SIZE_RESTORED, 0, "a plain resize"},
+        {SIZE_MAXIMIZED, 2, "a maximize: the class library's pass and the frame's"},
+        {SIZE_RESTORED, 2, "a restore after a maximize"},
+        {SIZE_RESTORED, 0, "a plain resize again"},
+    };
+    for (const auto& step : steps) {
+        pFrame->m_nLayouts = 0;
+        pFrame->SendMessage(WM_SIZE, step.nType, MAKELPARAM(390, 290));
+        EXPECT_EQ(step.nLayouts, pFrame->m_nLayouts) << step.what;
+    }
+    pFrame->DestroyWindow();
+}
+
+namespace {
+// A ribbon bar that can be closed and counts its paints.
+class PaintCountingRibbon : public TestRibbonBar {
+public:
+    int m_nPaints = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_PAINT) m_nPaints++;
+        return TestRibbonBar::WindowProc(message, wParam, lParam);
+    }
+};
+}  // namespace
+
+// Showing the bars again redraws a ribbon that came back with them.
+TEST(FrameImplRibbon, ShowingTheBarsAgainRedrawsARibbonThatCameBack) {
+    for (int mdi = 0; mdi < 2; mdi++) {
+        CFrameWnd* pFrame = mdi ? (CFrameWnd*)new CQelPMDIFrameWnd : (CFrameWnd*)new CQelPFrameWnd;
+        ASSERT_TRUE(pFrame->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 440)));
+        CQelPDockManager* pDock = CQelPFrameImpl::FromFrame(pFrame)->m_pDockManager;
+        PaintCountingRibbon ribbon;
+        ASSERT_TRUE(ribbon.CreateIn(pFrame));
+        ribbon.SetControlBarStyle(ribbon.GetControlBarStyle() | QelCBRS_CLOSE);
+        pDock->AddControlBar(&ribbon);
+        auto showBars = [&](BOOL bShow) {
+            if (mdi)
+                ((CQelPMDIFrameWnd*)pFrame)->ShowControlBars(bShow);
+            else
+                ((CQelPFrameWnd*)pFrame)->ShowControlBars(bShow);
+        };
+        showBars(FALSE);
+        ASSERT_FALSE(ribbon.IsWindowVisible()) << mdi;
+        ribbon.m_nPaints = 0;
+        showBars(TRUE);
+        ASSERT_TRUE(ribbon.IsWindowVisible()) << mdi;
+        EXPECT_LE(1, ribbon.m_nPaints) << mdi << ": painted at once";
+        pDock->RemoveBarFromDockList(&ribbon);
+        ribbon.DestroyWindow();
+        pFrame->DestroyWindow();
+    }
 }

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "AppRegistryScope.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
+#include "CQelPWorkspace.h"
 #include "MessagePump.h"
 #include "MouseClicks.h"
 #include "TestWindow.h"
@@ -43,7 +45,12 @@ TEST(FrameMenuBar, AFrameWithAWindowMenuMakesItsOwnMenuBar) {
     EXPECT_EQ((DWORD)(WS_CHILD | WS_VISIBLE), pBar->GetStyle() & (WS_CHILD | WS_VISIBLE));
     EXPECT_EQ((DWORD)(CBRS_GRIPPER | CBRS_TOP | CBRS_HIDE_INPLACE),
               pBar->GetBarStyle() & (CBRS_GRIPPER | CBRS_TOP | CBRS_HIDE_INPLACE));
-    EXPECT_EQ(0x34u, pBar->GetControlBarStyle() & 0x34);
+    // Tooltips, fly-by and dynamic size are bar style bits; the capability
+    // bits (float, auto-hide, resize, close) are not touched.
+    EXPECT_EQ((DWORD)(CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC),
+              pBar->GetBarStyle() & (CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC));
+    EXPECT_EQ(0u,
+              pBar->GetControlBarStyle() & ~(DWORD)(QelCBRS_FLOAT | QelCBRS_AUTOHIDE | QelCBRS_RESIZE | QelCBRS_CLOSE));
     EXPECT_EQ(nullptr, ::GetMenu(pFrame->GetSafeHwnd())) << "the window menu left the frame";
     EXPECT_EQ(hMenu, pBar->GetMenu());
     EXPECT_EQ(hMenu, pBar->GetDefaultMenu());
@@ -52,6 +59,37 @@ TEST(FrameMenuBar, AFrameWithAWindowMenuMakesItsOwnMenuBar) {
     EXPECT_EQ(nullptr, pFrame->m_Impl.CreateAutoMenuBar());
     QelMenuHash.RemoveMenu(hMenu);
     pFrame->DestroyWindow();
+}
+
+// A loaded frame keeps its window menu unless the workspace's option asks
+// for the menu bar; the bar made then is laid out by the frame's dock manager.
+TEST(FrameMenuBar, OnlyTheWorkspaceOptionMakesTheMenuBarAndTheDockManagerLaysItOut) {
+    AppRegistryScope registry(L"FrameMenuBarOption");
+    for (BOOL bOption : {FALSE, TRUE}) {
+        CQelPWorkspace workspace;
+        workspace.m_bCreateMenuBar = bOption;
+        CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+        ASSERT_TRUE(pFrame->Create(NULL, _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+        pFrame->EnableDocking(CBRS_ALIGN_ANY);
+        HMENU hMenu = MakeFrameMenu(_T("&File"));
+        ::SetMenu(pFrame->GetSafeHwnd(), hMenu);
+        // The frame's load steps (which load the workspace state).
+        pFrame->m_Impl.BeginLoadFrame(0);
+        pFrame->m_Impl.EndLoadFrame(TRUE);
+        CQelPMenuBar* pBar = pFrame->m_Impl.m_pMenuBar;
+        if (!bOption) {
+            EXPECT_EQ(nullptr, pBar) << "no option, no bar";
+            EXPECT_EQ(hMenu, ::GetMenu(pFrame->GetSafeHwnd()));
+        } else {
+            ASSERT_NE(nullptr, pBar);
+            EXPECT_EQ(0xE806, pBar->GetDlgCtrlID());
+            EXPECT_NE(nullptr, pFrame->m_dockManager.Bars.Find(pBar)) << "the dock manager lays the bar out";
+            EXPECT_EQ(nullptr, ::GetMenu(pFrame->GetSafeHwnd()));
+        }
+        QelMenuHash.RemoveMenu(hMenu);
+        pFrame->DestroyWindow();
+        ::DestroyMenu(hMenu);
+    }
 }
 
 TEST(FrameMenuBar, AnMDIFrameFeedsItsBarMenusAndTheMaximizedChildsButtons) {
@@ -168,4 +206,36 @@ TEST(FrameMenuBar, ARealMouseClickOnATitleOpensItsMenuAndKeepsItOpen) {
     ASSERT_TRUE(PumpUntil([&] { return frame.MenuOpen() != FALSE; }, 3000)) << "the click opened no menu";
     FlushEvents(100, 1000);
     EXPECT_TRUE(frame.MenuOpen()) << "the menu closed after the click";
+}
+
+namespace {
+// An MDI frame that makes its menu bar while it is created, as applications
+// do: the bar takes the frame's menu off the window.
+class MenuBarMDIFrame : public CQelPMDIFrameWnd {
+public:
+    HMENU m_hMenu = NULL;
+    CQelPMenuBar m_wndMenuBar;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override {
+        if (!CQelPMDIFrameWnd::OnCreateClient(lpcs, pContext)) return FALSE;
+        ::SetMenu(m_hWnd, m_hMenu);
+        return m_wndMenuBar.Create(this);
+    }
+};
+}  // namespace
+
+// The loaded frame's default menu, shown while no document is open, is the
+// menu its bar took.
+TEST(FrameMenuBar, ALoadedMDIFrameKeepsTheMenuItsBarTookAsItsDefaultMenu) {
+    MenuBarMDIFrame* pFrame = new MenuBarMDIFrame;
+    HMENU hMenu = MakeFrameMenu(_T("&File"));
+    pFrame->m_hMenu = hMenu;
+    ASSERT_TRUE(pFrame->LoadFrame(0x7F31, WS_OVERLAPPEDWINDOW));
+    ASSERT_EQ(&pFrame->m_wndMenuBar, pFrame->m_Impl.m_pMenuBar);
+    EXPECT_EQ(nullptr, ::GetMenu(pFrame->GetSafeHwnd()));
+    EXPECT_EQ(hMenu, pFrame->m_hMenuDefault);
+    pFrame->OnUpdateFrameMenu(NULL);
+    EXPECT_EQ(hMenu, pFrame->m_wndMenuBar.GetMenu());
+    EXPECT_EQ(nullptr, ::GetMenu(pFrame->GetSafeHwnd()));
+    QelMenuHash.RemoveMenu(hMenu);
+    pFrame->DestroyWindow();
 }

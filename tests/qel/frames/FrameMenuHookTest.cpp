@@ -11,6 +11,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
@@ -109,11 +110,35 @@ TEST(FrameMenuHook, TheHookIsHeldWhileAMenuIsOpenAndTheMenuEndsAreAnnounced) {
 
         EXPECT_TRUE(f.Key(WM_KEYDOWN, VK_ESCAPE));
         EXPECT_FALSE(f.Open());
-        EXPECT_EQ(1, events.Count(EVENT_SYSTEM_MENUPOPUPEND, f.hwndMenu));
+        // The menu opened by no button ends the menu mode only.
+        EXPECT_EQ(0, events.Count(EVENT_SYSTEM_MENUPOPUPEND, f.hwndMenu));
         EXPECT_EQ(1, events.Count(EVENT_SYSTEM_MENUEND, f.hwndMenu));
         EXPECT_FALSE(CQelPFrameImpl::IsMenuMouseHookHeld());
     }
     EXPECT_FALSE(CQelPFrameImpl::IsMenuMouseHookHeld());
+}
+
+// A menu a toolbar's button opened ends as a popup of that button.
+TEST(FrameMenuHook, AMenuAButtonOpenedEndsAsAPopup) {
+    RecordingLookScope look;
+    WinEventSeam events;
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(400, 400, 700, 600)));
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 11));
+    HMENU hMenu = Menu({{1, L"&One"}});
+    bar.InsertButton(CQelPToolbarMenuButton((UINT)-1, hMenu, -1, L"&More"));
+    auto* pButton = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(0));
+    ASSERT_NE(nullptr, pButton);
+    ASSERT_TRUE(pButton->OpenPopupMenu(&bar));
+    const HWND hwndMenu = pButton->m_pPopupMenu->GetSafeHwnd();
+    ::SendMessage(hwndMenu, WM_CLOSE, 0, 0);
+    ASSERT_FALSE(::IsWindow(hwndMenu));
+    EXPECT_EQ(1, events.Count(EVENT_SYSTEM_MENUPOPUPEND, hwndMenu));
+    EXPECT_EQ(0, events.Count(EVENT_SYSTEM_MENUEND, hwndMenu));
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+    ::DestroyMenu(hMenu);
 }
 
 TEST(FrameMenuHook, TheFramePassesTheKeysOfAnOpenMenu) {

@@ -16,7 +16,9 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPopupWindow.h"
 #include "CQelPSmartDockingManager.h"
+#include "CQelPToolbarMenuButton.h"
 #include "QelThemeTable.h"
 #include "RecordingVisualManager.h"
 
@@ -106,7 +108,7 @@ TEST(FrameRouting, EscCancelsARunningSmartDockingDragInEveryFrameAndIsTaken) {
     }
 }
 
-// ---- The mouse forwarders of the SDI frame and the MDI child ----
+// ---- The mouse forwarders of the SDI frame, the MDI frame and the MDI child ----
 
 namespace {
 // The caption-button hit test and tracking of a frame whose look paints its
@@ -156,7 +158,7 @@ void CheckMouseForwarders(CWnd* pFrame, CQelPFrameImpl& impl, const char* name) 
 }
 }  // namespace
 
-TEST(FrameRouting, TheSdiFrameAndTheMdiChildPassMouseMessagesToTheirImplementationThenToTheDefault) {
+TEST(FrameRouting, TheSdiFrameTheMdiFrameAndTheMdiChildPassMouseMessagesToTheirImplementationThenToTheDefault) {
     RecordingLookScope look;
     look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
     look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
@@ -169,6 +171,7 @@ TEST(FrameRouting, TheSdiFrameAndTheMdiChildPassMouseMessagesToTheirImplementati
 
     CQelPMDIFrameWnd* pMdi = new CQelPMDIFrameWnd;
     ASSERT_TRUE(pMdi->Create(NULL, L"Mdi", WS_OVERLAPPEDWINDOW, CRect(50, 50, 650, 550)));
+    CheckMouseForwarders(pMdi, pMdi->m_Impl, "MDI frame");
     CQelPMDIChildWnd* pChild = new CQelPMDIChildWnd;
     ASSERT_TRUE(
         pChild->Create(NULL, L"Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), pMdi));
@@ -204,6 +207,132 @@ TEST(FrameRouting, AltOrF10ClosesAnOpenPopupMenuInEveryFrame) {
             if (::IsWindow(hwndMenu)) ::DestroyWindow(hwndMenu);
         }
         child.DestroyWindow();
+        pFrame->DestroyWindow();
+    }
+}
+
+// While a bar is dragged over the smart-docking markers no popup menu opens
+// in any frame; once the drag is over menus open again.
+TEST(FrameRouting, NoPopupMenuOpensWhileSmartDockingRunsInAnyFrame) {
+    RecordingLookScope look;
+    SmartModeScope smart;
+    for (const FrameCase& c : AllFrames()) {
+        CQelPDockManager* pDock = NULL;
+        CFrameWnd* pFrame = c.make(pDock);
+        ASSERT_NE(nullptr, pFrame) << c.name;
+        auto opens = [&] {
+            HMENU hMenu = ::CreatePopupMenu();
+            ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+            CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+            const BOOL bMade = pMenu->Create(pFrame, 100, 100, hMenu, FALSE, TRUE);
+            if (bMade) pMenu->SendMessage(WM_CLOSE);
+            ::DestroyMenu(hMenu);
+            return bMade;
+        };
+        DraggedStandIn dragged;
+        pDock->StartSmartDocking(&dragged);
+        ASSERT_TRUE(pDock->IsSmartDockingShown()) << c.name;
+        EXPECT_FALSE(opens()) << c.name << ": refused during the drag";
+        MSG escape = KeyDown(pFrame, VK_ESCAPE);
+        pFrame->PreTranslateMessage(&escape);
+        ASSERT_FALSE(pDock->IsSmartDockingShown()) << c.name;
+        EXPECT_TRUE(opens()) << c.name << ": and opens after it";
+        pFrame->DestroyWindow();
+    }
+}
+
+// A sub-menu that closes alone (Esc, Left) leaves its parent the shown menu,
+// so that the keys reach the parent again; the dock manager forgets a bars
+// menu it thought open.
+TEST(FrameRouting, ASubMenuThatClosesAloneLeavesItsParentTheShownMenuInEveryFrame) {
+    RecordingLookScope look;
+    for (const FrameCase& c : AllFrames()) {
+        CQelPDockManager* pDock = NULL;
+        CFrameWnd* pFrame = c.make(pDock);
+        ASSERT_NE(nullptr, pFrame) << c.name;
+        HMENU hInner = ::CreatePopupMenu();
+        ::AppendMenuW(hInner, MF_STRING, 2, L"&Two");
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuW(hMenu, MF_POPUP, (UINT_PTR)hInner, L"&More");
+        CQelPPopupMenu* pTop = new CQelPPopupMenu;
+        ASSERT_TRUE(pTop->Create(pFrame, 100, 100, hMenu, FALSE, TRUE)) << c.name;
+        CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pTop->GetMenuItem(0));
+        ASSERT_NE(nullptr, pItem) << c.name;
+        ASSERT_TRUE(pItem->OpenPopupMenu(pTop->GetMenuBar())) << c.name;
+        CQelPPopupMenu* pSub = pItem->m_pPopupMenu;
+        ASSERT_NE(nullptr, pSub) << c.name;
+        ASSERT_EQ(pSub, CQelPPopupMenu::GetActiveMenu()) << c.name;
+        pDock->MenuShown = TRUE;
+        pSub->m_bCloseParent = FALSE;  // as Esc closes one level
+        pSub->SendMessage(WM_CLOSE);
+        EXPECT_EQ(pTop, CQelPPopupMenu::GetActiveMenu()) << c.name << ": the parent is shown again";
+        EXPECT_FALSE(pDock->MenuShown) << c.name;
+        const HWND hwndTop = pTop->GetSafeHwnd();
+        pTop->SendMessage(WM_CLOSE);
+        EXPECT_FALSE(::IsWindow(hwndTop)) << c.name;
+        EXPECT_EQ(nullptr, CQelPPopupMenu::GetActiveMenu()) << c.name;
+        ::DestroyMenu(hMenu);
+        pFrame->DestroyWindow();
+    }
+}
+
+// A command from the keyboard (an accelerator) first closes an open library
+// popup window of the thread; a command from a menu or a control leaves it.
+TEST(FrameRouting, AnAcceleratorCommandClosesAnOpenPopupWindowInEveryFrame) {
+    RecordingLookScope look;
+    for (const FrameCase& c : AllFrames()) {
+        CQelPDockManager* pDock = NULL;
+        CFrameWnd* pFrame = c.make(pDock);
+        ASSERT_NE(nullptr, pFrame) << c.name;
+        CQelPPopupWindow popup;
+        ASSERT_TRUE(popup.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE,
+                                   CRect(0, 0, 20, 20), NULL, 0))
+            << c.name;
+        const HWND hwndPopup = popup.GetSafeHwnd();
+        const UINT uiCmd = 0x7F01;  // no handler anywhere
+        pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(uiCmd, 0), 0);
+        EXPECT_TRUE(::IsWindow(hwndPopup)) << c.name << ": a menu command leaves it open";
+        pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(uiCmd, 1), 0);
+        EXPECT_FALSE(::IsWindow(hwndPopup)) << c.name << ": an accelerator closes it";
+        if (::IsWindow(hwndPopup)) popup.DestroyWindow();
+        pFrame->DestroyWindow();
+    }
+}
+
+// A press on a popup menu's shadow closes the menu and is taken; a press on
+// its items is the menu's; a press outside closes it.
+TEST(FrameRouting, APressOnAPopupMenusShadowClosesItInEveryFrame) {
+    RecordingLookScope look;
+    for (const FrameCase& c : AllFrames()) {
+        CQelPDockManager* pDock = NULL;
+        CFrameWnd* pFrame = c.make(pDock);
+        ASSERT_NE(nullptr, pFrame) << c.name;
+        const struct {
+            const char* where;
+            bool taken, closes;
+        } presses[] = {{"on the items", false, false},
+                       {"on the right shadow", true, true},
+                       {"on the bottom shadow", true, true},
+                       {"outside", true, true}};
+        for (int i = 0; i < 4; i++) {
+            HMENU hMenu = ::CreatePopupMenu();
+            ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+            ::AppendMenuW(hMenu, MF_STRING, 2, L"&Two");
+            CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+            ASSERT_TRUE(pMenu->Create(pFrame, 100, 100, hMenu, FALSE, TRUE)) << c.name;
+            const HWND hwndMenu = pMenu->GetSafeHwnd();
+            pMenu->m_iShadowSize = 6;
+            CRect rect;
+            pMenu->GetClientRect(&rect);
+            const CPoint points[] = {CPoint(10, 10), CPoint(rect.right - 2, rect.top + 10),
+                                     CPoint(rect.left + 10, rect.bottom - 2), CPoint(rect.right + 40, 10)};
+            MSG msg = {hwndMenu, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(points[i].x, points[i].y)};
+            EXPECT_EQ(presses[i].taken, pFrame->PreTranslateMessage(&msg) != FALSE)
+                << c.name << " " << presses[i].where;
+            EXPECT_EQ(presses[i].closes, !::IsWindow(hwndMenu)) << c.name << " " << presses[i].where;
+            if (::IsWindow(hwndMenu)) pMenu->SendMessage(WM_CLOSE);
+            ::DestroyMenu(hMenu);
+        }
         pFrame->DestroyWindow();
     }
 }

@@ -8,6 +8,9 @@
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "MDITestFrames.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 
 namespace {
 
@@ -44,4 +47,31 @@ TEST(MDIChildLook, BackToTheClassicLookTheChildTakesItsRectangleAndTheClientItsE
     pChild->ModifyStyle(0, WS_SYSMENU);
     EXPECT_NE(0, ::GetWindowLongPtrW(hwndClient, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the sunken edge is back";
     EXPECT_EQ(rectOwn, InClient(pChild, hwndClient));
+}
+
+// A new look repaints the activation of a child whose caption it draws
+// (without composition): active for the active child, inactive otherwise.
+TEST(MDIChildLook, ANewLookDrawsTheActivationOfAnOwnerDrawnChild) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
+    const BOOL bCompositionOff = g_QelGlobalData.bCompositionOff;
+    g_QelGlobalData.bCompositionOff = TRUE;
+    MDIFrameHolder<DocumentFrame<>> holder(CRect(0, 0, 800, 600), FALSE);
+    ASSERT_TRUE(holder.IsMade());
+    holder->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+    DocumentChild* pChild = new DocumentChild;
+    ASSERT_TRUE(pChild->Create(NULL, L"doc", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(20, 30, 320, 230),
+                               holder.get()));
+    holder->MDIActivate(pChild);
+    ASSERT_TRUE(pChild->m_Impl.IsOwnerDrawCaption());
+    look.ClearLog();
+    pChild->SendMessage(QelM_CHANGEVISUALMANAGER);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnNcActivate));
+    // Under a look that leaves the caption to the system nothing is drawn.
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, FALSE);
+    look.ClearLog();
+    pChild->SendMessage(QelM_CHANGEVISUALMANAGER);
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnNcActivate));
+    g_QelGlobalData.bCompositionOff = bCompositionOff;
 }

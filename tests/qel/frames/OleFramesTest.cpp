@@ -17,6 +17,7 @@
 #include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPPrintPreviewView.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DibCanvas.h"
@@ -164,8 +165,12 @@ TEST(OleInPlaceFrames, ADestroyedContainerWrapperLeavesNoToolbarOfItInTheList) {
     ASSERT_TRUE(pBar->Create(pWrapper, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800));
     const HWND hwndBar = pBar->GetSafeHwnd();
     ASSERT_NE(nullptr, QelAllToolbars.Find(pBar));
+    // An entry whose window went without leaving the list is pruned too.
+    CQelPToolBar stale;
+    QelAllToolbars.AddTail(&stale);
     pFrame->DestroyWindow();  // the wrapper goes with the in-place frame
     EXPECT_FALSE(::IsWindow(hwndBar));
+    EXPECT_EQ(nullptr, QelAllToolbars.Find(&stale));
     for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
         CWnd* pListed = (CWnd*)QelAllToolbars.GetNext(pos);
         EXPECT_NE((CWnd*)pBar, pListed);
@@ -173,6 +178,54 @@ TEST(OleInPlaceFrames, ADestroyedContainerWrapperLeavesNoToolbarOfItInTheList) {
     }
     delete pBar;
     ::DestroyWindow(hwndCntr);
+}
+
+namespace {
+// A print preview view of the application's own (a class of its own derived
+// from the library's).
+class AppPreviewView : public CQelPPrintPreviewView {
+    DECLARE_DYNCREATE(AppPreviewView)
+};
+IMPLEMENT_DYNCREATE(AppPreviewView, CQelPPrintPreviewView)
+}  // namespace
+
+// In print preview the container frame and the in-place frames give the
+// preview view the dock manager's client rectangle, also when the view is of
+// a class derived from the library's.
+TEST(OleInPlaceFrames, InPrintPreviewThePreviewViewFillsTheClientRectangle) {
+    for (int nCase = 0; nCase < 3; nCase++) {
+        CQelPOleIPFrameWnd* pIP = nCase != 2 ? MakeInPlaceFrame<CQelPOleIPFrameWnd>() : NULL;
+        CQelPOleDocIPFrameWnd* pDocIP = nCase == 2 ? MakeInPlaceFrame<CQelPOleDocIPFrameWnd>() : NULL;
+        COleIPFrameWnd* pFrame = pIP != NULL ? (COleIPFrameWnd*)pIP : (COleIPFrameWnd*)pDocIP;
+        CQelPDockManager& dock = pIP != NULL ? pIP->m_dockManager : pDocIP->m_dockManager;
+        COleCntrFrameWnd* pCntr = MakeContainerFrame(pFrame);
+        const HWND hwndCntr = pCntr->GetSafeHwnd();
+        pFrame->OnCreateControlBars(pCntr, NULL);
+        CQelPOleCntrFrameWnd* pWrapper = (CQelPOleCntrFrameWnd*)pFrame->m_pMainFrame;
+        AppPreviewView* pView = new AppPreviewView;
+        CWnd* pParent = nCase == 0 ? (CWnd*)pWrapper : (CWnd*)pFrame;
+        ASSERT_TRUE(pView->Create(NULL, L"preview", WS_CHILD | WS_VISIBLE, CRect(0, 0, 7, 7), pParent, 0xEA21));
+        pFrame->SetActiveView(pView, FALSE);
+        CRect rectExpected;
+        if (nCase == 0) {
+            pWrapper->m_dockManager.PanesHidden = TRUE;
+            pWrapper->RecalcLayout();
+            rectExpected = pWrapper->m_dockManager.GetClientAreaBounds();
+        } else {
+            dock.BarsHidden = TRUE;
+            pFrame->RecalcLayout();
+            rectExpected = dock.GetClientAreaBounds();
+        }
+        CRect rectView;
+        pView->GetWindowRect(&rectView);
+        pParent->ScreenToClient(&rectView);
+        EXPECT_EQ(rectExpected, rectView) << nCase;
+        EXPECT_NE(CRect(0, 0, 7, 7), rectView) << nCase;
+        dock.BarsHidden = FALSE;
+        pView->DestroyWindow();
+        pFrame->DestroyWindow();
+        ::DestroyWindow(hwndCntr);
+    }
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -544,8 +545,18 @@ TEST(TaskbarTab, ActivatingTheTabsMakesTheirChildActiveAndTellsTheTaskbar) {
     EXPECT_TRUE(bFirst);
     EXPECT_TRUE(bSecond);
 
-    // A click on the second tab in the taskbar activates its child.
-    pSecond->m_tabProxyWnd.SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    // A click on the second tab in the taskbar activates its child, and
+    // closes the main frame's backstage view first.
+    CWnd backstage;
+    ASSERT_TRUE(backstage.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD, CRect(0, 0, 9, 9), frame.get(), 0x4321));
+    frame.get()->m_Impl.m_pBackstageView = &backstage;
+    {
+        MainWindowScope main(frame.get());
+        pSecond->m_tabProxyWnd.SendMessage(WM_ACTIVATE, WA_ACTIVE, 0);
+    }
+    EXPECT_TRUE(TakePostedClose(backstage.GetSafeHwnd())) << "the backstage view closes";
+    frame.get()->m_Impl.m_pBackstageView = NULL;
+    backstage.DestroyWindow();
     EXPECT_EQ(pSecond, frame.get()->MDIGetActive());
     EXPECT_EQ(MA_ACTIVATE,
               (int)pFirst->m_tabProxyWnd.SendMessage(WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONUP)));
