@@ -584,10 +584,11 @@ void CQelPSliderCtrl::OnCancelMode() {
 }
 
 void CQelPSliderCtrl::OnTimer(UINT_PTR nIDEvent) {
-    // One step per tick while the cursor stays on the button that was pressed.
-    if (nIDEvent == kSliderAutoRepeatTimer && m_nZoomButtonClicked >= 0 &&
-        m_nZoomButtonPressed == m_nZoomButtonClicked) {
-        OnZoom(m_nZoomButtonClicked == 0);
+    // One step per tick while the cursor stays on the hot button (the one
+    // the hover captured the mouse for, and so the one the press began on).
+    if (nIDEvent == kSliderAutoRepeatTimer && m_nZoomButtonHighlighted >= 0 &&
+        m_nZoomButtonPressed == m_nZoomButtonHighlighted) {
+        OnZoom(m_nZoomButtonPressed == 0);
         m_bAutoRepeated = TRUE;
     }
     CSliderCtrl::OnTimer(nIDEvent);

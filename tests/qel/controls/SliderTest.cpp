@@ -82,6 +82,14 @@ struct SliderFixture {
         slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Centre(button));
         slider.SendMessage(WM_LBUTTONUP, 0, Centre(button));
     }
+    // The cursor comes over a zoom button from outside: the non-client move
+    // makes the button hot and captures the mouse, so that the press that
+    // follows reaches the client handlers.
+    void Hover(int button) {
+        CPoint pt = (button == 0 ? slider.m_rectZoomMinus : slider.m_rectZoomPlus).CenterPoint();
+        slider.ClientToScreen(&pt);
+        slider.SendMessage(WM_NCMOUSEMOVE, HTBORDER, MAKELPARAM((short)pt.x, (short)pt.y));
+    }
 };
 
 }  // namespace
@@ -171,6 +179,8 @@ TEST(Slider, HoldingStepsOncePerTimerTickAndTheReleaseAddsNone) {
     RecordingLookScope look;
     SliderFixture f;
     f.Zoom();
+    f.Hover(1);
+    EXPECT_EQ(f.slider.GetSafeHwnd(), ::GetCapture());
     f.slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, f.Centre(1));
     EXPECT_EQ(f.slider.GetSafeHwnd(), ::GetCapture());
     f.slider.SendMessage(WM_TIMER, 1);
@@ -182,6 +192,7 @@ TEST(Slider, HoldingStepsOncePerTimerTickAndTheReleaseAddsNone) {
     EXPECT_NE(f.slider.GetSafeHwnd(), ::GetCapture());
 
     // A release over the other button steps that button.
+    f.Hover(1);
     f.slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, f.Centre(1));
     f.slider.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, f.Centre(0));
     f.slider.SendMessage(WM_TIMER, 1);
@@ -189,10 +200,19 @@ TEST(Slider, HoldingStepsOncePerTimerTickAndTheReleaseAddsNone) {
     f.slider.SendMessage(WM_LBUTTONUP, 0, f.Centre(0));
     EXPECT_EQ(60, f.slider.GetPos()) << "the minus button under the cursor steps";
     // A release away from both buttons steps nothing.
+    f.Hover(1);
     f.slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, f.Centre(1));
     f.slider.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-50, -50));
     f.slider.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-50, -50));
     EXPECT_EQ(60, f.slider.GetPos());
+
+    // The repeat steps the hot button under the cursor: a press that no
+    // hover made hot repeats nothing; its release still steps once.
+    f.slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, f.Centre(1));
+    f.slider.SendMessage(WM_TIMER, 1);
+    EXPECT_EQ(60, f.slider.GetPos()) << "no hot button: the timer steps nothing";
+    f.slider.SendMessage(WM_LBUTTONUP, 0, f.Centre(1));
+    EXPECT_EQ(70, f.slider.GetPos());
 }
 
 TEST(Slider, KeypadKeysStepOnlyWhenFocused) {
