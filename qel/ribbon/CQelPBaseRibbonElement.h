@@ -335,6 +335,11 @@ public:
     BOOL IsIntermediateMode() const { return m_bIntermediateMode; }
     BOOL IsQATMode() const { return m_bQuickAccessMode; }
     void SetQuickAccessMode(BOOL bSet = TRUE) { m_bQuickAccessMode = bSet; }
+    // The plain flag (TRUE at construction, copied by CopyFrom). On the quick
+    // access toolbar it lets the application button's accessible navigation
+    // lead there.
+    BOOL GetPlainFlag() const { return m_bReserved; }
+    void SetPlainFlag(BOOL bSet) { m_bReserved = bSet; }
     BOOL IsOneRow() const { return m_bIsOneRow; }
     void SetOneRow(BOOL bSet = TRUE) { m_bIsOneRow = bSet; }
     BOOL IsSearchResultMode() const { return m_bSearchResultMode; }

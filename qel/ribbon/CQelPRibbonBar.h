@@ -511,6 +511,8 @@ protected:
     // The whole bar: background, caption, tabs, application button, tab-row
     // elements, the active category and the quick access toolbar.
     void DoPaint(CDC* pDC) override;
+    // The look's application button face, then the button.
+    void DrawApplicationButton(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

@@ -6,6 +6,7 @@
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
@@ -158,12 +159,21 @@ void CQelPRibbonBar::DoPaint(CDC* pDC) {
         CQelPRibbonTab& tab = m_arCategories[i]->GetTab();
         if (!tab.GetRect().IsRectEmpty()) tab.OnDraw(&dc);
     }
-    if (m_pMainButton != NULL && !m_pMainButton->GetRect().IsRectEmpty()) m_pMainButton->OnDraw(&dc);
+    DrawApplicationButton(&dc);
     if (!m_TabElements.GetRect().IsRectEmpty()) m_TabElements.OnDraw(&dc);
     if (m_pActiveCategory != NULL && !m_pActiveCategory->GetRect().IsRectEmpty()) m_pActiveCategory->OnDraw(&dc);
     if (!m_QAToolbar.GetRect().IsRectEmpty()) m_QAToolbar.OnDraw(&dc);
     dc.SetBkMode(nOldBkMode);
     dc.SelectObject(pOldFont);
+}
+
+// The application button: the look's face under it, then the button itself
+// (its image or scenic text).
+void CQelPRibbonBar::DrawApplicationButton(CDC* pDC) {
+    CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pMainButton);
+    if (pButton == NULL || pButton->GetRect().IsRectEmpty()) return;
+    CQelPVisualManager::GetInstance()->OnDrawRibbonMainPanelFrame(pDC, pButton);
+    pButton->OnDraw(pDC);
 }
 
 // --- mouse -------------------------------------------------------------------------------

@@ -191,6 +191,10 @@ protected:
     CQelPRibbonButton* SourceButton() const { return DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pOriginal); }
     // Draws as a classic popup-menu item; FALSE when the look does not apply.
     BOOL DrawClassicMenuItem(CDC* pDC);
+    // The application button's image rectangle: the image (0.8 x the DPI
+    // scale when the display is scaled) centred inside the margins, moved
+    // by the look's ribbon image offset.
+    CRect ApplicationImageRect(const CRect& rectInner, CSize sizeImage) const;
     // Opens or closes the popup dialog.
     BOOL ShowPopupDlg();
     // Links and creates the button's menu window at a screen point; a menu

@@ -183,6 +183,20 @@ BOOL CQelPRibbonButton::DrawClassicMenuItem(CDC* pDC) {
     return TRUE;
 }
 
+CRect CQelPRibbonButton::ApplicationImageRect(const CRect& rectInner, CSize sizeImage) const {
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (gd.bDpiScaling && gd.dblDpiScale != 1.0) {
+        const double dblFactor = 0.8 * gd.dblDpiScale;
+        sizeImage = CSize((int)(sizeImage.cx * dblFactor), (int)(sizeImage.cy * dblFactor));
+    }
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    CRect rect(CPoint(rectInner.left + (rectInner.Width() - sizeImage.cx) / 2,
+                      rectInner.top + (rectInner.Height() - sizeImage.cy) / 2),
+               sizeImage);
+    rect.OffsetRect(pLook->m_nRibbonImageOffsetX, pLook->m_nRibbonImageOffsetY);
+    return rect;
+}
+
 void CQelPRibbonButton::OnDraw(CDC* pDC) {
     if (m_rect.IsRectEmpty()) return;
     if (DrawClassicMenuItem(pDC)) return;
@@ -229,7 +243,10 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
     CRect rectInner = m_rect;
     rectInner.DeflateRect(m_szMargin);
     CRect rectImage = rectInner;
-    if (m_bIsLargeImage && !m_bTextOnRight) {
+    if (IsApplicationButton()) {
+        rectImage = ApplicationImageRect(rectInner, sizeImage);
+        sizeImage = rectImage.Size();
+    } else if (m_bIsLargeImage && !m_bTextOnRight) {
         rectImage.left = rectInner.left + (rectInner.Width() - sizeImage.cx) / 2;
         rectImage.top =
             bDrawText ? m_rect.top + 1 + m_szMargin.cy : rectInner.top + (rectInner.Height() - sizeImage.cy) / 2;
@@ -249,9 +266,12 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
     rectImage.bottom = rectImage.top + sizeImage.cy;
 
     COLORREF clrText = IsApplicationButton() ? QelNoColor : OnFillBackground(pDC);
-    if (bDefaultImage || (sizeImage != CSize(0, 0) && !HasImage(!m_bIsLargeImage) && m_bDrawDefaultIcon))
+    // The application button's images are its own (DrawImage), never the
+    // look's default one.
+    const BOOL bNoImage = !IsApplicationButton() && !HasImage(!m_bIsLargeImage);
+    if (bDefaultImage || (sizeImage != CSize(0, 0) && bNoImage && m_bDrawDefaultIcon))
         CQelPVisualManager::GetInstance()->OnDrawDropDownArrow(pDC, rectImage, m_bIsDisabled);
-    else if (IsImageVisible())
+    else
         DrawImage(pDC, !m_bIsLargeImage, rectImage);
 
     if (bDrawText) {

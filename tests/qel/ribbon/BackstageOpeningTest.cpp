@@ -124,6 +124,32 @@ TEST_F(BackstageOpening, TheApplicationButtonGivesTheBackstagePanelNoMarginAndTh
     if (CWnd* pMenu = button.GetPopupMenu()) pMenu->SendMessage(WM_CLOSE);
 }
 
+// The view starts at the bar's caption height, and the panel draws the
+// application button over its top-left corner: with the fixed gap of 6 the
+// first command would lie under the button (hidden and not clickable), so
+// the commands start 6 pixels below the part of the button that reaches
+// into the view.
+TEST_F(BackstageOpening, TheCommandsStartSixPixelsBelowTheApplicationButtonsPartInTheView) {
+    CQelPRibbonMainButton button;
+    bar().SetApplicationButton(&button);
+    OpeningBackstageCategory backstage(&bar());
+    backstage.pPanel->AddView(0x6501, L"Info", new CQelPRibbonBackstageViewItemForm(kOpeningPage, L""));
+    bar().SetSecondApplicationCategory(&backstage);
+    const int nCaption = bar().GetCaptionHeight();
+    const struct {
+        CRect rect;
+        int nOffset;
+    } cases[] = {
+        {CRect(0, nCaption, 40, nCaption + 30), 6 + 30}, {CRect(0, 0, 40, nCaption), 6}, {CRect(0, 0, 40, 0), 6}};
+    for (const auto& c : cases) {
+        button.SetRect(c.rect);
+        ASSERT_TRUE(button.ShowMainPanel());
+        EXPECT_EQ(c.nOffset, backstage.pPanel->GetTopOffset()) << c.rect.bottom;
+        if (CWnd* pView = bar().GetBackstageView()) pView->DestroyWindow();
+        button.SetDroppedDown(NULL);
+    }
+}
+
 TEST_F(BackstageOpening, TheBackstagePanelIsMeasuredInTheBarsBackstageFont) {
     const CString strCommand = L"A command with a rather long text";
     // The commands column the application button measured the panel with, on a bar of the given frame.
