@@ -101,6 +101,9 @@ public:
     // The height the bar needs: toolbar row, tab row and the active page.
     int GetBarHeight(CDC* pDC);
     int GetTabRowHeight() const;
+    // The height of the panels in the shown page (the collapsed panels'
+    // popups take it); 0 without one.
+    int GetPanelHeight() const;
     int GetCaptionHeight() const { return m_nCaptionHeight; }
     // For tests: how many layouts ran since creation.
     int GetLayoutCountForTest() const { return m_nLayoutCountForTest; }

@@ -107,6 +107,10 @@ void CQelPRibbonBar::LayoutIn(CDC* pDC, const CRect& rectClient) {
     m_QAToolbar.OnAfterChangeRect(pDC);
 }
 
+int CQelPRibbonBar::GetPanelHeight() const {
+    return m_pActiveCategory != NULL && !IsMinimized() ? m_pActiveCategory->GetPanelHeight() : 0;
+}
+
 int CQelPRibbonBar::GetBarHeight(CDC* pDC) {
     CSize sizeQAT = m_QAToolbar.GetRegularSize(pDC);
     int nHeight = GetTabRowHeight();

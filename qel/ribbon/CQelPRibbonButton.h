@@ -105,6 +105,8 @@ public:
     virtual BOOL IsApplicationButton() const { return FALSE; }
     virtual BOOL IsCommandAreaHighlighted() const { return m_bIsCommandHighlighted && IsHighlighted(); }
     virtual BOOL IsMenuAreaHighlighted() const { return m_bIsMenuHighlighted && IsHighlighted(); }
+    // The menu part and the command part are no longer hot.
+    void ClearPartHighlights() { m_bIsMenuHighlighted = m_bIsCommandHighlighted = FALSE; }
     virtual BOOL GetExtraFlag() const { return m_bExtraFlag; }
     virtual void OnClick(CPoint point);
     virtual BOOL IsImageVisible() const { return TRUE; }
@@ -139,6 +141,10 @@ public:
     BOOL IsLargeImage() const { return m_bIsLargeImage; }
     CSize GetMargins() const { return m_szMargin; }
     CRect GetMenuRect() const { return m_rectMenu; }
+    // The button's sub-menu waits to close (the mouse left its row in the
+    // menu that shows the button; the menu bar's close timer runs).
+    void SetMenuClosing(BOOL bSet) { m_bMenuClosing = bSet; }
+    BOOL IsMenuClosing() const { return m_bMenuClosing; }
     CRect GetCommandRect() const { return m_rectCommand; }
     void SetWindowsMenu(BOOL bSet = TRUE) { m_bIsWindowsMenu = bSet; }
     // Replaces the generated window items at the end of the sub-items by the
@@ -249,4 +255,5 @@ protected:
     BOOL m_bPopupDlgRightAligned;          // the popup dialog opens at the right edge
     int m_nButtonValue;                    // plain value, copied by CopyFrom
     BOOL m_bSingleLineText;                // a large button never wraps its text
+    BOOL m_bMenuClosing = FALSE;           // its sub-menu closes when the close timer fires
 };

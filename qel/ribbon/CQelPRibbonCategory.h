@@ -78,6 +78,9 @@ public:
     void EnsureVisible(CQelPBaseRibbonElement* pElement);
     // The height the panels get for their width lists.
     int GetMaxHeight(CDC* pDC);
+    // The height the panels take in the laid-out page (between the look's
+    // top margin and the bottom margin); 0 while the page is not shown.
+    int GetPanelHeight() const;
     // Every panel forgets its widths.
     void CleanUpSizes();
     BOOL IsActive() const { return m_bIsActive; }
@@ -169,6 +172,8 @@ public:
     void GetVisibleElements(CQelPRibbonElementArray& arElements);
     CQelPBaseRibbonElement* GetDroppedDown() const;
     CQelPBaseRibbonElement* GetFocused() const;
+    // Draws over the border of the popup that shows the category; nothing here.
+    virtual void OnDrawMenuBorder(CDC* /*pDC*/, CQelPRibbonPanelMenuBar* /*pBar*/) {}
     // Scrolls fully back: the first panel's first element (its default
     // button when collapsed).
     CQelPBaseRibbonElement* GetFirstElement();

@@ -309,7 +309,7 @@ void CQelPRibbonMainPanel::OnDraw(CDC* pDC) {
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     const COLORREF clrText = pLook->OnDrawRibbonPanel(pDC, this, m_rect, CRect(0, 0, 0, 0));
     const COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : pDC->GetTextColor();
-    DrawApplicationButton(pDC);
+    DrawApplicationButton(pDC, m_pParentMenuBar);
     CWnd* pHost = m_pParentMenuBar;
     if (IsBackstageViewMode()) {
         CRect rectRight = m_rect;
@@ -338,20 +338,30 @@ void CQelPRibbonMainPanel::OnDraw(CDC* pDC) {
     pDC->SetTextColor(clrOld);
 }
 
-void CQelPRibbonMainPanel::DrawApplicationButton(CDC* pDC) {
+void CQelPRibbonMainPanel::DrawApplicationButton(CDC* pDC, CWnd* pTarget) {
     CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pApplicationButton);
     if (pButton == NULL || m_pParentMenuBar == NULL || m_pParentMenuBar->GetSafeHwnd() == NULL) return;
+    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return;
     CWnd* pBar = pButton->GetParentWnd();
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
     const CRect rectSaved = pButton->GetRect();
+    // It must reach into the popup above the commands frame's bottom.
+    CRect rectInBar = rectSaved;
+    pBar->ClientToScreen(rectInBar);
+    m_pParentMenuBar->ScreenToClient(rectInBar);
+    if (rectInBar.IsRectEmpty() || rectInBar.top >= m_rectCommands.bottom) return;
     CRect rectButton = rectSaved;
     pBar->ClientToScreen(rectButton);
-    m_pParentMenuBar->ScreenToClient(rectButton);
-    if (rectButton.IsRectEmpty() || rectButton.top >= m_rectCommands.bottom) return;
+    pTarget->ScreenToClient(rectButton);
     pButton->SetRect(rectButton);
     CQelPVisualManager::GetInstance()->OnDrawRibbonMainPanelFrame(pDC, pButton);
     pButton->OnDraw(pDC);
     pButton->SetRect(rectSaved);
+}
+
+void CQelPRibbonMainPanel::OnDrawMenuBorder(CDC* pDC, CQelPRibbonPanelMenuBar* pBar) {
+    if (pBar == NULL || IsScenicLook()) return;
+    DrawApplicationButton(pDC, pBar->GetParent());
 }
 
 CQelPBaseRibbonElement* CQelPRibbonMainPanel::OnLButtonDown(CPoint point) {

@@ -79,6 +79,44 @@ TEST(ApplicationButtonFace, TheShownMenuDrawsTheButtonsFaceInItsOwnCoordinates) 
     FlushEvents();
 }
 
+// In the classic look the popup draws the button over its own border too,
+// in the popup window's coordinates; the scenic look leaves the border alone.
+TEST(ApplicationButtonFace, TheClassicApplicationMenuDrawsTheButtonOverItsBorder) {
+    RecordingLookScope look(RUNTIME_CLASS(FaceLook));
+    FocusedRibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonMainButton button;
+    host.bar().SetApplicationButton(&button);
+    button.SetRect(CRect(0, 0, 40, 40));
+    CQelPRibbonMainPanel* pMain = host.bar().AddMainCategory(L"File");
+    pMain->Add(new CQelPRibbonButton(0x6301, L"Open"));
+    host.bar().AddCategory(L"Home");
+    ASSERT_TRUE(button.ShowMainPanel());
+    CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, button.GetPopupMenu());
+    ASSERT_NE(nullptr, pMenu);
+    FlushEvents();
+    const CRect rectBefore = button.GetRect();
+    ASSERT_FALSE(rectBefore.IsRectEmpty());
+    CRect rectInMenu = rectBefore;
+    host.bar().ClientToScreen(rectInMenu);
+    pMenu->ScreenToClient(rectInMenu);
+    auto FacesOverTheBorder = [&] {
+        FaceLook::Faces().clear();
+        CClientDC dc(pMenu);
+        pMenu->PaintFrame(&dc);
+        int n = 0;
+        for (const FaceCall& face : FaceLook::Faces())
+            if (face.pButton == &button && face.rect == rectInMenu) ++n;
+        return n;
+    };
+    EXPECT_EQ(1, FacesOverTheBorder());
+    EXPECT_EQ(rectBefore, button.GetRect()) << "put back";
+    host.bar().SetScenicLook(TRUE, FALSE);
+    EXPECT_EQ(0, FacesOverTheBorder());
+    button.ClosePopupMenu();
+    FlushEvents();
+}
+
 namespace {
 
 // Records the scenic text the look was asked to draw and where.
