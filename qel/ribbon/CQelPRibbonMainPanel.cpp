@@ -23,6 +23,8 @@ namespace {
 // Extra width of a backstage command without sub-items, and its inset.
 const int kBackstageExtra = 12;
 const int kBackstageInset = 6;
+// The backstage margin a page button (an element with sub-items) adds.
+const int kBackstagePageMargin = 6;
 // Room between two bottom buttons, and added to each one's width.
 const int kBottomGap = 4;
 const int kBottomExtra = 3;
@@ -180,6 +182,9 @@ void CQelPRibbonMainPanel::Reposition(CDC* pDC, const CRect& rect) {
     for (int i = nFirst; i < nLast; ++i) {
         CQelPBaseRibbonElement* pElement = m_arElements[i];
         const BOOL bPlainBackstage = pElement->IsBackstageViewMode() && !pElement->HasSubItems();
+        // A page button of the backstage view stands a little further in.
+        if (pElement->IsBackstageViewMode() && pElement->HasSubItems())
+            pElement->SetBackstageExtraMargin(kBackstagePageMargin);
         pElement->OnCalcTextSize(pDC);
         pElement->SetTextOnRight(TRUE);
         const CSize size = pElement->GetSize(pDC);
@@ -431,7 +436,9 @@ void CQelPRibbonMainPanel::Search(LPCTSTR lpszText) {
     if (m_pParentMenuBar->GetSafeHwnd() == NULL) return;
     {
         CClientDC dc(pBar != NULL && pBar->GetSafeHwnd() != NULL ? (CWnd*)pBar : (CWnd*)m_pParentMenuBar);
-        CFont* pFont = pBar != NULL && pBar->GetSafeHwnd() != NULL ? pBar->GetFont() : NULL;
+        CFont* pFont = NULL;
+        if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
+            pFont = IsBackstageViewMode() ? pBar->GetBackstageFont() : pBar->GetFont();
         CFont* pOldFont = dc.SelectObject(pFont != NULL ? pFont : &g_QelGlobalData.fontRegular);
         m_bSearchRelayout = TRUE;
         Reposition(&dc, m_rect);

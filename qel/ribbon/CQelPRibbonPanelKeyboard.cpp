@@ -114,10 +114,9 @@ BOOL CQelPRibbonPanel::OnKey(UINT nChar) {
 
 BOOL CQelPRibbonPanel::OnMnemonicKey(UINT nChar) {
     if (IsPrintableKey(nChar)) nChar = CharFromVirtualKey(nChar);
-    const TCHAR szChar[2] = {(TCHAR)nChar, 0};
     for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
         CQelPBaseRibbonElement* pElement = m_arElements[i];
-        if (pElement->FindByText(szChar)) return TRUE;
+        if (pElement->FindByText((TCHAR)nChar)) return TRUE;
         if (PanelMnemonicOf(pElement->GetText()) != nChar) continue;
         if (pElement->IsDisabled()) return FALSE;
         if (pElement != m_pHighlighted) MoveKeyboardFocus(pElement);
