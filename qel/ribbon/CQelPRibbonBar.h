@@ -201,6 +201,13 @@ public:
     virtual CSize GetCustomImageSize(const CQelPBaseRibbonElement* /*pElement*/, BOOL /*bSmall*/) const {
         return CSize(0, 0);
     }
+    // Draws the image of an element made by ribbon customization (small or
+    // large) in the rectangle; the base bar has no such images and draws
+    // nothing (FALSE).
+    virtual BOOL DrawCustomImage(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pElement*/, CRect /*rectImage*/,
+                                 BOOL /*bSmall*/) {
+        return FALSE;
+    }
     // Disabled elements stay out of search results.
     virtual BOOL IsHideDisabledSearchResults() const { return m_bHideDisabledSearchResults; }
     void SetHideDisabledSearchResults(BOOL bHide) { m_bHideDisabledSearchResults = bHide; }

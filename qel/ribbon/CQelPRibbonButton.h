@@ -197,6 +197,13 @@ protected:
     CQelPRibbonButton* SourceButton() const { return DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pOriginal); }
     // Draws as a classic popup-menu item; FALSE when the look does not apply.
     BOOL DrawClassicMenuItem(CDC* pDC);
+    // The image of the ribbon look: a checked menu row's frame, the look's
+    // default image (a search result's check mark), or DrawImage (a menu's
+    // small image at its own size).
+    void DrawImagePart(CDC* pDC, const CRect& rectImage, CSize sizeImage, BOOL bDefaultImage);
+    // A disabled icon drawn through a strip of its own with the strips'
+    // disabled effect (alpha kept with bAlpha).
+    static void DrawDisabledIcon(CDC* pDC, HICON hIcon, CPoint pt, CSize sizeIcon, BOOL bAlpha);
     // The application button's image rectangle: the image (0.8 x the DPI
     // scale when the display is scaled) centred inside the margins, moved
     // by the look's ribbon image offset.

@@ -35,7 +35,7 @@ public:
     void CopyFrom(const CQelPRibbonPanel& src) override;
     BOOL IsMainPanel() const override { return TRUE; }
     // FALSE without a right element; else where a sub-menu opens over it.
-    virtual BOOL GetPreferedMenuLocation(CRect& rect);
+    BOOL GetPreferedMenuLocation(CRect& rect) override;
     // In the classic look the application button is drawn over the popup's
     // border too (the DC is the popup window's).
     void OnDrawMenuBorder(CDC* pDC, CQelPRibbonPanelMenuBar* pBar) override;

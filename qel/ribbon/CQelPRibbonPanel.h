@@ -223,6 +223,11 @@ public:
     // Draws over the border of the popup that shows the panel (the
     // application menu's button); nothing here.
     virtual void OnDrawMenuBorder(CDC* /*pDC*/, CQelPRibbonPanelMenuBar* /*pBar*/) {}
+    // The screen rectangle over which a sub-menu of an element opens (the
+    // application menu's right element); FALSE here.
+    virtual BOOL GetPreferedMenuLocation(CRect& /*rect*/) { return FALSE; }
+    // A page button of the backstage view asks to show its page; nothing here.
+    virtual void OnSelectBackstageElement(CQelPBaseRibbonElement* /*pElement*/) {}
 
     // --- keyboard and popup -----------------------------------------------------
     // A key inside a popup; TRUE when handled. The highlighted element sees
@@ -253,6 +258,11 @@ public:
     HRESULT get_accChildCount(long* pcountChildren) override;
     HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
     HRESULT accDoDefaultAction(VARIANT varChild) override;
+    // The child under a screen point (child 0 when none, or while the host
+    // window, the category or its bar window is missing).
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    // Child 0: the panel's rectangle on the screen; child n: the element's location.
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
     BOOL SetAccData(CWnd* pParent, QelAccessibilityData& data) override;
     BOOL OnSetAccData(long lVal) override;
 

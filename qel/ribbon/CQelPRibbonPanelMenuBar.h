@@ -111,6 +111,7 @@ public:
     void SetMenuMode(BOOL bSet);
     // Every element has the classic menu look and the opener lists them.
     BOOL IsDefaultMenuLook() const { return m_bIsDefaultMenuLook; }
+    void SetDefaultMenuLook(BOOL bSet) { m_bIsDefaultMenuLook = bSet; }
     // The owning ribbon bar; without one the source panel's category's
     // ribbon bar; NULL.
     CQelPRibbonBar* GetRibbonBar() const;
@@ -130,6 +131,9 @@ public:
     // The bar belongs to a mini toolbar: a click on an element makes the
     // toolbar fade instead of closing it.
     BOOL IsMiniToolbar() const { return m_bMiniToolbar; }
+    // A click leaves the popup open: a mini toolbar's bar (not in menu-bar
+    // mode) and a bar in page mode.
+    BOOL KeepsMenuOpen() const { return m_bPageMode || (m_bMiniToolbar && !m_bMenuBarMode); }
     void SetMiniToolbar(BOOL bSet = TRUE) { m_bMiniToolbar = bSet; }
     // A key pressed in the popup goes to the panel; TRUE when it was
     // handled. The bar's highlight follows the panel's.

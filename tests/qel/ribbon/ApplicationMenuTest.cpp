@@ -519,3 +519,39 @@ TEST(ApplicationMenu, TheSearchBoxSearchesAsItsTextChangesAndItsArrowsWalkTheRes
     EXPECT_FALSE(pShown->IsSearchMode());
     EXPECT_FALSE(pBox->OnProcessKey(VK_DOWN)) << "outside search mode the box keeps its keys";
 }
+
+TEST(ApplicationMenu, ACommandsSubMenuOpensOverTheRecentFilesAtTheirSize) {
+    AppMenuFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonButton* pSaveAs = DYNAMIC_DOWNCAST(CQelPRibbonButton, host.pMain->FindByID(kMenuSaveAsID));
+    ASSERT_NE(nullptr, pSaveAs);
+    pSaveAs->AddSubItem(new CQelPRibbonButton(0x6210, L"As text"));
+    pSaveAs->AddSubItem(new CQelPRibbonButton(0x6211, L"As rules"));
+    ASSERT_TRUE(host.button.ShowMainPanel());
+    CQelPRibbonMainPanel* pShown = host.shown();
+    ASSERT_NE(nullptr, pShown);
+    CQelPRibbonPanelMenuBar* pBar = host.menu()->GetPanelMenuBar();
+    CQelPRibbonButton* pShownSaveAs = DYNAMIC_DOWNCAST(CQelPRibbonButton, pShown->FindByID(kMenuSaveAsID));
+    ASSERT_NE(nullptr, pShownSaveAs);
+    CRect rectOver;
+    ASSERT_TRUE(pShown->GetPreferedMenuLocation(rectOver));
+
+    const CPoint pt = pShownSaveAs->GetRect().CenterPoint();
+    // The mouse rests on the row: its sub-menu opens when the bar's timer fires.
+    CPoint ptScreen = pt;
+    pBar->ClientToScreen(&ptScreen);
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    pBar->SendMessage(WM_TIMER, CQelPRibbonPanelMenuBar::OpenSubMenuTimer);
+    CQelPRibbonPanelMenu* pSub = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pShownSaveAs->GetPopupMenu());
+    ASSERT_NE(nullptr, pSub);
+    pBar->ClientToScreen(&rectOver);
+    CRect rectSub;
+    pSub->GetWindowRect(&rectSub);
+    EXPECT_EQ(rectOver.TopLeft(), rectSub.TopLeft());
+    CRect rectSubBar;
+    pSub->GetPanelMenuBar()->GetWindowRect(&rectSubBar);
+    EXPECT_EQ(rectOver.Width(), rectSubBar.Width());
+    EXPECT_FALSE(pSub->GetPanelMenuBar()->IsDefaultMenuLook()) << "not a plain list";
+    pShownSaveAs->ClosePopupMenu();
+}

@@ -722,6 +722,19 @@ TEST_F(BackstageView, AHighContrastSchemeOrAKeySwitchesWithoutTheTransition) {
     EXPECT_EQ(Button(pView, L"Info"), pPanel->GetSelected());
 }
 
+TEST_F(BackstageView, APageButtonsKeyTipShowsItsPage) {
+    AddPage(0x6501, L"Info");
+    AddPage(0x6502, L"Recent");
+    CQelPRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    CQelPRibbonBackstageViewPanel* pPanel = pView->GetBackstagePanel();
+    ASSERT_EQ(Button(pView, L"Info"), pPanel->GetSelected());
+    EXPECT_TRUE(Button(pView, L"Recent")->OnKey(FALSE));
+    ASSERT_EQ(Button(pView, L"Recent"), pPanel->GetSelected());
+    EXPECT_TRUE(PageWnd(Button(pView, L"Recent"))->IsWindowVisible());
+    EXPECT_TRUE(::IsWindow(pView->GetSafeHwnd())) << "the view stays open";
+}
+
 // --- page captions ------------------------------------------------------------------------------
 
 TEST_F(BackstageView, PageCaptionsTakeTheButtonTextWithoutItsMnemonic) {
