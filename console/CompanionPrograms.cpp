@@ -21,6 +21,23 @@ std::wstring ConsoleProgramFolder() {
 
 std::wstring CompanionProgramPath(const wchar_t* name) { return ConsoleProgramFolder() + L"\\" + name; }
 
+std::wstring UpdaterProgramPath() {
+    std::vector<wchar_t> folder(MAX_PATH);
+    DWORD length = ::GetCurrentDirectoryW((DWORD)folder.size(), folder.data());
+    if (length >= folder.size()) {
+        folder.resize(length + 1);
+        length = ::GetCurrentDirectoryW((DWORD)folder.size(), folder.data());
+    }
+    if (length > 0 && length < folder.size()) {
+        std::wstring installed(folder.data(), length);
+        if (installed.back() != L'\\') installed += L'\\';
+        installed += L"korlupdate.exe";
+        const DWORD attributes = ::GetFileAttributesW(installed.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return installed;
+    }
+    return CompanionProgramPath(L"korlupdate.exe");
+}
+
 BOOL StartProgramAt(const std::wstring& path, const wchar_t* commandLine, const wchar_t* currentDirectory,
                     const STARTUPINFOW* startup, PROCESS_INFORMATION* process) {
     // CreateProcess may write into the command line.

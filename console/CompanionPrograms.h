@@ -4,7 +4,9 @@
 // from a folder the console chooses, never looked up in the current folder
 // or along the search path, so that a program planted in whatever folder the
 // console was started from is not run in its place: "cmd.exe" from the
-// system folder, the two companion programs from the console's own folder.
+// system folder, "Peekrow.exe" from the console's own folder. The updater is
+// the exception: the update pass downloads, checks and installs it in the
+// current folder, so that one is started, by its full path.
 // The command line each program sees stays the one it always had.
 #pragma once
 #include <windows.h>
@@ -17,6 +19,11 @@ std::wstring ConsoleProgramFolder();
 
 // The full path of a program `name` in the console's own folder.
 std::wstring CompanionProgramPath(const wchar_t* name);
+
+// The full path of the updater "korlupdate.exe" to start: the one in the
+// current folder, where the update pass installs new updaters, or else the
+// one in the console's own folder.
+std::wstring UpdaterProgramPath();
 
 // Starts `path` with `commandLine` (as the program sees it), no inherited
 // handles, in `currentDirectory` (NULL: the console's). `startup` may be NULL.

@@ -136,11 +136,12 @@ BOOL CConnectListDlg::OnInitDialog() {
 
 void CConnectListDlg::MonitorConnections(const CWorkerStop& stop, void* param) {
     CConnectListDlg* dialog = static_cast<CConnectListDlg*>(param);
+    std::vector<BYTE> buffer;  // the reading buffer, kept from one pass to the next
     while (!stop.StopRequested()) {
         // A size query that does not answer as expected is asked again soon;
         // a table that then cannot be read is an empty one (title 0).
         std::vector<MIB_TCPROW> table;
-        if (!ReadSortedTcpTable(&table)) {
+        if (!ReadSortedTcpTable(&table, &buffer)) {
             if (stop.WaitForStop(Seams().connectionRetryMs)) return;
             continue;
         }

@@ -103,8 +103,11 @@ BOOL CDDOSDlg::OnInitDialog() {
 
     // The walk calls back on this thread, within this call.
     s_loadingPage = this;
+    m_loadUpdates.clear();
     SelectAllRows("PortRule", &CDDOSDlg::LoadPortRuleRow);
     s_loadingPage = NULL;
+    for (const std::string& update : m_loadUpdates) ExecSql(update.c_str());
+    m_loadUpdates.clear();
 
     CheckDlgButton(IDC_PORT_CC_LOW, BST_CHECKED);
 
@@ -151,9 +154,13 @@ void CDDOSDlg::ApplyPortRule(int port, PortRuleFlag flags, bool writeDatabase, c
 
     const int row = FindPortRow(port);
     if (row >= 0) {
-        // The row keeps the time it was made; the database row gets the new time.
+        // The row keeps the time it was made; the database rows of the port
+        // get the new rule and time, also for a port stored twice.
         m_ruleList.SetItemText(row, 1, policy.c_str());
-        if (writeDatabase) ExecSql(PortRuleUpdateSql(port, flags, now.database).c_str());
+        if (writeDatabase)
+            ExecSql(PortRuleUpdateSql(port, flags, now.database).c_str());
+        else
+            m_loadUpdates.push_back(PortRuleUpdateSql(port, flags, now.database));
     } else {
         CString portText;
         portText.Format(L"%d", port);

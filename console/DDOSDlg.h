@@ -89,4 +89,8 @@ private:
     void UpdateCcControls();
 
     static CDDOSDlg* s_loadingPage;  // the page whose OnInitDialog walks the table
+    // The updates of stored ports met again during the walk, run once the
+    // walk has let go of the table (a write beside the open read would wait
+    // for it and be kept as a locked-database fault).
+    std::vector<std::string> m_loadUpdates;
 };

@@ -88,7 +88,7 @@ void CGBIPListDlg::StopWorkers() {
     ::LeaveCriticalSection(&m_eventLock);
     m_storedListSend.StopAndJoin();
     m_releaseThread.StopAndJoin();
-    m_nRunningReleaseInterval = 0;
+    ::InterlockedExchange(&m_nRunningReleaseInterval, 0);
     m_resetThread.StopAndJoin();
     m_importThread.StopAndJoin();
 }
@@ -399,23 +399,49 @@ void CGBIPListDlg::OnSetReleaseInterval() {
         return;
     }
     m_releaseThread.StopAndJoin();
-    m_nRunningReleaseInterval = 0;
+    ::InterlockedExchange(&m_nRunningReleaseInterval, 0);
     StartRelease(m_nReleaseInterval);
 }
 
 void CGBIPListDlg::StartRelease(int interval) {
     if (interval <= 0 || interval > MaxReleaseInterval) return;
-    if (m_releaseThread.Start(&CGBIPListDlg::ReleaseWorkerBody,
-                              reinterpret_cast<void*>(static_cast<intptr_t>(interval))))
-        m_nRunningReleaseInterval = interval;
+    ::InterlockedExchange(&m_nRunningReleaseInterval, interval);
+    if (!m_releaseThread.Start(&CGBIPListDlg::ReleaseWorkerBody, this))
+        ::InterlockedExchange(&m_nRunningReleaseInterval, 0);
 }
 
 void CGBIPListDlg::ReleaseWorkerBody(const CWorkerStop& stop, void* param) {
-    BlackListReleaseThread(stop, static_cast<int>(reinterpret_cast<intptr_t>(param)));
+    CGBIPListDlg* page = static_cast<CGBIPListDlg*>(param);
+    BlackListReleaseThread(stop, page->m_nRunningReleaseInterval, &CGBIPListDlg::ReadReleaseInterval, page);
+    ::InterlockedExchange(&page->m_nRunningReleaseInterval, 0);
 }
 
-void BlackListReleaseThread(const CWorkerStop& stop, int interval) {
-    if (interval <= 0) return;
-    const DWORD period = static_cast<DWORD>(interval) * 1000u;  // at most 2,000,000,000 ms
-    while (!stop.WaitForStop(period)) ReleaseBlackList(MainDevice());
+int CGBIPListDlg::ReadReleaseInterval(void* param, int current) {
+    CGBIPListDlg* page = static_cast<CGBIPListDlg*>(param);
+    // The box is read through its window, from this thread as the page's own
+    // data exchange would; a text that is no interval in range keeps the one
+    // in force, without the prompt the button gives.
+    wchar_t text[32] = L"";
+    HWND box = ::GetDlgItem(page->GetSafeHwnd(), IDC_IP_RELEASE_INTERVAL);
+    if (box == NULL || ::GetWindowTextW(box, text, 32) <= 0) return current;
+    const wchar_t* p = text;
+    while (*p == L' ' || *p == L'\t') ++p;
+    if (*p == L'+') ++p;
+    long long value = 0;
+    int digits = 0;
+    for (; *p >= L'0' && *p <= L'9' && digits < 12; ++p, ++digits) value = value * 10 + (*p - L'0');
+    while (*p == L' ' || *p == L'\t') ++p;
+    if (digits == 0 || *p != L'\0' || value > MaxReleaseInterval) return current;
+    ::InterlockedExchange(&page->m_nRunningReleaseInterval, static_cast<LONG>(value));
+    return static_cast<int>(value);
+}
+
+void BlackListReleaseThread(const CWorkerStop& stop, int interval, ReleaseIntervalReader readInterval, void* context) {
+    for (;;) {
+        if (readInterval != NULL) interval = readInterval(context, interval);
+        if (interval <= 0) return;
+        const DWORD period = static_cast<DWORD>(interval) * 1000u;  // at most 2,000,000,000 ms
+        if (stop.WaitForStop(period)) return;
+        ReleaseBlackList(MainDevice());
+    }
 }

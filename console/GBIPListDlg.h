@@ -88,7 +88,9 @@ public:
     CQelPListCtrl m_legalLog;        // 1035: "合法IP", "归属地查询"
     CQelPListCtrl m_attackLog;       // 1036: "攻击IP", "归属地查询", "拦截理由"
     int m_nReleaseInterval;          // edit 1008, seconds; 3600 at every start
-    int m_nRunningReleaseInterval;   // the interval the release worker runs with, 0 for none
+    // The interval the release worker waits with, 0 for none; the worker
+    // sets it as it reads the box each cycle.
+    volatile LONG m_nRunningReleaseInterval;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -134,6 +136,9 @@ private:
     // is requested.
     static int SendStoredRow(void* user, int columns, char** values, char** names);
     static void ReleaseWorkerBody(const CWorkerStop& stop, void* param);
+    // The release worker's reading of box 1008 (the page as `page`): the
+    // interval it holds, or `current` when it holds no interval in range.
+    static int ReadReleaseInterval(void* page, int current);
     static void ImportWorkerBody(const CWorkerStop& stop, void* param);
     // Enables or disables the import and export buttons.
     void EnableImportExport(bool enable);
@@ -160,10 +165,14 @@ private:
     CWorkerThread m_resetThread;      // runs the connection resets
 };
 
-// The periodic black-list release: every `interval` seconds (the parameter)
-// IOCTL_RELEASE_BLACK_LIST, until the stop is requested. The logs and the
-// database are not touched.
-void BlackListReleaseThread(const CWorkerStop& stop, int interval);
+// The periodic black-list release. Each cycle reads the interval in seconds
+// through `readInterval` (given the interval in force, `interval` at first;
+// NULL keeps that one): 0 ends the thread, otherwise it waits that long and
+// sends IOCTL_RELEASE_BLACK_LIST, until the stop is requested. The logs and
+// the database are not touched.
+typedef int (*ReleaseIntervalReader)(void* context, int current);
+void BlackListReleaseThread(const CWorkerStop& stop, int interval, ReleaseIntervalReader readInterval = NULL,
+                            void* context = NULL);
 
 // Resets every TCP connection whose remote address is `address` (network
 // order; the thread parameter): the sorted table is read and each such row

@@ -109,7 +109,6 @@ CHomeDlg::CHomeDlg()
       m_bGraphicsExpected(false),
       m_hGraphicsNotify(NULL),
       m_nGraphicsReadyMessage(0) {
-    m_iisResetThread.SetName("IIS reset");
     m_graphicsThread.SetName("graphics preparation");
     EnableThemedDrawing(TRUE, TRUE);
 }
@@ -118,7 +117,8 @@ CHomeDlg::~CHomeDlg() { StopWorkers(); }
 
 void CHomeDlg::StopWorkers() {
     m_histogram.StopRedrawThread();
-    m_iisResetThread.StopAndJoin();
+    for (CWorkerThread& reset : m_iisResets) reset.StopAndJoin();
+    m_iisResets.clear();
     // The preparation cannot be cut short, and the console may close before
     // it is done (it runs while the console comes up, and a Direct2D device
     // on a loaded machine can take many seconds): its join waits longer than
@@ -350,8 +350,26 @@ void CHomeDlg::ShowProtectionState(bool protecting) {
 }
 
 BOOL CHomeDlg::StartIisReset() {
-    if (m_iisResetThread.IsRunning()) return FALSE;
-    return m_iisResetThread.Start(&IisResetThreadProc, NULL);
+    for (std::list<CWorkerThread>::iterator it = m_iisResets.begin(); it != m_iisResets.end();) {
+        if (it->IsRunning()) {
+            ++it;
+            continue;
+        }
+        it->StopAndJoin();
+        it = m_iisResets.erase(it);
+    }
+    m_iisResets.emplace_back();
+    CWorkerThread& reset = m_iisResets.back();
+    reset.SetName("IIS reset");
+    if (reset.Start(&IisResetThreadProc, NULL)) return TRUE;
+    m_iisResets.pop_back();
+    return FALSE;
+}
+
+int CHomeDlg::RunningIisResets() const {
+    int running = 0;
+    for (const CWorkerThread& reset : m_iisResets) running += reset.IsRunning() ? 1 : 0;
+    return running;
 }
 
 BOOL RunIisReset(const CWorkerStop* stop) {

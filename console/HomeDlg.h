@@ -29,6 +29,7 @@
 #include <afxwin.h>
 
 #include <cstdint>
+#include <list>
 
 #include "AutoProtection.h"
 #include "CQelPBaseVisualCtrl.h"
@@ -63,9 +64,11 @@ public:
     // The three traffic texts of a record (set only where they changed).
     void ShowTrafficTexts(const DriverStatistics& record);
 
-    // Starts RunIisReset on the page's IIS reset worker; FALSE when one still
-    // runs (one reset at a time) or the thread cannot be started.
+    // Starts RunIisReset on a worker of its own, also while an earlier reset
+    // still runs; FALSE when the thread cannot be started.
     BOOL StartIisReset();
+    // The IIS reset workers still running.
+    int RunningIisResets() const;
 
     // Stops and joins the page's threads (the histogram's redraw loop, an
     // IIS reset and the graphics preparation); the main dialog calls it
@@ -112,7 +115,7 @@ public:
     int m_bAutoProtection;                   // check box 1010 "自动启动"
     int m_bResetIis;                         // check box 1013 "自动重启IIS"
     CQelPVisualContainerCtrl m_versionCtrl;  // the version gauge's container on static 1045
-    CWorkerThread m_iisResetThread;          // runs RunIisReset
+    std::list<CWorkerThread> m_iisResets;    // one per IIS reset started; ended ones dropped at the next start
     CWorkerThread m_graphicsThread;          // prepares the version control's graphics manager
 
 protected:

@@ -197,15 +197,15 @@ BOOL Ost_QQwry::Install(std::vector<uint8_t>* data, bool loaded) {
 }
 
 BOOL Ost_QQwry::OpenDatabase(LPCTSTR path) {
-    CFile file;
-    // Others may still replace the file (an update): it is read once, here,
-    // and not kept open.
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) {
+    std::unique_ptr<CFile> file(new CFile);
+    if (!file->Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) {
         std::vector<uint8_t> none;
+        m_file.reset();
         return Install(&none, false);
     }
-    BOOL open = OpenDatabaseFrom(file);
-    file.Abort();
+    BOOL open = OpenDatabaseFrom(*file);
+    // The file stays open while its copy answers; the one opened before goes.
+    m_file.reset(open ? file.release() : NULL);
     return open;
 }
 
@@ -437,13 +437,14 @@ CStringA Ost_QQwry::ReadStringAt(uint32_t offset) {
 
 CStringA Ost_QQwry::LocationOf(int index) {
     if (index < 0 || index >= m_entryCount) return UnknownText();
-    // A record outside the file, or one whose texts lie outside the text
-    // area, belongs to a damaged file: its location is unknown.
+    // A record outside the file belongs to a damaged file: its location is
+    // unknown. A text outside the text area reads as empty and costs only
+    // itself; when that leaves no text at all, the location is unknown too.
     const uint32_t record = Decode(index);
     if (!record) return UnknownText();
     TextSpan country, area;
     if (!ComposeSpans(m_layout, record + 4, &country, &area)) return CStringA();
-    if (m_textOutside) return UnknownText();
+    if (m_textOutside && country.length == 0 && area.length == 0) return UnknownText();
     return Joined(country, area);
 }
 

@@ -8,7 +8,8 @@
 // (BeginLoading); lookups asked meanwhile wait for the file.
 //
 // The file is read whole when it is opened and every lookup is answered from
-// that copy (the file itself is not kept open): a lookup sits on the hot path
+// that copy; the file itself stays open, shared for reading and writing, for
+// the life of the object (until another open). A lookup sits on the hot path
 // of the event poll and of the connection monitor, where a read through the
 // file API per search step would cost a hundred times more. A file that cannot
 // be read whole behaves as a missing file. The copy is never trusted: every
@@ -19,6 +20,7 @@
 #include <afx.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Numeric IPv4 value of a dotted text (first number in the top byte): each of
@@ -92,20 +94,21 @@ private:
     static CStringA Joined(const TextSpan& country, const TextSpan& area);
     static uint32_t Offset24(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16); }
 
-    uint32_t m_rangeEnd;          // end address of the entry ReadIndexEntry read last
-    int32_t m_firstIndex;         // offset of the first index entry (header)
-    int32_t m_lastIndex;          // offset of the last index entry (header)
-    uint8_t m_entry[7];           // the index entry read last
-    uint8_t m_record[64];         // the record read last: end address, location part
-    uint8_t m_layout;             // layout 0 to 8 of the record decoded last
-    uint32_t m_firstOffset;       // where its country text lies
-    uint32_t m_secondOffset;      // where its area text lies (0: after the country)
-    BOOL m_open;                  // the file was read whole
-    std::vector<uint8_t> m_data;  // the whole file, exactly its size (empty when not open)
-    int m_entryCount;             // index entries wholly inside the data (0 when not open)
-    uint64_t m_position;          // read position of ReadString
-    bool m_textOutside;           // a text offset outside the text area was met
-    CRITICAL_SECTION m_lock;      // one lookup at a time
-    HANDLE m_hLoaded;             // manual-reset event, reset while an announced open is pending
-    volatile LONG m_loadPending;  // 1 while an announced open is pending: lookups skip the wait otherwise
+    uint32_t m_rangeEnd;            // end address of the entry ReadIndexEntry read last
+    int32_t m_firstIndex;           // offset of the first index entry (header)
+    int32_t m_lastIndex;            // offset of the last index entry (header)
+    uint8_t m_entry[7];             // the index entry read last
+    uint8_t m_record[64];           // the record read last: end address, location part
+    uint8_t m_layout;               // layout 0 to 8 of the record decoded last
+    uint32_t m_firstOffset;         // where its country text lies
+    uint32_t m_secondOffset;        // where its area text lies (0: after the country)
+    BOOL m_open;                    // the file was read whole
+    std::vector<uint8_t> m_data;    // the whole file, exactly its size (empty when not open)
+    std::unique_ptr<CFile> m_file;  // the file m_data was read from, kept open (OpenDatabase's thread only)
+    int m_entryCount;               // index entries wholly inside the data (0 when not open)
+    uint64_t m_position;            // read position of ReadString
+    bool m_textOutside;             // a text offset outside the text area was met
+    CRITICAL_SECTION m_lock;        // one lookup at a time
+    HANDLE m_hLoaded;               // manual-reset event, reset while an announced open is pending
+    volatile LONG m_loadPending;    // 1 while an announced open is pending: lookups skip the wait otherwise
 };

@@ -1,6 +1,7 @@
 // The console's IP Helper access: see TcpTable.h.
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -46,14 +47,21 @@ DWORD CallSetTcpEntry(PMIB_TCPROW row) {
     return (set ? set : SystemSetTcpEntry)(row);
 }
 
-BOOL ReadSortedTcpTable(std::vector<MIB_TCPROW>* rows) {
+BOOL ReadSortedTcpTable(std::vector<MIB_TCPROW>* rows, std::vector<BYTE>* kept) {
     rows->clear();
     ULONG size = 0;
     if (CallGetTcpTable(nullptr, &size, TRUE) != ERROR_INSUFFICIENT_BUFFER) return FALSE;
-    std::vector<BYTE> buffer;
+    std::vector<BYTE> own;
+    std::vector<BYTE>& buffer = kept != nullptr ? *kept : own;
     for (int attempt = 0; attempt < kTableReadAttempts; ++attempt) {
         // Room for the header even when the size answered is smaller.
-        buffer.assign(size < sizeof(MIB_TCPTABLE) ? sizeof(MIB_TCPTABLE) : size, 0);
+        const size_t needed = size < sizeof(MIB_TCPTABLE) ? sizeof(MIB_TCPTABLE) : size;
+        if (needed > buffer.size()) {
+            std::vector<BYTE>().swap(buffer);
+            buffer.assign(needed + 1, 0);
+        } else {
+            std::fill(buffer.begin(), buffer.end(), 0);
+        }
         ULONG capacity = static_cast<ULONG>(buffer.size());
         PMIB_TCPTABLE table = reinterpret_cast<PMIB_TCPTABLE>(buffer.data());
         DWORD result = CallGetTcpTable(table, &capacity, TRUE);

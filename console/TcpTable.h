@@ -42,7 +42,11 @@ DWORD CallSetTcpEntry(PMIB_TCPROW row);
 // answer is still TRUE: the table was there, it only held nothing readable.
 // A table that grew between the two calls is asked for again with the new
 // size, a few times, instead of being given up at once.
-BOOL ReadSortedTcpTable(std::vector<MIB_TCPROW>* rows);
+// A reader that comes back again and again (the connection monitor) keeps
+// its reading buffer in `buffer` from one read to the next: it is made anew,
+// one byte above the size asked for, only when it is too small, and zeroed
+// otherwise. Without one, each read has a buffer of its own.
+BOOL ReadSortedTcpTable(std::vector<MIB_TCPROW>* rows, std::vector<BYTE>* buffer = nullptr);
 
 // Cuts one connection: `row` with its state set to MIB_TCP_STATE_DELETE_TCB
 // (12) goes to SetTcpEntry. Answers SetTcpEntry's result.

@@ -95,10 +95,11 @@ void CUpdateDlg::Announce(unsigned version, const CString& notes) {
 }
 
 void CUpdateDlg::OnStartUpdate() {
-    // The updater comes from the console's own folder, whatever the current
-    // one is.
+    // The updater is the one the update pass puts in place in the current
+    // folder; a console started where none was ever put runs the one beside
+    // it. Both are named by their full path, never looked up.
     PROCESS_INFORMATION process = {};
-    if (!StartProgramAt(CompanionProgramPath(L"korlupdate.exe"), L"./korlupdate.exe", NULL, NULL, &process)) {
+    if (!StartProgramAt(UpdaterProgramPath(), L"./korlupdate.exe", NULL, NULL, &process)) {
         // Ending the console without an updater to take over would leave the
         // server unattended: say so and keep running.
         MessageBox(L"无法启动更新程序 korlupdate.exe", L"错误", MB_OK | MB_ICONERROR);

@@ -87,8 +87,10 @@ BOOL CQelPAreaChartImpl::GetBaseline(CQelPChartSeries* pSeries, double& dblBase)
     const CQelPChartAxis* pX = pSeries->GetRelatedAxis(CQelPChartSeries::AxisX);
     const CQelPChartAxis* pY = pSeries->GetRelatedAxis(CQelPChartSeries::AxisY);
     if (pX == NULL || pY == NULL) return FALSE;
+    // Only an area series has an origin to fill from.
     const CQelPChartAreaSeries* pArea = DYNAMIC_DOWNCAST(CQelPChartAreaSeries, pSeries);
-    dblBase = pY->ValueToPosition(pArea != NULL ? pArea->m_dblOrigin : 0.0);
+    if (pArea == NULL) return FALSE;
+    dblBase = pY->ValueToPosition(pArea->m_dblOrigin);
     // Never past the X axis line, away from the plot.
     if (pX->IsVertical())
         dblBase = std::max(dblBase, std::min(pX->m_ptAxisStart.x, pX->m_ptAxisEnd.x));

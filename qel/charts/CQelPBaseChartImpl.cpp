@@ -205,6 +205,9 @@ void CQelPBaseChartImpl::OnCalcScreenPositions(CQelPGraphicsManager* pGM, const 
         const QelPChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
         if (pFormat != NULL && pFormat->dataLabel.options.show)
             OnCalcDataLabelRect(pGM, pPoint, rectDiagram, pSeries, i);
+        // A 3-D shape's sides follow its corners as they now lie.
+        if (m_pChart->IsChart3D() && pPoint->GetShape3D() != NULL)
+            pPoint->GetShape3D()->RecalcSides(m_pChart->GetDiagram3D());
     }
 }
 
@@ -293,8 +296,10 @@ void CQelPBaseChartImpl::OnCalcDataLabelRect(CQelPGraphicsManager* pGM, CQelPCha
     const BOOL bCentred = pFormat->dataLabel.options.position == 1 ||
                           (pSeries->IsStacked() && (nCategory == 21 || nCategory == 22 || nCategory == 24));
     if (!bCentred) {
+        // An angle left unset (-1) points straight up; others as given, so
+        // -45 points up and left.
         double dblAngle = pSeries->GetDataLabelAngle(nIndex);
-        if (dblAngle < 0.0) dblAngle = 0.0;
+        if (dblAngle == -1.0) dblAngle = 0.0;
         const double a = dblAngle * M_PI / 180.0;
         const QelPChartFormatMarker& marker = pFormat->marker;
         const double m = std::max(marker.scaleRatio.width, marker.scaleRatio.height) * marker.size * 0.5;
@@ -484,20 +489,13 @@ void CQelPBaseChartImpl::OnDrawErrorBarsRange(CQelPGraphicsManager* pGM, const C
     if (pX == NULL || pY == NULL) return;
     const BOOL bVerticalX = pX->IsVertical();
     const BOOL bPolar = m_pChart->GetChartCategory() == 16;
-    QelPSeriesColorsPtr colors;
-    const QelPChartFormatSeries* pSeriesFormat = pSeries->PrepareColors(colors, -1);
-    if (pSeriesFormat == NULL) return;
-    const CQelPBrush* pLine = colors.brushes[QelPSeriesColors::SeriesOutline];
-    if (pLine == NULL) pLine = &pSeriesFormat->seriesArea.line1.brush;
-    const double dblWidth = pSeriesFormat->seriesArea.line1.GetDrawnWidth();
     for (int i = std::max(0, nFirst); i <= nLast && i < pSeries->GetDataPointCount(); ++i) {
         if (pBars->GetDataPointAt(i) == NULL || IsPointEmpty(pSeries, i)) continue;
         const QelPChartFormatSeries* pFormat = pSeries->GetDataPointFormat(i);
         if (pFormat == NULL) continue;
-        // A polar series' bars run along the point's ray: from its label
-        // point to the ends the series placed on the ray.
-        const CQelPPoint origin = GetErrorBarOrigin(
-            bPolar ? pSeries->GetDataLabelScreenPoint(i) : pSeries->GetDataPointScreenPoint(i, 0), pSeries, i);
+        // From the point's value as the bars see it (their common value
+        // where set) to the ends the screen pass placed.
+        const CQelPPoint origin = GetErrorBarOrigin(pSeries->GetDataLabelScreenPoint(i), pSeries, i);
         const double hh = pFormat->marker.size * 0.5 * pFormat->marker.scaleRatio.width;
         const double hv = pFormat->marker.size * 0.5 * pFormat->marker.scaleRatio.height;
         struct Bar {
@@ -508,16 +506,19 @@ void CQelPBaseChartImpl::OnDrawErrorBarsRange(CQelPGraphicsManager* pGM, const C
             if ((nFlags & bar.bit) == 0) continue;
             const CQelPChartValue v = pBars->GetDataPointValue(i, bar.component);
             if (v.empty) continue;
+            const int nSlot = bar.component == 0 ? 0 : 1;
             CQelPPoint end = origin;
-            if (bPolar) {
-                const int nSlot = bar.component == 0 ? 0 : 1;
-                if (pBars->GetDataPointScreenPointCount(i) <= nSlot) continue;
+            if (pBars->GetDataPointScreenPointCount(i) > nSlot) {
                 end = pBars->GetDataPointScreenPoint(i, nSlot);
+            } else if (bPolar) {
+                continue;
             } else {
+                // Bars the screen pass did not place (a plain series attached
+                // as bars): the value's position on the Y axis.
                 (bVerticalX ? end.x : end.y) = pY->ValueToPosition(v.value);
             }
             end = GetErrorBarOrigin(end, pSeries, i);
-            pGM->DrawLine(origin, end, *pLine, dblWidth, &pSeriesFormat->seriesArea.line1.strokeStyle);
+            m_pChart->OnDrawChartSeriesLine(pGM, origin, end, pSeries, i);
             if ((nFlags & 4) == 0) continue;
             CQelPPoint c1 = end, c2 = end;
             if (bPolar) {
@@ -534,7 +535,7 @@ void CQelPBaseChartImpl::OnDrawErrorBarsRange(CQelPGraphicsManager* pGM, const C
                 c1.x -= hh, c2.x += hh;
             }
             if (c1.x == c2.x && c1.y == c2.y) continue;
-            pGM->DrawLine(c1, c2, *pLine, dblWidth, &pSeriesFormat->seriesArea.line1.strokeStyle);
+            m_pChart->OnDrawChartSeriesLine(pGM, c1, c2, pSeries, i);
         }
     }
 }

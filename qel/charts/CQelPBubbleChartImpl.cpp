@@ -49,7 +49,7 @@ void CQelPBubbleChartImpl::OnCalcDataLabelRect(CQelPGraphicsManager* pGM, CQelPC
         if (dblScale != 0.0) d /= dblScale;
         const double B = d * r / 100.0 + r;
         double dblAngle = pSeries->GetDataLabelAngle(nIndex);
-        if (dblAngle < 0.0) dblAngle = 0.0;
+        if (dblAngle == -1.0) dblAngle = 0.0;  // unset: straight up
         const double a = dblAngle * M_PI / 180.0;
         c = CQelPPoint(ptAnchor.x + (B + size.width / 2.0) * sin(a), ptAnchor.y - (B + size.height / 2.0) * cos(a));
     }
@@ -94,6 +94,6 @@ void CQelPBubbleChartImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRe
 void CQelPBubbleChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
                                                const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
     if (m_pChart == NULL || pGM == NULL || pSeries == NULL || rect.Height() <= 0.0) return;
-    m_pChart->OnDrawLegendMarker(pGM, rect.CenterPoint(), rect.Height(), cell.seriesFill, cell.markerLine,
-                                 cell.marker.shape);
+    m_pChart->OnDrawLegendMarker(pGM, rect.CenterPoint(), CQelPSize(rect.Height(), rect.Height()), cell.seriesFill,
+                                 cell.markerLine, cell.marker.shape);
 }

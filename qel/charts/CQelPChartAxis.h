@@ -31,6 +31,7 @@
 #include "CQelPChartAxisScaleBreak.h"
 #include "CQelPChartAxisScalePart.h"
 #include "CQelPPoint.h"
+#include "CQelPPointsArray.h"
 #include "CQelPRect.h"
 #include "QelPChartFormatArea.h"
 #include "QelPChartFormatLabel.h"
@@ -83,70 +84,37 @@ public:
     CQelPChartAxis(int nAxisId, int nPosition, CQelPChartVisualObject* pChart);
     virtual ~CQelPChartAxis();
 
-    // --- virtual operations --------------------------------------------------
+    // --- virtual operations, in slot order -------------------------------------
     virtual void ResetToDefaults();
-    virtual void ClearScaleState();
-    // The orientation setter with the inverse of IsVertical.
-    virtual void ToggleOrientation();
-    // The labels are shown and the point lies in the label area.
-    virtual BOOL HitTestLabelArea(const CQelPPoint& pt) const;
-    virtual BOOL IsVertical() const { return m_bIsVertical; }
-    virtual BOOL IsLogarithmic() const { return m_bLogScale; }
-    // Into the title and labels formats and the three line formats.
-    virtual void SetScaleRatio(const CQelPSize& ratio);
-    virtual CQelPChartAxis* GetCounterpartAxis() const { return NULL; }
-    virtual CQelPChartAxis* GetCrossAxis() const { return NULL; }
-    virtual void GetCrossAxes(CQelPChartAxis*& pFirst, CQelPChartAxis*& pSecond) const {
-        pFirst = NULL;
-        pSecond = NULL;
-    }
-    // 0 vertical kinds, 1 horizontal kinds, 2 depth.
-    virtual int GetDimension() const { return 0; }
-    virtual BOOL IsBetweenTicks() const { return FALSE; }
-    virtual BOOL CanZoom() const { return m_bEnableZoom && !IsLogarithmic(); }
-    virtual BOOL CanScroll() const { return m_bEnableScroll && !IsLogarithmic(); }
-    // Scrolling is allowed and the scale range lies inside the scroll range
-    // without covering all of it.
-    virtual BOOL IsScrolled() const;
-    virtual BOOL GetStockOption() const { return m_bStockOption; }
-    virtual BOOL IsScrollBarAlwaysShown() const { return m_bAlwaysShowScrollBar; }
-    virtual BOOL IsFixedRange() const { return m_bFixedRange; }
-    virtual BOOL IsFixedMinimum() const { return m_bFixedMinimum; }
-    virtual BOOL IsFixedMaximum() const { return m_bFixedMaximum; }
-    virtual BOOL CanPlaceBetweenTicks() const { return TRUE; }
-    // The major unit on a date-time axis, else 1.
-    virtual double GetValueStep() const { return m_bDateTime ? m_dblMajorUnit : 1.0; }
-    // Fixed interval mode: a negative count turns it off (and the automatic
-    // major unit back on); else width at least 2, values per interval within
-    // [1, width]. Answers the width.
-    virtual int SetFixedIntervalWidth(int nWidth, int nValuesPerInterval);
-    // Ignored when on and logarithmic; a positive unit with on is stored with
-    // the minor unit following; the fixed flag takes on.
-    virtual void SetFixedMajorUnit(double dblMajorUnit, BOOL bFixed);
-    virtual int GetMaxIntervalHint() { return m_nMaxIntervalHint; }
-    // Stores the series whose point indexes the axis may show and fixes the
-    // major unit at 1 while one is set.
-    virtual void SetIndexSeries(CQelPChartSeries* pSeries);
-    virtual BOOL IsNumericScale() const { return IsNumeric(); }
-    virtual void OnBeforeSetRange(double& dblMin, double& dblMax) {}
-    virtual BOOL HasLabelAngles() const { return FALSE; }
-    virtual double GetLabelAngle(double dblAngle) const { return 0.0; }
-    virtual BOOL IsNumeric() const { return TRUE; }
     // FALSE without a chart or when hidden; TRUE when always visible; else
     // IsUsedBySeries.
     virtual BOOL IsAxisVisible() const;
     // A visible series with points, a formula or virtual values binds the
     // axis and its implementation draws against axes.
     virtual BOOL IsUsedBySeries() const;
-
-    // --- scale ----------------------------------------------------------------
-    // The data range of the bound series (or the chart's range hook, or in
-    // index mode the index series' indexes); without bound series the scale
-    // of the counterpart axis is mirrored and FALSE answered.
-    virtual BOOL CalcDataRange();
-    // The major intervals that fit (at least 1); hint -1 lets the label
-    // size decide.
-    virtual int CalcIntervalCount(int nHint);
+    virtual void ClearScaleState();
+    // The orientation setter with the inverse of IsVertical.
+    virtual void ToggleOrientation();
+    // The axis parts a point hits (mask of the chart's hit kinds); the hit
+    // code, axis id, sub-part and distance go into the result.
+    virtual BOOL HitTest(const CQelPPoint& pt, ChartHitInfo& hit, UINT nMask) const;
+    // A point inside a major (index3 1) or minor (index3 0) grid hit
+    // rectangle.
+    virtual BOOL HitTestGridLines(const CQelPPoint& pt, ChartHitInfo& hit) const;
+    // The point lies on the axis bounds with ticks, edges included.
+    virtual BOOL HitTestAxisLine(const CQelPPoint& pt) const;
+    // The labels are shown and the point lies in the label area.
+    virtual BOOL HitTestLabelArea(const CQelPPoint& pt) const;
+    // The rectangle of the line, with the ticks, the labels and the scroll
+    // bar as asked.
+    virtual void GetAxisBounds(CQelPRect& rect, BOOL bLabels, BOOL bTicks, BOOL bScrollBar) const;
+    virtual BOOL IsVertical() const { return m_bIsVertical; }
+    virtual BOOL IsLogarithmic() const { return m_bLogScale; }
+    // Into the title and labels formats and the three line formats.
+    virtual void SetScaleRatio(const CQelPSize& ratio);
+    // Moves the plot rectangle's edge inward where the labels (and the
+    // scroll bar) need more room than lies between it and the outer one.
+    virtual void AdjustPlotArea(CQelPRect& rectPlot, const CQelPRect& rectOuter);
     // Interval count, major and minor unit and scale range from the data
     // range; hint -1 is automatic. The graphics manager measures labels.
     virtual void CalcMajorUnit(CQelPGraphicsManager* pGM, int nHint = -1);
@@ -156,6 +124,23 @@ public:
     virtual void CalcScaleRange(BOOL bAwayFromZero, double b);
     // The largest label of the scale, with the labels format's margins.
     virtual void CalcLabelSize(CQelPGraphicsManager* pGM);
+    // The extent of the line along the axis: the plot rectangle less the
+    // split offsets, or the counterpart's extent on the opposite side.
+    virtual void CalcAxisExtent(const CQelPRect& rectPlot);
+    // The line in the plot rectangle, crossing the cross axis where the
+    // crossing mode says, past the counterpart's labels on the opposite
+    // side; the scroll bar band beside it. Remember keeps the previous line
+    // to see a move.
+    virtual void CalcAxisLine(const CQelPRect& rectPlot, BOOL bRemember);
+    // The rectangle of the labels beside the line.
+    virtual void CalcLabelArea(const CQelPRect& rectPlot);
+    // The data range of the bound series (or the chart's range hook, or in
+    // index mode the index series' indexes); without bound series the scale
+    // of the counterpart axis is mirrored and FALSE answered.
+    virtual BOOL CalcDataRange();
+    // The title rectangle beside the plot (2-D), taking its room from the
+    // plot rectangle unless keep is set.
+    virtual void CalcTitleRect(CQelPGraphicsManager* pGM, CQelPRect& rectPlot, const CQelPRect& rectOuter, BOOL bKeep);
     // The printf format of a value's label: the label format when set, else
     // automatic.
     virtual void GetLabelFormat(CString& strFormat, double dblValue) const;
@@ -165,6 +150,12 @@ public:
     // The label of a value: indexes show the index series' X values, dates
     // their date, display units divide, near-zero values read 0.
     virtual void GetLabelText(double dblValue, CString& strText) const;
+    // Hook at the end of CalcLabelArea.
+    virtual void OnCalcLabelArea(CQelPRect& rectLabels, const CQelPRect& rectPlot,
+                                 const QelPChartFormatLabel& labelsFormat) {}
+    // The value of the cross axis this axis crosses at (bScreen: that
+    // value's position on the cross axis).
+    virtual double GetCrossingValue(BOOL bScreen) const;
     // Pixel position of a value along the axis (y on a vertical axis, else
     // x): nb leaves out the half step of values between ticks; lg takes the
     // logarithm of the value on a logarithmic axis.
@@ -178,8 +169,20 @@ public:
     // index mode or with rounding 1 the offset is truncated to the major
     // unit; another non-zero rounding raises it to the next unit.
     virtual double ScrollPositionToValue(const CQelPPoint& pt, int nRounding = 0) const;
-
-    // --- drawing ----------------------------------------------------------------
+    // The pixel length of a value span from the scale minimum.
+    virtual double ValueToLength(double dblValue) const;
+    // The point of a value on the line (2-D).
+    virtual CQelPPoint ValueToPoint(double dblValue, BOOL bNoBetweenTicks = FALSE, BOOL bFromEdge = FALSE,
+                                    BOOL bLogValue = TRUE) const;
+    virtual CQelPChartAxis* GetCounterpartAxis() const { return NULL; }
+    virtual CQelPChartAxis* GetCrossAxis() const { return NULL; }
+    virtual void GetCrossAxes(CQelPChartAxis*& pFirst, CQelPChartAxis*& pSecond) const {
+        pFirst = NULL;
+        pSecond = NULL;
+    }
+    // 0 vertical kinds, 1 horizontal kinds, 2 depth.
+    virtual int GetDimension() const { return 0; }
+    virtual BOOL IsBetweenTicks() const { return FALSE; }
     // Every line, label and fill goes to a hook of the chart.
     // Tick marks (2-D and 3-D), then the axis line.
     virtual void DrawTickMarks(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot);
@@ -200,81 +203,11 @@ public:
     virtual void DrawAxisOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pSide);
     virtual void DrawInterlaceOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pSide, BOOL bNearWall);
     virtual void DrawGridLinesOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pSide, BOOL bNearWall);
-    // The line from start to end through the diagram's engine.
-    virtual void DrawAxisLine(CQelPGraphicsManager* pGM);
-    // The values per interval in the fixed interval mode, else the
-    // displayed major unit; at least 1 when not above 0.
-    double GetDrawInterval() const;
-    // The first value of the label and tick sequence.
-    double GetFirstDrawValue() const;
-    // The value after v in the sequence (logarithmic: the next power).
-    double GetNextDrawValue(double dblValue) const;
-    // The loops' end: the maximum plus the tolerance.
-    double GetDrawEnd() const;
-    // The tick types with inside and outside swapped where the cross axis
-    // (or the 3-D turn) faces the other way.
-    void GetEffectiveTickTypes(int& nMajor, int& nMinor) const;
-
-    // --- geometry (2-D) -------------------------------------------------------
-    // The line in the plot rectangle, crossing the cross axis where the
-    // crossing mode says, past the counterpart's labels on the opposite
-    // side; the scroll bar band beside it. Remember keeps the previous line
-    // to see a move.
-    virtual void CalcAxisLine(const CQelPRect& rectPlot, BOOL bRemember);
-    // The extent of the line along the axis: the plot rectangle less the
-    // split offsets, or the counterpart's extent on the opposite side.
-    virtual void CalcAxisExtent(const CQelPRect& rectPlot);
-    // The rectangle of the labels beside the line.
-    virtual void CalcLabelArea(const CQelPRect& rectPlot);
-    // Hook at the end of CalcLabelArea.
-    virtual void OnCalcLabelArea(CQelPRect& rectLabels, const CQelPRect& rectPlot,
-                                 const QelPChartFormatLabel& labelsFormat) {}
-    // Moves the plot rectangle's edge inward where the labels (and the
-    // scroll bar) need more room than lies between it and the outer one.
-    virtual void AdjustPlotArea(CQelPRect& rectPlot, const CQelPRect& rectOuter);
-    // The title rectangle beside the plot (2-D), taking its room from the
-    // plot rectangle unless keep is set.
-    virtual void CalcTitleRect(CQelPGraphicsManager* pGM, CQelPRect& rectPlot, const CQelPRect& rectOuter, BOOL bKeep);
-    // The value of the cross axis this axis crosses at (bScreen: that
-    // value's position on the cross axis).
-    virtual double GetCrossingValue(BOOL bScreen) const;
-    // The rectangle of the line, with the ticks, the labels and the scroll
-    // bar as asked.
-    virtual void GetAxisBounds(CQelPRect& rect, BOOL bLabels, BOOL bTicks, BOOL bScrollBar) const;
     // The plot rectangle between this axis' line and its cross axis' line.
     virtual CQelPRect GetPlotBounds() const;
     // Into the array the plot bounds of the axes crossing this one (or this
     // axis' own); the union of them.
     virtual CQelPRect GetPlotRects(CArray<CQelPRect, const CQelPRect&>& arRects) const;
-    // The pixel length of a value span from the scale minimum.
-    virtual double ValueToLength(double dblValue) const;
-    // The point of a value on the line (2-D).
-    virtual CQelPPoint ValueToPoint(double dblValue, BOOL bNoBetweenTicks = FALSE, BOOL bFromEdge = FALSE,
-                                    BOOL bLogValue = TRUE) const;
-    // --- geometry (3-D) -------------------------------------------------------
-    // The line from the diagram's box (or, with the crossing, the stored
-    // 3-D ends moved across to the crossing), projected; its screen length.
-    virtual void Calc3DAxisLine(const CQelPRect& rectPlot, BOOL bUseCrossing);
-    // The unprojected 3-D point at a coordinate along the axis, from the
-    // stored 3-D start or, from the edge, the corner starting the axis' box
-    // edge; a zero point without a chart or diagram.
-    CQelPPoint ValueTo3DPoint(double dblCoordinate, BOOL bFromEdge) const;
-    // The grid line of a value on the wall behind the axis, projected.
-    BOOL Get3DGridLine(double dblValue, CQelPPoint& pt1, CQelPPoint& pt2) const;
-    // The rectangle of one label of size (w, h) at an anchor: beside a
-    // vertical axis by the diagram's turn, else left, right or below by the
-    // line's slope and side; all 0 outside a 3-D chart.
-    CQelPRect CalcLabelRect3D(const CQelPPoint& ptAnchor, const CQelPSize& size) const;
-    // The axis parts a point hits (mask of the chart's hit kinds); the hit
-    // code, axis id, sub-part and distance go into the result.
-    virtual BOOL HitTest(const CQelPPoint& pt, ChartHitInfo& hit, UINT nMask) const;
-    // A point inside a major (index3 1) or minor (index3 0) grid hit
-    // rectangle.
-    virtual BOOL HitTestGridLines(const CQelPPoint& pt, ChartHitInfo& hit) const;
-    // The point lies on the axis bounds with ticks, edges included.
-    virtual BOOL HitTestAxisLine(const CQelPPoint& pt) const;
-
-    // --- zoom, scroll and split -------------------------------------------
     // Fixes the scale at [min, max] (clipped into the scroll range while
     // scrolling is allowed); a positive unit becomes the fixed major unit.
     virtual void SetDisplayRange(double dblMin, double dblMax, double dblMajorUnit = 0.0);
@@ -284,12 +217,145 @@ public:
     virtual BOOL Zoom(int nSteps, const CQelPPoint& pt = CQelPPoint());
     // The saved scale back; the chart hears of it.
     virtual void UnZoom();
+    virtual BOOL CanZoom() const { return m_bEnableZoom && !IsLogarithmic(); }
+    virtual BOOL CanScroll() const { return m_bEnableScroll && !IsLogarithmic(); }
+    // Scrolling is allowed and the scale range lies inside the scroll range
+    // without covering all of it.
+    virtual BOOL IsScrolled() const;
+    // The negative-values flag; FALSE in index mode.
+    virtual BOOL AllowsNegativeValues() const { return m_bAllowNegative && !IsIndexMode(); }
+    virtual BOOL GetStockOption() const { return m_bStockOption; }
+    virtual BOOL IsScrollBarShown() const;
+    virtual BOOL IsScrollBarAlwaysShown() const { return m_bAlwaysShowScrollBar; }
+    // Zooming saves the state first; the value becomes the data and scale
+    // end and is fixed.
+    virtual void SetFixedMinimum(double dblValue, BOOL bZooming);
+    virtual void SetFixedMaximum(double dblValue, BOOL bZooming);
     // Moves the scale by d (major units unless in values) inside the scroll
     // range. FALSE when refused or nothing moved.
     virtual BOOL ScrollBy(double d, BOOL bInValues = FALSE);
     // Centres the scale on the value inside the scroll range.
     virtual BOOL ScrollTo(double dblValue);
-    virtual BOOL IsScrollBarShown() const;
+    virtual BOOL IsFixedRange() const { return m_bFixedRange; }
+    virtual BOOL IsFixedMinimum() const { return m_bFixedMinimum; }
+    virtual BOOL IsFixedMaximum() const { return m_bFixedMaximum; }
+    virtual BOOL CanPlaceBetweenTicks() const { return TRUE; }
+    // Refused (FALSE) while a zoom state is saved; stored where the kind
+    // allows it. A change has the chart recompute the series ranges (not in
+    // fixed interval mode) and mark itself dirty. Answers the flag.
+    virtual BOOL SetValuesBetweenTicks(BOOL bOn, BOOL bRedraw);
+    // Signed: y(start) - y(end) on a vertical axis, x(end) - x(start)
+    // otherwise, negative when reversed. In 3-D the projected length, or with
+    // bDimension the extent of the 3-D line in the axis' dimension.
+    virtual double GetAxisLength(BOOL bDimension = FALSE) const;
+    // The major unit on a date-time axis, else 1.
+    virtual double GetValueStep() const { return m_bDateTime ? m_dblMajorUnit : 1.0; }
+    // Fixed interval mode: a negative count turns it off (and the automatic
+    // major unit back on); else width at least 2, values per interval within
+    // [1, width]. Answers the width.
+    virtual int SetFixedIntervalWidth(int nWidth, int nValuesPerInterval);
+    // Ignored when on and logarithmic; a positive unit with on is stored with
+    // the minor unit following; the fixed flag takes on.
+    virtual void SetFixedMajorUnit(double dblMajorUnit, BOOL bFixed);
+    virtual int GetMaxIntervalHint() { return m_nMaxIntervalHint; }
+    // Stores the series whose point indexes the axis may show and fixes the
+    // major unit at 1 while one is set.
+    virtual void SetIndexSeries(CQelPChartSeries* pSeries);
+    // An index series is set and shows its points by index.
+    virtual BOOL IsIndexMode() const;
+    virtual BOOL IsNumericScale() const { return IsNumeric(); }
+    // A new axis of the class (this one's when NULL) on the same side takes
+    // the given percent of this axis' length, at its end or its start. The
+    // new axis, owned by the chart; NULL without a chart.
+    virtual CQelPChartAxis* Split(double dblPercent, int nSpacing, CRuntimeClass* pClass = NULL, BOOL bAtEnd = TRUE);
+    // More than 10 pixels left to the end of the axis from the offset.
+    virtual BOOL IsLabelAtEdge(const CQelPPoint& ptOffset, BOOL bSide) const;
+    // Breaks on, not logarithmic, not scrollable, a 2-D chart.
+    virtual BOOL IsScaleBreakMode() const;
+    // Rebuilds the scale parts: from the clusters of the bound series' values
+    // (automatic breaks) or from the custom breaks.
+    virtual void UpdateScaleBreaks();
+    virtual double ValueToPositionInParts(double dblValue, BOOL bNoBetweenTicks) const;
+    virtual double PositionToValueInParts(const CQelPPoint& pt, int nRounding) const;
+    // The line from the diagram's box (or, with the crossing, the stored
+    // 3-D ends moved across to the crossing), projected; its screen length.
+    virtual void Calc3DAxisLine(const CQelPRect& rectPlot, BOOL bUseCrossing);
+    // One part per custom break and a last one; break positions that do not
+    // increase are spread over the room left.
+    virtual void BuildPartsFromBreaks();
+    // The major intervals that fit (at least 1); hint -1 lets the label
+    // size decide.
+    virtual int CalcIntervalCount(int nHint);
+    // The major unit; with a pixel step the value distance the step covers,
+    // raised to the minimal major unit.
+    virtual double GetDisplayedMajorUnit() const;
+    // The line from start to end through the diagram's engine.
+    virtual void DrawAxisLine(CQelPGraphicsManager* pGM);
+    virtual void OnBeforeSetRange(double& dblMin, double& dblMax) {}
+    virtual BOOL HasLabelAngles() const { return FALSE; }
+    virtual double GetLabelAngle(double dblAngle) const { return 0.0; }
+    // The thumb (and its grips) in the scroll bar band.
+    virtual void CalcScrollBar();
+    // The rectangle of one label of size (w, h) at an anchor: beside a
+    // vertical axis by the diagram's turn, else left, right or below by the
+    // line's slope and side; all 0 outside a 3-D chart.
+    virtual CQelPRect CalcLabelRect3D(const CQelPPoint& ptAnchor, const CQelPSize& size) const;
+    // The unprojected 3-D point at a coordinate along the axis, from the
+    // stored 3-D start or, from the edge, the corner starting the axis' box
+    // edge; a zero point without a chart or diagram.
+    virtual CQelPPoint ValueTo3DPoint(double dblCoordinate, BOOL bFromEdge) const;
+    // The grid line of a value on the wall behind the axis, projected.
+    virtual BOOL Get3DGridLine(double dblValue, CQelPPoint& pt1, CQelPPoint& pt2) const;
+    virtual BOOL IsNumeric() const { return TRUE; }
+    // Moves one end of the thumb (1 the bottom or left, 0 the top or right)
+    // and zooms to the range it covers.
+    virtual BOOL DragScrollThumb(const CQelPPoint& pt, int nEnd, double dblOffset);
+    // The end gap (or start gap) of a split axis moved by the drag offset.
+    virtual BOOL DragSplitter(const CQelPPoint& ptOffset, BOOL bEndGap, const CQelPRect& rectPlot);
+
+    // --- drawing helpers ----------------------------------------------------------
+    // The values per interval in the fixed interval mode, else the
+    // displayed major unit; at least 1 when not above 0.
+    double GetDrawInterval() const;
+    // The first value of the label and tick sequence.
+    double GetFirstDrawValue() const;
+    // The value after v in the sequence (logarithmic: the next power).
+    double GetNextDrawValue(double dblValue) const;
+    // The loops' end: the maximum plus the tolerance.
+    double GetDrawEnd() const;
+    // In a 3-D chart with walls: a value at the scale's ends or outside the
+    // walls, where no grid line or stripe is drawn.
+    BOOL IsGridValueOffWalls(double dblValue) const;
+    // A value at most a minor unit below the end of a scale part that a
+    // break follows: no 2-D grid line there.
+    BOOL IsGridValueAtBreak(double dblValue) const;
+    // The two lines of a value on the walls (near and far as the flags
+    // allow), each left out where it lies on one of the covered axis lines
+    // (start and end points one after the other).
+    void DrawGridLine3D(CQelPGraphicsManager* pGM, double dblValue, const QelPChartFormatLine& format, BOOL bMajor,
+                        const CQelPPointsArray& covered);
+    // One stripe on a wall through the fill hook, the face's normal handed to
+    // the engine first when the diagram's floor plane mode asks for it.
+    void FillStripe3D(CQelPGraphicsManager* pGM, const CQelPPoint& p1, const CQelPPoint& p2, const CQelPPoint& p3,
+                      const CQelPPoint& p4, const CQelPBrush& brush);
+    // The tick types with inside and outside swapped where the cross axis
+    // (or the 3-D turn) faces the other way.
+    void GetEffectiveTickTypes(int& nMajor, int& nMinor) const;
+
+    // --- geometry -----------------------------------------------------------------
+    // The crossing as a screen coordinate on the cross axis.
+    double GetCrossPosition() const { return GetCrossingValue(TRUE); }
+    // The coordinate lies between the 3-D start and end coordinates of the
+    // axis' direction (y on a vertical axis, z for the depth dimension, else
+    // x): a value inside the walls of a 3-D chart.
+    BOOL IsInAxis3DExtent(double dblCoordinate) const;
+    // ValueToPosition over the given length from the 3-D start coordinate of
+    // the dimension (0 or 1: y on a vertical axis, else x; 2: z); for an
+    // empty scale the point's own coordinate in it.
+    double ValueToPosition3D(double dblValue, const CQelPPoint& pt, double dblLength, BOOL bNoBetweenTicks,
+                             int nDimension, BOOL bLogValue = TRUE) const;
+
+    // --- zoom, scroll and split -------------------------------------------
     // A no-op while scale breaks are enabled; otherwise stores the flag,
     // allows scrolling when showing and has the chart lay out again (and
     // redraw when asked).
@@ -311,21 +377,6 @@ public:
     void SetScaleBreakLayout(int nGap, int nStyle, double dblFirstPartPercent, BOOL bRedraw = FALSE);
     void AddScaleBreak(const CQelPChartAxisScaleBreak& scaleBreak, BOOL bRedraw = FALSE);
     void RemoveAllScaleBreaks(BOOL bRedraw = FALSE);
-    // The thumb (and its grips) in the scroll bar band.
-    virtual void CalcScrollBar();
-    // Zooming saves the state first; the value becomes the data and scale
-    // end and is fixed.
-    virtual void SetFixedMinimum(double dblValue, BOOL bZooming);
-    virtual void SetFixedMaximum(double dblValue, BOOL bZooming);
-    // Moves one end of the thumb (1 the bottom or left, 0 the top or right)
-    // and zooms to the range it covers.
-    virtual BOOL DragScrollThumb(const CQelPPoint& pt, int nEnd, double dblOffset);
-    // A new axis of the class (this one's when NULL) on the same side takes
-    // the given percent of this axis' length, at its end or its start. The
-    // new axis, owned by the chart; NULL without a chart.
-    virtual CQelPChartAxis* Split(double dblPercent, int nSpacing, CRuntimeClass* pClass = NULL, BOOL bAtEnd = TRUE);
-    // The end gap (or start gap) of a split axis moved by the drag offset.
-    virtual BOOL DragSplitter(const CQelPPoint& ptOffset, BOOL bEndGap, const CQelPRect& rectPlot);
     void SetSplitOffsets(double dblStart, double dblEnd, int nSpacing) {
         m_dblStartOffsetPercent = dblStart;
         m_dblEndOffsetPercent = dblEnd;
@@ -340,14 +391,12 @@ public:
     void FitThumb(CQelPRect& rectThumb) const;
 
     // --- scale breaks ---------------------------------------------------------
-    // Rebuilds the scale parts: from the clusters of the bound series' values
-    // (automatic breaks) or from the custom breaks.
-    void UpdateScaleBreaks();
-    // One part per custom break and a last one; break positions that do not
-    // increase are spread over the room left.
-    void BuildPartsFromBreaks();
     // Each part's own scale and units for the labels that fit its length.
     void CalcPartScales(CQelPGraphicsManager* pGM);
+    // The worked parts back into the list (those after the last one taken
+    // invalid); with fewer than 2 valid parts the scale gets its old ends.
+    void FinishParts(const CArray<CQelPChartAxisScalePart, const CQelPChartAxisScalePart&>& parts, int nLast,
+                     double dblOldMin, double dblOldMax);
     // The measured label size raised to the largest label of every part.
     void CalcPartLabelSizes(CQelPGraphicsManager* pGM);
     // Each part's screen start and end along the line.
@@ -372,8 +421,6 @@ public:
     BOOL FindCustomBreak(double dblValue, CQelPChartAxisScaleBreak& brk, int& nIndex) const;
     // The break whose gap between two parts holds the point.
     BOOL FindBreakAtPoint(const CQelPPoint& pt, CQelPChartAxisScaleBreak& brk, int& nIndex) const;
-    double ValueToPositionInParts(double dblValue, BOOL bNoBetweenTicks) const;
-    double PositionToValueInParts(const CQelPPoint& pt, int nRounding) const;
     // The drawing's walk over the parts: the part at the iterator (start at
     // the list's head) with its major unit, its first label value (one unit
     // into its scale after a part whose break is drawn, style other than 0,
@@ -391,19 +438,8 @@ public:
     // The smallest multiple of the step above x that also reaches about b
     // times x; x on a logarithmic axis or for a step of 0.
     double RoundUpToStep(double x, double dblStep, double b) const;
-    // Signed: y(start) - y(end) on a vertical axis, x(end) - x(start)
-    // otherwise, negative when reversed. In 3-D the projected length, or with
-    // bDimension the extent of the 3-D line in the axis' dimension.
-    double GetAxisLength(BOOL bDimension = FALSE) const;
-    // The major unit; with a pixel step the value distance the step covers,
-    // raised to the minimal major unit.
-    double GetDisplayedMajorUnit() const;
     // Pixels per value unit.
     double GetScaleUnitSize() const;
-    // The negative-values flag; FALSE in index mode.
-    BOOL AllowsNegativeValues() const { return m_bAllowNegative && !IsIndexMode(); }
-    // Breaks on, not logarithmic, not scrollable, a 2-D chart.
-    virtual BOOL IsScaleBreakMode() const;
     // Sizes along the axis (interval width, pixel step) in the chart's scale.
     double GetScaledAlong(double dblSize) const;
     // Sizes across the axis (tick length, scroll bar) in the chart's scale.
@@ -419,8 +455,6 @@ public:
     // The point's coordinate along the axis lies within the line (0.01
     // wider at both ends).
     BOOL IsPointInAxisExtent(const CQelPPoint& pt) const;
-    // More than 10 pixels left to the end of the axis from the offset.
-    BOOL IsLabelAtEdge(const CQelPPoint& ptOffset, BOOL bSide) const;
 
     // Sets the position once: opposite side, major grid and crossing follow.
     void SetAxisPosition(int nPosition);
@@ -437,18 +471,12 @@ public:
     CQelPChartVisualObject* GetChart() const { return m_pChart; }
     CQelPChartSeries* GetIndexSeries() const { return m_pIndexSeries; }
     BOOL IsOppositeSide() const { return m_bIsOpposite; }
-    // An index series is set and shows its points by index.
-    BOOL IsIndexMode() const;
     // How far a value's point lies past the value's own place on the axis:
     // half the value step when values sit between ticks, or when the index
     // series keeps room past its records (an index offset outside history
     // mode: a stock series), so that its first and last items stand whole
     // inside the plot; else 0.
     double GetValueOffset() const;
-    // Refused (FALSE) while a zoom state is saved; stored where the kind
-    // allows it. A change has the chart recompute the series ranges (not in
-    // fixed interval mode) and mark itself dirty. Answers the flag.
-    BOOL SetValuesBetweenTicks(BOOL bOn, BOOL bRedraw);
     // Clears the fixed range and ends, opens the scroll range and restores a
     // saved zoom state.
     void ResetMinMaxValues();

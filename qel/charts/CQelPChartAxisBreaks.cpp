@@ -216,7 +216,7 @@ void CQelPChartAxis::AssignPartShares() {
 
 void CQelPChartAxis::BuildPartsFromBreaks() {
     m_lstScaleParts.RemoveAll();
-    if (m_dblDataMin == 0.0 && m_dblDataMax == 0.0) CalcDataRange();
+    if (m_dblDataMax - m_dblDataMin == 0.0) CalcDataRange();
     // Positions must increase: one that does not shares the room left after
     // the previous one with the breaks still to come.
     const INT_PTR nBreaks = m_lstScaleBreaks.GetCount();
@@ -356,10 +356,16 @@ void CQelPChartAxis::CalcPartScales(CQelPGraphicsManager* pGM) {
         }
         nLast = i;
     }
+    FinishParts(parts, nLast, dblOldMin, dblOldMax);
+}
+
+void CQelPChartAxis::FinishParts(const CArray<CQelPChartAxisScalePart, const CQelPChartAxisScalePart&>& parts,
+                                 int nLast, double dblOldMin, double dblOldMax) {
     m_lstScaleParts.RemoveAll();
-    for (int i = 0; i < nParts; ++i) {
-        if (nLast >= 0 && i > nLast) parts[i].valid = FALSE;
-        m_lstScaleParts.AddTail(parts[i]);
+    for (INT_PTR i = 0; i < parts.GetSize(); ++i) {
+        CQelPChartAxisScalePart part = parts[i];
+        if (nLast >= 0 && i > nLast) part.valid = FALSE;
+        m_lstScaleParts.AddTail(part);
     }
     if (CountValidParts() < 2) {
         m_dblMinDisplayedValue = dblOldMin;

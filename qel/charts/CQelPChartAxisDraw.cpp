@@ -63,8 +63,10 @@ double LogBaseOf(const CQelPChartAxis& axis) {
 double CQelPChartAxis::GetFirstDrawValue() const {
     const double dblMin = m_dblMinDisplayedValue;
     if (IsLogarithmic()) {
-        const double b = LogBaseOf(*this);
-        return pow(b, dblMin > 0.0 ? floor(log(dblMin) / log(b) + 1e-9) : 0.0);
+        // The exponent of the minimum itself (base^(log min / log base) is the
+        // minimum): a minimum of 2 on base 10 walks 2, 20, 200. A minimum
+        // without a logarithm starts at base^0.
+        return dblMin > 0.0 ? dblMin : 1.0;
     }
     if (m_bAlignLabelsToUnit && !m_bFixedIntervalMode) {
         const double u = GetDrawInterval();
@@ -231,6 +233,72 @@ void GridExtent(const CQelPChartAxis& axis, const CQelPRect& rectPlot, double& f
 }
 }  // namespace
 
+namespace {
+// The projected lines of the visible primary X, Y and depth axes when the
+// chart's engine keeps a depth buffer (it draws in any order): grid lines
+// drawn over them would cover them.
+// Start and end of each, one after the other.
+CQelPPointsArray CoveredAxisLines(const CQelPChartVisualObject& chart) {
+    CQelPPointsArray lines;
+    const CQelPChartDiagram3D* pDiagram = chart.GetDiagram3D();
+    if (pDiagram == NULL || pDiagram->GetEngine() == NULL || pDiagram->GetEngine()->PaintsInOrder()) return lines;
+    const int kAxes[] = {CQelPChartVisualObject::AxisPrimaryX, CQelPChartVisualObject::AxisPrimaryY,
+                         CQelPChartVisualObject::AxisDepth};
+    for (int nId : kAxes) {
+        const CQelPChartAxis* pAxis = chart.GetChartAxis(nId);
+        if (pAxis != NULL && pAxis->IsAxisVisible()) lines.Add(pAxis->m_ptAxisStart), lines.Add(pAxis->m_ptAxisEnd);
+    }
+    return lines;
+}
+
+// Both ends of the segment lie on one of the lines (within half a pixel and
+// half the axis line's width).
+BOOL LiesOnAxisLine(const CQelPPointsArray& lines, const CQelPPoint& p1, const CQelPPoint& p2, double dblTolerance) {
+    for (INT_PTR i = 0; i + 1 < lines.GetSize(); i += 2) {
+        if (HitTestSegment(lines[i], lines[i + 1], p1, dblTolerance) &&
+            HitTestSegment(lines[i], lines[i + 1], p2, dblTolerance))
+            return TRUE;
+    }
+    return FALSE;
+}
+}  // namespace
+
+BOOL CQelPChartAxis::IsGridValueOffWalls(double dblValue) const {
+    if (m_pChart == NULL || !m_pChart->IsChart3D() || m_pChart->GetDiagram3D() == NULL ||
+        !m_pChart->GetDiagram3D()->m_bWallsAsShapes)
+        return FALSE;
+    // The walls' edges stand at the scale's ends.
+    if (dblValue <= m_dblMinDisplayedValue || dblValue >= m_dblMaxDisplayedValue) return TRUE;
+    return !IsInAxis3DExtent(ValueToPosition(dblValue, TRUE));
+}
+
+BOOL CQelPChartAxis::IsGridValueAtBreak(double dblValue) const {
+    if (!AreScaleBreaksActive()) return FALSE;
+    for (POSITION pos = m_lstScaleParts.GetHeadPosition(); pos != NULL;) {
+        const CQelPChartAxisScalePart& part = m_lstScaleParts.GetNext(pos);
+        if (!part.valid) return FALSE;
+        const double dblEnd = part.GetScaleMaximum();
+        if (dblValue < part.GetScaleMinimum() || dblValue > dblEnd) continue;
+        // Only a part followed by a break has its end at one.
+        const BOOL bBreakAfter = pos != NULL && m_lstScaleParts.GetAt(pos).valid && part.style != 0;
+        return bBreakAfter && dblEnd + kAxisDrawTolerance - dblValue <= part.minorUnit;
+    }
+    return FALSE;
+}
+
+void CQelPChartAxis::DrawGridLine3D(CQelPGraphicsManager* pGM, double dblValue, const QelPChartFormatLine& format,
+                                    BOOL bMajor, const CQelPPointsArray& covered) {
+    CQelPPoint b, c;
+    if (!Get3DGridLine(dblValue, b, c)) return;
+    const CQelPPoint a = ValueToPoint(dblValue, TRUE);
+    const CQelPChartAxis* pCross = GetCrossAxis();
+    const double dblTolerance = std::max(0.5, m_axisLineFormat.GetDrawnWidth() / 2.0);
+    if (m_bGridOnWall1 && !LiesOnAxisLine(covered, a, b, dblTolerance))
+        m_pChart->OnDrawGridLine(pGM, a, b, this, dblValue, format, bMajor);
+    if (pCross != NULL && pCross->IsAxisVisible() && m_bGridOnWall2 && !LiesOnAxisLine(covered, b, c, dblTolerance))
+        m_pChart->OnDrawGridLine(pGM, b, c, this, dblValue, format, bMajor);
+}
+
 void CQelPChartAxis::DrawMajorGridLines(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot) {
     if (m_nMajorIntervals <= 0 || m_pChart == NULL || !IsAxisVisible() || !m_bShowMajorGrid || GetCrossAxis() == NULL)
         return;
@@ -240,20 +308,17 @@ void CQelPChartAxis::DrawMajorGridLines(CQelPGraphicsManager* pGM, const CQelPRe
     double from, to;
     GridExtent(*this, rectPlot, from, to);
     const BOOL b3D = m_pChart->IsChart3D();
-    const CQelPChartAxis* pCross = GetCrossAxis();
+    const CQelPPointsArray covered = b3D ? CoveredAxisLines(*m_pChart) : CQelPPointsArray();
     for (double v : MajorValues(*this)) {
         const CQelPPoint p = ValueToPoint(v, TRUE);
         if (!IsPointInAxisExtent(p)) continue;
         if (b3D) {
-            if (v <= m_dblMinDisplayedValue || v >= m_dblMaxDisplayedValue) continue;
-            CQelPPoint b, c;
-            if (!Get3DGridLine(v, b, c)) continue;
-            if (m_bGridOnWall1) m_pChart->OnDrawGridLine(pGM, p, b, this, v, m_majorGridFormat, TRUE);
-            if (pCross->IsAxisVisible() && m_bGridOnWall2)
-                m_pChart->OnDrawGridLine(pGM, b, c, this, v, m_majorGridFormat, TRUE);
+            if (!IsGridValueOffWalls(v)) DrawGridLine3D(pGM, v, m_majorGridFormat, TRUE, covered);
             continue;
         }
-        for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
+        // A line at the end of a part would stand against its break.
+        const BOOL bAtBreak = IsGridValueAtBreak(v);
+        for (INT_PTR i = 0; i < pieces.GetSize() && !bAtBreak; ++i) {
             const CQelPRect& r = pieces[i];
             if (r.IsRectEmpty()) continue;  // an axis that spans no plot (the depth axis of a 2-D chart)
             if (IsVertical())
@@ -278,17 +343,13 @@ void CQelPChartAxis::DrawMinorGridLines(CQelPGraphicsManager* pGM, const CQelPRe
     double from, to;
     GridExtent(*this, rectPlot, from, to);
     const BOOL b3D = m_pChart->IsChart3D();
-    const CQelPChartAxis* pCross = GetCrossAxis();
+    const CQelPPointsArray covered = b3D ? CoveredAxisLines(*m_pChart) : CQelPPointsArray();
     for (double major : MajorValues(*this)) {
         for (double v : MinorValues(*this, major)) {
             const CQelPPoint p = ValueToPoint(v, TRUE);
             if (!IsPointInAxisExtent(p)) continue;
             if (b3D) {
-                CQelPPoint b, c;
-                if (!Get3DGridLine(v, b, c)) continue;
-                if (m_bGridOnWall1) m_pChart->OnDrawGridLine(pGM, p, b, this, v, m_minorGridFormat, FALSE);
-                if (pCross->IsAxisVisible() && m_bGridOnWall2)
-                    m_pChart->OnDrawGridLine(pGM, b, c, this, v, m_minorGridFormat, FALSE);
+                if (!IsGridValueOffWalls(v)) DrawGridLine3D(pGM, v, m_minorGridFormat, FALSE, covered);
                 continue;
             }
             CQelPPoint p1, p2;
@@ -337,6 +398,8 @@ void CQelPChartAxis::DrawLabels(CQelPGraphicsManager* pGM, const CQelPRect& rect
     const double py = m_labelsFormat.innerMargin.height * m_labelsFormat.scaleRatio.height;
     const double dblEnd = GetDrawEnd();
     const BOOL bAllShown = m_nMajorIntervals <= m_nAlwaysShownLabels && !m_bFixedMajorUnit;
+    const BOOL bWalls = b3D && m_pChart->GetDiagram3D() != NULL && m_pChart->GetDiagram3D()->m_bWallsAsShapes;
+    const BOOL bParts = !b3D && AreScaleBreaksActive();
     CQelPRect prev;
     int nIndex = 0;
     for (double v : MajorValues(*this)) {
@@ -344,6 +407,7 @@ void CQelPChartAxis::DrawLabels(CQelPGraphicsManager* pGM, const CQelPRect& rect
         CQelPPoint p = ValueToPoint(dblAt, bBetween);
         p.x += dx, p.y += dy;
         if (!IsPointInAxisExtent(p)) continue;
+        if (b3D && bWalls && !IsInAxis3DExtent(ValueToPosition(dblAt, bBetween))) continue;
         const BOOL bBeyond = IsVertical() ? p.y < std::min(m_ptAxisStart.y, m_ptAxisEnd.y)
                                           : p.x > std::max(m_ptAxisStart.x, m_ptAxisEnd.x);
         if (bBeyond && v > dblEnd) break;
@@ -363,7 +427,11 @@ void CQelPChartAxis::DrawLabels(CQelPGraphicsManager* pGM, const CQelPRect& rect
             rect = CQelPRect(p.x - size.width / 2.0 - px, m_rectLabels.top, p.x + size.width / 2.0 + px,
                              m_rectLabels.bottom);
         const int nThis = nIndex++;
-        if (b3D && !prev.IsRectEmpty() && RectsIntersect(NormalizedDrawRect(rect), NormalizedDrawRect(prev))) continue;
+        // A label over the previous one is left out (3-D, and across the
+        // parts of a broken 2-D scale before the skipping).
+        if ((b3D || bParts) && !prev.IsRectEmpty() &&
+            RectsIntersect(NormalizedDrawRect(rect), NormalizedDrawRect(prev)))
+            continue;
         if (!b3D && !(!bSkipping || nThis % N == 0 || bAllShown)) continue;
         if (IsVertical() && m_dblEndOffsetPercent != 0.0) {
             const double dblTopEnd = m_bReverseOrder ? m_ptAxisStart.y : m_ptAxisEnd.y;
@@ -402,16 +470,9 @@ void CQelPChartAxis::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const CQelP
             if (bFill) {
                 nLastFilled = nBand;
                 if (b3D) {
-                    if (m_bInterlaceOnWall1) {
-                        CQelPPointsArray quad;
-                        quad.Add(prevA), quad.Add(prevB), quad.Add(b), quad.Add(a);
-                        m_pChart->OnFillGeometry(pGM, CQelPPolygonGeometry(quad, TRUE), brNear);
-                    }
-                    if (pCross != NULL && pCross->IsAxisVisible() && m_bInterlaceOnWall2) {
-                        CQelPPointsArray quad;
-                        quad.Add(prevB), quad.Add(prevC), quad.Add(c), quad.Add(b);
-                        m_pChart->OnFillGeometry(pGM, CQelPPolygonGeometry(quad, TRUE), brFar);
-                    }
+                    if (m_bInterlaceOnWall1) FillStripe3D(pGM, prevA, prevB, b, a, brNear);
+                    if (pCross != NULL && pCross->IsAxisVisible() && m_bInterlaceOnWall2)
+                        FillStripe3D(pGM, prevB, prevC, c, b, brFar);
                 } else {
                     const CQelPRect band = IsVertical() ? NormalizedDrawRect(CQelPRect(from, prevA.y, to, a.y))
                                                         : NormalizedDrawRect(CQelPRect(prevA.x, from, a.x, to));
@@ -425,6 +486,19 @@ void CQelPChartAxis::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const CQelP
         prevA = a, prevB = b, prevC = c;
         bHavePrev = TRUE;
     }
+}
+
+void CQelPChartAxis::FillStripe3D(CQelPGraphicsManager* pGM, const CQelPPoint& p1, const CQelPPoint& p2,
+                                  const CQelPPoint& p3, const CQelPPoint& p4, const CQelPBrush& brush) {
+    const CQelPChartDiagram3D* pDiagram = m_pChart->GetDiagram3D();
+    // The engine lights the face by its plane when the diagram asks for it.
+    if (pDiagram != NULL && pDiagram->m_bFloorPlaneMode && pDiagram->GetEngine() != NULL) {
+        const CQelPPoint n = ComputePlaneFromPoints(p1, p2, p3);
+        pDiagram->GetEngine()->SetNormal(n.x, n.y, n.z);
+    }
+    CQelPPointsArray quad;
+    quad.Add(p1), quad.Add(p2), quad.Add(p3), quad.Add(p4);
+    m_pChart->OnFillGeometry(pGM, CQelPPolygonGeometry(quad, TRUE), brush);
 }
 
 // --- scroll bar and breaks ------------------------------------------------------------
@@ -464,11 +538,10 @@ void CQelPChartAxis::DrawScaleBreaks(CQelPGraphicsManager* pGM, const CQelPRect&
         CQelPBrush brLine = part.format.line1.brush;
         if (brLine.IsEmpty()) brLine = m_breakFormat.line1.brush;
         if (brLine.IsEmpty()) brLine = theme.brushes[15];
-        const double dblWidth = part.format.line1.width >= 0.0 && !part.format.line1.brush.IsEmpty()
-                                    ? part.format.line1.width
-                                    : m_breakFormat.line1.GetDrawnWidth();
+        const double dblWidth =
+            part.format.line1.width >= 0.0 ? part.format.line1.width : m_breakFormat.line1.GetDrawnWidth();
         const CQelPStrokeStyle& style =
-            !part.format.line1.brush.IsEmpty() ? part.format.line1.strokeStyle : m_breakFormat.line1.strokeStyle;
+            !part.format.line1.strokeStyle.IsEmpty() ? part.format.line1.strokeStyle : m_breakFormat.line1.strokeStyle;
         m_pChart->OnDrawScaleBreak(pGM, band, part.style, brFill, brLine, dblWidth, style, part.GetScaleMaximum(),
                                    next.GetScaleMinimum(), this, bounds);
         part = next;

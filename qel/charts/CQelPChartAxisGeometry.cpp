@@ -487,16 +487,28 @@ BOOL CQelPChartAxis::IsLabelAtEdge(const CQelPPoint& ptOffset, BOOL bSide) const
 }
 
 BOOL CQelPChartAxis::HitTestAxisLine(const CQelPPoint& pt) const {
-    if (m_pChart != NULL && m_pChart->IsChart3D() && fabs(m_ptAxisEnd.x - m_ptAxisStart.x) > 4.0 * m_nMajorTickLength) {
-        // A long projected line: within the tick length of it, measured
-        // upright from the line through its ends.
-        const double k = (m_ptAxisEnd.y - m_ptAxisStart.y) / (m_ptAxisEnd.x - m_ptAxisStart.x);
-        const double y = m_ptAxisStart.y + (pt.x - m_ptAxisStart.x) * k;
-        return fabs(pt.y - y) < m_nMajorTickLength;
+    const double dx = m_ptAxisEnd.x - m_ptAxisStart.x, dy = m_ptAxisEnd.y - m_ptAxisStart.y;
+    if (m_pChart != NULL && m_pChart->IsChart3D() && fabs(dx) > 4.0 * m_nMajorTickLength) {
+        // A long projected line: within the tick length of the line through
+        // its ends, measured upright or across.
+        const double y = m_ptAxisStart.y + (pt.x - m_ptAxisStart.x) * dy / dx;
+        if (fabs(pt.y - y) < m_nMajorTickLength) return TRUE;
+        if (dy == 0.0) return FALSE;
+        const double x = m_ptAxisStart.x + (pt.y - m_ptAxisStart.y) * dx / dy;
+        return fabs(pt.x - x) < m_nMajorTickLength;
     }
     CQelPRect bounds;
     GetAxisBounds(bounds, FALSE, TRUE, FALSE);
     return bounds.PtInRect(pt);
+}
+
+BOOL CQelPChartAxis::IsInAxis3DExtent(double dblCoordinate) const {
+    const int nDimension = GetDimension();
+    const auto coordinate = [&](const CQelPPoint& p) { return nDimension == 2 ? p.z : (IsVertical() ? p.y : p.x); };
+    const double a = coordinate(m_ptAxisStart3D), b = coordinate(m_ptAxisEnd3D);
+    // The scale's ends map onto the walls' edges up to rounding.
+    const double dblSlack = 1e-9 * std::max(1.0, fabs(b - a));
+    return dblCoordinate >= std::min(a, b) - dblSlack && dblCoordinate <= std::max(a, b) + dblSlack;
 }
 
 BOOL CQelPChartAxis::HitTestGridLines(const CQelPPoint& pt, ChartHitInfo& hit) const {

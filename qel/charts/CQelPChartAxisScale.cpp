@@ -378,6 +378,21 @@ void CQelPChartAxis::CalcScaleRange(BOOL bAwayFromZero, double b) {
     if (m_bFixedRange && !m_bFixedIntervalMode) {
         dblMin = dblDataMin;
         dblMax = dblDataMax;
+    } else if (IsLogarithmic() && (m_bFixedMinimum || m_bFixedMaximum)) {
+        // One fixed end on a logarithmic axis: the other end follows the
+        // logarithmic rule below. Adding or taking n major units (a base of
+        // 10 read as a step of 10) would leave the values above a fixed
+        // minimum of 2 beyond a maximum of 92, or put a fixed maximum's
+        // minimum below zero, where no logarithm exists.
+        if (m_bFixedMinimum) {
+            dblMin = dblDataMin;
+            dblMax = pow(m_dblLogBase, ceil(AxisLogToBase(dblDataMax, m_dblLogBase)));
+            if (!(dblMax > dblMin)) dblMax = dblMin * m_dblLogBase;
+        } else {
+            dblMax = dblDataMax;
+            dblMin = dblDataMin <= 0.0 ? 1.0 : pow(m_dblLogBase, floor(AxisLogToBase(dblDataMin, m_dblLogBase)) - 1.0);
+            if (dblMin >= dblMax) dblMin = dblMax / m_dblLogBase;
+        }
     } else if (m_bFixedMaximum) {
         dblMax = dblDataMax;
         dblMin = dblMax - n * dblMajor;
@@ -461,13 +476,13 @@ void CQelPChartAxis::CalcLabelSize(CQelPGraphicsManager* pGM) {
         m_szMaxLabelSize = m_szFixedLabelSize;
         return;
     }
-    if (AreScaleBreaksActive()) {
-        CalcPartLabelSizes(pGM);
-        return;
-    }
     CQelPSize largest;
     if (!m_strSampleLabel.IsEmpty()) {
         largest = m_pChart->CalcTextSize(pGM, m_strSampleLabel, m_labelsFormat.textFormat);
+    } else if (AreScaleBreaksActive()) {
+        // Every part's labels instead of the scale's, without the margins.
+        CalcPartLabelSizes(pGM);
+        return;
     } else {
         const auto measure = [&](double dblValue) {
             CString strText;
@@ -494,13 +509,13 @@ void CQelPChartAxis::ForEachScaleLabel(Visit visit) const {
     const double dblMin = m_dblMinDisplayedValue, dblMax = m_dblMaxDisplayedValue;
     int nLabels = 0;
     if (IsLogarithmic()) {
+        // The minimum, then major unit^k for k = log(minimum) + 1, + 2, ...:
+        // the minimum times the unit's powers, the values the labels show.
         visit(dblMin);
-        for (double k = floor(AxisLogToBase(dblMin, m_dblLogBase) + 0.5) + 1.0; nLabels < kScaleMaxMeasuredLabels;
-             k += 1.0, ++nLabels) {
-            const double dblValue = pow(m_dblMajorUnit, k);
-            if (!(dblValue <= dblMax)) break;
+        if (!(dblMin > 0.0) || !(m_dblMajorUnit > 1.0)) return;
+        for (double dblValue = dblMin * m_dblMajorUnit; dblValue <= dblMax && nLabels < kScaleMaxMeasuredLabels;
+             dblValue *= m_dblMajorUnit, ++nLabels)
             visit(dblValue);
-        }
         return;
     }
     double dblValue = m_bAlignLabelsToUnit ? RoundUpToStep(dblMin, m_dblMajorUnit, 1.0) - m_dblMajorUnit : dblMin;
@@ -624,15 +639,34 @@ double CQelPChartAxis::ValueToPosition(double dblValue, BOOL bNoBetweenTicks, BO
     } else {
         if (dblMax - dblMin == 0.0) return dblStart;
         if (!bNoBetweenTicks) dblValue += GetValueOffset();
-        if (IsLogarithmic()) {
+        // A value at or below 0 has no logarithm: then nothing is replaced.
+        if (IsLogarithmic() && !(bLogValue && dblValue <= 0.0)) {
             dblMin = AxisLogToBase(dblMin, m_dblLogBase);
             dblMax = AxisLogToBase(dblMax, m_dblLogBase);
-            if (bLogValue && dblValue > 0.0) dblValue = AxisLogToBase(dblValue, m_dblLogBase);
+            if (bLogValue) dblValue = AxisLogToBase(dblValue, m_dblLogBase);
         }
         dblOffset = (dblValue - dblMin) * GetAxisLength(b3D) / (dblMax - dblMin);
     }
     if (b3D) return bReversed ? dblStart - dblOffset : dblStart + dblOffset;
     return IsVertical() ? dblStart - dblOffset : dblStart + dblOffset;
+}
+
+double CQelPChartAxis::ValueToPosition3D(double dblValue, const CQelPPoint& pt, double dblLength, BOOL bNoBetweenTicks,
+                                         int nDimension, BOOL bLogValue) const {
+    const BOOL bReversed = dblLength < 0.0;
+    const auto coordinate = [&](const CQelPPoint& p) { return nDimension == 2 ? p.z : (IsVertical() ? p.y : p.x); };
+    double dblMin = m_dblMinDisplayedValue, dblMax = m_dblMaxDisplayedValue;
+    if (IsLogarithmic() && dblMin == 0.0) dblMin = 1.0;
+    if (dblMax - dblMin == 0.0) return coordinate(pt);
+    const double dblStart = coordinate(bReversed ? m_ptAxisEnd3D : m_ptAxisStart3D);
+    if (!bNoBetweenTicks) dblValue += GetValueOffset();
+    if (IsLogarithmic() && !(bLogValue && dblValue <= 0.0)) {
+        dblMin = AxisLogToBase(dblMin, m_dblLogBase);
+        dblMax = AxisLogToBase(dblMax, m_dblLogBase);
+        if (bLogValue) dblValue = AxisLogToBase(dblValue, m_dblLogBase);
+    }
+    const double dblOffset = (dblValue - dblMin) * dblLength / (dblMax - dblMin);
+    return bReversed ? dblStart - dblOffset : dblStart + dblOffset;
 }
 
 double CQelPChartAxis::PositionToValue(const CQelPPoint& pt, int nRounding) const {

@@ -28,8 +28,7 @@ void CQelPChartAxisX::ResetCategoryState() {
     m_bCategoryFallback = TRUE;
 }
 
-void CQelPChartAxisX::ResetToDefaults() {
-    CQelPChartAxis::ResetToDefaults();
+void CQelPChartAxisX::ResetXDefaults() {
     m_nMinorCount = 2;
     m_nMaxIntervalHint = 1;
     m_bFixedRange = FALSE;
@@ -37,9 +36,16 @@ void CQelPChartAxisX::ResetToDefaults() {
     ResetCategoryState();
 }
 
+void CQelPChartAxisX::ResetToDefaults() {
+    CQelPChartAxis::ResetToDefaults();
+    ResetXDefaults();
+}
+
 void CQelPChartAxisX::ClearScaleState() {
+    // The base turns values between ticks off; an X axis places its
+    // categories between ticks again.
     CQelPChartAxis::ClearScaleState();
-    ResetCategoryState();
+    ResetXDefaults();
     m_arCategories.RemoveAll();
 }
 

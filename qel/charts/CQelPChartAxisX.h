@@ -61,4 +61,6 @@ protected:
 
 private:
     void ResetCategoryState();
+    // The X fields of a reset and of a cleared scale state.
+    void ResetXDefaults();
 };

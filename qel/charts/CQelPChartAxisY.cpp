@@ -47,8 +47,8 @@ BOOL CQelPChartAxisY::CalcDataRange() {
     const int nCount = m_pChart != NULL ? m_pChart->GetSeriesCount(TRUE) : 0;
     for (int i = 0; i < nCount && !bPercent; ++i) {
         const CQelPChartSeries* pSeries = m_pChart->GetSeries(i, FALSE);
-        bPercent = pSeries != NULL && pSeries->IsVisible() && pSeries->IsRelatedAxis(this) &&
-                   pSeries->GetChartType() == CQelPChartSeries::TypeStacked100;
+        bPercent =
+            pSeries != NULL && pSeries->IsVisible() && pSeries->GetChartType() == CQelPChartSeries::TypeStacked100;
     }
     if (bPercent) ResetMinMaxValues();
     const BOOL bFound = CQelPChartAxis::CalcDataRange();

@@ -165,13 +165,14 @@ void CQelPChartAxis::UnZoom() {
 BOOL CQelPChartAxis::ScrollBy(double d, BOOL bInValues) {
     if (!CanScroll()) return FALSE;
     if (IsIndexMode() || m_bFixedIntervalMode) d = WholeScrollDistance(d);
+    // Saved before the distance is known: a scroll that moves nothing keeps
+    // the state saved all the same.
+    SaveZoomState();
     if (!bInValues) d *= m_dblMajorUnit;
     const double dblMin = m_dblMinDisplayedValue, dblMax = m_dblMaxDisplayedValue;
     if (d < 0.0) d = std::max(d, m_dblScrollMin - dblMin);
     if (d > 0.0 && dblMax + d > m_dblScrollMax) d = std::max(0.0, m_dblScrollMax - dblMax);
-    // A scroll that moves nothing leaves no saved state behind.
     if (d == 0.0 || (dblMin + d == dblMin && dblMax + d == dblMax)) return FALSE;
-    SaveZoomState();
     SetDisplayRange(dblMin + d, dblMax + d);
     NotifyScrolled();
     return TRUE;

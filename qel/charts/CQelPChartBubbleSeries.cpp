@@ -26,6 +26,26 @@ CQelPChartBubbleSeries::CQelPChartBubbleSeries(CQelPChartVisualObject* pChart)
     options.drawConnector = FALSE;
 }
 
+namespace {
+BOOL IsGrowingStyle(int nStyle) { return nStyle == 2 || nStyle == 4 || nStyle == 5; }
+}  // namespace
+
+void CQelPChartBubbleSeries::OnAnimationValueChanged(double dblOldValue, double dblNewValue) {
+    if (IsGrowingStyle(m_nAnimationStyle))
+        OnAnimationValue(dblNewValue, FALSE);
+    else
+        CQelPChartSeries::OnAnimationValueChanged(dblOldValue, dblNewValue);
+}
+
+void CQelPChartBubbleSeries::OnAnimationFinished() {
+    if (!IsGrowingStyle(m_nAnimationStyle)) {
+        CQelPChartSeries::OnAnimationFinished();
+        return;
+    }
+    OnAnimationValue(0.0, TRUE);
+    m_bAnimationRedraw = FALSE;
+}
+
 void CQelPChartBubbleSeries::UpdateMinMaxValues(const CQelPChartValue& value, int nComponent, int nPointIndex) {
     if (nComponent == CQelPChartValue::ComponentSecond && GetDataPointAt(nPointIndex) != NULL && !value.empty &&
         value.value < 0.0) {

@@ -30,6 +30,10 @@ public:
     // Not for a negative size while negative values are ignored.
     BOOL IsLegendEntryVisible(int nIndex) const override;
     // The X value for types 4 and 5, else the size.
+    // Growth and the reveals all grow the animated component: the values of
+    // every step, the real values again at the end.
+    void OnAnimationValueChanged(double dblOldValue, double dblNewValue) override;
+    void OnAnimationFinished() override;
     int GetAnimatedComponent(int nStyle) const override {
         return nStyle == 4 || nStyle == 5 ? CQelPChartValue::ComponentX : CQelPChartValue::ComponentSecond;
     }

@@ -36,6 +36,26 @@ CQelPChartDataPoint::~CQelPChartDataPoint() {
     delete shape3D;
 }
 
+void CQelPChartDataPoint::SetValue(CQelPChartAxis* pAxis, BOOL bEmpty, double dblValue, int nComponent) {
+    if (nComponent < 0) return;
+    values.SetAtGrow(nComponent, pAxis, bEmpty, dblValue);
+    displayValues.SetChartValuesEmpty(TRUE);
+}
+
+void CQelPChartDataPoint::CopyShape3D(const CObject* pShape) {
+    SetShape3D(NULL);
+    const CQelPChartShape3D* pSource = DYNAMIC_DOWNCAST(CQelPChartShape3D, const_cast<CObject*>(pShape));
+    if (pSource == NULL) return;
+    CObject* pObject = pSource->GetRuntimeClass()->CreateObject();
+    CQelPChartShape3D* pCopy = DYNAMIC_DOWNCAST(CQelPChartShape3D, pObject);
+    if (pCopy == NULL) {
+        delete pObject;
+        return;
+    }
+    pCopy->CopyFrom(*pSource);
+    SetShape3D(pCopy);
+}
+
 void CQelPChartDataPoint::SetFormat(const QelPChartFormatSeries* pFormat) {
     if (pFormat == NULL) {
         delete format;

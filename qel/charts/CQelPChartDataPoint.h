@@ -41,12 +41,18 @@ public:
 
     // The value of the component, the empty value where there is none.
     CQelPChartValue GetValue(int nComponent) const { return values.GetChartValue(nComponent); }
+    // Stores the value at the component (the array grown as needed); the
+    // display values are all emptied, so the new value is what is drawn.
+    void SetValue(CQelPChartAxis* pAxis, BOOL bEmpty, double dblValue, int nComponent = CQelPChartValue::ComponentY);
     // The own format (NULL: the series').
     QelPChartFormatSeries* GetFormat() const { return format; }
     // Gives the point its own format, a copy of the given one (NULL: none).
     void SetFormat(const QelPChartFormatSeries* pFormat);
     // Takes the shape (deleting the one held); NULL deletes it.
     void SetShape3D(CQelPChartShape3D* pShape);
+    // The shape held is deleted; a 3-D shape given is copied into a new one
+    // of its run-time class; anything else leaves the point without one.
+    void CopyShape3D(const CObject* pShape);
     void SetTag(DWORD_PTR dwTag) { tag = dwTag; }
 
     CQelPRect bounds;                    // screen rectangle (bar, marker, hit area); not copied

@@ -75,7 +75,7 @@ CQelPChartDiagram3D::CQelPChartDiagram3D()
         m_edges[i].neighbour2 = kDiagramEdges[i][3];
     }
     ResetCorners();
-    SetEngine(CQelPEngine3D::KindSoftware, 1);
+    SetEngine(CQelPEngine3D::KindSoftware, 1, FALSE);
     UpdateEdgeAxes(FALSE);
     SetThickness(kDiagramDefaultThickness);
 }
@@ -197,7 +197,7 @@ void CQelPChartDiagram3D::SetVisibleParts(int nParts, BOOL bRedraw) {
     if (bRedraw && m_pChart != NULL) m_pChart->Redraw();
 }
 
-void CQelPChartDiagram3D::SetEngine(int nKind, int nMode) {
+void CQelPChartDiagram3D::SetEngine(int nKind, int nMode, BOOL bRedraw) {
     if (!g_QelGlobalData.bIsVistaPlus) nMode = 0;
     if (m_pEngine != NULL && m_pEngine->GetEngineKind() == nKind && m_pEngine->GetWindowMode() == nMode) return;
     ReleaseEngine();
@@ -205,6 +205,8 @@ void CQelPChartDiagram3D::SetEngine(int nKind, int nMode) {
     m_bOwnsEngine = TRUE;
     m_bEngineCreated = TRUE;
     UpdateEdgeAxes(TRUE);
+    m_bRecalc = TRUE;
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
 }
 
 void CQelPChartDiagram3D::ReleaseEngine() {
@@ -496,7 +498,14 @@ void CQelPChartDiagram3D::BeginDraw3D(CQelPGraphicsManager* pGM) {
 void CQelPChartDiagram3D::EndDraw3D(CQelPGraphicsManager* pGM) {
     if (m_pEngine == NULL) return;
     if (m_pChart != NULL) m_pChart->OnBeforeEnd3DDraw(0);
-    m_pEngine->EndDraw(m_pChart != NULL ? m_pChart->GetRect() : CQelPRect(), pGM);
+    // The plot rectangle less a pixel: the part of the chart the pass drew.
+    CQelPRect rectPlot;
+    if (m_pChart != NULL) {
+        const CQelPRect& r = m_pChart->m_rectPlotArea;
+        rectPlot = CQelPRect(std::min(r.left, r.right) + 1.0, std::min(r.top, r.bottom) + 1.0,
+                             std::max(r.left, r.right) - 1.0, std::max(r.top, r.bottom) - 1.0);
+    }
+    m_pEngine->EndDraw(rectPlot, pGM);
 }
 
 void CQelPChartDiagram3D::DrawWallsAndFloor(CQelPGraphicsManager* pGM, BOOL bFill, BOOL bOutline) {

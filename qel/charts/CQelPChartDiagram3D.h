@@ -100,8 +100,10 @@ public:
     BOOL IsDefaultGrouped() const { return m_bDefaultGrouped; }
     void SetVisibleParts(int nParts, BOOL bRedraw = FALSE);
     // A new engine from CreateEngine3D unless the present one has that kind
-    // and mode; before Windows Vista the mode is always 0.
-    void SetEngine(int nKind, int nMode);
+    // and mode; before Windows Vista the mode is always 0. A new engine
+    // rebuilds the box and marks the chart dirty, redrawing it when asked
+    // (not from inside the chart's own paint).
+    void SetEngine(int nKind, int nMode, BOOL bRedraw = TRUE);
     // The depth factor, or 2 for 3-D areas and 1 otherwise when automatic.
     double GetDepthScale() const;
     // z times the depth factor, y times the height factor, rotated; with

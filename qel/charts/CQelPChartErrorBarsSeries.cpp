@@ -22,7 +22,12 @@ void CQelPChartErrorBarsSeries::UpdateMinMaxValues(const CQelPChartValue& value,
     if (value.empty && m_bIgnoreEmpty) return;
     const CQelPChartDataPoint* pPoint = GetStoredPoint(nPointIndex);
     if (nComponent != CQelPChartValue::ComponentY || pPoint == NULL || (m_nBarFlags & (BarUpper | BarLower)) == 0) {
-        UpdateMinMaxSimple(value.empty ? 0.0 : value.value, nComponent, nPointIndex);
+        // The bars stand at the parent's values: its value at the point is
+        // the one folded.
+        const CQelPChartValue candidate =
+            m_pParentSeries != NULL ? m_pParentSeries->GetDataPointValue(nPointIndex, nComponent) : value;
+        if (candidate.empty && m_bIgnoreEmpty) return;
+        UpdateMinMaxSimple(candidate.empty ? 0.0 : candidate.value, nComponent, nPointIndex);
         return;
     }
     const INT_PTR nValues = pPoint->values.GetSize();
@@ -48,26 +53,29 @@ CQelPBaseChartImpl* CQelPChartErrorBarsSeries::CreateChartImpl(int /*nCategory*/
 }
 
 void CQelPChartErrorBarsSeries::OnCalcScreenPoints() {
-    if (m_pXAxis == NULL || m_pYAxis == NULL || m_pParentSeries == NULL || m_pChart == NULL) return;
+    if (m_pParentSeries == NULL) return;
     const int nLast = std::min(GetDataPointCount() - 1, m_pParentSeries->GetMaxDataPointIndex());
-    for (int i = std::max(0, m_pParentSeries->GetMinDataPointIndex()); i <= nLast; ++i) {
-        const CQelPChartDataPoint* pPoint = GetStoredPoint(i);
-        if (pPoint == NULL || pPoint->values.AreChartValuesEmpty()) continue;
-        const CQelPChartValue x = m_pParentSeries->GetDataPointDisplayValue(i, CQelPChartValue::ComponentX);
-        ClearDataPointScreenPoints(i);
-        const CQelPChartValueArray& values =
-            pPoint->displayValues.AreChartValuesEmpty() ? pPoint->values : pPoint->displayValues;
-        const int kEnds[2][2] = {{BarLower, CQelPChartValue::ComponentY}, {BarUpper, CQelPChartValue::ComponentSecond}};
-        for (int k = 0; k < 2; ++k) {
-            const CQelPChartValue end = values.GetChartValue(kEnds[k][1]);
-            if ((m_nBarFlags & kEnds[k][0]) == 0 || end.empty) continue;
-            CQelPChartValueArray at;
-            at.SetAtGrow(CQelPChartValue::ComponentY, end);
-            at.SetAtGrow(CQelPChartValue::ComponentX, x);
-            BOOL bEmpty = FALSE;
-            const CQelPPoint pt = m_pChart->ScreenPointFromChartData(at, i, bEmpty, m_pParentSeries);
-            SetDataPointScreenPoint(i, k, pt);
-        }
+    for (int i = std::max(0, m_pParentSeries->GetMinDataPointIndex()); i <= nLast; ++i) CalcBarScreenPoints(i);
+}
+
+void CQelPChartErrorBarsSeries::CalcBarScreenPoints(int nIndex) {
+    if (m_pXAxis == NULL || m_pYAxis == NULL || m_pParentSeries == NULL || m_pChart == NULL) return;
+    const CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
+    if (pPoint == NULL || pPoint->values.AreChartValuesEmpty()) return;
+    const CQelPChartValue x = m_pParentSeries->GetDataPointDisplayValue(nIndex, CQelPChartValue::ComponentX);
+    ClearDataPointScreenPoints(nIndex);
+    const CQelPChartValueArray& values =
+        pPoint->displayValues.AreChartValuesEmpty() ? pPoint->values : pPoint->displayValues;
+    const int kEnds[2][2] = {{BarLower, CQelPChartValue::ComponentY}, {BarUpper, CQelPChartValue::ComponentSecond}};
+    for (int k = 0; k < 2; ++k) {
+        const CQelPChartValue end = values.GetChartValue(kEnds[k][1]);
+        if ((m_nBarFlags & kEnds[k][0]) == 0 || end.empty) continue;
+        CQelPChartValueArray at;
+        at.SetAtGrow(CQelPChartValue::ComponentY, end);
+        at.SetAtGrow(CQelPChartValue::ComponentX, x);
+        BOOL bEmpty = FALSE;
+        const CQelPPoint pt = m_pChart->ScreenPointFromChartData(at, nIndex, bEmpty, m_pParentSeries);
+        SetDataPointScreenPoint(nIndex, k, pt);
     }
 }
 

@@ -8,8 +8,8 @@
 // This class carries the fields, the bar flags, the range rule, the values
 // it answers and the bars' screen points (0 the lower end, 1 the upper end,
 // each only with its flag, mapped on behalf of the parent at the parent's X;
-// a polar parent places them on its rays itself); it grows with its parent's
-// animation.
+// the parent's screen pass asks for them point by point, and a polar parent
+// places them on its rays itself); it grows with its parent's animation.
 #pragma once
 #include "CQelPChartSeries.h"
 
@@ -33,14 +33,19 @@ public:
     const CQelPChartDataPoint& GetCommonValue() const { return m_commonValue; }
 
     // Component 0 folds the point's own ends (lower with BarLower, upper with
-    // BarUpper) by the simple rule; other components fold the value given.
+    // BarUpper) by the simple rule; other components (and every component
+    // without parts or point) fold the parent's value at the point.
     void UpdateMinMaxValues(const CQelPChartValue& value, int nComponent, int nPointIndex) override;
     // Components 0 and 3 are the bar's own; the others the parent's.
     CQelPChartValue GetDataPointValue(int nIndex, int nComponent) const override;
     BOOL IsShadowVisible() const override { return FALSE; }
     BOOL IsLegendEntryVisible(int /*nIndex*/) const override { return FALSE; }
-    // The bar ends through the chart's mapping at the parent's X.
+    // The bar ends through the chart's mapping at the parent's X, for every
+    // point the parent shows.
     void OnCalcScreenPoints() override;
+    // The bar ends of one point (emptied first); nothing for a point without
+    // values.
+    void CalcBarScreenPoints(int nIndex);
     // A line implementation, whatever the category.
     CQelPBaseChartImpl* CreateChartImpl(int nCategory) override;
     // Grows with the parent: the parent's animated component when it is not

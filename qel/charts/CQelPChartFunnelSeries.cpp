@@ -36,7 +36,7 @@ void CQelPChartFunnelSeries::OnCalcPercentLayout(CQelPGraphicsManager* pGM) {
     m_dblNeckHeightPx = m_bNeckByValue ? 0.0 : Q.Height() * m_dblNeckHeight / 100.0;
     m_dblNeckWidth = std::max(kFunnelMinNeckWidth, Q.Width() / 2.0 * m_nNeckWidthPercent / 100.0);
     CArray<int, int> arSorted;
-    GetSortedPoints(arSorted);
+    GetSortedPointIndexes(0, arSorted);
     double y = 0.0;
     for (INT_PTR k = arSorted.GetSize() - 1; k >= 0; --k) {
         const int i = arSorted[k];

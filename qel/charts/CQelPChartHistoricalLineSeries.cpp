@@ -42,19 +42,21 @@ BOOL CQelPChartHistoricalLineSeries::SetValue(double dblY, double dblX, int nInd
     m_arLongY.RemoveAt(0);
     m_arLongY.Add(dblY);
     UpdateMinMaxValues(CQelPChartValue(dblY), CQelPChartValue::ComponentY, nSize - 1);
+    MarkChartDirty();
     return TRUE;
 }
 
 void CQelPChartHistoricalLineSeries::AddHistoryValue(double dblY, BOOL bRedraw) {
     SetValue(dblY, 0.0, 0);
     if (m_bUpdateHistoryAxis && m_pXAxis != NULL) UpdateHistoryAxis();
-    if (bRedraw && m_pChart != NULL) m_pChart->Redraw();
+    // The new value is laid out at the next paint.
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
 }
 
 int CQelPChartHistoricalLineSeries::AppendData(double dblValue, BOOL bRedraw) {
     if (!SetValue(dblValue, 0.0, 0)) return -1;
     if (m_bScrollToEnd) UpdateAxisRanges();
-    if (bRedraw && m_pChart != NULL) m_pChart->Redraw();
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
     return (int)m_arLongY.GetSize() - 1;
 }
 

@@ -58,6 +58,7 @@ BOOL CQelPChartLongSeries::SetValue(double dblY, double dblX, int nIndex) {
     if (m_nValueCount < nIndex + 1) m_nValueCount = nIndex + 1;
     UpdateMinMaxSimple(dblX, CQelPChartValue::ComponentX, nIndex);
     UpdateMinMaxSimple(dblY, CQelPChartValue::ComponentY, nIndex);
+    MarkChartDirty();
     return TRUE;
 }
 
@@ -159,6 +160,7 @@ BOOL CQelPChartLongSeries::SetDataPointValue(int nIndex, double dblValue, int nC
         m_arLongY[nIndex] = dblValue;
     if (m_nValueCount < nIndex + 1) m_nValueCount = nIndex + 1;
     UpdateMinMaxSimple(dblValue, nComponent, nIndex);
+    MarkChartDirty();
     return TRUE;
 }
 

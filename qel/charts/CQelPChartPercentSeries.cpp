@@ -19,6 +19,17 @@ void CQelPChartPercentSeries::OnCalcCaptionSize(CQelPGraphicsManager* pGM) {
                             size.height + 2.0 * title.innerMargin.height * title.scaleRatio.height);
 }
 
+void CQelPChartPercentSeries::PrepareForCopy() { CutComputedValues(); }
+
+void CQelPChartPercentSeries::CutComputedValues() {
+    for (INT_PTR i = 0; i < m_arDataPoints.GetSize(); ++i) {
+        CQelPChartDataPoint* pPoint = m_arDataPoints[i];
+        if (pPoint == NULL) continue;
+        if (pPoint->values.GetSize() > 1) pPoint->values.SetSize(1);
+        if (pPoint->displayValues.GetSize() > 1) pPoint->displayValues.SetSize(1);
+    }
+}
+
 CQelPRect CQelPChartPercentSeries::GetPlotAreaRect() const {
     CQelPRect rect = m_pChart != NULL ? m_pChart->m_rectPlotArea : CQelPRect();
     if (rect.IsRectEmpty() || m_pChart == NULL || !HasCaption()) return rect;

@@ -22,12 +22,15 @@ public:
     // The caption band above or below the series' cell; empty without a
     // caption or for a nested ring.
     CQelPRect GetCaptionRect() const override;
+    // Every point's values and display values cut back to their first entry:
+    // the shares and sums the layout computed do not go with the copy.
+    void PrepareForCopy() override;
     // The layout, measuring labels with the position pass' manager.
     void OnCalcScreenPoints() override;
 
     // The series name measured in the chart title's text format plus twice
     // its scaled inner margin; zero unless the chart holds several series.
-    virtual void OnCalcCaptionSize(CQelPGraphicsManager* pGM);
+    void OnCalcCaptionSize(CQelPGraphicsManager* pGM) override;
     // The chart's plot area, or with several series this series' square cell
     // less its caption band.
     CQelPRect GetPlotAreaRect() const override;
@@ -50,6 +53,8 @@ protected:
     BOOL IsDataLabelOutside(int nIndex);
     // The chart's scale ratio as one number (the average of X and Y).
     double GetChartScale() const;
+    // Every point's values and display values back to their first entry.
+    void CutComputedValues();
     // Whether the point has at least one non-empty value.
     BOOL HasAnyValue(int nIndex) const;
 };

@@ -31,6 +31,19 @@ CString PieAxisText(const CQelPChartAxis* pAxis, double dblValue) {
 
 CQelPChartPieSeries::CQelPChartPieSeries() : CQelPChartPieSeries(NULL, 2) {}
 
+void CQelPChartPieSeries::OnAnimationValueChanged(double dblOldValue, double dblNewValue) {
+    if (m_nAnimationStyle != 2 && m_nAnimationStyle != 4 && m_nAnimationStyle != 5) {
+        CQelPChartPercentSeries::OnAnimationValueChanged(dblOldValue, dblNewValue);
+        return;
+    }
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, TRUE);
+}
+
+void CQelPChartPieSeries::OnAnimationFinished() {
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, TRUE);
+    m_bAnimationRedraw = FALSE;
+}
+
 CQelPChartPieSeries::CQelPChartPieSeries(CQelPChartVisualObject* pChart, int nCategory)
     : CQelPChartPercentSeries(pChart, nCategory),
       m_dblExplodeOffset(0.0),
@@ -117,13 +130,10 @@ BOOL CQelPChartPieSeries::IsLegendEntryVisible(int nIndex) const {
 }
 
 void CQelPChartPieSeries::ResetComputedValues() {
-    const BOOL bResetLegend = m_bGroupSmallSlices && m_bMergeSmallSlices;
+    CutComputedValues();
+    if (!m_bGroupSmallSlices || !m_bMergeSmallSlices) return;
     for (int i = 0; i < m_arDataPoints.GetSize(); ++i) {
-        CQelPChartDataPoint* pPoint = m_arDataPoints[i];
-        if (pPoint == NULL) continue;
-        if (pPoint->values.GetSize() > 1) pPoint->values.SetSize(1);
-        if (pPoint->displayValues.GetSize() > 1) pPoint->displayValues.SetSize(1);
-        if (bResetLegend) pPoint->visible = m_bLegendPerPoint;
+        if (m_arDataPoints[i] != NULL) m_arDataPoints[i]->visible = m_bLegendPerPoint;
     }
 }
 

@@ -38,6 +38,10 @@ public:
     BOOL IsLegendEntryVisible(int nIndex) const override;
     void ResetComputedValues() override;
     int GetDefaultAnimationType() const override { return 4; }
+    // The slices take the animation value in their layout: growth and the
+    // reveals re-lay out the chart and redraw it; so does the end.
+    void OnAnimationValueChanged(double dblOldValue, double dblNewValue) override;
+    void OnAnimationFinished() override;
     void OnCalcPercentLayout(CQelPGraphicsManager* pGM) override;
 
     // The slice under the point (top face, then the bottom face of a 3-D

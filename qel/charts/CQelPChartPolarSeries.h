@@ -24,7 +24,13 @@ public:
     void OnCalcScreenPoints() override;
     // One value set at a point index; (0, 0) without a polar X axis or a Y
     // axis.
-    CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const;
+    CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const override;
+    // Polar points keep data points of their own (the plain arrays keep no
+    // screen points for the polar mapping): the values are added as points.
+    void AddDataPointsOptimized(const CArray<double, double>& arY, const CArray<double, double>* pX = NULL,
+                                const CArray<double, double>* pY2 = NULL, BOOL bRecalc = TRUE) override {
+        AddDataPoints(arY, pX, pY2, bRecalc);
+    }
     // Screen point 0; with error bars holding a common value, the point on
     // the same ray at the radius of the point's error value (where the
     // polar implementation starts the point's error bars).

@@ -54,14 +54,7 @@ BOOL CQelPChartPyramidSeries::IsLegendEntryVisible(int nIndex) const {
     return !(IsIgnoreNegativeValues() && !v.empty && v.value < 0.0);
 }
 
-void CQelPChartPyramidSeries::ResetComputedValues() {
-    for (int i = 0; i < m_arDataPoints.GetSize(); ++i) {
-        CQelPChartDataPoint* pPoint = m_arDataPoints[i];
-        if (pPoint == NULL) continue;
-        if (pPoint->values.GetSize() > 1) pPoint->values.SetSize(1);
-        if (pPoint->displayValues.GetSize() > 1) pPoint->displayValues.SetSize(1);
-    }
-}
+void CQelPChartPyramidSeries::ResetComputedValues() { CutComputedValues(); }
 
 BOOL CQelPChartPyramidSeries::IsSkippedSegment(int nIndex) const {
     if (!HasAnyValue(nIndex)) return TRUE;
@@ -152,19 +145,27 @@ BOOL CQelPChartPyramidSeries::CalcLayout(CQelPGraphicsManager* pGM, const CQelPR
     return TRUE;
 }
 
-void CQelPChartPyramidSeries::GetSortedPoints(CArray<int, int>& arIndexes) const {
+void CQelPChartPyramidSeries::GetSortedPointIndexes(int nComponent, CArray<int, int>& arIndexes) const {
     std::vector<int> v;
     for (int i = GetDataPointCount() - 1; i >= 0; --i) {
         const CQelPChartDataPoint* pPoint = GetDataPointAt(i);
-        if (pPoint != NULL && pPoint->screenPoints.GetSize() > 0) v.push_back(i);
+        if (pPoint != NULL && nComponent >= 0 && pPoint->screenPoints.GetSize() > nComponent) v.push_back(i);
     }
     // Walked from the last point, a stable sort keeps later points first
-    // among equal heights.
-    std::stable_sort(v.begin(), v.end(), [this](int a, int b) {
-        return GetDataPointScreenPoint(a, 0).y < GetDataPointScreenPoint(b, 0).y;
+    // among equal keys.
+    std::stable_sort(v.begin(), v.end(), [this, nComponent](int a, int b) {
+        return GetDataPointScreenPoint(a, nComponent).x < GetDataPointScreenPoint(b, nComponent).x;
     });
     arIndexes.RemoveAll();
     for (int i : v) arIndexes.Add(i);
+}
+
+void CQelPChartPyramidSeries::GetSortedPoints(int nComponent,
+                                              CArray<CQelPChartDataPoint*, CQelPChartDataPoint*>& arPoints) const {
+    CArray<int, int> arIndexes;
+    GetSortedPointIndexes(nComponent, arIndexes);
+    arPoints.RemoveAll();
+    for (INT_PTR k = 0; k < arIndexes.GetSize(); ++k) arPoints.Add(GetStoredPoint(arIndexes[k]));
 }
 
 CQelPRect CQelPChartPyramidSeries::GetAnimatedPlotRect() const {
@@ -187,7 +188,7 @@ void CQelPChartPyramidSeries::OnCalcPercentLayout(CQelPGraphicsManager* pGM) {
     CQelPRect Q;
     if (!CalcLayout(pGM, GetAnimatedPlotRect(), T, n, Q)) return;
     CArray<int, int> arSorted;
-    GetSortedPoints(arSorted);
+    GetSortedPointIndexes(0, arSorted);
     double y = 0.0;
     for (INT_PTR k = 0; k < arSorted.GetSize(); ++k) {
         const int i = arSorted[k];

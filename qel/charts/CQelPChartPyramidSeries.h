@@ -31,9 +31,12 @@ public:
     // FALSE without a chart or a pyramid implementation.
     virtual BOOL CalcLayout(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, double& dblTotal, int& nCount,
                             CQelPRect& rectShape);
-    // The indexes of the laid-out segments by ascending height; of equal
-    // heights the later point comes first.
-    void GetSortedPoints(CArray<int, int>& arIndexes) const;
+    // The points with screen points in the slot, ascending by the first
+    // coordinate of that screen point (the segment's height for slot 0); of
+    // equal keys the later point comes first.
+    void GetSortedPoints(int nComponent, CArray<CQelPChartDataPoint*, CQelPChartDataPoint*>& arPoints) const;
+    // The same as point indexes.
+    void GetSortedPointIndexes(int nComponent, CArray<int, int>& arIndexes) const;
 
     BOOL m_bLabelsAtEdge;    // outside labels aligned at the shape's edge
     int m_nGap;              // between segments, at scale 1

@@ -125,6 +125,10 @@ void CQelPChartSeries::DeletePoints() {
     m_arDataPoints.RemoveAll();
 }
 
+void CQelPChartSeries::MarkChartDirty() {
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, FALSE);
+}
+
 void CQelPChartSeries::RemoveErrorBars() {
     delete m_pErrorBars;
     m_pErrorBars = NULL;

@@ -24,10 +24,8 @@
 // (SetFormula) with virtual mode, the values error bars read, the screen
 // points by chart type, the label, legend, data table and tooltip texts and
 // the animation (growth, fade, reveal; CQelPChartSeriesAnimation.cpp), and
-// the hit test of its points (CQelPChartSeriesHitTest.cpp). The error bars'
-// screen points are completed with their subsystem of the charts (the
-// implementations draw error bars from the parent's screen points and the
-// bars' values).
+// the hit test of its points (CQelPChartSeriesHitTest.cpp). The screen pass
+// also places the ends of the series' error bars.
 //
 // Virtual mode: the formula is a CQelPChartVirtualFormula; the series then
 // keeps no points (adding answers -1), its values come from
@@ -49,6 +47,7 @@
 
 class CQelPBaseChartImpl;
 class CQelPChartAxis;
+class CQelPGraphicsManager;
 class CQelPChartBaseFormula;
 class CQelPChartErrorBarsSeries;
 class CQelPChartVisualObject;
@@ -183,7 +182,17 @@ public:
     virtual QelPChartFormatSeries* GetDataPointFormat(int nIndex);
     // With create, a point without an own format gets a copy of the series'.
     virtual QelPChartFormatSeries* GetDataPointFormat(int nIndex, BOOL bCreate);
+    // Replaces the error bars by new ones of the kind (their bar flags, -1
+    // every part) with this series as parent, its axes, ignore-empty setting
+    // and index mode, and a copy of the formula (when given) reading this
+    // series. TRUE when the series then has error bars.
+    virtual BOOL SetErrorBars(const CQelPChartBaseFormula* pFormula, int nKind = -1);
+    // Whether the present error bars' formula computes for bars of the kind:
+    // a temporary error-bars series of that kind takes a copy of it and
+    // computes; FALSE without error bars or without a formula.
+    virtual BOOL TestErrorBars(int nKind);
     virtual void RemoveErrorBars();
+    CQelPChartErrorBarsSeries* GetErrorBarsSeries() const { return m_pErrorBars; }
     // The value error bars are drawn at: for component 0 the error-bars
     // series' common value where it is set, else the point's value.
     virtual CQelPChartValue GetDataPointValueForErrors(int nIndex, int nComponent) const;
@@ -215,6 +224,13 @@ public:
     virtual void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex);
     virtual void ReplaceRelatedAxis(CQelPChartAxis* pOld, CQelPChartAxis* pNew);
     virtual CQelPRect GetCaptionRect() const { return CQelPRect(); }
+    // Measures the series' caption before the layout; nothing in the base
+    // (percent series measure their name).
+    virtual void OnCalcCaptionSize(CQelPGraphicsManager* pGM) { (void)pGM; }
+    // The screen point of a value set at a point index through the series'
+    // axes (the chart's mapping; polar and ternary series place it
+    // themselves); a zero point without a chart.
+    virtual CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const;
 
     // --- history and index mode ---------------------------------------------
     // Refused in optimized mode, without an X axis, and when already on.
@@ -256,6 +272,9 @@ public:
     virtual BOOL IsClippedByAxisRange() const { return TRUE; }
     virtual int GetDefaultGradientType() const { return 0; }
     virtual void ResetComputedValues() {}
+    // Readies the series before another series copies it in its place
+    // (SetChartType); nothing in the base.
+    virtual void PrepareForCopy() {}
     // The screen points of the points by chart type through the chart's
     // mapping: point 0 the value (the top of a stacked segment or range),
     // point 1 the bottom of a stacked segment or range.
@@ -439,6 +458,14 @@ protected:
     void FoldPointValues(const CQelPChartDataPoint* pPoint, int nIndex);
     void TrackMinimalXStep(const CQelPChartDataPoint* pPoint, int nIndex);
     void DeletePoints();
+    // A change of values lays the chart out again at its next paint (the
+    // screen points are computed only for a dirty chart).
+    void MarkChartDirty();
+    // New error bars of the kind bound to this series (SetErrorBars).
+    CQelPChartErrorBarsSeries* MakeErrorBars(const CQelPChartBaseFormula* pFormula, int nKind);
+    // The error bars' screen points of one point: the common value's place
+    // once, then the bars' ends.
+    void CalcErrorBarPoints(int nIndex);
     // Component 0 of the error-bars series' common value; empty without one.
     CQelPChartValue GetErrorBarsCommonValue() const;
     void ApplyFormatChange(int nIndex, BOOL bRedraw);

@@ -19,7 +19,11 @@ BOOL CQelPChartSeries::StartAnimation(double dblDuration, int nType, int nTransi
     if (nType == 0) nType = GetDefaultAnimationType();
     if (nType == 1 || (nType == 3 && !CQelPAnimationManager::IsAnimationSupported())) return FALSE;
     m_nAnimationStyle = nType;
-    return CQelPAnimationManager::StartAnimation(0.0, 1.0, dblDuration, nTransition);
+    const BOOL bStarted = CQelPAnimationManager::StartAnimation(0.0, 1.0, dblDuration, nTransition);
+    // A running animation of a series on a chart shows every value: the chart
+    // re-lays out and redraws as the values arrive.
+    m_bAnimationRedraw = bStarted && m_pChart != NULL;
+    return bStarted;
 }
 
 void CQelPChartSeries::OnAnimationValue(double dblValue, BOOL bFinished) {

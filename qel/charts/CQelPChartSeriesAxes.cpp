@@ -356,6 +356,7 @@ CQelPChartSeries* CQelPChartSeries::SetChartType(int nCategory, int nType, BOOL 
     CQelPChartSeries* pNew = m_pChart->CreateSeries(nCategory, nType);
     if (pNew == NULL) return this;
     m_nCategory = nCategory;
+    PrepareForCopy();
     pNew->CopyFrom(*this);
     pNew->m_pZAxis = m_pChart->IsChart3D() ? m_pChart->GetChartAxis(CQelPChartVisualObject::AxisDepth) : NULL;
     delete pNew->m_pChartImpl;

@@ -1,4 +1,5 @@
-// The series' formula and virtual mode, and the values its error bars read.
+// The series' formula and virtual mode, its error bars and the values they
+// read.
 #include "CQelPChartAxis.h"
 #include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
@@ -27,6 +28,53 @@ void CQelPChartSeries::SetFormula(const CQelPChartBaseFormula* pFormula, BOOL bR
         }
     }
     if (m_pChart != NULL) m_pChart->SetDirty(TRUE, bRedraw);
+}
+
+namespace {
+// A copy of the formula reading the series (its only input series).
+CQelPChartBaseFormula* BoundFormulaCopy(const CQelPChartBaseFormula& formula, CQelPChartSeries* pInput) {
+    CQelPChartBaseFormula* pCopy = static_cast<CQelPChartBaseFormula*>(formula.GetRuntimeClass()->CreateObject());
+    if (pCopy == NULL) return NULL;
+    pCopy->CopyFrom(formula);
+    pCopy->SetInputSeries(pInput);
+    return pCopy;
+}
+}  // namespace
+
+CQelPChartErrorBarsSeries* CQelPChartSeries::MakeErrorBars(const CQelPChartBaseFormula* pFormula, int nKind) {
+    CQelPChartErrorBarsSeries* pBars = new CQelPChartErrorBarsSeries(m_pChart);
+    pBars->m_pParentSeries = this;
+    // The parent's axes as they are: binding them anew would hand the X axis
+    // the settings of the bars' own category.
+    pBars->m_pXAxis = m_pXAxis;
+    pBars->m_pYAxis = m_pYAxis;
+    pBars->m_pZAxis = m_pZAxis;
+    pBars->m_bIgnoreEmpty = m_bIgnoreEmpty;
+    pBars->m_bIndexMode = m_bIndexMode;
+    pBars->SetBarFlags(nKind);
+    if (pFormula != NULL) {
+        CQelPChartBaseFormula* pBound = BoundFormulaCopy(*pFormula, this);
+        pBars->SetFormula(pBound);
+        delete pBound;
+    }
+    return pBars;
+}
+
+BOOL CQelPChartSeries::SetErrorBars(const CQelPChartBaseFormula* pFormula, int nKind) {
+    RemoveErrorBars();
+    m_pErrorBars = MakeErrorBars(pFormula, nKind);
+    if (m_pChart != NULL) m_pChart->SetDirty(TRUE, FALSE);
+    return m_pErrorBars != NULL;
+}
+
+BOOL CQelPChartSeries::TestErrorBars(int nKind) {
+    if (m_pErrorBars == NULL) return FALSE;
+    CQelPChartErrorBarsSeries* pTrial = MakeErrorBars(m_pErrorBars->GetFormula(), nKind);
+    CQelPChartBaseFormula* pFormula = pTrial->GetFormula();
+    if (pFormula != NULL) pFormula->Generate();
+    const BOOL bComputes = pFormula != NULL;
+    delete pTrial;
+    return bComputes;
 }
 
 BOOL CQelPChartSeries::OnCalculateVirtualValue(double /*dblX*/, CQelPChartValue& /*value*/, LPARAM /*lUserData*/) {

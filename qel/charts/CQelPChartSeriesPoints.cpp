@@ -181,6 +181,7 @@ int CQelPChartSeries::AddDataPoints(const CArray<double, double>& arY, const CAr
         pPoint->displayValues.SetChartValuesEmpty(TRUE);
     }
     if (bRecalc) RecalcMinMaxValues();
+    MarkChartDirty();
     return 0;
 }
 
@@ -206,6 +207,7 @@ void CQelPChartSeries::AddDataPointsOptimized(const CArray<double, double>& arY,
         m_arPlainY2.SetSize(nNew);
     }
     if (bRecalc) RecalcMinMaxValues();
+    MarkChartDirty();
     if (m_pXAxis != NULL) {
         m_pXAxis->SetFixedIntervalWidth(m_nIntervalWidth, m_nValuesPerInterval);
         SetIndexMode(TRUE);
@@ -273,14 +275,16 @@ BOOL CQelPChartSeries::SetDataPointValue(int nIndex, double dblValue, int nCompo
                                                                                           : NULL;
         if (pArray == NULL) return FALSE;
         pArray->SetAtGrow(nIndex, dblValue);
+        MarkChartDirty();
         return TRUE;
     }
     CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
     if (pPoint == NULL) return FALSE;
-    pPoint->values.SetAtGrow(nComponent, NULL, FALSE, dblValue);
+    pPoint->SetValue(NULL, FALSE, dblValue, nComponent);
     UpdateMinMaxValues(CQelPChartValue(dblValue), nComponent, nIndex);
     if (nComponent == CQelPChartValue::ComponentX) m_bHasXValues = TRUE;
     if (nComponent == CQelPChartValue::ComponentZ) m_bHasZValues = TRUE;
+    MarkChartDirty();
     return TRUE;
 }
 
@@ -438,6 +442,12 @@ BOOL CQelPChartSeries::IsDataPointHidden(int nIndex) const {
     return m_bIgnoreEmpty && m_arPlainY[nIndex] == GetEmptyValue();
 }
 
+CQelPPoint CQelPChartSeries::ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const {
+    if (m_pChart == NULL) return CQelPPoint();
+    BOOL bEmpty = FALSE;
+    return m_pChart->ScreenPointFromChartData(values, nIndex, bEmpty, this);
+}
+
 int CQelPChartSeries::GetDataPointScreenPointCount(int nIndex) const {
     if (!IsOptimizedMode()) {
         const CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
@@ -457,9 +467,11 @@ CQelPPoint CQelPChartSeries::GetDataPointScreenPoint(int nIndex, int nPoint) con
         // The plain arrays keep no screen points: the point is mapped from
         // its values, the second one at Y plus the second value.
         if (m_pChart == NULL || nIndex < m_nFirstValidIndex || !IsValidIndex(nIndex)) return CQelPPoint();
-        BOOL bEmpty = FALSE;
-        CQelPPoint pt = m_pChart->ScreenPointFromChartData(GetDataPointValues(nIndex), nIndex, bEmpty, this);
-        if (nPoint == 1 && !bEmpty && m_pYAxis != NULL && IsPlainIndex(nIndex) && nIndex < m_arPlainY2.GetSize()) {
+        const CQelPChartValueArray values = GetDataPointValues(nIndex);
+        const BOOL bEmpty = values.GetChartValue(CQelPChartValue::ComponentY).empty && m_bIgnoreEmpty;
+        if (bEmpty) return CQelPPoint();
+        CQelPPoint pt = ScreenPointFromChartData(values, nIndex);
+        if (nPoint == 1 && m_pYAxis != NULL && IsPlainIndex(nIndex) && nIndex < m_arPlainY2.GetSize()) {
             const double dblPos = m_pYAxis->ValueToPosition(m_arPlainY[nIndex] + m_arPlainY2[nIndex]);
             (m_pYAxis->IsVertical() ? pt.y : pt.x) = dblPos;
         }
@@ -577,16 +589,5 @@ CQelPChartShape3D* CQelPChartSeries::SetDataPointShape3D(CQelPChartShape3D* pSha
 
 void CQelPChartSeries::CopyDataPointShape3D(const CObject* pShape, int nIndex) {
     CQelPChartDataPoint* pPoint = GetStoredPoint(nIndex);
-    if (pPoint == NULL) return;
-    pPoint->SetShape3D(NULL);
-    const CQelPChartShape3D* pSource = DYNAMIC_DOWNCAST(CQelPChartShape3D, const_cast<CObject*>(pShape));
-    if (pSource == NULL) return;
-    CObject* pObject = pSource->GetRuntimeClass()->CreateObject();
-    CQelPChartShape3D* pCopy = DYNAMIC_DOWNCAST(CQelPChartShape3D, pObject);
-    if (pCopy == NULL) {
-        delete pObject;
-        return;
-    }
-    pCopy->CopyFrom(*pSource);
-    pPoint->SetShape3D(pCopy);
+    if (pPoint != NULL) pPoint->CopyShape3D(pShape);
 }

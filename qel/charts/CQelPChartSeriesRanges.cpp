@@ -7,6 +7,7 @@
 
 #include "CQelPBarChartImpl.h"
 #include "CQelPBoxPlotChartImpl.h"
+#include "CQelPChartAdvancedFormula.h"
 #include "CQelPChartAxis.h"
 #include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
@@ -129,9 +130,15 @@ void CQelPChartSeries::UpdateMinMaxStacked(double dblValue, int nComponent, int 
         const CQelPChartValue v = pSeries->GetDataPointValue(nPointIndex, 0);
         if (!v.empty) dblStack += pSeries->GetStackedValue(v.value);
     }
-    // The series' own value and the top of the whole stack: a series whose
-    // value lies beyond the stack's sum (values of both signs) stays in range.
-    UpdateMinMaxSimple(dblValue, nComponent, nPointIndex);
+    // The top of this series' own segment, on the base its screen points
+    // stand on: with values of both signs a segment can end beyond the sum of
+    // the whole stack (10, 10 and -15 end at 10, 20 and 5), and every top of
+    // the stack lies in the range of the series it belongs to.
+    double dblSum, dblPositive, dblNegative;
+    CalcStackBase(nPointIndex, dblSum, dblPositive, dblNegative);
+    const double dblBase = IsBarLikeImpl() ? (dblValue < 0.0 ? dblNegative : dblPositive) : dblSum;
+    UpdateMinMaxSimple(0.0, nComponent, nPointIndex);
+    UpdateMinMaxSimple(dblBase + GetStackedValue(dblValue), nComponent, nPointIndex);
     UpdateMinMaxSimple(dblStack, nComponent, nPointIndex);
 }
 
@@ -187,6 +194,11 @@ void CQelPChartSeries::SetIgnoreEmptyPoints(BOOL bIgnore, BOOL bRecalc) {
     if (m_bIgnoreEmpty == bIgnore) return;
     m_bIgnoreEmpty = bIgnore;
     if (bRecalc) RecalcMinMaxValues();
+    // The axes' breaks follow the values now counted.
+    CQelPChartAxis* arAxes[] = {m_pXAxis, m_pYAxis};
+    for (CQelPChartAxis* pAxis : arAxes) {
+        if (pAxis != NULL && pAxis->IsScaleBreakMode()) pAxis->UpdateScaleBreaks();
+    }
     if (m_pChart != NULL) m_pChart->SetDirty(TRUE, TRUE);
 }
 
@@ -289,5 +301,7 @@ int CQelPChartSeries::GetMaxDataPointIndex() const {
     if (m_pXAxis == NULL) return nLast;
     if (m_pXAxis->m_bFixedMajorUnit && m_bIndexMode) return std::min(nLast, (int)m_pXAxis->m_dblMaxDisplayedValue);
     if (m_pXAxis->IsNumericScale()) return nLast;
-    return std::min(nLast, (int)(m_pXAxis->m_dblMaxDisplayedValue + 2.0));
+    // An advanced formula's series ends at the last point shown.
+    const BOOL bAdvanced = m_pFormula != NULL && m_pFormula->IsKindOf(RUNTIME_CLASS(CQelPChartAdvancedFormula));
+    return std::min(nLast, (int)(m_pXAxis->m_dblMaxDisplayedValue + (bAdvanced ? 0.0 : 2.0)));
 }

@@ -4,6 +4,7 @@
 #include <math.h>
 
 #include "CQelPChartBaseFormula.h"
+#include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPLineChartImpl.h"
@@ -24,6 +25,20 @@ CQelPChartValueArray WithY(const CQelPChartValueArray& values, double dblY) {
 }
 }  // namespace
 
+void CQelPChartSeries::CalcErrorBarPoints(int nIndex) {
+    if (m_pErrorBars == NULL) return;
+    // The point's error values as one value set: its value (or the bars'
+    // common value) at its X.
+    CQelPChartValueArray pair;
+    pair.SetAtGrow(CQelPChartValue::ComponentY, GetDataPointErrorValue(nIndex, CQelPChartValue::ComponentY));
+    pair.SetAtGrow(CQelPChartValue::ComponentX, GetDataPointErrorValue(nIndex, CQelPChartValue::ComponentX));
+    // A common value is placed once, as the bars' first point.
+    CQelPPointsArray& arPoints = m_pErrorBars->GetScreenPointsArray();
+    if (!m_pErrorBars->GetCommonValue().values.AreChartValuesEmpty() && arPoints.GetSize() == 0)
+        arPoints.Add(ScreenPointFromChartData(pair, nIndex));
+    m_pErrorBars->CalcBarScreenPoints(nIndex);
+}
+
 void CQelPChartSeries::OnCalcScreenPoints() {
     if (m_pChart == NULL) return;
     // A formula with a point array of its own makes the points drawn.
@@ -38,10 +53,12 @@ void CQelPChartSeries::OnCalcScreenPoints() {
     const BOOL bAllPoints = m_nChartType == TypeStacked100;
     const int nFirst = bAllPoints ? 0 : GetMinDataPointIndex();
     const int nLast = bAllPoints ? GetDataPointCount() - 1 : GetMaxDataPointIndex();
+    if (m_pErrorBars != NULL) m_pErrorBars->GetScreenPointsArray().RemoveAll();
     for (int i = nFirst; i <= nLast; ++i) {
         const CQelPChartDataPoint* pPoint = GetDataPointAt(i);
         if (pPoint == NULL) continue;
         ClearDataPointScreenPoints(i);
+        if (m_nChartType != TypeRange) CalcErrorBarPoints(i);
         const CQelPChartValueArray values = WorkingValues(*pPoint);
         const CQelPChartValue y = values.GetChartValue(CQelPChartValue::ComponentY);
         BOOL bEmpty = FALSE;

@@ -223,10 +223,15 @@ void CQelPChartSide3D::PaintWallAxes(CQelPEngine3D* pEngine) {
 }
 
 BOOL CQelPChartSide3D::HitTest(const CQelPPoint& pt, CQelPChartShape3D*& pShape) {
-    // Breadth over the draw-before lists, each side asked once.
-    std::vector<CQelPChartSide3D*> queue(1, this);
-    for (size_t i = 0; i < queue.size(); ++i) {
-        CQelPChartSide3D* pSide = queue[i];
+    // Depth first through the draw-before lists, as a recursion would ask
+    // them (a side's whole chain before the next side of its list); each
+    // side asked once, so that a cycle ends.
+    std::vector<CQelPChartSide3D*> stack(1, this), asked;
+    while (!stack.empty()) {
+        CQelPChartSide3D* pSide = stack.back();
+        stack.pop_back();
+        if (std::find(asked.begin(), asked.end(), pSide) != asked.end()) continue;
+        asked.push_back(pSide);
         if (pSide->m_pShape != NULL) {
             CQelPPointsArray arPoints;
             pSide->m_pShape->GetSidePoints(arPoints, pSide->m_nSideId, 2);
@@ -238,10 +243,10 @@ BOOL CQelPChartSide3D::HitTest(const CQelPPoint& pt, CQelPChartShape3D*& pShape)
                 }
             }
         }
-        for (POSITION pos = pSide->m_lstDrawBefore.GetHeadPosition(); pos != NULL;) {
-            CQelPChartSide3D* pBefore = pSide->m_lstDrawBefore.GetNext(pos);
-            if (pBefore != NULL && std::find(queue.begin(), queue.end(), pBefore) == queue.end())
-                queue.push_back(pBefore);
+        // Pushed last to first, so that the list's first side comes off first.
+        for (POSITION pos = pSide->m_lstDrawBefore.GetTailPosition(); pos != NULL;) {
+            CQelPChartSide3D* pBefore = pSide->m_lstDrawBefore.GetPrev(pos);
+            if (pBefore != NULL) stack.push_back(pBefore);
         }
     }
     return FALSE;

@@ -190,3 +190,15 @@ void CQelPChartStockSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
     }
     for (CQelPChartSeries* pChild : Children()) pChild->SetRelatedAxis(pAxis, nIndex);
 }
+
+BOOL CQelPChartStockSeries::OnCalcStockScreenPoints(CQelPGraphicsManager* pGM, const CQelPRect& rect) {
+    (void)pGM, (void)rect;
+    if (IsOptimizedMode()) return TRUE;
+    // The simple rule whatever the series' chart type: a stock is never
+    // stacked or a range of its own.
+    const int nType = m_nChartType;
+    m_nChartType = TypeSimple;
+    CQelPChartSeries::OnCalcScreenPoints();
+    m_nChartType = nType;
+    return FALSE;
+}

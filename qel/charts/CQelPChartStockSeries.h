@@ -44,6 +44,10 @@ public:
     CQelPPoint GetDataPointScreenPoint(int nIndex, int nPoint) const override;
     // The custom value function's answer; empty without a function.
     virtual CQelPChartValue GetCustomValue(int nIndex);
+    // The stock's own screen points: none for records (optimized mode,
+    // answering TRUE: the implementation maps the records itself), else the
+    // points' screen points by the simple rule (FALSE).
+    virtual BOOL OnCalcStockScreenPoints(CQelPGraphicsManager* pGM, const CQelPRect& rect);
     // After the binding an X axis becomes an index of this series' records
     // (index mode on, the axis' index series when it has none) in fixed
     // intervals of the series' interval width and values per interval, and

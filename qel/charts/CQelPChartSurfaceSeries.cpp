@@ -208,6 +208,10 @@ void CQelPChartSurfaceSeries::BuildLevelBrushes(const CArray<CQelPColor, const C
             const int nColor = std::min(i / e, c - 1);
             const int nRunStart = nColor * e;
             const int m = nColor == c - 1 ? n + 1 - nRunStart : e;
+            // The place in the run counts from the run's start: i mod m
+            // would start the last, longer run part way into its shading
+            // and make its shades jump where every other run's go light to
+            // dark.
             const int f = (i - nRunStart) % m;
             CQelPColor clr = arColors[nColor];
             if (f < m / 2.0)
@@ -476,10 +480,15 @@ void CQelPChartSurfaceSeries::OnCalcScreenPoints() {
         if (y.empty) continue;
         const CQelPChartValue x = GetDataPointValue(i, CQelPChartValue::ComponentX);
         const CQelPChartValue z = GetDataPointValue(i, CQelPChartValue::ComponentZ);
-        SetDataPointScreenPoint(
-            i, 0,
-            CQelPPoint(m_pXAxis->ValueToPosition(x.empty ? 0.0 : x.value), m_pYAxis->ValueToPosition(y.value),
-                       m_pZAxis->ValueToPosition(z.empty ? 0.0 : z.value)));
+        // Each value along its axis' own 3-D extent; an axis without a scale
+        // leaves the point at its start.
+        const auto along = [](const CQelPChartAxis* pAxis, double v) {
+            return pAxis->ValueToPosition3D(v, pAxis->m_ptAxisStart3D, pAxis->GetAxisLength(TRUE), FALSE,
+                                            pAxis->GetDimension());
+        };
+        SetDataPointScreenPoint(i, 0,
+                                CQelPPoint(along(m_pXAxis, x.empty ? 0.0 : x.value), along(m_pYAxis, y.value),
+                                           along(m_pZAxis, z.empty ? 0.0 : z.value)));
     }
     if (m_arLevelFill.GetSize() != m_nLevelCount + 1) Update3DShapes();
     CalcLevelPositions();

@@ -75,7 +75,8 @@ double CQelPChartTernarySeries::GetComponentPercent(int nIndex, int nComponent) 
     return magnitude(nComponent) / dblSum * 100.0;
 }
 
-CQelPPoint CQelPChartTernarySeries::ScreenPointFromChartData(const CQelPChartValueArray& values) const {
+CQelPPoint CQelPChartTernarySeries::ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const {
+    (void)nIndex;
     const CQelPChartTernaryAxis* pAxis = DYNAMIC_DOWNCAST(CQelPChartTernaryAxis, m_pXAxis);
     return pAxis != NULL ? pAxis->ValueToPoint(values) : CQelPPoint();
 }
@@ -96,7 +97,7 @@ void CQelPChartTernarySeries::OnCalcScreenPoints() {
             continue;
         }
         const CQelPChartValueArray& values = anySet(pPoint->displayValues) ? pPoint->displayValues : pPoint->values;
-        SetDataPointScreenPoint(i, 0, ScreenPointFromChartData(values));
+        SetDataPointScreenPoint(i, 0, ScreenPointFromChartData(values, i));
     }
 }
 

@@ -17,7 +17,6 @@ public:
     void SetDefaultAxes(BOOL bPrimary) override;
     // Category, the share of component 0, of component 3, of component 4.
     int GetDefaultLegendLabelContent() const override { return 778; }
-    int GetDefaultAnimationType() const override { return 2; }
     // The simple rule; component 4 also folds the point's three shares into
     // the share ranges.
     void UpdateMinMaxValues(const CQelPChartValue& value, int nComponent, int nPointIndex) override;
@@ -35,7 +34,7 @@ public:
     // shares (or the values).
     BOOL OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText) override;
     // The point of a value set in the X axis' triangle; (0, 0) without one.
-    CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values) const;
+    CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const override;
 
     // |v_k| / (|v_0| + |v_3| + |v_4|) x 100 of component k (0, 3 or 4) of
     // the point; 0 when the sum is 0 or the point does not exist.

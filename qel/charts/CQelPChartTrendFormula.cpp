@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <float.h>
 #include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisPolarX.h"
@@ -16,7 +19,10 @@ CQelPChartTrendFormula::CQelPChartTrendFormula()
       m_dblRangeEnd(0.0),
       m_nPolynomialOrder(0),
       m_dblCentreX(0.0),
-      m_dblScaleX(1.0) {}
+      m_dblScaleX(1.0),
+      m_dblFitFirstX(0.0),
+      m_dblFitLastX(0.0),
+      m_dblFitScaleY(0.0) {}
 
 void CQelPChartTrendFormula::CopyFrom(const CQelPChartBaseFormula& src) {
     if (!src.IsKindOf(RUNTIME_CLASS(CQelPChartTrendFormula))) return;
@@ -30,6 +36,9 @@ void CQelPChartTrendFormula::CopyFrom(const CQelPChartBaseFormula& src) {
     m_arCentred.Copy(pTrend->m_arCentred);
     m_dblCentreX = pTrend->m_dblCentreX;
     m_dblScaleX = pTrend->m_dblScaleX;
+    m_dblFitFirstX = pTrend->m_dblFitFirstX;
+    m_dblFitLastX = pTrend->m_dblFitLastX;
+    m_dblFitScaleY = pTrend->m_dblFitScaleY;
 }
 
 BOOL CQelPChartTrendFormula::GetCustomValue(double /*dblX*/, CQelPChartValue& /*value*/) const { return FALSE; }
@@ -125,6 +134,7 @@ void CQelPChartTrendFormula::Calculate() {
     if (GetInputSeriesCount() == 0 || GetInputSeries(0) == NULL) return;
     m_arCoefficients.RemoveAll();
     m_arCentred.RemoveAll();
+    m_dblFitScaleY = 0.0;
     switch (m_nTrendType) {
     case TrendLinear: CalcLinear(); break;
     case TrendExponential: CalcExponential(); break;
@@ -133,6 +143,19 @@ void CQelPChartTrendFormula::Calculate() {
     case TrendPower: CalcPower(); break;
     default: break;
     }
+    // What the equation text is checked against.
+    CArray<double, double> arX, arY;
+    if (m_arCoefficients.GetSize() == 0 || !CollectInput(arX, arY)) return;
+    double dblFirst = 0.0, dblLast = 0.0, dblScale = 0.0;
+    for (INT_PTR i = 0; i < arX.GetSize(); ++i) {
+        dblFirst = i == 0 ? arX[i] : std::min(dblFirst, arX[i]);
+        dblLast = i == 0 ? arX[i] : std::max(dblLast, arX[i]);
+        dblScale = std::max(dblScale, fabs(arY[i]));
+    }
+    if (!isfinite(dblScale) || !isfinite(dblLast - dblFirst)) return;
+    m_dblFitFirstX = dblFirst;
+    m_dblFitLastX = dblLast;
+    m_dblFitScaleY = dblScale;
 }
 
 void CQelPChartTrendFormula::CalcLinear() {
@@ -243,6 +266,14 @@ void CQelPChartTrendFormula::CalcPolynomial() {
         centred[i] = v / a[i][i];
         if (!isfinite(centred[i])) return;
     }
+    // Equal values are fitted by their constant; the reflections would leave
+    // rounding noise in the higher powers.
+    BOOL bFlat = TRUE;
+    for (int k = 1; k < n && bFlat; ++k) bFlat = arY[k] == arY[0];
+    if (bFlat) {
+        centred[0] = arY[0];
+        for (int i = 1; i < m; ++i) centred[i] = 0.0;
+    }
     // The coefficients of powers of x: Horner's scheme over the polynomial
     // (x - mean) / scale, lowest power first.
     const double c0 = -dblMean / dblScale, c1 = 1.0 / dblScale;
@@ -262,83 +293,220 @@ void CQelPChartTrendFormula::CalcPolynomial() {
 
 // --- the equation ---------------------------------------------------------------
 
+namespace {
+// A number as an equation shows it with the given significant digits, read back.
+double Shown(double dblValue, int nDigits) {
+    char sz[48];
+    snprintf(sz, sizeof sz, "%.*G", nDigits, dblValue);
+    return strtod(sz, NULL);
+}
+// The digits the usual equation of a type shows.
+int UsualDigits(int nType) { return nType == CQelPChartTrendFormula::TrendPolynomial ? 5 : 6; }
+// The places where an equation is compared with its curve.
+const int kEquationProbes = 65;
+// An equation holds where it is this close to the curve, relative to the
+// larger of the data's scale and the value there.
+const long double kEquationTolerance = 1e-7L;
+// A fitted polynomial's term that adds less than this part of the data's
+// scale is rounding left over from the fit, and not shown.
+const double kNegligibleTerm = 1e-12;
+}  // namespace
+
+double CQelPChartTrendFormula::EquationX0() const {
+    if (m_dblFitScaleY == 0.0) return 0.0;
+    const double dblMean = (m_dblFitFirstX + m_dblFitLastX) / 2.0;
+    const double dblSpan = m_dblFitLastX - m_dblFitFirstX;
+    if (dblSpan <= 0.0) return Shown(dblMean, 6);
+    // The mean rounded to a power of ten at most a tenth of the span.
+    const double dblUnit = pow(10.0, floor(log10(dblSpan / 10.0)));
+    return Shown(floor(dblMean / dblUnit + 0.5) * dblUnit, 15);
+}
+
+void CQelPChartTrendFormula::ShiftedPolynomial(double dblX0, CArray<long double, long double>& arShifted) const {
+    // Horner's scheme over t = (x - centre) / scale = u / scale + (x0 - centre) / scale, u = x - x0.
+    const INT_PTR m = m_arCentred.GetSize();
+    arShifted.SetSize(m);
+    if (m == 0) return;
+    const long double c0 = ((long double)dblX0 - m_dblCentreX) / m_dblScaleX, c1 = 1.0L / m_dblScaleX;
+    for (INT_PTR i = 0; i < m; ++i) arShifted[i] = 0.0L;
+    arShifted[0] = m_arCentred[m - 1];
+    for (INT_PTR i = m - 2; i >= 0; --i) {
+        for (INT_PTR p = m - 1; p >= 1; --p) arShifted[p] = arShifted[p] * c0 + arShifted[p - 1] * c1;
+        arShifted[0] = arShifted[0] * c0 + m_arCentred[i];
+    }
+}
+
+double CQelPChartTrendFormula::ShownTerm(double dblCoefficient, int nPower, int nDigits, double dblX0) const {
+    if (m_dblFitScaleY > 0.0 && nPower > 0) {
+        // What the term adds at most where the equation is checked.
+        const double dblSpan = m_dblFitLastX - m_dblFitFirstX;
+        const double dblReach =
+            std::max(fabs(m_dblFitFirstX - dblSpan / 2.0 - dblX0), fabs(m_dblFitLastX + dblSpan / 2.0 - dblX0));
+        if (fabs(dblCoefficient) * pow(dblReach, nPower) <= kNegligibleTerm * m_dblFitScaleY) return 0.0;
+    }
+    return Shown(dblCoefficient, nDigits);
+}
+
+long double CQelPChartTrendFormula::EquationValue(long double x, int nDigits, BOOL bAroundX0) const {
+    const INT_PTR nCount = m_arCoefficients.GetSize();
+    const long double a = Shown(nCount > 0 ? m_arCoefficients[0] : 0.0, nDigits);
+    const long double b = Shown(nCount > 1 ? m_arCoefficients[1] : 0.0, nDigits);
+    switch (m_nTrendType) {
+    case TrendLinear: return a * x + b;
+    case TrendLogarithmic: return a * logl(x) + b;
+    case TrendPower: return a * powl(x, b);
+    case TrendExponential:
+        if (bAroundX0 && m_arCentred.GetSize() == 2) {
+            const double x0 = EquationX0();
+            const long double factor = expl(m_arCentred[0] + (long double)m_arCentred[1] * (x0 - m_dblCentreX));
+            return Shown((double)factor, nDigits) * expl(Shown(m_arCentred[1], nDigits) * (x - x0));
+        }
+        return a * expl(b * x);
+    case TrendPolynomial: {
+        long double y = 0.0L;
+        if (bAroundX0 && m_arCentred.GetSize() > 0) {
+            const double x0 = EquationX0();
+            CArray<long double, long double> arShifted;
+            ShiftedPolynomial(x0, arShifted);
+            for (INT_PTR i = arShifted.GetSize() - 1; i >= 0; --i)
+                y = y * (x - x0) + ShownTerm((double)arShifted[i], (int)i, nDigits, x0);
+            return y;
+        }
+        for (INT_PTR i = 0; i < nCount; ++i)
+            y = y * x + ShownTerm(m_arCoefficients[i], (int)(nCount - 1 - i), nDigits, 0.0);
+        return y;
+    }
+    default: return 0.0L;
+    }
+}
+
+BOOL CQelPChartTrendFormula::EquationHolds(int nDigits, BOOL bAroundX0) const {
+    const double dblSpan = m_dblFitLastX - m_dblFitFirstX;
+    const double dblFirst = m_dblFitFirstX - dblSpan / 2.0;
+    for (int k = 0; k < kEquationProbes; ++k) {
+        const double x = dblFirst + 2.0 * dblSpan * k / (kEquationProbes - 1);
+        const CQelPChartValue curve = GetValue(x);
+        if (curve.empty) continue;
+        const long double dblError = fabsl(EquationValue(x, nDigits, bAroundX0) - curve.value);
+        // A comparison that is not a number fails too.
+        if (!(dblError <= kEquationTolerance * std::max(m_dblFitScaleY, fabs(curve.value)))) return FALSE;
+    }
+    return TRUE;
+}
+
 CString CQelPChartTrendFormula::GetFormulaText() const {
+    const int nUsual = UsualDigits(m_nTrendType);
+    if (m_dblFitScaleY == 0.0 || m_arCoefficients.GetSize() == 0) return FormatEquation(nUsual, FALSE);
+    for (int nDigits = nUsual; nDigits <= DBL_DECIMAL_DIG; ++nDigits)
+        if (EquationHolds(nDigits, FALSE)) return FormatEquation(nDigits, FALSE);
+    const BOOL bAround = (m_nTrendType == TrendExponential && m_arCentred.GetSize() == 2) ||
+                         (m_nTrendType == TrendPolynomial && m_arCentred.GetSize() > 0);
+    if (bAround)
+        for (int nDigits = nUsual; nDigits <= DBL_DECIMAL_DIG; ++nDigits)
+            if (EquationHolds(nDigits, TRUE)) return FormatEquation(nDigits, TRUE);
+    return FormatEquation(DBL_DECIMAL_DIG, bAround);
+}
+
+CString CQelPChartTrendFormula::FormatEquation(int nDigits, BOOL bAroundX0) const {
     const INT_PTR nCount = m_arCoefficients.GetSize();
     const double a = nCount > 0 ? m_arCoefficients[0] : 0.0;
     const double b = nCount > 1 ? m_arCoefficients[1] : 0.0;
+    const int d = nDigits;
     CString s;
     switch (m_nTrendType) {
     case TrendLinear:
         if (b > 0.0) {
             if (a == 1.0)
-                s.Format(_T("y = x + %G"), b);
+                s.Format(_T("y = x + %.*G"), d, b);
             else if (a == 0.0)
-                s.Format(_T("y = %G"), b);
+                s.Format(_T("y = %.*G"), d, b);
             else
-                s.Format(_T("y = %G x + %G"), a, b);
+                s.Format(_T("y = %.*G x + %.*G"), d, a, d, b);
         } else if (b == 0.0) {
             if (a == 0.0)
                 s = _T("y = 0");
             else
-                s.Format(_T("y = %G x"), a);
+                s.Format(_T("y = %.*G x"), d, a);
         } else {
             if (a == 1.0)
-                s.Format(_T("y = x - %G"), -b);
+                s.Format(_T("y = x - %.*G"), d, -b);
             else if (a == 0.0)
-                s.Format(_T("y = %G"), b);
+                s.Format(_T("y = %.*G"), d, b);
             else
-                s.Format(_T("y = %G x - %G"), a, -b);
+                s.Format(_T("y = %.*G x - %.*G"), d, a, d, -b);
         }
         break;
     case TrendExponential:
-        if (b == 0.0)
-            s.Format(_T("y = %G"), a);
+        if (bAroundX0) {
+            // y = A e^(b (x - x0)), A the curve's value at x0.
+            const double x0 = EquationX0();
+            const double dblFactor = exp(m_arCentred[0] + m_arCentred[1] * (x0 - m_dblCentreX));
+            if (m_arCentred[1] == 0.0)
+                s.Format(_T("y = %.*G"), d, dblFactor);
+            else
+                s.Format(_T("y = %.*G e^%.*G(x %c %.15G)"), d, dblFactor, d, m_arCentred[1], x0 < 0.0 ? '+' : '-',
+                         fabs(x0));
+        } else if (b == 0.0)
+            s.Format(_T("y = %.*G"), d, a);
         else if (a == 1.0)
-            s.Format(_T("y = e^%Gx"), b);
+            s.Format(_T("y = e^%.*Gx"), d, b);
         else
-            s.Format(_T("y = %G e^%Gx"), a, b);
+            s.Format(_T("y = %.*G e^%.*Gx"), d, a, d, b);
         break;
     case TrendLogarithmic:
         if (b > 0.0) {
             if (a == 0.0)
-                s.Format(_T("y = %G"), b);
+                s.Format(_T("y = %.*G"), d, b);
             else if (a == 1.0)
-                s.Format(_T("y = ln(x) + %G"), b);
+                s.Format(_T("y = ln(x) + %.*G"), d, b);
             else
-                s.Format(_T("y = %G ln(x) + %G"), a, b);
+                s.Format(_T("y = %.*G ln(x) + %.*G"), d, a, d, b);
         } else if (b == 0.0) {
             if (a == 1.0)
                 s = _T("y = ln(x)");
             else
-                s.Format(_T("y = %G ln(x)"), a);
+                s.Format(_T("y = %.*G ln(x)"), d, a);
         } else {
             if (a == 0.0)
-                s.Format(_T("y = -%G"), -b);
+                s.Format(_T("y = -%.*G"), d, -b);
             else if (a == 1.0)
-                s.Format(_T("y = ln(x) - %G"), -b);
+                s.Format(_T("y = ln(x) - %.*G"), d, -b);
             else
-                s.Format(_T("y = %G ln(x) - %G"), a, -b);
+                s.Format(_T("y = %.*G ln(x) - %.*G"), d, a, d, -b);
         }
         break;
     case TrendPolynomial: {
+        // Around x0 each power is of "(x - x0)"; the terms are those of the
+        // usual form, highest power first, zero coefficients left out.
+        CArray<double, double> arTerms;
+        CString strX = _T("x");
+        const double x0 = bAroundX0 ? EquationX0() : 0.0;
+        if (bAroundX0) {
+            CArray<long double, long double> arShifted;
+            ShiftedPolynomial(x0, arShifted);
+            for (INT_PTR i = arShifted.GetSize() - 1; i >= 0; --i) arTerms.Add((double)arShifted[i]);
+            strX.Format(_T("(x %c %.15G)"), x0 < 0.0 ? '+' : '-', fabs(x0));
+        } else
+            arTerms.Copy(m_arCoefficients);
         s = _T("y = ");
         BOOL bFirst = TRUE;
-        for (INT_PTR i = 0; i < nCount; ++i) {
-            const double c = m_arCoefficients[i];
-            const int p = (int)(nCount - 1 - i);
-            if (c == 0.0) continue;
+        for (INT_PTR i = 0; i < arTerms.GetSize(); ++i) {
+            const double c = arTerms[i];
+            const int p = (int)(arTerms.GetSize() - 1 - i);
+            if (ShownTerm(c, p, d, x0) == 0.0) continue;
             CString term;
             const TCHAR* sign = bFirst ? _T("") : (c > 0.0 ? _T(" + ") : _T(" - "));
             const double v = bFirst ? c : fabs(c);
             if (p >= 2)
-                term.Format(_T("%s%.5G x^%d"), sign, v, p);
+                term.Format(_T("%s%.*G %s^%d"), sign, d, v, (LPCTSTR)strX, p);
             else if (p == 1)
-                term.Format(_T("%s%.5G x"), sign, v);
+                term.Format(_T("%s%.*G %s"), sign, d, v, (LPCTSTR)strX);
             else
-                term.Format(_T("%s%.5G"), sign, v);
+                term.Format(_T("%s%.*G"), sign, d, v);
             s += term;
             bFirst = FALSE;
         }
+        if (bFirst) s += _T("0");
         break;
     }
     case TrendPower:
@@ -348,14 +516,14 @@ CString CQelPChartTrendFormula::GetFormulaText() const {
             else if (b == 0.0)
                 s = _T("y = 1");
             else
-                s.Format(_T("y = x^%G"), b);
+                s.Format(_T("y = x^%.*G"), d, b);
         } else {
             if (b == 1.0)
-                s.Format(_T("y = %G x"), a);
+                s.Format(_T("y = %.*G x"), d, a);
             else if (b == 0.0)
-                s.Format(_T("y = %G"), a);
+                s.Format(_T("y = %.*G"), d, a);
             else
-                s.Format(_T("y = %G x^%G"), a, b);
+                s.Format(_T("y = %.*G x^%.*G"), d, a, d, b);
         }
         break;
     default: break;

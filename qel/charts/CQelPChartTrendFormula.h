@@ -60,6 +60,13 @@ public:
     // and a sampled curve every value.
     void Generate() override;
     // The curve's equation ("y = 0.9 x + 1.3"); empty for an unknown type.
+    // A fitted curve's coefficients are shown with the fewest digits, from
+    // the usual six (five for a polynomial), whose equation gives the curve's
+    // values to 1e-7 of their scale over the data's X range and half that
+    // range beyond either end. Where no number of digits does (a polynomial
+    // over X far from 0, an exponential whose factor a is out of the range of
+    // a double), the equation is written around a round X near the data's
+    // mean: "y = 3 (x - 190000)^2 + 1", "y = 2.5 e^0.01(x - 56000)".
     virtual CString GetFormulaText() const;
 
     int GetTrendType() const { return m_nTrendType; }
@@ -79,6 +86,7 @@ public:
     void SetCoefficients(const CArray<double, double>& arCoefficients) {
         m_arCoefficients.Copy(arCoefficients);
         m_arCentred.RemoveAll();
+        m_dblFitScaleY = 0.0;
     }
     const CArray<double, double>& GetCoefficients() const { return m_arCoefficients; }
     CQelPPointsArray& GetPoints() { return m_points; }
@@ -93,6 +101,20 @@ protected:
     // The same fit as a slope and the means of both lists.
     static BOOL FitLineCentred(const CArray<double, double>& arG, const CArray<double, double>& arL, double& dblSlope,
                                double& dblMeanG, double& dblMeanL);
+    // The equation with the given significant digits, in the usual form or
+    // around a round X near the data's mean (exponential and polynomial).
+    CString FormatEquation(int nDigits, BOOL bAroundX0) const;
+    // Whether that equation, read back, gives the fitted curve's values.
+    BOOL EquationHolds(int nDigits, BOOL bAroundX0) const;
+    // The equation's value at x as a reader computes it from its text.
+    long double EquationValue(long double x, int nDigits, BOOL bAroundX0) const;
+    // A polynomial coefficient as the equation shows it (around x0): 0 for
+    // a fitted term too small to change the curve.
+    double ShownTerm(double dblCoefficient, int nPower, int nDigits, double dblX0) const;
+    // The round X near the data's mean an equation is written around, as
+    // shown, and the polynomial's coefficients in powers of (x - it).
+    double EquationX0() const;
+    void ShiftedPolynomial(double dblX0, CArray<long double, long double>& arShifted) const;
 
     int m_nTrendType;
     CQelPPointsArray m_points;  // screen points of the parent's axes
@@ -107,4 +129,9 @@ protected:
     CArray<double, double> m_arCentred;
     double m_dblCentreX;
     double m_dblScaleX;
+    // The X range of the points the last fit used and the largest |y| among
+    // them; a scale of 0 marks coefficients not fitted here (none, or given).
+    double m_dblFitFirstX;
+    double m_dblFitLastX;
+    double m_dblFitScaleY;
 };

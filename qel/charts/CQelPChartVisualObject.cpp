@@ -130,8 +130,17 @@ CQelPChartVisualObject::CQelPChartVisualObject(CQelPVisualContainer* pContainer)
     m_defaultMarker.shape = 0;
     m_defaultMarker.size = 7;
     g_QelLiveCharts.AddTail(this);
-    CreateBuiltInAxes();
-    m_pDiagram3D = new CQelPChartDiagram3D;
+    try {
+        CreateBuiltInAxes();
+        m_pDiagram3D = new CQelPChartDiagram3D;
+    } catch (...) {
+        // A chart that runs out of memory half built leaves no entry in the
+        // live list and no axes behind; the failure goes on to the caller.
+        POSITION pos = g_QelLiveCharts.Find(this);
+        if (pos != NULL) g_QelLiveCharts.RemoveAt(pos);
+        DeleteAxes();
+        throw;
+    }
     m_pDiagram3D->SetChart(this);
     QelCreateChartTextFormat(m_titleFormat.textFormat, QelChartScaledFontSize(kChartTitleFontSize));
 }
@@ -281,11 +290,16 @@ void CQelPChartVisualObject::OnDrawCircularGridLine(CQelPGraphicsManager* pGM, c
     pGM->DrawEllipse(ellipse, brush, format.GetDrawnWidth(), &format.strokeStyle);
 }
 
+// The two 3-D pass notifications carry the low word of the id.
 void CQelPChartVisualObject::OnAfterBegin3DDraw(LPARAM lParam) {
-    NotifyParent(QelM_ON_CHART_AFTER_BEGIN_3DDRAW, lParam);
+    if (HWND hTarget = GetNotificationTarget())
+        ::SendMessage(hTarget, QelM_ON_CHART_AFTER_BEGIN_3DDRAW, (WPARAM)(GetID() & 0xFFFF), lParam);
 }
 
-void CQelPChartVisualObject::OnBeforeEnd3DDraw(LPARAM lParam) { NotifyParent(QelM_ON_CHART_BEFORE_END_3DDRAW, lParam); }
+void CQelPChartVisualObject::OnBeforeEnd3DDraw(LPARAM lParam) {
+    if (HWND hTarget = GetNotificationTarget())
+        ::SendMessage(hTarget, QelM_ON_CHART_BEFORE_END_3DDRAW, (WPARAM)(GetID() & 0xFFFF), lParam);
+}
 
 LRESULT CQelPChartVisualObject::NotifyParent(UINT nMessage, LPARAM lParam) const {
     HWND hTarget = GetNotificationTarget();
@@ -297,7 +311,11 @@ LRESULT CQelPChartVisualObject::NotifyParent(UINT nMessage, LPARAM lParam) const
 
 void CQelPChartVisualObject::OnScaleRatioChanged(const CQelPSize& sizeScaleRatioOld) {
     const CQelPSize ratio = GetScaleRatio();
-    if (IsChart3D() && m_pDiagram3D != NULL) m_pDiagram3D->m_bRecalc = TRUE;
+    // The label margins a 3-D diagram keeps were measured at the old ratio.
+    if (IsChart3D() && m_pDiagram3D != NULL) {
+        m_pDiagram3D->m_ptMargins = CQelPPoint();
+        m_pDiagram3D->m_bRecalc = TRUE;
+    }
     m_titleFormat.SetScaleRatio(ratio);
     m_legendFormat.SetScaleRatio(ratio);
     m_plotAreaFormat.SetScaleRatio(ratio);

@@ -39,6 +39,7 @@
 #include "QelPChartFormatLabel.h"
 #include "QelPChartFormatMarker.h"
 
+class CQelPBaseChartImpl;
 class CQelPChartAxis;
 class CQelPChartBaseEffect;
 class CQelPChartObject;
@@ -133,6 +134,265 @@ public:
     explicit CQelPChartVisualObject(CQelPVisualContainer* pContainer = NULL);
     virtual ~CQelPChartVisualObject();
 
+    // --- own virtual operations, in slot order --------------------------------
+    virtual CQelPChartDiagram3D* GetDiagram3D() const { return m_pDiagram3D; }
+    virtual void UpdateSeriesColorIndexes(BOOL bRedraw = FALSE);
+    // Title, legend, data table, plot area, axes and diagram rectangle;
+    // nothing without a graphics manager.
+    virtual void RecalcLayout(CQelPGraphicsManager* pGM);
+    // HitTest with the mask in place of the notification mask.
+    virtual BOOL HitTestWithMask(const CQelPPoint& pt, ChartHitInfo& hit, UINT nMask);
+    virtual CQelPChartAxis* GetChartAxis(int nAxisId) const;
+    // Axis 2 (3) when its orientation is the one asked for, else axis 0 (1):
+    // with the axes swapped the horizontal primary axis is axis 0.
+    virtual CQelPChartAxis* GetPrimaryAxis(BOOL bHorizontal) const;
+    virtual CQelPChartAxis* GetSecondaryAxis(BOOL bHorizontal) const;
+    // Hook: the application's range for the axis; FALSE keeps the computed one.
+    virtual BOOL OnGetAxisRange(CQelPChartAxis* pAxis, double& dblMin, double& dblMax) { return FALSE; }
+    // The axis recomputes its data range; nothing for NULL.
+    virtual void CalcAxisDataRange(CQelPChartAxis* pAxis);
+    // In 3-D the axes 0, 2 and 4 turn, in 2-D every axis; with swap gradients
+    // every series turns its fill gradients.
+    virtual void SwapAxesDirection(BOOL bSwapGradients);
+    // Drags the splitter of the resized axis and its neighbour; TRUE when
+    // both moved.
+    virtual BOOL ResizeAxes(const CQelPPoint& pt);
+    // While the chart is dirty, every effect recalculates.
+    virtual void RecalcEffects(CQelPGraphicsManager* pGM);
+    // The built-in legend: every entry's key and label rectangles (relative
+    // to the legend's inner top-left corner) and the legend's size.
+    virtual CQelPSize CalcLegendSize(CQelPGraphicsManager* pGM);
+    // Header width, height, row height and key width of the data table;
+    // FALSE without rows.
+    virtual BOOL CalcDataTableSize(CQelPGraphicsManager* pGM, double& dblHeaderWidth, double& dblHeight,
+                                   double& dblRowHeight, double& dblKeyWidth);
+    // The title text with the title format's padding; (0, 0) when hidden.
+    virtual CQelPSize CalcTitleSize(CQelPGraphicsManager* pGM);
+    virtual CQelPSize GetLegendKeySize(CQelPChartSeries* pSeries, int nIndex);
+    // The key of a legend cell: the series' kind answers for the cell's
+    // parameters; (0, 0) without a series or its kind.
+    virtual CQelPSize GetLegendCellKeySize(const QelPChartFormatLegendCell& format, CQelPChartSeries* pSeries);
+    virtual CQelPSize GetLegendLabelSize(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, int nIndex);
+    // The text's size in the cell's text format.
+    virtual CQelPSize GetLegendCellTextSize(CQelPGraphicsManager* pGM, const CString& strText,
+                                            const QelPChartFormatLegendCell& format);
+    // The size of one axis label (CalcTextSize of the text).
+    virtual CQelPSize GetAxisLabelSize(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis, const CString& strText,
+                                       const CQelPTextFormat& textFormat);
+    // Hook: FALSE lets the series measure its data labels.
+    virtual BOOL OnCalcDataLabelSize(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, int nIndex,
+                                     const CString& strText, CQelPSize& size) {
+        return FALSE;
+    }
+    virtual BOOL IsLegendHorizontal() const {
+        return m_nLegendPosition == LegendTop || m_nLegendPosition == LegendBottom;
+    }
+    virtual void RecalcMinMaxValues();
+    // A new series of the category's class with the chart's defaults, not
+    // yet added.
+    virtual CQelPChartSeries* CreateSeries(int nCategory, int nType);
+    // Empties the generated points of every trend formula with input series.
+    virtual void ResetFormulaPoints();
+    // Drags: TRUE when one runs already or it started.
+    virtual BOOL BeginScrollBarDrag(int nAxisId);
+    virtual void EndScrollBarDrag();
+    virtual BOOL BeginThumbDrag(int nAxisId, int nEnd, const CQelPPoint& pt, double dblOffset);
+    virtual void EndThumbDrag();
+    virtual BOOL ZoomToSelection(BOOL bZoomOut);
+    // Zooms every axis whose plot bounds hold the point (3-D: the diagram).
+    virtual void ZoomAt(int nSteps, const CQelPPoint& pt);
+    virtual void UnZoom(BOOL bRedraw = TRUE);
+    // Hook called before the chart draws.
+    virtual void OnBeforeDraw(CQelPGraphicsManager* pGM) {}
+    virtual void OnDrawChartArea(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawChartTitle(CQelPGraphicsManager* pGM, const CString& strTitle, const CQelPRect& rect,
+                                  const QelPChartFormatLabel& format);
+    virtual void OnDrawSeriesCaption(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
+                                     const QelPChartFormatLabel& format, CQelPChartSeries* pSeries);
+    virtual void OnDrawChartLegend(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatArea& format);
+    virtual void OnDrawChartLegendEntry(CQelPGraphicsManager* pGM, const CQelPPoint& ptOffset,
+                                        CQelPChartSeries* pSeries, CQelPChartDataPoint* pPoint, int nIndex);
+    // The table in the rectangle; the row headers take the header width.
+    virtual void OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& rect, double dblHeaderWidth);
+    virtual void OnDrawDataTableRowHeader(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries);
+    virtual void OnDrawDataTableCell(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries,
+                                     int nIndex);
+    virtual void OnDrawPlotArea(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, const CQelPRect& rectDiagram);
+    virtual void OnDrawDiagram(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, const CQelPRect& rectDiagram);
+    virtual void OnDrawInterlaceStripes(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawAxes(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawGridLines(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawAxisPlotArea(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawAxisTitle(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis);
+    virtual void OnDrawScaleBreaks(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    virtual void OnDrawAxisLabels(CQelPGraphicsManager* pGM, const CQelPRect& rect);
+    // A grid line of an axis: the segment through the 3-D diagram's engine
+    // (nothing without a manager, a diagram or its engine) with the format's
+    // brush, else theme brush 16 (major) or 17 (minor), its drawn width and
+    // stroke style.
+    virtual void OnDrawGridLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
+                                CQelPChartAxis* pAxis, double dblValue, const QelPChartFormatLine& format, BOOL bMajor);
+    // A circular grid line: the ellipse's outline through the manager, with
+    // the brushes of grid lines.
+    virtual void OnDrawCircularGridLine(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse, CQelPChartAxis* pAxis,
+                                        double dblValue, const QelPChartFormatLine& format, BOOL bMajor);
+    virtual void OnDrawChartSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
+    virtual void OnDrawSeriesMarkers(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
+    virtual void OnDrawSeriesDataLabels(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
+    virtual void OnDrawSeriesErrorBars(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
+    // Every effect recalculates, then draws.
+    virtual void OnDrawEffects(CQelPGraphicsManager* pGM);
+    // The visible chart objects of that layer with a rectangle, each clipped
+    // to it (foreground ones not while a series animates).
+    virtual void OnDrawChartObjects(CQelPGraphicsManager* pGM, BOOL bForeground);
+    virtual void OnDrawSelection(CQelPGraphicsManager* pGM);
+    // A tick mark through the diagram's engine (theme brush 15 when empty).
+    virtual void OnDrawTickMark(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
+                                const QelPChartFormatLine& format, double dblValue, BOOL bMajor);
+    virtual void OnDrawAxisLabel(CQelPGraphicsManager* pGM, double dblValue, const CString& strText,
+                                 CQelPChartAxis* pAxis, const CQelPRect& rect, const CQelPRect& rectArea,
+                                 DWORD dwFlags);
+    virtual void OnFillGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry, const CQelPBrush& brush);
+    virtual void OnFillRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brush);
+    virtual void OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatSeries& format,
+                                 CQelPChartSeries* pSeries, int nIndex);
+    virtual void OnDrawLegendLabel(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
+                                   const QelPChartFormatLabel& format, CQelPChartSeries* pSeries, int nIndex);
+    // The series' kind draws the key with the cell's parameters (fill,
+    // line, marker).
+    virtual void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartLegendCell* pCell);
+    // The text with the cell's text format and brush.
+    virtual void OnDrawLegendCellText(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
+                                      CQelPChartLegendCell* pCell);
+    virtual void DrawGeometryWithFormat(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
+                                        const QelPChartFormatArea& format, int nKind, BOOL bNoFill = FALSE,
+                                        BOOL bNoOutline = FALSE);
+    virtual void DrawEllipseWithFormat(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
+                                       const QelPChartFormatArea& format, int nKind, BOOL bNoFill = FALSE,
+                                       BOOL bNoOutline = FALSE);
+    virtual void DrawRectWithFormat(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatArea& format,
+                                    int nKind, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    // The size of a text in a format, as the graphics manager measures it
+    // (zero without one).
+    virtual CQelPSize CalcTextSize(CQelPGraphicsManager* pGM, const CString& strText, const CQelPTextFormat& textFormat,
+                                   double dblMaxWidth = 0.0);
+    virtual void OnDrawDataPointLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
+                                     CQelPChartSeries* pSeries, int nIndex);
+    virtual void OnDrawMarkerGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
+                                      const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
+                                      int nBrushKind, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    virtual void OnDrawMarkerEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
+                                     const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
+                                     int nBrushKind, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    virtual void OnDrawMarkerRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatMarker& marker,
+                                  CQelPChartSeries* pSeries, int nIndex, int nBrushKind, BOOL bNoFill = FALSE,
+                                  BOOL bNoOutline = FALSE);
+    virtual void OnDrawDataLabel(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CString& strText,
+                                 CQelPChartSeries* pSeries, int nIndex);
+    virtual void OnDrawMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, const QelPChartFormatMarker& marker,
+                              CQelPChartSeries* pSeries, int nIndex, BOOL bHighlighted);
+    // A legend cell's marker of the size (width by height) centred on the
+    // point.
+    virtual void OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, const CQelPSize& size,
+                                    const CQelPBrush& brFill, const QelPChartFormatLine& line, int nShape);
+    // One break band; styles 4 and 5 in a band of 3 pixels or less are
+    // drawn as style 2.
+    virtual void OnDrawScaleBreak(CQelPGraphicsManager* pGM, const CQelPRect& rectBand, int nStyle,
+                                  const CQelPBrush& brFill, const CQelPBrush& brLine, double dblWidth,
+                                  const CQelPStrokeStyle& strokeStyle, double dblLimit1, double dblLimit2,
+                                  CQelPChartAxis* pAxis, const CQelPRect& rectPlotBounds);
+    // Fill (bevel sizes scaled), then the outline: four lines for a plain
+    // solid 1-pixel outline, else one rectangle; no outline in a shadow pass.
+    virtual void DrawRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill,
+                          const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
+                          BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    // Fill, then the outline; in a shadow pass no outline after a fill, and
+    // the fill is rimmed once more one pixel inside with its own brush.
+    virtual void DrawEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse, const CQelPBrush& brFill,
+                             const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
+                             BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    // Fill whatever the brush; the outline unless a shadow pass filled.
+    virtual void DrawGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry, const CQelPBrush& brFill,
+                              const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
+                              BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    // Around a 3-D drawing pass (the diagram's BeginDraw3D and EndDraw3D):
+    // QelM_ON_CHART_AFTER_BEGIN_3DDRAW and QelM_ON_CHART_BEFORE_END_3DDRAW,
+    // lParam passed on.
+    virtual void OnAfterBegin3DDraw(LPARAM lParam);
+    virtual void OnBeforeEnd3DDraw(LPARAM lParam);
+    // Adds the series at the index (-1: the first free slot); a series already
+    // in the slot is deleted. The index, -1 for no series.
+    virtual int AddSeries(CQelPChartSeries* pSeries, int nIndex = -1);
+    // What lies under the point, as far as the notification hit mask asks
+    // (title, data table cell, legend entry, axis parts, data points and
+    // labels, grid lines, plot area, else the chart area; outside the
+    // chart kind 0). FALSE, nothing filled, while the chart is dirty.
+    virtual BOOL HitTest(const CQelPPoint& pt, ChartHitInfo& hit);
+    // Effects and chart objects, the chart clean, then
+    // QelM_ON_CHART_AFTER_RECALC_LAYOUT (lParam 0).
+    virtual void OnAfterRecalcLayout(CQelPGraphicsManager* pGM);
+    virtual void OnColorThemeChanged();
+    // Deletes the diagram when the chart owns it.
+    virtual void DestroyDiagram3D();
+    // A 2-D chart with series on axes and a visible horizontal category X
+    // axis (not bubble, polar or ternary charts).
+    virtual BOOL CanShowDataTable();
+    // Send QelM_ON_CHART_AXIS_SCROLLED and QelM_ON_CHART_AXIS_ZOOMED, lParam
+    // the axis.
+    virtual void OnAxisScrolled(CQelPChartAxis* pAxis);
+    virtual void OnAxisZoomed(CQelPChartAxis* pAxis);
+    // Hooks of the layout and the labels; the chart's own answer stands.
+    virtual int OnCalcAxisLabelSize(CQelPChartAxis* pAxis, CQelPSize& size) { return 0; }
+    virtual int OnGetAxisLabelText(CQelPChartAxis* pAxis, double dblValue, CString& strText) { return 0; }
+    virtual BOOL OnGetPlotAreaRect(CQelPRect& rect) {
+        rect = m_rectPlotArea;
+        return FALSE;
+    }
+    virtual BOOL OnGetLegendRect(CQelPRect& rect) {
+        rect = m_rectLegend;
+        return FALSE;
+    }
+    virtual BOOL OnGetTitleRect(CQelPRect& rect) {
+        rect = m_rectTitle;
+        return FALSE;
+    }
+    // Two hooks left to the application; nothing in the library calls them.
+    virtual int OnApplicationHook1() { return 0; }
+    virtual int OnApplicationHook2() { return 0; }
+    virtual BOOL OnGetAxisTitleRect(CQelPChartAxis* pAxis, CQelPRect& rect);
+    // The axis title's text size with the title's padding on both sides;
+    // (0, 0) without an axis or a shown title, and for a horizontal axis
+    // while a data table is laid out.
+    virtual CQelPSize CalcAxisTitleSize(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis);
+    // The longest scaled major tick of the axes 0, 2 and 4, at least 0.
+    virtual double GetMaxAxisExtent() const;
+    // Hooks of the tooltips; 0: the series' own text.
+    virtual int OnGetDataPointTooltipTitle(CString& strTitle, CQelPChartSeries* pSeries, int nIndex) { return 0; }
+    virtual int OnGetDataPointTooltipText(CString& strText, CQelPChartSeries* pSeries, int nIndex,
+                                          CQelPChartAxis* pAxis1, CQelPChartAxis* pAxis2, const CString& strValue1,
+                                          const CString& strValue2) {
+        return 0;
+    }
+    // The plot area is filled (always-draw flag, surface charts; not 3-D
+    // charts nor pie-like, polar and ternary ones).
+    virtual BOOL HasPlotArea() const;
+    // A line with the point's series line (OnDrawDataPointLine).
+    virtual void OnDrawChartSeriesLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
+                                       CQelPChartSeries* pSeries, int nIndex);
+    virtual void OnDrawChartSeriesPath(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
+                                       CQelPChartSeries* pSeries, int nIndex, int nElement, BOOL bNoFill = FALSE,
+                                       BOOL bNoOutline = FALSE);
+    virtual void OnDrawChartSeriesRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries,
+                                       int nIndex, int nElement, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    virtual void OnDrawChartSeriesEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
+                                          CQelPChartSeries* pSeries, int nIndex, int nElement, BOOL bNoFill = FALSE,
+                                          BOOL bNoOutline = FALSE);
+    // A marker; a bubble is a circle as wide as the marker size, filled and
+    // outlined as the point's series area.
+    virtual void OnDrawChartSeriesMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt,
+                                         const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
+                                         BOOL bBubble);
+
     // --- base operations ------------------------------------------------------
     // The title, else the object's name; S_FALSE for an empty text or a child.
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
@@ -149,121 +409,14 @@ public:
     // With the theme following the look, its brushes are built again.
     void OnChangeVisualManager() override;
 
-    // --- own operations -------------------------------------------------------
-    virtual CQelPChartDiagram3D* GetDiagram3D() const { return m_pDiagram3D; }
-    virtual void UpdateSeriesColorIndexes(BOOL bRedraw = FALSE);
-    virtual CQelPChartAxis* GetChartAxis(int nAxisId) const;
-    // Axis 2 (3) when its orientation is the one asked for, else axis 0 (1):
-    // with the axes swapped the horizontal primary axis is axis 0.
-    virtual CQelPChartAxis* GetPrimaryAxis(BOOL bHorizontal) const;
-    virtual CQelPChartAxis* GetSecondaryAxis(BOOL bHorizontal) const;
-    // The axis recomputes its data range; nothing for NULL.
-    virtual void CalcAxisDataRange(CQelPChartAxis* pAxis);
-    // The longest scaled major tick of the axes 0, 2 and 4, at least 0.
-    virtual double GetMaxAxisExtent() const;
-    // Send QelM_ON_CHART_AXIS_SCROLLED and QelM_ON_CHART_AXIS_ZOOMED, lParam
-    // the axis.
-    virtual void OnAxisScrolled(CQelPChartAxis* pAxis);
-    virtual void OnAxisZoomed(CQelPChartAxis* pAxis);
-    // The axis title's text size with the title's padding on both sides;
-    // (0, 0) without an axis or a shown title, and for a horizontal axis
-    // while a data table is laid out.
-    virtual CQelPSize CalcAxisTitleSize(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis);
-    // Hook: the application's range for the axis; FALSE keeps the computed one.
-    virtual BOOL OnGetAxisRange(CQelPChartAxis* pAxis, double& dblMin, double& dblMax) { return FALSE; }
-    // In 3-D the axes 0, 2 and 4 turn, in 2-D every axis; with swap gradients
-    // every series turns its fill gradients.
-    virtual void SwapAxesDirection(BOOL bSwapGradients);
-    virtual void RecalcMinMaxValues();
-    // A new series of the category's class with the chart's defaults, not
-    // yet added.
-    virtual CQelPChartSeries* CreateSeries(int nCategory, int nType);
-    // Empties the generated points of every trend formula with input series.
-    virtual void ResetFormulaPoints();
-    // Hook called before the chart draws.
-    virtual void OnBeforeDraw(CQelPGraphicsManager* pGM) {}
-    // Adds the series at the index (-1: the first free slot); a series already
-    // in the slot is deleted. The index, -1 for no series.
-    virtual int AddSeries(CQelPChartSeries* pSeries, int nIndex = -1);
-    virtual void OnColorThemeChanged();
-    // Deletes the diagram when the chart owns it.
-    virtual void DestroyDiagram3D();
-    // The size of a text in a format, as the graphics manager measures it
-    // (zero without one).
-    virtual CQelPSize CalcTextSize(CQelPGraphicsManager* pGM, const CString& strText, const CQelPTextFormat& textFormat,
-                                   double dblMaxWidth = 0.0);
-    // The size of one axis label (CalcTextSize of the text).
-    virtual CQelPSize GetAxisLabelSize(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis, const CString& strText,
-                                       const CQelPTextFormat& textFormat);
-    // Hooks of the layout and the labels; the chart's own answer stands.
-    virtual int OnCalcAxisLabelSize(CQelPChartAxis* pAxis, CQelPSize& size) { return 0; }
-    virtual int OnGetAxisLabelText(CQelPChartAxis* pAxis, double dblValue, CString& strText) { return 0; }
-    virtual BOOL OnGetPlotAreaRect(CQelPRect& rect) {
-        rect = m_rectPlotArea;
-        return FALSE;
-    }
-    virtual BOOL OnGetLegendRect(CQelPRect& rect) {
-        rect = m_rectLegend;
-        return FALSE;
-    }
-    virtual BOOL OnGetTitleRect(CQelPRect& rect) {
-        rect = m_rectTitle;
-        return FALSE;
-    }
-    // A grid line of an axis: the segment through the 3-D diagram's engine
-    // (nothing without a manager, a diagram or its engine) with the format's
-    // brush, else theme brush 16 (major) or 17 (minor), its drawn width and
-    // stroke style.
-    virtual void OnDrawGridLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
-                                CQelPChartAxis* pAxis, double dblValue, const QelPChartFormatLine& format, BOOL bMajor);
-    // A circular grid line: the ellipse's outline through the manager, with
-    // the brushes of grid lines.
-    virtual void OnDrawCircularGridLine(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse, CQelPChartAxis* pAxis,
-                                        double dblValue, const QelPChartFormatLine& format, BOOL bMajor);
-    // Around a 3-D drawing pass (the diagram's BeginDraw3D and EndDraw3D):
-    // QelM_ON_CHART_AFTER_BEGIN_3DDRAW and QelM_ON_CHART_BEFORE_END_3DDRAW,
-    // lParam passed on.
-    virtual void OnAfterBegin3DDraw(LPARAM lParam);
-    virtual void OnBeforeEnd3DDraw(LPARAM lParam);
-    // Two hooks left to the application; nothing in the library calls them.
-    virtual int OnApplicationHook1() { return 0; }
-    virtual int OnApplicationHook2() { return 0; }
-    virtual BOOL OnGetAxisTitleRect(CQelPChartAxis* pAxis, CQelPRect& rect);
-    // Hooks of the tooltips; 0: the series' own text.
-    virtual int OnGetDataPointTooltipTitle(CString& strTitle, CQelPChartSeries* pSeries, int nIndex) { return 0; }
-    virtual int OnGetDataPointTooltipText(CString& strText, CQelPChartSeries* pSeries, int nIndex,
-                                          CQelPChartAxis* pAxis1, CQelPChartAxis* pAxis2, const CString& strValue1,
-                                          const CString& strValue2) {
-        return 0;
-    }
-
     // --- layout -----------------------------------------------------------------
-    // Title, legend, data table, plot area, axes and diagram rectangle;
-    // nothing without a graphics manager.
-    virtual void RecalcLayout(CQelPGraphicsManager* pGM);
     // While RecalcLayout runs (what it calls lays out with it and asks no
     // redraw of its own).
     BOOL IsInLayout() const { return m_bInLayout; }
-    // Effects and chart objects, the chart clean, then
-    // QelM_ON_CHART_AFTER_RECALC_LAYOUT (lParam 0).
-    virtual void OnAfterRecalcLayout(CQelPGraphicsManager* pGM);
     // Stores the two rectangles of a row at that row of the two row arrays
     // (m_arRowRects1, m_arRowRects2); a row outside the first array, as
     // sized by its owner, changes nothing.
     void SetRowRects(int nRow, const CQelPRect& rectFirst, const CQelPRect& rectSecond);
-    // The title text with the title format's padding; (0, 0) when hidden.
-    virtual CQelPSize CalcTitleSize(CQelPGraphicsManager* pGM);
-    // The built-in legend: every entry's key and label rectangles (relative
-    // to the legend's inner top-left corner) and the legend's size.
-    virtual CQelPSize CalcLegendSize(CQelPGraphicsManager* pGM);
-    virtual CQelPSize GetLegendKeySize(CQelPChartSeries* pSeries, int nIndex);
-    virtual CQelPSize GetLegendLabelSize(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, int nIndex);
-    // Hook: FALSE lets the series measure its data labels.
-    virtual BOOL OnCalcDataLabelSize(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, int nIndex,
-                                     const CString& strText, CQelPSize& size) {
-        return FALSE;
-    }
-    BOOL IsLegendHorizontal() const { return m_nLegendPosition == LegendTop || m_nLegendPosition == LegendBottom; }
     // The surface-level legend (a surface chart with its flag on): the
     // first surface series in the legend, NULL when the legend lists series.
     CQelPChartSurfaceSeries* GetSurfaceLegendSeries() const;
@@ -272,13 +425,6 @@ public:
     CQelPSize CalcSurfaceLegendSize(CQelPGraphicsManager* pGM, CQelPChartSurfaceSeries* pSeries);
     // Its entries' keys and labels moved by the offset.
     void DrawSurfaceLegend(CQelPGraphicsManager* pGM, const CQelPPoint& ptOffset, CQelPChartSurfaceSeries* pSeries);
-    // A 2-D chart with series on axes and a visible horizontal category X
-    // axis (not bubble, polar or ternary charts).
-    virtual BOOL CanShowDataTable();
-    // Header width, height, row height and key width of the data table;
-    // FALSE without rows.
-    virtual BOOL CalcDataTableSize(CQelPGraphicsManager* pGM, double& dblHeaderWidth, double& dblHeight,
-                                   double& dblRowHeight, double& dblKeyWidth);
     // A series listed by the legend and the data table.
     BOOL IsSeriesListed(CQelPChartSeries* pSeries) const;
     // The chart margins as the edges of a rectangle (left, top, right,
@@ -293,6 +439,10 @@ public:
     // Bar counts, then (compute) every visible series' screen points; TRUE
     // when a 3-D series changed the diagram's depth.
     BOOL CalcSeriesScreenPositions(CQelPGraphicsManager* pGM, BOOL bCompute);
+    // The three axes of a ternary chart: titles and label sizes, then the
+    // triangle and scales in the plot area (again when the last axis had no
+    // scale yet), then the titles' places.
+    void LayOutTernaryAxes(CQelPGraphicsManager* pGM, const CQelPRect& rectArea);
     // Moves data labels of 2-D series off markers and each other.
     void PlaceDataLabels(CQelPGraphicsManager* pGM);
     // A label rectangle of size w x h at an angle (0 up, clockwise) and
@@ -300,94 +450,17 @@ public:
     static CQelPRect CalcLabelRect(const CQelPPoint& pt, const CQelPSize& size, double dblAngle, double dblDistance,
                                    BOOL bStraight);
 
-    // --- drawing hooks ----------------------------------------------------------
-    // The plot area is filled (always-draw flag, surface charts; not 3-D
-    // charts nor pie-like, polar and ternary ones).
-    virtual BOOL HasPlotArea() const;
-    virtual void OnDrawChartArea(CQelPGraphicsManager* pGM, const CQelPRect& rect);
-    virtual void OnDrawChartTitle(CQelPGraphicsManager* pGM, const CString& strTitle, const CQelPRect& rect,
-                                  const QelPChartFormatLabel& format);
-    virtual void OnDrawSeriesCaption(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
-                                     const QelPChartFormatLabel& format, CQelPChartSeries* pSeries);
-    virtual void OnDrawChartLegend(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatArea& format);
-    virtual void OnDrawChartLegendEntry(CQelPGraphicsManager* pGM, const CQelPPoint& ptOffset,
-                                        CQelPChartSeries* pSeries, CQelPChartDataPoint* pPoint, int nIndex);
-    virtual void OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatSeries& format,
-                                 CQelPChartSeries* pSeries, int nIndex);
-    virtual void OnDrawLegendLabel(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
-                                   const QelPChartFormatLabel& format, CQelPChartSeries* pSeries, int nIndex);
-    virtual void OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& rect);
-    virtual void OnDrawDataTableRowHeader(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries);
-    virtual void OnDrawDataTableCell(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries,
-                                     int nIndex);
-    virtual void OnDrawPlotArea(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, const CQelPRect& rectDiagram);
-    virtual void OnDrawDiagram(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, const CQelPRect& rectDiagram);
-    virtual void OnDrawInterlaceStripes(CQelPGraphicsManager* pGM, const CQelPRect& rect);
-    virtual void OnDrawAxes(CQelPGraphicsManager* pGM, const CQelPRect& rect);
-    virtual void OnDrawGridLines(CQelPGraphicsManager* pGM, const CQelPRect& rect);
-    virtual void OnDrawAxisPlotArea(CQelPGraphicsManager* pGM, const CQelPRect& rect);
-    virtual void OnDrawScaleBreaks(CQelPGraphicsManager* pGM, const CQelPRect& rect);
-    virtual void OnDrawAxisLabels(CQelPGraphicsManager* pGM, const CQelPRect& rect);
-    virtual void OnDrawAxisTitle(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis);
-    virtual void OnDrawAxisLabel(CQelPGraphicsManager* pGM, double dblValue, const CString& strText,
-                                 CQelPChartAxis* pAxis, const CQelPRect& rect, const CQelPRect& rectArea,
-                                 DWORD dwFlags);
-    // A tick mark through the diagram's engine (theme brush 15 when empty).
-    virtual void OnDrawTickMark(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
-                                const QelPChartFormatLine& format, double dblValue, BOOL bMajor);
-    virtual void OnFillGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry, const CQelPBrush& brush);
-    virtual void OnFillRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brush);
-    // One break band; styles 4 and 5 in a band of 3 pixels or less are
-    // drawn as style 2.
-    virtual void OnDrawScaleBreak(CQelPGraphicsManager* pGM, const CQelPRect& rectBand, int nStyle,
-                                  const CQelPBrush& brFill, const CQelPBrush& brLine, double dblWidth,
-                                  const CQelPStrokeStyle& strokeStyle, double dblLimit1, double dblLimit2,
-                                  CQelPChartAxis* pAxis, const CQelPRect& rectPlotBounds);
-    virtual void OnDrawChartSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
-    virtual void OnDrawSeriesErrorBars(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
-    virtual void OnDrawSeriesMarkers(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
-    virtual void OnDrawSeriesDataLabels(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram);
-    // While the chart is dirty, every effect recalculates.
-    virtual void RecalcEffects(CQelPGraphicsManager* pGM);
-    // Every effect recalculates, then draws.
-    virtual void OnDrawEffects(CQelPGraphicsManager* pGM);
-    // The visible chart objects of that layer with a rectangle, each clipped
-    // to it (foreground ones not while a series animates).
-    virtual void OnDrawChartObjects(CQelPGraphicsManager* pGM, BOOL bForeground);
-    virtual void OnDrawSelection(CQelPGraphicsManager* pGM);
-    virtual void OnDrawDataLabel(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CString& strText,
-                                 CQelPChartSeries* pSeries, int nIndex);
-    virtual void OnDrawDataPointLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
-                                     CQelPChartSeries* pSeries, int nIndex);
-    virtual void OnDrawMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, const QelPChartFormatMarker& marker,
-                              CQelPChartSeries* pSeries, int nIndex, BOOL bHighlighted);
-    virtual void OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, double dblSize,
-                                    const CQelPBrush& brFill, const QelPChartFormatLine& line, int nShape);
-    virtual void OnDrawMarkerEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
-                                     const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
-                                     int nBrushKind);
-    virtual void OnDrawMarkerGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
-                                      const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
-                                      int nBrushKind);
-    virtual void OnDrawMarkerRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatMarker& marker,
-                                  CQelPChartSeries* pSeries, int nIndex, int nBrushKind);
-    // Fill (bevel sizes scaled), then the outline: four lines for a plain
-    // solid 1-pixel outline, else one rectangle; no outline in a shadow pass.
-    void DrawRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill, const CQelPBrush& brLine,
-                  double dblWidth, const CQelPStrokeStyle* pStrokeStyle, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
-    void DrawEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse, const CQelPBrush& brFill,
-                     const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
-                     BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
-    void DrawGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry, const CQelPBrush& brFill,
-                      const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStrokeStyle,
-                      BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
+    // --- drawing helpers --------------------------------------------------------
     // A format's brushes, empty ones taken from the theme for the element
     // kind (0 chart area .. 6 axis label; 7 keeps the format's own).
-    void DrawRectWithFormat(CQelPGraphicsManager* pGM, const CQelPRect& rect, const QelPChartFormatArea& format,
-                            int nKind, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
-    void DrawEllipseWithFormat(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
-                               const QelPChartFormatArea& format, int nKind, BOOL bNoFill = FALSE,
-                               BOOL bNoOutline = FALSE);
+    const CQelPBrush& GetFormatFill(const QelPChartFormatArea& format, int nKind) const;
+    const CQelPBrush& GetFormatLine(const QelPChartFormatArea& format, int nKind) const;
+    // The clip of one series in the series and error-bar passes (its part of
+    // the plot, stored in its implementation); FALSE when series are not
+    // clipped.
+    BOOL ClipToSeries(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, CQelPBaseChartImpl* pImpl);
+    // Shadows on for a series' shadow pass.
+    void BeginSeriesShadow(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, BOOL bDarkArea);
     // Whether any series is animating.
     BOOL IsAnySeriesAnimating() const;
     // Every chart object places itself (after the layout).
@@ -396,38 +469,13 @@ public:
     // 0x4000, its id as index 1 and its pointer.
     BOOL HitTestChartObjects(const CQelPPoint& pt, ChartHitInfo& hit);
 
-    // --- series elements the chart implementations draw --------------------
-    // What an element is drawn with: SeriesElementArea the point's series
+    // --- series elements -------------------------------------------------------
+    // What an element the chart implementations draw is drawn with: SeriesElementArea the point's series
     // area (fill and outline, theme colours where the format leaves them
     // empty), SeriesElementLine the point's series line as fill and outline.
     enum SeriesElement { SeriesElementArea = 8, SeriesElementLine = 10 };
-    // A line with the point's series line (OnDrawDataPointLine).
-    virtual void OnDrawChartSeriesLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
-                                       CQelPChartSeries* pSeries, int nIndex);
-    virtual void OnDrawChartSeriesPath(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
-                                       CQelPChartSeries* pSeries, int nIndex, int nElement, BOOL bNoFill = FALSE,
-                                       BOOL bNoOutline = FALSE);
-    virtual void OnDrawChartSeriesRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries,
-                                       int nIndex, int nElement, BOOL bNoFill = FALSE, BOOL bNoOutline = FALSE);
-    // A marker; a bubble is a circle as wide as the marker size, filled and
-    // outlined as the point's series area.
-    virtual void OnDrawChartSeriesMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt,
-                                         const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries, int nIndex,
-                                         BOOL bBubble);
 
     // --- stand-alone legends (CQelPChartVisualObjectLegends.cpp) ---------------
-    // The key of a legend cell: the series' kind answers for the cell's
-    // parameters; (0, 0) without a series or its kind.
-    virtual CQelPSize GetLegendCellKeySize(const QelPChartFormatLegendCell& format, CQelPChartSeries* pSeries);
-    // The text's size in the cell's text format.
-    virtual CQelPSize GetLegendCellTextSize(CQelPGraphicsManager* pGM, const CString& strText,
-                                            const QelPChartFormatLegendCell& format);
-    // The series' kind draws the key with the cell's parameters (fill,
-    // line, marker).
-    virtual void OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartLegendCell* pCell);
-    // The text with the cell's text format and brush.
-    virtual void OnDrawLegendCellText(CQelPGraphicsManager* pGM, const CString& strText, const CQelPRect& rect,
-                                      CQelPChartLegendCell* pCell);
     // Pairs the legend with this chart (both lists), its content rebuilt;
     // FALSE for NULL or a legend already paired.
     BOOL AddRelatedLegend(CQelPChartLegendVisualObject* pLegend, BOOL bRedraw = FALSE);
@@ -587,13 +635,6 @@ public:
         HitDataTable = 0x10000,
     };
     using CQelPBaseVisualObject::HitTest;
-    // What lies under the point, as far as the notification hit mask asks
-    // (title, data table cell, legend entry, axis parts, data points and
-    // labels, grid lines, plot area, else the chart area; outside the
-    // chart kind 0). FALSE, nothing filled, while the chart is dirty.
-    virtual BOOL HitTest(const CQelPPoint& pt, ChartHitInfo& hit);
-    // HitTest with the mask in place of the notification mask.
-    virtual BOOL HitTestWithMask(const CQelPPoint& pt, ChartHitInfo& hit, UINT nMask);
     // Sends a mouse notification with the record as lParam (the hit test
     // left out when skip is set); TRUE when the host answered non-zero.
     BOOL NotifyMouseEvent(UINT nMessage, int nButton, const CQelPPoint& pt, BOOL bSkipHitTest);
@@ -616,18 +657,6 @@ public:
     // scroll by the distance as a value distance (3-D: the diagram moves);
     // when none moved the over-pan is the distance turned back.
     BOOL OnGesturePan(const CQelPPoint& ptFrom, const CQelPPoint& ptTo, CQelPSize& sizeOverPan) override;
-    // Drags: TRUE when one runs already or it started.
-    virtual BOOL BeginScrollBarDrag(int nAxisId);
-    virtual void EndScrollBarDrag();
-    virtual BOOL BeginThumbDrag(int nAxisId, int nEnd, const CQelPPoint& pt, double dblOffset);
-    virtual void EndThumbDrag();
-    // Drags the splitter of the resized axis and its neighbour; TRUE when
-    // both moved.
-    virtual BOOL ResizeAxes(const CQelPPoint& pt);
-    virtual BOOL ZoomToSelection(BOOL bZoomOut);
-    // Zooms every axis whose plot bounds hold the point (3-D: the diagram).
-    virtual void ZoomAt(int nSteps, const CQelPPoint& pt);
-    virtual void UnZoom(BOOL bRedraw = TRUE);
     void BeginSelection(const CQelPPoint& pt);
     void UpdateSelectionEnd(const CQelPPoint& pt, BOOL bRedraw);
     void SetSelectionEnd(const CQelPPoint& pt);

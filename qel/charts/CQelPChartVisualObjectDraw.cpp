@@ -141,12 +141,15 @@ void CQelPChartVisualObject::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& 
 }
 
 void CQelPChartVisualObject::DrawStatic(CQelPGraphicsManager* pGM) {
-    if (IsDirty()) {
+    // The layout clears the dirty flag: a clean chart keeps its screen
+    // points and label places from the paint that computed them.
+    const BOOL bDirty = IsDirty();
+    if (bDirty) {
         AssignBarPositions();
         ResetFormulaPoints();
         RecalcLayout(pGM);
     }
-    if (CalcSeriesScreenPositions(pGM, TRUE)) {
+    if (CalcSeriesScreenPositions(pGM, bDirty)) {
         SetDirty(TRUE, FALSE);
         RecalcLayout(pGM);
         CalcSeriesScreenPositions(pGM, TRUE);
@@ -156,7 +159,8 @@ void CQelPChartVisualObject::DrawStatic(CQelPGraphicsManager* pGM) {
     CQelPColor clrBack = (bPlot ? m_plotAreaFormat : m_chartAreaFormat).brushes[0].GetColor();
     if (clrBack.IsEmpty()) clrBack = m_theme.brushes[bPlot ? 2 : 0].GetColor();
     if (m_pDiagram3D == NULL) return;
-    if (m_pDiagram3D->GetEngine() == NULL && !m_pDiagram3D->m_bEngineCreated) m_pDiagram3D->SetEngine(0, 0);
+    // Made inside the paint: no redraw from here.
+    if (m_pDiagram3D->GetEngine() == NULL && !m_pDiagram3D->m_bEngineCreated) m_pDiagram3D->SetEngine(0, 0, FALSE);
     CQelPEngine3D* pEngine = m_pDiagram3D->GetEngine();
     if (pEngine == NULL) return;
     pEngine->SetClearColor(clrBack);
@@ -178,7 +182,7 @@ void CQelPChartVisualObject::DrawStatic(CQelPGraphicsManager* pGM) {
     OnDrawChartTitle(pGM, m_strTitle, rectTitle, m_titleFormat);
     OnDrawChartObjects(pGM, TRUE);
     if (pGM->GetType() == 2) OnDrawSelection(pGM);
-    if (!m_rectDataTable.IsRectEmpty()) OnDrawDataTable(pGM, m_rectDataTable);
+    if (!m_rectDataTable.IsRectEmpty()) OnDrawDataTable(pGM, m_rectDataTable, m_dblDataTableHeaderWidth);
     CQelPRect rectLegend;
     OnGetLegendRect(rectLegend);
     OnDrawChartLegend(pGM, rectLegend, m_legendFormat);
@@ -188,27 +192,35 @@ void CQelPChartVisualObject::DrawStatic(CQelPGraphicsManager* pGM) {
 
 // --- areas, title, legend ---------------------------------------------------------------
 
-void CQelPChartVisualObject::DrawRectWithFormat(CQelPGraphicsManager* pGM, const CQelPRect& rect,
-                                                const QelPChartFormatArea& format, int nKind, BOOL bNoFill,
-                                                BOOL bNoOutline) {
-    const BOOL bTheme = nKind >= 0 && nKind < kChartKindCount;
-    const CQelPBrush& brFill =
-        bTheme ? Pick(format.brushes[0], m_theme.brushes[kChartKindFill[nKind]]) : format.brushes[0];
-    const CQelPBrush& brLine =
-        bTheme ? Pick(format.line1.brush, m_theme.brushes[kChartKindLine[nKind]]) : format.line1.brush;
-    DrawRect(pGM, rect, brFill, brLine, format.line1.GetDrawnWidth(), &format.line1.strokeStyle, bNoFill, bNoOutline);
+const CQelPBrush& CQelPChartVisualObject::GetFormatFill(const QelPChartFormatArea& format, int nKind) const {
+    if (nKind < 0 || nKind >= kChartKindCount) return format.brushes[0];
+    return Pick(format.brushes[0], m_theme.brushes[kChartKindFill[nKind]]);
+}
+
+const CQelPBrush& CQelPChartVisualObject::GetFormatLine(const QelPChartFormatArea& format, int nKind) const {
+    if (nKind < 0 || nKind >= kChartKindCount) return format.line1.brush;
+    return Pick(format.line1.brush, m_theme.brushes[kChartKindLine[nKind]]);
+}
+
+void CQelPChartVisualObject::DrawGeometryWithFormat(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
+                                                    const QelPChartFormatArea& format, int nKind, BOOL bNoFill,
+                                                    BOOL bNoOutline) {
+    DrawGeometry(pGM, geometry, GetFormatFill(format, nKind), GetFormatLine(format, nKind),
+                 format.line1.GetDrawnWidth(), &format.line1.strokeStyle, bNoFill, bNoOutline);
 }
 
 void CQelPChartVisualObject::DrawEllipseWithFormat(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
                                                    const QelPChartFormatArea& format, int nKind, BOOL bNoFill,
                                                    BOOL bNoOutline) {
-    const BOOL bTheme = nKind >= 0 && nKind < kChartKindCount;
-    const CQelPBrush& brFill =
-        bTheme ? Pick(format.brushes[0], m_theme.brushes[kChartKindFill[nKind]]) : format.brushes[0];
-    const CQelPBrush& brLine =
-        bTheme ? Pick(format.line1.brush, m_theme.brushes[kChartKindLine[nKind]]) : format.line1.brush;
-    DrawEllipse(pGM, ellipse, brFill, brLine, format.line1.GetDrawnWidth(), &format.line1.strokeStyle, bNoFill,
-                bNoOutline);
+    DrawEllipse(pGM, ellipse, GetFormatFill(format, nKind), GetFormatLine(format, nKind), format.line1.GetDrawnWidth(),
+                &format.line1.strokeStyle, bNoFill, bNoOutline);
+}
+
+void CQelPChartVisualObject::DrawRectWithFormat(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                                const QelPChartFormatArea& format, int nKind, BOOL bNoFill,
+                                                BOOL bNoOutline) {
+    DrawRect(pGM, rect, GetFormatFill(format, nKind), GetFormatLine(format, nKind), format.line1.GetDrawnWidth(),
+             &format.line1.strokeStyle, bNoFill, bNoOutline);
 }
 
 void CQelPChartVisualObject::DrawRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill,
@@ -362,7 +374,8 @@ void CQelPChartVisualObject::OnDrawSelection(CQelPGraphicsManager* pGM) {
 
 // --- data table -------------------------------------------------------------------------
 
-void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& rectTable) {
+void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& rectTable,
+                                             double dblHeaderWidth) {
     CQelPChartAxis* pX = GetChartAxis(AxisPrimaryX);
     if (pGM == NULL || pX == NULL) return;
     const QelPChartFormatDataTable& f = m_dataTableFormat;
@@ -395,8 +408,8 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
         const double top = rect.top + nRow * dblRowHeight;
         const CQelPRect rowRect(rectTable.left, top, rect.right, top + dblRowHeight);
         if (f.secondFillEnabled && nRow % 2 == 0) pGM->FillRectangle(rowRect, brSecond);
-        if (m_dblDataTableHeaderWidth > 0.0) {
-            const CQelPRect header(rectTable.left - m_dblDataTableHeaderWidth, top, rectTable.left, top + dblRowHeight);
+        if (dblHeaderWidth > 0.0) {
+            const CQelPRect header(rectTable.left - dblHeaderWidth, top, rectTable.left, top + dblRowHeight);
             pGM->SetClipRect(header);
             OnDrawDataTableRowHeader(pGM, header, pSeries);
             pGM->ReleaseClipArea();
@@ -427,8 +440,8 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
         ++nRow;
         const BOOL bLast = nRow == (int)rows.size();
         if (f.showHorizontalLines && !(bLast && f.showOutline))
-            pGM->DrawLine(rectTable.left - m_dblDataTableHeaderWidth, rowRect.bottom, rect.right, rowRect.bottom,
-                          brHorizontal, f.horizontalLine.GetDrawnWidth(), &f.horizontalLine.strokeStyle);
+            pGM->DrawLine(rectTable.left - dblHeaderWidth, rowRect.bottom, rect.right, rowRect.bottom, brHorizontal,
+                          f.horizontalLine.GetDrawnWidth(), &f.horizontalLine.strokeStyle);
     }
     const double bottom = rect.top + nRow * dblRowHeight;
     for (size_t c = 0; c < positions.size(); ++c) {
@@ -441,7 +454,7 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
                           &f.verticalLine.strokeStyle);
     }
     if (f.showOutline) {
-        const double left = rectTable.left - m_dblDataTableHeaderWidth;
+        const double left = rectTable.left - dblHeaderWidth;
         pGM->DrawLine(left, rect.top, rect.right, rect.top, brOutline, f.outline.GetDrawnWidth(),
                       &f.outline.strokeStyle);
         pGM->DrawLine(left, rect.top, left, bottom, brOutline, f.outline.GetDrawnWidth(), &f.outline.strokeStyle);
@@ -558,10 +571,11 @@ void CQelPChartVisualObject::OnDrawDiagram(CQelPGraphicsManager* pGM, const CQel
         }
         m_pDiagram3D->EndDraw3D(pGM);
         // The labels lie in the margins the diagram keeps around the box,
-        // outside the plot rectangle: they are drawn without its clip.
+        // outside the plot rectangle: they are drawn without its clip, which
+        // would cut them.
         pGM->ReleaseClipArea();
         if (bAxes) {
-            CQelPChartAxis* kLabels[] = {pV, pH, GetChartAxis(AxisDepth)};
+            CQelPChartAxis* kLabels[] = {pV, pH, pV, GetChartAxis(AxisDepth)};
             for (CQelPChartAxis* pAxis : kLabels)
                 if (pAxis != NULL) pAxis->DrawLabels(pGM, rectPlot);
         }
@@ -789,26 +803,9 @@ void CQelPChartVisualObject::OnDrawChartSeries(CQelPGraphicsManager* pGM, const 
         if (pSeries == NULL || !pSeries->IsVisible() || !InSeriesPass(pSeries, m_nSeriesPass)) continue;
         CQelPBaseChartImpl* pImpl = pSeries->GetChartImpl();
         if (pImpl == NULL) continue;
-        BOOL bClip = FALSE;
-        if (m_bClipSeriesToAxes && m_nChartCategory != 25) {
-            CQelPChartAxis* pX = pSeries->GetRelatedAxis(0);
-            CQelPChartAxis* pY = pSeries->GetRelatedAxis(1);
-            // The series' own part of the plot area: an added axis' part, or
-            // a percent kind's cell.
-            CQelPRect clip = NormalizedRect(pSeries->GetPlotAreaRect());
-            const CQelPRect caption = pSeries->GetCaptionRect();
-            if (!caption.IsRectEmpty())
-                clip.top = std::min(clip.top, caption.top), clip.bottom = std::max(clip.bottom, caption.bottom);
-            const BOOL bZoomed = (pX != NULL && pX->m_zoomState.valid) || (pY != NULL && pY->m_zoomState.valid);
-            if (!bZoomed) clip = QelDeflatedRect(clip, -1.0);
-            pImpl->m_rectClip = clip;
-            pGM->SetClipRect(clip);
-            bClip = TRUE;
-        }
+        const BOOL bClip = ClipToSeries(pGM, pSeries, pImpl);
         if (pSeries->m_nAnimationStyle != 3 && pSeries->IsShadowVisible()) {
-            const QelPChartFormatShadow& shadow = pSeries->GetSeriesFormat().seriesShadow;
-            pGM->EnableShadow(TRUE, bDarkArea ? shadow.colorDark : shadow.colorLight, pSeries->GetShadowTransparency(),
-                              pSeries->GetShadowAngle(), (int)(shadow.distance * GetScaleRatioMid()));
+            BeginSeriesShadow(pGM, pSeries, bDarkArea);
             pImpl->OnDrawSeries(pGM, rectDiagram, pSeries);
             pGM->EnableShadowOffset(FALSE, CQelPPoint(2.0, 2.0));
         }
@@ -825,9 +822,34 @@ void CQelPChartVisualObject::OnDrawChartSeries(CQelPGraphicsManager* pGM, const 
     }
 }
 
+BOOL CQelPChartVisualObject::ClipToSeries(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries,
+                                          CQelPBaseChartImpl* pImpl) {
+    if (!m_bClipSeriesToAxes || m_nChartCategory == 25) return FALSE;
+    CQelPChartAxis* pX = pSeries->GetRelatedAxis(0);
+    CQelPChartAxis* pY = pSeries->GetRelatedAxis(1);
+    // The series' own part of the plot area: an added axis' part, or a
+    // percent kind's cell.
+    CQelPRect clip = NormalizedRect(pSeries->GetPlotAreaRect());
+    const CQelPRect caption = pSeries->GetCaptionRect();
+    if (!caption.IsRectEmpty())
+        clip.top = std::min(clip.top, caption.top), clip.bottom = std::max(clip.bottom, caption.bottom);
+    const BOOL bZoomed = (pX != NULL && pX->m_zoomState.valid) || (pY != NULL && pY->m_zoomState.valid);
+    if (!bZoomed) clip = QelDeflatedRect(clip, -1.0);
+    pImpl->m_rectClip = clip;
+    pGM->SetClipRect(clip);
+    return TRUE;
+}
+
+void CQelPChartVisualObject::BeginSeriesShadow(CQelPGraphicsManager* pGM, CQelPChartSeries* pSeries, BOOL bDarkArea) {
+    const QelPChartFormatShadow& shadow = pSeries->GetSeriesFormat().seriesShadow;
+    pGM->EnableShadow(TRUE, bDarkArea ? shadow.colorDark : shadow.colorLight, pSeries->GetShadowTransparency(),
+                      pSeries->GetShadowAngle(), (int)(shadow.distance * GetScaleRatioMid()));
+}
+
 void CQelPChartVisualObject::OnDrawSeriesErrorBars(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram) {
     if (pGM == NULL || IsAnySeriesAnimating() || IsChart3D()) return;
     ChartTransparencyScope transparency;
+    const BOOL bDarkArea = m_theme.brushes[0].GetColor().IsDark();
     const int nCount = GetSeriesCount(TRUE);
     for (int i = 0; i < nCount; ++i) {
         CQelPChartSeries* pSeries = SeriesAt(i);
@@ -835,7 +857,19 @@ void CQelPChartVisualObject::OnDrawSeriesErrorBars(CQelPGraphicsManager* pGM, co
             !InSeriesPass(pSeries, m_nSeriesPass))
             continue;
         CQelPBaseChartImpl* pImpl = pSeries->GetChartImpl();
-        if (pImpl != NULL) pImpl->OnDrawErrorBars(pGM, rectDiagram, pSeries);
+        if (pImpl == NULL) continue;
+        // As the series: clipped to its part of the plot, with its shadow.
+        const BOOL bClip = ClipToSeries(pGM, pSeries, pImpl);
+        if (pSeries->m_nAnimationStyle != 3 && pSeries->IsShadowVisible()) {
+            BeginSeriesShadow(pGM, pSeries, bDarkArea);
+            pImpl->OnDrawErrorBars(pGM, rectDiagram, pSeries);
+            pGM->EnableShadowOffset(FALSE, CQelPPoint(2.0, 2.0));
+        }
+        pImpl->OnDrawErrorBars(pGM, rectDiagram, pSeries);
+        if (bClip) {
+            pGM->ReleaseClipArea();
+            pImpl->m_rectClip = CQelPRect();
+        }
     }
 }
 
@@ -970,61 +1004,61 @@ void MarkerBrushes(CQelPChartSeries* pSeries, int nIndex, const QelPChartFormatM
 
 void CQelPChartVisualObject::OnDrawMarkerEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
                                                  const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries,
-                                                 int nIndex, int nBrushKind) {
+                                                 int nIndex, int nBrushKind, BOOL bNoFill, BOOL bNoOutline) {
     CQelPBrush brFill, brLine;
     double dblWidth;
     const CQelPStrokeStyle* pStyle;
     MarkerBrushes(pSeries, nIndex, marker, nBrushKind, brFill, brLine, dblWidth, pStyle);
-    DrawEllipse(pGM, ellipse, brFill, brLine, dblWidth, pStyle);
+    DrawEllipse(pGM, ellipse, brFill, brLine, dblWidth, pStyle, bNoFill, bNoOutline);
 }
 
 void CQelPChartVisualObject::OnDrawMarkerGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry,
                                                   const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries,
-                                                  int nIndex, int nBrushKind) {
+                                                  int nIndex, int nBrushKind, BOOL bNoFill, BOOL bNoOutline) {
     CQelPBrush brFill, brLine;
     double dblWidth;
     const CQelPStrokeStyle* pStyle;
     MarkerBrushes(pSeries, nIndex, marker, nBrushKind, brFill, brLine, dblWidth, pStyle);
-    DrawGeometry(pGM, geometry, brFill, brLine, dblWidth, pStyle);
+    DrawGeometry(pGM, geometry, brFill, brLine, dblWidth, pStyle, bNoFill, bNoOutline);
 }
 
 void CQelPChartVisualObject::OnDrawMarkerRect(CQelPGraphicsManager* pGM, const CQelPRect& rect,
                                               const QelPChartFormatMarker& marker, CQelPChartSeries* pSeries,
-                                              int nIndex, int nBrushKind) {
+                                              int nIndex, int nBrushKind, BOOL bNoFill, BOOL bNoOutline) {
     CQelPBrush brFill, brLine;
     double dblWidth;
     const CQelPStrokeStyle* pStyle;
     MarkerBrushes(pSeries, nIndex, marker, nBrushKind, brFill, brLine, dblWidth, pStyle);
-    DrawRect(pGM, rect, brFill, brLine, dblWidth, pStyle);
+    DrawRect(pGM, rect, brFill, brLine, dblWidth, pStyle, bNoFill, bNoOutline);
 }
 
-void CQelPChartVisualObject::OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, double dblSize,
+void CQelPChartVisualObject::OnDrawLegendMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt, const CQelPSize& size,
                                                 const CQelPBrush& brFill, const QelPChartFormatLine& line, int nShape) {
     if (pGM == NULL) return;
-    const double h = dblSize / 2.0;
+    const double hx = size.width / 2.0, hy = size.height / 2.0;
     switch (nShape) {
     case 0:
-        DrawEllipse(pGM, CQelPEllipse(pt, h, h), brFill, line.brush, line.GetDrawnWidth(), &line.strokeStyle);
+        DrawEllipse(pGM, CQelPEllipse(pt, hx, hy), brFill, line.brush, line.GetDrawnWidth(), &line.strokeStyle);
         break;
     case 1:
     case 3: {
         CQelPPointsArray pts;
         if (nShape == 1) {
-            const double w = 2.0 * cos(M_PI / 6.0) * dblSize;
-            pts.Add(CQelPPoint(pt.x, pt.y - h));
-            pts.Add(CQelPPoint(pt.x + w / 2.0, pt.y + h));
-            pts.Add(CQelPPoint(pt.x - w / 2.0, pt.y + h));
+            const double w = 2.0 * cos(M_PI / 6.0) * size.width;
+            pts.Add(CQelPPoint(pt.x, pt.y - hy));
+            pts.Add(CQelPPoint(pt.x + w / 2.0, pt.y + hy));
+            pts.Add(CQelPPoint(pt.x - w / 2.0, pt.y + hy));
         } else {
-            pts.Add(CQelPPoint(pt.x, pt.y - h));
-            pts.Add(CQelPPoint(pt.x + h, pt.y));
-            pts.Add(CQelPPoint(pt.x, pt.y + h));
-            pts.Add(CQelPPoint(pt.x - h, pt.y));
+            pts.Add(CQelPPoint(pt.x, pt.y - hy));
+            pts.Add(CQelPPoint(pt.x + hx, pt.y));
+            pts.Add(CQelPPoint(pt.x, pt.y + hy));
+            pts.Add(CQelPPoint(pt.x - hx, pt.y));
         }
         DrawGeometry(pGM, CQelPPolygonGeometry(pts), brFill, line.brush, line.GetDrawnWidth(), &line.strokeStyle);
         break;
     }
     case 2:
-        DrawRect(pGM, CQelPRect(pt.x - h, pt.y - h, pt.x + h, pt.y + h), brFill, line.brush, line.GetDrawnWidth(),
+        DrawRect(pGM, CQelPRect(pt.x - hx, pt.y - hy, pt.x + hx, pt.y + hy), brFill, line.brush, line.GetDrawnWidth(),
                  &line.strokeStyle);
         break;
     default: break;

@@ -28,6 +28,7 @@ namespace {
 const double kChartDepthChange = 4.440892098500626e-16;
 // Obstacles around markers and labels.
 const double kChartLabelObstacleMargin = 4.0;
+const int kLayoutCategoryTernary = 20;
 
 CQelPRect InflatedRect(const CQelPRect& r, double dx, double dy) { return QelDeflatedRect(r, -dx, -dy); }
 
@@ -303,9 +304,8 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
         if (pSeries == NULL) continue;
         if (pSeries->GetChartImpl() != NULL) bAnyImpl = TRUE;
         if (!pSeries->IsVisible()) continue;
-        if (CQelPChartPercentSeries* pPercent = DYNAMIC_DOWNCAST(CQelPChartPercentSeries, pSeries))
-            pPercent->OnCalcCaptionSize(pGM);
         if (pSeries->GetChartType() == CQelPChartSeries::TypeStacked100) pSeries->EnsurePercentRanges();
+        pSeries->OnCalcCaptionSize(pGM);
     }
     // 7. Data ranges.
     BOOL bFixedInterval = FALSE;
@@ -382,7 +382,14 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
         OnAfterRecalcLayout(pGM);
         return;
     }
-    // 11 and 12. The axes.
+    // 11. Ternary charts: the triangle's three axes in the plot area.
+    if (m_nChartCategory == kLayoutCategoryTernary) {
+        LayOutTernaryAxes(pGM, area);
+        m_rectDiagram = m_rectPlotArea;
+        OnAfterRecalcLayout(pGM);
+        return;
+    }
+    // 12. The axes.
     for (int i = 0; i < m_arAxes.GetSize(); ++i) {
         CQelPChartAxis* pAxis = m_arAxes[i];
         if (pAxis == NULL) continue;
@@ -491,6 +498,35 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
     }
     (void)ratio;
     OnAfterRecalcLayout(pGM);
+}
+
+void CQelPChartVisualObject::LayOutTernaryAxes(CQelPGraphicsManager* pGM, const CQelPRect& rectArea) {
+    CQelPChartAxis* arAxes[] = {GetChartAxis(AxisTernary1), GetChartAxis(AxisTernary2), GetChartAxis(AxisTernary3)};
+    CQelPRect plot = m_rectPlotArea;
+    for (CQelPChartAxis* pAxis : arAxes) {
+        if (pAxis == NULL) continue;
+        pAxis->CalcTitleRect(pGM, plot, rectArea, FALSE);
+        pAxis->CalcLabelSize(pGM);
+    }
+    // Labels measured before the last axis had a scale are measured again,
+    // and the triangle made again around them.
+    const BOOL bLastScaled = arAxes[2] != NULL && arAxes[2]->m_bScaleComputed;
+    for (CQelPChartAxis* pAxis : arAxes) {
+        if (pAxis == NULL) continue;
+        pAxis->CalcAxisLine(m_rectPlotArea, TRUE);
+        pAxis->CalcMajorUnit(pGM);
+    }
+    if (!bLastScaled) {
+        for (CQelPChartAxis* pAxis : arAxes)
+            if (pAxis != NULL) pAxis->CalcLabelSize(pGM);
+        for (CQelPChartAxis* pAxis : arAxes)
+            if (pAxis != NULL) pAxis->CalcAxisLine(m_rectPlotArea, TRUE);
+    }
+    for (CQelPChartAxis* pAxis : arAxes) {
+        if (pAxis == NULL) continue;
+        plot = m_rectPlotArea;
+        pAxis->CalcTitleRect(pGM, plot, rectArea, TRUE);
+    }
 }
 
 void CQelPChartVisualObject::OnAfterRecalcLayout(CQelPGraphicsManager* pGM) {

@@ -521,13 +521,12 @@ BOOL CQelPChartVisualObject::BeginThumbDrag(int nAxisId, int nEnd, const CQelPPo
 }
 
 void CQelPChartVisualObject::EndThumbDrag() {
-    const BOOL bWasOn = m_bThumbDrag;
     m_bThumbDrag = FALSE;
     m_pThumbDragAxis = NULL;
     m_nThumbDragEnd = 0;
     m_dblThumbDragOffset = 0.0;
     m_ptThumbDragLast = CQelPPoint();
-    if (bWasOn) SetDirty(TRUE, TRUE);
+    SetDirty(TRUE, TRUE);
 }
 
 BOOL CQelPChartVisualObject::BeginAxisResize(int nAxisId, int nGap, const CQelPPoint& pt) {

@@ -25,8 +25,10 @@ BOOL GetElementBrushes(CQelPChartVisualObject& chart, CQelPChartSeries* pSeries,
                        ElementBrushes& b) {
     if (pSeries == NULL) return FALSE;
     QelPSeriesColorsPtr colors;
-    const BOOL bPoint =
-        nIndex >= 0 && pSeries->GetDataPointAt(nIndex) != NULL && pSeries->GetDataPointFormat(nIndex, FALSE) != NULL;
+    // A point's own colours: its own format, or its own theme colour when
+    // every point of the series has one.
+    const BOOL bPoint = nIndex >= 0 && pSeries->GetDataPointAt(nIndex) != NULL &&
+                        (pSeries->GetDataPointFormat(nIndex, FALSE) != NULL || pSeries->IsDataPointsInLegend());
     const QelPChartFormatSeries* pFormat = pSeries->PrepareColors(colors, bPoint ? nIndex : -1);
     if (pFormat == NULL) return FALSE;
     const QelPChartFormatLine& line = pFormat->seriesArea.line1;
@@ -74,6 +76,14 @@ void CQelPChartVisualObject::OnDrawChartSeriesRect(CQelPGraphicsManager* pGM, co
     ElementBrushes b;
     if (pGM == NULL || !GetElementBrushes(*this, pSeries, nIndex, nElement, b)) return;
     DrawRect(pGM, rect, b.fill, b.line, b.width, b.stroke, bNoFill, bNoOutline);
+}
+
+void CQelPChartVisualObject::OnDrawChartSeriesEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse,
+                                                      CQelPChartSeries* pSeries, int nIndex, int nElement, BOOL bNoFill,
+                                                      BOOL bNoOutline) {
+    ElementBrushes b;
+    if (pGM == NULL || !GetElementBrushes(*this, pSeries, nIndex, nElement, b)) return;
+    DrawEllipse(pGM, ellipse, b.fill, b.line, b.width, b.stroke, bNoFill, bNoOutline);
 }
 
 void CQelPChartVisualObject::OnDrawChartSeriesMarker(CQelPGraphicsManager* pGM, const CQelPPoint& pt,

@@ -15,7 +15,7 @@ public:
 
     int GetHolePercent(CQelPChartSeries* pSeries) const override;
     // Several doughnut series share one centre.
-    BOOL IsNested() const { return m_bNested; }
+    virtual BOOL IsNested() const { return m_bNested; }
 
     BOOL m_bNested;  // made for the nested category
 };

@@ -414,9 +414,9 @@ void CQelPEngine3DOpenGL::EndDraw(const CQelPRect& rect, CQelPGraphicsManager* p
 }
 
 // The picture lies where the viewport mapped the chart's coordinates: at the
-// viewport's corner, pixel for pixel. (The diagram passes the whole chart's
-// rectangle as the target; stretching the plot's picture over it would move
-// every face away from its axes.)
+// viewport's corner, pixel for pixel. (The diagram passes the plot's
+// rectangle less a pixel as the target; stretching the picture of the whole
+// viewport into it would move every face away from its axes.)
 void CQelPEngine3DOpenGL::DrawPicture(CQelPGraphicsManager* pGM) {
     const CSize size = GetPictureSize();
     const CQelPPoint ptOrigin(m_rectViewport.left, m_rectViewport.top);

@@ -24,7 +24,7 @@ void CQelPFunnelChartImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRe
     if (pGM == NULL || pOwn == NULL) return;
     ChartSeriesAnimationScope scope(pGM, pSeries, rectDiagram, m_rectClip);
     CArray<int, int> arSorted;
-    pOwn->GetSortedPoints(arSorted);
+    pOwn->GetSortedPointIndexes(0, arSorted);
     for (INT_PTR k = 0; k < arSorted.GetSize(); ++k) OnDrawFunnelDataPoint(pGM, pSeries, arSorted[k]);
 }
 

@@ -280,9 +280,12 @@ void CQelPLineChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQ
     if (!cell.marker.show || HasTrendLine(pSeries) || m_pChart->IsChart3D()) return;
     const QelPChartFormatLine& outline = cell.markerLine;
     const double dblOutline = std::max(outline.scaleRatio.width, outline.scaleRatio.height) * outline.width;
-    double dblSide = std::max(cell.marker.size * cell.scaleRatio.width, cell.marker.size * cell.scaleRatio.height);
-    if (dblSide + dblOutline >= rect.Height()) dblSide = rect.Height() - dblOutline;
-    if (dblSide <= 0.0) return;
+    // The box follows the cell's two scales; too high for the key, both
+    // sides become the key's height less the outline.
+    CQelPSize box(cell.marker.size * cell.scaleRatio.width, cell.marker.size * cell.scaleRatio.height);
+    if (std::max(box.width, box.height) + dblOutline >= rect.Height())
+        box = CQelPSize(rect.Height() - dblOutline, rect.Height() - dblOutline);
+    if (box.width <= 0.0 || box.height <= 0.0) return;
     const CQelPBrush& brFill = cell.markerFill.IsEmpty() ? cell.seriesFill : cell.markerFill;
-    m_pChart->OnDrawLegendMarker(pGM, rect.CenterPoint(), dblSide, brFill, outline, cell.marker.shape);
+    m_pChart->OnDrawLegendMarker(pGM, rect.CenterPoint(), box, brFill, outline, cell.marker.shape);
 }

@@ -6,6 +6,7 @@
 #include "CQelPChartVisualObject.h"
 #include "CQelPGraphicsManager.h"
 #include "CQelPPieChartImpl.h"
+#include "QelPChartFormatLegendTable.h"
 #include "QelPChartFormatSeries.h"
 
 IMPLEMENT_DYNCREATE(CQelPPieChartImpl, CQelPBaseChartImpl)
@@ -80,13 +81,7 @@ void CQelPPieChartImpl::OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQelPRe
     if (pGM == NULL || m_pChart == NULL || pSeries == NULL) return;
     const double w = GetKeyOutlineWidth(format);
     const CQelPEllipse ellipse(rect.CenterPoint(), rect.Width() / 2.0 - w, rect.Height() / 2.0 - w);
-    QelPSeriesColorsPtr colors;
-    const QelPChartFormatSeries* pFormat = pSeries->PrepareColors(colors, nIndex);
-    if (pFormat == NULL) return;
-    const CQelPBrush* pFill = colors.brushes[QelPSeriesColors::SeriesFill];
-    const CQelPBrush* pLine = colors.brushes[QelPSeriesColors::SeriesOutline];
-    m_pChart->DrawEllipse(pGM, ellipse, pFill != NULL ? *pFill : pFormat->seriesArea.brushes[0],
-                          pLine != NULL ? *pLine : pFormat->seriesArea.line1.brush, w, NULL);
+    m_pChart->OnDrawChartSeriesEllipse(pGM, ellipse, pSeries, nIndex, CQelPChartVisualObject::SeriesElementArea);
 }
 
 void CQelPPieChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill,
@@ -96,6 +91,16 @@ void CQelPPieChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQe
     const double w = GetKeyOutlineWidth(format);
     const CQelPEllipse ellipse(rect.CenterPoint(), rect.Width() / 2.0 - w, rect.Height() / 2.0 - w);
     m_pChart->DrawEllipse(pGM, ellipse, brFill, format.seriesArea.line1.brush, w, NULL);
+}
+
+void CQelPPieChartImpl::OnDrawLegendCellKey(CQelPGraphicsManager* pGM, const CQelPRect& rect,
+                                            const QelPChartFormatLegendCell& cell, CQelPChartSeries* pSeries) {
+    if (pGM == NULL || m_pChart == NULL || pSeries == NULL) return;
+    // The cell's own fill, line brush and stroke, with the series' outline
+    // width.
+    const double w = GetKeyOutlineWidth(pSeries->GetSeriesFormat());
+    const CQelPEllipse ellipse(rect.CenterPoint(), rect.Width() / 2.0 - w, rect.Height() / 2.0 - w);
+    m_pChart->DrawEllipse(pGM, ellipse, cell.seriesFill, cell.seriesLine.brush, w, &cell.seriesLine.strokeStyle);
 }
 
 void CQelPPieChartImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram,

@@ -65,7 +65,7 @@ void CQelPPyramidChartImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPR
     if (pGM == NULL || pOwn == NULL) return;
     ChartSeriesAnimationScope scope(pGM, pSeries, rectDiagram, m_rectClip);
     CArray<int, int> arSorted;
-    pOwn->GetSortedPoints(arSorted);
+    pOwn->GetSortedPointIndexes(0, arSorted);
     for (INT_PTR k = arSorted.GetSize() - 1; k >= 0; --k) OnDrawPyramidDataPoint(pGM, pSeries, arSorted[k]);
 }
 

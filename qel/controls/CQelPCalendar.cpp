@@ -62,7 +62,7 @@ CQelPCalendarLocaleScope::~CQelPCalendarLocaleScope() {
     if (!m_strSaved.IsEmpty()) _wsetlocale(LC_ALL, m_strSaved);
 }
 
-IMPLEMENT_DYNCREATE(CQelPCalendar, CWnd)
+IMPLEMENT_SERIAL(CQelPCalendar, CWnd, 1)
 
 BEGIN_MESSAGE_MAP(CQelPCalendar, CWnd)
     ON_WM_CREATE()

@@ -61,7 +61,7 @@ private:
 };
 
 class CQelPCalendar : public CWnd {
-    DECLARE_DYNCREATE(CQelPCalendar)
+    DECLARE_SERIAL(CQelPCalendar)
 
 public:
     enum { TodayButtonId = 101, ArrowTimerId = 1, WeekCursorId = 17066, TodayStringId = 17104 };

@@ -727,7 +727,8 @@ BOOL CQelPPropertySheet::SetActivePageAnimated(int nPage) {
     int nFirst = std::min(nActive, nPage);
     int nLast = std::max(nActive, nPage);
     BOOL bAll = m_nEffect == EffectSlide || m_nEffect == EffectSlideVert;
-    // The pages are listed from the leaving one to the arriving one.
+    // The pages in their order; for a switch to an earlier page the last of
+    // them is the one left behind (the transition runs reversed).
     for (int i = nFirst; i <= nLast; ++i) {
         if (!bAll && i != nFirst && i != nLast) continue;
         CPropertyPage* pPage = GetPage(i);
@@ -737,14 +738,6 @@ BOOL CQelPPropertySheet::SetActivePageAnimated(int nPage) {
             CPropertySheet::SetActivePage(nActive);
         }
         if (pPage->m_hWnd != NULL) pages.Add(pPage->m_hWnd);
-    }
-    if (nPage < nActive) {
-        // The array runs from the leaving page: reverse it.
-        for (int i = 0, j = (int)pages.GetSize() - 1; i < j; ++i, --j) {
-            HWND h = pages[i];
-            pages[i] = pages[j];
-            pages[j] = h;
-        }
     }
     pActive->ShowWindow(SW_HIDE);
     if (StartPageTransition(m_hWnd, pages, nPage < nActive, CSize(m_nEffect == EffectZoom ? 0 : w, 0))) {

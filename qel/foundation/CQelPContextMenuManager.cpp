@@ -1,9 +1,11 @@
 // The context-menu manager: registered menus, showing them, and the modal
 // tracking loop.
 #include "CQelPContextMenuManager.h"
+#include "CQelPDialog.h"
 #include "CQelPMenuHash.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPRegistry.h"
 #include "CQelPTearOffManager.h"
 #include "CQelPWorkspace.h"
@@ -23,6 +25,46 @@ bool IsLibraryDialog(CWnd* pWnd) {
             return true;
     }
     return false;
+}
+
+// Deletes the buttons of a kept list (the list itself stays).
+void DeleteButtons(CObList& lst) {
+    while (!lst.IsEmpty()) delete lst.RemoveHead();
+}
+
+// Appends to lstTo a copy of every button of lstFrom: a new object of the
+// button's own run-time class, copied from it.
+void AppendCopies(const CObList& lstFrom, CObList& lstTo) {
+    for (POSITION pos = lstFrom.GetHeadPosition(); pos != NULL;) {
+        const CQelPToolbarButton* pButton = DYNAMIC_DOWNCAST(CQelPToolbarButton, lstFrom.GetNext(pos));
+        if (pButton == NULL) continue;
+        CQelPToolbarButton* pCopy = DYNAMIC_DOWNCAST(CQelPToolbarButton, pButton->GetRuntimeClass()->CreateObject());
+        if (pCopy == NULL) continue;
+        pCopy->CopyFrom(*pButton);
+        lstTo.AddTail(pCopy);
+    }
+}
+
+// Tells a library dialog or property page which popup menu is active (NULL:
+// none); FALSE when the window is neither.
+BOOL TellDialog(CWnd* pWnd, CQelPPopupMenu* pMenu) {
+    if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pWnd)) {
+        pDialog->SetActiveMenu(pMenu);
+        return TRUE;
+    }
+    if (CQelPPropertyPage* pPage = DYNAMIC_DOWNCAST(CQelPPropertyPage, pWnd)) {
+        pPage->SetActiveMenu(pMenu);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Tells the library dialog or property page that holds the owner that the
+// menu is active; its window, NULL when the owner's parent is neither.
+HWND TellOwnersDialog(CWnd* pWndOwner, CQelPPopupMenu* pMenu) {
+    CWnd* pParent = pWndOwner != NULL && pWndOwner->GetSafeHwnd() != NULL ? pWndOwner->GetParent() : NULL;
+    if (pParent == NULL || !TellDialog(pParent, pMenu)) return NULL;
+    return pParent->GetSafeHwnd();
 }
 }  // namespace
 
@@ -45,6 +87,14 @@ CQelPContextMenuManager::~CQelPContextMenuManager() {
     }
     m_Menus.RemoveAll();
     m_MenuNames.RemoveAll();
+    for (POSITION pos = m_MenuButtons.GetStartPosition(); pos != NULL;) {
+        UINT id = 0;
+        CObList* pList = NULL;
+        m_MenuButtons.GetNextAssoc(pos, id, pList);
+        DeleteButtons(*pList);
+        delete pList;
+    }
+    m_MenuButtons.RemoveAll();
     if (g_pContextMenuManager == this) g_pContextMenuManager = NULL;
 }
 
@@ -150,26 +200,41 @@ UINT CQelPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
     m_bTrackMode = TRUE;
     m_bTracking = TRUE;
     CQelPPopupMenu* pMenu = ShowPopupMenu(hmenuPopup, x, y, pWndOwner, IsLibraryDialog(pWndOwner), TRUE, bRightAlign);
-    if (pMenu != NULL) pMenu->SaveState();
+    if (pMenu != NULL) {
+        // The drawn shadow is refreshed for the place the menu came up at.
+        CRect rectMenu;
+        pMenu->GetWindowRect(&rectMenu);
+        pMenu->UpdateShadow(&rectMenu);
+    }
+    // A control's menu inside a library dialog or page: the dialog keeps the
+    // menu as its active one (and closes it on a click outside the control).
+    const HWND hToldDialog = pMenu != NULL ? TellOwnersDialog(pWndOwner, pMenu) : NULL;
     m_bTrackMode = FALSE;
 
     CQelPWorkspace* pWorkspace = GetWorkspace();
     HWND hMenuWnd = pMenu != NULL ? pMenu->GetSafeHwnd() : NULL;
+    BOOL bQuit = FALSE;
     if (hMenuWnd != NULL && !(pWorkspace != NULL && pWorkspace->OnShowPopupMenu(pMenu))) {
+        // The thread's idle processing runs with a rising count while the
+        // queue stays empty and the menu is idle; a message that ends
+        // idleness starts it again from 0.
+        BOOL bIdle = TRUE;
         LONG lIdleCount = 0;
         while (::IsWindow(hMenuWnd)) {
             MSG msg;
             if (!::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-                if (pThread->OnIdle(lIdleCount++) == FALSE) lIdleCount = 0;
+                while (bIdle && ::IsWindow(hMenuWnd) && pMenu->IsIdle() &&
+                       !::PeekMessageW(&msg, NULL, 0, 0, PM_NOREMOVE)) {
+                    if (!pThread->OnIdle(lIdleCount++)) bIdle = FALSE;
+                }
                 if (!::IsWindow(hMenuWnd)) break;
                 if (!::PeekMessageW(&msg, NULL, 0, 0, PM_NOREMOVE)) ::WaitMessage();
                 continue;
             }
             if (msg.message == WM_QUIT) {
                 ::PostQuitMessage((int)msg.wParam);
-                // The loop ends here; no tracking state may outlive it.
-                m_bTracking = FALSE;
-                return 0;
+                bQuit = TRUE;
+                break;
             }
             if (msg.message == WM_NCLBUTTONDOWN || (msg.message == WM_RBUTTONDOWN && m_bCloseOnRightButton)) {
                 ::SendMessageW(hMenuWnd, WM_CLOSE, 0, 0);
@@ -180,11 +245,20 @@ UINT CQelPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
                 ::TranslateMessage(&msg);
                 ::DispatchMessageW(&msg);
             }
-            if (pThread->IsIdleMessage(&msg)) lIdleCount = 0;
+            if (pThread->IsIdleMessage(&msg)) {
+                bIdle = TRUE;
+                lIdleCount = 0;
+            }
         }
     }
+    // The dialog lets go of the menu (and of its mouse hook) once the menu is
+    // gone; a menu the quit left open stays its dialog's. The dialog is found
+    // again by its window: the loop may have closed it.
+    if (hToldDialog != NULL && !::IsWindow(hMenuWnd) && ::IsWindow(hToldDialog))
+        TellDialog(CWnd::FromHandlePermanent(hToldDialog), NULL);
+    // No tracking state may outlive the loop.
     m_bTracking = FALSE;
-    return m_nLastCommandID;
+    return bQuit ? 0 : m_nLastCommandID;
 }
 
 // ---- State ----
@@ -196,10 +270,11 @@ UINT CQelPContextMenuManager::TrackPopupMenu(HMENU hmenuPopup, int x, int y, CWn
 
 namespace {
 // A hidden popup menu bar filled from the menu's first sub-menu, NULL when
-// the bar cannot be made or the menu has no sub-menu; the caller deletes it.
+// the bar cannot be made or the menu has no sub-menu to fill it from; the
+// caller deletes it.
 CQelPPopupMenuBar* CreateStateBar(HMENU hMenu, CWnd* pParent) {
     HMENU hSub = ::GetSubMenu(hMenu, 0);
-    if (hSub == NULL) return NULL;
+    if (hSub == NULL || !::IsMenu(hSub)) return NULL;
     CQelPPopupMenuBar* pBar = new CQelPPopupMenuBar;
     if (!pBar->Create(pParent, WS_CHILD, 0xE800)) {
         delete pBar;
@@ -224,9 +299,11 @@ BOOL CQelPContextMenuManager::LoadState(LPCTSTR lpszProfileName) {
         m_Menus.GetNextAssoc(pos, uiId, hMenu);
         CQelPPopupMenuBar* pBar = CreateStateBar(hMenu, pParent);
         if (pBar == NULL) return FALSE;
+        // The menu id: the bar's original items come from the menu resource.
         pBar->BuildOriginalItems(uiId);
         if (pBar->LoadState(strProfile, (int)uiId) && !pBar->IsResourceChanged())
             QelMenuHash.SaveMenuBar(::GetSubMenu(hMenu, 0), pBar);
+        CopyMenuButtons(uiId, *pBar);
         DestroyStateBar(pBar);
     }
     return TRUE;
@@ -242,7 +319,7 @@ BOOL CQelPContextMenuManager::SaveState(LPCTSTR lpszProfileName) {
         if (pBar == NULL) return FALSE;
         // Only a menu that was customised (its layout is in the hash) is written.
         if (QelMenuHash.LoadMenuBar(::GetSubMenu(hMenu, 0), pBar)) {
-            pBar->BuildOriginalItems(uiId);
+            RestoreMenuButtons(uiId, *pBar);
             if (!pBar->SaveState(strProfile, (int)uiId)) {
                 DestroyStateBar(pBar);
                 return FALSE;
@@ -260,5 +337,39 @@ BOOL CQelPContextMenuManager::ResetState() {
         m_Menus.GetNextAssoc(pos, uiId, hMenu);
         QelMenuHash.RemoveMenu(::GetSubMenu(hMenu, 0));
     }
+    for (POSITION pos = m_MenuButtons.GetStartPosition(); pos != NULL;) {
+        UINT id = 0;
+        CObList* pList = NULL;
+        m_MenuButtons.GetNextAssoc(pos, id, pList);
+        DeleteButtons(*pList);
+        delete pList;
+    }
+    m_MenuButtons.RemoveAll();
     return TRUE;
+}
+
+void CQelPContextMenuManager::CopyMenuButtons(UINT uiMenuResId, const CQelPPopupMenuBar& bar) {
+    CObList* pList = NULL;
+    if (m_MenuButtons.Lookup(uiMenuResId, pList)) DeleteButtons(*pList);
+    const CObList& lstBar = bar.GetOriginalButtons();
+    if (lstBar.IsEmpty()) {
+        if (pList != NULL) {
+            delete pList;
+            m_MenuButtons.RemoveKey(uiMenuResId);
+        }
+        return;
+    }
+    if (pList == NULL) {
+        pList = new CObList;
+        m_MenuButtons.SetAt(uiMenuResId, pList);
+    }
+    AppendCopies(lstBar, *pList);
+}
+
+void CQelPContextMenuManager::RestoreMenuButtons(UINT uiMenuResId, CQelPPopupMenuBar& bar) const {
+    CObList* pList = NULL;
+    if (!m_MenuButtons.Lookup(uiMenuResId, pList) || pList->IsEmpty()) return;
+    CObList lstCopies;
+    AppendCopies(*pList, lstCopies);
+    bar.SetOriginalItems(lstCopies);
 }

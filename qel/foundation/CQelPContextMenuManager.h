@@ -9,6 +9,7 @@
 #include <afxwin.h>
 
 class CQelPPopupMenu;
+class CQelPPopupMenuBar;
 
 class CQelPContextMenuManager : public CObject {
     DECLARE_DYNAMIC(CQelPContextMenuManager)
@@ -38,6 +39,15 @@ public:
     virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL);
     virtual BOOL ResetState();
 
+    // The kept customisation of a menu: the original items of its state bar
+    // (the items of the menu resource the stored layout was made from, which
+    // a later program version merges its resource changes against). Copy
+    // replaces the kept list with copies of the bar's original items, or
+    // drops it when the bar has none; Restore gives the bar copies of a
+    // non-empty kept list as its original items.
+    void CopyMenuButtons(UINT uiMenuResId, const CQelPPopupMenuBar& bar);
+    void RestoreMenuButtons(UINT uiMenuResId, CQelPPopupMenuBar& bar) const;
+
     // The popup menu reports the command picked in tracking mode.
     void SetTrackResult(UINT uiCmd) { m_nLastCommandID = uiCmd; }
     BOOL IsTracking() const { return m_bTrackMode || m_bTracking; }
@@ -51,15 +61,16 @@ public:
     BOOL IsMiniToolbarShown() const { return m_bMiniToolbarShown; }
 
 protected:
-    CMap<UINT, UINT, HMENU, HMENU> m_Menus;            // menu id -> menu (owned)
-    CMap<CString, LPCTSTR, HMENU, HMENU> m_MenuNames;  // menu name -> menu
-    UINT m_nLastCommandID;                             // command chosen in tracking mode (0 = none)
-    BOOL m_bTrackMode;                                 // a tracking call is creating its menu
-    BOOL m_bTracking;                                  // the modal tracking loop runs
-    BOOL m_bDontCloseActiveMenu;                       // FALSE: showing a menu closes the shown library menu first
-    int m_nMenuOption;                                 // option handed to every popup menu
-    BOOL m_bCloseOnRightButton;                        // a right-button press ends tracking
-    BOOL m_bMiniToolbarShown = FALSE;                  // a mini toolbar is shown with a context menu
+    CMap<UINT, UINT, HMENU, HMENU> m_Menus;              // menu id -> menu (owned)
+    CMap<CString, LPCTSTR, HMENU, HMENU> m_MenuNames;    // menu name -> menu
+    CMap<UINT, UINT, CObList*, CObList*> m_MenuButtons;  // menu id -> kept button copies (lists and buttons owned)
+    UINT m_nLastCommandID;                               // command chosen in tracking mode (0 = none)
+    BOOL m_bTrackMode;                                   // a tracking call is creating its menu
+    BOOL m_bTracking;                                    // the modal tracking loop runs
+    BOOL m_bDontCloseActiveMenu;                         // FALSE: showing a menu closes the shown library menu first
+    int m_nMenuOption;                                   // option handed to every popup menu
+    BOOL m_bCloseOnRightButton;                          // a right-button press ends tracking
+    BOOL m_bMiniToolbarShown = FALSE;                    // a mini toolbar is shown with a context menu
 };
 
 // The process-wide context-menu manager, NULL before the workspace creates it.

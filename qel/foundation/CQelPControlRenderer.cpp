@@ -39,11 +39,12 @@ BOOL CQelPControlRenderer::Create(const CQelPControlRendererInfo& params, BOOL b
     }
     if (m_Params.m_clrHueSource != QelNoColor && m_Params.m_clrHueTarget != QelNoColor)
         m_Bitmap.RecolorImages(m_Params.m_clrHueSource, m_Params.m_clrHueTarget, TRUE);
-    // Right-to-left: the strip mirrored its images as they were loaded or
-    // added, so only the cells are taken from the other side from now on
-    // (mirroring the pixels again would undo the load's mirroring).
+    // Right-to-left: the renderer mirrors the strip (the load's mirrored
+    // pixels turn back to the image as drawn) and takes every cell from the
+    // other side, so that a mirrored device context shows the element the
+    // right way round.
     if (CQelPToolBarImages::IsRTL() && m_Bitmap.GetBitsPerPixel() == 32 && m_Bitmap.GetTransparentColor() == QelNoColor)
-        m_bMirror = !m_bMirror;
+        Mirror();
 
     CRect& c = m_Params.m_rectCorners;
     CRect& s = m_Params.m_rectSides;

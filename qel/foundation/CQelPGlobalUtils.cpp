@@ -1,5 +1,6 @@
 // The global-utilities object and its free helpers (see CQelPGlobalUtils.h).
 #include "CQelPGlobalUtils.h"
+#include "CQelPTabbedControlBar.h"
 #include "CQelPToolBarImages.h"
 #include "QelFoundationNeighbours.h"
 #include "QelGlobalData.h"
@@ -447,6 +448,9 @@ CQelPDockManager* CQelPGlobalUtils::GetDockManager(CWnd* pWnd) {
             return NULL;
         }
         if (!QelIsKindOfName(pWnd, "CQelPMiniFrameWnd")) return NULL;
+        // A mini frame answers with the dock manager it was given, else the
+        // walk goes on to its parent (or owner).
+        if (CQelPDockManager* pGiven = QelFoundationNeighbours::MiniFrameGivenDockManager(pWnd)) return pGiven;
         pWnd = bMiniFrameOwner ? pWnd->GetOwner() : pWnd->GetParent();
     }
     return NULL;
@@ -499,8 +503,8 @@ BOOL CQelPGlobalUtils::GetDockAlignmentAtPoint(CPoint point, CWnd* pBar, int nSe
 }
 
 void CQelPGlobalUtils::ForceAdjustLayout(CQelPDockManager* pDockManager, BOOL bForce, BOOL bRedraw, BOOL bFrameChange) {
-    // Only forced requests exist: nothing else asks for this layout.
-    if (pDockManager == NULL || !bForce) return;
+    // An unforced request runs only while tabbed panes put their tabs on top.
+    if (pDockManager == NULL || (!bForce && !CQelPTabbedControlBar::TabLocation)) return;
     CWnd* pFrame = QelFoundationNeighbours::DockSiteOf(pDockManager);
     if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return;
     if (!pFrame->IsWindowVisible() && !bRedraw) return;

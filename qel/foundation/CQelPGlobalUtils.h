@@ -71,12 +71,14 @@ public:
     BOOL DecimalToString(CString& strValue, const DECIMAL& value) const;
 
     // --- docking ---------------------------------------------------------------------
-    // The dock manager of a library frame; a mini frame leads to its parent
-    // (or owner, with bMiniFrameOwner). A dialog or property sheet that is
+    // The dock manager of a library frame; a mini frame answers with the
+    // one it was given, else leads to its parent (or owner, with
+    // bMiniFrameOwner). A dialog or property sheet that is
     // the main window sets bIsDialogApp. NULL for anything else.
     CQelPDockManager* GetDockManager(CWnd* pWnd);
     // Makes the frame of a dock manager lay itself out again by a one-pixel
-    // resize and back (only with bForce: no other request exists).
+    // resize and back: with bForce, or while tabbed panes put their tabs on
+    // top (CQelPTabbedControlBar::TabLocation).
     void ForceAdjustLayout(CQelPDockManager* pDockManager, BOOL bForce = FALSE, BOOL bRedraw = FALSE,
                            BOOL bFrameChange = TRUE);
     // The edge of a bar's window rectangle (or of lpRect) whose strip holds
@@ -98,14 +100,20 @@ public:
     // with a manager.
     BOOL FindDockTarget(CQelPBarContainerManager* pManager, CPoint point, CQelPDockingControlBar*& pTarget,
                         DWORD& dwAlignment, BOOL& bTabArea, BOOL& bCaption);
-    // The same for a dock manager's bars; FALSE when nothing is found.
+    // The same for a dock manager's docking panes (its caption, then its tab
+    // area, then an edge); FALSE only without a manager.
     BOOL FindDockTarget(CQelPDockManager* pManager, CPoint point, CQelPDockingControlBar*& pTarget, DWORD& dwAlignment,
                         BOOL& bTabArea, BOOL& bCaption);
     // The rectangle (screen) a pane or floating frame dragged over a
     // container manager's panes would occupy, with its target and edge; an
-    // empty rectangle while Ctrl is held or over nothing. Over a caption or
-    // tab area the target's whole rectangle as a tab, only when both the
-    // target and the dragged window can be attached.
+    // empty rectangle and no target while Ctrl is held, over nothing, or
+    // where the target refuses the dragged window. A control bar meets a
+    // floating target only at the same alignment and a docked one only at an
+    // alignment the target enables. Over a caption or tab area: the target's
+    // whole rectangle as a tab, when both can be attached. At an edge the
+    // dragged bar must enable: the
+    // rectangle is the part the target's split would give it (its own
+    // width or height, at most half the target's, at least its minimum).
     BOOL GetDockingTargetRect(CQelPBarContainerManager* pManager, CWnd* pDragged, CPoint point, CRect& rect,
                               DWORD& dwAlignment, CQelPDockingControlBar*& pTarget, BOOL& bDrawTab);
     // A bar that can join a tab window; a floating frame answers for itself.

@@ -13,22 +13,18 @@ namespace {
 const DWORD kStyleMultiFloat = 0x40;
 const int kSensitivity = 15;
 
-// The bar a window stands for: itself, or a floating frame's bar.
+// The bar a window stands for: itself, or a floating frame's first bar.
 CQelPBaseControlBar* BarOf(CWnd* pWnd) {
-    if (CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWnd)) return pFrame->GetFirstVisibleBar();
+    if (CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWnd)) return pFrame->GetControlBar();
     return DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd);
 }
 
-// The part of the target's rectangle at its edge under the point: half of it.
-CRect HalfAt(const CRect& rectTarget, DWORD dwAlignment) {
-    CRect rect = rectTarget;
-    switch (dwAlignment & CBRS_ALIGN_ANY) {
-    case CBRS_ALIGN_LEFT: rect.right = rect.left + rect.Width() / 2; break;
-    case CBRS_ALIGN_RIGHT: rect.left = rect.right - rect.Width() / 2; break;
-    case CBRS_ALIGN_TOP: rect.bottom = rect.top + rect.Height() / 2; break;
-    default: rect.top = rect.bottom - rect.Height() / 2; break;
-    }
-    return rect;
+DWORD AlignmentOf(const CQelPBaseControlBar* pBar) { return pBar->GetCurrentAlignment() & CBRS_ALIGN_ANY; }
+
+CSize MinSizeOf(CWnd* pWnd) {
+    CSize size(0, 0);
+    if (CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, pWnd)) pBar->GetMinSize(size);
+    return size;
 }
 }  // namespace
 
@@ -52,11 +48,25 @@ BOOL CQelPGlobalUtils::FindDockTarget(CQelPDockManager* pManager, CPoint point, 
     pTarget = NULL;
     bTabArea = bCaption = FALSE;
     if (pManager == NULL) return FALSE;
-    pTarget = DYNAMIC_DOWNCAST(CQelPDockingControlBar,
-                               pManager->ControlBarAndAlignmentAtPoint(point, kSensitivity, dwAlignment,
-                                                                       RUNTIME_CLASS(CQelPDockingControlBar)));
-    if (pTarget == NULL) return FALSE;
-    bCaption = pTarget->HitTest(point, TRUE) == HTCAPTION;
+    CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(
+        CQelPDockingControlBar,
+        pManager->ControlBarAtPoint(point, kSensitivity, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE));
+    if (pPane == NULL) return TRUE;
+    // The caption first, then the tab area: both take the pane as it is.
+    if (pPane->HitTest(point, TRUE) == HTCAPTION) {
+        bCaption = TRUE;
+        pTarget = pPane;
+        return TRUE;
+    }
+    if (pPane->GetDropArea(point, kSensitivity) == 3) {
+        bTabArea = TRUE;
+        pTarget = pPane;
+        return TRUE;
+    }
+    // An ordinary hit counts only at an edge of the pane.
+    dwAlignment = 0;
+    if (GetDockAlignmentAtPoint(point, pPane, kSensitivity, pManager, FALSE, dwAlignment, CBRS_ALIGN_ANY))
+        pTarget = pPane;
     return TRUE;
 }
 
@@ -66,31 +76,56 @@ BOOL CQelPGlobalUtils::GetDockingTargetRect(CQelPBarContainerManager* pManager, 
     rect.SetRectEmpty();
     pTarget = NULL;
     bDrawTab = FALSE;
-    if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) || pManager == NULL) return FALSE;
-    CQelPBaseControlBar* pBar = BarOf(pDragged);
+    dwAlignment = 0;
+    if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) || pManager == NULL || pDragged == NULL) return FALSE;
+    CQelPDockingControlBar* pFound = NULL;
     BOOL bTabArea = FALSE, bCaption = FALSE;
-    dwAlignment = CBRS_ALIGN_ANY;
-    if (!FindDockTarget(pManager, point, pTarget, dwAlignment, bTabArea, bCaption) || pTarget == NULL) {
-        pTarget = NULL;
-        return FALSE;
-    }
-    if (pTarget == pBar || (pBar != NULL && !pTarget->CanAcceptBar(pBar))) {
-        pTarget = NULL;
-        return FALSE;
-    }
-    CRect rectTarget;
-    pTarget->GetWindowRect(&rectTarget);
-    if (bTabArea || bCaption) {
-        // Only a window that can be attached becomes a tab of the target.
-        if (!pTarget->CanBeAttached() || !CanBeAttached(pDragged)) {
-            pTarget = NULL;
+    FindDockTarget(pManager, point, pFound, dwAlignment, bTabArea, bCaption);
+    if (pFound == NULL) return FALSE;
+
+    // A control bar joins a floating pane only at the same alignment, and a
+    // docked one only at an alignment that pane allows.
+    CQelPBaseControlBar* pBar = BarOf(pDragged);
+    const BOOL bTargetFloating = pFound->GetParentMiniFrame(TRUE) != NULL;
+    if (pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CQelPControlBar))) {
+        if (bTargetFloating ? AlignmentOf(pBar) != AlignmentOf(pFound)
+                            : (AlignmentOf(pBar) & pFound->GetEnabledAlignment()) == 0)
             return FALSE;
-        }
-        bDrawTab = TRUE;
-        rect = rectTarget;
-        return TRUE;
     }
-    rect = HalfAt(rectTarget, dwAlignment);
+    const BOOL bTab = bTabArea || bCaption;
+    if (bTab) {
+        // Over the caption or the tab area the dragged window becomes a tab.
+        // A floating target already asked for equal alignments above; a
+        // dragged bar floats with the floating alignment, never the side a
+        // docked target stands at, so equal alignments are not asked here.
+        if (!pFound->CanBeAttached() || !CanBeAttached(pDragged) || pBar == NULL) return FALSE;
+    }
+    CQelPBaseControlBar* pDraggedBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pDragged);
+    CQelPMiniFrameWnd* pDraggedFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pDragged);
+    if ((bTargetFloating && !CanFloatMulti(pDragged)) || (pDraggedBar != NULL && !pFound->CanAcceptBar(pDraggedBar)) ||
+        pDragged == pFound || (pDraggedFrame != NULL && pBar == pFound))
+        return FALSE;
+    if (!bTab && (pBar == NULL || (pBar->GetEnabledAlignment() & dwAlignment & CBRS_ALIGN_ANY) == 0)) return FALSE;
+
+    // The rectangle the target's group gives the dragged window: the whole
+    // target as a tab; at an edge the part the split would cut off for it
+    // (its own width or height, at most half the target's, at least its
+    // minimum size).
+    CRect rectTarget;
+    pFound->GetWindowRect(&rectTarget);
+    if (bTab) {
+        rect = rectTarget;
+    } else {
+        CWnd* pSized = pBar != NULL ? (CWnd*)pBar : pDragged;
+        CRect rectInsert, rectSlider;
+        pSized->GetWindowRect(&rectInsert);
+        DWORD dwSliderStyle = 0;
+        CQelPBarContainerManager::CalcRects(rectTarget, rectInsert, rectSlider, dwSliderStyle, dwAlignment,
+                                            MinSizeOf(pFound), MinSizeOf(pSized));
+        rect = rectInsert;
+    }
+    pTarget = pFound;
+    bDrawTab = bTab;
     return TRUE;
 }
 
@@ -114,7 +149,9 @@ BOOL CQelPGlobalUtils::CanFloatMulti(CWnd* pWnd) const {
 }
 
 BOOL CQelPGlobalUtils::CanBeInMultiMiniFrame(CWnd* pWnd) const {
-    CQelPBaseControlBar* pBar = BarOf(pWnd);
+    CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWnd);
+    CQelPBaseControlBar* pBar =
+        pFrame != NULL ? pFrame->GetFirstVisibleBar() : DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd);
     if (pBar == NULL) return FALSE;
     if (pBar->IsTabbed() && QelIsKindOfName(pBar->GetParentMiniFrame(TRUE), "CQelPMultiMiniFrameWnd")) return TRUE;
     return (pBar->GetBarStyle() & kStyleMultiFloat) != 0;

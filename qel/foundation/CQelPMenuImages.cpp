@@ -133,7 +133,9 @@ BOOL CQelPMenuImages::Initialize() {
     BOOL ok = LoadGlyphStrip(base, factor);
     if (ok) {
         g_clrInk = LoadedInk(base);
-        // In right-to-left mode the strip was mirrored as it was loaded.
+        // Right-to-left: the load mirrored the glyphs; mirroring the strip
+        // again keeps them as drawn, for device contexts that mirror.
+        if (CQelPToolBarImages::IsRTL()) base.Mirror();
         if (base.GetBitsPerPixel() < 32) base.SetTransparentColor(kGlyphBackground);
         for (int v = ImageGray; v <= ImageBlack2; ++v) CreateColoredCopy(Strips().strips[v], VariantTint(v));
         if (factor != 1.0)
@@ -152,7 +154,8 @@ void CQelPMenuImages::SetColor(int nVariant, COLORREF clr) {
     if (!LoadGlyphStrip(tmp, factor)) return;
     if (tmp.GetBitsPerPixel() < 32 && tmp.GetTransparentColor() != kGlyphBackground)
         tmp.SetTransparentColor(kGlyphBackground);
-    // Mirrored as it was loaded in right-to-left mode, like the base strip.
+    // Mirrored once more in right-to-left mode, like the base strip.
+    if (CQelPToolBarImages::IsRTL()) tmp.Mirror();
     // Tinted like the copies Initialize makes, from the glyphs' colour as loaded.
     if (clr != QelNoColor) TintGlyphs(tmp, LoadedInk(tmp), clr);
     if (!g_bLoading && factor != 1.0) ResampleGlyphs(tmp, factor);

@@ -34,16 +34,51 @@ bool PngEncoder(CLSID* clsid) {
     return false;
 }
 
-// A bottom-up DIB section of the decoded image: 32-bit straight BGRA when it
-// has alpha, else 24-bit.
+// A bottom-up DIB section of the decoded image at the image's own depth:
+// 32-bit straight BGRA when it has alpha, 1, 4 or 8 bits with the image's
+// palette for a palette image, else 24-bit.
 HBITMAP DibFromGdiplus(Gdiplus::Bitmap& image) {
     if (image.GetLastStatus() != Gdiplus::Ok) return NULL;
     UINT w = image.GetWidth(), h = image.GetHeight();
     if (w == 0 || h == 0) return NULL;
-    bool alpha =
-        Gdiplus::IsAlphaPixelFormat(image.GetPixelFormat()) || (image.GetFlags() & Gdiplus::ImageFlagsHasAlpha) != 0;
-    int bpp = alpha ? 32 : 24;
-    BITMAPINFO bi = {};
+    const Gdiplus::PixelFormat format = image.GetPixelFormat();
+    const bool indexedFormat = Gdiplus::IsIndexedPixelFormat(format);
+    // A palette image's transparency is in its palette: some entry below
+    // full alpha (the image flag may also be set for an opaque palette).
+    std::vector<BYTE> paletteBytes;
+    Gdiplus::ColorPalette* pPalette = NULL;
+    if (indexedFormat) {
+        const INT nPaletteSize = image.GetPaletteSize();
+        if (nPaletteSize > 0) {
+            paletteBytes.resize(nPaletteSize);
+            pPalette = (Gdiplus::ColorPalette*)paletteBytes.data();
+            if (image.GetPalette(pPalette, nPaletteSize) != Gdiplus::Ok || pPalette->Count == 0 ||
+                pPalette->Count > (1u << Gdiplus::GetPixelFormatSize(format)))
+                pPalette = NULL;
+        }
+    }
+    bool alpha;
+    if (pPalette != NULL) {
+        alpha = false;
+        for (UINT i = 0; i < pPalette->Count; i++)
+            if ((pPalette->Entries[i] >> 24) != 0xFF) alpha = true;
+    } else {
+        alpha = Gdiplus::IsAlphaPixelFormat(format) || (image.GetFlags() & Gdiplus::ImageFlagsHasAlpha) != 0;
+    }
+    const bool indexed = !alpha && pPalette != NULL;
+    int bpp = alpha ? 32 : indexed ? (int)Gdiplus::GetPixelFormatSize(format) : 24;
+    Gdiplus::PixelFormat lockFormat = alpha ? PixelFormat32bppARGB : indexed ? format : PixelFormat24bppRGB;
+    std::vector<BYTE> info(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    BITMAPINFO& bi = *(BITMAPINFO*)info.data();
+    if (indexed) {
+        for (UINT i = 0; i < pPalette->Count; i++) {
+            const Gdiplus::ARGB argb = pPalette->Entries[i];
+            bi.bmiColors[i].rgbRed = (BYTE)(argb >> 16);
+            bi.bmiColors[i].rgbGreen = (BYTE)(argb >> 8);
+            bi.bmiColors[i].rgbBlue = (BYTE)argb;
+        }
+        bi.bmiHeader.biClrUsed = pPalette->Count;
+    }
     bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     bi.bmiHeader.biWidth = (LONG)w;
     bi.bmiHeader.biHeight = (LONG)h;  // bottom-up, like every DIB of the library
@@ -58,7 +93,7 @@ HBITMAP DibFromGdiplus(Gdiplus::Bitmap& image) {
     data.Height = h;
     INT stride = (INT)(((w * bpp + 31) / 32) * 4);
     data.Stride = -stride;  // top row last in memory
-    data.PixelFormat = alpha ? PixelFormat32bppARGB : PixelFormat24bppRGB;
+    data.PixelFormat = lockFormat;
     data.Scan0 = bits + (size_t)(h - 1) * stride;
     Gdiplus::Rect rect(0, 0, (INT)w, (INT)h);
     if (image.LockBits(&rect, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, data.PixelFormat,

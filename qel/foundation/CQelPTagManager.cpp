@@ -599,7 +599,9 @@ COLORREF CQelPTagManager::TranslateColorByHue(COLORREF clr, COLORREF clrSource, 
 }
 
 BOOL CQelPTagManager::ParseColor(const CString& str, COLORREF& value) {
-    if (TrimW(ToW(str)).empty()) return FALSE;  // an empty element is no colour
+    // An empty element holds no colour: taken as the one item 0 it would be
+    // reported as black, a colour nobody wrote.
+    if (TrimW(ToW(str)).empty()) return FALSE;
 
     CStringArray items;
     ColorItems(str, items);

@@ -180,7 +180,9 @@ BOOL CQelPWinApp::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl)
     if (pFrameImpl != NULL && m_toolbarOptions.nUserToolbarFirst != 0 && m_toolbarOptions.nUserToolbarLast != 0)
         QelFoundationNeighbours::InitFrameUserToolbars(pFrameImpl, m_toolbarOptions.nUserToolbarFirst,
                                                        m_toolbarOptions.nUserToolbarLast);
-    if (!m_toolbarOptions.strAppImagesResource.IsEmpty()) m_imagesApp.LoadStr(m_toolbarOptions.strAppImagesResource);
+    // The application's image strip takes the display's DPI scale once loaded.
+    if (!m_toolbarOptions.strAppImagesResource.IsEmpty() && m_imagesApp.LoadStr(m_toolbarOptions.strAppImagesResource))
+        g_QelGlobalUtils.ScaleImagesByDPI(m_imagesApp);
     if (pFrameImpl != NULL) m_pThemeTargetWnd = QelFoundationNeighbours::FrameOfImpl(pFrameImpl);
     if (m_bSaveRecentTheme && m_mapCommandToTheme.GetCount() > 1) {
         ApplyThemeByNumber(GetInt(m_strRecentThemeValue, m_nCurrentTheme), NULL);
@@ -211,4 +213,33 @@ BOOL CQelPWinApp::GetRecentFileDisplayName(CString& strName, int nIndex, LPCTSTR
                                            BOOL bAtLeastName) {
     if (m_pRecentFileList == NULL || nIndex < 0 || nIndex >= m_pRecentFileList->GetSize()) return FALSE;
     return m_pRecentFileList->GetDisplayName(strName, nIndex, lpszCurDir, nCurDir, bAtLeastName);
+}
+
+namespace {
+// The recent-file list of a plain class-library application, NULL without one.
+CRecentFileList* PlainRecentFileList(CWinApp* pApp) { return pApp != NULL ? pApp->m_pRecentFileList : NULL; }
+}  // namespace
+
+int GetRecentFileCount() {
+    CWinApp* pApp = AfxGetApp();
+    if (CQelPWinApp* pLibraryApp = DYNAMIC_DOWNCAST(CQelPWinApp, pApp)) return pLibraryApp->GetRecentFileCount();
+    CRecentFileList* pList = PlainRecentFileList(pApp);
+    return pList != NULL ? pList->GetSize() : 0;
+}
+
+CString GetRecentFilePath(int nIndex) {
+    CWinApp* pApp = AfxGetApp();
+    if (CQelPWinApp* pLibraryApp = DYNAMIC_DOWNCAST(CQelPWinApp, pApp)) return pLibraryApp->GetRecentFilePath(nIndex);
+    CRecentFileList* pList = PlainRecentFileList(pApp);
+    if (pList == NULL || nIndex < 0 || nIndex >= pList->GetSize()) return CString();
+    return (*pList)[nIndex];
+}
+
+BOOL GetRecentFileDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir, BOOL bAtLeastName) {
+    CWinApp* pApp = AfxGetApp();
+    if (CQelPWinApp* pLibraryApp = DYNAMIC_DOWNCAST(CQelPWinApp, pApp))
+        return pLibraryApp->GetRecentFileDisplayName(strName, nIndex, lpszCurDir, nCurDir, bAtLeastName);
+    CRecentFileList* pList = PlainRecentFileList(pApp);
+    if (pList == NULL || nIndex < 0 || nIndex >= pList->GetSize()) return FALSE;
+    return pList->GetDisplayName(strName, nIndex, lpszCurDir, nCurDir, bAtLeastName);
 }

@@ -98,3 +98,10 @@ protected:
     // Writes the recent theme when theme commands exist.
     void SaveRecentTheme();
 };
+
+// The running application's recent files: through its recent-file operations
+// when it is a library application, else on the class library's own list.
+// 0, an empty path and FALSE without an application or a list.
+int GetRecentFileCount();
+CString GetRecentFilePath(int nIndex);
+BOOL GetRecentFileDisplayName(CString& strName, int nIndex, LPCTSTR lpszCurDir, int nCurDir, BOOL bAtLeastName = TRUE);

@@ -200,8 +200,9 @@ HRESULT CQelPWnd::get_accHelp(VARIANT varChild, BSTR* pszHelp) {
 }
 
 HRESULT CQelPWnd::get_accHelpTopic(BSTR* pszHelpFile, VARIANT, long* pidTopic) {
-    if (pszHelpFile) *pszHelpFile = NULL;
-    if (pidTopic) *pidTopic = 0;
+    if (pszHelpFile == NULL || pidTopic == NULL) return E_INVALIDARG;
+    *pszHelpFile = NULL;
+    *pidTopic = 0;
     return S_FALSE;
 }
 

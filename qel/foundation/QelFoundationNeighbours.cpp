@@ -15,6 +15,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPropertySheet.h"
 #include "CQelPReBar.h"
 #include "CQelPRibbonBar.h"
@@ -328,7 +329,14 @@ CQelPDockManager* OwnDockManager(CWnd* pWnd) {
     // window is made); MDI children dock panes of their own.
     if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pWnd)) return pImpl->m_pDockManager;
     if (CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pWnd)) return &pChild->m_dockManager;
+    // An OLE container's frame holds the bars of the server active in place.
+    if (CQelPOleCntrFrameWnd* pCntr = DYNAMIC_DOWNCAST(CQelPOleCntrFrameWnd, pWnd)) return &pCntr->m_dockManager;
     return NULL;
+}
+
+CQelPDockManager* MiniFrameGivenDockManager(CWnd* pWnd) {
+    CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pWnd);
+    return pFrame != NULL ? pFrame->GetGivenDockManager() : NULL;
 }
 
 CWnd* DockSiteOf(CQelPDockManager* pDockManager) {

@@ -120,6 +120,9 @@ void RemoveToolbarButtons(UINT uiCmd);
 // The dock manager a library frame (SDI or MDI frame, MDI child) owns (NULL
 // for other windows), and the frame of a dock manager.
 CQelPDockManager* OwnDockManager(CWnd* pWnd);
+// The dock manager a library mini frame was given; NULL for other windows and
+// for a mini frame given none.
+CQelPDockManager* MiniFrameGivenDockManager(CWnd* pWnd);
 CWnd* DockSiteOf(CQelPDockManager* pDockManager);
 
 // --- Customization (CQelPWinApp) -------------------------------------------

@@ -129,14 +129,18 @@ void CQelPAutoHideToolBar::UpdateVisibility() {
 }
 
 void CQelPAutoHideToolBar::RestorePanes(CQelPDockingControlBar* pFirstBarInGroup) {
-    // A pane that leaves removes its button (and the last one this toolbar):
-    // work on a copy of the panes.
-    CList<CQelPDockingControlBar*, CQelPDockingControlBar*> panes;
+    // Each button gives its pane back. A pane that leaves removes its button
+    // (and the last one this toolbar): work on a copy of the buttons, and ask
+    // only those still listed while the toolbar is there.
+    CList<CQelPAutoHideButton*, CQelPAutoHideButton*> buttons;
     for (POSITION pos = m_lstAutoHideButtons.GetHeadPosition(); pos != NULL;)
-        panes.AddTail(((CQelPAutoHideButton*)m_lstAutoHideButtons.GetNext(pos))->GetAutoHideWindow());
-    for (POSITION pos = panes.GetHeadPosition(); pos != NULL;) {
-        CQelPDockingControlBar* pPane = panes.GetNext(pos);
-        if (pPane != NULL) pPane->LeaveAutoHideMode(pFirstBarInGroup);
+        buttons.AddTail((CQelPAutoHideButton*)m_lstAutoHideButtons.GetNext(pos));
+    const HWND hwndSelf = m_hWnd;
+    for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;) {
+        CQelPAutoHideButton* pButton = buttons.GetNext(pos);
+        if (hwndSelf != NULL && !::IsWindow(hwndSelf)) break;
+        if (m_lstAutoHideButtons.Find(pButton) == NULL) continue;
+        pButton->LeaveAutoHide(pFirstBarInGroup);
     }
 }
 

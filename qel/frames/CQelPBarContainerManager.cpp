@@ -368,10 +368,15 @@ void CQelPBarContainerManager::AddControlBar(CQelPDockingControlBar* pBar) {
 CQelPDockingControlBar* CQelPBarContainerManager::AddControlBarToRecentContainer(CQelPDockingControlBar* pBar,
                                                                                  CQelPBarContainer* pRecent) {
     if (RootContainer == NULL || pBar == NULL || RootContainer->FindContainer(pRecent, 3) == NULL) return NULL;
+    // A node without a saved slider style gets no slider: one made with
+    // style 0 would lie neither across nor along.
     if (!pRecent->IsEmpty() && pRecent->m_pSlider == NULL && pRecent->m_dwRecentSliderStyle != 0) {
         pRecent->SetSlider(CreateSlider(pRecent->m_rectRecentSlider, pRecent->m_dwRecentSliderStyle, -1));
     } else if (pRecent->IsEmpty()) {
-        for (CQelPBarContainer* p = pRecent; p != NULL && p != RootContainer; p = p->m_pParentContainer) {
+        // Its ancestors below the root get their sliders back; the empty node
+        // holds the one pane that comes back and needs none.
+        for (CQelPBarContainer* p = pRecent->m_pParentContainer; p != NULL && p != RootContainer;
+             p = p->m_pParentContainer) {
             if (p->m_pSlider == NULL && p->m_dwRecentSliderStyle != 0)
                 p->SetSlider(CreateSlider(p->m_rectRecentSlider, p->m_dwRecentSliderStyle, -1));
         }

@@ -61,6 +61,7 @@ CQelPBaseControlBar::CQelPBaseControlBar()
       m_bRegisterWithDockManager(TRUE),
       m_rectVirtual(0, 0, 0, 0),
       m_bInDialog(FALSE),
+      m_bTabbedDocument(FALSE),
       m_nDockingMode(0),
       m_hGrayIconSmall(NULL),
       m_hGrayIconBig(NULL),

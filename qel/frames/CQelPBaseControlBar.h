@@ -54,8 +54,7 @@ public:
     virtual BOOL IsHorizontal() const { return (GetCurrentAlignment() & CBRS_ORIENT_HORZ) != 0; }
     // FALSE only for a bar that floats alone in a mini frame.
     virtual BOOL IsDocked() const;
-    // The bar is a tab of a tab window, directly or inside a docking wrapper
-    // (CQelPDockingControlBarTabs.cpp).
+    // The bar's parent is a tab window (CQelPDockingControlBarTabs.cpp).
     virtual BOOL IsTabbed() const;
     virtual BOOL IsFloating() const { return !IsDocked(); }
     virtual BOOL IsVisible() const;
@@ -68,6 +67,17 @@ public:
     virtual BOOL IsInsertBeforeTarget() const { return CanFloat(); }
     virtual BOOL CanDockTo(const CQelPBaseControlBar* /*pDockBar*/) const { return FALSE; }
     virtual BOOL CanBeAttached() const { return FALSE; }
+    // The bar may be dropped into a tabbed pane as a tab (docking panes and
+    // outlook panes).
+    virtual BOOL CanJoinTabs() const { return FALSE; }
+    // The bar may become a tabbed MDI document (docking panes in an MDI frame).
+    virtual BOOL CanBeTabbedDocument() const { return FALSE; }
+    // Set while an MDI child hosts the bar as a tabbed document.
+    virtual BOOL IsTabbedDocument() const { return m_bTabbedDocument; }
+    // The bar floats in a frame of several panes (docking panes only).
+    virtual BOOL IsInMultiMiniFrame() const { return FALSE; }
+    // The height of the bar's own caption (docking panes draw one); 0 here.
+    virtual int GetCaptionHeight() const { return 0; }
     virtual BOOL IsAutoHideMode() const { return FALSE; }
     virtual BOOL IsPane() const { return FALSE; }
     // The dock manager hides the bar with the others (print preview).
@@ -90,6 +100,9 @@ public:
     virtual BOOL CanBeClosed() const { return (m_dwControlBarStyle & QelCBRS_CLOSE) != 0; }
     // A tab floats when its tab is detachable; any other bar by its style.
     virtual BOOL CanFloat() const;
+    // Whether the bar docks as a docking pane (a tab torn off a tab window
+    // may float and dock again); FALSE here.
+    virtual BOOL IsDockablePane() const { return FALSE; }
     virtual BOOL CanBeResized() const { return (m_dwControlBarStyle & QelCBRS_RESIZE) != 0; }
     virtual BOOL CanAutoHide() const { return (m_dwControlBarStyle & QelCBRS_AUTOHIDE) != 0; }
     // Whether the bar takes the focus when a floating frame of several panes
@@ -113,6 +126,11 @@ public:
     virtual void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
     virtual void SetControlBarStyle(DWORD dwStyle) { m_dwControlBarStyle = dwStyle; }
     virtual void SetEnabledAlignment(DWORD dwAlignment) { m_dwEnabledAlignment = dwAlignment; }
+    // Switches the bar's caption (a docking pane's gripper) on or off;
+    // nothing here.
+    virtual void EnableGripper(BOOL /*bEnable*/) {}
+    // A derived bar's notice that its bar style changed; nothing here.
+    virtual void OnBarStyleChanged() {}
     // Shows or hides the bar (and a floating bar's mini frame); without
     // bDelay the layout follows.
     virtual void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
@@ -123,6 +141,15 @@ public:
     virtual BOOL DockControlBar(CQelPBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) {
         return FALSE;
     }
+    // Docks the bar at an edge of its frame (docking panes); FALSE here.
+    virtual BOOL DockToFrameWindow(DWORD /*dwAlignment*/, LPCRECT /*lpRect*/ = NULL, int /*nDockMethod*/ = 0,
+                                   CQelPBaseControlBar* /*pTargetBar*/ = NULL, int /*nLeftOf*/ = -1,
+                                   BOOL /*bOuterEdge*/ = FALSE) {
+        return FALSE;
+    }
+    // A new floating frame for the bar at rect (screen); NULL here (no bar
+    // of this class floats).
+    virtual CQelPMiniFrameWnd* CreateDefaultMiniFrame(CRect /*rectInitial*/) { return NULL; }
     // Takes the bar off its dock bar (nothing here).
     virtual void UndockControlBar(BOOL /*bDelay*/ = FALSE) {}
     virtual void OnBeforeChangeParent(CWnd* /*pWndNewParent*/, BOOL /*bDelay*/ = FALSE) {}
@@ -141,6 +168,10 @@ public:
     virtual void AdjustLayout();
     // The dock manager re-lays out everything (nothing here).
     virtual void OnRecalcLayoutNotice() {}
+    // A derived bar's notices of a pane's size change and of a divider moved
+    // between panes; nothing here.
+    virtual void OnPaneSizeChanged(int /*nArg*/) {}
+    virtual void OnMovePaneDivider(int /*nArg*/) {}
     // The non-client area (docking panes draw caption and buttons); nothing here.
     virtual void DrawNonClient(CDC* /*pDC*/) {}
     // Takes over another bar's alignments, visibility, dock site, styles and
@@ -189,7 +220,8 @@ public:
     BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
     // What a saved layout said of the bar's visibility (a rebar band's style).
     void SetRecentVisibleState(BOOL bVisible) { m_bRecentVisibleState = bVisible; }
-    BOOL IsRestoredFromRegistry() const { return m_bIsRestoredFromRegistry; }
+    virtual BOOL IsRestoredFromRegistry() const { return m_bIsRestoredFromRegistry; }
+    virtual void SetRestoredFromRegistry(BOOL bRestored) { m_bIsRestoredFromRegistry = bRestored; }
     // A control of a dialog whose windows do not draw through the look: the
     // parent is a dialog and the bar's visual-manager mode is off.
     BOOL IsDialogControl() const { return m_bInDialog && !IsVisualManagerStyle(); }
@@ -263,8 +295,11 @@ protected:
     BOOL m_bRegisterWithDockManager;  // the bar joins its frame's docking system when created
     CRect m_rectVirtual;              // the bar's extent along its row before stretching
     BOOL m_bInDialog;                 // the parent window is a dialog
-    int m_nDockingMode;               // the bar's own docking mode; 0: the process-wide one
-    HICON m_hGrayIconSmall;           // grey copies of the small and the big icon, made on demand
+public:
+    BOOL m_bTabbedDocument;  // the bar is shown as a tabbed MDI document
+protected:
+    int m_nDockingMode;      // the bar's own docking mode; 0: the process-wide one
+    HICON m_hGrayIconSmall;  // grey copies of the small and the big icon, made on demand
     HICON m_hGrayIconBig;
     LPCTSTR m_lpszBarTemplateName;  // a dialog template CreateEx makes the window from, when set
     CSize m_sizeDialog;             // the size of the window made from the template

@@ -54,8 +54,7 @@ enum PaneMenuCommand : int {
 }  // namespace
 
 CQelPControlBar::CQelPControlBar()
-    : m_bTabbedDocument(FALSE),
-      m_bExclusiveRow(FALSE),
+    : m_bExclusiveRow(FALSE),
       m_bFirstInGroup(TRUE),
       m_bLastInGroup(TRUE),
       m_bActiveInGroup(TRUE),
@@ -85,12 +84,16 @@ CQelPControlBar::CQelPControlBar()
       m_bDragMode(FALSE),
       m_bIgnoreButtonUp(FALSE),
       m_ptLastCursor(0, 0),
-      m_bStateFlag(FALSE) {
+      m_bStateFlag(FALSE),
+      m_bSuspended(FALSE),
+      m_byReservedFlag(0),
+      m_nReservedCount(0),
+      m_pDerivedBuffer(NULL) {
     m_bFirstOption = TRUE;
     m_bSecondOption = TRUE;
 }
 
-CQelPControlBar::~CQelPControlBar() {}
+CQelPControlBar::~CQelPControlBar() { delete[] m_pDerivedBuffer; }
 
 BOOL CQelPControlBar::Create(LPCTSTR lpszClassName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                              DWORD dwControlBarStyle, CCreateContext* pContext) {
@@ -432,6 +435,10 @@ BOOL CQelPControlBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect,
         CRect rectWindow;
         GetWindowRect(&rectWindow);
         pDockBar->DockControlBar(this, nDockMethod, &rectWindow);
+        // Taken out of a floating frame that the mouse was dragging (that
+        // frame now waits to be closed), the bar goes on following the mouse
+        // in its row until the button comes up.
+        if (m_hwndMiniFrameToBeClosed != NULL) ContinueDrag();
     } else {
         pDockBar->DockControlBar(this, nDockMethod, lpRect);
     }
@@ -479,6 +486,15 @@ void CQelPControlBar::OnAfterChangeParent(CWnd*) {
         m_pParentDockBar = NULL;
         m_pDockBarRow = NULL;
     }
+}
+
+void CQelPControlBar::RecalcLayout() {
+    if (m_pDockBarRow != NULL) {
+        StoreFullSizeRect();
+        return;
+    }
+    if (DYNAMIC_DOWNCAST(CQelPBaseTabWnd, GetParent()) != NULL) return;
+    if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) pMiniFrame->AdjustLayout();
 }
 
 void CQelPControlBar::UndockControlBar(BOOL bDelay) {

@@ -48,6 +48,10 @@ public:
                   CCreateContext* pContext = NULL) override;
 
     // ---- Docking ----------------------------------------------------------------------
+    // A tab of a tabbed pane's or a tabbed toolbar's tab window, or a bar
+    // wrapped into a docking pane that is such a tab
+    // (CQelPDockingControlBarTabs.cpp).
+    BOOL IsTabbed() const override;
     // A fixed bar goes onto a dock bar row.
     BOOL DocksAsPane() const override { return FALSE; }
     // The target is a dock bar of an enabled alignment.
@@ -56,6 +60,9 @@ public:
     BOOL DockControlBar(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     // Leaves the dock bar; without bDelay the layout follows.
     void UndockControlBar(BOOL bDelay = FALSE) override;
+    // A bar in a dock row records its full-size rectangle; a bar in a mini
+    // frame (not as a tab) lets the frame lay it out again.
+    void RecalcLayout() override;
     void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
     void OnAfterChangeParent(CWnd* pWndOldParent) override;
     // The dock bar becomes the bar's parent dock bar and parent window; the
@@ -98,8 +105,9 @@ public:
     // sensitivity scaled by how far in from the bar's far edge the cursor
     // holds it.
     virtual int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppDockBar);
-    // The outline of a drag (docking panes draw it; nothing here).
-    virtual void DrawDragFrame(LPCRECT /*lpRectOld*/, LPCRECT /*lpRectNew*/) {}
+    // The outline of a drag at lpRect, the one at lpRectLast erased (docking
+    // panes draw it; nothing here).
+    virtual void DrawDragFrame(LPCRECT /*lpRect*/, LPCRECT /*lpRectLast*/) {}
 
     // ---- Sizes ---------------------------------------------------------------------
     virtual void GetMinSize(CSize& size) const { size = m_sizeMin; }
@@ -149,6 +157,8 @@ public:
     void SetFullSize(int cx, int cy);
     // The full-size rectangle in screen coordinates.
     CRect GetFullSizeRect() const;
+    // The full-size rectangle as kept (parent client coordinates).
+    CRect GetSavedRect() const { return m_rectSavedDockedRect; }
     // Moves the full-size rectangle (dx counts from the right in a
     // right-to-left parent of a horizontal bar), or gives it a new size.
     void OffsetVirtualRect(int dx, int dy);
@@ -162,6 +172,10 @@ public:
     virtual void SetStateFlag(BOOL bSet) { m_bStateFlag = bSet; }
     virtual BOOL GetStateFlag() const { return m_bStateFlag; }
     virtual BOOL IsStateFlagClear() const { return !m_bStateFlag; }
+    // A suspended bar makes its dock bar ignore context menus; FALSE unless
+    // set.
+    virtual BOOL IsSuspended() const { return m_bSuspended; }
+    void SetSuspended(BOOL bSuspended) { m_bSuspended = bSuspended; }
     // CopyState, then the two option flags, the minimum size, the recent
     // dock info and rectangle and the recent floating flag of the other bar.
     virtual void CopyBarState(CQelPControlBar* pOrgBar);
@@ -193,10 +207,6 @@ public:
     // A string of the pane menu: a tab of a tabbed pane that a control bar
     // owns asks that bar; else the library's string resource.
     virtual BOOL LoadBarString(UINT nID, CString& str) const;
-    virtual BOOL CanBeTabbedDocument() const { return FALSE; }
-    // Set while an MDI child hosts the bar as a tabbed document.
-    virtual BOOL IsTabbedDocument() const { return m_bTabbedDocument; }
-    BOOL m_bTabbedDocument;
     virtual void ToggleAutoHide() {}
     // The close of a bar floating in a mini frame: the frame hides when it may
     // close (docking panes close themselves instead).
@@ -208,6 +218,8 @@ public:
     static void RemoveMenuItem(CMenu& menu, UINT uiCmd);
     // Disallowed pane menu items are deleted instead of greyed.
     static BOOL m_bRemoveDisabledMenuItems;
+    // A bar that floats loses its window region (off by default).
+    static BOOL m_bDropRegionOnFloat;
     // Floating frames grow to their panes' minimum sizes while this is on;
     // it is off but while a tabbed pane changes its auto-hide mode, when
     // the panes that leave its tabs must keep their room.
@@ -238,7 +250,7 @@ public:
     // carry the drag on. TRUE also when there is nothing to do.
     BOOL FloatControlBar(CRect rect, int nDockMethod = 0, bool bShow = true) override;
     // A new frame of the mini-frame class at rect, owned by the bar's frame.
-    virtual CQelPMiniFrameWnd* CreateDefaultMiniFrame(CRect rectInitial);
+    CQelPMiniFrameWnd* CreateDefaultMiniFrame(CRect rectInitial) override;
     virtual BOOL OnBeforeFloat(CRect& /*rect*/, int /*nDockMethod*/) { return TRUE; }
     virtual void OnAfterFloat();
     // The drop at the end of an outline drag: status 0 and the bar itself here.
@@ -259,7 +271,7 @@ public:
 
     CRuntimeClass* m_pMiniFrameRTC;      // class of the floating frame; CQelPMiniFrameWnd
     HWND m_hwndMiniFrameToBeClosed;      // the frame that carried the bar in a drag; destroyed when it ends
-    BOOL m_bWasFloatingBeforeMove;       // the last button-down went on to the mini frame
+    BOOL m_bWasFloatingBeforeMove;       // the last button-down went on to (or was on) the mini frame
     CQelPDragFrameImpl m_dragFrameImpl;  // the outline of an outline drag
 
 protected:
@@ -304,4 +316,9 @@ protected:
     BOOL m_bIgnoreButtonUp;       // the next WM_LBUTTONUP ends nothing
     CPoint m_ptLastCursor;        // the cursor at the last drag step (screen)
     BOOL m_bStateFlag;            // SetStateFlag
+    BOOL m_bSuspended;            // SetSuspended
+    // Kept for derived bars; the control bar itself reads none of them.
+    BYTE m_byReservedFlag;
+    int m_nReservedCount;
+    BYTE* m_pDerivedBuffer;  // a derived bar's buffer (new[]), deleted with the bar
 };

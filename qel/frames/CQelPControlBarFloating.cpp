@@ -5,6 +5,7 @@
 #include "CQelPDockManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPOleFrames.h"
 
 CQelPMiniFrameWnd* CQelPControlBar::CreateDefaultMiniFrame(CRect rectInitial) {
     CRuntimeClass* pRTC = m_pMiniFrameRTC != NULL ? m_pMiniFrameRTC : RUNTIME_CLASS(CQelPMiniFrameWnd);
@@ -75,11 +76,16 @@ BOOL CQelPControlBar::FloatControlBar(CRect rect, int nDockMethod, bool bShow) {
                     NULL, NULL,
                     RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
         }
+        // An OLE container frame lays its docking area out without the bar.
+        if (CQelPOleCntrFrameWnd* pCntr = DYNAMIC_DOWNCAST(CQelPOleCntrFrameWnd, GetDockSiteFrameWnd()))
+            pCntr->RecalcLayout();
         // A bar that accepts the focus takes it along into its new frame.
         if (CanFocus()) pMiniFrame->SetFocus();
     }
     return TRUE;
 }
+
+BOOL CQelPControlBar::m_bDropRegionOnFloat = FALSE;
 
 void CQelPControlBar::OnAfterFloat() {
     SetBarAlignment(CBRS_ALIGN_TOP);
@@ -88,6 +94,7 @@ void CQelPControlBar::OnAfterFloat() {
         pMiniFrame->SetWindowPos(NULL, 0, 0, 0, 0,
                                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
+    if (m_bDropRegionOnFloat && GetSafeHwnd() != NULL) SetWindowRgn(NULL, TRUE);
 }
 
 CQelPBaseControlBar* CQelPControlBar::FindDockTarget(int* pStatus) {

@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(CQelPDialogBar, CQelPDockingControlBar)
     ON_WM_MOUSEMOVE()
     ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPDialogBar::OnDialogUpdateToolTips)
     ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPDialogBar::OnDialogChangeVisualManager)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQelPDialogBar::OnDialogNeedTipText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -244,6 +245,15 @@ BOOL CQelPDialogBar::OnGesturePan(CPoint ptFrom, CPoint ptTo, CSize& sizeOverPan
 void CQelPDialogBar::OnSize(UINT nType, int cx, int cy) {
     CQelPDockingControlBar::OnSize(nType, cx, cy);
     AdjustControlsLayout();
+    // The dialog implementation's part of a size change: its caption buttons
+    // and the tooltip's area (the client area).
+    m_Impl.UpdateCaptionButtons();
+    m_Impl.UpdateToolTipRect();
+}
+
+BOOL CQelPDialogBar::OnDialogNeedTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult) {
+    if (m_Impl.OnNeedToolTipText(nID, pNMH, pResult)) return TRUE;
+    return OnNeedTipText(nID, pNMH, pResult);
 }
 
 BOOL CQelPDialogBar::OnEraseBkgnd(CDC* pDC) {

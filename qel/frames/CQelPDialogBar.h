@@ -69,6 +69,9 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnDialogUpdateToolTips(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialogChangeVisualManager(WPARAM wParam, LPARAM lParam);
+    // A tooltip's text: the dialog implementation's (info tips) first, else
+    // the caption buttons'.
+    afx_msg BOOL OnDialogNeedTipText(UINT nID, NMHDR* pNMH, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
     // The pane's own handling for a press at a client point: caption, caption or scroll buttons.

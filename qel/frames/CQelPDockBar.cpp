@@ -1,4 +1,5 @@
 // An edge dock bar (see the header).
+#include <algorithm>
 #include <stdlib.h>
 
 #include "CQelPControlBar.h"
@@ -37,7 +38,7 @@ UINT DockBarIdOf(DWORD dwAlignment) {
 }
 }  // namespace
 
-CQelPDockBar::CQelPDockBar() : m_bAutoDelete(FALSE), m_lstControlBars(10), m_lstDockBarRows(10), m_nDockBarID(0) {}
+CQelPDockBar::CQelPDockBar() : m_bAutoDelete(TRUE), m_lstControlBars(10), m_lstDockBarRows(10), m_nDockBarID(0) {}
 
 CQelPDockBar::~CQelPDockBar() {
     while (!m_lstDockBarRows.IsEmpty()) delete (CQelPDockBarRow*)m_lstDockBarRows.RemoveHead();
@@ -295,6 +296,14 @@ BOOL CQelPDockBar::ShowControlBar(CQelPBaseControlBar* pBar, BOOL bShow, BOOL bD
     return pRow->ShowControlBar(pControlBar, bShow, bDelay);
 }
 
+BOOL CQelPDockBar::HasSuspendedBar() const {
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        const CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, m_lstControlBars.GetNext(pos));
+        if (pBar != NULL && pBar->IsSuspended()) return TRUE;
+    }
+    return FALSE;
+}
+
 // ---- Dragging a docked bar in immediate mode -----------------------------------------------------
 
 BOOL CQelPDockBar::MoveBarByOffset(CQelPControlBar* pBar, DWORD, int dx, int dy) {
@@ -305,21 +314,24 @@ BOOL CQelPDockBar::MoveBarByOffset(CQelPControlBar* pBar, DWORD, int dx, int dy)
     rectMoved.OffsetRect(dx, dy);
     const CRect rectRow = pRow->GetRowRect();
 
-    // Dragged off the dock bar, the bar floats where the drag holds it and
+    // Dragged off the dock bar, the bar floats with its full-size rectangle
+    // moved along (the move is mirrored back in a right-to-left dock bar) and
     // its floating frame carries the drag on.
     CQelPBaseControlBar* pDockBarUnder = NULL;
     if (pBar->GetDockStatusAtCursor(15, &pDockBarUnder) != 0) {
         pBar->OffsetVirtualRect(dx, dy);
-        pBar->FloatControlBar(rectMoved, 1, true);
+        pBar->FloatControlBar(pBar->GetFullSizeRect(), 1, true);
         return TRUE;
     }
 
     BOOL bBefore = FALSE;
     CQelPDockBarRow* pRowUnder = RowFromPoint(rectMoved.CenterPoint(), bBefore);
-    // Across the dock bar: positive towards its start (up or left).
+    // Across the dock bar: positive towards its start (up or left), negative
+    // towards its end. The smaller of the two signed shifts keeps a bar
+    // thinner than its row that is dragged towards the end negative.
     const int nStartShift = bHorz ? rectRow.top - rectMoved.top : rectRow.left - rectMoved.left;
     const int nEndShift = bHorz ? rectRow.bottom - rectMoved.bottom : rectRow.right - rectMoved.right;
-    const int nShift = abs(nStartShift) <= abs(nEndShift) ? nStartShift : nEndShift;
+    const int nShift = std::min(nStartShift, nEndShift);
     CRect rectBar;
     pBar->GetWindowRect(&rectBar);
     const int nThickness = bHorz ? rectBar.Height() : rectBar.Width();

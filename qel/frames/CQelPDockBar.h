@@ -13,8 +13,9 @@
 // layout is restored); any other value docks into a new row at the far end.
 //
 // The dock bar is created hidden as a zero-thickness strip and shown when
-// the first bar docks. A dock bar that its dock manager made deletes itself
-// after WM_NCDESTROY (m_bAutoDelete); it owns its rows, never its bars. A bar
+// the first bar docks. A dock bar deletes itself after WM_NCDESTROY (unless
+// m_bAutoDelete was cleared: one that is not on the heap); it owns its rows,
+// never its bars. A bar
 // dragged off the dock bar floats in a mini frame (CQelPMiniFrameWnd) and
 // leaves its row.
 #pragma once
@@ -41,9 +42,9 @@ public:
     using CQelPBaseControlBar::CreateEx;
 
     // ---- Overridable operations ----------------------------------------------------------
-    // A bar of the dock bar is suspended; no bar of the library suspends
-    // itself, so the dock bar answers FALSE.
-    virtual BOOL HasSuspendedBar() const { return FALSE; }
+    // A control bar of the dock bar is suspended (its context menus are
+    // ignored while it is).
+    virtual BOOL HasSuspendedBar() const;
     virtual CQelPDockBarRow* CreateRow(CQelPDockBar* pParentDockBar, int nOffset, int nHeight);
     // Docks a bar (already a child of this dock bar) by a dock method;
     // lpRect (screen) is the place asked for, or NULL.
@@ -83,6 +84,8 @@ public:
     // Takes fixed bars only (a resizable bar is a pane and is refused).
     BOOL CanAcceptBar(const CQelPBaseControlBar* pBar) const override;
     BOOL IsResizable() const override { return FALSE; }
+    // A dock bar (an auto-hide one too) leaves WM_GETOBJECT to the system's object.
+    BOOL AcceptsAccObject() override { return FALSE; }
     BOOL DocksAsPane() const override { return FALSE; }
     // The rows fit their bars; answers the window's size after that.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -120,7 +123,7 @@ public:
     // The thickness of the dock bar's window across its edge.
     int GetThickness() const;
 
-    BOOL m_bAutoDelete;  // the object goes with its window (set by the dock manager that made it)
+    BOOL m_bAutoDelete;  // the object goes with its window (TRUE; cleared for one that is not on the heap)
 
 protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);

@@ -92,6 +92,19 @@ CRect CQelPDockBarRow::GetRowClientRect() const {
     return rect;
 }
 
+void CQelPDockBarRow::GetAvailableRect(CRect& rect) const {
+    rect = GetRowRect();
+    for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;) {
+        CQelPControlBar* pBar = (CQelPControlBar*)m_lstControlBars.GetNext(pos);
+        if (!IsCounted(pBar)) continue;
+        const int nLength = Length(BarRect(pBar));
+        if (IsHorizontal())
+            rect.InflateRect(-nLength, 0);
+        else
+            rect.InflateRect(0, -nLength);
+    }
+}
+
 int CQelPDockBarRow::GetVisibleCount() const {
     int nCount = 0;
     for (POSITION pos = m_lstControlBars.GetHeadPosition(); pos != NULL;)

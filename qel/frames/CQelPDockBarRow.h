@@ -30,6 +30,9 @@ public:
     ~CQelPDockBarRow() override;
 
     virtual BOOL Create() { return TRUE; }
+    // The row rectangle (screen) deflated along the row by each counted bar's
+    // length on both sides.
+    virtual void GetAvailableRect(CRect& rect) const;
     // The number of counted bars.
     virtual int GetVisibleCount() const;
     // A hidden row: (32767, 0) horizontal, (0, 32767) vertical. Otherwise the
@@ -66,6 +69,8 @@ public:
     // A bar of the row (counted or not) wants a row of its own.
     virtual BOOL HasExclusiveBar() const;
     virtual void InsertBarSorted(CQelPControlBar* pBar);
+    // A row's own state of one of its bars; FALSE here.
+    virtual BOOL QueryBarState(CQelPControlBar* /*pBar*/) { return FALSE; }
 
     // Drags a bar along the row by the along component of (dx, dy); bSwap
     // lets it jump over a neighbour.

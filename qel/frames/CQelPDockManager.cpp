@@ -2,6 +2,7 @@
 #include <afxext.h>
 
 #include "CQelPAutoHideDockBar.h"
+#include "CQelPBarContainerManager.h"
 #include "CQelPBaseControlBar.h"
 #include "CQelPBaseTabWnd.h"
 #include "CQelPBaseTabbedBar.h"
@@ -13,6 +14,7 @@
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPMultiMiniFrameWnd.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPReBar.h"
 #include "CQelPSlider.h"
@@ -31,6 +33,7 @@ BOOL CQelPDockManager::LayoutSuspended = FALSE;
 BOOL CQelPDockManager::RestoringLayout = FALSE;
 BOOL CQelPDockManager::SavingLayout = FALSE;
 BOOL CQelPDockManager::PanesHiding = FALSE;
+BOOL CQelPDockManager::HideFloatingInOleMode = TRUE;
 
 CQelPSmartDockingParams QelSmartDockingParams;
 
@@ -104,6 +107,9 @@ BOOL CQelPDockManager::EnableDocking(DWORD dwDockStyle) {
     for (DWORD dwAlignment : kDockBarOrder) {
         if (!(dwDockStyle & dwAlignment) || FindDockBar(dwAlignment, TRUE) != NULL) continue;
         CQelPDockBar* pDockBar = new CQelPDockBar;
+        // A window made and destroyed again inside a failed creation leaves
+        // the object to be deleted here.
+        pDockBar->m_bAutoDelete = FALSE;
         if (!pDockBar->Create(dwAlignment, CRect(0, 0, 0, 0), DockSite)) {
             delete pDockBar;
             return FALSE;
@@ -442,13 +448,25 @@ void CQelPDockManager::RecalcDockBarRows() {
     RecalcDockLayout(NULL);
 }
 
+BOOL CQelPDockManager::IsOleContainerMode() const {
+    return DockSite != NULL && DockSite->IsKindOf(RUNTIME_CLASS(CQelPOleCntrFrameWnd));
+}
+
 void CQelPDockManager::RelayoutAll(BOOL) {
     if (LayoutSuspended || InRelayout || RelayoutSuspended || !LayoutEnabled) return;
     InRelayout = TRUE;
+    const BOOL bOleMode = IsOleContainerMode();
     for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseControlBar* pBar = (CQelPBaseControlBar*)Bars.GetNext(pos);
-        if (pBar->GetSafeHwnd() != NULL) pBar->OnRecalcLayoutNotice();
+        if (pBar->GetSafeHwnd() == NULL) continue;
+        if (bOleMode && !(pBar->GetStyle() & WS_VISIBLE)) continue;
+        pBar->OnRecalcLayoutNotice();
     }
+    if (!bOleMode)
+        for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
+            CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, MiniFrames.GetNext(pos));
+            if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) pFrame->AdjustLayout();
+        }
     RecalcDockLayout(NULL);
     InRelayout = FALSE;
 }
@@ -488,6 +506,7 @@ void CQelPDockManager::RecalcDockLayout(HDWP hdwp) {
     if (!LayoutEnabled || Bars.IsEmpty()) return;
 
     InLayout = TRUE;
+    const BOOL bOleMode = IsOleContainerMode();
     const CRect rectOuterBefore = OuterDockRect;
     BOOL bOwnHdwp = FALSE;
     if (hdwp == NULL && !BarsHidden) {
@@ -510,7 +529,11 @@ void CQelPDockManager::RecalcDockLayout(HDWP hdwp) {
         if (pBar->GetSafeHwnd() == NULL) continue;
         CQelPDockBar* pDockBar = DYNAMIC_DOWNCAST(CQelPDockBar, pBar);
         if (!(pBar->GetStyle() & WS_VISIBLE)) {
-            if (pDockBar == NULL || BarsHidden || PanesHidden) continue;
+            // A hidden control bar or slider takes no room; a hidden dock
+            // bar keeps its place (its zero thickness) unless the bars are
+            // hidden as a group.
+            if (pBar->IsKindOf(RUNTIME_CLASS(CQelPControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPSlider))) continue;
+            if (pDockBar != NULL && (BarsHidden || bOleMode || PanesHidden)) continue;
         }
         // A pane in a default slider's group is placed by its slider.
         CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar);
@@ -554,7 +577,7 @@ void CQelPDockManager::RecalcDockLayout(HDWP hdwp) {
 
     InnerDockRect = rectWork;
     DockSite->ScreenToClient(&InnerDockRect);
-    if (bOuterTaken && !OuterDockRect.IsRectEmpty())
+    if (bOuterTaken && !OuterDockRect.IsRectEmpty() && !bOleMode)
         DockSite->ScreenToClient(&OuterDockRect);
     else
         OuterDockRect = InnerDockRect;
@@ -578,6 +601,9 @@ void CQelPDockManager::RecalcDockLayout(HDWP hdwp) {
         if (pDockBar != NULL && pDockBar->GetSafeHwnd() != NULL && pDockBar->GetCurrentAlignment() == CBRS_ALIGN_RIGHT)
             pDockBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     }
+    // An OLE container's frame fits its document to what is left (this pass
+    // is still marked running: the frame's own layout does not start it again).
+    if (bOleMode) DockSite->RecalcLayout();
     InLayout = FALSE;
 }
 
@@ -590,6 +616,11 @@ void CQelPDockManager::RefreshFrames() {
     for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
         CWnd* pWnd = (CWnd*)MiniFrames.GetNext(pos);
         if (pWnd->GetSafeHwnd() != NULL) pWnd->SetWindowPos(NULL, 0, 0, 0, 0, nFlags);
+    }
+    // Each floating frame lays its bars out again in its new frame.
+    for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
+        CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, MiniFrames.GetNext(pos));
+        if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) pFrame->AdjustLayout();
     }
 }
 
@@ -609,12 +640,18 @@ void CQelPDockManager::BringBarsToTop(DWORD dwAlignment, BOOL bSkipBarsAndSlider
 // ---- Showing and hiding groups ---------------------------------------------------------------
 
 void CQelPDockManager::ShowFloatingFrames(BOOL bHide) {
+    const BOOL bOleMode = IsOleContainerMode();
     if (bHide) {
-        if (!BarsHidden) {
+        if (!BarsHidden && !bOleMode) {
             HiddenBars.RemoveAll();
+            if (HideFloatingInOleMode || !bOleMode) HideVisibleBars(AutoHideBars);
             HideVisibleBars(Bars);
         }
         BarsHidden = TRUE;
+        return;
+    }
+    if (bOleMode) {
+        BarsHidden = FALSE;
         return;
     }
     for (POSITION pos = HiddenBars.GetHeadPosition(); pos != NULL;) {
@@ -630,14 +667,22 @@ void CQelPDockManager::ShowFloatingFrames(BOOL bHide) {
 }
 
 void CQelPDockManager::HideVisibleBars(CObList& lstBars) {
+    // An OLE container's frame keeps its panes, strips and floating frames
+    // unless they are to be hidden there too.
+    const BOOL bKeepPanes = IsOleContainerMode() && !HideFloatingInOleMode;
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, lstBars.GetNext(pos));
         if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
+        if (bKeepPanes &&
+            (pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar)) ||
+             pBar->IsKindOf(RUNTIME_CLASS(CQelPAutoHideDockBar)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPSlider))))
+            continue;
         if (pBar->IsVisible() && pBar->AllowsHideAll()) {
             pBar->ShowControlBar(FALSE, TRUE, FALSE);
             HiddenBars.AddTail(pBar);
         }
     }
+    if (bKeepPanes) return;
     for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
         CWnd* pFrame = (CWnd*)MiniFrames.GetNext(pos);
         if (pFrame->GetSafeHwnd() != NULL && pFrame->IsWindowVisible()) {
@@ -667,6 +712,32 @@ void CQelPDockManager::HideOrRestoreMiniFrames(BOOL bShow) {
             ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
     }
     HiddenMiniFrames.RemoveAll();
+}
+
+void CQelPDockManager::HideOrRestoreAllMiniFrames(BOOL bShow) {
+    if (!bShow) {
+        for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
+            CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, MiniFrames.GetNext(pos));
+            if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL || !pFrame->IsWindowVisible()) continue;
+            pFrame->ShowWindow(SW_HIDE);
+            if (HiddenFloatingFrames.Find(pFrame->m_hWnd) == NULL) HiddenFloatingFrames.AddTail(pFrame->m_hWnd);
+        }
+        return;
+    }
+    for (POSITION pos = HiddenFloatingFrames.GetHeadPosition(); pos != NULL;) {
+        HWND hwnd = HiddenFloatingFrames.GetNext(pos);
+        CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, CWnd::FromHandlePermanent(hwnd));
+        if (::IsWindow(hwnd) && pFrame != NULL && pFrame->HasBar() > 0) ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    }
+    HiddenFloatingFrames.RemoveAll();
+}
+
+void CQelPDockManager::RedrawFloatingFrames() {
+    for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
+        CWnd* pFrame = (CWnd*)MiniFrames.GetNext(pos);
+        if (pFrame->GetSafeHwnd() != NULL && pFrame->IsWindowVisible())
+            pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    }
 }
 
 BOOL CQelPDockManager::HideOrRestorePanes(BOOL bRestore) {
@@ -706,7 +777,7 @@ BOOL CQelPDockManager::HideOrRestorePanes(BOOL bRestore) {
 void CQelPDockManager::LockFrameUpdates(BOOL bLock) {
     if (DockSite == NULL || DockSite->GetSafeHwnd() == NULL) return;
     if (bLock) {
-        if (UpdatesLocked) return;
+        if (UpdatesLocked || IsSmartDockingShown()) return;
         UpdatesLocked = ::LockWindowUpdate(DockSite->m_hWnd);
     } else {
         if (!UpdatesLocked) return;
@@ -729,6 +800,13 @@ void CQelPDockManager::BroadcastToBars(UINT uMessage, WPARAM wParam, LPARAM lPar
     for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
         CWnd* pWnd = (CWnd*)Bars.GetNext(pos);
         if (pWnd->GetSafeHwnd() != NULL) pWnd->SendMessage(uMessage, wParam, lParam);
+    }
+    // An auto-hidden pane stands in no list but its group's.
+    for (POSITION pos = AutoHideBars.GetHeadPosition(); pos != NULL;) {
+        CQelPSlider* pSlider = DYNAMIC_DOWNCAST(CQelPSlider, AutoHideBars.GetNext(pos));
+        CQelPBarContainerManager* pManager = pSlider != NULL ? pSlider->GetContainerManager() : NULL;
+        CWnd* pPane = pManager != NULL ? pManager->GetFirstBar() : NULL;
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL) pPane->SendMessage(uMessage, wParam, lParam);
     }
 }
 

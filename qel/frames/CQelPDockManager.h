@@ -173,10 +173,20 @@ public:
     void ShowFloatingFrames(BOOL bHide);
     void HideVisibleBars(CObList& lstBars);
     virtual void HideOrRestoreMiniFrames(BOOL bShow);
+    // Hides every visible floating frame (remembered in HiddenFloatingFrames)
+    // or shows the remembered ones that still hold a bar.
+    void HideOrRestoreAllMiniFrames(BOOL bShow);
+    // Redraws every visible floating frame at once.
+    void RedrawFloatingFrames();
+    // The dock site is an OLE container's frame while a server is active in
+    // place in it: the server's bars are laid out there.
+    BOOL IsOleContainerMode() const;
     // Hides every visible bar that can be closed, or shows them again.
     virtual BOOL HideOrRestorePanes(BOOL bRestore);
-    // LockWindowUpdate of the frame and its bars around a bulk change.
+    // LockWindowUpdate of the frame and its bars around a bulk change (no
+    // lock while the smart-docking markers are shown).
     void LockFrameUpdates(BOOL bLock);
+    // To every listed bar and to the first pane of every auto-hide group.
     void BroadcastToBars(UINT uMessage, WPARAM wParam, LPARAM lParam);
     void BroadcastToFloatingFrames(UINT uMessage, WPARAM wParam, LPARAM lParam);
 
@@ -245,6 +255,9 @@ public:
     CQelPSmartDockingManager* SmartDocking;  // owned; NULL until asked for
     // The next GetSmartDockingManager makes new markers (the look changed).
     static BOOL ResetSmartDocking;
+    // The central markers over a pane offer every side, not only the sides
+    // the dragged bar may dock to: FALSE.
+    static BOOL SmartDockingAllSides;
     // ---- Drag targets and floating frames (CQelPDockManagerTargets.cpp) -------------------
     // Floating frames at a screen point (front first after
     // SortMiniFramesByZOrder); bMultiOnly: multi-pane frames only.
@@ -290,23 +303,24 @@ public:
     static int GetSmartDockingStyle() { return m_nSmartDockingStyle; }
 
     // ---- Members (layout order and state) -----------------------------------------------
-    BOOL LayoutEnabled;                  // FALSE stops RecalcDockLayout and RelayoutAll
-    BOOL UpdatesLocked;                  // the frame's LockWindowUpdate succeeded
-    BOOL RelayoutSuspended;              // RelayoutAll does nothing while set
-    CRect ClientRectOverride;            // used for the frame's client rectangle when not empty
-    CObList Bars;                        // the entries laid out at the frame's edges (not owned)
-    CObList AutoHideBars;                // one slider per auto-hidden group (not owned)
-    CObList MiniFrames;                  // the floating frames of the frame (not owned)
-    CFrameWnd* DockSite;                 // the owning frame
-    CRect InnerDockRect;                 // frame client coordinates: what the bars leave to the view
-    CRect OuterDockRect;                 // frame client coordinates: inside the last dock bar
-    DWORD EnabledDockAlignment;          // edges at which panes may dock to the frame
-    BOOL BarsHidden;                     // ShowFloatingFrames hid the bars
-    CObList HiddenBars;                  // what ShowFloatingFrames hid
-    BOOL InLayout;                       // RecalcDockLayout runs
-    BOOL InRelayout;                     // RelayoutAll runs
-    CList<HWND, HWND> HiddenMiniFrames;  // floating frames hidden by HideOrRestoreMiniFrames
-    CList<HWND, HWND> HiddenPanes;       // bars hidden by HideOrRestorePanes
+    BOOL LayoutEnabled;                      // FALSE stops RecalcDockLayout and RelayoutAll
+    BOOL UpdatesLocked;                      // the frame's LockWindowUpdate succeeded
+    BOOL RelayoutSuspended;                  // RelayoutAll does nothing while set
+    CRect ClientRectOverride;                // used for the frame's client rectangle when not empty
+    CObList Bars;                            // the entries laid out at the frame's edges (not owned)
+    CObList AutoHideBars;                    // one slider per auto-hidden group (not owned)
+    CObList MiniFrames;                      // the floating frames of the frame (not owned)
+    CFrameWnd* DockSite;                     // the owning frame
+    CRect InnerDockRect;                     // frame client coordinates: what the bars leave to the view
+    CRect OuterDockRect;                     // frame client coordinates: inside the last dock bar
+    DWORD EnabledDockAlignment;              // edges at which panes may dock to the frame
+    BOOL BarsHidden;                         // ShowFloatingFrames hid the bars
+    CObList HiddenBars;                      // what ShowFloatingFrames hid
+    BOOL InLayout;                           // RecalcDockLayout runs
+    BOOL InRelayout;                         // RelayoutAll runs
+    CList<HWND, HWND> HiddenMiniFrames;      // floating frames hidden by HideOrRestoreMiniFrames
+    CList<HWND, HWND> HiddenPanes;           // bars hidden by HideOrRestorePanes
+    CList<HWND, HWND> HiddenFloatingFrames;  // floating frames hidden by HideOrRestoreAllMiniFrames
     CMap<UINT, UINT, CQelPControlBar*, CQelPControlBar*> MenuBars;  // command -> bar of the last bars menu
     BOOL MenuShown;                                                 // a bars menu is open
     BOOL BarsMenuEnabled;                                           // the frame offers the bars menu
@@ -326,6 +340,9 @@ public:
     static BOOL SavingLayout;
     // TRUE while HideOrRestorePanes shows or hides bars.
     static BOOL PanesHiding;
+    // ShowFloatingFrames also hides the auto-hide groups, the panes and the
+    // floating frames of an OLE container's frame (TRUE).
+    static BOOL HideFloatingInOleMode;
 
     // ---- Saved docking layout (CQelPDockManagerLayout.cpp) --------------------------------
     // Every bar and floating frame saves its own state, then the layout goes

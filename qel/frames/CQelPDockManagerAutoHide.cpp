@@ -11,6 +11,7 @@
 #include "CQelPSmartDockingManager.h"
 
 BOOL CQelPDockManager::SlideOnClick = FALSE;
+BOOL CQelPDockManager::SmartDockingAllSides = FALSE;
 CRuntimeClass* CQelPDockManager::AutoHideToolBarClass = RUNTIME_CLASS(CQelPAutoHideToolBar);
 BOOL CQelPDockManager::ResetSmartDocking = FALSE;
 
@@ -27,6 +28,7 @@ BOOL CQelPDockManager::CreateAutoHideDockBars(DWORD dwAlignment) {
     for (DWORD dwEdge : kStripOrder) {
         if (!(dwAlignment & dwEdge) || FindAutoHideDockBar(dwEdge) != NULL) continue;
         CQelPAutoHideDockBar* pStrip = new CQelPAutoHideDockBar;
+        pStrip->m_bAutoDelete = FALSE;  // deleted here when creation fails
         if (!pStrip->Create(dwEdge, CRect(0, 0, 0, 0), DockSite)) {
             delete pStrip;
             return FALSE;

@@ -120,8 +120,8 @@ BOOL CQelPDockManager::FindDockTargetWhileDragging(CWnd* pDragged, CPoint point,
             // marker of the central group says.
             DWORD dwAlignment = 0;
             CQelPDockingControlBar* pTarget = NULL;
-            g_QelGlobalUtils.GetDockingTargetRect(pPane->GetDefaultSlider()->GetContainerManager(), pDragged, point,
-                                                  rectExpected, dwAlignment, pTarget, bDrawTab);
+            pPane->GetDefaultSlider()->GetDockingTargetRect(pDragged, point, rectExpected, dwAlignment, pTarget,
+                                                            bDrawTab);
             if (ppTarget != NULL) *ppTarget = pTarget;
             return !rectExpected.IsRectEmpty();
         }
@@ -222,7 +222,11 @@ BOOL CQelPDockManager::OnMoveMiniFrame(CWnd* pWnd) {
         pTarget = NULL;
         nStatus = 0;
     }
-    if ((pTarget != NULL || nStatus == 2) && !bSmart) {
+    // A dock bar and a pane (or no target) make the frame rest there first;
+    // any other target takes it at once.
+    const BOOL bWaits = pTarget == NULL || pTarget->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) ||
+                        pTarget->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar));
+    if ((pTarget != NULL || nStatus == 2) && !bSmart && bWaits) {
         const int nDelay =
             pTarget != NULL && pTarget->IsKindOf(RUNTIME_CLASS(CQelPDockBar)) ? DockBarHoverDelay : PaneHoverDelay;
         if (pTarget != LastDragTarget || nStatus != LastDragStatus) {

@@ -24,9 +24,9 @@ BOOL CQelPDockingCBWrapper::SetWrappedWnd(CWnd* pWnd) {
     if (CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd)) {
         SetEnabledAlignment(pBar->GetEnabledAlignment());
         m_bRecentVisibleState = pBar->GetRecentVisibleState();
-        m_bIsRestoredFromRegistry = pBar->IsRestoredFromRegistry();
-        if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar))
-            m_rectSavedDockedRect = pPane->m_rectSavedDockedRect;
+        SetRestoredFromRegistry(pBar->IsRestoredFromRegistry());
+        if (CQelPControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPControlBar, pBar))
+            m_rectSavedDockedRect = pControlBar->GetSavedRect();
     } else {
         SetEnabledAlignment(m_dwDefaultAlignment);
     }

@@ -196,7 +196,11 @@ BOOL CQelPDockingControlBar::CanAutoHide() const {
 BOOL CQelPDockingControlBar::CanAcceptBar(const CQelPBaseControlBar* pBar) const {
     if (pBar == NULL || !pBar->IsKindOf(RUNTIME_CLASS(CQelPDockingControlBar))) return FALSE;
     // A pane of a multi-pane floating frame takes others beside it or as tabs.
-    return IsDocked() || DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, GetParentMiniFrame(TRUE)) != NULL;
+    return IsDocked() || IsInMultiMiniFrame();
+}
+
+BOOL CQelPDockingControlBar::IsInMultiMiniFrame() const {
+    return DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, GetParentMiniFrame(TRUE)) != NULL;
 }
 
 BOOL CQelPDockingControlBar::CanAcceptMiniFrame(const CQelPMiniFrameWnd* pMiniFrame) const {
@@ -298,7 +302,7 @@ void CQelPDockingControlBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandl
     const BOOL bActive = pFocus != NULL && (pFocus->GetSafeHwnd() == m_hWnd || IsChild(pFocus));
     if (bActive != m_bActive) {
         m_bActive = bActive;
-        OnChangeActiveState();
+        OnActiveCaptionChanged();
         SendMessage(WM_NCPAINT);
     }
 }
@@ -325,7 +329,7 @@ void CQelPDockingControlBar::OnSize(UINT nType, int cx, int cy) {
         default: rectClient.right += r.Width(); break;
         }
     }
-    LayoutScrollButtons(rectClient);
+    LayoutScrollButtons(rectClient, rectWindow.Size());
     if (ScrollState() != dwBefore) {
         RecalcFrame();
         return;

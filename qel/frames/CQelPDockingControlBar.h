@@ -77,6 +77,8 @@ public:
     CQelPDockingControlBar();
     ~CQelPDockingControlBar() override;
 
+    BOOL IsDockablePane() const override { return TRUE; }
+
     // ---- Creation ---------------------------------------------------------------------
     using CQelPControlBar::Create;
     using CQelPControlBar::CreateEx;
@@ -96,8 +98,15 @@ public:
     BOOL IsResizable() const override { return TRUE; }
     BOOL DocksAsPane() const override { return TRUE; }
     BOOL CanBeAttached() const override { return TRUE; }
+    // A pane leaves WM_GETOBJECT to the system's object (its wrappers,
+    // tabbed panes, dialog bars and outlook bars too); panes with items of
+    // their own answer it again.
+    BOOL AcceptsAccObject() override { return FALSE; }
     BOOL IsPane() const override { return TRUE; }
     BOOL IsAutoHideMode() const override { return m_bAutoHideMode; }
+    // The pane floats in a frame of several panes.
+    BOOL IsInMultiMiniFrame() const override;
+    BOOL CanJoinTabs() const override { return TRUE; }
     BOOL IsVisible() const override;
     BOOL CanAutoHide() const override;
     // A docking pane, when this pane is docked.
@@ -113,7 +122,7 @@ public:
     virtual BOOL IsAutoHideAllEnabled() const { return m_bEnableAutoHideAll; }
     void EnableAutoHideAll(BOOL bEnable = TRUE) { m_bEnableAutoHideAll = bEnable; }
     // Caption height plus the look's extras; 0 floating or without a caption.
-    virtual int GetCaptionHeight() const;
+    int GetCaptionHeight() const override;
     // The pane's border: caption buttons stand this far above the caption.
     int GetBorderSize() const { return m_nBorderSize; }
     // Hit code at a screen point; -2: default processing (see the source).
@@ -122,7 +131,7 @@ public:
     virtual int GetDropArea(CPoint point, int nSensitivity);
 
     // ---- Caption --------------------------------------------------------------------------
-    virtual void EnableGripper(BOOL bEnable);
+    void EnableGripper(BOOL bEnable) override;
     virtual void DrawNonClient(CDC* pDC);
     virtual void EraseNonClient(CDC* pDC, CRect rect);
     virtual void DrawCaption(CDC* pDC, CRect rectCaption);
@@ -139,7 +148,9 @@ public:
     // Menu image size plus 4 (scaled).
     int GetScrollButtonSize() const;
     // Places the scroll buttons in a window rectangle (window coordinates).
-    void LayoutScrollButtons(const CRect& rectClientInWindow);
+    // The scroll buttons around the client area (window coordinates); none
+    // unless the window is three button sizes wide and high.
+    void LayoutScrollButtons(const CRect& rectClientInWindow, const CSize& sizeWindow);
     CQelPDockingBarScrollButton* GetScrollButton(UINT nHit) { return &m_arScrollButtons[nHit - QelHTSCROLLUP]; }
     CQelPCaptionButton* GetCaptionButton(int i) const { return i < m_arrButtons.GetSize() ? m_arrButtons[i] : NULL; }
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
@@ -154,8 +165,8 @@ public:
 
     // ---- Docking --------------------------------------------------------------------------
     static CQelPSlider* CreateDefaultSlider(DWORD dwAlignment, CWnd* pParent, CRuntimeClass* pSliderRTC = NULL);
-    virtual BOOL DockToFrameWindow(DWORD dwAlignment, LPCRECT lpRect = NULL, int nDockMethod = 0,
-                                   CQelPBaseControlBar* pTargetBar = NULL, int nLeftOf = -1, BOOL bOuterEdge = FALSE);
+    BOOL DockToFrameWindow(DWORD dwAlignment, LPCRECT lpRect = NULL, int nDockMethod = 0,
+                           CQelPBaseControlBar* pTargetBar = NULL, int nLeftOf = -1, BOOL bOuterEdge = FALSE) override;
     virtual BOOL DockToWindow(CQelPDockingControlBar* pTargetWindow, DWORD dwAlignment, LPCRECT lpRect = NULL);
     virtual CQelPDockingControlBar* AttachToTabWnd(CQelPDockingControlBar* pTabControlBarAttachTo, int nDockMethod,
                                                    BOOL bSetActive = TRUE,
@@ -193,14 +204,28 @@ public:
     const CString& GetTabLabel() const { return m_strTabLabel; }
     void UndockControlBar(BOOL bDelay = FALSE) override;
     void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
+    // The control bar's handling; a frame of several panes the pane left
+    // with one pane lays that one out, and a floating pane enters the
+    // floating-bar id map.
+    void OnAfterChangeParent(CWnd* pWndOldParent) override;
+    // A one-pixel drag rectangle on the desktop, the last one erased.
+    void DrawDragFrame(LPCRECT lpRect, LPCRECT lpRectLast) override;
     void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate) override;
     void OnPressCloseButton() override;
     // What the close button does once the frame agreed: an auto-hidden pane
     // leaves auto-hide, then the pane hides and its dock site re-lays out.
     void ClosePane();
     void ToggleAutoHide() override;
+    // The pin with Ctrl held: an auto-hidden pane gives every pane of its
+    // edge's auto-hide strip back; a docked one puts every shown pane of its
+    // slider's container that allows it into auto-hide at the slider's edge,
+    // without animation. The dock site is redrawn once at the end.
+    void AutoHideAll();
+    // The frame (any library frame kind) lets the pane's close button close
+    // it (OnCloseDockingBar); TRUE for any other window.
+    static BOOL AskFrameCloseDockingBar(CWnd* pFrame, CQelPDockingControlBar* pBar);
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
-    virtual void OnChangeActiveState() {}
+    virtual void OnActiveCaptionChanged() {}
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- Floating (CQelPDockingControlBarDocking.cpp) ---------------------------------------

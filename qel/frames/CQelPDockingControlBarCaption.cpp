@@ -4,13 +4,19 @@
 // wheel (see CQelPDockingControlBar.h).
 #include <algorithm>
 
+#include "CQelPAutoHideDockBar.h"
+#include "CQelPAutoHideToolBar.h"
+#include "CQelPBarContainerManager.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuImages.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPSlider.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWorkspace.h"
@@ -47,11 +53,12 @@ void CQelPDockingControlBar::EnableGripper(BOOL bEnable) {
         m_nCaptionHeight = CalcCaptionHeight();
     }
     if (GetSafeHwnd() == NULL) return;
-    // A closing library frame is not laid out again.
+    // A library frame that is being closed is not laid out again.
     CWnd* pMain = AfxGetMainWnd();
-    if (pMain != NULL && pMain->GetSafeHwnd() != NULL && QelIsKindOfName(pMain, "CQelPFrameWnd") &&
-        !pMain->IsWindowEnabled() && !pMain->IsWindowVisible())
-        return;
+    if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pMain))
+        if (pFrame->IsClosing()) return;
+    if (CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pMain))
+        if (pFrame->IsClosing()) return;
     CWnd::SetWindowPos(NULL, 0, 0, 0, 0, QelFrameChangeNoActivateFlags);
 }
 
@@ -110,14 +117,14 @@ int CQelPDockingControlBar::GetScrollButtonSize() const {
     return std::max(size.cx, size.cy) + g_QelGlobalUtils.ScaleByDPI(4);
 }
 
-void CQelPDockingControlBar::LayoutScrollButtons(const CRect& rectClient) {
+void CQelPDockingControlBar::LayoutScrollButtons(const CRect& rectClient, const CSize& sizeWindow) {
     for (CQelPDockingBarScrollButton& button : m_arScrollButtons) {
         button.m_rect.SetRectEmpty();
         button.m_bHidden = TRUE;
         button.m_bPushed = button.m_bFocused = FALSE;
     }
     const int s = GetScrollButtonSize();
-    if (rectClient.Width() < 3 * s || rectClient.Height() < 3 * s) return;
+    if (sizeWindow.cx < 3 * s || sizeWindow.cy < 3 * s) return;
     const BOOL bUp = CanScrollVert(TRUE), bDown = CanScrollVert(FALSE);
     const BOOL bLeft = CanScrollHorz(TRUE), bRight = CanScrollHorz(FALSE);
     if (bUp) {
@@ -196,7 +203,7 @@ void CQelPDockingControlBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAM
     if (rectClient.bottom < rectClient.top) rectClient.bottom = rectClient.top;
     if (rectClient.right < rectClient.left) rectClient.right = rectClient.left;
 
-    LayoutScrollButtons(rectClient);
+    LayoutScrollButtons(rectClient, rectWindow.Size());
     for (int i = 0; i < 4; i++) {
         if (m_arScrollButtons[i].m_bHidden) continue;
         const CRect& r = m_arScrollButtons[i].m_rect;
@@ -216,7 +223,10 @@ void CQelPDockingControlBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAM
 
 void CQelPDockingControlBar::OnNcPaint() {
     CWindowDC dc(this);
+    // Image strips drawn on other threads share the library's drawing lock.
+    if (g_bImagesThreadSafe) ::EnterCriticalSection(&g_csImages);
     DrawNonClient(&dc);
+    if (g_bImagesThreadSafe) ::LeaveCriticalSection(&g_csImages);
 }
 
 LRESULT CQelPDockingControlBar::OnPrint(WPARAM wParam, LPARAM lParam) {
@@ -406,6 +416,51 @@ void CQelPDockingControlBar::StopCaptionButtonsTracking() {
     m_bCaptionButtonsCaptured = FALSE;
 }
 
+BOOL CQelPDockingControlBar::AskFrameCloseDockingBar(CWnd* pFrame, CQelPDockingControlBar* pBar) {
+    if (CQelPFrameWnd* p = DYNAMIC_DOWNCAST(CQelPFrameWnd, pFrame)) return p->OnCloseDockingBar(pBar);
+    if (CQelPMDIFrameWnd* p = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) return p->OnCloseDockingBar(pBar);
+    if (CQelPOleIPFrameWnd* p = DYNAMIC_DOWNCAST(CQelPOleIPFrameWnd, pFrame)) return p->OnCloseDockingBar(pBar);
+    if (CQelPOleDocIPFrameWnd* p = DYNAMIC_DOWNCAST(CQelPOleDocIPFrameWnd, pFrame)) return p->OnCloseDockingBar(pBar);
+    return TRUE;
+}
+
+void CQelPDockingControlBar::AutoHideAll() {
+    CWnd* pDockSite = GetDockSiteFrameWnd();
+    if (pDockSite == NULL || pDockSite->GetSafeHwnd() == NULL) return;
+    pDockSite->SetRedraw(FALSE);
+    if (m_bAutoHideMode) {
+        // Every pane of the edge's auto-hide strip comes back.
+        CQelPAutoHideDockBar* pStrip =
+            m_pAutoHideBar != NULL ? DYNAMIC_DOWNCAST(CQelPAutoHideDockBar, m_pAutoHideBar->GetParentDockBar()) : NULL;
+        if (pStrip != NULL) pStrip->UnSetAutoHideMode(NULL);
+    } else if (CQelPSlider* pSlider = GetDefaultSlider()) {
+        // Every shown pane of the slider's container goes to the strip of the
+        // slider's edge. The panes leave the container (and the last one the
+        // slider) on the way: the list and the edge are taken first.
+        const DWORD dwAlignment = pSlider->GetCurrentAlignment();
+        CList<HWND, HWND> lstPanes;
+        if (CQelPBarContainerManager* pManager = pSlider->GetContainerManager())
+            for (POSITION pos = pManager->ControlBars.GetHeadPosition(); pos != NULL;)
+                if (CQelPDockingControlBar* pPane =
+                        DYNAMIC_DOWNCAST(CQelPDockingControlBar, pManager->ControlBars.GetNext(pos)))
+                    lstPanes.AddTail(pPane->GetSafeHwnd());
+        for (POSITION pos = lstPanes.GetHeadPosition(); pos != NULL;) {
+            CQelPDockingControlBar* pPane =
+                DYNAMIC_DOWNCAST(CQelPDockingControlBar, CWnd::FromHandlePermanent(lstPanes.GetNext(pos)));
+            // A hidden pane stays hidden: entering auto-hide would show it.
+            // (Its own style: the dock site draws nothing meanwhile.)
+            if (pPane == NULL || !pPane->IsAutoHideAllEnabled() || !(pPane->GetStyle() & WS_VISIBLE) ||
+                pPane->IsAutoHideMode())
+                continue;
+            pPane->SetAutoHideMode(TRUE, dwAlignment, NULL, FALSE);
+        }
+    }
+    if (!::IsWindow(pDockSite->GetSafeHwnd())) return;
+    pDockSite->SetRedraw(TRUE);
+    AdjustFrameDockingLayout(pDockSite);
+    pDockSite->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 void CQelPDockingControlBar::OnCaptionButtonReleased(UINT nHit) {
     switch (nHit) {
     case QelHTMENU: {
@@ -426,14 +481,16 @@ void CQelPDockingControlBar::OnCaptionButtonReleased(UINT nHit) {
         }
         return;
     }
-    case QelHTPIN: ToggleAutoHide(); return;
-    case QelHTCLOSE: {
-        CFrameWnd* pTop = DYNAMIC_DOWNCAST(CFrameWnd, GetTopLevelFrameOrOverride(this));
-        if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pTop))
-            if (!pFrame->OnCloseDockingBar(this)) return;
+    case QelHTPIN:
+        if (m_bEnableAutoHideAll && (::GetKeyState(VK_CONTROL) & 0x8000))
+            AutoHideAll();
+        else
+            ToggleAutoHide();
+        return;
+    case QelHTCLOSE:
+        if (!AskFrameCloseDockingBar(GetTopLevelFrameOrOverride(this), this)) return;
         OnPressCloseButton();
         return;
-    }
     default: OnPressCaptionButton(nHit); return;
     }
 }

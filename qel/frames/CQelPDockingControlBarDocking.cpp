@@ -337,7 +337,15 @@ void CQelPDockingControlBar::StoreRecentDockInfo() {
 }
 
 void CQelPDockingControlBar::UndockControlBar(BOOL bDelay) {
-    if (GetParentMiniFrame(TRUE) != NULL) return;
+    if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
+        // A pane that a floating frame holds leaves it (a tab leaves through
+        // its tabbed pane, a pane already replaced in the frame is not in it).
+        CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pMiniFrame);
+        const BOOL bHeld =
+            pMulti != NULL ? pMulti->GetContainerManager().ListsBar(this) : pMiniFrame->GetControlBar() == this;
+        if (GetParent() == pMiniFrame && bHeld) pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
+        return;
+    }
     CQelPSlider* pSlider = GetDefaultSlider();
     m_hDefaultSlider = NULL;
     if (pSlider != NULL) pSlider->RemoveControlBar(this);
@@ -370,10 +378,24 @@ void CQelPDockingControlBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDel
             pMiniFrame->RemoveControlBar(this, FALSE, FALSE);
         else if (pMiniFrame == NULL)
             UndockControlBar(bDelay);
-    } else if (pWndNewParent != NULL && pWndNewParent->IsKindOf(RUNTIME_CLASS(CQelPMiniFrameWnd))) {
+    } else if (pWndNewParent != NULL && (pWndNewParent->IsKindOf(RUNTIME_CLASS(CQelPMiniFrameWnd)) ||
+                                         pWndNewParent->IsKindOf(RUNTIME_CLASS(CQelPBaseTabWnd)))) {
         UndockControlBar(bDelay);
     }
     CQelPControlBar::OnBeforeChangeParent(pWndNewParent, bDelay);
+}
+
+void CQelPDockingControlBar::DrawDragFrame(LPCRECT lpRect, LPCRECT lpRectLast) {
+    CQelPDragFrameImpl::XorRect(lpRect, 1, lpRectLast, 1);
+}
+
+void CQelPDockingControlBar::OnAfterChangeParent(CWnd* pWndOldParent) {
+    CQelPControlBar::OnAfterChangeParent(pWndOldParent);
+    // The frame of several panes it left lays out the one that remains.
+    if (CQelPMultiMiniFrameWnd* pOld = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pWndOldParent))
+        if (pOld->GetSafeHwnd() != NULL && pOld->HasBar() == 1) pOld->AdjustLayout();
+    // A pane that floats now is found by its id.
+    if (GetParentMiniFrame(TRUE) != NULL) CQelPMiniFrameWnd::RegisterBarId(this);
 }
 
 // ---- Mouse -----------------------------------------------------------------------------------------------------

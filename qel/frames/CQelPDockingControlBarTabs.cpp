@@ -9,6 +9,7 @@
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
@@ -19,15 +20,22 @@
 // ---- Whether a bar is a tab -------------------------------------------------------------------------------
 
 BOOL CQelPBaseControlBar::IsTabbed() const {
-    CWnd* pParent = GetParent();
+    CWnd* pParent = GetSafeHwnd() != NULL ? GetParent() : NULL;
+    return pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CQelPBaseTabWnd));
+}
+
+BOOL CQelPControlBar::IsTabbed() const {
+    CWnd* pParent = GetSafeHwnd() != NULL ? GetParent() : NULL;
     if (pParent == NULL) return FALSE;
-    if (pParent->IsKindOf(RUNTIME_CLASS(CQelPBaseTabWnd))) return TRUE;
+    CWnd* pGrandParent = pParent->GetParent();
+    if (pGrandParent == NULL) return FALSE;
+    // A tab of a tabbed pane or of a tabbed toolbar.
+    if (pParent->IsKindOf(RUNTIME_CLASS(CQelPBaseTabWnd)))
+        return pGrandParent->IsKindOf(RUNTIME_CLASS(CQelPBaseTabbedBar)) ||
+               QelIsKindOfName(pGrandParent, "CQelPTabbedToolbar");
     // A bar wrapped into a docking pane inside a tab window.
-    if (pParent->IsKindOf(RUNTIME_CLASS(CQelPDockingCBWrapper))) {
-        CWnd* pGrandParent = pParent->GetParent();
-        return pGrandParent != NULL && pGrandParent->IsKindOf(RUNTIME_CLASS(CQelPBaseTabWnd));
-    }
-    return FALSE;
+    return pParent->IsKindOf(RUNTIME_CLASS(CQelPDockingCBWrapper)) &&
+           pGrandParent->IsKindOf(RUNTIME_CLASS(CQelPBaseTabWnd));
 }
 
 // ---- The tabbed pane around a pane ------------------------------------------------------------------------

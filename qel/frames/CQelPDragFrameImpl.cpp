@@ -152,8 +152,10 @@ void CQelPDragFrameImpl::OnDragMove(BOOL bForce) {
         bFirst = TRUE;
     }
     m_pTargetBar = pTarget;
+    // A floating frame, or a bar that may be dropped into a tabbed pane.
+    const CQelPBaseControlBar* pDraggedBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, m_pDraggedWnd);
     const BOOL bCanJoin = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, m_pDraggedWnd) != NULL ||
-                          DYNAMIC_DOWNCAST(CQelPDockingControlBar, m_pDraggedWnd) != NULL;
+                          (pDraggedBar != NULL && pDraggedBar->CanJoinTabs());
     if (bCanJoin && pTarget != NULL && bDrawTab) {
         if (TakesPlaceholderTab(pTarget)) {
             InsertTabPlaceholder(pTarget, bFirst);

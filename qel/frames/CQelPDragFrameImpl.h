@@ -70,6 +70,8 @@ public:
 
     // Replaces the desktop drawing of every outline frame (NULL: draw).
     static void (*DrawRectSink)(LPCRECT lpRect, int nThickness, LPCRECT lpRectLast, int nLastThickness);
+    // One XOR frame on the desktop (or into the sink), the last one erased.
+    static void XorRect(LPCRECT lpRect, int nThickness, LPCRECT lpRectLast, int nLastThickness);
 
     // The placeholder pane (NULL until a preview tab needed it).
     CWnd* GetPlaceholder() const;
@@ -80,6 +82,4 @@ protected:
     void CreateDummy();
     // The dock manager's smart-docking markers while they are shown, else NULL.
     class CQelPSmartDockingManager* SmartDocking() const;
-    // One XOR frame on the desktop (or into the sink).
-    static void XorRect(LPCRECT lpRect, int nThickness, LPCRECT lpRectLast, int nLastThickness);
 };

@@ -18,6 +18,7 @@
 #include "CQelPFullScreenImpl.h"
 #include "CQelPLocalResource.h"
 #include "CQelPMDIChildWnd.h"
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPSlider.h"
@@ -246,6 +247,8 @@ void CQelPFullScreenImpl::EnterFullScreen(CFrameWnd* pFrame) {
     }
 
     RedrawFrame(pFrame);
+    // An MDI frame fits its client window to what the docking layout left.
+    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame)) pMDIFrame->AdjustClientArea();
 }
 
 BOOL CQelPFullScreenImpl::CreateRestoreToolbar(CFrameWnd* pFrame, const CRect& rectMonitor) {

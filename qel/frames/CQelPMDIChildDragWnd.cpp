@@ -44,8 +44,9 @@ BOOL CQelPMDIChildDragWnd::Create(const CList<CQelPMDIChildWnd*, CQelPMDIChildWn
     CreateSnapshot(pActive, rectClient.Size());
     rectClient.bottom += pTabWnd->GetTabsHeight();
     const CString strClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW));
+    // Owned by the client (the system makes its top-level frame the owner).
     if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, strClass, _T(""), WS_POPUP | WS_DISABLED,
-                  CRect(0, 0, rectClient.Width(), rectClient.Height()), NULL, 0))
+                  CRect(0, 0, rectClient.Width(), rectClient.Height()), CWnd::FromHandle(m_hwndSourceClient), 0))
         return FALSE;
     ActiveDragWnd = m_hWnd;
     return TRUE;

@@ -98,6 +98,8 @@ public:
     virtual void OnUpdateMDIClientStyle(int nStyleType, LPSTYLESTRUCT lpStyleStruct) {}
     // ---- Floating frames: a floating frame's close asks first; FALSE keeps it open ----
     virtual BOOL OnCloseMiniFrame(class CQelPMiniFrameWnd* /*pMiniFrame*/) { return TRUE; }
+    // A docking pane's close button asks first; FALSE keeps it open.
+    virtual BOOL OnCloseDockingBar(class CQelPDockingControlBar* /*pBar*/) { return TRUE; }
     virtual void ShowControlBars(BOOL bShow);
     // The client area's layout in the dock manager's client rectangle less
     // the frame's border space.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
@@ -235,7 +236,13 @@ static CQelPMDIChildWnd* RestoreChild(CQelPMainClientAreaWnd* pClient, const CSt
     if (nPaneId == -1) return NULL;
     CQelPDockingControlBar* pBar = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pFrame->FindBarById((UINT)nPaneId));
     if (pBar == NULL) return NULL;
-    return pFrame->ControlBarToTabbedDocument(pBar);
+    // A pane that is a tab leaves its tabbed pane: once its document holds
+    // it, the tabbed pane forgets its tab (and goes when it was the last).
+    CQelPBaseTabbedBar* pTabbed = pBar->GetParentTabbedBar();
+    const HWND hwndTabbed = pTabbed != NULL ? pTabbed->GetSafeHwnd() : NULL;
+    CQelPMDIChildWnd* pChild = pFrame->ControlBarToTabbedDocument(pBar);
+    if (pTabbed != NULL && ::IsWindow(hwndTabbed) && pBar->GetParentTabbedBar() != pTabbed) pTabbed->RemovePane(pBar);
+    return pChild;
 }
 
 void CQelPMainClientAreaWnd::SerializeTabWnd(CArchive& ar, CQelPTabWnd* pTabWnd, BOOL bSetChildGroup) {

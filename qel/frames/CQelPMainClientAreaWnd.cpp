@@ -131,8 +131,12 @@ CQelPMDIFrameWnd* CQelPMainClientAreaWnd::GetMDIFrame() const {
     return DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
 }
 
+BOOL CQelPMainClientAreaWnd::IsInternalScrollBarEnabled() const {
+    return (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_MDIClient) != 0;
+}
+
 void CQelPMainClientAreaWnd::PreSubclassWindow() {
-    CWnd::PreSubclassWindow();
+    TQelPInternalScrollBarWrapperWnd<CWnd>::PreSubclassWindow();
     CreateTabGroup(&DefaultTabWnd);
 }
 
@@ -332,6 +336,12 @@ void CQelPMainClientAreaWnd::AdjustMDIChildren(CQelPTabWnd* pGroup) {
         else
             pChild->SetWindowPos(NULL, rectArea.left, rectArea.top, rectArea.Width(), rectArea.Height(),
                                  SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+        // A child with a taskbar tab: a new thumbnail, and its tab in order
+        // (both do nothing for a child without a tab).
+        if (CQelPMDIChildWnd* pLibraryChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pChild)) {
+            pLibraryChild->InvalidateIconicBitmaps();
+            pLibraryChild->SetTaskbarTabOrder();
+        }
     }
 }
 
@@ -561,6 +571,8 @@ void CQelPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible) {
         }
         int iImage = -1;
         if (Options.ShowIcons && hIcon != NULL) {
+            // A library child's taskbar tab follows its icon.
+            if (pChild != NULL) pChild->SetTaskbarTabIcon(hIcon);
             if (!IconIndexes.Lookup(hIcon, iImage)) {
                 if (Images.GetSafeHandle() == NULL)
                     Images.Create(g_QelGlobalData.cxSmIcon, g_QelGlobalData.cySmIcon, ILC_COLOR32 | ILC_MASK, 0, 1);
@@ -707,6 +719,8 @@ void CQelPMainClientAreaWnd::UpdateMDITabbedGroups(BOOL bEnsureVisible) {
             ForgetGroupIcons(pGroup->GetSafeHwnd());
             pGroup->ClearImageList();
         }
+        // The child's taskbar tab shows the child's icon.
+        if (hIcon != NULL) pChild->SetTaskbarTabIcon(hIcon);
     }
     for (POSITION pos = Groups.GetHeadPosition(); pos != NULL;)
         AdjustMDIChildren(static_cast<CQelPTabWnd*>(Groups.GetNext(pos)));

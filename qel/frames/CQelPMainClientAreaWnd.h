@@ -23,6 +23,7 @@
 #include <map>
 #include <utility>
 
+#include "CQelPInternalScrollBarWrapper.h"
 #include "CQelPTabWnd.h"
 
 class CQelPMDIChildWnd;
@@ -57,11 +58,17 @@ struct MDITabDefaults {
 };
 static_assert(sizeof(MDITabDefaults) == 16 * 4, "sixteen 32-bit fields");
 
-class CQelPMainClientAreaWnd : public CWnd {
+// Every message of the MDI client goes through the library's internal
+// scroll-bar wrapper first: under a look that draws scroll bars the client's
+// bars are the library's (the MDI client kind of the global mask).
+class CQelPMainClientAreaWnd : public TQelPInternalScrollBarWrapperWnd<CWnd> {
     DECLARE_DYNCREATE(CQelPMainClientAreaWnd)
 public:
     CQelPMainClientAreaWnd();
     ~CQelPMainClientAreaWnd() override;
+    // The library draws the client's bars only with the MDI client bit of
+    // QelGlobalData::InternalScrollBarMask.
+    BOOL IsInternalScrollBarEnabled() const override;
 
     // ---- Members ---------------------------------------------------------------------------
     CQelPTabWnd DefaultTabWnd;  // the tab window of MDI-tabs mode

@@ -256,8 +256,7 @@ BOOL CQelPMiniFrameWnd::IsCursorOverFrame() const {
     CRect rect;
     GetWindowRect(&rect);
     if (!rect.PtInRect(pt)) return FALSE;
-    HWND hwnd = ::WindowFromPoint(pt);
-    return hwnd == m_hWnd || ::IsChild(m_hWnd, hwnd);
+    return ::WindowFromPoint(pt) == m_hWnd;
 }
 
 BOOL CQelPMiniFrameWnd::IsCursorOutsideUnpinned() const {
@@ -479,11 +478,31 @@ CRect CQelPMiniFrameWnd::WorkArea() const {
     return WorkAreaProvider(rect);
 }
 
+namespace {
+// Moves a rectangle (never resizing it) so that at least nMargin pixels of it
+// lie on the work area on the side it left.
+void MoveOntoWorkArea(CRect& rect, const CRect& rectWork, int nMargin) {
+    if (rect.right <= rectWork.left + nMargin) rect.OffsetRect(rectWork.left + nMargin - rect.right, 0);
+    if (rect.left >= rectWork.right - nMargin) rect.OffsetRect(rectWork.right - nMargin - rect.left, 0);
+    if (rect.top >= rectWork.bottom - nMargin) rect.OffsetRect(0, rectWork.bottom - nMargin - rect.top);
+    if (rect.bottom < rectWork.top + nMargin) rect.OffsetRect(0, rectWork.top + nMargin - rect.bottom);
+}
+}  // namespace
+
 void CQelPMiniFrameWnd::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     if (CQelPBaseControlBar* pBar = GetControlBar()) {
         pBar->RecalcLayout();
         AdjustLayout();
+    }
+    // A frame sized off the work area (its size changed in place) comes back.
+    if (nType != SIZE_MINIMIZED) {
+        CRect rect;
+        GetWindowRect(&rect);
+        CRect rectFitted = rect;
+        MoveOntoWorkArea(rectFitted, WorkAreaProvider(rect), 0);
+        if (rectFitted != rect)
+            SetWindowPos(NULL, rectFitted.left, rectFitted.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ArrangeCaptionButtons();
     SendMessage(WM_NCPAINT);
@@ -560,16 +579,8 @@ void CQelPMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
         CRect rect;
         GetWindowRect(&rect);
         rect.MoveToXY(lpwndpos->x, lpwndpos->y);
-        CRect rectDelta(m_nCaptionHeight, m_nCaptionHeight, m_nCaptionHeight, m_nCaptionHeight);
-        const CRect rectWork = WorkAreaProvider(rect);
         // The frame keeps a caption's height on the work area.
-        if (rect.right <= rectWork.left + rectDelta.left)
-            rect.OffsetRect(rectWork.left + rectDelta.left - rect.right, 0);
-        if (rect.left >= rectWork.right - rectDelta.right)
-            rect.OffsetRect(rectWork.right - rectDelta.right - rect.left, 0);
-        if (rect.top >= rectWork.bottom - rectDelta.bottom)
-            rect.OffsetRect(0, rectWork.bottom - rectDelta.bottom - rect.top);
-        if (rect.bottom < rectWork.top + rectDelta.top) rect.OffsetRect(0, rectWork.top + rectDelta.top - rect.bottom);
+        MoveOntoWorkArea(rect, WorkAreaProvider(rect), m_nCaptionHeight);
         lpwndpos->x = rect.left;
         lpwndpos->y = rect.top;
     }

@@ -124,7 +124,11 @@ public:
     virtual void HideMiniFrame();
     virtual UINT OnPressButtons(UINT nHit);
     virtual CQelPDockingControlBar* DockControlBarStandard(BOOL& bWasDocked);
+    // Adds a caption button for the hit code (once), at the head of the list,
+    // marked as a mini frame's (its first further value is
+    // MiniFrameButtonMark).
     virtual void AddButton(UINT nHit);
+    static constexpr int MiniFrameButtonMark = 1;
     virtual void TrackCaptionButtons(CPoint point);
     virtual void StopTrackingCaptionButtons();
     virtual void CalcMinSize(CSize& sizeBase, MINMAXINFO* lpMMI);
@@ -160,6 +164,8 @@ public:
     DWORD GetCaptionButtonFlags() const { return m_dwCaptionButtons; }
     CRect GetRecentFloatingRect() const { return m_rectRecentFloatingRect; }
     void SetDockManager(CQelPDockManager* pManager) { m_pDockManager = pManager; }
+    // The dock manager the frame was given, NULL when none.
+    CQelPDockManager* GetGivenDockManager() const { return m_pDockManager; }
     // The explicit dock manager, else the owner frame's.
     CQelPDockManager* GetDockManager() const;
     CWnd* GetOwnerFrame() const { return CWnd::FromHandle(m_hParentWnd); }

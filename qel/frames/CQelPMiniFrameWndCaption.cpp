@@ -7,6 +7,7 @@
 #include "CCustomizeButton.h"
 #include "CQelPCaptionButton.h"
 #include "CQelPCaptionMenuButton.h"
+#include "CQelPContextMenuManager.h"
 #include "CQelPControlBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPGlobalUtils.h"
@@ -151,6 +152,7 @@ void CQelPMiniFrameWnd::AddButton(UINT nHit) {
     if (FindCaptionButton(nHit) != NULL) return;
     CQelPCaptionButton* pButton =
         nHit == QelMFHT_OPTIONS ? new CQelPCaptionMenuButton(nHit) : new CQelPCaptionButton(nHit);
+    pButton->m_nExtra[0] = MiniFrameButtonMark;
     m_lstCaptionButtons.AddHead(pButton);
 }
 
@@ -291,6 +293,10 @@ BOOL CQelPMiniFrameWnd::PreTranslateMessage(MSG* pMsg) {
     switch (pMsg->message) {
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
     case WM_NCMOUSEMOVE:
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -412,8 +418,12 @@ UINT CQelPMiniFrameWnd::OnPressButtons(UINT nHit) {
     HWND hwndSelf = m_hWnd;
     pButton->m_bMenuIsActive = TRUE;
     pButton->m_bPushed = TRUE;
-    const UINT nCmd = (UINT)CQelPCaptionMenuButton::s_pfnTrackPopupMenu(
-        menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_NONOTIFY, pt.x, pt.y, 0, m_hWnd, NULL);
+    // The library's popup menu, owned by this frame (the system's menu only
+    // without the library's context menu manager).
+    const UINT nCmd = g_pContextMenuManager != NULL
+                          ? g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), pt.x, pt.y, this, FALSE)
+                          : (UINT)CQelPCaptionMenuButton::s_pfnTrackPopupMenu(
+                                menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_NONOTIFY, pt.x, pt.y, 0, m_hWnd, NULL);
     menu.DestroyMenu();
     if (!::IsWindow(hwndSelf)) return nCmd;
     pButton->m_bMenuIsActive = FALSE;

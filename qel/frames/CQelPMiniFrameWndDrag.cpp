@@ -92,6 +92,9 @@ void CQelPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point) {
     EnterDragMode(NULL);
     StoreRecentRect();
     CQelPBaseControlBar* pBar = GetControlBar();
+    // The bar is dragged inside its floating frame.
+    if (CQelPControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPControlBar, pBar))
+        pControlBar->m_bWasFloatingBeforeMove = TRUE;
     if (pBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar)))
         ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     (void)nFlags;
@@ -166,8 +169,9 @@ BOOL CQelPMiniFrameWnd::ShowSmartDockingTargets(CQelPSmartDockingManager* pSmart
             // The central group over the pane; its centre joins the pane as a tab.
             const BOOL bTabbed = pPane->CanBeAttached() && pBar->CanBeAttached() &&
                                  (pPane->GetEnabledAlignment() & CBRS_ALIGN_ANY) == dwBarAlignment;
-            pSmart->PositionCentralGroup(rectPane, bTabbed ? 1 : 0, dwBarAlignment);
-            pSmart->ShowCentralGroup(TRUE, dwBarAlignment);
+            const DWORD dwMarkers = CQelPDockManager::SmartDockingAllSides ? CBRS_ALIGN_ANY : dwBarAlignment;
+            pSmart->PositionCentralGroup(rectPane, bTabbed ? 1 : 0, dwMarkers);
+            pSmart->ShowCentralGroup(TRUE, dwMarkers);
         }
         return FALSE;
     }
@@ -553,6 +557,8 @@ BOOL CQelPMiniFrameWnd::StartTearOff(CQelPPopupMenu* pMenu) {
     if (pMenu->GetSafeHwnd() != NULL) pMenu->ShowWindow(SW_SHOWNOACTIVATE);
     if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pMainFrame))
         pFrame->m_Impl.RemoveTearOffToolbar(DYNAMIC_DOWNCAST(CQelPToolBar, pBar));
+    else if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pMainFrame))
+        pMDIFrame->m_Impl.RemoveTearOffToolbar(DYNAMIC_DOWNCAST(CQelPToolBar, pBar));
     if (::IsWindow(hwndBar)) pBar->DestroyWindow();
     delete pBar;
     return FALSE;

@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CQelPMultiMiniFrameWnd, CQelPMiniFrameWnd)
     ON_WM_SETFOCUS()
     ON_REGISTERED_MESSAGE(QelPMSG_CHECKEMPTYMINIFRAME, &CQelPMultiMiniFrameWnd::OnCheckEmptyMiniFrame)
     ON_REGISTERED_MESSAGE(QelM_CHANGEVISUALMANAGER, &CQelPMultiMiniFrameWnd::OnChangeVisualManager)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CQelPMultiMiniFrameWnd::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace {
@@ -327,20 +328,29 @@ LRESULT CQelPMultiMiniFrameWnd::OnChangeVisualManager(WPARAM wParam, LPARAM lPar
     return 0;
 }
 
+LRESULT CQelPMultiMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
+    return CQelPMiniFrameWnd::OnIdleUpdateCmdUI(wParam, 0);
+}
+
 LRESULT CQelPMultiMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM) {
     m_barContainerManager.RemoveInvalidBars();
-    if (m_barContainerManager.ControlBars.IsEmpty()) {
-        if (IsDragging()) {
-            if (::GetCapture() == m_hWnd) ::ReleaseCapture();
-            OnCapture(FALSE);
-        }
+    // A frame without panes goes, even while a pane's recent place still
+    // names one of its nodes: hidden, nothing would show it again (a pane
+    // that comes back gets a new frame) and every saved layout would carry
+    // it. A frame that holds only hidden panes hides.
+    const BOOL bGone = m_barContainerManager.ControlBars.IsEmpty();
+    if (bGone || m_barContainerManager.GetVisibleBarCount() == 0) {
+        // The drag of the frame ends.
+        if (m_bCaptured)
+            EndDragCapture();
+        else if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
+    if (bGone) {
         DestroyWindow();
         return 0;
     }
-    if (m_barContainerManager.GetVisibleBarCount() == 0) {
-        ShowWindow(SW_HIDE);
-        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
-    }
+    if (m_barContainerManager.GetVisibleBarCount() == 0) ShowWindow(SW_HIDE);
     return 0;
 }
 
@@ -649,6 +659,11 @@ void CQelPMultiMiniFrameWnd::ApplyLoadedState(CQelPDockManager* pDockManager) {
         CQelPMiniFrameWnd* pOld = pBar->GetParentMiniFrame(TRUE);
         if (pOld != NULL && pOld != this) pOld->RemoveControlBar(pBar, FALSE, FALSE);
         pBar->SetParent(this);
+        // Its place in this frame is the one the layout stored.
+        const CRect rectDocked = pBar->m_recentDockInfo.m_rectRecentDockedRect;
+        if (!rectDocked.IsRectEmpty())
+            pBar->CWnd::SetWindowPos(NULL, rectDocked.left, rectDocked.top, rectDocked.Width(), rectDocked.Height(),
+                                     SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     int nPanes = 0;
     for (POSITION pos = m_barContainerManager.ControlBars.GetHeadPosition(); pos != NULL; nPanes++) {

@@ -103,6 +103,8 @@ public:
     virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
     // Whether a floating frame of the frame may close; yes.
     virtual BOOL OnCloseMiniFrame(class CQelPMiniFrameWnd* /*pMiniFrame*/) { return TRUE; }
+    // Whether a docking pane's close button may close it; yes.
+    virtual BOOL OnCloseDockingBar(class CQelPDockingControlBar* /*pBar*/) { return TRUE; }
     // Hides the bars that can be closed, or shows them again.
     virtual void ShowControlBars(BOOL bShow);
     HWND GetPreviousInPlaceFrame() const { return m_hwndPrevInPlaceFrame; }

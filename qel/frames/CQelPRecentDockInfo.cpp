@@ -78,6 +78,17 @@ void CQelPRecentContainerInfo::ReleaseNode(CQelPBarContainer*& pNode) {
 
 void CQelPRecentContainerInfo::StoreDockInfo(CQelPBarContainer* pContainer, CQelPDockingControlBar* pBar,
                                              CQelPDockingControlBar* pTabbedBar) {
+    // A failure on the way (out of memory while the tree is tidied) leaves
+    // the record as far as it got: the pane is only remembered less well.
+    try {
+        StoreDockInfoUnguarded(pContainer, pBar, pTabbedBar);
+    } catch (CException* e) {
+        e->Delete();
+    }
+}
+
+void CQelPRecentContainerInfo::StoreDockInfoUnguarded(CQelPBarContainer* pContainer, CQelPDockingControlBar* pBar,
+                                                      CQelPDockingControlBar* pTabbedBar) {
     if (pContainer != NULL && !CQelPBarContainer::IsLive(pContainer)) pContainer = NULL;
     if (pContainer != NULL) {
         pContainer->AddRef();

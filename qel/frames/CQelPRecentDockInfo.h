@@ -34,7 +34,8 @@ public:
     void Init();
     // Records the node that holds the bar (or the tabbed bar that holds it):
     // a reference on the new node, the previous nodes released, the bar's
-    // window rectangle (screen; the caller converts it) and its share.
+    // window rectangle (screen; the caller converts it) and its share. A
+    // library exception on the way abandons the rest silently.
     virtual void StoreDockInfo(CQelPBarContainer* pContainer, CQelPDockingControlBar* pBar,
                                CQelPDockingControlBar* pTabbedBar = NULL);
     // Takes the other record's nodes (counted), rectangle, share and neighbours.
@@ -52,6 +53,8 @@ public:
 
 private:
     static void ReleaseNode(CQelPBarContainer*& pNode);
+    void StoreDockInfoUnguarded(CQelPBarContainer* pContainer, CQelPDockingControlBar* pBar,
+                                CQelPDockingControlBar* pTabbedBar);
 };
 
 class CQelPRecentDockInfo : public CObject {

@@ -456,6 +456,21 @@ CQelPDockingControlBar* CQelPSlider::FindBarByTabId(UINT nID) {
     return ContainerManager != NULL ? ContainerManager->FindBarByTabId(nID) : NULL;
 }
 
+void CQelPSlider::CollectVisibleBars(CObList& lstBars) const {
+    if (ContainerManager != NULL) ContainerManager->CollectVisibleBarsAndSliders(&lstBars, NULL);
+}
+
+BOOL CQelPSlider::GetDockingTargetRect(CWnd* pDragged, CPoint point, CRect& rect, DWORD& dwAlignment,
+                                       CQelPDockingControlBar*& pTarget, BOOL& bDrawTab) {
+    if (ContainerManager == NULL) {
+        rect.SetRectEmpty();
+        pTarget = NULL;
+        return FALSE;
+    }
+    return g_QelGlobalUtils.GetDockingTargetRect(ContainerManager, pDragged, point, rect, dwAlignment, pTarget,
+                                                 bDrawTab);
+}
+
 void CQelPSlider::GetRootContainerRect(CRect& rect) const {
     rect.SetRectEmpty();
     if (ContainerManager != NULL) ContainerManager->GetWindowRect(rect);

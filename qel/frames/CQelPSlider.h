@@ -82,6 +82,12 @@ public:
 
     // ---- Forwarders to the manager ----
     CQelPDockingControlBar* FindBarByTabId(UINT nID);
+    // The visible panes of the group (no sliders); nothing without a manager.
+    void CollectVisibleBars(CObList& lstBars) const;
+    // Where a window dragged over the group at a point (screen) would dock:
+    // the global utility's answer for this slider's manager; FALSE without one.
+    virtual BOOL GetDockingTargetRect(CWnd* pDragged, CPoint point, CRect& rect, DWORD& dwAlignment,
+                                      CQelPDockingControlBar*& pTarget, BOOL& bDrawTab);
     void GetRootContainerRect(CRect& rect) const;
     void StoreRecentDockInfo(CQelPDockingControlBar* pBar);
     CQelPBarContainerManager* GetContainerManager() const { return ContainerManager; }

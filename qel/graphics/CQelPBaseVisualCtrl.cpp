@@ -29,7 +29,7 @@
 #define GET_Y_LPARAM(lp) ((int)(short)HIWORD(lp))
 
 IMPLEMENT_DYNAMIC_NAMED(CQelPBaseVisualCtrl, CStatic, "CQelPVisualCtrl")
-IMPLEMENT_DYNCREATE(CQelPVisualContainerCtrl, CQelPBaseVisualCtrl)
+IMPLEMENT_SERIAL(CQelPVisualContainerCtrl, CQelPBaseVisualCtrl, 1)
 
 BOOL CQelPBaseVisualCtrl::s_bPainting = FALSE;
 

@@ -194,7 +194,7 @@ protected:
 };
 
 class CQelPVisualContainerCtrl : public CQelPBaseVisualCtrl {
-    DECLARE_DYNCREATE(CQelPVisualContainerCtrl)
+    DECLARE_SERIAL(CQelPVisualContainerCtrl)
 
 public:
     CQelPVisualContainerCtrl();

@@ -34,8 +34,9 @@ CQelPBaseFilterPopupMenu::CQelPBaseFilterPopupMenu(UINT nApplyCommand, const CSt
 
 CQelPBaseFilterPopupMenu::~CQelPBaseFilterPopupMenu() {}
 
-void CQelPBaseFilterPopupMenu::PostFilterCommand(CWnd* pTarget, UINT nCommand) {
-    if (pTarget != NULL && pTarget->GetSafeHwnd() != NULL) pTarget->PostMessage(WM_COMMAND, nCommand);
+BOOL CQelPBaseFilterPopupMenu::PostFilterCommand(CWnd* pTarget, UINT nCommand) {
+    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return FALSE;
+    return pTarget->PostMessage(WM_COMMAND, nCommand);
 }
 
 int CQelPBaseFilterPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {

@@ -26,8 +26,9 @@ public:
     virtual void SetSelectAll(BOOL bSelectAll) {}
     virtual BOOL IsValueChecked(const CString& strValue) const { return FALSE; }
     virtual void AddCheckedValue(const CString& strValue) {}
-    // Posts the apply command (WM_COMMAND) to the target.
-    virtual void PostFilterCommand(CWnd* pTarget, UINT nCommand);
+    // Posts the apply command (WM_COMMAND) to the target; FALSE when the
+    // target has no window or the post fails.
+    virtual BOOL PostFilterCommand(CWnd* pTarget, UINT nCommand);
 
     const CStringList& GetValues() const { return m_lstValues; }
     UINT GetApplyCommand() const { return m_nApplyCommand; }

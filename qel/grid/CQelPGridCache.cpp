@@ -6,7 +6,7 @@
 
 IMPLEMENT_DYNAMIC(CQelPGridCache, CObject)
 
-CQelPGridCache::CQelPGridCache() : m_nPageSize(150), m_nMaxPages(5), m_nKeptRow(-1) {}
+CQelPGridCache::CQelPGridCache() : m_nPageSize(150), m_nMaxPages(5) {}
 
 CQelPGridCache::~CQelPGridCache() { Clear(); }
 
@@ -65,7 +65,6 @@ void CQelPGridCache::AddPage(CQelPGridCacheRows* pRows, int nFirstIndex) {
 }
 
 BOOL CQelPGridCache::IsPageKept(const CQelPGridCachePageInfo& page) const {
-    if (m_nKeptRow >= 0 && page.Holds(m_nKeptRow)) return TRUE;
     for (int i = 0; i < page.nCount; i++) {
         const CQelPGridRow* pRow = page.pRows->GetAt(i);
         if (pRow != NULL && pRow->IsInPlaceEditing()) return TRUE;

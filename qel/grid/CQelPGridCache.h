@@ -11,10 +11,11 @@
 // last trim is kept (moved to the front, its used mark cleared), an unused
 // one is freed with its rows.
 //
-// Two kinds of page survive every trim and do not count against the limit:
-// the page that holds the grid's active row (SetKeptRow) and a page with a
-// row whose item is being edited in place, so that the rows the grid points
-// at for the selection and the editor are never freed under it.
+// One kind of page survives every trim and does not count against the
+// limit: a page with a row whose item is being edited in place, whose
+// editor windows would otherwise be destroyed with the row in the middle of
+// the edit. The active row needs no such care: a virtual grid keeps no
+// pointer to it and looks it up by index each time.
 #pragma once
 #include <afx.h>
 #include <afxtempl.h>
@@ -47,21 +48,17 @@ public:
     // Deletes the page's rows from the last slot to the first and its array.
     void FreePage(CQelPGridCachePageInfo& page);
 
-    // The index of the row the grid keeps as its active row (-1: none).
-    void SetKeptRow(int nIndex) { m_nKeptRow = nIndex; }
-
     // The pages, front first (the grid walks them to place and move rows).
     const CList<CQelPGridCachePageInfo, CQelPGridCachePageInfo&>& GetPages() const { return m_lstPages; }
     // How many rows the pages hold.
     int GetRowCount() const;
 
     int m_nPageSize;  // rows a new page can hold at most (150)
-    int m_nMaxPages;  // pages kept by a trim, not counting kept pages (5)
+    int m_nMaxPages;  // pages kept by a trim, not counting pages of an edit (5)
 
 protected:
-    // The page holds the kept row or a row that is being edited in place.
+    // The page holds a row that is being edited in place.
     BOOL IsPageKept(const CQelPGridCachePageInfo& page) const;
 
     CList<CQelPGridCachePageInfo, CQelPGridCachePageInfo&> m_lstPages;
-    int m_nKeptRow;  // the grid's active row index, -1 when none
 };

@@ -49,8 +49,8 @@ public:
 
     // The table is never archived: its state goes to the registry.
     void Serialize(CArchive& ar) override {}
-    // Called after DeleteAllColumns, InsertColumn, DeleteColumn, MoveColumn
-    // and SetColumnVisible; nothing here.
+    // Called after DeleteAllColumns, InsertColumn, DeleteColumn, MoveColumn,
+    // SetColumnVisible and the grid's registry load; nothing here.
     virtual void OnColumnsChanged() {}
 
     // ---- Columns ---------------------------------------------------------------
@@ -229,8 +229,6 @@ public:
     void SetState(const CArray<int, int>& arrVisible, const CArray<int, int>& arrWidths,
                   const CArray<int, int>& arrOrder, const CArray<int, int>& arrPriority,
                   const CList<int, int>& lstGroups, const CMap<int, int, int, int>& mapSort);
-    // Called after a state was read back; nothing here.
-    virtual void OnAfterLoadState() {}
 
 protected:
     // The owner's zoom (1 without an owner) and zoomed length (rounded up).

@@ -1,7 +1,6 @@
 // The column table's header item on paper: the name, the sort glyph and the
 // item's left edge, each clipped to the part of the item the page shows. The
-// grid's page header (CQelPGridCtrlPrintPage.cpp) calls it per column through
-// the grid's OnPrintHeaderItem.
+// grid's page header (CQelPGridCtrlPrintPage.cpp) calls it per column.
 #include <afxdlgs.h>
 
 #include <algorithm>

@@ -214,6 +214,17 @@ CQelPGridCtrl::CQelPGridCtrl()
 }
 
 CQelPGridCtrl::~CQelPGridCtrl() {
+    // A grid deleted while its window exists never sees WM_DESTROY through
+    // its own message map: the Find dialog goes here, no longer naming it.
+    if (m_pFindDlg != NULL) {
+        CQelPGridFindDlg* pDlg = m_pFindDlg;
+        m_pFindDlg = NULL;
+        pDlg->m_pGrid = NULL;
+        if (pDlg->GetSafeHwnd() != NULL)
+            pDlg->DestroyWindow();  // the dialog deletes itself with its window
+        else
+            delete pDlg;
+    }
     DestroyColumnChooser();
     DestroyContents();
     delete m_pSerializeManager;
@@ -341,7 +352,8 @@ int CQelPGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CQelPGridCtrl::InitControl() {
     CQelPGestureConfig config;
     config.AllowPan(TRUE, GridPanFlags);
-    g_gestureManager.SetGestureConfig(m_hWnd, config);
+    // Data 1: the grid leaves every gesture to the system's own processing.
+    g_gestureManager.SetGestureConfig(m_hWnd, config, (HANDLE)1);
 
     LoadGridCursorsOnce();
     if (m_imagesCheckBox.GetCount() == 0) {
@@ -360,6 +372,7 @@ void CQelPGridCtrl::InitControl() {
         m_wndScrollHorz.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, rectEmpty, this, QelGridHorzScrollBarId);
     SetScrollBarsStyle(m_nScrollBarStyle);
     if (m_InPlaceToolTip.GetSafeHwnd() == NULL) m_InPlaceToolTip.Create(this);
+    if (m_pSerializeManager == NULL) m_pSerializeManager = CreateSerializeManager();
 
     CWnd* pParent = GetParent();
     m_bIsNotDialog = pParent == NULL || !pParent->IsKindOf(RUNTIME_CLASS(CDialog));

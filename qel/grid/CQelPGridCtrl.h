@@ -79,8 +79,7 @@
 // (CQelPGridCtrlFindDialog.cpp) and drag and drop of ranges
 // (CQelPGridCtrlDrag.cpp; every grid window registers a drop target, and a
 // press on a selected item arms a drag when SetDragSelection allows it);
-// printed pages print merged blocks once, over the block, after the rows,
-// and their header items through the overridable OnPrintHeaderItem.
+// printed pages print merged blocks once, over the block, after the rows.
 #pragma once
 #include <afxcmn.h>
 #include <afxole.h>
@@ -200,7 +199,9 @@ public:
 
     // ---- Virtual operations, in slot order ---------------------------------------
 
-    // The row header width for the screen (0 becomes 30, DPI-scaled).
+    // The row header width for the screen (0 becomes 30, DPI-scaled); while
+    // printing, the print row header width (that width, or 30, in printer
+    // pixels).
     virtual void RecalcRowHeaderWidth();
     // Zoomed fonts, layout, edit metrics.
     virtual void RecalcFontsAndLayout();
@@ -308,7 +309,8 @@ public:
     virtual void UpdateColors();
     // Deletes the brushes and pens of the colour set.
     virtual void CleanUpColors();
-    // Measures the base height with the grid font (CQelPGridCtrlLayout.cpp).
+    // Measures the base height with the grid font (CQelPGridCtrlLayout.cpp);
+    // while printing, the print row heights instead.
     virtual void RecalcRowHeight();
     // The button part of a header item: empty unless the column has a filter
     // button, else the right end of the item, one header button wide.
@@ -355,8 +357,9 @@ public:
     virtual CQelPGridRow* CreateVirtualRowObject(QelP_GRID_VIRTUAL_DATA* pData);
     virtual CQelPGridItem* CreateVirtualItem(QelP_GRID_VIRTUAL_DATA* pData);
 
-    // Area rectangles of the layout (for the screen; the printer DC is not
-    // used before printing exists): each takes the client rectangle.
+    // Area rectangles of the layout (NULL DC: the screen, in the client
+    // rectangle) and of the printed page (the printer DC: the print
+    // lengths, in the page rectangle; no filter bar).
     virtual CRect GetGroupByBoxRect(CDC* pPrintDC, const CRect& rectClient);
     virtual CRect GetHeaderRect(CDC* pPrintDC, const CRect& rectClient);
     virtual CRect GetFilterBarRect(CDC* pPrintDC, const CRect& rectClient);
@@ -1069,8 +1072,8 @@ public:
     void ForEachItemInRange(const CQelPGridRange& range, const std::function<void(CQelPGridRow*)>& onRowStart,
                             const std::function<void(CQelPGridRow*)>& onRowEnd,
                             const std::function<void(CQelPGridItem*, int)>& onItem);
-    // The range of the whole grid (every visible column, every display row);
-    // FALSE when there is no column or no row.
+    // The range of the whole grid (every visible column, every display row:
+    // rows 0 .. -1 without rows); FALSE when no column is shown.
     BOOL GetWholeGridRange(CQelPGridRange& range);
     // The separator of CSV text (";" at first), the flags of an HTML copy
     // (0x300) and of a text copy (0x1000), and the columns left out of every
@@ -1103,8 +1106,9 @@ public:
 
     // ---- Copy, cut and paste in the grid's own format (CQelPGridCtrlTransfer.cpp) ---------
 
-    // The grid's transfer object (made by CreateSerializeManager the first
-    // time it is needed; owned by the grid).
+    // The grid's transfer object (made by CreateSerializeManager when the
+    // window is set up, or when it is first needed before; owned by the
+    // grid).
     CQelPGridSerializeManager* GetSerializeManager();
     virtual CQelPGridSerializeManager* CreateSerializeManager();
     // Puts the last selected range on the clipboard as HTML (flag 0x10) and
@@ -1117,16 +1121,19 @@ public:
     // items cleared without a question.
     virtual BOOL Cut(DWORD dwFlags = (DWORD)-1);
     // Pastes the clipboard's block of the grid's format with its top-left at
-    // the active item; all or nothing. FALSE while read only, editing, in
-    // virtual mode or without such a block.
+    // the active item, after a test pass that places nothing; the real pass
+    // stops at the first range that fails, keeping the ranges before it.
+    // FALSE while read only, editing, in virtual mode or without such a
+    // block.
     virtual BOOL Paste();
     virtual BOOL CanCut();
     virtual BOOL CanCopy();
     virtual BOOL CanPaste();
     virtual BOOL CanDelete();
-    // Empties the items of every selected range (asking once, 17147, when
-    // asked to and an item holds a value); FALSE when a range cannot be
-    // cleared.
+    // Empties the items of the selected ranges one after the other (asking
+    // once, 17147, when asked to and an item holds a value); FALSE at the
+    // first range that cannot be cleared (the ranges before it stay
+    // cleared) and when nothing is selected.
     virtual BOOL ClearSelectedItems(BOOL bAsk = TRUE);
     // Removes the rows of the selected ranges; FALSE when none was removed.
     virtual BOOL DeleteSelectedRows();
@@ -1253,8 +1260,8 @@ public:
     // line where dropped rows would go.
     virtual void OnDrawDropFrame(CDC* pDC);
     virtual void OnDrawDropMarker(CDC* pDC);
-    // A press on a selected item arms a range drag (the selection frame:
-    // not used by the press).
+    // A press on a selected item (bItems) or on the selection frame
+    // (bBorder) arms a range drag.
     void SetDragSelection(BOOL bItems, BOOL bBorder = FALSE) {
         m_bDragSelection = bItems;
         m_bDragSelectionBorder = bBorder;
@@ -1305,6 +1312,8 @@ public:
     }
     // The column whose bar edit had the focus last; -1: none.
     int GetFilterBarFocus() const { return m_nFocusedFilter; }
+    // Some column of the filter bar holds a text.
+    BOOL HasFilterBarText() const;
 
     // The bar hides the row: a group row when every sub-row is hidden, any
     // other row when an item fails its column's condition. FALSE while no
@@ -1389,6 +1398,15 @@ public:
     void BeginPrintJob(CDC* pPrintDC);
     void EndPrintJob();
     // Print colours by their place (0..8); QelNoColor before InitPrintColors.
+    enum PrintColorIndex {
+        PrintHeaderLine = 1,  // pen of the header cells and the group-by box
+        PrintHeaderBack = 2,  // fill of the header cells and the group-by box
+        PrintGroupLine = 3,   // band under a large row without a value field
+        PrintIndentFill = 5,  // the indent strip of the rows
+        PrintRowBack = 6,     // fill of a row without a value field
+        PrintGridLine = 7,    // the rows' grid lines
+        PrintText = 8,        // text of the page
+    };
     COLORREF GetPrintColor(int nIndex) const { return nIndex >= 0 && nIndex < 9 ? m_clrPrint[nIndex] : QelNoColor; }
     int GetPrintPageCount() const { return (int)m_arrPrintPages.GetSize(); }
     const CQelPGridPage& GetPrintPage(int nIndex) const { return m_arrPrintPages[nIndex]; }
@@ -1409,13 +1427,12 @@ public:
     virtual void ApplyPageHeader(CDC* pDC, CPrintInfo* pInfo);
     virtual void ApplyPageFooter(CDC* pDC, CPrintInfo* pInfo);
     virtual void PrintHeader(CDC* pDC, CPrintInfo* pInfo);
-    // Prints one column's header item: rectItem is the whole item (it may
-    // reach past the page's slice), rectClip the part the page shows.
-    // PrintHeader calls it for every shown column in display order, on the
-    // item's filled background and with the header pen selected; the grid
-    // prints the name, the sort glyph and the item's left edge
-    // (CQelPGridColumnsInfo::PrintColumn). A derived grid overrides it to
-    // print its header items its own way.
+    // Prints one column's header item the way the page header prints it
+    // (CQelPGridColumnsInfo::PrintColumn: the name, the sort glyph and the
+    // item's left edge): rectItem is the whole item (it may reach past the
+    // page's slice), rectClip the part shown. Nothing in the grid calls it
+    // (the page header has the column table print its items); it is there
+    // for a derived grid that prints header items of its own.
     virtual void OnPrintHeaderItem(CDC* pDC, CRect rectItem, CRect rectClip, int nColumn);
     virtual void PrintSelectAllArea(CDC* pDC, CPrintInfo* pInfo);
     virtual void PrintRows(CDC* pDC, CPrintInfo* pInfo);
@@ -1494,10 +1511,10 @@ protected:
     // The editors' focus losses (edit and date-time id 1: EN_KILLFOCUS,
     // BN_KILLFOCUS; list id 32766: CBN_KILLFOCUS, list closed, CBN_SELENDOK).
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // An editor lost the focus to pNewWnd: the edit ends for 0x10004 with the
-    // value unless the focus stays in the grid's own windows; a refused value
-    // takes the focus back into the editor.
-    void EndEditOnEditorFocusLoss(CQelPGridRow* pRow, CQelPGridItem* pItem, HWND hWndNewFocus);
+    // An editor lost the focus to hWndNewFocus: the edit ends for 0x10004
+    // with the value unless (bGridKeeps) the focus stays in the grid or its
+    // child windows; a refused value takes the focus back into the editor.
+    void EndEditOnEditorFocusLoss(CQelPGridRow* pRow, CQelPGridItem* pItem, HWND hWndNewFocus, BOOL bGridKeeps);
     // Destroys the drag and drop windows and forgets them.
     void DestroyHeaderDragWindows();
     // Destroys the column chooser's window (the chooser deletes itself and
@@ -1703,6 +1720,10 @@ protected:
     DWORD ClickSelectMode(const CQelPGridCellId& id) const;
     // SetCurSel with the hint item and the defer-update flag set around it.
     BOOL SelectByPointer(const CQelPGridCellId& id, DWORD dwMode, CQelPGridItem* pHint);
+    // Before a column moves, hides or is grouped by a header drop: the
+    // active item is selected anew and the hint item forgotten. (The layout
+    // pass of the changed rows that follows starts the selection afresh.)
+    void ReselectActiveItem();
     // A column border at the point (its y moved onto the header's line for a
     // press in the data area when asked); -1 when none.
     int HitTestColumnBorder(CPoint point, BOOL bFromDataArea);
@@ -1809,10 +1830,13 @@ protected:
     CQelPToolBarImages* m_pImages;        // images of items (not owned)
     CQelPToolBarImages* m_pHeaderImages;  // header button images; NULL: the own strip below
     CQelPToolBarImages m_ImagesHeader;    // own header button images
-    int m_nGroupByBoxHeight;              // set by the layout
-    CRect m_rectList;                     // data area (rows)
-    CRect m_rectClip;                     // clip of the current paint
-    CRgn m_rgnClip;                       // clip regions of painting
+    // Filter-bar images: image 0 marks the bar's row-header cell while no
+    // column has a filter text. Empty unless a derived grid loads it.
+    CQelPToolBarImages m_ImagesFilter;
+    int m_nGroupByBoxHeight;  // set by the layout
+    CRect m_rectList;         // data area (rows)
+    CRect m_rectClip;         // clip of the current paint
+    CRgn m_rgnClip;           // clip regions of painting
     CRgn m_rgnClipRow;
     CRgn m_rgnClipItem;
     CRect m_rectHeader;                              // header area
@@ -2026,15 +2050,20 @@ protected:
     BOOL m_bFilterBarIgnoreCase = TRUE;                    // the bar compares lower-cased texts
     BOOL m_bSuppressFilterBar = FALSE;                     // the bar is being cleared: no filtering pass
     CList<QelP_GRID_FILTER_PARAM, const QelP_GRID_FILTER_PARAM&> m_lstFilterBarParams{10};  // the bar's conditions
+    // A header menu and its three command ids, for a derived grid; the grid
+    // itself opens no header menu.
+    CMenu* m_pHeaderMenu = NULL;
+    int m_nHeaderMenuIds[3] = {0, 0, 0};
 
     // ---- Print state (CQelPGridCtrlPrint.cpp) ----
     // Printer LOGPIXELSX or Y over the screen's, of a length.
     int PrintScaledX(int nValue) const;
     int PrintScaledY(int nValue) const;
-    // The print lengths of the rows, the row header and the items.
+    // The print lengths of the rows and the items (RecalcRowHeight's print
+    // branch), measured in the print font.
     void RecalcPrintRowHeights();
-    // The print areas in the page rectangle.
-    void CalcPrintAreas(const CRect& rectPage);
+    // The DC is the job's printer DC (the printing flag is set).
+    BOOL IsPrintDC(CDC* pDC) const { return m_bIsPrinting && pDC != NULL && (pDC == m_pPrintDC || pDC->IsPrinting()); }
     // A column's printed width (the tree column with the indents).
     int PrintColumnWidth(int nColumn) const;
     // The print height of a row of the list (0: it takes no room).

@@ -253,8 +253,15 @@ void CQelPGridCtrl::OnNcPaint() {
 }
 
 void CQelPGridCtrl::DrawOwnBorder(CDC* pDC, CRect rectWindow) const {
+    // On glass the draw manager draws the frame opaque; elsewhere GDI's
+    // frame of two colours does, with one colour.
     for (int nFrame = 0; nFrame < 2; nFrame++) {
-        pDC->Draw3dRect(rectWindow, m_ColorData.m_clrBorder, m_ColorData.m_clrBorder);
+        if (g_bDrawOnGlass) {
+            CQelPDrawManager dm(*pDC);
+            dm.DrawRect(rectWindow, QelNoColor, m_ColorData.m_clrBorder);
+        } else {
+            pDC->Draw3dRect(rectWindow, m_ColorData.m_clrBorder, m_ColorData.m_clrBorder);
+        }
         rectWindow.DeflateRect(1, 1);
     }
 }

@@ -57,12 +57,21 @@ BOOL CQelPGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
         // (nothing taken in this edit, or typed on since) ends the edit
         // here; a refused text or the one just taken leaves it to that end.
         if (nCode == EN_KILLFOCUS && m_dwEndEditReason != 0 && !pRow->IsEditTextChanged()) return TRUE;
-        EndEditOnEditorFocusLoss(pRow, pItem, ::GetFocus());
+        const HWND hFocus = ::GetFocus();
+        if (nCode == EditorNotifyButtonKillFocus) {
+            // A date-time editor keeps its edit only while the focus stays
+            // inside it (its own windows); any other window, the grid's
+            // filter edits included, ends it.
+            if (hFocus != NULL && (hFocus == hWndFrom || ::IsChild(hWndFrom, hFocus))) return TRUE;
+            EndEditOnEditorFocusLoss(pRow, pItem, hFocus, FALSE);
+            return TRUE;
+        }
+        EndEditOnEditorFocusLoss(pRow, pItem, hFocus, TRUE);
         return TRUE;
     }
     if (nId == EditorNotifyComboId && pCombo != NULL && pCombo->GetSafeHwnd() == hWndFrom) {
         switch (nCode) {
-        case CBN_KILLFOCUS: EndEditOnEditorFocusLoss(pRow, pItem, ::GetFocus()); return TRUE;
+        case CBN_KILLFOCUS: EndEditOnEditorFocusLoss(pRow, pItem, ::GetFocus(), TRUE); return TRUE;
         case EditorNotifyComboClosed: pItem->OnCloseCombo(); return TRUE;
         case CBN_SELENDOK: pItem->OnSelectCombo(); return TRUE;
         default: break;
@@ -71,10 +80,12 @@ BOOL CQelPGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CQelPWnd::OnCommand(wParam, lParam);
 }
 
-void CQelPGridCtrl::EndEditOnEditorFocusLoss(CQelPGridRow* pRow, CQelPGridItem* pItem, HWND hWndNewFocus) {
+void CQelPGridCtrl::EndEditOnEditorFocusLoss(CQelPGridRow* pRow, CQelPGridItem* pItem, HWND hWndNewFocus,
+                                             BOOL bGridKeeps) {
     // The focus stays with the grid: its own windows (the editor's list, the
     // spin) or the grid itself, which takes it while it ends an edit.
-    if (hWndNewFocus != NULL && (hWndNewFocus == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), hWndNewFocus))) return;
+    if (bGridKeeps && hWndNewFocus != NULL && (hWndNewFocus == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), hWndNewFocus)))
+        return;
     if (!pItem->CanEndEdit()) return;
     SetEndEditReason(EditorFocusEndReason);
     if (!EndEditItem(TRUE)) {

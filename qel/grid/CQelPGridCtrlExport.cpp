@@ -134,9 +134,9 @@ BOOL CQelPGridCtrl::GetWholeGridRange(CQelPGridRange& range) {
     const int nShown = columns.GetColumnOrderArray(arrOrder.GetData(), nCount);
     if (nShown <= 0) return FALSE;
     // Every row of the display, the group rows of grouping included, so
-    // that a grouped grid exports its last rows too.
+    // that a grouped grid exports its last rows too. A grid without rows
+    // gives rows 0 .. -1: the export writes its header and no row.
     const int nRows = m_bVirtualMode ? m_nVirtualRows : (int)PlacementList().GetCount();
-    if (nRows <= 0) return FALSE;
     range.Set(arrOrder[0], 0, arrOrder[nShown - 1], nRows - 1);
     return TRUE;
 }

@@ -122,6 +122,12 @@ void CQelPGridCtrl::ClearFilterBar() {
 
 void CQelPGridCtrl::OnFilterBarClearCommand() { ClearFilterBar(); }
 
+BOOL CQelPGridCtrl::HasFilterBarText() const {
+    for (POSITION pos = m_lstFilterBarParams.GetHeadPosition(); pos != NULL;)
+        if (!m_lstFilterBarParams.GetNext(pos).IsEmpty()) return TRUE;
+    return FALSE;
+}
+
 // ---- Focus ------------------------------------------------------------------------------
 
 void CQelPGridCtrl::SetFilterBarFocus(int nColumn) {

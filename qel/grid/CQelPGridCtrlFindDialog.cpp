@@ -16,9 +16,10 @@ BOOL CQelPGridCtrl::OpenFindDialog(BOOL bFindOnly) {
     }
     if (GetSafeHwnd() == NULL) return FALSE;
     m_pFindDlg = new CQelPGridFindDlg(this);
-    CString strText = LastSearchText();
-    OnFindDialogCreated(strText);
-    if (!m_pFindDlg->Create(bFindOnly, strText, NULL, LastFindFlags(), this)) {
+    // The hook may change the process-wide last search text itself: the
+    // dialog opens with it, and a later search without the dialog uses it.
+    OnFindDialogCreated(LastSearchText());
+    if (!m_pFindDlg->Create(bFindOnly, LastSearchText(), NULL, LastFindFlags(), this)) {
         // No window: the object does not delete itself.
         CQelPGridFindDlg* pDlg = m_pFindDlg;
         m_pFindDlg = NULL;

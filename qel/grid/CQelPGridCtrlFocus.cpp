@@ -150,7 +150,8 @@ void CQelPGridCtrl::OnUpdateToolTip(CPoint point) {
     CString strTip;
     CRect rectTip;
     CQelPGridRow* pRow = NULL;
-    if (m_bShowInPlaceToolTip) {
+    // No tip under the column chooser's place.
+    if (m_bShowInPlaceToolTip && !m_rectColumnChooser.PtInRect(ptScreen)) {
         CQelPGridCellId id;
         CQelPGridItem* pItem = NULL;
         int nArea = 1;

@@ -297,7 +297,7 @@ BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
                     UpdateColumnChooser();
                 }
                 InsertGroupColumn(nGroupPos, nColumn);
-                m_pSetSelItem = NULL;
+                ReselectActiveItem();
                 AdjustLayout();
             } else if (bFromGroupByBox && !bDragShown) {
                 OnColumnClick(nColumn);
@@ -313,9 +313,8 @@ BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
         if (bFromGroupByBox) {
             RemoveGroupColumn(nColumn);
         } else {
-            if (!CanHideColumn(nColumn)) return FALSE;
             columns.SetColumnVisible(nColumn, FALSE);
-            m_pSetSelItem = NULL;
+            ReselectActiveItem();
             m_bRebuildTerminalItems = TRUE;
             AdjustLayout();
             UpdateColumnChooser();
@@ -337,7 +336,7 @@ BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
             columns.SetColumnVisible(nColumn, TRUE);
             UpdateColumnChooser();
         }
-        m_pSetSelItem = NULL;
+        ReselectActiveItem();
         if (!columns.MoveColumn(nTarget, nColumn)) return FALSE;
         m_bRebuildTerminalItems = TRUE;
         m_bRowIndexValid = FALSE;
@@ -350,6 +349,16 @@ BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
             SelectColumn(nColumn, TRUE);
     }
     return TRUE;
+}
+
+void CQelPGridCtrl::ReselectActiveItem() {
+    if (m_idActive.IsValid()) {
+        DWORD dwMode = GRID_SEL_NEW | GRID_SEL_BY_CLICK;
+        if (m_idActive.IsRow()) dwMode |= GRID_SEL_ROW;
+        if (m_idActive.IsColumn()) dwMode |= GRID_SEL_COLUMN;
+        SetCurSel(m_idActive, dwMode, FALSE);
+    }
+    m_pSetSelItem = NULL;
 }
 
 // ---- Column resize lines -----------------------------------------------------------------------------

@@ -483,7 +483,9 @@ void CQelPGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     const BOOL bShift = IsShiftPressed();
     const BOOL bCtrl = IsCtrlPressed();
 
-    if (pRow == NULL && !m_idActive.IsValid()) {
+    // Without an active row (nothing selected, or a whole column) the
+    // vertical keys start at the first item.
+    if (pRow == NULL) {
         switch (nChar) {
         case VK_UP:
         case VK_DOWN:
@@ -498,6 +500,11 @@ void CQelPGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 
     switch (nChar) {
     case VK_TAB:
+        // Tab from a filter-bar edit goes on to the next (Shift: previous) one.
+        if (m_bFilterBar && m_nFocusedFilter >= 0) {
+            MoveFilterBarFocus(bShift);
+            return;
+        }
         if (pRow != NULL && GetCurSelItem(pRow) == NULL)
             GoToNextItem(bShift ? NextItemRowUp : NextItemRowDown);
         else

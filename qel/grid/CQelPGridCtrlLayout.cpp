@@ -18,6 +18,8 @@
 
 namespace {
 int GridScaled(int nValue) { return g_QelGlobalUtils.ScaleByDPI(nValue); }
+// The row header's width when none is set, at 96 dpi.
+const int GridDefaultRowHeaderWidth = 30;
 
 // End-edit reasons of scrolling: a vertical scroll keeps the edited value, a
 // horizontal scroll, a resize and a zoom drop it.
@@ -87,6 +89,11 @@ void FollowMovedRows(CQelPGridCtrl& grid, CRect& rectSelFrame) {
 // ---- Lengths -----------------------------------------------------------------------
 
 void CQelPGridCtrl::RecalcRowHeight() {
+    // While printing only the print lengths change; the screen's stay.
+    if (m_bIsPrinting && m_pPrintDC != NULL) {
+        RecalcPrintRowHeights();
+        return;
+    }
     CClientDC dc(this);
     CFont* pOldFont = SelectGridFont(&dc);
     TEXTMETRIC tm = {};
@@ -102,7 +109,11 @@ void CQelPGridCtrl::RecalcRowHeight() {
 }
 
 void CQelPGridCtrl::RecalcRowHeaderWidth() {
-    if (m_nRowHeaderWidth == 0) m_nRowHeaderWidth = GridScaled(30);
+    if (m_bIsPrinting && m_pPrintDC != NULL) {
+        m_nPrintRowHeaderWidth = PrintScaledX(m_nRowHeaderWidth != 0 ? m_nRowHeaderWidth : GridDefaultRowHeaderWidth);
+        return;
+    }
+    if (m_nRowHeaderWidth == 0) m_nRowHeaderWidth = GridScaled(GridDefaultRowHeaderWidth);
 }
 
 int CQelPGridCtrl::Zoomed(int nValue) const {
@@ -111,27 +122,39 @@ int CQelPGridCtrl::Zoomed(int nValue) const {
 }
 
 // ---- Areas -------------------------------------------------------------------------
+//
+// With a printer DC the areas take the print lengths (printer pixels, set by
+// the print layout) and the page has no filter bar.
 
-CRect CQelPGridCtrl::GetGroupByBoxRect(CDC*, const CRect& rectClient) {
-    if (!m_bGroupByBox) return CRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top);
+CRect CQelPGridCtrl::GetGroupByBoxRect(CDC* pPrintDC, const CRect& rectClient) {
+    const CRect rectNone(rectClient.left, rectClient.top, rectClient.right, rectClient.top);
+    if (!m_bGroupByBox) return rectNone;
     const int nGroups = GetColumnsInfo().GetGroupColumnCount();
-    int nHeight = GridScaled(16) + m_nBaseHeight;
-    if (nGroups > 1) nHeight = GridScaled(3) + 2 * GridScaled(7) + (nGroups - 1) * GridScaled(10) + m_nBaseHeight;
+    int nHeight = 0;
+    if (pPrintDC != NULL) {
+        if (nGroups == 0) return rectNone;
+        nHeight = PrintScaledY(3) + 2 * PrintScaledY(7) + (nGroups - 1) * PrintScaledY(10) + m_nPrintItemHeight;
+    } else {
+        nHeight = GridScaled(16) + m_nBaseHeight;
+        if (nGroups > 1) nHeight = GridScaled(3) + 2 * GridScaled(7) + (nGroups - 1) * GridScaled(10) + m_nBaseHeight;
+    }
     return CRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top + nHeight);
 }
 
-CRect CQelPGridCtrl::GetHeaderRect(CDC*, const CRect& rectClient) {
-    const int nTop = rectClient.top + m_nGroupByBoxHeight;
+CRect CQelPGridCtrl::GetHeaderRect(CDC* pPrintDC, const CRect& rectClient) {
+    const BOOL bPrint = pPrintDC != NULL;
+    const int nTop = rectClient.top + (bPrint ? m_nPrintGroupByBoxHeight : m_nGroupByBoxHeight);
     if (!m_bHeader) return CRect(rectClient.left, nTop, rectClient.right, nTop);
-    CRect rect(rectClient.left, nTop, rectClient.right, nTop + m_nBaseHeight + 4);
-    if (m_bRowHeader) rect.left += Zoomed(m_nRowHeaderWidth);
+    const int nHeight = bPrint ? m_nPrintItemHeight + PrintScaledY(4) : m_nBaseHeight + 4;
+    CRect rect(rectClient.left, nTop, rectClient.right, nTop + nHeight);
+    if (m_bRowHeader) rect.left += bPrint ? m_nPrintRowHeaderWidth : Zoomed(m_nRowHeaderWidth);
     return rect;
 }
 
-CRect CQelPGridCtrl::GetFilterBarRect(CDC*, const CRect& rectClient) {
-    const int nTop = rectClient.top + m_nGroupByBoxHeight + (m_bHeader ? m_nBaseHeight + 4 : 0);
+CRect CQelPGridCtrl::GetFilterBarRect(CDC* pPrintDC, const CRect& rectClient) {
+    const int nTop = GetHeaderRect(pPrintDC, rectClient).bottom;
     const CRect rectEmpty(rectClient.left, nTop, rectClient.right, nTop);
-    if (!m_bFilterBar) return rectEmpty;
+    if (pPrintDC != NULL || !m_bFilterBar) return rectEmpty;
     const CRect rect(rectClient.left, nTop, rectClient.right, nTop + m_nBaseHeight + 2);
     return rect.bottom > rectClient.bottom - m_nBottomAreaHeight ? rectEmpty : rect;
 }
@@ -139,7 +162,8 @@ CRect CQelPGridCtrl::GetFilterBarRect(CDC*, const CRect& rectClient) {
 CRect CQelPGridCtrl::GetRowHeaderRect(CDC* pPrintDC, const CRect& rectClient) {
     const CRect rectList = GetListRect(pPrintDC, rectClient);
     if (!m_bRowHeader) return CRect(rectClient.left, rectList.top, rectClient.left, rectList.bottom);
-    return CRect(rectClient.left, rectList.top, rectClient.left + Zoomed(m_nRowHeaderWidth), rectList.bottom);
+    const int nWidth = pPrintDC != NULL ? m_nPrintRowHeaderWidth : Zoomed(m_nRowHeaderWidth);
+    return CRect(rectClient.left, rectList.top, rectClient.left + nWidth, rectList.bottom);
 }
 
 CRect CQelPGridCtrl::GetSelectAllRect(CDC* pPrintDC, const CRect& rectClient) {
@@ -149,12 +173,15 @@ CRect CQelPGridCtrl::GetSelectAllRect(CDC* pPrintDC, const CRect& rectClient) {
 }
 
 CRect CQelPGridCtrl::GetListRect(CDC* pPrintDC, const CRect& rectClient) {
-    const int nTop = GetFilterBarRect(pPrintDC, rectClient).bottom + m_nTopAreaHeight;
+    const BOOL bPrint = pPrintDC != NULL;
+    // The top strip is the screen's only.
+    const int nTop = GetFilterBarRect(pPrintDC, rectClient).bottom + (bPrint ? 0 : m_nTopAreaHeight);
+    const int nRowHeight = bPrint ? m_nPrintRowHeight : m_nRowHeight;
     int nBottom = rectClient.bottom;
-    if (nTop + m_nRowHeight < rectClient.bottom)
-        nBottom = std::max<int>(nTop + m_nRowHeight, rectClient.bottom - m_nBottomAreaHeight);
+    if (nTop + nRowHeight < rectClient.bottom)
+        nBottom = std::max<int>(nTop + nRowHeight, rectClient.bottom - m_nBottomAreaHeight);
     CRect rect(rectClient.left, nTop, rectClient.right, nBottom);
-    if (m_bRowHeader) rect.left += Zoomed(m_nRowHeaderWidth);
+    if (m_bRowHeader) rect.left += bPrint ? m_nPrintRowHeaderWidth : Zoomed(m_nRowHeaderWidth);
     return rect;
 }
 
@@ -575,7 +602,16 @@ void CQelPGridCtrl::EnsureVisible(CQelPGridRow* pRow, BOOL bExpandParents) {
     if (rectRow.top < m_rectList.top - 1 || rectRow.bottom > m_rectList.bottom) {
         const int nNew = rectRow.bottom > m_rectList.bottom ? m_nVertScrollOffset + rectRow.bottom - m_rectList.bottom
                                                             : m_nVertScrollOffset + rectRow.top - m_rectList.top;
+        // The active item's old area is drawn anew, and the item at its new
+        // place. (Its rectangle is kept: scrolling moves only items that have
+        // one, and an emptied active item would be neither drawn nor hit
+        // until the next layout.)
+        CQelPGridItem* pActive = GetCurSelItem();
+        if (pActive != NULL && GetSafeHwnd() != NULL && !pActive->GetRect().IsRectEmpty())
+            InvalidateRect(pActive->GetRect());
         ScrollVert(SB_THUMBPOSITION, nNew);
+        pActive = GetCurSelItem();
+        if (pActive != NULL && !pActive->GetRect().IsRectEmpty()) pActive->Redraw();
     }
 
     // The item to bring into view horizontally.
@@ -771,6 +807,8 @@ void CQelPGridCtrl::DeleteFonts() {
 }
 
 CFont* CQelPGridCtrl::SelectGridFont(CDC* pDC) {
+    // The job's printer DC prints in the print font when there is one.
+    if (m_hPrintFont != NULL && IsPrintDC(pDC)) return pDC->SelectObject(CFont::FromHandle(m_hPrintFont));
     if (m_fontZoomed.GetSafeHandle() != NULL) return pDC->SelectObject(&m_fontZoomed);
     return pDC->SelectObject(CFont::FromHandle(m_hFont != NULL ? m_hFont : GetDefaultFont()));
 }

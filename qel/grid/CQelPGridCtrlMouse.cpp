@@ -6,10 +6,10 @@
 // beyond the rows; right and double clicks; header hot tracking and
 // mouse-leave; the cursor shapes.
 //
-// Presses that start a drag of selected ranges belong to dragging ranges,
-// which the grid does not carry: the options that arm it (drag selected
-// items, drag by the selection frame) are off and a press on a selected item
-// selects as any other press.
+// With its options on, a press on a selected item or on the selection frame
+// arms a drag of the selected ranges (CQelPGridCtrlDrag.cpp): the drag starts
+// once the pointer moves more than 5 pixels, and a release before that is a
+// click on the item under the pointer.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -359,6 +359,12 @@ void CQelPGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
         return;
     }
 
+    // The rim of the selection frame grabs the selected ranges.
+    if (m_bDragSelectionBorder && HitTestSelectionFrame(point) && BeginDragItems(point)) {
+        SetCapture();
+        return;
+    }
+
     int nArea = QelGridColumnAreaItem;
     const int nHeaderColumn = GetColumnsInfo().HitTestColumn(point.x, point.y, FALSE, 0, &nArea);
     if (nHeaderColumn >= 0) {
@@ -392,11 +398,12 @@ void CQelPGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
     const BOOL bChanged = id != m_idLastSel;
     const BOOL bOnButton = pItem != NULL && pItem->GetButtonRect().PtInRect(point);
 
-    // A plain press on a selected item arms a drag of the selected ranges;
-    // the selection stays until the button is released without a drag.
-    if (m_bDragSelection && !bIgnore && !bOnButton && nHitArea == GridHitItem && id.IsValid() &&
-        (nFlags & (MK_SHIFT | MK_CONTROL)) == 0 && IsItemSelected(id)) {
-        BeginDragItems(point);
+    // A press on a selected item arms a drag of the selected ranges (not a
+    // Ctrl press that would toggle the item, nor one on its button, the
+    // expand box or the check box); the selection stays until the button is
+    // released without a drag.
+    if (m_bDragSelection && IsItemSelected(id) && !(IsCtrlPressed() && m_bInvertSelOnCtrl) && !bOnButton &&
+        nHitArea != GridHitExpandBox && nHitArea != GridHitCheckBox && BeginDragItems(point)) {
         SetCapture();
         return;
     }
@@ -423,7 +430,10 @@ void CQelPGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
 
     switch (nHitArea) {
     case GridHitExpandBox: pActiveRow->Expand(!pActiveRow->IsExpanded()); break;
-    case GridHitRow: StartMouseSelect(); break;
+    case GridHitRow:
+        pActiveRow->OnClickName(point);
+        StartMouseSelect();
+        break;
     case GridHitItem:
         if (!pActiveRow->IsEnabled() || !pActiveItem->IsEnabled()) break;
         if (!bOnButton && !m_bSingleSel) {
@@ -587,9 +597,15 @@ void CQelPGridCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
     EnsureVisible(pRow, FALSE);
     CQelPGridRow* pActiveRow = GetCurSel();
     CQelPGridItem* pActiveItem = pActiveRow != NULL ? GetCurSelItem(pActiveRow) : NULL;
-    if (id != m_idActive || pActiveItem == NULL) return;
-    if (nArea != GridHitItem) return;
-    pActiveItem->OnRClickValue(point, bChanged);
+    if (id != m_idActive || pActiveRow == NULL) return;
+    // A press beside the items names the row alone (column -1): the row is
+    // active, no item is.
+    if (nArea == GridHitRow) {
+        pActiveRow->OnRClickName(point);
+        return;
+    }
+    if (nArea != GridHitItem || pActiveItem == NULL) return;
+    pActiveRow->OnRClickValue(point, bChanged);
     if (pActiveRow->IsEnabled() && !bChanged && !bKeep) {
         SetBeginEditReason(GridEditByClick, IsShiftPressed(), IsCtrlPressed());
         EditItem(pActiveRow, &point);
@@ -664,6 +680,12 @@ void CQelPGridCtrl::OnMouseMove(UINT nFlags, CPoint point) {
             m_bMouseTracked = TrackMouseLeaveTimer(&tme);
         }
     }
+
+    // The drag scroll of a drag selection. Its scroll takes effect only
+    // inside OnMouseSelectMove's scrolling: the scroll handlers refuse any
+    // other while a mouse selection runs, so the selection scrolls a line a
+    // move (or a tick), not two.
+    if (m_bMouseSelecting) OnDragScroll(nFlags, point);
 }
 
 LRESULT CQelPGridCtrl::OnMouseLeave(WPARAM, LPARAM) {
@@ -728,13 +750,21 @@ BOOL CQelPGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
                     return TRUE;
                 }
             }
-            CQelPGridCellId id;
-            CQelPGridItem* pItem = NULL;
-            int nArea = GridHitRow;
-            HitTest(point, id, pItem, &nArea);
-            if (pItem != NULL && nArea == GridHitItem && !pItem->GetButtonRect().PtInRect(point) &&
-                pItem->OnSetCursor())
+            if (m_bDragSelectionBorder && HitTestSelectionFrame(point)) {
+                ::SetCursor(GetGridCursor(GridCursorMove));
                 return TRUE;
+            }
+            if (!m_bDraggingItems && !m_bDragOver) {
+                CQelPGridCellId id;
+                CQelPGridItem* pItem = NULL;
+                int nArea = GridHitRow;
+                HitTest(point, id, pItem, &nArea);
+                // A selected item that a press would drag keeps the arrow.
+                const BOOL bDragSource = m_bDragSelection && IsItemSelected(id);
+                if (pItem != NULL && nArea == GridHitItem && !bDragSource && !pItem->GetButtonRect().PtInRect(point) &&
+                    pItem->OnSetCursor())
+                    return TRUE;
+            }
         }
     }
     return CQelPWnd::OnSetCursor(pWnd, nHitTest, message);

@@ -32,6 +32,8 @@ const int GridSelectAllMarkerValue = 5;
 // Unscaled inset of the empty group-by box's prompt and of a menu button's sort arrow.
 const int GridPromptInset = 5;
 const int GridMenuArrowInset = 5;
+// DrawEx's placement of an image in the middle of a span.
+const int GridImageCentred = 1;
 
 // The rectangle deflated by a square's share at the top and at the bottom,
 // its left moved so that it is as wide as high (a sort arrow's box).
@@ -367,7 +369,7 @@ BOOL CQelPGridCtrl::OnDrawRow(CDC* pDC, CQelPGridRow* pRow) {
     }
 
     const BOOL bMarkerInRowHeader = m_bRowHeader && !m_bLineNumbers;
-    if (m_bRowMarker && !bMarkerInRowHeader && pRow == m_pSelRow && !pRow->IsGroup() && nExtraOffset > 0 &&
+    if (m_bRowMarker && !bMarkerInRowHeader && pRow == GetCurSel() && !pRow->IsGroup() && nExtraOffset > 0 &&
         !m_bRowCheckBoxes && !rectOffset.IsRectEmpty()) {
         CRect rectMarker = rectOffset;
         rectMarker.left = std::max<LONG>(rectMarker.left, rectMarker.right - nExtraOffset);
@@ -422,7 +424,7 @@ BOOL CQelPGridCtrl::OnDrawRow(CDC* pDC, CQelPGridRow* pRow) {
     m_nLeftItemBorderOffset = (bFullWidthGroup || !bHasItems) ? 0 : rectOffset.right;
     SelectListClip(pDC);
 
-    if (m_bFocusRect && m_bFocused && m_bWholeRowSel && pRow == m_pSelRow) {
+    if (m_bFocusRect && m_bFocused && m_bWholeRowSel && pRow == GetCurSel()) {
         CRect rectFocus = rectRow;
         if (bFixed) rectFocus.OffsetRect(nScrollShift, 0);
         rectFocus.left += nIndent;
@@ -534,52 +536,68 @@ void CQelPGridCtrl::GetGroupByBoxItemRects(CDC* pDC, const CRect& rect, CArray<C
     arrRects.RemoveAll();
     arrColumns.RemoveAll();
     const CQelPGridColumnsInfo& columns = GetColumnsInfo();
-    int x = rect.left + PaintScaled(9);
-    int y = rect.top + PaintScaled(7);
-    const int nItemHeight = m_nBaseHeight + PaintScaled(3);
+    const BOOL bPrint = IsPrintDC(pDC);
+    auto scaledX = [&](int n) { return bPrint ? PrintScaledX(n) : PaintScaled(n); };
+    auto scaledY = [&](int n) { return bPrint ? PrintScaledY(n) : PaintScaled(n); };
+    int x = rect.left + scaledX(9);
+    int y = rect.top + scaledY(7);
+    const int nItemHeight = (bPrint ? m_nPrintItemHeight : m_nBaseHeight) + scaledY(3);
     for (int nPos = 0; nPos < columns.GetGroupColumnCount(); nPos++) {
         const int nColumn = columns.GetGroupColumn(nPos);
         if (!columns.IsValidColumn(nColumn)) continue;
-        const int nWidth = pDC->GetTextExtent(columns.GetColumnName(nColumn)).cx + PaintScaled(49) + PaintScaled(3);
+        const int nWidth = pDC->GetTextExtent(columns.GetColumnName(nColumn)).cx + scaledX(49) + scaledX(3);
         CRect rectItem(x, y, std::min<int>(x + nWidth, rect.right), std::min<int>(y + nItemHeight, rect.bottom));
         arrRects.Add(rectItem);
         arrColumns.Add(nColumn);
-        x += nWidth + PaintScaled(4);
-        y += PaintScaled(10);
+        x += nWidth + scaledX(4);
+        y += scaledY(10);
     }
 }
 
 void CQelPGridCtrl::DrawGroupByBoxItems(CDC* pDC, CRect rect) {
     CQelPGridColumnsInfo& columns = GetColumnsInfo();
-    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    const BOOL bPrint = IsPrintDC(pDC);
+    auto scaledX = [&](int n) { return bPrint ? PrintScaledX(n) : PaintScaled(n); };
+    auto scaledY = [&](int n) { return bPrint ? PrintScaledY(n) : PaintScaled(n); };
     CArray<CRect, CRect&> arrRects;
     CArray<int, int> arrColumns;
     GetGroupByBoxItemRects(pDC, rect, arrRects, arrColumns);
-    CPen pen(PS_SOLID, 1, pVM->GetGridGroupByBoxLineColor());
+    CPen pen(PS_SOLID, 1,
+             bPrint ? GetPrintColor(PrintHeaderLine) : CQelPVisualManager::GetInstance()->GetGridGroupByBoxLineColor());
     CPen* pOldPen = pDC->SelectObject(&pen);
     const COLORREF clrText = pDC->GetTextColor();
     for (INT_PTR i = 0; i < arrRects.GetSize(); i++) {
         if (i > 0) {
             // An L-shaped connector from the previous item down and right to this one.
             const CRect& rectPrev = arrRects[i - 1];
-            const int xLine = rectPrev.right - PaintScaled(10) + PaintScaled(4) + 1;
-            PaintLine(pDC, xLine, rectPrev.bottom, xLine, rectPrev.bottom + PaintScaled(4));
-            pDC->LineTo(xLine + PaintScaled(10), rectPrev.bottom + PaintScaled(4));
+            const int xLine = rectPrev.right - scaledX(10) + scaledX(4) + 1;
+            PaintLine(pDC, xLine, rectPrev.bottom, xLine, rectPrev.bottom + scaledY(4));
+            pDC->LineTo(xLine + scaledX(10), rectPrev.bottom + scaledY(4));
         }
+        if (bPrint) pDC->FillSolidRect(arrRects[i], GetPrintColor(PrintHeaderBack));
         pDC->SetTextColor(clrText);
-        columns.DrawColumn(pDC, arrColumns[i], arrRects[i], PaintScaled(3), GridMenuArrowInset, FALSE, FALSE, TRUE);
+        columns.DrawColumn(pDC, arrColumns[i], arrRects[i], scaledX(3),
+                           bPrint ? PrintScaledX(GridMenuArrowInset) : GridMenuArrowInset, bPrint, FALSE, TRUE);
     }
     pDC->SelectObject(pOldPen);
 }
 
 void CQelPGridCtrl::OnDrawGroupByBox(CDC* pDC, CRect rect) {
     if (!m_bGroupByBox || rect.IsRectEmpty()) return;
-    const COLORREF clrText = CQelPVisualManager::GetInstance()->OnFillGridGroupByBoxBackground(pDC, rect);
+    // On paper: the print background and text colours; on the screen, the look's.
+    const BOOL bPrint = IsPrintDC(pDC);
+    COLORREF clrText = QelNoColor;
+    if (bPrint) {
+        pDC->FillSolidRect(rect, GetPrintColor(PrintHeaderBack));
+        clrText = GetPrintColor(PrintText);
+    } else {
+        clrText = CQelPVisualManager::GetInstance()->OnFillGridGroupByBoxBackground(pDC, rect);
+    }
     const COLORREF clrOld = pDC->GetTextColor();
     if (clrText != QelNoColor) pDC->SetTextColor(clrText);
     if (GetColumnsInfo().GetGroupColumnCount() > 0)
         DrawGroupByBoxItems(pDC, rect);
-    else
+    else if (!bPrint)
         DrawGroupByBoxPrompt(pDC, rect);
     pDC->SetTextColor(clrOld);
 }
@@ -840,7 +858,7 @@ void CQelPGridCtrl::OnDrawRowHeaderItem(CDC* pDC, CQelPGridRow* pRow) {
     SelectClipRect(pDC, rectClip);
     OnFillHeaderCell(pDC, info);
     OnDrawHeaderCell(pDC, info);
-    if (m_bRowMarker && m_bRowHeader && !m_bLineNumbers && pRow == m_pSelRow) pRow->OnDrawRowMarker(pDC, info.m_rect);
+    if (m_bRowMarker && m_bRowHeader && !m_bLineNumbers && pRow == GetCurSel()) pRow->OnDrawRowMarker(pDC, info.m_rect);
     SelectListClip(pDC);
 }
 
@@ -894,6 +912,8 @@ void CQelPGridCtrl::OnDrawFilterBar(CDC* pDC) {
         info.m_rect.OffsetRect(0, info.m_rect.Height());
         OnFillHeaderCell(pDC, info);
         OnDrawHeaderCell(pDC, info);
+        if (!HasFilterBarText() && m_ImagesFilter.GetCount() > 0)
+            m_ImagesFilter.DrawEx(pDC, rectCell, 0, GridImageCentred, GridImageCentred);
         pDC->SelectClipRgn(NULL);
     }
 

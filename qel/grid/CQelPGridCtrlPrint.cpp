@@ -32,13 +32,6 @@ PrintRatio RatioOf(CDC* pPrintDC, int nIndex) {
     return ratio;
 }
 
-// Lengths of the group-by box and the header at 96 dpi.
-const int PrintHeaderExtra = 4;
-const int GroupByBoxInset = 3;
-const int GroupByBoxMargin = 7;
-const int GroupByBoxStep = 10;
-// The default row header width, at 96 dpi.
-const int DefaultRowHeaderWidth = 30;
 // The print colours in their order: (unused) text, header line, header
 // background, group line, (unused), indent fill, row background, grid line,
 // text.
@@ -113,14 +106,14 @@ void CQelPGridCtrl::CreatePrintFonts(CDC* pDC, CPrintInfo*) {
     HFONT hFont = GetSafeHwnd() != NULL ? (HFONT)SendMessage(WM_GETFONT) : NULL;
     if (hFont == NULL) hFont = GetDefaultFont();
     LOGFONT lf = {}, lfSystem = {};
+    // Without a font, or with the system font (left to the printer), no
+    // print font is made; the colours are set all the same, as a page
+    // printed with colours of -1 would take whatever its DC held.
     if (hFont == NULL || ::GetObject(hFont, sizeof(lf), &lf) == 0) {
-        // Without a font there is nothing to scale; the colours still hold.
         InitPrintColors();
         return;
     }
     ::GetObject(::GetStockObject(SYSTEM_FONT), sizeof(lfSystem), &lfSystem);
-    // The system font is left to the printer, but the page still needs its
-    // colours.
     if (::lstrcmpi(lf.lfFaceName, lfSystem.lfFaceName) != 0) {
         const PrintRatio ratioX = RatioOf(pDC, LOGPIXELSX);
         const PrintRatio ratioY = RatioOf(pDC, LOGPIXELSY);
@@ -150,41 +143,14 @@ void CQelPGridCtrl::DeletePrintFonts(CDC*, CPrintInfo*) {
 
 void CQelPGridCtrl::RecalcPrintRowHeights() {
     if (m_pPrintDC == NULL) return;
-    HDC hDC = m_pPrintDC->GetSafeHdc();
-    HGDIOBJ hOld = m_hPrintFont != NULL ? ::SelectObject(hDC, m_hPrintFont) : NULL;
+    CFont* pOldFont = SelectGridFont(m_pPrintDC);
     TEXTMETRIC tm = {};
-    ::GetTextMetrics(hDC, &tm);
-    if (hOld != NULL) ::SelectObject(hDC, hOld);
+    m_pPrintDC->GetTextMetrics(&tm);
+    if (pOldFont != NULL) m_pPrintDC->SelectObject(pOldFont);
     m_nPrintRowHeight = tm.tmHeight + PrintScaledY(4);
     m_nPrintLargeRowHeight = m_nPrintRowHeight;
     m_nPrintItemHeight = m_nPrintRowHeight;
     m_nPrintExpandBoxSize = m_nPrintRowHeight;
-    const int nWidth = m_nRowHeaderWidth != 0 ? m_nRowHeaderWidth : DefaultRowHeaderWidth;
-    m_nPrintRowHeaderWidth = PrintScaledX(nWidth);
-}
-
-void CQelPGridCtrl::CalcPrintAreas(const CRect& rectPage) {
-    const int nGroups = GetColumnsInfo().GetGroupColumnCount();
-    m_nPrintGroupByBoxHeight = 0;
-    if (m_bGroupByBox && nGroups > 0)
-        m_nPrintGroupByBoxHeight = PrintScaledY(GroupByBoxInset) + 2 * PrintScaledY(GroupByBoxMargin) +
-                                   (nGroups - 1) * PrintScaledY(GroupByBoxStep) + m_nPrintItemHeight;
-    const int nRowHeader = m_bRowHeader ? m_nPrintRowHeaderWidth : 0;
-    const int nTop = rectPage.top + m_nPrintGroupByBoxHeight;
-
-    m_rectPrintHeader.SetRectEmpty();
-    if (m_bHeader)
-        m_rectPrintHeader.SetRect(rectPage.left + nRowHeader, nTop, rectPage.right,
-                                  nTop + m_nPrintItemHeight + PrintScaledY(PrintHeaderExtra));
-    const int nListTop = nTop + m_rectPrintHeader.Height();
-    m_rectPrintRowHeader.SetRectEmpty();
-    if (m_bRowHeader)
-        m_rectPrintRowHeader.SetRect(rectPage.left, nListTop, rectPage.left + nRowHeader, rectPage.bottom);
-    m_rectPrintSelectAll.SetRectEmpty();
-    if (m_bRowHeader && m_bHeader)
-        m_rectPrintSelectAll.SetRect(rectPage.left, m_rectPrintHeader.top, rectPage.left + nRowHeader,
-                                     m_rectPrintHeader.bottom);
-    m_rectPrintList.SetRect(rectPage.left + nRowHeader, nListTop, rectPage.right, rectPage.bottom);
 }
 
 int CQelPGridCtrl::PrintColumnWidth(int nColumn) const {
@@ -204,14 +170,23 @@ int CQelPGridCtrl::PrintRowHeight(CQelPGridRow* pRow) {
 
 int CQelPGridCtrl::OnPreparePrintLayout(CDC* pDC, CPrintInfo* pInfo) {
     if (pDC != NULL) m_pPrintDC = pDC;
-    RecalcPrintRowHeights();
+    // Both take their print branch (the job's printing flag is set).
+    RecalcRowHeight();
+    RecalcRowHeaderWidth();
     CRect rectPage = pInfo != NULL ? pInfo->m_rectDraw : CRect(0, 0, 0, 0);
     CRect rect;
     m_nPageHeaderHeight = GetPageHeaderRect(pDC, pInfo, rect) ? rect.Height() : 0;
     m_nPageFooterHeight = GetPageFooterRect(pDC, pInfo, rect) ? rect.Height() : 0;
     rectPage.top += m_nPageHeaderHeight;
     rectPage.bottom -= m_nPageFooterHeight;
-    CalcPrintAreas(rectPage);
+    // The areas of the page, through the operations a derived grid may
+    // override (the filter bar is not printed).
+    CDC* pPrintDC = m_pPrintDC;
+    m_nPrintGroupByBoxHeight = GetGroupByBoxRect(pPrintDC, rectPage).Height();
+    m_rectPrintHeader = GetHeaderRect(pPrintDC, rectPage);
+    m_rectPrintRowHeader = GetRowHeaderRect(pPrintDC, rectPage);
+    m_rectPrintSelectAll = GetSelectAllRect(pPrintDC, rectPage);
+    m_rectPrintList = GetListRect(pPrintDC, rectPage);
     return Paginate(pDC, pInfo);
 }
 

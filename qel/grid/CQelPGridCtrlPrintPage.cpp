@@ -2,10 +2,9 @@
 // printer pixels (the group-by box, the column header of the page's slice of
 // the columns, the select-all corner, then the rows of the page's band with
 // their row header cells). Rows and items print themselves
-// (CQelPGridRowPrint.cpp, CQelPGridItemPaint.cpp); the header items go
-// through the overridable OnPrintHeaderItem, which has the column table print
-// them (CQelPGridColumnsInfoPrint.cpp); the pages were cut by the
-// pagination (CQelPGridCtrlPrint.cpp).
+// (CQelPGridRowPrint.cpp, CQelPGridItemPaint.cpp); the column table prints
+// the header items (CQelPGridColumnsInfoPrint.cpp); the pages were cut by
+// the pagination (CQelPGridCtrlPrint.cpp).
 //
 // Print colours by their place: 1 header line, 2 header background, 3 group
 // line, 5 indent fill, 6 row background, 7 grid line, 8 text.
@@ -18,16 +17,6 @@
 #include "CQelPGridRow.h"
 
 namespace {
-
-enum PrintColorIndex {
-    PrintHeaderLine = 1,
-    PrintHeaderBack = 2,
-    PrintGroupLine = 3,
-    PrintIndentFill = 5,
-    PrintRowBack = 6,
-    PrintGridLine = 7,
-    PrintText = 8,
-};
 
 // The four edges of a rectangle in the DC's current pen.
 void FrameEdges(CDC* pDC, const CRect& rect) {
@@ -44,7 +33,7 @@ void FrameEdges(CDC* pDC, const CRect& rect) {
 
 void CQelPGridCtrl::PrintPage(CDC* pDC, CPrintInfo* pInfo) {
     if (pDC == NULL || pInfo == NULL) return;
-    CFont* pOldFont = m_hPrintFont != NULL ? pDC->SelectObject(CFont::FromHandle(m_hPrintFont)) : SelectGridFont(pDC);
+    CFont* pOldFont = SelectGridFont(pDC);
     const COLORREF clrOldText = pDC->SetTextColor(GetPrintColor(PrintText));
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
 
@@ -52,9 +41,8 @@ void CQelPGridCtrl::PrintPage(CDC* pDC, CPrintInfo* pInfo) {
     ApplyPageHeader(pDC, pInfo);
     ApplyPageFooter(pDC, pInfo);
     const CRect& rectDraw = pInfo->m_rectDraw;
-    if (m_nPrintGroupByBoxHeight > 0)
-        OnDrawGroupByBox(pDC, CRect(rectDraw.left, rectDraw.top, rectDraw.right,
-                                    std::min<int>(rectDraw.top + m_nPrintGroupByBoxHeight, rectDraw.bottom)));
+    OnDrawGroupByBox(pDC, CRect(rectDraw.left, rectDraw.top, rectDraw.right,
+                                std::min<int>(rectDraw.top + m_nPrintGroupByBoxHeight, rectDraw.bottom)));
     PrintHeader(pDC, pInfo);
     PrintSelectAllArea(pDC, pInfo);
     PrintRows(pDC, pInfo);
@@ -155,7 +143,7 @@ void CQelPGridCtrl::PrintHeader(CDC* pDC, CPrintInfo*) {
                              std::min<int>({x + w, (int)rectHeader.right, nPageRight}), rectHeader.bottom);
         if (rectClip.Width() > 0) {
             pDC->FillSolidRect(rectClip, GetPrintColor(PrintHeaderBack));
-            OnPrintHeaderItem(pDC, rectItem, rectClip, nColumn);
+            columns.PrintColumn(pDC, nColumn, rectItem, rectClip);
         }
         x += w;
     }

@@ -140,7 +140,6 @@ BOOL CQelPGridCtrl::SetCurSel(CQelPGridCellId id, DWORD dwSelMode, BOOL bRedraw)
 
     CQelPGridItem* pOldItem = GetCurSelItem(pOldRow);
     RefreshSelectionPointers();
-    if (m_bVirtualMode) m_CachedItems.SetKeptRow(m_idActive.m_nRow);
     CQelPGridRow* pNewRow = GetCurSel();
 
     if (bRedraw && pOldRow != NULL && pOldRow != pNewRow && !pOldRow->IsSelected() && GetSafeHwnd() != NULL)
@@ -363,8 +362,16 @@ void CQelPGridCtrl::SelectRowItems(CQelPGridRow* pRow, const CQelPGridRange& ran
     CRect rectRow = pRow->GetRect();
     if (pRow->IsGroup()) rectRow.InflateRect(1, 1);
     InvalidateRect(rectRow);
-    if (m_bRowMarker && m_bRowHeader && !m_bLineNumbers)
-        InvalidateRect(CRect(m_rectRowHeader.left, rectRow.top, m_rectRowHeader.right, rectRow.bottom));
+    if (!m_bRowMarker) return;
+    // The row marker: in the row header, or else in the row's left offset.
+    const CRect& rect = pRow->GetRect();
+    if (m_bRowHeader && !m_bLineNumbers) {
+        InvalidateRect(CRect(m_rectRowHeader.left, rect.top, m_rectRowHeader.right, rect.bottom));
+    } else if (!pRow->IsGroup() && GetRowIndent() > 0) {
+        const int x = m_nHorzScrollOffset > 0 && columns.GetFrozenColumns() > 0 ? m_rectList.left : rect.left;
+        InvalidateRect(
+            CRect(rect.left, rect.top, x + GetRowIndent() + pRow->GetHierarchyLevel() * GetLevelIndent(), rect.bottom));
+    }
 }
 
 // ---- Notifications -----------------------------------------------------------------------------------

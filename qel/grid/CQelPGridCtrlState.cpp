@@ -6,6 +6,7 @@
 // column set (or damaged) leaves the grid as it was.
 #include <afxtempl.h>
 
+#include "CQelPGridColumnChooser.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPRegistry.h"
 #include "CQelPWorkspace.h"
@@ -164,7 +165,13 @@ BOOL CQelPGridCtrl::LoadState(LPCTSTR lpszProfile, int nId) {
     m_rectColumnChooser = rectChooser;
     m_bColumnChooserVisible = nVisible != 0;
     m_bColumnChooserThemed = nThemed;
-    columns.OnAfterLoadState();
+    // A chooser that is open already takes the themed look read back.
+    if (m_bColumnChooserThemed && m_pColumnChooser != NULL) {
+        m_pColumnChooser->GetListBox().SetThemed(TRUE);
+        if (m_pColumnChooser->GetListBox().GetSafeHwnd() != NULL) m_pColumnChooser->GetListBox().Invalidate();
+    }
+    // The column table's after-load hook.
+    columns.OnColumnsChanged();
     RebuildAfterSortChange();
     return TRUE;
 }

@@ -1,11 +1,13 @@
 // Copy, cut and paste in the grid's own clipboard format (with HTML and text
 // beside it), and the clearing and deleting of selected items and rows.
 //
-// A paste reads the clipboard's block, checks every target (each item must
-// exist, be enabled and editable and lie outside merged blocks; one question
-// before replacing values) and reads every item before the first one is
-// placed, so a paste that fails anywhere changes nothing. Clearing checks
-// every range before it empties any.
+// A paste reads the clipboard's block and first makes a test pass that
+// places nothing (every target item must exist; the data must be sound);
+// the real pass then checks every target (each item must be enabled and
+// editable and lie outside merged blocks; one question before replacing
+// values) and loads the items into their places through LoadRowItem, range
+// by range. Clearing empties the selected ranges one after the other, one
+// question for all, and stops at the first range that cannot be emptied.
 #include <afxole.h>
 #include <afxwin.h>
 
@@ -207,14 +209,13 @@ BOOL CQelPGridCtrl::ClearRange(const CQelPGridRange& range, BOOL bUpdate, BOOL b
 
 BOOL CQelPGridCtrl::ClearSelectedItems(BOOL bAsk) {
     CQelPGridRow* pActive = GetCurSel();
-    if (m_bReadOnly || (pActive != NULL && pActive->IsInPlaceEditing()) || m_lstSel.IsEmpty()) return FALSE;
-    // Every range is checked (one question for all) before any is emptied.
+    if (m_bReadOnly || (pActive != NULL && pActive->IsInPlaceEditing())) return FALSE;
+    // Range after range (one question for all); the first range that cannot
+    // be emptied stops the clearing.
     BOOL bAnswered = FALSE;
-    BOOL bCleared = TRUE;
+    BOOL bCleared = !m_lstSel.IsEmpty();
     for (POSITION pos = m_lstSel.GetHeadPosition(); pos != NULL && bCleared;)
-        bCleared = CanClearRange(*m_lstSel.GetNext(pos), bAsk, &bAnswered, FALSE);
-    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != NULL && bCleared;)
-        bCleared = ClearRange(*m_lstSel.GetNext(pos), FALSE, FALSE, &bAnswered);
+        bCleared = ClearRange(*m_lstSel.GetNext(pos), FALSE, bAsk, &bAnswered);
     if (GetSafeHwnd() != NULL) UpdateWindow();
     return bCleared;
 }

@@ -74,7 +74,6 @@ CQelPGridRow* CQelPGridCtrl::GetVirtualRow(int nRowIndex) {
     m_arrVirtualRowsInProgress.RemoveAt(m_arrVirtualRowsInProgress.GetSize() - 1);
     if (pRow == NULL) return NULL;
 
-    m_CachedItems.SetKeptRow(m_idActive.m_nRow);
     if (!m_CachedItems.SetRow(nRowIndex, pRow)) {
         delete pRow;
         return NULL;

@@ -6,6 +6,7 @@
 #include "CQelPGridFilterListDlg.h"
 #include "CQelPLocalResource.h"
 #include "CQelPStaticLayout.h"
+#include "CQelPVisualManager.h"
 #include "qel/QelGridFilterResources.h"
 
 namespace {
@@ -25,25 +26,31 @@ BEGIN_MESSAGE_MAP(CQelPGridFilterListDlg, CQelPDialog)
 END_MESSAGE_MAP()
 
 CQelPGridFilterListDlg::CQelPGridFilterListDlg() : CQelPDialog(IDD_QELP_GRID_FILTER_LIST, NULL), m_bNoMenuItems(FALSE) {
-    // The layout joins the window when it is created, so it is asked for
-    // before; OnInitDialog anchors the controls to it.
+    // Drawn by the look on the menu's own background, so that the list
+    // reads as part of the drop-down. The layout joins the window when it is
+    // created, so it is asked for before; OnInitDialog anchors the controls
+    // to it.
+    EnableThemedDrawing(TRUE);
     EnableLayout(TRUE, RUNTIME_CLASS(CQelPStaticLayout), FALSE);
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    if (pVM != NULL) SetBackgroundColor(pVM->GetMenuBackgroundColor(), FALSE);
+}
+
+void CQelPGridFilterListDlg::DoDataExchange(CDataExchange* pDX) {
+    CQelPDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnOK);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+    DDX_Control(pDX, IDC_QELP_GRID_FILTER_SEARCH, m_wndSearch);
+    DDX_Control(pDX, IDC_QELP_GRID_FILTER_VALUES, m_wndList);
+    DDX_Text(pDX, IDC_QELP_GRID_FILTER_SEARCH, m_strSearch);
 }
 
 CQelPBaseFilterPopupMenu* CQelPGridFilterListDlg::GetFilterPopup() const {
     return DYNAMIC_DOWNCAST(CQelPBaseFilterPopupMenu, GetParent());
 }
 
-CString CQelPGridFilterListDlg::GetSearchText() const {
-    CString strText;
-    if (m_wndSearch.GetSafeHwnd() != NULL) m_wndSearch.GetWindowText(strText);
-    return strText;
-}
-
 BOOL CQelPGridFilterListDlg::OnInitDialog() {
     CQelPDialog::OnInitDialog();
-    m_wndSearch.SubclassDlgItem(IDC_QELP_GRID_FILTER_SEARCH, this);
-    m_wndList.SubclassDlgItem(IDC_QELP_GRID_FILTER_VALUES, this);
     m_wndList.m_nCheckStyle = BS_AUTO3STATE;
 
     if (CQelPStaticLayout* pLayout = DYNAMIC_DOWNCAST(CQelPStaticLayout, GetLayout())) {
@@ -71,7 +78,7 @@ void CQelPGridFilterListDlg::FillList() {
     CQelPBaseFilterPopupMenu* pPopup = GetFilterPopup();
     if (pPopup == NULL) return;
 
-    const CString strSearch = GetSearchText();
+    const CString strSearch = m_strSearch;
     CString strFirst = _T("(") + m_strSelectAll;
     if (!strSearch.IsEmpty()) strFirst += _T(": '") + strSearch + _T("'");
     strFirst += _T(")");
@@ -106,10 +113,13 @@ void CQelPGridFilterListDlg::FillList() {
 }
 
 void CQelPGridFilterListDlg::UpdateOkButton() {
-    if (CWnd* pOk = GetDlgItem(IDOK)) pOk->EnableWindow(m_wndList.GetCheckCount() > 1);
+    if (m_btnOK.GetSafeHwnd() != NULL) m_btnOK.EnableWindow(m_wndList.GetCheckCount() > 1);
 }
 
-void CQelPGridFilterListDlg::OnSearchChange() { FillList(); }
+void CQelPGridFilterListDlg::OnSearchChange() {
+    UpdateData();
+    FillList();
+}
 
 void CQelPGridFilterListDlg::OnCheckChange() {
     const int nCurrent = m_wndList.GetCurSel();
@@ -118,7 +128,7 @@ void CQelPGridFilterListDlg::OnCheckChange() {
     const int nFirst = m_wndList.GetCheck(0);
     if (nCurrent == 0) {
         for (int i = 1; i < m_wndList.GetCount(); i++) m_wndList.SetCheck(i, nFirst, FALSE);
-        if (!GetSearchText().IsEmpty() && nFirst == ListChecked) m_wndList.SetCheck(0, ListIndeterminate, FALSE);
+        if (!m_strSearch.IsEmpty() && nFirst == ListChecked) m_wndList.SetCheck(0, ListIndeterminate, FALSE);
     } else if (m_wndList.GetCheck(nCurrent) != nFirst) {
         m_wndList.SetCheck(0, ListIndeterminate, FALSE);
     }
@@ -130,7 +140,7 @@ void CQelPGridFilterListDlg::OnOK() {
     UpdateData();
     CQelPBaseFilterPopupMenu* pPopup = GetFilterPopup();
     if (pPopup == NULL) return;
-    const BOOL bSearch = !GetSearchText().IsEmpty();
+    const BOOL bSearch = !m_strSearch.IsEmpty();
     pPopup->SetSelectAll(m_wndList.GetCheck(0) == ListChecked && !bSearch);
     if (!pPopup->IsSelectAll()) {
         BOOL bAllTicked = TRUE;

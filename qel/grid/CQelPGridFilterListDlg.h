@@ -10,6 +10,7 @@
 #pragma once
 #include <afxwin.h>
 
+#include "CQelPButton.h"
 #include "CQelPCheckListBox.h"
 #include "CQelPDialog.h"
 #include "CQelPEdit.h"
@@ -32,20 +33,25 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    // Binds the controls (before themed drawing would bind its own objects)
+    // and the search text.
+    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     void OnCancel() override;
     // The drop-down that embeds the dialog; NULL for any other parent.
     CQelPBaseFilterPopupMenu* GetFilterPopup() const;
     // OK is enabled while more than one entry is ticked.
     void UpdateOkButton();
-    CString GetSearchText() const;
 
     afx_msg void OnSearchChange();
     afx_msg void OnCheckChange();
     DECLARE_MESSAGE_MAP()
 
+    CQelPButton m_btnOK;          // OK (IDOK)
+    CQelPButton m_btnCancel;      // Cancel (IDCANCEL)
     CQelPEdit m_wndSearch;        // the search edit (17296)
     CQelPCheckListBox m_wndList;  // the values (17297), the select-all entry first
+    CString m_strSearch;          // the search edit's text, as last exchanged
     CString m_strSelectAll;       // the select-all label (string 17301)
     BOOL m_bNoMenuItems;          // no menu items above: Up and Tab stay in the dialog
 };

@@ -7,6 +7,11 @@
 
 IMPLEMENT_DYNAMIC(CQelPGridFilterPopupMenu, CQelPBaseFilterPopupMenu)
 
+namespace {
+// The grid's command that lays it out again, filtering every row anew.
+const UINT GridFilterApplyCommand = 102;
+}  // namespace
+
 CQelPGridFilterPopupMenu::CQelPGridFilterPopupMenu(UINT nApplyCommand, const CStringList& lstValues,
                                                    QelP_FILTER_COLUMN_INFO* pInfo, CQelPGridCtrl* pGrid)
     : CQelPBaseFilterPopupMenu(nApplyCommand, lstValues), m_pInfo(pInfo), m_pGrid(pGrid) {}
@@ -27,6 +32,12 @@ void CQelPGridFilterPopupMenu::AddCheckedValue(const CString& strValue) {
     if (m_pInfo != NULL && m_pInfo->lstValues.Find(strValue) == NULL) m_pInfo->lstValues.AddTail(strValue);
 }
 
-void CQelPGridFilterPopupMenu::PostFilterCommand(CWnd* pTarget, UINT nCommand) {
-    CQelPBaseFilterPopupMenu::PostFilterCommand(m_pGrid != NULL ? m_pGrid : pTarget, nCommand);
+BOOL CQelPGridFilterPopupMenu::PostFilterCommand(CWnd* pTarget, UINT nCommand) {
+    // The grid's own apply command re-filters the grid; any other command is
+    // the program's, for the target the list chose.
+    if (nCommand == GridFilterApplyCommand) {
+        if (m_pGrid == NULL || m_pGrid->GetSafeHwnd() == NULL) return FALSE;
+        return m_pGrid->PostMessage(WM_COMMAND, nCommand);
+    }
+    return CQelPBaseFilterPopupMenu::PostFilterCommand(pTarget, nCommand);
 }

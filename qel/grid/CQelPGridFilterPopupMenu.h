@@ -21,7 +21,7 @@ public:
     BOOL IsValueChecked(const CString& strValue) const override;
     void AddCheckedValue(const CString& strValue) override;
     // The apply command goes to the grid.
-    void PostFilterCommand(CWnd* pTarget, UINT nCommand) override;
+    BOOL PostFilterCommand(CWnd* pTarget, UINT nCommand) override;
 
     QelP_FILTER_COLUMN_INFO* GetColumnInfo() const { return m_pInfo; }
 

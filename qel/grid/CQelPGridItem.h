@@ -183,7 +183,7 @@ public:
     // right and bottom.
     virtual BOOL GetGridLines(UINT& nSides);
     // The same sides as 0/1 values of a rectangle (left, top, right, bottom).
-    BOOL GetGridLinesRect(CRect& rect);
+    virtual BOOL GetGridLinesRect(CRect& rect);
     // The formatted value when the text was cut at its last drawing.
     virtual CString GetValueTooltip();
     // Where the tip of the value shows: the item rectangle, past the item's
@@ -310,16 +310,16 @@ public:
 
     // Attaches the item to a block's record (adding a reference) after
     // releasing the one it had; NULL detaches it. The label is made again.
-    void SetMergedRange(CQelPGridMergedCells* pMergedCells);
-    CQelPGridMergedCells* GetMergedRange() const { return m_pMergedCells; }
+    virtual void SetMergedRange(CQelPGridMergedCells* pMergedCells);
+    virtual CQelPGridMergedCells* GetMergedRange() const { return m_pMergedCells; }
     // The block's rectangle; empty for an item outside a block.
-    CRect GetMergedRect() const;
+    virtual CRect GetMergedRect() const;
     // The block's range (left and right column, top and bottom row id);
     // FALSE outside a block.
-    BOOL GetMergedRangeBounds(CQelPGridRange& range) const;
+    virtual BOOL GetMergedRangeBounds(CQelPGridRange& range) const;
     // The item at the block's top row and left column; NULL outside a block
     // or when that row or item does not exist.
-    CQelPGridItem* GetMergedMainItem() const;
+    virtual CQelPGridItem* GetMergedMainItem() const;
     // The row placed or moved a merged item: its rectangle, when not empty,
     // goes to the grid's block anchoring; the main item empties the block's
     // rectangle so that the grid computes it again.

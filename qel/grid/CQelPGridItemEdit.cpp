@@ -30,6 +30,10 @@ const DWORD GridEditReasonMouse = 0x8000;  // a click started it
 // The grid's caret placement that selects the whole text of an edit.
 const DWORD GridSelectAllText = 4;
 const DWORD GridEditReasonChar = 0x20000;  // a typed character started it
+// Caret placements the items ask of the grid: Enter typed into an edit
+// while Enter does not go to the editor, and a closed drop-down list.
+const DWORD GridEditReasonEnter = 0x10;
+const DWORD GridEditReasonListClosed = 0x80000;
 
 // Value types whose text is edited.
 BOOL IsTextEditedType(VARTYPE vt, BOOL bWithBool, BOOL bWithCurrency) {
@@ -88,8 +92,8 @@ CQelPGridItem* CQelPGridItem::HitTest(CPoint point, int* pnArea) {
 BOOL CQelPGridItem::OnSetCursor() const {
     if (m_bInPlaceEdit) return FALSE;
     CQelPGridCtrl* pGrid = GetOwnerList();
-    if (pGrid == NULL || pGrid->IsReadOnly() || !m_bAllowEdit) return FALSE;
-    if (pGrid->m_pSelItem != this && !pGrid->m_bClickEdit) return FALSE;
+    if (pGrid == NULL || !pGrid->IsEditable() || !m_bAllowEdit) return FALSE;
+    if (pGrid->GetCurSelItem() != this && !pGrid->AllowsClickEdit()) return FALSE;
     if (!IsTextEditedType(m_varValue.vt, FALSE, TRUE)) return FALSE;
     ::SetCursor(::LoadCursor(NULL, IDC_IBEAM));
     return TRUE;
@@ -395,7 +399,9 @@ void CQelPGridItem::OnCloseCombo() {
         pGrid->InvalidateRect(m_rectButton);
     if (m_pWndInPlace != NULL && m_pWndInPlace->GetSafeHwnd() != NULL) {
         m_pWndInPlace->SetFocus();
-        m_pWndInPlace->SendMessage(EM_SETSEL, 0, -1);
+        // The grid places the caret as after any closed list (a derived
+        // grid may place it otherwise).
+        if (pGrid != NULL) pGrid->SetEditSelection(pGrid->GetEditSelectionFlags(this, GridEditReasonListClosed));
     }
 }
 
@@ -424,7 +430,7 @@ BOOL CQelPGridItem::PushChar(UINT nChar) {
     if (pGrid == NULL || m_pWndInPlace == NULL || m_pWndInPlace->GetSafeHwnd() == NULL) return FALSE;
     if (IsTextEditedType(m_varValue.vt, FALSE, FALSE) && m_bEnabled && m_bAllowEdit && !m_bReadOnly) {
         if (nChar == VK_RETURN && !pGrid->m_bEnterToEdit) {
-            m_pWndInPlace->SendMessage(EM_SETSEL, 0, -1);
+            pGrid->SetEditSelection(pGrid->GetEditSelectionFlags(this, GridEditReasonEnter));
         } else {
             m_pWndInPlace->SetWindowText(_T(""));
             m_pWndInPlace->SendMessage(WM_CHAR, nChar);

@@ -149,7 +149,12 @@ COLORREF CQelPGridItem::OnFillBackground(CDC* pDC, CRect rect) {
     CRect rectFill = rect;
     rectFill.top++;
 
-    const BOOL bFocused = pGrid->GetCurSelItemID() == GetId() && !pGrid->IsReadOnly();
+    // The focused cell: the active item, or any cell of the active item's
+    // merged block (the block's main item draws the block).
+    const CQelPGridItem* pCurrent = pGrid->GetCurSelItem();
+    const BOOL bFocused = (pGrid->GetCurSelItemID() == GetId() || (m_pMergedCells != NULL && pCurrent != NULL &&
+                                                                   pCurrent->GetMergedRange() == m_pMergedCells)) &&
+                          pGrid->IsEditable();
     const BOOL bSelected =
         pGrid->m_bSingleSel && pGrid->m_bWholeRowSel && m_pGridRow != NULL ? m_pGridRow->IsSelected() : IsSelected();
     const BOOL bHighlighted = HighlightsSelection() && bSelected && m_pGridRow != NULL && m_pGridRow->HasValueField() &&

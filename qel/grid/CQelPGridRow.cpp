@@ -158,7 +158,7 @@ BOOL CQelPGridRow::HasExpandButton() const {
     return m_pWndList != NULL && m_bGroup && m_pWndList->IsExpandBoxShown() && !m_lstSubItems.IsEmpty();
 }
 
-BOOL CQelPGridRow::IsSelected() const { return m_bSelected || (m_pWndList != NULL && m_pWndList->m_pSelRow == this); }
+BOOL CQelPGridRow::IsSelected() const { return m_bSelected || (m_pWndList != NULL && m_pWndList->GetCurSel() == this); }
 
 void CQelPGridRow::SetCheck(int nCheck) {
     if (HasCheckBox()) m_nCheck = nCheck;

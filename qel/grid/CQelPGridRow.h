@@ -124,6 +124,10 @@ public:
     // A click while the row edits goes to the first item whose rectangle holds
     // the point; FALSE otherwise.
     virtual BOOL OnClickValue(UINT uiMsg, CPoint point);
+    // A click and a right click on the row outside its items (a group row's
+    // caption, for one) on the grid's current row: hooks, nothing in the base.
+    virtual void OnClickName(CPoint point) {}
+    virtual void OnRClickName(CPoint point) {}
     // A right click outside an edit goes to the item under the point.
     virtual void OnRClickValue(CPoint point, BOOL bSelChanged);
     // The drop-down list's choice and closing go to the grid's current item

@@ -93,6 +93,7 @@ HRESULT CQelPGridRow::get_accChild(VARIANT varChild, IDispatch** ppdispChild) {
     if (ppdispChild == NULL) return E_INVALIDARG;
     *ppdispChild = NULL;
     if (varChild.vt != VT_I4) return E_INVALIDARG;
+    if (m_pWndList == NULL || m_pWndList->GetSafeHwnd() == NULL) return S_FALSE;
     CQelPGridItem* pItem = GetItem(ItemIndexOfChild(m_pWndList, varChild.lVal));
     IAccessible* pAccessible = pItem != NULL ? pItem->GetAccessible() : NULL;
     if (pAccessible == NULL) return S_FALSE;
@@ -198,6 +199,8 @@ HRESULT CQelPGridRow::get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAct
         if (!IsGroup()) return DISP_E_MEMBERNOTFOUND;
         return RowString(_T("Double-click"), pszDefaultAction);
     }
+    // The children are the grid's cells: none without the grid's window.
+    if (m_pWndList == NULL || m_pWndList->GetSafeHwnd() == NULL) return S_FALSE;
     const bool bHeader = m_pWndList != NULL && m_pWndList->IsRowHeaderEnabled() && varChild.lVal == RowHeaderChild;
     if (!bHeader && GetItem(ItemIndexOfChild(m_pWndList, varChild.lVal)) == NULL) return DISP_E_MEMBERNOTFOUND;
     return RowString(_T("Select"), pszDefaultAction);

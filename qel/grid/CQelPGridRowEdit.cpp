@@ -8,7 +8,7 @@
 
 BOOL CQelPGridRow::OnEdit(LPPOINT lptClick) {
     CQelPGridCtrl* pGrid = m_pWndList;
-    if (pGrid == NULL || !HasValueField() || pGrid->IsReadOnly()) return FALSE;
+    if (pGrid == NULL || !HasValueField() || !pGrid->IsEditable()) return FALSE;
     if (lptClick != NULL) {
         for (INT_PTR i = 0; i < m_arrRowItems.GetSize(); i++) {
             CQelPGridItem* pItem = m_arrRowItems[i];
@@ -18,8 +18,10 @@ BOOL CQelPGridRow::OnEdit(LPPOINT lptClick) {
         }
         return FALSE;
     }
-    CQelPGridItem* pItem = pGrid->m_pSelItem;
-    if (pItem == NULL || pItem->GetOwnerRow() != this) return FALSE;
+    // The grid's current item of this row (in virtual mode the grid keeps
+    // no item pointer: the item comes from the active identifier).
+    CQelPGridItem* pItem = CurrentItemOfRow();
+    if (pItem == NULL) return FALSE;
     if (pItem->GetValue().vt == VT_BOOL) return TRUE;
     if (pItem->IsCheckItem() || !pItem->IsAllowEdit()) return FALSE;
     m_bInPlaceEdit = pItem->OnEdit(NULL);

@@ -425,12 +425,45 @@ BOOL CQelPGridSerializeManager::CanPasteToTargets(int nRowOffset, int nColumnOff
     return TRUE;
 }
 
-BOOL CQelPGridSerializeManager::ReadItemsFromArchive(CArchive& ar, const CQelPGridRange& range,
-                                                     CList<PendingItem, const PendingItem&>& lst) {
+BOOL CQelPGridSerializeManager::CheckItemsBlock(const SerializedRange& stored, const CQelPGridRange& range) {
     const CQelPGridColumnsInfo& columns = m_pGrid->GetColumnsInfo();
     const int nVisible = columns.GetColumnCount(TRUE);
-    // An object the block names twice would be placed twice.
+    // Every object read stays alive until the end, so that a second
+    // reference to one of them is seen as such and never names freed memory.
+    CList<CQelPGridItem*, CQelPGridItem*> lstRead;
     std::set<CQelPGridItem*> read;
+    const BOOL bSound = GuardedTransfer([&]() -> BOOL {
+        CMemFile file(stored.m_pData, (UINT)stored.m_nDataSize);
+        CArchive ar(&file, CArchive::load, ArchiveBufferSize);
+        BOOL bOk = TRUE;
+        for (int i = 0; bOk && range.m_nTop + i <= range.m_nBottom; i++) {
+            LONG nCount = 0;
+            ar >> nCount;
+            if (nCount < 0 || nCount > nVisible || nCount > range.m_nRight - range.m_nLeft + 1) bOk = FALSE;
+            CQelPGridRow* pRow = bOk ? m_pGrid->GetRow(range.m_nTop + i) : NULL;
+            if (pRow == NULL) bOk = FALSE;
+            for (int j = 0; bOk && j < nCount; j++) {
+                const int nColumn = columns.GetColumnAtPos(range.m_nLeft + j);
+                CQelPGridItem* pItem = nColumn >= 0 && pRow->GetItem(nColumn) != NULL
+                                           ? m_pGrid->LoadItem(ar, pRow->GetRowId(), nColumn)
+                                           : NULL;
+                if (pItem == NULL || !read.insert(pItem).second) {
+                    bOk = FALSE;
+                } else {
+                    lstRead.AddTail(pItem);
+                }
+            }
+        }
+        ar.Abort();
+        return bOk;
+    });
+    while (!lstRead.IsEmpty()) delete lstRead.RemoveHead();
+    return bSound;
+}
+
+BOOL CQelPGridSerializeManager::ReadItemsFromArchive(CArchive& ar, const CQelPGridRange& range) {
+    const CQelPGridColumnsInfo& columns = m_pGrid->GetColumnsInfo();
+    const int nVisible = columns.GetColumnCount(TRUE);
     for (int i = 0; range.m_nTop + i <= range.m_nBottom; i++) {
         LONG nCount = 0;
         ar >> nCount;
@@ -440,14 +473,7 @@ BOOL CQelPGridSerializeManager::ReadItemsFromArchive(CArchive& ar, const CQelPGr
         for (int j = 0; j < nCount; j++) {
             const int nColumn = columns.GetColumnAtPos(range.m_nLeft + j);
             if (nColumn < 0 || pRow->GetItem(nColumn) == NULL) return FALSE;
-            CQelPGridItem* pItem = m_pGrid->LoadItem(ar, pRow->GetRowId(), nColumn);
-            if (pItem == NULL) return FALSE;
-            if (!read.insert(pItem).second) return FALSE;
-            if (!pRow->CanReplaceItem(nColumn, pItem)) {
-                delete pItem;
-                return FALSE;
-            }
-            lst.AddTail(PendingItem{pRow, nColumn, pItem});
+            if (!m_pGrid->LoadRowItem(ar, pRow, nColumn, m_bPreview)) return FALSE;
         }
     }
     return TRUE;
@@ -459,53 +485,32 @@ BOOL CQelPGridSerializeManager::PasteItems(int nRow, int nColumn, int nSourceRow
     const CQelPGridCellId idOffset =
         GetPasteOffset(CQelPGridCellId(nSourceRow, nSourceColumn), CQelPGridCellId(nRow, nColumn));
     if (!m_bPreview && !CanPasteToTargets(idOffset.m_nRow, idOffset.m_nColumn, TRUE)) return FALSE;
+    if (!m_bPreview && bMove && !ClearSourceRanges(FALSE)) return FALSE;
 
-    // Every item of every range is read and checked before any is placed.
-    CList<PendingItem, const PendingItem&> lstPending;
-    auto dropPending = [&]() {
-        while (!lstPending.IsEmpty()) delete lstPending.RemoveHead().pItem;
-    };
-    BOOL bRead = TRUE;
-    for (POSITION pos = m_lstRanges.GetHeadPosition(); pos != NULL && bRead;) {
+    // Range by range, each item loaded into its place as it is read: a range
+    // that fails stops the paste and the ranges before it stay pasted.
+    for (POSITION pos = m_lstRanges.GetHeadPosition(); pos != NULL;) {
         const SerializedRange* pStored = m_lstRanges.GetNext(pos);
         CQelPGridRange range = pStored->m_range;
         range.m_nTop += idOffset.m_nRow;
         range.m_nBottom += idOffset.m_nRow;
         range.m_nLeft += idOffset.m_nColumn;
         range.m_nRight += idOffset.m_nColumn;
-        if (range.m_nBottom > m_nLastRow || range.m_nRight > m_nLastColumn) {
-            bRead = FALSE;
-            break;
-        }
-        bRead = GuardedTransfer([&]() -> BOOL {
+        if (range.m_nBottom > m_nLastRow || range.m_nRight > m_nLastColumn) return FALSE;
+        if (!CheckItemsBlock(*pStored, range)) return FALSE;
+        const BOOL bRead = GuardedTransfer([&]() -> BOOL {
             CMemFile file(pStored->m_pData, (UINT)pStored->m_nDataSize);
             CArchive ar(&file, CArchive::load, ArchiveBufferSize);
-            const BOOL bOk = ReadItemsFromArchive(ar, range, lstPending);
+            const BOOL bOk = ReadItemsFromArchive(ar, range);
             ar.Abort();
             return bOk;
         });
+        if (!bRead) return FALSE;
     }
-    if (!bRead || m_bPreview) {
-        dropPending();
-        return bRead;
-    }
-    if (bMove && !ClearSourceRanges(FALSE)) {
-        dropPending();
-        return FALSE;
-    }
-
-    InvalidateRanges(CQelPGridCellId(m_nRowOrigin, m_nColumnOrigin));
-    while (!lstPending.IsEmpty()) {
-        const PendingItem pending = lstPending.RemoveHead();
-        if (!pending.pRow->ReplaceItem(pending.nColumn, pending.pItem, FALSE, FALSE)) {
-            delete pending.pItem;
-            continue;
-        }
-        pending.pItem->NotifyChanged();
-        if (m_pGrid->GetSafeHwnd() != NULL) m_pGrid->InvalidateRect(pending.pItem->GetRect());
-    }
+    if (m_bPreview) return TRUE;
 
     // The pasted ranges become the selection.
+    InvalidateRanges(CQelPGridCellId(m_nRowOrigin, m_nColumnOrigin));
     BOOL bFirst = TRUE;
     for (POSITION pos = m_lstRanges.GetHeadPosition(); pos != NULL;) {
         CQelPGridRange range = m_lstRanges.GetNext(pos)->m_range;

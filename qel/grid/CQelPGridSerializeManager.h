@@ -15,8 +15,11 @@
 // Data from the clipboard or a drop is untrusted: every count and size is
 // checked against the bytes left and against the grid before anything is
 // allocated, and a malformed block, an archive, file or memory exception
-// gives FALSE. A paste is all or nothing: every item of every range is read
-// and checked before the first one replaces a grid item.
+// gives FALSE; every block is checked whole (its counts, and that it names
+// no object twice) before its first item is loaded. The test pass of a paste
+// or drop (the preview) places nothing; the real pass then loads each item
+// into its place through the grid's LoadRowItem, range by range, and stops
+// at the first range that fails, keeping the ranges already pasted.
 #pragma once
 #include <afxwin.h>
 
@@ -122,13 +125,6 @@ public:
     static CLIPFORMAT s_cfItemsFormat;  // "QelPGridCtrlFmt2"
 
 protected:
-    // An item read for a place in the grid, not yet put there.
-    struct PendingItem {
-        CQelPGridRow* pRow;
-        int nColumn;
-        CQelPGridItem* pItem;
-    };
-
     BOOL WriteToArchive(CArchive& ar);
     BOOL ReadFromArchive(CArchive& ar, ULONGLONG nBytes);
     // The data block of an absolute range (display positions, row indexes).
@@ -136,8 +132,15 @@ protected:
     BOOL WriteRowsToArchive(CArchive& ar, const CQelPGridRange& range);
     BOOL PasteItems(int nRow, int nColumn, int nSourceRow, int nSourceColumn, BOOL bMove);
     BOOL PasteRows(int nRow, int nColumn, int nSourceRow, int nSourceColumn, BOOL bMove, BOOL bAfter);
-    // Reads the items of a range's block into the list (none placed).
-    BOOL ReadItemsFromArchive(CArchive& ar, const CQelPGridRange& range, CList<PendingItem, const PendingItem&>& lst);
+    // A range's block read for its place without placing anything: its
+    // counts fit the range and the grid, and every object in it is an item
+    // of its own (a second reference to an object would put one item in two
+    // cells, or name one deleted already). The items read are deleted.
+    BOOL CheckItemsBlock(const SerializedRange& stored, const CQelPGridRange& range);
+    // Loads the items of a range's block through the grid's LoadRowItem,
+    // each into its place (in the preview only asking whether it may go
+    // there); FALSE at the first item that fails.
+    BOOL ReadItemsFromArchive(CArchive& ar, const CQelPGridRange& range);
     BOOL ReadRowsFromArchive(CArchive& ar, const CQelPGridRange& range);
     int InsertPendingRows(int nStart);
     BOOL RemoveMovedRows();

@@ -419,13 +419,12 @@ void CQelPAppBarWnd::OnFullScreenApp(BOOL bOpen) {
     }
 }
 
-// The shell's state bits are 1 and 2; the bar keeps plain TRUE or FALSE, as
-// its own operations and its registry values do.
+// The bar follows the taskbar with the shell's masked state bits as they
+// are (ABS_AUTOHIDE 1, ABS_ALWAYSONTOP 2): the always-on-top flag of a bar
+// that follows the taskbar holds 2, and so does its registry value.
 void CQelPAppBarWnd::OnStateChange(UINT uAutoHide, UINT uAlwaysOnTop) {
-    const BOOL bAutoHide = uAutoHide != 0;
-    const BOOL bAlwaysOnTop = uAlwaysOnTop != 0;
-    if (bAutoHide != (m_bAutoHide != FALSE)) SetAutoHide(bAutoHide);
-    if (bAlwaysOnTop != (m_bAlwaysOnTop != FALSE)) SetAlwaysOnTop(bAlwaysOnTop);
+    if ((BOOL)uAutoHide != m_bAutoHide) SetAutoHide((BOOL)uAutoHide);
+    if ((BOOL)uAlwaysOnTop != m_bAlwaysOnTop) SetAlwaysOnTop((BOOL)uAlwaysOnTop);
 }
 
 // ---- Window messages ------------------------------------------------------------------------------------------
@@ -798,8 +797,8 @@ BOOL CQelPAppBarWnd::LoadState(LPCTSTR lpszProfileName, int nIndex) {
     CQelPRegistry reg(FALSE, TRUE);
     if (!reg.Open(AppBarKey(lpszProfileName, nIndex))) return FALSE;
     int nValue = 0;
-    if (reg.ReadInt(_T("IsAutoHide"), nValue)) m_bAutoHide = nValue != 0;
-    if (reg.ReadInt(_T("IsAlwaysOnTop"), nValue)) m_bAlwaysOnTop = nValue != 0;
+    if (reg.ReadInt(_T("IsAutoHide"), nValue)) m_bAutoHide = nValue;
+    if (reg.ReadInt(_T("IsAlwaysOnTop"), nValue)) m_bAlwaysOnTop = nValue;
     if (reg.ReadInt(_T("Side"), nValue)) m_nSide = nValue;
     CRect rectFloat;
     if (reg.ReadRect(_T("RectFloat"), rectFloat)) m_rectFloat = rectFloat;
@@ -817,8 +816,8 @@ BOOL CQelPAppBarWnd::LoadState(LPCTSTR lpszProfileName, int nIndex) {
 BOOL CQelPAppBarWnd::SaveState(LPCTSTR lpszProfileName, int nIndex) {
     CQelPRegistry reg(FALSE, FALSE);
     if (!reg.CreateKey(AppBarKey(lpszProfileName, nIndex))) return FALSE;
-    reg.WriteInt(_T("IsAutoHide"), m_bAutoHide ? 1 : 0);
-    reg.WriteInt(_T("IsAlwaysOnTop"), m_bAlwaysOnTop ? 1 : 0);
+    reg.WriteInt(_T("IsAutoHide"), m_bAutoHide);
+    reg.WriteInt(_T("IsAlwaysOnTop"), m_bAlwaysOnTop);
     reg.WriteInt(_T("Side"), m_nSide);
     reg.WriteRect(_T("RectFloat"), m_rectFloat);
     for (int nSide = ABE_LEFT; nSide <= ABE_BOTTOM; nSide++)

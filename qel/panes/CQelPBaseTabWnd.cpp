@@ -419,19 +419,22 @@ BOOL CQelPBaseTabWnd::RemoveTab(int iTab, BOOL bRecalcLayout) {
         pTab->m_pWnd->DestroyWindow();
     delete pTab;
 
-    // Only the removal of the active tab chooses another tab; removing any
-    // other tab keeps the same tab active (its index follows the removal).
+    // A removal at or before the active tab chooses a candidate: the first
+    // visible tab at the removed position, else the nearest before it (or
+    // the last visible tab). The active tab is given up unless it stays by
+    // the activate-previous rule, which keeps it when another tab goes.
     int iCandidate = -1;
     const BOOL bWasActive = iTab == m_iActiveTab;
-    if (bWasActive) {
+    if (m_iActiveTab >= iTab) {
         if (m_bActivateLastVisibleTab) {
             GetLastVisibleTab(iCandidate);
         } else {
             iCandidate = FindNeighbourVisibleTab(iTab, m_iActiveTab);
         }
-        m_iActiveTab = -1;
-    } else if (m_iActiveTab > iTab) {
-        m_iActiveTab--;
+        if (bWasActive || !m_bActivatePrevOnRemove)
+            m_iActiveTab = -1;
+        else if (m_iActiveTab > iTab)
+            m_iActiveTab--;
     }
 
     ClearMultiSelection();
@@ -439,19 +442,29 @@ BOOL CQelPBaseTabWnd::RemoveTab(int iTab, BOOL bRecalcLayout) {
 
     if (bRecalcLayout) {
         RecalcLayout();
-        if (!bWasActive && m_bActivatePrevOnRemove) {
+        if (iCandidate >= 0) {
+            if (m_bActivatePrevOnRemove && !bWasActive) {
+                // Another tab went: the active one stays; the remembered
+                // previous tab follows the removal.
+                if (m_iPrevActiveTab == iTab) {
+                    m_iPrevActiveTab = -1;
+                } else if (m_iPrevActiveTab > iTab) {
+                    m_iPrevActiveTab--;
+                }
+            } else {
+                int iToActivate = iCandidate;
+                if (m_bActivatePrevOnRemove && m_iPrevActiveTab >= 0 && m_iPrevActiveTab != iTab)
+                    iToActivate = m_iPrevActiveTab > iTab ? m_iPrevActiveTab - 1 : m_iPrevActiveTab;
+                int iVisible = -1;
+                GetFirstVisibleTab(iToActivate, iVisible);
+                SetActiveTab(iVisible);
+            }
+        } else if (m_bActivatePrevOnRemove) {
             if (m_iPrevActiveTab == iTab) {
                 m_iPrevActiveTab = -1;
             } else if (m_iPrevActiveTab > iTab) {
                 m_iPrevActiveTab--;
             }
-        } else if (bWasActive && iCandidate >= 0) {
-            int iToActivate = iCandidate;
-            if (m_bActivatePrevOnRemove && m_iPrevActiveTab >= 0 && m_iPrevActiveTab != iTab)
-                iToActivate = m_iPrevActiveTab > iTab ? m_iPrevActiveTab - 1 : m_iPrevActiveTab;
-            int iVisible = -1;
-            GetFirstVisibleTab(iToActivate, iVisible);
-            SetActiveTab(iVisible);
         }
         FireChangeActiveTab(m_iActiveTab);
     }

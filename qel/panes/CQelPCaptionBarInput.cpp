@@ -230,7 +230,22 @@ LRESULT CQelPCaptionBar::OnUpdateToolTips(WPARAM wParam, LPARAM) {
 }
 
 BOOL CQelPCaptionBar::PreTranslateMessage(MSG* pMsg) {
-    CQelPTooltipManager::RelayEvent(m_pToolTip, pMsg);
+    // The keys and the client-area mouse messages only.
+    switch (pMsg->message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL)
+            m_pToolTip->SendMessage(TTM_RELAYEVENT, 0, (LPARAM)pMsg);
+        break;
+    default: break;
+    }
     return CQelPControlBar::PreTranslateMessage(pMsg);
 }
 

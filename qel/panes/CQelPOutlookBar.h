@@ -36,6 +36,8 @@ public:
     using CQelPBaseTabbedBar::Create;
 
     CQelPOutlookWnd* GetOutlookWnd() const;
+    // An outlook bar is no docking pane of a tab window: it is not torn off.
+    BOOL IsDockablePane() const override { return FALSE; }
 
     // ---- Hooks of the outlook window -------------------------------------------------
     // A page scroll button was clicked. Nothing here.

@@ -27,6 +27,8 @@ class CQelPOutlookBarPane : public CQelPToolBar {
 public:
     CQelPOutlookBarPane();
     ~CQelPOutlookBarPane() override;
+    // Dropped on a tabbed pane, the pane becomes one of its tabs.
+    BOOL CanJoinTabs() const override { return TRUE; }
 
     // The toolbar's creation; the control-bar style is kept.
     virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT uiID, DWORD dwControlBarStyle = 0);

@@ -157,12 +157,17 @@ CQelPOutlookBar* CQelPOutlookWnd::GetOutlookBar() const { return DYNAMIC_DOWNCAS
 
 void CQelPOutlookWnd::EnableScrollButtons(BOOL bEnable, BOOL bEnableUp, BOOL bEnableDown) {
     const BOOL bOld = m_bScrollButtons;
-    m_bScrollButtons = bEnable;
+    // A navigation pane scrolls no page with buttons.
+    m_bScrollButtons = bEnable && !IsNavigationPaneMode();
     for (CQelPOutlookSrcrollButton* pButton : {&m_btnUp, &m_btnDown}) {
         if (pButton->GetSafeHwnd() == NULL) continue;
-        if (bEnable) {
+        if (m_bScrollButtons) {
+            const BOOL bUp = pButton == &m_btnUp;
+            const BOOL bEnabled = bUp ? bEnableUp : bEnableDown;
             pButton->ShowWindow(SW_SHOWNOACTIVATE);
-            pButton->EnableWindow(pButton == &m_btnUp ? bEnableUp : bEnableDown);
+            pButton->EnableWindow(bEnabled);
+            pButton->SetMenuGlyph(bUp ? CQelPMenuImages::IdArrowUpLarge : CQelPMenuImages::IdArrowDownLarge,
+                                  CQelPVisualManager::GetInstance()->GetButtonGlyphState(pButton, !bEnabled));
         } else {
             pButton->ShowWindow(SW_HIDE);
         }

@@ -193,8 +193,10 @@ BOOL CQelPTasksPane::IsOnActivePage(const CQelPTasksPaneGroup* pGroup) const {
 
 void CQelPTasksPane::SetActivePage(int nPageIdx) {
     if (nPageIdx < 0 || nPageIdx >= GetPagesCount() || nPageIdx == GetActivePage()) return;
-    const int nOldPos = m_nHistoryPos;
     AddToHistory(nPageIdx);
+    // The position after AddToHistory: a full history dropped its first
+    // entry and moved the position down with it.
+    const int nOldPos = m_nHistoryPos;
     m_nHistoryPos = (int)m_arrHistory.GetSize() - 1;
     ChangeActivePage(m_nHistoryPos, nOldPos);
 }

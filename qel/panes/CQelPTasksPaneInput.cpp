@@ -254,12 +254,12 @@ BOOL CQelPTasksPane::ProcessKeyboard(UINT nKey) {
     case VK_DOWN: FocusNextItem(); return TRUE;
     case VK_LEFT:
     case VK_SUBTRACT:
-        if (m_pFocusedGroup == NULL || !m_bCanCollapse || m_pFocusedGroup->m_bIsCollapsed) return FALSE;
+        if (m_pFocusedGroup == NULL || m_pFocusedGroup->m_bIsCollapsed) return FALSE;
         CollapseExpandGroup(m_pFocusedGroup, TRUE);
         return TRUE;
     case VK_RIGHT:
     case VK_ADD:
-        if (m_pFocusedGroup == NULL || !m_bCanCollapse || !m_pFocusedGroup->m_bIsCollapsed) return FALSE;
+        if (m_pFocusedGroup == NULL || !m_pFocusedGroup->m_bIsCollapsed) return FALSE;
         CollapseExpandGroup(m_pFocusedGroup, TRUE);
         return TRUE;
     default: return FALSE;

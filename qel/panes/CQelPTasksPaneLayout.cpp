@@ -575,11 +575,16 @@ void CQelPTasksPane::OnAnimationValueChanged(double /*dblOldValue*/, double dblN
     }
     const int nOldTop = m_pAnimatedGroup->m_rect.top;
     m_nAnimatedHeight = (int)dblNewValue;
-    // The new frame is laid out before it is painted.
-    RecalcLayout(FALSE);
+    // What stands below the caption is painted now; the frame laid out with
+    // the new height is left invalid for the next paint.
     CRect rect = m_rectTasks;
-    rect.top = std::min(nOldTop, (int)m_pAnimatedGroup->m_rect.top) - 1;
+    rect.top = nOldTop - 1;
     RedrawWindow(rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RecalcLayout(FALSE);
+    rect = m_rectTasks;
+    rect.top = std::min(nOldTop, (int)m_pAnimatedGroup->m_rect.top) - 1;
+    InvalidateRect(rect);
+    RedrawWindow(NULL, NULL, RDW_ERASE);
 }
 
 void CQelPTasksPane::OnAnimationFinished() {

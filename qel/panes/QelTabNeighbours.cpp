@@ -35,7 +35,10 @@ BOOL CanBarFloat(CWnd* pBar) {
 }
 // The bars have no veto of their own before they float.
 BOOL OnBeforeBarFloat(CWnd* pBar, int /*nMethod*/) { return IsControlBar(pBar); }
-BOOL IsDockablePane(CWnd* pBar) { return IsDockingPane(pBar); }
+BOOL IsDockablePane(CWnd* pBar) {
+    CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
+    return pControlBar != NULL && pControlBar->IsDockablePane();
+}
 int GetBarDockingMode(CWnd* pBar) {
     CQelPBaseControlBar* pControlBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pBar);
     return pControlBar != NULL ? pControlBar->GetDockingMode() : 0;

@@ -237,16 +237,15 @@ void CQelPRibbonRecentFilesList::FillList() {
         }
     }
 
-    CQelPWinApp* pApp = DYNAMIC_DOWNCAST(CQelPWinApp, AfxGetApp());
-    const int nFiles = pApp != NULL ? pApp->GetRecentFileCount() : 0;
+    const int nFiles = GetRecentFileCount();
     for (int i = 0; i < nFiles; ++i) {
-        const CString strPath = pApp->GetRecentFilePath(i);
+        const CString strPath = GetRecentFilePath(i);
         if (strPath.IsEmpty()) continue;
         BOOL bPinned = FALSE;
         for (INT_PTR j = 0; j < arPinned.GetSize() && !bPinned; ++j) bPinned = arPinned[j].CompareNoCase(strPath) == 0;
         if (bPinned) continue;
         CString strName;
-        if (!pApp->GetRecentFileDisplayName(strName, i, szDir, (int)wcslen(szDir))) strName = strPath;
+        if (!GetRecentFileDisplayName(strName, i, szDir, (int)wcslen(szDir))) strName = strPath;
         CQelPRecentFileButton* pButton =
             new CQelPRecentFileButton(kFirstRecentFileId + i, NumberedName(n++, StripPrefix(strName, strPrefix)));
         pButton->SetToolTipText(strPath);

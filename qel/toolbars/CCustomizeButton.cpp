@@ -15,7 +15,7 @@
 #include "QelGlobalData.h"
 #include "qel/QelLibraryStrings.h"
 
-IMPLEMENT_DYNCREATE(CCustomizeButton, CQelPToolbarMenuButton)
+IMPLEMENT_SERIAL(CCustomizeButton, CQelPToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 // "工具栏选项", the customize item's default text.

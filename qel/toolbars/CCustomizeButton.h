@@ -18,7 +18,7 @@ class CQelPPopupMenu;
 class CQelPToolBar;
 
 class CCustomizeButton : public CQelPToolbarMenuButton {
-    DECLARE_DYNCREATE(CCustomizeButton)
+    DECLARE_SERIAL(CCustomizeButton)
 public:
     CCustomizeButton();
     CCustomizeButton(int iCustomizeCmdId, const CString& strCustomizeText);

@@ -276,9 +276,6 @@ BOOL CQelPPopupMenu::FillItems() {
 namespace {
 const UINT kRecentFileFirst = 0xE110;  // ID_FILE_MRU_FILE1
 
-// The application's recent-file list through the library application.
-CQelPWinApp* LibraryApp() { return DYNAMIC_DOWNCAST(CQelPWinApp, AfxGetApp()); }
-
 BOOL IsSeparatorAt(CQelPPopupMenuBar* pBar, int i) {
     CQelPToolbarButton* p = pBar->GetButton(i);
     return p != NULL && p->IsSeparator();
@@ -300,15 +297,13 @@ void CQelPPopupMenu::InsertRecentFiles() {
     ::GetCurrentDirectory(MAX_PATH - 1, szDir);
     CString strDir = szDir;
     strDir += _T('\\');
-    CQelPWinApp* pApp = LibraryApp();
-    const int nFiles = pApp != NULL ? pApp->GetRecentFileCount() : 0;
+    const int nFiles = GetRecentFileCount();
     int nAdded = 0;
     // The files go after the placeholder first: removing it then leaves no
     // separators that the bar would take as doubled.
     for (int i = 0; i < nFiles; i++) {
         CString strName;
-        if (!pApp->GetRecentFileDisplayName(strName, i, strDir, strDir.GetLength(), TRUE) || strName.IsEmpty())
-            continue;
+        if (!GetRecentFileDisplayName(strName, i, strDir, strDir.GetLength(), TRUE) || strName.IsEmpty()) continue;
         CString strText;
         strText.Format(_T("&%d %s"), nAdded + 1, (LPCTSTR)strName);
         CQelPToolbarMenuButton* pItem = new CQelPToolbarMenuButton(kRecentFileFirst + i, NULL, -1, strText);

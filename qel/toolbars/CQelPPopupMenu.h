@@ -207,8 +207,6 @@ public:
     void SetTrackMode(BOOL bTrackMode) { m_bTrackMode = bTrackMode; }
     void SetRightAlign(BOOL bRightAlign) { m_bRightAlign = bRightAlign; }
     void SetOption(int nOption) { m_nOption = nOption; }
-    // Remembers the window rectangle of a tracked menu (nothing to keep here).
-    void SaveState() {}
     HMENU GetHMenu() const { return m_hMenu; }
     BOOL IsIdle() const { return TRUE; }
 

@@ -338,6 +338,8 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL OnSetAccData(long lVal) override;
     void AccNotifyObjectFocus(int iButton);
+    // The window base's accessibility focus event for an item: the button's.
+    void NotifyAccFocus(int nIndex) override { AccNotifyObjectFocus(nIndex); }
     // Docking notices the docking subsystem sends.
     virtual void OnAfterFloat();
     virtual void OnAfterDock();

@@ -310,6 +310,19 @@ void CQelPVisualManager::OnDrawGridHeaderMenuButton(CQelPGridCtrl*, CDC* pDC, CR
     if (bHighlighted) pDC->Draw3dRect(rect, g_QelGlobalData.clrBtnHilite, g_QelGlobalData.clrBtnDkShadow);
 }
 
+// ---- Two fills without a slot of their own ------------------------------------------------------
+
+void CQelPVisualManager::OnFillTwoToneGradient(CDC* pDC, CRect rect, COLORREF clr, double) {
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL) return;
+    pDC->FillSolidRect(rect, clr);
+}
+
+void CQelPVisualManager::OnFillBarFramedRect(CDC* pDC, CRect rect) {
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL) return;
+    pDC->FillRect(rect, &g_QelGlobalData.brBtnFace);
+    pDC->Draw3dRect(rect, g_QelGlobalData.clrBtnShadow, g_QelGlobalData.clrBtnShadow);
+}
+
 // ---- The placeholder image of an element that has none ------------------------------------------
 
 void CQelPVisualManager::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL, BOOL, BOOL) {

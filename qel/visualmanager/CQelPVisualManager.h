@@ -52,6 +52,13 @@ public:
     // options, and the body does not read them.
     virtual void OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL bOption1 = FALSE, BOOL bOption2 = FALSE,
                                     BOOL bOption3 = FALSE);
+    // ---- Two fills without a slot of their own (after the slots) ----
+    // A rectangle in two tones of a colour, split at the fraction (0..1) of
+    // its height; the base look fills it with the colour alone.
+    virtual void OnFillTwoToneGradient(CDC* pDC, CRect rect, COLORREF clr, double dblFraction);
+    // A framed bar area: the base look fills it with the button face and
+    // frames it in the button shadow colour.
+    virtual void OnFillBarFramedRect(CDC* pDC, CRect rect);
     // ---- Grid operations without a slot of their own (after the slots) ----
     // Text colour of a group row; QelNoColor: the grid's own choice.
     virtual COLORREF GetGridGroupTextColor(CQelPGridCtrl* pGrid, BOOL bSelected);
@@ -77,6 +84,9 @@ public:
     // A ribbon panel draws a separator between two buttons groups of one row.
     // FALSE in the base.
     virtual BOOL HasRibbonPanelSeparator() { return FALSE; }
+    // The colour state of a button's menu glyph (CQelPButton::SetMenuGlyph):
+    // 1, the greyed glyph, when the button is disabled; else 0.
+    virtual int GetButtonGlyphState(CQelPButton* /*pButton*/, BOOL bDisabled) { return bDisabled ? 1 : 0; }
     // Controls hosted on toolbars take their colours from their buttons
     // outside customize mode too. FALSE in the base.
     virtual BOOL UsesToolbarControlColors() { return FALSE; }

@@ -159,10 +159,20 @@ public:
     virtual BOOL OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect, const QelHotPressedItem* pItem,
                                         int nValue) override;
     virtual BOOL ShiftsPressedButtonContent() override;
+    // Outside XP fallback: the upper part (the fraction of the height, clamped
+    // to 0..1) a gradient of the colour towards white (30 % to 15 %), the
+    // lower part from 20 % towards black to the colour; else the base look.
+    virtual void OnFillTwoToneGradient(CDC* pDC, CRect rect, COLORREF clr, double dblFraction) override;
+    // A solid fill in clrToolBarGradientLight (the XP bar background in high
+    // contrast) framed in the XP menu border colour.
+    virtual void OnFillBarFramedRect(CDC* pDC, CRect rect) override;
     virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) override;
     virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton) override;
     virtual COLORREF OnFillPropListItem(CDC* pDC, QelProperty* pProp, QelPropertyList* pPropList, const RECT* pRect,
                                         BOOL bSelected) override;
+    // Property-list groups take the base look's colours, not the XP look's.
+    virtual COLORREF GetPropListGroupColor(QelPropertyList* pPropList) override;
+    virtual COLORREF GetPropListGroupTextColor(QelPropertyList* pPropList) override;
 
     // Bars, menus, toolbar buttons, docking captions and popup windows
     // (CQelPVisualManager2003Bars.cpp).

@@ -11,6 +11,7 @@
 #include "CQelPCaptionBar.h"
 #include "CQelPColorBar.h"
 #include "CQelPDrawManager.h"
+#include "CQelPDropDownToolbarButton.h"
 #include "CQelPEdit.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
@@ -18,12 +19,15 @@
 #include "CQelPPopupWindow.h"
 #include "CQelPPopupWndButton.h"
 #include "CQelPReBar.h"
+#include "CQelPRibbonStatusBar.h"
+#include "CQelPStatusBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolBox.h"
 #include "CQelPVisualManager2003.h"
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
+#include "QelThemeParts.h"
 #include "QelToolbarButtonKinds.h"
 
 using namespace QelToolbarButtonKinds;
@@ -132,6 +136,13 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
         CQelPVisualManagerXP::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
     }
+    // A status bar (with the status-bar look on) and a ribbon status bar take
+    // the status-bar theme's background while that theme is open.
+    if (m_hThemeStatusBar != NULL && ((pBar->IsKindOf(RUNTIME_CLASS(CQelPStatusBar)) && bStatusBarLook) ||
+                                      pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar)))) {
+        DrawThemePart(m_hThemeStatusBar, pDC, 0, QelThemeAnyState, &rectClient);
+        return;
+    }
     if (rectClip.IsRectEmpty()) rectClip = rectClient;
     DM dm(*pDC);
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPCaptionBar))) {
@@ -153,7 +164,8 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
         CQelPToolBar::GetMenuImageSize(sizeImage);
         CRect rectGutter = rectClient;
         rectGutter.right = rectGutter.left + sizeImage.cx + 2 * GetMenuImageMargin() + 2;
-        rectGutter.DeflateRect(0, 1);
+        // A pixel short at each end unless the menu's column runs its full height.
+        if (!static_cast<CQelPPopupMenuBar*>(pBar)->IsFullHeightImageColumn()) rectGutter.DeflateRect(0, 1);
         dm.FillGradient(rectGutter, clrToolBarGradientLight, clrToolBarGradientDark, FALSE, 35);
         return;
     }
@@ -162,7 +174,9 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
         CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(pBar);
         // A docked toolbar's frame: its two top corner pixels stay unpainted,
         // rounding the bar, and a shadow line runs along its far edge.
-        const BOOL bFrame = bNCArea && !pToolBar->IsFloating();
+        // A drop-down toolbar paints its non-client area as its client area.
+        const BOOL bFrame =
+            bNCArea && !pToolBar->IsFloating() && !pToolBar->IsKindOf(RUNTIME_CLASS(CQelPDropDownToolBar));
         // A toolbar standing in a popup menu shows the menu's background
         // behind it, which the corner pixels then keep.
         BOOL bInMenu = FALSE;
@@ -231,6 +245,14 @@ void CQelPVisualManager2003::OnDrawBarBorder(CDC* pDC, CQelPBaseControlBar* pBar
 }
 
 void CQelPVisualManager2003::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) {
+    // A ribbon status bar's separator is the status-bar theme's gripper part
+    // while that theme is open.
+    if (pDC != NULL && !IsXPFallback() && pBar != NULL && !pBar->IsDialogControl() &&
+        pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar)) && m_hThemeStatusBar != NULL) {
+        rect.InflateRect(1, 5);
+        DrawThemePart(m_hThemeStatusBar, pDC, 1, QelThemeAnyState, &rect);
+        return;
+    }
     if (pDC == NULL || IsXPFallback() || pBar == NULL || pBar->IsDialogControl() ||
         pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar)) || !pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar))) {
         CQelPVisualManagerXP::OnDrawSeparator(pDC, pBar, rect, bHorizontal);
@@ -581,7 +603,6 @@ void CQelPVisualManager2003::OnDrawCustomizeButton(CDC* pDC, CRect rect, BOOL bI
         } else {
             rectBox.left = rectInner.right - 2 * M - G.cx;
             rectBox.top = rectInner.top + 1;
-            rectBox.bottom = rectBox.top + G.cy + 2 * M;
         }
         drawGlyph(rectBox, bIsHorz ? CQelPMenuImages::IdCustomizeArrowDown : CQelPMenuImages::IdCustomizeArrowLeft);
     }
@@ -592,7 +613,6 @@ void CQelPVisualManager2003::OnDrawCustomizeButton(CDC* pDC, CRect rect, BOOL bI
         } else {
             rectBox.right = rectInner.left + G.cx + 2 * M;
             rectBox.top = rectInner.top + 1;
-            rectBox.bottom = rectBox.top + G.cy + 2 * M;
         }
         drawGlyph(rectBox,
                   bIsHorz ? CQelPMenuImages::IdCustomizeMoreButtonsHorz : CQelPMenuImages::IdCustomizeMoreButtonsVert);

@@ -2,10 +2,13 @@
 // the console's look draws through the Windows-theme slots 9 and 10 that the
 // flat looks override), the control border, header controls and row-chart
 // header cells, the status-bar pane borders, progress and size box, pressed
-// and hot borders and the show-all menu item.
+// and hot borders, the show-all menu item, the two-tone gradient and the
+// framed bar rectangle.
 //
 // The Windows visual style is asked through the look's colour source, so
 // that a test can play any scheme (or none) on Wine.
+#include <algorithm>
+
 #include "CQelPDrawManager.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
@@ -131,7 +134,9 @@ void CQelPVisualManager2003::OnDrawHeaderCtrlBorder(CQelPHeaderCtrl* pCtrl, CDC*
         CQelPVisualManagerXP::OnDrawHeaderCtrlBorder(pCtrl, pDC, rect, bIsPressed, bIsHighlighted);
         return;
     }
-    if (bIsPressed || bIsHighlighted) {
+    // Only a hot item is highlighted (pressed: the pressed highlight); a
+    // pressed item the mouse has left is drawn as an idle one.
+    if (bIsHighlighted) {
         OnFillHighlightedArea(pDC, rect, bIsPressed ? &brHighlightPressed : &brHighlight, NULL);
         pDC->Draw3dRect(rect, clrMenuItemBorder, clrMenuItemBorder);
     } else {
@@ -210,6 +215,34 @@ BOOL CQelPVisualManager2003::OnDrawPressedHotBorder(CDC* pDC, const RECT* pRect,
 
 BOOL CQelPVisualManager2003::ShiftsPressedButtonContent() { return FALSE; }
 
+void CQelPVisualManager2003::OnFillTwoToneGradient(CDC* pDC, CRect rect, COLORREF clr, double dblFraction) {
+    if (pDC == NULL || IsXPFallback()) {
+        CQelPVisualManagerXP::OnFillTwoToneGradient(pDC, rect, clr, dblFraction);
+        return;
+    }
+    dblFraction = std::max(0.0, std::min(1.0, dblFraction));
+    CRect rectUpper = rect, rectLower = rect;
+    rectUpper.bottom = rectLower.top = rect.top + (int)(rect.Height() * dblFraction);
+    // The tones as single-precision fractions.
+    const double dblLight = (double)0.3f, dblLighter = (double)0.15f, dblDark = (double)0.2f;
+    CQelPDrawManager dm(*pDC);
+    dm.FillGradient(rectUpper, CQelPDrawManager::InterpolateColor(clr, RGB(255, 255, 255), dblLight),
+                    CQelPDrawManager::InterpolateColor(clr, RGB(255, 255, 255), dblLighter), TRUE);
+    dm.FillGradient(rectLower, CQelPDrawManager::InterpolateColor(clr, RGB(0, 0, 0), dblDark), clr, TRUE);
+}
+
+void CQelPVisualManager2003::OnFillBarFramedRect(CDC* pDC, CRect rect) {
+    if (pDC == NULL) return;
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (gd.bIsHighContrastBlack || gd.bIsHighContrastWhite) {
+        pDC->FillRect(rect, &brBarBkgnd);
+    } else {
+        CBrush brush(clrToolBarGradientLight);
+        pDC->FillRect(rect, &brush);
+    }
+    pDC->Draw3dRect(rect, clrMenuBorder, clrMenuBorder);
+}
+
 void CQelPVisualManager2003::OnDrawShowAllMenuItems(CDC* pDC, CRect rect, int nState) {
     if (pDC != NULL && IsFlatColorDisplay()) {
         const int s = rect.Height();
@@ -269,7 +302,7 @@ void CQelPVisualManager2003::OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush*
 }
 
 // ---------------------------------------------------------------------------
-// Property list (slot 173)
+// Property list (slots 173-175)
 
 // A property of a list drawn in the look's colours: selected on the hot
 // fill, else on the theme face; a disabled one in the greyed text.
@@ -285,4 +318,14 @@ COLORREF CQelPVisualManager2003::OnFillPropListItem(CDC* pDC, QelProperty* pProp
     }
     if (pDC != NULL && pRect != NULL) pDC->FillRect(pRect, const_cast<CBrush*>(&gd.brThemeFace));
     return bEnabled ? gd.clrThemeText : gd.clrGrayedText;
+}
+
+// The group rows keep the base look's colours (the theme or button face and
+// dark shadow), in every display.
+COLORREF CQelPVisualManager2003::GetPropListGroupColor(QelPropertyList* pPropList) {
+    return CQelPVisualManager::GetPropListGroupColor(pPropList);
+}
+
+COLORREF CQelPVisualManager2003::GetPropListGroupTextColor(QelPropertyList* pPropList) {
+    return CQelPVisualManager::GetPropListGroupTextColor(pPropList);
 }

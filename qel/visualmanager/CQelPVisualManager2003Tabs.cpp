@@ -228,13 +228,16 @@ void CQelPVisualManager2003::OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbr
 // painted clipped to the button (the caller's clip region comes back).
 void CQelPVisualManager2003::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) {
     CQelPTabWnd* pTab = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabWnd);
+    // Property-sheet tabs outside visual-manager mode (a dialog control),
+    // flat tabs and XP fallback do not take the look's strip; sheet tabs in
+    // that mode then show the dialog background.
     if (pDC == NULL || pButton == NULL || pTab == NULL || pTab->IsFlatTab() || IsXPFallback() ||
         pTab->IsDialogControl()) {
+        if (pDC != NULL && pTabWnd != NULL && pTabWnd->m_bPropSheetTabs && pTabWnd->IsVisualManagerStyle()) {
+            OnFillDialogBackground(pDC, pTabWnd->GetParent(), rect);
+            return;
+        }
         CQelPVisualManagerXP::OnEraseTabsButton(pDC, rect, pButton, pTabWnd);
-        return;
-    }
-    if (pTab->m_bPropSheetTabs) {
-        OnFillDialogBackground(pDC, pTab->GetParent(), rect);
         return;
     }
     const int nStyle = pTab->GetTabStyle();

@@ -57,13 +57,14 @@ void CQelPVisualManager::OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFl
 }
 
 // Corner grippers (nType 1 and 3) are a grid of cells in the square at the
-// right end, one cell left out; other types are 7 dots a height apart around
-// the centre. Nothing is painted outside the rectangle, a rectangle too small
+// right end, one cell left out, clipped to the rectangle; other types are 7
+// dots a height apart around the centre, whatever the rectangle's width (the
+// outer dots of a narrow rectangle fall outside it). A rectangle too small
 // for a cell or a dot gets nothing, and the caller's clip region comes back.
 void CQelPVisualManager::OnDrawResizeGripper(CDC* pDC, CRect rect, int nType, COLORREF clrGripper) {
     if (pDC == NULL || rect.IsRectEmpty()) return;
     ScopedClipRegion clip(pDC);
-    pDC->IntersectClipRect(rect);
+    if (nType == 1 || nType == 3) pDC->IntersectClipRect(rect);
     CQelPDrawManager dm(*pDC);
 
     const int nInset = g_QelGlobalUtils.ScaleByDPI(2);

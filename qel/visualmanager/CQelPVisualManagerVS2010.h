@@ -61,6 +61,16 @@ public:
     virtual void OnDrawSeparatorLine(CDC* pDC, CWnd* pWndStatic, CRect rect, BOOL bHorz) override;
     virtual void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox) override;
     virtual void OnFillPropListGroup(CDC* pDC, QelPropertyList* pPropList, CRect rect) override;
+    // Outside XP fallback and with the toolbar edit box's flat option: a frame
+    // in clrEditBorderDisabled (disabled), the menu item border (highlighted)
+    // or clrEditBorder; otherwise the XP look's.
+    virtual void OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                  CQelPToolbarEditBoxButton* pButton) override;
+    // For a control in visual-manager mode outside XP fallback: the rectangle
+    // less one pixel, highlighted pressed (state 1) or hot (64, 2048) and
+    // framed in the menu item border; a disabled control's item draws nothing
+    // and answers 0. Otherwise the XP look's.
+    virtual UINT OnFillCustomDrawItem(CDC* pDC, CWnd* pControl, CRect rect, UINT nState) override;
 
     virtual COLORREF GetDisabledTextColor() override;
     virtual int GetDockingCaptionExtraHeight() override;

@@ -10,6 +10,7 @@
 #include "CQelPCaptionBar.h"
 #include "CQelPCaptionButton.h"
 #include "CQelPColorBar.h"
+#include "CQelPCustomizeMenuButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
@@ -330,7 +331,8 @@ void CQelPVisualManagerVS2010::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
         dm.FillGradient(rectClient, clrMenuLight, clrMenuGradientEnd, TRUE);
         if (!static_cast<CQelPPopupMenuBar*>(pBar)->HasImageColumn()) return;
         CRect rectGutter = MenuGutter(this, rectClient);
-        rectGutter.DeflateRect(0, 1);
+        // A pixel short at each end unless the menu's column runs its full height.
+        if (!static_cast<CQelPPopupMenuBar*>(pBar)->IsFullHeightImageColumn()) rectGutter.DeflateRect(0, 1);
         pDC->FillRect(rectGutter, &brLightFace);
         return;
     }
@@ -439,7 +441,8 @@ void CQelPVisualManagerVS2010::OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuBut
         CQelPVisualManagerVS2008::OnHighlightMenuItem(pDC, pButton, rect, clrText);
         return;
     }
-    rect.DeflateRect(2, 0);
+    // A quick customize list's item keeps its full width.
+    if (pButton == NULL || !pButton->IsKindOf(RUNTIME_CLASS(CQelPCustomizeMenuButton))) rect.DeflateRect(2, 0);
     RoundHighlight(pDC, rect, clrActiveGradientStart, clrActiveGradientMiddle, clrActiveGradientEnd,
                    clrActiveGradientEnd, TRUE, clrHighlightBorder);
     clrText = GetHighlightedMenuItemTextColor(pButton);
@@ -448,7 +451,10 @@ void CQelPVisualManagerVS2010::OnHighlightMenuItem(CDC* pDC, CQelPToolbarMenuBut
 COLORREF CQelPVisualManagerVS2010::GetToolbarButtonTextColor(CQelPToolbarButton* pButton, QelButtonState state) {
     if (IsFallback() || pButton == NULL || pButton->IsKindOf(RUNTIME_CLASS(CQelPOutlookButton)))
         return CQelPVisualManagerXP::GetToolbarButtonTextColor(pButton, state);
-    return IsDimmed(pButton) ? g_QelGlobalData.clrGrayedText : g_QelGlobalData.clrBtnText;
+    // Disabled: the style bit outside customize mode; in customize mode a
+    // button that cannot be customized, whatever its bit.
+    const BOOL bDisabled = IsCustomizeMode() ? !pButton->IsCustomizable() : (pButton->m_nStyle & TBBS_DISABLED) != 0;
+    return bDisabled ? g_QelGlobalData.clrGrayedText : g_QelGlobalData.clrBtnText;
 }
 
 void CQelPVisualManagerVS2010::OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect,

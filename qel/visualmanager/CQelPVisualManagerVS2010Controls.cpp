@@ -6,7 +6,9 @@
 #include "QelGlobalData.h"
 
 BOOL CQelPVisualManagerVS2010::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) {
-    if (pDC == NULL || !IsFlatColorDisplay() || brDialogBack.GetSafeHandle() == NULL)
+    // A button standing on glass is the XP look's.
+    const BOOL bOnGlass = pButton != NULL && pButton->GetSafeHwnd() != NULL && pButton->m_bOnGlass;
+    if (pDC == NULL || !IsFlatColorDisplay() || bOnGlass || brDialogBack.GetSafeHandle() == NULL)
         return CQelPVisualManagerVS2008::OnDrawPushButton(pDC, rect, pButton, clrText);
 
     QelGlobalData& gd = g_QelGlobalData;

@@ -6,8 +6,8 @@
 // bands here. Without the flat-colour condition every operation
 // draws as the looks below.
 //
-// The edit border (slot 45) is the XP look's: it follows the toolbar edit
-// box's flat option (CQelPToolbarEditBoxButton::m_bFlat).
+// The edit border (slot 45) follows the toolbar edit box's flat option
+// (CQelPToolbarEditBoxButton::m_bFlat): without it the XP look's.
 #include <algorithm>
 
 #include "CQelPDrawManager.h"
@@ -15,7 +15,9 @@
 #include "CQelPMenuImages.h"
 #include "CQelPStatic.h"
 #include "CQelPToolbarComboBoxButton.h"
+#include "CQelPToolbarEditBoxButton.h"
 #include "CQelPVisualManagerVS2010.h"
+#include "CQelPWnd.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -59,6 +61,38 @@ void CQelPVisualManagerVS2010::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL bDis
         dm.DrawRect(rect, QelNoColor, clr);
     } else
         pDC->Draw3dRect(rect, clr, clr);
+}
+
+void CQelPVisualManagerVS2010::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsHighlighted,
+                                                CQelPToolbarEditBoxButton* pButton) {
+    if (pDC == NULL || !IsFlatColorDisplay() || !CQelPToolbarEditBoxButton::m_bFlat) {
+        CQelPVisualManagerVS2008::OnDrawEditBorder(pDC, rect, bDisabled, bIsHighlighted, pButton);
+        return;
+    }
+    const COLORREF clr = bDisabled ? clrEditBorderDisabled : bIsHighlighted ? clrMenuItemBorder : clrEditBorder;
+    if (g_bDrawOnGlass) {
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rect, QelNoColor, clr);
+    } else
+        pDC->Draw3dRect(rect, clr, clr);
+}
+
+UINT CQelPVisualManagerVS2010::OnFillCustomDrawItem(CDC* pDC, CWnd* pControl, CRect rect, UINT nState) {
+    const CQelPWnd* pLibraryControl = DYNAMIC_DOWNCAST(CQelPWnd, pControl);
+    if (pDC == NULL || !IsFlatColorDisplay() || pLibraryControl == NULL || !pLibraryControl->IsVisualManagerStyle())
+        return CQelPVisualManagerVS2008::OnFillCustomDrawItem(pDC, pControl, rect, nState);
+    rect.DeflateRect(1, 1);
+    if (pControl->GetSafeHwnd() != NULL && !pControl->IsWindowEnabled()) return 0;
+    CBrush* pBrush = NULL;
+    if (nState == 1)
+        pBrush = &brHighlightDn;
+    else if (nState == 64 || nState == 2048)
+        pBrush = &brHighlight;
+    else
+        return nState;
+    OnFillHighlightedArea(pDC, rect, pBrush, NULL);
+    pDC->Draw3dRect(rect, clrMenuItemBorder, clrMenuItemBorder);
+    return nState;
 }
 
 void CQelPVisualManagerVS2010::OnFillComboBox(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,

@@ -16,6 +16,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCaptionButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCategoryScroll.h"
 #include "CQelPRibbonEdit.h"
@@ -58,13 +59,15 @@ COLORREF CQelPVisualManagerVS2012::GetRibbonTextColor() {
 }
 
 // A collapsed panel takes the ribbon background; others a separator line at
-// their right edge.
+// their right edge, or along their bottom edge in a vertical category.
 COLORREF CQelPVisualManagerVS2012::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel,
                                                      CRect rectCaption) {
     if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::OnDrawRibbonPanel(pDC, pPanel, rectPanel, rectCaption);
     if (pDC == NULL || pPanel == NULL) return g_QelGlobalData.clrThemeText;
     if (pPanel->IsCollapsed()) {
         OnFillRibbonBackground(pDC, NULL, rectPanel);
+    } else if (pPanel->GetParentCategory() != NULL && pPanel->GetParentCategory()->IsVertical()) {
+        DrawPenLine(pDC, penSeparator, rectPanel.left, rectPanel.bottom - 1, rectPanel.right, rectPanel.bottom - 1);
     } else {
         DrawPenLine(pDC, penSeparator, rectPanel.right - 1, rectPanel.top, rectPanel.right - 1, rectPanel.bottom);
     }
@@ -159,6 +162,11 @@ void CQelPVisualManagerVS2012::OnDrawRibbonSeparator(CDC* pDC, CQelPBaseRibbonEl
         return;
     }
     const int x = rect.CenterPoint().x;
+    // On glass a draw-manager line in the separator colour.
+    if (g_bDrawOnGlass) {
+        CQelPDrawManager(*pDC).DrawLine(x, rect.top, x, rect.bottom - 1, clrSeparator);
+        return;
+    }
     DrawPenLine(pDC, penSeparator, x, rect.top, x, rect.bottom - 1);
 }
 
@@ -331,8 +339,13 @@ COLORREF CQelPVisualManagerVS2012::OnFillRibbonButton(CDC* pDC, CQelPRibbonButto
         return gd.clrThemeText;
     }
     const BOOL bOnStatusBar = IsOnStatusBar(pButton);
+    // At rest (a button whose menu is open keeps its pressed fill while the
+    // mouse is in the menu): nothing is filled; white text on a dark status
+    // bar and for a caption button that keeps its own colours.
     if (!pButton->IsChecked() && !pButton->IsHighlighted() && !pButton->IsFocused() && !pButton->IsDroppedDown()) {
         if (bOnStatusBar) return IsStatusBarDark() ? RGB(255, 255, 255) : QelNoColor;
+        if (pButton->IsKindOf(RUNTIME_CLASS(CQelPRibbonCaptionButton)) && pButton->HasOwnColors())
+            return RGB(255, 255, 255);
         return QelNoColor;
     }
     CRect rect = pButton->GetRect();

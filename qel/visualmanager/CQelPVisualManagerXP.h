@@ -206,6 +206,10 @@ public:
     virtual void ExtendMenuButtonRect(CQelPToolbarMenuButton* pButton, CRect& rect);
     virtual COLORREF GetWindowBackColor();
     virtual void OnFillHighlightedArea(CDC* pDC, CRect rect, CBrush* pBrush, CQelPToolbarButton* pButton);
+    // After the own slots: the background of a custom-drawn item of a control
+    // in state 1 (selected), 64 or 2048 (hot), filled with the look's
+    // highlight colour; other states draw nothing. Answers the state.
+    virtual UINT OnFillCustomDrawItem(CDC* pDC, CWnd* pControl, CRect rect, UINT nState);
 
     // The ribbon (CQelPVisualManagerXPRibbon.cpp).
     virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonElement* pScroll) override;

@@ -151,7 +151,8 @@ void CQelPVisualManagerXP::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pB
         CQelPToolBar::GetMenuImageSize(sizeImage);
         CRect rectColumn = rectClient;
         rectColumn.right = rectColumn.left + sizeImage.cx + 2 * GetMenuImageMargin() + 2;
-        rectColumn.DeflateRect(0, 1);
+        // A pixel short at each end unless the menu's column runs its full height.
+        if (!static_cast<CQelPPopupMenuBar*>(pBar)->IsFullHeightImageColumn()) rectColumn.DeflateRect(0, 1);
         pDC->FillRect(rectColumn, &brBarBackground);
         return;
     }

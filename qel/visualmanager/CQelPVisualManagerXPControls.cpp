@@ -161,6 +161,11 @@ void CQelPVisualManagerXP::OnDrawEditBorder(CDC* pDC, CRect rect, BOOL bDisabled
     pDC->Draw3dRect(rect, clr, clr);
 }
 
+UINT CQelPVisualManagerXP::OnFillCustomDrawItem(CDC* pDC, CWnd* /*pControl*/, CRect rect, UINT nState) {
+    if (pDC != NULL && (nState == 1 || nState == 64 || nState == 2048)) pDC->FillRect(rect, &brHighlight);
+    return nState;
+}
+
 void CQelPVisualManagerXP::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabled*/, BOOL bIsDropped,
                                              BOOL bIsHighlighted, CQelPToolbarComboBoxButton* /*pButton*/) {
     if (pDC == NULL) return;

@@ -556,4 +556,37 @@ TEST(IisResetTest, RunsTheCommandHiddenInTheSystemDirectoryAndWaits) {
     EXPECT_EQ(0, _stricmp(std::string(CStringA(systemDirectory)).c_str(), written_dir.c_str())) << written_dir;
 }
 
+// Protection that starts while an earlier reset still runs starts another:
+// each start of protection resets IIS. Stopping the page joins them all.
+TEST(IisResetTest, AResetStartsWhileAnEarlierOneStillRuns) {
+    ScratchFolder folder(L"iisresets");
+    TempFile started(L"iisresets");
+    // A stand-in "iisreset" on PATH that notes its start and runs until the
+    // file "hold" in its folder is gone.
+    const std::string hold = std::string(CStringA(folder.File(L"hold").c_str()));
+    std::string batch = "@echo off\r\necho started>> \"" + std::string(CStringA(started.path().c_str())) +
+                        "\"\r\n:wait\r\nif exist \"" + hold + "\" goto wait\r\n";
+    for (const auto& name : {L"iisreset.bat", L"hold"}) {
+        HANDLE file = ::CreateFileW(folder.File(name).c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file);
+        DWORD written = 0;
+        if (wcscmp(name, L"hold") != 0) ::WriteFile(file, batch.data(), (DWORD)batch.size(), &written, NULL);
+        ::CloseHandle(file);
+    }
+    wchar_t oldPath[8192] = {};
+    ::GetEnvironmentVariableW(L"PATH", oldPath, 8192);
+    ::SetEnvironmentVariableW(L"PATH", (folder.path() + L";" + oldPath).c_str());
+
+    CHomeDlg page;
+    EXPECT_TRUE(page.StartIisReset());
+    EXPECT_TRUE(page.StartIisReset());
+    EXPECT_EQ(2, page.RunningIisResets());
+    // Both commands run side by side.
+    EXPECT_TRUE(PumpUntil([&] { return started.Read().size() >= 2 * strlen("started\r\n"); }, 15000)) << started.Read();
+    page.StopWorkers();
+    EXPECT_EQ(0, page.RunningIisResets());
+    ::SetEnvironmentVariableW(L"PATH", oldPath);
+    ::DeleteFileW(folder.File(L"hold").c_str());  // the stand-ins end
+}
+
 }  // namespace

@@ -510,6 +510,32 @@ TEST_F(IpListPageTest, ThePeriodicReleaseFollowsTheInterval) {
     ASSERT_TRUE(WaitFor([&] { return CountOf(kReleaseBlack, from) >= 1; }, 8000));
 }
 
+// The release worker reads the box itself each cycle: a 0 typed there ends
+// it at the next cycle without the button, and a text that is no interval
+// keeps the one in force without a prompt.
+TEST_F(IpListPageTest, TheReleaseWorkerReadsTheIntervalBoxEachCycle) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, L"1");
+    Click(IDC_IP_SET_INTERVAL);
+    uint32_t from = LogEnd();
+    ASSERT_TRUE(WaitFor([&] { return CountOf(kReleaseBlack, from) >= 1; }, 8000));
+
+    MessageBoxAnswerer answerer;
+    Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, L"abc");
+    from = LogEnd();
+    ASSERT_TRUE(WaitFor([&] { return CountOf(kReleaseBlack, from) >= 2; }, 8000));
+    EXPECT_TRUE(answerer.Answered().empty());
+    EXPECT_EQ(1, Page().m_nRunningReleaseInterval);
+
+    Page().SetDlgItemText(IDC_IP_RELEASE_INTERVAL, L"0");
+    ASSERT_TRUE(WaitFor([&] { return !Page().m_releaseThread.IsRunning(); }, 8000));
+    EXPECT_EQ(0, Page().m_nRunningReleaseInterval);
+    from = LogEnd();
+    ASSERT_TRUE(WaitFor([&] { return CountOf(0x222008, from) >= 50; }));  // about 1.5 s of polls
+    EXPECT_EQ(0u, CountOf(kReleaseBlack, from));
+    EXPECT_EQ(256u, Info().whiteCount);  // the white list stays throughout
+}
+
 TEST_F(IpListPageTest, AnIntervalOutOfRangeIsRefusedAndTheRunningOneStays) {
     ASSERT_NE(nullptr, CreateMainDialog());
     const wchar_t* texts[] = {L"2000001", L"-1", L"abc"};

@@ -21,11 +21,23 @@ namespace {
 // The location as the console shows it: converted from the ANSI code page.
 CString Lookup(Ost_QQwry& db, const char* ip) { return CString(db.LookupLocation(ip)); }
 
+// Writes `bytes` as the file at `path`, sharing it as a reader that keeps it
+// open allows (the lookup holds the location file open).
+bool WriteSharedFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    BOOL ok = WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(f);
+    return ok && written == bytes.size();
+}
+
 class LocationLookupTest : public ::testing::Test {
 protected:
     // Writes `bytes` as the location file and opens it as the console does.
     bool OpenFile(const std::vector<uint8_t>& bytes, Ost_QQwry& db) {
-        EXPECT_TRUE(WriteFileBytes(folder_.File(L"IPList.dll"), bytes));
+        EXPECT_TRUE(WriteSharedFileBytes(folder_.File(L"IPList.dll"), bytes));
         return db.OpenDatabase(L"./IPList.dll") != FALSE;
     }
 
@@ -107,17 +119,26 @@ TEST_F(LocationLookupTest, MissingFileYieldsUnknown) {
     EXPECT_EQ(0u, db.DecodeRecord(0));
 }
 
-// The file is read whole when it is opened and not held open: lookups go on
-// answering from that copy when the file is deleted or replaced.
-TEST_F(LocationLookupTest, FileIsReadOnceWhenOpened) {
-    Ost_QQwry db;
-    ASSERT_TRUE(OpenFile(SampleLocationFile(), db));
+// The file is read whole when it is opened and stays open for the life of
+// the object: others may read and write it but not delete it meanwhile, and
+// lookups answer from the copy read at the opening.
+TEST_F(LocationLookupTest, FileIsReadOnceWhenOpenedAndKeptOpen) {
     const std::wstring path = folder_.File(L"IPList.dll");
+    {
+        Ost_QQwry db;
+        ASSERT_TRUE(OpenFile(SampleLocationFile(), db));
+        EXPECT_FALSE(DeleteFileW(path.c_str())) << "the file is not held open";
+        EXPECT_FALSE(WriteFileBytes(path, OneEntryLocationFile())) << "an exclusive writer got the file";
+        EXPECT_EQ(L"越南 河内", Lookup(db, "8.0.0.8"));
+        ASSERT_TRUE(WriteSharedFileBytes(path, OneEntryLocationFile()));
+        EXPECT_EQ(L"中国 上海市 电信", Lookup(db, "202.96.128.86"));
+        EXPECT_EQ(L"未知区域", Lookup(db, "9.9.0.1"));
+        // A failed opening lets the file go.
+        EXPECT_FALSE(db.OpenDatabase(L"./NoSuchFile.dll"));
+        EXPECT_TRUE(DeleteFileW(path.c_str())) << "the file is still held open";
+        ASSERT_TRUE(OpenFile(SampleLocationFile(), db));
+    }
     EXPECT_TRUE(DeleteFileW(path.c_str())) << "the file is still held open";
-    EXPECT_EQ(L"越南 河内", Lookup(db, "8.0.0.8"));
-    ASSERT_TRUE(WriteFileBytes(path, OneEntryLocationFile()));
-    EXPECT_EQ(L"中国 上海市 电信", Lookup(db, "202.96.128.86"));
-    EXPECT_EQ(L"未知区域", Lookup(db, "9.9.0.1"));
 }
 
 // Opening again replaces what the object answers from; a failed opening
@@ -343,8 +364,9 @@ TEST_F(LocationLookupTest, RedirectWithoutTerminatorGivesEmptyLocation) {
     EXPECT_EQ(L"", Lookup(db, "1.0.0.1"));
 }
 
-// Damaged files: every answer is a text, never a read outside the file, and
-// what the damage took away reads as "未知区域".
+// Damaged files: every answer is a text, never a read outside the file; a
+// text the damage took away reads as empty, and a location left with no
+// text at all, or whose record is gone, as "未知区域".
 TEST_F(LocationLookupTest, TruncatedAndCorruptFilesYieldUnknown) {
     const std::vector<uint8_t> good = SampleLocationFile();
     struct Damage {
@@ -403,6 +425,7 @@ TEST_F(LocationLookupTest, TruncatedAndCorruptFilesYieldUnknown) {
                   {0x02, static_cast<uint8_t>(country), static_cast<uint8_t>(country >> 8),
                    static_cast<uint8_t>(country >> 16), 0x02, 0xFD, 0xFF, 0xFF});
     b.AddRawRange(Ipv4(4, 0, 0, 0), Ipv4(4, 0, 0, 255), {'o', 'k', 0, 0x01, 0xFC, 0xFF, 0xFF});
+    b.AddRawRange(Ipv4(4, 1, 0, 0), Ipv4(4, 1, 0, 255), {0x02, 0xFB, 0xFF, 0xFF, 'y', 'e', 's', 0});
     b.AddRange(Ipv4(5, 0, 0, 0), Ipv4(5, 0, 0, 255), 1, "x", "y");
     b.AddRange(Ipv4(6, 0, 0, 0), Ipv4(6, 0, 0, 255), 1, "x", "y");
     std::vector<uint8_t> file = b.Build();
@@ -413,8 +436,9 @@ TEST_F(LocationLookupTest, TruncatedAndCorruptFilesYieldUnknown) {
     const LookupCase cases[] = {
         {"1.0.0.1", L"未知区域"},  // both texts moved outside the file
         {"2.0.0.1", L"未知区域"},  // redirect into nothing
-        {"3.0.0.1", L"未知区域"},  // country fine, area outside
-        {"4.0.0.1", L"未知区域"},  // area redirected outside
+        {"3.0.0.1", L"ok "},       // country fine, area outside: an empty area
+        {"4.0.0.1", L"ok "},       // area redirected outside
+        {"4.1.0.1", L" yes"},      // country outside, area fine: an empty country
         {"5.0.0.1", L"x y"},       // an intact record of the same file
         {"6.0.0.1", L"未知区域"},  // record outside the file
     };

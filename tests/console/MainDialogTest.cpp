@@ -75,6 +75,12 @@ TEST_F(MainDialogTest, StartsWithTheStoppedCaptionAndTheHomePage) {
     EXPECT_EQ((std::vector<bool>{true, false, false, false, false}), Visibility());
 }
 
+// Dragging the minimised window shows the application icon.
+TEST_F(MainDialogTest, TheDragIconIsTheApplicationIcon) {
+    ASSERT_NE(nullptr, dlg_->m_hIcon);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(dlg_->m_hIcon), dlg_->SendMessage(WM_QUERYDRAGICON));
+}
+
 TEST_F(MainDialogTest, PagesAreCreatedInOrderInsideThePageFrame) {
     // Sibling windows follow their creation order.
     std::vector<HWND> pages;

@@ -14,6 +14,7 @@
 #include "AfxBoxRecorder.h"
 #include "ChildProcess.h"
 #include "ConnectListDlg.h"
+#include "ConsoleDatabase.h"
 #include "ConsoleSeams.h"
 #include "ConsoleTables.h"
 #include "MessageBoxAnswerer.h"
@@ -129,6 +130,33 @@ TEST_F(PortPageTest, StartListsAndSendsTheStoredRulesWithTheirTimes) {
     ASSERT_TRUE(page().m_pConnectListDlg != NULL);
     EXPECT_TRUE(page().m_pConnectListDlg->GetSafeHwnd() != NULL);
     EXPECT_FALSE(page().m_pConnectListDlg->IsWindowVisible());
+}
+
+// A port stored twice is listed once, with the rule of its later row; both
+// of its stored rows take that rule and the time of the start, written once
+// the walk is over (no write kept back for a locked table), and both rules
+// go to the driver in table order.
+TEST_F(PortPageTest, APortStoredTwiceIsUpdatedAtStart) {
+    std::string error;
+    ASSERT_TRUE(RunStatements("insert into PortRule values(80,10,16,1000,128,1024,4098,'2024-1-2 3:4:7');", &error))
+        << error;
+    Open();
+    ASSERT_EQ(2, list().GetItemCount());
+    EXPECT_EQ(L"80", Cell(list(), 0, 0));
+    EXPECT_EQ(L"CC防护(中) 连接接管 ", Cell(list(), 0, 1));
+    EXPECT_EQ(L"2024-01-02 03:04:05", Cell(list(), 0, 2));  // the row keeps its first time
+    EXPECT_EQ(0u, PendingDatabaseWrites());
+    const std::vector<TableRow> rows = StoredRows("80");
+    ASSERT_EQ(2u, rows.size());
+    for (const TableRow& row : rows) {
+        EXPECT_EQ("4098", row[6]);
+        EXPECT_TRUE(IsUnpaddedNow(row[7])) << row[7];
+    }
+    EXPECT_EQ("2024-1-2 3:4:6", StoredRows("8080")[0][7]);  // a port stored once is not written
+    std::vector<KorlSimLogEntry> sent = LogOf(0x22200C);
+    ASSERT_EQ(3u, sent.size());
+    EXPECT_EQ(5921u, U32At(sent[0].input + 4));
+    EXPECT_EQ(4098u, U32At(sent[2].input + 4));
 }
 
 TEST_F(PortPageTest, AddingANewPortListsStoresAndSendsIt) {

@@ -38,10 +38,11 @@ std::string Dotted(uint32_t address) {
 class RealLocationFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The setup script always fetches the file: a missing one is a broken
+        // setup, not a reason to pass without reading real data.
         path_ = RealLocationFile();
-        if (path_.empty())
-            GTEST_SKIP() << "the dependency cache has no real location database (\"" << RealLocationFileName()
-                         << "\"); tools/setup.sh fetches it";
+        ASSERT_FALSE(path_.empty()) << "the dependency cache has no real location database (\""
+                                    << RealLocationFileName() << "\"); tools/setup.sh fetches it";
         ASSERT_TRUE(db_.OpenDatabase(path_.c_str()));
     }
 

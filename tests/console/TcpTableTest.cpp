@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <iphlpapi.h>
 #include <vector>
@@ -34,6 +35,39 @@ TEST(TcpTableTest, ReadsTheSyntheticRowsInOrder) {
     // Ports travel in network order, as the system gives them.
     EXPECT_EQ(htons(80), read[0].dwLocalPort);
     EXPECT_EQ(inet_addr("1.0.0.9"), read[0].dwRemoteAddr);
+}
+
+// A kept buffer is made one byte above the size asked for, and only anew
+// when a larger table needs it; otherwise it is zeroed and used again.
+TEST(TcpTableTest, AKeptBufferGrowsOnlyWhenTooSmallAndIsZeroedOtherwise) {
+    FakeTcpTable fake;
+    auto rows = [](int n) {
+        std::vector<MIB_TCPROW> r;
+        for (int i = 0; i < n; ++i) r.push_back(FakeTcpTable::Row(5, "10.0.0.1", 80 + i, "1.2.3.4", 1000));
+        return r;
+    };
+    std::vector<BYTE> buffer;
+    std::vector<MIB_TCPROW> read;
+    fake.SetRows(rows(3));
+    ASSERT_TRUE(ReadSortedTcpTable(&read, &buffer));
+    EXPECT_EQ(3u, read.size());
+    const size_t three = offsetof(MIB_TCPTABLE, table) + 3 * sizeof(MIB_TCPROW);
+    EXPECT_EQ(three + 1, buffer.size());
+    const BYTE* first = buffer.data();
+
+    fake.SetRows(rows(1));
+    ASSERT_TRUE(ReadSortedTcpTable(&read, &buffer));
+    ASSERT_EQ(1u, read.size());
+    EXPECT_EQ(first, buffer.data());
+    EXPECT_EQ(three + 1, buffer.size());
+    // Only the one row was written; the rest of the buffer was zeroed.
+    for (size_t i = offsetof(MIB_TCPTABLE, table) + sizeof(MIB_TCPROW); i < buffer.size(); ++i)
+        ASSERT_EQ(0, buffer[i]) << i;
+
+    fake.SetRows(rows(5));
+    ASSERT_TRUE(ReadSortedTcpTable(&read, &buffer));
+    EXPECT_EQ(5u, read.size());
+    EXPECT_EQ(offsetof(MIB_TCPTABLE, table) + 5 * sizeof(MIB_TCPROW) + 1, buffer.size());
 }
 
 TEST(TcpTableTest, ASizeQueryThatDoesNotAskForABufferReadsNothing) {

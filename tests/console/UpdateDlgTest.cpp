@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "AnsiText.h"
 #include "ChildProcess.h"
@@ -124,9 +125,60 @@ TEST_F(UpdateDlgTest, WithoutAnUpdateHostNoCheckRuns) {
     EXPECT_EQ(0u, Requests());
 }
 
-// The updater comes from the console's own folder, not from the current one
-// (which here holds none).
-TEST_F(UpdateDlgTest, StartUpdateRunsTheUpdaterOfTheConsolesFolderAndEndsTheConsole) {
+// The lines the updater stand-in writes once it runs: its command line, its
+// current folder and its own program file; empty when it wrote none within
+// 15 s.
+std::vector<std::string> UpdaterMarker(const std::wstring& folder) {
+    std::wstring marker = folder + L"\\korlupdate.marker";
+    std::vector<std::string> lines;
+    PumpUntil(
+        [&] {
+            lines.clear();
+            FILE* f = _wfopen(marker.c_str(), L"rb");
+            if (f == nullptr) return false;
+            char line[1024];
+            while (fgets(line, sizeof line, f) != nullptr) {
+                std::string text(line);
+                if (text.empty() || text.back() != '\n') break;  // still being written
+                text.pop_back();
+                lines.push_back(text);
+            }
+            fclose(f);
+            return lines.size() == 3;
+        },
+        15000);
+    return lines;
+}
+
+std::string Utf8(const std::wstring& text) {
+    char narrow[MAX_PATH * 3] = "";
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, narrow, sizeof narrow, nullptr, nullptr);
+    return narrow;
+}
+
+// The update pass puts a new updater in the current folder: that one runs,
+// though the console's own folder holds another.
+TEST_F(UpdateDlgTest, StartUpdateRunsTheUpdaterTheUpdatePassInstalledInTheCurrentFolder) {
+    UpdateCheck().host.clear();
+    ConsoleSeamsScope seams;
+    std::wstring programFolder = BuildPath(L"tools\\korlupdate");
+    Seams().programFolder = programFolder.c_str();
+    ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\korlupdate\\korlupdate.exe").c_str(),
+                          folder_->File(L"korlupdate.exe").c_str(), FALSE));
+    ASSERT_TRUE(dialog_.Create(IDD_UPDATE, NULL));
+
+    dialog_.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_START, BN_CLICKED), 0);
+    EXPECT_EQ(1, g_exits);
+    EXPECT_EQ(0u, g_exitCode);
+    const std::vector<std::string> marker = UpdaterMarker(folder_->path());
+    ASSERT_EQ(3u, marker.size());
+    EXPECT_NE(std::string::npos, marker[0].find("./korlupdate.exe"));
+    EXPECT_EQ(0, _stricmp(Utf8(folder_->path()).c_str(), marker[1].c_str()));
+    EXPECT_EQ(0, _stricmp(Utf8(folder_->File(L"korlupdate.exe")).c_str(), marker[2].c_str()));
+}
+
+// A current folder that never got an updater: the one beside the console runs.
+TEST_F(UpdateDlgTest, StartUpdateRunsTheUpdaterOfTheConsolesFolderWhenTheCurrentOneHasNone) {
     UpdateCheck().host.clear();
     ConsoleSeamsScope seams;
     std::wstring programFolder = BuildPath(L"tools\\korlupdate");
@@ -136,25 +188,18 @@ TEST_F(UpdateDlgTest, StartUpdateRunsTheUpdaterOfTheConsolesFolderAndEndsTheCons
     dialog_.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UPDATE_START, BN_CLICKED), 0);
     EXPECT_EQ(1, g_exits);
     EXPECT_EQ(0u, g_exitCode);
-    std::wstring marker = folder_->File(L"korlupdate.marker");
-    ASSERT_TRUE(PumpUntil([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000));
-    Sleep(200);  // let the stand-in finish writing
-    FILE* f = _wfopen(marker.c_str(), L"rb");
-    ASSERT_NE(nullptr, f);
-    char line[1024] = "";
-    fgets(line, sizeof line, f);
-    fclose(f);
-    EXPECT_NE(nullptr, strstr(line, "./korlupdate.exe"));
+    const std::vector<std::string> marker = UpdaterMarker(folder_->path());
+    ASSERT_EQ(3u, marker.size());
+    EXPECT_NE(std::string::npos, marker[0].find("./korlupdate.exe"));
+    EXPECT_EQ(0, _stricmp(Utf8(programFolder + L"\\korlupdate.exe").c_str(), marker[2].c_str()));
 }
 
-// An updater in the current folder only is not run either.
+// Neither folder holds an updater: the console says so and keeps running.
 TEST_F(UpdateDlgTest, StartUpdateWithoutAnUpdaterSaysSoAndKeepsRunning) {
     UpdateCheck().host.clear();
     ConsoleSeamsScope seams;
     std::wstring programFolder = folder_->File(L"Back");  // holds no updater
     Seams().programFolder = programFolder.c_str();
-    ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\korlupdate\\korlupdate.exe").c_str(),
-                          folder_->File(L"korlupdate.exe").c_str(), FALSE));
     ASSERT_TRUE(dialog_.Create(IDD_UPDATE, NULL));
     MessageBoxAnswerer boxes;
     boxes.Answer(L"korlupdate.exe", IDOK);
@@ -199,9 +244,8 @@ TEST_F(UpdateInConsoleTest, StartUpdateRemovesTheIconAndStopsTheWorkersBeforeThe
     EXPECT_FALSE(main->m_statisticsPoll.IsRunning());
     EXPECT_FALSE(main->m_eventPoll.IsRunning());
     EXPECT_EQ(workersBefore, CWorkerThread::LiveCount());  // every worker of the console ended
-    std::wstring marker = folder_->File(L"korlupdate.marker");
-    EXPECT_TRUE(PumpUntil([&] { return GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000));
-    Sleep(200);  // let the stand-in finish writing before the folder goes
+    // The stand-in has written its marker before the folder goes.
+    EXPECT_EQ(3u, UpdaterMarker(folder_->path()).size());
 }
 
 }  // namespace

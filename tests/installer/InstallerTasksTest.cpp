@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "DunvexTexts.h"
 #include "InstallerTasks.h"
 #include "InstallerTestFiles.h"
 
@@ -141,18 +142,53 @@ TEST(PromptClickerThread, EndsWhenItsStopEventIsSet) {
     CloseHandle(stop);
 }
 
-TEST(PromptClickerThread, PausesBetweenSearches) {
-    HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, nullptr, 0, nullptr);
-    WaitForSingleObject(clicker, 1000);
-    FILETIME created, exited, kernel, user;
-    ASSERT_TRUE(GetThreadTimes(clicker, &created, &exited, &kernel, &user));
-    TerminateThread(clicker, 0);
+// Presses counted by the prompt's button.
+LONG g_presses = 0;
+WNDPROC g_buttonProc = nullptr;
+LRESULT CALLBACK CountingButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_LBUTTONDOWN) {
+        ++g_presses;
+        return 0;  // a press that changes nothing: the prompt stays
+    }
+    if (msg == WM_LBUTTONUP) return 0;
+    return CallWindowProcW(g_buttonProc, hwnd, msg, wp, lp);
+}
+
+// Between searches the clicker does not pause: a prompt that stays is
+// pressed again and again, far more often than one pause of even 10 ms
+// between searches allows; and it searches at the idle priority.
+TEST(PromptClickerThread, SearchesAgainWithoutPausingAtTheIdlePriority) {
+    HWND prompt = CreateWindowExW(0, DUNVEX_PROMPT_CLASS, DUNVEX_PROMPT_TITLE, WS_POPUP, 0, 0, 200, 100, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(nullptr, prompt);
+    HWND button = CreateWindowExW(0, DUNVEX_PROMPT_BUTTON_CLASS, DUNVEX_PROMPT_BUTTON, WS_CHILD | WS_VISIBLE, 0, 0, 100,
+                                  30, prompt, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(nullptr, button);
+    g_presses = 0;
+    g_buttonProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingButtonProc)));
+
+    HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, stop, 0, nullptr);
+    ASSERT_NE(nullptr, clicker);
+    // The first search comes after 500 ms; then 300 ms of searching.
+    const DWORD start = GetTickCount();
+    DWORD firstPress = 0;
+    while (GetTickCount() - start < 5000 && (firstPress == 0 || GetTickCount() - firstPress < 300)) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        if (firstPress == 0 && g_presses > 0) firstPress = GetTickCount();
+        Sleep(1);
+    }
+    EXPECT_EQ(THREAD_PRIORITY_IDLE, GetThreadPriority(clicker));
+    SetEvent(stop);
+    EXPECT_EQ(static_cast<DWORD>(WAIT_OBJECT_0), WaitForSingleObject(clicker, 10000));
     CloseHandle(clicker);
-    // 100-ns units; a thread spinning for the second of searching would use
-    // most of it.
-    ULONGLONG busy = (static_cast<ULONGLONG>(kernel.dwHighDateTime) << 32 | kernel.dwLowDateTime) +
-                     (static_cast<ULONGLONG>(user.dwHighDateTime) << 32 | user.dwLowDateTime);
-    EXPECT_LT(busy, 3000000u);
+    CloseHandle(stop);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    DestroyWindow(prompt);
+    EXPECT_GT(g_presses, 30);
 }
 
 TEST(KillConsoleProcess, EndsTheRunningConsole) {

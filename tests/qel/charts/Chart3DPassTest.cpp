@@ -29,6 +29,24 @@ TEST(ChartImpl3D, TheLegendKeyIsSevenByEightScaled) {
     EXPECT_EQ(CQelPSize(14, 16), impl.GetLegendKeySize(NULL, 3));
 }
 
+// The position pass of a 3-D chart has each point's shape rebuild its sides
+// from its corners as they lie.
+TEST(ChartImpl3D, ThePositionPassRebuildsThePointsSides) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series = chart.CreateSeries(21, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(1.0);
+    CQelPChartShape3DCube* cube = new CQelPChartShape3DCube(CQelPRect(0, 2, 2, 0), 0.0, 1.0);
+    cube->SetProjectedPoints(cube->m_ptsModel);
+    series->SetDataPointShape3D(cube, 0);
+    ASSERT_TRUE(cube->m_sides[0].m_rectBounds.IsRectEmpty());
+    CQelPBaseChartImpl impl(&chart);
+    RecordingGraphicsManager gm;
+    impl.OnCalcScreenPositions(&gm, CQelPRect(0, 0, 600, 400), series);
+    EXPECT_FALSE(cube->m_sides[0].m_rectBounds.IsRectEmpty());
+}
+
 // Two thin boxes one behind the other on a parallel view: every side of the
 // front box that overlaps a side of the back one on screen must be drawn
 // after it.

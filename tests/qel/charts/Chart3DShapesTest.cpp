@@ -260,6 +260,21 @@ TEST_F(ChartSideDrawing, AHitOnASideOrOnASideDrawnBeforeIt) {
     EXPECT_EQ(nullptr, hit);
 }
 
+// The draw-before lists are searched depth first: the whole chain of the
+// list's first side before its second side.
+TEST_F(ChartSideDrawing, AHitFollowsTheFirstSidesChainBeforeTheNextSide) {
+    CQelPChartShape3DCube* start = AddCube(0);
+    CQelPChartShape3DCube* first = AddCube(10);
+    CQelPChartShape3DCube* second = AddCube(20);
+    CQelPChartShape3DCube* behindFirst = AddCube(20);
+    start->m_sides[0].m_lstDrawBefore.AddTail(&first->m_sides[0]);
+    start->m_sides[0].m_lstDrawBefore.AddTail(&second->m_sides[0]);
+    first->m_sides[0].m_lstDrawBefore.AddTail(&behindFirst->m_sides[0]);
+    CQelPChartShape3D* hit = NULL;
+    ASSERT_TRUE(start->m_sides[0].HitTest(CQelPPoint(20.25, 0.5), hit));
+    EXPECT_EQ(behindFirst, hit);
+}
+
 TEST(ChartShape3D, OverlapOfTwoSidesIsTakenFromTheirHitPolygons) {
     CQelPChartShape3DCube a(CQelPRect(0, 2, 2, 0), 0.0, 1.0);
     CQelPChartShape3DCube b(CQelPRect(1, 3, 3, 1), 0.0, 1.0);

@@ -28,7 +28,20 @@ public:
                          const CQelPRect&, DWORD) override {
         labels.push_back(dblValue);
     }
-    std::vector<double> majorTicks, minorTicks, tickY, grid, labels;
+    CQelPSize GetAxisLabelSize(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis, const CString& strText,
+                               const CQelPTextFormat& format) override {
+        if (labelHeight > 0.0) return CQelPSize(20.0, labelHeight);
+        return CQelPChartVisualObject::GetAxisLabelSize(pGM, pAxis, strText, format);
+    }
+    void OnDrawScaleBreak(CQelPGraphicsManager*, const CQelPRect&, int, const CQelPBrush&, const CQelPBrush&,
+                          double dblWidth, const CQelPStrokeStyle& strokeStyle, double, double, CQelPChartAxis*,
+                          const CQelPRect&) override {
+        breakWidths.push_back(dblWidth);
+        breakDashes.push_back(strokeStyle.GetDashStyle());
+    }
+    std::vector<double> majorTicks, minorTicks, tickY, grid, labels, breakWidths;
+    std::vector<int> breakDashes;
+    double labelHeight = 0.0;
 };
 
 // Y from (0, 400) up to (0, 0) over 0-100 broken in two parts: 0-10 in
@@ -85,7 +98,9 @@ TEST_F(ChartAxisBreakDraw, TicksGridAndLabelsRunPartByPartInEachPartsUnit) {
     // (style 2), one unit into its scale.
     const std::vector<double> expected = {0.0, 5.0, 10.0, 92.0, 94.0, 96.0, 98.0, 100.0};
     EXPECT_EQ(expected, chart.majorTicks);
-    EXPECT_EQ(expected, chart.grid);
+    // No grid line at the end of the first part (within one of its minor
+    // units below it): it would stand against the break.
+    EXPECT_EQ((std::vector<double>{0.0, 5.0, 92.0, 94.0, 96.0, 98.0, 100.0}), chart.grid);
     EXPECT_EQ(expected, chart.labels);
     // Each value at its place in its part: 5 halfway up the lower half, 96
     // at 60 % of the upper half.
@@ -136,6 +151,45 @@ TEST_F(ChartAxisBreakDraw, TheWalkStopsAtAnInvalidPart) {
     EXPECT_FALSE(y->GetNextPart(part, pos, u, first, last));
     pos = NULL;
     EXPECT_FALSE(y->GetNextPart(part, pos, u, first, last));
+}
+
+// Labels of a broken scale are first left out where they meet the label
+// drawn before them, whatever the skipping: 150-pixel labels 100 pixels
+// apart leave every other one, across the break too.
+TEST_F(ChartAxisBreakDraw, LabelsOfABrokenScaleLeaveOutThoseOverThePreviousOne) {
+    y->m_bAutoLabelSkip = FALSE;
+    chart.labelHeight = 150.0;
+    y->DrawLabels(&gm, chart.m_rectPlotArea);
+    EXPECT_EQ((std::vector<double>{0.0, 10.0, 98.0}), chart.labels);
+}
+
+// A break line takes the part's own width whenever it is not negative and
+// the part's stroke style, with or without a brush of the part's own.
+TEST_F(ChartAxisBreakDraw, ABreakLineTakesThePartsWidthAndStrokeStyle) {
+    y->DrawScaleBreaks(&gm, chart.m_rectPlotArea);
+    ASSERT_EQ(1u, chart.breakWidths.size());
+    EXPECT_EQ(y->m_breakFormat.line1.GetDrawnWidth(), chart.breakWidths[0]);
+    CQelPChartAxisScalePart& first = y->m_lstScaleParts.GetHead();
+    first.format.line1.width = 3.0;
+    first.format.line1.strokeStyle.SetDashStyle(1);
+    ASSERT_TRUE(first.format.line1.brush.IsEmpty());
+    y->DrawScaleBreaks(&gm, chart.m_rectPlotArea);
+    ASSERT_EQ(2u, chart.breakWidths.size());
+    EXPECT_EQ(3.0, chart.breakWidths[1]);
+    EXPECT_EQ(1, chart.breakDashes[1]);
+}
+
+// A sample label text gives the label size of a broken scale too; the parts'
+// labels are measured only without one.
+TEST_F(ChartAxisBreakDraw, ASampleLabelSizesABrokenScale) {
+    y->CalcLabelSize(&gm);
+    const CQelPSize parts = y->m_szMaxLabelSize;
+    y->m_strSampleLabel = _T("12345");
+    y->CalcLabelSize(&gm);
+    // Five characters of 8 pixels, 12 high, with the margins of 2.
+    EXPECT_EQ(44.0, y->m_szMaxLabelSize.width);
+    EXPECT_EQ(16.0, y->m_szMaxLabelSize.height);
+    EXPECT_NE(parts.width, y->m_szMaxLabelSize.width);
 }
 
 }  // namespace

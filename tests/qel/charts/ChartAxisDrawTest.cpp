@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CQelPChartAxis.h"
+#include "CQelPChartAxisY.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "RecordingGraphicsManager.h"
@@ -139,6 +140,42 @@ TEST_F(ChartAxisDraw, LogarithmicMinorMarksDivideEachDecadeIntoFive) {
     const double expected[] = {1, 2.8, 4.6, 6.4, 8.2, 10, 28, 46, 64, 82, 100, 280, 460, 640, 820};
     ASSERT_EQ(sizeof(expected) / sizeof(expected[0]), minor.size());
     for (size_t i = 0; i < minor.size(); ++i) EXPECT_NEAR(expected[i], minor[i], 1e-9) << i;
+}
+
+// A logarithmic sequence starts at the minimum itself: a minimum of 2 on
+// base 10 walks 2, 20, 200, 2000.
+TEST_F(ChartAxisDraw, LogarithmicValuesStartAtTheMinimumItself) {
+    y->m_bLogScale = TRUE;
+    y->m_dblLogBase = 10.0;
+    Set(y, CQelPPoint(0.0, 400.0), CQelPPoint(0.0, 100.0), 2.0, 2000.0, 10.0);
+    y->m_nMajorIntervals = 3;
+    y->DrawTickMarks(&gm, CQelPRect());
+    std::vector<double> major;
+    for (const auto& t : chart.ticks)
+        if (t.major) major.push_back(t.value);
+    const double expected[] = {2.0, 20.0, 200.0, 2000.0};
+    ASSERT_EQ(4u, major.size());
+    for (size_t i = 0; i < major.size(); ++i) EXPECT_NEAR(expected[i], major[i], 1e-9) << i;
+}
+
+// A value axis that shows every fifth unit whatever its major unit.
+class FifthUnitAxis : public CQelPChartAxisY {
+public:
+    FifthUnitAxis(CQelPChartVisualObject* pChart) : CQelPChartAxisY(-1, PositionLeft, pChart) {}
+    double GetDisplayedMajorUnit() const override { return 5.0 * m_dblMajorUnit; }
+};
+
+// The drawing takes its step from the displayed major unit, which a derived
+// axis may replace.
+TEST_F(ChartAxisDraw, ADerivedAxisChangesTheStepItDrawsBy) {
+    FifthUnitAxis axis(&chart);
+    Set(&axis, CQelPPoint(0.0, 400.0), CQelPPoint(0.0, 100.0), 0.0, 100.0, 10.0);
+    axis.m_bAlignLabelsToUnit = FALSE;
+    axis.DrawTickMarks(&gm, CQelPRect());
+    std::vector<double> major;
+    for (const auto& t : chart.ticks)
+        if (t.major) major.push_back(t.value);
+    EXPECT_EQ((std::vector<double>{0.0, 50.0, 100.0}), major);
 }
 
 TEST_F(ChartAxisDraw, StripesFillEveryStepthBandFromTheFirst) {

@@ -76,6 +76,7 @@ TEST_F(ChartAxisGeometry, FixedCrossingModesAndTheReversedExtent) {
     x->m_nCrossing = CQelPChartAxis::CrossCustom;
     x->m_dblCrossValue = 2.5;
     EXPECT_DOUBLE_EQ(290.0, x->GetCrossingValue(TRUE));
+    EXPECT_DOUBLE_EQ(290.0, x->GetCrossPosition());
     x->m_nCrossing = CQelPChartAxis::CrossPlotEdge;
     x->CalcAxisLine(plot, TRUE);
     EXPECT_DOUBLE_EQ(380.0, x->m_ptAxisStart.y);

@@ -101,6 +101,36 @@ TEST_F(ChartAxisKindsAt96Dpi, SixHundredCategoriesOnAThousandPixelsFallBackToANu
     EXPECT_EQ(1.0, x->m_dblMinDisplayedValue);
 }
 
+// Clearing the scale state (a series removed, the axes cleared) gives an X
+// axis its own settings again: values between ticks on, minor count 2,
+// interval hint 1, no categories or names.
+TEST_F(ChartAxisKindsAt96Dpi, ClearingTheScaleStateKeepsCategoriesBetweenTicks) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    for (int i = 0; i < 4; ++i) series->AddDataPoint(i * 2.0);
+    CQelPChartAxisX* x = DYNAMIC_DOWNCAST(CQelPChartAxisX, chart.GetChartAxis(2));
+    ASSERT_NE(nullptr, x);
+    x->m_arCategories.Add(_T("Alpha"));
+    x->m_nMinorCount = 5;
+    x->m_nMaxIntervalHint = 9;
+    x->m_bFixedRange = TRUE;
+    x->m_bTooManyCategories = TRUE;
+    x->CalcDataRange();
+    chart.ClearAxesScaleState();
+    EXPECT_TRUE(x->m_bValuesBetweenTicks);
+    EXPECT_EQ(2, x->m_nMinorCount);
+    EXPECT_EQ(1, x->m_nMaxIntervalHint);
+    EXPECT_FALSE(x->m_bFixedRange);
+    EXPECT_FALSE(x->m_bTooManyCategories);
+    EXPECT_EQ(0, x->m_nCategoryCount);
+    EXPECT_EQ(0, x->m_arCategories.GetSize());
+    EXPECT_TRUE(x->IsBetweenTicks());
+    // The categories sit between ticks again at the next range.
+    EXPECT_TRUE(x->CalcDataRange());
+    EXPECT_EQ(5, x->m_nCategoryCount);
+}
+
 TEST_F(ChartAxisKindsAt96Dpi, AHundredPercentSeriesFixesTheEndsNearAHundredAndAtZero) {
     struct Case {
         double low, high;
@@ -120,6 +150,11 @@ TEST_F(ChartAxisKindsAt96Dpi, AHundredPercentSeriesFixesTheEndsNearAHundredAndAt
         chart.AddSeries(series);
         series->AddDataPoint(1.0);
         CQelPChartAxis* y = chart.GetChartAxis(0);
+        // The rule holds for the Y axes of a chart with a visible 100 %
+        // series: the secondary axis, bound to nothing, starts at a fixed 0.
+        CQelPChartAxis* secondary = chart.GetChartAxis(1);
+        EXPECT_FALSE(secondary->CalcDataRange()) << c.high;
+        EXPECT_TRUE(secondary->IsFixedMinimum()) << c.high;
         // The series' own ranges stand in for its shares.
         series->ResetMinMaxValues();
         series->SetMinValue(c.low, CQelPChartValue::ComponentY);

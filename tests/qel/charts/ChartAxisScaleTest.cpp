@@ -171,6 +171,32 @@ TEST_F(ChartAxisScale, ALogarithmicScaleRunsFromPowerToPowerOfTheBase) {
     }
 }
 
+// One fixed end on a logarithmic axis: the other end is a power of the base
+// as without it, not the fixed end plus or minus n major units (which left
+// the values above a fixed minimum of 2 beyond a maximum of 92).
+TEST_F(ChartAxisScale, ALogarithmicScaleWithOneFixedEndTakesThePowersForTheOther) {
+    struct Case {
+        BOOL fixedMinimum;
+        double dataMin, dataMax, min, max;
+    } const cases[] = {
+        {TRUE, 2.0, 1500.0, 2.0, 10000.0},        // fixed minimum 2
+        {TRUE, 2000.0, 1000.0, 2000.0, 20000.0},  // the power not above the minimum: one base up
+        {FALSE, 3.0, 700.0, 0.1, 700.0},          // fixed maximum 700
+        {FALSE, 0.0, 700.0, 1.0, 700.0},          // data at 0: from 1
+    };
+    for (const Case& c : cases) {
+        VerticalAxis v(500.0, 0.0);
+        v.axis.m_bLogScale = TRUE;
+        v.axis.m_bFixedMinimum = c.fixedMinimum;
+        v.axis.m_bFixedMaximum = !c.fixedMinimum;
+        v.axis.m_dblDataMin = c.dataMin;
+        v.axis.m_dblDataMax = c.dataMax;
+        v.axis.CalcMajorUnit(NULL);
+        EXPECT_DOUBLE_EQ(c.min, v.axis.m_dblMinDisplayedValue) << c.fixedMinimum << " " << c.dataMin;
+        EXPECT_DOUBLE_EQ(c.max, v.axis.m_dblMaxDisplayedValue) << c.fixedMinimum << " " << c.dataMin;
+    }
+}
+
 TEST_F(ChartAxisScale, NoLengthOrNoDataLeavesTheScaleAlone) {
     VerticalAxis empty(500.0, 0.0);
     empty.axis.CalcMajorUnit(NULL);
@@ -543,6 +569,14 @@ TEST_F(ChartAxisScale, ValuesMapToPixelsAndBack) {
         EXPECT_DOUBLE_EQ(c.position, v.axis.ValueToPosition(c.value)) << c.what;
         EXPECT_NEAR(c.value, v.axis.PositionToValue(CQelPPoint(0.0, c.position)), 1e-9) << c.what;
     }
+    // A value without a logarithm leaves the scale raw too: 0 on a scale of
+    // 1 to 1000 lies 1 / 999 of the length below the start.
+    VerticalAxis v(400.0, 100.0);
+    v.axis.m_bLogScale = TRUE;
+    v.axis.m_dblMinDisplayedValue = 1.0;
+    v.axis.m_dblMaxDisplayedValue = 1000.0;
+    v.axis.m_dblMajorUnit = 10.0;
+    EXPECT_DOUBLE_EQ(400.0 + 300.0 / 999.0, v.axis.ValueToPosition(0.0));
 }
 
 TEST_F(ChartAxisScale, PositionsRoundToTheMajorUnit) {

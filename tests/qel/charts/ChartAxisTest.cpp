@@ -93,20 +93,6 @@ TEST(ChartAxis, ThePositionDecidesTheSideTheCrossingAndTheMajorGrid) {
     }
 }
 
-// The width is at least 2 and an interval holds no more values than pixels;
-// a negative count turns the mode off again.
-TEST(ChartAxis, FixedIntervalsHoldAtLeastTwoPixelsAndNoMoreValuesThanPixels) {
-    CQelPChartAxis axis(-1, CQelPChartAxis::PositionLeft, NULL);
-    EXPECT_EQ(2, axis.SetFixedIntervalWidth(1, 5));
-    EXPECT_TRUE(axis.m_bFixedIntervalMode);
-    EXPECT_EQ(2, axis.m_nIntervalWidth);
-    EXPECT_EQ(2, axis.m_nValuesPerInterval);
-    EXPECT_EQ(16, axis.SetFixedIntervalWidth(16, 0));
-    EXPECT_EQ(1, axis.m_nValuesPerInterval);
-    axis.SetFixedIntervalWidth(16, -1);
-    EXPECT_FALSE(axis.m_bFixedIntervalMode);
-}
-
 TEST(ChartAxis, AnAxisMadeByClassHasNoIdChartOrPositionUntilOneIsSet) {
     CObject* pObject = RUNTIME_CLASS(CQelPChartAxis)->CreateObject();
     ASSERT_NE(nullptr, pObject);
@@ -151,7 +137,9 @@ TEST(ChartAxis, FixedIntervalWidthKeepsWidthAndValueCountInRange) {
         int storedWidth;
         int storedValues;
     };
-    const Case cases[] = {{1, 5, 2, 2}, {10, 3, 10, 3}, {4, 0, 4, 1}, {3, 9, 3, 3}, {-5, 1, 2, 1}};
+    // The width is at least 2 and an interval holds no more values than
+    // pixels, and at least one.
+    const Case cases[] = {{1, 5, 2, 2}, {10, 3, 10, 3}, {4, 0, 4, 1}, {16, 0, 16, 1}, {3, 9, 3, 3}, {-5, 1, 2, 1}};
     for (const Case& c : cases) {
         CQelPChartAxis axis(2, 1, NULL);
         EXPECT_EQ(c.storedWidth, axis.SetFixedIntervalWidth(c.width, c.values)) << c.width << "/" << c.values;

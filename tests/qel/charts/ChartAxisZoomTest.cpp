@@ -110,7 +110,9 @@ TEST_F(ChartAxisZoom, ScrollingStopsAtTheEndOfTheScrollRange) {
     EXPECT_FALSE(axis->ScrollBy(-1.0));
 }
 
-TEST_F(ChartAxisZoom, ARefusedIndexScrollLeavesNoSavedState) {
+// A scroll under half a step in index mode moves nothing; the zoom state is
+// saved all the same.
+TEST_F(ChartAxisZoom, ARefusedIndexScrollStillSavesTheZoomState) {
     CQelPChartSeries* series = chart.CreateSeries(1, 1);
     chart.AddSeries(series);
     series->SetRelatedAxes(chart.GetChartAxis(2), chart.GetChartAxis(0), NULL);
@@ -122,7 +124,7 @@ TEST_F(ChartAxisZoom, ARefusedIndexScrollLeavesNoSavedState) {
     axis->SetMinMaxValues(-50.0, 150.0, TRUE);
     EXPECT_FALSE(axis->ScrollBy(0.4));
     EXPECT_DOUBLE_EQ(0.0, axis->m_dblMinDisplayedValue);
-    EXPECT_FALSE(axis->m_zoomState.valid);
+    EXPECT_TRUE(axis->m_zoomState.valid);
     // A whole step still scrolls.
     EXPECT_TRUE(axis->ScrollBy(0.6));
     EXPECT_DOUBLE_EQ(10.0, axis->m_dblMinDisplayedValue);
@@ -344,6 +346,85 @@ public:
 
 // The breaks laid out by the chart's own layout ask no redraw (the layout
 // runs inside a paint); asked from outside they do.
+// The part scales of one custom break on data 0 to 100, labels of 16 pixels
+// on 200-pixel parts: at most 9 intervals (the value axis' hint), cut to 6
+// while the step stays 2. The first part starts at 0 in steps of 2; the last
+// ends one step above its rounded maximum (104 + 2), starts a step below its
+// minimum (88) and steps by 5 over that span.
+TEST_F(ChartAxisBreaks, EachPartGetsItsOwnScaleAndTheOuterPartsSetTheAxisEnds) {
+    axis.m_dblMinDisplayedValue = 0.0;
+    axis.m_dblMaxDisplayedValue = 100.0;
+    axis.BuildPartsFromBreaks();
+    axis.CalcPartPositions();
+    axis.CalcPartScales(NULL);
+    ASSERT_TRUE(Part(0).valid);
+    ASSERT_TRUE(Part(1).valid);
+    EXPECT_EQ(0.0, Part(0).GetScaleMinimum());
+    EXPECT_EQ(10.0, Part(0).GetScaleMaximum());
+    EXPECT_EQ(2.0, Part(0).majorUnit);
+    EXPECT_DOUBLE_EQ(0.4, Part(0).minorUnit);
+    EXPECT_EQ(88.0, Part(1).GetScaleMinimum());
+    EXPECT_EQ(106.0, Part(1).GetScaleMaximum());
+    EXPECT_EQ(5.0, Part(1).majorUnit);
+    EXPECT_EQ(1.0, Part(1).minorUnit);
+    EXPECT_EQ(0.0, axis.m_dblMinDisplayedValue);
+    EXPECT_EQ(106.0, axis.m_dblMaxDisplayedValue);
+}
+
+// A second part beyond the scale is not valid: the first becomes the last,
+// reaching to the end of the line, and with one valid part the axis keeps
+// its scale.
+TEST_F(ChartAxisBreaks, AnInvalidPartMakesThePartBeforeItTheLast) {
+    axis.m_dblMinDisplayedValue = 0.0;
+    axis.m_dblMaxDisplayedValue = 80.0;
+    axis.BuildPartsFromBreaks();
+    axis.CalcPartPositions();
+    axis.CalcPartScales(NULL);
+    EXPECT_TRUE(Part(0).valid);
+    EXPECT_FALSE(Part(1).valid);
+    EXPECT_EQ(0.0, Part(0).screenEnd);
+    EXPECT_EQ(0.0, axis.m_dblMinDisplayedValue);
+    EXPECT_EQ(80.0, axis.m_dblMaxDisplayedValue);
+}
+
+// Custom breaks on a data range without width (7 to 7) compute the range
+// first, as they do on an empty one.
+TEST(ChartAxisAutoBreaks, CustomBreaksOnAFlatDataRangeComputeItFirst) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(0.0);
+    series->AddDataPoint(100.0);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    y->m_dblDataMin = y->m_dblDataMax = 7.0;
+    CQelPChartAxisScaleBreak brk;
+    brk.startValue = 10.0;
+    brk.endValue = 90.0;
+    brk.positionPercent = 50.0;
+    y->m_lstScaleBreaks.AddTail(brk);
+    y->BuildPartsFromBreaks();
+    ASSERT_EQ(2, y->m_lstScaleParts.GetCount());
+    EXPECT_EQ(0.0, y->m_lstScaleParts.GetHead().minValue);
+    EXPECT_EQ(100.0, y->m_lstScaleParts.GetTail().maxValue);
+}
+
+// A series that starts or stops ignoring empty values has the breaks of its
+// axes in scale-break mode rebuilt from the values now counted.
+TEST(ChartAxisAutoBreaks, IgnoringEmptyValuesRebuildsTheAxisBreaks) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    for (double v : {1.0, 5.0, 10.0, 1000.0, 1005.0, 1010.0}) series->AddDataPoint(v);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    y->m_bScaleBreaks = TRUE;
+    y->m_bAutoBreaks = TRUE;
+    y->m_bEnableScroll = FALSE;
+    ASSERT_TRUE(y->IsScaleBreakMode());
+    ASSERT_EQ(0, y->m_lstScaleParts.GetCount());
+    series->SetIgnoreEmptyPoints(TRUE, TRUE);
+    EXPECT_EQ(2, y->m_lstScaleParts.GetCount());
+}
+
 TEST(ChartAxisAutoBreaks, BreaksLaidOutInsideTheLayoutAskNoRedraw) {
     RedrawCountingChart chart;
     CQelPChartSeries* series = chart.CreateSeries(1, 1);

@@ -7,7 +7,9 @@
 
 #include "ArchiveBytes.h"
 #include "CQelPChartDataPoint.h"
+#include "CQelPChartSeries.h"
 #include "CQelPChartShape3D.h"
+#include "CQelPChartVisualObject.h"
 #include "QelPChartFormatSeries.h"
 
 namespace {
@@ -230,6 +232,36 @@ TEST(ChartDataPoint, ACopyConstructedPointEqualsItsSourceButForBoundsAndTag) {
     EXPECT_EQ(CString(_T("A")), copy.GetCategoryText());
     EXPECT_EQ(0u, copy.GetTag());
     EXPECT_TRUE(copy.bounds.IsRectEmpty());
+}
+
+// SetValue stores the value (the array grown to the component) and empties
+// every display value, so the new value is the one drawn.
+TEST(ChartDataPoint, SetValueEmptiesTheDisplayValues) {
+    CQelPChartDataPoint point(6.0);
+    point.displayValues.SetAtGrow(0, NULL, FALSE, 3.0);
+    point.displayValues.SetAtGrow(3, NULL, FALSE, 1.0);
+    point.SetValue(NULL, FALSE, 9.0, 3);
+    ASSERT_EQ(4, point.values.GetSize());
+    EXPECT_EQ(CQelPChartValue(9.0), point.values[3]);
+    EXPECT_TRUE(point.values[1].empty);
+    EXPECT_EQ(6.0, point.GetValue(0).value);
+    EXPECT_TRUE(point.displayValues.AreChartValuesEmpty());
+    point.SetValue(NULL, TRUE, 0.0, 0);
+    EXPECT_TRUE(point.GetValue(0).empty);
+}
+
+// A value set on a series point during a growth animation is drawn as it is,
+// not the scaled value of the last animation step.
+TEST(ChartDataPoint, ASeriesValueSetDuringGrowthIsDrawnAsItIs) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(40.0);
+    series->m_nAnimatedComponent = 0;
+    series->OnAnimationValue(0.5, FALSE);
+    ASSERT_EQ(20.0, series->GetDataPointDisplayValue(0, 0).value);
+    ASSERT_TRUE(series->SetDataPointValue(0, 30.0, 0));
+    EXPECT_EQ(30.0, series->GetDataPointDisplayValue(0, 0).value);
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisY.h"
+#include "CQelPChartDataPoint.h"
+#include "CQelPChartDiagram3D.h"
+#include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartPercentSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
+#include "CQelPEngine3D.h"
 #include "CQelPGeometry.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
@@ -56,9 +60,9 @@ public:
     void OnDrawChartObjects(CQelPGraphicsManager* pGM, BOOL bForeground) override {
         log.push_back(bForeground ? "objects" : "background objects");
     }
-    void OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& r) override {
+    void OnDrawDataTable(CQelPGraphicsManager* pGM, const CQelPRect& r, double header) override {
         log.push_back("table");
-        CQelPChartVisualObject::OnDrawDataTable(pGM, r);
+        CQelPChartVisualObject::OnDrawDataTable(pGM, r, header);
     }
     void OnDrawChartLegend(CQelPGraphicsManager* pGM, const CQelPRect& r, const QelPChartFormatArea& f) override {
         log.push_back("legend");
@@ -165,6 +169,84 @@ TEST_F(ChartDraw, ACleanCachedChartPaintsOneImage) {
     EXPECT_TRUE(chart.log.empty());
 }
 
+// Screen points are computed by the paint of a dirty chart only: a clean
+// chart draws the points its last layout placed.
+TEST_F(ChartDraw, ACleanChartKeepsTheScreenPointsOfItsLastLayout) {
+    CQelPChartSeries* series = AddLine();
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    ASSERT_FALSE(chart.IsDirty());
+    const CQelPPoint laid = series->GetDataPointScreenPoint(1, 0);
+    ASSERT_NE(CQelPPoint(), laid);
+    series->SetDataPointScreenPoint(1, 0, CQelPPoint(-7.0, -7.0));
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    EXPECT_EQ(CQelPPoint(-7.0, -7.0), series->GetDataPointScreenPoint(1, 0));
+    chart.SetDirty(TRUE, FALSE);
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    EXPECT_EQ(laid, series->GetDataPointScreenPoint(1, 0));
+}
+
+// An engine that notes the rectangles its passes end with.
+class EndNotingEngine : public CQelPEngine3D {
+public:
+    EndNotingEngine() { m_bInitialized = TRUE; }
+    void EndDraw(const CQelPRect& rect, CQelPGraphicsManager* pGM) override {
+        ends.push_back(rect);
+        CQelPEngine3D::EndDraw(rect, pGM);
+    }
+    std::vector<CQelPRect> ends;
+};
+
+// A chart that notes which axis each label came from.
+class LabelOrderChart : public CQelPChartVisualObject {
+public:
+    void OnDrawAxisLabel(CQelPGraphicsManager*, double, const CString&, CQelPChartAxis* pAxis, const CQelPRect&,
+                         const CQelPRect&, DWORD) override {
+        if (axes.empty() || axes.back() != pAxis) axes.push_back(pAxis);
+    }
+    std::vector<CQelPChartAxis*> axes;
+};
+
+// A 3-D paint ends the diagram's pass on the plot rectangle less a pixel,
+// then draws the labels of the vertical axis, the horizontal one and the
+// vertical one again; the host hears of the pass with the low word of the
+// chart id.
+TEST(ChartDraw3D, ThePassEndsOnThePlotLessAPixelAndTheLabelsFollowIt) {
+    TestWindow parent;
+    HWND hOwner = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent.Hwnd(), NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hOwner);
+    MessageRecorder messages(parent.Hwnd());
+    LabelOrderChart chart;
+    const CQelPRect rect(0.0, 0.0, 600.0, 400.0);
+    chart.SetRect(rect);
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series = chart.CreateSeries(21, 1);
+    chart.AddSeries(series);
+    for (double v : {3.0, 5.0, 2.0}) series->AddDataPoint(v);
+    chart.SetID(0x12345);
+    RecordingGraphicsManager gm;
+    chart.OnDraw(&gm, rect, 1);
+    chart.SetOwner(CWnd::FromHandle(hOwner));
+    EndNotingEngine engine;
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    CQelPEngine3D* saved = d->m_pEngine;
+    d->m_pEngine = &engine;
+    chart.axes.clear();
+    chart.OnDraw(&gm, rect, 1);
+    d->m_pEngine = saved;
+    chart.SetOwner(NULL);
+    const CQelPRect& plot = chart.m_rectPlotArea;
+    ASSERT_EQ(1u, engine.ends.size());
+    EXPECT_EQ(CQelPRect(plot.left + 1.0, plot.top + 1.0, plot.right - 1.0, plot.bottom - 1.0), engine.ends[0]);
+    CQelPChartAxis* v = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    CQelPChartAxis* h = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    ASSERT_GE(chart.axes.size(), 3u);
+    EXPECT_EQ(v, chart.axes[0]);
+    EXPECT_EQ(h, chart.axes[1]);
+    EXPECT_EQ(v, chart.axes[2]);
+    EXPECT_EQ((std::vector<WPARAM>{0x2345}), messages.WParamsOf(QelM_ON_CHART_AFTER_BEGIN_3DDRAW));
+    EXPECT_EQ((std::vector<WPARAM>{0x2345}), messages.WParamsOf(QelM_ON_CHART_BEFORE_END_3DDRAW));
+}
+
 TEST_F(ChartDraw, AntialiasingAndLineSnappingComeBackAfterThePaint) {
     gm.EnableAntialiasing(TRUE);
     chart.m_bAntialiasing = FALSE;
@@ -230,6 +312,14 @@ TEST_F(ChartDraw, ASeriesIsClippedToItsOwnPartOfThePlotArea) {
         EXPECT_EQ(expected, clip->args) << c.onAdded << c.zoomed;
         EXPECT_EQ(1, gm.Count("ReleaseClipArea")) << c.onAdded << c.zoomed;
     }
+    // Its error bars are clipped as the series is.
+    series->SetErrorBars(NULL);
+    series->GetErrorBarsSeries()->AddDataPoint(new CQelPChartDataPoint(15.0));
+    gm.calls.clear();
+    chart.OnDrawSeriesErrorBars(&gm, chart.m_rectDiagram);
+    ASSERT_NE(nullptr, gm.Find("SetClipArea"));
+    EXPECT_EQ((std::vector<double>{left, top, right, middle}), gm.Find("SetClipArea")->args);
+    EXPECT_EQ(1, gm.Count("ReleaseClipArea"));
     x->m_zoomState.valid = FALSE;
     // Its markers and labels keep to the added axis' part as well, unwidened.
     gm.calls.clear();
@@ -377,6 +467,81 @@ TEST(ChartElementDrawing, AGeometryIsFilledWhateverItsBrushAndOutlinedUnlessASha
     chart.DrawGeometry(&gm, triangle, kRed, kBlack, 1.0, NULL, TRUE, FALSE);  // no fill: the shadow's outline
     gm.m_bShadow = FALSE;
     EXPECT_EQ(1, gm.Count("DrawGeometry"));
+}
+
+// A chart that sends every element to its own overrides.
+class OverridingChart : public CQelPChartVisualObject {
+public:
+    BOOL IsLegendHorizontal() const override { return TRUE; }
+    void DrawRect(CQelPGraphicsManager* pGM, const CQelPRect& rect, const CQelPBrush& brFill, const CQelPBrush& brLine,
+                  double dblWidth, const CQelPStrokeStyle* pStyle, BOOL bNoFill, BOOL bNoOutline) override {
+        log.push_back("rect");
+        fills.push_back(brFill.GetColor());
+        CQelPChartVisualObject::DrawRect(pGM, rect, brFill, brLine, dblWidth, pStyle, bNoFill, bNoOutline);
+    }
+    void DrawEllipse(CQelPGraphicsManager* pGM, const CQelPEllipse& ellipse, const CQelPBrush& brFill,
+                     const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStyle, BOOL bNoFill,
+                     BOOL bNoOutline) override {
+        log.push_back("ellipse");
+        fills.push_back(brFill.GetColor());
+        CQelPChartVisualObject::DrawEllipse(pGM, ellipse, brFill, brLine, dblWidth, pStyle, bNoFill, bNoOutline);
+    }
+    void DrawGeometry(CQelPGraphicsManager* pGM, const CQelPGeometry& geometry, const CQelPBrush& brFill,
+                      const CQelPBrush& brLine, double dblWidth, const CQelPStrokeStyle* pStyle, BOOL bNoFill,
+                      BOOL bNoOutline) override {
+        log.push_back("geometry");
+        fills.push_back(brFill.GetColor());
+        CQelPChartVisualObject::DrawGeometry(pGM, geometry, brFill, brLine, dblWidth, pStyle, bNoFill, bNoOutline);
+    }
+    std::vector<std::string> log;
+    std::vector<CQelPColor> fills;
+};
+
+// The element drawing and the legend's direction are the chart's virtual
+// operations: a derived chart changes them by overriding one operation. The
+// format operations take the theme's brush of the element kind where the
+// format has none.
+TEST(ChartElementDrawing, ADerivedChartDrawsEveryElementThroughItsOverrides) {
+    OverridingChart chart;
+    RecordingGraphicsManager gm;
+    CQelPPointsArray pts;
+    pts.Add(CQelPPoint(0, 0)), pts.Add(CQelPPoint(10, 0)), pts.Add(CQelPPoint(0, 10));
+    QelPChartFormatArea format;
+    format.SetDefaults();
+    chart.DrawRectWithFormat(&gm, CQelPRect(0, 0, 10, 10), format, 1);
+    chart.DrawEllipseWithFormat(&gm, CQelPEllipse(CQelPPoint(5, 5), 3, 3), format, 3);
+    chart.DrawGeometryWithFormat(&gm, CQelPPolygonGeometry(pts), format, 2);
+    EXPECT_EQ((std::vector<std::string>{"rect", "ellipse", "geometry"}), chart.log);
+    const CQelPChartTheme& theme = chart.GetColorTheme();
+    ASSERT_EQ(3u, chart.fills.size());
+    EXPECT_EQ(theme.brushes[2].GetColor(), chart.fills[0]);   // plot area
+    EXPECT_EQ(theme.brushes[10].GetColor(), chart.fills[1]);  // legend
+    EXPECT_EQ(theme.brushes[5].GetColor(), chart.fills[2]);   // chart title
+    // The format's own brush wins; kind 7 keeps an empty one.
+    format.brushes[0].SetColor(CQelPColor(RGB(1, 2, 3)));
+    chart.DrawGeometryWithFormat(&gm, CQelPPolygonGeometry(pts), format, 2);
+    EXPECT_EQ(CQelPColor(RGB(1, 2, 3)), chart.fills.back());
+    format.brushes[0].Empty();
+    chart.DrawGeometryWithFormat(&gm, CQelPPolygonGeometry(pts), format, 7);
+    EXPECT_TRUE(chart.fills.back().IsEmpty());
+
+    // A marker drawn without fill goes to the override without one.
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(5.0);
+    gm.calls.clear();
+    chart.OnDrawMarkerRect(&gm, CQelPRect(0, 0, 8, 8), series->GetSeriesFormat().marker, series, 0, 9, TRUE, FALSE);
+    EXPECT_EQ("rect", chart.log.back());
+    EXPECT_EQ(0, gm.Count("FillRectangle"));
+
+    // The legend of two series at the right lies in one row when the chart
+    // says it is horizontal.
+    chart.AddSeries(chart.CreateSeries(1, 1));
+    chart.GetSeries(1)->AddDataPoint(6.0);
+    chart.m_nLegendPosition = CQelPChartVisualObject::LegendRight;
+    chart.CalcLegendSize(&gm);
+    EXPECT_EQ(chart.GetSeries(0)->m_rectLegendKey.top, chart.GetSeries(1)->m_rectLegendKey.top);
+    EXPECT_LT(chart.GetSeries(0)->m_rectLegendKey.left, chart.GetSeries(1)->m_rectLegendKey.left);
 }
 
 TEST_F(ChartDraw, ALegendWithoutItsBoxDrawsTheEntriesOnly) {

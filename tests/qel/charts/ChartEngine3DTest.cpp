@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "CQelPBrush.h"
+#include "CQelPChartDiagram3D.h"
+#include "CQelPChartVisualObject.h"
 #include "CQelPEngine3D.h"
 #include "CQelPEngine3DOpenGL.h"
 #include "CQelPGeometry.h"
@@ -148,6 +150,39 @@ TEST(ChartEngine3D, OpacityAntialiasingAndLinesNeedABeginDraw) {
     engine.m_dblOpacity = 0.0;
     engine.BeginDraw(&gm);
     EXPECT_EQ(0.0, gm.m_dblOpacity);
+}
+
+// A chart that counts its redraws and keeps no window.
+class EngineSwitchChart : public CQelPChartVisualObject {
+public:
+    void Redraw() override { ++redraws; }
+    int redraws = 0;
+};
+
+// An engine of another kind that the diagram does not own.
+class ForeignEngine : public CQelPEngine3D {
+public:
+    int GetEngineKind() const override { return KindOpenGL; }
+};
+
+// A switch of engines rebuilds the diagram's box and redraws the chart; a
+// request for the engine it has changes nothing.
+TEST(ChartEngine3D, SwitchingEnginesRedrawsTheChart) {
+    EngineSwitchChart chart;
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    ForeignEngine foreign;
+    d->ReleaseEngine();
+    d->m_pEngine = &foreign;
+    d->m_bOwnsEngine = FALSE;
+    d->m_bRecalc = FALSE;
+    chart.SetDirty(FALSE, FALSE);
+    d->SetEngine(CQelPEngine3D::KindSoftware, 0);
+    ASSERT_NE(&foreign, d->GetEngine());
+    EXPECT_EQ(1, chart.redraws);
+    EXPECT_TRUE(chart.IsDirty());
+    EXPECT_TRUE(d->m_bRecalc);
+    d->SetEngine(CQelPEngine3D::KindSoftware, 0);
+    EXPECT_EQ(1, chart.redraws);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "CQelPChartErrorBarsSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartTernarySeries.h"
+#include "CQelPChartTrendFormula.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPLineChartImpl.h"
 
@@ -27,10 +28,10 @@ struct ErrorBarsFixture {
     CQelPChartSeries parent;
     CQelPChartErrorBarsSeries* bars;
 
-    ErrorBarsFixture() : parent(&chart, 1, 1), bars(new CQelPChartErrorBarsSeries(&chart)) {
+    ErrorBarsFixture() : parent(&chart, 1, 1), bars(NULL) {
         parent.AddDataPoint(8.0, 3.0);
-        parent.m_pErrorBars = bars;  // owned by the parent from here on
-        bars->m_pParentSeries = &parent;
+        parent.SetErrorBars(NULL);
+        bars = parent.GetErrorBarsSeries();
     }
 };
 
@@ -45,6 +46,70 @@ TEST(ChartErrorBars, ANewSeriesIsARangeOfCategoryThirteenWithEveryPartOn) {
     ASSERT_NE(nullptr, bars.GetChartImpl());
     EXPECT_TRUE(bars.GetChartImpl()->IsKindOf(RUNTIME_CLASS(CQelPLineChartImpl)));
     EXPECT_TRUE(bars.GetCommonValue().values.AreChartValuesEmpty());
+}
+
+// SetErrorBars: bars of the kind with the series as parent, its axes, its
+// ignore-empty setting and index mode, and their own copy of the formula
+// reading the series; a second call replaces them.
+TEST(ChartErrorBars, SetErrorBarsMakesBarsBoundToTheSeries) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    ASSERT_NE(nullptr, series);
+    chart.AddSeries(series);
+    series->AddDataPoint(8.0);
+    series->AddDataPoint(9.0);
+    series->SetIgnoreEmptyPoints(TRUE, FALSE);
+    series->SetIndexMode(TRUE);
+    CQelPChartSeries other(&chart, 1, 1);
+    CQelPChartTrendFormula formula;
+    formula.SetInputSeries(&other);
+    ASSERT_TRUE(series->SetErrorBars(&formula, 2));
+    CQelPChartErrorBarsSeries* bars = series->GetErrorBarsSeries();
+    ASSERT_NE(nullptr, bars);
+    EXPECT_EQ(series, bars->m_pParentSeries);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(series->GetRelatedAxis(axis), bars->GetRelatedAxis(axis)) << axis;
+    EXPECT_NE(nullptr, bars->GetRelatedAxis(0));
+    EXPECT_TRUE(bars->IsIgnoreEmptyPoints());
+    EXPECT_TRUE(bars->IsIndexMode());
+    EXPECT_EQ(2, bars->GetBarFlags());
+    // The X axis keeps the series as its index series.
+    EXPECT_EQ(series, bars->GetRelatedAxis(0)->GetIndexSeries());
+    CQelPChartBaseFormula* copy = bars->GetFormula();
+    ASSERT_NE(nullptr, copy);
+    EXPECT_NE(&formula, copy);
+    EXPECT_EQ(bars, copy->GetParentSeries());
+    ASSERT_EQ(1, copy->GetInputSeriesCount());
+    EXPECT_EQ(series, copy->GetInputSeries(0));
+
+    // Again without a formula, every part: new bars in place of the old.
+    ASSERT_TRUE(series->SetErrorBars(NULL, -1));
+    bars = series->GetErrorBarsSeries();
+    ASSERT_NE(nullptr, bars);
+    EXPECT_EQ(7, bars->GetBarFlags());
+    EXPECT_EQ(nullptr, bars->GetFormula());
+    series->RemoveErrorBars();
+    EXPECT_EQ(nullptr, series->GetErrorBarsSeries());
+}
+
+// TestErrorBars: whether the present bars' formula computes for a kind; the
+// present bars stay as they are.
+TEST(ChartErrorBars, TestErrorBarsAsksThePresentBarsFormula) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    ASSERT_NE(nullptr, series);
+    chart.AddSeries(series);
+    series->AddDataPoint(8.0);
+    series->AddDataPoint(9.0);
+    EXPECT_FALSE(series->TestErrorBars(2)) << "no error bars";
+    ASSERT_TRUE(series->SetErrorBars(NULL, 1));
+    EXPECT_FALSE(series->TestErrorBars(2)) << "error bars without a formula";
+    CQelPChartTrendFormula formula;
+    ASSERT_TRUE(series->SetErrorBars(&formula, 1));
+    CQelPChartErrorBarsSeries* bars = series->GetErrorBarsSeries();
+    EXPECT_TRUE(series->TestErrorBars(2));
+    EXPECT_EQ(bars, series->GetErrorBarsSeries());
+    EXPECT_EQ(1, bars->GetBarFlags());
+    EXPECT_NE(nullptr, bars->GetFormula());
 }
 
 TEST(ChartErrorBars, MinusOneFlagsStandForEveryPart) {
@@ -94,6 +159,19 @@ TEST(ChartErrorBars, NonFiniteAndIgnoredEmptyValuesAreLeftOut) {
     EXPECT_TRUE(bars.GetMinValue(1).empty);
     bars.UpdateMinMaxValues(CQelPChartValue(-6.0), 1, 0);
     EXPECT_EQ(-6.0, bars.GetMinValue(1).value);
+}
+
+// Bars stand at their parent's values: a component other than 0, or any
+// component of bars without parts, folds the parent's value at the point.
+TEST(ChartErrorBars, OtherComponentsFoldTheParentsValueAtThePoint) {
+    ErrorBarsFixture f;
+    f.bars->AddDataPoint(BarPoint(5.0, 11.0));
+    f.bars->ResetMinMaxValues();
+    f.bars->UpdateMinMaxValues(CQelPChartValue(-6.0), 1, 0);
+    EXPECT_EQ(3.0, f.bars->GetMinValue(1).value);  // the parent's X
+    f.bars->SetBarFlags(4);
+    f.bars->UpdateMinMaxValues(CQelPChartValue(-6.0), 0, 0);
+    EXPECT_EQ(8.0, f.bars->GetMinValue(0).value);  // the parent's value
 }
 
 TEST(ChartErrorBars, TheParentsYRangeReachesTheBarsEnds) {

@@ -68,6 +68,12 @@ TEST_F(ChartImplBase, ALabelAtNinetyDegreesSitsRightOfTheMarkerAndAtZeroAbove) {
     const CQelPRect above = PlaceLabel();
     EXPECT_DOUBLE_EQ(anchor.x, above.CenterPoint().x);
     EXPECT_DOUBLE_EQ(anchor.y - 18.5 - above.Height() / 2.0, above.CenterPoint().y);
+
+    // A negative angle turns the other way: -90 to the left.
+    series->SetDataLabelAngle(-90.0);
+    const CQelPRect left = PlaceLabel();
+    EXPECT_DOUBLE_EQ(anchor.x - 18.5 - left.Width() / 2.0, left.CenterPoint().x);
+    EXPECT_NEAR(anchor.y, left.CenterPoint().y, 1e-9);
 }
 
 TEST_F(ChartImplBase, ALabelCentredOnItsAnchorHasAZeroConnector) {
@@ -91,13 +97,42 @@ TEST_F(ChartImplBase, ALabelCentredOnItsAnchorHasAZeroConnector) {
     EXPECT_EQ(anchor, p2);
 }
 
+// The screen pass places the bars' ends with the points; the bars are drawn
+// from the point (or the bars' common value) to those ends through the
+// chart's series line.
+TEST_F(ChartImplBase, TheScreenPassPlacesTheErrorBarsEnds) {
+    ASSERT_TRUE(series->SetErrorBars(NULL));
+    CQelPChartErrorBarsSeries* bars = series->GetErrorBarsSeries();
+    CQelPChartDataPoint* point = new CQelPChartDataPoint(10.0);
+    point->values.SetAtGrow(3, NULL, FALSE, 40.0);
+    bars->AddDataPoint(point);
+    series->OnCalcScreenPoints();
+    ASSERT_EQ(2, bars->GetDataPointScreenPointCount(0));
+    const CQelPPoint at = series->GetDataPointScreenPoint(0, 0);
+    // The Y axis maps 0-100 onto 400-0.
+    EXPECT_EQ(CQelPPoint(at.x, 360.0), bars->GetDataPointScreenPoint(0, 0));
+    EXPECT_EQ(CQelPPoint(at.x, 240.0), bars->GetDataPointScreenPoint(0, 1));
+    EXPECT_EQ(0, bars->GetScreenPointsArray().GetSize());
+    // A common value is placed once as the bars' first point.
+    bars->GetCommonValue().values.SetAtGrow(0, NULL, FALSE, 50.0);
+    series->OnCalcScreenPoints();
+    ASSERT_EQ(1, bars->GetScreenPointsArray().GetSize());
+    EXPECT_EQ(200.0, bars->GetScreenPointsArray()[0].y);
+    // The bars start at the common value's height.
+    bars->SetBarFlags(CQelPChartErrorBarsSeries::BarUpper);
+    series->OnCalcScreenPoints();
+    impl->OnDrawErrorBars(&gm, diagram, series);
+    ASSERT_EQ(1, gm.Count("DrawLine"));
+    EXPECT_EQ((std::vector<double>{at.x, 200.0, at.x, 240.0}),
+              std::vector<double>(gm.Find("DrawLine", 0)->args.begin(), gm.Find("DrawLine", 0)->args.begin() + 4));
+}
+
 TEST_F(ChartImplBase, ErrorBarsWithEveryPartDrawBothBarsWithCaps) {
-    CQelPChartErrorBarsSeries* bars = new CQelPChartErrorBarsSeries(&chart);
+    ASSERT_TRUE(series->SetErrorBars(NULL));
+    CQelPChartErrorBarsSeries* bars = series->GetErrorBarsSeries();
     CQelPChartDataPoint* point = new CQelPChartDataPoint(6.0);
     point->values.SetAtGrow(3, NULL, FALSE, 11.0);
     bars->AddDataPoint(point);
-    series->m_pErrorBars = bars;  // owned by the series from here on
-    bars->m_pParentSeries = series;
     impl->OnDrawErrorBars(&gm, diagram, series);
     ASSERT_EQ(4, gm.Count("DrawLine"));
     // The lower bar to 6 (y 376) with its cap, then the upper one to 11 (y 356).

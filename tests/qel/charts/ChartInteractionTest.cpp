@@ -235,6 +235,16 @@ TEST_F(ChartInteraction, WithTheDefaultsAPressOnlyTellsTheHost) {
     EXPECT_TRUE(chart->zoomSteps.empty());
 }
 
+// Every release ends a thumb drag, which marks the chart dirty for its next
+// paint, a drag or not.
+TEST_F(ChartInteraction, AReleaseMarksTheChartDirty) {
+    AddSeries();
+    Paint();
+    ASSERT_FALSE(chart->m_bThumbDrag);
+    chart->OnMouseUp(0, PlotMiddle());
+    EXPECT_TRUE(chart->IsDirty());
+}
+
 TEST_F(ChartInteraction, ANonZeroReplyStopsTheChartsOwnHandling) {
     AddSeries();
     Paint();

@@ -9,6 +9,7 @@
 #include "CQelPChartAxis.h"
 #include "CQelPChartDataPoint.h"
 #include "CQelPChartSeries.h"
+#include "CQelPChartTernaryAxis.h"
 #include "CQelPChartVisualObject.h"
 #include "ChartPlotAxes.h"
 #include "MessagePump.h"
@@ -43,6 +44,48 @@ TEST_F(ChartLayout, WithoutSeriesThePlotAreaIsTheChartAreaLessTheMargins) {
     // Margins 8 left and right, 4 top and bottom; no legend room.
     EXPECT_EQ(CQelPRect(8.0, 4.0, 592.0, 396.0), chart.m_rectPlotArea);
     EXPECT_EQ(chart.m_rectPlotArea, chart.m_rectDiagram);
+}
+
+// A ternary chart lays its three axes out in the plot area, which is its
+// diagram: each triangle is the one its final labels leave in the plot.
+TEST_F(ChartLayout, ATernaryChartPlacesItsTriangleInThePlotArea) {
+    chart.SetChartType(20, 1);
+    CQelPChartSeries* series = Add(20, 1);
+    series->SetDataPointValue(0, 4.0, 3);
+    series->SetDataPointValue(0, 2.0, 4);
+    chart.RecalcLayout(&gm);
+    EXPECT_EQ(chart.m_rectPlotArea, chart.m_rectDiagram);
+    for (int id = CQelPChartVisualObject::AxisTernary1; id <= CQelPChartVisualObject::AxisTernary3; ++id) {
+        CQelPChartTernaryAxis* axis = DYNAMIC_DOWNCAST(CQelPChartTernaryAxis, chart.GetChartAxis(id));
+        ASSERT_NE(nullptr, axis);
+        EXPECT_TRUE(axis->m_bScaleComputed) << id;
+        EXPECT_GT(axis->m_szMaxLabelSize.width, 0.0) << id;
+        const CQelPRect laid = axis->m_rectTriangle;
+        axis->CalcAxisLine(chart.m_rectPlotArea, FALSE);
+        EXPECT_EQ(laid, axis->m_rectTriangle) << id;
+        EXPECT_GE(laid.left, chart.m_rectPlotArea.left) << id;
+        EXPECT_LE(laid.right, chart.m_rectPlotArea.right) << id;
+    }
+}
+
+// A series that measures its caption.
+class CaptionedSeries : public CQelPChartSeries {
+public:
+    explicit CaptionedSeries(CQelPChartVisualObject* pChart) : CQelPChartSeries(pChart, 1, 1) {}
+    void OnCalcCaptionSize(CQelPGraphicsManager*) override { ++measured; }
+    int measured = 0;
+};
+
+// Each visible series measures its caption before the layout.
+TEST_F(ChartLayout, EveryVisibleSeriesMeasuresItsCaption) {
+    CaptionedSeries* shown = new CaptionedSeries(&chart);
+    CaptionedSeries* hidden = new CaptionedSeries(&chart);
+    chart.AddSeries(shown);
+    chart.AddSeries(hidden);
+    hidden->SetVisible(FALSE);
+    chart.RecalcLayout(&gm);
+    EXPECT_EQ(1, shown->measured);
+    EXPECT_EQ(0, hidden->measured);
 }
 
 TEST_F(ChartLayout, ALegendAtTheTopSitsSixPixelsBelowTheTitleAndThePlotBelowIt) {

@@ -129,6 +129,21 @@ TEST(ChartLegendCellKeys, ALineTooThickForTheKeyIsNarrowedAndATallMarkerShrinks)
     EXPECT_EQ(kLine, k.At(50 - 12, 20)) << "and not wider";
 }
 
+// The marker box follows the cell's two scales: a square marker of 6 at
+// scales 2 and 1 is 12 wide and 6 high.
+TEST(ChartLegendCellKeys, AMarkerBoxTakesEachOfTheCellsScales) {
+    CellKey k(1);
+    k.Format().seriesLine.width = 1.0;
+    k.Format().marker.show = TRUE;
+    k.Format().marker.size = 6;
+    k.Format().scaleRatio = CQelPSize(2.0, 1.0);
+    const CQelPRect r(10.0, 10.0, 90.0, 40.0);
+    k.Draw(r);
+    EXPECT_EQ(kCellKeyMarker, k.At(50 - 5, 25 - 2)) << "5 left of the centre";
+    EXPECT_EQ(kCellKeyMarker, k.At(50 + 4, 25 + 1));
+    EXPECT_EQ(kBack, k.At(50, 25 - 5)) << "no higher than 6";
+}
+
 TEST(ChartLegendCellKeys, AFilledLineOfMoreThanTwoPointsShowsTheFilledRectangle) {
     CellKey k(1);
     CQelPChartLineSeries* pLine = DYNAMIC_DOWNCAST(CQelPChartLineSeries, k.series);
@@ -253,6 +268,19 @@ TEST(ChartLegendCellKeys, KindsDrawingOnlyTheFillBrushKeepWorking) {
     k.Draw(CQelPRect(10.0, 10.0, 36.0, 36.0));
     EXPECT_EQ(kFill, k.At(23, 23));
     EXPECT_EQ(kBack, k.At(11, 11));
+}
+
+// A pie's cell key is outlined with the cell's line brush.
+TEST(ChartLegendCellKeys, APieKeyIsOutlinedWithTheCellsLine) {
+    CellKey k(2);
+    k.series->GetSeriesFormat().seriesArea.line1.width = 2.0;
+    k.Draw(CQelPRect(10.0, 10.0, 50.0, 50.0));
+    EXPECT_EQ(kFill, k.At(30, 30));
+    // The rim at the left, two pixels in from the key's edge.
+    int lines = 0;
+    for (int x = 10; x < 20; ++x)
+        if (k.At(x, 30) == kLine) ++lines;
+    EXPECT_GT(lines, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -243,6 +244,35 @@ TEST_F(ChartLongSeries, AHistoryPushesValuesInAtTheRightEnd) {
     EXPECT_EQ(0.0, history.GetDataPointValue(0, 0).value);  // the first 0 dropped out
     EXPECT_EQ(1.0, history.GetDataPointValue(1, 0).value);
     EXPECT_EQ(5, history.GetDataPointCount());
+}
+
+// Every change of values marks the chart dirty: a chart computes its screen
+// points only when dirty, and a new value must be drawn at the next paint.
+TEST_F(ChartLongSeries, EveryChangeOfValuesMarksTheChartDirty) {
+    CQelPChartHistoricalLineSeries* history = new CQelPChartHistoricalLineSeries(&chart, 5, 0.0);
+    chart.AddSeries(history);
+    CQelPChartLongSeries* longData = AddLong();
+    CQelPChartSeries* line = chart.CreateSeries(1, 1);
+    chart.AddSeries(line);
+    line->AddDataPoint(1.0);
+    CArray<double, double> values;
+    values.Add(4.0), values.Add(5.0);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    } const steps[] = {
+        {"history value", [&] { history->AddHistoryValue(2.0, FALSE); }},
+        {"history append", [&] { history->AppendData(3.0, FALSE); }},
+        {"long value", [&] { longData->SetValue(2.0, 1.0, 0); }},
+        {"long point value", [&] { longData->SetDataPointValue(0, 3.0, 0); }},
+        {"point value", [&] { line->SetDataPointValue(0, 7.0, 0); }},
+        {"points", [&] { line->AddDataPoints(values); }},
+    };
+    for (const Step& step : steps) {
+        chart.SetDirty(FALSE, FALSE);
+        step.act();
+        EXPECT_TRUE(chart.IsDirty()) << step.what;
+    }
 }
 
 // Binding an axis brings the axis ranges up to date: scrolled to the end,

@@ -242,11 +242,22 @@ TEST_F(ChartPercentSeries, EqualSegmentsSortTheLaterPointFirst) {
     CQelPChartPyramidSeries* pyramid = Add<CQelPChartPyramidSeries>(4, {2.0, 1.0, 2.0});
     pyramid->OnCalcScreenPoints();
     CArray<int, int> order;
-    pyramid->GetSortedPoints(order);
+    pyramid->GetSortedPointIndexes(0, order);
     ASSERT_EQ(3, order.GetSize());
     EXPECT_EQ(1, order[0]);
     EXPECT_EQ(2, order[1]);
     EXPECT_EQ(0, order[2]);
+    // The points themselves in that order; by another slot's key (slot 3,
+    // the shape's right and bottom, the same for every segment) the later
+    // point first.
+    CArray<CQelPChartDataPoint*, CQelPChartDataPoint*> points;
+    pyramid->GetSortedPoints(0, points);
+    ASSERT_EQ(3, points.GetSize());
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(pyramid->GetDataPointAt(order[k]), points[k]) << k;
+    pyramid->GetSortedPoints(3, points);
+    ASSERT_EQ(3, points.GetSize());
+    EXPECT_EQ(pyramid->GetDataPointAt(2), points[0]);
+    EXPECT_EQ(pyramid->GetDataPointAt(0), points[2]);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "CQelPPieChartImpl.h"
 #include "DibCanvas.h"
 #include "QelPChartFormatSeries.h"
+#include "QelPSeriesColors.h"
 #include "RecordingGraphicsManager.h"
 
 namespace {
@@ -93,6 +94,58 @@ TEST_F(ChartPieDraw, SlicesGoOverAsNinetyMinusTheirEndAngles) {
     EXPECT_NEAR(200.0 + 180.0 * sin(kPieTestPi / 4.0), mid.x, 1e-6);
     EXPECT_NEAR(200.0 - 180.0 * cos(kPieTestPi / 4.0), mid.y, 1e-6);
     EXPECT_EQ(CQelPSize(26.0, 26.0), pie->GetChartImpl()->GetLegendKeySize(pie, 0));
+}
+
+// A chart that notes the series ellipses it is asked to draw.
+class EllipseNotingChart : public CQelPChartVisualObject {
+public:
+    void OnDrawChartSeriesEllipse(CQelPGraphicsManager*, const CQelPEllipse& ellipse, CQelPChartSeries*, int nIndex,
+                                  int nElement, BOOL, BOOL) override {
+        indexes.push_back(nIndex);
+        elements.push_back(nElement);
+        radii.push_back(ellipse.radiusX);
+    }
+    std::vector<int> indexes, elements;
+    std::vector<double> radii;
+};
+
+// A slice's legend key is the chart's series ellipse of the point (element
+// 8), its radii half the key less the outline.
+TEST(ChartPieLegend, ASliceKeyIsTheChartsSeriesEllipseOfThePoint) {
+    EllipseNotingChart chart;
+    CQelPChartSeries* pie = chart.CreateSeries(2, 1);
+    chart.AddSeries(pie);
+    pie->AddDataPoint(25.0);
+    pie->AddDataPoint(75.0);
+    pie->GetSeriesFormat().seriesArea.line1.width = 2.0;
+    RecordingGraphicsManager gm;
+    pie->GetChartImpl()->OnDrawLegendKey(&gm, CQelPRect(0.0, 0.0, 26.0, 26.0), pie->GetSeriesFormat(), pie, 1);
+    ASSERT_EQ(1u, chart.indexes.size());
+    EXPECT_EQ(1, chart.indexes[0]);
+    EXPECT_EQ(8, chart.elements[0]);
+    EXPECT_LT(chart.radii[0], 13.0);
+}
+
+// Each slice's key is filled with that slice's own colour.
+TEST(ChartPieLegend, EachSliceKeyTakesItsSlicesColour) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* pie = chart.CreateSeries(2, 1);
+    chart.AddSeries(pie);
+    pie->AddDataPoint(25.0);
+    pie->AddDataPoint(75.0);
+    RecordingGraphicsManager gm;
+    for (int i = 0; i < 2; ++i)
+        pie->GetChartImpl()->OnDrawLegendKey(&gm, CQelPRect(0.0, 0.0, 26.0, 26.0), pie->GetSeriesFormat(), pie, i);
+    ASSERT_EQ(2, gm.Count("FillEllipse"));
+    QelPSeriesColorsPtr colors;
+    for (int i = 0; i < 2; ++i) {
+        pie->PrepareColors(colors, i);
+        ASSERT_NE(nullptr, colors.brushes[QelPSeriesColors::SeriesFill]);
+        EXPECT_EQ((COLORREF)colors.brushes[QelPSeriesColors::SeriesFill]->GetColor(),
+                  gm.Find("FillEllipse", i)->colors[0])
+            << i;
+    }
+    EXPECT_NE(gm.Find("FillEllipse", 0)->colors[0], gm.Find("FillEllipse", 1)->colors[0]);
 }
 
 TEST_F(ChartPieDraw, ASeriesOfAnotherKindHasItsMarkerAtTheZeroPoint) {

@@ -36,9 +36,8 @@ protected:
         radial->m_ptAxisEnd = CQelPPoint(200, 100);
         radial->m_dblMinDisplayedValue = 0.0;
         radial->m_dblMaxDisplayedValue = 100.0;
-        bars = new CQelPChartErrorBarsSeries(&chart);
-        series->m_pErrorBars = bars;  // owned by the series from here on
-        bars->m_pParentSeries = series;
+        ASSERT_TRUE(series->SetErrorBars(NULL));
+        bars = series->GetErrorBarsSeries();
     }
     // A point of the series at an angle with its bar from lower to upper.
     void AddPoint(double value, double angle, double lower, double upper) {

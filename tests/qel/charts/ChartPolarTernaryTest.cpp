@@ -153,6 +153,30 @@ TEST_F(Polar, WithoutXValuesTheAnglesAreTheCategories) {
     }
 }
 
+// Values added the optimized way become points of their own, mapped onto
+// their rays; the series' mapping is the polar one through its base.
+TEST_F(Polar, OptimizedValuesBecomePointsOnTheirRays) {
+    CArray<double, double> y, x;
+    y.Add(50.0), y.Add(25.0);
+    x.Add(90.0), x.Add(180.0);
+    series->AddDataPointsOptimized(y, &x);
+    EXPECT_FALSE(series->IsOptimizedMode());
+    ASSERT_EQ(2, series->GetDataPointCount());
+    series->OnCalcScreenPoints();
+    const CQelPPoint a = series->GetDataPointScreenPoint(0, 0), b = series->GetDataPointScreenPoint(1, 0);
+    EXPECT_NEAR(250.0, a.x, 1e-9);
+    EXPECT_NEAR(200.0, a.y, 1e-9);
+    EXPECT_NEAR(200.0, b.x, 1e-9);
+    EXPECT_NEAR(225.0, b.y, 1e-9);
+    const CQelPChartSeries* base = series;
+    CQelPChartValueArray values;
+    values.SetAtGrow(CQelPChartValue::ComponentY, CQelPChartValue(50.0));
+    values.SetAtGrow(CQelPChartValue::ComponentX, CQelPChartValue(90.0));
+    const CQelPPoint p = base->ScreenPointFromChartData(values, 0);
+    EXPECT_NEAR(250.0, p.x, 1e-9);
+    EXPECT_NEAR(200.0, p.y, 1e-9);
+}
+
 // The polar implementation drawing a series of 4 points at 90-degree steps.
 class PolarDrawing : public Polar {
 protected:
@@ -341,6 +365,22 @@ TEST_F(Ternary, EachComponentAloneIsItsCornerAndNothingIsTheZeroPoint) {
         EXPECT_NEAR(c.expected.x, p.x, 1e-9) << c.v0 << " " << c.v3 << " " << c.v4;
         EXPECT_NEAR(c.expected.y, p.y, 1e-9) << c.v0 << " " << c.v3 << " " << c.v4;
     }
+}
+
+// A ternary series maps a value set through the triangle, also when asked
+// through the series base.
+TEST_F(Ternary, TheSeriesMapsThroughTheTriangleThroughItsBase) {
+    CQelPChartSeries* series = chart.CreateSeries(20, 1);
+    ASSERT_NE(nullptr, series);
+    chart.AddSeries(series);
+    series->SetDefaultAxes(TRUE);
+    CQelPChartValueArray values;
+    values.SetAtGrow(CQelPChartValue::ComponentY, CQelPChartValue(100.0));
+    values.SetAtGrow(CQelPChartValue::ComponentSecond, CQelPChartValue(0.0));
+    values.SetAtGrow(CQelPChartValue::ComponentThird, CQelPChartValue(0.0));
+    const CQelPPoint p = series->ScreenPointFromChartData(values, 0);
+    EXPECT_NEAR(150.0, p.x, 1e-9);
+    EXPECT_NEAR(a->m_rectTriangle.top, p.y, 1e-9);
 }
 
 TEST_F(Ternary, ATriangleWithoutSizeMapsEverythingToTheZeroPoint) {

@@ -33,7 +33,7 @@ TEST(ChartSeriesAnimation, TypeZeroTakesTheKindsDefaultAndTypeOneStartsNothing) 
     struct Case {
         int category;
         int type;
-    } const cases[] = {{1, 4}, {23, 2}, {11, 4}, {8, 2}};
+    } const cases[] = {{1, 4}, {23, 2}, {11, 4}, {8, 2}, {20, 4}, {2, 4}, {17, 4}, {13, 2}, {16, 2}};
     for (const Case& c : cases) {
         CQelPChartSeries* series = chart.CreateSeries(c.category, 1);
         ASSERT_NE(nullptr, series);
@@ -128,6 +128,92 @@ TEST(ChartSeriesAnimation, AMultiValueSeriesStartsItsChildrenFirst) {
     for (int i = 0; i < box->GetChildCount() - 1; ++i) box->GetChild(i)->StopAnimation(FALSE);
 }
 
+// A chart that counts its redraws and keeps no window.
+class CountingChart : public CQelPChartVisualObject {
+public:
+    void Redraw() override { ++redraws; }
+    int redraws = 0;
+};
+
+// A started animation of a series on a chart redraws the chart as its values
+// arrive: a 2-D reveal redraws at every value and at its end, a growth marks
+// the chart dirty (the points move) and redraws.
+TEST(ChartSeriesAnimation, ARunningAnimationRedrawsTheChartAtEveryValue) {
+    CountingChart chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(40.0);
+    ASSERT_TRUE(series->StartAnimation(10.0, 4, 0));
+    series->StopAnimation(FALSE);
+    EXPECT_TRUE(series->m_bAnimationRedraw);
+    chart.redraws = 0;
+    series->OnAnimationValueChanged(0.0, 0.5);
+    EXPECT_EQ(1, chart.redraws);
+    series->OnAnimationFinished();
+    EXPECT_EQ(2, chart.redraws);
+    EXPECT_FALSE(series->m_bAnimationRedraw);
+
+    ASSERT_TRUE(series->StartAnimation(10.0, 2, 0));
+    series->StopAnimation(FALSE);
+    chart.SetDirty(FALSE, FALSE);
+    chart.redraws = 0;
+    series->OnAnimationValueChanged(0.0, 0.5);
+    EXPECT_EQ(1, chart.redraws);
+    EXPECT_TRUE(chart.IsDirty());
+    EXPECT_DOUBLE_EQ(20.0, series->GetDataPointDisplayValue(0, 0).value);
+    // Refused: nothing to redraw.
+    EXPECT_FALSE(series->StartAnimation(10.0, 1, 0));
+    EXPECT_FALSE(series->m_bAnimationRedraw);
+}
+
+// Pies and doughnuts take the animation value in their layout: growth and
+// the reveals mark the chart dirty and redraw it, and so does the end; no
+// display values are made. Bubbles grow their animated component in every
+// one of these styles and draw their real values at the end.
+TEST(ChartSeriesAnimation, PiesRelayOutAndBubblesGrowInEveryGrowingStyle) {
+    struct Case {
+        int category, style;
+        bool displayValues;  // the step leaves display values
+        int component;       // the component grown by half (bubbles)
+    } const cases[] = {
+        {2, 2, false, -1}, {2, 4, false, -1}, {17, 5, false, -1}, {3, 4, false, -1},
+        {13, 2, true, 3},  {13, 4, true, 1},  {13, 5, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.category << " style " << c.style);
+        CountingChart chart;
+        chart.SetChartType(c.category, 1);
+        CQelPChartSeries* series = chart.CreateSeries(c.category, 1);
+        ASSERT_NE(nullptr, series);
+        chart.AddSeries(series);
+        CQelPChartDataPoint* point = new CQelPChartDataPoint(40.0);
+        point->values.SetAtGrow(1, NULL, FALSE, 6.0);
+        point->values.SetAtGrow(3, NULL, FALSE, 8.0);
+        series->AddDataPoint(point);
+        series->m_nAnimationStyle = c.style;
+        series->m_nAnimatedComponent = c.component < 0 ? 0 : c.component;
+        series->m_bAnimationRedraw = TRUE;
+        chart.SetDirty(FALSE, FALSE);
+        chart.redraws = 0;
+        series->OnAnimationValueChanged(0.0, 0.5);
+        EXPECT_EQ(1, chart.redraws);
+        EXPECT_TRUE(chart.IsDirty());
+        const CQelPChartDataPoint* stored = series->GetDataPointAt(0);
+        ASSERT_NE(nullptr, stored);
+        EXPECT_EQ(c.displayValues, !stored->displayValues.AreChartValuesEmpty());
+        if (c.component >= 0) {
+            EXPECT_DOUBLE_EQ(stored->values[c.component].value / 2.0,
+                             series->GetDataPointDisplayValue(0, c.component).value);
+        }
+        chart.SetDirty(FALSE, FALSE);
+        series->OnAnimationFinished();
+        EXPECT_EQ(2, chart.redraws);
+        EXPECT_TRUE(chart.IsDirty());
+        EXPECT_TRUE(stored->displayValues.AreChartValuesEmpty());
+        EXPECT_FALSE(series->m_bAnimationRedraw);
+    }
+}
+
 TEST(ChartSeriesAnimation, AFadeIsRefusedWithoutSystemAnimationSupport) {
     CQelPChartVisualObject chart;
     CQelPChartSeries* series = chart.CreateSeries(1, 1);
@@ -191,10 +277,20 @@ TEST(ChartSeriesAnimation, ARevealFromTheRightClipsToItsShareOfTheDiagram) {
         ChartSeriesAnimationScope scope(&gm, &series, CQelPRect(), CQelPRect());
         EXPECT_FALSE(scope.IsClipSet());
     }
+    // An empty diagram neither clips nor releases.
+    EXPECT_EQ(1, gm.Count("ReleaseClipArea"));
+    EXPECT_EQ(1, gm.Count("SetClipRect") + gm.Count("SetClipArea"));
     series.Freeze(4, 0.25);
-    ChartSeriesAnimationScope left(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
-    EXPECT_EQ(CQelPRect(100.0, 50.0, 200.0, 350.0), left.GetClipRect());
+    {
+        ChartSeriesAnimationScope left(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
+        EXPECT_EQ(CQelPRect(100.0, 50.0, 200.0, 350.0), left.GetClipRect());
+    }
+    // A reveal that has ended keeps its style but clips no more: each later
+    // paint would otherwise cut the markers on the diagram's edge in half.
+    series.Freeze(4, 1.0);
     series.Thaw();
+    ChartSeriesAnimationScope ended(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
+    EXPECT_FALSE(ended.IsClipSet());
 }
 
 TEST(ChartSeriesAnimation, AFadeDrawsAtTheValueAndEndsWithoutOpacity) {

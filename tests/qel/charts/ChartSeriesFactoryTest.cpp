@@ -397,12 +397,42 @@ TEST(ChartTypeSwitch, AnotherClassReplacesTheSeriesInItsSlotAndDeletesTheOldOnce
     EXPECT_EQ(1, deaths) << "deleted once, not again with the chart";
 }
 
+// A pie switched to columns leaves the shares and sums its layout computed
+// behind: the columns' points hold the values alone, and their ranges know
+// nothing of the shares.
+TEST(ChartTypeSwitch, APieSwitchedToColumnsLeavesItsComputedValuesBehind) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* pie = chart.CreateSeries(2, 1);
+    chart.AddSeries(pie);
+    pie->AddDataPoint(30.0);
+    pie->AddDataPoint(70.0);
+    // What a layout leaves in the points: the share (6) and a group sum (8).
+    for (int i = 0; i < 2; ++i) {
+        pie->GetDataPointAt(i)->values.SetAtGrow(6, NULL, FALSE, i == 0 ? 30.0 : 70.0);
+        pie->GetDataPointAt(i)->values.SetAtGrow(8, NULL, FALSE, 100.0);
+        pie->GetDataPointAt(i)->displayValues.SetAtGrow(6, NULL, FALSE, 15.0);
+    }
+    CQelPChartSeries* columns = pie->SetChartType(8, 1);
+    ASSERT_NE(nullptr, columns);
+    ASSERT_TRUE(columns->IsKindOf(RUNTIME_CLASS(CQelPChartBarSeries)));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(1, columns->GetDataPointAt(i)->values.GetSize()) << i;
+        EXPECT_LE(columns->GetDataPointAt(i)->displayValues.GetSize(), 1) << i;
+    }
+    EXPECT_EQ(70.0, columns->GetDataPointValue(1, 0).value);
+    EXPECT_TRUE(columns->GetMaxValue(6).empty);
+    EXPECT_TRUE(columns->GetMaxValue(8).empty);
+}
+
 // A chart whose factory gives no series.
 class ChartWithoutFactory : public CQelPChartVisualObject {
 public:
     CQelPChartSeries* CreateSeries(int category, int type) override { return NULL; }
 };
 
+// The category is stored only once the factory gives a replacement: stored
+// before, a refused change would leave a line series (its class, its
+// implementation) claiming the column category.
 TEST(ChartTypeSwitch, ASeriesKeepsItsCategoryWhenTheFactoryGivesNone) {
     ChartWithoutFactory chart;
     CQelPChartLineSeries* series = new CQelPChartLineSeries(&chart, 1, 1);

@@ -8,6 +8,7 @@
 #include <math.h>
 
 #include "CQelPBarChartImpl.h"
+#include "CQelPChartAdvancedFormula.h"
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisX.h"
 #include "CQelPChartAxisY.h"
@@ -383,31 +384,37 @@ TEST(ChartSeriesRanges, AStackAddsTheSeriesOfOneGroupOnOneYAxis) {
         s[1]->SetStackGroup(c.groupOfSecond);
         if (c.secondaryAxesOfSecond) s[1]->SetDefaultAxes(FALSE);
         s[0]->RecalcMinMaxValues();
-        // The series' own value 2 and the sum of its stack.
-        EXPECT_EQ(2.0, s[0]->GetMinValue(0).value) << c.what;
+        // 0, the series' own top 2 and the sum of its stack.
+        EXPECT_EQ(0.0, s[0]->GetMinValue(0).value) << c.what;
         EXPECT_EQ(c.maxOfFirst, s[0]->GetMaxValue(0).value) << c.what;
     }
 }
 
-// Each stacked series' range holds its own value and the sum of the whole
-// stack, so values of both signs keep every series in range.
-TEST(ChartSeriesRanges, AStackedSeriesRangeHoldsItsValueAndTheStackSum) {
+// Each stacked series' range holds 0, the top of its own segment and the sum
+// of the whole stack, so every top of a stack with values of both signs lies
+// on the axis; bars stack positives up and negatives down from 0.
+TEST(ChartSeriesRanges, AStackedSeriesRangeHoldsZeroItsTopAndTheStackSum) {
     struct Case {
-        double first, second;
-        double min0, max0, min1, max1;
+        int category;
+        std::vector<double> values;
+        std::vector<double> mins, maxs;
     };
     const Case cases[] = {
-        {10.0, -5.0, 5.0, 10.0, -5.0, 5.0},  // the sum 5 lies below the first value
-        {-4.0, -6.0, -10.0, -4.0, -10.0, -6.0},
-        {3.0, 4.0, 3.0, 7.0, 4.0, 7.0},
+        {1, {10.0, -5.0}, {0.0, 0.0}, {10.0, 5.0}},  // the sum 5 lies below the first top
+        {1, {-4.0, -6.0}, {-10.0, -10.0}, {0.0, 0.0}},
+        {1, {3.0, 4.0}, {0.0, 0.0}, {7.0, 7.0}},
+        {1, {10.0, 10.0, -15.0}, {0.0, 0.0, 0.0}, {10.0, 20.0, 5.0}},  // tops 10, 20, 5
+        {8, {10.0, -5.0, 3.0}, {0.0, -5.0, 0.0}, {10.0, 8.0, 13.0}},   // bar tops 10, -5, 13
     };
     for (const Case& c : cases) {
         CQelPChartVisualObject chart;
-        std::vector<CQelPChartSeries*> s = AddStackedSeries(chart, 1, 2, {c.first, c.second});
-        EXPECT_EQ(c.min0, s[0]->GetMinValue(0).value) << c.first << " " << c.second;
-        EXPECT_EQ(c.max0, s[0]->GetMaxValue(0).value) << c.first << " " << c.second;
-        EXPECT_EQ(c.min1, s[1]->GetMinValue(0).value) << c.first << " " << c.second;
-        EXPECT_EQ(c.max1, s[1]->GetMaxValue(0).value) << c.first << " " << c.second;
+        std::vector<CQelPChartSeries*> s = AddStackedSeries(chart, c.category, 2, c.values);
+        for (size_t i = 0; i < s.size(); ++i) {
+            SCOPED_TRACE(testing::Message()
+                         << "category " << c.category << " case " << c.values[0] << ", series " << i);
+            EXPECT_EQ(c.mins[i], s[i]->GetMinValue(0).value);
+            EXPECT_EQ(c.maxs[i], s[i]->GetMaxValue(0).value);
+        }
     }
 }
 
@@ -650,6 +657,35 @@ TEST(ChartSeriesScreenPointQueries, AVirtualSeriesAnswersItsFormulasPoints) {
 }  // namespace
 
 namespace {
+
+// On a category X axis the index window reaches two points past the scale;
+// a series whose formula is an advanced formula ends at the scale.
+TEST(ChartSeriesIndexWindow, AnAdvancedFormulaKeepsNoUpperMargin) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    CQelPChartAdvancedFormula formula;
+    for (int withFormula = 0; withFormula < 2; ++withFormula) {
+        series->SetFormula(withFormula ? &formula : NULL);
+        for (int i = 0; i < 10; ++i) series->AddDataPoint(i * 1.0);
+        CQelPChartAxis* x = series->GetRelatedAxis(0);
+        ASSERT_NE(nullptr, x);
+        x->m_dblMinDisplayedValue = 1.0;
+        x->m_dblMaxDisplayedValue = 3.0;
+        EXPECT_EQ(withFormula ? 3 : 5, series->GetMaxDataPointIndex()) << withFormula;
+    }
+}
+
+// Adding a point without values marks the chart dirty like any other: the
+// X axis must grow to it at the next paint.
+TEST(ChartSeriesIndexWindow, AnEmptyPointMarksTheChartDirty) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    chart.SetDirty(FALSE, FALSE);
+    series->AddEmptyDataPoint();
+    EXPECT_TRUE(chart.IsDirty());
+}
 
 // Two points 5 pixels apart: the later one is tried first, each inside its
 // bounds widened by the marker size, or by the chart's hit margin when the

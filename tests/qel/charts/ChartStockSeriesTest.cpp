@@ -101,6 +101,25 @@ TEST(ChartStockSeries, OptimizedChildrenAnswerTheirOwnPriceOfTheMainRecords) {
     EXPECT_EQ(-1, stock->AddEmptyDataPoint());
 }
 
+// The stock's own screen points: records need none; points get theirs by
+// the simple rule.
+TEST(ChartStockSeries, OwnScreenPointsAreNoneForRecordsAndSimpleForPoints) {
+    CQelPChartVisualObject chart;
+    PlacePlotAxes(chart);
+    CQelPChartStockSeries* records = AddStock(chart, 1);
+    records->AddStockData(CQelPChartStockData(10.0, 15.0, 8.0, 12.0, 1.0));
+    RecordingGraphicsManager gm;
+    EXPECT_TRUE(records->OnCalcStockScreenPoints(&gm, CQelPRect()));
+
+    CQelPChartVisualObject other;
+    PlacePlotAxes(other);
+    CQelPChartStockSeries* points = AddStock(other, 1);
+    points->AddDataPoint(50.0, 2.0);
+    EXPECT_FALSE(points->OnCalcStockScreenPoints(&gm, CQelPRect()));
+    ASSERT_EQ(1, points->GetDataPointScreenPointCount(0));
+    EXPECT_EQ(200.0, points->GetDataPointScreenPoint(0, 0).y);  // 50 of 0-100 over 400-0
+}
+
 TEST(ChartStockSeries, TheTooltipListsTheFourPrices) {
     CQelPChartVisualObject chart;
     PlacePlotAxes(chart);
@@ -341,19 +360,16 @@ TEST(ChartErrorBarsPoints, TheFlagsChooseTheEndsThatGetScreenPoints) {
         CQelPChartVisualObject chart;
         PlacePlotAxes(chart);
         CQelPChartSeries parent(&chart, 1, 1);
-        CQelPChartErrorBarsSeries* bars = new CQelPChartErrorBarsSeries(&chart);
-        parent.m_pErrorBars = bars;
-        bars->m_pParentSeries = &parent;
         CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
         CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
         parent.SetRelatedAxes(x, y, NULL);
-        bars->SetRelatedAxes(x, y, NULL);
+        ASSERT_TRUE(parent.SetErrorBars(NULL, c.flags));
+        CQelPChartErrorBarsSeries* bars = parent.GetErrorBarsSeries();
         x->m_bValuesBetweenTicks = FALSE;
         parent.AddDataPoint(50.0, 3.0);
         CQelPChartDataPoint* point = new CQelPChartDataPoint(40.0);
         point->values.SetAtGrow(3, NULL, FALSE, 60.0);
         bars->AddDataPoint(point);
-        bars->SetBarFlags(c.flags);
         bars->OnCalcScreenPoints();
         SCOPED_TRACE(c.flags);
         EXPECT_EQ(7, CQelPChartErrorBarsSeries(&chart).GetBarFlags());

@@ -71,6 +71,25 @@ TEST_F(SurfaceColours, CustomLevelLinesAreTheColoursMadeDarker) {
     }
 }
 
+// Five colours over 16 levels: runs of 3, the last colour's run 5 long
+// (levels 12 to 16). Each run starts at its colour made lightest, the last
+// one too: its place in the run counts from its start, not i mod 5, which
+// would start it part way into its shading.
+TEST_F(SurfaceColours, EveryRunOfAColourStartsAtItsLightestShade) {
+    series->m_arCustomColors.RemoveAll();
+    for (int k = 0; k < 5; ++k) series->m_arCustomColors.Add(CQelPColor(RGB(40 * k + 20, 90, 160)));
+    series->SetLevelCount(16);
+    series->Update3DShapes();
+    for (int level : {0, 3, 12}) {
+        const CQelPBrush* fill = series->GetLevelFillBrush(level);
+        ASSERT_NE(nullptr, fill) << level;
+        CQelPColor lightest = series->m_arCustomColors[level == 12 ? 4 : level / 3];
+        const double m = level == 12 ? 5.0 : 3.0;
+        for (double k = 0; k < m / 2.0; k += 1.0) lightest.MakeLighter(0.1);
+        EXPECT_EQ((COLORREF)lightest, (COLORREF)fill->GetColor()) << level;
+    }
+}
+
 TEST_F(SurfaceColours, APointsOwnBrushesComeFirstAndTheRestFromTheThemesFirstSet) {
     QelPChartFormatSeries* own = series->GetDataPointFormat(1, TRUE);
     ASSERT_NE(nullptr, own);

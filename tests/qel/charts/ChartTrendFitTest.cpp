@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <math.h>
+#include <string>
 #include <vector>
 
 #include "CQelPChartAxis.h"
@@ -212,6 +213,388 @@ TEST_F(ChartTrendFit, EquationTextsOfEveryKind) {
     EXPECT_EQ(CString(_T("")), Text(7, {1, 1}));
     EXPECT_EQ(CString(_T("y = ln(x) - 4")), Text(CQelPChartTrendFormula::TrendLogarithmic, {1, -4}));
     EXPECT_EQ(CString(_T("y = e^0.25x")), Text(CQelPChartTrendFormula::TrendExponential, {1, 0.25}));
+}
+
+// --- accuracy against an independent least-squares fit ---------------------------
+
+// The value of an equation text at x: "y = " followed by sums of products of
+// numbers ("%G", with 'E' for the decimal exponent), x, e (Euler's number),
+// ln(...), parenthesised sums and powers; "e^0.5x" and "e^0.5(x - 3)" read as
+// e raised to the product that follows the caret.
+class EquationValue {
+public:
+    EquationValue(const CString& text, long double x) : m_x(x), m_ok(TRUE) {
+        CStringA narrow(text);
+        m_text = (LPCSTR)narrow;
+        m_pos = 0;
+        if (m_text.compare(0, 4, "y = ") != 0) {
+            m_ok = FALSE;
+            return;
+        }
+        m_pos = 4;
+        m_value = Sum();
+        if (m_pos != m_text.size()) m_ok = FALSE;
+    }
+    BOOL ok() const { return m_ok; }
+    long double value() const { return m_value; }
+
+private:
+    char Peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
+    void SkipBlanks() {
+        while (Peek() == ' ') ++m_pos;
+    }
+    long double Sum() {
+        long double v = Product();
+        for (;;) {
+            const size_t at = m_pos;
+            SkipBlanks();
+            const char c = Peek();
+            if ((c == '+' || c == '-') && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == ' ') {
+                m_pos += 2;
+                const long double r = Product();
+                v = c == '+' ? v + r : v - r;
+            } else {
+                m_pos = at;
+                return v;
+            }
+        }
+    }
+    // Factors side by side, separated by one blank or none.
+    long double Product() {
+        long double v = Power();
+        for (;;) {
+            const size_t at = m_pos;
+            if (Peek() == ' ') ++m_pos;
+            const char c = Peek();
+            if (c == 'x' || c == 'e' || c == '(' || c == 'l' || isdigit((unsigned char)c) || c == '.')
+                v *= Power();
+            else {
+                m_pos = at;
+                return v;
+            }
+        }
+    }
+    long double Power() {
+        const long double base = Primary();
+        if (Peek() != '^') return base;
+        ++m_pos;
+        // The exponent: a signed number and what stands right after it.
+        long double exponent = Primary();
+        while (Peek() == 'x' || Peek() == '(') exponent *= Primary();
+        return powl(base, exponent);
+    }
+    long double Primary() {
+        const char c = Peek();
+        if (c == '-') {
+            ++m_pos;
+            return -Primary();
+        }
+        if (c == 'x') {
+            ++m_pos;
+            return m_x;
+        }
+        if (c == 'e') {
+            ++m_pos;
+            return expl(1.0L);
+        }
+        if (c == '(') {
+            ++m_pos;
+            const long double v = Sum();
+            if (Peek() != ')') m_ok = FALSE;
+            ++m_pos;
+            return v;
+        }
+        if (m_text.compare(m_pos, 3, "ln(") == 0) {
+            m_pos += 2;
+            return logl(Primary());
+        }
+        const char* start = m_text.c_str() + m_pos;
+        char* end = NULL;
+        const long double v = strtold(start, &end);
+        if (end == start) {
+            m_ok = FALSE;
+            m_pos = m_text.size();
+            return 0.0L;
+        }
+        m_pos += end - start;
+        return v;
+    }
+    std::string m_text;
+    size_t m_pos;
+    long double m_x;
+    BOOL m_ok;
+    long double m_value = 0.0L;
+};
+
+// The least-squares fits the trend types make, taken in extended precision
+// by the normal equations in X centred and scaled into [-1, 1]: an exponential
+// fit is the line through (x, ln y) for y > 0, a polynomial the fit of its
+// degree.
+class ReferenceFit {
+public:
+    ReferenceFit(int type, int degree, const std::vector<std::pair<double, double>>& points) : m_type(type) {
+        std::vector<long double> xs, ys;
+        for (const auto& p : points) {
+            if (type == CQelPChartTrendFormula::TrendExponential && p.second <= 0.0) continue;
+            xs.push_back(p.first);
+            ys.push_back(type == CQelPChartTrendFormula::TrendExponential ? logl(p.second) : p.second);
+        }
+        const size_t n = xs.size();
+        m_mean = 0.0L;
+        for (long double x : xs) m_mean += x;
+        m_mean /= n;
+        m_scale = 0.0L;
+        for (long double x : xs) m_scale = std::max(m_scale, fabsl(x - m_mean));
+        const int m = type == CQelPChartTrendFormula::TrendExponential ? 2 : degree + 1;
+        std::vector<std::vector<long double>> a(m, std::vector<long double>(m + 1, 0.0L));
+        for (size_t k = 0; k < n; ++k) {
+            const long double t = (xs[k] - m_mean) / m_scale;
+            std::vector<long double> powers(2 * m, 1.0L);
+            for (int j = 1; j < 2 * m; ++j) powers[j] = powers[j - 1] * t;
+            for (int i = 0; i < m; ++i) {
+                for (int j = 0; j < m; ++j) a[i][j] += powers[i + j];
+                a[i][m] += powers[i] * ys[k];
+            }
+        }
+        // Gauss-Jordan with partial pivoting.
+        for (int c = 0; c < m; ++c) {
+            int pivot = c;
+            for (int r = c + 1; r < m; ++r)
+                if (fabsl(a[r][c]) > fabsl(a[pivot][c])) pivot = r;
+            std::swap(a[c], a[pivot]);
+            for (int r = 0; r < m; ++r) {
+                if (r == c) continue;
+                const long double f = a[r][c] / a[c][c];
+                for (int j = c; j <= m; ++j) a[r][j] -= f * a[c][j];
+            }
+        }
+        for (int i = 0; i < m; ++i) m_coefficients.push_back(a[i][m] / a[i][i]);
+    }
+    long double At(long double x) const {
+        const long double t = (x - m_mean) / m_scale;
+        long double v = 0.0L;
+        for (size_t i = m_coefficients.size(); i-- > 0;) v = v * t + m_coefficients[i];
+        return m_type == CQelPChartTrendFormula::TrendExponential ? expl(v) : v;
+    }
+
+private:
+    int m_type;
+    long double m_mean = 0.0L, m_scale = 1.0L;
+    std::vector<long double> m_coefficients;  // in t, lowest power first
+};
+
+// A series of the kinds whose fits lose digits in plain double arithmetic:
+// time stamps as X, flat Y, high polynomial orders. Its points, and the
+// largest error allowed against the reference as a fraction of the data's
+// scale (the largest |y|).
+struct TrendSeries {
+    const char* name;
+    int type;
+    int order;
+    std::vector<std::pair<double, double>> points;
+};
+
+// A small deterministic wobble in [-1, 1].
+double Wobble(int i) { return sin(i * 12.9898) * 0.5 + sin(i * 4.1414) * 0.5; }
+
+std::vector<TrendSeries> TrendSeriesTable() {
+    std::vector<TrendSeries> table;
+    // Day numbers (a date's serial number) with a daily growth near 1 %:
+    // y from about 2 to 300.
+    const struct {
+        const char* name;
+        double first, rate;
+        int days;
+    } exponentials[] = {{"days from 48000, 1 %", 48000.0, 0.01, 500},
+                        {"days from 56000, 1.1 %", 56000.0, 0.011, 450},
+                        {"days from 63500, 1.2 %", 63500.0, 0.012, 410}};
+    for (const auto& e : exponentials) {
+        TrendSeries s{e.name, CQelPChartTrendFormula::TrendExponential, 0, {}};
+        for (int i = 0; i < e.days; i += 3)
+            s.points.push_back({e.first + i, 2.0 * exp(e.rate * i) * (1.0 + 0.05 * Wobble(i))});
+        table.push_back(s);
+    }
+    // Flat data: every Y equal.
+    for (int order : {5, 6}) {
+        for (double level : {37.5, 1234567.0}) {
+            TrendSeries s{"flat", CQelPChartTrendFormula::TrendPolynomial, order, {}};
+            for (int x = -10; x <= 62; x += 2) s.points.push_back({(double)x, level});
+            table.push_back(s);
+        }
+    }
+    // X far from 0.
+    for (int order : {5, 6}) {
+        TrendSeries s{"near 190000", CQelPChartTrendFormula::TrendPolynomial, order, {}};
+        for (int i = 0; i <= 72; ++i) {
+            const double u = (i - 36) / 36.0;
+            s.points.push_back({190000.0 + i, 120.0 + 40.0 * u - 25.0 * u * u * u + 3.0 * Wobble(i)});
+        }
+        table.push_back(s);
+        TrendSeries flat{"flat near 190000", CQelPChartTrendFormula::TrendPolynomial, order, {}};
+        for (int i = 0; i <= 72; ++i) flat.points.push_back({190000.0 + i, 42.0});
+        table.push_back(flat);
+    }
+    // As many points as the degree needs, far from 0 and flat.
+    TrendSeries exact{"seven points from 190000", CQelPChartTrendFormula::TrendPolynomial, 6, {}};
+    for (int i = 0; i <= 6; ++i) exact.points.push_back({190000.0 + 12.0 * i, 50.0 + 10.0 * Wobble(i)});
+    table.push_back(exact);
+    TrendSeries few{"seven flat points", CQelPChartTrendFormula::TrendPolynomial, 6, {}};
+    for (int i = 0; i <= 6; ++i) few.points.push_back({-10.0 + 12.0 * i, 0.3});
+    table.push_back(few);
+    // A high order over a plain range, where the equation keeps its usual form.
+    TrendSeries plain{"plain order 6", CQelPChartTrendFormula::TrendPolynomial, 6, {}};
+    for (int x = 1; x <= 30; ++x) plain.points.push_back({(double)x, 10.0 + sin(x / 4.0) * 5.0});
+    table.push_back(plain);
+    return table;
+}
+
+class ChartTrendAccuracy : public ::testing::Test {
+protected:
+    void Fit(const TrendSeries& s) {
+        input.RemoveAllDataPoints();
+        for (const auto& p : s.points) input.AddDataPoint(p.second, p.first);
+        trend.SetInputSeries(&input);
+        trend.SetTrendType(s.type);
+        trend.SetPolynomialOrder(s.order);
+        trend.Calculate();
+    }
+    // The X values the curve is compared at: the data's range and a tenth
+    // beyond either end, in 200 steps.
+    static std::vector<double> Probes(const TrendSeries& s) {
+        double lo = s.points.front().first, hi = lo;
+        for (const auto& p : s.points) lo = std::min(lo, p.first), hi = std::max(hi, p.first);
+        const double margin = (hi - lo) / 10.0;
+        std::vector<double> xs;
+        for (int k = 0; k <= 200; ++k) xs.push_back(lo - margin + (hi - lo + 2.0 * margin) * k / 200.0);
+        return xs;
+    }
+    static double Scale(const TrendSeries& s) {
+        double scale = 0.0;
+        for (const auto& p : s.points) scale = std::max(scale, fabs(p.second));
+        return scale;
+    }
+    const CArray<double, double>& C() const { return trend.GetCoefficients(); }
+    CQelPChartVisualObject chart;
+    CQelPChartSeries input{&chart, 1, 1};
+    CQelPChartTrendFormula trend;
+};
+
+// The fitted values follow the least-squares fit.
+TEST_F(ChartTrendAccuracy, ValuesFollowTheFit) {
+    for (const TrendSeries& s : TrendSeriesTable()) {
+        Fit(s);
+        const ReferenceFit reference(s.type, std::min(s.order, 6), s.points);
+        const double scale = Scale(s);
+        double worst = 0.0;
+        for (double x : Probes(s)) {
+            const CQelPChartValue v = trend.GetValue(x);
+            ASSERT_FALSE(v.empty) << s.name << " order " << s.order << " at " << x;
+            worst = std::max(worst, (double)(fabsl(v.value - reference.At(x)) / scale));
+        }
+        EXPECT_LT(worst, 1e-6) << s.name << " order " << s.order;
+    }
+}
+
+// The equation, read back as a formula, gives the fitted curve.
+TEST_F(ChartTrendAccuracy, TheEquationGivesTheFittedCurve) {
+    for (const TrendSeries& s : TrendSeriesTable()) {
+        Fit(s);
+        const ReferenceFit reference(s.type, std::min(s.order, 6), s.points);
+        const CString text = trend.GetFormulaText();
+        const double scale = Scale(s);
+        double worst = 0.0;
+        for (double x : Probes(s)) {
+            const EquationValue equation(text, x);
+            ASSERT_TRUE(equation.ok()) << s.name << ": " << CStringA(text).GetString();
+            worst = std::max(worst, (double)(fabsl(equation.value() - reference.At(x)) / scale));
+        }
+        EXPECT_LT(worst, 1e-6) << s.name << " order " << s.order << ": " << CStringA(text).GetString();
+    }
+}
+
+// Flat data is fitted by its constant, with nothing left in the higher powers.
+TEST_F(ChartTrendAccuracy, FlatDataIsFittedByItsConstant) {
+    const struct {
+        double level;
+        const TCHAR* text;  // every digit the constant needs
+    } cases[] = {{37.5, _T("y = 37.5")}, {-0.3, _T("y = -0.3")}, {1234567.0, _T("y = 1234567")}};
+    for (const auto& c : cases) {
+        TrendSeries s{"flat", CQelPChartTrendFormula::TrendPolynomial, 6, {}};
+        for (int x = -10; x <= 62; x += 2) s.points.push_back({(double)x, c.level});
+        Fit(s);
+        ASSERT_EQ(7, C().GetSize()) << c.level;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(0.0, C()[i]) << c.level << " power " << 6 - i;
+        EXPECT_EQ(c.level, C()[6]);
+        EXPECT_EQ(CString(c.text), trend.GetFormulaText());
+    }
+}
+
+// Where the usual form cannot show the curve in any number of digits, the
+// equation is written around a round X near the data.
+TEST_F(ChartTrendAccuracy, EquationsAroundARoundXFarFromZero) {
+    // The exponential's factor a = e^(intercept) underflows to 0.
+    TrendSeries e{"days", CQelPChartTrendFormula::TrendExponential, 0, {}};
+    for (int i = 0; i < 410; i += 3) e.points.push_back({63500.0 + i, 2.0 * exp(0.012 * i)});
+    Fit(e);
+    ASSERT_EQ(2, C().GetSize());
+    EXPECT_EQ(0.0, C()[0]);
+    const CString exponential = trend.GetFormulaText();
+    EXPECT_EQ(0, exponential.Find(_T("y = "))) << CStringA(exponential).GetString();
+    EXPECT_EQ(CString(_T("(x - 63700)")), exponential.Right(11)) << CStringA(exponential).GetString();
+    // At the round X the curve is 2 e^(0.012 * 200).
+    EXPECT_NEAR(2.0 * exp(0.012 * 200.0), (double)EquationValue(exponential, 63700.0).value(), 1e-4);
+
+    // A quintic: its powers of x cancel in every digit a double has.
+    TrendSeries p{"near 190000", CQelPChartTrendFormula::TrendPolynomial, 5, {}};
+    for (int i = 0; i <= 72; ++i) {
+        const double u = i - 36.0;
+        p.points.push_back({190000.0 + i, 0.25 * u * u * u * u * u / 1e6 - 0.5 * u * u + 7.0});
+    }
+    Fit(p);
+    EXPECT_EQ(CString(_T("y = 2.5E-007 (x - 190036)^5 - 0.5 (x - 190036)^2 + 7")), trend.GetFormulaText());
+}
+
+TEST_F(ChartTrendFit, APolynomialOfZerosWritesZero) {
+    EXPECT_EQ(CString(_T("y = 0")), Text(CQelPChartTrendFormula::TrendPolynomial, {0, 0, 0}));
+}
+
+// The drawn points: the X axis over the probes' range, the Y axis from 0 to
+// 1.25 times the data's scale over 400 pixels.
+TEST_F(ChartTrendAccuracy, TheDrawnCurveFollowsTheFit) {
+    for (const TrendSeries& s : TrendSeriesTable()) {
+        CQelPChartVisualObject plot;
+        PlacePlotAxes(plot);
+        CQelPChartSeries* parent = plot.CreateSeries(1, 1);
+        plot.AddSeries(parent);
+        CQelPChartSeries* source = plot.CreateSeries(1, 1);
+        plot.AddSeries(source);
+        for (const auto& p : s.points) source->AddDataPoint(p.second, p.first);
+        const std::vector<double> probes = Probes(s);
+        const double scale = Scale(s);
+        CQelPChartAxis* x = plot.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+        CQelPChartAxis* y = plot.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+        x->m_bValuesBetweenTicks = FALSE;
+        x->m_dblMinDisplayedValue = probes.front();
+        x->m_dblMaxDisplayedValue = probes.back();
+        y->m_dblMaxDisplayedValue = 1.25 * scale;
+        CQelPChartTrendFormula curve;
+        curve.SetParentSeries(parent);
+        curve.SetInputSeries(source);
+        curve.SetTrendType(s.type);
+        curve.SetPolynomialOrder(s.order);
+        curve.Generate();
+        const ReferenceFit reference(s.type, std::min(s.order, 6), s.points);
+        const CQelPPointsArray& pts = curve.GetPoints();
+        ASSERT_GT(pts.GetSize(), 100) << s.name << " order " << s.order;
+        double worst = 0.0;
+        for (INT_PTR i = 0; i < pts.GetSize(); ++i) {
+            const long double value = probes.front() + (probes.back() - probes.front()) * (pts[i].x / 1000.0L);
+            const long double expected = 400.0L - 400.0L * reference.At(value) / (1.25L * scale);
+            worst = std::max(worst, (double)fabsl(pts[i].y - expected));
+        }
+        // 1e-6 of the data's scale, in pixels.
+        EXPECT_LT(worst, 1e-6 * 400.0 / 1.25) << s.name << " order " << s.order;
+    }
 }
 
 }  // namespace

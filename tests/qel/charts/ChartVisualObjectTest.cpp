@@ -259,6 +259,21 @@ TEST(ChartVisualObject, AScaleRatioReachesTheFormatsSeriesAndAxesAndMarksTheChar
     EXPECT_TRUE(chart.IsDirty());
 }
 
+// The label margins a 3-D diagram grew at one ratio are measured afresh at
+// the next: a smaller ratio does not keep the larger room.
+TEST(ChartVisualObject, AScaleRatioClearsTheLabelMarginsOfA3DDiagram) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    ASSERT_TRUE(chart.IsChart3D());
+    CQelPChartDiagram3D* diagram = chart.GetDiagram3D();
+    ASSERT_NE(nullptr, diagram);
+    diagram->m_ptMargins = CQelPPoint(60.0, 40.0);
+    chart.SetScaleRatio(CQelPSize(0.5, 0.5));
+    chart.OnScaleRatioChanged(CQelPSize(1.0, 1.0));
+    EXPECT_EQ(0.0, diagram->m_ptMargins.x);
+    EXPECT_EQ(0.0, diagram->m_ptMargins.y);
+}
+
 TEST(ChartVisualObject, ThreeDimensionalCategoriesAreTwentyOneToTwentyFive) {
     for (int category = 0; category <= 28; ++category) {
         EXPECT_EQ(category >= 21 && category <= 25, !!CQelPChartVisualObject::IsChart3DCategory(category)) << category;

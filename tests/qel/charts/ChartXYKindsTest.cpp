@@ -249,6 +249,18 @@ TEST_F(ChartXYKinds, AnAreaBelowTheXAxisStopsAtTheAxisLine) {
     EXPECT_EQ("CQelPPolygonGeometry", gm.Find("DrawGeometry")->geometry);
 }
 
+// The area kind fills from an area series' origin: a series of another kind
+// handed to it draws nothing.
+TEST_F(ChartXYKinds, TheAreaKindDrawsNothingForASeriesOfAnotherKind) {
+    CQelPChartSeries* s = Add(1, 1);
+    Fill(s, {{100, 300}, {200, 100}, {300, 200}});
+    CQelPAreaChartImpl area(&chart);
+    double base = 0.0;
+    EXPECT_FALSE(area.GetBaseline(s, base));
+    area.OnDrawSeries(&gm, kDiagram, s);
+    EXPECT_TRUE(gm.calls.empty());
+}
+
 TEST_F(ChartXYKinds, AStackedAreaUsesTheLowerValuesAndATwoPointSplineIsStraight) {
     CQelPChartSeries* s = Add(11, 2);
     Fill(s, {{100, 300}, {200, 100}});
@@ -608,7 +620,10 @@ TEST_F(ChartBubbles, TheNeighboursOfTheVisibleRangeAreDrawnAndTheMarkerSizeStays
     ASSERT_EQ(4, gm.Count("FillEllipse"));  // 1 to 4
     EXPECT_EQ(200.0, gm.Find("FillEllipse", 0)->args[0]);
     EXPECT_EQ(500.0, gm.Find("FillEllipse", 3)->args[0]);
-    // As wide as the diameter truncated to 7; the series keeps its size.
+    // As wide as the diameter truncated to 7. The series keeps its size: the
+    // bubbles are drawn from a copy of the marker format, since writing each
+    // bubble's size into the series' format would lose the user's marker
+    // size at every paint.
     EXPECT_EQ(3.5, gm.Find("FillEllipse")->args[2]);
     EXPECT_EQ(7, s->GetSeriesFormat().marker.size);
     s->GetSeriesFormat().marker.size = 12;

@@ -292,6 +292,63 @@ TEST(QelPropertySheetTest, AnimatedSwitchSnapshotsAndResizeCompletesIt) {
     }
 }
 
+// A page whose picture (WM_PRINT) is one colour.
+class ColourPage : public TestPage {
+public:
+    ColourPage(const wchar_t* caption, COLORREF clr) : TestPage(caption), clr_(clr) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_PRINT) {
+            CRect rect;
+            GetClientRect(&rect);
+            ::SetBkColor((HDC)wParam, clr_);
+            ::ExtTextOutW((HDC)wParam, 0, 0, ETO_OPAQUE, &rect, NULL, 0, NULL);
+            return 0;
+        }
+        return TestPage::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    COLORREF clr_;
+};
+
+// A switch to an earlier page starts from the page being left: the fully
+// opaque picture at the start of a fading switch from page 2 to page 0 is
+// page 2's.
+TEST(QelPropertySheetTest, ABackwardSwitchStartsFromThePageBeingLeft) {
+    const COLORREF kFirst = RGB(0, 0, 200), kLast = RGB(200, 0, 0);
+    ColourPage p0(L"One", kFirst), p1(L"Two", RGB(0, 200, 0)), p2(L"Three", kLast);
+    CQelPPropertySheet sheet(L"Sheet");
+    sheet.EnableThemedDrawing(TRUE);
+    sheet.AddPage(&p0);
+    sheet.AddPage(&p1);
+    sheet.AddPage(&p2);
+    ASSERT_TRUE(sheet.Create());
+    sheet.ShowWindow(SW_SHOW);
+    sheet.SetActivePage(2);
+    sheet.SetPageTransitionEffect(4, 5000);  // fade: the two ends only
+    ASSERT_TRUE(sheet.SetActivePageAnimated(0));
+    ASSERT_TRUE(sheet.IsInTransition());
+    const CQelPToolBarImages& shots = sheet.GetSnapshots();
+    ASSERT_EQ(2, shots.GetCount());
+    const CSize size = shots.GetImageSize();
+    COLORREF colours[2];
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(hdc, shots.GetImageWell());
+    for (int i = 0; i < 2; i++) colours[i] = ::GetPixel(hdc, i * size.cx + size.cx / 2, size.cy / 2);
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+    CArray<QelTransitionPart, const QelTransitionPart&> parts;
+    sheet.GetTransitionParts(parts);
+    ASSERT_EQ(2, parts.GetSize());
+    const QelTransitionPart& shown = parts[0].alpha >= parts[1].alpha ? parts[0] : parts[1];
+    ASSERT_TRUE(shown.iImage == 0 || shown.iImage == 1);
+    EXPECT_EQ(kLast, colours[shown.iImage]) << "the opaque picture at the start is the page being left";
+    EXPECT_EQ(kFirst, colours[1 - shown.iImage]);
+    sheet.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 300));
+    EXPECT_EQ(0, sheet.GetActiveIndex());
+    sheet.DestroyWindow();
+}
+
 TEST(QelPropertySheetTest, WizardAnimatesOnlyWithAnimationSupport) {
     int saved = CQelPAnimationManager::SetAnimationSupport(0);
     TestPage p0(L"One"), p1(L"Two");

@@ -24,6 +24,7 @@
 #include "CQelPVisualManagerXP.h"
 #include "CQelPWinApp.h"
 #include "CQelPWinXPVisualManager.h"
+#include "DisplayRecordScope.h"
 #include "QelGlobalData.h"
 #include "QelThemeTable.h"
 
@@ -328,4 +329,21 @@ TEST(ApplicationTheme, TheSwitchWaitsOnlyWhenNoWaitRunsAndTheWaitCursorIsLoaded)
     afxData.hcurWait = savedWait;
     // The look the switch registered would answer the later tests' colours.
     CQelPVisualManager::SetDefaultManager(pSavedLook);
+}
+
+// The application's image strip is loaded while the state loads and takes
+// the display's DPI scale at once.
+TEST(ApplicationTheme, TheApplicationImagesTakeTheDpiScaleWhenLoaded) {
+    AppRegistryScope scope(L"appimages");
+    AppObjectScope restore;
+    DisplayRecordScope display;
+    display.SetDpiScale(2.0);
+    TestApp app;
+    AfxSetAppObject(restore.app);
+    app.m_toolbarOptions.strAppImagesResource = L"#30002";
+    app.m_imagesApp.SetImageSize(CSize(4, 4));
+    ASSERT_TRUE(app.LoadState());
+    ASSERT_TRUE(app.m_imagesApp.IsValid()) << "the strip of the resource";
+    EXPECT_EQ(CSize(8, 8), app.m_imagesApp.GetImageSize());
+    EXPECT_EQ(CSize(4, 4), app.m_imagesApp.GetImageSizeUnscaled());
 }

@@ -271,10 +271,12 @@ TEST(ControlRenderer, RotatedClockwiseTheCornersFollowTheImage) {
 
 namespace {
 
-TEST(ControlRenderer, RightToLeftMirrorsTheImageOnce) {
-    // In right-to-left mode the strip mirrors the image as it is added and the
-    // renderer takes every cell from the other side: each corner shows its own
-    // cell, mirrored in place.
+TEST(ControlRenderer, RightToLeftMirrorsTheStripAndTakesCellsFromTheOtherSide) {
+    // In right-to-left mode the strip mirrors the image as it is added, and
+    // the renderer mirrors the strip once more (back to the image as drawn)
+    // and takes every cell from the other side: drawn left to right, each
+    // corner shows the cell of the opposite corner, which a mirrored device
+    // context puts back in its place.
     HBITMAP hbm = NineGridBitmap(1);
     CQelPToolBarImages::EnableRTL(TRUE);
     CQelPControlRenderer r;
@@ -284,10 +286,12 @@ TEST(ControlRenderer, RightToLeftMirrorsTheImageOnce) {
     EXPECT_TRUE(r.IsMirror());
     DibCanvas c(30, 30);
     r.Draw(&c.cdc(), CRect(0, 0, 30, 30));
-    EXPECT_EQ(Rgb(c.Raw(0, 0)), Rgb(kTL));
-    EXPECT_EQ(Rgb(c.Raw(29, 0)), Rgb(kTR));
-    EXPECT_EQ(Rgb(c.Raw(1, 15)), Rgb(kL));
-    EXPECT_EQ(Rgb(c.Raw(29, 29)), Rgb(kBR));
+    EXPECT_EQ(Rgb(c.Raw(0, 0)), Rgb(kTR));
+    EXPECT_EQ(Rgb(c.Raw(29, 0)), Rgb(kTL));
+    EXPECT_EQ(Rgb(c.Raw(1, 15)), Rgb(kR));
+    EXPECT_EQ(Rgb(c.Raw(28, 15)), Rgb(kL));
+    EXPECT_EQ(Rgb(c.Raw(29, 29)), Rgb(kBL));
+    EXPECT_EQ(Rgb(c.Raw(15, 15)), Rgb(kIn));
     ::DeleteObject(hbm);
 }
 

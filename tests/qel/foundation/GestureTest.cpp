@@ -9,6 +9,7 @@
 #include "CQelPGestureBase.h"
 #include "CQelPGestureConfig.h"
 #include "CQelPGestureManager.h"
+#include "CQelPGridCtrl.h"
 
 TEST(GestureConfig, DefaultsAndPanOptions) {
     CQelPGestureConfig cfg;
@@ -161,6 +162,22 @@ TEST_F(InjectedGestures, LegacyWindowsLeaveGesturesToTheSystem) {
     EXPECT_TRUE(Send(g, GID_ZOOM, 0, 100));
     EXPECT_TRUE(g_calls.empty()) << "no handler ran";
     RemovePropW(wnd.GetSafeHwnd(), L"QelPGestureLegacy");
+}
+
+// A grid window is configured with data 1: it leaves every gesture to the
+// system's default processing and its handlers never run.
+TEST_F(InjectedGestures, GridWindowsLeaveEveryGestureToTheSystem) {
+    g_setConfigResult = TRUE;
+    CQelPGridCtrl grid;
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 60), &wnd, 5));
+    EXPECT_EQ((HANDLE)1, g_gestureManager.GetLegacyData(grid.GetSafeHwnd()));
+    g_next = GESTUREINFO{};
+    g_next.dwID = GID_PAN;
+    g_next.dwFlags = GF_BEGIN;
+    g_calls.clear();
+    EXPECT_TRUE(grid.ProcessGestureEvent(&grid, 0, (LPARAM)1)) << "left to default processing";
+    EXPECT_TRUE(g_calls.empty()) << "no panning feedback, no handler";
+    grid.DestroyWindow();
 }
 
 TEST(GestureManager, MissingEntryPointsAnswerFalse) {

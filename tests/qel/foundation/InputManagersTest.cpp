@@ -2,6 +2,7 @@
 // accelerator tables, the tracking loop of context menus and the folder
 // browser's callback.
 #include <afxwin.h>
+#include <afxwinstate.h>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "CQelPRibbonPanel.h"
 #include "CQelPShellManager.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarButton.h"
+#include "CQelPWorkspace.h"
 #include "FakeKeyNames.h"
 #include "MessagePump.h"
 
@@ -328,6 +331,65 @@ HMENU MakeContextMenu() {
 // registry.
 class TestLibraryDialog : public CQelPDialog {};
 
+// A library dialog that records what it is told of the active popup menu.
+class MenuRecordingDialog : public CQelPDialog {
+public:
+    void SetActiveMenu(CQelPPopupMenu* pMenu) override {
+        told.push_back(pMenu);
+        CQelPDialog::SetActiveMenu(pMenu);
+    }
+    std::vector<CQelPPopupMenu*> told;
+};
+
+// A hidden state bar as the manager makes one, with the given original items
+// (command 0 is a separator).
+struct StateBar {
+    CQelPPopupMenuBar bar;
+    explicit StateBar(std::vector<UINT> originals = {}) {
+        bar.Create(CWnd::GetDesktopWindow(), WS_CHILD, 0xE800);
+        CObList lst;
+        for (UINT id : originals) {
+            CQelPToolbarButton* pButton = new CQelPToolbarButton(id, -1);
+            if (id == 0) pButton->m_nStyle = TBBS_SEPARATOR;
+            lst.AddTail(pButton);
+        }
+        bar.SetOriginalItems(lst);
+    }
+    ~StateBar() { bar.DestroyWindow(); }
+    std::vector<UINT> Originals() const {
+        std::vector<UINT> ids;
+        for (POSITION pos = bar.GetOriginalButtons().GetHeadPosition(); pos != NULL;)
+            ids.push_back(((CQelPToolbarButton*)bar.GetOriginalButtons().GetNext(pos))->m_nID);
+        return ids;
+    }
+};
+
+// The command ids of the object list stored under a registry value.
+std::vector<UINT> StoredItems(const std::wstring& key, const wchar_t* value) {
+    std::vector<UINT> ids;
+    CQelPRegistry reg(FALSE, TRUE);
+    if (!reg.Open(key.c_str())) return ids;
+    CObList lst;
+    if (!reg.ReadObList(value, lst)) return ids;
+    while (!lst.IsEmpty()) {
+        CObject* p = lst.RemoveHead();
+        if (CQelPToolbarButton* pButton = DYNAMIC_DOWNCAST(CQelPToolbarButton, p)) ids.push_back(pButton->m_nID);
+        delete p;
+    }
+    return ids;
+}
+
+// Customises a menu the way the menus page does: its layout (the first item
+// removed) goes into the menu hash.
+void CustomiseInHash(HMENU hSub) {
+    CQelPPopupMenuBar bar;
+    bar.Create(CWnd::GetDesktopWindow(), WS_CHILD, 0xE800);
+    bar.LoadFromMenu(hSub);
+    bar.RemoveButton(0);
+    QelMenuHash.SaveMenuBar(hSub, &bar);
+    bar.DestroyWindow();
+}
+
 }  // namespace
 
 TEST(ContextMenuManager, RegistersMenusByIdAndName) {
@@ -482,4 +544,162 @@ TEST(ContextMenuManager, TrackingPassesOnQuitAndEndsTracking) {
     ASSERT_TRUE(PeekMessageW(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) << "WM_QUIT is posted again";
     EXPECT_EQ(3u, msg.wParam);
     if (CQelPPopupMenu* p = CQelPPopupMenu::GetActiveMenu()) p->DestroyWindow();
+}
+
+// The manager keeps per menu copies of the state bar's original items (new
+// objects of each item's own class) and gives a bar copies of them back; a
+// bar without original items drops the kept list, and so does ResetState.
+TEST(ContextMenuManager, KeepsCopiesOfAMenusOriginalItemsAndGivesThemBack) {
+    CQelPContextMenuManager mgr;
+    {
+        StateBar from({4001, 0, 4003});
+        mgr.CopyMenuButtons(77, from.bar);
+    }
+    StateBar to;
+    mgr.RestoreMenuButtons(77, to.bar);
+    EXPECT_EQ((std::vector<UINT>{4001, 0, 4003}), to.Originals()) << "kept beyond the bar they came from";
+    const CQelPToolbarButton* pFirst = (const CQelPToolbarButton*)to.bar.GetOriginalButtons().GetHead();
+    EXPECT_TRUE(pFirst->IsKindOf(RUNTIME_CLASS(CQelPToolbarButton)));
+    StateBar again;
+    mgr.RestoreMenuButtons(77, again.bar);
+    EXPECT_NE(pFirst, again.bar.GetOriginalButtons().GetHead()) << "each bar gets copies of its own";
+
+    StateBar other({5001});
+    mgr.RestoreMenuButtons(78, other.bar);
+    EXPECT_EQ((std::vector<UINT>{5001}), other.Originals()) << "a menu with no kept list leaves the bar alone";
+
+    {
+        StateBar empty;
+        mgr.CopyMenuButtons(77, empty.bar);
+    }
+    StateBar afterDrop({5001});
+    mgr.RestoreMenuButtons(77, afterDrop.bar);
+    EXPECT_EQ((std::vector<UINT>{5001}), afterDrop.Originals()) << "a bar without original items dropped the list";
+
+    {
+        StateBar from({4001});
+        mgr.CopyMenuButtons(77, from.bar);
+    }
+    EXPECT_TRUE(mgr.ResetState());
+    StateBar afterReset({5001});
+    mgr.RestoreMenuButtons(77, afterReset.bar);
+    EXPECT_EQ((std::vector<UINT>{5001}), afterReset.Originals()) << "reset deletes the kept lists";
+}
+
+// Loading keeps the original items the menu's state bar had (those of the menu
+// resource), and saving a customised menu writes the kept items as its
+// "OriginalItems", which a later version merges its resource changes against.
+TEST(ContextMenuManager, LoadKeepsTheOriginalItemsThatSaveWritesBack) {
+    AppRegistryScope scope(L"ctxoriginals");
+    CQelPWorkspace workspace(TRUE);
+    CQelPContextMenuManager mgr;
+    ASSERT_TRUE(mgr.AddMenu(L"Context", 31760));
+    HMENU hSub = ::GetSubMenu(mgr.GetMenuById(31760), 0);
+    ASSERT_NE(nullptr, hSub);
+    EXPECT_TRUE(mgr.LoadState(NULL));
+    StateBar loaded;
+    mgr.RestoreMenuButtons(31760, loaded.bar);
+    EXPECT_EQ((std::vector<UINT>{4001, 4002}), loaded.Originals()) << "the resource's items, kept by the load";
+
+    // A menu registered without a resource: only the kept items can be written.
+    ASSERT_TRUE(mgr.AddMenu(L"Edit", 77, MakeContextMenu()));
+    HMENU hEdit = ::GetSubMenu(mgr.GetMenuById(77), 0);
+    {
+        StateBar kept({4001, 4002, 4009});
+        mgr.CopyMenuButtons(77, kept.bar);
+    }
+    CustomiseInHash(hEdit);
+    EXPECT_TRUE(mgr.SaveState(NULL));
+    EXPECT_EQ((std::vector<UINT>{4001, 4002, 4009}),
+              StoredItems(scope.Below(L"QelContextMenuManager\\QelToolBar-77"), L"OriginalItems"));
+    QelMenuHash.RemoveMenu(hEdit);
+    QelMenuHash.RemoveMenu(hSub);
+}
+
+// A control's menu tracked inside a library dialog: the dialog is told the
+// menu is active while it is open (the popup itself tells only the control),
+// and lets go of it when it is gone.
+TEST(ContextMenuManager, TrackingTellsTheOwnersLibraryDialogOfTheMenu) {
+    CQelPContextMenuManager mgr;
+    HMENU menu = MakeContextMenu();
+    mgr.AddMenu(L"Edit", 77, menu);
+    MenuRecordingDialog dlg;
+    ASSERT_TRUE(dlg.CreateEx(0, AfxRegisterWndClass(0), L"dlg", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, NULL, NULL));
+    CWnd control;
+    ASSERT_TRUE(
+        control.CreateEx(0, AfxRegisterWndClass(0), L"ctl", WS_CHILD | WS_VISIBLE, CRect(10, 10, 90, 50), &dlg, 0));
+    static std::vector<CQelPPopupMenu*>* s_told;
+    static CQelPPopupMenu* s_open;
+    s_told = &dlg.told;
+    s_open = nullptr;
+    struct Picker {
+        static void CALLBACK Pick(HWND, UINT, UINT_PTR id, DWORD) {
+            KillTimer(NULL, id);
+            s_open = OpenPopupMenuOfThread();
+            if (s_open != nullptr) s_open->PostMessage(WM_COMMAND, 4002);
+        }
+    };
+    SetTimer(NULL, 0, 20, Picker::Pick);
+    EXPECT_EQ(4002u, mgr.TrackPopupMenu(GetSubMenu(menu, 0), 30, 30, &control));
+    ASSERT_NE(nullptr, s_open);
+    ASSERT_EQ(2u, dlg.told.size());
+    EXPECT_EQ(s_open, dlg.told[0]) << "told while the menu is open";
+    EXPECT_EQ(nullptr, dlg.told[1]) << "and when it is gone";
+    control.DestroyWindow();
+    dlg.DestroyWindow();
+}
+
+namespace {
+// The thread object the tracking loop finds: records the counts of its idle
+// calls and wants more idle time below 20.
+class IdleRecordingThread : public CWinThread {
+public:
+    BOOL OnIdle(LONG lCount) override {
+        counts.push_back(lCount);
+        return lCount < 20;
+    }
+    std::vector<LONG> counts;
+};
+}  // namespace
+
+// While the queue is empty the loop runs the thread's idle processing with a
+// rising count until the thread wants no more (one wake-up per call could not
+// reach 20 before the timer); a message that ends idleness starts it again
+// from 0.
+TEST(ContextMenuManager, TrackingRunsIdleProcessingWithARisingCount) {
+    CQelPContextMenuManager mgr;
+    HMENU menu = MakeContextMenu();
+    mgr.AddMenu(L"Edit", 77, menu);
+    TestFrame owner;
+    IdleRecordingThread thread;
+    AfxWinThreadState* state = AfxGetWinThreadState();
+    CWinThread* saved = state->pThread;
+    state->pThread = &thread;
+    static IdleRecordingThread* s_thread;
+    static std::vector<LONG> s_beforeWake;
+    s_thread = &thread;
+    s_beforeWake.clear();
+    struct Waker {
+        static void CALLBACK Wake(HWND, UINT, UINT_PTR id, DWORD) {
+            KillTimer(NULL, id);
+            if (s_beforeWake.empty()) {
+                // The first wake-up ends idleness; the menu closes at the second.
+                s_beforeWake = s_thread->counts;
+                SetTimer(NULL, 0, 50, Wake);
+                return;
+            }
+            if (CQelPPopupMenu* p = CQelPPopupMenu::GetActiveMenu()) p->PostMessage(WM_COMMAND, 4001);
+        }
+    };
+    SetTimer(NULL, 0, 50, Waker::Wake);
+    const UINT cmd = mgr.TrackPopupMenu(GetSubMenu(menu, 0), 20, 20, &owner.wnd);
+    state->pThread = saved;
+    EXPECT_EQ(4001u, cmd);
+    ASSERT_GE(s_beforeWake.size(), 21u);
+    std::vector<LONG> run(s_beforeWake.end() - 21, s_beforeWake.end());
+    std::vector<LONG> expected;
+    for (LONG i = 0; i <= 20; i++) expected.push_back(i);
+    EXPECT_EQ(expected, run) << "idle calls 0 to 20 while the queue stayed empty";
+    ASSERT_GT(thread.counts.size(), s_beforeWake.size());
+    EXPECT_EQ(0, thread.counts[s_beforeWake.size()]) << "the timer's message ended idleness";
 }

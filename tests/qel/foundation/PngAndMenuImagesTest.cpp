@@ -437,28 +437,46 @@ void HalvesInk(CQelPToolBarImages& strip, int glyph, int& left, int& right) {
     ::DeleteDC(hdc);
 }
 
-TEST(MenuImages, RightToLeftGlyphsAreMirroredOnce) {
+// In right-to-left mode the strips mirror the glyphs as they are loaded, and
+// Initialize and SetColor mirror them once more: the strips hold the glyphs
+// the way the artwork draws them, and a mirrored device context turns them.
+TEST(MenuImages, RightToLeftStripsAreMirroredBackAfterTheLoad) {
     GlyphScope scope(1.0);
-    CQelPToolBarImages::EnableRTL(TRUE);
-    CQelPMenuImages::CleanUp(FALSE);
-    BOOL ok = CQelPMenuImages::Initialize();
-    int left = 0, right = 0, tintLeft = 0, tintRight = 0;
-    if (ok) {
-        HalvesInk(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack), CQelPMenuImages::IdArrowRightLarge, left, right);
-        HalvesInk(CQelPMenuImages::Strip(CQelPMenuImages::ImageWhite), CQelPMenuImages::IdArrowRightLarge, tintLeft,
-                  tintRight);
-    }
-    CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(200, 0, 0));
-    int setLeft = 0, setRight = 0;
-    HalvesInk(CQelPMenuImages::Strip(CQelPMenuImages::ImageDkGray), CQelPMenuImages::IdArrowRightLarge, setLeft,
-              setRight);
-    CQelPToolBarImages::EnableRTL(FALSE);
-    CQelPMenuImages::CleanUp(FALSE);
-    ASSERT_TRUE(ok);
-    // The arrow that points right in the artwork points left: more ink on the right.
-    EXPECT_LT(left, right);
-    EXPECT_LT(tintLeft, tintRight);
-    EXPECT_LT(setLeft, setRight);
+    struct Ink {
+        int left = 0, right = 0, tintLeft = 0, tintRight = 0, setLeft = 0, setRight = 0;
+        BOOL ok = FALSE;
+    };
+    auto measure = [](BOOL bRTL) {
+        Ink ink;
+        CQelPToolBarImages::EnableRTL(bRTL);
+        CQelPMenuImages::CleanUp(FALSE);
+        ink.ok = CQelPMenuImages::Initialize();
+        if (ink.ok) {
+            HalvesInk(CQelPMenuImages::Strip(CQelPMenuImages::ImageBlack), CQelPMenuImages::IdArrowRightLarge, ink.left,
+                      ink.right);
+            HalvesInk(CQelPMenuImages::Strip(CQelPMenuImages::ImageWhite), CQelPMenuImages::IdArrowRightLarge,
+                      ink.tintLeft, ink.tintRight);
+        }
+        CQelPMenuImages::SetColor(CQelPMenuImages::ImageDkGray, RGB(200, 0, 0));
+        HalvesInk(CQelPMenuImages::Strip(CQelPMenuImages::ImageDkGray), CQelPMenuImages::IdArrowRightLarge, ink.setLeft,
+                  ink.setRight);
+        CQelPToolBarImages::EnableRTL(FALSE);
+        CQelPMenuImages::CleanUp(FALSE);
+        return ink;
+    };
+    const Ink ltr = measure(FALSE);
+    const Ink rtl = measure(TRUE);
+    ASSERT_TRUE(ltr.ok);
+    ASSERT_TRUE(rtl.ok);
+    // The arrow that points right is lopsided, so a mirrored strip would
+    // swap its halves.
+    ASSERT_NE(ltr.left, ltr.right);
+    EXPECT_EQ(ltr.left, rtl.left);
+    EXPECT_EQ(ltr.right, rtl.right);
+    EXPECT_EQ(ltr.tintLeft, rtl.tintLeft);
+    EXPECT_EQ(ltr.tintRight, rtl.tintRight);
+    EXPECT_EQ(ltr.setLeft, rtl.setLeft);
+    EXPECT_EQ(ltr.setRight, rtl.setRight);
 }
 
 }  // namespace
@@ -499,6 +517,33 @@ TEST(PngImage, OpaqueImageRoundTripsAs24Bits) {
     old = ::SelectObject(hdc, again.GetSafeHandle());
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) EXPECT_EQ(::GetPixel(hdc, x, y), colours[y][x]) << x << "," << y;
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+}
+
+// A palette image keeps its depth: an 8-bit palette PNG of three colours
+// becomes an 8-bit DIB section whose pixels show the palette's colours.
+TEST(PngImage, APaletteImageKeepsItsDepth) {
+    static const BYTE kPalettePng[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+        0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x02, 0x08, 0x03, 0x00, 0x00, 0x00, 0x48, 0x76, 0x8D,
+        0x51, 0x00, 0x00, 0x00, 0x09, 0x50, 0x4C, 0x54, 0x45, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x00, 0x0A,
+        0x14, 0xC8, 0xCD, 0x4C, 0x4D, 0x18, 0x00, 0x00, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C,
+        0x63, 0x60, 0x60, 0x64, 0x62, 0x60, 0x60, 0x62, 0x62, 0x64, 0x00, 0x00, 0x00, 0x30, 0x00, 0x09,
+        0xBC, 0x3A, 0xC0, 0x33, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    CQelPPngImage png;
+    ASSERT_TRUE(png.LoadFromBuffer(const_cast<BYTE*>(kPalettePng), sizeof(kPalettePng)));
+    DIBSECTION ds = {};
+    ASSERT_EQ((int)sizeof(ds), ::GetObject(png.GetSafeHandle(), sizeof(ds), &ds));
+    EXPECT_EQ(4, ds.dsBm.bmWidth);
+    EXPECT_EQ(2, ds.dsBm.bmHeight);
+    EXPECT_EQ(8, ds.dsBm.bmBitsPixel);
+    const COLORREF colours[2][4] = {{RGB(255, 0, 0), RGB(0, 128, 0), RGB(10, 20, 200), RGB(255, 0, 0)},
+                                    {RGB(10, 20, 200), RGB(10, 20, 200), RGB(0, 128, 0), RGB(255, 0, 0)}};
+    HDC hdc = ::CreateCompatibleDC(NULL);
+    HGDIOBJ old = ::SelectObject(hdc, png.GetSafeHandle());
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(colours[y][x], ::GetPixel(hdc, x, y)) << x << "," << y;
     ::SelectObject(hdc, old);
     ::DeleteDC(hdc);
 }

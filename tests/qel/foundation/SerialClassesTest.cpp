@@ -1,6 +1,5 @@
 // The library's serializable classes: archives name them, so each must be
-// found by name with the schema that earlier archives carry. Classes that are
-// not part of this build yet are skipped; the table holds every one.
+// found by name with the schema that earlier archives carry.
 #include <afx.h>
 #include <afxwin.h>
 
@@ -110,18 +109,14 @@ TEST(SerialClasses, ClassesFoundByNameCarryTheirSchemas) {
     int found = 0;
     for (const auto& c : kSerialClasses) {
         CRuntimeClass* pClass = CRuntimeClass::FromName(c.name);
+        EXPECT_NE(nullptr, pClass) << c.name << " cannot be created by name";
         if (!pClass) continue;
         ++found;
         EXPECT_EQ(c.schema, pClass->m_wSchema) << c.name;
         EXPECT_STREQ(c.name, pClass->m_lpszClassName);
         EXPECT_NE(nullptr, pClass->m_pfnCreateObject) << c.name;
     }
-    RecordProperty("serializable classes in this build", found);
-
-    // The classes that this build already has must be among those found.
-    for (const char* name : {"CQelPMouseManager", "CQelPUserTool", "CQelPTabbedControlBar", "CQelPMiniFrameWnd"}) {
-        EXPECT_NE(nullptr, CRuntimeClass::FromName(name)) << name;
-    }
+    EXPECT_EQ(70, found);
 }
 
 // The planner's serial classes: named here, so that this program links them,

@@ -427,7 +427,11 @@ TEST(TagManagerValues, Colors) {
         {L"255", TRUE, 255},
         {L"-1", TRUE, QelNoColor},
         {L"266, -1, 0", TRUE, RGB(10, 255, 0)},
+        // An empty element holds no colour: read as the integer 0 it would
+        // report success with black, a colour nobody wrote, and the caller
+        // would paint black in place of its default.
         {L"", FALSE, 0},
+        {L"  ", FALSE, 0},
     };
     for (const ColorCase& c : cases) {
         COLORREF clr = 0x12345678;

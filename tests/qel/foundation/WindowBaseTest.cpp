@@ -2,8 +2,22 @@
 // the accessibility answers called directly on the window.
 #include <afxwin.h>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
+#include "CQelPAutoHideDockBar.h"
+#include "CQelPDialogBar.h"
+#include "CQelPDockBar.h"
+#include "CQelPDockingCBWrapper.h"
+#include "CQelPDockingControlBar.h"
+#include "CQelPOutlookBar.h"
+#include "CQelPTabbedControlBar.h"
+#include "CQelPTasksPane.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolBox.h"
+#include "CQelPToolBoxBar.h"
+#include "CQelPToolbarButton.h"
 #include "CQelPWnd.h"
 #include "ChildVariant.h"
 #include "QelGlobalData.h"
@@ -148,6 +162,8 @@ TEST_F(WindowBase, AnswersForSelfItemsAndOtherChildren) {
     EXPECT_EQ(E_INVALIDARG, wnd.get_accHelp(ForeignValue(5), &s));
     long topic = -1;
     EXPECT_EQ(S_FALSE, wnd.get_accHelpTopic(&s, Child(0), &topic));
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accHelpTopic(NULL, Child(0), &topic)) << "a missing output";
+    EXPECT_EQ(E_INVALIDARG, wnd.get_accHelpTopic(&s, Child(0), NULL)) << "a missing output";
 
     VARIANT v;
     ASSERT_EQ(S_OK, wnd.get_accRole(Child(1), &v));
@@ -241,4 +257,68 @@ TEST_F(WindowBase, GetObjectNeedsAccessibilitySupportAndAcceptance) {
     wnd.accepts = FALSE;
     EXPECT_EQ(0, wnd.SendMessage(WM_GETOBJECT, 0, (LPARAM)OBJID_CLIENT));
     g_QelGlobalData.bAccessibilitySupport = saved;
+}
+
+// Docking panes and the bars built on them, and dock bars, leave
+// WM_GETOBJECT to the system's own object; the panes with items of their own
+// (the toolbox and the tasks pane) and plain library windows answer it.
+TEST(WindowBaseAccessibility, PanesAndDockBarsLeaveTheObjectToTheSystem) {
+    const struct {
+        const char* name;
+        BOOL accepts;
+        std::function<CQelPWnd*()> make;
+    } rows[] = {
+        {"docking pane", FALSE, [] { return new CQelPDockingControlBar; }},
+        {"pane wrapper", FALSE, [] { return new CQelPDockingCBWrapper; }},
+        {"tabbed pane", FALSE, [] { return new CQelPTabbedControlBar; }},
+        {"dock bar", FALSE, [] { return new CQelPDockBar; }},
+        {"auto-hide dock bar", FALSE, [] { return new CQelPAutoHideDockBar; }},
+        {"dialog bar", FALSE, [] { return new CQelPDialogBar; }},
+        {"outlook bar", FALSE, [] { return new CQelPOutlookBar; }},
+        {"toolbox bar", FALSE, [] { return new CQelPToolBoxBar; }},
+        {"toolbox", TRUE, [] { return new CQelPToolBox; }},
+        {"tasks pane", TRUE, [] { return new CQelPTasksPane; }},
+        {"toolbar", TRUE, [] { return new CQelPToolBar; }},
+    };
+    for (const auto& r : rows) {
+        CQelPWnd* pWnd = r.make();
+        EXPECT_EQ(r.accepts, pWnd->AcceptsAccObject()) << r.name;
+        delete pWnd;
+    }
+}
+
+namespace {
+std::vector<std::pair<DWORD, LONG>> g_accEvents;
+void WINAPI RecordAccEvent(DWORD event, HWND, LONG, LONG child) { g_accEvents.push_back({event, child}); }
+}  // namespace
+
+// The window base's accessibility focus event (slot 91) on a toolbar raises
+// the focus event for the button's child id; the base does nothing.
+TEST(WindowBaseAccessibility, AToolbarRaisesTheFocusEventThroughTheWindowBase) {
+    void(WINAPI * saved)(DWORD, HWND, LONG, LONG) = g_QelGlobalData.pfnNotifyWinEvent;
+    const BOOL bSavedSupport = g_QelGlobalData.bAccessibilitySupport;
+    g_QelGlobalData.pfnNotifyWinEvent = RecordAccEvent;
+    g_QelGlobalData.bAccessibilitySupport = TRUE;
+    g_accEvents.clear();
+    CWnd host;
+    host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, -400, 40, 300, 60, NULL, NULL);
+    CQelPToolBar toolBar;
+    ASSERT_TRUE(toolBar.Create(&host, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE801));
+    toolBar.InsertButton(CQelPToolbarButton(101, -1, L"One"));
+    toolBar.InsertButton(CQelPToolbarButton(102, -1, L"Two"));
+    toolBar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER | SWP_NOACTIVATE);
+    toolBar.AdjustLayout();
+    CQelPWnd* pWnd = &toolBar;
+    pWnd->NotifyAccFocus(1);
+    ASSERT_EQ(1u, g_accEvents.size());
+    EXPECT_EQ((DWORD)EVENT_OBJECT_FOCUS, g_accEvents[0].first);
+    EXPECT_EQ(2, g_accEvents[0].second) << "the second button's child id";
+    g_accEvents.clear();
+    CQelPWnd plain;
+    plain.NotifyAccFocus(1);
+    EXPECT_TRUE(g_accEvents.empty());
+    toolBar.DestroyWindow();
+    host.DestroyWindow();
+    g_QelGlobalData.pfnNotifyWinEvent = saved;
+    g_QelGlobalData.bAccessibilitySupport = bSavedSupport;
 }

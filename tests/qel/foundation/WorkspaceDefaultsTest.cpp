@@ -1,5 +1,6 @@
 // The initial values of the workspace, the library application and the
 // application's toolbar options.
+#include <afxadv.h>
 #include <afxwin.h>
 #include <afxwinstate.h>
 
@@ -107,4 +108,45 @@ TEST(WorkspaceDefaults, ApplicationSwitchesAndToolbarOptions) {
     EXPECT_FALSE(t.bMDITabAutoColor);
     EXPECT_FALSE(t.bMDITabLargeFont);
     EXPECT_TRUE(t.bMDITabBoldActive);
+}
+
+// The recent files of the running application: a plain class-library
+// application's own list is read directly; a library application answers
+// through its recent-file operations.
+TEST(RecentFiles, APlainApplicationsListAndALibraryApplicationsOperations) {
+    DefaultsAppScope restore;
+    CWinApp* plain = AfxGetApp();
+    ASSERT_EQ(nullptr, DYNAMIC_DOWNCAST(CQelPWinApp, plain));
+    CRecentFileList* saved = plain->m_pRecentFileList;
+    CRecentFileList list(0, L"Recent File List", L"File%d", 4, -1);
+    list.Add(L"C:\\data\\first.txt");
+    list.Add(L"C:\\data\\second.txt");
+    plain->m_pRecentFileList = &list;
+    EXPECT_EQ(4, GetRecentFileCount());
+    EXPECT_EQ(L"C:\\data\\second.txt", GetRecentFilePath(0));
+    EXPECT_EQ(L"C:\\data\\first.txt", GetRecentFilePath(1));
+    EXPECT_EQ(L"", GetRecentFilePath(4)) << "past the list";
+    CString name;
+    EXPECT_TRUE(GetRecentFileDisplayName(name, 1, L"C:\\data\\", 8, TRUE));
+    EXPECT_EQ(L"first.txt", name);
+    EXPECT_FALSE(GetRecentFileDisplayName(name, 2, L"C:\\data\\", 8, TRUE)) << "an empty entry";
+    plain->m_pRecentFileList = NULL;
+    EXPECT_EQ(0, GetRecentFileCount());
+    EXPECT_EQ(L"", GetRecentFilePath(0));
+    EXPECT_FALSE(GetRecentFileDisplayName(name, 0, L"C:\\", 3, TRUE));
+    plain->m_pRecentFileList = saved;
+
+    struct App : CQelPWinApp {
+        App() : CQelPWinApp(FALSE) {}
+        int GetRecentFileCount() override { return 7; }
+        CString GetRecentFilePath(int nIndex) override { return nIndex == 2 ? L"D:\\two.txt" : L""; }
+        BOOL GetRecentFileDisplayName(CString& strName, int nIndex, LPCTSTR, int, BOOL) override {
+            strName.Format(L"name %d", nIndex);
+            return TRUE;
+        }
+    } app;
+    EXPECT_EQ(7, GetRecentFileCount());
+    EXPECT_EQ(L"D:\\two.txt", GetRecentFilePath(2));
+    EXPECT_TRUE(GetRecentFileDisplayName(name, 5, L"", 0, TRUE));
+    EXPECT_EQ(L"name 5", name);
 }

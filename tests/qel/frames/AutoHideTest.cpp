@@ -18,6 +18,8 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "DibCanvas.h"
+#include "HeldKeys.h"
+#include "MessagePump.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -93,6 +95,114 @@ TEST_F(AutoHideTest, PinningPutsTheButtonOnAToolbarOfTheEdgeStrip) {
     ASSERT_NE(nullptr, p->GetDefaultSlider());
     EXPECT_TRUE(p->GetDefaultSlider()->AutoHideMode);
     EXPECT_NE(nullptr, frame.Manager().AutoHideBars.Find(p->GetDefaultSlider()));
+}
+
+namespace {
+// Presses and releases the pane's pin with the mouse's messages.
+void ClickPin(TestPane* p) {
+    p->SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    CRect rectWindow;
+    p->GetWindowRect(&rectWindow);
+    CRect r = p->FindCaptionButton(QelHTPIN)->GetRect();
+    r.OffsetRect(rectWindow.TopLeft());
+    const CPoint pt = r.CenterPoint();
+    p->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+    p->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    p->SendMessage(WM_LBUTTONUP, 0, 0);
+}
+}  // namespace
+
+// The pin with Ctrl held puts every shown pane of the container that allows
+// it away at the slider's edge; on an auto-hidden pane it brings every pane
+// of that edge's strip back. Without Ctrl the pin toggles its own pane only.
+TEST_F(AutoHideTest, CtrlWithThePinPutsEveryPaneOfTheContainerAwayAndBringsTheStripBack) {
+    TestPane* a = DockedPane(CBRS_ALIGN_LEFT, 120, 300, L"a");
+    TestPane* b = NewPane(CRect(0, 0, 120, 150), L"b");
+    TestPane* hidden = NewPane(CRect(0, 0, 120, 150), L"hidden");
+    TestPane* keeps = NewPane(CRect(0, 0, 120, 150), L"keeps");
+    for (TestPane* p : {b, hidden, keeps}) ASSERT_TRUE(p->DockToWindow(a, CBRS_ALIGN_BOTTOM));
+    keeps->EnableAutoHideAll(FALSE);
+    hidden->ShowControlBar(FALSE, FALSE, FALSE);
+    TestPane* right = DockedPane(CBRS_ALIGN_RIGHT, 80, 300, L"right");
+    ASSERT_EQ(a->GetDefaultSlider(), b->GetDefaultSlider());
+    ASSERT_FALSE(a->FindCaptionButton(QelHTPIN)->m_bHidden);
+    {
+        HeldKeys ctrl({VK_CONTROL});
+        ClickPin(a);
+    }
+
+    for (TestPane* p : {a, b}) {
+        EXPECT_TRUE(p->IsAutoHideMode()) << p->GetDlgCtrlID();
+        ASSERT_NE(nullptr, p->GetAutoHideButton());
+        EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, p->GetAutoHideButton()->GetAlignment());
+        EXPECT_FALSE(p->IsSliding()) << "no animation";
+    }
+    for (TestPane* p : {hidden, keeps, right}) EXPECT_FALSE(p->IsAutoHideMode());
+    EXPECT_FALSE(hidden->GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(keeps->GetStyle() & WS_VISIBLE);
+
+    // Ctrl with the pin of an auto-hidden pane: the whole strip comes back.
+    {
+        HeldKeys ctrl({VK_CONTROL});
+        ClickPin(b);
+    }
+    for (TestPane* p : {a, b}) EXPECT_FALSE(p->IsAutoHideMode()) << p->GetDlgCtrlID();
+    EXPECT_TRUE(Strip(CBRS_ALIGN_LEFT)->GetControlBars().IsEmpty());
+
+    // Without Ctrl only the pane itself goes.
+    ClickPin(a);
+    EXPECT_TRUE(a->IsAutoHideMode());
+    EXPECT_FALSE(b->IsAutoHideMode());
+}
+
+// A button that counts the panes it is asked to give back.
+class CountingAutoHideButton : public CQelPAutoHideButton {
+    DECLARE_DYNCREATE(CountingAutoHideButton)
+public:
+    static int s_nLeaves;
+    void LeaveAutoHide(CQelPDockingControlBar* pFirstBarInGroup) override {
+        s_nLeaves++;
+        CQelPAutoHideButton::LeaveAutoHide(pFirstBarInGroup);
+    }
+};
+int CountingAutoHideButton::s_nLeaves = 0;
+IMPLEMENT_DYNCREATE(CountingAutoHideButton, CQelPAutoHideButton)
+
+// Unpinning gives the pane back through its button, so that a button class
+// of the application has its say.
+TEST_F(AutoHideTest, UnpinningGoesThroughTheButton) {
+    CRuntimeClass* pSaved = CQelPAutoHideToolBar::m_pAutoHideButtonRTS;
+    CQelPAutoHideToolBar::m_pAutoHideButtonRTS = RUNTIME_CLASS(CountingAutoHideButton);
+    CountingAutoHideButton::s_nLeaves = 0;
+    TestPane* p = DockedPane();
+    ASSERT_NE(nullptr, Pin(p));
+    ASSERT_TRUE(p->GetAutoHideButton()->IsKindOf(RUNTIME_CLASS(CountingAutoHideButton)));
+    p->SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
+    CQelPAutoHideToolBar::m_pAutoHideButtonRTS = pSaved;
+    EXPECT_EQ(1, CountingAutoHideButton::s_nLeaves);
+    EXPECT_FALSE(p->IsAutoHideMode());
+}
+
+// A message to every bar reaches auto-hidden panes too; print preview hides
+// a slid-out pane's group with the bars and brings it back.
+TEST_F(AutoHideTest, AutoHiddenPanesHearTheBroadcastAndHideWithTheBars) {
+    TestPane* p = DockedPane();
+    ASSERT_NE(nullptr, Pin(p));
+    const UINT uMessage = ::RegisterWindowMessageW(L"AutoHideTestBroadcast");
+    {
+        MessageRecorder pane(p->GetSafeHwnd());
+        frame.Manager().BroadcastToBars(uMessage, 5, 6);
+        EXPECT_EQ(std::vector<WPARAM>{5}, pane.WParamsOf(uMessage));
+    }
+    p->Slide(TRUE, TRUE);
+    RunSlide(p, CQelPDockingControlBar::SlideOutTimerId);
+    CQelPSlider* pSlider = p->GetDefaultSlider();
+    ASSERT_NE(nullptr, pSlider);
+    ASSERT_TRUE(pSlider->GetStyle() & WS_VISIBLE);
+    frame.Manager().ShowFloatingFrames(TRUE);
+    EXPECT_FALSE(pSlider->GetStyle() & WS_VISIBLE);
+    frame.Manager().ShowFloatingFrames(FALSE);
+    EXPECT_TRUE(pSlider->GetStyle() & WS_VISIBLE);
 }
 
 TEST_F(AutoHideTest, WithoutAStripForItsEdgeThePaneStaysDocked) {

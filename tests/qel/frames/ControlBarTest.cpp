@@ -15,6 +15,7 @@
 #include "CQelPContextMenuManager.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPOleFrames.h"
+#include "CQelPOutlookBarPane.h"
 #include "CQelPRegistry.h"
 #include "CQelPTabWnd.h"
 #include "DialogTemplate.h"
@@ -25,6 +26,7 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TabWndHost.h"
 #include "TestWindow.h"
 
 namespace {
@@ -292,6 +294,39 @@ TEST(DockBar, TheContextMenuIsThatOfTheFrameActiveInPlace) {
     ::DestroyWindow(hwndInPlace);
 }
 
+// While one of its bars is suspended a dock bar ignores context menus.
+TEST(DockBar, ASuspendedBarKeepsTheContextMenuAway) {
+    DockingFrame f;
+    f.Manager().BarsMenuEnabled = FALSE;
+    FakeBar* pBar = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    CQelPDockBar* pDockBar = f.DockBar(CBRS_ALIGN_TOP);
+    const WPARAM wDockBar = (WPARAM)pDockBar->GetSafeHwnd();
+    MessageRecorder own(f.Frame()->GetSafeHwnd());
+    EXPECT_FALSE(pDockBar->HasSuspendedBar());
+    pBar->SetSuspended(TRUE);
+    EXPECT_TRUE(pDockBar->HasSuspendedBar());
+    pDockBar->SendMessage(WM_CONTEXTMENU, wDockBar, MAKELPARAM(50, 50));
+    EXPECT_EQ(0, own.Count(QelTOOLBAR_POPUPMENU));
+    pBar->SetSuspended(FALSE);
+    pDockBar->SendMessage(WM_CONTEXTMENU, wDockBar, MAKELPARAM(50, 50));
+    EXPECT_EQ(1, own.Count(QelTOOLBAR_POPUPMENU));
+}
+
+// A dock bar made by hand on the heap goes with its window.
+TEST(DockBar, ADockBarDeletesItselfWithItsWindow) {
+    static int s_nDeleted = 0;
+    class CountedDockBar : public CQelPDockBar {
+    public:
+        ~CountedDockBar() override { s_nDeleted++; }
+    };
+    DockingFrame f;
+    s_nDeleted = 0;
+    CountedDockBar* pDockBar = new CountedDockBar;
+    ASSERT_TRUE(pDockBar->Create(CBRS_ALIGN_TOP, CRect(0, 0, 0, 0), f.Frame(), 0));
+    pDockBar->DestroyWindow();
+    EXPECT_EQ(1, s_nDeleted);
+}
+
 // A bar whose close is pressed while it floats hides its mini frame when the
 // frame may close; a docked bar stays as it is.
 TEST(ControlBar, TheCloseOfAFloatingBarHidesItsMiniFrame) {
@@ -337,11 +372,18 @@ TEST(BaseControlBar, ABarFloatsOnlyAsTheOneBarOfItsMiniFrame) {
 // and the tab are shown, floating when the tab is detachable, and showing or
 // hiding shows or hides the tab.
 TEST(BaseControlBar, ATabIsVisibleFloatsAndShowsThroughItsTab) {
+    // A bar that is a tab by the base bar's rule: any tab window as parent
+    // (a control bar asks for a tabbed pane around the tab window).
+    class BaseRuleBar : public FakeBar {
+    public:
+        BaseRuleBar() : FakeBar(80, 30) {}
+        BOOL IsTabbed() const override { return CQelPBaseControlBar::IsTabbed(); }
+    };
     TestWindow host;
     CQelPTabWnd tabs;
     ASSERT_TRUE(tabs.Create(CQelPTabWnd::STYLE_3D, CRect(0, 0, 300, 200), host.Wnd(), 1000));
     tabs.ShowWindow(SW_SHOW);
-    FakeBar bar(80, 30);
+    BaseRuleBar bar;
     ASSERT_TRUE(bar.Make(&tabs, 4323));
     tabs.AddTab(&bar, L"bar", (UINT)-1, FALSE);
     ASSERT_TRUE(bar.IsTabbed());
@@ -513,6 +555,168 @@ TEST(BaseControlBar, TheDialogManagerMovesBetweenTheControlsAndLeavesAnEditItsKe
     EXPECT_EQ(1, okCommands());
     bar.DestroyWindow();
     owner.DestroyWindow();
+}
+
+// Every bar answers the base bar's operations, a dock bar as much as a pane:
+// the base's answers, and a pane's own through a base bar pointer.
+TEST(BaseControlBar, EveryBarAnswersTheOperationsOfTheBase) {
+    DockingFrame f;
+    CQelPBaseControlBar* pDockBar = f.DockBar(CBRS_ALIGN_TOP);
+    ASSERT_NE(nullptr, pDockBar);
+    EXPECT_FALSE(pDockBar->CanBeTabbedDocument());
+    EXPECT_FALSE(pDockBar->IsTabbedDocument());
+    EXPECT_FALSE(pDockBar->IsInMultiMiniFrame());
+    EXPECT_FALSE(pDockBar->CanJoinTabs());
+    EXPECT_EQ(0, pDockBar->GetCaptionHeight());
+    EXPECT_EQ(nullptr, pDockBar->CreateDefaultMiniFrame(CRect(10, 10, 100, 100)));
+    EXPECT_FALSE(pDockBar->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    const CRect rectBefore = DockingFrame::InParent(pDockBar);
+    pDockBar->EnableGripper(TRUE);
+    pDockBar->OnBarStyleChanged();
+    pDockBar->OnPaneSizeChanged(5);
+    pDockBar->OnMovePaneDivider(5);
+    EXPECT_EQ(rectBefore, DockingFrame::InParent(pDockBar));
+    EXPECT_FALSE(pDockBar->IsRestoredFromRegistry());
+    pDockBar->SetRestoredFromRegistry(TRUE);
+    EXPECT_TRUE(pDockBar->IsRestoredFromRegistry());
+    pDockBar->SetRestoredFromRegistry(FALSE);
+    EXPECT_FALSE(pDockBar->IsRestoredFromRegistry());
+
+    f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(f.Frame(), 4340, CRect(0, 0, 200, 300)));
+    CQelPBaseControlBar* pBase = &pane;
+    EXPECT_TRUE(pBase->CanJoinTabs());
+    EXPECT_TRUE(pBase->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    EXPECT_NE(nullptr, pane.GetDefaultSlider());
+    EXPECT_GT(pBase->GetCaptionHeight(), 0);
+    pBase->EnableGripper(FALSE);
+    EXPECT_EQ(0, pBase->GetCaptionHeight());
+    EXPECT_FALSE(pBase->IsInMultiMiniFrame());
+    pane.DestroyWindow();
+
+    // A pane that may share a floating frame floats in a frame of several panes.
+    TestPane multi;
+    ASSERT_TRUE(
+        multi.Make(f.Frame(), 4341, CRect(0, 0, 200, 300), TRUE, WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI));
+    ASSERT_TRUE(multi.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    ASSERT_TRUE(multi.FloatControlBar(CRect(300, 200, 500, 500), 0, true));
+    pBase = &multi;
+    EXPECT_TRUE(pBase->IsInMultiMiniFrame());
+    multi.DestroyWindow();
+
+    CQelPOutlookBarPane outlookPane;
+    EXPECT_TRUE(static_cast<CQelPBaseControlBar*>(&outlookPane)->CanJoinTabs());
+}
+
+// A control bar's layout pass: in a dock row it records its full-size
+// rectangle, in a floating frame the frame lays it out again.
+TEST(ControlBar, RecalcLayoutRecordsTheHomeInARowAndLetsTheFloatingFrameLayOut) {
+    DockingFrame f;
+    FakeBar* pBar = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    pBar->CWnd::SetWindowPos(NULL, 40, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_NE(40, pBar->FullSizeInParent().left);
+    pBar->RecalcLayout();
+    EXPECT_EQ(CRect(40, 0, 140, 24), pBar->FullSizeInParent());
+
+    ASSERT_TRUE(pBar->FloatControlBar(CRect(200, 200, 400, 300), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    CRect rectClient;
+    pMiniFrame->GetClientRect(&rectClient);
+    pBar->CWnd::SetWindowPos(NULL, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+    pBar->RecalcLayout();
+    EXPECT_EQ(rectClient, DockingFrame::InParent(pBar));
+}
+
+// A control bar is a tab only in the tab window of a tabbed pane or tabbed
+// toolbar (or wrapped in a pane that is such a tab): a bar in a plain tab
+// window is not.
+TEST(ControlBar, OnlyATabOfATabbedPaneIsTabbed) {
+    DockingFrame f;
+    TabWndHost<> host(CQelPTabWnd::STYLE_3D, CQelPBaseTabWnd::LOCATION_TOP, L"Tab", 0);
+    ASSERT_TRUE(host.bCreated);
+    FakeBar bar(80, 30);
+    ASSERT_TRUE(bar.Make(&host.tab, 4342));
+    EXPECT_FALSE(bar.IsTabbed());
+    EXPECT_TRUE(bar.CQelPBaseControlBar::IsTabbed()) << "the base bar's rule: any tab window";
+    bar.DestroyWindow();
+
+    f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+    TestPane first, second;
+    ASSERT_TRUE(first.Make(f.Frame(), 4343, CRect(0, 0, 200, 300)));
+    ASSERT_TRUE(second.Make(f.Frame(), 4344, CRect(0, 0, 200, 300)));
+    ASSERT_TRUE(first.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    ASSERT_NE(nullptr, second.AttachToTabWnd(&first, 0, TRUE, NULL));
+    EXPECT_TRUE(second.IsTabbed());
+    EXPECT_TRUE(first.IsTabbed());
+}
+
+// With the class-wide option a bar that floats loses its window region.
+TEST(ControlBar, AFloatingBarLosesItsRegionOnlyWithTheOption) {
+    DockingFrame f;
+    for (BOOL bDrop : {FALSE, TRUE}) {
+        SCOPED_TRACE(bDrop);
+        CQelPControlBar::m_bDropRegionOnFloat = bDrop;
+        FakeBar* pBar = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+        pBar->SetWindowRgn(::CreateEllipticRgn(0, 0, 100, 24), FALSE);
+        ASSERT_TRUE(pBar->FloatControlBar(CRect(200, 200, 400, 300), 0, true));
+        HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(bDrop != FALSE, ::GetWindowRgn(pBar->GetSafeHwnd(), hRgn) == ERROR);
+        ::DeleteObject(hRgn);
+    }
+    CQelPControlBar::m_bDropRegionOnFloat = FALSE;
+}
+
+// A bar floated off an OLE container frame lets that frame lay out again.
+TEST(ControlBar, FloatingABarOfAnOLEContainerFrameLaysTheFrameOut) {
+    class CountingContainerFrame : public CQelPOleCntrFrameWnd {
+    public:
+        CountingContainerFrame() : CQelPOleCntrFrameWnd(NULL) {}
+        void RecalcLayout(BOOL) override { m_nLayouts++; }
+        int m_nLayouts = 0;
+    };
+    CountingContainerFrame* pFrame = new CountingContainerFrame;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"Container", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+    FakeBar bar(80, 30);
+    ASSERT_TRUE(bar.Make(pFrame, 4345));
+    ASSERT_EQ(pFrame, bar.GetDockSiteFrameWnd());
+    pFrame->m_dockManager.LayoutEnabled = FALSE;  // only the float's own re-layout counts
+    pFrame->m_nLayouts = 0;
+    ASSERT_TRUE(bar.FloatControlBar(CRect(200, 200, 400, 300), 0, true));
+    EXPECT_EQ(1, pFrame->m_nLayouts);
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
+// An OLE container's frame keeps the server's bars for print preview, and
+// its outer dock area is what the bars leave.
+TEST(DockManager, AnOLEContainersFrameKeepsItsBarsAndHasNoOuterArea) {
+    CQelPOleCntrFrameWnd* pFrame = new CQelPOleCntrFrameWnd(NULL);  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"Container", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+    CQelPDockManager& m = pFrame->m_dockManager;
+    ASSERT_TRUE(m.EnableDocking(CBRS_ALIGN_ANY));
+    EXPECT_TRUE(m.IsOleContainerMode());
+    FakeBar bar(80, 30);
+    ASSERT_TRUE(bar.Make(pFrame, 4346));
+    m.AttachBarToDockSite(&bar, m.FindDockBar(CBRS_ALIGN_TOP, TRUE)->GetDockBarID(), NULL);
+    // A pane docked inside the dock bars would leave an outer area larger
+    // than the inner one in any other frame.
+    m.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(pFrame, 4347, CRect(0, 0, 120, 200)));
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    m.RecalcDockLayout();
+    EXPECT_EQ(m.InnerDockRect, m.OuterDockRect);
+    m.ShowFloatingFrames(TRUE);
+    EXPECT_TRUE(m.BarsHidden);
+    EXPECT_TRUE(m.HiddenBars.IsEmpty());
+    EXPECT_TRUE(bar.GetStyle() & WS_VISIBLE);
+    m.ShowFloatingFrames(FALSE);
+    EXPECT_FALSE(m.BarsHidden);
+    pane.DestroyWindow();
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
 }
 
 // WM_PRINT with the non-client flag draws the bar's non-client area.

@@ -186,4 +186,45 @@ TEST_F(DialogBarTest, MovingOntoAnotherInfoTipRemembersIt) {
     EXPECT_EQ(nullptr, bar.m_Impl.LastInfoTip);
 }
 
+// The text of an info tip comes from the dialog implementation; the pane's
+// own caption-button tips stay answered too.
+TEST_F(DialogBarTest, AnInfoTipsTextComesFromTheDialogImplementation) {
+    bar.m_Impl.AddInfoTip(1002, L"Tip");
+    bar.m_Impl.UpdateToolTips();
+    ASSERT_NE(nullptr, bar.m_Impl.ToolTip);
+    HWND hwndCtrl = ::GetDlgItem(bar.GetSafeHwnd(), 1002);
+    CClientDC dc(&bar);
+    bar.SendMessage(WM_ERASEBKGND, (WPARAM)dc.GetSafeHdc());
+    CQelPControlInfoTip info;
+    ASSERT_TRUE(bar.m_Impl.InfoTips.Lookup(hwndCtrl, info));
+    ASSERT_FALSE(info.m_rectImage.IsRectEmpty());
+    CPoint pt = info.m_rectImage.CenterPoint();
+    bar.ClientToScreen(&pt);
+    ::SetCursorPos(pt.x, pt.y);
+    NMTTDISPINFOW disp = {};
+    disp.hdr.hwndFrom = bar.m_Impl.ToolTip->GetSafeHwnd();
+    disp.hdr.idFrom = 101;
+    disp.hdr.code = TTN_GETDISPINFOW;
+    bar.SendMessage(WM_NOTIFY, 0, (LPARAM)&disp);
+    ASSERT_NE(nullptr, disp.lpszText);
+    EXPECT_STREQ(L"Tip", disp.lpszText);
+    ::SetCursorPos(0, 0);
+}
+
+// A size change takes the dialog implementation's tooltip area along: the
+// whole client area.
+TEST_F(DialogBarTest, TheDialogToolTipCoversTheClientAreaAfterASizeChange) {
+    bar.m_Impl.UpdateToolTips();
+    ASSERT_NE(nullptr, bar.m_Impl.ToolTip);
+    SizeClient(content.cx - 30, content.cy - 20);
+    TOOLINFOW ti = {};
+    ti.cbSize = sizeof(ti);
+    ti.hwnd = bar.GetSafeHwnd();
+    ti.uId = 101;
+    ASSERT_TRUE(bar.m_Impl.ToolTip->SendMessage(TTM_GETTOOLINFOW, 0, (LPARAM)&ti));
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    EXPECT_EQ(rectClient, CRect(ti.rect));
+}
+
 }  // namespace

@@ -185,6 +185,31 @@ TEST(DockBar, ADragAcrossTwoThirdsOfTheThicknessGivesANewRowDirectlyAboveOrBelow
     }
 }
 
+// A bar thinner than its row dragged towards the dock bar's end: the shift
+// across is the smaller signed one (the whole drag down), not the one of
+// smaller size (what is left of the row's slack).
+TEST(DockBar, AThinBarDraggedDownCountsTheWholeDragAcross) {
+    const struct {
+        int dy;
+        int newIndex;
+    } cases[] = {{12, 2}, {5, 1}, {-8, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dy);
+        DockingFrame f;
+        CQelPDockBar* pDockBar = f.DockBar(CBRS_ALIGN_TOP);
+        f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);               // row 0
+        FakeBar* a = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);  // row 1
+        FakeBar* b = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(300, 26), 100, 16);
+        ASSERT_EQ(a->GetDockBarRow(), b->GetDockBarRow());
+        ASSERT_EQ(24, b->GetDockBarRow()->GetRowHeight());
+        ASSERT_EQ(24, DockingFrame::InParent(b).top) << "the thin bar stands at its row's top";
+        // Down 12 against a limit of 10 (two thirds of 16) gives a new row
+        // below; down 5 and up 8 stay within the limit.
+        DragBy(pDockBar, b, 0, c.dy);
+        EXPECT_EQ(c.newIndex, pDockBar->GetRowIndex(b->GetDockBarRow()));
+    }
+}
+
 TEST(DockBar, ABarAloneMovesToTheRowUnderItsCentreOrSwapsWithAnExclusiveRow) {
     DockingFrame f;
     CQelPDockBar* pDockBar = f.DockBar(CBRS_ALIGN_TOP);
@@ -218,6 +243,25 @@ TEST(DockBar, ResizeRowToRefusesToGoBelowTheBars) {
     EXPECT_EQ(40, Thickness(pDockBar));
     EXPECT_EQ(-12, pDockBar->ResizeRowTo(pRow, 28, FALSE));
     EXPECT_EQ(28, Thickness(pDockBar));
+}
+
+// The available rectangle: the row deflated along it by each shown bar's
+// length on both sides; a row answers nothing of its bars' states.
+TEST(DockBarRow, TheAvailableRectLosesEachShownBarsLengthOnBothSides) {
+    DockingFrame f;
+    FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(0, 0), 100, 24);
+    FakeBar* b = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(200, 0), 60, 24);
+    FakeBar* c = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(400, 0), 30, 24);
+    CQelPDockBarRow* pRow = a->GetDockBarRow();
+    ASSERT_EQ(pRow, b->GetDockBarRow());
+    ASSERT_EQ(pRow, c->GetDockBarRow());
+    c->ShowWindow(SW_HIDE);
+    CRect rectExpected = pRow->GetRowRect();
+    rectExpected.InflateRect(-(100 + 60), 0);
+    CRect rect;
+    pRow->GetAvailableRect(rect);
+    EXPECT_EQ(rectExpected, rect);
+    EXPECT_FALSE(pRow->QueryBarState(a));
 }
 
 TEST(DockBarRow, AppendedBarsGoFourteenPixelsBehindTheLast) {
@@ -279,7 +323,6 @@ TEST(DockBarRow, AHiddenRowReportsTheWholeLengthAndNoThickness) {
 
 TEST(DockBarRow, DragsAlongTheRowPushSwapAndStopAtTheEnd) {
     DockingFrame f;
-    CQelPDockBar* pDockBar = f.DockBar(CBRS_ALIGN_TOP);
     const int w = f.Client().Width();
     FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(0, 0), 100, 24, 10);
     FakeBar* b = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(200, 0), 100, 24, 10);
@@ -307,7 +350,6 @@ TEST(DockBarRow, DragsAlongTheRowPushSwapAndStopAtTheEnd) {
     EXPECT_EQ(w, DockingFrame::InParent(a).right);
     pRow->MoveControlBar(b, 5000, 0, TRUE);
     EXPECT_EQ(w - 100, DockingFrame::InParent(b).right);
-    (void)pDockBar;
 }
 
 TEST(DockBarRow, ImmediateDragByTheMouseMovesTheBarAlongItsRow) {

@@ -8,6 +8,7 @@
 
 #include "CQelPToolBar.h"
 #include "DockingFixture.h"
+#include "MessagePump.h"
 #include "QelRegisteredMessages.h"
 
 namespace {
@@ -258,6 +259,63 @@ TEST(DockManager, HidingAndRestoringGroupsComesBackToTheSameBars) {
     EXPECT_TRUE(pTop->IsVisible());
     EXPECT_TRUE(pBottom->IsVisible());
     EXPECT_FALSE(f.DockBar(CBRS_ALIGN_LEFT)->IsVisible());
+}
+
+// Every floating frame, toolbar or pane, is hidden and comes back when it
+// still holds a bar; the redraw of the floating frames paints the visible ones.
+TEST(DockManager, AllFloatingFramesAreHiddenAndRestoredAndRedrawn) {
+    DockingFrame f;
+    CQelPDockManager& m = f.Manager();
+    f.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+    FakeBar* a = f.DockNewRow(CBRS_ALIGN_TOP, 100, 28);
+    FakeBar* b = f.DockNewRow(CBRS_ALIGN_TOP, 80, 24);
+    ASSERT_TRUE(a->FloatControlBar(CRect(200, 200, 320, 260), 0, true));
+    ASSERT_TRUE(b->FloatControlBar(CRect(400, 200, 500, 260), 0, true));
+    CWnd* pFrameA = a->GetParentMiniFrame();
+    CWnd* pFrameB = b->GetParentMiniFrame();
+    ASSERT_NE(nullptr, pFrameA);
+    ASSERT_NE(nullptr, pFrameB);
+    {
+        MessageRecorder paintA(pFrameA->GetSafeHwnd());
+        m.RedrawFloatingFrames();
+        EXPECT_GE(paintA.Count(WM_NCPAINT), 1);
+    }
+    m.HideOrRestoreAllMiniFrames(FALSE);
+    EXPECT_FALSE(pFrameA->IsWindowVisible());
+    EXPECT_FALSE(pFrameB->IsWindowVisible());
+    EXPECT_EQ(2, m.HiddenFloatingFrames.GetCount());
+    m.HideOrRestoreAllMiniFrames(FALSE);  // a second hide remembers nothing twice
+    EXPECT_EQ(2, m.HiddenFloatingFrames.GetCount());
+    {
+        MessageRecorder paintA(pFrameA->GetSafeHwnd());
+        m.RedrawFloatingFrames();
+        EXPECT_EQ(0, paintA.Count(WM_NCPAINT)) << "a hidden frame is not redrawn";
+    }
+    m.HideOrRestoreAllMiniFrames(TRUE);
+    EXPECT_TRUE(pFrameA->IsWindowVisible());
+    EXPECT_TRUE(pFrameB->IsWindowVisible());
+    EXPECT_TRUE(m.HiddenFloatingFrames.IsEmpty());
+}
+
+// A full re-layout and a frame refresh reach the floating frames: each lays
+// its bar out again.
+TEST(DockManager, RelayoutAndRefreshLayTheFloatingFramesOutAgain) {
+    DockingFrame f;
+    CQelPDockManager& m = f.Manager();
+    FakeBar* a = f.DockNewRow(CBRS_ALIGN_TOP, 100, 28);
+    ASSERT_TRUE(a->FloatControlBar(CRect(200, 200, 320, 260), 0, true));
+    CWnd* pFrame = a->GetParentMiniFrame();
+    ASSERT_NE(nullptr, pFrame);
+    CRect rectClient;
+    pFrame->GetClientRect(&rectClient);
+    for (int i = 0; i < 2; i++) {
+        a->CWnd::SetWindowPos(NULL, 3, 3, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (i == 0)
+            m.RelayoutAll();
+        else
+            m.RefreshFrames();
+        EXPECT_EQ(rectClient, DockingFrame::InParent(a)) << (i == 0 ? "RelayoutAll" : "RefreshFrames");
+    }
 }
 
 TEST(DockManager, LockFrameUpdatesLocksOnceAndUnlocks) {

@@ -4,6 +4,7 @@
 // dragged over a multi-pane floating frame.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -102,17 +103,28 @@ TEST_F(DockHelpers, AFloatingFrameLeadsToItsFramesDockManager) {
     CQelPMiniFrameWnd* pFrame = pane->GetParentMiniFrame(TRUE);
     ASSERT_NE(nullptr, pFrame);
     EXPECT_EQ(&frame.Manager(), g_QelGlobalUtils.GetDockManager(pFrame));
+    // A mini frame given a dock manager answers with that one.
+    CQelPDockManager given;
+    CQelPDockManager* pSaved = pFrame->GetGivenDockManager();
+    pFrame->SetDockManager(&given);
+    EXPECT_EQ(&given, g_QelGlobalUtils.GetDockManager(pFrame));
+    pFrame->SetDockManager(pSaved);
 }
 
 // Over the tab area of a tabbed pane in a multi-pane floating frame the
-// target is that pane as a tab; over its edge the half of it at that edge;
-// inside it away from the edges, over the dragged pane itself or away from
-// every pane, nothing.
+// target is that pane as a tab; over its edge the part its split would give
+// the dragged pane (its own width, at most half the target's); inside it away
+// from the edges, over the dragged pane itself or away from every pane,
+// nothing. A control bar meets a floating pane only at the same alignment.
 TEST_F(DockHelpers, TheTargetOfAPaneDraggedOverAMultiPaneFrame) {
     std::vector<HelperPane*> tabs;
     CQelPBaseTabbedBar* target = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT});
     ASSERT_NE(nullptr, target);
-    HelperPane* dragged = DockedPane(CBRS_ALIGN_BOTTOM, L"Dragged", TRUE);
+    const DWORD dwTargetAlignment = target->GetCurrentAlignment() & CBRS_ALIGN_ANY;
+    ASSERT_NE(0u, dwTargetAlignment);
+    HelperPane* dragged = DockedPane(dwTargetAlignment, L"Dragged", TRUE);
+    const DWORD dwOther = dwTargetAlignment == CBRS_ALIGN_BOTTOM ? CBRS_ALIGN_TOP : CBRS_ALIGN_BOTTOM;
+    HelperPane* otherEdge = DockedPane(dwOther, L"Other", TRUE);
     auto* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, target->GetParentMiniFrame(TRUE));
     ASSERT_NE(nullptr, pMulti);
     Pump();
@@ -151,11 +163,33 @@ TEST_F(DockHelpers, TheTargetOfAPaneDraggedOverAMultiPaneFrame) {
     EXPECT_TRUE(bDrawTab);
     EXPECT_EQ(rectTarget, rect) << "a tab takes the whole pane";
 
+    // At the left edge: the dragged pane's own width when it is narrower
+    // than half the target (not below its minimum), at most half.
+    CSize sizeMin;
+    dragged->GetMinSize(sizeMin);
+    const int nNarrow = std::max(40, (int)sizeMin.cx);
+    ASSERT_LT(nNarrow, rectTarget.Width() / 2);
+    CRect rectDragged;
+    dragged->GetWindowRect(&rectDragged);
+    dragged->GetParent()->ScreenToClient(&rectDragged);
+    dragged->SetWindowPos(NULL, 0, 0, nNarrow, rectDragged.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     g_QelGlobalUtils.GetDockingTargetRect(&manager, dragged, ptLeftEdge, rect, dwAlignment, pFound, bDrawTab);
     EXPECT_EQ(target, pFound);
     EXPECT_FALSE(bDrawTab);
-    EXPECT_EQ(CRect(rectTarget.left, rectTarget.top, rectTarget.left + rectTarget.Width() / 2, rectTarget.bottom),
-              rect);
+    EXPECT_EQ(CRect(rectTarget.left, rectTarget.top, rectTarget.left + nNarrow, rectTarget.bottom), rect);
+    dragged->SetWindowPos(NULL, 0, 0, rectTarget.Width(), rectDragged.Height(),
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    g_QelGlobalUtils.GetDockingTargetRect(&manager, dragged, ptLeftEdge, rect, dwAlignment, pFound, bDrawTab);
+    EXPECT_EQ(CRect(rectTarget.left, rectTarget.top, rectTarget.left + rectTarget.Width() / 2, rectTarget.bottom), rect)
+        << "at most half the target";
+
+    // A pane of another alignment meets the floating pane nowhere.
+    for (CPoint pt : {ptTabs, ptLeftEdge}) {
+        g_QelGlobalUtils.GetDockingTargetRect(&manager, otherEdge, pt, rect, dwAlignment, pFound, bDrawTab);
+        EXPECT_TRUE(rect.IsRectEmpty());
+        EXPECT_EQ(nullptr, pFound);
+        EXPECT_FALSE(bDrawTab);
+    }
 
     // A pane that cannot be a tab gets no tab over the tab area.
     dragged->attachable = FALSE;

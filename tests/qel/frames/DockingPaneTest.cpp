@@ -13,14 +13,18 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPOleFrames.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPVisualManager2016.h"
 #include "CQelPVisualManagerVS2005.h"
 #include "DibCanvas.h"
+#include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -36,6 +40,8 @@ public:
     }
     LRESULT m_lAnswer = 0;
     int m_nAsked = 0;
+    // As WM_CLOSE outside print preview marks the frame.
+    void SetClosing(BOOL bClosing) { m_bClosing = bClosing; }
 };
 
 class PaneTest : public ::testing::Test {
@@ -242,20 +248,158 @@ TEST_F(PaneTest, OnlyAReleaseOverThePressedButtonRunsItsCommand) {
     }
 }
 
+namespace {
+// Library frames of every kind that refuse to let a pane close.
+template <class TFrame>
+class RefusingFrame : public TFrame {
+public:
+    BOOL OnCloseDockingBar(CQelPDockingControlBar* pBar) override {
+        m_asked.push_back(pBar);
+        return FALSE;
+    }
+    std::vector<CQelPDockingControlBar*> m_asked;
+};
+
+// Presses and releases a caption button of a pane with the mouse's messages.
+void ClickCaptionButton(TestPane* p, UINT nHit) {
+    CRect rectWindow;
+    p->GetWindowRect(&rectWindow);
+    CRect r = p->FindCaptionButton(nHit)->GetRect();
+    r.OffsetRect(rectWindow.TopLeft());
+    const CPoint pt = r.CenterPoint();
+    p->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(pt.x, pt.y));
+    p->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    p->SendMessage(WM_LBUTTONUP, 0, 0);
+}
+}  // namespace
+
+// The close button asks the top-level frame first, whichever library frame
+// it is; the plain class library frame asks nobody.
+TEST_F(PaneTest, TheCloseButtonAsksAnMDIFrameToo) {
+    MDIFrameHolder<RefusingFrame<CQelPMDIFrameWnd>> mdi(CRect(0, 0, 700, 500), FALSE);
+    ASSERT_TRUE(mdi.IsMade());
+    mdi->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    TestPane pane;
+    ASSERT_TRUE(pane.Make(mdi.get(), 470, CRect(0, 0, 200, 300)));
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    mdi->RecalcLayout();
+    Relayout(&pane);
+    ASSERT_FALSE(pane.FindCaptionButton(QelHTCLOSE)->m_bHidden);
+    ClickCaptionButton(&pane, QelHTCLOSE);
+    ASSERT_EQ(1u, mdi->m_asked.size());
+    EXPECT_EQ(&pane, mdi->m_asked[0]);
+    EXPECT_TRUE(pane.GetStyle() & WS_VISIBLE);
+    pane.DestroyWindow();
+}
+
+TEST(PaneCloseQuestion, EveryLibraryFrameKindIsAsked) {
+    RefusingFrame<CQelPFrameWnd> sdi;
+    RefusingFrame<CQelPMDIFrameWnd> mdi;
+    RefusingFrame<CQelPOleIPFrameWnd> ip;
+    RefusingFrame<CQelPOleDocIPFrameWnd> docIp;
+    CFrameWnd plain;
+    EXPECT_FALSE(CQelPDockingControlBar::AskFrameCloseDockingBar(&sdi, NULL));
+    EXPECT_FALSE(CQelPDockingControlBar::AskFrameCloseDockingBar(&mdi, NULL));
+    EXPECT_FALSE(CQelPDockingControlBar::AskFrameCloseDockingBar(&ip, NULL));
+    EXPECT_FALSE(CQelPDockingControlBar::AskFrameCloseDockingBar(&docIp, NULL));
+    for (size_t n : {sdi.m_asked.size(), mdi.m_asked.size(), ip.m_asked.size(), docIp.m_asked.size()}) EXPECT_EQ(1u, n);
+    EXPECT_TRUE(CQelPDockingControlBar::AskFrameCloseDockingBar(&plain, NULL));
+    EXPECT_TRUE(CQelPDockingControlBar::AskFrameCloseDockingBar(NULL, NULL));
+}
+
+namespace {
+// Whether another thread can take the image strips' lock.
+bool ImagesLockIsFree() {
+    HANDLE hThread = CreateThread(
+        NULL, 0,
+        [](LPVOID) -> DWORD {
+            if (!TryEnterCriticalSection(&g_csImages)) return 0;
+            LeaveCriticalSection(&g_csImages);
+            return 1;
+        },
+        NULL, 0, NULL);
+    WaitForSingleObject(hThread, 5000);
+    DWORD code = 0;
+    GetExitCodeThread(hThread, &code);
+    CloseHandle(hThread);
+    return code == 1;
+}
+
+// A pane that notes whether the image strips' lock was held while it drew
+// its non-client area.
+class LockNotingPane : public TestPane {
+public:
+    void EraseNonClient(CDC* pDC, CRect rect) override {
+        m_locked.push_back(!ImagesLockIsFree());
+        TestPane::EraseNonClient(pDC, rect);
+    }
+    std::vector<bool> m_locked;
+};
+}  // namespace
+
+TEST_F(PaneTest, TheNonClientAreaIsPaintedInsideTheImageStripsLockWhenItIsOn) {
+    LockNotingPane pane;
+    ASSERT_TRUE(pane.Make(frame.Frame(), 471, CRect(0, 0, 200, 300)));
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    const BOOL saved = g_bImagesThreadSafe;
+    for (BOOL bOn : {FALSE, TRUE}) {
+        g_bImagesThreadSafe = bOn;
+        pane.m_locked.clear();
+        pane.SendMessage(WM_NCPAINT, 1);
+        ASSERT_EQ(1u, pane.m_locked.size()) << bOn;
+        EXPECT_EQ(bOn != FALSE, pane.m_locked[0]) << bOn;
+        EXPECT_TRUE(ImagesLockIsFree()) << bOn;
+    }
+    g_bImagesThreadSafe = saved;
+    pane.DestroyWindow();
+}
+
+// While the application's main frame is being closed, switching a pane's
+// caption does not lay its frame out again.
+TEST_F(PaneTest, AClosingMainFrameIsNotLaidOutForACaption) {
+    TestPane* p = DockedPane();
+    AnsweringFrame* pMain = pFrame;
+    MainWindowScope main(pMain);
+    for (BOOL bClosing : {FALSE, TRUE}) {
+        pMain->SetClosing(bClosing);
+        MessageRecorder pane(p->GetSafeHwnd());
+        p->EnableGripper(TRUE);
+        EXPECT_EQ(bClosing ? 0 : 1, pane.Count(WM_NCCALCSIZE)) << bClosing;
+    }
+    pMain->SetClosing(FALSE);
+}
+
+// A pane that a floating frame holds leaves it when it is undocked.
+TEST_F(PaneTest, UndockingAFloatingPaneTakesItOutOfItsFrame) {
+    TestPane* p = DockedPane();
+    ASSERT_TRUE(p->FloatControlBar(CRect(300, 200, 500, 500), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = p->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    ASSERT_EQ(1, pMiniFrame->HasBar());
+    p->UndockControlBar(TRUE);
+    EXPECT_EQ(0, pMiniFrame->HasBar());
+}
+
 // ---- Scroll buttons ----------------------------------------------------------------------------------------
 
 TEST_F(PaneTest, ScrollButtonsNeedThreeButtonSizes) {
     const int s = DockedPane()->GetScrollButtonSize();
+    // The window counts, not the client area below a caption.
     struct Case {
         int cx, cy;
-        BOOL bShown;
-    } cases[] = {{200, 300, TRUE}, {3 * s - 1, 300, FALSE}, {200, 3 * s - 1, FALSE}};
+        BOOL bCaption, bShown;
+    } cases[] = {{200, 300, FALSE, TRUE},
+                 {3 * s - 1, 300, FALSE, FALSE},
+                 {200, 3 * s - 1, FALSE, FALSE},
+                 {200, 3 * s, TRUE, TRUE},
+                 {200, 3 * s - 1, TRUE, FALSE}};
     for (const Case& c : cases) {
-        TestPane* p = NewPane(CRect(0, 0, c.cx, c.cy + 40), FALSE);
+        TestPane* p = NewPane(CRect(0, 0, c.cx, c.cy + 40), c.bCaption);
         p->m_bScrollDown = TRUE;
         p->MoveWindow(0, 0, c.cx, c.cy);
         Relayout(p);
-        EXPECT_EQ(!c.bShown, p->GetScrollButton(30)->m_bHidden) << c.cx << "x" << c.cy;
+        if (c.bCaption) ASSERT_GT(p->GetCaptionHeight(), 0);
+        EXPECT_EQ(!c.bShown, p->GetScrollButton(30)->m_bHidden) << c.cx << "x" << c.cy << " caption " << c.bCaption;
     }
 }
 

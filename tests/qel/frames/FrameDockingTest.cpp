@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPTabbedControlBar.h"
 #include "DialogTemplate.h"
 #include "DockingFixture.h"
 
@@ -101,11 +102,18 @@ TEST(FrameDocking, ForceAdjustLayoutLaysTheFrameOutAgain) {
     const CRect client = f.Client();
     EXPECT_EQ(client.bottom - 20, f.Manager().InnerDockRect.bottom);
     status->m_nThickness = 30;
-    // Only a forced request does anything.
+    // With the tabs at the bottom only a forced request does anything; with
+    // the tabs on top an unforced one lays the frame out too.
     g_QelGlobalUtils.ForceAdjustLayout(&f.Manager(), FALSE, TRUE);
     EXPECT_EQ(client.bottom - 20, f.Manager().InnerDockRect.bottom);
     g_QelGlobalUtils.ForceAdjustLayout(&f.Manager(), TRUE, TRUE);
     EXPECT_EQ(client.bottom - 30, f.Manager().InnerDockRect.bottom);
+    status->m_nThickness = 40;
+    const BOOL bSavedLocation = CQelPTabbedControlBar::TabLocation;
+    CQelPTabbedControlBar::TabLocation = TRUE;
+    g_QelGlobalUtils.ForceAdjustLayout(&f.Manager(), FALSE, TRUE);
+    CQelPTabbedControlBar::TabLocation = bSavedLocation;
+    EXPECT_EQ(client.bottom - 40, f.Manager().InnerDockRect.bottom);
     EXPECT_EQ(client, f.Client()) << "the frame is back at its size";
     EXPECT_FALSE(g_QelGlobalUtils.bFrameMaximized);
 }

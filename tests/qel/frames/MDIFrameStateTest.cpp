@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "AppRegistryScope.h"
+#include "CQelPBaseTabWnd.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
@@ -203,6 +205,50 @@ TEST(MDIFrameState, APaneShownAsATabbedDocumentComesBackAsOneThroughTheWorkspace
     EXPECT_EQ(1, nHosts) << "the pane is a tabbed document again, once";
     EXPECT_TRUE(::IsChild(frame->m_hWndMDIClient, pane.GetSafeHwnd()));
     EXPECT_EQ(0x190100, workspace.GetDataVersion());
+}
+
+// A pane that is a tab of a tabbed pane when the layout loads leaves it for
+// its document: the tabbed pane forgets its tab.
+TEST(MDIFrameState, APaneInATabbedPaneLeavesItToBecomeItsTabbedDocument) {
+    AppRegistryScope registry(L"MDIFrameStateTabbedPane");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    {
+        ViewFrameHolder frame;
+        frame->EnableDocking(CBRS_ALIGN_ANY);
+        frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+        TestPane pane;
+        ASSERT_TRUE(pane.Make(frame.get(), 0x7201, CRect(0, 0, 150, 300)));
+        ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+        frame->Make(L"a.txt");
+        ASSERT_NE(nullptr, frame->ControlBarToTabbedDocument(&pane));
+        EXPECT_TRUE(workspace.SaveMDIFrameState(frame.get()));
+    }
+    ViewFrameHolder frame;
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    TestPane other, pane;
+    ASSERT_TRUE(other.Make(frame.get(), 0x7202, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(pane.Make(frame.get(), 0x7201, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(other.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    CQelPDockingControlBar* pTabbedPane = NULL;
+    ASSERT_NE(nullptr, pane.AttachToTabWnd(&other, 0, TRUE, &pTabbedPane));
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pTabbedPane);
+    ASSERT_NE(nullptr, pTabbed);
+    ASSERT_EQ(2, pTabbed->GetTabCount());
+    EXPECT_TRUE(workspace.LoadMDIFrameState(frame.get()));
+    FlushEvents();
+    int nHosts = 0;
+    for (HWND h : frame.Children()) {
+        CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(h));
+        if (pChild != NULL && pChild->GetHostedPane() == &pane) nHosts++;
+    }
+    EXPECT_EQ(1, nHosts);
+    EXPECT_EQ(nullptr, pane.GetParentTabbedBar());
+    // The other tab keeps the tabbed pane.
+    ASSERT_TRUE(::IsWindow(pTabbed->GetSafeHwnd()));
+    EXPECT_EQ(-1, pTabbed->GetTabWindow()->GetTabFromHwnd(pane.GetSafeHwnd())) << "the tabbed pane forgot the tab";
+    EXPECT_EQ(1, pTabbed->GetTabCount());
 }
 
 // ---- The theme's MDI tab settings ----

@@ -182,6 +182,8 @@ TEST_F(MDITabDrag, TheDragImageShowsTheDraggedTabsAboveASnapshotOfTheActiveDocum
     CQelPMDIChildDragWnd* pDrag = client().DragWnd;
     ASSERT_NE(nullptr, pDrag);
     EXPECT_EQ(pDrag->GetSafeHwnd(), CQelPMDIChildDragWnd::ActiveDragWnd);
+    EXPECT_EQ(::GetAncestor(client().GetSafeHwnd(), GA_ROOT), ::GetWindow(pDrag->GetSafeHwnd(), GW_OWNER))
+        << "owned by the client's frame";
     EXPECT_EQ((DWORD)(WS_EX_TOOLWINDOW | WS_EX_TOPMOST), pDrag->GetExStyle() & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
     EXPECT_EQ((DWORD)(WS_POPUP | WS_DISABLED), pDrag->GetStyle() & (WS_POPUP | WS_DISABLED));
     ASSERT_NE(nullptr, pDrag->m_bmpSnapshot.GetSafeHandle());

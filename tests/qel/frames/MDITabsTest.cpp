@@ -16,6 +16,7 @@
 #include "CQelPVisualManagerVS2005.h"
 #include "CQelPVisualManagerVS2008.h"
 #include "MDITestFrames.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 
@@ -134,6 +135,26 @@ TEST_F(MDITabs, ANewTabGroupsBorderSizeComesFromTheLook) {
     }
     CQelPVisualManager::DestroyInstance();
     CQelPVisualManager::SetDefaultManager(NULL);
+}
+
+// The client area serves the MDI client through the library's internal
+// scroll-bar wrapper, which draws the client's bars with the MDI client bit
+// of the global mask.
+TEST_F(MDITabs, TheClientsScrollBarsGoThroughTheInternalScrollBarWrapper) {
+    CQelPInternalScrollBarWrapper* pWrapper = &client();
+    EXPECT_EQ(&client(), pWrapper->m_pOwner);
+    const DWORD dwSaved = g_QelGlobalData.InternalScrollBarMask;
+    g_QelGlobalData.InternalScrollBarMask = 0xFFFF & ~(DWORD)QelScrollBarMask_MDIClient;
+    EXPECT_FALSE(pWrapper->IsInternalScrollBarEnabled());
+    g_QelGlobalData.InternalScrollBarMask = QelScrollBarMask_MDIClient;
+    EXPECT_TRUE(pWrapper->IsInternalScrollBarEnabled());
+    g_QelGlobalData.InternalScrollBarMask = dwSaved;
+    // The wrapper sees the client's messages: its scroll styles are recorded.
+    const LONG_PTR style = ::GetWindowLongPtrW(client().GetSafeHwnd(), GWL_STYLE);
+    ::SetWindowLongPtrW(client().GetSafeHwnd(), GWL_STYLE, style | WS_VSCROLL);
+    client().SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    EXPECT_TRUE(pWrapper->m_dwScrollStyles & WS_VSCROLL);
+    ::SetWindowLongPtrW(client().GetSafeHwnd(), GWL_STYLE, style);
 }
 
 TEST_F(MDITabs, AChildKnowsItsFrameAndAnswersItsTab) {

@@ -11,6 +11,7 @@
 
 #include "CQelPCaptionButton.h"
 #include "CQelPCaptionMenuButton.h"
+#include "CQelPContextMenuManager.h"
 #include "CQelPDockBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDragFrameImpl.h"
@@ -22,6 +23,7 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager2016.h"
+#include "MessagePump.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -287,6 +289,34 @@ TEST_F(MiniFrameTest, ButtonsStandOldestFirstFromTheRightFourPixelsApart) {
     frame.Manager().MaximizeFloatingFrames = FALSE;
 }
 
+// Every caption button of a mini frame is marked as a mini frame's.
+TEST_F(MiniFrameTest, CaptionButtonsAreMarkedAsAMiniFramesButtons) {
+    CQelPMiniFrameWnd* p = NewFrame();
+    p->SetCaptionButtons(QelMFB_PIN | QelMFB_PIN2 | QelMFB_OPTIONS);
+    for (UINT nHit : {(UINT)QelMFHT_PIN, (UINT)QelMFHT_PIN2, (UINT)QelMFHT_OPTIONS}) {
+        CQelPCaptionButton* pButton = p->FindCaptionButton(nHit);
+        ASSERT_NE(nullptr, pButton) << nHit;
+        EXPECT_EQ(CQelPMiniFrameWnd::MiniFrameButtonMark, pButton->m_nExtra[0]) << nHit;
+    }
+    p->DestroyWindow();
+}
+
+// The caption's tooltip hears every non-client button of the mouse.
+TEST_F(MiniFrameTest, TheCaptionTooltipHearsEveryNonClientButton) {
+    CQelPMiniFrameWnd* p = NewFrame();
+    p->SetCaptionButtons(QelMFB_PIN);
+    ASSERT_NE(nullptr, p->GetToolTip());
+    MessageRecorder tip(p->GetToolTip()->GetSafeHwnd());
+    const UINT messages[] = {WM_NCLBUTTONDOWN, WM_NCLBUTTONUP,   WM_NCRBUTTONDOWN,
+                             WM_NCRBUTTONUP,   WM_NCMBUTTONDOWN, WM_NCMBUTTONUP};
+    for (UINT message : messages) {
+        MSG msg = {p->GetSafeHwnd(), message, HTCAPTION, MAKELPARAM(150, 105)};
+        static_cast<CWnd*>(p)->PreTranslateMessage(&msg);
+    }
+    EXPECT_EQ((int)(sizeof(messages) / sizeof(messages[0])), tip.Count(TTM_RELAYEVENT));
+    p->DestroyWindow();
+}
+
 TEST_F(MiniFrameTest, MaximizeOnlyWithTheManagersOptionAndNeverForToolbars) {
     FloatPane* pPane = NULL;
     CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
@@ -504,6 +534,33 @@ TEST_F(MiniFrameTest, RollUpKeepsTopLeftAndWidthAndPinnedNeverRolls) {
     EXPECT_FALSE(p->IsRolledUp());
     p->GetWindowRect(&rect);
     EXPECT_EQ(rectBefore, rect);
+}
+
+// The cursor is over the frame when the frame itself is the window under it
+// (its caption), not one of its children.
+TEST_F(MiniFrameTest, TheCursorIsOverTheFrameOnlyOnTheFrameItself) {
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    // Above every other window of the session, whatever came before.
+    ::SetWindowPos(p->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    CRect rectWindow, rectBar;
+    p->GetWindowRect(&rectWindow);
+    pPane->GetWindowRect(&rectBar);
+    ::SetCursorPos(rectBar.CenterPoint().x, rectBar.CenterPoint().y);
+    const HWND hUnder = ::WindowFromPoint(rectBar.CenterPoint());
+    WCHAR szClass[64] = {};
+    ::GetClassNameW(hUnder, szClass, 63);
+    ASSERT_TRUE(hUnder == pPane->GetSafeHwnd() || ::IsChild(pPane->GetSafeHwnd(), hUnder))
+        << "under the cursor: " << CStringA(szClass).GetString();
+    EXPECT_FALSE(p->IsCursorOverFrame());
+    const CPoint ptCaption(rectBar.CenterPoint().x, (rectWindow.top + rectBar.top) / 2);
+    ::SetCursorPos(ptCaption.x, ptCaption.y);
+    ASSERT_EQ(p->GetSafeHwnd(), ::WindowFromPoint(ptCaption));
+    EXPECT_TRUE(p->IsCursorOverFrame());
+    ::SetCursorPos(rectWindow.right + 5, rectWindow.top);
+    EXPECT_FALSE(p->IsCursorOverFrame());
+    ::SetCursorPos(0, 0);
 }
 
 TEST_F(MiniFrameTest, PinButtonTogglesThePin) {
@@ -742,6 +799,27 @@ TEST_F(MiniFrameTest, ACaptionPressWithinTheDragThresholdStaysDocked) {
 
 // ---- Hover waits of the dock manager ----------------------------------------------------------------------
 
+// A target that is neither a dock bar nor a pane takes the frame without the
+// hover wait; a pane target makes it wait.
+TEST_F(MiniFrameTest, OnlyDockBarsAndPanesMakeAMovedFrameWait) {
+    FloatPane* pOther = NewPane(QelDefaultDockingPaneStyle, CRect(0, 0, 200, 300));
+    ASSERT_TRUE(pOther->DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    CQelPSlider* pSlider = pOther->GetDefaultSlider();
+    ASSERT_NE(nullptr, pSlider);
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    pPane->m_bTold = TRUE;
+    pPane->m_nToldStatus = 0;
+    pPane->m_pToldTarget = pOther;
+    EXPECT_TRUE(frame.Manager().OnMoveMiniFrame(p));
+    EXPECT_EQ(pOther, frame.Manager().LastDragTarget) << "a pane: the wait starts";
+    pPane->m_pToldTarget = pSlider;
+    frame.Manager().OnMoveMiniFrame(p);
+    EXPECT_EQ(nullptr, frame.Manager().LastDragTarget) << "a slider: no wait";
+    pPane->m_bTold = FALSE;
+}
+
 TEST_F(MiniFrameTest, AFrameDocksAfterThePaneWaitAndAnotherTargetRestartsIt) {
     FloatPane* pOther = NewPane(QelDefaultDockingPaneStyle, CRect(0, 0, 200, 300));
     ASSERT_TRUE(pOther->DockToFrameWindow(CBRS_ALIGN_RIGHT));
@@ -795,6 +873,78 @@ TEST_F(MiniFrameTest, AToolbarFrameOverADockBarDocksAfterTheDockBarWait) {
     EXPECT_EQ(frame.DockBar(CBRS_ALIGN_TOP), pBar->GetParentDockBar());
 }
 
+// A toolbar frame dragged by the mouse onto a dock bar docks its bar there,
+// and the bar goes on following the mouse along its row until the button
+// comes up.
+TEST_F(MiniFrameTest, AToolbarDockedByTheMouseKeepsFollowingItInItsRow) {
+    FakeBar* pBar = frame.NewBar(120, 26);
+    frame.Manager().AttachBarToDockSite(pBar, frame.DockBar(CBRS_ALIGN_TOP)->GetDockBarID(), NULL);
+    ASSERT_TRUE(pBar->FloatControlBar(CRect(300, 300, 420, 360), 0, true));
+    CQelPMiniFrameWnd* p = pBar->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, p);
+    const HWND hwndFrame = p->GetSafeHwnd();
+    // The press on the frame's caption starts its move.
+    CRect rectFrame;
+    p->GetWindowRect(&rectFrame);
+    CPoint ptCursor(rectFrame.left + 10, rectFrame.top + 5);
+    ::SetCursorPos(ptCursor.x, ptCursor.y);
+    pBar->m_bWasFloatingBeforeMove = FALSE;
+    p->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    ASSERT_EQ(hwndFrame, ::GetCapture());
+    EXPECT_TRUE(pBar->m_bWasFloatingBeforeMove) << "the bar is marked as dragged in its frame";
+    const auto move = [&](CPoint pt) {
+        ptCursor = pt;
+        ::SetCursorPos(pt.x, pt.y);
+        const HWND hwnd = ::GetCapture();
+        ASSERT_NE((HWND)NULL, hwnd);
+        POINT ptClient = pt;
+        ::ScreenToClient(hwnd, &ptClient);
+        ::SendMessage(hwnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
+    };
+    CRect rectDock;
+    frame.DockBar(CBRS_ALIGN_TOP)->GetWindowRect(&rectDock);
+    move(CPoint(rectDock.left + 40, rectDock.top + 2));
+    g_dwNow += 200;
+    move(CPoint(rectDock.left + 41, rectDock.top + 2));
+    ASSERT_EQ(frame.DockBar(CBRS_ALIGN_TOP), pBar->GetParentDockBar());
+    EXPECT_EQ(pBar->GetSafeHwnd(), ::GetCapture()) << "the bar carries the drag on";
+    EXPECT_TRUE(pBar->GetDragMode());
+    const int nLeft = DockingFrame::InParent(pBar).left;
+    move(ptCursor + CSize(30, 0));
+    EXPECT_EQ(nLeft + 30, DockingFrame::InParent(pBar).left);
+    POINT ptClient = ptCursor;
+    pBar->ScreenToClient(&ptClient);
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_FALSE(pBar->GetDragMode());
+    Pump();
+    EXPECT_FALSE(::IsWindow(hwndFrame));
+    EXPECT_EQ(frame.DockBar(CBRS_ALIGN_TOP), pBar->GetParentDockBar());
+}
+
+// A frame whose size changes in place so that it leaves the work area is
+// moved back onto it.
+TEST_F(MiniFrameTest, AFrameSizedOffTheWorkAreaComesBack) {
+    g_rectMiniFrameWork = CRect(100, 100, 700, 500);
+    CQelPMiniFrameWnd::WorkAreaProvider = FixedMiniFrameWorkArea;
+    CQelPMiniFrameWnd* p = NewFrame(CRect(300, 200, 500, 400));
+    const int nKept = p->GetCaptionHeight() + 5;
+    // A move keeps a caption's height on the work area: this one keeps more.
+    p->SetWindowPos(NULL, 100 + nKept - 200, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rect;
+    p->GetWindowRect(&rect);
+    ASSERT_EQ(100 + nKept, rect.right);
+    // Narrower in place by more than the part that was on the work area.
+    p->SetWindowPos(NULL, 0, 0, 200 - nKept - 10, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    p->GetWindowRect(&rect);
+    EXPECT_EQ(200 - nKept - 10, rect.Width());
+    // Back onto the work area; the move itself keeps a caption's height there.
+    EXPECT_EQ(100 + p->GetCaptionHeight(), rect.right);
+    EXPECT_EQ(200, rect.top);
+    p->DestroyWindow();
+    g_rectMiniFrameWork = CRect(0, 0, 1024, 768);
+}
+
 // Ctrl held while a floating frame rests at a frame edge: it never docks,
 // however long it waits, and no outline is offered; the same moves without
 // Ctrl dock it. The key state comes through the Ctrl seam, since injected
@@ -803,6 +953,74 @@ namespace {
 BOOL g_bMiniFrameCtrlDown = FALSE;
 BOOL MiniFrameTestCtrlState() { return g_bMiniFrameCtrlDown; }
 }  // namespace
+
+// Holding Ctrl at the drop of a pane's drag docks nothing onto the pane under
+// the cursor (the status stays as it was); without Ctrl the pane joins it.
+TEST_F(MiniFrameTest, CtrlAtTheDropDocksNothingOntoAPane) {
+    struct CtrlSeam {
+        BOOL (*pfnWas)() = QelCtrlKeyState;
+        CtrlSeam() { QelCtrlKeyState = MiniFrameTestCtrlState; }
+        ~CtrlSeam() {
+            QelCtrlKeyState = pfnWas;
+            g_bMiniFrameCtrlDown = FALSE;
+        }
+    } seam;
+    FloatPane* pTarget = NewPane();
+    ASSERT_TRUE(pTarget->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    FloatPane* pPane = NewPane();
+    ASSERT_TRUE(pPane->DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    pPane->m_bTold = TRUE;
+    pPane->m_nToldStatus = 3;  // join the target as a tab
+    pPane->m_pToldTarget = pTarget;
+    g_bMiniFrameCtrlDown = TRUE;
+    int nStatus = 7;
+    EXPECT_EQ(nullptr, pPane->FindDockTarget(&nStatus));
+    EXPECT_EQ(7, nStatus);
+    EXPECT_EQ(nullptr, pPane->GetParentTabbedBar());
+    EXPECT_EQ(nullptr, pTarget->GetParentTabbedBar());
+    g_bMiniFrameCtrlDown = FALSE;
+    EXPECT_NE(nullptr, pPane->FindDockTarget(&nStatus));
+    EXPECT_EQ(1, nStatus);
+    ASSERT_NE(nullptr, pPane->GetParentTabbedBar());
+    EXPECT_EQ(pTarget->GetParentTabbedBar(), pPane->GetParentTabbedBar());
+}
+
+// Esc during an outline drag started from a docked pane's caption cancels it
+// (a posted WM_CANCELMODE): the capture goes and the pane stays docked.
+TEST_F(MiniFrameTest, EscCancelsAnOutlineDragFromTheCaption) {
+    FloatPane* pPane = NewPane();
+    pPane->SetDockingMode(QelDockOutline);
+    ASSERT_TRUE(pPane->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    CRect rectWindow;
+    pPane->GetWindowRect(&rectWindow);
+    const CPoint ptPress(rectWindow.left + 30, rectWindow.top + 5);
+    ::SetCursorPos(ptPress.x, ptPress.y);
+    CPoint pt = ptPress;
+    pPane->ScreenToClient(&pt);
+    pPane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ::SetCursorPos(ptPress.x + 40, ptPress.y + 40);
+    pPane->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x + 40, pt.y + 40));
+    ASSERT_EQ(pPane->GetSafeHwnd(), ::GetCapture());
+    MSG msg = {pPane->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1};
+    EXPECT_TRUE(pPane->PreTranslateMessage(&msg));
+    Pump();
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_EQ(nullptr, pPane->GetParentMiniFrame(TRUE));
+    EXPECT_TRUE(pPane->IsDocked());
+}
+
+// A pane's drag rectangle is a one-pixel frame on the desktop that erases
+// the last one.
+TEST_F(MiniFrameTest, APanesDragFrameIsOnePixelErasingTheLast) {
+    FloatPane* pPane = NewPane();
+    const CRect rect(10, 20, 110, 220), rectLast(5, 15, 105, 215);
+    pPane->DrawDragFrame(&rect, &rectLast);
+    ASSERT_EQ(1u, g_drawn.size());
+    EXPECT_EQ(rect, g_drawn[0].rect);
+    EXPECT_EQ(1, g_drawn[0].nThickness);
+    EXPECT_TRUE(g_drawn[0].bHasLast);
+    EXPECT_EQ(rectLast, g_drawn[0].rectLast);
+}
 
 TEST_F(MiniFrameTest, CtrlKeepsAMovedFrameFloating) {
     struct CtrlSeam {
@@ -965,6 +1183,59 @@ protected:
     }
     LoopPlayer player;
 };
+
+// With the library's context menu manager the options menu is the library's
+// popup menu, owned by the frame; its command goes to the toolbar's owner.
+TEST_F(ToolbarFrameTest, TheOptionsMenuIsTheLibrarysPopupMenu) {
+    class RecordingManager : public CQelPContextMenuManager {
+    public:
+        UINT TrackPopupMenu(HMENU hMenu, int x, int y, CWnd* pWndOwner, BOOL) override {
+            m_pt = CPoint(x, y);
+            m_pOwner = pWndOwner;
+            WCHAR sz[128] = {};
+            ::GetMenuStringW(hMenu, 0, sz, 127, MF_BYPOSITION);
+            m_strFirst = sz;
+            m_bPushed = m_pWatched != NULL && m_pWatched->m_bPushed;
+            m_nCalls++;
+            return m_nAnswer;
+        }
+        CPoint m_pt;
+        CWnd* m_pOwner = NULL;
+        CString m_strFirst;
+        BOOL m_bPushed = FALSE;
+        CQelPCaptionButton* m_pWatched = NULL;
+        int m_nCalls = 0;
+        UINT m_nAnswer = 0x8100;
+    };
+    CQelPContextMenuManager* pSaved = g_pContextMenuManager;
+    RecordingManager manager;
+    g_pContextMenuManager = &manager;
+    CQelPToolBar* pBar = NULL;
+    CQelPMiniFrameWnd* p = FloatingToolbar(&pBar, L"Standard");
+    p->SetCaptionButtons(QelMFB_CLOSE | QelMFB_OPTIONS);
+    CQelPCaptionButton* pButton = p->FindCaptionButton(QelMFHT_OPTIONS);
+    ASSERT_NE(nullptr, pButton);
+    manager.m_pWatched = pButton;
+    ASSERT_NE(nullptr, pBar->GetOwner());
+    MessageRecorder owner(pBar->GetOwner()->GetSafeHwnd());
+    EXPECT_EQ(0x8100u, p->OnPressButtons(QelMFHT_OPTIONS));
+    g_pContextMenuManager = pSaved;
+    EXPECT_EQ(1, manager.m_nCalls);
+    EXPECT_TRUE(g_options.empty()) << "not the system's menu";
+    EXPECT_EQ(p, manager.m_pOwner);
+    EXPECT_EQ(CString(L"Standard"), manager.m_strFirst);
+    CRect rectWindow;
+    p->GetWindowRect(&rectWindow);
+    const CRect rectButton = pButton->GetRect() + rectWindow.TopLeft();
+    EXPECT_EQ(CPoint(rectButton.left - 2, rectButton.bottom - 9), manager.m_pt);
+    EXPECT_TRUE(manager.m_bPushed) << "pushed while the menu is open";
+    EXPECT_FALSE(pButton->m_bPushed);
+    Pump();
+    EXPECT_EQ(std::vector<WPARAM>{0x8100}, owner.WParamsOf(WM_COMMAND));
+    frame.Frame()->m_Impl.RemoveTearOffToolbar(pBar);
+    p->DestroyWindow();
+    delete pBar;
+}
 
 TEST_F(ToolbarFrameTest, TheOptionsMenuNamesTheToolbarAndOffersAddOrRemoveButtons) {
     for (LPCTSTR lpszName : {L"  Standard ", L""}) {
@@ -1401,6 +1672,54 @@ TEST_F(MultiFrameTest, TwoVisiblePanesShowBothCaptionsAndTheAppNameOneShowsItsTi
 
 // The pane that takes the focus is the one its frame of several panes gives
 // the focus back to.
+// The command update reaches the panes of a frame of several panes with
+// lParam 0, whatever the frame was sent.
+TEST_F(MultiFrameTest, TheCommandUpdateReachesThePanesWithLParamZero) {
+    // The descendants hear it through their objects, not their window
+    // procedures: the pane records what its object is given.
+    class UpdateRecordingPane : public FloatPane {
+    public:
+        std::vector<LPARAM> m_lParams;
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == WM_IDLEUPDATECMDUI) m_lParams.push_back(lParam);
+            return FloatPane::WindowProc(message, wParam, lParam);
+        }
+    };
+    UpdateRecordingPane pane;
+    ASSERT_TRUE(pane.Create(L"Multi", frame.Frame(), CRect(0, 0, 200, 300), TRUE, 690,
+                            WS_CHILD | WS_VISIBLE | CBRS_LEFT | CBRS_FLOAT_MULTI));
+    pane.SetEnabledAlignment(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    ASSERT_TRUE(pane.FloatControlBar(CRect(300, 200, 600, 500), 0, true));
+    CQelPMultiMiniFrameWnd* p = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pane.GetParentMiniFrame(TRUE));
+    ASSERT_NE(nullptr, p);
+    pane.m_lParams.clear();
+    p->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 77);
+    ASSERT_EQ(1u, pane.m_lParams.size());
+    EXPECT_EQ(0, pane.m_lParams[0]);
+    pane.DestroyWindow();
+}
+
+// A frame whose panes are all hidden hides and ends its drag.
+TEST_F(MultiFrameTest, AFrameOfHiddenPanesHidesAndEndsItsDrag) {
+    FloatPane* a = NULL;
+    CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
+    ASSERT_NE(nullptr, p);
+    CRect rectFrame;
+    p->GetWindowRect(&rectFrame);
+    ::SetCursorPos(rectFrame.left + 20, rectFrame.top + 5);
+    p->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    ASSERT_TRUE(p->IsDragging());
+    a->ShowWindow(SW_HIDE);
+    p->SendMessage(QelPMSG_CHECKEMPTYMINIFRAME);
+    EXPECT_TRUE(::IsWindow(p->GetSafeHwnd()));
+    EXPECT_FALSE(p->IsWindowVisible());
+    EXPECT_FALSE(p->IsDragging());
+    EXPECT_EQ(nullptr, ::GetCapture());
+}
+
 TEST_F(MultiFrameTest, TheFrameRemembersThePaneThatHadTheFocus) {
     FloatPane *a = NULL, *b = NULL;
     CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));

@@ -59,5 +59,12 @@ TEST_F(PaneCaptionDrag, ATabDraggedPastTheThresholdLeavesItsTabbedPane) {
     // may give its place to that pane).
     ASSERT_TRUE(::IsWindow(first.GetSafeHwnd()));
     EXPECT_EQ(nullptr, first.GetParentMiniFrame(TRUE)) << "the other tab stays docked";
-    if (::IsWindow(hwndTabbed)) EXPECT_EQ(nullptr, pTabbed->FindPaneByID(752));
+    if (::IsWindow(hwndTabbed)) {
+        EXPECT_EQ(nullptr, pTabbed->FindPaneByID(752));
+    } else {
+        // The tabbed pane gave its place to its last tab: that pane stands
+        // docked on its own.
+        EXPECT_EQ(nullptr, first.GetParentTabbedBar());
+        EXPECT_NE(nullptr, first.GetDefaultSlider());
+    }
 }

@@ -9,6 +9,7 @@
 #include "CQelPBarContainer.h"
 #include "CQelPBarContainerManager.h"
 #include "CQelPDockManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPSlider.h"
 #include "PaneFixture.h"
@@ -343,6 +344,42 @@ TEST_F(DockedGroupTest, ADefaultSliderLosingItsLastPaneGoesUnlessThePaneRemember
     EXPECT_TRUE(::IsWindow(hSlider2));
 }
 
+// The slider answers for its group: the shown panes (no sliders), and where
+// a window dragged over the group would dock (the global utility's answer).
+TEST_F(DockedGroupTest, TheSliderCollectsItsShownPanesAndForwardsTheDockingTarget) {
+    TestPane* a = NewPane(CRect(0, 0, 150, 300));
+    ASSERT_TRUE(a->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    TestPane* b = NewPane(CRect(0, 0, 150, 100));
+    ASSERT_TRUE(b->DockToWindow(a, CBRS_ALIGN_BOTTOM));
+    TestPane* c = NewPane(CRect(0, 0, 150, 80));
+    ASSERT_TRUE(c->DockToWindow(b, CBRS_ALIGN_BOTTOM));
+    c->ShowControlBar(FALSE, FALSE, FALSE);
+    CQelPSlider* s = a->GetDefaultSlider();
+    CObList lstBars;
+    s->CollectVisibleBars(lstBars);
+    ASSERT_EQ(2, lstBars.GetCount());
+    EXPECT_EQ(a, lstBars.GetHead());
+    EXPECT_EQ(b, lstBars.GetTail());
+
+    TestPane* d = NewPane(CRect(0, 0, 100, 100));
+    CRect rectA;
+    a->GetWindowRect(&rectA);
+    const CPoint pt(rectA.left + 5, rectA.CenterPoint().y);
+    CRect rectSlider(1, 1, 2, 2), rectUtility(3, 3, 4, 4);
+    DWORD dwSlider = 7, dwUtility = 9;
+    CQelPDockingControlBar *pSliderTarget = NULL, *pUtilityTarget = NULL;
+    BOOL bSliderTab = 2, bUtilityTab = 3;
+    const BOOL bSlider = s->GetDockingTargetRect(d, pt, rectSlider, dwSlider, pSliderTarget, bSliderTab);
+    const BOOL bUtility = g_QelGlobalUtils.GetDockingTargetRect(s->GetContainerManager(), d, pt, rectUtility, dwUtility,
+                                                                pUtilityTarget, bUtilityTab);
+    EXPECT_EQ(bUtility, bSlider);
+    EXPECT_EQ(rectUtility, rectSlider);
+    EXPECT_EQ(dwUtility, dwSlider);
+    EXPECT_EQ(pUtilityTarget, pSliderTarget);
+    EXPECT_EQ(bUtilityTab, bSliderTab);
+    EXPECT_EQ(a, pSliderTarget) << "the pane under the point";
+}
+
 TEST_F(DockedGroupTest, ARePaneWhoseRecentSiblingsAreGoneReturnsAtTheHead) {
     TestPane* a = NewPane(CRect(0, 0, 150, 300));
     ASSERT_TRUE(a->DockToFrameWindow(CBRS_ALIGN_LEFT));
@@ -498,6 +535,7 @@ TEST_F(DockedGroupTest, LoadingAGroupSkipsUnknownPanes) {
         s->Serialize(ar);
     }
     const UINT nIDB = b->GetDlgCtrlID();
+    ASSERT_NE(0u, nIDB) << "b was written by its id";
     b->DestroyWindow();  // gone before the layout comes back
     file.SeekToBegin();
     CArchive ar(&file, CArchive::load);
@@ -509,7 +547,6 @@ TEST_F(DockedGroupTest, LoadingAGroupSkipsUnknownPanes) {
     ASSERT_EQ(1, pManager->ControlBars.GetCount());
     EXPECT_EQ(a, pManager->ControlBars.GetHead());
     EXPECT_EQ(1, pManager->Sliders.GetCount());  // the inner slider was re-created
-    EXPECT_NE(nIDB, 0u);
     pLoaded->DestroyWindow();
 }
 

@@ -233,6 +233,49 @@ TEST_F(SmartDragTest, TheCentralGroupOverAPaneDocksBesideItByItsMarker) {
     EXPECT_FALSE(pGroup->GetWindow().IsWindowVisible());
 }
 
+// Over a pane the central group offers the sides the dragged bar may dock to,
+// or every side with the library-wide option.
+TEST_F(SmartDragTest, TheCentralGroupOffersTheBarsSidesOrEverySideWithTheOption) {
+    for (BOOL bAllSides : {FALSE, TRUE}) {
+        SCOPED_TRACE(bAllSides);
+        CQelPDockManager::SmartDockingAllSides = bAllSides;
+        TestPane* pDocked = DockedPane(CBRS_ALIGN_LEFT);
+        TestPane* pPane = NULL;
+        CQelPMiniFrameWnd* p = FloatingPane(&pPane);
+        ASSERT_NE(nullptr, p);
+        pPane->SetEnabledAlignment(CBRS_ALIGN_LEFT);
+        StartDrag(p);
+        const CRect rectDocked = DragWindowRect(pDocked);
+        Send(p, WM_MOUSEMOVE, CPoint(rectDocked.CenterPoint().x, rectDocked.bottom - 20));
+        ASSERT_TRUE(Smart()->IsCentralGroupShown());
+        CQelPSDCentralGroup* pGroup = Smart()->GetCentralGroup();
+        EXPECT_TRUE(pGroup->GetMarker(QelSDCentralLeft)->IsVisible());
+        for (int nMarker : {QelSDCentralRight, QelSDCentralTop, QelSDCentralBottom})
+            EXPECT_EQ(bAllSides != FALSE, pGroup->GetMarker(nMarker)->IsVisible() != FALSE) << nMarker;
+        p->SendMessage(WM_CANCELMODE);
+        Pump();
+    }
+    CQelPDockManager::SmartDockingAllSides = FALSE;
+}
+
+// While the markers show, the frame's updates are not locked (the markers
+// and the dragged frame go on painting); afterwards they are.
+TEST_F(SmartDragTest, NoUpdateLockWhileTheMarkersShow) {
+    TestPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatingPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    StartDrag(p);
+    ASSERT_TRUE(Manager().IsSmartDockingShown());
+    Manager().LockFrameUpdates(TRUE);
+    EXPECT_FALSE(Manager().UpdatesLocked);
+    p->SendMessage(WM_CANCELMODE);
+    Pump();
+    ASSERT_FALSE(Manager().IsSmartDockingShown());
+    Manager().LockFrameUpdates(TRUE);
+    EXPECT_TRUE(Manager().UpdatesLocked);
+    Manager().LockFrameUpdates(FALSE);
+}
+
 TEST_F(SmartDragTest, TheCentreMarkerShowsATabShapedPlaceAndJoinsThePaneAsATab) {
     TestPane* pDocked = DockedPane(CBRS_ALIGN_LEFT);
     TestPane* pPane = NULL;

@@ -572,8 +572,15 @@ TEST_F(TabbedPaneTest, AWrappedControlBarDocksOnlyWhereItMay) {
     ASSERT_TRUE(wrapper.Create(L"Wrapper", frame.Frame(), CRect(0, 0, 100, 100), TRUE, 704, WS_CHILD));
     FakeBar* pBar = frame.NewBar(50, 20);
     pBar->SetEnabledAlignment(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+    pBar->SetRecentVisibleState(TRUE);
+    pBar->SetRestoredFromRegistry(TRUE);
+    ASSERT_NE(wrapper.m_rectSavedDockedRect, pBar->GetSavedRect());
     EXPECT_TRUE(wrapper.SetWrappedWnd(pBar));
     EXPECT_EQ((DWORD)(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM), wrapper.GetEnabledAlignment());
+    // The wrapper takes over the bar's remembered state and its saved rectangle.
+    EXPECT_TRUE(wrapper.GetRecentVisibleState());
+    EXPECT_TRUE(wrapper.IsRestoredFromRegistry());
+    EXPECT_EQ(pBar->GetSavedRect(), wrapper.m_rectSavedDockedRect) << "the pane's saved rectangle";
     EXPECT_EQ(&wrapper, pBar->GetParent());
     EXPECT_TRUE(pBar->IsTabbed() == FALSE);
     pBar->SetParent(frame.Frame());

@@ -555,6 +555,41 @@ TEST(TaskbarTab, ActivatingTheTabsMakesTheirChildActiveAndTellsTheTaskbar) {
 
 // In tab groups the taskbar keeps the documents in the order of the groups:
 // a tab that becomes active puts its taskbar tab before the next document's.
+// Fitting a group's children gives each taskbar tab a new thumbnail and puts
+// it in its place; the tabs follow the children's icons.
+TEST(TaskbarTab, FittingAGroupRefreshesTheTabsAndTheTabsShowTheChildrensIcons) {
+    TaskbarScope taskbar;
+    MdiFrame frame;
+    frame.get()->ShowWindow(SW_SHOWNOACTIVATE);
+    MDITabDefaults options;
+    options.ShowIcons = TRUE;
+    frame.get()->EnableMDITabbedGroups(TRUE, options);
+    CQelPMDIChildWnd* pFirst = frame.Child(L"Doc1");
+    CQelPMDIChildWnd* pSecond = frame.Child(L"Doc2");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    ASSERT_NE(nullptr, pFirst->m_tabProxyWnd.GetSafeHwnd());
+    FlushEvents();
+    CQelPMainClientAreaWnd& client = frame.get()->m_wndClientArea;
+    ASSERT_EQ(1, (int)client.Groups.GetCount());
+    CQelPTabWnd* pGroup = (CQelPTabWnd*)client.Groups.GetHead();
+    Calls().clear();
+    client.AdjustMDIChildren(pGroup);
+    for (CQelPMDIChildWnd* pChild : {pFirst, pSecond}) {
+        const HWND hProxy = pChild->m_tabProxyWnd.GetSafeHwnd();
+        int nInvalidated = 0, nOrdered = 0;
+        for (const auto& c : CallsNamed("DwmInvalidateIconicBitmaps")) nInvalidated += c.hwnd == hProxy;
+        for (const auto& c : CallsNamed("SetTabOrder")) nOrdered += c.hwnd == hProxy;
+        EXPECT_EQ(1, nInvalidated);
+        EXPECT_EQ(1, nOrdered);
+    }
+
+    HICON hIcon = ::LoadIcon(NULL, IDI_INFORMATION);
+    pSecond->SetIcon(hIcon, FALSE);
+    client.UpdateMDITabbedGroups(FALSE);
+    EXPECT_EQ((LRESULT)hIcon, pSecond->m_tabProxyWnd.SendMessage(WM_GETICON, ICON_SMALL));
+}
+
 TEST(TaskbarTab, ATabActivatedInGroupsGoesBeforeTheNextDocumentOnTheTaskbar) {
     TaskbarScope taskbar;
     MdiFrame frame;

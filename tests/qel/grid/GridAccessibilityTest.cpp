@@ -336,6 +336,27 @@ TEST_F(GridAccessibility, ARowsChildrenAreItsRowHeaderThenItsItems) {
     EXPECT_EQ(29, row.Role(1));
 }
 
+// A row of a grid without a window answers S_FALSE for its children, as
+// its other queries do; only child 0 (the row itself) has an action.
+TEST(GridRowAccessibility, WithoutTheGridsWindowARowHasNoChildren) {
+    TestGrid grid;
+    grid.AddColumns(2);
+    CQelPGridRow* pRow = grid.CreateRow(2);
+    grid.AddRow(pRow, FALSE);
+    IAccessible* pAcc = pRow->GetAccessible();
+    ASSERT_NE(nullptr, pAcc);
+    VARIANT child;
+    child.vt = VT_I4;
+    child.lVal = 1;
+    IDispatch* pDispatch = NULL;
+    EXPECT_EQ(S_FALSE, pAcc->get_accChild(child, &pDispatch));
+    EXPECT_EQ(nullptr, pDispatch);
+    BSTR bstr = NULL;
+    EXPECT_EQ(S_FALSE, pAcc->get_accDefaultAction(child, &bstr));
+    EXPECT_EQ(nullptr, bstr);
+    ::SysFreeString(bstr);
+}
+
 TEST_F(GridAccessibility, GroupRowsAndFilteredRowsTellTheirStates) {
     CQelPGridRow* pGroup = grid.CreateRow(grid.GetColumnCount());
     pGroup->AllowSubItems();

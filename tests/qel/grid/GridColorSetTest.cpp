@@ -452,6 +452,28 @@ TEST(GridColors, ABorderColourDrawsTwoNestedFrames) {
     EXPECT_EQ(White, canvas.Pixel(2, 8));
 }
 
+// On glass the draw manager draws the two frames, opaque (alpha 255) where
+// GDI's frame would leave the alpha byte clear; the frames are the same.
+TEST(GridColors, OnGlassTheFramesAreDrawnOpaque) {
+    const COLORREF Border = RGB(0, 120, 215);
+    TestGrid grid;
+    QelP_GRID_COLOR_DATA set;
+    set.m_clrBorder = Border;
+    grid.SetColorTheme(set, FALSE);
+    const BOOL bGlass = g_bDrawOnGlass;
+    for (BOOL bOnGlass : {FALSE, TRUE}) {
+        g_bDrawOnGlass = bOnGlass;
+        DibCanvas canvas(20, 16);
+        canvas.FillRaw(0x00FFFFFF);
+        grid.DrawOwnBorder(&canvas.cdc(), CRect(0, 0, 20, 16));
+        EXPECT_EQ(2 * (20 + 16) - 4 + 2 * (18 + 14) - 4, canvas.Count(Border)) << bOnGlass;
+        for (const CPoint& p : {CPoint(0, 8), CPoint(1, 8), CPoint(10, 15), CPoint(18, 8)})
+            EXPECT_EQ(bOnGlass ? 0xFFu : 0u, canvas.Raw(p.x, p.y) >> 24) << bOnGlass << " " << p.x << "," << p.y;
+        EXPECT_EQ(0x00FFFFFFu, canvas.Raw(10, 8)) << "the inside stays";
+    }
+    g_bDrawOnGlass = bGlass;
+}
+
 TEST(GridColors, TheBorderIsTheLooksWithoutABorderColour) {
     RecordingLookScope look;
     GridOwner owner;

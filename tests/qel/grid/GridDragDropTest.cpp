@@ -407,4 +407,67 @@ TEST_F(GridDragDrop, DataTheGridCannotTakeHasNoEffect) {
     grid.OnDragLeave();
 }
 
+// With its option on, a press on the rim of the selection frame grabs the
+// selected range (the move cursor shows there): a move of six pixels
+// starts the drag, and the press itself selects nothing.
+TEST_F(GridDragDrop, APressOnTheSelectionFrameDragsTheRange) {
+    grid.SetDragSelection(FALSE, TRUE);
+    Select(grid, 1, 1, 2, 2);
+    const CRect rectFrame = grid.m_rectSelFrame;
+    ASSERT_FALSE(rectFrame.IsRectEmpty());
+    // The top rim, away from the column borders (a press there would resize).
+    const CPoint rim(grid.CellCenter(1, 1).x, rectFrame.top + 1);
+    ASSERT_TRUE(grid.HitTestSelectionFrame(rim));
+
+    CPoint screen = rim;
+    grid.ClientToScreen(&screen);
+    ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
+    ::SetCursor(NULL);
+    EXPECT_TRUE(grid.SendMessage(WM_SETCURSOR, (WPARAM)grid.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(::LoadCursor(NULL, IDC_SIZEALL), ::GetCursor());
+
+    bool bHadData = false;
+    g_drive = [&](COleDataObject& data) {
+        bHadData = data.IsDataAvailable(grid.GetSerializeManager()->GetClipboardFormat()) != FALSE;
+        return DROPEFFECT_NONE;
+    };
+    grid.LButtonDown(rim);
+    EXPECT_TRUE(grid.IsDragPending());
+    EXPECT_EQ(CQelPGridRange(1, 1, 2, 2), OnlyRange(grid)) << "the press keeps the selection";
+    grid.MouseMove(rim + CPoint(0, -6));
+    EXPECT_EQ(1, g_dragLoops);
+    EXPECT_TRUE(bHadData);
+    EXPECT_FALSE(grid.IsDragPending());
+}
+
+// A press on a selected item arms a drag with Shift held, and with Ctrl
+// held unless Ctrl-click toggles (that press unmarks the item instead).
+TEST_F(GridDragDrop, ShiftOrCtrlPressesOnASelectedItemArmADragUnlessCtrlToggles) {
+    GridInputSeams seams;
+    const struct {
+        const char* name;
+        int nKey;
+        WPARAM keys;
+        BOOL bToggles;
+        bool bArms;
+    } cases[] = {
+        {"shift", VK_SHIFT, MK_SHIFT, FALSE, true},
+        {"ctrl, no toggling", VK_CONTROL, MK_CONTROL, FALSE, true},
+        {"ctrl, toggling", VK_CONTROL, MK_CONTROL, TRUE, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.m_bInvertSelOnCtrl = c.bToggles;
+        Select(grid, 1, 1, 2, 2);
+        const CPoint p = grid.CellCenter(2, 2);
+        {
+            HeldKeys keys({c.nKey});
+            grid.LButtonDown(p, MK_LBUTTON | c.keys);
+        }
+        EXPECT_EQ(c.bArms, grid.IsDragPending() != FALSE);
+        grid.LButtonUp(p);
+        grid.EndEditItem(FALSE);
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPGridDateTimeItem.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "GridTestOwner.h"
@@ -205,6 +206,30 @@ TEST_F(GridEditorNotify, TheFocusInTheGridsOwnWindowsKeepsTheEdit) {
     const auto ends = Ends();
     ASSERT_EQ(1u, ends.size());
     EXPECT_EQ(0x10004u, ends[0].item.dwReason);
+}
+
+// A date-time editor (a button-like control: BN_KILLFOCUS) keeps its edit
+// only while the focus stays inside it; a window of the grid's own (here an
+// edit as the filter bar's are) takes the focus and the edit ends.
+TEST_F(GridEditorNotify, ADateTimeEditorsEditEndsWhenTheFocusGoesToAnotherWindowOfTheGrid) {
+    grid.GetRow(1)->ReplaceItem(1, new CQelPGridDateTimeItem);
+    grid.AdjustLayout();
+    CQelPGridItem* pItem = Edit(grid, 1, 1);
+    ASSERT_NE(nullptr, pItem);
+    CWnd* pEditor = pItem->GetInPlaceWnd();
+    ASSERT_NE(nullptr, pEditor);
+    pEditor->SetFocus();
+    CWnd inGrid;
+    ASSERT_TRUE(inGrid.Create(_T("EDIT"), NULL, WS_CHILD | WS_VISIBLE, CRect(300, 200, 360, 220), &grid, 98));
+    inGrid.SetFocus();
+    // The editor's own notification of the lost focus, as the control sends it.
+    if (grid.GetCurSel()->IsInPlaceEditing())
+        grid.SendMessage(WM_COMMAND, MAKEWPARAM(1, BN_KILLFOCUS), (LPARAM)pEditor->GetSafeHwnd());
+    EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
+    const auto ends = Ends();
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ(0x10004u, ends[0].item.dwReason);
+    inGrid.DestroyWindow();
 }
 
 TEST_F(GridEditorNotify, AnEditorDroppedWhileFocusedEndsOnceWithoutItsValue) {

@@ -151,6 +151,19 @@ TEST_F(GridExport, TextFlagsGiveSeparatorsQuotingAndNames) {
     for (const auto& c : cases) EXPECT_EQ(CString(c.text), Text(all, c.flags)) << std::hex << c.flags;
 }
 
+// A grid without rows still exports its columns: the table with its
+// header row, and the line of column names.
+TEST_F(GridExport, AGridWithoutRowsExportsItsHeader) {
+    Fill({_T("n1"), _T("n2")}, {});
+    CString html;
+    grid.ExportToHTML(html, 0);
+    EXPECT_EQ(Joined({_T("<TABLE BORDER=1>"), _T(" <TR>"), _T("  <TH>n1</TH>"), _T("  <TH>n2</TH>"), _T("</TR>"),
+                      _T("</TABLE>")}),
+              html);
+    EXPECT_EQ(CString(_T("n1;n2")), WholeText(0x1001));
+    EXPECT_EQ(CString(_T("")), WholeText(0x0001)) << "no names asked for: nothing";
+}
+
 // Every row of the range keeps its line, empty rows included (first, inside
 // and last; one column, so an empty row is an empty line): the text reads
 // back as as many records as the range has rows, each in its place.

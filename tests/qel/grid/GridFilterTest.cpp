@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPButton.h"
 #include "CQelPEdit.h"
 #include "CQelPGridFilter.h"
 #include "CQelPGridFilterListDlg.h"
@@ -15,6 +16,7 @@
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "CQelPPopupMenuBar.h"
+#include "DibCanvas.h"
 #include "GridTestOwner.h"
 #include "HeldKeys.h"
 #include "MessagePump.h"
@@ -261,6 +263,59 @@ TEST_F(GridFilter, TabWalksTheEditsInDisplayOrder) {
         Edit(2)->SendMessage(WM_KEYDOWN, VK_TAB, 0);
         EXPECT_EQ(2, grid.GetFilterBarFocus());
     }
+}
+
+// Tab reaching the grid while a column of the bar has the focus (its edit
+// too narrow to show, so the grid holds the focus for it) goes on to the
+// next column's edit.
+TEST_F(GridFilter, TabOnTheGridGoesOnToTheNextFilterEdit) {
+    ::ShowWindow(owner.Hwnd(), SW_SHOWNA);
+    AddNames({_T("Alpha"), _T("Beta")});
+    grid.GetColumnsInfo().SetColumnWidth(1, 20);
+    grid.EnableFilterBar(TRUE);
+    ASSERT_FALSE(Edit(1)->IsWindowVisible()) << "too narrow for its edit";
+    grid.FocusFilterBarEdit(1);
+    ASSERT_EQ(1, grid.GetFilterBarFocus());
+    grid.SetFocus();
+    grid.Key(VK_TAB);
+    EXPECT_EQ(2, grid.GetFilterBarFocus());
+    EXPECT_EQ(Edit(2)->GetSafeHwnd(), ::GetFocus());
+    {
+        GridInputSeams seams;
+        HeldKeys shift({VK_SHIFT});
+        grid.FocusFilterBarEdit(1);
+        grid.Key(VK_TAB);
+    }
+    EXPECT_EQ(0, grid.GetFilterBarFocus());
+}
+
+// Image 0 of the filter-bar strip marks the bar's cell in the row header
+// while no column of the bar holds a text.
+TEST_F(GridFilter, ImageZeroMarksTheBarsRowHeaderCellWhileNothingIsTyped) {
+    grid.EnableRowHeader(TRUE);
+    AddNames({_T("Alpha"), _T("Beta")});
+    grid.EnableFilterBar(TRUE);
+    const COLORREF Red = RGB(255, 0, 0);
+    const COLORREF Blue = RGB(0, 0, 255);
+    grid.m_ImagesFilter.SetImageSize(CSize(8, 8));
+    HBITMAP hbm = OpaqueBitmap(16, 8, [&](int x, int) { return x < 8 ? Red : Blue; });
+    ASSERT_GE(grid.m_ImagesFilter.AddImage(hbm), 0);
+    ::DeleteObject(hbm);
+    CRect rectCell = grid.m_rectFilterBar;
+    rectCell.right = rectCell.left + grid.m_rectRowHeader.Width();
+    ASSERT_GE(rectCell.Width(), 8);
+    ASSERT_GE(rectCell.Height(), 8);
+
+    DibCanvas canvas(600, 300);
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(64, canvas.Count(Red, rectCell));
+    EXPECT_EQ(0, canvas.Count(Blue, rectCell));
+    const CPoint centre = rectCell.CenterPoint();
+    EXPECT_EQ(Red, canvas.Pixel(centre.x, centre.y)) << "in the middle of the cell";
+
+    Type(0, _T("al"));
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(0, canvas.Count(Red, rectCell)) << "a column filtered: no mark";
 }
 
 // A press on the grid forgets the filter bar's edit that had the focus and
@@ -569,6 +624,47 @@ TEST_F(GridFilterDropDown, OkWithMoreThanOneTickFiltersThroughCommand102) {
     EXPECT_EQ(Texts({_T("pear")}), ShownNames());
     PumpUntil([] { return ShownDropDown() == nullptr; }, 2000);
     EXPECT_EQ(nullptr, ShownDropDown());
+}
+
+// The list is drawn by the look on the menu's background, its OK and Cancel
+// being the library's buttons.
+TEST_F(GridFilterDropDown, TheListIsThemedWithTheLibrarysButtons) {
+    CQelPGridFilterPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    CQelPGridFilterListDlg& dlg = pPopup->GetListDlg();
+    EXPECT_TRUE(dlg.IsThemedDrawingEnabled());
+    for (int nId : {IDOK, IDCANCEL}) {
+        CWnd* pButton = CWnd::FromHandlePermanent(::GetDlgItem(dlg.GetSafeHwnd(), nId));
+        ASSERT_NE(nullptr, pButton) << nId;
+        EXPECT_TRUE(pButton->IsKindOf(RUNTIME_CLASS(CQelPButton))) << nId;
+    }
+}
+
+// Only the grid's own apply command (102) goes to the grid; any other
+// command goes to the target the list chose, and a post without a window
+// answers FALSE.
+TEST_F(GridFilter, OnlyTheApplyCommand102GoesToTheGrid) {
+    // The windows that the commands posted so far went to (the queue drained).
+    auto takeCommands = [] {
+        std::vector<std::pair<HWND, UINT>> commands;
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+            commands.push_back({msg.hwnd, LOWORD(msg.wParam)});
+        return commands;
+    };
+    QelP_FILTER_COLUMN_INFO info;
+    CStringList values;
+    CQelPGridFilterPopupMenu popup(555, values, &info, &grid);
+    takeCommands();
+    EXPECT_TRUE(popup.PostFilterCommand(owner.Wnd(), 555));
+    EXPECT_EQ((std::vector<std::pair<HWND, UINT>>{{owner.Hwnd(), 555}}), takeCommands());
+    EXPECT_TRUE(popup.PostFilterCommand(owner.Wnd(), 102));
+    EXPECT_EQ((std::vector<std::pair<HWND, UINT>>{{grid.GetSafeHwnd(), 102}}), takeCommands());
+
+    EXPECT_FALSE(popup.PostFilterCommand(NULL, 555));
+    CQelPGridFilterPopupMenu orphan(102, values, &info, NULL);
+    EXPECT_FALSE(orphan.PostFilterCommand(owner.Wnd(), 102));
+    EXPECT_TRUE(takeCommands().empty());
 }
 
 TEST_F(GridFilterDropDown, CancelChangesNothing) {

@@ -151,6 +151,38 @@ TEST_F(GridFindDialog, TheGridsDestructionClosesItsDialog) {
     EXPECT_TRUE(PumpUntil([&]() { return !::IsWindow(hDlg); }));
 }
 
+// A grid object deleted while its window still exists takes its dialog
+// along: the dialog's window goes, and nothing is left naming the grid.
+TEST_F(GridFindDialog, AGridDeletedWithItsWindowStandingTakesItsDialogAlong) {
+    TestGrid* pGrid = new TestGrid;
+    ASSERT_TRUE(pGrid->CreateIn(owner.Wnd(), 300, 200, 9));
+    Fill(*pGrid);
+    ASSERT_TRUE(pGrid->OpenFindDialog(TRUE));
+    const HWND hDlg = DialogOf(*pGrid);
+    ASSERT_TRUE(::IsWindow(hDlg));
+    delete pGrid;
+    EXPECT_FALSE(::IsWindow(hDlg));
+    FlushEvents();
+}
+
+// The hook before the dialog's window changes the process-wide last text
+// itself: the dialog opens with it, and a later search uses it.
+TEST_F(GridFindDialog, TheHookChangesTheLastSearchTextItself) {
+    class HookGrid : public TestGrid {
+    public:
+        void OnFindDialogCreated(CString& strText) override { strText = _T("needle"); }
+    };
+    HookGrid hooked;
+    ASSERT_TRUE(hooked.CreateIn(owner.Wnd(), 300, 200, 9));
+    Fill(hooked);
+    CQelPGridCtrl::LastSearchText() = _T("r0c0");
+    ASSERT_TRUE(hooked.OpenFindDialog(TRUE));
+    EXPECT_EQ(CString(_T("needle")), CQelPGridCtrl::LastSearchText());
+    EXPECT_EQ(CString(_T("needle")), DialogText(hooked.GetFindDialog()->GetSafeHwnd(), edt1));
+    hooked.GetFindDialog()->DestroyWindow();
+    FlushEvents();
+}
+
 TEST_F(GridFindDialog, ARequestWithoutADialogRepeatsTheLastSearch) {
     CQelPGridCtrl::LastSearchText() = _T("needle");
     grid.SetCurSel(CQelPGridCellId(0, 0), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE);

@@ -125,4 +125,20 @@ TEST_F(GridFocus, ClippedCellsShowTheirTextInTheInPlaceTip) {
     ::ReleaseCapture();
 }
 
+// No in-place tip shows where the column chooser's window was last.
+TEST_F(GridFocus, NoTipUnderTheColumnChoosersPlace) {
+    Paint();
+    CRect rectCell(grid.CellCenter(1, 0), CSize(1, 1));
+    rectCell.InflateRect(20, 5);
+    grid.ClientToScreen(rectCell);
+    grid.SetColumnChooserRect(rectCell);
+    grid.OnUpdateToolTip(grid.CellCenter(1, 0));
+    EXPECT_FALSE(grid.m_InPlaceToolTip.IsWindowVisible());
+    grid.SetColumnChooserRect(CRect());
+    grid.OnUpdateToolTip(grid.CellCenter(1, 0));
+    EXPECT_TRUE(grid.m_InPlaceToolTip.IsWindowVisible());
+    grid.m_InPlaceToolTip.HideTip();
+    ::ReleaseCapture();
+}
+
 }  // namespace

@@ -68,6 +68,29 @@ TEST_F(GridHeader, ADragAwayHidesTheColumnOnlyWithTheRemoveOption) {
     EXPECT_EQ((std::vector<int>{0, 1}), Order());
 }
 
+// Dragging a column away asks only whether columns may be removed by a
+// drag; CanHideColumn is the column chooser's question.
+TEST_F(GridHeader, ADragAwayHidesAColumnTheChooserWouldNotTake) {
+    class KeepingGrid : public TestGrid {
+    public:
+        BOOL CanHideColumn(int) override { return FALSE; }
+    };
+    KeepingGrid keeping;
+    ASSERT_TRUE(keeping.CreateIn(owner.Wnd(), 400, 300, 8));
+    keeping.AddColumns(3, 100);
+    keeping.AddRows(3);
+    keeping.AdjustLayout();
+    CRect rect;
+    keeping.GetColumnsInfo().GetColumnRect(2, rect);
+    const CPoint away(rect.CenterPoint().x, keeping.GetListArea().CenterPoint().y);
+    HeldKeys button({VK_LBUTTON});
+    keeping.LButtonDown(rect.CenterPoint());
+    keeping.MouseMove(rect.CenterPoint() + CPoint(0, 40));
+    keeping.MouseMove(away);
+    keeping.LButtonUp(away);
+    EXPECT_FALSE(keeping.GetColumnsInfo().IsColumnVisible(2));
+}
+
 TEST_F(GridHeader, TheGroupByBoxGroupsAndGivesColumnsBack) {
     grid.EnableGroupByBox(TRUE);
     grid.AdjustLayout();

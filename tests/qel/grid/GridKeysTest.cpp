@@ -169,6 +169,54 @@ TEST_F(GridKeys, ArrowsLeaveAMergedBlockFromItsEdge) {
     }
 }
 
+// With a whole column selected there is no active row: the vertical keys
+// start again at the first item.
+TEST_F(GridKeys, VerticalKeysWithAWholeColumnSelectedStartAtTheFirstItem) {
+    for (UINT nKey : {(UINT)VK_DOWN, (UINT)VK_UP, (UINT)VK_NEXT, (UINT)VK_PRIOR}) {
+        grid.SetCurSel(CQelPGridCellId(-1, 1), GRID_SEL_NEW | GRID_SEL_BY_CLICK | GRID_SEL_COLUMN);
+        ASSERT_EQ(nullptr, grid.GetCurSel()) << nKey;
+        grid.Key(nKey);
+        EXPECT_EQ(CQelPGridCellId(0, 0), grid.GetCurSelItemID()) << nKey;
+    }
+}
+
+// Enter typed into an edit while Enter does not go to the editor, and a
+// closed drop-down list, place the caret as the grid says.
+TEST_F(GridKeys, EnterInAnEditAndAClosedListAskTheGridsCaretPlacement) {
+    class PlacementGrid : public TestGrid {
+    public:
+        using CQelPGridCtrl::m_bEnterToEdit;
+        DWORD GetEditSelectionFlags(CQelPGridItem* pItem, DWORD dwReason) const override {
+            reasons.push_back(dwReason);
+            return 1;  // the caret at the start
+        }
+        mutable std::vector<DWORD> reasons;
+    };
+    PlacementGrid placing;
+    ASSERT_TRUE(placing.CreateIn(owner.Wnd(), 400, 300, 8));
+    placing.AddColumns(1, 100);
+    CQelPGridRow* pRow = placing.CreateRow(1);
+    pRow->GetItem(0)->SetValue(COleVariant(_T("text")), FALSE);
+    placing.AddRow(pRow, FALSE);
+    placing.AdjustLayout();
+    placing.m_bEnterToEdit = FALSE;
+    placing.SetCurSel(CQelPGridCellId(0, 0), 0x0A0);
+    placing.SetBeginEditReason(0x400);
+    ASSERT_TRUE(placing.EditItem(placing.GetCurSel()));
+    CQelPGridItem* pItem = placing.GetCurSelItem();
+    CWnd* pEdit = pItem->GetInPlaceWnd();
+    pEdit->SendMessage(EM_SETSEL, 2, 3);
+    placing.reasons.clear();
+    ASSERT_TRUE(pItem->PushChar(VK_RETURN));
+    pItem->OnCloseCombo();
+    EXPECT_EQ((std::vector<DWORD>{0x10, 0x80000}), placing.reasons);
+    DWORD dwStart = 9, dwEnd = 9;
+    pEdit->SendMessage(EM_GETSEL, (WPARAM)&dwStart, (LPARAM)&dwEnd);
+    EXPECT_EQ(0u, dwStart);
+    EXPECT_EQ(0u, dwEnd);
+    placing.EndEditItem(FALSE);
+}
+
 TEST_F(GridKeys, F2OpensTheEditAndTellsTheOwner) {
     CQelPGridItem* pItem = EditByF2(1, 0);
     ASSERT_NE(nullptr, pItem);

@@ -320,4 +320,89 @@ TEST_F(GridMouse, ADoubleClickOnAnItemEditsItAndTellsTheOwner) {
     EXPECT_EQ(0u, dbl[0].wParam);
 }
 
+// A row that records the clicks on it outside its items.
+class NameClickRow : public CQelPGridRow {
+public:
+    void OnClickName(CPoint point) override { clicks.push_back(point); }
+    void OnRClickName(CPoint point) override { rightClicks.push_back(point); }
+    std::vector<CPoint> clicks;
+    std::vector<CPoint> rightClicks;
+};
+
+// A press on a row beside its items (here the row's left offset, before
+// the first column) makes the row active and goes to the row's own click
+// handler, the left button's and the right button's alike.
+TEST_F(GridMouse, APressBesideTheItemsReachesTheRowsOwnHandlers) {
+    NameClickRow* pRow = new NameClickRow;
+    grid.SetupRowItems(pRow, 3);
+    grid.AddRow(pRow, FALSE);
+    grid.AdjustLayout();
+    const CRect rectRow = pRow->GetRect();
+    ASSERT_GT(pRow->GetItem(0)->GetRect().left, rectRow.left + 2) << "the row has a left offset";
+    const CPoint point(rectRow.left + 2, rectRow.CenterPoint().y);
+
+    Click(point);
+    EXPECT_EQ(CQelPGridCellId(pRow->GetRowId(), -1), grid.GetCurSelItemID());
+    ASSERT_EQ(1u, pRow->clicks.size());
+    EXPECT_EQ(point, pRow->clicks[0]);
+    grid.LButtonUp(point);
+
+    grid.SetCurSel(CQelPGridCellId(0, 0), 0x0A0);
+    grid.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x, point.y));
+    EXPECT_EQ(CQelPGridCellId(pRow->GetRowId(), -1), grid.GetCurSelItemID());
+    ASSERT_EQ(1u, pRow->rightClicks.size());
+    EXPECT_EQ(point, pRow->rightClicks[0]);
+}
+
+// The cursor over a cell: the I-beam of an editable text, except over a
+// selected cell that a press would drag (the arrow stays).
+TEST_F(GridMouse, ASelectedCellThatAPressWouldDragKeepsTheArrow) {
+    grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
+    CPoint screen = grid.CellCenter(1, 1);
+    grid.ClientToScreen(&screen);
+    ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
+    const HCURSOR hIBeam = ::LoadCursor(NULL, IDC_IBEAM);
+    ::SetCursor(NULL);
+    EXPECT_TRUE(grid.SendMessage(WM_SETCURSOR, (WPARAM)grid.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(hIBeam, ::GetCursor());
+
+    grid.SetDragSelection(TRUE);
+    ::SetCursor(NULL);
+    grid.SendMessage(WM_SETCURSOR, (WPARAM)grid.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_NE(hIBeam, ::GetCursor());
+}
+
+// The I-beam follows the grid's own answer to edit-on-first-click: without
+// it only the active item shows the I-beam, in a virtual grid too.
+TEST(GridCursor, TheIBeamAsksTheGridWhetherAClickEdits) {
+    class NoClickEditGrid : public TestGrid {
+    public:
+        BOOL AllowsClickEdit() const override { return FALSE; }
+    };
+    GridOwner owner;
+    NoClickEditGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(2, 100);
+    owner.answer = [](QelP_GRID_VIRTUAL_DATA& data) -> LRESULT {
+        if (data.nColumn >= 0) data.varValue = COleVariant(_T("text")).Detach();
+        return TRUE;
+    };
+    grid.EnableVirtualMode(TRUE);
+    grid.SetVirtualRowCount(5);
+    grid.AdjustLayout();
+    ASSERT_NE(nullptr, grid.GetRow(1));
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0);
+    const HCURSOR hIBeam = ::LoadCursor(NULL, IDC_IBEAM);
+    auto cursorOver = [&](int nRow, int nColumn) {
+        CPoint screen = grid.CellCenter(nRow, nColumn);
+        grid.ClientToScreen(&screen);
+        ::SetCursorPos(screen.x, screen.y);
+        ::SetCursor(NULL);
+        grid.SendMessage(WM_SETCURSOR, (WPARAM)grid.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return ::GetCursor();
+    };
+    EXPECT_EQ(hIBeam, cursorOver(1, 0)) << "the active item";
+    EXPECT_NE(hIBeam, cursorOver(1, 1)) << "another item";
+}
+
 }  // namespace

@@ -664,6 +664,28 @@ TEST_F(GridPaint, TheCurrentCellsDarkFrame) {
     }
 }
 
+// Every cell of the active item's merged block is the focused cell: with
+// the active identifier on a covered cell, the block's main item (which
+// draws the block) draws the current cell's dark frame, not a highlight.
+TEST_F(GridPaint, TheActiveCellsMergedBlockIsTheCurrentCell) {
+    PaintItem* pItem = OneCell(COleVariant(_T("")), 200);
+    grid.AddRows(1);
+    grid.AdjustLayout();
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(0, 0, 0, 1)));
+    grid.m_bDrawFocusFrame = TRUE;
+    grid.m_bShowSelectionBorder = FALSE;
+    grid.SetCurSel(CQelPGridCellId(1, 0), 0x0A0, FALSE);
+    ASSERT_EQ(CQelPGridCellId(1, 0), grid.GetCurSelItemID());
+    DibCanvas canvas(400, 300);
+    Paint(canvas);
+    const CRect block = pItem->GetMergedRect();
+    ASSERT_FALSE(block.IsRectEmpty());
+    const int x = block.left + block.Width() / 2;
+    EXPECT_EQ(g_QelGlobalData.clrBtnDkShadow, canvas.Pixel(x, block.top + 1)) << "top";
+    EXPECT_EQ(g_QelGlobalData.clrBtnDkShadow, canvas.Pixel(block.left, block.CenterPoint().y)) << "left";
+    EXPECT_EQ(PaintBack, canvas.Pixel(x, block.top + 3)) << "inside";
+}
+
 // A grid of one visible column without whole-row selection, selection frame
 // or full-cell highlight is a list: a highlighted cell shows the selection
 // fill under its text only (the text's room, two pixels round it); with the

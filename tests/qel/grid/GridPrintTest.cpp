@@ -64,8 +64,10 @@ void PrintTo(const Slice& s, std::ostream* os) {
     *os << "{offset " << s.nOffset << ", width " << s.nWidth << ", columns " << s.nFirst << ".." << s.nLast << "}";
 }
 
-// The grid with its header items' printing open to a test: a hook that
-// answers true has printed the item itself.
+// The grid as a derived grid changes its printing: a hook on the header
+// item overridable (a true answer prints the item itself), a data area
+// moved right on paper, and a count of the row height measured while
+// printing.
 class PrintGrid : public TestGrid {
 public:
     std::function<bool(CDC*, CRect, CRect, int)> onHeaderItem;
@@ -73,6 +75,17 @@ public:
         if (onHeaderItem && onHeaderItem(pDC, rectItem, rectClip, nColumn)) return;
         TestGrid::OnPrintHeaderItem(pDC, rectItem, rectClip, nColumn);
     }
+    CRect GetListRect(CDC* pPrintDC, const CRect& rectClient) override {
+        CRect rect = TestGrid::GetListRect(pPrintDC, rectClient);
+        if (pPrintDC != NULL) rect.left += nPrintListShift;
+        return rect;
+    }
+    void RecalcRowHeight() override {
+        if (IsPrinting()) nPrintHeightsMeasured++;
+        TestGrid::RecalcRowHeight();
+    }
+    int nPrintListShift = 0;
+    int nPrintHeightsMeasured = 0;
 };
 
 class GridPrint : public ::testing::Test {
@@ -147,6 +160,9 @@ TEST_F(GridPrint, TheColoursAndFontsOfAJob) {
     EXPECT_EQ(nullptr, grid.GetPrintFont(TRUE));
 }
 
+// The system font is left to the printer, but the print colours are set
+// all the same: left at -1 (before a first job) the page would be printed
+// with fills and pens of no colour, whatever the DC held before.
 TEST_F(GridPrint, TheSystemFontMakesNoPrintFontButTheColoursAreSet) {
     grid.SendMessage(WM_SETFONT, (WPARAM)::GetStockObject(SYSTEM_FONT), FALSE);
     grid.BeginPrintJob(&canvas.cdc());
@@ -426,39 +442,89 @@ TEST_F(GridPrintedPage, ACaptionRowPrintsItsCaptionInsetFromTheRowsLeft) {
     grid.EndPrintJob();
 }
 
-// The header prints its items through OnPrintHeaderItem, in display order,
-// each 200 printer pixels wide (100 on the screen) from the data area's left,
-// over the header's height; an item the override prints itself leaves no
-// name on the page.
-TEST_F(GridPrintedPage, HeaderItemsPrintThroughTheOverridableInDisplayOrder) {
-    MakeGrid();
+// The header has the column table print its items, in display order, each
+// 200 printer pixels wide (100 on the screen) from the data area's left;
+// OnPrintHeaderItem is a derived grid's to call, the page never calls it.
+TEST_F(GridPrintedPage, HeaderItemsPrintInDisplayOrderWithoutTheOverridable) {
+    grid.EnableRowHeader(TRUE);
+    grid.InsertColumn(0, _T("W"), 100);
+    grid.InsertColumn(1, _T("WWWWWW"), 100);
+    grid.InsertColumn(2, _T("WWW"), 100);
+    AddRows(3);
     grid.GetColumnsInfo().MoveColumn(0, 2);  // display order 2, 0, 1
-    struct Call {
-        int nColumn;
-        CRect rectItem, rectClip;
-    };
-    std::vector<Call> calls;
-    grid.onHeaderItem = [&](CDC*, CRect rectItem, CRect rectClip, int nColumn) {
-        calls.push_back({nColumn, rectItem, rectClip});
-        return nColumn == 0;  // column 0 prints nothing
+    int nCalls = 0;
+    grid.onHeaderItem = [&](CDC*, CRect, CRect, int) {
+        nCalls++;
+        return true;
     };
     ASSERT_EQ(1, Prepare(0, 2));
     PrintPage(1);
+    EXPECT_EQ(0, nCalls);
     const CRect rectHeader = grid.GetPrintHeaderArea();
     const int x0 = grid.GetPrintListArea().left;
-    ASSERT_EQ(3u, calls.size());
-    const int order[3] = {2, 0, 1};
-    for (int i = 0; i < 3; i++) {
-        EXPECT_EQ(order[i], calls[i].nColumn) << i;
-        const CRect expected(x0 + 200 * i, rectHeader.top, x0 + 200 * (i + 1), rectHeader.bottom);
-        EXPECT_EQ(expected, calls[i].rectItem) << i;
-        EXPECT_EQ(expected, calls[i].rectClip) << i;
-    }
-    EXPECT_LT(0, Count(CRect(x0 + 4, rectHeader.top + 4, x0 + 196, rectHeader.bottom - 4), Text)) << "column 2's name";
-    EXPECT_EQ(0, Count(CRect(x0 + 204, rectHeader.top + 4, x0 + 396, rectHeader.bottom - 4), Text))
-        << "column 0 printed by the override: nothing";
-    EXPECT_LT(0, Count(CRect(x0 + 404, rectHeader.top + 4, x0 + 596, rectHeader.bottom - 4), Text))
-        << "column 1's name";
+    int counts[3] = {};
+    for (int i = 0; i < 3; i++)
+        counts[i] =
+            Count(CRect(x0 + 200 * i + 4, rectHeader.top + 4, x0 + 200 * (i + 1) - 4, rectHeader.bottom - 4), Text);
+    EXPECT_LT(0, counts[1]) << "column 0's name, second";
+    EXPECT_LT(counts[1], counts[0]) << "column 2's name (three letters), first";
+    EXPECT_LT(counts[0], counts[2]) << "column 1's name (six letters), last";
+    grid.EndPrintJob();
+}
+
+// The group-by box prints in printer pixels and the print colours: its
+// height, the item 9 right and 7 down from its corner, the item's height
+// and frame, all in printer lengths, the name in the print text colour on
+// the print background.
+TEST_F(GridPrintedPage, TheGroupByBoxPrintsInPrintLengthsAndColours) {
+    MakeGrid();
+    grid.EnableGroupByBox(TRUE);
+    grid.InsertGroupColumn(0, 1);
+    ASSERT_EQ(1, Prepare(0, 3));
+    PrintPage(1);
+    const int nItem = grid.GetPrintRowHeight();  // the print item height
+    ASSERT_GT(nItem, 20);
+    EXPECT_EQ(96 + 2 * 3 + 2 * 2 * 7 + nItem, grid.GetPrintHeaderArea().top);
+    const int left = 96 + 2 * 9;
+    const int top = 96 + 2 * 7;
+    const int bottom = top + nItem + 2 * 3;
+    EXPECT_EQ(HeaderLine, canvas.Pixel(left + 10, top));
+    EXPECT_EQ(HeaderLine, canvas.Pixel(left, top + 10));
+    EXPECT_EQ(HeaderLine, canvas.Pixel(left + 10, bottom));
+    EXPECT_NE(HeaderLine, canvas.Pixel(left + 10, bottom - 2));
+    EXPECT_LT(0, Count(CRect(left + 2, top + 2, left + 150, bottom - 1), Text)) << "the column name";
+    EXPECT_EQ(Paper, canvas.Pixel(97, 97)) << "the box's print background";
+    EXPECT_EQ(Paper, canvas.Pixel(left + 4, bottom - 2)) << "the item's print background";
+    grid.EndPrintJob();
+}
+
+// While printing, the grid font on the printer DC is the print font; on
+// another DC it stays the screen's.
+TEST_F(GridPrintedPage, TheGridFontOnThePrinterIsThePrintFont) {
+    MakeGrid();
+    ASSERT_EQ(1, Prepare(0, 2));
+    ASSERT_NE(nullptr, grid.GetPrintFont(FALSE));
+    CFont* pOld = grid.SelectGridFont(&canvas.cdc());
+    EXPECT_EQ((HGDIOBJ)grid.GetPrintFont(FALSE), ::GetCurrentObject(canvas.dc(), OBJ_FONT));
+    canvas.cdc().SelectObject(pOld);
+    DibCanvas screen(10, 10);
+    pOld = grid.SelectGridFont(&screen.cdc());
+    EXPECT_NE((HGDIOBJ)grid.GetPrintFont(FALSE), ::GetCurrentObject(screen.dc(), OBJ_FONT));
+    screen.cdc().SelectObject(pOld);
+    grid.EndPrintJob();
+}
+
+// The areas of the page and the print lengths come through the operations
+// a derived grid overrides.
+TEST_F(GridPrintedPage, ADerivedGridsAreasAndRowHeightsReachThePage) {
+    MakeGrid();
+    grid.nPrintListShift = 40;
+    ASSERT_EQ(1, Prepare(0, 2));
+    EXPECT_EQ(1, grid.nPrintHeightsMeasured);
+    const int nRowHeader = 2 * 30;
+    EXPECT_EQ(96 + nRowHeader + 40, grid.GetPrintListArea().left);
+    PrintPage(1);
+    EXPECT_EQ(96 + nRowHeader + 40, grid.GetRow(0)->GetItem(0)->GetRect().left) << "the rows print there";
     grid.EndPrintJob();
 }
 

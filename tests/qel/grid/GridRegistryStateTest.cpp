@@ -193,6 +193,23 @@ TEST_F(GridRegistryState, AStateReadBackRestoresTheColumnsAndTheChooser) {
     EXPECT_EQ(pChooser, grid.GetColumnChooser());
 }
 
+// A chooser that is open when the state is read takes its themed look.
+TEST_F(GridRegistryState, AnOpenChooserTakesTheThemedFlagReadBack) {
+    StateScope scope(L"GridStateThemedChooser");
+    grid.SetColumnChooserThemed(TRUE);
+    ASSERT_TRUE(grid.SaveState(_T(""), 1));
+
+    TestGrid other;
+    ASSERT_TRUE(other.CreateIn(owner.Wnd(), 300, 200, 8));
+    MakeColumns(other, 3);
+    other.ShowColumnChooser(TRUE, FALSE);
+    ASSERT_NE(nullptr, other.GetColumnChooser());
+    ASSERT_FALSE(other.GetColumnChooser()->GetListBox().IsThemed());
+    ASSERT_TRUE(other.LoadState(_T(""), 1));
+    EXPECT_TRUE(other.GetColumnChooser()->GetListBox().IsThemed());
+    other.ShowColumnChooser(FALSE);
+}
+
 TEST_F(GridRegistryState, SavedThenLoadedIntoAnotherGrid) {
     StateScope scope(L"GridStateTwoGrids");
     grid.GetColumnsInfo().MoveColumn(0, 2);  // shown as C2, C0

@@ -123,6 +123,7 @@ public:
     using CQelPGridCtrl::m_idActive;
     using CQelPGridCtrl::m_idLastSel;
     using CQelPGridCtrl::m_imagesCheckBox;
+    using CQelPGridCtrl::m_ImagesFilter;
     using CQelPGridCtrl::m_InPlaceToolTip;
     using CQelPGridCtrl::m_lstItems;
     using CQelPGridCtrl::m_lstSel;
@@ -148,6 +149,7 @@ public:
     using CQelPGridCtrl::m_pSelItem;
     using CQelPGridCtrl::m_pSelRow;
     using CQelPGridCtrl::m_pToolTip;
+    using CQelPGridCtrl::m_rectFilterBar;
     using CQelPGridCtrl::m_rectHeader;
     using CQelPGridCtrl::m_rectList;
     using CQelPGridCtrl::m_rectRowHeader;

@@ -2,9 +2,9 @@
 // bytes, a paste at the active item with its one question (Cancel changes
 // nothing), refusals while editing or read only, untrusted blocks (short,
 // oversized, foreign, repeated objects) refused, a failing second range that
-// leaves the first unpasted, values and types kept from grid to grid, cut,
-// clearing with its question, the rows format inserting and refusing a move
-// into its own block, and the marked ranges of a rows move.
+// stops the paste keeping the first, every item placed through LoadRowItem, values and types kept from grid to grid,
+// cut, clearing with its question, the rows format inserting and refusing a move into its own block, and the marked
+// ranges of a rows move.
 #include <afxole.h>
 
 #include <cstring>
@@ -265,7 +265,10 @@ TEST_F(GridTransfer, UntrustedBlocksAreRefusedWithoutAChange) {
     EXPECT_EQ(0, boxes.count());
 }
 
-TEST_F(GridTransfer, AFailingSecondRangeLeavesTheFirstUnpasted) {
+// Pasting is a test pass that places nothing, then the real pass: a second
+// range that fails the test pass leaves the grid as it was; one that fails
+// only in the real pass stops it there, the first range staying pasted.
+TEST_F(GridTransfer, AFailingSecondRangeStopsThePasteKeepingTheFirst) {
     Select(0, 0, 0, 0);
     Select(2, 0, 2, 1, CtrlClick);
     ASSERT_TRUE(grid.Copy());
@@ -275,6 +278,11 @@ TEST_F(GridTransfer, AFailingSecondRangeLeavesTheFirstUnpasted) {
     // The second range's first row claims three items where two fit.
     SetIntAt(bytes, second + 20, 3);
 
+    ASSERT_TRUE(PutClipboardBytes(grid.GetSafeHwnd(), ItemsFormat(), bytes));
+    grid.SetCurSel(CQelPGridCellId(3, 2), Click, FALSE);
+    EXPECT_FALSE(grid.Paste());
+    EXPECT_EQ(CString(_T("r3c2")), Text(3, 2)) << "the test pass refused it: nothing pasted";
+
     CSharedFile file(GMEM_MOVEABLE);
     file.Write(bytes.data(), (UINT)bytes.size());
     file.SeekToBegin();
@@ -282,9 +290,71 @@ TEST_F(GridTransfer, AFailingSecondRangeLeavesTheFirstUnpasted) {
     ASSERT_TRUE(pManager->SerializeFrom(&file));
     ASSERT_EQ(2, pManager->GetRangeCount());
     EXPECT_FALSE(pManager->Paste(3, 2, FALSE));
-    EXPECT_EQ(CString(_T("r3c2")), Text(3, 2)) << "the first range is not pasted";
+    EXPECT_EQ(CString(_T("r0c0")), Text(3, 2)) << "the first range stays pasted";
     EXPECT_EQ(CString(_T("r5c2")), Text(5, 2));
     EXPECT_EQ(CString(_T("r5c3")), Text(5, 3));
+}
+
+// A grid that sees every item of a paste through its LoadRowItem and may
+// refuse one column in the real pass.
+class LoaderGrid : public TestGrid {
+public:
+    struct Load {
+        int nRow, nColumn;
+        BOOL bPreview;
+    };
+    BOOL LoadRowItem(CArchive& ar, CQelPGridRow* pRow, int nColumn, BOOL bPreview) override {
+        loads.push_back({pRow->GetRowId(), nColumn, bPreview});
+        if (!bPreview && nColumn == nRefusedColumn) {
+            delete LoadItem(ar, pRow->GetRowId(), nColumn);
+            return FALSE;
+        }
+        return TestGrid::LoadRowItem(ar, pRow, nColumn, bPreview);
+    }
+    std::vector<Load> loads;
+    int nRefusedColumn = -1;
+};
+
+TEST_F(GridTransfer, EveryPastedItemGoesThroughLoadRowItemOnceAPass) {
+    LoaderGrid loader;
+    ASSERT_TRUE(loader.CreateIn(owner.Wnd(), 400, 300, 9));
+    Fill(loader);
+    Select(0, 0, 1, 1);
+    ASSERT_TRUE(grid.Copy());
+    loader.SetCurSel(CQelPGridCellId(3, 1), Click, FALSE);
+    ASSERT_TRUE(loader.Paste());
+    ASSERT_EQ(8u, loader.loads.size());
+    const int expected[4][2] = {{3, 1}, {3, 2}, {4, 1}, {4, 2}};
+    for (size_t i = 0; i < 8; i++) {
+        EXPECT_EQ(expected[i % 4][0], loader.loads[i].nRow) << i;
+        EXPECT_EQ(expected[i % 4][1], loader.loads[i].nColumn) << i;
+        EXPECT_EQ(i < 4 ? TRUE : FALSE, loader.loads[i].bPreview) << i;
+    }
+    EXPECT_EQ(CString(_T("r0c0")), Text(loader, 3, 1));
+    EXPECT_EQ(CString(_T("r1c1")), Text(loader, 4, 2));
+
+    // A real pass that the grid refuses in the second range's column keeps
+    // the first range and stops.
+    loader.loads.clear();
+    loader.nRefusedColumn = 3;
+    Select(0, 0, 0, 0);
+    Select(1, 1, 1, 1, CtrlClick);
+    ASSERT_TRUE(grid.Copy());
+    loader.SetCurSel(CQelPGridCellId(4, 2), Click, FALSE);
+    EXPECT_FALSE(loader.Paste());
+    EXPECT_EQ(CString(_T("r0c0")), Text(loader, 4, 2)) << "the first range";
+    EXPECT_EQ(CString(_T("r5c3")), Text(loader, 5, 3)) << "the second, refused";
+}
+
+// Clearing goes range by range: a range with a locked item stops it, the
+// ranges before it staying cleared.
+TEST_F(GridTransfer, ClearingStopsAtTheFirstRangeThatCannotBeCleared) {
+    grid.GetRow(3)->GetItem(3)->Enable(FALSE);
+    Select(0, 0, 0, 0);
+    Select(3, 2, 3, 3, CtrlClick);
+    EXPECT_FALSE(grid.ClearSelectedItems(FALSE));
+    EXPECT_EQ(VT_EMPTY, grid.GetRow(0)->GetItem(0)->GetValue().vt);
+    EXPECT_EQ(CString(_T("r3c2")), Text(3, 2));
 }
 
 TEST_F(GridTransfer, ValuesAndTypesComeThroughToAnotherGrid) {

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "CQelPGridCache.h"
+#include "CQelPGridCheckItem.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRange.h"
 #include "CQelPGridRow.h"
 #include "GridTestOwner.h"
+#include "QelRegisteredMessages.h"
 
 namespace {
 
@@ -235,14 +237,20 @@ TEST_F(GridVirtual, TheCallbackAnswersInsteadOfTheOwner) {
     EXPECT_TRUE(owner.Requests().empty());
 }
 
-TEST_F(GridVirtual, TheActiveRowsPageSurvivesFarRequests) {
-    CQelPGridRow* pActive = grid.GetRow(10);
-    ASSERT_NE(nullptr, pActive);
-    grid.m_idActive = CQelPGridCellId(10, 1);
+// The active row's page counts like any other: a virtual grid looks its
+// active row up by index, so the row is made again when it is asked for.
+TEST_F(GridVirtual, TheActiveRowsPageGoesLikeAnyOtherAndComesBack) {
+    ASSERT_NE(nullptr, grid.GetRow(10));
+    grid.SetCurSel(CQelPGridCellId(10, 1), GRID_SEL_NEW | GRID_SEL_BY_CLICK, FALSE);
+    ASSERT_EQ(CQelPGridCellId(10, 1), grid.GetCurSelItemID());
     for (int i = 1; i <= 6; i++) ASSERT_NE(nullptr, grid.GetRow(i * 10000));
-    EXPECT_EQ(pActive, grid.m_CachedItems.GetRow(10));
-    EXPECT_EQ(6u, Pages(grid.GetCache()).size());  // five plus the kept one
-    EXPECT_EQ(pActive, grid.GetCurSel());
+    EXPECT_EQ(5u, Pages(grid.GetCache()).size());
+    EXPECT_EQ(nullptr, grid.m_CachedItems.GetRow(10));
+    EXPECT_EQ(nullptr, grid.GetCurSel());
+    CQelPGridRow* pAgain = grid.GetRow(10);
+    ASSERT_NE(nullptr, pAgain);
+    EXPECT_EQ(pAgain, grid.GetCurSel());
+    EXPECT_EQ(5u, Pages(grid.GetCache()).size());
 }
 
 TEST_F(GridVirtual, PagingAMillionRowsKeepsAtMostFivePages) {
@@ -261,6 +269,70 @@ TEST_F(GridVirtual, ASmallerCountFreesTheRowsPastTheEnd) {
     EXPECT_EQ(nullptr, grid.GetRow(140));
     EXPECT_EQ(-1, grid.m_idActive.m_nRow);  // the active row was past the end
     EXPECT_NE(nullptr, grid.m_CachedItems.GetRow(100));
+}
+
+// Keys edit a virtual grid's active item as any other: F2 opens its edit
+// with its text, a typed character opens it with that character.
+TEST_F(GridVirtual, F2AndATypedCharacterEditTheActiveItem) {
+    ASSERT_NE(nullptr, grid.GetRow(3));
+    grid.SetCurSel(CQelPGridCellId(3, 1), GRID_SEL_NEW | GRID_SEL_BY_CLICK);
+    owner.Clear();
+    grid.Key(VK_F2);
+    CQelPGridRow* pRow = grid.GetCurSel();
+    ASSERT_NE(nullptr, pRow);
+    ASSERT_TRUE(pRow->IsInPlaceEditing());
+    CWnd* pEdit = grid.GetCurSelItem()->GetInPlaceWnd();
+    ASSERT_NE(nullptr, pEdit);
+    CString strText;
+    pEdit->GetWindowText(strText);
+    EXPECT_EQ(_T("31"), strText);
+    const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+    ASSERT_EQ(1u, begins.size());
+    EXPECT_EQ(0x400u, begins[0].item.dwReason);
+    EXPECT_EQ(3, begins[0].item.nRow);
+    EXPECT_EQ(1, begins[0].item.nColumn);
+    ASSERT_TRUE(grid.EndEditItem(FALSE));
+
+    grid.SendMessage(WM_CHAR, '7');
+    ASSERT_TRUE(grid.GetCurSel()->IsInPlaceEditing());
+    grid.GetCurSelItem()->GetInPlaceWnd()->GetWindowText(strText);
+    EXPECT_EQ(_T("7"), strText);
+    grid.EndEditItem(FALSE);
+}
+
+// A virtual grid whose last column holds check items (the owner answers
+// them with booleans).
+class CheckColumnGrid : public TestGrid {
+public:
+    CQelPGridItem* CreateItem(int nRow, int nColumn) override {
+        if (nColumn != 2) return TestGrid::CreateItem(nRow, nColumn);
+        return new CQelPGridCheckItem;
+    }
+};
+
+TEST(GridVirtualCheck, TheBlankTogglesTheActiveCheckItem) {
+    GridOwner owner;
+    CheckColumnGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(3);
+    owner.answer = [](QelP_GRID_VIRTUAL_DATA& data) -> LRESULT {
+        if (data.nColumn == 2) {
+            data.varValue.vt = VT_BOOL;
+            data.varValue.boolVal = VARIANT_FALSE;
+        }
+        return TRUE;
+    };
+    grid.EnableVirtualMode(TRUE);
+    grid.SetVirtualRowCount(10);
+    ASSERT_NE(nullptr, grid.GetRow(4));
+    grid.SetCurSel(CQelPGridCellId(4, 2), GRID_SEL_NEW | GRID_SEL_BY_CLICK);
+    CQelPGridCheckItem* pCheck = DYNAMIC_DOWNCAST(CQelPGridCheckItem, grid.GetCurSelItem());
+    ASSERT_NE(nullptr, pCheck);
+    ASSERT_EQ(0, pCheck->GetState());
+    grid.SendMessage(WM_CHAR, ' ');
+    EXPECT_EQ(1, pCheck->GetState());
+    grid.SendMessage(WM_CHAR, ' ');
+    EXPECT_EQ(0, pCheck->GetState());
 }
 
 TEST_F(GridVirtual, SwitchingTheModeOffDropsTheRows) {

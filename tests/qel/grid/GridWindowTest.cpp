@@ -90,6 +90,25 @@ TEST(GridWindow, CheckBoxStripIsLoadedAtCreation) {
     EXPECT_EQ(CSize(14, 14), grid.m_imagesCheckBox.GetImageSize());
 }
 
+// The transfer object is made at creation through the factory a derived
+// grid overrides, once.
+TEST(GridWindow, TheSerializeManagerIsMadeAtCreation) {
+    class ManagerGrid : public TestGrid {
+    public:
+        CQelPGridSerializeManager* CreateSerializeManager() override {
+            nMade++;
+            return TestGrid::CreateSerializeManager();
+        }
+        int nMade = 0;
+    };
+    GridOwner owner;
+    ManagerGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    EXPECT_EQ(1, grid.nMade);
+    ASSERT_NE(nullptr, grid.GetSerializeManager());
+    EXPECT_EQ(1, grid.nMade);
+}
+
 TEST(GridWindow, NotADialogUnderAPlainWindow) {
     GridOwner owner;
     TestGrid grid;

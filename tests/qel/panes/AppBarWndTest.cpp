@@ -212,19 +212,25 @@ TEST(AppBarWnd, TheStateRoundTripsThroughItsRegistryKey) {
     EXPECT_FALSE(untouched.IsAutoHide());
 }
 
-TEST(AppBarWnd, TheTaskbarsStateIsKeptAsTrueOrFalse) {
+// The bar keeps the shell's masked bits as they are: following the taskbar,
+// its always-on-top flag holds the bit 2, and so does the registry, and a
+// bar loaded from there holds it again.
+TEST(AppBarWnd, TheTaskbarsStateIsKeptAsTheShellsBits) {
     AppRegistryScope scope(L"AppBarTaskbar");
     WideScreenBar bar;
     // The shell's bits: ABS_AUTOHIDE 1, ABS_ALWAYSONTOP 2.
     bar.OnStateChange(ABS_AUTOHIDE, ABS_ALWAYSONTOP);
     EXPECT_EQ(TRUE, bar.IsAutoHide());
-    EXPECT_EQ(TRUE, bar.m_bAlwaysOnTop) << "stored as TRUE, not as the bit 2";
+    EXPECT_EQ(ABS_ALWAYSONTOP, (UINT)bar.m_bAlwaysOnTop);
     ASSERT_TRUE(bar.SaveState(NULL, 1));
     CQelPRegistry reg(FALSE, TRUE);
     ASSERT_TRUE(reg.Open(BuildRegistryPath(L"QelPAppBars") + L"QelPAppBar-1"));
     int n = -1;
     EXPECT_TRUE(reg.ReadInt(L"IsAlwaysOnTop", n));
-    EXPECT_EQ(1, n);
+    EXPECT_EQ(2, n);
+    WideScreenBar loaded;
+    ASSERT_TRUE(loaded.LoadState(NULL, 1));
+    EXPECT_EQ(ABS_ALWAYSONTOP, (UINT)loaded.m_bAlwaysOnTop);
     bar.OnStateChange(0, 0);
     EXPECT_FALSE(bar.IsAutoHide());
     EXPECT_FALSE(bar.IsAlwaysOnTop());

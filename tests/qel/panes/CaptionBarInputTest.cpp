@@ -303,3 +303,28 @@ TEST(CaptionBarInput, TheBarIsAnAccessibleClientWithItsElementsAsChildren) {
     ::VariantInit(&notI4);
     EXPECT_EQ(E_INVALIDARG, f.bar.accDoDefaultAction(notI4));
 }
+
+// The tooltip is given the keys and the client-area mouse messages, and
+// nothing else: no non-client button, no double click.
+TEST(CaptionBarInput, ThePreTranslationRelaysNineMessagesToTheTooltip) {
+    CaptionFixture f;
+    ASSERT_TRUE(f.Create(400));
+    ASSERT_NE(nullptr, f.bar.GetToolTip());
+    ASSERT_NE(nullptr, f.bar.GetToolTip()->GetSafeHwnd());
+    MessageRecorder tips(f.bar.GetToolTip()->GetSafeHwnd());
+    const struct {
+        UINT msg;
+        bool relayed;
+    } cases[] = {{WM_KEYDOWN, true},        {WM_SYSKEYDOWN, true},     {WM_MOUSEMOVE, true},
+                 {WM_LBUTTONDOWN, true},    {WM_LBUTTONUP, true},      {WM_RBUTTONDOWN, true},
+                 {WM_RBUTTONUP, true},      {WM_MBUTTONDOWN, true},    {WM_MBUTTONUP, true},
+                 {WM_RBUTTONDBLCLK, false}, {WM_LBUTTONDBLCLK, false}, {WM_NCLBUTTONDOWN, false},
+                 {WM_NCLBUTTONUP, false},   {WM_NCRBUTTONDOWN, false}, {WM_NCMBUTTONUP, false},
+                 {WM_KEYUP, false},         {WM_NCMOUSEMOVE, false}};
+    for (const auto& c : cases) {
+        tips.Clear();
+        MSG msg = {f.bar.GetSafeHwnd(), c.msg, 0, MAKELPARAM(5, 5), 0, {5, 5}};
+        f.bar.PreTranslateMessage(&msg);
+        EXPECT_EQ(c.relayed ? 1 : 0, tips.Count(TTM_RELAYEVENT)) << std::hex << c.msg;
+    }
+}

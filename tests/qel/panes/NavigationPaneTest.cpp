@@ -102,6 +102,17 @@ protected:
     std::vector<std::unique_ptr<CWnd>> pages;
 };
 
+// A navigation pane scrolls no page with buttons: asked for them, it keeps
+// them hidden.
+TEST_F(NavigationPaneFixture, ScrollButtonsStayHiddenInNavigationPaneMode) {
+    Make(3, 300);
+    ASSERT_TRUE(Wnd()->SetActiveTab(0));
+    Wnd()->EnableScrollButtons(TRUE, TRUE, TRUE);
+    EXPECT_FALSE(Wnd()->AreScrollButtonsShown());
+    EXPECT_FALSE(Wnd()->GetScrollUpButton().IsWindowVisible());
+    EXPECT_FALSE(Wnd()->GetScrollDownButton().IsWindowVisible());
+}
+
 TEST_F(NavigationPaneFixture, SixPagesInFourHundredPixelsGetAtMostFiveLargeButtons) {
     Make(6, 400);
     // (400 - 30 - 28) / (2 x 30) = 5.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "CQelPMenuImages.h"
 #include "CQelPOutlookWnd.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
@@ -158,6 +159,21 @@ TEST_F(OutlookWndFixture, ScrollButtonsSitOnTheActiveAndTheNextPageButton) {
     wnd.EnableScrollButtons(FALSE);
     EXPECT_FALSE(wnd.GetScrollUpButton().IsWindowVisible());
     EXPECT_FALSE(wnd.GetScrollDownButton().IsWindowVisible());
+}
+
+// Each scroll button's glyph takes the colour state the look gives for its
+// enabled state: the greyed one while disabled.
+TEST_F(OutlookWndFixture, ScrollButtonGlyphsTakeTheLooksStateForTheirEnabledState) {
+    Make(3, 200);
+    ASSERT_TRUE(wnd.SetActiveTab(0));
+    wnd.EnableScrollButtons(TRUE, FALSE, TRUE);
+    EXPECT_EQ(CQelPMenuImages::IdArrowUpLarge, wnd.GetScrollUpButton().m_nMenuGlyph);
+    EXPECT_EQ(1, wnd.GetScrollUpButton().m_nMenuGlyphColor);
+    EXPECT_EQ(CQelPMenuImages::IdArrowDownLarge, wnd.GetScrollDownButton().m_nMenuGlyph);
+    EXPECT_EQ(0, wnd.GetScrollDownButton().m_nMenuGlyphColor);
+    wnd.EnableScrollButtons(TRUE, TRUE, FALSE);
+    EXPECT_EQ(0, wnd.GetScrollUpButton().m_nMenuGlyphColor);
+    EXPECT_EQ(1, wnd.GetScrollDownButton().m_nMenuGlyphColor);
 }
 
 TEST_F(OutlookWndFixture, MinusOneStandsForThePressedPage) {

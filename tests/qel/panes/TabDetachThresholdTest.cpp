@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CQelPDockingControlBar.h"
+#include "CQelPOutlookBar.h"
 #include "TabWndFixture.h"
 
 using namespace tabtest;
@@ -93,4 +94,22 @@ TEST_F(DockingPaneTab, DraggingThePanesTabJustOffTheStripKeepsTheDragGoing) {
     EXPECT_FALSE(f.tab.IsDragging());
     EXPECT_EQ(nullptr, CWnd::GetCapture());
     EXPECT_EQ(3, f.tab.GetTabsNum());
+}
+
+// An outlook bar in a tab window is no docking pane: its tab is not torn
+// off, though it may float.
+TEST(OutlookBarTab, AnOutlookBarsTabIsNotTornOff) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    CQelPOutlookBar bar;
+    ASSERT_TRUE(bar.Create(L"Shortcuts", &f.tab, CRect(0, 0, 120, 80), 202, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    f.tab.AddTab(&bar, L"Shortcuts", (UINT)-1, TRUE);
+    f.AddTabs(1);
+    ASSERT_TRUE(f.tab.IsTabDetachable(0));
+    ASSERT_TRUE(bar.CanFloat());
+    EXPECT_FALSE(bar.IsDockablePane());
+    EXPECT_FALSE(f.tab.DetachTab(3, 0, FALSE));
+    EXPECT_EQ(&bar, f.tab.GetTabWnd(0));
+    f.tab.RemoveAllTabs();
+    if (bar.GetSafeHwnd() != NULL) bar.DestroyWindow();
 }

@@ -124,8 +124,11 @@ struct RemoveCase {
 
 TEST(TabWndRecords, RemovingChoosesTheNextActiveTab) {
     const RemoveCase cases[] = {
-        // Removing a tab other than the active one keeps the active tab.
-        {"before the active", 4, 2, 3, "Tab4"},
+        // Removing a tab before the active one activates the first visible
+        // tab at the removed position: with A..E, E active, removing C
+        // activates D.
+        {"before the active", 4, 2, 2, "Tab3"},
+        // Removing a tab after the active one keeps the active tab.
         {"after the active", 1, 3, 1, "Tab1"},
         // Removing the active tab activates the first visible tab at its
         // position, else the nearest before it.
@@ -146,6 +149,28 @@ TEST(TabWndRecords, RemovingChoosesTheNextActiveTab) {
         EXPECT_TRUE(f.tab.GetActiveWnd()->IsWindowVisible()) << c.name;
         EXPECT_EQ((WPARAM)c.expectActive, f.parent.Last(QelM_ONCHANGE_ACTIVE_TAB).wParam) << c.name;
     }
+}
+
+// With the activate-previous flag a removal before the active tab keeps it
+// active, and the remembered previous tab follows the removal.
+TEST(TabWndRecords, WithActivatePreviousARemovalBeforeTheActiveTabKeepsIt) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(5);
+    f.tab.m_bActivatePrevOnRemove = TRUE;
+    f.Click(f.InTab(3));  // D, remembering A
+    f.Click(f.InTab(4));  // E, remembering D
+    ASSERT_EQ(4, f.tab.GetActiveTab());
+    ASSERT_TRUE(f.tab.RemoveTab(2));  // C
+    EXPECT_EQ(3, f.tab.GetActiveTab());
+    CString strLabel;
+    f.tab.GetTabLabel(f.tab.GetActiveTab(), strLabel);
+    EXPECT_EQ(CString(L"Tab4"), strLabel);
+    // Removing E now returns to D, which moved to index 2.
+    ASSERT_TRUE(f.tab.RemoveTab(3));
+    EXPECT_EQ(2, f.tab.GetActiveTab());
+    f.tab.GetTabLabel(f.tab.GetActiveTab(), strLabel);
+    EXPECT_EQ(CString(L"Tab3"), strLabel);
 }
 
 TEST(TabWndRecords, RemovingTheActiveTabReturnsToThePreviousOne) {

@@ -243,6 +243,21 @@ TEST(TasksPaneInput, LeftCollapsesAnExpandedGroupAtOnceAndNothingWithCtrl) {
     EXPECT_FALSE(pGroup->m_bIsCollapsed);
 }
 
+// The keys toggle the focused group whether or not captions collapse their
+// groups under the mouse.
+TEST(TasksPaneInput, LeftAndRightToggleTheFocusedGroupAlsoWhenCaptionsDoNotCollapse) {
+    TasksFocusPane f;
+    ASSERT_TRUE(f.Build());
+    f.pane.EnableGroupCollapse(FALSE);
+    f.pane.ProcessKeyboard(VK_TAB);
+    CQelPTasksPaneGroup* pGroup = f.pane.GetGroup(f.named);
+    ASSERT_EQ(pGroup, f.pane.GetFocusedGroup());
+    EXPECT_TRUE(f.pane.ProcessKeyboard(VK_SUBTRACT));
+    EXPECT_TRUE(pGroup->m_bIsCollapsed);
+    EXPECT_TRUE(f.pane.ProcessKeyboard(VK_ADD));
+    EXPECT_FALSE(pGroup->m_bIsCollapsed);
+}
+
 TEST(TasksPaneInput, APressOnEmptySpaceFocusesTheFirstItem) {
     TasksFocusPane f;
     ASSERT_TRUE(f.Build());

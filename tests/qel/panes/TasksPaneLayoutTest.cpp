@@ -310,6 +310,30 @@ TEST(TasksPaneAnimation, ASecondToggleOfTheRunningGroupIsIgnoredAndOtherGroupsTo
     ASSERT_TRUE(PumpUntil([&] { return !f.pane.IsRunning(); }));
 }
 
+// A step of the animation paints what stands below the caption at once and
+// lays the group out at the step's height, leaving that frame to the next
+// paint: the area from the caption down stays invalid.
+TEST(TasksPaneAnimation, AStepLaysTheGroupOutAndLeavesItsFrameToTheNextPaint) {
+    TasksPaneFixture f;
+    ASSERT_TRUE(f.Create());
+    const int g = f.AddLinks(L"Group", 6);
+    f.pane.RecalcAll(TRUE);
+    f.pane.ShowWindow(SW_SHOW);
+    f.pane.UpdateWindow();
+    CQelPTasksPaneGroup* pGroup = f.pane.GetGroup(g);
+    const int nFull = pGroup->m_rectGroup.Height();
+    f.pane.CollapseExpandGroup(pGroup, FALSE);
+    ASSERT_TRUE(f.pane.IsRunning());
+    f.pane.ValidateRect(NULL);
+    f.pane.OnAnimationValueChanged(nFull, nFull / 2);
+    EXPECT_EQ(nFull / 2, f.pane.GetAnimatedHeight());
+    EXPECT_EQ(nFull / 2, pGroup->m_rectGroup.Height());
+    CRect update;
+    ASSERT_TRUE(::GetUpdateRect(f.pane.GetSafeHwnd(), &update, FALSE));
+    EXPECT_EQ(pGroup->m_rect.top - 1, update.top);
+    ASSERT_TRUE(PumpUntil([&] { return !f.pane.IsRunning(); }));
+}
+
 // ---- Painting -----------------------------------------------------------------------------------------------
 
 TEST(TasksPanePaint, ACollapsedNamedGroupDrawsItsCaptionOnly) {

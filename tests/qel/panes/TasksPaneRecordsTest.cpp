@@ -5,6 +5,7 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 #include "CQelPTaskCmdUI.h"
@@ -110,6 +111,29 @@ TEST(TasksPaneRecords, TheHistoryKeepsTenEntriesAndANewPageCutsTheForwardPart) {
     EXPECT_EQ(std::vector<int>({1, 2, 3, 1, 2, 3, 1, 2, 0}), TasksHistory(f.pane));
     EXPECT_EQ(8, f.pane.GetHistoryPosition());
     EXPECT_EQ(FALSE, TasksCommandState(f.pane, 17021));
+}
+
+// The visit that drops the oldest history entry still shows its page: the
+// window task of the page left goes out of sight, the one of the page
+// visited shows.
+TEST(TasksPaneRecords, AVisitThatTrimsAFullHistoryShowsItsPage) {
+    TasksPaneFixture f;
+    ASSERT_TRUE(f.Create());
+    for (const wchar_t* name : {L"One", L"Two", L"Three"}) f.pane.AddPage(name);
+    std::vector<std::unique_ptr<CWnd>> windows;
+    for (int page = 0; page < 4; page++) {
+        windows.push_back(std::make_unique<CWnd>());
+        ASSERT_TRUE(windows.back()->CreateEx(0, L"STATIC", L"", WS_CHILD, CRect(0, 0, 10, 10), &f.pane, 500 + page));
+        f.pane.AddWindow(f.pane.AddGroup(page, L"Group"), windows.back()->GetSafeHwnd(), 20);
+    }
+    f.pane.RecalcAll(TRUE);
+    for (int i = 0; i < 9; i++) f.pane.SetActivePage(1 + i % 3);
+    ASSERT_EQ(10u, TasksHistory(f.pane).size());
+    ASSERT_EQ(3, f.pane.GetActivePage());
+    ASSERT_TRUE(windows[3]->IsWindowVisible());
+    f.pane.SetActivePage(1);
+    EXPECT_FALSE(windows[3]->IsWindowVisible());
+    EXPECT_TRUE(windows[1]->IsWindowVisible());
 }
 
 TEST(TasksPaneRecords, HomeOnPageZeroDoesNothingAndElsewhereAppendsPageZero) {

@@ -83,6 +83,9 @@ TEST_F(ToolBoxFixture, RowsAndCellsFollowTheModeAndTheImageSize) {
     }
 }
 
+// Hidden rows are those a tool starts at or below the bottom: counting the
+// wrap after the last tool as a row would leave scroll-down enabled on a
+// page whose tools all show, and scrolling would show an empty row.
 TEST_F(ToolBoxFixture, ThreeToolsInExactlyTheirRowsLeaveNothingHiddenAndScrollDownDisabled) {
     CStringArray tools;
     NumberedLabels(3, tools);

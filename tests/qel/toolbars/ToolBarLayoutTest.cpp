@@ -313,6 +313,7 @@ TEST(ToolBarLayout, RoundedCornersOnlyForABarWithADockSite) {
     EXPECT_EQ(ERROR, GetWindowRgn(b.bar.GetSafeHwnd(), CreateRectRgn(0, 0, 0, 0)));
     TestWindow dockHost(0, true);
     CQelPDockBar dockBar;
+    dockBar.m_bAutoDelete = FALSE;  // not on the heap
     ASSERT_TRUE(dockBar.CreateEx(0, AfxRegisterWndClass(0), NULL, WS_CHILD, CRect(0, 0, 300, 40), dockHost.Wnd(), 3));
     b.bar.Dock(&dockBar, NULL);
     b.bar.UpdateRoundedRegion();
@@ -366,6 +367,7 @@ TEST(ToolBarLayout, ADockedBarFitsItsRowToItsThickness) {
     ASSERT_TRUE(
         frame.CreateEx(0, AfxRegisterWndClass(0), _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), NULL, 0));
     CRecordingDockBar dockBar;
+    dockBar.m_bAutoDelete = FALSE;  // not on the heap
     ASSERT_TRUE(dockBar.CreateEx(0, AfxRegisterWndClass(0), NULL, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
                                  CRect(0, 0, 400, 60), &frame, 0xE81B));
     dockBar.SetBarAlignment(CBRS_ALIGN_TOP);

@@ -122,7 +122,7 @@ TEST_F(BaseLookMenus, CornerGripperLeavesOutOneCell) {
     }
 }
 
-TEST_F(BaseLookMenus, BarGripperIsSevenDotsClippedToTheRectangle) {
+TEST_F(BaseLookMenus, BarGripperIsSevenDotsWhateverTheWidth) {
     // 70 x 8 at (10, 2): inside 2 pixels (12, 4)-(78, 8), h 4, centre 45; one
     // dot every 4 pixels from 45 - 12, each (x + 1, 6)-(x + 2, 7).
     DibCanvas canvas(90, 12, Back);
@@ -133,19 +133,24 @@ TEST_F(BaseLookMenus, BarGripperIsSevenDotsClippedToTheRectangle) {
     EXPECT_EQ((std::vector<int>{34, 38, 42, 46, 50, 54, 58}), dots);
     EXPECT_EQ(7, canvas.Count(Grip));
 
-    // A narrow rectangle: dots that would fall outside it are clipped; the
-    // caller's clip region comes back.
-    DibCanvas narrow(40, 12, Back);
+    // A narrow rectangle still gets its 7 dots, the outer ones outside it
+    // (12 high: inside 2 pixels h 8, centre 20, a dot every 8 pixels from
+    // 20 - 24, each (x + 1, 4)-(x + 6, 9)); the caller's clip region still
+    // holds and comes back.
+    DibCanvas narrow(60, 12, Back);
     CRgn callerClip;
-    callerClip.CreateRectRgn(0, 0, 39, 12);
+    callerClip.CreateRectRgn(0, 0, 59, 12);
     narrow.cdc().SelectClipRgn(&callerClip);
     m_pLook->OnDrawResizeGripper(Dc(narrow), CRect(15, 0, 25, 12), 0, Grip);
-    EXPECT_GT(narrow.Count(Grip), 0);
-    EXPECT_EQ(0, narrow.CountOther(Back, CRect(0, 0, 15, 12)));
-    EXPECT_EQ(0, narrow.CountOther(Back, CRect(25, 0, 40, 12)));
+    std::vector<int> starts;
+    for (int x = 0; x < 60; x++)
+        if (narrow.Pixel(x, 6) == Grip && (x == 0 || narrow.Pixel(x - 1, 6) != Grip)) starts.push_back(x);
+    EXPECT_EQ((std::vector<int>{0, 5, 13, 21, 29, 37, 45}), starts) << "the first dot cut by the canvas edge";
+    EXPECT_GT(narrow.Count(Grip, CRect(0, 0, 15, 12)), 0) << "dots left of the rectangle";
+    EXPECT_GT(narrow.Count(Grip, CRect(25, 0, 60, 12)), 0) << "dots right of the rectangle";
     CRect rectClip;
     narrow.cdc().GetClipBox(rectClip);
-    EXPECT_EQ(CRect(0, 0, 39, 12), rectClip);
+    EXPECT_EQ(CRect(0, 0, 59, 12), rectClip);
 
     // The menu's resize bar: the inactive caption colour with the gripper in its text colour.
     QelGlobalData& gd = g_QelGlobalData;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "CQelPDrawManager.h"
+#include "CQelPDropDownToolbarButton.h"
+#include "CQelPMenuImages.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
@@ -115,6 +117,38 @@ TEST_F(FlatLook2003Bars, AMenuWithoutAnImageColumnHasNoGutterInAnyLookOfTheLine)
         DibCanvas withoutColumn(80, 30, kUntouched);
         c.pLook->OnFillBarBackground(&withoutColumn.cdc(), &menuBar, rect, rect, FALSE);
         EXPECT_TRUE(withoutColumn.SameColors(background)) << c.pszLook << ": no gutter without an image column";
+    }
+}
+
+// The gutter of the XP, 2003 and VS2010 looks is a pixel short at each end,
+// unless the menu's image column runs its full height (a menu with a border
+// of its own).
+TEST_F(FlatLook2003Bars, TheGutterRunsTheFullHeightOnlyForAFullHeightColumn) {
+    CQelPVisualManagerXP xp;
+    CQelPVisualManager2003 look2003;
+    CQelPVisualManagerVS2010 vs2010;
+    const struct {
+        const char* pszLook;
+        CQelPVisualManager* pLook;
+    } cases[] = {{"XP", &xp}, {"2003", &look2003}, {"VS2010", &vs2010}};
+    const CRect rect(0, 0, 80, 30);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLook);
+        CQelPPopupMenuBar menuBar;
+        DibCanvas plain(80, 30, kUntouched), shortColumn(80, 30, kUntouched), fullColumn(80, 30, kUntouched);
+        menuBar.m_bNoImageColumn = TRUE;
+        c.pLook->OnFillBarBackground(&plain.cdc(), &menuBar, rect, rect, FALSE);
+        menuBar.m_bNoImageColumn = FALSE;
+        c.pLook->OnFillBarBackground(&shortColumn.cdc(), &menuBar, rect, rect, FALSE);
+        menuBar.SetFullHeightImageColumn(TRUE);
+        c.pLook->OnFillBarBackground(&fullColumn.cdc(), &menuBar, rect, rect, FALSE);
+        // The gutter's first and last rows: the menu background when short,
+        // the gutter when the column runs the full height.
+        for (int y : {0, 29}) {
+            EXPECT_EQ(plain.Pixel(3, y), shortColumn.Pixel(3, y)) << "short, row " << y;
+            EXPECT_NE(plain.Pixel(3, y), fullColumn.Pixel(3, y)) << "full height, row " << y;
+        }
+        EXPECT_NE(plain.Pixel(3, 15), shortColumn.Pixel(3, 15)) << "the gutter in between";
     }
 }
 
@@ -243,6 +277,36 @@ TEST_F(FlatLook2003Bars, CustomizeButtonIsClippedToItsSlantedOutline) {
         EXPECT_EQ(kUntouched, vert.Pixel(12, 0)) << "above the slant";
         EXPECT_EQ(kUntouched, vert.Pixel(12, 1));
         EXPECT_EQ(gradientVert.Pixel(12, 5), vert.Pixel(12, 5));
+    }
+}
+
+// On a vertical toolbar the customize button's glyphs stand in boxes from
+// one pixel below the inner top to the inner bottom, so that they are
+// centred in the button's height.
+TEST_F(FlatLook2003Bars, VerticalCustomizeGlyphsAreCentredInTheButtonsHeight) {
+    CQelPVisualManager2003 look;
+    const CRect rect(0, 0, 40, 40);
+    DibCanvas plain(40, 40, kUntouched);
+    look.OnDrawCustomizeButton(&plain.cdc(), rect, FALSE, FALSE, FALSE, FALSE);
+    const CSize G = CQelPMenuImages::Size();
+    ASSERT_GT(G.cy, 0);
+    for (int nWhich = 0; nWhich < 2; nWhich++) {
+        SCOPED_TRACE(nWhich == 0 ? "customize glyph" : "more-buttons glyph");
+        DibCanvas canvas(40, 40, kUntouched);
+        look.OnDrawCustomizeButton(&canvas.cdc(), rect, FALSE, FALSE, nWhich == 0, nWhich == 1);
+        int nTop = -1, nBottom = -1;
+        for (int y = 0; y < 40; y++)
+            for (int x = 0; x < 40; x++)
+                if (canvas.Pixel(x, y) != plain.Pixel(x, y)) {
+                    if (nTop < 0) nTop = y;
+                    nBottom = y;
+                }
+        ASSERT_GE(nTop, 0) << "a glyph is drawn";
+        // Inner area: top 2, bottom 40; the box from 3 to 40, the glyph
+        // (G high, its white copy one pixel lower) centred in it.
+        const int nGlyphTop = 3 + (37 - G.cy) / 2;
+        EXPECT_GE(nTop, nGlyphTop);
+        EXPECT_LE(nBottom, nGlyphTop + G.cy);
     }
 }
 
@@ -443,6 +507,23 @@ TEST_F(FlatLook2003Bars, DockedToolbarFrameHasRoundTopCornersAndAShadowLine) {
         }
         EXPECT_EQ(2, frame.Count(kUntouched)) << "only the two top corners";
     }
+}
+
+// A drop-down toolbar ignores the non-client flag: its frame is painted as
+// its client area, corners and all, without the shadow line.
+TEST_F(FlatLook2003Bars, ADropDownToolbarPaintsItsFrameAsItsClientArea) {
+    FixedScheme blue(1);
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    CQelPVisualManager2003 look;
+    CQelPDropDownToolBar toolbar;
+    toolbar.SetBarStyle(CBRS_ALIGN_TOP);
+    ASSERT_FALSE(toolbar.IsFloating());
+    const CRect rect(0, 0, 60, 24);
+    DibCanvas frame(60, 24, kUntouched), client(60, 24, kUntouched);
+    look.OnFillBarBackground(&frame.cdc(), &toolbar, rect, CRect(0, 0, 0, 0), TRUE);
+    look.OnFillBarBackground(&client.cdc(), &toolbar, rect, CRect(0, 0, 0, 0), FALSE);
+    EXPECT_EQ(0, frame.Count(kUntouched)) << "the corners are painted";
+    EXPECT_TRUE(frame.SameColors(client));
 }
 
 // A docked toolbar standing in a popup menu gets the menu's background first,

@@ -11,6 +11,8 @@
 #include "CQelPEdit.h"
 #include "CQelPHeaderCtrl.h"
 #include "CQelPMenuImages.h"
+#include "CQelPRibbonStatusBar.h"
+#include "CQelPStatusBar.h"
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManagerVS2005.h"
@@ -120,9 +122,9 @@ TEST_F(FlatLook2003Controls, TheSourcePinsTheSchemeToNone) {
     EXPECT_FALSE(m_pLook->bThemedColorScheme);
 }
 
-// With the header theme closed: hot and pressed items take the highlight
-// fills framed in the item border colour, idle ones the bar colour framed
-// in the shadow colour.
+// With the header theme closed: hot items take the highlight fills (the
+// pressed one when pressed) framed in the item border colour, every other
+// item the bar colour framed in the shadow colour.
 TEST_F(FlatLook2003Controls, HeaderItemsWithoutAVisualStyle) {
     const QelGlobalData& gd = g_QelGlobalData;
     struct Case {
@@ -134,6 +136,7 @@ TEST_F(FlatLook2003Controls, HeaderItemsWithoutAVisualStyle) {
         {FALSE, FALSE, BrushColor(m_pLook->brBarBkgnd), gd.clrThemeShadow, "idle"},
         {FALSE, TRUE, m_pLook->clrHighlight, m_pLook->clrMenuItemBorder, "hot"},
         {TRUE, TRUE, m_pLook->clrHighlightPressed, m_pLook->clrMenuItemBorder, "pressed"},
+        {TRUE, FALSE, BrushColor(m_pLook->brBarBkgnd), gd.clrThemeShadow, "pressed, the mouse gone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -600,4 +603,116 @@ TEST_F(FlatLook2003Controls, BrowseButtonOfAnEditOutsideTheLookIsThemed) {
         EXPECT_TRUE(canvas.SameColors(gradient));
     }
     edit.DestroyWindow();
+}
+
+// A status bar (with the status-bar look on) and a ribbon status bar take the
+// status-bar theme's background, part 0, while the theme is open; a ribbon
+// status bar's separator is its part 1 over the rectangle grown by (1, 5).
+// Otherwise the bars keep the look's gradient and the XP separator.
+TEST_F(FlatLook2003Controls, StatusBarsTakeTheStatusThemesBackgroundAndSeparator) {
+    const BOOL bSavedLook = CQelPVisualManager2003::bStatusBarLook;
+    SpyThemesLook look;
+    CQelPStatusBar statusBar;
+    CQelPRibbonStatusBar ribbonStatusBar;
+    const CRect rect(0, 0, 60, 20);
+    struct Case {
+        CQelPBaseControlBar* pBar;
+        BOOL bLook, bTheme, bThemed;
+        const char* pszName;
+    };
+    const Case cases[] = {
+        {&statusBar, TRUE, TRUE, TRUE, "status bar, look on, theme open"},
+        {&statusBar, FALSE, TRUE, FALSE, "status bar, look off"},
+        {&statusBar, TRUE, FALSE, FALSE, "status bar, theme closed"},
+        {&ribbonStatusBar, FALSE, TRUE, TRUE, "ribbon status bar, theme open"},
+        {&ribbonStatusBar, TRUE, FALSE, FALSE, "ribbon status bar, theme closed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CQelPVisualManager2003::bStatusBarLook = c.bLook;
+        const HTHEME hStatus = look.OpenStatus(c.bTheme);
+        g_themeCalls.clear();
+        DibCanvas canvas(60, 20, kUntouched);
+        look.OnFillBarBackground(&canvas.cdc(), c.pBar, rect, rect, FALSE);
+        if (c.bThemed) {
+            ASSERT_EQ(1u, g_themeCalls.size());
+            EXPECT_EQ(hStatus, g_themeCalls[0].hTheme);
+            EXPECT_EQ(0, g_themeCalls[0].nPart);
+            EXPECT_EQ(0, g_themeCalls[0].nState);
+            EXPECT_EQ(rect, g_themeCalls[0].rect);
+            EXPECT_EQ(60 * 20, canvas.Count(kUntouched)) << "the theme alone draws";
+        } else {
+            EXPECT_TRUE(g_themeCalls.empty());
+            EXPECT_EQ(0, canvas.Count(kUntouched)) << "the bar gradient";
+        }
+    }
+
+    const CRect rectSeparator(20, 2, 24, 18);
+    look.OpenStatus(TRUE);
+    g_themeCalls.clear();
+    DibCanvas themed(60, 20, kUntouched);
+    look.OnDrawSeparator(&themed.cdc(), &ribbonStatusBar, rectSeparator, TRUE);
+    ASSERT_EQ(1u, g_themeCalls.size());
+    EXPECT_EQ(1, g_themeCalls[0].nPart);
+    EXPECT_EQ(0, g_themeCalls[0].nState);
+    EXPECT_EQ(CRect(19, -3, 25, 23), g_themeCalls[0].rect);
+    look.OpenStatus(FALSE);
+    DibCanvas closed(60, 20, kUntouched), xp(60, 20, kUntouched);
+    look.OnDrawSeparator(&closed.cdc(), &ribbonStatusBar, rectSeparator, TRUE);
+    look.CQelPVisualManagerXP::OnDrawSeparator(&xp.cdc(), &ribbonStatusBar, rectSeparator, TRUE);
+    EXPECT_TRUE(closed.SameColors(xp)) << "theme closed: the XP separator";
+    CQelPVisualManager2003::bStatusBarLook = bSavedLook;
+}
+
+// The two-tone gradient: the upper part (the fraction of the height, clamped
+// to 0..1) from 30 % to 15 % of the way to white, the lower part from 20 % of
+// the way to black to the colour itself; the base look fills the colour.
+TEST_F(FlatLook2003Controls, TwoToneGradientSplitsAtTheFraction) {
+    const COLORREF clr = RGB(40, 120, 200);
+    const COLORREF clrUpperStart = CQelPDrawManager::InterpolateColor(clr, RGB(255, 255, 255), (double)0.3f);
+    const COLORREF clrUpperFinish = CQelPDrawManager::InterpolateColor(clr, RGB(255, 255, 255), (double)0.15f);
+    const COLORREF clrLowerStart = CQelPDrawManager::InterpolateColor(clr, RGB(0, 0, 0), (double)0.2f);
+    ASSERT_NE(clrUpperStart, clrUpperFinish);
+    const struct {
+        double dblFraction;
+        int nSplit;
+    } cases[] = {{0.25, 10}, {1.5, 40}, {-1.0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dblFraction);
+        DibCanvas canvas(20, 40, kUntouched), expected(20, 40, kUntouched);
+        m_pLook->OnFillTwoToneGradient(&canvas.cdc(), CRect(0, 0, 20, 40), clr, c.dblFraction);
+        CQelPDrawManager dm(expected.cdc());
+        dm.FillGradient(CRect(0, 0, 20, c.nSplit), clrUpperStart, clrUpperFinish, TRUE);
+        dm.FillGradient(CRect(0, c.nSplit, 20, 40), clrLowerStart, clr, TRUE);
+        EXPECT_TRUE(canvas.SameColors(expected));
+        EXPECT_EQ(0, canvas.Count(kUntouched));
+    }
+    DibCanvas base(20, 40, kUntouched);
+    m_pLook->CQelPVisualManager::OnFillTwoToneGradient(&base.cdc(), CRect(0, 0, 20, 40), clr, 0.25);
+    EXPECT_EQ(20 * 40, base.Count(clr));
+}
+
+// A framed bar rectangle: the light toolbar colour framed in the menu border.
+TEST_F(FlatLook2003Controls, BarFramedRectIsTheLightToolbarColourInTheMenuBorder) {
+    DibCanvas canvas(30, 20, kUntouched);
+    m_pLook->OnFillBarFramedRect(&canvas.cdc(), CRect(0, 0, 30, 20));
+    EXPECT_RGB(m_pLook->clrToolBarGradientLight, canvas.Pixel(15, 10));
+    EXPECT_RGB(m_pLook->clrMenuBorder, canvas.Pixel(0, 0));
+    EXPECT_RGB(m_pLook->clrMenuBorder, canvas.Pixel(29, 19));
+    EXPECT_RGB(m_pLook->clrMenuBorder, canvas.Pixel(0, 19));
+    ASSERT_NE(m_pLook->clrToolBarGradientLight, m_pLook->clrMenuBorder);
+}
+
+// Property-list groups keep the base look's colours: the theme face and dark
+// shadow for a list drawn in the look's colours, the button face and dark
+// shadow for any other list.
+TEST_F(FlatLook2003Controls, PropertyListGroupsTakeTheBaseColours) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    QelPropertyList themed, plain;
+    themed.bVisualManagerStyle = TRUE;
+    EXPECT_RGB(gd.clrThemeFace, m_pLook->GetPropListGroupColor(&themed));
+    EXPECT_RGB(gd.clrThemeDkShadow, m_pLook->GetPropListGroupTextColor(&themed));
+    EXPECT_RGB(gd.clrBtnFace, m_pLook->GetPropListGroupColor(&plain));
+    EXPECT_RGB(gd.clrBtnDkShadow, m_pLook->GetPropListGroupTextColor(&plain));
+    ASSERT_NE(gd.clrThemeDkShadow, gd.clrThemeShadow);
 }

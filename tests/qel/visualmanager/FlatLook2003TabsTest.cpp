@@ -8,6 +8,7 @@
 #include "CQelPTasksPaneGroup.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManagerVS2008.h"
+#include "QelRegisteredMessages.h"
 #include "TabWndHost.h"
 #include "TestWindow.h"
 
@@ -171,4 +172,31 @@ TEST_F(FlatLook2003Tabs, VS2008ThemedTabNeedsTwentySixPixels) {
         }
     }
     baselook::ThemeSpy::Reset();
+}
+
+// A hot or pressed strip button of property-sheet tabs drawn in the look's
+// mode takes the highlight gradient in tab styles 4 and 5 like any other
+// strip; the same tabs as a dialog control take the XP look's erase.
+TEST_F(FlatLook2003Tabs, SheetTabsInTheLooksModeHighlightTheirStripButtons) {
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    Look2003TabHost host(CQelPTabWnd::STYLE_3D_ONENOTE);
+    host.tab.m_bPropSheetTabs = TRUE;
+    host.tab.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    ASSERT_TRUE(host.tab.IsVisualManagerStyle());
+    CQelPButton button;
+    button.m_bHighlighted = TRUE;
+    const CRect rect(10, 10, 60, 35);
+    DibCanvas canvas(80, 40, kUntouched), expected(80, 40, kUntouched);
+    pLook->OnEraseTabsButton(&canvas.cdc(), rect, &button, &host.tab);
+    CQelPDrawManager(expected.cdc())
+        .FillGradient(rect, pLook->clrHighlightGradientDark, pLook->clrHighlightGradientLight, TRUE);
+    EXPECT_TRUE(canvas.SameColors(expected));
+
+    host.tab.SendMessage(QelM_ONSETCONTROLVMMODE, FALSE);
+    DibCanvas dialog(80, 40, kUntouched), xp(80, 40, kUntouched);
+    pLook->OnEraseTabsButton(&dialog.cdc(), rect, &button, &host.tab);
+    pLook->CQelPVisualManagerXP::OnEraseTabsButton(&xp.cdc(), rect, &button, &host.tab);
+    EXPECT_TRUE(dialog.SameColors(xp));
+    host.tab.m_bPropSheetTabs = FALSE;
 }

@@ -998,6 +998,29 @@ TEST_F(FlatLookControlsFallback, VS2010PushButtonCheckedIdle) {
     button.DestroyWindow();
 }
 
+// A push button standing on glass is drawn by the XP look, not the VS2010 look.
+TEST_F(FlatLookControlsFallback, VS2010PushButtonOnGlassIsTheXPLooks) {
+    TestWindow parent;
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    ASSERT_TRUE(pLook != NULL);
+    CQelPButton button;
+    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 40, 20), parent.Wnd(), 100));
+    DibCanvas own(40, 20, RGB(0, 0, 0)), xp(40, 20, RGB(0, 0, 0));
+    COLORREF clrText = QelNoColor, clrXPText = QelNoColor;
+    pLook->OnDrawPushButton(&own.cdc(), CRect(0, 0, 40, 20), &button, clrText);
+    button.m_bOnGlass = TRUE;
+    DibCanvas glass(40, 20, RGB(0, 0, 0));
+    clrText = QelNoColor;
+    const BOOL bDrew = pLook->OnDrawPushButton(&glass.cdc(), CRect(0, 0, 40, 20), &button, clrText);
+    const BOOL bXPDrew =
+        pLook->CQelPVisualManagerXP::OnDrawPushButton(&xp.cdc(), CRect(0, 0, 40, 20), &button, clrXPText);
+    EXPECT_EQ(bXPDrew, bDrew);
+    EXPECT_TRUE(glass.SameColors(xp));
+    EXPECT_FALSE(glass.SameColors(own)) << "not the rounded face of the VS2010 look";
+    button.DestroyWindow();
+}
+
 // In the dark gray style a link drawn through the look takes the light
 // accent; a link that draws itself keeps the base look's colours.
 TEST_F(FlatLookControls, Style1LinkColours) {

@@ -4,11 +4,13 @@
 // fallback reaches.
 #include "CQelPAutoHideDockBar.h"
 #include "CQelPAutoHideToolBar.h"
+#include "CQelPCustomizeMenuButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPStatusBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
@@ -222,4 +224,45 @@ TEST_F(FlatLookVS2010Bars, PaletteIsTheSameUnderEveryWindowsScheme) {
         }
         CQelPVisualManager2003::m_pThemeColorSource = NULL;
     }
+}
+
+// A highlighted menu item is narrowed by two pixels on each side, except an
+// item of a quick customize list, which keeps the menu's full width.
+TEST_F(FlatLookVS2010Bars, AQuickCustomizeItemIsHighlightedAcrossTheFullWidth) {
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    ASSERT_TRUE(pLook != NULL);
+    const CRect rect(0, 0, 60, 20);
+    CQelPToolbarMenuButton item(101, NULL, -1, _T("Item"));
+    CQelPCustomizeMenuButton customize(102, NULL, -1, _T("Customize"));
+    DibCanvas narrow(60, 20, kUntouched), full(60, 20, kUntouched);
+    COLORREF clrText = QelNoColor;
+    pLook->OnHighlightMenuItem(&narrow.cdc(), &item, rect, clrText);
+    pLook->OnHighlightMenuItem(&full.cdc(), &customize, rect, clrText);
+    EXPECT_RGB(kUntouched, narrow.Pixel(1, 10)) << "two pixels left free";
+    EXPECT_NE(Rgb(kUntouched), Rgb(narrow.Pixel(2, 10)));
+    EXPECT_NE(Rgb(kUntouched), Rgb(full.Pixel(0, 10))) << "the full width";
+    EXPECT_NE(Rgb(kUntouched), Rgb(full.Pixel(59, 10)));
+}
+
+// Toolbar button text: grayed for a disabled button outside customize mode;
+// in customize mode only a button that cannot be customized is grayed, a
+// disabled one that can be is not.
+TEST_F(FlatLookVS2010Bars, ButtonTextInCustomizeModeFollowsTheEditableQuery) {
+    CQelPVisualManagerVS2010* pLook =
+        static_cast<CQelPVisualManagerVS2010*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2010)));
+    ASSERT_TRUE(pLook != NULL);
+    const QelGlobalData& gd = g_QelGlobalData;
+    CQelPToolbarButton disabled(101, -1, _T("Disabled"));
+    disabled.m_nStyle |= TBBS_DISABLED;
+    ASSERT_TRUE(disabled.IsCustomizable());
+    const auto state = CQelPVisualManager::ButtonsIsRegular;
+    EXPECT_RGB(gd.clrGrayedText, pLook->GetToolbarButtonTextColor(&disabled, state));
+    CWnd* pSaved = QelCustomizeMode;
+    CWnd sheet;
+    QelCustomizeMode = &sheet;
+    const COLORREF clrInCustomize = pLook->GetToolbarButtonTextColor(&disabled, state);
+    QelCustomizeMode = pSaved;
+    EXPECT_RGB(gd.clrBtnText, clrInCustomize) << "editable: not grayed in customize mode";
+    ASSERT_NE(gd.clrBtnText, gd.clrGrayedText);
 }

@@ -7,10 +7,12 @@
 #include "CQelPMenuImages.h"
 #include "CQelPStatic.h"
 #include "CQelPToolbarComboBoxButton.h"
+#include "CQelPToolbarEditBoxButton.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
+#include "QelRegisteredMessages.h"
 
 using namespace flatlook;
 
@@ -204,4 +206,81 @@ TEST_F(FlatLookVS2010Dialogs, LowColourAndHighContrastTakeTheBodiesBelow) {
         pLook->OnDrawSeparatorLine(&line.cdc(), &separator, CRect(0, 0, 40, 9), TRUE);
         EXPECT_TRUE(line.SameColors(DibCanvas(40, 9, kUntouched)));
     }
+}
+
+// The edit border of the VS2010 look with the toolbar edit box's flat option:
+// a frame in the disabled, highlighted (menu item border) or plain edit
+// border colour; without the option the XP look's (a hot frame only).
+TEST_F(FlatLookVS2010Dialogs, EditBorderIsAlwaysFramedWithTheFlatOption) {
+    CQelPVisualManagerVS2010* pLook = InstallVS2010();
+    const BOOL bSavedFlat = CQelPToolbarEditBoxButton::m_bFlat;
+    CQelPToolbarEditBoxButton::m_bFlat = TRUE;
+    const struct {
+        BOOL bDisabled, bHighlighted;
+        COLORREF clr;
+        const char* pszName;
+    } cases[] = {
+        {TRUE, FALSE, pLook->clrEditBorderDisabled, "disabled"},
+        {FALSE, TRUE, pLook->clrMenuItemBorder, "highlighted"},
+        {FALSE, FALSE, pLook->clrEditBorder, "idle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        DibCanvas canvas(30, 16, kUntouched);
+        pLook->OnDrawEditBorder(&canvas.cdc(), CRect(0, 0, 30, 16), c.bDisabled, c.bHighlighted, NULL);
+        EXPECT_RGB(c.clr, canvas.Pixel(0, 0));
+        EXPECT_RGB(c.clr, canvas.Pixel(29, 15));
+        EXPECT_RGB(kUntouched, canvas.Pixel(15, 8));
+    }
+    ASSERT_NE(pLook->clrEditBorder, pLook->clrMenuItemBorder);
+    CQelPToolbarEditBoxButton::m_bFlat = FALSE;
+    DibCanvas own(30, 16, kUntouched), xp(30, 16, kUntouched);
+    pLook->OnDrawEditBorder(&own.cdc(), CRect(0, 0, 30, 16), FALSE, FALSE, NULL);
+    pLook->CQelPVisualManagerXP::OnDrawEditBorder(&xp.cdc(), CRect(0, 0, 30, 16), FALSE, FALSE, NULL);
+    EXPECT_TRUE(own.SameColors(xp));
+    CQelPToolbarEditBoxButton::m_bFlat = bSavedFlat;
+}
+
+// A custom-drawn item of a control in visual-manager mode: the rectangle less
+// one pixel is highlighted (pressed for state 1, hot for 64 and 2048) and
+// framed in the menu item border; other states draw nothing; a disabled
+// control's items draw nothing and answer 0. A control outside that mode
+// gets the XP look's fill.
+TEST_F(FlatLookVS2010Dialogs, CustomDrawItemsOfALibraryControl) {
+    CQelPVisualManagerVS2010* pLook = InstallVS2010();
+    CQelPWnd control;
+    ASSERT_TRUE(control.CreateEx(0, AfxRegisterWndClass(0), L"list", WS_POPUP, 0, 0, 50, 50, NULL, NULL));
+    control.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    ASSERT_TRUE(control.IsVisualManagerStyle());
+    const CRect rect(0, 0, 40, 18);
+    const struct {
+        UINT nState;
+        CBrush* pBrush;
+    } cases[] = {{1, &pLook->brHighlightDn}, {64, &pLook->brHighlight}, {2048, &pLook->brHighlight}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nState);
+        DibCanvas canvas(40, 18, kUntouched), expected(40, 18, kUntouched);
+        EXPECT_EQ(c.nState, pLook->OnFillCustomDrawItem(&canvas.cdc(), &control, rect, c.nState));
+        CRect inner = rect;
+        inner.DeflateRect(1, 1);
+        pLook->OnFillHighlightedArea(&expected.cdc(), inner, c.pBrush, NULL);
+        expected.cdc().Draw3dRect(inner, pLook->clrMenuItemBorder, pLook->clrMenuItemBorder);
+        EXPECT_TRUE(canvas.SameColors(expected));
+        EXPECT_RGB(kUntouched, canvas.Pixel(0, 0));
+        EXPECT_RGB(pLook->clrMenuItemBorder, canvas.Pixel(1, 1));
+    }
+    DibCanvas none(40, 18, kUntouched);
+    EXPECT_EQ(8u, pLook->OnFillCustomDrawItem(&none.cdc(), &control, rect, 8));
+    EXPECT_EQ(40 * 18, none.Count(kUntouched));
+    control.EnableWindow(FALSE);
+    EXPECT_EQ(0u, pLook->OnFillCustomDrawItem(&none.cdc(), &control, rect, 1));
+    EXPECT_EQ(40 * 18, none.Count(kUntouched));
+    control.EnableWindow(TRUE);
+    control.SendMessage(QelM_ONSETCONTROLVMMODE, FALSE);
+    DibCanvas xp(40, 18, kUntouched), xpExpected(40, 18, kUntouched);
+    pLook->OnFillCustomDrawItem(&xp.cdc(), &control, rect, 64);
+    pLook->CQelPVisualManagerXP::OnFillCustomDrawItem(&xpExpected.cdc(), &control, rect, 64);
+    EXPECT_TRUE(xp.SameColors(xpExpected));
+    EXPECT_EQ(0, xp.Count(kUntouched));
+    control.DestroyWindow();
 }

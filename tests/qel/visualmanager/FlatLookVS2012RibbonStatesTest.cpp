@@ -5,6 +5,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCaptionButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManagerVS2012.h"
@@ -162,5 +163,21 @@ TEST_F(FlatLookVS2012RibbonStates, PlainButtonFillByState) {
             EXPECT_GT(expected.CountOther(kUntouched), 0);
         }
         EXPECT_TRUE(canvas.SameColors(expected));
+    }
+}
+
+// A caption button at rest fills nothing; it answers white when it keeps its
+// own colours (it stands on a coloured band), else no colour.
+TEST_F(FlatLookVS2012RibbonStates, ACaptionButtonAtRestKeepingItsColoursAnswersWhite) {
+    CQelPVisualManagerVS2012* pLook = InstallStyle(0);
+    ASSERT_TRUE(pLook != NULL);
+    for (BOOL bOwn : {FALSE, TRUE}) {
+        SCOPED_TRACE(bOwn ? "own colours" : "plain");
+        CQelPRibbonCaptionButton button(SC_CLOSE);
+        button.SetRect(CRect(4, 4, 30, 24));
+        button.SetOwnColors(bOwn);
+        DibCanvas canvas(34, 28, kUntouched);
+        EXPECT_RGB(bOwn ? RGB(255, 255, 255) : QelNoColor, pLook->OnFillRibbonButton(&canvas.cdc(), &button));
+        EXPECT_EQ(34 * 28, canvas.Count(kUntouched));
     }
 }

@@ -1,8 +1,12 @@
 // The VS2012 look's ribbon rows drawn by the VS2012 class itself: the
 // ribbon slider's channel, the colour palette's box border and the panel's
 // launch button; and the palette icon of the console's theme 25.
+#include "CQelPButton.h"
 #include "CQelPMenuImages.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPanel.h"
 #include "CQelPRibbonSlider.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
@@ -139,4 +143,44 @@ TEST_F(Theme25Test, PaletteIconIsTheGlyphInBlackOrLightGrey) {
         EXPECT_GT(expected.CountOther(kUntouched), 0);
         EXPECT_TRUE(drawn.SameColors(expected));
     }
+}
+
+// A panel's separator runs down its right edge, or along its bottom edge in a
+// vertical category; a ribbon separator on glass is a draw-manager line in
+// the separator colour that reaches the rectangle's last row.
+TEST_F(FlatLookVS2012Ribbon, PanelSeparatorsFollowTheCategoryAndSeparatorsOnGlass) {
+    auto* pLook = static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));
+    ASSERT_TRUE(pLook != NULL);
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
+    CQelPRibbonPanel* pPanel = pCategory->AddPanel(_T("Panel"));
+    const CRect rect(0, 0, 40, 30);
+    LOGPEN lp = {};
+    ASSERT_NE(0, ::GetObject(pLook->penSeparator.GetSafeHandle(), sizeof(lp), &lp));
+    const COLORREF clrLine = lp.lopnColor;
+    for (BOOL bVertical : {FALSE, TRUE}) {
+        SCOPED_TRACE(bVertical ? "vertical category" : "horizontal category");
+        pCategory->SetVertical(bVertical);
+        DibCanvas canvas(40, 30, kUntouched);
+        pLook->OnDrawRibbonPanel(&canvas.cdc(), pPanel, rect, CRect(0, 20, 40, 30));
+        if (bVertical) {
+            EXPECT_EQ(40, canvas.Count(clrLine, CRect(0, 29, 40, 30)));
+            EXPECT_EQ(kUntouched, canvas.Pixel(39, 10));
+        } else {
+            EXPECT_EQ(30, canvas.Count(clrLine, CRect(39, 0, 40, 30)));
+            EXPECT_EQ(kUntouched, canvas.Pixel(20, 29));
+        }
+    }
+    pCategory->SetVertical(FALSE);
+
+    const CRect rectSeparator(0, 0, 9, 20);
+    DibCanvas plain(9, 20, kUntouched), glass(9, 20, kUntouched);
+    pLook->OnDrawRibbonSeparator(&plain.cdc(), NULL, rectSeparator, FALSE);
+    EXPECT_EQ(kUntouched, plain.Pixel(4, 19)) << "the pen stops before the last row";
+    {
+        CQelPDrawOnGlass onGlass(TRUE);
+        pLook->OnDrawRibbonSeparator(&glass.cdc(), NULL, rectSeparator, FALSE);
+    }
+    EXPECT_RGB(pLook->clrSeparator, glass.Pixel(4, 0));
+    EXPECT_RGB(pLook->clrSeparator, glass.Pixel(4, 19));
 }

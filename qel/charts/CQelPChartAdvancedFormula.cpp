@@ -1,0 +1,3 @@
+#include "CQelPChartAdvancedFormula.h"
+
+IMPLEMENT_DYNCREATE(CQelPChartAdvancedFormula, CQelPChartBaseFormula)
