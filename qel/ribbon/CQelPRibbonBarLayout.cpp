@@ -185,7 +185,9 @@ void CQelPRibbonBar::DrawApplicationButton(CDC* pDC) {
 void CQelPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
     CQelPControlBar::OnLButtonDown(nFlags, point);
     DeactivateKeyboardFocus(TRUE);
-    if (CQelPBaseRibbonElement* pDropped = GetDroppedDown()) pDropped->ClosePopupMenu();
+    // An element pressed again closes (or keeps) its own menu itself.
+    CQelPBaseRibbonElement* pDropped = GetDroppedDown();
+    if (pDropped != NULL && pDropped != HitTest(point, FALSE, FALSE)) pDropped->ClosePopupMenu();
     HWND hwnd = GetSafeHwnd();
     // The system-icon area of a scenic or hidden ribbon's caption: the system menu.
     // An open backstage view covers it unless the look keeps the caption and

@@ -161,11 +161,10 @@ public:
     // --- elements ---------------------------------------------------------------
     // Elements found by id but shown in no panel (owned).
     void AddHidden(CQelPBaseRibbonElement* pElement);
-    // The first element with the command id in the panels, in their order:
-    // with bVisibleOnly among the elements the panels show (sub-items
-    // included), with bNonCustom leaving out elements that ribbon
-    // customization made; without bVisibleOnly the hidden elements first.
-    // NULL when none.
+    // The first element with the command id: the hidden elements first
+    // unless bVisibleOnly, then each panel's elements (sub-items included),
+    // launch button and default button in panel order; with bNonCustom
+    // leaving out elements that ribbon customization made. NULL when none.
     CQelPBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bNonCustom = TRUE) const;
     void GetElements(CQelPRibbonElementArray& arElements);
     void GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements);

@@ -337,6 +337,11 @@ protected:
     BOOL OnMnemonicKey(UINT nChar);
     CQelPBaseRibbonElement* NextFocusTarget(UINT nChar);
     void MoveKeyboardFocus(CQelPBaseRibbonElement* pTarget);
+    // Whether a tab-stop search pass takes the element (gallery popups
+    // search their items above the icons, then the icons, then all).
+    BOOL IsTabStopOfPass(CQelPBaseRibbonElement* pElement, int nPass) const;
+    // The ribbon bar whose current key-tip level is this panel's; NULL.
+    CQelPRibbonBar* KeyTipBarOfThisLevel() const;
     int VisibleChildIdOf(const CQelPBaseRibbonElement* pElement);
     void OpenMenuOfElement(CQelPBaseRibbonElement* pElement);
     BOOL ActivateHighlighted(BOOL bTargetChanged);

@@ -70,6 +70,9 @@ CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonButton* pButton) : C
     const CQelPRibbonElementArray& arItems = pButton->GetSubItems();
     FillFromList(pButton->GetParentWnd(), arItems, FALSE);
     if (m_pRibbonBar == NULL) m_pRibbonBar = pButton->GetRibbonBar();
+    // A row of a menu opens a sub-menu of the same ribbon bar.
+    if (m_pRibbonBar == NULL && pButton->GetParentMenuBar() != NULL)
+        m_pRibbonBar = pButton->GetParentMenuBar()->GetRibbonBar();
     BOOL bAllClassic = arItems.GetSize() > 0;
     for (INT_PTR i = 0; i < arItems.GetSize(); ++i) bAllClassic = bAllClassic && arItems[i]->IsDefaultMenuLook();
     m_bIsDefaultMenuLook = bAllClassic && pButton->IsMenuListMode();

@@ -68,6 +68,7 @@ void CQelPRibbonPanelMenuBar::GetShownElements(CQelPRibbonElementArray& arElemen
 
 void CQelPRibbonPanelMenuBar::StopOpenTimer() {
     if (m_pPendingOpen != NULL && GetSafeHwnd() != NULL) KillTimer(OpenSubMenuTimer);
+    m_pPendingOpen = NULL;  // nothing opens when the timer is gone
 }
 
 void CQelPRibbonPanelMenuBar::CloseDelayedSubMenu() {

@@ -496,6 +496,10 @@ TEST_F(BackstageView, ATallPageRangesTheVerticalBarAndAPanelTallEnoughHidesIt) {
     pView->ScreenToClient(rectPage);
     EXPECT_EQ(rectClient.top - pView->GetBackstagePanel()->GetScrollVert(), rectPage.top)
         << "no caption: the page starts at the top";
+    CRect rectBar;
+    vert.GetWindowRect(rectBar);
+    pView->ScreenToClient(rectBar);
+    EXPECT_EQ(rectBar.left, rectPage.right) << "the page ends where the bar begins";
 
     // A frame tall enough: the bar goes and the position is 0 again.
     frame()->SetWindowPos(NULL, 0, 0, 660, cyPage + 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

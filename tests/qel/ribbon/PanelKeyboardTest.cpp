@@ -343,6 +343,55 @@ TEST_F(MenuKeys, RightOpensTheSubMenuWithItsFirstRowHighlightedAndLeftClosesIt) 
     EXPECT_TRUE(::IsWindow(pMenu_->GetSafeHwnd()));
 }
 
+TEST_F(MenuKeys, AMoveLeavesKeyTipModeOnlyWhenTheTipsShownAreTheMenus) {
+    CQelPRibbonBar& bar = host_.bar();
+    CQelPRibbonCategory* pHome = bar.AddCategory(L"Home");
+    ASSERT_TRUE(bar.EnterKeyTipLevel(pHome));
+    ASSERT_EQ(1, bar.GetKeyTipLevel());
+    ASSERT_TRUE(::IsWindow(pMenu_->GetSafeHwnd()));
+    pMenu_->SendMessage(WM_KEYDOWN, VK_DOWN);
+    ASSERT_NE(nullptr, pPanel_->GetHighlighted());
+    EXPECT_EQ(1, bar.GetKeyTipLevel()) << "the tips of another level stay";
+    EXPECT_EQ(pHome, bar.GetKeyTipParent());
+    ASSERT_TRUE(bar.EnterKeyTipLevel(pPanel_));
+    pMenu_->SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(-1, bar.GetKeyTipLevel()) << "the menu's own tips go";
+}
+
+TEST_F(MenuKeys, LeftFromASubMenuShowingItsTipsGoesBackToTheTipsOfTheMenu) {
+    pMenu_->SendMessage(WM_KEYDOWN, VK_END);
+    pMenu_->SendMessage(WM_KEYDOWN, VK_RIGHT);
+    CQelPBaseRibbonElement* pMore = pPanel_->GetHighlighted();
+    ASSERT_NE(nullptr, pMore);
+    CQelPRibbonPanelMenu* pSub = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pMore->GetPopupMenu());
+    ASSERT_NE(nullptr, pSub);
+    CQelPRibbonBar& bar = host_.bar();
+    ASSERT_TRUE(bar.EnterKeyTipLevel(pSub->GetPanelMenuBar()->GetPanel()));
+    ASSERT_EQ(pPanel_, bar.GetRestoreElement());
+    const HWND hwndSub = pSub->GetSafeHwnd();
+    CQelPRibbonPanel* pSubPanel = pSub->GetPanelMenuBar()->GetPanel();
+    ASSERT_EQ(pSubPanel, bar.GetKeyTipParent());
+    ASSERT_EQ(&bar, pSub->GetPanelMenuBar()->GetRibbonBar());
+    pSub->SendMessage(WM_KEYDOWN, VK_LEFT);
+    EXPECT_EQ(1, bar.GetKeyTipLevel());
+    EXPECT_EQ(pPanel_, bar.GetKeyTipParent()) << pSubPanel;
+    PumpUntil([&] { return !::IsWindow(hwndSub); });
+    EXPECT_FALSE(::IsWindow(hwndSub));
+    bar.DeactivateKeyboardFocus(FALSE);
+}
+
+TEST_F(MenuKeys, EnterOnARowTheMouseRestsOnStopsItsPendingSubMenu) {
+    CQelPRibbonPanelMenuBar* pBar = pMenu_->GetPanelMenuBar();
+    CQelPBaseRibbonElement* pMore = pPanel_->FindByID(kKeysMoreID);
+    ASSERT_NE(nullptr, pMore);
+    const CPoint pt = pMore->GetRect().CenterPoint();
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    ASSERT_EQ(pMore, pBar->GetPendingOpenButton());
+    pMenu_->SendMessage(WM_KEYDOWN, VK_RETURN);
+    EXPECT_TRUE(pMore->IsDroppedDown());
+    EXPECT_EQ(nullptr, pBar->GetPendingOpenButton());
+}
+
 TEST_F(MenuKeys, AMnemonicInTheMenuSendsItsCommandAndClosesTheMenuSafely) {
     const HWND hwndMenu = pMenu_->GetSafeHwnd();
     pMenu_->SendMessage(WM_KEYDOWN, 'T');

@@ -351,3 +351,67 @@ TEST(RibbonMenuImage, TheEditIdsStandForTheirCommandsAndTheImageIsCentredWithout
 }
 
 }  // namespace
+
+namespace {
+
+// A frame whose quick access toolbar holds a copy of a command with a menu,
+// and whose Home category holds one plain command.
+class OpenMenuFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(host_.IsMade());
+        menu_.CreatePopupMenu();
+        menu_.AppendMenu(MF_STRING, 0x7101, L"Special");
+        source_.SetMenu(menu_.GetSafeHmenu(), FALSE);
+        source_.SetParentRibbonBar(&host_.bar());
+        ASSERT_TRUE(host_.bar().GetQuickAccessToolbar().AddCommand(&source_));
+        pPanelButton_ = new CQelPRibbonButton(0x7102, L"Cut");
+        host_.bar().AddCategory(L"Home")->AddPanel(L"Edit")->Add(pPanelButton_);
+        pCopy_ = host_.bar().GetQuickAccessToolbar().GetButton(0);
+        pCopy_->SetRect(CRect(4, 2, 26, 24));
+    }
+    void TearDown() override {
+        if (pCopy_ != NULL) pCopy_->ClosePopupMenu();
+        host_.bar().GetQuickAccessToolbar().RemoveCommands();
+        FlushEvents();
+    }
+    CQelPPopupMenu* OpenCopysMenu() {
+        pCopy_->OnShowPopupMenu();
+        return pCopy_->GetPopupMenu();
+    }
+    RibbonFrame host_;
+    CMenu menu_;
+    CQelPRibbonButton source_{0x7100, L"Paste"};
+    CQelPRibbonButton* pPanelButton_ = NULL;  // owned by its panel
+    CQelPBaseRibbonElement* pCopy_ = NULL;    // owned by the toolbar
+};
+
+TEST_F(OpenMenuFrame, ThePressOfAPanelsElementClosesTheQuickAccessToolbarsMenu) {
+    ASSERT_NE(nullptr, OpenCopysMenu());
+    EXPECT_EQ(pCopy_, host_.bar().GetDroppedDown());
+    pPanelButton_->OnLButtonDown(CPoint(0, 0));
+    EXPECT_EQ(nullptr, pCopy_->GetPopupMenu());
+    EXPECT_FALSE(pCopy_->IsDroppedDown());
+    EXPECT_EQ(nullptr, host_.bar().GetDroppedDown());
+}
+
+TEST_F(OpenMenuFrame, APressOnTheBarClosesTheMenuOfTheTabRowOrTheApplicationButton) {
+    CQelPRibbonButton* pTabElement = new CQelPRibbonButton(0x7103, L"Help");  // owned by the tab row
+    CQelPRibbonButton& tabElement = *pTabElement;
+    tabElement.SetMenu(menu_.GetSafeHmenu(), FALSE);
+    host_.bar().GetTabElements().AddButton(pTabElement);
+    tabElement.SetParentRibbonBar(&host_.bar());
+    tabElement.SetRect(CRect(500, 2, 560, 22));
+    tabElement.OnShowPopupMenu();
+    ASSERT_NE(nullptr, tabElement.GetPopupMenu());
+    EXPECT_EQ(&tabElement, host_.bar().GetDroppedDown());
+    // A press on an empty place of the bar.
+    host_.bar().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 130));
+    host_.bar().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(300, 130));
+    EXPECT_EQ(nullptr, tabElement.GetPopupMenu());
+    EXPECT_FALSE(tabElement.IsDroppedDown());
+    FlushEvents();
+    host_.bar().GetTabElements().RemoveAll();
+}
+
+}  // namespace
