@@ -42,6 +42,8 @@ void CQelPRibbonButton::OnMouseMove(CPoint point) {
     m_bIsMenuHighlighted = bMenuHot;
     m_bIsCommandHighlighted = bCommandHot;
     Redraw();
+    // A menu row's sub-menu follows the part under the mouse.
+    if (m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL) m_pParentMenu->OnChangeHighlightedElement(this);
 }
 
 void CQelPRibbonButton::OnLButtonDown(CPoint point) {

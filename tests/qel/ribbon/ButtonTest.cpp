@@ -162,6 +162,33 @@ TEST(RibbonButtonSize, RegularSizeAtScaleOneAndOneAndAHalf) {
     }
 }
 
+TEST(RibbonButtonDraw, TheArrowUnderTwoLinesIsTheLargeOneOnAnEnlargedRibbon) {
+    ImageCategory category;
+    for (double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        DisplayRecordScope display;
+        display.SetDpiScale(scale);
+        RibbonLookScope look;
+        CQelPRibbonButton b(100, L"Paste special", 0, 0);
+        b.SetParentCategory(&category);
+        b.SetMenu(::CreatePopupMenu(), TRUE);
+        DibCanvas canvas(300, 200);
+        CDC* pDC = &canvas.cdc();
+        CFont* pOld = pDC->SelectObject(&g_QelGlobalData.fontRegular);
+        b.OnCalcTextSize(pDC);
+        const CSize size = b.GetRegularSize(pDC);
+        b.SetRect(CRect(CPoint(0, 0), size));
+        b.OnAfterChangeRect(pDC);
+        b.OnDraw(pDC);
+        pDC->SelectObject(pOld);
+        ASSERT_TRUE(b.IsLargeImage());
+        ASSERT_GE(b.GetChosenBreak(), 0) << "two lines";
+        ASSERT_EQ(1u, RibbonLook::MenuArrows().size());
+        EXPECT_EQ(scale > 1 ? 13 : 0, RibbonLook::MenuArrows()[0]);
+        ::DestroyMenu(b.GetMenu());
+    }
+}
+
 TEST(RibbonButtonSize, IntermediateAndCompactSizes) {
     ImageCategory category;
     FontDC dc;
